@@ -1,0 +1,21 @@
+#pragma once
+
+// The precompiled header. It only saves time: every file still includes what it uses.
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <coroutine>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
