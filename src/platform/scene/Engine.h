@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/runtime/Callback.h"
+
+#include <functional>
+
+namespace orvex {
+
+/// The places in a frame where the engine's systems run. The whole order is:
+///
+///     posted calls, Input, fixed steps (fixed updates, Physics), updates, routines, timers, Navigation, Animation,
+///     late updates, Effects, Layout, Draw, end-of-frame routines, destruction, scene changes
+enum class Phase {
+    Input,
+    Physics,
+    Navigation,
+    Animation,
+    Effects,
+    Layout,
+    Draw,
+    /// Not part of a frame: after `Engine::Shutdown` has destroyed every node.
+    Shutdown,
+};
+
+/// A static one of these makes a system run in a phase, inside the error boundary; lower orders first:
+///
+///     const FrameStep step(Phase::Animation, "animation", &AdvanceAnimators);
+struct FrameStep {
+    FrameStep(Phase phase, const char* name, void (*run)(), int order = 0);
+};
+
+/// The frame loop. Main thread only, except `Post`.
+namespace Engine {
+
+/// Runs a frame as long as the real time since the last one.
+void RunFrame();
+/// Runs a frame of this length, and leaves the real-time clock to the caller: the same calls give the same run.
+void RunFrame(float seconds);
+bool isInFrame();
+
+/// Runs `call` on the main thread at the start of the next frame. Safe on any thread.
+void Post(Callback<> call);
+
+/// Tells every created component of an active node.
+void SetPaused(bool isPaused);
+
+/// Asks whoever runs the frames to stop.
+void RequestQuit();
+bool isQuitRequested();
+
+/// Sends `OnApplicationQuit`, destroys every node, and puts the clocks back to their start.
+void Shutdown();
+
+} // namespace Engine
+
+} // namespace orvex

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+/// The engine's clocks, in seconds. All but the real time are constant within a frame. Main thread only.
+namespace orvex::Time {
+
+/// Game time: it follows the time scale, and starts well above 0 so that 0 can mean "unset".
+float time();
+/// The game time that this frame covers; inside a fixed step, the step's length.
+float deltaTime();
+
+float unscaledTime();
+float unscaledDeltaTime();
+
+/// Time since start-up, which also moves on within a frame unless a test drives the clock.
+float realTime();
+double preciseRealTime();
+
+/// At 0 the fixed steps stop; updates and routines go on.
+float timeScale();
+void timeScale(float scale);
+
+float fixedDeltaTime();
+void fixedDeltaTime(float seconds);
+
+int64_t frameCount();
+
+} // namespace orvex::Time

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/List.h"
+
+#include <functional>
+#include <string>
+
+namespace orvex {
+
+/// The engine without a display, for one test: a fixed random seed, clocks that move only with the frames that the
+/// test runs, and a data folder of its own. An error caught at the boundary fails the test, with its stack, unless the
+/// test expects it.
+class World {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60;
+
+    explicit World(uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// Where the wall clock starts: Wednesday, 13 January 2027, 10:00 UTC.
+    static DateTime StartTime();
+    /// An empty folder that is removed with the world. The game's data folder lies inside it.
+    const std::string& folder() const { return m_folder; }
+
+    /// Runs one frame, and moves the wall clock by as much.
+    void Step(float seconds = FrameSeconds);
+    void RunFrames(int count);
+    void RunSeconds(float seconds, float frameSeconds = FrameSeconds);
+    /// Runs frames until `condition` holds, holding the clock while background work is outstanding. False when it
+    /// did not within `limitSeconds` of the driven clock.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds = 60);
+
+    /// Runs `action`, and returns the errors caught meanwhile as "context: message" instead of failing the test.
+    List<std::string> CaptureErrors(const std::function<void()>& action);
+
+private:
+    void OnError(const ErrorReport& report);
+
+    std::string m_folder;
+    ErrorHandler m_formerHandler;
+    List<std::string>* m_captured = nullptr;
+    int m_unexpectedErrors = 0;
+};
+
+} // namespace orvex
