@@ -28,12 +28,12 @@ WireMessage ParsePacket(EPacketID id, ByteView body)
 
 std::string PacketName(int16_t id)
 {
-    return std::string(EnumName(static_cast<EPacketID>(id)));
+    return EnumName(static_cast<EPacketID>(id));
 }
 
 std::string ResultCodeName(EResultCode code)
 {
-    return std::string(EnumName(code));
+    return EnumName(code);
 }
 
 std::string ResultTextKey(EResultCode code)

@@ -11,14 +11,12 @@ inline constexpr RecordListOperations RecordListOf = {
         return original ? new List<T>(*static_cast<const List<T>*>(original)) : new List<T>;
     },
     .destroy = [](void* list) { delete static_cast<List<T>*>(list); },
-    .count = [](const void* list) -> size_t { return static_cast<const List<T>*>(list)->Count(); },
+    .count = [](const void* list) -> size_t { return static_cast<const List<T>*>(list)->size(); },
     .at = [](const void* list, size_t index) -> const WireMessage& {
-        return static_cast<const List<T>*>(list)->begin()[index];
+        return static_cast<const List<T>*>(list)->data()[index];
     },
     .append = [](void* list) -> WireMessage& {
-        auto& records = *static_cast<List<T>*>(list);
-        records.Add(T());
-        return records.end()[-1];
+        return static_cast<List<T>*>(list)->Add(T());
     },
 };
 

@@ -2,7 +2,6 @@
 
 #include "protocol/runtime/WireFormat.h"
 
-#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -42,7 +41,7 @@ bool ValuesEqual(const FieldSchema& field, const FieldSlot& left, const FieldSlo
     switch (field.kind) {
     case FieldKind::String: return *left.text == *right.text;
     case FieldKind::Record: return BodiesEqual(*field.record, left.record, right.record);
-    case FieldKind::Int32List: return std::ranges::equal(NumbersIn(left), NumbersIn(right));
+    case FieldKind::Int32List: return NumbersIn(left) == NumbersIn(right);
     case FieldKind::RecordList: return RecordListsEqual(*field.list, left.list, right.list);
     // Floats compare by their bits too, so that a message holding a NaN equals itself.
     default: return left.bits == right.bits;
