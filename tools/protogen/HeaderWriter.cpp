@@ -15,7 +15,8 @@ struct Accessors {
 constexpr Accessors NumberAccessors = {
     .read = "$type$ $name$() const { return static_cast<$type$>(NumberAt($index$$absent$)); }\n",
     .message = "",
-    .builder = "Builder& Set$name$($type$ value) { SetNumberAt($index$, static_cast<int64_t>(value)); return *this; }\n",
+    .builder =
+        "Builder& Set$name$($type$ value) { SetNumberAt($index$, static_cast<int64_t>(value)); return *this; }\n",
 };
 
 constexpr Accessors FloatAccessors = {

@@ -60,8 +60,8 @@ void WriteEnumTable(Printer& out, const EnumDescriptor& enumeration)
 void WriteFieldRow(Printer& out, const FieldDescriptor& field)
 {
     const uint32_t tag = static_cast<uint32_t>(field.number()) << 3 | static_cast<uint32_t>(WireTypeOf(field));
-    out.Print("    {$tag$, FieldKind::$kind$, \"$name$\"sv", "tag", std::to_string(tag), "kind", KindName(field), "name",
-              field.name());
+    out.Print("    {$tag$, FieldKind::$kind$, \"$name$\"sv", "tag", std::to_string(tag), "kind", KindName(field),
+              "name", field.name());
     if (field.enum_type())
         out.Print(", &$type$_Schema", "type", field.enum_type()->name());
     if (field.message_type())

@@ -15,9 +15,7 @@ inline constexpr RecordListOperations RecordListOf = {
     .at = [](const void* list, size_t index) -> const WireMessage& {
         return static_cast<const List<T>*>(list)->data()[index];
     },
-    .append = [](void* list) -> WireMessage& {
-        return static_cast<List<T>*>(list)->Add(T());
-    },
+    .append = [](void* list) -> WireMessage& { return static_cast<List<T>*>(list)->Add(T()); },
 };
 
 } // namespace orvex

@@ -149,7 +149,9 @@ void ReadFields(const MessageSchema& schema, MessageBody*& target, Input input, 
         body.EnsureText(index).assign(reinterpret_cast<const char*>(text.position), text.end - text.position);
         break;
     }
-    case FieldKind::Record: ReadFields(*field.record, body.EnsureRecord(index), input.TakeDelimited(), depth + 1); break;
+    case FieldKind::Record:
+        ReadFields(*field.record, body.EnsureRecord(index), input.TakeDelimited(), depth + 1);
+        break;
     case FieldKind::Int32List:
         return ReadNumbers(input, tag, *static_cast<List<int32_t>*>(body.EnsureList(field, index)));
     case FieldKind::RecordList: {
