@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/render/CanvasGeometry.h"
+#include "platform/runtime/Enum.h"
+#include "platform/scene/Component.h"
+
+namespace orvex {
+
+class Camera;
+
+/// Overlay is drawn over everything, and its world positions are screen pixels. Camera fills its camera's view at
+/// `planeDistance`, and acts as Overlay while it has no camera. World stays where its node is.
+ENUM(CanvasMode, Overlay, Camera, World);
+
+/// The root of a tree of controls. A canvas inside another one only groups, unless it overrides the sorting.
+class Canvas final : public Component {
+public:
+    static void Describe(Type<Canvas>& type);
+
+    /// The enabled canvases that are drawn on their own, from back to front.
+    static List<Handle<Canvas>> All();
+    /// The outermost canvas on the node or above it.
+    static Handle<Canvas> RootOf(const Node& node);
+    /// Settles every size and position now, rather than at the end of the frame.
+    static void UpdateAll();
+
+    /// Between a node's own space and screen pixels, through whatever canvas the node is on.
+    static Vector2 LocalToScreen(const Node& node, Vector2 point);
+    static std::optional<Vector2> ScreenToLocal(const Node& node, Vector2 screenPoint);
+    /// The upright box on the screen around the node's rectangle.
+    static Rect ScreenRectOf(const Node& node);
+    static bool Contains(const Node& node, Vector2 screenPoint);
+
+    CanvasMode mode() const { return m_mode; }
+    void mode(CanvasMode value);
+    const Handle<Camera>& camera() const { return m_camera; }
+    void camera(Handle<Camera> value);
+    float planeDistance() const { return m_planeDistance; }
+    void planeDistance(float value);
+    /// A higher order is in front.
+    int sortingOrder() const { return m_sortingOrder; }
+    void sortingOrder(int value) { m_sortingOrder = value; }
+    bool overrideSorting() const { return m_overrideSorting; }
+    void overrideSorting(bool value) { m_overrideSorting = value; }
+
+    bool isRoot() const;
+    /// Whether it is drawn and hit by itself rather than with the canvas around it.
+    bool standsAlone() const { return m_overrideSorting || isRoot(); }
+    /// The camera that it is seen through; none for an overlay.
+    Handle<Camera> viewCamera() const;
+    /// The part of the screen that it covers.
+    Rect pixelRect() const;
+    /// Screen pixels for each unit.
+    float scaleFactor() const;
+
+    /// Builds its triangles as they are now. They last until the next call.
+    CanvasDraw Paint();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void FitToScreen();
+
+    CanvasMode m_mode = CanvasMode::Overlay;
+    Handle<Camera> m_camera;
+    float m_planeDistance = 100;
+    int m_sortingOrder = 0;
+    bool m_overrideSorting = false;
+
+    CanvasGeometry m_geometry;
+    uint64_t m_laidOutState = 0;
+};
+
+/// Expand shows at least the reference size on a screen of any shape. Match follows the width (0), the height (1) or
+/// something between.
+ENUM(ScaleMode, Expand, Match, ConstantPixels);
+
+/// How a canvas is scaled to the screen. A canvas without one expands from 1280 x 720.
+class CanvasScaler final : public Component {
+public:
+    static constexpr Vector2 DesignSize{1280, 720};
+
+    static void Describe(Type<CanvasScaler>& type);
+    /// The largest scale at which `reference` fits into `pixels`.
+    static float ScaleToFit(Vector2 pixels, Vector2 reference);
+
+    ScaleMode scaleMode() const { return m_scaleMode; }
+    void scaleMode(ScaleMode value) { m_scaleMode = value; }
+    Vector2 referenceSize() const { return m_referenceSize; }
+    void referenceSize(Vector2 value) { m_referenceSize = value; }
+    float match() const { return m_match; }
+    void match(float value) { m_match = value; }
+
+    float ScaleFor(Vector2 pixels) const;
+
+private:
+    ScaleMode m_scaleMode = ScaleMode::Expand;
+    Vector2 m_referenceSize = DesignSize;
+    float m_match = 0;
+};
+
+} // namespace orvex

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+namespace orvex {
+
+class Label;
+
+/// One of several texts, chosen from a list that opens over everything else.
+class Dropdown final : public Control {
+public:
+    static void Describe(Type<Dropdown>& type);
+
+    int value() const { return m_value; }
+    /// Clamps to the options, and runs the handlers at once if the value changes. Does nothing without options.
+    void value(int value) { Set(value, true); }
+    void SetWithoutNotify(int value) { Set(value, false); }
+    const List<std::string>& options() const { return m_options; }
+    void options(List<std::string> value);
+    void AddOption(std::string text);
+    void AddOptions(const List<std::string>& texts);
+    /// Also goes back to value 0, without running the handlers.
+    void ClearOptions();
+    const Handle<Label>& caption() const { return m_caption; }
+
+    bool isOpen() const { return static_cast<bool>(m_openList); }
+    void Show();
+    void Hide();
+
+    BoundEvent<int> onValueChanged;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPointerClick(const PointerEvent& event) override;
+    void Set(int value, bool notify);
+    void ShowValue();
+    void FillList(Node& list);
+    void PlaceList(Node& list);
+
+    List<std::string> m_options;
+    int m_value = 0;
+    Handle<Label> m_caption;
+    /// A hidden child, copied for each opening. The first toggle in it is copied for each option.
+    Handle<Node> m_listTemplate;
+
+    Handle<Node> m_openList;
+};
+
+} // namespace orvex

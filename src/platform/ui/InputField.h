@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+namespace orvex {
+
+class Image;
+class Label;
+enum class Key;
+
+ENUM(InputContent, Any, Integer, Alphanumeric, Password);
+
+/// Text that the player types. Whatever is typed is shown literally.
+class InputField final : public Control {
+public:
+    static void Describe(Type<InputField>& type);
+
+    const std::string& text() const { return m_text; }
+    /// Drops what the field does not take, and runs the change handlers at once if the text changes.
+    void text(const std::string& value);
+    /// In UTF-16 units; 0 for no limit.
+    int characterLimit() const { return m_characterLimit; }
+    void characterLimit(int value) { m_characterLimit = value; }
+    InputContent contentType() const { return m_contentType; }
+    void contentType(InputContent value) { m_contentType = value; }
+    const Handle<Label>& textLabel() const { return m_textLabel; }
+    /// Shown while the field is empty.
+    const Handle<Label>& placeholder() const { return m_placeholder; }
+
+    bool isFocused() const;
+    void Focus();
+    /// Ends the editing, as Enter, Escape and a press elsewhere do.
+    void Unfocus();
+
+    BoundEvent<std::string> onValueChanged;
+    BoundEvent<std::string> onEndEdit;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+    bool Takes(char32_t character, bool isFirst) const;
+    void Replace(size_t begin, size_t end, std::string_view typed);
+    void HandleKey(Key key);
+    std::string Displayed(std::string_view text) const;
+    void ShowText();
+    void ShowCaret();
+
+    std::string m_text;
+    int m_characterLimit = 0;
+    InputContent m_contentType = InputContent::Any;
+    bool m_multiline = false;
+    /// It fills a masked parent, and slides within it to keep the caret in view.
+    Handle<Label> m_textLabel;
+    Handle<Label> m_placeholder;
+    /// A child of the text label.
+    Handle<Image> m_caret;
+
+    size_t m_caretOffset = 0;
+    float m_blinkTime = 0;
+};
+
+} // namespace orvex

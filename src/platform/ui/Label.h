@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/text/Font.h"
+#include "platform/text/ShapedText.h"
+#include "platform/ui/Graphic.h"
+
+namespace orvex {
+
+ENUM(TextAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+
+/// Text, with the markup of `RichText`. It is no raycast target unless it is made one.
+class Label : public Graphic {
+public:
+    static void Describe(Type<Label>& type);
+
+    Label() { m_raycastTarget = false; }
+
+    const std::string& text() const { return m_text; }
+    void text(std::string value);
+    /// The text without its markup.
+    const std::string& plainText() const { return shaped().text(); }
+    /// Off, the text is shown literally.
+    bool richText() const { return m_richText; }
+    void richText(bool value);
+    const Ref<Font>& font() const { return m_font; }
+    void font(Ref<Font> value);
+    bool bold() const { return m_bold; }
+    void bold(bool value);
+    int fontSize() const { return m_fontSize; }
+    void fontSize(int value);
+    float lineSpacing() const { return m_lineSpacing; }
+    void lineSpacing(float value);
+    TextAlignment alignment() const { return m_alignment; }
+    void alignment(TextAlignment value) { m_alignment = value; }
+    bool wrap() const { return m_wrap; }
+    void wrap(bool value);
+    /// Whether a text that is too large for its rectangle shrinks, down to `minFontSize`.
+    bool fit() const { return m_fit; }
+    void fit(bool value);
+    int minFontSize() const { return m_minFontSize; }
+    void minFontSize(int value);
+    /// The outline's width; 0 for none.
+    float outline() const { return m_outline; }
+    void outline(float value) { m_outline = value; }
+    Color outlineColor() const { return m_outlineColor; }
+    void outlineColor(Color value) { m_outlineColor = value; }
+
+    /// Without wrapping.
+    float preferredWidth() const override;
+    /// At the rectangle's width.
+    float preferredHeight() const;
+    float PreferredHeightAt(float width) const override;
+    /// Whether the text is larger than its rectangle even after fitting. It is drawn all the same.
+    bool overflows() const;
+    bool lacksGlyphs() const { return shaped().lacksGlyphs(); }
+
+    /// The upright line, in the node's space, before the character at a byte offset of `plainText`.
+    Rect CaretAt(size_t offset) const;
+    size_t OffsetAt(Vector2 localPoint) const;
+
+    void Paint(CanvasPainter& painter) const override;
+
+private:
+    /// Clips and templates write the fields directly, so what was worked out remembers what it came from.
+    struct Shaping {
+        std::string text;
+        bool richText = false;
+        bool bold = false;
+        ShapedText result;
+    };
+    struct Fitting {
+        Vector2 box;
+        int fontSize = 0;
+        TextBlock result;
+    };
+
+    template <class T>
+    void Change(T& field, T value);
+    const ShapedText& shaped() const;
+    const TextBlock& Fitted(std::optional<Fitting>& cache, Vector2 box) const;
+    const TextBlock& block() const;
+    Vector2 PenOf(const TextBlock& block, const TextBlock::Line& line) const;
+    void PaintGlyphs(CanvasPainter& painter, float outline) const;
+
+    std::string m_text;
+    Ref<Font> m_font;
+    int m_fontSize = 20;
+    int m_minFontSize = 12;
+    float m_lineSpacing = 1;
+    TextAlignment m_alignment = TextAlignment::Left;
+    bool m_bold = false;
+    bool m_richText = true;
+    bool m_wrap = true;
+    bool m_fit = true;
+    float m_outline = 0;
+    Color m_outlineColor = Color::black;
+
+    mutable std::optional<Shaping> m_shaping;
+    mutable std::optional<Fitting> m_unbounded;
+    mutable std::optional<Fitting> m_atWidth;
+    mutable std::optional<Fitting> m_inBox;
+};
+
+} // namespace orvex

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "platform/runtime/Enum.h"
+#include "platform/scene/Component.h"
+
+namespace orvex {
+
+struct LayoutBox;
+
+struct Padding {
+    static void Describe(Type<Padding>& type);
+
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    float Along(int axis) const { return axis == 0 ? left + right : top + bottom; }
+    float Before(int axis) const { return axis == 0 ? left : top; }
+};
+
+/// Where children stand across a row or column. Stretch widens those without a size and centres the others.
+ENUM(Align, Stretch, Start, Center, End);
+/// Where children stand along a row or column when room is left over.
+ENUM(Justify, Start, Center, End, Between);
+
+/// Places its node's shown children. A child keeps the size it was given; on an axis where that is 0, it takes the
+/// size of its content. A child that is anchored anywhere but the centre is left to its anchors.
+class Layout : public Component {
+public:
+    static void Describe(Type<Layout>& type);
+
+    /// Has the canvas around the node laid out again. Changes of nodes need no such call.
+    static void Invalidate(const Node& node);
+    /// Settles the sizes on and below the node now, rather than at the end of the frame.
+    static void Rebuild(Node& node);
+    /// How many trees have been laid out since the program started.
+    static uint64_t passCount();
+
+    const Padding& padding() const { return m_padding; }
+    void padding(Padding value);
+
+    /// Sets the box's minimum and preferred size on an axis from those of its children. Widths are settled before
+    /// heights are measured.
+    virtual void Measure(LayoutBox& box, int axis) const = 0;
+    /// Gives the children their sizes and offsets on an axis.
+    virtual void Arrange(LayoutBox& box, int axis) const = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Padding m_padding;
+};
+
+class LineLayout : public Layout {
+public:
+    static void Describe(Type<LineLayout>& type);
+
+    float gap() const { return m_gap; }
+    void gap(float value);
+    Align align() const { return m_align; }
+    void align(Align value);
+    Justify justify() const { return m_justify; }
+    void justify(Justify value);
+
+    void Measure(LayoutBox& box, int axis) const override;
+    void Arrange(LayoutBox& box, int axis) const override;
+
+protected:
+    explicit LineLayout(int axis) : m_axis(axis) {}
+
+private:
+    void ArrangeAlong(LayoutBox& box) const;
+    void ArrangeAcross(LayoutBox& box, int axis) const;
+
+    int m_axis;
+    float m_gap = 0;
+    Align m_align = Align::Stretch;
+    Justify m_justify = Justify::Start;
+};
+
+/// From left to right.
+class RowLayout final : public LineLayout {
+public:
+    static void Describe(Type<RowLayout>& type);
+    RowLayout() : LineLayout(0) {}
+};
+
+/// From top to bottom.
+class ColumnLayout final : public LineLayout {
+public:
+    static void Describe(Type<ColumnLayout>& type);
+    ColumnLayout() : LineLayout(1) {}
+};
+
+ENUM(GridAxis, Horizontal, Vertical);
+
+/// Cells of one size, from the top left.
+class GridLayout final : public Layout {
+public:
+    static void Describe(Type<GridLayout>& type);
+
+    /// An axis given as 0 takes the largest child's size; with a number of columns, the width is shared among them.
+    /// Reading gives the size in use.
+    Vector2 cellSize() const;
+    void cellSize(Vector2 value);
+    Vector2 gap() const { return m_gap; }
+    void gap(Vector2 value);
+    /// With neither given, a line holds as many cells as fit.
+    int columns() const { return m_columns; }
+    void columns(int value);
+    int rows() const { return m_rows; }
+    void rows(int value);
+    /// The direction in which cells follow each other.
+    GridAxis startAxis() const { return m_startAxis; }
+
+    void Measure(LayoutBox& box, int axis) const override;
+    void Arrange(LayoutBox& box, int axis) const override;
+
+private:
+    float CellLength(const LayoutBox& box, int axis) const;
+    int CountAlong(const LayoutBox& box, int axis) const;
+
+    Vector2 m_cellSize;
+    Vector2 m_gap;
+    int m_columns = 0;
+    int m_rows = 0;
+    GridAxis m_startAxis = GridAxis::Horizontal;
+    Justify m_justify = Justify::Start;
+
+    mutable Vector2 m_usedCellSize;
+};
+
+/// What a node asks of the layout around it.
+class LayoutItem final : public Component {
+public:
+    static void Describe(Type<LayoutItem>& type);
+
+    /// Children that grow share the room that the others leave in a row or column, in the ratio of these numbers.
+    float grow() const { return m_grow; }
+    void grow(float value);
+    Vector2 minSize() const { return {m_minWidth, m_minHeight}; }
+    void minSize(Vector2 value);
+    /// 0 sets no limit.
+    Vector2 maxSize() const { return {m_maxWidth, m_maxHeight}; }
+    void maxSize(Vector2 value);
+    bool ignoreLayout() const { return m_ignoreLayout; }
+    void ignoreLayout(bool value);
+
+private:
+    float m_grow = 0;
+    float m_minWidth = 0;
+    float m_minHeight = 0;
+    float m_maxWidth = 0;
+    float m_maxHeight = 0;
+    bool m_ignoreLayout = false;
+};
+
+/// Gives its node the size of its content, whatever size it was given. Labels and layouts without a size need none.
+class SizeFitter final : public Component {
+public:
+    static void Describe(Type<SizeFitter>& type);
+
+    bool Fits(int axis) const { return axis == 0 ? m_fitWidth : m_fitHeight; }
+
+private:
+    bool m_fitWidth = true;
+    bool m_fitHeight = true;
+};
+
+ENUM(AspectMode, HeightFromWidth, WidthFromHeight, FitInParent, CoverParent);
+
+/// Keeps its node's width at `aspect` times its height.
+class AspectFitter final : public Component {
+public:
+    static void Describe(Type<AspectFitter>& type);
+
+    AspectMode aspectMode() const { return m_aspectMode; }
+    float aspect() const { return m_aspect; }
+    void aspect(float value);
+
+private:
+    AspectMode m_aspectMode = AspectMode::HeightFromWidth;
+    float m_aspect = 1;
+};
+
+} // namespace orvex

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/runtime/Enum.h"
+#include "platform/scene/BoundEvent.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/PointerEvent.h"
+
+namespace orvex {
+
+class Scrollbar;
+
+/// What happens at the content's ends: nothing, it stretches and springs back, or it stops.
+ENUM(ScrollMovement, Unrestricted, Elastic, Clamped);
+
+/// Moves its content within a viewport, by dragging, the wheel and scrollbars. It runs on unscaled time.
+class ScrollView : public Component, public DragHandler, public WheelHandler {
+public:
+    static void Describe(Type<ScrollView>& type);
+
+    const Handle<Node>& content() const { return m_content; }
+    void content(Handle<Node> value) { m_content = value; }
+    /// Its own node, unless another was set.
+    Handle<Node> viewport() const;
+    bool horizontal() const { return m_horizontal; }
+    void horizontal(bool value) { m_horizontal = value; }
+    bool vertical() const { return m_vertical; }
+    void vertical(bool value) { m_vertical = value; }
+    ScrollMovement movement() const { return m_movement; }
+    void movement(ScrollMovement value) { m_movement = value; }
+    bool inertia() const { return m_inertia; }
+    void inertia(bool value) { m_inertia = value; }
+    const Handle<Scrollbar>& horizontalScrollbar() const { return m_horizontalScrollbar; }
+    const Handle<Scrollbar>& verticalScrollbar() const { return m_verticalScrollbar; }
+
+    /// (0, 1) shows the top left. It leaves 0..1 while the content is pulled past an end. Setting it settles the layout
+    /// first, so it may follow a change of the content at once.
+    Vector2 normalizedPosition() const;
+    void normalizedPosition(Vector2 value);
+    float horizontalPosition() const { return normalizedPosition().x; }
+    void horizontalPosition(float value) { SetPosition(0, value); }
+    float verticalPosition() const { return normalizedPosition().y; }
+    void verticalPosition(float value) { SetPosition(1, value); }
+
+    Vector2 velocity() const { return m_velocity; }
+    void velocity(Vector2 value) { m_velocity = value; }
+    void StopMovement() { m_velocity = {}; }
+    bool isDragging() const { return m_dragging; }
+    /// Scrolls no further than it takes to show a node of the content.
+    void Reveal(const Node& node);
+
+    bool AcceptsDrag(const PointerEvent& event) const override;
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void OnWheel(Vector2 notches) override;
+
+    /// Raised with the normalised position in each frame in which the content has moved.
+    BoundEvent<Vector2> onValueChanged;
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+private:
+    bool Scrolls(int axis) const { return axis == 0 ? m_horizontal : m_vertical; }
+    Rect RectInViewport(const Node& node) const;
+    /// The content in the viewport's space, grown to at least the viewport's size.
+    Rect ContentRect() const;
+    /// How far the content must move, after `shift`, to leave no gap in the viewport.
+    Vector2 Overshoot(Vector2 shift = {}) const;
+    void MoveContent(Vector2 shift);
+    void SetPosition(int axis, float value);
+    void Coast(float seconds);
+    void UpdateScrollbars();
+
+    Handle<Node> m_content;
+    Handle<Node> m_viewport;
+    bool m_horizontal = false;
+    bool m_vertical = true;
+    ScrollMovement m_movement = ScrollMovement::Elastic;
+    bool m_inertia = true;
+    Handle<Scrollbar> m_horizontalScrollbar;
+    Handle<Scrollbar> m_verticalScrollbar;
+
+    Vector2 m_velocity;
+    bool m_dragging = false;
+    Vector2 m_dragStart;
+    Vector2 m_contentAtDragStart;
+    Vector2 m_lastContentPosition;
+};
+
+} // namespace orvex
