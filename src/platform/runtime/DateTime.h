@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <compare>
 #include <cstdint>
 #include <limits>
@@ -69,7 +71,7 @@ inline constexpr TimeSpan TimeSpan::Zero{};
 inline constexpr TimeSpan TimeSpan::MinValue{std::numeric_limits<int64_t>::min()};
 inline constexpr TimeSpan TimeSpan::MaxValue{std::numeric_limits<int64_t>::max()};
 
-enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday);
 
 /// A moment in the years 1 to 9999, in ticks of 100 ns, without zone. Arithmetic stops at the limits.
 class DateTime {
@@ -89,6 +91,7 @@ public:
     static DateTime FromUnixSeconds(int64_t seconds) { return UnixEpoch.AddSeconds(seconds); }
     static DateTime FromUnixMilliseconds(int64_t milliseconds) { return UnixEpoch.AddMilliseconds(milliseconds); }
     static int DaysInMonth(int year, int month);
+    static bool Exists(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     /// Reads a year-first date ("2024-03-09", also with / or .) or "03/09/2024", then an optional time
     /// "hh:mm[:ss[.fraction]]" after a space or T. A zone after the time ("Z", "+09:00") is converted to local time.

@@ -14,6 +14,10 @@
 
 namespace orvex {
 
+/// An enumeration that was declared with `ENUM`.
+template <class E>
+concept NamedEnum = requires { typename std::bool_constant<SpellingOf(detail::EnumTag<E>{}) != nullptr>; };
+
 /// One argument of Format: a number, bool, character, text, enumeration, optional, or anything with ToString().
 /// It only refers to a text or an object, so it must not outlive what it was made from.
 class FormatArgument {
@@ -29,6 +33,10 @@ public:
             m_value = Integer{uint64_t(value), sizeof(T), std::is_signed_v<T>};
         else if constexpr (std::floating_point<T>)
             m_value = value;
+        else if constexpr (std::is_null_pointer_v<T>)
+            m_value = std::string_view();
+        else if constexpr (std::is_pointer_v<T>)
+            m_value = std::string_view(value ? value : "");
         else if constexpr (std::convertible_to<const T&, std::string_view>)
             m_value = std::string_view(value);
         else
@@ -54,11 +62,13 @@ private:
     {
         const T& value = *static_cast<const T*>(object);
         if constexpr (std::is_enum_v<T>) {
-            const size_t start = out.size();
-            if constexpr (requires { EnumName(value); })
-                out += format.empty() ? EnumName(value) : "";
-            if (out.size() == start)
-                FormatArgument(+std::underlying_type_t<T>(value)).AppendTo(out, format);
+            if constexpr (NamedEnum<T>) {
+                if (format.empty()) {
+                    out += EnumName(value);
+                    return;
+                }
+            }
+            FormatArgument(+std::underlying_type_t<T>(value)).AppendTo(out, format);
         } else if constexpr (requires { value.ToString(format); }) {
             out += format.empty() ? value.ToString() : value.ToString(format);
         } else if constexpr (requires { value.ToString(); }) {

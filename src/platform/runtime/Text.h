@@ -88,9 +88,8 @@ std::optional<uint64_t> TryParseHex(std::string_view digits);
 
 // Currencies
 
-/// The symbol of an ISO 4217 code in a country that uses it ("KRW" gives "₩"); empty for an unknown code.
-std::string CurrencySymbol(std::string_view isoCode);
-/// An amount as it is written in a country that uses the currency; nothing for an unknown code.
-std::optional<std::string> FormatCurrency(double amount, std::string_view isoCode);
+/// An amount as it is written in a country that uses the currency, which is named by its ISO 4217 code ("KRW") or its
+/// symbol ("₩") in any case. Gives nothing for an unknown one.
+std::optional<std::string> FormatCurrency(double amount, std::string_view currency);
 
 } // namespace orvex::Text
