@@ -168,6 +168,10 @@ struct Reflection<E> {
         info.enumeration = &EnumInfoOf<E>();
         info.name = info.enumeration->name();
         info.element = &TypeOf<std::underlying_type_t<E>>();
+        info.describe = [](ClassMembers& members) {
+            static const auto& qualifiedName = *new std::string(ClassName(typeid(E)));
+            members.storedName = qualifiedName;
+        };
     }
 };
 
