@@ -62,7 +62,12 @@ struct Literal {
 // any scope, where a specialisation or an overload could be written in only some.
 template <class E>
 struct EnumTag {
+    // It stays undefined for a plain enumeration, which is how `Format` tells the two kinds apart.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wundefined-inline"
+#pragma clang diagnostic ignored "-Wundefined-internal"
     friend constexpr const char* SpellingOf(EnumTag);
+#pragma clang diagnostic pop
 };
 
 template <class E, Literal Text>

@@ -1,0 +1,68 @@
+#include "foundation/Observable.h"
+
+#include "platform/runtime/Reflect.h"
+
+#include <algorithm>
+
+namespace orvex {
+
+template <class T>
+void ObservableType<T>::Describe(Type<ObservableType>& type)
+{
+    FIELDS(preValue, curValue);
+}
+
+#define REFLECT_OBSERVABLE(Name)                                                                                       \
+    template void Name::Describe(Type<Name>&);                                                                         \
+    [[maybe_unused]] static const bool isReflected##Name = detail::Register<Name>(#Name)
+
+REFLECT_OBSERVABLE(ObBool);
+REFLECT_OBSERVABLE(ObByte);
+REFLECT_OBSERVABLE(ObSByte);
+REFLECT_OBSERVABLE(ObChar);
+REFLECT_OBSERVABLE(ObShort);
+REFLECT_OBSERVABLE(ObUShort);
+REFLECT_OBSERVABLE(ObInt);
+REFLECT_OBSERVABLE(ObUInt);
+REFLECT_OBSERVABLE(ObLong);
+REFLECT_OBSERVABLE(ObULong);
+REFLECT_OBSERVABLE(ObFloat);
+REFLECT_OBSERVABLE(ObDouble);
+
+void AnyObservable::Add(const AnyCallback& callback)
+{
+    Callbacks onChanged = arrayCallbacks ? *arrayCallbacks : Callbacks();
+    // A value that never changes would otherwise collect the observers of every screen that ever showed it.
+    std::erase_if(onChanged, [](const AnyCallback& other) { return !other; });
+    onChanged.push_back(callback);
+    arrayCallbacks = std::make_shared<Callbacks>(std::move(onChanged));
+}
+
+void AnyObservable::Remove(const AnyCallback& callback)
+{
+    Callbacks onChanged = arrayCallbacks ? *arrayCallbacks : Callbacks();
+    const auto last = std::find(onChanged.rbegin(), onChanged.rend(), callback);
+    if (last == onChanged.rend())
+        return;
+    onChanged.erase(std::prev(last.base()));
+    arrayCallbacks = onChanged.empty() ? nullptr : std::make_shared<Callbacks>(std::move(onChanged));
+}
+
+bool AnyObservable::TryCallback(const AnyCallback& callback, Caller caller)
+{
+    return callback && Guard({callback.owner().object, "observer"}, [&] { caller(callback, *this); });
+}
+
+void AnyObservable::Notify(Caller caller)
+{
+    const auto pass = arrayCallbacks;
+    if (!pass)
+        return;
+    const DeferredRelease keepOwner;
+    for (const AnyCallback& callback : *pass) {
+        if (!TryCallback(callback, caller))
+            Remove(callback);
+    }
+}
+
+} // namespace orvex

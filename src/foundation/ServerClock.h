@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/runtime/DateTime.h"
+
+namespace orvex {
+
+/// The server's time as the client knows it. The network layer sets it at login and moves it on once a frame; it
+/// stands here so that tables and helpers below that layer can read it. Main thread only.
+struct ServerClock {
+    /// The moment from which the server's time stamps count whole seconds.
+    static inline DateTime SERVER_START_TIME = DateTime::UnixEpoch;
+    /// Server time less the player's local time.
+    static inline TimeSpan localTimeGap;
+    static inline DateTime currentServerTime;
+
+    static DateTime currentLocalTime() { return currentServerTime - localTimeGap; }
+
+    /// Until the next local midnight.
+    static float currentLocalRemainSecondsToday()
+    {
+        return float((TimeSpan::FromDays(1) - currentLocalTime().timeOfDay()).totalSeconds());
+    }
+};
+
+} // namespace orvex

@@ -1,0 +1,55 @@
+#include "foundation/Settings.h"
+
+#include "platform/io/File.h"
+#include "platform/io/Folders.h"
+#include "platform/io/JsonMapping.h"
+#include "platform/runtime/Reflect.h"
+
+namespace orvex {
+
+REFLECT(Settings)
+{
+    FIELDS(title, buildLabel);
+    FIELDS(liveGatewayUrl, testGatewayUrl);
+    FIELDS(tableScramblerKey, tableDocumentPassword, fileDesKey, fileSalt, filePassPhrase);
+    FIELDS(reservedNames);
+}
+
+namespace {
+
+constexpr auto DefaultFile = "config/local.json";
+
+std::optional<Settings> loaded;
+
+Settings Read(const std::string& path)
+{
+    try {
+        return FromJson<Settings>(Json::Parse(File::ReadAllText(path)));
+    } catch (const Error& error) {
+        Fail("Cannot read the settings in " + path + ": " + error.what());
+    }
+}
+
+std::string FindDefaultFile()
+{
+    for (std::string folder = Folders::program(); folder.size() > 1; folder = Path::Parent(folder)) {
+        if (const std::string path = Path::Combine(folder, DefaultFile); File::Exists(path))
+            return path;
+    }
+    return DefaultFile;
+}
+
+} // namespace
+
+Settings& Settings::current()
+{
+    static Settings& settings = loaded ? *loaded : loaded.emplace(Read(FindDefaultFile()));
+    return settings;
+}
+
+void Settings::Load(const std::string& path)
+{
+    loaded = Read(path);
+}
+
+} // namespace orvex

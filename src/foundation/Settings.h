@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/runtime/List.h"
+
+#include <string>
+
+namespace orvex {
+
+/// What differs between one build or deployment of the game and another. The game, the packer and the tests read the
+/// same file, so that what one enciphers the other can open.
+struct Settings {
+    static void Describe(Type<Settings>& type);
+
+    /// Unless `Load` came first, these are read from the nearest config/local.json at or above the program's folder.
+    /// Change them only before other threads start.
+    static Settings& current();
+    /// Makes a JSON file the current settings. Raises an error when it cannot be read.
+    static void Load(const std::string& path);
+
+    std::string title;
+    /// Shown on the login screen.
+    std::string buildLabel;
+
+    std::string liveGatewayUrl;
+    std::string testGatewayUrl;
+
+    /// 15 characters, with which table files are scrambled.
+    std::string tableScramblerKey;
+    /// 16 characters, which open the tables that are document databases.
+    std::string tableDocumentPassword;
+    /// The file cipher's DES key (8 characters), salt (8 characters) and pass phrase.
+    std::string fileDesKey;
+    std::string fileSalt;
+    std::string filePassPhrase;
+
+    /// Lower-case terms that no player's or guild's name may contain.
+    List<std::string> reservedNames;
+};
+
+} // namespace orvex
