@@ -314,6 +314,9 @@ void Json::Set(std::string_view name, Json value)
         const_cast<Members&>(members()).emplace_back(name, std::move(value));
 }
 
-bool Json::operator==(const Json& other) const = default;
+bool Json::operator==(const Json& other) const
+{
+    return m_value == other.m_value;
+}
 
 } // namespace orvex
