@@ -19,3 +19,9 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/runtime/Dictionary.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Math.h"
+#include "platform/runtime/Reflect.h"
+#include "platform/scene/Component.h"

@@ -42,7 +42,6 @@ private:
 
     std::string m_folder;
     ErrorHandler m_formerHandler;
-    List<std::string>* m_captured = nullptr;
     int m_unexpectedErrors = 0;
 };
 

@@ -130,6 +130,7 @@ protected:
 private:
     friend class Node;
     friend class RunningRoutine;
+    friend class Scene;
     friend class Updates;
     friend void DestroyImmediate(Handle<Node> node);
     friend void DestroyImmediate(Handle<Component> component);

@@ -33,6 +33,8 @@ public:
     ~Node() override;
     std::string DebugName() const override { return path(); }
     void FieldsChanged();
+    /// How many nodes exist, for tests that look for leaks.
+    static int liveCount();
 
     const std::string& name() const { return m_name; }
     void name(std::string value) { m_name = std::move(value); }
@@ -232,6 +234,7 @@ private:
     friend class Component;
     friend class Scene;
     friend void DestroyImmediate(Handle<Node> node);
+    friend void DestroyImmediate(Handle<Component> component);
     template <class T, class... Args>
     friend Ref<T> orvex::MakeRef(Args&&...);
 
@@ -239,9 +242,16 @@ private:
     /// Returns true to end the search.
     using Visitor = bool (*)(Component& component, void* result);
 
-    explicit Node(std::string name) : m_name(std::move(name)) {}
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+
+    explicit Node(std::string name);
 
     bool Visit(Reach reach, Visitor visitor, void* result) const;
+    bool CallOn(Reach reach, std::string_view method, const Value& argument);
 
     template <class T>
     Handle<T> First(Reach reach) const
@@ -274,9 +284,13 @@ private:
     void Unlink();
     void RefreshActivity();
     void UpdateActiveFlags(Components& affected);
-    void CollectTree(std::vector<Ref<Node>>& nodes);
+    void RunDestroyHooks();
+    void Dismantle();
+    void NotifyParentChanged();
     void NotifyComponents(void (Component::*hook)());
 
+    WorldPose worldPose() const;
+    void worldPose(const WorldPose& pose);
     void PoseChanged();
     void InvalidateWorldPose();
     void TreeChanged();

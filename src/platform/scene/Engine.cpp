@@ -1,0 +1,182 @@
+#include "platform/scene/Engine.h"
+
+#include "platform/scene/Destruction.h"
+#include "platform/scene/FrameClock.h"
+#include "platform/scene/RunningRoutine.h"
+#include "platform/scene/SceneChanges.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Timers.h"
+#include "platform/scene/Updates.h"
+
+#include <algorithm>
+#include <mutex>
+#include <tuple>
+
+namespace orvex {
+
+namespace {
+
+struct Step {
+    Phase phase;
+    int order;
+    std::string_view name;
+    void (*run)();
+};
+
+std::vector<Step>& Steps()
+{
+    static std::vector<Step> steps;
+    return steps;
+}
+
+/// Never destroyed, since a worker may still post while the program exits.
+struct Mailbox {
+    std::mutex mutex;
+    std::vector<Callback<>> calls;
+};
+
+Mailbox& TheMailbox()
+{
+    static auto& mailbox = *new Mailbox;
+    return mailbox;
+}
+
+bool isFrameRunning = false;
+std::atomic<bool> hasQuitRequest = false;
+
+void RunPhase(Phase phase)
+{
+    for (const Step& step : Steps()) {
+        if (step.phase == phase)
+            Guard(step.name, step.run);
+    }
+}
+
+std::vector<Callback<>> TakePostedCalls()
+{
+    const std::lock_guard lock(TheMailbox().mutex);
+    return std::exchange(TheMailbox().calls, {});
+}
+
+void RunPostedCalls()
+{
+    for (const Callback<>& call : TakePostedCalls()) {
+        if (call)
+            Guard({call.owner().object, "posted call"}, call);
+    }
+}
+
+void RunFixedSteps()
+{
+    while (frameClock.TakeFixedStep()) {
+        Updates::RunFixedUpdates();
+        RunPhase(Phase::Physics);
+        RunningRoutine::ResumeDue(RunningRoutine::Pass::FixedStep);
+    }
+}
+
+void RunWholeFrame(float seconds)
+{
+    if (std::exchange(isFrameRunning, true))
+        Fail("A frame cannot be run from inside a frame");
+    frameClock.BeginFrame(seconds);
+
+    Updates::RunStarts();
+    RunPostedCalls();
+    RunPhase(Phase::Input);
+    RunFixedSteps();
+    Updates::RunUpdates();
+    Updates::RunStarts();
+    RunningRoutine::ResumeDue(RunningRoutine::Pass::Frame);
+    Timers::RunDue();
+    RunPhase(Phase::Navigation);
+    RunPhase(Phase::Animation);
+    Updates::RunLateUpdates();
+    Updates::RunStarts();
+    RunPhase(Phase::Effects);
+    RunPhase(Phase::Layout);
+    RunPhase(Phase::Draw);
+    RunningRoutine::ResumeDue(RunningRoutine::Pass::EndOfFrame);
+    // For the timers without a delay that were started after the first pass.
+    Timers::RunDue();
+    DestroyPending();
+    AdvanceSceneChanges();
+
+    isFrameRunning = false;
+}
+
+template <class Hook>
+void TellAllComponents(const char* hookName, const Hook& hook)
+{
+    for (const auto& component : SceneManager::FindComponents<Component>()) {
+        if (component)
+            Guard({component.get(), hookName}, [&] { hook(*component); });
+    }
+}
+
+} // namespace
+
+FrameStep::FrameStep(Phase phase, const char* name, void (*run)(), int order)
+{
+    // The name settles ties, so that the order does not depend on how the program was linked.
+    Steps().push_back({phase, order, name, run});
+    std::ranges::sort(Steps(), {}, [](const Step& step) { return std::tie(step.order, step.name); });
+}
+
+void Engine::RunFrame()
+{
+    const auto now = std::chrono::steady_clock::now();
+    const auto elapsed = now - std::exchange(frameClock.frameStart, now).value_or(now);
+    RunWholeFrame(std::chrono::duration<float>(elapsed).count());
+}
+
+void Engine::RunFrame(float seconds)
+{
+    frameClock.frameStart.reset();
+    RunWholeFrame(seconds);
+}
+
+bool Engine::isInFrame()
+{
+    return isFrameRunning;
+}
+
+void Engine::Post(Callback<> call)
+{
+    const std::lock_guard lock(TheMailbox().mutex);
+    TheMailbox().calls.push_back(std::move(call));
+}
+
+void Engine::SetPaused(bool isPaused)
+{
+    TellAllComponents("OnApplicationPause", [&](Component& component) { component.OnApplicationPause(isPaused); });
+}
+
+void Engine::RequestQuit()
+{
+    hasQuitRequest = true;
+}
+
+bool Engine::isQuitRequested()
+{
+    return hasQuitRequest;
+}
+
+void Engine::Shutdown()
+{
+    TellAllComponents("OnApplicationQuit", [](Component& component) { component.OnApplicationQuit(); });
+    CloseAllScenes();
+    RunPhase(Phase::Shutdown);
+
+    // With no component left, these passes only empty their lists.
+    TakePostedCalls();
+    Updates::RunStarts();
+    RunningRoutine::ResumeDue(RunningRoutine::Pass::Frame);
+    Timers::RunDue();
+    DestroyPending();
+
+    frameClock = {};
+    hasQuitRequest = false;
+}
+
+} // namespace orvex
