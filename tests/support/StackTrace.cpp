@@ -29,7 +29,8 @@ std::string DescribeTrace(const std::vector<void*>& trace)
     for (void* address : trace)
         command += " " + std::to_string(static_cast<char*>(address) - static_cast<char*>(program.dli_fbase) - 1);
 
-    const std::unique_ptr<FILE, decltype(&pclose)> output(trace.empty() ? nullptr : popen(command.c_str(), "r"), &pclose);
+    const std::unique_ptr<FILE, decltype(&pclose)> output(trace.empty() ? nullptr : popen(command.c_str(), "r"),
+                                                          &pclose);
     std::string text;
     char line[4096];
     while (output && std::fgets(line, sizeof line, output.get())) {

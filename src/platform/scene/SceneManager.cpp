@@ -88,8 +88,8 @@ Ref<SceneChange> MakeLoad(std::string_view name, LoadMode mode, int frames)
     const SceneManager::Builder* builder = TheScenes().builders.Find(name);
     if (!builder)
         return nullptr;
-    return MakeRef<SceneChange>(frames,
-                                [name = std::string(name), builder = *builder, mode] { OpenScene(name, builder, mode); });
+    return MakeRef<SceneChange>(
+        frames, [name = std::string(name), builder = *builder, mode] { OpenScene(name, builder, mode); });
 }
 
 /// Visits the active nodes of a tree until `visit` returns true.
