@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/render/CanvasGeometry.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Surface.h"
+#include "platform/render/View.h"
+
+namespace orvex {
+
+/// Everything that one view shows, in the order in which it is drawn.
+class DrawList {
+public:
+    /// The groups in drawing order. Decals lie on the ground, under every other blended thing.
+    enum class Stage { Scenery, Characters, Decals, Blended };
+
+    /// A mesh, a run of quads, or a canvas.
+    struct Item {
+        Stage stage = Stage::Blended;
+        int order = 0;
+        float distance = 0;
+        size_t surface = 0;
+        const Mesh* mesh = nullptr;
+        Matrix4x4 toWorld;
+        size_t firstCorner = 0;
+        size_t cornerCount = 0;
+        const CanvasDraw* canvas = nullptr;
+    };
+
+    /// With a replacement shader only meshes are kept.
+    explicit DrawList(const View& view, const Shader* replacement = nullptr);
+
+    const View& view() const { return m_view; }
+
+    void AddMesh(const Renderer& renderer, const Material& material, const Mesh& mesh);
+    /// Room for four corners a quad, in world space, to be filled before the next call. `texture` is used when the
+    /// material has none.
+    std::span<FlatVertex> AddQuads(const Renderer& renderer, const Material& material, const Texture* texture,
+        size_t quadCount, Stage stage = Stage::Blended);
+    void AddCanvas(const CanvasDraw& canvas);
+
+    /// Opaque things by surface, so that they batch; blended ones by order and from far to near.
+    void Sort();
+
+    std::span<const Item> items() const { return m_items; }
+    const Surface& SurfaceOf(const Item& item) const { return m_surfaces[item.surface]; }
+    std::span<const FlatVertex> CornersOf(const Item& item) const;
+    bool hasOpaqueItems() const;
+
+private:
+    Item& AddItem(const Renderer& renderer, const Surface& surface, Stage blendedStage, Vector3 center);
+
+    View m_view;
+    std::optional<Surface> m_replacement;
+    std::vector<Item> m_items;
+    std::vector<Surface> m_surfaces;
+    std::vector<FlatVertex> m_corners;
+};
+
+/// Makes four corners the rectangle that reaches `halfX` and `halfY` to each side of its centre.
+void FillQuad(std::span<FlatVertex> corners, Vector3 center, Vector3 halfX, Vector3 halfY, Color32 color,
+    Rect uv = {0, 0, 1, 1});
+
+} // namespace orvex
