@@ -39,8 +39,8 @@ public:
     /// Sets language and region from a locale name such as "ko_KR.UTF-8".
     static void ApplyLocale(std::string_view locale);
 
-    /// The bytes free on the disk that holds, or would hold, the path.
-    static int64_t FreeSpace(const std::string& path);
+    /// The bytes free on the disk that holds the game's data.
+    static int64_t FreeSpace();
 
     static std::string clipboard();
     static void clipboard(const std::string& text);
@@ -49,7 +49,7 @@ public:
     static bool OpenUrl(const std::string& url);
     static const std::string& lastOpenedUrl();
 
-    /// Saves a file for the player to pass on and shows where it is. Gives its path, empty when it cannot be written.
+    /// Saves a file for the player to pass on and shows where it is. Gives its path.
     static std::string ShareFile(const std::string& fileName, ByteView content);
 };
 

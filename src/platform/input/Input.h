@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Math.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -70,13 +71,14 @@ using InputEvent = std::variant<PointerInput, WheelInput, KeyInput, TextInput>;
 /// The state of pointers and keys, constant within a frame.
 class Input {
 public:
+    /// The place in the input phase at which the queued events are taken in.
+    static constexpr int FrameOrder = -1000;
+
     /// Queues an event for the next frame. The window and tests both come this way. A touch changes phase once a frame
     /// at most, so a tap pushed at once begins in one frame and ends in the next.
     static void Push(InputEvent event);
     /// Whether queued events still wait for a frame.
     static bool hasPendingEvents();
-    /// Takes in the queued events. The frame loop calls it before anything else.
-    static void BeginFrame();
 
     /// In the order they began. A touch is still listed in the frame it ends. A touch that begins with Control held
     /// gets a second one, mirrored in the screen's centre, to pinch and twist with.

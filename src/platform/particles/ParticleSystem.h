@@ -16,8 +16,6 @@ ENUM(ParticleLook, Glow, Disc, Ring, Star, Square);
 
 /// What a particle system emits. A `Vector2` is a range from which each particle draws its value.
 struct ParticleSettings {
-    static void Describe(Type<ParticleSettings>& type);
-
     float duration = 1;
     bool loop = false;
     float delay = 0;
@@ -33,17 +31,18 @@ struct ParticleSettings {
     /// Particles stay behind when the node moves.
     bool worldSpace = false;
 
-    Vector2 lifetime{1, 1};
+    /// In seconds.
+    Vector2 life{1, 1};
     Vector2 speed{1, 1};
-    Vector2 size{0.3f, 0.3f};
+    Vector2 startSize{0.3f, 0.3f};
     /// Degrees a second. Particles that spin also start at a random angle.
     Vector2 spin;
     /// Downwards, in units a second squared.
     float gravity = 0;
-    /// The share of its speed that a particle loses in a second.
+    /// How quickly a particle slows down: at 1, to about a third in a second.
     float drag = 0;
 
-    Color startColor{1, 1, 1, 1};
+    Color color{1, 1, 1, 1};
     /// What colour and size are multiplied by at the end of a particle's life.
     Color endTint{1, 1, 1, 0};
     float endScale = 1;
@@ -57,13 +56,12 @@ struct ParticleSettings {
 };
 
 /// Emits, moves and draws particles. The operations also reach the systems on active descendants unless told not to.
-class ParticleSystem final : public Renderer {
+class ParticleSystem final : public Renderer, public ParticleSettings {
 public:
     static void Describe(Type<ParticleSystem>& type);
 
-    ParticleSettings& settings() { return m_settings; }
-    Color startColor() const { return m_settings.startColor; }
-    void startColor(Color value) { m_settings.startColor = value; }
+    Color startColor() const { return color; }
+    void startColor(Color value) { color = value; }
     float simulationSpeed() const { return m_simulationSpeed; }
     void simulationSpeed(float value) { m_simulationSpeed = value; }
     bool unscaledTime() const { return m_unscaledTime; }
@@ -86,6 +84,9 @@ public:
 
     void Submit(DrawList& list) const override;
 
+    /// Moves every playing system on by the frame's time.
+    static void AdvanceAll();
+
 private:
     struct Particle {
         Vector3 position;
@@ -95,12 +96,11 @@ private:
         float angle = 0;
         float spin = 0;
         float age = 0;
-        float lifetime = 0;
+        float life = 0;
     };
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnLateUpdate() override;
     std::string_view defaultShader() const override;
 
     List<Handle<ParticleSystem>> Family(bool withChildren) const;
@@ -109,11 +109,11 @@ private:
     void MoveParticles(float seconds);
     int CountDue(float seconds);
     void Emit();
+    /// Where a particle starts and which way it flies, in the node's space.
     Ray DrawLaunch();
     Vector3 DrawDirection(float minHeight);
     float Draw(Vector2 range);
 
-    ParticleSettings m_settings;
     bool m_playOnEnable = true;
     bool m_unscaledTime = false;
     float m_simulationSpeed = 1;

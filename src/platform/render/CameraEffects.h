@@ -9,6 +9,8 @@
 
 namespace orvex {
 
+class Camera;
+
 ENUM(BlurType, Standard, Wide);
 
 /// Lets bright parts of the picture glow.
@@ -62,7 +64,7 @@ public:
     /// Where the view is now, in the camera's own axes; zero at rest.
     Vector3 offset() const;
     /// The sum of the running shakes that rattle a camera.
-    static Vector3 OffsetOf(const class Camera& camera);
+    static Vector3 OffsetOf(const Camera& camera);
 
     float duration = 0.4f;
     Vector3 strength{0.15f, 0.15f, 0};

@@ -5,6 +5,8 @@
 #include "platform/render/Surface.h"
 #include "platform/render/View.h"
 
+#include <tuple>
+
 namespace orvex {
 
 /// Everything that one view shows, in the order in which it is drawn.
@@ -59,5 +61,18 @@ private:
 /// Makes four corners the rectangle that reaches `halfX` and `halfY` to each side of its centre.
 void FillQuad(std::span<FlatVertex> corners, Vector3 center, Vector3 halfX, Vector3 halfY, Color32 color,
     Rect uv = {0, 0, 1, 1});
+
+/// Makes quads a ribbon. `rungAt(index, along)` gives the two vertices across it at each joint, `along` from 0 to 1.
+template <class RungAt>
+void FillRibbon(std::span<FlatVertex> corners, RungAt rungAt)
+{
+    const int count = static_cast<int>(corners.size() / 4);
+    std::pair<FlatVertex, FlatVertex> rung = rungAt(0, 0.0f);
+    for (int quad = 0; quad < count; ++quad) {
+        std::tie(corners[quad * 4], corners[quad * 4 + 1]) = rung;
+        rung = rungAt(quad + 1, float(quad + 1) / float(count));
+        std::tie(corners[quad * 4 + 3], corners[quad * 4 + 2]) = rung;
+    }
+}
 
 } // namespace orvex

@@ -22,8 +22,8 @@ public:
     static void DrawFrame();
     /// Draws a frame and gives its picture, which is opaque.
     static Ref<Texture> CaptureScreen();
-    /// Draws a frame into a PNG file, making its folder if need be. False when it cannot be written.
-    static bool SaveScreenshot(const std::string& path);
+    /// Draws a frame into a PNG file, making its folder if need be.
+    static void SaveScreenshot(const std::string& path);
     /// Draws a camera that has a target texture and gives the picture, transparent where nothing was drawn over a
     /// transparent background.
     static Ref<Texture> Capture(Camera& camera);

@@ -25,6 +25,9 @@ public:
     const List<int>& triangles() const { return m_triangles; }
     void triangles(List<int> value);
 
+    using Triangle = std::array<uint32_t, 3>;
+    /// The triangles whose vertices all exist.
+    std::vector<Triangle> ValidTriangles() const;
     /// The box around the vertices.
     Bounds bounds() const;
     void Clear();

@@ -10,16 +10,16 @@ class Projector final : public Renderer {
 public:
     static void Describe(Type<Projector>& type);
 
-    /// The diameter, before the node's scale.
-    float size() const { return m_size; }
-    void size(float value) { m_size = value; }
+    /// Before the node's scale.
+    float diameter() const { return m_diameter; }
+    void diameter(float value) { m_diameter = value; }
     Color color() const { return m_color; }
     void color(Color value) { m_color = value; }
 
     void Submit(DrawList& list) const override;
 
 private:
-    float m_size = 1.5f;
+    float m_diameter = 1.5f;
     Color m_color{0.02f, 0.03f, 0.08f, 0.6f};
 };
 

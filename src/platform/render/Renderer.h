@@ -15,8 +15,6 @@ public:
     /// The enabled renderers of active nodes, in no particular order.
     static std::span<Renderer* const> All();
 
-    ~Renderer() override;
-
     /// The material as stored, which other renderers may use too. Without one a plain default is drawn.
     const Ref<Material>& sharedMaterial() const { return m_material; }
     void sharedMaterial(Ref<Material> value) { m_material = std::move(value); }
@@ -44,12 +42,10 @@ protected:
     const Material& drawnMaterial() const;
 
 private:
-    void Unregister();
-
     Ref<Material> m_material;
     int m_sortingOrder = 0;
     Ref<Material> m_ownCopy;
-    std::optional<size_t> m_registryIndex;
+    size_t m_registryIndex = 0;
 };
 
 } // namespace orvex

@@ -61,6 +61,7 @@ protected:
     int m_height = 0;
 
 private:
+    Color32 Read(int x, int y) const;
     std::optional<size_t> OffsetOf(int x, int y) const;
 
     PixelFormat m_format = PixelFormat::Rgba;

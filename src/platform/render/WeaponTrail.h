@@ -24,6 +24,9 @@ public:
 
     void Submit(DrawList& list) const override;
 
+    /// Has every trail follow its blade, once the frame's poses are final.
+    static void AdvanceAll();
+
 private:
     struct Sample {
         Vector3 base;
@@ -32,7 +35,8 @@ private:
     };
 
     void OnDisable() override;
-    void OnLateUpdate() override;
+    void Advance(float seconds);
+    Sample SampleAt(float position) const;
     std::string_view defaultShader() const override { return "Particles/Additive"; }
 
     Vector3 m_base;

@@ -3,8 +3,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Movie.h"
 #include "platform/render/Quality.h"
-#include "platform/scene/Engine.h"
-#include "platform/scene/Node.h"
+#include "platform/scene/SceneManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -75,7 +74,7 @@ const Target& Compositor::DrawFrame(bool multisample)
     ClearDepth();
 
     List<Handle<Camera>> cameras = Camera::All();
-    std::stable_partition(cameras.begin(), cameras.end(), [](const auto& camera) { return !!camera->targetTexture(); });
+    cameras.SortBy([](const Handle<Camera>& camera) { return !camera->targetTexture(); });
     for (const auto& camera : cameras) {
         if (camera)
             DrawCamera(*camera);
@@ -214,7 +213,10 @@ void Compositor::Paint(const DrawList& list, const Pass& pass)
 void Compositor::RunAfterCameraHooks(const Pass& pass)
 {
     m_pass = pass;
-    Engine::NotifyAfterCamera();
+    for (const auto& component : SceneManager::FindComponents<Component>()) {
+        if (component && component->isActiveAndEnabled() && pass.camera)
+            Guard(*component, [&] { component->OnAfterCamera(*pass.camera); });
+    }
     m_pass.reset();
 }
 

@@ -23,6 +23,8 @@ void Upload(const Texture& texture, const TextureName& name)
 {
     const bool isAlpha = texture.format() == PixelFormat::Alpha;
     glBindTexture(GL_TEXTURE_2D, name.id());
+    if (int64_t(texture.pixels().size()) < int64_t(texture.width()) * texture.height() * (isAlpha ? 1 : 4))
+        Fail("The texture \"" + texture.name() + "\" has fewer pixels than its size says");
     glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
         isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
     SetSampling(texture.filter(), texture.wrap());

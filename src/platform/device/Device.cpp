@@ -1,0 +1,144 @@
+#include "platform/device/Device.h"
+
+#include "platform/device/Window.h"
+#include "platform/io/File.h"
+#include "platform/io/Folders.h"
+#include "platform/runtime/Error.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+namespace orvex {
+namespace {
+
+using enum SystemLanguage;
+
+constexpr std::pair<std::string_view, SystemLanguage> LanguageCodes[] = {
+    {"af", Afrikaans}, {"ar", Arabic}, {"eu", Basque}, {"be", Belarusian}, {"bg", Bulgarian}, {"ca", Catalan},
+    {"zh", Chinese}, {"cs", Czech}, {"da", Danish}, {"nl", Dutch}, {"en", English}, {"et", Estonian}, {"fo", Faroese},
+    {"fi", Finnish}, {"fr", French}, {"de", German}, {"el", Greek}, {"he", Hebrew}, {"hu", Hungarian},
+    {"is", Icelandic}, {"id", Indonesian}, {"it", Italian}, {"ja", Japanese}, {"ko", Korean}, {"lv", Latvian},
+    {"lt", Lithuanian}, {"nb", Norwegian}, {"nn", Norwegian}, {"pl", Polish}, {"pt", Portuguese}, {"ro", Romanian},
+    {"ru", Russian}, {"sr", SerboCroatian}, {"hr", SerboCroatian}, {"sk", Slovak}, {"sl", Slovenian}, {"es", Spanish},
+    {"sv", Swedish}, {"th", Thai}, {"tr", Turkish}, {"uk", Ukrainian}, {"vi", Vietnamese}, {"C", English},
+    {"POSIX", English},
+};
+
+std::string s_clipboard;
+std::string s_lastOpenedUrl;
+
+SystemLanguage LanguageOf(std::string_view code, std::string_view region)
+{
+    if (code == "zh" && !region.empty())
+        return region == "CN" || region == "SG" ? ChineseSimplified : ChineseTraditional;
+    const auto* known = std::ranges::find(LanguageCodes, code, [](const auto& entry) { return entry.first; });
+    return known != std::end(LanguageCodes) ? known->second : Unknown;
+}
+
+void ReadLocale(DeviceInfo& info, std::string_view locale)
+{
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    const size_t split = locale.find_first_of("_-");
+    info.region = split != locale.npos && locale.size() - split == 3 ? locale.substr(split + 1) : "";
+    info.language = LanguageOf(locale.substr(0, split), info.region);
+}
+
+std::string_view SystemLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
+    }
+    return "C";
+}
+
+int ProcessorFrequency()
+{
+    int kilohertz = 0;
+    std::ifstream("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq") >> kilohertz;
+    return kilohertz / 1000;
+}
+
+DeviceInfo Probe()
+{
+    utsname system{};
+    uname(&system);
+    DeviceInfo info{
+        .model = system.machine,
+        .operatingSystem = std::string(system.sysname) + " " + system.release,
+        .processorCount = SDL_GetCPUCount(),
+        .processorFrequency = ProcessorFrequency(),
+        .memorySize = SDL_GetSystemRAM(),
+    };
+    ReadLocale(info, SystemLocale());
+    return info;
+}
+
+bool IsWebAddress(std::string_view url)
+{
+    const bool hasControl = std::ranges::any_of(url, [](unsigned char c) { return c < ' '; });
+    return !hasControl && (url.starts_with("http://") || url.starts_with("https://"));
+}
+
+} // namespace
+
+DeviceInfo& Device::info()
+{
+    static DeviceInfo info = Probe();
+    return info;
+}
+
+void Device::ApplyLocale(std::string_view locale)
+{
+    ReadLocale(info(), locale);
+}
+
+int64_t Device::FreeSpace()
+{
+    return Directory::FreeSpace(Folders::data());
+}
+
+std::string Device::clipboard()
+{
+    if (!Window::isOpen())
+        return s_clipboard;
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void Device::clipboard(const std::string& text)
+{
+    s_clipboard = text;
+    if (Window::isOpen())
+        SDL_SetClipboardText(text.c_str());
+}
+
+bool Device::OpenUrl(const std::string& url)
+{
+    if (!IsWebAddress(url))
+        return false;
+    s_lastOpenedUrl = url;
+    return !Window::isOpen() || SDL_OpenURL(url.c_str()) == 0;
+}
+
+const std::string& Device::lastOpenedUrl()
+{
+    return s_lastOpenedUrl;
+}
+
+std::string Device::ShareFile(const std::string& fileName, ByteView content)
+{
+    const std::string folder = Path::Combine(Folders::data(), "Shared");
+    const std::string path = Path::Combine(folder, Path::FileName(fileName));
+    Directory::Create(folder);
+    File::WriteAllBytes(path, content);
+    if (Window::isOpen())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Saved", path.c_str(), SDL_GL_GetCurrentWindow());
+    return path;
+}
+
+} // namespace orvex
