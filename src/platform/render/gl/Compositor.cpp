@@ -215,7 +215,7 @@ void Compositor::RunAfterCameraHooks(const Pass& pass)
     m_pass = pass;
     for (const auto& component : SceneManager::FindComponents<Component>()) {
         if (component && component->isActiveAndEnabled() && pass.camera)
-            Guard(*component, [&] { component->OnAfterCamera(*pass.camera); });
+            Guard({component.get(), "OnAfterCamera"}, [&] { component->OnAfterCamera(*pass.camera); });
     }
     m_pass.reset();
 }
