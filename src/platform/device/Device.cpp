@@ -18,14 +18,15 @@ namespace {
 using enum SystemLanguage;
 
 constexpr std::pair<std::string_view, SystemLanguage> LanguageCodes[] = {
-    {"af", Afrikaans}, {"ar", Arabic}, {"eu", Basque}, {"be", Belarusian}, {"bg", Bulgarian}, {"ca", Catalan},
-    {"zh", Chinese}, {"cs", Czech}, {"da", Danish}, {"nl", Dutch}, {"en", English}, {"et", Estonian}, {"fo", Faroese},
-    {"fi", Finnish}, {"fr", French}, {"de", German}, {"el", Greek}, {"he", Hebrew}, {"hu", Hungarian},
-    {"is", Icelandic}, {"id", Indonesian}, {"it", Italian}, {"ja", Japanese}, {"ko", Korean}, {"lv", Latvian},
-    {"lt", Lithuanian}, {"nb", Norwegian}, {"nn", Norwegian}, {"pl", Polish}, {"pt", Portuguese}, {"ro", Romanian},
-    {"ru", Russian}, {"sr", SerboCroatian}, {"hr", SerboCroatian}, {"sk", Slovak}, {"sl", Slovenian}, {"es", Spanish},
-    {"sv", Swedish}, {"th", Thai}, {"tr", Turkish}, {"uk", Ukrainian}, {"vi", Vietnamese}, {"C", English},
-    {"POSIX", English},
+    {"af", Afrikaans},  {"ar", Arabic},     {"eu", Basque},        {"be", Belarusian},    {"bg", Bulgarian},
+    {"ca", Catalan},    {"zh", Chinese},    {"cs", Czech},         {"da", Danish},        {"nl", Dutch},
+    {"en", English},    {"et", Estonian},   {"fo", Faroese},       {"fi", Finnish},       {"fr", French},
+    {"de", German},     {"el", Greek},      {"he", Hebrew},        {"hu", Hungarian},     {"is", Icelandic},
+    {"id", Indonesian}, {"it", Italian},    {"ja", Japanese},      {"ko", Korean},        {"lv", Latvian},
+    {"lt", Lithuanian}, {"nb", Norwegian},  {"nn", Norwegian},     {"pl", Polish},        {"pt", Portuguese},
+    {"ro", Romanian},   {"ru", Russian},    {"sr", SerboCroatian}, {"hr", SerboCroatian}, {"sk", Slovak},
+    {"sl", Slovenian},  {"es", Spanish},    {"sv", Swedish},       {"th", Thai},          {"tr", Turkish},
+    {"uk", Ukrainian},  {"vi", Vietnamese}, {"C", English},        {"POSIX", English},
 };
 
 std::string s_clipboard;

@@ -61,7 +61,7 @@ void ShowTextField(const std::optional<Rect>& field)
     const float scale = WindowSize().x / Screen::size().x;
     const auto toWindow = [&](float pixels) { return Math::RoundToInt(pixels * scale); };
     const SDL_Rect place{toWindow(field->x), toWindow(Screen::size().y - field->yMax()), toWindow(field->width),
-        toWindow(field->height)};
+                         toWindow(field->height)};
     SDL_SetTextInputRect(&place);
     SDL_StartTextInput();
 }
@@ -140,7 +140,8 @@ bool Window::isOpen()
 
 void Window::Run()
 {
-    while (RunFrame()) {}
+    while (RunFrame()) {
+    }
 }
 
 bool Window::RunFrame()

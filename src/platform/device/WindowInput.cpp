@@ -10,11 +10,13 @@ namespace {
 using Action = PointerInput::Action;
 
 constexpr std::pair<SDL_Keycode, Key> NamedKeys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_TAB, Key::Tab}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
-    {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift}, {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},
-    {SDLK_LALT, Key::Alt}, {SDLK_RALT, Key::Alt}, {SDLK_SPACE, Key::Space},
+    {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},        {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},      {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},        {SDLK_LSHIFT, Key::Shift},   {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LCTRL, Key::Control},  {SDLK_RCTRL, Key::Control},  {SDLK_LALT, Key::Alt},
+    {SDLK_RALT, Key::Alt},       {SDLK_SPACE, Key::Space},
 };
 
 Key KeyOf(SDL_Keycode code)
@@ -55,29 +57,17 @@ void WindowInput::Translate(const SDL_Event& event, Vector2 windowSize)
             PushMouse(action, event.button.which, event.button.x, event.button.y, windowSize);
         }
         break;
-    case SDL_MOUSEWHEEL:
-        Input::Push(WheelInput{{event.wheel.preciseX, event.wheel.preciseY}});
-        break;
-    case SDL_FINGERDOWN:
-        PushFinger(Action::Down, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
-        break;
-    case SDL_FINGERMOTION:
-        PushFinger(Action::Move, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
-        break;
-    case SDL_FINGERUP:
-        PushFinger(Action::Up, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
-        break;
+    case SDL_MOUSEWHEEL: Input::Push(WheelInput{{event.wheel.preciseX, event.wheel.preciseY}}); break;
+    case SDL_FINGERDOWN: PushFinger(Action::Down, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y}); break;
+    case SDL_FINGERMOTION: PushFinger(Action::Move, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y}); break;
+    case SDL_FINGERUP: PushFinger(Action::Up, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y}); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (const Key key = KeyOf(event.key.keysym.sym); key != Key::None)
             Input::Push(KeyInput{key, event.type == SDL_KEYDOWN});
         break;
-    case SDL_TEXTINPUT:
-        Input::Push(TextInput{event.text.text});
-        break;
-    case SDL_TEXTEDITING:
-        Input::Push(TextInput{event.edit.text, true});
-        break;
+    case SDL_TEXTINPUT: Input::Push(TextInput{event.text.text}); break;
+    case SDL_TEXTEDITING: Input::Push(TextInput{event.edit.text, true}); break;
     }
 }
 

@@ -12,18 +12,15 @@ float CoverageAt(ParticleLook look, Vector2 point)
     const float distance = point.magnitude();
     const float glow = Math::Clamp01(1 - distance);
     switch (look) {
-    case ParticleLook::Glow:
-        return Math::Clamp01(glow * glow * 1.6f);
-    case ParticleLook::Disc:
-        return Math::InverseLerp(1, 0.88f, distance);
+    case ParticleLook::Glow: return Math::Clamp01(glow * glow * 1.6f);
+    case ParticleLook::Disc: return Math::InverseLerp(1, 0.88f, distance);
     case ParticleLook::Ring:
         return Math::InverseLerp(1, 0.95f, distance) * std::pow(Math::InverseLerp(0.6f, 0.95f, distance), 3.0f);
     case ParticleLook::Star: {
         const float spikes = Math::InverseLerp(1, 0.7f, std::sqrt(std::abs(point.x)) + std::sqrt(std::abs(point.y)));
         return Math::Clamp01(spikes + glow * glow * glow);
     }
-    case ParticleLook::Square:
-        return Math::InverseLerp(1, 0.95f, Math::Max(std::abs(point.x), std::abs(point.y)));
+    case ParticleLook::Square: return Math::InverseLerp(1, 0.95f, Math::Max(std::abs(point.x), std::abs(point.y)));
     }
     return 0;
 }

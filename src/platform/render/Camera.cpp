@@ -102,7 +102,7 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 point) const
 {
     const Rect pixels = pixelRect();
     return {(point.x - pixels.x) / Math::Max(pixels.width, 1), (point.y - pixels.y) / Math::Max(pixels.height, 1),
-        point.z};
+            point.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 point) const

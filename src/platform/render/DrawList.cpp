@@ -27,7 +27,7 @@ void DrawList::AddMesh(const Renderer& renderer, const Material& material, const
 }
 
 std::span<FlatVertex> DrawList::AddQuads(const Renderer& renderer, const Material& material, const Texture* texture,
-    size_t quadCount, Stage stage)
+                                         size_t quadCount, Stage stage)
 {
     const size_t first = m_corners.size();
     m_corners.resize(first + quadCount * 4);

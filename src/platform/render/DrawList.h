@@ -37,7 +37,7 @@ public:
     /// Room for four corners a quad, in world space, to be filled before the next call. `texture` is used when the
     /// material has none.
     std::span<FlatVertex> AddQuads(const Renderer& renderer, const Material& material, const Texture* texture,
-        size_t quadCount, Stage stage = Stage::Blended);
+                                   size_t quadCount, Stage stage = Stage::Blended);
     void AddCanvas(const CanvasDraw& canvas);
 
     /// Opaque things by surface, so that they batch; blended ones by order and from far to near.
@@ -60,7 +60,7 @@ private:
 
 /// Makes four corners the rectangle that reaches `halfX` and `halfY` to each side of its centre.
 void FillQuad(std::span<FlatVertex> corners, Vector3 center, Vector3 halfX, Vector3 halfY, Color32 color,
-    Rect uv = {0, 0, 1, 1});
+              Rect uv = {0, 0, 1, 1});
 
 /// Makes quads a ribbon. `rungAt(index, along)` gives the two vertices across it at each joint, `along` from 0 to 1.
 template <class RungAt>

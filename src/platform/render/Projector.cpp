@@ -22,7 +22,7 @@ void Projector::Submit(DrawList& list) const
     const Vector3 center = node()->position().WithY(feet->position().y + Lift);
     const float radius = m_diameter / 2 * node()->worldScale().x;
     FillQuad(list.AddQuads(*this, drawnMaterial(), Texture::SoftDisc().get(), 1, DrawList::Stage::Decals), center,
-        Vector3::right * radius, Vector3::forward * radius, m_color);
+             Vector3::right * radius, Vector3::forward * radius, m_color);
 }
 
 } // namespace orvex

@@ -57,12 +57,9 @@ constexpr Property<float> FloatProperties[] = {
 constexpr Color DefaultRim{0.22f, 0.25f, 0.3f};
 
 constexpr Property<Color> ColorProperties[] = {
-    {Shading::Lit, "_EmissionColor", Color::black},
-    {Shading::Glow, "_DiffuseColor", Color::gray},
-    {Shading::Glow, "_SpecularColor", Color::gray},
-    {Shading::Glow, "_GlowColor", Color::white},
-    {Shading::Glow, "_RimColor", DefaultRim},
-    {Shading::Hero, "_Diffuse_Color", Color::gray},
+    {Shading::Lit, "_EmissionColor", Color::black}, {Shading::Glow, "_DiffuseColor", Color::gray},
+    {Shading::Glow, "_SpecularColor", Color::gray}, {Shading::Glow, "_GlowColor", Color::white},
+    {Shading::Glow, "_RimColor", DefaultRim},       {Shading::Hero, "_Diffuse_Color", Color::gray},
     {Shading::Hero, "_Rim_Color", DefaultRim},
 };
 

@@ -18,8 +18,8 @@ void SpriteRenderer::Submit(DrawList& list) const
     const Vector2 size = m_sprite->rect().size() / m_sprite->pixelsPerUnit();
     const Vector3 center = toWorld.MultiplyAffine(size / 2 - Vector2::Scale(size, m_sprite->pivot()));
     FillQuad(list.AddQuads(*this, drawnMaterial(), m_sprite->texture().get(), 1), center,
-        toWorld.MultiplyVector({size.x / 2, 0, 0}), toWorld.MultiplyVector({0, size.y / 2, 0}), m_color,
-        m_sprite->uvRect());
+             toWorld.MultiplyVector({size.x / 2, 0, 0}), toWorld.MultiplyVector({0, size.y / 2, 0}), m_color,
+             m_sprite->uvRect());
 }
 
 } // namespace orvex

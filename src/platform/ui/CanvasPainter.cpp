@@ -67,7 +67,7 @@ Vector2 CanvasPainter::SnapToPixel(Vector2 point) const
 
 FlatVertex CanvasPainter::Corner(Vector2 position, Vector2 uv, Color color) const
 {
-    return {m_placement.toCanvas.MultiplyAffine(position), uv, PackColor(color * m_placement.tint)};
+    return {m_placement.toCanvas.MultiplyAffine(position), uv, color * m_placement.tint};
 }
 
 void CanvasPainter::Begin(Ref<Texture> texture, Ref<Material> material)

@@ -175,7 +175,7 @@ void Compositor::DrawCamera(Camera& camera)
 }
 
 void Compositor::DrawIndirectly(const DrawList& list, const Pass& destination, float scale,
-    const PictureEffects::Selection& effects)
+                                const PictureEffects::Selection& effects)
 {
     Workspace& workspace = destination.camera->targetTexture() ? m_textureWorkspace : m_screenWorkspace;
     const int width = Math::Max(Math::RoundToInt(float(destination.area.width) * scale), 1);

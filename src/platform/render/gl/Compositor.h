@@ -40,7 +40,7 @@ private:
     DrawList ListFor(const Camera& camera, const Shader* replacement) const;
     void DrawCamera(Camera& camera);
     void DrawIndirectly(const DrawList& list, const Pass& destination, float scale,
-        const PictureEffects::Selection& effects);
+                        const PictureEffects::Selection& effects);
     void Paint(const DrawList& list, const Pass& pass);
     void RunAfterCameraHooks(const Pass& pass);
     Pass DestinationOf(Camera& camera);

@@ -41,7 +41,7 @@ SDL_Window* Start(const std::string& title, int width, int height, Uint32 flags)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_OPENGL | flags);
+                                          SDL_WINDOW_OPENGL | flags);
     if (!window)
         FailWithReason("The window cannot be opened");
     if (!SDL_GL_CreateContext(window))

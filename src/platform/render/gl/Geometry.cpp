@@ -14,7 +14,7 @@ void Point(Attribute attribute, GLint size, GLenum type, size_t stride, size_t o
 {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
-        reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset));
 }
 
 std::array<int, 3> PlaceOf(const MeshVertex& vertex)
@@ -143,7 +143,7 @@ void Batch::Draw()
 void DrawTriangles(size_t firstIndex, size_t indexCount)
 {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
     Statistics().drawCalls += 1;
     Statistics().triangles += static_cast<int>(indexCount / 3);
 }

@@ -26,7 +26,7 @@ void Upload(const Texture& texture, const TextureName& name)
     if (int64_t(texture.pixels().size()) < int64_t(texture.width()) * texture.height() * (isAlpha ? 1 : 4))
         Fail("The texture \"" + texture.name() + "\" has fewer pixels than its size says");
     glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
-        isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
+                 isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
     SetSampling(texture.filter(), texture.wrap());
     if (texture.filter() == TextureFilter::Mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -96,7 +96,7 @@ Target& Target::Prepare(Format format)
 }
 
 void Target::Attach(GLenum attachment, GLenum storage, const TextureName& texture,
-    const RenderbufferName& samples) const
+                    const RenderbufferName& samples) const
 {
     if (m_format.isMultisampled) {
         glBindRenderbuffer(GL_RENDERBUFFER, samples.id());
@@ -136,7 +136,7 @@ void Target::Blit(GLuint destination, GLbitfield buffers) const
     BindFramebuffer(destination, area());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.id());
     glBlitFramebuffer(0, 0, m_format.width, m_format.height, 0, 0, m_format.width, m_format.height, buffers,
-        GL_NEAREST);
+                      GL_NEAREST);
 }
 
 void Target::Read(std::span<uint8_t> pixels) const

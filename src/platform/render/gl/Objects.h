@@ -10,7 +10,8 @@
 namespace orvex::gl {
 
 /// Owns the name of a GL object, which is made on first use.
-template <auto Generate, auto Delete> class Name {
+template <auto Generate, auto Delete>
+class Name {
 public:
     Name() = default;
     Name(Name&& other) noexcept : m_id(std::exchange(other.m_id, 0)) {}

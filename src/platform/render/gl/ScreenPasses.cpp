@@ -104,7 +104,8 @@ Vector2 TexelOf(const Target& target)
     return {1 / size.x, 1 / size.y};
 }
 
-template <class Effect> Handle<Effect> Enabled(const Camera& camera, bool isAllowed)
+template <class Effect>
+Handle<Effect> Enabled(const Camera& camera, bool isAllowed)
 {
     const Handle<Effect> effect = camera.node()->GetComponent<Effect>();
     return isAllowed && effect && effect->enabled() ? effect : Handle<Effect>();
@@ -200,7 +201,7 @@ const Target& PictureEffects::Blur(const Target& picture, float threshold, float
     static Program shrink = CoverProgram(ShrinkSource);
     static Program blur = CoverProgram(BlurSource);
     const Target::Format format{Math::Max(picture.format().width / BlurShrink, 1),
-        Math::Max(picture.format().height / BlurShrink, 1)};
+                                Math::Max(picture.format().height / BlurShrink, 1)};
     m_smallScratch.Prepare(format);
     m_small.Prepare(format).Bind();
     shrink.Use().Set("texel", TexelOf(picture)).Set("threshold", threshold).Set("gain", gain);
