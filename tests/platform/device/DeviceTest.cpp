@@ -1,0 +1,37 @@
+#include "platform/device/Device.h"
+
+#include "platform/io/File.h"
+#include "tests/support/World.h"
+
+#include <gmock/gmock.h>
+
+namespace orvex {
+namespace {
+
+TEST(Device, ReadsLanguageAndRegionFromTheLocale)
+{
+    using enum SystemLanguage;
+    for (const auto& [locale, language, region] : {std::tuple{"ko_KR.UTF-8", Korean, "KR"}, {"th", Thai, ""},
+             {"zh_TW", ChineseTraditional, "TW"}, {"de_AT@euro", German, "AT"}, {"C.UTF-8", English, ""},
+             {"xx_YY", Unknown, "YY"}}) {
+        Device::ApplyLocale(locale);
+        EXPECT_EQ(Device::info().language, language) << locale;
+        EXPECT_EQ(Device::info().region, region) << locale;
+    }
+}
+
+TEST(Device, OpensOnlyWebAddressesAndSharesOnlyIntoItsOwnFolder)
+{
+    World world;
+    EXPECT_TRUE(Device::OpenUrl("https://localhost/terms?a=1&b=2"));
+    for (const char* refused : {"file:///etc/passwd", "--help", "javascript:go()", "http://a\nb", ""})
+        EXPECT_FALSE(Device::OpenUrl(refused)) << refused;
+    EXPECT_EQ(Device::lastOpenedUrl(), "https://localhost/terms?a=1&b=2");
+
+    const std::string path = Device::ShareFile("../../team.png", Bytes{1, 2});
+    EXPECT_THAT(path, testing::EndsWith("/Shared/team.png"));
+    EXPECT_EQ(File::Size(path), 2);
+}
+
+} // namespace
+} // namespace orvex
