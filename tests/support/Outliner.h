@@ -29,7 +29,7 @@ private:
         m_camera->clearMode(ClearMode::Nothing);
         m_camera->cullingMask(1 << OutlineLayer);
         for (const auto& [name, value] :
-            {std::pair{"_Outline", width}, {"_R", color.r}, {"_G", color.g}, {"_B", color.b}, {"_A", color.a}})
+             {std::pair{"_Outline", width}, {"_R", color.r}, {"_G", color.g}, {"_B", color.b}, {"_A", color.a}})
             Shader::SetGlobalFloat(name, value);
 
         node()->SetLayerInChildren(OutlineLayer);

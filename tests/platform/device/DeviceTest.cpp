@@ -11,9 +11,12 @@ namespace {
 TEST(Device, ReadsLanguageAndRegionFromTheLocale)
 {
     using enum SystemLanguage;
-    for (const auto& [locale, language, region] : {std::tuple{"ko_KR.UTF-8", Korean, "KR"}, {"th", Thai, ""},
-             {"zh_TW", ChineseTraditional, "TW"}, {"de_AT@euro", German, "AT"}, {"C.UTF-8", English, ""},
-             {"xx_YY", Unknown, "YY"}}) {
+    for (const auto& [locale, language, region] : {std::tuple{"ko_KR.UTF-8", Korean, "KR"},
+                                                   {"th", Thai, ""},
+                                                   {"zh_TW", ChineseTraditional, "TW"},
+                                                   {"de_AT@euro", German, "AT"},
+                                                   {"C.UTF-8", English, ""},
+                                                   {"xx_YY", Unknown, "YY"}}) {
         Device::ApplyLocale(locale);
         EXPECT_EQ(Device::info().language, language) << locale;
         EXPECT_EQ(Device::info().region, region) << locale;

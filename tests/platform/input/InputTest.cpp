@@ -20,7 +20,7 @@ TEST(Input, ADragPushedAtOnceShowsEveryPhaseInAFrameOfItsOwn)
     Input::Push(PointerInput{Action::Down, {50, 50}});
 
     for (const auto& [phase, x, deltaX] :
-        {std::tuple{Began, 10, 0}, {Moved, 30, 20}, {Ended, 30, 0}, {Began, 50, 0}, {Stationary, 50, 0}}) {
+         {std::tuple{Began, 10, 0}, {Moved, 30, 20}, {Ended, 30, 0}, {Began, 50, 0}, {Stationary, 50, 0}}) {
         world.Step();
         ASSERT_EQ(Input::touchCount(), 1);
         EXPECT_EQ(Input::GetTouch(0).phase, phase);
@@ -53,8 +53,11 @@ TEST(Input, TheMouseAndWheelStandInForPinchAndTwist)
 TEST(Input, TypingAndEditingKeysKeepTheirOrder)
 {
     World world;
-    for (const InputEvent& event : {InputEvent{TextInput{"ab"}}, {KeyInput{Key::Backspace}}, {KeyInput{Key::Backspace}},
-             {KeyInput{Key::Backspace, false}}, {TextInput{"ㅎ", true}}})
+    for (const InputEvent& event : {InputEvent{TextInput{"ab"}},
+                                    {KeyInput{Key::Backspace}},
+                                    {KeyInput{Key::Backspace}},
+                                    {KeyInput{Key::Backspace, false}},
+                                    {TextInput{"ㅎ", true}}})
         Input::Push(event);
 
     world.Step();

@@ -86,7 +86,7 @@ protected:
         const auto first = static_cast<uint32_t>(geometry.vertices.size());
         geometry.vertices.resize(first + 4);
         FillQuad(std::span(geometry.vertices).subspan(first), rect.center(), {rect.width / 2, 0, 0},
-            {0, rect.height / 2, 0}, color);
+                 {0, rect.height / 2, 0}, color);
         for (const uint32_t corner : {0, 1, 2, 0, 2, 3})
             geometry.indices.push_back(first + corner);
         canvas.geometry = &geometry;
@@ -333,8 +333,12 @@ TEST_F(Drawing, SpritesLinesTrailsParticlesAndShadowsAppearWhereTheyAre)
     line->SetColors(Color::green, Color::green);
     const auto sparks = Node::Create()->AddComponent<ParticleSystem>();
     sparks->node()->position({80, 20, 0});
-    static_cast<ParticleSettings&>(*sparks) = {.burst = 1, .speed = {}, .startSize = {10, 10}, .color = Color::blue,
-        .endTint = Color::white, .look = ParticleLook::Square};
+    static_cast<ParticleSettings&>(*sparks) = {.burst = 1,
+                                               .speed = {},
+                                               .startSize = {10, 10},
+                                               .color = Color::blue,
+                                               .endTint = Color::white,
+                                               .look = ParticleLook::Square};
     const auto trail = Node::Create()->AddComponent<WeaponTrail>();
     trail->SetBlade({0, 40, 0}, {0, 60, 0});
     trail->Activate();
