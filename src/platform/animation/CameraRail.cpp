@@ -1,0 +1,100 @@
+#include "platform/animation/CameraRail.h"
+
+#include "platform/runtime/Reflect.h"
+#include "platform/scene/Time.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr int kSamplesPerSegment = 8;
+constexpr int kRefinements = 14;
+constexpr float kTangentStep = 0.002f;
+
+Vector3 CatmullRom(Vector3 before, Vector3 from, Vector3 to, Vector3 after, float t)
+{
+    const Vector3 cubic = 3 * (from - to) + after - before;
+    const Vector3 square = 2 * before - 5 * from + 4 * to - after;
+    return from + 0.5f * t * (to - before + t * (square + t * cubic));
+}
+
+} // namespace
+
+REFLECT(CameraRail, Component)
+{
+    FIELDS(m_points, m_rider, m_lookTarget, m_duration, m_fraction, m_isPlaying);
+}
+
+void CameraRail::fraction(float value)
+{
+    m_fraction = Math::Clamp01(value);
+    PlaceRider();
+}
+
+Vector3 CameraRail::PositionAt(float fraction) const
+{
+    const int last = m_points.Count() - 1;
+    if (last < 1)
+        return node()->TransformPoint(m_points.Get(0));
+
+    const float along = Math::Clamp01(fraction) * float(last);
+    const int segment = Math::Min(Math::FloorToInt(along), last - 1);
+    const Vector3 from = m_points[segment];
+    const Vector3 to = m_points[segment + 1];
+    // Beyond its ends the path goes straight on.
+    const Vector3 before = m_points.Get(segment - 1, 2 * from - to);
+    const Vector3 after = m_points.Get(segment + 2, 2 * to - from);
+    return node()->TransformPoint(CatmullRom(before, from, to, after, along - float(segment)));
+}
+
+Vector3 CameraRail::DirectionAt(float fraction) const
+{
+    fraction = Math::Clamp01(fraction);
+    return (PositionAt(fraction + kTangentStep) - PositionAt(fraction - kTangentStep)).normalized();
+}
+
+float CameraRail::NearestFraction(Vector3 position) const
+{
+    float nearest = 0;
+    float nearestGap = Math::Infinity;
+    const auto consider = [&](float fraction) {
+        const float gap = (PositionAt(fraction) - position).sqrMagnitude();
+        if (gap < nearestGap) {
+            nearestGap = gap;
+            nearest = Math::Clamp01(fraction);
+        }
+    };
+
+    const int samples = Math::Max(m_points.Count() - 1, 1) * kSamplesPerSegment;
+    for (int i = 0; i <= samples; ++i)
+        consider(float(i) / float(samples));
+    float reach = 1 / float(samples);
+    for (int i = 0; i < kRefinements; ++i) {
+        reach /= 2;
+        const float middle = nearest;
+        consider(middle - reach);
+        consider(middle + reach);
+    }
+    return nearest;
+}
+
+void CameraRail::PlaceRider()
+{
+    if (!m_rider)
+        return;
+    m_rider->position(PositionAt(m_fraction));
+    if (m_lookPoint)
+        m_rider->LookAt(*m_lookPoint);
+    else if (m_lookTarget)
+        m_rider->LookAt(m_lookTarget->position());
+    else
+        m_rider->LookAt(m_rider->position() + DirectionAt(m_fraction));
+}
+
+void CameraRail::OnLateUpdate()
+{
+    if (m_isPlaying)
+        fraction(m_duration == 0 ? m_fraction : m_fraction + Time::deltaTime() / m_duration);
+}
+
+} // namespace orvex

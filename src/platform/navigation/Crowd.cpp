@@ -1,0 +1,161 @@
+#include "platform/navigation/Crowd.h"
+
+#include "platform/navigation/NavCorridor.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+
+namespace orvex {
+
+namespace {
+
+/// A longer frame is walked in several steps, so that nobody jumps past a corner or through a neighbour.
+constexpr float kLongestStep = 0.05f;
+constexpr int kMaxSteps = 200;
+/// How large a gap to a neighbour makes an agent begin to walk around it, and how sharply.
+constexpr float kLookAhead = 1.2f;
+constexpr float kSidestepStrength = 2;
+/// Overlapping agents part at no more than this speed, beyond what undoes their own walking.
+constexpr float kPartingSpeed = 3;
+constexpr float kToleratedOverlap = 0.01f;
+/// Spreads agents that stand on the very same point.
+constexpr float kGoldenAngle = 137.5f;
+
+List<Handle<NavAgent>> enabledAgents;
+
+const FrameStep step(Phase::Navigation, "navigation", [] { Crowd::Advance(Time::deltaTime()); });
+
+Vector3 Level(Vector3 v)
+{
+    return v.WithY(0);
+}
+
+} // namespace
+
+void Crowd::Add(NavAgent& agent)
+{
+    enabledAgents.Add(&agent);
+}
+
+void Crowd::Remove(NavAgent& agent)
+{
+    enabledAgents.Remove(&agent);
+}
+
+void Crowd::Advance(float seconds)
+{
+    if (seconds <= 0)
+        return;
+    Crowd crowd;
+    crowd.m_members.reserve(enabledAgents.size());
+    for (const Handle<NavAgent>& agent : enabledAgents) {
+        if (agent->isOnMesh()) {
+            const float radius = agent->m_radius * Math::Abs(agent->node()->worldScale().x);
+            crowd.m_members.push_back({agent.get(), radius, agent->m_avoidancePriority});
+        }
+    }
+
+    const int steps = Math::Min(Math::CeilToInt(seconds / kLongestStep), kMaxSteps);
+    for (int i = 0; i < steps; ++i)
+        crowd.Step(seconds / float(steps));
+}
+
+void Crowd::Step(float seconds)
+{
+    for (Member& member : m_members) {
+        const NavAgent& agent = *member.agent;
+        member.start = member.position = agent.m_corridor->position();
+        member.push = Vector3::zero;
+        member.isWalking = !agent.m_isStopped && !agent.hasArrived();
+    }
+    for (Member& member : m_members) {
+        if (member.isWalking)
+            Walk(member, seconds);
+    }
+    PushApart(seconds);
+    for (const Member& member : m_members)
+        Settle(member, seconds);
+}
+
+void Crowd::Walk(Member& member, float seconds) const
+{
+    NavAgent& agent = *member.agent;
+    const Vector3 toCorner = Level(agent.m_corridor->nextCorner() - member.start);
+    const Vector3 heading = toCorner.normalized();
+    const Vector3 direction = (heading + Sidestep(member, heading, toCorner.magnitude())).normalized();
+
+    // Only the pace has inertia: with any in the direction, a fast agent would circle its destination.
+    const float wanted = Math::Max(agent.m_speed, 0);
+    const float pace = Math::Min(agent.m_stride.magnitude() + agent.m_acceleration * seconds, wanted);
+    agent.m_stride = direction * pace;
+    member.position += direction * Math::Min(pace * seconds, agent.remainingDistance());
+}
+
+Vector3 Crowd::Sidestep(const Member& member, Vector3 heading, float distanceToCorner) const
+{
+    const Vector3 right(heading.z, 0, -heading.x);
+    float turn = 0;
+    for (const Member& other : m_members) {
+        const Vector3 offset = other.start - member.start;
+        const float ahead = offset.x * heading.x + offset.z * heading.z;
+        const float reach = member.radius + other.radius;
+        if (ahead <= 0 || ahead > Math::Min(reach + kLookAhead, distanceToCorner))
+            continue;
+        const float aside = Vector3::Dot(offset, right);
+        const bool keepsAhead =
+            other.isWalking && Vector3::Dot(other.agent->m_velocity, heading) > 0.8f * member.agent->m_speed;
+        if (Math::Abs(aside) >= reach || keepsAhead)
+            continue;
+
+        // Two that meet head on both keep to their right.
+        const float urgency = 1 - Math::Clamp01((ahead - reach) / kLookAhead);
+        const float cover = std::sqrt(1 - Math::Abs(aside) / reach);
+        turn += (aside > kToleratedOverlap ? -1.0f : 1.0f) * urgency * cover;
+    }
+    return right * (Math::Clamp(turn, -1, 1) * kSidestepStrength);
+}
+
+void Crowd::PushApart(float seconds)
+{
+    for (size_t i = 0; i < m_members.size(); ++i) {
+        for (size_t j = i + 1; j < m_members.size(); ++j) {
+            Member& a = m_members[i];
+            Member& b = m_members[j];
+            const Vector3 offset = b.position - a.position;
+            const float reach = a.radius + b.radius - kToleratedOverlap;
+            if (reach <= 0 || offset.sqrMagnitude() >= reach * reach)
+                continue;
+
+            Vector3 away = Level(offset).normalized();
+            if (away == Vector3::zero)
+                away = Quaternion::Euler(0, kGoldenAngle * float(i + j), 0) * Vector3::forward;
+            const float walked = Vector3::Distance(a.start, a.position) + Vector3::Distance(b.start, b.position);
+            const float depth =
+                Math::Min(reach + kToleratedOverlap - offset.magnitude(), walked + kPartingSpeed * seconds);
+            const float shareOfA = a.priority == b.priority ? 0.5f : a.priority > b.priority ? 1.0f : 0.0f;
+            a.push -= away * (depth * shareOfA);
+            b.push += away * (depth * (1 - shareOfA));
+        }
+    }
+}
+
+void Crowd::Settle(const Member& member, float seconds)
+{
+    NavAgent& agent = *member.agent;
+    if (member.isWalking || member.push != Vector3::zero) {
+        agent.m_corridor->SlideTo(member.position + member.push);
+        agent.PlaceNode();
+    }
+
+    if (member.isWalking && agent.m_turnSpeed > 0 && agent.m_stride != Vector3::zero) {
+        Node& node = *agent.node();
+        const Quaternion wanted = Quaternion::LookRotation(agent.m_stride);
+        node.rotation(Quaternion::RotateTowards(node.rotation(), wanted, agent.m_turnSpeed * seconds));
+    }
+
+    if (member.isWalking && !agent.hasArrived())
+        agent.m_velocity = (agent.m_corridor->position() - member.start) / seconds;
+    else
+        agent.Halt();
+}
+
+} // namespace orvex
