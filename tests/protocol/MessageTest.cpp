@@ -187,6 +187,25 @@ TEST(Message, MalformedInputIsAnInvalidMessage)
     EXPECT_THROW(P_ITEM_LIST_ACK::ParseFrom(Bytes{0x08, 100}), InvalidMessageError) << "no such result code";
 }
 
+TEST(Message, LargeMessagesSurviveTheEncoderGrowingItsBuffer)
+{
+    // Lines of many lengths, so that the buffer runs out inside records whose length takes one, two and three bytes.
+    for (const size_t length : {1, 100, 3'000, 70'000}) {
+        auto log = P_CHAT_GUILD_LOG_ACK::CreateBuilder().SetResult(RC_SUCCESS);
+        auto line = P_CHAT_GUILD_LOG_ACK::Types::S_CHAT_GUILD_LOG::CreateBuilder();
+        line.SetChatType(EGuildChatLogType::NORMAL_CHAT).SetGuid(-1).SetNick("Ann").SetMessage(std::string(length, 'x'));
+        for (size_t total = 0; total < 100'000; total += length + 30)
+            log.AddChatList(line.SetChatTime(static_cast<int32_t>(total)));
+        EXPECT_TRUE(P_CHAT_GUILD_LOG_ACK::ParseFrom(log.Build().ToByteArray()) == log.Build()) << length;
+    }
+}
+
+TEST(Message, RecordThatArrivesInPiecesIsCompleteOnceMerged)
+{
+    const auto reply = P_KESTREL_GET_ACK::ParseFrom(Bytes{0x08, 0, 0x22, 2, 0x08, 7, 0x22, 2, 0x10, 9});
+    EXPECT_EQ(reply.UseItem(), Item(7, 9));
+}
+
 TEST(Message, DelimitedParseReadsItsOwnBytesOnly)
 {
     std::stringstream stream;

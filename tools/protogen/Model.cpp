@@ -5,8 +5,10 @@
 namespace orvex::protogen {
 namespace {
 
-/// The runtime keeps the presence of a message's fields in one 64-bit word.
-constexpr int MaxFields = 64;
+/// The runtime keeps the presence of a message's fields in one 64-bit word, and needs a bit to spare.
+constexpr int MaxFields = 63;
+/// The largest whose tag fits the two bytes that the runtime keeps of it.
+constexpr int MaxFieldNumber = 2047;
 
 void Collect(const Descriptor& message, std::vector<const Descriptor*>& messages)
 {
@@ -27,6 +29,8 @@ std::string FindProblem(const Descriptor& message, const EnumDescriptor& packetI
     for (const FieldDescriptor* field : FieldsOf(message)) {
         if (KindName(*field).empty() || field->is_packed() || field->has_default_value())
             return "has a field, " + field->name() + ", whose type, packing or default is not supported";
+        if (field->number() > MaxFieldNumber)
+            return "has a field number above " + std::to_string(MaxFieldNumber);
     }
     return {};
 }

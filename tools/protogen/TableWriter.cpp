@@ -1,7 +1,6 @@
 #include "tools/protogen/TableWriter.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace orvex::protogen {
 namespace {
@@ -25,9 +24,9 @@ bool IsRequired(const FieldDescriptor& field)
     return field.is_required();
 }
 
-bool IsOneVarint(const FieldDescriptor& field)
+bool IsInt32(const FieldDescriptor& field)
 {
-    return !field.is_repeated() && WireTypeOf(field) == VarintWireType;
+    return KindName(field) == "Int32";
 }
 
 bool IsAllocated(const FieldDescriptor& field)
@@ -57,11 +56,21 @@ void WriteEnumTable(Printer& out, const EnumDescriptor& enumeration)
               enumeration.name());
 }
 
+/// The initialisers of a field's `tag`, `encodedTag` and `encodedTagSize`.
+std::string TagColumns(const FieldDescriptor& field)
+{
+    constexpr int ContinuationBit = 0x80;
+    const int tag = field.number() << 3 | WireTypeOf(field);
+    if (tag < ContinuationBit)
+        return std::to_string(tag) + ", {" + std::to_string(tag) + "}, 1";
+    return std::to_string(tag) + ", {" + std::to_string(tag % ContinuationBit + ContinuationBit) + ", " +
+           std::to_string(tag / ContinuationBit) + "}, 2";
+}
+
 void WriteFieldRow(Printer& out, const FieldDescriptor& field)
 {
-    const uint32_t tag = static_cast<uint32_t>(field.number()) << 3 | static_cast<uint32_t>(WireTypeOf(field));
-    out.Print("    {$tag$, FieldKind::$kind$, \"$name$\"sv", "tag", std::to_string(tag), "kind", KindName(field),
-              "name", field.name());
+    out.Print("    {$tag$, FieldKind::$kind$, \"$name$\"sv", "tag", TagColumns(field), "kind", KindName(field), "name",
+              field.name());
     if (field.enum_type())
         out.Print(", &$type$_Schema", "type", field.enum_type()->name());
     if (field.message_type())
@@ -88,11 +97,11 @@ void WriteMessageTable(Printer& out, const Descriptor& message)
         {"name", SchemaName(message)},
         {"fields", fields},
         {"required", FieldSet(message, IsRequired)},
-        {"varints", FieldSet(message, IsOneVarint)},
-        {"allocated", FieldSet(message, IsAllocated)},
+        {"int32s", FieldSet(message, IsInt32)},
+{"allocated", FieldSet(message, IsAllocated)},
     };
     out.Print(variables, "constinit const MessageSchema $class$::Schema = {\n"
-                         "    \"$name$\"sv, $fields$, $required$, $varints$, $allocated$};\n\n");
+                         "    \"$name$\"sv, $fields$, $required$, $int32s$, $allocated$};\n\n");
 }
 
 void WriteCatalogue(Printer& out, const std::vector<const Descriptor*>& messages, const EnumDescriptor& packetIds)

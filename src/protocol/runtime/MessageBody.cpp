@@ -1,11 +1,9 @@
 #include "protocol/runtime/MessageBody.h"
 
-#include <new>
-
 namespace orvex {
 namespace {
 
-void FreeValue(const FieldSchema& field, FieldSlot& slot)
+[[gnu::always_inline]] inline void FreeValue(const FieldSchema& field, FieldSlot& slot)
 {
     switch (field.kind) {
     case FieldKind::String: delete slot.text; break;
@@ -59,11 +57,6 @@ void MergeFields(const MessageSchema& schema, MessageBody& target, const Message
 }
 
 } // namespace
-
-MessageBody* MessageBody::Create(const MessageSchema& schema)
-{
-    return new (::operator new(sizeof(MessageBody) + schema.fields.size() * sizeof(FieldSlot))) MessageBody;
-}
 
 MessageBody* MessageBody::Retain(MessageBody* body)
 {
@@ -139,14 +132,6 @@ std::string& MessageBody::EnsureText(int index)
         slot(index).text = new std::string;
     present |= Bit(index);
     return *slot(index).text;
-}
-
-MessageBody*& MessageBody::EnsureRecord(int index)
-{
-    if (!Has(index))
-        slot(index).record = nullptr;
-    present |= Bit(index);
-    return slot(index).record;
 }
 
 void* MessageBody::EnsureList(const FieldSchema& field, int index)

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <bit>
+#include <new>
 
 namespace orvex {
 
@@ -25,7 +26,10 @@ struct MessageBody {
     using FieldSet = MessageSchema::FieldSet;
     static constexpr int32_t UnknownSize = -1;
 
-    static MessageBody* Create(const MessageSchema& schema);
+    static MessageBody* Create(const MessageSchema& schema)
+    {
+        return new (::operator new(sizeof(MessageBody) + schema.fields.size() * sizeof(FieldSlot))) MessageBody;
+    }
     static MessageBody* Retain(MessageBody* body);
     static void Release(const MessageSchema& schema, MessageBody* body);
     /// Makes `body` one that nobody else refers to, by creating or copying it, and forgets its encoded size.
@@ -51,12 +55,18 @@ struct MessageBody {
         present |= Bit(index);
     }
     std::string& EnsureText(int index);
-    MessageBody*& EnsureRecord(int index);
+    MessageBody*& EnsureRecord(int index)
+    {
+        if (!Has(index))
+            slot(index).record = nullptr;
+        present |= Bit(index);
+        return slot(index).record;
+    }
     void* EnsureList(const FieldSchema& field, int index);
     void Clear(const FieldSchema& field, int index);
 
     std::atomic<int32_t> references = 1;
-    mutable std::atomic<int32_t> memoizedSerializedSize = UnknownSize;
+    std::atomic<int32_t> memoizedSerializedSize = UnknownSize;
     /// A list counts as present once it is allocated, even while it is empty.
     FieldSet present = 0;
 };

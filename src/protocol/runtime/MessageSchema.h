@@ -39,12 +39,14 @@ struct RecordListOperations {
 };
 
 struct FieldSchema {
-    uint32_t number() const { return tag >> 3; }
     bool IsOneVarint() const { return kind <= FieldKind::Enum; }
     bool IsList() const { return kind >= FieldKind::Int32List; }
 
     /// The field's number times 8, plus its wire type.
     uint32_t tag;
+    /// The tag as a varint, ready to be copied.
+    uint8_t encodedTag[2];
+    uint8_t encodedTagSize;
     FieldKind kind;
     std::string_view name;
     const EnumSchema* enumeration = nullptr;
@@ -61,8 +63,8 @@ struct MessageSchema {
     /// In ascending order of number. A field's position here is its index.
     std::span<const FieldSchema> fields;
     FieldSet required;
-    /// The fields that are written as a single varint.
-    FieldSet varints;
+    /// The single int32 fields.
+    FieldSet int32s;
     /// The fields whose value lives in an allocation of its own: strings, records and lists.
     FieldSet allocated;
 };

@@ -32,14 +32,48 @@ constexpr uint64_t WithWireType(uint64_t tag, WireType type)
 /// The bytes that are still to be read. It is passed by value wherever it can be, which keeps it in registers.
 struct Input {
     bool AtEnd() const { return position == end; }
+    std::string_view text() const { return {reinterpret_cast<const char*>(position), static_cast<size_t>(end - position)}; }
 
-    uint64_t ReadVarint()
+    [[gnu::always_inline]] uint64_t ReadVarint()
     {
         if (position != end && *position >= 0) [[likely]]
             return static_cast<uint64_t>(*position++);
-        const auto [value, next] = ReadLongVarint(*this);
-        position = next;
-        return value;
+        // Spelt out because protozero's reader is a call, which costs a tenth of the time that a hero list takes.
+        uint64_t value = 0;
+        const ptrdiff_t available = end - position;
+#pragma unroll
+        for (int i = 0; i < protozero::max_varint_length; ++i) {
+            if (i == available)
+                break;
+            value |= static_cast<uint64_t>(position[i] & 0x7F) << (7 * i);
+            if (position[i] >= 0) {
+                position += i + 1;
+                return value;
+            }
+        }
+        Reject("a varint is cut short or longer than ten bytes");
+    }
+
+    uint32_t ReadFixed32()
+    {
+        static_assert(std::endian::native == std::endian::little);
+        uint32_t bits;
+        std::memcpy(&bits, Take(sizeof bits).position, sizeof bits);
+        return bits;
+    }
+
+    /// Steps over the field's tag if that is what comes next.
+    bool SkipTag(const FieldSchema& field)
+    {
+        if (end - position < 2 || static_cast<uint8_t>(position[0]) != field.encodedTag[0])
+            return false;
+        if (position[0] < 0) [[unlikely]] {
+            if (static_cast<uint8_t>(position[1]) != field.encodedTag[1])
+                return false;
+            ++position;
+        }
+        ++position;
+        return true;
     }
 
     Input Take(uint64_t count)
@@ -50,18 +84,7 @@ struct Input {
         return {position - count, position};
     }
 
-    Input TakeDelimited() { return Take(ReadVarint()); }
-
-    static std::pair<uint64_t, const signed char*> ReadLongVarint(Input input)
-    {
-        try {
-            const char* next = reinterpret_cast<const char*>(input.position);
-            const uint64_t value = protozero::decode_varint(&next, reinterpret_cast<const char*>(input.end));
-            return {value, reinterpret_cast<const signed char*>(next)};
-        } catch (const protozero::exception&) {
-            Reject("a varint is cut short or longer than ten bytes");
-        }
-    }
+    [[gnu::always_inline]] Input TakeDelimited() { return Take(ReadVarint()); }
 
     // Signed, so that a varint's continuation bit is the byte's sign.
     const signed char* position;
@@ -104,13 +127,30 @@ Input SkipField(Input input, uint64_t tag, int depth)
 }
 
 /// The index of the field that a tag belongs to, or the number of fields when there is none.
-size_t FindField(const MessageSchema& schema, uint64_t tag)
+size_t FindField(const MessageSchema& schema, uint64_t tag, size_t likelyIndex)
 {
+    if (likelyIndex < schema.fields.size() && schema.fields[likelyIndex].tag == tag)
+        return likelyIndex;
+
     const auto isTagOf = [tag](const FieldSchema& field) {
         return tag == field.tag ||
                (field.kind == FieldKind::Int32List && tag == WithWireType(field.tag, WireType::LengthDelimited));
     };
     return std::ranges::find_if(schema.fields, isTagOf) - schema.fields.begin();
+}
+
+/// Most of what travels is int32 fields in their declared order. This reads as many as follow from `index` on, and
+/// leaves anything else to the general reader.
+void ReadInt32Run(const MessageSchema& schema, MessageBody& body, Input& input, size_t& index)
+{
+    const size_t first = index;
+    const FieldSchema* fields = schema.fields.data();
+    FieldSlot* slots = &body.slot(0);
+    // The run ends at the first field that is not an int32; the set has no bits beyond the last field.
+    const size_t last = first + std::countr_one(schema.int32s >> first);
+    for (; index < last && input.SkipTag(fields[index]); ++index)
+        slots[index].bits = Narrow(FieldKind::Int32, input.ReadVarint());
+    body.present |= MessageBody::Bit(static_cast<int>(index)) - MessageBody::Bit(static_cast<int>(first));
 }
 
 Input ReadNumbers(Input input, uint64_t tag, List<int32_t>& numbers)
@@ -124,70 +164,66 @@ Input ReadNumbers(Input input, uint64_t tag, List<int32_t>& numbers)
     return input;
 }
 
-void ReadFields(const MessageSchema& schema, MessageBody*& target, Input input, int depth);
+class Decoder {
+public:
+    void ReadFields(const MessageSchema& schema, MessageBody*& target, Input input)
+    {
+        CheckNesting(m_depth++);
+        MessageBody& body = target ? MessageBody::Unshare(schema, target) : *(target = MessageBody::Create(schema));
 
-/// Reads one occurrence of a field of any kind, and returns the input after it.
-[[gnu::noinline]] Input ReadField(const FieldSchema& field, int index, MessageBody& body, Input input, uint64_t tag,
-                                  int depth)
-{
-    switch (field.kind) {
-    case FieldKind::Enum:
-        // A number that the enumeration does not name is dropped like an unknown field.
-        if (const uint64_t bits = Narrow(field.kind, input.ReadVarint());
-            field.enumeration->Find(static_cast<int32_t>(bits)))
-            body.SetBits(index, bits);
-        break;
-    case FieldKind::Float: {
-        static_assert(std::endian::native == std::endian::little);
-        uint32_t bits;
-        std::memcpy(&bits, input.Take(sizeof bits).position, sizeof bits);
-        body.SetBits(index, bits);
-        break;
-    }
-    case FieldKind::String: {
-        const Input text = input.TakeDelimited();
-        body.EnsureText(index).assign(reinterpret_cast<const char*>(text.position), text.end - text.position);
-        break;
-    }
-    case FieldKind::Record:
-        ReadFields(*field.record, body.EnsureRecord(index), input.TakeDelimited(), depth + 1);
-        break;
-    case FieldKind::Int32List:
-        return ReadNumbers(input, tag, *static_cast<List<int32_t>*>(body.EnsureList(field, index)));
-    case FieldKind::RecordList: {
-        WireMessage& record = field.list->append(body.EnsureList(field, index));
-        ReadFields(*field.record, MessageBody::Of(record), input.TakeDelimited(), depth + 1);
-        break;
-    }
-    default: body.SetBits(index, Narrow(field.kind, input.ReadVarint())); break;
-    }
-    return input;
-}
+        // Senders write in order of field number, so the next field is nearly always the one after the last.
+        for (size_t index = 0;;) {
+            ReadInt32Run(schema, body, input, index);
+            if (input.AtEnd())
+                break;
 
-void ReadFields(const MessageSchema& schema, MessageBody*& target, Input input, int depth)
-{
-    CheckNesting(depth);
-    MessageBody& body = MessageBody::Unshare(schema, target);
-    const std::span<const FieldSchema> fields = schema.fields;
-
-    // Senders write in order of field number, so the next field is nearly always the one after the last.
-    for (size_t index = 0; !input.AtEnd(); ++index) {
-        const uint64_t tag = input.ReadVarint();
-        if (index >= fields.size() || fields[index].tag != tag) [[unlikely]] {
-            index = FindField(schema, tag);
-            if (index == fields.size()) {
-                input = SkipField(input, tag, depth);
-                continue;
+            const uint64_t tag = input.ReadVarint();
+            index = FindField(schema, tag, index);
+            if (index == schema.fields.size()) {
+                input = SkipField(input, tag, m_depth);
+            } else {
+                input = ReadField(schema.fields[index], static_cast<int>(index), body, input, tag);
+                ++index;
             }
         }
 
-        // Most fields are of this one kind, which is worth reading without a call.
-        if (fields[index].kind == FieldKind::Int32) [[likely]]
-            body.SetBits(static_cast<int>(index), Narrow(FieldKind::Int32, input.ReadVarint()));
-        else
-            input = ReadField(fields[index], static_cast<int>(index), body, input, tag, depth);
+        m_sawAllRequired &= (body.present & schema.required) == schema.required;
+        --m_depth;
     }
-}
+
+    bool sawAllRequired() const { return m_sawAllRequired; }
+
+private:
+    /// Reads the value of a field of any kind, and returns the input after it.
+    Input ReadField(const FieldSchema& field, int index, MessageBody& body, Input input, uint64_t tag)
+    {
+        switch (field.kind) {
+        case FieldKind::Enum:
+            // A number that the enumeration does not name is dropped like an unknown field.
+            if (const uint64_t bits = Narrow(field.kind, input.ReadVarint());
+                field.enumeration->Find(static_cast<int32_t>(bits)))
+                body.SetBits(index, bits);
+            break;
+        case FieldKind::Float: body.SetBits(index, input.ReadFixed32()); break;
+        case FieldKind::String: body.EnsureText(index) = input.TakeDelimited().text(); break;
+        case FieldKind::Record: ReadFields(*field.record, body.EnsureRecord(index), input.TakeDelimited()); break;
+        case FieldKind::Int32List:
+            return ReadNumbers(input, tag, *static_cast<List<int32_t>*>(body.EnsureList(field, index)));
+        case FieldKind::RecordList: {
+            void* list = body.EnsureList(field, index);
+            do {
+                ReadFields(*field.record, MessageBody::Of(field.list->append(list)), input.TakeDelimited());
+            } while (input.SkipTag(field));
+            break;
+        }
+        default: body.SetBits(index, Narrow(field.kind, input.ReadVarint())); break;
+        }
+        return input;
+    }
+
+    int m_depth = 0;
+    bool m_sawAllRequired = true;
+};
 
 void CheckSize(uint64_t size)
 {
@@ -211,10 +247,12 @@ Bytes ReadUpTo(std::istream& input, size_t limit)
 
 } // namespace
 
-void DecodeFields(const MessageSchema& schema, MessageBody*& body, ByteView data)
+bool DecodeFields(const MessageSchema& schema, MessageBody*& body, ByteView data)
 {
     CheckSize(data.size());
-    ReadFields(schema, body, InputOf(data), 0);
+    Decoder decoder;
+    decoder.ReadFields(schema, body, InputOf(data));
+    return decoder.sawAllRequired();
 }
 
 Bytes ReadEncodedMessage(std::istream& input)

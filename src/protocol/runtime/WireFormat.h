@@ -6,12 +6,12 @@
 
 namespace orvex {
 
-/// Merges the encoded fields into `body`, without asking whether it is complete afterwards.
-void DecodeFields(const MessageSchema& schema, MessageBody*& body, ByteView data);
+/// Merges the encoded fields into `body`. Returns true when the message and each record read were seen to have their
+/// required fields. After false it may still be complete, because a record can arrive in several pieces.
+bool DecodeFields(const MessageSchema& schema, MessageBody*& body, ByteView data);
 
-size_t EncodedSize(const MessageSchema& schema, const MessageBody* body);
-/// Writes `EncodedSize` bytes and returns their end.
-uint8_t* EncodeFields(const MessageSchema& schema, const MessageBody* body, uint8_t* output);
+/// Appends the encoding, in one allocation at most.
+void EncodeFields(const MessageSchema& schema, const MessageBody* body, Bytes& output);
 
 /// Reads all that is left of the stream.
 Bytes ReadEncodedMessage(std::istream& input);

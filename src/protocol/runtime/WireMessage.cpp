@@ -128,8 +128,7 @@ void WireMessage::ShareField(const WireMessage& owner, int index)
 WireMessage WireMessage::Parse(const MessageSchema& schema, ByteView data)
 {
     WireMessage message(schema);
-    DecodeFields(schema, message.m_body, data);
-    if (!message.IsInitialized()) {
+    if (!DecodeFields(schema, message.m_body, data) && !message.IsInitialized()) {
         throw InvalidMessageError("Invalid message: " + std::string(schema.name) + " lacks the required field " +
                                   MessageBody::FindMissingField(schema, message.m_body));
     }
@@ -153,7 +152,12 @@ bool WireMessage::IsInitialized() const
 
 int32_t WireMessage::SerializedSize() const
 {
-    return static_cast<int32_t>(EncodedSize(*m_schema, m_body));
+    if (!m_body)
+        return 0;
+    std::atomic<int32_t>& size = m_body->memoizedSerializedSize;
+    if (size == MessageBody::UnknownSize)
+        size = static_cast<int32_t>(ToByteArray().size());
+    return size;
 }
 
 Bytes WireMessage::ToByteArray() const
@@ -165,10 +169,7 @@ Bytes WireMessage::ToByteArray() const
 
 void WireMessage::WriteTo(Bytes& output) const
 {
-    const size_t start = output.size();
-    output.resize(start + EncodedSize(*m_schema, m_body));
-    if (EncodeFields(*m_schema, m_body, output.data() + start) != output.data() + output.size())
-        Fail(std::string(m_schema->name) + " did not encode to its computed size");
+    EncodeFields(*m_schema, m_body, output);
 }
 
 void WireMessage::WriteTo(std::ostream& output) const
