@@ -31,15 +31,16 @@ TEST(Message, TypedAccessorsReachTheirOwnFields)
     const auto change = P_LOBBY_UI_CHANGE_REQ::CreateBuilder().SetLobbyUiType(ELobbyUiType::LOBBY_3D).SetGuid(5);
     EXPECT_EQ(change.Build().ToByteArray(), (Bytes{0x08, 5, 0x10, 3}));
 
-    const auto sent = P_LOGIN_ACK::CreateBuilder()
-                          .SetResult(RC_SUCCESS)
-                          .SetGuid(INT64_MIN)
-                          .SetLeaderId(-1)
-                          .SetNick("Zoë")
-                          .SetIsNickSet(false)
-                          .SetQuestInitTime(
-                              S_QUEST_INIT_TIME::CreateBuilder().SetDayInitTime(1).SetWeekInitTime(2).SetEventInitTime(3))
-                          .Build();
+    const auto sent =
+        P_LOGIN_ACK::CreateBuilder()
+            .SetResult(RC_SUCCESS)
+            .SetGuid(INT64_MIN)
+            .SetLeaderId(-1)
+            .SetNick("Zoë")
+            .SetIsNickSet(false)
+            .SetQuestInitTime(
+                S_QUEST_INIT_TIME::CreateBuilder().SetDayInitTime(1).SetWeekInitTime(2).SetEventInitTime(3))
+            .Build();
     const auto login = P_LOGIN_ACK::ParseFrom(sent.ToByteArray());
     EXPECT_EQ(login.Guid(), INT64_MIN);
     EXPECT_EQ(login.LeaderId(), -1);
@@ -145,13 +146,13 @@ TEST(Message, EqualityGoesByPresenceValueAndOrder)
 TEST(Message, PackedListsAndUnknownFieldsAreReadButNotWrittenBack)
 {
     const Bytes received = {
-        0x12, 2,    1,    2,             // Slot, packed
-        0x18, 0x80, 1,                   // unknown varint
-        0x21, 1,    2,    3, 4, 5, 6, 7, 8, // unknown 64 bits
-        0x2A, 1,    0,                   // unknown length-delimited
-        0x33, 0x3B, 0x3C, 0x08, 7, 0x34, // unknown group, holding a group and a field 1 of its own
-        0x3D, 1,    2,    3, 4,          // unknown 32 bits
-        0x10, 3,    0x08, 5,             // Slot, then Guid
+        0x12, 2,    1,    2,                      // Slot, packed
+        0x18, 0x80, 1,                            // unknown varint
+        0x21, 1,    2,    3,    4, 5,    6, 7, 8, // unknown 64 bits
+        0x2A, 1,    0,                            // unknown length-delimited
+        0x33, 0x3B, 0x3C, 0x08, 7, 0x34,          // unknown group, holding a group and a field 1 of its own
+        0x3D, 1,    2,    3,    4,                // unknown 32 bits
+        0x10, 3,    0x08, 5,                      // Slot, then Guid
     };
     const auto select = P_POWER_BOARD_SELECT_REQ::ParseFrom(received);
     EXPECT_EQ(select.SlotList(), (List<int32_t>{1, 2, 3}));
@@ -193,7 +194,10 @@ TEST(Message, LargeMessagesSurviveTheEncoderGrowingItsBuffer)
     for (const size_t length : {1, 100, 3'000, 70'000}) {
         auto log = P_CHAT_GUILD_LOG_ACK::CreateBuilder().SetResult(RC_SUCCESS);
         auto line = P_CHAT_GUILD_LOG_ACK::Types::S_CHAT_GUILD_LOG::CreateBuilder();
-        line.SetChatType(EGuildChatLogType::NORMAL_CHAT).SetGuid(-1).SetNick("Ann").SetMessage(std::string(length, 'x'));
+        line.SetChatType(EGuildChatLogType::NORMAL_CHAT)
+            .SetGuid(-1)
+            .SetNick("Ann")
+            .SetMessage(std::string(length, 'x'));
         for (size_t total = 0; total < 100'000; total += length + 30)
             log.AddChatList(line.SetChatTime(static_cast<int32_t>(total)));
         EXPECT_TRUE(P_CHAT_GUILD_LOG_ACK::ParseFrom(log.Build().ToByteArray()) == log.Build()) << length;

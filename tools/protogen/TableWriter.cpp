@@ -98,7 +98,7 @@ void WriteMessageTable(Printer& out, const Descriptor& message)
         {"fields", fields},
         {"required", FieldSet(message, IsRequired)},
         {"int32s", FieldSet(message, IsInt32)},
-{"allocated", FieldSet(message, IsAllocated)},
+        {"allocated", FieldSet(message, IsAllocated)},
     };
     out.Print(variables, "constinit const MessageSchema $class$::Schema = {\n"
                          "    \"$name$\"sv, $fields$, $required$, $int32s$, $allocated$};\n\n");

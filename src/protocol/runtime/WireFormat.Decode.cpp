@@ -32,7 +32,10 @@ constexpr uint64_t WithWireType(uint64_t tag, WireType type)
 /// The bytes that are still to be read. It is passed by value wherever it can be, which keeps it in registers.
 struct Input {
     bool AtEnd() const { return position == end; }
-    std::string_view text() const { return {reinterpret_cast<const char*>(position), static_cast<size_t>(end - position)}; }
+    std::string_view text() const
+    {
+        return {reinterpret_cast<const char*>(position), static_cast<size_t>(end - position)};
+    }
 
     [[gnu::always_inline]] uint64_t ReadVarint()
     {
