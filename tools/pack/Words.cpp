@@ -1,0 +1,44 @@
+#include "tools/pack/Words.h"
+
+#include <algorithm>
+
+namespace orvex::pack {
+
+std::string_view Trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(blanks);
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::vector<std::string> SplitWords(std::string_view text, std::string_view separators)
+{
+    std::vector<std::string> words;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find_first_of(separators), text.size());
+        if (const std::string_view word = Trimmed(text.substr(0, end)); !word.empty())
+            words.emplace_back(word);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return words;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string PadWithZeros(const std::string& digits, size_t width)
+{
+    return std::string(width - std::min(width, digits.size()), '0') + digits;
+}
+
+std::string NumberText(double number)
+{
+    char text[512];
+    return {text, std::to_chars(text, std::end(text), number, std::chars_format::fixed).ptr};
+}
+
+} // namespace orvex::pack
