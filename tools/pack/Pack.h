@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Bytes.h"
 #include "platform/runtime/Ref.h"
-#include "platform/runtime/TypeInfo.h"
+#include "platform/runtime/Value.h"
 #include "platform/scene/Asset.h"
 #include "tools/pack/Source.h"
 
@@ -17,6 +17,10 @@ namespace kind {
 inline constexpr std::string_view Asset = "asset";
 inline constexpr std::string_view Text = "text";
 inline constexpr std::string_view Window = "window";
+/// A method that something calls by name: "UIShop.OnClickBuy", or "OnClickBuy" for that of any class.
+inline constexpr std::string_view Call = "call";
+/// A reflected class of the platform, as opposed to one of the game.
+inline constexpr std::string_view PlatformClass = "platform-class";
 } // namespace kind
 
 /// What a maker hands its work to. Paths are the ones the game loads by: "010_Bundles/Icon/Gold.png". Which bundle a
@@ -60,11 +64,17 @@ public:
     /// Declares that a name exists. Adding an asset provides its path.
     virtual void Provide(std::string_view kind, const std::string& name) = 0;
 
+    /// Whether a name has been provided so far.
+    virtual bool Has(std::string_view kind, const std::string& name) const = 0;
+
     /// Declares that a name must exist once all makers have run, unless content/pending.txt lists it.
     virtual void Need(std::string_view kind, const std::string& name, const Place& place) = 0;
 
     /// Reports a fault and goes on. The run fails at its end.
     virtual void Report(const Place& place, const std::string& reason) = 0;
+
+    /// Reports something that is left out. It fails the run too, but not a draft.
+    virtual void ReportHollow(const Place& place, const std::string& reason) = 0;
 
     /// Runs a step, and reports what it throws: a SourceError at its own place, anything else at `place`.
     bool Try(const Place& place, const std::function<void()>& step);

@@ -234,6 +234,7 @@ Picture Picture::From(const Recipe& recipe)
     if (size.empty())
         size = {DefaultSide};
     Picture picture{int(size.front()), int(size.back()), EdgesOf(recipe, "slice")};
+    picture.isTiled = recipe.Choice("tiled", {"false", "true"}) == 1;
 
     // The recipe's own shape lies beneath its layers, and its own glyph above them.
     Layer shape = LayerOf(recipe);

@@ -46,6 +46,7 @@ struct Picture {
     int width = 0;
     int height = 0;
     Edges slice;
+    bool isTiled = false;
     std::vector<Layer> layers;
 
     static Picture From(const Recipe& recipe);
