@@ -24,12 +24,15 @@ public:
     {
         ListInputs();
         const Source checks = Read("checks.yaml");
-        m_pack.Try(checks.At(), [&] { ReadCodeNames(m_pack, m_options.root, checks); });
+        NameRules rules;
+        m_pack.Try(checks.At(), [&] { rules = NameRules(checks); });
+        ReadCodeNames(m_pack, m_options.root, rules);
         for (const MakerKind& kind : MakerKinds())
             RunMaker(kind);
 
         Directory::Create(m_cache);
         const PackedAssets assets = m_pack.Finish(m_cache, m_options.onProgress);
+        m_pack.Check(assets, rules);
         const Source bundles = Read("bundles.yaml");
         m_pack.Try(bundles.At(), [&] { m_outcome.bundleCount = Bundling(bundles).Write(assets, m_pack.outputs()); });
         m_outcome.assetCount = assets.size();

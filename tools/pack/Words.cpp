@@ -35,6 +35,11 @@ std::string PadWithZeros(const std::string& digits, size_t width)
     return std::string(width - std::min(width, digits.size()), '0') + digits;
 }
 
+std::string WithEnding(const std::string& path, std::string_view ending)
+{
+    return path.ends_with(ending) ? path : path + std::string(ending);
+}
+
 std::string NumberText(double number)
 {
     char text[512];

@@ -18,6 +18,9 @@ std::vector<std::string> SplitWords(std::string_view text, std::string_view sepa
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 std::string PadWithZeros(const std::string& digits, size_t width);
 
+/// The path with the ending added, unless it has it.
+std::string WithEnding(const std::string& path, std::string_view ending);
+
 /// The shortest text that gives the number back, without an exponent.
 std::string NumberText(double number);
 inline std::string NumberText(float number)

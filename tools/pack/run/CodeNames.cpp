@@ -19,32 +19,6 @@ struct Literal {
     std::string_view after;
 };
 
-struct Rule {
-    std::string kind;
-    std::vector<std::string> like;
-    std::vector<std::string> after;
-    std::vector<std::string> except;
-
-    bool Fits(const Literal& literal) const
-    {
-        const auto matches = [&](const std::string& glob) { return fnmatch(glob.c_str(), literal.text.c_str(), 0) == 0; };
-        const auto precedes = [&](const std::string& code) { return literal.before.ends_with(code); };
-        return (std::ranges::any_of(like, matches) || std::ranges::any_of(after, precedes)) &&
-               std::ranges::none_of(except, matches);
-    }
-};
-
-std::vector<Rule> ReadRules(const Source& checks)
-{
-    std::vector<Rule> rules;
-    for (const auto& entry : ParseYaml(checks)) {
-        ExpectKeys(checks, entry.second, {"like", "after", "except"});
-        const auto list = [&](const char* key) { return entry.second[key].as<std::vector<std::string>>(std::vector<std::string>()); };
-        rules.push_back({entry.first.Scalar(), list("like"), list("after"), list("except")});
-    }
-    return rules;
-}
-
 size_t EndOfQuoted(std::string_view code, size_t start)
 {
     size_t at = start + 1;
@@ -75,17 +49,14 @@ std::vector<Literal> LiteralsOf(std::string_view code)
     return literals;
 }
 
-void ReadGameCode(Pack& pack, const Source& code, const std::vector<Rule>& rules)
+void ReadGameCode(Pack& pack, const Source& code, const NameRules& rules)
 {
     for (const Literal& literal : LiteralsOf(code.text)) {
         const bool isPiece = literal.before.ends_with('+') || literal.after.starts_with('+');
         if (literal.text.empty() || isPiece)
             continue;
         pack.Provide(kind::Call, literal.text);
-        for (const Rule& rule : rules) {
-            if (rule.Fits(literal))
-                pack.Need(rule.kind, literal.text, code.At(literal.line));
-        }
+        rules.Check(pack, literal.text, code.At(literal.line), literal.before);
     }
 }
 
@@ -100,9 +71,29 @@ void ReadPlatformCode(Pack& pack, const std::string& code)
 
 } // namespace
 
-void ReadCodeNames(Pack& pack, const std::string& root, const Source& checks)
+NameRules::NameRules(const Source& checks)
 {
-    const std::vector<Rule> rules = ReadRules(checks);
+    using Texts = std::vector<std::string>;
+    for (const auto& entry : ParseYaml(checks)) {
+        ExpectKeys(checks, entry.second, {"like", "after", "except"});
+        const auto list = [&](const char* key) { return entry.second[key] ? entry.second[key].as<Texts>() : Texts(); };
+        m_rules.push_back({entry.first.Scalar(), list("like"), list("after"), list("except")});
+    }
+}
+
+void NameRules::Check(Pack& pack, const std::string& text, const Place& place, std::string_view codeBefore) const
+{
+    const auto matches = [&](const std::string& glob) { return fnmatch(glob.c_str(), text.c_str(), 0) == 0; };
+    const auto precedes = [&](const std::string& code) { return codeBefore.ends_with(code); };
+    for (const Rule& rule : m_rules) {
+        if ((std::ranges::any_of(rule.like, matches) || std::ranges::any_of(rule.after, precedes)) &&
+            std::ranges::none_of(rule.except, matches))
+            pack.Need(rule.kind, text, place);
+    }
+}
+
+void ReadCodeNames(Pack& pack, const std::string& root, const NameRules& rules)
+{
     for (const std::string& path : Directory::FilesBelow(root + "/src")) {
         const std::string file = path.substr(root.size() + 1);
         if (file.starts_with("src/platform/") && file.ends_with(".cpp"))

@@ -3,6 +3,7 @@
 #include "tools/pack/Pack.h"
 #include "tools/pack/Packer.h"
 #include "tools/pack/run/Bundling.h"
+#include "tools/pack/run/CodeNames.h"
 #include "tools/pack/run/Names.h"
 #include "tools/pack/run/PackedAsset.h"
 
@@ -35,8 +36,10 @@ public:
     /// Goes into the cache key of every costly asset from now on.
     void makerVersion(std::string version) { m_makerVersion = std::move(version); }
 
-    /// Makes, encodes and compresses every asset, and checks the links between them.
+    /// Makes, encodes and compresses every asset.
     PackedAssets Finish(const std::string& cache, const std::function<void(size_t, size_t)>& onProgress);
+    /// Checks the types of the links between the assets, and the names among their strings.
+    void Check(const PackedAssets& assets, const NameRules& rules);
 
     const Names& names() const { return m_names; }
     OutputFiles& outputs() { return m_outputs; }

@@ -83,9 +83,7 @@ Element Expander::ExpandTemplate(const Written& item)
 Element Expander::ExpandScene(const Written& item)
 {
     const Context context = Open(item);
-    Element scene = Read(item, context);
-    scene.children = ExpandChildren(item, context);
-    return scene;
+    return {.tag = "Node", .origin = {item.place(), context.scope}, .children = ExpandChildren(item, context)};
 }
 
 Element Expander::ExpandRecord(const Written& item)

@@ -17,7 +17,7 @@ public:
     Expander(const Library& library, const Variables& variables) : m_library(library), m_variables(variables) {}
 
     Element ExpandTemplate(const Written& item);
-    /// The item itself, with nodes as its children.
+    /// A node whose children are the roots.
     Element ExpandScene(const Written& item);
     /// The item itself, with fields as its children.
     Element ExpandRecord(const Written& item);

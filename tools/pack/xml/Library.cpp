@@ -1,6 +1,7 @@
 #include "tools/pack/xml/Library.h"
 
 #include "platform/runtime/Error.h"
+#include "tools/pack/Words.h"
 
 #include <algorithm>
 
@@ -36,11 +37,6 @@ std::vector<Written> Written::children() const
         elements.push_back({file, child});
     }
     return elements;
-}
-
-std::string WithEnding(const std::string& path, std::string_view ending)
-{
-    return path.ends_with(ending) ? path : path + std::string(ending);
 }
 
 void Library::Read(Pack& pack, const Source& source)

@@ -68,7 +68,4 @@ private:
     Variables m_constants;
 };
 
-/// The path with the ending added, unless it has it.
-std::string WithEnding(const std::string& path, std::string_view ending);
-
 } // namespace orvex::pack
