@@ -23,7 +23,7 @@ public:
 
         m_linker.Created(*asset);
         for (const Ref<Object>& object : outlined)
-            ReadFields(Value::Of(*object), 0);
+            ReadObject(*object, 0);
 
         for (const Ref<Node>& node : m_nodes)
             node->FieldsChanged();
@@ -70,6 +70,13 @@ private:
         }
         for (int count = m_reader.Count(); count > 0; --count)
             ReadOutline(node.get(), depth + 1);
+    }
+
+    void ReadObject(Object& object, int depth)
+    {
+        if (auto* asset = dynamic_cast<Asset*>(&object))
+            asset->name(std::string(m_reader.Text()));
+        ReadFields(Value::Of(object), depth);
     }
 
     void ReadFields(Value record, int depth)
@@ -134,7 +141,7 @@ private:
         case ReferenceTag::Linked: return m_linker.Resolve(ReadFrom(m_header.links), type);
         case ReferenceTag::Inline: {
             const Ref<Object> object = Create<Object>(ReadFrom(m_header.layouts));
-            ReadFields(Value::Of(*object), depth);
+            ReadObject(*object, depth);
             return object;
         }
         }

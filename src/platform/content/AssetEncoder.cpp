@@ -43,9 +43,9 @@ public:
         for (const Node* root : roots)
             WriteOutline(*root);
 
-        WriteFields(fields);
+        WriteObject(asset);
         for (const Object* object : m_outlined)
-            WriteFields(Value::Of(*object));
+            WriteObject(*object);
 
         PackedWriter whole;
         whole.Block(m_header.Write());
@@ -92,6 +92,13 @@ private:
         m_body.Unsigned(size_t(node.childCount()));
         for (int i = 0; i < node.childCount(); ++i)
             WriteOutline(node.childAt(i));
+    }
+
+    void WriteObject(const Object& object)
+    {
+        if (const auto* asset = dynamic_cast<const Asset*>(&object))
+            m_body.Text(asset->name());
+        WriteFields(Value::Of(object));
     }
 
     void WriteFields(Value record)
@@ -146,7 +153,7 @@ private:
             tag(ReferenceTag::Inline);
             m_objects.Enter(object);
             m_body.Unsigned(LayoutOf(Value::Of(*object).type()));
-            WriteFields(Value::Of(*object));
+            WriteObject(*object);
         }
     }
 

@@ -13,7 +13,10 @@ std::atomic<int> liveAssets = 0;
 
 REFLECT(Asset) {}
 
-REFLECT(Template, Asset) {}
+REFLECT(Template, Asset)
+{
+    FIELDS(m_root);
+}
 
 Asset::Asset()
 {

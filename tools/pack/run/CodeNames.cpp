@@ -94,11 +94,12 @@ void NameRules::Check(Pack& pack, const std::string& text, const Place& place, s
 
 void ReadCodeNames(Pack& pack, const std::string& root, const NameRules& rules)
 {
+    for (const std::string& path : Directory::FilesBelow(root + "/src/platform"))
+        ReadPlatformCode(pack, File::ReadAllText(path));
+
     for (const std::string& path : Directory::FilesBelow(root + "/src")) {
         const std::string file = path.substr(root.size() + 1);
-        if (file.starts_with("src/platform/") && file.ends_with(".cpp"))
-            ReadPlatformCode(pack, File::ReadAllText(path));
-        else if (!file.starts_with("src/platform/") && (file.ends_with(".cpp") || file.ends_with(".h")))
+        if (!file.starts_with("src/platform/") && (file.ends_with(".cpp") || file.ends_with(".h")))
             ReadGameCode(pack, {.file = file, .text = File::ReadAllText(path)}, rules);
     }
 }

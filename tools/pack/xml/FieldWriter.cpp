@@ -143,6 +143,10 @@ void FieldWriter::WriteRecord(Value record, const Element& element, std::initial
 
 void FieldWriter::WriteAttribute(Value record, const Attribute& attribute) const
 {
+    const bool isAsset = record.type().IsA(TypeOf<Asset>());
+    if (isAsset && attribute.name == "name" && !Reaches(record.type(), "name"))
+        return static_cast<Asset*>(record.address())->name(attribute.value);
+
     Blaming(attribute.origin, attribute.name, [&] {
         Write(Reach(record, StepsOf(record.type(), attribute.name)), attribute.value, attribute.origin);
         NoteNames(record, attribute);
