@@ -28,7 +28,8 @@ void Workshop::Borrow(const std::string& path) const
 
 pack::Outcome Workshop::Pack(bool isDraft) const
 {
-    return pack::PackContent({.root = m_root, .content = m_root + "/content", .output = m_root + "/output", .isDraft = isDraft});
+    return pack::PackContent(
+        {.root = m_root, .content = m_root + "/content", .output = m_root + "/output", .isDraft = isDraft});
 }
 
 std::string Workshop::Errors() const

@@ -58,7 +58,7 @@ public:
     /// Sets a Handle field to the root of the template at a path, or to the root's component of the field's type.
     virtual void LinkTemplate(const Value& field, const std::string& path, const Place& place) = 0;
 
-    /// What was given to Add under a path so far, or nothing.
+    /// What was given to Add under a path so far, or nothing. For a template, the end of its path is enough.
     virtual Ref<Asset> Find(const std::string& path) const = 0;
 
     /// Declares that a name exists. Adding an asset provides its path.

@@ -16,8 +16,8 @@ constexpr const char* OwnedFolders[] = {"app", "served", "server"};
 
 class Run {
 public:
-    explicit Run(const Options& options) :
-        m_options(options), m_cache(options.cache.empty() ? options.output + "/cache" : options.cache)
+    explicit Run(const Options& options)
+        : m_options(options), m_cache(options.cache.empty() ? options.output + "/cache" : options.cache)
     {}
 
     Outcome Go()
@@ -68,7 +68,8 @@ private:
     std::string VersionOf(const MakerKind& kind) const
     {
         std::string code = kind.name;
-        for (const std::string& file : Directory::Files(std::filesystem::path(m_options.root) / Path::Parent(kind.codeFile)))
+        for (const std::string& file :
+             Directory::Files(std::filesystem::path(m_options.root) / Path::Parent(kind.codeFile)))
             code += File::ReadAllText(file);
         return Hash128::Of(code).ToString();
     }

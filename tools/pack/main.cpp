@@ -15,7 +15,7 @@ using namespace orvex;
 using namespace orvex::pack;
 
 constexpr size_t MostErrorsShown = 40;
-constexpr size_t MostWarningsShown = 6;
+constexpr size_t MostWarningsShown = 3;
 
 void ShowProgress(size_t done, size_t total)
 {

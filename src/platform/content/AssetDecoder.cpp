@@ -10,8 +10,8 @@ constexpr int DeepestNesting = 200;
 
 class Decoder {
 public:
-    Decoder(ByteView bytes, AssetLinker& linker) :
-        m_reader(bytes), m_header(AssetHeader::Read(m_reader.Block())), m_linker(linker)
+    Decoder(ByteView bytes, AssetLinker& linker)
+        : m_reader(bytes), m_header(AssetHeader::Read(m_reader.Block())), m_linker(linker)
     {}
 
     Ref<Asset> Decode()

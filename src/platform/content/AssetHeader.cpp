@@ -67,7 +67,8 @@ Bytes AssetHeader::Write() const
 
 bool AssetHeader::isComplete() const
 {
-    return std::ranges::all_of(layouts, [](const Layout& each) { return each.fields.size() == each.type->fields().size(); });
+    return std::ranges::all_of(layouts,
+                               [](const Layout& each) { return each.fields.size() == each.type->fields().size(); });
 }
 
 } // namespace orvex

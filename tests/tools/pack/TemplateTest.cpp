@@ -124,7 +124,10 @@ protected:
         </Content>)xml");
     }
 
-    void Write(const std::string& items) { workshop.Write("content/a.xml", "<Content folder='UI'>\n" + items + "</Content>"); }
+    void Write(const std::string& items)
+    {
+        workshop.Write("content/a.xml", "<Content folder='UI'>\n" + items + "</Content>");
+    }
 
     World world;
     Workshop workshop{world};

@@ -70,8 +70,8 @@ Layer LayerOf(const Recipe& recipe)
 /// The part of the picture that a layer covers, turned about its centre.
 class Box {
 public:
-    Box(const Painting& painting, const Layer& layer) :
-        m_sin(std::sin(layer.turn * Pi / 180)), m_cos(std::cos(layer.turn * Pi / 180))
+    Box(const Painting& painting, const Layer& layer)
+        : m_sin(std::sin(layer.turn * Pi / 180)), m_cos(std::cos(layer.turn * Pi / 180))
     {
         const Vector2 least(layer.inset.left, layer.inset.top);
         const Vector2 most(float(painting.width()) - layer.inset.right, float(painting.height()) - layer.inset.bottom);
@@ -108,14 +108,10 @@ float GradientShare(EGradient gradient, Vector2 point, Vector2 half)
 {
     const Vector2 unit(point.x / half.x, point.y / half.y);
     switch (gradient) {
-    case EGradient::VERTICAL:
-        return (unit.y + 1) / 2;
-    case EGradient::HORIZONTAL:
-        return (unit.x + 1) / 2;
-    case EGradient::DIAGONAL:
-        return (unit.x + unit.y + 2) / 4;
-    case EGradient::RADIAL:
-        return unit.magnitude();
+    case EGradient::VERTICAL: return (unit.y + 1) / 2;
+    case EGradient::HORIZONTAL: return (unit.x + 1) / 2;
+    case EGradient::DIAGONAL: return (unit.x + unit.y + 2) / 4;
+    case EGradient::RADIAL: return unit.magnitude();
     }
     return 0;
 }
@@ -182,7 +178,8 @@ void PaintShape(Painting& painting, const Layer& layer)
     const std::vector<Vector2> corners = CornersOf(layer.shape, core);
 
     Shade(painting, layer, [&](Vector2 point) {
-        const float depth = radius - (corners.empty() ? DistanceToRect(core, point) : DistanceToPolygon(corners, point));
+        const float depth =
+            radius - (corners.empty() ? DistanceToRect(core, point) : DistanceToPolygon(corners, point));
         const float edge = std::clamp((depth + 0.5f) / (1 + layer.blur), 0.0f, 1.0f);
         const float coverage = layer.blur > 0 ? edge * edge * (3 - 2 * edge) : edge;
         const Color fill = Along(layer.fill, GradientShare(layer.gradient, point, half));

@@ -34,7 +34,8 @@ class PictureMaker final : public Maker {
     void Finish(Pack& pack) override
     {
         m_book.ForEach(pack, ".png", [&](const std::string& path, const Recipe& recipe) {
-            pack.AddCostly(path, recipe.ToString(), [picture = Picture::From(recipe)] { return SpriteOf(picture); }, recipe.place);
+            pack.AddCostly(
+                path, recipe.ToString(), [picture = Picture::From(recipe)] { return SpriteOf(picture); }, recipe.place);
         });
     }
 

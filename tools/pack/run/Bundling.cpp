@@ -64,7 +64,8 @@ public:
     void AddAsset(const std::string& bundle, const std::string& path)
     {
         const auto list = [&](const std::string& name) {
-            m_assets.emplace_back(name, Json::Object({{"bundleName", bundle}, {"assetPath", path}, {"managedName", name}}));
+            m_assets.emplace_back(name,
+                                  Json::Object({{"bundleName", bundle}, {"assetPath", path}, {"managedName", name}}));
         };
         list(path);
         if (path.ends_with(TemplateEnding))
@@ -99,7 +100,8 @@ public:
         const Bytes bundleList = ToBytes(m_bundles.ToString(true));
         m_files[ServedFolder + "BundleInfo.txt"] = bundleList;
         m_files[ServedFolder + "BundleInfo.dat"] = BZip2::Compress(bundleList);
-        m_files[ServedFolder + "BundleListInfo.txt"] = ToBytes(Json::Object({{"streamingBundleList", m_packaged}}).ToString());
+        m_files[ServedFolder + "BundleListInfo.txt"] =
+            ToBytes(Json::Object({{"streamingBundleList", m_packaged}}).ToString());
         m_files[ServedFolder + Platform] = BundleOfOne(Platform, BundleManifest::Path, m_manifest);
     }
 

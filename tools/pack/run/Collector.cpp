@@ -45,9 +45,12 @@ void Collector::AddFile(const std::string& path, Bytes bytes, const Place& place
     Add(path, MakeRef<TextAsset>(std::move(bytes)), place);
 }
 
-void Collector::AddCostly(const std::string& path, std::string recipe, std::function<Ref<Asset>()> make, const Place& place)
+void Collector::AddCostly(const std::string& path, std::string recipe, std::function<Ref<Asset>()> make,
+                          const Place& place)
 {
-    Enter(path, {.place = place, .make = std::move(make), .cacheKey = Hash128::Of(m_makerVersion + path + "\n" + recipe).ToString()});
+    Enter(path, {.place = place,
+                 .make = std::move(make),
+                 .cacheKey = Hash128::Of(m_makerVersion + path + "\n" + recipe).ToString()});
 }
 
 void Collector::Enter(const std::string& path, Entry entry)
@@ -84,7 +87,8 @@ Ref<Object> Collector::StandInFor(const TypeInfo& type, const std::string& path,
 
     // For an abstract class, any of its subclasses stands in.
     const auto types = AllTypes();
-    const auto maker = std::ranges::find_if(types, [&](const TypeInfo* each) { return each->create && each->IsA(type); });
+    const auto maker =
+        std::ranges::find_if(types, [&](const TypeInfo* each) { return each->create && each->IsA(type); });
     if (&type == &TypeOf<Node>())
         standIn = {Node::CreateDormant(), place};
     else if (type.create || maker != types.end())
@@ -99,7 +103,11 @@ Ref<Object> Collector::StandInFor(const TypeInfo& type, const std::string& path,
 
 Ref<Asset> Collector::Find(const std::string& path) const
 {
-    const auto found = m_entries.find(m_entries.contains(path) ? path : path + ".prefab");
+    const std::string whole = m_entries.contains(path) ? path : WithEnding(path, ".prefab");
+    auto found = m_entries.find(whole);
+    if (found == m_entries.end())
+        found = std::ranges::find_if(m_entries,
+                                     [end = "/" + whole](const auto& each) { return each.first.ends_with(end); });
     return found == m_entries.end() ? nullptr : found->second.asset;
 }
 

@@ -49,8 +49,9 @@ Names::Gaps Names::Check(const Source& pending) const
         if (Has(kind, name) || excused.contains(need))
             continue;
         gaps.missing.push_back(kind + " " + name);
-        gaps.problems.push_back({place, kind == kind::Call ? "nothing calls " + name + "; bind it or list it under 'unbound'"
-                                                           : "there is no " + kind + " '" + name + "'"});
+        gaps.problems.push_back({place, kind == kind::Call
+                                            ? "nothing calls " + name + "; bind it or list it under 'unbound'"
+                                            : "there is no " + kind + " '" + name + "'"});
     }
     return gaps;
 }

@@ -109,18 +109,12 @@ public:
         }
 
         switch (m_wave) {
-        case EWave::SINE:
-            return std::sin(Tau * m_phase);
-        case EWave::TRIANGLE:
-            return 4 * std::abs(m_phase - 0.5f) - 1;
-        case EWave::SQUARE:
-            return Saw(m_phase) - Saw(std::fmod(m_phase + 0.5f, 1.0f));
-        case EWave::SAW:
-            return Saw(m_phase);
-        case EWave::BELL:
-            return std::sin(Tau * m_phase + 0.8f * std::sin(3 * Tau * m_phase));
-        case EWave::NOISE:
-            return m_noise;
+        case EWave::SINE: return std::sin(Tau * m_phase);
+        case EWave::TRIANGLE: return 4 * std::abs(m_phase - 0.5f) - 1;
+        case EWave::SQUARE: return Saw(m_phase) - Saw(std::fmod(m_phase + 0.5f, 1.0f));
+        case EWave::SAW: return Saw(m_phase);
+        case EWave::BELL: return std::sin(Tau * m_phase + 0.8f * std::sin(3 * Tau * m_phase));
+        case EWave::NOISE: return m_noise;
         }
         return 0;
     }

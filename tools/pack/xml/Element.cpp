@@ -22,7 +22,8 @@ const Scope& Origin::templateScope() const
 
 void Origin::Refuse(const std::string& reason) const
 {
-    throw SourceError(place(), scope->user ? reason + " (in <" + scope->name + ">, " + written.ToString() + ")" : reason);
+    throw SourceError(place(),
+                      scope->user ? reason + " (in <" + scope->name + ">, " + written.ToString() + ")" : reason);
 }
 
 const Attribute* Element::Find(std::string_view name) const

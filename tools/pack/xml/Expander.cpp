@@ -38,7 +38,8 @@ bool HasSlot(const Written& definition, const std::string& name)
 /// The layer that the outermost user wrote.
 Element& OutermostLayer(Element& node)
 {
-    const bool isEdited = !node.children.empty() && node.children.back().tag == "Edit" && !node.children.back().Find("node");
+    const bool isEdited =
+        !node.children.empty() && node.children.back().tag == "Edit" && !node.children.back().Find("node");
     return isEdited ? node.children.back() : node;
 }
 
@@ -209,7 +210,8 @@ void Expander::ExpandOnce(const Written& written, const Context& context, std::v
     }
 }
 
-void Expander::ExpandFragment(const Written& fragment, Element call, const Context& context, std::vector<Element>& output)
+void Expander::ExpandFragment(const Written& fragment, Element call, const Context& context,
+                              std::vector<Element>& output)
 {
     if (context.depth > DeepestUse)
         call.origin.Refuse("<" + call.tag + "> uses itself");
@@ -230,7 +232,8 @@ void Expander::ExpandFragment(const Written& fragment, Element call, const Conte
 Element Expander::ExpandNode(const Written& written, const Context& context, std::vector<Element> layers)
 {
     const std::string tag(written.tag());
-    const Written* definition = tag == context.scope->name && context.scope->user ? nullptr : m_library.FindDefinition(tag);
+    const Written* definition =
+        tag == context.scope->name && context.scope->user ? nullptr : m_library.FindDefinition(tag);
 
     Element own = Read(written, context);
     const Origin origin = own.origin;

@@ -131,7 +131,8 @@ Value FieldWriter::VacantItem(Value list, Steps rest)
     return list.Append();
 }
 
-void FieldWriter::WriteRecord(Value record, const Element& element, std::initializer_list<std::string_view> skipped) const
+void FieldWriter::WriteRecord(Value record, const Element& element,
+                              std::initializer_list<std::string_view> skipped) const
 {
     for (const Attribute& attribute : element.attributes) {
         if (std::ranges::find(skipped, attribute.name) == skipped.end())
@@ -163,8 +164,10 @@ void FieldWriter::WriteElement(Value record, const Element& element) const
         else if (item.kind() == Kind::List)
             item = item.Append();
 
-        const TypeInfo& type = item.kind() == Kind::Ref || item.kind() == Kind::Optional ? *item.type().element : item.type();
-        const bool isWhole = element.Find("value") && !element.Find("class") && !(type.kind == Kind::Record && FindField(type, "value"));
+        const TypeInfo& type =
+            item.kind() == Kind::Ref || item.kind() == Kind::Optional ? *item.type().element : item.type();
+        const bool isWhole =
+            element.Find("value") && !element.Find("class") && !(type.kind == Kind::Record && FindField(type, "value"));
         if (isWhole)
             Write(item, element.Get("value"), element.origin);
         else if (item.kind() == Kind::Ref || element.Find("class"))
@@ -278,14 +281,16 @@ void FieldWriter::AddMethodBinding(Value bindings, std::string_view call, const 
         Fail("no enclosing component declares the method '" + binding.method + "'");
     const TypeInfo& type = Value::Of(*binding.target).type();
 
-    const std::string_view argument = bracket == std::string_view::npos ? "" : Trimmed(call.substr(bracket + 1, call.size() - bracket - 2));
+    const std::string_view argument =
+        bracket == std::string_view::npos ? "" : Trimmed(call.substr(bracket + 1, call.size() - bracket - 2));
     if (!argument.empty())
         SetArgument(binding, type.FindMethod(binding.method)->parameter, argument, origin);
     m_pack.Provide(kind::Call, CallName(type, binding.method));
     bindings.Append().As<MethodBinding>() = std::move(binding);
 }
 
-void FieldWriter::SetArgument(MethodBinding& binding, const TypeInfo* parameter, std::string_view text, const Origin& origin) const
+void FieldWriter::SetArgument(MethodBinding& binding, const TypeInfo* parameter, std::string_view text,
+                              const Origin& origin) const
 {
     if (!parameter)
         Fail(binding.method + " takes no argument");

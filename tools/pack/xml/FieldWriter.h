@@ -21,8 +21,8 @@ struct NamedField {
 class FieldWriter {
 public:
     /// Inside a tree, `here` is the node whose components are written.
-    FieldWriter(Pack& pack, std::span<const NamedField> namedFields, const Tree* tree = nullptr, Node* here = nullptr) :
-        m_pack(pack), m_namedFields(namedFields), m_tree(tree), m_here(here)
+    FieldWriter(Pack& pack, std::span<const NamedField> namedFields, const Tree* tree = nullptr, Node* here = nullptr)
+        : m_pack(pack), m_namedFields(namedFields), m_tree(tree), m_here(here)
     {}
 
     /// Whether a dotted name starts at a field of the class, with or without the class's name in front.
@@ -48,7 +48,8 @@ private:
     void WriteInOrder(Value record, std::string_view text, const Origin& origin) const;
     void WriteReference(Value reference, std::string_view text, const Origin& origin) const;
     void AddMethodBinding(Value bindings, std::string_view call, const Origin& origin) const;
-    void SetArgument(MethodBinding& binding, const TypeInfo* parameter, std::string_view text, const Origin& origin) const;
+    void SetArgument(MethodBinding& binding, const TypeInfo* parameter, std::string_view text,
+                     const Origin& origin) const;
     void NoteNames(Value record, const Attribute& attribute) const;
 
     Pack& m_pack;

@@ -92,7 +92,8 @@ void Library::Settle(Pack& pack)
             return false;
         }
     };
-    while (std::erase_if(m_writtenConstants, settles) > 0) {}
+    while (std::erase_if(m_writtenConstants, settles) > 0) {
+    }
 
     for (const auto& constant : m_writtenConstants)
         pack.Try(constant.second.place(), [&] { settle(constant); });

@@ -70,7 +70,8 @@ bool ReadLiteral(Value value, std::string_view text)
     else if (value.kind() == Kind::Bytes)
         value.As<Bytes>() = ToBytes(text);
     else if (value.kind() == Kind::Bool)
-        value.integer(Expect(word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt, text, "bool"));
+        value.integer(
+            Expect(word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt, text, "bool"));
     else if (value.kind() == Kind::Enum)
         value.integer(FlagsOf(*value.type().enumeration, word));
     else if (value.kind() == Kind::DateTime)

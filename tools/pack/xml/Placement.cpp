@@ -15,10 +15,10 @@ struct NamedAnchor {
 };
 
 constexpr NamedAnchor Anchors[] = {
-    {"center", ".5 .5 .5 .5"},  {"left", "0 .5 0 .5"},       {"right", "1 .5 1 .5"},   {"top", ".5 1 .5 1"},
-    {"bottom", ".5 0 .5 0"},    {"top-left", "0 1 0 1"},     {"top-right", "1 1 1 1"}, {"bottom-left", "0 0 0 0"},
-    {"bottom-right", "1 0 1 0"}, {"fill", "0 0 1 1"},        {"fill-top", "0 1 1 1"},  {"fill-bottom", "0 0 1 0"},
-    {"fill-left", "0 0 0 1"},   {"fill-right", "1 0 1 1"},   {"fill-x", "0 .5 1 .5"},  {"fill-y", ".5 0 .5 1"},
+    {"center", ".5 .5 .5 .5"},   {"left", "0 .5 0 .5"},     {"right", "1 .5 1 .5"},   {"top", ".5 1 .5 1"},
+    {"bottom", ".5 0 .5 0"},     {"top-left", "0 1 0 1"},   {"top-right", "1 1 1 1"}, {"bottom-left", "0 0 0 0"},
+    {"bottom-right", "1 0 1 0"}, {"fill", "0 0 1 1"},       {"fill-top", "0 1 1 1"},  {"fill-bottom", "0 0 1 0"},
+    {"fill-left", "0 0 0 1"},    {"fill-right", "1 0 1 1"}, {"fill-x", "0 .5 1 .5"},  {"fill-y", ".5 0 .5 1"},
 };
 
 Vector2 ReadPair(std::string_view text)

@@ -39,7 +39,9 @@ Node& Tree::FindNode(Node& here, std::string_view reference, const Origin& origi
         [&](Node& node) { return hasId(node, false); },
         [&](Node& node) { return node.name() == first; },
     };
-    const auto follow = [&](Node& start) { return first == path ? &start : start.Find(path.substr(first.size() + 1)).get(); };
+    const auto follow = [&](Node& start) {
+        return first == path ? &start : start.Find(path.substr(first.size() + 1)).get();
+    };
 
     for (const auto& search : searches) {
         for (Node* around : ChainOf(here, origin)) {

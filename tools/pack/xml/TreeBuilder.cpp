@@ -129,7 +129,8 @@ void TreeBuilder::Fill(const Step& step)
     } else if (Component* owner = OwnerOf(step, element.tag)) {
         WriterAt(*step.node).WriteElement(Value::Of(*owner), element);
     } else {
-        element.origin.Refuse("<" + element.tag + "> is no definition, no component and no field of " + ClassesOf(step.components));
+        element.origin.Refuse("<" + element.tag + "> is no definition, no component and no field of " +
+                              ClassesOf(step.components));
     }
 }
 
@@ -147,7 +148,8 @@ void TreeBuilder::FillAttribute(const Step& step, const Attribute& attribute)
         attribute.origin.Refuse("unknown " + name + " '" + attribute.value + "'");
 
     // The size of <BoxCollider size="1 2 1"> is the box's.
-    const bool isOwnSize = (name == "size" || name == "width" || name == "height") && OwnerOf(step, name, step.firstOwn);
+    const bool isOwnSize =
+        (name == "size" || name == "width" || name == "height") && OwnerOf(step, name, step.firstOwn);
     bool isOfNode = true;
     Blaming(attribute.origin, name, [&] {
         bool isActive = true;
@@ -172,8 +174,9 @@ void TreeBuilder::FillAttribute(const Step& step, const Attribute& attribute)
 void TreeBuilder::Bind(const Step& step, const Attribute& attribute)
 {
     for (const std::string& field : SplitWords(attribute.value)) {
-        Component* owner = m_tree.FindEnclosing(*step.node, attribute.origin, true,
-                                                [&](const TypeInfo& type) { return FieldWriter::Reaches(type, field); });
+        Component* owner = m_tree.FindEnclosing(*step.node, attribute.origin, true, [&](const TypeInfo& type) {
+            return FieldWriter::Reaches(type, field);
+        });
         if (!owner)
             attribute.origin.Refuse("no enclosing component declares the field '" + field + "'");
         WriterAt(*step.node).Bind(Value::Of(*owner), field, attribute.origin);

@@ -25,8 +25,8 @@ std::string_view TakeWhile(std::string_view& text, Predicate predicate)
 /// Sums and products of numbers and variables, with brackets.
 class Calculator {
 public:
-    Calculator(std::string_view expression, const Variables& variables) :
-        m_expression(expression), m_rest(expression), m_variables(variables)
+    Calculator(std::string_view expression, const Variables& variables)
+        : m_expression(expression), m_rest(expression), m_variables(variables)
     {}
 
     double Result()

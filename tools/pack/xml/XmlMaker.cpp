@@ -41,7 +41,8 @@ class XmlMaker final : public Maker {
             else if (item.tag() == "Names")
                 ReadNames(expander.ExpandRecord(item));
             else if (item.tag() == "For")
-                Expander::Repeat(expander.ExpandRecord(item), variables, [&](const Variables& round) { MakeEach(pack, item, round); });
+                Expander::Repeat(expander.ExpandRecord(item), variables,
+                                 [&](const Variables& round) { MakeEach(pack, item, round); });
             else
                 Fail("unknown element <" + std::string(item.tag()) + ">");
         });
