@@ -15,6 +15,13 @@
 
 namespace orvex {
 
+/// A document database on its way to its table.
+struct ResultFolioStream {
+    /// The database file, open for reading and writing; nothing when the load failed.
+    std::shared_ptr<Stream> dbStream;
+    std::string dbName;
+};
+
 /// Turns the bytes of a table file into rows, or into a stream for the document store. No failure leaves it: a load
 /// that fails is logged and gives nothing.
 ///
@@ -22,15 +29,12 @@ namespace orvex {
 /// that worker.
 class BinaryLoader {
 public:
-    struct ResultFolioStream {
-        /// The database file, open for reading and writing.
-        std::shared_ptr<Stream> dbStream;
-        std::string dbName;
-    };
-
     using Delegate_OnCompleteLoadBytes = std::function<void(std::shared_ptr<TableRows> rows)>;
-    using Delegate_OnCompleteFolioStream = std::function<void(std::optional<ResultFolioStream> result)>;
+    using Delegate_OnCompleteFolioStream = std::function<void(const ResultFolioStream& result)>;
     using Delegate_OnProgressChangeLoadBytes = std::function<void(int64_t length, int64_t position)>;
+
+    /// The password of every document database.
+    static const std::string& FOLIO_KEY();
 
     /// A loader for the rows of one table.
     explicit BinaryLoader(const TableSchema& schema) : m_schema(schema) {}
@@ -107,8 +111,8 @@ private:
     std::shared_ptr<TableRows> Decode(ByteView scrambled) const;
     void DoWork(ByteView bytes);
     void DoWork_Folio(const StateFolio& state);
-    std::optional<ResultFolioStream> DoWork_Folio_ToFileStream(const StateFolio& state) const;
-    static std::optional<ResultFolioStream> DoWork_Folio_ToMemoryStream(ByteView bytes, const std::string& dbName);
+    ResultFolioStream DoWork_Folio_ToFileStream(const StateFolio& state) const;
+    static ResultFolioStream DoWork_Folio_ToMemoryStream(ByteView bytes, const std::string& dbName);
     void OnReadChange(int64_t length, int64_t position) const;
 
     TableSchema m_schema;
