@@ -144,6 +144,9 @@ private:
     ParseTableDelegate m_parseTable;
 };
 
+inline constexpr std::string_view TABLE_PATH = "200_PlayData/DataTable/";
+inline constexpr std::string_view TABLE_EXT = ".bytes";
+
 /// The asset path of the table file with that name.
 std::string TablePathOf(std::string_view tableName);
 

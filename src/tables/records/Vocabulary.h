@@ -37,4 +37,13 @@ ENUM(KESTREL_POSITION, NONE, TANKER, DEALER, SUPPORTER);
 /// An equipment slot of a hero (`KestrelData::EQUIP`).
 ENUM(KESTREL_EQUIP, WEAPON, HELMET, SUIT, BOOTS, GLOVE, ACCESSORY, COUNT);
 
+/// What an enchant slot raises (`EnchantData::ENCHANTTYPE`).
+ENUM(ENCHANTTYPE, EQUIP, SKILL, KESTREL);
+
+/// The kind of a quest, and its tab of the quest window (`QuestData::TYPE`).
+ENUM(QUEST_TYPE, ACHIEVEMENT = 1, DAILY, WEEKLY, STAGE_MISSION, AREA_REPEAT, COLLECT_KESTREL, GUIDE_QUEST);
+
+/// A timed bonus (`EventBuff::TYPE`), and the key of the guild buff that gives it.
+ENUM(EVENT_BUFF_TYPE, ATTACK_UP = 1, HP_UP, GOLD_UP, USER_EXP_UP, KESTREL_EXP_UP);
+
 } // namespace orvex

@@ -1,0 +1,10 @@
+#include "tables/records/monsters/MapPointData.h"
+
+namespace orvex {
+
+REFLECT(MapPointData)
+{
+    FIELDS(m_iMonsterID);
+}
+
+} // namespace orvex

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/runtime/Object.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Reflect.h"
+#include "protocol/common/Reward.h"
+
+#include <optional>
+
+namespace orvex {
+
+/// A fixed reward that is listed inside another row.
+class RewardData : public Object {
+public:
+    static void Describe(Type<RewardData>& type);
+
+    static bool isValidType(int iType) { return IsEnumMember(ERewardType(iType)); }
+    /// Nothing for a type that is not valid.
+    static Ref<RewardData> CreateRewardData(int iType, int iId, int iAmount);
+
+    ERewardType m_eType{};
+    int m_iItemID = 0;
+    int m_iAmount = 0;
+};
+
+/// A reward as the wire carries it; nothing when the type is 0.
+std::optional<S_REWARD> MakeWireReward(int type, int id, int count);
+
+} // namespace orvex
