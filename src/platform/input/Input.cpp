@@ -215,6 +215,11 @@ float Input::twist()
     return Vector2::SignedAngle(before, after) + (KeyHeld(Key::Shift) ? wheel().y * TwistPerNotch : 0);
 }
 
+bool Input::anyKey()
+{
+    return !state.held.IsEmpty() || !state.frame.pressed.IsEmpty();
+}
+
 bool Input::KeyPressed(Key key)
 {
     return state.frame.pressed.Contains(key);

@@ -99,6 +99,8 @@ public:
     /// By how many degrees two fingers turned anticlockwise in this frame; the wheel with Shift stands in.
     static float twist();
 
+    /// Whether any key is down, or went down in this frame.
+    static bool anyKey();
     static bool KeyPressed(Key key);
     static bool KeyHeld(Key key);
     static bool KeyReleased(Key key);

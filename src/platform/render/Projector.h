@@ -20,7 +20,7 @@ public:
 
 private:
     float m_diameter = 1.5f;
-    Color m_color{0.02f, 0.03f, 0.08f, 0.6f};
+    Color m_color{0.02f, 0.03f, 0.08f, 0.5f};
 };
 
 } // namespace orvex

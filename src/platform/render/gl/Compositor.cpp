@@ -11,6 +11,9 @@
 namespace orvex::gl {
 namespace {
 
+/// Above this scale the software renderer spends as much on stretching the picture as the smaller picture saves.
+constexpr float LargestUsefulSoftwareScale = 0.7f;
+
 bool ClearsColor(const Camera& camera)
 {
     return camera.clearMode() == ClearMode::Sky || camera.clearMode() == ClearMode::Color;
@@ -29,7 +32,9 @@ float ResolutionScaleFor(const Camera& camera, const DrawList& list)
     const bool hasOwnCanvas = std::ranges::any_of(list.items(), [](const DrawList::Item& item) {
         return item.canvas && item.canvas->placement == CanvasPlacement::Camera;
     });
-    return camera.targetTexture() || hasOwnCanvas || !list.hasOpaqueItems() ? 1 : Screen::resolutionScale();
+    const float scale = Screen::resolutionScale();
+    const bool savesTime = list.hasOpaqueItems() && (!Context::isSoftware() || scale <= LargestUsefulSoftwareScale);
+    return savesTime && !camera.targetTexture() && !hasOwnCanvas ? scale : 1;
 }
 
 /// The picture as large as fits the screen, over black.
@@ -81,6 +86,7 @@ const Target& Compositor::DrawFrame(bool multisample)
     }
     DrawOverlays();
     m_canvases.clear();
+    DropUnusedWorkspaces();
 
     if (m_multisample)
         m_screenSamples.CopyTo(m_screen);
@@ -177,9 +183,10 @@ void Compositor::DrawCamera(Camera& camera)
 void Compositor::DrawIndirectly(const DrawList& list, const Pass& destination, float scale,
                                 const PictureEffects::Selection& effects)
 {
-    Workspace& workspace = destination.camera->targetTexture() ? m_textureWorkspace : m_screenWorkspace;
     const int width = Math::Max(Math::RoundToInt(float(destination.area.width) * scale), 1);
     const int height = Math::Max(Math::RoundToInt(float(destination.area.height) * scale), 1);
+    Workspace& workspace = m_workspaces[{width, height}];
+    workspace.wasUsed = true;
     const Target& picture = workspace.picture.Prepare({width, height, true});
     const Target& drawnInto = m_multisample ? workspace.samples.Prepare({width, height, true, true}) : picture;
 
@@ -218,6 +225,13 @@ void Compositor::RunAfterCameraHooks(const Pass& pass)
             Guard({component.get(), "OnAfterCamera"}, [&] { component->OnAfterCamera(*pass.camera); });
     }
     m_pass.reset();
+}
+
+void Compositor::DropUnusedWorkspaces()
+{
+    std::erase_if(m_workspaces, [](const auto& entry) { return !entry.second.wasUsed; });
+    for (auto& [size, workspace] : m_workspaces)
+        workspace.wasUsed = false;
 }
 
 void Compositor::DrawOverlays()

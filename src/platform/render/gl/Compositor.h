@@ -3,6 +3,7 @@
 #include "platform/render/gl/Painter.h"
 #include "platform/render/gl/ScreenPasses.h"
 
+#include <map>
 #include <unordered_set>
 
 namespace orvex::gl {
@@ -12,7 +13,7 @@ class Compositor {
 public:
     /// Starts the context if need be.
     static Compositor& instance();
-    /// Multisampling doubles the software renderer's time, so there it is kept for still pictures.
+    /// Multisampling triples the software renderer's time, so there it is kept for still pictures.
     static bool ShouldMultisample(bool isStill);
 
     const Target& DrawFrame(bool multisample);
@@ -33,6 +34,7 @@ private:
     struct Workspace {
         Target samples;
         Target picture;
+        bool wasUsed = false;
     };
 
     void CollectCanvases();
@@ -45,13 +47,14 @@ private:
     void RunAfterCameraHooks(const Pass& pass);
     Pass DestinationOf(Camera& camera);
     void DrawOverlays();
+    void DropUnusedWorkspaces();
 
     Painter m_painter;
     PictureEffects m_effects;
     Target m_screen;
     Target m_screenSamples;
-    Workspace m_screenWorkspace;
-    Workspace m_textureWorkspace;
+    /// By width and height. One that a whole frame leaves unused is dropped.
+    std::map<std::pair<int, int>, Workspace> m_workspaces;
     bool m_multisample = false;
     std::optional<Pass> m_pass;
 

@@ -34,7 +34,7 @@ vec3 Diffuse(vec3 p, vec3 n)
 {
     // The sun reaches a little way round a shape, which keeps facets on its dark side apart.
     float sun = max(dot(n, towardsSun) * 0.8 + 0.2, 0.0);
-    vec3 light = mix(ambientGround.rgb, ambientSky.rgb, n.y * 0.5 + 0.5) + sunColor.rgb * (sun * 0.6);
+    vec3 light = mix(ambientGround.rgb, ambientSky.rgb, n.y * 0.5 + 0.5) + sunColor.rgb * (sun * 0.52);
 #if LAMP
     vec3 toLamp = lamp.xyz - p;
     float reach = max(1.0 - length(toLamp) / lamp.w, 0.0);
