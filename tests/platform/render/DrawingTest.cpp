@@ -361,7 +361,7 @@ TEST_F(Drawing, SpritesLinesTrailsParticlesAndShadowsAppearWhereTheyAre)
     const auto shadow = Node::Create()->AddComponent<Projector>();
     shadow->node()->position({500, 0, 0});
     shadow->diameter(40);
-    EXPECT_LT(At(50, 50).r, 0.5f);
+    EXPECT_NEAR(At(50, 50).r, 1 - shadow->color().a, 0.04);
     EXPECT_THAT(At(75, 50), Is(Color::white));
 }
 
