@@ -19,10 +19,7 @@ enum class Country : int32_t;
 enum class EGuildChatLogType : int32_t;
 enum class EGuildMemberGrade : int32_t;
 enum class EGuildType : int32_t;
-enum class ENCHANTTYPE : int32_t;
 enum class ERewardType : int32_t;
-enum class EVENT_BUFF_TYPE : int32_t;
-enum class QUEST_TYPE : int32_t;
 
 /// Six of these are supported: see `StringData::s_dicOptionLanguage`.
 ENUM(LANGUAGE, NONE = -1, KOREAN = 20, ENGLISH, FRENCH, GERMAN, SPANISH, PORTUGUESE, CHINESE_SIMPLIFIED, VIETNAMESE,

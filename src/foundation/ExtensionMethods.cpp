@@ -1,0 +1,177 @@
+#include "foundation/ExtensionMethods.h"
+
+#include "platform/render/Renderer.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+
+namespace orvex {
+
+namespace {
+
+/// A shader that is not built in has nothing to be bound to, and stays.
+void Rebind(const Ref<Material>& material)
+{
+    if (!material || !material->shader())
+        return;
+    if (const auto builtIn = Shader::Find(material->shader()->name()))
+        material->shader(builtIn);
+}
+
+} // namespace
+
+inline namespace ExtensionMethods {
+
+bool SetTextEx(const Handle<Label>& txt, std::string_view szString)
+{
+    if (!txt)
+        return false;
+    txt->text(std::string(szString));
+    return true;
+}
+
+bool SetActiveEx(const Handle<Node>& obj, bool bActive)
+{
+    if (!obj)
+        return false;
+    obj->SetActive(bActive);
+    return true;
+}
+
+bool SetActiveEx(const Handle<Component>& component, bool bActive)
+{
+    return component && SetActiveEx(component->node(), bActive);
+}
+
+bool ResetValueEx(const Handle<Slider>& sld, float fValue, float fMinValue, float fMaxValue, bool bWholeNumbers)
+{
+    if (!sld)
+        return false;
+    sld->minValue(fMinValue);
+    sld->maxValue(fMaxValue);
+    sld->wholeNumbers(bWholeNumbers);
+    sld->value(fValue);
+    return true;
+}
+
+bool SetValueEx(const Handle<Slider>& sld, float fValue)
+{
+    if (!sld)
+        return false;
+    sld->value(fValue);
+    return true;
+}
+
+bool SetSprite(const Handle<Image>& img, std::string_view szSprite)
+{
+    if (!img)
+        return false;
+    const Ref<Sprite> sprite = LoadSprite(szSprite);
+    return (sprite || szSprite.empty()) && SetSprite(img, sprite);
+}
+
+bool SetSprite(const Handle<Image>& img, const Ref<Sprite>& spr)
+{
+    if (!img)
+        return false;
+    img->sprite(spr);
+    return bool(spr);
+}
+
+Ref<Sprite> LoadSprite([[maybe_unused]] std::string_view path)
+{
+    // TODO(assets): return AssetManager::LoadAsset<Sprite>(path).
+    return nullptr;
+}
+
+void SetSize(const Handle<Node>& self, Vector2 size, bool movePosition)
+{
+    const Vector2 delta = size - self->size();
+    const Vector2 lowShare = Vector2::Scale(delta, self->pivot());
+    const Vector2 highShare = movePosition ? delta - lowShare : Vector2::zero;
+    self->SetOffsets(self->offsetMin() - lowShare, self->offsetMax() + highShare);
+}
+
+void SetWidth(const Handle<Node>& self, float size)
+{
+    SetSize(self, {size, self->size().y}, false);
+}
+
+void SetHeight(const Handle<Node>& self, float size)
+{
+    SetSize(self, {self->size().x, size}, false);
+}
+
+void SetLayer(const Handle<Node>& trans, int layer)
+{
+    trans->SetLayerInChildren(layer);
+}
+
+void ReapplyShader(const Handle<Node>& trans)
+{
+    for (const auto& renderer : trans->GetComponentsInChildren<Renderer>()) {
+        for (const auto& material : renderer->sharedMaterials())
+            Rebind(material);
+    }
+    for (const auto& image : trans->GetComponentsInChildren<Image>())
+        Rebind(image->material());
+}
+
+List<Ref<Material>> ChangeMaterials(const Handle<Node>& trans, const Ref<Material>& changeMaterial)
+{
+    List<Ref<Material>> copies;
+    for (const auto& renderer : trans->GetComponentsInChildren<Renderer>()) {
+        List<Ref<Material>> slots = renderer->sharedMaterials();
+        for (Ref<Material>& slot : slots) {
+            if (slot && slot->shader())
+                slot = copies.Add(changeMaterial->Clone());
+        }
+        renderer->sharedMaterials(slots);
+    }
+    for (const auto& image : trans->GetComponentsInChildren<Image>())
+        image->material(copies.Add(changeMaterial->Clone()));
+    return copies;
+}
+
+float GetNormalizedPositionByIndex(const Handle<ScrollView>& scrollRect, int pos, float cellSize, float cellSpacing)
+{
+    float step = cellSize + cellSpacing;
+    if (const auto grid = scrollRect->content()->GetComponent<GridLayout>())
+        step = (grid->cellSize() + grid->gap())[grid->startAxis() == GridAxis::Vertical ? 1 : 0];
+
+    const int axis = scrollRect->horizontal() ? 0 : 1;
+    const float viewLength = scrollRect->viewport()->size()[axis];
+    const float range = scrollRect->content()->size()[axis] - viewLength;
+    return range == 0 ? 0 : Math::Clamp01((float(pos) * step - (viewLength - step) / 2) / range);
+}
+
+Routine CoInitScrollRect(Handle<ScrollView> scrollRect, int index, float scrollTime)
+{
+    co_await EndOfFrame();
+
+    const Vector2 startPos = scrollRect->normalizedPosition();
+    const float share = GetNormalizedPositionByIndex(scrollRect, index, 0, 0);
+    const Vector2 endPos = scrollRect->vertical() ? Vector2(startPos.x, 1 - share) : Vector2(share, startPos.y);
+    const float endTime = Time::realTime() + scrollTime;
+
+    const bool hasFarToGo = startPos.sqrMagnitude() != endPos.sqrMagnitude();
+    while (hasFarToGo && Time::realTime() < endTime) {
+        const float rate = 1 - (endTime - Time::realTime()) / scrollTime;
+        scrollRect->normalizedPosition(Vector2::Lerp(startPos, endPos, rate));
+        co_await NextFrame();
+    }
+    scrollRect->normalizedPosition(endPos);
+}
+
+} // namespace ExtensionMethods
+
+std::string DecimalExtension::FormatCurrency(double amount, std::string_view currencyCode)
+{
+    return Text::FormatCurrency(amount, currencyCode).value_or(Format("{0} {1:F2}", currencyCode, amount));
+}
+
+} // namespace orvex
