@@ -142,6 +142,7 @@ size_t ShapedText::FindLineEnd(size_t begin, const TextFormat& format) const
 void ShapedText::AddLine(TextBlock& block, size_t begin, size_t end, const TextFormat& format) const
 {
     TextBlock::Line line{.begin = block.glyphs.size()};
+    line.firstByte = begin < m_glyphs.size() ? m_glyphs[begin].cluster : m_source.text.size();
     float largest = begin == end ? format.size * format.scale : 0;
     float pen = 0;
     for (size_t i = begin; i < end; ++i) {
@@ -176,6 +177,7 @@ TextBlock ShapedText::Arrange(const TextFormat& format) const
     do {
         const size_t end = FindLineEnd(begin, format);
         AddLine(block, begin, end, format);
+        block.splitsWord |= end < m_glyphs.size() && !m_glyphs[end].mayStartLine;
         begin = end;
     } while (begin < m_glyphs.size());
     return block;

@@ -31,6 +31,7 @@ struct TextBlock {
     struct Line {
         size_t begin = 0; ///< Into `glyphs`.
         size_t end = 0;
+        size_t firstByte = 0;
         float width = 0; ///< Without trailing blanks.
         float top = 0;
         float baseline = 0;
@@ -41,6 +42,8 @@ struct TextBlock {
     std::vector<Line> lines; ///< At least one.
     float width = 0;
     float height = 0;
+    /// Whether a word was too wide for a line, and so was broken between its characters.
+    bool splitsWord = false;
 };
 
 /// Text turned into glyphs, with the places where a line may break. Shaping is the costly step and is done once;

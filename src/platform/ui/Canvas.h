@@ -53,12 +53,15 @@ public:
     /// Screen pixels for each unit.
     float scaleFactor() const;
 
+    /// Settles the sizes and positions of a root canvas, if anything has changed.
+    void Update();
     /// Builds its triangles as they are now. They last until the next call.
     CanvasDraw Paint();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
     void FitToScreen();
 
     CanvasMode m_mode = CanvasMode::Overlay;
@@ -68,7 +71,8 @@ private:
     bool m_overrideSorting = false;
 
     CanvasGeometry m_geometry;
-    uint64_t m_laidOutState = 0;
+    std::optional<uint32_t> m_laidOutVersion;
+    bool m_isFitted = false;
 };
 
 /// Expand shows at least the reference size on a screen of any shape. Match follows the width (0), the height (1) or

@@ -118,18 +118,20 @@ void CanvasPainter::AddModel(Handle<Renderer> model)
 
 CanvasPainter::Batch& CanvasPainter::FindBatch(Rect bounds)
 {
-    // The earliest batch that will do leaves the most room for later shapes to share one too.
-    Batch* found = nullptr;
+    const auto overlaps = [&](const Rect& other) {
+        return other.xMin() < bounds.xMax() && bounds.xMin() < other.xMax() && other.yMin() < bounds.yMax() &&
+               bounds.yMin() < other.yMax();
+    };
     for (auto next = m_batches.rbegin(); next != m_batches.rend(); ++next) {
         Batch& batch = *next;
         if (!batch.draw.models.empty())
             break;
         if (batch.draw.texture == m_texture && batch.draw.material == m_material)
-            found = &batch;
-        if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(bounds); }))
+            return batch;
+        if (std::any_of(batch.covered.rbegin(), batch.covered.rend(), overlaps))
             break;
     }
-    return found ? *found : m_batches.emplace_back(Batch{.draw = {.texture = m_texture, .material = m_material}});
+    return m_batches.emplace_back(Batch{.draw = {.texture = m_texture, .material = m_material}});
 }
 
 void CanvasPainter::FinishShape()

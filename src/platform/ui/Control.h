@@ -22,13 +22,14 @@ public:
 
 protected:
     void OnDisable() override;
-    void OnPointerDown(const PointerEvent&) override { m_pressed = true; }
+    void OnPointerDown(const PointerEvent&) override { m_pressed = m_hovered = true; }
     void OnPointerUp(const PointerEvent&) override { m_pressed = false; }
     void OnPointerEnter(const PointerEvent&) override { m_hovered = true; }
     void OnPointerExit(const PointerEvent&) override { m_hovered = false; }
 
 private:
     bool m_interactable = true;
+    bool m_tinted = true;
     Color m_hoverTint{0.92f, 0.95f, 1};
     Color m_pressedTint{0.72f, 0.74f, 0.8f};
     Color m_disabledTint{0.5f, 0.53f, 0.6f, 0.8f};

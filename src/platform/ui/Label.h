@@ -61,7 +61,7 @@ public:
     void Paint(CanvasPainter& painter) const override;
 
 private:
-    /// Clips and templates write the fields directly, so what was worked out remembers what it came from.
+    // What was worked out, with what it came from.
     struct Shaping {
         std::string text;
         bool richText = false;
@@ -70,10 +70,10 @@ private:
     };
     struct Fitting {
         Vector2 box;
-        int fontSize = 0;
         TextBlock result;
     };
 
+    void OnFieldsChanged() override;
     template <class T>
     void Change(T& field, T value);
     const ShapedText& shaped() const;

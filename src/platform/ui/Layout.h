@@ -30,8 +30,8 @@ class Layout : public Component {
 public:
     static void Describe(Type<Layout>& type);
 
-    /// Has the canvas around the node laid out again. Changes of nodes need no such call.
-    static void Invalidate(const Node& node);
+    /// Has the canvas around a component laid out again, after a change of what the component asks for.
+    static void Invalidate(const Component& component);
     /// Settles the sizes on and below the node now, rather than at the end of the frame.
     static void Rebuild(Node& node);
     /// How many trees have been laid out since the program started.
@@ -49,6 +49,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnFieldsChanged() override { Invalidate(*this); }
 
     Padding m_padding;
 };
@@ -149,6 +150,8 @@ public:
     void ignoreLayout(bool value);
 
 private:
+    void OnFieldsChanged() override { Layout::Invalidate(*this); }
+
     float m_grow = 0;
     float m_minWidth = 0;
     float m_minHeight = 0;

@@ -31,6 +31,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnFieldsChanged() override { ShowValue(); }
     void OnPointerDown(const PointerEvent& event) override;
     bool AcceptsDrag(const PointerEvent&) const override { return isUsable(); }
     void OnDrag(const PointerEvent& event) override;

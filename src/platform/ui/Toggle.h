@@ -23,7 +23,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnStart() override;
+    void OnParentChanged() override;
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
@@ -48,7 +48,8 @@ class ToggleGroup final : public Component {
 public:
     static void Describe(Type<ToggleGroup>& type);
 
-    /// Whether the toggle that is on can be switched off by itself. If not, pressing it runs its handlers again.
+    /// Whether the toggle that is on can be switched off by itself. If not, a press or an attempt from code leaves it
+    /// on and runs its handlers again.
     bool allowSwitchOff() const { return m_allowSwitchOff; }
     void allowSwitchOff(bool value) { m_allowSwitchOff = value; }
 

@@ -1,0 +1,357 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/Reflect.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Layers.h"
+#include "platform/ui/CanvasPainter.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/GlyphTexture.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GroupOpacity.h"
+#include "platform/ui/LayoutBox.h"
+#include "platform/ui/Mask.h"
+
+#include <tuple>
+
+namespace orvex {
+namespace {
+
+List<Handle<Canvas>> s_enabled;
+
+void CollectCanvases(std::vector<CanvasDraw>& draws)
+{
+    Canvas::UpdateAll();
+    const List<Handle<Canvas>> canvases = Canvas::All();
+    if (canvases.IsEmpty())
+        return;
+
+    GlyphTexture& glyphs = GlyphTexture::shared();
+    const int generation = glyphs.atlas.generation();
+    for (const auto& canvas : canvases)
+        draws.push_back(canvas->Paint());
+    // The atlas filled up on the way, and took the first labels' glyphs with it.
+    if (glyphs.atlas.generation() != generation) {
+        for (const auto& canvas : canvases)
+            canvas->Paint();
+    }
+    glyphs.Upload();
+}
+
+const FrameStep layoutStep(Phase::Layout, "layout", &Canvas::UpdateAll);
+
+template <class Project>
+Rect BoundsOfCorners(Rect rect, Project project)
+{
+    Vector2 min = project(rect.min());
+    Vector2 max = min;
+    for (const Vector2 corner : {rect.max(), Vector2(rect.xMin(), rect.yMax()), Vector2(rect.xMax(), rect.yMin())}) {
+        min = Vector2::Min(min, project(corner));
+        max = Vector2::Max(max, project(corner));
+    }
+    return Rect::MinMax(min, max);
+}
+
+Handle<Camera> ViewCameraOf(const Node& node)
+{
+    const Handle<Canvas> canvas = Canvas::RootOf(node);
+    return canvas ? canvas->viewCamera() : nullptr;
+}
+
+/// Paints the tree of one canvas, parents before children and siblings in order.
+struct TreePainter {
+    void Visit(const Node& node, CanvasPainter::Placement placement)
+    {
+        placement.toCanvas = worldToCanvas * node.localToWorld();
+        const Graphic* graphic = nullptr;
+        Renderer* model = nullptr;
+        bool masks = false;
+        for (int i = 0; i < node.componentCount(); ++i) {
+            Component* component = &node.componentAt(i);
+            if (const auto* inner = dynamic_cast<Canvas*>(component)) {
+                if (inner != &canvas && (inner->overrideSorting() || !inner->enabled()))
+                    return;
+            } else if (!component->enabled()) {
+                continue;
+            } else if (const auto* drawn = dynamic_cast<Graphic*>(component)) {
+                graphic = drawn;
+            } else if (const auto* control = dynamic_cast<Control*>(component)) {
+                placement.tint *= control->stateTint();
+            } else if (const auto* group = dynamic_cast<GroupOpacity*>(component)) {
+                placement.tint.a *= group->alpha();
+            } else if (dynamic_cast<Mask*>(component)) {
+                masks = true;
+            } else if (!model && node.layer() == Layers::UI) {
+                model = dynamic_cast<Renderer*>(component);
+            }
+        }
+        if (placement.tint.a <= 0)
+            return;
+
+        painter.Place(placement);
+        if (graphic && graphic->alpha() > 0 && !IsFarOutside(node, placement))
+            graphic->Paint(painter);
+        if (model)
+            painter.AddModel(model);
+        if (masks) {
+            const Rect area = AreaOf(node, placement);
+            placement.clip = placement.clip ? placement.clip->Intersection(area) : area;
+        }
+        for (int i = 0; i < node.childCount(); ++i) {
+            if (node.childAt(i).activeSelf())
+                Visit(node.childAt(i), placement);
+        }
+    }
+
+    static Rect AreaOf(const Node& node, const CanvasPainter::Placement& placement)
+    {
+        return BoundsOfCorners(node.rect(), [&](Vector2 at) { return placement.toCanvas.MultiplyAffine(at).xy(); });
+    }
+
+    /// Spares the rows of a long list. The margin is for outlines and text that overflows.
+    static bool IsFarOutside(const Node& node, const CanvasPainter::Placement& placement)
+    {
+        constexpr Vector2 Margin{32, 32};
+        return placement.clip &&
+               !AreaOf(node, placement).Overlaps({placement.clip->min() - Margin, placement.clip->size() + Margin * 2});
+    }
+
+    const Canvas& canvas;
+    Matrix4x4 worldToCanvas;
+    CanvasPainter painter;
+};
+
+} // namespace
+
+REFLECT(Canvas, Component)
+{
+    FIELDS(m_mode, m_camera, m_planeDistance, m_sortingOrder, m_overrideSorting);
+}
+
+void Canvas::OnEnable()
+{
+    if (!Graphics::onCollectCanvases.Contains(&CollectCanvases))
+        Graphics::onCollectCanvases.Add(&CollectCanvases);
+    s_enabled.Add(this);
+    node()->AddRect();
+    FitToScreen();
+}
+
+void Canvas::OnDisable()
+{
+    s_enabled.Remove(this);
+    m_geometry = {};
+}
+
+void Canvas::OnParentChanged()
+{
+    // A copy of a template is a root until it is given its parent. From then on it fills that parent.
+    if (m_isFitted && !isRoot()) {
+        m_isFitted = false;
+        node()->localScale(Vector3::one);
+        node()->localRotation({});
+        node()->localPosition({});
+        node()->SetAnchors(Vector2::zero, Vector2::one);
+        node()->SetOffsets({}, {});
+    }
+}
+
+List<Handle<Canvas>> Canvas::All()
+{
+    List<Handle<Canvas>> canvases = s_enabled.FindAll([](const Handle<Canvas>& canvas) {
+        return canvas->standsAlone() && RootOf(*canvas->node())->enabled();
+    });
+    canvases.SortBy([](const Handle<Canvas>& canvas) {
+        const Handle<Camera> camera = canvas->viewCamera();
+        const float distance = camera ? Vector3::Distance(camera->node()->position(), canvas->node()->position()) : 0;
+        return std::tuple(camera ? camera->depth() : Math::Infinity, canvas->m_sortingOrder, -distance);
+    });
+    return canvases;
+}
+
+Handle<Canvas> Canvas::RootOf(const Node& node)
+{
+    const List<Handle<Canvas>> above = node.GetComponentsInParent<Canvas>();
+    return above.IsEmpty() ? nullptr : above.Last();
+}
+
+bool Canvas::isRoot() const
+{
+    return RootOf(*node()) == this;
+}
+
+void Canvas::mode(CanvasMode value)
+{
+    m_mode = value;
+    FitToScreen();
+}
+
+void Canvas::camera(Handle<Camera> value)
+{
+    m_camera = value;
+    FitToScreen();
+}
+
+void Canvas::planeDistance(float value)
+{
+    m_planeDistance = value;
+    FitToScreen();
+}
+
+Handle<Camera> Canvas::viewCamera() const
+{
+    const Canvas& root = *RootOf(*node());
+    if (root.m_mode == CanvasMode::Overlay)
+        return nullptr;
+    return root.m_camera || root.m_mode == CanvasMode::Camera ? root.m_camera : Camera::main();
+}
+
+Rect Canvas::pixelRect() const
+{
+    const Handle<Camera> camera = viewCamera();
+    return camera ? camera->pixelRect() : Rect({}, Screen::size());
+}
+
+float Canvas::scaleFactor() const
+{
+    const Canvas& root = *RootOf(*node());
+    if (root.m_mode == CanvasMode::World) {
+        // In steps, so that text is not drawn anew whenever the camera moves.
+        const float pixels = Vector2::Distance(LocalToScreen(*root.node(), {}), LocalToScreen(*root.node(), {0, 1}));
+        return pixels > 0 ? Math::Min(std::ceil(pixels * 4 - 0.01f) / 4, 4.0f) : 1;
+    }
+    const Vector2 pixels = Vector2::Max(pixelRect().size(), Vector2::one);
+    const Handle<CanvasScaler> scaler = root.GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFor(pixels) : CanvasScaler::ScaleToFit(pixels, CanvasScaler::DesignSize);
+}
+
+void Canvas::FitToScreen()
+{
+    if (m_mode == CanvasMode::World || !activeInHierarchy() || !isRoot())
+        return;
+
+    const Vector2 pixels = Vector2::Max(pixelRect().size(), Vector2::one);
+    const Vector2 size = pixels / scaleFactor();
+    float worldHeight = pixels.y;
+    Vector3 position = pixels / 2;
+    Quaternion rotation;
+    if (const Handle<Camera> camera = viewCamera()) {
+        const float halfAngle = camera->fieldOfView() / 2 * Math::DegToRad;
+        worldHeight = 2 * (camera->orthographic() ? camera->orthographicSize() : m_planeDistance * std::tan(halfAngle));
+        position = camera->node()->position() + camera->node()->forward() * m_planeDistance;
+        rotation = camera->node()->rotation();
+    }
+
+    Node& root = *node();
+    const float inherited = root.parent() ? root.parent()->worldScale().y : 1;
+    root.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    root.pivot({0.5f, 0.5f});
+    root.sizeDelta(size);
+    root.localScale(Vector3::one * (worldHeight / size.y / (inherited != 0 ? inherited : 1)));
+    root.rotation(rotation);
+    root.position(position);
+    m_isFitted = true;
+}
+
+void Canvas::Update()
+{
+    FitToScreen();
+    if (m_laidOutVersion == node()->layoutVersion())
+        return;
+    // Noted first: what a hook changes during the pass is laid out by the next one.
+    m_laidOutVersion = node()->layoutVersion();
+    LayoutBox::Run(*node());
+}
+
+void Canvas::UpdateAll()
+{
+    for (const auto& canvas : List<Handle<Canvas>>(s_enabled)) {
+        if (canvas && canvas->isRoot())
+            canvas->Update();
+    }
+}
+
+CanvasDraw Canvas::Paint()
+{
+    const Canvas& root = *RootOf(*node());
+    const Matrix4x4 toWorld = root.node()->localToWorld();
+    TreePainter tree{*this, toWorld.inverse(), CanvasPainter(scaleFactor(), root.node()->rect().min())};
+    CanvasPainter::Placement placement;
+    for (const auto& group : node()->GetComponentsInParent<GroupOpacity>()) {
+        if (group->enabled() && group->node() != node())
+            placement.tint.a *= group->alpha();
+    }
+    tree.Visit(*node(), placement);
+    tree.painter.Finish(m_geometry);
+
+    CanvasDraw draw{.geometry = &m_geometry, .toWorld = toWorld, .layer = node()->layer(), .sortingOrder = m_sortingOrder};
+    if (root.m_mode == CanvasMode::World) {
+        draw.placement = CanvasPlacement::World;
+    } else if (const Handle<Camera> camera = viewCamera()) {
+        draw.placement = CanvasPlacement::Camera;
+        draw.camera = camera;
+    }
+    return draw;
+}
+
+Vector2 Canvas::LocalToScreen(const Node& node, Vector2 point)
+{
+    const Handle<Camera> camera = ViewCameraOf(node);
+    const Vector3 world = node.TransformPoint(point);
+    return (camera ? camera->WorldToScreenPoint(world) : world).xy();
+}
+
+std::optional<Vector2> Canvas::ScreenToLocal(const Node& node, Vector2 screenPoint)
+{
+    const Matrix4x4& toWorld = node.localToWorld();
+    const Vector3 right = toWorld.MultiplyVector(Vector3::right);
+    const Vector3 up = toWorld.MultiplyVector(Vector3::up);
+    const Handle<Camera> camera = ViewCameraOf(node);
+    const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray(screenPoint, Vector3::forward);
+
+    // Solves origin + t * direction = position + x * right + y * up, which needs no scale in depth.
+    const Vector3 across = Vector3::Cross(ray.direction, up);
+    const float determinant = Vector3::Dot(right, across);
+    if (determinant == 0)
+        return std::nullopt;
+    const Vector3 offset = ray.origin - toWorld.position();
+    const Vector3 along = Vector3::Cross(offset, right);
+    if (camera && Vector3::Dot(up, along) / determinant < 0)
+        return std::nullopt;
+    return Vector2(Vector3::Dot(offset, across), Vector3::Dot(ray.direction, along)) / determinant;
+}
+
+Rect Canvas::ScreenRectOf(const Node& node)
+{
+    return BoundsOfCorners(node.rect(), [&](Vector2 corner) { return LocalToScreen(node, corner); });
+}
+
+bool Canvas::Contains(const Node& node, Vector2 screenPoint)
+{
+    const auto point = ScreenToLocal(node, screenPoint);
+    return point && node.rect().Contains(*point);
+}
+
+REFLECT(CanvasScaler, Component)
+{
+    FIELDS(m_scaleMode, m_referenceSize, m_match);
+}
+
+float CanvasScaler::ScaleToFit(Vector2 pixels, Vector2 reference)
+{
+    return Math::Min(pixels.x / reference.x, pixels.y / reference.y);
+}
+
+float CanvasScaler::ScaleFor(Vector2 pixels) const
+{
+    if (m_scaleMode == ScaleMode::ConstantPixels)
+        return 1;
+    if (m_scaleMode == ScaleMode::Expand)
+        return ScaleToFit(pixels, m_referenceSize);
+    return std::pow(pixels.x / m_referenceSize.x, 1 - m_match) * std::pow(pixels.y / m_referenceSize.y, m_match);
+}
+
+} // namespace orvex

@@ -1,0 +1,218 @@
+#include "platform/ui/InputField.h"
+
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Reflect.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace orvex {
+namespace {
+
+constexpr float BlinkSeconds = 1;
+constexpr float CaretWidth = 2;
+constexpr std::string_view PasswordDot = "•";
+
+Handle<InputField> s_focused;
+
+bool IsContinuationByte(char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+size_t CharacterBefore(std::string_view text, size_t offset)
+{
+    while (offset > 0 && IsContinuationByte(text[--offset])) {
+    }
+    return offset;
+}
+
+size_t CharacterAfter(std::string_view text, size_t offset)
+{
+    if (offset < text.size())
+        Text::NextCodePoint(text, offset);
+    return offset;
+}
+
+} // namespace
+
+REFLECT(InputField, Control)
+{
+    FIELDS(m_text, m_characterLimit, m_contentType, m_multiline, m_textLabel, m_placeholder, m_caret);
+    FIELDS(onValueChanged, onEndEdit);
+}
+
+void InputField::text(const std::string& value)
+{
+    if (value != m_text)
+        Replace(0, m_text.size(), value);
+}
+
+bool InputField::Takes(char32_t character, bool isFirst) const
+{
+    const bool isDigit = character >= '0' && character <= '9';
+    const bool isLetter = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+    switch (m_contentType) {
+    case InputContent::Integer: return isDigit || (character == '-' && isFirst);
+    case InputContent::Alphanumeric: return isDigit || isLetter;
+    default: return character >= ' ' || (character == '\n' && m_multiline);
+    }
+}
+
+void InputField::Replace(size_t begin, size_t end, std::string_view typed)
+{
+    std::string head = m_text.substr(0, begin);
+    const std::string tail = m_text.substr(end);
+    int length = Text::Length(head) + Text::Length(tail);
+    for (const char32_t character : Text::ToCodePoints(typed)) {
+        if (!Takes(character, head.empty()))
+            continue;
+        length += character > 0xFFFF ? 2 : 1;
+        if (m_characterLimit > 0 && length > m_characterLimit)
+            break;
+        Text::AppendCodePoint(head, character);
+    }
+
+    m_caretOffset = head.size();
+    m_blinkTime = 0;
+    const bool changed = std::exchange(m_text, head + tail) != head + tail;
+    ShowText();
+    if (changed)
+        onValueChanged.Raise(m_text);
+}
+
+bool InputField::isFocused() const
+{
+    return s_focused == this;
+}
+
+void InputField::Focus()
+{
+    if (isFocused() || !isUsable())
+        return;
+    if (s_focused)
+        s_focused->Unfocus();
+    s_focused = this;
+    m_caretOffset = m_text.size();
+    m_blinkTime = 0;
+    Input::StartTextInput(Canvas::ScreenRectOf(*node()));
+}
+
+void InputField::Unfocus()
+{
+    if (!isFocused())
+        return;
+    s_focused = nullptr;
+    Input::StopTextInput();
+    ShowText();
+    onEndEdit.Raise(m_text);
+}
+
+void InputField::OnEnable()
+{
+    ShowText();
+}
+
+void InputField::OnDisable()
+{
+    Control::OnDisable();
+    Unfocus();
+}
+
+void InputField::OnPointerClick(const PointerEvent& event)
+{
+    Focus();
+    if (!isFocused() || !m_textLabel || m_contentType == InputContent::Password)
+        return;
+    if (const auto point = Canvas::ScreenToLocal(*m_textLabel->node(), event.position))
+        m_caretOffset = Math::Min(m_textLabel->OffsetAt(*point), m_text.size());
+}
+
+void InputField::OnUpdate()
+{
+    if (!isFocused())
+        return;
+    if (!Input::typedText().empty())
+        Replace(m_caretOffset, m_caretOffset, Input::typedText());
+    for (const Key key : Input::keyStrokes()) {
+        if (isFocused() && Input::composition().empty())
+            HandleKey(key);
+    }
+    if (!isUsable() || (Input::pointerPressed() && !Canvas::Contains(*node(), Input::pointerPosition())))
+        Unfocus();
+
+    m_blinkTime += Time::unscaledDeltaTime();
+    ShowText();
+}
+
+void InputField::HandleKey(Key key)
+{
+    m_blinkTime = 0;
+    if (Input::KeyHeld(Key::Control) && key == Key{'V'})
+        Replace(m_caretOffset, m_caretOffset, Device::clipboard());
+
+    switch (key) {
+    case Key::Backspace: Replace(CharacterBefore(m_text, m_caretOffset), m_caretOffset, {}); break;
+    case Key::Delete: Replace(m_caretOffset, CharacterAfter(m_text, m_caretOffset), {}); break;
+    case Key::Left: m_caretOffset = CharacterBefore(m_text, m_caretOffset); break;
+    case Key::Right: m_caretOffset = CharacterAfter(m_text, m_caretOffset); break;
+    case Key::Home: m_caretOffset = 0; break;
+    case Key::End: m_caretOffset = m_text.size(); break;
+    case Key::Escape: Unfocus(); break;
+    case Key::Enter:
+        if (m_multiline)
+            Replace(m_caretOffset, m_caretOffset, "\n");
+        else
+            Unfocus();
+        break;
+    default: break;
+    }
+}
+
+std::string InputField::Displayed(std::string_view text) const
+{
+    if (m_contentType != InputContent::Password)
+        return std::string(text);
+    std::string dots;
+    for (size_t count = Text::ToCodePoints(text).size(); count > 0; --count)
+        dots += PasswordDot;
+    return dots;
+}
+
+void InputField::ShowText()
+{
+    const std::string composing = isFocused() ? Input::composition() : std::string();
+    if (m_placeholder)
+        m_placeholder->enabled(m_text.empty() && composing.empty());
+    if (!m_textLabel)
+        return;
+    m_textLabel->richText(false);
+    m_textLabel->fit(false);
+    m_textLabel->wrap(m_multiline);
+    m_textLabel->text(Displayed(std::string(m_text).insert(m_caretOffset, composing)));
+    ShowCaret();
+}
+
+void InputField::ShowCaret()
+{
+    if (m_caret)
+        m_caret->enabled(isFocused() && Math::Repeat(m_blinkTime, BlinkSeconds) < BlinkSeconds / 2);
+    Node& label = *m_textLabel->node();
+    if (!isFocused()) {
+        label.anchoredPosition({});
+        return;
+    }
+
+    const Rect caret = m_textLabel->CaretAt(Displayed(m_text.substr(0, m_caretOffset) + Input::composition()).size());
+    const Rect box = label.rect();
+    label.anchoredPosition({Math::Min(box.xMax() - caret.x - CaretWidth, 0.0f), Math::Max(box.yMin() - caret.y, 0.0f)});
+    if (m_caret) {
+        m_caret->node()->size({CaretWidth, caret.height});
+        m_caret->node()->localPosition(caret.center() + Vector2(CaretWidth / 2, 0));
+    }
+}
+
+} // namespace orvex

@@ -1,0 +1,351 @@
+#include "platform/ui/Layout.h"
+
+#include "platform/runtime/Reflect.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutBox.h"
+
+#include <algorithm>
+
+namespace orvex {
+namespace {
+
+template <class T>
+void Change(const Component& component, T& field, T value)
+{
+    field = value;
+    Layout::Invalidate(component);
+}
+
+float Gaps(size_t count, float gap)
+{
+    return count > 1 ? static_cast<float>(count - 1) * gap : 0;
+}
+
+float ShareBefore(Justify justify)
+{
+    return justify == Justify::Center ? 0.5f : justify == Justify::End ? 1.0f : 0.0f;
+}
+
+/// Gives the children that do not grow their preferred lengths. When `room` is short, the most flexible ones give way
+/// first, so that a long text wraps before a short one does.
+float SizeSteadyChildren(std::vector<LayoutBox>& children, int axis, float room)
+{
+    std::vector<LayoutBox*> steady;
+    float spare = room;
+    for (LayoutBox& child : children) {
+        spare -= child.minimum[axis];
+        if (child.grow() <= 0)
+            steady.push_back(&child);
+    }
+    const auto slack = [axis](const LayoutBox* box) { return box->preferred[axis] - box->minimum[axis]; };
+    std::ranges::stable_sort(steady, {}, slack);
+
+    float taken = 0;
+    for (size_t i = 0; i < steady.size(); ++i) {
+        const float fairShare = Math::Max(spare, 0.0f) / static_cast<float>(steady.size() - i);
+        const float extra = Math::Min(slack(steady[i]), fairShare);
+        steady[i]->size[axis] = steady[i]->minimum[axis] + extra;
+        spare -= extra;
+        taken += steady[i]->size[axis];
+    }
+    return taken;
+}
+
+/// Shares `room` in the ratio of the weights. A child whose limits forbid its share drops out with what it must have.
+void SizeGrowingChildren(std::vector<LayoutBox>& children, int axis, float room)
+{
+    std::vector<LayoutBox*> growing;
+    float weights = 0;
+    for (LayoutBox& child : children) {
+        if (child.grow() > 0) {
+            growing.push_back(&child);
+            weights += child.grow();
+        }
+    }
+    for (auto next = growing.begin(); next != growing.end();) {
+        LayoutBox& child = **next;
+        const float share = room * child.grow() / weights;
+        child.size[axis] = Math::Max(child.Limited(axis, share), child.minimum[axis]);
+        if (child.size[axis] == share) {
+            ++next;
+            continue;
+        }
+        room -= child.size[axis];
+        weights -= child.grow();
+        growing.erase(next);
+        next = growing.begin();
+    }
+}
+
+} // namespace
+
+REFLECT(Padding)
+{
+    FIELDS(left, top, right, bottom);
+}
+
+REFLECT(Layout, Component)
+{
+    FIELDS(m_padding);
+}
+
+void Layout::Invalidate(const Component& component)
+{
+    if (component.activeInHierarchy())
+        component.node()->InvalidateLayout();
+}
+
+void Layout::Rebuild(Node& node)
+{
+    const Handle<Canvas> canvas = Canvas::RootOf(node);
+    if (canvas && node.activeInHierarchy())
+        canvas->Update();
+    else
+        LayoutBox::Run(node);
+}
+
+uint64_t Layout::passCount()
+{
+    return LayoutBox::passCount();
+}
+
+void Layout::padding(Padding value)
+{
+    Change(*this, m_padding, value);
+}
+
+void Layout::OnEnable()
+{
+    node()->AddRect();
+    Invalidate(*this);
+}
+
+void Layout::OnDisable()
+{
+    Invalidate(*this);
+}
+
+// Rows and columns
+
+REFLECT(LineLayout, Layout)
+{
+    FIELDS(m_gap, m_align, m_justify);
+}
+
+REFLECT(RowLayout, LineLayout) {}
+
+REFLECT(ColumnLayout, LineLayout) {}
+
+void LineLayout::gap(float value)
+{
+    Change(*this, m_gap, value);
+}
+
+void LineLayout::align(Align value)
+{
+    Change(*this, m_align, value);
+}
+
+void LineLayout::justify(Justify value)
+{
+    Change(*this, m_justify, value);
+}
+
+void LineLayout::Measure(LayoutBox& box, int axis) const
+{
+    float minimum = 0;
+    float preferred = 0;
+    float weights = 0;
+    float lengthPerWeight = 0;
+    for (const LayoutBox& child : box.flow) {
+        if (axis != m_axis) {
+            minimum = Math::Max(minimum, child.minimum[axis]);
+            preferred = Math::Max(preferred, child.preferred[axis]);
+            continue;
+        }
+        minimum += child.minimum[axis];
+        if (child.grow() > 0 && axis == 0) {
+            // Wide enough that no text is squeezed by its share.
+            weights += child.grow();
+            lengthPerWeight = Math::Max(lengthPerWeight, child.preferred.x / child.grow());
+        } else {
+            preferred += child.preferred[axis];
+        }
+    }
+    const float spacing = m_padding.Along(axis) + (axis == m_axis ? Gaps(box.flow.size(), m_gap) : 0);
+    box.minimum[axis] = minimum + spacing;
+    box.preferred[axis] = preferred + weights * lengthPerWeight + spacing;
+}
+
+void LineLayout::Arrange(LayoutBox& box, int axis) const
+{
+    if (axis == m_axis)
+        ArrangeAlong(box);
+    else
+        ArrangeAcross(box, axis);
+}
+
+void LineLayout::ArrangeAlong(LayoutBox& box) const
+{
+    const float room = box.size[m_axis] - m_padding.Along(m_axis) - Gaps(box.flow.size(), m_gap);
+    SizeGrowingChildren(box.flow, m_axis, room - SizeSteadyChildren(box.flow, m_axis, room));
+
+    float spare = room;
+    for (const LayoutBox& child : box.flow)
+        spare -= child.size[m_axis];
+    const bool spreads = m_justify == Justify::Between && box.flow.size() > 1 && spare > 0;
+    const float gap = m_gap + (spreads ? spare / static_cast<float>(box.flow.size() - 1) : 0);
+
+    float offset = m_padding.Before(m_axis) + spare * ShareBefore(m_justify);
+    for (LayoutBox& child : box.flow) {
+        child.offset[m_axis] = offset;
+        offset += child.size[m_axis] + gap;
+    }
+}
+
+void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
+{
+    const float room = box.size[axis] - m_padding.Along(axis);
+    const float shareBefore = m_align == Align::Start ? 0.0f : m_align == Align::End ? 1.0f : 0.5f;
+    for (LayoutBox& child : box.flow) {
+        if (child.HasOwnSize(axis))
+            child.size[axis] = child.preferred[axis];
+        else
+            child.size[axis] = child.Limited(axis, m_align == Align::Stretch ? room : Math::Min(child.preferred[axis], room));
+        child.offset[axis] = m_padding.Before(axis) + (room - child.size[axis]) * shareBefore;
+    }
+}
+
+// Grids
+
+REFLECT(GridLayout, Layout)
+{
+    FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_startAxis, m_justify);
+}
+
+Vector2 GridLayout::cellSize() const
+{
+    return {m_cellSize.x > 0 ? m_cellSize.x : m_usedCellSize.x, m_cellSize.y > 0 ? m_cellSize.y : m_usedCellSize.y};
+}
+
+void GridLayout::cellSize(Vector2 value)
+{
+    Change(*this, m_cellSize, value);
+}
+
+void GridLayout::gap(Vector2 value)
+{
+    Change(*this, m_gap, value);
+}
+
+void GridLayout::columns(int value)
+{
+    Change(*this, m_columns, value);
+}
+
+void GridLayout::rows(int value)
+{
+    Change(*this, m_rows, value);
+}
+
+float GridLayout::CellLength(const LayoutBox& box, int axis) const
+{
+    if (m_cellSize[axis] > 0)
+        return m_cellSize[axis];
+    float largest = 0;
+    for (const LayoutBox& child : box.flow)
+        largest = Math::Max(largest, child.preferred[axis]);
+    return largest;
+}
+
+int GridLayout::CountAlong(const LayoutBox& box, int axis) const
+{
+    const int cells = Math::Max(static_cast<int>(box.flow.size()), 1);
+    const auto linesOf = [cells](int perLine) { return (cells + perLine - 1) / perLine; };
+    if (m_columns > 0)
+        return axis == 0 ? m_columns : linesOf(m_columns);
+    if (m_rows > 0)
+        return axis == 1 ? m_rows : linesOf(m_rows);
+
+    // Before the width is known, all cells ask to stand in one row.
+    const float room = box.size.x - m_padding.Along(0) + m_gap.x;
+    const int fitting = Math::Max(Math::FloorToInt(room / (CellLength(box, 0) + m_gap.x) + 0.001f), 1);
+    const int columns = box.size.x > 0 ? fitting : cells;
+    return axis == 0 ? columns : (cells - 1) / columns + 1;
+}
+
+void GridLayout::Measure(LayoutBox& box, int axis) const
+{
+    const int count = box.flow.empty() ? 0 : CountAlong(box, axis);
+    box.preferred[axis] =
+        m_padding.Along(axis) + static_cast<float>(count) * CellLength(box, axis) + Gaps(count, m_gap[axis]);
+    const bool adaptsToWidth = m_rows == 0 && (m_columns == 0 || m_cellSize.x == 0);
+    box.minimum[axis] = axis == 0 && adaptsToWidth ? 0 : box.preferred[axis];
+}
+
+void GridLayout::Arrange(LayoutBox& box, int axis) const
+{
+    const int count = CountAlong(box, axis);
+    const float room = box.size[axis] - m_padding.Along(axis) - Gaps(count, m_gap[axis]);
+    const bool sharesWidth = axis == 0 && m_columns > 0 && m_cellSize.x == 0;
+    const float cell = sharesWidth ? room / static_cast<float>(count) : CellLength(box, axis);
+    const float spare = axis == 0 ? room - cell * static_cast<float>(count) : 0;
+    const float start = m_padding.Before(axis) + spare * ShareBefore(m_justify);
+    const float spread = m_justify == Justify::Between && count > 1 ? spare / static_cast<float>(count - 1) : 0;
+    m_usedCellSize[axis] = cell;
+
+    const int leadingAxis = ToInt(m_startAxis);
+    const int perLine = CountAlong(box, leadingAxis);
+    for (int i = 0; LayoutBox& child : box.flow) {
+        const int place = axis == leadingAxis ? i % perLine : i / perLine;
+        child.size[axis] = child.HasOwnSize(axis) && m_cellSize[axis] == 0 ? child.preferred[axis] : cell;
+        child.offset[axis] = start + static_cast<float>(place) * (cell + m_gap[axis] + spread) + (cell - child.size[axis]) / 2;
+        ++i;
+    }
+}
+
+// What a node asks for
+
+REFLECT(LayoutItem, Component)
+{
+    FIELDS(m_grow, m_minWidth, m_minHeight, m_maxWidth, m_maxHeight, m_ignoreLayout);
+}
+
+void LayoutItem::grow(float value)
+{
+    Change(*this, m_grow, value);
+}
+
+void LayoutItem::minSize(Vector2 value)
+{
+    m_minWidth = value.x;
+    Change(*this, m_minHeight, value.y);
+}
+
+void LayoutItem::maxSize(Vector2 value)
+{
+    m_maxWidth = value.x;
+    Change(*this, m_maxHeight, value.y);
+}
+
+void LayoutItem::ignoreLayout(bool value)
+{
+    Change(*this, m_ignoreLayout, value);
+}
+
+REFLECT(SizeFitter, Component)
+{
+    FIELDS(m_fitWidth, m_fitHeight);
+}
+
+REFLECT(AspectFitter, Component)
+{
+    FIELDS(m_aspectMode, m_aspect);
+}
+
+void AspectFitter::aspect(float value)
+{
+    Change(*this, m_aspect, value > 0 ? value : 1);
+}
+
+} // namespace orvex

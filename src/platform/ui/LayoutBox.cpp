@@ -1,0 +1,188 @@
+#include "platform/ui/LayoutBox.h"
+
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
+
+namespace orvex {
+namespace {
+
+constexpr Vector2 Centre{0.5f, 0.5f};
+
+uint64_t s_passCount = 0;
+
+} // namespace
+
+void LayoutBox::Run(Node& root)
+{
+    ++s_passCount;
+    LayoutBox box(root);
+    const Vector2 parentSize = root.parent() ? root.parent()->size() : Vector2();
+    for (const int axis : {0, 1}) {
+        box.Measure(axis);
+        box.SizeByAnchors(axis, parentSize);
+        box.Arrange(axis);
+    }
+    box.Apply();
+}
+
+uint64_t LayoutBox::passCount()
+{
+    return s_passCount;
+}
+
+LayoutBox::LayoutBox(Node& source) : node(&source)
+{
+    FindComponents();
+    for (int i = 0; i < source.childCount(); ++i) {
+        if (!source.childAt(i).activeSelf())
+            continue;
+        LayoutBox child(source.childAt(i));
+        const bool isModel = !child.node->hasRect() && !child.m_graphic && child.flow.empty() && child.anchored.empty();
+        if (!isModel || child.m_item)
+            (m_layout && child.FollowsFlow() ? flow : anchored).push_back(std::move(child));
+    }
+}
+
+void LayoutBox::FindComponents()
+{
+    for (int i = 0; i < node->componentCount(); ++i) {
+        const Component* component = &node->componentAt(i);
+        const auto take = [component]<class T>(const T*& slot) {
+            const T* match = slot ? nullptr : dynamic_cast<const T*>(component);
+            return match && (slot = match);
+        };
+        if (!component->enabled() || take(m_graphic) || take(m_layout) || take(m_item))
+            continue;
+        if (!take(m_sizeFitter) && !take(m_aspectFitter) && dynamic_cast<const Mask*>(component))
+            m_isMask = true;
+    }
+    m_isLabel = dynamic_cast<const Label*>(m_graphic) != nullptr;
+}
+
+float LayoutBox::grow() const
+{
+    return m_item ? m_item->grow() : 0;
+}
+
+bool LayoutBox::IsStretched(int axis) const
+{
+    return node->anchorMin()[axis] != node->anchorMax()[axis];
+}
+
+bool LayoutBox::FollowsFlow() const
+{
+    return node->anchorMin() == Centre && node->anchorMax() == Centre && !(m_item && m_item->ignoreLayout());
+}
+
+bool LayoutBox::HasOwnSize(int axis) const
+{
+    return !IsStretched(axis) && node->sizeDelta()[axis] > 0 && !(m_sizeFitter && m_sizeFitter->Fits(axis));
+}
+
+float LayoutBox::Limited(int axis, float length) const
+{
+    if (m_item && m_item->maxSize()[axis] > 0)
+        length = Math::Min(length, m_item->maxSize()[axis]);
+    return Math::Max(length, m_item ? m_item->minSize()[axis] : 0.0f);
+}
+
+void LayoutBox::Measure(int axis)
+{
+    for (auto* children : {&flow, &anchored}) {
+        for (LayoutBox& child : *children)
+            child.Measure(axis);
+    }
+
+    if (HasOwnSize(axis))
+        minimum[axis] = preferred[axis] = node->sizeDelta()[axis];
+    else
+        MeasureContent(axis);
+
+    if (m_aspectFitter && axis == 1 && m_aspectFitter->aspectMode() == AspectMode::HeightFromWidth)
+        minimum.y = preferred.y = size.x / m_aspectFitter->aspect();
+    if (m_aspectFitter && axis == 0 && m_aspectFitter->aspectMode() == AspectMode::WidthFromHeight)
+        minimum.x = preferred.x = node->size().y * m_aspectFitter->aspect();
+    minimum[axis] = Limited(axis, minimum[axis]);
+    preferred[axis] = Limited(axis, preferred[axis]);
+}
+
+void LayoutBox::MeasureContent(int axis)
+{
+    if (m_layout) {
+        m_layout->Measure(*this, axis);
+        return;
+    }
+
+    if (m_graphic) {
+        preferred[axis] = axis == 0 ? m_graphic->preferredWidth() : m_graphic->PreferredHeightAt(size.x);
+        // Text gives way in width, by wrapping, and then needs all its height.
+        minimum[axis] = m_isLabel && axis == 1 ? preferred.y : 0;
+    }
+    if (m_isMask || m_isLabel)
+        return;
+
+    // A plain node holds its children on top of each other.
+    for (const LayoutBox& child : anchored) {
+        const float margins = child.IsStretched(axis) ? -child.node->sizeDelta()[axis] : 0;
+        minimum[axis] = Math::Max(minimum[axis], child.minimum[axis] + margins);
+        preferred[axis] = Math::Max(preferred[axis], child.preferred[axis] + margins);
+    }
+}
+
+void LayoutBox::SizeByAnchors(int axis, Vector2 parentSize)
+{
+    const AspectMode derivedAxis = axis == 0 ? AspectMode::WidthFromHeight : AspectMode::HeightFromWidth;
+    const bool followsContent = (m_sizeFitter && m_sizeFitter->Fits(axis)) ||
+                                (m_aspectFitter && m_aspectFitter->aspectMode() == derivedAxis) ||
+                                ((m_layout || m_isLabel) && !IsStretched(axis) && !HasOwnSize(axis));
+    const bool followsParent = m_aspectFitter && m_aspectFitter->aspectMode() >= AspectMode::FitInParent;
+    m_isSizedByLayout[axis] = followsContent || followsParent;
+
+    if (followsParent) {
+        const float aspect = m_aspectFitter->aspect();
+        const bool fits = m_aspectFitter->aspectMode() == AspectMode::FitInParent;
+        const float width = (parentSize.x < parentSize.y * aspect) == fits ? parentSize.x : parentSize.y * aspect;
+        size[axis] = axis == 0 ? width : width / aspect;
+    } else if (followsContent) {
+        size[axis] = preferred[axis];
+    } else {
+        size[axis] = (node->anchorMax() - node->anchorMin())[axis] * parentSize[axis] + node->sizeDelta()[axis];
+    }
+}
+
+void LayoutBox::Arrange(int axis)
+{
+    if (m_layout)
+        m_layout->Arrange(*this, axis);
+    for (LayoutBox& child : flow) {
+        child.m_isSizedByLayout[axis] = true;
+        child.Arrange(axis);
+    }
+    for (LayoutBox& child : anchored) {
+        child.SizeByAnchors(axis, {size.x, axis == 0 ? node->size().y : size.y});
+        child.Arrange(axis);
+    }
+}
+
+void LayoutBox::Apply() const
+{
+    if (!node)
+        return;
+    const auto lengthOn = [this](int axis) {
+        return m_isSizedByLayout[axis] ? std::optional(size[axis]) : std::nullopt;
+    };
+    node->SetLayoutSize(lengthOn(0), lengthOn(1));
+
+    for (const LayoutBox& child : flow) {
+        if (!child.node)
+            continue;
+        const Vector2 bottomLeft{child.offset.x, size.y - child.offset.y - child.size.y};
+        child.node->anchoredPosition(bottomLeft + Vector2::Scale(child.size, child.node->pivot()) - size / 2);
+        child.Apply();
+    }
+    for (const LayoutBox& child : anchored)
+        child.Apply();
+}
+
+} // namespace orvex

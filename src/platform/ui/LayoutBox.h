@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/runtime/Math.h"
+#include "platform/runtime/Ref.h"
+
+#include <vector>
+
+namespace orvex {
+
+class AspectFitter;
+class Graphic;
+class Layout;
+class LayoutItem;
+class Node;
+class SizeFitter;
+
+/// A shown node during one layout pass. The whole tree is worked out on boxes first and applied afterwards, so no hook
+/// runs while sizes are half settled.
+struct LayoutBox {
+    /// Lays out a node and all below it.
+    static void Run(Node& root);
+    static uint64_t passCount();
+
+    explicit LayoutBox(Node& node);
+
+    float grow() const;
+    /// Whether it was given a size on the axis, which it then keeps.
+    bool HasOwnSize(int axis) const;
+    /// `length` within the limits of its `LayoutItem`.
+    float Limited(int axis, float length) const;
+
+    Handle<Node> node;
+    /// The children that the node's layout places, and those that follow their anchors.
+    std::vector<LayoutBox> flow;
+    std::vector<LayoutBox> anchored;
+
+    /// The least it can do with, and what it would like.
+    Vector2 minimum;
+    Vector2 preferred;
+    Vector2 size;
+    /// From the parent's top left corner, y down. Only for a child in the flow.
+    Vector2 offset;
+
+private:
+    void FindComponents();
+    bool IsStretched(int axis) const;
+    bool FollowsFlow() const;
+    void Measure(int axis);
+    void MeasureContent(int axis);
+    void SizeByAnchors(int axis, Vector2 parentSize);
+    void Arrange(int axis);
+    void Apply() const;
+
+    const Layout* m_layout = nullptr;
+    const LayoutItem* m_item = nullptr;
+    const Graphic* m_graphic = nullptr;
+    const SizeFitter* m_sizeFitter = nullptr;
+    const AspectFitter* m_aspectFitter = nullptr;
+    bool m_isLabel = false;
+    bool m_isMask = false;
+    bool m_isSizedByLayout[2] = {};
+};
+
+} // namespace orvex

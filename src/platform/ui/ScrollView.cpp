@@ -1,0 +1,234 @@
+#include "platform/ui/ScrollView.h"
+
+#include "platform/runtime/Reflect.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Slider.h"
+
+namespace orvex {
+namespace {
+
+constexpr float SpringSeconds = 0.1f;
+/// The share of its speed that coasting content keeps after a second.
+constexpr float SpeedKeptPerSecond = 0.135f;
+constexpr float RestingSpeed = 4;
+constexpr float UnitsPerNotch = 64;
+constexpr float SmallestHandle = 0.08f;
+/// Content that is longer than its viewport by less than this does not scroll.
+constexpr float Slack = 0.01f;
+
+/// How far content follows a pull past its end: ever less, and never by a whole viewport.
+float Stretched(float pull, float viewLength)
+{
+    constexpr float Softness = 0.55f;
+    return viewLength > 0 ? Math::Sign(pull) * viewLength * (1 - 1 / (Math::Abs(pull) * Softness / viewLength + 1)) : 0;
+}
+
+} // namespace
+
+REFLECT(ScrollView, Component)
+{
+    FIELDS(m_content, m_viewport, m_horizontal, m_vertical, m_movement, m_inertia);
+    FIELDS(m_horizontalScrollbar, m_verticalScrollbar, onValueChanged);
+}
+
+void ScrollView::OnCreate()
+{
+    if (m_horizontalScrollbar)
+        m_horizontalScrollbar->onValueChanged.Add(this, [this](float value) { SetPosition(0, value); });
+    if (m_verticalScrollbar)
+        m_verticalScrollbar->onValueChanged.Add(this, [this](float value) { SetPosition(1, value); });
+}
+
+void ScrollView::OnDisable()
+{
+    m_dragging = false;
+    StopMovement();
+}
+
+Handle<Node> ScrollView::viewport() const
+{
+    return m_viewport ? m_viewport : node();
+}
+
+Rect ScrollView::RectInViewport(const Node& inner) const
+{
+    // By local poses, which stay exact while a window is scaled up from nothing.
+    Rect rect = inner.rect();
+    for (const Node* at = &inner; at && at != viewport(); at = at->parent().get()) {
+        const Vector2 scale = at->localScale().xy();
+        rect = {Vector2::Scale(rect.min(), scale) + at->localPosition().xy(), Vector2::Scale(rect.size(), scale)};
+    }
+    return rect;
+}
+
+Rect ScrollView::ContentRect() const
+{
+    if (!m_content)
+        return viewport()->rect();
+    const Rect content = RectInViewport(*m_content);
+    const Vector2 missing = Vector2::Max(viewport()->size() - content.size(), Vector2::zero);
+    return {content.min() - Vector2::Scale(missing, m_content->pivot()), content.size() + missing};
+}
+
+Vector2 ScrollView::Overshoot(Vector2 shift) const
+{
+    const Rect view = viewport()->rect();
+    const Rect content = ContentRect();
+    Vector2 overshoot;
+    for (const int axis : {0, 1}) {
+        const float gapBefore = content.min()[axis] + shift[axis] - view.min()[axis];
+        const float gapAfter = view.max()[axis] - content.max()[axis] - shift[axis];
+        if (Scrolls(axis) && m_movement != ScrollMovement::Unrestricted)
+            overshoot[axis] = gapBefore > Slack ? -gapBefore : gapAfter > Slack ? gapAfter : 0;
+    }
+    return overshoot;
+}
+
+void ScrollView::MoveContent(Vector2 shift)
+{
+    if (m_content)
+        m_content->anchoredPosition(m_content->anchoredPosition() + Vector2(m_horizontal ? shift.x : 0, m_vertical ? shift.y : 0));
+}
+
+Vector2 ScrollView::normalizedPosition() const
+{
+    const Rect view = viewport()->rect();
+    const Rect content = ContentRect();
+    Vector2 position{0, 1};
+    for (const int axis : {0, 1}) {
+        if (const float hidden = content.size()[axis] - view.size()[axis]; hidden > Slack)
+            position[axis] = (view.min()[axis] - content.min()[axis]) / hidden;
+    }
+    return position;
+}
+
+void ScrollView::normalizedPosition(Vector2 value)
+{
+    SetPosition(0, value.x);
+    SetPosition(1, value.y);
+}
+
+void ScrollView::SetPosition(int axis, float value)
+{
+    if (!std::isfinite(value))
+        return;
+    Layout::Rebuild(*node());
+    const Rect view = viewport()->rect();
+    const Rect content = ContentRect();
+    Vector2 shift;
+    shift[axis] = view.min()[axis] - value * (content.size()[axis] - view.size()[axis]) - content.min()[axis];
+    MoveContent(shift);
+    m_velocity[axis] = 0;
+}
+
+void ScrollView::Reveal(const Node& shown)
+{
+    Layout::Rebuild(*node());
+    const Rect view = viewport()->rect();
+    const Rect rect = RectInViewport(shown);
+    const Vector2 shift =
+        Vector2::Max(view.min() - rect.min(), Vector2::zero) + Vector2::Min(view.max() - rect.max(), Vector2::zero);
+    MoveContent(shift + Overshoot(shift));
+    StopMovement();
+}
+
+bool ScrollView::AcceptsDrag(const PointerEvent& event) const
+{
+    // A drag across this view belongs to the one around it, if there is one.
+    const Vector2 moved = event.position - event.pressPosition;
+    const bool isNested = node()->parent() && node()->parent()->GetComponentInParent<ScrollView>();
+    return m_content && (!isNested || Scrolls(Math::Abs(moved.x) > Math::Abs(moved.y) ? 0 : 1));
+}
+
+void ScrollView::OnBeginDrag(const PointerEvent& event)
+{
+    const auto start = Canvas::ScreenToLocal(*viewport(), event.position);
+    m_dragging = start && m_content;
+    if (m_dragging) {
+        m_dragStart = *start;
+        m_contentAtDragStart = m_content->anchoredPosition();
+        StopMovement();
+    }
+}
+
+void ScrollView::OnDrag(const PointerEvent& event)
+{
+    const auto point = Canvas::ScreenToLocal(*viewport(), event.position);
+    if (!m_dragging || !point || !m_content)
+        return;
+    Vector2 shift = m_contentAtDragStart + (*point - m_dragStart) - m_content->anchoredPosition();
+    const Vector2 overshoot = Overshoot(shift);
+    shift += overshoot;
+    if (m_movement == ScrollMovement::Elastic)
+        shift -= {Stretched(overshoot.x, viewport()->size().x), Stretched(overshoot.y, viewport()->size().y)};
+    MoveContent(shift);
+}
+
+void ScrollView::OnEndDrag(const PointerEvent&)
+{
+    m_dragging = false;
+}
+
+void ScrollView::OnWheel(Vector2 notches)
+{
+    const Vector2 shift = (m_vertical ? -notches : Vector2(notches.y - notches.x, 0)) * UnitsPerNotch;
+    MoveContent(shift + Overshoot(shift));
+    StopMovement();
+}
+
+void ScrollView::Coast(float seconds)
+{
+    const Vector2 overshoot = Overshoot();
+    Vector2 shift;
+    for (const int axis : {0, 1}) {
+        float& speed = m_velocity[axis];
+        if (m_movement == ScrollMovement::Elastic && Math::Abs(overshoot[axis]) > 0.5f) {
+            shift[axis] = Math::SmoothDamp(0, overshoot[axis], speed, SpringSeconds, seconds);
+        } else if (overshoot[axis] != 0 || !m_inertia || Math::Abs(speed) < RestingSpeed) {
+            shift[axis] = overshoot[axis];
+            speed = 0;
+        } else {
+            speed *= std::pow(SpeedKeptPerSecond, seconds);
+            shift[axis] = speed * seconds;
+        }
+    }
+    MoveContent(m_movement == ScrollMovement::Clamped ? shift + Overshoot(shift) : shift);
+}
+
+void ScrollView::OnLateUpdate()
+{
+    if (!m_content)
+        return;
+    const float seconds = Time::unscaledDeltaTime();
+    if (seconds > 0 && m_dragging) {
+        // Averaged over the last tenth of a second, so that one uneven frame does not decide the throw.
+        const Vector2 speed = (m_content->anchoredPosition() - m_lastContentPosition) / seconds;
+        m_velocity = Vector2::Lerp(m_velocity, speed, seconds * 10);
+    } else if (seconds > 0) {
+        Coast(seconds);
+    }
+
+    UpdateScrollbars();
+    if (std::exchange(m_lastContentPosition, m_content->anchoredPosition()) != m_content->anchoredPosition())
+        onValueChanged.Raise(normalizedPosition());
+}
+
+void ScrollView::UpdateScrollbars()
+{
+    for (const int axis : {0, 1}) {
+        const Handle<Scrollbar>& bar = axis == 0 ? m_horizontalScrollbar : m_verticalScrollbar;
+        if (!bar)
+            continue;
+        const float viewLength = viewport()->size()[axis];
+        const float contentLength = ContentRect().size()[axis];
+        bar->SetActive(contentLength > viewLength + Slack);
+        if (bar->activeSelf()) {
+            bar->size(Math::Max(viewLength / contentLength, SmallestHandle));
+            bar->SetWithoutNotify(normalizedPosition()[axis]);
+        }
+    }
+}
+
+} // namespace orvex
