@@ -159,14 +159,47 @@ void Node::SetAnchors(Vector2 min, Vector2 max)
 {
     AddRect();
     const bool hasMinChanged = AssignIfDifferent(m_anchorMin, min);
-    if (AssignIfDifferent(m_anchorMax, max) || hasMinChanged)
+    if (AssignIfDifferent(m_anchorMax, max) || hasMinChanged) {
+        InvalidateLayout();
         UpdateRect();
+    }
+}
+
+void Node::InvalidateLayout()
+{
+    for (Node* node = this; node; node = node->m_parent)
+        ++node->m_layoutVersion;
+}
+
+void Node::SetLayoutSize(std::optional<float> width, std::optional<float> height)
+{
+    if (width == m_layoutWidth && height == m_layoutHeight)
+        return;
+    m_layoutWidth = width;
+    m_layoutHeight = height;
+    AddRect();
+    UpdateRect();
+}
+
+void Node::ChangeSizeDelta(Vector2 value)
+{
+    if (!AssignIfDifferent(m_sizeDelta, value))
+        return;
+    m_layoutWidth = m_layoutHeight = std::nullopt;
+    InvalidateLayout();
+}
+
+void Node::sizeDelta(Vector2 value)
+{
+    AddRect();
+    ChangeSizeDelta(value);
+    UpdateRect();
 }
 
 void Node::SetOffsets(Vector2 min, Vector2 max)
 {
     AddRect();
-    m_sizeDelta = max - min;
+    ChangeSizeDelta(max - min);
     m_anchoredPosition = min + Vector2::Scale(m_sizeDelta, m_pivot);
     UpdateRect();
 }
@@ -174,8 +207,11 @@ void Node::SetOffsets(Vector2 min, Vector2 max)
 void Node::SetRectPart(Vector2& part, Vector2 value)
 {
     AddRect();
-    if (AssignIfDifferent(part, value))
-        UpdateRect();
+    if (!AssignIfDifferent(part, value))
+        return;
+    if (&part == &m_pivot)
+        InvalidateLayout();
+    UpdateRect();
 }
 
 Vector2 Node::AnchorSpan() const
@@ -199,7 +235,8 @@ void Node::UpdateRect()
     if (AssignIfDifferent(m_localPosition, Vector3(AnchorPoint() + m_anchoredPosition, m_localPosition.z)))
         PoseChanged();
 
-    const Vector2 newSize = AnchorSpan() + m_sizeDelta;
+    const Vector2 given = AnchorSpan() + m_sizeDelta;
+    const Vector2 newSize{m_layoutWidth.value_or(given.x), m_layoutHeight.value_or(given.y)};
     if (!AssignIfDifferent(m_rect, Rect(Vector2() - Vector2::Scale(newSize, m_pivot), newSize)))
         return;
 

@@ -87,6 +87,7 @@ void Node::SetActive(bool active)
 
     const DeferredRelease keepObjects;
     TreeChanged();
+    InvalidateLayout();
     RefreshActivity();
     if (m_parent)
         m_parent->NotifyComponents(&Component::OnChildrenChanged);
@@ -168,6 +169,7 @@ void Node::MoveTo(Node* parent, Scene* scene, bool worldPositionStays)
     if (auto* siblings = Siblings())
         siblings->emplace_back(this);
     PoseChanged();
+    InvalidateLayout();
     UpdateRect();
     if (keepsPose)
         worldPose(pose);
@@ -197,6 +199,7 @@ std::vector<Ref<Node>>* Node::Siblings() const
 
 void Node::Unlink()
 {
+    InvalidateLayout();
     TreeChanged();
     if (auto* siblings = Siblings())
         std::erase(*siblings, this);
@@ -243,6 +246,7 @@ void Node::SetSiblingIndex(int index)
         std::rotate(to, from, from + 1);
 
     TreeChanged();
+    InvalidateLayout();
     if (m_parent)
         m_parent->NotifyComponents(&Component::OnChildrenChanged);
 }

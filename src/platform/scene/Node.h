@@ -4,6 +4,7 @@
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Ref.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -140,7 +141,7 @@ public:
     Vector2 pivot() const { return m_pivot; }
     void pivot(Vector2 value) { SetRectPart(m_pivot, value); }
     Vector2 sizeDelta() const { return m_sizeDelta; }
-    void sizeDelta(Vector2 value) { SetRectPart(m_sizeDelta, value); }
+    void sizeDelta(Vector2 value);
     Vector2 anchoredPosition() const { return m_anchoredPosition; }
     void anchoredPosition(Vector2 value) { SetRectPart(m_anchoredPosition, value); }
 
@@ -156,6 +157,12 @@ public:
     Vector2 size() const { return m_rect.size(); }
     /// Sets the size delta that gives this size with the present anchors.
     void size(Vector2 value) { sizeDelta(value - AnchorSpan()); }
+    /// For layouts: a size that holds in place of the one from anchors and size delta, until the delta is next changed.
+    /// It is no declared field, so a clone starts from the size that its author gave.
+    void SetLayoutSize(std::optional<float> width, std::optional<float> height);
+    /// Changes whenever the anchors, pivot, size delta, activity or children of this node or of a descendant have.
+    uint32_t layoutVersion() const { return m_layoutVersion; }
+    void InvalidateLayout();
 
     // Components. A lookup takes a class, a base class or an interface. "Children" and "parent" include this node;
     // descendants come in tree order, and inactive ones only on request.
@@ -295,6 +302,7 @@ private:
     void InvalidateWorldPose();
     void TreeChanged();
     void SetRectPart(Vector2& part, Vector2 value);
+    void ChangeSizeDelta(Vector2 value);
     void UpdateRect();
     Vector2 AnchorSpan() const;
     Vector2 AnchorPoint() const;
@@ -327,6 +335,9 @@ private:
     Vector2 m_sizeDelta;
     Vector2 m_anchoredPosition;
     Rect m_rect;
+    std::optional<float> m_layoutWidth;
+    std::optional<float> m_layoutHeight;
+    uint32_t m_layoutVersion = 0;
 };
 
 /// Destroys a node with everything below it, or one component, at the end of the frame; with a delay, at the end of

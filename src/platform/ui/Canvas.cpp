@@ -161,9 +161,8 @@ void Canvas::OnParentChanged()
 
 List<Handle<Canvas>> Canvas::All()
 {
-    List<Handle<Canvas>> canvases = s_enabled.FindAll([](const Handle<Canvas>& canvas) {
-        return canvas->standsAlone() && RootOf(*canvas->node())->enabled();
-    });
+    List<Handle<Canvas>> canvases = s_enabled.FindAll(
+        [](const Handle<Canvas>& canvas) { return canvas->standsAlone() && RootOf(*canvas->node())->enabled(); });
     canvases.SortBy([](const Handle<Canvas>& canvas) {
         const Handle<Camera> camera = canvas->viewCamera();
         const float distance = camera ? Vector3::Distance(camera->node()->position(), canvas->node()->position()) : 0;
@@ -287,7 +286,8 @@ CanvasDraw Canvas::Paint()
     tree.Visit(*node(), placement);
     tree.painter.Finish(m_geometry);
 
-    CanvasDraw draw{.geometry = &m_geometry, .toWorld = toWorld, .layer = node()->layer(), .sortingOrder = m_sortingOrder};
+    CanvasDraw draw{
+        .geometry = &m_geometry, .toWorld = toWorld, .layer = node()->layer(), .sortingOrder = m_sortingOrder};
     if (root.m_mode == CanvasMode::World) {
         draw.placement = CanvasPlacement::World;
     } else if (const Handle<Camera> camera = viewCamera()) {

@@ -1,6 +1,5 @@
 #include "platform/ui/GlyphTexture.h"
 
-
 namespace orvex {
 
 GlyphTexture& GlyphTexture::shared()

@@ -235,7 +235,8 @@ void Label::PaintGlyphs(CanvasPainter& painter, float outline) const
         const Vector2 pen = painter.SnapToPixel(PenOf(text, line));
         for (size_t i = line.begin; i < line.end; ++i) {
             const TextBlock::Glyph& glyph = text.glyphs[i];
-            Color color = glyph.style->color ? ColorOf(*glyph.style->color) * Color::white.WithAlpha(m_color.a) : m_color;
+            Color color =
+                glyph.style->color ? ColorOf(*glyph.style->color) * Color::white.WithAlpha(m_color.a) : m_color;
             if (outline > 0)
                 color = m_outlineColor.WithAlpha(m_outlineColor.a * color.a);
             PaintGlyph(painter, glyph, pen, outline, color);

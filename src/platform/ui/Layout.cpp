@@ -211,7 +211,8 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
         if (child.HasOwnSize(axis))
             child.size[axis] = child.preferred[axis];
         else
-            child.size[axis] = child.Limited(axis, m_align == Align::Stretch ? room : Math::Min(child.preferred[axis], room));
+            child.size[axis] =
+                child.Limited(axis, m_align == Align::Stretch ? room : Math::Min(child.preferred[axis], room));
         child.offset[axis] = m_padding.Before(axis) + (room - child.size[axis]) * shareBefore;
     }
 }
@@ -296,10 +297,11 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
 
     const int leadingAxis = ToInt(m_startAxis);
     const int perLine = CountAlong(box, leadingAxis);
-    for (int i = 0; LayoutBox& child : box.flow) {
+    for (int i = 0; LayoutBox & child : box.flow) {
         const int place = axis == leadingAxis ? i % perLine : i / perLine;
         child.size[axis] = child.HasOwnSize(axis) && m_cellSize[axis] == 0 ? child.preferred[axis] : cell;
-        child.offset[axis] = start + static_cast<float>(place) * (cell + m_gap[axis] + spread) + (cell - child.size[axis]) / 2;
+        child.offset[axis] =
+            start + static_cast<float>(place) * (cell + m_gap[axis] + spread) + (cell - child.size[axis]) / 2;
         ++i;
     }
 }

@@ -42,7 +42,8 @@ void PointerEntries::Clear()
 bool PointerEntries::Hears(PointerEventType type) const
 {
     const BoundEvent<>& bound = this->*BoundEvents[ToInt(type)];
-    return bound || !bound.bindings.IsEmpty() || entries.Exists([type](const Entry& entry) { return entry.type == type; });
+    return bound || !bound.bindings.IsEmpty() ||
+           entries.Exists([type](const Entry& entry) { return entry.type == type; });
 }
 
 bool PointerEntries::AcceptsDrag(const PointerEvent&) const

@@ -73,7 +73,7 @@ void Send(Handle<Node> node, void (Handler::*method)(Parameter), const Argument&
         return;
     for (const auto& component : node->GetComponents<Component>()) {
         if (Handler* handler = AsLive<Handler>(component))
-            Guard({"pointer event", component.get()}, [&] { (handler->*method)(argument); });
+            Guard({component.get(), "pointer event"}, [&] { (handler->*method)(argument); });
     }
 }
 
@@ -219,7 +219,8 @@ Handle<Graphic> PointerInputModule::HitTest(Vector2 screenPoint)
     const List<Handle<Canvas>> canvases = Canvas::All();
     for (int i = canvases.Count() - 1; i >= 0; --i) {
         const Canvas& canvas = *canvases[i];
-        if (Graphic* hit = canvas.pixelRect().Contains(screenPoint) ? FindHit(*canvas.node(), screenPoint, canvas) : nullptr)
+        if (Graphic* hit =
+                canvas.pixelRect().Contains(screenPoint) ? FindHit(*canvas.node(), screenPoint, canvas) : nullptr)
             return hit;
     }
     return nullptr;
@@ -233,8 +234,8 @@ bool PointerInputModule::IsPointerOverUI()
 
 bool PointerInputModule::IsPointerOverUI(int fingerId)
 {
-    return std::ranges::any_of(Input::touches(),
-                               [&](const Touch& touch) { return touch.fingerId == fingerId && HitTest(touch.position); });
+    return std::ranges::any_of(
+        Input::touches(), [&](const Touch& touch) { return touch.fingerId == fingerId && HitTest(touch.position); });
 }
 
 Handle<Node> PointerInputModule::PressTargetOf(Handle<Node> hit)

@@ -89,7 +89,8 @@ Vector2 ScrollView::Overshoot(Vector2 shift) const
 void ScrollView::MoveContent(Vector2 shift)
 {
     if (m_content)
-        m_content->anchoredPosition(m_content->anchoredPosition() + Vector2(m_horizontal ? shift.x : 0, m_vertical ? shift.y : 0));
+        m_content->anchoredPosition(m_content->anchoredPosition() +
+                                    Vector2(m_horizontal ? shift.x : 0, m_vertical ? shift.y : 0));
 }
 
 Vector2 ScrollView::normalizedPosition() const
