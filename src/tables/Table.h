@@ -17,6 +17,10 @@
 
 namespace orvex {
 
+class DocumentCollection;
+class Stream;
+struct ResultFolioStream;
+
 using TableKey = std::variant<int, std::string>;
 
 /// The rows of one table by key, in the order in which they were added.
@@ -112,8 +116,6 @@ public:
     bool LoadTableFromResources_TEXT(ParseTableDelegate parse, const std::string& path);
 
 private:
-    struct Documents;
-
     /// Loads the bundle file and remembers its path for `UnloadTable`. A missing file is reported.
     FileBytes OpenBundleFile(const std::string& path);
     /// Reads a whole document database into a new row dictionary.
@@ -123,6 +125,15 @@ private:
     bool InstallOrReport(std::shared_ptr<TableRows> result, const std::string& path);
     /// Publishes the completion code and counts the table.
     void Complete(int code);
+
+    void OnCompleteLoadBytesFolioStream(const ResultFolioStream& result);
+    /// Makes the database in `stream` this table's. When it cannot be opened, the former one stays.
+    bool OpenCollection(Stream& stream, const std::string& dbName);
+    std::shared_ptr<DocumentCollection> MakeFolioCollection(Stream& stream, const std::string& dbName) const;
+
+    void OnCompleteLoadText_Async(std::shared_ptr<TableRows> result);
+    /// A parse step works on a copy, so that one that fails leaves no partial rows behind.
+    std::shared_ptr<TableRows> CopyOfRows();
 
     TableSchema m_schema;
     std::shared_ptr<TableRows> m_rows;
@@ -140,7 +151,7 @@ private:
     int m_measuredSize = -1;
 
     std::atomic<bool> m_isFolio = false;
-    std::shared_ptr<Documents> m_documents;
+    std::shared_ptr<DocumentCollection> m_collection;
     ParseTableDelegate m_parseTable;
 };
 

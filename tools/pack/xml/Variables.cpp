@@ -22,56 +22,131 @@ std::string_view TakeWhile(std::string_view& text, Predicate predicate)
     return taken;
 }
 
-/// Sums and products of numbers and variables, with brackets.
+/// Where the bracket at the front of `text` closes.
+size_t ClosingBracket(std::string_view text)
+{
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        depth += text[i] == '(' ? 1 : text[i] == ')' ? -1 : 0;
+        if (depth == 0)
+            return i;
+    }
+    Fail("a bracket is not closed in '$" + std::string(text) + "'");
+}
+
+/// Sums, products, comparisons and a few functions of numbers and variables, with brackets.
 class Calculator {
 public:
-    Calculator(std::string_view expression, const Variables& variables)
-        : m_expression(expression), m_rest(expression), m_variables(variables)
+    Calculator(std::string_view expression, const Variables& variables, bool dividesWhole)
+        : m_expression(expression), m_rest(expression), m_variables(variables), m_dividesWhole(dividesWhole)
     {}
 
     double Result()
     {
-        const double result = Sum();
+        const double result = Comparison().value;
         if (!Trimmed(m_rest).empty() || !std::isfinite(result))
             Refuse();
-        return result;
+        return result + 0.0; // Not -0.
     }
 
 private:
-    double Sum()
+    struct Number {
+        double value;
+        /// Made only of numbers that were written without a point.
+        bool isWhole;
+    };
+
+    Number Comparison()
     {
-        double sum = Product();
-        while (const char sign = Accept("+-"))
-            sum += sign == '+' ? Product() : -Product();
+        const Number left = Sum();
+        const char sign = Accept("<>=!");
+        if (!sign)
+            return left;
+
+        const bool orEqual = Accept("=");
+        const double right = Sum().value;
+        if (sign == '=' || sign == '!')
+            return Truth((left.value == right) == (sign == '='));
+        return Truth(left.value == right ? orEqual : (left.value < right) == (sign == '<'));
+    }
+
+    Number Sum()
+    {
+        Number sum = Product();
+        while (const char sign = Accept("+-")) {
+            const Number term = Product();
+            sum = {sign == '+' ? sum.value + term.value : sum.value - term.value, sum.isWhole && term.isWhole};
+        }
         return sum;
     }
 
-    double Product()
+    Number Product()
     {
-        double product = Factor();
+        Number product = Factor();
         while (const char sign = Accept("*/%")) {
-            const double factor = Factor();
-            product = sign == '*' ? product * factor : sign == '/' ? product / factor : std::fmod(product, factor);
+            const Number factor = Factor();
+            const double left = product.value;
+            const double right = factor.value;
+            product = {sign == '*' ? left * right : sign == '/' ? left / right : std::fmod(left, right),
+                       product.isWhole && factor.isWhole};
+            if (product.isWhole && m_dividesWhole)
+                product.value = std::trunc(product.value);
         }
         return product;
     }
 
-    double Factor()
+    Number Factor()
     {
-        if (Accept("-"))
-            return -Factor();
-        if (Accept("(")) {
-            const double sum = Sum();
-            if (!Accept(")"))
-                Refuse();
-            return sum;
+        if (Accept("-")) {
+            const Number factor = Factor();
+            return {-factor.value, factor.isWhole};
         }
+
+        Accept("$"); // Not needed here, but an easy slip.
         const auto word = TakeWhile(m_rest, [](char each) { return IsNameCharacter(each) || each == '.'; });
-        const auto number = ToNumber<double>(m_variables.Find(word) ? m_variables.Get(word) : word);
+        if (Accept("("))
+            return Call(word, Arguments());
+
+        const std::string_view digits = m_variables.Find(word) ? m_variables.Get(word) : word;
+        const auto number = ToNumber<double>(digits);
         if (!number)
             Refuse();
-        return *number;
+        return {*number, digits.find('.') == std::string_view::npos};
     }
+
+    std::vector<Number> Arguments()
+    {
+        std::vector<Number> arguments{Comparison()};
+        while (Accept(","))
+            arguments.push_back(Comparison());
+        if (!Accept(")"))
+            Refuse();
+        return arguments;
+    }
+
+    /// Plain brackets are the function without a name.
+    Number Call(std::string_view function, const std::vector<Number>& arguments) const
+    {
+        const auto is = [&](std::string_view name, size_t count) { return function == name && arguments.size() == count; };
+        const Number first = arguments.front();
+        if (is("", 1))
+            return first;
+        if (is("round", 1))
+            return {std::round(first.value), true};
+        if (is("floor", 1))
+            return {std::floor(first.value), true};
+        if (is("pow", 2))
+            return {std::pow(first.value, arguments[1].value), first.isWhole && arguments[1].isWhole};
+        if (is("if", 3))
+            return arguments[first.value != 0 ? 1 : 2];
+        if (function == "min")
+            return std::ranges::min(arguments, {}, &Number::value);
+        if (function == "max")
+            return std::ranges::max(arguments, {}, &Number::value);
+        Refuse();
+    }
+
+    static Number Truth(bool holds) { return {holds ? 1.0 : 0.0, true}; }
 
     char Accept(std::string_view signs)
     {
@@ -88,6 +163,7 @@ private:
     std::string_view m_expression;
     std::string_view m_rest;
     const Variables& m_variables;
+    bool m_dividesWhole;
 };
 
 } // namespace
@@ -119,25 +195,29 @@ std::string Variables::Substitute(std::string_view text) const
             result += '$';
             text.remove_prefix(1);
         } else if (const size_t end = text.find('}'); text.starts_with('{') && end != std::string_view::npos) {
-            result += Evaluate(text.substr(1, end - 1));
+            result += Evaluate(text.substr(1, end - 1), false);
             text.remove_prefix(end + 1);
+        } else if (text.starts_with('(')) {
+            const size_t closing = ClosingBracket(text);
+            result += Evaluate(text.substr(1, closing - 1), true);
+            text.remove_prefix(closing + 1);
         } else {
             result += Get(TakeWhile(text, IsNameCharacter));
         }
     }
 }
 
-std::string Variables::Evaluate(std::string_view expression) const
+std::string Variables::Evaluate(std::string_view expression, bool dividesWhole) const
 {
     if (const size_t colon = expression.find(':'); colon != std::string_view::npos) {
         const auto width = ToNumber<uint8_t>(expression.substr(colon + 1));
         if (!width)
             Fail("expected a width after the colon in '" + std::string(expression) + "'");
-        return PadWithZeros(Evaluate(expression.substr(0, colon)), *width);
+        return PadWithZeros(Evaluate(expression.substr(0, colon), dividesWhole), *width);
     }
-    if (std::ranges::all_of(expression, IsNameCharacter))
+    if (std::ranges::all_of(expression, IsNameCharacter) && !ToNumber<double>(expression))
         return Get(expression);
-    return NumberText(Calculator(expression, *this).Result());
+    return NumberText(Calculator(expression, *this, dividesWhole).Result());
 }
 
 bool Holds(std::string_view condition)

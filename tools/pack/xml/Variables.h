@@ -17,10 +17,11 @@ public:
     const std::string& Get(std::string_view name) const;
 
     /// Replaces `$name`, `${name}`, `${a * 2 + 1}`, `${n:02}` and `$$`. Raises an error for what it cannot read.
+    /// `$(...)`, which YAML takes without quotes, is `${...}` with whole numbers divided as the code divides them.
     std::string Substitute(std::string_view text) const;
 
 private:
-    std::string Evaluate(std::string_view expression) const;
+    std::string Evaluate(std::string_view expression, bool dividesWhole) const;
 
     const Variables* m_outer;
     std::map<std::string, std::string, std::less<>> m_values;
