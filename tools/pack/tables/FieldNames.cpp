@@ -9,9 +9,9 @@
 namespace orvex::pack {
 namespace {
 
-constexpr std::string_view TypeLetters[] = {"a",  "ar", "arr", "b",    "by",  "d", "dic", "dict", "dt",  "e",  "f",  "i",
-                                            "l",  "li", "list", "lst", "n",   "s", "st",  "str",  "sz",  "u",  "ui", "ul",
-                                            "v"};
+constexpr std::string_view TypeLetters[] = {"a",  "ar",  "arr", "b", "by", "d",    "dic", "dict", "dt",
+                                            "e",  "f",   "i",   "l", "li", "list", "lst", "n",    "s",
+                                            "st", "str", "sz",  "u", "ui", "ul",   "v"};
 
 std::string_view WithoutMemberMark(std::string_view name)
 {
@@ -28,7 +28,8 @@ std::string_view WithoutTypeLetters(std::string_view name)
 
 bool SameLetters(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 const FieldInfo* Search(const TypeInfo& type, const std::string& name)

@@ -64,7 +64,8 @@ References::Rule References::ReadRule(const std::string& subject, const YAML::No
         const EnumInfo::Member* member = members ? members->Find(value) : nullptr;
         if (members && !member)
             Fail(std::string(members->name()) + " has no member '" + value + "'");
-        rule.targets[member ? members->NameOf(member->value) : value] = ReadTarget(scope.Text(choice.second), kindOfTable);
+        rule.targets[member ? members->NameOf(member->value) : value] =
+            ReadTarget(scope.Text(choice.second), kindOfTable);
     }
     return rule;
 }

@@ -16,8 +16,8 @@ struct RowSink {
     std::function<void(const Place&)> accept;
 };
 
-/// Reads a list of rows, or a group with `rows` and perhaps `defaults` and `columns`. The group's own `for` and `let` are
-/// the caller's to apply. A faulty row is reported, and the next one follows.
+/// Reads a list of rows, or a group with `rows` and perhaps `defaults` and `columns`. The group's own `for` and `let`
+/// are the caller's to apply. A faulty row is reported, and the next one follows.
 void ReadRows(Pack& pack, const YAML::Node& rows, const Scope& scope, const RowSink& sink);
 
 } // namespace orvex::pack

@@ -87,7 +87,9 @@ private:
             const Number factor = Factor();
             const double left = product.value;
             const double right = factor.value;
-            product = {sign == '*' ? left * right : sign == '/' ? left / right : std::fmod(left, right),
+            product = {sign == '*'   ? left * right
+                       : sign == '/' ? left / right
+                                     : std::fmod(left, right),
                        product.isWhole && factor.isWhole};
             if (product.isWhole && m_dividesWhole)
                 product.value = std::trunc(product.value);
@@ -127,7 +129,9 @@ private:
     /// Plain brackets are the function without a name.
     Number Call(std::string_view function, const std::vector<Number>& arguments) const
     {
-        const auto is = [&](std::string_view name, size_t count) { return function == name && arguments.size() == count; };
+        const auto is = [&](std::string_view name, size_t count) {
+            return function == name && arguments.size() == count;
+        };
         const Number first = arguments.front();
         if (is("", 1))
             return first;
