@@ -84,7 +84,8 @@ NameRules::NameRules(const Source& checks)
 void NameRules::Check(Pack& pack, const std::string& text, const Place& place, std::string_view codeBefore) const
 {
     const auto matches = [&](const std::string& glob) { return fnmatch(glob.c_str(), text.c_str(), 0) == 0; };
-    const auto precedes = [&](const std::string& code) { return codeBefore.ends_with(code); };
+    const std::string lineBefore(codeBefore.substr(codeBefore.rfind('\n') + 1));
+    const auto precedes = [&](const std::string& glob) { return fnmatch(glob.c_str(), lineBefore.c_str(), 0) == 0; };
     for (const Rule& rule : m_rules) {
         if ((std::ranges::any_of(rule.like, matches) || std::ranges::any_of(rule.after, precedes)) &&
             std::ranges::none_of(rule.except, matches))

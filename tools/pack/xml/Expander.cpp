@@ -220,13 +220,19 @@ void Expander::ExpandFragment(const Written& fragment, Element call, const Conte
     Slots slots;
     if (!call.children.empty())
         slots[""] = std::move(call.children);
-    const Context inner{ScopeOf(fragment, &call.origin), &parameters, &slots, context.isInRecord, context.depth + 1};
+    Context inner{ScopeOf(fragment, &call.origin), &parameters, &slots, context.isInRecord, context.depth + 1};
 
     std::vector<Element> layers{call};
     TakeParameters(fragment, inner, layers, parameters);
     for (const Attribute& unknown : layers.front().attributes)
         call.origin.Refuse("<" + call.tag + "> has no parameter '" + unknown.name + "'");
     std::ranges::move(ExpandChildren(fragment, inner), std::back_inserter(output));
+
+    // An extension is to blame for its own faults, so it does not count as used from here.
+    for (const Written& extension : m_library.ExtensionsOf(call.tag)) {
+        inner.scope = ScopeOf(extension);
+        std::ranges::move(ExpandChildren(extension, inner), std::back_inserter(output));
+    }
 }
 
 Element Expander::ExpandNode(const Written& written, const Context& context, std::vector<Element> layers)

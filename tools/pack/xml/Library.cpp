@@ -68,6 +68,8 @@ void Library::Enter(const Written& written)
 
     if (tag == "Define" || tag == "Fragment") {
         EnterOnce(m_definitions, name, written);
+    } else if (tag == "Extend") {
+        m_extensions[name].push_back(written);
     } else if (tag == "Style") {
         const std::string element = written.xml.attribute("for").value();
         EnterOnce(m_styles, element.empty() ? name : element + "." + name, written);
@@ -97,11 +99,21 @@ void Library::Settle(Pack& pack)
 
     for (const auto& constant : m_writtenConstants)
         pack.Try(constant.second.place(), [&] { settle(constant); });
+
+    for (const auto& [name, extensions] : m_extensions) {
+        if (!FindDefinition(name) || FindDefinition(name)->tag() != "Fragment")
+            pack.ReportHollow(extensions.front().place(), "there is no fragment '" + name + "' to extend");
+    }
 }
 
 const Written* Library::FindDefinition(const std::string& name) const
 {
     return FindIn(m_definitions, name);
+}
+
+std::vector<Written> Library::ExtensionsOf(const std::string& name) const
+{
+    return m_extensions.contains(name) ? m_extensions.at(name) : std::vector<Written>();
 }
 
 const Written* Library::FindStyle(const std::string& tag, const std::string& name) const

@@ -52,6 +52,8 @@ public:
     // Each gives null when there is none.
     /// A Define or a Fragment.
     const Written* FindDefinition(const std::string& name) const;
+    /// What other files add to a Fragment.
+    std::vector<Written> ExtensionsOf(const std::string& name) const;
     /// The style for this element, or else the general one.
     const Written* FindStyle(const std::string& tag, const std::string& name) const;
     /// By its path or the end of it. Raises an error when several fit.
@@ -63,6 +65,7 @@ private:
     std::deque<XmlFile> m_files;
     std::vector<Item> m_items;
     std::map<std::string, Written> m_definitions;
+    std::map<std::string, std::vector<Written>> m_extensions;
     std::map<std::string, Written> m_styles;
     std::map<std::string, Written> m_writtenConstants;
     Variables m_constants;
