@@ -9,6 +9,7 @@
 #include "platform/runtime/Value.h"
 #include "platform/scene/SceneManager.h"
 
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -18,6 +19,7 @@ namespace {
 struct Store {
     std::vector<Bundle*> openBundles;
     std::unordered_map<std::string, WeakRef<Asset>> loaded;
+    std::map<std::pair<std::string, const TypeInfo*>, WeakRef<Asset>> given;
     /// A handle cannot keep its template alive, and every copy of its owner has the same handle, so these stay.
     std::unordered_set<Ref<Template>> heldByHandles;
 };
@@ -137,8 +139,15 @@ Ref<Asset> Bundle::Load(const std::string& path, const TypeInfo& type)
     const BundleFile::Entry* entry = FindEntry(m_file.get(), path);
     if (!entry)
         return nullptr;
+    // A sprite's texture may outlive the sprite, so what was given for each type is remembered too.
+    WeakRef<Asset>& given = TheStore().given[{std::string(entry->path), &type}];
+    if (given)
+        return given.Lock();
+
     WeakRef<Asset>& slot = TheStore().loaded[std::string(entry->path)];
-    return AsType(slot ? slot.Lock() : Decode(*entry, slot), type);
+    const Ref<Asset> asset = AsType(slot ? slot.Lock() : Decode(*entry, slot), type);
+    given = asset;
+    return asset;
 }
 
 Ref<AssetLoad> Bundle::LoadAsync(const std::string& path, const TypeInfo& type)

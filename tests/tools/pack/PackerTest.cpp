@@ -32,7 +32,7 @@ protected:
         workshop.Write("content/a.xml", R"(<Content>
             <Asset class="Material" name="Base/Logo.mat" texture="Icon/blue.png"/>
             <Asset class="Material" name="Red paint.mat" texture="Icon/red.png"/>
-            <Template name="Late/Wall"><MeshRenderer materials="Red paint.mat"/></Template>
+            <Template name="Late/Wall"><MeshRenderer material="Red paint.mat"/></Template>
             <Text name="Ship/Note.txt">Ahoy</Text>
         </Content>)");
     }
@@ -84,7 +84,7 @@ TEST_F(PackerTest, LinksLeadIntoOtherBundlesAndBuiltInAssetsNeedNone)
     world.Step();
     ASSERT_TRUE(load->isDone());
     EXPECT_EQ(load->asset(), common->Load<Material>("Red paint.mat"));
-    EXPECT_EQ(Cast<Material>(load->asset())->mainTexture(), icons->Load<Sprite>("Icon/red.png")->texture());
+    EXPECT_EQ(Cast<Material>(load->asset())->mainTexture(), icons->Load<Texture>("Icon/red.png"));
 }
 
 TEST_F(PackerTest, OnlyWhatChangedIsMadeAgainAndTheBytesRepeat)
@@ -151,7 +151,7 @@ Art:
 
 TEST_F(PackerTest, NotesSoundAtTheirPitchAndALoopIsAsLongAsItsPattern)
 {
-    workshop.Write("content/sounds/a.yaml", "Tune: {loop: {loop: true, tempo: 60, step: 1, layers: [{notes: A3 - . A4}]}}");
+    workshop.Write("content/sounds/a.yaml", "Tune: {loop: {loop: true, tempo: 60, layers: [{step: 1, notes: A3 - . A4}]}}");
     const Ref<AudioClip> clip = workshop.Open()->Load<AudioClip>("Tune/loop.wav");
     ASSERT_EQ(clip->length(), 4);
 

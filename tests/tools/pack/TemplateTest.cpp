@@ -169,6 +169,7 @@ TEST_F(TemplateTest, ATemplateIsBuiltFromTheThemeAndBoundToItsComponent)
 TEST_F(TemplateTest, AnyReflectedAssetIsWrittenAsARecord)
 {
     Write(R"xml(<Fragment name="Walk" x="0"><deeds class="Stroll" goal="$x 2 3"/></Fragment>
+        <Extend name="Walk"><hours value="2$x"/></Extend>
         <For each="Cat, Dog" as="pet">
           <Asset class="Habits" name="$pet.asset" limit="-5000000000" hours="1, 2" weights.far="0.25">
             <deeds mood="ANGRY|SLEEPY"/>
@@ -180,7 +181,7 @@ TEST_F(TemplateTest, AnyReflectedAssetIsWrittenAsARecord)
 
     EXPECT_EQ(dog->name(), "Dog");
     EXPECT_EQ(dog->limit, -5000000000);
-    EXPECT_THAT(dog->hours, ElementsAre(1, 2));
+    EXPECT_THAT(dog->hours, ElementsAre(1, 2, 22));
     EXPECT_EQ(dog->weights["far"] + dog->weights["near"], 0.75f);
     ASSERT_EQ(dog->deeds.Count(), 2);
     EXPECT_EQ(ToInt(dog->deeds[0]->mood), 6);

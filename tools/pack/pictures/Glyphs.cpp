@@ -1,7 +1,7 @@
 #include "tools/pack/pictures/Glyphs.h"
 
+#include "platform/io/File.h"
 #include "platform/runtime/Error.h"
-#include "tools/pack/Words.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* EmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr const char* IconFont = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
+/// Has a line for each icon, with its name and its character in hexadecimal.
+constexpr const char* IconNames = "/usr/share/sass/font-awesome/_variables.scss";
 constexpr const char* LetteringFont = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
 /// Shaping measures in 64ths of a pixel.
 constexpr int SubPixels = 64;
@@ -38,7 +40,7 @@ public:
             FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(size));
     }
 
-    unsigned Named(const std::string& name) const { return FT_Get_Name_Index(m_face, name.c_str()); }
+    unsigned GlyphOf(unsigned long character) const { return FT_Get_Char_Index(m_face, character); }
 
     std::vector<Glyph> Shape(const std::string& text) const
     {
@@ -115,11 +117,14 @@ Painting PaintEmoji(const std::string& emoji)
 
 Painting PaintIcon(const std::string& name, int size)
 {
+    static const std::string names = File::ReadAllText(IconNames);
+    const std::string entry = "$fa-var-" + name + ": \"\\";
+    const size_t at = names.find(entry);
+    if (at == std::string::npos)
+        Fail("the icon font has no '" + name + "'; the names are in " + IconNames);
+
     const Font font(IconFont, size);
-    const unsigned glyph = font.Named(ReplaceAll(name, "-", "_"));
-    if (glyph == 0)
-        Fail("the icon font has no '" + name + "'");
-    return font.Paint({{glyph, 0}});
+    return font.Paint({{font.GlyphOf(std::strtoul(&names[at + entry.size()], nullptr, 16)), 0}});
 }
 
 Painting PaintLettering(const std::string& text, int size)

@@ -34,6 +34,9 @@ void Collector::Add(const std::string& path, Ref<Asset> asset, const Place& plac
     const std::string whole = Cast<Template>(asset)     ? WithEnding(path, ".prefab")
                               : Cast<SceneAsset>(asset) ? WithEnding(path, SceneAsset::Ending)
                                                         : path;
+    if (Cast<SceneAsset>(asset) && !m_sceneNames.insert(Path::Stem(whole)).second)
+        return Report(place, "another scene is named " + Path::Stem(whole) + " too");
+
     m_paths.emplace(&*asset, whole);
     if (const Ref<Template> tree = Cast<Template>(asset))
         m_paths.emplace(&*tree->root(), whole);

@@ -70,6 +70,7 @@ private:
     std::map<std::pair<std::string, const TypeInfo*>, StandIn> m_standIns;
     /// The assets and stand-ins that other assets refer to by path.
     std::unordered_map<const Object*, std::string> m_paths;
+    std::set<std::string> m_sceneNames;
     OutputFiles m_outputs;
     Names m_names;
     std::string m_makerVersion;
