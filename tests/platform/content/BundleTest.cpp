@@ -47,7 +47,8 @@ TEST(Bundle, ADamagedAssetInASoundFileGivesAnErrorAndNoCrash)
             Bytes altered = encoded;
             altered[i] ^= mask;
             Ref<Asset> asset;
-            const auto errors = world.CaptureErrors([&] { asset = Bundle::FromBytes(BundleWith(altered))->Load<Asset>("A note.txt"); });
+            const auto errors =
+                world.CaptureErrors([&] { asset = Bundle::FromBytes(BundleWith(altered))->Load<Asset>("A note.txt"); });
             EXPECT_EQ(errors.Count(), asset ? 0 : 1) << i;
         }
     }

@@ -66,7 +66,8 @@ TEST_F(PackerTest, TheInformationFilesDescribeTheBundles)
     EXPECT_EQ(File::ReadAllText(Served("BundleListInfo.txt")), R"({"streamingBundleList":["ship"]})");
     EXPECT_TRUE(Bundle::Open(workshop.Output("app/Tesmo/AssetBundles/Android/ship"))->Contains("Ship/Note.txt"));
     const Json assets = Json::Parse(Bundle::Open(Served("tesmo_assetinfo"))->Load<TextAsset>("AssetInfo.txt")->text());
-    EXPECT_EQ(assets["Late/Wall"].ToString(), R"({"bundleName":"late","assetPath":"Late/Wall.prefab","managedName":"Late/Wall"})");
+    EXPECT_EQ(assets["Late/Wall"].ToString(),
+              R"({"bundleName":"late","assetPath":"Late/Wall.prefab","managedName":"Late/Wall"})");
     EXPECT_FALSE(assets.Contains("Base/Logo.mat"));
 }
 
@@ -122,7 +123,8 @@ TEST_F(PackerTest, NamesInTheCodeMustExistOrBePending)
     EXPECT_EQ(workshop.Pack(true).warnings.size(), 3u);
     EXPECT_TRUE(File::Exists(Served("Android")));
 
-    workshop.Write("content/pending.txt", "text STRING_TITLE\nwindow SHOP\nasset Resource/Later on.png\nasset Resource/Here.txt\n");
+    workshop.Write("content/pending.txt",
+                   "text STRING_TITLE\nwindow SHOP\nasset Resource/Later on.png\nasset Resource/Here.txt\n");
     EXPECT_EQ(workshop.Errors(), "content/pending.txt:4: asset Resource/Here.txt exists by now; remove this line\n");
 }
 
@@ -135,7 +137,8 @@ Art:
   heart: {size: 32, emoji: 💚}
   box: {size: 32, icon: square, color: red})");
     const Ref<Bundle> bundle = workshop.Open();
-    EXPECT_THAT(bundle->paths(), ElementsAre("Art/box.png", "Art/heart.png", "Art/panel_sky09.png", "Art/panel_sky10.png"));
+    EXPECT_THAT(bundle->paths(),
+                ElementsAre("Art/box.png", "Art/heart.png", "Art/panel_sky09.png", "Art/panel_sky10.png"));
 
     const Ref<Sprite> panel = bundle->Load<Sprite>("Art/panel_sky10.png");
     EXPECT_EQ(panel->border(), Vector4(1, 4, 3, 2));
@@ -151,7 +154,8 @@ Art:
 
 TEST_F(PackerTest, NotesSoundAtTheirPitchAndALoopIsAsLongAsItsPattern)
 {
-    workshop.Write("content/sounds/a.yaml", "Tune: {loop: {loop: true, tempo: 60, layers: [{step: 1, notes: A3 - . A4}]}}");
+    workshop.Write("content/sounds/a.yaml",
+                   "Tune: {loop: {loop: true, tempo: 60, layers: [{step: 1, notes: A3 - . A4}]}}");
     const Ref<AudioClip> clip = workshop.Open()->Load<AudioClip>("Tune/loop.wav");
     ASSERT_EQ(clip->length(), 4);
 

@@ -22,7 +22,8 @@ class SoundMaker final : public Maker {
     void Finish(Pack& pack) override
     {
         m_book.ForEach(pack, ".wav", [&](const std::string& path, const Recipe& recipe) {
-            pack.AddCostly(path, recipe.ToString(), [sound = Sound::From(recipe)] { return ClipOf(sound); }, recipe.place);
+            pack.AddCostly(
+                path, recipe.ToString(), [sound = Sound::From(recipe)] { return ClipOf(sound); }, recipe.place);
         });
     }
 
