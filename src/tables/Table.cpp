@@ -113,6 +113,15 @@ void Table::ClearTableData()
     m_completeCode = PENDING;
 }
 
+void Table::Reset()
+{
+    DisposeTableData();
+    m_isFolio = false;
+    m_bundlePath.clear();
+    UnloadTable();
+    ClearTableData();
+}
+
 void Table::OnProgressChangeLoadBytes_Async(int64_t length, int64_t position)
 {
     m_fileLength = int(length);

@@ -89,6 +89,8 @@ public:
     void UnloadTable();
     /// Empties the row dictionary and resets the completion code. An open document collection stays.
     void ClearTableData();
+    /// Returns to the state at program start: no rows, no open collection, no file.
+    void Reset();
 
     void OnProgressChangeLoadBytes_Async(int64_t length, int64_t position);
     /// Ends an asynchronous load with its rows, or with nothing when it failed.
