@@ -1,8 +1,8 @@
+#include "tables/Vorn5DataManager.h"
 #include "platform/io/File.h"
 #include "tables/Serializer.h"
 #include "tables/TableCatalogue.h"
 #include "tables/TableLoaderAsync.h"
-#include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/SeriesData.h"
 #include "tables/records/skills/SkillData.h"
@@ -29,7 +29,7 @@ protected:
                 table.rows().Add(schema.rowType().create());
             const std::string path = schema.path();
             const Value rows = table.rows().value();
-            files->Put(path, schema.isFolio ? Serializer::DocumentTable(rows, Path::GetFileNameWithoutExtension(path))
+            files->Put(path, schema.isFolio ? Serializer::DocumentTable(rows, Path::Stem(path))
                                             : Serializer::ScrambledTable(rows));
             table.ClearTableData();
         }

@@ -27,7 +27,11 @@ TEST_F(EconomyRecords, TheListTypeDecidesWhichPricesAreDue)
         int buyCount;
         List<PriceData> due;
     } cases[] = {
-        {NONE, 0, {}}, {MARKET_COST, 0, {}}, {ALL_COST, 1, {gold, crystal}}, {INCREASE_COST, -1, {gold}}, {INCREASE_COST, 9, {crystal}},
+        {NONE, 0, {}},
+        {MARKET_COST, 0, {}},
+        {ALL_COST, 1, {gold, crystal}},
+        {INCREASE_COST, -1, {gold}},
+        {INCREASE_COST, 9, {crystal}},
     };
 
     PriceListData list;
@@ -47,7 +51,9 @@ TEST_F(EconomyRecords, RewardsAddAcrossGroupsAndMergeWithinOne)
         item->m_fProb = chance;
         return item;
     };
-    const auto range = [](const Ref<RewardItem>& item) { return std::tuple(item->m_iAmount, item->m_iAmountMax, item->m_fProb); };
+    const auto range = [](const Ref<RewardItem>& item) {
+        return std::tuple(item->m_iAmount, item->m_iAmountMax, item->m_fProb);
+    };
     const auto certain = reward(5, 5, 1);
     const auto possible = reward(2, 4, 0.25f);
 
@@ -89,7 +95,15 @@ TEST_F(EconomyRecords, TheFirstRunningDiscountGivesTheHeroShopItsPeriod)
         const auto discount = AddRow<ShopBMData>(id);
         discount->m_eShopKind = SHOP_KIND::KESTREL_SHOP_DISCOUNT;
         discount->m_lstItems = {{id * 10, 1}};
-        ShopBMData::SetBMData(Change::CreateBuilder().SetId(id).SetStartLevel(1).SetEndLevel(60).SetStartTime(start).SetEndTime(end).SetBuyCount(0).SetIsActive(true).Build());
+        ShopBMData::SetBMData(Change::CreateBuilder()
+                                  .SetId(id)
+                                  .SetStartLevel(1)
+                                  .SetEndLevel(60)
+                                  .SetStartTime(start)
+                                  .SetEndTime(end)
+                                  .SetBuyCount(0)
+                                  .SetIsActive(true)
+                                  .Build());
     }
 
     ServerClock::currentServerTime = VornDefines::GetDateTime(500);
@@ -128,7 +142,10 @@ TEST_F(EconomyRecords, AQuestsSubTypeIsWhatIsLeftOfItsConditionKey)
     using RESET = QuestData::RESET;
     QuestData quest;
     quest.SetCondition(QuestData::CONDITION::CONTENT_MISSION_REPEAT_CLEAR_HARD);
-    for (const auto& [type, reset, key] : {std::tuple{TYPE::AREA_REPEAT, RESET::NONE, 1'613'005}, {TYPE::AREA_REPEAT, RESET::DAILY, 2'613'005}, {TYPE::AREA_REPEAT, RESET::WEEKLY, 3'613'005}, {TYPE::GUIDE_QUEST, RESET::NONE, 7'613'005}}) {
+    for (const auto& [type, reset, key] : {std::tuple{TYPE::AREA_REPEAT, RESET::NONE, 1'613'005},
+                                           {TYPE::AREA_REPEAT, RESET::DAILY, 2'613'005},
+                                           {TYPE::AREA_REPEAT, RESET::WEEKLY, 3'613'005},
+                                           {TYPE::GUIDE_QUEST, RESET::NONE, 7'613'005}}) {
         quest.SetType(type);
         quest.SetReset(reset);
         quest.SetConditionKey(key);

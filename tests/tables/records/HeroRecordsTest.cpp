@@ -31,7 +31,8 @@ TEST_F(HeroRecords, EquipmentChainsEndAtAMissingItemOrAtTheLastGrade)
     for (const auto& [item, next] : {std::pair{1, 2}, {2, 3}, {3, 3}, {10, 11}, {11, 99}, {20, 21}, {21, 20}})
         AddRow<ItemData>(item)->m_craftData.m_iSwapID = next;
     const auto hero = AddRow<KestrelData>(1);
-    for (const auto& [slot, item] : {std::pair{EQUIP::WEAPON, 1}, {EQUIP::HELMET, 10}, {EQUIP::SUIT, 20}, {EQUIP::BOOTS, 99}})
+    for (const auto& [slot, item] :
+         {std::pair{EQUIP::WEAPON, 1}, {EQUIP::HELMET, 10}, {EQUIP::SUIT, 20}, {EQUIP::BOOTS, 99}})
         hero->m_lstEquipData.GetOrAdd(slot).m_iStartItemID = item;
     KestrelData::PostProcessAfterTables();
 

@@ -19,7 +19,8 @@ TEST_F(StageRecords, NeighbouringMissionsCrossTheBordersOfAreas)
 {
     for (const int area : {1, 2, 3})
         AddRow<AreaInfoData>(area);
-    for (const auto& [id, area, number] : {std::array{12, 1, 2}, {11, 1, 1}, {19, 1, 2}, {21, 2, 1}, {32, 3, 2}, {91, 9, 1}}) {
+    for (const auto& [id, area, number] :
+         {std::array{12, 1, 2}, {11, 1, 1}, {19, 1, 2}, {21, 2, 1}, {32, 3, 2}, {91, 9, 1}}) {
         const auto stage = AddRow<MapAdventureData>(id);
         stage->m_iArea = area;
         stage->m_iStage = number;
@@ -76,7 +77,8 @@ TEST_F(StageRecords, OnlyTheTopRiftStageKeepsItsLastWeight)
 
 TEST_F(StageRecords, RiftRanksTurnIntoPercentagesAfterTheFirst200)
 {
-    for (const auto& [id, isPercent, min, max] : {std::array{1, 0, 0, 3}, {2, 0, 3, 200}, {3, 1, 0, 20}, {4, 1, 20, 30}}) {
+    for (const auto& [id, isPercent, min, max] :
+         {std::array{1, 0, 0, 3}, {2, 0, 3, 200}, {3, 1, 0, 20}, {4, 1, 20, 30}}) {
         const auto band = AddRow<DimRiftRankInfoData>(id);
         band->m_eValueType = DimRiftRankInfoData::ValueType(isPercent);
         band->m_iMinRank = min;
@@ -91,7 +93,8 @@ TEST_F(StageRecords, LeagueRanksFallIntoElevenBands)
 {
     for (int band = 1; band <= 11; ++band)
         AddRow<DWarTopRankData>(band);
-    for (const auto& [rank, band] : {std::pair{3, 3}, {10, 4}, {11, 5}, {31, 6}, {200, 7}, {201, 8}, {202, 9}, {1005, 10}, {1006, 11}})
+    for (const auto& [rank, band] :
+         {std::pair{3, 3}, {10, 4}, {11, 5}, {31, 6}, {200, 7}, {201, 8}, {202, 9}, {1005, 10}, {1006, 11}})
         EXPECT_EQ(KeyOf(DWarTopRankData::GetTopRankData(rank, 2010, false)), band) << rank;
     EXPECT_EQ(KeyOf(DWarTopRankData::GetTopRankData(201, 0, false)), 11);
     EXPECT_FALSE(DWarTopRankData::GetTopRankData(1, 2010, true));

@@ -1,3 +1,4 @@
+#include "ui/widgets/UIPriceListData.h"
 #include "platform/runtime/Value.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Label.h"
@@ -5,7 +6,6 @@
 #include "tables/records/rewards/PriceListData.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/World.h"
-#include "ui/widgets/UIPriceListData.h"
 
 namespace orvex {
 namespace {

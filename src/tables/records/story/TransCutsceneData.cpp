@@ -1,8 +1,7 @@
 #include "tables/records/story/TransCutsceneData.h"
 
+#include "platform/io/File.h"
 #include "tables/records/RecordContext.h"
-
-#include <filesystem>
 
 namespace orvex {
 
@@ -20,7 +19,7 @@ void TransCutsceneData::Precaching(int titanframeID, List<std::string>& outTempl
             RecordContext::Precache(step->m_szPath);
         else if (step->m_eCutsceneType == ECutsceneType::UI)
             RecordContext::Preload(step->m_szPath);
-        outTemplateNames.Add(std::filesystem::path(step->m_szPath).stem().string());
+        outTemplateNames.Add(Path::Stem(step->m_szPath));
     }
 }
 
