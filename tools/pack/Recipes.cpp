@@ -1,5 +1,6 @@
 #include "tools/pack/Recipes.h"
 
+#include "platform/runtime/Text.h"
 #include "tools/pack/Words.h"
 #include "tools/pack/Yaml.h"
 
@@ -28,7 +29,7 @@ std::vector<std::string> ItemsOf(const YAML::Node& node, const Place& place)
 std::string WithSuffixes(std::string text, const std::vector<std::string>& suffixes)
 {
     for (size_t i = 0; i < suffixes.size(); ++i)
-        text = ReplaceAll(text, "{" + std::to_string(i) + "}", suffixes[i]);
+        text = Text::Replace(text, "{" + std::to_string(i) + "}", suffixes[i]);
     return text;
 }
 
@@ -53,7 +54,7 @@ std::vector<std::string> RangeOf(std::string_view text)
 
     std::vector<std::string> numbers;
     for (int number = first.value_or(0); first && last && number <= *last; ++number)
-        numbers.push_back(PadWithZeros(std::to_string(number), dots));
+        numbers.push_back(Text::PadLeft(std::to_string(number), static_cast<int>(dots), '0'));
     return numbers;
 }
 

@@ -23,18 +23,6 @@ std::vector<std::string> SplitWords(std::string_view text, std::string_view sepa
     return words;
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-std::string PadWithZeros(const std::string& digits, size_t width)
-{
-    return std::string(width - std::min(width, digits.size()), '0') + digits;
-}
-
 std::string WithEnding(const std::string& path, std::string_view ending)
 {
     return path.ends_with(ending) ? path : path + std::string(ending);

@@ -15,9 +15,6 @@ std::string_view Trimmed(std::string_view text);
 /// The trimmed pieces between any of the separators, without the empty ones.
 std::vector<std::string> SplitWords(std::string_view text, std::string_view separators = " \t\n");
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-std::string PadWithZeros(const std::string& digits, size_t width);
-
 /// The path with the ending added, unless it has it.
 std::string WithEnding(const std::string& path, std::string_view ending);
 

@@ -1,4 +1,5 @@
 #include "platform/io/File.h"
+#include "platform/runtime/Text.h"
 #include "tools/pack/Packer.h"
 #include "tools/pack/Words.h"
 
@@ -44,9 +45,9 @@ void Show(const std::vector<Problem>& problems, const char* label, size_t most, 
 /// Tells the build which sources to watch. A folder changes when a file in it is added or removed.
 void WriteStamp(const std::string& stamp, const std::vector<std::string>& inputs)
 {
-    std::string rule = ReplaceAll(stamp, " ", "\\ ") + ":";
+    std::string rule = Text::Replace(stamp, " ", "\\ ") + ":";
     for (const std::string& input : inputs)
-        rule += " " + ReplaceAll(input, " ", "\\ ");
+        rule += " " + Text::Replace(input, " ", "\\ ");
     File::WriteAllText(stamp + ".d", rule + "\n");
     File::WriteAllText(stamp, "");
 }

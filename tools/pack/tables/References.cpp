@@ -1,6 +1,7 @@
 #include "tools/pack/tables/References.h"
 
 #include "platform/io/JsonMapping.h"
+#include "platform/runtime/Text.h"
 #include "tools/pack/Words.h"
 #include "tools/pack/tables/FieldNames.h"
 
@@ -94,7 +95,7 @@ void References::Need(Pack& pack, const Target& target, const Value& value, cons
 
     const bool namesNothing = value.kind() == Kind::String ? value.text().empty() : value.integer() <= 0;
     if (!namesNothing)
-        pack.Need(target.kind, ReplaceAll(target.pattern, "{}", TextOf(value)), place);
+        pack.Need(target.kind, Text::Replace(target.pattern, "{}", TextOf(value)), place);
 }
 
 void References::CheckRecord(Pack& pack, const Value& record, const Place& place)

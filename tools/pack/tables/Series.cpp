@@ -1,6 +1,7 @@
 #include "tools/pack/tables/Series.h"
 
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Text.h"
 #include "tools/pack/Words.h"
 
 namespace orvex::pack {
@@ -24,7 +25,7 @@ std::string VariableText(const YAML::Node& node, const Scope& scope)
 /// The numbers of "1..60" or "10..130 by 10". A range that ends before it begins is empty.
 std::vector<std::string> Range(const std::string& text, const YAML::Node& node, const Scope& scope)
 {
-    const auto words = SplitWords(ReplaceAll(text, "..", " .. "));
+    const auto words = SplitWords(Text::Replace(text, "..", " .. "));
     const bool hasStep = words.size() == 5 && words[3] == "by";
     const bool isRange = (words.size() == 3 || hasStep) && words[1] == "..";
     const auto first = isRange ? ToNumber<int>(words[0]) : std::nullopt;

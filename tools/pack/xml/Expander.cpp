@@ -1,5 +1,6 @@
 #include "tools/pack/xml/Expander.h"
 
+#include "platform/runtime/Text.h"
 #include "platform/runtime/TypeInfo.h"
 #include "platform/scene/Component.h"
 #include "tools/pack/Words.h"
@@ -295,7 +296,7 @@ Element Expander::ExpandDefinition(const Written& definition, Context inner, std
         return ExpandNode(roots.front(), inner, std::move(layers));
 
     std::string name = Substitute(inner.scope->name, definition, inner);
-    name = ReplaceAll(name.substr(name.rfind('/') + 1), ".prefab", "");
+    name = Text::Replace(name.substr(name.rfind('/') + 1), ".prefab", "");
     if (!roots.front().xml.attribute("name"))
         layers.insert(layers.begin(), {.tag = "Edit", .origin = origin, .attributes = {{"name", name, origin}}});
     Element root = ExpandNode(roots.front(), inner, std::move(layers));

@@ -1,5 +1,6 @@
 #include "tools/pack/xml/Hollows.h"
 
+#include "platform/runtime/Text.h"
 #include "tools/pack/Words.h"
 #include "tools/pack/xml/FieldWriter.h"
 
@@ -57,7 +58,8 @@ void CheckForHollows(Pack& pack, const Component& component, const std::set<std:
     for (const FieldInfo& field : std::span(type.fields()).subspan(platform->fields().size()))
         FindEmpty(fields[field], std::string(field.name), excused, empty);
     if (!empty.empty())
-        pack.ReportHollow(place, std::string(type.name) + " leaves unbound: " + ReplaceAll(JoinWords(empty), ",", ""));
+        pack.ReportHollow(place,
+                          std::string(type.name) + " leaves unbound: " + Text::Replace(JoinWords(empty), ",", ""));
 
     for (const MethodInfo& method : std::span(type.methods()).subspan(platform->methods().size())) {
         if (!excused.contains(std::string(method.name)))

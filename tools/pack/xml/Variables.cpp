@@ -1,6 +1,7 @@
 #include "tools/pack/xml/Variables.h"
 
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Text.h"
 #include "tools/pack/Words.h"
 
 #include <algorithm>
@@ -217,7 +218,7 @@ std::string Variables::Evaluate(std::string_view expression, bool dividesWhole) 
         const auto width = ToNumber<uint8_t>(expression.substr(colon + 1));
         if (!width)
             Fail("expected a width after the colon in '" + std::string(expression) + "'");
-        return PadWithZeros(Evaluate(expression.substr(0, colon), dividesWhole), *width);
+        return Text::PadLeft(Evaluate(expression.substr(0, colon), dividesWhole), *width, '0');
     }
     if (std::ranges::all_of(expression, IsNameCharacter) && !ToNumber<double>(expression))
         return Get(expression);
