@@ -128,7 +128,11 @@ public:
         return *this;
     }
 
-    std::string ToString(std::string_view format = {}) const { return ToText(curValue, format); }
+    std::string ToString(std::string_view format = {}) const
+    {
+        using Shown = std::conditional_t<std::is_same_v<T, long double>, double, T>;
+        return ToText(Shown(curValue), format);
+    }
 
 private:
     T preValue{};

@@ -1,0 +1,78 @@
+#include "foundation/ExtensionMethods.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "support/World.h"
+
+#include <gtest/gtest.h>
+
+namespace orvex {
+namespace {
+
+TEST(ExtensionMethods, SettersSkipWhatIsGoneAndKeepASpriteThatCannotBeReplaced)
+{
+    World world;
+    const auto label = Node::Create()->AddComponent<Label>();
+    DestroyImmediate(label->node());
+    EXPECT_FALSE(SetTextEx(label, "late"));
+    EXPECT_FALSE(SetActiveEx(label, true));
+
+    const auto image = Node::Create()->AddComponent<Image>();
+    EXPECT_TRUE(SetSprite(image, MakeRef<Sprite>()));
+    EXPECT_FALSE(SetSprite(image, "no/such.png"));
+    EXPECT_TRUE(image->sprite());
+    EXPECT_FALSE(SetSprite(image, ""));
+    EXPECT_FALSE(image->sprite());
+}
+
+TEST(ExtensionMethods, SetHeightMovesOnlyTheLowerEdge)
+{
+    World world;
+    for (const auto& [pivot, expected] : {std::pair(1.0f, 200), {0.5f, 150}, {0.0f, 100}}) {
+        const auto node = Node::Create();
+        node->pivot({0.5f, pivot});
+        node->size({100, 100});
+        SetHeight(node, 200);
+        EXPECT_EQ(node->size().y, expected);
+        SetSize(node, {300, 300}, true);
+        EXPECT_TRUE(node->size() == Vector2(300, 300));
+    }
+}
+
+TEST(ExtensionMethods, ChangeMaterialsGivesEachActiveImageItsOwnCopy)
+{
+    World world;
+    const auto root = Node::Create();
+    const auto first = root->AddComponent<Image>();
+    const auto second = Node::Create("Shown", root)->AddComponent<Image>();
+    Node::Create("Hidden", root)->AddComponent<Image>()->SetActive(false);
+
+    const auto copies = ChangeMaterials(root, MakeRef<Material>());
+    ASSERT_EQ(copies.Count(), 2);
+    copies[1]->SetFloat("_GrayscaleRate", 1);
+    EXPECT_EQ(first->material()->GetFloat("_GrayscaleRate"), 0);
+    EXPECT_EQ(second->material()->GetFloat("_GrayscaleRate"), 1);
+}
+
+TEST(ExtensionMethods, FindsAnItemInAListAndScrollsOverTime)
+{
+    World world;
+    const auto list = Node::Create()->AddComponent<ScrollView>();
+    list->node()->size({100, 400});
+    list->content(Node::Create("Content", list->node()));
+    list->content()->size({100, 1000});
+    EXPECT_EQ(GetNormalizedPositionByIndex(list, 0, 90, 10), 0);
+    EXPECT_FLOAT_EQ(GetNormalizedPositionByIndex(list, 5, 90, 10), 350.0f / 600);
+    EXPECT_EQ(GetNormalizedPositionByIndex(list, 9, 90, 10), 1);
+
+    list->verticalPosition(0);
+    list->StartRoutine(CoInitScrollRect(list, 0, 1));
+    world.RunSeconds(0.5f);
+    EXPECT_NEAR(list->verticalPosition(), 0.5, 0.05);
+    world.RunSeconds(0.6f);
+    EXPECT_NEAR(list->verticalPosition(), 1, 1e-4);
+}
+
+} // namespace
+} // namespace orvex

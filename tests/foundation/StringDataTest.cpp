@@ -1,0 +1,205 @@
+#include "foundation/StringData.h"
+
+#include "foundation/BannedWords.h"
+#include "foundation/ColorSetData.h"
+#include "foundation/LogManager.h"
+#include "platform/content/TextAsset.h"
+#include "platform/device/Device.h"
+#include "protocol/chat/Chat.h"
+#include "protocol/common/Reward.h"
+#include "support/Content.h"
+#include "support/TableFixture.h"
+#include "support/World.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/guild/GuildBuffData.h"
+#include "tables/records/items/ItemData.h"
+#include "tables/records/stages/MapAdventureData.h"
+
+#include <gmock/gmock.h>
+
+namespace orvex {
+namespace {
+
+using S = StringData;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class PackedTableFiles final : public TableFiles {
+    FileBytes Load(const std::string& path) override
+    {
+        const auto file = LoadPacked<TextAsset>(path);
+        return std::make_shared<const Bytes>(file->bytes().begin(), file->bytes().end());
+    }
+    FileBytes LoadBuiltIn(const std::string& name) override { return Load(name); }
+    void Unload(const std::string&) override {}
+    std::string DataDirectory() override { return {}; }
+};
+
+/// The game's own English texts and colours.
+class TextsTest : public TableFixture {
+protected:
+    TextsTest()
+    {
+        TableFiles::current(std::make_shared<PackedTableFiles>());
+        Vorn5DataManager::selectedLanguage(LANGUAGE::NONE);
+        S::currentLanguage(LANGUAGE::ENGLISH);
+        Load<ColorSetData>();
+    }
+
+    ~TextsTest() override
+    {
+        Vorn5DataManager::selectedLanguage(LANGUAGE::NONE);
+        FixedStringData::ClearFixedStringData();
+        Device::info().language = m_deviceLanguage;
+    }
+
+    template <class Record>
+    void Load()
+    {
+        EXPECT_TRUE(Record::table().LoadTableFromBundle_SYNC(Record::GetTablePath(), false));
+    }
+
+    static void ExpectTexts(std::initializer_list<std::pair<std::string, std::string>> cases)
+    {
+        for (const auto& [actual, expected] : cases)
+            EXPECT_EQ(actual, expected);
+    }
+
+    World world;
+
+private:
+    SystemLanguage m_deviceLanguage = Device::info().language;
+};
+
+TEST_F(TextsTest, TheFirstLanguageComesFromTheDeviceAndAnUnsupportedOneBecomesEnglish)
+{
+    const std::tuple<LANGUAGE, SystemLanguage, LANGUAGE> cases[] = {
+        {LANGUAGE::NONE, SystemLanguage::ChineseTraditional, LANGUAGE::TAIWAN},
+        {LANGUAGE::NONE, SystemLanguage::ChineseSimplified, LANGUAGE::ENGLISH},
+        {LANGUAGE::VIETNAMESE, SystemLanguage::Thai, LANGUAGE::ENGLISH},
+        {LANGUAGE::FRENCH, SystemLanguage::Thai, LANGUAGE::FRENCH},
+    };
+    for (const auto& [stored, device, expected] : cases) {
+        Vorn5DataManager::selectedLanguage(stored);
+        Device::info().language = device;
+        EXPECT_EQ(S::currentLanguage(), expected);
+        EXPECT_EQ(Vorn5DataManager::selectedLanguage(), expected);
+    }
+}
+
+TEST_F(TextsTest, AChangeOfLanguageReloadsBothTablesBeforeItIsAnnounced)
+{
+    std::vector<std::string> heard;
+    const Object screen;
+    S::s_onLanguage.Add(&screen, [&] {
+        heard.push_back(S::GetLocalizedString("STRING_CODE_MONEY_GOLD"));
+        heard.push_back(FixedStringData::GetLocalizedString("POPUP_BUTTON_EXIT"));
+    });
+    S::currentLanguage(S::GetOptionLanguage("FRANÇAIS"));
+    S::currentLanguage(LANGUAGE::FRENCH);
+    EXPECT_THAT(heard, ElementsAre("Or", "Quitter"));
+
+    S::ClearTableData();
+    EXPECT_EQ(FixedStringData::GetLocalizedString("POPUP_BUTTON_EXIT"), "Quitter");
+}
+
+TEST_F(TextsTest, AMissingOrUnfitTextShowsItsId)
+{
+    ExpectTexts({
+        {S::GetLocalizedString("one`\\ntwo"), "one,\ntwo"},
+        {S::FormatLocalizedString("{0}`s", 3), "3`s"},
+        {S::FormatLocalizedString("STRING_CODE_STAGE_CLEAR_REWARD_DESC", 1), "STRING_CODE_STAGE_CLEAR_REWARD_DESC"},
+        {ColorSetData::FormatStringWithColorTag("cNone", "a", 5), "a5"},
+        {ColorSetData::FormatStringWithColorTag("cAmountEnough"), "#FFFFFF"},
+    });
+}
+
+TEST_F(TextsTest, WordsTimes)
+{
+    using enum S::TIME_FORMAT;
+    constexpr int PastADay = 86400 + 3600 + 60 + 1;
+    ExpectTexts({
+        {S::FormatTimeCount(45, NONE), "45"},
+        {S::FormatTimeCount(45, DAY), "0:00:45"},
+        {S::FormatTimeCount(-5, MM_SS), "-00:05"},
+        {S::FormatTimeCount(60, HH_MM_SS), "00:01:00"},
+        {S::FormatTimeCount(61, HOUR), "0:01:01"},
+        {S::FormatTimeCount(3599, MM_SS), "59:59"},
+        {S::FormatTimeCount(3600, MM_SS), "1:00:00"},
+        {S::FormatTimeCount(3600, DD_HH_MM_SS), "01:00:00"},
+        {S::FormatTimeCount(PastADay, HOUR), "25:01:01"},
+        {S::FormatTimeCount(PastADay, MINUTE), "1d"},
+        {S::FormatTimeCount(PastADay, DD_HH_MM_SS), "1d 01:01:01"},
+        {S::FormatTimePast(0, true), "0m"},
+        {S::FormatTimePast(30, false), "1m ago"},
+        {S::FormatTimeRemain(3660, false), "1h 1m left"},
+        {S::FormatChatTimePast(86400), "1d ago"},
+        {S::GetTextDayOfWeekShort(1), "Mon"},
+        {S::GetTextDayOfWeek(7), ""},
+    });
+}
+
+TEST_F(TextsTest, WordsStagesRewardsAndChat)
+{
+    const auto stage = AddRow<MapAdventureData>(1);
+    stage->m_szName = "Old\\nMill";
+    stage->m_iArea = 2;
+    stage->m_iStage = 3;
+    AddRow<ItemData>(7)->m_szName = "Ticket";
+    AddRow<GuildBuffData>(2)->m_szName = "Vigor";
+    const auto reward = [](ERewardType type, int id) {
+        return S::GetTextFromReward(
+            S_REWARD::CreateBuilder().SetRewardType(ToInt(type)).SetRewardId(id).SetRewardCount(3).Build());
+    };
+
+    ExpectTexts({
+        {S::GetTextMapName(stage, 1, false), "[Normal] OldMill (2-3)"},
+        {S::GetTextMapName(stage, 2, true), "[<color=#D20000>Hard</color>] OldMill (<color=#FFFF00>2-3</color>)"},
+        {S::GetTextMapName(nullptr, 0, true), ""},
+        {reward(ERewardType::RW_ITEM, 7), "Ticket x3"},
+        {reward(ERewardType::RW_ITEM, 8), ""},
+        {reward(ERewardType::RW_GEM, 0), "Crystals x3"},
+        {reward(ERewardType::RW_DIM_RIFT_POINT, 0), ""},
+        {S::GetSystemChatString(EGuildChatLogType::SYSTEM_CHAT_JOIN, "Ann", ""), "Ann has joined the guild."},
+        {S::GetSystemChatString(EGuildChatLogType::GUILD_BUFF_BUY_HP, "Ann", ""),
+         "<color=#8ECBFF>Ann</color> bought <color=#FFB83D>Vigor</color> for the guild."},
+        {S::FormatPercent(0.129f), "(12%)"},
+        {S::FormatExpRate(0.125f), "12.5%"},
+    });
+}
+
+TEST_F(TextsTest, NamesAreTestedMoreStrictlyThanChat)
+{
+    Load<BannedWordNameData>();
+    Load<BannedWordChatData>();
+    Load<BannedUnicodeBlockData>();
+
+    for (const char* name : {"", "TheADMIN1", "smile😀", "<b>", "xOrvex"}) {
+        EXPECT_TRUE(BannedWordNameData::IsContainsBannedWordOrUnicodeBlock(name, "")) << name;
+        EXPECT_FALSE(BannedWordChatData::IsContainsBannedWord(name)) << name;
+    }
+    EXPECT_FALSE(BannedWordNameData::IsContainsBannedWordOrUnicodeBlock("Zoé한별", ""));
+    EXPECT_TRUE(BannedWordChatData::IsContainsBannedWord("You IDIOT"));
+}
+
+TEST_F(TextsTest, ThePlayLogWritesOnlyWhileItHasAWriter)
+{
+    const auto item = AddRow<ItemData>(7);
+    item->m_szName = "STRING_CODE_MONEY_GOLD";
+    std::vector<std::string> lines;
+    LogManager::s_writerPlayLog = {Forever, [&](const std::string& line) { lines.push_back(line); }};
+
+    LogManager::TowerFinishLog(true, 3725.7f, 2);
+    LogManager::LogCustom("x", 5, nullptr, 7);
+    LogManager::AddItemLog(item, 0);
+    LogManager::QuestRewardLog(404);
+    LogManager::MissionSweepStartLog(nullptr, 0);
+    LogManager::ClosePlayLog();
+    LogManager::ArenaStartLog();
+
+    EXPECT_THAT(lines, ElementsAre(EndsWith("--> , 62:05, 성공, 로봇소환횟수, 2"), EndsWith("--> ,, 5, , 7"),
+                                   ", , , , , , , , , , , --> , 아이템소비, Gold, 0"));
+}
+
+} // namespace
+} // namespace orvex
