@@ -57,10 +57,10 @@ struct AnimatorTransition {
     static void Describe(Type<AnimatorTransition>& type);
 
     /// Empty for any state of the layer.
-    std::string from;
+    std::string from = {};
     std::string to;
     /// All must hold. Taking the transition uses up the triggers among them.
-    List<AnimatorCondition> when;
+    List<AnimatorCondition> when = {};
     /// Waits for the end of the clip, or of a pass of a loop. So does a transition without conditions.
     bool atEnd = false;
     /// Met in the state that it leads to, it plays the clip again. No behaviour hears of that.
