@@ -33,8 +33,13 @@ FigureDesign ReadDesign(const Source& source, const YAML::Node& entry)
     design.wears = ReadOr(entry["wears"], design.wears);
     Palette& c = design.colors;
     ReadColors(source, entry["colors"],
-               {{"skin", &c.skin}, {"hair", &c.hair}, {"main", &c.main}, {"trim", &c.trim}, {"dark", &c.dark},
-                {"metal", &c.metal}, {"glow", &c.glow}});
+               {{"skin", &c.skin},
+                {"hair", &c.hair},
+                {"main", &c.main},
+                {"trim", &c.trim},
+                {"dark", &c.dark},
+                {"metal", &c.metal},
+                {"glow", &c.glow}});
     return design;
 }
 
@@ -44,8 +49,10 @@ void AddPortraits(Pack& pack, const YAML::Node& paths, const std::string& recipe
 {
     if (!paths)
         return;
-    for (const std::string& path : paths.IsScalar() ? std::vector{paths.Scalar()} : paths.as<std::vector<std::string>>())
-        pack.AddCostly(path, recipe, [draw, figure = order.figure] { return MakeRef<Sprite>(draw(figure)); }, order.place);
+    for (const std::string& path :
+         paths.IsScalar() ? std::vector{paths.Scalar()} : paths.as<std::vector<std::string>>())
+        pack.AddCostly(
+            path, recipe, [draw, figure = order.figure] { return MakeRef<Sprite>(draw(figure)); }, order.place);
 }
 
 /// Returns the node of each joint.
@@ -90,7 +97,7 @@ Ref<Node> BuildTree(const Order& order, Ref<AnimatorController> controller)
     const float radius = figure.radius * order.size;
     AddChild(root, "Height", Vector3::up * (height + 0.15f));
     AddChild(root, "Center", Vector3::up * (height / 2));
-    AddChild(root, "Shadow")->AddComponent<Projector>()->size(radius * 3.2f);
+    AddChild(root, "Shadow")->AddComponent<Projector>()->diameter(radius * 3.2f);
 
     const Handle<CapsuleCollider> collider = root->AddComponent<CapsuleCollider>();
     collider->center(Vector3::up * (height / 2));
@@ -114,14 +121,15 @@ class FigureMaker final : public Maker {
         for (const auto& entry : file["figures"]) {
             const Place place = PlaceOf(source, entry.first);
             pack.Try(place, [&] {
-                ExpectKeys(source, entry.second,
-                           {"like", "build", "face", "wears", "weapon", "colors", "size", "shader", "portrait", "picture"});
+                ExpectKeys(
+                    source, entry.second,
+                    {"like", "build", "face", "wears", "weapon", "colors", "size", "shader", "portrait", "picture"});
                 const YAML::Node design = WithLikeness(source, entry.second, earlier);
                 earlier.emplace(entry.first.Scalar(), design);
 
-                const Order& order = m_orders.emplace_back(Order{entry.first.Scalar(), place, BuildFigure(ReadDesign(source, design)),
-                                                           ReadOr(design["size"], 1.0f),
-                                                           ReadOr<std::string>(design["shader"], "Character/Glow")});
+                const Order& order = m_orders.emplace_back(
+                    Order{entry.first.Scalar(), place, BuildFigure(ReadDesign(source, design)),
+                          ReadOr(design["size"], 1.0f), ReadOr<std::string>(design["shader"], "Character/Glow")});
                 AddPortraits(pack, entry.second["portrait"], "face " + YAML::Dump(design), DrawFace, order);
                 AddPortraits(pack, entry.second["picture"], "whole " + YAML::Dump(design), DrawWhole, order);
             });
@@ -133,7 +141,8 @@ class FigureMaker final : public Maker {
         for (const Order& order : m_orders) {
             pack.Try(order.place, [&] {
                 const auto controller = m_moves.ControllerFor(pack, order.figure.gait, order.figure.fighting);
-                pack.Add(kFolder + order.name + ".prefab", MakeRef<Template>(BuildTree(order, controller)), order.place);
+                pack.Add(kFolder + order.name + ".prefab", MakeRef<Template>(BuildTree(order, controller)),
+                         order.place);
             });
         }
     }

@@ -27,7 +27,9 @@ float SmoothNoise(int seed, Vector2 place)
 {
     const int x = Math::FloorToInt(place.x);
     const int y = Math::FloorToInt(place.y);
-    const auto row = [&](int at) { return Math::SmoothStep(Noise(seed, x, at), Noise(seed, x + 1, at), place.x - float(x)); };
+    const auto row = [&](int at) {
+        return Math::SmoothStep(Noise(seed, x, at), Noise(seed, x + 1, at), place.x - float(x));
+    };
     return Math::SmoothStep(row(y), row(y + 1), place.y - float(y));
 }
 
@@ -70,9 +72,11 @@ void ModelCell(const Landscape& land, int x, int y, Sculpt& shape)
         const Vector3 c = corners[(first + half + 2) % 4];
         const Vector3 center = (a + b + c) / 3;
         if (land.isPaved && distance < 1)
-            shape.Triangle(a, b, c, Shade(land.colors.floor, ((x + y) & 1 ? 0.88f : 0.96f) + 0.04f * Noise(land.seed, x, y)));
+            shape.Triangle(a, b, c,
+                           Shade(land.colors.floor, ((x + y) & 1 ? 0.88f : 0.96f) + 0.04f * Noise(land.seed, x, y)));
         else
-            shape.Triangle(a, b, c, Shade(GroundColor(land, {center.x, center.z}), 0.95f + 0.05f * Noise(land.seed + half, x, y)));
+            shape.Triangle(
+                a, b, c, Shade(GroundColor(land, {center.x, center.z}), 0.95f + 0.05f * Noise(land.seed + half, x, y)));
     }
 }
 
@@ -87,8 +91,9 @@ void ModelProp(const Landscape& land, const Landscape::Prop& prop, Sculpt& shape
     // Nothing casts shadows as the game runs, so a prop on level ground brings its own.
     if (prop.kind->radius > 0 && land.DistanceToFloor(prop.position) < kVerge - prop.kind->radius) {
         const Color ground = land.isPaved && land.DistanceToFloor(prop.position) < 1 ? land.colors.floor
-                                                                                   : GroundColor(land, prop.position);
-        model.Spot({0, 0.012f, 0}, Vector2::one * (prop.kind->radius * 1.15f + 0.25f), Shade(ground, 0.76f), {-90, 0, 0});
+                                                                                     : GroundColor(land, prop.position);
+        model.Spot({0, 0.012f, 0}, Vector2::one * (prop.kind->radius * 1.15f + 0.25f), Shade(ground, 0.76f),
+                   {-90, 0, 0});
     }
     shape.Append(model, Matrix4x4::TRS(AtHeight(prop.position, land.HeightAt(prop.position)),
                                        Quaternion::Euler(0, prop.turn, 0), Vector3::one * prop.size));
@@ -96,7 +101,9 @@ void ModelProp(const Landscape& land, const Landscape::Prop& prop, Sculpt& shape
 
 void AddDisc(NavSource& source, Vector3 center, float radius)
 {
-    const auto rim = [&](int i) { return center + Quaternion::Euler(0, 360.0f * float(i) / kDiscSides, 0) * Vector3(0, 0, radius); };
+    const auto rim = [&](int i) {
+        return center + Quaternion::Euler(0, 360.0f * float(i) / kDiscSides, 0) * Vector3(0, 0, radius);
+    };
     for (int i = 0; i < kDiscSides; i += 2)
         source.AddFloor(center, rim(i), rim(i + 1), rim(i + 2));
 }

@@ -45,8 +45,10 @@ void ReadProps(const Source& source, const YAML::Node& props, Landscape& land)
     for (const YAML::Node& prop : props) {
         if (!prop.IsSequence() || prop.size() < 3 || prop.size() > 5)
             throw SourceError(PlaceOf(source, prop), "a prop is [kind, x, z, size, turn], the last two optional");
-        land.props.push_back({&Choose(PropKinds(), prop[0].Scalar(), "prop"), {prop[1].as<float>(), prop[2].as<float>()},
-                              ReadOr(prop[3], 1.0f), ReadOr(prop[4], 0.0f)});
+        land.props.push_back({&Choose(PropKinds(), prop[0].Scalar(), "prop"),
+                              {prop[1].as<float>(), prop[2].as<float>()},
+                              ReadOr(prop[3], 1.0f),
+                              ReadOr(prop[4], 0.0f)});
     }
 }
 
@@ -59,8 +61,16 @@ Landscape ReadLandscape(const Source& source, const YAML::Node& entry)
     land.seed = ReadOr(entry["seed"], land.seed);
     MapColors& c = land.colors;
     ReadColors(source, entry["colors"],
-               {{"floor", &c.floor}, {"land", &c.land}, {"leaves", &c.leaves}, {"wood", &c.wood}, {"stone", &c.stone},
-                {"accent", &c.accent}, {"sky", &c.sky}, {"horizon", &c.horizon}, {"sun", &c.sun}, {"ambient", &c.ambient}});
+               {{"floor", &c.floor},
+                {"land", &c.land},
+                {"leaves", &c.leaves},
+                {"wood", &c.wood},
+                {"stone", &c.stone},
+                {"accent", &c.accent},
+                {"sky", &c.sky},
+                {"horizon", &c.horizon},
+                {"sun", &c.sun},
+                {"ambient", &c.ambient}});
     ReadFloor(source, entry["floor"], land);
     ReadProps(source, entry["props"], land);
 
@@ -103,14 +113,16 @@ Ref<Node> BuildTree(Pack& pack, const std::string& name, const std::shared_ptr<c
 {
     const Ref<Node> root = Node::CreateDormant(name);
     const std::string navigation = kFolder + name + "/Floor.navmesh";
-    pack.AddCostly(navigation, "navigation " + recipe, [land] { return NavMesh::Bake(land->Walkable()); }, place);
+    pack.AddCostly(
+        navigation, "navigation " + recipe, [land] { return NavMesh::Bake(land->Walkable()); }, place);
     root->AddComponent<NavSurface>()->mesh(pack.Link<NavMesh>(navigation, place));
 
     const Handle<Node> scenery = AddChild(root, "Scenery");
     for (const Rect tile : land->Tiles()) {
         const std::string tileName = "Tile" + std::to_string(scenery->childCount());
         const std::string path = kFolder + name + "/" + tileName + ".mesh";
-        pack.AddCostly(path, tileName + " " + recipe, [land, tile] { return ToMesh(land->ModelTile(tile)); }, place);
+        pack.AddCostly(
+            path, tileName + " " + recipe, [land, tile] { return ToMesh(land->ModelTile(tile)); }, place);
         AddChild(scenery, tileName)->AddComponent<MeshRenderer>()->mesh(pack.Link<Mesh>(path, place));
     }
     AddGround(root, *land);
@@ -129,8 +141,9 @@ class MapMaker final : public Maker {
             const std::string& name = entry.first.Scalar();
             const Place place = PlaceOf(source, entry.first);
             pack.Try(place, [&] {
-                ExpectKeys(source, entry.second,
-                           {"like", "floor", "props", "scatter", "density", "colors", "level", "hills", "paved", "seed"});
+                ExpectKeys(
+                    source, entry.second,
+                    {"like", "floor", "props", "scatter", "density", "colors", "level", "hills", "paved", "seed"});
                 const YAML::Node design = WithLikeness(source, entry.second, earlier);
                 earlier.emplace(name, design);
                 const auto land = std::make_shared<const Landscape>(ReadLandscape(source, design));

@@ -24,7 +24,8 @@ void ReadColors(const Source& source, const YAML::Node& map, const std::map<std:
 
 /// An entry together with the keys that it takes from the entry named under its "like", which stands earlier in the
 /// same file. Maps within both are merged too.
-YAML::Node WithLikeness(const Source& source, const YAML::Node& entry, const std::map<std::string, YAML::Node>& earlier);
+YAML::Node WithLikeness(const Source& source, const YAML::Node& entry,
+                        const std::map<std::string, YAML::Node>& earlier);
 
 /// An optional value. Unlike `as` with a fallback, it refuses a wrong one.
 template <class T>

@@ -137,11 +137,11 @@ void Machine(Sculpt& shape, const MapColors& c)
 const std::map<std::string, PropKind>& PropKinds()
 {
     static const std::map<std::string, PropKind> kinds{
-        {"tree", {Tree, 0.5f, true}},        {"pine", {Pine, 0.9f, true}},       {"deadTree", {DeadTree, 0.4f, true}},
-        {"cactus", {Cactus, 0.5f, false}},   {"bush", {Bush, 0.6f, false}},      {"rock", {Rock, 0.8f, false}},
-        {"grass", {Grass, 0, false}},        {"flowers", {Flowers, 0, false}},   {"mushroom", {Mushroom, 0.4f, false}},
-        {"crystal", {Crystal, 0.6f, false}}, {"pillar", {Pillar, 0.75f, true}},  {"ruin", {Ruin, 0.75f, false}},
-        {"crate", {Crate, 0.65f, false}},    {"lamp", {Lamp, 0.25f, false}},     {"house", {House, 2.2f, true}},
+        {"tree", {Tree, 0.5f, true}},        {"pine", {Pine, 0.9f, true}},        {"deadTree", {DeadTree, 0.4f, true}},
+        {"cactus", {Cactus, 0.5f, false}},   {"bush", {Bush, 0.6f, false}},       {"rock", {Rock, 0.8f, false}},
+        {"grass", {Grass, 0, false}},        {"flowers", {Flowers, 0, false}},    {"mushroom", {Mushroom, 0.4f, false}},
+        {"crystal", {Crystal, 0.6f, false}}, {"pillar", {Pillar, 0.75f, true}},   {"ruin", {Ruin, 0.75f, false}},
+        {"crate", {Crate, 0.65f, false}},    {"lamp", {Lamp, 0.25f, false}},      {"house", {House, 2.2f, true}},
         {"tower", {Tower, 1.5f, true}},      {"machine", {Machine, 0.9f, false}},
     };
     return kinds;
