@@ -70,8 +70,7 @@ std::string NameText(const std::string& className, const Message::Options& optio
 } // namespace
 
 Message::Message(int id, const std::string& className, Options options, Direction direction)
-    : Packet(static_cast<uint16_t>(id), NameText(className, options)),
-      m_nameWhenRead(options.nameWhenRead),
+    : Packet(static_cast<uint16_t>(id), NameText(className, options)), m_nameWhenRead(options.nameWhenRead),
       m_isRead(options.bothWays || direction == Direction::Incoming),
       m_isWritten(options.bothWays || direction == Direction::Outgoing)
 {}

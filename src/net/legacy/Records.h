@@ -39,7 +39,9 @@ struct sShopID {
 };
 
 struct sStage {
-    WIRE((int32_t, iMapID), (int32_t, iEasyClearCount), (int32_t, iNormalClearCount), (int32_t, iHardClearCount), (int32_t, iTodayNormalClearCount), (int32_t, iTodayHardClearCount), (uint8_t, byNormalResetCount), (uint8_t, byHardResetCount));
+    WIRE((int32_t, iMapID), (int32_t, iEasyClearCount), (int32_t, iNormalClearCount), (int32_t, iHardClearCount),
+         (int32_t, iTodayNormalClearCount), (int32_t, iTodayHardClearCount), (uint8_t, byNormalResetCount),
+         (uint8_t, byHardResetCount));
 };
 
 struct sAllKestrelEnemy {
@@ -47,12 +49,15 @@ struct sAllKestrelEnemy {
 };
 
 struct sRanking {
-    WIRE((int64_t, nRank), (int64_t, nUserNo), (std::string, szUserID), (int32_t, iPvPPoint), (int32_t, iPvPLeaderPID), (int32_t, iUserExp));
+    WIRE((int64_t, nRank), (int64_t, nUserNo), (std::string, szUserID), (int32_t, iPvPPoint), (int32_t, iPvPLeaderPID),
+         (int32_t, iUserExp));
 };
 
 /// A hero.
 struct sCard {
-    WIRE((int64_t, nCard_UID), (int32_t, iCard_PID), (int32_t, iGradePoint), (int32_t, iExp), (int32_t, iEvolution), (uint8_t, byWeapon), (uint8_t, byHelMet), (uint8_t, bySuit), (uint8_t, byBoots), (uint8_t, byGlove), (uint8_t, byAccessory), (float, fHp), (int32_t, iEnergy), (int32_t, iEnergyTime));
+    WIRE((int64_t, nCard_UID), (int32_t, iCard_PID), (int32_t, iGradePoint), (int32_t, iExp), (int32_t, iEvolution),
+         (uint8_t, byWeapon), (uint8_t, byHelMet), (uint8_t, bySuit), (uint8_t, byBoots), (uint8_t, byGlove),
+         (uint8_t, byAccessory), (float, fHp), (int32_t, iEnergy), (int32_t, iEnergyTime));
 
     // No message carries these.
     int32_t Skill1Lv = 0;

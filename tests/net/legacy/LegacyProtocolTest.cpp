@@ -19,7 +19,6 @@
 namespace orvex::legacy {
 namespace {
 
-
 /// Hexadecimal digits, with spaces between the fields.
 Bytes Hex(std::string digits)
 {
@@ -175,12 +174,12 @@ TEST_F(Legacy, IrregularLayouts)
 TEST_F(Legacy, SizesWithEmptyListsAndTexts)
 {
     const std::pair<decltype(&Make<Req_Test>), size_t> cases[] = {
-        {Make<Rpy_Login>, 92},          {Make<Rpy_Finish_Stage>, 44},
+        {Make<Rpy_Login>, 97},          {Make<Rpy_Finish_Stage>, 44},
         {Make<Rpy_PvP_Info>, 46},       {Make<Rpy_Shop_Pick>, 38},
         {Make<Rpy_Shop_Buy_Info>, 47},  {Make<Rpy_Finish_DayStage>, 38},
         {Make<Rpy_Item_Shop_Info>, 40}, {Make<Rpy_Finish_AllKestrel>, 38},
         {Make<Rpy_Guild_Create>, 22},   {Make<Rpy_Guild_Defence_PartyList>, 25},
-        {Make<Rpy_Mission_Sweep>, 51},  {Make<Rpy_Guild_Battle_Info>, 90},
+        {Make<Rpy_Mission_Sweep>, 51},  {Make<Rpy_Guild_Battle_Info>, 86},
     };
     for (const auto& [make, size] : cases)
         EXPECT_EQ(Layout(*make()).size(), size) << make()->getPacketName();
@@ -191,7 +190,10 @@ TEST_F(Legacy, EveryMessageSurvivesARoundTripAndRefusesAShortBuffer)
 #define BOTH(stem) Make<Req_##stem>, Make<Rpy_##stem>,
     const std::vector makers{LEGACY_EXCHANGES(BOTH) BOTH(Login) BOTH(Test) BOTH(CS_Login) BOTH(CS_Change_Channel)
                                  Make<Ntf_TimeStamp>,
-                             Make<Ntf_ChatMsg>, Make<Ntf_Force_Close>, Make<Ntf_CS_TimeStamp>, Make<Ntf_CS_ChatMsg>,
+                             Make<Ntf_ChatMsg>,
+                             Make<Ntf_Force_Close>,
+                             Make<Ntf_CS_TimeStamp>,
+                             Make<Ntf_CS_ChatMsg>,
                              Make<Req_App_Quit>};
 #undef BOTH
     for (const auto make : makers) {

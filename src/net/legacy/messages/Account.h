@@ -22,13 +22,25 @@ struct Rpy_Login_Check final : Reply {
 
 struct Req_Login final : Request {
     GAME_MESSAGE(Req_Login);
-    WIRE((uint8_t, byLoginType), (std::string, szUserID), (std::string, szUniqueID), (uint8_t, byMSIdx), (int16_t, wUniqueServerIdx));
+    WIRE((uint8_t, byLoginType), (std::string, szUserID), (std::string, szUniqueID), (uint8_t, byMSIdx),
+         (int16_t, wUniqueServerIdx));
 };
 
 struct Rpy_Login final : Reply {
     GAME_MESSAGE(Rpy_Login);
-    RESULTS(eLOGIN_FAILED, eLOGIN_SUCCESS, eLOGIN_SUCCESS_ADMIN, eLOGIN_FAILED_INVALID_ID, eLOGIN_FAILED_INVAILD_PASS, eLOGIN_FAILED_BLOCK_ID, eLOGIN_FAILED_LOGINED, eLOGIN_FAILED_NO_SIGN, eLOGIN_FAILED_NO_INFO, eLOGIN_FAILED_AUTHCODE, eLOGIN_FAILED_FULL, eLOGIN_FAILED_DIFF_LOGINVERSION, eLOGIN_FAILED_DISCONNECT_IN_GAME, eLOGIN_FAILED_CLOSED_REGULAR, eLOGIN_FAILED_CLOSED_EMERGENCY, eLOGIN_OVERLAPED, eLOGIN_FAILED_SIZEOVER_ID, eLOGIN_FAILED_VERSION, eLOGIN_FAILED_SESSION, eLOGIN_FAILED_ALEADY_NICKNAME, eLOGIN_FAILED_NO_USERINFO, eLOGIN_FAILED_BLOCK_USER, eLOGIN_FAILED_BAN_USER, eLOGIN_MAX);
-    WIRE((int64_t, nLoginTime), (int32_t, iServerIndex), (int64_t, nUserNo), (std::string, szUserID), (int32_t, iStamina), (int32_t, iStaminaRefillTime), (int32_t, iGold), (int32_t, iUserExp), (int32_t, iCrystal), (int64_t, nKestrelIconUID), (List<sQuest>, ms_lst), (int32_t, iHonor), (int32_t, iFPoint), (uint8_t, byDayGameCount), (int32_t, iVipPoint), (int32_t, iRCoin), (int64_t, nGuildUID), (int64_t, nGuildTime), (uint8_t, byGuildReward), (int32_t, iGuildEmblem), (uint8_t, byGuildBattleReward), (uint8_t, byTutorialLevel), (uint8_t, byAttendanceDay), (uint8_t, byAttendance), (uint8_t, byTeamCount));
+    RESULTS(eLOGIN_FAILED, eLOGIN_SUCCESS, eLOGIN_SUCCESS_ADMIN, eLOGIN_FAILED_INVALID_ID, eLOGIN_FAILED_INVAILD_PASS,
+            eLOGIN_FAILED_BLOCK_ID, eLOGIN_FAILED_LOGINED, eLOGIN_FAILED_NO_SIGN, eLOGIN_FAILED_NO_INFO,
+            eLOGIN_FAILED_AUTHCODE, eLOGIN_FAILED_FULL, eLOGIN_FAILED_DIFF_LOGINVERSION,
+            eLOGIN_FAILED_DISCONNECT_IN_GAME, eLOGIN_FAILED_CLOSED_REGULAR, eLOGIN_FAILED_CLOSED_EMERGENCY,
+            eLOGIN_OVERLAPED, eLOGIN_FAILED_SIZEOVER_ID, eLOGIN_FAILED_VERSION, eLOGIN_FAILED_SESSION,
+            eLOGIN_FAILED_ALEADY_NICKNAME, eLOGIN_FAILED_NO_USERINFO, eLOGIN_FAILED_BLOCK_USER, eLOGIN_FAILED_BAN_USER,
+            eLOGIN_MAX);
+    WIRE((int64_t, nLoginTime), (int32_t, iServerIndex), (int64_t, nUserNo), (std::string, szUserID),
+         (int32_t, iStamina), (int32_t, iStaminaRefillTime), (int32_t, iGold), (int32_t, iUserExp), (int32_t, iCrystal),
+         (int64_t, nKestrelIconUID), (List<sQuest>, ms_lst), (int32_t, iHonor), (int32_t, iFPoint),
+         (uint8_t, byDayGameCount), (int32_t, iVipPoint), (int32_t, iRCoin), (int64_t, nGuildUID),
+         (int64_t, nGuildTime), (uint8_t, byGuildReward), (int32_t, iGuildEmblem), (uint8_t, byGuildBattleReward),
+         (uint8_t, byTutorialLevel), (uint8_t, byAttendanceDay), (uint8_t, byAttendance), (uint8_t, byTeamCount));
 };
 
 struct Req_Stamina_Refill final : Request {
@@ -79,8 +91,10 @@ struct Req_QuestComplete final : Request {
 
 struct Rpy_QuestComplete final : Reply {
     GAME_MESSAGE(Rpy_QuestComplete);
-    RESULTS(eQUEST_COMP_FAILED, eQUEST_COMP_SUCCESS, eQUEST_COMP_NO_PRODUCT_PID, eQUEST_COMP_NOT_ENOUGH_COUNT, eQUEST_COMP_INVAILD_COMP_NUM, eMISSION_COMP_FINISH, eQUEST_COMP_REUSLT_MAX);
-    WIRE((int32_t, iCompletePID), (int32_t, iStamina), (int32_t, iStaminaRefilltime), (List<sQuest>, ms_lst), (List<sReward>, lst));
+    RESULTS(eQUEST_COMP_FAILED, eQUEST_COMP_SUCCESS, eQUEST_COMP_NO_PRODUCT_PID, eQUEST_COMP_NOT_ENOUGH_COUNT,
+            eQUEST_COMP_INVAILD_COMP_NUM, eMISSION_COMP_FINISH, eQUEST_COMP_REUSLT_MAX);
+    WIRE((int32_t, iCompletePID), (int32_t, iStamina), (int32_t, iStaminaRefilltime), (List<sQuest>, ms_lst),
+         (List<sReward>, lst));
 };
 
 struct Req_Tutorial_Level final : Request {
@@ -100,12 +114,14 @@ struct Req_Attendance_Reward final : Request {
 
 struct Rpy_Attendance_Reward final : Reply {
     GAME_MESSAGE(Rpy_Attendance_Reward);
-    RESULTS(eATTENDANCE_REWARD_FAILED, eATTENDANCE_REWARD_SUCCESS, eATTENDANCE_REWARD_ALREADY_GET, eATTENDANCE_REWARD_MAX);
+    RESULTS(eATTENDANCE_REWARD_FAILED, eATTENDANCE_REWARD_SUCCESS, eATTENDANCE_REWARD_ALREADY_GET,
+            eATTENDANCE_REWARD_MAX);
     WIRE((int32_t, iStamina), (int32_t, iStaminaRefill), (List<sReward>, lst), (List<sQuest>, ms_lst));
 };
 
 struct sEvent {
-    WIRE((int64_t, nUid), (uint8_t, byType), (int32_t, iPer), (int32_t, iItemPID), (int64_t, nStartTime), (int64_t, nEndTime));
+    WIRE((int64_t, nUid), (uint8_t, byType), (int32_t, iPer), (int32_t, iItemPID), (int64_t, nStartTime),
+         (int64_t, nEndTime));
 };
 
 struct Req_Event_List final : Request {

@@ -49,8 +49,11 @@ struct Req_CampWar_Enemy_Info final : Request {
 
 struct Rpy_CampWar_Enemy_Info final : Reply {
     GAME_MESSAGE(Rpy_CampWar_Enemy_Info);
-    RESULTS(eCAMPWAR_ENEMY_INFO_FAILED, eCAMPWAR_ENEMY_INFO_SUCCESS, eCAMPWAR_ENEMY_INFO_NOT_FIND_USER, eCAMPWAR_ENEMY_INFO_CRYSTAL, eCAMPWAR_ENEMY_INFO_RESULT_MAX);
-    WIRE((uint8_t, byType), (int64_t, nUserNo), (std::string, strUserID), (int32_t, iUserExp), (int32_t, iCampWarPoint), (uint8_t, byBaseLevel), (List<sCampWarParty>, campwarlst), (List<sCard>, lst, &sCard::CarryEquipmentForm), (List<sPrice>, pricelst), (List<sQuest>, ms_lst));
+    RESULTS(eCAMPWAR_ENEMY_INFO_FAILED, eCAMPWAR_ENEMY_INFO_SUCCESS, eCAMPWAR_ENEMY_INFO_NOT_FIND_USER,
+            eCAMPWAR_ENEMY_INFO_CRYSTAL, eCAMPWAR_ENEMY_INFO_RESULT_MAX);
+    WIRE((uint8_t, byType), (int64_t, nUserNo), (std::string, strUserID), (int32_t, iUserExp), (int32_t, iCampWarPoint),
+         (uint8_t, byBaseLevel), (List<sCampWarParty>, campwarlst), (List<sCard>, lst, &sCard::CarryEquipmentForm),
+         (List<sPrice>, pricelst), (List<sQuest>, ms_lst));
 };
 
 struct Req_Winning_Keep_CampWar final : Request {
@@ -59,7 +62,8 @@ struct Req_Winning_Keep_CampWar final : Request {
 
 struct Rpy_Winning_Keep_CampWar final : Reply {
     GAME_MESSAGE(Rpy_Winning_Keep_CampWar);
-    RESULTS(eWINNING_KEEP_CAMPWAR_FAILED, eWINNING_KEEP_CAMPWAR_SUCCESS, eWINNING_KEEP_CAMPWAR_CRYSTAL, eWINNING_KEEP_CAMPWAR_MAX);
+    RESULTS(eWINNING_KEEP_CAMPWAR_FAILED, eWINNING_KEEP_CAMPWAR_SUCCESS, eWINNING_KEEP_CAMPWAR_CRYSTAL,
+            eWINNING_KEEP_CAMPWAR_MAX);
     WIRE((int32_t, iCostCrystal), (int32_t, iCampWarWinning), (List<sQuest>, ms_lst));
 };
 
@@ -69,7 +73,8 @@ struct Req_CampWar_Recharge final : Request {
 
 struct Rpy_CampWar_Recharge final : Reply {
     GAME_MESSAGE(Rpy_CampWar_Recharge);
-    RESULTS(eCAMPWAR_RECHARGE_FAILED, eCAMPWAR_RECHARGE_SUCCESS, eCAMPWAR_RECHARGE_CRYSTAL, eCAMPWAR_RECHARGE_COUNT, eCAMPWAR_RECHARGE_MAX);
+    RESULTS(eCAMPWAR_RECHARGE_FAILED, eCAMPWAR_RECHARGE_SUCCESS, eCAMPWAR_RECHARGE_CRYSTAL, eCAMPWAR_RECHARGE_COUNT,
+            eCAMPWAR_RECHARGE_MAX);
     WIRE((int32_t, iCostCrystal), (uint8_t, byCampWarBuyCount), (List<sQuest>, ms_lst));
 };
 
@@ -80,7 +85,8 @@ struct Req_CampWarRank_Info final : Request {
 struct Rpy_CampWarRank_Info final : Reply {
     GAME_MESSAGE(Rpy_CampWarRank_Info);
     RESULTS(eCAMPWARRANK_INFO_FAILED, eCAMPWARRANK_INFO_SUCCESS, eCAMPWARRANK_INFO_MAX);
-    WIRE((int64_t, nRank), (int32_t, iPoint), (int32_t, iWin), (int32_t, iLose), (int32_t, iWinning), (int32_t, iCount), (uint8_t, byBuyCount), (int64_t, nTotalUser));
+    WIRE((int64_t, nRank), (int32_t, iPoint), (int32_t, iWin), (int32_t, iLose), (int32_t, iWinning), (int32_t, iCount),
+         (uint8_t, byBuyCount), (int64_t, nTotalUser));
 };
 
 struct Req_CampWar_Base_Upgrade final : Request {
@@ -89,7 +95,8 @@ struct Req_CampWar_Base_Upgrade final : Request {
 
 struct Rpy_CampWar_Base_Upgrade final : Reply {
     GAME_MESSAGE(Rpy_CampWar_Base_Upgrade);
-    RESULTS(eCAMPWAR_BASE_UPGRADE_FAILED, eCAMPWAR_BASE_UPGRADE_SUCCESS, eCAMPWAR_BASE_UPGRADE_GOLD, eCAMPWAR_BASE_UPGRADE_LEVEL, eCAMPWAR_BASE_UPGRADE_MAX);
+    RESULTS(eCAMPWAR_BASE_UPGRADE_FAILED, eCAMPWAR_BASE_UPGRADE_SUCCESS, eCAMPWAR_BASE_UPGRADE_GOLD,
+            eCAMPWAR_BASE_UPGRADE_LEVEL, eCAMPWAR_BASE_UPGRADE_MAX);
     WIRE((int32_t, iUseGold), (uint8_t, byBaseLevel), (List<sQuest>, ms_lst));
 };
 
@@ -100,7 +107,8 @@ struct Req_CampWar_Slot_Upgrade final : Request {
 
 struct Rpy_CampWar_Slot_Upgrade final : Reply {
     GAME_MESSAGE(Rpy_CampWar_Slot_Upgrade);
-    RESULTS(eCAMPWAR_SLOT_UPGRADE_FAILED, eCAMPWAR_SLOT_UPGRADE_SUCCESS, eCAMPWAR_SLOT_UPGRADE_GOLD, eCAMPWAR_SLOT_UPGRADE_LEVEL, eCAMPWAR_SLOT_UPGRADE_MAX);
+    RESULTS(eCAMPWAR_SLOT_UPGRADE_FAILED, eCAMPWAR_SLOT_UPGRADE_SUCCESS, eCAMPWAR_SLOT_UPGRADE_GOLD,
+            eCAMPWAR_SLOT_UPGRADE_LEVEL, eCAMPWAR_SLOT_UPGRADE_MAX);
     WIRE((int32_t, iUseGold), (uint8_t, bySlotLevel), (uint8_t, bySlot), (List<sQuest>, ms_lst));
 };
 

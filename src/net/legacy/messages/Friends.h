@@ -7,11 +7,20 @@
 
 namespace orvex::legacy {
 
-enum class eFRIEND_TYPE : uint8_t { eFRIEND_TYPE_WAITING, eFRIEND_TYPE_ACCEPT, eFRIEND_TYPE_GAME, eFRIEND_TYPE_RECOMMEND, eFRIEND_TYPE_MAX, };
+enum class eFRIEND_TYPE : uint8_t {
+    eFRIEND_TYPE_WAITING,
+    eFRIEND_TYPE_ACCEPT,
+    eFRIEND_TYPE_GAME,
+    eFRIEND_TYPE_RECOMMEND,
+    eFRIEND_TYPE_MAX,
+};
 
 /// A user, with one of their heroes.
 struct sFriend {
-    WIRE((int64_t, nUserNo), (std::string, szUserID), (uint8_t, byHelpTime), (uint8_t, byHonorTime), (int64_t, nChar_UID), (int32_t, iChar_PID), (int32_t, iChar_Exp), (int32_t, iChar_Grade), (int32_t, iChar_Evolution), (int32_t, iUserExp), (int64_t, nLastAccessTime), (uint8_t, byWeapon), (uint8_t, byHelMet), (uint8_t, bySuit), (uint8_t, byBoots), (uint8_t, byGlove), (uint8_t, byAccessory));
+    WIRE((int64_t, nUserNo), (std::string, szUserID), (uint8_t, byHelpTime), (uint8_t, byHonorTime),
+         (int64_t, nChar_UID), (int32_t, iChar_PID), (int32_t, iChar_Exp), (int32_t, iChar_Grade),
+         (int32_t, iChar_Evolution), (int32_t, iUserExp), (int64_t, nLastAccessTime), (uint8_t, byWeapon),
+         (uint8_t, byHelMet), (uint8_t, bySuit), (uint8_t, byBoots), (uint8_t, byGlove), (uint8_t, byAccessory));
 };
 
 struct Req_Friend_Invite final : Request {
@@ -21,7 +30,9 @@ struct Req_Friend_Invite final : Request {
 
 struct Rpy_Friend_Invite final : Reply {
     GAME_MESSAGE(Rpy_Friend_Invite);
-    RESULTS(eFRIEND_INVITE_FAILED, eFRIEND_INVITE_SUCCESS, eFRIEND_INVITE_NOT_FIND_USER, eFRIEND_INVITE_OVER_COUNT, eFRIEND_INVITE_ALEADY_INVITE, eFRIEND_INVITE_LIST_OVER_COUNT, eFRIEND_INVITE_OHTER_LIST_OVER_COUNT, eFRIEND_INVITE_SELF, eFRIEND_INVITE_MAX);
+    RESULTS(eFRIEND_INVITE_FAILED, eFRIEND_INVITE_SUCCESS, eFRIEND_INVITE_NOT_FIND_USER, eFRIEND_INVITE_OVER_COUNT,
+            eFRIEND_INVITE_ALEADY_INVITE, eFRIEND_INVITE_LIST_OVER_COUNT, eFRIEND_INVITE_OHTER_LIST_OVER_COUNT,
+            eFRIEND_INVITE_SELF, eFRIEND_INVITE_MAX);
     WIRE((List<sFriend>, lst));
 };
 
@@ -43,7 +54,8 @@ struct Req_Friend_Accept final : Request {
 
 struct Rpy_Friend_Accept final : Reply {
     GAME_MESSAGE(Rpy_Friend_Accept);
-    RESULTS(eFRIEND_ACCEPT_FAILED, eFRIEND_ACCEPT_SUCCESS, eFRIEND_ACCEPT_NOT_FIND_USER, eFRIEND_ACCEPT_OVER_COUNT, eFRIEND_ACCEPT_FRIEND_OVER_COUNT, eFRIEND_ACCEPT_MAX);
+    RESULTS(eFRIEND_ACCEPT_FAILED, eFRIEND_ACCEPT_SUCCESS, eFRIEND_ACCEPT_NOT_FIND_USER, eFRIEND_ACCEPT_OVER_COUNT,
+            eFRIEND_ACCEPT_FRIEND_OVER_COUNT, eFRIEND_ACCEPT_MAX);
     WIRE((List<sFriend>, lst));
 };
 
@@ -54,7 +66,8 @@ struct Req_Friend_Rejection final : Request {
 
 struct Rpy_Friend_Rejection final : Reply {
     GAME_MESSAGE(Rpy_Friend_Rejection);
-    RESULTS(eFRIEND_REJECTION_FAILED, eFRIEND_REJECTION_SUCCESS, eFRIEND_REJECTION_NOT_FIND_USER, eFRIEND_REJECTION_MAX);
+    RESULTS(eFRIEND_REJECTION_FAILED, eFRIEND_REJECTION_SUCCESS, eFRIEND_REJECTION_NOT_FIND_USER,
+            eFRIEND_REJECTION_MAX);
     WIRE((int64_t, nFriendUID));
 };
 
@@ -65,7 +78,8 @@ struct Req_Friend_Delete final : Request {
 
 struct Rpy_Friend_Delete final : Reply {
     GAME_MESSAGE(Rpy_Friend_Delete);
-    RESULTS(eFRIEND_DELETE_FAILED, eFRIEND_DELETE_SUCCESS, eFRIEND_DELETE_NOT_FIND_USER, eFRIEND_DELETE_OVER_DELETE, eFRIEND_DELETE_MAX);
+    RESULTS(eFRIEND_DELETE_FAILED, eFRIEND_DELETE_SUCCESS, eFRIEND_DELETE_NOT_FIND_USER, eFRIEND_DELETE_OVER_DELETE,
+            eFRIEND_DELETE_MAX);
     WIRE((int64_t, nFriendUID));
 };
 
@@ -87,7 +101,8 @@ struct Req_Friend_Cancel_Invite final : Request {
 
 struct Rpy_Friend_Cancel_Invite final : Reply {
     GAME_MESSAGE(Rpy_Friend_Cancel_Invite);
-    RESULTS(eFRIEND_CANCEL_INVITE_FAILED, eFRIEND_CANCEL_INVITE_SUCCESS, eFRIEND_CANCEL_INVITE_NOT_FIND_USER, eFRIEND_CANCEL_INVITE_MAX);
+    RESULTS(eFRIEND_CANCEL_INVITE_FAILED, eFRIEND_CANCEL_INVITE_SUCCESS, eFRIEND_CANCEL_INVITE_NOT_FIND_USER,
+            eFRIEND_CANCEL_INVITE_MAX);
     WIRE((int64_t, nFriendUID));
 };
 

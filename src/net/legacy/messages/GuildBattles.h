@@ -11,7 +11,8 @@ ENUM_OF(eGUILD_LOOKUP_RESULT, uint8_t, eGUILD_FAILED, eGUILD_SUCCESS, eGUILD_MAX
 ENUM_OF(eGUILD_ACTION_RESULT, uint8_t, eGUILD_FAIL, eGUILD_SUCCESS, eGUILD_MAX);
 
 struct sGuildRank {
-    WIRE((int32_t, iRank), (int32_t, iSymbol), (int32_t, iGuildExp), (std::string, strGuildName), (int32_t, iGuildWinPoint));
+    WIRE((int32_t, iRank), (int32_t, iSymbol), (int32_t, iGuildExp), (std::string, strGuildName),
+         (int32_t, iGuildWinPoint));
 };
 
 struct sGuildDefence {
@@ -23,7 +24,9 @@ struct sGuildLose {
 };
 
 struct sGuildCard {
-    WIRE((int64_t, nUserNo), (int32_t, iCard_PID), (int32_t, iGradePoint), (int32_t, iExp), (int32_t, iEvolution), (uint8_t, byWeapon), (uint8_t, byHelMet), (uint8_t, bySuit), (uint8_t, byBoots), (uint8_t, byGlove), (uint8_t, byAccessory));
+    WIRE((int64_t, nUserNo), (int32_t, iCard_PID), (int32_t, iGradePoint), (int32_t, iExp), (int32_t, iEvolution),
+         (uint8_t, byWeapon), (uint8_t, byHelMet), (uint8_t, bySuit), (uint8_t, byBoots), (uint8_t, byGlove),
+         (uint8_t, byAccessory));
 };
 
 struct Req_Guild_Battle_RankList final : Request {
@@ -43,7 +46,12 @@ struct Req_Guild_Battle_Info final : Request {
 struct Rpy_Guild_Battle_Info final : Reply {
     GAME_MESSAGE(Rpy_Guild_Battle_Info);
     SHARED_RESULTS(eGUILD_LOOKUP_RESULT);
-    WIRE((int32_t, iSeasonNo), (int32_t, iMySymbol), (int32_t, iMyExp), (std::string, strMyName), (int32_t, iMyRank), (int32_t, iMyWin), (int32_t, iMyLose), (int32_t, iMyDraw), (int64_t, nEnemyGuildUID), (int32_t, iEnemyExp), (int32_t, iEnemySymbol), (std::string, strEnemyName), (int32_t, iEnemyRank), (int32_t, iEnemyWin), (int32_t, iEnemyLose), (int32_t, iEnemyDraw), (int32_t, iMyWinPoint), (uint8_t, iTodayMemberCount), (int32_t, iBattleTotalCount), (int32_t, iBattelWinCount), (int64_t, nGuildBattleTime), (uint8_t, byBattleCount), (uint8_t, byBattleReward));
+    WIRE((int32_t, iSeasonNo), (int32_t, iMySymbol), (int32_t, iMyExp), (std::string, strMyName), (int32_t, iMyRank),
+         (int32_t, iMyWin), (int32_t, iMyLose), (int32_t, iMyDraw), (int64_t, nEnemyGuildUID), (int32_t, iEnemyExp),
+         (int32_t, iEnemySymbol), (std::string, strEnemyName), (int32_t, iEnemyRank), (int32_t, iEnemyWin),
+         (int32_t, iEnemyLose), (int32_t, iEnemyDraw), (int32_t, iMyWinPoint), (uint8_t, iTodayMemberCount),
+         (int32_t, iBattleTotalCount), (int32_t, iBattelWinCount), (int64_t, nGuildBattleTime),
+         (uint8_t, byBattleCount), (uint8_t, byBattleReward));
 };
 
 struct Req_Guild_Defence_PartyList final : Request {
@@ -54,7 +62,8 @@ struct Req_Guild_Defence_PartyList final : Request {
 struct Rpy_Guild_Defence_PartyList final : Reply {
     GAME_MESSAGE(Rpy_Guild_Defence_PartyList);
     SHARED_RESULTS(eGUILD_LOOKUP_RESULT);
-    WIRE((int64_t, nGuildUID), (int32_t, iCurCount), (int32_t, iMaxCount), (List<sGuildDefence>, lst), (List<sGuildCard>, cardlst));
+    WIRE((int64_t, nGuildUID), (int32_t, iCurCount), (int32_t, iMaxCount), (List<sGuildDefence>, lst),
+         (List<sGuildCard>, cardlst));
 };
 
 struct Req_Guild_Party final : Request {
@@ -96,7 +105,8 @@ struct Req_Guild_Battle_Start final : Request {
 
 struct Rpy_Guild_Battle_Start final : Reply {
     GAME_MESSAGE(Rpy_Guild_Battle_Start);
-    RESULTS(eGUILD_FAIL, eGUILD_SUCCESS, eGUILD_BATTLE_NOENEMY, eGUILD_BATTLE_NOGUILD, eGUILD_BATTLE_MATCHGUILD, eGUILD_BATTLE_MATCHING, eGUILD_BATTLE_TIME, eGUILD_BATTLE_COUNT, eGUILD_MAX);
+    RESULTS(eGUILD_FAIL, eGUILD_SUCCESS, eGUILD_BATTLE_NOENEMY, eGUILD_BATTLE_NOGUILD, eGUILD_BATTLE_MATCHGUILD,
+            eGUILD_BATTLE_MATCHING, eGUILD_BATTLE_TIME, eGUILD_BATTLE_COUNT, eGUILD_MAX);
     WIRE((int64_t, nUserNo));
 };
 

@@ -7,16 +7,29 @@
 
 namespace orvex::legacy {
 
-ENUM_OF(eGUILD_RESULT, uint8_t, eGUILD_FAILED, eGUILD_SUCCESS, eGUILD_NAME_EXISTS, eGUILD_GOLD, eGUILD_NAME_SIZE, eGUILD_USEREXP, eGUILD_GUILD_EXISTS, eGUILD_GUILD_NOT_EXISTS, eGUILD_NOT_MASTER, eGUILD_CREATE_DATE, eGUILD_MEMBER_REMAIN, eGUILD_JOIN_DATE, eGUILD_CAN_NOT_JOIN_MAX, eGUILD_LEAVE_DATE, eGUILD_LEAVE_MASTER, eGUILD_ALREADY_LEAVE, eGUILD_USER_NOT_EXISTS, eGUILD_BAN_COUNT, eGUILD_NOT_EXISTS, eGUILD_CHANGE_MASTER_OFF, eGUILD_NAME_SPEACIAL, eGUILD_CAN_NOT_JOIN_WAITING, eGUILD_CAN_NOT_JOIN_REQUEST_FULL, eGUILD_CAN_NOT_JOIN_LEVEL, eGUILD_CAN_NOT_CHANGE_CON, eGUILD_AlREADY_ATTENDANCE, eGUILD_AlREADY_ATTENDANCE_REWARD, eGUILD_JOIN_CANCEL_USER, eGUILD_CHANGE_INTRODUCE_SIZE, eGUILD_CHANGE_NOTICE_SIZE, eGUILD_MAX);
+ENUM_OF(eGUILD_RESULT, uint8_t, eGUILD_FAILED, eGUILD_SUCCESS, eGUILD_NAME_EXISTS, eGUILD_GOLD, eGUILD_NAME_SIZE,
+        eGUILD_USEREXP, eGUILD_GUILD_EXISTS, eGUILD_GUILD_NOT_EXISTS, eGUILD_NOT_MASTER, eGUILD_CREATE_DATE,
+        eGUILD_MEMBER_REMAIN, eGUILD_JOIN_DATE, eGUILD_CAN_NOT_JOIN_MAX, eGUILD_LEAVE_DATE, eGUILD_LEAVE_MASTER,
+        eGUILD_ALREADY_LEAVE, eGUILD_USER_NOT_EXISTS, eGUILD_BAN_COUNT, eGUILD_NOT_EXISTS, eGUILD_CHANGE_MASTER_OFF,
+        eGUILD_NAME_SPEACIAL, eGUILD_CAN_NOT_JOIN_WAITING, eGUILD_CAN_NOT_JOIN_REQUEST_FULL, eGUILD_CAN_NOT_JOIN_LEVEL,
+        eGUILD_CAN_NOT_CHANGE_CON, eGUILD_AlREADY_ATTENDANCE, eGUILD_AlREADY_ATTENDANCE_REWARD, eGUILD_JOIN_CANCEL_USER,
+        eGUILD_CHANGE_INTRODUCE_SIZE, eGUILD_CHANGE_NOTICE_SIZE, eGUILD_MAX);
 
 struct sGuild {
-    WIRE((int64_t, nGuildUID), (std::string, strGuildID), (uint8_t, byType), (int32_t, iSymbol), (int64_t, nGuildMasterUID), (std::string, strGuildMaster), (int32_t, iGuildExp), (int32_t, iJoinLevel), (uint8_t, byMemberCount), (std::string, szGuildInfo), (std::string, szGuildNotice), (uint8_t, byAttendanceCount), (uint8_t, byBanCount), (uint8_t, byTodayAttendanceCount));
+    WIRE((int64_t, nGuildUID), (std::string, strGuildID), (uint8_t, byType), (int32_t, iSymbol),
+         (int64_t, nGuildMasterUID), (std::string, strGuildMaster), (int32_t, iGuildExp), (int32_t, iJoinLevel),
+         (uint8_t, byMemberCount), (std::string, szGuildInfo), (std::string, szGuildNotice),
+         (uint8_t, byAttendanceCount), (uint8_t, byBanCount), (uint8_t, byTodayAttendanceCount));
 
-    void CarrySummaryForm(Wire& wire) { wire.CarryEach(nGuildUID, strGuildID, byType, iSymbol, iGuildExp, iJoinLevel, byMemberCount); }
+    void CarrySummaryForm(Wire& wire)
+    {
+        wire.CarryEach(nGuildUID, strGuildID, byType, iSymbol, iGuildExp, iJoinLevel, byMemberCount);
+    }
 };
 
 struct sGuildMember {
-    WIRE((int64_t, nUserNo), (std::string, strUserID), (int32_t, iUserExp), (int32_t, iGuildPoint), (int32_t, iKestrelPID), (int64_t, nLoginTime), (uint8_t, byAttendance), (uint8_t, byMasterState));
+    WIRE((int64_t, nUserNo), (std::string, strUserID), (int32_t, iUserExp), (int32_t, iGuildPoint),
+         (int32_t, iKestrelPID), (int64_t, nLoginTime), (uint8_t, byAttendance), (uint8_t, byMasterState));
 
     void CarryApplicantForm(Wire& wire) { wire.CarryEach(nUserNo, strUserID, iUserExp, iKestrelPID, nLoginTime); }
 };
@@ -72,7 +85,14 @@ struct Req_Guild_Join_Cancel final : Request {
 
 struct Rpy_Guild_Join_Cancel final : Reply {
     GAME_MESSAGE(Rpy_Guild_Join_Cancel);
-    RESULTS(eGUILD_FAILED, eGUILD_SUCCESS, eGUILD_NAME_EXISTS, eGUILD_GOLD, eGUILD_NAME_SIZE, eGUILD_USEREXP, eGUILD_GUILD_EXISTS, eGUILD_GUILD_NOT_EXISTS, eGUILD_NOT_MASTER, eGUILD_CREATE_DATE, eGUILD_MEMBER_REMAIN, eGUILD_JOIN_DATE, eGUILD_CAN_NOT_JOIN_MAX, eGUILD_LEAVE_DATE, eGUILD_LEAVE_MASTER, eGUILD_ALREADY_LEAVE, eGUILD_USER_NOT_EXISTS, eGUILD_BAN_COUNT, eGUILD_NOT_EXISTS, eGUILD_CHANGE_MASTER_OFF, eGUILD_NAME_SPEACIAL, eGUILD_CAN_NOT_JOIN_WAITING, eGUILD_CAN_NOT_JOIN_REQUEST_FULL, eGUILD_CAN_NOT_JOIN_LEVEL, eGUILD_CAN_NOT_CHANGE_CON, eGUILD_AlREADY_ATTENDANCE, eGUILD_AlREADY_ATTENDANCE_REWARD, eGUILD_JOIN_CANCEL_USER, eGUILD_CHANGE_INTRODUCE_SIZE, eGUILD_CHANGE_NOTICE_SIZE, eGUILD_ALREADY_JOIN, eGUILD_MAX);
+    RESULTS(eGUILD_FAILED, eGUILD_SUCCESS, eGUILD_NAME_EXISTS, eGUILD_GOLD, eGUILD_NAME_SIZE, eGUILD_USEREXP,
+            eGUILD_GUILD_EXISTS, eGUILD_GUILD_NOT_EXISTS, eGUILD_NOT_MASTER, eGUILD_CREATE_DATE, eGUILD_MEMBER_REMAIN,
+            eGUILD_JOIN_DATE, eGUILD_CAN_NOT_JOIN_MAX, eGUILD_LEAVE_DATE, eGUILD_LEAVE_MASTER, eGUILD_ALREADY_LEAVE,
+            eGUILD_USER_NOT_EXISTS, eGUILD_BAN_COUNT, eGUILD_NOT_EXISTS, eGUILD_CHANGE_MASTER_OFF, eGUILD_NAME_SPEACIAL,
+            eGUILD_CAN_NOT_JOIN_WAITING, eGUILD_CAN_NOT_JOIN_REQUEST_FULL, eGUILD_CAN_NOT_JOIN_LEVEL,
+            eGUILD_CAN_NOT_CHANGE_CON, eGUILD_AlREADY_ATTENDANCE, eGUILD_AlREADY_ATTENDANCE_REWARD,
+            eGUILD_JOIN_CANCEL_USER, eGUILD_CHANGE_INTRODUCE_SIZE, eGUILD_CHANGE_NOTICE_SIZE, eGUILD_ALREADY_JOIN,
+            eGUILD_MAX);
     WIRE((int64_t, nGuildUID));
 };
 

@@ -42,7 +42,8 @@ struct Req_ChangeParty final : Request {
 
 struct Rpy_ChangeParty final : Reply {
     GAME_MESSAGE(Rpy_ChangeParty);
-    RESULTS(ePARTY_FAIL, ePARTY_SUCCESS, ePARTY_NOHAVECARD, ePARTY_FAIL_SELECT_TEAM, ePARTY_FAIL_KESTREL_ENERGY, ePARTY_MAX);
+    RESULTS(ePARTY_FAIL, ePARTY_SUCCESS, ePARTY_NOHAVECARD, ePARTY_FAIL_SELECT_TEAM, ePARTY_FAIL_KESTREL_ENERGY,
+            ePARTY_MAX);
     WIRE((uint8_t, byPartyTeam), (List<sParty>, lst));
 };
 
@@ -53,7 +54,8 @@ struct Req_Party_Extend final : Request {
 
 struct Rpy_Party_Extend final : Reply {
     GAME_MESSAGE(Rpy_Party_Extend);
-    RESULTS(ePARTY_EXTEND_FAILED, ePARTY_EXTEND_SUCCESS, ePARTY_ALREADY_EXTEND, ePARTY_EXTEND_CRYSTAL, ePARTY_EXTEND_MAX);
+    RESULTS(ePARTY_EXTEND_FAILED, ePARTY_EXTEND_SUCCESS, ePARTY_ALREADY_EXTEND, ePARTY_EXTEND_CRYSTAL,
+            ePARTY_EXTEND_MAX);
     WIRE((uint8_t, byExtendNo), (uint8_t, byPartyTeamCount), (List<sPrice>, lst), (List<sQuest>, ms_lst));
 };
 
@@ -64,7 +66,8 @@ struct Req_Kestrel_Upgrade final : Request {
 
 struct Rpy_Kestrel_Upgrade final : Reply {
     GAME_MESSAGE(Rpy_Kestrel_Upgrade);
-    RESULTS(eKESTREL_UPGRADE_FAILED, eKESTREL_UPGRADE_SUCCESS, eKESTREL_UPGRADE_UPGRADE, eKESTREL_UPGRADE_PIECE, eKESTREL_UPGRADE_GOLD, eKESTREL_UPGRADE_MAX);
+    RESULTS(eKESTREL_UPGRADE_FAILED, eKESTREL_UPGRADE_SUCCESS, eKESTREL_UPGRADE_UPGRADE, eKESTREL_UPGRADE_PIECE,
+            eKESTREL_UPGRADE_GOLD, eKESTREL_UPGRADE_MAX);
     WIRE((int64_t, nCardUID), (int32_t, iGrade), (int32_t, iUseGold), (List<sItem>, lst), (List<sQuest>, ms_lst));
 };
 
@@ -75,7 +78,8 @@ struct Req_Kestrel_Evolution final : Request {
 
 struct Rpy_Kestrel_Evolution final : Reply {
     GAME_MESSAGE(Rpy_Kestrel_Evolution);
-    RESULTS(eKESTREL_EVOLUTION_FAILED, eKESTREL_EVOLUTION_SUCCESS, eKESTREL_EVOLUTION_UPGRADE, eKESTREL_EVOLUTION_GOLD, eKESTREL_EVOLUTION_MAX);
+    RESULTS(eKESTREL_EVOLUTION_FAILED, eKESTREL_EVOLUTION_SUCCESS, eKESTREL_EVOLUTION_UPGRADE, eKESTREL_EVOLUTION_GOLD,
+            eKESTREL_EVOLUTION_MAX);
     WIRE((int64_t, nCardUID), (int32_t, iEvolution), (int32_t, iUseGold), (List<sQuest>, ms_lst));
 };
 
@@ -86,7 +90,8 @@ struct Req_Kestrel_Get final : Request {
 
 struct Rpy_Kestrel_Get final : Reply {
     GAME_MESSAGE(Rpy_Kestrel_Get);
-    RESULTS(eKESTREL_GET_FAILED, eKESTREL_GET_SUCCESS, eKESTREL_GET_HAVE, eKESTREL_GET_PIECE, eKESTREL_GET_GOLD, eKESTREL_GET_MAX);
+    RESULTS(eKESTREL_GET_FAILED, eKESTREL_GET_SUCCESS, eKESTREL_GET_HAVE, eKESTREL_GET_PIECE, eKESTREL_GET_GOLD,
+            eKESTREL_GET_MAX);
     WIRE((int32_t, iUseGold), (List<sItem>, lst), (List<sCard>, cardlst), (List<sQuest>, ms_lst));
 };
 
@@ -97,8 +102,11 @@ struct Req_Kestrel_Energy_Recharge final : Request {
 
 struct Rpy_Kestrel_Energy_Recharge final : Reply {
     GAME_MESSAGE(Rpy_Kestrel_Energy_Recharge, .bareName = true);
-    RESULTS(eKESTREL_ENERGY_RECHARGE_FAILED, eKESTREL_ENERGY_RECHARGE_SUCCESS, eKESTREL_ENERGY_RECHARGE_FAILED_CONDITION, eKESTREL_ENERGY_RECHARGE_FAILED_CRYSTAL, eKESTREL_ENERGY_RECHARGE_FAILED_GOLD, eKESTREL_ENERGY_RECHARGE_MAX);
-    WIRE((int64_t, nKestrelUID), (int32_t, iEnergy), (int32_t, iEnergyTime), (List<sPrice>, lst), (List<sQuest>, ms_lst));
+    RESULTS(eKESTREL_ENERGY_RECHARGE_FAILED, eKESTREL_ENERGY_RECHARGE_SUCCESS,
+            eKESTREL_ENERGY_RECHARGE_FAILED_CONDITION, eKESTREL_ENERGY_RECHARGE_FAILED_CRYSTAL,
+            eKESTREL_ENERGY_RECHARGE_FAILED_GOLD, eKESTREL_ENERGY_RECHARGE_MAX);
+    WIRE((int64_t, nKestrelUID), (int32_t, iEnergy), (int32_t, iEnergyTime), (List<sPrice>, lst),
+         (List<sQuest>, ms_lst));
 };
 
 struct sTraining {
@@ -112,7 +120,9 @@ struct Req_Training_Start final : Request {
 
 struct Rpy_Training_Start final : Reply {
     GAME_MESSAGE(Rpy_Training_Start, .bareName = true);
-    RESULTS(eTRAINING_START_FAILED, eTRAINING_START_SUCCESS, eTRAINING_START_FAILED_GOLD, eTRAINING_START_FAILED_TRAINING, eTRAINING_START_FAILED_SLOT, eTRAINING_START_FAILED_MAX_LEVEL, eTRAINING_START_FAILED_TRAINING_TYPE, eTRAINING_START_MAX);
+    RESULTS(eTRAINING_START_FAILED, eTRAINING_START_SUCCESS, eTRAINING_START_FAILED_GOLD,
+            eTRAINING_START_FAILED_TRAINING, eTRAINING_START_FAILED_SLOT, eTRAINING_START_FAILED_MAX_LEVEL,
+            eTRAINING_START_FAILED_TRAINING_TYPE, eTRAINING_START_MAX);
     WIRE((int64_t, nKestrelUID), (int32_t, iGold), (uint8_t, bySlot), (int64_t, nTrainingTime), (List<sQuest>, ms_lst));
 };
 
@@ -134,7 +144,8 @@ struct Req_Training_Slot_Extend final : Request {
 
 struct Rpy_Training_Slot_Extend final : Reply {
     GAME_MESSAGE(Rpy_Training_Slot_Extend, .bareName = true);
-    RESULTS(eTRAINING_SLOT_EXTEND_FAILED, eTRAINING_SLOT_EXTEND_SUCCESS, eTRAINING_SLOT_EXTEND_FAILED_CONDITION, eTRAINING_SLOT_EXTEND_FAILED_CRYSTAL, eTRAINING_SLOT_EXTEND_FAILED_MAX_SLOT, eTRAINING_SLOT_EXTEND_MAX);
+    RESULTS(eTRAINING_SLOT_EXTEND_FAILED, eTRAINING_SLOT_EXTEND_SUCCESS, eTRAINING_SLOT_EXTEND_FAILED_CONDITION,
+            eTRAINING_SLOT_EXTEND_FAILED_CRYSTAL, eTRAINING_SLOT_EXTEND_FAILED_MAX_SLOT, eTRAINING_SLOT_EXTEND_MAX);
     WIRE((uint8_t, bySlot), (List<sPrice>, lst), (List<sQuest>, ms_lst));
 };
 
@@ -154,7 +165,8 @@ struct Req_Training_Upgrade final : Request {
 
 struct Rpy_Training_Upgrade final : Reply {
     GAME_MESSAGE(Rpy_Training_Upgrade, .name = "Rpy_Training_Type_Buy");
-    RESULTS(eTRAINING_UPGRADE_FAILED, eTRAINING_UPGRADE_SUCCESS, eTRAINING_UPGRADE_FAILED_GOLD, eTRAINING_UPGRADE_MAX_LEVEL, eTRAINING_UPGRADE_MAX);
+    RESULTS(eTRAINING_UPGRADE_FAILED, eTRAINING_UPGRADE_SUCCESS, eTRAINING_UPGRADE_FAILED_GOLD,
+            eTRAINING_UPGRADE_MAX_LEVEL, eTRAINING_UPGRADE_MAX);
     WIRE((uint8_t, byTrainingLevel), (List<sPrice>, lst), (List<sQuest>, ms_lst));
 };
 

@@ -24,8 +24,10 @@ struct Req_Equip_Upgrade final : Request {
 
 struct Rpy_Equip_Upgrade final : Reply {
     GAME_MESSAGE(Rpy_Equip_Upgrade);
-    RESULTS(eEQUIP_UPGRADE_FAILED, eEQUIP_UPGRADE_SUCCESS, eEQUIP_UPGRADE_INVAILD_CARD, eEQUIP_UPGRADE_FAILED_CHECK_UPGRADE, eEQUIP_UPGRADE_FAILED_GOLD, eEQUIP_UPGRADE_FAILED_UPGRADE);
-    WIRE((int64_t, nKestrelUID), (uint8_t, byEquipType), (int32_t, iUseGold), (List<sItem>, lst), (List<sQuest>, ms_lst));
+    RESULTS(eEQUIP_UPGRADE_FAILED, eEQUIP_UPGRADE_SUCCESS, eEQUIP_UPGRADE_INVAILD_CARD,
+            eEQUIP_UPGRADE_FAILED_CHECK_UPGRADE, eEQUIP_UPGRADE_FAILED_GOLD, eEQUIP_UPGRADE_FAILED_UPGRADE);
+    WIRE((int64_t, nKestrelUID), (uint8_t, byEquipType), (int32_t, iUseGold), (List<sItem>, lst),
+         (List<sQuest>, ms_lst));
 };
 
 struct Req_Item_Swap final : Request {
@@ -35,7 +37,8 @@ struct Req_Item_Swap final : Request {
 
 struct Rpy_Item_Swap final : Reply {
     GAME_MESSAGE(Rpy_Item_Swap);
-    RESULTS(eITEM_SWAP_FAILED, eITEM_SWAP_SUCCESS, eITEM_SWAP_INVAILD_ITEM, eITEM_SWAP_FAILED_ITEM, eITEM_SWAP_FAILED_GOLD, eITEM_SWAP_FAILED_UPGRADE, eITEM_SWAP_MAX);
+    RESULTS(eITEM_SWAP_FAILED, eITEM_SWAP_SUCCESS, eITEM_SWAP_INVAILD_ITEM, eITEM_SWAP_FAILED_ITEM,
+            eITEM_SWAP_FAILED_GOLD, eITEM_SWAP_FAILED_UPGRADE, eITEM_SWAP_MAX);
     WIRE((int64_t, nItemUID), (int32_t, iItemID), (int32_t, iUseGold), (List<sItem>, lst), (List<sQuest>, ms_lst));
 };
 
@@ -46,7 +49,8 @@ struct Req_Item_Sell final : Request {
 
 struct Rpy_Item_Sell final : Reply {
     GAME_MESSAGE(Rpy_Item_Sell);
-    RESULTS(eITEM_SELL_FAILED, eITEM_SELL_SUCCESS, eITEM_SELL_INVAILD_ITEM, eITEM_SELL_FAILED_COUNT, eITEM_SELL_FAILED_SELL, eITEM_SELL_MAX);
+    RESULTS(eITEM_SELL_FAILED, eITEM_SELL_SUCCESS, eITEM_SELL_INVAILD_ITEM, eITEM_SELL_FAILED_COUNT,
+            eITEM_SELL_FAILED_SELL, eITEM_SELL_MAX);
     WIRE((int64_t, nItemUID), (int32_t, iItemID), (int32_t, iItemCount), (int32_t, iAddGold), (List<sQuest>, ms_lst));
 };
 
@@ -57,7 +61,8 @@ struct Req_Use_Treasure_Item final : Request {
 
 struct Rpy_Use_Treasure_Item final : Reply {
     GAME_MESSAGE(Rpy_Use_Treasure_Item);
-    RESULTS(eUSE_TREASURE_ITEM_FAILED, eUSE_TREASURE_ITEM_SUCCESS, eUSE_TREASURE_ITEM_NO_ITEM, eUSE_TREASURE_ITEM_TYPE, eUSE_TREASURE_ITEM_MAX);
+    RESULTS(eUSE_TREASURE_ITEM_FAILED, eUSE_TREASURE_ITEM_SUCCESS, eUSE_TREASURE_ITEM_NO_ITEM, eUSE_TREASURE_ITEM_TYPE,
+            eUSE_TREASURE_ITEM_MAX);
     WIRE((int32_t, iItemID), (List<sReward>, lst), (List<sQuest>, ms_lst));
 };
 

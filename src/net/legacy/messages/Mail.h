@@ -9,11 +9,14 @@ namespace orvex::legacy {
 
 enum class eMAIL_DEFINE { eMAIL_PAGE_COUNT = 10, eMAIL_MAX_COUNT = 100, eMAIL_TITLE_MAX = 50, eMAIL_TEXT_MAX = 200 };
 
-ENUM_OF(eMAIL_RESULT, uint8_t, eMAILLIST_FAILED, eMAILLIST_SUCCESS, eMAILLIST_INVALID_USER, eMAILLIST_INVALID_MAIL, eMAILLIST_INVALID_RECVER, eMAILLUST_INVALID_MAIL_COUNT, eMAILLIST_DONT_SEND_TIME, eMAILLIST_FPOINT_FULL, eMAILLIST_USER_MAX);
+ENUM_OF(eMAIL_RESULT, uint8_t, eMAILLIST_FAILED, eMAILLIST_SUCCESS, eMAILLIST_INVALID_USER, eMAILLIST_INVALID_MAIL,
+        eMAILLIST_INVALID_RECVER, eMAILLUST_INVALID_MAIL_COUNT, eMAILLIST_DONT_SEND_TIME, eMAILLIST_FPOINT_FULL,
+        eMAILLIST_USER_MAX);
 
 /// The heading of one mail.
 struct TMAIL {
-    WIRE((int64_t, nUID), (uint8_t, byMailType), (std::string, szSender), (std::string, szTitle), (int64_t, nMailTime), (uint8_t, byIsRead));
+    WIRE((int64_t, nUID), (uint8_t, byMailType), (std::string, szSender), (std::string, szTitle), (int64_t, nMailTime),
+         (uint8_t, byIsRead));
 
     enum class eMAIL_TYPE : uint8_t { eMAIL_NOTICE = 1, eMAIL_REWARD, eMAIL_FRIEND };
 };

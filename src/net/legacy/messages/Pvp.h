@@ -24,8 +24,10 @@ struct Req_Start_PVP final : Request {
 
 struct Rpy_Start_PVP final : Reply {
     GAME_MESSAGE(Rpy_Start_PVP);
-    RESULTS(ePVP_RESULT_FAILED, ePVP_RESULT_SUCCESS, ePVP_RESULT_NOT_FIND_USER, ePVP_RESULT_NOT_COUNT, ePVP_RESULT_INVALID_PVP_PARTY, ePVP_RESULT_FAIL_STAMINA, ePVP_RESULT_ENTRY_TIME, ePVP_RESULT_MAX);
-    WIRE((std::string, szEnemyUserID), (int32_t, iEnemyPvPPoint), (int32_t, iEnemyUserExp), (List<sCard>, lst, &sCard::CarryEquipmentForm));
+    RESULTS(ePVP_RESULT_FAILED, ePVP_RESULT_SUCCESS, ePVP_RESULT_NOT_FIND_USER, ePVP_RESULT_NOT_COUNT,
+            ePVP_RESULT_INVALID_PVP_PARTY, ePVP_RESULT_FAIL_STAMINA, ePVP_RESULT_ENTRY_TIME, ePVP_RESULT_MAX);
+    WIRE((std::string, szEnemyUserID), (int32_t, iEnemyPvPPoint), (int32_t, iEnemyUserExp),
+         (List<sCard>, lst, &sCard::CarryEquipmentForm));
 };
 
 struct Req_Finish_PVP final : Request {
@@ -66,7 +68,8 @@ struct Req_PvP_ReSetTime final : Request {
 
 struct Rpy_PvP_ReSetTime final : Reply {
     GAME_MESSAGE(Rpy_PvP_ReSetTime);
-    RESULTS(ePVP_RESET_TIME_FAILED, ePVP_RESET_TIME_SUCCESS, ePVP_RESET_TIME_CRYSTAL, ePVP_RESET_TIME_TIME, ePVP_RESET_TIME_MAX);
+    RESULTS(ePVP_RESET_TIME_FAILED, ePVP_RESET_TIME_SUCCESS, ePVP_RESET_TIME_CRYSTAL, ePVP_RESET_TIME_TIME,
+            ePVP_RESET_TIME_MAX);
     WIRE((int32_t, iCostCrystal), (int64_t, nPvPLastTime), (List<sQuest>, ms_lst));
 };
 
@@ -87,7 +90,8 @@ struct Req_PvP_Info final : Request {
 struct Rpy_PvP_Info final : Reply {
     GAME_MESSAGE(Rpy_PvP_Info);
     RESULTS(ePVP_INFO_FAILED, ePVP_INFO_SUCCESS, ePVP_INFO_MAX);
-    WIRE((int64_t, nRank), (int32_t, iPoint), (int32_t, iWin), (int32_t, iLose), (int32_t, iWinning), (int32_t, iCount), (int64_t, nTime), (uint8_t, byBuyCount), (int64_t, nTotalUser));
+    WIRE((int64_t, nRank), (int32_t, iPoint), (int32_t, iWin), (int32_t, iLose), (int32_t, iWinning), (int32_t, iCount),
+         (int64_t, nTime), (uint8_t, byBuyCount), (int64_t, nTotalUser));
 };
 
 } // namespace orvex::legacy
