@@ -89,7 +89,7 @@ constexpr Vector3 RestoreFlyAway(Vector3 vector)
 
 namespace DecimalExtension {
 
-/// A store price as its country writes it; "XYZ 1200.00" for a code or symbol that no country uses.
+/// A store price as a country with that currency symbol writes it; "KRW 1200.00" for any other code.
 std::string FormatCurrency(double amount, std::string_view currencyCode);
 
 } // namespace DecimalExtension

@@ -82,7 +82,7 @@ std::optional<T> ReadWhole(std::string_view text, Options... options)
 
 using CurrencyLocales = std::map<std::string, icu::Locale>;
 
-/// Lists the main language of a country under its currency's code and symbol, unless these are taken.
+/// Lists the main language of a country under its currency's symbol, unless that is taken.
 void AddCountry(CurrencyLocales& locales, const char* country)
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -94,15 +94,14 @@ void AddCountry(CurrencyLocales& locales, const char* country)
     const char16_t* symbol = ucurr_getName(code, locale.getName(), UCURR_SYMBOL_NAME, nullptr, &length, &status);
     if (U_FAILURE(status))
         return;
-    locales.emplace(FromUtf16(code), locale);
     locales.emplace(ToUpper(FromUtf16({symbol, size_t(length)})), locale);
 }
 
 CurrencyLocales ListCurrencyLocales()
 {
     CurrencyLocales locales;
-    // Where countries share a currency or a symbol, these speak for it.
-    for (const char* country : {"US", "DE", "GB", "JP", "KR", "IN", "AU", "NZ", "CH", "DK"})
+    // Where countries share a symbol, these speak for it.
+    for (const char* country : {"US", "DE", "GB", "KR", "IN", "CH"})
         AddCountry(locales, country);
     for (const char* const* country = icu::Locale::getISOCountries(); *country; ++country)
         AddCountry(locales, *country);
@@ -325,10 +324,10 @@ std::optional<uint64_t> TryParseHex(std::string_view digits)
     return ReadWhole<uint64_t>(digits, 16);
 }
 
-std::optional<std::string> FormatCurrency(double amount, std::string_view currency)
+std::optional<std::string> FormatCurrency(double amount, std::string_view symbol)
 {
     static const CurrencyLocales locales = ListCurrencyLocales();
-    const auto found = locales.find(ToUpper(currency));
+    const auto found = locales.find(ToUpper(symbol));
     if (found == locales.end())
         return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;

@@ -88,8 +88,7 @@ std::optional<uint64_t> TryParseHex(std::string_view digits);
 
 // Currencies
 
-/// An amount as it is written in a country that uses the currency, which is named by its ISO 4217 code ("KRW") or its
-/// symbol ("₩") in any case. Gives nothing for an unknown one.
-std::optional<std::string> FormatCurrency(double amount, std::string_view currency);
+/// An amount as it is written in a country whose currency has this symbol ("₩"), in any case; nothing when none has.
+std::optional<std::string> FormatCurrency(double amount, std::string_view symbol);
 
 } // namespace orvex::Text

@@ -93,9 +93,9 @@ TEST(Text, ParsesWholeNumbersInRangeOnly)
 
 TEST(Text, WritesCurrenciesAsTheirCountriesDo)
 {
-    EXPECT_EQ(Text::FormatCurrency(1200, "KRW"), "₩1,200");
+    EXPECT_EQ(Text::FormatCurrency(1200, "₩"), "₩1,200");
     EXPECT_EQ(Text::FormatCurrency(1200, "$"), "$1,200.00");
-    EXPECT_FALSE(Text::FormatCurrency(1200, "???"));
+    EXPECT_FALSE(Text::FormatCurrency(1200, "KRW"));
 }
 
 TEST(Regex, MatchesAndReplacesInUtf8)
