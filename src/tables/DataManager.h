@@ -15,16 +15,23 @@ namespace orvex {
 
 /// How the loading manager loads, watches and releases one table.
 struct TableFuncs {
+    using TableLoader = std::function<bool()>;
+    using TableUnloader = std::function<void()>;
+    using TableClear = std::function<void()>;
+    using TableLoadCompleteCode = std::function<int()>;
+    using TableFileSize = std::function<int()>;
+    using TableFilePosition = std::function<int(int& length)>;
+
     /// Starts the load; false when it cannot begin. An entry without one is skipped.
-    std::function<bool()> tableLoader;
+    TableLoader tableLoader;
     /// Releases the file and resets the load state. A second call does no harm.
-    std::function<void()> tableUnloader;
-    std::function<void()> tableClear;
+    TableUnloader tableUnloader;
+    TableClear tableClear;
     /// 1 or more: loaded; 0: failed; below 0: not finished.
-    std::function<int()> tableLoadCompleteCode;
-    std::function<int()> tableFileSize;
+    TableLoadCompleteCode tableLoadCompleteCode;
+    TableFileSize tableFileSize;
     /// The bytes consumed so far, of `length`, which is 0 while it is not known.
-    std::function<int(int& length)> tableFilePosition;
+    TableFilePosition tableFilePosition;
 };
 
 /// The part of `DataManager` that does not depend on the manager's class: the registry, the loading and what a loading
@@ -77,7 +84,7 @@ private:
     struct Run {
         List<NamedTable> tableFuncList;
         List<NamedTable> currentTableFuncs;
-        List<std::function<void()>> tableUnloaderList;
+        List<TableFuncs::TableUnloader> tableUnloaderList;
         int loadCompleteSize = 0;
         bool isError = false;
     };

@@ -2,6 +2,7 @@
 #include "platform/io/BackgroundWork.h"
 #include "platform/io/File.h"
 #include "support/SampleRecords.h"
+#include "support/TableFixture.h"
 #include "support/World.h"
 #include "tables/BinaryLoader.h"
 #include "tables/CryptoAlgorithm.h"
@@ -53,24 +54,8 @@ std::string NameOf(int id)
     return row ? row->name : "none";
 }
 
-/// Serves one file under every name that has the right ending.
-struct OneFile final : TableFiles {
-    FileBytes Load(const std::string& path) override
-    {
-        return path.ends_with(ending) ? std::make_shared<Bytes>(bytes) : nullptr;
-    }
-    void Unload(const std::string&) override {}
-    FileBytes LoadBuiltIn(const std::string& name) override { return Load(name); }
-    std::string DataDirectory() override { return {}; }
-
-    Bytes bytes;
-    std::string ending = ".bytes";
-};
-
-class TableFormats : public testing::Test {
+class TableFormats : public TableFixture {
 protected:
-    TableFormats() { TableFiles::current(file); }
-
     int CodeOnceLoaded() const
     {
         BackgroundWork::WaitUntilIdle();
@@ -78,7 +63,6 @@ protected:
     }
 
     World world;
-    const std::shared_ptr<OneFile> file = std::make_shared<OneFile>();
     Table& table = Fruit::table();
     const std::string path = Fruit::GetTablePath();
     const std::string source = world.folder() + "/source";
@@ -105,7 +89,7 @@ TEST_F(TableFormats, AWrittenTableDecodesOnAWorkerAndABadOneLeavesTheRows)
 {
     Serializer::Serialize(target, FruitRows({{2, "pear"}, {1, "plum"}}));
     const Bytes good = File::ReadAllBytes(target);
-    file->bytes = good;
+    files->Put(path, good);
 
     EXPECT_TRUE(Fruit::LoadTable());
     EXPECT_EQ(CodeOnceLoaded(), Table::LOADED);
@@ -117,7 +101,7 @@ TEST_F(TableFormats, AWrittenTableDecodesOnAWorkerAndABadOneLeavesTheRows)
     const Bytes ofOtherRecords = Serializer::ScrambledTable(Value::Of(otherRows));
     const Bytes unscrambled = Nrbf::Write(FruitRows({}));
     for (const Bytes& bad : {Bytes(), Bytes(good.begin(), good.end() - 1), unscrambled, ofOtherRecords}) {
-        file->bytes = bad;
+        files->Put(path, bad);
         Fruit::LoadTable();
         EXPECT_EQ(CodeOnceLoaded(), Table::FAILED);
         EXPECT_EQ(NameOf(1), "plum");
@@ -159,7 +143,7 @@ TEST_F(TableFormats, EncipheredFilesOpenWithTheKeysOfTheSettings)
 
 TEST_F(TableFormats, ADocumentTableOpensAtOnceAndOutlastsALogOut)
 {
-    file->bytes = DocumentFile("plum");
+    files->Put(path, DocumentFile("plum"));
 
     EXPECT_TRUE(table.LoadTableFromBundle(path, true));
     EXPECT_EQ(table.GetTableLoadCompleteCode(), Table::LOADED);
@@ -178,7 +162,7 @@ TEST_F(TableFormats, ADocumentTableOpensAtOnceAndOutlastsALogOut)
 
 TEST_F(TableFormats, ADocumentFileThatCannotBeOpenedFailsEveryFormOfLoad)
 {
-    file->bytes = DocumentFile("plum");
+    files->Put(path, DocumentFile("plum"));
     Settings::current().tableDocumentPassword = "another password";
 
     table.LoadTableFromBundleToMemoryStream(path);
@@ -195,19 +179,19 @@ TEST_F(TableFormats, TheTemporaryFileIsRenewedWhenItIsStaleAndDoneWithoutWhenItC
     EXPECT_THAT(temporary, testing::MatchesRegex(".*/Orvex_[0-9A-F]{32}\\.DB"));
 
     File::WriteAllText(temporary, "half written");
-    file->bytes = DocumentFile("plum");
+    files->Put(path, DocumentFile("plum"));
     EXPECT_TRUE(table.LoadTableFromBundleToFileStream_SYNC(path));
     EXPECT_EQ(NameOf(1), "plum");
 
-    file->bytes = DocumentFile("lime");
+    files->Put(path, DocumentFile("lime"));
     table.LoadTableFromBundleToFileStream(path);
     EXPECT_EQ(CodeOnceLoaded(), Table::LOADED);
     EXPECT_EQ(NameOf(1), "lime");
-    EXPECT_EQ(File::ReadAllBytes(temporary), file->bytes);
+    EXPECT_EQ(File::ReadAllBytes(temporary), *files->Load(path));
 
     File::Delete(temporary);
     Directory::Create(temporary);
-    file->bytes = DocumentFile("date");
+    files->Put(path, DocumentFile("date"));
     table.LoadTableFromBundleToFileStream(path);
     EXPECT_EQ(CodeOnceLoaded(), Table::LOADED);
     EXPECT_EQ(NameOf(1), "date");
@@ -236,20 +220,20 @@ TEST_F(TableFormats, ATextTableWhoseParseStepFailsIsNotLoaded)
         if (text == "rotten")
             Fail("bad line");
     };
-    file->ending = ".txt";
+    const std::string textPath = "200_PlayData/DataTable/FRUIT.txt";
 
-    file->bytes = ToBytes("plum");
+    files->Put(textPath, ToBytes("plum"));
     EXPECT_TRUE(table.LoadTableFromBundle_TEXT(parse, path));
     EXPECT_EQ(CodeOnceLoaded(), Table::LOADED);
     EXPECT_FALSE(table.LoadTableFromBundle_TEXT_SYNC(nullptr, path));
 
-    file->bytes = ToBytes("rotten");
+    files->Put(textPath, ToBytes("rotten"));
     table.LoadTableFromBundle_TEXT(parse, path);
     EXPECT_EQ(CodeOnceLoaded(), Table::FAILED);
     EXPECT_FALSE(table.LoadTableFromResources_TEXT(parse, path));
     EXPECT_EQ(NameOf(1), "plum");
 
-    file->bytes = {};
+    files->Put(textPath, {});
     EXPECT_FALSE(table.LoadTableFromBundle_TEXT(parse, path));
 }
 

@@ -99,7 +99,8 @@ TEST(Http, StreamsADownloadAndFailsItWhenItIsCutOrRefused)
     EXPECT_TRUE(whole->bytes().empty());
 
     EXPECT_TRUE(Finished({serving.Url("/cut")})->isNetworkError());
-    EXPECT_EQ(Finished({serving.Url("/a file")}, {.onData = [](ByteView) { Fail("disk full"); }})->error(), "disk full");
+    EXPECT_EQ(Finished({serving.Url("/a file")}, {.onData = [](ByteView) { Fail("disk full"); }})->error(),
+              "disk full");
     EXPECT_EQ(Finished({serving.Url("/a file")}, {.onEnd = [](auto&) { Fail("bad sum"); }})->error(), "bad sum");
 }
 

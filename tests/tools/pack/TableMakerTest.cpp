@@ -50,7 +50,8 @@ TEST_F(TableMakerTest, EveryKindOfFieldCanBeWritten)
 {
     const auto chests = ListOf<Ref<Chest>>(R"(
   class: sample::Chest
-  let: {padding: )" + std::string(200, 'x') + R"(, levels: [3, 2, 1]}
+  let: {padding: )" + std::string(200, 'x') +
+                                           R"(, levels: [3, 2, 1]}
   defaults: {prize: {type: HERO, id: 1}, tags: [replaced], name: $unknownButReplaced}
   rows:
     - TID: -7
@@ -136,11 +137,7 @@ List.bytes:
     - {for: {n: 1-5}}
     - {TID: $(1 / 0)}
     - [1, 2]
-    - {name: TITLE, levels: [0, 7], prizes: [[GOLD, 8], [ITEM, 9]]}
 references:
-  sample::Chest.name: text STRING_{}
-  sample::Chest.levels: asset Level {}.png
-  sample::Prize.id: {by: type, ITEM: ItemData}
   sample::Prize.count: Nothing
 )");
 
@@ -150,9 +147,25 @@ references:
          {":1: no table is called 'NoSuchData'", ":4: CONTENT_DEFINEint A is already at content/tables/Bad.yaml:3",
           ":8: sample::Chest has no field 'colour'", ":9: 256 does not fit", ":10: TYPE has no member 'SILVER'",
           ":11: expected a list, or a range", ":12: cannot compute", ":13: a row written as a list needs",
-          ":19: 'Nothing' is neither", "text 'STRING_TITLE'", "asset 'Level 7.png'", "CONTENT_ITEM '9'"})
+          ":15: 'Nothing' is neither"})
         EXPECT_THAT(errors, HasSubstr(error));
-    EXPECT_THAT(errors, Not(AnyOf(HasSubstr("Level 0"), HasSubstr("'8'"))));
+}
+
+TEST_F(TableMakerTest, ARowMayNameOnlyWhatExists)
+{
+    workshop.Write("content/tables/Chests.yaml", R"(
+ItemData: [{TID: 5}]
+List.bytes:
+  class: sample::Chest
+  rows: [{name: TITLE, levels: [0, 7], prizes: [[GOLD, 8], [ITEM, 5], [ITEM, 9]]}]
+references:
+  sample::Chest.name: text STRING_{}
+  sample::Chest.levels: asset Level {}.png
+  sample::Prize.id: {by: type, ITEM: ItemData}
+)");
+
+    EXPECT_THAT(workshop.Pack().missing,
+                testing::UnorderedElementsAre("text STRING_TITLE", "asset Level 7.png", "CONTENT_ITEM 9"));
 }
 
 TEST_F(TableMakerTest, ALanguageTakesFromEnglishWhatItLacks)
