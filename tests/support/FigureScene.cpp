@@ -35,8 +35,8 @@ constexpr ParticleSettings Sparkles{
 Handle<Camera> AddCamera()
 {
     const auto camera = Node::Create("Camera")->AddComponent<Camera>();
-    camera->node()->position({2.5f, 8, -14.5f});
-    camera->node()->LookAt({2, 0, 1});
+    camera->node()->position({2.5f, 7, -15});
+    camera->node()->LookAt({2, 0, 0});
     camera->fieldOfView(40);
     camera->node()->AddComponent<Bloom>();
     return camera;
@@ -88,6 +88,7 @@ void AddWindow()
     name->text("Ember");
     name->fontSize(24);
     name->bold(true);
+    name->alignment(TextAlignment::Center);
     canvas->SetLayerInChildren(Layers::UI);
 }
 

@@ -9,7 +9,7 @@ namespace orvex {
 /// window. It needs a `World`.
 struct FigureScene {
     /// Seconds after the start, when the figures are among the obstacles.
-    static constexpr float BusiestMoment = 1.5f;
+    static constexpr float BusiestMoment = 0.8f;
 
     explicit FigureScene(int figureCount);
 

@@ -81,8 +81,8 @@ View View::InStudioLight() const
 {
     View view = *this;
     view.atmosphere = {};
-    view.towardsSun = (up * 0.65f - right * 0.45f - forward * 0.7f).normalized();
-    view.sunColor = {1, 0.96f, 0.9f};
+    view.towardsSun = (up * 0.5f - right * 0.4f - forward * 0.8f).normalized();
+    view.sunColor = {1.15f, 1.1f, 1};
     view.lampRange = 0;
     return view;
 }
