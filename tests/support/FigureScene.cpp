@@ -16,7 +16,7 @@ namespace {
 constexpr int MoveAction = 3;
 constexpr float CircleRadius = 8;
 
-const char* const FigureNames[] = {"Ember", "Bastion", "Wisp",   "Fern",   "Volt",
+const char* const FigureNames[] = {"Ember",  "Bastion", "Wisp",     "Fern",   "Volt",
                                    "Howler", "Scrap",   "Gorehorn", "Rattle", "Dewdrop"};
 
 constexpr ParticleSettings Sparkles{
@@ -74,7 +74,8 @@ void AddWindow()
 {
     const Handle<Node> canvas = Node::Create("Canvas");
     canvas->AddComponent<Canvas>();
-    const Handle<Node> window = AddControl<Image>(canvas, {492, -150}, {248, 372}, {0.09f, 0.12f, 0.22f, 0.94f})->node();
+    const Handle<Node> window =
+        AddControl<Image>(canvas, {492, -150}, {248, 372}, {0.09f, 0.12f, 0.22f, 0.94f})->node();
     AddControl<Image>(window, {0, 30}, {240, 280}, {0.3f, 0.45f, 0.85f, 0.6f})
         ->sprite(MakeRef<Sprite>(Texture::SoftDisc()));
 
