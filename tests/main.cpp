@@ -58,12 +58,6 @@ class OneProcessPerTest final : public testing::EmptyTestEventListener {
 
 } // namespace
 
-/// Mesa's software renderer loses a few empty allocations of its own for each shader that it compiles.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:swrast_dri.so";
-}
-
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
