@@ -1,0 +1,18 @@
+#include "state/character/HeroCards.h"
+
+namespace orvex {
+
+REFLECT(sCard)
+{
+    FIELDS(nCard_UID, iCard_PID, iGradePoint, iExp, iEvolution, byWeapon, byHelMet, bySuit, byBoots, byGlove,
+           byAccessory);
+    FIELDS(Skill1Lv, Skill2Lv, Skill3Lv, Skill4Lv, Skill5Lv, Skill6Lv, fHp, iEnergy, iEnergyTime);
+}
+
+REFLECT(DimRiftKestrelInfo)
+{
+    FIELDS(Id, Evolution, Enchant, Equip1Lv, Equip2Lv, Equip3Lv, Equip4Lv, Equip5Lv, Equip6Lv);
+    FIELDS(Skill1Lv, Skill2Lv, Skill3Lv, Skill4Lv, Skill5Lv, Skill6Lv, Exp, OrbID, OrbSerial);
+}
+
+} // namespace orvex
