@@ -27,6 +27,7 @@ REFLECT(Image, Graphic)
 
 void Image::sprite(Ref<Sprite> value)
 {
+    m_wasAssigned = true;
     if (value == m_sprite)
         return;
     m_sprite = std::move(value);
@@ -84,7 +85,7 @@ Rect Image::FilledPart(Rect area) const
 void Image::Paint(CanvasPainter& painter) const
 {
     const Rect area = DrawnArea();
-    if (lacksPicture() || area.width <= 0 || area.height <= 0)
+    if ((m_needsSprite && !m_sprite) || area.width <= 0 || area.height <= 0)
         return;
 
     painter.Begin(m_sprite ? m_sprite->texture() : nullptr, m_material);

@@ -22,8 +22,8 @@ public:
     void fillAmount(float value) { m_fillAmount = value > 0 ? Math::Min(value, 1.0f) : 0; }
     bool preserveAspect() const { return m_preserveAspect; }
     void preserveAspect(bool value) { m_preserveAspect = value; }
-    /// Whether it is meant to show a sprite and has none; it then draws nothing.
-    bool lacksPicture() const { return m_needsSprite && !m_sprite; }
+    /// Whether it is meant to show a sprite and was never given one, not even "none".
+    bool lacksPicture() const { return m_needsSprite && !m_sprite && !m_wasAssigned; }
 
     /// The sprite's size in canvas units, of which 100 make one of the sprite's units.
     Vector2 nativeSize() const;
@@ -44,7 +44,10 @@ private:
     ImageFill m_fill = ImageFill::None;
     float m_fillAmount = 1;
     bool m_preserveAspect = false;
+    /// Without a sprite it draws nothing.
     bool m_needsSprite = false;
+
+    bool m_wasAssigned = false;
 };
 
 } // namespace orvex

@@ -34,7 +34,7 @@ float SizeSteadyChildren(std::vector<LayoutBox>& children, int axis, float room)
     float spare = room;
     for (LayoutBox& child : children) {
         spare -= child.minimum[axis];
-        if (child.grow() <= 0)
+        if (child.Grow(axis) <= 0)
             steady.push_back(&child);
     }
     const auto slack = [axis](const LayoutBox* box) { return box->preferred[axis] - box->minimum[axis]; };
@@ -57,21 +57,21 @@ void SizeGrowingChildren(std::vector<LayoutBox>& children, int axis, float room)
     std::vector<LayoutBox*> growing;
     float weights = 0;
     for (LayoutBox& child : children) {
-        if (child.grow() > 0) {
+        if (child.Grow(axis) > 0) {
             growing.push_back(&child);
-            weights += child.grow();
+            weights += child.Grow(axis);
         }
     }
     for (auto next = growing.begin(); next != growing.end();) {
         LayoutBox& child = **next;
-        const float share = room * child.grow() / weights;
+        const float share = room * child.Grow(axis) / weights;
         child.size[axis] = Math::Max(child.Limited(axis, share), child.minimum[axis]);
         if (child.size[axis] == share) {
             ++next;
             continue;
         }
         room -= child.size[axis];
-        weights -= child.grow();
+        weights -= child.Grow(axis);
         growing.erase(next);
         next = growing.begin();
     }
@@ -102,6 +102,13 @@ void Layout::Rebuild(Node& node)
         canvas->Update();
     else
         LayoutBox::Run(node);
+}
+
+bool Layout::Places(const Node& node)
+{
+    constexpr Vector2 Centre{0.5f, 0.5f};
+    const Handle<LayoutItem> item = node.GetComponent<LayoutItem>();
+    return node.anchorMin() == Centre && node.anchorMax() == Centre && !(item && item->ignoreLayout());
 }
 
 uint64_t Layout::passCount()
@@ -164,10 +171,10 @@ void LineLayout::Measure(LayoutBox& box, int axis) const
             continue;
         }
         minimum += child.minimum[axis];
-        if (child.grow() > 0 && axis == 0) {
+        if (child.Grow(axis) > 0 && axis == 0) {
             // Wide enough that no text is squeezed by its share.
-            weights += child.grow();
-            lengthPerWeight = Math::Max(lengthPerWeight, child.preferred.x / child.grow());
+            weights += child.Grow(axis);
+            lengthPerWeight = Math::Max(lengthPerWeight, child.preferred.x / child.Grow(axis));
         } else {
             preferred += child.preferred[axis];
         }

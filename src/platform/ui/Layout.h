@@ -34,6 +34,8 @@ public:
     static void Invalidate(const Component& component);
     /// Settles the sizes on and below the node now, rather than at the end of the frame.
     static void Rebuild(Node& node);
+    /// Whether the node takes part in the layout of its parent, rather than following its anchors.
+    static bool Places(const Node& node);
     /// How many trees have been laid out since the program started.
     static uint64_t passCount();
 

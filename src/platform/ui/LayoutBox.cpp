@@ -7,8 +7,6 @@
 namespace orvex {
 namespace {
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-
 uint64_t s_passCount = 0;
 
 } // namespace
@@ -40,7 +38,7 @@ LayoutBox::LayoutBox(Node& source) : node(&source)
         LayoutBox child(source.childAt(i));
         const bool isModel = !child.node->hasRect() && !child.m_graphic && child.flow.empty() && child.anchored.empty();
         if (!isModel || child.m_item)
-            (m_layout && child.FollowsFlow() ? flow : anchored).push_back(std::move(child));
+            (m_layout && Layout::Places(*child.node) ? flow : anchored).push_back(std::move(child));
     }
 }
 
@@ -60,19 +58,14 @@ void LayoutBox::FindComponents()
     m_isLabel = dynamic_cast<const Label*>(m_graphic) != nullptr;
 }
 
-float LayoutBox::grow() const
+float LayoutBox::Grow(int axis) const
 {
-    return m_item ? m_item->grow() : 0;
+    return m_item && !HasOwnSize(axis) ? m_item->grow() : 0;
 }
 
 bool LayoutBox::IsStretched(int axis) const
 {
     return node->anchorMin()[axis] != node->anchorMax()[axis];
-}
-
-bool LayoutBox::FollowsFlow() const
-{
-    return node->anchorMin() == Centre && node->anchorMax() == Centre && !(m_item && m_item->ignoreLayout());
 }
 
 bool LayoutBox::HasOwnSize(int axis) const
@@ -82,6 +75,8 @@ bool LayoutBox::HasOwnSize(int axis) const
 
 float LayoutBox::Limited(int axis, float length) const
 {
+    if (HasOwnSize(axis))
+        return length;
     if (m_item && m_item->maxSize()[axis] > 0)
         length = Math::Min(length, m_item->maxSize()[axis]);
     return Math::Max(length, m_item ? m_item->minSize()[axis] : 0.0f);

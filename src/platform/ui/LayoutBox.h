@@ -23,7 +23,7 @@ struct LayoutBox {
 
     explicit LayoutBox(Node& node);
 
-    float grow() const;
+    float Grow(int axis) const;
     /// Whether it was given a size on the axis, which it then keeps.
     bool HasOwnSize(int axis) const;
     /// `length` within the limits of its `LayoutItem`.
@@ -44,7 +44,6 @@ struct LayoutBox {
 private:
     void FindComponents();
     bool IsStretched(int axis) const;
-    bool FollowsFlow() const;
     void Measure(int axis);
     void MeasureContent(int axis);
     void SizeByAnchors(int axis, Vector2 parentSize);

@@ -53,7 +53,7 @@ private:
     Handle<Node> m_cellTemplate;
     /// Cells side by side, across the direction of scrolling.
     int m_lanes = 1;
-    float m_gap = 0;
+    float m_gap = 8;
     Padding m_padding;
 
     List<Cell> m_cells;

@@ -202,6 +202,7 @@ void ScrollView::OnLateUpdate()
 {
     if (!m_content)
         return;
+    Layout::Rebuild(*node());
     const float seconds = Time::unscaledDeltaTime();
     if (seconds > 0 && m_dragging) {
         // Averaged over the last tenth of a second, so that one uneven frame does not decide the throw.

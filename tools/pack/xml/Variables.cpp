@@ -231,6 +231,8 @@ bool Holds(std::string_view condition)
         if (const size_t at = condition.find(sign); at != std::string_view::npos)
             return (Trimmed(condition.substr(0, at)) == Trimmed(condition.substr(at + 2))) == (sign == "==");
     }
+    if (const size_t at = condition.find("^="); at != std::string_view::npos)
+        return Trimmed(condition.substr(0, at)).starts_with(Trimmed(condition.substr(at + 2)));
     condition = Trimmed(condition);
     return !condition.empty() && condition != "false" && condition != "0";
 }

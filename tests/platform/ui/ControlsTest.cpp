@@ -1,0 +1,195 @@
+#include "platform/runtime/Reflect.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RecyclingList.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "support/ScreenFaults.h"
+#include "support/Workshop.h"
+#include "tests/platform/ui/UiFixture.h"
+
+namespace orvex {
+
+class NoteCell final : public RecyclingCell<std::string> {
+public:
+    static void Describe(Type<NoteCell>& type);
+    void UpdateContent(const std::string& item) override { GetComponentInChildren<Label>()->text(item); }
+};
+
+REFLECT(NoteCell, Component) {}
+
+class NoteList final : public RecyclingList<std::string> {
+public:
+    static void Describe(Type<NoteList>& type);
+};
+
+REFLECT(NoteList, RecyclingListBase) {}
+
+class Notebook final : public Component {
+public:
+    static void Describe(Type<Notebook>& type);
+    void OnNumber(int number) { calls.push_back(std::to_string(number)); }
+    void OnFlag(bool flag) { calls.push_back(flag ? "on" : "off"); }
+    void OnText(const std::string& text) { calls.push_back(text); }
+    void OnLabel(Handle<Label> label) { calls.push_back(label->text()); }
+
+    List<Handle<Button>> buttons;
+    std::vector<std::string> calls;
+};
+
+REFLECT(Notebook, Component)
+{
+    FIELDS(buttons);
+    METHODS(OnNumber, OnFlag, OnText, OnLabel);
+}
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class UiControls : public UiFixture {
+protected:
+    /// A copy of a template that is written in the theme.
+    Handle<Node> Build(const std::string& xml)
+    {
+        const Workshop workshop(world);
+        for (const char* path : {"theme/Text.xml", "theme/Containers.xml", "theme/Controls.xml", "pictures/Theme.yaml"})
+            workshop.Borrow(std::string("content/") + path);
+        workshop.Write("content/Test.xml", "<Content><Template name='Test'>" + xml + "</Template></Content>");
+        return Instantiate(workshop.Open()->Load<Template>("Test.prefab"), screen);
+    }
+
+    static List<std::string> Numbered(int count)
+    {
+        List<std::string> items;
+        for (int i = 0; i < count; ++i)
+            items.Add(std::to_string(i));
+        return items;
+    }
+};
+
+TEST_F(UiControls, GroupSwitchesTheOldToggleOffFirst)
+{
+    const auto group = Make<ToggleGroup>(screen);
+    const auto a = MakeSolid<Toggle>(group->node(), {100, 100}, {-100, 0});
+    const auto b = MakeSolid<Toggle>(group->node(), {100, 100}, {100, 0});
+    a->onValueChanged.Add(Note<bool>("a"));
+    b->onValueChanged.Add(Note<bool>("b"));
+
+    a->isOn(true);
+    a->isOn(true);
+    b->isOn(true);
+    EXPECT_THAT(TakeHeard(), ElementsAre("a true", "a false", "b true"));
+    player.Tap(b);
+    EXPECT_THAT(TakeHeard(), ElementsAre("b true")) << "pressed again";
+    group->allowSwitchOff(true);
+    player.Tap(b);
+    EXPECT_THAT(TakeHeard(), ElementsAre("b false"));
+}
+
+TEST_F(UiControls, SliderClampsAlsoWhenItsRangeChanges)
+{
+    const auto slider = Make<Slider>(screen);
+    slider->onValueChanged.Add(Note<float>("value"));
+    slider->maxValue(10);
+    slider->value(99);
+    slider->value(11);
+    slider->maxValue(4.25f);
+    slider->wholeNumbers(true);
+    slider->value(std::nanf(""));
+    EXPECT_THAT(heard, ElementsAre("value 10", "value 4.25", "value 4", "value 0"));
+}
+
+TEST_F(UiControls, InputFieldSetFromCodeKeepsToItsRules)
+{
+    const auto field = Make<InputField>(screen);
+    field->onValueChanged.Add(Note<std::string>("text"));
+    field->contentType(InputContent::Integer);
+    field->characterLimit(3);
+    field->text("-1a-234");
+    field->text("-12");
+    EXPECT_THAT(heard, ElementsAre("text \"-12\""));
+}
+
+TEST_F(UiControls, TemplatesBindMethodsWithTheValueOrAConstant)
+{
+    const Handle<Node> window = Build(R"x(
+        <Column component="Notebook" width="300">
+          <Button bind="buttons" click="OnNumber(7)"/>
+          <Button bind="buttons" click="OnText(hello); OnFlag(false)"/>
+          <Button text="Pass" click="OnLabel(@note)"/>
+          <Toggle text="Sound" valueChanged="OnFlag"/>
+          <Label id="note" text="a note"/>
+        </Column>)x");
+    player.Tap(ByMethod("Notebook.OnNumber(7)"));
+    player.Tap(ByField("Notebook", "buttons", 1));
+    player.Tap(ByText("Pass"));
+    player.Tap(ByText("Sound"));
+    EXPECT_THAT(window->GetComponent<Notebook>()->calls, ElementsAre("7", "hello", "off", "a note", "on"));
+}
+
+TEST_F(UiControls, RecyclingListKeepsFewCellsAndItsPlace)
+{
+    const Handle<Node> root = Build(R"(
+        <List component="NoteList" size="400 300" lanes="2">
+          <Row component="NoteCell" bind="m_cellTemplate" skin="card" height="52"><Label/></Row>
+        </List>)");
+    const auto list = root->GetComponent<NoteList>();
+    list->SetCellData(Numbered(10000));
+    EXPECT_EQ(list->scrollView()->content()->size().y, 5000 * 60 - 8);
+
+    list->ScrollTo(5001);
+    EXPECT_NEAR(Canvas::ScreenRectOf(*list->CellAt(5001)->node()).yMax(), 360 + 150, 0.1f);
+    EXPECT_EQ(Canvas::ScreenRectOf(*list->CellAt(5001)->node()).xMax(), 640 + 200);
+    list->SetCellData(Numbered(6000), false);
+    EXPECT_TRUE(player.Sees(ByText("5001")));
+    list->scrollView()->verticalPosition(0);
+    world.Step();
+    EXPECT_TRUE(player.Sees(ByText("5999")));
+    EXPECT_LT(list->scrollView()->content()->childCount(), 24);
+
+    list->SetCellData(Numbered(1), false);
+    EXPECT_EQ(root->GetComponentsInChildren<NoteCell>().Count(), 1);
+    list->SetCellData({});
+    EXPECT_FALSE(root->GetComponentInChildren<NoteCell>());
+}
+
+TEST_F(UiControls, RecyclingListMeasuresCellsWithoutAHeightAlsoWhenFilledHidden)
+{
+    const Handle<Node> window = Build(R"(
+        <Column size="200 300" active="false">
+          <List component="NoteList">
+            <Column component="NoteCell" bind="m_cellTemplate" padding="5"><Label/></Column>
+          </List>
+        </Column>)");
+    const auto list = window->GetComponentInChildren<NoteList>(true);
+    list->SetCellData({"Short", "A line that has to wrap once", "Short"});
+    window->SetActive(true);
+    world.Step();
+    ASSERT_TRUE(list->CellAt(2));
+    EXPECT_EQ(list->CellAt(1)->node()->size(), Vector2(200, 60));
+    EXPECT_EQ(list->scrollView()->content()->size().y, 35 + 8 + 60 + 8 + 35);
+}
+
+TEST_F(UiControls, TheDriverReportsWhatAPlayerWouldTripOver)
+{
+    Build(R"(
+        <Layer>
+          <Label text="A text that can never fit" size="40 20"/>
+          <Icon/>
+          <Button text="Away" anchor="right" at="100 0"/>
+          <Row size="50 50"><Node size="80 20"/></Row>
+          <Button text="Under"/>
+          <Cover name="Wait"/>
+        </Layer>)");
+    MakeLabel(screen, "STRING_CODE_OK");
+    EXPECT_THAT(FindScreenFaults(),
+                ElementsAre(HasSubstr("too small for its text"), HasSubstr("raw text id"), HasSubstr("no picture"),
+                            HasSubstr("outside the screen"), HasSubstr("too small for its child")));
+    EXPECT_THAT([&] { player.Tap(ByText("Under")); }, testing::ThrowsMessage<Error>(HasSubstr("Wait")));
+}
+
+} // namespace
+} // namespace orvex

@@ -1,0 +1,140 @@
+#include "platform/ui/Layout.h"
+#include "platform/device/Screen.h"
+#include "tests/platform/ui/UiFixture.h"
+
+namespace orvex {
+namespace {
+
+using testing::ElementsAre;
+using Box = std::array<float, 4>;
+
+class UiLayout : public UiFixture {
+protected:
+    /// Left, top, width and height of each shown child, from the parent's top left corner.
+    std::vector<Box> Places(Handle<Component> parent)
+    {
+        world.Step();
+        std::vector<Box> places;
+        const Rect outer = parent->node()->rect();
+        for (const Handle<Node>& child : parent->node()->children()) {
+            const Rect inner{child->rect().min() + child->localPosition().xy(), child->size()};
+            if (child->activeSelf())
+                places.push_back({inner.x - outer.x, outer.yMax() - inner.yMax(), inner.width, inner.height});
+        }
+        return places;
+    }
+
+    Handle<LayoutItem> MakeGrowing(Handle<Node> parent, float grow)
+    {
+        const Handle<LayoutItem> item = Make<LayoutItem>(parent);
+        item->grow(grow);
+        return item;
+    }
+};
+
+TEST_F(UiLayout, RowSharesWhatFixedChildrenLeave)
+{
+    const auto row = Make<RowLayout>(screen, {440, 100});
+    row->padding({10, 10, 10, 10});
+    row->gap(10);
+    const auto fixed = Make<Image>(row->node(), {100, 40});
+    MakeGrowing(row->node(), 1);
+    const auto wide = MakeGrowing(row->node(), 2);
+    EXPECT_THAT(Places(row), ElementsAre(Box{10, 30, 100, 40}, Box{120, 10, 100, 80}, Box{230, 10, 200, 80}));
+
+    fixed->SetActive(false);
+    wide->maxSize({50, 0});
+    EXPECT_THAT(Places(row), ElementsAre(Box{10, 10, 360, 80}, Box{380, 10, 50, 80}));
+}
+
+TEST_F(UiLayout, JustifiesAndLeavesAnchoredChildrenAlone)
+{
+    const auto column = Make<ColumnLayout>(screen, {100, 100});
+    column->justify(Justify::Between);
+    column->align(Align::End);
+    Make<Image>(column->node(), {20, 20});
+    Make<Image>(column->node())->node()->SetAnchors({0, 0}, {1, 1});
+    Make<Image>(column->node(), {40, 20});
+    EXPECT_THAT(Places(column), ElementsAre(Box{80, 0, 20, 20}, Box{0, 0, 100, 100}, Box{60, 80, 40, 20}));
+}
+
+TEST_F(UiLayout, ALongTextWrapsBeforeAShortOneAndItsParentsGrow)
+{
+    const auto column = Make<ColumnLayout>(screen, {300, 0});
+    const auto row = Make<RowLayout>(column->node());
+    const auto name = MakeLabel(row->node(), "Lv. 12");
+    const auto story = MakeLabel(row->node(), "A story that is too long for one line");
+    world.Step();
+    EXPECT_EQ(name->node()->size().x, name->preferredWidth());
+    EXPECT_EQ(column->node()->size().y, 50);
+
+    // A clone is measured anew, not frozen at the size of its source.
+    const Handle<Node> copy = Instantiate(column->node(), screen);
+    copy->GetComponentsInChildren<Label>()[1]->text("Short");
+    world.Step();
+    EXPECT_EQ(copy->size().y, 25);
+    EXPECT_FALSE(story->overflows());
+}
+
+TEST_F(UiLayout, GridFitsOrSharesItsWidth)
+{
+    const auto grid = Make<GridLayout>(screen, {230, 0});
+    grid->gap({10, 5});
+    for (int i = 0; i < 3; ++i)
+        Make<Image>(grid->node(), {0, 30});
+    grid->cellSize({100, 0});
+    EXPECT_THAT(Places(grid), ElementsAre(Box{0, 0, 100, 30}, Box{110, 0, 100, 30}, Box{0, 35, 100, 30}));
+    EXPECT_EQ(grid->node()->size().y, 65);
+
+    grid->cellSize({});
+    grid->columns(3);
+    EXPECT_THAT(Places(grid), ElementsAre(Box{0, 0, 70, 30}, Box{80, 0, 70, 30}, Box{160, 0, 70, 30}));
+}
+
+TEST_F(UiLayout, FittersFollowContentAndAspect)
+{
+    const auto label = MakeLabel(screen, "Hi", {500, 500});
+    label->node()->AddComponent<SizeFitter>();
+    const auto picture = Make<AspectFitter>(screen, {200, 0});
+    picture->aspect(4);
+    world.Step();
+    EXPECT_EQ(label->node()->size(), Vector2(label->preferredWidth(), 25));
+    EXPECT_EQ(picture->node()->size(), Vector2(200, 50));
+}
+
+TEST_F(UiLayout, LabelShrinksRatherThanSplitsANumber)
+{
+    const auto label = MakeLabel(screen, "1,234,567", {70, 0});
+    world.Step();
+    EXPECT_LT(label->node()->size().y, 25) << "one smaller line";
+    EXPECT_FALSE(label->overflows());
+}
+
+TEST_F(UiLayout, NothingIsLaidOutOrShapedWhileNothingChanges)
+{
+    const auto label = MakeLabel(Make<RowLayout>(screen)->node(), "Still");
+    world.Step();
+    const auto before = std::pair(Layout::passCount(), ShapedText::shapeCount());
+    label->text("Still");
+    label->color(Color::red);
+    label->node()->parent()->anchoredPosition({5, 5});
+    world.RunFrames(3);
+    EXPECT_EQ(std::pair(Layout::passCount(), ShapedText::shapeCount()), before);
+}
+
+TEST_F(UiLayout, CanvasShowsTheWholeDesignUnlessItMatchesASide)
+{
+    Screen::Resize(640, 720);
+    world.Step();
+    EXPECT_EQ(screen->size(), Vector2(1280, 1440));
+    EXPECT_EQ(screen->position(), Vector3(320, 360, 0));
+
+    const auto scaler = screen->AddComponent<CanvasScaler>();
+    scaler->scaleMode(ScaleMode::Match);
+    scaler->match(1);
+    world.Step();
+    EXPECT_EQ(screen->size(), Vector2(640, 720));
+}
+
+} // namespace
+} // namespace orvex

@@ -1,0 +1,124 @@
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GroupOpacity.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/PointerEntries.h"
+#include "platform/ui/PointerInputModule.h"
+#include "tests/platform/ui/UiFixture.h"
+
+namespace orvex {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vector2 Centre{640, 360};
+
+class UiPointer : public UiFixture {
+protected:
+    Handle<Button> MakeButton(Handle<Node> parent, std::string name, Vector2 at = {})
+    {
+        const auto button = MakeSolid<Button>(parent, {100, 100}, at);
+        button->onClick.Add(Note(name));
+        return button;
+    }
+
+    bool ClicksAt(Vector2 point)
+    {
+        player.TapAt(point);
+        return !TakeHeard().empty();
+    }
+};
+
+TEST_F(UiPointer, ClickComesAfterUpAndNeverAfterADrag)
+{
+    const auto source = Make<PointerEntries>(screen);
+    for (const auto type : EnumValues<PointerEventType>())
+        source->Add(type, {Forever, [this, type] { heard.push_back(EnumName(type)); }});
+    const auto pad = MakeSolid<PointerEntries>(screen);
+    pad->CopyFrom(*source);
+
+    player.TapAt(Centre);
+    EXPECT_THAT(TakeHeard(), ElementsAre("Enter", "Down", "Up", "Click"));
+    player.DragBetween(Centre, Centre + Vector2(30, 0), 0);
+    EXPECT_THAT(TakeHeard(), ElementsAre("Down", "BeginDrag", "Drag", "Drag", "Up", "EndDrag"));
+    player.TapAt({5, 5});
+    EXPECT_THAT(TakeHeard(), ElementsAre("Exit"));
+    pad->Clear();
+    EXPECT_FALSE(ClicksAt(Centre));
+}
+
+TEST_F(UiPointer, WhatKeepsAPressFromAButton)
+{
+    const auto group = Make<GroupOpacity>(screen, {50, 50});
+    const auto button = MakeButton(group->node(), "button");
+    MakeLabel(screen, "over it", {100, 100});
+    const auto cover = Make<Image>(screen, {100, 100});
+    cover->color(Color::clear);
+    cover->SetActive(false);
+    const auto module = Make<PointerInputModule>(screen);
+    const auto mask = group->node()->AddComponent<Mask>();
+    mask->enabled(false);
+
+    const std::pair<const char*, std::function<void(bool)>> guards[] = {
+        {"a transparent cover", [&](bool on) { cover->SetActive(on); }},
+        {"not interactable", [&](bool on) { button->interactable(!on); }},
+        {"a locked group", [&](bool on) { group->interactable(!on); }},
+        {"a group that lets through", [&](bool on) { group->blocksRaycasts(!on); }},
+        {"a mask", [&](bool on) { mask->enabled(on); }},
+        {"the module", [&](bool on) { module->enabled(!on); }},
+    };
+    for (const auto& [name, guard] : guards) {
+        guard(true);
+        EXPECT_FALSE(ClicksAt(Centre + Vector2(40, 0))) << name;
+        guard(false);
+        EXPECT_TRUE(ClicksAt(Centre + Vector2(40, 0))) << name;
+    }
+
+    player.DragBetween(Centre, Centre + Vector2(200, 0));
+    EXPECT_THAT(heard, IsEmpty()) << "released outside";
+}
+
+TEST_F(UiPointer, AHigherSortingOrderWinsOverALaterSibling)
+{
+    const auto inner = Make<Canvas>(screen);
+    MakeButton(inner->node(), "inner");
+    MakeButton(screen, "later");
+    player.TapAt(Centre);
+    inner->overrideSorting(true);
+    inner->sortingOrder(1);
+    player.TapAt(Centre);
+    EXPECT_THAT(heard, ElementsAre("later", "inner"));
+}
+
+TEST_F(UiPointer, ControlsStayInPlaceInEveryCanvasMode)
+{
+    MakeButton(screen, "corner", {500, 250});
+    const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+    camera->node()->position({3, 4, 5});
+    camera->node()->eulerAngles({20, 130, 0});
+    const auto canvas = screen->GetComponent<Canvas>();
+    canvas->camera(camera);
+
+    for (const CanvasMode mode : {CanvasMode::Camera, CanvasMode::World, CanvasMode::Overlay}) {
+        canvas->mode(mode);
+        EXPECT_TRUE(ClicksAt(Centre + Vector2(545, 295))) << EnumName(mode);
+        EXPECT_FALSE(ClicksAt(Centre + Vector2(555, 295))) << EnumName(mode);
+    }
+}
+
+TEST_F(UiPointer, TwoFingersPressTwoButtonsAndAHandlerMayDestroyItsOwn)
+{
+    const auto left = MakeButton(screen, "left", {-200, 0});
+    left->onClick.Add(Forever, [=] { DestroyImmediate(left->node()); });
+    MakeButton(screen, "right", {200, 0});
+    for (const auto action : {PointerInput::Action::Down, PointerInput::Action::Up}) {
+        Input::Push(PointerInput{action, Centre - Vector2(200, 0), 1});
+        Input::Push(PointerInput{action, Centre + Vector2(200, 0), 2});
+        world.Step();
+    }
+    EXPECT_THAT(heard, ElementsAre("left", "right"));
+}
+
+} // namespace
+} // namespace orvex

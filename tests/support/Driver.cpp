@@ -1,0 +1,299 @@
+#include "support/Driver.h"
+
+#include "platform/device/Screen.h"
+#include "platform/io/BackgroundWork.h"
+#include "platform/render/Graphics.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/BoundEvent.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PointerInputModule.h"
+#include "platform/ui/ScrollView.h"
+#include "support/ScreenFaults.h"
+
+#include <gtest/gtest.h>
+
+namespace orvex {
+namespace {
+
+using Action = PointerInput::Action;
+
+/// Where in its rectangle a target is tried: a player also finds a button whose middle is covered.
+constexpr Vector2 TapSpots[] = {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.05f, 0.05f}};
+
+template <class T>
+List<Handle<Node>> NodesOf(const std::function<bool(T&)>& fits)
+{
+    List<Handle<Node>> nodes;
+    for (const Handle<T>& component : SceneManager::FindComponents<T>()) {
+        if (component->enabled() && fits(*component))
+            nodes.Add(component->node());
+    }
+    return nodes;
+}
+
+Handle<Node> NodeOf(Object* object)
+{
+    const auto* component = dynamic_cast<Component*>(object);
+    return component ? component->node() : dynamic_cast<Node*>(object);
+}
+
+bool IsCallOf(const MethodBinding& binding, const std::string& call)
+{
+    const std::string qualified =
+        binding.target ? std::string(FindType(*binding.target)->name) + "." + binding.method : "";
+    const std::string argument = "(" + binding.constant.value_or("") + ")";
+    return call == binding.method || call == qualified || call == binding.method + argument ||
+           call == qualified + argument;
+}
+
+bool BindsCall(Component& component, const std::string& call)
+{
+    const TypeInfo* type = FindType(component);
+    for (size_t i = 0; type && i < type->fields().size(); ++i) {
+        const Value field = Value::Of(component)[type->fields()[i]];
+        const bool holdsBindings = field.kind() == Kind::List && field.type().element == &TypeOf<MethodBinding>();
+        for (int position = 0; holdsBindings && position < field.Count(); ++position) {
+            if (IsCallOf(field.At(position).As<MethodBinding>(), call))
+                return true;
+        }
+    }
+    return false;
+}
+
+void CollectByPath(Node& node, const std::string& path, List<Handle<Node>>& found)
+{
+    if (path.ends_with(node.name()) && ("/" + node.path()).ends_with("/" + path))
+        found.Add(&node);
+    for (int i = 0; i < node.childCount(); ++i)
+        CollectByPath(node.childAt(i), path, found);
+}
+
+bool PressReaches(const Handle<Node>& node, Vector2 point)
+{
+    const Handle<Graphic> hit = PointerInputModule::HitTest(point);
+    if (!hit)
+        return false;
+    // A label is no raycast target: it is reached through what it stands on.
+    const Handle<Node> receiver = PointerInputModule::PressTargetOf(node);
+    if (receiver && receiver != node)
+        return PointerInputModule::PressTargetOf(hit->node()) == receiver || hit->node()->IsChildOf(node);
+    return receiver ? PointerInputModule::PressTargetOf(hit->node()) == receiver : hit->node()->IsChildOf(node);
+}
+
+std::optional<Vector2> FindTapPoint(const Target& target)
+{
+    Canvas::UpdateAll();
+    for (const Handle<Node>& node : target.Shown()) {
+        const Rect area = Canvas::ScreenRectOf(*node);
+        for (const Vector2 spot : TapSpots) {
+            if (const Vector2 point = area.min() + Vector2::Scale(area.size(), spot); PressReaches(node, point))
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string WhyUnreachable(const Target& target)
+{
+    if (target.Shown().IsEmpty())
+        return "it is not shown";
+    const Vector2 centre = Canvas::ScreenRectOf(*target.Shown().First()).center();
+    if (!Rect({}, Screen::size()).Contains(centre))
+        return "it is outside the screen";
+    const Handle<Graphic> hit = PointerInputModule::HitTest(centre);
+    return hit ? "the pointer hits " + hit->node()->path() + " there" : "nothing there takes the pointer";
+}
+
+} // namespace
+
+Target::Target(std::string description, std::function<List<Handle<Node>>()> find)
+    : description(std::move(description)), find(std::move(find))
+{}
+
+Target::Target(Handle<Node> node) : Target(node->path(), [node] { return List<Handle<Node>>{node}; }) {}
+
+List<Handle<Node>> Target::Shown() const
+{
+    return find().FindAll([](const Handle<Node>& node) { return node && node->activeInHierarchy(); });
+}
+
+Target ByField(const std::string& className, const std::string& field, int index)
+{
+    const TypeInfo* type = FindType(className);
+    if (!type || !type->FindField(field))
+        Fail("There is no declared field " + className + "." + field);
+    return {className + "." + field, [=] {
+                const auto owners = NodesOf<Component>(
+                    [&](Component& component) { return FindType(component) && FindType(component)->IsA(*type); });
+                return owners.Map([&](const Handle<Node>& owner) {
+                    const Value value = Value::Of(*owner->GetComponent(*type)).Field(field);
+                    if (value.kind() != Kind::List)
+                        return NodeOf(value.object());
+                    return index < value.Count() ? NodeOf(value.At(index).object()) : nullptr;
+                });
+            }};
+}
+
+Target ByText(const std::string& text)
+{
+    return {"the text \"" + text + "\"",
+            [=] { return NodesOf<Label>([&](Label& label) { return label.plainText() == text; }); }};
+}
+
+Target ByMethod(const std::string& call)
+{
+    return {"the control bound to " + call,
+            [=] { return NodesOf<Component>([&](Component& component) { return BindsCall(component, call); }); }};
+}
+
+Target ByName(const std::string& path)
+{
+    return {"the node " + path, [=] {
+                List<Handle<Node>> found;
+                for (const Handle<Node>& root : SceneManager::AllRoots())
+                    CollectByPath(*root, path, found);
+                return found;
+            }};
+}
+
+void Driver::Step(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        BackgroundWork::WaitUntilIdle();
+        m_world.Step();
+    }
+}
+
+void Driver::Wait(float seconds)
+{
+    Step(Math::RoundToInt(seconds / World::FrameSeconds));
+}
+
+void Driver::WaitUntil(const std::string& what, const std::function<bool()>& condition, float limitSeconds)
+{
+    if (!m_world.RunUntil(condition, limitSeconds))
+        Fail("Waited in vain for " + what);
+}
+
+Handle<Node> Driver::WaitFor(const Target& target, float limitSeconds)
+{
+    WaitUntil(
+        target.description, [&] { return Sees(target); }, limitSeconds);
+    return target.Shown().First();
+}
+
+bool Driver::CanTap(const Target& target) const
+{
+    return FindTapPoint(target).has_value();
+}
+
+Vector2 Driver::Reach(const Target& target)
+{
+    // It must also have come to rest, or the press would land where it was a frame ago.
+    std::optional<Vector2> point;
+    std::optional<Vector2> before = FindTapPoint(target);
+    for (float waited = 0; waited < PatienceSeconds; waited += World::FrameSeconds) {
+        Step();
+        point = FindTapPoint(target);
+        if (point && before && Vector2::Distance(*point, *before) < 2)
+            break;
+        before = point;
+    }
+    if (!point)
+        Fail("Cannot reach " + target.description + ": " + WhyUnreachable(target));
+    return *point;
+}
+
+void Driver::Send(Action action, Vector2 position)
+{
+    Input::Push(PointerInput{action, position});
+    Step();
+}
+
+void Driver::TapAt(Vector2 screenPoint)
+{
+    Send(Action::Down, screenPoint);
+    Send(Action::Up, screenPoint);
+}
+
+void Driver::Hold(const Target& target, float seconds)
+{
+    const Vector2 point = Reach(target);
+    Send(Action::Down, point);
+    Wait(seconds);
+    Send(Action::Up, point);
+}
+
+void Driver::Drag(const Target& target, Vector2 offset, float seconds)
+{
+    const Vector2 from = Reach(target);
+    DragBetween(from, from + offset, seconds);
+}
+
+void Driver::DragBetween(Vector2 from, Vector2 to, float seconds)
+{
+    const int frames = Math::Max(Math::RoundToInt(seconds / World::FrameSeconds), 2);
+    Send(Action::Down, from);
+    for (int frame = 1; frame <= frames; ++frame)
+        Send(Action::Move, Vector2::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    Send(Action::Up, to);
+}
+
+void Driver::ScrollTo(const Target& target)
+{
+    constexpr int MostNotches = 1000;
+    const Handle<Node> node = WaitFor(target, PatienceSeconds);
+    const Handle<ScrollView> view = node->GetComponentInParent<ScrollView>();
+    if (!view)
+        Fail("No scroll view holds " + target.description);
+
+    Send(Action::Move, Reach(view->viewport()));
+    for (int notch = 0; notch < MostNotches; ++notch) {
+        const Rect window = Canvas::ScreenRectOf(*view->viewport());
+        const Vector2 centre = Canvas::ScreenRectOf(*node).center();
+        if (window.Contains(centre))
+            return;
+        const bool isAhead = view->vertical() ? centre.y < window.center().y : centre.x > window.center().x;
+        Input::Push(WheelInput{{0, isAhead ? -1.0f : 1.0f}});
+        Step();
+    }
+    Fail("Cannot scroll to " + target.description);
+}
+
+void Driver::Type(const Target& field, const std::string& text)
+{
+    Tap(field);
+    const auto inputs = SceneManager::FindComponents<InputField>();
+    const Handle<InputField> input = inputs.Find([](const Handle<InputField>& each) { return each->isFocused(); });
+    if (!input)
+        Fail("Cannot type into " + field.description + ": it takes no text");
+
+    Press(Key::End);
+    for (size_t count = Text::ToCodePoints(input->text()).size(); count > 0; --count)
+        Press(Key::Backspace);
+    Input::Push(TextInput{text});
+    Step();
+}
+
+void Driver::Press(Key key)
+{
+    for (const bool isDown : {true, false}) {
+        Input::Push(KeyInput{key, isDown});
+        Step();
+    }
+}
+
+void Driver::Screenshot(const std::string& name)
+{
+    // What was shown just now gets its first frame.
+    Step();
+    const std::string path = ORVEX_BUILD_DIR "/screenshots/" + name + ".png";
+    Graphics::SaveScreenshot(path);
+    for (const std::string& fault : FindScreenFaults())
+        ADD_FAILURE() << "In " << name << ".png, " << fault;
+}
+
+} // namespace orvex

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/input/Input.h"
+#include "platform/scene/Component.h"
+#include "support/World.h"
+
+#include <functional>
+#include <string>
+
+namespace orvex {
+
+/// Something on the screen. It is looked for anew in each frame, so it may name what has yet to appear.
+struct Target {
+    Target(std::string description, std::function<List<Handle<Node>>()> find);
+    Target(Handle<Node> node);
+    template <std::derived_from<Component> T>
+    Target(Handle<T> component) : Target(component->node())
+    {}
+
+    /// The shown nodes that fit, in the order of the tree.
+    List<Handle<Node>> Shown() const;
+
+    std::string description;
+    std::function<List<Handle<Node>>()> find;
+};
+
+/// What a declared field of a window's component refers to; `index` picks from a list.
+Target ByField(const std::string& className, const std::string& field, int index = 0);
+/// The label that reads so, without its markup.
+Target ByText(const std::string& text);
+/// The control that a template bound to a method: "OnClickTab", "OnClickTab(2)" or "UIShop.OnClickTab".
+Target ByMethod(const std::string& call);
+/// The node with this name, or with this end of a path: "Header/Close".
+Target ByName(const std::string& path);
+
+/// Plays the game as a player does: through pointer and key events, the real hit test and the real frame loop. It
+/// draws only for a screenshot, and holds the clock while background work is outstanding, so a seed gives one run.
+/// An action that cannot be done raises an error that says why, which ends the test.
+class Driver {
+public:
+    /// How long an action waits, on the driven clock, for its target to appear and be uncovered.
+    static constexpr float PatienceSeconds = 5;
+
+    explicit Driver(World& world) : m_world(world) {}
+
+    /// Of several that fit, the first that the pointer can reach is taken.
+    void Tap(const Target& target) { TapAt(Reach(target)); }
+    void TapAt(Vector2 screenPoint);
+    void Hold(const Target& target, float seconds);
+    /// `offset` is in screen pixels, y up.
+    void Drag(const Target& target, Vector2 offset, float seconds = 0.25f);
+    void DragBetween(Vector2 from, Vector2 to, float seconds = 0.25f);
+    /// Turns the wheel over the scroll view around the target until the target is in view.
+    void ScrollTo(const Target& target);
+    /// Taps an input field and types over its text. The field keeps the focus.
+    void Type(const Target& field, const std::string& text);
+    void Press(Key key);
+    void Back() { Press(Key::Escape); }
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    void WaitUntil(const std::string& what, const std::function<bool()>& condition, float limitSeconds = 60);
+    Handle<Node> WaitFor(const Target& target, float limitSeconds = 60);
+    bool Sees(const Target& target) const { return !target.Shown().IsEmpty(); }
+    bool CanTap(const Target& target) const;
+
+    /// Saves build/<preset>/screenshots/<name>.png, and fails the test for each of `FindScreenFaults`.
+    void Screenshot(const std::string& name);
+
+private:
+    Vector2 Reach(const Target& target);
+    void Send(PointerInput::Action action, Vector2 position);
+
+    World& m_world;
+};
+
+} // namespace orvex
