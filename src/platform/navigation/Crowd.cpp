@@ -14,6 +14,10 @@ constexpr int kMaxSteps = 200;
 /// How large a gap to a neighbour makes an agent begin to walk around it, and how sharply.
 constexpr float kLookAhead = 1.2f;
 constexpr float kSidestepStrength = 2;
+constexpr float kUndecidedTurn = 0.3f;
+constexpr float kTouchingGap = 0.1f;
+/// One who walks ahead at this share of an agent's own speed is followed, not passed.
+constexpr float kFollowedPace = 0.8f;
 /// Overlapping agents part at no more than this speed, beyond what undoes their own walking.
 constexpr float kPartingSpeed = 3;
 constexpr float kToleratedOverlap = 0.01f;
@@ -64,7 +68,6 @@ void Crowd::Step(float seconds)
     for (Member& member : m_members) {
         const NavAgent& agent = *member.agent;
         member.start = member.position = agent.m_corridor->position();
-        member.push = Vector3::zero;
         member.isWalking = !agent.m_isStopped && !agent.hasArrived();
     }
     for (Member& member : m_members) {
@@ -92,25 +95,32 @@ void Crowd::Walk(Member& member, float seconds) const
 
 Vector3 Crowd::Sidestep(const Member& member, Vector3 heading, float distanceToCorner) const
 {
+    const NavAgent& agent = *member.agent;
     const Vector3 right(heading.z, 0, -heading.x);
     float turn = 0;
+    bool isTouching = false;
     for (const Member& other : m_members) {
         const Vector3 offset = other.start - member.start;
-        const float ahead = offset.x * heading.x + offset.z * heading.z;
-        const float reach = member.radius + other.radius;
-        if (ahead <= 0 || ahead > Math::Min(reach + kLookAhead, distanceToCorner))
-            continue;
+        const float ahead = Vector3::Dot(offset, heading);
         const float aside = Vector3::Dot(offset, right);
-        const bool keepsAhead =
-            other.isWalking && Vector3::Dot(other.agent->m_velocity, heading) > 0.8f * member.agent->m_speed;
-        if (Math::Abs(aside) >= reach || keepsAhead)
+        const float reach = member.radius + other.radius;
+        if (ahead <= 0 || ahead > Math::Min(reach + kLookAhead, distanceToCorner) || Math::Abs(aside) >= reach)
+            continue;
+        // To walk around somebody who stands on the destination would be to circle it for ever.
+        const bool isAtDestination = Vector3::Distance(other.start, agent.destination()) < reach;
+        const bool keepsAhead = Vector3::Dot(other.agent->m_velocity, heading) > kFollowedPace * agent.m_speed;
+        if (isAtDestination || keepsAhead)
             continue;
 
         // Two that meet head on both keep to their right.
         const float urgency = 1 - Math::Clamp01((ahead - reach) / kLookAhead);
-        const float cover = std::sqrt(1 - Math::Abs(aside) / reach);
-        turn += (aside > kToleratedOverlap ? -1.0f : 1.0f) * urgency * cover;
+        turn += (aside > kToleratedOverlap ? -1.0f : 1.0f) * urgency * std::sqrt(1 - Math::Abs(aside) / reach);
+        isTouching |= offset.magnitude() < reach + kTouchingGap;
     }
+
+    // Wedged between two, whose claims cancel out, it also goes right; a jam so turns into a roundabout.
+    if (isTouching && Math::Abs(turn) < kUndecidedTurn && Vector3::Dot(agent.m_velocity, heading) < agent.m_speed / 2)
+        turn = 1;
     return right * (Math::Clamp(turn, -1, 1) * kSidestepStrength);
 }
 
@@ -128,12 +138,11 @@ void Crowd::PushApart(float seconds)
             Vector3 away = Level(offset).normalized();
             if (away == Vector3::zero)
                 away = Quaternion::Euler(0, kGoldenAngle * float(i + j), 0) * Vector3::forward;
-            const float walked = Vector3::Distance(a.start, a.position) + Vector3::Distance(b.start, b.position);
-            const float depth =
-                Math::Min(reach + kToleratedOverlap - offset.magnitude(), walked + kPartingSpeed * seconds);
+            const float speed = a.agent->m_stride.magnitude() + b.agent->m_stride.magnitude() + kPartingSpeed;
+            const float depth = Math::Min(a.radius + b.radius - offset.magnitude(), speed * seconds);
             const float shareOfA = a.priority == b.priority ? 0.5f : a.priority > b.priority ? 1.0f : 0.0f;
-            a.push -= away * (depth * shareOfA);
-            b.push += away * (depth * (1 - shareOfA));
+            a.position -= away * (depth * shareOfA);
+            b.position += away * (depth * (1 - shareOfA));
         }
     }
 }
@@ -141,8 +150,8 @@ void Crowd::PushApart(float seconds)
 void Crowd::Settle(const Member& member, float seconds)
 {
     NavAgent& agent = *member.agent;
-    if (member.isWalking || member.push != Vector3::zero) {
-        agent.m_corridor->SlideTo(member.position + member.push);
+    if (member.isWalking || member.position != member.start) {
+        agent.m_corridor->SlideTo(member.position);
         agent.PlaceNode();
     }
 

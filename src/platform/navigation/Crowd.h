@@ -23,7 +23,6 @@ private:
         Vector3 start = {};
         /// Where it would like to be after the step.
         Vector3 position = {};
-        Vector3 push = {};
         bool isWalking = false;
     };
 

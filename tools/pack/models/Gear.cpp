@@ -7,6 +7,8 @@ namespace orvex::pack {
 namespace {
 
 constexpr Color kWood{0.52f, 0.34f, 0.2f};
+/// Keeps a raised weapon out of its bearer's face.
+constexpr float kOutwardTilt = -25;
 
 /// How a weapon is held. It is modelled along +y from its grip.
 struct Hold {
@@ -19,7 +21,7 @@ struct Hold {
 void Wield(Figure& figure, const Sculpt& weapon, const Hold& hold)
 {
     figure[Joint::Weapon].shape.Append(weapon, Matrix4x4::Scale(Vector3::one * figure.weaponSize));
-    figure[Joint::Weapon].turn = {hold.lean, 0, 0};
+    figure[Joint::Weapon].turn = {hold.lean, 0, hold.lean < 70 ? kOutwardTilt : 0};
     figure.weaponTip = {0, hold.length * figure.weaponSize, 0};
     figure.fighting = hold.fighting;
 }
@@ -97,7 +99,6 @@ void Staff(Figure& figure)
     staff.Tube({0, 0.8f, 0}, {0, 0.92f, 0}, 0.035f, 0.11f, figure.colors.trim);
     staff.Gem({0, 1.08f, 0}, {0.13f, 0.2f, 0.13f}, figure.colors.glow);
     Wield(figure, staff, {1.08f, 28, "caster"});
-    figure[Joint::Weapon].turn.z = -28;
 }
 
 void Bow(Figure& figure)

@@ -52,9 +52,10 @@ void Human(Sculpt& head, const Palette& c)
 {
     head.Ball({}, 1, c.skin);
     BrightEyes(head, c, -9);
-    Paint(head, 0, -33, {0.11f, 0.05f}, {0.62f, 0.22f, 0.24f});
-    for (const float side : kSides)
+    for (const float side : kSides) {
+        Paint(head, side * 4, -31, {0.095f, 0.035f}, {0.62f, 0.22f, 0.24f}, 0, side * 20);
         Paint(head, side * 42, -25, {0.13f, 0.07f}, Color::Lerp(c.skin, kBlush, 0.45f));
+    }
 }
 
 void Cute(Sculpt& head, const Palette& c)

@@ -17,6 +17,8 @@ namespace {
 
 const std::string kFolder = "Landscapes/";
 constexpr float kGroundThickness = 1;
+constexpr float kFogStart = 30;
+constexpr float kFogEnd = 100;
 constexpr Vector3 kSunAngles{52, -35, 0};
 
 void ReadFloor(const Source& source, const YAML::Node& shapes, Landscape& land)
@@ -89,8 +91,8 @@ void AddWeather(Handle<Node> root, const MapColors& colors)
     air.ambientSky = colors.ambient;
     air.ambientGround = Shade(Color::Lerp(colors.ambient, colors.floor, 0.3f), 0.7f);
     air.fog = true;
-    air.fogStart = Landscape::Margin;
-    air.fogEnd = Landscape::Margin * 3;
+    air.fogStart = kFogStart;
+    air.fogEnd = kFogEnd;
 
     const Handle<Node> sun = AddChild(root, "Sun");
     sun->localEulerAngles(kSunAngles);

@@ -127,8 +127,13 @@ private:
     std::vector<Sample> m_samples;
 };
 
-Sculpt Viewed(const Figure& figure)
+/// The figure, with its arm held so that its weapon shows its side.
+Sculpt Viewed(Figure figure)
 {
+    if (!figure[Joint::Weapon].shape.empty()) {
+        figure[Joint::ArmR].turn = {-22, 55, 14};
+        figure[Joint::Weapon].turn.z = 0;
+    }
     Sculpt viewed;
     viewed.Append(figure.Assemble(), View());
     return viewed;
@@ -139,7 +144,7 @@ Sculpt Viewed(const Figure& figure)
 Ref<Texture> DrawFace(const Figure& figure)
 {
     const Vector3 head = (View() * figure.PlacementOf(Joint::Head)).MultiplyAffine(figure.headCenter);
-    return Easel(kFaceSize, kFaceSize, head.xy() + Vector2::up * (figure.headRadius * 0.1f), figure.headRadius * 3.7f)
+    return Easel(kFaceSize, kFaceSize, head.xy() + Vector2::up * (figure.headRadius * 0.1f), figure.headRadius * 3.4f)
         .Draw(Viewed(figure));
 }
 
