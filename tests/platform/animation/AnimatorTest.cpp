@@ -59,8 +59,8 @@ struct Animation : testing::Test {
     {
         const Workshop workshop(world);
         workshop.Write("content/Puppet.xml",
-                       R"(<Content folder="Test"><Asset class="AnimatorController" name="Puppet.controller" )" + attributes +
-                           ">" + controller + R"(</Asset><Template name="Puppet">
+                       R"(<Content folder="Test"><Asset class="AnimatorController" name="Puppet.controller" )" +
+                           attributes + ">" + controller + R"(</Asset><Template name="Puppet">
             <Node component="Animator Puppet" controller="Puppet.controller" unbound="Count Weigh Say Vanish">
               <Node name="Arm" position="1 0 0"/>
             </Node></Template></Content>)");
@@ -197,6 +197,23 @@ TEST_F(Animation, AMissingTargetIsReportedOnceAndAnEventMayDestroyTheAnimator)
     ASSERT_EQ(errors.Count(), 1);
     EXPECT_THAT(errors[0], testing::HasSubstr("'Tail'"));
     EXPECT_FALSE(animator);
+}
+
+TEST_F(Animation, ThePackerRefusesAControllerThatCannotRun)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<states name="A"/><transitions to="B"/>)", "unknown state 'B'"},
+        {R"(<states name="A"><clip><tracks path="Tail"/></clip></states>)", "missing node 'Tail'"},
+        {R"(<states name="A"><clip><tracks property="Field" field="Animator.tint"/></clip></states>)",
+         "'Animator.tint'"},
+        {R"(<states name="A"><clip><events method="Sing"/></clip></states>)", "declares 'Sing'"},
+    };
+    const Workshop workshop(world);
+    for (const auto& [controller, error] : cases) {
+        workshop.Write("content/Odd.xml", R"(<Content folder="Test"><Template name="Odd"><Animator><controller>)" +
+                                              controller + "</controller></Animator></Template></Content>");
+        EXPECT_THAT(workshop.Errors(), testing::HasSubstr(error));
+    }
 }
 
 TEST_F(Animation, ASkeletonGraphicPlaysTheClipsOfItsData)

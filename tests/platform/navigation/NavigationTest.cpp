@@ -35,7 +35,10 @@ struct Navigation : testing::Test {
         return agent;
     }
 
-    static float Gap(Handle<NavAgent> agent, Vector3 point) { return Vector3::Distance(agent->node()->position(), point); }
+    static float Gap(Handle<NavAgent> agent, Vector3 point)
+    {
+        return Vector3::Distance(agent->node()->position(), point);
+    }
     static bool HasArrived(Handle<NavAgent> agent)
     {
         return agent->hasPath() && agent->remainingDistance() <= agent->stoppingDistance();

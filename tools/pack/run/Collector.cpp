@@ -1,5 +1,6 @@
 #include "tools/pack/run/Collector.h"
 
+#include "platform/animation/AnimatorController.h"
 #include "platform/content/Hash128.h"
 #include "platform/content/SceneAsset.h"
 #include "platform/content/TextAsset.h"
@@ -36,6 +37,9 @@ void Collector::Add(const std::string& path, Ref<Asset> asset, const Place& plac
                                                         : path;
     if (Cast<SceneAsset>(asset) && !m_sceneNames.insert(Path::Stem(whole)).second)
         return Report(place, "another scene is named " + Path::Stem(whole) + " too");
+
+    if (const Ref<AnimatorController> controller = Cast<AnimatorController>(asset))
+        Try(place, [&] { controller->plan(); });
 
     m_paths.emplace(&*asset, whole);
     if (const Ref<Template> tree = Cast<Template>(asset))

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Layout.h"
 #include "tools/pack/Words.h"
+#include "tools/pack/xml/Animators.h"
 #include "tools/pack/xml/Hollows.h"
 #include "tools/pack/xml/Literals.h"
 
@@ -210,8 +211,10 @@ void TreeBuilder::Finish(Node& node)
 {
     m_placements[&node].ApplyTo(node);
     for (const Component* component : ComponentsOf(node)) {
-        if (const Origin* origin = m_tree.OriginOf(*component))
+        if (const Origin* origin = m_tree.OriginOf(*component)) {
             CheckForHollows(m_pack, *component, m_excused[component], origin->place());
+            CheckAnimator(m_pack, *component, origin->place());
+        }
     }
     for (int i = 0; i < node.childCount(); ++i)
         Finish(node.childAt(i));
