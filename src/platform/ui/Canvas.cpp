@@ -12,6 +12,7 @@
 #include "platform/ui/GlyphTexture.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GroupOpacity.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/LayoutBox.h"
 #include "platform/ui/Mask.h"
 
@@ -138,6 +139,8 @@ void Canvas::OnEnable()
     s_enabled.Add(this);
     node()->AddRect();
     FitToScreen();
+    if (!isRoot() && node()->size() == Vector2::zero && Layout::Places(*node()))
+        node()->SetAnchors(Vector2::zero, Vector2::one);
 }
 
 void Canvas::OnDisable()

@@ -12,7 +12,8 @@ class Camera;
 /// `planeDistance`, and acts as Overlay while it has no camera. World stays where its node is.
 ENUM(CanvasMode, Overlay, Camera, World);
 
-/// The root of a tree of controls. A canvas inside another one only groups, unless it overrides the sorting.
+/// The root of a tree of controls. A canvas inside another one only groups, unless it overrides the sorting, and
+/// fills its parent unless it has a size.
 class Canvas final : public Component {
 public:
     static void Describe(Type<Canvas>& type);

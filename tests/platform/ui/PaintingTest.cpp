@@ -1,3 +1,4 @@
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Mask.h"
@@ -39,14 +40,21 @@ TEST_F(UiPainting, MasksFillsAndOpacityReachThePicture)
     bar->fill(ImageFill::FromRight);
     bar->fillAmount(0.25f);
 
-    const Ref<Texture> picture = Graphics::CaptureScreen();
     const struct {
         int x, y;
         float brightness;
     } probes[] = {{-280, 20, 1}, {-270, 0, 0}, {0, 0, 0.5f}, {345, 45, 1},
                   {320, -5, 0},  {295, 20, 0}, {30, 200, 1}, {20, 200, 0}};
-    for (const auto& [x, y, brightness] : probes)
-        EXPECT_NEAR(picture->GetPixel(640 + x, 360 + y).r, brightness, 0.01f) << x << " " << y;
+    const auto canvas = screen->GetComponent<Canvas>();
+    canvas->camera(Node::Create("Camera")->AddComponent<Camera>());
+    for (const CanvasMode mode : {CanvasMode::Overlay, CanvasMode::Camera, CanvasMode::World}) {
+        canvas->mode(mode);
+        const Ref<Texture> picture = Graphics::CaptureScreen();
+        for (const auto& [x, y, brightness] : probes) {
+            EXPECT_NEAR(picture->GetPixel(640 + x, 360 + y).r, brightness, 0.01f)
+                << EnumName(mode) << " at " << x << " " << y;
+        }
+    }
 }
 
 } // namespace
