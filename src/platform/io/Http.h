@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Bytes.h"
-#include "platform/runtime/Object.h"
+#include "platform/runtime/Ref.h"
 
 #include <chrono>
 #include <functional>
@@ -33,7 +33,8 @@ struct HttpOptions {
 };
 
 /// Takes a response as it arrives, in place of the request's memory. All three are optional and run on the request's
-/// own thread; an error raised in one fails the request with its message.
+/// own thread; an error raised in one fails the request with its message. They must not own the request, nor wait for
+/// a thread that may abort it.
 struct HttpReceiver {
     /// The status is a success and the body follows. The length is -1 when none is declared.
     std::function<void(int64_t contentLength)> onResponse;
