@@ -15,6 +15,15 @@ struct ServerClock {
 
     static DateTime currentLocalTime() { return currentServerTime - localTimeGap; }
 
+    /// The whole seconds from `SERVER_START_TIME` to now.
+    static int CurrentTimeStamp();
+
+    // Whether a day, or a week from Monday to Sunday, has ended since a moment. An unset moment is always over.
+    static bool IsDailyRefresh(DateTime dateRefresh);
+    static bool IsDailyRefreshLocal(DateTime dateRefresh);
+    static bool IsWeeklyRefresh(DateTime dateRefresh);
+    static bool IsWeeklyRefreshLocal(DateTime dateRefresh);
+
     /// Until the next local midnight.
     static float currentLocalRemainSecondsToday()
     {

@@ -1,0 +1,49 @@
+#include "foundation/ServerClock.h"
+
+#include "platform/runtime/Math.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr int DAYS_PER_WEEK = 7;
+
+bool HasDayEnded(DateTime since, DateTime now)
+{
+    return now - since >= TimeSpan::FromDays(1) || now.day() != since.day();
+}
+
+bool HasWeekEnded(DateTime since, DateTime now)
+{
+    const int daysToSunday = (DAYS_PER_WEEK - ToInt(since.dayOfWeek())) % DAYS_PER_WEEK;
+    return now.date() > since.date().AddDays(daysToSunday);
+}
+
+} // namespace
+
+int ServerClock::CurrentTimeStamp()
+{
+    return Math::TruncateToInt((currentServerTime - SERVER_START_TIME).totalSeconds());
+}
+
+bool ServerClock::IsDailyRefresh(DateTime dateRefresh)
+{
+    return HasDayEnded(dateRefresh, currentServerTime);
+}
+
+bool ServerClock::IsDailyRefreshLocal(DateTime dateRefresh)
+{
+    return HasDayEnded(dateRefresh, currentLocalTime());
+}
+
+bool ServerClock::IsWeeklyRefresh(DateTime dateRefresh)
+{
+    return HasWeekEnded(dateRefresh, currentServerTime);
+}
+
+bool ServerClock::IsWeeklyRefreshLocal(DateTime dateRefresh)
+{
+    return HasWeekEnded(dateRefresh, currentLocalTime());
+}
+
+} // namespace orvex
