@@ -11,7 +11,9 @@ namespace orvex {
 class AdventureDeck final : public Object, public IDeck {
 public:
     /// `SEASON_TOWER` and `EVNET_DUNGEON` are bases, to which the entry's or the map's id is added.
-    ENUM(DECK_NO, MISSION_1, MISSION_2, MISSION_3, ARENA, MAX_DECK_COUNT, HELL = 10, CLIENT_DECK = 100, DOW_1, DOW_2, DOW_3, DOW_4, DOW_5, DOW_6, GUILD_WAR_ATTACK = 300, GUILD_RAID, TOWER = 400, TITANFRAME_MISSION = 500, SEASON_TOWER = 10000, EVNET_DUNGEON = 100000000);
+    ENUM(DECK_NO, MISSION_1, MISSION_2, MISSION_3, ARENA, MAX_DECK_COUNT, HELL = 10, CLIENT_DECK = 100, DOW_1, DOW_2,
+         DOW_3, DOW_4, DOW_5, DOW_6, GUILD_WAR_ATTACK = 300, GUILD_RAID, TOWER = 400, TITANFRAME_MISSION = 500,
+         SEASON_TOWER = 10000, EVNET_DUNGEON = 100000000);
 
     static constexpr int SIZE = 5;
 
@@ -48,8 +50,14 @@ public:
     static Ref<AdventureDeck> GetDeck(int iDeckNo);
     static Ref<AdventureDeck> GetDeck(DECK_NO eDeckNo) { return GetDeck(ToInt(eDeckNo)); }
     static Ref<AdventureDeck> GetDeck() { return GetDeck(CurrentDeckNo()); }
-    static Ref<AdventureDeck> GetSeasonTowerDeck(int iEntryID) { return GetDeck(ToInt(DECK_NO::SEASON_TOWER) + iEntryID); }
-    static Ref<AdventureDeck> GetEventDungeonDeck(int iMapID) { return GetDeck(ToInt(DECK_NO::EVNET_DUNGEON) + iMapID); }
+    static Ref<AdventureDeck> GetSeasonTowerDeck(int iEntryID)
+    {
+        return GetDeck(ToInt(DECK_NO::SEASON_TOWER) + iEntryID);
+    }
+    static Ref<AdventureDeck> GetEventDungeonDeck(int iMapID)
+    {
+        return GetDeck(ToInt(DECK_NO::EVNET_DUNGEON) + iMapID);
+    }
     /// Monday is day 1.
     static Ref<AdventureDeck> GetDowDeck(int iDailyNo) { return GetDeck(ToInt(DECK_NO::CLIENT_DECK) + iDailyNo); }
     /// A new, empty deck; nothing when the number is taken.

@@ -23,7 +23,9 @@ public:
 
 class EventSale final : public GameEvent {
 public:
-    EventSale(int iItemID, float fNewValue, DateTime dateNewEnd) : GameEvent(fNewValue, dateNewEnd), salesItemID(iItemID) {}
+    EventSale(int iItemID, float fNewValue, DateTime dateNewEnd)
+        : GameEvent(fNewValue, dateNewEnd), salesItemID(iItemID)
+    {}
 
     int salesItemID;
 };

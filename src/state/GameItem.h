@@ -11,7 +11,9 @@ class ItemData;
 /// The player's stack of one item. The amount has no bound in either direction.
 class GameItem final : public Object {
 public:
-    GameItem(int64_t lUID, Ref<const ItemData> itemData, int iAmount) : m_lUID(lUID), m_itemData(std::move(itemData)), m_iAmount(iAmount) {}
+    GameItem(int64_t lUID, Ref<const ItemData> itemData, int iAmount)
+        : m_lUID(lUID), m_itemData(std::move(itemData)), m_iAmount(iAmount)
+    {}
 
     /// Nothing for an item that the table lacks.
     static Ref<GameItem> CreateGameItem(int64_t lUID, int iItemID, int iAmount);

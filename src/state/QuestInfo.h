@@ -14,7 +14,9 @@ public:
     /// `COMPLETE`: the reward was taken, or a later quest of the chain is listed.
     ENUM(STATE, PROGRESS, COMPLETE);
 
-    QuestInfo(Ref<const QuestData> questData, STATE eState, int iProgress) : m_questData(std::move(questData)), m_eState(eState), m_iProgress(iProgress) {}
+    QuestInfo(Ref<const QuestData> questData, STATE eState, int iProgress)
+        : m_questData(std::move(questData)), m_eState(eState), m_iProgress(iProgress)
+    {}
 
     // Both give nothing without a quest row.
     static Ref<QuestInfo> CreateQuestInfo(const S_QUEST& quest);

@@ -26,7 +26,9 @@ public:
         /// `COMPLETE`: the time is over, but the server has not finished the upgrade yet.
         ENUM(EnchantStats, NONE, ENCHANT, COMPLETE);
 
-        PartsInfo(int iPartsId, PARTS_TYPE eType, bool bIsEquip) : m_iPartsId(iPartsId), m_eType(eType), m_bIsEquip(bIsEquip) {}
+        PartsInfo(int iPartsId, PARTS_TYPE eType, bool bIsEquip)
+            : m_iPartsId(iPartsId), m_eType(eType), m_bIsEquip(bIsEquip)
+        {}
 
         int PartsId() const { return m_iPartsId; }
         int PartsLevel() const { return m_iPartsLevel; }
@@ -52,7 +54,8 @@ public:
         bool m_bIsEquip;
     };
 
-    TitanframeInfo(int iTitanframeId, Ref<const TitanframeOpenData> openData, int iEnergy, int iEnergyTime, int iChargeCount, STATE eState);
+    TitanframeInfo(int iTitanframeId, Ref<const TitanframeOpenData> openData, int iEnergy, int iEnergyTime,
+                   int iChargeCount, STATE eState);
 
     // Both give nothing for a robot without an unlock record.
     static Ref<TitanframeInfo> CreateTitanframeInfo(int iTitanframeId);

@@ -87,7 +87,8 @@ Dictionary<int, Ref<MapInfo>> UserManager::s_dicUserMapInfo;
 
 // Day-of-week dungeons
 UserManager::EventOn UserManager::onChangedDowEntryCount;
-Dictionary<UserManager::DAILY_NO, std::array<int, StageDailyDungeonData::DIFFICULTY_COUNT>> UserManager::s_dicDowClearGrade;
+Dictionary<UserManager::DAILY_NO, std::array<int, StageDailyDungeonData::DIFFICULTY_COUNT>>
+    UserManager::s_dicDowClearGrade;
 Dictionary<UserManager::DAILY_NO, int> UserManager::s_dicDowEntryCount;
 
 // Tower

@@ -51,10 +51,10 @@ class P_TOWER_INFO_ACK;
 class S_ITEM;
 class S_TITANFRAME_PARTS_ENCHANT;
 class TowerData;
+struct sCard;
 enum class EEquipUpgradableCheck : int32_t;
 
 namespace legacy {
-struct sCard;
 struct sItem;
 } // namespace legacy
 
@@ -266,7 +266,7 @@ public:
     static std::optional<List<int>> GetSeriesKestrelIds(int iSeriesID);
 
     // Each gives nothing for an id that the table lacks. The last two also queue a robot that the hero unlocks.
-    static Ref<Character> AddCharacter(const legacy::sCard& card);
+    static Ref<Character> AddCharacter(const sCard& card);
     static Ref<Character> AddCharacter(const P_KESTREL_LIST_ACK::Types::S_MY_KESTREL& kestrel);
     static Ref<Character> AddCharacter(int iKestrelID);
     static Ref<Character> AddCharacter(const S_KESTREL& kestrel);
@@ -389,7 +389,10 @@ public:
     /// The hangar runs its tutorial while this is 0.
     static inline int s_iTitanframeTutorial = 0;
 
-    static Titanframes& DicUserTitanframeInfo() { return isVisitOtherUser ? s_dicOtherUserTitanframeInfo : s_dicUserTitanframeInfo; }
+    static Titanframes& DicUserTitanframeInfo()
+    {
+        return isVisitOtherUser ? s_dicOtherUserTitanframeInfo : s_dicUserTitanframeInfo;
+    }
     static Titanframes& UserTitanframeInfo() { return DicUserTitanframeInfo(); }
     static Ref<TitanframeInfo> GetUserTitanframeInfo(int iTitanframeId);
     static float userTitanframeUpdateTime() { return s_userTitanframeUpdateTime; }
@@ -507,7 +510,8 @@ public:
     static void IncMapClearCount(int iMapID, int iDifficulty);
     static void SetMissionClearGrade(int iMapId, int iDifficulty, int iClearGrade);
     static void SetMissionFirstClearRewardState(int iMapID, int iDiffculty, EMissionFirstClearRewardState eState);
-    static void SetMissionFirstClearRewardState(const Ref<MapInfo>& mapInfo, int iDiffculty, EMissionFirstClearRewardState eState);
+    static void SetMissionFirstClearRewardState(const Ref<MapInfo>& mapInfo, int iDiffculty,
+                                                EMissionFirstClearRewardState eState);
     static bool GetMissionFirstClearRewardAvailable(int iMapID, int iDifficulty);
     /// First-clear rewards come with the clear, so none is ever counted as waiting.
     static int GetMissionFirstClearRewardCount(int /*iAreaID*/, int /*iDifficulty*/) { return 0; }
@@ -630,7 +634,8 @@ public:
     static DateTime GetEventDungeonInitTime(int dungeonID);
     // These two give false and 0 for a dungeon that the server did not list.
     static bool GetEventDungeonDifficulty(int dungeonID, int& difficulty);
-    static bool GetEventDungeonUsedEntryCount(const Ref<const EventDungeonMapListData>& dungeonMapData, int& entryCount);
+    static bool GetEventDungeonUsedEntryCount(const Ref<const EventDungeonMapListData>& dungeonMapData,
+                                              int& entryCount);
     static bool CheckEventDungeonByLevel(int dungeonID, int difficulty, EEventDungeonUnlockResultReason& reason);
     static bool IsEventDungeonUnlock(int dungeonID, int difficulty, EEventDungeonUnlockResultReason& reason);
     /// Whether the listed progress dates from an earlier day or an earlier run of the event.
@@ -676,7 +681,8 @@ public:
     static void RefreshQuestInfo();
 
     /// Whether the quest is shown.
-    static bool IsCheckQuestValid(const Ref<const QuestData>& questData, bool isLobbyQuest, const QuestTypes& arrTypes = {});
+    static bool IsCheckQuestValid(const Ref<const QuestData>& questData, bool isLobbyQuest,
+                                  const QuestTypes& arrTypes = {});
     static bool IsCheckQuestValid(const Ref<QuestInfo>& questInfo, bool isLobbyQuest, const QuestTypes& arrTypes = {});
     static bool IsQuestWaitReward(int iQuestID, bool isLobbyQuest);
     static bool IsQuestWaitReward(bool isLobbyQuest, const QuestTypes& arrTypes = {});
@@ -759,7 +765,8 @@ public:
 
     static bool IsVisitOtherUser() { return isVisitOtherUser; }
     static void SetVisitOtherUserInfo(int iLevel, const std::string& szName);
-    static void SetVisitOtherUser(const List<S_KESTREL>& lstKestrels, const List<S_TITANFRAME>& lstTitanframes, const List<S_ORB>& lstOrbs);
+    static void SetVisitOtherUser(const List<S_KESTREL>& lstKestrels, const List<S_TITANFRAME>& lstTitanframes,
+                                  const List<S_ORB>& lstOrbs);
     static void ClearVisitOtherUser();
 
 private:
