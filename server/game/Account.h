@@ -1,0 +1,269 @@
+#pragma once
+
+#include "platform/runtime/Dictionary.h"
+#include "platform/runtime/List.h"
+#include "platform/runtime/TypeInfo.h"
+
+#include <string>
+
+// What the server keeps of a player. A field is saved once it is listed in Account.cpp; times are stamps, 0 for never.
+
+namespace orvex::server {
+
+/// A stock that grows by one point at a fixed interval, up to a limit that rewards may exceed.
+struct Gauge {
+    static void Describe(Type<Gauge>& type);
+
+    /// Adds the points that have fallen due.
+    void Regenerate(int now, int interval, int limit);
+
+    int value = 0;
+    /// When the wait for the next point began.
+    int time = 0;
+};
+
+struct Hero {
+    static void Describe(Type<Hero>& type);
+
+    static constexpr int Slots = 6;
+    static constexpr int FullRaidHealth = 10'000;
+
+    int id = 0;
+    int exp = 0;
+    /// The upgrade step within the evolution, 0 to 5.
+    int step = 0;
+    int evolution = 1;
+    List<int> equipment = List<int>::Filled(Slots, 0);
+    List<int> skills = List<int>::Filled(Slots, 1);
+    int raidHealth = FullRaidHealth;
+    int lastRiftTime = 0;
+    int riftEntriesToday = 0;
+};
+
+struct OwnedOrb {
+    static void Describe(Type<OwnedOrb>& type);
+
+    int id = 0;
+    /// The hero that wears it; 0 for none.
+    int wearer = 0;
+};
+
+struct Robot {
+    static void Describe(Type<Robot>& type);
+
+    static constexpr int FullEnergy = 100;
+
+    int id = 0;
+    Gauge energy;
+    int chargesToday = 0;
+    /// The part in each of the six slots.
+    List<int> parts;
+};
+
+/// One difficulty of a stage.
+struct StageResult {
+    static void Describe(Type<StageResult>& type);
+
+    int clears = 0;
+    int bestGrade = 0;
+    int entriesToday = 0;
+    int resetsToday = 0;
+    /// An `EMissionFirstClearRewardState`.
+    int firstClearReward = 0;
+};
+
+/// An adventure or robot stage.
+struct StageProgress {
+    static void Describe(Type<StageProgress>& type);
+
+    static constexpr int Difficulties = 3;
+
+    /// Normal, hard, hell.
+    List<StageResult> results = List<StageResult>::Filled(Difficulties);
+};
+
+/// A day-of-week dungeon or an event dungeon.
+struct DungeonProgress {
+    static void Describe(Type<DungeonProgress>& type);
+
+    /// The highest, from 1.
+    int clearedDifficulty = 0;
+    /// A decimal digit for each difficulty, the lowest in the units.
+    int grades = 0;
+    int entriesToday = 0;
+};
+
+/// The current quest of a chain.
+struct QuestProgress {
+    static void Describe(Type<QuestProgress>& type);
+
+    int id = 0;
+    int count = 0;
+    /// The reward of the chain's last quest has been claimed.
+    bool isDone = false;
+    /// When an event quest's chain began.
+    int startTime = 0;
+};
+
+struct Attendance {
+    static void Describe(Type<Attendance>& type);
+
+    /// The group of rewards; 0 when no such board is running.
+    int board = 0;
+    int days = 0;
+    int time = 0;
+};
+
+struct RotatingShop {
+    static void Describe(Type<RotatingShop>& type);
+
+    /// 0 until the client asks for the first free refresh.
+    int group = 0;
+    int refreshTime = 0;
+    /// A bit for each slot.
+    int sold = 0;
+    int paidRefreshes = 0;
+};
+
+struct PieceShop {
+    static void Describe(Type<PieceShop>& type);
+
+    static constexpr int Slots = 16;
+
+    int group = 0;
+    List<int> boughtToday = List<int>::Filled(Slots, 0);
+};
+
+struct BlackShop {
+    static void Describe(Type<BlackShop>& type);
+
+    int endTime = 0;
+    int sold = 0;
+    /// Empty until the client has drawn its ten.
+    List<int> offers;
+};
+
+/// A product of the paid shop that has been bought.
+struct Purchase {
+    static void Describe(Type<Purchase>& type);
+
+    int time = 0;
+    int count = 0;
+    int endTime = 0;
+    int lastClaim = 0;
+    bool hadBonus = false;
+};
+
+struct Pass {
+    static void Describe(Type<Pass>& type);
+
+    bool isPaid = false;
+    int points = 0;
+    int freeTierClaimed = 0;
+    int paidTierClaimed = 0;
+};
+
+struct Research {
+    static void Describe(Type<Research>& type);
+
+    int subject = 0;
+    int startTime = 0;
+    int endTime = 0;
+    List<int> heroes;
+};
+
+struct Account {
+    static void Describe(Type<Account>& type);
+
+    int64_t number = 0;
+    std::string nick;
+    bool hasChosenNick = false;
+    /// One of the players that the server invents.
+    bool isMadeUp = false;
+    std::string country;
+    int series = 0;
+    int createdTime = 0;
+    /// The account's last request. A new day or week is noticed by it.
+    int lastSeenTime = 0;
+    int64_t tutorials = 0;
+    /// An `ELobbyUiType` and an `EAccountTransfer`.
+    int lobbyView = 0;
+    int transferAnswer = 0;
+    bool isLinked = false;
+    int guild = 0;
+
+    int exp = 0;
+    int gold = 0;
+    int crystals = 0;
+    int honor = 0;
+    int friendPoints = 0;
+    /// Received while away, and not yet reported.
+    int newFriendPoints = 0;
+    int guildCoins = 0;
+    int piecePoints = 0;
+    int riftPoints = 0;
+    int riftEnergy = 0;
+    Gauge stamina;
+    Gauge robotStamina;
+
+    /// The amount by item id.
+    Dictionary<int, int> items;
+    Dictionary<int, Hero> heroes;
+    int leader = 0;
+    /// Beside the first.
+    int extraDecks = 0;
+    int refineryLevel = 1;
+    /// By serial number.
+    Dictionary<int, OwnedOrb> orbs;
+    int lastOrbSerial = 0;
+    Dictionary<int, Robot> robots;
+    int equippedRobot = 0;
+    /// The level by part id.
+    Dictionary<int, int> robotParts;
+
+    Dictionary<int, StageProgress> stages;
+    /// By weekday, Monday being 1.
+    Dictionary<int, DungeonProgress> weekdayDungeons;
+    Dictionary<int, DungeonProgress> eventDungeons;
+
+    /// By condition key. A chain that is absent stands at its first quest.
+    Dictionary<int, QuestProgress> quests;
+    /// By sub type.
+    Dictionary<int, QuestProgress> eventQuests;
+    /// Its id is 0 once the guide is finished.
+    QuestProgress guideQuest;
+    int guideEndTime = 0;
+    Attendance dailyAttendance;
+    Attendance eventAttendance;
+    Attendance newcomerAttendance;
+    Attendance returnerAttendance;
+
+    RotatingShop itemShop;
+    RotatingShop honorShop;
+    RotatingShop guildShop;
+    RotatingShop piecePointShop;
+    RotatingShop riftShop;
+    PieceShop pieceShop;
+    BlackShop blackShop;
+    /// By row of the paid shop.
+    Dictionary<int, Purchase> purchases;
+    Pass pass;
+    int freeGachaTime = 0;
+    int nickChangeTime = 0;
+    int staminaPurchases = 0;
+    int staminaPurchaseTime = 0;
+    int goldBuffEndTime = 0;
+    int heroExpBuffEndTime = 0;
+    int expBuffEndTime = 0;
+    int advertTime = 0;
+    int advertReward = 0;
+    int advertViews = 0;
+
+    int researchSlots = 1;
+    /// By slot, from 1.
+    Dictionary<int, Research> research;
+    /// When each subject may be researched again.
+    Dictionary<int, int> researchCoolTimes;
+};
+
+} // namespace orvex::server
