@@ -17,8 +17,11 @@ std::string VariableText(const YAML::Node& node, const Scope& scope)
     if (node.IsScalar() || node.IsNull())
         return scope.Text(node);
 
+    // A node's own style wins over the emitter's, and only flow text is recognised as a structure later.
+    YAML::Node flowing = YAML::Clone(node);
+    flowing.SetStyle(YAML::EmitterStyle::Flow);
     YAML::Emitter text;
-    text << YAML::Flow << node;
+    text << flowing;
     return scope.variables.Substitute(text.c_str());
 }
 
