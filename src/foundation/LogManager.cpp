@@ -1,6 +1,7 @@
 #include "foundation/LogManager.h"
 
 #include "foundation/StringData.h"
+#include "state/character/Character.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Scalar.h"
 #include "platform/runtime/Text.h"
@@ -78,11 +79,15 @@ std::string LogManager::GetLogPrefix(std::string_view szLogType)
     return Format("{0}, {1}, {2}, --> ,", DateTime::Now(), szLogType, Text::Join(", ", counters));
 }
 
-std::string LogManager::GetLogKestrel([[maybe_unused]] const Hero& charInfo)
+std::string LogManager::GetLogKestrel(const Hero& charInfo)
 {
-    // TODO(battle): for a hero, "{0}, {1}, {2}레벨, {3}성, {4}강, {5}, {6}, {7}, {8}, {9}, {10}" of its localised name,
-    // TID, level, evolution, upgrade and six GetEquipGrade.
-    return {};
+    if (!charInfo || !charInfo->m_kestrelData())
+        return {};
+    std::string line = Format("{0}, {1}, {2}레벨, {3}성, {4}강", StringData::GetLocalizedString(charInfo->name()),
+                              charInfo->charID(), charInfo->m_iLevel.Value(), charInfo->m_iEvolution.Value(), charInfo->m_iUpgrade.Value());
+    for (int slot = 0; slot < int(KESTREL_EQUIP::COUNT); ++slot)
+        line += Format(", {0}", int(charInfo->GetEquipGrade(KESTREL_EQUIP(slot))));
+    return line;
 }
 
 void LogManager::MissionStartLog(const Map& mapData, int iDifficulty, const Deck& deckData)

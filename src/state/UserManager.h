@@ -485,6 +485,33 @@ public:
 
     static EventOn OnTitanframeInfoUpdated, OnTitanframeExtractItemUpdated;
 
+    /// By slot number. A box that is closed has no end time.
+    static const Dictionary<int, S_TITANFRAME_BOX>& TitanframeRewardBoxDic() { return _dictTitanframeRewardBox; }
+    /// The slot of the box that is being opened, or 0.
+    static int TitanframeRewardOpenSlotNo() { return _iTitanframeRewardOpenSlotNo; }
+    static int TitanframeRewardSlotCount() { return _iTitanframeRewardSlotCnt; }
+    static int ExtractionItemId() { return _iExtractionItemId; }
+    static int ExtractionItemCount() { return _iExtractionItemCount; }
+    static DateTime ExtractionItemEndTime() { return _dtExtractionItemEndTime; }
+    /// The highest map reached.
+    static int TitanframeBattleMapId() { return _iTitanframeBattleMapId; }
+    static const List<S_TEAM_TITANFRAME_INFO>& TitanframeTeamListFriend() { return _lstTitanframeTeamFriend; }
+    static const List<S_TEAM_TITANFRAME_INFO>& TitanframeTeamListGuild() { return _lstTitanframeTeamGuild; }
+    static float TitanframeInfoUpdateTime() { return _fTitanframeInfoUpdateTime; }
+    static void TitanframeInfoUpdateTime(float time);
+
+    /// Replaces the boxes, and takes the other fields that the reply has. Raises neither event.
+    static void SetTitanframeBattleInfo(const P_TITANFRAME_TPS_INFO_ACK& ack);
+    static void SetTitanframeMapID(int iMapID);
+    static void UpdateTitanframeBoxInfo(int iSlot, int iBoxId);
+    /// Any argument below 1 means that no box is being opened, and empties the slot.
+    static void UpdateTitanframeBoxOpenInfo(int iSlot, int iBoxId, int iEndTime);
+    static void UpdateTitanframeBoxSlotCount(int iCount);
+    static void UpdateTitanframeItemExtractInfo(int iItemId, int iEndTime);
+    static void SetTitanframeBattleTeamInfo(const P_TITANFRAME_TPS_TEAM_INFO_ACK& ack);
+    static void SetTitanframeBattleFriendHelperTime(int64_t lGuid, int iHelperTime);
+    static void SetTitanframeBattleGuildHelperTime(int iHelperTime);
+
 private:
     static void ClearTitanframeTeam();
 

@@ -5,7 +5,7 @@
 #include "platform/runtime/SortedList.h"
 #include "protocol/hero/HeroList.h"
 #include "protocol/tower/Tower.h"
-#include "state/character/HeroCards.h"
+#include "state/character/DimRiftKestrelInfo.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/KestrelPieceData.h"
 #include "tables/records/items/OrbData.h"
@@ -21,6 +21,11 @@ class ResearchSubjetData;
 class S_FRIEND;
 class S_USER_BASIC_INFO;
 class SpawnInfo;
+
+namespace legacy {
+struct sCard;
+struct sGuildCard;
+} // namespace legacy
 
 /// Which steps of an equipment slot a check looks for (`UserManager::EEquipUpgradableCheck`). These are bits.
 ENUM(EEquipUpgradableCheck, CHECK_UPGRADE = 1, CHECK_EVOLUTION = 2, CHECK_ALL = 3);
@@ -65,8 +70,8 @@ public:
     static Ref<Character> CreateKestrel(int64_t lUID, int iCharID);
     /// A hero as it is when it is first summoned.
     static Ref<Character> CreateKestrel(int iKestrelId);
-    static Ref<Character> CreateKestrel(const sCard& cardInfo);
-    static Ref<Character> CreateKestrel(const sGuildCard& cardInfo);
+    static Ref<Character> CreateKestrel(const legacy::sCard& cardInfo);
+    static Ref<Character> CreateKestrel(const legacy::sGuildCard& cardInfo);
     static Ref<Character> CreateKestrel(const S_KESTREL& kestrelInfo);
     static Ref<Character> CreateKestrel(const P_KESTREL_LIST_ACK::Types::S_MY_KESTREL& kestrelInfo);
     static Ref<Character> CreateKestrel(const S_FRIEND& friendInfo);
@@ -179,6 +184,8 @@ public:
     // Stats and combat power (Character.Stats.cpp)
 
     const Stats& characterStat() const { return m_statCharacter; }
+    const Stats& defaultStat() const { return m_statDefaultChracter; }
+    const Stats& orbStat() const { return m_statOrb; }
     /// Builds every layer but the buffs' anew, then the combat values, full health and the skill list.
     void InitStats();
     /// Derives the combat values from the layers. Health follows a rising maximum in proportion.
@@ -289,10 +296,11 @@ public:
     ObEncFloat fPhysicDmgReduceRate;
     ObEncFloat fMagicDmgReduceRate;
 
-    const Stats& defaultStat() const { return m_statDefaultChracter; }
-    const Stats& orbStat() const { return m_statOrb; }
-
 private:
+    /// The open skills that can be levelled: neither the normal attack nor a clone skill. At their level, or the next.
+    List<Ref<const SkillData>> TrainableSkills(bool bNext) const;
+    /// The hero has the pieces for its next upgrade, or may evolve.
+    bool CanRaiseGrade() const;
     void AddRobotParts();
     void RebuildOrbLayer();
     void OnOrbsChanged();

@@ -20,7 +20,6 @@ public:
 
     /// Makes the monster of a spawn entry. Nothing without an entry or for an unknown monster.
     static Ref<ActorSpawnData> CreateSpawnActor(int64_t uid, const Ref<const SpawnInfo>& spawnInfo);
-    // TODO(battle): define it: {Character::CreateMonsterSpawnInfo(uid, spawnInfo), m_iBossType > 0, m_fWeight}.
 
     Ref<Character> character;
     bool isBoss;

@@ -1,6 +1,8 @@
 #include "tables/records/research/ResearchSubjetData.h"
 
 #include "foundation/StringData.h"
+#include "state/character/Character.h"
+#include "state/IDeck.h"
 #include "platform/runtime/Math.h"
 #include "tables/records/RecordContext.h"
 #include "tables/records/account/OpenConditionsData.h"
@@ -31,15 +33,31 @@ std::string ResearchSubjetData::GetConditionDesc(const OpenConditionsData& openD
 
 float ResearchSubjetData::GetReduceRate(int enchantGrade, int level)
 {
-    // Heroes have as many grades as their equipment.
-    constexpr float MaxGrade = KestrelData::EquipData::MAX_ENCHANT_GRADE;
+    constexpr float MaxGrade = Character::MAX_ENCHANT_GRADE;
     constexpr float MaxLevel = KestrelExpData::MAX_KESTREL_LEVEL;
     return float(enchantGrade) * REDUCE_RATE / MaxGrade * float(level) / MaxLevel + BASE_REDUCE_TIME;
 }
 
-// TODO(battle): define GetReduceRate(character): character ? GetReduceRate(its enchantGrade, its m_iLevel) : 0; and
-// GetReduceRate(characters), the sum of those.
-// TODO(state): define GetReduceRate(deck): the sum over deck->GetCharacter(i), i over its charUIDs; 0 without a deck.
+float ResearchSubjetData::GetReduceRate(const Ref<Character>& character)
+{
+    return character ? GetReduceRate(character->enchantGrade(), character->m_iLevel) : 0;
+}
+
+float ResearchSubjetData::GetReduceRate(const List<Ref<Character>>& characters)
+{
+    float rate = 0;
+    for (const auto& character : characters)
+        rate += GetReduceRate(character);
+    return rate;
+}
+
+float ResearchSubjetData::GetReduceRate(const IDeck* deck)
+{
+    float rate = 0;
+    for (int slot = 0; deck && slot < deck->charUIDs().Count(); ++slot)
+        rate += GetReduceRate(deck->GetCharacter(slot));
+    return rate;
+}
 
 int ResearchSubjetData::GetReduceTime(float reduceRate) const
 {

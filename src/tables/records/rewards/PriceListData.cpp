@@ -1,6 +1,7 @@
 #include "tables/records/rewards/PriceListData.h"
 
 #include "foundation/VornDefines.h"
+#include "state/character/Character.h"
 #include "tables/records/RecordContext.h"
 
 #include <algorithm>
@@ -12,7 +13,10 @@ REFLECT(PriceListData, TableRow)
     FIELDS(m_eListType, m_lstPriceData);
 }
 
-// TODO(battle): define the Character form: character ? GetRiftPEnergyCost(its PaidRiftEnterCount) : PriceData().
+PriceData PriceListData::GetRiftPEnergyCost(const Ref<Character>& character)
+{
+    return character ? GetRiftPEnergyCost(character->PaidRiftEnterCount()) : PriceData();
+}
 
 PriceData PriceListData::GetRiftPEnergyCost(int paidRiftEnterCount)
 {

@@ -1,6 +1,7 @@
 #include "tables/records/skills/CharacterCondition.h"
 
 #include "tables/records/characters/ICharacterData.h"
+#include "state/character/Character.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/monsters/MonsterData.h"
 
@@ -30,7 +31,9 @@ bool CharacterCondition::IsEnoughCondition(TYPE eType, int iValue, const Ref<con
     return eType == TYPE::CHARACTER_PROPERTY ? iValue == iPropertyID : IsEnoughCondition(eType, iValue, charData);
 }
 
-// TODO(battle): define the Character form: character && IsEnoughCondition(eType, iValue, its characterData, its
-// property id) != bUnequal.
+bool CharacterCondition::IsEnoughCondition(TYPE eType, int iValue, bool bUnequal, const Ref<Character>& character)
+{
+    return character && IsEnoughCondition(eType, iValue, character->characterData(), character->propertyID()) != bUnequal;
+}
 
 } // namespace orvex

@@ -1,0 +1,191 @@
+#include "foundation/VornDefines.h"
+#include "state/GuideQuestManager.h"
+#include "state/ResearchManager.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+
+namespace orvex {
+
+namespace {
+
+using EQuestType = GuideQuestData::EQuestType;
+
+bool AreTutorialsFinished()
+{
+    // TODO(tutorial): return TutorialManager::isTutorialComplete() && TutorialLobby::s_bLobbyTutorialFinished.
+    return false;
+}
+
+bool IsLobbyFree()
+{
+    // TODO(lobby): return TutorialLobby::CheckTutorialCondition() == NONE && UIFocusWindow::GetFocusedWindow() is
+    // UILobbyScene::lobbySceneUI.
+    return false;
+}
+
+// Each of the following gives whether the player was moved.
+
+bool RefuseBelowLevel([[maybe_unused]] int level)
+{
+    // TODO(ui): an OK popup with StringData::GetUserLevelLimit(level).
+    return false;
+}
+
+/// The lobby runs a reserved tutorial from its home view.
+bool GoHomeForTutorial([[maybe_unused]] TUTORIAL_KIND kind)
+{
+    // TODO(lobby): TutorialLobby::s_eReservedTutorialKind = kind, then UILobbyScene::lobbySceneUI->OnClickHomeButton().
+    return true;
+}
+
+bool GoToMission([[maybe_unused]] const GuideQuestData& step)
+{
+    // TODO(ui): with difficulty = GuideQuestManager::GetCurrentClearTypeDifficulty(step.m_eType): for a m_iGoalValue
+    // other than 0 CommonUI::OpenMapSelectOrReadyWindow(it, difficulty, true), else OpenMapSelectWindow(difficulty, false).
+    return true;
+}
+
+bool GoToDailyDungeon()
+{
+    if (UserManager::UserLevel() < VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL)
+        return RefuseBelowLevel(VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL);
+    // TODO(screens): open UILobbyScene::DOW_SELECT_WINDOW_NAME, ShowMapSelect(UIPanelDailyMapSelect::lastDifficulty).
+    return true;
+}
+
+bool GoToLeague()
+{
+    // TODO(modes/league): test !DimWarManager::IsDimWarAvailable() here instead.
+    if (UserManager::UserLevel() < VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL)
+        return RefuseBelowLevel(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL);
+    // TODO(modes/league): open UILobbyScene::DIM_WAR_LOBBY_WINDOW_NAME, UIPanelDimWarLobby::InitDimWarLobby().
+    return true;
+}
+
+bool GoToTower()
+{
+    if (!UserManager::isTowerAvailable())
+        return RefuseBelowLevel(VornDefines::TOWER_ENTRY_LIMIT_USER_LEVEL);
+    // TODO(screens): open UILobbyScene::TOWER_SELECT_WINDOW_NAME, UIPanelTowerSelect::InitWindow().
+    return true;
+}
+
+bool GoToShop()
+{
+    if (!UserManager::DidTutorialKind(TUTORIAL_KIND::SHOP))
+        return GoHomeForTutorial(TUTORIAL_KIND::SHOP);
+    // TODO(lobby): UILobbyScene::lobbySceneUI->OnClickShop in mode ITEM.
+    return true;
+}
+
+bool GoToHeroList()
+{
+    // TODO(lobby): UILobbyScene::lobbySceneUI->OnClickKestrels().
+    return true;
+}
+
+/// The hero list, unless a tutorial is still to be seen and has a hero to be shown on.
+bool GoToHeroes(TUTORIAL_KIND tutorial, bool (*hasHeroForIt)())
+{
+    return !UserManager::DidTutorialKind(tutorial) && hasHeroForIt() ? GoHomeForTutorial(tutorial) : GoToHeroList();
+}
+
+bool AimTutorialAtEquipment()
+{
+    KESTREL_EQUIP slot{};
+    if (!UserManager::IsKestrelEquipUpgradable(slot, EEquipUpgradableCheck::CHECK_UPGRADE, true))
+        return false;
+    // TODO(tutorial): TutorialLobby::TutorialTargetKestrelEquipKind(slot).
+    return true;
+}
+
+bool GoToRefinery()
+{
+    if (!UserManager::DidTutorialKind(TUTORIAL_KIND::KESTREL_LEVELUP) && UserManager::IsKestrelLevelUpAvailable())
+        return GoHomeForTutorial(TUTORIAL_KIND::KESTREL_LEVELUP);
+    // TODO(screens): open UILobbyScene::EXP_REFINERY_WINDOW_NAME, UIPanelExpRefinery::InitWindow(nullptr).
+    return true;
+}
+
+bool GoToResearch()
+{
+    if (!ResearchManager::IsResearchAvailable())
+        return RefuseBelowLevel(VornDefines::RESEARCH_ENTRY_LIMIT_USER_LEVEL);
+    // TODO(lobby): ResearchScene::EnterResearch().
+    return true;
+}
+
+bool GoToRobots()
+{
+    if (!UserManager::DidTutorialKind(TUTORIAL_KIND::TITANFRAME))
+        return GoHomeForTutorial(TUTORIAL_KIND::TITANFRAME);
+    // TODO(lobby): UILobbyScene::lobbySceneUI->OnClickTitanframe().
+    return true;
+}
+
+bool GoToPlaceOf(EQuestType type)
+{
+    switch (type) {
+    case EQuestType::ENTER_DAILY_DUNGEON: return GoToDailyDungeon();
+    case EQuestType::ENTER_ARENA: return GoToLeague();
+    case EQuestType::ENTER_TOWNER: return GoToTower();
+    case EQuestType::BUY_ITEM: return GoToShop();
+    case EQuestType::UPGRADE_KESTREL_EQUIP: return GoToHeroes(TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE, AimTutorialAtEquipment);
+    case EQuestType::EXP_REFINERY: return GoToRefinery();
+    case EQuestType::UPGRADE_KESTREL: return GoToHeroes(TUTORIAL_KIND::KESTREL_UPGRADE, UserManager::IsKestrelUpgradable);
+    case EQuestType::SUMMON_KESTREL: return GoToHeroes(TUTORIAL_KIND::KESTREL_SUMMON, UserManager::IsKestrelSummonAvilable);
+    case EQuestType::START_RESEARCH: return GoToResearch();
+    case EQuestType::SUMMON_TITANFRAME: return GoToRobots();
+    case EQuestType::USE_SWEEP_ITEM:
+        // TODO(ui): CommonUI::OpenMapSelectWindow(0, true).
+        return true;
+    case EQuestType::ENCHANT_KESTREL:
+        // TODO(lobby): UILobbyScene::lobbySceneUI->OnClickEnchant().
+        return true;
+    case EQuestType::DAILY_QUEST:
+        // TODO(lobby): UILobbyScene::lobbySceneUI->OnClickQuest().
+        return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool GuideQuestManager::CheckOpenCondition()
+{
+    if (AreTutorialsFinished() && IsLobbyFree())
+        return true;
+    // TODO(tutorial): TutorialLobby::s_lTutorialTargetKestrelUid = 0.
+    return false;
+}
+
+bool GuideQuestManager::Refresh()
+{
+    if (!AreTutorialsFinished())
+        return false;
+    if (CheckOpenCondition())
+        return isReservedOpenPopup && OpenGuideQuestPopup();
+    // TODO(features/quests): if UILobbyScene::GUIDE_QUEST_WINDOW_NAME is active, ReserveOpenPopup() and close it.
+    return false;
+}
+
+bool GuideQuestManager::OpenGuideQuestPopup(bool force)
+{
+    if (!force && !CheckOpenCondition()) {
+        ReserveOpenPopup();
+        return false;
+    }
+    // TODO(features/quests): open UILobbyScene::GUIDE_QUEST_WINDOW_NAME; if it opened,
+    // UIPopupGuideQuest::InitGuideQuest(), clear isReservedOpenPopup and return true.
+    return false;
+}
+
+bool GuideQuestManager::OnMoveGuideQuestPlace(const Ref<const GuideQuestData>& step)
+{
+    // TODO(lobby): also return false without UILobbyScene::lobbySceneUI.
+    if (!currentGuideQuestData || !step)
+        return false;
+    return IsQuestTypeMissionClear(currentGuideQuestData->m_eType) ? GoToMission(*step) : GoToPlaceOf(step->m_eType);
+}
+
+} // namespace orvex
