@@ -1,10 +1,10 @@
 #include "foundation/LogManager.h"
 
 #include "foundation/StringData.h"
-#include "state/character/Character.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Scalar.h"
 #include "platform/runtime/Text.h"
+#include "state/character/Character.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/items/ItemFuncData.h"
 #include "tables/records/quests/GuideQuestData.h"
@@ -83,8 +83,9 @@ std::string LogManager::GetLogKestrel(const Hero& charInfo)
 {
     if (!charInfo || !charInfo->m_kestrelData())
         return {};
-    std::string line = Format("{0}, {1}, {2}레벨, {3}성, {4}강", StringData::GetLocalizedString(charInfo->name()),
-                              charInfo->charID(), charInfo->m_iLevel.Value(), charInfo->m_iEvolution.Value(), charInfo->m_iUpgrade.Value());
+    std::string line =
+        Format("{0}, {1}, {2}레벨, {3}성, {4}강", StringData::GetLocalizedString(charInfo->name()), charInfo->charID(),
+               charInfo->m_iLevel.Value(), charInfo->m_iEvolution.Value(), charInfo->m_iUpgrade.Value());
     for (int slot = 0; slot < int(KESTREL_EQUIP::COUNT); ++slot)
         line += Format(", {0}", int(charInfo->GetEquipGrade(KESTREL_EQUIP(slot))));
     return line;

@@ -1,5 +1,5 @@
-#include "foundation/VornDefines.h"
 #include "state/GuideQuestManager.h"
+#include "foundation/VornDefines.h"
 #include "state/ResearchManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -41,7 +41,8 @@ bool GoHomeForTutorial([[maybe_unused]] TUTORIAL_KIND kind)
 bool GoToMission([[maybe_unused]] const GuideQuestData& step)
 {
     // TODO(ui): with difficulty = GuideQuestManager::GetCurrentClearTypeDifficulty(step.m_eType): for a m_iGoalValue
-    // other than 0 CommonUI::OpenMapSelectOrReadyWindow(it, difficulty, true), else OpenMapSelectWindow(difficulty, false).
+    // other than 0 CommonUI::OpenMapSelectOrReadyWindow(it, difficulty, true), else OpenMapSelectWindow(difficulty,
+    // false).
     return true;
 }
 
@@ -130,10 +131,13 @@ bool GoToPlaceOf(EQuestType type)
     case EQuestType::ENTER_ARENA: return GoToLeague();
     case EQuestType::ENTER_TOWNER: return GoToTower();
     case EQuestType::BUY_ITEM: return GoToShop();
-    case EQuestType::UPGRADE_KESTREL_EQUIP: return GoToHeroes(TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE, AimTutorialAtEquipment);
+    case EQuestType::UPGRADE_KESTREL_EQUIP:
+        return GoToHeroes(TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE, AimTutorialAtEquipment);
     case EQuestType::EXP_REFINERY: return GoToRefinery();
-    case EQuestType::UPGRADE_KESTREL: return GoToHeroes(TUTORIAL_KIND::KESTREL_UPGRADE, UserManager::IsKestrelUpgradable);
-    case EQuestType::SUMMON_KESTREL: return GoToHeroes(TUTORIAL_KIND::KESTREL_SUMMON, UserManager::IsKestrelSummonAvilable);
+    case EQuestType::UPGRADE_KESTREL:
+        return GoToHeroes(TUTORIAL_KIND::KESTREL_UPGRADE, UserManager::IsKestrelUpgradable);
+    case EQuestType::SUMMON_KESTREL:
+        return GoToHeroes(TUTORIAL_KIND::KESTREL_SUMMON, UserManager::IsKestrelSummonAvilable);
     case EQuestType::START_RESEARCH: return GoToResearch();
     case EQuestType::SUMMON_TITANFRAME: return GoToRobots();
     case EQuestType::USE_SWEEP_ITEM:

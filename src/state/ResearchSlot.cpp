@@ -15,10 +15,9 @@ namespace {
 template <class Message>
 Ref<ResearchSlot> FromMessage(const Message& message, const List<int>& kestrelIds)
 {
-    return ResearchSlot::CreateResearch(message.Slot(), message.ResearchId(),
-                                        VornDefines::GetDateTime(message.StartTime()),
-                                        VornDefines::GetDateTime(message.EndTime()),
-                                        kestrelIds.FindAll([](int id) { return id > 0; }));
+    return ResearchSlot::CreateResearch(
+        message.Slot(), message.ResearchId(), VornDefines::GetDateTime(message.StartTime()),
+        VornDefines::GetDateTime(message.EndTime()), kestrelIds.FindAll([](int id) { return id > 0; }));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "state/UserManager.h"
 #include "foundation/VornDefines.h"
 #include "platform/scene/Time.h"
-#include "state/UserManager.h"
 
 namespace orvex {
 

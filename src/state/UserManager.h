@@ -51,10 +51,10 @@ class P_TOWER_INFO_ACK;
 class S_ITEM;
 class S_TITANFRAME_PARTS_ENCHANT;
 class TowerData;
-struct sCard;
 enum class EEquipUpgradableCheck : int32_t;
 
 namespace legacy {
+struct sCard;
 struct sItem;
 } // namespace legacy
 
@@ -266,7 +266,7 @@ public:
     static std::optional<List<int>> GetSeriesKestrelIds(int iSeriesID);
 
     // Each gives nothing for an id that the table lacks. The last two also queue a robot that the hero unlocks.
-    static Ref<Character> AddCharacter(const sCard& card);
+    static Ref<Character> AddCharacter(const legacy::sCard& card);
     static Ref<Character> AddCharacter(const P_KESTREL_LIST_ACK::Types::S_MY_KESTREL& kestrel);
     static Ref<Character> AddCharacter(int iKestrelID);
     static Ref<Character> AddCharacter(const S_KESTREL& kestrel);

@@ -1,5 +1,5 @@
-#include "foundation/VornDefines.h"
 #include "state/character/Character.h"
+#include "foundation/VornDefines.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/skills/SkillData.h"
 
@@ -9,7 +9,8 @@ namespace {
 
 using EQUIP = Character::EQUIP;
 
-const List<EQUIP> EquipSlots = {EQUIP::WEAPON, EQUIP::HELMET, EQUIP::SUIT, EQUIP::BOOTS, EQUIP::GLOVE, EQUIP::ACCESSORY};
+const List<EQUIP> EquipSlots = {EQUIP::WEAPON, EQUIP::HELMET, EQUIP::SUIT,
+                                EQUIP::BOOTS,  EQUIP::GLOVE,  EQUIP::ACCESSORY};
 constexpr int TopEquipUpgrade = KestrelData::EquipData::MAX_EQUIP_UPGRADE;
 constexpr int AnyGold = -1;
 
@@ -41,7 +42,9 @@ List<int> MaterialIdsOf(const Ref<const ItemData>& item)
 /// The last level has no next one to pay for.
 List<int> MaterialIdsOf(const Ref<const SkillData>& skill)
 {
-    return skill->m_iSkillLevel < Character::MAX_SKILL_LEVEL ? skill->m_arrSkillLevelUpItemID : List<int>();
+    if (skill->m_iSkillLevel >= Character::MAX_SKILL_LEVEL)
+        return {};
+    return skill->m_arrSkillLevelUpItemID;
 }
 
 bool HasMaterials(const Ref<const ItemData>& item)
@@ -140,12 +143,14 @@ List<Ref<const SkillData>> Character::TrainableSkills(bool bNext) const
 
 bool Character::IsSkillUpgradable(int iKestrelLevel, int iGold) const
 {
-    return TrainableSkills(true).Exists([&](const auto& next) { return next->IsSkillUpgradable(iKestrelLevel, iGold); });
+    return TrainableSkills(true).Exists(
+        [&](const auto& next) { return next->IsSkillUpgradable(iKestrelLevel, iGold); });
 }
 
 int Character::GetSkillUpgradableCount(int iKestrelLevel, int iGold) const
 {
-    return TrainableSkills(true).CountIf([&](const auto& next) { return next->IsSkillUpgradable(iKestrelLevel, iGold); });
+    return TrainableSkills(true).CountIf(
+        [&](const auto& next) { return next->IsSkillUpgradable(iKestrelLevel, iGold); });
 }
 
 bool Character::IsSkillUpgradeUseItem(const Ref<const ItemData>& itemData) const

@@ -1,9 +1,9 @@
+#include "state/character/Character.h"
 #include "foundation/VornDefines.h"
-#include "protocol/social/SocialRecords.h"
 #include "net/legacy/Records.h"
 #include "net/legacy/messages/GuildBattles.h"
+#include "protocol/social/SocialRecords.h"
 #include "state/Orb.h"
-#include "state/character/Character.h"
 #include "tables/records/characters/EmptyCharacterData.h"
 #include "tables/records/guild/GuildRaidData.h"
 #include "tables/records/guild/GuildRaidMonsterData.h"
@@ -103,7 +103,7 @@ Ref<Character> Character::CreateKestrel(int iKestrelId)
     return Build({.uid = iKestrelId, .id = iKestrelId});
 }
 
-Ref<Character> Character::CreateKestrel(const legacy::sCard& cardInfo)
+Ref<Character> Character::CreateKestrel(const sCard& cardInfo)
 {
     HeroSheet sheet = SheetOfCard(cardInfo.nCard_UID, cardInfo);
     sheet.skillLevels = {cardInfo.Skill1Lv, cardInfo.Skill2Lv, cardInfo.Skill3Lv,
@@ -111,7 +111,7 @@ Ref<Character> Character::CreateKestrel(const legacy::sCard& cardInfo)
     return Build(sheet);
 }
 
-Ref<Character> Character::CreateKestrel(const legacy::sGuildCard& cardInfo)
+Ref<Character> Character::CreateKestrel(const sGuildCard& cardInfo)
 {
     return Build(SheetOfCard(cardInfo.nUserNo, cardInfo));
 }
@@ -124,8 +124,10 @@ Ref<Character> Character::CreateKestrel(const S_KESTREL& info)
         .evolution = info.Evolution(),
         .upgrade = info.Enchant(),
         .exp = info.Exp(),
-        .equipGrades = {info.Equip1Lv(), info.Equip2Lv(), info.Equip3Lv(), info.Equip4Lv(), info.Equip5Lv(), info.Equip6Lv()},
-        .skillLevels = {info.Skill1Lv(), info.Skill2Lv(), info.Skill3Lv(), info.Skill4Lv(), info.Skill5Lv(), info.Skill6Lv()},
+        .equipGrades = {info.Equip1Lv(), info.Equip2Lv(), info.Equip3Lv(), info.Equip4Lv(), info.Equip5Lv(),
+                        info.Equip6Lv()},
+        .skillLevels = {info.Skill1Lv(), info.Skill2Lv(), info.Skill3Lv(), info.Skill4Lv(), info.Skill5Lv(),
+                        info.Skill6Lv()},
     });
     if (hero)
         hero->RefreshTotalSkillCombatPower();
@@ -298,7 +300,8 @@ Ref<Character> Character::CreateResearchTarget(int iSlotNo, const Ref<const Rese
 {
     if (!subject)
         return nullptr;
-    const auto record = MakeRef<EmptyCharacterData>(subject->TID, subject->m_szName, subject->m_szResearchModelPath, 1.0f);
+    const auto record =
+        MakeRef<EmptyCharacterData>(subject->TID, subject->m_szName, subject->m_szResearchModelPath, 1.0f);
     return MakeRef<Character>(iSlotNo, record);
 }
 

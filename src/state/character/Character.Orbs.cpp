@@ -1,5 +1,5 @@
-#include "state/Orb.h"
 #include "state/character/Character.h"
+#include "state/Orb.h"
 #include "state/character/StatEffects.h"
 #include "tables/records/items/OrbSetData.h"
 #include "tables/records/skills/BuffPack.h"

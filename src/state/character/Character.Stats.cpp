@@ -1,5 +1,5 @@
-#include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/UserManager.h"
 #include "tables/records/monsters/MonsterData.h"
 #include "tables/records/robots/TitanframeData.h"
 #include "tables/records/robots/TitanframePartsData.h"
@@ -77,7 +77,8 @@ void Character::AddRobotParts()
     if (!robot)
         return;
     for (const auto& [slot, partId] : robot->DicEquipPartsId()) {
-        const auto part = partId >= 1 ? robot->GetPartsTypeByEquipParts(TitanframePartsData::PARTS_TYPE(slot)) : nullptr;
+        const auto part =
+            partId >= 1 ? robot->GetPartsTypeByEquipParts(TitanframePartsData::PARTS_TYPE(slot)) : nullptr;
         if (const auto record = part ? TitanframePartsData::GetTableData(part->PartsId()) : nullptr)
             m_statCharacter += record->GetPartsStat(part->PartsLevel());
     }

@@ -1,9 +1,9 @@
 #include "state/character/Character.h"
 
 #include "foundation/ServerClock.h"
-#include "state/UserManager.h"
 #include "foundation/VornDefines.h"
 #include "platform/scene/Time.h"
+#include "state/UserManager.h"
 #include "tables/records/characters/PropertyData.h"
 #include "tables/records/guild/GuildRaidMonsterData.h"
 #include "tables/records/heroes/KestrelExpData.h"
@@ -208,7 +208,8 @@ int Character::PaidRiftEnterCount()
 
 int Character::FreeRiftEnterRemainTime()
 {
-    const DateTime nextFreeEntry = LastFreeRiftEnterTime().AddSeconds(VornDefines::DIM_RIFT_KESTREL_PENERGY_REFRESH_COOLTIME);
+    const DateTime nextFreeEntry =
+        LastFreeRiftEnterTime().AddSeconds(VornDefines::DIM_RIFT_KESTREL_PENERGY_REFRESH_COOLTIME);
     return Math::TruncateToInt(VornDefines::GetRemainTime(nextFreeEntry));
 }
 

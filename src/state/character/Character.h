@@ -26,6 +26,8 @@ namespace legacy {
 struct sCard;
 struct sGuildCard;
 } // namespace legacy
+using legacy::sCard;
+using legacy::sGuildCard;
 
 /// Which steps of an equipment slot a check looks for (`UserManager::EEquipUpgradableCheck`). These are bits.
 ENUM(EEquipUpgradableCheck, CHECK_UPGRADE = 1, CHECK_EVOLUTION = 2, CHECK_ALL = 3);
@@ -70,8 +72,8 @@ public:
     static Ref<Character> CreateKestrel(int64_t lUID, int iCharID);
     /// A hero as it is when it is first summoned.
     static Ref<Character> CreateKestrel(int iKestrelId);
-    static Ref<Character> CreateKestrel(const legacy::sCard& cardInfo);
-    static Ref<Character> CreateKestrel(const legacy::sGuildCard& cardInfo);
+    static Ref<Character> CreateKestrel(const sCard& cardInfo);
+    static Ref<Character> CreateKestrel(const sGuildCard& cardInfo);
     static Ref<Character> CreateKestrel(const S_KESTREL& kestrelInfo);
     static Ref<Character> CreateKestrel(const P_KESTREL_LIST_ACK::Types::S_MY_KESTREL& kestrelInfo);
     static Ref<Character> CreateKestrel(const S_FRIEND& friendInfo);

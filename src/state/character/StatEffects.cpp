@@ -75,7 +75,7 @@ void StatEffects::GetStatsEffect(const SkillEffectData& data, CharacterStats& ad
 {
     const Stat* stat = FindInRun(data.m_eEffectType, SkillEffectData::EFFECT_TYPE::SELF_ATTACK_PHYSIC);
     if (stat && *stat)
-        addedStats.**stat += GetBuffStatValue(data, charSelf, charTarget, charCaster, 0);
+        addedStats.** stat += GetBuffStatValue(data, charSelf, charTarget, charCaster, 0);
 }
 
 } // namespace orvex

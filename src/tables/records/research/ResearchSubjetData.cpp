@@ -1,9 +1,9 @@
 #include "tables/records/research/ResearchSubjetData.h"
 
 #include "foundation/StringData.h"
-#include "state/character/Character.h"
-#include "state/IDeck.h"
 #include "platform/runtime/Math.h"
+#include "state/IDeck.h"
+#include "state/character/Character.h"
 #include "tables/records/RecordContext.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "tables/records/heroes/KestrelData.h"

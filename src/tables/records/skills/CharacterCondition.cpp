@@ -1,7 +1,7 @@
 #include "tables/records/skills/CharacterCondition.h"
 
-#include "tables/records/characters/ICharacterData.h"
 #include "state/character/Character.h"
+#include "tables/records/characters/ICharacterData.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/monsters/MonsterData.h"
 
@@ -33,7 +33,8 @@ bool CharacterCondition::IsEnoughCondition(TYPE eType, int iValue, const Ref<con
 
 bool CharacterCondition::IsEnoughCondition(TYPE eType, int iValue, bool bUnequal, const Ref<Character>& character)
 {
-    return character && IsEnoughCondition(eType, iValue, character->characterData(), character->propertyID()) != bUnequal;
+    return character &&
+           IsEnoughCondition(eType, iValue, character->characterData(), character->propertyID()) != bUnequal;
 }
 
 } // namespace orvex
