@@ -47,9 +47,14 @@ class MapAdventureData;
 class MonthPackInfo;
 class P_ORB_ITEM_EQUIP_ACK;
 class P_ORB_ITEM_UNEQUIP_ACK;
+class P_PIECE_SHOP_BUY_ACK;
+class P_PIECE_SHOP_INFO_ACK;
+class P_PUSH_REWARD_EVENT_INFO_ACK;
 class P_TOWER_INFO_ACK;
+class S_AD_VIEW_REWARD_INFO;
 class S_ITEM;
 class S_TITANFRAME_PARTS_ENCHANT;
+class ShopBMData;
 class TowerData;
 enum class EEquipUpgradableCheck : int32_t;
 
@@ -825,11 +830,95 @@ public:
         /// Seconds until the next free refresh.
         float remainTime = 0;
 
+        bool IsSoldOut(int slotIndex) const;
+        void SetSoldOut(int slotIndex);
+        void SetUpdatedTime(DateTime time);
         void UpdateRemainTime();
         void Clear();
     };
 
     static EventOn OnCompletePieceChestInfo;
+
+    // For code that treats the five shops alike.
+    static ShopGroupState& itemShop() { return s_itemShop; }
+    static ShopGroupState& honorShop() { return s_honorShop; }
+    static ShopGroupState& guildShop() { return s_guildShop; }
+    static ShopGroupState& piecePointShop() { return s_piecePointShop; }
+    static ShopGroupState& dimRiftShop() { return s_dimRiftShop; }
+
+    static ObInt& UserShopGroupID() { return s_itemShop.groupID; }
+    static ObInt& UserShopSlotState() { return s_itemShop.slotState; }
+    static ObInt& UserShopRefreshCount() { return s_itemShop.refreshCount; }
+    static DateTime shopInfoUpdatedTime() { return s_itemShop.updatedTime; }
+    static void shopInfoUpdatedTime(DateTime time) { s_itemShop.SetUpdatedTime(time); }
+    static float shopGroupRemainTime() { return s_itemShop.remainTime; }
+    static bool IsShopSlotSoldOut(int slotIndex) { return s_itemShop.IsSoldOut(slotIndex); }
+    static void SetShopSlotSoldOut(int slotIndex) { s_itemShop.SetSoldOut(slotIndex); }
+
+    static ObInt& UserHonorShopGroupID() { return s_honorShop.groupID; }
+    static ObInt& UserHonorShopSlotState() { return s_honorShop.slotState; }
+    static ObInt& UserHonorShopRefreshCount() { return s_honorShop.refreshCount; }
+    static DateTime honorShopInfoUpdatedTime() { return s_honorShop.updatedTime; }
+    static void honorShopInfoUpdatedTime(DateTime time) { s_honorShop.SetUpdatedTime(time); }
+    static float honorShopGroupRemainTime() { return s_honorShop.remainTime; }
+    static bool IsHonorShopSlotSoldOut(int slotIndex) { return s_honorShop.IsSoldOut(slotIndex); }
+    static void SetHonorShopSlotSoldOut(int slotIndex) { s_honorShop.SetSoldOut(slotIndex); }
+
+    static ObInt& UserGuildShopGroupID() { return s_guildShop.groupID; }
+    static ObInt& UserGuildShopSlotState() { return s_guildShop.slotState; }
+    static ObInt& UserGuildShopRefreshCount() { return s_guildShop.refreshCount; }
+    static DateTime guildShopInfoUpdatedTime() { return s_guildShop.updatedTime; }
+    static void guildShopInfoUpdatedTime(DateTime time) { s_guildShop.SetUpdatedTime(time); }
+    static float guildShopGroupRemainTime() { return s_guildShop.remainTime; }
+    static bool IsGuildShopSlotSoldOut(int slotIndex) { return s_guildShop.IsSoldOut(slotIndex); }
+    static void SetGuildShopSlotSoldOut(int slotIndex) { s_guildShop.SetSoldOut(slotIndex); }
+
+    static ObInt& UserPiecePointShopGroupID() { return s_piecePointShop.groupID; }
+    static ObInt& UserPiecePointShopSlotState() { return s_piecePointShop.slotState; }
+    static ObInt& UserPiecePointShopRefreshCount() { return s_piecePointShop.refreshCount; }
+    static DateTime piecePointShopInfoUpdatedTime() { return s_piecePointShop.updatedTime; }
+    static void piecePointShopInfoUpdatedTime(DateTime time) { s_piecePointShop.SetUpdatedTime(time); }
+    static float piecePointShopGroupRemainTime() { return s_piecePointShop.remainTime; }
+    static bool IsPiecePointShopSlotSoldOut(int slotIndex) { return s_piecePointShop.IsSoldOut(slotIndex); }
+    static void SetPiecePointShopSlotSoldOut(int slotIndex) { s_piecePointShop.SetSoldOut(slotIndex); }
+
+    static ObInt& UserDimRiftShopGroupID() { return s_dimRiftShop.groupID; }
+    static ObInt& UserDimRiftShopSlotState() { return s_dimRiftShop.slotState; }
+    static ObInt& UserDimRiftShopRefreshCount() { return s_dimRiftShop.refreshCount; }
+    static DateTime DimRiftShopInfoUpdatedTime() { return s_dimRiftShop.updatedTime; }
+    static void DimRiftShopInfoUpdatedTime(DateTime time) { s_dimRiftShop.SetUpdatedTime(time); }
+    static float DimRiftShopGroupRemainTime() { return s_dimRiftShop.remainTime; }
+    static bool IsDimRiftShopSlotSoldOut(int slotIndex) { return s_dimRiftShop.IsSoldOut(slotIndex); }
+    static void SetDimRiftShopSlotSoldOut(int slotIndex) { s_dimRiftShop.SetSoldOut(slotIndex); }
+
+    static Ref<BuyCounter> GetBuyCounter(ShopData::BUY_COUNT_TYPE type);
+    static void SetBuyCounter(ShopData::BUY_COUNT_TYPE type, int count, DateTime refreshTime);
+    static int GetBuyCount(ShopData::BUY_COUNT_TYPE type);
+
+    static int PieceChestGroupId() { return s_iPieceChestGroupId; }
+    /// How many the player has bought of each slot, numbered from 1.
+    static Dictionary<int, ObInt>& PieceChestSlotInfoDic() { return s_dicPieceChestSlotInfo; }
+    static int PieceChestInitTime() { return s_iPieceChestInitTime; }
+    static void SetPieceChestInfo(const P_PIECE_SHOP_INFO_ACK& ack);
+    static void SetPieceChestBuy(const P_PIECE_SHOP_BUY_ACK& ack);
+
+    // The free chest and the rewarded adverts. Dates are local. Asking whether an advert is available starts a new
+    // day's count.
+    static float freeGachaRemainTime() { return s_fFreeGachaRemainTime; }
+    static bool FreeGachaAvailable() { return s_fFreeGachaRemainTime == 0; }
+    static DateTime dateLastFreeGacha() { return s_dateLastFreeGacha; }
+    static void dateLastFreeGacha(DateTime date);
+    static ObInt& GachaADWatchCount() { return s_iGachaADWatchCount; }
+    static DateTime dateLastGachaADInitTime() { return s_dateLastGachaADInitTime; }
+    /// Also stores it on the device, as the seconds that `VornDefines::GetLocalDateTime` turns back into it.
+    static void dateLastGachaADInitTime(DateTime date);
+    static bool IsGachaADWatchAvailable();
+    static ObInt& LastLobbyADRewardDataID() { return s_iLastLobbyADRewardDataID; }
+    static ObInt& LobbyAdWatchCount() { return s_iLobbyADWatchCount; }
+    static DateTime dateLastLobbyADInitTime() { return s_dateLastLobbyADInitTime; }
+    static void dateLastLobbyADInitTime(DateTime date) { s_dateLastLobbyADInitTime = date; }
+    static bool IsLobbyADWatchAvailable();
+    static void SetADInfo(const S_AD_VIEW_REWARD_INFO& adInfo);
 
     static void UpdateFreeGachaRemainTime();
     static void UpdateShopGroupRemainTime() { s_itemShop.UpdateRemainTime(); }
@@ -868,6 +957,54 @@ public:
     /// Empty until it is first needed.
     static List<Ref<GrowthPackInfo>> userGrowthPackInfoList;
 
+    static std::optional<S_BUY_INFO> GetShopBMBuyInfo(int iShopBMId);
+    /// Stores a purchase record, and the state of the package that it started.
+    static void SetShopBMBuyInfo(int iShopBMId, int iBuyCount, int iBuyTime, int iMonthProductEndTime, int iRecvParam,
+                                 bool bReceivedBonusGem);
+    static void SetBMShopBuyInfoList(const List<S_BUY_INFO>& lstBuyInfo);
+    /// Purchases from before a product's new sale no longer count towards its limit.
+    static void UpdateBMBuyInfo(const List<P_BM_SHOP_CHANGED_LIST_ACK::Types::S_BM_SHOP_CHANGED_LIST>& lstChangedBM);
+
+    /// Whether the product may be bought now: it is active, and the three tests below hold.
+    static bool CheckShopBMBuyInfo(const Ref<const ShopBMData>& shopBMData);
+    static bool CheckShopBMBuyInfo(int iShopBMId);
+    static bool CheckBMBuyTime(const Ref<const ShopBMData>& shopBMData);
+    static bool CheckBMBuyCount(const Ref<const ShopBMData>& shopBMData, int iBuyCount);
+    static bool CheckBMBuyLevel(const Ref<const ShopBMData>& shopBMData);
+    /// A free draw opens once in each sale.
+    static bool CheckBMIsFreeGacha(const Ref<const ShopBMData>& bmData);
+    static bool CheckShowSpecialPackageTab();
+
+    // Monthly packages: running, claimable today, near enough to its end to be bought again, and a day's claim.
+    static bool IsAvailableMonthPack();
+    static bool IsAvailableGoldMonthPack();
+    static bool IsAvailablePowerTokenMonthPack();
+    static bool IsMonthPackReceivable();
+    static bool IsGoldMonthPackReceivable();
+    static bool IsPowerTokenMonthPackReceivable();
+    static bool IsMonthPackRePurchasable();
+    static bool IsGoldMonthPackRePurchasable();
+    static bool IsPowerTokenMonthPackRePurchasable();
+    static void SetMonthPackRecvTime(int iRecvTime);
+    static void SetGoldMonthPackRecvTime(int iRecvTime);
+    static void SetPowerTokenMonthPackRecvTime(int iRecvTime);
+
+    static void InitGrowthPackageInfoList();
+    static void SetGrowthPackageInfoList(int iShopBMId, int iRecvParam);
+    /// On offer, or bought and not yet used up.
+    static bool IsGrowthPackAvailable(int iShopBMId);
+    static bool IsGrowthPackReceivable(int iShopBMId);
+    /// Only the lowest step whose goal is met may be claimed.
+    static bool IsGrowthPackParamValid(const Ref<GrowthPackInfo>& growPackInfo, bool bOpenPopup);
+
+    static void SetAttendPackageInfo(const S_BUY_INFO& buyInfo);
+    static Ref<AttendPackageInfo> GetAttendPackage(int iShopBMId);
+    static bool IsAttendPackReceivable(int iShopBMId);
+    static bool IsAttendPackPurchaseable(int iShopBMId);
+    /// Whether the package is shown at all.
+    static bool IsAttendPackAvailable(int iShopBMId);
+    static int GetAttendPackAvailableSeconds(int iShopBMId);
+
     void ClearBMInfo();
     static void ClearMonthPackData();
     static void ClearGoldMonthPackData();
@@ -885,6 +1022,39 @@ public:
 
     /// A log-out drops its listeners.
     static EventOn onEventQuestUpdated;
+
+    // None of these raises the event: a writer calls `NoticeEventQuestRefresh` after its changes.
+    static const Dictionary<int, Ref<EventQuestInfo>>& UserEventQuestInfo() { return s_dicUserEventQuestInfo; }
+    static Ref<EventQuestInfo> GetEventQuestInfo(int iQuestID);
+    /// The chain's present quest.
+    static Ref<EventQuestInfo> GetEventQuestInfoSubtype(int iSubtype);
+    static void SetEventQuestInfo(const Ref<EventQuestInfo>& questInfo);
+    static void SetServerEventQuestInfo(const S_QUEST& serverQuestInfo, bool bNoticeComplete);
+    static void RemoveEventQuestInfo(int iQuestId);
+    /// False for a completed quest that has a successor.
+    static bool IsEventQuestValid(int iQuestID);
+    static bool IsEventQuestReward(int iQuestID);
+    static bool IsEventQuestComplete(int iQuestID);
+    static int GetAvailableEventQuestCount();
+    static int GetEventQuestWaitRewardCount();
+    static void NoticeEventQuestRefresh() { onEventQuestUpdated.Raise(); }
+
+    // The push-reward event: the player chooses a hero, and gets its pieces once the cool time has passed.
+    static bool IsPushRewardEventOn();
+    /// In the event's last week no new hero can be chosen.
+    static bool IsPushRewardOnGracePeriod();
+    static ObInt& PushRewardSelectedKestrelId() { return s_iPushRewardSelectedKestrelId; }
+    static ObInt& PushRewardSelectedRewardCount() { return s_iPushRewardSelectedRewardCount; }
+    static ObInt& PushRewardCoolTime() { return s_iPushRewardCoolTime; }
+    static DateTime LastPushRewardSelectTime() { return s_dtLastPushRewardSelectTime; }
+    static void LastPushRewardSelectTime(DateTime time) { s_dtLastPushRewardSelectTime = time; }
+    static DateTime NextPushRewardReceivableTime();
+    static float PushRewardRemainSeconds();
+    static bool IsPushRewardNeedSelect();
+    static bool IsPushRewardReceivable();
+    static void SetPushRewardInfo(const P_PUSH_REWARD_EVENT_INFO_ACK& ack);
+    /// Follows each change of the choice. There is no service to schedule a reminder with.
+    static void RegisterPushRewardNoti() {}
 
     static void ClearEventQuest();
 
