@@ -1,0 +1,215 @@
+#include "net/transport/TcpConnector.h"
+
+#include "foundation/Debug.h"
+#include "foundation/StringData.h"
+#include "platform/io/TcpSocket.h"
+
+#include <cstring>
+
+namespace orvex {
+
+namespace {
+
+constexpr std::string_view FAREWELL = "bye";
+
+} // namespace
+
+TcpConnector::TcpConnector(int bufferSize, int headerSize, PacketParser parser, Receiver receiver)
+    : m_readBuffer(bufferSize), m_iHeaderSize(headerSize), m_ParsePacket(parser), m_OnRecvPacket(std::move(receiver))
+{}
+
+TcpConnector::~TcpConnector()
+{
+    Close();
+    TcpSocket::WaitForRunningCompletions();
+}
+
+TcpConnector::EState TcpConnector::state() const
+{
+    const Lock lock(m_lock);
+    return m_state;
+}
+
+bool TcpConnector::isBusy() const
+{
+    const Lock lock(m_lock);
+    return m_client != nullptr;
+}
+
+auto TcpConnector::ForThisSocket(auto completion)
+{
+    return [this, completion, socket = m_socketsDropped](auto... results) {
+        const Lock lock(m_lock);
+        if (socket == m_socketsDropped)
+            completion(results...);
+    };
+}
+
+bool TcpConnector::Connect(const std::string& IP, int port, int sendTimeout, const Packet& sendPacket)
+{
+    const Lock lock(m_lock);
+    if (m_client) {
+        OnBusyConnection.Raise(sendPacket);
+        return false;
+    }
+
+    m_socketErrorText = FixedStringData::GetLocalizedString("GAME_INIT_PROGRESS.CHECK_SOCKET_ERROR");
+    m_state = EState::CONNECTING;
+    m_iBufferOffset = m_iCurrentOffset = 0;
+    try {
+        m_client = std::make_unique<TcpSocket>();
+        m_client->sendTimeout(std::chrono::milliseconds(sendTimeout));
+        m_client->Connect(
+            IP, port, ForThisSocket([this, sendPacket](std::error_code error) { ConnectResult(error, sendPacket); }));
+    } catch (const std::exception&) {
+        FailConnecting(sendPacket);
+        return false;
+    }
+    OnConnectionStarted.Raise();
+    return true;
+}
+
+void TcpConnector::ConnectResult(std::error_code error, const Packet& sendPacket)
+{
+    if (error)
+        return FailConnecting(sendPacket);
+    StartRead();
+    OnConnectionSuccess();
+    SendData(sendPacket);
+}
+
+void TcpConnector::SendData(const Packet& sendPacket)
+{
+    if (!sendPacket)
+        return;
+    const Lock lock(m_lock);
+    if (!m_client || !m_client->isConnected())
+        return OnSendingFailed.Raise(sendPacket, "TcpConnector.SendData() - not connected");
+
+    m_state = EState::SENDING;
+    sendPacket->UpdateSequence();
+    m_client->Write(sendPacket->rawData(),
+                    ForThisSocket([this, sendPacket](std::error_code error) { SendResult(error, sendPacket); }));
+}
+
+void TcpConnector::SendResult(std::error_code error, const Packet& sendPacket)
+{
+    if (error)
+        FailSending(sendPacket);
+    else
+        m_state = EState::CONNECTED;
+}
+
+void TcpConnector::FailSending(const Packet& sendPacket)
+{
+    CloseForce();
+    OnSendingFailed.Raise(sendPacket, m_socketErrorText);
+}
+
+void TcpConnector::FailConnecting(const Packet& sendPacket)
+{
+    FailSending(sendPacket);
+    OnConnectionError.Raise();
+}
+
+void TcpConnector::StartRead()
+{
+    m_client->Read(std::span(m_readBuffer).subspan(m_iBufferOffset),
+                   ForThisSocket([this](std::error_code error, size_t count) { ReceiveResult(error, count); }));
+}
+
+void TcpConnector::ReceiveResult(std::error_code error, size_t count)
+{
+    if (error || count == 0)
+        return CloseForce();
+
+    m_iBufferOffset += int(count);
+    try {
+        if (!CutFrames())
+            return CloseForce();
+    } catch (const std::exception& failure) {
+        Debug::LogException(failure);
+        return CloseForce();
+    }
+    if (m_client)
+        StartRead();
+}
+
+bool TcpConnector::CutFrames()
+{
+    const int capacity = int(m_readBuffer.size());
+    const auto uncut = [this] { return m_iBufferOffset - m_iCurrentOffset; };
+
+    int needed = m_iHeaderSize;
+    while (uncut() >= IPacket::SIZE_OF_PACKET_SIZE) {
+        const int size = IPacket::ReadInt16(m_readBuffer, m_iCurrentOffset);
+        if (size > capacity) {
+            Debug::LogErrorFormat("[TcpConnector] Error!!! TcpConnector.ReceiveResult() : size({0}) is too big, buffer "
+                                  "length is only {1}",
+                                  size, capacity);
+            return false;
+        }
+        if (size < m_iHeaderSize)
+            return false;
+        if (uncut() < size) {
+            needed = size;
+            break;
+        }
+        m_OnRecvPacket(m_ParsePacket(m_readBuffer, m_iCurrentOffset));
+        m_iCurrentOffset += size;
+    }
+
+    // Bytes move only when the next frame cannot end inside the buffer.
+    if (capacity - m_iCurrentOffset < needed) {
+        std::memmove(m_readBuffer.data(), m_readBuffer.data() + m_iCurrentOffset, uncut());
+        m_iBufferOffset = uncut();
+        m_iCurrentOffset = 0;
+    }
+    return true;
+}
+
+void TcpConnector::Close()
+{
+    const Lock lock(m_lock);
+    if (!m_client)
+        return;
+    m_client->Close();
+    m_client.reset();
+    ++m_socketsDropped;
+    OnConnectionClosed();
+}
+
+void TcpConnector::CloseForce()
+{
+    const Lock lock(m_lock);
+    if (!m_client)
+        return OnConnectionClosed();
+    if (m_client->isConnected())
+        m_client->WriteNow(AsBytes(FAREWELL));
+    Close();
+}
+
+void TcpConnector::OnConnectionSuccess()
+{
+    const Lock lock(m_lock);
+    m_state = EState::CONNECTED;
+    OnConnectionCompleted.Raise();
+}
+
+void TcpConnector::OnConnectionClosed()
+{
+    const Lock lock(m_lock);
+    m_state = EState::IDLE;
+    OnConnectionEnded.Raise();
+}
+
+std::string TcpConnector::getIPAddress(const std::string& hostName, ADDRESSFAM family)
+{
+    if (hostName.empty())
+        return {};
+    const auto addresses =
+        ResolveHost(hostName, family == ADDRESSFAM::IPv4 ? EAddressFamily::IPV4 : EAddressFamily::IPV6);
+    return addresses.empty() ? std::string() : addresses.back();
+}
+
+} // namespace orvex
