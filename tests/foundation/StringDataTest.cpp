@@ -3,11 +3,10 @@
 #include "foundation/BannedWords.h"
 #include "foundation/ColorSetData.h"
 #include "foundation/LogManager.h"
-#include "platform/content/TextAsset.h"
 #include "platform/device/Device.h"
 #include "protocol/chat/Chat.h"
 #include "protocol/common/Reward.h"
-#include "support/Content.h"
+#include "support/PackedTables.h"
 #include "support/TableFixture.h"
 #include "support/World.h"
 #include "tables/Vorn5DataManager.h"
@@ -23,17 +22,6 @@ namespace {
 using S = StringData;
 using testing::ElementsAre;
 using testing::EndsWith;
-
-class PackedTableFiles final : public TableFiles {
-    FileBytes Load(const std::string& path) override
-    {
-        const auto file = LoadPacked<TextAsset>(path);
-        return std::make_shared<const Bytes>(file->bytes().begin(), file->bytes().end());
-    }
-    FileBytes LoadBuiltIn(const std::string& name) override { return Load(name); }
-    void Unload(const std::string&) override {}
-    std::string DataDirectory() override { return {}; }
-};
 
 /// The game's own English texts and colours.
 class TextsTest : public TableFixture {
