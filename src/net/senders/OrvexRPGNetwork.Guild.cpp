@@ -21,7 +21,7 @@ auto RaidHealthOf(const Character& hero)
 {
     return P_GUILD_RAID_END_REQ::Types::S_KESTREL_INFO::CreateBuilder()
         .SetId(hero.charID())
-        .SetCurrHp(CeilToInt(hero.hpRate() * FULL_RAID_HEALTH))
+        .SetCurrHp(Math::CeilToInt(hero.hpRate() * FULL_RAID_HEALTH))
         .Build();
 }
 

@@ -54,7 +54,7 @@ void OrvexRPGNetwork::SEND_P_MISSION_ENTRY_INIT_REQ(int64_t guid, int mapId, int
 
 void OrvexRPGNetwork::SEND_P_MISSION_SWEEP_ITEM_REQ(int64_t guid, int mapId, int difficulty)
 {
-    LogManager::MissionSweepStartLog(MapAdventureData::Get(mapId), difficulty);
+    LogManager::MissionSweepStartLog(MapAdventureData::GetTableData(mapId), difficulty);
     Request(P_MISSION_SWEEP_ITEM_REQ::CreateBuilder().SetGuid(guid).SetMapId(mapId).SetDifficult(difficulty));
 }
 
@@ -94,7 +94,7 @@ void OrvexRPGNetwork::SEND_P_DOW_ENTRY_INIT_REQ(int64_t guid, int mapId)
 
 void OrvexRPGNetwork::SEND_P_DOW_SWEEP_ITEM_REQ(int64_t guid, int mapId)
 {
-    LogManager::MissionSweepStartLog(StageDailyDungeonData::Get(mapId), 0);
+    LogManager::MissionSweepStartLog(StageDailyDungeonData::GetTableData(mapId), 0);
     Request(P_DOW_SWEEP_ITEM_REQ::CreateBuilder().SetGuid(guid).SetMapId(mapId));
 }
 
@@ -173,7 +173,7 @@ void OrvexRPGNetwork::SEND_P_TITANFRAME_MISSION_ENTRY_INIT_REQ(int64_t guid, int
 
 void OrvexRPGNetwork::SEND_P_TITANFRAME_MISSION_SWEEP_ITEM_REQ(int64_t guid, int mapId, int difficulty)
 {
-    LogManager::MissionSweepStartLog(MapAdventureData::Get(mapId), difficulty);
+    LogManager::MissionSweepStartLog(MapAdventureData::GetTableData(mapId), difficulty);
     Request(
         P_TITANFRAME_MISSION_SWEEP_ITEM_REQ::CreateBuilder().SetGuid(guid).SetMapId(mapId).SetDifficult(difficulty));
 }

@@ -46,7 +46,7 @@ void OrvexRPGNetwork::SEND_P_TOWER_TOP_RANK_REQ()
 
 void OrvexRPGNetwork::SEND_P_TOWER_SWEEP_ITEM_REQ(int64_t guid, int floor)
 {
-    LogManager::MissionSweepStartLog(TowerData::Get(floor), 0);
+    LogManager::MissionSweepStartLog(TowerData::GetTableData(floor), 0);
     Request(P_TOWER_SWEEP_ITEM_REQ::CreateBuilder().SetGuid(guid).SetFloor(floor));
 }
 
