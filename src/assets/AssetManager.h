@@ -8,6 +8,7 @@
 
 namespace orvex {
 
+class AsyncBundleRequest;
 class ManagedAsset;
 
 /// The part of an `AssetRequest` that does not depend on the asset's type.
@@ -95,10 +96,13 @@ private:
 
     void Clear();
     Routine CoInitialize();
+    void EndInitialization(STATUS outcome);
 
     static inline STATUS s_currentStatus = STATUS::NONE;
     static inline std::string s_error;
     static inline float s_downloadingAssetInfoProgress = 0;
+
+    Ref<AsyncBundleRequest> m_infoRequest;
 };
 
 } // namespace orvex

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/runtime/Object.h"
+#include "platform/runtime/List.h"
+#include "platform/runtime/Ref.h"
 
 #include <string>
 
@@ -22,6 +23,19 @@ protected:
     {
         m_error = std::move(text);
         m_isDone = true;
+    }
+
+    /// Steps each request from the first, and drops those that are then done. A step may add or cancel others.
+    template <class Request>
+    static void UpdatePending(List<Ref<Request>>& pending, void (Request::*update)())
+    {
+        for (const Ref<Request>& request : List<Ref<Request>>(pending)) {
+            if (!pending.Contains(request))
+                continue;
+            ((*request).*update)();
+            if (request->isDone())
+                pending.Remove(request);
+        }
     }
 
     std::string m_error;

@@ -61,7 +61,7 @@ public:
 
     // Bundles. Each load is given back with one `UnloadBundle`.
 
-    /// Nothing, and no reference, when the bundle cannot be had without waiting.
+    /// Nothing when the bundle cannot be had without waiting.
     static Ref<Bundle> LoadBundle(std::string_view bundleName);
     static Ref<AsyncBundleRequest> LoadBundleAsync(std::string bundleName);
     static void UnloadBundle(std::string_view bundleName, int counter = 1);

@@ -22,41 +22,39 @@ public:
 
     /// Applies this platform's section of the file. A value of the wrong shape stops at its key.
     static void Apply(std::string_view text);
-    /// The engine's shutdown calls it; nothing else does during a run.
-    static void RestoreDefaults();
 
-    static std::string LatestVersion;
+    static inline std::string LatestVersion = "0.0.0";
     /// Review mode: the test servers and test rules.
-    static bool ConnectiOSTestServer;
-    static bool UseFacebookLink;
-    static bool UseCoupon;
-    static bool EnableTrailEffect;
-    static bool ShowCartoon;
-    static bool ShowError;
-    static bool ShowUserAgePopup;
-    static bool UseBundleInfoHash;
-    static bool UseBundleInfoCRC;
+    static inline bool ConnectiOSTestServer = false;
+    static inline bool UseFacebookLink = true;
+    static inline bool UseCoupon = false;
+    static inline bool EnableTrailEffect = false;
+    static inline bool ShowCartoon = true;
+    static inline bool ShowError = false;
+    static inline bool ShowUserAgePopup = false;
+    static inline bool UseBundleInfoHash = true;
+    static inline bool UseBundleInfoCRC = true;
 
-    static bool UseLimitOpenShop;
-    static int OpenShopItemMax;
-    static int ForceOpenShopItemMax;
-    static bool UseWithdrawal;
-    static std::string WithdrawalGuideLink;
-    static int PopupPackageCoolTimeMin;
-    static bool PopupPackageSkipWhenQuest;
+    static inline bool UseLimitOpenShop = false;
+    static inline int OpenShopItemMax = 100;
+    static inline int ForceOpenShopItemMax = 0;
+    static inline bool UseWithdrawal = false;
+    static inline std::string WithdrawalGuideLink;
+    static inline int PopupPackageCoolTimeMin = 30;
+    static inline bool PopupPackageSkipWhenQuest = true;
 
-    static std::string ProbGuideKOR, ProbGuideENG, ProbGuideCHN, ProbGuideTHA;
-    static std::string ProbMobileTermsKOR, ProbPrivacyTermsKOR, ProbMobileTermsENG, ProbPrivacyTermsENG;
+    static inline std::string ProbGuideKOR, ProbGuideENG, ProbGuideCHN, ProbGuideTHA;
+    static inline std::string ProbMobileTermsKOR, ProbPrivacyTermsKOR, ProbMobileTermsENG, ProbPrivacyTermsENG;
 
-    static int DailyLobbyAdWatchLimitCount;
-    static int DailyGachaAdWatchLimitCount;
+    static inline int DailyLobbyAdWatchLimitCount = 5;
+    static inline int DailyGachaAdWatchLimitCount = 6;
     /// In seconds.
-    static int GachaAdWatchRewardCooltime;
+    static inline int GachaAdWatchRewardCooltime = 1800;
 
-    static bool UseAchievementRewardEvent;
-    static DateTime AchievementRewardEventStartTime, AchievementRewardEventEndTime;
-    static DateTime EscalationDimWarEndPlayStartTime, EscalationDimWarEndPlayEndTime;
-    static DateTime EscalationDimWarEndRewardStartTime, EscalationDimWarEndRewardEndTime;
+    static inline bool UseAchievementRewardEvent = false;
+    static inline DateTime AchievementRewardEventStartTime, AchievementRewardEventEndTime;
+    static inline DateTime EscalationDimWarEndPlayStartTime, EscalationDimWarEndPlayEndTime;
+    static inline DateTime EscalationDimWarEndRewardStartTime, EscalationDimWarEndRewardEndTime;
 
 private:
     Routine CoDownloadConfig();

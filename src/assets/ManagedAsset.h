@@ -78,7 +78,7 @@ private:
     void ReleaseAsset() override;
 
     /// Both return true when their step has ended.
-    bool UpdateBundleRequest(const AsyncBundleRequest& request);
+    bool UpdateBundleRequest(AsyncBundleRequest& request);
     bool UpdateAssetRequest(const AssetLoad& request);
     void KeepOrRelease(const Ref<Asset>& loaded);
 

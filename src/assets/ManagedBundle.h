@@ -54,6 +54,7 @@ public:
 
     void IncReferenceCounter();
     void DecReferenceCounter(int amount);
+    void ReleaseWithDependencies(int amount);
 
     // The download of all bundles
 
@@ -75,6 +76,7 @@ private:
     using Bundles = List<Ref<ManagedBundle>>;
 
     bool SetDependencies(const List<std::string>& names);
+    void RetainWithDependencies();
     bool HasCurrentMetaFile() const;
     void OpenCachedFile();
     void StartDownload();
@@ -126,6 +128,9 @@ public:
     const std::string& name() const { return m_bundleName; }
     /// To be read once it is done without an error.
     Ref<Bundle> assetBundle() const { return m_managedBundle ? m_managedBundle->assetBundle() : nullptr; }
+
+    /// Ends the request and gives back its references, if it has taken any.
+    void Abandon();
 
     void Update();
     static void UpdateRequests();

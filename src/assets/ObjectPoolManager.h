@@ -13,6 +13,9 @@ public:
 
     static void Describe(Type<ObjectPoolManager>& type);
 
+    /// The template of every actor's controller. A pool is known by its path as it is spelt.
+    static constexpr const char* ACTOR_CONTROLLER_PATH = "010_Bundles/KESTREL/ActorController";
+
     /// An active instance below its pool's node, or nothing when the template cannot be loaded at once.
     static Handle<ManagedObject> PopInstance(std::string_view path);
     /// The same, placed in the world before it becomes active.
@@ -44,7 +47,7 @@ private:
 /// Delivers an instance as soon as its pool has a spare one, loading the template and growing the pool if need be.
 class ObjectRequest final : public AsyncRequest {
 public:
-    /// Nothing for an empty path, and while there is no pool manager.
+    /// Nothing for an empty path, and during the shutdown.
     static Ref<ObjectRequest> PopInstanceAsync(std::string_view path);
     explicit ObjectRequest(Handle<ObjectPool> pool) : m_objPool(pool) {}
 

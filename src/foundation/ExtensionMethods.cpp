@@ -1,5 +1,6 @@
 #include "foundation/ExtensionMethods.h"
 
+#include "assets/AssetManager.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Time.h"
@@ -82,10 +83,9 @@ bool SetSprite(const Handle<Image>& img, const Ref<Sprite>& spr)
     return bool(spr);
 }
 
-Ref<Sprite> LoadSprite([[maybe_unused]] std::string_view path)
+Ref<Sprite> LoadSprite(std::string_view path)
 {
-    // TODO(assets): return AssetManager::LoadAsset<Sprite>(path).
-    return nullptr;
+    return AssetManager::LoadAsset<Sprite>(path);
 }
 
 void SetSize(const Handle<Node>& self, Vector2 size, bool movePosition)

@@ -14,6 +14,8 @@ enum class ESettingScope {
     SERVER_AND_USER,
     /// Server id, "|" and account id.
     SERVER_AND_USER_WITH_BAR,
+    /// Account id.
+    USER,
     USER_NUMBER,
 };
 

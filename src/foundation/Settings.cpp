@@ -10,8 +10,8 @@ namespace orvex {
 REFLECT(Settings)
 {
     FIELDS(title, buildLabel);
-    FIELDS(liveGatewayUrl, testGatewayUrl);
-    FIELDS(tableScramblerKey, tableDocumentPassword, fileDesKey, fileSalt, filePassPhrase);
+    FIELDS(liveGatewayUrl, testGatewayUrl, clientConfigUrl, probabilityGuideUrl);
+    FIELDS(tableScramblerKey, tableDocumentPassword, fileDesKey, fileSalt, filePassPhrase, preferencesKey);
     FIELDS(reservedNames);
 }
 

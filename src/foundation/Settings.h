@@ -23,6 +23,9 @@ struct Settings {
 
     std::string liveGatewayUrl;
     std::string testGatewayUrl;
+    std::string clientConfigUrl;
+    /// The probability guides, unless the remote configuration names others; "{0}" is the language.
+    std::string probabilityGuideUrl;
 
     /// 15 characters, with which table files are scrambled.
     std::string tableScramblerKey;
@@ -32,6 +35,8 @@ struct Settings {
     std::string fileDesKey;
     std::string fileSalt;
     std::string filePassPhrase;
+    /// 16 characters, with which the preferences are enciphered.
+    std::string preferencesKey;
 
     /// Lower-case terms that no player's or guild's name may contain.
     List<std::string> reservedNames;

@@ -1,8 +1,9 @@
 #include "foundation/SoundManager.h"
 
+#include "assets/AssetManager.h"
+#include "assets/EncryptPrefs.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/io/Preferences.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Time.h"
 
@@ -15,10 +16,9 @@ REFLECT(SoundManager, Component)
 
 namespace {
 
-Ref<AudioClip> LoadClip([[maybe_unused]] std::string_view path)
+Ref<AudioClip> LoadClip(std::string_view path)
 {
-    // TODO(assets): return AssetManager::LoadAsset<AudioClip>(path).
-    return nullptr;
+    return AssetManager::LoadAsset<AudioClip>(path);
 }
 
 /// How far a fade has come, in 0..1. One of no length is over at once.
@@ -86,17 +86,16 @@ Routine SoundManager::_FadeBgmVolume(float fDuration, float fTargetVolume)
 
 void SoundManager::LoadSettings()
 {
-    // TODO(assets): read these two, and write them in SaveSettings, through EncryptPrefs.
-    volumeBGM(Preferences::GetFloat(PREFS_KEY_VOLUME_BGM, 1));
-    volumeEffect(Preferences::GetFloat(PREFS_KEY_VOLUME_EFFECT, 1));
+    volumeBGM(EncryptPrefs::GetFloat(PREFS_KEY_VOLUME_BGM, 1));
+    volumeEffect(EncryptPrefs::GetFloat(PREFS_KEY_VOLUME_EFFECT, 1));
     m_hasLoadedSettings = true;
 }
 
 void SoundManager::SaveSettings()
 {
-    Preferences::SetFloat(PREFS_KEY_VOLUME_BGM, volumeBGM());
-    Preferences::SetFloat(PREFS_KEY_VOLUME_EFFECT, volumeEffect());
-    Preferences::Save();
+    EncryptPrefs::SetFloat(PREFS_KEY_VOLUME_BGM, volumeBGM());
+    EncryptPrefs::SetFloat(PREFS_KEY_VOLUME_EFFECT, volumeEffect());
+    EncryptPrefs::Save();
 }
 
 bool SoundManager::enableListner() const
@@ -155,9 +154,9 @@ Routine SoundManager::CoChangeBGM(std::string szBGMPath, float fDuration, bool b
 {
     // The caller runs this routine, and may outlive the manager.
     const Handle<SoundManager> self = this;
-    // TODO(assets): await AssetManager::LoadAssetAsync<AudioClip>(szBGMPath), and play its asset if there is one.
-    co_await NextFrame();
-    if (self)
+    const auto request = AssetManager::LoadAssetAsync<AudioClip>(szBGMPath);
+    co_await request;
+    if (self && request->asset())
         ChangeBGM(szBGMPath, fDuration, bPlayOnce);
 }
 

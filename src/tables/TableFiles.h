@@ -25,7 +25,7 @@ public:
     /// The application's data directory, for tables that lie there as plain files.
     virtual std::string DataDirectory() = 0;
 
-    /// The source in use. An error when none was set.
+    /// The source in use. Unless another is set, the asset manager.
     static TableFiles& current();
     static void current(std::shared_ptr<TableFiles> source);
 };

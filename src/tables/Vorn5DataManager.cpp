@@ -39,9 +39,6 @@ static_assert(Vorn5DataManager::LAYER_DEFAULT == Layers::Default && Vorn5DataMan
     return true;
 }();
 
-// TODO(assets): keep this in the preference store instead, as the int "KEY_SELECTED_LANGUAGE" (default -1).
-LANGUAGE storedLanguage = LANGUAGE::NONE;
-
 TableFuncs FuncsOf(const CatalogueEntry& entry)
 {
     Table* table = &entry.table();
@@ -78,16 +75,6 @@ std::string Vorn5DataManager::BuildVersion()
 std::string Vorn5DataManager::GetTablePath(std::string_view tableName)
 {
     return TablePathOf(tableName);
-}
-
-LANGUAGE Vorn5DataManager::selectedLanguage()
-{
-    return storedLanguage < LANGUAGE::KOREAN ? LANGUAGE::NONE : storedLanguage;
-}
-
-void Vorn5DataManager::selectedLanguage(LANGUAGE value)
-{
-    storedLanguage = value;
 }
 
 void Vorn5DataManager::InitOnApp()

@@ -2,6 +2,7 @@
 
 #include "platform/io/BackgroundWork.h"
 #include "platform/io/Folders.h"
+#include "platform/io/Preferences.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Engine.h"
 #include "support/StackTrace.h"
@@ -35,6 +36,7 @@ World::World(uint64_t seed) : m_folder(MakeTemporaryFolder())
     Random::Seed(seed);
     WallClock::Set(StartTime());
     Folders::data(m_folder + "/data");
+    Preferences::Reload();
 }
 
 World::~World()

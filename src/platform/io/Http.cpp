@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -172,7 +173,7 @@ private:
 
     void SetTransport()
     {
-        curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, options.isLocalFile ? "file" : "http,https");
         curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, options.url.starts_with("https:") ? "https" : "all");
         curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, MaxRedirects);
@@ -197,7 +198,6 @@ private:
 
     void Pump()
     {
-        const auto deadline = std::chrono::steady_clock::now() + options.responseTimeout;
         for (int running = 1; running > 0;) {
             if (m_isAborted)
                 Fail(AbortedText);
@@ -209,7 +209,8 @@ private:
             status = static_cast<int>(code);
             if (running == 0)
                 break;
-            if (status == 0 && options.responseTimeout.count() > 0 && std::chrono::steady_clock::now() > deadline)
+            const auto patience = status == 0 ? options.responseTimeout : options.stallTimeout;
+            if (patience.count() > 0 && std::chrono::steady_clock::now() > m_lastHeard + patience)
                 Fail(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
             curl_multi_poll(m_multi.get(), nullptr, 0, PollMilliseconds, nullptr);
         }
@@ -230,7 +231,7 @@ private:
         curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &code);
         curl_easy_getinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         declaredLength = length;
-        m_isSuccess = code >= FirstSuccessStatus && code < FirstErrorStatus;
+        m_isSuccess = options.isLocalFile || (code >= FirstSuccessStatus && code < FirstErrorStatus);
         if (m_isSuccess && m_receiver.onResponse)
             m_receiver.onResponse(length);
     }
@@ -248,6 +249,7 @@ private:
         else
             Fail("The response is too large to hold in memory.");
         receivedLength += std::ssize(chunk);
+        m_lastHeard = std::chrono::steady_clock::now();
     }
 
     static size_t OnChunk(char* data, size_t /*always1*/, size_t size, void* self)
@@ -260,6 +262,7 @@ private:
     Owned<CURLM, curl_multi_cleanup> m_multi;
     CURL* m_easy = nullptr;
     std::atomic<bool> m_isAborted = false;
+    std::chrono::steady_clock::time_point m_lastHeard = std::chrono::steady_clock::now();
     bool m_hasBegun = false;
     bool m_isSuccess = false;
     std::thread m_thread;
@@ -353,7 +356,8 @@ std::optional<Url> Url::Parse(const std::string& address)
         const Owned<char, curl_free> owner(text);
         return std::string(text ? text : "");
     };
-    Url parsed{part(CURLUPART_SCHEME, 0), part(CURLUPART_HOST, 0), part(CURLUPART_PATH, CURLU_URLDECODE),
+    const std::string scheme = part(CURLUPART_SCHEME, 0);
+    Url parsed{scheme, scheme == "file" ? "" : part(CURLUPART_HOST, 0), part(CURLUPART_PATH, CURLU_URLDECODE),
                part(CURLUPART_URL, CURLU_NO_DEFAULT_PORT)};
     return isWhole ? std::optional(std::move(parsed)) : std::nullopt;
 }
@@ -364,6 +368,23 @@ std::string Url::Escape(std::string_view text)
         return {};
     const Owned<char, curl_free> escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
     return escaped.get();
+}
+
+std::string Url::Unescape(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    int length = 0;
+    const Owned<char, curl_free> plain(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length));
+    return {plain.get(), static_cast<size_t>(length)};
+}
+
+std::string Url::OfFile(const std::string& path)
+{
+    std::string address = "file://";
+    for (const auto& name : std::filesystem::absolute(path).relative_path())
+        address += "/" + Escape(name.string());
+    return address;
 }
 
 } // namespace orvex

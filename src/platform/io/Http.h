@@ -27,6 +27,10 @@ struct HttpOptions {
     std::chrono::milliseconds timeout{0};
     /// For the response to begin, which suits a download of any size. 0: no limit.
     std::chrono::milliseconds responseTimeout{0};
+    /// For a response that has begun and then brings nothing more. 0: no limit.
+    std::chrono::milliseconds stallTimeout{0};
+    /// The address is a "file://" one, which no other request may be.
+    bool isLocalFile = false;
 
     /// A POST of URL-encoded fields.
     static HttpOptions Form(std::string url, const HttpFields& fields);
@@ -94,6 +98,9 @@ struct Url {
     static std::optional<Url> Parse(const std::string& address);
     /// Percent-encodes all but letters, digits and "-._~".
     static std::string Escape(std::string_view text);
+    static std::string Unescape(std::string_view text);
+    /// The "file://" address of a file or folder.
+    static std::string OfFile(const std::string& path);
 };
 
 } // namespace orvex

@@ -1,0 +1,163 @@
+#include "server/content/ContentServer.h"
+
+#include "platform/io/File.h"
+#include "platform/runtime/Dictionary.h"
+#include "platform/runtime/Error.h"
+
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
+namespace orvex::server {
+
+namespace {
+
+using EFault = ContentServer::EFault;
+
+constexpr auto Loopback = "127.0.0.1";
+constexpr auto Platform = "Android";
+constexpr auto ClientVersion = "1.0.5";
+constexpr auto BinaryType = "application/octet-stream";
+constexpr int NotFound = 404;
+constexpr std::chrono::milliseconds StallPoll{5};
+
+/// Declares the whole length and sends half. A stalled response then waits until the client hangs up.
+void SendHalf(httplib::Response& response, std::string body, bool stalls)
+{
+    const size_t length = body.size();
+    response.set_content_provider(length, BinaryType,
+                                  [body = std::move(body), stalls](size_t offset, size_t, httplib::DataSink& sink) {
+                                      if (offset == 0 && body.size() > 1)
+                                          return sink.write(body.data(), body.size() / 2);
+                                      if (stalls)
+                                          std::this_thread::sleep_for(StallPoll);
+                                      return stalls && sink.is_writable();
+                                  });
+}
+
+void Send(httplib::Response& response, std::string body, EFault fault)
+{
+    if (fault == EFault::CUT || fault == EFault::STALLED)
+        return SendHalf(response, std::move(body), fault == EFault::STALLED);
+    if (fault == EFault::EMPTY)
+        body.clear();
+    if (fault == EFault::CORRUPTED && !body.empty())
+        body[body.size() / 2] = static_cast<char>(~body[body.size() / 2]);
+    response.set_content(body, BinaryType);
+}
+
+} // namespace
+
+class ContentServer::Host {
+public:
+    Host(std::string servedFolder, int wantedPort) : m_folder(std::move(servedFolder))
+    {
+        m_http.set_tcp_nodelay(true);
+        // Without the library's default of sharing the port, which would let two servers answer in turns.
+        m_http.set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        });
+        m_http.Get("/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
+            Answer(request.matches[1], response);
+        });
+
+        port = wantedPort == 0 ? m_http.bind_to_any_port(Loopback) : wantedPort;
+        if (port < 0 || (wantedPort != 0 && !m_http.bind_to_port(Loopback, wantedPort)))
+            Fail("The content server cannot listen on port " + std::to_string(wantedPort));
+
+        m_thread = std::jthread([this] { m_http.listen_after_bind(); });
+        // A server that is not running yet would miss its stop.
+        while (!m_http.is_running())
+            std::this_thread::yield();
+    }
+
+    ~Host() { m_http.stop(); }
+
+    std::string UrlOf(const std::string& path) const
+    {
+        return std::string("http://") + Loopback + ":" + std::to_string(port) + "/" + path;
+    }
+
+    int port = 0;
+    std::mutex mutex;
+    Json configuration = Json::Object();
+    Dictionary<std::string, EFault> faults;
+    List<std::string> requests;
+
+private:
+    void Answer(const std::string& path, httplib::Response& response)
+    {
+        const EFault fault = Record(Path::FileName(path));
+        const std::optional<Bytes> body = fault == EFault::MISSING ? std::nullopt : Read(path);
+        if (body)
+            Send(response, std::string(AsText(*body)), fault);
+        else
+            response.status = NotFound;
+    }
+
+    EFault Record(const std::string& file)
+    {
+        const std::lock_guard lock(mutex);
+        requests.Add(file);
+        return faults.Get(file);
+    }
+
+    std::optional<Bytes> Read(const std::string& path)
+    {
+        if (path != ConfigFile)
+            return Path::StaysInside(path) ? File::TryReadAllBytes(Path::Combine(m_folder, path)) : std::nullopt;
+        const std::lock_guard lock(mutex);
+        return ToBytes(Json::Object({{"android", configuration}}).ToString(true));
+    }
+
+    std::string m_folder;
+    httplib::Server m_http;
+    std::jthread m_thread;
+};
+
+ContentServer::ContentServer(std::string servedFolder, int port)
+    : m_host(std::make_unique<Host>(std::move(servedFolder), port))
+{
+    Configure("latest_version", ClientVersion);
+    Configure("bundle_url", Json::Array({Json::Object({{"version", ClientVersion}, {"url", bundleUrl()}})}));
+    Configure("use_trail_effect", Json::Array({ClientVersion}));
+}
+
+ContentServer::~ContentServer() = default;
+
+int ContentServer::port() const
+{
+    return m_host->port;
+}
+
+std::string ContentServer::configUrl() const
+{
+    return m_host->UrlOf(ConfigFile);
+}
+
+std::string ContentServer::bundleUrl() const
+{
+    return m_host->UrlOf(Platform);
+}
+
+void ContentServer::Configure(const std::string& key, Json value)
+{
+    const std::lock_guard lock(m_host->mutex);
+    m_host->configuration.Set(key, std::move(value));
+}
+
+void ContentServer::SetFault(const std::string& file, EFault fault)
+{
+    const std::lock_guard lock(m_host->mutex);
+    m_host->faults.Set(file, fault);
+}
+
+List<std::string> ContentServer::TakeRequests()
+{
+    const std::lock_guard lock(m_host->mutex);
+    return std::exchange(m_host->requests, {});
+}
+
+} // namespace orvex::server

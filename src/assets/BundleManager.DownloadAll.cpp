@@ -1,0 +1,158 @@
+// The download of every bundle that is not cached, in the background, and its progress display.
+
+#include "assets/BundleManager.h"
+
+#include "foundation/StringData.h"
+#include "platform/scene/Time.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr float DisplayInterval = 1.0f / 30;
+constexpr float KilobytesPerByte = 1.0f / 1024;
+/// The weight of the newest speed in the average.
+constexpr float SpeedSmoothing = 0.1f;
+
+void ReportFailure(const ManagedBundle& failed)
+{
+    // TODO(ui): with GlobalTopUI, instead: OpenYesNoPopUp(fixed text "STRING_CODE_DOWNLOAD_ERROR_FILE" of failed.name(), Yes: DownloadAllBundles + DownloadAllBundelsAsyncUI, No: EngineManager::LogOut, true).
+    BundleManager::SendError(failed.error(), failed.name());
+}
+
+} // namespace
+
+Routine ManagedBundle::CoDownloadAllAsync(int iDownloadCapacity)
+{
+    needDownloadBundlesDic = s_dictManagedBundle;
+    // A bundle that failed is complete too, and still has to be fetched.
+    needDownloadBundlesDic.RemoveAll([](const auto&, const auto& bundle) { return bundle->IsVersionCached(); });
+    totalDownloadAllCount = s_dictManagedBundle.Count();
+    currentDownloadAllCount = 0;
+
+    Bundles inFlight;
+    Bundles failed;
+    const Bundles all = s_dictManagedBundle.Values();
+    for (const auto& bundle : all) {
+        while (inFlight.Count() >= iDownloadCapacity) {
+            CollectFinished(inFlight, failed);
+            co_await NextFrame();
+        }
+        if (bundle->IsVersionCached()) {
+            ++currentDownloadAllCount;
+            needDownloadBundlesDic.Remove(bundle->name());
+        } else {
+            bundle->IncReferenceCounter();
+            inFlight.Add(bundle);
+        }
+    }
+    while (!inFlight.IsEmpty()) {
+        co_await NextFrame();
+        CollectFinished(inFlight, failed);
+    }
+    if (!failed.IsEmpty())
+        ReportFailure(*failed.First());
+}
+
+void ManagedBundle::CollectFinished(Bundles& inFlight, Bundles& failed)
+{
+    for (int i = inFlight.Count() - 1; i >= 0; --i) {
+        if (!inFlight[i]->m_isLoadComplete)
+            continue;
+        const Ref<ManagedBundle> bundle = inFlight.RemoveAt(i);
+        ++currentDownloadAllCount;
+        currentDownloadSize += bundle->stateDownloadTotalSize;
+        needDownloadBundlesDic.Remove(bundle->name());
+        bundle->DecReferenceCounter(1);
+        if (!bundle->m_error.empty())
+            failed.Add(bundle);
+    }
+}
+
+int64_t ManagedBundle::StateDownloadedSize()
+{
+    int64_t sum = 0;
+    for (const auto& bundle : s_listLoadingBundle)
+        sum += bundle->stateDownloadedSize;
+    return sum;
+}
+
+float ManagedBundle::StateDownloadAverageSpeedBytePerSec()
+{
+    float sum = 0;
+    for (const auto& bundle : s_listLoadingBundle)
+        sum += bundle->stateDownloadSpeedBytePerSec;
+    if (sum > 0)
+        s_lastDownloadAverageSpeed = SpeedSmoothing * sum + (1 - SpeedSmoothing) * s_lastDownloadAverageSpeed;
+    return s_lastDownloadAverageSpeed;
+}
+
+void ManagedBundle::InitDownloadState()
+{
+    if (statePrevDownloadTimeTick != 0)
+        return;
+    statePrevDownloadTimeTick = Time::realTime();
+    stateDownloadTotalSize = BundleManager::Instance()->GetBundleInfoSize(m_bundleName);
+    stateDownloadedSize = stateDownloadedPrevSize = 0;
+    stateDownloadProgress = stateDownloadSpeedBytePerSec = 0;
+}
+
+void ManagedBundle::UpdateDownloadState()
+{
+    if (statePrevDownloadTimeTick == 0)
+        return;
+    stateDownloadProgress = m_isLoadComplete ? 1 : downloadProgress();
+    stateDownloadedSize = Math::Truncate<int64_t>(static_cast<float>(stateDownloadTotalSize) * stateDownloadProgress);
+
+    const float now = Time::realTime();
+    const float elapsed = now - statePrevDownloadTimeTick;
+    const auto growth = static_cast<float>(std::max<int64_t>(stateDownloadedSize - stateDownloadedPrevSize, 0));
+    stateDownloadSpeedBytePerSec = elapsed > 0 ? growth / elapsed : growth;
+    stateDownloadedPrevSize = stateDownloadedSize;
+    statePrevDownloadTimeTick = now;
+}
+
+void BundleManager::DownloadAllBundles()
+{
+    StartRoutine(ManagedBundle::CoDownloadAllAsync(downloadCapacity()));
+}
+
+void BundleManager::DownloadAllBundelsAsyncUI()
+{
+    StartRoutine(CoShowDownload());
+}
+
+Routine BundleManager::CoShowDownload()
+{
+    // TODO(ui): wait until GlobalTopUI exists, then ShowInGameDonwloading(true).
+    ++m_shownIndicators;
+    while (ManagedBundle::currentDownloadAllCount < ManagedBundle::totalDownloadAllCount) {
+        ShowDownloadProgress();
+        co_await Seconds(DisplayInterval);
+    }
+    HideDownloadIndicators();
+}
+
+void BundleManager::ShowDownloadProgress() const
+{
+    // A bundle that is fetched again after a failure is counted twice.
+    const auto downloaded = static_cast<float>(std::min(ManagedBundle::GetDownloadedSize(), m_totalDownloadSize));
+    const auto total = static_cast<float>(m_totalDownloadSize);
+
+    const std::string message = StringData::GetLocalizedString("STRING_CODE_UI_DOWNLOADING") +
+                                Format(" ({0:n0}/{1:n0})", currentDownloadCount() + 1, m_totalDownloadCount);
+    const std::string remaining =
+        Format("({0:n0} KB/ {1:n0} KB) [{2:0,0.00} KB/S]", Math::Truncate<int64_t>(downloaded * KilobytesPerByte),
+               Math::Truncate<int64_t>(total * KilobytesPerByte),
+               ManagedBundle::StateDownloadAverageSpeedBytePerSec() * KilobytesPerByte);
+    // TODO(ui): GlobalTopUI's SetInGameDownloading(message, remaining, total > 0 ? downloaded / total : 0).
+}
+
+void BundleManager::HideDownloadIndicators()
+{
+    for (; m_shownIndicators > 0; --m_shownIndicators) {
+        // TODO(ui): GlobalTopUI's ShowInGameDonwloading(false), if it exists.
+    }
+}
+
+} // namespace orvex

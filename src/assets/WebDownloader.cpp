@@ -1,0 +1,115 @@
+#include "assets/WebDownloader.h"
+
+#include "assets/ClientConfig.h"
+#include "platform/io/File.h"
+
+#include <thread>
+
+namespace orvex {
+
+namespace {
+
+/// Leaves the disk and the processor to the game between two chunks.
+constexpr std::chrono::milliseconds ChunkPause{1};
+
+} // namespace
+
+size_t CrcStream::Read(std::span<uint8_t> buffer)
+{
+    const size_t count = FilterStream::Read(buffer);
+    if (count > 0)
+        readCrc = Crc32(buffer.first(count), readCrc);
+    return count;
+}
+
+void CrcStream::Write(ByteView bytes)
+{
+    FilterStream::Write(bytes);
+    if (!bytes.empty())
+        writeCrc = Crc32(bytes, writeCrc);
+}
+
+WebDownloader::WebDownloader(std::string url, const std::string& destPath, uint32_t diffCRC,
+                             OnDownloadComplete onDownloadCompleteHandler, std::string hash)
+    : diffCRC(ClientConfig::UseBundleInfoCRC ? diffCRC : 0), fileHash(std::move(hash)),
+      onDownloadCompleteHandler(std::move(onDownloadCompleteHandler))
+{
+    if (url.find("://") == std::string::npos)
+        url = "http://" + url;
+    const std::optional<Url> address = Url::Parse(url);
+    if (!address) {
+        exceptionText = "Not an address: " + url;
+        return;
+    }
+    downloadURL = address->text;
+    bundlePathName = destPath + "/" + Path::FileName(address->path);
+
+    const HttpOptions options{.url = downloadURL,
+                              .responseTimeout = responseTimeout,
+                              .stallTimeout = stallTimeout,
+                              .isLocalFile = IsLocalFile(url)};
+    const HttpReceiver receiver{.onResponse = [this](int64_t length) { BeginFile(length); },
+                                .onData = [this](ByteView chunk) { WriteChunk(chunk); },
+                                .onEnd = [this](const std::string& failure) { EndFile(failure); }};
+    webRequest = MakeRef<HttpRequest>(options, receiver);
+}
+
+float WebDownloader::progress() const
+{
+    const int64_t length = contentLength;
+    return length > 0 ? static_cast<float>(currentLength) / static_cast<float>(length) : 0;
+}
+
+void WebDownloader::Dispose()
+{
+    if (!webRequest)
+        return;
+    webRequest->Abort();
+    exceptionText = webRequest->error();
+    webRequest = nullptr;
+    crcStream.reset();
+    fileStream.reset();
+}
+
+Ref<HttpRequest> WebDownloader::Fetch(const std::string& url, const std::string& contentType)
+{
+    HttpOptions options{.url = url,
+                        .headers = {{"Cache-Control", "no-cache"}},
+                        .responseTimeout = stallTimeout,
+                        .stallTimeout = stallTimeout,
+                        .isLocalFile = IsLocalFile(url)};
+    if (!contentType.empty())
+        options.headers.emplace_back("Content-Type", contentType);
+    return MakeRef<HttpRequest>(std::move(options));
+}
+
+void WebDownloader::BeginFile(int64_t declaredLength)
+{
+    contentLength = declaredLength;
+    // The old file may be a link, and what it points to is not ours to change.
+    File::Delete(bundlePathName);
+    crcStream.emplace(fileStream.emplace(bundlePathName, EFileMode::CREATE));
+}
+
+void WebDownloader::WriteChunk(ByteView chunk)
+{
+    crcStream->Write(chunk);
+    currentLength += std::ssize(chunk);
+    std::this_thread::sleep_for(ChunkPause);
+}
+
+void WebDownloader::EndFile(const std::string& failure)
+{
+    if (fileStream)
+        fileStream->Close();
+    if (!failure.empty())
+        return;
+    if (!crcStream || currentLength < contentLength)
+        Fail("The download ended before its declared length");
+    if (!CheckCRC(diffCRC, crcStream->WriteCrc()))
+        Fail("CRC not match");
+    if (const OnDownloadComplete handler = std::exchange(onDownloadCompleteHandler, nullptr))
+        handler(downloadURL, fileHash, crcStream->WriteCrc());
+}
+
+} // namespace orvex

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/io/Digest.h"
+#include "platform/io/Http.h"
+#include "platform/io/Stream.h"
+#include "platform/runtime/Ref.h"
+
+#include <atomic>
+
+namespace orvex {
+
+/// Computes the CRC-32 of what passes through it, each way.
+class CrcStream final : public FilterStream {
+public:
+    using FilterStream::FilterStream;
+
+    size_t Read(std::span<uint8_t> buffer) override;
+    void Write(ByteView bytes) override;
+
+    uint32_t ReadCrc() const { return readCrc; }
+    uint32_t WriteCrc() const { return writeCrc; }
+    void ResetChecksum() { readCrc = writeCrc = 0; }
+
+private:
+    uint32_t readCrc = 0;
+    uint32_t writeCrc = 0;
+};
+
+/// Downloads one file into a folder on a thread of its own, and checks its length and CRC. It starts as it is made,
+/// and is then polled.
+class WebDownloader final : public Object {
+public:
+    /// Runs on the download's thread, once the file is whole, checked and closed.
+    using OnDownloadComplete = std::function<void(const std::string& url, const std::string& hash, uint32_t crc)>;
+
+    /// How long the content server may take to answer, and to go on with an answer.
+    static inline std::chrono::milliseconds responseTimeout{3'000};
+    static inline std::chrono::milliseconds stallTimeout{30'000};
+
+    /// A `diffCRC` of 0 accepts any file. `hash` is only handed to the handler.
+    WebDownloader(std::string url, const std::string& destPath, uint32_t diffCRC,
+                  OnDownloadComplete onDownloadCompleteHandler, std::string hash);
+    ~WebDownloader() override { Dispose(); }
+
+    bool isDone() const { return !webRequest || webRequest->isDone(); }
+    /// Empty until it is done, and after a success.
+    std::string error() const { return webRequest ? webRequest->error() : exceptionText; }
+    /// Stays 0 when the server declares no length.
+    float progress() const;
+    /// Stops the transfer and waits for its thread. A file that was being written stays behind incomplete.
+    void Dispose();
+
+    static bool CheckCRC(uint32_t diffCRC, uint32_t CRC) { return diffCRC == 0 || diffCRC == CRC; }
+
+    /// Requests a small file into memory, past any cache on the way.
+    static Ref<HttpRequest> Fetch(const std::string& url, const std::string& contentType = {});
+    static bool IsLocalFile(std::string_view url) { return url.starts_with("file://"); }
+
+private:
+    void BeginFile(int64_t declaredLength);
+    void WriteChunk(ByteView chunk);
+    void EndFile(const std::string& failure);
+
+    Ref<HttpRequest> webRequest;
+    std::string exceptionText;
+    std::atomic<int64_t> contentLength = 0;
+    std::atomic<int64_t> currentLength = 0;
+
+    // These belong to the download's thread while it runs.
+    std::string downloadURL;
+    std::string bundlePathName;
+    uint32_t diffCRC;
+    std::string fileHash;
+    OnDownloadComplete onDownloadCompleteHandler;
+    std::optional<FileStream> fileStream;
+    std::optional<CrcStream> crcStream;
+};
+
+} // namespace orvex
