@@ -3,6 +3,7 @@
 #include "assets/BundleManager.h"
 #include "assets/ManagedAsset.h"
 #include "platform/content/TextAsset.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
 
 namespace orvex {

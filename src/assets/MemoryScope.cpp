@@ -1,6 +1,7 @@
 #include "assets/MemoryScope.h"
 
 #include "assets/ManagedAsset.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Engine.h"
 

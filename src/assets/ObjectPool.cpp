@@ -2,6 +2,7 @@
 
 #include "assets/AssetManager.h"
 #include "assets/ObjectPoolManager.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
 
 namespace orvex {

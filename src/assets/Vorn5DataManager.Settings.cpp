@@ -1,8 +1,8 @@
 #include "tables/Vorn5DataManager.h"
 
+#include "state/UserManager.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "tables/records/RecordContext.h"
 #include "tables/records/quests/QuestData.h"
 
 namespace orvex {
@@ -13,14 +13,12 @@ using enum ESettingScope;
 
 bool IsNewcomer()
 {
-    // TODO(state): return UserManager's level < VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL.
-    return true;
+    return UserManager::UserLevel().Value() < VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL;
 }
 
 bool HasEquippedRobot()
 {
-    // TODO(state): return UserManager's GetEquippedTitanframeId() != 0.
-    return false;
+    return UserManager::GetEquippedTitanframeId() != 0;
 }
 
 const LocalSetting<int> storedLanguage{"KEY_SELECTED_LANGUAGE", DEVICE, ToInt(LANGUAGE::NONE)};
@@ -126,7 +124,7 @@ bool Vorn5DataManager::isCompleteGuideQuest()
 void Vorn5DataManager::isCompleteGuideQuest(bool value)
 {
     guideQuestCompletion(value);
-    // TODO(state): raise UserManager::onRefreshHangerOpen.
+    UserManager::onRefreshHangerOpen.Raise();
 }
 
 int Vorn5DataManager::LoadKestrelBook(int iKestrelID)
@@ -146,7 +144,7 @@ LocalSetting<bool> Vorn5DataManager::ShownNewQuestAlert(int exp)
 
 bool Vorn5DataManager::CheckShowNewQuestAddedAlert()
 {
-    const int exp = RecordContext::AccountExp();
+    const int exp = UserManager::UserExp().Value();
     if (exp == 0 || (QuestData::s_lstNewIconShowExp.IsEmpty() && !QuestData::SetOpenExpList()))
         return false;
     for (const int threshold : QuestData::s_lstNewIconShowExp) {

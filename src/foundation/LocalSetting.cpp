@@ -1,5 +1,6 @@
 #include "foundation/LocalSetting.h"
 
+#include "state/UserManager.h"
 #include "assets/EncryptPrefs.h"
 #include "platform/runtime/Format.h"
 
@@ -21,14 +22,7 @@ int ServerId()
 
 std::string AccountId()
 {
-    // TODO(state): return UserManager's UserUniqueID.
-    return {};
-}
-
-int64_t UserNumber()
-{
-    // TODO(state): return UserManager's UserNo.
-    return 0;
+    return UserManager::UserUniqueID();
 }
 
 std::string OwnerOf(ESettingScope scope)
@@ -41,7 +35,7 @@ std::string OwnerOf(ESettingScope scope)
     case ESettingScope::USER:
         return AccountId();
     case ESettingScope::USER_NUMBER:
-        return Concat(UserNumber());
+        return Concat(UserManager::UserNo().Value());
     default:
         return {};
     }

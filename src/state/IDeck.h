@@ -4,6 +4,7 @@
 #include "platform/runtime/List.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace orvex {
 
@@ -28,6 +29,8 @@ public:
 
     /// Nothing for an empty slot, or one that the deck does not have.
     virtual Ref<Character> GetCharacter(int iIndex) const = 0;
+    /// Where the hero of a slot stands on the field. Only league decks say.
+    virtual std::optional<int> FieldPositionOf(int /*iIndex*/) const { return std::nullopt; }
     virtual void SetSpecialSkill(int iSkillID) = 0;
     virtual void SetCharacter(int iIndex, int64_t lUID) = 0;
     /// Takes over an edited team and stores it wherever this kind of deck is kept.
