@@ -16,7 +16,8 @@ constexpr float SpeedSmoothing = 0.1f;
 
 void ReportFailure(const ManagedBundle& failed)
 {
-    // TODO(ui): with GlobalTopUI, instead: OpenYesNoPopUp(fixed text "STRING_CODE_DOWNLOAD_ERROR_FILE" of failed.name(), Yes: DownloadAllBundles + DownloadAllBundelsAsyncUI, No: EngineManager::LogOut, true).
+    // TODO(ui): with GlobalTopUI, instead: OpenYesNoPopUp(fixed text "STRING_CODE_DOWNLOAD_ERROR_FILE" of
+    // failed.name(), Yes: DownloadAllBundles + DownloadAllBundelsAsyncUI, No: EngineManager::LogOut, true).
     BundleManager::SendError(failed.error(), failed.name());
 }
 

@@ -1,5 +1,7 @@
 #include "assets/DeckSaveData.h"
 
+#include "modes/EventDungeonManager.h"
+#include "modes/TowerManager.h"
 #include "platform/runtime/Text.h"
 #include "state/IDeck.h"
 #include "state/UserManager.h"
@@ -100,7 +102,7 @@ Ref<DeckSaveData> DeckSaveData::CreateSaveData(const Deck& deckData, const Ref<c
 {
     const Ref<DeckSaveData> team = CreateSaveData(deckData);
     if (team)
-        team->m_iSpecialSkillID = skillData ? skillData->SKILLID : 0;
+        team->m_iSpecialSkillID = skillData ? skillData->TID() : 0;
     return team;
 }
 
@@ -139,8 +141,9 @@ Ref<DeckSaveData> DeckSaveData::CreateSaveData(const Deck& deckData, const Ref<c
     if (!towerData)
         return nullptr;
     return WithoutBarredHeroes(deckData, [&](const auto& hero, int slot) {
-        // TODO(modes/tower): and TowerManager's IsEntryLimitKestrel(hero->m_kestrelData()) == 0.
-        return hero->m_kestrelData() && slot < towerData->m_iEntryMaxCount;
+        return hero->m_kestrelData() &&
+               ToInt(TowerManager::Instance()->IsEntryLimitKestrel(hero->m_kestrelData())) == 0 &&
+               slot < towerData->m_iEntryMaxCount;
     });
 }
 
@@ -158,8 +161,9 @@ Ref<DeckSaveData> DeckSaveData::CreateSaveData(const Deck& deckData,
 {
     if (!eventDungeonMapListData)
         return nullptr;
-    // TODO(modes/tower): a hero may enter unless EventDungeonManager's IsEntryLimitByCharacter(hero).
-    return WithoutBarredHeroes(deckData, [](const auto&, int) { return true; });
+    return WithoutBarredHeroes(deckData, [](const auto& hero, int) {
+        return !EventDungeonManager::Instance()->IsEntryLimitByCharacter(hero);
+    });
 }
 
 Ref<DeckSaveData> DeckSaveData::CreateLoadData(std::string_view szLoadData, std::string_view szPositionData)
@@ -226,7 +230,7 @@ void DeckSaveData::CheckSpecialSkillCondition()
 {
     Heroes evolved = m_lstCharUIDs.Map([](int64_t uid) { return UserManager::GetCharacter(uid); });
     evolved.RemoveAll(
-        [](const auto& hero) { return !hero || hero->evolution() < KestrelData::SPECIAL_SKILL_OPEN_EVOLUTION; });
+        [](const auto& hero) { return !hero || hero->m_iEvolution < KestrelData::SPECIAL_SKILL_OPEN_EVOLUTION; });
 
     if (m_iSpecialSkillID != 0) {
         const Ref<const SkillData> skill = SkillOf(m_iSpecialSkillID);

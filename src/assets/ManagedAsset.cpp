@@ -89,7 +89,8 @@ void ManagedAssetFromBundle::UpdateRequests()
             s_dictAssetRequests.Set(entry, request.assetBundle()->LoadAsync(entry->assetPath, *entry->assetType));
         return true;
     });
-    PollAll(s_dictAssetRequests, [](const auto& entry, const AssetLoad& load) { return entry->UpdateAssetRequest(load); });
+    PollAll(s_dictAssetRequests,
+            [](const auto& entry, const AssetLoad& load) { return entry->UpdateAssetRequest(load); });
 }
 
 void ManagedAssetFromBundle::ClearRequests()
@@ -191,7 +192,8 @@ Ref<ManagedAssetFromResource> ManagedAssetFromResource::AddManagedResource(std::
 
 void ManagedAssetFromResource::UpdateRequests()
 {
-    PollAll(s_dictResourceRequests, [](const auto& entry, const AssetLoad& load) { return entry->UpdateRequest(load); });
+    PollAll(s_dictResourceRequests,
+            [](const auto& entry, const AssetLoad& load) { return entry->UpdateRequest(load); });
 }
 
 void ManagedAssetFromResource::Caching(const TypeInfo& wanted)

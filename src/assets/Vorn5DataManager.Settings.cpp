@@ -1,8 +1,8 @@
 #include "tables/Vorn5DataManager.h"
 
-#include "state/UserManager.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "state/UserManager.h"
 #include "tables/records/quests/QuestData.h"
 
 namespace orvex {
@@ -22,7 +22,8 @@ bool HasEquippedRobot()
 }
 
 const LocalSetting<int> storedLanguage{"KEY_SELECTED_LANGUAGE", DEVICE, ToInt(LANGUAGE::NONE)};
-const LocalSetting<bool> guideQuestCompletion{.name = "KEY_IS_COMPLETE_GUIDE_QUEST_01", .scope = SERVER_AND_USER, .needsNetwork = true};
+const LocalSetting<bool> guideQuestCompletion{
+    .name = "KEY_IS_COMPLETE_GUIDE_QUEST_01", .scope = SERVER_AND_USER, .needsNetwork = true};
 
 LocalSetting<std::string> LastNickName()
 {
@@ -51,37 +52,58 @@ const LocalSetting<bool> Vorn5DataManager::IsNeedSendRestoreAccount{"KEY_NEED_SE
 const LocalSetting<bool> Vorn5DataManager::IsLoginWithGCID{"KEY_IS_LOGIN_GCID", DEVICE};
 
 // Options
-const LocalSetting<bool> Vorn5DataManager::isStoryAlwaysOn{.name = "KEY_STORY_ALWAYS_ON", .scope = SERVER_AND_USER, .onSaved = &s_onStoryAlwaysOn};
-const LocalSetting<bool> Vorn5DataManager::isBloomOn{.name = "KEY_BLOOM_ON", .scope = SERVER_AND_USER, .onSaved = &s_onBloomOn};
-const LocalSetting<bool> Vorn5DataManager::isNoticePushOn{.name = "KEY_NOTICE_PUSH", .scope = SERVER_AND_USER, .fallback = true, .onSaved = &s_onNoticePush};
-const LocalSetting<bool> Vorn5DataManager::isGamePushOn{.name = "KEY_GAME_PUSH", .scope = SERVER_AND_USER, .fallback = true, .onSaved = &s_onGamePush};
-const LocalSetting<bool> Vorn5DataManager::isIdleSuggestionOn{.name = "KEY_IDLE_SUGGESTION", .scope = SERVER_AND_USER, .computeFallback = IsNewcomer, .onSaved = &s_onIdleSuggestion};
-const LocalSetting<bool> Vorn5DataManager::isShowAllCombo{.name = "KEY_SHOW_ALLCOMBO", .scope = SERVER_AND_USER, .needsNetwork = true, .onSaved = &s_onShowAllCombo};
-const LocalSetting<bool> Vorn5DataManager::IsEnter3DLobby{.name = "KEY_ENTER_3D_LOBBY", .scope = SERVER_AND_USER, .needsNetwork = true};
+const LocalSetting<bool> Vorn5DataManager::isStoryAlwaysOn{
+    .name = "KEY_STORY_ALWAYS_ON", .scope = SERVER_AND_USER, .onSaved = &s_onStoryAlwaysOn};
+const LocalSetting<bool> Vorn5DataManager::isBloomOn{
+    .name = "KEY_BLOOM_ON", .scope = SERVER_AND_USER, .onSaved = &s_onBloomOn};
+const LocalSetting<bool> Vorn5DataManager::isNoticePushOn{
+    .name = "KEY_NOTICE_PUSH", .scope = SERVER_AND_USER, .fallback = true, .onSaved = &s_onNoticePush};
+const LocalSetting<bool> Vorn5DataManager::isGamePushOn{
+    .name = "KEY_GAME_PUSH", .scope = SERVER_AND_USER, .fallback = true, .onSaved = &s_onGamePush};
+const LocalSetting<bool> Vorn5DataManager::isIdleSuggestionOn{.name = "KEY_IDLE_SUGGESTION",
+                                                              .scope = SERVER_AND_USER,
+                                                              .computeFallback = IsNewcomer,
+                                                              .onSaved = &s_onIdleSuggestion};
+const LocalSetting<bool> Vorn5DataManager::isShowAllCombo{
+    .name = "KEY_SHOW_ALLCOMBO", .scope = SERVER_AND_USER, .needsNetwork = true, .onSaved = &s_onShowAllCombo};
+const LocalSetting<bool> Vorn5DataManager::IsEnter3DLobby{
+    .name = "KEY_ENTER_3D_LOBBY", .scope = SERVER_AND_USER, .needsNetwork = true};
 const LocalSetting<int> Vorn5DataManager::SavedCameraIndex{"KEY_CAMERA_INDEX", USER_NUMBER};
 
 // Where the player was
 const LocalSetting<int> Vorn5DataManager::lastTriedMapID{"KEY_LAST_TRIED_MAP_ID", SERVER_AND_USER};
 const LocalSetting<int> Vorn5DataManager::lastTriedMapDifficulty{"KEY_LAST_TRIED_MAP_DIFFICULTY", SERVER_AND_USER};
-const LocalSetting<int> Vorn5DataManager::lastTriedTitanframeMapID{"KEY_LAST_TRIED_TITANFRAME_MISSION_ID", SERVER_AND_USER};
-const LocalSetting<int> Vorn5DataManager::lastTriedTitanframeMapDifficulty{"KEY_LAST_TRIED_TITANFRAME_MISSION_DIFFICULTY", SERVER_AND_USER};
-const LocalSetting<int> Vorn5DataManager::lastSavedTitanframeMissionSeries{"KEY_LAST_SAVED_TITANFRAME_MISSION_SERIES", SERVER_AND_USER, -1};
-const LocalSetting<int> Vorn5DataManager::lastSavedHellMissionSeries{"KEY_LAST_SAVED_HELLMODE_MISSION_SERIES", SERVER_AND_USER, -1};
-const LocalSetting<std::string> Vorn5DataManager::lastClearedSceneName{"KEY_LAST_CLEARED_SCENE_NAME", SERVER_AND_USER, KEY_LAST_INIT_SCENE_NAME};
+const LocalSetting<int> Vorn5DataManager::lastTriedTitanframeMapID{"KEY_LAST_TRIED_TITANFRAME_MISSION_ID",
+                                                                   SERVER_AND_USER};
+const LocalSetting<int> Vorn5DataManager::lastTriedTitanframeMapDifficulty{
+    "KEY_LAST_TRIED_TITANFRAME_MISSION_DIFFICULTY", SERVER_AND_USER};
+const LocalSetting<int> Vorn5DataManager::lastSavedTitanframeMissionSeries{"KEY_LAST_SAVED_TITANFRAME_MISSION_SERIES",
+                                                                           SERVER_AND_USER, -1};
+const LocalSetting<int> Vorn5DataManager::lastSavedHellMissionSeries{"KEY_LAST_SAVED_HELLMODE_MISSION_SERIES",
+                                                                     SERVER_AND_USER, -1};
+const LocalSetting<std::string> Vorn5DataManager::lastClearedSceneName{"KEY_LAST_CLEARED_SCENE_NAME", SERVER_AND_USER,
+                                                                       KEY_LAST_INIT_SCENE_NAME};
 const LocalSetting<int> Vorn5DataManager::selectedDeckNo{"KEY_SELECTED_DECK_NO", SERVER_AND_USER};
 const LocalSetting<int> Vorn5DataManager::selectedRiftDeckNo{"KEY_SELECTED_RIFT_DECK_NO", SERVER_AND_USER};
 
 // What the player has seen and done
-const LocalSetting<bool> Vorn5DataManager::isReceivedGuideQuestTitanframe{.name = "KEY_IS_RECEIVE_GUIDE_QUEST_COMPLETE_REWARD_01", .scope = SERVER_AND_USER, .computeFallback = HasEquippedRobot, .needsNetwork = true};
+const LocalSetting<bool> Vorn5DataManager::isReceivedGuideQuestTitanframe{
+    .name = "KEY_IS_RECEIVE_GUIDE_QUEST_COMPLETE_REWARD_01",
+    .scope = SERVER_AND_USER,
+    .computeFallback = HasEquippedRobot,
+    .needsNetwork = true};
 const LocalSetting<int> Vorn5DataManager::ShowingNewQuestAlertExp{"KEY_SHOWING_NEW_QUEST_ALERT", SERVER_AND_USER};
-const LocalSetting<int> Vorn5DataManager::RiftFreeEnterAlertTime{"KEY_RIFT_FREE_ENTER_KESTREL_ALERT_TIME", SERVER_AND_USER};
+const LocalSetting<int> Vorn5DataManager::RiftFreeEnterAlertTime{"KEY_RIFT_FREE_ENTER_KESTREL_ALERT_TIME",
+                                                                 SERVER_AND_USER};
 const LocalSetting<bool> Vorn5DataManager::ShowRiftNewIcon{"KEY_SHOW_RIFT_NEW_ICON", SERVER_AND_USER};
 const LocalSetting<std::string> Vorn5DataManager::NoticeShownTime{"KEY_NOTICE_SHOWN_TIME", SERVER_AND_USER};
 const LocalSetting<int> Vorn5DataManager::UserAttendTime{"KEY_ATTENDANCE_TIME", SERVER_AND_USER};
 const LocalSetting<int> Vorn5DataManager::NewUserAttendTime{"KEY_NEW_ATTENDANCE_TIME", SERVER_AND_USER};
 const LocalSetting<int> Vorn5DataManager::ReturnUserAttendTime{"KEY_RETURN_ATTENDANCE_TIME", SERVER_AND_USER};
-const LocalSetting<int> Vorn5DataManager::DailyGachaAdWatchCount{.name = "KEY_DAILY_GACHA_AD_WATCH_COUNT", .scope = SERVER_AND_USER_WITH_BAR, .needsNetwork = true};
-const LocalSetting<int> Vorn5DataManager::LastGachaADInitTime{.name = "KEY_DAILY_GACHA_LAST_INIT_TIME", .scope = SERVER_AND_USER_WITH_BAR, .needsNetwork = true};
+const LocalSetting<int> Vorn5DataManager::DailyGachaAdWatchCount{
+    .name = "KEY_DAILY_GACHA_AD_WATCH_COUNT", .scope = SERVER_AND_USER_WITH_BAR, .needsNetwork = true};
+const LocalSetting<int> Vorn5DataManager::LastGachaADInitTime{
+    .name = "KEY_DAILY_GACHA_LAST_INIT_TIME", .scope = SERVER_AND_USER_WITH_BAR, .needsNetwork = true};
 const LocalSetting<bool> Vorn5DataManager::IsSurveyComplete{"KEY_CBT_SURVEY_COMPLETE", USER_NUMBER};
 const LocalSetting<std::string> Vorn5DataManager::SavedSurveyAnswers{"KEY_CBT_SURVEY_ANSWERS", USER_NUMBER};
 

@@ -1,43 +1,24 @@
 #include "foundation/LocalSetting.h"
 
-#include "state/UserManager.h"
 #include "assets/EncryptPrefs.h"
+#include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Format.h"
+#include "state/UserManager.h"
 
 namespace orvex {
 
 namespace {
 
-bool HasNetwork()
-{
-    // TODO(net): return OrvexRPGNetwork::IsInstantiated().
-    return true;
-}
-
-int ServerId()
-{
-    // TODO(net): return OrvexRPGNetwork::GetCurrentServerID().
-    return 0;
-}
-
-std::string AccountId()
-{
-    return UserManager::UserUniqueID();
-}
-
 std::string OwnerOf(ESettingScope scope)
 {
     switch (scope) {
     case ESettingScope::SERVER_AND_USER:
-        return Concat(ServerId(), AccountId());
+        return Concat(OrvexRPGNetwork::GetCurrentServerID(), UserManager::UserUniqueID());
     case ESettingScope::SERVER_AND_USER_WITH_BAR:
-        return Concat(ServerId(), "|", AccountId());
-    case ESettingScope::USER:
-        return AccountId();
-    case ESettingScope::USER_NUMBER:
-        return Concat(UserManager::UserNo().Value());
-    default:
-        return {};
+        return Concat(OrvexRPGNetwork::GetCurrentServerID(), "|", UserManager::UserUniqueID());
+    case ESettingScope::USER: return UserManager::UserUniqueID();
+    case ESettingScope::USER_NUMBER: return Concat(UserManager::UserNo().Value());
+    default: return {};
     }
 }
 
@@ -59,12 +40,12 @@ T Get(const std::string& key, const T& fallback)
 template <class T>
 T LocalSetting<T>::operator()() const
 {
-    if (needsNetwork && !HasNetwork())
+    if (needsNetwork && !OrvexRPGNetwork::IsInstantiated())
         return T();
     T value = computeFallback ? computeFallback() : fallback;
     // Earlier clients had no server id in their keys.
-    if (scope == ESettingScope::SERVER_AND_USER && ServerId() == 0)
-        value = Get(name + AccountId() + suffix, value);
+    if (scope == ESettingScope::SERVER_AND_USER && OrvexRPGNetwork::GetCurrentServerID() == 0)
+        value = Get(name + UserManager::UserUniqueID() + suffix, value);
     return Get(name + OwnerOf(scope) + suffix, value);
 }
 

@@ -375,7 +375,8 @@ std::string Url::Unescape(std::string_view text)
     if (text.empty())
         return {};
     int length = 0;
-    const Owned<char, curl_free> plain(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length));
+    const Owned<char, curl_free> plain(
+        curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length));
     return {plain.get(), static_cast<size_t>(length)};
 }
 
