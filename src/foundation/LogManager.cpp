@@ -1,5 +1,6 @@
 #include "foundation/LogManager.h"
 
+#include "state/UserManager.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Scalar.h"
@@ -38,7 +39,10 @@ void WriteStart(std::string_view label, const LogManager::Map& map, int difficul
     if (!IsOpen() || !map || !deck)
         return;
     WriteStage(label, map, difficulty);
-    // TODO(state): WriteHero(deck->GetCharacter(i)) for each slot of deck->charUIDs that holds a hero.
+    for (int slot = 0; slot < deck->charUIDs().Count(); ++slot) {
+        if (const Ref<Character> hero = deck->GetCharacter(slot))
+            WriteHero(hero);
+    }
 }
 
 void WriteFinish(std::string_view label, bool won, float playTime, int summons)
@@ -73,9 +77,7 @@ void WriteRow(std::string_view label, const Ref<const Row>& row, const auto& nam
 
 std::string LogManager::GetLogPrefix(std::string_view szLogType)
 {
-    // TODO(state): fill with UserManager's UserLevel, UserExp, UserStamina, UserMaxStamina, UserGold, UserCrystal,
-    // UserHonor, UserFriendPoint, UserGuildCoin, UserPiecePoint.
-    const std::array<int, 10> counters{};
+    const std::array<int, 10> counters = {UserManager::UserLevel(), UserManager::UserExp(), UserManager::UserStamina(), UserManager::UserMaxStamina(), UserManager::UserGold(), UserManager::UserCrystal(), UserManager::UserHonor(), UserManager::UserFriendPoint(), UserManager::UserGuildCoin(), UserManager::UserPiecePoint()};
     return Format("{0}, {1}, {2}, --> ,", DateTime::Now(), szLogType, Text::Join(", ", counters));
 }
 
@@ -185,9 +187,9 @@ void LogManager::AttendanceRewardLog(ATTENDANCE_TYPE eType, int iAttendCount)
     }
 }
 
-void LogManager::UpgradeKestrelLog([[maybe_unused]] int64_t nKestrelUID)
+void LogManager::UpgradeKestrelLog(int64_t nKestrelUID)
 {
-    // TODO(state): UpgradeKestrelLog(UserManager::GetCharacter(nKestrelUID)).
+    UpgradeKestrelLog(UserManager::GetCharacter(nKestrelUID));
 }
 
 void LogManager::UpgradeKestrelLog(const Hero& charInfo)

@@ -2,6 +2,7 @@
 
 #include "foundation/StringData.h"
 
+#include "state/UserManager.h"
 #include "foundation/ColorSetData.h"
 #include "platform/runtime/Text.h"
 #include "protocol/chat/Chat.h"
@@ -189,8 +190,7 @@ std::string StringData::GetTextTitanframeSummonCount(int iCount)
     const std::string name = TextOf(RobotNameId);
     if (iCount < 1)
         return name;
-    // TODO(state): return Format("{0} ({1}/{2})", name, iCount, UserManager::UserMaxTitanframeSummon()).
-    Fail("The account is not available yet");
+    return Format("{0} ({1}/{2})", name, iCount, UserManager::UserMaxTitanframeSummon().Value());
 }
 
 std::string StringData::GetTextQuestReNotice(QUEST_TYPE eQuestType)

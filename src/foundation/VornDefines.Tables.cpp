@@ -2,6 +2,7 @@
 
 #include "foundation/VornDefines.h"
 
+#include "state/UserManager.h"
 #include "foundation/DefineData.h"
 #include "tables/records/RecordContext.h"
 #include "tables/records/account/OpenConditionsData.h"
@@ -52,8 +53,7 @@ int VornDefines::GetDOWMaxEntryCount()
 
 bool VornDefines::IsSpecialShopAvailable()
 {
-    // TODO(state): return UserManager::UserLevel() >= SPECIAL_SHOP_LIMIT_USER_LEVEL.
-    Fail("The account is not available yet");
+    return UserManager::UserLevel() >= SPECIAL_SHOP_LIMIT_USER_LEVEL;
 }
 
 } // namespace orvex

@@ -114,6 +114,8 @@ private:
     void OnUpdate() override;
     /// Starts the next interval when it gives true.
     bool isUpdateTime();
+    /// Clears what the next login may not overwrite, because its replies carry it only for some accounts.
+    static void ClearOptionalState();
 
     float m_fNextUpdateTime = std::numeric_limits<float>::lowest();
 
@@ -321,6 +323,7 @@ public:
 
     /// What an inventory is expected to stay within. It is no limit.
     static constexpr int MAX_ITEM_SIZE = 100;
+    static constexpr int POWER_TOKEN_ITEM_ID = 1100;
 
     static EventOn onItemUpdated;
 
@@ -347,6 +350,8 @@ public:
 
 private:
     static bool AreTutorialsOver();
+    /// A stack of another item under that uid is replaced.
+    static Ref<GameItem> GetOrAddStack(int64_t lUID, int iItemID);
 
     static Items s_dicUserItems;
     static std::deque<int> s_queueNewSummonableKestrels;
@@ -380,6 +385,7 @@ public:
     static void RemoveOrb(int64_t lSerialNo, bool bNotice);
 
 private:
+    static void StoreOrb(const Ref<Orb>& orb, bool bNotice);
     void ClearOrbs();
 
     static Orbs s_dicUserOrbs;

@@ -1,5 +1,6 @@
 #include "net/legacy/Packet.h"
 
+#include "state/UserManager.h"
 #include "net/legacy/CCrypto.h"
 #include "net/legacy/PacketIds.h"
 #include "platform/runtime/Format.h"
@@ -14,7 +15,8 @@ Packet::Packet(uint16_t wID, std::string PacketName) : strPacketName(std::move(P
     m_byServiceType = 1;
     m_iAppVer = ToInt(eDEF_APP_VERSION::eAPP_VERSION);
     m_iGoogleVer = ToInt(eDEF_GOOGLE_VERSION::eGOOGLE_VERSION);
-    // TODO(state): m_nUserNo and m_strUserID are the player's user number and user name.
+    m_nUserNo = UserManager::UserNo();
+    m_strUserID = UserManager::UserName();
 
     SockBuf buffer(bBuffer);
     WireWriter writer(buffer);

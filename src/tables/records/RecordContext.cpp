@@ -1,5 +1,7 @@
 #include "tables/records/RecordContext.h"
 
+#include "state/UserManager.h"
+#include "state/character/Character.h"
 #include "foundation/ServerClock.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Math.h"
@@ -8,9 +10,10 @@ namespace orvex {
 
 namespace {
 
-[[noreturn]] void FailUnavailable(const std::string& what)
+void AddIfHero(List<RecordContext::OwnedHero>& heroes, const Ref<Character>& character)
 {
-    Fail(what + " is not available to the tables yet");
+    if (character && character->m_kestrelData())
+        heroes.Add({character->UID(), character->m_kestrelData()});
 }
 
 } // namespace
@@ -35,53 +38,63 @@ bool IsNowWithin(DateTime start, DateTime end)
 
 int AccountExp()
 {
-    // TODO(state): return UserManager's UserExp.
-    FailUnavailable("The account");
+    return UserManager::UserExp();
 }
 
 int AccountSeriesNo()
 {
-    // TODO(state): return UserManager's UserSeriesNo.
-    FailUnavailable("The account");
+    return UserManager::UserSeriesNo();
 }
 
-int MapClearCount(int, DIFFICULTY)
+int MapClearCount(int stageId, DIFFICULTY difficulty)
 {
-    // TODO(state): return UserManager's GetMapClearCountAccum(stageId, difficulty).
-    FailUnavailable("The mission progress");
+    return UserManager::GetMapClearCountAccum(stageId, ToInt(difficulty));
 }
 
 bool IsLobbyAdAvailable()
 {
-    // TODO(state): return UserManager's IsLobbyADWatchAvailable().
-    FailUnavailable("The account");
+    // TODO(features/shop): return UserManager::IsLobbyADWatchAvailable().
+    Fail("The lobby's adverts are not available yet");
 }
 
-std::optional<int> HeldItemAmount(int)
+std::optional<int> HeldItemAmount(int itemId)
 {
-    // TODO(state): return the amount of UserManager's GetItemID(itemId), or nothing when it gives no stack.
-    FailUnavailable("The inventory");
+    const Ref<GameItem> stack = UserManager::GetItemID(itemId);
+    return stack ? std::optional(stack->amount()) : std::nullopt;
 }
 
-std::optional<int> HeldCurrency(PRICE_TYPE)
+std::optional<int> HeldCurrency(PRICE_TYPE currency)
 {
-    // TODO(state): STAMINA, GOLD, CRYSTAL, HONOR, FRIEND_POINT, R_COIN, GUILD_COIN, PIECE_POINT, TITANFRAME_STAMINA and
-    // DIM_RIFT_POINT give UserManager's UserStamina ... UserRiftPoint; every other currency gives nothing.
+    switch (currency) {
+    case PRICE_TYPE::STAMINA: return UserManager::UserStamina().Value();
+    case PRICE_TYPE::GOLD: return UserManager::UserGold().Value();
+    case PRICE_TYPE::CRYSTAL: return UserManager::UserCrystal().Value();
+    case PRICE_TYPE::HONOR: return UserManager::UserHonor().Value();
+    case PRICE_TYPE::FRIEND_POINT: return UserManager::UserFriendPoint().Value();
+    case PRICE_TYPE::R_COIN: return UserManager::UserRCoin().Value();
+    case PRICE_TYPE::GUILD_COIN: return UserManager::UserGuildCoin().Value();
+    case PRICE_TYPE::PIECE_POINT: return UserManager::UserPiecePoint().Value();
+    case PRICE_TYPE::TITANFRAME_STAMINA: return UserManager::UserTitanframeStamina().Value();
+    case PRICE_TYPE::DIM_RIFT_POINT: return UserManager::UserRiftPoint().Value();
     // TODO(modes/rift): DIM_RIFT_PENERGY gives DimRiftManager's UserRiftPEnergy while it exists and IsInitialized.
-    FailUnavailable("The wallet");
+    default: return std::nullopt;
+    }
 }
 
 List<OwnedHero> OwnedHeroes()
 {
-    // TODO(state): list {UID, characterData} of each of UserManager's userKestrels whose record is a KestrelData.
-    FailUnavailable("The hero list");
+    List<OwnedHero> heroes;
+    for (const auto& [uid, character] : UserManager::userKestrels())
+        AddIfHero(heroes, character);
+    return heroes;
 }
 
-List<OwnedHero> DeckHeroes(const IDeck&)
+List<OwnedHero> DeckHeroes(const IDeck& deck)
 {
-    // TODO(state): list {UID, characterData} of deck.GetCharacter(i), i over charUIDs, where the record is a
-    // KestrelData.
-    FailUnavailable("The deck");
+    List<OwnedHero> heroes;
+    for (int slot = 0; slot < deck.charUIDs().Count(); ++slot)
+        AddIfHero(heroes, deck.GetCharacter(slot));
+    return heroes;
 }
 
 bool HasEventManager()

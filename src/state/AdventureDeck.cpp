@@ -1,0 +1,176 @@
+#include "state/AdventureDeck.h"
+
+#include "assets/DeckSaveData.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/skills/SkillData.h"
+
+namespace orvex {
+
+namespace {
+
+/// A team of this size shows that the player knows how to set one.
+constexpr int HEROES_OF_A_SET_TEAM = 3;
+
+/// The heroes of a deck that have evolved far enough to take part in a special skill.
+List<int> EligibleHeroes(const AdventureDeck& deck)
+{
+    List<int> ids;
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
+        const Ref<Character> hero = deck.GetCharacter(slot);
+        if (hero && hero->m_iEvolution >= KestrelData::SPECIAL_SKILL_OPEN_EVOLUTION)
+            ids.Add(hero->charID());
+    }
+    return ids;
+}
+
+bool HasNeededHeroes(const SkillData& skill, const List<int>& heroes)
+{
+    HashSet<int> present;
+    for (const int id : skill.m_lstSpecialSkillNeedKestrelID) {
+        if (heroes.Contains(id))
+            present.Add(id);
+    }
+    return present.Count() == skill.m_lstSpecialSkillNeedKestrelID.Count();
+}
+
+int FirstSpecialSkillOf(const List<int>& heroes)
+{
+    for (const int heroId : heroes) {
+        const Ref<const KestrelData> record = KestrelData::GetTableData(heroId);
+        if (!record)
+            continue;
+        for (const int skillId : record->m_lstSpecialSkillID) {
+            const Ref<const SkillData> skill = SkillData::GetTableData(skillId, 1);
+            if (skill && skill->m_eSkillType == SkillData::TYPE::SPECIAL && HasNeededHeroes(*skill, heroes))
+                return skillId;
+        }
+    }
+    return 0;
+}
+
+/// The same hero cannot fight both as the player's and as a friend's.
+void DropHelperWhoIs([[maybe_unused]] int64_t heroUid)
+{
+    // TODO(features/social): if UIPopupReadyFriendItem::selectedFriend is not 0 and its Friend::GetFriendLeaderKestrelId
+    // is heroUid (not 0): UIPopupReadyFriendItem::ClearSelectedFriend().
+}
+
+} // namespace
+
+EventOnDeckNo AdventureDeck::s_onChangedSelectedDeck;
+SortedList<int64_t, Ref<AdventureDeck>> AdventureDeck::s_sltDeckAdventure;
+
+int AdventureDeck::DeckCharCount() const
+{
+    return m_arrUIDs.CountIf([](int64_t uid) { return uid > 0; });
+}
+
+Ref<Character> AdventureDeck::GetCharacter(int iIndex) const
+{
+    return m_arrUIDs.HasIndex(iIndex) ? UserManager::GetCharacter(m_arrUIDs[iIndex]) : nullptr;
+}
+
+void AdventureDeck::SetCharacter(int iIndex, int64_t lUID)
+{
+    if (!m_arrUIDs.HasIndex(iIndex) || m_arrUIDs[iIndex] == lUID)
+        return;
+    m_arrUIDs[iIndex] = lUID;
+    m_onChangedDeck.Raise(this);
+}
+
+void AdventureDeck::SetDeck(const Ref<DeckSaveData>& saveData)
+{
+    if (!saveData)
+        return;
+
+    bool changed = m_iSpecialSkillID != saveData->specialSkillID();
+    m_iSpecialSkillID = saveData->specialSkillID();
+    for (int slot = 0; slot < SIZE; ++slot) {
+        const int64_t uid = saveData->GetCharacter(slot);
+        if (std::exchange(m_arrUIDs[slot], uid) != uid) {
+            changed = true;
+            DropHelperWhoIs(uid);
+        }
+    }
+    if (changed)
+        m_onChangedDeck.Raise(this);
+}
+
+void AdventureDeck::RequestEditDeck(const Ref<DeckSaveData>& saveData)
+{
+    if (!isClientDeck())
+        return;
+    Vorn5DataManager::SaveClientDeck(m_ideckNo, saveData);
+    SetDeck(saveData);
+}
+
+void AdventureDeck::CheckSpecialSkillCondition()
+{
+    const List<int> heroes = EligibleHeroes(*this);
+    if (m_iSpecialSkillID != 0) {
+        const Ref<const SkillData> current = SkillData::GetTableData(m_iSpecialSkillID, 1);
+        if (!current || HasNeededHeroes(*current, heroes))
+            return;
+    }
+    m_iSpecialSkillID = FirstSpecialSkillOf(heroes);
+}
+
+bool AdventureDeck::IsClientDeck(int iDeckNo)
+{
+    const auto number = DECK_NO(iDeckNo);
+    return (number >= DECK_NO::MISSION_1 && number <= DECK_NO::MISSION_3) || number == DECK_NO::HELL ||
+           number > DECK_NO::CLIENT_DECK;
+}
+
+int AdventureDeck::CurrentDeckNo()
+{
+    return Vorn5DataManager::selectedDeckNo();
+}
+
+void AdventureDeck::CurrentDeckNo(int iDeckNo)
+{
+    if (iDeckNo == CurrentDeckNo() || iDeckNo < 0 || iDeckNo >= UserManager::UserMissionDeckCount())
+        return;
+    Vorn5DataManager::selectedDeckNo(iDeckNo);
+    s_onChangedSelectedDeck.Raise(iDeckNo);
+}
+
+Ref<AdventureDeck> AdventureDeck::GetDeck(int iDeckNo)
+{
+    Ref<AdventureDeck> deck = s_sltDeckAdventure.Get(iDeckNo);
+    if (!deck) {
+        if (!IsClientDeck(iDeckNo))
+            return nullptr;
+        deck = AddDeck(iDeckNo);
+        deck->SetDeck(Vorn5DataManager::LoadClientDeck(iDeckNo, true));
+    }
+
+    deck->CheckSpecialSkillCondition();
+    if (deck->DeckCharCount() >= HEROES_OF_A_SET_TEAM)
+        UserManager::CompleteTutorialKind(TUTORIAL_KIND::TEAM_SET);
+    return deck;
+}
+
+Ref<AdventureDeck> AdventureDeck::AddDeck(int iDeckNo)
+{
+    if (s_sltDeckAdventure.ContainsKey(iDeckNo))
+        return nullptr;
+    return s_sltDeckAdventure.Add(iDeckNo, MakeRef<AdventureDeck>(iDeckNo));
+}
+
+bool AdventureDeck::IsCharacterInDeck(int iDeckNo, int64_t lUID)
+{
+    Ref<AdventureDeck> deck = s_sltDeckAdventure.Get(iDeckNo);
+    if (!deck && iDeckNo < UserManager::UserMissionDeckCount())
+        deck = GetDeck(iDeckNo);
+    return deck && deck->IsCharacterInDeck(lUID);
+}
+
+void AdventureDeck::ClearDeck()
+{
+    s_sltDeckAdventure.Clear();
+}
+
+} // namespace orvex

@@ -1,0 +1,253 @@
+#include "state/UserManager.h"
+
+#include "assets/EncryptPrefs.h"
+#include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
+#include "foundation/VornDefines.h"
+#include "tables/records/account/UserExpData.h"
+#include "tables/records/quests/AttendRewardData.h"
+#include "tables/records/quests/EventAttendData.h"
+#include "tables/records/shops/ShopBMData.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr int SECONDS_PER_STAMINA = 300;
+constexpr int SECONDS_PER_TITANFRAME_STAMINA = 600;
+
+/// Counts the points that have fallen due, and moves `nextPoint` on by as many periods so that it keeps its phase.
+int64_t TakeDuePoints(DateTime& nextPoint, int period, float& secondsToNext)
+{
+    const TimeSpan overdue = ServerClock::currentServerTime - nextPoint;
+    const int64_t points = overdue < TimeSpan::Zero ? 0 : overdue.ticks() / (period * TimeSpan::TicksPerSecond) + 1;
+    nextPoint = nextPoint.AddSeconds(points * period);
+    secondsToNext = float((nextPoint - ServerClock::currentServerTime).totalSeconds());
+    return points;
+}
+
+int SecondsToFull(float secondsToNext, int missingPoints, int period)
+{
+    return Math::TruncateToInt(secondsToNext + float(missingPoints - 1) * float(period));
+}
+
+/// The server list shows the player's level and name beside each server.
+void SaveServerNickName()
+{
+    // TODO(net): if OrvexRPGNetwork::Instance(): Vorn5DataManager::SetServerNickName(its current server group id,
+    // UserLevel, UserName).
+}
+
+std::string SeriesPackKey()
+{
+    // TODO(net): serverId is OrvexRPGNetwork::GetCurrentServerID().
+    const int serverId = 0;
+    return Format("{0}|{1}|{2}", UserManager::UserUniqueID(), serverId, UserManager::KEY_SERIES_PACK_SHOWN_TIME);
+}
+
+bool HasLocalDayEnded(int serverSeconds)
+{
+    return ServerClock::IsDailyRefreshLocal(VornDefines::GetLocalDateTime(serverSeconds));
+}
+
+} // namespace
+
+void UserManager::SetUserName(const std::string& szName)
+{
+    s_userNickName = szName;
+    onNickName.Raise();
+    SaveServerNickName();
+    // TODO(ui): close the window "POPUP_INIT_NICKNAME_WINDOW_NAME" if it is open.
+}
+
+std::string UserManager::UserLevelName()
+{
+    return StringData::FormatUserLevelName(s_iLevel, s_userNickName);
+}
+
+// Experience
+
+void UserManager::OnChangedUserExp()
+{
+    const Ref<const UserExpData> row = UserExpData::GetFromExp(s_iExp);
+    if (!row)
+        return;
+
+    // The level is 0 until the login, whose experience is no level-up.
+    const bool isLevelUp = s_iLevel != 0 && s_iLevel < row->m_iLevel;
+    s_iMaxStamina.Value(row->m_iMaxStamina);
+    s_iMaxTitanframeStamina.Value(row->m_iMaxStamina);
+    s_iLevel.Value(row->m_iLevel);
+    if (s_byMissionDeckCount < row->m_iDeckCount)
+        s_byMissionDeckCount.Value(uint8_t(row->m_iDeckCount));
+    s_curBenefitInfo.SetBenefitCount(BENEFIT_KIND::FRIEND_COUNT, row->m_iMaxFriendCount);
+    if (!isLevelUp)
+        return;
+
+    staminaServer(s_iStaminaServer + row->m_iRewardStamina);
+    OnUpdateBMInfo.Raise();
+    onQuestUpdated.Raise();
+    SaveServerNickName();
+}
+
+float UserManager::GetUserExpRatio(int& userLevelExp, int& userLevelExpMax)
+{
+    const Ref<const UserExpData> row = UserExpData::GetTableData(s_iLevel);
+    userLevelExp = row ? row->m_iExpNeed + s_iExp - row->m_iExpTotal : 0;
+    userLevelExpMax = row ? row->m_iExpNeed : 0;
+    return userLevelExpMax >= 1 ? Math::Clamp01(float(userLevelExp) / float(userLevelExpMax)) : 0;
+}
+
+float UserManager::GetUserExpRatio()
+{
+    int gained = 0;
+    int needed = 0;
+    return GetUserExpRatio(gained, needed);
+}
+
+// Currencies
+
+void UserManager::staminaServer(int value)
+{
+    if (std::exchange(s_iStaminaServer, value) != value)
+        ApplyUserStamina();
+}
+
+void UserManager::goldServer(int value)
+{
+    if (std::exchange(s_iGoldServer, value) != value)
+        ApplyUserGold();
+}
+
+void UserManager::crystalServer(int value)
+{
+    if (std::exchange(s_iCrystalServer, value) != value)
+        ApplyUserCrystal();
+}
+
+void UserManager::titanframeStaminaServer(int value)
+{
+    if (std::exchange(s_iTitanframeStaminaServer, value) != value)
+        ApplyUserTitanframeStamina();
+}
+
+// Stamina
+
+void UserManager::SetStaminaRefillTime(int iLastGenSecond)
+{
+    s_nextStaminaGenTime = VornDefines::GetDateTime(iLastGenSecond).AddSeconds(SECONDS_PER_STAMINA);
+}
+
+void UserManager::SetTitanframeStaminaRefillTime(int iLastGenSecond)
+{
+    s_nextTitanframeStaminaGenTime = VornDefines::GetDateTime(iLastGenSecond).AddSeconds(SECONDS_PER_TITANFRAME_STAMINA);
+}
+
+int UserManager::GetFullStaminaRechargeRemainTime()
+{
+    return SecondsToFull(s_fStaminaRemainTime, s_iMaxStamina - s_iStamina, SECONDS_PER_STAMINA);
+}
+
+int UserManager::GetFullTitanframeStaminaRechargeRemainTime()
+{
+    return SecondsToFull(s_fTitanframeStaminaRemainTime, s_iMaxTitanframeStamina - s_iTitanframeStamina, SECONDS_PER_TITANFRAME_STAMINA);
+}
+
+void UserManager::UpdateStamina()
+{
+    if (s_iStamina >= s_iMaxStamina)
+        s_fStaminaRemainTime = 0;
+    else if (const int64_t points = TakeDuePoints(s_nextStaminaGenTime, SECONDS_PER_STAMINA, s_fStaminaRemainTime))
+        staminaServer(int(std::min<int64_t>(s_iStaminaServer + points, s_iMaxStamina)));
+}
+
+void UserManager::UpdateTitanframeStamina()
+{
+    if (s_iTitanframeStamina >= s_iMaxTitanframeStamina)
+        s_fTitanframeStaminaRemainTime = 0;
+    else if (const int64_t points = TakeDuePoints(s_nextTitanframeStaminaGenTime, SECONDS_PER_TITANFRAME_STAMINA, s_fTitanframeStaminaRemainTime))
+        titanframeStaminaServer(int(std::min<int64_t>(s_iTitanframeStaminaServer + points, s_iMaxTitanframeStamina)));
+}
+
+// Attendance
+
+bool UserManager::IsAttendTodayAvailable()
+{
+    const DateTime now = ServerClock::currentLocalTime();
+    if (!HasLocalDayEnded(s_iAttendTime) || !AttendRewardData::GetTableData(now.month()))
+        return false;
+    ClearDailyAccount(VornDefines::GetLocalDateTime(s_iAttendTime).month() != now.month());
+    return s_byAttendCount < DateTime::DaysInMonth(now.year(), now.month());
+}
+
+void UserManager::ClearDailyAccount(bool bMonthly)
+{
+    if (bMonthly)
+        s_byAttendCount.Value(0);
+}
+
+bool UserManager::IsNewReturnAttendAvailable()
+{
+    return (s_iNewUserAttendId > 0 && HasLocalDayEnded(s_iNewUserAttendTime)) ||
+           (s_iReturnUserAttendId > 0 && HasLocalDayEnded(s_iReturnUserAttendTime));
+}
+
+bool UserManager::IsEventAttendAvailable()
+{
+    // TODO(features/quests): true without an InGameEventManager::Instance(), else its HasInGameEvent(EET_SPEACIAL_ATTENDANCE).
+    return false;
+}
+
+bool UserManager::IsEventAttendReceivable()
+{
+    if (!IsEventAttendAvailable() || s_iLastEventAttendReceivedTime < 0 || !ServerClock::IsDailyRefresh(VornDefines::GetDateTime(s_iLastEventAttendReceivedTime)))
+        return false;
+    // TODO(features/quests): false without an InGameEventManager::Instance(); groupId is the experience-rate field of
+    // its GetIngameEventData(EET_SPEACIAL_ATTENDANCE, 0).
+    const int groupId = 0;
+    return s_iLastReceivedEventAttendDay < EventAttendData::GetLastEventAttendDay(groupId);
+}
+
+// The series package
+
+bool UserManager::SetGuideQuestEndTime(int iEndTime)
+{
+    if (s_iSeriesNo < 1)
+        return false;
+    s_iGuideQuestEndTime = iEndTime;
+    onUpdateGuideQuestEndTime.Raise();
+    return true;
+}
+
+int UserManager::SeriesPackageRemainSeconds()
+{
+    const DateTime end = VornDefines::GetDateTime(s_iGuideQuestEndTime).AddSeconds(SERIES_PACKAGE_AVAILABLE_TIME);
+    return Math::FloorToInt(VornDefines::GetRemainTime(end));
+}
+
+bool UserManager::s_bIsSeriesPackageSoldOut()
+{
+    return s_iSeriesNo < 1 || !ShopBMData::Find([](const ShopBMData& product) {
+        // TODO(features/shop): also require that CheckShopBMBuyInfo says the product can still be bought.
+        return product.m_eShopKind == ShopData::SHOP_KIND::SERIES_PACKAGE && product.m_iShopKindValue == s_iSeriesNo;
+    });
+}
+
+bool UserManager::IsSeriesPackageAvailable()
+{
+    return !s_bIsSeriesPackageSoldOut() && SeriesPackageRemainSeconds() > 0;
+}
+
+bool UserManager::NotShowToday_SeriesPack()
+{
+    const int hiddenAt = EncryptPrefs::GetInt(SeriesPackKey());
+    return hiddenAt >= 1 && !HasLocalDayEnded(hiddenAt);
+}
+
+void UserManager::NotShowToday_SeriesPack(bool value)
+{
+    EncryptPrefs::SetInt(SeriesPackKey(), value ? ServerClock::CurrentTimeStamp() : 0);
+    EncryptPrefs::Save();
+}
+
+} // namespace orvex

@@ -1,0 +1,72 @@
+#include "state/UserManager.h"
+
+#include "foundation/LogManager.h"
+#include "foundation/ServerClock.h"
+#include "foundation/VornDefines.h"
+#include "platform/device/Window.h"
+#include "platform/scene/Time.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr int SHOP_REFRESH_SECONDS = 28800;
+
+float SecondsUntil(DateTime deadline, DateTime now)
+{
+    return std::max(float((deadline - now).totalSeconds()), 0.0f);
+}
+
+} // namespace
+
+REFLECT(UserManager, Component) {}
+
+void UserManager::OnAwake()
+{
+    Window::keepAwake(true);
+    // TODO(startup): add {this, &UserManager::LogOut} to the engine manager's onLogOut.
+    s_iExp.AddObserver({this, [] { OnChangedUserExp(); }});
+}
+
+void UserManager::OnQuit()
+{
+    // TODO(startup): remove {this, &UserManager::LogOut} from the engine manager's onLogOut.
+    LogManager::ClosePlayLog();
+}
+
+bool UserManager::isUpdateTime()
+{
+    if (m_fNextUpdateTime > Time::time())
+        return false;
+    m_fNextUpdateTime = Time::time() + UPDATE_TIME_INTERVAL;
+    return true;
+}
+
+void UserManager::OnUpdate()
+{
+    if (!isUpdateTime())
+        return;
+    UpdateStamina();
+    UpdateTitanframeEnergy();
+    UpdateTitanframeStamina();
+    UpdateTitanframeRechargeRemainTime();
+    UpdateFreeGachaRemainTime();
+    UpdateShopGroupRemainTime();
+    UpdateHonorShopGroupRemainTime();
+    UpdateGuildShopGroupRemainTime();
+    UpdatePiecePointShopGroupRemainTime();
+    UpdateDimRiftShopGroupRemainTime();
+    UpdateEvent();
+}
+
+void UserManager::UpdateFreeGachaRemainTime()
+{
+    s_fFreeGachaRemainTime = SecondsUntil(s_dateLastFreeGacha.AddSeconds(VornDefines::DEFINE_FREE_GACHA_COOLTIME), ServerClock::currentLocalTime());
+}
+
+void UserManager::ShopGroupState::UpdateRemainTime()
+{
+    remainTime = SecondsUntil(updatedTime.AddSeconds(SHOP_REFRESH_SECONDS), ServerClock::currentServerTime);
+}
+
+} // namespace orvex
