@@ -3,7 +3,7 @@
 #include "foundation/LogManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
-#include "platform/device/Window.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/Time.h"
 
 namespace orvex {
@@ -23,7 +23,7 @@ REFLECT(UserManager, Component) {}
 
 void UserManager::OnAwake()
 {
-    Window::keepAwake(true);
+    Screen::keepAwake(true);
     // TODO(startup): add {this, &UserManager::LogOut} to the engine manager's onLogOut.
     s_iExp.AddObserver({this, [] { OnChangedUserExp(); }});
 }
