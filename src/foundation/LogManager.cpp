@@ -1,10 +1,10 @@
 #include "foundation/LogManager.h"
 
-#include "state/UserManager.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Scalar.h"
 #include "platform/runtime/Text.h"
+#include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/items/ItemFuncData.h"
@@ -77,7 +77,11 @@ void WriteRow(std::string_view label, const Ref<const Row>& row, const auto& nam
 
 std::string LogManager::GetLogPrefix(std::string_view szLogType)
 {
-    const std::array<int, 10> counters = {UserManager::UserLevel(), UserManager::UserExp(), UserManager::UserStamina(), UserManager::UserMaxStamina(), UserManager::UserGold(), UserManager::UserCrystal(), UserManager::UserHonor(), UserManager::UserFriendPoint(), UserManager::UserGuildCoin(), UserManager::UserPiecePoint()};
+    const std::array<int, 10> counters = {UserManager::UserLevel(),     UserManager::UserExp(),
+                                          UserManager::UserStamina(),   UserManager::UserMaxStamina(),
+                                          UserManager::UserGold(),      UserManager::UserCrystal(),
+                                          UserManager::UserHonor(),     UserManager::UserFriendPoint(),
+                                          UserManager::UserGuildCoin(), UserManager::UserPiecePoint()};
     return Format("{0}, {1}, {2}, --> ,", DateTime::Now(), szLogType, Text::Join(", ", counters));
 }
 

@@ -2,12 +2,12 @@
 
 #include "foundation/StringData.h"
 
-#include "state/UserManager.h"
 #include "foundation/ColorSetData.h"
 #include "platform/runtime/Text.h"
 #include "protocol/chat/Chat.h"
 #include "protocol/common/Reward.h"
 #include "protocol/guild/GuildRecords.h"
+#include "state/UserManager.h"
 #include "tables/records/guild/GuildBuffData.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/items/ItemData.h"

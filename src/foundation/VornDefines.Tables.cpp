@@ -2,8 +2,8 @@
 
 #include "foundation/VornDefines.h"
 
-#include "state/UserManager.h"
 #include "foundation/DefineData.h"
+#include "state/UserManager.h"
 #include "tables/records/RecordContext.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "tables/records/account/UserExpData.h"

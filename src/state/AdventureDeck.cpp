@@ -53,8 +53,8 @@ int FirstSpecialSkillOf(const List<int>& heroes)
 /// The same hero cannot fight both as the player's and as a friend's.
 void DropHelperWhoIs([[maybe_unused]] int64_t heroUid)
 {
-    // TODO(features/social): if UIPopupReadyFriendItem::selectedFriend is not 0 and its Friend::GetFriendLeaderKestrelId
-    // is heroUid (not 0): UIPopupReadyFriendItem::ClearSelectedFriend().
+    // TODO(features/social): if UIPopupReadyFriendItem::selectedFriend is not 0 and its
+    // Friend::GetFriendLeaderKestrelId is heroUid (not 0): UIPopupReadyFriendItem::ClearSelectedFriend().
 }
 
 } // namespace

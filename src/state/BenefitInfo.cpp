@@ -41,7 +41,8 @@ std::optional<std::string> LineOf(const Benefit& benefit, int count)
         return count > 0 ? std::optional(StringData::GetLocalizedString(benefit.textKey)) : std::nullopt;
     if (count == 0)
         return std::nullopt;
-    return StringData::FormatLocalizedString(benefit.textKey, benefit.kind == ITEM_SHOP_REFRESH_TIME ? count / SECONDS_PER_MINUTE : count);
+    return StringData::FormatLocalizedString(
+        benefit.textKey, benefit.kind == ITEM_SHOP_REFRESH_TIME ? count / SECONDS_PER_MINUTE : count);
 }
 
 } // namespace

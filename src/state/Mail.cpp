@@ -13,7 +13,8 @@ Ref<Mail> Mail::CreateMail(const S_MAIL& mail)
     made->m_lMailGuid = mail.MailGuid();
     made->m_eMailType = mail.BodyCode();
     if (mail.HasRecvTime())
-        made->m_dateExpireTime = VornDefines::GetDateTime(mail.RecvTime()).AddDays(UserManager::MAIL_NOTICE_EXPIRE_DAYS);
+        made->m_dateExpireTime =
+            VornDefines::GetDateTime(mail.RecvTime()).AddDays(UserManager::MAIL_NOTICE_EXPIRE_DAYS);
     if (mail.HasAttach1())
         made->m_lstRewards.Add(mail.Attach1());
     if (mail.HasAttach2())

@@ -14,7 +14,8 @@ using enum EMissionFirstClearRewardState;
 
 bool HasFirstClearReward(const MapAdventureData& map, int difficulty)
 {
-    const std::array rewards = {map.m_iFirstClearRewardEasy, map.m_iFirstClearRewardNormal, map.m_iFirstClearRewardHard};
+    const std::array rewards = {map.m_iFirstClearRewardEasy, map.m_iFirstClearRewardNormal,
+                                map.m_iFirstClearRewardHard};
     return rewards[difficulty] >= 1;
 }
 
@@ -41,7 +42,8 @@ void AnnounceOpenedStage(const MapAdventureData& map, DIFFICULTY cleared)
     if (!next || next->m_iArea <= map.m_iArea)
         return;
 
-    const Ref<const AreaInfoData> area = AreaInfoData::GetTableData(cleared == DIFFICULTY::NORMAL ? map.m_iArea : next->m_iArea);
+    const Ref<const AreaInfoData> area =
+        AreaInfoData::GetTableData(cleared == DIFFICULTY::NORMAL ? map.m_iArea : next->m_iArea);
     if (!area || !area->GetFirstMap() || !OpensArea(*area, cleared))
         return;
     // TODO(features/quests): UIPopupQuestNotice::NoticeStageOpen(area->GetFirstMap()->TID, max(cleared, HARD)).
@@ -52,8 +54,10 @@ MapInfo::DiffInfos DiffInfosOf(const auto& mission)
 {
     return {{
         {mission.Diff1ClearCount(), 0, 0, mission.Diff1FirstClearRewardState()},
-        {mission.Diff2ClearCount(), mission.Diff2TodayCount(), mission.Diff2ResetCount(), mission.Diff2FirstClearRewardState()},
-        {mission.Diff3ClearCount(), mission.Diff3TodayCount(), mission.Diff3ResetCount(), mission.Diff3FirstClearRewardState()},
+        {mission.Diff2ClearCount(), mission.Diff2TodayCount(), mission.Diff2ResetCount(),
+         mission.Diff2FirstClearRewardState()},
+        {mission.Diff3ClearCount(), mission.Diff3TodayCount(), mission.Diff3ResetCount(),
+         mission.Diff3FirstClearRewardState()},
     }};
 }
 
@@ -72,7 +76,8 @@ MapInfo::MapInfo(const S_TITANFRAME_MISSION& mission) : m_iMapID(mission.MapId()
     SetMapInfo(infos, mission.ClearGrade(), mission.InitTime());
 }
 
-MapInfo::MapInfo(int iMapID, int iDifficulty, int iEntryCount, int iResetCount) : m_iMapID(iMapID), m_dateInitTime(ServerClock::currentLocalTime())
+MapInfo::MapInfo(int iMapID, int iDifficulty, int iEntryCount, int iResetCount)
+    : m_iMapID(iMapID), m_dateInitTime(ServerClock::currentLocalTime())
 {
     if (IsDifficulty(iDifficulty))
         m_arDiffInfos[iDifficulty] = {iEntryCount, iEntryCount, iResetCount};
@@ -109,7 +114,8 @@ void MapInfo::SetRewardState(int iDifficulty, EMissionFirstClearRewardState eSta
 
 void MapInfo::SetClearGrade(int iDifficulty, int iClearGrade)
 {
-    if (IsDifficulty(iDifficulty) && iClearGrade > GetClearGrade(iDifficulty) && iClearGrade <= VornDefines::MAX_STAGE_CLEAR_GRADE)
+    if (IsDifficulty(iDifficulty) && iClearGrade > GetClearGrade(iDifficulty) &&
+        iClearGrade <= VornDefines::MAX_STAGE_CLEAR_GRADE)
         m_arDiffInfos[iDifficulty].m_iClearGrade = iClearGrade;
 }
 

@@ -18,7 +18,8 @@ Ref<QuestInfo> QuestInfo::CreateQuestInfo(const Ref<const QuestData>& questData,
 
 bool QuestInfo::isWaitReward() const
 {
-    return !isComplete() && m_iProgress >= m_questData->m_iConditionValue && UserManager::UserExp() >= m_questData->m_iOpenExp;
+    return !isComplete() && m_iProgress >= m_questData->m_iConditionValue &&
+           UserManager::UserExp() >= m_questData->m_iOpenExp;
 }
 
 float QuestInfo::m_fProgressRate() const

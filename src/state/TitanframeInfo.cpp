@@ -50,8 +50,10 @@ void TitanframeInfo::PartsInfo::UpgradeCompletePartsInfo()
     SetUpgradeTime(0, 0);
 }
 
-TitanframeInfo::TitanframeInfo(int iTitanframeId, Ref<const TitanframeOpenData> openData, int iEnergy, int iEnergyTime, int iChargeCount, STATE eState)
-    : m_TitanframeOpenData(std::move(openData)), m_eState(eState), m_iTitanframeId(iTitanframeId), m_iEnergy(iEnergy), m_iEnergyTime(iEnergyTime), m_iChargeCount(iChargeCount)
+TitanframeInfo::TitanframeInfo(int iTitanframeId, Ref<const TitanframeOpenData> openData, int iEnergy, int iEnergyTime,
+                               int iChargeCount, STATE eState)
+    : m_TitanframeOpenData(std::move(openData)), m_eState(eState), m_iTitanframeId(iTitanframeId), m_iEnergy(iEnergy),
+      m_iEnergyTime(iEnergyTime), m_iChargeCount(iChargeCount)
 {
     UpdateTitanframeEnergy();
     RefreshEnergyColors();
@@ -71,8 +73,11 @@ Ref<TitanframeInfo> TitanframeInfo::CreateTitanframeInfo(const S_TITANFRAME& tit
     if (!UserManager::IsVisitOtherUser())
         NoteOwnRobot(titanframe);
 
-    const auto robot = MakeRef<TitanframeInfo>(titanframe.Id(), openData, titanframe.Energy(), titanframe.EnergyTime(), titanframe.ChargeCount(), titanframe.Equip() ? STATE::EQUIPPED : STATE::READY);
-    robot->SetTitanframeEquipId(titanframe.Equip1Id(), titanframe.Equip2Id(), titanframe.Equip3Id(), titanframe.Equip4Id(), titanframe.Equip5Id(), titanframe.Equip6Id());
+    const auto robot =
+        MakeRef<TitanframeInfo>(titanframe.Id(), openData, titanframe.Energy(), titanframe.EnergyTime(),
+                                titanframe.ChargeCount(), titanframe.Equip() ? STATE::EQUIPPED : STATE::READY);
+    robot->SetTitanframeEquipId(titanframe.Equip1Id(), titanframe.Equip2Id(), titanframe.Equip3Id(),
+                                titanframe.Equip4Id(), titanframe.Equip5Id(), titanframe.Equip6Id());
     return robot;
 }
 
@@ -121,7 +126,8 @@ bool TitanframeInfo::UpdateTitanframeEnergy()
         return true;
     }
 
-    const float elapsed = VornDefines::GetRemainTime(ServerClock::currentServerTime, VornDefines::GetDateTime(m_iEnergyTime));
+    const float elapsed =
+        VornDefines::GetRemainTime(ServerClock::currentServerTime, VornDefines::GetDateTime(m_iEnergyTime));
     const int points = Math::TruncateToInt(elapsed / SECONDS_PER_ENERGY);
     if (points < 1)
         return false;
@@ -195,7 +201,8 @@ int TitanframeInfo::EquipPartsTotalLevel() const
 
 bool TitanframeInfo::CheckTitanframePartsEnchantCompleted() const
 {
-    return m_dicPartsInfo.Values().Exists([](const Ref<PartsInfo>& part) { return part->CheckUpgradeStats() == PartsInfo::EnchantStats::COMPLETE; });
+    return m_dicPartsInfo.Values().Exists(
+        [](const Ref<PartsInfo>& part) { return part->CheckUpgradeStats() == PartsInfo::EnchantStats::COMPLETE; });
 }
 
 } // namespace orvex

@@ -140,7 +140,8 @@ void UserManager::SetStaminaRefillTime(int iLastGenSecond)
 
 void UserManager::SetTitanframeStaminaRefillTime(int iLastGenSecond)
 {
-    s_nextTitanframeStaminaGenTime = VornDefines::GetDateTime(iLastGenSecond).AddSeconds(SECONDS_PER_TITANFRAME_STAMINA);
+    s_nextTitanframeStaminaGenTime =
+        VornDefines::GetDateTime(iLastGenSecond).AddSeconds(SECONDS_PER_TITANFRAME_STAMINA);
 }
 
 int UserManager::GetFullStaminaRechargeRemainTime()
@@ -150,7 +151,8 @@ int UserManager::GetFullStaminaRechargeRemainTime()
 
 int UserManager::GetFullTitanframeStaminaRechargeRemainTime()
 {
-    return SecondsToFull(s_fTitanframeStaminaRemainTime, s_iMaxTitanframeStamina - s_iTitanframeStamina, SECONDS_PER_TITANFRAME_STAMINA);
+    return SecondsToFull(s_fTitanframeStaminaRemainTime, s_iMaxTitanframeStamina - s_iTitanframeStamina,
+                         SECONDS_PER_TITANFRAME_STAMINA);
 }
 
 void UserManager::UpdateStamina()
@@ -165,7 +167,8 @@ void UserManager::UpdateTitanframeStamina()
 {
     if (s_iTitanframeStamina >= s_iMaxTitanframeStamina)
         s_fTitanframeStaminaRemainTime = 0;
-    else if (const int64_t points = TakeDuePoints(s_nextTitanframeStaminaGenTime, SECONDS_PER_TITANFRAME_STAMINA, s_fTitanframeStaminaRemainTime))
+    else if (const int64_t points = TakeDuePoints(s_nextTitanframeStaminaGenTime, SECONDS_PER_TITANFRAME_STAMINA,
+                                                  s_fTitanframeStaminaRemainTime))
         titanframeStaminaServer(int(std::min<int64_t>(s_iTitanframeStaminaServer + points, s_iMaxTitanframeStamina)));
 }
 
@@ -194,13 +197,15 @@ bool UserManager::IsNewReturnAttendAvailable()
 
 bool UserManager::IsEventAttendAvailable()
 {
-    // TODO(features/quests): true without an InGameEventManager::Instance(), else its HasInGameEvent(EET_SPEACIAL_ATTENDANCE).
+    // TODO(features/quests): true without an InGameEventManager::Instance(), else its
+    // HasInGameEvent(EET_SPEACIAL_ATTENDANCE).
     return false;
 }
 
 bool UserManager::IsEventAttendReceivable()
 {
-    if (!IsEventAttendAvailable() || s_iLastEventAttendReceivedTime < 0 || !ServerClock::IsDailyRefresh(VornDefines::GetDateTime(s_iLastEventAttendReceivedTime)))
+    if (!IsEventAttendAvailable() || s_iLastEventAttendReceivedTime < 0 ||
+        !ServerClock::IsDailyRefresh(VornDefines::GetDateTime(s_iLastEventAttendReceivedTime)))
         return false;
     // TODO(features/quests): false without an InGameEventManager::Instance(); groupId is the experience-rate field of
     // its GetIngameEventData(EET_SPEACIAL_ATTENDANCE, 0).
@@ -228,9 +233,10 @@ int UserManager::SeriesPackageRemainSeconds()
 bool UserManager::s_bIsSeriesPackageSoldOut()
 {
     return s_iSeriesNo < 1 || !ShopBMData::Find([](const ShopBMData& product) {
-        // TODO(features/shop): also require that CheckShopBMBuyInfo says the product can still be bought.
-        return product.m_eShopKind == ShopData::SHOP_KIND::SERIES_PACKAGE && product.m_iShopKindValue == s_iSeriesNo;
-    });
+               // TODO(features/shop): also require that CheckShopBMBuyInfo says the product can still be bought.
+               return product.m_eShopKind == ShopData::SHOP_KIND::SERIES_PACKAGE &&
+                      product.m_iShopKindValue == s_iSeriesNo;
+           });
 }
 
 bool UserManager::IsSeriesPackageAvailable()

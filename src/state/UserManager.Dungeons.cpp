@@ -89,7 +89,8 @@ int UserManager::GetDowClearGrade(DAILY_NO eDailyNo, int iDifficulty)
 
 void UserManager::SetDowClearGrade(DAILY_NO eDailyNo, int iDifficulty, int iClearGrade)
 {
-    if (IsDowDifficulty(iDifficulty) && iClearGrade > GetDowClearGrade(eDailyNo, iDifficulty) && iClearGrade <= VornDefines::MAX_STAGE_CLEAR_GRADE)
+    if (IsDowDifficulty(iDifficulty) && iClearGrade > GetDowClearGrade(eDailyNo, iDifficulty) &&
+        iClearGrade <= VornDefines::MAX_STAGE_CLEAR_GRADE)
         s_dicDowClearGrade.GetOrAdd(eDailyNo)[iDifficulty] = iClearGrade;
 }
 
@@ -121,7 +122,8 @@ bool UserManager::IsDOWEnterAvailable(const Ref<const StageDailyDungeonData>& ma
 
 bool UserManager::isDOWAvailable()
 {
-    return s_iLevel >= VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL && HasEntryLeft(TodaysDungeon().value_or(GetDowEntryAvailableDailyNo()));
+    return s_iLevel >= VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL &&
+           HasEntryLeft(TodaysDungeon().value_or(GetDowEntryAvailableDailyNo()));
 }
 
 DAILY_NO UserManager::GetDowEntryAvailableDailyNo()
@@ -149,8 +151,8 @@ void UserManager::RequestTowerInfo()
 
 void UserManager::SetTowerInfo(const P_TOWER_INFO_ACK& ack)
 {
-    // TODO(modes): if ack.HasFloor(): TowerManager's SetLastClearedStageNo(Floor) and SetCurUserStage(Floor + 1, or Floor
-    // when it is not below TowerData::dataDictionary().Count()).
+    // TODO(modes): if ack.HasFloor(): TowerManager's SetLastClearedStageNo(Floor) and SetCurUserStage(Floor + 1, or
+    // Floor when it is not below TowerData::dataDictionary().Count()).
     if (ack.HasEntryCount())
         s_iTowerEntryCount.Value(ack.EntryCount());
     if (ack.HasInitTime())
@@ -179,7 +181,8 @@ void UserManager::ClearTowerInfo()
 int UserManager::TowerRouletteRemainTime()
 {
     const DateTime nextSpin = VornDefines::GetDateTime(s_iTowerRouletteTime).AddHours(ROULETTE_COOLDOWN_HOURS);
-    s_iTowerRouletteRemainTime = std::max(Math::TruncateToInt((nextSpin - ServerClock::currentServerTime).totalSeconds()), 0);
+    s_iTowerRouletteRemainTime =
+        std::max(Math::TruncateToInt((nextSpin - ServerClock::currentServerTime).totalSeconds()), 0);
     return s_iTowerRouletteRemainTime;
 }
 
@@ -218,7 +221,8 @@ bool UserManager::GetEventDungeonDifficulty(int dungeonID, int& difficulty)
     return entry.has_value();
 }
 
-bool UserManager::GetEventDungeonUsedEntryCount(const Ref<const EventDungeonMapListData>& dungeonMapData, int& entryCount)
+bool UserManager::GetEventDungeonUsedEntryCount(const Ref<const EventDungeonMapListData>& dungeonMapData,
+                                                int& entryCount)
 {
     const auto entry = dungeonMapData ? FindEventDungeon(dungeonMapData->TID) : std::nullopt;
     entryCount = entry ? entry->EntryCount() : 0;
@@ -238,7 +242,8 @@ bool UserManager::IsEventDungeonUnlock(int dungeonID, int difficulty, EEventDung
 {
     reason = EEventDungeonUnlockResultReason::NOT_CLEAR;
     const auto entry = FindEventDungeon(dungeonID);
-    const bool isOpen = difficulty == 1 || (entry && difficulty <= (IsEventDungeonReset(dungeonID, 0) ? 1 : entry->Diff() + 1));
+    const bool isOpen =
+        difficulty == 1 || (entry && difficulty <= (IsEventDungeonReset(dungeonID, 0) ? 1 : entry->Diff() + 1));
     return isOpen && CheckEventDungeonByLevel(dungeonID, difficulty, reason);
 }
 

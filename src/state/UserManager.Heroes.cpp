@@ -182,10 +182,12 @@ bool UserManager::IsKestrelSummonAvilable()
     return bool(record);
 }
 
-bool UserManager::IsKestrelEquipUpgradable(KESTREL_EQUIP& outEquipKind, EEquipUpgradableCheck eCheck, bool checkMaterial)
+bool UserManager::IsKestrelEquipUpgradable(KESTREL_EQUIP& outEquipKind, EEquipUpgradableCheck eCheck,
+                                           bool checkMaterial)
 {
     outEquipKind = KESTREL_EQUIP::COUNT;
-    return PointTutorialAtFirst([&](const Character& hero) { return hero.IsEquipUpgradable(outEquipKind, eCheck, checkMaterial); });
+    return PointTutorialAtFirst(
+        [&](const Character& hero) { return hero.IsEquipUpgradable(outEquipKind, eCheck, checkMaterial); });
 }
 
 bool UserManager::IsKestrelUpgradable()
@@ -221,7 +223,8 @@ bool UserManager::IsKestrelNew()
 
 int UserManager::GetKestrelNewCount()
 {
-    return userKestrels().Values().CountIf([](const Ref<Character>& hero) { return hero->IsUpgradable(); }) + KestrelData::FindAll(CanBeSummoned).Count();
+    return userKestrels().Values().CountIf([](const Ref<Character>& hero) { return hero->IsUpgradable(); }) +
+           KestrelData::FindAll(CanBeSummoned).Count();
 }
 
 int UserManager::GetKestrelBookNewCount()

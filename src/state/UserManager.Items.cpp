@@ -101,7 +101,8 @@ void UserManager::CheckNewKestrelSummonable(const Ref<GameItem>& item, int iPrev
     if (!AreTutorialsOver() || !item || item->data()->m_eItemType != ItemData::TYPE::KESTREL_PIECE)
         return;
     const Ref<const KestrelData> hero = ItemData::GetPieceKestrelData(item->data()->TID);
-    if (hero && !GetCharacter(hero->TID) && iPrevAmount < hero->m_iKestrelPiece && item->amount() >= hero->m_iKestrelPiece)
+    if (hero && !GetCharacter(hero->TID) && iPrevAmount < hero->m_iKestrelPiece &&
+        item->amount() >= hero->m_iKestrelPiece)
         s_queueNewSummonableKestrels.push_back(hero->TID);
 }
 

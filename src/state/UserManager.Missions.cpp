@@ -37,7 +37,8 @@ int EntriesLeft(int limit, int used)
 int MissionSweepCount(const Ref<const MapAdventureData>& map, int difficulty, int stamina)
 {
     constexpr int USUAL_MOST = MapAdventureData::MAX_SWEEP_AVAILABLE_COUNT;
-    if (!IsCleared(map, difficulty) || UserManager::GetMissionClearGrade(map->TID, difficulty) != VornDefines::MAX_STAGE_CLEAR_GRADE)
+    if (!IsCleared(map, difficulty) ||
+        UserManager::GetMissionClearGrade(map->TID, difficulty) != VornDefines::MAX_STAGE_CLEAR_GRADE)
         return 0;
     const Ref<const MapAdventureData::MapDiffInfo> rules = map->GetMapDiffInfo(difficulty);
     if (!rules)
@@ -49,7 +50,8 @@ int MissionSweepCount(const Ref<const MapAdventureData>& map, int difficulty, in
     if (limit < 1)
         return std::min(affordable, USUAL_MOST);
 
-    const int entries = HeldAmount(VornDefines::ITEM_ID_MISSION_ENTER_TICKET) + EntriesLeft(limit, UserManager::GetMapClearCountToday(map->TID, difficulty));
+    const int entries = HeldAmount(VornDefines::ITEM_ID_MISSION_ENTER_TICKET) +
+                        EntriesLeft(limit, UserManager::GetMapClearCountToday(map->TID, difficulty));
     return std::min({affordable, entries, limit});
 }
 
@@ -130,7 +132,8 @@ void UserManager::SetMissionFirstClearRewardState(int iMapID, int iDiffculty, EM
     SetMissionFirstClearRewardState(GetMapInfo(iMapID), iDiffculty, eState);
 }
 
-void UserManager::SetMissionFirstClearRewardState(const Ref<MapInfo>& mapInfo, int iDiffculty, EMissionFirstClearRewardState eState)
+void UserManager::SetMissionFirstClearRewardState(const Ref<MapInfo>& mapInfo, int iDiffculty,
+                                                  EMissionFirstClearRewardState eState)
 {
     if (!mapInfo)
         return;
@@ -143,7 +146,8 @@ bool UserManager::GetMissionFirstClearRewardAvailable(int iMapID, int iDifficult
     if (iMapID < 0)
         return false;
     const int clears = GetMapClearCountAccum(iMapID, iDifficulty);
-    return clears == 0 || (clears > 0 && GetMapInfo(iMapID)->GetRewardState(iDifficulty) == EMissionFirstClearRewardState::MCRS_NOT_RECV_REWARD);
+    return clears == 0 || (clears > 0 && GetMapInfo(iMapID)->GetRewardState(iDifficulty) ==
+                                             EMissionFirstClearRewardState::MCRS_NOT_RECV_REWARD);
 }
 
 void UserManager::ClearMissionMapInfo()
@@ -174,7 +178,8 @@ bool UserManager::IsMapLocked(const Ref<const MapAdventureData>& mapData, int iD
     }
 
     const Ref<const MapAdventureData::MapDiffInfo> rules = mapData->GetMapDiffInfo(iDifficulty);
-    const Ref<const OpenConditionsData> condition = rules ? OpenConditionsData::GetTableData(rules->m_iOpenConditions) : nullptr;
+    const Ref<const OpenConditionsData> condition =
+        rules ? OpenConditionsData::GetTableData(rules->m_iOpenConditions) : nullptr;
     return condition && !condition->CheckCondition(false);
 }
 
@@ -264,7 +269,8 @@ int UserManager::CheckTitanframeSweepAvailableCount(const Ref<const MapAdventure
 
 int UserManager::CheckSweepAvailableCount(const Ref<const StageDailyDungeonData>& mapData)
 {
-    if (!mapData || IsDOWTopOpenDiff(mapData) || GetDowClearGrade(mapData->m_eDailyNo, mapData->diffcultyIndex()) != VornDefines::MAX_STAGE_CLEAR_GRADE)
+    if (!mapData || IsDOWTopOpenDiff(mapData) ||
+        GetDowClearGrade(mapData->m_eDailyNo, mapData->diffcultyIndex()) != VornDefines::MAX_STAGE_CLEAR_GRADE)
         return 0;
     const int entries = EntriesLeft(mapData->GetMaxEntryCount(), GetDowEntryCount(mapData->m_eDailyNo));
     return std::min({entries, SweepTickets(), StageDailyDungeonData::MAX_SWEEP_AVAILABLE_COUNT});

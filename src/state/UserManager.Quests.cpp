@@ -58,7 +58,8 @@ void AnnounceFinished([[maybe_unused]] int questId)
 void StartQuestDay()
 {
     UserManager::userDailyQuestInitTime(ServerClock::currentLocalTime());
-    EncryptPrefs::SetString(UserManager::KEY_INIT_USER_DAILY_QUEST_INIT_ITEM, UserManager::userDailyQuestInitTime().ToString());
+    EncryptPrefs::SetString(UserManager::KEY_INIT_USER_DAILY_QUEST_INIT_ITEM,
+                            UserManager::userDailyQuestInitTime().ToString());
     EncryptPrefs::Save();
 }
 
@@ -179,7 +180,8 @@ void UserManager::RefreshQuestInfo()
 
 // What is shown, and what waits for its reward
 
-bool UserManager::IsCheckQuestValid(const Ref<const QuestData>& questData, bool isLobbyQuest, const QuestTypes& arrTypes)
+bool UserManager::IsCheckQuestValid(const Ref<const QuestData>& questData, bool isLobbyQuest,
+                                    const QuestTypes& arrTypes)
 {
     if (!questData || (isLobbyQuest && !IsInLobbyView(questData->m_eType)))
         return false;
@@ -216,7 +218,8 @@ int UserManager::GetQuestWaitRewardCount(bool isLobbyQuest, const QuestTypes& ar
         return waiting.Count() + 1;
 
     if (!waiting.IsEmpty())
-        RewardWaitQuestType = std::ranges::min(waiting.Map([](const auto& quest) { return quest->m_questData->m_eType; }).span());
+        RewardWaitQuestType =
+            std::ranges::min(waiting.Map([](const auto& quest) { return quest->m_questData->m_eType; }).span());
     return waiting.Count();
 }
 
@@ -224,8 +227,10 @@ bool UserManager::IsKestrelCollectQuestWaitReward(int iSeriesTID)
 {
     for (const auto& [id, quest] : s_dicUserQuestInfo) {
         const QuestData& row = *quest->m_questData;
-        const bool isAboutSeries = row.m_eCondition == CONDITION::KESTREL_COLLECT_SERIES_COUNT || row.m_eCondition == CONDITION::KESTREL_COLLECT_SERIES_GRADE;
-        if (row.m_eType == QUEST_TYPE::COLLECT_KESTREL && isAboutSeries && row.GetSubType() == iSeriesTID && quest->isWaitReward())
+        const bool isAboutSeries = row.m_eCondition == CONDITION::KESTREL_COLLECT_SERIES_COUNT ||
+                                   row.m_eCondition == CONDITION::KESTREL_COLLECT_SERIES_GRADE;
+        if (row.m_eType == QUEST_TYPE::COLLECT_KESTREL && isAboutSeries && row.GetSubType() == iSeriesTID &&
+            quest->isWaitReward())
             return true;
     }
     return false;
@@ -233,11 +238,14 @@ bool UserManager::IsKestrelCollectQuestWaitReward(int iSeriesTID)
 
 int UserManager::GetAreaRepeatRewardCount(int iAreaID, int iDifficulty)
 {
-    constexpr std::array conditions = {CONDITION::CONTENT_MISSION_REPEAT_CLEAR_NORMAL, CONDITION::CONTENT_MISSION_REPEAT_CLEAR_HARD, CONDITION::CONTENT_MISSION_REPEAT_CLEAR_HELL};
+    constexpr std::array conditions = {CONDITION::CONTENT_MISSION_REPEAT_CLEAR_NORMAL,
+                                       CONDITION::CONTENT_MISSION_REPEAT_CLEAR_HARD,
+                                       CONDITION::CONTENT_MISSION_REPEAT_CLEAR_HELL};
     if (iAreaID < 0 || !MapInfo::IsDifficulty(iDifficulty))
         return 0;
     return WaitingQuests(false, {QUEST_TYPE::AREA_REPEAT}).CountIf([&](const Ref<QuestInfo>& quest) {
-        return quest->m_questData->m_eCondition == conditions[iDifficulty] && quest->m_questData->GetSubType() == iAreaID;
+        return quest->m_questData->m_eCondition == conditions[iDifficulty] &&
+               quest->m_questData->GetSubType() == iAreaID;
     });
 }
 

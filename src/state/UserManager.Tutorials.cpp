@@ -31,7 +31,9 @@ int64_t ShownByMissions()
 
     const Ref<const AreaInfoData> area = AreaInfoData::GetTableData(1);
     const Ref<const MapAdventureData> stage = area ? area->listMapData().Get(LAST_TUTORIAL_STAGE) : nullptr;
-    return stage && UserManager::GetMapClearCountAccum(stage->TID, ToInt(DIFFICULTY::NORMAL)) >= 1 ? SetOf(FIRST_MISSION) : 0;
+    return stage && UserManager::GetMapClearCountAccum(stage->TID, ToInt(DIFFICULTY::NORMAL)) >= 1
+               ? SetOf(FIRST_MISSION)
+               : 0;
 }
 
 int64_t ShownByGrowth(const Character& hero)
@@ -55,7 +57,8 @@ int64_t ShownByGrowth(const Character& hero)
 int64_t InferTutorialProgress()
 {
     if (Vorn5DataManager::isCompleteGuideQuest()) {
-        return SetOf(TEAM_SET, GUIDE_QUEST, KESTREL_LEVELUP, KESTREL_EQUIP_UPGRADE, KESTREL_UPGRADE, KESTREL_SUMMON, KESTREL_EQUIP_EVOLUTION, FIRST_MISSION);
+        return SetOf(TEAM_SET, GUIDE_QUEST, KESTREL_LEVELUP, KESTREL_EQUIP_UPGRADE, KESTREL_UPGRADE, KESTREL_SUMMON,
+                     KESTREL_EQUIP_EVOLUTION, FIRST_MISSION);
     }
 
     int64_t kinds = ShownByMissions();

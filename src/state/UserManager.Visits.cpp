@@ -11,7 +11,8 @@ void UserManager::SetVisitOtherUserInfo(int iLevel, const std::string& szName)
     s_visitOtherUserInfo = {iLevel, szName};
 }
 
-void UserManager::SetVisitOtherUser(const List<S_KESTREL>& lstKestrels, const List<S_TITANFRAME>& lstTitanframes, const List<S_ORB>& lstOrbs)
+void UserManager::SetVisitOtherUser(const List<S_KESTREL>& lstKestrels, const List<S_TITANFRAME>& lstTitanframes,
+                                    const List<S_ORB>& lstOrbs)
 {
     isVisitOtherUser = true;
     for (const S_KESTREL& hero : lstKestrels)

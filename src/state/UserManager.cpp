@@ -61,7 +61,8 @@ void UserManager::OnUpdate()
 
 void UserManager::UpdateFreeGachaRemainTime()
 {
-    s_fFreeGachaRemainTime = SecondsUntil(s_dateLastFreeGacha.AddSeconds(VornDefines::DEFINE_FREE_GACHA_COOLTIME), ServerClock::currentLocalTime());
+    s_fFreeGachaRemainTime = SecondsUntil(s_dateLastFreeGacha.AddSeconds(VornDefines::DEFINE_FREE_GACHA_COOLTIME),
+                                          ServerClock::currentLocalTime());
 }
 
 void UserManager::ShopGroupState::UpdateRemainTime()

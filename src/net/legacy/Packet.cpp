@@ -1,9 +1,9 @@
 #include "net/legacy/Packet.h"
 
-#include "state/UserManager.h"
 #include "net/legacy/CCrypto.h"
 #include "net/legacy/PacketIds.h"
 #include "platform/runtime/Format.h"
+#include "state/UserManager.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,10 +1,10 @@
 #include "tables/records/RecordContext.h"
 
-#include "state/UserManager.h"
-#include "state/character/Character.h"
 #include "foundation/ServerClock.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Math.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
 
 namespace orvex {
 
