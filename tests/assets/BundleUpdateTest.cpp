@@ -1,0 +1,259 @@
+#include "assets/AssetManager.h"
+#include "assets/BundleManager.h"
+#include "assets/ClientConfig.h"
+#include "assets/WebDownloader.h"
+#include "foundation/Settings.h"
+#include "platform/content/BundleFile.h"
+#include "platform/content/BundleManifest.h"
+#include "platform/content/TextAsset.h"
+#include "platform/io/File.h"
+#include "platform/scene/Engine.h"
+#include "server/content/ContentServer.h"
+#include "support/Workshop.h"
+#include "tools/pack/run/PackedAsset.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace orvex {
+namespace {
+
+using testing::HasSubstr;
+using EFault = server::ContentServer::EFault;
+using Names = List<std::string>;
+
+/// Sets a variable until the end of the block.
+template <class T>
+class Override {
+public:
+    Override(T& variable, T value) : m_variable(variable), m_former(std::exchange(variable, value)) {}
+    ~Override() { m_variable = m_former; }
+
+private:
+    T& m_variable;
+    T m_former;
+};
+
+/// "hall" is preloaded and needs "props", which is not; "later" comes in the background.
+class BundleUpdateTest : public testing::Test {
+protected:
+    BundleUpdateTest()
+    {
+        workshop.Write("content/bundles.yaml", R"(
+hall: {delivery: preload, paths: ["Hall*"]}
+props: {delivery: background, paths: ["Props*"]}
+later: {delivery: background, paths: ["Later*"]}
+)");
+        Publish("first");
+    }
+
+    void Publish(const std::string& motto)
+    {
+        workshop.Write("content/All.xml", R"(<Content>
+  <Asset class="Material" name="Props.mat"/>
+  <Template name="Hall"><MeshRenderer materials="Props.mat"/></Template>
+  <Text name="Later.txt">later</Text>
+  <Text name="HallMotto.txt">)" + motto + "</Text></Content>");
+        ASSERT_EQ(workshop.Errors(), "");
+    }
+
+    /// Starts the client anew, as far as the bundles. True when they are ready.
+    bool Start()
+    {
+        Engine::Shutdown();
+        server.TakeRequests();
+        const RoutineHandle configuring = Node::Create()->AddComponent<ClientConfig>()->BeginDownloadConfig();
+        EXPECT_TRUE(world.RunUntil([&] { return !configuring.isRunning(); }));
+
+        BundleManager::InitManager(false);
+        EXPECT_TRUE(world.RunUntil([] { return BundleManager::isReadyPredownload() || HasEnded(); }));
+        const Override patience(WebDownloader::stallTimeout, downloadStallTimeout);
+        BundleManager::Instance()->StartPredownload();
+        EXPECT_TRUE(world.RunUntil(HasEnded));
+        return BundleManager::isInitialized();
+    }
+
+    static bool HasEnded() { return BundleManager::isInitialized() || BundleManager::isError(); }
+
+    void StartAssets()
+    {
+        AssetManager::InitManager();
+        ASSERT_TRUE(world.RunUntil(AssetManager::isInitialized));
+    }
+
+    std::string Motto()
+    {
+        StartAssets();
+        return AssetManager::LoadAsset<TextAsset>("HallMotto.txt")->text();
+    }
+
+    Names FetchedBundles()
+    {
+        const Names bundles{"hall", "later", "props", "tesmo_assetinfo"};
+        Names fetched = server.TakeRequests().FindAll([&](const std::string& file) { return bundles.Contains(file); });
+        fetched.Sort();
+        return fetched;
+    }
+
+    static std::string Cached(const std::string& file) { return BundleManager::GetBundlePathFilenameFromURL(file); }
+
+    World world;
+    Workshop workshop{world};
+    server::ContentServer server{workshop.Output("served")};
+    Override<std::string> address{Settings::current().clientConfigUrl, server.configUrl()};
+    Override<std::chrono::milliseconds> busyMachine{WebDownloader::responseTimeout, std::chrono::minutes(1)};
+    std::chrono::milliseconds downloadStallTimeout = WebDownloader::stallTimeout;
+};
+
+TEST_F(BundleUpdateTest, FetchesOnlyWhatTheCacheLacks)
+{
+    ASSERT_TRUE(Start()) << BundleManager::error();
+    EXPECT_EQ(FetchedBundles(), (Names{"hall", "props", "tesmo_assetinfo"}));
+    EXPECT_EQ(BundleManager::Instance()->totalDownloadCount(), 4);
+    EXPECT_FALSE(ManagedBundle::GetManagedBundle("props")->assetBundle());
+    EXPECT_THAT(File::ReadAllText(Cached("hall.meta")),
+                testing::MatchesRegex(R"(\{"hash":"[0-9a-f]{32}", "crc":"[0-9]+"\})"));
+    EXPECT_EQ(Motto(), "first");
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(FetchedBundles(), Names());
+
+    Publish("second");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(FetchedBundles(), Names{"hall"});
+    EXPECT_EQ(Motto(), "second");
+}
+
+TEST_F(BundleUpdateTest, AFaultEndsInErrorAndTheNextStartRepairsIt)
+{
+    struct Case {
+        const char* file;
+        EFault fault;
+        const char* error;
+        bool checksCrc = true;
+    };
+    const Case cases[] = {
+        {"hall", EFault::MISSING, "404"},
+        {"hall", EFault::EMPTY, "CRC not match"},
+        {"hall", EFault::CORRUPTED, "CRC not match"},
+        {"hall", EFault::CUT, "partial"},
+        {"hall", EFault::STALLED, "Timeout"},
+        {"hall", EFault::CUT, "partial", false},
+        {"hall", EFault::CORRUPTED, "Unknown error", false},
+        {"BundleListInfo.txt", EFault::MISSING, "404"},
+        {"BundleListInfo.txt", EFault::CORRUPTED, "Response code: 200"},
+        {"Android", EFault::CUT, "partial"},
+        {"Android", EFault::CORRUPTED, "failed download manifest"},
+    };
+    ASSERT_TRUE(Start());
+    int edition = 0;
+    for (const Case& bad : cases) {
+        const std::string motto = "edition " + std::to_string(++edition);
+        SCOPED_TRACE(motto);
+        Publish(motto);
+        server.Configure("not_use_crc", Json::Array({bad.checksCrc ? "0" : "1.0.5"}));
+        server.SetFault(bad.file, bad.fault);
+        {
+            const bool stalls = bad.fault == EFault::STALLED;
+            const Override patience(downloadStallTimeout, stalls ? std::chrono::milliseconds(50) : downloadStallTimeout);
+            EXPECT_FALSE(Start());
+        }
+        EXPECT_THAT(BundleManager::error(), HasSubstr(bad.error));
+        EXPECT_THAT(BundleManager::errorBundleName(), testing::EndsWith(bad.file));
+        EXPECT_NE(File::Exists(Cached("hall.meta")), bad.file == std::string_view("hall"));
+
+        server.SetFault(bad.file, EFault::NONE);
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(Motto(), motto);
+    }
+}
+
+TEST_F(BundleUpdateTest, AFullDiskLeavesNothingAsCurrent)
+{
+    rlimit former{};
+    getrlimit(RLIMIT_FSIZE, &former);
+    const rlimit full{16, former.rlim_max};
+    const auto formerHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool hasStarted = Start();
+    setrlimit(RLIMIT_FSIZE, &former);
+    std::signal(SIGXFSZ, formerHandler);
+
+    EXPECT_FALSE(hasStarted);
+    EXPECT_FALSE(File::Exists(Cached("hall.meta")));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Motto(), "first");
+}
+
+TEST_F(BundleUpdateTest, FallsBackToThePlainInformationFile)
+{
+    server.SetFault("BundleInfo.dat", EFault::CORRUPTED);
+    EXPECT_TRUE(Start());
+    server.SetFault("BundleInfo.txt", EFault::CORRUPTED);
+    EXPECT_FALSE(Start());
+    EXPECT_THAT(BundleManager::error(), HasSubstr("failed download bundleInfo"));
+}
+
+TEST_F(BundleUpdateTest, RefusesANameThatLeavesTheCache)
+{
+    for (const char* name : {"../hall", "a/%2e%2E/b", "a%2f..", "/etc/hall", "a/", ".", "..?a"}) {
+        BundleManifest manifest;
+        manifest.Add(name, {}, {});
+        File::WriteAllBytes(
+            workshop.Output("served/Android/Android"),
+            BundleFile::Write("Android", {{BundleManifest::Path, pack::PackedAsset::Of(manifest).compressed}}));
+        EXPECT_FALSE(Start()) << name;
+        EXPECT_THAT(BundleManager::error(), HasSubstr("failed init manifest")) << name;
+    }
+}
+
+TEST_F(BundleUpdateTest, AConfigurationThatIsNotJsonLeavesTheDefaults)
+{
+    server.SetFault(server::ContentServer::ConfigFile, EFault::CORRUPTED);
+    bool hasCompleted = false;
+    Node::Create()->AddComponent<ClientConfig>()->BeginDownloadConfig({Forever, [&] { hasCompleted = true; }});
+    EXPECT_TRUE(world.RunUntil([&] { return hasCompleted; }));
+    EXPECT_EQ(ClientConfig::LatestVersion, "0.0.0");
+}
+
+TEST_F(BundleUpdateTest, AFailedBundleIsFetchedAgainByTheNextLoadOrBatch)
+{
+    ASSERT_TRUE(Start());
+    StartAssets();
+    server.SetFault("later", EFault::MISSING);
+    EXPECT_FALSE(AssetManager::LoadAsset<TextAsset>("Later.txt"));
+    const auto failed = AssetManager::LoadAssetAsync<TextAsset>("Later.txt");
+    ASSERT_TRUE(world.RunUntil([&] { return failed->isDone(); }));
+    EXPECT_THAT(failed->error(), HasSubstr("404"));
+
+    const auto runBatch = [&] {
+        BundleManager::Instance()->DownloadAllBundles();
+        ASSERT_TRUE(world.RunUntil([] { return ManagedBundle::currentDownloadAllCount == 4; }));
+    };
+    runBatch();
+    EXPECT_EQ(BundleManager::errorBundleName(), "later");
+
+    server.SetFault("later", EFault::NONE);
+    runBatch();
+    EXPECT_FALSE(ManagedBundle::GetManagedBundle("later")->assetBundle());
+    EXPECT_EQ(AssetManager::LoadAsset<TextAsset>("Later.txt")->text(), "later");
+}
+
+TEST_F(BundleUpdateTest, ADamagedCachedFileIsFetchedAgain)
+{
+    ASSERT_TRUE(Start());
+    File::WriteAllText(Cached("props"), "damaged");
+    StartAssets();
+    const auto request = AssetManager::LoadAssetAsync<Template>("Hall");
+    ASSERT_TRUE(world.RunUntil([&] { return request->isDone(); }));
+    EXPECT_TRUE(request->asset());
+
+    // The dependency is open for as long as the asset is loaded.
+    EXPECT_TRUE(ManagedBundle::GetManagedBundle("props")->assetBundle());
+    AssetManager::Unload("Hall");
+    EXPECT_FALSE(ManagedBundle::GetManagedBundle("props")->assetBundle());
+}
+
+} // namespace
+} // namespace orvex
