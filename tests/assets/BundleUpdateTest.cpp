@@ -52,7 +52,7 @@ later: {delivery: background, paths: ["Later*"]}
     {
         workshop.Write("content/All.xml", R"(<Content>
   <Asset class="Material" name="Props.mat"/>
-  <Template name="Hall"><MeshRenderer materials="Props.mat"/></Template>
+  <Template name="Hall"><MeshRenderer material="Props.mat"/></Template>
   <Text name="Later.txt">later</Text>
   <Text name="HallMotto.txt">)" + motto + "</Text></Content>");
         ASSERT_EQ(workshop.Errors(), "");
