@@ -156,7 +156,8 @@ TEST_F(BundleUpdateTest, AFaultEndsInErrorAndTheNextStartRepairsIt)
         server.SetFault(bad.file, bad.fault);
         {
             const bool stalls = bad.fault == EFault::STALLED;
-            const Override patience(downloadStallTimeout, stalls ? std::chrono::milliseconds(50) : downloadStallTimeout);
+            const Override patience(downloadStallTimeout,
+                                    stalls ? std::chrono::milliseconds(50) : downloadStallTimeout);
             EXPECT_FALSE(Start());
         }
         EXPECT_THAT(BundleManager::error(), HasSubstr(bad.error));
