@@ -3,7 +3,9 @@
 #include "assets/BundleManager.h"
 
 #include "foundation/StringData.h"
+#include "net/Prompts.h"
 #include "platform/scene/Time.h"
+#include "ui/GlobalTopUI.h"
 
 namespace orvex {
 
@@ -14,11 +16,18 @@ constexpr float KilobytesPerByte = 1.0f / 1024;
 /// The weight of the newest speed in the average.
 constexpr float SpeedSmoothing = 0.1f;
 
+void Retry()
+{
+    BundleManager::Instance()->DownloadAllBundles();
+    BundleManager::Instance()->DownloadAllBundelsAsyncUI();
+}
+
 void ReportFailure(const ManagedBundle& failed)
 {
-    // TODO(ui): with GlobalTopUI, instead: OpenYesNoPopUp(fixed text "STRING_CODE_DOWNLOAD_ERROR_FILE" of
-    // failed.name(), Yes: DownloadAllBundles + DownloadAllBundelsAsyncUI, No: EngineManager::LogOut, true).
-    BundleManager::SendError(failed.error(), failed.name());
+    if (!GlobalTopUI::IsInstantiated())
+        return BundleManager::SendError(failed.error(), failed.name());
+    const std::string question = FixedStringData::GetLocalizedString("STRING_CODE_DOWNLOAD_ERROR_FILE");
+    GlobalTopUI::OpenYesNoPopUp(Format(question, failed.name()), &Retry, &Prompts::LogOut, true);
 }
 
 } // namespace
@@ -125,7 +134,8 @@ void BundleManager::DownloadAllBundelsAsyncUI()
 
 Routine BundleManager::CoShowDownload()
 {
-    // TODO(ui): wait until GlobalTopUI exists, then ShowInGameDonwloading(true).
+    co_await Until(&GlobalTopUI::IsInstantiated);
+    GlobalTopUI::ShowInGameDonwloading(true);
     ++m_shownIndicators;
     while (ManagedBundle::currentDownloadAllCount < ManagedBundle::totalDownloadAllCount) {
         ShowDownloadProgress();
@@ -146,14 +156,13 @@ void BundleManager::ShowDownloadProgress() const
         Format("({0:n0} KB/ {1:n0} KB) [{2:0,0.00} KB/S]", Math::Truncate<int64_t>(downloaded * KilobytesPerByte),
                Math::Truncate<int64_t>(total * KilobytesPerByte),
                ManagedBundle::StateDownloadAverageSpeedBytePerSec() * KilobytesPerByte);
-    // TODO(ui): GlobalTopUI's SetInGameDownloading(message, remaining, total > 0 ? downloaded / total : 0).
+    GlobalTopUI::SetInGameDownloading(message, remaining, total > 0 ? downloaded / total : 0);
 }
 
 void BundleManager::HideDownloadIndicators()
 {
-    for (; m_shownIndicators > 0; --m_shownIndicators) {
-        // TODO(ui): GlobalTopUI's ShowInGameDonwloading(false), if it exists.
-    }
+    for (; m_shownIndicators > 0; --m_shownIndicators)
+        GlobalTopUI::ShowInGameDonwloading(false);
 }
 
 } // namespace orvex

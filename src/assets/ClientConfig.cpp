@@ -4,6 +4,7 @@
 #include "assets/WebDownloader.h"
 #include "foundation/Debug.h"
 #include "foundation/Settings.h"
+#include "net/Prompts.h"
 #include "platform/io/Json.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Text.h"
@@ -173,7 +174,7 @@ RoutineHandle ClientConfig::BeginDownloadConfig(Callback<> onClientConfigDownloa
 
 void ClientConfig::CancelDownload()
 {
-    // TODO(startup): EngineManager::LogOut().
+    Prompts::LogOut();
 }
 
 std::string ClientConfig::GetClientConfigURL()

@@ -2,8 +2,10 @@
 
 #include "assets/AssetManager.h"
 #include "assets/ObjectPoolManager.h"
+#include "foundation/StringData.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
+#include "ui/GlobalTopUI.h"
 
 namespace orvex {
 
@@ -195,10 +197,16 @@ Routine ObjectPool::CoCaching()
 Routine ObjectPool::CoLoadTemplate()
 {
     const auto request = AssetManager::LoadAssetAsync<Template>(m_szName);
-    // TODO(ui): while it is not done, GlobalTopUI's ShowInGameDownloadingAssets and SetInGameDownloadingAssets.
-    while (!request->isDone()) {
-        m_fCachingProgress = request->progress();
-        co_await NextFrame();
+    if (!request->isDone()) {
+        GlobalTopUI::ShowInGameDownloadingAssets(true);
+        while (!request->isDone()) {
+            m_fCachingProgress = request->progress();
+            GlobalTopUI::SetInGameDownloadingAssets(StringData::GetLocalizedString("STRING_CODE_UI_NOW_LOADING"),
+                                                    Concat(Math::TruncateToInt(m_fCachingProgress * 100), " %"),
+                                                    m_fCachingProgress);
+            co_await NextFrame();
+        }
+        GlobalTopUI::ShowInGameDownloadingAssets(false);
     }
     SetTemplate(request->asset());
     m_bFailedLoad = !m_objTemplate;
