@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/runtime/Ref.h"
+
+#include <string_view>
+
+namespace orvex {
+
+class ActorController;
+class AnimatorController;
+class Character;
+class FollowCamera;
+
+/// What actors ask of the scene, the camera and the HUD around them. Actors also live in the lobby, the lab and tests,
+/// so any of these may be missing: a question is then answered with no, and an order does nothing.
+namespace BattleContext {
+
+// The game
+
+bool IsAutoPlay();
+bool IsGamePaused();
+void SetGameSpeed(float speed);
+void TimeStop(bool stop);
+bool IsResearchScene();
+/// The scene is a battle, and that is under way.
+bool IsFighting();
+bool IsTestMode();
+/// The player is aiming a skill.
+bool IsAiming();
+
+// The adventure
+
+bool HasAdventure();
+bool IsHellMode();
+/// The party is on its way to the stage's next map.
+bool IsJumpingToNext();
+void EndJumpToNext();
+void DecreaseClearGrade();
+void AnnounceBoss(Handle<ActorController> boss);
+void ShowBoss(bool show);
+void ShowMap(bool show);
+void StopMotionBlur();
+
+/// The robot that waits to be summoned.
+Ref<Character> ReservedRobot();
+/// Starts the slow motion of a robot's entrance; without an actor, stops it.
+void SlowDownFor(Handle<ActorController> robot);
+void HideSummonEffects();
+void StartHellRobotTimer();
+void ReleaseRobot();
+
+// The camera
+
+Handle<FollowCamera> CurrentCamera();
+bool Follows(Handle<FollowCamera> camera, Handle<ActorController> actor);
+bool PlayCameraAnimation(Handle<FollowCamera> camera, const Ref<AnimatorController>& controller, int stateNameHash);
+void StopCameraAnimation(Handle<FollowCamera> camera);
+void ShowEffectLayer(Handle<FollowCamera> camera, bool show);
+/// Without the sky the camera clears to a plain colour.
+void ShowSky(Handle<FollowCamera> camera, bool show);
+void Unfreeze(Handle<FollowCamera> camera);
+void ShakeForLanding();
+/// If the current camera is the mission's: switches it on and, in hell mode, brings it to this distance.
+void WakeMissionCamera(float hellDistance);
+
+// The HUD
+
+void ShowHud(bool show);
+void ShowFloatingCanvas(bool show);
+void BlockHudButtons(bool block);
+void HighlightFloatingBar(Handle<ActorController> actor, int layer, bool enable);
+void AllowPartyTargetMarks();
+void ShowRobotName(std::string_view name);
+/// Hides the chat button and changes to the layout of a hell mission.
+void SwitchToHellHud();
+void InitRobotDurability();
+
+} // namespace BattleContext
+
+} // namespace orvex
