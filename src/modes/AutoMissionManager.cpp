@@ -1,0 +1,82 @@
+#include "modes/AutoMissionManager.h"
+
+#include "foundation/StringData.h"
+#include "platform/runtime/Reflect.h"
+#include "state/UserManager.h"
+#include "ui/CommonUI.h"
+#include "ui/GlobalTopUI.h"
+
+namespace orvex {
+
+REFLECT(AutoMissionManager, Component) {}
+
+void AutoMissionManager::SetAutoMode(bool bActive)
+{
+    UserManager::MissionAutoMode(bActive);
+    s_OnAutoModeChanged.Raise(UserManager::MissionAutoMode());
+}
+
+void AutoMissionManager::InitMapInfo(int iMapID, uint8_t byDifficulty)
+{
+    _iMapID = iMapID;
+    _byDifficulty = byDifficulty;
+}
+
+void AutoMissionManager::ProcessMapReady([[maybe_unused]] DIFFICULTY eDiff)
+{
+    // TODO(screens/heroes): at HELL press the start of the open "HELL_TEAMSET", otherwise the mission start of the
+    // open "TEAM_SETTING", and return. Only when that window is not open does auto-repeat end.
+    SetAutoMode(false);
+}
+
+void AutoMissionManager::NotEnoughStamina(int /*iEntryStamina*/)
+{
+    SetAutoMode(false);
+    OpenStaminaPopup();
+}
+
+void AutoMissionManager::NotEnourghConditionInShop(PRICE_TYPE ePriceType)
+{
+    SetAutoMode(false);
+    if (ePriceType == PRICE_TYPE::GOLD)
+        OpenEndPopup("STRING_CODE_MISSION_AUTO_GOLD", "STRING_CODE_MISSION_AUTO_BUY_GOLD", [] { CommonUI::OpenBuyGold(); });
+    else if (ePriceType == PRICE_TYPE::STAMINA)
+        OpenStaminaPopup();
+}
+
+void AutoMissionManager::MissionEntryLimit(int iPriceListID, int iBuyCount)
+{
+    if (iPriceListID < 1)
+        return;
+
+    _iEntryResetPriceListID = iPriceListID;
+    _iEntryResetBuyCount = iBuyCount;
+    SetAutoMode(false);
+    OpenEndPopup("STRING_CODE_MISSION_AUTO_ENTRY", "STRING_CODE_MISSION_AUTO_RESET_ENTRY",
+                 {this, &AutoMissionManager::ConfirmEntryReset});
+}
+
+void AutoMissionManager::OpenStaminaPopup()
+{
+    OpenEndPopup("STRING_CODE_MISSION_AUTO_STAMINA", "STRING_CODE_MISSION_AUTO_BUY_STAMINA",
+                 [] { CommonUI::OpenBuyStamina(); });
+}
+
+void AutoMissionManager::OpenEndPopup(const char* messageId, const char* offerId, Callback<> onOffer)
+{
+    POPUP
+}
+
+void AutoMissionManager::ConfirmEntryReset()
+{
+    if (_iMapID < 1 || _iEntryResetPriceListID < 1)
+        return;
+    CONFIRM
+}
+
+void AutoMissionManager::ResetEntry()
+{
+    // TODO(net): if _iMapID > 0, NetworkManager's stage entry recharge request with _iMapID and _byDifficulty.
+}
+
+} // namespace orvex
