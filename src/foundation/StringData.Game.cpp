@@ -207,12 +207,12 @@ std::string StringData::GetTextQuestReNotice(QUEST_TYPE eQuestType)
 
 std::string StringData::GetTextEventQuestNotice()
 {
-    return FormatLocalizedString(QuestNoticeId, "이벤트 퀘스트");
+    return FormatLocalizedString(QuestNoticeId, GetLocalizedString("이벤트 퀘스트"));
 }
 
 std::string StringData::GetTextGuildQuestNotice()
 {
-    return FormatLocalizedString(QuestNoticeId, "길드 퀘스트");
+    return FormatLocalizedString(QuestNoticeId, GetLocalizedString("길드 퀘스트"));
 }
 
 std::string StringData::GetEventBuffName(EVENT_BUFF_TYPE eType)

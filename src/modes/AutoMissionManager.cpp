@@ -3,7 +3,7 @@
 #include "foundation/StringData.h"
 #include "platform/runtime/Reflect.h"
 #include "state/UserManager.h"
-#include "ui/CommonUI.h"
+#include "ui/common/CommonUI.h"
 #include "ui/GlobalTopUI.h"
 
 namespace orvex {
@@ -39,7 +39,7 @@ void AutoMissionManager::NotEnourghConditionInShop(PRICE_TYPE ePriceType)
 {
     SetAutoMode(false);
     if (ePriceType == PRICE_TYPE::GOLD)
-        OpenEndPopup("STRING_CODE_MISSION_AUTO_GOLD", "STRING_CODE_MISSION_AUTO_BUY_GOLD", [] { CommonUI::OpenBuyGold(); });
+        OpenEndPopup("STRING_CODE_MISSION_AUTO_GOLD", "STRING_CODE_MISSION_AUTO_BUY_GOLD", &CommonUI::OnClickBuyGold);
     else if (ePriceType == PRICE_TYPE::STAMINA)
         OpenStaminaPopup();
 }
@@ -59,19 +59,19 @@ void AutoMissionManager::MissionEntryLimit(int iPriceListID, int iBuyCount)
 void AutoMissionManager::OpenStaminaPopup()
 {
     OpenEndPopup("STRING_CODE_MISSION_AUTO_STAMINA", "STRING_CODE_MISSION_AUTO_BUY_STAMINA",
-                 [] { CommonUI::OpenBuyStamina(); });
+                 &CommonUI::OnClickBuyStamina);
 }
 
 void AutoMissionManager::OpenEndPopup(const char* messageId, const char* offerId, Callback<> onOffer)
 {
-    POPUP
+    GlobalTopUI::OpenYesNoPopUp("automode", StringData::GetLocalizedString("STRING_CODE_MISSION_AUTO_END"), StringData::GetLocalizedString(messageId), "STRING_CODE_POPUP_OK", offerId, {}, onOffer);
 }
 
 void AutoMissionManager::ConfirmEntryReset()
 {
     if (_iMapID < 1 || _iEntryResetPriceListID < 1)
         return;
-    CONFIRM
+    CommonUI::OpenConfirmBuy("STRING_CODE_ASK_RESET_STAGE_ENTRY", _iEntryResetPriceListID, _iEntryResetBuyCount, {this, &AutoMissionManager::ResetEntry});
 }
 
 void AutoMissionManager::ResetEntry()

@@ -65,6 +65,12 @@ bool TowerManager::IsCleared() const
     return _iSelectedStageNo < _iCurUserStageNo || _iSelectedStageNo == _iLastClearedStageNo;
 }
 
+void TowerManager::SetClearedFloor(int iFloor)
+{
+    SetLastClearedStageNo(iFloor);
+    SetCurUserStage(iFloor < TowerData::dataDictionary().Count() ? iFloor + 1 : iFloor);
+}
+
 void TowerManager::SelectTowerStage(int iStageNo)
 {
     if (iStageNo < 1 || iStageNo == _iSelectedStageNo)

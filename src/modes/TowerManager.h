@@ -44,6 +44,8 @@ public:
     void SetLastInitStartTime(int iValue) { _iLastRankInitTime = iValue; }
     /// Also selects it.
     void SetCurUserStage(int iStageNo) { _iCurUserStageNo = _iSelectedStageNo = iStageNo; }
+    /// Records the highest cleared floor, and moves the player on to the one above it, if there is one.
+    void SetClearedFloor(int iFloor);
     void SelectTowerStage(int iStageNo);
     /// Only a cleared floor, or 0, is taken.
     void SetTargetStage(int iTargetStage);

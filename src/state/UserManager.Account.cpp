@@ -1,5 +1,6 @@
 #include "state/UserManager.h"
 
+#include "features/quests/InGameEventManager.h"
 #include "assets/EncryptPrefs.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -197,9 +198,8 @@ bool UserManager::IsNewReturnAttendAvailable()
 
 bool UserManager::IsEventAttendAvailable()
 {
-    // TODO(features/quests): true without an InGameEventManager::Instance(), else its
-    // HasInGameEvent(EET_SPEACIAL_ATTENDANCE).
-    return false;
+    const auto events = InGameEventManager::Instance();
+    return !events || events->HasInGameEvent(EInGameEventType::EET_SPEACIAL_ATTENDANCE);
 }
 
 bool UserManager::IsEventAttendReceivable()
@@ -207,9 +207,10 @@ bool UserManager::IsEventAttendReceivable()
     if (!IsEventAttendAvailable() || s_iLastEventAttendReceivedTime < 0 ||
         !ServerClock::IsDailyRefresh(VornDefines::GetDateTime(s_iLastEventAttendReceivedTime)))
         return false;
-    // TODO(features/quests): false without an InGameEventManager::Instance(); groupId is the experience-rate field of
-    // its GetIngameEventData(EET_SPEACIAL_ATTENDANCE, 0).
-    const int groupId = 0;
+    const auto events = InGameEventManager::Instance();
+    if (!events)
+        return false;
+    const int groupId = events->GetIngameEventData(EInGameEventType::EET_SPEACIAL_ATTENDANCE).expRate;
     return s_iLastReceivedEventAttendDay < EventAttendData::GetLastEventAttendDay(groupId);
 }
 
@@ -233,9 +234,8 @@ int UserManager::SeriesPackageRemainSeconds()
 bool UserManager::s_bIsSeriesPackageSoldOut()
 {
     return s_iSeriesNo < 1 || !ShopBMData::Find([](const ShopBMData& product) {
-               // TODO(features/shop): also require that CheckShopBMBuyInfo says the product can still be bought.
                return product.m_eShopKind == ShopData::SHOP_KIND::SERIES_PACKAGE &&
-                      product.m_iShopKindValue == s_iSeriesNo;
+                      product.m_iShopKindValue == s_iSeriesNo && CheckShopBMBuyInfo(&product);
            });
 }
 

@@ -1,5 +1,6 @@
 #include "state/UserManager.h"
 
+#include "modes/TowerManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "protocol/tower/Tower.h"
@@ -151,8 +152,8 @@ void UserManager::RequestTowerInfo()
 
 void UserManager::SetTowerInfo(const P_TOWER_INFO_ACK& ack)
 {
-    // TODO(modes): if ack.HasFloor(): TowerManager's SetLastClearedStageNo(Floor) and SetCurUserStage(Floor + 1, or
-    // Floor when it is not below TowerData::dataDictionary().Count()).
+    if (ack.HasFloor())
+        TowerManager::Instance()->SetClearedFloor(ack.Floor());
     if (ack.HasEntryCount())
         s_iTowerEntryCount.Value(ack.EntryCount());
     if (ack.HasInitTime())

@@ -1,5 +1,6 @@
 #include "state/UserManager.h"
 
+#include "features/shop/BlackShopManager.h"
 #include "foundation/LogManager.h"
 #include "tables/records/shops/ShopBMData.h"
 
@@ -22,7 +23,8 @@ void UserManager::LogOut()
 
     // TODO(modes): AdventureScene::LogOut().
     // TODO(modes/pvp): the PvP battle scene's LogOut().
-    // TODO(features/shop): if (auto shop = BlackShopManager::Instance()) shop->LogOut().
+    if (const auto blackShop = BlackShopManager::Instance())
+        blackShop->LogOut();
 
     ClearDailyInitLocal();
     ClearShopInfo();

@@ -1,5 +1,6 @@
 #include "state/UserManager.h"
 
+#include "modes/TowerManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "tables/records/account/OpenConditionsData.h"
@@ -278,9 +279,7 @@ int UserManager::CheckSweepAvailableCount(const Ref<const StageDailyDungeonData>
 
 int UserManager::CheckSweepAvailableCount(const Ref<const TowerData>& mapData)
 {
-    // TODO(modes): lastClearedFloor is TowerManager's LastClearedStageNo.
-    const int lastClearedFloor = 0;
-    if (!mapData || lastClearedFloor < mapData->iFloor)
+    if (!mapData || TowerManager::Instance()->LastClearedStageNo() < mapData->iFloor)
         return 0;
     const int entries = EntriesLeft(MAX_TOWER_ENTRY_COUNT, s_iTowerEntryCount);
     return std::min({entries, SweepTickets(), TowerData::MAX_SWEEP_AVAILABLE_COUNT});

@@ -1,5 +1,6 @@
 #include "tables/records/RecordContext.h"
 
+#include "features/quests/InGameEventManager.h"
 #include "foundation/ServerClock.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Math.h"
@@ -53,8 +54,7 @@ int MapClearCount(int stageId, DIFFICULTY difficulty)
 
 bool IsLobbyAdAvailable()
 {
-    // TODO(features/shop): return UserManager::IsLobbyADWatchAvailable().
-    Fail("The lobby's adverts are not available yet");
+    return UserManager::IsLobbyADWatchAvailable();
 }
 
 std::optional<int> HeldItemAmount(int itemId)
@@ -99,14 +99,14 @@ List<OwnedHero> DeckHeroes(const IDeck& deck)
 
 bool HasEventManager()
 {
-    // TODO(features/events): return InGameEventManager::IsInstantiated().
-    return false;
+    return InGameEventManager::IsInstantiated();
 }
 
-std::optional<float> EventRate(EInGameEventType)
+std::optional<float> EventRate(EInGameEventType type)
 {
-    // TODO(features/events): if HasEventManager() and HasInGameEvent(type): GetIngameEventData(type, 0).GetBonusRate().
-    return std::nullopt;
+    if (!HasEventManager() || !InGameEventManager::Instance()->HasInGameEvent(type))
+        return std::nullopt;
+    return InGameEventManager::Instance()->GetIngameEventData(type).GetBonusRate();
 }
 
 int ApplyEvent(EInGameEventType type, int amount)
