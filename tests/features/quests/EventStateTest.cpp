@@ -15,7 +15,6 @@ namespace orvex {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using enum EInGameEventType;
 
 class EventState : public ModelTest {
@@ -74,7 +73,7 @@ TEST_F(EventState, AMissionEventMarksTheStagesOfItsDifficulty)
     };
     EXPECT_THAT(marks(1), ElementsAre(1));
     EXPECT_THAT(marks(3), ElementsAre(0, 1, 2));
-    EXPECT_THAT(marks(-1), IsEmpty());
+    EXPECT_TRUE(marks(-1).IsEmpty());
 }
 
 TEST_F(EventState, ARunningQuestChainIsDisturbedByNeitherAComingNorAnEndedEvent)

@@ -227,7 +227,7 @@ TEST_F(ShopState, StoredOffersBelongToTheirAccountAndSurviveAnEarlyChangeList)
     logInAs("bob");
     EXPECT_THAT(OpenOffers(), ElementsAre(1));
     logInAs("ann");
-    EXPECT_THAT(OpenOffers(), IsEmpty());
+    EXPECT_TRUE(OpenOffers().IsEmpty());
 
     EncryptPrefs::SetString("KEY_OPEN_SHOP_ITEMS_010ann", "[{\"id\":");
     EncryptPrefs::SetString("KEY_OPEN_SHOP_PACKAGE0ann", "[7]");
