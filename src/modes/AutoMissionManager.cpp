@@ -3,8 +3,8 @@
 #include "foundation/StringData.h"
 #include "platform/runtime/Reflect.h"
 #include "state/UserManager.h"
-#include "ui/common/CommonUI.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/common/CommonUI.h"
 
 namespace orvex {
 
@@ -64,14 +64,17 @@ void AutoMissionManager::OpenStaminaPopup()
 
 void AutoMissionManager::OpenEndPopup(const char* messageId, const char* offerId, Callback<> onOffer)
 {
-    GlobalTopUI::OpenYesNoPopUp("automode", StringData::GetLocalizedString("STRING_CODE_MISSION_AUTO_END"), StringData::GetLocalizedString(messageId), "STRING_CODE_POPUP_OK", offerId, {}, onOffer);
+    GlobalTopUI::OpenYesNoPopUp("automode", StringData::GetLocalizedString("STRING_CODE_MISSION_AUTO_END"),
+                                StringData::GetLocalizedString(messageId), "STRING_CODE_POPUP_OK", offerId, {},
+                                onOffer);
 }
 
 void AutoMissionManager::ConfirmEntryReset()
 {
     if (_iMapID < 1 || _iEntryResetPriceListID < 1)
         return;
-    CommonUI::OpenConfirmBuy("STRING_CODE_ASK_RESET_STAGE_ENTRY", _iEntryResetPriceListID, _iEntryResetBuyCount, {this, &AutoMissionManager::ResetEntry});
+    CommonUI::OpenConfirmBuy("STRING_CODE_ASK_RESET_STAGE_ENTRY", _iEntryResetPriceListID, _iEntryResetBuyCount,
+                             {this, &AutoMissionManager::ResetEntry});
 }
 
 void AutoMissionManager::ResetEntry()

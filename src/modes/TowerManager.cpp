@@ -118,7 +118,9 @@ void TowerManager::ClearIncludeList(std::string_view szType)
 
 ENTRY_TYPE TowerManager::IsEntryLimitKestrel(const Ref<const KestrelData>& kestrelData) const
 {
-    const auto bars = [](const List<int>& allowed, int value) { return !allowed.IsEmpty() && !allowed.Contains(value); };
+    const auto bars = [](const List<int>& allowed, int value) {
+        return !allowed.IsEmpty() && !allowed.Contains(value);
+    };
     if (bars(_lstIncludeProperty, kestrelData->m_iPropertyID))
         return ENTRY_TYPE::PROPERTY;
     if (bars(_lstIncludePosition, ToInt(kestrelData->m_ePosition)))
@@ -134,13 +136,14 @@ std::string TowerManager::GetEntryConditionText() const
     if (!floor)
         return {};
 
-    std::string text =
-        StringData::FormatLocalizedString("STRING_CODE_TOWER_MISSION_LIMIT_COUNT", std::max(floor->m_iEntryMaxCount, 1));
+    std::string text = StringData::FormatLocalizedString("STRING_CODE_TOWER_MISSION_LIMIT_COUNT",
+                                                         std::max(floor->m_iEntryMaxCount, 1));
     const char* attribute = AttributeTextId(floor->m_eEntryType);
     if (!attribute)
         return text;
 
-    text += StringData::FormatLocalizedString("STRING_CODE_TOWER_MISSION_LIMIT", StringData::GetLocalizedString(attribute));
+    text +=
+        StringData::FormatLocalizedString("STRING_CODE_TOWER_MISSION_LIMIT", StringData::GetLocalizedString(attribute));
     const char* pattern = "  [<color=yellow>{0}</color>]";
     for (const int value : {floor->m_iEntryValue01, floor->m_iEntryValue02, floor->m_iEntryValue03}) {
         if (const auto name = AllowedValueName(floor->m_eEntryType, value))

@@ -1,7 +1,7 @@
 #include "state/UserManager.h"
 
-#include "features/quests/InGameEventManager.h"
 #include "assets/EncryptPrefs.h"
+#include "features/quests/InGameEventManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"

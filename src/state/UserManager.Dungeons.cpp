@@ -1,8 +1,8 @@
 #include "state/UserManager.h"
 
-#include "modes/TowerManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
+#include "modes/TowerManager.h"
 #include "protocol/tower/Tower.h"
 #include "tables/records/account/UserExpData.h"
 #include "tables/records/stages/EventDungeonData.h"

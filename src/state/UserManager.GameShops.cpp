@@ -57,7 +57,10 @@ int UserManager::GetBuyCount(ShopData::BUY_COUNT_TYPE type)
 
 void UserManager::SetPieceChestInfo(const P_PIECE_SHOP_INFO_ACK& ack)
 {
-#define SLOT(n) {ack.HasSlot##n##Count(), ack.Slot##n##Count()}
+#define SLOT(n)                                                                                                        \
+    {                                                                                                                  \
+        ack.HasSlot##n##Count(), ack.Slot##n##Count()                                                                  \
+    }
     const std::pair<bool, int> slots[] = {SLOT(1), SLOT(2), SLOT(3), SLOT(4),  SLOT(5),  SLOT(6),
                                           SLOT(7), SLOT(8), SLOT(9), SLOT(10), SLOT(11), SLOT(12)};
 #undef SLOT

@@ -1,8 +1,8 @@
 #include "state/UserManager.h"
 
-#include "modes/TowerManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
+#include "modes/TowerManager.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "tables/records/stages/AreaInfoData.h"
 #include "tables/records/stages/MapAdventureData.h"

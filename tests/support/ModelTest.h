@@ -27,7 +27,7 @@ protected:
     {
         std::vector<EPacketID> ids;
         for (const auto& packet : std::exchange(OrvexRPGNetwork::Instance().get()->*&Queue::m_queueSendPacket, {}))
-            ids.push_back(EPacketID(packet->m_protocolID));
+            ids.push_back(EPacketID(packet->protocolID()));
         return ids;
     }
 

@@ -49,7 +49,8 @@ void InGameNoticeManager::CollectInGameNotice(List<S_INGAME_NOTICE> notices)
 
     for (int i = inGameNoticeShowList.Count() - 1; i >= 0; --i) {
         InGameNoticeData& waiting = inGameNoticeShowList[i];
-        const int listed = notices.FindIndex([&](const S_INGAME_NOTICE& notice) { return notice.Seq() == waiting.seq; });
+        const int listed =
+            notices.FindIndex([&](const S_INGAME_NOTICE& notice) { return notice.Seq() == waiting.seq; });
         if (listed >= 0)
             waiting.ChangeBasicInfo(notices[listed]);
         else
@@ -107,7 +108,8 @@ void InGameNoticeManager::Show(InGameNoticeData& notice)
 {
     GlobalTopUI::ShowInGameNotice(StringData::FormatLocalizedString("STRING_ERROR_" + EnumName(notice.eNoticeCode)));
     notice.showTime = Time::realTime() + NOTICE_SHOW_INTERVAL;
-    notice.nextShowTime = notice.term == 0 ? DateTime::MaxValue : ServerClock::currentServerTime.AddMinutes(notice.term);
+    notice.nextShowTime =
+        notice.term == 0 ? DateTime::MaxValue : ServerClock::currentServerTime.AddMinutes(notice.term);
     if (notice.nextShowTime < notice.endTime)
         inGameNoticeShowList.Add(notice);
 }

@@ -74,7 +74,8 @@ bool PowerBoardManager::SetReceivedReward(int iSlotNo, const S_GACHA_REWARD& rew
     return m_dicRewards.TryAdd(iSlotNo, RewardOf(rewardInfo));
 }
 
-std::optional<List<S_GACHA_REWARD>> PowerBoardManager::ReceiveSelectedRewards(const List<S_POWER_BOARD_SELECT>& lstRewards)
+std::optional<List<S_GACHA_REWARD>>
+PowerBoardManager::ReceiveSelectedRewards(const List<S_POWER_BOARD_SELECT>& lstRewards)
 {
     if (lstRewards.IsEmpty())
         return std::nullopt;

@@ -109,7 +109,8 @@ void PowerPassManager::SetLastRewardReceivedTier(int iTier, bool bIsMegaPass)
 {
     Track& track = bIsMegaPass ? m_megaTrack : m_normalTrack;
     if (m_CurrpassData) {
-        const List<int>& tiers = bIsMegaPass ? m_CurrpassData->MegaRewardTierList() : m_CurrpassData->NormalRewardTierList();
+        const List<int>& tiers =
+            bIsMegaPass ? m_CurrpassData->MegaRewardTierList() : m_CurrpassData->NormalRewardTierList();
         track.receivableTier.Value(tiers.Get(tiers.IndexOf(iTier) + 1, track.receivableTier));
     }
     track.lastReceivedTier.Value(iTier);

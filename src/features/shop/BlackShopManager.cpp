@@ -25,7 +25,8 @@ bool BlackShopManager::IsBlackShopOpened() const
 
 bool BlackShopManager::IsBlackShopSlotItemSoldOut(int iSlotIndex) const
 {
-    return iSlotIndex >= 0 && iSlotIndex < MAX_ITEM_SLOT_COUNT && IsBlackShopOpened() && m_arSlotSoldOutInfo[iSlotIndex];
+    return iSlotIndex >= 0 && iSlotIndex < MAX_ITEM_SLOT_COUNT && IsBlackShopOpened() &&
+           m_arSlotSoldOutInfo[iSlotIndex];
 }
 
 bool BlackShopManager::IsReserveShopOpenNotify()
@@ -68,8 +69,8 @@ void BlackShopManager::SendShopItemList()
     if (!IsBlackShopOpened() || !bIsNeedSendItemList || IsShopItemListInitialized)
         return;
     bIsNeedSendItemList = false;
-    OrvexRPGNetwork::Instance()->SEND_P_SHOP_BLACK_SLOT_ITEM_REQ(UserManager::UserNo(),
-                                                                 List<Ref<const BlackShopData>>::From(m_arShopSlotItem));
+    OrvexRPGNetwork::Instance()->SEND_P_SHOP_BLACK_SLOT_ITEM_REQ(
+        UserManager::UserNo(), List<Ref<const BlackShopData>>::From(m_arShopSlotItem));
 }
 
 void BlackShopManager::RecvBlackShopInfo(const P_SHOP_BLACK_INFO_ACK& ack)

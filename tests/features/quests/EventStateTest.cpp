@@ -23,7 +23,11 @@ protected:
     InGameEventManager::S_INGAME_EVENT Event(EInGameEventType type, int value, int start, int end, int difficulty = 0)
     {
         auto event = InGameEventManager::CreateIngameEvent(type, NowPlus(end)).ToBuilder();
-        return event.SetSeq(++m_seq).SetStartTime(Now() + start).SetUserExpBonusRate(value).SetDifficulty(difficulty).Build();
+        return event.SetSeq(++m_seq)
+            .SetStartTime(Now() + start)
+            .SetUserExpBonusRate(value)
+            .SetDifficulty(difficulty)
+            .Build();
     }
 
     Handle<InGameEventManager> events = InGameEventManager::Instance();
@@ -125,10 +129,14 @@ TEST_F(EventState, TheStaminaRowFollowsTheWindowsAndTheLastClaim)
         int now, claimed, row;
         bool isOpen;
     } cases[] = {
-        {12 * Hour - 1, -Day, Midday, false},   {12 * Hour, -4 * Hour, Midday, true},
-        {15 * Hour, -Day, Midday, true},        {15 * Hour + 1, -Day, Evening, false},
-        {13 * Hour, 12 * Hour - 60, Evening, false}, {21 * Hour, 13 * Hour, Evening, true},
-        {19 * Hour, 18 * Hour, Midday, false},  {21 * Hour + 1, -Day, Midday, false},
+        {12 * Hour - 1, -Day, Midday, false},
+        {12 * Hour, -4 * Hour, Midday, true},
+        {15 * Hour, -Day, Midday, true},
+        {15 * Hour + 1, -Day, Evening, false},
+        {13 * Hour, 12 * Hour - 60, Evening, false},
+        {21 * Hour, 13 * Hour, Evening, true},
+        {19 * Hour, 18 * Hour, Midday, false},
+        {21 * Hour + 1, -Day, Midday, false},
     };
     ServerClock::localTimeGap = TimeSpan::FromHours(2);
     const DateTime midnight = World::StartTime().date();
