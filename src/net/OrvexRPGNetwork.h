@@ -103,6 +103,7 @@ private:
     void WaitingPacketResponse(bool bEnable);
     void OnNeedReconnectGameServer();
     void OnReconnectLimit();
+    void OnReconnectAnswered();
     void OnConfirmFailed();
     void ForgetFailedReconnects();
     static void StopKeepingConnection();

@@ -1,0 +1,228 @@
+#include "net/ChatNetwork.h"
+
+#include "net/handlers/ReplyHandlers.h"
+#include "platform/scene/Time.h"
+#include "protocol/account/Connection.h"
+#include "protocol/chat/Chat.h"
+#include "state/UserManager.h"
+
+namespace orvex {
+
+using enum EPacketID;
+
+REFLECT(ChatNetwork, Component) {}
+
+void ChatNetwork::OnAwake()
+{
+    // TODO(startup): EngineManager::onLogOut.Add(this, &ChatNetwork::OnLogOut), and remove it in OnQuit.
+    onDisconnected.Add(this, &ChatNetwork::OnRetryConnect);
+}
+
+void ChatNetwork::OnQuit()
+{
+    onDisconnected.RemoveAll(this);
+    Close();
+}
+
+void ChatNetwork::OnUpdate()
+{
+    UpdateNetwork();
+    if (m_fPingTime <= Time::realTime() && isConnected()) {
+        m_fPingTime = Time::realTime() + m_fPingInterval;
+        SEND_P_PING(UserManager::UserNo());
+    }
+}
+
+void ChatNetwork::OnLogOut()
+{
+    Close();
+    Clear();
+    m_szIp.clear();
+    m_iPort = m_iChannel = 0;
+    m_isLeaving = bJustJoinedGuild = false;
+    // TODO(features/chat): the chat model's log-out step.
+}
+
+// ---- Joining and leaving ----
+
+int ChatNetwork::playerGuild() const
+{
+    // TODO(features/guild): give GuildManager's current guild id.
+    return m_iChannel;
+}
+
+Packet ChatNetwork::JoinFrame() const
+{
+    const Bytes body = P_CHAT_GUILD_CHANNEL_JOIN_REQ::CreateBuilder().SetGuildGuid(m_iChannel).Build().ToByteArray();
+    return std::make_shared<PacketChat>(PID_CHAT_GUILD_CHANNEL_JOIN_REQ, body, PID_CHAT_GUILD_CHANNEL_JOIN_ACK);
+}
+
+bool ChatNetwork::ConnectChatServer(const std::string& szIp, int iPort, int iGuildGuid)
+{
+    m_szIp = szIp;
+    m_iPort = iPort;
+    m_iSendTimeout = DEFAULT_SEND_TIMEOUT;
+    m_iConnectTimeout = DEFAULT_CONNECT_TIMEOUT;
+    m_iMaxRetryCount = DEFAULT_MAX_RETRY_COUNT;
+    return ConnectChatServer(iGuildGuid);
+}
+
+bool ChatNetwork::ConnectChatServer(int iGuildGuid)
+{
+    if (m_szIp.empty())
+        return false;
+    // What is still queued for the old channel must not reach the new one.
+    if (m_isLeaving)
+        OnChannelLeft();
+
+    m_iChannel = iGuildGuid;
+    m_bKeepConnecting = true;
+    m_fPingTime = Time::realTime() + m_fPingInterval;
+    return Connect(m_szIp, m_iPort, m_iBufferSize, PacketChat::Create, PacketChat::HEADER_SIZE, JoinFrame());
+}
+
+void ChatNetwork::Reconnect()
+{
+    // Never the frame in flight: a line that was written may have been delivered.
+    if (m_isLeaving)
+        OnChannelLeft();
+    else
+        Connect(JoinFrame());
+}
+
+void ChatNetwork::OnRetryConnect()
+{
+    if (m_isLeaving)
+        OnChannelLeft();
+    else if (playerGuild() > 0 && !isConnected() && !IsInvoking(&ChatNetwork::RetryConnectChatServer))
+        Invoke(&ChatNetwork::RetryConnectChatServer, DEFAULT_RETRY_CONNECT_TIME_SEC);
+}
+
+void ChatNetwork::RetryConnectChatServer()
+{
+    if (playerGuild() <= 0 || isConnected())
+        return;
+    ConnectChatServer(playerGuild());
+    CancelInvoke(&ChatNetwork::RetryConnectChatServer);
+}
+
+void ChatNetwork::DisconnectChatServer()
+{
+    if (!isConnected())
+        return OnChannelLeft();
+    m_isLeaving = true;
+    SendPacket(std::make_shared<PacketChat>(PID_CHAT_GUILD_CHANNEL_LEAVE_REQ, ByteView(), PID_CHAT_GUILD_CHANNEL_LEAVE_ACK), true);
+}
+
+void ChatNetwork::OnChannelLeft()
+{
+    Close();
+    Clear();
+    m_iChannel = 0;
+    m_isLeaving = false;
+    // TODO(features/chat): empty the chat model's list.
+    // TODO(lobby): reset the lobby's connect-message flag, and clear its chat line when the lobby screen exists.
+}
+
+// ---- Sending ----
+
+bool ChatNetwork::OnSendingFailed(const Packet& reqPacket, const std::string&)
+{
+    return reqPacket && !reqPacket->Is(PID_PING);
+}
+
+void ChatNetwork::SendPacketChat(EPacketID ePacketID, const WireMessage& message)
+{
+    SendPacket(std::make_shared<PacketChat>(ePacketID, message.ToByteArray(), IPacket::NO_REPLY), true);
+}
+
+void ChatNetwork::SEND_P_CHAT_GUILD(int64_t lGuid, std::string_view szNick, std::string_view szMessage, EGuildChatLogType eType)
+{
+    if (lGuid == 0 || szNick.empty())
+        return;
+    const auto line = P_CHAT_GUILD::CreateBuilder().SetGuid(lGuid).SetNick(szNick).SetMessage(szMessage).SetChatType(eType).Build();
+    SendPacketChat(PID_CHAT_GUILD, line);
+}
+
+void ChatNetwork::SEND_P_CHAT_GUILD_COMMAND(EGuildChatCommandType eType, int iBuffId, int iEndTime, int iKestrelId, int iEvolution)
+{
+    auto command = P_CHAT_GUILD_COMMAND::CreateBuilder();
+    command.SetCommandType(eType).SetNick(UserManager::UserName()).SetBuffId(iBuffId).SetEndTime(iEndTime);
+    if (iKestrelId != 0) {
+        command.SetKestrelId(iKestrelId);
+        if (iEvolution > 0)
+            command.SetEvolution(iEvolution);
+    }
+    SendPacketChat(PID_CHAT_GUILD_COMMAND, command.Build());
+    // TODO(features/chat): for GUILD_BUFF_BUY of a known GuildBuffData, send its name as a line of GetChatLogTypeById(iBuffId) through the chat model.
+}
+
+void ChatNetwork::SEND_P_CHAT_GUILD_LOG_REQ(int64_t lGuid, int iGuildGuid)
+{
+    if (!isConnected())
+        return RetryConnectChatServer();
+    SendPacketChat(PID_CHAT_GUILD_LOG_REQ, P_CHAT_GUILD_LOG_REQ::CreateBuilder().SetGuid(lGuid).SetGuildGuid(iGuildGuid).Build());
+}
+
+void ChatNetwork::SEND_P_PING(int64_t lGuid)
+{
+    // The chat server takes its ping in the game's format.
+    const Bytes body = P_PING::CreateBuilder().SetGuid(lGuid).Build().ToByteArray();
+    SendPacket(std::make_shared<PacketGame>(PID_PING, body, IPacket::NO_REPLY), false);
+}
+
+// ---- Receiving ----
+
+void ChatNetwork::ProcessPacket(const IPacket& packet)
+{
+    NetworkBase::ProcessPacket(packet);
+    switch (EPacketID(packet.protocolID())) {
+    case PID_CHAT_GUILD_CHANNEL_JOIN_ACK:
+        return RECV_P_CHAT_GUILD_CHANNEL_JOIN_ACK(P_CHAT_GUILD_CHANNEL_JOIN_ACK::ParseFrom(packet.body()));
+    case PID_CHAT_GUILD_CHANNEL_LEAVE_ACK:
+        return RECV_P_CHAT_GUILD_CHANNEL_LEAVE_ACK();
+    case PID_CHAT_GUILD:
+        return RECV_P_CHAT_GUILD(P_CHAT_GUILD::ParseFrom(packet.body()));
+    case PID_CHAT_GUILD_COMMAND:
+        return RECV_P_CHAT_GUILD_COMMAND(P_CHAT_GUILD_COMMAND::ParseFrom(packet.body()));
+    case PID_CHAT_GUILD_LOG_ACK:
+        return RECV_P_CHAT_GUILD_LOG_ACK(P_CHAT_GUILD_LOG_ACK::ParseFrom(packet.body()));
+    default:
+        return;
+    }
+}
+
+void ChatNetwork::RECV_P_CHAT_GUILD_CHANNEL_JOIN_ACK(const P_CHAT_GUILD_CHANNEL_JOIN_ACK& ack)
+{
+    if (ack.Result() == EResultCode::RC_SUCCESS)
+        return SEND_P_CHAT_GUILD_LOG_REQ(UserManager::UserNo(), playerGuild());
+    Close();
+    Clear();
+}
+
+void ChatNetwork::RECV_P_CHAT_GUILD_CHANNEL_LEAVE_ACK()
+{
+    OnChannelLeft();
+}
+
+void ChatNetwork::RECV_P_CHAT_GUILD([[maybe_unused]] const P_CHAT_GUILD& line)
+{
+    // TODO(features/chat): add the line to the chat model.
+}
+
+void ChatNetwork::RECV_P_CHAT_GUILD_COMMAND([[maybe_unused]] const P_CHAT_GUILD_COMMAND& command)
+{
+    // TODO(features/guild): hand the command to GuildManager, then add it to the chat model as a line.
+}
+
+void ChatNetwork::RECV_P_CHAT_GUILD_LOG_ACK(const P_CHAT_GUILD_LOG_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    // TODO(features/chat): hand the history to the chat model.
+    if (std::exchange(bJustJoinedGuild, false)) {
+        // TODO(features/chat): send "SYSTEM_CHAT_JOIN" as a line of that type through the chat model.
+    }
+}
+
+} // namespace orvex
