@@ -111,7 +111,9 @@ void ChatNetwork::DisconnectChatServer()
     if (!isConnected())
         return OnChannelLeft();
     m_isLeaving = true;
-    SendPacket(std::make_shared<PacketChat>(PID_CHAT_GUILD_CHANNEL_LEAVE_REQ, ByteView(), PID_CHAT_GUILD_CHANNEL_LEAVE_ACK), true);
+    SendPacket(
+        std::make_shared<PacketChat>(PID_CHAT_GUILD_CHANNEL_LEAVE_REQ, ByteView(), PID_CHAT_GUILD_CHANNEL_LEAVE_ACK),
+        true);
 }
 
 void ChatNetwork::OnChannelLeft()
@@ -136,15 +138,18 @@ void ChatNetwork::SendPacketChat(EPacketID ePacketID, const WireMessage& message
     SendPacket(std::make_shared<PacketChat>(ePacketID, message.ToByteArray(), IPacket::NO_REPLY), true);
 }
 
-void ChatNetwork::SEND_P_CHAT_GUILD(int64_t lGuid, std::string_view szNick, std::string_view szMessage, EGuildChatLogType eType)
+void ChatNetwork::SEND_P_CHAT_GUILD(int64_t lGuid, std::string_view szNick, std::string_view szMessage,
+                                    EGuildChatLogType eType)
 {
     if (lGuid == 0 || szNick.empty())
         return;
-    const auto line = P_CHAT_GUILD::CreateBuilder().SetGuid(lGuid).SetNick(szNick).SetMessage(szMessage).SetChatType(eType).Build();
+    const auto line =
+        P_CHAT_GUILD::CreateBuilder().SetGuid(lGuid).SetNick(szNick).SetMessage(szMessage).SetChatType(eType).Build();
     SendPacketChat(PID_CHAT_GUILD, line);
 }
 
-void ChatNetwork::SEND_P_CHAT_GUILD_COMMAND(EGuildChatCommandType eType, int iBuffId, int iEndTime, int iKestrelId, int iEvolution)
+void ChatNetwork::SEND_P_CHAT_GUILD_COMMAND(EGuildChatCommandType eType, int iBuffId, int iEndTime, int iKestrelId,
+                                            int iEvolution)
 {
     auto command = P_CHAT_GUILD_COMMAND::CreateBuilder();
     command.SetCommandType(eType).SetNick(UserManager::UserName()).SetBuffId(iBuffId).SetEndTime(iEndTime);
@@ -154,14 +159,16 @@ void ChatNetwork::SEND_P_CHAT_GUILD_COMMAND(EGuildChatCommandType eType, int iBu
             command.SetEvolution(iEvolution);
     }
     SendPacketChat(PID_CHAT_GUILD_COMMAND, command.Build());
-    // TODO(features/chat): for GUILD_BUFF_BUY of a known GuildBuffData, send its name as a line of GetChatLogTypeById(iBuffId) through the chat model.
+    // TODO(features/chat): for GUILD_BUFF_BUY of a known GuildBuffData, send its name as a line of
+    // GetChatLogTypeById(iBuffId) through the chat model.
 }
 
 void ChatNetwork::SEND_P_CHAT_GUILD_LOG_REQ(int64_t lGuid, int iGuildGuid)
 {
     if (!isConnected())
         return RetryConnectChatServer();
-    SendPacketChat(PID_CHAT_GUILD_LOG_REQ, P_CHAT_GUILD_LOG_REQ::CreateBuilder().SetGuid(lGuid).SetGuildGuid(iGuildGuid).Build());
+    SendPacketChat(PID_CHAT_GUILD_LOG_REQ,
+                   P_CHAT_GUILD_LOG_REQ::CreateBuilder().SetGuid(lGuid).SetGuildGuid(iGuildGuid).Build());
 }
 
 void ChatNetwork::SEND_P_PING(int64_t lGuid)
@@ -179,16 +186,11 @@ void ChatNetwork::ProcessPacket(const IPacket& packet)
     switch (EPacketID(packet.protocolID())) {
     case PID_CHAT_GUILD_CHANNEL_JOIN_ACK:
         return RECV_P_CHAT_GUILD_CHANNEL_JOIN_ACK(P_CHAT_GUILD_CHANNEL_JOIN_ACK::ParseFrom(packet.body()));
-    case PID_CHAT_GUILD_CHANNEL_LEAVE_ACK:
-        return RECV_P_CHAT_GUILD_CHANNEL_LEAVE_ACK();
-    case PID_CHAT_GUILD:
-        return RECV_P_CHAT_GUILD(P_CHAT_GUILD::ParseFrom(packet.body()));
-    case PID_CHAT_GUILD_COMMAND:
-        return RECV_P_CHAT_GUILD_COMMAND(P_CHAT_GUILD_COMMAND::ParseFrom(packet.body()));
-    case PID_CHAT_GUILD_LOG_ACK:
-        return RECV_P_CHAT_GUILD_LOG_ACK(P_CHAT_GUILD_LOG_ACK::ParseFrom(packet.body()));
-    default:
-        return;
+    case PID_CHAT_GUILD_CHANNEL_LEAVE_ACK: return RECV_P_CHAT_GUILD_CHANNEL_LEAVE_ACK();
+    case PID_CHAT_GUILD: return RECV_P_CHAT_GUILD(P_CHAT_GUILD::ParseFrom(packet.body()));
+    case PID_CHAT_GUILD_COMMAND: return RECV_P_CHAT_GUILD_COMMAND(P_CHAT_GUILD_COMMAND::ParseFrom(packet.body()));
+    case PID_CHAT_GUILD_LOG_ACK: return RECV_P_CHAT_GUILD_LOG_ACK(P_CHAT_GUILD_LOG_ACK::ParseFrom(packet.body()));
+    default: return;
     }
 }
 

@@ -36,7 +36,8 @@ List<Json> EntriesOf(const Json& list)
 
 void ReadServers(const Json& root, GatewayReply& reply)
 {
-    const auto inactive = EntriesOf(root[INACTIVE_SERVERS]["DeActiveList"]).Map([](const Json& id) { return IntOf(id, -1); });
+    const auto inactive =
+        EntriesOf(root[INACTIVE_SERVERS]["DeActiveList"]).Map([](const Json& id) { return IntOf(id, -1); });
     const auto mine = EntriesOf(root[USER_SERVERS]["UserServerList"]).Map([](const Json& id) { return IntOf(id); });
     const int hot = IntOf(root[HOT_SERVER]["HotServer"], -1);
 
@@ -92,8 +93,10 @@ std::string GatewayReply::FailureText(int responseCode) const
 {
     const std::string cause = result < 1 ? StringData::GetLocalizedString("STRING_ERROR_RC_WEB_FAIL") : ToText(result);
     std::string text = cause.empty() ? StringData::GetLocalizedString("STRING_CODE_GET_SERVER_LI100ST_FAIL")
-        : Concat(StringData::GetLocalizedString("STRING_CODE_GATEWAY_LOGIN_FAILED"), "(", cause, "-", responseCode, ")");
-    Debug::LogError(Concat("GatewayConnectionFailed lResponseCode: ", responseCode, ", szErrorMsg: ", text, ", reason: ", reason));
+                                     : Concat(StringData::GetLocalizedString("STRING_CODE_GATEWAY_LOGIN_FAILED"), "(",
+                                              cause, "-", responseCode, ")");
+    Debug::LogError(
+        Concat("GatewayConnectionFailed lResponseCode: ", responseCode, ", szErrorMsg: ", text, ", reason: ", reason));
 
     if (endTime) {
         const std::string end = OrvexRPGNetwork::ServerTimeToDateTime(*endTime).ToString();

@@ -9,7 +9,8 @@
 namespace orvex {
 
 /// Why an account may not log in. The names form text keys.
-ENUM(ERestrictionReason, RR_INAPPROPRIATE_NICK = 2, RR_BAD_BEHAVIRE = 3, RR_ABUSING_SYSTEM = 5, RR_ABUSING_COMPANY = 6, RR_OTHERS = 7, RR_TEMPORARY_CONNECTION_CONSTRAINT = 8);
+ENUM(ERestrictionReason, RR_INAPPROPRIATE_NICK = 2, RR_BAD_BEHAVIRE = 3, RR_ABUSING_SYSTEM = 5, RR_ABUSING_COMPANY = 6,
+     RR_OTHERS = 7, RR_TEMPORARY_CONNECTION_CONSTRAINT = 8);
 
 /// The gateway's answer to a login, as far as it could be read.
 struct GatewayReply {

@@ -1,5 +1,5 @@
-#include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
+#include "foundation/StringData.h"
 #include "net/handlers/ReplyHandlers.h"
 
 namespace orvex {

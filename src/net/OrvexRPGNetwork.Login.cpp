@@ -1,10 +1,10 @@
+#include "net/OrvexRPGNetwork.h"
 #include "assets/ClientConfig.h"
 #include "foundation/Settings.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "foundation/WebHelper.h"
 #include "net/GatewayReply.h"
-#include "net/OrvexRPGNetwork.h"
 #include "net/Prompts.h"
 #include "protocol/account/Login.h"
 #include "state/UserManager.h"
@@ -33,7 +33,9 @@ void FailGatewayLogin(const GatewayReply& reply, int responseCode)
     OrvexRPGNetwork::onGatewayLoginAck.Raise(false);
 }
 
-P_LOGIN_REQ LoginRequest(int64_t guid, std::string_view token, std::string_view nick, std::string_view osVersion, int market, std::string_view country, std::string_view language, std::string_view deviceInfo, int age, int series)
+P_LOGIN_REQ LoginRequest(int64_t guid, std::string_view token, std::string_view nick, std::string_view osVersion,
+                         int market, std::string_view country, std::string_view language, std::string_view deviceInfo,
+                         int age, int series)
 {
     const DateTime now = DateTime::Now();
     auto request = P_LOGIN_REQ::CreateBuilder();
@@ -63,7 +65,8 @@ void OrvexRPGNetwork::RequestGateway(const std::string& userId, const std::strin
     });
     WebHelper::Fields headers;
     headers.Add("content-type", "application/json; charset=UTF-8");
-    WebHelper::Instance()->Send(0, GatewayUrl(), WebHelper::ENUM_METHOD_TYPE::POST, body.ToString(), headers, {this, &OrvexRPGNetwork::ResponseGateway});
+    WebHelper::Instance()->Send(0, GatewayUrl(), WebHelper::ENUM_METHOD_TYPE::POST, body.ToString(), headers,
+                                {this, &OrvexRPGNetwork::ResponseGateway});
 }
 
 void OrvexRPGNetwork::ResponseGateway(const HttpRequest& request)
@@ -71,7 +74,8 @@ void OrvexRPGNetwork::ResponseGateway(const HttpRequest& request)
     const GatewayReply reply = request.isError() ? GatewayReply() : GatewayReply::Read(request.text());
     if (Vorn5DataManager::IsNeedSendRestoreAccount()) {
         if (reply.accountRestore == "N")
-            return Prompts::ShowMessage(StringData::GetLocalizedString("STRING_CODE_RECOVER_ACCOUNT_FAILED"), &Prompts::LogOut, true);
+            return Prompts::ShowMessage(StringData::GetLocalizedString("STRING_CODE_RECOVER_ACCOUNT_FAILED"),
+                                        &Prompts::LogOut, true);
         if (reply.accountRestore == "Y")
             Vorn5DataManager::IsNeedSendRestoreAccount(false);
     }
@@ -115,7 +119,11 @@ int OrvexRPGNetwork::GetCurrentServerID()
     return IsInstantiated() ? Instance()->CurrentServerId() : 0;
 }
 
-bool OrvexRPGNetwork::ConnectGameServer(int64_t lGuid, std::string_view szNick, std::string_view szAuthToken, int iServerGroupId, std::string_view szOsVersion, int iMarket, std::string_view szCountry, std::string_view szLanguage, std::string_view szDeviceInfo, Callback<> onSeverSelectedError, int iAge, int SelectSeriesNo)
+bool OrvexRPGNetwork::ConnectGameServer(int64_t lGuid, std::string_view szNick, std::string_view szAuthToken,
+                                        int iServerGroupId, std::string_view szOsVersion, int iMarket,
+                                        std::string_view szCountry, std::string_view szLanguage,
+                                        std::string_view szDeviceInfo, Callback<> onSeverSelectedError, int iAge,
+                                        int SelectSeriesNo)
 {
     const auto group = GetServerGroup(iServerGroupId);
     if (!group) {
@@ -123,21 +131,27 @@ bool OrvexRPGNetwork::ConnectGameServer(int64_t lGuid, std::string_view szNick, 
         return false;
     }
 
-    const P_LOGIN_REQ login = LoginRequest(lGuid, szAuthToken, szNick, szOsVersion, iMarket, szCountry, szLanguage, szDeviceInfo, iAge, SelectSeriesNo);
+    const P_LOGIN_REQ login = LoginRequest(lGuid, szAuthToken, szNick, szOsVersion, iMarket, szCountry, szLanguage,
+                                           szDeviceInfo, iAge, SelectSeriesNo);
     const auto frame = std::make_shared<PacketGame>(P_LOGIN_REQ::PacketId, login.ToByteArray(), P_LOGIN_ACK::PacketId);
     onConnectionError.Clear();
     onConnectionError.Add(onSeverSelectedError);
     m_bKeepConnecting = true;
     m_fPingTime = Now() + m_fPingInterval;
-    return Connect(group->ServerIP, group->ServerPort, m_iBufferSize, PacketGame::Create, PacketGame::HEADER_SIZE, frame);
+    return Connect(group->ServerIP, group->ServerPort, m_iBufferSize, PacketGame::Create, PacketGame::HEADER_SIZE,
+                   frame);
 }
 
-void OrvexRPGNetwork::SEND_P_LOGIN_REQ(int64_t lGuid, std::string_view szAuthToken, std::string_view szNickName, std::string_view szOsVersion, int iMarket, std::string_view szCountry, std::string_view szLanguage, std::string_view szDeviceInfo, int iAge, int SelectSeriesNo)
+void OrvexRPGNetwork::SEND_P_LOGIN_REQ(int64_t lGuid, std::string_view szAuthToken, std::string_view szNickName,
+                                       std::string_view szOsVersion, int iMarket, std::string_view szCountry,
+                                       std::string_view szLanguage, std::string_view szDeviceInfo, int iAge,
+                                       int SelectSeriesNo)
 {
     if (!VornDefines::IsNickNameLengthValid(szNickName))
         return Deliver(P_LOGIN_ACK::CreateBuilder().SetResult(EResultCode::RC_INVALID_NICK_LENGTH).Build());
 
-    const P_LOGIN_REQ login = LoginRequest(lGuid, szAuthToken, szNickName, szOsVersion, iMarket, szCountry, szLanguage, szDeviceInfo, iAge, SelectSeriesNo);
+    const P_LOGIN_REQ login = LoginRequest(lGuid, szAuthToken, szNickName, szOsVersion, iMarket, szCountry, szLanguage,
+                                           szDeviceInfo, iAge, SelectSeriesNo);
     SendPacketGameAndWait(P_LOGIN_REQ::PacketId, login, P_LOGIN_ACK::PacketId);
 }
 

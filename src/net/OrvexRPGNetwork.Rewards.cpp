@@ -1,6 +1,6 @@
+#include "net/OrvexRPGNetwork.h"
 #include "features/quests/PowerBoardManager.h"
 #include "foundation/LogManager.h"
-#include "net/OrvexRPGNetwork.h"
 #include "platform/scene/Time.h"
 #include "protocol/common/Reward.h"
 #include "protocol/item/ItemRecords.h"
@@ -45,7 +45,8 @@ constexpr std::array CURRENCIES{
     Currency{RW_STAMINA, AddToBalance<UserManager::staminaServer, UserManager::staminaServer>},
     Currency{RW_GOLD, AddToBalance<UserManager::goldServer, UserManager::goldServer>},
     Currency{RW_GEM, AddToBalance<UserManager::crystalServer, UserManager::crystalServer>},
-    Currency{RW_TITANFRAME_STAMINA, AddToBalance<UserManager::titanframeStaminaServer, UserManager::titanframeStaminaServer>},
+    Currency{RW_TITANFRAME_STAMINA,
+             AddToBalance<UserManager::titanframeStaminaServer, UserManager::titanframeStaminaServer>},
     Currency{RW_HONOR, AddToObservable<UserManager::UserHonor>},
     Currency{RW_FRIENDPOINT, AddToObservable<UserManager::UserFriendPoint>},
     Currency{RW_USEREXP, AddToObservable<UserManager::UserExp>},
@@ -189,7 +190,7 @@ bool OrvexRPGNetwork::ProcessItem(const S_ITEM& itemInfo, bool bNotice)
     if (!stack)
         return false;
 
-    stack->amount(stack->amount() - itemInfo.Count());
+    stack->AddAmount(-itemInfo.Count());
     if (itemInfo.Id() == PowerBoardManager::POWER_TOKEN_ITEM_ID)
         UserManager::UserPowerToken().Value(stack->amount());
     LogManager::AddItemLog(ItemData::GetTableData(itemInfo.Id()), -itemInfo.Count());

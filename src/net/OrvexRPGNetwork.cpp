@@ -80,7 +80,8 @@ void OrvexRPGNetwork::StopKeepingConnection()
 
 // ---- Sending ----
 
-void OrvexRPGNetwork::SendPacketGameAndWait(EPacketID ePacketID, const WireMessage& message, EPacketID eWaitID, EDuplicate duplicate)
+void OrvexRPGNetwork::SendPacketGameAndWait(EPacketID ePacketID, const WireMessage& message, EPacketID eWaitID,
+                                            EDuplicate duplicate)
 {
     if (duplicate == EDuplicate::DROP && IsExistWaitPacket(eWaitID))
         return;
@@ -164,7 +165,8 @@ void OrvexRPGNetwork::OnConfirmFailed()
 
 void OrvexRPGNetwork::ForgetFailedReconnects()
 {
-    std::erase_if(m_queueFailedPacket, [](const FailedPacket& failed) { return failed.m_packet->Is(PID_RECONNECT_REQ); });
+    std::erase_if(m_queueFailedPacket,
+                  [](const FailedPacket& failed) { return failed.m_packet->Is(PID_RECONNECT_REQ); });
 }
 
 // ---- Watchdog and reconnection ----
@@ -185,7 +187,8 @@ void OrvexRPGNetwork::UpdateWaitingPacketResponse()
         return;
 
     // A closed connection is not busy, so the watchdog alone would let its request wait for ever.
-    const bool isCutOff = isWaitingAck() && !isKickFromServer && connectorState() == TcpConnector::EState::IDLE && !IsExistReservedPacket();
+    const bool isCutOff = isWaitingAck() && !isKickFromServer && connectorState() == TcpConnector::EState::IDLE &&
+                          !IsExistReservedPacket();
     if (isCutOff || m_fWaitingPacketResponseTime < Now()) {
         m_fWaitingPacketResponseTime = NEVER;
         ReconnectGameServer();

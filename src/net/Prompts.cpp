@@ -19,7 +19,8 @@ void ShowNetworkError()
 void AskToReconnect([[maybe_unused]] Callback<> onYes)
 {
     Debug::LogWarning(StringData::GetLocalizedString("STRING_CODE_RETRY_CONNECT_SERVER"));
-    // TODO(ui): Yes/No popup "NetworkError" on top with that text; fixed texts POPUP_TITLE_ERROR, POPUP_BUTTON_OK (onYes), POPUP_BUTTON_EXIT (LogOut).
+    // TODO(ui): Yes/No popup "NetworkError" on top with that text; fixed texts POPUP_TITLE_ERROR, POPUP_BUTTON_OK
+    // (onYes), POPUP_BUTTON_EXIT (LogOut).
 }
 
 void ShowWait([[maybe_unused]] bool isShown, [[maybe_unused]] const std::string& name)
