@@ -1,5 +1,8 @@
 #include "state/UserManager.h"
 
+#include "net/OrvexRPGNetwork.h"
+#include "tables/Vorn5DataManager.h"
+#include "features/quests/InGameEventManager.h"
 #include "assets/EncryptPrefs.h"
 #include "features/quests/InGameEventManager.h"
 #include "foundation/ServerClock.h"
@@ -35,14 +38,13 @@ int SecondsToFull(float secondsToNext, int missingPoints, int period)
 /// The server list shows the player's level and name beside each server.
 void SaveServerNickName()
 {
-    // TODO(net): if OrvexRPGNetwork::Instance(): Vorn5DataManager::SetServerNickName(its current server group id,
-    // UserLevel, UserName).
+    if (OrvexRPGNetwork::IsInstantiated())
+ Vorn5DataManager::SetServerNickName(OrvexRPGNetwork::GetCurrentServerID(), UserManager::UserLevel(), UserManager::UserName());
 }
 
 std::string SeriesPackKey()
 {
-    // TODO(net): serverId is OrvexRPGNetwork::GetCurrentServerID().
-    const int serverId = 0;
+    const int serverId = OrvexRPGNetwork::GetCurrentServerID();
     return Format("{0}|{1}|{2}", UserManager::UserUniqueID(), serverId, UserManager::KEY_SERIES_PACK_SHOWN_TIME);
 }
 

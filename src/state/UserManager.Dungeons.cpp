@@ -1,5 +1,6 @@
 #include "state/UserManager.h"
 
+#include "modes/TowerManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "modes/TowerManager.h"

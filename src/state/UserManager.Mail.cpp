@@ -1,5 +1,6 @@
 #include "state/UserManager.h"
 
+#include "net/OrvexRPGNetwork.h"
 #include "foundation/ServerClock.h"
 
 namespace orvex {
@@ -37,7 +38,7 @@ void UserManager::RefreshMails()
 {
     if (ServerClock::currentServerTime < s_dateMailListTime.AddSeconds(MAIL_REFRESH_INTERVAL))
         return onMailInfoUpdated.Raise();
-    // TODO(net): OrvexRPGNetwork's SEND_P_MAIL_LIST_REQ(UserNo()).
+    OrvexRPGNetwork::Instance()->SEND_P_MAIL_LIST_REQ(s_nUserNo);
 }
 
 void UserManager::RefreshMailListTime(bool isNewMail)
