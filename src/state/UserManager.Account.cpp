@@ -12,6 +12,8 @@
 #include "tables/records/quests/AttendRewardData.h"
 #include "tables/records/quests/EventAttendData.h"
 #include "tables/records/shops/ShopBMData.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -60,7 +62,7 @@ void UserManager::SetUserName(const std::string& szName)
     s_userNickName = szName;
     onNickName.Raise();
     SaveServerNickName();
-    // TODO(ui): close the window "POPUP_INIT_NICKNAME_WINDOW_NAME" if it is open.
+    UIWindowManager::Close(WindowNames::POPUP_INIT_NICKNAME_WINDOW_NAME);
 }
 
 std::string UserManager::UserLevelName()

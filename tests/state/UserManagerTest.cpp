@@ -3,6 +3,7 @@
 #include "assets/DeckSaveData.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
+#include "net/OrvexRPGNetwork.h"
 #include "protocol/item/ItemRecords.h"
 #include "protocol/item/Orb.h"
 #include "protocol/quest/QuestRecords.h"
@@ -185,6 +186,7 @@ TEST_F(UserManagerTest, ARunningUpgradeIsCountedOnce)
 
 TEST_F(UserManagerTest, AVisitLeavesThePlayersOwnStateAlone)
 {
+    ASSERT_TRUE(OrvexRPGNetwork::Instance()) << "the saved flag is kept only while there is a connection";
     User::AddCharacter(HeroId(0));
     User::SetTitanframeInfo(Robot(0, false));
     Vorn5DataManager::isReceivedGuideQuestTitanframe(false);
@@ -197,6 +199,8 @@ TEST_F(UserManagerTest, AVisitLeavesThePlayersOwnStateAlone)
     EXPECT_TRUE(User::GetCharacter(HeroId(0)));
     EXPECT_EQ(User::LeaderTitanframeId(), RobotId(0));
     EXPECT_FALSE(Vorn5DataManager::isReceivedGuideQuestTitanframe());
+    User::SetTitanframeInfo(Robot(1, true));
+    EXPECT_TRUE(Vorn5DataManager::isReceivedGuideQuestTitanframe());
 }
 
 TEST_F(UserManagerTest, NothingOfAnAccountOutlastsALogOutDuringAVisit)
