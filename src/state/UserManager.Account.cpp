@@ -1,13 +1,12 @@
 #include "state/UserManager.h"
 
-#include "net/OrvexRPGNetwork.h"
-#include "tables/Vorn5DataManager.h"
-#include "features/quests/InGameEventManager.h"
 #include "assets/EncryptPrefs.h"
 #include "features/quests/InGameEventManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "net/OrvexRPGNetwork.h"
+#include "tables/Vorn5DataManager.h"
 #include "tables/records/account/UserExpData.h"
 #include "tables/records/quests/AttendRewardData.h"
 #include "tables/records/quests/EventAttendData.h"
@@ -41,7 +40,8 @@ int SecondsToFull(float secondsToNext, int missingPoints, int period)
 void SaveServerNickName()
 {
     if (OrvexRPGNetwork::IsInstantiated())
- Vorn5DataManager::SetServerNickName(OrvexRPGNetwork::GetCurrentServerID(), UserManager::UserLevel(), UserManager::UserName());
+        Vorn5DataManager::SetServerNickName(OrvexRPGNetwork::GetCurrentServerID(), UserManager::UserLevel(),
+                                            UserManager::UserName());
 }
 
 std::string SeriesPackKey()

@@ -1,6 +1,5 @@
 #include "state/UserManager.h"
 
-#include "modes/TowerManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "modes/TowerManager.h"

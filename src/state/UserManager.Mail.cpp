@@ -1,7 +1,7 @@
 #include "state/UserManager.h"
 
-#include "net/OrvexRPGNetwork.h"
 #include "foundation/ServerClock.h"
+#include "net/OrvexRPGNetwork.h"
 
 namespace orvex {
 

@@ -51,8 +51,8 @@ List<Ref<QuestInfo>> WaitingQuests(bool isLobbyQuest, const UserManager::QuestTy
 void AnnounceFinished([[maybe_unused]] int questId)
 {
     // TODO(features/quests): UIPopupQuestNotice::NoticeQuestComplete(questId).
-    // TODO(battle/stage): for LINK_ACCOUNT_QUEST_ID, once TutorialManager::isTutorialComplete: GlobalTopUI::OpenOkPopUp with the
-    // text of STRING_CODE_LINK_ACCOUNT_COMPLETE_GUIDE, no handler, forced onto the top layer.
+    // TODO(battle/stage): for LINK_ACCOUNT_QUEST_ID, once TutorialManager::isTutorialComplete: GlobalTopUI::OpenOkPopUp
+    // with the text of STRING_CODE_LINK_ACCOUNT_COMPLETE_GUIDE, no handler, forced onto the top layer.
 }
 
 void StartQuestDay()

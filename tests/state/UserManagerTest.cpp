@@ -59,7 +59,20 @@ protected:
 
     static S_TITANFRAME Robot(int index, bool equipped, int energy = 100)
     {
-        return S_TITANFRAME::CreateBuilder().SetId(RobotId(index)).SetEquip(equipped).SetEnergy(energy).SetEnergyTime(Now()).SetEnergyInitTime(0).SetChargeCount(2).SetEquip1Id(0).SetEquip2Id(0).SetEquip3Id(0).SetEquip4Id(0).SetEquip5Id(0).SetEquip6Id(0).Build();
+        return S_TITANFRAME::CreateBuilder()
+            .SetId(RobotId(index))
+            .SetEquip(equipped)
+            .SetEnergy(energy)
+            .SetEnergyTime(Now())
+            .SetEnergyInitTime(0)
+            .SetChargeCount(2)
+            .SetEquip1Id(0)
+            .SetEquip2Id(0)
+            .SetEquip3Id(0)
+            .SetEquip4Id(0)
+            .SetEquip5Id(0)
+            .SetEquip6Id(0)
+            .Build();
     }
 
     static void AddQuestRow(int id, int chain, RESET reset, QUEST_TYPE type, int next = 0)
@@ -171,7 +184,11 @@ TEST_F(UserManagerTest, ARunningUpgradeIsCountedOnce)
     using Stats = TitanframeInfo::PartsInfo::EnchantStats;
     User::SetTitanframeInfo(Robot(0, true));
     const auto part = User::LeaderTitanframeInfo()->GetPartsTypeByEquipParts(TitanframeInfo::PARTS_TYPE::CORE);
-    const auto upgrade = S_TITANFRAME_PARTS_ENCHANT::CreateBuilder().SetPartsId(part->PartsId()).SetStartTime(Now()).SetEndTime(Now() + 60).Build();
+    const auto upgrade = S_TITANFRAME_PARTS_ENCHANT::CreateBuilder()
+                             .SetPartsId(part->PartsId())
+                             .SetStartTime(Now())
+                             .SetEndTime(Now() + 60)
+                             .Build();
     User::SetTitanframePartsEnchantInfo(upgrade);
     User::SetTitanframePartsEnchantInfo(upgrade);
     EXPECT_EQ(User::PartsEnchantCount(), 1);
@@ -218,7 +235,8 @@ TEST_F(UserManagerTest, NothingOfAnAccountOutlastsALogOutDuringAVisit)
     User::SetMapInfo(1, 0, 3, 0);
     User::CreateBasicQuests(RESET::NONE);
     User::SetGuildBuff(1, 0.1f, Now() + 60);
-    User::SetEventDungeonList({User::S_EVENT_DUNGEON::CreateBuilder().SetId(1).SetDiff(2).SetEntryCount(1).SetInitTime(Now()).Build()});
+    User::SetEventDungeonList(
+        {User::S_EVENT_DUNGEON::CreateBuilder().SetId(1).SetDiff(2).SetEntryCount(1).SetInitTime(Now()).Build()});
     ASSERT_EQ(AdventureDeck::GetDeck(0)->GetCharacterId(0), HeroId(0));
     User::SetVisitOtherUser({}, {}, {});
 
@@ -261,7 +279,12 @@ TEST_F(UserManagerTest, CountersStartAgainWithTheLocalDayAndWeek)
     const auto countersAfter = [&](int seconds) {
         Pass(seconds);
         User::RefreshDailyInitLocal();
-        return std::vector<int>{User::GetQuestInfo(1)->m_iProgress, User::GetQuestInfo(2)->m_iProgress, User::GetMapClearCountToday(7, HARD), User::GetMapClearCountAccum(7, HARD), User::GetDowEntryCount(User::DAILY_NO::WEDNESDAY), User::UserTowerEntryCount()};
+        return std::vector<int>{User::GetQuestInfo(1)->m_iProgress,
+                                User::GetQuestInfo(2)->m_iProgress,
+                                User::GetMapClearCountToday(7, HARD),
+                                User::GetMapClearCountAccum(7, HARD),
+                                User::GetDowEntryCount(User::DAILY_NO::WEDNESDAY),
+                                User::UserTowerEntryCount()};
     };
     EXPECT_EQ(countersAfter(5 * 3600 - 1), (std::vector{3, 4, 2, 2, 3, 5})) << "Wednesday's last second";
     EXPECT_EQ(countersAfter(1), (std::vector{0, 4, 0, 2, 0, 0})) << "Thursday";
@@ -295,8 +318,10 @@ TEST_F(UserManagerTest, SweepsNeedTheBestGradeAndAreBoundByEntries)
     rules->m_iEntryStamina = 10;
     rules->m_iEntryLimitCount = 5;
     User::staminaServer(90);
-    User::AddItem(VornDefines::ITEM_ID_MISSION_SWEEP_TICKET, VornDefines::ITEM_ID_MISSION_SWEEP_TICKET, 10, false, false);
-    User::AddItem(VornDefines::ITEM_ID_MISSION_ENTER_TICKET, VornDefines::ITEM_ID_MISSION_ENTER_TICKET, 1, false, false);
+    User::AddItem(VornDefines::ITEM_ID_MISSION_SWEEP_TICKET, VornDefines::ITEM_ID_MISSION_SWEEP_TICKET, 10, false,
+                  false);
+    User::AddItem(VornDefines::ITEM_ID_MISSION_ENTER_TICKET, VornDefines::ITEM_ID_MISSION_ENTER_TICKET, 1, false,
+                  false);
     User::SetMapInfo(map->TID, HARD, 2, 0);
 
     // A digit counts only above a difficulty that was cleared.
