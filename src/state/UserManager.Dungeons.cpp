@@ -3,6 +3,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "modes/TowerManager.h"
+#include "net/StandaloneServer.h"
 #include "protocol/tower/Tower.h"
 #include "tables/records/account/UserExpData.h"
 #include "tables/records/stages/EventDungeonData.h"
@@ -116,7 +117,8 @@ bool UserManager::IsDOWEnterAvailable(const Ref<const StageDailyDungeonData>& ma
 {
     if (!mapData)
         return false;
-    // TODO(net): true while StandaloneServer::isStandaloneMode.
+    if (StandaloneServer::isStandaloneMode())
+        return true;
     const std::optional<DAILY_NO> today = TodaysDungeon();
     return (!today || today == mapData->m_eDailyNo) && IsDOWUnlocked(mapData);
 }

@@ -3,6 +3,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "modes/TowerManager.h"
+#include "net/StandaloneServer.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "tables/records/stages/AreaInfoData.h"
 #include "tables/records/stages/MapAdventureData.h"
@@ -207,8 +208,7 @@ int UserManager::GetAreaCurrentlyStageNo(const Ref<const AreaInfoData>& areaInfo
         return 0;
     int lastCleared = 0;
     for (const auto& [stage, map] : areaInfo->listMapData()) {
-        // TODO(net): every map counts as cleared while StandaloneServer::isStandaloneMode.
-        if (!IsCleared(map, iDiffculty))
+        if (!StandaloneServer::isStandaloneMode() && !IsCleared(map, iDiffculty))
             return !bClearOnly && IsCleared(map->PrevMap(), iDiffculty) ? map->m_iStage : lastCleared;
         lastCleared = map->m_iStage;
     }
