@@ -1,8 +1,14 @@
 #include "state/GuideQuestManager.h"
+#include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "state/ResearchManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UIFocusWindow.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+#include "ui/common/CommonUI.h"
 
 namespace orvex {
 
@@ -25,9 +31,9 @@ bool IsLobbyFree()
 
 // Each of the following gives whether the player was moved.
 
-bool RefuseBelowLevel([[maybe_unused]] int level)
+bool RefuseBelowLevel(int level)
 {
-    // TODO(ui): an OK popup with StringData::GetUserLevelLimit(level).
+    GlobalTopUI::OpenOkPopUp(StringData::GetUserLevelLimit(level));
     return false;
 }
 
@@ -38,11 +44,13 @@ bool GoHomeForTutorial([[maybe_unused]] TUTORIAL_KIND kind)
     return true;
 }
 
-bool GoToMission([[maybe_unused]] const GuideQuestData& step)
+bool GoToMission(const GuideQuestData& step)
 {
-    // TODO(ui): with difficulty = GuideQuestManager::GetCurrentClearTypeDifficulty(step.m_eType): for a m_iGoalValue
-    // other than 0 CommonUI::OpenMapSelectOrReadyWindow(it, difficulty, true), else OpenMapSelectWindow(difficulty,
-    // false).
+    const int difficulty = GuideQuestManager::GetCurrentClearTypeDifficulty(step.m_eType);
+    if (step.m_iGoalValue != 0)
+        CommonUI::OpenMapSelectOrReadyWindow(step.m_iGoalValue, difficulty, /*bOpenPopup*/ true);
+    else
+        CommonUI::OpenMapSelectWindow(difficulty, /*bSelectClearedMap*/ false);
     return true;
 }
 
@@ -141,7 +149,7 @@ bool GoToPlaceOf(EQuestType type)
     case EQuestType::START_RESEARCH: return GoToResearch();
     case EQuestType::SUMMON_TITANFRAME: return GoToRobots();
     case EQuestType::USE_SWEEP_ITEM:
-        // TODO(ui): CommonUI::OpenMapSelectWindow(0, true).
+        CommonUI::OpenMapSelectWindow(int(DIFFICULTY::NORMAL), /*bSelectClearedMap*/ true);
         return true;
     case EQuestType::ENCHANT_KESTREL:
         // TODO(lobby): UILobbyScene::lobbySceneUI->OnClickEnchant().
@@ -169,7 +177,11 @@ bool GuideQuestManager::Refresh()
         return false;
     if (CheckOpenCondition())
         return isReservedOpenPopup && OpenGuideQuestPopup();
-    // TODO(features/quests): if UILobbyScene::GUIDE_QUEST_WINDOW_NAME is active, ReserveOpenPopup() and close it.
+    if (const auto popup = UIWindowManager::Find<UIFocusWindow>(WindowNames::GUIDE_QUEST_WINDOW_NAME);
+        popup && popup->node()->activeSelf()) {
+        ReserveOpenPopup();
+        popup->OnClickClose();
+    }
     return false;
 }
 
