@@ -29,6 +29,9 @@ struct Frame {
     Bytes body;
 };
 
+/// The message with each absent required field set to zero, empty or its enumeration's first member.
+WireMessage Completed(const WireMessage& partial);
+
 /// The reply to a request, carrying a failure code and otherwise only what its schema requires. Nothing for a message
 /// that has no reply.
 std::optional<WireMessage> FailureReply(EPacketID request, EResultCode code);

@@ -26,6 +26,8 @@ struct Hero {
     static void Describe(Type<Hero>& type);
 
     static constexpr int Slots = 6;
+    static constexpr int MaxEvolution = 6;
+    static constexpr int StepsPerEvolution = 6;
     static constexpr int FullRaidHealth = 10'000;
 
     int id = 0;

@@ -13,14 +13,13 @@ namespace orvex::server {
 
 class Platform;
 
-/// What a charge took, in the two forms that replies carry.
+/// What a price list took.
 struct Payment {
     /// The first currency; 0 and 0 when there was none.
     S_PRICE price() const;
     int AmountOf(EPriceType type) const;
 
     List<S_PRICE> currencies;
-    List<S_ITEM> items;
 };
 
 S_REWARD MakeReward(ERewardType type, int id, int count);
@@ -72,7 +71,7 @@ public:
     // Quests. A condition is named as in the quest table: "GACHA_BUY_COUNT". Changes are pushed after the reply.
     // Charging and granting count for themselves.
 
-    /// `subType` is the stage, area or series, for the conditions that have one.
+    /// `subType` is the area or series, for the conditions that have one.
     void AdvanceQuests(std::string_view condition, int amount = 1, int subType = 0);
     /// For conditions that are a state and not a sum, such as the level: the count rises to `value`.
     void RaiseQuests(std::string_view condition, int value, int subType = 0);

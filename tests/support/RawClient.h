@@ -59,6 +59,7 @@ private:
     List<server::Frame> TakeFrames(EPacketID id);
     /// Lets the server work and reads, until the condition holds, the connection closes or patience runs out.
     void ReceiveUntil(const std::function<bool()>& condition);
+    void ReadAvailable();
 
     server::Server& m_server;
     int m_port;

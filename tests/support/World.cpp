@@ -56,6 +56,8 @@ DateTime World::StartTime()
 
 void World::Step(float seconds)
 {
+    if (beforeFrame)
+        beforeFrame();
     WallClock::Advance(TimeSpan(std::llround(static_cast<double>(seconds) * TimeSpan::TicksPerSecond)));
     Engine::RunFrame(seconds);
 }

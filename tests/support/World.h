@@ -37,6 +37,9 @@ public:
     /// Runs `action`, and returns the errors caught meanwhile as "context: message" instead of failing the test.
     List<std::string> CaptureErrors(const std::function<void()>& action);
 
+    /// Called before each frame, for what must keep pace with the clock.
+    std::function<void()> beforeFrame;
+
 private:
     void OnError(const ErrorReport& report);
 

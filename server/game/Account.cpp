@@ -1,0 +1,107 @@
+#include "server/game/Account.h"
+
+#include "platform/runtime/Reflect.h"
+
+#include <algorithm>
+
+namespace orvex::server {
+
+REFLECT(Gauge)
+{
+    FIELDS(value, time);
+}
+
+REFLECT(Hero)
+{
+    FIELDS(id, exp, step, evolution, equipment, skills, raidHealth, lastRiftTime, riftEntriesToday);
+}
+
+REFLECT(OwnedOrb)
+{
+    FIELDS(id, wearer);
+}
+
+REFLECT(Robot)
+{
+    FIELDS(id, energy, chargesToday, parts);
+}
+
+REFLECT(StageResult)
+{
+    FIELDS(clears, bestGrade, entriesToday, resetsToday, firstClearReward);
+}
+
+REFLECT(StageProgress)
+{
+    FIELDS(results);
+}
+
+REFLECT(DungeonProgress)
+{
+    FIELDS(clearedDifficulty, grades, entriesToday);
+}
+
+REFLECT(QuestProgress)
+{
+    FIELDS(id, count, isDone, startTime);
+}
+
+REFLECT(Attendance)
+{
+    FIELDS(board, days, time);
+}
+
+REFLECT(RotatingShop)
+{
+    FIELDS(group, refreshTime, sold, paidRefreshes);
+}
+
+REFLECT(PieceShop)
+{
+    FIELDS(group, boughtToday);
+}
+
+REFLECT(BlackShop)
+{
+    FIELDS(endTime, sold, offers);
+}
+
+REFLECT(Purchase)
+{
+    FIELDS(time, count, endTime, lastClaim, hadBonus);
+}
+
+REFLECT(Pass)
+{
+    FIELDS(isPaid, points, freeTierClaimed, paidTierClaimed);
+}
+
+REFLECT(Research)
+{
+    FIELDS(subject, startTime, endTime, heroes);
+}
+
+REFLECT(Account)
+{
+    FIELDS(number, nick, hasChosenNick, isMadeUp, country, series, createdTime, lastSeenTime, tutorials, lobbyView, transferAnswer, isLinked, guild);
+    FIELDS(exp, gold, crystals, honor, friendPoints, newFriendPoints, guildCoins, piecePoints, riftPoints, riftEnergy, stamina, robotStamina);
+    FIELDS(items, heroes, leader, extraDecks, refineryLevel, orbs, lastOrbSerial, robots, equippedRobot, robotParts);
+    FIELDS(stages, weekdayDungeons, eventDungeons);
+    FIELDS(quests, eventQuests, guideQuest, guideEndTime, dailyAttendance, eventAttendance, newcomerAttendance, returnerAttendance);
+    FIELDS(itemShop, honorShop, guildShop, piecePointShop, riftShop, pieceShop, blackShop, purchases, pass, freeGachaTime, nickChangeTime, staminaPurchases, staminaPurchaseTime, goldBuffEndTime, heroExpBuffEndTime, expBuffEndTime, advertTime, advertReward, advertViews);
+    FIELDS(researchSlots, research, researchCoolTimes);
+}
+
+void Gauge::Regenerate(int now, int interval, int limit)
+{
+    const int due = std::max(0, now - time) / interval;
+    if (value < limit) {
+        value += std::min(due, limit - value);
+        time += due * interval;
+    }
+    // A full gauge does not save up time.
+    if (value >= limit)
+        time = now;
+}
+
+} // namespace orvex::server

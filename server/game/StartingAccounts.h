@@ -1,0 +1,18 @@
+#pragma once
+
+#include "server/game/Turn.h"
+
+namespace orvex::server {
+
+/// The made-up players have the numbers from 1 to this, weakest first.
+constexpr int MadeUpPlayerCount = 12;
+
+/// Turns an empty account into a newcomer's: three heroes of the series, and what the first tutorials spend. An unknown
+/// series stands for the table's first.
+void StartAccount(Turn& turn, int64_t number, int series);
+/// Opens all content to a newcomer's account, and leaves room to grow.
+void MakeVeteran(Turn& turn);
+/// Turns an empty account into a made-up player's, with five heroes or more.
+void MakeUpPlayer(Turn& turn, int number);
+
+} // namespace orvex::server

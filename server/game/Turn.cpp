@@ -1,0 +1,99 @@
+#include "server/game/Turn.h"
+
+namespace orvex::server {
+
+namespace {
+
+using enum EResultCode;
+
+constexpr int StaminaInterval = 300;
+constexpr int RobotStaminaInterval = 600;
+constexpr int RobotEnergyInterval = 900;
+
+} // namespace
+
+Turn::Turn(Services& services, Platform& platform, int group, Account player)
+    : account(std::move(player)), tables(services.tables), random(services.random), platform(platform),
+      now(services.clock.now()), m_services(services), m_group(group)
+{}
+
+Hero& Turn::OwnedHero(int id)
+{
+    Require(account.heroes.ContainsKey(id), RC_NOT_OWN_KESTREL);
+    return account.heroes[id];
+}
+
+Robot& Turn::OwnedRobot(int id)
+{
+    Require(account.robots.ContainsKey(id), RC_NOT_OWN_TITANFRAME);
+    return account.robots[id];
+}
+
+void Turn::PushTo(int64_t player, const WireMessage& message)
+{
+    m_pushes.Add({player, message});
+}
+
+Account& Turn::OtherPlayer(int64_t number)
+{
+    if (!m_others.contains(number)) {
+        auto saved = Records<Account>("account").Find(number);
+        Require(saved && number != account.number, RC_NOT_EXIST_ACCOUNT);
+        m_others.emplace(number, std::move(*saved));
+    }
+    return m_others.at(number);
+}
+
+List<Account> Turn::OtherPlayers()
+{
+    return Records<Account>("account").All().FindAll([&](const Account& other) { return other.number != account.number; });
+}
+
+void Turn::CatchUp()
+{
+    if (StartOfDay(now) > account.lastSeenTime)
+        StartNewDay();
+    if (StartOfWeek(now) > account.lastSeenTime)
+        RestartQuests("WEEKLY");
+    account.lastSeenTime = now;
+
+    const int maxStamina = levelRow().Int("m_iMaxStamina");
+    account.stamina.Regenerate(now, StaminaInterval, maxStamina);
+    account.robotStamina.Regenerate(now, RobotStaminaInterval, maxStamina);
+    for (auto& [id, robot] : account.robots)
+        robot.energy.Regenerate(now, RobotEnergyInterval, Robot::FullEnergy);
+}
+
+void Turn::StartNewDay()
+{
+    RestartQuests("DAILY");
+    account.pieceShop = {};
+    for (auto& [id, hero] : account.heroes)
+        hero.riftEntriesToday = 0;
+    for (auto& [id, robot] : account.robots) {
+        robot.energy.value = std::max(robot.energy.value, Robot::FullEnergy);
+        robot.chargesToday = 0;
+    }
+    for (auto& [id, stage] : account.stages) {
+        for (StageResult& result : stage.results)
+            result.entriesToday = result.resetsToday = 0;
+    }
+    for (auto* dungeons : {&account.weekdayDungeons, &account.eventDungeons}) {
+        for (auto& [id, dungeon] : *dungeons)
+            dungeon.entriesToday = 0;
+    }
+}
+
+List<Turn::Pushed> Turn::Finish()
+{
+    RaiseStandingQuests();
+    PushChangedQuests();
+
+    auto accounts = Records<Account>("account");
+    accounts.Save(account.number, account);
+    for (const auto& [number, other] : m_others)
+        accounts.Save(number, other);
+    return std::move(m_pushes);
+}
+
+} // namespace orvex::server

@@ -1,0 +1,58 @@
+#include "protocol/account/Account.h"
+#include "server/game/Nicknames.h"
+#include "server/game/Rules.h"
+#include "server/web/Platform.h"
+
+namespace orvex::server {
+
+namespace {
+
+using enum EResultCode;
+
+P_NICK_SET_ACK SetFirstNick(Turn& turn, const P_NICK_SET_REQ& request)
+{
+    // Later changes are bought.
+    Require(!turn.account.hasChosenNick, RC_INVALID_PACKET);
+    ChooseNick(turn, request.Nick());
+    return Success<P_NICK_SET_ACK>().SetNick(turn.account.nick).Build();
+}
+
+P_TUTORIAL_ACK SaveTutorials(Turn& turn, const P_TUTORIAL_REQ& request)
+{
+    turn.account.tutorials = request.TutorialLv();
+    return Success<P_TUTORIAL_ACK>().SetTutorialLv(request.TutorialLv()).Build();
+}
+
+P_LOBBY_UI_CHANGE_ACK ChangeLobbyView(Turn& turn, const P_LOBBY_UI_CHANGE_REQ& request)
+{
+    turn.account.lobbyView = static_cast<int>(request.LobbyUiType());
+    return Success<P_LOBBY_UI_CHANGE_ACK>().SetLobbyUiType(request.LobbyUiType()).Build();
+}
+
+/// Completes the quest for linking, which the lobby asks for until it is complete.
+P_ACCOUNT_LINK_ACK ConfirmLink(Turn& turn, const P_ACCOUNT_LINK_REQ&)
+{
+    const List<std::string> providers = turn.platform.Find(turn.account.number).value().identities.Keys();
+    Require(providers.Exists([](const std::string& provider) { return provider != "guest"; }), RC_PLINTH_AUTH_FAIL);
+    turn.account.isLinked = true;
+    return Success<P_ACCOUNT_LINK_ACK>().Build();
+}
+
+P_ACCOUNT_TRANSFER_SAVE_ACK SaveTransferAnswer(Turn& turn, const P_ACCOUNT_TRANSFER_SAVE_REQ& request)
+{
+    turn.account.transferAnswer = static_cast<int>(request.Agree());
+    return Success<P_ACCOUNT_TRANSFER_SAVE_ACK>().SetAgree(request.Agree()).Build();
+}
+
+/// The records stay, so that the gateway can restore the account.
+P_PLINTH_ACCOUNT_LEAVE_ACK Leave(Turn& turn, const P_PLINTH_ACCOUNT_LEAVE_REQ&)
+{
+    turn.platform.Edit(turn.account.number, [](PlatformUser& user) { user.hasLeft = true; });
+    return Success<P_PLINTH_ACCOUNT_LEAVE_ACK>().Build();
+}
+
+RULES(SetFirstNick, SaveTutorials, ChangeLobbyView, ConfirmLink, SaveTransferAnswer, Leave);
+
+} // namespace
+
+} // namespace orvex::server
