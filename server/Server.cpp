@@ -113,6 +113,15 @@ std::string Server::certificateFile() const
     return m_members->certificate.file;
 }
 
+Json Server::ClientSettings(Json settings) const
+{
+    settings.Set("liveGatewayUrl", gatewayUrl());
+    settings.Set("testGatewayUrl", gatewayUrl());
+    settings.Set("platformUrl", platformUrl());
+    settings.Set("trustedCertificateFile", certificateFile());
+    return settings;
+}
+
 int Server::gamePort(int group) const
 {
     return m_members->group(group).game.listener().port();

@@ -42,6 +42,8 @@ public:
     std::string platformUrl() const;
     /// The PEM file that a client must trust.
     std::string certificateFile() const;
+    /// A client's settings, changed to name this gateway, platform and certificate.
+    Json ClientSettings(Json settings) const;
     /// Groups count from 1.
     int gamePort(int group = 1) const;
     int chatPort(int group = 1) const;

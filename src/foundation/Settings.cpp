@@ -2,6 +2,7 @@
 
 #include "platform/io/File.h"
 #include "platform/io/Folders.h"
+#include "platform/io/Http.h"
 #include "platform/io/JsonMapping.h"
 #include "platform/runtime/Reflect.h"
 
@@ -12,6 +13,8 @@ REFLECT(Settings)
     FIELDS(title, buildLabel);
     FIELDS(liveGatewayUrl, testGatewayUrl, clientConfigUrl, probabilityGuideUrl);
     FIELDS(tableScramblerKey, tableDocumentPassword, fileDesKey, fileSalt, filePassPhrase, preferencesKey);
+    FIELDS(platformUrl, trustedCertificateFile);
+    FIELDS(tableScramblerKey, tableDocumentPassword, fileDesKey, fileSalt, filePassPhrase);
     FIELDS(reservedNames);
 }
 
@@ -50,6 +53,7 @@ Settings& Settings::current()
 void Settings::Load(const std::string& path)
 {
     loaded = Read(path);
+    HttpRequest::TrustCertificates(loaded->trustedCertificateFile);
 }
 
 } // namespace orvex

@@ -14,7 +14,7 @@ struct Settings {
     /// Unless `Load` came first, these are read from the nearest config/local.json at or above the program's folder.
     /// Change them only before other threads start.
     static Settings& current();
-    /// Makes a JSON file the current settings. Raises an error when it cannot be read.
+    /// Makes a JSON file the current settings, and trusts their certificate. Raises an error when it cannot be read.
     static void Load(const std::string& path);
 
     std::string title;
@@ -26,6 +26,10 @@ struct Settings {
     std::string clientConfigUrl;
     /// The probability guides, unless the remote configuration names others; "{0}" is the language.
     std::string probabilityGuideUrl;
+    /// The game platform's accounts and store.
+    std::string platformUrl;
+    /// A PEM file to trust beside the system's, such as the local server's; empty for none.
+    std::string trustedCertificateFile;
 
     /// 15 characters, with which table files are scrambled.
     std::string tableScramblerKey;

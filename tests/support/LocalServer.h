@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Settings.h"
 #include "server/Server.h"
 #include "support/World.h"
 
@@ -27,7 +28,7 @@ public:
 
 private:
     World& m_world;
-    std::function<void()> m_restoreSettings;
+    Settings m_formerSettings;
 };
 
 } // namespace orvex

@@ -1,0 +1,167 @@
+#include "protocol/account/Account.h"
+#include "protocol/account/Connection.h"
+#include "protocol/hero/HeroList.h"
+#include "support/Content.h"
+#include "support/ServerFixture.h"
+
+namespace orvex::server {
+namespace {
+
+using enum EResultCode;
+
+class GameServerTest : public ServerFixture {
+protected:
+    EResultCode Reconnect(int64_t player)
+    {
+        client.Redial();
+        return client.Ask<P_RECONNECT_ACK>(P_RECONNECT_REQ::CreateBuilder().SetGuid(player)).Result();
+    }
+
+    EResultCode ListHeroes() { return client.Ask<P_KESTREL_LIST_ACK>(P_KESTREL_LIST_REQ::CreateBuilder()).Result(); }
+    EResultCode TryLogin(const P_LOGIN_REQ& request) { return RawClient(local).Ask<P_LOGIN_ACK>(request).Result(); }
+
+    /// Succeeds only once for an account, so it shows whether it was carried out twice.
+    const P_NICK_SET_REQ nickRequest = P_NICK_SET_REQ::CreateBuilder().SetGuid(0).SetNick("Wren").Build();
+};
+
+TEST_F(GameServerTest, ChecksTheLogin)
+{
+    const Credentials user = local.SignIn("another device");
+    const P_LOGIN_REQ good = RawClient::LoginRequest(user);
+    EXPECT_EQ(TryLogin(good.ToBuilder().SetProtocolVersion(1).Build()), RC_INVALID_PROTOCOL_VERSION);
+    EXPECT_EQ(TryLogin(good.ToBuilder().SetAuthToken("guess").Build()), RC_PLINTH_AUTH_FAIL);
+    EXPECT_EQ(TryLogin(good.ToBuilder().SetAuthToken("").Build()), RC_PLINTH_AUTH_FAIL);
+    EXPECT_EQ(TryLogin(good.ToBuilder().SetGuid(client.number()).Build()), RC_PLINTH_AUTH_FAIL);
+
+    local.Ban(user.userNumber, TimeSpan::FromHours(1), 3);
+    EXPECT_EQ(TryLogin(good), RC_RESTRICTION_USER);
+    local.clock().Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(TryLogin(good), RC_SUCCESS);
+    local.Switch([](Switches& switches) { switches.isUnderMaintenance = true; });
+    EXPECT_EQ(TryLogin(good), RC_SERVER_UNDER_INSPECTION);
+}
+
+TEST_F(GameServerTest, TakesANicknameWithoutTokenOnlyOnTheConnectionThatWasAsked)
+{
+    local.Switch([](Switches& switches) { switches.asksForNickname = true; });
+    const P_LOGIN_REQ first = RawClient::LoginRequest(local.SignIn("another device"));
+    const auto retry = [&](const char* nick) { return first.ToBuilder().SetAuthToken("").SetNick(nick).Build(); };
+
+    RawClient newcomer(local);
+    EXPECT_EQ(newcomer.Ask<P_LOGIN_ACK>(first).Result(), RC_MAKE_ACCOUNT);
+    EXPECT_EQ(TryLogin(retry("Wren")), RC_PLINTH_AUTH_FAIL);
+    EXPECT_EQ(newcomer.Ask<P_LOGIN_ACK>(retry("abc")).Result(), RC_INVALID_NICK_LENGTH);
+    EXPECT_EQ(newcomer.Ask<P_LOGIN_ACK>(retry("Wren")).Nick(), "Wren");
+}
+
+TEST_F(GameServerTest, ASecondLoginKicksTheFirst)
+{
+    RawClient second(local);
+    EXPECT_EQ(second.LogIn().Guid(), client.number());
+    EXPECT_EQ(client.Await<P_MULTI_LOGIN_USER_KICK>().Guid(), client.number());
+    EXPECT_TRUE(client.AwaitClose());
+}
+
+TEST_F(GameServerTest, AnswersARepeatWithoutCarryingItOutAgainEvenAfterARestart)
+{
+    local.Spoil(P_NICK_SET_REQ::PacketId, EFault::CUT);
+    client.Send(nickRequest);
+    ASSERT_TRUE(client.AwaitClose());
+    EXPECT_EQ(client.account().nick, "Wren");
+
+    local.Restart();
+    ASSERT_EQ(Reconnect(client.number()), RC_SUCCESS);
+    EXPECT_EQ(client.Ask<P_NICK_SET_ACK>(nickRequest).Result(), RC_SUCCESS);
+    EXPECT_EQ(client.Ask<P_NICK_SET_ACK>(nickRequest).Result(), RC_INVALID_PACKET);
+}
+
+TEST_F(GameServerTest, ReconnectsOnlyALiveLogin)
+{
+    EXPECT_NE(Reconnect(local.SignIn("never logged in").userNumber), RC_SUCCESS);
+    EXPECT_EQ(Reconnect(client.number()), RC_SUCCESS);
+    local.clock().Advance(TimeSpan::FromMinutes(31));
+    EXPECT_NE(Reconnect(client.number()), RC_SUCCESS);
+
+    client.LogIn();
+    local.Kick(client.number(), EKickReason::KS_GM_USER_KICK);
+    EXPECT_EQ(client.Await<P_KICK_FROM_SERVER>().Reason(), EKickReason::KS_GM_USER_KICK);
+    EXPECT_NE(Reconnect(client.number()), RC_SUCCESS);
+}
+
+TEST_F(GameServerTest, ActsOnlyOnTheAccountOfTheConnection)
+{
+    const auto request = P_TUTORIAL_REQ::CreateBuilder().SetGuid(client.number()).SetTutorialLv(5).Build();
+    RawClient stranger(local);
+    EXPECT_EQ(stranger.Ask<P_KICK_FROM_SERVER>(request).Reason(), EKickReason::KS_NOT_AUTH_USER);
+
+    RawClient other(local);
+    other.LogIn("another device");
+    other.Ask<P_TUTORIAL_ACK>(request);
+    EXPECT_EQ(other.account().tutorials, 5);
+    EXPECT_EQ(client.account().tutorials, 0);
+}
+
+TEST_F(GameServerTest, AMalformedFrameClosesThatConnectionAlone)
+{
+    const Bytes cases[] = {{5, 0, 1, 0, 0, 0}, {0xFF, 0x7F, 1, 0}, {6, 0, 0x39, 0x30, 0, 0}, {7, 0, 1, 0, 0, 0, 0xFF}};
+    for (const Bytes& bytes : cases) {
+        RawClient broken(local);
+        broken.SendBytes(bytes);
+        EXPECT_TRUE(broken.AwaitClose());
+    }
+
+    // Split at every byte, and after a ping in the same stream.
+    Bytes stream = Frame::Of(P_PING::CreateBuilder().SetGuid(1).Build()).Encode(EFraming::GAME);
+    std::ranges::copy(Frame::Of(nickRequest, 1).Encode(EFraming::GAME), std::back_inserter(stream));
+    for (const uint8_t byte : stream)
+        client.SendBytes({&byte, 1});
+    EXPECT_EQ(client.Await<P_NICK_SET_ACK>().Nick(), "Wren");
+}
+
+TEST_F(GameServerTest, ARequestWithoutARuleGetsAFailureCode)
+{
+    // The client never sends this one.
+    const auto reply = client.Ask<P_SET_LEADER_TITANFRAME_ACK>(P_SET_LEADER_TITANFRAME_REQ::CreateBuilder());
+    EXPECT_EQ(reply.Result(), RC_NOT_DEFINED);
+
+    for (const PacketType& packet : AllPacketTypes()) {
+        if (const auto failure = FailureReply(packet.id, RC_NOT_DEFINED))
+            EXPECT_NO_THROW(WireMessage::Parse(failure->schema(), failure->ToByteArray())) << packet.schema->name;
+    }
+}
+
+TEST_F(GameServerTest, SpoilsOneRequestForEachFault)
+{
+    local.Refuse(P_NICK_SET_REQ::PacketId, RC_SLANG_NICK);
+    local.Spoil(P_NICK_SET_REQ::PacketId, EFault::STALL);
+    local.Spoil(P_NICK_SET_REQ::PacketId, EFault::DROP);
+    local.Spoil(P_NICK_SET_REQ::PacketId, EFault::CORRUPT);
+
+    EXPECT_EQ(client.Ask<P_NICK_SET_ACK>(nickRequest).Result(), RC_SLANG_NICK);
+    for (const bool isCarriedOut : {false, true}) {
+        client.Send(nickRequest);
+        ASSERT_EQ(ListHeroes(), RC_SUCCESS);
+        EXPECT_TRUE(client.Take<P_NICK_SET_ACK>().IsEmpty());
+        EXPECT_EQ(client.account().hasChosenNick, isCarriedOut);
+    }
+    EXPECT_THROW(client.Ask<P_NICK_SET_ACK>(nickRequest), InvalidMessageError);
+}
+
+TEST(ServerData, OutlivesTheServerAndIsKeptApartByGroup)
+{
+    const World world;
+    const ServerOptions options{.contentFolder = PackedContentFolder(), .dataFolder = world.folder()};
+    constexpr int64_t Tutorials = int64_t{1} << 43 | 1;
+    {
+        Server first(options);
+        RawClient client(first);
+        client.LogIn();
+        client.Ask<P_TUTORIAL_ACK>(P_TUTORIAL_REQ::CreateBuilder().SetTutorialLv(Tutorials));
+    }
+    Server second(options);
+    EXPECT_EQ(RawClient(second).LogIn().NewTutorial(), Tutorials);
+    EXPECT_EQ(RawClient(second, second.gamePort(2), EFraming::GAME).LogIn().NewTutorial(), 0);
+}
+
+} // namespace
+} // namespace orvex::server

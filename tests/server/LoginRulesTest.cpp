@@ -1,0 +1,109 @@
+#include "protocol/account/Account.h"
+#include "protocol/hero/HeroList.h"
+#include "protocol/item/Inventory.h"
+#include "protocol/quest/Quest.h"
+#include "protocol/robot/Robot.h"
+#include "server/game/StartingAccounts.h"
+#include "support/ServerFixture.h"
+
+namespace orvex::server {
+namespace {
+
+using enum EResultCode;
+using LoginRules = ServerFixture;
+
+TEST_F(LoginRules, AnswerTheWholeChainForANewcomerAndAVeteran)
+{
+    local.Switch([](Switches& switches) { switches.makesVeterans = true; });
+    RawClient veteran(local);
+    EXPECT_TRUE(veteran.LogIn("veteran").IsNickSet());
+    EXPECT_FALSE(login.IsNickSet());
+
+    for (RawClient* player : {&client, &veteran}) {
+        for (const int id : {1, 1817, 1945, 3, 5, 1932, 1901, 7, 21, 1021, 1919, 41, 1017, 9, 1925}) {
+            player->Send(Completed(WireMessage(*FindPacketSchema(static_cast<EPacketID>(id)))));
+            const Frame frame = player->AwaitFrame(static_cast<EPacketID>(id + 1));
+            const std::string reply = ParsePacket(frame.id, frame.body).ToString();
+            EXPECT_TRUE(id == 1919 || reply.find("RC_SUCCESS") != std::string::npos) << id << ": " << reply;
+        }
+    }
+    const auto robots = veteran.Ask<P_TITANFRAME_LIST_ACK>(P_TITANFRAME_LIST_REQ::CreateBuilder());
+    EXPECT_TRUE(robots.GetTitanframeList(0).Equip());
+    EXPECT_NE(robots.GetTitanframeList(0).Equip6Id(), 0);
+    EXPECT_EQ(robots.PartsListCount(), 6);
+}
+
+TEST_F(LoginRules, ANewcomerStartsWithHeroesOfTheChosenSeriesAndCanSummonOneMore)
+{
+    const int series = local.tables()["CONTENT_KESTREL_SERIES"].rows().Last().id();
+    const List<Row> cast = local.tables()["CONTENT_KESTREL"].Where("m_iSeriesID", series);
+    RawClient newcomer(local);
+    const P_LOGIN_ACK reply = newcomer.LogIn("newcomer", series);
+    EXPECT_EQ(reply.KestrelSeries(), series);
+    EXPECT_EQ(reply.LeaderId(), cast[0].id());
+
+    const auto heroes = newcomer.Ask<P_KESTREL_LIST_ACK>(P_KESTREL_LIST_REQ::CreateBuilder());
+    ASSERT_EQ(heroes.KestrelListCount(), 3);
+    EXPECT_EQ(heroes.GetKestrelList(2).BasicInfo().Id(), cast[2].id());
+    EXPECT_EQ(heroes.GetKestrelList(2).BasicInfo().Skill6Lv(), 1);
+    const auto items = newcomer.Ask<P_ITEM_LIST_ACK>(P_ITEM_LIST_REQ::CreateBuilder());
+    EXPECT_TRUE(items.ItemListList().Contains(MakeItem(cast[3].Int("m_iKestrelPieceID"), cast[3].Int("m_iKestrelPiece"))));
+
+    const auto lead = [&](Row hero) {
+        return newcomer.Ask<P_SET_LEADER_KESTREL_ACK>(P_SET_LEADER_KESTREL_REQ::CreateBuilder().SetLeaderId(hero.id()));
+    };
+    EXPECT_EQ(lead(cast[1]).Result(), RC_SUCCESS);
+    EXPECT_EQ(lead(cast[3]).Result(), RC_NOT_OWN_KESTREL);
+
+    const P_LOGIN_ACK later = newcomer.LogIn("newcomer", login.KestrelSeries());
+    EXPECT_EQ(later.KestrelSeries(), series);
+    EXPECT_EQ(later.LeaderId(), cast[1].id());
+}
+
+TEST_F(LoginRules, ReportTheMovedClockAndTheStaminaThatItBrought)
+{
+    Edit([](Turn& turn) { turn.account.stamina.value = 3; });
+    local.clock().Advance(TimeSpan::FromSeconds(2 * 300 + 7));
+    const P_LOGIN_ACK later = client.LogIn();
+    EXPECT_EQ(later.Stamina(), 5);
+    EXPECT_EQ(later.StaminaTime(), later.ServerTimeStamp() - 7);
+    EXPECT_EQ(DateTime(later.ServerYear(), later.ServerMonth(), later.ServerDay(), later.ServerHour(),
+                       later.ServerMinute(), later.ServerSecond()),
+              World::StartTime().AddSeconds(607));
+}
+
+TEST_F(LoginRules, CheckANickname)
+{
+    const std::pair<std::string, EResultCode> cases[] = {
+        {"abc", RC_INVALID_NICK_LENGTH},
+        {std::string(41, 'a'), RC_INVALID_NICK_LENGTH},
+        {"TheAdmin", RC_SLANG_NICK},
+        {"STARLING", RC_ALREADY_USE_NICK},
+        {"Wren", RC_SUCCESS},
+    };
+    for (const auto& [nick, expected] : cases)
+        EXPECT_EQ(client.Ask<P_NICK_SET_ACK>(P_NICK_SET_REQ::CreateBuilder().SetNick(nick)).Result(), expected) << nick;
+}
+
+TEST_F(LoginRules, LinkingNeedsAProviderAndCompletesItsQuest)
+{
+    EXPECT_NE(client.Ask<P_ACCOUNT_LINK_ACK>(P_ACCOUNT_LINK_REQ::CreateBuilder()).Result(), RC_SUCCESS);
+    Edit([](Turn& turn) { turn.platform.Link(turn.account.number, "google", "device"); });
+    EXPECT_EQ(client.Ask<P_ACCOUNT_LINK_ACK>(P_ACCOUNT_LINK_REQ::CreateBuilder()).Result(), RC_SUCCESS);
+
+    const S_QUEST quest = client.Await<P_QUEST_CHANGED_LIST>().GetQuestList(0);
+    EXPECT_EQ(quest.Id(), 760010001);
+    EXPECT_EQ(quest.CurrCount(), 1);
+}
+
+TEST_F(LoginRules, MadeUpPlayersCanFieldATeam)
+{
+    Edit([](Turn& turn) {
+        EXPECT_EQ(turn.OtherPlayers().Count(), MadeUpPlayerCount);
+        for (const Account& player : turn.OtherPlayers())
+            EXPECT_GE(player.heroes.Count(), 5) << player.nick;
+    });
+}
+
+} // namespace
+} // namespace orvex::server

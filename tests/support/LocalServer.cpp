@@ -1,0 +1,50 @@
+#include "support/LocalServer.h"
+
+#include "platform/io/BackgroundWork.h"
+#include "platform/io/Http.h"
+#include "platform/io/TcpSocket.h"
+#include "support/Content.h"
+
+namespace orvex {
+
+namespace {
+
+/// The I/O thread looks at its sockets between two rounds of posted work, and a read may post the next.
+void LetSocketsRead()
+{
+    constexpr int Rounds = 3;
+    for (int round = 0; round < Rounds; ++round)
+        TcpSocket::WaitForRunningCompletions();
+}
+
+} // namespace
+
+LocalServer::LocalServer(World& world, ETrust trust)
+    : Server({.contentFolder = PackedContentFolder(), .dataFolder = world.folder() + "/server"}), m_world(world),
+      m_formerSettings(Settings::current())
+{
+    Settings& settings = Settings::current();
+    settings = FromJson<Settings>(ClientSettings(ToJson(settings)));
+    if (trust == ETrust::UNTRUSTED)
+        settings.trustedCertificateFile.clear();
+    HttpRequest::TrustCertificates(settings.trustedCertificateFile);
+    m_world.beforeFrame = [this] { Settle(); };
+}
+
+LocalServer::~LocalServer()
+{
+    m_world.beforeFrame = nullptr;
+    Settings::current() = m_formerSettings;
+    HttpRequest::TrustCertificates("");
+}
+
+void LocalServer::Settle()
+{
+    BackgroundWork::WaitUntilIdle();
+    while (Poll()) {
+        LetSocketsRead();
+        BackgroundWork::WaitUntilIdle();
+    }
+}
+
+} // namespace orvex
