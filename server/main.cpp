@@ -64,7 +64,8 @@ void Serve(Options options)
 
     std::cout << "Gateway   " << server.gatewayUrl() << "\nContent   " << content.configUrl() << '\n';
     for (int group = 1; group <= Server::GroupCount; ++group)
-        std::cout << "Group " << group << "   game " << server.gamePort(group) << ", chat " << server.chatPort(group) << '\n';
+        std::cout << "Group " << group << "   game " << server.gamePort(group) << ", chat " << server.chatPort(group)
+                  << '\n';
     std::cout << "Settings  " << settingsFile << std::endl;
 
     server.Run();

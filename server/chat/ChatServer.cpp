@@ -93,7 +93,8 @@ void ChatServer::Broadcast(int64_t guild, const WireMessage& message, EFault fau
 void ChatServer::Remember(int64_t guild, const P_CHAT_GUILD& line)
 {
     ChatHistory history = m_histories.Find(guild).value_or(ChatHistory());
-    history.lines.Add({static_cast<int>(line.ChatType()), m_services.clock.now(), line.Guid(), line.Nick(), line.Message()});
+    history.lines.Add(
+        {static_cast<int>(line.ChatType()), m_services.clock.now(), line.Guid(), line.Nick(), line.Message()});
     while (history.lines.Count() > MostLinesKept || !FitsOneFrame(history))
         history.lines.RemoveAt(0);
     m_histories.Save(guild, history);

@@ -44,12 +44,13 @@ public:
 
     void Read()
     {
-        m_socket.async_read_some(asio::buffer(m_chunk), [self = shared_from_this()](std::error_code error, size_t count) {
-            if (error)
-                self->Cut();
-            else if (!self->m_isClosing)
-                self->OnRead(count);
-        });
+        m_socket.async_read_some(asio::buffer(m_chunk),
+                                 [self = shared_from_this()](std::error_code error, size_t count) {
+                                     if (error)
+                                         self->Cut();
+                                     else if (!self->m_isClosing)
+                                         self->OnRead(count);
+                                 });
     }
 
     void Send(Bytes frames, EFault fault) override

@@ -83,12 +83,17 @@ REFLECT(Research)
 
 REFLECT(Account)
 {
-    FIELDS(number, nick, hasChosenNick, isMadeUp, country, series, createdTime, lastSeenTime, tutorials, lobbyView, transferAnswer, isLinked, guild);
-    FIELDS(exp, gold, crystals, honor, friendPoints, newFriendPoints, guildCoins, piecePoints, riftPoints, riftEnergy, stamina, robotStamina);
+    FIELDS(number, nick, hasChosenNick, isMadeUp, country, series, createdTime, lastSeenTime, tutorials, lobbyView,
+           transferAnswer, isLinked, guild);
+    FIELDS(exp, gold, crystals, honor, friendPoints, newFriendPoints, guildCoins, piecePoints, riftPoints, riftEnergy,
+           stamina, robotStamina);
     FIELDS(items, heroes, leader, extraDecks, refineryLevel, orbs, lastOrbSerial, robots, equippedRobot, robotParts);
     FIELDS(stages, weekdayDungeons, eventDungeons);
-    FIELDS(quests, eventQuests, guideQuest, guideEndTime, dailyAttendance, eventAttendance, newcomerAttendance, returnerAttendance);
-    FIELDS(itemShop, honorShop, guildShop, piecePointShop, riftShop, pieceShop, blackShop, purchases, pass, freeGachaTime, nickChangeTime, staminaPurchases, staminaPurchaseTime, goldBuffEndTime, heroExpBuffEndTime, expBuffEndTime, advertTime, advertReward, advertViews);
+    FIELDS(quests, eventQuests, guideQuest, guideEndTime, dailyAttendance, eventAttendance, newcomerAttendance,
+           returnerAttendance);
+    FIELDS(itemShop, honorShop, guildShop, piecePointShop, riftShop, pieceShop, blackShop, purchases, pass,
+           freeGachaTime, nickChangeTime, staminaPurchases, staminaPurchaseTime, goldBuffEndTime, heroExpBuffEndTime,
+           expBuffEndTime, advertTime, advertReward, advertViews);
     FIELDS(researchSlots, research, researchCoolTimes);
 }
 

@@ -17,7 +17,7 @@ void ChooseNick(Turn& turn, const std::string& nick)
     Require(nick.size() >= FewestBytes && nick.size() <= MostBytes, RC_INVALID_NICK_LENGTH);
 
     const std::string lowered = Text::ToLower(nick);
-    const auto isContained = [&](Row banned) { return Text::Contains(lowered, banned.String("word")); };
+    const auto isContained = [&](Row banned) { return Text::Contains(lowered, banned.String("m_szWord")); };
     Require(Text::IsValidUtf8(nick) && !turn.tables["ABUSE_IDTEXT_ENG"].rows().Exists(isContained), RC_SLANG_NICK);
 
     const auto hasIt = [&](const Account& other) { return Text::EqualsIgnoreCase(other.nick, nick); };

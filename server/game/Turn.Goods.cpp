@@ -78,7 +78,11 @@ Row DrawEntry(Row group, RandomSource& random)
 
 S_REWARD MakeReward(ERewardType type, int id, int count)
 {
-    return S_REWARD::CreateBuilder().SetRewardType(static_cast<int>(type)).SetRewardId(id).SetRewardCount(count).Build();
+    return S_REWARD::CreateBuilder()
+        .SetRewardType(static_cast<int>(type))
+        .SetRewardId(id)
+        .SetRewardCount(count)
+        .Build();
 }
 
 S_PRICE MakePrice(EPriceType type, int count)

@@ -1,6 +1,6 @@
+#include "server/game/Turn.h"
 #include "platform/runtime/Format.h"
 #include "protocol/quest/Quest.h"
-#include "server/game/Turn.h"
 #include "server/game/WireRecords.h"
 
 #include <climits>

@@ -46,7 +46,8 @@ Account& Turn::OtherPlayer(int64_t number)
 
 List<Account> Turn::OtherPlayers()
 {
-    return Records<Account>("account").All().FindAll([&](const Account& other) { return other.number != account.number; });
+    return Records<Account>("account").All().FindAll(
+        [&](const Account& other) { return other.number != account.number; });
 }
 
 void Turn::CatchUp()

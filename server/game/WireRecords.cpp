@@ -46,27 +46,58 @@ S_SHOP_BLACK_SLOT ToWire(const BlackShop& shop)
 
 S_SHOP_INFO ShopInfoOf(const Account& account)
 {
-    return S_SHOP_INFO::CreateBuilder().SetItemShopGroup(account.itemShop.group).SetItemShopRefreshTime(account.itemShop.refreshTime).SetItemShopBuyState(account.itemShop.sold).SetItemShopRefreshCount(account.itemShop.paidRefreshes).SetHonorShopGroup(account.honorShop.group).SetHonorShopRefreshTime(account.honorShop.refreshTime).SetHonorShopBuyState(account.honorShop.sold).SetHonorShopRefreshCount(account.honorShop.paidRefreshes).SetGuildShopGroup(account.guildShop.group).SetGuildShopRefreshTime(account.guildShop.refreshTime).SetGuildShopBuyState(account.guildShop.sold).SetGuildShopRefreshCount(account.guildShop.paidRefreshes).SetPiecePointShopGroup(account.piecePointShop.group).SetPiecePointShopRefreshTime(account.piecePointShop.refreshTime).SetPiecePointShopBuyState(account.piecePointShop.sold).SetPiecePointShopRefreshCount(account.piecePointShop.paidRefreshes).SetDimRiftShopGroup(account.riftShop.group).SetDimRiftShopRefreshTime(account.riftShop.refreshTime).SetDimRiftShopBuyState(account.riftShop.sold).SetDimRiftShopRefreshCount(account.riftShop.paidRefreshes).Build();
+    return S_SHOP_INFO::CreateBuilder()
+        .SetItemShopGroup(account.itemShop.group)
+        .SetItemShopRefreshTime(account.itemShop.refreshTime)
+        .SetItemShopBuyState(account.itemShop.sold)
+        .SetItemShopRefreshCount(account.itemShop.paidRefreshes)
+        .SetHonorShopGroup(account.honorShop.group)
+        .SetHonorShopRefreshTime(account.honorShop.refreshTime)
+        .SetHonorShopBuyState(account.honorShop.sold)
+        .SetHonorShopRefreshCount(account.honorShop.paidRefreshes)
+        .SetGuildShopGroup(account.guildShop.group)
+        .SetGuildShopRefreshTime(account.guildShop.refreshTime)
+        .SetGuildShopBuyState(account.guildShop.sold)
+        .SetGuildShopRefreshCount(account.guildShop.paidRefreshes)
+        .SetPiecePointShopGroup(account.piecePointShop.group)
+        .SetPiecePointShopRefreshTime(account.piecePointShop.refreshTime)
+        .SetPiecePointShopBuyState(account.piecePointShop.sold)
+        .SetPiecePointShopRefreshCount(account.piecePointShop.paidRefreshes)
+        .SetDimRiftShopGroup(account.riftShop.group)
+        .SetDimRiftShopRefreshTime(account.riftShop.refreshTime)
+        .SetDimRiftShopBuyState(account.riftShop.sold)
+        .SetDimRiftShopRefreshCount(account.riftShop.paidRefreshes)
+        .Build();
 }
 
 S_BUY_LIMIT BuyLimitOf(const Account& account)
 {
-    return S_BUY_LIMIT::CreateBuilder().SetFreeGachaTime(account.freeGachaTime).SetNickChangeTime(account.nickChangeTime)
-        .SetStaminaCount(account.staminaPurchases).SetStaminaRefreshTime(account.staminaPurchaseTime).Build();
+    return S_BUY_LIMIT::CreateBuilder()
+        .SetFreeGachaTime(account.freeGachaTime)
+        .SetNickChangeTime(account.nickChangeTime)
+        .SetStaminaCount(account.staminaPurchases)
+        .SetStaminaRefreshTime(account.staminaPurchaseTime)
+        .Build();
 }
 
 S_BUFF_ITEM BuffItemOf(const Account& account)
 {
-    return S_BUFF_ITEM::CreateBuilder().SetGoldBuffEndTime(account.goldBuffEndTime)
-        .SetKestrelExpBuffEndTime(account.heroExpBuffEndTime).SetUserExpBuffEndTime(account.expBuffEndTime).Build();
+    return S_BUFF_ITEM::CreateBuilder()
+        .SetGoldBuffEndTime(account.goldBuffEndTime)
+        .SetKestrelExpBuffEndTime(account.heroExpBuffEndTime)
+        .SetUserExpBuffEndTime(account.expBuffEndTime)
+        .Build();
 }
 
 S_AD_VIEW_REWARD_INFO AdvertInfoOf(const Tables& tables, const Account& account)
 {
     const List<Row>& rewards = tables["BM_AD"].rows();
     const int reward = account.advertReward == 0 && !rewards.IsEmpty() ? rewards.First().id() : account.advertReward;
-    return S_AD_VIEW_REWARD_INFO::CreateBuilder().SetLastLobbyADTime(account.advertTime).SetLobbyAdRewardId(reward)
-        .SetLobbyAdViewCount(account.advertViews).Build();
+    return S_AD_VIEW_REWARD_INFO::CreateBuilder()
+        .SetLastLobbyADTime(account.advertTime)
+        .SetLobbyAdRewardId(reward)
+        .SetLobbyAdViewCount(account.advertViews)
+        .Build();
 }
 
 void SetSeries(WireBuilder& builder, std::string_view pattern, const List<int>& values)

@@ -28,7 +28,11 @@ P_EVENT_QUEST_LIST_ACK ListEventQuests(Turn& turn, const P_EVENT_QUEST_LIST_REQ&
 P_GUIDE_QUEST_INFO_ACK DescribeGuideQuest(Turn& turn, const P_GUIDE_QUEST_INFO_REQ&)
 {
     const QuestProgress& step = turn.account.guideQuest;
-    return Success<P_GUIDE_QUEST_INFO_ACK>().SetQuestId(step.id).SetCount(step.count).SetIsRecvReward(step.isDone).Build();
+    return Success<P_GUIDE_QUEST_INFO_ACK>()
+        .SetQuestId(step.id)
+        .SetCount(step.count)
+        .SetIsRecvReward(step.isDone)
+        .Build();
 }
 
 RULES(ListQuests, ListEventQuests, DescribeGuideQuest);

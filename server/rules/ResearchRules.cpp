@@ -13,7 +13,10 @@ P_RESEARCH_INFO_ACK ListResearch(Turn& turn, const P_RESEARCH_INFO_REQ&)
     reply.SetSlotCount(turn.account.researchSlots);
     for (const auto& [slot, research] : turn.account.research) {
         auto record = Types::S_RESEARCH_INFO::CreateBuilder();
-        record.SetSlot(slot).SetResearchId(research.subject).SetStartTime(research.startTime).SetEndTime(research.endTime);
+        record.SetSlot(slot)
+            .SetResearchId(research.subject)
+            .SetStartTime(research.startTime)
+            .SetEndTime(research.endTime);
         SetSeries(record, "Kestrel{0}Id", research.heroes);
         reply.AddResearchList(record);
     }

@@ -22,7 +22,11 @@ P_PIECE_SHOP_INFO_ACK DescribePieceShop(Turn& turn, const P_PIECE_SHOP_INFO_REQ&
 P_SHOP_BLACK_INFO_ACK DescribeBlackShop(Turn& turn, const P_SHOP_BLACK_INFO_REQ&)
 {
     const BlackShop& shop = turn.account.blackShop;
-    return Success<P_SHOP_BLACK_INFO_ACK>().SetEndTime(shop.endTime).SetBuyState(shop.sold).SetSlot(ToWire(shop)).Build();
+    return Success<P_SHOP_BLACK_INFO_ACK>()
+        .SetEndTime(shop.endTime)
+        .SetBuyState(shop.sold)
+        .SetSlot(ToWire(shop))
+        .Build();
 }
 
 RULES(DescribePieceShop, DescribeBlackShop);

@@ -49,7 +49,8 @@ P_TITANFRAME_MISSION_LIST_ACK ListRobotMissions(Turn& turn, const P_TITANFRAME_M
 {
     using Record = P_TITANFRAME_MISSION_LIST_ACK::Types::S_TITANFRAME_MISSION;
     auto reply = Success<P_TITANFRAME_MISSION_LIST_ACK>();
-    reply.SetTitanframeStamina(turn.account.robotStamina.value).SetTitanframeStaminaTime(turn.account.robotStamina.time);
+    reply.SetTitanframeStamina(turn.account.robotStamina.value)
+        .SetTitanframeStaminaTime(turn.account.robotStamina.time);
     for (const auto& [id, stage] : turn.account.stages) {
         if (IsRobotStage(turn, id)) {
             reply.AddMissionList(StageRecord<Record>(id, stage, turn.now)

@@ -79,9 +79,10 @@ Certificate Certificate::InFolder(const std::string& folder)
     Check(key != nullptr);
     const Owned<X509> certificate = SelfSign(key.get());
     WritePrivately(files.keyFile, ToPem([&](BIO* pem) {
-        return PEM_write_bio_PrivateKey(pem, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    }));
-    File::WriteAtomically(files.file, AsBytes(ToPem([&](BIO* pem) { return PEM_write_bio_X509(pem, certificate.get()); })));
+                       return PEM_write_bio_PrivateKey(pem, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+                   }));
+    File::WriteAtomically(files.file,
+                          AsBytes(ToPem([&](BIO* pem) { return PEM_write_bio_X509(pem, certificate.get()); })));
     return files;
 }
 

@@ -109,9 +109,9 @@ List<Row> Platform::products() const
 
 float Platform::PriceOf(Row product)
 {
-    // The table's base price is in won; the store asks 0.99 for every 1,200 of them.
-    constexpr int WonPerTier = 1200;
-    return static_cast<float>(std::max(1, product.Int("m_iPriceValue") / WonPerTier)) - 0.01f;
+    // Every 1,200 of the table's base price make a dollar, and the store takes a cent off.
+    constexpr int BasePricePerDollar = 1200;
+    return static_cast<float>(std::max(1, product.Int("m_iPriceValue") / BasePricePerDollar)) - 0.01f;
 }
 
 std::optional<Receipt> Platform::Purchase(int64_t number, int itemSeq)

@@ -8,7 +8,13 @@ constexpr int StatusInService = 200;
 constexpr int StatusMaintenance = 303;
 constexpr auto Country = "US";
 
-enum EError { UNKNOWN_PROVIDER = 3003, INVALID_TOKEN = 3011, ALREADY_LINKED = 3302, MAINTENANCE = 3701, NO_SUCH_ITEM = 4201 };
+enum EError {
+    UNKNOWN_PROVIDER = 3003,
+    INVALID_TOKEN = 3011,
+    ALREADY_LINKED = 3302,
+    MAINTENANCE = 3701,
+    NO_SUCH_ITEM = 4201
+};
 
 Json Failure(EError code, const char* message)
 {

@@ -14,7 +14,6 @@ REFLECT(Settings)
     FIELDS(liveGatewayUrl, testGatewayUrl, clientConfigUrl, probabilityGuideUrl);
     FIELDS(tableScramblerKey, tableDocumentPassword, fileDesKey, fileSalt, filePassPhrase, preferencesKey);
     FIELDS(platformUrl, trustedCertificateFile);
-    FIELDS(tableScramblerKey, tableDocumentPassword, fileDesKey, fileSalt, filePassPhrase);
     FIELDS(reservedNames);
 }
 

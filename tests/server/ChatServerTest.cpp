@@ -11,7 +11,10 @@ struct Chatter : RawClient {
         Ask<P_CHAT_GUILD_CHANNEL_JOIN_ACK>(P_CHAT_GUILD_CHANNEL_JOIN_REQ::CreateBuilder().SetGuildGuid(guild));
     }
 
-    P_CHAT_GUILD Say(const std::string& text) { return Ask<P_CHAT_GUILD>(P_CHAT_GUILD::CreateBuilder().SetMessage(text)); }
+    P_CHAT_GUILD Say(const std::string& text)
+    {
+        return Ask<P_CHAT_GUILD>(P_CHAT_GUILD::CreateBuilder().SetMessage(text));
+    }
     P_CHAT_GUILD_LOG_ACK History() { return Ask<P_CHAT_GUILD_LOG_ACK>(P_CHAT_GUILD_LOG_REQ::CreateBuilder()); }
 };
 

@@ -47,7 +47,8 @@ TEST_F(LoginRules, ANewcomerStartsWithHeroesOfTheChosenSeriesAndCanSummonOneMore
     EXPECT_EQ(heroes.GetKestrelList(2).BasicInfo().Id(), cast[2].id());
     EXPECT_EQ(heroes.GetKestrelList(2).BasicInfo().Skill6Lv(), 1);
     const auto items = newcomer.Ask<P_ITEM_LIST_ACK>(P_ITEM_LIST_REQ::CreateBuilder());
-    EXPECT_TRUE(items.ItemListList().Contains(MakeItem(cast[3].Int("m_iKestrelPieceID"), cast[3].Int("m_iKestrelPiece"))));
+    EXPECT_TRUE(
+        items.ItemListList().Contains(MakeItem(cast[3].Int("m_iKestrelPieceID"), cast[3].Int("m_iKestrelPiece"))));
 
     const auto lead = [&](Row hero) {
         return newcomer.Ask<P_SET_LEADER_KESTREL_ACK>(P_SET_LEADER_KESTREL_REQ::CreateBuilder().SetLeaderId(hero.id()));
