@@ -1,0 +1,88 @@
+#pragma once
+
+#include "battle/combat/SkillObject.h"
+#include "foundation/SingletonComponent.h"
+
+namespace orvex {
+
+class DrawerBase;
+
+/// The one skill that the player is aiming by hand. The battle stands still meanwhile.
+///
+///     idle -BeginCast-> started -ShowCastIndicator-> following the finger -EndCast or CancelCast-> idle
+///
+/// A skill whose area lies around its target is aimed with a hidden dummy enemy, which `EndCast` hands to the
+/// reservation.
+class SkillCastManager final : public SingletonComponent<SkillCastManager> {
+public:
+    ENUM(ETargetType, NONE, KESTREL, ENEMY = 4, ALL);
+
+    static constexpr auto DUMMY_FSM_NAME = "monster_dummy";
+    static constexpr int DUMMY_MONSTER_ID = 12999900;
+
+    static void Describe(Type<SkillCastManager>& type);
+
+    bool IsStartCast() const { return static_cast<bool>(ownerController); }
+    Handle<IActorController> OwnerController() const;
+    bool IsShowCastIndicator() const { return isShowCastIndicator; }
+    ETargetType GetSkillTargetType() const;
+
+    /// The id counts for the special skill's slot only. A skill on the caster itself is reserved at once.
+    void BeginCast(Handle<ActorController> actorController, int iSkillIndex, int iSkillID);
+    void ShowCastIndicator() { isShowCastIndicator = true; }
+    void EndCast();
+    void CancelCast();
+
+    void UpdateLookAt();
+    /// The step of `UpdateLookAt` that follows the finger's ray. `pointAtDepth` serves when the ray meets nothing.
+    void AimAlong(const Ray& ray, const std::function<Vector3(float depth)>& pointAtDepth);
+    void UpdateHighlight(bool forceUpdate);
+    /// The aim point, brought within the skill's range.
+    Vector3 GetDummyPosition(Vector3 targetPos) const;
+    Vector2 GetInputPosition();
+    void EnableHPGuage(bool enable);
+
+    /// A close-up of the caster during the aim.
+    void FocusActor();
+    void UnfocusActor();
+
+private:
+    /// The target of a one-target skill, with its marker.
+    struct HitObject {
+        void SetHitObject(int skillIndex, const Ref<SkillObject>& skillObject,
+                          Handle<IActorController> actorController);
+        void RemoveHitObject(const Ref<SkillObject>& skillObject);
+        Handle<ActorController> MarkedActor(const Ref<SkillObject>& skillObject) const;
+
+        Handle<IActorController> hitController;
+    };
+
+    void OnLateUpdate() override;
+
+    /// Stretched for a multi-part target.
+    float aimRange() const;
+    float DistanceTo(Handle<IActorController> actor) const;
+    void Choose(Handle<IActorController> target) { hitObject.SetHitObject(skillIndex, skillObject, target); }
+    void KeepTargetInRange();
+    void SetUpDummy();
+    Handle<IActorController> FirstAimTarget() const;
+    uint32_t PickMask() const;
+    void ChoosePicked(Handle<Node> picked);
+    void ChooseNearest(uint32_t pickMask);
+    void LightTarget(Handle<IActorController> target);
+
+    Handle<ActorController> ownerController;
+    int skillIndex = -1;
+    Ref<SkillObject> skillObject;
+    HitObject hitObject;
+    Vector3 lookAtPos;
+    Vector2 lastInputPos;
+    /// How far along the finger's ray the ground was last met.
+    float lastGroundHeight = 5.779f;
+    TargetList targetList;
+    Handle<ActorController> dummyController;
+    Handle<DrawerBase> dummySkillIndicator;
+    bool isShowCastIndicator = false;
+};
+
+} // namespace orvex
