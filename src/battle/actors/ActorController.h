@@ -2,6 +2,7 @@
 
 #include "assets/ManagedObject.h"
 #include "battle/actors/IActorController.h"
+#include "foundation/GameConstants.h"
 #include "platform/animation/Animator.h"
 
 #include <array>
@@ -15,7 +16,10 @@ class FSM;
 class HiddenSkill;
 class NavAgent;
 class ObjectRequest;
+class SkillData;
 class WeaponTrail;
+
+enum class GLOBAL_COOL_TYPE : int32_t;
 
 /// One fighter on the field, or one hero in the lobby or the lab: its character, model, behaviour, navigation, skills
 /// and buffs. `ActorManager` takes it from a pool and returns it there.
@@ -318,15 +322,34 @@ public:
     void StartUnfocusActor();
     void UpdateUnfocusActor();
 
-    // Skills (battle/combat/ActorController.Skills.cpp)
+    // Skills (battle/combat/ActorController.Skills.cpp, .SkillChoice.cpp and .Casting.cpp)
 
     void InitSkill();
+    /// A negative slot makes it an automatic skill at level 1.
+    void AddSkill(int iSkillIndex, int iSkillID);
     void AddSpecialSkill(const Ref<SkillObject>& skillObject);
     Ref<SkillObject> GetSkillObject(int iSkillID) const;
+    Ref<SkillObject> GetSkillObjectFromID(int iSkillID) const;
     Ref<SkillObject> GetSkillObjectFromIndex(int iIndex) const;
     int SkillIndexToID(int iIndex) const;
+    Ref<SkillObject> GetSkillObjectManual() const;
+    Ref<SkillObject> GetSkillObjectManual2() const;
+    int SpecialSkillIndexToID(int iIndex) const;
+    /// The first of the hero's special skills that its party can cast, or 0.
+    int GetSpecialSkillID() const;
+
+    void ResetSkillCoolDown(bool isInit);
+    void PauseSkillCoolDown(bool isPause);
+    void RemoveSkillCoolDown() {}
+    void SetGlobalCool(GLOBAL_COOL_TYPE eType);
 
     Ref<SkillObject> GetCastableSkill(int iSkillID);
+    bool IsSkillCastable(int iSkillID);
+    /// The hidden skill, then the slots from the highest down, then the special skill: the first that can be cast.
+    Ref<SkillObject> GetCastableSkill(std::same_as<bool> auto bIncludeManual) { return ChooseSkill(bIncludeManual); }
+    bool IsPossibleStartSkillCast() const;
+    bool CheckSkillChasingRange(Handle<Node> transCaster, Handle<Node> transTarget, float fSqrDistance,
+                                float scale) const;
     int GetCastableSkillID(bool bIncludeManual);
     Ref<SkillObject> GetCastableHealSkill(bool bForChasing);
     bool IsTargettingForSkill(const Ref<SkillObject>& checkSkill, Handle<IActorController>& targetCtrl);
@@ -334,11 +357,25 @@ public:
     Handle<IActorController> GetSummonSkillTarget();
 
     bool ReserveSkill(int iSkillID, bool bForceCast);
+    bool ReserveSkillIndex(int iSkillIndex, bool bForceCast);
+    /// Unless forced, a second call cancels. A forced reservation takes over the dummy.
+    void ToggleSkillReserveIndex(int iSkillIndex, bool bForceCast, Handle<ActorController> dummy);
+    void ReserveTitanframeSkillIndex(int iSkillIndex);
+    void CancelReservedSkill(int iSkillID);
+    Ref<SkillObject> GetReservableSkill(int iSkillID, bool bCheckCooltime) const;
     int GetReservedSkill() const;
     Ref<SkillObject> GetReservedSkillObject() const;
     bool IsSkillReservable(int iSkillID, bool bCheckCooltime) const;
 
     bool CastSkill(int iSkillID);
+    /// Starts aiming a slot, or cancels the aim that is running. The id counts for the special skill's slot only.
+    void StartSkillCastIndex(int iSkillIndex, int iSkillID);
+    void EndSkillCastIndex();
+    void ApplyAttackSpeed();
+    /// The wind-up of a skill with a warning time.
+    void PlayCastingAction(int iSkillIndex);
+    /// Draws a skill's range around this actor or, with `isTarget`, the marker of a chosen target.
+    void PlaySkillIndicator(int iSkillIndex, const Ref<SkillObject>& skillObject, bool isHighlight, bool isTarget);
     void StopSkillCasting(bool bCanceled) override;
     bool isSkillCasting() const override;
     bool isNormalAttackCasting() const override;
@@ -358,6 +395,33 @@ public:
 
     // Damage, healing and death (battle/combat/ActorController.Damage.cpp)
 
+    using DAMAGE = GameConstants::DAMAGE;
+    using Skill = Ref<const SkillData>;
+
+    /// True when the hit does not land.
+    static bool CheckDodge(Handle<IActorController> ctrlHittee, Handle<IActorController> ctrlHitter,
+                           const Skill& skillData);
+    /// True when the hit is blocked altogether; otherwise gives what the defence takes off.
+    static bool IsDamageDefenced(Handle<IActorController> ctrlHittee, const Ref<Character>& charCaster, DAMAGE eDmgType,
+                                 float fAttackPower, float& fDefencePower);
+    static void GetDamageValues(float fAttackPower, bool bCritical, float fAtkCriticalDamage, float fAtkPenetrate,
+                                int iAtkPropertyId, float fDefencePower, float fDefReducePower, int iDefPropertyId,
+                                float& fResultDamage, float& fPropertyBonus, float& fReducedDamage);
+    /// These two give the damage that got past the shields.
+    static float BeDamaged(Handle<IActorController> ctrlHittee, float fAttackPower, DAMAGE eDmgType,
+                           const Skill& skillData, const Ref<Character>& charCaster, Handle<ActorController> ctrlCaster,
+                           bool bBuff);
+    static float BeDamagedPure(Handle<IActorController> ctrlHittee, float fPureDamage, const std::string& szDesc,
+                               const Skill& skillData, const Ref<Character>& charCaster,
+                               Handle<IActorController> ctrlCaster, bool bBuff);
+    /// Takes final damage off the health, with all that follows from it.
+    static void DoDamage(Handle<IActorController> ctrlHittee, float fDamage, bool isCritical, float fPropertyBonus,
+                         const Skill& skillData, const std::string& szDesc, const Ref<Character>& charCaster,
+                         Handle<ActorController> ctrlCaster, bool bBuff);
+    /// The dead are not healed.
+    static void BeHealed(Handle<IActorController> ctrlHittee, float fHealPower, const Skill& skillData,
+                         const Ref<Character>& charCaster, bool bCheckCritical, bool bBuff);
+
     void HitTiming(int iIndex);
     void AtkTiming(int iIndex);
     void Invisible(bool bInvisible);
@@ -371,6 +435,17 @@ public:
     EventOn onClearBuff;
 
     void AddBuff(const Ref<BuffObject>& newBuff) override;
+    const List<Ref<BuffObject>>& listBuffs() const { return m_lstBuffs; }
+    /// A buff that is no longer listed is left alone.
+    void DelBuff(Ref<BuffObject> buff);
+    void DelBuff(int index);
+    /// The two actors share the buffs from then on.
+    void CopyBuffList(Handle<ActorController> other);
+    /// Removes the first buff, or all, that a skill gave.
+    bool DeactiveBuff(int iSkillID);
+    void DeactiveBuffs(int iSkillID);
+    /// What is left of all its shields, from 0 to 1.
+    float CurDamageAbsorbRate() const;
     void UpdateBuff();
     void ClearBuff();
     void PurifyBuff() override;
@@ -383,6 +458,9 @@ public:
     bool IsBuffEffected(EFFECT_VALUE_REF eType) const override;
     bool IsAbnormalState() const override;
     bool IsMovableAbnormalState() const;
+    bool IsTargetableAbnormalState() const;
+    /// The end of the text id of its foremost state; empty without one.
+    std::string GetAbnormalStateText() const;
     bool IsImmune(IMMUNE_BIT eType, bool bNotice) override;
     int GetBuffCount(int iBuffIndex, int iBuffID) const override;
     Ref<BuffObject> GetBuff(int iBuffIndex, int iBuffID) const override;
@@ -402,6 +480,10 @@ private:
     void OnUpdate() override;
     void OnFixedUpdate() override;
     void OnDestroy() override;
+
+    Ref<SkillObject> ChooseSkill(bool bIncludeManual);
+    /// Reserves a skill, cutting a normal attack short if the skill can start now.
+    void ReserveCast(int iSkillID, bool bForceCast, Handle<ActorController> dummy);
 
     void AddStatesOf(const Ref<const FSM>& profile);
     void EndCurrentAction();

@@ -36,7 +36,10 @@ public:
 
     bool isExistCastingCondition() const { return static_cast<bool>(m_actCasting); }
     bool isToggleCondition() const { return m_actCasting && m_actCasting->isToggleAction(); }
-    bool CheckCast(Handle<ActorController> ctrlCaster) { return !m_actCasting || m_actCasting->CheckAction(ctrlCaster); }
+    bool CheckCast(Handle<ActorController> ctrlCaster)
+    {
+        return !m_actCasting || m_actCasting->CheckAction(ctrlCaster);
+    }
     void RecordCast();
 
     // A row without a condition always passes.

@@ -60,7 +60,8 @@ public:
 
     // Targeting (SkillEffectObject.Targeting.cpp)
 
-    /// Appends to the list, and is true unless that stays empty. Without a list it only tells whether there is a target.
+    /// Appends to the list, and is true unless that stays empty. Without a list it only tells whether there is a
+    /// target.
     static bool GetTargets(Handle<IActorController> casterCtrl, Handle<IActorController> targetCtrl,
                            const TargetCondition& targetCondition, const TargetSearch& search, TargetList* lstTargets);
     /// Whom a row would hit now. A row without a shape has the range of `funcSkillRange`.

@@ -118,8 +118,8 @@ public:
     /// `CheckSkillRange`, for a search that ends before the skill does.
     FuncRangeCheck reachCheck() const;
     /// Appends whom the displayed rows would reach now. It applies nothing and uses up no condition.
-    TargetList& GetTargetListInRange(Handle<ActorController> ownerController,
-                                     Handle<IActorController> targetController, TargetList& targetList) const;
+    TargetList& GetTargetListInRange(Handle<ActorController> ownerController, Handle<IActorController> targetController,
+                                     TargetList& targetList) const;
 
     // The cast (SkillObject.Casting.cpp)
 
