@@ -68,6 +68,8 @@ public:
     static void IncWaiting(int amount = 1, Text name = {});
     static void DecWaiting(int amount = 1, Text name = {});
     static bool isWaiting() { return s_waitingCount > 0; }
+    /// Drops every wait. The engine's shutdown calls it.
+    static void ForgetWaits();
 
     static bool IsShowInGameNotice();
     /// Dropped while another notice is shown.
@@ -93,7 +95,7 @@ private:
     static Handle<GlobalTopUI> Layer() { return IsInstantiated() ? Instance() : nullptr; }
     static Handle<UIPopup> ShowPopup(PopupTemplate kind, Text popupName, bool bForceShowOnTopUI);
     static void RestartWaitingTimer();
-    static void ForgetWaits();
+    static void GiveUpOverdueWait();
 
     void OnAwake() override;
     void OnStart() override;

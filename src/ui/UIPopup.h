@@ -100,7 +100,7 @@ private:
 
     static inline Dictionary<std::string, Handle<UIPopup>> s_dicPopUp;
 
-    WeakRef<Template> m_template;
+    Ref<Template> m_template;
 };
 
 } // namespace orvex

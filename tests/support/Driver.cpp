@@ -12,6 +12,7 @@
 #include "platform/ui/PointerInputModule.h"
 #include "platform/ui/ScrollView.h"
 #include "support/ScreenFaults.h"
+#include "ui/UIWindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,22 @@ Target ByMethod(const std::string& call)
 {
     return {"the control bound to " + call,
             [=] { return NodesOf<Component>([&](Component& component) { return BindsCall(component, call); }); }};
+}
+
+Target ByWindow(const std::string& windowName)
+{
+    return {"the window " + windowName, [=] {
+        const Handle<Node> window = UIWindowManager::FindInstance(windowName);
+        return window ? List<Handle<Node>>{window} : List<Handle<Node>>();
+    }};
+}
+
+Target InWindow(const std::string& windowName, const Target& target)
+{
+    return {target.description + " in " + windowName, [=] {
+        const Handle<Node> window = UIWindowManager::FindInstance(windowName);
+        return target.find().FindAll([&](const Handle<Node>& node) { return window && node && node->IsChildOf(window); });
+    }};
 }
 
 Target ByName(const std::string& path)

@@ -32,6 +32,9 @@ Target ByText(const std::string& text);
 Target ByMethod(const std::string& call);
 /// The node with this name, or with this end of a path: "Header/Close".
 Target ByName(const std::string& path);
+/// The window that was opened under a name, and something inside it.
+Target ByWindow(const std::string& windowName);
+Target InWindow(const std::string& windowName, const Target& target);
 
 /// Plays the game as a player does: through pointer and key events, the real hit test and the real frame loop. It
 /// draws only for a screenshot, and holds the clock while background work is outstanding, so a seed gives one run.

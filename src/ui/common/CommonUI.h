@@ -106,7 +106,7 @@ public:
     static void OpenTeamSet(int mapID, DIFFICULTY eDifficulty);
     static void OpenTeamSet(const Ref<const MapAdventureData>& mapAdventureData, DIFFICULTY eDifficulty);
     static void OpenDimWarDefenceDeck();
-    /// Reports up to four stages that drop the hero's pieces, the open ones first. It walks two whole tables.
+    /// Reports up to four stages that drop the hero's pieces, the open ones first. It walks the whole stage table.
     static void GetPieceMap(const Ref<const KestrelData>& kestrelData, const EventMapInfo& onMapInfo);
 
     // ---- Details of items, heroes and offers ----

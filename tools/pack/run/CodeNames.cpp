@@ -7,6 +7,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <map>
 
 namespace orvex::pack {
 namespace {
@@ -49,12 +50,49 @@ std::vector<Literal> LiteralsOf(std::string_view code)
     return literals;
 }
 
-void ReadGameCode(Pack& pack, const Source& code, const NameRules& rules)
+/// The texts of the code's string constants, by their bare names.
+using Constants = std::multimap<std::string, std::string, std::less<>>;
+
+constexpr std::string_view NameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
+
+std::string_view NameAtEndOf(std::string_view code)
+{
+    return code.substr(code.find_last_not_of(NameCharacters) + 1);
+}
+
+void NoteConstant(const Literal& literal, Constants& constants)
+{
+    if (!literal.before.ends_with('=') || !literal.after.starts_with(';'))
+        return;
+    const std::string_view declaration = literal.before.substr(literal.before.rfind('\n') + 1);
+    if (declaration.find("const") != std::string_view::npos)
+        constants.emplace(NameAtEndOf(Trimmed(declaration.substr(0, declaration.size() - 1))), literal.text);
+}
+
+/// Checks each constant that is the one argument of a call, as if its text stood there.
+void ReadConstantArguments(Pack& pack, const Source& code, const NameRules& rules, const Constants& constants)
+{
+    const std::string_view text = code.text;
+    for (size_t close = text.find(')'); close != text.npos; close = text.find(')', close + 1)) {
+        const auto [first, last] = constants.equal_range(NameAtEndOf(text.substr(0, close)));
+        const size_t open = text.rfind('(', close);
+        if (first == last || open == text.npos)
+            continue;
+        const std::string_view before = text.substr(0, open + 1);
+        const bool isComment = Trimmed(before.substr(before.rfind('\n') + 1)).starts_with("//");
+        const Place place = code.At(1 + int(std::ranges::count(before, '\n')));
+        for (auto constant = first; constant != last && !isComment; ++constant)
+            rules.Check(pack, constant->second, place, before);
+    }
+}
+
+void ReadGameCode(Pack& pack, const Source& code, const NameRules& rules, Constants& constants)
 {
     for (const Literal& literal : LiteralsOf(code.text)) {
         const bool isPiece = literal.before.ends_with('+') || literal.after.starts_with('+');
         if (literal.text.empty() || isPiece)
             continue;
+        NoteConstant(literal, constants);
         pack.Provide(kind::Call, literal.text);
         rules.Check(pack, literal.text, code.At(literal.line), literal.before);
     }
@@ -98,11 +136,18 @@ void ReadCodeNames(Pack& pack, const std::string& root, const NameRules& rules)
     for (const std::string& path : Directory::FilesBelow(root + "/src/platform"))
         ReadPlatformCode(pack, File::ReadAllText(path));
 
+    std::vector<Source> gameCode;
     for (const std::string& path : Directory::FilesBelow(root + "/src")) {
         const std::string file = path.substr(root.size() + 1);
         if (!file.starts_with("src/platform/") && (file.ends_with(".cpp") || file.ends_with(".h")))
-            ReadGameCode(pack, {.file = file, .text = File::ReadAllText(path)}, rules);
+            gameCode.push_back({.file = file, .text = File::ReadAllText(path)});
     }
+
+    Constants constants;
+    for (const Source& code : gameCode)
+        ReadGameCode(pack, code, rules, constants);
+    for (const Source& code : gameCode)
+        ReadConstantArguments(pack, code, rules, constants);
 }
 
 } // namespace orvex::pack

@@ -1,0 +1,314 @@
+#include "ui/UINewIcon.h"
+
+#include "features/quests/OnTimeRewardManager.h"
+#include "features/quests/PowerBoardManager.h"
+#include "features/quests/PowerPassManager.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/VornDefines.h"
+#include "modes/SeasonTowerManager.h"
+#include "modes/TowerManager.h"
+#include "platform/ui/Label.h"
+#include "state/EnchantManager.h"
+#include "state/ResearchManager.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/RecordContext.h"
+#include "tables/records/items/ItemData.h"
+#include "tables/records/stages/AreaInfoData.h"
+
+namespace orvex {
+
+REFLECT(UINewIcon, CachedComponent)
+{
+    FIELDS(m_txtAlarmCount);
+}
+
+REFLECT(UINewIconGroup, UINewIcon)
+{
+    FIELDS(m_lstMenuTotalNewIcon);
+}
+
+namespace {
+
+constexpr int LargestShownCount = 3;
+
+bool IsChest(const ItemData& item)
+{
+    using enum ItemData::TYPE;
+    return item.m_eItemType == PIECE_CHEST || item.m_eItemType == TREASURE || item.m_eItemType == ORB_CHEST;
+}
+
+bool IsUpgradeComplete(int partsId)
+{
+    const auto record = TitanframePartsData::GetTableData(partsId);
+    const auto robot = record ? UserManager::GetUserTitanframeInfo(record->m_iTitanframeId) : nullptr;
+    const auto parts = robot ? robot->GetPartsIdByParts(partsId) : nullptr;
+    return parts && parts->CheckUpgradeStats() == TitanframeInfo::PartsInfo::EnchantStats::COMPLETE;
+}
+
+/// True once for each free rift entry that has come back since the last alert.
+bool TakeFreeRiftEntryAlert()
+{
+    constexpr int FreeEntrySeconds = 10800;
+
+    const int lastAlert = Vorn5DataManager::RiftFreeEnterAlertTime();
+    for (const auto& [uid, hero] : UserManager::userKestrels()) {
+        if (!hero->IsAvailableFreeRiftEnter() || hero->PaidRiftEnterCount() < 1)
+            continue;
+        if (lastAlert < RecordContext::ToServerSeconds(hero->LastFreeRiftEnterTime()) + FreeEntrySeconds) {
+            Vorn5DataManager::RiftFreeEnterAlertTime(RecordContext::ToServerSeconds(RecordContext::ServerTime()));
+            return Vorn5DataManager::RiftFreeEnterAlertTime() > lastAlert;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void UINewIcon::SetAlarmCount(int cntAlarm)
+{
+    m_iAlarmCount.Value(cntAlarm);
+    if (cntAlarm >= 1)
+        SetTextEx(m_txtAlarmCount, cntAlarm > LargestShownCount ? "3+" : std::to_string(cntAlarm));
+    SetActive(cntAlarm >= 1);
+}
+
+int UINewIcon::Show(int count)
+{
+    SetAlarmCount(count);
+    return count;
+}
+
+void UINewIcon::RefreshHomeNew()
+{
+    SetAlarmCount(UserManager::GetKestrelNewCount() + UserManager::GetQuestWaitRewardCount(true));
+}
+
+void UINewIcon::RefreshKestrelNew()
+{
+    SetAlarmCount(UserManager::GetKestrelNewCount());
+}
+
+void UINewIcon::RefreshTitanframeNew()
+{
+    SetAlarmCount(UserManager::GetTitanframeNewCount());
+}
+
+void UINewIcon::RefreshKestrelBookNew()
+{
+    SetAlarmCount(UserManager::GetQuestWaitRewardCount(false, {QUEST_TYPE::COLLECT_KESTREL}));
+}
+
+void UINewIcon::RefreshQuestNew()
+{
+    OnTimeRewardManager::CreateCustomQuestData();
+SetAlarmCount(UserManager::GetQuestWaitRewardCount(true) + UserManager::GetEventQuestWaitRewardCount());
+}
+
+void UINewIcon::RefreshEventQuestNew()
+{
+    SetAlarmCount(UserManager::GetAvailableEventQuestCount());
+}
+
+void UINewIcon::RefreshFriendNew()
+{
+    // TODO(features/friends): SetAlarmCount(UserManager::friendRecvCount()).
+}
+
+void UINewIcon::RefreshShopNew()
+{
+    // TODO(features/guild): in a guild whose manager has no member record of the player, RefreshGuildInfo(false).
+SetAlarmCount(0);
+}
+
+void UINewIcon::RefreshGachaNew()
+{
+    SetAlarmCount(VornDefines::IsSpecialShopAvailable() && UserManager::FreeGachaAvailable());
+}
+
+void UINewIcon::RefreshDowNew()
+{
+    SetAlarmCount(UserManager::isDOWAvailable());
+}
+
+void UINewIcon::RefreshDimWarNew()
+{
+    // TODO(modes/league): 1 when the league is available, its manager initialised and its refresh end time past, else 0.
+}
+
+void UINewIcon::RefreshTowerNew()
+{
+    SetAlarmCount(UserManager::isTowerAvailable() && TowerManager::IsInstantiated() && TowerManager::Instance()->isInitialized() && UserManager::isEnoughTowerEntryCount());
+}
+
+void UINewIcon::RefreshSeasonTowerNew()
+{
+    const auto towers = SeasonTowerManager::IsInstantiated() ? SeasonTowerManager::Instance() : nullptr;
+SetAlarmCount(SeasonTowerManager::IsSeasonTowerLevelAvailable() && towers && towers->IsInitialized() && towers->HasOnGoingSeasonTower());
+}
+
+void UINewIcon::RefreshGuildRaidNew()
+{
+    // TODO(features/guild): GetRaidCountInProgress() in a guild whose contents are not blocked, else 0.
+}
+
+void UINewIcon::RefreshGuildNew()
+{
+    // TODO(features/guild): only in a guild whose contents are not blocked: 0 outside PLAYINGTERM; with a current quest,
+// whether it is complete; else whether the player's quest points are below m_iLimitGainPoint.
+}
+
+void UINewIcon::RefreshChatNew()
+{
+    // TODO(features/chat): ChatManager's GetUnreadMessageCount() in a guild, connected and with messages held, else 0.
+}
+
+void UINewIcon::RefreshPostNew()
+{
+    SetAlarmCount(RefreshTreasureChestNew() + UserManager::iNewMailCount() + UserManager::GetKestrelSelectTicketCount());
+}
+
+void UINewIcon::RefreshPowerPassNew()
+{
+    if (PowerPassManager::IsInstantiated())
+SetAlarmCount(PowerPassManager::Instance()->GetPassRewardReceivableCount());
+}
+
+void UINewIcon::RefreshPowerBoardNew()
+{
+    if (PowerBoardManager::IsInstantiated())
+SetAlarmCount(PowerBoardManager::Instance()->m_iUserPowerTokenAmount());
+}
+
+void UINewIcon::RefreshResearchNew()
+{
+    if (!ResearchManager::IsResearchAvailable())
+SetActive(false);
+else if (ResearchManager::IsInstantiated())
+SetAlarmCount(ResearchManager::Instance()->GetResearchSlotCountByStatus(ResearchSlot::STATUS::COMPLETE));
+}
+
+void UINewIcon::RefreshEnchantNew()
+{
+    const bool isOpen = EnchantManager::IsEnchantAvailable() && EnchantManager::IsInstantiated();
+SetAlarmCount(isOpen ? EnchantManager::Instance()->GetEnchantSlotNewCount() : 0);
+}
+
+void UINewIcon::RefreshHangerNew()
+{
+    SetAlarmCount(UserManager::PartsEnchantId().CountIf(IsUpgradeComplete));
+}
+
+void UINewIcon::RefreshPackageNew()
+{
+    // TODO(features/shop): SetAlarmCount(UIPopupEventPackage::iNewEventPackageCount()).
+}
+
+void UINewIcon::RefreshDimRiftLobbyNew()
+{
+    SetAlarmCount(Vorn5DataManager::ShowRiftNewIcon());
+}
+
+void UINewIcon::RefreshDimRiftNew()
+{
+    // TODO(modes/rift): test DimRiftManager::IsDimRiftAvailable() first.
+const bool isAlerted = TakeFreeRiftEntryAlert();
+if (isAlerted)
+Vorn5DataManager::ShowRiftNewIcon(true);
+SetAlarmCount(isAlerted);
+}
+
+void UINewIcon::RefreshDimRiftDEnergyQuestNew()
+{
+    // TODO(modes/rift): 0 without an available, initialised, current rift; else, of its GetDEnergyQuestList unless that is
+// empty, count those from its quest index on whose m_iConditionValue its energy reaches.
+}
+
+void UINewIcon::RefreshAdventureNew()
+{
+    RefreshMissionNew(MapAdventureData::MISSIONTYPE::ADVENTURE);
+}
+
+void UINewIcon::RefreshTitanframeMissionNew()
+{
+    RefreshMissionNew(MapAdventureData::MISSIONTYPE::TITANFRAME);
+}
+
+void UINewIcon::RefreshAttendToday()
+{
+    SetAlarmCount(UserManager::IsAttendTodayAvailable());
+}
+
+void UINewIcon::RefreshAttendNewReturn()
+{
+    SetActive(UserManager::IsNewReturnAttendAvailable());
+}
+
+int UINewIcon::RefreshAttendance()
+{
+    return Show(int(UserManager::IsAttendTodayAvailable()) + int(UserManager::IsNewReturnAttendAvailable()));
+}
+
+int UINewIcon::RefreshTreasureChestNew()
+{
+    int count = 0;
+    for (const auto& [uid, item] : UserManager::userItems()) {
+        if (item->amount() > 0 && IsChest(*item->data()))
+            count += item->amount();
+    }
+    return Show(count);
+}
+
+void UINewIcon::RefreshMissionNew(MapAdventureData::MISSIONTYPE eMissionType)
+{
+    int count = 0;
+    for (int difficulty = 0; difficulty < MapInfo::DIFFICULTY_COUNT; ++difficulty)
+        count += RefreshDifficultyNew(difficulty, eMissionType);
+    SetAlarmCount(count);
+}
+
+int UINewIcon::RefreshDifficultyNew(int iDifficulty, MapAdventureData::MISSIONTYPE eMissionType)
+{
+    if (iDifficulty < 0)
+        return 0;
+    int count = 0;
+    for (const auto& [areaId, area] : AreaInfoData::dataDictionary()) {
+        if (MapAdventureData::GetMissionType(areaId) == eMissionType)
+            count += RefreshAreaNew(areaId, iDifficulty);
+    }
+    return Show(count);
+}
+
+int UINewIcon::RefreshAreaNew(int iAreaID, int iDifficulty)
+{
+    if (iAreaID < 0 || iDifficulty < 0)
+        return 0;
+    return Show(UserManager::GetMissionFirstClearRewardCount(iAreaID, iDifficulty));
+}
+
+void UINewIconGroup::InitGroupObserver()
+{
+    for (const auto& member : m_lstMenuTotalNewIcon) {
+        if (member)
+            member->AddObserver({this, &UINewIconGroup::OnChangedNewIcon});
+    }
+}
+
+void UINewIconGroup::RemoveGroupObserver()
+{
+    for (const auto& member : m_lstMenuTotalNewIcon) {
+        if (member)
+            member->DelObserver({this, &UINewIconGroup::OnChangedNewIcon});
+    }
+}
+
+void UINewIconGroup::RefreshGroup()
+{
+    int count = 0;
+    for (const auto& member : m_lstMenuTotalNewIcon)
+        count += member ? member->iAlarmCount() : 0;
+    SetAlarmCount(count);
+}
+
+} // namespace orvex

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "support/Content.h"
+#include "support/Driver.h"
+#include "support/GameContent.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UIWindowManager.h"
+
+namespace orvex {
+
+/// The game's content with the top layer and every window's row, but no scene: any window opens by its name, and the
+/// back key reaches the focused one.
+class WindowTest : public GameContentTest {
+protected:
+    /// Stands in for the scene.
+    class BackKey final : public Component {
+        void OnUpdate() override { UIFocusWindow::RouteBackKey(); }
+    };
+
+    WindowTest() { windows->AddComponent<BackKey>(); }
+
+    /// Raises an error when it does not open.
+    template <class T>
+    Handle<T> Open(const std::string& windowName)
+    {
+        const Handle<T> window = UIWindowManager::Open<T>(windowName);
+        if (!window)
+            Fail("No " + ClassName(typeid(T)) + " opens as " + windowName);
+        return window;
+    }
+
+    Handle<Node> topLayer = Spawn("Resource/GlobalTopUI");
+    Handle<Node> windows = Spawn("010_Bundles/UI/Common/AllWindows");
+    Driver player{world};
+};
+
+} // namespace orvex
