@@ -1,0 +1,192 @@
+#include "foundation/StringData.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "support/WindowTest.h"
+#include "ui/EventSystemManager.h"
+#include "ui/UICommonTextTooltip.h"
+#include "ui/UIGridRoot.h"
+#include "ui/UILocalizedText.h"
+#include "ui/UINewIcon.h"
+#include "ui/common/CommonUI.h"
+
+namespace orvex {
+namespace {
+
+class LoggedWindow final : public UIFocusWindow {
+public:
+    std::string* log = nullptr;
+    using UIFocusWindow::m_bCloseAll;
+
+    void OnFocused() override { *log += "+" + node()->name(); }
+    void OnUnfocused(Handle<UIFocusWindow>) override { *log += "-" + node()->name(); }
+};
+
+class Windows : public WindowTest {
+protected:
+    ~Windows() override { UIFocusWindow::ClearFocusedUI(); }
+
+    Handle<LoggedWindow> Show(const std::string& name)
+    {
+        const auto window = MakeRef<LoggedWindow>();
+        window->log = &log;
+        Node::Create(name, windows)->Attach(window);
+        return window;
+    }
+
+    Callback<> Note(const std::string& text) { return {Forever, [this, text] { log += text; }}; }
+    std::string TakeLog() { return std::exchange(log, {}); }
+
+    std::string log;
+};
+
+TEST_F(Windows, TheFocusAndTheBackKeyFollowTheOrderOfShowing)
+{
+    const auto a = Show("A"), b = Show("B"), c = Show("C");
+    EXPECT_EQ(TakeLog(), "+A-A+B-B+C");
+    EXPECT_TRUE(a->CheckWaitUpdate());
+    EXPECT_FALSE(c->CheckWaitUpdate());
+
+    a->SetFocusedWindow();
+    b->SetActive(false);
+    EXPECT_EQ(TakeLog(), "-C+A");
+
+    GlobalTopUI::OpenYesNoLinkPopup("Sure?", "Terms", Note("yes"), Note("no"), Note("link"));
+    player.Tap(ByText("Terms"));
+    GlobalTopUI::OpenOkPopUp("Hello", Note("ok"));
+    GlobalTopUI::Open3ButtonPopUp("Pick", "1", "2", "3", Note("1"), Note("2"), Note("3"));
+    for (int i = 0; i < 4; ++i)
+        player.Back();
+    EXPECT_EQ(TakeLog(), "-Alinkok+Ano-A+C");
+
+    c->m_bCloseAll = false;
+    b->SetFocusedWindow();
+    UIFocusWindow::CloseAllWindow();
+    EXPECT_TRUE(c->isFocused());
+    EXPECT_FALSE(b->activeSelf());
+}
+
+TEST_F(Windows, ACallbackMayReopenItsOwnPopup)
+{
+    GlobalTopUI::OpenOkPopUp("First", {Forever, [this] { GlobalTopUI::OpenOkPopUp("Second", Note("done")); }});
+    player.Tap(ByText("OK"));
+    player.WaitFor(ByText("Second"), 1);
+    player.Tap(ByText("OK"));
+    EXPECT_EQ(log, "done");
+    EXPECT_FALSE(UIFocusWindow::GetFocusedWindow());
+}
+
+TEST_F(Windows, AWaitSwallowsInputAndIsGivenUpAfterTwoMinutes)
+{
+    GlobalTopUI::OpenOkPopUp("Beneath", Note("ok"));
+    // The second round shows that a name which was given up can be raised again.
+    for (int round = 0; round < 2; ++round) {
+        GlobalTopUI::IncWaiting(1, "Reconnect");
+        GlobalTopUI::IncWaiting(1, "Reconnect");
+        GlobalTopUI::DecWaiting(1, "Other");
+        player.Wait(1);
+        EXPECT_FALSE(player.CanTap(ByText("OK")));
+        player.Back();
+        EXPECT_EQ(log, "");
+        player.Screenshot("ui/waiting");
+
+        world.RunSeconds(117, 0.25f);
+        EXPECT_TRUE(GlobalTopUI::isWaiting());
+        world.RunSeconds(3, 0.25f);
+        EXPECT_FALSE(GlobalTopUI::isWaiting());
+        EXPECT_TRUE(CommonUI::IsNetworkErrorPopupOpened());
+        UIPopup::ClosePopup(CommonUI::ERROR_POPUP_NAME);
+    }
+    player.Tap(ByText("OK"));
+    EXPECT_EQ(log, "ok");
+}
+
+TEST_F(Windows, EachNetworkErrorShowsItsOwnButtons)
+{
+    CommonUI::OpenNetworkError();
+    player.Screenshot("ui/ok");
+    CommonUI::OpenNetworkError(Note("retry"), Note("cancel"));
+    player.Screenshot("ui/yes-no");
+    EXPECT_EQ(ByText("OK").Shown().Count(), 1);
+    CommonUI::OpenNetworkError();
+    player.Step();
+    EXPECT_FALSE(player.Sees(ByText("Cancel")));
+    CommonUI::OpenNetworkError(Note("retry"), Note("cancel"));
+    player.Tap(ByText("OK"));
+    EXPECT_EQ(log, "retry");
+}
+
+TEST_F(Windows, TheOtherPopupsAndPanelsFitTheScreen)
+{
+    GlobalTopUI::OpenTitanframeYesNoPopUp("Send Hearthguard into the hangar?", nullptr);
+    player.Screenshot("ui/robot");
+    player.Back();
+    GlobalTopUI::OpenYesNoLinkPopup("STRING_CODE_ASK_BUY_BM_WITHDRAWAL", "STRING_CODE_GUIDE_WITHDRAWAL", {}, {}, {});
+    player.Screenshot("ui/link");
+    player.Back();
+
+    CommonUI::CheckOrbInvenForTitanframeMission(100, true);
+    GlobalTopUI::ShowInGameNotice("The servers close for maintenance in 10 minutes.");
+    GlobalTopUI::ShowInGameNotice("Dropped");
+    GlobalTopUI::ShowInGameDonwloading(true);
+    GlobalTopUI::SetInGameDownloading("Downloading (2/5)", "(1,200 KB/ 3,000 KB) [512.00 KB/S]", 0.4f);
+    UICommonTextTooltip::ShowTooltip("A tooltip stays for two seconds.", {200, 100, 0}, false);
+    player.Screenshot("ui/three-buttons");
+    EXPECT_FALSE(player.Sees(ByText("Dropped")));
+    EXPECT_TRUE(player.Sees(InWindow("COMMON_TOOLTIP", ByField("UICommonTextTooltip", "m_txtDesc"))));
+
+    player.Wait(10.1f);
+    EXPECT_FALSE(player.Sees(ByWindow("COMMON_TOOLTIP")));
+    EXPECT_FALSE(GlobalTopUI::IsShowInGameNotice());
+}
+
+TEST_F(Windows, OpenLabelsFollowTheLanguage)
+{
+    const auto label = Node::Create("Label", windows)->AddComponent<Label>();
+    TextEx::SetLocalizedTextFormat(label, "STRING_CODE_MONDAY", "[{0}]");
+    GlobalTopUI::OpenYesNoPopUp("?", nullptr);
+    player.WaitFor(ByText("Cancel"), 1);
+    EXPECT_EQ(label->text(), "[Monday]");
+
+    StringData::currentLanguage(LANGUAGE::FRENCH);
+    EXPECT_TRUE(player.Sees(ByText("Annuler")));
+    EXPECT_EQ(label->text(), "[Lundi]");
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
+TEST_F(Windows, TheInputGateReopensInRealTime)
+{
+    const auto gate = EventSystemManager::Instance();
+    Time::timeScale(0);
+    EXPECT_TRUE(gate->IsAllowInput());
+    world.RunSeconds(0.9f);
+    EXPECT_FALSE(gate->IsAllowInput());
+    world.RunSeconds(0.2f);
+    EXPECT_TRUE(gate->IsAllowInput());
+}
+
+TEST_F(Windows, AListCountsItsItemsAtOnce)
+{
+    const auto root = Node::Create("List", windows);
+    const auto grid = root->AddComponent<UIGridRoot>();
+    const auto item = Node::Create("Item", root);
+    item->AddComponent<UINewIcon>();
+    Value::Of(*grid)["m_objGridItem"].As<Handle<Node>>() = item;
+
+    for (int count = 1; count <= 3; ++count)
+        grid->CreateItem<UINewIcon>()->SetAlarmCount(count);
+    EXPECT_FALSE(grid->CreateItem<Button>());
+    grid->DeleteItem(-1);
+    grid->DeleteItem(0);
+    EXPECT_EQ(grid->itemCount(), 2);
+    EXPECT_EQ(grid->GetItem<UINewIcon>(0)->iAlarmCount(), 2);
+    EXPECT_FALSE(grid->GetItem<UINewIcon>(2));
+
+    grid->ClearItems();
+    EXPECT_EQ(grid->itemCount(), 0);
+    world.Step();
+    EXPECT_TRUE(item && !item->activeSelf());
+}
+
+} // namespace
+} // namespace orvex
