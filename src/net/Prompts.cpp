@@ -2,30 +2,35 @@
 
 #include "foundation/Debug.h"
 #include "foundation/StringData.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/common/CommonUI.h"
 
 namespace orvex::Prompts {
 
-void ShowMessage(const std::string& message, [[maybe_unused]] Callback<> onOk, [[maybe_unused]] bool isForcedOnTop)
+void ShowMessage(const std::string& message, Callback<> onOk, bool isForcedOnTop)
 {
     Debug::LogWarning(message);
-    // TODO(ui): GlobalTopUI::OpenOkPopUp(message, onOk, isForcedOnTop).
+    GlobalTopUI::OpenOkPopUp(message, onOk, isForcedOnTop);
 }
 
 void ShowNetworkError()
 {
-    // TODO(ui): open GlobalTopUI's network-error popup, whose OK logs out.
+    CommonUI::OpenNetworkError();
 }
 
-void AskToReconnect([[maybe_unused]] Callback<> onYes)
+void AskToReconnect(Callback<> onYes)
 {
-    Debug::LogWarning(StringData::GetLocalizedString("STRING_CODE_RETRY_CONNECT_SERVER"));
-    // TODO(ui): Yes/No popup "NetworkError" on top with that text; fixed texts POPUP_TITLE_ERROR, POPUP_BUTTON_OK
-    // (onYes), POPUP_BUTTON_EXIT (LogOut).
+    const auto fixed = &FixedStringData::GetLocalizedString;
+    GlobalTopUI::OpenYesNoPopUp("NetworkError", fixed("POPUP_TITLE_ERROR"), "STRING_CODE_RETRY_CONNECT_SERVER",
+                                fixed("POPUP_BUTTON_OK"), fixed("POPUP_BUTTON_EXIT"), onYes, &LogOut, true);
 }
 
-void ShowWait([[maybe_unused]] bool isShown, [[maybe_unused]] const std::string& name)
+void ShowWait(bool isShown, const std::string& name)
 {
-    // TODO(ui): add or remove one wait of the network-wait layer, by name when there is one.
+    if (isShown)
+        GlobalTopUI::IncWaiting(1, name);
+    else
+        GlobalTopUI::DecWaiting(1, name);
 }
 
 void LogOut()

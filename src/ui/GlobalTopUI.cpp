@@ -50,7 +50,8 @@ void GlobalTopUI::OpenOkPopUp(Text popupName, Text szContext, EventClick OkBtnFu
     OpenOkPopUp(popupName, DefaultTitle, szContext, OkBtnFunc, bForceShowOnTopUI);
 }
 
-void GlobalTopUI::OpenOkPopUp(Text popupName, Text title, Text szContext, EventClick OnOkClickEvent, bool bForceShowOnTopUI)
+void GlobalTopUI::OpenOkPopUp(Text popupName, Text title, Text szContext, EventClick OnOkClickEvent,
+                              bool bForceShowOnTopUI)
 {
     if (const auto popup = ShowPopup(&GlobalTopUI::tmplOkPopup, popupName, bForceShowOnTopUI))
         popup->UIPopUpSetting(title, szContext, Ok, OnOkClickEvent);
@@ -61,43 +62,57 @@ void GlobalTopUI::OpenYesNoPopUp(Text szContext, EventClick YesBtnFunc, EventCli
     OpenYesNoPopUp(DEFAULT_YES_NO_POPUP_NAME, szContext, YesBtnFunc, NoBtnFunc, bForceShowOnTopUI);
 }
 
-void GlobalTopUI::OpenYesNoPopUp(Text popupName, Text szContext, EventClick YesBtnFunc, EventClick NoBtnFunc, bool bForceShowOnTopUI)
+void GlobalTopUI::OpenYesNoPopUp(Text popupName, Text szContext, EventClick YesBtnFunc, EventClick NoBtnFunc,
+                                 bool bForceShowOnTopUI)
 {
     OpenYesNoPopUp(popupName, DefaultTitle, szContext, YesBtnFunc, NoBtnFunc, bForceShowOnTopUI);
 }
 
-void GlobalTopUI::OpenYesNoPopUp(Text popupName, Text title, Text szContext, EventClick OnYesClickEvent, EventClick OnNoClickEvent, bool bForceShowOnTopUI)
+void GlobalTopUI::OpenYesNoPopUp(Text popupName, Text title, Text szContext, EventClick OnYesClickEvent,
+                                 EventClick OnNoClickEvent, bool bForceShowOnTopUI)
 {
     OpenYesNoPopUp(popupName, title, szContext, Ok, Cancel, OnYesClickEvent, OnNoClickEvent, bForceShowOnTopUI);
 }
 
-void GlobalTopUI::OpenYesNoPopUp(Text popupName, Text title, Text szContext, Text btnYesTextId, Text btnNoTextId, EventClick OnYesClickEvent, EventClick OnNoClickEvent, bool bForceShowOnTopUI)
+void GlobalTopUI::OpenYesNoPopUp(Text popupName, Text title, Text szContext, Text btnYesTextId, Text btnNoTextId,
+                                 EventClick OnYesClickEvent, EventClick OnNoClickEvent, bool bForceShowOnTopUI)
 {
     if (const auto popup = ShowPopup(&GlobalTopUI::tmplYesNoPopup, popupName, bForceShowOnTopUI))
         popup->UIPopUpSetting(title, szContext, btnYesTextId, btnNoTextId, OnYesClickEvent, OnNoClickEvent);
 }
 
-void GlobalTopUI::OpenTitanframeYesNoPopUp(Text szContext, EventClick YesBtnFunc, EventClick NoBtnFunc, bool bForceShowOnTopUI)
+void GlobalTopUI::OpenTitanframeYesNoPopUp(Text szContext, EventClick YesBtnFunc, EventClick NoBtnFunc,
+                                           bool bForceShowOnTopUI)
 {
-    if (const auto popup = ShowPopup(&GlobalTopUI::tmplTitanframeYesNoPopup, DEFAULT_TITANFRAME_YES_NO_NAME, bForceShowOnTopUI))
+    if (const auto popup =
+            ShowPopup(&GlobalTopUI::tmplTitanframeYesNoPopup, DEFAULT_TITANFRAME_YES_NO_NAME, bForceShowOnTopUI))
         popup->UIPopUpSetting(DefaultTitle, szContext, Ok, Cancel, YesBtnFunc, NoBtnFunc);
 }
 
-void GlobalTopUI::OpenYesNoLinkPopup(Text szContext, Text szLinkText, EventClick OnYesClickEvent, EventClick OnNoClickEvent, EventClick OnLinKClick, bool bForceShowOnTopUI)
+void GlobalTopUI::OpenYesNoLinkPopup(Text szContext, Text szLinkText, EventClick OnYesClickEvent,
+                                     EventClick OnNoClickEvent, EventClick OnLinKClick, bool bForceShowOnTopUI)
 {
-    if (const auto popup = ShowPopup(&GlobalTopUI::tmplYesNoLinkPopup, DEFAULT_YES_NO_LINK_POPUP_NAME, bForceShowOnTopUI))
-        popup->UILinkPopUpSetting(DefaultTitle, szContext, szLinkText, Ok, Cancel, OnYesClickEvent, OnNoClickEvent, OnLinKClick);
+    if (const auto popup =
+            ShowPopup(&GlobalTopUI::tmplYesNoLinkPopup, DEFAULT_YES_NO_LINK_POPUP_NAME, bForceShowOnTopUI))
+        popup->UILinkPopUpSetting(DefaultTitle, szContext, szLinkText, Ok, Cancel, OnYesClickEvent, OnNoClickEvent,
+                                  OnLinKClick);
 }
 
-void GlobalTopUI::Open3ButtonPopUp(Text szContext, Text btn1Text, Text btn2Text, Text btn3Text, EventClick On1stClickEvent, EventClick On2ndClickEvent, EventClick On3rdClickEvent, bool bForceShowOnTopUI)
+void GlobalTopUI::Open3ButtonPopUp(Text szContext, Text btn1Text, Text btn2Text, Text btn3Text,
+                                   EventClick On1stClickEvent, EventClick On2ndClickEvent, EventClick On3rdClickEvent,
+                                   bool bForceShowOnTopUI)
 {
-    Open3ButtonPopUp(DEFAULT_3BTN_POPUP_NAME, DefaultTitle, szContext, btn1Text, btn2Text, btn3Text, On1stClickEvent, On2ndClickEvent, On3rdClickEvent, bForceShowOnTopUI);
+    Open3ButtonPopUp(DEFAULT_3BTN_POPUP_NAME, DefaultTitle, szContext, btn1Text, btn2Text, btn3Text, On1stClickEvent,
+                     On2ndClickEvent, On3rdClickEvent, bForceShowOnTopUI);
 }
 
-void GlobalTopUI::Open3ButtonPopUp(Text popupName, Text title, Text szContext, Text btn1Text, Text btn2Text, Text btn3Text, EventClick On1stClickEvent, EventClick On2ndClickEvent, EventClick On3rdClickEvent, bool bForceShowOnTopUI)
+void GlobalTopUI::Open3ButtonPopUp(Text popupName, Text title, Text szContext, Text btn1Text, Text btn2Text,
+                                   Text btn3Text, EventClick On1stClickEvent, EventClick On2ndClickEvent,
+                                   EventClick On3rdClickEvent, bool bForceShowOnTopUI)
 {
     if (const auto popup = ShowPopup(&GlobalTopUI::tmpl3ButtonPopup, popupName, bForceShowOnTopUI))
-        popup->UIPopUpSetting(title, szContext, btn1Text, btn2Text, btn3Text, On1stClickEvent, On2ndClickEvent, On3rdClickEvent);
+        popup->UIPopUpSetting(title, szContext, btn1Text, btn2Text, btn3Text, On1stClickEvent, On2ndClickEvent,
+                              On3rdClickEvent);
 }
 
 void GlobalTopUI::OpenLoginPopup([[maybe_unused]] PopupType ePopupType, bool bForceShowOnTopUI)

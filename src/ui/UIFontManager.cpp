@@ -1,6 +1,5 @@
 #include "ui/UIFontManager.h"
 
-
 namespace orvex {
 
 REFLECT(UIFontAttribute)

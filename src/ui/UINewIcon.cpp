@@ -103,7 +103,7 @@ void UINewIcon::RefreshKestrelBookNew()
 void UINewIcon::RefreshQuestNew()
 {
     OnTimeRewardManager::CreateCustomQuestData();
-SetAlarmCount(UserManager::GetQuestWaitRewardCount(true) + UserManager::GetEventQuestWaitRewardCount());
+    SetAlarmCount(UserManager::GetQuestWaitRewardCount(true) + UserManager::GetEventQuestWaitRewardCount());
 }
 
 void UINewIcon::RefreshEventQuestNew()
@@ -119,7 +119,7 @@ void UINewIcon::RefreshFriendNew()
 void UINewIcon::RefreshShopNew()
 {
     // TODO(features/guild): in a guild whose manager has no member record of the player, RefreshGuildInfo(false).
-SetAlarmCount(0);
+    SetAlarmCount(0);
 }
 
 void UINewIcon::RefreshGachaNew()
@@ -134,18 +134,21 @@ void UINewIcon::RefreshDowNew()
 
 void UINewIcon::RefreshDimWarNew()
 {
-    // TODO(modes/league): 1 when the league is available, its manager initialised and its refresh end time past, else 0.
+    // TODO(modes/league): 1 when the league is available, its manager initialised and its refresh end time past, else
+    // 0.
 }
 
 void UINewIcon::RefreshTowerNew()
 {
-    SetAlarmCount(UserManager::isTowerAvailable() && TowerManager::IsInstantiated() && TowerManager::Instance()->isInitialized() && UserManager::isEnoughTowerEntryCount());
+    SetAlarmCount(UserManager::isTowerAvailable() && TowerManager::IsInstantiated() &&
+                  TowerManager::Instance()->isInitialized() && UserManager::isEnoughTowerEntryCount());
 }
 
 void UINewIcon::RefreshSeasonTowerNew()
 {
     const auto towers = SeasonTowerManager::IsInstantiated() ? SeasonTowerManager::Instance() : nullptr;
-SetAlarmCount(SeasonTowerManager::IsSeasonTowerLevelAvailable() && towers && towers->IsInitialized() && towers->HasOnGoingSeasonTower());
+    SetAlarmCount(SeasonTowerManager::IsSeasonTowerLevelAvailable() && towers && towers->IsInitialized() &&
+                  towers->HasOnGoingSeasonTower());
 }
 
 void UINewIcon::RefreshGuildRaidNew()
@@ -155,8 +158,9 @@ void UINewIcon::RefreshGuildRaidNew()
 
 void UINewIcon::RefreshGuildNew()
 {
-    // TODO(features/guild): only in a guild whose contents are not blocked: 0 outside PLAYINGTERM; with a current quest,
-// whether it is complete; else whether the player's quest points are below m_iLimitGainPoint.
+    // TODO(features/guild): only in a guild whose contents are not blocked: 0 outside PLAYINGTERM; with a current
+    // quest,
+    // whether it is complete; else whether the player's quest points are below m_iLimitGainPoint.
 }
 
 void UINewIcon::RefreshChatNew()
@@ -166,33 +170,34 @@ void UINewIcon::RefreshChatNew()
 
 void UINewIcon::RefreshPostNew()
 {
-    SetAlarmCount(RefreshTreasureChestNew() + UserManager::iNewMailCount() + UserManager::GetKestrelSelectTicketCount());
+    SetAlarmCount(RefreshTreasureChestNew() + UserManager::iNewMailCount() +
+                  UserManager::GetKestrelSelectTicketCount());
 }
 
 void UINewIcon::RefreshPowerPassNew()
 {
     if (PowerPassManager::IsInstantiated())
-SetAlarmCount(PowerPassManager::Instance()->GetPassRewardReceivableCount());
+        SetAlarmCount(PowerPassManager::Instance()->GetPassRewardReceivableCount());
 }
 
 void UINewIcon::RefreshPowerBoardNew()
 {
     if (PowerBoardManager::IsInstantiated())
-SetAlarmCount(PowerBoardManager::Instance()->m_iUserPowerTokenAmount());
+        SetAlarmCount(PowerBoardManager::Instance()->m_iUserPowerTokenAmount());
 }
 
 void UINewIcon::RefreshResearchNew()
 {
     if (!ResearchManager::IsResearchAvailable())
-SetActive(false);
-else if (ResearchManager::IsInstantiated())
-SetAlarmCount(ResearchManager::Instance()->GetResearchSlotCountByStatus(ResearchSlot::STATUS::COMPLETE));
+        SetActive(false);
+    else if (ResearchManager::IsInstantiated())
+        SetAlarmCount(ResearchManager::Instance()->GetResearchSlotCountByStatus(ResearchSlot::STATUS::COMPLETE));
 }
 
 void UINewIcon::RefreshEnchantNew()
 {
     const bool isOpen = EnchantManager::IsEnchantAvailable() && EnchantManager::IsInstantiated();
-SetAlarmCount(isOpen ? EnchantManager::Instance()->GetEnchantSlotNewCount() : 0);
+    SetAlarmCount(isOpen ? EnchantManager::Instance()->GetEnchantSlotNewCount() : 0);
 }
 
 void UINewIcon::RefreshHangerNew()
@@ -213,16 +218,17 @@ void UINewIcon::RefreshDimRiftLobbyNew()
 void UINewIcon::RefreshDimRiftNew()
 {
     // TODO(modes/rift): test DimRiftManager::IsDimRiftAvailable() first.
-const bool isAlerted = TakeFreeRiftEntryAlert();
-if (isAlerted)
-Vorn5DataManager::ShowRiftNewIcon(true);
-SetAlarmCount(isAlerted);
+    const bool isAlerted = TakeFreeRiftEntryAlert();
+    if (isAlerted)
+        Vorn5DataManager::ShowRiftNewIcon(true);
+    SetAlarmCount(isAlerted);
 }
 
 void UINewIcon::RefreshDimRiftDEnergyQuestNew()
 {
-    // TODO(modes/rift): 0 without an available, initialised, current rift; else, of its GetDEnergyQuestList unless that is
-// empty, count those from its quest index on whose m_iConditionValue its energy reaches.
+    // TODO(modes/rift): 0 without an available, initialised, current rift; else, of its GetDEnergyQuestList unless that
+    // is
+    // empty, count those from its quest index on whose m_iConditionValue its energy reaches.
 }
 
 void UINewIcon::RefreshAdventureNew()

@@ -1,6 +1,5 @@
 #include "ui/UIPointerEvent.h"
 
-
 namespace orvex {
 
 REFLECT(UIPointerEvent, Component)

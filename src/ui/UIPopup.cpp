@@ -37,46 +37,56 @@ Handle<UIPopup> UIPopup::InitPopup(const Ref<Template>& tmpl, Text popupName, Ha
     return popup;
 }
 
-Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title, Text message, EventClick onClickOk)
+Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
+                                     Text message, EventClick onClickOk)
 {
-return CreatePopup(tmpl, parent, popupName, title, message, OK_TEXT_ID, onClickOk);
+    return CreatePopup(tmpl, parent, popupName, title, message, OK_TEXT_ID, onClickOk);
 }
 
-Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title, Text message, Text btnOkText, EventClick onClickOk)
+Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
+                                     Text message, Text btnOkText, EventClick onClickOk)
 {
-const auto popup = InitPopup(tmpl, popupName, parent);
-if (popup)
-popup->UIPopUpSetting(title, message, btnOkText, onClickOk);
-return popup;
+    const auto popup = InitPopup(tmpl, popupName, parent);
+    if (popup)
+        popup->UIPopUpSetting(title, message, btnOkText, onClickOk);
+    return popup;
 }
 
-Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title, Text message, EventClick onClickYes, EventClick onClickNo)
+Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
+                                     Text message, EventClick onClickYes, EventClick onClickNo)
 {
-return CreatePopup(tmpl, parent, popupName, title, message, OK_TEXT_ID, CANCEL_TEXT_ID, onClickYes, onClickNo);
+    return CreatePopup(tmpl, parent, popupName, title, message, OK_TEXT_ID, CANCEL_TEXT_ID, onClickYes, onClickNo);
 }
 
-Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title, Text message, Text btnYesText, Text btnNoText, EventClick onClickYes, EventClick onClickNo)
+Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
+                                     Text message, Text btnYesText, Text btnNoText, EventClick onClickYes,
+                                     EventClick onClickNo)
 {
-const auto popup = InitPopup(tmpl, popupName, parent);
-if (popup)
-popup->UIPopUpSetting(title, message, btnYesText, btnNoText, onClickYes, onClickNo);
-return popup;
+    const auto popup = InitPopup(tmpl, popupName, parent);
+    if (popup)
+        popup->UIPopUpSetting(title, message, btnYesText, btnNoText, onClickYes, onClickNo);
+    return popup;
 }
 
-Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title, Text message, Text btn1stText, Text btn2ndText, Text btn3rdText, EventClick onClick1st, EventClick onClick2nd, EventClick onClick3rd)
+Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
+                                     Text message, Text btn1stText, Text btn2ndText, Text btn3rdText,
+                                     EventClick onClick1st, EventClick onClick2nd, EventClick onClick3rd)
 {
-const auto popup = InitPopup(tmpl, popupName, parent);
-if (popup)
-popup->UIPopUpSetting(title, message, btn1stText, btn2ndText, btn3rdText, onClick1st, onClick2nd, onClick3rd);
-return popup;
+    const auto popup = InitPopup(tmpl, popupName, parent);
+    if (popup)
+        popup->UIPopUpSetting(title, message, btn1stText, btn2ndText, btn3rdText, onClick1st, onClick2nd, onClick3rd);
+    return popup;
 }
 
-Handle<UIPopup> UIPopup::CreateLinkPopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title, Text message, Text szLinkText, EventClick onClickYes, EventClick onClickNo, EventClick onClickLink)
+Handle<UIPopup> UIPopup::CreateLinkPopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
+                                         Text message, Text szLinkText, EventClick onClickYes, EventClick onClickNo,
+                                         EventClick onClickLink)
 {
-const auto popup = InitPopup(tmpl, popupName, parent);
-if (popup)
-popup->UILinkPopUpSetting(title, message, szLinkText, OK_TEXT_ID, CANCEL_TEXT_ID, onClickYes, onClickNo, onClickLink);
-return popup;
+    const auto popup = InitPopup(tmpl, popupName, parent);
+    if (popup)
+        popup->UILinkPopUpSetting(title, message, szLinkText, OK_TEXT_ID, CANCEL_TEXT_ID, onClickYes, onClickNo,
+                                  onClickLink);
+    return popup;
 }
 
 bool UIPopup::IsPopupOpened(Text popupName)
@@ -99,7 +109,8 @@ void UIPopup::UIPopUpSetting(Text title, Text message, Text ClickOkText, EventCl
     SetOkBtnFuc(onClickOk);
 }
 
-void UIPopup::UIPopUpSetting(Text title, Text message, Text ClickYesText, Text ClickNoText, EventClick onClickYes, EventClick onClickNo)
+void UIPopup::UIPopUpSetting(Text title, Text message, Text ClickYesText, Text ClickNoText, EventClick onClickYes,
+                             EventClick onClickNo)
 {
     SetTitleText(title);
     SetMessageText(message);
@@ -109,7 +120,8 @@ void UIPopup::UIPopUpSetting(Text title, Text message, Text ClickYesText, Text C
     SetNoBtnFuc(onClickNo);
 }
 
-void UIPopup::UIPopUpSetting(Text title, Text message, Text Click1stText, Text Click2ndText, Text Click3rdText, EventClick onClick1st, EventClick onClick2nd, EventClick onClick3rd)
+void UIPopup::UIPopUpSetting(Text title, Text message, Text Click1stText, Text Click2ndText, Text Click3rdText,
+                             EventClick onClick1st, EventClick onClick2nd, EventClick onClick3rd)
 {
     SetTitleText(title);
     SetMessageText(message);
@@ -121,7 +133,8 @@ void UIPopup::UIPopUpSetting(Text title, Text message, Text Click1stText, Text C
     Set3BtnFuc(3, onClick3rd);
 }
 
-void UIPopup::UILinkPopUpSetting(Text title, Text message, Text Link, Text ClickYesText, Text ClickNoText, EventClick onClickYes, EventClick onClickNo, EventClick onClickLink)
+void UIPopup::UILinkPopUpSetting(Text title, Text message, Text Link, Text ClickYesText, Text ClickNoText,
+                                 EventClick onClickYes, EventClick onClickNo, EventClick onClickLink)
 {
     UIPopUpSetting(title, message, ClickYesText, ClickNoText, onClickYes, onClickNo);
     SetLinkText(Link);
@@ -195,7 +208,8 @@ void UIPopup::ClosePopup()
 
 void UIPopup::Clear()
 {
-    for (const auto& label : {txtTitleText, txtPopupMessage, txtYesBtn, txtNoBtn, txtOkBtn, txt1stBtn, txt2ndBtn, txt3rdBtn, m_txtLink})
+    for (const auto& label :
+         {txtTitleText, txtPopupMessage, txtYesBtn, txtNoBtn, txtOkBtn, txt1stBtn, txt2ndBtn, txt3rdBtn, m_txtLink})
         SetTextEx(label, "");
     OnYesClick = OnNoClick = OnOkClick = On1stClick = On2ndClick = On3rdClick = OnClickLink = nullptr;
 }

@@ -153,17 +153,18 @@ Target ByMethod(const std::string& call)
 Target ByWindow(const std::string& windowName)
 {
     return {"the window " + windowName, [=] {
-        const Handle<Node> window = UIWindowManager::FindInstance(windowName);
-        return window ? List<Handle<Node>>{window} : List<Handle<Node>>();
-    }};
+                const Handle<Node> window = UIWindowManager::FindInstance(windowName);
+                return window ? List<Handle<Node>>{window} : List<Handle<Node>>();
+            }};
 }
 
 Target InWindow(const std::string& windowName, const Target& target)
 {
     return {target.description + " in " + windowName, [=] {
-        const Handle<Node> window = UIWindowManager::FindInstance(windowName);
-        return target.find().FindAll([&](const Handle<Node>& node) { return window && node && node->IsChildOf(window); });
-    }};
+                const Handle<Node> window = UIWindowManager::FindInstance(windowName);
+                return target.find().FindAll(
+                    [&](const Handle<Node>& node) { return window && node && node->IsChildOf(window); });
+            }};
 }
 
 Target ByName(const std::string& path)

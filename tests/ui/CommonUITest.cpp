@@ -37,6 +37,7 @@ TEST_F(CommonUITest, PricesAddUpAndTheFirstShortCurrencyDecides)
 
 TEST_F(CommonUITest, APaidActionTestsThePriceThatItShows)
 {
+    PriceListData::table().Reset();
     const auto prices = AddRow<PriceListData>(990001);
     prices->m_eListType = PriceListData::LIST_TYPE::INCREASE_COST;
     prices->m_lstPriceData = {{GOLD, 100}, {GOLD, 200}, {GOLD, 400}};

@@ -34,7 +34,10 @@ protected:
         return window;
     }
 
-    Callback<> Note(const std::string& text) { return {Forever, [this, text] { log += text; }}; }
+    Callback<> Note(const std::string& text)
+    {
+        return {Forever, [this, text] { log += text; }};
+    }
     std::string TakeLog() { return std::exchange(log, {}); }
 
     std::string log;
@@ -171,7 +174,7 @@ TEST_F(Windows, AListCountsItsItemsAtOnce)
     const auto grid = root->AddComponent<UIGridRoot>();
     const auto item = Node::Create("Item", root);
     item->AddComponent<UINewIcon>();
-    Value::Of(*grid)["m_objGridItem"].As<Handle<Node>>() = item;
+    Value::Of(*grid)[*TypeOf<UIGridRoot>().FindField("m_objGridItem")].As<Handle<Node>>() = item;
 
     for (int count = 1; count <= 3; ++count)
         grid->CreateItem<UINewIcon>()->SetAlarmCount(count);

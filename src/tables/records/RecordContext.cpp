@@ -6,6 +6,7 @@
 #include "platform/runtime/Math.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "ui/common/CommonUI.h"
 
 namespace orvex {
 
@@ -125,9 +126,9 @@ void Preload(const std::string&)
     // TODO(startup): LoadingScene::AddPreloadList(path).
 }
 
-void OpenNotEnoughPrice(PRICE_TYPE)
+void OpenNotEnoughPrice(PRICE_TYPE currency)
 {
-    // TODO(ui): CommonUI::OpenNotEnoughPrice(currency).
+    CommonUI::OpenNotEnoughPrice(currency);
 }
 
 } // namespace RecordContext

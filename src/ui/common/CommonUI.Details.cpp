@@ -1,5 +1,6 @@
 #include "ui/common/CommonUI.h"
 
+#include "net/NetworkManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -50,10 +51,7 @@ bool CommonUI::OpenKestrelInfoPopup(int iKestrelID)
         OpenNotEnoughPrice(PRICE_TYPE::GOLD);
         return false;
     }
-    const auto summon = [iKestrelID] {
-        // TODO(net): NetworkManager::RequestKestrelGet(iKestrelID).
-        (void)iKestrelID;
-    };
+    const auto summon = [iKestrelID] { NetworkManager::RequestKestrelGet(iKestrelID); };
     GlobalTopUI::OpenYesNoPopUp("STRING_CODE_ASK_GET_KESTREL_BY_PIECE", {Forever, summon});
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/StringData.h"
 #include "modes/AutoMissionManager.h"
+#include "net/NetworkManager.h"
 #include "state/UserManager.h"
 #include "tables/records/rewards/PriceListData.h"
 #include "tables/records/stages/MapAdventureData.h"
@@ -30,22 +31,25 @@ int ResetLimitOf(DIFFICULTY difficulty)
 
 CommonUI::EventClick ResetRequest(int mapId, int difficulty)
 {
-    return {Forever, [mapId, difficulty] {
-        // TODO(net): NetworkManager::RequestRechargeStageEntryCount(mapId, difficulty).
-        (void)mapId, (void)difficulty;
-    }};
+    return {Forever, [mapId, difficulty] { NetworkManager::RequestRechargeStageEntryCount(mapId, difficulty); }};
 }
 
 void OfferResetOrTicket(int mapId, int difficulty, PriceData price)
 {
-    const std::string question = StringData::FormatLocalizedString(ResetQuestion, StringData::FormatNumberWithCommaString(price.m_iAmount), StringData::GetTextMoneyName(price.m_ePriceType));
+    const std::string question =
+        StringData::FormatLocalizedString(ResetQuestion, StringData::FormatNumberWithCommaString(price.m_iAmount),
+                                          StringData::GetTextMoneyName(price.m_ePriceType));
     const auto useTicket = [mapId, difficulty] { CommonUI::OpenTeamSet(mapId, DIFFICULTY(difficulty)); };
-    GlobalTopUI::Open3ButtonPopUp(question, StringData::GetLocalizedString(UIPopup::OK_TEXT_ID), StringData::GetLocalizedString("STRING_CODE_ITEM_USE_ENTER_TICKET"), StringData::GetLocalizedString(UIPopup::CANCEL_TEXT_ID), ResetRequest(mapId, difficulty), {Forever, useTicket}, nullptr);
+    GlobalTopUI::Open3ButtonPopUp(question, StringData::GetLocalizedString(UIPopup::OK_TEXT_ID),
+                                  StringData::GetLocalizedString("STRING_CODE_ITEM_USE_ENTER_TICKET"),
+                                  StringData::GetLocalizedString(UIPopup::CANCEL_TEXT_ID),
+                                  ResetRequest(mapId, difficulty), {Forever, useTicket}, nullptr);
 }
 
 } // namespace
 
-CommonUI::ENTRY_LIMIT_CONDITION CommonUI::GetEntryLimitCondition(int iEntryLimitCount, int iClearCount, int iResetLimit, int iResetCount, bool bUseTicket)
+CommonUI::ENTRY_LIMIT_CONDITION CommonUI::GetEntryLimitCondition(int iEntryLimitCount, int iClearCount, int iResetLimit,
+                                                                 int iResetCount, bool bUseTicket)
 {
     if (iClearCount < iEntryLimitCount)
         return NONE;
@@ -54,7 +58,8 @@ CommonUI::ENTRY_LIMIT_CONDITION CommonUI::GetEntryLimitCondition(int iEntryLimit
     return iResetCount < iResetLimit || iResetLimit < 0 ? CAN_RESET : CANT;
 }
 
-CommonUI::ENTRY_LIMIT_CONDITION CommonUI::CheckMissionLimitCondition(const Ref<const MapAdventureData>& mapData, int iDifficulty, bool bShowPopup)
+CommonUI::ENTRY_LIMIT_CONDITION CommonUI::CheckMissionLimitCondition(const Ref<const MapAdventureData>& mapData,
+                                                                     int iDifficulty, bool bShowPopup)
 {
     if (!mapData) {
         GlobalTopUI::OpenOkPopUp(Format("not exist map data : {0}", 0));
@@ -62,7 +67,8 @@ CommonUI::ENTRY_LIMIT_CONDITION CommonUI::CheckMissionLimitCondition(const Ref<c
     }
     const auto rules = mapData->GetMapDiffInfo(iDifficulty);
     if (!rules) {
-        GlobalTopUI::OpenOkPopUp(Format("not exist '{0}' mode in '{1}. {2}'", DIFFICULTY(iDifficulty), mapData->m_iStage, mapData->m_szName));
+        GlobalTopUI::OpenOkPopUp(Format("not exist '{0}' mode in '{1}. {2}'", DIFFICULTY(iDifficulty),
+                                        mapData->m_iStage, mapData->m_szName));
         return NONE;
     }
     const Ref<MapInfo> progress = UserManager::GetMapInfo(mapData->TID);
@@ -70,7 +76,8 @@ CommonUI::ENTRY_LIMIT_CONDITION CommonUI::CheckMissionLimitCondition(const Ref<c
         return NONE;
 
     const int resetCount = progress->GetResetCount(iDifficulty);
-    const auto condition = GetEntryLimitCondition(rules->m_iEntryLimitCount, progress->GetClearCountToday(iDifficulty), ResetLimitOf(DIFFICULTY(iDifficulty)), resetCount, true);
+    const auto condition = GetEntryLimitCondition(rules->m_iEntryLimitCount, progress->GetClearCountToday(iDifficulty),
+                                                  ResetLimitOf(DIFFICULTY(iDifficulty)), resetCount, true);
     if (condition == NONE || !bShowPopup)
         return condition;
 
@@ -94,12 +101,17 @@ int CommonUI::GetUserItemAmount(int iItemID)
     return std::max(UserManager::GetItemCount(iItemID), 0);
 }
 
-bool CommonUI::CheckOrbInvenForTitanframeMission(int needOrbInvenCount, bool bShowPopup, EventClick onClick1, EventClick onClick2, EventClick onClick3)
+bool CommonUI::CheckOrbInvenForTitanframeMission(int needOrbInvenCount, bool bShowPopup, EventClick onClick1,
+                                                 EventClick onClick2, EventClick onClick3)
 {
     if (UserManager::GetAvailableOrbCount() < MaxSpareOrbs - needOrbInvenCount)
         return true;
     if (bShowPopup) {
-        GlobalTopUI::Open3ButtonPopUp("STRING_CODE_ORB_INVENTORY_ALMOST_FULL", StringData::GetLocalizedString("STRING_CODE_TITANFRAME_MISSION_START"), StringData::GetLocalizedString("STRING_CODE_TITANFRAME_MISSION_GOTO_KESTREL_INVEN"), StringData::GetLocalizedString("STRING_CODE_TITANFRAME_MISSION_CANCEL"), onClick1, onClick2, onClick3);
+        GlobalTopUI::Open3ButtonPopUp(
+            "STRING_CODE_ORB_INVENTORY_ALMOST_FULL",
+            StringData::GetLocalizedString("STRING_CODE_TITANFRAME_MISSION_START"),
+            StringData::GetLocalizedString("STRING_CODE_TITANFRAME_MISSION_GOTO_KESTREL_INVEN"),
+            StringData::GetLocalizedString("STRING_CODE_TITANFRAME_MISSION_CANCEL"), onClick1, onClick2, onClick3);
     }
     return false;
 }
@@ -108,7 +120,8 @@ void CommonUI::OpenNotEnoughOpenConditionStageClear(int iMapID, int iDiff)
 {
     if (const auto stage = MapAdventureData::GetTableData(iMapID)) {
         const std::string name = StringData::GetTextMissionStageName(stage, DIFFICULTY(iDiff), false);
-        GlobalTopUI::OpenOkPopUp(StringData::FormatLocalizedString("STRING_CODE_NOT_ENOUGH_STAGE_OPEN_CONDITION", name));
+        GlobalTopUI::OpenOkPopUp(
+            StringData::FormatLocalizedString("STRING_CODE_NOT_ENOUGH_STAGE_OPEN_CONDITION", name));
     }
 }
 

@@ -18,9 +18,11 @@ struct Shortage {
 
 /// In the order in which a price list is compared.
 constexpr Shortage Shortages[] = {
-    {PRICE_TYPE::STAMINA, "STRING_CODE_ASK_BUY_STAMINA", CommonUI::OnClickBuyStamina, CommonUI::OnClickBuyStaminaCancel},
+    {PRICE_TYPE::STAMINA, "STRING_CODE_ASK_BUY_STAMINA", CommonUI::OnClickBuyStamina,
+     CommonUI::OnClickBuyStaminaCancel},
     {PRICE_TYPE::GOLD, "STRING_CODE_ASK_BUY_GOLD", CommonUI::OnClickBuyGold, CommonUI::OnClickBuyGoldCancel},
-    {PRICE_TYPE::CRYSTAL, "STRING_CODE_ASK_BUY_CRYSTAL", CommonUI::OnClickBuyCrystal, CommonUI::OnClickBuyCrystalCancel},
+    {PRICE_TYPE::CRYSTAL, "STRING_CODE_ASK_BUY_CRYSTAL", CommonUI::OnClickBuyCrystal,
+     CommonUI::OnClickBuyCrystalCancel},
     {PRICE_TYPE::HONOR, "STRING_CODE_NOT_ENOUGH_HONOR"},
     {PRICE_TYPE::FRIEND_POINT, "STRING_CODE_NOT_ENOUGH_FRIEND_POINT"},
     {PRICE_TYPE::R_COIN, "STRING_CODE_NOT_ENOUGH_R_COIN"},

@@ -25,10 +25,12 @@ using SHOP_KIND = ShopData::SHOP_KIND;
 /// The text gets the amount and the currency's name, and then `details`.
 std::string PriceQuestion(std::string_view textId, PriceData price, const auto&... details)
 {
-    return StringData::FormatLocalizedString(textId, StringData::FormatNumberWithCommaString(price.m_iAmount), StringData::GetTextMoneyName(price.m_ePriceType), details...);
+    return StringData::FormatLocalizedString(textId, StringData::FormatNumberWithCommaString(price.m_iAmount),
+                                             StringData::GetTextMoneyName(price.m_ePriceType), details...);
 }
 
-void ConfirmListedPrice(const PriceListData& prices, int buyCount, const std::string& question, EventClick onYes, EventClick onNo)
+void ConfirmListedPrice(const PriceListData& prices, int buyCount, const std::string& question, EventClick onYes,
+                        EventClick onNo)
 {
     using enum PriceListData::LIST_TYPE;
     if (prices.m_eListType == NONE || prices.m_eListType == MARKET_COST)
@@ -69,7 +71,8 @@ std::string QuestionAbout(const ShopBMData& product, Offer offer)
 
         // The first purchase doubles the crystals.
         if (const auto bought = UserManager::GetShopBMBuyInfo(product.m_iId); !bought || !bought->IsRecvGemBonus())
-            offer.contents = Format("{0} {1}", product.m_iGemAmount * 2, StringData::GetLocalizedString("STRING_CODE_MONEY_CRYSTAL"));
+            offer.contents = Format("{0} {1}", product.m_iGemAmount * 2,
+                                    StringData::GetLocalizedString("STRING_CODE_MONEY_CRYSTAL"));
     }
     return StringData::FormatLocalizedString("STRING_CODE_ASK_BUY_BM", offer.price, offer.contents);
 }
@@ -78,11 +81,13 @@ std::string NoteAbout(const ShopBMData& product)
 {
     if (product.m_eShopKind == SHOP_KIND::POWER_PASS && product.m_iTierAddValue >= 1) {
         if (const auto pass = PowerPassManager::Instance()->CurrentPassData())
-            return "\n" + StringData::FormatLocalizedString("Shop_BM_PASS_TIER_BUY_POPUP", pass->MaxTier());
+            return "\n" + StringData::FormatLocalizedString("Shop_BM_PASS_TIER_BUY_POPUP", pass->MaxTier);
     }
     if (!product.m_bIsKestrelShopItem())
         return {};
-    return "\n" + StringData::FormatLocalizedString("STRING_CODE_KESTREL_SHOP_ALERT", StringData::GetLocalizedString(product.m_szName), Format("{0} + {0}", product.m_iKestrelShopPieceAmount()));
+    return "\n" + StringData::FormatLocalizedString("STRING_CODE_KESTREL_SHOP_ALERT",
+                                                    StringData::GetLocalizedString(product.m_szName),
+                                                    Format("{0} + {0}", product.m_iKestrelShopPieceAmount()));
 }
 
 /// Korean law has a purchase for real money tell whether it can be cancelled.
@@ -99,7 +104,8 @@ std::string WithdrawalNotice(ShopBMData::WITHDRAWAL_TYPE type)
     using enum ShopBMData::WITHDRAWAL_TYPE;
     if (type != POSSIBLE && type != IMPOSSIBLE)
         return {};
-    return "\n\n" + StringData::GetLocalizedString(type == POSSIBLE ? "STRING_CODE_ASK_BUY_BM_WITHDRAWAL" : "STRING_CODE_ASK_BUY_BM_WITHDRAWAL_2");
+    return "\n\n" + StringData::GetLocalizedString(type == POSSIBLE ? "STRING_CODE_ASK_BUY_BM_WITHDRAWAL"
+                                                                    : "STRING_CODE_ASK_BUY_BM_WITHDRAWAL_2");
 }
 
 void ShowWithdrawalGuide()
@@ -123,43 +129,52 @@ void CommonUI::OpenConfirmBuy(int iShopID, EventClick onYes, EventClick onNo)
         return;
     const int buyCount = UserManager::GetBuyCount(product->m_eBuyCount);
     const auto prices = PriceListData::GetTableData(product->m_iPriceListID);
-    const std::string question = PriceQuestion("STRING_CODE_ASK_BUY_SHOP_ITEM", prices->GetPrice(buyCount), StringData::GetLocalizedString(product->m_szProductName));
+    const std::string question = PriceQuestion("STRING_CODE_ASK_BUY_SHOP_ITEM", prices->GetPrice(buyCount),
+                                               StringData::GetLocalizedString(product->m_szProductName));
     ConfirmListedPrice(*prices, buyCount, question, onYes, onNo);
 }
 
-void CommonUI::OpenConfirmBuy(std::string_view szMsgFormat, int iPriceListID, int iBuyCount, EventClick onYes, EventClick onNo)
+void CommonUI::OpenConfirmBuy(std::string_view szMsgFormat, int iPriceListID, int iBuyCount, EventClick onYes,
+                              EventClick onNo)
 {
     if (const auto prices = PriceListData::GetTableData(iPriceListID); prices && prices->CheckCondition(iBuyCount))
         GlobalTopUI::OpenYesNoPopUp(PriceQuestion(szMsgFormat, prices->GetPrice(iBuyCount)), onYes, onNo);
 }
 
-void CommonUI::OpenConfirmBuy(std::string_view szName, int iAmount, int iPriceID, int iBuyCount, EventClick onYes, EventClick onNo)
+void CommonUI::OpenConfirmBuy(std::string_view szName, int iAmount, int iPriceID, int iBuyCount, EventClick onYes,
+                              EventClick onNo)
 {
     const auto prices = PriceListData::GetTableData(iPriceID);
-    const std::string question = PriceQuestion("STRING_CODE_ASK_BUY_SHOP_ITEM_AMOUNT", prices->GetPrice(iBuyCount), iAmount, szName);
+    const std::string question =
+        PriceQuestion("STRING_CODE_ASK_BUY_SHOP_ITEM_AMOUNT", prices->GetPrice(iBuyCount), iAmount, szName);
     ConfirmListedPrice(*prices, iBuyCount, question, onYes, onNo);
 }
 
-void CommonUI::OpenConfirmBuy(std::string_view szName, int iAmount, PRICE_TYPE ePriceType, int iPriceValue, EventClick onYes, EventClick onNo)
+void CommonUI::OpenConfirmBuy(std::string_view szName, int iAmount, PRICE_TYPE ePriceType, int iPriceValue,
+                              EventClick onYes, EventClick onNo)
 {
-    GlobalTopUI::OpenYesNoPopUp(PriceQuestion("STRING_CODE_ASK_BUY_SHOP_ITEM_AMOUNT", {ePriceType, iPriceValue}, iAmount, szName), onYes, onNo);
+    GlobalTopUI::OpenYesNoPopUp(
+        PriceQuestion("STRING_CODE_ASK_BUY_SHOP_ITEM_AMOUNT", {ePriceType, iPriceValue}, iAmount, szName), onYes, onNo);
 }
 
 void CommonUI::OpenConfirmBuyResearchSlot(int iSlotNo, EventClick onYes, EventClick onNo)
 {
     if (!ResearchSlotPriceData::GetTableData(iSlotNo))
         return;
-    const std::string price = StringData::FormatNumberWithCommaString(ResearchSlotPriceData::GetSlotPrice(iSlotNo)) + StringData::GetLocalizedString("STRING_CODE_MONEY_GOLD");
+    const std::string price = StringData::FormatNumberWithCommaString(ResearchSlotPriceData::GetSlotPrice(iSlotNo)) +
+                              StringData::GetLocalizedString("STRING_CODE_MONEY_GOLD");
     const std::string slot = StringData::GetLocalizedString("연구 슬롯");
     GlobalTopUI::OpenYesNoPopUp(StringData::FormatLocalizedString("STRING_CODE_ASK_BUY_BM", price, slot), onYes, onNo);
 }
 
-void CommonUI::OpenConfirmBuyGachaAgain(const Ref<const ShopBMData>& shopBMData, int iBuyCount, EventClick onYes, EventClick onNo)
+void CommonUI::OpenConfirmBuyGachaAgain(const Ref<const ShopBMData>& shopBMData, int iBuyCount, EventClick onYes,
+                                        EventClick onNo)
 {
     if (!shopBMData || !shopBMData->m_bIsGacha() || shopBMData->m_eShopKind != SHOP_KIND::KESTREL_PIECE_GACHA)
         return;
     const int price = PriceListData::GetTableData(shopBMData->m_iPriceValue)->GetPrice(iBuyCount).m_iAmount;
-    GlobalTopUI::OpenYesNoPopUp(StringData::FormatLocalizedString("STRING_CODE_ASK_BUY_GACHA_AGAIN", price), onYes, onNo);
+    GlobalTopUI::OpenYesNoPopUp(StringData::FormatLocalizedString("STRING_CODE_ASK_BUY_GACHA_AGAIN", price), onYes,
+                                onNo);
 }
 
 void CommonUI::OpenConfirmGetTitanframe(int iTitanframeId, EventClick onYes, EventClick onNo)
@@ -168,7 +183,10 @@ void CommonUI::OpenConfirmGetTitanframe(int iTitanframeId, EventClick onYes, Eve
     const auto info = UserManager::GetUserTitanframeInfo(iTitanframeId);
     if (!robot || !info || info->m_TitanframeOpenData->m_iActivatePrice < 0)
         return;
-    const std::string question = StringData::FormatLocalizedString("STRING_CODE_ASK_GET_TITANFRAME", StringData::GetLocalizedString(robot->m_szName), StringData::FormatNumberWithCommaString(info->m_TitanframeOpenData->m_iActivatePrice), StringData::GetTextMoneyName(PRICE_TYPE::GOLD));
+    const std::string question = StringData::FormatLocalizedString(
+        "STRING_CODE_ASK_GET_TITANFRAME", StringData::GetLocalizedString(robot->m_szName),
+        StringData::FormatNumberWithCommaString(info->m_TitanframeOpenData->m_iActivatePrice),
+        StringData::GetTextMoneyName(PRICE_TYPE::GOLD));
     GlobalTopUI::OpenYesNoPopUp(question, onYes, onNo);
 }
 
@@ -183,7 +201,8 @@ void CommonUI::OpenConfirmBuyBM(const Ref<const ShopBMData>& shopBMData, EventCl
     if (NeedsWithdrawalNotice(*shopBMData)) {
         const std::string notice = WithdrawalNotice(shopBMData->m_eWithdrawalType);
         if (!notice.empty() && !ClientConfig::WithdrawalGuideLink.empty())
-            return GlobalTopUI::OpenYesNoLinkPopup(question + note + notice, "STRING_CODE_GUIDE_WITHDRAWAL", onYes, onNo, &ShowWithdrawalGuide);
+            return GlobalTopUI::OpenYesNoLinkPopup(question + note + notice, "STRING_CODE_GUIDE_WITHDRAWAL", onYes,
+                                                   onNo, &ShowWithdrawalGuide);
     } else if (ExtendsMonthPack(*shopBMData)) {
         question = StringData::GetLocalizedString("STRING_CODE_SHOP_MONTHLY_ASK_REAL");
     }

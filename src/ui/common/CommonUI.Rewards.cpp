@@ -21,11 +21,13 @@ std::string RewardLine(const List<S_REWARD>& rewards)
 
 bool IsHeroPiece(const Ref<RewardItem>& reward)
 {
-    const auto item = reward && reward->m_eType == ERewardType::RW_ITEM ? ItemData::GetTableData(reward->m_iItemID) : nullptr;
+    const auto item =
+        reward && reward->m_eType == ERewardType::RW_ITEM ? ItemData::GetTableData(reward->m_iItemID) : nullptr;
     return item && item->m_eItemType == ItemData::TYPE::KESTREL_PIECE;
 }
 
-Ref<RewardItem> FirstPick(const Ref<const RewardPackData>& pack, Ref<RewardItem> (*pick)(const RewardPackData::RewardGroup&))
+Ref<RewardItem> FirstPick(const Ref<const RewardPackData>& pack,
+                          Ref<RewardItem> (*pick)(const RewardPackData::RewardGroup&))
 {
     if (!pack)
         return nullptr;
@@ -38,12 +40,15 @@ Ref<RewardItem> FirstPick(const Ref<const RewardPackData>& pack, Ref<RewardItem>
 
 } // namespace
 
-void CommonUI::OpenRewardPopup(const List<S_REWARD>& lstRewards, bool bText, [[maybe_unused]] bool bShowIngameEventBonusIcon, [[maybe_unused]] bool bIsLevelAchieveRewardEventSet)
+void CommonUI::OpenRewardPopup(const List<S_REWARD>& lstRewards, bool bText,
+                               [[maybe_unused]] bool bShowIngameEventBonusIcon,
+                               [[maybe_unused]] bool bIsLevelAchieveRewardEventSet)
 {
     if (lstRewards.IsEmpty())
         return;
     if (bText)
-        return GlobalTopUI::OpenOkPopUp(StringData::FormatLocalizedString("STRING_CODE_GET_REWARDS_POPUP", RewardLine(lstRewards)));
+        return GlobalTopUI::OpenOkPopUp(
+            StringData::FormatLocalizedString("STRING_CODE_GET_REWARDS_POPUP", RewardLine(lstRewards)));
     // TODO(screens/popups): open REWARD_INFO_WINDOW_NAME as UIPopupRewardGet; InitRewards(lstRewards, both flags).
 }
 
@@ -68,7 +73,8 @@ void CommonUI::OpenRewardPopupWithCallback(const S_REWARD& rewardInfo, EventClic
 
 void CommonUI::OpenGachaRewardPopup([[maybe_unused]] const List<S_GACHA_REWARD>& lstRewards)
 {
-    // TODO(screens/popups): unless it is empty, open REWARD_INFO_WINDOW_NAME as UIPopupRewardGet; InitRewards(lstRewards).
+    // TODO(screens/popups): unless it is empty, open REWARD_INFO_WINDOW_NAME as UIPopupRewardGet;
+    // InitRewards(lstRewards).
 }
 
 void CommonUI::OpenPowerBoardRewardPopup(const List<P_POWER_BOARD_SELECT_ACK::Types::S_POWER_BOARD_SELECT>& lstRewards)

@@ -121,7 +121,8 @@ bool CommonUI::OpenDOWSelectWindow(int iMapID)
     }
     const int today = int(ServerClock::currentLocalTime().dayOfWeek());
     if (const int day = int(dungeon->m_eDailyNo); today != Sunday && today != day) {
-        GlobalTopUI::OpenOkPopUp(StringData::FormatLocalizedString("STRING_CODE_DOW_ENTRY_DAY", StringData::GetTextDayOfWeek(day)));
+        GlobalTopUI::OpenOkPopUp(
+            StringData::FormatLocalizedString("STRING_CODE_DOW_ENTRY_DAY", StringData::GetTextDayOfWeek(day)));
         return false;
     }
     // TODO(screens/road): open DOW_SELECT_WINDOW_NAME as UIPanelDailyMapSelect; ShowMapSelect(dungeon->m_iDifficulty);
@@ -139,9 +140,11 @@ void CommonUI::OpenTeamSet(const Stage& mapAdventureData, DIFFICULTY eDifficulty
     if (!mapAdventureData)
         return;
     if (mapAdventureData->MissionType() == MapAdventureData::MISSIONTYPE::TITANFRAME) {
-        // TODO(screens/team): open SERIES_TEAM_SETTING_WINDOW_NAME as UIPanelTeamSetSeries; InitTeamSet(TID, eDifficulty).
+        // TODO(screens/team): open SERIES_TEAM_SETTING_WINDOW_NAME as UIPanelTeamSetSeries; InitTeamSet(TID,
+        // eDifficulty).
     } else if (eDifficulty == DIFFICULTY::HELL) {
-        // TODO(screens/team): open HELLMODE_TEAMSET_WINDOW_NAME as UIPanelHellModeTeamSet; InitTeamSet(mapAdventureData).
+        // TODO(screens/team): open HELLMODE_TEAMSET_WINDOW_NAME as UIPanelHellModeTeamSet;
+        // InitTeamSet(mapAdventureData).
     } else {
         // TODO(screens/team): open TEAM_SETTING_WINDOW_NAME as UIPanelTeamSet; InitTeamSet(MISSION, TID, eDifficulty).
     }

@@ -2,6 +2,7 @@
 
 #include "tables/records/RecordContext.h"
 #include "tables/records/account/UserExpData.h"
+#include "ui/common/CommonUI.h"
 
 namespace orvex {
 
@@ -23,9 +24,8 @@ bool OpenConditionsData::CheckCondition(bool bOpenPopup) const
         return false;
     if (m_iClearStageID < 1 || RecordContext::MapClearCount(m_iClearStageID, m_eClearStageDiff) > 0)
         return true;
-    if (bOpenPopup) {
-        // TODO(ui): CommonUI::OpenNotEnoughOpenConditionStageClear(m_iClearStageID, m_eClearStageDiff).
-    }
+    if (bOpenPopup)
+        CommonUI::OpenNotEnoughOpenConditionStageClear(m_iClearStageID, int(m_eClearStageDiff));
     return false;
 }
 
