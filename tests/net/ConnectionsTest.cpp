@@ -1,0 +1,164 @@
+#include "server/game/Turn.h"
+#include "net/ChatNetwork.h"
+#include "net/OrvexRPGNetwork.h"
+#include "protocol/chat/Chat.h"
+#include "state/UserManager.h"
+#include "support/GameContent.h"
+#include "support/LocalServer.h"
+#include "ui/GlobalTopUI.h"
+
+namespace orvex {
+namespace {
+
+using server::EFault;
+using enum EPacketID;
+
+constexpr float CoarseFrame = 0.25f;
+
+class GameConnection : public GameContentTest {
+protected:
+    bool PassGateway(const server::Credentials& user)
+    {
+        std::optional<bool> outcome;
+        OrvexRPGNetwork::onGatewayLoginAck.Add(Forever, [&](bool hasPassed) { outcome = hasPassed; });
+        network->RequestGateway(user.userId, user.token);
+        EXPECT_TRUE(world.RunUntil([&] { return outcome.has_value(); }));
+        OrvexRPGNetwork::onGatewayLoginAck.Clear();
+        return outcome.value_or(false);
+    }
+
+    void LogIn(LocalServer& server)
+    {
+        const auto user = server.SignIn("device");
+        player = user.userNumber;
+        ASSERT_TRUE(PassGateway(user));
+        ASSERT_TRUE(network->ConnectGameServer(player, user.userId, user.token, 1, "", 1, "", "", "", {}, 0, 0));
+        AwaitIdle();
+        OrvexRPGNetwork::m_bIsPreventDisconnect = true;
+    }
+
+    void AwaitIdle()
+    {
+        world.Step();
+        ASSERT_TRUE(world.RunUntil([&] { return network->isSendable() && !network->isBusy(); }));
+    }
+
+    Handle<OrvexRPGNetwork> network = OrvexRPGNetwork::Instance();
+    int64_t player = 0;
+};
+
+TEST_F(GameConnection, LogsInThroughTheGateway)
+{
+    LocalServer server(world);
+    LogIn(server);
+    EXPECT_EQ(UserManager::UserNo().Value(), player);
+    EXPECT_EQ(network->listGameServers().Count(), LocalServer::GroupCount);
+    EXPECT_EQ(server.AccountOf(player).number, player);
+    EXPECT_FALSE(GlobalTopUI::isWaiting());
+}
+
+TEST_F(GameConnection, RefusesAnUntrustedCertificate)
+{
+    LocalServer server(world, LocalServer::ETrust::UNTRUSTED);
+    EXPECT_FALSE(PassGateway(server.SignIn("device")));
+}
+
+TEST_F(GameConnection, ARequestWhoseReplyIsLostIsSentAgainAndCarriedOutOnce)
+{
+    LocalServer server(world);
+    LogIn(server);
+    for (const EFault fault : {EFault::DROP, EFault::CUT}) {
+        server.Spoil(PID_TUTORIAL_REQ, fault);
+        network->SEND_P_TUTORIAL_REQ(player, 5);
+        server.Settle();
+        EXPECT_EQ(server.AccountOf(player).tutorials, 5);
+        // Carrying the request out again would undo this.
+        server.Edit(player, [](server::Turn& turn) { turn.account.tutorials = 7; });
+
+        world.RunSeconds(OrvexRPGNetwork::WAIT_PACKET_RESPONSE_TIME_SEC - 1, CoarseFrame);
+        EXPECT_EQ(network->isWaitingAck(), fault == EFault::DROP);
+        AwaitIdle();
+        EXPECT_EQ(server.AccountOf(player).tutorials, 7);
+    }
+}
+
+TEST_F(GameConnection, ARequestThatIsIgnoredTwiceStillArrives)
+{
+    LocalServer server(world);
+    LogIn(server);
+    server.Spoil(PID_TUTORIAL_REQ, EFault::STALL);
+    server.Spoil(PID_TUTORIAL_REQ, EFault::STALL);
+    network->SEND_P_TUTORIAL_REQ(player, 5);
+    AwaitIdle();
+    EXPECT_EQ(server.AccountOf(player).tutorials, 5);
+}
+
+TEST_F(GameConnection, GivesUpAfterTwentySecondsAndKeepsTheRequestForTheRetry)
+{
+    LocalServer server(world);
+    LogIn(server);
+    server.Stop();
+    world.RunFrames(5);
+    network->SEND_P_TUTORIAL_REQ(player, 5);
+    world.RunSeconds(OrvexRPGNetwork::RECONNECT_TIME - 1, CoarseFrame);
+    EXPECT_TRUE(GlobalTopUI::isWaiting());
+    EXPECT_TRUE(world.RunUntil([] { return !OrvexRPGNetwork::isReconnecting(); }, 2));
+    EXPECT_FALSE(GlobalTopUI::isWaiting());
+
+    server.Start();
+    network->ReconnectGameServer();
+    AwaitIdle();
+    EXPECT_EQ(server.AccountOf(player).tutorials, 5);
+}
+
+/// Keeps what it hears, and is not the singleton, so that a test may have two.
+class Chatter final : public ChatNetwork {
+public:
+    static Handle<Chatter> Join(const LocalServer& server)
+    {
+        const auto chatter = MakeRef<Chatter>();
+        Node::Create("Chatter")->Attach(chatter);
+        chatter->ConnectChatServer("127.0.0.1", server.chatPort(), 3);
+        return chatter;
+    }
+
+    void Say(std::string_view text) { SEND_P_CHAT_GUILD(1, "Ann", text, EGuildChatLogType::NORMAL_CHAT); }
+
+    std::string heard;
+
+private:
+    void OnCreate() override {}
+
+    void ProcessPacket(const IPacket& packet) override
+    {
+        if (packet.Is(PID_CHAT_GUILD))
+            heard += P_CHAT_GUILD::ParseFrom(packet.body()).Message();
+        ChatNetwork::ProcessPacket(packet);
+    }
+};
+
+TEST(ChatConnection, MembersHearEachOtherOnceAcrossAReconnectAndUntilTheyLeave)
+{
+    World world;
+    LocalServer server(world);
+    const auto ann = Chatter::Join(server);
+    const auto bob = Chatter::Join(server);
+    world.RunFrames(10);
+    ann->Say("a");
+    world.RunFrames(10);
+
+    server.Restart();
+    world.RunFrames(10);
+    bob->Say("b");
+    bob->DisconnectChatServer();
+    world.RunFrames(10);
+    ann->Say("c");
+    world.RunFrames(10);
+
+    EXPECT_EQ(ann->heard, "abc");
+    EXPECT_EQ(bob->heard, "ab");
+    EXPECT_FALSE(bob->isConnected());
+}
+
+} // namespace
+} // namespace orvex

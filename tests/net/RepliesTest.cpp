@@ -1,0 +1,73 @@
+#include "net/GatewayReply.h"
+#include "net/OrvexRPGNetwork.h"
+#include "protocol/common/Reward.h"
+#include "state/UserManager.h"
+#include "support/World.h"
+
+#include <gtest/gtest.h>
+
+namespace orvex {
+namespace {
+
+using enum ERewardType;
+
+S_REWARD Reward(ERewardType kind, int id, int count)
+{
+    return S_REWARD::CreateBuilder().SetRewardType(int(kind)).SetRewardId(id).SetRewardCount(count).Build();
+}
+
+TEST(Rewards, MergeOnlyWhatIsTheSameThing)
+{
+    const List<S_REWARD> won{Reward(RW_GOLD, 501, 100), Reward(RW_ITEM, 501, 2), Reward(RW_ITEM, 501, 3), Reward(RW_ORB, 9001, 1), Reward(RW_ORB, 9002, 1), Reward(RW_GOLD, 0, 5), Reward(RW_GEM, 0, 0)};
+    const List<S_REWARD> shown{Reward(RW_USEREXP, 0, 40), Reward(RW_GOLD, 501, 105), Reward(RW_ITEM, 501, 5), Reward(RW_ORB, 9001, 1), Reward(RW_ORB, 9002, 1)};
+    EXPECT_EQ(OrvexRPGNetwork::MergeRewards(won, 40, 0), shown);
+}
+
+TEST(Rewards, ASingleRewardIsCreditedAndItsPriceTakesItBack)
+{
+    World world;
+    for (const auto& [kind, balance] : {std::pair(RW_PIECE_POINT, &UserManager::UserPiecePoint()), std::pair(RW_DIM_RIFT_POINT, &UserManager::UserRiftPoint()), std::pair(RW_GOLD, &UserManager::UserGold())}) {
+        const int before = balance->Value();
+        OrvexRPGNetwork::ProcessReward(Reward(kind, 0, 30));
+        EXPECT_EQ(balance->Value(), before + 30);
+        OrvexRPGNetwork::ProcessPrice(S_PRICE::CreateBuilder().SetPriceType(int(kind)).SetPriceCount(30).Build());
+        EXPECT_EQ(balance->Value(), before);
+    }
+}
+
+TEST(ServerTime, RunsOnFromTheLoginWithLocalTimeBehindByTheGap)
+{
+    World world;
+    const DateTime sundayNight(2019, 2, 3, 23, 59, 59);
+    OrvexRPGNetwork::SetServerDateTime(sundayNight, 5000, 3600);
+    EXPECT_EQ(OrvexRPGNetwork::ServerTimeToDateTime(5000), sundayNight);
+    EXPECT_EQ(OrvexRPGNetwork::currentServerRemainSecondsWeek(), 1);
+
+    WallClock::Advance(TimeSpan::FromSeconds(1));
+    OrvexRPGNetwork::UpdateServerTime();
+    EXPECT_EQ(OrvexRPGNetwork::CurrentLocalTimeStamp(), 5001);
+    EXPECT_EQ(OrvexRPGNetwork::currentServerRemainSecondsToday(), 86400);
+    EXPECT_EQ(OrvexRPGNetwork::currentServerRemainSecondsWeek(), 604800);
+    EXPECT_EQ(OrvexRPGNetwork::currentLocalRemainSecondsWeek(), 3600);
+}
+
+TEST(GatewayReply, ReadsGroupsAndRestrictionsAndSurvivesAnythingElse)
+{
+    const auto accepted = GatewayReply::Read(R"([{"Guid":"77"},{"ResultCode":{"ResultCode":0,"AccountRestore":null}},
+        {"ServerList":[null,{"ServerGroup":"2","ServerIP":"a","ServerPort":5,"ChatServerIP":"b","ChatServerPort":6}]},
+        {"UserServerList":[2]},{"DeActiveList":[2]},{"HotServer":null}])");
+    EXPECT_EQ(accepted.userNumber, 77);
+    ASSERT_EQ(accepted.gameServers.Count(), 1);
+    const UIServerGroupInfo& group = accepted.gameServers[0];
+    EXPECT_TRUE(group.IsMyServer && !group.IsActiveServer && !group.IsHotServer);
+
+    const auto banned = GatewayReply::Read(R"([{},{"ResultCode":{"ResultCode":9,"Endtime":60,"Reason":"3"}}])");
+    EXPECT_EQ(banned.endTime, 60);
+    EXPECT_EQ(banned.reason, "3");
+
+    for (const auto* text : {"", "<html>", "[]", R"([{"Guid":1},{"ResultCode":{"ResultCode":0,"AccountRestore":"N"}}])"})
+        EXPECT_FALSE(GatewayReply::Read(text).userNumber) << text;
+}
+
+} // namespace
+} // namespace orvex
