@@ -3,9 +3,9 @@
 #include "net/OrvexRPGNetwork.h"
 #include "protocol/chat/Chat.h"
 #include "state/UserManager.h"
-#include "support/GameContent.h"
 #include "support/LocalServer.h"
-#include "ui/GlobalTopUI.h"
+#include "support/WindowTest.h"
+#include "ui/UIPopup.h"
 
 namespace orvex {
 namespace {
@@ -15,7 +15,7 @@ using enum EPacketID;
 
 constexpr float CoarseFrame = 0.25f;
 
-class GameConnection : public GameContentTest {
+class GameConnection : public WindowTest {
 protected:
     bool PassGateway(const server::Credentials& user)
     {
@@ -30,9 +30,9 @@ protected:
     void LogIn(LocalServer& server)
     {
         const auto user = server.SignIn("device");
-        player = user.userNumber;
+        guid = user.userNumber;
         ASSERT_TRUE(PassGateway(user));
-        ASSERT_TRUE(network->ConnectGameServer(player, user.userId, user.token, 1, "", 1, "", "", "", {}, 0, 0));
+        ASSERT_TRUE(network->ConnectGameServer(guid, user.userId, user.token, 1, "", 1, "", "", "", {}, 0, 0));
         AwaitIdle();
         OrvexRPGNetwork::m_bIsPreventDisconnect = true;
     }
@@ -44,16 +44,16 @@ protected:
     }
 
     Handle<OrvexRPGNetwork> network = OrvexRPGNetwork::Instance();
-    int64_t player = 0;
+    int64_t guid = 0;
 };
 
 TEST_F(GameConnection, LogsInThroughTheGateway)
 {
     LocalServer server(world);
     LogIn(server);
-    EXPECT_EQ(UserManager::UserNo().Value(), player);
+    EXPECT_EQ(UserManager::UserNo().Value(), guid);
     EXPECT_EQ(network->listGameServers().Count(), LocalServer::GroupCount);
-    EXPECT_EQ(server.AccountOf(player).number, player);
+    EXPECT_EQ(server.AccountOf(guid).number, guid);
     EXPECT_FALSE(GlobalTopUI::isWaiting());
 }
 
@@ -61,6 +61,7 @@ TEST_F(GameConnection, RefusesAnUntrustedCertificate)
 {
     LocalServer server(world, LocalServer::ETrust::UNTRUSTED);
     EXPECT_FALSE(PassGateway(server.SignIn("device")));
+    EXPECT_TRUE(SceneManager::FindComponent<UIPopup>());
 }
 
 TEST_F(GameConnection, ARequestWhoseReplyIsLostIsSentAgainAndCarriedOutOnce)
@@ -69,16 +70,16 @@ TEST_F(GameConnection, ARequestWhoseReplyIsLostIsSentAgainAndCarriedOutOnce)
     LogIn(server);
     for (const EFault fault : {EFault::DROP, EFault::CUT}) {
         server.Spoil(PID_TUTORIAL_REQ, fault);
-        network->SEND_P_TUTORIAL_REQ(player, 5);
+        network->SEND_P_TUTORIAL_REQ(guid, 5);
         server.Settle();
-        EXPECT_EQ(server.AccountOf(player).tutorials, 5);
+        EXPECT_EQ(server.AccountOf(guid).tutorials, 5);
         // Carrying the request out again would undo this.
-        server.Edit(player, [](server::Turn& turn) { turn.account.tutorials = 7; });
+        server.Edit(guid, [](server::Turn& turn) { turn.account.tutorials = 7; });
 
         world.RunSeconds(OrvexRPGNetwork::WAIT_PACKET_RESPONSE_TIME_SEC - 1, CoarseFrame);
         EXPECT_EQ(network->isWaitingAck(), fault == EFault::DROP);
         AwaitIdle();
-        EXPECT_EQ(server.AccountOf(player).tutorials, 7);
+        EXPECT_EQ(server.AccountOf(guid).tutorials, 7);
     }
 }
 
@@ -88,27 +89,30 @@ TEST_F(GameConnection, ARequestThatIsIgnoredTwiceStillArrives)
     LogIn(server);
     server.Spoil(PID_TUTORIAL_REQ, EFault::STALL);
     server.Spoil(PID_TUTORIAL_REQ, EFault::STALL);
-    network->SEND_P_TUTORIAL_REQ(player, 5);
+    network->SEND_P_TUTORIAL_REQ(guid, 5);
     AwaitIdle();
-    EXPECT_EQ(server.AccountOf(player).tutorials, 5);
+    EXPECT_EQ(server.AccountOf(guid).tutorials, 5);
 }
 
-TEST_F(GameConnection, GivesUpAfterTwentySecondsAndKeepsTheRequestForTheRetry)
+TEST_F(GameConnection, AsksAfterTwentySecondsAndKeepsTheRequestForTheRetry)
 {
     LocalServer server(world);
     LogIn(server);
     server.Stop();
     world.RunFrames(5);
-    network->SEND_P_TUTORIAL_REQ(player, 5);
+    network->SEND_P_TUTORIAL_REQ(guid, 5);
     world.RunSeconds(OrvexRPGNetwork::RECONNECT_TIME - 1, CoarseFrame);
     EXPECT_TRUE(GlobalTopUI::isWaiting());
     EXPECT_TRUE(world.RunUntil([] { return !OrvexRPGNetwork::isReconnecting(); }, 2));
     EXPECT_FALSE(GlobalTopUI::isWaiting());
 
     server.Start();
-    network->ReconnectGameServer();
+    const auto popup = SceneManager::FindComponent<UIPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(network->isConnected());
+    popup->OnClickYesEvent();
     AwaitIdle();
-    EXPECT_EQ(server.AccountOf(player).tutorials, 5);
+    EXPECT_EQ(server.AccountOf(guid).tutorials, 5);
 }
 
 /// Keeps what it hears, and is not the singleton, so that a test may have two.
