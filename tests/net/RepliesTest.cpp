@@ -35,6 +35,22 @@ TEST(Rewards, ASingleRewardIsCreditedAndItsPriceTakesItBack)
     }
 }
 
+TEST(Senders, DropOnlyTrueDuplicatesOfAQueuedRequest)
+{
+    World world;
+    const auto network = OrvexRPGNetwork::Instance();
+    // Without a connection each frame that is queued asks for one.
+    int queued = 0;
+    network->onNeedReconnectServer.Add(Forever, [&] { ++queued; });
+
+    network->SEND_P_SHOP_BUY_REQ(1, 10);
+    network->SEND_P_SHOP_BUY_REQ(1, 10);
+    EXPECT_EQ(queued, 1);
+    for (const auto* token : {"a", "b", "c", "b"})
+        network->SEND_P_BM_SHOP_BUY_REQ(1, 20, token, "", 0, "", "", "");
+    EXPECT_EQ(queued, 4);
+}
+
 TEST(ServerTime, RunsOnFromTheLoginWithLocalTimeBehindByTheGap)
 {
     World world;
