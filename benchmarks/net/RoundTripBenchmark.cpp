@@ -51,7 +51,8 @@ void RequestRoundTrip(benchmark::State& state)
 {
     const Echo echo;
     const auto network = OrvexRPGNetwork::Instance();
-    network->Connect("127.0.0.1", ntohs(echo.address.sin_port), 16384, PacketGame::Create, PacketGame::HEADER_SIZE, nullptr);
+    network->Connect("127.0.0.1", ntohs(echo.address.sin_port), 16384, PacketGame::Create, PacketGame::HEADER_SIZE,
+                     nullptr);
     for (auto _ : state) {
         // The echo is the awaited reply.
         network->SendPacketGameAndWait(P_TUTORIAL_REQ::PacketId, SampleRequest(), P_TUTORIAL_REQ::PacketId);

@@ -1,7 +1,7 @@
-#include "server/game/Turn.h"
 #include "net/ChatNetwork.h"
 #include "net/OrvexRPGNetwork.h"
 #include "protocol/chat/Chat.h"
+#include "server/game/Turn.h"
 #include "state/UserManager.h"
 #include "support/LocalServer.h"
 #include "support/WindowTest.h"

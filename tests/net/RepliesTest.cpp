@@ -18,15 +18,20 @@ S_REWARD Reward(ERewardType kind, int id, int count)
 
 TEST(Rewards, MergeOnlyWhatIsTheSameThing)
 {
-    const List<S_REWARD> won{Reward(RW_GOLD, 501, 100), Reward(RW_ITEM, 501, 2), Reward(RW_ITEM, 501, 3), Reward(RW_ORB, 9001, 1), Reward(RW_ORB, 9002, 1), Reward(RW_GOLD, 0, 5), Reward(RW_GEM, 0, 0)};
-    const List<S_REWARD> shown{Reward(RW_USEREXP, 0, 40), Reward(RW_GOLD, 501, 105), Reward(RW_ITEM, 501, 5), Reward(RW_ORB, 9001, 1), Reward(RW_ORB, 9002, 1)};
+    const List<S_REWARD> won{Reward(RW_GOLD, 501, 100), Reward(RW_ITEM, 501, 2), Reward(RW_ITEM, 501, 3),
+                             Reward(RW_ORB, 9001, 1),   Reward(RW_ORB, 9002, 1), Reward(RW_GOLD, 0, 5),
+                             Reward(RW_GEM, 0, 0)};
+    const List<S_REWARD> shown{Reward(RW_USEREXP, 0, 40), Reward(RW_GOLD, 501, 105), Reward(RW_ITEM, 501, 5),
+                               Reward(RW_ORB, 9001, 1), Reward(RW_ORB, 9002, 1)};
     EXPECT_EQ(OrvexRPGNetwork::MergeRewards(won, 40, 0), shown);
 }
 
 TEST(Rewards, ASingleRewardIsCreditedAndItsPriceTakesItBack)
 {
     World world;
-    for (const auto& [kind, balance] : {std::pair(RW_PIECE_POINT, &UserManager::UserPiecePoint()), std::pair(RW_DIM_RIFT_POINT, &UserManager::UserRiftPoint()), std::pair(RW_GOLD, &UserManager::UserGold())}) {
+    for (const auto& [kind, balance] :
+         {std::pair(RW_PIECE_POINT, &UserManager::UserPiecePoint()),
+          std::pair(RW_DIM_RIFT_POINT, &UserManager::UserRiftPoint()), std::pair(RW_GOLD, &UserManager::UserGold())}) {
         const int before = balance->Value();
         OrvexRPGNetwork::ProcessReward(Reward(kind, 0, 30));
         EXPECT_EQ(balance->Value(), before + 30);
@@ -81,7 +86,8 @@ TEST(GatewayReply, ReadsGroupsAndRestrictionsAndSurvivesAnythingElse)
     EXPECT_EQ(banned.endTime, 60);
     EXPECT_EQ(banned.reason, "3");
 
-    for (const auto* text : {"", "<html>", "[]", R"([{"Guid":1},{"ResultCode":{"ResultCode":0,"AccountRestore":"N"}}])"})
+    for (const auto* text :
+         {"", "<html>", "[]", R"([{"Guid":1},{"ResultCode":{"ResultCode":0,"AccountRestore":"N"}}])"})
         EXPECT_FALSE(GatewayReply::Read(text).userNumber) << text;
 }
 

@@ -51,8 +51,8 @@ struct Wire {
     std::counting_semaphore<> ended{0};
     std::vector<Bytes> bodies;
     TcpConnector connector{BufferSize, PacketGame::HEADER_SIZE, PacketGame::Create, [this](const Packet& packet) {
-        bodies.emplace_back(packet->body().begin(), packet->body().end());
-    }};
+                               bodies.emplace_back(packet->body().begin(), packet->body().end());
+                           }};
 };
 
 TEST(Frames, CarryTheLastSequenceReceivedWhenTheyAreWritten)

@@ -29,7 +29,7 @@ Routine test::CoWalkThroughScopes()
 {
     const auto iconPath = [](int number) { return Format("Resource/icon_precise{0}.png", number); };
 
-        Directory::Delete(BundleManager::LOCAL_BUNDLE_PATH());
+    Directory::Delete(BundleManager::LOCAL_BUNDLE_PATH());
     BundleManager::InitManager(true);
     co_await Seconds(3);
     BundleManager::Instance()->StartPredownload();
