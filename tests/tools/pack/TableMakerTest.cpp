@@ -80,6 +80,25 @@ TEST_F(TableMakerTest, EveryKindOfFieldCanBeWritten)
     EXPECT_EQ(ToJson(chests[0]).ToString(), ToJson(Chest::Full()).ToString());
 }
 
+TEST_F(TableMakerTest, AnActiveSkillOfAHeroNeedsAClipThatHits)
+{
+    workshop.Write("content/Hero.xml", R"(<Content><Template name="Hero">
+      <Node component="Animator ActorObject"><controller>
+        <states name="ATTACK_1"><clip><events time="0.3" method="Hit" argument="0"/></clip></states>
+        <states name="ATTACK_2"><clip><events time="0.3" method="Step"/></clip></states>
+      </controller></Node></Template></Content>)");
+    workshop.Write("content/tables/Hero.yaml", R"(
+KestrelData:
+  - {TID: 1, modelPath: Hero.prefab, skillIDs: [10, 11]}
+SkillGroupData:
+  - {TID: 10, skills: [{skillID: 10, skillType: ACTIVE, animationIndexes: [0, 1]}]}
+  - {TID: 11, skills: [{skillID: 11, skillType: PASSIVE, animationIndexes: [2]}]}
+)");
+    const std::string errors = workshop.Errors();
+    EXPECT_THAT(errors, HasSubstr("Hero#1"));
+    EXPECT_THAT(errors, testing::Not(testing::AnyOf(HasSubstr("Hero#0"), HasSubstr("Hero#2"))));
+}
+
 TEST_F(TableMakerTest, SeriesGroupsAndColumnsUnfoldInOrder)
 {
     const auto prizes = ListOf<Prize>(R"yaml(

@@ -119,9 +119,7 @@ Ref<AnimatorController> Moves::ControllerFor(Pack& pack, const std::string& gait
 
     const Ref<AnimatorController> controller = MakeRef<AnimatorController>();
     controller->takesRequests = true;
-    // TODO(battle): once AnimatorState exists, name it without asking.
-    if (FindType("AnimatorState"))
-        controller->behaviours.Add("AnimatorState");
+    controller->behaviours.Add("AnimatorState");
 
     for (const State& state : m_states) {
         const Ref<AnimationClip> clip = FindClip(state, gait, fighting);

@@ -4,6 +4,9 @@
 #include "platform/io/File.h"
 #include "platform/io/JsonMapping.h"
 #include "tables/Serializer.h"
+#include "tables/records/heroes/KestrelData.h"
+#include "tables/records/skills/SkillGroupData.h"
+#include "tools/pack/Hits.h"
 #include "tools/pack/tables/Rows.h"
 
 #include <algorithm>
@@ -79,8 +82,21 @@ void TableMaker::Make(Pack& pack, const Source& source)
     }
 }
 
+void TableMaker::CheckHeroSkills(Pack& pack)
+{
+    SkillsById skills;
+    for (const Row& row : FindSheet("SkillGroupData")->rows) {
+        const auto group = Cast<SkillGroupData>(row.record);
+        skills.Set(group->TID, group);
+    }
+    for (const Row& row : FindSheet("KestrelData")->rows)
+        NeedHits(pack, *Cast<KestrelData>(row.record), skills, row.place);
+}
+
 void TableMaker::Finish(Pack& pack)
 {
+    if (!m_sheets.empty())
+        CheckHeroSkills(pack);
     for (const Sheet& sheet : m_sheets) {
         for (const Row& row : sheet.rows) {
             pack.Provide(sheet.name, KeyOf(row.record));

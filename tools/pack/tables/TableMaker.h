@@ -45,6 +45,7 @@ private:
     void ReadSection(Pack& pack, const YAML::Node& title, const YAML::Node& body, const Scope& scope);
     void ReadTable(Pack& pack, Sheet& sheet, const YAML::Node& body, const Scope& scope);
     void ReadListFile(Pack& pack, const YAML::Node& title, const YAML::Node& body, const Scope& scope);
+    void CheckHeroSkills(Pack& pack);
     static void WriteTable(Pack& pack, const Sheet& sheet, const std::string& fileName, LANGUAGE language);
 
     std::vector<Sheet> m_sheets;

@@ -1,4 +1,5 @@
 #include "platform/content/SceneAsset.h"
+#include "tools/pack/Hits.h"
 #include "tools/pack/Maker.h"
 #include "tools/pack/Words.h"
 #include "tools/pack/xml/Expander.h"
@@ -31,7 +32,7 @@ class XmlMaker final : public Maker {
             const std::string path = item.file->folder.empty() ? name : item.file->folder + "/" + name;
 
             if (item.tag() == "Template")
-                pack.Add(path, MakeRef<Template>(BuildTree(pack, expander.ExpandTemplate(item))), item.place());
+                AddTemplate(pack, path, BuildTree(pack, expander.ExpandTemplate(item)), item.place());
             else if (item.tag() == "Scene")
                 pack.Add(path, MakeRef<SceneAsset>(BuildTree(pack, expander.ExpandScene(item))), item.place());
             else if (item.tag() == "Asset")
@@ -46,6 +47,12 @@ class XmlMaker final : public Maker {
             else
                 Fail("unknown element <" + std::string(item.tag()) + ">");
         });
+    }
+
+    static void AddTemplate(Pack& pack, const std::string& path, const Ref<Node>& root, const Place& place)
+    {
+        pack.Add(path, MakeRef<Template>(root), place);
+        ProvideHits(pack, path, *root);
     }
 
     void MakeEach(Pack& pack, const Written& loop, const Variables& variables)

@@ -27,9 +27,10 @@ protected:
     Handle<ActorController> m_dummyCtrl;
 
 private:
-    void ChooseSlot(int index);
-    int FirstCastable(int preferredIndex, int otherIndex) const;
-    void ChooseForRobot();
+    /// The id of the skill in a slot if it can be cast now, else 0.
+    int CastableIn(int index) const;
+    int CastableOrNormalAttack(int index) const;
+    int ChooseForRobot() const;
     bool MayUseManualSkills() const;
     void BreakOffSpecialSkill();
 

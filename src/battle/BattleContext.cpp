@@ -1,0 +1,205 @@
+#include "battle/BattleContext.h"
+
+#include "battle/actors/ActorController.h"
+#include "battle/combat/aiming/SkillCastManager.h"
+
+namespace orvex::BattleContext {
+
+bool IsAutoPlay()
+{
+    return false; // TODO(startup): SceneObject::IsAutoPlay.
+}
+
+bool IsGamePaused()
+{
+    return false; // TODO(startup): EngineManager::isGamePaused.
+}
+
+void SetGameSpeed(float /*speed*/)
+{
+    // TODO(startup): EngineManager::SetGameSpeed(speed).
+}
+
+void TimeStop(bool /*stop*/)
+{
+    // TODO(startup): EngineManager::TimeStop(stop).
+}
+
+bool IsResearchScene()
+{
+    return false; // TODO(lobby): SceneObject::currentScene is a ResearchScene.
+}
+
+bool IsFighting()
+{
+    // TODO(modes): in an AdventureScene, its playStatus is not CLEAR; in an ArenaScene or a RaidScene, it is FIGHTING.
+    return false;
+}
+
+bool IsTestMode()
+{
+    return false; // TODO(modes): TestScene::IsTestMode.
+}
+
+bool IsAiming()
+{
+    return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast();
+}
+
+bool HasAdventure()
+{
+    return false; // TODO(modes): AdventureScene::currentAdventureScene exists.
+}
+
+bool IsHellMode()
+{
+    return false; // TODO(modes): AdventureScene::IsEnterHellMode.
+}
+
+bool IsJumpingToNext()
+{
+    return false; // TODO(modes): the current AdventureScene's IsJumpingToNext.
+}
+
+void EndJumpToNext()
+{
+    // TODO(modes): the current AdventureScene's SetJumpToNext(false).
+}
+
+void DecreaseClearGrade()
+{
+    // TODO(modes): AdventureScene::DecreaseClearGrade().
+}
+
+void AnnounceBoss(Handle<ActorController> /*boss*/)
+{
+    // TODO(modes): raise AdventureScene::onBossSpawn with the boss.
+}
+
+void ShowBoss(bool /*show*/)
+{
+    // TODO(modes): AdventureScene::ShowBoss(show).
+}
+
+void ShowMap(bool /*show*/)
+{
+    // TODO(battle/stage): ShowMap(show) of MapManager's CurrentMap, if there is one.
+}
+
+void StopMotionBlur()
+{
+    // TODO(modes): the current AdventureScene's SetEnableMotionBlur(false).
+}
+
+Ref<Character> ReservedRobot()
+{
+    return nullptr; // TODO(modes): AdventureScene::reservedTitanframe.
+}
+
+void SlowDownFor(Handle<ActorController> /*robot*/)
+{
+    // TODO(modes): the current AdventureScene's ActionTitanframeSlow(robot).
+}
+
+void HideSummonEffects()
+{
+    // TODO(modes): AdventureScene::ShowTitanframeSummonEffects(false).
+}
+
+void StartHellRobotTimer()
+{
+    // TODO(modes): AdventureScene::HellSummonTitanframeStartTime().
+}
+
+void ReleaseRobot()
+{
+    // TODO(modes): AdventureScene::ReleaseTitanframe().
+}
+
+Handle<FollowCamera> CurrentCamera()
+{
+    return nullptr; // TODO(battle/stage): FollowCamera::currentCamera.
+}
+
+bool Follows(Handle<FollowCamera> /*camera*/, Handle<ActorController> /*actor*/)
+{
+    return false; // TODO(battle/stage): camera && its targetActor == actor.
+}
+
+bool PlayCameraAnimation(Handle<FollowCamera> /*camera*/, const Ref<AnimatorController>& /*controller*/,
+                         int /*stateNameHash*/)
+{
+    return false; // TODO(battle/stage): camera && camera->PlayAnimation(controller, stateNameHash).
+}
+
+void StopCameraAnimation(Handle<FollowCamera> /*camera*/)
+{
+    // TODO(battle/stage): the camera's StopAnimation().
+}
+
+void ShowEffectLayer(Handle<FollowCamera> /*camera*/, bool /*show*/)
+{
+    // TODO(battle/stage): the camera's AddCullingMask or DelCullingMask with Vorn5DataManager::LAYER_EFFECT.
+}
+
+void ShowSky(Handle<FollowCamera> /*camera*/, bool /*show*/)
+{
+    // TODO(battle/stage): have the camera's Camera clear to the sky, or to a colour.
+}
+
+void Unfreeze(Handle<FollowCamera> /*camera*/)
+{
+    // TODO(battle/stage): the camera's freezeAction(false).
+}
+
+void ShakeForLanding()
+{
+    // TODO(battle/stage): FollowCamera::ShakeCamera(0.5f, 0.05f, 4).
+}
+
+void WakeMissionCamera(float /*hellDistance*/)
+{
+    // TODO(battle/stage): for a CameraMission, enable its Camera; if IsHellMode(), m_fCameraDistance = hellDistance.
+}
+
+void ShowHud(bool /*show*/)
+{
+    // TODO(hud): UIIngameHUD::SetVisible(show).
+}
+
+void ShowFloatingCanvas(bool /*show*/)
+{
+    // TODO(hud): UIFloatingCanvas::SetVisible(show).
+}
+
+void BlockHudButtons(bool /*block*/)
+{
+    // TODO(hud): UIIngameHUD::currentHUD's SetBlockAllButton(block).
+}
+
+void HighlightFloatingBar(Handle<ActorController> /*actor*/, int /*layer*/, bool /*enable*/)
+{
+    // TODO(hud): UIFloatingCanvas::currentCanvas's SetActorHighlight(actor, layer, enable).
+}
+
+void AllowPartyTargetMarks()
+{
+    // TODO(hud): UIIngameHUD::DisablePartyTargetEffects(false).
+}
+
+void ShowRobotName(std::string_view /*name*/)
+{
+    // TODO(hud): UIIngameHUD::currentHUD's ShowTitanframeName(name).
+}
+
+void SwitchToHellHud()
+{
+    // TODO(hud): UIIngameHUD::currentHUD's SetChatButton(false), then its ChangeUI().
+}
+
+void InitRobotDurability()
+{
+    // TODO(hud): UIAdventureHUD::currentAdventureHUD's InitTitanframeDurability().
+}
+
+} // namespace orvex::BattleContext

@@ -1,0 +1,158 @@
+#include "assets/AssetManager.h"
+#include "battle/BattleContext.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorObject.h"
+#include "platform/scene/Time.h"
+#include "state/character/Character.h"
+
+namespace orvex {
+namespace {
+
+constexpr float FocusScale = 1.1f;
+
+void DimAllBut(const ActorList& actors, Handle<IActorController> spared)
+{
+    for (const auto& actor : actors) {
+        if (actor != spared && actor->actorObject())
+            actor->actorObject()->SetDimColor();
+    }
+}
+
+void RestoreColors(const ActorList& actors)
+{
+    for (const auto& actor : actors) {
+        if (actor && actor->actorObject())
+            actor->actorObject()->RestoreColor();
+    }
+}
+
+} // namespace
+
+void ActorController::InitCameraAnimation()
+{
+    if (!m_character)
+        return;
+    const std::string& path = m_character->characterData()->m_szCameraAniController;
+    m_aniCtrlCamera = path.empty() ? nullptr : AssetManager::LoadAsset<AnimatorController>(path);
+}
+
+bool ActorController::PlayCameraAnimation(int stateNameHash)
+{
+    const auto camera = BattleContext::CurrentCamera();
+    if (!m_aniCtrlCamera || !BattleContext::Follows(camera, this))
+        return false;
+    StopCameraAnimation();
+    s_ctrlCameraAni = this;
+    s_camAni = camera;
+    return BattleContext::PlayCameraAnimation(camera, m_aniCtrlCamera, stateNameHash);
+}
+
+void ActorController::StopCameraAnimation()
+{
+    if (s_camAni && s_ctrlCameraAni == this)
+        BattleContext::StopCameraAnimation(std::exchange(s_camAni, nullptr));
+}
+
+bool ActorController::PlaySkillCameraAni(int iAniIndex)
+{
+    return iAniIndex >= 0 && iAniIndex < std::ssize(s_arrHashSkillCameraAni) &&
+           PlayCameraAnimation(s_arrHashSkillCameraAni[iAniIndex]);
+}
+
+void ActorController::FocusActor(Handle<ActorController> ctrlActor)
+{
+    if (!ctrlActor)
+        return;
+    if (ctrlActor != s_ctrlFocusedActor) {
+        if (s_ctrlFocusedActor)
+            s_ctrlFocusedActor->SetUnscaledTime(false);
+        s_ctrlFocusedActor = ctrlActor;
+        ctrlActor->ResetAttackAnimationSpeed();
+        DimAllBut(ActorManager::partyMembers(), ctrlActor);
+        DimAllBut(ActorManager::enemies(), ctrlActor->targetController());
+    }
+
+    BattleContext::TimeStop(true);
+    s_fFocusCameraTime = Time::unscaledTime() + FOCUS_CAMERA_DURATION;
+    s_camFocus = s_onFocusModeCamera ? s_onFocusModeCamera(ctrlActor) : BattleContext::CurrentCamera();
+    if (ctrlActor->m_actorObject)
+        ctrlActor->m_actorObject->RestoreColor();
+    ctrlActor->BlendScale(FocusScale, FOCUS_CAMERA_DURATION, true);
+    BattleContext::BlockHudButtons(true);
+}
+
+void ActorController::UpdateFocus()
+{
+    const auto actor = s_ctrlFocusedActor;
+    if (!actor) {
+        if (s_camFocus && Time::time() >= s_fFocusCameraTime)
+            BattleContext::Unfreeze(std::exchange(s_camFocus, nullptr));
+        return;
+    }
+    if (BattleContext::IsGamePaused()) {
+        actor->SetUnscaledTime(false);
+        return;
+    }
+    if (actor->isUnscaledTime() || Time::unscaledTime() < s_fFocusCameraTime)
+        return;
+
+    // The close-up has settled: the caster moves on alone.
+    actor->SetUnscaledTime(true);
+    if (s_bfocusModeHideSCT)
+        BattleContext::ShowFloatingCanvas(false);
+    if (s_bfocusModeHideEffects)
+        BattleContext::ShowEffectLayer(s_camFocus, false);
+    if (s_bfocusModeHideBG) {
+        BattleContext::ShowMap(false);
+        BattleContext::ShowSky(s_camFocus, false);
+    }
+}
+
+void ActorController::UnfocusActor(Handle<ActorController> ctrlActor)
+{
+    if (ctrlActor != s_ctrlFocusedActor)
+        return;
+    BattleContext::ShowFloatingCanvas(true);
+    BattleContext::TimeStop(false);
+
+    float releaseDelay = FOCUS_CAMERA_RELEASE_DELAY;
+    if (ctrlActor) {
+        ctrlActor->SetUnscaledTime(false);
+        ctrlActor->BlendScale(1, FOCUS_CAMERA_DURATION, true);
+        ctrlActor->RestoreAttackAnimationSpeed();
+        // The camera lingers on a target that is near.
+        if (const auto target = ctrlActor->targetController()) {
+            constexpr float Farthest = FOCUS_CAMERA_RELEASE_DELAY_MAX_SQUARE_DISTANCE;
+            releaseDelay = (Farthest - ctrlActor->GetActorDistance(target)) * FOCUS_CAMERA_RELEASE_DELAY / Farthest;
+        }
+        s_ctrlFocusedActor = nullptr;
+    }
+
+    if (s_camFocus) {
+        s_fFocusCameraTime = Time::time() + releaseDelay;
+        BattleContext::ShowEffectLayer(s_camFocus, true);
+        BattleContext::ShowSky(s_camFocus, true);
+    }
+    BattleContext::BlockHudButtons(false);
+    BattleContext::ShowMap(true);
+    RestoreColors(ActorManager::partyMembers());
+    RestoreColors(ActorManager::enemies());
+}
+
+void ActorController::StartUnfocusActor()
+{
+    if (s_ctrlFocusedActor == this)
+        unfocusActorEndTime = Time::realTime();
+}
+
+void ActorController::UpdateUnfocusActor()
+{
+    if (unfocusActorEndTime == 0 || Time::realTime() <= unfocusActorEndTime)
+        return;
+    // Also when the focus has moved on meanwhile, or the request would cut this actor's next close-up short.
+    unfocusActorEndTime = 0;
+    if (s_ctrlFocusedActor == this)
+        UnfocusActor(this);
+}
+
+} // namespace orvex

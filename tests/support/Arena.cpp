@@ -1,0 +1,89 @@
+#include "support/Arena.h"
+
+#include "platform/runtime/Random.h"
+#include "state/character/Character.h"
+#include "support/Content.h"
+#include "tables/records/monsters/ActorSpawnData.h"
+#include "tables/records/monsters/MonsterData.h"
+
+namespace orvex {
+namespace {
+
+constexpr int RankWidth = 5;
+
+/// `side` is -1 or 1.
+Vector3 PlaceInRanks(int index, float side)
+{
+    return {float(index % RankWidth - RankWidth / 2) * 1.6f, 0, side * (4 + float(index / RankWidth) * 1.6f)};
+}
+
+Handle<ActorController> Place(Handle<ActorController> actor, Vector3 position)
+{
+    // The meadow has a few obstacles.
+    for (int tries = 0; !actor->SetSpawnLocation(position); ++tries) {
+        if (tries == 10)
+            Fail("There is no ground near this place");
+        position.x += 0.5f;
+    }
+    actor->SetTargetLocation(actor->position(), Quaternion::identity);
+    return actor;
+}
+
+} // namespace
+
+Arena::Arena(uint64_t seed) : world(seed)
+{
+    Spawn("Landscapes/Meadow");
+    ActorManager::Clear();
+    ActorManager::Instance()->InitActorManager(true, true);
+    ActorController::SetMoveSpeed(1);
+}
+
+Arena::~Arena()
+{
+    ActorManager::Clear();
+    // TODO(startup): SceneObject::IsAutoPlay = false.
+}
+
+Handle<ActorController> Arena::AddHero(int id, Vector3 position, int level)
+{
+    const int evolution = Math::Min(1 + level / 5, Character::MAX_EVOLUTION_COUNT);
+    return Place(ActorManager::CreateParty(Character::CreateKestrelLevel(++m_lastUID, id, level, evolution, 0), false),
+                 position);
+}
+
+Handle<ActorController> Arena::AddMonster(int id, Vector3 position, int level)
+{
+    const auto monster = Character::CreateMonsterLevel(++m_lastUID, id, level, level / 3, 0);
+    return Place(ActorManager::CreateEnemy(MakeRef<ActorSpawnData>(monster, id == Monolith, 0.0f), false), position);
+}
+
+void Arena::AddRandomTeams(int heroCount, int monsterCount)
+{
+    const List<int> heroes = KestrelData::dataDictionary().Keys();
+    List<int> monsters = MonsterData::dataDictionary().Keys();
+    monsters.Remove(Strawman);
+
+    const int level = Random::Range(1, 30);
+    const auto draw = [](const List<int>& ids) { return ids[Random::Range(0, ids.Count())]; };
+    for (int i = 0; i < heroCount; ++i)
+        AddHero(draw(heroes), PlaceInRanks(i, -1), level);
+    for (int i = 0; i < monsterCount; ++i)
+        AddMonster(draw(monsters), PlaceInRanks(i, 1), level);
+}
+
+void Arena::Start()
+{
+    // TODO(startup): SceneObject::IsAutoPlay = true.
+    ActorManager::ElectPartyLeader();
+    for (const auto& actor : ActorManager::actors())
+        actor->StartFSM();
+}
+
+bool Arena::IsDecided()
+{
+    return ActorManager::isAllEnemyDead() ||
+           !ActorManager::partyMembers().Exists([](const auto& member) { return !member->IsDead(); });
+}
+
+} // namespace orvex
