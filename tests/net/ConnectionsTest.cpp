@@ -115,6 +115,24 @@ TEST_F(GameConnection, AsksAfterTwentySecondsAndKeepsTheRequestForTheRetry)
     EXPECT_EQ(server.AccountOf(guid).tutorials, 5);
 }
 
+TEST_F(GameConnection, ASilentServerEndsInTheRetryPopupAndACorruptReplyCostsOnlyItself)
+{
+    LocalServer server(world);
+    LogIn(server);
+    server.Spoil(PID_RECONNECT_REQ, EFault::STALL);
+    network->ReconnectGameServer();
+    world.RunFrames(2);
+    network->SEND_P_TUTORIAL_REQ(guid, 5);
+    world.RunSeconds(OrvexRPGNetwork::RECONNECT_TIME + 1, CoarseFrame);
+    const auto popup = SceneManager::FindComponent<UIPopup>();
+    ASSERT_TRUE(popup);
+
+    server.Spoil(PID_RECONNECT_REQ, EFault::CORRUPT);
+    popup->OnClickYesEvent();
+    EXPECT_EQ(world.CaptureErrors([&] { AwaitIdle(); }).Count(), 1);
+    EXPECT_EQ(server.AccountOf(guid).tutorials, 5);
+}
+
 /// Keeps what it hears, and is not the singleton, so that a test may have two.
 class Chatter final : public ChatNetwork {
 public:
