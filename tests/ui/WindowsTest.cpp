@@ -168,27 +168,28 @@ TEST_F(Windows, TheInputGateReopensInRealTime)
     EXPECT_TRUE(gate->IsAllowInput());
 }
 
-TEST_F(Windows, AListCountsItsItemsAtOnce)
+TEST_F(Windows, AListCountsItsItemsAtOnceAndRefillsFromTheTop)
 {
-    const auto root = Node::Create("List", windows);
-    const auto grid = root->AddComponent<UIGridRoot>();
-    const auto item = Node::Create("Item", root);
-    item->AddComponent<UINewIcon>();
-    Value::Of(*grid)[*TypeOf<UIGridRoot>().FindField("m_objGridItem")].As<Handle<Node>>() = item;
-
-    for (int count = 1; count <= 3; ++count)
-        grid->CreateItem<UINewIcon>()->SetAlarmCount(count);
-    EXPECT_FALSE(grid->CreateItem<Button>());
+    const auto grid = Spawn<UIGridRoot>("010_Bundles/UI/Common/ListSample", windows);
+    const auto fill = [&] {
+        for (int count = 0; count < 8; ++count)
+            grid->CreateItem<UINewIcon>(true)->SetAlarmCount(count);
+    };
+    fill();
+    EXPECT_FALSE(grid->CreateItem<UINewIcon>());
     grid->DeleteItem(-1);
     grid->DeleteItem(0);
-    EXPECT_EQ(grid->itemCount(), 2);
-    EXPECT_EQ(grid->GetItem<UINewIcon>(0)->iAlarmCount(), 2);
-    EXPECT_FALSE(grid->GetItem<UINewIcon>(2));
+    EXPECT_EQ(grid->itemCount(), 7);
+    EXPECT_EQ(grid->GetItem<Button>(0)->GetComponentInChildren<UINewIcon>()->iAlarmCount(), 1);
+    EXPECT_FALSE(grid->GetItem<Button>(7));
 
+    world.Step();
     grid->ClearItems();
     EXPECT_EQ(grid->itemCount(), 0);
-    world.Step();
-    EXPECT_TRUE(item && !item->activeSelf());
+    fill();
+    player.Screenshot("ui/list");
+    EXPECT_TRUE(player.CanTap(grid->GetItem<Button>(0)));
+    EXPECT_EQ(ByText("3+").Shown().Count(), 4);
 }
 
 } // namespace
