@@ -55,7 +55,8 @@ protected:
     Handle<Node> Build(const std::string& xml)
     {
         const Workshop workshop(world);
-        for (const char* path : {"theme/Text.xml", "theme/Containers.xml", "theme/Controls.xml", "pictures/Theme.yaml"})
+        for (const char* path : {"theme/Text.xml", "theme/Containers.xml", "theme/Controls.xml", "pictures/Theme.yaml",
+                                 "sounds/Theme.yaml"})
             workshop.Borrow(std::string("content/") + path);
         workshop.Write("content/Test.xml", "<Content><Template name='Test'>" + xml + "</Template></Content>");
         return Instantiate(workshop.Open()->Load<Template>("Test.prefab"), screen);
