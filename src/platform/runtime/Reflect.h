@@ -110,10 +110,10 @@ void RegisterClass(const TypeInfo& info, const std::type_info& type, bool basesC
 
 /// Field offsets and method calls rely on a class starting at the same address as its reflected bases.
 template <class T, class Base>
-bool StartsWith()
+[[clang::no_sanitize("vptr")]] bool StartsWith()
 {
     if constexpr (std::is_base_of_v<Base, T>) {
-        alignas(T) static char probe[1];
+        alignas(T) char probe[sizeof(T)];
         return static_cast<void*>(static_cast<Base*>(reinterpret_cast<T*>(probe))) == probe;
     } else {
         return true;
