@@ -172,7 +172,6 @@ void UserManager::ClearFriendList()
     s_dicFriendLists.Clear();
     s_dicRecommendFriendLists.Clear();
     s_dateFriendList = s_dateFriendRecommendList = {};
-    s_iFriendCount = s_iFriendRecvCount = receivedFriendPoint = 0;
 }
 
 } // namespace orvex

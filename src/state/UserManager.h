@@ -52,11 +52,14 @@ class P_PIECE_SHOP_INFO_ACK;
 class P_PUSH_REWARD_EVENT_INFO_ACK;
 class P_TOWER_INFO_ACK;
 class S_AD_VIEW_REWARD_INFO;
+class S_FRIEND;
 class S_ITEM;
 class S_TITANFRAME_PARTS_ENCHANT;
+class S_USER_BASIC_INFO;
 class ShopBMData;
 class TowerData;
 enum class EEquipUpgradableCheck : int32_t;
+enum class EFriendState : int32_t;
 
 namespace legacy {
 struct sCard;
@@ -1080,13 +1083,28 @@ public:
     /// Friend points that arrived while the player was away, and have not been shown.
     static inline int receivedFriendPoint = 0;
 
+    /// By user number, pending requests included.
+    static const Dictionary<int64_t, Ref<Friend>>& userFriendLists() { return s_dicFriendLists; }
+    static const Dictionary<int64_t, Ref<GameUser>>& userFriendRecommends() { return s_dicRecommendFriendLists; }
+    static int friendCount();
+    /// The requests that wait for the player's answer.
+    static int friendRecvCount();
+    static Ref<Friend> GetFriend(int64_t lGuid);
+
+    static void SetFriendList(const List<S_FRIEND>& lstFriends);
+    static void SetFriendRecommendList(const List<S_USER_BASIC_INFO>& lstUsers);
+    static Ref<Friend> AddFriend(const S_FRIEND& friendInfo);
+    static void DelFriend(int64_t lGuid);
+    static void SetFriendState(int64_t lGuid, EFriendState eState);
+    // Each asks the server, or raises its event at once while the last list is fresh.
+    static void RefreshFriends();
+    static void RefreshFriendRecommendation();
     static void ClearFriendList();
 
 private:
     static Dictionary<int64_t, Ref<Friend>> s_dicFriendLists;
     static Dictionary<int64_t, Ref<GameUser>> s_dicRecommendFriendLists;
     static inline DateTime s_dateFriendList, s_dateFriendRecommendList;
-    static inline int s_iFriendCount = 0, s_iFriendRecvCount = 0;
 };
 
 } // namespace orvex
