@@ -32,6 +32,13 @@ class CommonUI {
 public:
     using EventClick = Callback<>;
 
+    // Defined in ui/filters/FilterIcons.h and ui/widgets/DelayValue.h.
+    struct CharacterColorIcon;
+    struct CharacterPositionIcon;
+    struct CharacterPropertyIcon;
+    struct SeriesIcon;
+    struct DelayValue;
+
     CommonUI() = delete;
 
     // ---- Prices. Entries of one currency add up; items, orbs, tokens and real money are never short. ----

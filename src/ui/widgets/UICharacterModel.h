@@ -1,0 +1,124 @@
+#pragma once
+
+#include "platform/runtime/Callback.h"
+#include "platform/scene/Component.h"
+
+namespace orvex {
+
+class ActorObject;
+class Character;
+class KestrelData;
+class Label;
+class ObjectRequest;
+class UIAsyncSprite;
+class UICharacterRarity;
+class UIPriceListData;
+
+/// Shows a hero's or a robot's pooled model inside a screen, with optional labels. Dragging turns it.
+class UICharacterModel final : public Component {
+public:
+    using EventOnClick = Callback<void(int64_t lCharUID)>;
+
+    static constexpr int NoIdleMotion = -1;
+
+    static void Describe(Type<UICharacterModel>& type);
+
+    /// Without a hero the slot is emptied. Without a callback a click switches the slow turn on and off.
+    void InitCharacter(const Ref<Character>& charInfo, bool bIdleAnimation = true, EventOnClick funcClick = {},
+                       bool isAppearModel = false);
+    void InitCharacter(const Ref<const KestrelData>& kestrelData, int iLevel, int iEvolution, int iUpgrade,
+                       bool bIdleAnimation = true, EventOnClick funcClick = {}, bool isAppearModel = false);
+    void InitKestrel(const Ref<const KestrelData>& kestrelData, bool bIdleAnimation, bool isAppearModel = false);
+    void SetKestrelInfo(int iLevel, int iEvolution, int iUpgrade);
+    void InitTitanframe(int iTitanframeId, bool bIdleAnimation, bool isAppearModel = false);
+
+    void SetModel(std::string_view szModelPath, float fScale, int iIdleAnimation);
+    void ClearModel();
+    void ShowModel(bool bShow);
+    void SetModelRootPosition(Vector3 pos);
+    /// For the model that is loading, so call it after the fill.
+    void SetLayer(int Layer);
+
+    /// An unavailable model stands still, in grey.
+    void SetAvailableState(bool isAvailable);
+    void ForceRefreshAvailableState() { m_bOldAvaiableState = !m_bIsAvailable; }
+    void SetActiveColor(bool bActive);
+
+    /// Gives the energy that the hero's next rift entry costs.
+    int ShowRiftPEnergyInfo();
+    void ClearRiftPEnergyInfo();
+    bool CheckDailyRiftInit();
+
+    void OnPointerDown();
+    void OnPointerUp();
+    void OnClick();
+
+    /// Empty until the model has arrived.
+    const Handle<ActorObject>& actorObject() const { return m_actorObject; }
+
+    float modelScale = 1;
+    Vector3 modelRotation;
+    bool m_bUseAutoRotate = false;
+    int64_t m_lCharUID = 0;
+    Ref<Character> m_charKestrel;
+    Vector3 m_vOriginalModelRootPos;
+
+private:
+    static constexpr int UILayer = -1;
+
+    void OnCreate() override;
+    void OnDestroy() override { ClearModel(); }
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    Handle<Node> modelRoot() const { return m_tranModelRoot ? m_tranModelRoot : node(); }
+    void TakeLoadedModel();
+    void ReturnModel();
+    void UpdateIdleMotion();
+    void ApplyAvailability();
+    void Turn(float degrees);
+
+    bool m_bIgnoreScreenRatio = false;
+    int m_iLevelSize = 0;
+    Handle<UIAsyncSprite> m_spriteSeries;
+    Handle<Label> m_textSeriesName;
+    Handle<Label> m_textLevel;
+    Handle<Label> m_textName;
+    Handle<Label> m_textUpgrade;
+    Handle<UICharacterRarity> m_uiRarity;
+    Handle<Node> m_objInfoRoot;
+    Handle<Node> m_tranModelRoot;
+    Handle<UIPriceListData> m_compRiftPEnergyPrice;
+    Handle<Label> m_txtRiftFreeEnterRemainTime;
+    /// The shortest and the longest pause between two idle motions.
+    Vector2 m_vIdleMotionInterval{1, 1};
+    /// Degrees a frame.
+    float m_fAutoRotateSpeed = 0.3f;
+
+    Handle<ActorObject> m_actorObject;
+    Ref<ObjectRequest> m_reqModel;
+    float m_fApplyScale = 1;
+    int iLayer = UILayer;
+    bool m_bIsAppearModel = false;
+    float m_fNextIdleMotion = 0;
+    int m_iIdleAniNo = NoIdleMotion;
+    int m_iKestrelDefaultAnimation = 0;
+    bool m_bOldAvaiableState = true;
+    bool m_bIsAvailable = true;
+    EventOnClick m_onClick;
+    bool m_bIsPressed = false;
+    Vector2 m_vecStartPoint;
+};
+
+/// Fills the model slot on its node with a fixed hero.
+class UICharacterModelShow final : public Component {
+public:
+    static void Describe(Type<UICharacterModelShow>& type);
+
+    int kestrelID = 0;
+
+private:
+    void OnStart() override;
+};
+
+} // namespace orvex
