@@ -1,0 +1,228 @@
+#pragma once
+
+#include "battle/stage/cameras/CameraBase.h"
+#include "platform/animation/Animator.h"
+#include "ui/CameraSetting.h"
+
+namespace orvex {
+
+class ActorController;
+
+/// The camera rig of every battle. The rig moves after a point; the render camera stands at a direction times a
+/// distance from it, and has a forward of its own.
+///
+/// An *action* blends these to a view of one actor and holds it until its end time. From then on they blend back to the
+/// *normal* view. Each new action or setting starts from the view as it is.
+class FollowCamera : public CameraBase {
+public:
+    /// What a battle with a directed camera is doing.
+    ENUM(CameraStatus, NONE, MOVE, WAIT, FIGHT, CLEAR);
+
+    static void Describe(Type<FollowCamera>& type);
+
+    static Handle<FollowCamera> currentCamera() { return s_currentCamera; }
+    /// All follow cameras run on real time until a scenario says otherwise.
+    static bool unscaledTime() { return s_bUnscaledTime; }
+    static void unscaledTime(bool value) { s_bUnscaledTime = value; }
+    static float currentTime();
+    static float currentDeltaTime();
+    /// Ignored on real time.
+    static void ShakeCamera(float fDuration, float fScale, int iCount);
+    // On the current camera, if there is one.
+    static void ZoomTarget(Handle<ActorController> ctrlTarget, float fZoomDistance, float fZoomDuration,
+                           float fActionDuration);
+    static void ReleaseZoomTarget();
+
+    // Following
+
+    /// The rig jumps to its first actor, and travels to later ones.
+    void SetFollowTarget(Handle<ActorController> newLeaderCtrl);
+    /// Counts while no actor is followed; zero for none.
+    void SetFollowPosition(Vector3 pos) { _vForceTarget = pos; }
+    /// Follows the party's leader, from the view that the other camera had.
+    void InitCamera(Handle<FollowCamera> prevCamera);
+    Handle<ActorController> targetActor() const { return m_ctrlTarget; }
+    CameraStatus cameraStatus() const { return m_eCameraStatus; }
+    /// The rig stops following. An action still runs.
+    bool freezeAction() const { return m_freezeAction; }
+    void freezeAction(bool value) { m_freezeAction = value; }
+
+    // Actions
+
+    /// Faces the actor, or with `bBackward` stands behind it.
+    void SetLookTarget(Handle<ActorController> ctrlTarget, float fZoomDistance, float fZoomDuration,
+                       float fActionDuration, float fHeight, bool bBackward, float fVerticalAngle,
+                       float fHorizontalAngle, bool bImmediateLookTarget);
+    /// Closes in from the normal angle, on a point that lies `fOffsetToTarget` of the way to the actor's own target.
+    void SetZoomTarget(Handle<ActorController> ctrlTarget, float fZoomDistance, float fZoomDuration,
+                       float fActionDuration, float fOffsetToTarget);
+    void SetZoomOffset(Vector3 vZoomOffset) { m_vZoomOffset = vZoomOffset; }
+    /// The view turns back only from the action's end time on.
+    void UnsetLookTarget();
+    void UnsetZoomTarget();
+    bool IsCameraWork() const;
+    /// The running action will jump back to the normal view.
+    bool skipRestore() const { return m_skipRestore; }
+    void skipRestore(bool value) { m_skipRestore = value; }
+    /// Keeps the render camera turned to the actor while the boss appears.
+    Routine coLookTarget(Handle<ActorController> acObject);
+
+    // The normal view
+
+    void SetCameraDistance(float fDistance, float fDuration);
+    /// Returns to the saved distance after `fRestoreTime` game seconds. Does nothing unless that is above 0.
+    void SetCameraDistance(float fDistance, float fDuration, float fRestoreTime);
+    void RestoreCameraDistance() { SetCameraDistance(m_fBackupCameraDistance, m_fBackupZoomDuration); }
+    void SetCameraRotation(Vector3 rotCam);
+    void RestoreCameraRotation() { SetCameraRotation(m_vBackupCameraRotation); }
+    void ChangeCameraSetting(const CameraSetting::Setting& cameraSetting);
+    void ChangeCameraSetting(Vector3 vDir, Vector3 vRot, Vector3 targetOffset, float distance, float fZoomDuration);
+    Vector3 originalDirection() const { return m_vOrgCameraDirection; }
+    void originalDirection(Vector3 value) { m_vOrgCameraDirection = value; }
+    Vector3 originalRotation() const { return m_vOrgCameraRotation; }
+    void originalRotation(Vector3 value) { m_vOrgCameraRotation = value; }
+    float originalDistance() const { return m_fOrgCameraDistance; }
+    void originalDistance(float value) { m_fOrgCameraDistance = value; }
+    float cameraDistance() const { return m_fCameraDistance; }
+    /// Places the render camera.
+    void cameraDistance(float value);
+
+    // Authored animations, which take over until they are stopped. Each is true when it started.
+
+    bool PlayAnimation(const Ref<AnimatorController>& aniController, int stateNameHash);
+    bool PlayAnimation(int stateNameHash);
+    bool PlayAnimation(std::string_view stateName);
+    void StopAnimation();
+
+    /// These take a layer's number.
+    void AddCullingMask(int iMask);
+    void DelCullingMask(int iMask);
+
+    float m_fCameraDistance = 1;
+    /// The distance eases at its own pace, rather than with the action.
+    bool m_bUseZoomDuration = true;
+    bool m_bMainCamera = true;
+
+protected:
+    void OnCreate() override;
+    virtual void UpdateShaking();
+    /// One frame.
+    void UpdateCamera();
+    /// Thaws the rig and has it jump to the actor.
+    void RestartOn(Handle<ActorController> actor);
+    void TurnCamera(Vector3 forward);
+
+    static inline Vector3 s_vShakingOffset;
+
+    Handle<ActorController> m_ctrlTarget;
+    CameraStatus m_eCameraStatus = CameraStatus::NONE;
+    /// From the rig to the render camera, not of unit length.
+    Vector3 m_dirCamera = Vector3::up;
+    /// The distance while the followed hero casts an active skill.
+    float m_fZoomDistance = 7;
+    float m_fActionRestoreDuration = 2;
+    /// The render camera's forward.
+    Vector3 m_rotCamera = Vector3::up;
+
+private:
+    /// Where one frame takes the view.
+    struct Goal {
+        Vector3 point;
+        Vector3 direction;
+        Vector3 forward;
+        float distance = 0;
+        float zoomDuration = 0;
+        /// The rig travels at its tracking speed, rather than by `blend`.
+        bool isTracking = false;
+        float blend = 1;
+    };
+
+    void OnLateUpdate() override { UpdateCamera(); }
+    void UpdateTutorialCamera();
+    void UpdateRigRotation();
+    void AimAtAction(Goal& goal);
+    /// False when there is nothing to frame.
+    bool AimAtFollowed(Goal& goal);
+    std::optional<float> FramingDistance() const;
+    void Approach(const Goal& goal);
+    float TrackingFactor(float length) const;
+    void BlendFromHere();
+    void StartAction(Handle<ActorController> actor, Vector3 direction, Vector3 forward, float duration);
+    bool StartAnimation(AnimationName state);
+
+    static inline Handle<FollowCamera> s_currentCamera;
+    static inline bool s_bUnscaledTime = true;
+    static inline float s_fShakingScale = 1;
+    static inline float s_fShakingDuration = 1;
+    static inline int s_iShakingCount = 3;
+    static inline float s_fShakingStartTime = 0;
+    static inline float s_fShakingEndTime = 0;
+
+    // Following
+    Vector3 m_vTargetOffset;
+    Vector3 _vForceTarget;
+    float m_fTrackingDuration = 1;
+    float m_fTrackingMinSpeed = 1;
+    bool m_bInitPosition = false;
+    bool m_freezeAction = false;
+
+    // The normal view, and what is saved of it
+    Vector3 m_vOrgCameraDirection = Vector3::up;
+    Vector3 m_vOrgCameraRotation = Vector3::up;
+    float m_fOrgCameraDistance = 0;
+    float m_fZoomDuration = 0.5f;
+    float m_fZoomMinSpeed = 2;
+    Vector3 m_vBackupCameraRotation = Vector3::up;
+    float m_fBackupCameraDistance = 0;
+    float m_fBackupZoomDuration = 0;
+
+    // Where the present blend began
+    Vector3 m_vStartCameraDirection = Vector3::up;
+    Vector3 m_vStartCameraRotation = Vector3::up;
+    float m_fStartZoomDistance = 0;
+
+    // The action
+    Handle<ActorController> m_ctrlZoomTarget;
+    Vector3 m_vTargetCameraDirection = Vector3::up;
+    Vector3 m_vTargetCameraRotation = Vector3::up;
+    float m_fTargetCameraDistance = 0;
+    float m_fTargetZoomDuration = 0;
+    float m_fZoomOffsetToTarget = 0;
+    Vector3 m_vZoomOffset;
+    float m_fActionStartTime = 0;
+    float m_fActionDuration = 0;
+    float m_fActionEndTime = 0;
+    float m_fOrgActionRestoreDuration = 1;
+    float m_fCameraRotActionStartTime = 0;
+    float m_fCameraRotActionDuration = 0;
+    bool m_skipRestore = false;
+
+    // The directed view, from behind the leader
+    float m_fTutorialCamMoveDistance = 2.5f;
+    float m_fTutorialCamWaitDistance = 4;
+    float m_fTutorialCamDuration = 0.3f;
+    float m_fTutorialCamMoveHeight = 0.2f;
+    float m_fTutorialCamWaitHeight = 0.5f;
+    float m_fTutorialActionDuration = 0.02f;
+
+    // The framing of the whole fight, on auto play
+    float m_fMaxZoomDistance = 15;
+    float m_fMinZoomDistance = 5;
+    float m_fZoomDistanceMargin = 1;
+    float m_fZoomDistanceMarginTitanframe = 2.5f;
+
+    Handle<Animator> m_aniCamera;
+    bool m_bAnimating = false;
+};
+
+namespace FollowCameraEx {
+
+template <class T>
+Handle<T> GetCameraComponent(Handle<FollowCamera> cam)
+{
+    return cam ? cam->GetCameraComponent<T>() : nullptr;
+}
+
+} // namespace FollowCameraEx
+
+} // namespace orvex

@@ -1,0 +1,18 @@
+#include "ui/CameraSetting.h"
+
+#include "platform/runtime/Reflect.h"
+
+namespace orvex {
+
+REFLECT(CameraSetting::Setting)
+{
+    FIELDS(DefaultCameraRotation, OrgCameraDirection, OrgCameraRotation, MaxZoomDistance, MinZoomDistance,
+           MarginZoomDistance);
+}
+
+REFLECT(CameraSetting, Component)
+{
+    FIELDS(setting);
+}
+
+} // namespace orvex
