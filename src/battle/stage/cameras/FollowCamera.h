@@ -2,7 +2,7 @@
 
 #include "battle/stage/cameras/CameraBase.h"
 #include "platform/animation/Animator.h"
-#include "ui/CameraSetting.h"
+#include "ui/fitting/CameraSetting.h"
 
 namespace orvex {
 
