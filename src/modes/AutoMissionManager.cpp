@@ -1,5 +1,6 @@
 #include "modes/AutoMissionManager.h"
 
+#include "net/NetworkManager.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/Reflect.h"
 #include "state/UserManager.h"
@@ -79,7 +80,8 @@ void AutoMissionManager::ConfirmEntryReset()
 
 void AutoMissionManager::ResetEntry()
 {
-    // TODO(net): if _iMapID > 0, NetworkManager's stage entry recharge request with _iMapID and _byDifficulty.
+    if (_iMapID > 0)
+        NetworkManager::RequestRechargeStageEntryCount(_iMapID, _byDifficulty);
 }
 
 } // namespace orvex

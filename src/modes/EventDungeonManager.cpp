@@ -1,5 +1,6 @@
 #include "modes/EventDungeonManager.h"
 
+#include "net/NetworkManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/Reflect.h"
@@ -162,7 +163,7 @@ std::string EventDungeonManager::GetLobbyIconPath()
 void EventDungeonManager::GotoEventDungeon()
 {
     if (isNeedRefresh) {
-        // TODO(net): NetworkManager's request for the event dungeon information.
+        NetworkManager::RequestEventDungeonInfo();
         return;
     }
     // TODO(screens/stages): open "EVENT_DUNGEON"; if it opened, initialise it with dungeon 0, difficulty 0 and a

@@ -1,5 +1,6 @@
 #include "state/EnchantManager.h"
 
+#include "net/NetworkManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "protocol/hero/TimeEnchant.h"
@@ -155,7 +156,7 @@ bool EnchantManager::CheckUseSlotKestrel(int kestrelId, ENCHANTTYPE type, int pa
 
 void EnchantManager::RequestIngameEnchant()
 {
-    // TODO(net): NetworkManager::RequestEnchantInfo(UserManager::UserNo()).
+    NetworkManager::RequestEnchantInfo(UserManager::UserNo());
 }
 
 void EnchantManager::RecvIngameEnchant(const P_KESTREL_TIME_ENCHANT_INFO_ACK& ack)

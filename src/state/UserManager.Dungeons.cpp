@@ -1,5 +1,6 @@
 #include "state/UserManager.h"
 
+#include "net/NetworkManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "modes/TowerManager.h"
@@ -149,7 +150,7 @@ void UserManager::RequestTowerInfo()
 {
     if (ServerClock::currentServerTime <= s_dateTowerInfoInitTime.AddSeconds(TOWER_INFO_CACHE_SECONDS))
         return OnResponseTowerInfo.Raise();
-    // TODO(net): NetworkManager::RequestTowerInfo().
+    NetworkManager::RequestTowerInfo();
 }
 
 void UserManager::SetTowerInfo(const P_TOWER_INFO_ACK& ack)

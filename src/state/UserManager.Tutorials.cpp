@@ -1,5 +1,6 @@
 #include "state/UserManager.h"
 
+#include "net/NetworkManager.h"
 #include "foundation/Debug.h"
 #include "state/GuideQuestManager.h"
 #include "state/character/Character.h"
@@ -72,7 +73,7 @@ int64_t InferTutorialProgress()
 void ReportProgress(int64_t kinds)
 {
     UserManager::NewTutorialProgress = kinds;
-    // TODO(net): NetworkManager::RequestTutorialLevel(kinds).
+    NetworkManager::RequestTutorialLevel(kinds);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ const DateTime offlineFoundingDay{2017, 9, 1};
 
 int GuildId()
 {
-    return GuildManager::Instance()->GuildGuid();
+    return GuildManager::GuildGuid;
 }
 
 S_GUILD_BASIC_INFO NewGuild(std::string_view name, EGuildType type, int symbol, int joinExp, std::string_view intro,
@@ -179,7 +179,7 @@ void NetworkManager::RequestGuildRaidStartReq(int iRaidNo, int iMonsterId, const
         return Server()->SEND_P_GUILD_RAID_START_REQ(UserNo(), GuildId(), iRaidNo, deckData, iMonsterId);
 
     if (const auto raid = GuildManager::Instance()->GetRaidMonster(iRaidNo))
-        Deliver(Success<P_GUILD_RAID_START_ACK>().SetRaidNo(iRaidNo).SetMonsterId(iMonsterId).SetMonsterCurrHp(raid->HP));
+        Deliver(Success<P_GUILD_RAID_START_ACK>().SetRaidNo(iRaidNo).SetMonsterId(iMonsterId).SetMonsterCurrHp(raid->currentHp()));
 }
 
 void NetworkManager::RequestGuildRaidEndReq(int iRaidNo, int iMonsterId, int64_t lDamage, const Deck& deckData,
@@ -189,7 +189,7 @@ void NetworkManager::RequestGuildRaidEndReq(int iRaidNo, int iMonsterId, int64_t
         return Server()->SEND_P_GUILD_RAID_END_REQ(UserNo(), GuildId(), iRaidNo, iMonsterId, lDamage, deckData, heroes);
 
     if (const auto raid = GuildManager::Instance()->GetRaidMonster(iRaidNo))
-        Deliver(Success<P_GUILD_RAID_END_ACK>().SetRaidNo(iRaidNo).SetMonsterCurrHp(raid->HP - lDamage));
+        Deliver(Success<P_GUILD_RAID_END_ACK>().SetRaidNo(iRaidNo).SetMonsterCurrHp(raid->currentHp() - lDamage));
 }
 
 void NetworkManager::RequestGuildRaidInfo()
@@ -203,10 +203,10 @@ void NetworkManager::RequestGuildRaidInfo()
         const auto raid = guild->GetRaidMonster(raidNo);
         if (!raid)
             continue;
-        const auto row = GuildRaidData::GetTableData(raid->BOSS);
+        const auto row = GuildRaidData::GetTableData(raid->monsterId());
         if (!row)
             return;
-        reply.AddMonsterList(RaidBoss(raidNo, raid->BOSS, *row, raid->HP));
+        reply.AddMonsterList(RaidBoss(raidNo, raid->monsterId(), *row, raid->currentHp()));
     }
     reply.SetGuildRaidPaidRevivalCount(guild->RaidPaidRevivalCount());
     Deliver(reply.SetGuildRaidRevivalTime(Stamp(guild->RaidRevivalDate())));

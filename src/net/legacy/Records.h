@@ -27,6 +27,8 @@ struct sParty {
 };
 
 struct sItem {
+    static void Describe(Type<sItem>& type);
+
     WIRE((int64_t, nItemUID), (int32_t, iItemID), (int32_t, iItemCount));
 };
 
@@ -55,6 +57,8 @@ struct sRanking {
 
 /// A hero.
 struct sCard {
+    static void Describe(Type<sCard>& type);
+
     WIRE((int64_t, nCard_UID), (int32_t, iCard_PID), (int32_t, iGradePoint), (int32_t, iExp), (int32_t, iEvolution),
          (uint8_t, byWeapon), (uint8_t, byHelMet), (uint8_t, bySuit), (uint8_t, byBoots), (uint8_t, byGlove),
          (uint8_t, byAccessory), (float, fHp), (int32_t, iEnergy), (int32_t, iEnergyTime));
