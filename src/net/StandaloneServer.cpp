@@ -7,7 +7,7 @@
 #include "protocol/robot/RobotRecords.h"
 #include "protocol/shop/PieceShop.h"
 #include "startup/LoadingScene.h"
-#include "state/Character.h"
+#include "state/character/Character.h"
 #include "state/UserManager.h"
 #include "tables/records/shops/ShopGroupData.h"
 
@@ -56,7 +56,7 @@ constexpr int MISSION_DECKS = 3;
 /// Starts the server's clock, nine hours behind the device's, and returns its reading.
 int64_t StartClock()
 {
-    const auto now = static_cast<int64_t>((DateTime::Now() - DateTime(1970, 1, 1, 9, 0, 0)).TotalSeconds());
+    const auto now = static_cast<int64_t>((DateTime::Now() - DateTime(1970, 1, 1, 9, 0, 0)).totalSeconds());
     OrvexRPGNetwork::SetServerTime(static_cast<int>(now));
     return now;
 }

@@ -3,6 +3,7 @@
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
 #include "state/UserManager.h"
+#include "support/QueuedRequests.h"
 #include "support/TableFixture.h"
 #include "support/World.h"
 
@@ -22,21 +23,9 @@ protected:
     static DateTime NowPlus(int seconds) { return ServerClock::currentServerTime.AddSeconds(seconds); }
     static void Pass(int seconds) { ServerClock::currentServerTime = NowPlus(seconds); }
 
-    /// The ids of the requests that were made since the last call.
-    static std::vector<EPacketID> TakeRequests()
-    {
-        std::vector<EPacketID> ids;
-        for (const auto& packet : std::exchange(OrvexRPGNetwork::Instance().get()->*&Queue::m_queueSendPacket, {}))
-            ids.push_back(EPacketID(packet->protocolID()));
-        return ids;
-    }
+    static std::vector<EPacketID> TakeRequests() { return QueuedRequests::Take(); }
 
     World world;
-
-private:
-    struct Queue : NetworkBase {
-        using NetworkBase::m_queueSendPacket;
-    };
 };
 
 } // namespace orvex
