@@ -103,6 +103,13 @@ void StandaloneServer::OnQuit()
 
 void StandaloneServer::Recv_Rpy_Login(const AccountInfo& stAccountInfo)
 {
+    ApplyTestAccount(stAccountInfo);
+    LogManager::OpenPlayLog();
+    EnterGame();
+}
+
+void StandaloneServer::ApplyTestAccount(const AccountInfo& stAccountInfo)
+{
     s_bStandaloneMode = true;
     UserManager::Instance()->LogOut();
 
@@ -124,9 +131,6 @@ void StandaloneServer::Recv_Rpy_Login(const AccountInfo& stAccountInfo)
     UserManager::CreateBasicQuests(QuestData::RESET::WEEKLY);
     UserManager::ClearDailyQuestInfo();
     UserManager::ClearWeekQuestInfo();
-
-    LogManager::OpenPlayLog();
-    EnterGame();
 }
 
 void StandaloneServer::ApplyAttendance() const

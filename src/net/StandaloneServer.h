@@ -44,6 +44,8 @@ public:
     /// Logs the test account in and leaves the login scene. The tables must be loaded.
     void Send_Req_Login() { Recv_Rpy_Login(userAccountInfo); }
     void Recv_Rpy_Login(const AccountInfo& stAccountInfo);
+    /// The login without its change of scene.
+    void ApplyTestAccount(const AccountInfo& stAccountInfo);
     void LogOut() { s_bStandaloneMode = false; }
 
     AccountInfo userAccountInfo;

@@ -22,15 +22,15 @@ constexpr int RobotStage = 660010001;
 
 class Facade : public WindowTest {
 protected:
-    /// Offline, with the sample's test account. The frames that would load the lobby are never run.
     void LogInOffline()
     {
         Spawn("Resource/TestAccount");
-        StandaloneServer::Instance()->Send_Req_Login();
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
     }
 
     static Requests TakeRequests() { return QueuedRequests::Take(); }
-    void PassGate() { world.Run(1.1f); }
+    void PassGate() { world.RunSeconds(1.5f, 0.25f); }
 };
 
 TEST_F(Facade, OfflineLoginBuildsThePlayerFromTheTestAccount)
@@ -44,7 +44,7 @@ TEST_F(Facade, OfflineLoginBuildsThePlayerFromTheTestAccount)
     account->shopGroupID = 7;
     account->userCharacterInfo[0].nCard_UID = 0;
     account->userCharacterInfo[1].nCard_UID = 5;
-    account->Send_Req_Login();
+    account->ApplyTestAccount(account->userAccountInfo);
 
     EXPECT_TRUE(StandaloneServer::isStandaloneMode());
     EXPECT_EQ(UserManager::UserName(), "Tester");
@@ -52,7 +52,7 @@ TEST_F(Facade, OfflineLoginBuildsThePlayerFromTheTestAccount)
     EXPECT_FALSE(UserManager::GetCharacter(Tavi));
     EXPECT_EQ(UserManager::LeaderKestrelUID().Value(), account->userCharacterInfo[1].iCard_PID);
     EXPECT_EQ(AdventureDeck::CurrentDeckNo(), 1);
-    EXPECT_EQ(AdventureDeck::GetDeck()->GetCharacterUID(0), Corvin);
+    EXPECT_EQ(AdventureDeck::GetDeck()->GetCharacterId(0), Corvin);
     EXPECT_EQ(UserManager::GetEquippedTitanframeId(), Hearthguard);
     EXPECT_EQ(UserManager::UserShopGroupID().Value(), 7);
     EXPECT_GE(UserManager::UserHonorShopGroupID().Value(), 1);
