@@ -1,7 +1,7 @@
 #include "modes/AutoMissionManager.h"
 
-#include "net/NetworkManager.h"
 #include "foundation/StringData.h"
+#include "net/NetworkManager.h"
 #include "platform/runtime/Reflect.h"
 #include "state/UserManager.h"
 #include "ui/GlobalTopUI.h"

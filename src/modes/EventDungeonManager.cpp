@@ -1,8 +1,8 @@
 #include "modes/EventDungeonManager.h"
 
-#include "net/NetworkManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
+#include "net/NetworkManager.h"
 #include "platform/runtime/Reflect.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"

@@ -7,8 +7,8 @@
 #include "protocol/robot/RobotRecords.h"
 #include "protocol/shop/PieceShop.h"
 #include "startup/LoadingScene.h"
-#include "state/character/Character.h"
 #include "state/UserManager.h"
+#include "state/character/Character.h"
 #include "tables/records/shops/ShopGroupData.h"
 
 namespace orvex {
@@ -197,7 +197,8 @@ void StandaloneServer::ApplyShopGroups() const
 
 void StandaloneServer::EnterGame() const
 {
-    // TODO(tutorial): TutorialManager::InitTutorial(userTotorialStep); at FIRST_COMBAT, StartStep in place of the lobby.
+    // TODO(tutorial): TutorialManager::InitTutorial(userTotorialStep); at FIRST_COMBAT, StartStep in place of the
+    // lobby.
     LoadingScene::RequestSceneAsync(VornDefines::SCENE_NAME_LOBBY);
 }
 

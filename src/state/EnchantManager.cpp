@@ -1,8 +1,8 @@
 #include "state/EnchantManager.h"
 
-#include "net/NetworkManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
+#include "net/NetworkManager.h"
 #include "protocol/hero/TimeEnchant.h"
 #include "state/GuideQuestManager.h"
 #include "state/UserManager.h"

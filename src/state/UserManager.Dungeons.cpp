@@ -1,9 +1,9 @@
 #include "state/UserManager.h"
 
-#include "net/NetworkManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "modes/TowerManager.h"
+#include "net/NetworkManager.h"
 #include "net/StandaloneServer.h"
 #include "protocol/tower/Tower.h"
 #include "tables/records/account/UserExpData.h"

@@ -1,7 +1,7 @@
 #include "state/UserManager.h"
 
-#include "net/NetworkManager.h"
 #include "foundation/Debug.h"
+#include "net/NetworkManager.h"
 #include "state/GuideQuestManager.h"
 #include "state/character/Character.h"
 #include "tables/Vorn5DataManager.h"

@@ -3,8 +3,8 @@
 #include "net/senders/BattleRequests.h"
 #include "protocol/hero/HeroRecords.h"
 #include "protocol/mission/Mission.h"
-#include "support/QueuedRequests.h"
 #include "state/UserManager.h"
+#include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 
 namespace orvex {
@@ -98,7 +98,10 @@ TEST_F(Facade, OfflineRepliesAreCompleteAndNothingIsSent)
     constexpr auto Win = FINISH_TYPE::WIN;
     constexpr auto Paid = ERefreshType(1);
 
-#define CASE(call) {#call, [&] { NM::call; }}
+#define CASE(call)                                                                                                     \
+    {                                                                                                                  \
+        #call, [&] { NM::call; }                                                                                       \
+    }
     const std::pair<const char*, std::function<void()>> cases[] = {
         CASE(RequestFinishTitanframeStage(RobotStage, deck, 0, Win, 3, {}, {})),
         CASE(RequestFinishHellStage(FirstStage, deck, Hearthguard, Win, 3, 10, {}, {}, {})),

@@ -1,7 +1,7 @@
 #include "net/NetworkManager.h"
 
-#include "net/facade/Facade.h"
 #include "modes/TowerManager.h"
+#include "net/facade/Facade.h"
 #include "net/senders/BattleRequests.h"
 #include "protocol/mission/DayOfWeek.h"
 #include "protocol/tower/EventDungeon.h"
@@ -86,7 +86,8 @@ void NetworkManager::RequestEventDungeonStart(int dungeonId, int diff, int kestr
                                                         kestrelId5, friendId);
     }
 
-    auto reply = WithHeroes(Success<P_EVENT_DUNGEON_START_ACK>(), {kestrelId1, kestrelId2, kestrelId3, kestrelId4, kestrelId5});
+    auto reply =
+        WithHeroes(Success<P_EVENT_DUNGEON_START_ACK>(), {kestrelId1, kestrelId2, kestrelId3, kestrelId4, kestrelId5});
     Deliver(reply.SetDungeonId(dungeonId).SetDiff(diff).SetFriendKestrelId(friendId));
 }
 
@@ -126,7 +127,8 @@ void NetworkManager::RequestTowerStart(int iStageNo)
 
     if (const auto current = TowerManager::Instance()->GetTowerData(0)) {
         auto reply = WithHeroes(Success<P_TOWER_START_ACK>(), HeroesOf(*heroIds));
-        Deliver(reply.SetFloor(iStageNo).SetStamina(UserManager::UserStamina() - current->m_iUseStamina).SetStaminaTime(0));
+        Deliver(
+            reply.SetFloor(iStageNo).SetStamina(UserManager::UserStamina() - current->m_iUseStamina).SetStaminaTime(0));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "net/NetworkManager.h"
 
-#include "net/facade/Facade.h"
 #include "features/guild/GuildManager.h"
+#include "net/facade/Facade.h"
 #include "platform/runtime/Format.h"
 #include "protocol/guild/Guild.h"
 #include "protocol/guild/GuildMembership.h"
@@ -179,7 +179,10 @@ void NetworkManager::RequestGuildRaidStartReq(int iRaidNo, int iMonsterId, const
         return Server()->SEND_P_GUILD_RAID_START_REQ(UserNo(), GuildId(), iRaidNo, deckData, iMonsterId);
 
     if (const auto raid = GuildManager::Instance()->GetRaidMonster(iRaidNo))
-        Deliver(Success<P_GUILD_RAID_START_ACK>().SetRaidNo(iRaidNo).SetMonsterId(iMonsterId).SetMonsterCurrHp(raid->currentHp()));
+        Deliver(Success<P_GUILD_RAID_START_ACK>()
+                    .SetRaidNo(iRaidNo)
+                    .SetMonsterId(iMonsterId)
+                    .SetMonsterCurrHp(raid->currentHp()));
 }
 
 void NetworkManager::RequestGuildRaidEndReq(int iRaidNo, int iMonsterId, int64_t lDamage, const Deck& deckData,

@@ -70,7 +70,12 @@ int EnchantNow()
 auto EnchantSlot(int slotNo, int enchantId, int heroId, int start, int end)
 {
     auto slot = S_KESTREL_TIME_ENCHANT::CreateBuilder();
-    return slot.SetSlotNo(slotNo).SetEnchantId(enchantId).SetKestrelId(heroId).SetStartTime(start).SetEndTime(end).Build();
+    return slot.SetSlotNo(slotNo)
+        .SetEnchantId(enchantId)
+        .SetKestrelId(heroId)
+        .SetStartTime(start)
+        .SetEndTime(end)
+        .Build();
 }
 
 } // namespace
@@ -83,7 +88,8 @@ void NetworkManager::RequestKestrelUpgrade(int64_t lKestrelUID)
         return Server()->SEND_P_KESTREL_ENCHANT_REQ(UserNo(), HeroId(lKestrelUID));
 
     const auto hero = UserManager::GetCharacter(lKestrelUID);
-    const auto pieces = hero && hero->m_kestrelData() ? UserManager::GetItemID(hero->m_kestrelData()->pieceItemID()) : nullptr;
+    const auto pieces =
+        hero && hero->m_kestrelData() ? UserManager::GetItemID(hero->m_kestrelData()->pieceItemID()) : nullptr;
     if (!pieces)
         return;
     auto reply = Success<P_KESTREL_ENCHANT_ACK>();
@@ -100,7 +106,8 @@ void NetworkManager::RequestKestrelEvolution(int64_t lKestrelUID)
 
     if (const auto hero = UserManager::GetCharacter(lKestrelUID)) {
         auto reply = Success<P_KESTREL_EVOLUTION_ACK>();
-        Deliver(reply.SetKestrelId(HeroId(lKestrelUID)).SetEvolution(hero->m_iEvolution + 1).SetUseGold(GrowthGold(*hero)));
+        Deliver(
+            reply.SetKestrelId(HeroId(lKestrelUID)).SetEvolution(hero->m_iEvolution + 1).SetUseGold(GrowthGold(*hero)));
     }
 }
 
@@ -158,7 +165,8 @@ void NetworkManager::RequestEquipUpgrade(int64_t lKestrelUID, int iEquipID, KEST
     if (!PassesInputGate())
         return;
     if (IsOnline())
-        return Server()->SEND_P_KESTREL_EQUIP_ITEM_ENCHANT_REQ(UserNo(), HeroId(lKestrelUID), ToWireSlot(eEquipType), iEquipID);
+        return Server()->SEND_P_KESTREL_EQUIP_ITEM_ENCHANT_REQ(UserNo(), HeroId(lKestrelUID), ToWireSlot(eEquipType),
+                                                               iEquipID);
 
     DeliverEquipGrowth<P_KESTREL_EQUIP_ITEM_ENCHANT_ACK>(lKestrelUID, iEquipID, eEquipType);
 }
@@ -168,7 +176,8 @@ void NetworkManager::RequestEquipEvolution(int64_t lKestrelUID, int iEquipID, KE
     if (!PassesInputGate())
         return;
     if (IsOnline())
-        return Server()->SEND_P_KESTREL_EQUIP_ITEM_EVOLUTION_REQ(UserNo(), HeroId(lKestrelUID), ToWireSlot(eEquipType), iEquipID);
+        return Server()->SEND_P_KESTREL_EQUIP_ITEM_EVOLUTION_REQ(UserNo(), HeroId(lKestrelUID), ToWireSlot(eEquipType),
+                                                                 iEquipID);
 
     DeliverEquipGrowth<P_KESTREL_EQUIP_ITEM_EVOLUTION_ACK>(lKestrelUID, iEquipID, eEquipType);
 }
@@ -193,7 +202,8 @@ void NetworkManager::RequestEnchantStart(int64_t lGuid, int iSlotNo, int iKestre
         return Server()->SEND_P_KESTREL_TIME_ENCHANT_START_REQ(lGuid, iSlotNo, iKestrelId);
 
     auto reply = Success<P_KESTREL_TIME_ENCHANT_START_ACK>();
-    Deliver(reply.SetSlotNo(iSlotNo).SetKestrelId(iKestrelId).SetStartTime(EnchantNow()).SetEndTime(EnchantNow() + HOUR));
+    Deliver(
+        reply.SetSlotNo(iSlotNo).SetKestrelId(iKestrelId).SetStartTime(EnchantNow()).SetEndTime(EnchantNow() + HOUR));
 }
 
 void NetworkManager::RequestEnchantEnd(int64_t lGuid, int iSlotNo, int iKestrelId, bool bIsPaid)

@@ -1,8 +1,8 @@
 #include "net/NetworkManager.h"
 
-#include "net/facade/Facade.h"
 #include "features/pvp/DimWarManager.h"
 #include "net/StandaloneServer.h"
+#include "net/facade/Facade.h"
 #include "net/legacy/messages/GuildBattles.h"
 #include "protocol/league/League.h"
 #include "tables/records/versus/DWarRewardKestrelData.h"

@@ -1,7 +1,7 @@
 #include "net/NetworkManager.h"
 
-#include "net/facade/Facade.h"
 #include "foundation/VornDefines.h"
+#include "net/facade/Facade.h"
 #include "net/senders/BattleRequests.h"
 #include "protocol/item/ItemRecords.h"
 #include "protocol/mission/DayOfWeek.h"
@@ -180,7 +180,8 @@ void NetworkManager::RequestStartTitanframeMission(int iMapID, int iDeckNo, uint
     const BattleHeroes heroes = HeroesOf(*deck);
     const auto [a, b, c, d, e] = heroes;
     if (IsOnline())
-        return Server()->SEND_P_TITANFRAME_MISSION_START_REQ(UserNo(), iMapID, byDifficulty, a, b, c, d, e, iTitanframeId);
+        return Server()->SEND_P_TITANFRAME_MISSION_START_REQ(UserNo(), iMapID, byDifficulty, a, b, c, d, e,
+                                                             iTitanframeId);
 
     auto reply = WithHeroes(Success<P_TITANFRAME_MISSION_START_ACK>(), heroes);
     Deliver(reply.SetMapId(iMapID).SetDifficult(byDifficulty).SetTitanframeId(iTitanframeId));
@@ -281,7 +282,8 @@ void NetworkManager::RequestRewardItem(int64_t lGuid, int iMapId, int iDiff)
     const auto stage = MapAdventureData::GetTableData(iMapId);
     if (!stage)
         return;
-    const List<int> packs{stage->m_iFirstClearRewardEasy, stage->m_iFirstClearRewardNormal, stage->m_iFirstClearRewardHard};
+    const List<int> packs{stage->m_iFirstClearRewardEasy, stage->m_iFirstClearRewardNormal,
+                          stage->m_iFirstClearRewardHard};
     if (const int pack = packs.Get(iDiff); pack > 0) {
         auto reply = Success<P_MISSION_FIRST_CLEAR_REWARD_ACK>();
         Deliver(reply.SetMapId(iMapId).SetDifficult(iDiff).AddRangeReward(GenRewards(pack)));
@@ -325,7 +327,8 @@ void NetworkManager::RequestTowerSweep(int iFloor)
         return Server()->SEND_P_TOWER_SWEEP_ITEM_REQ(UserNo(), iFloor);
 
     if (const auto floor = TowerData::GetTableData(iFloor); floor && HasSweepTicket())
-        Deliver(Success<P_TOWER_SWEEP_ITEM_ACK>().SetFloor(iFloor).AddRangeRewardList(GenRewards(floor->m_iRewardId02)));
+        Deliver(
+            Success<P_TOWER_SWEEP_ITEM_ACK>().SetFloor(iFloor).AddRangeRewardList(GenRewards(floor->m_iRewardId02)));
 }
 
 } // namespace orvex

@@ -1,8 +1,8 @@
 #include "net/NetworkManager.h"
 
-#include "net/facade/Facade.h"
 #include "foundation/ServerClock.h"
 #include "net/StandaloneServer.h"
+#include "net/facade/Facade.h"
 #include "net/legacy/Records.h"
 #include "platform/runtime/Random.h"
 #include "protocol/hero/HeroRecords.h"
@@ -39,7 +39,8 @@ List<Draw> DrawPack(int packId)
             continue;
         const float roll = Random::Range(0.0f, 1.0f);
         float bound = 0;
-        const auto item = group->items().Find([&](const auto& entry) { return entry && roll < (bound += entry->m_fProb); });
+        const auto item =
+            group->items().Find([&](const auto& entry) { return entry && roll < (bound += entry->m_fProb); });
         if (!item)
             continue;
         const bool isFixed = item->m_iAmount >= item->m_iAmountMax;
@@ -121,8 +122,9 @@ int64_t NetworkManager::GetServerTime(DateTime time)
 
 List<S_REWARD> NetworkManager::GenRewards(int iRewardPackID)
 {
-    return DrawPack(iRewardPackID).Map(
-        [](const Draw& draw) { return Reward(draw.item->m_eType, draw.item->m_iItemID, draw.count); });
+    return DrawPack(iRewardPackID).Map([](const Draw& draw) {
+        return Reward(draw.item->m_eType, draw.item->m_iItemID, draw.count);
+    });
 }
 
 List<S_GACHA_REWARD> NetworkManager::GenGachaResults(int iRewardPackID)

@@ -86,7 +86,8 @@ void NetworkManager::RequestAttendanceReward(int iDay)
 
     const auto month = AttendRewardData::GetTableData(DateTime::Now().month());
     if (const auto gift = month ? month->listRewards().Get(iDay) : nullptr)
-        Deliver(Success<P_ATTENDANCE_REWARD_ACK>().SetRewardInfo(Reward(gift->m_eType, gift->m_iItemID, gift->m_iAmount)));
+        Deliver(
+            Success<P_ATTENDANCE_REWARD_ACK>().SetRewardInfo(Reward(gift->m_eType, gift->m_iItemID, gift->m_iAmount)));
 }
 
 void NetworkManager::RequestAttendanceNewReturnUser(int iDay, int iGroupId)
@@ -140,7 +141,9 @@ void NetworkManager::RequestResearchEndReq(int iSlotNo, int iResearchId)
 
     if (const auto subject = ResearchSubjetData::GetTableData(iResearchId)) {
         auto reply = Success<P_RESEARCH_END_ACK>();
-        Deliver(reply.SetSlot(iSlotNo).SetResearchId(iResearchId).AddRangeRewardList(subject->listRewards().Map(&GetReward)));
+        Deliver(reply.SetSlot(iSlotNo)
+                    .SetResearchId(iResearchId)
+                    .AddRangeRewardList(subject->listRewards().Map(&GetReward)));
     }
 }
 

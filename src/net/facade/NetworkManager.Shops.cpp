@@ -35,7 +35,9 @@ template <class Reply, class GroupTable>
 void DeliverRefresh(ERefreshType type, int priceListId)
 {
     auto reply = Success<Reply>();
-    reply.SetRefreshType(type).SetGroup(DrawShopGroup(GroupTable::dataDictionary().Count())).SetRefreshTime(DeviceNow());
+    reply.SetRefreshType(type)
+        .SetGroup(DrawShopGroup(GroupTable::dataDictionary().Count()))
+        .SetRefreshTime(DeviceNow());
     Deliver(reply.SetPrice(NetworkManager::GetServerPrice(priceListId, 0)));
 }
 
@@ -70,7 +72,13 @@ S_BUFF_ITEM BuffsAfterBuying(const ItemFuncData& product)
 P_PIECE_SHOP_INFO_ACK facade::OfflinePieceShop()
 {
     auto reply = Success<P_PIECE_SHOP_INFO_ACK>();
-    return reply.SetGroup(2).SetSlot1Count(99).SetSlot2Count(0).SetSlot3Count(0).SetSlot4Count(0).SetInitTime(0).Build();
+    return reply.SetGroup(2)
+        .SetSlot1Count(99)
+        .SetSlot2Count(0)
+        .SetSlot3Count(0)
+        .SetSlot4Count(0)
+        .SetInitTime(0)
+        .Build();
 }
 
 void NetworkManager::RequestBuyShopItem(int iShopItemID)
@@ -179,7 +187,9 @@ void NetworkManager::RequestFuncShopBuy(int iShopId, std::string_view szNickName
         return;
     auto reply = Success<P_FUNC_SHOP_BUY_ACK>();
     switch (product->m_eFuncType) {
-    case ItemFuncData::TYPE::NICKNAME_EDIT: reply.SetNick(std::string(szNickName)).SetNickChangeTime(ServerNow()); break;
+    case ItemFuncData::TYPE::NICKNAME_EDIT:
+        reply.SetNick(std::string(szNickName)).SetNickChangeTime(ServerNow());
+        break;
     case ItemFuncData::TYPE::USER_EXP_UP:
     case ItemFuncData::TYPE::KESTREL_EXP_UP:
     case ItemFuncData::TYPE::GOLD_UP: reply.SetBuffItem(BuffsAfterBuying(*product)); break;
@@ -246,7 +256,10 @@ void NetworkManager::RequestPieceShopBuy(int iGroupId, int iSlotId)
     if (slots.IsEmpty())
         return;
     auto reply = Success<P_PIECE_SHOP_BUY_ACK>();
-    Deliver(reply.SetBuySlot(iSlotId).SetItemId(slots.Last()->m_iItemId).SetItemCount(1).SetUseGem(slots.Last()->m_iBuyCost));
+    Deliver(reply.SetBuySlot(iSlotId)
+                .SetItemId(slots.Last()->m_iItemId)
+                .SetItemCount(1)
+                .SetUseGem(slots.Last()->m_iBuyCost));
 }
 
 } // namespace orvex
