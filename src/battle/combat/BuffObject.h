@@ -19,6 +19,8 @@ public:
                            Handle<IActorController> targetCtrl, bool bIsOrbBuff);
     BuffObject(Ref<const BuffData> buffData, Ref<const SkillData> skillData, Handle<ActorController> casterCtrl,
                Handle<IActorController> targetCtrl, bool bIsOrbBuff);
+    /// The immunity that wards off a taunt or a state; none for any other row.
+    static SkillEffectData::IMMUNE_BIT ImmunityAgainst(const SkillEffectData& effect);
     std::string ToString() const;
 
     const Ref<const BuffData>& data() const { return m_buffData; }
@@ -65,8 +67,10 @@ public:
     void ReleaseEffect(Handle<IActorController> targetCtrl) const;
 
 private:
+    using StatChange = void (Character::*)(const CharacterStats& statAdd, const CharacterStats& statMultiply);
+
     bool hasInvokeAction() const { return m_buffData->m_eInvokeAction != BuffData::INVOKE_ACTION::NONE; }
-    void FollowAttackSpeed(ActorController& actor) const;
+    void ChangeStats(Handle<ActorController> actor, StatChange change) const;
 
     Ref<const BuffData> m_buffData;
     /// Nothing for an orb's buff.

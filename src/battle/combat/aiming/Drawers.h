@@ -32,8 +32,6 @@ public:
     static std::string GetMaterialName(DrawType eDrawType, EMaterialType eMaterialType);
 
 protected:
-    static Handle<Node> MakeNode(std::string name, Handle<Node> parent);
-
     Vector3 Lift(Vector2 point) const { return {point.x, look.height, point.y}; }
     void ShowMesh(Handle<Node> on, int layer, List<Vector3> vertices, List<Vector2> uv, List<int> triangles);
     void ShowQuad(int layer, Rect area);

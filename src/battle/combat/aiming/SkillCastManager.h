@@ -34,8 +34,8 @@ public:
     void CancelCast();
 
     void UpdateLookAt();
-    /// The step of `UpdateLookAt` that follows the finger's ray. `pointAtDepth` serves when the ray meets nothing.
-    void AimAlong(const Ray& ray, const std::function<Vector3(float depth)>& pointAtDepth);
+    /// Aims at what a camera shows at a point of the screen.
+    void AimAt(const Camera& camera, Vector2 screenPoint);
     void UpdateHighlight(bool forceUpdate);
     /// The aim point, brought within the skill's range.
     Vector3 GetDummyPosition(Vector3 targetPos) const;
@@ -59,7 +59,7 @@ private:
 
     void OnLateUpdate() override;
 
-    /// Stretched for a multi-part target.
+    /// Stretched while the caster's target is a multi-part boss.
     float aimRange() const;
     float DistanceTo(Handle<IActorController> actor) const;
     void Choose(Handle<IActorController> target) { hitObject.SetHitObject(skillIndex, skillObject, target); }
@@ -67,8 +67,8 @@ private:
     void SetUpDummy();
     Handle<IActorController> FirstAimTarget() const;
     uint32_t PickMask() const;
-    void ChoosePicked(Handle<Node> picked);
-    void ChooseNearest(uint32_t pickMask);
+    void ChoosePicked(Handle<Node> picked, float range);
+    void ChooseNearest(float range);
     void LightTarget(Handle<IActorController> target);
 
     Handle<ActorController> ownerController;
