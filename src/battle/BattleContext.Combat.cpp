@@ -1,5 +1,6 @@
 #include "battle/BattleContext.h"
 #include "platform/scene/Node.h"
+#include "startup/SceneObject.h"
 
 namespace orvex::BattleContext {
 
@@ -47,29 +48,34 @@ Handle<Camera> ViewCamera()
     return nullptr; // TODO(battle/stage): the Camera of FollowCamera::currentCamera, if there is one.
 }
 
-void EnableHighlightCamera(bool /*enable*/)
+void EnableHighlightCamera(bool enable)
 {
-    // TODO(startup): the current SceneObject's EnableHighlightCamera(enable).
+    if (const auto scene = SceneObject::currentScene())
+        scene->EnableHighlightCamera(enable);
 }
 
 bool IsHighlightCameraOn()
 {
-    return false; // TODO(startup): the current SceneObject's IsEnableHighlightCamera.
+    const auto scene = SceneObject::currentScene();
+    return scene && scene->IsEnableHighlightCamera();
 }
 
-void Highlight(Handle<ActorController> /*actor*/)
+void Highlight(Handle<ActorController> actor)
 {
-    // TODO(startup): the current SceneObject's SetEnableHightlightActor(actor, true, false).
+    if (const auto scene = SceneObject::currentScene())
+        scene->SetEnableHightlightActor(actor, true, false);
 }
 
-void HighlightPart(Handle<ActorPartController> /*part*/)
+void HighlightPart(Handle<ActorPartController> part)
 {
-    // TODO(startup): the current SceneObject's SetEnableHightlightActor(part, true, false).
+    if (const auto scene = SceneObject::currentScene())
+        scene->SetEnableHightlightActor(part, true, false);
 }
 
-void ClearHighlights(bool /*restoreBars*/)
+void ClearHighlights(bool restoreBars)
 {
-    // TODO(startup): the current SceneObject's ClearHighlightActor(restoreBars).
+    if (const auto scene = SceneObject::currentScene())
+        scene->ClearHighlightActor(restoreBars);
 }
 
 void HighlightFloatingCanvas(bool /*enable*/)

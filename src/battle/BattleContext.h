@@ -1,15 +1,20 @@
 #pragma once
 
+#include "platform/runtime/List.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/Vector.h"
 
 #include <string_view>
 
 namespace orvex {
 
 class ActorController;
+class ActorPartController;
 class AnimatorController;
+class Camera;
 class Character;
 class FollowCamera;
+class Node;
 
 /// What actors ask of the scene, the camera and the HUD around them. Actors also live in the lobby, the lab and tests,
 /// so any of these may be missing: a question is then answered with no, and an order does nothing.
@@ -74,6 +79,27 @@ void ShowRobotName(std::string_view name);
 /// Hides the chat button and changes to the layout of a hell mission.
 void SwitchToHellHud();
 void InitRobotDurability();
+
+// Combat and aiming (BattleContext.Combat.cpp)
+
+/// Enlarged actors reach farther in hell mode, and only there.
+float ReachScale(float scale);
+bool IsRaidScene();
+bool IsRobotSummoned();
+bool IsBeforeAdventureStart();
+/// No entrance, tutorial or end of the fight keeps the player from starting a skill. True without a scene.
+bool AllowsSkillCast();
+/// The places of the party's basic formation around a node, the leader's first.
+List<Vector3> FormationAround(Handle<Node> centre);
+void ShakeForHit();
+Handle<Camera> ViewCamera();
+/// While it is on, all but the highlighted actors are dimmed.
+void EnableHighlightCamera(bool enable);
+bool IsHighlightCameraOn();
+void Highlight(Handle<ActorController> actor);
+void HighlightPart(Handle<ActorPartController> part);
+void ClearHighlights(bool restoreBars);
+void HighlightFloatingCanvas(bool enable);
 
 } // namespace BattleContext
 

@@ -1,5 +1,6 @@
 #include "tables/Vorn5DataManager.h"
 
+#include "battle/combat/SkillObject.h"
 #include "foundation/Debug.h"
 #include "foundation/Settings.h"
 #include "foundation/StringData.h"
@@ -62,7 +63,7 @@ void DeriveAcrossTables()
     KestrelComboData::PostProcessAfterTables();
     EventDungeonMapListGroupData::PostProcessAfterTables();
     VornDefines::LoadTableDependDefines();
-    // TODO(battle): SkillObject::InitGlobalCooltime().
+    SkillObject::InitGlobalCooltime();
 }
 
 } // namespace

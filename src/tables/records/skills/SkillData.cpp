@@ -1,5 +1,8 @@
 #include "tables/records/skills/SkillData.h"
 
+#include "assets/AssetManager.h"
+#include "battle/actors/behaviour/FSM.h"
+#include "platform/runtime/Text.h"
 #include "platform/runtime/Random.h"
 #include "tables/records/RecordContext.h"
 #include "tables/records/Vocabulary.h"
@@ -78,9 +81,21 @@ Ref<const SkillData::ThrowData> SkillData::GetThrowTarget(int iTiming) const
     return m_dicThrowTargets.Get(iTiming);
 }
 
-// TODO(battle): define dicConditions. Once (m_dicConditions.emplace()): load the FSM at SKILL_CONDITION_RES_PATH, take
-// the state named by m_iSkillID in decimal, and Set each of its actions under its ActionValue where that parses as an
-// int; 0 sets isConditionalCast. A missing asset or state leaves the map empty.
+const Dictionary<int, Ref<FSMAction>>& SkillData::dicConditions() const
+{
+    if (m_dicConditions)
+        return *m_dicConditions;
+    auto& conditions = m_dicConditions.emplace();
+    const auto profile = AssetManager::LoadAsset<FSM>(SKILL_CONDITION_RES_PATH);
+    if (const auto state = profile ? profile->dictStates().Get(std::to_string(m_iSkillID)) : nullptr) {
+        for (const auto& action : state->listActions()) {
+            if (const auto key = Text::TryParse<int>(action->ActionValue()))
+                conditions.Set(*key, action);
+        }
+    }
+    isConditionalCast = conditions.ContainsKey(0);
+    return conditions;
+}
 
 bool SkillData::IsSkillUpgradable(int iKestrelLevel, int iGold) const
 {
