@@ -18,9 +18,8 @@ constexpr std::pair<REF, const char*> States[] = {{REF::STATE_STUN, "STUN"},
 bool HasStateOtherThan(const ActorController& actor, REF harmless)
 {
     return actor.IsBuffEffected(SkillEffectData::EFFECT_TYPE::TAUNT) ||
-           std::ranges::any_of(States, [&](const auto& state) {
-               return state.first != harmless && actor.IsBuffEffected(state.first);
-           });
+           std::ranges::any_of(
+               States, [&](const auto& state) { return state.first != harmless && actor.IsBuffEffected(state.first); });
 }
 
 /// Removes the newest buffs that allow it; with a count below 1, all of them.
@@ -91,7 +90,7 @@ void ActorController::UpdateBuff()
     m_lstUpdateBuffs = m_lstBuffs;
     m_lstTempBuffs.Clear();
     // Here and below each buff is held by value, as its effect may empty the list.
-    for (const Ref<BuffObject> buff : m_lstUpdateBuffs) {
+    for (Ref<BuffObject> buff : m_lstUpdateBuffs) {
         if (buff->Update(this))
             m_lstTempBuffs.Add(buff);
     }
@@ -102,13 +101,13 @@ void ActorController::UpdateBuff()
 
 void ActorController::OnBuffAction(INVOKE_ACTION eAction)
 {
-    for (const Ref<BuffObject> buff : m_lstUpdateBuffs)
+    for (Ref<BuffObject> buff : m_lstUpdateBuffs)
         buff->OnInvokeAction(this, eAction);
 }
 
 void ActorController::OnBeDamagedAction(Handle<ActorController> enemyCtrl, float fDamage, bool bAction)
 {
-    for (const Ref<BuffObject> buff : m_lstUpdateBuffs) {
+    for (Ref<BuffObject> buff : m_lstUpdateBuffs) {
         if (buff->IsEffected(REF::STATE_SLEEP))
             DelBuff(buff);
         if (bAction)
@@ -145,7 +144,8 @@ bool ActorController::DeactiveBuff(int iSkillID)
 
 void ActorController::DeactiveBuffs(int iSkillID)
 {
-    while (DeactiveBuff(iSkillID)) {}
+    while (DeactiveBuff(iSkillID)) {
+    }
 }
 
 void ActorController::AddBuffDuration(float fTime)

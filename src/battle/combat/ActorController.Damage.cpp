@@ -58,8 +58,8 @@ struct Blow {
         remaining = hittee.AbsorbDamage(damage);
         if (remaining >= damage)
             return;
-        description =
-            StringData::FormatLocalizedString("STRING_CODE_SCT_DESC_DAMAGE_ABSORBED", Math::CeilToInt(damage - remaining));
+        description = StringData::FormatLocalizedString("STRING_CODE_SCT_DESC_DAMAGE_ABSORBED",
+                                                        Math::CeilToInt(damage - remaining));
         hitteeStats = EHitteeStats::DAMAGE_ABSORB;
         hittee.onAbsorb.Raise();
     }

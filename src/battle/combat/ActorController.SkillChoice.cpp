@@ -44,7 +44,8 @@ ActorList PatientsOf(const ActorController& healer, const Ref<SkillObject>& skil
 
 Handle<IActorController> WeakestOf(const ActorList& patients)
 {
-    return *std::ranges::min_element(patients.span(), {}, [](auto actor) { return actor->character()->fCurHP.Value(); });
+    return *std::ranges::min_element(patients.span(), {},
+                                     [](auto actor) { return actor->character()->fCurHP.Value(); });
 }
 
 /// A taunt lets an actor go after nobody but its present target.
@@ -97,7 +98,8 @@ Ref<SkillObject> ActorController::ChooseSkill(bool bIncludeManual)
     const auto special = bIncludeManual ? GetCastableSkill(GetSpecialSkillID()) : nullptr;
     if (!special || special->casterList().IsEmpty())
         return nullptr;
-    const bool isHeldUp = special->casterList().Exists([](auto actor) { return actor && !CanJoinSpecialSkill(*actor); });
+    const bool isHeldUp =
+        special->casterList().Exists([](auto actor) { return actor && !CanJoinSpecialSkill(*actor); });
     return isHeldUp ? nullptr : special;
 }
 
@@ -123,7 +125,8 @@ bool ActorController::IsTargettingForSkill(const Ref<SkillObject>& checkSkill, H
     }
     if (!IsTargetableAbnormalState())
         return false;
-    targetCtrl = checkSkill->FindTarget([this](auto... arguments) { return CheckSkillChasingRange(arguments...); }, true);
+    targetCtrl =
+        checkSkill->FindTarget([this](auto... arguments) { return CheckSkillChasingRange(arguments...); }, true);
     return targetCtrl && MayTurnTo(*this, targetCtrl);
 }
 

@@ -52,7 +52,8 @@ void ActorSituationManager::SendAbnormalState(ESituation eSituation, Handle<IAct
                                               Handle<IActorController> hittee, const Ref<const SkillData>& skillData,
                                               SkillEffectData::EFFECT_VALUE_REF eState, bool isBuff)
 {
-    Broadcast([&](auto& listener) { listener.NotifyAbnormalState(eSituation, hitter, hittee, skillData, eState, isBuff); });
+    Broadcast(
+        [&](auto& listener) { listener.NotifyAbnormalState(eSituation, hitter, hittee, skillData, eState, isBuff); });
 }
 
 void ActorSituationManager::SendBuff(ESituation eSituation, Handle<IActorController> hitter,

@@ -78,24 +78,17 @@ bool HiddenSkill::IsTriggeredBy(const Situation& situation) const
     const bool isOwnAttack = isDamage && isOnEnemy && situation.hitter == selfController;
 
     switch (static_cast<ECastCondition>(kestrelData->m_iExerciseHiddenSkill)) {
-    case ECastCondition::ALLY_ON_DAMAGE:
-        return isDamage && !isOnEnemy;
-    case ECastCondition::ATTACK_TO_ABNORMAL_STATE_ENEMY:
-        return isOwnAttack && situation.hittee->IsAbnormalState();
-    case ECastCondition::RELEASE_ABNORMAL_STATE:
-        return situation.kind == ESituation::STATE_END && isOnOwner;
+    case ECastCondition::ALLY_ON_DAMAGE: return isDamage && !isOnEnemy;
+    case ECastCondition::ATTACK_TO_ABNORMAL_STATE_ENEMY: return isOwnAttack && situation.hittee->IsAbnormalState();
+    case ECastCondition::RELEASE_ABNORMAL_STATE: return situation.kind == ESituation::STATE_END && isOnOwner;
     case ECastCondition::ATTACK_TO_BOSS_MONSTER:
         return isOwnAttack && situation.hittee->bornType() == BORN_TYPE::ENEMY_BOSS;
-    case ECastCondition::DIE_ALLY:
-        return situation.kind == ESituation::DIE && !isOnEnemy;
-    case ECastCondition::APPLY_CRITICAL:
-        return isOwnAttack && situation.hitterStats == EHitterStats::CRITICAL;
-    case ECastCondition::APPLY_DODGE:
-        return isDamage && isOnOwner && situation.hitteeStats == EHitteeStats::DODGE;
+    case ECastCondition::DIE_ALLY: return situation.kind == ESituation::DIE && !isOnEnemy;
+    case ECastCondition::APPLY_CRITICAL: return isOwnAttack && situation.hitterStats == EHitterStats::CRITICAL;
+    case ECastCondition::APPLY_DODGE: return isDamage && isOnOwner && situation.hitteeStats == EHitteeStats::DODGE;
     case ECastCondition::APPLY_DAMAGE_ABSORB:
         return isDamage && isOnOwner && situation.hitteeStats == EHitteeStats::DAMAGE_ABSORB;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -115,20 +115,14 @@ bool ProjectileObject::IsOfTargetKind(Handle<IActorController> actor) const
     const bool isEnemy = m_shooterCtrl->IsEnemy(actor);
     const bool isShooter = actor->mainController() == m_shooterCtrl;
     switch (m_skillEffectData->m_targetCondition.m_eTargetObject) {
-    case TARGET::ALL:
-        return true;
-    case TARGET::SELF:
-        return isShooter;
-    case TARGET::PARTY_SELF:
-        return !isEnemy;
-    case TARGET::PARTY:
-        return !isEnemy && !isShooter;
+    case TARGET::ALL: return true;
+    case TARGET::SELF: return isShooter;
+    case TARGET::PARTY_SELF: return !isEnemy;
+    case TARGET::PARTY: return !isEnemy && !isShooter;
     case TARGET::ENEMY_WITH_TARGET:
     case TARGET::ENEMY:
-    case TARGET::ENEMY_BOSS:
-        return isEnemy;
-    default:
-        return false;
+    case TARGET::ENEMY_BOSS: return isEnemy;
+    default: return false;
     }
 }
 
@@ -150,7 +144,8 @@ TargetList ProjectileObject::FindBlastTargets() const
     for (const auto& actor : ActorManager::actors()) {
         if (!CheckTarget(actor))
             continue;
-        if (const float sqrDistance = (actor->position() - node()->position()).sqrMagnitude(); sqrDistance <= blast * blast)
+        if (const float sqrDistance = (actor->position() - node()->position()).sqrMagnitude();
+            sqrDistance <= blast * blast)
             caught.Add({actor, sqrDistance});
     }
     caught = SkillEffectObject::SortOrder(condition.m_eTargetOrder, std::move(caught));

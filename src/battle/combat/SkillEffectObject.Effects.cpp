@@ -1,13 +1,13 @@
+#include "battle/combat/SkillEffectObject.h"
 #include "assets/ObjectPoolManager.h"
 #include "battle/BattleContext.h"
+#include "battle/actors/ActorController.h"
 #include "battle/actors/Cues.h"
 #include "battle/actors/behaviour/FSM.h"
-#include "battle/actors/ActorController.h"
 #include "battle/combat/ActorSituationManager.h"
 #include "battle/combat/BuffObject.h"
 #include "battle/combat/DamageMeter.h"
 #include "battle/combat/ProjectileObject.h"
-#include "battle/combat/SkillEffectObject.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/Random.h"
 #include "state/character/Character.h"
@@ -78,12 +78,9 @@ void ShiftTimes(const SkillEffectData& data, IActorController& target)
     if (data.m_eEffectValueRef != REF::TIME_BUFF_REMAIN)
         return;
     switch (static_cast<TimedBuffs>(data.m_eEffectValueUnit)) {
-    case TimedBuffs::All:
-        return target.AddBuffDuration(seconds);
-    case TimedBuffs::Buffs:
-        return target.AddBuffDuration(seconds, BuffSide::Buffs);
-    case TimedBuffs::Debuffs:
-        return target.AddBuffDuration(seconds, BuffSide::Debuffs);
+    case TimedBuffs::All: return target.AddBuffDuration(seconds);
+    case TimedBuffs::Buffs: return target.AddBuffDuration(seconds, BuffSide::Buffs);
+    case TimedBuffs::Debuffs: return target.AddBuffDuration(seconds, BuffSide::Debuffs);
     }
 }
 
@@ -176,9 +173,7 @@ void SkillEffectObject::ApplyEffect(const Effect& data, EffectSource source, Han
         return;
 
     switch (data->m_eEffectType) {
-    case EFFECT_TYPE::DAMAGE:
-        DealDamage(*data, source, targetCtrl);
-        break;
+    case EFFECT_TYPE::DAMAGE: DealDamage(*data, source, targetCtrl); break;
     case EFFECT_TYPE::VAMPIRIC:
         ActorController::BeHealed(source.selfCtrl, DealDamage(*data, source, targetCtrl), source.skillData,
                                   source.charCaster, false, source.bBuff);
@@ -191,23 +186,15 @@ void SkillEffectObject::ApplyEffect(const Effect& data, EffectSource source, Han
         BuffObject::CreateBuff(Math::TruncateToInt(data->m_dEffectValue1), source.skillData, source.selfCtrl,
                                targetCtrl, false);
         break;
-    case EFFECT_TYPE::PURIFY_BUFF:
-        Purify(*data, *targetCtrl);
-        break;
-    case EFFECT_TYPE::TIME:
-        ShiftTimes(*data, *targetCtrl);
-        break;
-    case EFFECT_TYPE::TAUNT:
-        source.selfCtrl->ForceTargetting(targetCtrl, true);
-        break;
+    case EFFECT_TYPE::PURIFY_BUFF: Purify(*data, *targetCtrl); break;
+    case EFFECT_TYPE::TIME: ShiftTimes(*data, *targetCtrl); break;
+    case EFFECT_TYPE::TAUNT: source.selfCtrl->ForceTargetting(targetCtrl, true); break;
     case EFFECT_TYPE::STATE:
         ImposeState(*data, targetCtrl);
         ActorSituationManager::SendAbnormalState(ESituation::STATE_START, source.ctrlCaster, targetCtrl,
                                                  source.skillData, data->m_eEffectValueRef, source.bBuff);
         break;
-    case EFFECT_TYPE::SUMMON:
-        SummonMonsters(*data, source.selfCtrl);
-        break;
+    case EFFECT_TYPE::SUMMON: SummonMonsters(*data, source.selfCtrl); break;
     case EFFECT_TYPE::CLONE:
         if (!SummonClones(*data, source, targetCtrl))
             return;
@@ -252,7 +239,8 @@ void SkillEffectObject::ReleaseEffect(const Effect& data, Handle<ActorController
         !Immobilises(data->m_eEffectValueRef))
         return;
     const bool isStillHeld = targetCtrl->IsBuffEffected(REF::STATE_STUN) ||
-                             targetCtrl->IsBuffEffected(REF::STATE_SLEEP) || targetCtrl->IsBuffEffected(REF::STATE_SEAL);
+                             targetCtrl->IsBuffEffected(REF::STATE_SLEEP) ||
+                             targetCtrl->IsBuffEffected(REF::STATE_SEAL);
     if (isStillHeld || targetCtrl->IsDead() || !targetCtrl->IsCurrentState(FSM::STATE_NAME_STUN))
         return;
     targetCtrl->StartFSM();

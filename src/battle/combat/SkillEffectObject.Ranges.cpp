@@ -1,5 +1,5 @@
-#include "battle/BattleContext.h"
 #include "battle/combat/SkillEffectObject.h"
+#include "battle/BattleContext.h"
 
 namespace orvex {
 

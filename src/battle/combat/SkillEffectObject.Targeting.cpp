@@ -1,5 +1,5 @@
-#include "battle/actors/ActorController.h"
 #include "battle/combat/SkillEffectObject.h"
+#include "battle/actors/ActorController.h"
 #include "state/character/Character.h"
 
 namespace orvex {
@@ -50,14 +50,10 @@ private:
     bool IsOnSide(Handle<IActorController> actor) const
     {
         switch (m_condition.m_eTargetObject) {
-        case TARGET::ALL:
-            return true;
-        case TARGET::PARTY_SELF:
-            return !m_caster->IsEnemy(actor);
-        case TARGET::PARTY:
-            return actor != m_caster && !m_caster->IsEnemy(actor);
-        default:
-            return actor != m_caster && m_caster->IsEnemy(actor);
+        case TARGET::ALL: return true;
+        case TARGET::PARTY_SELF: return !m_caster->IsEnemy(actor);
+        case TARGET::PARTY: return actor != m_caster && !m_caster->IsEnemy(actor);
+        default: return actor != m_caster && m_caster->IsEnemy(actor);
         }
     }
 
@@ -88,12 +84,14 @@ private:
 
     bool TakeNeighbours(const IActorController& centre) const
     {
-        auto candidates = SkillEffectObject::FilterConditions(m_condition.characterConditionList, centre.actorDistances());
+        auto candidates =
+            SkillEffectObject::FilterConditions(m_condition.characterConditionList, centre.actorDistances());
         // Few of them qualify, so it pays to sort afterwards.
         candidates.RemoveAll([&](const auto& pair) { return !Qualifies(centre, pair.key, pair.value); });
         if (!m_found)
             return !candidates.IsEmpty();
-        for (const auto& [actor, gap] : SkillEffectObject::SortOrder(m_condition.m_eTargetOrder, std::move(candidates))) {
+        for (const auto& [actor, gap] :
+             SkillEffectObject::SortOrder(m_condition.m_eTargetOrder, std::move(candidates))) {
             if (Take(actor))
                 return true;
         }
@@ -118,28 +116,17 @@ float SortKey(TARGET_ORDER order, const Ref<Character>& character, float gap)
 
     const float health = character->fMaxHP > 0 ? character->fCurHP / character->fMaxHP : 0;
     switch (order) {
-    case LOW_HP:
-        return health;
-    case HIGH_HP:
-        return 1 - Math::Clamp01(health);
-    case LOW_PHYSIC_ATTACK:
-        return character->fAttackPhysic;
-    case HIGH_PHYSIC_ATTACK:
-        return -character->fAttackPhysic;
-    case LOW_MAGIC_ATTACK:
-        return character->fAttackMagic;
-    case HIGH_MAGIC_ATTACK:
-        return -character->fAttackMagic;
-    case LOW_PHYSIC_DEFENCE:
-        return character->fDefencePhysic;
-    case HIGH_PHYSIC_DEFENCE:
-        return -character->fDefencePhysic;
-    case LOW_MAGIC_DEFENCE:
-        return character->fDefenceMagic;
-    case HIGH_MAGIC_DEFENCE:
-        return -character->fDefenceMagic;
-    default:
-        return gap;
+    case LOW_HP: return health;
+    case HIGH_HP: return 1 - Math::Clamp01(health);
+    case LOW_PHYSIC_ATTACK: return character->fAttackPhysic;
+    case HIGH_PHYSIC_ATTACK: return -character->fAttackPhysic;
+    case LOW_MAGIC_ATTACK: return character->fAttackMagic;
+    case HIGH_MAGIC_ATTACK: return -character->fAttackMagic;
+    case LOW_PHYSIC_DEFENCE: return character->fDefencePhysic;
+    case HIGH_PHYSIC_DEFENCE: return -character->fDefencePhysic;
+    case LOW_MAGIC_DEFENCE: return character->fDefenceMagic;
+    case HIGH_MAGIC_DEFENCE: return -character->fDefenceMagic;
+    default: return gap;
     }
 }
 
@@ -153,16 +140,11 @@ FuncRangeCheck RangeCheckOf(const SkillEffectData& data, const FuncRangeCheck& s
         return bind(SkillEffectObject::CheckProjectileRange);
 
     switch (data.m_targetCondition.m_eRangeShape) {
-    case TargetCondition::RANGE_SHAPE::NONE:
-        return skillRange ? skillRange : bind(SkillEffectObject::CheckCircleRange);
-    case TargetCondition::RANGE_SHAPE::CIRCLE:
-        return bind(SkillEffectObject::CheckCircleRange);
-    case TargetCondition::RANGE_SHAPE::ARC:
-        return bind(SkillEffectObject::CheckArcRange);
-    case TargetCondition::RANGE_SHAPE::SQUARE:
-        return bind(SkillEffectObject::CheckSquareRange);
-    default:
-        return nullptr;
+    case TargetCondition::RANGE_SHAPE::NONE: return skillRange ? skillRange : bind(SkillEffectObject::CheckCircleRange);
+    case TargetCondition::RANGE_SHAPE::CIRCLE: return bind(SkillEffectObject::CheckCircleRange);
+    case TargetCondition::RANGE_SHAPE::ARC: return bind(SkillEffectObject::CheckArcRange);
+    case TargetCondition::RANGE_SHAPE::SQUARE: return bind(SkillEffectObject::CheckSquareRange);
+    default: return nullptr;
     }
 }
 
@@ -208,8 +190,9 @@ SkillEffectObject::Candidates SkillEffectObject::FilterConditions(const List<Cha
 
 SkillEffectObject::Candidates SkillEffectObject::SortOrder(TARGET_ORDER eTargetOrder, Candidates dicDistances)
 {
-    dicDistances.SortBy(
-        [=](const auto& pair) { return SortKey(eTargetOrder, pair.key ? pair.key->character() : nullptr, pair.value); });
+    dicDistances.SortBy([=](const auto& pair) {
+        return SortKey(eTargetOrder, pair.key ? pair.key->character() : nullptr, pair.value);
+    });
     return dicDistances;
 }
 

@@ -1,5 +1,5 @@
-#include "battle/actors/ActorController.h"
 #include "battle/combat/SkillEffectObject.h"
+#include "battle/actors/ActorController.h"
 #include "state/character/Character.h"
 #include "state/character/StatEffects.h"
 
@@ -10,10 +10,10 @@ namespace {
 using REF = SkillEffectData::EFFECT_VALUE_REF;
 
 /// The live values, in the order of each run of references. Attack speed, which follows them, gives no power.
-constexpr std::array LiveValues{&Character::fAttackPhysic, &Character::fAttackMagic,    &Character::fDefencePhysic,
-                                &Character::fDefenceMagic, &Character::fCurHP,          &Character::fMaxHP,
-                                &Character::fDodgeRate,    &Character::fHitRate,        &Character::fCriticalRate,
-                                &Character::fCriticalDamage, &Character::fPenetrate,    &Character::fDmgReduce,
+constexpr std::array LiveValues{&Character::fAttackPhysic,   &Character::fAttackMagic, &Character::fDefencePhysic,
+                                &Character::fDefenceMagic,   &Character::fCurHP,       &Character::fMaxHP,
+                                &Character::fDodgeRate,      &Character::fHitRate,     &Character::fCriticalRate,
+                                &Character::fCriticalDamage, &Character::fPenetrate,   &Character::fDmgReduce,
                                 &Character::fSpeed};
 
 /// 0 unless the reference lies in the run that begins with `first`.

@@ -1,9 +1,9 @@
+#include "battle/combat/SkillObject.h"
 #include "battle/BattleContext.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/Cues.h"
 #include "battle/actors/behaviour/FSM.h"
 #include "battle/combat/DamageMeter.h"
-#include "battle/combat/SkillObject.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Time.h"
 #include "state/character/Character.h"
@@ -166,8 +166,9 @@ void SkillObject::HitTiming(int iIndex)
         if (targets && m_bSameEffectTarget) {
             SkillEffectObject::ApplyEffects(effect, m_casterCtrl, {}, checkHit, m_skillData, *targets);
         } else {
-            targets = SkillEffectObject::ApplyEffects(effect, m_casterCtrl, m_lstCasterCtrl, castingTarget(),
-                                                      std::exchange(knockback, {}), checkHit, m_skillData, reachCheck());
+            targets =
+                SkillEffectObject::ApplyEffects(effect, m_casterCtrl, m_lstCasterCtrl, castingTarget(),
+                                                std::exchange(knockback, {}), checkHit, m_skillData, reachCheck());
         }
         if (targets)
             NoteReached(*targets);

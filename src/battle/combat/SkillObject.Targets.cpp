@@ -1,6 +1,6 @@
+#include "battle/combat/SkillObject.h"
 #include "battle/BattleContext.h"
 #include "battle/actors/ActorController.h"
-#include "battle/combat/SkillObject.h"
 #include "state/character/Character.h"
 #include "tables/records/skills/BuffPack.h"
 
@@ -92,7 +92,8 @@ bool SkillObject::CheckTarget() const
     if (isHeal) {
         TargetList found;
         SkillEffectObject::GetTargets(m_casterCtrl, target, condition, search, &found);
-        return found.Exists([](const auto& actor) { return !actor->IsDead() && !actor->IsSealed() && IsWounded(actor); });
+        return found.Exists(
+            [](const auto& actor) { return !actor->IsDead() && !actor->IsSealed() && IsWounded(actor); });
     }
     if (condition.m_eRangePoint == TargetCondition::RANGE_POINT::TARGET &&
         !m_casterCtrl->IsInSqrDistance(target, castSqrRange))
@@ -131,8 +132,8 @@ TargetList& SkillObject::GetTargetListInRange(Handle<ActorController> ownerContr
 {
     for (int row = 0; row < SkillData::MAX_EFFECT_COUNT; ++row) {
         if (IsEffectDisplayed(row) && (!m_skillCondition || m_skillCondition->HasEffectPassed(row))) {
-            targetList.AddRange(
-                SkillEffectObject::GetTargetListInRange(*effectAt(row), ownerController, targetController, reachCheck()));
+            targetList.AddRange(SkillEffectObject::GetTargetListInRange(*effectAt(row), ownerController,
+                                                                        targetController, reachCheck()));
         }
     }
     return targetList;

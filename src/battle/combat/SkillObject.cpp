@@ -85,7 +85,8 @@ bool SkillObject::IsEffectDisplayed(int iIndex) const
 {
     using enum SkillData::DISPLAY;
     const auto display = m_skillData->m_eEffectDisplay;
-    return effectAt(iIndex) && (display == ALL || (display == FIRST && iIndex == 0) || (display == SECOND && iIndex == 1));
+    return effectAt(iIndex) &&
+           (display == ALL || (display == FIRST && iIndex == 0) || (display == SECOND && iIndex == 1));
 }
 
 void SkillObject::SetCasterCtrl(Handle<ActorController> actorCtrl)

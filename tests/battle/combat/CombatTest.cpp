@@ -61,10 +61,11 @@ TEST_F(CombatTest, DamageFollowsTheFormula)
         bool isCritical;
         float damage, reduced;
     };
-    for (const Case c : {Case{100, 30, 0, 5, false, 65, 5}, {100, 30, 10, 5, true, 110, 5}, {20, 10, 0, 15, false, 1, 9}}) {
+    for (const Case c :
+         {Case{100, 30, 0, 5, false, 65, 5}, {100, 30, 10, 5, true, 110, 5}, {20, 10, 0, 15, false, 1, 9}}) {
         float damage = 0, bonus = 0, reduced = 0;
-        ActorController::GetDamageValues(c.attack, c.isCritical, 50, c.penetration, -1, c.defence, c.reduction, -1, damage,
-                                         bonus, reduced);
+        ActorController::GetDamageValues(c.attack, c.isCritical, 50, c.penetration, -1, c.defence, c.reduction, -1,
+                                         damage, bonus, reduced);
         EXPECT_FLOAT_EQ(damage, c.damage);
         EXPECT_FLOAT_EQ(reduced, c.reduced);
     }
@@ -96,13 +97,17 @@ TEST_F(CombatTest, EffectValuesReadTheirSource)
     SkillEffectData row;
     row.m_eEffectValueUnit = SkillEffectData::EFFECT_VALUE_UNIT::PERCENTAGE;
     row.m_dEffectValue1 = 50;
-    for (const auto& [source, value] : {std::pair{REF::SELF_ATTACK_PHYSIC, 50.0f}, {REF::TARGET_ATTACK_PHYSIC, 60},
-                                        {REF::CASTER_ATTACK_PHYSIC, 0}, {REF::SELF_DAMAGED_AFTER, 100},
-                                        {REF::TEAM_ATTACK_PHYSIC, 110}, {REF::NONE, 25}, {REF::SELF_ATTACK_SPEED, 0}}) {
+    for (const auto& [source, value] : {std::pair{REF::SELF_ATTACK_PHYSIC, 50.0f},
+                                        {REF::TARGET_ATTACK_PHYSIC, 60},
+                                        {REF::CASTER_ATTACK_PHYSIC, 0},
+                                        {REF::SELF_DAMAGED_AFTER, 100},
+                                        {REF::TEAM_ATTACK_PHYSIC, 110},
+                                        {REF::NONE, 25},
+                                        {REF::SELF_ATTACK_SPEED, 0}}) {
         row.m_eEffectValueRef = source;
-        EXPECT_FLOAT_EQ(
-            SkillEffectObject::GetEffectValue(row, hero->character(), {hero, monster}, monster->character(), nullptr, 200),
-            value)
+        EXPECT_FLOAT_EQ(SkillEffectObject::GetEffectValue(row, hero->character(), {hero, monster}, monster->character(),
+                                                          nullptr, 200),
+                        value)
             << EnumName(source);
     }
 }

@@ -1,5 +1,5 @@
-#include "battle/BattleContext.h"
 #include "battle/actors/ActorController.h"
+#include "battle/BattleContext.h"
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/Drawers.h"
 #include "state/character/Character.h"
@@ -70,7 +70,8 @@ public:
         } else if (shape == RANGE_SHAPE::SQUARE) {
             Square({area.m_fRangeValue3 - size / 2, 0, size, area.m_fRangeValue2}, LookOf(DrawType::SQUARE));
         } else if (shape == RANGE_SHAPE::ARC) {
-            Make<DrawerCone>(m_caster)->Setting(DrawerCone::DefaultStep, size, area.m_fRangeValue2, LookOf(DrawType::ARC));
+            Make<DrawerCone>(m_caster)->Setting(DrawerCone::DefaultStep, size, area.m_fRangeValue2,
+                                                LookOf(DrawType::ARC));
         }
     }
 

@@ -32,7 +32,8 @@ void DrawerBase::ShowMesh(Handle<Node> on, int layer, List<Vector3> vertices, Li
 {
     on->layer(layer);
     meshRenderer = on->GetOrAddComponent<MeshRenderer>();
-    meshRenderer->sharedMaterial(AssetManager::LoadAsset<Material>(GetMaterialName(look.eDrawType, look.eMaterialType)));
+    meshRenderer->sharedMaterial(
+        AssetManager::LoadAsset<Material>(GetMaterialName(look.eDrawType, look.eMaterialType)));
     // The colour multiplies, so a material that is to be anything but red must ask to be left alone.
     if (!meshRenderer->material()->IsKeywordEnabled("_KEEP_TINT"))
         meshRenderer->material()->color(look.color);

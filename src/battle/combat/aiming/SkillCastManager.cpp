@@ -30,7 +30,8 @@ Handle<ActorController> CreateDummy()
     if (!character)
         return nullptr;
     character->RestartGame(0, 0, true);
-    const auto dummy = ActorManager::CreateActor(character, BORN_TYPE::ENEMY_DUMMY, SkillCastManager::DUMMY_FSM_NAME, true);
+    const auto dummy =
+        ActorManager::CreateActor(character, BORN_TYPE::ENEMY_DUMMY, SkillCastManager::DUMMY_FSM_NAME, true);
     if (dummy)
         dummy->SetEnableNavi(true);
     return dummy;

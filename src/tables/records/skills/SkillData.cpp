@@ -2,8 +2,8 @@
 
 #include "assets/AssetManager.h"
 #include "battle/actors/behaviour/FSM.h"
-#include "platform/runtime/Text.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Text.h"
 #include "tables/records/RecordContext.h"
 #include "tables/records/Vocabulary.h"
 #include "tables/records/items/ItemData.h"
