@@ -63,14 +63,16 @@ TEST_F(Facade, OnlineAStartIsSentOnceASecondAndOnlyWhenItsChecksHold)
 {
     LogInOffline();
     StandaloneServer::Instance()->LogOut();
+    AdventureDeck::GetDeck(0);
+    TakeRequests(); // A full deck ends the team tutorial, which is reported.
 
     NM::RequestGameStart(FirstStage, 0, 0, 0);
     NM::RequestGameStart(FirstStage, 0, 0, 0);
     EXPECT_EQ(TakeRequests(), Requests{PID_MISSION_START_REQ});
 
     PassGate();
-    NM::RequestGameStart(FirstStage, 2, 0, 0);
-    EXPECT_EQ(TakeRequests(), Requests()) << "there is no third deck";
+    NM::RequestGameStart(FirstStage, 9, 0, 0);
+    EXPECT_EQ(TakeRequests(), Requests()) << "there is no such deck";
 }
 
 TEST_F(Facade, OfflineAWinPaysAndADefeatDoesNot)

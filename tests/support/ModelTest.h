@@ -26,6 +26,7 @@ protected:
     static std::vector<EPacketID> TakeRequests() { return QueuedRequests::Take(); }
 
     World world;
+    Handle<OrvexRPGNetwork> network = OrvexRPGNetwork::Instance();
 };
 
 } // namespace orvex

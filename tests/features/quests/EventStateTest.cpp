@@ -86,6 +86,7 @@ TEST_F(EventState, ARunningQuestChainIsDisturbedByNeitherAComingNorAnEndedEvent)
     row->m_iQuestId = 1;
     row->m_iConditionType = 1000;
     row->m_iConditionValue = 10;
+    row->IsAccure = true;
     UserManager::SetEventQuestInfo(MakeRef<EventQuestInfo>(row, EventQuestInfo::STATE::PROGRESS, 10, Now() - 5));
 
     events->CollectInGameEvent({Event(EET_EVENT_QUEST, 1000, 50, 99), Event(EET_EVENT_QUEST, 1000, -9, 50),
