@@ -54,6 +54,13 @@ bool Orb::UnEquip()
     return std::exchange(m_iEquippedKestrelID, 0) != 0;
 }
 
+EOrbUpgradeResult Orb::RateFusion(const OrbData& source, const OrbData& fused)
+{
+    if (fused.m_iGrade >= source.m_iGrade && fused.m_iSlotNo == 0)
+        return EOrbUpgradeResult::SPECIAL;
+    return fused.m_iGrade > source.m_iGrade ? EOrbUpgradeResult::UPGRADE : EOrbUpgradeResult::NOT_UPGRADE;
+}
+
 int Orb::CompareGradeHigher(const Ref<Orb>& lhs, const Ref<Orb>& rhs)
 {
     return HigherFirst(lhs->m_baseData->m_iGrade, rhs->m_baseData->m_iGrade);

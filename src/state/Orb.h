@@ -9,6 +9,9 @@ namespace orvex {
 class OrbData;
 class S_ORB;
 
+/// How a fusion turned out (`UIPopupOrbUpgrade::EUpgradeResult`).
+ENUM(EOrbUpgradeResult, NOT_UPGRADE, UPGRADE, SPECIAL);
+
 /// An owned orb. A worn one is the same object in its hero's slot and among the player's orbs.
 class Orb final : public Object {
 public:
@@ -28,6 +31,9 @@ public:
 
     bool Equip(int iKestrelID);
     bool UnEquip();
+
+    /// `source` is one of the orbs that went into `fused`.
+    static EOrbUpgradeResult RateFusion(const OrbData& source, const OrbData& fused);
 
     // Each gives -1 when the first orb sorts before the second. "UID" is the table id, not the serial number.
     static int CompareGradeHigher(const Ref<Orb>& lhs, const Ref<Orb>& rhs);

@@ -1,10 +1,14 @@
+#include "foundation/StringData.h"
 #include "net/Prompts.h"
 #include "net/handlers/ReplyHandlers.h"
+#include "net/handlers/ReplySteps.h"
 #include "protocol/account/Connection.h"
 
 namespace orvex {
 
 namespace {
+
+using namespace ReplySteps;
 
 void RECV_P_RECONNECT_ACK(const P_RECONNECT_ACK& ack)
 {
@@ -12,7 +16,34 @@ void RECV_P_RECONNECT_ACK(const P_RECONNECT_ACK& ack)
         Prompts::ShowNetworkError();
 }
 
-const ReplyHandlers handlers{RECV_P_RECONNECT_ACK};
+std::string KickText(EKickReason reason)
+{
+    return StringData::GetLocalizedString("STRING_CODE_NETWORK_ERROR") + "\n" +
+           StringData::GetLocalizedString("STRING_ERROR_" + EnumName(reason));
+}
+
+void RECV_P_KICK_FROM_SERVER(const P_KICK_FROM_SERVER& kick)
+{
+    Prompts::ShowMessage(kick.HasReason() ? KickText(kick.Reason()) : "", &Prompts::LogOut, true);
+    OrvexRPGNetwork::isKickFromServer = true;
+}
+
+void LogOutOfPlatform()
+{
+    // TODO(startup): PlinthManager::Instance()->Logout().
+}
+
+void RECV_P_MULTI_LOGIN_USER_KICK(const P_MULTI_LOGIN_USER_KICK&)
+{
+    ShowText("STRING_CODE_MULTI_LOGIN_KICK", &LogOutOfPlatform, true);
+    OrvexRPGNetwork::isKickFromServer = true;
+}
+
+const ReplyHandlers handlers{
+    RECV_P_RECONNECT_ACK,
+    RECV_P_KICK_FROM_SERVER,
+    RECV_P_MULTI_LOGIN_USER_KICK,
+};
 
 } // namespace
 

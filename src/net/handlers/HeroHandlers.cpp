@@ -1,0 +1,249 @@
+#include "foundation/VornDefines.h"
+#include "net/handlers/ReplyHandlers.h"
+#include "net/handlers/ReplySteps.h"
+#include "protocol/hero/HeroGrowth.h"
+#include "protocol/hero/TimeEnchant.h"
+#include "state/EnchantManager.h"
+#include "state/character/Character.h"
+#include "tables/records/heroes/EnchantData.h"
+#include "tables/records/skills/SkillData.h"
+
+namespace orvex {
+
+namespace {
+
+using namespace ReplySteps;
+
+/// What a step of growth took. Both stamps follow.
+void Spend(const auto& ack)
+{
+    Pay(ack.Price());
+    OrvexRPGNetwork::ProcessItemList(ack.UseItemListList(), true);
+    StampHeroes();
+}
+
+void RECV_P_SET_LEADER_KESTREL_ACK(const P_SET_LEADER_KESTREL_ACK& ack)
+{
+    if (!IsRefused(ack.Result()))
+        UserManager::LeaderKestrelUID().Value(ack.LeaderId());
+}
+
+void RECV_P_KESTREL_GET_ACK(const P_KESTREL_GET_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    AddGold(-ack.UseGold());
+    const Ref<Character> hero = UserManager::AddCharacter(ack.KestrelId());
+    if (!hero)
+        return;
+    if (ack.HasEvolution())
+        hero->SetEvolution(ack.Evolution());
+    OrvexRPGNetwork::ProcessItem(ack.UseItem(), true);
+    StampHeroes();
+
+    // TODO(screens/heroes): Open<UIPanelCharacterInfo>(CHARACTER_WINDOW_NAME), InitUserKestrelInfo(hero).
+    UIWindowManager::Close(WindowNames::COMBO_INFO_WINDOW_NAME);
+    // TODO(screens/heroes): UIPopupKestrelGet::NoticeKestrelGet(hero).
+    // TODO(features/guild): GuildManager::Instance()->ReceivedKestrelGet(ack).
+    LogManager::UpgradeKestrelLog(hero);
+}
+
+// ---- Upgrade and evolution ----
+
+void ShowUpgrade([[maybe_unused]] const Ref<Character>& hero, [[maybe_unused]] const Character::Stats& before)
+{
+    // TODO(screens/heroes): Open<UIPopupUpgrade>(UPGRADE_RESULT_WINDOW_NAME), SetKestrelUpgradeInfo(hero, before).
+}
+
+void RECV_P_KESTREL_ENCHANT_ACK(const P_KESTREL_ENCHANT_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    AddGold(-ack.UseGold());
+    const Ref<Character> hero = UserManager::GetCharacter(ack.KestrelId());
+    if (!hero)
+        return;
+    const Character::Stats before = hero->characterStat();
+    if (!hero->SetUpgrade(ack.Enchant()))
+        return;
+    OrvexRPGNetwork::ProcessItem(ack.UseItem(), true);
+    StampHeroes();
+    ShowUpgrade(hero, before);
+    LogManager::UpgradeKestrelLog(ack.KestrelId());
+}
+
+void RECV_P_KESTREL_EVOLUTION_ACK(const P_KESTREL_EVOLUTION_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    AddGold(-ack.UseGold());
+    const Ref<Character> hero = UserManager::GetCharacter(ack.KestrelId());
+    if (!hero)
+        return;
+    [[maybe_unused]] const Character::Stats before = hero->characterStat();
+    if (!hero->SetEvolution(ack.Evolution()))
+        return;
+    hero->RefreshTotalSkillCombatPower();
+    StampHeroes();
+    // TODO(screens/heroes): Open<UIPopupUpgrade>(UPGRADE_RESULT_WINDOW_NAME), SetKestrelEvolutionInfo(hero, before).
+    // TODO(features/guild): GuildManager::Instance()->ReceivedKestrelEvolve(ack).
+    LogManager::UpgradeKestrelLog(ack.KestrelId());
+}
+
+// ---- Equipment ----
+
+void ImproveEquipment(const auto& ack)
+{
+    if (const Ref<Character> hero = UserManager::GetCharacter(ack.KestrelId()))
+        hero->IncreaseEquipGrade(KestrelData::ToClientEnumValue(ack.EquipType()));
+    Spend(ack);
+}
+
+void RECV_P_KESTREL_EQUIP_ITEM_ENCHANT_ACK(const P_KESTREL_EQUIP_ITEM_ENCHANT_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    ImproveEquipment(ack);
+    // TODO(screens/heroes): Find<UIPopupEquipInfo>(EQUIP_INFO_WINDOW_NAME), OnEquipUpgrade(hero or none, slot).
+    LogManager::UpgradeKestrelLog(ack.KestrelId());
+}
+
+void RECV_P_KESTREL_EQUIP_ITEM_EVOLUTION_ACK(const P_KESTREL_EQUIP_ITEM_EVOLUTION_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    if (ack.HasKestrelId() && ack.HasEquipType()) {
+        ImproveEquipment(ack);
+        // TODO(screens/heroes): Find<UIPopupEquipEvolution>(EQUIP_EVOLUTION_WINDOW_NAME), OnEquipEvolve(hero, slot).
+        // TODO(screens/heroes): Open<UIPopupUpgrade>(UPGRADE_RESULT_WINDOW_NAME), SetEquipEvolutionInfo(hero, slot).
+    }
+    LogManager::UpgradeKestrelLog(ack.KestrelId());
+}
+
+// ---- Skills ----
+
+void LogSkillLevelUp(const Character& hero, int slot, int level)
+{
+    const int skillId = hero.listSkills().Get(slot);
+    const auto skill = SkillData::GetTableData(skillId, level);
+    LogManager::LogCustom("스킬레벨업", StringData::GetLocalizedString(hero.name()), hero.charID(),
+                          skill ? StringData::GetLocalizedString(skill->m_szName) : "", skillId, level);
+}
+
+void RECV_P_KESTREL_SKILL_LEVEL_UP_ACK(const P_KESTREL_SKILL_LEVEL_UP_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    const Ref<Character> hero = UserManager::GetCharacter(ack.KestrelId());
+    if (!hero || !ack.HasSkillSlot())
+        return;
+    const int slot = ToInt(KestrelData::ServerSkillSlotToClientSkillSlot(ack.SkillSlot()));
+    const int level = ++hero->m_iSkillLevel[slot];
+    hero->RefreshTotalSkillCombatPower();
+    Spend(ack);
+
+    if (UIWindowManager::FindInstance(WindowNames::SKILL_INFO_WINDOW_NAME)) {
+        // TODO(screens/heroes): that UIPopupSkillInfo's OnSkillLevelUp(hero, hero->GetSkillData(slot), slot).
+        LogSkillLevelUp(*hero, slot, level);
+    }
+}
+
+// ---- The refinery ----
+
+void RECV_P_EXP_TOWER_UPGRADE_ACK(const P_EXP_TOWER_UPGRADE_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    AddCrystals(-ack.UseGem());
+    if (!ack.HasLv())
+        return;
+    UserManager::ExpRefineryLevel().Value(ack.Lv());
+    // TODO(screens/heroes): UIPopupExpRefineryUpgrade::OnChangedRefineryLevel.Raise(ack.Lv()).
+}
+
+void RECV_P_EXP_TOWER_USE_ACK(const P_EXP_TOWER_USE_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    const Ref<Character> hero = ack.HasGainExp() ? UserManager::GetCharacter(ack.KestrelId()) : nullptr;
+    const int formerLevel = hero ? hero->m_iLevel.Value() : 0;
+    if (hero)
+        hero->SetExp(hero->m_iExp + ack.GainExp());
+
+    if (const auto gems = UserManager::GetItemID(VornDefines::ITEM_ID_EXP_GEM); gems && ack.UseExpGem() != 0)
+        UserManager::AddItem(gems->UID(), VornDefines::ITEM_ID_EXP_GEM, -ack.UseExpGem(), false, true);
+    StampItems();
+    StampHeroes();
+    AddGold(-ack.UseGold());
+    // TODO(screens/heroes): UIPanelExpRefinery::OnCompleteExpRefinery.Raise(hero, its level - formerLevel, or 0).
+    LogManager::LevelUpKestrelLog(hero, ack.UseExpGem(), ack.UseGold(), ack.GainExp(), formerLevel);
+}
+
+// ---- Timed enchants ----
+
+void RECV_P_KESTREL_TIME_ENCHANT_INFO_ACK(const P_KESTREL_TIME_ENCHANT_INFO_ACK& ack)
+{
+    if (!IsRefused(ack.Result()))
+        EnchantManager::Instance()->RecvIngameEnchant(ack);
+}
+
+void RECV_P_KESTREL_TIME_ENCHANT_START_ACK(const P_KESTREL_TIME_ENCHANT_START_ACK& ack)
+{
+    if (!IsRefused(ack.Result()))
+        EnchantManager::Instance()->RecvEnchantStartSlot(ack);
+}
+
+void ApplyEnchant(const Ref<Character>& hero, const Ref<const EnchantData>& enchant)
+{
+    if (enchant->enchantType() == ENCHANTTYPE::KESTREL) {
+        const Character::Stats before = hero->characterStat();
+        hero->SetUpgrade(hero->m_iUpgrade + 1);
+        ShowUpgrade(hero, before);
+    } else if (enchant->enchantType() == ENCHANTTYPE::EQUIP) {
+        hero->IncreaseEquipGrade(KESTREL_EQUIP(enchant->enchantPart()));
+        // TODO(screens/heroes): Open<UIPopupEnchantComplete>(ENCHANT_COMPLETE_POPUP_NAME), InitPopup(hero, enchant).
+    }
+}
+
+void RECV_P_KESTREL_TIME_ENCHANT_END_ACK(const P_KESTREL_TIME_ENCHANT_END_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    if (ack.IsPaid())
+        Pay(ack.Price());
+    const Ref<Character> hero = UserManager::GetCharacter(ack.KestrelId());
+    if (!hero)
+        return;
+    if (const auto enchant = EnchantData::GetTableData(ack.EnchantId()))
+        ApplyEnchant(hero, enchant);
+    EnchantManager::Instance()->RecvEnchantEndSlot(ack);
+}
+
+void RECV_P_KESTREL_TIME_ENCHANT_RESET_ACK(const P_KESTREL_TIME_ENCHANT_RESET_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    if (ack.IsPaid())
+        Pay(ack.Price());
+    EnchantManager::Instance()->RecvEnchantResetSlot(ack);
+}
+
+const ReplyHandlers handlers{
+    RECV_P_SET_LEADER_KESTREL_ACK,
+    RECV_P_KESTREL_GET_ACK,
+    RECV_P_KESTREL_ENCHANT_ACK,
+    RECV_P_KESTREL_EVOLUTION_ACK,
+    RECV_P_KESTREL_EQUIP_ITEM_ENCHANT_ACK,
+    RECV_P_KESTREL_EQUIP_ITEM_EVOLUTION_ACK,
+    RECV_P_KESTREL_SKILL_LEVEL_UP_ACK,
+    RECV_P_EXP_TOWER_UPGRADE_ACK,
+    RECV_P_EXP_TOWER_USE_ACK,
+    RECV_P_KESTREL_TIME_ENCHANT_INFO_ACK,
+    RECV_P_KESTREL_TIME_ENCHANT_START_ACK,
+    RECV_P_KESTREL_TIME_ENCHANT_END_ACK,
+    RECV_P_KESTREL_TIME_ENCHANT_RESET_ACK,
+};
+
+} // namespace
+
+} // namespace orvex

@@ -1,0 +1,123 @@
+#include "foundation/VornDefines.h"
+#include "net/handlers/ReplyHandlers.h"
+#include "net/handlers/ReplySteps.h"
+#include "protocol/item/Inventory.h"
+#include "protocol/item/ItemUse.h"
+#include "ui/common/CommonUI.h"
+
+namespace orvex {
+
+namespace {
+
+using namespace ReplySteps;
+
+void RECV_P_ITEM_SELL_ACK(const P_ITEM_SELL_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    AddItem(ack.ItemId(), -ack.ItemCount());
+    AddGold(ack.GetGold());
+}
+
+void ShowCraftFinished()
+{
+    // TODO(screens/items): Find<UIPopupItemInfo>(ITEM_INFO_WINDOW_NAME), OnCraftFinished().
+}
+
+void RECV_P_ITEM_COMBINE_ACK(const P_ITEM_COMBINE_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    Pay(ack.Price());
+    OrvexRPGNetwork::ProcessItemList(ack.UseItemListList(), false);
+    AddItem(ack.CombineItemId(), 1);
+    CommonUI::OpenItemInfoPopup(ack.CombineItemId());
+    ShowCraftFinished();
+}
+
+void RECV_P_ITEM_COMBINE_AT_ONCE_ACK(const P_ITEM_COMBINE_AT_ONCE_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    // One stamp, after the last change.
+    const bool usesMaterials = ack.UseItemListCount() > 0;
+    if (ack.HasCombineItemId() && ack.HasCount())
+        UserManager::AddItem(ack.CombineItemId(), ack.CombineItemId(), ack.Count(), !usesMaterials, true);
+    OrvexRPGNetwork::ProcessItemList(ack.UseItemListList(), true);
+    Pay(ack.Price());
+    ShowCraftFinished();
+}
+
+void TakeOne(int itemId)
+{
+    UserManager::AddItem(itemId, itemId, -1, false, true);
+}
+
+void OpenChest(const auto& ack)
+{
+    if (ack.HasItemId())
+        TakeOne(ack.ItemId());
+    Grant(ack.RewardListList());
+}
+
+void RECV_P_ITEM_USE_TREASURE_CHEST_ACK(const P_ITEM_USE_TREASURE_CHEST_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    OpenChest(ack);
+    // It may have held nothing but currencies.
+    StampItems();
+    // TODO(screens/items): Open<UIPopupItemUseTreasure>(ITEM_USE_TREASURE), InitRewardPopup(ack.RewardListList()).
+}
+
+void RECV_P_ITEM_USE_PIECE_CHEST_ACK(const P_ITEM_USE_PIECE_CHEST_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    OpenChest(ack);
+    // TODO(screens/items): Open<UIPopupItemUseTreasure>(ITEM_USE_TREASURE), InitRewardPopup(ack.RewardListList()).
+}
+
+void RECV_P_ITEM_USE_ORB_CHEST_ACK(const P_ITEM_USE_ORB_CHEST_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    OpenChest(ack);
+    // TODO(features/shop): Open<UIPopupNormalGacha>(NORMAL_GACHA_POPUP_NAME), InitNormalGachaReward(the rewards).
+}
+
+void RECV_P_ITEM_USE_TITANFRAME_SUMMON_ACK(const P_ITEM_USE_TITANFRAME_SUMMON_ACK& ack)
+{
+    if (IsRefused(ack.Result()) || !ack.HasItemId())
+        return;
+    TakeOne(ack.ItemId());
+    if (ack.HasTFSummon())
+        UserManager::UserTitanframeSummon().Value(std::max(ack.TFSummon(), 0));
+    if (ack.HasTFSummonTime())
+        UserManager::titanframeRechargeUpdateTime(VornDefines::GetDateTime(ack.TFSummonTime()));
+    StampItems();
+}
+
+void RECV_P_ITEM_USE_KESTREL_SELECT_TICKET_ACK(const P_ITEM_USE_KESTREL_SELECT_TICKET_ACK& ack)
+{
+    if (IsRefused(ack.Result()))
+        return;
+    UseUpItem(ack.ItemId());
+    GrantAndShow(ack.RewardListList());
+    UIWindowManager::Close(WindowNames::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME);
+}
+
+const ReplyHandlers handlers{
+    RECV_P_ITEM_SELL_ACK,
+    RECV_P_ITEM_COMBINE_ACK,
+    RECV_P_ITEM_COMBINE_AT_ONCE_ACK,
+    RECV_P_ITEM_USE_TREASURE_CHEST_ACK,
+    RECV_P_ITEM_USE_PIECE_CHEST_ACK,
+    RECV_P_ITEM_USE_ORB_CHEST_ACK,
+    RECV_P_ITEM_USE_TITANFRAME_SUMMON_ACK,
+    RECV_P_ITEM_USE_KESTREL_SELECT_TICKET_ACK,
+};
+
+} // namespace
+
+} // namespace orvex
