@@ -3,6 +3,7 @@
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/account/Connection.h"
+#include "startup/PlinthManager.h"
 
 namespace orvex {
 
@@ -30,7 +31,7 @@ void RECV_P_KICK_FROM_SERVER(const P_KICK_FROM_SERVER& kick)
 
 void LogOutOfPlatform()
 {
-    // TODO(startup): PlinthManager::Instance()->Logout().
+    PlinthManager::Instance()->Logout();
 }
 
 void RECV_P_MULTI_LOGIN_USER_KICK(const P_MULTI_LOGIN_USER_KICK&)

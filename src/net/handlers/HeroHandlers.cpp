@@ -1,3 +1,4 @@
+#include "features/guild/GuildManager.h"
 #include "foundation/VornDefines.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
@@ -44,7 +45,7 @@ void RECV_P_KESTREL_GET_ACK(const P_KESTREL_GET_ACK& ack)
     // TODO(screens/heroes): Open<UIPanelCharacterInfo>(CHARACTER_WINDOW_NAME), InitUserKestrelInfo(hero).
     UIWindowManager::Close(WindowNames::COMBO_INFO_WINDOW_NAME);
     // TODO(screens/heroes): UIPopupKestrelGet::NoticeKestrelGet(hero).
-    // TODO(features/guild): GuildManager::Instance()->ReceivedKestrelGet(ack).
+    GuildManager::Instance()->ReceivedKestrelGet(ack);
     LogManager::UpgradeKestrelLog(hero);
 }
 
@@ -86,7 +87,7 @@ void RECV_P_KESTREL_EVOLUTION_ACK(const P_KESTREL_EVOLUTION_ACK& ack)
     hero->RefreshTotalSkillCombatPower();
     StampHeroes();
     // TODO(screens/heroes): Open<UIPopupUpgrade>(UPGRADE_RESULT_WINDOW_NAME), SetKestrelEvolutionInfo(hero, before).
-    // TODO(features/guild): GuildManager::Instance()->ReceivedKestrelEvolve(ack).
+    GuildManager::Instance()->ReceivedKestrelEvolve(ack);
     LogManager::UpgradeKestrelLog(ack.KestrelId());
 }
 

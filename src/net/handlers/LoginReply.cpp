@@ -1,5 +1,6 @@
 #include "net/handlers/LoginReply.h"
 
+#include "features/guild/GuildManager.h"
 #include "foundation/VornDefines.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/account/Login.h"
@@ -152,7 +153,7 @@ void ApplyLoginReply(const P_LOGIN_ACK& ack)
     SetIdentity(ack);
     SetLevel(ack.Exp());
     SetHoldings(ack);
-    // TODO(features/guild): GuildManager::GuildGuid(ack.GuildGuid()).
+    GuildManager::GuildGuid = ack.GuildGuid();
     // TODO(tutorial): TutorialManager::Clear(), then TutorialManager::InitTutorial(1).
     UserManager::NewTutorialProgress = ack.NewTutorial();
     SetAttendance(ack);

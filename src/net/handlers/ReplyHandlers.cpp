@@ -37,9 +37,9 @@ bool IsRefused(EResultCode result, Callback<> onOk, bool isForcedOnTop)
     return true;
 }
 
-bool IsRefusedByGuild(EResultCode result)
+bool IsRefusedByGuild(EResultCode result, Callback<> onOk)
 {
-    if (!IsRefused(result))
+    if (!IsRefused(result, std::move(onOk)))
         return false;
     OrvexRPGNetwork::CheckGuildContentsPacketErrorIfGuildKickOutOrNot(result);
     return true;

@@ -38,6 +38,6 @@ private:
 /// True for any result but success, whose text it then shows in the OK popup.
 bool IsRefused(EResultCode result, Callback<> onOk = {}, bool isForcedOnTop = false);
 /// The same for a guild's content. A player who turns out to be no member leaves the guild.
-bool IsRefusedByGuild(EResultCode result);
+bool IsRefusedByGuild(EResultCode result, Callback<> onOk = {});
 
 } // namespace orvex

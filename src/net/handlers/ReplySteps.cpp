@@ -107,4 +107,9 @@ void BeginPlayTime(std::string_view stopwatch)
     TimeManager::Instance()->Begin(stopwatch);
 }
 
+void LeaveArena()
+{
+    // TODO(modes): ArenaScene::ExitArena().
+}
+
 } // namespace orvex::ReplySteps

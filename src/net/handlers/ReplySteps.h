@@ -106,5 +106,6 @@ bool IsRefusedWithNoticesPaused(EResultCode result, Callback<> onOk = {});
 
 /// The request that ends the battle reports the time since.
 void BeginPlayTime(std::string_view stopwatch = {});
+void LeaveArena();
 
 } // namespace orvex::ReplySteps

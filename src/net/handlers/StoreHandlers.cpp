@@ -5,6 +5,7 @@
 #include "net/handlers/ReplySteps.h"
 #include "protocol/store/PackageReward.h"
 #include "protocol/store/Promotion.h"
+#include "startup/PlinthManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/quests/AdRewardData.h"
 #include "tables/records/shops/ShopBMData.h"
@@ -27,11 +28,10 @@ void RECV_P_BM_SHOP_BUY_CHECK_ACK(const P_BM_SHOP_BUY_CHECK_ACK& ack)
     const auto product = ShopBMData::GetTableData(ack.Id());
     if (!product)
         return;
-    if (product->m_ePriceType == PRICE_TYPE::REAL_MONEY) {
-        // TODO(startup): PlinthManager::Instance()->RequestBillingPayment(ack.Id()).
-    } else {
+    if (product->m_ePriceType == PRICE_TYPE::REAL_MONEY)
+        PlinthManager::Instance()->RequestBillingPayment(ack.Id());
+    else
         Connection()->SEND_P_BM_SHOP_BUY_REQ(UserManager::UserNo(), ack.Id(), "", "", 0, "", "", "");
-    }
 }
 
 void DeliverPass(const ShopBMData& product, const P_BM_SHOP_BUY_ACK& ack)
