@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/DateTime.h"
 #include "tables/records/guild/GuildBuffData.h"
 
 namespace orvex {

@@ -33,7 +33,8 @@ void RECV_P_ATTENDANCE_REWARD_ACK(const P_ATTENDANCE_REWARD_ACK& ack)
         return;
     UserManager::UserAttendTime().Value(OrvexRPGNetwork::CurrentLocalTimeStamp());
     ++UserManager::UserAttendCount();
-    GrantAndShow(ack.RewardInfo(), InGameEventManager::Instance()->HasInGameEvent(EInGameEventType::EET_ATTENDANCE_REWARD));
+    GrantAndShow(ack.RewardInfo(),
+                 InGameEventManager::Instance()->HasInGameEvent(EInGameEventType::EET_ATTENDANCE_REWARD));
     UIWindowManager::Close(WindowNames::ATTEND_REWARD_WINDOW_NAME);
     LogManager::AttendanceRewardLog(Board::MONTHLY, UserManager::UserAttendCount());
 }

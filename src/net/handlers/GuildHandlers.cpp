@@ -134,7 +134,8 @@ void RECV_P_GUILD_JOIN_ACK(const P_GUILD_JOIN_ACK& ack)
 void SendWaitingApplication()
 {
     if (std::exchange(GuildManager::IsAutoCancelJoinRequest, false))
-        Connection()->SEND_P_GUILD_JOIN_REQ(UserManager::UserNo(), std::exchange(GuildManager::JoinRequestGuildGuid, 0));
+        Connection()->SEND_P_GUILD_JOIN_REQ(UserManager::UserNo(),
+                                            std::exchange(GuildManager::JoinRequestGuildGuid, 0));
 }
 
 void RECV_P_GUILD_JOIN_RESPONSE_ACK(const P_GUILD_JOIN_RESPONSE_ACK& ack)
@@ -142,12 +143,8 @@ void RECV_P_GUILD_JOIN_RESPONSE_ACK(const P_GUILD_JOIN_RESPONSE_ACK& ack)
     if (IsRefused(ack.Result()) || !ack.HasTargetGuid())
         return;
     switch (ack.ResponseType()) {
-    case ERT_ALLOW:
-        Guild()->AcceptWaitingMember(ack.TargetGuid());
-        break;
-    case ERT_DENY:
-        Guild()->PopWaitingMember(ack.TargetGuid());
-        break;
+    case ERT_ALLOW: Guild()->AcceptWaitingMember(ack.TargetGuid()); break;
+    case ERT_DENY: Guild()->PopWaitingMember(ack.TargetGuid()); break;
     case ERT_CANCEL:
         Guild()->DelJoinGuild(ack.GuildGuid());
         SendWaitingApplication();

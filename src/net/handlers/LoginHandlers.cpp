@@ -15,8 +15,8 @@
 #include "protocol/robot/Robot.h"
 #include "protocol/shop/BlackShop.h"
 #include "protocol/shop/PieceShop.h"
-#include "startup/LoginScene.h"
 #include "startup/EngineManager.h"
+#include "startup/LoginScene.h"
 #include "state/GuideQuestManager.h"
 #include "state/ResearchManager.h"
 #include "tables/Vorn5DataManager.h"
@@ -69,8 +69,7 @@ void GiveUpLogin(const std::string& message, Callback<> onOk)
 void RefuseLogin(EResultCode result)
 {
     switch (result) {
-    case RC_MAKE_ACCOUNT:
-        return LoginScene::SetLoginProgress(Progress::WAIT_NICKNAME);
+    case RC_MAKE_ACCOUNT: return LoginScene::SetLoginProgress(Progress::WAIT_NICKNAME);
     case RC_INVALID_NICK_LENGTH:
         LoginScene::SetLoginProgress(Progress::WAIT_NICKNAME);
         return Prompts::ShowMessage(StringData::FormatLocalizedString("STRING_CODE_NICKNAME_LENGTH_ERROR"));
@@ -83,8 +82,7 @@ void RefuseLogin(EResultCode result)
     case RC_INVALID_PROTOCOL_VERSION:
         return GiveUpLogin(StringData::GetLocalizedString("STRING_CODE_SYSTEM_PLZ_UPDATE_NOW"),
                            &CommonUI::OpenMarketPage);
-    default:
-        return GiveUpLogin(OrvexRPGNetwork::GetErrorMsg(result), &Prompts::LogOut);
+    default: return GiveUpLogin(OrvexRPGNetwork::GetErrorMsg(result), &Prompts::LogOut);
     }
 }
 

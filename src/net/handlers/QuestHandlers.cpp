@@ -67,7 +67,8 @@ bool HasLevelEventBonus(const QuestData& quest)
     const bool isEventOn = ClientConfig::UseAchievementRewardEvent &&
                            now >= ClientConfig::AchievementRewardEventStartTime &&
                            now < ClientConfig::AchievementRewardEventEndTime;
-    if (!isEventOn || quest.m_eType != QUEST_TYPE::ACHIEVEMENT || quest.m_eCondition != QuestData::CONDITION::USER_LEVEL)
+    if (!isEventOn || quest.m_eType != QUEST_TYPE::ACHIEVEMENT ||
+        quest.m_eCondition != QuestData::CONDITION::USER_LEVEL)
         return false;
     const int level = UserExpData::ExpToLevel(quest.m_iConditionValue);
     return level >= FIRST_EVENT_LEVEL && level <= LAST_EVENT_LEVEL;
@@ -148,12 +149,8 @@ void RECV_P_GUIDE_QUEST_REWARD_ACK(const P_GUIDE_QUEST_REWARD_ACK& ack)
 }
 
 const ReplyHandlers handlers{
-    RECV_P_QUEST_CHANGED_LIST,
-    RECV_P_QUEST_REWARD_ACK,
-    RECV_P_EVENT_QUEST_CHANGED_LIST,
-    RECV_P_EVENT_QUEST_REWARD_ACK,
-    RECV_P_GUIDE_QUEST_CHANGED_INFO,
-    RECV_P_GUIDE_QUEST_REWARD_ACK,
+    RECV_P_QUEST_CHANGED_LIST,     RECV_P_QUEST_REWARD_ACK,         RECV_P_EVENT_QUEST_CHANGED_LIST,
+    RECV_P_EVENT_QUEST_REWARD_ACK, RECV_P_GUIDE_QUEST_CHANGED_INFO, RECV_P_GUIDE_QUEST_REWARD_ACK,
 };
 
 } // namespace

@@ -50,8 +50,8 @@ void DeliverPass(const ShopBMData& product, const P_BM_SHOP_BUY_ACK& ack)
 void DeliverGoods(const ShopBMData& product, const P_BM_SHOP_BUY_ACK& ack)
 {
     List<S_REWARD> goods = ack.BuyItemListList();
-    for (const auto& [kind, count] :
-         {std::pair(RW_GEM, ack.BuyGem()), std::pair(RW_GOLD, ack.BuyGold()), std::pair(RW_STAMINA, ack.BuyStamina())}) {
+    for (const auto& [kind, count] : {std::pair(RW_GEM, ack.BuyGem()), std::pair(RW_GOLD, ack.BuyGold()),
+                                      std::pair(RW_STAMINA, ack.BuyStamina())}) {
         if (count > 0)
             goods.Add(MakeReward(kind, 0, count));
     }
