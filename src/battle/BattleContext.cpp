@@ -2,17 +2,19 @@
 
 #include "battle/actors/ActorController.h"
 #include "battle/combat/aiming/SkillCastManager.h"
+#include "startup/EngineManager.h"
+#include "startup/SceneObject.h"
 
 namespace orvex::BattleContext {
 
 bool IsAutoPlay()
 {
-    return false; // TODO(startup): SceneObject::IsAutoPlay.
+    return SceneObject::IsAutoPlay();
 }
 
 bool IsGamePaused()
 {
-    return false; // TODO(startup): EngineManager::isGamePaused.
+    return EngineManager::isGamePaused();
 }
 
 void SetGameSpeed(float /*speed*/)
