@@ -11,6 +11,15 @@ namespace {
 
 constexpr int RankWidth = 5;
 
+template <class Record>
+List<int> IdsOf()
+{
+    List<int> ids;
+    for (const auto& row : Record::GetEnumerator())
+        ids.Add(row->TID);
+    return ids;
+}
+
 /// `side` is -1 or 1.
 Vector3 PlaceInRanks(int index, float side)
 {
@@ -60,8 +69,8 @@ Handle<ActorController> Arena::AddMonster(int id, Vector3 position, int level)
 
 void Arena::AddRandomTeams(int heroCount, int monsterCount)
 {
-    const List<int> heroes = KestrelData::dataDictionary().Keys();
-    List<int> monsters = MonsterData::dataDictionary().Keys();
+    const List<int> heroes = IdsOf<KestrelData>();
+    List<int> monsters = IdsOf<MonsterData>();
     monsters.Remove(Strawman);
 
     const int level = Random::Range(1, 30);

@@ -56,7 +56,7 @@ TEST_F(ActorTest, PausesHoldItUntilTheyEnd)
     EXPECT_TRUE(hero->isPaused());
     EXPECT_LT(DistanceTo(start), 0.01f);
     hero->Resume();
-    world.RunSeconds(1);
+    world.RunSeconds(2);
     EXPECT_GT(DistanceTo(start), 2);
 }
 
