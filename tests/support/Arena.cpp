@@ -51,7 +51,6 @@ Arena::Arena(uint64_t seed) : world(seed)
 Arena::~Arena()
 {
     ActorManager::Clear();
-    // TODO(startup): SceneObject::IsAutoPlay = false.
 }
 
 Handle<ActorController> Arena::AddHero(int id, Vector3 position, int level)
@@ -83,7 +82,7 @@ void Arena::AddRandomTeams(int heroCount, int monsterCount)
 
 void Arena::Start()
 {
-    // TODO(startup): SceneObject::IsAutoPlay = true.
+    // TODO(startup): add a SceneObject to a node of its own, and SetAutoPlay(true) on it.
     ActorManager::ElectPartyLeader();
     for (const auto& actor : ActorManager::actors())
         actor->StartFSM();

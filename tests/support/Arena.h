@@ -27,7 +27,7 @@ public:
     /// Ranks of heroes on one side and of monsters on the other, drawn from the tables with the world's dice.
     void AddRandomTeams(int heroCount, int monsterCount);
 
-    /// Elects a leader, turns auto play on and starts everybody's behaviour.
+    /// Elects a leader and starts everybody's behaviour.
     void Start();
     /// One side has nobody left alive.
     static bool IsDecided();
