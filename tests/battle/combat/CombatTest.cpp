@@ -5,7 +5,10 @@
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "state/character/Character.h"
 #include "support/Arena.h"
-#include "tables/records/skills/BuffPack.h"
+#include "battle/combat/HiddenSkill.h"
+#include "battle/combat/aiming/Drawers.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +298,90 @@ TEST_F(CombatTest, ClonesAndSummonsJoinTheirSide)
         EXPECT_EQ(ActorManager::actors().Count(), before + 2);
         EXPECT_FALSE(caster->IsEnemy(ActorManager::actors().Last()));
     }
+}
+
+TEST_F(CombatTest, EveryActiveHeroSkillPlaysToItsEndAndLands)
+{
+    ActorManager::Clear();
+    for (const int series : {32, 27, 35}) {
+        for (int n = 1; n <= 5; ++n) {
+            const auto caster = AddHero(100000000 + 100000 * series + 10000 * n, {0, 0, 0});
+            caster->character()->SetCurHP(100);
+            for (const int slot : {0, 1, 4}) {
+                const int id = caster->SkillIndexToID(slot);
+                SCOPED_TRACE(id);
+                caster->AddSkill(slot, id);
+                const auto victim = AddMonster(Strawman, {0, 0, 2});
+                caster->LookAt(victim->position());
+                caster->targetController(victim);
+                world.RunFrames(2);
+
+                ASSERT_TRUE(caster->CastSkill(id));
+                ASSERT_TRUE(world.RunUntil([&] { return !caster->isSkillCasting(); }, 3));
+                world.RunSeconds(0.6f);
+                EXPECT_GT(DamageMeter::GetMeterActor(caster->character())->GetSkill(id)->hitRate(), 0);
+                ActorManager::ClearEnemies();
+            }
+            ActorManager::Clear();
+        }
+    }
+}
+
+TEST_F(CombatTest, CooldownsPauseAndShareTheirSlot)
+{
+    const auto partner = AddHero(Maren, {-2, 0, 0});
+    for (const auto& actor : {hero, partner}) {
+        actor->SetGlobalCool(GLOBAL_COOL_TYPE::PARTY);
+        actor->ResetSkillCoolDown(false);
+    }
+    const auto leap = hero->GetSkillObjectManual();
+    leap->StartCoolDown();
+    leap->StartGlobalCooldown();
+    EXPECT_TRUE(partner->GetSkillObjectManual()->IsCoolDown());
+    EXPECT_FALSE(partner->GetSkillObjectFromIndex(0)->IsCoolDown());
+
+    hero->PauseSkillCoolDown(true);
+    world.RunSeconds(2);
+    hero->PauseSkillCoolDown(false);
+    EXPECT_NEAR(leap->RemainCoolTime(), 9, 0.01);
+    EXPECT_FALSE(partner->GetSkillObjectManual()->IsCoolDown());
+}
+
+TEST_F(CombatTest, AHiddenSkillWaitsForItsSituation)
+{
+    const auto hidden = MakeRef<HiddenSkill>(hero, SkillData::GetTableData(103217, 1));
+    ActorSituationManager::AddListener(hidden);
+    int id = 0;
+    for (const auto& victim : {monster, hero}) {
+        for (int i = 0; i < 100; ++i)
+            Hurt(victim, 1);
+        EXPECT_EQ(hidden->TryGetUsableHiddenSkill(id), victim == hero);
+    }
+    EXPECT_EQ(id, 103217);
+    EXPECT_FALSE(hidden->TryGetUsableHiddenSkill(id));
+}
+
+TEST_F(CombatTest, IndicatorsAndEffectsDraw)
+{
+    const auto eye = Node::Create("Camera")->AddComponent<Camera>()->node();
+    eye->position({0, 13, -9});
+    eye->LookAt({0, 0, 2});
+    const auto archer = AddHero(Sorrel, {-6, 0, -2});
+    const auto knight = AddHero(103520000, {6, 0, 0});
+    for (const auto& [actor, id] : {std::pair{hero, 103214}, {archer, 103244}, {knight, 103521}, {monster, 103534}}) {
+        actor->PlaySkillIndicator(0, SkillObject::CreateSkill(-1, id, actor), false, false);
+        EXPECT_TRUE(actor->GetComponentInChildren<DrawerBase>());
+    }
+    Give(Shield, hero);
+    Give(Stun, monster);
+    world.RunSeconds(0.6f);
+    knight->PlayEffect("010_Bundles/Effect/Skill/Blast_Fire.prefab", ACTOR_NODE::BOTTOM, -1, 1);
+    world.RunSeconds(0.2f);
+    Graphics::SaveScreenshot("/tmp/sk_shot.png");
+
+    hero->StopSkillIndicator();
+    world.Step();
+    EXPECT_FALSE(hero->GetComponentInChildren<DrawerBase>());
 }
 
 } // namespace
