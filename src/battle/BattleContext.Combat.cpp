@@ -1,5 +1,6 @@
 #include "battle/BattleContext.h"
-#include "platform/scene/Node.h"
+#include "battle/stage/cameras/FollowCamera.h"
+#include "battle/stage/maps/PartyFormation.h"
 #include "startup/SceneObject.h"
 
 namespace orvex::BattleContext {
@@ -32,20 +33,29 @@ bool AllowsSkillCast()
     return true;
 }
 
-List<Vector3> FormationAround(Handle<Node> /*centre*/)
+List<Vector3> FormationAround(Handle<Node> centre)
 {
-    // TODO(battle/stage): PartyFormation::LoadFormation, InitFormation "basic" at centre, give its places, destroy it.
-    return {};
+    const auto formations = PartyFormation::LoadFormation(nullptr);
+    if (!formations)
+        return {};
+    List<Vector3> places;
+    const auto basic = formations->InitFormation("basic", centre);
+    for (int i = 0; basic && basic->GetTransform(i); ++i)
+        places.Add(basic->GetTransform(i)->position());
+    Destroy(formations->node());
+    return places;
 }
 
 void ShakeForHit()
 {
-    // TODO(battle/stage): FollowCamera::ShakeCamera(0.5f, 0.015f, 4).
+    if (FollowCamera::currentCamera())
+        FollowCamera::ShakeCamera(0.5f, 0.015f, 4);
 }
 
 Handle<Camera> ViewCamera()
 {
-    return nullptr; // TODO(battle/stage): the Camera of FollowCamera::currentCamera, if there is one.
+    const auto rig = FollowCamera::currentCamera();
+    return rig ? rig->Camera() : nullptr;
 }
 
 void EnableHighlightCamera(bool enable)

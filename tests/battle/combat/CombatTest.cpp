@@ -274,6 +274,23 @@ TEST_F(CombatTest, TheAimingDummyGoesWithItsReservation)
     EXPECT_EQ(ActorManager::actors().Count(), before);
 }
 
+TEST_F(CombatTest, AimingChoosesTheEnemyUnderTheFinger)
+{
+    const auto brawler = AddHero(103540000, {0, 0, -1});
+    const auto aside = AddMonster(Gloop, {2, 0, 0});
+    const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+    camera->node()->position({2, 10, -3});
+    camera->node()->LookAt(aside->position());
+    brawler->targetController(monster);
+    world.Step();
+
+    const auto aim = SkillCastManager::Instance();
+    aim->BeginCast(brawler, 1, 0);
+    aim->AimAt(*camera, camera->WorldToScreenPoint(aside->transformCenter()->position()).xy());
+    aim->EndCast();
+    EXPECT_TRUE(brawler->targetController() == aside);
+}
+
 TEST_F(CombatTest, BulletsAndBombsReachAnEnemyAhead)
 {
     const auto victim = AddMonster(Strawman, {0, 0, 5});
@@ -368,6 +385,9 @@ TEST_F(CombatTest, IndicatorsAndEffectsDraw)
     eye->LookAt({0, 0, 2});
     const auto archer = AddHero(Sorrel, {-6, 0, -2});
     const auto knight = AddHero(103520000, {6, 0, 0});
+    for (const auto& actor : ActorManager::partyMembers())
+        actor->character()->isPlayerCharacter(true);
+    world.RunFrames(3); // Passives fire, which clears indicators.
     for (const auto& [actor, id] : {std::pair{hero, 103214}, {archer, 103244}, {knight, 103521}, {monster, 103534}}) {
         actor->PlaySkillIndicator(0, SkillObject::CreateSkill(-1, id, actor), false, false);
         EXPECT_TRUE(actor->GetComponentInChildren<DrawerBase>());
@@ -377,7 +397,7 @@ TEST_F(CombatTest, IndicatorsAndEffectsDraw)
     world.RunSeconds(0.6f);
     knight->PlayEffect("010_Bundles/Effect/Skill/Blast_Fire.prefab", ACTOR_NODE::BOTTOM, -1, 1);
     world.RunSeconds(0.2f);
-    Graphics::SaveScreenshot("/tmp/sk_shot.png");
+    Graphics::SaveScreenshot(ORVEX_BUILD_DIR "/screenshots/indicators.png");
 
     hero->StopSkillIndicator();
     world.Step();
