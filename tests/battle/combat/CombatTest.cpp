@@ -1,14 +1,14 @@
 #include "battle/actors/behaviour/FSM.h"
 #include "battle/combat/BuffObject.h"
 #include "battle/combat/DamageMeter.h"
-#include "battle/combat/SkillObject.h"
-#include "battle/combat/aiming/SkillCastManager.h"
-#include "state/character/Character.h"
-#include "support/Arena.h"
 #include "battle/combat/HiddenSkill.h"
+#include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/Drawers.h"
+#include "battle/combat/aiming/SkillCastManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "state/character/Character.h"
+#include "support/Arena.h"
 
 #include <gtest/gtest.h>
 
