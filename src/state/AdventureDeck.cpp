@@ -4,7 +4,7 @@
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/Vorn5DataManager.h"
-#include "tables/records/skills/SkillData.h"
+#include "state/SpecialSkill.h"
 
 namespace orvex {
 
@@ -12,43 +12,6 @@ namespace {
 
 /// A team of this size shows that the player knows how to set one.
 constexpr int HEROES_OF_A_SET_TEAM = 3;
-
-/// The heroes of a deck that have evolved far enough to take part in a special skill.
-List<int> EligibleHeroes(const AdventureDeck& deck)
-{
-    List<int> ids;
-    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
-        const Ref<Character> hero = deck.GetCharacter(slot);
-        if (hero && hero->m_iEvolution >= KestrelData::SPECIAL_SKILL_OPEN_EVOLUTION)
-            ids.Add(hero->charID());
-    }
-    return ids;
-}
-
-bool HasNeededHeroes(const SkillData& skill, const List<int>& heroes)
-{
-    HashSet<int> present;
-    for (const int id : skill.m_lstSpecialSkillNeedKestrelID) {
-        if (heroes.Contains(id))
-            present.Add(id);
-    }
-    return present.Count() == skill.m_lstSpecialSkillNeedKestrelID.Count();
-}
-
-int FirstSpecialSkillOf(const List<int>& heroes)
-{
-    for (const int heroId : heroes) {
-        const Ref<const KestrelData> record = KestrelData::GetTableData(heroId);
-        if (!record)
-            continue;
-        for (const int skillId : record->m_lstSpecialSkillID) {
-            const Ref<const SkillData> skill = SkillData::GetTableData(skillId, 1);
-            if (skill && skill->m_eSkillType == SkillData::TYPE::SPECIAL && HasNeededHeroes(*skill, heroes))
-                return skillId;
-        }
-    }
-    return 0;
-}
 
 /// The same hero cannot fight both as the player's and as a friend's.
 void DropHelperWhoIs([[maybe_unused]] int64_t heroUid)
@@ -108,13 +71,7 @@ void AdventureDeck::RequestEditDeck(const Ref<DeckSaveData>& saveData)
 
 void AdventureDeck::CheckSpecialSkillCondition()
 {
-    const List<int> heroes = EligibleHeroes(*this);
-    if (m_iSpecialSkillID != 0) {
-        const Ref<const SkillData> current = SkillData::GetTableData(m_iSpecialSkillID, 1);
-        if (!current || HasNeededHeroes(*current, heroes))
-            return;
-    }
-    m_iSpecialSkillID = FirstSpecialSkillOf(heroes);
+    m_iSpecialSkillID = ChooseSpecialSkill(*this);
 }
 
 bool AdventureDeck::IsClientDeck(int iDeckNo)

@@ -172,6 +172,7 @@ void UserManager::ClearFriendList()
     s_dicFriendLists.Clear();
     s_dicRecommendFriendLists.Clear();
     s_dateFriendList = s_dateFriendRecommendList = {};
+    receivedFriendPoint = 0;
 }
 
 } // namespace orvex
