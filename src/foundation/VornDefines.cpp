@@ -5,6 +5,7 @@
 #include "platform/io/Json.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Node.h"
+#include "features/guild/GuildManager.h"
 
 namespace orvex {
 
@@ -65,17 +66,15 @@ int64_t VornDefines::GetEventPackageRemainTime()
     return Math::TruncateToLong((DateTime(now.year(), now.month(), 1).AddMonths(1) - now).totalSeconds());
 }
 
-int64_t VornDefines::GetRaidSlotRemainTime([[maybe_unused]] int iSlotNo)
+int64_t VornDefines::GetRaidSlotRemainTime(int iSlotNo)
 {
-    // TODO(features/guild): whole seconds from the server time to GuildManager's
-    // GetRaidMonster(iSlotNo)->m_dateEndTime, at least 0.
-    return 0;
+const Ref<GuildRaid> raid = GuildManager::Instance()->GetRaidMonster(iSlotNo);
+return raid ? std::max<int64_t>(int64_t((raid->dateEndTime() - ServerClock::currentServerTime).totalSeconds()), 0) : 0;
 }
 
-int64_t VornDefines::GetRaidRemainTime([[maybe_unused]] const GuildRaid& raidInfo)
+int64_t VornDefines::GetRaidRemainTime(const GuildRaid& raidInfo)
 {
-    // TODO(features/guild): return GetRaidSlotRemainTime(raidInfo.m_iRaidNo).
-    return 0;
+return GetRaidSlotRemainTime(raidInfo.raidNo());
 }
 
 int64_t VornDefines::GetRaidFreeReviveRemainTime()

@@ -5,6 +5,8 @@
 #include "protocol/account/Connection.h"
 #include "protocol/chat/Chat.h"
 #include "state/UserManager.h"
+#include "features/guild/GuildManager.h"
+#include "features/social/ChatManager.h"
 
 namespace orvex {
 
@@ -40,15 +42,14 @@ void ChatNetwork::OnLogOut()
     m_szIp.clear();
     m_iPort = m_iChannel = 0;
     m_isLeaving = bJustJoinedGuild = false;
-    // TODO(features/chat): the chat model's log-out step.
+ChatManager::OnLogOut();
 }
 
 // ---- Joining and leaving ----
 
 int ChatNetwork::playerGuild() const
 {
-    // TODO(features/guild): give GuildManager's current guild id.
-    return m_iChannel;
+return GuildManager::GuildGuid;
 }
 
 Packet ChatNetwork::JoinFrame() const
@@ -122,7 +123,7 @@ void ChatNetwork::OnChannelLeft()
     Clear();
     m_iChannel = 0;
     m_isLeaving = false;
-    // TODO(features/chat): empty the chat model's list.
+ChatManager::ClearChat();
     // TODO(lobby): reset the lobby's connect-message flag, and clear its chat line when the lobby screen exists.
 }
 
@@ -159,8 +160,11 @@ void ChatNetwork::SEND_P_CHAT_GUILD_COMMAND(EGuildChatCommandType eType, int iBu
             command.SetEvolution(iEvolution);
     }
     SendPacketChat(PID_CHAT_GUILD_COMMAND, command.Build());
-    // TODO(features/chat): for GUILD_BUFF_BUY of a known GuildBuffData, send its name as a line of
-    // GetChatLogTypeById(iBuffId) through the chat model.
+if (eType != EGuildChatCommandType::GUILD_BUFF_BUY)
+return;
+if (const auto buff = GuildBuffData::GetTableData(iBuffId)) {
+ChatManager::SendChatMsg(buff->m_szName, GuildBuffData::GetChatLogTypeById(iBuffId), UserManager::UserName(), UserManager::UserNo());
+}
 }
 
 void ChatNetwork::SEND_P_CHAT_GUILD_LOG_REQ(int64_t lGuid, int iGuildGuid)
@@ -207,23 +211,24 @@ void ChatNetwork::RECV_P_CHAT_GUILD_CHANNEL_LEAVE_ACK()
     OnChannelLeft();
 }
 
-void ChatNetwork::RECV_P_CHAT_GUILD([[maybe_unused]] const P_CHAT_GUILD& line)
+void ChatNetwork::RECV_P_CHAT_GUILD(const P_CHAT_GUILD& line)
 {
-    // TODO(features/chat): add the line to the chat model.
+ChatManager::AddChat(line);
 }
 
-void ChatNetwork::RECV_P_CHAT_GUILD_COMMAND([[maybe_unused]] const P_CHAT_GUILD_COMMAND& command)
+void ChatNetwork::RECV_P_CHAT_GUILD_COMMAND(const P_CHAT_GUILD_COMMAND& command)
 {
-    // TODO(features/guild): hand the command to GuildManager, then add it to the chat model as a line.
+GuildManager::Instance()->ReceivedGuildBuffAdd(command);
+ChatManager::AddChat(command);
 }
 
 void ChatNetwork::RECV_P_CHAT_GUILD_LOG_ACK(const P_CHAT_GUILD_LOG_ACK& ack)
 {
     if (IsRefused(ack.Result()))
         return;
-    // TODO(features/chat): hand the history to the chat model.
+ChatManager::RecvChatLog(ack);
     if (std::exchange(bJustJoinedGuild, false)) {
-        // TODO(features/chat): send "SYSTEM_CHAT_JOIN" as a line of that type through the chat model.
+ChatManager::SendSystemLine(EGuildChatLogType::SYSTEM_CHAT_JOIN, UserManager::UserName(), UserManager::UserNo());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "foundation/StringData.h"
 #include "net/handlers/ReplyHandlers.h"
+#include "features/guild/GuildManager.h"
 
 namespace orvex {
 
@@ -35,7 +36,8 @@ void OrvexRPGNetwork::CheckGuildContentsPacketErrorIfGuildKickOutOrNot(EResultCo
 {
     if (eResult != EResultCode::RC_NOT_GUILD_USER)
         return;
-    // TODO(features/guild): when the player is in a guild, GuildManager::Instance()->SetGuildLeave(true).
+if (GuildManager::isJoinedGuild())
+GuildManager::Instance()->SetGuildLeave(true);
 }
 
 } // namespace orvex

@@ -9,6 +9,7 @@
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
+#include "features/pvp/DimWarManager.h"
 
 namespace orvex {
 
@@ -64,8 +65,7 @@ bool GoToDailyDungeon()
 
 bool GoToLeague()
 {
-    // TODO(modes/league): test !DimWarManager::IsDimWarAvailable() here instead.
-    if (UserManager::UserLevel() < VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL)
+if (!DimWarManager::IsDimWarAvailable())
         return RefuseBelowLevel(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL);
     // TODO(modes/league): open UILobbyScene::DIM_WAR_LOBBY_WINDOW_NAME, UIPanelDimWarLobby::InitDimWarLobby().
     return true;

@@ -16,6 +16,12 @@
 #include "tables/records/RecordContext.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/stages/AreaInfoData.h"
+#include "features/guild/GuildManager.h"
+#include "features/social/ChatManager.h"
+#include "features/pvp/DimRiftManager.h"
+#include "features/pvp/DimWarManager.h"
+#include "net/ChatNetwork.h"
+#include "tables/records/versus/DimRiftEnergyQuestData.h"
 
 namespace orvex {
 
@@ -113,12 +119,13 @@ void UINewIcon::RefreshEventQuestNew()
 
 void UINewIcon::RefreshFriendNew()
 {
-    // TODO(features/friends): SetAlarmCount(UserManager::friendRecvCount()).
+SetAlarmCount(UserManager::friendRecvCount());
 }
 
 void UINewIcon::RefreshShopNew()
 {
-    // TODO(features/guild): in a guild whose manager has no member record of the player, RefreshGuildInfo(false).
+if (GuildManager::isJoinedGuild() && !GuildManager::Instance()->GetGuildMemberMine())
+GuildManager::Instance()->RefreshGuildInfo(false);
     SetAlarmCount(0);
 }
 
@@ -134,8 +141,8 @@ void UINewIcon::RefreshDowNew()
 
 void UINewIcon::RefreshDimWarNew()
 {
-    // TODO(modes/league): 1 when the league is available, its manager initialised and its refresh end time past, else
-    // 0.
+const auto league = DimWarManager::IsInstantiated() ? DimWarManager::Instance() : nullptr;
+SetAlarmCount(DimWarManager::IsDimWarAvailable() && league && league->isInitialized() && league->dateRefreshEndTime() < ServerClock::currentServerTime);
 }
 
 void UINewIcon::RefreshTowerNew()
@@ -153,19 +160,27 @@ void UINewIcon::RefreshSeasonTowerNew()
 
 void UINewIcon::RefreshGuildRaidNew()
 {
-    // TODO(features/guild): GetRaidCountInProgress() in a guild whose contents are not blocked, else 0.
+const bool isOpen = GuildManager::isJoinedGuild() && !GuildManager::Instance()->IsBlockContents();
+SetAlarmCount(isOpen ? GuildManager::Instance()->GetRaidCountInProgress() : 0);
 }
 
 void UINewIcon::RefreshGuildNew()
 {
-    // TODO(features/guild): only in a guild whose contents are not blocked: 0 outside PLAYINGTERM; with a current
-    // quest,
-    // whether it is complete; else whether the player's quest points are below m_iLimitGainPoint.
+if (!GuildManager::isJoinedGuild() || GuildManager::Instance()->IsBlockContents())
+return;
+const auto guild = GuildManager::Instance();
+if (guild->m_ePlayingStatus != GuildManager::PlayingStatus::PLAYINGTERM)
+return SetAlarmCount(0);
+if (guild->m_currQuestInfo)
+return SetAlarmCount(guild->m_currQuestInfo->isComplete());
+const auto player = guild->GetQuestMemberMine();
+SetAlarmCount((player ? player->iPoint : 0) < guild->m_iLimitGainPoint);
 }
 
 void UINewIcon::RefreshChatNew()
 {
-    // TODO(features/chat): ChatManager's GetUnreadMessageCount() in a guild, connected and with messages held, else 0.
+const bool isChatting = GuildManager::isJoinedGuild() && ChatNetwork::Instance()->isConnected();
+SetAlarmCount(isChatting ? ChatManager::GetUnreadMessageCount() : 0);
 }
 
 void UINewIcon::RefreshPostNew()
@@ -217,8 +232,7 @@ void UINewIcon::RefreshDimRiftLobbyNew()
 
 void UINewIcon::RefreshDimRiftNew()
 {
-    // TODO(modes/rift): test DimRiftManager::IsDimRiftAvailable() first.
-    const bool isAlerted = TakeFreeRiftEntryAlert();
+const bool isAlerted = DimRiftManager::IsDimRiftAvailable() && TakeFreeRiftEntryAlert();
     if (isAlerted)
         Vorn5DataManager::ShowRiftNewIcon(true);
     SetAlarmCount(isAlerted);
@@ -226,9 +240,15 @@ void UINewIcon::RefreshDimRiftNew()
 
 void UINewIcon::RefreshDimRiftDEnergyQuestNew()
 {
-    // TODO(modes/rift): 0 without an available, initialised, current rift; else, of its GetDEnergyQuestList unless that
-    // is
-    // empty, count those from its quest index on whose m_iConditionValue its energy reaches.
+const auto rift = DimRiftManager::IsInstantiated() ? DimRiftManager::Instance() : nullptr;
+if (!DimRiftManager::IsDimRiftAvailable() || !rift || !rift->IsInitialized() || !rift->CurrRiftData())
+return SetAlarmCount(0);
+const auto quests = DimRiftEnergyQuestData::GetDEnergyQuestList(rift->CurrRiftData()->m_iEnergyQuestSubType);
+const auto isClaimable = [&](const auto& quest) {
+return quest->m_iIndex >= rift->CurrRiftDEnergyQuestIndex() && quest->m_iConditionValue <= rift->CurrRiftDEnergy();
+};
+if (!quests.IsEmpty())
+SetAlarmCount(quests.CountIf(isClaimable));
 }
 
 void UINewIcon::RefreshAdventureNew()

@@ -9,6 +9,7 @@
 #include "state/IDeck.h"
 #include "state/character/Character.h"
 #include "tables/records/account/UserExpData.h"
+#include "features/guild/GuildManager.h"
 
 namespace orvex {
 
@@ -104,15 +105,23 @@ void OrvexRPGNetwork::SEND_P_GUILD_CHANGE_INFO_REQ(int64_t guid, int guildGuid, 
                                                    int joinLevel, int countryCode, std::string_view intro,
                                                    std::string_view notice)
 {
-    // TODO(features/guild): return without a GuildManager, and set each field below only when it differs from
-    // GuildSymbol, JoinType, JoinLevel, CountryCode, GuildIntro or GuildNotice.
-    auto request = P_GUILD_CHANGE_INFO_REQ::CreateBuilder().SetGuid(guid).SetGuildGuid(guildGuid);
-    request.SetSymbol(symbol);
-    request.SetType(type);
-    request.SetJoinExp(UserExpData::LevelToExp(joinLevel));
-    request.SetCountryCode(countryCode);
-    request.SetIntro(intro);
-    request.SetNotice(notice);
+const auto guild = GuildManager::Instance();
+if (!guild)
+return;
+
+auto request = P_GUILD_CHANGE_INFO_REQ::CreateBuilder().SetGuid(guid).SetGuildGuid(guildGuid);
+if (symbol != guild->GuildSymbol())
+request.SetSymbol(symbol);
+if (type != guild->JoinType())
+request.SetType(type);
+if (joinLevel != guild->JoinLevel())
+request.SetJoinExp(UserExpData::LevelToExp(joinLevel));
+if (countryCode != guild->CountryCode())
+request.SetCountryCode(countryCode);
+if (intro != guild->GuildIntro())
+request.SetIntro(intro);
+if (notice != guild->GuildNotice())
+request.SetNotice(notice);
     Request(request);
 }
 
@@ -283,9 +292,9 @@ void OrvexRPGNetwork::SEND_P_GUILD_RAID_END_REQ(int64_t guid, int guildGuid, int
 
 void OrvexRPGNetwork::SEND_P_GUILD_RAID_KESTREL_REVIVAL_REQ(int64_t guid, int guildGuid)
 {
-    // TODO(features/guild): send GuildManager::Instance()->isFreeRaidRevival() as IsFreeRevival.
+const bool isFree = GuildManager::Instance()->isFreeRaidRevival();
     Request(
-        P_GUILD_RAID_KESTREL_REVIVAL_REQ::CreateBuilder().SetGuid(guid).SetGuildGuid(guildGuid).SetIsFreeRevival(true));
+        P_GUILD_RAID_KESTREL_REVIVAL_REQ::CreateBuilder().SetGuid(guid).SetGuildGuid(guildGuid).SetIsFreeRevival(isFree));
 }
 
 void OrvexRPGNetwork::SEND_P_GUILD_RAID_TOP_RANK_REQ(int64_t /*guid*/, int /*guildGuid*/)

@@ -8,6 +8,7 @@
 #include "tables/records/guild/GuildRaidMonsterData.h"
 #include "tables/records/heroes/KestrelExpData.h"
 #include "tables/records/skills/SkillData.h"
+#include "features/pvp/DimRiftManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -19,13 +20,6 @@ namespace {
 constexpr float Unlimited = std::numeric_limits<float>::max();
 /// A summon cool-down this long lasts for the rest of the battle.
 constexpr float EndlessCoolTime = 900;
-
-// TODO(modes/rift): call DimRiftManager::IsDimRiftAvailable() in place of this.
-bool IsRiftAvailable()
-{
-    return UserManager::userKestrels().Count() >= VornDefines::DIM_RIFT_LIMIT_USER_KESTREL_COUNT &&
-           UserManager::UserLevel() >= VornDefines::DIM_RIFT_LIMIT_USER_LEVEL;
-}
 
 } // namespace
 
@@ -186,7 +180,7 @@ void Character::SetRiftInitTime(int iLastRiftInitTime)
 
 bool Character::CheckDailyRiftInit()
 {
-    if (!IsRiftAvailable() || !ServerClock::IsDailyRefresh(m_dateLastRiftInitTime))
+    if (!DimRiftManager::IsDimRiftAvailable() || !ServerClock::IsDailyRefresh(m_dateLastRiftInitTime))
         return false;
     m_dateLastRiftInitTime = ServerClock::currentServerTime;
     m_dateLastFreeRiftEnterTime = {};

@@ -7,6 +7,7 @@
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "ui/common/CommonUI.h"
+#include "features/pvp/DimRiftManager.h"
 
 namespace orvex {
 
@@ -77,7 +78,10 @@ std::optional<int> HeldCurrency(PRICE_TYPE currency)
     case PRICE_TYPE::PIECE_POINT: return UserManager::UserPiecePoint().Value();
     case PRICE_TYPE::TITANFRAME_STAMINA: return UserManager::UserTitanframeStamina().Value();
     case PRICE_TYPE::DIM_RIFT_POINT: return UserManager::UserRiftPoint().Value();
-    // TODO(modes/rift): DIM_RIFT_PENERGY gives DimRiftManager's UserRiftPEnergy while it exists and IsInitialized.
+case PRICE_TYPE::DIM_RIFT_PENERGY:
+if (!DimRiftManager::IsInstantiated() || !DimRiftManager::Instance()->IsInitialized())
+return std::nullopt;
+return DimRiftManager::Instance()->UserRiftPEnergy().Value();
     default: return std::nullopt;
     }
 }
