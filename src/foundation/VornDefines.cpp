@@ -1,11 +1,11 @@
 #include "foundation/VornDefines.h"
 
+#include "features/guild/GuildManager.h"
 #include "foundation/ServerClock.h"
 #include "platform/device/Screen.h"
 #include "platform/io/Json.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Node.h"
-#include "features/guild/GuildManager.h"
 
 namespace orvex {
 
@@ -68,13 +68,14 @@ int64_t VornDefines::GetEventPackageRemainTime()
 
 int64_t VornDefines::GetRaidSlotRemainTime(int iSlotNo)
 {
-const Ref<GuildRaid> raid = GuildManager::Instance()->GetRaidMonster(iSlotNo);
-return raid ? std::max<int64_t>(int64_t((raid->dateEndTime() - ServerClock::currentServerTime).totalSeconds()), 0) : 0;
+    const Ref<GuildRaid> raid = GuildManager::Instance()->GetRaidMonster(iSlotNo);
+    return raid ? std::max<int64_t>(int64_t((raid->dateEndTime() - ServerClock::currentServerTime).totalSeconds()), 0)
+                : 0;
 }
 
 int64_t VornDefines::GetRaidRemainTime(const GuildRaid& raidInfo)
 {
-return GetRaidSlotRemainTime(raidInfo.raidNo());
+    return GetRaidSlotRemainTime(raidInfo.raidNo());
 }
 
 int64_t VornDefines::GetRaidFreeReviveRemainTime()

@@ -1,12 +1,12 @@
 #include "net/ChatNetwork.h"
 
+#include "features/guild/GuildManager.h"
+#include "features/social/ChatManager.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "platform/scene/Time.h"
 #include "protocol/account/Connection.h"
 #include "protocol/chat/Chat.h"
 #include "state/UserManager.h"
-#include "features/guild/GuildManager.h"
-#include "features/social/ChatManager.h"
 
 namespace orvex {
 
@@ -42,14 +42,14 @@ void ChatNetwork::OnLogOut()
     m_szIp.clear();
     m_iPort = m_iChannel = 0;
     m_isLeaving = bJustJoinedGuild = false;
-ChatManager::OnLogOut();
+    ChatManager::OnLogOut();
 }
 
 // ---- Joining and leaving ----
 
 int ChatNetwork::playerGuild() const
 {
-return GuildManager::GuildGuid;
+    return GuildManager::GuildGuid;
 }
 
 Packet ChatNetwork::JoinFrame() const
@@ -123,7 +123,7 @@ void ChatNetwork::OnChannelLeft()
     Clear();
     m_iChannel = 0;
     m_isLeaving = false;
-ChatManager::ClearChat();
+    ChatManager::ClearChat();
     // TODO(lobby): reset the lobby's connect-message flag, and clear its chat line when the lobby screen exists.
 }
 
@@ -160,11 +160,12 @@ void ChatNetwork::SEND_P_CHAT_GUILD_COMMAND(EGuildChatCommandType eType, int iBu
             command.SetEvolution(iEvolution);
     }
     SendPacketChat(PID_CHAT_GUILD_COMMAND, command.Build());
-if (eType != EGuildChatCommandType::GUILD_BUFF_BUY)
-return;
-if (const auto buff = GuildBuffData::GetTableData(iBuffId)) {
-ChatManager::SendChatMsg(buff->m_szName, GuildBuffData::GetChatLogTypeById(iBuffId), UserManager::UserName(), UserManager::UserNo());
-}
+    if (eType != EGuildChatCommandType::GUILD_BUFF_BUY)
+        return;
+    if (const auto buff = GuildBuffData::GetTableData(iBuffId)) {
+        ChatManager::SendChatMsg(buff->m_szName, GuildBuffData::GetChatLogTypeById(iBuffId), UserManager::UserName(),
+                                 UserManager::UserNo());
+    }
 }
 
 void ChatNetwork::SEND_P_CHAT_GUILD_LOG_REQ(int64_t lGuid, int iGuildGuid)
@@ -213,22 +214,23 @@ void ChatNetwork::RECV_P_CHAT_GUILD_CHANNEL_LEAVE_ACK()
 
 void ChatNetwork::RECV_P_CHAT_GUILD(const P_CHAT_GUILD& line)
 {
-ChatManager::AddChat(line);
+    ChatManager::AddChat(line);
 }
 
 void ChatNetwork::RECV_P_CHAT_GUILD_COMMAND(const P_CHAT_GUILD_COMMAND& command)
 {
-GuildManager::Instance()->ReceivedGuildBuffAdd(command);
-ChatManager::AddChat(command);
+    GuildManager::Instance()->ReceivedGuildBuffAdd(command);
+    ChatManager::AddChat(command);
 }
 
 void ChatNetwork::RECV_P_CHAT_GUILD_LOG_ACK(const P_CHAT_GUILD_LOG_ACK& ack)
 {
     if (IsRefused(ack.Result()))
         return;
-ChatManager::RecvChatLog(ack);
+    ChatManager::RecvChatLog(ack);
     if (std::exchange(bJustJoinedGuild, false)) {
-ChatManager::SendSystemLine(EGuildChatLogType::SYSTEM_CHAT_JOIN, UserManager::UserName(), UserManager::UserNo());
+        ChatManager::SendSystemLine(EGuildChatLogType::SYSTEM_CHAT_JOIN, UserManager::UserName(),
+                                    UserManager::UserNo());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "net/OrvexRPGNetwork.h"
+#include "features/guild/GuildManager.h"
 #include "foundation/StringData.h"
 #include "net/handlers/ReplyHandlers.h"
-#include "features/guild/GuildManager.h"
 
 namespace orvex {
 
@@ -36,8 +36,8 @@ void OrvexRPGNetwork::CheckGuildContentsPacketErrorIfGuildKickOutOrNot(EResultCo
 {
     if (eResult != EResultCode::RC_NOT_GUILD_USER)
         return;
-if (GuildManager::isJoinedGuild())
-GuildManager::Instance()->SetGuildLeave(true);
+    if (GuildManager::isJoinedGuild())
+        GuildManager::Instance()->SetGuildLeave(true);
 }
 
 } // namespace orvex

@@ -1,10 +1,10 @@
 #include "state/AdventureDeck.h"
 
 #include "assets/DeckSaveData.h"
+#include "state/SpecialSkill.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/Vorn5DataManager.h"
-#include "state/SpecialSkill.h"
 
 namespace orvex {
 

@@ -1,4 +1,5 @@
 #include "state/GuideQuestManager.h"
+#include "features/pvp/DimWarManager.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "state/ResearchManager.h"
@@ -9,7 +10,6 @@
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
-#include "features/pvp/DimWarManager.h"
 
 namespace orvex {
 
@@ -65,7 +65,7 @@ bool GoToDailyDungeon()
 
 bool GoToLeague()
 {
-if (!DimWarManager::IsDimWarAvailable())
+    if (!DimWarManager::IsDimWarAvailable())
         return RefuseBelowLevel(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL);
     // TODO(modes/league): open UILobbyScene::DIM_WAR_LOBBY_WINDOW_NAME, UIPanelDimWarLobby::InitDimWarLobby().
     return true;

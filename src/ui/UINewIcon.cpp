@@ -1,12 +1,17 @@
 #include "ui/UINewIcon.h"
 
+#include "features/guild/GuildManager.h"
+#include "features/pvp/DimRiftManager.h"
+#include "features/pvp/DimWarManager.h"
 #include "features/quests/OnTimeRewardManager.h"
 #include "features/quests/PowerBoardManager.h"
 #include "features/quests/PowerPassManager.h"
+#include "features/social/ChatManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/VornDefines.h"
 #include "modes/SeasonTowerManager.h"
 #include "modes/TowerManager.h"
+#include "net/ChatNetwork.h"
 #include "platform/ui/Label.h"
 #include "state/EnchantManager.h"
 #include "state/ResearchManager.h"
@@ -16,11 +21,6 @@
 #include "tables/records/RecordContext.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/stages/AreaInfoData.h"
-#include "features/guild/GuildManager.h"
-#include "features/social/ChatManager.h"
-#include "features/pvp/DimRiftManager.h"
-#include "features/pvp/DimWarManager.h"
-#include "net/ChatNetwork.h"
 #include "tables/records/versus/DimRiftEnergyQuestData.h"
 
 namespace orvex {
@@ -119,13 +119,13 @@ void UINewIcon::RefreshEventQuestNew()
 
 void UINewIcon::RefreshFriendNew()
 {
-SetAlarmCount(UserManager::friendRecvCount());
+    SetAlarmCount(UserManager::friendRecvCount());
 }
 
 void UINewIcon::RefreshShopNew()
 {
-if (GuildManager::isJoinedGuild() && !GuildManager::Instance()->GetGuildMemberMine())
-GuildManager::Instance()->RefreshGuildInfo(false);
+    if (GuildManager::isJoinedGuild() && !GuildManager::Instance()->GetGuildMemberMine())
+        GuildManager::Instance()->RefreshGuildInfo(false);
     SetAlarmCount(0);
 }
 
@@ -141,8 +141,9 @@ void UINewIcon::RefreshDowNew()
 
 void UINewIcon::RefreshDimWarNew()
 {
-const auto league = DimWarManager::IsInstantiated() ? DimWarManager::Instance() : nullptr;
-SetAlarmCount(DimWarManager::IsDimWarAvailable() && league && league->isInitialized() && league->dateRefreshEndTime() < ServerClock::currentServerTime);
+    const auto league = DimWarManager::IsInstantiated() ? DimWarManager::Instance() : nullptr;
+    SetAlarmCount(DimWarManager::IsDimWarAvailable() && league && league->isInitialized() &&
+                  league->dateRefreshEndTime() < ServerClock::currentServerTime);
 }
 
 void UINewIcon::RefreshTowerNew()
@@ -160,27 +161,27 @@ void UINewIcon::RefreshSeasonTowerNew()
 
 void UINewIcon::RefreshGuildRaidNew()
 {
-const bool isOpen = GuildManager::isJoinedGuild() && !GuildManager::Instance()->IsBlockContents();
-SetAlarmCount(isOpen ? GuildManager::Instance()->GetRaidCountInProgress() : 0);
+    const bool isOpen = GuildManager::isJoinedGuild() && !GuildManager::Instance()->IsBlockContents();
+    SetAlarmCount(isOpen ? GuildManager::Instance()->GetRaidCountInProgress() : 0);
 }
 
 void UINewIcon::RefreshGuildNew()
 {
-if (!GuildManager::isJoinedGuild() || GuildManager::Instance()->IsBlockContents())
-return;
-const auto guild = GuildManager::Instance();
-if (guild->m_ePlayingStatus != GuildManager::PlayingStatus::PLAYINGTERM)
-return SetAlarmCount(0);
-if (guild->m_currQuestInfo)
-return SetAlarmCount(guild->m_currQuestInfo->isComplete());
-const auto player = guild->GetQuestMemberMine();
-SetAlarmCount((player ? player->iPoint : 0) < guild->m_iLimitGainPoint);
+    if (!GuildManager::isJoinedGuild() || GuildManager::Instance()->IsBlockContents())
+        return;
+    const auto guild = GuildManager::Instance();
+    if (guild->m_ePlayingStatus != GuildManager::PlayingStatus::PLAYINGTERM)
+        return SetAlarmCount(0);
+    if (guild->m_currQuestInfo)
+        return SetAlarmCount(guild->m_currQuestInfo->isComplete());
+    const auto player = guild->GetQuestMemberMine();
+    SetAlarmCount((player ? player->iPoint : 0) < guild->m_iLimitGainPoint);
 }
 
 void UINewIcon::RefreshChatNew()
 {
-const bool isChatting = GuildManager::isJoinedGuild() && ChatNetwork::Instance()->isConnected();
-SetAlarmCount(isChatting ? ChatManager::GetUnreadMessageCount() : 0);
+    const bool isChatting = GuildManager::isJoinedGuild() && ChatNetwork::Instance()->isConnected();
+    SetAlarmCount(isChatting ? ChatManager::GetUnreadMessageCount() : 0);
 }
 
 void UINewIcon::RefreshPostNew()
@@ -232,7 +233,7 @@ void UINewIcon::RefreshDimRiftLobbyNew()
 
 void UINewIcon::RefreshDimRiftNew()
 {
-const bool isAlerted = DimRiftManager::IsDimRiftAvailable() && TakeFreeRiftEntryAlert();
+    const bool isAlerted = DimRiftManager::IsDimRiftAvailable() && TakeFreeRiftEntryAlert();
     if (isAlerted)
         Vorn5DataManager::ShowRiftNewIcon(true);
     SetAlarmCount(isAlerted);
@@ -240,15 +241,16 @@ const bool isAlerted = DimRiftManager::IsDimRiftAvailable() && TakeFreeRiftEntry
 
 void UINewIcon::RefreshDimRiftDEnergyQuestNew()
 {
-const auto rift = DimRiftManager::IsInstantiated() ? DimRiftManager::Instance() : nullptr;
-if (!DimRiftManager::IsDimRiftAvailable() || !rift || !rift->IsInitialized() || !rift->CurrRiftData())
-return SetAlarmCount(0);
-const auto quests = DimRiftEnergyQuestData::GetDEnergyQuestList(rift->CurrRiftData()->m_iEnergyQuestSubType);
-const auto isClaimable = [&](const auto& quest) {
-return quest->m_iIndex >= rift->CurrRiftDEnergyQuestIndex() && quest->m_iConditionValue <= rift->CurrRiftDEnergy();
-};
-if (!quests.IsEmpty())
-SetAlarmCount(quests.CountIf(isClaimable));
+    const auto rift = DimRiftManager::IsInstantiated() ? DimRiftManager::Instance() : nullptr;
+    if (!DimRiftManager::IsDimRiftAvailable() || !rift || !rift->IsInitialized() || !rift->CurrRiftData())
+        return SetAlarmCount(0);
+    const auto quests = DimRiftEnergyQuestData::GetDEnergyQuestList(rift->CurrRiftData()->m_iEnergyQuestSubType);
+    const auto isClaimable = [&](const auto& quest) {
+        return quest->m_iIndex >= rift->CurrRiftDEnergyQuestIndex() &&
+               quest->m_iConditionValue <= rift->CurrRiftDEnergy();
+    };
+    if (!quests.IsEmpty())
+        SetAlarmCount(quests.CountIf(isClaimable));
 }
 
 void UINewIcon::RefreshAdventureNew()

@@ -1,11 +1,11 @@
 #include "features/guild/GuildManager.h"
 
-
 namespace orvex {
 
 namespace {
 
-void AddGuild(GuildManager::Guilds& guilds, const S_GUILD_BASIC_INFO& guild, const GuildManager::EventOnGuildList& onChanged)
+void AddGuild(GuildManager::Guilds& guilds, const S_GUILD_BASIC_INFO& guild,
+              const GuildManager::EventOnGuildList& onChanged)
 {
     if (guild.Guid() <= 0)
         return;

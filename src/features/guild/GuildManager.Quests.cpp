@@ -71,7 +71,8 @@ void GuildManager::SetQuestList(const List<S_MY_GUILD_QUEST_INFO>& lstQuests)
     m_lstQuestInfo.Clear();
     m_currQuestInfo = nullptr;
     for (const auto& quest : lstQuests) {
-        m_lstQuestInfo.Add(MakeRef<GuildQuestInfo>(m_iGuildQuestId, quest.QuestId(), quest.QuestState(), quest.QuestCount()));
+        m_lstQuestInfo.Add(
+            MakeRef<GuildQuestInfo>(m_iGuildQuestId, quest.QuestId(), quest.QuestState(), quest.QuestCount()));
         if (quest.QuestState() == EQuestState::QUEST_START) {
             m_dateCancelTime = VornDefines::GetDateTime(quest.QuestCancelTime());
             m_currQuestInfo = m_lstQuestInfo.Last();
@@ -81,7 +82,8 @@ void GuildManager::SetQuestList(const List<S_MY_GUILD_QUEST_INFO>& lstQuests)
 
 void GuildManager::SetMemberQuestList(const List<S_MEMBER_QUEST_INFO>& lstMembers)
 {
-    m_lstQuestMember = lstMembers.Map([](const auto& member) { return MakeRef<QuestMember>(member.Guid(), member.Point()); });
+    m_lstQuestMember =
+        lstMembers.Map([](const auto& member) { return MakeRef<QuestMember>(member.Guid(), member.Point()); });
 }
 
 Ref<GuildManager::QuestMember> GuildManager::GetQuestMemberMine() const

@@ -54,7 +54,8 @@ void GuildManager::ReceivedGuildTradeList(const P_GUILD_EXCHANGE_LIST_ACK& ack)
             if (entry.Guid() == UserManager::UserNo()) {
                 m_tradeMyReqInfo = OwnRequestOf(entry);
             } else if (!GuildTradeReqMemberInfo::IsEndTimeOver(entry.EndTime())) {
-                m_tradeReqMemberList.Add(MakeRef<GuildTradeReqMemberInfo>(entry.Guid(), entry.ItemId(), entry.GiveCount(), entry.EndTime(), false));
+                m_tradeReqMemberList.Add(MakeRef<GuildTradeReqMemberInfo>(entry.Guid(), entry.ItemId(),
+                                                                          entry.GiveCount(), entry.EndTime(), false));
             }
         }
         sortTradeReqmemberList();
@@ -79,7 +80,8 @@ void GuildManager::ReceivedGuildTradeGiveOK(const P_GUILD_EXCHANGE_GIVE_ACK& ack
     UserManager::UserGuildCoin().Value(UserManager::UserGuildCoin() + ack.GuildCoin());
     const int haveAmount = AddToInventory(ack.ItemId(), -1);
 
-    const auto request = m_tradeReqMemberList.Find([&](const auto& entry) { return entry->reqUserGuid() == ack.ReceiveGuid(); });
+    const auto request =
+        m_tradeReqMemberList.Find([&](const auto& entry) { return entry->reqUserGuid() == ack.ReceiveGuid(); });
     if (!request)
         return;
     request->ReceivedGuildTradeGiveOK();

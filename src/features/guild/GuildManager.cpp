@@ -203,8 +203,9 @@ void GuildManager::SetGuildLeave(bool bAlreadyNotGuildUser)
     UIWindowManager::Open<UIFocusWindow>(WindowNames::GUILD_JOIN_WINDOW_NAME);
     UIWindowManager::Close(WindowNames::GUILD_LOBBY_WINDOW_NAME);
     if (bAlreadyNotGuildUser) {
-        for (const auto window : {WindowNames::GUILD_CHANGE_INFO_WINDOW_NAME, WindowNames::GUILD_SYMBOL_EDIT_WINDOW_NAME,
-                                  WindowNames::GUILD_MEMBER_INFO_WINDOW_NAME, WindowNames::GUILD_ATTEND_GET_WINDOW_NAME})
+        for (const auto window :
+             {WindowNames::GUILD_CHANGE_INFO_WINDOW_NAME, WindowNames::GUILD_SYMBOL_EDIT_WINDOW_NAME,
+              WindowNames::GUILD_MEMBER_INFO_WINDOW_NAME, WindowNames::GUILD_ATTEND_GET_WINDOW_NAME})
             UIWindowManager::Close(window);
     }
 
@@ -253,7 +254,8 @@ void GuildManager::OnLogOut()
 
 void GuildManager::ReceivedKestrelEvolve(const P_KESTREL_EVOLUTION_ACK& ack)
 {
-    ChatManager::SendGuildChatCommand(EGuildChatCommandType::GUILD_KESTREL_EVOLUTION, 0, 0, ack.KestrelId(), ack.Evolution());
+    ChatManager::SendGuildChatCommand(EGuildChatCommandType::GUILD_KESTREL_EVOLUTION, 0, 0, ack.KestrelId(),
+                                      ack.Evolution());
 }
 
 void GuildManager::ReceivedKestrelGet(const P_KESTREL_GET_ACK& ack)

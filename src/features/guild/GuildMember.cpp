@@ -11,7 +11,8 @@ Ref<GuildMember> GuildMember::CreateGuildMember(const S_GUILD_MEMBER_INFO& membe
 {
     if (memberInfo.BasicInfo().Guid() == 0)
         return nullptr;
-    const auto member = MakeRef<GuildMember>(memberInfo.BasicInfo(), memberInfo.Grade(), VornDefines::GetDateTime(memberInfo.JoinTime()));
+    const auto member = MakeRef<GuildMember>(memberInfo.BasicInfo(), memberInfo.Grade(),
+                                             VornDefines::GetDateTime(memberInfo.JoinTime()));
     member->SetAttendanceDate(VornDefines::GetDateTime(memberInfo.AttendanceTime()));
     return member;
 }

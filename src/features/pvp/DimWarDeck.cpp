@@ -54,7 +54,8 @@ void DefenceDeck::RequestEditDeck(const Ref<DeckSaveData>& saveData)
     const auto hero = [&](int slot) { return int(saveData->GetCharacter(slot)); };
     const auto place = [&](int slot) { return saveData->GetPosition(slot); };
     OrvexRPGNetwork::Instance()->SEND_P_DIM_WAR_DECK_CHANGE_REQ(UserManager::UserNo(), hero(0), place(0), hero(1),
-        place(1), hero(2), place(2), hero(3), place(3), hero(4), place(4));
+                                                                place(1), hero(2), place(2), hero(3), place(3), hero(4),
+                                                                place(4));
     NoticeChange();
 }
 

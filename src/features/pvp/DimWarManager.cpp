@@ -77,7 +77,8 @@ void DimWarManager::ClearBaseInfo()
     m_iWeekId = m_iSelectedRewardKestrelPieceId = 0;
     m_eRewardRecvState = ERewardRecvState::RRS_NOT_RECV;
     m_eLeagueID = ELeagueId::NONE;
-    for (ObInt* count : {&m_iPoint, &m_iWin, &m_iLose, &m_iWinning, &m_iRefreshCount, &m_iLeagueRank, &m_iUserCount, &m_iRank})
+    for (ObInt* count :
+         {&m_iPoint, &m_iWin, &m_iLose, &m_iWinning, &m_iRefreshCount, &m_iLeagueRank, &m_iUserCount, &m_iRank})
         count->Value(0);
 }
 

@@ -106,7 +106,8 @@ bool ChatManager::CheckChatLogRequestNeed()
     return true;
 }
 
-bool ChatManager::SendChatMsg(std::string_view szMessage, EGuildChatLogType eType, std::string_view szNick, int64_t lGuid)
+bool ChatManager::SendChatMsg(std::string_view szMessage, EGuildChatLogType eType, std::string_view szNick,
+                              int64_t lGuid)
 {
     // The farewell goes out after the guild has been cleared.
     if (!GuildManager::isJoinedGuild() && eType != EGuildChatLogType::SYSTEM_CHAT_LEAVE) {
@@ -115,7 +116,12 @@ bool ChatManager::SendChatMsg(std::string_view szMessage, EGuildChatLogType eTyp
         return false;
     }
     if (StandaloneServer::isStandaloneMode()) {
-        AddChat(P_CHAT_GUILD::CreateBuilder().SetNick(szNick).SetMessage(szMessage).SetChatType(eType).SetGuid(lGuid).Build());
+        AddChat(P_CHAT_GUILD::CreateBuilder()
+                    .SetNick(szNick)
+                    .SetMessage(szMessage)
+                    .SetChatType(eType)
+                    .SetGuid(lGuid)
+                    .Build());
         return true;
     }
 
@@ -138,7 +144,8 @@ void ChatManager::SendGuildChatCommand(EGuildChatCommandType eType, int iBuffId,
 {
     if (!GuildManager::isJoinedGuild() || StandaloneServer::isStandaloneMode())
         return;
-    if (eType == EGuildChatCommandType::GUILD_BUFF_BUY || iKestrelId < 1 || iKestrelEvolution >= LEAST_ANNOUNCED_EVOLUTION)
+    if (eType == EGuildChatCommandType::GUILD_BUFF_BUY || iKestrelId < 1 ||
+        iKestrelEvolution >= LEAST_ANNOUNCED_EVOLUTION)
         ChatNetwork::Instance()->SEND_P_CHAT_GUILD_COMMAND(eType, iBuffId, iEndTime, iKestrelId, iKestrelEvolution);
 }
 

@@ -35,7 +35,8 @@ std::string HeroNotice(std::string_view textId, const P_CHAT_GUILD_COMMAND& comm
 
 } // namespace
 
-ChatText::ChatText(EGuildChatLogType type, std::string_view nick, std::string_view message, int64_t sender, int timeStamp)
+ChatText::ChatText(EGuildChatLogType type, std::string_view nick, std::string_view message, int64_t sender,
+                   int timeStamp)
     : m_eType(type), m_szNick(nick), m_szMessage(message), m_iChatTimeStamp(timeStamp), m_lSenderGuid(sender),
       m_bIsGuildSystemMessage(type != EGuildChatLogType::NORMAL_CHAT)
 {}

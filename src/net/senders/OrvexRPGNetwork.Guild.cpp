@@ -1,4 +1,5 @@
 #include "net/OrvexRPGNetwork.h"
+#include "features/guild/GuildManager.h"
 #include "net/senders/BattleRequests.h"
 #include "protocol/guild/Guild.h"
 #include "protocol/guild/GuildExchange.h"
@@ -9,7 +10,6 @@
 #include "state/IDeck.h"
 #include "state/character/Character.h"
 #include "tables/records/account/UserExpData.h"
-#include "features/guild/GuildManager.h"
 
 namespace orvex {
 
@@ -105,23 +105,23 @@ void OrvexRPGNetwork::SEND_P_GUILD_CHANGE_INFO_REQ(int64_t guid, int guildGuid, 
                                                    int joinLevel, int countryCode, std::string_view intro,
                                                    std::string_view notice)
 {
-const auto guild = GuildManager::Instance();
-if (!guild)
-return;
+    const auto guild = GuildManager::Instance();
+    if (!guild)
+        return;
 
-auto request = P_GUILD_CHANGE_INFO_REQ::CreateBuilder().SetGuid(guid).SetGuildGuid(guildGuid);
-if (symbol != guild->GuildSymbol())
-request.SetSymbol(symbol);
-if (type != guild->JoinType())
-request.SetType(type);
-if (joinLevel != guild->JoinLevel())
-request.SetJoinExp(UserExpData::LevelToExp(joinLevel));
-if (countryCode != guild->CountryCode())
-request.SetCountryCode(countryCode);
-if (intro != guild->GuildIntro())
-request.SetIntro(intro);
-if (notice != guild->GuildNotice())
-request.SetNotice(notice);
+    auto request = P_GUILD_CHANGE_INFO_REQ::CreateBuilder().SetGuid(guid).SetGuildGuid(guildGuid);
+    if (symbol != guild->GuildSymbol())
+        request.SetSymbol(symbol);
+    if (type != guild->JoinType())
+        request.SetType(type);
+    if (joinLevel != guild->JoinLevel())
+        request.SetJoinExp(UserExpData::LevelToExp(joinLevel));
+    if (countryCode != guild->CountryCode())
+        request.SetCountryCode(countryCode);
+    if (intro != guild->GuildIntro())
+        request.SetIntro(intro);
+    if (notice != guild->GuildNotice())
+        request.SetNotice(notice);
     Request(request);
 }
 
@@ -292,9 +292,9 @@ void OrvexRPGNetwork::SEND_P_GUILD_RAID_END_REQ(int64_t guid, int guildGuid, int
 
 void OrvexRPGNetwork::SEND_P_GUILD_RAID_KESTREL_REVIVAL_REQ(int64_t guid, int guildGuid)
 {
-const bool isFree = GuildManager::Instance()->isFreeRaidRevival();
-    Request(
-        P_GUILD_RAID_KESTREL_REVIVAL_REQ::CreateBuilder().SetGuid(guid).SetGuildGuid(guildGuid).SetIsFreeRevival(isFree));
+    const bool isFree = GuildManager::Instance()->isFreeRaidRevival();
+    Request(P_GUILD_RAID_KESTREL_REVIVAL_REQ::CreateBuilder().SetGuid(guid).SetGuildGuid(guildGuid).SetIsFreeRevival(
+        isFree));
 }
 
 void OrvexRPGNetwork::SEND_P_GUILD_RAID_TOP_RANK_REQ(int64_t /*guid*/, int /*guildGuid*/)

@@ -1,5 +1,6 @@
 #include "state/character/Character.h"
 
+#include "features/pvp/DimRiftManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "platform/scene/Time.h"
@@ -8,7 +9,6 @@
 #include "tables/records/guild/GuildRaidMonsterData.h"
 #include "tables/records/heroes/KestrelExpData.h"
 #include "tables/records/skills/SkillData.h"
-#include "features/pvp/DimRiftManager.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,5 +1,6 @@
 #include "tables/records/RecordContext.h"
 
+#include "features/pvp/DimRiftManager.h"
 #include "features/quests/InGameEventManager.h"
 #include "foundation/ServerClock.h"
 #include "platform/runtime/Error.h"
@@ -7,7 +8,6 @@
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "ui/common/CommonUI.h"
-#include "features/pvp/DimRiftManager.h"
 
 namespace orvex {
 
@@ -78,10 +78,10 @@ std::optional<int> HeldCurrency(PRICE_TYPE currency)
     case PRICE_TYPE::PIECE_POINT: return UserManager::UserPiecePoint().Value();
     case PRICE_TYPE::TITANFRAME_STAMINA: return UserManager::UserTitanframeStamina().Value();
     case PRICE_TYPE::DIM_RIFT_POINT: return UserManager::UserRiftPoint().Value();
-case PRICE_TYPE::DIM_RIFT_PENERGY:
-if (!DimRiftManager::IsInstantiated() || !DimRiftManager::Instance()->IsInitialized())
-return std::nullopt;
-return DimRiftManager::Instance()->UserRiftPEnergy().Value();
+    case PRICE_TYPE::DIM_RIFT_PENERGY:
+        if (!DimRiftManager::IsInstantiated() || !DimRiftManager::Instance()->IsInitialized())
+            return std::nullopt;
+        return DimRiftManager::Instance()->UserRiftPEnergy().Value();
     default: return std::nullopt;
     }
 }

@@ -65,7 +65,12 @@ TEST_F(GuildManagerTest, AnImpeachmentReplacesTheMaster)
 TEST_F(GuildManagerTest, RaidsKeepToTheirSlotsAndTheirThrottle)
 {
     for (const int slot : {0, 2, 3}) {
-        guild->SetRaidMonster(S_GUILD_RAID_MONSTER_INFO::CreateBuilder().SetRaidNo(slot).SetId(slot).SetEndTime(Now() + 10).SetCurrHp(5).Build());
+        guild->SetRaidMonster(S_GUILD_RAID_MONSTER_INFO::CreateBuilder()
+                                  .SetRaidNo(slot)
+                                  .SetId(slot)
+                                  .SetEndTime(Now() + 10)
+                                  .SetCurrHp(5)
+                                  .Build());
     }
     guild->RefreshRaidInfo();
     Pass(10);
@@ -85,7 +90,8 @@ TEST_F(GuildManagerTest, TheQuestTermsAreCountedBackFromThePeriodsEnd)
     using enum GuildManager::PlayingStatus;
     const auto period = AddRow<GuildQuestData>(guild->m_iGuildQuestId = 1);
     period->m_iPlayingData = period->m_iConfirmData = period->m_iBreakData = 100;
-    for (const auto& [left, term] : {std::pair{300, NONE}, {299, PLAYINGTERM}, {200, PLAYINGTERM}, {100, CONFIRMTERM}, {99, BREAKTERM}}) {
+    for (const auto& [left, term] :
+         {std::pair{300, NONE}, {299, PLAYINGTERM}, {200, PLAYINGTERM}, {100, CONFIRMTERM}, {99, BREAKTERM}}) {
         guild->SetRemainGuildQuestTime(Now() + left);
         guild->SetGuildQuestTerm();
         EXPECT_EQ(guild->m_ePlayingStatus, term) << left;
@@ -95,14 +101,20 @@ TEST_F(GuildManagerTest, TheQuestTermsAreCountedBackFromThePeriodsEnd)
 TEST_F(GuildManagerTest, ABuffAnnouncedInTheChatOnlyCountsOnceTheServerListsIt)
 {
     AddRow<GuildBuffData>(1);
-    Join(GuildInfo().AddGuildBuffLogList(GuildManager::S_GUILD_BUFF_LOG::CreateBuilder().SetGuid(Other).SetId(1).SetEndTime(1)).Build());
+    Join(GuildInfo()
+             .AddGuildBuffLogList(GuildManager::S_GUILD_BUFF_LOG::CreateBuilder().SetGuid(Other).SetId(1).SetEndTime(1))
+             .Build());
     const auto buff = guild->dicGuildBuffInfoEnumerator()[1];
     EXPECT_EQ(buff->logList().Count(), 1);
 
     auto command = P_CHAT_GUILD_COMMAND::CreateBuilder().SetCommandType(EGuildChatCommandType::GUILD_BUFF_BUY);
     command.SetNick("User8").SetBuffId(1);
-    const auto list = P_GUILD_BUFF_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS)
-        .AddBuffList(P_GUILD_BUFF_INFO_ACK::Types::S_GUILD_BUFF::CreateBuilder().SetBuffId(1).SetBuffEndTime(Now() + Hour)).Build();
+    const auto list =
+        P_GUILD_BUFF_INFO_ACK::CreateBuilder()
+            .SetResult(EResultCode::RC_SUCCESS)
+            .AddBuffList(
+                P_GUILD_BUFF_INFO_ACK::Types::S_GUILD_BUFF::CreateBuilder().SetBuffId(1).SetBuffEndTime(Now() + Hour))
+            .Build();
 
     guild->ReceivedGuildBuffAdd(command.SetEndTime(Now() + Day).Build());
     guild->ReceivedGuildBuffAdd(command.Build());
@@ -120,7 +132,11 @@ TEST_F(GuildManagerTest, ABuffAnnouncedInTheChatOnlyCountsOnceTheServerListsIt)
 TEST_F(GuildManagerTest, CollectedItemsArriveWithoutAnOwnRequest)
 {
     AddRow<ItemData>(5);
-    guild->ReceivedGuildTradeRecvGetOK(P_GUILD_EXCHANGE_RECEIVE_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetReceiveItemId(5).SetReceiveCount(3).Build());
+    guild->ReceivedGuildTradeRecvGetOK(P_GUILD_EXCHANGE_RECEIVE_ACK::CreateBuilder()
+                                           .SetResult(EResultCode::RC_SUCCESS)
+                                           .SetReceiveItemId(5)
+                                           .SetReceiveCount(3)
+                                           .Build());
     EXPECT_EQ(UserManager::GetItemCount(5), 3);
 }
 

@@ -34,7 +34,8 @@ TEST_F(DimWarManagerTest, RanksFriendsWithPointsAndKeepsTheRankingForAWhile)
 {
     using enum EFriendState;
     const auto league = DimWarManager::Instance();
-    league->SetFriendRankers({FriendRecord(1, FS_FRIEND, 5), FriendRecord(2, FS_SEND, 7), FriendRecord(3, FS_FRIEND, 9), FriendRecord(4, FS_FRIEND, 0)});
+    league->SetFriendRankers({FriendRecord(1, FS_FRIEND, 5), FriendRecord(2, FS_SEND, 7), FriendRecord(3, FS_FRIEND, 9),
+                              FriendRecord(4, FS_FRIEND, 0)});
     List<int64_t> order;
     league->onRankers.Add(league, [&](const Ref<DimWarManager::LeagueRankers>& ranking) {
         order = ranking->rankers().Map([](const auto& user) { return user->Guid(); });
@@ -53,7 +54,8 @@ TEST_F(DimRiftManagerTest, CompletesTheQuestChainAndGrantsEnergyOnceADay)
     AddRow<DimRiftEnergyQuestData>(30)->m_iIndex = 3;
     const auto rift = DimRiftManager::Instance();
     auto info = P_DIM_RIFT_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetDimRiftId(1);
-    rift->ReceiveServerDimRiftInfo(info.SetDimRiftEndTime(Now() + 3 * Day).SetDEnergyQuestId(30).SetPEnergy(320).Build());
+    rift->ReceiveServerDimRiftInfo(
+        info.SetDimRiftEndTime(Now() + 3 * Day).SetDEnergyQuestId(30).SetPEnergy(320).Build());
     EXPECT_EQ(rift->CurrRiftDEnergyQuestIndex(), 4);
 
     rift->CheckDailyPEnergyReceive();
