@@ -1,6 +1,9 @@
 #include "features/pvp/DimWarDeck.h"
 
 #include "assets/DeckSaveData.h"
+#include "battle/actors/ActorController.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/stage/maps/MapArena.h"
 #include "net/OrvexRPGNetwork.h"
 #include "state/Orb.h"
 #include "state/UserManager.h"
@@ -14,10 +17,14 @@ void DimWarDeck::SetPosition(int iPos, int iPosition)
         m_arrPositions[iPos] = iPosition;
 }
 
-void DimWarDeck::SetPosition([[maybe_unused]] const MapArena& mapArena)
+void DimWarDeck::SetPosition(const MapArena& mapArena)
 {
     const Ref<DeckSaveData> edited = DeckSaveData::CreateSaveData(this);
-    // TODO(modes/pvp): for each slot, edited->SetPosition(slot, mapArena's number nearest the hero's actor, or 0).
+    for (int slot = 0; slot < SIZE; ++slot) {
+        const int64_t uid = GetCharacterID(slot);
+        const Handle<ActorController> actor = uid != 0 ? ActorManager::GetActor(uid) : nullptr;
+        edited->SetPosition(slot, actor ? mapArena.GetPositionNo(actor->position()) : 0);
+    }
     RequestEditDeck(edited);
 }
 

@@ -61,7 +61,7 @@ void DimWarManager::RequestBasicInfo()
 {
     if (ServerClock::currentServerTime > m_dateUpdatedBasicInfo.AddSeconds(BASIC_INFO_REFRESH_INTERVAL))
         return OrvexRPGNetwork::Instance()->SEND_P_DIM_WAR_INFO_REQ(UserManager::UserNo());
-    // TODO(lobby): only while TutorialLobby::s_bLobbyTutorialFinished.
+    // TODO(tutorial): only while TutorialLobby::s_bLobbyTutorialFinished.
     if (m_iSelectedRewardKestrelPieceId == 0)
         ShowSeasonRewardSelectPopup();
 }
