@@ -41,6 +41,11 @@ REFLECT(DungeonProgress)
     FIELDS(clearedDifficulty, grades, entriesToday);
 }
 
+REFLECT(TowerProgress)
+{
+    FIELDS(floor, team, enteredFloor, entriesToday, rouletteTime);
+}
+
 REFLECT(QuestProgress)
 {
     FIELDS(id, count, isDone, startTime);
@@ -49,6 +54,26 @@ REFLECT(QuestProgress)
 REFLECT(Attendance)
 {
     FIELDS(board, days, time);
+}
+
+REFLECT(PushReward)
+{
+    FIELDS(hero, pieces, time);
+}
+
+REFLECT(Attachment)
+{
+    FIELDS(kind, id, count);
+}
+
+REFLECT(Mail)
+{
+    FIELDS(code, time, attachments);
+}
+
+REFLECT(Friendship)
+{
+    FIELDS(state, pointSentTime, pointReceivedTime, helperTime);
 }
 
 REFLECT(RotatingShop)
@@ -84,16 +109,16 @@ REFLECT(Research)
 REFLECT(Account)
 {
     FIELDS(number, nick, hasChosenNick, isMadeUp, country, series, createdTime, lastSeenTime, tutorials, lobbyView,
-           transferAnswer, isLinked, guild);
+           transferAnswer, isLinked, guild, hasAnsweredSurvey, usedCoupons, mails, lastMailSerial, friends);
     FIELDS(exp, gold, crystals, honor, friendPoints, newFriendPoints, guildCoins, piecePoints, riftPoints, riftEnergy,
            stamina, robotStamina);
     FIELDS(items, heroes, leader, extraDecks, refineryLevel, orbs, lastOrbSerial, robots, equippedRobot, robotParts);
-    FIELDS(stages, weekdayDungeons, eventDungeons);
+    FIELDS(stages, weekdayDungeons, eventDungeons, tower, seasonTower);
     FIELDS(quests, eventQuests, guideQuest, guideEndTime, dailyAttendance, eventAttendance, newcomerAttendance,
-           returnerAttendance);
+           returnerAttendance, onTimeGiftTime, pushReward);
     FIELDS(itemShop, honorShop, guildShop, piecePointShop, riftShop, pieceShop, blackShop, purchases, pass,
-           freeGachaTime, nickChangeTime, staminaPurchases, staminaPurchaseTime, goldBuffEndTime, heroExpBuffEndTime,
-           expBuffEndTime, advertTime, advertReward, advertViews);
+           freeGachaTime, nickChangeTime, staminaPurchases, staminaPurchaseTime, productsBoughtToday, goldBuffEndTime,
+           heroExpBuffEndTime, expBuffEndTime, advertTime, advertReward, advertViews);
     FIELDS(researchSlots, research, researchCoolTimes);
 }
 

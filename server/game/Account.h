@@ -95,6 +95,18 @@ struct DungeonProgress {
     int entriesToday = 0;
 };
 
+struct TowerProgress {
+    static void Describe(Type<TowerProgress>& type);
+
+    /// The highest floor cleared, and the heroes who cleared it.
+    int floor = 0;
+    List<int> team;
+    /// The floor whose stamina is paid and whose battle has not ended; 0 for none.
+    int enteredFloor = 0;
+    int entriesToday = 0;
+    int rouletteTime = 0;
+};
+
 /// The current quest of a chain.
 struct QuestProgress {
     static void Describe(Type<QuestProgress>& type);
@@ -114,6 +126,45 @@ struct Attendance {
     int board = 0;
     int days = 0;
     int time = 0;
+};
+
+/// The hero whose pieces the push-reward event is preparing.
+struct PushReward {
+    static void Describe(Type<PushReward>& type);
+
+    int hero = 0;
+    int pieces = 0;
+    int time = 0;
+};
+
+struct Attachment {
+    static void Describe(Type<Attachment>& type);
+
+    /// An `ERewardType`.
+    int kind = 0;
+    int id = 0;
+    int count = 0;
+};
+
+struct Mail {
+    static void Describe(Type<Mail>& type);
+
+    /// An `EMailCode`.
+    int code = 0;
+    int time = 0;
+    /// Two at most.
+    List<Attachment> attachments;
+};
+
+/// One side of a friendship, or of a request for one.
+struct Friendship {
+    static void Describe(Type<Friendship>& type);
+
+    /// An `EFriendState`.
+    int state = 0;
+    int pointSentTime = 0;
+    int pointReceivedTime = 0;
+    int helperTime = 0;
 };
 
 struct RotatingShop {
@@ -193,6 +244,13 @@ struct Account {
     int transferAnswer = 0;
     bool isLinked = false;
     int guild = 0;
+    bool hasAnsweredSurvey = false;
+    List<std::string> usedCoupons;
+    /// By serial number.
+    Dictionary<int64_t, Mail> mails;
+    int lastMailSerial = 0;
+    /// By the other player's number.
+    Dictionary<int64_t, Friendship> friends;
 
     int exp = 0;
     int gold = 0;
@@ -227,6 +285,9 @@ struct Account {
     /// By weekday, Monday being 1.
     Dictionary<int, DungeonProgress> weekdayDungeons;
     Dictionary<int, DungeonProgress> eventDungeons;
+    TowerProgress tower;
+    /// In the running season.
+    TowerProgress seasonTower;
 
     /// By condition key. A chain that is absent stands at its first quest.
     Dictionary<int, QuestProgress> quests;
@@ -239,6 +300,8 @@ struct Account {
     Attendance eventAttendance;
     Attendance newcomerAttendance;
     Attendance returnerAttendance;
+    int onTimeGiftTime = 0;
+    PushReward pushReward;
 
     RotatingShop itemShop;
     RotatingShop honorShop;
@@ -254,6 +317,8 @@ struct Account {
     int nickChangeTime = 0;
     int staminaPurchases = 0;
     int staminaPurchaseTime = 0;
+    /// Of the products that have a daily limit and no counter in the client, by row.
+    Dictionary<int, int> productsBoughtToday;
     int goldBuffEndTime = 0;
     int heroExpBuffEndTime = 0;
     int expBuffEndTime = 0;

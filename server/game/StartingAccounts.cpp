@@ -1,6 +1,7 @@
 #include "server/game/StartingAccounts.h"
 
 #include "protocol/mission/MissionRecords.h"
+#include "server/game/Social.h"
 
 namespace orvex::server {
 
@@ -101,6 +102,23 @@ void ClearAllStages(Turn& turn)
         turn.account.stages.Set(stage.id(), {List<StageResult>::Filled(StageProgress::Difficulties, won)});
 }
 
+/// Friends whose heroes can be borrowed, a request to answer and one that has been sent.
+void MakeFriends(Turn& turn)
+{
+    for (const int number : {6, 8, 10, 12})
+        SetFriendship(turn, number, EFriendState::FS_FRIEND);
+    SetFriendship(turn, 5, EFriendState::FS_RECV);
+    SetFriendship(turn, 7, EFriendState::FS_SEND);
+}
+
+void ClimbTower(Turn& turn, int floor)
+{
+    TowerProgress& tower = turn.account.tower;
+    tower.floor = std::min(floor, turn.tables["Stage_Tower"].rows().Count());
+    tower.team = turn.account.heroes.Keys();
+    tower.team.Resize(std::min(TeamSize, tower.team.Count()));
+}
+
 } // namespace
 
 void StartAccount(Turn& turn, int64_t number, int series)
@@ -117,6 +135,8 @@ void StartAccount(Turn& turn, int64_t number, int series)
     account.guideQuest.id = 1;
     GrantStartingHeroes(turn);
     GrantStartingStock(turn);
+    SendMail(turn, account, EMailCode::MC_LAUNCHING_SPEACIAL_REWARD,
+             {MakeReward(ERewardType::RW_GEM, 0, 100), MakeReward(ERewardType::RW_ITEM, ExpGem, 10)});
 }
 
 void MakeVeteran(Turn& turn)
@@ -125,6 +145,7 @@ void MakeVeteran(Turn& turn)
     constexpr int Evolution = 4;
     constexpr int Stack = 300;
     constexpr int Orbs = 24;
+    constexpr int TowerFloors = 5;
 
     Account& account = turn.account;
     account.nick = "Veteran" + std::to_string(account.number);
@@ -140,6 +161,8 @@ void MakeVeteran(Turn& turn)
     EquipFirstRobot(turn);
     GrantOrbs(turn, Orbs);
     ClearAllStages(turn);
+    ClimbTower(turn, TowerFloors);
+    MakeFriends(turn);
 
     account.gold = 5'000'000;
     account.crystals = 50'000;
@@ -164,6 +187,7 @@ void MakeUpPlayer(Turn& turn, int number)
     Train(turn, 4 * number, TeamSize + number / 3, 1 + number / 3);
     account.leader = account.heroes.Keys()[number % account.heroes.Count()];
     GrantOrbs(turn, number / 2);
+    ClimbTower(turn, number);
     if (number > MadeUpPlayerCount / 3)
         EquipFirstRobot(turn);
 }

@@ -11,6 +11,7 @@ using enum ERewardType;
 using enum EResultCode;
 
 constexpr int PowerTokenItem = 1100;
+constexpr int ExpGemItem = 1006;
 
 struct Currency {
     EPriceType price;
@@ -20,6 +21,7 @@ struct Currency {
     /// The quest conditions that count it, if any.
     std::string_view earned = {};
     std::string_view spent = {};
+    ESpending spending = ESpending::NONE;
 };
 
 template <int Account::*Field>
@@ -35,10 +37,16 @@ int& Regenerating(Account& account)
 }
 
 constexpr Currency Currencies[] = {
-    {PT_GOLD, RW_GOLD, Plain<&Account::gold>, RC_NOT_ENOUGH_GOLD, "GOLD_EARN_COUNT", "GOLD_USE_COUNT"},
-    {PT_GEM, RW_GEM, Plain<&Account::crystals>, RC_NOT_ENOUGH_GEM, "CRYSTAL_EARN_COUNT"},
-    {PT_HONOR, RW_HONOR, Plain<&Account::honor>, RC_NOT_ENOUGH_HONOR_POINT, "HONOR_EARN_COUNT"},
-    {PT_STAMINA, RW_STAMINA, Regenerating<&Account::stamina>, RC_NOT_ENOUGH_STAMINA, {}, "STAMINA_USE_COUNT"},
+    {PT_GOLD, RW_GOLD, Plain<&Account::gold>, RC_NOT_ENOUGH_GOLD, "GOLD_EARN_COUNT", "GOLD_USE_COUNT", ESpending::GOLD},
+    {PT_GEM, RW_GEM, Plain<&Account::crystals>, RC_NOT_ENOUGH_GEM, "CRYSTAL_EARN_COUNT", {}, ESpending::CRYSTAL},
+    {PT_HONOR, RW_HONOR, Plain<&Account::honor>, RC_NOT_ENOUGH_HONOR_POINT, "HONOR_EARN_COUNT", {}, ESpending::HONOR},
+    {PT_STAMINA,
+     RW_STAMINA,
+     Regenerating<&Account::stamina>,
+     RC_NOT_ENOUGH_STAMINA,
+     {},
+     "STAMINA_USE_COUNT",
+     ESpending::STAMINA},
     {PT_TITANFRAME_STAMINA, RW_TITANFRAME_STAMINA, Regenerating<&Account::robotStamina>, RC_NOT_ENOUGH_STAMINA},
     {PT_FRIENDPOINT, RW_FRIENDPOINT, Plain<&Account::friendPoints>, RC_NOT_ENOUGH_FRIEND_POINT},
     {PT_GUILD_COIN, RW_GUILD_COIN, Plain<&Account::guildCoins>, RC_NOT_ENOUGH_GUILD_COIN},
@@ -134,6 +142,7 @@ S_PRICE Turn::Charge(EPriceType type, int amount)
     Require(currency.balance(account) >= amount, currency.shortage);
     currency.balance(account) -= amount;
     AdvanceQuests(currency.spent, amount);
+    AdvanceEventQuests(currency.spending, amount);
     return MakePrice(type, amount);
 }
 
@@ -143,6 +152,8 @@ S_ITEM Turn::ChargeItem(int id, int count)
     Require(account.items.Get(id) >= count, RC_NOT_ENOUGH_ITEM);
     if ((account.items.GetOrAdd(id) -= count) == 0)
         account.items.Remove(id);
+    if (id == ExpGemItem)
+        AdvanceEventQuests(ESpending::EXP_GEM, count);
     return MakeItem(id, count);
 }
 
@@ -191,10 +202,18 @@ List<S_REWARD> Turn::Grant(ERewardType type, int id, int count)
     return {MakeReward(type, id, count)};
 }
 
+List<S_REWARD> Turn::GrantColumns(Row row, std::string_view type, std::string_view id, std::string_view count)
+{
+    if (row.Int(count) <= 0)
+        return {};
+    return Grant(FromJson<ERewardType>(row[type]), row.Int(id), row.Int(count));
+}
+
 void Turn::GrantExp(int amount)
 {
     const int levelBefore = level();
     AddWithinRange(account.exp, amount);
+    account.extraDecks = std::max(account.extraDecks, levelRow().Int("m_iDeckCount") - 1);
     // As in the client, several levels at once give the stamina of the last one only.
     if (level() > levelBefore)
         AddWithinRange(account.stamina.value, levelRow().Int("m_iRewardStamina"));

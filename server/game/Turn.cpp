@@ -9,6 +9,11 @@ using enum EResultCode;
 constexpr int StaminaInterval = 300;
 constexpr int RobotStaminaInterval = 600;
 constexpr int RobotEnergyInterval = 900;
+constexpr int SeasonLength = 28 * SecondsPerDay;
+/// A player who comes back after this long gets the returning player's attendance board.
+constexpr int LongAbsence = 14 * SecondsPerDay;
+constexpr int ReturnerBoard = 51;
+constexpr int MailLifetime = 30 * SecondsPerDay;
 
 } // namespace
 
@@ -16,6 +21,29 @@ Turn::Turn(Services& services, Platform& platform, int group, Account player)
     : account(std::move(player)), tables(services.tables), random(services.random), platform(platform),
       now(services.clock.now()), m_services(services), m_group(group)
 {}
+
+Period Turn::season() const
+{
+    const int firstDay = StartOfDay(account.createdTime);
+    const int start = firstDay + (now - firstDay) / SeasonLength * SeasonLength;
+    return {start, start + SeasonLength};
+}
+
+void Turn::RequireOpen(int condition) const
+{
+    const Row row = tables["CONTENT_OPEN_CONDITION"].Find(condition);
+    if (!row)
+        return;
+    Require(account.exp >= row.Int("m_iConUserExp"), RC_NOT_ENOUGH_USER_LEVEL);
+    const int stage = row.Int("m_iClearStageID");
+    const int difficulty = List<std::string>{"NORMAL", "HARD", "HELL"}.IndexOf(row.String("m_eClearStageDiff"));
+    Require(stage < 1 || HasCleared(stage, difficulty), RC_NOT_ENOUGH_OPEN_CON);
+}
+
+bool Turn::HasCleared(int stage, int difficulty) const
+{
+    return account.stages.Get(stage).results.Get(difficulty).clears > 0;
+}
 
 Hero& Turn::OwnedHero(int id)
 {
@@ -56,7 +84,15 @@ void Turn::CatchUp()
         StartNewDay();
     if (StartOfWeek(now) > account.lastSeenTime)
         RestartQuests("WEEKLY");
+    if (season().start > account.lastSeenTime)
+        StartNewSeason();
+    if (now - account.lastSeenTime >= LongAbsence)
+        account.returnerAttendance = {.board = ReturnerBoard};
     account.lastSeenTime = now;
+
+    account.mails.RemoveAll([&](int64_t, const Mail& mail) { return now - mail.time >= MailLifetime; });
+    if (now - account.staminaPurchaseTime >= SecondsPerDay)
+        account.staminaPurchases = 0;
 
     const int maxStamina = levelRow().Int("m_iMaxStamina");
     account.stamina.Regenerate(now, StaminaInterval, maxStamina);
@@ -69,6 +105,8 @@ void Turn::StartNewDay()
 {
     RestartQuests("DAILY");
     account.pieceShop = {};
+    account.productsBoughtToday.Clear();
+    account.tower.entriesToday = 0;
     for (auto& [id, hero] : account.heroes)
         hero.riftEntriesToday = 0;
     for (auto& [id, robot] : account.robots) {
@@ -85,9 +123,17 @@ void Turn::StartNewDay()
     }
 }
 
+void Turn::StartNewSeason()
+{
+    account.eventQuests.Clear();
+    account.eventAttendance = {};
+    account.seasonTower = {};
+}
+
 List<Turn::Pushed> Turn::Finish()
 {
     RaiseStandingQuests();
+    RaiseGuideQuest();
     PushChangedQuests();
 
     auto accounts = Records<Account>("account");

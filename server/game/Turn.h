@@ -13,6 +13,15 @@ namespace orvex::server {
 
 class Platform;
 
+/// From `start` up to, but not including, `end`.
+struct Period {
+    int start = 0;
+    int end = 0;
+};
+
+/// What the event quests count, numbered as their table's sub types.
+enum class ESpending { NONE = 0, STAMINA = 1000, HONOR = 2000, GOLD = 3000, EXP_GEM = 4000, CRYSTAL = 5000 };
+
 /// What a price list took.
 struct Payment {
     /// The first currency; 0 and 0 when there was none.
@@ -44,6 +53,12 @@ public:
     /// The account's row of "CONTENT_USER_EXP".
     Row levelRow() const { return tables.LevelAt("CONTENT_USER_EXP", account.exp); }
     int level() const { return levelRow().id(); }
+    /// The four weeks in which the event quests, the event attendance and a season tower run, and after which they
+    /// start over. Seasons count from the account's first day, so a newcomer has a whole one.
+    Period season() const;
+    /// Refuses when a row of "CONTENT_OPEN_CONDITION" is not met. An unknown row asks for nothing.
+    void RequireOpen(int condition) const;
+    bool HasCleared(int stage, int difficulty) const;
     /// Both refuse what the account does not own.
     Hero& OwnedHero(int id);
     Robot& OwnedRobot(int id);
@@ -59,6 +74,8 @@ public:
 
     /// An orb gets its serial number, and a hero who is already owned comes as pieces. A level-up adds its stamina.
     List<S_REWARD> Grant(ERewardType type, int id, int count);
+    /// The reward that a row spells out in three fields; the type is a name or a number. Nothing for a count of 0.
+    List<S_REWARD> GrantColumns(Row row, std::string_view type, std::string_view id, std::string_view count);
     /// Draws a reward pack and grants the result.
     List<S_REWARD> GrantPack(int id);
     /// At most one entry of each group, without granting it. Pack 0 is empty.
@@ -77,6 +94,12 @@ public:
     void RaiseQuests(std::string_view condition, int value, int subType = 0);
     /// The progress of the chain that a quest belongs to.
     QuestProgress& QuestChainOf(Row quest);
+    /// The same, for a rule that changes the chain itself: it is pushed after the reply.
+    QuestProgress& ChangeQuestChainOf(Row quest);
+    /// The guide's current row of "Quest_Guide"; empty once it is finished.
+    Row guideStep() const;
+    /// For a kind of step that no quest watches: "ENCHANT_KESTREL". The others complete by themselves.
+    void AdvanceGuide(std::string_view kind);
 
     // The rest of the world.
 
@@ -109,10 +132,14 @@ public:
 
 private:
     void StartNewDay();
+    void StartNewSeason();
     void RestartQuests(std::string_view period);
     void ChangeQuests(std::string_view condition, int subType, const std::function<int(int count)>& change);
     /// Brings the quests that count a state, such as heroes owned, up to date.
     void RaiseStandingQuests();
+    void RaiseGuideQuest();
+    void SetGuideCount(int count);
+    void AdvanceEventQuests(ESpending spending, int amount);
     void PushChangedQuests();
     void GrantExp(int amount);
     S_REWARD GrantHero(int id, int evolution);
@@ -122,6 +149,7 @@ private:
     const int m_group;
     std::map<int64_t, Account> m_others;
     List<int> m_changedQuests;
+    List<int> m_changedEventQuests;
     List<Pushed> m_pushes;
 };
 

@@ -1,6 +1,9 @@
+#include "platform/runtime/Text.h"
 #include "protocol/account/Account.h"
+#include "protocol/store/Promotion.h"
 #include "server/game/Nicknames.h"
 #include "server/game/Rules.h"
+#include "server/game/Social.h"
 #include "server/web/Platform.h"
 
 namespace orvex::server {
@@ -51,7 +54,29 @@ P_PLINTH_ACCOUNT_LEAVE_ACK Leave(Turn& turn, const P_PLINTH_ACCOUNT_LEAVE_REQ&)
     return Success<P_PLINTH_ACCOUNT_LEAVE_ACK>().Build();
 }
 
-RULES(SetFirstNick, SaveTutorials, ChangeLobbyView, ConfirmLink, SaveTransferAnswer, Leave);
+/// The answers go to nobody.
+P_SURVEY_SAVE_ACK SaveSurvey(Turn& turn, const P_SURVEY_SAVE_REQ&)
+{
+    if (!std::exchange(turn.account.hasAnsweredSurvey, true))
+        SendMail(turn, turn.account, EMailCode::MC_EVENT_COMPLETE_REWARD, {MakeReward(ERewardType::RW_GEM, 0, 50)});
+    return Success<P_SURVEY_SAVE_ACK>().Build();
+}
+
+P_PLINTH_COUPON_USE_ACK RedeemCoupon(Turn& turn, const P_PLINTH_COUPON_USE_REQ& request)
+{
+    const Dictionary<std::string, S_REWARD> coupons = {
+        {"welcome", MakeReward(ERewardType::RW_GEM, 0, 200)},
+        {"goldrush", MakeReward(ERewardType::RW_GOLD, 0, 50'000)},
+    };
+    const std::string code = Text::ToLower(request.CouponCode());
+    Require(coupons.ContainsKey(code), RC_PLINTH_COUPON_NOT_EXIST_NUMBER);
+    Require(!turn.account.usedCoupons.Contains(code), RC_PLINTH_COUPON_ALREADY_USE);
+    turn.account.usedCoupons.Add(code);
+    SendMail(turn, turn.account, EMailCode::MC_COUPON_REWARD, {coupons[code]});
+    return Success<P_PLINTH_COUPON_USE_ACK>().Build();
+}
+
+RULES(SaveSurvey, RedeemCoupon, SetFirstNick, SaveTutorials, ChangeLobbyView, ConfirmLink, SaveTransferAnswer, Leave);
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "protocol/hero/HeroList.h"
+#include "protocol/mission/Mission.h"
 #include "server/game/Rules.h"
 #include "server/game/WireRecords.h"
 
@@ -26,7 +27,35 @@ P_SET_LEADER_KESTREL_ACK SetLeader(Turn& turn, const P_SET_LEADER_KESTREL_REQ& r
     return Success<P_SET_LEADER_KESTREL_ACK>().SetLeaderId(turn.account.leader).Build();
 }
 
-RULES(ListHeroes, SetLeader);
+P_KESTREL_GET_ACK SummonHero(Turn& turn, const P_KESTREL_GET_REQ& request)
+{
+    constexpr int SummonGold = 5'000;
+    const int evolution = turn.AddHero(request.KestrelId()).evolution;
+    const Row hero = turn.tables["CONTENT_KESTREL"].Get(request.KestrelId());
+    const S_ITEM pieces = turn.ChargeItem(hero.Int("m_iKestrelPieceID"), hero.Int("m_iKestrelPiece"));
+    turn.Charge(EPriceType::PT_GOLD, SummonGold);
+    return Success<P_KESTREL_GET_ACK>()
+        .SetKestrelId(hero.id())
+        .SetUseGold(SummonGold)
+        .SetUseItem(pieces)
+        .SetEvolution(evolution)
+        .Build();
+}
+
+P_MISSION_DECK_BUY_ACK BuyDeck(Turn& turn, const P_MISSION_DECK_BUY_REQ& request)
+{
+    constexpr int MostDecks = 3;
+    constexpr int SecondDeckPriceList = 801000000;
+    int& extraDecks = turn.account.extraDecks;
+    const int nextDeck = extraDecks + 2;
+    Require(request.DeckNum() >= nextDeck && nextDeck <= MostDecks, EResultCode::RC_ALREADY_EXTEND);
+    Require(request.DeckNum() == nextDeck, EResultCode::RC_NOT_PREV_EXTEND);
+
+    const Payment payment = turn.ChargePriceList(SecondDeckPriceList + extraDecks++);
+    return Success<P_MISSION_DECK_BUY_ACK>().SetDeckNum(1 + extraDecks).SetPrice(payment.price()).Build();
+}
+
+RULES(ListHeroes, SetLeader, SummonHero, BuyDeck);
 
 } // namespace
 

@@ -20,7 +20,13 @@ P_TITANFRAME_LIST_ACK ListRobots(Turn& turn, const P_TITANFRAME_LIST_REQ&)
     return reply.Build();
 }
 
-RULES(ListRobots);
+/// Outside hell a robot comes once a battle. The client counts that, and this reply tells it that it has.
+P_TITANFRAME_SUMMON_ACK SummonRobot(Turn& turn, const P_TITANFRAME_SUMMON_REQ& request)
+{
+    return Success<P_TITANFRAME_SUMMON_ACK>().SetId(turn.OwnedRobot(request.Id()).id).SetTFSummonCount(1).Build();
+}
+
+RULES(ListRobots, SummonRobot);
 
 } // namespace
 

@@ -1,11 +1,15 @@
 #include "protocol/shop/BlackShop.h"
 #include "protocol/shop/PieceShop.h"
+#include "protocol/shop/Shop.h"
+#include "server/game/Nicknames.h"
 #include "server/game/Rules.h"
 #include "server/game/WireRecords.h"
 
 namespace orvex::server {
 
 namespace {
+
+using enum EResultCode;
 
 P_PIECE_SHOP_INFO_ACK DescribePieceShop(Turn& turn, const P_PIECE_SHOP_INFO_REQ&)
 {
@@ -29,7 +33,73 @@ P_SHOP_BLACK_INFO_ACK DescribeBlackShop(Turn& turn, const P_SHOP_BLACK_INFO_REQ&
         .Build();
 }
 
-RULES(DescribePieceShop, DescribeBlackShop);
+/// Gold, stamina and experience gems.
+P_SHOP_BUY_ACK BuyProduct(Turn& turn, const P_SHOP_BUY_REQ& request)
+{
+    const Row product = turn.tables["CONTENT_SHOP"].Get(request.ShopId(), RC_NOT_EXIST_SHOP_INFO);
+    Require(product.String("m_eShopType") == "NORMAL", RC_WRONG_SHOP_TYPE);
+    turn.RequireOpen(product.Int("m_iOpenConditionID"));
+
+    Account& account = turn.account;
+    const bool isStamina = product.String("m_eBuyCount") == "STAMINA";
+    int& bought = isStamina ? account.staminaPurchases : account.productsBoughtToday.GetOrAdd(product.id());
+    const int limit = product.Int("m_iLimitCount");
+    Require(limit < 1 || bought < limit, RC_CAN_NOT_BUY_MAX_COUNT);
+
+    auto reply = Success<P_SHOP_BUY_ACK>();
+    // The client prices by the only counter that it is told of.
+    reply.SetPrice(turn.ChargePriceList(product.Int("m_iPriceListID"), isStamina ? bought : 0).price());
+    ++bought;
+    if (isStamina) {
+        if (bought == 1)
+            account.staminaPurchaseTime = turn.now;
+        reply.SetStaminaBuyCount(bought).SetStaminaRefreshTime(account.staminaPurchaseTime);
+    }
+
+    const List<S_REWARD> rewards = turn.GrantPack(product.Ints("m_lstRewardIDs").Get(0));
+    Require(rewards.Count() == 1, RC_WRONG_TABLE_INFO);
+    return reply.SetShopId(product.id()).SetReward(rewards.First()).Build();
+}
+
+void ChangeNick(Turn& turn, const std::string& nick)
+{
+    constexpr int NickLock = 30 * SecondsPerDay;
+    Require(turn.now - turn.account.nickChangeTime >= NickLock, RC_CANNOT_BUY_TIME_LIMIT);
+    Require(nick != turn.account.nick, RC_ALREADY_USE_NICK);
+    ChooseNick(turn, nick);
+    turn.account.nickChangeTime = turn.now;
+}
+
+/// A buff that is still running is lengthened.
+void ExtendBuff(Turn& turn, Row function)
+{
+    const Dictionary<std::string, int Account::*> buffs = {
+        {"GOLD_UP", &Account::goldBuffEndTime},
+        {"KESTREL_EXP_UP", &Account::heroExpBuffEndTime},
+        {"USER_EXP_UP", &Account::expBuffEndTime},
+    };
+    const auto buff = buffs.Get(function.String("m_eFuncType"));
+    Require(buff != nullptr, RC_WRONG_TABLE_INFO);
+    int& endTime = turn.account.*buff;
+    endTime = std::max(endTime, turn.now) + static_cast<int>(function.Float("m_fDuration") * SecondsPerHour);
+}
+
+/// A change of nickname, or a timed buff.
+P_FUNC_SHOP_BUY_ACK BuyFunction(Turn& turn, const P_FUNC_SHOP_BUY_REQ& request)
+{
+    const Row function = turn.tables["CONTENT_ITEM_FUNC"].Get(request.ShopId(), RC_NOT_EXIST_SHOP_INFO);
+    auto reply = Success<P_FUNC_SHOP_BUY_ACK>();
+    if (function.String("m_eFuncType") == "NICKNAME_EDIT") {
+        ChangeNick(turn, request.Nick());
+        reply.SetNick(turn.account.nick).SetNickChangeTime(turn.now);
+    } else {
+        ExtendBuff(turn, function);
+        reply.SetBuffItem(BuffItemOf(turn.account));
+    }
+    return reply.SetShopId(function.id()).SetPrice(turn.ChargePriceList(function.Int("m_iPriceID")).price()).Build();
+}
+
+RULES(DescribePieceShop, DescribeBlackShop, BuyProduct, BuyFunction);
 
 } // namespace
 

@@ -1,18 +1,11 @@
 #include "protocol/mission/Mission.h"
 #include "protocol/robot/RobotMission.h"
-#include "protocol/tower/EventDungeon.h"
+#include "server/game/Battles.h"
 #include "server/game/Rules.h"
 
 namespace orvex::server {
 
 namespace {
-
-bool IsRobotStage(const Turn& turn, int id)
-{
-    constexpr int FirstRobotArea = 600;
-    const Row stage = turn.tables["CONTENT_STAGE"].Find(id);
-    return stage && stage.Int("m_iArea") >= FirstRobotArea;
-}
 
 /// The fields that the records of adventure and robot stages share.
 template <class Record>
@@ -61,20 +54,7 @@ P_TITANFRAME_MISSION_LIST_ACK ListRobotMissions(Turn& turn, const P_TITANFRAME_M
     return reply.Build();
 }
 
-P_EVENT_DUNGEON_INFO_ACK ListEventDungeons(Turn& turn, const P_EVENT_DUNGEON_INFO_REQ&)
-{
-    auto reply = Success<P_EVENT_DUNGEON_INFO_ACK>();
-    for (const auto& [id, dungeon] : turn.account.eventDungeons) {
-        reply.AddEventDungeonList(P_EVENT_DUNGEON_INFO_ACK::Types::S_EVENT_DUNGEON::CreateBuilder()
-                                      .SetId(id)
-                                      .SetDiff(dungeon.clearedDifficulty)
-                                      .SetEntryCount(dungeon.entriesToday)
-                                      .SetInitTime(turn.now));
-    }
-    return reply.Build();
-}
-
-RULES(ListMissions, ListRobotMissions, ListEventDungeons);
+RULES(ListMissions, ListRobotMissions);
 
 } // namespace
 

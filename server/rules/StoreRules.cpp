@@ -1,9 +1,13 @@
 #include "protocol/store/Purchase.h"
 #include "server/game/Rules.h"
+#include "server/web/Platform.h"
 
 namespace orvex::server {
 
 namespace {
+
+using enum EResultCode;
+using enum ERewardType;
 
 P_BM_SHOP_BUY_LIST_ACK ListPurchases(Turn& turn, const P_BM_SHOP_BUY_LIST_REQ&)
 {
@@ -31,7 +35,94 @@ P_BM_SHOP_CHANGED_LIST_ACK ListChangedProducts(Turn&, const P_BM_SHOP_CHANGED_LI
     return {};
 }
 
-RULES(ListPurchases, ListChangedProducts);
+bool IsMonthly(Row product)
+{
+    return product.String("m_ePackageKind").ends_with("MONTH");
+}
+
+void RequireOnSale(const Turn& turn, Row product)
+{
+    // TODO(features/shop): sell the piece draw, with the rule for picking from its five offers.
+    Require(product.String("m_eShopKind") != "KESTREL_PIECE_GACHA", RC_NOT_DEFINED);
+    Require(product.Int("m_iConStartLv") <= turn.level() && turn.level() <= product.Int("m_iConEndLv"),
+            RC_CANNOT_BUY_LEVEL_LIMIT);
+    Require(product.Time("m_ConStartTime") <= turn.now && turn.now < product.Time("m_ConEndTime"),
+            RC_CANNOT_BUY_TIME_LIMIT);
+    const int limit = product.Int("m_iConBuyCount");
+    Require(limit < 1 || turn.account.purchases.Get(product.id()).count < limit, RC_CANNOT_BUY_COUNT_LIMIT);
+}
+
+P_BM_SHOP_BUY_CHECK_ACK CheckPurchase(Turn& turn, const P_BM_SHOP_BUY_CHECK_REQ& request)
+{
+    RequireOnSale(turn, turn.tables["Shop_BM"].Get(request.Id(), RC_NOT_EXIST_BM_SHOP_PRODUCT));
+    return Success<P_BM_SHOP_BUY_CHECK_ACK>().SetId(request.Id()).Build();
+}
+
+using PurchaseReply = decltype(P_BM_SHOP_BUY_ACK::CreateBuilder());
+
+/// The premium track, or whole tiers.
+void DeliverPass(Turn& turn, Row product, PurchaseReply& reply)
+{
+    Pass& pass = turn.account.pass;
+    const int tiers = product.Int("m_iTierAddValue");
+    if (tiers < 1) {
+        pass.isPaid = true;
+        return;
+    }
+    const auto isAhead = [&](Row tier) { return tier.Int("m_iTierPointTotal") > pass.points; };
+    const List<Row> ahead = turn.tables["Reward_pass"].rows().FindAll(isAhead);
+    Require(!ahead.IsEmpty(), RC_CANNOT_BUY_COUNT_LIMIT);
+    pass.points = ahead[std::min(tiers, ahead.Count()) - 1].Int("m_iTierPointTotal");
+    reply.SetGainTierPoint(pass.points);
+}
+
+void DeliverGoods(Turn& turn, Row product, Purchase& purchase, PurchaseReply& reply)
+{
+    const std::string kind = product.String("m_eShopKind");
+    const bool isDoubled = kind == "CRYSTAL" && !std::exchange(purchase.hadBonus, true);
+    const int crystals = product.Int("m_iGemAmount") * (isDoubled ? 2 : 1);
+    reply.SetBuyGem(crystals).SetBuyGold(product.Int("m_iGoldAmount")).SetBuyStamina(product.Int("m_iStaminaAmount"));
+    turn.Grant(RW_GEM, 0, reply.BuyGem());
+    turn.Grant(RW_GOLD, 0, reply.BuyGold());
+    turn.Grant(RW_STAMINA, 0, reply.BuyStamina());
+
+    const ERewardType goods = kind.starts_with("KESTREL_SHOP") ? RW_KESTREL : RW_ITEM;
+    for (const Row item : product.Records("m_lstItems")) {
+        if (item.Int("m_iId") > 0)
+            reply.AddRangeBuyItemList(turn.Grant(goods, item.Int("m_iId"), item.Int("m_iCount")));
+    }
+}
+
+/// Also restores a purchase: the lobby hands in every receipt that the store still holds.
+P_BM_SHOP_BUY_ACK DeliverPurchase(Turn& turn, const P_BM_SHOP_BUY_REQ& request)
+{
+    constexpr int MonthLength = 30 * SecondsPerDay;
+    const Row product = turn.tables["Shop_BM"].Get(request.Id(), RC_NOT_EXIST_BM_SHOP_PRODUCT);
+    PurchaseReply reply = Success<P_BM_SHOP_BUY_ACK>();
+    // What has been paid for in money is delivered, even if the sale has ended since.
+    if (product.String("m_ePriceType") == "REAL_MONEY") {
+        Require(turn.platform.Consume(turn.account.number, product.id(), request.StampToken()),
+                RC_PLINTH_PURCHASE_FAIL);
+    } else {
+        RequireOnSale(turn, product);
+        reply.SetPrice(turn.ChargePriceList(product.Int("m_iPriceValue")).price());
+    }
+
+    Purchase& purchase = turn.account.purchases.GetOrAdd(product.id());
+    purchase.time = turn.now;
+    ++purchase.count;
+    if (IsMonthly(product))
+        purchase.endTime = std::max(purchase.endTime, turn.now) + MonthLength;
+    if (product.String("m_eShopKind") == "POWER_PASS")
+        DeliverPass(turn, product, reply);
+    else
+        DeliverGoods(turn, product, purchase, reply);
+
+    reply.SetId(product.id()).SetBuyTime(turn.now).SetBuyCount(purchase.count).SetStampToken(request.StampToken());
+    return reply.SetMonthProductEndTime(purchase.endTime).Build();
+}
+
+RULES(ListPurchases, ListChangedProducts, CheckPurchase, DeliverPurchase);
 
 } // namespace
 
