@@ -27,6 +27,7 @@ private:
     void Listen();
     void StopListening();
     void RestoreView();
+    void ShowStartView(float distance, float duration, bool isImmediate);
     /// Settles the camera's status once a play status has been the latest at two checks in a row.
     Routine coCheckCameraStatusDelay();
     void Settle(PLAY_STATUS status);

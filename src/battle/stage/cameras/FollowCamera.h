@@ -7,6 +7,7 @@
 namespace orvex {
 
 class ActorController;
+struct FrameStep;
 
 /// The camera rig of every battle. The rig moves after a point; the render camera stands at a direction times a
 /// distance from it, and has a forward of its own.
@@ -141,6 +142,7 @@ private:
     void UpdateTutorialCamera();
     void UpdateRigRotation();
     void AimAtAction(Goal& goal);
+    void EndAction();
     /// False when there is nothing to frame.
     bool AimAtFollowed(Goal& goal);
     std::optional<float> FramingDistance() const;
@@ -150,6 +152,7 @@ private:
     void StartAction(Handle<ActorController> actor, Vector3 direction, Vector3 forward, float duration);
     bool StartAnimation(AnimationName state);
 
+    static const FrameStep s_resetAtShutdown;
     static inline Handle<FollowCamera> s_currentCamera;
     static inline bool s_bUnscaledTime = true;
     static inline float s_fShakingScale = 1;

@@ -42,7 +42,6 @@ public:
     void SetSpecularColor(Color color);
     void SetGlowColor(Color color, float fPower);
     void SetRimColor(Color color, float fPower);
-    void SetSolidColor(Color color) override;
     void SetDimColor() override {}
     void SetGrayscale(Color newColor) override { SetDiffuseColor(newColor); }
 

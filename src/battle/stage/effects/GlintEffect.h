@@ -25,7 +25,7 @@ public:
     void RestoreMaterial(bool stopsEffect);
     void SetDiffuseColor(Color color);
     /// One flat colour all over.
-    virtual void SetSolidColor(Color color) = 0;
+    void SetSolidColor(Color color);
 
     void BlendDiffuseColor(Color destColor, float fDuration, bool bRestore);
     void BlendDiffuseColors(bool isLoop, bool isRandom, float fRestoreDuration, const List<ColorBlending>& colors);
@@ -76,7 +76,8 @@ private:
     Routine _HitGlowEffect(bool bInstant, float fDuration, Color color, bool bUseUnscaledTime);
     Routine CoDiffuseStep(Color from, Color to, float length);
 
-    /// When the template names none, the meshes below the node.
+    /// The meshes below this node join the targets, for figures whose joints differ.
+    Handle<Node> m_meshRoot;
     List<Handle<Renderer>> _targetRenderers;
     RoutineHandle _crtColorEffect;
 };

@@ -38,7 +38,6 @@ public:
     void SetRimColor(Color color, float intensity);
     void SetCubeIntensity(float intensity);
     void SetSHLightIntensity(float intensity);
-    void SetSolidColor(Color color) override;
     void SetDimColor() override;
     void SetGrayscale(Color newColor) override;
 

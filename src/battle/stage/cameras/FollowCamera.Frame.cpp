@@ -1,0 +1,210 @@
+#include "battle/stage/cameras/FollowCamera.h"
+
+#include "battle/actors/ActorManager.h"
+#include "battle/BattleContext.h"
+#include "battle/combat/aiming/SkillCastManager.h"
+#include "battle/stage/StageContext.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/Time.h"
+#include "startup/EngineManager.h"
+#include "startup/SceneObject.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr float kDirectedDistance = 5;
+/// The directed view tracks at least as fast as it would across this gap.
+constexpr float kDirectedLeastGap = 2;
+constexpr float kLeastRestoreDuration = 0.01f;
+constexpr float kDefaultFieldOfView = 60;
+
+Vector3 CenterOf(Handle<IActorController> actor)
+{
+    return actor->transformCenter()->position();
+}
+
+Handle<IActorController> AimingActor()
+{
+    return SkillCastManager::IsInstantiated() ? SkillCastManager::Instance()->OwnerController() : nullptr;
+}
+
+} // namespace
+
+void FollowCamera::UpdateCamera()
+{
+    if (EngineManager::isGamePaused())
+        return;
+    if (m_bAnimating) {
+        // The clips are made for a robot of the usual size.
+        if (m_transCamera && BattleContext::IsHellMode()) {
+            const Vector3 posed = m_transCamera->position();
+            m_transCamera->position(posed + (posed - node()->position()).normalized() * m_fCameraDistance);
+        }
+        return;
+    }
+
+    UpdateShaking();
+    if (StageContext::IsCameraDirected())
+        UpdateTutorialCamera();
+
+    Goal goal{node()->position(), m_vOrgCameraDirection, m_vOrgCameraRotation, m_fOrgCameraDistance, m_fZoomDuration};
+    if (m_ctrlZoomTarget) {
+        AimAtAction(goal);
+    } else if (m_freezeAction) {
+        node()->position(goal.point + s_vShakingOffset);
+        return;
+    } else if (m_ctrlTarget) {
+        if (!AimAtFollowed(goal))
+            return;
+    } else {
+        if (_vForceTarget != Vector3::zero)
+            goal.point = _vForceTarget;
+        goal.isTracking = true;
+    }
+    Approach(goal);
+}
+
+void FollowCamera::UpdateShaking()
+{
+    const float now = currentTime();
+    if (s_fShakingEndTime < now || s_fShakingEndTime == 0 || Time::timeScale() == 0) {
+        s_vShakingOffset = Vector3::zero;
+        return;
+    }
+    const float periods = (now - s_fShakingStartTime) / s_fShakingDuration * static_cast<float>(s_iShakingCount);
+    const float phase = periods - std::floor(periods);
+    s_vShakingOffset = Vector3::down * s_fShakingScale * (phase <= 0.5f ? 2 * phase : -2 * phase);
+}
+
+void FollowCamera::UpdateTutorialCamera()
+{
+    if (m_freezeAction || !BattleContext::HasAdventure() || StageContext::IsBossAppearing())
+        return;
+    m_fOrgCameraDistance = kDirectedDistance;
+    const auto lookFromBehind = [this](float distance, float height) {
+        SetLookTarget(m_ctrlTarget, distance, m_fTutorialCamDuration, m_fTutorialCamDuration, height, true, 0, 0, false);
+    };
+    if (m_eCameraStatus == CameraStatus::WAIT)
+        lookFromBehind(m_fTutorialCamWaitDistance, m_fTutorialCamWaitHeight);
+    else if (m_eCameraStatus == CameraStatus::MOVE)
+        lookFromBehind(m_fTutorialCamMoveDistance, m_fTutorialCamMoveHeight);
+}
+
+void FollowCamera::UpdateRigRotation()
+{
+    if (m_fCameraRotActionDuration <= 0)
+        return;
+    const float done = Math::Clamp01((currentTime() - m_fCameraRotActionStartTime) / m_fCameraRotActionDuration);
+    node()->localEulerAngles(Vector3::Lerp(node()->localEulerAngles(), Vector3::zero, done));
+    if (done >= 1)
+        m_fCameraRotActionDuration = 0;
+}
+
+void FollowCamera::AimAtAction(Goal& goal)
+{
+    UpdateRigRotation();
+    goal.isTracking = StageContext::IsCameraDirected() && !m_freezeAction;
+    goal.point = CenterOf(m_ctrlZoomTarget);
+    if (const auto opponent = m_fZoomOffsetToTarget > 0 ? m_ctrlZoomTarget->targetController() : nullptr)
+        goal.point += (CenterOf(opponent) - goal.point) * m_fZoomOffsetToTarget;
+    goal.point += m_vZoomOffset;
+    goal.direction = m_vTargetCameraDirection;
+    goal.forward = m_vTargetCameraRotation;
+    goal.distance = m_fTargetCameraDistance;
+    goal.zoomDuration = m_fTargetZoomDuration;
+
+    const float now = currentTime();
+    if (goal.isTracking && (m_eCameraStatus == CameraStatus::MOVE || m_eCameraStatus == CameraStatus::WAIT))
+        goal.blend = TrackingFactor(Math::Max(kDirectedLeastGap, Vector3::Distance(node()->position(), goal.point)));
+    else if (m_fActionDuration > 0)
+        goal.blend = (now - m_fActionStartTime) / m_fActionDuration;
+
+    if (now > m_fActionEndTime) {
+        EndAction();
+        goal.blend = 1;
+    }
+}
+
+void FollowCamera::EndAction()
+{
+    m_ctrlZoomTarget = nullptr;
+    m_fZoomOffsetToTarget = 0;
+    if (std::exchange(m_skipRestore, false)) {
+        m_vStartCameraDirection = m_vOrgCameraDirection;
+        m_vStartCameraRotation = m_vOrgCameraRotation;
+    } else {
+        BlendFromHere();
+    }
+}
+
+bool FollowCamera::AimAtFollowed(Goal& goal)
+{
+    const float restore = StageContext::IsCameraDirected() ? m_fTutorialActionDuration : m_fActionRestoreDuration;
+    goal.blend = (currentTime() - m_fActionEndTime) / Math::Max(kLeastRestoreDuration, restore);
+    if (goal.blend >= 1)
+        m_fActionRestoreDuration = m_fOrgActionRestoreDuration;
+    else
+        goal.zoomDuration = m_fActionRestoreDuration;
+
+    goal.isTracking = true;
+    goal.point = m_ctrlTarget->node()->position();
+    if (StageContext::IsRaidScene())
+        return true;
+    if (const auto aiming = AimingActor()) {
+        goal.point = aiming->cachedTransform()->position();
+        return true;
+    }
+    if (m_ctrlTarget->isActiveSkillCasting()) {
+        goal.distance = m_fZoomDistance;
+        return true;
+    }
+    goal.point += m_vTargetOffset;
+    if (!SceneObject::IsAutoPlay())
+        return true;
+    const std::optional<float> framing = FramingDistance();
+    goal.distance = framing.value_or(goal.distance);
+    return framing.has_value();
+}
+
+std::optional<float> FollowCamera::FramingDistance() const
+{
+    const Handle<ActorController> nearest = ActorManager::s_minDistanceActor;
+    const Handle<ActorController> farthest = ActorManager::s_maxDistanceActor;
+    if (!nearest || !farthest)
+        return std::nullopt;
+    const float fieldOfView = m_camera ? m_camera->fieldOfView() : kDefaultFieldOfView;
+    const float aspect = Screen::size().x / Screen::size().y;
+    const float span = Vector3::Distance(nearest->node()->position(), farthest->node()->position());
+    const float fitting = span * 0.5f / aspect / std::tan(fieldOfView * Math::Pi / 360);
+    const float margin = StageContext::IsRobotSummoned() ? m_fZoomDistanceMarginTitanframe : m_fZoomDistanceMargin;
+    return Math::Max(Math::Min(fitting, m_fMaxZoomDistance), m_fMinZoomDistance) + margin;
+}
+
+float FollowCamera::TrackingFactor(float length) const
+{
+    const float elapsed = currentDeltaTime();
+    return Math::Clamp01(Math::Max(elapsed * length / m_fTrackingDuration, m_fTrackingMinSpeed * elapsed));
+}
+
+void FollowCamera::Approach(const Goal& goal)
+{
+    const Vector3 position = node()->position();
+    const float travel = goal.isTracking ? TrackingFactor(Vector3::Distance(position, goal.point)) : goal.blend;
+    node()->position(Vector3::Lerp(position, goal.point, travel) + s_vShakingOffset);
+
+    if (m_dirCamera != goal.direction)
+        m_dirCamera = Vector3::Lerp(m_vStartCameraDirection, goal.direction, goal.blend);
+
+    if (m_bUseZoomDuration) {
+        const float rate = goal.zoomDuration > 0 ? Math::Abs(goal.distance - m_fCameraDistance) / goal.zoomDuration : 1;
+        cameraDistance(Math::Lerp(m_fCameraDistance, goal.distance, Math::Max(m_fZoomMinSpeed, rate) * currentDeltaTime()));
+    } else {
+        cameraDistance(Math::Lerp(m_fStartZoomDistance, goal.distance, goal.blend));
+    }
+
+    if (m_rotCamera != goal.forward)
+        TurnCamera(Vector3::Lerp(m_vStartCameraRotation, goal.forward, goal.blend));
+}
+
+} // namespace orvex

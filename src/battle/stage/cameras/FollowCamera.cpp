@@ -1,0 +1,313 @@
+#include "battle/stage/cameras/FollowCamera.h"
+
+#include "battle/actors/ActorManager.h"
+#include "battle/BattleContext.h"
+#include "battle/stage/StageContext.h"
+#include "platform/runtime/Reflect.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+
+namespace orvex {
+
+REFLECT(FollowCamera, CameraBase)
+{
+    FIELDS(m_fCameraDistance, m_aniCamera, m_bMainCamera, m_vTargetOffset, m_fTrackingDuration, m_fTrackingMinSpeed);
+    FIELDS(m_bUseZoomDuration, m_fZoomDuration, m_fZoomMinSpeed, m_fZoomDistance, m_fActionRestoreDuration);
+    FIELDS(m_fTutorialCamMoveDistance, m_fTutorialCamWaitDistance, m_fTutorialCamDuration, m_fTutorialCamMoveHeight,
+           m_fTutorialCamWaitHeight, m_fTutorialActionDuration);
+    FIELDS(m_fMaxZoomDistance, m_fMinZoomDistance, m_fZoomDistanceMargin, m_fZoomDistanceMarginTitanframe);
+}
+
+const FrameStep FollowCamera::s_resetAtShutdown(Phase::Shutdown, "follow cameras", [] {
+    s_bUnscaledTime = true;
+    s_fShakingEndTime = 0;
+    s_vShakingOffset = Vector3::zero;
+});
+
+void FollowCamera::OnCreate()
+{
+    CameraBase::OnCreate();
+    if (m_bMainCamera)
+        s_currentCamera = this;
+    if (m_transCamera) {
+        m_dirCamera = m_vOrgCameraDirection = m_transCamera->localPosition().normalized();
+        m_rotCamera = m_vOrgCameraRotation = m_transCamera->forward();
+    }
+    m_fOrgCameraDistance = m_fBackupCameraDistance = m_fTargetCameraDistance = m_fCameraDistance;
+    m_vBackupCameraRotation = m_vOrgCameraRotation;
+    cameraDistance(m_fCameraDistance);
+    m_fOrgActionRestoreDuration = m_fActionRestoreDuration;
+    m_fBackupZoomDuration = m_fTargetZoomDuration = m_fZoomDuration;
+    StopAnimation();
+}
+
+float FollowCamera::currentTime()
+{
+    return s_bUnscaledTime ? Time::realTime() : Time::time();
+}
+
+float FollowCamera::currentDeltaTime()
+{
+    return s_bUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+}
+
+void FollowCamera::ShakeCamera(float fDuration, float fScale, int iCount)
+{
+    // A shake of no length would divide zero by zero, and lose the rig for good.
+    if (s_bUnscaledTime || fDuration <= 0)
+        return;
+    s_fShakingDuration = fDuration;
+    s_fShakingScale = fScale;
+    s_iShakingCount = iCount;
+    s_fShakingStartTime = currentTime();
+    s_fShakingEndTime = s_fShakingStartTime + fDuration;
+}
+
+void FollowCamera::ZoomTarget(Handle<ActorController> ctrlTarget, float fZoomDistance, float fZoomDuration,
+                              float fActionDuration)
+{
+    if (s_currentCamera)
+        s_currentCamera->SetZoomTarget(ctrlTarget, fZoomDistance, fZoomDuration, fActionDuration, 0);
+}
+
+void FollowCamera::ReleaseZoomTarget()
+{
+    if (s_currentCamera)
+        s_currentCamera->UnsetZoomTarget();
+}
+
+void FollowCamera::SetFollowTarget(Handle<ActorController> newLeaderCtrl)
+{
+    m_ctrlTarget = newLeaderCtrl;
+    if (!m_ctrlTarget)
+        return;
+    if (!std::exchange(m_bInitPosition, true))
+        node()->position(m_ctrlTarget->node()->position());
+    _vForceTarget = Vector3::zero;
+}
+
+void FollowCamera::RestartOn(Handle<ActorController> actor)
+{
+    m_bInitPosition = false;
+    m_freezeAction = false;
+    SetFollowTarget(actor);
+}
+
+void FollowCamera::InitCamera(Handle<FollowCamera> prevCamera)
+{
+    m_ctrlTarget = ActorManager::partyLeader();
+    if (!m_ctrlTarget || !prevCamera || !prevCamera->m_transCamera)
+        return;
+    const Handle<Node> previous = prevCamera->m_transCamera;
+    node()->position(prevCamera->node()->position());
+    TurnCamera(previous->forward());
+    m_dirCamera = previous->localPosition().normalized();
+    if (m_transCamera)
+        m_transCamera->position(previous->position());
+    m_fCameraDistance = m_fStartZoomDistance = prevCamera->m_fCameraDistance;
+    BlendFromHere();
+    m_fActionEndTime = currentTime();
+}
+
+void FollowCamera::TurnCamera(Vector3 forward)
+{
+    m_rotCamera = forward;
+    if (m_transCamera)
+        m_transCamera->forward(forward);
+}
+
+void FollowCamera::cameraDistance(float value)
+{
+    m_fCameraDistance = value;
+    if (m_transCamera)
+        m_transCamera->localPosition(m_dirCamera * value);
+}
+
+void FollowCamera::BlendFromHere()
+{
+    m_vStartCameraDirection = m_dirCamera;
+    m_vStartCameraRotation = m_rotCamera;
+}
+
+void FollowCamera::StartAction(Handle<ActorController> actor, Vector3 direction, Vector3 forward, float duration)
+{
+    BlendFromHere();
+    m_ctrlZoomTarget = actor;
+    m_vTargetCameraDirection = direction;
+    m_vTargetCameraRotation = forward;
+    m_fActionStartTime = currentTime();
+    m_fActionDuration = duration;
+    m_fActionEndTime = m_fActionStartTime + duration;
+    m_skipRestore = false;
+}
+
+void FollowCamera::SetLookTarget(Handle<ActorController> ctrlTarget, float fZoomDistance, float fZoomDuration,
+                                 float fActionDuration, float fHeight, bool bBackward, float fVerticalAngle,
+                                 float fHorizontalAngle, bool bImmediateLookTarget)
+{
+    if (!ctrlTarget)
+        return;
+    m_fTargetCameraDistance = fZoomDistance;
+    m_fTargetZoomDuration = fZoomDuration;
+    m_fZoomOffsetToTarget = 0;
+
+    const Handle<Node> actor = ctrlTarget->node();
+    Vector3 side = Quaternion::AngleAxis(bBackward ? fVerticalAngle : -fVerticalAngle, actor->right()) * actor->forward();
+    side = Quaternion::AngleAxis(fHorizontalAngle, actor->up()) * side;
+    const Vector3 direction = (bBackward ? -side : side) + Vector3::up * fHeight;
+    StartAction(ctrlTarget, direction, -direction, fActionDuration);
+
+    if (node()->localEulerAngles() != Vector3::zero) {
+        m_fCameraRotActionStartTime = m_fActionStartTime;
+        m_fCameraRotActionDuration = fActionDuration * 0.5f;
+    }
+    if (bImmediateLookTarget)
+        m_fActionDuration = 0;
+}
+
+void FollowCamera::SetZoomTarget(Handle<ActorController> ctrlTarget, float fZoomDistance, float fZoomDuration,
+                                 float fActionDuration, float fOffsetToTarget)
+{
+    if (!ctrlTarget)
+        return;
+    m_fTargetCameraDistance = fZoomDistance;
+    m_fTargetZoomDuration = fZoomDuration;
+    m_fZoomOffsetToTarget = fOffsetToTarget;
+    StartAction(ctrlTarget, m_vOrgCameraDirection, m_vOrgCameraRotation, fActionDuration);
+}
+
+void FollowCamera::UnsetLookTarget()
+{
+    m_ctrlZoomTarget = nullptr;
+    m_fTargetCameraDistance = m_fOrgCameraDistance;
+    m_fTargetZoomDuration = m_fZoomDuration;
+    m_fZoomOffsetToTarget = 0;
+    BlendFromHere();
+    m_vTargetCameraDirection = m_vOrgCameraDirection;
+    m_vTargetCameraRotation = m_vOrgCameraRotation;
+}
+
+void FollowCamera::UnsetZoomTarget()
+{
+    UnsetLookTarget();
+    m_vZoomOffset = Vector3::zero;
+}
+
+bool FollowCamera::IsCameraWork() const
+{
+    return currentTime() < m_fActionEndTime || m_ctrlZoomTarget;
+}
+
+Routine FollowCamera::coLookTarget(Handle<ActorController> acObject)
+{
+    if (!acObject || !BattleContext::HasAdventure())
+        co_return;
+    co_await NextFrame();
+    while (acObject && m_transCamera && StageContext::IsBossAppearing()) {
+        m_transCamera->LookAt(acObject->transformCenter()->position());
+        co_await NextFrame();
+    }
+}
+
+void FollowCamera::SetCameraDistance(float fDistance, float fDuration)
+{
+    m_fOrgCameraDistance = fDistance;
+    m_fZoomDuration = fDuration;
+}
+
+void FollowCamera::SetCameraDistance(float fDistance, float fDuration, float fRestoreTime)
+{
+    if (fRestoreTime <= 0)
+        return;
+    SetCameraDistance(fDistance, fDuration);
+    Invoke(&FollowCamera::RestoreCameraDistance, fRestoreTime);
+}
+
+void FollowCamera::SetCameraRotation(Vector3 rotCam)
+{
+    BlendFromHere();
+    m_vOrgCameraRotation = rotCam;
+    if (!m_ctrlZoomTarget)
+        m_fActionEndTime = currentTime();
+}
+
+void FollowCamera::ChangeCameraSetting(const CameraSetting::Setting& cameraSetting)
+{
+    node()->localEulerAngles(cameraSetting.DefaultCameraRotation);
+    m_vOrgCameraDirection = cameraSetting.OrgCameraDirection;
+    m_vOrgCameraRotation = m_vBackupCameraRotation = cameraSetting.OrgCameraRotation;
+    m_fMaxZoomDistance = cameraSetting.MaxZoomDistance;
+    m_fMinZoomDistance = cameraSetting.MinZoomDistance;
+    m_fZoomDistanceMargin = cameraSetting.MarginZoomDistance;
+    m_fTargetZoomDuration = m_fZoomDuration;
+    m_fStartZoomDistance = m_fCameraDistance;
+    StartAction(m_ctrlTarget, m_vOrgCameraDirection, m_vOrgCameraRotation, m_fActionDuration);
+}
+
+void FollowCamera::ChangeCameraSetting(Vector3 vDir, Vector3 vRot, Vector3 targetOffset, float distance,
+                                       float fZoomDuration)
+{
+    m_vOrgCameraDirection = vDir;
+    m_vOrgCameraRotation = m_vBackupCameraRotation = vRot;
+    m_fOrgCameraDistance = m_fBackupCameraDistance = m_fTargetCameraDistance = distance;
+    m_fZoomDuration = m_fBackupZoomDuration = m_fTargetZoomDuration = fZoomDuration;
+    m_vTargetOffset = targetOffset;
+    m_fStartZoomDistance = m_fCameraDistance;
+    StartAction(m_ctrlTarget, vDir, vRot, fZoomDuration);
+}
+
+bool FollowCamera::PlayAnimation(const Ref<AnimatorController>& aniController, int stateNameHash)
+{
+    if (!m_aniCamera || !aniController)
+        return false;
+    m_aniCamera->controller(aniController);
+    return PlayAnimation(stateNameHash);
+}
+
+bool FollowCamera::PlayAnimation(int stateNameHash)
+{
+    return m_aniCamera && m_aniCamera->HasState(stateNameHash) && StartAnimation(stateNameHash);
+}
+
+bool FollowCamera::PlayAnimation(std::string_view stateName)
+{
+    return m_aniCamera && StartAnimation(stateName);
+}
+
+bool FollowCamera::StartAnimation(AnimationName state)
+{
+    m_bAnimating = true;
+    m_aniCamera->enabled(true);
+    m_aniCamera->Rebind();
+    m_aniCamera->Play(state);
+    if (m_ctrlTarget)
+        node()->forward(-m_ctrlTarget->node()->forward());
+    return true;
+}
+
+void FollowCamera::StopAnimation()
+{
+    m_bAnimating = false;
+    if (!m_aniCamera)
+        return;
+    m_aniCamera->enabled(false);
+    node()->rotation(Quaternion::identity);
+    if (m_transCamera) {
+        TurnCamera(m_vOrgCameraRotation);
+        m_dirCamera = m_vOrgCameraDirection;
+    }
+}
+
+void FollowCamera::AddCullingMask(int iMask)
+{
+    if (m_camera)
+        m_camera->cullingMask(m_camera->cullingMask() | Math::ShiftLeft(1, iMask));
+}
+
+void FollowCamera::DelCullingMask(int iMask)
+{
+    if (m_camera)
+        m_camera->cullingMask(m_camera->cullingMask() & ~Math::ShiftLeft(1, iMask));
+}
+
+} // namespace orvex

@@ -1,0 +1,51 @@
+#include "battle/stage/effects/ShadowProjector.h"
+
+#include "assets/AssetManager.h"
+#include "battle/actors/ActorController.h"
+#include "platform/render/Projector.h"
+#include "platform/runtime/Reflect.h"
+#include "platform/scene/SceneManager.h"
+
+namespace orvex {
+
+REFLECT(ShadowProjector, Component)
+{
+    FIELDS(projector);
+}
+
+namespace {
+
+constexpr auto kTemplatePath = "010_Bundles/UI/Projector/BlobShadowProjector";
+constexpr auto kNodeName = "BlobShadowProjector";
+
+} // namespace
+
+void ShadowProjector::SetEnable(bool enable)
+{
+    if (projector)
+        projector->enabled(enable);
+}
+
+void ShadowProjector::EnableShadowProjector(bool enable)
+{
+    s_isEnable = enable;
+    for (const auto& shadow : SceneManager::FindComponents<ShadowProjector>())
+        shadow->SetEnable(enable);
+}
+
+void ShadowProjector::AttachShadowProjector(Handle<ActorController> parent)
+{
+    const Handle<ActorObject> model = parent ? parent->actorObject() : nullptr;
+    if (!model)
+        return;
+    if (!s_template) {
+        if (const auto loaded = AssetManager::LoadAsset<Template>(kTemplatePath))
+            s_template = loaded->root()->GetComponent<ShadowProjector>();
+    }
+    if (s_template && !parent->node()->Find(kNodeName))
+        model->m_shadowProjector = Instantiate(s_template, parent->node());
+    if (model->m_shadowProjector)
+        model->m_shadowProjector->SetEnable(s_isEnable);
+}
+
+} // namespace orvex
