@@ -1,6 +1,7 @@
 #include "assets/ManagedParticle.h"
 
 #include "assets/ObjectPoolManager.h"
+#include "battle/stage/maps/MapBase.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/runtime/Reflect.h"
@@ -18,7 +19,7 @@ void ManagedParticle::OnCreate()
     if (!m_particleSystem)
         m_particleSystem = GetComponentInChildren<ParticleSystem>();
     animatorList = GetComponentsInChildren<Animator>();
-    // TODO(battle/stage): MapBase::OnShowMap.Add(this, &ManagedParticle::OnShowMap).
+    MapBase::OnShowMap.Add(this, &ManagedParticle::OnShowMap);
 }
 
 void ManagedParticle::OnEnable()

@@ -2,8 +2,11 @@
 
 #include "battle/actors/ActorController.h"
 #include "battle/combat/aiming/SkillCastManager.h"
+#include "battle/stage/cameras/CameraMission.h"
+#include "battle/stage/maps/MapManager.h"
 #include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
+#include "tables/Vorn5DataManager.h"
 
 namespace orvex::BattleContext {
 
@@ -83,9 +86,10 @@ void ShowBoss(bool /*show*/)
     // TODO(modes): AdventureScene::ShowBoss(show).
 }
 
-void ShowMap(bool /*show*/)
+void ShowMap(bool show)
 {
-    // TODO(battle/stage): ShowMap(show) of MapManager's CurrentMap, if there is one.
+    if (const auto map = MapManager::IsInstantiated() ? MapManager::Instance()->CurrentMap() : nullptr)
+        map->ShowMap(show);
 }
 
 void StopMotionBlur()
@@ -120,48 +124,60 @@ void ReleaseRobot()
 
 Handle<FollowCamera> CurrentCamera()
 {
-    return nullptr; // TODO(battle/stage): FollowCamera::currentCamera.
+    return FollowCamera::currentCamera();
 }
 
-bool Follows(Handle<FollowCamera> /*camera*/, Handle<ActorController> /*actor*/)
+bool Follows(Handle<FollowCamera> camera, Handle<ActorController> actor)
 {
-    return false; // TODO(battle/stage): camera && its targetActor == actor.
+    return camera && camera->targetActor() == actor;
 }
 
-bool PlayCameraAnimation(Handle<FollowCamera> /*camera*/, const Ref<AnimatorController>& /*controller*/,
-                         int /*stateNameHash*/)
+bool PlayCameraAnimation(Handle<FollowCamera> camera, const Ref<AnimatorController>& controller, int stateNameHash)
 {
-    return false; // TODO(battle/stage): camera && camera->PlayAnimation(controller, stateNameHash).
+    return camera && camera->PlayAnimation(controller, stateNameHash);
 }
 
-void StopCameraAnimation(Handle<FollowCamera> /*camera*/)
+void StopCameraAnimation(Handle<FollowCamera> camera)
 {
-    // TODO(battle/stage): the camera's StopAnimation().
+    if (camera)
+        camera->StopAnimation();
 }
 
-void ShowEffectLayer(Handle<FollowCamera> /*camera*/, bool /*show*/)
+void ShowEffectLayer(Handle<FollowCamera> camera, bool show)
 {
-    // TODO(battle/stage): the camera's AddCullingMask or DelCullingMask with Vorn5DataManager::LAYER_EFFECT.
+    if (!camera)
+        return;
+    if (show)
+        camera->AddCullingMask(Vorn5DataManager::LAYER_EFFECT);
+    else
+        camera->DelCullingMask(Vorn5DataManager::LAYER_EFFECT);
 }
 
-void ShowSky(Handle<FollowCamera> /*camera*/, bool /*show*/)
+void ShowSky(Handle<FollowCamera> camera, bool show)
 {
-    // TODO(battle/stage): have the camera's Camera clear to the sky, or to a colour.
+    if (camera && camera->Camera())
+        camera->Camera()->clearMode(show ? ClearMode::Sky : ClearMode::Color);
 }
 
-void Unfreeze(Handle<FollowCamera> /*camera*/)
+void Unfreeze(Handle<FollowCamera> camera)
 {
-    // TODO(battle/stage): the camera's freezeAction(false).
+    if (camera)
+        camera->freezeAction(false);
 }
 
 void ShakeForLanding()
 {
-    // TODO(battle/stage): FollowCamera::ShakeCamera(0.5f, 0.05f, 4).
+    FollowCamera::ShakeCamera(0.5f, 0.05f, 4);
 }
 
-void WakeMissionCamera(float /*hellDistance*/)
+void WakeMissionCamera(float hellDistance)
 {
-    // TODO(battle/stage): for a CameraMission, enable its Camera; if IsHellMode(), m_fCameraDistance = hellDistance.
+    const auto mission = Cast<CameraMission>(FollowCamera::currentCamera());
+    if (!mission || !mission->Camera())
+        return;
+    mission->Camera()->enabled(true);
+    if (IsHellMode())
+        mission->m_fCameraDistance = hellDistance;
 }
 
 void ShowHud(bool /*show*/)

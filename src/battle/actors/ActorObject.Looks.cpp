@@ -4,6 +4,7 @@
 #include "assets/ManagedParticle.h"
 #include "battle/BattleContext.h"
 #include "battle/actors/ActorController.h"
+#include "battle/stage/effects/GlintHighlightingEffect.h"
 #include "battle/stage/effects/ICompMaterial.h"
 #include "foundation/VornDefines.h"
 #include "platform/render/MeshRenderer.h"
@@ -177,29 +178,40 @@ void ActorObject::HitGlowEffect(bool bInstant, float fDuration, Color color, boo
     TellEach(m_compMaterials, &ICompMaterial::HitGlowEffect, bInstant, fDuration, color, bUseUnscaledTime);
 }
 
-void ActorObject::SetOutlineSize(float /*fSize*/)
+void ActorObject::SetOutlineSize(float fSize)
 {
-    // TODO(battle/stage): m_compOutline's m_fOutline = fSize, unless that is negative.
+    if (m_compOutline)
+        m_compOutline->SetOutlineSize(fSize);
 }
 
-void ActorObject::ShowOutline(Color /*newColor*/, float /*fDuration*/, bool /*bUseUnscaledTime*/)
+void ActorObject::ShowOutline(Color newColor, float fDuration, bool bUseUnscaledTime)
 {
-    // TODO(battle/stage): m_compOutline's SetColor(newColor); with a duration above 0, its FadeInColor instead.
+    if (!m_compOutline)
+        return;
+    if (fDuration > 0)
+        m_compOutline->FadeInColor(fDuration, newColor, bUseUnscaledTime);
+    else
+        m_compOutline->SetColor(newColor);
 }
 
-void ActorObject::HideOutline(float /*fDuration*/, bool /*bUseUnscaledTime*/)
+void ActorObject::HideOutline(float fDuration, bool bUseUnscaledTime)
 {
-    // TODO(battle/stage): m_compOutline's SetActive(false); with a duration above 0, its FadeOutColor instead.
+    if (m_compOutline && fDuration > 0)
+        m_compOutline->FadeOutColor(fDuration, bUseUnscaledTime);
+    else
+        SetActiveOutline(false);
 }
 
-void ActorObject::BlinkOutline(Color /*newColor*/, bool /*bUseUnscaledTime*/, float /*fDuration*/, int /*iCount*/)
+void ActorObject::BlinkOutline(Color newColor, bool bUseUnscaledTime, float fDuration, int iCount)
 {
-    // TODO(battle/stage): m_compOutline's BlinkColor with the same arguments.
+    if (m_compOutline)
+        m_compOutline->BlinkColor(newColor, bUseUnscaledTime, fDuration, iCount);
 }
 
-void ActorObject::SetActiveOutline(bool /*bActive*/)
+void ActorObject::SetActiveOutline(bool bActive)
 {
-    // TODO(battle/stage): m_compOutline's SetActive(bActive).
+    if (m_compOutline)
+        m_compOutline->SetActive(bActive);
 }
 
 bool ActorObject::areTrailsAllowed() const

@@ -3,7 +3,9 @@
 #include "battle/BattleContext.h"
 #include "battle/actors/ActorPartController.h"
 #include "battle/actors/Cues.h"
+#include "battle/stage/effects/GlintHighlightingEffect.h"
 #include "battle/stage/effects/ICompMaterial.h"
+#include "battle/stage/effects/ShadowProjector.h"
 #include "platform/render/WeaponTrail.h"
 #include "platform/runtime/Format.h"
 #include "state/character/Character.h"
@@ -64,7 +66,7 @@ void ActorObject::OnCreate()
     if (!m_animator)
         m_animator = GetComponent<Animator>();
     m_compMaterials = node()->GetComponents<ICompMaterial>();
-    // TODO(battle/stage): m_compOutline = GetComponent<GlintHighlightingEffect>().
+    m_compOutline = GetComponent<GlintHighlightingEffect>();
 }
 
 void ActorObject::OnEnable()
@@ -87,7 +89,8 @@ void ActorObject::OnDestroy()
     ClearActor();
     ManagedObject::OnDestroy();
     m_animator = nullptr;
-    // TODO(battle/stage): destroy m_shadowProjector's node, if there is one.
+    if (m_shadowProjector)
+        Destroy(m_shadowProjector->node());
     m_shadowProjector = nullptr;
 }
 

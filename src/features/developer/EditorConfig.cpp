@@ -6,7 +6,7 @@ REFLECT(EditorConfig, Component)
 {
     FIELDS(PauseFSM, IgnoreSkillCoolTime, UseTutorialTest, UseDealyUnfocusActor, DealyUnfocusActorSec);
     FIELDS(UseShowAutoSkillKestrel, ShowAutoSkillKestrelStartPos, ShowAutoSkillKestrelEndPos);
-    FIELDS(ShowAutoSkillKestrelDuration, UseDurationDialog, DurationDialog, UseCameraSetting);
+    FIELDS(ShowAutoSkillKestrelDuration, UseDurationDialog, DurationDialog, UseCameraSetting, CameraSetting);
 }
 
 void EditorConfig::ApplyNonEditorSetting()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/SingletonComponent.h"
+#include "ui/fitting/CameraSetting.h"
 
 namespace orvex {
 
@@ -29,7 +30,7 @@ public:
     float DurationDialog = 1;
 
     bool UseCameraSetting = false;
-    // TODO(battle/stage): the camera's setting record, as CameraSetting.
+    orvex::CameraSetting::Setting CameraSetting;
 };
 
 } // namespace orvex

@@ -1,7 +1,7 @@
 #include "battle/stage/cameras/FollowCamera.h"
 
-#include "battle/actors/ActorManager.h"
 #include "battle/BattleContext.h"
+#include "battle/actors/ActorManager.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/StageContext.h"
 #include "platform/device/Screen.h"
@@ -83,7 +83,8 @@ void FollowCamera::UpdateTutorialCamera()
         return;
     m_fOrgCameraDistance = kDirectedDistance;
     const auto lookFromBehind = [this](float distance, float height) {
-        SetLookTarget(m_ctrlTarget, distance, m_fTutorialCamDuration, m_fTutorialCamDuration, height, true, 0, 0, false);
+        SetLookTarget(m_ctrlTarget, distance, m_fTutorialCamDuration, m_fTutorialCamDuration, height, true, 0, 0,
+                      false);
     };
     if (m_eCameraStatus == CameraStatus::WAIT)
         lookFromBehind(m_fTutorialCamWaitDistance, m_fTutorialCamWaitHeight);
@@ -198,7 +199,8 @@ void FollowCamera::Approach(const Goal& goal)
 
     if (m_bUseZoomDuration) {
         const float rate = goal.zoomDuration > 0 ? Math::Abs(goal.distance - m_fCameraDistance) / goal.zoomDuration : 1;
-        cameraDistance(Math::Lerp(m_fCameraDistance, goal.distance, Math::Max(m_fZoomMinSpeed, rate) * currentDeltaTime()));
+        cameraDistance(
+            Math::Lerp(m_fCameraDistance, goal.distance, Math::Max(m_fZoomMinSpeed, rate) * currentDeltaTime()));
     } else {
         cameraDistance(Math::Lerp(m_fStartZoomDistance, goal.distance, goal.blend));
     }

@@ -1,7 +1,7 @@
 #include "battle/stage/cameras/FollowCamera.h"
 
-#include "battle/actors/ActorManager.h"
 #include "battle/BattleContext.h"
+#include "battle/actors/ActorManager.h"
 #include "battle/stage/StageContext.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Engine.h"
@@ -152,7 +152,8 @@ void FollowCamera::SetLookTarget(Handle<ActorController> ctrlTarget, float fZoom
     m_fZoomOffsetToTarget = 0;
 
     const Handle<Node> actor = ctrlTarget->node();
-    Vector3 side = Quaternion::AngleAxis(bBackward ? fVerticalAngle : -fVerticalAngle, actor->right()) * actor->forward();
+    Vector3 side =
+        Quaternion::AngleAxis(bBackward ? fVerticalAngle : -fVerticalAngle, actor->right()) * actor->forward();
     side = Quaternion::AngleAxis(fHorizontalAngle, actor->up()) * side;
     const Vector3 direction = (bBackward ? -side : side) + Vector3::up * fHeight;
     StartAction(ctrlTarget, direction, -direction, fActionDuration);

@@ -211,12 +211,14 @@ float FreeCamera::calcTouchDist(const Touch& t1, const Touch& t2, Vector2& v)
 bool FreeCamera::checkOneTouchMove(Vector2 currTouchPos)
 {
     const Vector2 drag = std::exchange(m_posTouchPrev, currTouchPos) - currTouchPos;
-    const float unitsPerPixel = Math::Lerp(m_moveCameraData.screenCoordConvRatioMin, m_moveCameraData.screenCoordConvRatioMax, m_currZoomRatio);
+    const float unitsPerPixel =
+        Math::Lerp(m_moveCameraData.screenCoordConvRatioMin, m_moveCameraData.screenCoordConvRatioMax, m_currZoomRatio);
     const Vector3 right = m_transCamera->right();
     const Vector3 ahead = Vector3::Cross(right, m_axisRotLookAround);
     const float flatness = Math::Abs(Vector3::Dot(ahead.normalized(), m_transCamera->forward()));
 
-    Vector3 move = (right * drag.x + ahead * drag.y * (flatness * m_moveCameraData.forwardAdjustRatio + 1)) * unitsPerPixel;
+    Vector3 move =
+        (right * drag.x + ahead * drag.y * (flatness * m_moveCameraData.forwardAdjustRatio + 1)) * unitsPerPixel;
     if (PanDistance(m_cameraLookAtCurr + move) > m_lookAtLimitRadius)
         move = move.normalized() * (m_lookAtLimitRadius - PanDistance(m_cameraLookAtCurr));
     m_cameraLookAtCurr += move;

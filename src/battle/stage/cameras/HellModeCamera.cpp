@@ -1,7 +1,8 @@
 #include "battle/stage/cameras/HellModeCamera.h"
 
-#include "battle/actors/ActorController.h"
 #include "battle/BattleContext.h"
+#include "battle/actors/ActorController.h"
+#include "battle/actors/ActorObject.h"
 #include "battle/stage/StageContext.h"
 #include "platform/runtime/Reflect.h"
 
@@ -66,7 +67,8 @@ void HellModeCamera::OnUpdate()
     m_VerticalCameraPath->fraction((gap - ratio) / ratio);
 
     if (m_HorrizenCameraPath) {
-        const float x = Math::Clamp(middle.x, m_HorrizenCameraPath->PositionAt(0).x, m_HorrizenCameraPath->PositionAt(1).x);
+        const float x =
+            Math::Clamp(middle.x, m_HorrizenCameraPath->PositionAt(0).x, m_HorrizenCameraPath->PositionAt(1).x);
         const Handle<Node> rail = m_VerticalCameraPath->node();
         rail->position(rail->position().WithX(x));
     }

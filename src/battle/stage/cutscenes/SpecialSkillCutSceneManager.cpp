@@ -1,7 +1,7 @@
 #include "battle/stage/cutscenes/SpecialSkillCutSceneManager.h"
 
-#include "battle/actors/ActorController.h"
 #include "battle/BattleContext.h"
+#include "battle/actors/ActorController.h"
 #include "platform/runtime/Reflect.h"
 
 namespace orvex {
@@ -39,7 +39,8 @@ Routine SpecialSkillCutSceneManager::CoCutScene()
 void SpecialSkillCutSceneManager::ShowAtBaseSize(bool isBaseSize)
 {
     if (m_actorCtrl && m_actorCtrl->IsModelScaleChanged())
-        m_actorCtrl->node()->localScale(Vector3::one * (isBaseSize ? m_actorCtrl->originalScale() : m_actorCtrl->currentScale()));
+        m_actorCtrl->node()->localScale(Vector3::one *
+                                        (isBaseSize ? m_actorCtrl->originalScale() : m_actorCtrl->currentScale()));
 }
 
 void SpecialSkillCutSceneManager::OnApplicationPause(bool isPaused)

@@ -1,7 +1,7 @@
 #include "battle/stage/cutscenes/TitanframeTransformationHandler.h"
 
 #include "battle/actors/EffectParent.h"
-#include "battle/stage/ShowIfPresent.h"
+#include "foundation/ExtensionMethods.h"
 #include "foundation/SoundManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraEffects.h"
@@ -42,10 +42,10 @@ void TitanframeTransformationHandler::OnEnable()
     // A skip may have cut the last close-up short.
     if (m_objHideAtCloseUp)
         m_objHideAtCloseUp->localPosition(_vHideAtCloseUpOriginPos);
-    ShowIfPresent(m_objHideAtCloseUp, true);
-    ShowIfPresent(m_objShowAtCloseUp, false);
-    ShowIfPresent(m_objFadeOutBg, false);
-    // TODO(battle/stage/tutorial): ShowIfPresent(m_objSkipButton, TutorialManager::isTutorialComplete).
+    SetActiveEx(m_objHideAtCloseUp, true);
+    SetActiveEx(m_objShowAtCloseUp, false);
+    SetActiveEx(m_objFadeOutBg, false);
+    // TODO(battle/stage/tutorial): SetActiveEx(m_objSkipButton, TutorialManager::isTutorialComplete).
 }
 
 void TitanframeTransformationHandler::OnDisable()
@@ -99,7 +99,7 @@ void TitanframeTransformationHandler::CloseUpStart()
 {
     if (m_objHideAtCloseUp)
         StartRoutine(CoCloseUp());
-    ShowIfPresent(m_objShowAtCloseUp, true);
+    SetActiveEx(m_objShowAtCloseUp, true);
 }
 
 Routine TitanframeTransformationHandler::CoCloseUp()
@@ -115,7 +115,7 @@ Routine TitanframeTransformationHandler::CoCloseUp()
 Routine TitanframeTransformationHandler::CoFinish(float delay)
 {
     co_await Seconds(delay);
-    ShowIfPresent(m_objFadeOutBg, true);
+    SetActiveEx(m_objFadeOutBg, true);
     co_await Seconds(kFadeOutSeconds);
     SetActive(false);
 }

@@ -2,12 +2,12 @@
 
 #include "assets/AssetManager.h"
 #include "assets/ObjectPoolManager.h"
-#include "battle/actors/ActorController.h"
 #include "battle/BattleContext.h"
-#include "battle/stage/ShowIfPresent.h"
+#include "battle/actors/ActorController.h"
 #include "battle/stage/cameras/CameraMission.h"
 #include "battle/stage/cameras/LobbyCamera.h"
 #include "battle/stage/cutscenes/TitanframeTransformationHandler.h"
+#include "foundation/ExtensionMethods.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/Movie.h"
@@ -97,7 +97,7 @@ Routine TransformationCutSceneManager::CoPlay()
     // TODO(hud): add FindNodeOf<UIFloatingCanvas>() to this list.
     const List<Handle<Node>> hidden{FindNodeOf<LobbyCamera>()};
     for (const auto& node : hidden)
-        ShowIfPresent(node, false);
+        SetActiveEx(node, false);
     CollectGameLightAndFog();
 
     for (const Step& step : transCutsceneDataList.Values()) {
@@ -116,7 +116,7 @@ Routine TransformationCutSceneManager::CoPlay()
 
     ClearGameLightAndFog();
     for (const auto& node : hidden)
-        ShowIfPresent(node, true);
+        SetActiveEx(node, true);
     Term();
 }
 
@@ -164,7 +164,8 @@ Routine TransformationCutSceneManager::CoPlayScene(Step step)
 
 void TransformationCutSceneManager::CollectGameLightAndFog()
 {
-    gameDirectionalLightList = Light::All().FindAll([](Handle<Light> light) { return light->type() == LightType::Directional; });
+    gameDirectionalLightList =
+        Light::All().FindAll([](Handle<Light> light) { return light->type() == LightType::Directional; });
     oldFogSetting = Environment::fog();
 }
 

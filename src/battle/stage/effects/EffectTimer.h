@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/Time.h"
 #include "platform/runtime/Scalar.h"
+#include "platform/scene/Time.h"
 
 namespace orvex {
 

@@ -71,7 +71,8 @@ void GlintEffect::BlendDiffuseColor(Color destColor, float fDuration, bool bRest
     StartEffect(_BlendDiffuseColor(destColor, fDuration, bRestore));
 }
 
-void GlintEffect::BlendDiffuseColors(bool isLoop, bool isRandom, float fRestoreDuration, const List<ColorBlending>& colors)
+void GlintEffect::BlendDiffuseColors(bool isLoop, bool isRandom, float fRestoreDuration,
+                                     const List<ColorBlending>& colors)
 {
     StartEffect(_BlendDiffuseColors(isLoop, isRandom, fRestoreDuration, colors));
 }
@@ -105,7 +106,8 @@ Routine GlintEffect::_BlendDiffuseColor(Color destColor, float fDuration, bool b
         SetDiffuseColor(destColor);
         co_return;
     }
-    co_await _BlendDiffuseColors(false, false, bRestore ? fDuration : 0, List<ColorBlending>::Filled(1, {destColor, fDuration}));
+    co_await _BlendDiffuseColors(false, false, bRestore ? fDuration : 0,
+                                 List<ColorBlending>::Filled(1, {destColor, fDuration}));
 }
 
 Routine GlintEffect::_BlendDiffuseColors(bool isLoop, bool isRandom, float fRestoreDuration, List<ColorBlending> colors)

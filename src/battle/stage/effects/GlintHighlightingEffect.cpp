@@ -120,7 +120,8 @@ void GlintHighlightingEffect::BlendColor(float fDuration, Color newColor, bool b
 
 void GlintHighlightingEffect::BlinkColor(Color newColor, bool bUseUnscaledTime, float fDuration, int iCount)
 {
-    StartEffect(_BlinkColor(newColor, bUseUnscaledTime, fDuration > 0 ? fDuration : m_fBlinkDuration, iCount > 0 ? iCount : m_iBlinkCount));
+    StartEffect(_BlinkColor(newColor, bUseUnscaledTime, fDuration > 0 ? fDuration : m_fBlinkDuration,
+                            iCount > 0 ? iCount : m_iBlinkCount));
 }
 
 Routine GlintHighlightingEffect::_FadeInColor(float fDuration, Color newColor, bool bUseUnscaledTime)

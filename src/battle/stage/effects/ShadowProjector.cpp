@@ -2,6 +2,7 @@
 
 #include "assets/AssetManager.h"
 #include "battle/actors/ActorController.h"
+#include "battle/actors/ActorObject.h"
 #include "platform/render/Projector.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/SceneManager.h"

@@ -1,7 +1,7 @@
 #include "battle/stage/maps/MapArena.h"
 
 #include "battle/actors/ActorController.h"
-#include "battle/stage/ShowIfPresent.h"
+#include "foundation/ExtensionMethods.h"
 #include "platform/runtime/Reflect.h"
 
 namespace orvex {
@@ -21,8 +21,10 @@ constexpr float kWidth = MapArena::MAX_VALUE / MapArena::GRID_SCALE;
 /// The number, without its sign, of a place across the arena and away from the centre line.
 int Pack(float across, float away)
 {
-    const int column = Math::TruncateToInt(Math::Clamp(across * MapArena::GRID_SCALE, MapArena::MIN_VALUE_X, MapArena::MAX_VALUE));
-    const int row = Math::TruncateToInt(Math::Clamp(away * MapArena::GRID_SCALE, MapArena::MIN_VALUE_Y, MapArena::MAX_VALUE));
+    const int column =
+        Math::TruncateToInt(Math::Clamp(across * MapArena::GRID_SCALE, MapArena::MIN_VALUE_X, MapArena::MAX_VALUE));
+    const int row =
+        Math::TruncateToInt(Math::Clamp(away * MapArena::GRID_SCALE, MapArena::MIN_VALUE_Y, MapArena::MAX_VALUE));
     return Math::Clamp(column + MapArena::MAX_VALUE * row, 1, MapArena::MAX_SQURE_VALUE);
 }
 
@@ -72,7 +74,8 @@ Vector3 MapArena::GetPosition(int iPosNo) const
 {
     const int column = Math::Abs(iPosNo % MAX_VALUE);
     const int row = iPosNo / MAX_VALUE;
-    return ToWorld(column == 0 ? kWidth : static_cast<float>(column) / GRID_SCALE, static_cast<float>(row) / GRID_SCALE);
+    return ToWorld(column == 0 ? kWidth : static_cast<float>(column) / GRID_SCALE,
+                   static_cast<float>(row) / GRID_SCALE);
 }
 
 Vector3 MapArena::GetDefaultPosition(int iPartyIndex, bool bDefence) const
@@ -83,7 +86,7 @@ Vector3 MapArena::GetDefaultPosition(int iPartyIndex, bool bDefence) const
 
 void MapArena::SetActiveWall(bool bActive)
 {
-    ShowIfPresent(m_transCenterLeft, bActive);
+    SetActiveEx(m_transCenterLeft, bActive);
 }
 
 } // namespace orvex

@@ -2,7 +2,7 @@
 
 #include "assets/AssetManager.h"
 #include "battle/actors/ActorController.h"
-#include "battle/stage/ShowIfPresent.h"
+#include "foundation/ExtensionMethods.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Text.h"
 #include "tables/records/monsters/MapSpawnData.h"
@@ -77,28 +77,28 @@ void MapBase::CreatePortal()
 void MapBase::ShowMap(bool bShow)
 {
     for (const auto& object : m_arrMapObjects)
-        ShowIfPresent(object, bShow);
+        SetActiveEx(object, bShow);
     OnShowMap.Raise(bShow);
 }
 
 void MapBase::ShowEffect(int iIndex, bool bShow)
 {
-    ShowIfPresent(m_arrMapEffects.Get(iIndex), bShow);
+    SetActiveEx(m_arrMapEffects.Get(iIndex), bShow);
 }
 
 void MapBase::ActivateMapBlock(bool bActive)
 {
-    ShowIfPresent(m_objMapBlock, bActive);
+    SetActiveEx(m_objMapBlock, bActive);
 }
 
 void MapBase::SetHellBossLight(bool bActive)
 {
-    ShowIfPresent(m_objHellBossLight, bActive);
+    SetActiveEx(m_objHellBossLight, bActive);
 }
 
 void MapBase::SetHellTitanframeLight(bool bActive)
 {
-    ShowIfPresent(m_objHellTitanframeLight, bActive);
+    SetActiveEx(m_objHellTitanframeLight, bActive);
 }
 
 } // namespace orvex

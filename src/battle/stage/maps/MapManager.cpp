@@ -106,7 +106,8 @@ Ref<const TowerData> MapManager::InitTowerMap(int iStageId, DIFFICULTY eDifficul
 {
     const auto floor = TowerManager::Instance()->GetTowerData(iStageId);
     const int difficulty = ToInt(eDifficulty);
-    return Enter(floor, difficulty, [&] { return AddScene(floor->m_szMapFileName, difficulty, floor->m_szMapPointFileName); });
+    return Enter(floor, difficulty,
+                 [&] { return AddScene(floor->m_szMapFileName, difficulty, floor->m_szMapPointFileName); });
 }
 
 Ref<const StageDailyDungeonData> MapManager::InitDailyMap(int iStageID)

@@ -12,7 +12,8 @@ namespace orvex {
 
 REFLECT(StageCondition)
 {
-    FIELDS(m_eType, m_iTypeValue, m_eOperator, m_fOpValue, m_fDelay, m_bInitCondition, m_fCompareValue, m_fDelayEndTime);
+    FIELDS(m_eType, m_iTypeValue, m_eOperator, m_fOpValue, m_fDelay, m_bInitCondition, m_fCompareValue,
+           m_fDelayEndTime);
 }
 
 namespace {
@@ -37,31 +38,18 @@ bool StageCondition::CheckCondition(bool bIgnoreDelay)
         return bIgnoreDelay || Time::time() > m_fDelayEndTime;
 
     switch (m_eType) {
-    case TYPE::PARTY_HP:
-        return CheckPartyHP();
-    case TYPE::SCENE_INDEX:
-        return CheckScene();
-    case TYPE::STEP_INDEX:
-        return CheckStep();
-    case TYPE::ENEMY_HP:
-        return CheckEnemyHP();
-    case TYPE::ENEMY_COUNT:
-        return CheckEnemyCount();
-    case TYPE::BOSS_APPEAR:
-        return CheckBossAppear();
-    case TYPE::TIME_WAITING:
-        StartDelay();
-        return false;
-    case TYPE::WAIT_SKILL_COOL_01:
-        return CheckSkillCool(0);
-    case TYPE::WAIT_SKILL_COOL_02:
-        return CheckSkillCool(1);
-    case TYPE::ENEMY_ON_DAMAGE:
-        return CheckEnemyOnDamage();
-    case TYPE::MOVE_SELECTED_KESTREL:
-        return CheckMoveSelectedKestrel();
-    case TYPE::EVENT_DUNGEON_FINISH:
-        return CheckEventDungeonFinish();
+    case TYPE::PARTY_HP: return CheckPartyHP();
+    case TYPE::SCENE_INDEX: return CheckScene();
+    case TYPE::STEP_INDEX: return CheckStep();
+    case TYPE::ENEMY_HP: return CheckEnemyHP();
+    case TYPE::ENEMY_COUNT: return CheckEnemyCount();
+    case TYPE::BOSS_APPEAR: return CheckBossAppear();
+    case TYPE::TIME_WAITING: StartDelay(); return false;
+    case TYPE::WAIT_SKILL_COOL_01: return CheckSkillCool(0);
+    case TYPE::WAIT_SKILL_COOL_02: return CheckSkillCool(1);
+    case TYPE::ENEMY_ON_DAMAGE: return CheckEnemyOnDamage();
+    case TYPE::MOVE_SELECTED_KESTREL: return CheckMoveSelectedKestrel();
+    case TYPE::EVENT_DUNGEON_FINISH: return CheckEventDungeonFinish();
     }
     return true;
 }
@@ -83,7 +71,8 @@ bool StageCondition::CheckHP(const Ref<Character>& charData)
 
 bool StageCondition::CheckScene()
 {
-    return MapManager::Instance()->currentSceneIndex() == m_iTypeValue && StageContext::IsSceneStarted() && HoldOrDelay();
+    return MapManager::Instance()->currentSceneIndex() == m_iTypeValue && StageContext::IsSceneStarted() &&
+           HoldOrDelay();
 }
 
 bool StageCondition::CheckStep()
