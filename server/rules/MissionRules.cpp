@@ -181,6 +181,7 @@ P_TITANFRAME_MISSION_START_ACK StartRobotMission(Turn& turn, const P_TITANFRAME_
 template <EStageKind Kind, class Reply, class Request>
 Reply End(Turn& turn, const Request& request)
 {
+    Require(Kind == ROBOT || request.Difficult() != Hell, RC_NOT_EXIST_MAP);
     Mission mission(turn, Kind, request.MapId(), request.Difficult());
     auto reply = Success<Reply>();
     if (request.IsWin())
