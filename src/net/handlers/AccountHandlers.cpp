@@ -4,7 +4,10 @@
 #include "net/handlers/ReplySteps.h"
 #include "protocol/account/Account.h"
 #include "protocol/store/Promotion.h"
+#include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex {

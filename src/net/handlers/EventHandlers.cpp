@@ -4,6 +4,9 @@
 #include "net/handlers/ReplySteps.h"
 #include "protocol/event/Attendance.h"
 #include "protocol/event/InGameEvent.h"
+#include "state/UserManager.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex {

@@ -7,6 +7,7 @@
 #include "protocol/guild/GuildExchange.h"
 #include "protocol/guild/GuildQuest.h"
 #include "protocol/guild/GuildShop.h"
+#include "state/UserManager.h"
 
 namespace orvex {
 

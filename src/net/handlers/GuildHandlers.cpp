@@ -5,6 +5,9 @@
 #include "net/handlers/ReplySteps.h"
 #include "protocol/guild/Guild.h"
 #include "protocol/guild/GuildMembership.h"
+#include "state/UserManager.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 

@@ -3,6 +3,7 @@
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/guild/GuildRaid.h"
+#include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/rewards/PriceListData.h"
 #include "ui/UIFocusWindow.h"

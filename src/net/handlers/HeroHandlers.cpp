@@ -5,9 +5,12 @@
 #include "protocol/hero/HeroGrowth.h"
 #include "protocol/hero/TimeEnchant.h"
 #include "state/EnchantManager.h"
+#include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/heroes/EnchantData.h"
 #include "tables/records/skills/SkillData.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 

@@ -3,6 +3,9 @@
 #include "net/handlers/ReplySteps.h"
 #include "protocol/item/Inventory.h"
 #include "protocol/item/ItemUse.h"
+#include "state/UserManager.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex {

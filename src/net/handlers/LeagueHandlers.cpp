@@ -5,6 +5,8 @@
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/league/League.h"
+#include "state/UserManager.h"
+#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex {

@@ -19,6 +19,7 @@
 #include "startup/LoginScene.h"
 #include "state/GuideQuestManager.h"
 #include "state/ResearchManager.h"
+#include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/common/CommonUI.h"

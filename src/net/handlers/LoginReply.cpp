@@ -4,6 +4,7 @@
 #include "foundation/VornDefines.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/account/Login.h"
+#include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 
 namespace orvex {

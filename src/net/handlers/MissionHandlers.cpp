@@ -4,6 +4,7 @@
 #include "protocol/mission/HellMission.h"
 #include "protocol/mission/Mission.h"
 #include "protocol/robot/RobotMission.h"
+#include "state/UserManager.h"
 
 namespace orvex {
 

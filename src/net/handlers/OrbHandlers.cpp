@@ -1,6 +1,7 @@
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/item/Orb.h"
+#include "state/UserManager.h"
 #include "tables/records/items/OrbData.h"
 
 namespace orvex {

@@ -5,6 +5,7 @@
 #include "protocol/quest/Quest.h"
 #include "state/EventQuestInfo.h"
 #include "state/GuideQuestManager.h"
+#include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/account/UserExpData.h"
 #include "tables/records/quests/EventQuestData.h"

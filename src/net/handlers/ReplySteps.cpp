@@ -7,7 +7,9 @@
 #include "platform/scene/Time.h"
 #include "protocol/item/ItemRecords.h"
 #include "protocol/shop/ShopRecords.h"
+#include "state/UserManager.h"
 #include "ui/UIFocusWindow.h"
+#include "ui/UIWindowManager.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex::ReplySteps {
@@ -20,6 +22,11 @@ void AddGold(int amount)
 void AddCrystals(int amount)
 {
     UserManager::crystalServer(UserManager::crystalServer() + amount);
+}
+
+void AddExp(int amount)
+{
+    Increase(UserManager::UserExp(), amount);
 }
 
 void Pay(const S_PRICE& price)
@@ -44,6 +51,30 @@ void SetBuffItems(const S_BUFF_ITEM& buffs)
     UserManager::SetBuffItem(Buff::GOLD_UP, Item::GOLD_UP, buffs.GoldBuffEndTime());
     UserManager::SetBuffItem(Buff::KESTREL_EXP_UP, Item::KESTREL_EXP_UP, buffs.KestrelExpBuffEndTime());
     UserManager::SetBuffItem(Buff::USER_EXP_UP, Item::USER_EXP_UP, buffs.UserExpBuffEndTime());
+}
+
+void SetStamina(std::optional<int> count, std::optional<int> time)
+{
+    if (count)
+        UserManager::staminaServer(*count);
+    if (time)
+        UserManager::SetStaminaRefillTime(*time);
+}
+
+void SetRobotStamina(std::optional<int> count, std::optional<int> time)
+{
+    if (count)
+        UserManager::titanframeStaminaServer(*count);
+    if (time)
+        UserManager::SetTitanframeStaminaRefillTime(*time);
+}
+
+void SetRobotEnergy(int robotId, int energy, int time)
+{
+    if (const Ref<TitanframeInfo> robot = UserManager::GetUserTitanframeInfo(robotId)) {
+        robot->SetTitanframeEnergy(energy);
+        robot->SetTitanframeEnergyTime(time);
+    }
 }
 
 void StampItems()

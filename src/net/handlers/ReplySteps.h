@@ -1,13 +1,11 @@
 #pragma once
 
 #include "foundation/LogManager.h"
+#include "foundation/Observable.h"
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/Prompts.h"
 #include "protocol/common/Reward.h"
-#include "state/UserManager.h"
-#include "ui/UIWindowManager.h"
-#include "ui/WindowNames.h"
 
 namespace orvex {
 class S_BUFF_ITEM;
@@ -33,6 +31,7 @@ void Increase(ObservableType<T>& value, int amount = 1)
 
 void AddGold(int amount);
 void AddCrystals(int amount);
+void AddExp(int amount);
 void Pay(const S_PRICE& price);
 /// Stamps the items.
 void AddItem(int itemId, int count);
@@ -40,36 +39,38 @@ void AddItem(int itemId, int count);
 bool UseUpItem(int itemId);
 void SetBuffItems(const S_BUFF_ITEM& buffs);
 
+// A gauge's count, and the time of its last point. Each replaces the player's when it is given.
+void SetStamina(std::optional<int> count, std::optional<int> time);
+void SetRobotStamina(std::optional<int> count, std::optional<int> time);
+void SetRobotEnergy(int robotId, int energy, int time);
+
+inline std::optional<int> IfPresent(bool isPresent, int value)
+{
+    return isPresent ? std::optional(value) : std::nullopt;
+}
+
 void ApplyStamina(const auto& ack)
 {
-    if (ack.HasStamina())
-        UserManager::staminaServer(ack.Stamina());
-    if (ack.HasStaminaTime())
-        UserManager::SetStaminaRefillTime(ack.StaminaTime());
+    SetStamina(IfPresent(ack.HasStamina(), ack.Stamina()), IfPresent(ack.HasStaminaTime(), ack.StaminaTime()));
 }
 
 /// What a hell mission has left of its robot's energy.
 void ApplyRobotEnergy(const auto& ack)
 {
-    const Ref<TitanframeInfo> robot = UserManager::GetUserTitanframeInfo(ack.TitanframeId());
-    if (!robot || !ack.HasTitanframeEnergy() || !ack.HasTitanframeEnergyTime())
-        return;
-    robot->SetTitanframeEnergy(ack.TitanframeEnergy());
-    robot->SetTitanframeEnergyTime(ack.TitanframeEnergyTime());
+    if (ack.HasTitanframeEnergy() && ack.HasTitanframeEnergyTime())
+        SetRobotEnergy(ack.TitanframeId(), ack.TitanframeEnergy(), ack.TitanframeEnergyTime());
 }
 
 /// The account's share of a stage that was won or swept: experience, gold, and the kinds of stamina that it reports.
 void ApplyStageEarnings(const auto& ack)
 {
     AddGold(ack.RewardGold());
-    Increase(UserManager::UserExp(), ack.RewardUserExp());
+    AddExp(ack.RewardUserExp());
     if constexpr (requires { ack.Stamina(); })
         ApplyStamina(ack);
     if constexpr (requires { ack.TitanframeStamina(); }) {
-        if (ack.HasTitanframeStamina())
-            UserManager::titanframeStaminaServer(ack.TitanframeStamina());
-        if (ack.HasTitanframeStaminaTime())
-            UserManager::SetTitanframeStaminaRefillTime(ack.TitanframeStaminaTime());
+        SetRobotStamina(IfPresent(ack.HasTitanframeStamina(), ack.TitanframeStamina()),
+                        IfPresent(ack.HasTitanframeStaminaTime(), ack.TitanframeStaminaTime()));
     }
 }
 

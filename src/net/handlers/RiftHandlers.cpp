@@ -3,6 +3,7 @@
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/rift/Rift.h"
+#include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/versus/DimRiftEnergyQuestData.h"
 #include "tables/records/versus/DimRiftStageData.h"

@@ -4,6 +4,7 @@
 #include "protocol/mission/HellMission.h"
 #include "protocol/robot/Robot.h"
 #include "protocol/robot/RobotParts.h"
+#include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/robots/TitanframeOpenData.h"
 

@@ -9,7 +9,10 @@
 #include "protocol/shop/PieceShop.h"
 #include "protocol/shop/Shop.h"
 #include "state/BuyCounter.h"
+#include "state/UserManager.h"
 #include "tables/records/items/ItemData.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 

@@ -6,6 +6,7 @@
 #include "protocol/rift/Rift.h"
 #include "protocol/shop/ItemShop.h"
 #include "protocol/shop/PieceShop.h"
+#include "state/UserManager.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex {

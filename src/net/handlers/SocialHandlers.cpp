@@ -7,6 +7,9 @@
 #include "protocol/social/Friend.h"
 #include "protocol/social/Mail.h"
 #include "protocol/social/Visit.h"
+#include "state/UserManager.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 

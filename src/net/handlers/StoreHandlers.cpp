@@ -6,6 +6,7 @@
 #include "protocol/store/PackageReward.h"
 #include "protocol/store/Promotion.h"
 #include "startup/PlinthManager.h"
+#include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/quests/AdRewardData.h"
 #include "tables/records/shops/ShopBMData.h"

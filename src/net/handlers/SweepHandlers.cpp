@@ -5,6 +5,7 @@
 #include "protocol/mission/Mission.h"
 #include "protocol/robot/RobotMission.h"
 #include "protocol/tower/Tower.h"
+#include "state/UserManager.h"
 #include "tables/records/stages/MapAdventureData.h"
 #include "tables/records/stages/TowerData.h"
 

@@ -5,6 +5,7 @@
 #include "net/handlers/ReplySteps.h"
 #include "protocol/tower/SeasonTower.h"
 #include "protocol/tower/Tower.h"
+#include "state/UserManager.h"
 
 namespace orvex {
 
