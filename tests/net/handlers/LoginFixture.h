@@ -38,7 +38,7 @@ protected:
     /// Empty while none is open.
     static Handle<UIPopup> Popup() { return SceneManager::FindComponent<UIPopup>(); }
 
-    bool ShowsRefusal(EResultCode result) { return player.Sees(Text(OrvexRPGNetwork::GetErrorMsg(result))); }
+    bool ShowsRefusal(EResultCode result) { return player.Sees(ByText(OrvexRPGNetwork::GetErrorMsg(result))); }
 
     LocalServer server{world};
     server::Credentials user = server.SignIn("device");
