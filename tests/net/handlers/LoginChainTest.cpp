@@ -2,6 +2,7 @@
 #include "net/NetworkManager.h"
 #include "startup/EngineManager.h"
 #include "state/GuideQuestManager.h"
+#include "tables/Vorn5DataManager.h"
 
 namespace orvex {
 namespace {
@@ -30,7 +31,13 @@ TEST_F(LoginChain, LeavesThePreparedPlayerAsTheServerHasThem)
     EXPECT_EQ(completedLogins, 1);
     EXPECT_FALSE(Popup() || GlobalTopUI::isWaiting());
     EXPECT_EQ(StateChanges(ServerState(server.AccountOf(user.userNumber)), ClientState()), "");
-    // The guide is over, and waits on its last step for its robot to be taken.
+    EXPECT_TRUE(Vorn5DataManager::isCompleteGuideQuest());
+}
+
+TEST_F(LoginChain, AFinishedGuideWaitsOnItsLastStepForItsRobotToBeTaken)
+{
+    server.Edit(user.userNumber, [](server::Turn& turn) { turn.account.guideQuest = {}; });
+    LogIn();
     EXPECT_EQ(GuideQuestManager::Instance()->CurrentGuideQuestData()->m_iNextQuestId, 0);
 }
 

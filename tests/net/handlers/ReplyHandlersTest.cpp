@@ -286,7 +286,7 @@ TEST_F(Replies, AQuestsRewardCarriesItsProgressAsTheTableSays)
 
 TEST_F(Replies, MailFriendsAndTheGuild)
 {
-    ids = {{"me", UserManager::UserNo()}};
+    ids = {{"me", UserManager::UserNo()}, {"now", OrvexRPGNetwork::CurrentLocalTimeStamp()}};
     Expect({
         {"MAIL_LIST_ACK MailList { MailGuid 5 }", "mails+1"},
         {"MAIL_RECV_ACK MailGuid 5 Attach2 8gold", "gold+8 mails-1"},
@@ -300,9 +300,9 @@ TEST_F(Replies, MailFriendsAndTheGuild)
         {"GUILD_RAID_MEMBER_ACK MemberRaidList { Guid $me AccrueDamage 5 }", "raid.damage+5"},
         {"GUILD_RAID_END_ACK RaidNo 1 MonsterCurrHp 70 DamageReward 4gold", "gold+4 raid.boss-30 raid.damage+30"},
         {"GUILD_RAID_START_ACK Result RC_GUILD_RAID_MONSTER_DIE RaidNo 1", "raid.boss-70"},
-        {"GUILD_RAID_KESTREL_REVIVAL_ACK PriceInfo { } GuildRaidRevivalTime 2000000000", ""},
+        {"GUILD_RAID_KESTREL_REVIVAL_ACK PriceInfo { } GuildRaidRevivalTime $now", ""},
         {"GUILD_RAID_KESTREL_REVIVAL_ACK PriceInfo 9gold", "gold-9 raid.revivals+1"},
-        {"GUILD_BUFF_INFO_ACK Result RC_NOT_GUILD_USER", "guild-8 raid.damage-35 raid.revivals-1"},
+        {"GUILD_BUFF_INFO_ACK Result RC_NOT_GUILD_USER", "guild-8 raid.revivals-1"},
     });
 }
 
