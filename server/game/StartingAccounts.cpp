@@ -68,6 +68,7 @@ void Train(Turn& turn, int level, int heroCount, int evolution)
 {
     Account& account = turn.account;
     account.exp = ExpForLevel(turn.tables["CONTENT_USER_EXP"], level);
+    account.extraDecks = turn.levelRow().Int("m_iDeckCount") - 1;
     for (const Row hero : turn.tables["CONTENT_KESTREL"].rows()) {
         if (account.heroes.Count() < heroCount && !account.heroes.ContainsKey(hero.id()))
             turn.AddHero(hero.id());

@@ -2,6 +2,7 @@
 
 #include "foundation/Debug.h"
 #include "foundation/StringData.h"
+#include "startup/EngineManager.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/common/CommonUI.h"
 
@@ -35,7 +36,7 @@ void ShowWait(bool isShown, const std::string& name)
 
 void LogOut()
 {
-    // TODO(startup): EngineManager::LogOut().
+    EngineManager::LogOut();
 }
 
 } // namespace orvex::Prompts

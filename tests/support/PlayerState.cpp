@@ -145,6 +145,7 @@ PlayerState ClientState()
              {"leader", User::LeaderKestrelUID()},
              {"series", User::UserSeriesNo()},
              {"tutorials", User::NewTutorialProgress},
+             {"decks", User::UserMissionDeckCount()},
              {"refinery", User::ExpRefineryLevel()},
              {"attendance", User::UserAttendCount()},
              {"guild", GuildManager::GuildGuid},
@@ -152,8 +153,10 @@ PlayerState ClientState()
         player.Set(name, value);
     for (const auto& [id, stack] : User::userItems())
         player["item"].Set(id, stack->amount());
-    for (const auto& [name, shop] : {std::pair("itemShop", &User::itemShop()), {"honorShop", &User::honorShop()},
-                                     {"guildShop", &User::guildShop()}, {"piecePointShop", &User::piecePointShop()},
+    for (const auto& [name, shop] : {std::pair("itemShop", &User::itemShop()),
+                                     {"honorShop", &User::honorShop()},
+                                     {"guildShop", &User::guildShop()},
+                                     {"piecePointShop", &User::piecePointShop()},
                                      {"riftShop", &User::dimRiftShop()}})
         AddShop(player[name], shop->groupID, shop->slotState, shop->refreshCount);
     AddClientHeroes(player);
@@ -180,6 +183,7 @@ PlayerState ServerState(const server::Account& account)
              {"leader", account.leader},
              {"series", account.series},
              {"tutorials", account.tutorials},
+             {"decks", 1 + account.extraDecks},
              {"refinery", account.refineryLevel},
              {"attendance", account.dailyAttendance.days},
              {"guild", account.guild},
@@ -187,8 +191,10 @@ PlayerState ServerState(const server::Account& account)
         player.Set(name, value);
     for (const auto& [id, amount] : account.items)
         player["item"].Set(id, amount);
-    for (const auto& [name, shop] : {std::pair("itemShop", &account.itemShop), {"honorShop", &account.honorShop},
-                                     {"guildShop", &account.guildShop}, {"piecePointShop", &account.piecePointShop},
+    for (const auto& [name, shop] : {std::pair("itemShop", &account.itemShop),
+                                     {"honorShop", &account.honorShop},
+                                     {"guildShop", &account.guildShop},
+                                     {"piecePointShop", &account.piecePointShop},
                                      {"riftShop", &account.riftShop}})
         AddShop(player[name], shop->group, shop->sold, shop->paidRefreshes);
     AddServerHeroes(player, account);

@@ -181,15 +181,19 @@ TEST_F(Replies, MissionsSweepsAndTowers)
            {"robot", UserManager::GetEquippedTitanframeId()},
            {"tuesday", StageDailyDungeonData::GetDailyDungeon(2, UserManager::DAILY_NO::TUESDAY)->TID}};
     Expect({
-        {"MISSION_END_ACK MapId $stage Difficult 1 IsWin 1 RewardGold 5 RewardUserExp 2 Stamina 490 RewardList 20gold FirstClearReward 100gold UseItemList 1tickets", "exp+2 gold+125 item.1004-1 stage.$stage.1.clears+1 stamina-10"},
+        {"MISSION_END_ACK MapId $stage Difficult 1 IsWin 1 RewardGold 5 RewardUserExp 2 Stamina 490 RewardList 20gold "
+         "FirstClearReward 100gold UseItemList 1tickets",
+         "exp+2 gold+125 item.1004-1 stage.$stage.1.clears+1 stamina-10"},
         {"MISSION_END_ACK MapId $stage IsWin 0 RewardGold 5 RewardList 20gold", ""},
-        {"HELL_MISSION_END_ACK MapId $stage IsWin 0 TitanframeId $robot TitanframeEnergy 70 TitanframeEnergyTime 0", "robot.$robot.energy-30"},
+        {"HELL_MISSION_END_ACK MapId $stage IsWin 0 TitanframeId $robot TitanframeEnergy 70 TitanframeEnergyTime 0",
+         "robot.$robot.energy-30"},
         {"HELL_MISSION_END_ACK MapId $stage IsWin 1", "stage.$stage.2.clears+1"},
         {"DOW_END_ACK MapId $tuesday IsWin 1 RewardList 7gold", "gold+7 weekday.2.cleared+2 weekday.2.entries+1"},
         {"DOW_END_ACK MapId 1 IsWin 1 RewardList 7gold", "gold+7"},
         {"DOW_ENTRY_INIT_ACK Price 9gold", "gold-9 weekday.2.entries-1"},
         // No sweep popup is there.
-        {"MISSION_SWEEP_ITEM_ACK MapId $stage Difficult 0 RewardGold 5 Stamina 484 UseItemList 1tickets", "gold+5 item.1004-1 stage.$stage.0.clears+1 stamina-6"},
+        {"MISSION_SWEEP_ITEM_ACK MapId $stage Difficult 0 RewardGold 5 Stamina 484 UseItemList 1tickets",
+         "gold+5 item.1004-1 stage.$stage.0.clears+1 stamina-6"},
         {"TITANFRAME_MISSION_SWEEP_ITEM_ACK TitanframeStamina 480 RewardList 3gold", "gold+3 robotStamina-20"},
         {"DOW_SWEEP_ITEM_ACK MapId $tuesday", "item.1004-1 weekday.2.entries+1"},
         {"TOWER_SWEEP_ITEM_ACK Floor 1 RewardList 3gold", "gold+3 item.1004-1 tower.entries+1"},
@@ -204,16 +208,22 @@ TEST_F(Replies, MissionsSweepsAndTowers)
 TEST_F(Replies, ItemsOrbsAndShops)
 {
     const Ref<Orb> orb = UserManager::UserOrbs().Values().First();
-    ids = {{"hero", UserManager::LeaderKestrelUID()}, {"orb", orb->SerialNo()}, {"kind", orb->BaseData()->TID}, {"slot", orb->SlotNo()}};
+    ids = {{"hero", UserManager::LeaderKestrelUID()},
+           {"orb", orb->SerialNo()},
+           {"kind", orb->BaseData()->TID},
+           {"slot", orb->SlotNo()}};
     Expect({
         {"ITEM_SELL_ACK ItemId 1004 ItemCount 2 GetGold 50", "gold+50 item.1004-2"},
-        {"ITEM_COMBINE_AT_ONCE_ACK CombineItemId 1005 Count 3 Price 9gold UseItemList 6tickets", "gold-9 item.1004-6 item.1005+3"},
+        {"ITEM_COMBINE_AT_ONCE_ACK CombineItemId 1005 Count 3 Price 9gold UseItemList 6tickets",
+         "gold-9 item.1004-6 item.1005+3"},
         {"ITEM_USE_TREASURE_CHEST_ACK ItemId 1005 RewardList 8gold", "gold+8 item.1005-1"},
         {"ITEM_USE_TITANFRAME_SUMMON_ACK TFSummon 2", ""},
         {"ITEM_USE_TITANFRAME_SUMMON_ACK ItemId 20000 TFSummon 2", "item.20000-1 summons+2"},
         {"ORB_ITEM_EQUIP_ACK OrbSerialNo $orb KestrelId $hero Slot $slot", "orb.$orb.wearer+$hero"},
-        {"ORB_ITEM_UNEQUIP_ACK OrbSerialNo $orb KestrelId $hero Slot $slot Price 4gold", "gold-4 orb.$orb.wearer-$hero"},
-        {"ORB_ITEM_UPGRADE_ACK OrbSerialNo2 $orb UpgradeOrb { SerialNo 999 Id $kind }", "orb.$orb.id-$kind orb.999.id+$kind"},
+        {"ORB_ITEM_UNEQUIP_ACK OrbSerialNo $orb KestrelId $hero Slot $slot Price 4gold",
+         "gold-4 orb.$orb.wearer-$hero"},
+        {"ORB_ITEM_UPGRADE_ACK OrbSerialNo2 $orb UpgradeOrb { SerialNo 999 Id $kind }",
+         "orb.$orb.id-$kind orb.999.id+$kind"},
         {"HONOR_SHOP_BUY_ACK BuySlot 3 ItemId 1004 ItemCount 2 Price 9gold", "gold-9 honorShop.sold+4 item.1004+2"},
         {"HONOR_SHOP_REFRESH_ACK RefreshType RT_PAID_REFRESH", "honorShop.refreshes+1 honorShop.sold-4"},
         {"HONOR_SHOP_REFRESH_ACK", ""},
@@ -227,18 +237,23 @@ TEST_F(Replies, ItemsOrbsAndShops)
 TEST_F(Replies, HeroesAndRobots)
 {
     const Ref<TitanframeInfo> robot = UserManager::GetUserTitanframeInfo(UserManager::GetEquippedTitanframeId());
-    ids = {{"hero", UserManager::userKestrels().Keys().Last()}, {"robot", robot->TitanframeId()}, {"part", robot->DicParts().Keys().First()}};
+    ids = {{"hero", UserManager::userKestrels().Keys().Last()},
+           {"robot", robot->TitanframeId()},
+           {"part", robot->DicParts().Keys().First()}};
     Expect({
-        {"KESTREL_ENCHANT_ACK KestrelId $hero Enchant 1 UseGold 5 UseItem 2tickets", "gold-5 hero.$hero.step+1 item.1004-2"},
+        {"KESTREL_ENCHANT_ACK KestrelId $hero Enchant 1 UseGold 5 UseItem 2tickets",
+         "gold-5 hero.$hero.step+1 item.1004-2"},
         {"KESTREL_ENCHANT_ACK KestrelId $hero Enchant 1 UseGold 5 UseItem 2tickets", "gold-5"},
         {"KESTREL_EVOLUTION_ACK KestrelId $hero Evolution 5", "hero.$hero.evolution+1 hero.$hero.step-1"},
-        {"KESTREL_EQUIP_ITEM_ENCHANT_ACK KestrelId $hero EquipType SHOES Price 3gold", "gold-3 hero.$hero.equipment.3+1"},
+        {"KESTREL_EQUIP_ITEM_ENCHANT_ACK KestrelId $hero EquipType SHOES Price 3gold",
+         "gold-3 hero.$hero.equipment.3+1"},
         {"KESTREL_EQUIP_ITEM_EVOLUTION_ACK KestrelId $hero Price 3gold", ""},
         {"KESTREL_SKILL_LEVEL_UP_ACK KestrelId $hero SkillSlot SKILL_SLOT2", "hero.$hero.skill.2+1"},
         {"EXP_TOWER_USE_ACK KestrelId $hero GainExp 40 UseExpGem 2 UseGold 6", "gold-6 hero.$hero.exp+40 item.1006-2"},
         {"KESTREL_TIME_ENCHANT_RESET_ACK IsPaid 0 Price 3gold", ""},
         {"TITANFRAME_PARTS_ENCHANT_START_ACK TitanframeId $robot PartsId $part", "partsUpgrading+1"},
-        {"TITANFRAME_PARTS_ENCHANT_ALL_END_ACK TitanframeId $robot PartsList 0 PartsList $part", "part.$part+1 partsUpgrading-1"},
+        {"TITANFRAME_PARTS_ENCHANT_ALL_END_ACK TitanframeId $robot PartsList 0 PartsList $part",
+         "part.$part+1 partsUpgrading-1"},
         {"TITANFRAME_ENERGY_CHARGE_ACK TitanframeId $robot TitanframeEnergy -1", "robot.$robot.energy-100"},
         {"TITANFRAME_EQUIP_ACK OldId $robot NewId $robot", ""},
         {"TITANFRAME_EQUIP_ACK OldId $robot NewId -1", ""},
@@ -247,7 +262,8 @@ TEST_F(Replies, HeroesAndRobots)
 
 TEST_F(Replies, QuestsGiftsAndTheStore)
 {
-    ids = {{"product", ShopBMData::Find([](const auto& row) { return row.m_eShopKind == ShopData::SHOP_KIND::CRYSTAL; })->TID}};
+    ids = {{"product",
+            ShopBMData::Find([](const auto& row) { return row.m_eShopKind == ShopData::SHOP_KIND::CRYSTAL; })->TID}};
     Receive("GUIDE_QUEST_CHANGED_INFO Id 1 Count 0");
     Expect({
         {"GUIDE_QUEST_REWARD_ACK QuestId 1 NextQuestId 2 RewardList 5gold", "gold+5 guide+1"},
@@ -258,7 +274,8 @@ TEST_F(Replies, QuestsGiftsAndTheStore)
         {"PUSH_REWARD_EVENT_SELECT_ACK KestrelId 1 ItemCount 4", "pushReward+4"},
         {"PUSH_REWARD_EVENT_RECV_ACK ItemId 1004 ItemCount 4", "item.1004+4 pushReward-4"},
         {"RESEARCH_SLOT_BUY_ACK ExtendSlot 2 UseGold 5", "gold-5 researchSlots+1"},
-        {"POWER_BOARD_SELECT_ACK RewardList { Slot 1 Reward 5gold } RewardList { Slot 1 Reward 9gold }", "gold+5 item.1100-2"},
+        {"POWER_BOARD_SELECT_ACK RewardList { Slot 1 Reward 5gold } RewardList { Slot 1 Reward 9gold }",
+         "gold+5 item.1100-2"},
         {"BM_SHOP_BUY_ACK Id $product BuyCount 1 BuyGem 300 BuyItemList 5gold", "crystals+300 gold+5"},
         {"BM_SHOP_PASS_CHANGED_TIER_POINT GainTierPoint 7", "pass+7"},
         {"AD_VIEW_REWARD_ACK RewardList 5gold", "adverts.lobby+1 gold+5"},
@@ -272,7 +289,9 @@ TEST_F(Replies, AQuestsRewardCarriesItsProgressAsTheTableSays)
     const auto first = QuestData::Find([](const auto& row) { return row.m_iNextQuestID > row.TID; });
     const Ref<QuestData> quest = QuestData::GetMutableTableData(first->TID);
     const int goal = quest->m_iConditionValue;
-    for (const auto& [nextId, kind, carried] : {std::tuple(quest->TID, SUBTRACT_PREVIOUS, 2), {quest->TID, MAINTAIN_PREVIOUS, 0}, {quest->m_iNextQuestID, MAINTAIN_PREVIOUS, goal + 2}}) {
+    for (const auto& [nextId, kind, carried] : {std::tuple(quest->TID, SUBTRACT_PREVIOUS, 2),
+                                                {quest->TID, MAINTAIN_PREVIOUS, 0},
+                                                {quest->m_iNextQuestID, MAINTAIN_PREVIOUS, goal + 2}}) {
         quest->SetNextQuestID(nextId);
         quest->SetAccrue(kind);
         UserManager::ClearQuestInfo();
