@@ -10,6 +10,7 @@ namespace orvex {
 
 REFLECT(Settings)
 {
+    FIELDS(koreanTitle, chineseTitle, geoIpUrl);
     FIELDS(title, buildLabel);
     FIELDS(liveGatewayUrl, testGatewayUrl, clientConfigUrl, probabilityGuideUrl);
     FIELDS(tableScramblerKey, tableDocumentPassword, fileDesKey, fileSalt, filePassPhrase, preferencesKey);

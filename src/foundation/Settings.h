@@ -17,7 +17,7 @@ struct Settings {
     /// Makes a JSON file the current settings, and trusts their certificate. Raises an error when it cannot be read.
     static void Load(const std::string& path);
 
-    std::string title;
+    std::string title, koreanTitle, chineseTitle;
     /// Shown on the login screen.
     std::string buildLabel;
 
@@ -28,6 +28,8 @@ struct Settings {
     std::string probabilityGuideUrl;
     /// The game platform's accounts and store.
     std::string platformUrl;
+    /// Asked for the country when the device names none; empty for no lookup.
+    std::string geoIpUrl;
     /// A PEM file to trust beside the system's, such as the local server's; empty for none.
     std::string trustedCertificateFile;
 

@@ -9,6 +9,8 @@
 
 namespace orvex {
 
+class AsyncBundleRequest;
+
 /// Owns what is engine-wide: pause and game speed, scene loads, the log-out broadcast and the display settings.
 /// Main thread only.
 class EngineManager final : public SingletonComponent<EngineManager> {
@@ -110,6 +112,8 @@ public:
     static std::string Get2LetterISOCodeFromSystemLanguage();
 
     void OnApplicationPause(bool isPaused) override;
+    /// Back to the state at launch. The engine's shutdown calls it.
+    static void RestoreDefaults();
 
 private:
     struct TimeState {
@@ -122,11 +126,10 @@ private:
 
     void OnUpdate() override;
     static bool ShouldResumeOnReturn();
-    /// With the engine's shutdown, all is as it was at launch.
-    static void Reset();
 
     Routine CoLoadSceneAsync(std::string sceneName, std::string bundleName);
     Routine CoLoadSceneAdditiveAsync(std::string sceneName, std::string bundleName);
+    static Routine CoFetchBundle(Ref<AsyncBundleRequest> request, bool isSingleLoad);
     static void FailSingleLoad(const std::string& message);
 
     static inline TimeState s_time{};

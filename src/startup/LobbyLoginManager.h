@@ -43,7 +43,7 @@ public:
 private:
     void OnAwake() override;
     void OnQuit() override;
-    void OnLogout() { SetLoginProgress(LOBBY_LOGIN_PROGRESS::NONE); }
+    void OnLogout();
 
     Routine CoLobbyLogin();
     static Routine CoPlatformLogin();

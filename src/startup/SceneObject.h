@@ -10,7 +10,7 @@ namespace orvex {
 class ActorController;
 class ActorPartController;
 class AudioClip;
-class HighlightCamera;
+class Camera;
 
 /// The base of the component at the root of every scene. It starts the scene's music, holds the flags that all battles
 /// share, and lifts chosen actors above a dimmed battle. An override of a hook calls the base.
@@ -34,6 +34,8 @@ public:
 
     static bool IsAutoPlay() { return s_bAutoPlay; }
     static bool IsSpeedUp() { return s_bSpeedUp; }
+    /// Sets both without saving or announcing them.
+    static void ResetFlags(bool isAutoPlay = false, bool isSpeedUp = false);
     static void ToggleAutoPlay();
     static void ToggleSpeedUp();
     /// A change is saved by this scene, and then announced.
@@ -72,12 +74,11 @@ protected:
     Ref<AudioClip> bgmClip;
     bool useSoundManagerListner = true;
     /// Its node's layer is the highlight layer.
-    Handle<HighlightCamera> m_highlightCamera;
+    Handle<Camera> m_highlightCamera;
 
 private:
     /// The layer to move an actor to, or nothing when it already is as asked.
     std::optional<int> TrackHighlight(Handle<Component> actor, int ownLayer, bool bEnable);
-    static void ForgetFlags();
 
     static inline Handle<SceneObject> s_curScene;
     static inline bool s_bAutoPlay = false;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/io/Http.h"
-#include "platform/io/Json.h"
 #include "platform/runtime/Callback.h"
 #include "platform/runtime/List.h"
 

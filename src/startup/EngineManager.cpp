@@ -1,0 +1,289 @@
+#include "startup/EngineManager.h"
+
+#include "assets/BundleManager.h"
+#include "features/quests/OnTimeRewardManager.h"
+#include "foundation/Debug.h"
+#include "foundation/StringData.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+#include "startup/CartoonManager.h"
+#include "startup/SceneObject.h"
+#include "tables/Vorn5DataManager.h"
+#include "ui/GlobalTopUI.h"
+
+namespace orvex {
+
+REFLECT(EngineManager, Component) {}
+
+namespace {
+
+constexpr auto CartoonWait = "Cartoon";
+/// The part of a load's progress that belongs to its bundle.
+constexpr float DownloadShare = 0.5f;
+
+const FrameStep restoreDefaults(Phase::Shutdown, "engine manager", &EngineManager::RestoreDefaults);
+
+std::optional<float> Countdown(float duration)
+{
+    return duration != 0 ? std::optional(duration) : std::nullopt;
+}
+
+/// Runs an armed countdown for a frame. True, and disarmed, when it had run down before this frame.
+bool HasRunDown(std::optional<float>& countdown, float elapsed)
+{
+    if (*countdown > 0) {
+        *countdown -= elapsed;
+        return false;
+    }
+    countdown.reset();
+    return true;
+}
+
+std::string LoadFailure(std::string_view routine, const std::string& sceneName, const std::string& bundleName)
+{
+    return Format("EngineManager.{0}('{1}', '{2}') is failed.", routine, sceneName, bundleName);
+}
+
+std::string UnknownScene(const std::string& sceneName, const std::string& bundleName)
+{
+    return Format("SceneManager.LoadAsync('{0}') is failed. check scene name('{0}') or bundle name('{1}').", sceneName,
+                  bundleName);
+}
+
+void ReportFailure(const std::string& message)
+{
+    Debug::LogError(message);
+    EngineManager::onSceneFailed.Raise(message);
+}
+
+} // namespace
+
+void EngineManager::RestoreDefaults()
+{
+    s_time = {};
+    baseTimeScale.Value(1);
+    playTimeScale.Value(1);
+    s_isSceneLoading = false;
+    s_sceneLoadingProgress = 0;
+}
+
+// ---- Time ----
+
+bool EngineManager::IsPaused() const
+{
+    return Time::timeScale() == 0;
+}
+
+void EngineManager::PauseGame(bool bSilently)
+{
+    if (std::exchange(s_time.isGamePaused, true))
+        return;
+    Time::timeScale(0);
+    if (!bSilently)
+        onPauseGame.Raise();
+}
+
+void EngineManager::ResumeGame()
+{
+    if (!std::exchange(s_time.isGamePaused, false))
+        return;
+    if (!isTimeStopped())
+        ApplyGameSpeed();
+    onResumeGame.Raise();
+}
+
+void EngineManager::TimeStop(bool bStop)
+{
+    if (std::exchange(s_time.isTimeStopped, bStop) == bStop)
+        return;
+    if (bStop)
+        Time::timeScale(0);
+    else if (!isGamePaused())
+        ApplyGameSpeed();
+}
+
+void EngineManager::SetTimeStopForDuration(float fDuration)
+{
+    TimeStop(true);
+    s_time.fPauseDuration = Countdown(fDuration);
+    // The instance's update counts down.
+    Instance();
+}
+
+void EngineManager::SetTimeStopReleaseForDuration(float fDuration)
+{
+    TimeStop(false);
+    s_time.fResumeDuration = Countdown(fDuration);
+    Instance();
+}
+
+void EngineManager::SetPlinthSpeed(float fSpeed)
+{
+    baseTimeScale.Value(fSpeed);
+    ApplyGameSpeed();
+}
+
+void EngineManager::SetGameSpeed(float timeScale)
+{
+    playTimeScale.Value(timeScale);
+    ApplyGameSpeed();
+    onGameSpeed.Raise();
+}
+
+void EngineManager::ApplyGameSpeed()
+{
+    Time::timeScale(baseTimeScale.Value() * playTimeScale.Value());
+}
+
+void EngineManager::OnUpdate()
+{
+    if (s_time.fResumeDuration) {
+        if (HasRunDown(s_time.fResumeDuration, Time::deltaTime()))
+            TimeStop(true);
+    } else if (s_time.fPauseDuration && HasRunDown(s_time.fPauseDuration, Time::unscaledDeltaTime())) {
+        TimeStop(false);
+    }
+}
+
+void EngineManager::OnApplicationPause(bool isPaused)
+{
+    if (isPaused) {
+        if (Vorn5DataManager::isGamePushOn())
+            OnTimeRewardManager::Instance()->RegisterLocalPush();
+        PauseGame(false);
+        return;
+    }
+    // TODO(features/chat): if GuildManager::isJoinedGuild and the chat is connected, ChatManager's CheckChatLogRequestNeed().
+    if (ShouldResumeOnReturn())
+        ResumeGame();
+}
+
+/// A fight stays paused behind its own pause menu.
+bool EngineManager::ShouldResumeOnReturn()
+{
+    // TODO(battle/stage): true while the tutorial is not complete, a transformation plays or a scenario dialog is open.
+    // TODO(modes): false when AdventureScene::currentAdventureScene exists and IsSceneStarted.
+    // TODO(modes): false when SceneObject::currentScene() exists and RaidScene::playStatus is FIGHTING.
+    return true;
+}
+
+// ---- Scenes ----
+
+RoutineHandle EngineManager::RequestSceneAsync(std::string sceneName, std::string bundleName, bool additive)
+{
+    return Instance()->LoadSceneAsync(std::move(sceneName), std::move(bundleName), additive);
+}
+
+RoutineHandle EngineManager::LoadSceneAsync(std::string sceneName, std::string bundleName, bool additive)
+{
+    return StartRoutine(additive ? CoLoadSceneAdditiveAsync(sceneName, bundleName)
+                                 : CoLoadSceneAsync(sceneName, bundleName));
+}
+
+Routine EngineManager::CoLoadSceneAsync(std::string sceneName, std::string bundleName)
+{
+    const std::string failure = LoadFailure("CoLoadSceneAsync", sceneName, bundleName);
+    if (sceneName.empty())
+        co_return ReportFailure(failure);
+    if (s_isSceneLoading)
+        co_return Debug::LogError(failure + " loading is in progress now.");
+
+    s_isSceneLoading = true;
+    s_sceneLoadingProgress = 0;
+    if (CartoonManager::IsHaveCartoonData())
+        GlobalTopUI::IncWaiting(1, CartoonWait);
+    TimeStop(false);
+    ResumeGame();
+    onSceneRequest.Raise(SceneManager::activeScene()->name(), sceneName);
+
+    const float downloadShare = bundleName.empty() ? 0 : DownloadShare;
+    if (!bundleName.empty()) {
+        const auto request = BundleManager::LoadBundleAsync(bundleName);
+        co_await CoFetchBundle(request, true);
+        if (!request->error().empty())
+            co_return FailSingleLoad(Format("{0} '{1}'", failure, request->error()));
+    }
+
+    const auto operation = SceneManager::LoadAsync(sceneName, LoadMode::Single);
+    if (!operation)
+        co_return FailSingleLoad(UnknownScene(sceneName, bundleName));
+    while (!operation->isDone()) {
+        s_sceneLoadingProgress = downloadShare + operation->progress() * (1 - downloadShare);
+        co_await NextFrame();
+    }
+
+    s_sceneLoadingProgress = 1;
+    s_isSceneLoading = false;
+    GlobalTopUI::DecWaiting(1, CartoonWait);
+    onSceneLoaded.Raise(sceneName);
+}
+
+void EngineManager::FailSingleLoad(const std::string& message)
+{
+    s_isSceneLoading = false;
+    s_sceneLoadingProgress = 0;
+    GlobalTopUI::DecWaiting(1, CartoonWait);
+    ReportFailure(message);
+}
+
+Routine EngineManager::CoLoadSceneAdditiveAsync(std::string sceneName, std::string bundleName)
+{
+    const std::string failure = LoadFailure("CoLoadSceneAdditiveAsync", sceneName, bundleName);
+    if (sceneName.empty())
+        co_return ReportFailure(failure);
+    onSceneRequest.Raise(SceneManager::activeScene()->name(), sceneName);
+
+    if (!bundleName.empty()) {
+        const auto request = BundleManager::LoadBundleAsync(bundleName);
+        co_await CoFetchBundle(request, false);
+        if (!request->error().empty())
+            co_return ReportFailure(Format("{0} '{1}'", failure, request->error()));
+    }
+
+    const auto operation = SceneManager::LoadAsync(sceneName, LoadMode::Additive);
+    if (!operation)
+        co_return onSceneFailed.Raise(UnknownScene(sceneName, bundleName));
+    co_await operation;
+    onSceneLoaded.Raise(sceneName);
+}
+
+Routine EngineManager::CoFetchBundle(Ref<AsyncBundleRequest> request, bool isSingleLoad)
+{
+    if (request->isDone())
+        co_return;
+    GlobalTopUI::ShowInGameDownloadingAssets(true);
+    while (!request->isDone()) {
+        const float progress = request->progress();
+        if (isSingleLoad)
+            s_sceneLoadingProgress = progress * DownloadShare;
+        GlobalTopUI::SetInGameDownloadingAssets(StringData::GetLocalizedString("STRING_CODE_UI_NOW_LOADING"),
+                                                Format("{0} %", Math::Truncate<int>(progress * 100)), progress);
+        co_await NextFrame();
+    }
+    GlobalTopUI::ShowInGameDownloadingAssets(false);
+}
+
+// ---- Leaving ----
+
+void EngineManager::LogOut()
+{
+    onLogOut.Raise();
+    SetPlinthSpeed(1);
+    SetGameSpeed(1);
+}
+
+void EngineManager::OnLogOutError(int iErrorCode)
+{
+    GlobalTopUI::DecWaiting();
+    GlobalTopUI::OpenYesNoPopUp("OnLogOutError", "Error", Format("LogOut Failed (ErrorCode : {0})", iErrorCode), "Exit",
+                                "Cancel", &EngineManager::Quit, nullptr);
+}
+
+void EngineManager::Quit()
+{
+    Debug::LogError("Engine QUIT");
+    Engine::RequestQuit();
+}
+
+} // namespace orvex

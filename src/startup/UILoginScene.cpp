@@ -1,0 +1,623 @@
+#include "startup/UILoginScene.h"
+
+#include "assets/AssetManager.h"
+#include "assets/BundleManager.h"
+#include "assets/ClientConfig.h"
+#include "assets/UtilFile.h"
+#include "foundation/BannedWords.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/Settings.h"
+#include "net/OrvexRPGNetwork.h"
+#include "net/StandaloneServer.h"
+#include "platform/animation/SkeletonGraphic.h"
+#include "platform/device/Device.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextureImage.h"
+#include "startup/EngineManager.h"
+#include "startup/LobbyLoginManager.h"
+#include "startup/LoginSteps.h"
+#include "startup/popups/TypedText.h"
+#include "startup/popups/UIPopupServerSelect.h"
+#include "startup/popups/UIPopupTerms.h"
+#include "tables/Vorn5DataManager.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UIGridRoot.h"
+#include "ui/common/CommonUI.h"
+
+namespace orvex {
+
+REFLECT(UILoginScene, UIFocusWindow)
+{
+    FIELDS(m_objLoadingBar, m_sliderLoadingBar, m_textLoadingMsg, m_textBuildVersion, m_compPopup, m_objTerms);
+    FIELDS(m_objServerLoginMode, m_objServerList, m_gridServerList);
+    FIELDS(m_objNickName, m_inputNickName, m_txtPlaceHolder, m_txtByteLength, m_txtAge, m_sliderAge);
+    FIELDS(m_objLoginInput, m_inputLoginID, m_objStandaloneMode, m_objDebugLoginMode);
+    FIELDS(m_objBrannikProgress, m_txtBrannikProgress, m_txtAdStatus, m_txtAttributionStatus);
+    FIELDS(m_titleImageLicensor, m_objLogoLicensor, m_objCI_LICENSOR, m_arrLogoImagesLicensor);
+    FIELDS(m_titleImageRegionalLicensor, m_objLogoRegionalLicensor, m_objCI_REGIONAL_LICENSOR);
+    FIELDS(m_arrLogoImagesRegionalLicensor, m_fLogoDuration, m_fLogoFadeOutDuration, m_objRating);
+    FIELDS(m_titleSkeletonAnimation, m_objLogoEffect, m_objParticleEmber01, m_objParticleEmber02);
+    FIELDS(m_objParticleFire01, m_objParticleFire02, m_objParticleFire03);
+    METHODS(OnClickServerSelect, OnClickCloseServerList, OnClickMyServerList, OnClickAllServerList, OnClickServerLogin);
+    METHODS(OnInputNicknameChanged, OnClickNickName, OnClickIncAge, OnClickDecAge, OnSliderAge);
+    METHODS(OnClickDebugLogin, OnClickLogin, OnClickStandaloneMode);
+}
+
+namespace {
+
+using Init = GAME_INIT_PROGRESS;
+using Login = LOGIN_PROGRESS;
+
+constexpr int64_t Megabyte = 1 << 20;
+
+constexpr auto Ok = "POPUP_BUTTON_OK";
+constexpr auto Cancel = "POPUP_BUTTON_CANCEL";
+constexpr auto Retry = "POPUP_BUTTON_RETRY";
+constexpr auto Exit = "POPUP_BUTTON_EXIT";
+constexpr auto UpdateTitle = "POPUP_TITLE_UPDATE";
+
+std::string Fixed(std::string_view key)
+{
+    return FixedStringData::GetLocalizedString(key);
+}
+
+/// The fixed text that is named after a state: "GAME_INIT_PROGRESS.FINISHED".
+template <class State>
+std::string TextOf(State state)
+{
+    return Fixed(Concat(EnumInfoOf<State>().name(), ".", state));
+}
+
+std::optional<std::string> FindFixed(std::string_view key)
+{
+    const std::string text = Fixed(key);
+    return text != key ? std::optional(text) : std::nullopt;
+}
+
+/// For a full disk that kept even the fixed texts from being installed.
+std::string BuiltInStorageText(int64_t megabytes)
+{
+    return Format(StringData::currentLanguage() == LANGUAGE::KOREAN
+                      ? "저장공간이 부족합니다. {0}MB 이상의 공간을 확보한후 게임을 재시작 해주십시오."
+                      : "Out of storage space. Please free up more than {0}MB of storage space and restart the game.",
+                  megabytes);
+}
+
+void ShowInput(const Handle<Node>& panel, const Handle<InputField>& field, bool active)
+{
+    if (SetActiveEx(panel, active) && active && field)
+        field->Focus();
+}
+
+} // namespace
+
+// ---- Life cycle ----
+
+void UILoginScene::OnCreate()
+{
+    UIFocusWindow::OnCreate();
+    s_loginSceneUI = this;
+    FixedStringData::LoadTable();
+
+    // The states are still the last run's, whose error must not show again.
+    LoginScene::ResetProgress();
+    LoginScene::onInitProgress.Add(this, &UILoginScene::OnInitProgress);
+    LoginScene::onLoginProgress.Add(this, &UILoginScene::OnLoginProgress);
+    LoginScene::onTermsProgress.Add(this, &UILoginScene::OnTermsProgress);
+    InitUILoginScene();
+
+    ChooseLogoSet();
+    OrvexRPGNetwork::Instance()->Clear();
+}
+
+void UILoginScene::OnStart()
+{
+    UIFocusWindow::OnStart();
+    s_bIsFinishLogo = s_bCheckAvailableSpace = false;
+    m_fLogoFadeOutStartTime = Time::time() + m_fLogoDuration;
+
+    const std::string country = EngineManager::GetCountryCode();
+    SetActiveEx(m_objRating[0], country == "KR");
+    SetActiveEx(m_objRating[1], country == "TW");
+
+    InitUILoginScene();
+    RefreshBuildVersionText();
+    ApplyFonts(nullptr);
+    UIFontManager::OnChangedFont.Add(this, &UILoginScene::ApplyFonts);
+    StartRoutine(_CrtParticleEffect());
+}
+
+void UILoginScene::OnUpdate()
+{
+    UpdateInitProgress();
+    UpdateLogoImage();
+    UpdateDeviceInput();
+}
+
+void UILoginScene::OnDestroy()
+{
+    UIFocusWindow::OnDestroy();
+    LoginScene::onInitProgress.RemoveAll(this);
+    LoginScene::onLoginProgress.RemoveAll(this);
+    LoginScene::onTermsProgress.RemoveAll(this);
+    UIFontManager::OnChangedFont.RemoveAll(this);
+    if (OrvexRPGNetwork::IsInstantiated())
+        OrvexRPGNetwork::Instance()->onConnectionError.Clear();
+}
+
+void UILoginScene::InitUILoginScene()
+{
+    OnInitProgress(LoginScene::initProgress());
+    OnLoginProgress(LoginScene::loginProgress());
+}
+
+void UILoginScene::RefreshBuildVersionText()
+{
+    SetTextEx(m_textBuildVersion, Format("{0}\nv{1}{2}", Settings::current().buildLabel,
+                                         Vorn5DataManager::BundleVersion().ToString(),
+                                         ClientConfig::ConnectiOSTestServer ? "i" : ""));
+}
+
+void UILoginScene::ApplyFonts(const UIFontManager::Fonts* lstFont)
+{
+    const auto fonts = UIFontManager::Instance();
+    if (!lstFont && !fonts->GetFontList())
+        return;
+    for (const auto& label : {m_textLoadingMsg, m_txtByteLength, m_txtPlaceHolder, m_txtAge, m_textBuildVersion,
+                              m_txtBrannikProgress, m_txtAdStatus, m_txtAttributionStatus}) {
+        if (label)
+            label->font(fonts->GetFont(0).m_font);
+    }
+}
+
+void UILoginScene::SetLoadingMessage(std::string_view message)
+{
+    SetTextEx(m_textLoadingMsg, message);
+}
+
+void UILoginScene::SetLoadingSlider(float progress)
+{
+    SetValueEx(m_sliderLoadingBar, progress);
+}
+
+void UILoginScene::SetActiveLoadingBar(bool active)
+{
+    SetActiveEx(m_objLoadingBar, active);
+}
+
+void UILoginScene::SetActiveServerList(bool active)
+{
+    SetActiveEx(m_objServerList, active);
+}
+
+void UILoginScene::SetActiveLoginInput(bool active)
+{
+    ShowInput(m_objLoginInput, m_inputLoginID, active);
+}
+
+void UILoginScene::SetActiveNickNameInput(bool active)
+{
+    ShowInput(m_objNickName, m_inputNickName, active);
+}
+
+// ---- The states ----
+
+void UILoginScene::OnInitProgress(GAME_INIT_PROGRESS eProgress)
+{
+    SetActiveLoginInput(eProgress == Init::WAIT_LOGIN_ID);
+    switch (eProgress) {
+    case Init::NONE:
+        return SetActiveLoadingBar(false);
+    case Init::REQ_PLATFORM_LOGIN:
+        return;
+    case Init::RPY_PLATFORM_LOGIN:
+        SetActiveEx(m_objServerLoginMode, true);
+        return;
+    case Init::WAIT_LOGIN_ID:
+        return SetLoadingMessage(TextOf(eProgress));
+    case Init::CHECK_AVAILABLE_SPACE:
+        return CheckAvailableSpace();
+    case Init::ASK_DOWNLOAD:
+        return AskDownload();
+    case Init::FINISHED:
+        SetLoadingSlider(1);
+        return SetLoadingMessage(TextOf(eProgress));
+
+    case Init::NETWORK_ERROR:
+        Ask("NETWORK_NOT_REACHABLE_TITLE", Fixed("NETWORK_NOT_REACHABLE_MESSAGE"), {Retry, &UILoginScene::Restart},
+            {Cancel, &UILoginScene::OnConfirmQuit});
+        return;
+    case Init::CHECK_BUILD_ERROR:
+        Ask(UpdateTitle, TextOf(eProgress), {Ok, &UILoginScene::GotoOpenMarket}, {Exit, &UILoginScene::OnClickQuit});
+        return;
+    case Init::PLATFORM_ERROR:
+        return ShowError(TextOf(eProgress));
+    case Init::SERVER_INSPECTION_ERROR:
+        return ShowError(Fixed("PLATFORM_SERVER_UNDER_INSPECTION"));
+    case Init::UPDATE_BUNDLE_ERROR:
+        return ShowError(DownloadErrorText(BundleManager::error(), BundleManager::errorBundleName(),
+                                           BundleManager::Instance()->totalAllDownloadSize()));
+    case Init::ASSET_INFO_ERROR:
+        return ShowError(DownloadErrorText(AssetManager::error(), "", BundleManager::Instance()->totalAllDownloadSize()));
+    case Init::LOAD_TABLE_ERROR:
+        return ShowError(Vorn5DataManager::loadingTableName() + "\n" + TextOf(eProgress));
+
+    default:
+        SetActiveLoadingBar(true);
+        SetActiveEx(m_objServerLoginMode, false);
+        SetActiveEx(m_objStandaloneMode, false);
+    }
+}
+
+void UILoginScene::OnLoginProgress(LOGIN_PROGRESS eProgress)
+{
+    const auto hidePanels = [this] {
+        SetActiveServerList(false);
+        SetActiveLoginInput(false);
+        SetActiveNickNameInput(false);
+    };
+    const int step = ToInt(eProgress);
+    const int steps = ToInt(Login::FINISHED);
+    SetLoadingSlider(float(step) / float(steps));
+    SetLoadingMessage(Format("{0} ({1}/{2})", TextOf(eProgress), step, steps));
+
+    switch (eProgress) {
+    case Login::REQ_SERVER_LIST:
+        return hidePanels();
+    case Login::WAIT_SERVER_SELECT:
+        SetLoadingMessage("");
+        hidePanels();
+        SetActiveEx(m_objServerLoginMode, true);
+        return SetActiveSelectedServer(true);
+    case Login::WAIT_NICKNAME:
+        hidePanels();
+        SetActiveNickNameInput(true);
+        SetTextEx(m_txtPlaceHolder, TypedText::NicknameGuide());
+        return;
+    case Login::REQ_LOGIN:
+        hidePanels();
+        SetActiveEx(m_objStandaloneMode, false);
+        SetActiveEx(m_objDebugLoginMode, false);
+        return;
+    case Login::NONE:
+    case Login::RPY_SERVER_LIST:
+    case Login::RPY_TOWER_INFO:
+    case Login::ERROR:
+        SetLoadingMessage("");
+        SetActiveNickNameInput(false);
+        SetActiveEx(m_objServerLoginMode, false);
+        return;
+    default:
+        return;
+    }
+}
+
+void UILoginScene::OnTermsProgress()
+{
+    if (SetActiveEx(m_objTerms, true))
+        m_objTerms->GetComponent<UIPopupTerms>()->InitPopup();
+}
+
+void UILoginScene::UpdateInitProgress()
+{
+    switch (LoginScene::initProgress()) {
+    case Init::UPDATE_BUNDLE:
+    case Init::CHECK_AVAILABLE_SPACE:
+    case Init::ASK_DOWNLOAD:
+        if (!BundleManager::isInitialized())
+            ShowBundleProgress();
+        else if (!AssetManager::isInitialized())
+            ShowAssetProgress();
+        break;
+    case Init::LOAD_TABLE:
+        ShowTableProgress();
+        break;
+    default:
+        break;
+    }
+}
+
+void UILoginScene::ShowBundleProgress()
+{
+    using enum BundleManager::STATUS;
+    const auto status = BundleManager::currentStatus();
+    const std::string text = Fixed(Concat("BundleManager.", status));
+    if (status == INITIALIZE_STARTED || status == LOADING_MANIFEST || status == LOADED_BUNDLEINFO)
+        SetLoadingMessage(text);
+    if (status != PREDOWNLOADING)
+        return;
+
+    const auto bundles = BundleManager::Instance();
+    const auto& waiting = bundles->listPreloadRequests();
+    SetLoadingSlider(bundles->progress());
+    SetLoadingMessage(Format(text, bundles->curPreloadCount(), bundles->maxPreloadCount(),
+                             Text::ToUpper(waiting.IsEmpty() ? "Downloading.." : waiting[0]->name())));
+}
+
+void UILoginScene::ShowAssetProgress()
+{
+    using enum AssetManager::STATUS;
+    const auto status = AssetManager::currentStatus();
+    if (status == NONE || status == ERROR)
+        return;
+    const float progress = AssetManager::downloadingAssetInfoProgress();
+    if (status == DOWNLOAD_ASSET_INFO)
+        SetLoadingSlider(progress);
+    SetLoadingMessage(Format(Fixed(Concat("AssetManager.", status)), progress * 100));
+}
+
+void UILoginScene::ShowTableProgress()
+{
+    const auto status = Vorn5DataManager::currentStatus();
+    if (status == Vorn5DataManager::STATUS::FINISHED)
+        SetLoadingMessage(Fixed("DataManager.FINISHED"));
+    if (status != Vorn5DataManager::STATUS::LOADING)
+        return;
+
+    const auto tables = Vorn5DataManager::Instance();
+    const float share = float(tables->CurrentTableSize()) / float(std::max(tables->TotalTableSize(), 1));
+    SetLoadingSlider(share);
+    SetLoadingMessage(Format(Fixed("DataManager.LOADING"), tables->CurLoadCount(), tables->MaxLoadCount(),
+                             Vorn5DataManager::loadingTableName()) +
+                      Format(" [{0:F1} %]", share * 100));
+}
+
+// ---- The popup ----
+
+bool UILoginScene::Ask(std::string_view titleId, const std::string& message, Choice yes, Choice no)
+{
+    if (!m_compPopup)
+        return false;
+    const auto callback = [this](Choice choice) { return choice.action ? Callback<>(this, choice.action) : nullptr; };
+    m_compPopup->UIPopUpSetting(Fixed(titleId), message, Fixed(yes.textId), Fixed(no.textId), callback(yes), callback(no));
+    m_compPopup->SetActive(true);
+    return true;
+}
+
+void UILoginScene::ShowError(const std::string& message)
+{
+    if (!Ask("POPUP_TITLE_ERROR", message, {Retry, &UILoginScene::Restart}, {Exit, &UILoginScene::OnClickQuit}))
+        Restart();
+}
+
+std::string UILoginScene::DownloadErrorText(const std::string& error, const std::string& bundleName,
+                                            int64_t pendingBytes)
+{
+    constexpr int64_t GuessedMegabytes = 500;
+    if (Text::Contains(error, "CRC Mismatch"))
+        return Format(Fixed("STRING_CODE_DOWNLOAD_ERROR_FILE"), bundleName);
+    if (Text::Contains(error, "Failed to initialize cache") || Text::Contains(error, "Failed to decompress data")) {
+        const int64_t megabytes = pendingBytes >= Megabyte ? pendingBytes / Megabyte : GuessedMegabytes;
+        return FindFixed("STRING_CODE_NOT_ENOUGH_STORAGE").value_or(bundleName + "\n" + BuiltInStorageText(megabytes));
+    }
+    return Format(TextOf(Init::UPDATE_BUNDLE_ERROR), ClientConfig::ShowError ? error : "");
+}
+
+void UILoginScene::CheckAvailableSpace()
+{
+    const int64_t download = BundleManager::Instance()->totalDownloadSize() / Megabyte;
+    const int64_t need = download + (download + 1) / 2;
+    const int64_t free = Device::FreeSpace() / Megabyte;
+    if (need < free) {
+        s_bCheckAvailableSpace = true;
+        return;
+    }
+    const auto text = FindFixed("GAME_INIT_PROGRESS.CHECK_AVAILABLE_SPACE");
+    Ask(UpdateTitle, text ? Format(*text, need - free) : BuiltInStorageText(need - free),
+        {Retry, &UILoginScene::OnClickCheckAvaiableSpaceRetry}, {Exit, &UILoginScene::OnClickQuit});
+}
+
+void UILoginScene::AskDownload()
+{
+    if (Device::info().reachability == Reachability::Local || !m_compPopup)
+        return OnClickDownload();
+    const std::string size = UtilFile::FileLengthToString(BundleManager::Instance()->totalDownloadSize());
+    Ask(UpdateTitle, Format(TextOf(Init::ASK_DOWNLOAD), size), {Ok, &UILoginScene::OnClickDownload},
+        {Cancel, &UILoginScene::CancelDownload});
+}
+
+void UILoginScene::CancelDownload()
+{
+    Ask(UpdateTitle, Fixed("GAME_INIT_PROGRESS.DOWNLOAD_ERROR"), {Ok, &UILoginScene::AskDownload},
+        {Exit, &UILoginScene::OnClickQuit});
+}
+
+void UILoginScene::Restart()
+{
+    SceneManager::Load(GameConstants::SCENE_NAME_LOGIN);
+}
+
+void UILoginScene::OnClickQuit()
+{
+    s_bIsFinishLogo = s_bCheckAvailableSpace = false;
+    Restart();
+}
+
+void UILoginScene::GotoOpenMarket()
+{
+    CommonUI::OpenMarketPage();
+    OnClickQuit();
+}
+
+void UILoginScene::OnConfirmQuit()
+{
+    EngineManager::Quit();
+}
+
+void UILoginScene::UpdateDeviceInput()
+{
+    RouteBackKey();
+}
+
+void UILoginScene::OnEventEscape()
+{
+    if (node()->scene()->name() == GameConstants::SCENE_NAME_LOGIN)
+        return;
+    if (m_objServerList && m_objServerList->activeSelf())
+        SetActiveServerList(false);
+    else if (m_compPopup && m_compPopup->isOpened())
+        m_compPopup->SetActive(false);
+    else
+        Ask(Exit, Fixed("CONFIRM_QUIT_APPLICATION"), {Exit, &UILoginScene::OnConfirmQuit}, {Cancel, nullptr});
+}
+
+// ---- Servers ----
+
+void UILoginScene::SetActiveSelectedServer(bool active)
+{
+    if (!active)
+        return;
+    const auto server = LoginSteps::ChooseServer();
+    s_iSelectedServer.Value(server.value_or(LoginSteps::None));
+    if (!server) {
+        LoginScene::SetLoginProgress(Login::ERROR);
+        LoginSteps::GiveUpWithoutServer();
+    } else if (LoginSteps::IsNewOn(*server)) {
+        LoginScene::ChangeLobbySceneByKestrelSelectEvent();
+    } else {
+        Vorn5DataManager::selectedServerId(ToText(*server));
+        LoginScene::OnSelectServerWithError(*server, &LoginSteps::GiveUpWithoutConnection);
+        LobbyLoginManager::selectProgress = KESTREL_SELECT_PROGRESS::FINISHED;
+    }
+}
+
+void UILoginScene::CreateServerListItem(bool isMineOnly)
+{
+    if (!m_objServerList || !m_gridServerList)
+        return;
+    m_gridServerList->ClearItems();
+    for (const UIServerGroupInfo& group : OrvexRPGNetwork::Instance()->listGameServers()) {
+        if (group.IsMyServer || !isMineOnly) {
+            m_gridServerList->CreateItem<UIPopupServerSelectItem>()->InitServerItem(
+                group, {this, &UILoginScene::OnClickServerList});
+        }
+    }
+}
+
+void UILoginScene::OnClickServerList(int iServerId)
+{
+    s_iSelectedServer.Value(iServerId);
+    SetActiveServerList(false);
+}
+
+// ---- Inputs ----
+
+void UILoginScene::OnInputNicknameChanged(const std::string& text)
+{
+    TypedText::ShowNickname(m_inputNickName, m_txtByteLength, text);
+}
+
+void UILoginScene::OnClickNickName()
+{
+    const std::string name = m_inputNickName->text();
+    if (!BannedWordNameData::IsContainsBannedWordOrUnicodeBlock(name, "STRING_CODE_INPUT_NICKNAME"))
+        LoginScene::RequestNewLogin(name);
+}
+
+void UILoginScene::OnClickIncAge()
+{
+    if (m_sliderAge)
+        OnChangedAge(Math::Truncate<int>(m_sliderAge->value()) + 1);
+}
+
+void UILoginScene::OnClickDecAge()
+{
+    if (m_sliderAge)
+        OnChangedAge(Math::Truncate<int>(m_sliderAge->value()) - 1);
+}
+
+void UILoginScene::OnChangedAge(int age)
+{
+    const auto value = float(age);
+    if (!m_sliderAge || value < m_sliderAge->minValue() || value > m_sliderAge->maxValue())
+        return;
+    m_sliderAge->value(value);
+    OnSliderAge(value);
+}
+
+void UILoginScene::OnSliderAge(float age)
+{
+    SetTextEx(m_txtAge, ToText(Math::Truncate<int>(age)));
+}
+
+void UILoginScene::OnClickDebugLogin()
+{
+    isDebugLogin = true;
+    EngineManager::LogOut();
+}
+
+void UILoginScene::OnClickLogin()
+{
+    if (const auto userNumber = TypedText::ReadUserNumber(m_inputLoginID))
+        LoginScene::OnPlatformLogin(*userNumber);
+}
+
+void UILoginScene::OnClickStandaloneMode()
+{
+    // TODO(net): StandaloneServer's login request.
+}
+
+// ---- Logos ----
+
+const List<Handle<TextureImage>>& UILoginScene::m_arrLogoImages() const
+{
+    return m_bUseLicensorLogo ? m_arrLogoImagesLicensor : m_arrLogoImagesRegionalLicensor;
+}
+
+void UILoginScene::ChooseLogoSet()
+{
+    m_bUseLicensorLogo = EngineManager::UseLicensorLogo();
+    for (const auto& part : {m_titleImageLicensor, m_objLogoLicensor, m_objCI_LICENSOR})
+        SetActiveEx(part, m_bUseLicensorLogo);
+    for (const auto& part : {m_titleImageRegionalLicensor, m_objLogoRegionalLicensor, m_objCI_REGIONAL_LICENSOR})
+        SetActiveEx(part, !m_bUseLicensorLogo);
+}
+
+void UILoginScene::UpdateLogoImage()
+{
+    if (m_arrLogoImages().IsEmpty() || Time::time() < m_fLogoFadeOutStartTime)
+        return;
+    const float faded = (Time::time() - m_fLogoFadeOutStartTime) / (m_fLogoFadeOutDuration > 0 ? m_fLogoFadeOutDuration : 1);
+    if (faded <= 1) {
+        for (const auto& logo : m_arrLogoImages())
+            logo->color({1 - faded, 1 - faded, 1 - faded, 1});
+        return;
+    }
+    m_fLogoFadeOutStartTime = Never;
+    for (const auto& logo : m_arrLogoImages())
+        logo->SetActive(false);
+    s_bIsFinishLogo = true;
+    StartRoutine(ShowLogoEffect());
+    StartRoutine(ShowTitleSkeleton());
+}
+
+Routine UILoginScene::ShowLogoEffect()
+{
+    co_await EndOfFrame();
+    SetActiveEx(m_objLogoEffect, true);
+}
+
+Routine UILoginScene::ShowTitleSkeleton()
+{
+    co_await EndOfFrame();
+    if (!SetActiveEx(m_titleSkeletonAnimation, true))
+        co_return;
+    m_titleSkeletonAnimation->Play("start", false);
+    co_await Seconds(m_titleSkeletonAnimation->ClipLength("start"));
+    m_titleSkeletonAnimation->Play("idle", true);
+}
+
+Routine UILoginScene::_CrtParticleEffect()
+{
+    for (const auto& particles :
+         {m_objParticleEmber01, m_objParticleEmber02, m_objParticleFire01, m_objParticleFire02, m_objParticleFire03})
+        SetActiveEx(particles, false);
+    co_await Seconds(0.5f);
+    SetActiveEx(m_objParticleEmber01, true);
+}
+
+} // namespace orvex

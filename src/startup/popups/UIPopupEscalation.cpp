@@ -1,0 +1,143 @@
+#include "startup/popups/UIPopupEscalation.h"
+
+#include "foundation/ExtensionMethods.h"
+#include "foundation/StringData.h"
+#include "foundation/VornDefines.h"
+#include "net/NetworkManager.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/io/Preferences.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Toggle.h"
+#include "state/UserManager.h"
+#include "ui/GlobalTopUI.h"
+
+namespace orvex {
+
+REFLECT(UIPopupEscalation, UIPopupWindowBase)
+{
+    FIELDS(m_txtEscalationTitle, m_objEscalation, m_objEscalationBanner, m_scrollRect, m_toggleAgree, m_objDisable);
+    FIELDS(m_objEscalationConfirm, m_objEscalationGoButton, m_txtEscalationConfirm, m_toggleDay);
+    FIELDS(m_objLoginPopup, m_objGoogleButton, m_objFacebookButton, m_objUserEscalation, m_objGuestEscalation);
+    METHODS(OnChangeAgree, OnChangeDayActive, OnClickEscalation, OnClickOK, OnClickLoginPopup);
+    METHODS(OnLoginGoogle, OnLoginFacebook, OnClickNo, OnClickDisagreeCancel, OnClickGuestGo);
+}
+
+namespace {
+
+std::string DayKey()
+{
+    return Format(UIPopupEscalation::DAYDISABLE_KEY, UserManager::UserNo().Value());
+}
+
+bool HasAnswered()
+{
+    return UserManager::IsAccountTransfer() != EAccountTransfer::TRANSFER_NONE;
+}
+
+} // namespace
+
+bool UIPopupEscalation::GetDayDisable()
+{
+    const int putOffAt = Preferences::GetInt(DayKey());
+    return HasAnswered() ||
+           (putOffAt != 0 && !OrvexRPGNetwork::IsDailyRefreshLocal(VornDefines::GetLocalDateTime(putOffAt)));
+}
+
+std::string UIPopupEscalation::GetConfirmString()
+{
+    switch (UserManager::IsAccountTransfer()) {
+    case EAccountTransfer::TRANSFER_AGREE:
+        return StringData::GetLocalizedString("STRING_CODE_ESCALTION_AGREE_CONFIRM");
+    case EAccountTransfer::TRANSFER_DISAGREE:
+        return StringData::GetLocalizedString("STRING_CODE_ESCALTION_DISAGREE_CONFIRM");
+    default:
+        return StringData::GetLocalizedString("STRING_CODE_ESCALTION_NONE_CONFIRM");
+    }
+}
+
+void UIPopupEscalation::Clear()
+{
+    SetTextEx(m_txtEscalationTitle, StringData::GetLocalizedString("STRING_CODE_ESCALTION_TITLE"));
+    for (const auto& part : {m_objEscalation, m_objEscalationBanner, m_objEscalationConfirm, m_objUserEscalation,
+                             m_objGuestEscalation, m_objLoginPopup, m_objGoogleButton, m_objFacebookButton})
+        SetActiveEx(part, false);
+    m_toggleAgree->isOn(false);
+}
+
+void UIPopupEscalation::InitPopup()
+{
+    Clear();
+    m_toggleDay->isOn(GetDayDisable());
+    if (!HasAnswered()) {
+        StartRoutine(CoInitScrollRect(m_scrollRect, 0, 0));
+        return ShowAgreement();
+    }
+    SetTextEx(m_txtEscalationConfirm, GetConfirmString());
+    SetActiveEx(m_objEscalationGoButton, UserManager::IsAccountTransfer() == EAccountTransfer::TRANSFER_DISAGREE);
+    SetActiveEx(m_objEscalationConfirm, true);
+}
+
+void UIPopupEscalation::ShowAgreement()
+{
+    SetActiveEx(m_objEscalation, true);
+    SetActiveEx(m_objEscalationBanner, true);
+}
+
+void UIPopupEscalation::OnCompleteEscalation()
+{
+    GlobalTopUI::OpenOkPopUp(GetConfirmString());
+    OnClickClose();
+}
+
+void UIPopupEscalation::OnChangeAgree(bool isOn)
+{
+    SetActiveEx(m_objDisable, !isOn);
+}
+
+void UIPopupEscalation::ChangeEscalation()
+{
+    SetActiveEx(m_objEscalationBanner, false);
+}
+
+void UIPopupEscalation::OnClickOK()
+{
+    SetActiveEx(m_objLoginPopup, true);
+}
+
+void UIPopupEscalation::OnClickLoginPopup()
+{
+    SetActiveEx(m_objLoginPopup, false);
+}
+
+void UIPopupEscalation::OnClickNo()
+{
+    GlobalTopUI::OpenYesNoPopUp("STRING_CODE_ESCALTION_NO_QUESTION",
+                                {this, &UIPopupEscalation::OnClickEscalationDisagree});
+}
+
+void UIPopupEscalation::OnClickEscalationDisagree()
+{
+    NetworkManager::RequestEscalation(UserManager::UserNo(), EAccountTransfer::TRANSFER_DISAGREE, "", "");
+    OnClickClose();
+}
+
+void UIPopupEscalation::OnClickDisagreeCancel()
+{
+    Clear();
+    ShowAgreement();
+}
+
+void UIPopupEscalation::OnClickGuestGo()
+{
+    // TODO(lobby): open "OPTION", then its ShowCategory(CATEGORY::ACCOUNT) and OnClickAccountInfo().
+    OnClickClose();
+}
+
+void UIPopupEscalation::OnClickClose()
+{
+    Preferences::SetInt(DayKey(), m_bIsDayDisable ? OrvexRPGNetwork::CurrentLocalTimeStamp() : 0);
+    UIPopupWindowBase::OnClickClose();
+}
+
+} // namespace orvex

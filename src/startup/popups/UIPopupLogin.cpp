@@ -1,0 +1,36 @@
+#include "startup/popups/UIPopupLogin.h"
+
+#include "foundation/ExtensionMethods.h"
+#include "startup/PlinthManager.h"
+
+namespace orvex {
+
+REFLECT(UIPopupLogin, UIPopupWindowBase)
+{
+    FIELDS(m_objGuestButton, m_objCloseButton);
+    METHODS(OnClickLogin);
+}
+
+void UIPopupLogin::OnEnable()
+{
+    UIPopupWindowBase::OnEnable();
+    SetActiveEx(m_objGuestButton, s_eLoginType == PopupType::Login);
+    SetActiveEx(m_objCloseButton, s_eLoginType == PopupType::Mapping);
+}
+
+void UIPopupLogin::OnEventEscape()
+{
+    if (s_eLoginType == PopupType::Mapping)
+        OnClickClose();
+}
+
+void UIPopupLogin::OnClickLogin(const std::string& providerName)
+{
+    const Callback<> close(this, &UIPopupLogin::OnClickClose);
+    if (s_eLoginType == PopupType::Mapping)
+        PlinthManager::Instance()->GuestAddMapping(providerName, close);
+    else
+        PlinthManager::Instance()->PlatformLogin(providerName, close);
+}
+
+} // namespace orvex

@@ -1,0 +1,60 @@
+#include "startup/popups/UIPopupNickName.h"
+
+#include "foundation/BannedWords.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/VornDefines.h"
+#include "net/NetworkManager.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "startup/popups/TypedText.h"
+#include "state/UserManager.h"
+#include "tables/records/items/ItemFuncData.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/widgets/UIPriceListData.h"
+
+namespace orvex {
+
+REFLECT(UIPopupNickName, UIPopupWindowBase)
+{
+    FIELDS(m_txtCurrentNickName, m_txtPlaceHolder, m_txtByteLength, m_inputNickName, m_compPrice);
+    METHODS(OnInputNicknameChanged, OnClickChange);
+}
+
+void UIPopupNickName::InitNickname()
+{
+    // TODO(battle/stage): return unless TutorialManager::isTutorialComplete.
+    SetTextEx(m_txtPlaceHolder, TypedText::NicknameGuide());
+    m_inputNickName->Focus();
+}
+
+void UIPopupNickName::InitNickName(const Ref<const ItemFuncData>& itemData)
+{
+    if (!itemData)
+        return;
+    m_iItemFuncID = itemData->TID();
+    SetTextEx(m_txtCurrentNickName, UserManager::UserName());
+    if (m_compPrice)
+        m_compPrice->InitPriceList(itemData->m_iPriceID);
+    SetTextEx(m_txtPlaceHolder, TypedText::NicknameGuide());
+}
+
+void UIPopupNickName::OnInputNicknameChanged(const std::string& text)
+{
+    TypedText::ShowNickname(m_inputNickName, m_txtByteLength, TypedText::WithoutEmoji(text));
+}
+
+void UIPopupNickName::OnClickChange()
+{
+    const std::string name = m_inputNickName->text();
+    if (BannedWordNameData::IsContainsBannedWordOrUnicodeBlock(name, "STRING_CODE_INPUT_NICKNAME"))
+        return;
+    if (!VornDefines::IsNickNameLengthValid(name))
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_NICKNAME_LENGTH_ERROR");
+    else if (UserManager::IsNeedInitNick())
+        OrvexRPGNetwork::Instance()->SEND_P_NICK_SET_REQ(UserManager::UserNo(), name);
+    else
+        NetworkManager::RequestFuncShopBuy(m_iItemFuncID, name);
+}
+
+} // namespace orvex

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/UIPopupWindowBase.h"
+
+namespace orvex {
+
+class InputField;
+class ItemFuncData;
+class Label;
+class UIPriceListData;
+
+/// Takes the player's first nickname, or a paid change of it.
+class UIPopupNickName final : public UIPopupWindowBase {
+public:
+    static void Describe(Type<UIPopupNickName>& type);
+
+    /// For the first nickname.
+    void InitNickname();
+    /// For a change, as the shop sells it.
+    void InitNickName(const Ref<const ItemFuncData>& itemData);
+    void OnInputNicknameChanged(const std::string& text);
+    void OnClickChange();
+
+private:
+    Handle<Label> m_txtCurrentNickName, m_txtPlaceHolder, m_txtByteLength;
+    Handle<InputField> m_inputNickName;
+    Handle<UIPriceListData> m_compPrice;
+    int m_iItemFuncID = 0;
+};
+
+} // namespace orvex
