@@ -6,6 +6,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Time.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -85,9 +86,8 @@ void ManagedParticle::FollowTimeScale(float timeScale)
 
 void ManagedParticle::PlayWhilePaused()
 {
-    // TODO(startup): the speed is EngineManager::playTimeScale * EngineManager::baseTimeScale.
     if (std::exchange(m_fAppliedTimeScale, 0) != 0)
-        ApplySpeed(1);
+        ApplySpeed(EngineManager::playTimeScale.Value() * EngineManager::baseTimeScale.Value());
     m_particleSystem->Simulate(Time::unscaledDeltaTime(), true, false);
 }
 

@@ -20,14 +20,14 @@ bool IsGamePaused()
     return EngineManager::isGamePaused();
 }
 
-void SetGameSpeed(float /*speed*/)
+void SetGameSpeed(float speed)
 {
-    // TODO(startup): EngineManager::SetGameSpeed(speed).
+    EngineManager::SetGameSpeed(speed);
 }
 
-void TimeStop(bool /*stop*/)
+void TimeStop(bool stop)
 {
-    // TODO(startup): EngineManager::TimeStop(stop).
+    EngineManager::TimeStop(stop);
 }
 
 bool IsResearchScene()

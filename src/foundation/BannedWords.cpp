@@ -5,6 +5,7 @@
 #include "foundation/StringData.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Text.h"
+#include "ui/GlobalTopUI.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ void TellRefusal(std::string_view textId)
 {
     const std::string message = StringData::GetLocalizedString(textId);
     Debug::LogFormat("A name was refused: {0}", message);
-    // TODO(startup): GlobalTopUI::Instance()->OpenOkPopUp(message, nullptr, false).
+    GlobalTopUI::OpenOkPopUp(message);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Time.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -67,7 +68,8 @@ void TimeManager::OnResumeGame()
 
 void TimeManager::OnCreate()
 {
-    // TODO(startup): add OnPauseGame to EngineManager::onPauseGame and OnResumeGame to EngineManager::onResumeGame.
+    EngineManager::onPauseGame.Add(this, &TimeManager::OnPauseGame);
+    EngineManager::onResumeGame.Add(this, &TimeManager::OnResumeGame);
 }
 
 void TimeManager::OnDestroy()

@@ -6,6 +6,7 @@
 #include "platform/runtime/Reflect.h"
 #include "state/UserManager.h"
 #include "tables/records/stages/SeasonTowerData.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -58,12 +59,12 @@ REFLECT(SeasonTowerManager, Component) {}
 
 void SeasonTowerManager::OnCreate()
 {
-    // TODO(startup): EngineManager::onLogOut.Add(this, &SeasonTowerManager::ClearSeasonTower).
+    EngineManager::onLogOut.Add(this, &SeasonTowerManager::ClearSeasonTower);
 }
 
 void SeasonTowerManager::OnDestroy()
 {
-    // TODO(startup): EngineManager::onLogOut.Remove(this, &SeasonTowerManager::ClearSeasonTower).
+    EngineManager::onLogOut.Remove(this, &SeasonTowerManager::ClearSeasonTower);
 }
 
 bool SeasonTowerManager::IsSeasonTowerLevelAvailable()

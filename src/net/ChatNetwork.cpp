@@ -7,6 +7,7 @@
 #include "protocol/account/Connection.h"
 #include "protocol/chat/Chat.h"
 #include "state/UserManager.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -16,12 +17,13 @@ REFLECT(ChatNetwork, Component) {}
 
 void ChatNetwork::OnAwake()
 {
-    // TODO(startup): EngineManager::onLogOut.Add(this, &ChatNetwork::OnLogOut), and remove it in OnQuit.
+    EngineManager::onLogOut.Add(this, &ChatNetwork::OnLogOut);
     onDisconnected.Add(this, &ChatNetwork::OnRetryConnect);
 }
 
 void ChatNetwork::OnQuit()
 {
+    EngineManager::onLogOut.RemoveAll(this);
     onDisconnected.RemoveAll(this);
     Close();
 }

@@ -6,6 +6,7 @@
 #include "platform/scene/Engine.h"
 #include "protocol/account/Connection.h"
 #include "state/UserManager.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -36,7 +37,7 @@ void OrvexRPGNetwork::RestoreDefaults()
 
 void OrvexRPGNetwork::OnAwake()
 {
-    // TODO(startup): EngineManager::onLogOut.Add(this, &OrvexRPGNetwork::OnLogOut), and remove it in OnQuit.
+    EngineManager::onLogOut.Add(this, &OrvexRPGNetwork::OnLogOut);
     onBusyStatus.Add(this, &OrvexRPGNetwork::ShowWaitingIndicator);
     onBusyStatus.Add(this, &OrvexRPGNetwork::WaitingPacketResponse);
     onNeedReconnectServer.Add(this, &OrvexRPGNetwork::OnNeedReconnectGameServer);
@@ -44,6 +45,7 @@ void OrvexRPGNetwork::OnAwake()
 
 void OrvexRPGNetwork::OnQuit()
 {
+    EngineManager::onLogOut.RemoveAll(this);
     onBusyStatus.RemoveAll(this);
     onNeedReconnectServer.RemoveAll(this);
     Close();

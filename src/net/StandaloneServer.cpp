@@ -10,6 +10,7 @@
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/shops/ShopGroupData.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -93,11 +94,12 @@ int GroupOrDrawn(int group)
 
 void StandaloneServer::OnAwake()
 {
-    // TODO(startup): EngineManager::onLogOut.Add(this, &StandaloneServer::LogOut), and remove it in OnQuit.
+    EngineManager::onLogOut.Add(this, &StandaloneServer::LogOut);
 }
 
 void StandaloneServer::OnQuit()
 {
+    EngineManager::onLogOut.RemoveAll(this);
     LogOut();
 }
 

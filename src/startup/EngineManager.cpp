@@ -254,7 +254,7 @@ Routine EngineManager::CoFetchBundle(Ref<AsyncBundleRequest> request, bool isSin
         co_return;
     GlobalTopUI::ShowInGameDownloadingAssets(true);
     while (!request->isDone()) {
-        const float progress = request->progress();
+        const float progress = ManagedBundle::downloadingProgress();
         if (isSingleLoad)
             s_sceneLoadingProgress = progress * DownloadShare;
         GlobalTopUI::SetInGameDownloadingAssets(StringData::GetLocalizedString("STRING_CODE_UI_NOW_LOADING"),

@@ -231,7 +231,7 @@ bool PlinthManager::CheckMapping() const
 
 std::string PlinthManager::ProductInfo::GetPriceString() const
 {
-    return itemPrice == 0 ? "" : FormatCurrency(static_cast<double>(itemPrice), currency);
+    return itemPrice == 0 ? "" : DecimalExtension::FormatCurrency(static_cast<double>(itemPrice), currency);
 }
 
 void PlinthManager::RequestBillingProducts()

@@ -27,6 +27,7 @@
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
 #include "ui/common/CommonUI.h"
+#include "foundation/GameConstants.h"
 
 namespace orvex {
 
@@ -333,7 +334,7 @@ void UILoginScene::ShowBundleProgress()
 
     const auto bundles = BundleManager::Instance();
     const auto& waiting = bundles->listPreloadRequests();
-    SetLoadingSlider(bundles->progress());
+    SetLoadingSlider(ManagedBundle::downloadingProgress());
     SetLoadingMessage(Format(text, bundles->curPreloadCount(), bundles->maxPreloadCount(),
                              Text::ToUpper(waiting.IsEmpty() ? "Downloading.." : waiting[0]->name())));
 }

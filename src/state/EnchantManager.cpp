@@ -8,6 +8,7 @@
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/heroes/EnchantData.h"
+#include "startup/EngineManager.h"
 
 #include <cmath>
 
@@ -97,12 +98,12 @@ void Slot::RefreshSlot(int enchantId)
 
 void EnchantManager::OnAwake()
 {
-    // TODO(startup): EngineManager::onLogOut.Add(this, &EnchantManager::ClearEnchant).
+    EngineManager::onLogOut.Add(this, &EnchantManager::ClearEnchant);
 }
 
 void EnchantManager::OnQuit()
 {
-    // TODO(startup): EngineManager::onLogOut.Remove(this, &EnchantManager::ClearEnchant).
+    EngineManager::onLogOut.Remove(this, &EnchantManager::ClearEnchant);
 }
 
 bool EnchantManager::IsEnchantAvailable()

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Format.h"
 #include "state/UserManager.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -26,12 +27,12 @@ bool IsAlreadyDone(const GuideQuestData& step)
 
 void GuideQuestManager::OnAwake()
 {
-    // TODO(startup): EngineManager::onLogOut.Add(this, &GuideQuestManager::OnLogOut).
+    EngineManager::onLogOut.Add(this, &GuideQuestManager::OnLogOut);
 }
 
 void GuideQuestManager::OnQuit()
 {
-    // TODO(startup): EngineManager::onLogOut.Remove(this, &GuideQuestManager::OnLogOut).
+    EngineManager::onLogOut.Remove(this, &GuideQuestManager::OnLogOut);
 }
 
 void GuideQuestManager::OnLogOut()

@@ -5,6 +5,7 @@
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/research/ResearchSubjetData.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -23,12 +24,12 @@ bool IsSlotNo(int slotNo)
 
 void ResearchManager::OnAwake()
 {
-    // TODO(startup): EngineManager::onLogOut.Add(this, &ResearchManager::OnLogOut).
+    EngineManager::onLogOut.Add(this, &ResearchManager::OnLogOut);
 }
 
 void ResearchManager::OnQuit()
 {
-    // TODO(startup): EngineManager::onLogOut.Remove(this, &ResearchManager::OnLogOut).
+    EngineManager::onLogOut.Remove(this, &ResearchManager::OnLogOut);
 }
 
 void ResearchManager::OnUpdate()

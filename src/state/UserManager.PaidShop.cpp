@@ -9,6 +9,7 @@
 #include "tables/records/shops/GrowthPackageData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/GlobalTopUI.h"
+#include "startup/PlinthManager.h"
 
 namespace orvex {
 
@@ -99,8 +100,8 @@ bool IsAttendPackOfferedInCountry(int productId)
 {
     if (productId != UserManager::ATTEND_PACKAGE_1_SHOP_ID || ClientConfig::ConnectiOSTestServer)
         return true;
-    // TODO(startup): while PlinthManager exists, give whether its Country is in LIST_COUNTRY_CODE_ATTEND_PACK_1.
-    return true;
+    const auto& countries = UserManager::LIST_COUNTRY_CODE_ATTEND_PACK_1;
+    return !PlinthManager::IsInstantiated() || std::ranges::count(countries, PlinthManager::Instance()->Country()) > 0;
 }
 
 } // namespace

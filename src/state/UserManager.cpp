@@ -5,6 +5,7 @@
 #include "foundation/VornDefines.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Time.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -24,13 +25,13 @@ REFLECT(UserManager, Component) {}
 void UserManager::OnAwake()
 {
     Screen::keepAwake(true);
-    // TODO(startup): add {this, &UserManager::LogOut} to the engine manager's onLogOut.
+    EngineManager::onLogOut.Add(this, &UserManager::LogOut);
     s_iExp.AddObserver({this, [] { OnChangedUserExp(); }});
 }
 
 void UserManager::OnQuit()
 {
-    // TODO(startup): remove {this, &UserManager::LogOut} from the engine manager's onLogOut.
+    EngineManager::onLogOut.Remove(this, &UserManager::LogOut);
     LogManager::ClosePlayLog();
 }
 

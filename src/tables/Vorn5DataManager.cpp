@@ -14,6 +14,8 @@
 #include "tables/records/robots/TitanframeData.h"
 #include "tables/records/stages/EventDungeonMapListGroupData.h"
 #include "tables/records/stages/MapAdventureData.h"
+#include "startup/EngineManager.h"
+#include "startup/LoadingScene.h"
 
 namespace orvex {
 
@@ -107,18 +109,18 @@ void Vorn5DataManager::ClearLoadedTable()
 void Vorn5DataManager::OnAwake()
 {
     DataManager::OnAwake();
-    // TODO(startup): EngineManager::onLogOut.Add(this, &Vorn5DataManager::OnLogOut).
+    EngineManager::onLogOut.Add(this, &Vorn5DataManager::OnLogOut);
 }
 
 void Vorn5DataManager::OnQuit()
 {
-    // TODO(startup): EngineManager::onLogOut.Remove(this, &Vorn5DataManager::OnLogOut).
+    EngineManager::onLogOut.Remove(this, &Vorn5DataManager::OnLogOut);
 }
 
 void Vorn5DataManager::OnLogOut()
 {
     ClearLoadedTable();
-    // TODO(startup): LoadingScene::RequestSceneAsync(VornDefines::SCENE_NAME_LOGIN, no bundle).
+    LoadingScene::RequestSceneAsync(GameConstants::SCENE_NAME_LOGIN);
 }
 
 } // namespace orvex

@@ -11,6 +11,7 @@
 #include "ui/UIPopupNotice.h"
 #include "ui/UIWindowManager.h"
 #include "ui/common/CommonUI.h"
+#include "startup/popups/UIPopupLogin.h"
 
 namespace orvex {
 
@@ -115,9 +116,9 @@ void GlobalTopUI::Open3ButtonPopUp(Text popupName, Text title, Text szContext, T
                               On3rdClickEvent);
 }
 
-void GlobalTopUI::OpenLoginPopup([[maybe_unused]] PopupType ePopupType, bool bForceShowOnTopUI)
+void GlobalTopUI::OpenLoginPopup(PopupType ePopupType, bool bForceShowOnTopUI)
 {
-    // TODO(startup): UIPopupLogin::SetPopupType(ePopupType); and set tmplLoginPopup in content/ui/TopLayer.xml.
+    UIPopupLogin::SetPopupType(ePopupType);
     if (const auto popup = ShowPopup(&GlobalTopUI::tmplLoginPopup, DEFAULT_LOGIN_NAME, bForceShowOnTopUI))
         popup->UIPopUpSetting(DefaultTitle, "", Ok, nullptr);
 }

@@ -1,8 +1,8 @@
 #include "features/developer/UIPopupTestLogin.h"
 
-#include "platform/runtime/Text.h"
 #include "platform/ui/InputField.h"
-#include "ui/GlobalTopUI.h"
+#include "startup/LobbyLoginManager.h"
+#include "startup/popups/TypedText.h"
 
 namespace orvex {
 
@@ -21,14 +21,8 @@ void UIPopupTestLogin::OnStart()
 
 void UIPopupTestLogin::OnClickLogin()
 {
-    if (!m_inputUserNo)
-        return;
-    if (m_inputUserNo->text().empty())
-        return GlobalTopUI::OpenOkPopUp("아이디를 입력해주세요");
-    const auto userNumber = Text::TryParse<int64_t>(m_inputUserNo->text());
-    if (!userNumber)
-        return GlobalTopUI::OpenOkPopUp("숫자만 입력이 가능합니다.");
-    // TODO(startup): hand *userNumber to the lobby login as a completed platform login.
+    if (const auto userNumber = TypedText::ReadUserNumber(m_inputUserNo))
+        LobbyLoginManager::Instance()->OnPlatformLogin(*userNumber);
 }
 
 } // namespace orvex

@@ -11,6 +11,7 @@
 #include "tables/records/quests/EventQuestData.h"
 #include "tables/records/rewards/RewardPackData.h"
 #include "tables/records/stages/MapAdventureData.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -70,12 +71,12 @@ REFLECT(InGameEventManager, Component) {}
 
 void InGameEventManager::OnAwake()
 {
-    // TODO(startup): EngineManager::onLogOut.Add(this, &InGameEventManager::Clear).
+    EngineManager::onLogOut.Add(this, &InGameEventManager::Clear);
 }
 
 void InGameEventManager::OnQuit()
 {
-    // TODO(startup): EngineManager::onLogOut.Remove(this, &InGameEventManager::Clear).
+    EngineManager::onLogOut.Remove(this, &InGameEventManager::Clear);
 }
 
 void InGameEventManager::RequestInGameEvent()

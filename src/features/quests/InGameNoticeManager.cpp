@@ -7,6 +7,7 @@
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Time.h"
 #include "ui/GlobalTopUI.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -23,12 +24,12 @@ void InGameNoticeManager::InGameNoticeData::ChangeBasicInfo(const S_INGAME_NOTIC
 
 void InGameNoticeManager::OnAwake()
 {
-    // TODO(startup): EngineManager::onLogOut.Add(this, &InGameNoticeManager::Clear).
+    EngineManager::onLogOut.Add(this, &InGameNoticeManager::Clear);
 }
 
 void InGameNoticeManager::OnQuit()
 {
-    // TODO(startup): EngineManager::onLogOut.Remove(this, &InGameNoticeManager::Clear).
+    EngineManager::onLogOut.Remove(this, &InGameNoticeManager::Clear);
 }
 
 void InGameNoticeManager::OnStart()

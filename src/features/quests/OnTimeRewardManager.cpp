@@ -7,6 +7,7 @@
 #include "platform/runtime/Reflect.h"
 #include "state/UserManager.h"
 #include "tables/records/quests/QuestData.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -104,7 +105,7 @@ REFLECT(OnTimeRewardManager, Component) {}
 
 void OnTimeRewardManager::OnAwake()
 {
-    // TODO(startup): EngineManager::onLogOut.Add(this, &OnTimeRewardManager::ForgetClaim).
+    EngineManager::onLogOut.Add(this, &OnTimeRewardManager::ForgetClaim);
 }
 
 Window OnTimeRewardManager::GetOnTimeRewardDateTime(DateTime now, EType eType)

@@ -3,6 +3,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
 #include "state/UserManager.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -24,12 +25,12 @@ REFLECT(PowerBoardManager, Component) {}
 
 void PowerBoardManager::OnCreate()
 {
-    // TODO(startup): EngineManager::onLogOut.Add(this, &PowerBoardManager::OnLogout).
+    EngineManager::onLogOut.Add(this, &PowerBoardManager::OnLogout);
 }
 
 void PowerBoardManager::OnDestroy()
 {
-    // TODO(startup): EngineManager::onLogOut.Remove(this, &PowerBoardManager::OnLogout).
+    EngineManager::onLogOut.Remove(this, &PowerBoardManager::OnLogout);
 }
 
 std::optional<S_REWARD> PowerBoardManager::GetReceivedReward(int iSlotNo) const

@@ -4,6 +4,7 @@
 #include "platform/runtime/Reflect.h"
 #include "tables/records/quests/PowerPassData.h"
 #include "tables/records/quests/PowerPassTierData.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -20,12 +21,12 @@ REFLECT(PowerPassManager, Component) {}
 
 void PowerPassManager::OnAwake()
 {
-    // TODO(startup): EngineManager::onLogOut.Add(this, &PowerPassManager::OnLogOut).
+    EngineManager::onLogOut.Add(this, &PowerPassManager::OnLogOut);
 }
 
 void PowerPassManager::OnQuit()
 {
-    // TODO(startup): EngineManager::onLogOut.Remove(this, &PowerPassManager::OnLogOut).
+    EngineManager::onLogOut.Remove(this, &PowerPassManager::OnLogOut);
 }
 
 DateTime PowerPassManager::CurrentPassEndTime() const

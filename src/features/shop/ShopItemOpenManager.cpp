@@ -10,6 +10,7 @@
 #include "state/UserManager.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "tables/records/shops/ShopBMData.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
 
@@ -158,12 +159,12 @@ const DateTime ShopItemOpenManager::MAX_DATETIME{2036, 7, 1};
 
 void ShopItemOpenManager::OnAwake()
 {
-    // TODO(startup): EngineManager::onLogOut.Add(this, &ShopItemOpenManager::LogOut).
+    EngineManager::onLogOut.Add(this, &ShopItemOpenManager::LogOut);
 }
 
 void ShopItemOpenManager::OnQuit()
 {
-    // TODO(startup): EngineManager::onLogOut.Remove(this, &ShopItemOpenManager::LogOut).
+    EngineManager::onLogOut.Remove(this, &ShopItemOpenManager::LogOut);
 }
 
 DateTime ShopItemOpenManager::GetDateTime()

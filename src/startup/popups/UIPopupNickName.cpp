@@ -32,7 +32,7 @@ void UIPopupNickName::InitNickName(const Ref<const ItemFuncData>& itemData)
 {
     if (!itemData)
         return;
-    m_iItemFuncID = itemData->TID();
+    m_iItemFuncID = itemData->TID;
     SetTextEx(m_txtCurrentNickName, UserManager::UserName());
     if (m_compPrice)
         m_compPrice->InitPriceList(itemData->m_iPriceID);

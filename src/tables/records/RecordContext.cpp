@@ -8,6 +8,7 @@
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "ui/common/CommonUI.h"
+#include "startup/LoadingScene.h"
 
 namespace orvex {
 
@@ -120,14 +121,14 @@ int ApplyEvent(EInGameEventType type, int amount)
     return rate ? Math::CeilToInt(*rate * float(amount)) : amount;
 }
 
-void Precache(const std::string&)
+void Precache(const std::string& path)
 {
-    // TODO(startup): LoadingScene::AddPrecacheList(path, 1).
+    LoadingScene::AddPrecacheList(path, 1);
 }
 
-void Preload(const std::string&)
+void Preload(const std::string& path)
 {
-    // TODO(startup): LoadingScene::AddPreloadList(path).
+    LoadingScene::AddPreloadList(path);
 }
 
 void OpenNotEnoughPrice(PRICE_TYPE currency)

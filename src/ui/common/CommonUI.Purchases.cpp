@@ -14,6 +14,7 @@
 #include "tables/records/robots/TitanframeOpenData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/GlobalTopUI.h"
+#include "startup/PlinthManager.h"
 
 namespace orvex {
 
@@ -50,8 +51,10 @@ std::optional<Offer> OfferOf(const Ref<const ShopBMData>& product)
 {
     Offer offer{.contents = StringData::GetLocalizedString(product->m_szName)};
     if (product->m_ePriceType == PRICE_TYPE::REAL_MONEY) {
-        // TODO(startup): with PlinthManager's GetProductInfo(m_iId): offer.price = GetPriceString(); and with
-        // ClientConfig::ConnectiOSTestServer, for a hero-shop item or a SERIES_PACKAGE, offer.contents = its ItemName.
+        const auto listed = PlinthManager::Instance()->GetProductInfo(product->m_iId);
+        offer.price = listed.GetPriceString();
+        if (ClientConfig::ConnectiOSTestServer && HEROSHOP)
+            offer.contents = listed.ItemName();
         return offer;
     }
 
@@ -93,8 +96,7 @@ std::string NoteAbout(const ShopBMData& product)
 /// Korean law has a purchase for real money tell whether it can be cancelled.
 bool NeedsWithdrawalNotice(const ShopBMData& product)
 {
-    std::string country;
-    // TODO(startup): country = PlinthManager's Country.
+    const std::string& country = PlinthManager::Instance()->Country();
     return ClientConfig::UseWithdrawal && product.m_ePriceType == PRICE_TYPE::REAL_MONEY &&
            List<std::string>{"kr", "ko", "kor", "korean"}.Contains(Text::ToLower(country));
 }
@@ -110,7 +112,7 @@ std::string WithdrawalNotice(ShopBMData::WITHDRAWAL_TYPE type)
 
 void ShowWithdrawalGuide()
 {
-    // TODO(startup): PlinthManager's ShowWebView(GetAppTitle(), ClientConfig::WithdrawalGuideLink).
+    PlinthManager::Instance()->ShowWebView(PlinthManager::GetAppTitle(), ClientConfig::WithdrawalGuideLink);
 }
 
 bool ExtendsMonthPack(const ShopBMData& product)

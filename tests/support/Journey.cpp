@@ -1,0 +1,88 @@
+#include "tests/support/Journey.h"
+
+#include "assets/BundleManager.h"
+#include "platform/io/BackgroundWork.h"
+#include "platform/io/Preferences.h"
+#include "platform/runtime/Text.h"
+#include "platform/sdk/PlatformSdk.h"
+#include "startup/EngineManager.h"
+#include "startup/LoadingScene.h"
+#include "startup/LobbyLoginManager.h"
+#include "startup/popups/UIPopupTerms.h"
+#include "tables/Vorn5DataManager.h"
+#include "tests/support/Content.h"
+#include "tests/support/GameContent.h"
+
+namespace orvex {
+
+Journey::Journey() : contentServer(PackedContentFolder() + "/served")
+{
+    Settings::current().clientConfigUrl = contentServer.configUrl();
+    Device::ApplyLocale("en_US.UTF-8");
+}
+
+Journey::~Journey()
+{
+    if (Vorn5DataManager::IsInstantiated()) {
+        BackgroundWork::WaitUntilIdle();
+        Vorn5DataManager::Instance()->ClearLoadedTable();
+    }
+    m_game.reset();
+    BundleManager::ChangeDownloadBaseUrl("");
+    Device::info() = m_formerDevice;
+}
+
+void Journey::EnterLobby(EAccount account)
+{
+    PrepareReturningPlayer(account);
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+}
+
+void Journey::PrepareReturningPlayer(EAccount account)
+{
+    PlatformSdk::configuration().serviceUrl = server.platformUrl();
+    PlatformSdk::Login("guest", nullptr);
+    player.WaitUntil("the platform's login", [] { return !PlatformSdk::userId().empty(); });
+    const std::string userId = PlatformSdk::userId();
+    userNumber = Text::Parse<int64_t>(userId.substr(userId.find_last_not_of("0123456789") + 1));
+
+    server.Switch([&](server::Switches& switches) { switches.makesVeterans = account == EAccount::VETERAN; });
+    server.Edit(userNumber, [](server::Turn&) {});
+
+    Preferences::SetInt(UIPopupTerms::SERVICE_TERMS, 1);
+    Vorn5DataManager::savedUserID(ToText(userNumber));
+}
+
+void Journey::Launch()
+{
+    if (m_game) {
+        m_game.reset();
+        Preferences::Reload();
+    }
+    m_game.emplace();
+}
+
+void Journey::WaitForLobby()
+{
+    WaitForScene(GameConstants::SCENE_NAME_LOBBY);
+    // TODO(lobby): the lobby starts this itself; remove these two lines.
+    if (LobbyLoginManager::loginProgress() == LOBBY_LOGIN_PROGRESS::NONE)
+        LobbyLoginManager::Instance()->InitLobbyLogin();
+    player.WaitUntil("the login", [] { return LobbyLoginManager::loginProgress() == LOBBY_LOGIN_PROGRESS::FINISHED; });
+}
+
+void Journey::WaitForScene(const std::string& sceneName)
+{
+    // A scene that loads a map in its own place is known by the object that it leaves behind.
+    bool hasLoaded = false;
+    player.WaitUntil("the scene " + sceneName, [&] {
+        hasLoaded = hasLoaded || SceneManager::FindScene(sceneName);
+        const auto survivor = SceneObject::currentScene();
+        return (hasLoaded || (survivor && survivor->node()->name() == sceneName)) && !EngineManager::isSceneLoading() &&
+               !SceneManager::FindComponent<LoadingScene>();
+    });
+}
+
+} // namespace orvex

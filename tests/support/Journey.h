@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/Application.h"
+#include "platform/device/Device.h"
+#include "server/content/ContentServer.h"
+#include "tests/support/Driver.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/World.h"
+
+#include <gmock/gmock.h>
+
+namespace orvex {
+
+/// The whole game, started as `orvex` starts it, against the local servers and played through the driver.
+///
+///     TEST_F(Journey, BuysGold)
+///     {
+///         EnterLobby(EAccount::VETERAN);
+///         player.Tap(ByText("Shop"));
+///         EXPECT_EQ(server.AccountOf(userNumber).gold, ...);
+///     }
+class Journey : public testing::Test {
+protected:
+    enum class EAccount { NEWCOMER, VETERAN };
+
+    Journey();
+    ~Journey() override;
+
+    /// `PrepareReturningPlayer`, `Launch` and `WaitForLobby`, with the bundles already downloaded.
+    void EnterLobby(EAccount account = EAccount::VETERAN);
+
+    /// Leaves on the device and the servers what an earlier session would have: accepted terms, a guest's login, and a
+    /// character in the first group. Change the account with `server.Edit(userNumber, ...)` before the launch.
+    void PrepareReturningPlayer(EAccount account = EAccount::VETERAN);
+    /// Starts the game. One that is running is quit first, and only what it saved is left.
+    void Launch();
+    /// Until the login has finished and the loading screen is gone.
+    void WaitForLobby();
+    /// Until that scene is loaded and the loading screen is gone.
+    void WaitForScene(const std::string& sceneName);
+
+    World world;
+    LocalServer server{world};
+    server::ContentServer contentServer;
+    Driver player{world};
+    /// Of the returning player.
+    int64_t userNumber = 0;
+
+private:
+    DeviceInfo m_formerDevice = Device::info();
+    std::optional<Application> m_game;
+};
+
+} // namespace orvex
