@@ -559,7 +559,7 @@ void UILoginScene::OnClickLogin()
 
 void UILoginScene::OnClickStandaloneMode()
 {
-    // TODO(net): StandaloneServer's login request.
+    StandaloneServer::Instance()->Send_Req_Login();
 }
 
 // ---- Logos ----

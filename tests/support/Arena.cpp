@@ -1,5 +1,6 @@
 #include "support/Arena.h"
 
+#include "startup/SceneObject.h"
 #include "platform/runtime/Random.h"
 #include "state/character/Character.h"
 #include "support/Content.h"
@@ -82,7 +83,7 @@ void Arena::AddRandomTeams(int heroCount, int monsterCount)
 
 void Arena::Start()
 {
-    // TODO(startup): add a SceneObject to a node of its own, and SetAutoPlay(true) on it.
+    SceneObject::ResetFlags(/*isAutoPlay=*/true);
     ActorManager::ElectPartyLeader();
     for (const auto& actor : ActorManager::actors())
         actor->StartFSM();

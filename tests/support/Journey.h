@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Application.h"
+#include "foundation/GameConstants.h"
 #include "platform/device/Device.h"
 #include "server/content/ContentServer.h"
 #include "tests/support/Driver.h"

@@ -9,6 +9,9 @@
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
+#include "startup/popups/UIPopupEscalation.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -75,7 +78,8 @@ void RECV_P_ACCOUNT_TRANSFER_SAVE_ACK(const P_ACCOUNT_TRANSFER_SAVE_ACK& ack)
     if (IsRefused(ack.Result()))
         return;
     UserManager::IsAccountTransfer(ack.HasAgree() ? ack.Agree() : EAccountTransfer::TRANSFER_NONE);
-    // TODO(startup): Find<UIPopupEscalation>(ESCALATION_POPUP_NAME), OnCompleteEscalation().
+    if (const auto popup = UIWindowManager::Find<UIPopupEscalation>(WindowNames::ESCALATION_POPUP_NAME))
+        popup->OnCompleteEscalation();
 }
 
 void RECV_P_ON_TIME_STAMINA_ACK(const P_ON_TIME_STAMINA_ACK& ack)

@@ -53,7 +53,7 @@ std::optional<Offer> OfferOf(const Ref<const ShopBMData>& product)
     if (product->m_ePriceType == PRICE_TYPE::REAL_MONEY) {
         const auto listed = PlinthManager::Instance()->GetProductInfo(product->m_iId);
         offer.price = listed.GetPriceString();
-        if (ClientConfig::ConnectiOSTestServer && HEROSHOP)
+        if (ClientConfig::ConnectiOSTestServer && (product->m_bIsKestrelShopItem() || product->m_eShopKind == SHOP_KIND::SERIES_PACKAGE))
             offer.contents = listed.ItemName();
         return offer;
     }

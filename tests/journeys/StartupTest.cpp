@@ -1,0 +1,190 @@
+#include "assets/ClientConfig.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/io/Preferences.h"
+#include "startup/EngineManager.h"
+#include "startup/LobbyLoginManager.h"
+#include "startup/LoginScene.h"
+#include "startup/PlinthManager.h"
+#include "startup/UILoadingCanvas.h"
+#include "startup/UILoginScene.h"
+#include "startup/popups/UIPopupServerSelect.h"
+#include "startup/popups/UIPopupTerms.h"
+#include "state/UserManager.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/account/ServerNameData.h"
+#include "tests/support/GameContent.h"
+#include "tests/support/Journey.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+
+namespace orvex {
+namespace {
+
+using Init = GAME_INIT_PROGRESS;
+using EFault = server::ContentServer::EFault;
+
+const Target Retry = ByText("Retry");
+const Target Ok = ByText("OK");
+
+void WaitForState(Driver& player, Init state)
+{
+    player.WaitUntil(EnumName(state), [=] { return LoginScene::initProgress() == state; });
+}
+
+} // namespace
+
+TEST_F(Journey, ReturningPlayer)
+{
+    PrepareReturningPlayer();
+    Launch();
+    player.Wait(0.5f);
+    player.Screenshot("startup/logo");
+
+    // A stalled reply holds the title screen; the player gives up and starts again.
+    server.Spoil(EPacketID::PID_QUEST_LIST_REQ, server::EFault::STALL);
+    player.WaitUntil("the login chain", [] { return LoginScene::loginProgress() >= LOGIN_PROGRESS::RPY_STAGE; });
+    player.Wait(4);
+    player.Screenshot("startup/title");
+    EXPECT_THAT(contentServer.TakeRequests(), testing::Contains("tables"));
+
+    Launch();
+    player.WaitFor(ByField("UILoadingCanvas", "m_txtTipDescription"));
+    player.Screenshot("startup/loading");
+    WaitForLobby();
+
+    EXPECT_THAT(contentServer.TakeRequests(), testing::Not(testing::Contains("tables")));
+    EXPECT_EQ(UserManager::UserNo().Value(), userNumber);
+    EXPECT_EQ(LoginScene::loginProgress(), LOGIN_PROGRESS::FINISHED);
+    EXPECT_EQ(Vorn5DataManager::selectedServerId(), "1");
+    EXPECT_EQ(PlinthManager::Instance()->LoginType(), PlinthManager::PlinthLoginType::PlinthLoginTypeGuest);
+}
+
+/// One start meets every failure in turn. Each shows its popup, whose answer gets further once the cause is gone.
+TEST_F(Journey, StartupFailures)
+{
+    PrepareReturningPlayer();
+    Preferences::SetInt(UIPopupTerms::SERVICE_TERMS, 0);
+    const std::string gateway = Settings::current().liveGatewayUrl;
+    const auto expect = [&](const std::string& picture, const Target& answer) {
+        player.WaitFor(answer);
+        player.Wait(2.5f);
+        player.Screenshot("startup/failure-" + picture);
+    };
+
+    Device::info().reachability = Reachability::None;
+    Launch();
+    expect("network", Retry);
+    EXPECT_TRUE(contentServer.TakeRequests().IsEmpty());
+
+    Device::info().reachability = Reachability::Local;
+    contentServer.Configure("latest_version", "9.0.0");
+    player.Tap(Retry);
+    player.Step();
+    EXPECT_FALSE(player.Sees(Retry)) << "The last run's error is shown again";
+    WaitForState(player, Init::CHECK_BUILD_ERROR);
+    expect("version", Ok);
+
+    contentServer.Configure("latest_version", "1.0.5");
+    contentServer.SetFault("tables", EFault::CORRUPTED);
+    player.Tap(Ok);
+    WaitForState(player, Init::UPDATE_BUNDLE_ERROR);
+    expect("bundle", Retry);
+
+    contentServer.SetFault("tables", EFault::NONE);
+    const std::string password = std::exchange(Settings::current().tableDocumentPassword, "a-wrong-password");
+    player.Tap(Retry);
+    world.CaptureErrors([&] { WaitForState(player, Init::LOAD_TABLE_ERROR); });
+    expect("table", Retry);
+
+    Settings::current().tableDocumentPassword = password;
+    server.Switch([](server::Switches& switches) { switches.isUnderMaintenance = true; });
+    player.Tap(Retry);
+    WaitForState(player, Init::PLINTH_INITIALZED_ERROR);
+    expect("maintenance", Ok);
+
+    server.Switch([](server::Switches& switches) { switches.isUnderMaintenance = false; });
+    Device::info().region = "kr";
+    player.Tap(Ok);
+    expect("terms", ByText("Accept all"));
+    EXPECT_FALSE(player.CanTap(ByMethod("UIPopupTerms.OnClickOK")));
+    player.Back();
+    WaitForState(player, Init::TERMS_OF_USE_NO);
+    expect("terms-refused", Ok);
+
+    Settings::current().liveGatewayUrl = "https://127.0.0.1:1/gateway";
+    player.Tap(Ok);
+    player.Tap(player.WaitFor(ByField("UIPopupTerms", "m_toggleRequired1")));
+    player.Tap(ByField("UIPopupTerms", "m_toggleRequired2"));
+    player.Tap(ByMethod("UIPopupTerms.OnClickOK"));
+    expect("gateway", Ok);
+    EXPECT_EQ(LoginScene::loginProgress(), LOGIN_PROGRESS::ERROR);
+
+    Settings::current().liveGatewayUrl = gateway;
+    server.Ban(userNumber, TimeSpan::FromHours(1), 3);
+    player.Tap(Ok);
+    expect("ban", Ok);
+    EXPECT_EQ(LoginScene::loginProgress(), LOGIN_PROGRESS::ERROR);
+
+    server.clock().Advance(TimeSpan::FromHours(2));
+    player.Tap(Ok);
+    WaitForLobby();
+}
+
+TEST_F(Journey, MobileDataNeedsConsent)
+{
+    PrepareReturningPlayer();
+    Device::info().reachability = Reachability::Mobile;
+    Launch();
+    player.Tap(player.WaitFor(ByText("Cancel")));
+    player.Tap(Ok);
+    EXPECT_EQ(LoginScene::initProgress(), Init::ASK_DOWNLOAD);
+    EXPECT_THAT(contentServer.TakeRequests(), testing::Not(testing::Contains("tables")));
+    player.Tap(Ok);
+    WaitForLobby();
+}
+
+TEST_F(Journey, LogOutAndChangeServer)
+{
+    PrepareReturningPlayer();
+    server.Edit(userNumber, [](server::Turn&) {}, 2);
+    Vorn5DataManager::selectedServerId("1");
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+
+    // After a log-out the platform asks who is playing, and the back key does not dismiss the question.
+    PlinthManager::Instance()->Logout();
+    player.WaitFor(ByText("Play as a guest"));
+    player.Back();
+    player.Wait(1);
+    player.Screenshot("startup/providers");
+    player.Tap(ByText("Play as a guest"));
+    WaitForLobby();
+    EXPECT_EQ(UserManager::UserNo().Value(), userNumber);
+
+    UIWindowManager::Open<UIPopupServerSelect>(WindowNames::SERVER_LIST)->InitServerSelect();
+    player.Tap(ByText("Change server"));
+    player.WaitFor(ByText("You are already on this server."));
+    player.Tap(Ok);
+    player.Tap(ByText(ServerNameData::GetServerName(2)));
+    player.Screenshot("startup/servers");
+    player.Tap(ByText("Change server"));
+    player.Tap(Ok);
+
+    // The change survives a restart, although it skips the platform's login.
+    Launch();
+    WaitForLobby();
+    EXPECT_EQ(OrvexRPGNetwork::GetCurrentServerID(), 2);
+    EXPECT_EQ(Vorn5DataManager::ReservedServerGroupId(), -1);
+
+    // A reservation of a group that is gone is spent too.
+    Vorn5DataManager::ReservedServerGroupId(7);
+    EngineManager::LogOut();
+    WaitForScene(GameConstants::SCENE_NAME_LOGIN);
+    WaitForLobby();
+    EXPECT_EQ(OrvexRPGNetwork::GetCurrentServerID(), 2);
+    EXPECT_EQ(Vorn5DataManager::ReservedServerGroupId(), -1);
+}
+
+} // namespace orvex
