@@ -4,9 +4,9 @@
 #include "foundation/VornDefines.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
+#include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "tables/records/stages/SeasonTowerData.h"
-#include "startup/EngineManager.h"
 
 namespace orvex {
 

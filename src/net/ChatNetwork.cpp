@@ -6,8 +6,8 @@
 #include "platform/scene/Time.h"
 #include "protocol/account/Connection.h"
 #include "protocol/chat/Chat.h"
-#include "state/UserManager.h"
 #include "startup/EngineManager.h"
+#include "state/UserManager.h"
 
 namespace orvex {
 

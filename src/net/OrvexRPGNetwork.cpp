@@ -5,8 +5,8 @@
 #include "net/StandaloneServer.h"
 #include "platform/scene/Engine.h"
 #include "protocol/account/Connection.h"
-#include "state/UserManager.h"
 #include "startup/EngineManager.h"
+#include "state/UserManager.h"
 
 namespace orvex {
 

@@ -5,7 +5,6 @@
 #include "startup/EngineManager.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/common/CommonUI.h"
-#include "startup/EngineManager.h"
 
 namespace orvex::Prompts {
 

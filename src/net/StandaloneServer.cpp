@@ -6,11 +6,11 @@
 #include "net/facade/Facade.h"
 #include "protocol/robot/RobotRecords.h"
 #include "protocol/shop/PieceShop.h"
+#include "startup/EngineManager.h"
 #include "startup/LoadingScene.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/shops/ShopGroupData.h"
-#include "startup/EngineManager.h"
 
 namespace orvex {
 

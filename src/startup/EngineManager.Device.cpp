@@ -173,9 +173,10 @@ bool EngineManager::UseLicensorLogo()
 std::string EngineManager::Get2LetterISOCodeFromSystemLanguage()
 {
     // In the order of SystemLanguage.
-    static constexpr std::array Codes{"AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL", "EN", "ET", "FO", "FI",
-                                      "FR", "DE", "EL", "IW", "HU", "IS", "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL",
-                                      "PT", "RO", "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI", "CN", "TW"};
+    static constexpr std::array Codes{"AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL", "EN",
+                                      "ET", "FO", "FI", "FR", "DE", "EL", "IW", "HU", "IS", "IN", "IT",
+                                      "JA", "KO", "LV", "LT", "NO", "PL", "PT", "RO", "RU", "SH", "SK",
+                                      "SL", "ES", "SV", "TH", "TR", "UK", "VI", "CN", "TW"};
     static_assert(Codes.size() == ToInt(SystemLanguage::Unknown));
     const auto index = static_cast<size_t>(Device::info().language);
     return index < Codes.size() ? Codes[index] : "EN";

@@ -154,7 +154,8 @@ void EngineManager::OnApplicationPause(bool isPaused)
         PauseGame(false);
         return;
     }
-    // TODO(features/chat): if GuildManager::isJoinedGuild and the chat is connected, ChatManager's CheckChatLogRequestNeed().
+    // TODO(features/chat): if GuildManager::isJoinedGuild and the chat is connected, ChatManager's
+    // CheckChatLogRequestNeed().
     if (ShouldResumeOnReturn())
         ResumeGame();
 }

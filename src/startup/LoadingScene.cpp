@@ -137,7 +137,8 @@ Routine LoadingScene::CoPreloadAsset(std::string path)
     const auto request = AssetManager::LoadAssetAsync(path);
     while (!request->isDone()) {
         const float progress = request->progress();
-        GlobalTopUI::SetInGameDownloadingAssets(message, Format("{0} %", Math::Truncate<int>(progress * 100)), progress);
+        GlobalTopUI::SetInGameDownloadingAssets(message, Format("{0} %", Math::Truncate<int>(progress * 100)),
+                                                progress);
         co_await NextFrame();
     }
 }

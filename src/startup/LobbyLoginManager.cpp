@@ -191,9 +191,7 @@ void LobbyLoginManager::OnLoginProgress(LOBBY_LOGIN_PROGRESS eProgress)
         if (!StandaloneServer::isStandaloneMode())
             UIWindowManager::Open<UIFocusWindow>(TEST_LOGIN);
         break;
-    case Progress::SERVER_ERROR:
-        EndWait();
-        break;
+    case Progress::SERVER_ERROR: EndWait(); break;
     case Progress::PLATFORM_ERROR:
         EndWait();
         LoginSteps::GiveUp(FixedStringData::GetLocalizedString("GAME_INIT_PROGRESS.PLATFORM_ERROR"));
@@ -202,8 +200,7 @@ void LobbyLoginManager::OnLoginProgress(LOBBY_LOGIN_PROGRESS eProgress)
         EndWait();
         LoginSteps::GiveUp(FixedStringData::GetLocalizedString("PLATFORM_SERVER_UNDER_INSPECTION"));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

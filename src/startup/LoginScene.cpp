@@ -294,8 +294,9 @@ void LoginScene::OnPlatformLogin(int64_t lGUID)
 void LoginScene::OnPlatformLoginError()
 {
     if (!IsInLobby())
-        GlobalTopUI::OpenOkPopUp(StringData::FormatLocalizedString("STRING_CODE_ERROR_BRANNIK_PLATFORM_LOGIN_ERROR", ""),
-                                 &EngineManager::LogOut);
+        GlobalTopUI::OpenOkPopUp(
+            StringData::FormatLocalizedString("STRING_CODE_ERROR_BRANNIK_PLATFORM_LOGIN_ERROR", ""),
+            &EngineManager::LogOut);
 }
 
 Routine LoginScene::CoServerList()

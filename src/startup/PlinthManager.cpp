@@ -81,18 +81,12 @@ void PlinthManager::InitialzedResult(const SdkLaunchingInfo& launchingInfo, cons
 std::string PlinthManager::GetLanguage()
 {
     switch (StringData::currentLanguage()) {
-    case LANGUAGE::KOREAN:
-        return "ko";
-    case LANGUAGE::FRENCH:
-        return "fr";
-    case LANGUAGE::THAI:
-        return "th";
-    case LANGUAGE::TAIWAN:
-        return "zh-CN";
-    case LANGUAGE::INDONESIAN:
-        return "id";
-    default:
-        return "en";
+    case LANGUAGE::KOREAN: return "ko";
+    case LANGUAGE::FRENCH: return "fr";
+    case LANGUAGE::THAI: return "th";
+    case LANGUAGE::TAIWAN: return "zh-CN";
+    case LANGUAGE::INDONESIAN: return "id";
+    default: return "en";
     }
 }
 
@@ -100,12 +94,9 @@ std::string PlinthManager::GetAppTitle()
 {
     const Settings& settings = Settings::current();
     switch (StringData::currentLanguage()) {
-    case LANGUAGE::KOREAN:
-        return settings.koreanTitle;
-    case LANGUAGE::TAIWAN:
-        return settings.chineseTitle;
-    default:
-        return settings.title;
+    case LANGUAGE::KOREAN: return settings.koreanTitle;
+    case LANGUAGE::TAIWAN: return settings.chineseTitle;
+    default: return settings.title;
     }
 }
 
@@ -292,8 +283,8 @@ void PlinthManager::DeliverPurchase(int iItemId, int64_t itemSeq)
 {
     const auto onReceipts = [this, iItemId, itemSeq](const List<SdkReceipt>& receipts, const SdkError& error) {
         if (!error.isSuccess()) {
-            return GlobalTopUI::OpenOkPopUp(
-                Format("payment failed state:{0} errorCode:{1}  errorMessage:{2}", error.inner, error.code, error.message));
+            return GlobalTopUI::OpenOkPopUp(Format("payment failed state:{0} errorCode:{1}  errorMessage:{2}",
+                                                   error.inner, error.code, error.message));
         }
         for (int index = receipts.Count() - 1; index >= 0; --index) {
             if (receipts[index].itemSeq == itemSeq)

@@ -145,7 +145,8 @@ void SceneObject::ClearHighlightActor(bool isRestore)
         if (const Handle<ActorPartController> part = dynamic_cast<ActorPartController*>(actor.get()))
             SetEnableHightlightActor(part, false, false);
         else
-            SetEnableHightlightActor(Handle<ActorController>(dynamic_cast<ActorController*>(actor.get())), false, isRestore);
+            SetEnableHightlightActor(Handle<ActorController>(dynamic_cast<ActorController*>(actor.get())), false,
+                                     isRestore);
     }
     s_dicActorObjectLayerDic.Clear();
 }

@@ -176,7 +176,7 @@ Routine UICartoonCanvas::CoStartDisappear()
     co_await EndOfFrame();
     co_await EndOfFrame();
     const List<Handle<Graphic>> graphics{imgCartoon, txtScript, bottomLetterBoxImage, topLetterBoxImage};
-    for (bool isGone = false; !isGone; ) {
+    for (bool isGone = false; !isGone;) {
         const float step = std::min(DisappearRate * Time::unscaledDeltaTime(), LargestDisappearStep);
         isGone = true;
         for (const auto& graphic : graphics)

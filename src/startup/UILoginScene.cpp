@@ -6,6 +6,7 @@
 #include "assets/UtilFile.h"
 #include "foundation/BannedWords.h"
 #include "foundation/ExtensionMethods.h"
+#include "foundation/GameConstants.h"
 #include "foundation/Settings.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
@@ -27,7 +28,6 @@
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
 #include "ui/common/CommonUI.h"
-#include "foundation/GameConstants.h"
 
 namespace orvex {
 
@@ -158,9 +158,9 @@ void UILoginScene::InitUILoginScene()
 
 void UILoginScene::RefreshBuildVersionText()
 {
-    SetTextEx(m_textBuildVersion, Format("{0}\nv{1}{2}", Settings::current().buildLabel,
-                                         Vorn5DataManager::BundleVersion().ToString(),
-                                         ClientConfig::ConnectiOSTestServer ? "i" : ""));
+    SetTextEx(m_textBuildVersion,
+              Format("{0}\nv{1}{2}", Settings::current().buildLabel, Vorn5DataManager::BundleVersion().ToString(),
+                     ClientConfig::ConnectiOSTestServer ? "i" : ""));
 }
 
 void UILoginScene::ApplyFonts(const UIFontManager::Fonts* lstFont)
@@ -211,22 +211,13 @@ void UILoginScene::OnInitProgress(GAME_INIT_PROGRESS eProgress)
 {
     SetActiveLoginInput(eProgress == Init::WAIT_LOGIN_ID);
     switch (eProgress) {
-    case Init::NONE:
-        return SetActiveLoadingBar(false);
-    case Init::REQ_PLATFORM_LOGIN:
-        return;
-    case Init::RPY_PLATFORM_LOGIN:
-        SetActiveEx(m_objServerLoginMode, true);
-        return;
-    case Init::WAIT_LOGIN_ID:
-        return SetLoadingMessage(TextOf(eProgress));
-    case Init::CHECK_AVAILABLE_SPACE:
-        return CheckAvailableSpace();
-    case Init::ASK_DOWNLOAD:
-        return AskDownload();
-    case Init::FINISHED:
-        SetLoadingSlider(1);
-        return SetLoadingMessage(TextOf(eProgress));
+    case Init::NONE: return SetActiveLoadingBar(false);
+    case Init::REQ_PLATFORM_LOGIN: return;
+    case Init::RPY_PLATFORM_LOGIN: SetActiveEx(m_objServerLoginMode, true); return;
+    case Init::WAIT_LOGIN_ID: return SetLoadingMessage(TextOf(eProgress));
+    case Init::CHECK_AVAILABLE_SPACE: return CheckAvailableSpace();
+    case Init::ASK_DOWNLOAD: return AskDownload();
+    case Init::FINISHED: SetLoadingSlider(1); return SetLoadingMessage(TextOf(eProgress));
 
     case Init::NETWORK_ERROR:
         Ask("NETWORK_NOT_REACHABLE_TITLE", Fixed("NETWORK_NOT_REACHABLE_MESSAGE"), {Retry, &UILoginScene::Restart},
@@ -235,17 +226,15 @@ void UILoginScene::OnInitProgress(GAME_INIT_PROGRESS eProgress)
     case Init::CHECK_BUILD_ERROR:
         Ask(UpdateTitle, TextOf(eProgress), {Ok, &UILoginScene::GotoOpenMarket}, {Exit, &UILoginScene::OnClickQuit});
         return;
-    case Init::PLATFORM_ERROR:
-        return ShowError(TextOf(eProgress));
-    case Init::SERVER_INSPECTION_ERROR:
-        return ShowError(Fixed("PLATFORM_SERVER_UNDER_INSPECTION"));
+    case Init::PLATFORM_ERROR: return ShowError(TextOf(eProgress));
+    case Init::SERVER_INSPECTION_ERROR: return ShowError(Fixed("PLATFORM_SERVER_UNDER_INSPECTION"));
     case Init::UPDATE_BUNDLE_ERROR:
         return ShowError(DownloadErrorText(BundleManager::error(), BundleManager::errorBundleName(),
                                            BundleManager::Instance()->totalAllDownloadSize()));
     case Init::ASSET_INFO_ERROR:
-        return ShowError(DownloadErrorText(AssetManager::error(), "", BundleManager::Instance()->totalAllDownloadSize()));
-    case Init::LOAD_TABLE_ERROR:
-        return ShowError(Vorn5DataManager::loadingTableName() + "\n" + TextOf(eProgress));
+        return ShowError(
+            DownloadErrorText(AssetManager::error(), "", BundleManager::Instance()->totalAllDownloadSize()));
+    case Init::LOAD_TABLE_ERROR: return ShowError(Vorn5DataManager::loadingTableName() + "\n" + TextOf(eProgress));
 
     default:
         SetActiveLoadingBar(true);
@@ -267,8 +256,7 @@ void UILoginScene::OnLoginProgress(LOGIN_PROGRESS eProgress)
     SetLoadingMessage(Format("{0} ({1}/{2})", TextOf(eProgress), step, steps));
 
     switch (eProgress) {
-    case Login::REQ_SERVER_LIST:
-        return hidePanels();
+    case Login::REQ_SERVER_LIST: return hidePanels();
     case Login::WAIT_SERVER_SELECT:
         SetLoadingMessage("");
         hidePanels();
@@ -292,8 +280,7 @@ void UILoginScene::OnLoginProgress(LOGIN_PROGRESS eProgress)
         SetActiveNickNameInput(false);
         SetActiveEx(m_objServerLoginMode, false);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -314,11 +301,8 @@ void UILoginScene::UpdateInitProgress()
         else if (!AssetManager::isInitialized())
             ShowAssetProgress();
         break;
-    case Init::LOAD_TABLE:
-        ShowTableProgress();
-        break;
-    default:
-        break;
+    case Init::LOAD_TABLE: ShowTableProgress(); break;
+    default: break;
     }
 }
 
@@ -374,7 +358,8 @@ bool UILoginScene::Ask(std::string_view titleId, const std::string& message, Cho
     if (!m_compPopup)
         return false;
     const auto callback = [this](Choice choice) { return choice.action ? Callback<>(this, choice.action) : nullptr; };
-    m_compPopup->UIPopUpSetting(Fixed(titleId), message, Fixed(yes.textId), Fixed(no.textId), callback(yes), callback(no));
+    m_compPopup->UIPopUpSetting(Fixed(titleId), message, Fixed(yes.textId), Fixed(no.textId), callback(yes),
+                                callback(no));
     m_compPopup->SetActive(true);
     return true;
 }
@@ -582,7 +567,8 @@ void UILoginScene::UpdateLogoImage()
 {
     if (m_arrLogoImages().IsEmpty() || Time::time() < m_fLogoFadeOutStartTime)
         return;
-    const float faded = (Time::time() - m_fLogoFadeOutStartTime) / (m_fLogoFadeOutDuration > 0 ? m_fLogoFadeOutDuration : 1);
+    const float faded =
+        (Time::time() - m_fLogoFadeOutStartTime) / (m_fLogoFadeOutDuration > 0 ? m_fLogoFadeOutDuration : 1);
     if (faded <= 1) {
         for (const auto& logo : m_arrLogoImages())
             logo->color({1 - faded, 1 - faded, 1 - faded, 1});

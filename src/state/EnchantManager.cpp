@@ -4,11 +4,11 @@
 #include "foundation/VornDefines.h"
 #include "net/NetworkManager.h"
 #include "protocol/hero/TimeEnchant.h"
+#include "startup/EngineManager.h"
 #include "state/GuideQuestManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/heroes/EnchantData.h"
-#include "startup/EngineManager.h"
 
 #include <cmath>
 

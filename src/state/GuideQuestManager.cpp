@@ -1,8 +1,8 @@
 #include "state/GuideQuestManager.h"
 
 #include "platform/runtime/Format.h"
-#include "state/UserManager.h"
 #include "startup/EngineManager.h"
+#include "state/UserManager.h"
 
 namespace orvex {
 

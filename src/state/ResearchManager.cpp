@@ -2,10 +2,10 @@
 
 #include "foundation/VornDefines.h"
 #include "platform/scene/Time.h"
+#include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/research/ResearchSubjetData.h"
-#include "startup/EngineManager.h"
 
 namespace orvex {
 

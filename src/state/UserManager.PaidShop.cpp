@@ -5,11 +5,11 @@
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "startup/PlinthManager.h"
 #include "state/Packages.h"
 #include "tables/records/shops/GrowthPackageData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/GlobalTopUI.h"
-#include "startup/PlinthManager.h"
 
 namespace orvex {
 

@@ -6,6 +6,8 @@
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "platform/scene/Layers.h"
+#include "startup/EngineManager.h"
+#include "startup/LoadingScene.h"
 #include "tables/TableCatalogue.h"
 #include "tables/TableLoaderAsync.h"
 #include "tables/records/heroes/KestrelComboData.h"
@@ -14,8 +16,6 @@
 #include "tables/records/robots/TitanframeData.h"
 #include "tables/records/stages/EventDungeonMapListGroupData.h"
 #include "tables/records/stages/MapAdventureData.h"
-#include "startup/EngineManager.h"
-#include "startup/LoadingScene.h"
 
 namespace orvex {
 

@@ -7,11 +7,11 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/GroupOpacity.h"
+#include "startup/popups/UIPopupLogin.h"
 #include "ui/UIPanelDownloading.h"
 #include "ui/UIPopupNotice.h"
 #include "ui/UIWindowManager.h"
 #include "ui/common/CommonUI.h"
-#include "startup/popups/UIPopupLogin.h"
 
 namespace orvex {
 

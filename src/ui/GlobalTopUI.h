@@ -9,8 +9,8 @@ class GroupOpacity;
 class UIPanelDownloading;
 class UIPopupNotice;
 
-/// The layer above every scene: the standard popups, the network wait, server notices and download progress. The start-up
-/// makes it once the tables are loaded; before that nothing shows.
+/// The layer above every scene: the standard popups, the network wait, server notices and download progress. The
+/// start-up makes it once the tables are loaded; before that nothing shows.
 ///
 ///     GlobalTopUI::OpenYesNoPopUp("STRING_CODE_ASK_BUY_GOLD", {this, &UIShop::Buy});
 class GlobalTopUI final : public SingletonComponent<GlobalTopUI> {

@@ -147,7 +147,8 @@ TEST_F(Journey, MobileDataNeedsConsent)
 TEST_F(Journey, LogOutAndChangeServer)
 {
     PrepareReturningPlayer();
-    server.Edit(userNumber, [](server::Turn&) {}, 2);
+    server.Edit(
+        userNumber, [](server::Turn&) {}, 2);
     Vorn5DataManager::selectedServerId("1");
     GameContent::FillBundleCache();
     Launch();

@@ -1,7 +1,7 @@
 #include "support/Arena.h"
 
-#include "startup/SceneObject.h"
 #include "platform/runtime/Random.h"
+#include "startup/SceneObject.h"
 #include "state/character/Character.h"
 #include "support/Content.h"
 #include "tables/records/monsters/ActorSpawnData.h"

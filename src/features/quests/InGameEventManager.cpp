@@ -6,12 +6,12 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
 #include "protocol/quest/QuestRecords.h"
+#include "startup/EngineManager.h"
 #include "state/EventQuestInfo.h"
 #include "state/UserManager.h"
 #include "tables/records/quests/EventQuestData.h"
 #include "tables/records/rewards/RewardPackData.h"
 #include "tables/records/stages/MapAdventureData.h"
-#include "startup/EngineManager.h"
 
 namespace orvex {
 

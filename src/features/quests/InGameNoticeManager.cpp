@@ -6,8 +6,8 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Time.h"
-#include "ui/GlobalTopUI.h"
 #include "startup/EngineManager.h"
+#include "ui/GlobalTopUI.h"
 
 namespace orvex {
 

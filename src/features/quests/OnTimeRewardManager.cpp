@@ -5,9 +5,9 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
+#include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "tables/records/quests/QuestData.h"
-#include "startup/EngineManager.h"
 
 namespace orvex {
 

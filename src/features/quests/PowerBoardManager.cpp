@@ -2,8 +2,8 @@
 
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
-#include "state/UserManager.h"
 #include "startup/EngineManager.h"
+#include "state/UserManager.h"
 
 namespace orvex {
 

@@ -2,9 +2,9 @@
 
 #include "foundation/VornDefines.h"
 #include "platform/runtime/Reflect.h"
+#include "startup/EngineManager.h"
 #include "tables/records/quests/PowerPassData.h"
 #include "tables/records/quests/PowerPassTierData.h"
-#include "startup/EngineManager.h"
 
 namespace orvex {
 

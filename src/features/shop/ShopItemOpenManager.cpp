@@ -7,10 +7,10 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/io/Json.h"
 #include "platform/runtime/Reflect.h"
+#include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "tables/records/shops/ShopBMData.h"
-#include "startup/EngineManager.h"
 
 namespace orvex {
 

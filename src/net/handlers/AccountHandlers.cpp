@@ -10,8 +10,10 @@
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 #include "startup/popups/UIPopupEscalation.h"
+#include "tables/Vorn5DataManager.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
+#include "ui/common/CommonUI.h"
 
 namespace orvex {
 

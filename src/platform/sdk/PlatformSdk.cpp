@@ -63,7 +63,8 @@ SdkSession ReadSession()
     SdkSession session;
     const std::string file = SessionFile();
     // A damaged file is set aside, since it may hold the only key to a guest's account.
-    if (File::Exists(file) && !Guard(file, [&] { session = FromJson<SdkSession>(Json::Parse(File::ReadAllText(file))); }))
+    if (File::Exists(file) &&
+        !Guard(file, [&] { session = FromJson<SdkSession>(Json::Parse(File::ReadAllText(file))); }))
         File::Move(file, file + ".damaged");
     if (session.device.empty())
         session.device = Hex::Lower(SecureRandomBytes(DeviceSecretSize));
@@ -235,12 +236,14 @@ void PlatformSdk::Logout(Done done)
         ForgetLogin();
         done({});
     };
-    Post("/logout", AsUser(), [](const Json&) {}, finish);
+    Post(
+        "/logout", AsUser(), [](const Json&) {}, finish);
 }
 
 void PlatformSdk::Withdraw(Done done)
 {
-    Post("/withdraw", AsUser(), [](const Json&) { ForgetLogin(); }, done);
+    Post(
+        "/withdraw", AsUser(), [](const Json&) { ForgetLogin(); }, done);
 }
 
 std::string PlatformSdk::userId()

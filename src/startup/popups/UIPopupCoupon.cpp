@@ -30,8 +30,8 @@ void UIPopupCoupon::OnInputCouponChanged(const std::string& text)
 
 void UIPopupCoupon::OnClickSubmit()
 {
-    OrvexRPGNetwork::Instance()->SEND_P_PLINTH_COUPON_USE_REQ(UserManager::UserNo(), PlinthManager::Instance()->UserID(),
-                                                              m_inputCoupon->text());
+    OrvexRPGNetwork::Instance()->SEND_P_PLINTH_COUPON_USE_REQ(
+        UserManager::UserNo(), PlinthManager::Instance()->UserID(), m_inputCoupon->text());
     m_inputCoupon->text("");
 }
 

@@ -47,12 +47,10 @@ bool UIPopupEscalation::GetDayDisable()
 std::string UIPopupEscalation::GetConfirmString()
 {
     switch (UserManager::IsAccountTransfer()) {
-    case EAccountTransfer::TRANSFER_AGREE:
-        return StringData::GetLocalizedString("STRING_CODE_ESCALTION_AGREE_CONFIRM");
+    case EAccountTransfer::TRANSFER_AGREE: return StringData::GetLocalizedString("STRING_CODE_ESCALTION_AGREE_CONFIRM");
     case EAccountTransfer::TRANSFER_DISAGREE:
         return StringData::GetLocalizedString("STRING_CODE_ESCALTION_DISAGREE_CONFIRM");
-    default:
-        return StringData::GetLocalizedString("STRING_CODE_ESCALTION_NONE_CONFIRM");
+    default: return StringData::GetLocalizedString("STRING_CODE_ESCALTION_NONE_CONFIRM");
     }
 }
 

@@ -5,10 +5,10 @@
 #include "foundation/ServerClock.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Math.h"
+#include "startup/LoadingScene.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "ui/common/CommonUI.h"
-#include "startup/LoadingScene.h"
 
 namespace orvex {
 

@@ -5,6 +5,7 @@
 #include "features/quests/PowerPassManager.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/Text.h"
+#include "startup/PlinthManager.h"
 #include "state/Packages.h"
 #include "state/UserManager.h"
 #include "tables/records/quests/PowerPassData.h"
@@ -14,7 +15,6 @@
 #include "tables/records/robots/TitanframeOpenData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/GlobalTopUI.h"
-#include "startup/PlinthManager.h"
 
 namespace orvex {
 
@@ -53,7 +53,8 @@ std::optional<Offer> OfferOf(const Ref<const ShopBMData>& product)
     if (product->m_ePriceType == PRICE_TYPE::REAL_MONEY) {
         const auto listed = PlinthManager::Instance()->GetProductInfo(product->m_iId);
         offer.price = listed.GetPriceString();
-        if (ClientConfig::ConnectiOSTestServer && (product->m_bIsKestrelShopItem() || product->m_eShopKind == SHOP_KIND::SERIES_PACKAGE))
+        if (ClientConfig::ConnectiOSTestServer &&
+            (product->m_bIsKestrelShopItem() || product->m_eShopKind == SHOP_KIND::SERIES_PACKAGE))
             offer.contents = listed.ItemName();
         return offer;
     }

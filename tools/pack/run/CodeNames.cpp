@@ -62,7 +62,7 @@ std::string_view NameAtEndOf(std::string_view code)
 
 void NoteConstant(const Literal& literal, Constants& constants)
 {
-    if (!literal.before.ends_with('=') || !literal.after.starts_with(';'))
+    if (!literal.before.ends_with(" =") || !literal.after.starts_with(';'))
         return;
     const std::string_view declaration = literal.before.substr(literal.before.rfind('\n') + 1);
     if (declaration.find("const") != std::string_view::npos)
