@@ -18,7 +18,7 @@ REFLECT(GlintHighlightingEffect, Component)
 
 namespace {
 
-constexpr auto kShaderPath = "010_Bundles/Shader/GLINT_Highlighting";
+constexpr auto kShaderPath = "010_Bundles/Shader/GLINT_Highlighting.shader";
 constexpr std::string_view kIgnoredNodeName = "etc";
 
 const FrameStep resetSwitch(Phase::Shutdown, "outlines", [] { GlintHighlightingEffect::GlobalActive(true); });
