@@ -8,6 +8,7 @@
 #include "platform/scene/Time.h"
 #include "state/character/Character.h"
 #include "tables/records/robots/TitanframeData.h"
+#include "ui/motion/Tweener.h"
 
 namespace orvex {
 namespace {
@@ -20,9 +21,9 @@ constexpr int YieldingPriority = 50;
 constexpr int InsistingPriority = 40;
 
 /// The sideways offset of a struck model, at a fraction of the hit-stop.
-float HitShake(float /*fraction*/)
+float HitShake(float fraction)
 {
-    return 0; // TODO(ui): Tweener::Sample(punch, -15, 15, fraction, false).
+    return Tweener::Sample(Tweener::Method::punch, -15, 15, fraction);
 }
 
 /// Holds a model still, and gives it back its speed and place however the hit-stop ends.

@@ -6,7 +6,8 @@ REFLECT(EditorConfig, Component)
 {
     FIELDS(PauseFSM, IgnoreSkillCoolTime, UseTutorialTest, UseDealyUnfocusActor, DealyUnfocusActorSec);
     FIELDS(UseShowAutoSkillKestrel, ShowAutoSkillKestrelStartPos, ShowAutoSkillKestrelEndPos);
-    FIELDS(ShowAutoSkillKestrelDuration, UseDurationDialog, DurationDialog, UseCameraSetting, CameraSetting);
+    FIELDS(ShowAutoSkillKestrelDuration, UseDurationDialog, DurationDialog, UseCameraSetting);
+    FIELDS(ShowAutoSkillKestrelMethod, ShowAutoSkillKestrelStyle, CameraSetting);
 }
 
 void EditorConfig::ApplyNonEditorSetting()

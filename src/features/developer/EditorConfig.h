@@ -2,6 +2,7 @@
 
 #include "foundation/SingletonComponent.h"
 #include "ui/fitting/CameraSetting.h"
+#include "ui/motion/UITweener.h"
 
 namespace orvex {
 
@@ -24,7 +25,8 @@ public:
     Vector3 ShowAutoSkillKestrelStartPos{-100, 0, 0};
     Vector3 ShowAutoSkillKestrelEndPos{100, 0, 0};
     float ShowAutoSkillKestrelDuration = 1;
-    // TODO(ui): the tweens' ShowAutoSkillKestrelMethod (easeInExpo) and ShowAutoSkillKestrelStyle (Once).
+    UITweener::Method ShowAutoSkillKestrelMethod = UITweener::Method::easeInExpo;
+    UITweener::Style ShowAutoSkillKestrelStyle = UITweener::Style::Once;
 
     bool UseDurationDialog = false;
     float DurationDialog = 1;

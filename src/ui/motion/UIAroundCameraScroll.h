@@ -26,6 +26,7 @@ private:
     bool isInit = false;
     Vector3 m_InitPos;
     Vector3 m_InitScrollPos;
+    Vector3 m_LastScrollPos;
     Handle<SkeletonGraphic> m_skeletonAnimation;
     float m_fAnimationFactor = 1;
 };

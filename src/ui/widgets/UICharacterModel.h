@@ -105,6 +105,7 @@ private:
     int m_iKestrelDefaultAnimation = 0;
     bool m_bOldAvaiableState = true;
     bool m_bIsAvailable = true;
+    bool m_bIsGreyed = false;
     EventOnClick m_onClick;
     bool m_bIsPressed = false;
     Vector2 m_vecStartPoint;

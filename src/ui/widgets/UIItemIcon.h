@@ -79,7 +79,7 @@ public:
     /// The item whose selectable icons all show their frame.
     static int selectedItem() { return s_iSelectedItemID; }
     static void selectedItem(int iItemID);
-    void OnSelectedItem(int iSelectedID) { SetSelected(iSelectedID == m_iItemID); }
+    void OnSelectedItem(int iSelectedID) { SetSelected(m_iItemID != 0 && iSelectedID == m_iItemID); }
 
     void OnClickItem();
     void OnPointerDownItem();

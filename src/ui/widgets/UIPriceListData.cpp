@@ -15,9 +15,6 @@ REFLECT(UIPriceListData, Component)
     FIELDS(m_arTxtPriceAmount, m_arImgPriceIcon);
 }
 
-// TODO(ui): add UIRewardPackData beside UIRewardIcon. InitRewardPackData(pack or id, bDisableEmpty) gives icon i of
-// m_arRewardIcons entry i of all groups' items, by InitReward(entry, 0); bDisableEmpty hides the rest, else they clear.
-
 namespace {
 
 constexpr auto EventPriceColor = "#FFFFFFFF";

@@ -1,0 +1,42 @@
+#include "ui/filters/UISortConditionIcon.h"
+
+#include "foundation/ExtensionMethods.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+
+namespace orvex {
+
+REFLECT(UISortConditionIcon, Component)
+{
+    FIELDS(m_imgAsc, m_imgDecs, m_objToggle, m_eSortCondition, m_bIsDecsOrder);
+    METHODS(OnClick);
+}
+
+void UISortConditionIcon::InitSortConditionIcon(EventOnSelect onSelect)
+{
+    if (onSelect)
+        onSelectCondition = std::move(onSelect);
+}
+
+void UISortConditionIcon::SetDecsOrder()
+{
+    SetActiveEx(m_imgDecs, m_bIsDecsOrder);
+    SetActiveEx(m_imgAsc, !m_bIsDecsOrder);
+}
+
+void UISortConditionIcon::OnClick()
+{
+    if (!m_objToggle)
+        return;
+
+    const bool wasSelected = std::exchange(m_bIsSelected, m_objToggle->isOn());
+    if (!m_bIsSelected)
+        return;
+    if (wasSelected) {
+        m_bIsDecsOrder = !m_bIsDecsOrder;
+        SetDecsOrder();
+    }
+    onSelectCondition(m_eSortCondition, m_bIsDecsOrder);
+}
+
+} // namespace orvex

@@ -1,0 +1,321 @@
+#include "ui/widgets/UICharacterModel.h"
+
+#include "assets/ObjectPoolManager.h"
+#include "battle/actors/ActorObject.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/StringData.h"
+#include "foundation/VornDefines.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextureImage.h"
+#include "state/character/Character.h"
+#include "tables/records/heroes/SeriesData.h"
+#include "tables/records/robots/TitanframeData.h"
+#include "ui/UILocalizedText.h"
+#include "ui/widgets/RiftEntryPrice.h"
+#include "ui/widgets/UIAsyncSprite.h"
+#include "ui/widgets/UICharacterRarity.h"
+#include "ui/widgets/UIPriceListData.h"
+
+namespace orvex {
+
+REFLECT(UICharacterModel, Component)
+{
+    FIELDS(m_bIgnoreScreenRatio, m_iLevelSize, modelScale, modelRotation, m_tranModelRoot, m_objInfoRoot);
+    FIELDS(m_spriteSeries, m_textSeriesName, m_textLevel, m_textName, m_textUpgrade, m_uiRarity);
+    FIELDS(m_compRiftPEnergyPrice, m_txtRiftFreeEnterRemainTime, m_vIdleMotionInterval, m_bUseAutoRotate,
+           m_fAutoRotateSpeed);
+    METHODS(OnPointerDown, OnPointerUp, OnClick);
+}
+
+REFLECT(UICharacterModelShow, Component)
+{
+    FIELDS(kestrelID);
+}
+
+namespace {
+
+constexpr float DegreesPerPixel = 0.4f;
+constexpr float AppearSpeed = 3;
+
+} // namespace
+
+void UICharacterModel::OnCreate()
+{
+    m_vOriginalModelRootPos = modelRoot()->localPosition();
+}
+
+// ---- Fills ----
+
+void UICharacterModel::InitCharacter(const Ref<Character>& charInfo, bool bIdleAnimation, EventOnClick funcClick,
+                                     bool isAppearModel)
+{
+    m_charKestrel = charInfo;
+    if (!charInfo)
+        return InitCharacter(nullptr, 1, 1, 0, bIdleAnimation, std::move(funcClick), isAppearModel);
+
+    m_lCharUID = charInfo->UID();
+    InitCharacter(charInfo->m_kestrelData(), charInfo->m_iLevel, charInfo->m_iEvolution, charInfo->m_iUpgrade,
+                  bIdleAnimation, std::move(funcClick), isAppearModel);
+}
+
+void UICharacterModel::InitCharacter(const Ref<const KestrelData>& kestrelData, int iLevel, int iEvolution,
+                                     int iUpgrade, bool bIdleAnimation, EventOnClick funcClick, bool isAppearModel)
+{
+    m_onClick = std::move(funcClick);
+    InitKestrel(kestrelData, bIdleAnimation, isAppearModel);
+    SetKestrelInfo(iLevel, iEvolution, iUpgrade);
+}
+
+void UICharacterModel::InitKestrel(const Ref<const KestrelData>& kestrelData, bool bIdleAnimation, bool isAppearModel)
+{
+    if (kestrelData) {
+        m_iKestrelDefaultAnimation = kestrelData->m_iDefaultAnimation;
+        m_bIsAppearModel = isAppearModel;
+        SetModel(kestrelData->m_szModelPath, kestrelData->m_fModelScale,
+                 bIdleAnimation ? m_iKestrelDefaultAnimation : NoIdleMotion);
+    } else {
+        ClearModel();
+    }
+
+    const auto series = kestrelData ? kestrelData->seriesData() : nullptr;
+    TextEx::SetLocalizedText(m_textName, kestrelData ? kestrelData->m_szName : "");
+    TextEx::SetLocalizedText(m_textSeriesName, series ? series->m_szName : "");
+    if (m_spriteSeries && series)
+        m_spriteSeries->SetSpriteAsync(series->m_szIconPath);
+    ClearRiftPEnergyInfo();
+}
+
+void UICharacterModel::SetKestrelInfo(int iLevel, int iEvolution, int iUpgrade)
+{
+    SetTextEx(m_textLevel, m_iLevelSize < 1 ? StringData::FormatLevelString(iLevel)
+                                            : StringData::FormatLevelSizedString(iLevel, m_iLevelSize));
+    if (m_uiRarity)
+        m_uiRarity->InitCharacter(iEvolution);
+    SetTextEx(m_textUpgrade, StringData::FormatUpgradeString(iUpgrade));
+}
+
+void UICharacterModel::InitTitanframe(int iTitanframeId, bool bIdleAnimation, bool isAppearModel)
+{
+    const auto robot = TitanframeData::GetTableData(iTitanframeId);
+    if (!robot)
+        return;
+    m_bIsAppearModel = isAppearModel;
+    SetModel(robot->m_szModelPath, robot->m_fModelScale, bIdleAnimation ? robot->m_iDefaultAnimation : NoIdleMotion);
+    TextEx::SetLocalizedText(m_textName, robot->m_szName);
+}
+
+// ---- The model ----
+
+void UICharacterModel::SetModel(std::string_view szModelPath, float fScale, int iIdleAnimation)
+{
+    m_fApplyScale = modelScale * fScale * (m_bIgnoreScreenRatio ? 1 : VornDefines::GetScaleByAspectRatio());
+    m_iIdleAniNo = iIdleAnimation;
+    ClearModel();
+    m_reqModel = ObjectRequest::PopInstanceAsync(szModelPath);
+    // It would stand at the world's origin until this slot's next update.
+    if (m_reqModel)
+        m_reqModel->setActive(false);
+}
+
+void UICharacterModel::ClearModel()
+{
+    iLayer = UILayer;
+    if (m_reqModel)
+        std::exchange(m_reqModel, nullptr)->Cancel();
+    ReturnModel();
+}
+
+void UICharacterModel::ReturnModel()
+{
+    m_bIsGreyed = false;
+    if (m_actorObject)
+        ObjectPoolManager::PushInstance(std::exchange(m_actorObject, nullptr));
+}
+
+void UICharacterModel::TakeLoadedModel()
+{
+    ReturnModel();
+    const Ref<ObjectRequest> request = std::exchange(m_reqModel, nullptr);
+    m_actorObject = Cast<ActorObject>(request->instance());
+    if (!m_actorObject)
+        return request->Cancel();
+
+    if (iLayer == UILayer)
+        iLayer = Layers::UI;
+    const Handle<Node> model = m_actorObject->node();
+    model->SetParent(modelRoot(), false);
+    model->localPosition({});
+    model->localEulerAngles(modelRotation);
+    model->localScale(model->localScale() * m_fApplyScale);
+    model->SetActive(true);
+    m_actorObject->SetLayer(iLayer);
+    m_fNextIdleMotion = 0;
+
+    m_actorObject->EnableStipple(m_bIsAppearModel);
+    m_actorObject->SetModelTranparency(m_bIsAppearModel ? 0 : 1);
+    if (m_bIsAppearModel)
+        m_actorObject->StartAppearModel(AppearSpeed);
+}
+
+void UICharacterModel::ShowModel(bool bShow)
+{
+    modelRoot()->SetActive(bShow);
+    SetActiveEx(m_objInfoRoot, bShow);
+    if (!bShow)
+        return;
+    m_fNextIdleMotion = 0;
+    if (m_actorObject)
+        m_actorObject->PlayAction(ACTOR_ACTION::WAIT);
+}
+
+void UICharacterModel::SetModelRootPosition(Vector3 pos)
+{
+    modelRoot()->localPosition(pos);
+}
+
+void UICharacterModel::SetLayer(int Layer)
+{
+    iLayer = Layer;
+    const auto picture = modelRoot()->GetComponent<TextureImage>();
+    if (!picture)
+        return;
+    for (const Handle<Camera>& camera : Camera::All()) {
+        if (camera->targetTexture()) {
+            picture->texture(camera->targetTexture());
+            picture->SetNativeSize();
+        }
+    }
+}
+
+void UICharacterModel::OnUpdate()
+{
+    if (m_reqModel && m_reqModel->isDone())
+        TakeLoadedModel();
+    if (m_actorObject) {
+        UpdateIdleMotion();
+        ApplyAvailability();
+    }
+    RiftEntryPrice::UpdateCountdown(m_charKestrel, m_compRiftPEnergyPrice, m_txtRiftFreeEnterRemainTime);
+}
+
+void UICharacterModel::UpdateIdleMotion()
+{
+    if (m_iIdleAniNo < 0 || m_bIsGreyed)
+        return;
+
+    if (m_actorObject->IsPlayAction(ACTOR_ACTION::WAIT)) {
+        if (Time::time() > m_fNextIdleMotion)
+            m_actorObject->PlayAttack(m_iIdleAniNo);
+    } else if (!m_actorObject->isPlayAnimation()) {
+        m_actorObject->PlayAction(ACTOR_ACTION::WAIT);
+        m_fNextIdleMotion = Time::time() + Random::Range(m_vIdleMotionInterval.x, m_vIdleMotionInterval.y);
+    }
+}
+
+// ---- Availability and the rift ----
+
+void UICharacterModel::SetAvailableState(bool isAvailable)
+{
+    m_bIsAvailable = isAvailable;
+    ForceRefreshAvailableState();
+}
+
+void UICharacterModel::ApplyAvailability()
+{
+    if (std::exchange(m_bOldAvaiableState, m_bIsAvailable) == m_bIsAvailable)
+        return;
+
+    if (m_bIsAvailable && m_iIdleAniNo >= 0) {
+        m_iIdleAniNo = m_iKestrelDefaultAnimation;
+        m_actorObject->PlayAction(ACTOR_ACTION::WAIT);
+        m_actorObject->SetAniSpeed(1);
+        m_actorObject->RestoreColor();
+    } else {
+        m_actorObject->PlayAction(ACTOR_ACTION::PAUSE);
+        m_actorObject->PlayManagedParticles(false);
+    }
+    m_bIsGreyed = !m_bIsAvailable;
+    m_actorObject->EnableGrayScale(m_bIsGreyed);
+}
+
+void UICharacterModel::SetActiveColor(bool bActive)
+{
+    if (!m_actorObject)
+        return;
+    m_actorObject->EnableGrayScale(!bActive);
+    m_actorObject->PlayAction(bActive ? ACTOR_ACTION::WAIT : ACTOR_ACTION::PAUSE);
+    m_actorObject->SetAniSpeed(bActive ? 1 : 0);
+}
+
+int UICharacterModel::ShowRiftPEnergyInfo()
+{
+    return RiftEntryPrice::Show(m_charKestrel, m_compRiftPEnergyPrice);
+}
+
+void UICharacterModel::ClearRiftPEnergyInfo()
+{
+    RiftEntryPrice::Hide(m_compRiftPEnergyPrice);
+}
+
+bool UICharacterModel::CheckDailyRiftInit()
+{
+    return m_charKestrel && m_charKestrel->CheckDailyRiftInit();
+}
+
+// ---- Turning ----
+
+void UICharacterModel::OnPointerDown()
+{
+    m_bIsPressed = true;
+    m_vecStartPoint = Input::pointerPosition();
+}
+
+void UICharacterModel::OnPointerUp()
+{
+    m_bIsPressed = false;
+    m_vecStartPoint = {};
+}
+
+void UICharacterModel::OnClick()
+{
+    if (m_onClick)
+        m_onClick(m_lCharUID);
+    else
+        m_bUseAutoRotate = !m_bUseAutoRotate;
+}
+
+void UICharacterModel::OnLateUpdate()
+{
+    if (!m_actorObject)
+        return;
+
+    if (m_bIsPressed) {
+        const Vector2 from = std::exchange(m_vecStartPoint, Input::pointerPosition());
+        const Vector2 movement = m_vecStartPoint - from;
+        if (movement.x != 0)
+            Turn(-Math::Sign(movement.x) * DegreesPerPixel * movement.magnitude());
+    } else if (m_bUseAutoRotate && modelRoot()->activeInHierarchy()) {
+        Turn(m_fAutoRotateSpeed);
+    }
+}
+
+void UICharacterModel::Turn(float degrees)
+{
+    const Handle<Node> model = m_actorObject->node();
+    model->localEulerAngles(modelRotation.WithY(model->localEulerAngles().y + degrees));
+}
+
+void UICharacterModelShow::OnStart()
+{
+    const auto slot = GetComponent<UICharacterModel>();
+    const auto row = KestrelData::GetTableData(kestrelID);
+    if (slot && row)
+        slot->InitCharacter(Character::CreateKestrelLevel(row->TID, row->TID, 1, row->m_iGrade, 0));
+}
+
+} // namespace orvex

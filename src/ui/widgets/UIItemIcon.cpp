@@ -1,0 +1,404 @@
+#include "ui/widgets/UIItemIcon.h"
+
+#include "foundation/ColorSetData.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/StringData.h"
+#include "foundation/VornDefines.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "state/UserManager.h"
+#include "tables/records/heroes/KestrelData.h"
+#include "tables/records/items/ItemData.h"
+#include "tables/records/items/OrbData.h"
+#include "tables/records/rewards/RewardItem.h"
+#include "ui/UILocalizedText.h"
+#include "ui/widgets/UIAsyncSprite.h"
+#include "ui/widgets/UICharacterRarity.h"
+#include "ui/widgets/UIKestrelIcon.h"
+
+namespace orvex {
+
+REFLECT(UIItemIcon, Component)
+{
+    FIELDS(m_imgIcon, m_compItemSprite, m_sprKestrelPropertyBG, m_txtName, m_txtAmount, m_objAmount, m_arPieceType);
+    FIELDS(m_objNewMark, m_objFindingItemInfo, m_txtFindingItemInfo, m_kestrelRarity, m_objKestrelRarity);
+    FIELDS(m_bSelectable, m_objSelected, m_objBonus);
+    METHODS(OnClickItem, OnPointerDownItem, OnPointerUpItem, OnPointerExitItem);
+}
+
+namespace {
+
+/// On a visit, the player's own belongings stay out of the picture.
+int ShownAmountOf(const Ref<const GameItem>& stack)
+{
+    return stack && !UserManager::IsVisitOtherUser() ? stack->amount() : 0;
+}
+
+} // namespace
+
+void UIItemIcon::OnCreate()
+{
+    if (m_bSelectable)
+        s_onSelectItem.Add(this, &UIItemIcon::OnSelectedItem);
+    // An icon may be filled before it is first shown.
+    if (m_iItemID == 0)
+        ShowNewMark(false);
+}
+
+void UIItemIcon::OnDestroy()
+{
+    s_onSelectItem.RemoveAll(this);
+    m_onClickItemData = {};
+    m_onClickMaterialItem = {};
+}
+
+void UIItemIcon::ClearData()
+{
+    m_iItemID = 0;
+    m_iOrbTableID = 0;
+    m_iNeedAmount = 0;
+    m_onClickItemData = {};
+    m_onClickMaterialItem = {};
+    // TODO(screens/heroes): m_compOrbIcon->ClearOrb().
+
+    SetTextEx(m_txtAmount, "");
+    if (m_compItemSprite) {
+        m_compItemSprite->CancelLoad();
+        m_compItemSprite->RestoreDefaultSprite();
+    }
+    if (m_sprKestrelPropertyBG) {
+        m_sprKestrelPropertyBG->CancelLoad();
+        m_sprKestrelPropertyBG->SetActive(false);
+    }
+    ShowPieceType(false);
+    ShowNewMark(false);
+}
+
+// ---- Fills ----
+
+void UIItemIcon::InitItem(std::string_view szIconPath, std::string_view szName)
+{
+    if (m_compItemSprite)
+        m_compItemSprite->SetSpriteAsync(szIconPath);
+    else if (!szIconPath.empty())
+        SetSprite(m_imgIcon, szIconPath);
+
+    if (m_txtName && m_txtName->GetComponent<UILocalizedText>())
+        TextEx::SetLocalizedText(m_txtName, szName);
+    else
+        SetTextEx(m_txtName, StringData::GetLocalizedString(szName));
+    RefreshSelection();
+}
+
+void UIItemIcon::ShowItemRow(const Ref<const ItemData>& itemData)
+{
+    ClearData();
+    if (!itemData)
+        return InitItem({}, {});
+
+    m_iItemID = itemData->TID;
+    if (itemData->m_eItemType == ItemData::TYPE::KESTREL_PIECE) {
+        SetKestrelGradeBG(m_iItemID);
+        ShowPieceType(true);
+    }
+    InitItem(itemData->m_szIconPath, itemData->m_szName);
+}
+
+void UIItemIcon::ShowPlainAmount(int iAmountMin, int iAmountMax)
+{
+    SetAmount(iAmountMin, iAmountMax);
+    ShowKestrelRarity(false, 0);
+}
+
+void UIItemIcon::InitUserItem(const Ref<const GameItem>& userItem, EventOnItemData onClick)
+{
+    if (userItem && userItem->amount() > 0)
+        InitItemData(userItem->data(), ShownAmountOf(userItem), std::move(onClick));
+    else
+        InitItemData(nullptr, 0);
+}
+
+void UIItemIcon::InitItemData(int iItemID, int iAmount, EventOnItemData onClick)
+{
+    InitItemDataRange(iItemID, iAmount, 0, std::move(onClick));
+}
+
+void UIItemIcon::InitItemData(const Ref<const ItemData>& itemData, int iAmount, EventOnItemData onClick)
+{
+    InitItemDataRange(itemData, iAmount, 0, std::move(onClick));
+}
+
+void UIItemIcon::InitItemDataRange(int iItemID, int iAmountMin, int iAmountMax, EventOnItemData onClick)
+{
+    InitItemDataRange(ItemData::GetTableData(iItemID), iAmountMin, iAmountMax, std::move(onClick));
+}
+
+void UIItemIcon::InitItemDataRange(const Ref<const ItemData>& itemData, int iAmountMin, int iAmountMax,
+                                   EventOnItemData onClick)
+{
+    ShowItemRow(itemData);
+    if (itemData)
+        m_onClickItemData = std::move(onClick);
+    ShowPlainAmount(iAmountMin, iAmountMax);
+}
+
+void UIItemIcon::InitMoneyItem(PRICE_TYPE eType, int iAmountMin, int iAmountMax)
+{
+    InitMoneyItem(VornDefines::GetMoneySpritePath(eType), iAmountMin, iAmountMax);
+}
+
+void UIItemIcon::InitMoneyItem(ERewardType eType, int iAmountMin, int iAmountMax)
+{
+    InitMoneyItem(VornDefines::GetMoneyItemSpritePath(eType), iAmountMin, iAmountMax);
+}
+
+void UIItemIcon::InitMoneyItem(std::string_view szIconPath, int iAmountMin, int iAmountMax)
+{
+    InitItemDataRange(nullptr, iAmountMin, iAmountMax);
+    SetImageIcon(szIconPath);
+}
+
+void UIItemIcon::InitMoneyItem(const Ref<Sprite>& sprite, int iAmountMin, int iAmountMax)
+{
+    InitItemDataRange(nullptr, iAmountMin, iAmountMax);
+    SetImageIcon(sprite);
+}
+
+void UIItemIcon::InitKestrelData(const Ref<const KestrelData>& kestrelData, int cntStar)
+{
+    ClearData();
+    if (kestrelData)
+        InitItem(kestrelData->m_szIconPath, kestrelData->m_szName);
+    else
+        InitItem({}, {});
+    SetKestrelGradeBG(kestrelData);
+    ShowKestrelRarity(cntStar > 0, cntStar);
+}
+
+void UIItemIcon::InitItemType(int iItemType, int iAmount, int itemId, std::string_view szItemName,
+                              EventOnItemData onClick)
+{
+    const auto show = [&](const std::string& path, std::string_view name) {
+        if (path.empty())
+            return;
+        InitItem(path, name);
+        SetAmount(iAmount);
+    };
+
+    ClearData();
+    const auto type = ERewardType(iItemType);
+    if (type == ERewardType::RW_ITEM) {
+        if (const auto item = ItemData::GetTableData(itemId))
+            InitItemData(item, iAmount, std::move(onClick));
+    } else if (type >= ERewardType::RW_STAMINA && type <= ERewardType::RW_GUILD_COIN) {
+        show(VornDefines::GetMoneyItemSpritePath(type), szItemName);
+    } else if (type == ERewardType::RW_KESTREL) {
+        const auto hero = KestrelData::GetTableData(itemId);
+        if (const auto piece = hero ? ItemData::GetTableData(hero->pieceItemID()) : nullptr)
+            show(piece->m_szIconPath, hero->m_szName);
+    } else {
+        SetActive(false);
+    }
+}
+
+void UIItemIcon::InitMaterial(const Ref<const ItemData>& itemData, int iNeedAmount, EventOnMaterialItem onClick)
+{
+    ShowItemRow(itemData);
+    int held = 0;
+    if (itemData) {
+        m_onClickMaterialItem = std::move(onClick);
+        m_iNeedAmount = std::max(iNeedAmount, 0);
+        held = ShownAmountOf(UserManager::GetItemID(m_iItemID));
+        ItemData::ItemCounter counter;
+        ShowNewMark(held < iNeedAmount && itemData->RecursiveMaterialCounter(counter, iNeedAmount));
+    }
+    SetMaterialAmount(held, iNeedAmount);
+    ShowKestrelRarity(false, 0);
+}
+
+void UIItemIcon::InitOrbItem(const Ref<const OrbData>& orbData)
+{
+    if (!orbData)
+        return;
+    ClearData();
+    m_iOrbTableID = orbData->TID;
+    // TODO(screens/heroes): where a template has m_compOrbIcon, InitOrbIcon(m_iOrbTableID) in place of this.
+    InitItem(orbData->m_szInvenIcon, orbData->m_szName);
+}
+
+// ---- Rewards ----
+
+void UIItemIcon::InitReward(const S_REWARD& reward)
+{
+    const auto type = ERewardType(reward.RewardType());
+    if (type == ERewardType::RW_KESTREL)
+        InitRewardKestrel(type, reward.RewardId(), reward.RewardCount());
+    else
+        InitReward(type, reward.RewardId(), reward.RewardCount());
+}
+
+void UIItemIcon::InitReward(const S_GACHA_REWARD& reward)
+{
+    InitReward(ERewardType(reward.RewardType()), reward.RewardId(), reward.RewardCount(), reward.OriginalKestrelId());
+}
+
+void UIItemIcon::InitReward(const Ref<const RewardItem>& reward)
+{
+    if (reward)
+        InitReward(reward->m_eType, reward->m_iItemID, reward->m_iAmount);
+}
+
+void UIItemIcon::InitReward(ERewardType eType, int iItemID, int iAmount, int iOriginalKestrelId)
+{
+    if (!IsEnumMember(eType))
+        return;
+
+    if (eType == ERewardType::RW_KESTREL || (eType == ERewardType::RW_ITEM && iOriginalKestrelId != 0)) {
+        InitRewardKestrel(eType, iOriginalKestrelId != 0 ? iOriginalKestrelId : iItemID, 0);
+    } else if (eType == ERewardType::RW_ITEM) {
+        InitItemData(iItemID, iAmount);
+        ShowFindingItemInfo();
+    } else if (eType == ERewardType::RW_ORB) {
+        ClearData();
+        InitOrbItem(OrbData::GetTableData(iItemID));
+        ShowPlainAmount(1, 0);
+    } else {
+        ClearData();
+        InitItem(VornDefines::GetMoneyItemSpritePath(eType), StringData::GetTextMoneyName(eType));
+        ShowPlainAmount(iAmount, 0);
+    }
+}
+
+void UIItemIcon::InitRewardKestrel(ERewardType /*eType*/, int iOriginalKestrelId, int iKestrelEvolution)
+{
+    InitKestrelData(KestrelData::GetTableData(iOriginalKestrelId), iKestrelEvolution);
+}
+
+// ---- Parts ----
+
+void UIItemIcon::SetAmount(int iAmountMin, int iAmountMax)
+{
+    if (iAmountMin < 0)
+        SetTextEx(m_txtAmount, "");
+    else if (iAmountMin < iAmountMax)
+        SetTextEx(m_txtAmount, Format("{0}-{1}", iAmountMin, iAmountMax));
+    else
+        SetTextEx(m_txtAmount, StringData::FormatItemCount(iAmountMin));
+    SetActiveEx(m_objAmount, iAmountMin > 0);
+}
+
+void UIItemIcon::SetMaterialAmount(int iHaveAmount, int iNeedAmount)
+{
+    if (!m_txtAmount)
+        return;
+    m_bIsEnoughMaterial = iHaveAmount >= iNeedAmount;
+    const std::string colorSet = m_bIsEnoughMaterial ? "cAmountEnough" : "cAmountNotEnough";
+    m_txtAmount->text(Format("{0}/{1}", ColorSetData::FormatStringWithColorTag(colorSet, iHaveAmount), iNeedAmount));
+    m_txtAmount->SetActive(true);
+}
+
+void UIItemIcon::SetPercentage(int iPercentage)
+{
+    SetActiveEx(m_objAmount, true);
+    SetTextEx(m_txtAmount, Format("+{0}%", iPercentage));
+}
+
+void UIItemIcon::SetImageIcon(const Ref<Sprite>& sprite)
+{
+    SetSprite(m_imgIcon, sprite);
+}
+
+void UIItemIcon::SetImageIcon(std::string_view szIconPath)
+{
+    if (m_compItemSprite)
+        m_compItemSprite->SetSpriteAsync(szIconPath);
+}
+
+void UIItemIcon::SetKestrelGradeBG(int iPieceItemId)
+{
+    if (iPieceItemId >= 0)
+        SetKestrelGradeBG(ItemData::GetPieceKestrelData(iPieceItemId));
+}
+
+void UIItemIcon::SetKestrelGradeBG(const Ref<const KestrelData>& kestrelData)
+{
+    if (!kestrelData || !m_sprKestrelPropertyBG)
+        return;
+    UIKestrelIcon::LoadGradeBG(m_sprKestrelPropertyBG, VornDefines::PATH_KESTREL_FRIEND_GRADE_BG_PATH, *kestrelData,
+                               VornDefines::ENewKestrelBG::THUMB, kestrelData->m_iGrade);
+    m_sprKestrelPropertyBG->SetActive(true);
+}
+
+void UIItemIcon::ShowNewMark(bool bShow)
+{
+    SetActiveEx(m_objNewMark, bShow && !UserManager::IsVisitOtherUser());
+}
+
+void UIItemIcon::ShowKestrelRarity(bool bShow, int cntStar)
+{
+    SetActiveEx(m_objKestrelRarity, bShow);
+    if (bShow && m_kestrelRarity)
+        m_kestrelRarity->InitCharacter(cntStar);
+    SetActiveEx(m_objAmount, !bShow);
+}
+
+void UIItemIcon::ShowPieceType(bool bShow)
+{
+    for (const Handle<Node>& mark : m_arPieceType)
+        SetActiveEx(mark, bShow);
+}
+
+void UIItemIcon::ShowFindingItemInfo()
+{
+    SetActiveEx(m_objFindingItemInfo, false);
+    // TODO(screens/popups): when UIPopupItemFind's FindingItemId is m_iItemID and its need is above 0, show
+    // m_objFindingItemInfo with GetItemCountString() in m_txtFindingItemInfo.
+}
+
+void UIItemIcon::SetInGameEventBonus(bool bBonus)
+{
+    SetActiveEx(m_objBonus, bBonus);
+}
+
+// ---- Selection and input ----
+
+void UIItemIcon::SetSelected(bool bSelected)
+{
+    SetActiveEx(m_objSelected, bSelected);
+}
+
+void UIItemIcon::RefreshSelection()
+{
+    if (m_bSelectable)
+        OnSelectedItem(s_iSelectedItemID);
+}
+
+void UIItemIcon::selectedItem(int iItemID)
+{
+    if (std::exchange(s_iSelectedItemID, iItemID) != iItemID)
+        s_onSelectItem.Raise(iItemID);
+}
+
+void UIItemIcon::OnClickItem()
+{
+    if (m_onClickItemData)
+        m_onClickItemData(m_iItemID);
+    else
+        m_onClickMaterialItem(m_iItemID, m_iNeedAmount);
+
+    if (m_bSelectable)
+        selectedItem(m_iItemID);
+}
+
+void UIItemIcon::OnPointerDownItem()
+{
+    // TODO(screens/popups): with m_iItemID and its row, UIPopupItemTooltip::OpenItemTooltip(row, 0); else, with
+    // m_iOrbTableID, UIPopupItemTooltip::OpenOrbTooltip.
+}
+
+void UIItemIcon::OnPointerUpItem()
+{
+    // TODO(hud): UISkillTooltip::HideTooltip().
+}
+
+} // namespace orvex

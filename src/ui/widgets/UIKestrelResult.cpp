@@ -1,0 +1,92 @@
+#include "ui/widgets/UIKestrelResult.h"
+
+#include "foundation/ExtensionMethods.h"
+#include "foundation/StringData.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "state/character/Character.h"
+#include "tables/records/heroes/KestrelExpData.h"
+#include "ui/widgets/UIKestrelIcon.h"
+
+namespace orvex {
+
+REFLECT(UIKestrelResult, Component)
+{
+    FIELDS(m_objLevelUp, m_sliderExp, m_txtExp, m_txtLevel, m_objExpBonus, m_compIcon);
+}
+
+namespace {
+
+struct Progress {
+    int level = 0;
+    float fraction = 0;
+};
+
+Progress ProgressAt(int exp)
+{
+    const auto row = KestrelExpData::GetFromExp(exp);
+    if (!row)
+        return {};
+    if (row->m_iExpNeed < 1)
+        return {row->m_iLevel};
+    return {row->m_iLevel, Math::Clamp01(1 - float(row->m_iExpTotal - exp) / float(row->m_iExpNeed))};
+}
+
+} // namespace
+
+void UIKestrelResult::OnCreate()
+{
+    if (const auto card = GetComponent<UIKestrelIcon>())
+        m_compIcon = card;
+}
+
+void UIKestrelResult::SetResult(const Ref<Character>& charKestrel, int iAddedExp, bool bExpBonus)
+{
+    if (m_compIcon)
+        m_compIcon->InitKestrel(charKestrel);
+
+    const bool hasHero = static_cast<bool>(charKestrel);
+    SetActiveEx(m_sliderExp, hasHero);
+    SetActiveEx(m_txtLevel, hasHero);
+    SetActiveEx(m_txtExp, hasHero && iAddedExp > 0);
+    SetActiveEx(m_objExpBonus, hasHero && bExpBonus);
+    SetActiveEx(m_objLevelUp, false);
+    m_fTotalValue = 0;
+    if (!hasHero)
+        return;
+
+    const Progress start = ProgressAt(charKestrel->m_iExp - iAddedExp);
+    const Progress end = ProgressAt(charKestrel->m_iExp);
+    m_iShowLevel = start.level;
+    m_iEndLevel = end.level;
+    m_fEndValue = end.fraction;
+    m_fTotalValue = float(end.level - start.level) + end.fraction - start.fraction;
+    m_fValuePerSec = m_fTotalValue / DURATION_EXP_GAUGE;
+
+    SetValueEx(m_sliderExp, start.fraction);
+    SetTextEx(m_txtExp, Format("+{0}", iAddedExp));
+    SetTextEx(m_txtLevel, StringData::FormatLevelString(m_iShowLevel));
+}
+
+void UIKestrelResult::UpdateSlider()
+{
+    if (m_fTotalValue <= 0)
+        return;
+
+    // Counted back from the end, so that the last step lands on it.
+    m_fTotalValue = std::max(m_fTotalValue - Time::deltaTime() * m_fValuePerSec, 0.0f);
+    const float value = m_fEndValue - m_fTotalValue;
+    const int levelsBehind = std::max(Math::CeilToInt(-value), 0);
+    SetValueEx(m_sliderExp, value + float(levelsBehind));
+
+    if (m_iEndLevel - levelsBehind > m_iShowLevel) {
+        m_iShowLevel = m_iEndLevel - levelsBehind;
+        SetTextEx(m_txtLevel, StringData::FormatLevelString(m_iShowLevel));
+        // Showing it anew restarts its effect.
+        SetActiveEx(m_objLevelUp, false);
+        SetActiveEx(m_objLevelUp, true);
+    }
+}
+
+} // namespace orvex

@@ -1,0 +1,376 @@
+#include "battle/actors/ActorObject.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/ServerClock.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/WindowTest.h"
+#include "tables/records/heroes/KestrelExpData.h"
+#include "tables/records/items/ItemData.h"
+#include "tables/records/monsters/SpawnInfo.h"
+#include "tables/records/rewards/RewardData.h"
+#include "tables/records/rewards/RewardItem.h"
+#include "tables/records/skills/SkillData.h"
+#include "ui/UIGridRoot.h"
+#include "ui/filters/UISeriesIconItem.h"
+#include "ui/filters/UISortConditionIcon.h"
+#include "ui/widgets/DelayValue.h"
+#include "ui/widgets/UICharacterModel.h"
+#include "ui/widgets/UIItemIcon.h"
+#include "ui/widgets/UIKestrelIcon.h"
+#include "ui/widgets/UIKestrelResult.h"
+#include "ui/widgets/UIKestrelSpecialSkillItem.h"
+#include "ui/widgets/UIMonsterIcon.h"
+#include "ui/widgets/UIPriceListData.h"
+#include "ui/widgets/UIResearchKestrelItem.h"
+#include "ui/widgets/UIRewardIcon.h"
+#include "ui/widgets/UIRewardPackData.h"
+#include "ui/widgets/UISkillLevel.h"
+#include "ui/widgets/UIStageClearGrade.h"
+#include "ui/widgets/UITitanframeKestrelIcon.h"
+#include "ui/widgets/UITowerPreferKestrelItem.h"
+
+namespace orvex {
+namespace {
+
+using enum ERewardType;
+
+constexpr int Tavi = 103210000;
+constexpr int Maren = 103220000;
+constexpr int Pip = 103230000;
+constexpr int Lumi = 103250000;
+constexpr int Vesper = 103510000;
+constexpr int Iris = 103550000;
+constexpr int Robot = 303200000;
+constexpr int Ticket = 1004;
+constexpr int Gears = 500010003;
+constexpr int SomeOrb = 600103;
+constexpr int Gloop = 12000100;
+
+class Widgets : public WindowTest {
+protected:
+    Widgets() { ServerClock::currentServerTime = World::StartTime(); }
+
+    ~Widgets() override
+    {
+        UIItemIcon::selectedItem(0);
+        UIKestrelIcon::ClearSelectedKestrel();
+        UISeriesIconItem::selectedItem(UISeriesIconItem::NoSeries);
+        UserManager::ClearItems();
+        UserManager::ClearCharacters();
+    }
+
+    void Show(const std::string& name) { gallery = Spawn("010_Bundles/UI/Widgets/" + name); }
+
+    template <class T>
+    List<Handle<T>> All(const std::string& below = {}) const
+    {
+        return (below.empty() ? gallery : gallery->FindDescendant(below))->GetComponentsInChildren<T>();
+    }
+
+    /// What a widget's shown labels read, between blanks.
+    static std::string TextOf(const Handle<Component>& widget)
+    {
+        std::string text;
+        for (const auto& label : widget->GetComponentsInChildren<Label>()) {
+            if (!label->plainText().empty())
+                text += (text.empty() ? "" : " ") + label->plainText();
+        }
+        return text;
+    }
+
+    static bool Shows(const Handle<Component>& widget, const std::string& part)
+    {
+        return widget->node()->FindDescendant(part)->activeInHierarchy();
+    }
+
+    static int PieceOf(int hero) { return KestrelData::GetTableData(hero)->pieceItemID(); }
+    static void Give(int item, int amount) { UserManager::SetItem(item, item, amount, true, false); }
+
+    static Ref<Character> Hero(int id, int level = 1, int evolution = 0, int upgrade = 0)
+    {
+        return Character::CreateKestrelLevel(id, id, level, evolution, upgrade);
+    }
+
+    static S_REWARD Reward(ERewardType type, int id, int count) { return *MakeWireReward(ToInt(type), id, count); }
+
+    void Shoot(const std::string& name)
+    {
+        player.Wait(0.5f);
+        player.Screenshot("widgets/" + name);
+    }
+
+    Handle<Node> gallery;
+};
+
+TEST_F(Widgets, ItemsAndRewardsShowEveryState)
+{
+    Show("ItemGallery");
+    Give(Gears, 2);
+    const auto icons = All<UIItemIcon>("Items");
+    icons[0]->InitUserItem(UserManager::GetItemID(Gears));
+    icons[1]->InitItemDataRange(Ticket, 3, 7);
+    icons[1]->SetInGameEventBonus(true);
+    icons[2]->InitItemData(1006, -1);
+    icons[2]->ShowNewMark(true);
+    icons[3]->InitMaterial(ItemData::GetTableData(Gears), 5);
+    icons[4]->InitItemData(PieceOf(Lumi), 10);
+    icons[5]->InitReward(Reward(RW_KESTREL, Iris, 6));
+    icons[6]->InitReward(RewardItem::CreateRewardItem(RW_KESTREL, Tavi, 1, 0));
+    icons[7]->InitReward(RW_ORB, SomeOrb, 9);
+    icons[8]->InitReward(RW_GOLD, 0, 1250000);
+    icons[9]->InitMoneyItem(PRICE_TYPE::CRYSTAL, 0);
+    icons[9]->SetPercentage(20);
+    icons[10]->InitItemType(ToInt(RW_STAMINA), 30, 0, "");
+    icons[11]->ClearData();
+    player.Tap(icons[1]);
+
+    const List<std::string> texts = {"x2", "3-7 Bonus", "",           "2/5",  "x10", "",
+                                     "",   "x1",        "x1,250,000", "+20%", "x30", ""};
+    EXPECT_EQ(icons.Map(TextOf), texts);
+    EXPECT_FALSE(icons[3]->IsEnoughMaterial());
+    EXPECT_TRUE(Shows(icons[6], "Grade"));
+    EXPECT_EQ(icons.Map([](auto icon) { return Shows(icon, "Chosen"); }).CountIf(std::identity()), 1);
+
+    for (const auto& icon : All<UIItemIcon>("Sizes"))
+        icon->InitItemData(Gears, 120);
+    All<UIRewardPackData>()[0]->InitRewardPackData(601010000, true);
+
+    const auto rewards = All<UIRewardIcon>("Rewards");
+    rewards[0]->InitReward(RewardItem::CreateRewardItem(RW_GOLD, 0, 10, 20));
+    rewards[1]->InitReward(RewardItem::CreateRewardItem(RW_HONOR, 0, 10, 20));
+    rewards[2]->InitReward(RewardItem::CreateRewardItem(RW_ITEM, Ticket, 1, 3), 8);
+    rewards[2]->SetMissionFirstClearReward(true);
+    rewards[3]->InitReward(Reward(RW_FRIENDPOINT, 0, 5));
+    rewards[4]->InitReward(Reward(RW_KESTREL, Vesper, 2));
+    EXPECT_FALSE(Shows(rewards[4], "Item"));
+    rewards[4]->InitReward(Reward(RW_KESTREL, Vesper, 2), true);
+    EXPECT_TRUE(Shows(rewards[4], "Item"));
+    rewards[5]->InitRewardDimWarScore(-3);
+    rewards[6]->InitRewardDimWarScore(5);
+    rewards[7]->SetTextReward(5, 9);
+    player.Step();
+    EXPECT_EQ(rewards.Map(TextOf), (List<std::string>{"10-20", "x10", "x8 First", "x5", "", "-3", "+5", "+5 ~ +9"}));
+
+    const auto monsters = All<UIMonsterIcon>();
+    for (int i = 0; i < monsters.Count(); ++i) {
+        const auto spawn = MakeRef<SpawnInfo>();
+        spawn->m_iMonID = Gloop + 100 * i;
+        spawn->m_iPropertyID = 4 - i;
+        spawn->m_iBossType = i;
+        monsters[i]->InitMonster(spawn, 0.6f);
+        EXPECT_EQ(Shows(monsters[i], "Boss"), i == 1);
+    }
+    All<UIStageClearGrade>()[0]->InitClearGrade(2);
+    for (const auto& price : All<UIPriceListData>())
+        price->InitPriceList(GameConstants::PRICE_LIST_ID_GUILD_CREATE);
+    Shoot("items");
+}
+
+TEST_F(Widgets, AReusedItemIconForgetsItsLoadsAndItsCallback)
+{
+    Show("ItemGallery");
+    const auto icon = All<UIItemIcon>()[0];
+    int need = 0;
+    icon->InitMaterial(ItemData::GetTableData(PieceOf(Tavi)), 5,
+                       {Forever, [&](int, int amount) { need += amount + 1; }});
+    icon->OnClickItem();
+    icon->InitItemData(Ticket, 1);
+    player.Wait(0.5f);
+    player.Tap(icon);
+
+    EXPECT_EQ(need, 6);
+    EXPECT_FALSE(Shows(icon, "Grade"));
+    EXPECT_EQ(icon->node()->FindDescendant("Picture")->GetComponent<Image>()->sprite(),
+              LoadSprite(ItemData::GetTableData(Ticket)->m_szIconPath));
+}
+
+TEST_F(Widgets, HeroCardsShowEveryState)
+{
+    Show("HeroGallery");
+    UserManager::AddKestrelCharacter(Hero(Tavi, 60, 6, 5), false);
+    Give(PieceOf(Maren), 4);
+    Give(PieceOf(Iris), 30);
+
+    const auto cards = All<UIKestrelIcon>("Cards");
+    cards[0]->InitKestrel(UserManager::GetCharacterID(Tavi));
+    cards[0]->SetPieceInfo(KestrelData::GetTableData(Tavi), true);
+    cards[0]->SetNewCount(12);
+    cards[1]->InitKestrel(Hero(Lumi, 12, 2, 1));
+    cards[2]->InitKestrelData(KestrelData::GetTableData(Maren));
+    cards[2]->SetPieceInfo(KestrelData::GetTableData(Maren), false);
+    cards[2]->SetDisable(true);
+    cards[3]->InitKestrelData(KestrelData::GetTableData(Iris));
+    cards[3]->SetPieceInfo(KestrelData::GetTableData(Iris), false);
+    cards[4]->InitKestrel(Hero(Vesper, 35, 4, 3));
+    cards[4]->SetPushRewardCount(10);
+    cards[5]->InitKestrel(Hero(Pip, 48, 5));
+    cards[5]->SetDead(true);
+    cards[6]->InitFriendKestrel(Hero(Maren, 20, 3));
+    cards[7]->ClearKestrel();
+    player.Tap(cards[1]);
+    EXPECT_EQ(TextOf(cards[0]), "Lv.60 +5 MAX 9+");
+    EXPECT_EQ(TextOf(cards[2]), "4/10");
+    EXPECT_EQ(TextOf(cards[3]), "30/30 5,000 1");
+
+    const auto wounded = Hero(Maren, 30, 4, 2);
+    wounded->SetCurHP(wounded->fMaxHP * 0.6f);
+    wounded->SetLastFreeRiftEnterTime(ServerClock::currentServerTime);
+    for (const auto* name : {"Deck", "Rift", "Small", "Large"})
+        All<UIKestrelIcon>(name)[0]->InitKestrel(wounded);
+    All<UIKestrelIcon>("Deck")[0]->SetSkillIcon();
+    EXPECT_GT(All<UIKestrelIcon>("Rift")[0]->ShowRiftPEnergyInfo(), 0);
+
+    const auto veteran = Hero(Pip, 1, 2);
+    veteran->SetExp(400);
+    All<UIKestrelResult>()[0]->SetResult(veteran, 110, true);
+    All<UIKestrelResult>()[1]->SetResult(veteran, 0, false);
+
+    const auto thumbs = All<UIKestrelIcon>("Thumbs");
+    for (int i = 0; i < thumbs.Count(); ++i)
+        thumbs[i]->InitKestrel(Hero(Tavi + 10000 * i, 10 * i + 5, i + 2, i));
+    All<UITitanframeKestrelIcon>()[0]->InitKestrelData(KestrelData::GetTableData(Vesper));
+    All<UIResearchKestrelItem>()[0]->InitKestrel(Tavi, {});
+    All<UIKestrelSpecialSkillItem>()[0]->InitKestrelIcon(KestrelData::GetTableData(Tavi));
+    All<UIKestrelSpecialSkillItem>()[1]->InitKestrelIcon(KestrelData::GetTableData(Iris));
+    All<UITowerPreferKestrelItem>()[0]->SetKestrelIcon(KestrelData::GetTableData(Pip)->m_szIconPath);
+    All<UITowerPreferKestrelItem>()[0]->SetPreferRate("42%");
+    Shoot("heroes");
+
+    All<UIKestrelSpecialSkillItem>()[1]->OnClickItem();
+    player.WaitFor(ByText("Recruit Iris to use this special skill."), 1);
+}
+
+TEST_F(Widgets, ACardTogglesTheSelectionButNotAfterAHoldOrADrag)
+{
+    Show("HeroGallery");
+    const auto cards = All<UIKestrelIcon>("Cards");
+    cards[0]->InitKestrel(Hero(Tavi));
+
+    player.Tap(cards[0]);
+    EXPECT_EQ(UIKestrelIcon::selectedKestrel(), Tavi);
+    player.Tap(cards[0]);
+    EXPECT_EQ(UIKestrelIcon::selectedKestrel(), 0);
+    EXPECT_FALSE(cards.Exists([](auto card) { return Shows(card, "Chosen"); }));
+
+    player.Drag(cards[0], {0, 60});
+    EXPECT_EQ(UIKestrelIcon::selectedKestrel(), 0);
+    player.Hold(cards[0], 0.7f);
+    EXPECT_EQ(UIKestrelIcon::selectedKestrel(), 0);
+}
+
+TEST_F(Widgets, AResultCardCountsUpToTheLevelThatWasReached)
+{
+    Show("HeroGallery");
+    const auto result = All<UIKestrelResult>()[0];
+    const auto bar = result->GetComponentInChildren<Slider>();
+    const auto hero = Hero(Tavi);
+    // Exactly on a boundary, where a sum of steps may fall short.
+    hero->SetExp(KestrelExpData::GetFromLevel(3)->m_iExpTotal);
+
+    result->SetResult(nullptr, 0, false);
+    result->SetResult(hero, hero->m_iExp - 25, false);
+    EXPECT_EQ(TextOf(result), "Lv.1 +275");
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+    player.Wait(1);
+    EXPECT_EQ(TextOf(result), "Lv.2 +275 Level up!");
+    EXPECT_NEAR(bar->value(), 0.75f, 0.03f);
+    player.Wait(1.1f);
+    EXPECT_EQ(TextOf(result), Format("Lv.{0} +275 Level up!", hero->m_iLevel));
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(Widgets, AModelTurnsWhenDraggedAndRecoversFromBeingUnavailable)
+{
+    Show("ModelGallery");
+    const auto slots = All<UICharacterModel>();
+    slots[0]->InitCharacter(Hero(Maren));
+    slots[0]->InitCharacter(Hero(Tavi, 24, 4, 2));
+    slots[1]->InitCharacter(KestrelData::GetTableData(Lumi), 1, 2, 0);
+    slots[1]->SetAvailableState(false);
+    slots[2]->InitTitanframe(Robot, false, true);
+    player.WaitUntil("the models", [&] { return !slots.Exists([](auto slot) { return !slot->actorObject(); }); });
+    EXPECT_EQ(slots[0]->GetComponentsInChildren<ActorObject>().Count(), 1);
+
+    const auto hero = Hero(Tavi, 60);
+    hero->SetSkillLevel(1, 2);
+    const auto tabs = All<UISkillLevel>();
+    for (int i = 0; i < tabs.Count(); ++i) {
+        const auto level = MakeRef<SkillData>();
+        level->m_iSkillLevel = i + 1;
+        tabs[i]->Init({}, hero, level, i, 1);
+        EXPECT_EQ(Shows(tabs[i], "Learned"), i < 2);
+        EXPECT_EQ(Shows(tabs[i], "Locked"), i == 3);
+    }
+    CommonUI::SeriesIcon series{.m_gridSeriesIcon = All<UIGridRoot>()[0], .m_bUseAllButton = true};
+    series.InitSeriesIcon(2, {});
+    player.Tap(tabs[2]);
+    player.Tap(ByName("Elements/Red"));
+    player.Wait(2);
+    Shoot("models");
+
+    player.Drag(slots[0], {100, 0});
+    EXPECT_NEAR(slots[0]->actorObject()->node()->localEulerAngles().y, slots[0]->modelRotation.y - 40, 0.5f);
+
+    slots[1]->SetAvailableState(true);
+    player.WaitUntil(
+        "its idle motion", [&] { return slots[1]->actorObject()->IsPlayAction(ACTOR_ACTION::WAIT); }, 2);
+}
+
+TEST_F(Widgets, FiltersReportWhatWasChosen)
+{
+    Show("ModelGallery");
+    List<int> reported;
+    CommonUI::SeriesIcon series{.m_gridSeriesIcon = All<UIGridRoot>()[0]};
+    const auto entries = series.InitSeriesIcon({35, 7777, 27}, true, {Forever, [&](int no) { reported.Add(no); }}, 2);
+    ASSERT_EQ(entries.Count(), 2);
+    EXPECT_TRUE(Shows(entries[1], "Chosen"));
+    player.Tap(entries[0]);
+    EXPECT_EQ(reported, (List<int>{2, 3}));
+    EXPECT_FALSE(Shows(entries[1], "Chosen"));
+
+    std::string orders;
+    const auto keys = All<UISortConditionIcon>();
+    for (const auto& key : keys)
+        key->InitSortConditionIcon({Forever, [&](auto by, bool down) { orders += Concat(by, down ? "-" : "+"); }});
+    for (const int key : {0, 0, 1, 0})
+        player.Tap(keys[key]);
+    EXPECT_EQ(orders, "POWER+POWER-LEVEL+POWER-");
+
+    const Handle<Node> row = gallery->FindDescendant("Elements");
+    CommonUI::CharacterPropertyIcon elements;
+    elements.m_objIconRed = row->Find("Red");
+    elements.m_objIconBlue = row->Find("Blue");
+    elements.m_objIconDisableRed = row->Find("Red/Cover");
+    elements.m_objIconDisableBlue = row->Find("Blue/Cover");
+    elements.SetEntryPropertyIcons(List{CHARACTER_PROPERTY::RED});
+    EXPECT_EQ(elements.GetActivePropertyList(), List{CHARACTER_PROPERTY::RED});
+    elements.ShowDisabledPropertyIcon();
+    EXPECT_FALSE(elements.m_objIconDisableRed->activeInHierarchy());
+    EXPECT_TRUE(elements.m_objIconDisableBlue->activeInHierarchy());
+}
+
+TEST(DelayValue, RollsAndFlashesALittleLonger)
+{
+    World world;
+    const auto label = Node::Create()->AddComponent<Label>();
+    CommonUI::DelayValue number;
+    const auto after = [&](float seconds) {
+        world.RunSeconds(seconds, 0.0625f);
+        number.UpdateValue(label);
+        number.UpdateColor(label);
+        return label->text();
+    };
+
+    number.SetDelayValue(2000, 1000, 1);
+    EXPECT_EQ(after(0.5f), "1,500");
+    EXPECT_EQ(after(0.625f), "1,000");
+    EXPECT_EQ(label->color(), Color::yellow);
+    after(0.125f);
+    EXPECT_EQ(label->color(), Color::white);
+}
+
+} // namespace
+} // namespace orvex
