@@ -1,6 +1,7 @@
 #include "startup/EngineManager.h"
 
 #include "assets/EncryptPrefs.h"
+#include "battle/stage/effects/ShadowProjector.h"
 #include "foundation/Debug.h"
 #include "foundation/Settings.h"
 #include "foundation/VornDefines.h"
@@ -86,6 +87,7 @@ void EngineManager::SetGraphicQuality(int iLevel, bool isForce)
     if (!isForce && iLevel == Quality::level())
         return;
     Quality::level(iLevel);
+    ShadowProjector::SetQualityLevel(iLevel);
     Store(KEY_GRAPHIC_QUALITY, iLevel);
     onGraphicQuality.Raise(iLevel);
 }

@@ -2,7 +2,11 @@
 
 #include "assets/BundleManager.h"
 #include "features/quests/OnTimeRewardManager.h"
+#include "features/guild/GuildManager.h"
+#include "features/social/ChatManager.h"
 #include "foundation/Debug.h"
+#include "modes/pve/AdventureScene.h"
+#include "net/ChatNetwork.h"
 #include "foundation/StringData.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -154,8 +158,8 @@ void EngineManager::OnApplicationPause(bool isPaused)
         PauseGame(false);
         return;
     }
-    // TODO(features/chat): if GuildManager::isJoinedGuild and the chat is connected, ChatManager's
-    // CheckChatLogRequestNeed().
+    if (GuildManager::isJoinedGuild() && ChatNetwork::Instance()->isConnected())
+        ChatManager::CheckChatLogRequestNeed();
     if (ShouldResumeOnReturn())
         ResumeGame();
 }
@@ -164,7 +168,8 @@ void EngineManager::OnApplicationPause(bool isPaused)
 bool EngineManager::ShouldResumeOnReturn()
 {
     // TODO(battle/stage): true while the tutorial is not complete, a transformation plays or a scenario dialog is open.
-    // TODO(modes): false when AdventureScene::currentAdventureScene exists and IsSceneStarted.
+    if (const auto adventure = AdventureScene::currentAdventureScene(); adventure && adventure->IsSceneStarted())
+        return false;
     // TODO(modes): false when SceneObject::currentScene() exists and RaidScene::playStatus is FIGHTING.
     return true;
 }

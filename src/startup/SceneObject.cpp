@@ -34,8 +34,8 @@ void SceneObject::OnCreate()
     }
     SetActiveEx(m_highlightCamera, false);
     s_dicActorObjectLayerDic.Clear();
-    if (const auto sound = SoundManager::Instance())
-        sound->enableListner(useSoundManagerListner);
+    if (SoundManager::IsInstantiated())
+        SoundManager::Instance()->enableListner(useSoundManagerListner);
 }
 
 void SceneObject::OnDestroy()

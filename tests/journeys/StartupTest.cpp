@@ -131,6 +131,22 @@ TEST_F(Journey, StartupFailures)
     WaitForLobby();
 }
 
+TEST_F(Journey, AFirstStartAsksForTheTerms)
+{
+    GameContent::FillBundleCache();
+    Launch();
+    player.WaitFor(ByText("Close"));
+    player.Wait(1);
+    player.Screenshot("startup/terms");
+    EXPECT_FALSE(player.Sees(ByText("Accept all")));
+    player.Back();
+    WaitForState(player, Init::FINISHED);
+
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt(UIPopupTerms::SERVICE_TERMS), 1);
+    EXPECT_FALSE(LobbyLoginManager::isAlreadyPlatformLogin);
+}
+
 TEST_F(Journey, MobileDataNeedsConsent)
 {
     PrepareReturningPlayer();

@@ -1,0 +1,135 @@
+#include "platform/ui/InputField.h"
+#include "startup/PlinthManager.h"
+#include "startup/popups/UIPopupCoupon.h"
+#include "startup/popups/UIPopupCredit.h"
+#include "startup/popups/UIPopupEscalation.h"
+#include "startup/popups/UIPopupNickName.h"
+#include "startup/popups/UIPopupSurvey.h"
+#include "foundation/StringData.h"
+#include "net/OrvexRPGNetwork.h"
+#include "tables/records/shops/ShopBMData.h"
+#include "state/UserManager.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/items/ItemFuncData.h"
+#include "tests/support/Journey.h"
+#include "tests/support/WindowTest.h"
+#include "ui/GlobalTopUI.h"
+
+namespace orvex {
+
+using AccountPopups = WindowTest;
+
+namespace {
+
+std::string TextOf(const Target& field)
+{
+    return field.Shown()[0]->GetComponent<InputField>()->text();
+}
+
+} // namespace
+
+TEST_F(AccountPopups, TheSurveyKeepsItsAnswers)
+{
+    const std::string answers = "1|2|3|4|5|0|1|2|3|4|5|2|good | bad||ugly";
+    Vorn5DataManager::SavedSurveyAnswers(answers);
+    const auto survey = Open<UIPopupSurvey>("SURVEY");
+    player.Screenshot("startup/survey");
+    EXPECT_FALSE(player.CanTap(ByMethod("OnClickSubmit")));
+
+    Vorn5DataManager::SavedSurveyAnswers("");
+    survey->OnClickClose();
+    EXPECT_EQ(Vorn5DataManager::SavedSurveyAnswers(), answers);
+}
+
+TEST_F(AccountPopups, ANicknameLosesEmojiAndWhatDoesNotFit)
+{
+    const auto popup = Open<UIPopupNickName>("NICKNAME_CHANGE");
+    for (const auto& [id, product] : ItemFuncData::dataDictionary())
+        popup->InitNickName(product);
+    const Target field = ByField("UIPopupNickName", "m_inputNickName");
+    player.Type(field, "가😀나다라마바사아자차카타파하");
+    EXPECT_EQ(TextOf(field), "가나다라마바사아자차카타파");
+    EXPECT_TRUE(player.Sees(ByText("39")));
+    player.Screenshot("startup/nickname");
+
+    player.Type(field, "abc");
+    player.Tap(ByMethod("OnClickChange"));
+    EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString("STRING_CODE_NICKNAME_LENGTH_ERROR"))));
+}
+
+TEST_F(AccountPopups, TheCreditsStopUnderAFinger)
+{
+    Open<UIPopupCoupon>("POPUP_COUPON")->InitCoupon();
+    player.Screenshot("startup/coupon");
+
+    const auto credits = Open<UIPopupCredit>("CREDIT");
+    credits->InitCredit();
+    player.Wait(7);
+    player.Screenshot("startup/credits");
+    const Handle<Node> rows = player.WaitFor(ByName("Rows"));
+    const float before = rows->anchoredPosition().y;
+    player.Hold(ByField("UIPopupCredit", "m_gridItemRoot"), 2);
+    EXPECT_NEAR(rows->anchoredPosition().y, before, 10);
+    player.Wait(1);
+    EXPECT_GT(rows->anchoredPosition().y, before + 80);
+}
+
+TEST_F(AccountPopups, TheTransferQuestionIsPutOffForOneUser)
+{
+    UserManager::UserNo().Value(5);
+    OrvexRPGNetwork::SetServerDateTime(World::StartTime(), 1'799'834'400, 0);
+    Open<UIPopupEscalation>("ESCALATION_POPUP")->InitPopup();
+    player.Tap(ByMethod("OnClickEscalation"));
+    player.Tap(ByField("UIPopupEscalation", "m_toggleDay"));
+    player.Screenshot("startup/transfer");
+    player.Tap(ByMethod("OnClickClose"));
+
+    EXPECT_TRUE(UIPopupEscalation::GetDayDisable());
+    UserManager::UserNo().Value(0);
+    EXPECT_FALSE(UIPopupEscalation::GetDayDisable());
+}
+
+TEST_F(AccountPopups, AFailedLastLoginOffersEveryProviderAgain)
+{
+    const Target guest = ByText("Play as a guest");
+    PlinthManager::Instance()->ShowAccountInfo();
+    player.Step();
+    EXPECT_FALSE(player.Sees(guest));
+    player.Back();
+
+    PlinthManager::Instance()->PrevoiusLoginResult({.code = SdkError::Unreachable});
+    player.Step();
+    EXPECT_TRUE(player.CanTap(guest));
+}
+
+TEST_F(Journey, APurchaseSendsItsOwnReceiptAndTheRestoreTheOthers)
+{
+    EnterLobby();
+    List<SdkProduct> products;
+    List<SdkReceipt> unconsumed;
+    const auto refresh = [&] {
+        player.Wait(1);
+        PlatformSdk::RequestUnconsumed({Forever, [&](const List<SdkReceipt>& all, const SdkError&) { unconsumed = all; }});
+        player.Wait(1);
+    };
+    for (const auto& [id, product] : ShopBMData::dataDictionary()) {
+        if (product->m_eShopKind == ShopBMData::SHOP_KIND::CRYSTAL && product->m_ePriceType == PRICE_TYPE::REAL_MONEY)
+            products.Add({.itemSeq = id});
+    }
+    ASSERT_GE(products.Count(), 2);
+    player.Wait(1);
+
+    // Another product's receipt arrives between the payment and the listing, and so comes last.
+    PlinthManager::Instance()->RequestBillingPayment(int(products[0].itemSeq));
+    server.Settle();
+    PlatformSdk::Purchase(products[1].itemSeq, nullptr);
+    refresh();
+    ASSERT_EQ(unconsumed.Count(), 1);
+    EXPECT_EQ(unconsumed[0].itemSeq, products[1].itemSeq);
+
+    PlinthManager::Instance()->RequestBillingRestore();
+    refresh();
+    EXPECT_TRUE(unconsumed.IsEmpty());
+}
+
+} // namespace orvex

@@ -1,0 +1,140 @@
+#include "startup/EngineManager.h"
+
+#include "platform/device/Screen.h"
+#include "platform/render/Quality.h"
+#include "platform/scene/Time.h"
+#include "startup/CartoonManager.h"
+#include "startup/LoadingScene.h"
+#include "startup/LoginSteps.h"
+#include "startup/UICartoonCanvas.h"
+#include "tests/support/WindowTest.h"
+#include "ui/GlobalTopUI.h"
+
+namespace orvex {
+
+TEST(EngineManager, TimeRunsOnlyWhenNeitherPausedNorStopped)
+{
+    World world;
+    EngineManager::SetPlinthSpeed(1.5f);
+    EngineManager::TimeStop(true);
+    EngineManager::PauseGame();
+    EngineManager::PauseGame();
+    EngineManager::ResumeGame();
+    EXPECT_EQ(Time::timeScale(), 0);
+    EngineManager::TimeStop(false);
+    EXPECT_EQ(Time::timeScale(), 1.5f);
+
+    // A stop counts real seconds, and a release game seconds.
+    EngineManager::SetTimeStopForDuration(2);
+    world.RunSeconds(1.9f);
+    EXPECT_TRUE(EngineManager::isTimeStopped());
+    world.RunSeconds(0.2f);
+    EXPECT_FALSE(EngineManager::isTimeStopped());
+    EngineManager::SetTimeStopReleaseForDuration(3);
+    world.RunSeconds(1.9f);
+    EXPECT_FALSE(EngineManager::isTimeStopped());
+    world.RunSeconds(0.2f);
+    EXPECT_TRUE(EngineManager::isTimeStopped());
+}
+
+TEST(EngineManager, DisplayLevelsStayWithinTheirLimits)
+{
+    World world;
+    EngineManager::SetFrameRate(7);
+    EXPECT_EQ(Quality::targetFrameRate(), 48);
+    EngineManager::SetFrameRate(1);
+    EngineManager::LoadFrameRate();
+    EXPECT_EQ(EngineManager::frameRateLevel(), 3);
+
+    for (const auto& [level, width] : {std::pair{0, 720.f}, {2, 720.f}, {3, 960.f}, {4, 1280.f}}) {
+        EngineManager::SetScreenResolution(level);
+        EXPECT_NEAR(Screen::resolutionScale() * 1280, width, 1) << level;
+    }
+}
+
+TEST(SceneObject, OnlyTheFirstLongLivedOneSurvives)
+{
+    struct Battle : SceneObject {
+        Battle() { isManualDestroy = true; }
+        void SaveAutoPlaySetting() override { ++saves; }
+        int saves = 0;
+    };
+
+    World world;
+    const auto first = Node::Create()->AddComponent<Battle>();
+    const auto second = Node::Create()->AddComponent<Battle>();
+    world.Step();
+    EXPECT_FALSE(second);
+
+    SceneObject::ToggleAutoPlay();
+    first->SetAutoPlay(true);
+    EXPECT_EQ(first->saves, 1);
+    SceneObject::DestroyScene();
+    world.Step();
+    SceneObject::ToggleAutoPlay();
+    EXPECT_TRUE(SceneObject::IsAutoPlay());
+}
+
+TEST(LoadingScene, APoolGrowsToItsLargestBatch)
+{
+    World world;
+    LoadingScene::AddPrecacheList("a", 3);
+    LoadingScene::AddPrecacheList("a", 2);
+    LoadingScene::ResetPrecacheCount();
+    LoadingScene::AddPrecacheList("a", 4);
+    LoadingScene::AddPrecacheList("b", 0);
+    ASSERT_EQ(LoadingScene::precacheList().Count(), 1);
+    EXPECT_EQ(LoadingScene::precacheList().Values()[0].Count(), 5);
+}
+
+TEST(LoginSteps, ChoosesAServer)
+{
+    const auto group = [](int id, std::string_view flags) {
+        const auto has = [&](char flag) { return flags.find(flag) != flags.npos; };
+        return UIServerGroupInfo{.ServerGroupId = id, .IsActiveServer = has('o'), .IsHotServer = has('h'), .IsMyServer = has('m')};
+    };
+    using LoginSteps::ChooseServer;
+    EXPECT_EQ(ChooseServer({group(3, "m"), group(5, "m"), group(7, "m")}, 5), 5);
+    EXPECT_EQ(ChooseServer({group(7, "m"), group(5, "m"), group(9, "oh")}, 9), 7);
+    EXPECT_EQ(ChooseServer({group(1, "oh"), group(2, "o"), group(3, "o")}, 3), 1);
+    EXPECT_EQ(ChooseServer({group(1, "h"), group(3, "o"), group(2, "o")}, -1), 3);
+    EXPECT_EQ(ChooseServer({group(1, "h")}, 1), std::nullopt);
+}
+
+using Cartoon = WindowTest;
+
+TEST_F(Cartoon, PlaysOnRealTimeAndResumesTheGame)
+{
+    EXPECT_THAT(UICartoonCanvas::SplitIntoPages("1/n2\n\n3\r\n4"), testing::ElementsAre("1\n2\n3", "4"));
+
+    CartoonManager::Instance()->Begin(CartoonData::GetTableData(1));
+    CartoonManager::Instance()->EnableSkipButton(true);
+    player.Wait(1);
+    EXPECT_EQ(Time::timeScale(), 0);
+    player.Screenshot("startup/cartoon");
+    player.WaitUntil("the cartoon's end", [] { return !CartoonManager::IsHaveCartoonData(); });
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    CartoonManager::Instance()->Begin(CartoonData::GetTableData(2));
+    CartoonManager::Instance()->EnableSkipButton(true);
+    player.Tap(ByMethod("OnClickSkip"));
+    EXPECT_TRUE(CartoonManager::IsCartoonEnd());
+}
+
+TEST_F(Cartoon, AFailedLoadEndsOnlyItsOwnWait)
+{
+    std::string failure;
+    EngineManager::onSceneFailed.Add(windows, [&](const std::string& message) { failure = message; });
+    CartoonManager::Instance()->Begin(CartoonData::GetTableData(1));
+    GlobalTopUI::IncWaiting(1, "Other");
+    EngineManager::RequestSceneAsync("NoSuchScene", "");
+
+    EXPECT_THAT(failure, testing::HasSubstr("check scene name('NoSuchScene')"));
+    EXPECT_FALSE(EngineManager::isSceneLoading());
+    GlobalTopUI::DecWaiting(1, "Cartoon");
+    EXPECT_TRUE(GlobalTopUI::isWaiting());
+    GlobalTopUI::DecWaiting(1, "Other");
+    EXPECT_FALSE(GlobalTopUI::isWaiting());
+}
+
+} // namespace orvex
