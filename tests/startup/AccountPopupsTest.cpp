@@ -1,3 +1,5 @@
+#include "foundation/StringData.h"
+#include "net/OrvexRPGNetwork.h"
 #include "platform/ui/InputField.h"
 #include "startup/PlinthManager.h"
 #include "startup/popups/UIPopupCoupon.h"
@@ -5,12 +7,10 @@
 #include "startup/popups/UIPopupEscalation.h"
 #include "startup/popups/UIPopupNickName.h"
 #include "startup/popups/UIPopupSurvey.h"
-#include "foundation/StringData.h"
-#include "net/OrvexRPGNetwork.h"
-#include "tables/records/shops/ShopBMData.h"
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/items/ItemFuncData.h"
+#include "tables/records/shops/ShopBMData.h"
 #include "tests/support/Journey.h"
 #include "tests/support/WindowTest.h"
 #include "ui/GlobalTopUI.h"
@@ -109,7 +109,8 @@ TEST_F(Journey, APurchaseSendsItsOwnReceiptAndTheRestoreTheOthers)
     List<SdkReceipt> unconsumed;
     const auto refresh = [&] {
         player.Wait(1);
-        PlatformSdk::RequestUnconsumed({Forever, [&](const List<SdkReceipt>& all, const SdkError&) { unconsumed = all; }});
+        PlatformSdk::RequestUnconsumed(
+            {Forever, [&](const List<SdkReceipt>& all, const SdkError&) { unconsumed = all; }});
         player.Wait(1);
     };
     for (const auto& [id, product] : ShopBMData::dataDictionary()) {

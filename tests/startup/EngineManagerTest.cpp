@@ -91,7 +91,8 @@ TEST(LoginSteps, ChoosesAServer)
 {
     const auto group = [](int id, std::string_view flags) {
         const auto has = [&](char flag) { return flags.find(flag) != flags.npos; };
-        return UIServerGroupInfo{.ServerGroupId = id, .IsActiveServer = has('o'), .IsHotServer = has('h'), .IsMyServer = has('m')};
+        return UIServerGroupInfo{
+            .ServerGroupId = id, .IsActiveServer = has('o'), .IsHotServer = has('h'), .IsMyServer = has('m')};
     };
     using LoginSteps::ChooseServer;
     EXPECT_EQ(ChooseServer({group(3, "m"), group(5, "m"), group(7, "m")}, 5), 5);

@@ -4,6 +4,7 @@
 #include "battle/stage/StageContext.h"
 #include "battle/stage/maps/BloomSettings.h"
 #include "battle/stage/maps/MapManager.h"
+#include "foundation/GameConstants.h"
 #include "net/NetworkManager.h"
 #include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
