@@ -15,6 +15,7 @@
 #include "startup/SceneObject.h"
 #include "tables/Vorn5DataManager.h"
 #include "ui/GlobalTopUI.h"
+#include "battle/stage/cutscenes/TransformationCutSceneManager.h"
 
 namespace orvex {
 
@@ -167,7 +168,9 @@ void EngineManager::OnApplicationPause(bool isPaused)
 /// A fight stays paused behind its own pause menu.
 bool EngineManager::ShouldResumeOnReturn()
 {
-    // TODO(battle/stage): true while the tutorial is not complete, a transformation plays or a scenario dialog is open.
+    if (TransformationCutSceneManager::IsInstantiated() && TransformationCutSceneManager::Instance()->IsPlay())
+        return true;
+    // TODO(battle/stage/tutorial): true while the tutorial is not complete or a scenario dialog is open.
     if (const auto adventure = AdventureScene::currentAdventureScene(); adventure && adventure->IsSceneStarted())
         return false;
     // TODO(modes): false when SceneObject::currentScene() exists and RaidScene::playStatus is FIGHTING.

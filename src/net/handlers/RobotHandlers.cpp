@@ -7,6 +7,7 @@
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/robots/TitanframeOpenData.h"
+#include "battle/stage/cutscenes/TransformationCutSceneManager.h"
 
 namespace orvex {
 
@@ -65,8 +66,10 @@ void RECV_P_TITANFRAME_GET_ACK(const P_TITANFRAME_GET_ACK& ack)
         NetworkManager::RequestEquipTitanframe(0, ack.Id());
     StampRobots();
 
-    // TODO(battle/stage): TransformationCutSceneManager: Init(ack.Id(), true), then Play().
-    // TODO(screens/robots): before that Play, add UIPanelTitanframe::OnCutSceneFinished to its OnCutSceneFinished.
+    const auto cutscene = TransformationCutSceneManager::Instance();
+    cutscene->Init(ack.Id(), true);
+    // TODO(screens/robots): add UIPanelTitanframe::OnCutSceneFinished to the cut-scene's OnCutSceneFinished.
+    cutscene->Play();
     UserManager::onRefreshHangerOpen.Raise();
 }
 

@@ -1,0 +1,151 @@
+#include "battle/stage/cameras/CameraMission.h"
+#include "battle/stage/cameras/FinalSlowAction.h"
+#include "battle/stage/cameras/LobbyCamera.h"
+#include "battle/stage/cameras/ResearchCamera.h"
+#include "platform/scene/Time.h"
+#include "support/Arena.h"
+#include "support/CameraRig.h"
+
+namespace orvex {
+namespace {
+
+#define EXPECT_CLOSE(a, b) EXPECT_LT(Vector3::Distance(a, b), 0.02f) << (a).ToString()
+
+class FollowCameras : public testing::Test {
+protected:
+    FollowCameras() { camera->SetFollowTarget(hero); }
+
+    Vector3 forward() const { return camera->Camera()->node()->forward(); }
+
+    Arena arena;
+    Handle<ActorController> hero = arena.AddHero(Arena::Tavi, {0, 0, -6});
+    Handle<CameraMission> camera = MakeBattleCamera();
+    const Vector3 normalForward = forward();
+};
+
+TEST_F(FollowCameras, JumpsToItsFirstActorAndTravelsToTheNext)
+{
+    EXPECT_EQ(camera->node()->position(), hero->position());
+    const auto other = arena.AddHero(Arena::Pip, hero->position() + Vector3::right * 3);
+    camera->SetFollowTarget(other);
+    arena.world.Step();
+    EXPECT_CLOSE(camera->node()->position(), Vector3::Lerp(hero->position(), other->position(), 0.05f));
+
+    camera->freezeAction(true);
+    const Vector3 frozenAt = camera->node()->position();
+    arena.world.RunSeconds(1);
+    EXPECT_EQ(camera->node()->position(), frozenAt);
+}
+
+TEST_F(FollowCameras, ALookIsHeldAndThenEasesBackUnlessThatIsSkipped)
+{
+    const Vector3 facing = -hero->node()->forward();
+    camera->SetLookTarget(hero, 3, 0.1f, 1, 0, false, 0, 0, true);
+    arena.world.Step();
+    EXPECT_CLOSE(forward(), facing);
+    ASSERT_TRUE(arena.world.RunUntil([&] { return !camera->IsCameraWork(); }));
+    EXPECT_NEAR(camera->cameraDistance(), 3, 0.2f);
+    arena.world.RunSeconds(0.5f);
+    EXPECT_GT(Vector3::Angle(forward(), facing), 10);
+    EXPECT_GT(Vector3::Angle(forward(), normalForward), 10);
+    arena.world.RunSeconds(2);
+    EXPECT_CLOSE(forward(), normalForward);
+
+    camera->SetLookTarget(hero, 3, 0.1f, 0.5f, 0, false, 0, 0, false);
+    camera->skipRestore(true);
+    arena.world.RunSeconds(0.6f);
+    EXPECT_CLOSE(forward(), normalForward);
+}
+
+TEST_F(FollowCameras, TheMissionCameraDrawsBackWhileThePartyMoves)
+{
+    const float normalDistance = camera->cameraDistance();
+    StageContext::onPlayStatus.Raise(PLAY_STATUS::MOVING);
+    arena.world.RunSeconds(4);
+    EXPECT_NEAR(camera->cameraDistance(), 12, 0.05f);
+    EXPECT_CLOSE(forward(), Quaternion::Euler(-20, 0, 0) * normalForward);
+
+    StageContext::onPlayStatus.Raise(PLAY_STATUS::FIGHTING);
+    arena.world.RunSeconds(4);
+    EXPECT_NEAR(camera->cameraDistance(), normalDistance, 0.05f);
+    EXPECT_CLOSE(forward(), normalForward);
+}
+
+TEST_F(FollowCameras, ShakesOnlyOnGameTime)
+{
+    const auto heightAfterShake = [&](float duration) {
+        FollowCamera::ShakeCamera(duration, 1, 3);
+        arena.world.Step(1.0f / 12);
+        return camera->node()->position().y - hero->position().y;
+    };
+    EXPECT_EQ(heightAfterShake(1), 0);
+    FollowCamera::unscaledTime(false);
+    EXPECT_EQ(heightAfterShake(0), 0);
+    EXPECT_NEAR(heightAfterShake(1), -0.5f, 0.01f);
+}
+
+TEST_F(FollowCameras, TheFinalSlowMotionLastsItsGameTimeAndThenLetsGo)
+{
+    int ends = 0;
+    Node::Create()->AddComponent<FinalSlowAction>()->StartAction(hero, {Forever, [&] { ++ends; }});
+    arena.world.RunSeconds(6, 0.1f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.3f);
+    EXPECT_TRUE(camera->freezeAction());
+    arena.world.RunSeconds(1, 0.1f);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(camera->freezeAction());
+    EXPECT_EQ(ends, 1);
+}
+
+class FreeCameras : public testing::Test {
+protected:
+    void Touch(PointerInput::Action action, Vector2 position, int finger = 0)
+    {
+        Input::Push(PointerInput{action, position, finger});
+        world.Step();
+    }
+
+    using enum PointerInput::Action;
+    World world;
+};
+
+TEST_F(FreeCameras, OneFingerPansWithinTheLimitTwoZoomAndAWarpResets)
+{
+    const auto rig = MakeRig()->AddComponent<ResearchCamera>();
+    const Handle<Node> eye = rig->Camera()->node();
+    rig->InitLookAt(nullptr);
+    const Vector3 home = eye->position();
+
+    Touch(Down, {100, 300});
+    Touch(Move, {200, 300});
+    EXPECT_CLOSE(eye->position(), home + Vector3::left * 0.5125f);
+    Touch(Move, {9000, 300});
+    EXPECT_CLOSE(eye->position(), home + Vector3::left * 9);
+    Touch(Up, {9000, 300});
+    rig->WarpTo(Vector3::zero);
+    EXPECT_CLOSE(eye->position(), home);
+
+    Touch(Down, {600, 300});
+    Touch(Down, {700, 300}, 1);
+    Touch(Move, {1270, 300}, 1);
+    EXPECT_CLOSE(eye->position(), RigCameraOffset);
+    Touch(Up, {1270, 300}, 1);
+    Touch(Move, {100, 100});
+    EXPECT_CLOSE(eye->position(), RigCameraOffset) << "The finger that is left does not pan";
+}
+
+TEST_F(FreeCameras, TheLobbyCameraFliesOutAndIsThenReadyToFlyIn)
+{
+    const auto rig = MakeRig()->AddComponent<LobbyCamera>();
+    const Handle<Node> eye = rig->Camera()->node();
+    for (const bool isEntering : {false, true}) {
+        rig->SetEnter3DLobbyMode(isEntering);
+        world.RunSeconds(0.35f, 0.05f);
+        EXPECT_CLOSE(eye->position(), RigCameraOffset * 0.125f);
+        ASSERT_TRUE(world.RunUntil([&] { return !rig->IsEnterLobby3D(); }));
+        EXPECT_CLOSE(eye->position(), RigCameraOffset);
+    }
+}
+
+} // namespace
+} // namespace orvex
