@@ -1,6 +1,7 @@
 #include "startup/EngineManager.h"
 
 #include "assets/BundleManager.h"
+#include "battle/stage/cutscenes/TransformationCutSceneManager.h"
 #include "features/guild/GuildManager.h"
 #include "features/quests/OnTimeRewardManager.h"
 #include "features/social/ChatManager.h"
@@ -15,7 +16,6 @@
 #include "startup/SceneObject.h"
 #include "tables/Vorn5DataManager.h"
 #include "ui/GlobalTopUI.h"
-#include "battle/stage/cutscenes/TransformationCutSceneManager.h"
 
 namespace orvex {
 

@@ -1,3 +1,4 @@
+#include "battle/stage/cutscenes/TransformationCutSceneManager.h"
 #include "net/NetworkManager.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
@@ -7,7 +8,6 @@
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/robots/TitanframeOpenData.h"
-#include "battle/stage/cutscenes/TransformationCutSceneManager.h"
 
 namespace orvex {
 

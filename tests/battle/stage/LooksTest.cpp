@@ -7,7 +7,6 @@
 #include "battle/stage/effects/GlintOneHandHeroEffect.h"
 #include "battle/stage/effects/ShadowProjector.h"
 #include "battle/stage/maps/MapBase.h"
-#include "tables/records/monsters/MapSpawnData.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
@@ -17,6 +16,7 @@
 #include "support/Arena.h"
 #include "support/CameraRig.h"
 #include "support/Content.h"
+#include "tables/records/monsters/MapSpawnData.h"
 
 namespace orvex {
 namespace {
@@ -77,7 +77,8 @@ TEST_F(Looks, PlainMaterialsBlendThroughTheirStepsAndBack)
 {
     const auto renderer = Node::Create()->AddComponent<MeshRenderer>();
     renderer->sharedMaterial(MakeRef<Material>());
-    renderer->node()->AddComponent<CompMatDiffuse>()->BlendColors(0.5f, {{Color::red, 1}, {Color::green, 0}, {Color::blue, 1}});
+    renderer->node()->AddComponent<CompMatDiffuse>()->BlendColors(
+        0.5f, {{Color::red, 1}, {Color::green, 0}, {Color::blue, 1}});
     arena.world.RunSeconds(1.5f, 0.25f);
     EXPECT_NEAR(renderer->material()->color().g, 0.5f, 0.01f);
     EXPECT_NEAR(renderer->material()->color().b, 0.5f, 0.01f);

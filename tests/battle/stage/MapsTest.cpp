@@ -37,7 +37,8 @@ protected:
             EXPECT_GE(map->listStartPositions().Count(), 2);
             for (const auto* points : {&map->listStartPositions(), &map->listSpawnPositions()}) {
                 for (const MapPoint& point : *points)
-                    EXPECT_TRUE(NavMesh::SamplePosition(point.localPosition(), 0.5f)) << point.localPosition().ToString();
+                    EXPECT_TRUE(NavMesh::SamplePosition(point.localPosition(), 0.5f))
+                        << point.localPosition().ToString();
             }
             const SceneMonsters::Characters monsters = SceneMonsters::GetSceneCharacters(i);
             EXPECT_EQ(!monsters.IsEmpty(), hasWaves);
