@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/runtime/Enum.h"
+#include "platform/scene/Component.h"
+
+namespace orvex {
+
+class Image;
+class Label;
+class UIAsyncSprite;
+
+/// Shows one scripted line at a time, in a speech box or as a narration that types itself out. A tap or the back key
+/// advances it; in the auto mode of repeated missions it advances by itself.
+class UIDialogScreen final : public Component {
+public:
+    ENUM(TYPE, LEFT, RIGHT, BASECAMP, NARRATION);
+    using EventOn = Callback<>;
+
+    struct DialogBox {
+        static void Describe(Type<DialogBox>& type);
+
+        void ShowDialog(std::string_view szPortraitPath, std::string_view szName, std::string_view szDialog) const;
+        void HideDialog() const;
+
+        Handle<Node> m_gameObject;
+        Handle<UIAsyncSprite> m_compSprite;
+        Handle<Image> m_imgPortrait, m_imgNameBG;
+        Handle<Label> m_textName, m_textDialog;
+    };
+
+    /// Characters a second.
+    static constexpr float NARRATION_SPEED = 30;
+    static constexpr float AUTO_ADVANCE_SECONDS = 2;
+
+    static void Describe(Type<UIDialogScreen>& type);
+
+    /// The name and the line are text ids. `onClickNext` runs once, when the line has been shown and advanced.
+    void InitDialog(std::string szPortraitPath, std::string szName, std::string szDialog, EventOn onClickNext,
+                    TYPE eType, float fDelay);
+    void HideBoxes() const;
+    /// Completes a narration that is still typing, or else closes the line. A line that is not shown yet ignores it.
+    void OnClickNext();
+
+    bool isActive() const { return activeSelf(); }
+    void isActive(bool value) { SetActive(value); }
+
+private:
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    void ShowLine(std::string_view szPortraitPath, std::string_view szName, std::string_view szDialog, TYPE eType);
+    Routine CoDelayLine(std::string szPortraitPath, std::string szName, std::string szDialog, EventOn onClickNext,
+                        TYPE eType, float fDelay);
+    void SetNarration(std::string_view szDialog);
+    void UpdateNarration();
+    void FinishNarration();
+    void UpdateDeviceInput();
+    Routine CoAutoProcess();
+
+    DialogBox m_dialogBoxLeft, m_dialogBoxRight;
+    Handle<Node> m_objBaseImage;
+    Handle<Label> m_txtNarration;
+
+    EventOn m_onClickNext;
+    bool m_isLineDelayed = false;
+    int64_t m_shownFrame = -1;
+    std::string m_szNarration;
+    /// When the typing began; 0 while none runs.
+    float m_fNarrationTime = 0;
+    int m_iNarrationCharCount = 0;
+    RoutineHandle _crtAutoProcess;
+};
+
+/// Shows one of several variants of a tutorial screen, at first the first.
+class UITutorialDialogObjectChange final : public Component {
+public:
+    static void Describe(Type<UITutorialDialogObjectChange>& type);
+
+    /// An index outside the list changes nothing.
+    void ChangeObject(int index);
+
+private:
+    void OnStart() override { ChangeObject(0); }
+
+    List<Handle<Node>> changeObjects;
+};
+
+} // namespace orvex
