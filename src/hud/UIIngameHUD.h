@@ -1,0 +1,105 @@
+#pragma once
+
+#include "battle/actors/ActorTypes.h"
+#include "platform/scene/Component.h"
+
+namespace orvex {
+
+class Label;
+class LineRenderer;
+class UITitanframeIcon;
+
+/// What every kind of battle shows: the option buttons, the robot's name, and the marks under heroes and their targets.
+class UIIngameHUD final : public Component {
+public:
+    ENUM(TYPE, MISSION, ARENA, ARENA_POSITIONING);
+    using OnActorController = Event<Handle<IActorController>>;
+
+    /// The marks of one party member: under it, under its target, between the two, and where it is sent.
+    class TargetEffect {
+    public:
+        static constexpr auto PATH_PICK_PLAYER_EFFECT_RES = "010_Bundles/Effect/Etc/fx_pick_MyTeam.prefab";
+        static constexpr auto PATH_PICK_ENEMY_EFFECT_RES = "010_Bundles/Effect/Etc/fx_pick_Enemy.prefab";
+        static constexpr auto PATH_LINE_CHASING_EFFECT_RES = "010_Bundles/Effect/Etc/LineChasing.prefab";
+        static constexpr auto PATH_MOVE_DESTINATION_EFFECT_RES =
+            "010_Bundles/Effect/Etc/fx_pick_target_move_Color.prefab";
+        static constexpr float ALPHA_START = 0;
+        static constexpr float ALPHA_END = 0.5f;
+
+        TargetEffect(Handle<ActorController> actorCtrl, Handle<Node> parent);
+
+        void Update();
+        void Clear();
+        void ActivePickEffect(bool bActive);
+
+    private:
+        bool isControlled() const;
+        void UpdateTarget();
+
+        Handle<Node> m_objControl;
+        Handle<Node> m_objTarget;
+        Handle<LineRenderer> m_lineChasing;
+        Handle<Node> m_objDestination;
+        Handle<ActorController> m_actorCtrl;
+        Handle<IActorController> m_targetCtrl;
+    };
+
+    /// A party member has a new target.
+    static inline OnActorController onTargetChanged;
+
+    static void Describe(Type<UIIngameHUD>& type);
+
+    static Handle<UIIngameHUD> currentHUD() { return s_currentHUD; }
+    /// Does nothing without a current HUD.
+    static void SetVisible(bool bVisible);
+    /// Suppresses the rings under the heroes, also in later battles.
+    static void DisablePartyTargetEffects(bool bDisable) { s_bForceDisable = bDisable; }
+
+    void InitIngameHUD(TYPE eType);
+    void Show(bool bShow);
+    /// To the layout of the robot's duel in a hell mission.
+    void ChangeUI();
+    void SetKestrelUI(bool bShow);
+    /// Takes a text id. In the first combat the monsters are hidden meanwhile.
+    void ShowTitanframeName(std::string_view szText);
+    void HideTitanframeName();
+    void ShowDisabledAllSkill(bool bShow);
+    void SetBlockAllButton(bool bBlock);
+    void SetChatButton(bool bShow);
+    void SetTitanframeIconBlock(bool bBlock);
+    void ShowOption(bool bShow);
+    void OnChangedAutoRepeat(bool bOn);
+    void ShowAutoSkillTweening(std::string_view /*szText*/) {}
+
+    void InitPartyTargetEffects();
+    void ClearPartyTargetEffects();
+    void UpdateTargetEffect();
+
+    void OnClickOption();
+    void OnClickChat();
+    void OnClickProperty();
+    void OnClickAutoPlayText();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override { UpdateTargetEffect(); }
+    void OnDestroy() override;
+
+    static inline Handle<UIIngameHUD> s_currentHUD;
+    static inline bool s_bForceDisable = false;
+
+    Handle<Node> m_objOptionButton, m_objChatButton, m_objCameraButton, m_objPropertyButton;
+    Handle<Node> m_objTotalControlButton;
+    Handle<Node> m_objHide;
+    Handle<Node> m_objTitanframeName;
+    Handle<Label> m_txtTitanframeName;
+    Handle<Node> m_objAllBlockButton;
+    Handle<Node> m_objAutoRepeat;
+    Handle<Node> m_objAutoSkillEffect;
+    Handle<Node> m_objBlockAlphaAllSkill;
+    Handle<UITitanframeIcon> m_compTitanframeIcon;
+    Handle<Node> m_objMissionUI, m_objHellMissionUI;
+    List<TargetEffect> m_lstTargetEffect;
+};
+
+} // namespace orvex

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "assets/ManagedObject.h"
+#include "battle/actors/IActorController.h"
+
+namespace orvex {
+
+class Image;
+class Material;
+class Slider;
+class UIFloatingCanvas;
+class UIFloatingSCT;
+class UISpeechBubble;
+
+/// The bar over one actor or one part of a boss, with its marks and combat texts. It listens to its actor, and returns
+/// to its pool when that is cleared.
+class UIActorFloating final : public ManagedObject {
+public:
+    ENUM(EPropertyColor, RED, YELLOW, GREEN, BLUE, PINK, BLACK, WHITE, COUNT);
+
+    static constexpr float DODGE_DURATION = 1.5f;
+    static constexpr float DURATION_HP_GAUGE = 86400;
+    /// A boss's bar stays below this share of the screen's height.
+    static constexpr float TOP_LIMIT_RATE = 0.85f;
+    static constexpr auto ACTOR_FLOATING = "010_Bundles/UI/Ingame/UIActorFloating.prefab";
+    static constexpr auto ACTOR_PART_FLOATING = "010_Bundles/UI/Ingame/UIActorPartFloating.prefab";
+
+    /// An inactive gauge never shows, and ignores values.
+    struct HPGauge {
+        static void Describe(Type<HPGauge>& type);
+
+        bool isActive() const { return m_bActive; }
+        bool isShowHP() const { return m_bShowHP; }
+        void InitGauge(bool bActive, bool isShowHP);
+        void InitGauge(bool bActive, Color color, bool isShowHP);
+        void SetGauge(float fValue);
+        void ShowGauge();
+        void HideGauge();
+        void UpdateGauge();
+        void EnableHighlight(bool enable);
+
+        Handle<Slider> m_sliderHP;
+        Handle<Image> m_imgHpGauge;
+        bool m_bActive = false;
+        bool m_bShowHP = false;
+        /// While it is set, showing does not put off the hiding.
+        bool m_bForceShowHP = false;
+        float m_fHpHideTime = 0;
+    };
+
+    static void Describe(Type<UIActorFloating>& type);
+
+    /// Nothing for an aiming dummy.
+    static Handle<UIActorFloating> CreateInstance(Handle<ActorController> actorCtrl, Handle<Node> tranParent,
+                                                  std::string_view szType);
+    static Handle<UIActorFloating> CreateInstance(Handle<ActorPartController> partCtrl, Handle<Node> tranParent);
+
+    void Init(Handle<ActorController> actorCtrl);
+    void InitPart(Handle<ActorPartController> partCtrl);
+    void Clear();
+    void EnableHighlight(bool enable);
+    void OnDamageTutorial(Handle<UIFloatingSCT> sct);
+
+private:
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+
+    void InitController(Handle<IActorController> ctrl);
+    void Listen(IActorController& ctrl);
+    void StopListening(IActorController& ctrl);
+    void JoinEnemySide(const UIFloatingCanvas& canvas);
+    void JoinPartySide(const UIFloatingCanvas& canvas);
+    void InitPropertyMark(CHARACTER_PROPERTY eProperty, bool bIsBoss);
+    Handle<Node> SelectPropertyObject(CHARACTER_PROPERTY eProperty, bool bIsBoss) const;
+    void ClearActor();
+    void ClearPart();
+    void OnClearActorController();
+    Vector3 anchorPoint() const;
+
+    // Gauges and marks
+    void OnCurHP(float value);
+    void OnMaxHP(float value);
+    void RefreshHP();
+    void OnAbsorb();
+    void UpdateHPGauge();
+    void OnShowHPGuageForce(bool isOn);
+    void OnWeakPoint(bool isOn);
+    void OnDodge();
+    void UpdateDodge();
+    void OnTargetChanged(Handle<IActorController> targetCtrl);
+    void OnLeaderChanged() { OnSetAllControl(false); }
+    void OnSetAllControl(bool bAll);
+    void OnStrategyMode(bool bActive);
+    void _SetOutline(bool bActive);
+
+    // Bubbles and combat texts (UIActorFloating.Texts.cpp)
+    void OnDie();
+    void OnCastSkill(const Ref<SkillObject>& objSkill);
+    void OnCancelSkill(const Ref<SkillObject>& objSkill, bool isCanceledByOther);
+    void OnDamage(const Ref<Character>& charCaster, float fDamage, float fPropertyBonus, bool isCritical,
+                  bool isWeakPoint, const std::string& szDesc);
+    void OnHeal(float fHeal);
+    void OnImmuneDebuff(IActorController::IMMUNE_BIT eImmuneBit);
+    /// A text from the pool, for which the others have made room.
+    Handle<UIFloatingSCT> NextSCT();
+    void StackSCT();
+    void ClearSCT();
+
+    Ref<Material> m_matDamageSCT, m_matCriDamageSCT, m_matHealSCT, m_matImmuneSCT, m_matCanceledSkillCastSCT;
+    float m_sizeDamageSCT = 1, m_sizeCriDamageSCT = 1, m_sizeHealSCT = 1, m_sizeImmuneSCT = 1;
+    Handle<Node> m_tranSCT;
+    Handle<Node> m_objDodge;
+    Handle<Image> m_imgDodge;
+    float m_fDodgeEndTime = 0;
+    Handle<ActorController> m_ownerCtrl;
+    Handle<ActorPartController> m_partCtrl;
+    float m_fCurHP = 0;
+    float m_fMaxHP = 0;
+    Handle<UISpeechBubble> m_compSpeechBubble, m_compSpeechBubbleEnemy, m_compUsedBubble;
+    Handle<Node> m_objSelectParty, m_objSelectEnemy;
+    HPGauge m_gaugeNormal, m_gaugeBoss, m_gaugeAbsorb;
+    Handle<Node> m_objTargetMark, m_objWeakPoint;
+    Handle<Node> m_objPropertiesParent, m_objBossPropertiesParent;
+    /// By `EPropertyColor`.
+    List<Handle<Node>> m_objProperties, m_objBossProperties;
+    Handle<Image> selectedPropertyImage;
+};
+
+} // namespace orvex

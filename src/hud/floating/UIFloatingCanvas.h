@@ -1,0 +1,52 @@
+#pragma once
+
+#include "battle/actors/ActorTypes.h"
+#include "platform/scene/Component.h"
+
+namespace orvex {
+
+class Camera;
+class Canvas;
+class Material;
+class UIActorFloating;
+
+/// Gives every actor, and every part of a boss, its floating bar. It holds the look of each side's bars and texts.
+class UIFloatingCanvas final : public Component {
+public:
+    static void Describe(Type<UIFloatingCanvas>& type);
+
+    static Handle<UIFloatingCanvas> currentCanvas() { return s_currentFloatinCanvas; }
+    /// Does nothing without a current canvas.
+    static void SetVisible(bool bVisible);
+
+    void InitFloatingUI();
+    void ClearFloatingUI();
+    void OnActorCreated(Handle<ActorController> actorCtrl);
+    void OnActorDestroyed(Handle<ActorController> actorCtrl);
+    Handle<UIActorFloating> FloatingOf(Handle<IActorController> ctrl) const { return m_dicActorFloatingUIs.Get(ctrl); }
+
+    /// Dims every bar, until `SetActorHighlight` lights it again.
+    void EnableHighlight(bool enable);
+    void SetActorHighlight(Handle<ActorController> actorCtrl, int layerNum, bool enable);
+    void SetLayer(int layerNum) { node()->layer(layerNum); }
+
+    Color m_colorPlayerHPGauge = Color::green;
+    Color m_colorEnemyHPGauge = Color::red;
+    Ref<Material> m_matPlayerDmgSCT, m_matPlayerCriDmgSCT, m_matPlayerHealSCT, m_matPlayerDodge;
+    Ref<Material> m_matEnemyDmgSCT, m_matEnemyCriDmgSCT, m_matEnemyHealSCT, m_matEnemyDodge;
+    float m_sizePlayerDmgSCT = 1, m_sizePlayerCriDmgSCT = 1, m_sizePlayerHealSCT = 1;
+    float m_sizeEnemyDmgSCT = 1, m_sizeEnemyCriDmgSCT = 1, m_sizeEnemyHealSCT = 1;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override { ClearFloatingUI(); }
+
+    static inline Handle<UIFloatingCanvas> s_currentFloatinCanvas;
+
+    Handle<Canvas> uiCanvas;
+    Handle<Camera> defaultCamera, highlightCamera;
+    Dictionary<Handle<IActorController>, Handle<UIActorFloating>> m_dicActorFloatingUIs;
+};
+
+} // namespace orvex

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "assets/ManagedObject.h"
+
+namespace orvex {
+
+class Label;
+class Material;
+class UIActorFloating;
+
+/// One pooled combat text. Its clip moves and fades it, and returns it to its pool.
+class UIFloatingSCT final : public ManagedObject {
+public:
+    static constexpr auto DAMAGE_SCT = "010_Bundles/UI/Ingame/UIFloatingSCT.prefab";
+    static constexpr Vector3 STACK_OFFSET{0, 32, 0};
+    static constexpr float STACK_DURATION = 0.2f;
+
+    static void Describe(Type<UIFloatingSCT>& type);
+    static Handle<UIFloatingSCT> CreateSCT(std::string_view szType);
+
+    /// The option stands right of the text and the description below it. No material means the template's.
+    void SetSCT(std::string_view szText, std::string_view szOption, Color colOption, std::string_view szDesc,
+                Handle<Node> tranParent, const Ref<Material>& matText, float fScale, Handle<UIActorFloating> owner);
+    /// Makes room for a newer text.
+    void StackUp();
+
+    void OnAnimationEnd();
+    void OnDamageTutorial();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    Handle<Label> m_textSCT, m_textDesc, m_textSCTOption;
+    Ref<Material> m_defaultMaterial;
+    Vector3 m_posInit, m_posStart, m_posTarget;
+    std::optional<float> m_fStackStartTime;
+    Handle<UIActorFloating> ownerFloating;
+};
+
+/// Passes the events of a combat text's clip up to the text.
+class UIEventReceiver final : public Component {
+public:
+    static void Describe(Type<UIEventReceiver>& type);
+
+    void OnAnimationEnd();
+    void OnDamageTutorial();
+
+private:
+    Handle<UIFloatingSCT> m_compSCT;
+};
+
+} // namespace orvex
