@@ -1,5 +1,6 @@
 #include "state/GuideQuestManager.h"
 #include "features/pvp/DimWarManager.h"
+#include "features/quests/UIPopupGuideQuest.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "state/ResearchManager.h"
@@ -191,9 +192,12 @@ bool GuideQuestManager::OpenGuideQuestPopup(bool force)
         ReserveOpenPopup();
         return false;
     }
-    // TODO(features/quests): open UILobbyScene::GUIDE_QUEST_WINDOW_NAME; if it opened,
-    // UIPopupGuideQuest::InitGuideQuest(), clear isReservedOpenPopup and return true.
-    return false;
+    const auto popup = UIWindowManager::Open<UIPopupGuideQuest>(WindowNames::GUIDE_QUEST_WINDOW_NAME);
+    if (!popup)
+        return false;
+    popup->InitGuideQuest();
+    isReservedOpenPopup = false;
+    return true;
 }
 
 bool GuideQuestManager::OnMoveGuideQuestPlace(const Ref<const GuideQuestData>& step)

@@ -1,5 +1,6 @@
 #include "state/GuideQuestManager.h"
 
+#include "features/quests/UIPopupQuestNotice.h"
 #include "platform/runtime/Format.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
@@ -85,7 +86,7 @@ void GuideQuestManager::ShowCurrentGuideQuestComplete()
     if (!IsCurrentGuideQuestComplete())
         return;
     ReserveOpenPopup();
-    // TODO(features/quests): UIPopupQuestNotice::NoticeGuideQuestComplete(currentGuideQuestData->m_iID).
+    UIPopupQuestNotice::NoticeGuideQuestComplete(currentGuideQuestData->TID);
 }
 
 } // namespace orvex

@@ -1,5 +1,6 @@
 #include "state/MapInfo.h"
 
+#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "state/UserManager.h"
@@ -46,7 +47,7 @@ void AnnounceOpenedStage(const MapAdventureData& map, DIFFICULTY cleared)
         AreaInfoData::GetTableData(cleared == DIFFICULTY::NORMAL ? map.m_iArea : next->m_iArea);
     if (!area || !area->GetFirstMap() || !OpensArea(*area, cleared))
         return;
-    // TODO(features/quests): UIPopupQuestNotice::NoticeStageOpen(area->GetFirstMap()->TID, max(cleared, HARD)).
+    UIPopupQuestNotice::NoticeStageOpen(area->GetFirstMap()->TID, std::max(cleared, DIFFICULTY::HARD));
 }
 
 /// What the adventure's and the robot missions' records have in common.

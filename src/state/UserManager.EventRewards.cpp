@@ -1,6 +1,7 @@
 #include "state/UserManager.h"
 
 #include "features/quests/InGameEventManager.h"
+#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "protocol/quest/QuestRecords.h"
@@ -35,7 +36,7 @@ void UserManager::SetServerEventQuestInfo(const S_QUEST& serverQuestInfo, bool b
     const bool isNewlyEarned = bNoticeComplete && quest->isWaitReward() && !IsEventQuestReward(serverQuestInfo.Id());
     SetEventQuestInfo(quest);
     if (isNewlyEarned && IsEventQuestValid(quest->m_questData->m_iQuestId)) {
-        // TODO(features/quests): UIPopupQuestNotice::NoticeEventQuestComplete(quest->m_questData->m_iQuestId).
+        UIPopupQuestNotice::NoticeEventQuestComplete(quest->m_questData->m_iQuestId);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "state/UserManager.h"
 
+#include "features/quests/UIPopupQuestNotice.h"
 #include "features/shop/BlackShopManager.h"
 #include "foundation/LogManager.h"
 #include "tables/records/shops/ShopBMData.h"
@@ -20,6 +21,7 @@ void UserManager::LogOut()
     // First, or the routines below would clear the visited player's heroes and robots and keep the account's own.
     ClearVisitOtherUser();
     s_visitOtherUserInfo = {};
+    UIPopupQuestNotice::ForgetNotices();
 
     // TODO(modes): AdventureScene::LogOut().
     // TODO(modes/pvp): the PvP battle scene's LogOut().

@@ -1,6 +1,7 @@
 #include "state/UserManager.h"
 
 #include "assets/EncryptPrefs.h"
+#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/ServerClock.h"
 #include "tables/Vorn5DataManager.h"
 
@@ -48,9 +49,9 @@ List<Ref<QuestInfo>> WaitingQuests(bool isLobbyQuest, const UserManager::QuestTy
     return waiting;
 }
 
-void AnnounceFinished([[maybe_unused]] int questId)
+void AnnounceFinished(int questId)
 {
-    // TODO(features/quests): UIPopupQuestNotice::NoticeQuestComplete(questId).
+    UIPopupQuestNotice::NoticeQuestComplete(questId);
     // TODO(battle/stage): for LINK_ACCOUNT_QUEST_ID, once TutorialManager::isTutorialComplete: GlobalTopUI::OpenOkPopUp
     // with the text of STRING_CODE_LINK_ACCOUNT_COMPLETE_GUIDE, no handler, forced onto the top layer.
 }

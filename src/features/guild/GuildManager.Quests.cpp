@@ -1,5 +1,6 @@
 #include "features/guild/GuildManager.h"
 
+#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/VornDefines.h"
 #include "net/NetworkManager.h"
 #include "state/UserManager.h"
@@ -96,7 +97,8 @@ void GuildManager::SetUserQuestCount(int iCount)
     if (iCount < 0 || !m_currQuestInfo)
         return;
     m_currQuestInfo->SetCount(m_currQuestInfo->m_iCurrCount + iCount);
-    // TODO(features/quests): if it isComplete(), UIPopupQuestNotice::NoticeGuildQuestComplete(its m_iCurrQuestId).
+    if (m_currQuestInfo->isComplete())
+        UIPopupQuestNotice::NoticeGuildQuestComplete(m_currQuestInfo->m_iCurrQuestId);
 }
 
 void GuildManager::UpdateQuestInfo(const P_GUILD_QUEST_CHANGED_INFO& serverQuestInfo)

@@ -27,6 +27,7 @@ public:
     static constexpr auto ON_TIME_REWARD_NAME_EVENING = "ON_TIME_REWARD_NAME_900000001";
     static constexpr auto ON_TIME_REWARD_DESC_EVENING = "ON_TIME_REWARD_DESC_900000001";
 
+    static bool IsOnTimeQuest(int id) { return id == ID_ON_TIME_REWARD_LAUNCH || id == ID_ON_TIME_REWARD_EVENING; }
     /// The window on the day of `now`. Both ends belong to it.
     static Window GetOnTimeRewardDateTime(DateTime now, EType eType);
     static void SaveLastRewardTime(DateTime time);

@@ -5,6 +5,7 @@
 #include "net/handlers/ReplySteps.h"
 #include "protocol/guild/Guild.h"
 #include "protocol/guild/GuildMembership.h"
+#include "screens/items/UIPopupRewardGet.h"
 #include "state/UserManager.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -96,7 +97,8 @@ void RECV_P_GUILD_ATTENDANCE_ACK(const P_GUILD_ATTENDANCE_ACK& ack)
     if (ack.RewardListCount() == 0)
         return;
     Grant(ack.RewardListList());
-    // TODO(features/guild): Open<UIPopupRewardGet>(GUILD_ATTEND_GET_WINDOW_NAME), InitRewards(rewards, false, false).
+    if (const auto popup = UIWindowManager::Open<UIPopupRewardGet>(WindowNames::GUILD_ATTEND_GET_WINDOW_NAME))
+        popup->InitRewards(ack.RewardListList(), false, false);
 }
 
 // The guild takes both kinds of statistics whatever their result.

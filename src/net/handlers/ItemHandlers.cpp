@@ -3,6 +3,7 @@
 #include "net/handlers/ReplySteps.h"
 #include "protocol/item/Inventory.h"
 #include "protocol/item/ItemUse.h"
+#include "screens/items/UIPopupItemUseTreasure.h"
 #include "state/UserManager.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -13,6 +14,12 @@ namespace orvex {
 namespace {
 
 using namespace ReplySteps;
+
+void ShowChest(const List<S_REWARD>& rewards)
+{
+    if (const auto popup = UIWindowManager::Open<UIPopupItemUseTreasure>(WindowNames::ITEM_USE_TREASURE))
+        popup->InitRewardPopup(rewards);
+}
 
 void RECV_P_ITEM_SELL_ACK(const P_ITEM_SELL_ACK& ack)
 {
@@ -70,7 +77,7 @@ void RECV_P_ITEM_USE_TREASURE_CHEST_ACK(const P_ITEM_USE_TREASURE_CHEST_ACK& ack
     OpenChest(ack);
     // It may have held nothing but currencies.
     StampItems();
-    // TODO(screens/items): Open<UIPopupItemUseTreasure>(ITEM_USE_TREASURE), InitRewardPopup(ack.RewardListList()).
+    ShowChest(ack.RewardListList());
 }
 
 void RECV_P_ITEM_USE_PIECE_CHEST_ACK(const P_ITEM_USE_PIECE_CHEST_ACK& ack)
@@ -78,7 +85,7 @@ void RECV_P_ITEM_USE_PIECE_CHEST_ACK(const P_ITEM_USE_PIECE_CHEST_ACK& ack)
     if (IsRefused(ack.Result()))
         return;
     OpenChest(ack);
-    // TODO(screens/items): Open<UIPopupItemUseTreasure>(ITEM_USE_TREASURE), InitRewardPopup(ack.RewardListList()).
+    ShowChest(ack.RewardListList());
 }
 
 void RECV_P_ITEM_USE_ORB_CHEST_ACK(const P_ITEM_USE_ORB_CHEST_ACK& ack)

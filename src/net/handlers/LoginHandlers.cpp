@@ -1,4 +1,5 @@
 #include "features/quests/PowerPassManager.h"
+#include "features/quests/UIPopupQuestNotice.h"
 #include "features/shop/BlackShopManager.h"
 #include "features/shop/ShopItemOpenManager.h"
 #include "foundation/StringData.h"
@@ -245,7 +246,7 @@ void RECV_P_GUIDE_QUEST_INFO_ACK(const P_GUIDE_QUEST_INFO_ACK& ack)
         Vorn5DataManager::isCompleteGuideQuest(true);
         guide->IsRecvReward(true);
     }
-    // TODO(features/quests): UIPopupQuestNotice::PauseNotice().
+    UIPopupQuestNotice::PauseNotice();
     guide->IsRequestGuideQuest(true);
 
     // A finished guide stays on its last step until the player has taken the robot that it gives.

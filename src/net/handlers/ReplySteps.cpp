@@ -1,5 +1,6 @@
 #include "net/handlers/ReplySteps.h"
 
+#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/StringData.h"
 #include "foundation/TimeManager.h"
 #include "net/Prompts.h"
@@ -129,7 +130,7 @@ bool IsRefusedWithNoticesPaused(EResultCode result, Callback<> onOk)
 {
     if (result == EResultCode::RC_SUCCESS)
         return false;
-    // TODO(features/quests): UIPopupQuestNotice::ResumeNotice().
+    UIPopupQuestNotice::ResumeNotice();
     return IsRefused(result, std::move(onOk));
 }
 

@@ -5,9 +5,12 @@
 #include "protocol/mission/Mission.h"
 #include "protocol/robot/RobotMission.h"
 #include "protocol/tower/Tower.h"
+#include "screens/stages/UIPopupMissionSweep.h"
 #include "state/UserManager.h"
 #include "tables/records/stages/MapAdventureData.h"
 #include "tables/records/stages/TowerData.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -18,12 +21,33 @@ namespace {
 
 using namespace ReplySteps;
 
+using ESweepType = UIPopupMissionSweep::ESweepType;
+
+Handle<UIPopupMissionSweep> SweepPopup()
+{
+    return UIWindowManager::Find<UIPopupMissionSweep>(WindowNames::MISSION_SWEEP_WINDOW_NAME);
+}
+
+void ShowStageRun(const auto& ack, ESweepType type)
+{
+    if (const auto popup = SweepPopup())
+        popup->_OnSweepComplete(ack.RewardListList(), ack.RewardUserExp(), ack.RewardGold(), ack.FirstClearRewardList(),
+                                type);
+}
+
+void ShowDungeonRun(const auto& ack, ESweepType type)
+{
+    if (const auto popup = SweepPopup())
+        popup->_OnSweepComplete(ack.RewardListList(), 0, 0, {}, type);
+}
+
 /// A refusal counts no run, and ends the series.
 bool EndsSeries(EResultCode result)
 {
     if (!IsRefusedWithNoticesPaused(result))
         return false;
-    // TODO(screens/stages): Find<UIPopupMissionSweep>(MISSION_SWEEP_WINDOW_NAME), and stop its series.
+    if (const auto popup = SweepPopup())
+        popup->EndChain();
     return true;
 }
 
@@ -46,7 +70,7 @@ void RECV_P_MISSION_SWEEP_ITEM_ACK(const P_MISSION_SWEEP_ITEM_ACK& ack)
         return;
     ApplyStageSweep(ack, false);
     StampItems();
-    // TODO(screens/stages): the sweep popup's _OnSweepComplete(rewards, exp, gold, first-clear rewards, MISSION).
+    ShowStageRun(ack, ESweepType::MISSION);
     LogManager::MissionSweepEndLog(MapAdventureData::GetTableData(ack.MapId()), ack.Difficult());
 }
 
@@ -56,7 +80,7 @@ void RECV_P_TITANFRAME_MISSION_SWEEP_ITEM_ACK(const P_TITANFRAME_MISSION_SWEEP_I
         return;
     if (ApplyStageSweep(ack, true))
         StampItems();
-    // TODO(screens/stages): the sweep popup's _OnSweepComplete(rewards, exp, gold, first-clear, TITANFRAME_MISSION).
+    ShowStageRun(ack, ESweepType::TITANFRAME_MISSION);
     LogManager::MissionSweepEndLog(MapAdventureData::GetTableData(ack.MapId()), ack.Difficult());
 }
 
@@ -71,7 +95,7 @@ void RECV_P_DOW_SWEEP_ITEM_ACK(const P_DOW_SWEEP_ITEM_ACK& ack)
     OrvexRPGNetwork::ProcessRewardList(ack.RewardListList(), false);
     StampItems();
     UserManager::IncreaseDowEntryCount(dungeon->m_eDailyNo);
-    // TODO(screens/stages): the sweep popup's _OnSweepComplete(ack.RewardListList(), 0, 0, {}, DOW).
+    ShowDungeonRun(ack, ESweepType::DOW);
     LogManager::MissionSweepEndLog(dungeon, dungeon->m_iDifficulty);
 }
 
@@ -88,7 +112,7 @@ void RECV_P_TOWER_SWEEP_ITEM_ACK(const P_TOWER_SWEEP_ITEM_ACK& ack)
     if (hasUsedTicket)
         StampItems();
     ++UserManager::UserTowerEntryCount();
-    // TODO(screens/stages): the sweep popup's _OnSweepComplete(ack.RewardListList(), 0, 0, {}, TOWER).
+    ShowDungeonRun(ack, ESweepType::TOWER);
     LogManager::MissionSweepEndLog(floor, ack.Floor());
 }
 

@@ -1,5 +1,6 @@
 #include "net/senders/BattleRequests.h"
 
+#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/TimeManager.h"
 #include "state/IDeck.h"
 
@@ -17,7 +18,7 @@ BattleHeroes HeroesOf(const List<int>& ids)
 
 void PauseNotices()
 {
-    // TODO(features/quests): UIPopupQuestNotice::PauseNotice().
+    UIPopupQuestNotice::PauseNotice();
 }
 
 int StopBattleClock(std::string_view stopwatch)

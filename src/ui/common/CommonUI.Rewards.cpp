@@ -1,9 +1,12 @@
 #include "ui/common/CommonUI.h"
 
 #include "foundation/StringData.h"
+#include "screens/items/UIPopupRewardGet.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/rewards/RewardPackData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -38,18 +41,23 @@ Ref<RewardItem> FirstPick(const Ref<const RewardPackData>& pack,
     return nullptr;
 }
 
+Handle<UIPopupRewardGet> OpenRewards()
+{
+    return UIWindowManager::Open<UIPopupRewardGet>(WindowNames::REWARD_INFO_WINDOW_NAME);
+}
+
 } // namespace
 
-void CommonUI::OpenRewardPopup(const List<S_REWARD>& lstRewards, bool bText,
-                               [[maybe_unused]] bool bShowIngameEventBonusIcon,
-                               [[maybe_unused]] bool bIsLevelAchieveRewardEventSet)
+void CommonUI::OpenRewardPopup(const List<S_REWARD>& lstRewards, bool bText, bool bShowIngameEventBonusIcon,
+                               bool bIsLevelAchieveRewardEventSet)
 {
     if (lstRewards.IsEmpty())
         return;
     if (bText)
         return GlobalTopUI::OpenOkPopUp(
             StringData::FormatLocalizedString("STRING_CODE_GET_REWARDS_POPUP", RewardLine(lstRewards)));
-    // TODO(screens/popups): open REWARD_INFO_WINDOW_NAME as UIPopupRewardGet; InitRewards(lstRewards, both flags).
+    if (const auto popup = OpenRewards())
+        popup->InitRewards(lstRewards, bShowIngameEventBonusIcon, bIsLevelAchieveRewardEventSet);
 }
 
 void CommonUI::OpenRewardPopup(const S_REWARD& rewardInfo, bool bText, bool bShowIngameEventBonusIcon)
@@ -61,9 +69,11 @@ void CommonUI::OpenRewardPopupWithCallback(const List<S_REWARD>& lstRewards, Eve
 {
     if (lstRewards.IsEmpty())
         return;
-    // TODO(screens/popups): open REWARD_INFO_WINDOW_NAME as UIPopupRewardGet; if it opened: InitRewards(lstRewards,
-    // false, false), SetAction(action) when there is one, and return.
-    action();
+    const auto popup = OpenRewards();
+    if (!popup)
+        return action();
+    popup->InitRewards(lstRewards, false, false);
+    popup->SetAction(action);
 }
 
 void CommonUI::OpenRewardPopupWithCallback(const S_REWARD& rewardInfo, EventClick action)
@@ -71,10 +81,10 @@ void CommonUI::OpenRewardPopupWithCallback(const S_REWARD& rewardInfo, EventClic
     OpenRewardPopupWithCallback(List<S_REWARD>{rewardInfo}, action);
 }
 
-void CommonUI::OpenGachaRewardPopup([[maybe_unused]] const List<S_GACHA_REWARD>& lstRewards)
+void CommonUI::OpenGachaRewardPopup(const List<S_GACHA_REWARD>& lstRewards)
 {
-    // TODO(screens/popups): unless it is empty, open REWARD_INFO_WINDOW_NAME as UIPopupRewardGet;
-    // InitRewards(lstRewards).
+    if (const auto popup = lstRewards.IsEmpty() ? nullptr : OpenRewards())
+        popup->InitRewards(lstRewards);
 }
 
 void CommonUI::OpenPowerBoardRewardPopup(const List<P_POWER_BOARD_SELECT_ACK::Types::S_POWER_BOARD_SELECT>& lstRewards)

@@ -3,6 +3,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "screens/stages/UIPanelMissionSelect.h"
 #include "state/UserManager.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -11,6 +12,8 @@
 #include "tables/records/stages/AreaInfoData.h"
 #include "tables/records/stages/MapAdventureData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -38,11 +41,12 @@ bool IsLocked(const Stage& stage, int difficulty, bool explain)
     return condition && !condition->CheckCondition(explain);
 }
 
-bool ShowMapSelect([[maybe_unused]] const Stage& stage, [[maybe_unused]] int difficulty)
+bool ShowMapSelect(const Stage& stage, int difficulty)
 {
-    // TODO(screens/road): open MAP_SELECT_WINDOW_NAME as UIPanelMissionSelect; InitWindow(stage->m_iArea,
-    // stage->m_iStage, difficulty, false); true when it opened.
-    return false;
+    const auto map = UIWindowManager::Open<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME);
+    if (map)
+        map->InitWindow(stage->m_iArea, stage->m_iStage, difficulty, false);
+    return bool(map);
 }
 
 bool ShowStageOrLastOpen(Stage stage, int difficulty, bool checkCondition)

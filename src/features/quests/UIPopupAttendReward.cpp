@@ -1,0 +1,153 @@
+#include "features/quests/UIPopupAttendReward.h"
+
+#include "features/quests/InGameEventManager.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/ServerClock.h"
+#include "foundation/VornDefines.h"
+#include "net/NetworkManager.h"
+#include "platform/ui/Label.h"
+#include "state/UserManager.h"
+#include "tables/records/quests/AttendRewardData.h"
+#include "tables/records/rewards/RewardItem.h"
+#include "ui/UIGridRoot.h"
+#include "ui/widgets/UIItemIcon.h"
+
+namespace orvex {
+
+REFLECT(UIPopupAttendRewardItem, Component)
+{
+    FIELDS(m_txtDays, m_compIcon, m_objRewarded, m_objToday);
+}
+
+REFLECT(UIPopupAttendReward, UIPopupWindowBase)
+{
+    FIELDS(m_gridDays, m_objRewardLock, m_objEventBonus);
+    METHODS(OnClickReward);
+}
+
+namespace {
+
+constexpr auto BONUS_EVENT = EInGameEventType::EET_ATTENDANCE_REWARD;
+
+bool IsBonusRunning()
+{
+    return InGameEventManager::IsInstantiated() && InGameEventManager::Instance()->HasInGameEvent(BONUS_EVENT);
+}
+
+Ref<const RewardItem> WithBonus(const Ref<const RewardItem>& reward)
+{
+    if (!IsBonusRunning())
+        return reward;
+    const float rate = InGameEventManager::Instance()->GetIngameEventData(BONUS_EVENT).GetBonusRate();
+    return RewardItem::CreateRewardItem(reward->m_eType, reward->m_iItemID,
+                                        Math::CeilToInt(rate * float(reward->m_iAmount)), 0);
+}
+
+} // namespace
+
+void UIPopupAttendRewardItem::InitAttendReward(int iDayNo, const Ref<const RewardItem>& rewardData)
+{
+    if (!rewardData)
+        return;
+    m_iDay = iDayNo;
+    SetTextEx(m_txtDays, ToText(iDayNo));
+    if (!m_compIcon)
+        return;
+    m_compIcon->InitReward(WithBonus(rewardData));
+    m_compIcon->ShowNewMark(UserManager::IsItemNeedKestrelExist(rewardData->m_iItemID));
+}
+
+void UIPopupAttendRewardItem::OnStart()
+{
+    UserManager::UserAttendCount().AddObserver({this, &UIPopupAttendRewardItem::OnChangedAttendCount}, true);
+}
+
+void UIPopupAttendRewardItem::OnDestroy()
+{
+    UserManager::UserAttendCount().DelObserver({this, &UIPopupAttendRewardItem::OnChangedAttendCount});
+}
+
+void UIPopupAttendRewardItem::OnChangedAttendCount()
+{
+    // Asked first, since in a new month it starts the count again.
+    const bool isAvailable = UserManager::IsAttendTodayAvailable();
+    const int count = UserManager::UserAttendCount();
+    SetActiveEx(m_objRewarded, count >= m_iDay);
+    SetActiveEx(m_objToday, m_iDay == (isAvailable ? count + 1 : count));
+}
+
+void UIPopupAttendReward::OnEnable()
+{
+    UIPopupWindowBase::OnEnable();
+    StopListening();
+    if (InGameEventManager::IsInstantiated())
+        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPopupAttendReward::OnUpdateInGameEvent);
+    OnUpdateInGameEvent();
+    UserManager::UserAttendTime().AddObserver({this, &UIPopupAttendReward::OnChangedAttendTime}, true);
+}
+
+void UIPopupAttendReward::OnDisable()
+{
+    UIPopupWindowBase::OnDisable();
+    StopListening();
+}
+
+void UIPopupAttendReward::StopListening()
+{
+    if (InGameEventManager::IsInstantiated())
+        InGameEventManager::Instance()->onInGameEventChanged.RemoveAll(this);
+    UserManager::UserAttendTime().DelObserver({this, &UIPopupAttendReward::OnChangedAttendTime});
+}
+
+void UIPopupAttendReward::OnUpdate()
+{
+    if (!UserManager::IsAttendTodayAvailable())
+        _RefreshAttend();
+}
+
+void UIPopupAttendReward::_RefreshAttend()
+{
+    if (_isRefreshed || !ServerClock::IsDailyRefreshLocal(VornDefines::GetLocalDateTime(UserManager::UserAttendTime())))
+        return;
+    OnUpdateInGameEvent();
+    _isRefreshed = true;
+}
+
+void UIPopupAttendReward::OnUpdateInGameEvent()
+{
+    SetActiveEx(m_objEventBonus, IsBonusRunning());
+    SetAttenReward();
+}
+
+void UIPopupAttendReward::OnChangedAttendTime()
+{
+    SetActiveEx(m_objRewardLock, !UserManager::IsAttendTodayAvailable());
+}
+
+void UIPopupAttendReward::SetAttenReward()
+{
+    if (!m_gridDays)
+        return;
+    m_gridDays->ClearItems();
+    const DateTime today = ServerClock::currentLocalTime();
+    const auto month = AttendRewardData::GetTableData(today.month());
+    if (!month)
+        return;
+    for (const auto& [day, reward] : month->listRewards()) {
+        if (reward && day <= DateTime::DaysInMonth(today.year(), today.month()))
+            m_gridDays->CreateItem<UIPopupAttendRewardItem>()->InitAttendReward(day, reward);
+    }
+}
+
+void UIPopupAttendReward::OnClickReward()
+{
+    if (UserManager::IsAttendTodayAvailable())
+        NetworkManager::RequestAttendanceReward(UserManager::UserAttendCount() + 1);
+}
+
+void UIPopupAttendReward::OnEventEscape()
+{
+    UserManager::IsAttendTodayAvailable() ? OnClickReward() : OnClickClose();
+}
+
+} // namespace orvex

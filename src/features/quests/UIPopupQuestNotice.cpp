@@ -1,0 +1,137 @@
+#include "features/quests/UIPopupQuestNotice.h"
+
+#include "foundation/ExtensionMethods.h"
+#include "foundation/StringData.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
+#include "tables/records/guild/GuildQuestList.h"
+#include "tables/records/quests/EventQuestData.h"
+#include "tables/records/quests/GuideQuestData.h"
+#include "tables/records/quests/QuestData.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+
+namespace orvex {
+
+REFLECT(UIPopupQuestNotice, Component)
+{
+    FIELDS(m_fShowDuration, m_txtQuestType, m_txtQuestName);
+    METHODS(OnClick);
+}
+
+std::deque<UIPopupQuestNotice::Notice> UIPopupQuestNotice::s_queueNotices;
+
+namespace {
+
+Handle<UIPopupQuestNotice> OpenStrip()
+{
+    return UIWindowManager::Open<UIPopupQuestNotice>(WindowNames::QUEST_NOTICE_WINDOW_NAME);
+}
+
+} // namespace
+
+bool UIPopupQuestNotice::isNoticeAvailable()
+{
+    // TODO(screens/heroes): and not UIPopupKestrelGet::isShow.
+    return !s_bPauseNotice && s_fHideTime < Time::time();
+}
+
+void UIPopupQuestNotice::NoticeSimpleString(std::string szTitle, std::string szContent)
+{
+    Raise({.kind = Kind::TEXT, .title = std::move(szTitle), .content = std::move(szContent)});
+}
+
+void UIPopupQuestNotice::Raise(Notice notice)
+{
+    if (const auto strip = isNoticeAvailable() ? OpenStrip() : nullptr)
+        return strip->Fill(notice);
+
+    if (notice.kind == Kind::STAGE_OPEN)
+        std::erase_if(s_queueNotices, [](const Notice& waiting) { return waiting.kind == Kind::STAGE_OPEN; });
+    s_queueNotices.insert(std::ranges::upper_bound(s_queueNotices, notice.kind, {}, &Notice::kind), notice);
+}
+
+void UIPopupQuestNotice::ShowQuestComplete()
+{
+    if (const auto strip = s_queueNotices.empty() ? nullptr : OpenStrip())
+        strip->UpdateNotice();
+}
+
+void UIPopupQuestNotice::ResumeNotice()
+{
+    s_bPauseNotice = false;
+    ShowQuestComplete();
+}
+
+void UIPopupQuestNotice::ForgetNotices()
+{
+    s_queueNotices.clear();
+}
+
+void UIPopupQuestNotice::OnDisable()
+{
+    s_fHideTime = NEVER_SHOWN;
+    m_eNoticeType = ENoticeType::NONE;
+}
+
+void UIPopupQuestNotice::UpdateNotice()
+{
+    if (s_fHideTime > Time::time())
+        return;
+    SetActive(false);
+    if (s_queueNotices.empty())
+        return;
+    Fill(s_queueNotices.front());
+    s_queueNotices.pop_front();
+    SetActive(true);
+}
+
+void UIPopupQuestNotice::Fill(const Notice& notice)
+{
+    switch (notice.kind) {
+    case Kind::QUEST:
+        if (const auto quest = QuestData::GetTableData(notice.id))
+            Show(ENoticeType::QUEST, StringData::GetTextQuestReNotice(quest->m_eType),
+                 StringData::GetLocalizedString(quest->m_szName));
+        break;
+    case Kind::EVENT_QUEST:
+        if (const auto quest = EventQuestData::GetTableData(notice.id))
+            Show(ENoticeType::QUEST, StringData::GetTextEventQuestNotice(),
+                 StringData::GetLocalizedString(quest->m_szName));
+        break;
+    case Kind::GUILD_QUEST:
+        if (const auto quest = GuildQuestList::GetTableData(notice.id))
+            Show(ENoticeType::QUEST, StringData::GetTextGuildQuestNotice(),
+                 StringData::GetLocalizedString(quest->m_szQuestName));
+        break;
+    case Kind::GUIDE_QUEST:
+        if (const auto step = GuideQuestData::GetTableData(notice.id)) {
+            Show(ENoticeType::GUIDE_QUEST,
+                 StringData::FormatLocalizedString("STRING_CODE_QUEST_COMPLETE_NOTICE",
+                                                   StringData::GetLocalizedString("가이드 퀘스트")),
+                 StringData::GetLocalizedString(step->m_szName));
+        }
+        break;
+    case Kind::STAGE_OPEN:
+        if (const auto stage = MapAdventureData::GetTableData(notice.id)) {
+            Show(ENoticeType::STAGE_OPEN,
+                 StringData::FormatLocalizedString("STRING_CODE_MISSION_STAGE_DIFFICULTY_OPEN",
+                                                   StringData::GetTextMissionDifficulty(notice.difficulty, false)),
+                 StringData::FormatLocalizedString(
+                     "STRING_CODE_MISSION_STAGE_OPEN",
+                     StringData::GetTextMissionStageName(stage, notice.difficulty, false)));
+        }
+        break;
+    case Kind::TEXT: Show(ENoticeType::TEXT, notice.title, notice.content); break;
+    }
+}
+
+void UIPopupQuestNotice::Show(ENoticeType eType, std::string_view szTitle, std::string_view szContent)
+{
+    s_fHideTime = Time::time() + m_fShowDuration;
+    SetTextEx(m_txtQuestType, szTitle);
+    SetTextEx(m_txtQuestName, szContent);
+    m_eNoticeType = eType;
+}
+
+} // namespace orvex

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "tables/records/stages/MapAdventureData.h"
+
+#include <deque>
+
+namespace orvex {
+
+class Label;
+
+/// The strip at the top of the screen that tells of a finished quest or a newly opened stage. It shows one notice at a
+/// time; the others wait, also while no scene has the strip.
+class UIPopupQuestNotice final : public Component {
+public:
+    ENUM(ENoticeType, NONE, QUEST, GUIDE_QUEST, STAGE_OPEN, TEXT);
+
+    static void Describe(Type<UIPopupQuestNotice>& type);
+
+    /// Whether a new notice would show at once.
+    static bool isNoticeAvailable();
+
+    static void NoticeQuestComplete(int iQuestID) { Raise({Kind::QUEST, iQuestID}); }
+    static void NoticeEventQuestComplete(int iQuestID) { Raise({Kind::EVENT_QUEST, iQuestID}); }
+    static void NoticeGuildQuestComplete(int iQuestID) { Raise({Kind::GUILD_QUEST, iQuestID}); }
+    static void NoticeGuideQuestComplete(int iQuestID) { Raise({Kind::GUIDE_QUEST, iQuestID}); }
+    /// Takes the place of one that still waits.
+    static void NoticeStageOpen(int iStageID, DIFFICULTY eDifficulty)
+    {
+        Raise({Kind::STAGE_OPEN, iStageID, eDifficulty});
+    }
+    static void NoticeSimpleString(std::string szTitle, std::string szContent);
+
+    /// Shows the next notice that waits.
+    static void ShowQuestComplete();
+    /// Has new notices wait. A strip that is on screen goes on.
+    static void PauseNotice() { s_bPauseNotice = true; }
+    static void ResumeNotice();
+    /// Drops all that waits, at log-out.
+    static void ForgetNotices();
+
+    ENoticeType noticeType() const { return m_eNoticeType; }
+    void OnClick() { SetActive(false); }
+
+private:
+    /// In the order in which waiting notices are shown.
+    enum class Kind { STAGE_OPEN, GUIDE_QUEST, QUEST, EVENT_QUEST, GUILD_QUEST, TEXT };
+
+    struct Notice {
+        Kind kind;
+        int id = 0;
+        DIFFICULTY difficulty{};
+        std::string title{}, content{};
+    };
+
+    static constexpr float NEVER_SHOWN = std::numeric_limits<float>::lowest();
+
+    static void Raise(Notice notice);
+
+    void OnUpdate() override { UpdateNotice(); }
+    void OnDisable() override;
+    void UpdateNotice();
+    /// A notice whose id its table lacks leaves the strip as it is.
+    void Fill(const Notice& notice);
+    void Show(ENoticeType eType, std::string_view szTitle, std::string_view szContent);
+
+    static inline float s_fHideTime = NEVER_SHOWN;
+    static inline bool s_bPauseNotice = false;
+    static std::deque<Notice> s_queueNotices;
+
+    ENoticeType m_eNoticeType = ENoticeType::NONE;
+    float m_fShowDuration = 3;
+    Handle<Label> m_txtQuestType, m_txtQuestName;
+};
+
+} // namespace orvex

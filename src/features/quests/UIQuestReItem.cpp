@@ -1,0 +1,327 @@
+#include "features/quests/UIQuestReItem.h"
+
+#include "assets/ClientConfig.h"
+#include "features/pvp/DimRiftManager.h"
+#include "features/pvp/DimWarManager.h"
+#include "features/quests/InGameEventManager.h"
+#include "features/quests/OnTimeRewardManager.h"
+#include "features/quests/UIRewardItem.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
+#include "foundation/VornDefines.h"
+#include "net/NetworkManager.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "screens/stages/UIRewardPackDataGrid.h"
+#include "state/EventQuestInfo.h"
+#include "state/ResearchManager.h"
+#include "state/UserManager.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/account/UserExpData.h"
+#include "tables/records/quests/EventQuestData.h"
+#include "tables/records/rewards/RewardPackData.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UIFocusWindow.h"
+#include "ui/UIGridRoot.h"
+#include "ui/UILocalizedText.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+#include "ui/common/CommonUI.h"
+
+namespace orvex {
+
+REFLECT(UIQuestReItem, Component)
+{
+    FIELDS(m_txtName, m_txtDesc, m_txtProgress, m_sliderProgress, m_objSliderFull, m_objMove, m_objReceive);
+    FIELDS(m_objComplete, m_rewardPackGrid, m_gridGoalItem);
+    METHODS(OnClickMove, OnClickReward);
+}
+
+namespace {
+
+using enum QuestData::CONDITION;
+using OnTime = OnTimeRewardManager;
+
+constexpr float CHECK_INTERVAL = 1;
+/// The level achievements whose crystals the event doubles.
+constexpr int FIRST_EVENT_LEVEL = 5, LAST_EVENT_LEVEL = 30;
+
+/// True about once a second.
+bool IsDue(float& elapsed)
+{
+    const bool isDue = elapsed >= CHECK_INTERVAL;
+    elapsed = isDue ? 0 : elapsed + Time::deltaTime();
+    return isDue;
+}
+
+bool IsInLevelEvent(const QuestData& quest)
+{
+    const DateTime now = ServerClock::currentServerTime;
+    if (!ClientConfig::UseAchievementRewardEvent || now < ClientConfig::AchievementRewardEventStartTime ||
+        now >= ClientConfig::AchievementRewardEventEndTime)
+        return false;
+    const int level = UserExpData::ExpToLevel(quest.m_iConditionValue);
+    return quest.m_eType == QUEST_TYPE::ACHIEVEMENT && quest.m_eCondition == USER_LEVEL && level >= FIRST_EVENT_LEVEL &&
+           level <= LAST_EVENT_LEVEL;
+}
+
+/// Tells the level when the content is not open.
+bool Require(bool isOpen, int level)
+{
+    if (!isOpen)
+        GlobalTopUI::OpenOkPopUp(StringData::GetUserLevelLimit(level));
+    return isOpen;
+}
+
+void GoToMissions(DIFFICULTY difficulty)
+{
+    CommonUI::OpenMapSelectWindow(ToInt(difficulty), false);
+}
+
+void GoToLastMission()
+{
+    if (const int stage = Vorn5DataManager::lastTriedMapID(); stage != 0)
+        CommonUI::OpenMapSelectWindow(stage, Vorn5DataManager::lastTriedMapDifficulty(), false);
+    else
+        GoToMissions(DIFFICULTY::NORMAL);
+}
+
+void GoToRift()
+{
+    if (!Require(DimRiftManager::IsDimRiftLevelAvailable(), VornDefines::DIM_RIFT_LIMIT_USER_LEVEL))
+        return;
+    if (!DimRiftManager::IsDimRiftAvailable())
+        return GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL"));
+    // TODO(features/pvp): open DIM_RIFT_SELECT_WINDOW_NAME as UIPanelDimRiftSelect; InitDimRiftSelect(0).
+}
+
+void GoToPlaceOf(QuestData::CONDITION condition)
+{
+    switch (condition) {
+    case LINK_ACCOUNT:
+        // TODO(lobby): open OPTION_WINDOW_NAME as UIOptionWindow; ShowCategory(ACCOUNT), OnClickAccountInfo().
+        break;
+    case WATCH_AD:
+        // TODO(lobby): if there is a lobbySceneUI: SetNoShowPopupPackage(), OnClickHomeButton(), ScrollLobbyIcon(0).
+        break;
+    case CONTENT_MISSION_CLEAR: return GoToLastMission();
+    case CONTENT_MISSION_CLEAR_NORMAL: return GoToMissions(DIFFICULTY::NORMAL);
+    case CONTENT_MISSION_CLEAR_HARD: return GoToMissions(DIFFICULTY::HARD);
+    case CONTENT_MISSION_CLEAR_HELL: return GoToMissions(DIFFICULTY::HELL);
+    case CONTENT_DOW_CLEAR:
+        if (const int level = VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL;
+            Require(UserManager::UserLevel() >= level, level)) {
+            // TODO(screens/stages): open DOW_SELECT_WINDOW_NAME as UIPanelDailyMapSelect;
+            // ShowMapSelect(lastDifficulty).
+        }
+        break;
+    case CONTENT_DIM_WAR_TRY:
+    case CONTENT_DIM_WAR_WIN:
+        if (Require(DimWarManager::IsDimWarAvailable(), VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL)) {
+            // TODO(features/pvp): open DIM_WAR_LOBBY_WINDOW_NAME as UIPanelDimWarLobby; InitDimWarLobby().
+        }
+        break;
+    case CONTENT_RESEARCH:
+        if (Require(ResearchManager::IsResearchAvailable(), VornDefines::RESEARCH_ENTRY_LIMIT_USER_LEVEL)) {
+            // TODO(lobby/research): ResearchScene::EnterResearch().
+        }
+        break;
+    case CONTENT_DIM_RIFT_TRY:
+    case CONTENT_DIM_RIFT_TRY_ACHIEVE: return GoToRift();
+    case KESTREL_UPGRADE_COUNT:
+    case KESTREL_EVOLVE_COUNT:
+    case EQUIP_UPGRADE_COUNT: UIWindowManager::Open<UIFocusWindow>(WindowNames::CHARACTER_INVEN_WINDOW_NAME); break;
+    case ITEM_BUY_COUNT:
+        // TODO(features/shop): open SHOP_GAME_WINDOW_NAME as UIPanelShop; InitShop(ITEM).
+        break;
+    case GACHA_BUY_COUNT:
+        if (Require(VornDefines::IsSpecialShopAvailable(), VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL)) {
+            // TODO(features/shop): open SHOP_SPECIAL_WINDOW_NAME as UIShopSpecial; ShowCategory(SUMMON).
+        }
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void UIQuestReItem::InitQuest(const Ref<const QuestData>& questData)
+{
+    bIsInitialized = false;
+    m_iQuestID = 0;
+    if (!questData)
+        return;
+    m_questData = questData;
+    m_eventQuestData = nullptr;
+    m_iQuestID = questData->TID;
+
+    const auto quest = UserManager::GetQuestInfo(m_iQuestID);
+    Progress progress{.target = questData->m_iConditionValue};
+    if (quest)
+        progress = {std::min(quest->m_iProgress, progress.target), progress.target, quest->isComplete(),
+                    quest->isWaitReward()};
+    ShowState(questData->m_szName, questData->m_szDesc, progress, questData->isMovable());
+
+    if (questData->m_eCondition == USER_LEVEL) {
+        const int level = UserExpData::ExpToLevel(progress.current), goal = UserExpData::ExpToLevel(progress.target);
+        SetTextEx(m_txtProgress, StringData::FormatProgressCount(level, goal));
+        ShowBar(level, progress.target < 1 ? 0 : goal);
+    } else if (questData->m_eCondition == DAILY_QUEST_COMPLETE) {
+        SetAccumReportQuest(questData, quest);
+    } else {
+        ShowBar(progress.current, progress.target);
+    }
+
+    if (m_rewardPackGrid) {
+        if (!RewardPack())
+            return;
+        const auto events = InGameEventManager::Instance();
+        if (questData->m_eType == QUEST_TYPE::DAILY && !OnTime::IsOnTimeQuest(m_iQuestID) &&
+            events->HasInGameEvent(EInGameEventType::EET_QUEST_REWARD))
+            m_rewardPackGrid->SetIngameEventData(events->GetIngameEventData(EInGameEventType::EET_QUEST_REWARD));
+        m_rewardPackGrid->InitRewardPackData(RewardPack());
+    }
+    bIsInitialized = true;
+    m_fElpasedUserLevelAchieveRewardEventRefreshTime = CHECK_INTERVAL;
+    UpdateLevelAchieveRewardEvent();
+}
+
+void UIQuestReItem::InitQuest(const Ref<EventQuestInfo>& eventQuestInfo)
+{
+    bIsInitialized = false;
+    m_iQuestID = 0;
+    if (!eventQuestInfo)
+        return;
+    m_questData = nullptr;
+    m_eventQuestData = eventQuestInfo->m_questData;
+    m_iQuestID = m_eventQuestData->TID;
+
+    const int target = m_eventQuestData->m_iConditionValue;
+    const Progress progress{std::min(eventQuestInfo->m_iProgress, target), target, eventQuestInfo->isComplete(),
+                            eventQuestInfo->isWaitReward()};
+    ShowState(m_eventQuestData->m_szName, m_eventQuestData->m_szDesc, progress, m_eventQuestData->isMovable());
+    ShowBar(progress.current, target);
+    if (m_rewardPackGrid)
+        m_rewardPackGrid->InitRewardPackData(RewardPackData::GetTableData(m_eventQuestData->m_iRewardId));
+}
+
+void UIQuestReItem::ShowState(std::string_view szName, std::string_view szDesc, const Progress& progress,
+                              bool isMovable)
+{
+    TextEx::SetLocalizedText(m_txtName, szName);
+    TextEx::SetLocalizedText(m_txtDesc, szDesc);
+    SetTextEx(m_txtProgress, StringData::FormatProgressCount(progress.current, progress.target));
+    SetActiveEx(m_objComplete, progress.isComplete);
+    SetActiveEx(m_objReceive, progress.isWaiting);
+    SetActiveEx(m_objMove, !progress.isComplete && !progress.isWaiting && isMovable);
+    SetActiveEx(m_objSliderFull, progress.isWaiting && progress.current >= progress.target);
+}
+
+void UIQuestReItem::ShowBar(int current, int target)
+{
+    SetValueEx(m_sliderProgress, target < 1 ? 0 : float(current) / float(target));
+}
+
+Ref<const RewardPackData> UIQuestReItem::RewardPack() const
+{
+    const bool hasSeries = UserManager::UserSeriesNo() >= 1;
+    return RewardPackData::GetTableData(hasSeries ? m_questData->m_iQuestRewardID2 : m_questData->m_iQuestRewardID);
+}
+
+void UIQuestReItem::SetAccumReportQuest(const Ref<const QuestData>& questData, const Ref<QuestInfo>& questInfo)
+{
+    if (!questData || !questInfo || !m_gridGoalItem)
+        return;
+    m_gridGoalItem->ClearItems();
+    const auto goals = QuestData::GetAccumReportQuest(questData->m_eType);
+    const int maximum = goals.IsEmpty() ? 0 : goals[goals.Count() - 1]->m_iConditionValue;
+    ShowBar(questInfo->m_iProgress, maximum);
+
+    for (const auto& goal : goals) {
+        const Handle<Node> cell = m_gridGoalItem->CreateItem();
+        // Anchored, so that it stays on its mark when the bar gets its width.
+        const Vector2 mark{maximum < 1 ? 0 : float(goal->m_iConditionValue) / float(maximum), 0.5f};
+        cell->anchorMin(mark);
+        cell->anchorMax(mark);
+        cell->anchoredPosition({});
+
+        const auto item = cell->GetComponent<UIRewardItem>();
+        if (item)
+            item->InitRewardItem(goal, goal->m_iConditionValue < questInfo->m_questData->m_iConditionValue);
+        cell->SetActive(bool(item));
+    }
+}
+
+void UIQuestReItem::OnUpdate()
+{
+    UpdateOnTimeReward();
+    UpdateLevelAchieveRewardEvent();
+}
+
+void UIQuestReItem::UpdateLevelAchieveRewardEvent()
+{
+    if (!bIsInitialized || !activeInHierarchy() || !IsDue(m_fElpasedUserLevelAchieveRewardEventRefreshTime))
+        return;
+    const bool isOn = IsInLevelEvent(*m_questData);
+    if (!m_rewardPackGrid || m_rewardPackGrid->IsLevelAchieveRewardEventSet() == isOn)
+        return;
+    m_rewardPackGrid->SetLevelAchieveRewardEvent(isOn);
+    m_rewardPackGrid->InitRewardPackData(RewardPack());
+}
+
+void UIQuestReItem::SetRefreshAction(Callback<> refreshOnTimeStaminaQuest)
+{
+    if (refreshOnTimeStaminaQuest)
+        RefreshOnTimeStaminaQuest = refreshOnTimeStaminaQuest;
+}
+
+void UIQuestReItem::UpdateOnTimeReward()
+{
+    if (OnTime::IsOnTimeQuest(m_iQuestID) && IsDue(m_fElpasedOnTimeRewardRefreshTime) && IsNeedRefreshOnTimeReward())
+        RefreshOnTimeStaminaQuest();
+}
+
+bool UIQuestReItem::IsNeedRefreshOnTimeReward() const
+{
+    if (!OnTime::IsOnTimeQuest(m_iQuestID))
+        return false;
+    constexpr int MarginSeconds = 60;
+    const auto type = m_iQuestID == OnTime::ID_ON_TIME_REWARD_LAUNCH ? OnTime::EType::LAUNCH : OnTime::EType::EVENING;
+    const auto [start, end] = OnTime::GetOnTimeRewardDateTime(ServerClock::currentLocalTime(), type);
+    const DateTime claimed = OnTime::GetLastRewardTime();
+    return claimed >= start.AddSeconds(-MarginSeconds) && claimed <= end.AddSeconds(MarginSeconds);
+}
+
+void UIQuestReItem::OnClickMove()
+{
+    if (m_questData)
+        OnClickMoveQuest();
+    else if (m_eventQuestData && m_eventQuestData->isMovable())
+        m_eventQuestData->Move();
+}
+
+void UIQuestReItem::OnClickMoveQuest()
+{
+    if (m_questData && m_questData->isMovable())
+        GoToPlaceOf(m_questData->m_eCondition);
+}
+
+void UIQuestReItem::OnClickReward()
+{
+    if (m_eventQuestData) {
+        if (const auto quest = UserManager::GetEventQuestInfo(m_iQuestID); quest && quest->isWaitReward())
+            NetworkManager::RequestEventQuestComplete(m_iQuestID, m_eventQuestData->m_iConditionType);
+        return;
+    }
+    if (const auto quest = UserManager::GetQuestInfo(m_iQuestID); !quest || !quest->isWaitReward())
+        return;
+    if (OnTime::IsOnTimeQuest(m_iQuestID))
+        OnTime::Instance()->RequestOnTimeStamina(m_iQuestID == OnTime::ID_ON_TIME_REWARD_LAUNCH ? 1 : 2,
+                                                 RefreshOnTimeStaminaQuest);
+    else
+        NetworkManager::RequestQuestComplete(m_iQuestID);
+}
+
+} // namespace orvex

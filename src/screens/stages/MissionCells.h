@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "tables/records/stages/MapAdventureData.h"
+
+namespace orvex {
+
+class Label;
+class UIRewardIcon;
+class UIStageClearGrade;
+
+/// An area's tab on the mission map.
+class UIPanelMissionAreaItem final : public Component {
+public:
+    using EventOnClickArea = Callback<void(int iAreaNo)>;
+
+    static void Describe(Type<UIPanelMissionAreaItem>& type);
+
+    /// On hell, an area that has none hides its tab.
+    void InitAreaItem(int iAreaNo, int iDifficulty, EventOnClickArea onClick, MapAdventureData::MISSIONTYPE eType);
+    void RefreshInGameEventBonus();
+
+    void OnChangedAreaToggle(bool bOn);
+    void OnClickLock();
+
+private:
+    EventOnClickArea onClickArea;
+    Handle<Label> m_txtAreaNo;
+    Handle<Node> m_objLock, m_objInGameEventBonus;
+    int m_iAreaNo = 0;
+    int m_iDifficulty = 0;
+};
+
+/// A stage on the mission map.
+class UIPanelMissionStageItem final : public Component {
+public:
+    using EventOnClickStage = Callback<void(int iStageNo)>;
+    using MapDiffInfo = MapAdventureData::MapDiffInfo;
+    ENUM(EStageState, LOCKED = -1, TRYING, CLEARED);
+
+    static void Describe(Type<UIPanelMissionStageItem>& type);
+
+    /// With `bFocus` the stage is also chosen, unless it is locked.
+    void InitStage(const Ref<const MapAdventureData>& mapData, int iDifficulty, EventOnClickStage onClick, bool bFocus);
+    void ClearStage();
+    void RefreshRewardItem(const Ref<const MapDiffInfo>& diffInfo);
+    void RefreshStageStatus(const Ref<const MapDiffInfo>& diffInfo);
+    void RefreshInGameEventBonus();
+    void SetStageIcon();
+    void OnSelectStage(int iSelectedStageNo);
+    void ShowLastStageRoute(bool bShow);
+
+    EStageState StageStatus() const { return m_eStatus; }
+    void StageStatus(EStageState eStatus);
+
+    void OnClick();
+    void OnClickLock();
+
+private:
+    bool IsLocked(const Ref<const MapDiffInfo>& diffInfo) const;
+
+    EventOnClickStage onClickStage;
+    Handle<UIRewardIcon> m_compRewardItem;
+    Handle<Label> m_txtAreaStage;
+    Handle<Node> m_objLock, m_objRewardItemLock, m_objCleared, m_objSelected, m_objInGameEventBonus;
+    /// The way to the next stage.
+    Handle<Node> m_objRoute, m_objClearedRoute;
+    Handle<UIStageClearGrade> m_compClearGrade;
+    Ref<const MapAdventureData> m_MapData;
+    int m_iDifficulty = 0;
+    EStageState m_eStatus = EStageState::LOCKED;
+};
+
+/// The id of the pack that a stage's first clear pays; 0 for none.
+int FirstClearPackOf(const MapAdventureData& stage, int difficulty);
+
+} // namespace orvex

@@ -1,0 +1,300 @@
+#include "screens/stages/UIPanelMissionSelect.h"
+
+#include "features/quests/InGameEventManager.h"
+#include "foundation/ExtensionMethods.h"
+#include "modes/AutoMissionManager.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Toggle.h"
+#include "screens/stages/MissionCells.h"
+#include "screens/stages/UIStageInfo.h"
+#include "state/UserManager.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/account/OpenConditionsData.h"
+#include "tables/records/stages/AreaInfoData.h"
+#include "ui/UIGridRoot.h"
+#include "ui/UILocalizedText.h"
+#include "ui/common/CommonUI.h"
+
+namespace orvex {
+
+REFLECT(UIPanelMissionSelect, UIFocusWindow)
+{
+    FIELDS(m_gridAreaItemRoot, m_txtStageName, m_objMissionBG, m_objGBMissionBG, m_arStageItems, m_arDifficulty);
+    FIELDS(m_arDiffLock, m_compStageInfo, m_scrollRect, m_objStamina, m_objTitanframeStamina, m_objBtnHard);
+    FIELDS(m_objBtnHell);
+    METHODS(OnClickDifficulty);
+}
+
+namespace {
+
+constexpr int HARD_OPEN_CONDITION = 601080001;
+constexpr int FIRST_AREA = 1;
+/// Until it is cleared, the map asks for its tutorial.
+constexpr int LAST_TUTORED_STAGE = 6;
+constexpr float SCROLL_SECONDS = 0.3f;
+
+bool IsTutorialRunning()
+{
+    // TODO(tutorial): return !TutorialLobby::s_bLobbyTutorialFinished.
+    return false;
+}
+
+void TellLobbyStaminaKind()
+{
+    // TODO(lobby): UILobbyScene::IsBuyStamina = (UIPanelMissionSelect::CurrentMissionType == ADVENTURE).
+}
+
+} // namespace
+
+void UIPanelMissionSelect::OnStart()
+{
+    const auto area = AreaInfoData::GetTableData(FIRST_AREA);
+    const Stage stage = area ? area->listMapData().Get(LAST_TUTORED_STAGE) : nullptr;
+    if (stage && UserManager::GetMapClearCountAccum(stage->TID, ToInt(DIFFICULTY::NORMAL)) < 1) {
+        // TODO(lobby): if there is one, UILobbyScene::lobbySceneUI->SetTutorialLobby(FIRST_MISSION).
+    }
+}
+
+void UIPanelMissionSelect::OnEnable()
+{
+    UIFocusWindow::OnEnable();
+    if (InGameEventManager::IsInstantiated())
+        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPanelMissionSelect::OnUpdateInGameEvent);
+    UserManager::onMapInfo.Add(this, &UIPanelMissionSelect::OnMapInfo);
+    if (m_compStageInfo) {
+        UserManager::UserTitanframeStamina().AddObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
+        UserManager::UserStamina().AddObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
+        UserManager::onItemUpdated.Add(m_compStageInfo, &UIStageInfo::RefreshEntryInfo);
+    }
+}
+
+void UIPanelMissionSelect::OnDisable()
+{
+    UIFocusWindow::OnDisable();
+    if (InGameEventManager::IsInstantiated())
+        InGameEventManager::Instance()->onInGameEventChanged.Remove(this, &UIPanelMissionSelect::OnUpdateInGameEvent);
+    UserManager::onMapInfo.Remove(this, &UIPanelMissionSelect::OnMapInfo);
+    if (m_compStageInfo) {
+        UserManager::UserTitanframeStamina().DelObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
+        UserManager::UserStamina().DelObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
+        UserManager::onItemUpdated.Remove(m_compStageInfo, &UIStageInfo::RefreshEntryInfo);
+    }
+}
+
+void UIPanelMissionSelect::OnFocused()
+{
+    UIFocusWindow::OnFocused();
+    TellLobbyStaminaKind();
+    UserManager::RefreshDailyInitLocal();
+    // TODO(lobby): UILobbyScene::SetPanelTitle(isForRobots() ? "로봇 미션" : "맵 선택").
+}
+
+UIFocusWindow::CONTENTS_POINT_TYPE UIPanelMissionSelect::GetContentPointType() const
+{
+    return isForRobots() ? CONTENTS_POINT_TYPE::TITANFRAME_STAMINA : UIFocusWindow::GetContentPointType();
+}
+
+void UIPanelMissionSelect::OnMapInfo(const Ref<MapInfo>& mapInfo)
+{
+    if (!mapInfo)
+        return;
+    if (m_compStageInfo)
+        m_compStageInfo->OnMapInfo(mapInfo);
+    InitStageList();
+}
+
+void UIPanelMissionSelect::OnUpdateInGameEvent()
+{
+    if (!m_compStageInfo)
+        return;
+    m_compStageInfo->RefreshRewardInfo();
+    m_compStageInfo->RefreshEntryInfo();
+}
+
+void UIPanelMissionSelect::InitWindow(int iAreaNo, int iStageNo, int iDifficulty, bool bOpenTeamSet)
+{
+    if (iAreaNo < 1 || iStageNo < 1 || iDifficulty < 0)
+        return;
+    m_iAreaNo = iAreaNo;
+    m_iStageNo = iStageNo;
+    m_eDifficulty = DIFFICULTY(iDifficulty);
+    CurrentMissionType = MapAdventureData::GetMissionType(iAreaNo);
+    ShowMissionType();
+
+    m_areaInfo = AreaInfoData::GetTableData(iAreaNo);
+    const Stage stage = ChosenStage();
+    if (!stage)
+        return;
+    if (const auto toggle = m_arDifficulty.Get(iDifficulty))
+        toggle->isOn(true);
+    InitAreaList();
+    InitStageList();
+    RefreshDifficultyLock();
+
+    if (UserManager::MissionAutoMode())
+        AutoMissionManager::Instance()->InitMapInfo(stage->TID, uint8_t(iDifficulty));
+    if (UserManager::MissionAutoMode() || bOpenTeamSet)
+        OnClickStart();
+}
+
+void UIPanelMissionSelect::ShowMissionType()
+{
+    TellLobbyStaminaKind();
+    const bool isAdventure = !isForRobots();
+    SetActiveEx(m_objBtnHard, isAdventure);
+    SetActiveEx(m_objBtnHell, isAdventure);
+    SetActiveEx(m_objStamina, isAdventure && m_eDifficulty != DIFFICULTY::HELL);
+    SetActiveEx(m_objTitanframeStamina, !isAdventure);
+    SetActiveEx(m_objMissionBG, isAdventure);
+    SetActiveEx(m_objGBMissionBG, !isAdventure);
+}
+
+void UIPanelMissionSelect::InitAreaList()
+{
+    if (!m_gridAreaItemRoot)
+        return;
+    m_gridAreaItemRoot->ClearItems();
+    for (const auto& area : AreaInfoData::GetEnumerator()) {
+        if (MapAdventureData::GetMissionType(area->TID) != CurrentMissionType)
+            continue;
+        const auto cell = m_gridAreaItemRoot->CreateItem<UIPanelMissionAreaItem>();
+        cell->InitAreaItem(area->TID, ToInt(m_eDifficulty), {this, &UIPanelMissionSelect::OnClickArea},
+                           CurrentMissionType);
+        if (const auto toggle = cell->GetComponent<Toggle>())
+            toggle->isOn(area->TID == m_iAreaNo);
+    }
+}
+
+void UIPanelMissionSelect::InitStageList()
+{
+    for (const auto& cell : m_arStageItems)
+        SetActiveEx(cell, false);
+    if (!m_areaInfo)
+        return;
+
+    ScrollMapSelect(0);
+    const auto& stages = m_areaInfo->listMapData();
+    for (int stageNo = 1; stageNo <= stages.Count(); ++stageNo) {
+        const auto cell = m_arStageItems.Get(stageNo - 1);
+        const Stage stage = stages.Get(stageNo);
+        if (!cell || !stage)
+            continue;
+        cell->SetActive(true);
+        cell->InitStage(stage, ToInt(m_eDifficulty), {this, &UIPanelMissionSelect::OnClickStage},
+                        stageNo == m_iStageNo && !IsTutorialRunning());
+        if (stageNo == stages.Count())
+            cell->ShowLastStageRoute(false);
+    }
+}
+
+void UIPanelMissionSelect::RefreshDifficultyLock()
+{
+    const auto hardCondition = OpenConditionsData::GetTableData(HARD_OPEN_CONDITION);
+    SetActiveEx(m_arDiffLock.Get(ToInt(DIFFICULTY::HARD)), hardCondition && !hardCondition->CheckCondition(false));
+    SetActiveEx(m_arDiffLock.Get(ToInt(DIFFICULTY::HELL)), !UserManager::CheckHellCondition(FIRST_AREA));
+}
+
+void UIPanelMissionSelect::ScrollMapSelect(int iIndex)
+{
+    std::exchange(coScrollRect, nullptr).Stop();
+    if (m_scrollRect && activeInHierarchy())
+        coScrollRect =
+            StartRoutine(CoInitScrollRect(m_scrollRect, iIndex != 0 ? iIndex : m_iStageNo + 1, SCROLL_SECONDS));
+}
+
+UIPanelMissionSelect::Stage UIPanelMissionSelect::ChosenStage() const
+{
+    return m_areaInfo ? m_areaInfo->listMapData().Get(m_iStageNo) : nullptr;
+}
+
+void UIPanelMissionSelect::OnClickStart()
+{
+    if (const Stage stage = ChosenStage())
+        CommonUI::OpenTeamSet(stage, m_eDifficulty);
+}
+
+void UIPanelMissionSelect::OnClickStage(int iStageNo)
+{
+    if (iStageNo < 1)
+        return;
+    m_iStageNo = iStageNo;
+    if (const Stage stage = ChosenStage()) {
+        TextEx::SetLocalizedText(m_txtStageName, m_areaInfo->m_szAreaName);
+        if (m_compStageInfo)
+            m_compStageInfo->InitStageInfo(stage, ToInt(m_eDifficulty));
+    }
+    for (const auto& cell : m_arStageItems) {
+        if (cell && cell->activeSelf())
+            cell->OnSelectStage(iStageNo);
+    }
+    ScrollMapSelect(iStageNo + 1);
+}
+
+void UIPanelMissionSelect::OnClickArea(int iAreaNo)
+{
+    if (iAreaNo < 1 || iAreaNo == m_iAreaNo)
+        return;
+    m_iAreaNo = iAreaNo;
+    CurrentMissionType = MapAdventureData::GetMissionType(iAreaNo);
+    m_areaInfo = AreaInfoData::GetTableData(iAreaNo);
+    const Stage stage = CommonUI::GetLastClearMapAdventureData(m_areaInfo, ToInt(m_eDifficulty));
+    m_iStageNo = stage ? stage->m_iStage : 1;
+    InitStageList();
+}
+
+void UIPanelMissionSelect::OnClickDifficulty(int iDifficulty)
+{
+    if (iDifficulty < 0 || iDifficulty >= m_arDifficulty.Count() || DIFFICULTY(iDifficulty) == m_eDifficulty)
+        return;
+    if (const auto toggle = m_arDifficulty[iDifficulty]; toggle && !toggle->isOn())
+        return;
+
+    m_eDifficulty = DIFFICULTY(iDifficulty);
+    const Stage remembered = RememberedStage();
+    if (const Stage stage = remembered ? remembered : FurthestOpenStage())
+        InitWindow(stage->m_iArea, stage->m_iStage, iDifficulty, false);
+}
+
+/// The stage that this device started last, if that was at the chosen difficulty.
+UIPanelMissionSelect::Stage UIPanelMissionSelect::RememberedStage() const
+{
+    using Settings = Vorn5DataManager;
+    const int difficulty =
+        isForRobots() ? Settings::lastTriedTitanframeMapDifficulty() : Settings::lastTriedMapDifficulty();
+    if (difficulty != ToInt(m_eDifficulty))
+        return nullptr;
+    return MapAdventureData::GetTableData(isForRobots() ? Settings::lastTriedTitanframeMapID()
+                                                        : Settings::lastTriedMapID());
+}
+
+UIPanelMissionSelect::Stage UIPanelMissionSelect::FurthestOpenStage() const
+{
+    const int difficulty = ToInt(m_eDifficulty);
+    Stage furthest =
+        MapAdventureData::GetTableData(isForRobots() ? UserManager::GetLastTitanframeMissionStageID(difficulty)
+                                                     : UserManager::GetLastMissionStageID(difficulty));
+    for (const auto& area : AreaInfoData::GetEnumerator()) {
+        for (const auto& [stageNo, stage] : area->listMapData()) {
+            const auto diffInfo = stage->GetMapDiffInfo(difficulty);
+            if (!diffInfo)
+                continue;
+            const bool isOfThisType = stage->MissionType() == CurrentMissionType;
+            if (!furthest && isOfThisType)
+                furthest = stage;
+
+            const auto condition = OpenConditionsData::GetTableData(diffInfo->m_iOpenConditions);
+            if (condition && !condition->CheckCondition(false))
+                return furthest;
+            if (!condition || !isOfThisType)
+                continue;
+            if (m_eDifficulty == DIFFICULTY::HELL &&
+                !(area->m_bHellOpenCondition && UserManager::CheckHellCondition(area->TID)))
+                break;
+            furthest = stage;
+        }
+    }
+    return furthest;
+}
+
+} // namespace orvex

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "tables/records/stages/MapAdventureData.h"
+#include "ui/UIFocusWindow.h"
+
+namespace orvex {
+
+class AreaInfoData;
+class Label;
+class MapInfo;
+class ScrollView;
+class Toggle;
+class UIGridRoot;
+class UIPanelMissionStageItem;
+class UIStageInfo;
+
+/// The mission map, where the player chooses an area, one of its stages and a difficulty.
+class UIPanelMissionSelect final : public UIFocusWindow {
+public:
+    using MISSIONTYPE = MapAdventureData::MISSIONTYPE;
+
+    static void Describe(Type<UIPanelMissionSelect>& type);
+
+    /// Follows the chosen area.
+    static inline MISSIONTYPE CurrentMissionType = MISSIONTYPE::ADVENTURE;
+
+    /// While missions repeat by themselves it goes on to the team in any case.
+    void InitWindow(int iAreaNo, int iStageNo, int iDifficulty, bool bOpenTeamSet);
+    /// 0 stands for the chosen stage.
+    void ScrollMapSelect(int iIndex);
+
+    void OnClickArea(int iAreaNo);
+    void OnClickStage(int iStageNo);
+    void OnClickDifficulty(int iDifficulty);
+    /// Opens the team screen without the checks of the player's own start button.
+    void OnClickStart();
+
+    void OnFocused() override;
+    CONTENTS_POINT_TYPE GetContentPointType() const override;
+
+private:
+    using Stage = Ref<const MapAdventureData>;
+
+    static bool isForRobots() { return CurrentMissionType == MISSIONTYPE::TITANFRAME; }
+
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMapInfo(const Ref<MapInfo>& mapInfo);
+    void OnUpdateInGameEvent();
+
+    Stage ChosenStage() const;
+    Stage RememberedStage() const;
+    Stage FurthestOpenStage() const;
+    void ShowMissionType();
+    void InitAreaList();
+    void InitStageList();
+    void RefreshDifficultyLock();
+
+    Handle<UIGridRoot> m_gridAreaItemRoot;
+    Handle<Label> m_txtStageName;
+    Handle<Node> m_objMissionBG, m_objGBMissionBG;
+    /// Cell i shows stage i + 1.
+    List<Handle<UIPanelMissionStageItem>> m_arStageItems;
+    // By difficulty.
+    List<Handle<Toggle>> m_arDifficulty;
+    List<Handle<Node>> m_arDiffLock;
+    Handle<UIStageInfo> m_compStageInfo;
+    Handle<ScrollView> m_scrollRect;
+    Handle<Node> m_objStamina, m_objTitanframeStamina, m_objBtnHard, m_objBtnHell;
+
+    int m_iAreaNo = 0;
+    int m_iStageNo = 0;
+    Ref<const AreaInfoData> m_areaInfo;
+    DIFFICULTY m_eDifficulty = DIFFICULTY::NORMAL;
+    RoutineHandle coScrollRect;
+};
+
+} // namespace orvex

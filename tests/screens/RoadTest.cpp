@@ -1,0 +1,273 @@
+#include "assets/ClientConfig.h"
+#include "features/quests/UIPanelQuestRe.h"
+#include "features/quests/UIPopupAttendNewReturnUser.h"
+#include "features/quests/UIPopupAttendReward.h"
+#include "features/quests/UIPopupQuestNotice.h"
+#include "features/quests/UIQuestReItem.h"
+#include "foundation/ServerClock.h"
+#include "net/OrvexRPGNetwork.h"
+#include "net/StandaloneServer.h"
+#include "platform/ui/Label.h"
+#include "protocol/mission/Mission.h"
+#include "screens/items/UIPopupItemUseTreasure.h"
+#include "screens/items/UIPopupRewardGet.h"
+#include "screens/stages/MissionSweepItem.h"
+#include "screens/stages/UIPanelMissionSelect.h"
+#include "screens/stages/UIPopupMissionSweep.h"
+#include "screens/stages/UIRewardPackDataGrid.h"
+#include "state/GuideQuestManager.h"
+#include "state/UserManager.h"
+#include "support/QueuedRequests.h"
+#include "support/TableFixture.h"
+#include "support/WindowTest.h"
+#include "tables/records/account/UserExpData.h"
+#include "tables/records/items/ItemData.h"
+#include "tables/records/rewards/RewardItem.h"
+#include "tables/records/rewards/RewardPackData.h"
+#include "ui/common/CommonUI.h"
+#include "ui/widgets/UIItemIcon.h"
+#include "ui/widgets/UIRewardIcon.h"
+
+namespace orvex {
+namespace {
+
+using enum ERewardType;
+using enum EPacketID;
+using Texts = std::vector<std::string>;
+using Requests = std::vector<EPacketID>;
+
+constexpr int FirstStage = 601010000;
+
+S_REWARD Reward(ERewardType type, int count, int id = 0)
+{
+    return S_REWARD::CreateBuilder().SetRewardType(ToInt(type)).SetRewardId(id).SetRewardCount(count).Build();
+}
+
+/// The offline test account in front of the screens that lead into a mission and back.
+class Road : public WindowTest {
+protected:
+    Road()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+    }
+
+    /// From now on requests wait in the queue.
+    static void GoOnline()
+    {
+        StandaloneServer::Instance()->LogOut();
+        QueuedRequests::Take();
+    }
+
+    static void Master(int stage)
+    {
+        UserManager::IncMapClearCount(stage, 0);
+        UserManager::SetMissionClearGrade(stage, 0, 3);
+    }
+
+    static Texts TextsOf(const Handle<Component>& window)
+    {
+        Texts texts;
+        for (const auto& label : window->GetComponentsInChildren<Label>()) {
+            if (!label->text().empty())
+                texts.push_back(label->text());
+        }
+        return texts;
+    }
+
+    template <class T>
+    static int CountOf(const Handle<Component>& window)
+    {
+        return window->GetComponentsInChildren<T>().Count();
+    }
+
+    static Ref<RewardPackData> Pack(int id, std::initializer_list<List<Ref<RewardItem>>> groups)
+    {
+        const auto pack = AddRow<RewardPackData>(id);
+        for (const auto& items : groups) {
+            pack->m_lstGroups.Add(MakeRef<RewardPackData::RewardGroup>());
+            pack->m_lstGroups[pack->m_lstGroups.Count() - 1]->m_lstItems = items;
+        }
+        return pack;
+    }
+
+    static Ref<RewardItem> Entry(ERewardType type, int amount, int id = 0)
+    {
+        return RewardItem::CreateRewardItem(type, id, amount, amount);
+    }
+
+    Handle<UIPanelMissionSelect> OpenMap(int area, int stage)
+    {
+        const auto map = Open<UIPanelMissionSelect>("MAP_SELECT");
+        map->InitWindow(area, stage, 0, false);
+        world.RunSeconds(1.5f, 0.05f);
+        return map;
+    }
+};
+
+TEST_F(Road, TheMapLeadsFromAMasteredStageToItsSweep)
+{
+    Master(FirstStage);
+    GoOnline();
+    OpenMap(1, 1);
+    player.Screenshot("road/map");
+    player.Tap(ByMethod("UIStageInfo.OnClickUseSweep"));
+    player.Screenshot("road/sweep-empty");
+    player.Tap(ByText("Sweep ×3"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_SWEEP_ITEM_REQ});
+
+    const auto popup = UIWindowManager::Find<UIPopupMissionSweep>("MISSION_SWEEP");
+    popup->_OnSweepComplete({Reward(RW_ITEM, 3, 1006), Reward(RW_GOLD, 100)}, 500, 200, {Reward(RW_ITEM, 2, 1006)},
+                            UIPopupMissionSweep::ESweepType::MISSION);
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_SWEEP_ITEM_REQ});
+    world.RunSeconds(1.5f, 0.05f);
+    EXPECT_EQ(TextsOf(popup->GetComponentInChildren<MissionSweepItem>()), (Texts{"500", "300", "5"}));
+    player.Screenshot("road/sweep");
+
+    // A refusal adds no row, and ends the chain.
+    OrvexRPGNetwork::Deliver(P_MISSION_SWEEP_ITEM_ACK::CreateBuilder().SetResult(EResultCode(1)).Build());
+    EXPECT_EQ(CountOf<MissionSweepItem>(popup), 1);
+    EXPECT_EQ(QueuedRequests::Take(), Requests());
+    player.Tap(ByText("OK"));
+    player.Tap(ByText("Sweep once"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_SWEEP_ITEM_REQ});
+}
+
+TEST_F(Road, ThePreviewFoldsRewardsByTypeAndId)
+{
+    const auto preview = OpenMap(600 + 60, 1)->GetComponentInChildren<UIRewardPackDataGrid>();
+    player.Screenshot("road/robot-map");
+    const auto shown = [&](const Ref<RewardPackData>& pack, int exp = 0) {
+        preview->InitRewardPackData(pack, false, exp, 0);
+        return TextsOf(preview);
+    };
+
+    EXPECT_EQ(shown(nullptr, 500), Texts());
+    EXPECT_EQ(shown(Pack(1, {{Entry(RW_STAMINA, 5)}, {Entry(RW_HONOR, 7)}})), (Texts{"5", "7"}));
+    EXPECT_EQ(shown(Pack(1, {{Entry(RW_ITEM, 2, 1004)}, {Entry(RW_ITEM, 2, 1004)}, {Entry(RW_USEREXP, 20)}}), 50),
+              (Texts{"70", "4"}));
+
+    preview->SetIngameEventData({.eInGameEventType = EInGameEventType::EET_MISSION, .expRate = 10, .dropAllRate = 50});
+    const Texts raised = shown(Pack(1, {{Entry(RW_ITEM, 10, 1004)}}), 100);
+    EXPECT_EQ(std::ranges::count(raised, "109") + std::ranges::count(raised, "15"), 2);
+}
+
+TEST_F(Road, TheBackKeyRunsARewardPopupsClosingAction)
+{
+    int closings = 0;
+    CommonUI::OpenRewardPopupWithCallback({Reward(RW_GOLD, 500), Reward(RW_GEM, 0), Reward(RW_ITEM, 1, 2100)},
+                                          {Forever, [&] { ++closings; }});
+    EXPECT_EQ(CountOf<UIItemIcon>(UIFocusWindow::GetFocusedWindow()), 2);
+    player.Screenshot("road/rewards");
+    player.Back();
+    EXPECT_EQ(closings, 1);
+    player.WaitFor(ByText("You have a hero ticket. Choose your hero in the mailbox."));
+}
+
+TEST_F(Road, ASecondChestReplacesTheRevealOfTheFirst)
+{
+    const auto popup = Open<UIPopupItemUseTreasure>("ITEM_USE_TREASURE");
+    popup->InitRewardPopup({Reward(RW_GOLD, 1), Reward(RW_GOLD, 2), Reward(RW_GOLD, 3), Reward(RW_GOLD, 4)});
+    world.RunFrames(2);
+    popup->InitRewardPopup({Reward(RW_GEM, 9)});
+    world.RunFrames(6);
+    EXPECT_EQ(CountOf<UIRewardIcon>(popup), 1);
+}
+
+TEST_F(Road, AFinishedQuestIsListedFirstAndClaimed)
+{
+    const auto quests = Open<UIPanelQuestRe>("QUEST_RE");
+    quests->ShowQuestType(QUEST_TYPE::DAILY);
+    player.Screenshot("road/quests-daily");
+    player.Tap(ByText("Achievements"));
+    player.Screenshot("road/quests");
+    GoOnline();
+    const auto first = quests->GetComponentInChildren<UIQuestReItem>();
+    EXPECT_EQ(TextsOf(first).back(), "Claim");
+    player.Tap(first->GetComponentsInChildren<Label>().Find([](auto& label) { return label->text() == "Claim"; }));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_QUEST_REWARD_REQ});
+}
+
+TEST_F(Road, TheLevelEventDoublesTheCrystalsOfThePlayersOwnPack)
+{
+    const auto quests = Open<UIPanelQuestRe>("QUEST_RE");
+    quests->ShowQuestType(QUEST_TYPE::ACHIEVEMENT);
+    const auto row = quests->GetComponentInChildren<UIQuestReItem>();
+    const auto quest = MakeRef<QuestData>();
+    quest->m_eType = QUEST_TYPE::ACHIEVEMENT;
+    quest->m_eCondition = QuestData::CONDITION::USER_LEVEL;
+    while (UserExpData::ExpToLevel(quest->m_iConditionValue) < 5)
+        quest->m_iConditionValue += 10;
+    quest->m_iQuestRewardID = Pack(1, {{Entry(RW_GEM, 10)}})->TID;
+    quest->m_iQuestRewardID2 = Pack(2, {{Entry(RW_GEM, 35)}})->TID;
+    UserManager::UserSeriesNo().Value(32);
+    row->InitQuest(quest);
+
+    ClientConfig::UseAchievementRewardEvent = true;
+    ClientConfig::AchievementRewardEventEndTime = DateTime::MaxValue;
+    world.RunSeconds(1.5f, 0.25f);
+    EXPECT_EQ(std::ranges::count(TextsOf(row), "70"), 1);
+}
+
+TEST_F(Road, NoticesWaitTheirTurnByKindAndEndWithTheLogin)
+{
+    const auto shown = [] {
+        const auto strip = UIWindowManager::Find<UIPopupQuestNotice>("QUEST_NOTICE");
+        return strip && strip->activeSelf() ? strip->noticeType() : UIPopupQuestNotice::ENoticeType::NONE;
+    };
+    using enum UIPopupQuestNotice::ENoticeType;
+    UIPopupQuestNotice::PauseNotice();
+    UIPopupQuestNotice::NoticeSimpleString("Title", "Text");
+    UIPopupQuestNotice::NoticeQuestComplete(710010001);
+    UIPopupQuestNotice::NoticeStageOpen(FirstStage, DIFFICULTY::HARD);
+    UIPopupQuestNotice::NoticeStageOpen(FirstStage, DIFFICULTY::HELL);
+    EXPECT_EQ(shown(), NONE);
+
+    UIPopupQuestNotice::ResumeNotice();
+    EXPECT_EQ(shown(), STAGE_OPEN);
+    player.Screenshot("road/notice");
+    world.RunSeconds(3.25f, 0.25f);
+    EXPECT_EQ(shown(), QUEST);
+
+    UserManager::Instance()->LogOut();
+    world.RunSeconds(3.25f, 0.25f);
+    EXPECT_EQ(shown(), NONE);
+}
+
+TEST_F(Road, TheGuideShowsTheChainAndClaimsItsCurrentStep)
+{
+    UserManager::UserSeriesNo().Value(32);
+    GuideQuestManager::Instance()->SetGuideQuest(2, 99, false);
+    ASSERT_TRUE(GuideQuestManager::Instance()->OpenGuideQuestPopup(true));
+    world.RunSeconds(3.5f, 0.25f);
+    player.Screenshot("road/guide");
+    GoOnline();
+    player.Tap(ByText("Claim"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_GUIDE_QUEST_REWARD_REQ});
+}
+
+TEST_F(Road, AnAttendanceBoardsBackKeyClaimsOnlyItsOwnGift)
+{
+    GoOnline();
+    Open<UIPopupAttendReward>("ATTEND_REWARD");
+    player.Screenshot("road/attendance");
+    player.Back();
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_ATTENDANCE_REWARD_REQ});
+    UIWindowManager::Close("ATTEND_REWARD");
+    GlobalTopUI::ForgetWaits();
+
+    // Today's gift is taken here, and waits on the other board.
+    UserManager::NewUserAttendDay().Value(3);
+    UserManager::NewUserAttendTime().Value(ServerClock::CurrentTimeStamp());
+    const auto board = Open<UIPopupAttendNewReturnUser>("ATTEND_NEW_USER");
+    board->InitPopup(UserManager::NewUserAttendId());
+    world.RunSeconds(1.5f, 0.25f);
+    player.Screenshot("road/attendance-new");
+    player.Back();
+    EXPECT_FALSE(board->activeSelf());
+    EXPECT_EQ(QueuedRequests::Take(), Requests());
+}
+
+} // namespace
+} // namespace orvex
