@@ -1,4 +1,5 @@
 #include "assets/ClientConfig.h"
+#include "features/quests/InGameEventData.h"
 #include "features/quests/UIPanelQuestRe.h"
 #include "features/quests/UIPopupAttendNewReturnUser.h"
 #include "features/quests/UIPopupAttendReward.h"

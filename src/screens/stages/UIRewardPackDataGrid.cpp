@@ -1,5 +1,7 @@
 #include "screens/stages/UIRewardPackDataGrid.h"
 
+#include "features/quests/InGameEventData.h"
+
 #include "tables/records/items/ItemData.h"
 #include "tables/records/rewards/RewardItem.h"
 #include "tables/records/rewards/RewardPackData.h"
@@ -12,6 +14,19 @@ namespace orvex {
 REFLECT(UIRewardPackDataGrid, Component)
 {
     FIELDS(m_gridRewardItem);
+}
+
+UIRewardPackDataGrid::UIRewardPackDataGrid() = default;
+UIRewardPackDataGrid::~UIRewardPackDataGrid() = default;
+
+void UIRewardPackDataGrid::SetIngameEventData(const InGameEventData& IngameEventData)
+{
+    m_IngameEventData = std::make_unique<InGameEventData>(IngameEventData);
+}
+
+void UIRewardPackDataGrid::ClearIngameEventDataInfo()
+{
+    m_IngameEventData.reset();
 }
 
 namespace {

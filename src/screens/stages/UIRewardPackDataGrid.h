@@ -1,11 +1,11 @@
 #pragma once
 
-#include "features/quests/InGameEventData.h"
 #include "platform/scene/Component.h"
 #include "protocol/common/Reward.h"
 
 namespace orvex {
 
+struct InGameEventData;
 class ItemData;
 class RewardItem;
 class RewardPackData;
@@ -19,14 +19,16 @@ public:
     using Rewards = List<Reward>;
 
     static void Describe(Type<UIRewardPackDataGrid>& type);
+    UIRewardPackDataGrid();
+    ~UIRewardPackDataGrid() override;
 
     /// `bSkipLowGrade` keeps only the best item of each group. The two amounts are paid beside the pack.
     void InitRewardPackData(const Ref<const RewardPackData>& rewardPackData, bool bSkipLowGrade = false,
                             int iUserExp = 0, int iGold = 0);
 
     // These take effect at the next fill, and stay.
-    void SetIngameEventData(const InGameEventData& IngameEventData) { m_IngameEventData = IngameEventData; }
-    void ClearIngameEventDataInfo() { m_IngameEventData.reset(); }
+    void SetIngameEventData(const InGameEventData& IngameEventData);
+    void ClearIngameEventDataInfo();
     /// Doubles crystals.
     void SetLevelAchieveRewardEvent(bool bSet) { bIsLevelAchieveRewardEventSet = bSet; }
     bool IsLevelAchieveRewardEventSet() const { return bIsLevelAchieveRewardEventSet; }
@@ -48,7 +50,7 @@ private:
     void AddCell(const Reward& reward, std::optional<bool> hasBonus);
 
     Handle<UIGridRoot> m_gridRewardItem;
-    std::optional<InGameEventData> m_IngameEventData;
+    std::unique_ptr<InGameEventData> m_IngameEventData;
     bool bIsExpBonus = false;
     bool bIsGoldBonus = false;
     bool bIsLevelAchieveRewardEventSet = false;
