@@ -1,0 +1,420 @@
+#pragma once
+
+#include "lobby/scene/LobbyIdleManager.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/SortedList.h"
+#include "state/TutorialKind.h"
+#include "state/UserManager.h"
+#include "ui/UIFocusWindow.h"
+#include "ui/UIFontManager.h"
+#include "ui/WindowNames.h"
+
+#include <chrono>
+
+namespace orvex {
+
+class ChatText;
+class IDeck;
+class Label;
+class ScrollView;
+class SkeletonGraphic;
+class UIAsyncSprite;
+class UICharacterModel;
+class UIChatLine;
+class UINewIcon;
+class ResearchSlot;
+class MapInfo;
+enum class EFriendState : int32_t;
+
+/// The hub of the lobby: the lowest window of the focus list, over which every lobby screen opens. It carries the
+/// content buttons with their locks, the currency bar, the new-marks, the countdowns, the event icons, the idle hints,
+/// the two lobby views and the chat line. Other screens reach it through `lobbySceneUI`, which is empty outside the
+/// lobby.
+///
+///     made -> OnStart (the lobby login first, after a first play or a server change) -> acts on `startMode`
+///     every focus -> OnFocused: one chain of checks that stops at the first popup it opens
+class UILobbyScene final : public UIFocusWindow, public WindowNames {
+public:
+    /// What the hub opens on its next start; written by the screen that leaves for the lobby.
+    ENUM(START_MODE, NONE, AUTO_MODE, RETRY_STAGE, NEXT_STAGE, KESTRELS, RETRY_ARENA, ARENA_TEAM, RETRY_DOW, NEXT_DOW,
+         RETRY_GUILD_WAR, SHOP_CHEST, SHOP_GOLD, SHOP_ITEM, SPECIALSHOP_FUNC, FRIEND, TOWER, RETRY_TOWER, NEXT_TOWER,
+         GUILD_RAID, RETRY_EVENT_DUNGEON, BUY_STAMINA_FROM_RETRY_STAGE, NEXT_TITANFRAME_STAGE, RETRY_TITANFRAME_STAGE,
+         DIM_RIFT, SEASON_TOWER, HANGAR, TITANFRAME_LOBBY);
+    ENUM(LOBBY_MODE, NONE = 0, LOBBY_2D = 1, LOBBY_3D = 2, TITANFRAME_LOBBY = 10, TITANFRAME_HANGER = 11,
+         TITANFRAME_PARTS = 12);
+    using EShowStep = orvex::EShowStep;
+    using IDLE_CASE = orvex::IDLE_CASE;
+
+    static constexpr auto LOBBY_BGM = "010_Bundles/Sound/BGM/02 BGM_MAIN_LOBBY_00.wav";
+    /// The league opens at this level while its end-of-season rewards are handed out.
+    static constexpr int DIM_WAR_END_REWARD_OPEN_LEVEL = 80;
+    static constexpr int KESTREL_BOOK_OPEN_LEVEL = 3;
+    /// A content with a level is shown, locked, from this many levels before it.
+    static constexpr int LOCK_SHOWN_LEVELS = 3;
+
+    static void Describe(Type<UILobbyScene>& type);
+
+    // --- the live hub and its class-wide state
+
+    static Handle<UILobbyScene> lobbySceneUI() { return s_curLobbyUI; }
+    static START_MODE startMode() { return s_startMode; }
+    static void startMode(START_MODE mode) { s_startMode = mode; }
+    /// Whether the stamina slot may open the stamina shop.
+    static bool IsBuyStamina() { return s_isBuyStamina; }
+    static void IsBuyStamina(bool value) { s_isBuyStamina = value; }
+    /// The mode of the live hub; there must be one.
+    static LOBBY_MODE lobbyMode();
+    static void lobbyMode(LOBBY_MODE mode);
+    static int lastUserLevel() { return s_iLastUserLevel; }
+    static bool isShowConnectMessage() { return s_isShowConnectMessage; }
+    /// So that the next start writes the server-login chat line again. Log-out and leaving the guild channel call it.
+    static void InitConnectMsg() { s_isShowConnectMessage = false; }
+    /// Back to the state at launch.
+    static void RestoreDefaults();
+
+    bool isStarted() const { return m_bStarted; }
+    LOBBY_MODE LobbyMode() const { return m_eLobbyMode; }
+    void SetLobbyMode(LOBBY_MODE iLobbyMode) { m_eLobbyMode = iLobbyMode; }
+    Handle<Node> tfCamera() const { return m_objTFCamera; }
+    Handle<Node> TitanframeContainerRoot() const { return m_trTitanframeContainerRoot; }
+    Handle<Node> TitanframeRootLeft() const { return m_trTitanframeRootLeft; }
+    Handle<Node> TitanframeRootRight() const { return m_trTitanframeRootRight; }
+
+    // --- focus
+
+    void OnFocused() override;
+    void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
+    /// The hub in front: the back key asks to leave the game.
+    void OnEventEscape() override;
+    void OnClickClose() override { UIFocusWindow::OnClickClose(); }
+    void OnConfirmQuit();
+
+    // --- start modes and the mission map
+
+    static void OpenAdventureWindow(int iMapID, int iDifficulty, bool bOpenReady, bool bNext, bool isTitanframeMission);
+    void OnClickAdventure();
+    void OnClickTitanframeMission();
+
+    // --- content unlock by level
+
+    void SetContentOpen(Handle<Node> objButton, Handle<Node> objLock, Handle<Label> txtLock, int iOpenLevel);
+    void SetContentOpenWithStep(Handle<Node> objButton, Handle<Node> objLock, Handle<Label> txtLock,
+                                const std::string& lockMessage, EShowStep eShowStep);
+    void RefreshLevelLimitContents();
+    void OnChangedUserLevel(int level);
+    void RefreshEventDungeonIcon();
+
+    // --- content buttons; the lobby scene's content buttons call these too
+
+    void OnClickDow();
+    void OnClickTower();
+    void OnClickDimWar();
+    void OnClickResearch();
+    void OnClickTitanframe();
+    void OnClickKestrels();
+    void OnClickFriend();
+    void OnClickFriend(EFriendState eState);
+    void OnClickGuild();
+    void OnClickGuildRaid();
+    void OnClickBuyPackage();
+    /// `eMode` is the game shop's tab (`UIPanelShop::MODE`).
+    void OnClickShop(int eMode);
+    void OnClickShop();
+    void OnClickBlackShop();
+    void OnClickKestrelShop();
+    void OpenCurrentDimRiftLobby();
+    void OnClickDimRift();
+    void OnClickSeasonTower(bool bOpenLastSeason);
+    void OnClickEventDungeon();
+    void OnClickOrbFactory();
+    void OnClickEnchant();
+    void OnClickQuest();
+    void OnClickPostBox();
+    void OnClickOption();
+    void OnClickUserInfo();
+    void OnClickKestrelBook();
+    void OnClickEventPackage();
+    void OnClickPowerPass();
+    void OnClickGuideQuest();
+    void OnClickInGameEvent();
+    void OnClickChat();
+    void OnClickPowerBoard();
+    void OnClickFacebook();
+    bool OnClickCannotUse() { return false; }
+    void OnChangedEventDungeon();
+
+    // --- lobby views, the robot lobby and visits
+
+    void ChangeLobby(bool bShow);
+    void ChangeLobbyView(bool bShow3DLobby);
+    void OnClickShow2DLobby();
+    void OnClickShow3DLobby();
+    static void Open3DLobbyForce();
+    void InitLobbyView(bool bInTutorial);
+    void OnClickTitanframeLobby();
+    void OpenTitanframeLobby(bool bOpen);
+    void ShowTitanframeHanger();
+    void OnClickBackButton();
+    void OnClickHomeButton();
+    void SetHomeOptionButton(bool bIsLobbyFocused);
+    void ShowBackButton(bool bActive);
+    void ShowUserLevelName(bool bActive);
+    /// Screens over the hub name themselves here; an empty title gives the level and name back.
+    static void SetPanelTitle(const std::string& szTitle);
+    void SetDirectionalLightVisible(bool bShow);
+    void SetTutorialLobby(TUTORIAL_KIND tutorialKind);
+    void SetTutorialLobbyForce(TUTORIAL_KIND tutorialKind);
+    bool CheckTutorialInLobbyHome();
+    void SetupVisitOtherUser(bool isVisitOtherUser);
+    void OnClickLeaveVisitUser();
+    void InitCharacterModels(const IDeck* currentDeck);
+    void OnClickCharacterModel(int64_t charUID);
+
+    // --- countdowns
+
+    void SetResearchRemainTime();
+    void OnResearchSlot(int iSlotNo, const ResearchSlot& slotInfo);
+    void OnChangedBlackShop();
+
+    // --- event icons, push reward, advert and pass
+
+    void RefreshInGameEvent();
+    void OnUpdateInGameEvent();
+    void RefreshPushRewardEvent();
+    void OnClickPushRewardIcon();
+    void SetLobbyAdReward();
+    /// After a lobby advert was rewarded.
+    void InitLobbyAdReward();
+    void OnClickLobbyAD() {}
+    void OnAdRewarded(bool bSuccess);
+    void OnResultWatchAd(bool bSuccess);
+    void SetPassIcon();
+    void OnChangedPassTier(int tier);
+    void RefreshSeriesPackage();
+    void OnClickSeriesPackage();
+    /// The advert quest's move-to button: no package offer on the next focus.
+    void SetNoShowPopupPackage() { noShowPopupPackage = true; }
+
+    // --- idle hints
+
+    void UpdateLobbyIdle();
+    void CheckLobbyIdle();
+    void ScrollLobbyIcon(int iIndex);
+    IDLE_CASE CurrentIdleCase() const { return m_eCurrentIdleCase; }
+
+    // --- currency bar
+
+    void SetActiveContentPoint(CONTENTS_POINT_TYPE type);
+    void OnWindowFocused(Handle<UIFocusWindow> uiWindow);
+    static void ShowHonorPoint(bool bShow);
+    static void ShowGuildCoin(bool bShow);
+    static void ShowPiecePoint(bool bShow);
+    static void ShowDimRiftPoint(bool bShow);
+    void OnClickBuyGold();
+    void OnClickBuyCrystal();
+    void OnClickBuyStamina();
+    void OnClickFriendPoint() { OnClickBuyStamina(); }
+    void OnClickHonor();
+    void OnClickGuildCoin();
+    void OnClickPowerToken();
+    void OnClickDimRiftPoint();
+    void OnClickDimRiftEnergy();
+    void OnClickTitanframeStamina();
+
+    // --- new-marks and change handlers
+
+    void RefreshPostNew();
+    void RefreshChatNew();
+    void RefreshShopNew();
+    void RefreshGuildNew();
+    void RefreshDowNew();
+    void RefreshDimWarNew();
+    void RefreshTowerNew();
+    void RefreshGuildRaidNew();
+    void RefreshGachaNew();
+    void RefreshPackageNew();
+    void RefreshResearchNew();
+    void RefreshDimRiftNew();
+    void RefreshSeasonTowerNew();
+    void RefreshEnchantNew();
+    void RefreshHangerNew();
+    void RefreshKestrelNew();
+    void RefreshTitanframeNew();
+    void RefreshHomeNew();
+    void RefreshPowerBoardNew();
+    void RefreshQuestNew();
+    void RefreshMissionNew();
+    void RefreshKestrelBookNew();
+    void RefreshTitanframeMissionNew();
+    void RefreshEventQuestNew();
+    void RefreshFriendNew();
+    void RefreshGuideQuestNew();
+    void OnUpdatedKestrels();
+    void OnUpdatedTitanframe();
+    void OnUpdatedItems();
+    void OnUpdatedMailCount();
+    void OnUpdatedQuest();
+    void OnUpdateEventQuest();
+    void OnUpdatedFriendList();
+    void OnMapInfoUpdate(const MapInfo& mapInfo);
+    void OnChangedAttendTime(int value);
+    void OnChangedLanguage(LANGUAGE language);
+    void OnChangedGuildWarReward(bool bRewarded);
+    void OnUpdatedGuildInfo();
+    void ApplyFonts(const UIFontManager::Fonts* fonts);
+
+    // --- notices, attendance and the chat line
+
+    static void NoticeSummonableKestrel();
+    static void NoticeSummonableTitanframe();
+    static void OpenAttendReward();
+    static void OpenAttendNewReturn();
+    void OnClickNewReturnAttend();
+    void OnChangedNewReturnAttend(int value);
+    void OnChangedRecentChat(const ChatText& chat);
+    void ClearChatInfo();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
+    void OnDestroy() override;
+
+    void StartHub();
+    void ActOnStartMode();
+    void AskGuideQuestComplete();
+    void RefreshGuideQuestButton(bool bRequest);
+    bool ShowPopupPackage();
+    bool RunFocusChain();
+    void UpdateDeviceInput();
+    void UpdateResearchRemainTime();
+    void UpdateBlackShopCloseRemainTime();
+    void UpdateGuildContentBlockRemainTime();
+    void UpdateDimRiftWaintForInitRemainTime();
+    void UpdateLobbyAdWatchRemainTime();
+    void SubscribeChangeHandlers();
+    void Unsubscribe();
+    bool Updating() const { return !m_bStarted || isFocused(); }
+    Routine CoWaitLogin();
+    Routine CoWaitForWindowManagerInit();
+    Routine ShowConnectMessage();
+    Routine CoDimWarEscalationEndCount();
+    Routine DisabledLobbySceneMesh();
+    Routine RepeatEverySecond(void (UILobbyScene::*step)());
+    static void AddConnectChatLine();
+
+    static inline START_MODE s_startMode = START_MODE::NONE;
+    static inline bool s_isBuyStamina = false;
+    static inline Handle<UILobbyScene> s_curLobbyUI;
+    static inline int s_iLastUserLevel = 0;
+    static inline DateTime s_dtResearchRemainTime = DateTime::MinValue;
+    static inline bool s_isShowConnectMessage = false;
+    static inline bool s_bInInitializedWindowManager = false;
+
+    bool m_bStarted = false;
+    LOBBY_MODE m_eLobbyMode = LOBBY_MODE::NONE;
+    std::optional<RoutineHandle> coWaitForWindowManagerInit, coDimWarEnd, coDisabledLobbySceneMesh, coScrollLobbyIcon;
+    std::optional<RoutineHandle> coRefreshEventDungeonIcon, coRefreshPushRewardEvent, coRefreshSeriesPackage;
+    DateTime showPopupPackageCoolTime = DateTime::MinValue;
+    bool noShowPopupPackage = false;
+    std::string lastEventDungeonLobbyIcon;
+    TimeSpan inGameEventRemainTime{};
+    float inGameEventRefreshTimeElapsedTime = std::numeric_limits<float>::max();
+    bool bSetLobbyADReward = false;
+    float fLobbyIdleCheckTime = 0;
+    IDLE_CASE m_eCurrentIdleCase = IDLE_CASE::NONE;
+    Handle<LobbyIdleManager> m_IdleManager;
+    SortedList<int, Handle<UICharacterModel>> m_sltCharModels;
+
+    // Template objects; each may be missing.
+    Handle<Node> m_objFacebook, m_objEscalation, m_objGuideQuestButton, m_objGuideQuestText,
+        m_objGuideQuestCompleteText;
+    Handle<Node> m_objTitanframeStamina, m_objSeriesPackage;
+    // Content buttons: the button, its lock and the lock's label.
+    Handle<Node> m_objDimRiftButton, m_objLockDimRiftButton;
+    Handle<Label> m_txtDimRiftButton;
+    Handle<Node> m_objSeasonTowerButton, m_objLockSeasonTowerButton;
+    Handle<Label> m_txtSeasonTowerButton;
+    Handle<Node> m_objSpecialShopButton, m_objLockSpecialShopButton;
+    Handle<Label> m_txtSpecialShopButton;
+    Handle<Node> m_objFriendButton, m_objLockFriendButton;
+    Handle<Label> m_txtFriendButton;
+    Handle<Node> m_objKestrelBookButton, m_objLockKestrelBookButton;
+    Handle<Label> m_txtKestrelBookButton;
+    Handle<Node> m_objDowButton, m_objLockDowButton;
+    Handle<Label> m_txtDowButton;
+    Handle<Node> m_objDimWarButton, m_objLockDimWarButton;
+    Handle<Label> m_txtDimWarButton;
+    Handle<Node> m_objTowerButton, m_objLockTowerButton;
+    Handle<Label> m_txtTowerButton;
+    Handle<Node> m_objResearchButton, m_objLockResearchButton;
+    Handle<Label> m_txtResearchButton;
+    Handle<Node> m_objEventDungeonButton, m_objLockEventDungeonButton;
+    Handle<Label> m_txtEventDungeonButton;
+    Handle<SkeletonGraphic> m_aniEventDungeonIcon;
+    Handle<Node> m_objGuildButton, m_objLockGuildButton;
+    Handle<Label> m_txtGuildButton;
+    Handle<Node> m_objGuildRaidButton, m_objLockGuildRaidButton;
+    Handle<Label> m_txtGuildRaidButton;
+    Handle<Node> m_objTitanframeMissionButton, m_objLockTitanframeMissionButton;
+    Handle<Label> m_txtTitanframeMissionButton;
+    Handle<Node> m_objOrbFactoryButton, m_objLockOrbFactoryButton;
+    Handle<Label> m_txtOrbFactoryButton;
+    Handle<Node> m_objTitanframeHangerButton, m_objLockTitanframeHangerButton;
+    Handle<Label> m_txtTitanframeHangerButton;
+    // Views and the top bar.
+    Handle<Node> m_objTitanframeLobby, m_objOptionButton, m_objHomeButton, m_objBackButton, m_objLevelName;
+    List<Handle<Node>> m_arrHideByTfLobby, m_arrShowByTfLobby;
+    Handle<Node> _uiPanelTopBackground;
+    Handle<Label> m_txtWindowTitle;
+    Handle<Node> m_objDirectionalLight, m_objTFCamera, m_transContentsTutorial;
+    List<Handle<Node>> m_arrEnableUIForVisitOtherUser, m_arrDisableUIForVisitOtherUser;
+    Handle<Node> m_objTitanframe;
+    Handle<Label> m_txtVisitOtherUserLabel;
+    Ref<Template> m_tmplCharModel;
+    List<Handle<Node>> m_arrTransCharModels;
+    Handle<Node> m_trTitanframeContainerRoot, m_trTitanframeRootLeft, m_trTitanframeRootRight;
+    // Countdowns.
+    Handle<Node> m_objResearchRemainTime;
+    Handle<Label> m_txtResearchRemainTime;
+    Handle<Node> m_objBlackShop;
+    Handle<Label> m_txtBlackShopCloseRemainTime;
+    Handle<Node> m_objGuildContentBlock;
+    Handle<Label> m_txtGuildContentBlockRemainTime;
+    Handle<Label> m_txtDImRiftWaitForInitRemainTime;
+    Handle<Node> m_objLobbyAdWatchCoolTime;
+    Handle<Label> m_txtLobbyAdWatchRemainTime;
+    // Events, push reward, advert and pass.
+    Handle<Node> m_objInGameEventRoot;
+    List<Handle<Node>> m_arrInGameEvent;
+    List<Handle<Label>> m_arrInGameEventRemainTime;
+    Handle<Node> m_objAttendEventIcon, m_objGachaEventIcon, m_objDowEventIcon, m_objMissionEventIcon;
+    Handle<Node> m_objTitanframeMissionEventIcon, m_objDimWarEventIcon, m_objKestrelEventIcon, m_objQuestEventIcon;
+    Handle<Node> m_objPushRewardIcon, m_objPushRewardReceiveRemainTime, m_objPushRewardGuideText;
+    Handle<Label> m_txtPushRewardReceiveRemainTime, m_txtPushRewardGuideText;
+    Handle<UIAsyncSprite> m_sprLobbyAdReward, m_sprLockLobbyAdReward;
+    Handle<Node> m_objPowerPass, m_objMegaPowerPass;
+    Handle<UIAsyncSprite> m_sprNormalPassIcon, m_sprMegaPassIcon;
+    Handle<UINewIcon> m_newPowerPass;
+    // Idle hints.
+    Handle<Node> m_objLobbyIdle;
+    Handle<Label> m_txtLobbyIdle;
+    List<Handle<Node>> m_arLobbyIdleFocus;
+    Handle<ScrollView> m_scrollLobbyContents;
+    // Currency slots.
+    Handle<Node> m_objCrystal, m_objGold, m_objStamina, m_objFriendPoint, m_objHonorPoint, m_objGuildCoin;
+    Handle<Node> m_objRaidStamina, m_objPiecePoint, m_objDimRiftEnergy, m_objDimRiftPoint, m_objPowerToken;
+    Handle<Node> m_trsTitanframeStaminaTooltip, m_trsRiftPEnergyTooltip;
+    // New-marks.
+    Handle<UINewIcon> m_newPost, m_newChat, m_newShop, m_newGuild, m_newDow, m_newDimWar, m_newTower, m_newGuildRaid;
+    Handle<UINewIcon> m_newGacha, m_newPackageScreen, m_newResearch, m_newDimRift, m_newSeasonTower, m_newEnchant;
+    Handle<UINewIcon> m_newHanger, m_newKestrel, m_newTitanframe, m_newHomeButton, m_newPowerBoard, m_newQuest;
+    Handle<UINewIcon> m_newMission, m_newKestrelBook, m_newTitanframeMission, m_newEventQuest, m_newFriend;
+    // Notices and the chat line.
+    Handle<Node> m_objLeftAttend;
+    Handle<UINewIcon> m_newLeftAttend;
+    Handle<UIChatLine> m_compChatLine;
+};
+
+} // namespace orvex
