@@ -32,6 +32,10 @@ class PartyFormation;
 class SeasonTowerInfo;
 struct FormationData;
 
+namespace legacy {
+struct Rpy_Finish_AllKestrel;
+}
+
 /// Plays every battle against monsters but the guild raid: missions, robot missions, dungeons, towers and the tutorial.
 ///
 ///     start reply -> Enter... -> loading -> InitAdventure -> for each map scene: InitScene, its steps
@@ -56,6 +60,8 @@ public:
     using EventOnFinishTower = Event<const P_TOWER_END_ACK&>;
     using EventOnFinishEventDungeon = Event<const P_EVENT_DUNGEON_END_ACK&>;
     using EventOnFinishSeasonTower = Event<const P_SEASON_TOWER_END_ACK&>;
+    /// The older protocol's all-hero battle: declared for it, never raised.
+    using EventOnFinishAllKestrel = Event<const legacy::Rpy_Finish_AllKestrel&>;
 
     static constexpr float TITANFRAME_ZOOM_OUT_DISTANCE = 10.5f;
     static constexpr float TITANFRAME_ZOOM_OUT_DURATION = 2;
@@ -83,6 +89,7 @@ public:
     static inline EventOnFinishTower onResultTower;
     static inline EventOnFinishEventDungeon onResultEventDungeon;
     static inline EventOnFinishSeasonTower onResultSeasonTower;
+    static inline EventOnFinishAllKestrel onResultAllKestrel;
 
     static void Describe(Type<AdventureScene>& type);
 
@@ -246,6 +253,7 @@ public:
     static void ResultEventDungeon(const P_EVENT_DUNGEON_END_ACK& ack) { onResultEventDungeon.Raise(ack); }
     static void ResultTower(const P_TOWER_END_ACK& ack) { onResultTower.Raise(ack); }
     static void ResultSeasonTower(const P_SEASON_TOWER_END_ACK& ack) { onResultSeasonTower.Raise(ack); }
+    static void ResultAllKestrel(const legacy::Rpy_Finish_AllKestrel& reply) { onResultAllKestrel.Raise(reply); }
     /// For the OK of a refused start or end request: a battle that has ended has nowhere to go but the lobby.
     static void LeaveIfStranded();
 

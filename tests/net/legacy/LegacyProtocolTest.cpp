@@ -36,6 +36,11 @@ Bytes Written(Packet& packet)
     return {buffer.written().begin(), buffer.written().end()};
 }
 
+Bytes Written(Packet&& packet)
+{
+    return Written(packet);
+}
+
 /// The bytes of a message's layout, whichever way it travels.
 Bytes Layout(Message& message)
 {
@@ -169,6 +174,85 @@ TEST_F(Legacy, IrregularLayouts)
     EXPECT_EQ(Written(login), Hex("00 00 00 00 FFFF"));
     EXPECT_EQ(Rpy_Test(Hex("01000000")).iResult, 1);
     EXPECT_EQ(Req_ChangeParty(Hex("05")).byPartyTeam, 0);
+}
+
+TEST_F(Legacy, RecordsWhoseWireOrderIsNotTheirOwn)
+{
+    // A friend's account experience travels after the hero's five numbers, and the record is 53 bytes.
+    const sFriend friendRow = Rpy_Friend_Search(Hex("01 01000000 0100000000000000 00 02 03 0400000000000000"
+                                                    "05000000 06000000 07000000 08000000 09000000 0A00000000000000"
+                                                    "0B 0C 0D 0E 0F 10"))
+                                  .lst[0];
+    EXPECT_EQ(std::tie(friendRow.iChar_Evolution, friendRow.iUserExp, friendRow.nLastAccessTime), std::tuple(8, 9, 10));
+    EXPECT_EQ(std::tie(friendRow.byWeapon, friendRow.byAccessory), std::tuple(11, 16));
+
+    // The enemy guild's experience comes before its symbol, and the members of the day are one byte.
+    const Rpy_Guild_Battle_Info battle(Hex("01 01000000 02000000 03000000 02 4100 04000000 05000000 06000000 07000000"
+                                           "0800000000000000 09000000 0A000000 00 0B000000 0C000000 0D000000 0E000000"
+                                           "0F000000 10 11000000 12000000 1300000000000000 14 15"));
+    EXPECT_EQ(std::tie(battle.iMySymbol, battle.iMyExp, battle.strMyName), std::tuple(2, 3, "A"));
+    EXPECT_EQ(std::tie(battle.iEnemyExp, battle.iEnemySymbol, battle.iEnemyDraw), std::tuple(9, 10, 14));
+    EXPECT_EQ(std::tie(battle.iTodayMemberCount, battle.iBattleTotalCount, battle.byBattleReward),
+              std::tuple(16, 17, 21));
+
+    const Rpy_CampWar_Slot_Upgrade slot(Hex("01 05000000 03 02 00000000"));
+    EXPECT_EQ(std::tie(slot.bySlotLevel, slot.bySlot), std::tuple(3, 2));
+
+    // A camp is its slots, then the enemy's heroes at 30 bytes each, then two empty lists.
+    const std::string card = "0100000000000000 02000000 03000000 04000000 05000000 06 07 08 09 0A 0B";
+    const Rpy_CampWar_Enemy_Info camp(Hex("01 02 0900000000000000 00 0A000000 0B000000 04 01000000 05 0600000000000000"
+                                          "02000000" +
+                                          card + card + "00000000 00000000"));
+    EXPECT_EQ(std::tie(camp.byBaseLevel, camp.campwarlst[0].bySlotLevel, camp.campwarlst[0].nCardUID),
+              std::tuple(4, 5, 6));
+    EXPECT_EQ(std::tie(camp.lst[1].byAccessory, camp.lst[1].fHp, camp.lst[1].iEnergy), std::tuple(11, 0.0f, 0));
+    EXPECT_EQ(Rpy_Start_PVP(Hex("01 02 4500 03000000 04000000 01000000" + card)).lst[0].byGlove, 10);
+}
+
+TEST_F(Legacy, MessagesThatTravelBothWaysWriteWhatTheyRead)
+{
+    Rpy_Guild_Party party;
+    party.byRet = 1;
+    party.lst.Add({5});
+    party.lst.Add({6});
+    const Bytes bytes = Written(party);
+    EXPECT_EQ(bytes, Hex("01 02000000 0500000000000000 0600000000000000"));
+    EXPECT_EQ(Rpy_Guild_Party(bytes).lst[1].nCard_UID, 6);
+
+    EXPECT_EQ(Written(Rpy_Party(Hex("01 01000000 0700000000000000"))), Hex("01 01000000 0700000000000000"));
+    const std::string item = "0100000000000000 02000000 03000000";
+    EXPECT_EQ(Written(Rpy_Items(Hex("01 01000000" + item))), Hex("01 01000000" + item));
+    EXPECT_EQ(Req_QuestComplete(Hex("07000000")).iCompleteQID, 7);
+    EXPECT_EQ(Written(Ntf_Force_Close(Hex("01 01 00"))), Hex("01 01 00"));
+
+    // A plain request made from bytes ignores them.
+    EXPECT_EQ(Req_Change_GuildParty(Hex("09000000 00000000")).iBattlePower, 0);
+}
+
+TEST_F(Legacy, IdsAndNameTexts)
+{
+    const std::tuple<std::unique_ptr<Message>, int, std::string> cases[] = {
+        {Make<Req_Login>(), 0, "Req_Login_ID"},
+        {Make<Req_CS_Login>(), 0, "Req_CS_Login_ID"},
+        {Make<Ntf_CS_ChatMsg>(), 3, "Ntf_CS_ChatMsg_ID"},
+        {Make<Rpy_CS_Change_Channel>(), 7, "Rpy_CS_Change_Channel_ID"},
+        {Make<Ntf_Force_Close>(), 4, "Ntf_Force_Close"},
+        {Make<Req_Login_Check>(), 5, "Req_Login_Check"},
+        {Make<Rpy_AllRecv_Mail>(), 76, "Rpy_AllRecv_Mail"},
+        {Make<Req_Read_Mail>(), 77, "Req_Read_Mail_ID"},
+        {Make<Req_Friend_Cancel_Invite>(), 109, "Req_Friend_Cancel_Invite"},
+        {Make<Rpy_Friend_Cancel_Invite>(), 110, "Rpy_Friend_Cancel_Invite_ID"},
+        {Make<Rpy_Guild_Join_Accept>(), 156, "Rpy_Guild_Join_Accept_ID"},
+        {Make<Rpy_Honor_Shop_Buy>(), 216, "Rpy_Honor_Shop_Buy_ID"},
+        {Make<Req_Training_Upgrade>(), 225, "Req_Training_Upgrade"},
+        {Make<Rpy_Training_Upgrade>(), 226, "Rpy_Training_Type_Buy"},
+        {Make<Req_Use_Treasure_Item>(), 231, "Req_Use_Treasure_Item"},
+        {Make<Rpy_Use_Treasure_Item>(), 232, "Rpy_Use_Treasure_Item_ID"},
+        {Make<Req_App_Quit>(), 233, "Req_App_Quit_ID"},
+        {Make<Rpy_Test>(), 501, "Rpy_Test_ID"},
+    };
+    for (const auto& [message, id, name] : cases)
+        EXPECT_EQ(std::tuple(message->getPacketID(), message->getPacketName()), std::tuple(id, name));
 }
 
 TEST_F(Legacy, SizesWithEmptyListsAndTexts)
