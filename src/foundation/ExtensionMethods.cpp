@@ -139,11 +139,12 @@ List<Ref<Material>> ChangeMaterials(const Handle<Node>& trans, const Ref<Materia
 
 float GetNormalizedPositionByIndex(const Handle<ScrollView>& scrollRect, int pos, float cellSize, float cellSpacing)
 {
+    // Cells follow each other along the axis that scrolls, whichever way the grid fills its lines.
+    const int axis = scrollRect->horizontal() ? 0 : 1;
     float step = cellSize + cellSpacing;
     if (const auto grid = scrollRect->content()->GetComponent<GridLayout>())
-        step = (grid->cellSize() + grid->gap())[grid->startAxis() == GridAxis::Vertical ? 1 : 0];
+        step = (grid->cellSize() + grid->gap())[axis];
 
-    const int axis = scrollRect->horizontal() ? 0 : 1;
     const float viewLength = scrollRect->viewport()->size()[axis];
     const float range = scrollRect->content()->size()[axis] - viewLength;
     return range == 0 ? 0 : Math::Clamp01((float(pos) * step - (viewLength - step) / 2) / range);

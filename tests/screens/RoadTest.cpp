@@ -123,7 +123,7 @@ TEST_F(Road, TheMapLeadsFromAMasteredStageToItsSweep)
                             UIPopupMissionSweep::ESweepType::MISSION);
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_SWEEP_ITEM_REQ});
     world.RunSeconds(1.5f, 0.05f);
-    EXPECT_EQ(TextsOf(popup->GetComponentInChildren<MissionSweepItem>()), (Texts{"500", "300", "5"}));
+    EXPECT_EQ(TextsOf(popup->GetComponentInChildren<MissionSweepItem>()), (Texts{"x500", "x300", "x5"}));
     player.Screenshot("road/sweep");
 
     // A refusal adds no row, and ends the chain.
@@ -145,13 +145,13 @@ TEST_F(Road, ThePreviewFoldsRewardsByTypeAndId)
     };
 
     EXPECT_EQ(shown(nullptr, 500), Texts());
-    EXPECT_EQ(shown(Pack(1, {{Entry(RW_STAMINA, 5)}, {Entry(RW_HONOR, 7)}})), (Texts{"5", "7"}));
+    EXPECT_EQ(shown(Pack(1, {{Entry(RW_STAMINA, 5)}, {Entry(RW_HONOR, 7)}})), (Texts{"x5", "x7"}));
     EXPECT_EQ(shown(Pack(1, {{Entry(RW_ITEM, 2, 1004)}, {Entry(RW_ITEM, 2, 1004)}, {Entry(RW_USEREXP, 20)}}), 50),
-              (Texts{"70", "4"}));
+              (Texts{"x70", "x4"}));
 
     preview->SetIngameEventData({.eInGameEventType = EInGameEventType::EET_MISSION, .expRate = 10, .dropAllRate = 50});
     const Texts raised = shown(Pack(1, {{Entry(RW_ITEM, 10, 1004)}}), 100);
-    EXPECT_EQ(std::ranges::count(raised, "109") + std::ranges::count(raised, "15"), 2);
+    EXPECT_EQ(std::ranges::count(raised, "x109") + std::ranges::count(raised, "x15"), 2);
 }
 
 TEST_F(Road, TheBackKeyRunsARewardPopupsClosingAction)
@@ -200,15 +200,17 @@ TEST_F(Road, TheLevelEventDoublesTheCrystalsOfThePlayersOwnPack)
     quest->m_eCondition = QuestData::CONDITION::USER_LEVEL;
     while (UserExpData::ExpToLevel(quest->m_iConditionValue) < 5)
         quest->m_iConditionValue += 10;
-    quest->m_iQuestRewardID = Pack(1, {{Entry(RW_GEM, 10)}})->TID;
-    quest->m_iQuestRewardID2 = Pack(2, {{Entry(RW_GEM, 35)}})->TID;
+    // The sample packs of 10 and of 30 crystals; packs are read from the table's database.
+    quest->m_iQuestRewardID = 70000010;
+    quest->m_iQuestRewardID2 = 70000030;
     UserManager::UserSeriesNo().Value(32);
     row->InitQuest(quest);
+    EXPECT_EQ(std::ranges::count(TextsOf(row), "x30"), 1);
 
     ClientConfig::UseAchievementRewardEvent = true;
     ClientConfig::AchievementRewardEventEndTime = DateTime::MaxValue;
     world.RunSeconds(1.5f, 0.25f);
-    EXPECT_EQ(std::ranges::count(TextsOf(row), "70"), 1);
+    EXPECT_EQ(std::ranges::count(TextsOf(row), "x60"), 1);
 }
 
 TEST_F(Road, NoticesWaitTheirTurnByKindAndEndWithTheLogin)

@@ -33,10 +33,13 @@ auto Success()
     return reply;
 }
 
-/// Runs the reply's handler.
+/// Runs the reply's handler. What the handler then asks of the server is dropped: offline there is none, and nothing
+/// may wait in the connection's queue.
+void DeliverOffline(const WireMessage& reply);
+
 void Deliver(const auto& builder)
 {
-    OrvexRPGNetwork::Deliver(builder.Build());
+    DeliverOffline(builder.Build());
 }
 
 S_REWARD Reward(ERewardType type, int id, int count);

@@ -75,6 +75,12 @@ Handle<OrvexRPGNetwork> facade::Server()
     return OrvexRPGNetwork::Instance();
 }
 
+void facade::DeliverOffline(const WireMessage& reply)
+{
+    OrvexRPGNetwork::Deliver(reply);
+    Server()->Clear();
+}
+
 int64_t facade::UserNo()
 {
     return UserManager::UserNo();
