@@ -137,7 +137,7 @@ TEST_F(Road, TheMapLeadsFromAMasteredStageToItsSweep)
 
 TEST_F(Road, ThePreviewFoldsRewardsByTypeAndId)
 {
-    const auto preview = OpenMap(600 + 60, 1)->GetComponentInChildren<UIRewardPackDataGrid>();
+    const auto preview = OpenMap(601, 1)->GetComponentInChildren<UIRewardPackDataGrid>();
     player.Screenshot("road/robot-map");
     const auto shown = [&](const Ref<RewardPackData>& pack, int exp = 0) {
         preview->InitRewardPackData(pack, false, exp, 0);
