@@ -1,7 +1,9 @@
 #include "screens/stages/UIPanelMissionSelect.h"
 
+#include "battle/stage/tutorial/TutorialLobby.h"
 #include "features/quests/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "modes/AutoMissionManager.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -36,13 +38,13 @@ constexpr float SCROLL_SECONDS = 0.3f;
 
 bool IsTutorialRunning()
 {
-    // TODO(tutorial): return !TutorialLobby::s_bLobbyTutorialFinished.
-    return false;
+    return !TutorialLobby::s_bLobbyTutorialFinished;
 }
 
+/// The stamina slot of the lobby sells stamina only on adventure missions.
 void TellLobbyStaminaKind()
 {
-    // TODO(lobby): UILobbyScene::IsBuyStamina = (UIPanelMissionSelect::CurrentMissionType == ADVENTURE).
+    UILobbyScene::IsBuyStamina(UIPanelMissionSelect::CurrentMissionType == MapAdventureData::MISSIONTYPE::ADVENTURE);
 }
 
 } // namespace
