@@ -1,6 +1,7 @@
 #include "battle/BattleContext.h"
 #include "battle/stage/cameras/FollowCamera.h"
 #include "battle/stage/maps/PartyFormation.h"
+#include "modes/pve/AdventureScene.h"
 #include "startup/SceneObject.h"
 
 namespace orvex::BattleContext {
@@ -17,17 +18,22 @@ bool IsRaidScene()
 
 bool IsRobotSummoned()
 {
-    return false; // TODO(modes): AdventureScene::isTitanframeSummoned.
+    return AdventureScene::isTitanframeSummoned();
 }
 
 bool IsBeforeAdventureStart()
 {
-    return false; // TODO(modes): an AdventureScene is current and has not started.
+    const auto scene = AdventureScene::currentAdventureScene();
+    return scene && !scene->IsAdventureStarted();
 }
 
 bool AllowsSkillCast()
 {
-    // TODO(modes): false when the adventure has no monsters left, plays a boss entrance or is not FIGHTING.
+    if (const auto scene = AdventureScene::currentAdventureScene()) {
+        if (AdventureScene::isNoMoreMonsters() || scene->isPlayingBossAppear() ||
+            AdventureScene::playStatus() != PLAY_STATUS::FIGHTING)
+            return false;
+    }
     // TODO(modes): false when a RaidScene is current and is not FIGHTING.
     // TODO(battle/stage): false unless TutorialLobby::s_bLobbyTutorialFinished.
     return true;

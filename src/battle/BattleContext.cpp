@@ -4,6 +4,7 @@
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/cameras/CameraMission.h"
 #include "battle/stage/maps/MapManager.h"
+#include "modes/pve/AdventureScene.h"
 #include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
 #include "tables/Vorn5DataManager.h"
@@ -37,7 +38,9 @@ bool IsResearchScene()
 
 bool IsFighting()
 {
-    // TODO(modes): in an AdventureScene, its playStatus is not CLEAR; in an ArenaScene or a RaidScene, it is FIGHTING.
+    if (AdventureScene::currentAdventureScene())
+        return AdventureScene::playStatus() != PLAY_STATUS::CLEAR;
+    // TODO(modes): in an ArenaScene or a RaidScene, its status is FIGHTING.
     return false;
 }
 
@@ -53,37 +56,39 @@ bool IsAiming()
 
 bool HasAdventure()
 {
-    return false; // TODO(modes): AdventureScene::currentAdventureScene exists.
+    return static_cast<bool>(AdventureScene::currentAdventureScene());
 }
 
 bool IsHellMode()
 {
-    return false; // TODO(modes): AdventureScene::IsEnterHellMode.
+    return AdventureScene::IsEnterHellMode();
 }
 
 bool IsJumpingToNext()
 {
-    return false; // TODO(modes): the current AdventureScene's IsJumpingToNext.
+    const auto scene = AdventureScene::currentAdventureScene();
+    return scene && scene->IsJumpingToNext();
 }
 
 void EndJumpToNext()
 {
-    // TODO(modes): the current AdventureScene's SetJumpToNext(false).
+    if (const auto scene = AdventureScene::currentAdventureScene())
+        scene->SetJumpToNext(false);
 }
 
 void DecreaseClearGrade()
 {
-    // TODO(modes): AdventureScene::DecreaseClearGrade().
+    AdventureScene::DecreaseClearGrade();
 }
 
-void AnnounceBoss(Handle<ActorController> /*boss*/)
+void AnnounceBoss(Handle<ActorController> boss)
 {
-    // TODO(modes): raise AdventureScene::onBossSpawn with the boss.
+    AdventureScene::onBossSpawn.Raise(boss);
 }
 
-void ShowBoss(bool /*show*/)
+void ShowBoss(bool show)
 {
-    // TODO(modes): AdventureScene::ShowBoss(show).
+    AdventureScene::ShowBoss(show);
 }
 
 void ShowMap(bool show)
@@ -94,32 +99,34 @@ void ShowMap(bool show)
 
 void StopMotionBlur()
 {
-    // TODO(modes): the current AdventureScene's SetEnableMotionBlur(false).
+    if (const auto scene = AdventureScene::currentAdventureScene())
+        scene->SetEnableMotionBlur(false);
 }
 
 Ref<Character> ReservedRobot()
 {
-    return nullptr; // TODO(modes): AdventureScene::reservedTitanframe.
+    return AdventureScene::reservedTitanframe();
 }
 
-void SlowDownFor(Handle<ActorController> /*robot*/)
+void SlowDownFor(Handle<ActorController> robot)
 {
-    // TODO(modes): the current AdventureScene's ActionTitanframeSlow(robot).
+    if (const auto scene = AdventureScene::currentAdventureScene())
+        scene->ActionTitanframeSlow(robot);
 }
 
 void HideSummonEffects()
 {
-    // TODO(modes): AdventureScene::ShowTitanframeSummonEffects(false).
+    AdventureScene::ShowTitanframeSummonEffects(false);
 }
 
 void StartHellRobotTimer()
 {
-    // TODO(modes): AdventureScene::HellSummonTitanframeStartTime().
+    AdventureScene::HellSummonTitanframeStartTime();
 }
 
 void ReleaseRobot()
 {
-    // TODO(modes): AdventureScene::ReleaseTitanframe().
+    AdventureScene::ReleaseTitanframe();
 }
 
 Handle<FollowCamera> CurrentCamera()

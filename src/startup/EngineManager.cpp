@@ -7,6 +7,7 @@
 #include "features/social/ChatManager.h"
 #include "foundation/Debug.h"
 #include "foundation/StringData.h"
+#include "modes/pve/AdventureScene.h"
 #include "net/ChatNetwork.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -170,7 +171,8 @@ bool EngineManager::ShouldResumeOnReturn()
     if (TransformationCutSceneManager::IsInstantiated() && TransformationCutSceneManager::Instance()->IsPlay())
         return true;
     // TODO(battle/stage/tutorial): true while the tutorial is not complete or a scenario dialog is open.
-    // TODO(modes/pve): false while AdventureScene::currentAdventureScene() exists and its scene has started.
+    if (const auto adventure = AdventureScene::currentAdventureScene(); adventure && adventure->IsSceneStarted())
+        return false;
     // TODO(modes): false when SceneObject::currentScene() exists and RaidScene::playStatus is FIGHTING.
     return true;
 }

@@ -3,6 +3,7 @@
 #include "features/quests/UIPopupQuestNotice.h"
 #include "features/shop/BlackShopManager.h"
 #include "foundation/LogManager.h"
+#include "modes/pve/AdventureScene.h"
 #include "tables/records/shops/ShopBMData.h"
 
 namespace orvex {
@@ -23,7 +24,7 @@ void UserManager::LogOut()
     s_visitOtherUserInfo = {};
     UIPopupQuestNotice::ForgetNotices();
 
-    // TODO(modes): AdventureScene::LogOut().
+    AdventureScene::LogOut();
     // TODO(modes/pvp): the PvP battle scene's LogOut().
     if (const auto blackShop = BlackShopManager::Instance())
         blackShop->LogOut();

@@ -2,6 +2,7 @@
 
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
+#include "modes/pve/AdventureScene.h"
 #include "protocol/robot/RobotRecords.h"
 #include "state/character/Character.h"
 #include "tables/records/robots/TitanframeData.h"
@@ -268,8 +269,7 @@ bool UserManager::CheckTitanframeReservable(const Ref<Character>& character)
 {
     if (!character || character->isSummoned() || character->remainSummonCount() == 0 || character->fCurHP <= 0)
         return false;
-    // TODO(modes): also true when AdventureScene::IsEnterHellMode.
-    return s_iTitanframeSummon <= 0;
+    return s_iTitanframeSummon <= 0 || AdventureScene::IsEnterHellMode();
 }
 
 TitanframeInfo::STATE UserManager::CheckTitanframeState()

@@ -1,25 +1,30 @@
 #include "battle/stage/StageContext.h"
 
+#include "modes/pve/AdventureScene.h"
+
 namespace orvex::StageContext {
 
 bool IsSceneStarted()
 {
-    return false; // TODO(modes): the current AdventureScene's IsSceneStarted.
+    const auto scene = AdventureScene::currentAdventureScene();
+    return scene && scene->IsSceneStarted();
 }
 
 bool IsBossAppearing()
 {
-    return false; // TODO(modes): the current AdventureScene's isPlayingBossAppear.
+    const auto scene = AdventureScene::currentAdventureScene();
+    return scene && scene->isPlayingBossAppear();
 }
 
 bool IsBattleOver()
 {
-    return false; // TODO(modes): AdventureScene::playStatus is CLEAR or FAILED.
+    const auto status = AdventureScene::playStatus();
+    return status == PLAY_STATUS::CLEAR || status == PLAY_STATUS::FAILED;
 }
 
 bool IsRobotSummoned()
 {
-    return false; // TODO(modes): AdventureScene::isTitanframeSummoned.
+    return AdventureScene::isTitanframeSummoned();
 }
 
 bool IsRaidScene()
@@ -29,7 +34,7 @@ bool IsRaidScene()
 
 bool IsCameraDirected()
 {
-    return false; // TODO(modes): AdventureScene::IsTutorialUseCamera or IsUseCameraPath.
+    return AdventureScene::IsTutorialUseCamera() || AdventureScene::IsUseCameraPath();
 }
 
 } // namespace orvex::StageContext

@@ -1,3 +1,5 @@
+#include "foundation/VornDefines.h"
+#include "modes/pve/AdventureScene.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/mission/DayOfWeek.h"
@@ -21,32 +23,32 @@ void BorrowFriendsHero(const auto& ack)
 {
     if (!ack.HasFGuid() || !ack.HasHelperTime())
         return;
-    // TODO(modes): AdventureScene::ReadyFriendKestrel(ack.FGuid(), VornDefines::GetDateTime(ack.HelperTime())).
+    AdventureScene::ReadyFriendKestrel(ack.FGuid(), VornDefines::GetDateTime(ack.HelperTime()));
 }
 
 void RECV_P_MISSION_START_ACK(const P_MISSION_START_ACK& ack)
 {
-    if (IsRefusedWithNoticesPaused(ack.Result()))
+    if (IsRefusedWithNoticesPaused(ack.Result(), &AdventureScene::LeaveIfStranded))
         return;
     BorrowFriendsHero(ack);
     BeginPlayTime();
-    // TODO(modes): AdventureScene::EnterMission(ack.MapId(), ack.Difficult(), 0).
+    AdventureScene::EnterMission(ack.MapId(), DIFFICULTY(ack.Difficult()), 0);
 }
 
 void RECV_P_HELL_MISSION_START_ACK(const P_HELL_MISSION_START_ACK& ack)
 {
-    if (IsRefused(ack.Result()))
+    if (IsRefused(ack.Result(), &AdventureScene::LeaveIfStranded))
         return;
     BeginPlayTime(OrvexRPGNetwork::HELL_MISSION_STOPWATCH);
-    // TODO(modes): AdventureScene::EnterMission(ack.MapId(), DIFFICULTY::HELL, ack.TitanframeId()).
+    AdventureScene::EnterMission(ack.MapId(), DIFFICULTY::HELL, ack.TitanframeId());
 }
 
 void RECV_P_TITANFRAME_MISSION_START_ACK(const P_TITANFRAME_MISSION_START_ACK& ack)
 {
-    if (IsRefusedWithNoticesPaused(ack.Result()))
+    if (IsRefusedWithNoticesPaused(ack.Result(), &AdventureScene::LeaveIfStranded))
         return;
     BeginPlayTime();
-    // TODO(modes): AdventureScene::EnterTitanframeMission(MapId, Difficult, TitanframeId, KestrelId1 to KestrelId5).
+    AdventureScene::EnterTitanframeMission(ack.MapId(), DIFFICULTY(ack.Difficult()), ack.TitanframeId());
 }
 
 void RECV_P_DOW_START_ACK(const P_DOW_START_ACK& ack)
@@ -59,14 +61,31 @@ void RECV_P_DOW_START_ACK(const P_DOW_START_ACK& ack)
     if (dungeon && OrvexRPGNetwork::currentLocalTime().dayOfWeek() != DayOfWeek::Sunday) {
         // TODO(screens/stages): UIPanelDailyMapSelect::lastDifficulty = dungeon->m_iDifficulty.
     }
-    // TODO(modes): when the reply has a MapId, AdventureScene::EnterDayOfWeek(ack.MapId()).
+    if (ack.HasMapId())
+        AdventureScene::EnterDayOfWeek(ack.MapId());
 }
 
 // ---- Ending ----
 
+/// A battle that was given up goes straight back to the lobby.
+template <class Ack>
+void HandOverResult(const Ack& ack, void (*showResult)(const Ack&))
+{
+    if (AdventureScene::requestedFinishType() == FINISH_TYPE::GIVEUP)
+        AdventureScene::ExitAdventure();
+    else
+        showResult(ack);
+}
+
+/// The battle has ended, so the OK of a refused end request leads back to the lobby.
+bool IsEndRefused(EResultCode result)
+{
+    return IsRefused(result, &AdventureScene::LeaveIfStranded);
+}
+
 void SettleVictory(const auto& ack, int difficulty)
 {
-    // TODO(modes): AdventureScene::SaveLastClearedSceneName().
+    AdventureScene::SaveLastClearedSceneName();
     UserManager::IncMapClearCount(ack.MapId(), difficulty);
     UserManager::SetMissionClearGrade(ack.MapId(), difficulty, ack.ClearGrade());
     ApplyStageEarnings(ack);
@@ -84,33 +103,34 @@ void SettleVictory(const auto& ack, int difficulty)
 
 void RECV_P_MISSION_END_ACK(const P_MISSION_END_ACK& ack)
 {
-    if (IsRefused(ack.Result()))
+    if (IsEndRefused(ack.Result()))
         return;
     if (ack.IsWin())
         SettleVictory(ack, ack.Difficult());
-    // TODO(modes): AdventureScene::ExitAdventure() if requestedFinishType is GIVEUP, else ResultMission(ack).
-    // TODO(modes): LogManager::MissionFinishLog(ack.IsWin(), AdventureScene's playTime and titanframeSummonCount).
+    HandOverResult(ack, &AdventureScene::ResultMission);
+    LogManager::MissionFinishLog(ack.IsWin(), AdventureScene::playTime(), AdventureScene::titanframeSummonCount);
 }
 
 void RECV_P_HELL_MISSION_END_ACK(const P_HELL_MISSION_END_ACK& ack)
 {
-    if (IsRefused(ack.Result()))
+    if (IsEndRefused(ack.Result()))
         return;
     ApplyRobotEnergy(ack);
     if (ack.IsWin())
         SettleVictory(ack, ToInt(DIFFICULTY::HELL));
-    // TODO(modes): AdventureScene::ExitAdventure() if requestedFinishType is GIVEUP, else ResultHellMission(ack).
-    // TODO(modes): LogManager::MissionFinishLog, as above.
+    HandOverResult(ack, &AdventureScene::ResultHellMission);
+    LogManager::MissionFinishLog(ack.IsWin(), AdventureScene::playTime(), AdventureScene::titanframeSummonCount);
 }
 
 void RECV_P_TITANFRAME_MISSION_END_ACK(const P_TITANFRAME_MISSION_END_ACK& ack)
 {
-    if (IsRefused(ack.Result()))
+    if (IsEndRefused(ack.Result()))
         return;
     if (ack.IsWin())
         SettleVictory(ack, ack.Difficult());
-    // TODO(modes): AdventureScene::ExitAdventure() if requestedFinishType is GIVEUP, else ResultTitanframeMission(ack).
-    // TODO(modes): LogManager::TitanframeMissionFinishLog, as above.
+    HandOverResult(ack, &AdventureScene::ResultTitanframeMission);
+    LogManager::TitanframeMissionFinishLog(ack.IsWin(), AdventureScene::playTime(),
+                                           AdventureScene::titanframeSummonCount);
 }
 
 void RecordClear(const StageDailyDungeonData& dungeon, int grade)
@@ -124,15 +144,15 @@ void RecordClear(const StageDailyDungeonData& dungeon, int grade)
 
 void RECV_P_DOW_END_ACK(const P_DOW_END_ACK& ack)
 {
-    if (IsRefused(ack.Result()))
+    if (IsEndRefused(ack.Result()))
         return;
     if (ack.IsWin()) {
         if (const auto dungeon = StageDailyDungeonData::GetTableData(ack.MapId()))
             RecordClear(*dungeon, ack.ClearGrade());
         Grant(ack.RewardListList());
     }
-    // TODO(modes): AdventureScene::ExitAdventure() if requestedFinishType is GIVEUP, else ResultDayOfWeek(ack).
-    // TODO(modes): LogManager::DowFinishLog, as above.
+    HandOverResult(ack, &AdventureScene::ResultDayOfWeek);
+    LogManager::DowFinishLog(ack.IsWin(), AdventureScene::playTime(), AdventureScene::titanframeSummonCount);
 }
 
 // ---- Between battles ----

@@ -1,4 +1,5 @@
 #include "battle/stage/cutscenes/TransformationCutSceneManager.h"
+#include "modes/pve/AdventureScene.h"
 #include "net/NetworkManager.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
@@ -22,10 +23,10 @@ using State = TitanframeInfo::STATE;
 void AnswerSummon(bool isGranted)
 {
     if (!isGranted) {
-        // TODO(modes): AdventureScene::FailedTitanframe().
+        AdventureScene::FailedTitanframe();
         return;
     }
-    // TODO(modes): AdventureScene::SummonTitanframe(UserManager::userTitanframe()).
+    AdventureScene::SummonTitanframe(UserManager::userTitanframe());
     StampRobots();
 }
 

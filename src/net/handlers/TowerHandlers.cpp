@@ -1,6 +1,7 @@
 #include "modes/EventDungeonManager.h"
 #include "modes/SeasonTowerManager.h"
 #include "modes/TowerManager.h"
+#include "modes/pve/AdventureScene.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/tower/SeasonTower.h"
@@ -27,12 +28,13 @@ void RECV_P_TOWER_START_ACK(const P_TOWER_START_ACK& ack)
         return;
     ApplyStamina(ack);
     BeginPlayTime();
-    // TODO(modes): when the reply has a Floor, AdventureScene::EnterTower(ack.Floor()).
+    if (ack.HasFloor())
+        AdventureScene::EnterTower(ack.Floor());
 }
 
 void RECV_P_TOWER_END_ACK(const P_TOWER_END_ACK& ack)
 {
-    if (IsRefused(ack.Result()))
+    if (IsRefused(ack.Result(), &AdventureScene::LeaveIfStranded))
         return;
     if (ack.IsWin()) {
         const auto tower = TowerManager::Instance();
@@ -41,8 +43,9 @@ void RECV_P_TOWER_END_ACK(const P_TOWER_END_ACK& ack)
         ++UserManager::UserTowerEntryCount();
     }
     Grant(ack.RewardListList());
-    // TODO(modes): AdventureScene::onResultTower.Raise(ack).
-    // TODO(modes): with IsWin present, LogManager::TowerFinishLog(ack.IsWin(), playTime, titanframeSummonCount).
+    AdventureScene::ResultTower(ack);
+    if (ack.HasIsWin())
+        LogManager::TowerFinishLog(ack.IsWin(), AdventureScene::playTime(), AdventureScene::titanframeSummonCount);
 }
 
 void RECV_P_TOWER_ROULETTE_ACK(const P_TOWER_ROULETTE_ACK& ack)
@@ -81,7 +84,7 @@ void RECV_P_SEASON_TOWER_START_ACK(const P_SEASON_TOWER_START_ACK& ack)
         return;
     ApplyStamina(ack);
     BeginPlayTime();
-    // TODO(modes): AdventureScene::EnterSeasonTower(ack.SeasonId(), ack.Floor()).
+    AdventureScene::EnterSeasonTower(ack.SeasonId(), ack.Floor());
 }
 
 void RecordSeasonFloor(int seasonId, int floor)
@@ -95,12 +98,12 @@ void RecordSeasonFloor(int seasonId, int floor)
 
 void RECV_P_SEASON_TOWER_END_ACK(const P_SEASON_TOWER_END_ACK& ack)
 {
-    if (IsRefused(ack.Result()))
+    if (IsRefused(ack.Result(), &AdventureScene::LeaveIfStranded))
         return;
     if (ack.IsWin() && ack.HasSeasonId() && ack.HasFloor())
         RecordSeasonFloor(ack.SeasonId(), ack.Floor());
     Grant(ack.RewardListList());
-    // TODO(modes): AdventureScene::onResultSeasonTower.Raise(ack).
+    AdventureScene::ResultSeasonTower(ack);
 }
 
 // ---- Event dungeons ----
@@ -118,12 +121,12 @@ void RECV_P_EVENT_DUNGEON_START_ACK(const P_EVENT_DUNGEON_START_ACK& ack)
     if (IsRefusedWithNoticesPaused(ack.Result()))
         return;
     BeginPlayTime();
-    // TODO(modes): AdventureScene::EnterEventDungeon(ack.DungeonId(), ack.Diff()).
+    AdventureScene::EnterEventDungeon(ack.DungeonId(), ack.Diff());
 }
 
 void RECV_P_EVENT_DUNGEON_END_ACK(const P_EVENT_DUNGEON_END_ACK& ack)
 {
-    if (IsRefused(ack.Result()))
+    if (IsRefused(ack.Result(), &AdventureScene::LeaveIfStranded))
         return;
     // The reply does not carry the new progress.
     EventDungeonManager::Instance()->IsNeedRefresh(true);
@@ -131,8 +134,11 @@ void RECV_P_EVENT_DUNGEON_END_ACK(const P_EVENT_DUNGEON_END_ACK& ack)
         Grant(ack.RewardListList());
         StampItems();
     }
-    // TODO(modes): AdventureScene::ExitAdventure() if requestedFinishType is GIVEUP, else ResultEventDungeon(ack).
-    // TODO(modes): LogManager::EventDungeonFinishLog(ack.IsWin(), playTime, titanframeSummonCount).
+    if (AdventureScene::requestedFinishType() == FINISH_TYPE::GIVEUP)
+        AdventureScene::ExitAdventure();
+    else
+        AdventureScene::ResultEventDungeon(ack);
+    LogManager::EventDungeonFinishLog(ack.IsWin(), AdventureScene::playTime(), AdventureScene::titanframeSummonCount);
 }
 
 const ReplyHandlers handlers{

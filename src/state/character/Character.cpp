@@ -3,6 +3,7 @@
 #include "features/pvp/DimRiftManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
+#include "modes/pve/AdventureScene.h"
 #include "platform/scene/Time.h"
 #include "state/UserManager.h"
 #include "tables/records/characters/PropertyData.h"
@@ -141,8 +142,8 @@ float Character::hpRate() const
 
 void Character::StartSummon(bool bWaitPlay)
 {
-    // TODO(modes): the duration is Unlimited while AdventureScene::IsEnterHellMode().
-    StartSummon(m_characterData->m_fSummonDuration, m_characterData->m_fSummonCooltime, bWaitPlay);
+    const float duration = AdventureScene::IsEnterHellMode() ? Unlimited : m_characterData->m_fSummonDuration;
+    StartSummon(duration, m_characterData->m_fSummonCooltime, bWaitPlay);
 }
 
 void Character::StartSummon(float fDuration, float fCoolTime, bool bWaitPlay)

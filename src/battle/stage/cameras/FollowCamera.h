@@ -84,6 +84,8 @@ public:
     void originalRotation(Vector3 value) { m_vOrgCameraRotation = value; }
     float originalDistance() const { return m_fOrgCameraDistance; }
     void originalDistance(float value) { m_fOrgCameraDistance = value; }
+    Vector3 targetOffset() const { return m_vTargetOffset; }
+    float zoomDuration() const { return m_fZoomDuration; }
     float cameraDistance() const { return m_fCameraDistance; }
     /// Places the render camera.
     void cameraDistance(float value);

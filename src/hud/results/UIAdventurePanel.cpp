@@ -1,0 +1,281 @@
+#include "hud/results/UIAdventurePanel.h"
+
+#include "battle/actors/ActorManager.h"
+#include "battle/stage/cameras/FollowCamera.h"
+#include "foundation/ExtensionMethods.h"
+#include "hud/meter/UIPanelDmgMeter.h"
+#include "hud/results/UIPanelPause.h"
+#include "hud/results/UIPanelResult.h"
+#include "modes/pve/AdventureScene.h"
+#include "platform/animation/CameraRail.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Image.h"
+#include "protocol/mission/DayOfWeek.h"
+#include "protocol/mission/HellMission.h"
+#include "protocol/mission/Mission.h"
+#include "protocol/robot/RobotMission.h"
+#include "protocol/tower/EventDungeon.h"
+#include "protocol/tower/SeasonTower.h"
+#include "protocol/tower/Tower.h"
+
+namespace orvex {
+
+REFLECT(UIAdventurePanel, Component)
+{
+    FIELDS(m_compPause, m_imgBlackScreen, m_compResult, m_objBossMark, m_objHellBossMark, m_fDelayWinResult);
+    FIELDS(m_compMissionMeter, m_fFadeInDuration);
+    METHODS(OnClickExit);
+}
+
+namespace {
+
+constexpr float NextSceneFade = 0.1f;
+constexpr float ShortestFade = 0.1f;
+constexpr float VictoryLookSeconds = 0.7f;
+
+// How the camera frames the winners.
+constexpr float VictorZoomDistance = 0.9f;
+constexpr float VictorZoomSeconds = 0.1f;
+constexpr float VictorHeight = 0.3f;
+constexpr float VictorVerticalAngle = -10;
+
+} // namespace
+
+void UIAdventurePanel::OnCreate()
+{
+    AdventureScene::onInitializedAdventure.Add(this, &UIAdventurePanel::OnInitAdventure);
+    // TODO(modes/pvp): subscribe OnInitArena to ArenaScene::onInitializedArena and OnInitRift to onInitializedRift.
+    if (!m_compPause)
+        return;
+    if (AdventureScene::currentAdventureScene()) {
+        m_compPause->InitPause(&AdventureScene::GiveupAdventure);
+    } else if (SceneObject::currentScene()) {
+        // TODO(modes/pvp): m_compPause->InitPause(&ArenaScene::GiveUpArena).
+    }
+}
+
+void UIAdventurePanel::OnDestroy()
+{
+    AdventureScene::onInitializedAdventure.Remove(this, &UIAdventurePanel::OnInitAdventure);
+    AdventureScene::onInitializedScene.Remove(this, &UIAdventurePanel::OnInitScene);
+    AdventureScene::onNextScene.Remove(this, &UIAdventurePanel::OnNextScene);
+    AdventureScene::onBossSpawn.Remove(this, &UIAdventurePanel::OnBossSpawn);
+    AdventureScene::onResultMission.RemoveAll(this);
+    AdventureScene::onResultHellMission.RemoveAll(this);
+    AdventureScene::onResultTitanframeMission.RemoveAll(this);
+    AdventureScene::onResultDayOfWeek.RemoveAll(this);
+    AdventureScene::onResultEventDungeon.RemoveAll(this);
+    AdventureScene::onResultTower.RemoveAll(this);
+    AdventureScene::onResultSeasonTower.RemoveAll(this);
+}
+
+void UIAdventurePanel::OnInitAdventure()
+{
+    AdventureScene::onInitializedScene.Add(this, &UIAdventurePanel::OnInitScene);
+    AdventureScene::onNextScene.Add(this, &UIAdventurePanel::OnNextScene);
+    AdventureScene::onBossSpawn.Add(this, &UIAdventurePanel::OnBossSpawn);
+    AdventureScene::onResultMission.Add(this, [this](const P_MISSION_END_ACK& ack) { OnFinishedAdventure(ack); });
+    AdventureScene::onResultHellMission.Add(this,
+                                            [this](const P_HELL_MISSION_END_ACK& ack) { OnFinishedAdventure(ack); });
+    AdventureScene::onResultTitanframeMission.Add(this, &UIAdventurePanel::OnFinishedTitanframeMission);
+    AdventureScene::onResultDayOfWeek.Add(this, &UIAdventurePanel::OnFinishedDayOfWeek);
+    AdventureScene::onResultEventDungeon.Add(this, &UIAdventurePanel::OnFinishedEventDungeon);
+    AdventureScene::onResultTower.Add(this, &UIAdventurePanel::OnFinishedTower);
+    AdventureScene::onResultSeasonTower.Add(this, &UIAdventurePanel::OnFinishedSeasonTower);
+    InitColor(Black);
+    InitMissionMeter(AdventureScene::currentDeckData());
+}
+
+void UIAdventurePanel::InitMissionMeter(const Ref<IDeck>& deck)
+{
+    m_compDamageMeter = m_compMissionMeter;
+    UIPanelDmgMeter::SetCurrentMeter(m_compDamageMeter);
+    if (m_compDamageMeter) {
+        // TODO(hud/meter): m_compDamageMeter->InitPlayerDeck(deck, false), not in deck order.
+        (void)deck;
+    }
+}
+
+void UIAdventurePanel::OnInitScene()
+{
+    FadeColor(Clear, m_fFadeInDuration);
+}
+
+void UIAdventurePanel::OnNextScene()
+{
+    FadeColor(Black, NextSceneFade);
+}
+
+void UIAdventurePanel::OnBossSpawn(Handle<ActorController> /*boss*/)
+{
+    const Handle<Node> mark = AdventureScene::IsEnterHellMode() ? m_objHellBossMark : m_objBossMark;
+    if (!mark)
+        return;
+    mark->SetActive(false);
+    mark->SetActive(true);
+}
+
+void UIAdventurePanel::OnClickExit()
+{
+    AdventureScene::ExitAdventure();
+}
+
+// ---- The black screen ----
+
+void UIAdventurePanel::InitColor(Color color)
+{
+    if (!m_imgBlackScreen)
+        return;
+    m_destColor = color;
+    m_imgBlackScreen->color(color);
+}
+
+void UIAdventurePanel::FadeColor(Color color, float fDuration)
+{
+    if (!m_imgBlackScreen)
+        return;
+    m_startColor = m_imgBlackScreen->color();
+    m_destColor = color;
+    if (fDuration < ShortestFade) {
+        m_imgBlackScreen->color(color);
+        return;
+    }
+    m_fFadeDuration = fDuration;
+    m_fFadeStartTime = Time::time();
+}
+
+void UIAdventurePanel::UpdateFade()
+{
+    if (!m_imgBlackScreen || m_imgBlackScreen->color() == m_destColor)
+        return;
+    if (m_fFadeDuration <= 0) {
+        m_imgBlackScreen->color(m_destColor);
+        return;
+    }
+    const float t = (Time::time() - m_fFadeStartTime) / m_fFadeDuration;
+    m_imgBlackScreen->color(Color::Lerp(m_startColor, m_destColor, t));
+}
+
+// ---- The results ----
+
+void UIAdventurePanel::OnFinishedAdventure(const P_MISSION_END_ACK& ack)
+{
+    StartRoutine(CoShowClearInfo(ack, false));
+}
+
+void UIAdventurePanel::OnFinishedAdventure(const P_HELL_MISSION_END_ACK& ack)
+{
+    StartRoutine(CoShowClearInfo(ack));
+}
+
+void UIAdventurePanel::OnFinishedTitanframeMission(const P_TITANFRAME_MISSION_END_ACK& ack)
+{
+    // The result panel knows the robot mission's reply as a mission's.
+    auto copy = P_MISSION_END_ACK::CreateBuilder()
+                    .SetResult(ack.Result())
+                    .SetMapId(ack.MapId())
+                    .SetDifficult(ack.Difficult())
+                    .SetClearGrade(ack.ClearGrade())
+                    .SetIsWin(ack.IsWin())
+                    .SetRewardGold(ack.RewardGold())
+                    .SetRewardUserExp(ack.RewardUserExp())
+                    .SetStamina(ack.Stamina())
+                    .SetStaminaTime(ack.StaminaTime())
+                    .AddRangeFirstClearReward(ack.FirstClearRewardList())
+                    .AddRangeRewardList(ack.RewardListList())
+                    .AddRangeUseItemList(ack.UseItemListList());
+    StartRoutine(CoShowClearInfo(copy.BuildPartial(), true));
+}
+
+void UIAdventurePanel::OnFinishedDayOfWeek(const P_DOW_END_ACK& ack)
+{
+    StartRoutine(CoShowClearInfo(ack));
+}
+
+void UIAdventurePanel::OnFinishedEventDungeon(const P_EVENT_DUNGEON_END_ACK& ack)
+{
+    StartRoutine(CoShowClearInfo(ack));
+}
+
+void UIAdventurePanel::OnFinishedTower(const P_TOWER_END_ACK& ack)
+{
+    StartRoutine(CoShowClearInfo(ack));
+}
+
+void UIAdventurePanel::OnFinishedSeasonTower(const P_SEASON_TOWER_END_ACK& ack)
+{
+    StartRoutine(CoShowClearInfo(ack));
+}
+
+Routine UIAdventurePanel::CoLookAtVictors(bool isWin)
+{
+    if (!isWin)
+        co_return;
+    if (AdventureScene::IsUseCameraPath()) {
+        const auto scene = AdventureScene::currentAdventureScene();
+        if (const auto rail = scene ? scene->currentCameraPath() : nullptr) {
+            rail->fraction(0);
+            rail->Play();
+        }
+    } else if (const auto camera = FollowCamera::currentCamera()) {
+        camera->freezeAction(true);
+        camera->SetLookTarget(ActorManager::partyLeader(), VictorZoomDistance, VictorZoomSeconds, VictorZoomSeconds,
+                              VictorHeight, false, VictorVerticalAngle, 0, false);
+    }
+    co_await Seconds(VictoryLookSeconds);
+}
+
+Routine UIAdventurePanel::CoShowClearInfo(P_MISSION_END_ACK ack, bool isTitanframeMission)
+{
+    if (!m_compResult)
+        co_return;
+    co_await Seconds(m_fDelayWinResult);
+    if (!isTitanframeMission)
+        co_await CoLookAtVictors(ack.IsWin());
+    const auto scene = SceneObject::currentScene();
+    m_compResult->ResultMission(ack, isTitanframeMission, scene ? scene->node() : nullptr);
+}
+
+Routine UIAdventurePanel::CoShowClearInfo(P_HELL_MISSION_END_ACK ack)
+{
+    if (!m_compResult)
+        co_return;
+    co_await Seconds(m_fDelayWinResult);
+    co_await CoLookAtVictors(ack.IsWin());
+    const auto scene = SceneObject::currentScene();
+    m_compResult->ResultMission(ack, scene ? scene->node() : nullptr);
+}
+
+Routine UIAdventurePanel::CoShowClearInfo(P_DOW_END_ACK ack)
+{
+    if (!m_compResult)
+        co_return;
+    co_await Seconds(m_fDelayWinResult);
+    m_compResult->ResultDayOfWeek(ack);
+}
+
+Routine UIAdventurePanel::CoShowClearInfo(P_EVENT_DUNGEON_END_ACK ack)
+{
+    if (!m_compResult)
+        co_return;
+    co_await Seconds(m_fDelayWinResult);
+    m_compResult->ResultEventDungeon(ack);
+}
+
+Routine UIAdventurePanel::CoShowClearInfo(P_TOWER_END_ACK ack)
+{
+    if (!m_compResult)
+        co_return;
+    co_await Seconds(m_fDelayWinResult);
+    m_compResult->ResultTower(ack);
+}
+
+Routine UIAdventurePanel::CoShowClearInfo(P_SEASON_TOWER_END_ACK ack)
+{
+    if (!m_compResult)
+        co_return;
+    co_await Seconds(m_fDelayWinResult);
+    m_compResult->ResultSeasonTower(ack);
+}
+
+} // namespace orvex

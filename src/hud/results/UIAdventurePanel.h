@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/runtime/Color.h"
+#include "platform/scene/Component.h"
+
+namespace orvex {
+
+class ActorController;
+class Image;
+class P_DOW_END_ACK;
+class P_EVENT_DUNGEON_END_ACK;
+class P_HELL_MISSION_END_ACK;
+class P_MISSION_END_ACK;
+class P_SEASON_TOWER_END_ACK;
+class P_TITANFRAME_MISSION_END_ACK;
+class P_TOWER_END_ACK;
+class IDeck;
+class UIPanelDmgMeter;
+class UIPanelPause;
+class UIPanelResult;
+
+/// The overlay of a battle scene. It owns no rules: it turns the scene's events into fades, the boss mark, the damage
+/// meter and, after the end reply, the result panel.
+///
+///     onInitializedAdventure -> black -> onInitializedScene -> fade in ... onResult... -> wait -> result panel
+class UIAdventurePanel final : public Component {
+public:
+    static constexpr auto ARENA_RESULT_DAMAGE_METER = "DAMAGE_METER";
+
+    static void Describe(Type<UIAdventurePanel>& type);
+
+    void OnInitAdventure();
+    void OnInitScene();
+    void OnNextScene();
+    void OnBossSpawn(Handle<ActorController> boss);
+    void OnFinishedAdventure(const P_MISSION_END_ACK& ack);
+    void OnFinishedAdventure(const P_HELL_MISSION_END_ACK& ack);
+    void OnFinishedTitanframeMission(const P_TITANFRAME_MISSION_END_ACK& ack);
+    void OnFinishedDayOfWeek(const P_DOW_END_ACK& ack);
+    void OnFinishedEventDungeon(const P_EVENT_DUNGEON_END_ACK& ack);
+    void OnFinishedTower(const P_TOWER_END_ACK& ack);
+    void OnFinishedSeasonTower(const P_SEASON_TOWER_END_ACK& ack);
+    void OnClickExit();
+
+    /// Black, and clear.
+    static constexpr Color Black{0, 0, 0, 1};
+    static constexpr Color Clear{0, 0, 0, 0};
+
+    // The fade, as the black screen shows it now.
+    Color destColor() const { return m_destColor; }
+    float fadeDuration() const { return m_fFadeDuration; }
+
+    void InitColor(Color color);
+    /// Below a tenth of a second the colour changes at once.
+    void FadeColor(Color color, float fDuration);
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate() override { UpdateFade(); }
+
+    void UpdateFade();
+    void InitMissionMeter(const Ref<IDeck>& deck);
+    Routine CoShowClearInfo(P_MISSION_END_ACK ack, bool isTitanframeMission);
+    Routine CoShowClearInfo(P_HELL_MISSION_END_ACK ack);
+    Routine CoShowClearInfo(P_DOW_END_ACK ack);
+    Routine CoShowClearInfo(P_EVENT_DUNGEON_END_ACK ack);
+    Routine CoShowClearInfo(P_TOWER_END_ACK ack);
+    Routine CoShowClearInfo(P_SEASON_TOWER_END_ACK ack);
+    /// The camera's look at the winners.
+    Routine CoLookAtVictors(bool isWin);
+
+    Handle<UIPanelPause> m_compPause;
+    Handle<Image> m_imgBlackScreen;
+    Handle<UIPanelResult> m_compResult;
+    Handle<Node> m_objBossMark;
+    Handle<Node> m_objHellBossMark;
+    float m_fDelayWinResult = 1;
+    Handle<UIPanelDmgMeter> m_compMissionMeter;
+    Handle<UIPanelDmgMeter> m_compDamageMeter;
+    float m_fFadeInDuration = 1.5f;
+    float m_fFadeDuration = 0;
+    float m_fFadeStartTime = 0;
+    Color m_startColor = Clear;
+    Color m_destColor = Clear;
+};
+
+} // namespace orvex

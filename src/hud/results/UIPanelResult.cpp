@@ -1,0 +1,329 @@
+#include "hud/results/UIPanelResult.h"
+
+#include "battle/actors/ActorManager.h"
+#include "features/quests/InGameEventData.h"
+#include "features/quests/InGameEventManager.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/SoundManager.h"
+#include "foundation/VornDefines.h"
+#include "modes/AutoMissionManager.h"
+#include "modes/TowerManager.h"
+#include "modes/pve/AdventureScene.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "protocol/mission/DayOfWeek.h"
+#include "protocol/mission/HellMission.h"
+#include "protocol/mission/Mission.h"
+#include "protocol/tower/EventDungeon.h"
+#include "protocol/tower/SeasonTower.h"
+#include "protocol/tower/Tower.h"
+#include "startup/EngineManager.h"
+#include "state/UserManager.h"
+#include "tables/records/stages/MapAdventureData.h"
+#include "tables/records/stages/StageDailyDungeonData.h"
+#include "tables/records/stages/TowerData.h"
+#include "ui/UIGridRoot.h"
+#include "ui/widgets/UIItemIcon.h"
+#include "ui/widgets/UIRewardIcon.h"
+#include "ui/widgets/UIStageClearGrade.h"
+
+namespace orvex {
+
+REFLECT(GuideGroup)
+{
+    FIELDS(m_arrObjects);
+}
+
+REFLECT(UIPanelResult, Component)
+{
+    FIELDS(m_objClear, m_objFailed, m_trButtonGrid, m_objKestrelUpButton, m_objAutoCancelButton, m_imgAutoCancelMask);
+    FIELDS(m_txtAutoTimeCount, m_objContinueButton, m_objContinueGuide, m_fDelayReward, m_fIntervalReward);
+    FIELDS(m_objKestrelNew, m_objLobbyNew, m_objRewardRoot, m_objGuideRoot, m_groupKestrel, m_groupChest, m_groupShop);
+    FIELDS(m_groupFriend, m_groupHellMode, m_compClearGrade, m_gridRewardRoot);
+    METHODS(OnClickCancelAuto, RestartMission, OnClickContinue, OnClickRetry, OnClickNext, OnClickKestrelUpgrade);
+    METHODS(OnClickMoveHangger, OnClickShopChest, OnClickShopItem, OnClickShopSpecial, OnClickFriend, OnClickLobby);
+    METHODS(OnClickTower);
+}
+
+std::unique_ptr<InGameEventData> UIPanelResult::m_IngameEventData;
+
+namespace {
+
+constexpr auto BGM_CLEAR = "010_Bundles/Sound/BGM/11 BGM_STAGE_CLEAR_00.wav";
+constexpr auto BGM_FAIL = "010_Bundles/Sound/BGM/12 BGM_STAGE_FAIL_00.wav";
+constexpr float MusicChangeSeconds = 1;
+const List<S_REWARD> NoRewards;
+
+/// An empty reply stands for an end request that could not be sent: the battle reads as lost.
+bool IsWon(const auto& ack)
+{
+    return ack.HasIsWin() && ack.IsWin();
+}
+
+} // namespace
+
+void GuideGroup::SetActive(bool bActive) const
+{
+    for (const auto& object : m_arrObjects) {
+        if (object)
+            object->SetActive(bActive);
+    }
+}
+
+void UIPanelResult::Open(PLAY_MODE mode)
+{
+    EngineManager::baseTimeScale.Value(1);
+    EngineManager::ApplyGameSpeed();
+    m_ePlayMode = mode;
+    bIsEventDataSet = false;
+}
+
+void UIPanelResult::TakeEventData(EInGameEventType type, int difficulty)
+{
+    const auto events = InGameEventManager::Instance();
+    if (!events->HasInGameEvent(type))
+        return;
+    m_IngameEventData = std::make_unique<InGameEventData>(events->GetIngameEventData(type, difficulty));
+    bIsEventDataSet = true;
+}
+
+void UIPanelResult::ResultMission(const P_MISSION_END_ACK& ack, bool isTitanframeMission, Handle<Node> tutorialRoot)
+{
+    Open(isTitanframeMission ? PLAY_MODE::TITANFRAME_MISSION : PLAY_MODE::MISSION);
+    m_transContentsTutorial = tutorialRoot;
+    m_ClearMapData = MapAdventureData::GetTableData(ack.MapId());
+    m_iClearDifficulty = ack.Difficult();
+    const bool isWin = IsWon(ack);
+    if (isWin) {
+        m_bIsClear = true;
+        if (m_compClearGrade)
+            m_compClearGrade->InitClearGrade(ack.ClearGrade());
+    } else if (AutoMissionManager::IsInstantiated()) {
+        AutoMissionManager::Instance()->SetAutoMode(false);
+    }
+    node()->SetActive(true);
+    SetClear(isWin);
+    if (m_ePlayMode == PLAY_MODE::MISSION)
+        TakeEventData(EInGameEventType::EET_MISSION, ack.Difficult());
+    if (isWin)
+        SetReward(&ack.RewardListList(), ack.FirstClearRewardList(), ack.RewardUserExp(), ack.RewardGold());
+    ShowButtons(isWin, !isWin);
+    StartAutoCount();
+    if (m_bIsClear)
+        RunTutorialClearGrade(false);
+}
+
+void UIPanelResult::ResultMission(const P_HELL_MISSION_END_ACK& ack, Handle<Node> tutorialRoot)
+{
+    Open(PLAY_MODE::MISSION);
+    m_transContentsTutorial = tutorialRoot;
+    m_ClearMapData = MapAdventureData::GetTableData(ack.MapId());
+    m_iClearDifficulty = ToInt(DIFFICULTY::HELL);
+    const bool isWin = IsWon(ack);
+    if (isWin) {
+        m_bIsClear = true;
+        if (m_compClearGrade)
+            m_compClearGrade->InitClearGrade(ack.ClearGrade());
+    } else if (AutoMissionManager::IsInstantiated()) {
+        AutoMissionManager::Instance()->SetAutoMode(false);
+    }
+    node()->SetActive(true);
+    SetClear(isWin);
+    TakeEventData(EInGameEventType::EET_MISSION, ToInt(DIFFICULTY::HELL));
+    if (isWin)
+        SetReward(&ack.RewardListList(), ack.FirstClearRewardList(), ack.RewardUserExp(), ack.RewardGold());
+    ShowButtons(isWin, false);
+    StartAutoCount();
+    if (m_bIsClear)
+        RunTutorialClearGrade(false);
+}
+
+void UIPanelResult::ResultDayOfWeek(const P_DOW_END_ACK& ack)
+{
+    Open(PLAY_MODE::DAY_OF_WEEK);
+    const bool isWin = IsWon(ack);
+    if (isWin) {
+        m_bIsClear = true;
+        if (m_compClearGrade)
+            m_compClearGrade->InitClearGrade(ack.ClearGrade());
+    }
+    if (const auto dungeon = StageDailyDungeonData::GetTableData(ack.MapId()))
+        TakeEventData(EInGameEventType::EET_DOW, dungeon->m_iDifficulty);
+    node()->SetActive(true);
+    SetClear(isWin);
+    if (isWin)
+        SetReward(&ack.RewardListList(), NoRewards, 0, 0);
+    ShowButtons(isWin, !isWin);
+}
+
+void UIPanelResult::ResultEventDungeon(const P_EVENT_DUNGEON_END_ACK& ack)
+{
+    Open(PLAY_MODE::ENVENT_DUNGEON);
+    const bool isWin = IsWon(ack);
+    m_bIsClear = m_bIsClear || isWin;
+    node()->SetActive(true);
+    SetClear(isWin);
+    if (isWin)
+        SetReward(&ack.RewardListList(), NoRewards, 0, 0);
+    ShowButtons(isWin, !isWin);
+}
+
+void UIPanelResult::ResultTower(const P_TOWER_END_ACK& ack)
+{
+    Open(PLAY_MODE::TOWER);
+    const bool isWin = IsWon(ack);
+    m_bIsClear = m_bIsClear || isWin;
+    if (!isWin)
+        ActorManager::DestroyAllFSM();
+    node()->SetActive(true);
+    SetClear(isWin);
+    if (isWin)
+        SetReward(&ack.RewardListList(), NoRewards, 0, 0);
+    ShowButtons(isWin, !isWin);
+    if (!ack.HasFloor())
+        return;
+    m_iCurrTriedTowerFloor = ack.Floor();
+    if (ack.Floor() != 0 && TowerData::GetTableData(ack.Floor() + 1))
+        TowerManager::Instance()->SetTargetStage(isWin ? ack.Floor() + 1 : ack.Floor());
+}
+
+void UIPanelResult::ResultSeasonTower(const P_SEASON_TOWER_END_ACK& ack)
+{
+    Open(PLAY_MODE::SEASON_TOWER);
+    const bool isWin = IsWon(ack);
+    m_bIsClear = m_bIsClear || isWin;
+    if (!isWin)
+        ActorManager::DestroyAllFSM();
+    node()->SetActive(true);
+    SetClear(isWin);
+    if (isWin)
+        SetReward(&ack.RewardListList(), NoRewards, 0, 0);
+    ShowButtons(isWin, !isWin);
+    // TODO(screens/stages): UIPanelSeasonTowerList::LastOpenedSeasonId = ack.SeasonId().
+}
+
+void UIPanelResult::ShowButtons(bool /*isWin*/, bool showUpgrade)
+{
+    SetActiveEx(m_objKestrelUpButton, showUpgrade);
+    SetActiveEx(m_objContinueButton, true);
+    // TODO(battle/stage/tutorial): m_bIsTutorialReady = TutorialLobby::CheckTutorialCondition() != NONE, and
+    // TutorialLobby::s_lTutorialTargetKestrelUid back to 0.
+    m_bIsTutorialReady = false;
+    SetActiveEx(m_objContinueGuide, m_bIsTutorialReady);
+}
+
+void UIPanelResult::StartAutoCount()
+{
+    if (!UserManager::MissionAutoMode())
+        return;
+    if (m_trButtonGrid) {
+        for (const auto& button : m_trButtonGrid->children()) {
+            if (!button || !button->activeSelf())
+                continue;
+            button->SetActive(false);
+            _lstActiveButtons.Add(button);
+        }
+    }
+    _fAutoRemainTime = AUTO_REPEAT_SECONDS;
+    if (m_txtAutoTimeCount)
+        m_txtAutoTimeCount->text(Format("{}", AUTO_REPEAT_SECONDS));
+    if (m_imgAutoCancelMask)
+        m_imgAutoCancelMask->fillAmount(0);
+    SetActiveEx(m_objAutoCancelButton, true);
+}
+
+void UIPanelResult::SetClear(bool clear)
+{
+    SoundManager::Instance()->ChangeBGM(clear ? BGM_CLEAR : BGM_FAIL, MusicChangeSeconds, true);
+    SetActiveEx(m_objClear, clear);
+    SetActiveEx(m_objFailed, !clear);
+    SetActiveEx(m_objKestrelNew, UserManager::IsKestrelNew());
+    SetActiveEx(m_objLobbyNew, UserManager::IsQuestWaitReward(true));
+    SetActiveEx(m_objRewardRoot, clear);
+    SetActiveEx(m_objGuideRoot, !clear);
+    if (!clear)
+        ShowFailureGuide();
+}
+
+void UIPanelResult::ShowFailureGuide()
+{
+    if (AdventureScene::IsEnterHellMode()) {
+        m_groupKestrel.SetActive(false);
+        m_groupHellMode.SetActive(true);
+        return;
+    }
+    if (UserManager::IsKestrelNew()) {
+        m_groupKestrel.SetActive(true);
+        m_groupChest.SetActive(false);
+        m_groupFriend.SetActive(false);
+        m_groupShop.SetActive(false);
+        return;
+    }
+    m_groupKestrel.SetActive(false);
+    const int level = UserManager::UserLevel().Value();
+    const bool showChest = VornDefines::IsSpecialShopAvailable() && UserManager::FreeGachaAvailable();
+    // TODO(features/social): also require that UIPopupReadyFriendItem::selectedFriend is 0.
+    const bool showFriend =
+        !showChest && level >= VornDefines::FRIEND_OPEN_USER_LEVEL && m_ePlayMode == PLAY_MODE::MISSION &&
+        UserManager::userFriendLists().Count() < UserManager::GetLimitCount(BENEFIT_KIND::FRIEND_COUNT);
+    m_groupChest.SetActive(showChest);
+    m_groupFriend.SetActive(showFriend);
+    m_groupShop.SetActive(!showChest && !showFriend);
+}
+
+void UIPanelResult::SetReward(const List<S_REWARD>* rewards, const List<S_REWARD>& firstClear, int exp, int gold)
+{
+    if (!rewards || !m_gridRewardRoot)
+        return;
+    m_gridRewardRoot->ClearItems();
+    bool hasGold = false;
+    for (const auto& reward : *rewards)
+        hasGold = hasGold || ERewardType(reward.RewardType()) == ERewardType::RW_GOLD;
+    for (const auto& reward : firstClear) {
+        if (const auto icon = m_gridRewardRoot->CreateItem<UIRewardIcon>()) {
+            icon->InitReward(reward, true);
+            icon->SetMissionFirstClearReward(true);
+        }
+    }
+    StartRoutine(CoShowReward(OrvexRPGNetwork::MergeRewards(*rewards, exp, gold), hasGold));
+}
+
+Routine UIPanelResult::CoShowReward(List<S_REWARD> rewards, bool hasGold)
+{
+    co_await Seconds(m_fDelayReward);
+    for (const auto& reward : rewards) {
+        if (reward.RewardType() == 0 || reward.RewardCount() <= 0)
+            continue;
+        const auto icon = m_gridRewardRoot ? m_gridRewardRoot->CreateItem<UIRewardIcon>() : nullptr;
+        if (!icon)
+            co_return;
+        icon->InitReward(reward, true);
+        if (bIsEventDataSet && m_IngameEventData && icon->itemIcon()) {
+            const auto& event = *m_IngameEventData;
+            bool bonus = false;
+            switch (ERewardType(reward.RewardType())) {
+            case ERewardType::RW_ITEM:
+                bonus = event.GetDropBonusRate(reward.RewardId()) > 0 || event.dropAllRate > 0;
+                break;
+            case ERewardType::RW_GOLD: bonus = event.goldRate > 0 || (hasGold && event.dropAllRate > 0); break;
+            case ERewardType::RW_USEREXP: bonus = event.expRate > 0; break;
+            default: break;
+            }
+            icon->itemIcon()->SetInGameEventBonus(bonus);
+        }
+        co_await Seconds(m_fIntervalReward);
+    }
+}
+
+void UIPanelResult::RunTutorialClearGrade(bool isForce)
+{
+    if (!m_transContentsTutorial)
+        return;
+    // TODO(battle/stage/tutorial): TutorialLobby::SetTutorialLobbyByKind(CLEAR_GRADE, m_transContentsTutorial,
+    // isForce).
+    (void)isForce;
+}
+
+} // namespace orvex

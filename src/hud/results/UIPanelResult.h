@@ -1,0 +1,125 @@
+#pragma once
+
+#include "foundation/GameConstants.h"
+#include "platform/scene/Component.h"
+#include "tables/records/Vocabulary.h"
+
+#include <memory>
+
+namespace orvex {
+
+class Image;
+struct InGameEventData;
+class Label;
+class MapAdventureData;
+class P_DOW_END_ACK;
+class P_EVENT_DUNGEON_END_ACK;
+class P_HELL_MISSION_END_ACK;
+class P_MISSION_END_ACK;
+class P_SEASON_TOWER_END_ACK;
+class P_TOWER_END_ACK;
+class S_REWARD;
+class UIGridRoot;
+class UIStageClearGrade;
+enum class EInGameEventType : int32_t;
+
+/// Objects that a failure's advice shows or hides together.
+struct GuideGroup {
+    static void Describe(Type<GuideGroup>& type);
+
+    void SetActive(bool bActive) const;
+
+    List<Handle<Node>> m_arrObjects;
+};
+
+/// The result of a battle against monsters: the clear or failure, the stars, the rewards one by one with their event
+/// bonus marks, and after a failure one piece of advice. Its buttons lead on, retry, or count down to the next run of
+/// an auto-repeated mission.
+///
+///     Result... (from the overlay) -> shown -> a button, or the countdown -> the lobby or the same mission again
+class UIPanelResult final : public Component {
+public:
+    static constexpr float AUTO_REPEAT_SECONDS = 5;
+
+    static void Describe(Type<UIPanelResult>& type);
+
+    // An empty reply (no end request could be sent) shows the failure with its continue button.
+    void ResultMission(const P_MISSION_END_ACK& ack, bool isTitanframeMission, Handle<Node> tutorialRoot);
+    void ResultMission(const P_HELL_MISSION_END_ACK& ack, Handle<Node> tutorialRoot);
+    void ResultDayOfWeek(const P_DOW_END_ACK& ack);
+    void ResultEventDungeon(const P_EVENT_DUNGEON_END_ACK& ack);
+    void ResultTower(const P_TOWER_END_ACK& ack);
+    void ResultSeasonTower(const P_SEASON_TOWER_END_ACK& ack);
+
+    // The buttons (UIPanelResult.Actions.cpp)
+    void OnClickCancelAuto();
+    void RestartMission();
+    void OnClickContinue();
+    void OnClickRetry();
+    void OnClickNext();
+    void OnClickKestrelUpgrade();
+    void OnClickMoveHangger();
+    void OnClickShopChest();
+    void OnClickShopItem();
+    void OnClickShopSpecial();
+    void OnClickFriend();
+    void OnClickLobby();
+    void OnClickTower();
+
+    PLAY_MODE playMode() const { return m_ePlayMode; }
+    bool isClear() const { return m_bIsClear; }
+    float autoRemainTime() const { return _fAutoRemainTime; }
+
+private:
+    void OnUpdate() override;
+    void Open(PLAY_MODE mode);
+    void SetClear(bool clear);
+    void ShowFailureGuide();
+    void SetReward(const List<S_REWARD>* rewards, const List<S_REWARD>& firstClear, int exp, int gold);
+    Routine CoShowReward(List<S_REWARD> rewards, bool hasGold);
+    void ShowButtons(bool isWin, bool showUpgrade);
+    void StartAutoCount();
+    void RunTutorialClearGrade(bool isForce);
+    void TakeEventData(EInGameEventType type, int difficulty);
+    void _UpdateAutoCount(float deltaTime);
+    /// Leaves the battle for the lobby, which opens the screen of the start mode.
+    void Leave(int startMode);
+    void StopAuto();
+
+    Handle<Node> m_objClear;
+    Handle<Node> m_objFailed;
+    Handle<Node> m_trButtonGrid;
+    Handle<Node> m_objKestrelUpButton;
+    Handle<Node> m_objAutoCancelButton;
+    Handle<Image> m_imgAutoCancelMask;
+    Handle<Label> m_txtAutoTimeCount;
+    Handle<Node> m_objContinueButton;
+    Handle<Node> m_objContinueGuide;
+    float m_fDelayReward = 1;
+    float m_fIntervalReward = 0.5f;
+    Handle<Node> m_objKestrelNew;
+    Handle<Node> m_objLobbyNew;
+    Handle<Node> m_objRewardRoot;
+    Handle<Node> m_objGuideRoot;
+    GuideGroup m_groupKestrel;
+    GuideGroup m_groupChest;
+    GuideGroup m_groupShop;
+    GuideGroup m_groupFriend;
+    GuideGroup m_groupHellMode;
+    Handle<UIStageClearGrade> m_compClearGrade;
+    Handle<UIGridRoot> m_gridRewardRoot;
+
+    PLAY_MODE m_ePlayMode = PLAY_MODE::NONE;
+    List<Handle<Node>> _lstActiveButtons;
+    float _fAutoRemainTime = 0;
+    static inline bool bIsEventDataSet = false;
+    static std::unique_ptr<InGameEventData> m_IngameEventData;
+    Ref<const MapAdventureData> m_ClearMapData;
+    int m_iClearDifficulty = 0;
+    int m_iCurrTriedTowerFloor = 0;
+    bool m_bIsClear = false;
+    bool m_bIsTutorialReady = false;
+    Handle<Node> m_transContentsTutorial;
+};
+
+} // namespace orvex
