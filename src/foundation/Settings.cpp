@@ -12,7 +12,7 @@ REFLECT(Settings)
 {
     FIELDS(koreanTitle, chineseTitle, geoIpUrl);
     FIELDS(title, buildLabel);
-    FIELDS(liveGatewayUrl, testGatewayUrl, clientConfigUrl, probabilityGuideUrl);
+    FIELDS(liveGatewayUrl, testGatewayUrl, clientConfigUrl, probabilityGuideUrl, socialPageUrl);
     FIELDS(tableScramblerKey, tableDocumentPassword, fileDesKey, fileSalt, filePassPhrase, preferencesKey);
     FIELDS(platformUrl, trustedCertificateFile);
     FIELDS(reservedNames);

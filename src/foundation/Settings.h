@@ -26,6 +26,8 @@ struct Settings {
     std::string clientConfigUrl;
     /// The probability guides, unless the remote configuration names others; "{0}" is the language.
     std::string probabilityGuideUrl;
+    /// The game's page on the social network, which the options open in the browser.
+    std::string socialPageUrl;
     /// The game platform's accounts and store.
     std::string platformUrl;
     /// Asked for the country when the device names none; empty for no lookup.

@@ -5,6 +5,7 @@
 #include "assets/ClientConfig.h"
 #include "features/developer/EditorConfig.h"
 #include "foundation/StringData.h"
+#include "lobby/scene/LobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Device.h"
 #include "platform/io/Preferences.h"
@@ -44,8 +45,9 @@ bool IsAt(std::same_as<Init> auto... states)
 
 bool IsInLobby()
 {
-    // TODO(lobby): give whether UILobbyScene::lobbySceneUI exists.
-    return static_cast<bool>(SceneManager::FindScene(GameConstants::SCENE_NAME_LOBBY));
+    // The lobby's scene gives way to its map; its object stays while the player is in the lobby.
+    // TODO(lobby/hub): give whether UILobbyScene::lobbySceneUI exists.
+    return LobbyScene::isInLobbyNow();
 }
 
 } // namespace

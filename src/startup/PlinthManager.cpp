@@ -4,6 +4,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/Settings.h"
 #include "foundation/StringData.h"
+#include "lobby/account/UIOptionWindow.h"
 #include "net/OrvexRPGNetwork.h"
 #include "startup/EngineManager.h"
 #include "startup/LobbyLoginManager.h"
@@ -12,6 +13,8 @@
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -140,7 +143,8 @@ void PlinthManager::GuestAddMapping(const std::string& providerName, Callback<> 
         if (!error.isSuccess())
             return GlobalTopUI::OpenOkPopUp(LoginFailed);
         OrvexRPGNetwork::Instance()->SEND_P_ACCOUNT_LINK_REQ(UserManager::UserNo());
-        // TODO(lobby): if UIWindowManager::Find gives the "OPTION" window, its UIOptionWindow::OnAccountComplete().
+        if (const auto options = UIWindowManager::Find<UIOptionWindow>(WindowNames::OPTION_WINDOW_NAME))
+            options->OnAccountComplete();
     };
     PlatformSdk::AddMapping(providerName, {this, onAnswer});
 }

@@ -10,6 +10,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "lobby/account/UIOptionWindow.h"
 #include "net/NetworkManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
@@ -101,7 +102,10 @@ void GoToPlaceOf(QuestData::CONDITION condition)
 {
     switch (condition) {
     case LINK_ACCOUNT:
-        // TODO(lobby): open OPTION_WINDOW_NAME as UIOptionWindow; ShowCategory(ACCOUNT), OnClickAccountInfo().
+        if (const auto options = UIWindowManager::Open<UIOptionWindow>(WindowNames::OPTION_WINDOW_NAME)) {
+            options->ShowCategory(UIOptionWindow::CATEGORY::ACCOUNT);
+            options->OnClickAccountInfo();
+        }
         break;
     case WATCH_AD:
         // TODO(lobby): if there is a lobbySceneUI: SetNoShowPopupPackage(), OnClickHomeButton(), ScrollLobbyIcon(0).

@@ -57,6 +57,9 @@ public:
     bool isSceneLoaded() const { return m_bSceneLoaded; }
     int spawnedKestrelCount() const { return m_dicSpawnKestrel.Count(); }
     bool isSpawningKestrels() const { return m_spawnKestrelsRoutine.has_value(); }
+    Handle<ActorObject> titanframeModel() const { return m_actorTitanframe; }
+
+    LobbyScene() { isManualDestroy = true; }
 
 private:
     void OnCreate() override;
@@ -67,8 +70,8 @@ private:
     void OnLobbyLoaded(const std::string& sceneName);
     void LoadMap();
     void OnSceneLoaded(Handle<MapBase> mapBase);
-    void addFormationTransformsToList(const FormationData* formation, List<Handle<Node>>& list);
-    Handle<Node> getFormationTransform(const FormationData* formation, bool bAdjPos);
+    void addFormationTransformsToList(const std::optional<FormationData>& formation, List<Handle<Node>>& list);
+    Handle<Node> getFormationTransform(const std::optional<FormationData>& formation, bool bAdjPos);
     Handle<Node> adjustTransformPosition(Handle<Node> tr);
     void InitTitanframeModel();
     void InitKestrelModels();

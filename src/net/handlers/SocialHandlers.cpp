@@ -1,6 +1,7 @@
 #include "features/pvp/DimWarManager.h"
 #include "features/social/Friend.h"
 #include "foundation/VornDefines.h"
+#include "lobby/scene/LobbyScene.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/common/Response.h"
@@ -118,7 +119,7 @@ void RECV_P_USER_VISIT(const P_USER_VISIT_ACK& ack)
     if (IsRefused(ack.Result()))
         return;
     UserManager::SetVisitOtherUser(ack.KestrelListList(), ack.TitanframeListList(), ack.OrbListList());
-    // TODO(lobby): LobbyScene::EnterLobby().
+    LobbyScene::EnterLobby();
 }
 
 void RECV_P_USER_VISIT_TOWER_INFO(const P_USER_VISIT_TOWER_INFO_ACK& ack)

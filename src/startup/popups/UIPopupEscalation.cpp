@@ -3,6 +3,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "lobby/account/UIOptionWindow.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/io/Preferences.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/Toggle.h"
 #include "state/UserManager.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -128,7 +131,10 @@ void UIPopupEscalation::OnClickDisagreeCancel()
 
 void UIPopupEscalation::OnClickGuestGo()
 {
-    // TODO(lobby): open "OPTION", then its ShowCategory(CATEGORY::ACCOUNT) and OnClickAccountInfo().
+    if (const auto options = UIWindowManager::Open<UIOptionWindow>(WindowNames::OPTION_WINDOW_NAME)) {
+        options->ShowCategory(UIOptionWindow::CATEGORY::ACCOUNT);
+        options->OnClickAccountInfo();
+    }
     OnClickClose();
 }
 

@@ -1,5 +1,6 @@
 #include "battle/stage/cameras/LobbyCamera.h"
 
+#include "lobby/scene/UILobbyContent3D.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/CameraEffects.h"
@@ -78,10 +79,24 @@ bool LobbyCamera::checkPickStructure(bool /*bJustReleased*/, bool bOneTouchRelea
     if (!bOneTouchReleased || !m_camera)
         return false;
     const Ray ray = m_camera->ScreenPointToRay(Input::pointerPosition());
-    if (Physics::Raycast(ray, kPickDistance, Layers::Mask(Vorn5DataManager::LAYER_LOBBYCONTENT))) {
-        // TODO(lobby): OnClickMenu() of the UILobbyContent3D beside the hit's collider, if there is one.
-    }
+    const auto hit = Physics::Raycast(ray, kPickDistance, Layers::Mask(Vorn5DataManager::LAYER_LOBBYCONTENT));
+    if (!hit)
+        return false;
+    if (const auto content = UILobbyContent3D::FindByCollider(hit->collider))
+        content->OnClickMenu();
     return false;
+}
+
+void LobbyCamera::applyCameraTransform(Vector3 pos, Vector3 dir)
+{
+    FreeCamera::applyCameraTransform(pos, dir);
+    // What lies in front of the camera is what its buildings, tags and heroes show or hide by.
+    Vector3 position = m_transCamera->position();
+    Vector3 direction = m_transCamera->forward();
+    Vector3 groundUp = Vector3::up;
+    const List<Handle<Collider>> noHits;
+    s_onCameraTransform.Raise(position, direction, Vector3::Dot(position, direction), groundUp, m_objFocusedActorCtrl,
+                              noHits);
 }
 
 void LobbyCamera::SetEnter3DLobbyMode(bool isEnterLobby)

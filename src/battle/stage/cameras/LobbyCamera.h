@@ -19,7 +19,7 @@ public:
         Event<Vector3&, Vector3&, float, Vector3&, Handle<ActorController>, const List<Handle<Collider>>&>;
     using EventOnClickKestrel = Event<Ref<Character>>;
 
-    // The camera itself raises neither.
+    /// The first is raised after each move of the camera; the camera itself never raises the second.
     static inline EventOnCameraTransform s_onCameraTransform;
     static inline EventOnClickKestrel s_onClickLobbyKestrel;
 
@@ -35,6 +35,7 @@ public:
 private:
     void OnCreate() override;
     void updateInput() override;
+    void applyCameraTransform(Vector3 pos, Vector3 dir) override;
     bool checkInputWhenUnpressed(bool bJustReleased, bool bOneTouchReleased) override;
     bool isEnableCheckCameraCtrlInput() const override { return !m_objFocusedActorCtrl; }
     void setTouchPressed(bool bPressed, int cntTouch) override;
