@@ -135,6 +135,20 @@ TEST_F(Road, TheMapLeadsFromAMasteredStageToItsSweep)
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_SWEEP_ITEM_REQ});
 }
 
+TEST_F(Road, ASweepWithoutTheStaminaOffersTheShopAndMakesWay)
+{
+    Master(FirstStage);
+    GoOnline();
+    OpenMap(1, 1);
+    player.Tap(ByMethod("UIStageInfo.OnClickUseSweep"));
+    // Spent elsewhere while the popup was open.
+    UserManager::UserStamina().Value(0);
+    player.Tap(ByText("Sweep once"));
+    player.WaitFor(ByText("You are out of stamina. Go to the shop?"));
+    EXPECT_FALSE(UIWindowManager::Find<UIPopupMissionSweep>("MISSION_SWEEP")->activeSelf());
+    EXPECT_EQ(QueuedRequests::Take(), Requests());
+}
+
 TEST_F(Road, ThePreviewFoldsRewardsByTypeAndId)
 {
     const auto preview = OpenMap(601, 1)->GetComponentInChildren<UIRewardPackDataGrid>();

@@ -28,6 +28,7 @@ public:
     void InitWindow(int iAreaNo, int iStageNo, int iDifficulty, bool bOpenTeamSet);
     /// 0 stands for the chosen stage.
     void ScrollMapSelect(int iIndex);
+    DIFFICULTY difficulty() const { return m_eDifficulty; }
 
     void OnClickArea(int iAreaNo);
     void OnClickStage(int iStageNo);

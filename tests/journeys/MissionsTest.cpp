@@ -1,0 +1,92 @@
+#include "screens/stages/MissionSweepItem.h"
+#include "screens/stages/UIPanelMissionSelect.h"
+#include "screens/stages/UIPopupMissionSweep.h"
+#include "server/game/Turn.h"
+#include "tests/support/Journey.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+#include "ui/common/CommonUI.h"
+
+namespace orvex {
+namespace {
+
+constexpr int SweepTicket = 1004;
+
+const Target SweepButton = ByMethod("UIStageInfo.OnClickUseSweep");
+
+/// The mission map on the first cleared stage of normal.
+void OpenMissionMap(Driver& player)
+{
+    // TODO(lobby): tap the hub's adventure button instead.
+    CommonUI::OpenMapSelectWindow(0, true);
+    player.WaitFor(SweepButton);
+}
+
+int ClearsOf(const server::Account& account)
+{
+    int clears = 0;
+    for (const auto& [id, stage] : account.stages)
+        clears += stage.results[0].clears;
+    return clears;
+}
+
+int SweepRows()
+{
+    const auto popup = UIWindowManager::Find<UIPopupMissionSweep>(WindowNames::MISSION_SWEEP_WINDOW_NAME);
+    return popup ? popup->GetComponentsInChildren<MissionSweepItem>().Count() : 0;
+}
+
+} // namespace
+
+/// A veteran sweeps a mastered stage, looks at its harder difficulties, and comes back without stamina.
+TEST_F(Journey, Missions)
+{
+    EnterLobby(EAccount::VETERAN);
+    const server::Account before = server.AccountOf(userNumber);
+    OpenMissionMap(player);
+    player.Screenshot("missions/map");
+
+    // Three runs are three requests in a row, each sent once the one before is answered.
+    player.Tap(SweepButton);
+    player.Tap(ByText("Sweep ×3"));
+    player.WaitUntil("three sweeps", [] { return SweepRows() == 3; });
+    player.Wait(1);
+    player.Screenshot("missions/sweep");
+    const server::Account swept = server.AccountOf(userNumber);
+    EXPECT_EQ(ClearsOf(swept), ClearsOf(before) + 3);
+    EXPECT_LT(swept.stamina.value, before.stamina.value);
+    EXPECT_EQ(CommonUI::GetUserItemAmount(SweepTicket), swept.items.Get(SweepTicket));
+    // TODO(lobby): the back key, once the hub routes it.
+    player.Tap(InWindow(WindowNames::MISSION_SWEEP_WINDOW_NAME, ByMethod("OnClickClose")));
+
+    // Hard and hell show the same stages; hell is entered with the robot, and swept not at all.
+    player.Tap(ByText("Hard"));
+    player.WaitUntil("hard", [] {
+        const auto map = UIWindowManager::Find<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME);
+        return map && map->difficulty() == DIFFICULTY::HARD;
+    });
+    player.Wait(1);
+    player.Screenshot("missions/hard");
+    EXPECT_TRUE(player.CanTap(SweepButton));
+    player.Tap(ByText("Hell"));
+    player.WaitFor(ByField("UIStageInfo", "m_objBtnHellModeStart"));
+    player.Wait(1);
+    player.Screenshot("missions/hell");
+    EXPECT_FALSE(player.Sees(SweepButton));
+    // TODO(screens/team): tap the hell start and field the robot in the hell team setting.
+
+    // Without stamina for a run the map covers the sweep.
+    server.Edit(userNumber, [](server::Turn& turn) {
+        turn.account.stamina.value = 0;
+        turn.account.stamina.time = turn.now;
+    });
+    Launch();
+    WaitForLobby();
+    OpenMissionMap(player);
+    player.Wait(1);
+    player.Screenshot("missions/no-stamina");
+    EXPECT_FALSE(player.CanTap(SweepButton));
+    // TODO(screens/team): start the stage, and meet the shortage popup in the team setting.
+}
+
+} // namespace orvex
