@@ -1,28 +1,52 @@
+#include "battle/actors/ActorManager.h"
 #include "hud/results/UIPanelResult.h"
+#include "modes/AutoMissionManager.h"
+#include "modes/SeasonTowerManager.h"
 #include "modes/pve/AdventureScene.h"
 #include "net/NetworkManager.h"
+#include "net/OrvexRPGNetwork.h"
 #include "platform/scene/SceneManager.h"
+#include "startup/EngineManager.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/GameContent.h"
 #include "support/Journey.h"
 #include "support/PlayerState.h"
+#include "tables/records/stages/SeasonTowerData.h"
 
 namespace orvex {
 namespace {
 
 constexpr int FirstStage = 601010000;
-constexpr float BattleSeconds = 240;
+constexpr int FirstRobotStage = 660010001;
+constexpr int WednesdayDungeon = 610000301;
+constexpr int EventDungeon = 1;
+constexpr int TopFloor = 20;
+constexpr float BattleSeconds = 400;
 
+using DECK_NO = AdventureDeck::DECK_NO;
+
+/// Every battle against monsters, entered as the screens enter it, to its result and back to the lobby. After each,
+/// the client and the server agree on the player.
 class Battles : public Journey {
 protected:
-    Handle<UIPanelResult> ResultPanel() const { return SceneManager::FindComponent<UIPanelResult>(); }
+    static Handle<UIPanelResult> ResultPanel() { return SceneManager::FindComponent<UIPanelResult>(); }
+    static bool IsResultShown() { return ResultPanel() && ResultPanel()->node()->activeInHierarchy(); }
+
+    void WaitForBattle()
+    {
+        WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
+        player.WaitUntil("the battle's set-up", [] {
+            const auto scene = AdventureScene::currentAdventureScene();
+            return scene && scene->IsSceneStarted();
+        });
+    }
 
     /// Until the result panel has shown all it has to show.
     void WaitForResult(const std::string& picture)
     {
-        WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
-        player.WaitUntil(
-            "the result", [&] { return ResultPanel() && ResultPanel()->node()->activeInHierarchy(); }, BattleSeconds);
+        player.WaitUntil("the result", &IsResultShown, BattleSeconds);
         player.Wait(3);
         player.Screenshot("battle/" + picture);
     }
@@ -33,19 +57,190 @@ protected:
         server.Settle();
         EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
     }
+
+    void BackToLobby()
+    {
+        player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
+        WaitForLobby();
+        EXPECT_EQ(AdventureScene::playMode(), PLAY_MODE::NONE);
+        EXPECT_FALSE(AdventureScene::currentAdventureScene());
+    }
+
+    /// A deck that the client keeps for itself gets the heroes of the mission deck.
+    static Ref<AdventureDeck> CopyMissionDeck(const Ref<AdventureDeck>& deck)
+    {
+        const auto mission = AdventureDeck::GetDeck();
+        for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
+            deck->SetCharacter(slot, mission->GetCharacterId(slot));
+        return deck;
+    }
+
+    static void StartMission(int stage = FirstStage, int difficulty = 0)
+    {
+        NetworkManager::RequestGameStart(stage, uint8_t(AdventureDeck::CurrentDeckNo()), uint8_t(difficulty), 0);
+    }
 };
 
-TEST_F(Battles, AMissionIsWonAndTheLobbyFollows)
+TEST_F(Battles, AMissionIsWonRetriedAndRepeatedByItself)
 {
     EnterLobby();
-    NetworkManager::RequestGameStart(FirstStage, uint8_t(AdventureDeck::CurrentDeckNo()), 0, 0);
+    StartMission();
+    WaitForBattle();
+    player.Wait(6);
+    player.Screenshot("battle/mission-fight");
     WaitForResult("mission-won");
     EXPECT_TRUE(ResultPanel()->isClear());
+    EXPECT_EQ(AdventureScene::requestedFinishType(), FINISH_TYPE::WIN);
     ExpectSameState("a won mission");
 
-    player.Tap(ByMethod("UIPanelResult.OnClickContinue"));
+    // A retry starts the same mission again without the lobby.
+    player.Tap(ByMethod("UIPanelResult.OnClickRetry"));
+    WaitForBattle();
+    EXPECT_EQ(AdventureScene::currentMapData()->TID, FirstStage);
+    WaitForResult("mission-retried");
+    ExpectSameState("a retried mission");
+
+    // In auto-repeat the panel counts down and starts the next run by itself, until the player stops it.
+    AutoMissionManager::Instance()->SetAutoMode(true);
+    player.Tap(ByMethod("UIPanelResult.OnClickRetry"));
+    EXPECT_FALSE(UserManager::MissionAutoMode()) << "A retry by hand ends auto-repeat";
+    AutoMissionManager::Instance()->SetAutoMode(true);
+    WaitForBattle();
+    EXPECT_TRUE(SceneObject::IsAutoPlay());
+    player.WaitUntil("the result", &IsResultShown, BattleSeconds);
+    EXPECT_FLOAT_EQ(ResultPanel()->autoRemainTime(), UIPanelResult::AUTO_REPEAT_SECONDS);
+    EXPECT_FALSE(player.Sees(ByMethod("UIPanelResult.OnClickLobby")));
+    player.Wait(2);
+    player.Screenshot("battle/mission-auto-repeat");
+    player.WaitUntil(
+        "the next run", [] { return !IsResultShown(); }, 10);
+    WaitForBattle();
+    player.WaitUntil("the result", &IsResultShown, BattleSeconds);
+    player.Tap(ByMethod("UIPanelResult.OnClickCancelAuto"));
+    EXPECT_FALSE(UserManager::MissionAutoMode());
+    EXPECT_EQ(ResultPanel()->autoRemainTime(), 0);
+    ExpectSameState("repeated missions");
+    BackToLobby();
+}
+
+TEST_F(Battles, TheRobotIsSummonedInARobotMission)
+{
+    EnterLobby();
+    const auto robot = UserManager::InitTitanframe();
+    ASSERT_TRUE(robot);
+    CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::TITANFRAME_MISSION));
+    NetworkManager::RequestStartTitanframeMission(FirstRobotStage, ToInt(DECK_NO::TITANFRAME_MISSION), 0,
+                                                  robot->charID());
+    WaitForBattle();
+    EXPECT_EQ(AdventureScene::playMode(), PLAY_MODE::TITANFRAME_MISSION);
+    player.WaitUntil(
+        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+    AdventureScene::ToggleReserveTitanframe();
+    ASSERT_TRUE(AdventureScene::isTitanframeReserved());
+    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 60);
+    EXPECT_EQ(AdventureScene::titanframeSummonCount, 1);
+    player.Wait(2);
+    player.Screenshot("battle/robot-summoned");
+    WaitForResult("robot-mission");
+    EXPECT_EQ(ResultPanel()->playMode(), PLAY_MODE::TITANFRAME_MISSION);
+    ExpectSameState("a robot mission");
+    BackToLobby();
+}
+
+TEST_F(Battles, TheDungeonsAndTheTowersEndInTheirResults)
+{
+    EnterLobby();
+    NetworkManager::RequestDayGameStart(WednesdayDungeon, CopyMissionDeck(AdventureDeck::GetDowDeck(3)), 0);
+    WaitForBattle();
+    EXPECT_EQ(AdventureScene::playMode(), PLAY_MODE::DAY_OF_WEEK);
+    WaitForResult("weekday-dungeon");
+    ExpectSameState("a weekday dungeon");
+    BackToLobby();
+
+    const auto dungeonDeck = CopyMissionDeck(AdventureDeck::GetEventDungeonDeck(EventDungeon));
+    NetworkManager::RequestEventDungeonStart(EventDungeon, 1, dungeonDeck->GetCharacter(0)->charID(),
+                                             dungeonDeck->GetCharacter(1)->charID(), 0, 0, 0, 0);
+    WaitForBattle();
+    EXPECT_EQ(AdventureScene::playMode(), PLAY_MODE::ENVENT_DUNGEON);
+    WaitForResult("event-dungeon");
+    ExpectSameState("an event dungeon");
+    BackToLobby();
+
+    const auto towers = SeasonTowerManager::Instance();
+    towers->RequestIngameSeasonTower();
+    player.WaitUntil(
+        "the season tower", [&] { return towers->IsInitialized(); }, 10);
+    ASSERT_FALSE(towers->OnGoingTowerInfo().IsEmpty());
+    const auto season = towers->OnGoingTowerInfo().Values().First();
+    CopyMissionDeck(AdventureDeck::GetSeasonTowerDeck(season->TowerData()->m_iEntryTableId));
+    OrvexRPGNetwork::Instance()->SEND_P_SEASON_TOWER_START_REQ(userNumber, season->SeasonId(),
+                                                               season->LastClearFloor() + 1,
+                                                               {AdventureDeck::GetDeck()->GetCharacter(0)->charID()});
+    WaitForBattle();
+    EXPECT_EQ(AdventureScene::playMode(), PLAY_MODE::SEASON_TOWER);
+    WaitForResult("season-tower");
+    ExpectSameState("a season tower");
+    BackToLobby();
+}
+
+TEST_F(Battles, AMissionGivenUpOrRefusedLeadsBackToTheLobby)
+{
+    EnterLobby();
+    StartMission();
+    WaitForBattle();
+    EngineManager::PauseGame();
+    player.Wait(0.5f);
+    player.Screenshot("battle/paused");
+    player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
+    EXPECT_FALSE(EngineManager::isGamePaused());
     WaitForLobby();
-    EXPECT_EQ(AdventureScene::playMode(), PLAY_MODE::NONE);
+    EXPECT_FALSE(IsResultShown());
+    ExpectSameState("a mission given up");
+
+    server.Refuse(EPacketID::PID_MISSION_END_REQ, EResultCode::RC_NOT_ENOUGH_ENTRY_COUNT);
+    StartMission();
+    WaitForBattle();
+    player.Tap(player.WaitFor(ByText("OK"), BattleSeconds));
+    WaitForLobby();
+    ExpectSameState("a mission whose end was refused");
+}
+
+/// A lone hero climbs the tower: it gives up on the first floor and falls on the last.
+TEST_F(Battles, TheTowerIsHeldOutGivenUpAndLost)
+{
+    PrepareReturningPlayer();
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.tower.floor = TopFloor - 1; });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    const auto deck = AdventureDeck::GetDeck(DECK_NO::TOWER);
+    deck->SetCharacter(0, AdventureDeck::GetDeck()->GetCharacterId(0));
+    for (int slot = 1; slot < AdventureDeck::SIZE; ++slot)
+        deck->SetCharacter(slot, 0);
+
+    // The give-up stays in the scene for its result, and the battle behind the panel stays over.
+    NetworkManager::RequestTowerStart(1);
+    WaitForBattle();
+    EngineManager::PauseGame();
+    player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
+    WaitForResult("tower-given-up");
+    EXPECT_FALSE(ResultPanel()->isClear());
+    EXPECT_EQ(AdventureScene::requestedFinishType(), FINISH_TYPE::GIVEUP);
+    // A second end request would be refused, as the floor is no longer entered.
+    player.Wait(AdventureScene::limitTimeSec() + 5);
+    EXPECT_FALSE(player.Sees(ByText("OK"))) << "The battle was ended twice";
+    EXPECT_TRUE(IsResultShown());
+    ExpectSameState("a floor given up");
+    BackToLobby();
+
+    NetworkManager::RequestTowerStart(TopFloor);
+    WaitForBattle();
+    WaitForResult("tower-lost");
+    EXPECT_FALSE(ResultPanel()->isClear());
+    EXPECT_EQ(AdventureScene::requestedFinishType(), FINISH_TYPE::LOSE);
+    EXPECT_TRUE(player.Sees(ByMethod("UIPanelResult.OnClickContinue")));
+    ExpectSameState("the top floor");
+    BackToLobby();
 }
 
 } // namespace

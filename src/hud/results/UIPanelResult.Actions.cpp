@@ -71,7 +71,7 @@ void UIPanelResult::_UpdateAutoCount(float deltaTime)
     else
         fill = 1 - _fAutoRemainTime / AUTO_REPEAT_SECONDS;
     if (m_txtAutoTimeCount)
-        m_txtAutoTimeCount->text(Format("{}", std::max(0, int(std::ceil(_fAutoRemainTime)))));
+        m_txtAutoTimeCount->text(Format("{0}", std::max(0, int(std::ceil(_fAutoRemainTime)))));
     if (m_imgAutoCancelMask)
         m_imgAutoCancelMask->fillAmount(fill);
 }

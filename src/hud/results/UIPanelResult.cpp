@@ -228,7 +228,7 @@ void UIPanelResult::StartAutoCount()
     }
     _fAutoRemainTime = AUTO_REPEAT_SECONDS;
     if (m_txtAutoTimeCount)
-        m_txtAutoTimeCount->text(Format("{}", AUTO_REPEAT_SECONDS));
+        m_txtAutoTimeCount->text(Format("{0}", AUTO_REPEAT_SECONDS));
     if (m_imgAutoCancelMask)
         m_imgAutoCancelMask->fillAmount(0);
     SetActiveEx(m_objAutoCancelButton, true);

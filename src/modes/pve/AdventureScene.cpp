@@ -285,12 +285,13 @@ void AdventureScene::RestartMission(int iMapId, int iDifficulty)
 
 void AdventureScene::LeaveIfStranded()
 {
-    if (!SceneManager::FindScene(GameConstants::SCENE_NAME_ADVENTURE))
+    // From the lobby a refused start leaves the player where they are; a running battle goes on.
+    if (SceneManager::FindScene(GameConstants::SCENE_NAME_LOBBY))
         return;
     // A restart has destroyed the battle's scene object already.
-    const auto scene = currentAdventureScene();
-    if (!scene || scene->m_bFinishedAdventure)
-        ExitAdventure();
+    if (const auto scene = currentAdventureScene(); scene && !scene->m_bFinishedAdventure)
+        return;
+    ExitAdventure();
 }
 
 void AdventureScene::ForgetBattle()
