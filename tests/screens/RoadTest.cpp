@@ -11,12 +11,14 @@
 #include "platform/ui/Label.h"
 #include "protocol/mission/Mission.h"
 #include "screens/items/UIPopupItemUseTreasure.h"
+#include "screens/items/UIPopupMailAdBonus.h"
 #include "screens/items/UIPopupRewardGet.h"
 #include "screens/stages/MissionSweepItem.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "screens/stages/UIPopupMissionSweep.h"
 #include "screens/stages/UIRewardPackDataGrid.h"
 #include "state/GuideQuestManager.h"
+#include "state/Mail.h"
 #include "state/UserManager.h"
 #include "support/QueuedRequests.h"
 #include "support/TableFixture.h"
@@ -188,6 +190,38 @@ TEST_F(Road, ASecondChestReplacesTheRevealOfTheFirst)
     popup->InitRewardPopup({Reward(RW_GEM, 9)});
     world.RunFrames(6);
     EXPECT_EQ(CountOf<UIRewardIcon>(popup), 1);
+}
+
+TEST_F(Road, AnAdvertRaisesBothAttachmentsOfItsMailByItsKind)
+{
+    GoOnline();
+    const auto popup = Open<UIPopupMailAdBonus>("MAIL_AD_BONUS");
+    const auto receipt = [&](EMailCode kind, const std::function<void()>& receive) {
+        popup->Init(Mail::CreateMail(Mail::S_MAIL::CreateBuilder()
+                                         .SetMailGuid(7)
+                                         .SetRecvTime(0)
+                                         .SetBodyCode(kind)
+                                         .SetAttach1(Reward(RW_GOLD, 3))
+                                         .SetAttach2(Reward(RW_ITEM, 10, 1006))
+                                         .Build()));
+        receive();
+        const auto requests = QueuedRequests::TakeOf<P_MAIL_RECV_REQ>();
+        EXPECT_EQ(requests.size(), 1u);
+        return requests.empty() ? std::tuple(0, 0, false)
+                                : std::tuple(requests[0].Attach1().RewardCount(), requests[0].Attach2().RewardCount(),
+                                             requests[0].IsAdBonus());
+    };
+    const auto advert = [&](EMailCode kind) { return receipt(kind, [&] { popup->OnAdRewarded(true); }); };
+    EXPECT_EQ(advert(EMailCode::MC_AD_BONUS_REWARD_50), std::tuple(5, 15, true));
+    EXPECT_EQ(advert(EMailCode::MC_AD_BONUS_REWARD_100), std::tuple(6, 20, true));
+    player.Screenshot("road/mail-advert");
+    EXPECT_EQ(receipt(EMailCode::MC_AD_BONUS_REWARD_100, [&] { popup->OnClickNormalReceive(); }),
+              std::tuple(3, 10, false));
+
+    // Without an advert service the mail waits for a plain receipt.
+    player.Tap(ByText("Watch advert"));
+    player.WaitFor(ByText("The advert could not be shown."));
+    EXPECT_EQ(QueuedRequests::Take(), Requests());
 }
 
 TEST_F(Road, AFinishedQuestIsListedFirstAndClaimed)

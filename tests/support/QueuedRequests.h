@@ -16,6 +16,19 @@ public:
             ids.push_back(EPacketID(packet->protocolID()));
         return ids;
     }
+
+    /// The requests of one kind that were made since the last call, read back; those of other kinds are dropped.
+    template <class Message>
+    static std::vector<Message> TakeOf()
+    {
+        NetworkBase* network = OrvexRPGNetwork::Instance().get();
+        std::vector<Message> messages;
+        for (const auto& packet : std::exchange(network->*&QueuedRequests::m_queueSendPacket, {})) {
+            if (packet->protocolID() == int(Message::PacketId))
+                messages.push_back(Message::ParseFrom(packet->body()));
+        }
+        return messages;
+    }
 };
 
 } // namespace orvex

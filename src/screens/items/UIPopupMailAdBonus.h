@@ -16,8 +16,8 @@ public:
     void Init(const Ref<Mail>& mailInfo);
 
     void OnClickNormalReceive() { RequestMail(1, false); }
-    /// The game has no advert service.
-    void OnClickWatchAD() {}
+    /// The game has no advert service, so the player learns at once that no advert can be shown.
+    void OnClickWatchAD() { OnResultWatchAd(false); }
     // For such a service to call: the advert was shown, and its reward granted.
     void OnResultWatchAd(bool bSuccess);
     void OnAdRewarded(bool bSuccess);
