@@ -1,8 +1,10 @@
 #pragma once
 
+#include "foundation/LogManager.h"
 #include "lobby/scene/LobbyIdleManager.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/SortedList.h"
+#include "protocol/social/SocialRecords.h"
 #include "state/TutorialKind.h"
 #include "state/UserManager.h"
 #include "ui/UIFocusWindow.h"
@@ -15,6 +17,7 @@ namespace orvex {
 
 class ChatText;
 class IDeck;
+class Image;
 class Label;
 class ScrollView;
 class SkeletonGraphic;
@@ -24,12 +27,14 @@ class UIChatLine;
 class UINewIcon;
 class ResearchSlot;
 class MapInfo;
-enum class EFriendState : int32_t;
 
 /// The hub of the lobby: the lowest window of the focus list, over which every lobby screen opens. It carries the
 /// content buttons with their locks, the currency bar, the new-marks, the countdowns, the event icons, the idle hints,
 /// the two lobby views and the chat line. Other screens reach it through `lobbySceneUI`, which is empty outside the
-/// lobby.
+/// lobby. It gives the back key to the focused window each frame, so the lobby scene does not.
+///
+/// Its template is the `LobbyHub` definition: the lobby scene's canvas holds
+/// `<LobbyHub><Windows name="Root_Panel">...</Windows></LobbyHub>`, so that screens open under the hub's top bar.
 ///
 ///     made -> OnStart (the lobby login first, after a first play or a server change) -> acts on `startMode`
 ///     every focus -> OnFocused: one chain of checks that stops at the first popup it opens
@@ -112,14 +117,11 @@ public:
     void OnClickResearch();
     void OnClickTitanframe();
     void OnClickKestrels();
-    void OnClickFriend();
-    void OnClickFriend(EFriendState eState);
+    void OnClickFriend(EFriendState eState = EFriendState::FS_FRIEND);
     void OnClickGuild();
     void OnClickGuildRaid();
     void OnClickBuyPackage();
-    /// `eMode` is the game shop's tab (`UIPanelShop::MODE`).
-    void OnClickShop(int eMode);
-    void OnClickShop();
+    void OnClickShop(SHOP_MODE eMode = SHOP_MODE::ITEM);
     void OnClickBlackShop();
     void OnClickKestrelShop();
     void OpenCurrentDimRiftLobby();
@@ -173,7 +175,7 @@ public:
     // --- countdowns
 
     void SetResearchRemainTime();
-    void OnResearchSlot(int iSlotNo, const ResearchSlot& slotInfo);
+    void OnResearchSlot(int iSlotNo, Ref<ResearchSlot> slotInfo);
     void OnChangedBlackShop();
 
     // --- event icons, push reward, advert and pass
@@ -256,7 +258,7 @@ public:
     void OnUpdatedQuest();
     void OnUpdateEventQuest();
     void OnUpdatedFriendList();
-    void OnMapInfoUpdate(const MapInfo& mapInfo);
+    void OnMapInfoUpdate(const Ref<MapInfo>& mapInfo);
     void OnChangedAttendTime(int value);
     void OnChangedLanguage(LANGUAGE language);
     void OnChangedGuildWarReward(bool bRewarded);
@@ -366,7 +368,7 @@ private:
     // Views and the top bar.
     Handle<Node> m_objTitanframeLobby, m_objOptionButton, m_objHomeButton, m_objBackButton, m_objLevelName;
     List<Handle<Node>> m_arrHideByTfLobby, m_arrShowByTfLobby;
-    Handle<Node> _uiPanelTopBackground;
+    Handle<Image> _uiPanelTopBackground;
     Handle<Label> m_txtWindowTitle;
     Handle<Node> m_objDirectionalLight, m_objTFCamera, m_transContentsTutorial;
     List<Handle<Node>> m_arrEnableUIForVisitOtherUser, m_arrDisableUIForVisitOtherUser;

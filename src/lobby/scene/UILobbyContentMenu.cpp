@@ -1,6 +1,7 @@
 #include "lobby/scene/UILobbyContentMenu.h"
 
 #include "foundation/VornDefines.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "state/UserManager.h"
 #include "ui/GlobalTopUI.h"
 
@@ -61,9 +62,22 @@ void UILobbyContentMenu::OnClickMenu()
         return;
     if (m_bContentsLocked)
         return GlobalTopUI::OpenContentsUserLevelLimitPopup(m_iContentOpenUserLevel);
-    // TODO(lobby/hub): when UILobbyScene::lobbySceneUI() exists, open the content through it: TITANFRAME
-    // OnClickTitanframe, FRIEND OnClickFriend(EFriendState::FS_FRIEND), GUILD OnClickGuild, RESEARCH OnClickResearch,
-    // MISSION OnClickAdventure, DAILY_DUNGEON OnClickDow, TOWNER OnClickTower, ARENA OnClickDimWar; WORLD_RAID nothing.
+    const auto hub = UILobbyScene::lobbySceneUI();
+    if (!hub)
+        return;
+    using enum CONTENT_TYPE;
+    switch (m_eType) {
+    case TITANFRAME: hub->OnClickTitanframe(); break;
+    case FRIEND: hub->OnClickFriend(EFriendState::FS_FRIEND); break;
+    case GUILD: hub->OnClickGuild(); break;
+    case RESEARCH: hub->OnClickResearch(); break;
+    case MISSION: hub->OnClickAdventure(); break;
+    case DAILY_DUNGEON: hub->OnClickDow(); break;
+    case TOWNER: hub->OnClickTower(); break;
+    case ARENA: hub->OnClickDimWar(); break;
+    case NONE:
+    case WORLD_RAID: break;
+    }
 }
 
 void UILobbyContent2D::OnStart()

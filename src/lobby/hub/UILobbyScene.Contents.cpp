@@ -1,0 +1,649 @@
+// The hub's content buttons: what each opens, when it is locked, and the start modes that lead to them.
+
+#include "lobby/hub/UILobbyScene.h"
+#include "assets/AssetManager.h"
+#include "assets/ClientConfig.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
+#include "battle/stage/tutorial/TutorialManager.h"
+#include "features/guild/GuildManager.h"
+#include "features/pvp/DimRiftManager.h"
+#include "features/pvp/DimWarManager.h"
+#include "features/quests/PowerPassManager.h"
+#include "features/quests/UIPanelQuestRe.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
+#include "foundation/VornDefines.h"
+#include "lobby/account/UIOptionWindow.h"
+#include "lobby/account/UIPopupUserInfo.h"
+#include "lobby/account/UIPopupUserLevelUp.h"
+#include "modes/EventDungeonManager.h"
+#include "modes/SeasonTowerManager.h"
+#include "platform/animation/SkeletonGraphic.h"
+#include "platform/ui/Label.h"
+#include "screens/stages/UIPanelMissionSelect.h"
+#include "state/EnchantManager.h"
+#include "state/GuideQuestManager.h"
+#include "state/ResearchManager.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/account/OpenConditionsData.h"
+#include "tables/records/stages/AreaInfoData.h"
+#include "tables/records/stages/MapAdventureData.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UIWindowManager.h"
+#include "ui/utilities/OrvexNativePlugins.h"
+
+namespace orvex {
+
+namespace {
+
+using MISSIONTYPE = MapAdventureData::MISSIONTYPE;
+
+constexpr int FIRST_AREA = 1, FIRST_TITANFRAME_AREA = 601;
+constexpr int HELL_DIFFICULTY = 2;
+/// The page that the social button opens.
+constexpr auto FACEBOOK_PAGE_ID = "orvexgame";
+
+int Level()
+{
+    return UserManager::UserLevel();
+}
+
+void LevelTextPopup(int level)
+{
+    GlobalTopUI::OpenOkPopUp(StringData::GetUserLevelLimit(level));
+}
+
+} // namespace
+
+// --- start modes
+
+void UILobbyScene::ActOnStartMode()
+{
+    using enum START_MODE;
+    const auto lastMap = [] { return Vorn5DataManager::lastTriedMapID(); };
+    const auto lastDifficulty = [] { return Vorn5DataManager::lastTriedMapDifficulty(); };
+    const auto lastRobotMap = [] { return Vorn5DataManager::lastTriedTitanframeMapID(); };
+    const auto lastRobotDifficulty = [] { return Vorn5DataManager::lastTriedTitanframeMapDifficulty(); };
+    switch (s_startMode) {
+    case RETRY_STAGE:
+        OpenAdventureWindow(lastMap(), lastDifficulty(), UserManager::MissionAutoMode(), false, false);
+        AskGuideQuestComplete();
+        break;
+    case NEXT_STAGE:
+        OpenAdventureWindow(lastMap(), lastDifficulty(), false, true, false);
+        AskGuideQuestComplete();
+        break;
+    case KESTRELS: OnClickKestrels(); break;
+    case RETRY_ARENA:
+        OnClickDimWar();
+        // TODO(features/pvp): UIWindowManager::Find<UIPanelDimWarLobby>("DIM_WAR_LOBBY")->OnClickStart().
+        break;
+    case ARENA_TEAM: OnClickDimWar(); break;
+    case RETRY_DOW: OnClickDow(); break;
+    case NEXT_DOW:
+        if (ServerClock::currentLocalTime().dayOfWeek() != DayOfWeek::Sunday) {
+            // TODO(screens/dungeons): ++UIPanelDailyMapSelect::lastDifficulty.
+        }
+        OnClickDow();
+        break;
+    case SHOP_CHEST: OnClickBuyPackage(); break;
+    case SHOP_GOLD: OnClickBuyGold(); break;
+    case SHOP_ITEM: OnClickShop(SHOP_MODE::ITEM); break;
+    case SPECIALSHOP_FUNC:
+        if (VornDefines::IsSpecialShopAvailable()) {
+            UIWindowManager::Open<UIFocusWindow>(SHOP_SPECIAL_WINDOW_NAME);
+            // TODO(features/shop): UIShopSpecial::ShowCategory(SPECIAL_ITEM).
+        } else {
+            LevelTextPopup(VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL);
+        }
+        break;
+    case FRIEND: OnClickFriend(EFriendState(0)); break;
+    case TOWER:
+    case RETRY_TOWER:
+    case NEXT_TOWER: OnClickTower(); break;
+    case GUILD_RAID: OnClickGuildRaid(); break;
+    case RETRY_EVENT_DUNGEON:
+        if (EventDungeonManager::IsInstantiated())
+            EventDungeonManager::Instance()->GotoEventDungeon();
+        break;
+    case BUY_STAMINA_FROM_RETRY_STAGE:
+        OpenAdventureWindow(lastMap(), lastDifficulty(), true, false, false);
+        OnClickBuyStamina();
+        break;
+    case NEXT_TITANFRAME_STAGE: OpenAdventureWindow(lastRobotMap(), lastRobotDifficulty(), false, true, true); break;
+    case RETRY_TITANFRAME_STAGE:
+        OpenAdventureWindow(lastRobotMap(), lastRobotDifficulty(), UserManager::MissionAutoMode(), false, true);
+        break;
+    case DIM_RIFT: OpenCurrentDimRiftLobby(); break;
+    case SEASON_TOWER:
+        // TODO(modes/towers): open the last season when UIPanelSeasonTowerList::LastOpenedSeasonId is not 0.
+        OnClickSeasonTower(false);
+        break;
+    case HANGAR: OnClickTitanframeLobby(); break;
+    case NONE:
+    case AUTO_MODE:
+    case RETRY_GUILD_WAR:
+    case TITANFRAME_LOBBY: break;
+    }
+}
+
+void UILobbyScene::AskGuideQuestComplete()
+{
+    if (!TutorialManager::isTutorialComplete() || !TutorialLobby::s_bLobbyTutorialFinished ||
+        !GuideQuestManager::IsInstantiated() || !GuideQuestManager::Instance()->IsCurrentGuideQuestComplete() ||
+        Vorn5DataManager::isCompleteGuideQuest())
+        return;
+    GlobalTopUI::OpenYesNoPopUp(StringData::GetLocalizedString("STRING_CODE_ASK_GUIDE_QUEST_COMPLETE"), [] {
+        if (GuideQuestManager::IsInstantiated())
+            GuideQuestManager::Instance()->OpenGuideQuestPopup(true);
+        UIWindowManager::Close(MAP_SELECT_WINDOW_NAME);
+    });
+}
+
+void UILobbyScene::OpenAdventureWindow(int iMapID, int iDifficulty, bool bOpenReady, bool bNext,
+                                       bool isTitanframeMission)
+{
+    const MISSIONTYPE type = isTitanframeMission ? MISSIONTYPE::TITANFRAME : MISSIONTYPE::ADVENTURE;
+    Ref<const MapAdventureData> map = MapAdventureData::GetTableData(iMapID);
+    bool open = false;
+    if (map && map->MissionType() != type)
+        map = nullptr;
+    if (map) {
+        if (bNext && !UserManager::MissionAutoMode()) {
+            if (const auto next = map->NextMap()) {
+                if (iDifficulty != HELL_DIFFICULTY)
+                    map = next;
+                else if (const auto area = AreaInfoData::GetTableData(next->m_iArea);
+                         area && area->m_bHellOpenCondition && UserManager::CheckHellCondition(area->TID))
+                    map = next;
+            } else {
+                bOpenReady = false;
+            }
+        }
+        if (const auto info = map->GetMapDiffInfo(iDifficulty)) {
+            const auto condition = OpenConditionsData::GetTableData(info->m_iOpenConditions);
+            open = !condition || condition->CheckCondition(false);
+        }
+    } else {
+        map = MapAdventureData::GetTableData(isTitanframeMission
+                                                 ? UserManager::GetLastTitanframeMissionStageID(iDifficulty)
+                                                 : UserManager::GetLastMissionStageID(iDifficulty));
+    }
+    if (!open && !UserManager::MissionAutoMode()) {
+        if (const auto area = AreaInfoData::GetTableData(isTitanframeMission ? FIRST_TITANFRAME_AREA : FIRST_AREA)) {
+            if (const auto* first = area->listMapData().Find(1))
+                map = *first;
+        }
+        iDifficulty = 0;
+        bOpenReady = false;
+    }
+    UIPanelMissionSelect::CurrentMissionType = type;
+    const auto window = UIWindowManager::Open<UIPanelMissionSelect>(MAP_SELECT_WINDOW_NAME);
+    if (!window)
+        return;
+    if (map)
+        window->InitWindow(map->m_iArea, map->m_iStage, iDifficulty, bOpenReady);
+    else
+        window->OnClickClose();
+}
+
+void UILobbyScene::OnClickAdventure()
+{
+    const int map = Vorn5DataManager::lastTriedMapID();
+    const int difficulty = Vorn5DataManager::lastTriedMapDifficulty();
+    OpenAdventureWindow(map, difficulty, false, UserManager::GetMapClearCountAccum(map, difficulty) > 0, false);
+}
+
+void UILobbyScene::OnClickTitanframeMission()
+{
+    if (UserManager::CheckTitanframeState() != TitanframeInfo::STATE::READY) {
+        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_UI_AVAILABLE_TITANFRAMEMISSION_ENTER"));
+        return;
+    }
+    const int map = Vorn5DataManager::lastTriedTitanframeMapID();
+    const int difficulty = Vorn5DataManager::lastTriedTitanframeMapDifficulty();
+    OpenAdventureWindow(map, difficulty, false, UserManager::GetMapClearCountAccum(map, difficulty) > 0, true);
+}
+
+// --- unlock by level
+
+void UILobbyScene::SetContentOpen(Handle<Node> objButton, Handle<Node> objLock, Handle<Label> txtLock, int iOpenLevel)
+{
+    if (!objButton || !objLock || !txtLock) {
+        SetActiveEx(objButton, false);
+        SetActiveEx(objLock, false);
+        SetActiveEx(txtLock, false);
+        return;
+    }
+    const int level = Level();
+    if (level < LOCK_SHOWN_LEVELS) {
+        objButton->SetActive(false);
+        return;
+    }
+    if (level < iOpenLevel && iOpenLevel - level > LOCK_SHOWN_LEVELS) {
+        objButton->SetActive(false);
+        objLock->SetActive(false);
+        txtLock->node()->SetActive(false);
+        txtLock->text("");
+        return;
+    }
+    objButton->SetActive(true);
+    if (level < iOpenLevel) {
+        objLock->SetActive(true);
+        txtLock->node()->SetActive(true);
+        txtLock->text(StringData::FormatLocalizedString("STRING_CODE_UI_AVAILABLE_WHEN_USER_LEVEL", iOpenLevel));
+        return;
+    }
+    objLock->SetActive(false);
+    txtLock->node()->SetActive(false);
+}
+
+void UILobbyScene::SetContentOpenWithStep(Handle<Node> objButton, Handle<Node> objLock, Handle<Label> txtLock,
+                                          const std::string& lockMessage, EShowStep eShowStep)
+{
+    using enum EShowStep;
+    SetActiveEx(objButton, eShowStep != HIDE);
+    SetActiveEx(objLock, eShowStep != HIDE && eShowStep != OPEN);
+    if (!txtLock)
+        return;
+    switch (eShowStep) {
+    case HIDE:
+    case OPEN: txtLock->text(""); break;
+    case LOCK: txtLock->text(StringData::FormatLocalizedString(lockMessage)); break;
+    case UNSUMMONTITANFRAME:
+        txtLock->text(StringData::GetLocalizedString("STRING_CORD_LOBBY_HANGER_TITANFRAME_UNSUMMON"));
+        break;
+    case EPICCLOSE: txtLock->text(StringData::GetLocalizedString("STRING_CORD_LOBBY_HANGER_EPIC_CLOSE")); break;
+    }
+}
+
+void UILobbyScene::RefreshLevelLimitContents()
+{
+    SetContentOpen(m_objDimRiftButton, m_objLockDimRiftButton, m_txtDimRiftButton,
+                   VornDefines::DIM_RIFT_LIMIT_USER_LEVEL);
+    SetContentOpen(m_objSeasonTowerButton, m_objLockSeasonTowerButton, m_txtSeasonTowerButton,
+                   VornDefines::SEASON_TOWER_LIMIT_USER_LEVEL);
+    SetContentOpen(m_objSpecialShopButton, m_objLockSpecialShopButton, m_txtSpecialShopButton,
+                   VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL);
+    SetContentOpen(m_objFriendButton, m_objLockFriendButton, m_txtFriendButton, VornDefines::FRIEND_OPEN_USER_LEVEL);
+    SetContentOpen(m_objKestrelBookButton, m_objLockKestrelBookButton, m_txtKestrelBookButton, KESTREL_BOOK_OPEN_LEVEL);
+    SetContentOpen(m_objDowButton, m_objLockDowButton, m_txtDowButton, VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL);
+
+    // The league opens later while the rewards of the season that ended are handed out.
+    const DateTime start = ClientConfig::EscalationDimWarEndRewardStartTime;
+    const DateTime end = ClientConfig::EscalationDimWarEndRewardEndTime;
+    int leagueLevel = VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL;
+    if (VornDefines::GetRemainTime(start) <= 0) {
+        if (VornDefines::GetRemainTime(end) > 0)
+            leagueLevel = DIM_WAR_END_REWARD_OPEN_LEVEL;
+    } else {
+        if (coDimWarEnd)
+            StopRoutine(*coDimWarEnd);
+        coDimWarEnd = StartRoutine(CoDimWarEscalationEndCount());
+    }
+    SetContentOpen(m_objDimWarButton, m_objLockDimWarButton, m_txtDimWarButton, leagueLevel);
+
+    SetContentOpen(m_objTowerButton, m_objLockTowerButton, m_txtTowerButton, VornDefines::TOWER_ENTRY_LIMIT_USER_LEVEL);
+    SetContentOpen(m_objResearchButton, m_objLockResearchButton, m_txtResearchButton,
+                   VornDefines::RESEARCH_ENTRY_LIMIT_USER_LEVEL);
+    if (EventDungeonManager::IsInstantiated() && m_aniEventDungeonIcon &&
+        !EventDungeonManager::GetLobbyIconPath().empty())
+        SetContentOpen(m_objEventDungeonButton, m_objLockEventDungeonButton, m_txtEventDungeonButton,
+                       VornDefines::EVENT_DUNGEON_LIMIT_USER_LEVEL);
+    SetContentOpen(m_objGuildButton, m_objLockGuildButton, m_txtGuildButton,
+                   VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL);
+    SetContentOpen(m_objGuildRaidButton, m_objLockGuildRaidButton, m_txtGuildRaidButton,
+                   VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL);
+    SetContentOpen(m_objDimRiftButton, m_objLockDimRiftButton, m_txtDimRiftButton,
+                   VornDefines::DIM_RIFT_LIMIT_USER_LEVEL);
+    SetContentOpen(m_objSeasonTowerButton, m_objLockSeasonTowerButton, m_txtSeasonTowerButton,
+                   VornDefines::SEASON_TOWER_LIMIT_USER_LEVEL);
+
+    using State = TitanframeInfo::STATE;
+    const State robots = UserManager::CheckTitanframeState();
+    SetContentOpenWithStep(m_objTitanframeMissionButton, m_objLockTitanframeMissionButton, m_txtTitanframeMissionButton,
+                           "STRING_CODE_UI_AVAILABLE_WHEN_USER_TITANFRAME",
+                           robots == State::PROGRESS         ? EShowStep::HIDE
+                           : robots == State::FINISH_COLLECT ? EShowStep::LOCK
+                                                             : EShowStep::OPEN);
+    const bool orbs = UserManager::DidTutorialKind(int64_t(TUTORIAL_KIND::ORB_MANAGE_LOBBY)) ||
+                      UserManager::DidTutorialKind(int64_t(TUTORIAL_KIND::ORB_MANAGE));
+    SetContentOpenWithStep(m_objOrbFactoryButton, m_objLockOrbFactoryButton, m_txtOrbFactoryButton, "",
+                           orbs ? EShowStep::OPEN : EShowStep::HIDE);
+    SetContentOpenWithStep(m_objTitanframeHangerButton, m_objLockTitanframeHangerButton, m_txtTitanframeHangerButton,
+                           "STRING_CODE_UI_AVAILABLE_WHEN_USER_TITANFRAME_HANGER",
+                           UserManager::CheckTitanframeHangerOpen());
+}
+
+Routine UILobbyScene::CoDimWarEscalationEndCount()
+{
+    while (VornDefines::GetRemainTime(ClientConfig::EscalationDimWarEndRewardStartTime) > 0)
+        co_await Seconds(1.0f);
+    SetContentOpen(m_objDimWarButton, m_objLockDimWarButton, m_txtDimWarButton, DIM_WAR_END_REWARD_OPEN_LEVEL);
+    coDimWarEnd.reset();
+}
+
+void UILobbyScene::OnChangedUserLevel(int level)
+{
+    const int previous = std::exchange(s_iLastUserLevel, level);
+    if (level == 0 || previous >= level)
+        return;
+    if (level == VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL && Vorn5DataManager::isIdleSuggestionOn())
+        Vorn5DataManager::isIdleSuggestionOn(false);
+    if (const auto popup = UIWindowManager::Open<UIPopupUserLevelUp>(USER_LEVEL_UP_WINDOW_NAME))
+        popup->InitUserLevelUp();
+    RefreshLevelLimitContents();
+}
+
+void UILobbyScene::RefreshEventDungeonIcon()
+{
+    if (m_bStarted && !isFocused())
+        return;
+    const int level = Level();
+    if (level <= 2 || VornDefines::EVENT_DUNGEON_LIMIT_USER_LEVEL - level >= 4) {
+        SetActiveEx(m_objEventDungeonButton, false);
+        return;
+    }
+    if (!EventDungeonManager::IsInstantiated() || !m_aniEventDungeonIcon)
+        return;
+    const std::string path = EventDungeonManager::GetLobbyIconPath();
+    if (path.empty()) {
+        SetActiveEx(m_objEventDungeonButton, false);
+        return;
+    }
+    if (path == lastEventDungeonLobbyIcon)
+        return;
+    const auto skeleton = AssetManager::LoadAsset<Template>(path);
+    if (skeleton)
+        m_aniEventDungeonIcon->data(skeleton);
+    SetActiveEx(m_objEventDungeonButton, bool(skeleton));
+    lastEventDungeonLobbyIcon = path;
+}
+
+// --- content buttons
+
+void UILobbyScene::OnClickDow()
+{
+    if (Level() < VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL) {
+        LevelTextPopup(VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL);
+        return;
+    }
+    UIWindowManager::Open<UIFocusWindow>(DOW_SELECT_WINDOW_NAME);
+    // TODO(screens/dungeons): ShowMapSelect(UIPanelDailyMapSelect::lastDifficulty) on the window.
+}
+
+void UILobbyScene::OnClickTower()
+{
+    if (!UserManager::isTowerAvailable()) {
+        LevelTextPopup(VornDefines::TOWER_ENTRY_LIMIT_USER_LEVEL);
+        return;
+    }
+    UIWindowManager::Open<UIFocusWindow>(TOWER_SELECT_WINDOW_NAME);
+    // TODO(modes/towers): InitWindow() on the window.
+}
+
+void UILobbyScene::OnClickDimWar()
+{
+    if (!DimWarManager::IsDimWarAvailable()) {
+        LevelTextPopup(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL);
+        return;
+    }
+    UIWindowManager::Open<UIFocusWindow>(DIM_WAR_LOBBY_WINDOW_NAME);
+    // TODO(features/pvp): InitDimWarLobby() on the window.
+}
+
+void UILobbyScene::OnClickResearch()
+{
+    if (!ResearchManager::IsResearchAvailable()) {
+        LevelTextPopup(VornDefines::RESEARCH_ENTRY_LIMIT_USER_LEVEL);
+        return;
+    }
+    // TODO(lobby/research): ResearchScene::EnterResearch().
+}
+
+void UILobbyScene::OnClickTitanframe()
+{
+    UIWindowManager::Open<UIFocusWindow>(TITANFRAME_WINDOW_NAME);
+}
+
+void UILobbyScene::OnClickKestrels()
+{
+    UIWindowManager::Open<UIFocusWindow>(CHARACTER_INVEN_WINDOW_NAME);
+}
+
+void UILobbyScene::OnClickFriend(EFriendState eState)
+{
+    if (Level() < VornDefines::FRIEND_OPEN_USER_LEVEL) {
+        GlobalTopUI::OpenContentsUserLevelLimitPopup(VornDefines::FRIEND_OPEN_USER_LEVEL);
+        return;
+    }
+    UIWindowManager::Open<UIFocusWindow>(FRIEND_WINDOW_NAME);
+    // TODO(features/social): InitFriend(eState) on the window.
+    (void)eState;
+}
+
+void UILobbyScene::OnClickGuild()
+{
+    if (GuildManager::IsInstantiated() && GuildManager::Instance()->RefreshGuildInfo(true))
+        return;
+    if (GuildManager::isJoinedGuild()) {
+        UIWindowManager::Open<UIFocusWindow>(GUILD_LOBBY_WINDOW_NAME);
+        // TODO(features/guild): InitGuildLobby() on the window.
+    } else if (Level() >= VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL) {
+        UIWindowManager::Open<UIFocusWindow>(GUILD_JOIN_WINDOW_NAME);
+    } else {
+        GlobalTopUI::OpenOkPopUp(StringData::FormatLocalizedString("STRING_CODE_GUILD_CREATE_USER_LEVEL_LIMIT",
+                                                                   VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL));
+    }
+}
+
+void UILobbyScene::OnClickGuildRaid()
+{
+    const bool blocked = GuildManager::IsInstantiated() && GuildManager::Instance()->IsBlockContents();
+    if (GuildManager::isJoinedGuild() && !blocked) {
+        UIWindowManager::Open<UIFocusWindow>(GUILD_LOBBY_WINDOW_NAME);
+        // TODO(features/guild): InitGuildLobby(), then OnClickRaid() when the GUILD_JOIN tutorial kind is done and
+        // lobby tutorials are finished.
+    } else if (GuildManager::isJoinedGuild()) {
+        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_ERROR_RC_24_HOUR_AFTER_GUILD_JOIN"));
+    } else if (Level() >= VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL) {
+        UIWindowManager::Open<UIFocusWindow>(GUILD_JOIN_WINDOW_NAME);
+    } else {
+        GlobalTopUI::OpenOkPopUp(StringData::FormatLocalizedString("STRING_CODE_GUILD_CREATE_USER_LEVEL_LIMIT",
+                                                                   VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL));
+    }
+}
+
+void UILobbyScene::OnClickBuyPackage()
+{
+    if (!VornDefines::IsSpecialShopAvailable()) {
+        LevelTextPopup(VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL);
+        return;
+    }
+    UIWindowManager::Open<UIFocusWindow>(SHOP_SPECIAL_WINDOW_NAME);
+    // TODO(features/shop): ShowCategory(UserManager::CheckShowSpecialPackageTab() ? SPECIAL_PACKAGE : SUMMON).
+}
+
+void UILobbyScene::OnClickShop(SHOP_MODE eMode)
+{
+    UIWindowManager::Open<UIFocusWindow>(SHOP_GAME_WINDOW_NAME);
+    // TODO(features/shop): InitShop(eMode) on the window.
+    (void)eMode;
+}
+
+void UILobbyScene::OnClickBlackShop()
+{
+    OnClickShop(SHOP_MODE::BLACK);
+}
+
+void UILobbyScene::OnClickKestrelShop()
+{
+    if (!VornDefines::IsSpecialShopAvailable()) {
+        LevelTextPopup(VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL);
+        return;
+    }
+    UIWindowManager::Open<UIFocusWindow>(KESTREL_SHOP_WINDOW_NAME);
+}
+
+void UILobbyScene::OpenCurrentDimRiftLobby()
+{
+    if (!DimRiftManager::IsDimRiftLevelAvailable()) {
+        LevelTextPopup(VornDefines::DIM_RIFT_LIMIT_USER_LEVEL);
+        return;
+    }
+    if (!DimRiftManager::IsDimRiftAvailable()) {
+        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL"));
+        return;
+    }
+    UIWindowManager::Open<UIFocusWindow>(DIM_RIFT_SELECT_WINDOW_NAME);
+    // TODO(features/pvp): InitDimRiftSelect(true) on the window.
+}
+
+void UILobbyScene::OnClickDimRift()
+{
+    if (!DimRiftManager::IsDimRiftLevelAvailable()) {
+        LevelTextPopup(VornDefines::DIM_RIFT_LIMIT_USER_LEVEL);
+        return;
+    }
+    if (!DimRiftManager::IsDimRiftAvailable()) {
+        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL"));
+        return;
+    }
+    if (DimRiftManager::IsDimRiftWaitForInit()) {
+        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_ERROR_RC_DIM_RIFT_INIT_TIME"));
+        return;
+    }
+    UIWindowManager::Open<UIFocusWindow>(DIM_RIFT_SELECT_WINDOW_NAME);
+    // TODO(features/pvp): InitDimRiftSelect(false) on the window.
+}
+
+void UILobbyScene::OnClickSeasonTower(bool bOpenLastSeason)
+{
+    if (!SeasonTowerManager::IsSeasonTowerLevelAvailable()) {
+        LevelTextPopup(VornDefines::SEASON_TOWER_LIMIT_USER_LEVEL);
+        return;
+    }
+    UIWindowManager::Open<UIFocusWindow>(SEASON_TOWER_LIST_WINDOW_NAME);
+    // TODO(modes/towers): when the window and the season-tower manager exist, OpenLastOpenSeason() when
+    // bOpenLastSeason, else InitWindow().
+    (void)bOpenLastSeason;
+}
+
+void UILobbyScene::OnClickEventDungeon()
+{
+    if (!UserManager::IsEventDungeonAvailable()) {
+        LevelTextPopup(VornDefines::EVENT_DUNGEON_LIMIT_USER_LEVEL);
+        return;
+    }
+    if (EventDungeonManager::IsInstantiated())
+        EventDungeonManager::Instance()->GotoEventDungeon();
+}
+
+void UILobbyScene::OnClickOrbFactory()
+{
+    if (!UserManager::DidTutorialKind(int64_t(TUTORIAL_KIND::ORB_MANAGE_LOBBY)) &&
+        !UserManager::DidTutorialKind(int64_t(TUTORIAL_KIND::ORB_MANAGE))) {
+        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_ORB_FACTORY_USER_LIMIT"));
+        return;
+    }
+    UIWindowManager::Open<UIFocusWindow>(ORB_FACTORY_WINDOW_NAME);
+    // TODO(features/orbs): InitOrbFactory() on the window.
+}
+
+void UILobbyScene::OnClickEnchant()
+{
+    if (!EnchantManager::IsEnchantAvailable()) {
+        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_ENCHANT_ENTER_IMPOSSIBLE"));
+        return;
+    }
+    UIWindowManager::Open<UIFocusWindow>(ENCHANT_WINDOW_NAME);
+    // TODO(features/enchant): initWindow() on the window.
+}
+
+void UILobbyScene::OnClickQuest()
+{
+    if (const auto window = UIWindowManager::Open<UIPanelQuestRe>(QUEST_RE_WINDOW_NAME))
+        window->ShowQuestType(UserManager::RewardWaitQuestType);
+}
+
+void UILobbyScene::OnClickPostBox()
+{
+    UIWindowManager::Open<UIFocusWindow>(POST_BOX_WINDOW_NAME);
+    // TODO(features/mail): InitPost() on the window.
+}
+
+void UILobbyScene::OnClickOption()
+{
+    if (const auto window = UIWindowManager::Open<UIOptionWindow>(OPTION_WINDOW_NAME))
+        window->ShowCategory(UIOptionWindow::CATEGORY::GAMEOPTION);
+}
+
+void UILobbyScene::OnClickUserInfo()
+{
+    if (const auto popup = UIWindowManager::Open<UIPopupUserInfo>(USER_INFO_WINDOW_NAME))
+        popup->InitUserInfo();
+}
+
+void UILobbyScene::OnClickKestrelBook()
+{
+    if (Level() < KESTREL_BOOK_OPEN_LEVEL) {
+        GlobalTopUI::OpenContentsUserLevelLimitPopup(KESTREL_BOOK_OPEN_LEVEL);
+        return;
+    }
+    UIWindowManager::Open<UIFocusWindow>(KESTREL_BOOK_WINDOW_NAME);
+    // TODO(features/heroes): InitKestrelBook(1) on the window.
+}
+
+void UILobbyScene::OnClickEventPackage()
+{
+    UIWindowManager::Open<UIFocusWindow>(EVENT_PACKAGE_WINDOW_NAME);
+    // TODO(features/shop): InitWindow(POWER_TOKEN_MONTH) on the window.
+}
+
+void UILobbyScene::OnClickPowerPass()
+{
+    if (!PowerPassManager::IsInstantiated() || !PowerPassManager::Instance()->IsPassOpened()) {
+        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_NO_POWERPASS_AVAILABLE"));
+        return;
+    }
+    UIWindowManager::Open<UIFocusWindow>(POWER_PASS_WINDOW_NAME);
+    // TODO(features/quests): InitPowerPass(PASS) on the window.
+}
+
+void UILobbyScene::OnClickGuideQuest()
+{
+    if (GuideQuestManager::IsInstantiated())
+        GuideQuestManager::Instance()->OpenGuideQuestPopup(false);
+}
+
+void UILobbyScene::OnClickInGameEvent()
+{
+    UIWindowManager::Open<UIFocusWindow>(INGAME_EVENT_NAME);
+    // TODO(features/quests): InitPopupEvent() on the window.
+}
+
+void UILobbyScene::OnClickChat()
+{
+    UIWindowManager::Open<UIFocusWindow>(CHATTING_WINDOW_NAME);
+    // TODO(features/social): InitChat() on the window.
+}
+
+void UILobbyScene::OnClickPowerBoard()
+{
+    UIWindowManager::Open<UIFocusWindow>(POWER_BOARD_INFO_POPUP_NAME);
+    // TODO(features/powerboard): InitPopup() on the window.
+}
+
+void UILobbyScene::OnClickFacebook()
+{
+    OrvexNativePlugins::OpenFacebook(FACEBOOK_PAGE_ID);
+}
+
+void UILobbyScene::OnChangedEventDungeon()
+{
+    UIWindowManager::Open<UIFocusWindow>(EVENT_DUNGEON);
+    // TODO(modes/dungeons): InitEventDungeon(0, 0, true) on the window.
+}
+
+} // namespace orvex

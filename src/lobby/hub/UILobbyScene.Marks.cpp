@@ -1,0 +1,785 @@
+// What the hub shows beside its buttons: countdowns, event icons, idle hints, currency slots, new-marks, notices and
+// the chat line.
+
+#include "lobby/hub/UILobbyScene.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
+#include "battle/stage/tutorial/TutorialManager.h"
+#include "features/guild/GuildManager.h"
+#include "features/pvp/DimRiftManager.h"
+#include "features/quests/InGameEventManager.h"
+#include "features/quests/PowerPassManager.h"
+#include "features/quests/UIPopupAttendNewReturnUser.h"
+#include "features/shop/BlackShopManager.h"
+#include "features/social/UIChatLine.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
+#include "foundation/VornDefines.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/animation/SkeletonGraphic.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "protocol/shop/ShopRecords.h"
+#include "startup/LobbyLoginManager.h"
+#include "state/GuideQuestManager.h"
+#include "state/ResearchManager.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/heroes/KestrelData.h"
+#include "tables/records/quests/AdRewardData.h"
+#include "tables/records/quests/PowerPassData.h"
+#include "tables/records/robots/TitanframeData.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UICommonTextTooltip.h"
+#include "ui/UINewIcon.h"
+#include "ui/UIWindowManager.h"
+#include "ui/common/CommonUI.h"
+#include "ui/widgets/UIAsyncSprite.h"
+
+namespace orvex {
+
+namespace {
+
+using TIME_FORMAT = StringData::TIME_FORMAT;
+
+/// The whole seconds left, or -1 once the moment has passed.
+int SecondsTo(DateTime end)
+{
+    const float remain = VornDefines::GetRemainTime(end);
+    return remain >= 1 ? int(remain) : -1;
+}
+
+std::string Countdown(int seconds)
+{
+    return StringData::FormatTimeCount(seconds, TIME_FORMAT::HH_MM_SS);
+}
+
+bool TutorialsDone()
+{
+    return TutorialManager::isTutorialComplete() && TutorialLobby::s_bLobbyTutorialFinished;
+}
+
+} // namespace
+
+// --- countdowns
+
+void UILobbyScene::SetResearchRemainTime()
+{
+    if (!ResearchManager::IsResearchAvailable() || !ResearchManager::IsInstantiated())
+        return;
+    s_dtResearchRemainTime = ResearchManager::Instance()->GetLeastRemainTimeResearch();
+    SetActiveEx(m_objResearchRemainTime, s_dtResearchRemainTime != DateTime::MinValue);
+}
+
+void UILobbyScene::OnResearchSlot(int /*iSlotNo*/, Ref<ResearchSlot> /*slotInfo*/)
+{
+    RefreshResearchNew();
+    SetResearchRemainTime();
+}
+
+void UILobbyScene::UpdateResearchRemainTime()
+{
+    if (m_txtResearchRemainTime && ResearchManager::IsResearchAvailable() &&
+        s_dtResearchRemainTime != DateTime::MinValue)
+        m_txtResearchRemainTime->text(Countdown(SecondsTo(s_dtResearchRemainTime)));
+}
+
+namespace {
+
+bool IsBlackShopShown()
+{
+    return BlackShopManager::IsBlackShopAvailable() && BlackShopManager::IsInstantiated() &&
+           BlackShopManager::Instance()->IsBlackShopOpened() && BlackShopManager::Instance()->IsShopItemListInitialized;
+}
+
+} // namespace
+
+void UILobbyScene::OnChangedBlackShop()
+{
+    SetActiveEx(m_objBlackShop, IsBlackShopShown());
+}
+
+void UILobbyScene::UpdateBlackShopCloseRemainTime()
+{
+    if (!IsBlackShopShown()) {
+        OnChangedBlackShop();
+        return;
+    }
+    if (m_txtBlackShopCloseRemainTime)
+        m_txtBlackShopCloseRemainTime->text(Countdown(SecondsTo(BlackShopManager::Instance()->ShopEndTime())));
+}
+
+void UILobbyScene::UpdateGuildContentBlockRemainTime()
+{
+    const auto guild = GuildManager::IsInstantiated() ? GuildManager::Instance() : nullptr;
+    const auto mine = guild && GuildManager::isJoinedGuild() ? guild->GetGuildMemberMine() : nullptr;
+    if (!mine || !guild->IsBlockContents()) {
+        SetActiveEx(m_objGuildContentBlock, false);
+        return;
+    }
+    SetActiveEx(m_objGuildContentBlock, true);
+    if (m_txtGuildContentBlockRemainTime)
+        m_txtGuildContentBlockRemainTime->text(Countdown(SecondsTo(mine->dateOpenContents())));
+}
+
+void UILobbyScene::UpdateDimRiftWaintForInitRemainTime()
+{
+    if (!DimRiftManager::IsDimRiftAvailable())
+        return;
+    const bool waiting = DimRiftManager::IsDimRiftWaitForInit();
+    SetActiveEx(m_objLockDimRiftButton, waiting);
+    SetActiveEx(m_txtDImRiftWaitForInitRemainTime, waiting);
+    SetActiveEx(m_txtDimRiftButton, !waiting);
+    if (!waiting)
+        return;
+    const int seconds = SecondsTo(DimRiftManager::DimRiftInitWaitingTime());
+    if (m_txtDImRiftWaitForInitRemainTime)
+        m_txtDImRiftWaitForInitRemainTime->text(Countdown(seconds));
+    if (seconds < 1)
+        DimRiftManager::ClearDimRiftWaitForInit();
+}
+
+void UILobbyScene::UpdateLobbyAdWatchRemainTime()
+{
+    const bool available = UserManager::IsLobbyADWatchAvailable();
+    if (!available) {
+        const int seconds = int(OrvexRPGNetwork::currentLocalRemainSecondsToday());
+        if (m_txtLobbyAdWatchRemainTime) {
+            if (seconds < 1) {
+                SetLobbyAdReward();
+                m_txtLobbyAdWatchRemainTime->text("");
+            } else {
+                bSetLobbyADReward = false;
+                m_txtLobbyAdWatchRemainTime->text(Countdown(seconds));
+            }
+        }
+    }
+    SetActiveEx(m_objLobbyAdWatchCoolTime, !available);
+}
+
+// --- event icons, push reward, advert and pass
+
+void UILobbyScene::RefreshInGameEvent()
+{
+    if (inGameEventRefreshTimeElapsedTime <= 1.0f) {
+        inGameEventRefreshTimeElapsedTime += Time::unscaledDeltaTime();
+        return;
+    }
+    if (InGameEventManager::IsInstantiated()) {
+        const auto events = InGameEventManager::Instance();
+        events->UpdateInGameEvent(true);
+        if (events->InGameEventDataList().IsEmpty()) {
+            SetActiveEx(m_objInGameEventRoot, false);
+        } else if (events->GetEventRemainTime(inGameEventRemainTime)) {
+            SetActiveEx(m_objInGameEventRoot, true);
+            const int shown = events->HasStartEvent() ? 1 : 0;
+            for (int i = 0; i < m_arrInGameEvent.Count(); ++i)
+                SetActiveEx(m_arrInGameEvent[i], i == shown);
+            if (const auto label = m_arrInGameEventRemainTime.Get(shown))
+                label->text(Countdown(int(inGameEventRemainTime.totalSeconds())));
+        }
+        using enum EInGameEventType;
+        const auto any = [&](std::initializer_list<EInGameEventType> types) {
+            for (const auto type : types) {
+                if (events->HasInGameEvent(type))
+                    return true;
+            }
+            return false;
+        };
+        SetActiveEx(m_objAttendEventIcon, any({EET_ATTENDANCE_REWARD}));
+        SetActiveEx(m_objGachaEventIcon, any({EET_GACHA_PROB}));
+        SetActiveEx(m_objDowEventIcon, any({EET_DOW, EET_DOW_ENTRY}));
+        SetActiveEx(m_objMissionEventIcon, any({EET_MISSION, EET_MISSION_STAMINA}));
+        SetActiveEx(m_objTitanframeMissionEventIcon, any({EET_TITANFRAME_MISSION_STAMINA}));
+        SetActiveEx(m_objDimWarEventIcon, any({EET_DIM_WAR_HONOR}));
+        SetActiveEx(m_objKestrelEventIcon, any({EET_KESTREL_ENCHANT_GOLD, EET_EXP_TOWER_EXP, EET_EXP_TOWER_GOLD}));
+        SetActiveEx(m_objQuestEventIcon, any({EET_QUEST_REWARD}));
+    } else {
+        SetActiveEx(m_objInGameEventRoot, false);
+    }
+    if (PowerPassManager::IsInstantiated()) {
+        PowerPassManager::Instance()->CheckPassEnd();
+        SetPassIcon();
+    }
+    inGameEventRefreshTimeElapsedTime = 0;
+}
+
+void UILobbyScene::OnUpdateInGameEvent()
+{
+    node()->CallMethodInChildren("RefreshInGameEventBonus");
+}
+
+void UILobbyScene::RefreshPushRewardEvent()
+{
+    if (m_bStarted && !isFocused())
+        return;
+    if (!UserManager::IsPushRewardEventOn()) {
+        SetActiveEx(m_objPushRewardIcon, false);
+        return;
+    }
+    const auto guide = [&](std::string_view textId) {
+        SetActiveEx(m_objPushRewardReceiveRemainTime, false);
+        SetTextEx(m_txtPushRewardReceiveRemainTime, "");
+        SetActiveEx(m_objPushRewardGuideText, true);
+        SetTextEx(m_txtPushRewardGuideText, StringData::GetLocalizedString(textId));
+    };
+    const auto countdown = [&] {
+        SetActiveEx(m_objPushRewardReceiveRemainTime, true);
+        SetTextEx(m_txtPushRewardReceiveRemainTime, Countdown(int(UserManager::PushRewardRemainSeconds())));
+        SetActiveEx(m_objPushRewardGuideText, false);
+        SetTextEx(m_txtPushRewardGuideText, "");
+    };
+    if (!UserManager::IsPushRewardOnGracePeriod()) {
+        SetActiveEx(m_objPushRewardIcon, true);
+        if (UserManager::IsPushRewardNeedSelect())
+            guide("STRING_CODE_UI_PUSH_REWARD_SELECT_GUIDE");
+        else if (UserManager::IsPushRewardReceivable())
+            guide("STRING_CODE_UI_PUSH_REWARD_RECEIVE_GUIDE");
+        else
+            countdown();
+        return;
+    }
+    if (UserManager::IsPushRewardNeedSelect()) {
+        SetActiveEx(m_objPushRewardIcon, false);
+        return;
+    }
+    SetActiveEx(m_objPushRewardIcon, true);
+    if (UserManager::IsPushRewardReceivable())
+        guide("STRING_CODE_UI_PUSH_REWARD_RECEIVE_GUIDE");
+    else
+        countdown();
+}
+
+void UILobbyScene::OnClickPushRewardIcon()
+{
+    if (!UserManager::IsPushRewardEventOn())
+        return;
+    if (UserManager::IsPushRewardReceivable()) {
+        if (OrvexRPGNetwork::IsInstantiated())
+            OrvexRPGNetwork::Instance()->SEND_P_PUSH_REWARD_EVENT_RECV_REQ(UserManager::UserNo(),
+                                                                           UserManager::PushRewardSelectedKestrelId());
+        return;
+    }
+    UIWindowManager::Open<UIFocusWindow>(PUSH_REWARD_KESTREL_SELECT_POPUP_NAME);
+    // TODO(features/quests): UIPopupPushReward::InitPushRewardPopup() on the window.
+}
+
+void UILobbyScene::SetLobbyAdReward()
+{
+    if (std::exchange(bSetLobbyADReward, true))
+        return;
+    const std::string path = AdRewardData::GetIconPath(UserManager::LastLobbyADRewardDataID());
+    const bool available = UserManager::IsLobbyADWatchAvailable();
+    SetActiveEx(m_sprLobbyAdReward, !path.empty());
+    if (m_sprLobbyAdReward && !path.empty())
+        m_sprLobbyAdReward->SetSpriteAsync(path);
+    SetActiveEx(m_sprLockLobbyAdReward, !available && !path.empty());
+    if (m_sprLockLobbyAdReward && !available && !path.empty())
+        m_sprLockLobbyAdReward->SetSpriteAsync(path);
+    SetActiveEx(m_txtLobbyAdWatchRemainTime, !available);
+}
+
+void UILobbyScene::InitLobbyAdReward()
+{
+    bSetLobbyADReward = false;
+    SetLobbyAdReward();
+}
+
+void UILobbyScene::OnResultWatchAd(bool bSuccess)
+{
+    if (!bSuccess)
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_AD_WATCH_FAILED");
+}
+
+void UILobbyScene::OnAdRewarded(bool bSuccess)
+{
+    if (!bSuccess) {
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_AD_WATCH_FAILED");
+        return;
+    }
+    if (OrvexRPGNetwork::IsInstantiated())
+        OrvexRPGNetwork::Instance()->SEND_P_AD_VIEW_REWARD_REQ(UserManager::UserNo(),
+                                                               EAdViewRewardType::AVRT_MAIN_LOBBY);
+}
+
+void UILobbyScene::SetPassIcon()
+{
+    if (!PowerPassManager::IsInstantiated())
+        return;
+    const auto pass = PowerPassManager::Instance();
+    if (!pass->IsPassOpened()) {
+        SetActiveEx(m_objPowerPass, false);
+        SetActiveEx(m_objMegaPowerPass, false);
+        return;
+    }
+    const auto& data = pass->CurrentPassData();
+    if (!data)
+        return;
+    SetActiveEx(m_objPowerPass, true);
+    if (m_sprNormalPassIcon)
+        m_sprNormalPassIcon->SetSpriteAsync(data->m_szPassIconPath);
+    SetActiveEx(m_objMegaPowerPass, pass->HaveMegaPass());
+    if (pass->HaveMegaPass() && m_sprMegaPassIcon)
+        m_sprMegaPassIcon->SetSpriteAsync(data->m_szMegaPassIconPath);
+}
+
+void UILobbyScene::OnChangedPassTier(int /*tier*/)
+{
+    if (m_newPowerPass)
+        m_newPowerPass->RefreshPowerPassNew();
+}
+
+void UILobbyScene::RefreshSeriesPackage()
+{
+    SetActiveEx(m_objSeriesPackage, false);
+}
+
+void UILobbyScene::OnClickSeriesPackage()
+{
+    UIWindowManager::Open<UIFocusWindow>(SERIES_PACKAGE_POPUP_NAME);
+    // TODO(features/shop): UIPopupSeriesPackage::InitSeriesPackage() on the window.
+}
+
+// --- idle hints
+
+void UILobbyScene::UpdateLobbyIdle()
+{
+    const auto login = LobbyLoginManager::loginProgress();
+    if (login != LOBBY_LOGIN_PROGRESS::NONE && login != LOBBY_LOGIN_PROGRESS::FINISHED)
+        return;
+    const bool input = Input::touchCount() > 0 || Input::pointerPressed() || Input::anyKey();
+    if (!input && isFocused() && TutorialsDone() && m_bStarted) {
+        if (m_eCurrentIdleCase != IDLE_CASE::NONE) {
+            fLobbyIdleCheckTime = 0;
+            return;
+        }
+        if (BlackShopManager::IsBlackShopAvailable() && BlackShopManager::IsInstantiated() &&
+            BlackShopManager::Instance()->IsReserveShopOpenNotify()) {
+            CheckLobbyIdle();
+        } else {
+            if (!Vorn5DataManager::isIdleSuggestionOn())
+                return;
+            if (fLobbyIdleCheckTime >= LobbyIdleManager::LOBBY_IDLE_MAX_WAIT_TIME) {
+                fLobbyIdleCheckTime = 0;
+                CheckLobbyIdle();
+            }
+        }
+        fLobbyIdleCheckTime += Time::deltaTime();
+    } else {
+        fLobbyIdleCheckTime = 0;
+        if (m_eCurrentIdleCase != IDLE_CASE::NONE) {
+            m_eCurrentIdleCase = IDLE_CASE::NONE;
+            for (const auto& focus : m_arLobbyIdleFocus)
+                SetActiveEx(focus, false);
+        }
+    }
+    if (m_eCurrentIdleCase == IDLE_CASE::NONE)
+        SetActiveEx(m_objLobbyIdle, false);
+}
+
+void UILobbyScene::CheckLobbyIdle()
+{
+    if (!m_IdleManager)
+        m_IdleManager = Node::Create(LobbyIdleManager::OBJECT_NAME)->AddComponent<LobbyIdleManager>();
+    m_eCurrentIdleCase = m_IdleManager->CheckCondition();
+    SetTextEx(m_txtLobbyIdle, m_IdleManager->GetIdleCaseString(m_eCurrentIdleCase).value_or(""));
+    SetActiveEx(m_objLobbyIdle, true);
+    for (const auto& focus : m_arLobbyIdleFocus)
+        SetActiveEx(focus, false);
+    SetActiveEx(m_arLobbyIdleFocus.Get(int(m_eCurrentIdleCase)), true);
+    ScrollLobbyIcon(LobbyIdleManager::GetLobbyContentIndexByCase(m_eCurrentIdleCase));
+}
+
+void UILobbyScene::ScrollLobbyIcon(int iIndex)
+{
+    if (!m_scrollLobbyContents)
+        return;
+    if (coScrollLobbyIcon) {
+        StopRoutine(*coScrollLobbyIcon);
+        coScrollLobbyIcon.reset();
+    }
+    if (iIndex != -1)
+        coScrollLobbyIcon = StartRoutine(CoInitScrollRect(m_scrollLobbyContents, iIndex, 0.3f));
+}
+
+// --- currency bar
+
+void UILobbyScene::SetActiveContentPoint(CONTENTS_POINT_TYPE type)
+{
+    using enum CONTENTS_POINT_TYPE;
+    if (type == DONT_CARE)
+        return;
+    const bool basics = type != POWER_TOKEN;
+    SetActiveEx(m_objCrystal, basics);
+    SetActiveEx(m_objGold, basics);
+    SetActiveEx(m_objStamina, basics);
+    SetActiveEx(m_objFriendPoint, type == FRIEND_POINT || type == TITANFRAME_STAMINA);
+    SetActiveEx(m_objHonorPoint, type == HONOR_POINT);
+    SetActiveEx(m_objGuildCoin, type == GUILD_COIN);
+    SetActiveEx(m_objRaidStamina, type == RAID_STAMINA);
+    SetActiveEx(m_objPiecePoint, type == PIECE_POINT);
+    SetActiveEx(m_objTitanframeStamina, type == TITANFRAME_STAMINA);
+    SetActiveEx(m_objDimRiftEnergy, type == DIM_RIFT);
+    SetActiveEx(m_objDimRiftPoint, type == DIM_RIFT);
+    SetActiveEx(m_objPowerToken, type == POWER_TOKEN);
+}
+
+void UILobbyScene::OnWindowFocused(Handle<UIFocusWindow> uiWindow)
+{
+    if (uiWindow)
+        SetActiveContentPoint(uiWindow->GetContentPointType());
+}
+
+namespace {
+
+void ShowSlot(bool bShow, UIFocusWindow::CONTENTS_POINT_TYPE type)
+{
+    const auto hub = UILobbyScene::lobbySceneUI();
+    if (!hub)
+        return;
+    if (bShow)
+        hub->SetActiveContentPoint(type);
+    else
+        hub->OnWindowFocused(hub);
+}
+
+} // namespace
+
+void UILobbyScene::ShowHonorPoint(bool bShow)
+{
+    ShowSlot(bShow, CONTENTS_POINT_TYPE::HONOR_POINT);
+}
+
+void UILobbyScene::ShowGuildCoin(bool bShow)
+{
+    ShowSlot(bShow, CONTENTS_POINT_TYPE::GUILD_COIN);
+}
+
+void UILobbyScene::ShowPiecePoint(bool bShow)
+{
+    ShowSlot(bShow, CONTENTS_POINT_TYPE::PIECE_POINT);
+}
+
+void UILobbyScene::ShowDimRiftPoint(bool bShow)
+{
+    ShowSlot(bShow, CONTENTS_POINT_TYPE::DIM_RIFT);
+}
+
+void UILobbyScene::OnClickBuyGold()
+{
+    UIWindowManager::Open<UIFocusWindow>(SHOP_SPECIAL_WINDOW_NAME);
+    // TODO(features/shop): UIShopSpecial::ShowCategory(GOLD) on the window.
+}
+
+void UILobbyScene::OnClickBuyCrystal()
+{
+    UIWindowManager::Open<UIFocusWindow>(SHOP_SPECIAL_WINDOW_NAME);
+    // TODO(features/shop): UIShopSpecial::ShowCategory(CRYSTAL) on the window.
+}
+
+void UILobbyScene::OnClickBuyStamina()
+{
+    if (!s_isBuyStamina)
+        return;
+    UIWindowManager::Open<UIFocusWindow>(SHOP_SPECIAL_WINDOW_NAME);
+    // TODO(features/shop): UIShopSpecial::ShowCategory(STAMINA) on the window.
+}
+
+void UILobbyScene::OnClickHonor()
+{
+    OnClickShop(SHOP_MODE::HONOR);
+}
+
+void UILobbyScene::OnClickGuildCoin()
+{
+    if (!GuildManager::IsGuildContentAvailable() || !GuildManager::isJoinedGuild())
+        return;
+    if (GuildManager::IsInstantiated() && GuildManager::Instance()->IsBlockContents()) {
+        GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_24_HOUR_AFTER_GUILD_JOIN");
+        return;
+    }
+    OnClickShop(SHOP_MODE::GUILD);
+}
+
+void UILobbyScene::OnClickPowerToken()
+{
+    GlobalTopUI::OpenYesNoPopUp(StringData::GetLocalizedString("STRING_CODE_POWERBOARD_ASK_BUY_TOKEN"),
+                                [] { CommonUI::OnClickBuyPowerToken(); });
+}
+
+void UILobbyScene::OnClickDimRiftPoint()
+{
+    if (!DimRiftManager::IsDimRiftLevelAvailable()) {
+        GlobalTopUI::OpenOkPopUp(StringData::GetUserLevelLimit(VornDefines::DIM_RIFT_LIMIT_USER_LEVEL));
+        return;
+    }
+    OnClickShop(SHOP_MODE::DIM_RIFT);
+}
+
+void UILobbyScene::OnClickDimRiftEnergy()
+{
+    if (m_trsRiftPEnergyTooltip)
+        UICommonTextTooltip::ShowTooltip(StringData::GetLocalizedString("STRING_CODE_RIFT_TOOLTIP_PROTECTION_ENERGY"),
+                                         m_trsRiftPEnergyTooltip->position(), true);
+}
+
+void UILobbyScene::OnClickTitanframeStamina()
+{
+    if (m_trsTitanframeStaminaTooltip)
+        UICommonTextTooltip::ShowTooltip(StringData::GetLocalizedString("LOBBY_TOOLTIP_BLUE_STAMINA"),
+                                         m_trsTitanframeStaminaTooltip->position(), true);
+}
+
+// --- new-marks and change handlers
+
+#define ORVEX_HUB_MARK(Operation, field, call)                                                                         \
+    void UILobbyScene::Operation()                                                                                     \
+    {                                                                                                                  \
+        if (field)                                                                                                     \
+            field->call;                                                                                               \
+    }
+
+ORVEX_HUB_MARK(RefreshPostNew, m_newPost, RefreshPostNew())
+ORVEX_HUB_MARK(RefreshChatNew, m_newChat, RefreshChatNew())
+ORVEX_HUB_MARK(RefreshShopNew, m_newShop, RefreshShopNew())
+ORVEX_HUB_MARK(RefreshGuildNew, m_newGuild, RefreshGuildNew())
+ORVEX_HUB_MARK(RefreshDowNew, m_newDow, RefreshDowNew())
+ORVEX_HUB_MARK(RefreshDimWarNew, m_newDimWar, RefreshDimWarNew())
+ORVEX_HUB_MARK(RefreshTowerNew, m_newTower, RefreshTowerNew())
+ORVEX_HUB_MARK(RefreshGuildRaidNew, m_newGuildRaid, RefreshGuildRaidNew())
+ORVEX_HUB_MARK(RefreshGachaNew, m_newGacha, RefreshGachaNew())
+ORVEX_HUB_MARK(RefreshResearchNew, m_newResearch, RefreshResearchNew())
+ORVEX_HUB_MARK(RefreshDimRiftNew, m_newDimRift, RefreshDimRiftLobbyNew())
+ORVEX_HUB_MARK(RefreshSeasonTowerNew, m_newSeasonTower, RefreshSeasonTowerNew())
+ORVEX_HUB_MARK(RefreshEnchantNew, m_newEnchant, RefreshEnchantNew())
+ORVEX_HUB_MARK(RefreshHangerNew, m_newHanger, RefreshHangerNew())
+ORVEX_HUB_MARK(RefreshKestrelNew, m_newKestrel, RefreshKestrelNew())
+ORVEX_HUB_MARK(RefreshTitanframeNew, m_newTitanframe, RefreshTitanframeNew())
+ORVEX_HUB_MARK(RefreshHomeNew, m_newHomeButton, RefreshHomeNew())
+ORVEX_HUB_MARK(RefreshPowerBoardNew, m_newPowerBoard, RefreshPowerBoardNew())
+ORVEX_HUB_MARK(RefreshQuestNew, m_newQuest, RefreshQuestNew())
+ORVEX_HUB_MARK(RefreshMissionNew, m_newMission, RefreshAdventureNew())
+ORVEX_HUB_MARK(RefreshKestrelBookNew, m_newKestrelBook, RefreshKestrelBookNew())
+ORVEX_HUB_MARK(RefreshTitanframeMissionNew, m_newTitanframeMission, RefreshTitanframeMissionNew())
+ORVEX_HUB_MARK(RefreshEventQuestNew, m_newEventQuest, RefreshEventQuestNew())
+ORVEX_HUB_MARK(RefreshFriendNew, m_newFriend, RefreshFriendNew())
+
+#undef ORVEX_HUB_MARK
+
+void UILobbyScene::RefreshPackageNew()
+{
+    if (m_newPackageScreen)
+        m_newPackageScreen->RefreshPackageNew();
+}
+
+void UILobbyScene::RefreshGuideQuestNew()
+{
+    const auto guide = GuideQuestManager::IsInstantiated() ? GuideQuestManager::Instance() : nullptr;
+    const bool complete = guide && guide->IsCurrentGuideQuestComplete() && !guide->IsRecvReward();
+    SetActiveEx(m_objGuideQuestCompleteText, complete);
+    SetActiveEx(m_objGuideQuestText, !complete);
+}
+
+void UILobbyScene::OnUpdatedKestrels()
+{
+    RefreshKestrelNew();
+    RefreshTitanframeNew();
+    RefreshHomeNew();
+    RefreshLevelLimitContents();
+}
+
+void UILobbyScene::OnUpdatedTitanframe()
+{
+    RefreshTitanframeNew();
+    RefreshLevelLimitContents();
+}
+
+void UILobbyScene::OnUpdatedItems()
+{
+    RefreshKestrelNew();
+    RefreshTitanframeNew();
+    RefreshPostNew();
+    RefreshPowerBoardNew();
+}
+
+void UILobbyScene::OnUpdatedMailCount()
+{
+    RefreshPostNew();
+}
+
+void UILobbyScene::OnUpdatedQuest()
+{
+    RefreshQuestNew();
+    RefreshMissionNew();
+    RefreshKestrelBookNew();
+    RefreshTitanframeMissionNew();
+    RefreshHomeNew();
+}
+
+void UILobbyScene::OnUpdateEventQuest()
+{
+    RefreshEventQuestNew();
+}
+
+void UILobbyScene::OnUpdatedFriendList()
+{
+    RefreshFriendNew();
+}
+
+void UILobbyScene::OnMapInfoUpdate(const Ref<MapInfo>& /*mapInfo*/)
+{
+    RefreshMissionNew();
+    RefreshTitanframeMissionNew();
+}
+
+void UILobbyScene::OnChangedAttendTime(int /*value*/)
+{
+    RefreshPostNew();
+}
+
+void UILobbyScene::OnChangedLanguage(LANGUAGE /*language*/)
+{
+    RefreshLevelLimitContents();
+    if (UIFontManager::IsInstantiated())
+        UIFontManager::Instance()->ApplyFonts(true, StringData::currentLanguage());
+}
+
+void UILobbyScene::OnChangedGuildWarReward(bool /*bRewarded*/)
+{
+    RefreshGuildNew();
+}
+
+void UILobbyScene::OnUpdatedGuildInfo()
+{
+    RefreshGuildNew();
+}
+
+void UILobbyScene::ApplyFonts(const UIFontManager::Fonts* fonts)
+{
+    if (!UIFontManager::IsInstantiated())
+        return;
+    const auto manager = UIFontManager::Instance();
+    if (!fonts && !manager->GetFontList())
+        return;
+    const auto apply = [&](const Handle<Label>& label, int group) {
+        if (label && manager->GetFont(group).m_font)
+            label->font(manager->GetFont(group).m_font);
+    };
+    apply(m_txtWindowTitle, 1);
+    apply(m_txtVisitOtherUserLabel, 2);
+    for (const auto& label : m_arrInGameEventRemainTime)
+        apply(label, 0);
+}
+
+// --- notices, attendance and the chat line
+
+namespace {
+
+/// The bracketed names of the queue's entries that pass, in queue order; the queue ends empty.
+template <class Data>
+std::string TakeNames(std::deque<int>& queue, auto&& skip)
+{
+    std::string names;
+    while (!queue.empty()) {
+        const int id = queue.front();
+        queue.pop_front();
+        if (skip(id))
+            continue;
+        if (const auto data = Data::GetTableData(id))
+            names += Format("[{0}]", StringData::GetLocalizedString(data->m_szName));
+    }
+    return names;
+}
+
+void NoticeSummonable(std::deque<int>& queue, auto&& skip, bool robots)
+{
+    if (queue.empty() || !TutorialsDone())
+        return;
+    const std::string names = robots ? TakeNames<TitanframeData>(queue, skip) : TakeNames<KestrelData>(queue, skip);
+    if (names.empty())
+        return;
+    const std::string message = StringData::FormatLocalizedString("STRING_CODE_NEW_KESTREL_SUMMONABLE", names);
+    const auto hub = UILobbyScene::lobbySceneUI();
+    if (!hub || !hub->isFocused())
+        return;
+    if (robots)
+        GlobalTopUI::OpenYesNoPopUp(message,
+                                    [] { UIWindowManager::Open<UIFocusWindow>(WindowNames::TITANFRAME_WINDOW_NAME); });
+    else
+        GlobalTopUI::OpenYesNoPopUp(
+            message, [] { UIWindowManager::Open<UIFocusWindow>(WindowNames::CHARACTER_INVEN_WINDOW_NAME); });
+}
+
+} // namespace
+
+void UILobbyScene::NoticeSummonableKestrel()
+{
+    NoticeSummonable(
+        UserManager::newSummonableKestrels(), [](int id) { return bool(UserManager::GetCharacterID(id)); }, false);
+}
+
+void UILobbyScene::NoticeSummonableTitanframe()
+{
+    NoticeSummonable(
+        UserManager::newSummonableTitanframes(), [](int id) { return UserManager::CheckUserTitanframeReady(id); },
+        true);
+}
+
+void UILobbyScene::OpenAttendReward()
+{
+    UIWindowManager::Open<UIFocusWindow>(ATTEND_REWARD_WINDOW_NAME);
+}
+
+namespace {
+
+void OpenNewReturn(const char* name, int groupId)
+{
+    if (const auto popup = UIWindowManager::Open<UIPopupAttendNewReturnUser>(name))
+        popup->InitPopup(groupId);
+}
+
+} // namespace
+
+void UILobbyScene::OpenAttendNewReturn()
+{
+    if (UserManager::ReturnUserAttendId() > 0 &&
+        OrvexRPGNetwork::IsDailyRefreshLocal(VornDefines::GetLocalDateTime(UserManager::ReturnUserAttendTime())))
+        OpenNewReturn(ATTEND_RETURN_USER_WINDOW_NAME, UserManager::ReturnUserAttendId());
+    if (UserManager::NewUserAttendId() > 0 &&
+        OrvexRPGNetwork::IsDailyRefreshLocal(VornDefines::GetLocalDateTime(UserManager::NewUserAttendTime())))
+        OpenNewReturn(ATTEND_NEW_USER_WINDOW_NAME, UserManager::NewUserAttendId());
+}
+
+void UILobbyScene::OnClickNewReturnAttend()
+{
+    if (UserManager::ReturnUserAttendId() > 0)
+        OpenNewReturn(ATTEND_RETURN_USER_WINDOW_NAME, UserManager::ReturnUserAttendId());
+    if (UserManager::NewUserAttendId() > 0)
+        OpenNewReturn(ATTEND_NEW_USER_WINDOW_NAME, UserManager::NewUserAttendId());
+}
+
+void UILobbyScene::OnChangedNewReturnAttend(int /*value*/)
+{
+    RefreshPostNew();
+    const bool shown = UserManager::NewUserAttendId() > 0 || UserManager::ReturnUserAttendId() > 0;
+    SetActiveEx(m_objLeftAttend, shown);
+    if (shown && m_newLeftAttend)
+        m_newLeftAttend->RefreshAttendNewReturn();
+}
+
+void UILobbyScene::OnChangedRecentChat(const ChatText& chat)
+{
+    if (m_compChatLine)
+        m_compChatLine->SetLobbyRecentChatLine(chat);
+    RefreshChatNew();
+}
+
+void UILobbyScene::ClearChatInfo()
+{
+    if (m_compChatLine)
+        m_compChatLine->ClearLobbyChat();
+    RefreshChatNew();
+}
+
+} // namespace orvex

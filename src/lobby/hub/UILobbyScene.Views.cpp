@@ -1,0 +1,292 @@
+// The hub's two views, the robot lobby, the top bar, the tutorial hooks and the visit of another player's lobby.
+
+#include "lobby/hub/UILobbyScene.h"
+#include "battle/stage/cameras/LobbyCamera.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
+#include "battle/stage/tutorial/TutorialManager.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/SoundManager.h"
+#include "foundation/StringData.h"
+#include "lobby/scene/LobbyScene.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/Asset.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "state/IDeck.h"
+#include "tables/Vorn5DataManager.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UINewIcon.h"
+#include "ui/UIWindowManager.h"
+#include "ui/widgets/UICharacterModel.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr float BGM_CROSS_FADE = 2.0f;
+constexpr float ROBOT_LOBBY_TOP_ALPHA = 0.3f;
+
+bool IsRobotMode(UILobbyScene::LOBBY_MODE mode)
+{
+    using enum UILobbyScene::LOBBY_MODE;
+    return mode == TITANFRAME_LOBBY || mode == TITANFRAME_HANGER || mode == TITANFRAME_PARTS;
+}
+
+Handle<LobbyScene> Lobby()
+{
+    return LobbyScene::isInLobbyNow() ? LobbyScene::current() : nullptr;
+}
+
+} // namespace
+
+void UILobbyScene::ChangeLobby(bool bShow)
+{
+    if (bShow) {
+        ShowTitanframeHanger();
+    } else {
+        m_eLobbyMode = LOBBY_MODE::LOBBY_2D;
+        if (SoundManager::IsInstantiated())
+            SoundManager::Instance()->ChangeBGM(LOBBY_BGM, BGM_CROSS_FADE, false);
+    }
+    SetActiveEx(m_objTitanframeLobby, bShow);
+    for (const auto& obj : m_arrHideByTfLobby)
+        SetActiveEx(obj, !bShow);
+    for (const auto& obj : m_arrShowByTfLobby)
+        SetActiveEx(obj, bShow);
+    if (_uiPanelTopBackground)
+        _uiPanelTopBackground->color(bShow ? Color(1, 1, 1, ROBOT_LOBBY_TOP_ALPHA) : Color::white);
+}
+
+void UILobbyScene::ChangeLobbyView(bool bShow3DLobby)
+{
+    if (bShow3DLobby) {
+        if (m_eLobbyMode == LOBBY_MODE::LOBBY_3D)
+            return;
+        m_eLobbyMode = LOBBY_MODE::LOBBY_3D;
+        if (coDisabledLobbySceneMesh) {
+            StopRoutine(*coDisabledLobbySceneMesh);
+            coDisabledLobbySceneMesh.reset();
+        }
+        if (const auto lobby = Lobby())
+            lobby->HideLobbySceneObject(false);
+        return;
+    }
+    if (m_eLobbyMode == LOBBY_MODE::LOBBY_2D)
+        return;
+    m_eLobbyMode = LOBBY_MODE::LOBBY_2D;
+    coDisabledLobbySceneMesh = StartRoutine(DisabledLobbySceneMesh());
+}
+
+Routine UILobbyScene::DisabledLobbySceneMesh()
+{
+    if (const auto lobby = Lobby())
+        lobby->HideLobbySceneObject(true);
+    co_await NextFrame();
+    coDisabledLobbySceneMesh.reset();
+}
+
+namespace {
+
+void ShowLobbyView(UILobbyScene& hub, bool bShow3D)
+{
+    const auto lobby = Lobby();
+    const auto camera = lobby ? lobby->LobbyCamera() : nullptr;
+    if (camera && camera->IsEnterLobby3D())
+        return;
+    hub.ChangeLobbyView(bShow3D);
+    Vorn5DataManager::IsEnter3DLobby(bShow3D);
+    if (OrvexRPGNetwork::IsInstantiated())
+        OrvexRPGNetwork::Instance()->SEND_P_LOBBY_UI_CHANGE_REQ(
+            UserManager::UserNo(), bShow3D ? ELobbyUiType::LOBBY_3D : ELobbyUiType::LOBBY_2D);
+    if (camera)
+        camera->SetEnter3DLobbyMode(bShow3D);
+}
+
+} // namespace
+
+void UILobbyScene::OnClickShow2DLobby()
+{
+    ShowLobbyView(*this, false);
+}
+
+void UILobbyScene::OnClickShow3DLobby()
+{
+    ShowLobbyView(*this, true);
+}
+
+void UILobbyScene::Open3DLobbyForce()
+{
+    if (s_curLobbyUI)
+        s_curLobbyUI->OnClickShow3DLobby();
+}
+
+void UILobbyScene::InitLobbyView(bool /*bInTutorial*/)
+{
+    if (Vorn5DataManager::IsEnter3DLobby())
+        OnClickShow2DLobby();
+}
+
+void UILobbyScene::OnClickTitanframeLobby()
+{
+    switch (UserManager::CheckTitanframeHangerOpen()) {
+    case EShowStep::OPEN: OpenTitanframeLobby(true); break;
+    case EShowStep::EPICCLOSE:
+        GlobalTopUI::OpenOkPopUp(
+            StringData::GetLocalizedString("STRING_CODE_AVAILABLE_WHEN_TITANFRAME_HANGER_EPIC_CLOSE"));
+        break;
+    case EShowStep::UNSUMMONTITANFRAME:
+        GlobalTopUI::OpenOkPopUp(
+            StringData::GetLocalizedString("STRING_CODE_AVAILABLE_WHEN_TITANFRAME_HANGER_NEEDTITANFRAME"));
+        break;
+    default: break;
+    }
+}
+
+void UILobbyScene::OpenTitanframeLobby(bool bOpen)
+{
+    if (bOpen && m_eLobbyMode == LOBBY_MODE::TITANFRAME_LOBBY)
+        return;
+    UIWindowManager::Open<UIFocusWindow>(POPUP_TITANFRAME_LOBBY_DOOR_NAME);
+    // TODO(features/robots): UIPopupTitanframeLobbyDoor::ShowTitanframeLobby(bOpen) on the window.
+}
+
+void UILobbyScene::ShowTitanframeHanger()
+{
+    UIWindowManager::Open<UIFocusWindow>(TITANFRAME_HANGER_WINDOW_NAME);
+    // TODO(features/robots): initialise the hangar window.
+}
+
+void UILobbyScene::OnClickBackButton()
+{
+    // TODO(features/robots): nothing while UIPanelTitanframeLobby::s_bIsMoveAnimation.
+    const LOBBY_MODE mode = m_eLobbyMode;
+    if (const auto focused = GetFocusedWindow())
+        focused->OnClickClose();
+    if (mode == LOBBY_MODE::TITANFRAME_LOBBY || mode == LOBBY_MODE::TITANFRAME_PARTS)
+        ShowTitanframeHanger();
+    else if (mode == LOBBY_MODE::TITANFRAME_HANGER)
+        OpenTitanframeLobby(false);
+}
+
+void UILobbyScene::OnClickHomeButton()
+{
+    CloseAllWindow();
+    if (IsRobotMode(m_eLobbyMode))
+        OpenTitanframeLobby(false);
+}
+
+void UILobbyScene::SetHomeOptionButton(bool bIsLobbyFocused)
+{
+    SetActiveEx(m_objOptionButton, bIsLobbyFocused);
+    SetActiveEx(m_objHomeButton, !bIsLobbyFocused);
+}
+
+void UILobbyScene::ShowBackButton(bool bActive)
+{
+    SetActiveEx(m_objBackButton, bActive);
+}
+
+void UILobbyScene::ShowUserLevelName(bool bActive)
+{
+    SetActiveEx(m_objLevelName, bActive && !UserManager::IsVisitOtherUser());
+}
+
+void UILobbyScene::SetPanelTitle(const std::string& szTitle)
+{
+    const auto hub = s_curLobbyUI;
+    if (!hub)
+        return;
+    if (hub->m_txtWindowTitle)
+        hub->m_txtWindowTitle->text(Text::ToUpper(StringData::GetLocalizedString("UI_BACK_" + szTitle)));
+    hub->ShowBackButton(!szTitle.empty());
+    hub->ShowUserLevelName(szTitle.empty());
+}
+
+void UILobbyScene::SetDirectionalLightVisible(bool bShow)
+{
+    SetActiveEx(m_objDirectionalLight, bShow);
+}
+
+void UILobbyScene::SetTutorialLobby(TUTORIAL_KIND tutorialKind)
+{
+    if (TutorialLobby::s_bLobbyTutorialFinished) {
+        // TODO(battle/stage/tutorial): TutorialLobby::SetTutorialLobbyByKind(m_transContentsTutorial, kind, false).
+    }
+    (void)tutorialKind;
+}
+
+void UILobbyScene::SetTutorialLobbyForce(TUTORIAL_KIND tutorialKind)
+{
+    // TODO(battle/stage/tutorial): TutorialLobby::SetTutorialLobbyByKind(m_transContentsTutorial, kind, true).
+    (void)tutorialKind;
+}
+
+bool UILobbyScene::CheckTutorialInLobbyHome()
+{
+    bool started = true;
+    if (TutorialManager::isTutorialComplete()) {
+        // TODO(battle/stage/tutorial): the reserved kind through TutorialLobby::SetTutorialLobbyByKind (not forced),
+        // else TutorialLobby::SetTutorialLobbyByCondition, under m_transContentsTutorial; whether one started.
+        started = false;
+    }
+    InitLobbyView(false);
+    return started;
+}
+
+void UILobbyScene::SetupVisitOtherUser(bool isVisitOtherUser)
+{
+    for (const auto& obj : m_arrEnableUIForVisitOtherUser)
+        SetActiveEx(obj, isVisitOtherUser);
+    for (const auto& obj : m_arrDisableUIForVisitOtherUser)
+        SetActiveEx(obj, !isVisitOtherUser);
+    const auto& visit = UserManager::s_visitOtherUserInfo;
+    if (m_txtVisitOtherUserLabel)
+        m_txtVisitOtherUserLabel->text(
+            StringData::FormatLocalizedString("STRING_CODE_VISIT_OTHER_USER_LEVEL_NAME", visit.level, visit.name));
+    if (!isVisitOtherUser)
+        return;
+    // During a visit the robot table is the visited player's.
+    SetActiveEx(m_objTitanframe, UserManager::DicUserTitanframeInfo().Count() > 0);
+    for (const auto& mark : SceneManager::FindComponents<UINewIcon>(true))
+        mark->SetActive(false);
+}
+
+void UILobbyScene::OnClickLeaveVisitUser()
+{
+    UserManager::ClearVisitOtherUser();
+    LobbyScene::EnterLobby();
+}
+
+void UILobbyScene::InitCharacterModels(const IDeck* currentDeck)
+{
+    if (m_arrTransCharModels.IsEmpty())
+        return;
+    for (const auto& [index, model] : m_sltCharModels) {
+        if (model)
+            Destroy(model->node());
+    }
+    m_sltCharModels.Clear();
+    for (int k = 0; k < m_arrTransCharModels.Count(); ++k) {
+        if (!m_tmplCharModel || !m_arrTransCharModels[k])
+            continue;
+        const Handle<Node> instance = Instantiate(m_tmplCharModel, m_arrTransCharModels[k]);
+        const auto model = instance ? instance->GetComponent<UICharacterModel>() : nullptr;
+        if (!model)
+            continue;
+        m_sltCharModels.Add(k, model);
+        if (currentDeck)
+            model->InitCharacter(currentDeck->GetCharacter(k), false, {this, &UILobbyScene::OnClickCharacterModel},
+                                 false);
+    }
+}
+
+void UILobbyScene::OnClickCharacterModel(int64_t charUID)
+{
+    UIWindowManager::Open<UIFocusWindow>(CHARACTER_WINDOW_NAME);
+    // TODO(features/heroes): InitUserKestrelInfo(UserManager::GetCharacter(charUID)) on the window.
+    (void)charUID;
+}
+
+} // namespace orvex

@@ -1,0 +1,597 @@
+#include "lobby/hub/UILobbyScene.h"
+
+#include "assets/ClientConfig.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
+#include "battle/stage/tutorial/TutorialManager.h"
+#include "battle/stage/tutorial/UITutorialCanvas.h"
+#include "features/guild/GuildManager.h"
+#include "features/quests/InGameEventManager.h"
+#include "features/quests/InGameNoticeManager.h"
+#include "features/quests/PowerPassManager.h"
+#include "features/quests/UIPopupQuestNotice.h"
+#include "features/shop/BlackShopManager.h"
+#include "features/shop/ShopItemOpenManager.h"
+#include "features/social/ChatManager.h"
+#include "features/social/UIChatLine.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/StringData.h"
+#include "lobby/scene/LobbyScene.h"
+#include "modes/pve/AdventureScene.h"
+#include "net/ChatNetwork.h"
+#include "net/NetworkManager.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/animation/SkeletonGraphic.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "startup/EngineManager.h"
+#include "startup/LobbyLoginManager.h"
+#include "startup/LoginScene.h"
+#include "startup/PlinthManager.h"
+#include "state/GuideQuestManager.h"
+#include "state/ResearchManager.h"
+#include "state/character/Character.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/account/ServerNameData.h"
+#include "tables/records/shops/ShopBMData.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UINewIcon.h"
+#include "ui/UIWindowManager.h"
+#include "ui/common/CommonUI.h"
+#include "ui/widgets/UIAsyncSprite.h"
+#include "ui/widgets/UICharacterModel.h"
+
+namespace orvex {
+
+REFLECT(UILobbyScene, UIFocusWindow)
+{
+    FIELDS(m_objFacebook, m_objEscalation, m_objGuideQuestButton, m_objGuideQuestText, m_objGuideQuestCompleteText);
+    FIELDS(m_objTitanframeStamina, m_objSeriesPackage);
+    FIELDS(m_objDimRiftButton, m_objLockDimRiftButton, m_txtDimRiftButton, m_objSeasonTowerButton);
+    FIELDS(m_objLockSeasonTowerButton, m_txtSeasonTowerButton, m_objSpecialShopButton, m_objLockSpecialShopButton);
+    FIELDS(m_txtSpecialShopButton, m_objFriendButton, m_objLockFriendButton, m_txtFriendButton);
+    FIELDS(m_objKestrelBookButton, m_objLockKestrelBookButton, m_txtKestrelBookButton, m_objDowButton);
+    FIELDS(m_objLockDowButton, m_txtDowButton, m_objDimWarButton, m_objLockDimWarButton, m_txtDimWarButton);
+    FIELDS(m_objTowerButton, m_objLockTowerButton, m_txtTowerButton, m_objResearchButton, m_objLockResearchButton);
+    FIELDS(m_txtResearchButton, m_objEventDungeonButton, m_objLockEventDungeonButton, m_txtEventDungeonButton);
+    FIELDS(m_aniEventDungeonIcon, m_objGuildButton, m_objLockGuildButton, m_txtGuildButton, m_objGuildRaidButton);
+    FIELDS(m_objLockGuildRaidButton, m_txtGuildRaidButton, m_objTitanframeMissionButton);
+    FIELDS(m_objLockTitanframeMissionButton, m_txtTitanframeMissionButton, m_objOrbFactoryButton);
+    FIELDS(m_objLockOrbFactoryButton, m_txtOrbFactoryButton, m_objTitanframeHangerButton);
+    FIELDS(m_objLockTitanframeHangerButton, m_txtTitanframeHangerButton);
+    FIELDS(m_objTitanframeLobby, m_objOptionButton, m_objHomeButton, m_objBackButton, m_objLevelName);
+    FIELDS(m_arrHideByTfLobby, m_arrShowByTfLobby, _uiPanelTopBackground, m_txtWindowTitle, m_objDirectionalLight);
+    FIELDS(m_objTFCamera, m_transContentsTutorial, m_arrEnableUIForVisitOtherUser, m_arrDisableUIForVisitOtherUser);
+    FIELDS(m_objTitanframe, m_txtVisitOtherUserLabel, m_tmplCharModel, m_arrTransCharModels);
+    FIELDS(m_trTitanframeContainerRoot, m_trTitanframeRootLeft, m_trTitanframeRootRight);
+    FIELDS(m_objResearchRemainTime, m_txtResearchRemainTime, m_objBlackShop, m_txtBlackShopCloseRemainTime);
+    FIELDS(m_objGuildContentBlock, m_txtGuildContentBlockRemainTime, m_txtDImRiftWaitForInitRemainTime);
+    FIELDS(m_objLobbyAdWatchCoolTime, m_txtLobbyAdWatchRemainTime);
+    FIELDS(m_objInGameEventRoot, m_arrInGameEvent, m_arrInGameEventRemainTime, m_objAttendEventIcon);
+    FIELDS(m_objGachaEventIcon, m_objDowEventIcon, m_objMissionEventIcon, m_objTitanframeMissionEventIcon);
+    FIELDS(m_objDimWarEventIcon, m_objKestrelEventIcon, m_objQuestEventIcon, m_objPushRewardIcon);
+    FIELDS(m_objPushRewardReceiveRemainTime, m_objPushRewardGuideText, m_txtPushRewardReceiveRemainTime);
+    FIELDS(m_txtPushRewardGuideText, m_sprLobbyAdReward, m_sprLockLobbyAdReward, m_objPowerPass, m_objMegaPowerPass);
+    FIELDS(m_sprNormalPassIcon, m_sprMegaPassIcon, m_newPowerPass);
+    FIELDS(m_objLobbyIdle, m_txtLobbyIdle, m_arLobbyIdleFocus, m_scrollLobbyContents);
+    FIELDS(m_objCrystal, m_objGold, m_objStamina, m_objFriendPoint, m_objHonorPoint, m_objGuildCoin);
+    FIELDS(m_objRaidStamina, m_objPiecePoint, m_objDimRiftEnergy, m_objDimRiftPoint, m_objPowerToken);
+    FIELDS(m_trsTitanframeStaminaTooltip, m_trsRiftPEnergyTooltip);
+    FIELDS(m_newPost, m_newChat, m_newShop, m_newGuild, m_newDow, m_newDimWar, m_newTower, m_newGuildRaid);
+    FIELDS(m_newGacha, m_newPackageScreen, m_newResearch, m_newDimRift, m_newSeasonTower, m_newEnchant);
+    FIELDS(m_newHanger, m_newKestrel, m_newTitanframe, m_newHomeButton, m_newPowerBoard, m_newQuest);
+    FIELDS(m_newMission, m_newKestrelBook, m_newTitanframeMission, m_newEventQuest, m_newFriend);
+    FIELDS(m_objLeftAttend, m_newLeftAttend, m_compChatLine);
+
+    METHODS(OnClickAdventure, OnClickTitanframeMission, OnClickDow, OnClickTower, OnClickDimWar, OnClickResearch);
+    METHODS(OnClickTitanframe, OnClickKestrels, OnClickFriend, OnClickGuild, OnClickGuildRaid, OnClickBuyPackage);
+    METHODS(OnClickShop, OnClickBlackShop, OnClickKestrelShop, OnClickDimRift, OnClickSeasonTower);
+    METHODS(OnClickEventDungeon, OnClickOrbFactory, OnClickEnchant, OnClickQuest, OnClickPostBox, OnClickOption);
+    METHODS(OnClickUserInfo, OnClickKestrelBook, OnClickEventPackage, OnClickPowerPass, OnClickGuideQuest);
+    METHODS(OnClickInGameEvent, OnClickChat, OnClickPowerBoard, OnClickFacebook, OnClickCannotUse);
+    METHODS(OnClickShow2DLobby, OnClickShow3DLobby, OnClickTitanframeLobby, OnClickBackButton, OnClickHomeButton);
+    METHODS(OnClickLeaveVisitUser, OnClickCharacterModel, OnClickPushRewardIcon, OnClickLobbyAD);
+    METHODS(OnClickSeriesPackage, OnClickBuyGold, OnClickBuyCrystal, OnClickBuyStamina, OnClickFriendPoint);
+    METHODS(OnClickHonor, OnClickGuildCoin, OnClickPowerToken, OnClickDimRiftPoint, OnClickDimRiftEnergy);
+    METHODS(OnClickTitanframeStamina, OnClickNewReturnAttend, OnConfirmQuit);
+}
+
+namespace {
+
+/// The number of window managers (panels, popups, notices) that the hub waits for before its first refresh.
+constexpr int READY_WINDOW_MANAGERS = 2;
+constexpr int ATTEND_PACK_105 = 105, ATTEND_PACK_106 = 106;
+constexpr int GUEST_LOGIN_TYPE = 9999;
+
+bool IsLoginRunning()
+{
+    const auto progress = LobbyLoginManager::loginProgress();
+    return progress >= LOBBY_LOGIN_PROGRESS::NONE && progress < LOBBY_LOGIN_PROGRESS::FINISHED;
+}
+
+bool IsRobotMode(UILobbyScene::LOBBY_MODE mode)
+{
+    using enum UILobbyScene::LOBBY_MODE;
+    return mode == TITANFRAME_LOBBY || mode == TITANFRAME_HANGER || mode == TITANFRAME_PARTS;
+}
+
+} // namespace
+
+void UILobbyScene::RestoreDefaults()
+{
+    s_startMode = START_MODE::NONE;
+    s_isBuyStamina = false;
+    s_iLastUserLevel = 0;
+    s_dtResearchRemainTime = DateTime::MinValue;
+    s_isShowConnectMessage = false;
+    s_bInInitializedWindowManager = false;
+}
+
+UILobbyScene::LOBBY_MODE UILobbyScene::lobbyMode()
+{
+    return s_curLobbyUI->m_eLobbyMode;
+}
+
+void UILobbyScene::lobbyMode(LOBBY_MODE mode)
+{
+    s_curLobbyUI->m_eLobbyMode = mode;
+}
+
+// --- life
+
+void UILobbyScene::OnCreate()
+{
+    UIFocusWindow::OnCreate();
+    s_curLobbyUI = this;
+    ClearFocusedUI();
+    if (!UserManager::IsVisitOtherUser()) {
+        onWindowFocused.Add(this, &UILobbyScene::OnWindowFocused);
+        if (ResearchManager::IsInstantiated())
+            ResearchManager::Instance()->onResearchSlot.Add(this, &UILobbyScene::OnResearchSlot);
+        if (s_startMode == START_MODE::NONE)
+            m_bStarted = true;
+    }
+    EngineManager::onLogOut.Remove(&InitConnectMsg);
+    EngineManager::onLogOut.Add(&InitConnectMsg);
+}
+
+void UILobbyScene::OnStart()
+{
+    StartHub();
+}
+
+void UILobbyScene::StartHub()
+{
+    RefreshLevelLimitContents();
+    RefreshResearchNew();
+    SetResearchRemainTime();
+    OnUpdatedKestrels();
+    RefreshTitanframeNew();
+    RefreshLevelLimitContents();
+    OnUpdatedItems();
+    RefreshPostNew();
+    OnUpdatedQuest();
+    RefreshEventQuestNew();
+    RefreshFriendNew();
+    OnChangedLanguage(StringData::currentLanguage());
+
+    UIPopupQuestNotice::ResumeNotice();
+    OnChangedBlackShop();
+    RefreshPostNew();
+    RefreshChatNew();
+    UserManager::RefreshFriends();
+    GuildManager::RefreshGuildBuffInfo();
+
+    ChangeLobby(false);
+    SetActiveEx(m_objFacebook, ClientConfig::UseFacebookLink);
+    SetActiveEx(m_objEscalation, true);
+
+    if (TutorialManager::isTutorialComplete() && LobbyLoginManager::loginProgress() == LOBBY_LOGIN_PROGRESS::NONE &&
+        LoginScene::initProgress() == GAME_INIT_PROGRESS::FINISHED) {
+        StartRoutine(CoWaitLogin());
+        return;
+    }
+    if (UserManager::IsVisitOtherUser()) {
+        ChangeLobbyView(true);
+        SetupVisitOtherUser(true);
+        return;
+    }
+
+    for (const auto& [uid, hero] : UserManager::userKestrels()) {
+        if (hero)
+            hero->ResetStats();
+    }
+    UserManager::RefreshDailyInitLocal();
+    SubscribeChangeHandlers();
+
+    if (UserManager::MissionAutoMode()) {
+        if (AdventureScene::playMode() == PLAY_MODE::MISSION)
+            s_startMode = START_MODE::RETRY_STAGE;
+        else if (AdventureScene::playMode() == PLAY_MODE::TITANFRAME_MISSION)
+            s_startMode = START_MODE::RETRY_TITANFRAME_STAGE;
+    }
+    using enum START_MODE;
+    if (s_startMode != RETRY_STAGE && s_startMode != RETRY_DOW && s_startMode != RETRY_TITANFRAME_STAGE) {
+        // TODO(features/items): UIPopupItemFind::ClearFindingItem().
+    }
+    ActOnStartMode();
+
+    UserManager::UserLevel().DelObserver({this, &UILobbyScene::OnChangedUserLevel});
+    UserManager::UserLevel().AddObserver({this, &UILobbyScene::OnChangedUserLevel}, false);
+    if (InGameNoticeManager::IsInstantiated())
+        InGameNoticeManager::Instance()->RequestInGameNotice();
+    if (InGameEventManager::IsInstantiated())
+        InGameEventManager::Instance()->RequestInGameEvent();
+
+    RefreshGuideQuestButton(true);
+    InitLobbyView(false);
+
+    ChatManager::onRecvChat.RemoveAll(this);
+    ChatManager::onRecvChat.Add(this, &UILobbyScene::OnChangedRecentChat);
+    ChatManager::onChangedReadTimeStamp.RemoveAll(this);
+    ChatManager::onChangedReadTimeStamp.Add(this, &UILobbyScene::RefreshChatNew);
+
+    if (GuildManager::isJoinedGuild() && ChatNetwork::IsInstantiated() && !ChatNetwork::Instance()->isConnected() &&
+        OrvexRPGNetwork::IsInstantiated()) {
+        // A server group that lists no chat server has no guild chat.
+        const auto* network = OrvexRPGNetwork::Instance().get();
+        if (const auto chat = network->dictChatServers().Find(network->CurrentServerId()))
+            ChatNetwork::Instance()->ConnectChatServer(chat->m_szIp, chat->m_iPort, GuildManager::GuildGuid);
+    }
+    if (TutorialManager::isTutorialComplete() && PlinthManager::IsInstantiated())
+        PlinthManager::Instance()->RequestBillingRestore();
+
+    SetLobbyAdReward();
+    ApplyFonts(nullptr);
+    UIFontManager::OnChangedFont.RemoveAll(this);
+    UIFontManager::OnChangedFont.Add(this, &UILobbyScene::ApplyFonts);
+
+    m_bStarted = true;
+    s_startMode = START_MODE::NONE;
+
+    if (!coRefreshEventDungeonIcon)
+        coRefreshEventDungeonIcon = StartRoutine(RepeatEverySecond(&UILobbyScene::RefreshEventDungeonIcon));
+    if (!coRefreshPushRewardEvent)
+        coRefreshPushRewardEvent = StartRoutine(RepeatEverySecond(&UILobbyScene::RefreshPushRewardEvent));
+    if (!coRefreshSeriesPackage)
+        coRefreshSeriesPackage = StartRoutine(RepeatEverySecond(&UILobbyScene::RefreshSeriesPackage));
+    SetActiveEx(m_objSeriesPackage, false);
+
+    if (s_isShowConnectMessage) {
+        if (ChatManager::ChatList().Count() > 0)
+            OnChangedRecentChat(ChatManager::LatestChat());
+        else
+            AddConnectChatLine();
+    } else {
+        s_isShowConnectMessage = true;
+        StartRoutine(ShowConnectMessage());
+    }
+}
+
+void UILobbyScene::SubscribeChangeHandlers()
+{
+    // A second full start (after the lobby login) must not subscribe twice.
+    Unsubscribe();
+    UserManager::onKestrelUpdated.Add(this, &UILobbyScene::OnUpdatedKestrels);
+    UserManager::OnTitanframeUpdate.Add(this, &UILobbyScene::OnUpdatedTitanframe);
+    UserManager::onItemUpdated.Add(this, &UILobbyScene::OnUpdatedItems);
+    UserManager::onMailInfoUpdated.Add(this, &UILobbyScene::OnUpdatedMailCount);
+    UserManager::onQuestUpdated.Add(this, &UILobbyScene::OnUpdatedQuest);
+    UserManager::onEventQuestUpdated.Add(this, &UILobbyScene::OnUpdateEventQuest);
+    UserManager::onFriendsUpdated.Add(this, &UILobbyScene::OnUpdatedFriendList);
+    UserManager::onMapInfo.Add(this, &UILobbyScene::OnMapInfoUpdate);
+    UserManager::UserAttendTime().AddObserver({this, &UILobbyScene::OnChangedAttendTime}, true);
+    UserManager::NewUserAttendTime().AddObserver({this, &UILobbyScene::OnChangedNewReturnAttend}, true);
+    UserManager::ReturnUserAttendTime().AddObserver({this, &UILobbyScene::OnChangedNewReturnAttend}, false);
+    UserManager::onChangedEventDungeon.Add(this, &UILobbyScene::OnChangedEventDungeon);
+    UserManager::onUpdateGuideQuestEndTime.Add(this, &UILobbyScene::RefreshSeriesPackage);
+    UserManager::onRefreshHangerOpen.Add(this, &UILobbyScene::RefreshLevelLimitContents);
+    if (InGameEventManager::IsInstantiated())
+        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UILobbyScene::OnUpdateInGameEvent);
+    BlackShopManager::OnChangedBlackShopInfo.Add(this, &UILobbyScene::OnChangedBlackShop);
+    if (PowerPassManager::IsInstantiated())
+        PowerPassManager::Instance()->Tier().AddObserver({this, &UILobbyScene::OnChangedPassTier}, true);
+    StringData::s_onLanguage.Add(this, &UILobbyScene::OnChangedLanguage);
+}
+
+void UILobbyScene::Unsubscribe()
+{
+    UserManager::UserLevel().DelObserver({this, &UILobbyScene::OnChangedUserLevel});
+    UserManager::onKestrelUpdated.RemoveAll(this);
+    UserManager::OnTitanframeUpdate.RemoveAll(this);
+    UserManager::onItemUpdated.RemoveAll(this);
+    UserManager::onMailInfoUpdated.RemoveAll(this);
+    UserManager::onQuestUpdated.RemoveAll(this);
+    UserManager::onEventQuestUpdated.RemoveAll(this);
+    UserManager::onFriendsUpdated.RemoveAll(this);
+    UserManager::onMapInfo.RemoveAll(this);
+    UserManager::UserAttendTime().DelObserver({this, &UILobbyScene::OnChangedAttendTime});
+    UserManager::NewUserAttendTime().DelObserver({this, &UILobbyScene::OnChangedNewReturnAttend});
+    UserManager::ReturnUserAttendTime().DelObserver({this, &UILobbyScene::OnChangedNewReturnAttend});
+    UserManager::onChangedEventDungeon.RemoveAll(this);
+    UserManager::onUpdateGuideQuestEndTime.RemoveAll(this);
+    UserManager::onRefreshHangerOpen.RemoveAll(this);
+    if (InGameEventManager::IsInstantiated())
+        InGameEventManager::Instance()->onInGameEventChanged.RemoveAll(this);
+    BlackShopManager::OnChangedBlackShopInfo.RemoveAll(this);
+    if (PowerPassManager::IsInstantiated())
+        PowerPassManager::Instance()->Tier().DelObserver({this, &UILobbyScene::OnChangedPassTier});
+    StringData::s_onLanguage.RemoveAll(this);
+}
+
+void UILobbyScene::OnDestroy()
+{
+    if (s_curLobbyUI.get() == this)
+        s_curLobbyUI = nullptr;
+    for (auto* routine : {&coRefreshEventDungeonIcon, &coRefreshPushRewardEvent, &coRefreshSeriesPackage}) {
+        if (*routine)
+            StopRoutine(**routine);
+        routine->reset();
+    }
+    Unsubscribe();
+    onWindowFocused.RemoveAll(this);
+    UIFontManager::OnChangedFont.RemoveAll(this);
+    if (ResearchManager::IsInstantiated())
+        ResearchManager::Instance()->onResearchSlot.RemoveAll(this);
+    EngineManager::onLogOut.Remove(&InitConnectMsg);
+    ChatManager::onRecvChat.RemoveAll(this);
+    ChatManager::onChangedReadTimeStamp.RemoveAll(this);
+    s_bInInitializedWindowManager = false;
+    UIFocusWindow::OnDestroy();
+}
+
+Routine UILobbyScene::CoWaitLogin()
+{
+    LobbyLoginManager::Instance()->InitLobbyLogin();
+    while (LobbyLoginManager::loginProgress() < LOBBY_LOGIN_PROGRESS::FINISHED)
+        co_await NextFrame();
+    // The error states lie below FINISHED, so an error keeps this waiting; the login reports it itself.
+    if (isFocused())
+        OnFocused();
+    else
+        UIFocusWindow::OnEnable();
+    StartHub();
+}
+
+Routine UILobbyScene::CoWaitForWindowManagerInit()
+{
+    GlobalTopUI::IncWaiting(1, "CoWaitForWindowManagerInit");
+    while (UIWindowManager::InitializedManagerCount() <= READY_WINDOW_MANAGERS)
+        co_await NextFrame();
+    s_bInInitializedWindowManager = true;
+    GlobalTopUI::DecWaiting(1, "CoWaitForWindowManagerInit");
+    coWaitForWindowManagerInit.reset();
+    OnFocused();
+}
+
+Routine UILobbyScene::ShowConnectMessage()
+{
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    AddConnectChatLine();
+}
+
+void UILobbyScene::AddConnectChatLine()
+{
+    const int server = OrvexRPGNetwork::IsInstantiated() ? OrvexRPGNetwork::Instance()->CurrentServerId() : 0;
+    ChatManager::AddClientMessage(
+        StringData::FormatLocalizedString("STRING_CODE_SEVER_LOGIN_CHATT", ServerNameData::GetServerName(server)),
+        true);
+}
+
+Routine UILobbyScene::RepeatEverySecond(void (UILobbyScene::*step)())
+{
+    while (true) {
+        (this->*step)();
+        co_await Seconds(1.0f);
+    }
+}
+
+// --- focus
+
+void UILobbyScene::OnFocused()
+{
+    UIFocusWindow::OnFocused();
+    s_isBuyStamina = true;
+    m_bCloseAll = false;
+    if (IsRobotMode(m_eLobbyMode))
+        return;
+    if (TutorialManager::isTutorialComplete() && IsLoginRunning())
+        return;
+    if (LobbyLoginManager::selectProgress < KESTREL_SELECT_PROGRESS::FINISHED)
+        return;
+    try {
+        UserManager::SendOldTutorialToNewTutorialValue();
+    } catch (const std::exception&) {
+        // An old record that cannot be read is left as it is.
+    }
+    UserManager::RefreshDailyInitLocal();
+    SetActiveEx(m_objTitanframeStamina, UserManager::CheckTitanframeState() != TitanframeInfo::STATE::PROGRESS);
+    ShowUserLevelName(true);
+    ShowBackButton(false);
+    SetHomeOptionButton(true);
+    if (BlackShopManager::IsInstantiated())
+        BlackShopManager::Instance()->SendShopItemList();
+    if (!m_bStarted)
+        return;
+    if (!s_bInInitializedWindowManager) {
+        if (coWaitForWindowManagerInit)
+            StopRoutine(*coWaitForWindowManagerInit);
+        coWaitForWindowManagerInit = StartRoutine(CoWaitForWindowManagerInit());
+        return;
+    }
+    ShopBMData::CheckKestrelShopOnSale();
+    RefreshGuideQuestButton(false);
+    RunFocusChain();
+}
+
+bool UILobbyScene::RunFocusChain()
+{
+    const int level = UserManager::UserLevel();
+    if (s_iLastUserLevel >= 1 && level > s_iLastUserLevel) {
+        OnChangedUserLevel(level);
+        return true;
+    }
+    s_iLastUserLevel = level;
+    if (GuideQuestManager::IsInstantiated() && GuideQuestManager::Instance()->Refresh() &&
+        !GuideQuestManager::Instance()->IsReservedOpenPopup())
+        return true;
+    if (CheckTutorialInLobbyHome() || !TutorialLobby::s_bLobbyTutorialFinished)
+        return true;
+    if (PlinthManager::IsInstantiated() && int(PlinthManager::Instance()->LoginType()) != GUEST_LOGIN_TYPE &&
+        !UserManager::IsLinkAccountRewardReceived()) {
+        if (OrvexRPGNetwork::IsInstantiated())
+            OrvexRPGNetwork::Instance()->SEND_P_ACCOUNT_LINK_REQ(UserManager::UserNo());
+        return true;
+    }
+    if (UserManager::IsAttendTodayAvailable()) {
+        OpenAttendReward();
+        return true;
+    }
+    if (UserManager::IsNewReturnAttendAvailable()) {
+        OpenAttendNewReturn();
+        return true;
+    }
+    using enum EVENT_POPUP_CONTENT;
+    if (UserManager::IsEventAttendReceivable()) {
+        CommonUI::OpenEventPackagePopup(EVENT_POPUP_CONTENT(5));
+        return true;
+    }
+    if (UserManager::IsAttendPackReceivable(ATTEND_PACK_105)) {
+        CommonUI::OpenEventPackagePopup(EVENT_POPUP_CONTENT(6));
+        return true;
+    }
+    if (UserManager::IsAttendPackReceivable(ATTEND_PACK_106)) {
+        CommonUI::OpenEventPackagePopup(EVENT_POPUP_CONTENT(7));
+        return true;
+    }
+    if (const int points = UserManager::receivedFriendPoint; points >= 1) {
+        UserManager::receivedFriendPoint = 0;
+        GlobalTopUI::OpenOkPopUp(
+            StringData::FormatLocalizedString("STRING_CODE_MSG_FRIENDPOINT_RECEIVED", (points + 4) / 5, points));
+        return true;
+    }
+    if (ShowPopupPackage())
+        return true;
+    if (GuideQuestManager::IsInstantiated() && GuideQuestManager::Instance()->IsReservedOpenPopup()) {
+        GuideQuestManager::Instance()->OpenGuideQuestPopup(false);
+        return true;
+    }
+    if (PowerPassManager::IsInstantiated() && PowerPassManager::Instance()->ShowTierUp()) {
+        const auto pass = PowerPassManager::Instance();
+        pass->LastSavedNotifiedTier(pass->Tier());
+        OnClickPowerPass();
+        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_POWERPASS_LOBBY_WHY"));
+        return true;
+    }
+    NoticeSummonableKestrel();
+    NoticeSummonableTitanframe();
+    return false;
+}
+
+bool UILobbyScene::ShowPopupPackage()
+{
+    if (ClientConfig::PopupPackageSkipWhenQuest && noShowPopupPackage) {
+        noShowPopupPackage = false;
+        return false;
+    }
+    const DateTime now = DateTime::Now();
+    if (now <= showPopupPackageCoolTime || !ShopItemOpenManager::IsInstantiated())
+        return false;
+    const auto package = ShopItemOpenManager::Instance()->GetCurrentShowOpenShopPackage();
+    if (!package)
+        return false;
+    CommonUI::OpenPackagePopup(package);
+    showPopupPackageCoolTime = now + TimeSpan::FromMinutes(ClientConfig::PopupPackageCoolTimeMin);
+    return true;
+}
+
+void UILobbyScene::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
+{
+    UIFocusWindow::OnUnfocused(gotFocusWindow);
+    SetHomeOptionButton(false);
+}
+
+void UILobbyScene::OnEventEscape()
+{
+    GlobalTopUI::OpenYesNoPopUp(StringData::GetLocalizedString("STRING_CODE_CONFIRM_QUIT_APPLICATION"),
+                                {this, &UILobbyScene::OnConfirmQuit}, {});
+}
+
+void UILobbyScene::OnConfirmQuit()
+{
+    EngineManager::Quit();
+}
+
+void UILobbyScene::RefreshGuideQuestButton(bool bRequest)
+{
+    if (!m_objGuideQuestButton)
+        return;
+    if (!Vorn5DataManager::isCompleteGuideQuest()) {
+        if (bRequest)
+            NetworkManager::RequestGuideQuestInfo();
+        m_objGuideQuestButton->SetActive(true);
+        return;
+    }
+    m_objGuideQuestButton->SetActive(UserManager::UserSeriesNo() < 1 &&
+                                     !Vorn5DataManager::isReceivedGuideQuestTitanframe());
+}
+
+// --- the two loops
+
+void UILobbyScene::OnUpdate()
+{
+    // The hub owns the lobby's input: the back key goes to whichever window is in front, the hub or another.
+    UpdateDeviceInput();
+    if (!Updating())
+        return;
+    UpdateLobbyIdle();
+    UpdateResearchRemainTime();
+    UpdateBlackShopCloseRemainTime();
+    UpdateGuildContentBlockRemainTime();
+    UpdateDimRiftWaintForInitRemainTime();
+    UpdateLobbyAdWatchRemainTime();
+}
+
+void UILobbyScene::UpdateDeviceInput()
+{
+    if (GlobalTopUI::isWaiting() || LobbyLoginManager::selectProgress == KESTREL_SELECT_PROGRESS::WAIT_KESTREL_SELECT ||
+        !TutorialManager::isTutorialComplete() || /* TODO(battle/stage/tutorial): UITutorialCanvas::isActiveCanvas() */
+
+        !TutorialLobby::s_bLobbyTutorialFinished)
+        return;
+    if (!Input::KeyPressed(Key::Escape))
+        return;
+    const auto focused = GetFocusedWindow();
+    // TODO(features/robots): nothing while the focused window carries a UIPopupTitanframeLobbyDoor.
+    if (IsRobotMode(m_eLobbyMode)) {
+        OnClickBackButton();
+        return;
+    }
+    if (focused)
+        focused->OnEventEscape();
+}
+
+void UILobbyScene::OnFixedUpdate()
+{
+    if (!Updating())
+        return;
+    RefreshShopNew();
+    RefreshGuildNew();
+    RefreshDowNew();
+    RefreshDimWarNew();
+    RefreshTowerNew();
+    RefreshGuildRaidNew();
+    RefreshGachaNew();
+    RefreshPackageNew();
+    RefreshResearchNew();
+    RefreshGuideQuestNew();
+    RefreshInGameEvent();
+    RefreshDimRiftNew();
+    RefreshSeasonTowerNew();
+    RefreshEnchantNew();
+    RefreshHangerNew();
+}
+
+} // namespace orvex
