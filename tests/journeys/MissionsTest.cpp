@@ -14,11 +14,14 @@ constexpr int SweepTicket = 1004;
 
 const Target SweepButton = ByMethod("UIStageInfo.OnClickUseSweep");
 
-/// The mission map on the first cleared stage of normal.
-void OpenMissionMap(Driver& player)
+/// From the lobby to the mission map; the first visit of the day first takes the gift that greets the player.
+void OpenMissionMap(Driver& player, bool isFirstToday)
 {
-    // TODO(lobby): tap the hub's adventure button instead.
-    CommonUI::OpenMapSelectWindow(0, true);
+    if (isFirstToday) {
+        player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+        player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    }
+    player.Tap(ByText("Adventure"));
     player.WaitFor(SweepButton);
 }
 
@@ -42,8 +45,8 @@ int SweepRows()
 TEST_F(Journey, Missions)
 {
     EnterLobby(EAccount::VETERAN);
+    OpenMissionMap(player, true);
     const server::Account before = server.AccountOf(userNumber);
-    OpenMissionMap(player);
     player.Screenshot("missions/map");
 
     // Three runs are three requests in a row, each sent once the one before is answered.
@@ -56,8 +59,7 @@ TEST_F(Journey, Missions)
     EXPECT_EQ(ClearsOf(swept), ClearsOf(before) + 3);
     EXPECT_LT(swept.stamina.value, before.stamina.value);
     EXPECT_EQ(CommonUI::GetUserItemAmount(SweepTicket), swept.items.Get(SweepTicket));
-    // TODO(lobby): the back key, once the hub routes it.
-    player.Tap(InWindow(WindowNames::MISSION_SWEEP_WINDOW_NAME, ByMethod("OnClickClose")));
+    player.Back();
 
     // Hard and hell show the same stages; hell is entered with the robot, and swept not at all.
     player.Tap(ByText("Hard"));
@@ -82,7 +84,7 @@ TEST_F(Journey, Missions)
     });
     Launch();
     WaitForLobby();
-    OpenMissionMap(player);
+    OpenMissionMap(player, false);
     player.Wait(1);
     player.Screenshot("missions/no-stamina");
     EXPECT_FALSE(player.CanTap(SweepButton));
