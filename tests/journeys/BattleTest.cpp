@@ -6,6 +6,7 @@
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
 #include "startup/EngineManager.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
@@ -88,6 +89,14 @@ TEST_F(Battles, AMissionIsWonRetriedAndRepeatedByItself)
     WaitForBattle();
     player.Wait(6);
     player.Screenshot("battle/mission-fight");
+
+    // The last monster falls in slow motion, for a moment of real time.
+    player.WaitUntil("the last monster", &AdventureScene::isNoMoreMonsters, BattleSeconds);
+    const float slowSince = Time::unscaledTime();
+    EXPECT_LT(EngineManager::playTimeScale.Value(), 1);
+    player.WaitUntil(
+        "the end of the slow motion", [] { return EngineManager::playTimeScale.Value() == 1; }, 10);
+    EXPECT_LT(Time::unscaledTime() - slowSince, 3);
     WaitForResult("mission-won");
     EXPECT_TRUE(ResultPanel()->isClear());
     EXPECT_EQ(AdventureScene::requestedFinishType(), FINISH_TYPE::WIN);
@@ -226,6 +235,8 @@ TEST_F(Battles, TheTowerIsHeldOutGivenUpAndLost)
     WaitForResult("tower-given-up");
     EXPECT_FALSE(ResultPanel()->isClear());
     EXPECT_EQ(AdventureScene::requestedFinishType(), FINISH_TYPE::GIVEUP);
+    AdventureScene::FailAdventure();
+    EXPECT_EQ(AdventureScene::requestedFinishType(), FINISH_TYPE::GIVEUP) << "A battle is finished only once";
     // A second end request would be refused, as the floor is no longer entered.
     player.Wait(AdventureScene::limitTimeSec() + 5);
     EXPECT_FALSE(player.Sees(ByText("OK"))) << "The battle was ended twice";

@@ -1,6 +1,7 @@
 #include "hud/results/UIPanelResult.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "modes/AutoMissionManager.h"
 #include "modes/TowerManager.h"
 #include "modes/pve/AdventureScene.h"
@@ -21,28 +22,15 @@ namespace orvex {
 
 namespace {
 
-// The lobby's start modes, which say what screen it opens.
-enum StartMode {
-    NONE = 0,
-    RETRY_STAGE = 2,
-    NEXT_STAGE = 3,
-    KESTRELS = 4,
-    RETRY_DOW = 7,
-    NEXT_DOW = 8,
-    SHOP_CHEST = 10,
-    SHOP_ITEM = 12,
-    SPECIALSHOP_FUNC = 13,
-    FRIEND = 14,
-    TOWER = 15,
-    RETRY_TOWER = 16,
-    NEXT_TOWER = 17,
-    RETRY_EVENT_DUNGEON = 19,
-    BUY_STAMINA_FROM_RETRY_STAGE = 20,
-    NEXT_TITANFRAME_STAGE = 21,
-    RETRY_TITANFRAME_STAGE = 22,
-    SEASON_TOWER = 24,
-    HANGAR = 25,
-};
+using START_MODE = UILobbyScene::START_MODE;
+using enum UILobbyScene::START_MODE;
+
+/// Leaves the battle for the lobby, which opens the screen of the start mode.
+void Leave(START_MODE startMode)
+{
+    UILobbyScene::startMode(startMode);
+    AdventureScene::ExitAdventure();
+}
 
 bool IsFilled(const Ref<AdventureDeck>& deck)
 {
@@ -80,8 +68,7 @@ void UIPanelResult::OnClickCancelAuto()
 {
     SetActiveEx(m_objAutoCancelButton, false);
     _fAutoRemainTime = 0;
-    if (AutoMissionManager::IsInstantiated())
-        AutoMissionManager::Instance()->SetAutoMode(false);
+    AutoMissionManager::Instance()->SetAutoMode(false);
     for (const auto& button : _lstActiveButtons) {
         if (button)
             button->SetActive(true);
@@ -158,15 +145,8 @@ void UIPanelResult::RestartMission()
         Refuse("STRING_CODE_MISSION_AUTO_STAMINA");
     } else {
         GlobalTopUI::OpenYesNoPopUp(StringData::GetLocalizedString("STRING_CODE_ASK_BUY_STAMINA"),
-                                    {this, [this] { Leave(BUY_STAMINA_FROM_RETRY_STAGE); }});
+                                    {this, [] { Leave(BUY_STAMINA_FROM_RETRY_STAGE); }});
     }
-}
-
-void UIPanelResult::Leave(int startMode)
-{
-    // TODO(lobby): UILobbyScene::startMode = startMode, so that the lobby opens that screen.
-    (void)startMode;
-    AdventureScene::ExitAdventure();
 }
 
 void UIPanelResult::OnClickContinue()
@@ -174,7 +154,7 @@ void UIPanelResult::OnClickContinue()
     if (!EventSystemManager::Instance()->IsAllowInput())
         return;
     StopAuto();
-    int mode = NONE;
+    START_MODE mode = NONE;
     switch (m_ePlayMode) {
     case PLAY_MODE::MISSION: mode = m_bIsClear ? NEXT_STAGE : RETRY_STAGE; break;
     case PLAY_MODE::DAY_OF_WEEK: mode = m_bIsClear ? NEXT_DOW : RETRY_DOW; break;

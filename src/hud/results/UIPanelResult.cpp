@@ -100,7 +100,7 @@ void UIPanelResult::ResultMission(const P_MISSION_END_ACK& ack, bool isTitanfram
         m_bIsClear = true;
         if (m_compClearGrade)
             m_compClearGrade->InitClearGrade(ack.ClearGrade());
-    } else if (AutoMissionManager::IsInstantiated()) {
+    } else {
         AutoMissionManager::Instance()->SetAutoMode(false);
     }
     node()->SetActive(true);
@@ -126,7 +126,7 @@ void UIPanelResult::ResultMission(const P_HELL_MISSION_END_ACK& ack, Handle<Node
         m_bIsClear = true;
         if (m_compClearGrade)
             m_compClearGrade->InitClearGrade(ack.ClearGrade());
-    } else if (AutoMissionManager::IsInstantiated()) {
+    } else {
         AutoMissionManager::Instance()->SetAutoMode(false);
     }
     node()->SetActive(true);

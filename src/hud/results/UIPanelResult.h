@@ -82,8 +82,6 @@ private:
     void RunTutorialClearGrade(bool isForce);
     void TakeEventData(EInGameEventType type, int difficulty);
     void _UpdateAutoCount(float deltaTime);
-    /// Leaves the battle for the lobby, which opens the screen of the start mode.
-    void Leave(int startMode);
     void StopAuto();
 
     Handle<Node> m_objClear;

@@ -9,6 +9,7 @@
 #include "battle/stage/maps/PartyFormation.h"
 #include "battle/stage/maps/SceneMonsters.h"
 #include "features/social/Friend.h"
+#include "lobby/scene/LobbyScene.h"
 #include "modes/SeasonTowerManager.h"
 #include "platform/animation/CameraRail.h"
 #include "platform/render/CameraEffects.h"
@@ -262,8 +263,7 @@ void AdventureScene::ExitAdventure()
     EndBattle();
     s_seasonTowerInfo = nullptr;
     s_curTitanframeID = 0;
-    // TODO(lobby): LobbyScene::EnterLobby(), which also opens the screen of the lobby's start mode.
-    LoadingScene::RequestSceneAsync(GameConstants::SCENE_NAME_LOBBY);
+    LobbyScene::EnterLobby();
 }
 
 void AdventureScene::RestartMission(int iMapId, int iDifficulty)
