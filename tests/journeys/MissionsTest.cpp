@@ -47,6 +47,7 @@ TEST_F(Journey, Missions)
     EnterLobby(EAccount::VETERAN);
     OpenMissionMap(player, true);
     const server::Account before = server.AccountOf(userNumber);
+    player.Wait(1);
     player.Screenshot("missions/map");
 
     // Three runs are three requests in a row, each sent once the one before is answered.

@@ -1,6 +1,7 @@
 #include "features/quests/PowerPassManager.h"
 
 #include "foundation/VornDefines.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "platform/runtime/Reflect.h"
 #include "startup/EngineManager.h"
 #include "tables/records/quests/PowerPassData.h"
@@ -12,7 +13,8 @@ namespace {
 
 void RefreshLobbyPassIcon()
 {
-    // TODO(lobby): if UILobbyScene::lobbySceneUI exists, call its SetPassIcon().
+    if (const auto hub = UILobbyScene::lobbySceneUI())
+        hub->SetPassIcon();
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "features/quests/UIPanelQuestRe.h"
 
+#include "battle/stage/tutorial/TutorialLobby.h"
 #include "features/quests/InGameEventManager.h"
 #include "features/quests/OnTimeRewardManager.h"
 #include "features/quests/UIQuestReItem.h"
 #include "features/quests/UIRemainTimeToday.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/VornDefines.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
@@ -124,9 +126,9 @@ void UIPanelQuestRe::OnDisable()
 
 void UIPanelQuestRe::OnStart()
 {
-    // TODO(lobby): if there is one, UILobbyScene::lobbySceneUI->SetTutorialLobby(QUEST).
-    // TODO(tutorial): only while TutorialLobby::s_bLobbyTutorialFinished.
-    if (HasUnrewardedLink())
+    if (const auto hub = UILobbyScene::lobbySceneUI())
+        hub->SetTutorialLobby(TUTORIAL_KIND::QUEST);
+    if (TutorialLobby::s_bLobbyTutorialFinished && HasUnrewardedLink())
         OrvexRPGNetwork::Instance()->SEND_P_ACCOUNT_LINK_REQ(UserManager::UserNo());
 }
 
@@ -135,7 +137,7 @@ void UIPanelQuestRe::OnFocused()
     UIFocusWindow::OnFocused();
     if (std::exchange(m_bWaitUpdateUntilFocus, false))
         isEventTab() ? OnUpdateEventQuest() : OnUpdatedQuest();
-    // TODO(lobby): UILobbyScene::SetPanelTitle("퀘스트").
+    UILobbyScene::SetPanelTitle("퀘스트");
 }
 
 void UIPanelQuestRe::LeaveEventTab()

@@ -11,6 +11,7 @@
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "lobby/account/UIOptionWindow.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "net/NetworkManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
@@ -108,7 +109,11 @@ void GoToPlaceOf(QuestData::CONDITION condition)
         }
         break;
     case WATCH_AD:
-        // TODO(lobby): if there is a lobbySceneUI: SetNoShowPopupPackage(), OnClickHomeButton(), ScrollLobbyIcon(0).
+        if (const auto hub = UILobbyScene::lobbySceneUI()) {
+            hub->SetNoShowPopupPackage();
+            hub->OnClickHomeButton();
+            hub->ScrollLobbyIcon(0);
+        }
         break;
     case CONTENT_MISSION_CLEAR: return GoToLastMission();
     case CONTENT_MISSION_CLEAR_NORMAL: return GoToMissions(DIFFICULTY::NORMAL);

@@ -54,7 +54,8 @@ void UIPanelMissionSelect::OnStart()
     const auto area = AreaInfoData::GetTableData(FIRST_AREA);
     const Stage stage = area ? area->listMapData().Get(LAST_TUTORED_STAGE) : nullptr;
     if (stage && UserManager::GetMapClearCountAccum(stage->TID, ToInt(DIFFICULTY::NORMAL)) < 1) {
-        // TODO(lobby): if there is one, UILobbyScene::lobbySceneUI->SetTutorialLobby(FIRST_MISSION).
+        if (const auto hub = UILobbyScene::lobbySceneUI())
+            hub->SetTutorialLobby(TUTORIAL_KIND::FIRST_MISSION);
     }
 }
 
@@ -89,7 +90,7 @@ void UIPanelMissionSelect::OnFocused()
     UIFocusWindow::OnFocused();
     TellLobbyStaminaKind();
     UserManager::RefreshDailyInitLocal();
-    // TODO(lobby): UILobbyScene::SetPanelTitle(isForRobots() ? "로봇 미션" : "맵 선택").
+    UILobbyScene::SetPanelTitle(isForRobots() ? "로봇 미션" : "맵 선택");
 }
 
 UIFocusWindow::CONTENTS_POINT_TYPE UIPanelMissionSelect::GetContentPointType() const
