@@ -192,7 +192,7 @@ TEST_F(Battles, TheDungeonsAndTheTowersEndInTheirResults)
     BackToLobby();
 }
 
-TEST_F(Battles, AMissionGivenUpOrRefusedLeadsBackToTheLobby)
+TEST_F(Battles, AMissionGivenUpTimedOutOrRefused)
 {
     EnterLobby();
     StartMission();
@@ -205,6 +205,19 @@ TEST_F(Battles, AMissionGivenUpOrRefusedLeadsBackToTheLobby)
     WaitForLobby();
     EXPECT_FALSE(IsResultShown());
     ExpectSameState("a mission given up");
+
+    // A fight that outlasts its limit is lost, and one that must be endured is won by it.
+    StartMission();
+    WaitForBattle();
+    player.WaitUntil(
+        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+    AdventureScene::SetLimitPlayTime(AdventureScene::playTimeLimitMode() + 2, false);
+    WaitForResult("mission-timed-out");
+    EXPECT_EQ(AdventureScene::requestedFinishType(), FINISH_TYPE::LOSE);
+    EXPECT_LT(AdventureScene::remainTime(), 0);
+    EXPECT_TRUE(ActorManager::enemies().Exists([](const auto& enemy) { return enemy && !enemy->IsDead(); }));
+    ExpectSameState("a mission out of time");
+    BackToLobby();
 
     server.Refuse(EPacketID::PID_MISSION_END_REQ, EResultCode::RC_NOT_ENOUGH_ENTRY_COUNT);
     StartMission();
