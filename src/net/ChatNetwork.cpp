@@ -2,6 +2,7 @@
 
 #include "features/guild/GuildManager.h"
 #include "features/social/ChatManager.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "platform/scene/Time.h"
 #include "protocol/account/Connection.h"
@@ -126,7 +127,9 @@ void ChatNetwork::OnChannelLeft()
     m_iChannel = 0;
     m_isLeaving = false;
     ChatManager::ClearChat();
-    // TODO(lobby): reset the lobby's connect-message flag, and clear its chat line when the lobby screen exists.
+    UILobbyScene::InitConnectMsg();
+    if (const auto hub = UILobbyScene::lobbySceneUI())
+        hub->ClearChatInfo();
 }
 
 // ---- Sending ----

@@ -5,6 +5,7 @@
 #include "assets/ClientConfig.h"
 #include "features/developer/EditorConfig.h"
 #include "foundation/StringData.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "lobby/scene/LobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Device.h"
@@ -45,9 +46,7 @@ bool IsAt(std::same_as<Init> auto... states)
 
 bool IsInLobby()
 {
-    // The lobby's scene gives way to its map; its object stays while the player is in the lobby.
-    // TODO(lobby/hub): give whether UILobbyScene::lobbySceneUI exists.
-    return LobbyScene::isInLobbyNow();
+    return static_cast<bool>(UILobbyScene::lobbySceneUI());
 }
 
 } // namespace

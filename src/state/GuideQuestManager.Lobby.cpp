@@ -1,8 +1,10 @@
 #include "state/GuideQuestManager.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/quests/UIPopupGuideQuest.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "state/ResearchManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -26,9 +28,9 @@ bool AreTutorialsFinished()
 
 bool IsLobbyFree()
 {
-    // TODO(lobby): return TutorialLobby::CheckTutorialCondition() == NONE && UIFocusWindow::GetFocusedWindow() is
-    // UILobbyScene::lobbySceneUI.
-    return false;
+    // TODO(battle/stage/tutorial): and TutorialLobby::CheckTutorialCondition() is NONE.
+    const auto hub = UILobbyScene::lobbySceneUI();
+    return hub && UIFocusWindow::GetFocusedWindow().get() == hub.get();
 }
 
 // Each of the following gives whether the player was moved.
@@ -40,9 +42,11 @@ bool RefuseBelowLevel(int level)
 }
 
 /// The lobby runs a reserved tutorial from its home view.
-bool GoHomeForTutorial([[maybe_unused]] TUTORIAL_KIND kind)
+bool GoHomeForTutorial(TUTORIAL_KIND kind)
 {
-    // TODO(lobby): TutorialLobby::s_eReservedTutorialKind = kind, then UILobbyScene::lobbySceneUI->OnClickHomeButton().
+    TutorialLobby::s_eReservedTutorialKind = kind;
+    if (const auto hub = UILobbyScene::lobbySceneUI())
+        hub->OnClickHomeButton();
     return true;
 }
 
@@ -84,13 +88,15 @@ bool GoToShop()
 {
     if (!UserManager::DidTutorialKind(TUTORIAL_KIND::SHOP))
         return GoHomeForTutorial(TUTORIAL_KIND::SHOP);
-    // TODO(lobby): UILobbyScene::lobbySceneUI->OnClickShop in mode ITEM.
+    if (const auto hub = UILobbyScene::lobbySceneUI())
+        hub->OnClickShop(SHOP_MODE::ITEM);
     return true;
 }
 
 bool GoToHeroList()
 {
-    // TODO(lobby): UILobbyScene::lobbySceneUI->OnClickKestrels().
+    if (const auto hub = UILobbyScene::lobbySceneUI())
+        hub->OnClickKestrels();
     return true;
 }
 
@@ -129,7 +135,8 @@ bool GoToRobots()
 {
     if (!UserManager::DidTutorialKind(TUTORIAL_KIND::TITANFRAME))
         return GoHomeForTutorial(TUTORIAL_KIND::TITANFRAME);
-    // TODO(lobby): UILobbyScene::lobbySceneUI->OnClickTitanframe().
+    if (const auto hub = UILobbyScene::lobbySceneUI())
+        hub->OnClickTitanframe();
     return true;
 }
 
@@ -153,10 +160,12 @@ bool GoToPlaceOf(EQuestType type)
         CommonUI::OpenMapSelectWindow(int(DIFFICULTY::NORMAL), /*bSelectClearedMap*/ true);
         return true;
     case EQuestType::ENCHANT_KESTREL:
-        // TODO(lobby): UILobbyScene::lobbySceneUI->OnClickEnchant().
+        if (const auto hub = UILobbyScene::lobbySceneUI())
+            hub->OnClickEnchant();
         return true;
     case EQuestType::DAILY_QUEST:
-        // TODO(lobby): UILobbyScene::lobbySceneUI->OnClickQuest().
+        if (const auto hub = UILobbyScene::lobbySceneUI())
+            hub->OnClickQuest();
         return true;
     default: return false;
     }
@@ -202,8 +211,7 @@ bool GuideQuestManager::OpenGuideQuestPopup(bool force)
 
 bool GuideQuestManager::OnMoveGuideQuestPlace(const Ref<const GuideQuestData>& step)
 {
-    // TODO(lobby): also return false without UILobbyScene::lobbySceneUI.
-    if (!currentGuideQuestData || !step)
+    if (!UILobbyScene::lobbySceneUI() || !currentGuideQuestData || !step)
         return false;
     return IsQuestTypeMissionClear(currentGuideQuestData->m_eType) ? GoToMission(*step) : GoToPlaceOf(step->m_eType);
 }

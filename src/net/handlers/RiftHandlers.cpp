@@ -1,5 +1,6 @@
 #include "features/pvp/DimRiftDeckInfo.h"
 #include "features/pvp/DimRiftManager.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/rift/Rift.h"
@@ -186,7 +187,7 @@ void LeaveArenaUntilReset()
 
 void LeaveArenaForNewRift()
 {
-    // TODO(lobby): set the lobby's start mode to UILobbyScene::START_MODE::DIM_RIFT.
+    UILobbyScene::startMode(UILobbyScene::START_MODE::DIM_RIFT);
     LeaveArena();
 }
 

@@ -1,5 +1,6 @@
 #include "assets/ClientConfig.h"
 #include "features/quests/PowerPassManager.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "net/NetworkManager.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
@@ -210,7 +211,8 @@ void RewardLobbyAdvert(const List<S_REWARD>& rewards)
         Grant(rewards);
         // TODO(features/shop): Open<UIPopupNormalGacha>(NORMAL_GACHA_POPUP_NAME), InitNormalGachaReward(rewards).
     }
-    // TODO(lobby): when UILobbyScene::lobbySceneUI exists, its InitLobbyAdReward().
+    if (const auto hub = UILobbyScene::lobbySceneUI())
+        hub->InitLobbyAdReward();
 }
 
 void ShortenFreeChestWait()
