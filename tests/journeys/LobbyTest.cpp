@@ -1,0 +1,168 @@
+#include "foundation/SoundManager.h"
+#include "foundation/StringData.h"
+#include "lobby/hub/UILobbyScene.h"
+#include "lobby/scene/LobbyScene.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Label.h"
+#include "server/game/Turn.h"
+#include "state/UserManager.h"
+#include "tests/support/GameContent.h"
+#include "tests/support/Journey.h"
+#include "ui/UIFocusWindow.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/UIKestrelIcon.h"
+
+namespace orvex {
+namespace {
+
+/// One below what level 6 takes, at which the tower opens.
+constexpr int ExpBelowLevel6 = 10 * 5 * 8 - 1;
+constexpr int StaminaSeconds = 300;
+
+std::string TextOf(const Target& target)
+{
+    return target.Shown()[0]->GetComponent<Label>()->text();
+}
+
+/// Takes the day's gifts and closes whatever the lobby greets the player with, until the hub has the focus.
+void AnswerGreetings(Driver& player)
+{
+    for (int popup = 0; popup < 12; ++popup) {
+        player.Wait(1);
+        const auto focused = UIFocusWindow::GetFocusedWindow();
+        if (focused && focused == UILobbyScene::lobbySceneUI())
+            return;
+        if (player.CanTap(ByText("Claim")))
+            player.Tap(ByText("Claim"));
+        else if (player.CanTap(ByText("OK")))
+            player.Tap(ByText("OK"));
+        else
+            player.Back();
+    }
+    FAIL() << "the lobby keeps a popup in front";
+}
+
+/// The same picture at 16:9, 4:3 and 20:9.
+void ScreenshotEachShape(Driver& player, const std::string& name)
+{
+    struct Shape {
+        int width;
+        int height;
+        std::string_view suffix;
+    };
+    for (const auto& [width, height, suffix] :
+         {Shape{1024, 768, "4x3"}, Shape{1600, 720, "20x9"}, Shape{1280, 720, "16x9"}}) {
+        Screen::Resize(width, height);
+        player.Wait(0.5f);
+        player.Screenshot("lobby/" + name + "-" + std::string(suffix));
+    }
+}
+
+} // namespace
+
+/// A player one point short of level 6 opens the tower by a sweep, walks the 3D lobby, picks another leader, sets the
+/// music and the language, and finds them again after a restart, with the stamina filling up meanwhile.
+TEST_F(Journey, Lobby)
+{
+    const Target TowerLock = ByField("UILobbyScene", "m_objLockTowerButton");
+    const Target StaminaLabel = ByField("UIUserAccountInfo", "m_textStamina");
+    PrepareReturningPlayer(EAccount::VETERAN);
+    server.Edit(userNumber, [](server::Turn& turn) {
+        turn.account.exp = ExpBelowLevel6;
+        turn.account.stamina = {60, turn.now};
+    });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    AnswerGreetings(player);
+    EXPECT_EQ(UserManager::UserLevel().Value(), 5);
+    EXPECT_TRUE(player.Sees(TowerLock));
+    ScreenshotEachShape(player, "hub");
+
+    // The 3D lobby: the camera flies in, and the halls stand around the square with their names.
+    player.Tap(ByMethod("UILobbyScene.OnClickShow3DLobby"));
+    player.Wait(1.5f);
+    ASSERT_TRUE(LobbyScene::isInLobbyNow());
+    EXPECT_TRUE(SceneManager::FindNode("Scenery")->activeInHierarchy());
+    ScreenshotEachShape(player, "3d");
+
+    // A sweep brings the sixth level, which opens the tower.
+    player.Tap(ByText("Mission map"));
+    player.Tap(player.WaitFor(ByMethod("UIStageInfo.OnClickUseSweep")));
+    player.Tap(ByText("Sweep ×3"));
+    player.WaitFor(ByWindow(WindowNames::USER_LEVEL_UP_WINDOW_NAME));
+    player.Wait(1);
+    player.Screenshot("lobby/level-up");
+    EXPECT_GE(UserManager::UserLevel().Value(), 6);
+    player.Tap(InWindow(WindowNames::USER_LEVEL_UP_WINDOW_NAME, ByText("OK")));
+    while (UIFocusWindow::GetFocusedWindow() != UILobbyScene::lobbySceneUI()) {
+        player.Back();
+        player.Wait(0.5f);
+    }
+    EXPECT_FALSE(player.Sees(TowerLock));
+
+    // Another leader: the account's card, the list of heroes, and one that is not the leader.
+    const int formerLeader = server.AccountOf(userNumber).leader;
+    player.Tap(ByMethod("UILobbyScene.OnClickUserInfo"));
+    player.Tap(player.WaitFor(ByMethod("UIPopupUserInfo.OnClickSelectKestrel")));
+    player.WaitFor(ByWindow(WindowNames::USER_INFO_KESTRELS_WINDOW_NAME));
+    player.Wait(0.5f);
+    player.Screenshot("lobby/leaders");
+    const auto cards = SceneManager::FindComponents<UIKestrelIcon>();
+    const auto other = cards.Find([&](const Handle<UIKestrelIcon>& card) {
+        return card->activeInHierarchy() && card->IconKestrelID() > 0 &&
+               card->IconKestrelID() != UserManager::LeaderKestrelUID().Value();
+    });
+    ASSERT_TRUE(other);
+    const int64_t chosen = other->IconKestrelID();
+    player.Tap(other);
+    player.WaitUntil("the new leader", [&] { return UserManager::LeaderKestrelUID().Value() == chosen; });
+    EXPECT_NE(server.AccountOf(userNumber).leader, formerLeader);
+    player.Wait(0.5f);
+    player.Screenshot("lobby/user-info");
+
+    // The back key closes the popup in front, not the hub beneath it.
+    player.Back();
+    player.Wait(0.5f);
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::USER_INFO_WINDOW_NAME)));
+    EXPECT_EQ(UIFocusWindow::GetFocusedWindow(), UILobbyScene::lobbySceneUI());
+
+    // Quieter music and French; the stamina runs dry meanwhile.
+    player.Tap(ByMethod("UILobbyScene.OnClickOption"));
+    player.WaitFor(ByWindow(WindowNames::OPTION_WINDOW_NAME));
+    player.Drag(ByField("UIOptionWindow", "m_sliderBGM"), {-20, 0});
+    const float music = SoundManager::Instance()->volumeBGM();
+    EXPECT_LT(music, 0.9f);
+    player.Tap(ByText("Language"));
+    player.Tap(ByField("UIOptionWindow", "m_dropLanguage"));
+    player.Tap(ByText("FRANÇAIS"));
+    EXPECT_EQ(StringData::currentLanguage(), LANGUAGE::FRENCH);
+    player.Wait(0.5f);
+    player.Screenshot("lobby/options-french");
+    player.Back();
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.stamina = {0, turn.now}; });
+
+    // After a restart the settings are as they were left, and an empty stamina counts down to its next point.
+    Launch();
+    WaitForLobby();
+    AnswerGreetings(player);
+    EXPECT_EQ(StringData::currentLanguage(), LANGUAGE::FRENCH);
+    EXPECT_NEAR(SoundManager::Instance()->volumeBGM(), music, 0.01f);
+    EXPECT_EQ(UserManager::UserStamina().Value(), 0);
+    const std::string countdown = TextOf(StaminaLabel);
+    EXPECT_THAT(countdown, testing::MatchesRegex("[0-4]:[0-5][0-9]"));
+    player.Wait(2);
+    EXPECT_NE(TextOf(StaminaLabel), countdown);
+    ScreenshotEachShape(player, "hub-after-restart");
+    world.RunSeconds(StaminaSeconds, 0.25f);
+    EXPECT_EQ(UserManager::UserStamina().Value(), 1);
+    EXPECT_THAT(TextOf(StaminaLabel), testing::StartsWith("1/"));
+
+    player.Tap(ByMethod("UILobbyScene.OnClickOption"));
+    player.WaitFor(ByText("Paramètres"));
+    player.Screenshot("lobby/options-after-restart");
+}
+
+} // namespace orvex
