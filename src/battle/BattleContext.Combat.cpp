@@ -1,6 +1,7 @@
 #include "battle/BattleContext.h"
 #include "battle/stage/cameras/FollowCamera.h"
 #include "battle/stage/maps/PartyFormation.h"
+#include "hud/floating/UIFloatingCanvas.h"
 #include "modes/pve/AdventureScene.h"
 #include "startup/SceneObject.h"
 
@@ -94,9 +95,10 @@ void ClearHighlights(bool restoreBars)
         scene->ClearHighlightActor(restoreBars);
 }
 
-void HighlightFloatingCanvas(bool /*enable*/)
+void HighlightFloatingCanvas(bool enable)
 {
-    // TODO(hud): the current UIFloatingCanvas's EnableHighlight(enable).
+    if (const auto canvas = UIFloatingCanvas::currentCanvas())
+        canvas->EnableHighlight(enable);
 }
 
 } // namespace orvex::BattleContext

@@ -4,6 +4,9 @@
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/cameras/CameraMission.h"
 #include "battle/stage/maps/MapManager.h"
+#include "hud/UIAdventureHUD.h"
+#include "hud/UIIngameHUD.h"
+#include "hud/floating/UIFloatingCanvas.h"
 #include "modes/pve/AdventureScene.h"
 #include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
@@ -187,44 +190,51 @@ void WakeMissionCamera(float hellDistance)
         mission->m_fCameraDistance = hellDistance;
 }
 
-void ShowHud(bool /*show*/)
+void ShowHud(bool show)
 {
-    // TODO(hud): UIIngameHUD::SetVisible(show).
+    UIIngameHUD::SetVisible(show);
 }
 
-void ShowFloatingCanvas(bool /*show*/)
+void ShowFloatingCanvas(bool show)
 {
-    // TODO(hud): UIFloatingCanvas::SetVisible(show).
+    UIFloatingCanvas::SetVisible(show);
 }
 
-void BlockHudButtons(bool /*block*/)
+void BlockHudButtons(bool block)
 {
-    // TODO(hud): UIIngameHUD::currentHUD's SetBlockAllButton(block).
+    if (const auto hud = UIIngameHUD::currentHUD())
+        hud->SetBlockAllButton(block);
 }
 
-void HighlightFloatingBar(Handle<ActorController> /*actor*/, int /*layer*/, bool /*enable*/)
+void HighlightFloatingBar(Handle<ActorController> actor, int layer, bool enable)
 {
-    // TODO(hud): UIFloatingCanvas::currentCanvas's SetActorHighlight(actor, layer, enable).
+    if (const auto canvas = UIFloatingCanvas::currentCanvas())
+        canvas->SetActorHighlight(actor, layer, enable);
 }
 
 void AllowPartyTargetMarks()
 {
-    // TODO(hud): UIIngameHUD::DisablePartyTargetEffects(false).
+    UIIngameHUD::DisablePartyTargetEffects(false);
 }
 
-void ShowRobotName(std::string_view /*name*/)
+void ShowRobotName(std::string_view name)
 {
-    // TODO(hud): UIIngameHUD::currentHUD's ShowTitanframeName(name).
+    if (const auto hud = UIIngameHUD::currentHUD())
+        hud->ShowTitanframeName(name);
 }
 
 void SwitchToHellHud()
 {
-    // TODO(hud): UIIngameHUD::currentHUD's SetChatButton(false), then its ChangeUI().
+    if (const auto hud = UIIngameHUD::currentHUD()) {
+        hud->SetChatButton(false);
+        hud->ChangeUI();
+    }
 }
 
 void InitRobotDurability()
 {
-    // TODO(hud): UIAdventureHUD::currentAdventureHUD's InitTitanframeDurability().
+    if (const auto hud = UIAdventureHUD::currentAdventureHUD())
+        hud->InitTitanframeDurability();
 }
 
 } // namespace orvex::BattleContext

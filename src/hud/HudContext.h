@@ -23,6 +23,24 @@ bool IsDialogShown();
 bool AllowsMovingGuide();
 void TellTutorialOfDamage(Handle<ActorController> actor, Handle<UIFloatingSCT> text);
 
+// The PvE battle scene. Without one a question is answered with no, and an order does nothing.
+bool HasAdventureScene();
+bool IsBossAppearing();
+/// The camera is on its way or waits, so that a touch on the ground means nothing.
+bool IsCameraBusy();
+float PlayTime();
+float StrategyRemainTime();
+void ToggleStrategyMode();
+void ToggleReserveRobot();
+void AddSlowRequest();
+void DelSlowRequest();
+/// The number of the scene's camera presets; 0 without presets or a default camera.
+int CameraPresetCount();
+/// False when the preset could not be applied.
+bool ApplyCameraPreset(int index);
+/// The follow camera, or else the rails.
+void SwitchCamera(bool follow);
+
 /// Hides a node and, if `isShown`, shows it again, which restarts its animation.
 void Replay(Handle<Node> node, bool isShown = true);
 /// 0 unless `whole` is above 0.

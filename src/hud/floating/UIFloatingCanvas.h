@@ -40,7 +40,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override { ClearFloatingUI(); }
+    void OnDestroy() override;
 
     static inline Handle<UIFloatingCanvas> s_currentFloatinCanvas;
 

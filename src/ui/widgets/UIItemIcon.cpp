@@ -4,6 +4,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "hud/tooltips/UISkillTooltip.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
@@ -398,7 +399,7 @@ void UIItemIcon::OnPointerDownItem()
 
 void UIItemIcon::OnPointerUpItem()
 {
-    // TODO(hud): UISkillTooltip::HideTooltip().
+    UISkillTooltip::HideTooltip();
 }
 
 } // namespace orvex

@@ -8,6 +8,7 @@
 #include "battle/stage/cameras/LobbyCamera.h"
 #include "battle/stage/cutscenes/TitanframeTransformationHandler.h"
 #include "foundation/ExtensionMethods.h"
+#include "hud/floating/UIFloatingCanvas.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/Movie.h"
@@ -94,8 +95,7 @@ void TransformationCutSceneManager::ResumeActorController(Handle<ActorController
 Routine TransformationCutSceneManager::CoPlay()
 {
     isPlay = true;
-    // TODO(hud): add FindNodeOf<UIFloatingCanvas>() to this list.
-    const List<Handle<Node>> hidden{FindNodeOf<LobbyCamera>()};
+    const List<Handle<Node>> hidden{FindNodeOf<LobbyCamera>(), FindNodeOf<UIFloatingCanvas>()};
     for (const auto& node : hidden)
         SetActiveEx(node, false);
     CollectGameLightAndFog();

@@ -1,0 +1,96 @@
+#include "hud/UIBossGauge.h"
+
+#include "battle/actors/ActorController.h"
+#include "foundation/ExtensionMethods.h"
+#include "modes/pve/AdventureScene.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "state/character/Character.h"
+
+namespace orvex {
+
+REFLECT(UIBossGauge, Component)
+{
+    FIELDS(m_objHP, m_sliderHP, m_imgSliderBar, m_imgBackBar, m_arrColors, m_txtCurHp, m_txtMaxHp, m_txtHpRate);
+}
+
+void UIBossGauge::OnCreate()
+{
+    m_iColorCount = Math::Max(m_arrColors.Count(), 1);
+}
+
+void UIBossGauge::OnStart()
+{
+    AdventureScene::onBossSpawn.Add(this, &UIBossGauge::ShowBossGauge);
+}
+
+void UIBossGauge::ShowBossGauge(Handle<ActorController> bossCtrl)
+{
+    if (!bossCtrl || AdventureScene::IsEnterHellMode())
+        return;
+    OnClearActorController();
+    m_ctrlBoss = bossCtrl;
+    bossCtrl->onClear.Add(this, &UIBossGauge::OnClearActorController);
+    if (const auto character = bossCtrl->character()) {
+        character->fMaxHP.AddObserver({this, &UIBossGauge::OnChangedMaxHP}, true);
+        character->fCurHP.AddObserver({this, &UIBossGauge::OnChangedCurHP}, true);
+    }
+    SetActiveEx(m_objHP, true);
+}
+
+void UIBossGauge::OnChangedMaxHP(float fValue)
+{
+    m_fMaxHP = fValue;
+    RefreshHP();
+}
+
+void UIBossGauge::OnChangedCurHP(float fValue)
+{
+    m_fCurHP = Math::Max(fValue, 0.0f);
+    RefreshHP();
+    SetTextEx(m_txtCurHp, std::to_string(Math::CeilToInt(m_fCurHP)));
+}
+
+void UIBossGauge::RefreshHP()
+{
+    const int bars = m_iColorCount;
+    const float rate = m_fMaxHP > 0 ? m_fCurHP / m_fMaxHP : 0;
+    SetTextEx(m_txtMaxHp, Format("{0} ({1:0.##%})", Math::CeilToInt(m_fMaxHP), rate));
+    const int front = Math::Clamp(Math::FloorToInt((1 - rate) / (1.0f / float(bars))), 0, bars - 1);
+
+    if (!m_arrColors.IsEmpty()) {
+        if (m_imgSliderBar)
+            m_imgSliderBar->color(m_arrColors[front]);
+        if (m_imgBackBar)
+            m_imgBackBar->color(front + 1 < bars ? m_arrColors[front + 1] : Color::black);
+    }
+
+    // A maximum of 0 is an empty gauge.
+    float value = 0;
+    if (const float perBar = m_fMaxHP / float(bars); perBar > 0) {
+        float lost = m_fMaxHP - m_fCurHP;
+        while (lost > perBar)
+            lost -= perBar;
+        value = 1 - lost / perBar;
+    }
+    SetValueEx(m_sliderHP, value);
+    const int left = bars - front;
+    SetTextEx(m_txtHpRate, left < 1 ? std::string() : Format("x{0}", left));
+}
+
+void UIBossGauge::OnClearActorController()
+{
+    SetActiveEx(m_objHP, false);
+    if (!m_ctrlBoss)
+        return;
+    if (const auto character = m_ctrlBoss->character()) {
+        character->fMaxHP.DelObserver({this, &UIBossGauge::OnChangedMaxHP});
+        character->fCurHP.DelObserver({this, &UIBossGauge::OnChangedCurHP});
+    }
+    m_ctrlBoss->onClear.Remove(this, &UIBossGauge::OnClearActorController);
+    m_ctrlBoss = nullptr;
+}
+
+} // namespace orvex

@@ -1,0 +1,273 @@
+#include "hud/UIControlHUD.h"
+
+#include "assets/AssetManager.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorObject.h"
+#include "battle/combat/aiming/SkillCastManager.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/StringData.h"
+#include "hud/HudContext.h"
+#include "hud/cards/UISpecialSkillIcon.h"
+#include "modes/pve/AdventureScene.h"
+#include "platform/input/Input.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "startup/SceneObject.h"
+
+namespace orvex {
+
+REFLECT(UIControlHUD, Component)
+{
+    FIELDS(m_objAutoMark, m_objAutoLockMark, m_objSpeedMark, m_objSpeedLockMark, m_objAllControlMark,
+           m_imgSkillCancelMark, m_txtSkillCancel, m_lineMoving, m_objAimGuide);
+    METHODS(OnPonitDownBackgroud, OnClickBackground, OnDragBegin, OnDragBackground, OnDragEnd, OnClickAutoPlay,
+            OnClickSpeedUp, OnClickAllKestrels);
+}
+
+namespace {
+
+constexpr float TargetFlashSeconds = 0.5f;
+constexpr float CancelMarkFadeSpeed = 4;
+
+} // namespace
+
+void UIControlHUD::OnCreate()
+{
+    currentControlHUD = this;
+    // A finger that rested on the ground when the last battle ended has not been lifted in this one.
+    s_bClickCheck = false;
+    SetSkillCancelMarkAlpha(0);
+}
+
+void UIControlHUD::OnDestroy()
+{
+    s_bClickCheck = false;
+    if (currentControlHUD == this)
+        currentControlHUD = nullptr;
+    SceneObject::onToggleAutoPlay.Remove(this, &UIControlHUD::OnChangedAutoPlay);
+    SceneObject::onToggleSpeedUp.Remove(this, &UIControlHUD::OnChangedSpeedUp);
+    onSetAllControl.Remove(this, &UIControlHUD::OnAllControlChanged);
+}
+
+void UIControlHUD::InitControlHUD(bool /*bUseAuto*/, bool /*bUseSpeedUp*/, FuncIsControllable funcCharacterSelectable,
+                                  FuncIsControllable funcCharacterMoveable)
+{
+    m_bInitialized = true;
+    s_funcIsCharacterSelectable = std::move(funcCharacterSelectable);
+    s_funcIsCharacterMoveable = std::move(funcCharacterMoveable);
+    // Every battle that sets the control up this way lets the player use both buttons.
+    m_bUseAuto = true;
+    m_bUseSpeedUp = true;
+    SetActiveEx(m_objAutoLockMark, false);
+    SetActiveEx(m_objSpeedLockMark, false);
+
+    OnChangedAutoPlay(SceneObject::IsAutoPlay());
+    SceneObject::onToggleAutoPlay.Add(this, &UIControlHUD::OnChangedAutoPlay);
+    OnChangedSpeedUp(SceneObject::IsSpeedUp());
+    SceneObject::onToggleSpeedUp.Add(this, &UIControlHUD::OnChangedSpeedUp);
+    OnAllControlChanged(false);
+    onSetAllControl.Add(this, &UIControlHUD::OnAllControlChanged);
+    SetAllControl(false, true);
+    InitStub();
+}
+
+void UIControlHUD::InitConrolHUDForArenaScene(FuncIsControllable funcCharacterSelectable,
+                                              FuncIsControllable funcCharacterMoveable)
+{
+    s_funcIsCharacterSelectable = std::move(funcCharacterSelectable);
+    s_funcIsCharacterMoveable = std::move(funcCharacterMoveable);
+    InitStub();
+}
+
+void UIControlHUD::InitStub()
+{
+    if (m_objPickMapEffect)
+        return;
+    m_objPickMapEffect = AssetManager::CreateInstance(PATH_PICK_MAP_EFFECT_RES, node());
+    SetActiveEx(m_objPickMapEffect, false);
+    m_bShowPickMapEffect = false;
+}
+
+void UIControlHUD::OnChangedAutoPlay(bool bOn)
+{
+    SetActiveEx(m_objAutoMark, bOn);
+    SetActiveEx(m_objAutoLockMark, !bOn && !m_bUseAuto);
+    HudContext::CancelAim();
+}
+
+void UIControlHUD::OnChangedSpeedUp(bool bOn)
+{
+    SetActiveEx(m_objSpeedMark, bOn);
+    SetActiveEx(m_objSpeedLockMark, !bOn && !m_bUseSpeedUp);
+}
+
+void UIControlHUD::OnAllControlChanged(bool bAll)
+{
+    SetActiveEx(m_objAllControlMark, bAll);
+}
+
+void UIControlHUD::OnClickAutoPlay()
+{
+    if (!HudContext::IsBusy() && m_bUseAuto)
+        SceneObject::ToggleAutoPlay();
+}
+
+void UIControlHUD::OnClickSpeedUp()
+{
+    if (!HudContext::IsBusy() && m_bUseSpeedUp)
+        SceneObject::ToggleSpeedUp();
+}
+
+void UIControlHUD::OnClickAllKestrels()
+{
+    if (!HudContext::IsBusy() && IsCharacterSelectable())
+        SetAllControl(!IsControlAllKestrels(), false);
+}
+
+void UIControlHUD::SetAllControl(bool bAll, bool bForce)
+{
+    if (!bForce && s_bControlAllKestrels == bAll)
+        return;
+    s_bControlAllKestrels = bAll;
+    onSetAllControl.Raise(bAll);
+}
+
+void UIControlHUD::SetSelectControl(Handle<ActorController> selectedCtrl)
+{
+    onSpecialSkillSelectActor.Raise(selectedCtrl);
+    if (!IsCharacterSelectable() || !selectedCtrl || selectedCtrl->IsRised())
+        return;
+    ActorManager::SetPartyLeader(selectedCtrl, false);
+    if (s_bControlAllKestrels)
+        SetAllControl(false, false);
+}
+
+void UIControlHUD::SelectTarget(Handle<IActorController> targetCtrl, bool bStopMoving)
+{
+    if (!targetCtrl || targetCtrl->IsDead() || targetCtrl->IsSealed())
+        return;
+    const auto order = [&](const Handle<ActorController>& member) {
+        if (!member || member->IsDead())
+            return;
+        member->ManualTargetting(targetCtrl);
+        if (bStopMoving)
+            member->StopManualMoving();
+    };
+    if (s_bControlAllKestrels) {
+        for (const auto& member : ActorManager::partyMembers())
+            order(member);
+    } else {
+        order(ActorManager::partyLeader());
+    }
+    if (const auto model = targetCtrl->actorObject(); model && !AdventureScene::IsEnterHellMode())
+        model->BlinkColor(Color::red, TargetFlashSeconds);
+}
+
+void UIControlHUD::MoveToPosition(Vector3 position)
+{
+    if (s_bControlAllKestrels) {
+        for (const auto& member : ActorManager::partyMembers()) {
+            if (member && !member->IsDead())
+                member->MoveManual(position);
+        }
+    } else if (const auto leader = ActorManager::partyLeader()) {
+        leader->MoveManual(position);
+    }
+}
+
+void UIControlHUD::OnUpdate()
+{
+    UpdatePickMapEffect();
+    if (s_bClickCheck)
+        MoveToPosition(targetPos);
+}
+
+void UIControlHUD::UpdatePickMapEffect()
+{
+    const auto leader = ActorManager::partyLeader();
+    if (!m_objPickMapEffect || !leader)
+        return;
+    const bool isShown = !AdventureScene::IsStrategyMode() && leader->isManualMoving();
+    if (isShown) {
+        if (!m_bShowPickMapEffect)
+            m_objPickMapEffect->SetActive(true);
+        m_objPickMapEffect->position(HudContext::OnGround(leader->manualMoveTarget()));
+    } else if (m_bShowPickMapEffect) {
+        m_objPickMapEffect->SetActive(false);
+    }
+    m_bShowPickMapEffect = isShown;
+}
+
+void UIControlHUD::MovePointDistanceCheck()
+{
+    constexpr float ArrivalDistance = 0.7f;
+    const auto leader = ActorManager::partyLeader();
+    if (!leader)
+        return;
+    s_bClickCheck = false;
+    if (leader->isManualMoving() && Vector3::Distance(leader->position(), targetPos) <= ArrivalDistance)
+        leader->StopManualMoving();
+}
+
+bool UIControlHUD::IsContainsSkillCancelMark(Vector2 inputPos) const
+{
+    // The mark is hidden until the finger comes over it.
+    return m_imgSkillCancelMark && Canvas::Contains(*m_imgSkillCancelMark->node(), inputPos);
+}
+
+bool UIControlHUD::ProcessSkillCancel(bool isAppear)
+{
+    const bool isContained = Input::touchCount() > 0 && IsContainsSkillCancelMark(Input::GetTouch(0).position);
+    const bool direction = isAppear && isContained;
+    if (direction != oldIsAppear) {
+        oldIsAppear = direction;
+        StopRoutine(m_cancelMarkFade);
+        m_cancelMarkFade = StartRoutine(AppearSkillCancelMark(direction));
+    }
+    return isContained;
+}
+
+void UIControlHUD::SetSkillCancelMarkAlpha(float alpha)
+{
+    if (!m_imgSkillCancelMark)
+        return;
+    SetActiveEx(m_imgSkillCancelMark->node(), alpha > 0);
+    m_imgSkillCancelMark->alpha(alpha);
+    if (m_txtSkillCancel) {
+        m_txtSkillCancel->alpha(alpha);
+        m_txtSkillCancel->outlineColor(m_txtSkillCancel->outlineColor().WithAlpha(alpha));
+        m_txtSkillCancel->text(StringData::GetLocalizedString("STRING_CODE_SKILL_CANCEL"));
+    }
+}
+
+Routine UIControlHUD::AppearSkillCancelMark(bool isAppear)
+{
+    float alpha = m_imgSkillCancelMark ? m_imgSkillCancelMark->alpha() : 0;
+    while (true) {
+        const float step = CancelMarkFadeSpeed * Time::unscaledDeltaTime();
+        alpha = Math::Clamp(alpha + (isAppear ? step : -step), 0.0f, MAX_SKILL_CANCEL_MARK_ALPHA);
+        SetSkillCancelMarkAlpha(alpha);
+        if (alpha <= 0 || alpha >= MAX_SKILL_CANCEL_MARK_ALPHA)
+            co_return;
+        co_await NextFrame();
+    }
+}
+
+void UIControlHUD::ReleaseAim()
+{
+    const auto caster = SkillCastManager::Instance();
+    if (!caster->IsShowCastIndicator())
+        caster->ShowCastIndicator();
+    caster->UpdateLookAt();
+    if (ProcessSkillCancel(false))
+        caster->CancelCast();
+    else
+        caster->EndCast();
+    SetSkillCancelMarkAlpha(0);
+    oldIsAppear = false;
+}
+
+} // namespace orvex

@@ -1,0 +1,304 @@
+#include "hud/UIIngameHUD.h"
+
+#include "assets/AssetManager.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/combat/SkillObject.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/StringData.h"
+#include "hud/HudContext.h"
+#include "hud/UIControlHUD.h"
+#include "hud/cards/UISpecialSkillIcon.h"
+#include "hud/robot/UITitanframeIcon.h"
+#include "modes/AutoMissionManager.h"
+#include "modes/pve/AdventureScene.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/Destruction.h"
+#include "platform/scene/Layers.h"
+#include "platform/ui/Label.h"
+#include "startup/EngineManager.h"
+#include "state/UserManager.h"
+#include "tables/Vorn5DataManager.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/WindowNames.h"
+#include "ui/common/CommonUI.h"
+
+namespace orvex {
+
+REFLECT(UIIngameHUD, Component)
+{
+    FIELDS(m_objOptionButton, m_objChatButton, m_objCameraButton, m_objPropertyButton, m_objTotalControlButton,
+           m_objHide, m_objTitanframeName, m_txtTitanframeName, m_objAllBlockButton, m_objAutoRepeat,
+           m_objAutoSkillEffect, m_objBlockAlphaAllSkill, m_compTitanframeIcon, m_objMissionUI, m_objHellMissionUI);
+    METHODS(OnClickOption, OnClickChat, OnClickProperty, OnClickAutoPlayText);
+}
+
+namespace {
+
+constexpr auto AutoRepeatPopupName = "POPUP_AUTOREPEAT";
+constexpr auto AutoRepeatTitle = "알 림";
+
+Handle<Node> CreateMark(std::string_view path, Handle<Node> parent)
+{
+    const auto mark = AssetManager::CreateInstance(path, parent);
+    if (mark)
+        mark->SetActive(false);
+    return mark;
+}
+
+void Place(Handle<Node> mark, Vector3 position)
+{
+    if (mark)
+        mark->position(HudContext::OnGround(position));
+}
+
+void ShowMark(Handle<Node> mark, bool bShow)
+{
+    if (mark && mark->activeSelf() != bShow)
+        mark->SetActive(bShow);
+}
+
+void SwitchMonsterLayer(bool bShow)
+{
+    const auto camera = Camera::main();
+    if (!HudContext::IsInFirstCombat() || !camera)
+        return;
+    const int monsters = static_cast<int>(Layers::Mask(Vorn5DataManager::LAYER_MONSTER));
+    camera->cullingMask(bShow ? camera->cullingMask() | monsters : camera->cullingMask() & ~monsters);
+}
+
+} // namespace
+
+UIIngameHUD::TargetEffect::TargetEffect(Handle<ActorController> actorCtrl, Handle<Node> parent)
+    : m_objControl(CreateMark(PATH_PICK_PLAYER_EFFECT_RES, parent)),
+      m_objTarget(CreateMark(PATH_PICK_ENEMY_EFFECT_RES, parent)), m_actorCtrl(actorCtrl)
+{
+    const Color color = HudContext::ColorOf(actorCtrl);
+    if (const auto line = CreateMark(PATH_LINE_CHASING_EFFECT_RES, parent)) {
+        m_lineChasing = line->GetComponent<LineRenderer>();
+        if (m_lineChasing && actorCtrl && actorCtrl->character())
+            m_lineChasing->SetColors(color.WithAlpha(ALPHA_START), color.WithAlpha(ALPHA_END));
+    }
+    m_objDestination = CreateMark(PATH_MOVE_DESTINATION_EFFECT_RES, parent);
+    if (const auto particles =
+            m_objDestination ? m_objDestination->GetComponentInChildren<ParticleSystem>(true) : nullptr)
+        particles->startColor(color);
+}
+
+void UIIngameHUD::TargetEffect::Clear()
+{
+    for (const auto& mark :
+         {m_objControl, m_objTarget, m_lineChasing ? m_lineChasing->node() : nullptr, m_objDestination}) {
+        if (mark)
+            Destroy(mark);
+    }
+    m_objControl = m_objTarget = m_objDestination = nullptr;
+    m_lineChasing = nullptr;
+    m_actorCtrl = nullptr;
+    m_targetCtrl = nullptr;
+}
+
+void UIIngameHUD::TargetEffect::ActivePickEffect(bool bActive)
+{
+    ShowMark(m_objControl, bActive);
+}
+
+bool UIIngameHUD::TargetEffect::isControlled() const
+{
+    if (s_bForceDisable || m_actorCtrl->IsDead() || AdventureScene::IsEnterHellMode())
+        return false;
+    if (!UIControlHUD::IsControlAllKestrels() && ActorManager::partyLeader() != m_actorCtrl)
+        return false;
+    return !m_actorCtrl->IsSkillCasting(CAST_TYPE::SPECIAL_SKILL);
+}
+
+void UIIngameHUD::TargetEffect::Update()
+{
+    if (!m_actorCtrl || !m_actorCtrl->character())
+        return;
+    const bool isShown = isControlled();
+    if (isShown)
+        Place(m_objControl, m_actorCtrl->position());
+    ShowMark(m_objControl, isShown);
+    UpdateTarget();
+
+    const bool isSent = AdventureScene::IsStrategyMode() && m_actorCtrl->isManualMoving() && !m_actorCtrl->IsDead();
+    if (isSent)
+        Place(m_objDestination, m_actorCtrl->manualMoveTarget());
+    ShowMark(m_objDestination, isSent);
+}
+
+void UIIngameHUD::TargetEffect::UpdateTarget()
+{
+    const auto target = m_actorCtrl->IsDead() ? nullptr : m_actorCtrl->targetController();
+    const Handle<Node> line = m_lineChasing ? m_lineChasing->node() : nullptr;
+    if (!target || target->IsInvisible() || target->IsRised()) {
+        ShowMark(m_objTarget, false);
+        ShowMark(line, false);
+        return;
+    }
+    if (const auto actor = Cast<ActorController>(target)) {
+        Place(m_objTarget, actor->position());
+        ShowMark(m_objTarget, true);
+    }
+    if (target != m_targetCtrl && m_objTarget) {
+        m_targetCtrl = target;
+        onTargetChanged.Raise(target);
+    }
+    if (m_lineChasing) {
+        m_lineChasing->positionCount(2);
+        m_lineChasing->SetPosition(0, HudContext::OnGround(m_actorCtrl->position()));
+        m_lineChasing->SetPosition(1, HudContext::OnGround(target->position()));
+        ShowMark(line, true);
+    }
+}
+
+void UIIngameHUD::SetVisible(bool bVisible)
+{
+    if (s_currentHUD)
+        s_currentHUD->Show(bVisible);
+}
+
+void UIIngameHUD::OnCreate()
+{
+    if (!s_currentHUD)
+        s_currentHUD = this;
+    AutoMissionManager::s_OnAutoModeChanged.Add(this, &UIIngameHUD::OnChangedAutoRepeat);
+    OnChangedAutoRepeat(UserManager::MissionAutoMode());
+}
+
+void UIIngameHUD::OnDestroy()
+{
+    ClearPartyTargetEffects();
+    if (s_currentHUD == this)
+        s_currentHUD = nullptr;
+    AutoMissionManager::s_OnAutoModeChanged.Remove(this, &UIIngameHUD::OnChangedAutoRepeat);
+}
+
+void UIIngameHUD::InitIngameHUD(TYPE eType)
+{
+    ClearPartyTargetEffects();
+    InitPartyTargetEffects();
+    SetActiveEx(m_objAutoSkillEffect, false);
+    ShowOption(eType != TYPE::ARENA_POSITIONING);
+    SetBlockAllButton(false);
+}
+
+void UIIngameHUD::Show(bool bShow)
+{
+    SetActiveEx(m_objHide, bShow);
+}
+
+void UIIngameHUD::ChangeUI()
+{
+    SetKestrelUI(false);
+    SetActiveEx(m_objPropertyButton, false);
+    SetActiveEx(m_objCameraButton, false);
+    SetActiveEx(m_objTotalControlButton, false);
+    SetActiveEx(m_objHellMissionUI, true);
+}
+
+void UIIngameHUD::SetKestrelUI(bool bShow)
+{
+    SetActiveEx(m_objMissionUI, bShow);
+}
+
+void UIIngameHUD::ShowTitanframeName(std::string_view szText)
+{
+    HudContext::Replay(m_objTitanframeName);
+    SetTextEx(m_txtTitanframeName, StringData::GetLocalizedString(szText));
+    SwitchMonsterLayer(false);
+}
+
+void UIIngameHUD::HideTitanframeName()
+{
+    SetActiveEx(m_objTitanframeName, false);
+    SwitchMonsterLayer(true);
+}
+
+void UIIngameHUD::ShowDisabledAllSkill(bool bShow)
+{
+    SetActiveEx(m_objBlockAlphaAllSkill, bShow);
+}
+
+void UIIngameHUD::SetBlockAllButton(bool bBlock)
+{
+    SetActiveEx(m_objAllBlockButton, bBlock);
+}
+
+void UIIngameHUD::SetChatButton(bool bShow)
+{
+    SetActiveEx(m_objChatButton, bShow);
+}
+
+void UIIngameHUD::SetTitanframeIconBlock(bool bBlock)
+{
+    if (m_compTitanframeIcon)
+        m_compTitanframeIcon->SetIconDisable(bBlock);
+}
+
+void UIIngameHUD::ShowOption(bool bShow)
+{
+    for (const auto& button : {m_objOptionButton, m_objChatButton, m_objCameraButton, m_objPropertyButton})
+        SetActiveEx(button, bShow);
+}
+
+void UIIngameHUD::OnChangedAutoRepeat(bool bOn)
+{
+    SetActiveEx(m_objAutoRepeat, bOn);
+}
+
+void UIIngameHUD::InitPartyTargetEffects()
+{
+    for (const auto& member : ActorManager::partyMembersCopyEnumerator()) {
+        if (member)
+            m_lstTargetEffect.Add(TargetEffect(member, node()));
+    }
+}
+
+void UIIngameHUD::ClearPartyTargetEffects()
+{
+    for (auto& effect : m_lstTargetEffect)
+        effect.Clear();
+    m_lstTargetEffect.Clear();
+}
+
+void UIIngameHUD::UpdateTargetEffect()
+{
+    for (auto& effect : m_lstTargetEffect)
+        effect.Update();
+}
+
+void UIIngameHUD::OnClickOption()
+{
+    if (!UISpecialSkillIcon::IsSelectSkillKestrel())
+        EngineManager::PauseGame(false);
+}
+
+void UIIngameHUD::OnClickChat()
+{
+    if (HudContext::IsBusy())
+        return;
+    // TODO(features/social): UIWindowManager::Open<UIPopupChat>(WindowNames::CHATTING_WINDOW_NAME), then its
+    // InitChat().
+}
+
+void UIIngameHUD::OnClickProperty()
+{
+    if (!HudContext::IsBusy())
+        CommonUI::OpenPropertyInfoPopup(CHARACTER_PROPERTY::NONE);
+}
+
+void UIIngameHUD::OnClickAutoPlayText()
+{
+    if (!UserManager::MissionAutoMode())
+        return;
+    static const GlobalTopUI::EventClick stopAutoRepeat(
+        [] { AutoMissionManager::Instance()->SetAutoMode(!UserManager::MissionAutoMode()); });
+    GlobalTopUI::OpenYesNoPopUp(AutoRepeatPopupName, StringData::GetLocalizedString(AutoRepeatTitle),
+                                StringData::GetLocalizedString("STRING_CODE_POPUP_AUTOREPEAT_QUESTION"), stopAutoRepeat,
+                                {}, true);
+}
+
+} // namespace orvex

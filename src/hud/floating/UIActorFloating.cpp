@@ -1,0 +1,475 @@
+#include "hud/floating/UIActorFloating.h"
+
+#include "assets/ObjectPoolManager.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorObject.h"
+#include "battle/actors/ActorPartController.h"
+#include "foundation/ExtensionMethods.h"
+#include "hud/HudContext.h"
+#include "hud/UIControlHUD.h"
+#include "hud/UIIngameHUD.h"
+#include "hud/floating/UIFloatingCanvas.h"
+#include "hud/floating/UISpeechBubble.h"
+#include "modes/pve/AdventureScene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "state/character/Character.h"
+
+namespace orvex {
+
+REFLECT(UIActorFloating::HPGauge)
+{
+    FIELDS(m_sliderHP, m_imgHpGauge);
+}
+
+REFLECT(UIActorFloating, ManagedObject)
+{
+    FIELDS(m_matDamageSCT, m_sizeDamageSCT, m_matCriDamageSCT, m_sizeCriDamageSCT, m_matHealSCT, m_sizeHealSCT,
+           m_matImmuneSCT, m_sizeImmuneSCT, m_matCanceledSkillCastSCT, m_tranSCT, m_objDodge, m_imgDodge,
+           m_compSpeechBubble, m_compSpeechBubbleEnemy, m_objSelectParty, m_objSelectEnemy, m_gaugeNormal, m_gaugeBoss,
+           m_gaugeAbsorb, m_objTargetMark, m_objWeakPoint, m_objPropertiesParent, m_objBossPropertiesParent,
+           m_objProperties, m_objBossProperties);
+}
+
+namespace {
+
+constexpr float DimmedAlpha = 0.25f;
+constexpr float OutlineThickness = 0.03f;
+constexpr float OutlineBlinkSeconds = 0.5f;
+constexpr int OutlineBlinkCount = 5;
+
+bool IsBossLike(BORN_TYPE type)
+{
+    return type == BORN_TYPE::ENEMY_BOSS || type == BORN_TYPE::TITANFRAME || type == BORN_TYPE::PLAYER_CAMP ||
+           type == BORN_TYPE::ENEMY_CAMP;
+}
+
+void SetAlpha(const Handle<Image>& image, bool enable)
+{
+    if (image)
+        image->alpha(enable ? 1 : DimmedAlpha);
+}
+
+} // namespace
+
+// ---- Gauges ----
+
+void UIActorFloating::HPGauge::InitGauge(bool bActive, bool isShowHP)
+{
+    m_bActive = bActive;
+    if (bActive && isShowHP) {
+        SetActiveEx(m_sliderHP, true);
+        m_bShowHP = true;
+        m_fHpHideTime = Time::time() + DURATION_HP_GAUGE;
+    } else {
+        SetActiveEx(m_sliderHP, false);
+        m_bShowHP = false;
+        m_fHpHideTime = 0;
+    }
+}
+
+void UIActorFloating::HPGauge::InitGauge(bool bActive, Color color, bool isShowHP)
+{
+    InitGauge(bActive, isShowHP);
+    if (m_imgHpGauge)
+        m_imgHpGauge->color(color);
+}
+
+void UIActorFloating::HPGauge::ShowGauge()
+{
+    if (!m_bActive || !m_sliderHP)
+        return;
+    if (!m_bShowHP) {
+        m_sliderHP->node()->SetActive(true);
+        m_bShowHP = true;
+        m_fHpHideTime = Time::time() + DURATION_HP_GAUGE;
+    }
+    if (!m_bForceShowHP)
+        m_fHpHideTime = Time::time() + DURATION_HP_GAUGE;
+}
+
+void UIActorFloating::HPGauge::HideGauge()
+{
+    SetActiveEx(m_sliderHP, false);
+    m_bShowHP = false;
+    m_bForceShowHP = false;
+}
+
+void UIActorFloating::HPGauge::SetGauge(float fValue)
+{
+    if (!m_bActive || !m_sliderHP)
+        return;
+    m_sliderHP->value(fValue);
+    ShowGauge();
+}
+
+void UIActorFloating::HPGauge::UpdateGauge()
+{
+    if (m_bActive && m_bShowHP && m_fHpHideTime <= Time::time())
+        HideGauge();
+}
+
+void UIActorFloating::HPGauge::EnableHighlight(bool enable)
+{
+    SetAlpha(m_imgHpGauge, enable);
+}
+
+// ---- Binding ----
+
+Handle<UIActorFloating> UIActorFloating::CreateInstance(Handle<ActorController> actorCtrl, Handle<Node> tranParent,
+                                                        std::string_view szType)
+{
+    if (!actorCtrl || actorCtrl->bornType() == BORN_TYPE::ENEMY_DUMMY)
+        return nullptr;
+    const auto floating = Cast<UIActorFloating>(ObjectPoolManager::PopInstance(szType));
+    if (!floating)
+        return nullptr;
+    floating->node()->SetParent(tranParent, false);
+    floating->Init(actorCtrl);
+    return floating;
+}
+
+Handle<UIActorFloating> UIActorFloating::CreateInstance(Handle<ActorPartController> partCtrl, Handle<Node> tranParent)
+{
+    const auto floating = Cast<UIActorFloating>(ObjectPoolManager::PopInstance(ACTOR_PART_FLOATING));
+    if (!floating)
+        return nullptr;
+    floating->node()->SetParent(tranParent, false);
+    floating->InitPart(partCtrl);
+    return floating;
+}
+
+void UIActorFloating::Listen(IActorController& ctrl)
+{
+    ctrl.onClear.Add(this, &UIActorFloating::OnClearActorController);
+    ctrl.onDie.Add(this, &UIActorFloating::OnDie);
+    ctrl.onDodge.Add(this, &UIActorFloating::OnDodge);
+    ctrl.onAbsorb.Add(this, &UIActorFloating::OnAbsorb);
+    ctrl.onDamage.Add(this, &UIActorFloating::OnDamage);
+    ctrl.onHeal.Add(this, &UIActorFloating::OnHeal);
+    ctrl.onCastSkill.Add(this, &UIActorFloating::OnCastSkill);
+    ctrl.onCancelSkill.Add(this, &UIActorFloating::OnCancelSkill);
+    ctrl.onImmuneDebuff.Add(this, &UIActorFloating::OnImmuneDebuff);
+    ctrl.onWeakPoint.Add(this, &UIActorFloating::OnWeakPoint);
+}
+
+void UIActorFloating::StopListening(IActorController& ctrl)
+{
+    ctrl.onClear.Remove(this, &UIActorFloating::OnClearActorController);
+    ctrl.onDie.Remove(this, &UIActorFloating::OnDie);
+    ctrl.onDodge.Remove(this, &UIActorFloating::OnDodge);
+    ctrl.onAbsorb.Remove(this, &UIActorFloating::OnAbsorb);
+    ctrl.onDamage.Remove(this, &UIActorFloating::OnDamage);
+    ctrl.onHeal.Remove(this, &UIActorFloating::OnHeal);
+    ctrl.onCastSkill.Remove(this, &UIActorFloating::OnCastSkill);
+    ctrl.onCancelSkill.Remove(this, &UIActorFloating::OnCancelSkill);
+    ctrl.onImmuneDebuff.Remove(this, &UIActorFloating::OnImmuneDebuff);
+    ctrl.onWeakPoint.Remove(this, &UIActorFloating::OnWeakPoint);
+}
+
+void UIActorFloating::Init(Handle<ActorController> actorCtrl)
+{
+    if (!actorCtrl || !actorCtrl->character())
+        return;
+    m_ownerCtrl = actorCtrl;
+    Listen(*actorCtrl);
+    // One handler at a time: the floating bound last takes over.
+    actorCtrl->onShowHPGuageForce.Clear();
+    actorCtrl->onShowHPGuageForce.Add(this, &UIActorFloating::OnShowHPGuageForce);
+    actorCtrl->character()->fCurHP.AddObserver({this, &UIActorFloating::OnCurHP}, true);
+    actorCtrl->character()->fMaxHP.AddObserver({this, &UIActorFloating::OnMaxHP}, true);
+    InitController(actorCtrl);
+}
+
+void UIActorFloating::InitPart(Handle<ActorPartController> partCtrl)
+{
+    if (!partCtrl || !partCtrl->character())
+        return;
+    m_partCtrl = partCtrl;
+    Listen(*partCtrl);
+    InitController(partCtrl);
+}
+
+void UIActorFloating::JoinEnemySide(const UIFloatingCanvas& canvas)
+{
+    m_matDamageSCT = canvas.m_matEnemyDmgSCT;
+    m_sizeDamageSCT = canvas.m_sizeEnemyDmgSCT;
+    m_matCriDamageSCT = canvas.m_matEnemyCriDmgSCT;
+    m_sizeCriDamageSCT = canvas.m_sizeEnemyCriDmgSCT;
+    m_matHealSCT = canvas.m_matEnemyHealSCT;
+    m_sizeHealSCT = canvas.m_sizeEnemyHealSCT;
+    m_matImmuneSCT = m_matCanceledSkillCastSCT = canvas.m_matEnemyDmgSCT;
+    m_sizeImmuneSCT = canvas.m_sizeEnemyDmgSCT;
+    if (m_imgDodge)
+        m_imgDodge->material(canvas.m_matEnemyDodge);
+    UIIngameHUD::onTargetChanged.Add(this, &UIActorFloating::OnTargetChanged);
+    m_compUsedBubble = m_compSpeechBubbleEnemy;
+}
+
+void UIActorFloating::JoinPartySide(const UIFloatingCanvas& canvas)
+{
+    m_matDamageSCT = canvas.m_matPlayerDmgSCT;
+    m_sizeDamageSCT = canvas.m_sizePlayerDmgSCT;
+    m_matCriDamageSCT = canvas.m_matPlayerCriDmgSCT;
+    m_sizeCriDamageSCT = canvas.m_sizePlayerCriDmgSCT;
+    m_matHealSCT = canvas.m_matPlayerHealSCT;
+    m_sizeHealSCT = canvas.m_sizePlayerHealSCT;
+    m_matImmuneSCT = m_matCanceledSkillCastSCT = canvas.m_matPlayerDmgSCT;
+    m_sizeImmuneSCT = canvas.m_sizePlayerDmgSCT;
+    if (m_imgDodge)
+        m_imgDodge->material(canvas.m_matPlayerDodge);
+    ActorManager::onLeaderChanged.Add(this, &UIActorFloating::OnLeaderChanged);
+    UIControlHUD::onSetAllControl.Add(this, &UIActorFloating::OnSetAllControl);
+    AdventureScene::onStrategyMode.Add(this, &UIActorFloating::OnStrategyMode);
+    m_compUsedBubble = m_compSpeechBubble;
+}
+
+void UIActorFloating::InitController(Handle<IActorController> ctrl)
+{
+    Color color = Color::red;
+    if (const auto canvas = UIFloatingCanvas::currentCanvas()) {
+        if (ctrl->isMonster()) {
+            JoinEnemySide(*canvas);
+            color = canvas->m_colorEnemyHPGauge;
+        } else {
+            JoinPartySide(*canvas);
+            color = canvas->m_colorPlayerHPGauge;
+        }
+    }
+    const bool isBoss = IsBossLike(ctrl->bornType());
+    const bool isHell = AdventureScene::IsEnterHellMode();
+    m_gaugeNormal.InitGauge(!isBoss, color, !isHell);
+    m_gaugeBoss.InitGauge(isHell ? !isBoss : isBoss, color, !isHell);
+    m_gaugeAbsorb.m_bActive = !isHell;
+    m_gaugeAbsorb.HideGauge();
+    m_gaugeAbsorb.m_fHpHideTime = 0;
+    if (m_compUsedBubble)
+        m_compUsedBubble->InitBubble();
+    if (!isHell)
+        InitPropertyMark(ctrl->character()->characterProperty(), isBoss);
+}
+
+void UIActorFloating::InitPropertyMark(CHARACTER_PROPERTY eProperty, bool bIsBoss)
+{
+    if (m_objProperties.IsEmpty() || m_objBossProperties.IsEmpty())
+        return;
+    for (int i = 0; i < m_objProperties.Count(); ++i) {
+        SetActiveEx(m_objProperties[i], false);
+        SetActiveEx(m_objBossProperties.Get(i), false);
+    }
+    SetActiveEx(m_objPropertiesParent, !bIsBoss);
+    SetActiveEx(m_objBossPropertiesParent, bIsBoss);
+    if (const auto mark = SelectPropertyObject(eProperty, bIsBoss)) {
+        mark->SetActive(true);
+        selectedPropertyImage = mark->GetComponent<Image>();
+    }
+}
+
+Handle<Node> UIActorFloating::SelectPropertyObject(CHARACTER_PROPERTY eProperty, bool bIsBoss) const
+{
+    EPropertyColor index = EPropertyColor::BLACK;
+    switch (eProperty) {
+    case CHARACTER_PROPERTY::WHITE: index = EPropertyColor::WHITE; break;
+    case CHARACTER_PROPERTY::RED: index = EPropertyColor::RED; break;
+    case CHARACTER_PROPERTY::YELLOW: index = EPropertyColor::YELLOW; break;
+    case CHARACTER_PROPERTY::GREEN: index = EPropertyColor::GREEN; break;
+    case CHARACTER_PROPERTY::BLUE: index = EPropertyColor::BLUE; break;
+    case CHARACTER_PROPERTY::PINK: index = EPropertyColor::PINK; break;
+    default: break;
+    }
+    return (bIsBoss ? m_objBossProperties : m_objProperties).Get(int(index));
+}
+
+// ---- Gauges and marks ----
+
+void UIActorFloating::OnCurHP(float value)
+{
+    m_fCurHP = value;
+    RefreshHP();
+}
+
+void UIActorFloating::OnMaxHP(float value)
+{
+    m_fMaxHP = value;
+    RefreshHP();
+}
+
+void UIActorFloating::RefreshHP()
+{
+    if (AdventureScene::IsEnterHellMode())
+        return;
+    const float share = HudContext::Share(m_fCurHP, m_fMaxHP);
+    m_gaugeNormal.SetGauge(share);
+    m_gaugeBoss.SetGauge(share);
+}
+
+void UIActorFloating::OnAbsorb()
+{
+    if (!m_ownerCtrl)
+        return;
+    const float rate = m_ownerCtrl->CurDamageAbsorbRate();
+    if (rate > 0)
+        m_gaugeAbsorb.SetGauge(rate);
+    else
+        m_gaugeAbsorb.HideGauge();
+    m_gaugeNormal.ShowGauge();
+    m_gaugeBoss.ShowGauge();
+}
+
+void UIActorFloating::UpdateHPGauge()
+{
+    m_gaugeNormal.UpdateGauge();
+    m_gaugeBoss.UpdateGauge();
+    m_gaugeAbsorb.UpdateGauge();
+}
+
+void UIActorFloating::OnShowHPGuageForce(bool isOn)
+{
+    if (isOn) {
+        m_gaugeNormal.ShowGauge();
+        SetActiveEx(m_objPropertiesParent, true);
+    } else {
+        m_gaugeNormal.HideGauge();
+        SetActiveEx(m_objPropertiesParent, false);
+    }
+}
+
+void UIActorFloating::OnWeakPoint(bool isOn)
+{
+    SetActiveEx(m_objWeakPoint, isOn);
+}
+
+void UIActorFloating::OnDodge()
+{
+    HudContext::Replay(m_objDodge);
+    m_fDodgeEndTime = Time::time() + DODGE_DURATION;
+}
+
+void UIActorFloating::UpdateDodge()
+{
+    if (m_fDodgeEndTime > 0 && m_fDodgeEndTime < Time::time()) {
+        m_fDodgeEndTime = 0;
+        SetActiveEx(m_objDodge, false);
+    }
+}
+
+void UIActorFloating::OnTargetChanged(Handle<IActorController> targetCtrl)
+{
+    if (!m_objSelectEnemy || !targetCtrl)
+        return;
+    if (targetCtrl == Handle<IActorController>(m_ownerCtrl) || targetCtrl == Handle<IActorController>(m_partCtrl))
+        HudContext::Replay(m_objSelectEnemy);
+}
+
+void UIActorFloating::OnSetAllControl(bool bAll)
+{
+    const bool isOn = bAll || (m_ownerCtrl && ActorManager::partyLeader() == m_ownerCtrl);
+    HudContext::Replay(m_objSelectParty, isOn);
+    _SetOutline(isOn);
+}
+
+void UIActorFloating::OnStrategyMode(bool bActive)
+{
+    if (!bActive || !m_ownerCtrl || !m_objSelectParty)
+        return;
+    if (UIControlHUD::IsControlAllKestrels() || ActorManager::partyLeader() == m_ownerCtrl)
+        HudContext::Replay(m_objSelectParty);
+}
+
+void UIActorFloating::_SetOutline(bool bActive)
+{
+    const auto model = m_ownerCtrl ? m_ownerCtrl->actorObject() : nullptr;
+    if (!model)
+        return;
+    model->SetOutlineSize(OutlineThickness);
+    if (bActive)
+        model->BlinkOutline(Color::green, true, OutlineBlinkSeconds, OutlineBlinkCount);
+    else
+        model->HideOutline(0, false);
+}
+
+void UIActorFloating::EnableHighlight(bool enable)
+{
+    m_gaugeNormal.EnableHighlight(enable);
+    m_gaugeBoss.EnableHighlight(enable);
+    m_gaugeAbsorb.EnableHighlight(enable);
+    SetAlpha(selectedPropertyImage, enable);
+}
+
+// ---- Placement and clearing ----
+
+Vector3 UIActorFloating::anchorPoint() const
+{
+    if (m_ownerCtrl)
+        return m_ownerCtrl->actorObject() ? m_ownerCtrl->actorObject()->posHeight() : m_ownerCtrl->position();
+    if (m_partCtrl)
+        return m_partCtrl->position();
+    return Vector3::zero;
+}
+
+void UIActorFloating::OnLateUpdate()
+{
+    const auto camera = Camera::main();
+    if (!camera)
+        return;
+    Vector3 screen = camera->WorldToScreenPoint(anchorPoint());
+    if (m_gaugeBoss.isActive())
+        screen.y = Math::Min(screen.y, TOP_LIMIT_RATE * float(camera->pixelHeight()));
+    node()->position(screen);
+    UpdateHPGauge();
+    UpdateDodge();
+}
+
+void UIActorFloating::Clear()
+{
+    ClearSCT();
+    ClearActor();
+    ClearPart();
+    m_compUsedBubble = nullptr;
+    m_matDamageSCT = m_matCriDamageSCT = m_matHealSCT = m_matImmuneSCT = m_matCanceledSkillCastSCT = nullptr;
+    for (const auto& mark :
+         {m_objDodge, m_objSelectParty, m_objSelectEnemy, m_objPropertiesParent, m_objBossPropertiesParent})
+        SetActiveEx(mark, false);
+}
+
+void UIActorFloating::ClearActor()
+{
+    if (!m_ownerCtrl)
+        return;
+    if (const auto character = m_ownerCtrl->character()) {
+        character->fCurHP.DelObserver({this, &UIActorFloating::OnCurHP});
+        character->fMaxHP.DelObserver({this, &UIActorFloating::OnMaxHP});
+    }
+    UIIngameHUD::onTargetChanged.Remove(this, &UIActorFloating::OnTargetChanged);
+    ActorManager::onLeaderChanged.Remove(this, &UIActorFloating::OnLeaderChanged);
+    UIControlHUD::onSetAllControl.Remove(this, &UIActorFloating::OnSetAllControl);
+    AdventureScene::onStrategyMode.Remove(this, &UIActorFloating::OnStrategyMode);
+    StopListening(*m_ownerCtrl);
+    m_ownerCtrl = nullptr;
+}
+
+void UIActorFloating::ClearPart()
+{
+    if (!m_partCtrl)
+        return;
+    UIIngameHUD::onTargetChanged.Remove(this, &UIActorFloating::OnTargetChanged);
+    StopListening(*m_partCtrl);
+    m_partCtrl = nullptr;
+}
+
+void UIActorFloating::OnClearActorController()
+{
+    Clear();
+    ObjectPoolManager::PushInstance(this);
+}
+
+void UIActorFloating::OnDestroy()
+{
+    ManagedObject::OnDestroy();
+    Clear();
+}
+
+} // namespace orvex

@@ -1,0 +1,117 @@
+#include "hud/floating/UIFloatingCanvas.h"
+
+#include "assets/ObjectPoolManager.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorPartController.h"
+#include "foundation/ExtensionMethods.h"
+#include "hud/floating/UIActorFloating.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Canvas.h"
+#include "state/character/Character.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/guild/GuildRaidMonsterData.h"
+
+namespace orvex {
+
+REFLECT(UIFloatingCanvas, Component)
+{
+    FIELDS(m_colorPlayerHPGauge, m_colorEnemyHPGauge, m_matPlayerDmgSCT, m_matPlayerCriDmgSCT, m_matPlayerHealSCT,
+           m_matPlayerDodge, m_matEnemyDmgSCT, m_matEnemyCriDmgSCT, m_matEnemyHealSCT, m_matEnemyDodge,
+           m_sizePlayerDmgSCT, m_sizePlayerCriDmgSCT, m_sizePlayerHealSCT, m_sizeEnemyDmgSCT, m_sizeEnemyCriDmgSCT,
+           m_sizeEnemyHealSCT, uiCanvas, defaultCamera, highlightCamera);
+}
+
+void UIFloatingCanvas::SetVisible(bool bVisible)
+{
+    if (s_currentFloatinCanvas)
+        s_currentFloatinCanvas->node()->SetActive(bVisible);
+}
+
+void UIFloatingCanvas::OnCreate()
+{
+    if (!s_currentFloatinCanvas)
+        s_currentFloatinCanvas = this;
+}
+
+void UIFloatingCanvas::OnStart()
+{
+    InitFloatingUI();
+    ActorManager::onActorCreated.Add(this, &UIFloatingCanvas::OnActorCreated);
+    ActorManager::onActorDestroyed.Add(this, &UIFloatingCanvas::OnActorDestroyed);
+}
+
+void UIFloatingCanvas::OnDestroy()
+{
+    ActorManager::onActorCreated.Remove(this, &UIFloatingCanvas::OnActorCreated);
+    ActorManager::onActorDestroyed.Remove(this, &UIFloatingCanvas::OnActorDestroyed);
+    ClearFloatingUI();
+    if (s_currentFloatinCanvas == this)
+        s_currentFloatinCanvas = nullptr;
+}
+
+void UIFloatingCanvas::InitFloatingUI()
+{
+    const ActorList actors = ActorManager::actorsCopyEnumerator();
+    for (const auto& actor : actors)
+        OnActorCreated(actor);
+}
+
+void UIFloatingCanvas::ClearFloatingUI()
+{
+    for (const auto& [ctrl, floating] : m_dicActorFloatingUIs) {
+        if (!floating)
+            continue;
+        floating->Clear();
+        ObjectPoolManager::PushInstance(floating);
+    }
+    m_dicActorFloatingUIs.Clear();
+}
+
+void UIFloatingCanvas::OnActorCreated(Handle<ActorController> actorCtrl)
+{
+    if (!actorCtrl || actorCtrl->bornType() == BORN_TYPE::ENEMY_DUMMY ||
+        actorCtrl->bornType() == BORN_TYPE::PLAYER_DUMMY || !actorCtrl->character() ||
+        !actorCtrl->character()->characterData())
+        return;
+    const bool isRaidMonster =
+        static_cast<bool>(Cast<const GuildRaidMonsterData>(actorCtrl->character()->characterData()));
+    const auto path = isRaidMonster ? UIActorFloating::ACTOR_PART_FLOATING : UIActorFloating::ACTOR_FLOATING;
+    if (const auto floating = UIActorFloating::CreateInstance(actorCtrl, node(), path))
+        m_dicActorFloatingUIs.Set(actorCtrl, floating);
+    for (const auto& part : actorCtrl->subParts()) {
+        if (const auto floating = UIActorFloating::CreateInstance(part, node()))
+            m_dicActorFloatingUIs.Set(part, floating);
+    }
+}
+
+void UIFloatingCanvas::OnActorDestroyed(Handle<ActorController> actorCtrl)
+{
+    if (!actorCtrl)
+        return;
+    m_dicActorFloatingUIs.Remove(actorCtrl);
+    for (const auto& part : actorCtrl->subParts())
+        m_dicActorFloatingUIs.Remove(part);
+}
+
+void UIFloatingCanvas::EnableHighlight(bool enable)
+{
+    if (uiCanvas) {
+        uiCanvas->camera(enable ? highlightCamera : defaultCamera);
+        uiCanvas->node()->layer(enable ? Vorn5DataManager::LAYER_INGAME_HIGHLIGHT_UI : Vorn5DataManager::LAYER_UI);
+    }
+    SetActiveEx(defaultCamera, !enable);
+    SetActiveEx(highlightCamera, enable);
+    for (const auto& [ctrl, floating] : m_dicActorFloatingUIs) {
+        if (floating)
+            floating->EnableHighlight(!enable);
+    }
+}
+
+void UIFloatingCanvas::SetActorHighlight(Handle<ActorController> actorCtrl, int /*layerNum*/, bool enable)
+{
+    if (const auto floating = actorCtrl ? m_dicActorFloatingUIs.Get(actorCtrl) : nullptr)
+        floating->EnableHighlight(enable);
+}
+
+} // namespace orvex

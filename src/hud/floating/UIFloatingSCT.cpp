@@ -1,0 +1,104 @@
+#include "hud/floating/UIFloatingSCT.h"
+
+#include "assets/ObjectPoolManager.h"
+#include "foundation/ExtensionMethods.h"
+#include "hud/floating/UIActorFloating.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
+
+namespace orvex {
+
+REFLECT(UIFloatingSCT, ManagedObject)
+{
+    FIELDS(m_textSCT, m_textDesc, m_textSCTOption);
+    METHODS(OnAnimationEnd, OnDamageTutorial);
+}
+
+REFLECT(UIEventReceiver, Component)
+{
+    FIELDS(m_compSCT);
+    METHODS(OnAnimationEnd, OnDamageTutorial);
+}
+
+Handle<UIFloatingSCT> UIFloatingSCT::CreateSCT(std::string_view szType)
+{
+    return Cast<UIFloatingSCT>(ObjectPoolManager::PopInstance(szType));
+}
+
+void UIFloatingSCT::OnCreate()
+{
+    m_posInit = node()->localPosition();
+    m_posStart = m_posTarget = m_posInit;
+    if (m_textSCT)
+        m_defaultMaterial = m_textSCT->material();
+}
+
+void UIFloatingSCT::SetSCT(std::string_view szText, std::string_view szOption, Color colOption, std::string_view szDesc,
+                           Handle<Node> tranParent, const Ref<Material>& matText, float fScale,
+                           Handle<UIActorFloating> owner)
+{
+    ownerFloating = owner;
+    float halfWidth = 0;
+    if (m_textSCT) {
+        m_textSCT->text(std::string(szText));
+        m_textSCT->material(matText ? matText : m_defaultMaterial);
+        halfWidth = m_textSCT->preferredWidth() / 2;
+    }
+    if (m_textSCTOption) {
+        m_textSCTOption->text(std::string(szOption));
+        m_textSCTOption->color(colOption);
+        m_textSCTOption->node()->localPosition({halfWidth, 0, 0});
+    }
+    SetTextEx(m_textDesc, szDesc);
+    if (tranParent)
+        node()->SetParent(tranParent, false);
+    node()->localScale(Vector3::one * fScale);
+    m_fStackStartTime.reset();
+    m_posStart = m_posTarget = m_posInit;
+    node()->localPosition(m_posInit);
+}
+
+void UIFloatingSCT::StackUp()
+{
+    m_posStart = node()->localPosition();
+    m_posTarget += STACK_OFFSET;
+    m_fStackStartTime = Time::time();
+}
+
+void UIFloatingSCT::OnUpdate()
+{
+    if (!m_fStackStartTime)
+        return;
+    float t = (Time::time() - *m_fStackStartTime) / STACK_DURATION;
+    if (t > 1) {
+        m_fStackStartTime.reset();
+        t = 1;
+    }
+    node()->localPosition(Vector3::Lerp(m_posStart, m_posTarget, Math::Clamp01(t)));
+}
+
+void UIFloatingSCT::OnAnimationEnd()
+{
+    ObjectPoolManager::PushInstance(this);
+}
+
+void UIFloatingSCT::OnDamageTutorial()
+{
+    if (m_textSCTOption && !m_textSCTOption->text().empty() && ownerFloating)
+        ownerFloating->OnDamageTutorial(this);
+}
+
+void UIEventReceiver::OnAnimationEnd()
+{
+    if (m_compSCT)
+        m_compSCT->OnAnimationEnd();
+}
+
+void UIEventReceiver::OnDamageTutorial()
+{
+    if (m_compSCT)
+        m_compSCT->OnDamageTutorial();
+}
+
+} // namespace orvex

@@ -1,0 +1,181 @@
+#include "hud/robot/UITitanframeIcon.h"
+
+#include "battle/BattleContext.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/combat/SkillObject.h"
+#include "battle/stage/tutorial/TutorialManager.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/StringData.h"
+#include "hud/HudContext.h"
+#include "modes/pve/AdventureScene.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "tables/records/robots/TitanframeData.h"
+#include "ui/widgets/UIAsyncSprite.h"
+
+namespace orvex {
+
+REFLECT(UITitanframeIcon, Component)
+{
+    FIELDS(m_compSprite, m_compRemainCool, m_imgRemainCool, m_txtRemainCool, m_txtRemainCount, m_txtRemainDuration,
+           m_sliderHP, m_sliderDuration, m_objTitanframeSpeech, m_txtTitanframeSpeech, m_objLockMark, m_objActiveMark,
+           m_objReserveMark, m_objDisableMark);
+    METHODS(OnClickIcon);
+}
+
+namespace {
+
+constexpr int UnlimitedSummons = -1;
+
+/// The summons that the player may still make in this battle, as the button counts them.
+int RemainingSummons()
+{
+    return 1 - UserManager::UserTitanframeSummon().Value();
+}
+
+} // namespace
+
+void UITitanframeIcon::OnCreate()
+{
+    UserManager::UserTitanframeSummon().AddObserver({this, &UITitanframeIcon::OnChangedTitanframeSummon});
+}
+
+void UITitanframeIcon::OnStart()
+{
+    AdventureScene::onSummonTitanframe.Add(this, &UITitanframeIcon::OnSummonTitanframe);
+}
+
+void UITitanframeIcon::OnDestroy()
+{
+    UserManager::UserTitanframeSummon().DelObserver({this, &UITitanframeIcon::OnChangedTitanframeSummon});
+    AdventureScene::onSummonTitanframe.Remove(this, &UITitanframeIcon::OnSummonTitanframe);
+}
+
+void UITitanframeIcon::OnUpdate()
+{
+    UpdateTitanframe();
+    UpdateRechargeTime();
+}
+
+void UITitanframeIcon::InitTitanframe(const Ref<Character>& charTitanframe)
+{
+    m_charTitanframe = charTitanframe;
+    const auto data = charTitanframe ? charTitanframe->characterData() : nullptr;
+    SetActiveEx(m_objLockMark, !charTitanframe);
+    for (const auto& sprite : {m_compSprite, m_compRemainCool}) {
+        if (sprite && data)
+            sprite->SetSpriteAsync(data->m_szIconPath);
+    }
+    if (m_sliderDuration) {
+        m_sliderDuration->minValue(0);
+        m_sliderDuration->maxValue(data ? data->m_fSummonDuration : 0);
+    }
+    SetRemainCount(RemainingSummons(), UserManager::UserMaxTitanframeSummon().Value());
+    UpdateTitanframe();
+}
+
+void UITitanframeIcon::SetIconDisable(bool bDisable)
+{
+    SetActiveEx(m_objDisableMark, bDisable);
+}
+
+void UITitanframeIcon::SetRemainCount(int iRemain, int iMax)
+{
+    m_recharge.Arm();
+    if (!m_txtRemainCount)
+        return;
+    if (iMax < 1) {
+        m_txtRemainCount->text("");
+        return;
+    }
+    m_txtRemainCount->text(Format("{0}/{1}", iRemain, iMax));
+    m_txtRemainCount->color(iRemain < 1 ? Color::red : Color::white);
+}
+
+void UITitanframeIcon::SetRemainCool(float fSeconds, float fRate, bool bShowText)
+{
+    if (m_txtRemainCool && bShowText)
+        m_txtRemainCool->text(HudContext::Countdown(Math::Max(fSeconds, 0.0f)));
+    if (m_imgRemainCool)
+        m_imgRemainCool->fillAmount(fRate);
+}
+
+bool UITitanframeIcon::hasSummonsLeft() const
+{
+    const int left = m_charTitanframe->remainSummonCount();
+    return left > 0 || left == UnlimitedSummons;
+}
+
+void UITitanframeIcon::UpdateTitanframe()
+{
+    if (!m_charTitanframe)
+        return;
+    if (m_charTitanframe->isSummoned())
+        ShowSummoned();
+    else if (hasSummonsLeft())
+        ShowWaiting();
+    SetActiveEx(m_objReserveMark, static_cast<bool>(BattleContext::ReservedRobot()));
+}
+
+void UITitanframeIcon::ShowSummoned()
+{
+    const float remain = Math::Max(m_charTitanframe->remainSummonDuration(), 0.0f);
+    const float duration = m_charTitanframe->characterData()->m_fSummonDuration;
+    SetTextEx(m_txtRemainDuration, remain < 1 ? std::string() : std::to_string(Math::CeilToInt(remain)));
+    SetTextEx(m_txtRemainCool, "");
+    if (m_imgRemainCool)
+        m_imgRemainCool->fillAmount(HudContext::Share(remain, duration));
+    SetValueEx(m_sliderDuration, remain);
+    SetValueEx(m_sliderHP, HudContext::Share(m_charTitanframe->fCurHP, m_charTitanframe->fMaxHP));
+}
+
+void UITitanframeIcon::ShowWaiting()
+{
+    const auto cooldown = SkillObject::GetPartyMainGlobalCooltime();
+    float seconds = 0;
+    float rate = 0;
+    bool showText = true;
+    if (cooldown.cooltime() > 0 && cooldown.isGlobalCoolDown()) {
+        seconds = cooldown.remainCooltime();
+        rate = seconds / cooldown.cooltime();
+        showText = false;
+    }
+    if (TutorialManager::curProgressStep() == TUTORIAL_STEP::FIRST_COMBAT)
+        SetRemainCool(0, 0, true);
+    else if (UserManager::UserTitanframeSummon().Value() < 1)
+        SetRemainCool(seconds, rate, showText);
+    else
+        SetRemainCool(0, 1, true);
+}
+
+void UITitanframeIcon::OnSummonTitanframe(bool bSummoned)
+{
+    if (bSummoned) {
+        HudContext::Replay(m_objTitanframeSpeech);
+        if (m_charTitanframe) {
+            SetRemainCount(RemainingSummons(), UserManager::UserMaxTitanframeSummon().Value());
+            if (!hasSummonsLeft())
+                SetRemainCool(0, 1, true);
+            if (const auto data = Cast<const TitanframeData>(m_charTitanframe->characterData()))
+                SetTextEx(m_txtTitanframeSpeech, StringData::GetLocalizedString(data->m_szCallDesc));
+        }
+    }
+    SetActiveEx(m_objActiveMark, bSummoned);
+}
+
+void UITitanframeIcon::OnChangedTitanframeSummon()
+{
+    SetRemainCount(RemainingSummons(), UserManager::UserMaxTitanframeSummon().Value());
+}
+
+void UITitanframeIcon::OnClickIcon()
+{
+    if (!ActorManager::isAllEnemyDead())
+        HudContext::ToggleReserveRobot();
+}
+
+} // namespace orvex

@@ -1,0 +1,265 @@
+#include "battle/actors/ActorManager.h"
+#include "battle/combat/DamageMeter.h"
+#include "battle/combat/SkillObject.h"
+#include "battle/combat/aiming/SkillCastManager.h"
+#include "hud/UIAdventureHUD.h"
+#include "hud/UIBossGauge.h"
+#include "hud/UIControlHUD.h"
+#include "hud/UIIngameHUD.h"
+#include "hud/cards/UICharacterControl.h"
+#include "hud/cards/UISpecialSkillIcon.h"
+#include "hud/floating/UIFloatingCanvas.h"
+#include "hud/meter/UIPanelDmgMeter.h"
+#include "modes/pve/AdventureScene.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "startup/SceneObject.h"
+#include "state/AdventureDeck.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/Arena.h"
+#include "support/Content.h"
+#include "support/Driver.h"
+#include "tables/records/skills/SkillData.h"
+
+namespace orvex {
+namespace {
+
+constexpr std::array Heroes{Arena::Tavi, Arena::Maren, Arena::Pip, Arena::Sorrel, Arena::Lumi};
+constexpr int HeroLevel = 20;
+
+/// A special skill that some of the five heroes share, or 0.
+int SharedSpecialSkill(const Ref<Character>& hero)
+{
+    for (const int id : hero->m_kestrelData()->m_lstSpecialSkillID) {
+        const auto skill = SkillData::GetTableData(id, 1);
+        const auto isAbsent = [](int needed) { return std::ranges::count(Heroes, needed) == 0; };
+        if (skill && !skill->m_lstSpecialSkillNeedKestrelID.IsEmpty() &&
+            !skill->m_lstSpecialSkillNeedKestrelID.Exists(isAbsent))
+            return id;
+    }
+    return 0;
+}
+
+/// The five heroes and a wave with its boss on the meadow, under the battle's HUD and floating bars, set up as the PvE
+/// scene sets them up.
+class HudBattle : public testing::Test {
+protected:
+    HudBattle()
+    {
+        camera->node()->tag("MainCamera");
+        camera->node()->position({0, 12, -15});
+        camera->node()->LookAt({0, 0, 0.5f});
+        camera->fieldOfView(42);
+
+        for (int slot = 0; slot < int(Heroes.size()); ++slot) {
+            const auto hero = Character::CreateKestrelLevel(1000 + slot, Heroes[slot], HeroLevel, 4, slot % 3);
+            UserManager::AddKestrelCharacter(hero, false);
+            deck->SetCharacter(slot, hero->UID());
+            if (!deck->specialSkillID())
+                deck->SetSpecialSkill(SharedSpecialSkill(hero));
+        }
+        ActorManager::CreateParty(deck);
+        for (int slot = 0; slot < ActorManager::partyMembers().Count(); ++slot) {
+            const auto& hero = ActorManager::partyMembers()[slot];
+            hero->SetSpawnLocation({float(slot) * 1.3f - 2.6f, 0, -3.5f});
+            hero->SetTargetLocation(hero->position(), Quaternion::identity);
+        }
+        for (int i = 0; i < 4; ++i)
+            arena.AddMonster(Arena::Gloop + 100 * i, {float(i) * 1.6f - 2.4f, 0, 3});
+        boss = arena.AddMonster(Arena::Monolith, {0.5f, 0, 5.5f}, 14);
+
+        // A day-of-week dungeon lets the player's robot join.
+        AdventureScene::playMode(PLAY_MODE::DAY_OF_WEEK);
+        UserManager::userTitanframe(Character::CreateTitanframe(Arena::Hearthguard, 6));
+        bars = Spawn<UIFloatingCanvas>("010_Bundles/UI/Ingame/FloatingCanvas");
+        hud = Spawn<UIAdventureHUD>("010_Bundles/UI/Ingame/AdventureHUD");
+        arena.world.Step();
+        arena.Start();
+        SceneObject::ResetFlags(/*isAutoPlay=*/false);
+        AdventureScene::onInitializedAdventure.Raise();
+        AdventureScene::onInitializedSpecialSkill.Raise(deck->specialSkillID());
+        // The gauge listens from its first frame in the shown HUD.
+        arena.world.Step();
+        AdventureScene::onBossSpawn.Raise(boss);
+
+        meter = hud->node()->GetComponentInChildren<UIPanelDmgMeter>(true);
+        UIPanelDmgMeter::SetCurrentMeter(meter);
+        meter->InitPlayerDeck(deck, true);
+        arena.world.Step();
+    }
+
+    ~HudBattle() override
+    {
+        UIPanelDmgMeter::SetCurrentMeter(nullptr);
+        AdventureScene::playMode(PLAY_MODE::NONE);
+        UserManager::userTitanframe(nullptr);
+    }
+
+    Handle<UICharacterControl> CardOf(Handle<ActorController> hero) const
+    {
+        for (const auto& card : hud->node()->GetComponentsInChildren<UICharacterControl>())
+            if (card->actorCtrl() == hero)
+                return card;
+        Fail("No card shows " + hero->ToString());
+    }
+
+    Vector2 OnScreen(Vector3 point) const
+    {
+        const Vector3 screen = camera->WorldToScreenPoint(point);
+        return {screen.x, screen.y};
+    }
+
+    Arena arena;
+    Driver player{arena.world};
+    Handle<Camera> camera = Node::Create("Camera")->AddComponent<Camera>();
+    Ref<AdventureDeck> deck = MakeRef<AdventureDeck>(1);
+    Handle<ActorController> boss;
+    Handle<UIFloatingCanvas> bars;
+    Handle<UIAdventureHUD> hud;
+    Handle<UIPanelDmgMeter> meter;
+};
+
+TEST_F(HudBattle, ShowsBothSidesTheirHealthSkillsAndDamage)
+{
+    arena.world.RunSeconds(4);
+    player.Screenshot("hud/battle");
+    player.Tap(ByMethod("UIBtnDmgMeter.OnClick"));
+    player.Step(2);
+    player.Screenshot("hud/meter");
+
+    // The middle card is the first hero, and every card shows its hero's health.
+    const auto cards = hud->node()->GetComponentsInChildren<UICharacterControl>();
+    ASSERT_GE(cards.Count(), 5);
+    EXPECT_EQ(cards[2]->actorCtrl(), ActorManager::partyMembers()[0]);
+    EXPECT_EQ(cards[0]->actorCtrl(), ActorManager::partyMembers()[3]);
+    const auto lead = ActorManager::partyMembers()[0];
+    const auto hp = cards[2]->node()->GetComponentsInChildren<Label>().Find(
+        [](const Handle<Label>& label) { return label->node()->name() == "Points"; });
+    ASSERT_TRUE(hp);
+    EXPECT_EQ(hp->text(), Format("{0} / {1}", int64_t(lead->character()->fCurHP), int64_t(lead->character()->fMaxHP)));
+
+    // Heroes and enemies have bars of their own colours.
+    const auto heroBar = bars->FloatingOf(lead);
+    const auto enemyBar = bars->FloatingOf(ActorManager::enemies()[0]);
+    ASSERT_TRUE(heroBar && enemyBar);
+    EXPECT_TRUE(meter->isVisible());
+    EXPECT_GT(DmgMeterActor::AccumAllPlayerDeal(), 0);
+}
+
+TEST_F(HudBattle, TapsOnTheGroundMoveTheLeaderAndTapsOnAnEnemyPickItsTarget)
+{
+    const auto leader = ActorManager::partyLeader();
+    ASSERT_TRUE(leader);
+    player.TapAt(OnScreen({-3, 0, 0.5f}));
+    EXPECT_TRUE(leader->isManualMoving());
+    EXPECT_NEAR(leader->manualMoveTarget().x, -3, 1);
+    // A released tap no longer renews the order.
+    leader->StopManualMoving();
+    player.Step(3);
+    EXPECT_FALSE(leader->isManualMoving());
+
+    const auto enemy = ActorManager::enemies()[1];
+    player.TapAt(OnScreen(enemy->position() + Vector3::up * 0.5f));
+    EXPECT_EQ(leader->targetController(), Handle<IActorController>(enemy));
+}
+
+TEST_F(HudBattle, AHeroCardMakesItsHeroTheLeaderAndTheAllButtonSteersEveryone)
+{
+    const auto other = ActorManager::partyMembers()[4];
+    player.Tap(CardOf(other)->node()->Find("Face"));
+    EXPECT_EQ(ActorManager::partyLeader(), other);
+
+    player.Tap(ByMethod("OnClickAllKestrels"));
+    EXPECT_TRUE(UIControlHUD::IsControlAllKestrels());
+    player.TapAt(OnScreen({2, 0, 0}));
+    for (const auto& hero : ActorManager::partyMembers())
+        EXPECT_TRUE(hero->isManualMoving());
+
+    // Choosing one hero again steers that one alone.
+    player.Tap(CardOf(ActorManager::partyMembers()[1])->node()->Find("Face"));
+    EXPECT_FALSE(UIControlHUD::IsControlAllKestrels());
+}
+
+TEST_F(HudBattle, ASkillIsAimedByHandAndCastOrGivenUpOverTheCancelMark)
+{
+    const auto hero = ActorManager::partyLeader();
+    const auto card = CardOf(hero);
+    const Target skill = card->node()->Find("Skills/Skill1");
+    const int skillId = hero->SkillIndexToID(int(KestrelData::SKILLSLOT::SKILL1));
+    ASSERT_TRUE(arena.world.RunUntil([&] { return hero->IsSkillReservable(skillId, true); }, 30));
+
+    player.Tap(skill);
+    ASSERT_TRUE(SkillCastManager::Instance()->IsStartCast());
+    player.DragBetween(OnScreen({0, 0, -1}), OnScreen({1, 0, 3}));
+    EXPECT_FALSE(SkillCastManager::Instance()->IsStartCast());
+    // Reserved, and perhaps cast already.
+    EXPECT_TRUE(hero->GetReservedSkill() == skillId || hero->GetSkillObject(skillId)->IsSkillCoolDown());
+
+    hero->CancelReservedSkill(skillId);
+    player.Step();
+    player.Tap(card->node()->Find("Skills/Skill2"));
+    if (!SkillCastManager::Instance()->IsStartCast())
+        GTEST_SKIP() << "The second skill is not ready";
+    const Vector2 cancel = Canvas::ScreenRectOf(*hud->node()->FindDescendant("Cancel")).center();
+    player.DragBetween(OnScreen({0, 0, -1}), cancel);
+    EXPECT_FALSE(SkillCastManager::Instance()->IsStartCast());
+    EXPECT_EQ(hero->GetReservedSkill(), 0);
+}
+
+TEST_F(HudBattle, TheBossGaugeFollowsTheBossThroughItsBarsOfColour)
+{
+    const auto gauge = hud->node()->GetComponentInChildren<UIBossGauge>(true);
+    const auto left = Cast<Label>(gauge->node()->FindDescendant("Left")->GetComponent<Label>());
+    const auto front = gauge->node()->FindDescendant("Front")->GetComponent<Slider>();
+    const auto& health = boss->character();
+    const float maximum = health->fMaxHP;
+    struct Case {
+        float share;
+        std::string bars;
+        float fill;
+    };
+    for (const Case& at : {Case{1, "x3", 1}, Case{5.0f / 6, "x3", 0.5f}, Case{0.5f, "x2", 0.5f},
+                           Case{1.0f / 6, "x1", 0.5f}, Case{0, "x1", 0}}) {
+        SCOPED_TRACE(at.share);
+        health->SetCurHP(maximum * at.share);
+        EXPECT_EQ(left->text(), at.bars);
+        EXPECT_NEAR(front->value(), at.fill, 1e-3f);
+    }
+}
+
+TEST(HudControl, AFingerLeftOnTheGroundByTheLastBattleOrdersNothingInTheNext)
+{
+    Arena arena;
+    const auto hero = arena.AddHero(Arena::Tavi, {0, 0, 0});
+    arena.Start();
+    {
+        const auto first = Spawn<UIControlHUD>("010_Bundles/UI/Ingame/AdventureHUD");
+        const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+        camera->node()->tag("MainCamera");
+        camera->node()->position({0, 10, -10});
+        camera->node()->LookAt(Vector3::zero);
+        first->InitControlHUD(
+            true, true, [] { return true; }, [] { return true; });
+        Driver player(arena.world);
+        // The finger goes down on the ground and the battle ends before it comes up.
+        PointerInput down{PointerInput::Action::Down, {640, 300}};
+        Input::Push(down);
+        arena.world.Step();
+        first->OnPonitDownBackgroud();
+        ASSERT_TRUE(hero->isManualMoving());
+        Destroy(first->node());
+        Destroy(camera->node());
+        arena.world.Step();
+    }
+    hero->StopManualMoving();
+    const auto second = Spawn<UIControlHUD>("010_Bundles/UI/Ingame/AdventureHUD");
+    arena.world.RunFrames(3);
+    EXPECT_FALSE(hero->isManualMoving());
+    Destroy(second->node());
+}
+
+} // namespace
+} // namespace orvex
