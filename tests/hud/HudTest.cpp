@@ -8,13 +8,16 @@
 #include "hud/UIIngameHUD.h"
 #include "hud/cards/UICharacterControl.h"
 #include "hud/cards/UISpecialSkillIcon.h"
+#include "hud/floating/UIActorFloating.h"
 #include "hud/floating/UIFloatingCanvas.h"
+#include "hud/floating/UIFloatingSCT.h"
 #include "hud/meter/UIPanelDmgMeter.h"
 #include "modes/pve/AdventureScene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
@@ -228,6 +231,50 @@ TEST_F(HudBattle, TheBossGaugeFollowsTheBossThroughItsBarsOfColour)
         EXPECT_EQ(left->text(), at.bars);
         EXPECT_NEAR(front->value(), at.fill, 1e-3f);
     }
+}
+
+TEST_F(HudBattle, NewerCombatTextsPushTheEarlierOnesUp)
+{
+    const auto floating = bars->FloatingOf(boss);
+    ASSERT_TRUE(floating);
+    for (const float damage : {10.0f, 11.0f, 12.0f}) {
+        boss->onDamage.Raise(nullptr, damage, 0, false, false, "");
+        arena.world.Step();
+    }
+    arena.world.RunSeconds(UIFloatingSCT::STACK_DURATION + 0.05f);
+    const auto heightOf = [&](const std::string& number) {
+        for (const auto& text : floating->node()->Find("Texts")->GetComponentsInChildren<UIFloatingSCT>()) {
+            if (text->node()->FindDescendant("Value")->GetComponent<Label>()->text() == number)
+                return text->node()->localPosition().y;
+        }
+        Fail("No combat text reads " + number);
+    };
+    EXPECT_FLOAT_EQ(heightOf("10"), 2 * UIFloatingSCT::STACK_OFFSET.y);
+    EXPECT_FLOAT_EQ(heightOf("11"), UIFloatingSCT::STACK_OFFSET.y);
+    EXPECT_FLOAT_EQ(heightOf("12"), 0);
+}
+
+TEST_F(HudBattle, TheSpecialSkillStopsTimeUntilOneOfItsHeroesIsChosenToCastIt)
+{
+    const auto button = hud->node()->GetComponentInChildren<UISpecialSkillIcon>();
+    ASSERT_TRUE(button && button->IsActive());
+    const Handle<Node> ready = button->node()->Find("Icon/Ready");
+    ASSERT_TRUE(arena.world.RunUntil([&] { return ready->activeSelf(); }, 60));
+
+    player.Tap(button->node()->Find("Icon"));
+    EXPECT_TRUE(UISpecialSkillIcon::IsSelectSkillKestrel());
+    EXPECT_TRUE(EngineManager::isTimeStopped());
+    player.Screenshot("hud/special");
+
+    const auto special = SkillData::GetTableData(deck->specialSkillID(), 1);
+    const auto& needed = special->m_lstSpecialSkillNeedKestrelID;
+    const auto caster = ActorManager::partyMembers().Find(
+        [&](const Handle<ActorController>& hero) { return needed.Contains(hero->character()->charID()); });
+    player.Tap(CardOf(caster)->node()->Find("Face"));
+    EXPECT_FALSE(UISpecialSkillIcon::IsSelectSkillKestrel());
+    EXPECT_EQ(ActorManager::partyLeader(), caster);
+    EXPECT_TRUE(SkillCastManager::Instance()->IsStartCast() || caster->isSpecialSkillCasting() ||
+                caster->GetReservedSkill() == deck->specialSkillID());
 }
 
 TEST(HudControl, AFingerLeftOnTheGroundByTheLastBattleOrdersNothingInTheNext)

@@ -1,0 +1,99 @@
+#include "hud/UIAdventureHUD.h"
+#include "hud/UIBtnDmgMeter.h"
+#include "hud/floating/UISpeechBubble.h"
+#include "hud/tooltips/UISkillTooltipEx.h"
+#include "platform/scene/Destruction.h"
+#include "support/Content.h"
+#include "support/GameContent.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/skills/SkillData.h"
+#include "tables/records/skills/SkillEffectData.h"
+
+namespace orvex {
+namespace {
+
+using HudParts = GameContentTest;
+
+TEST(DamageMeterButton, ShortensLargeTotals)
+{
+    const std::pair<float, std::string> cases[] = {{0, "0"},       {999.2f, "1000"},   {1234, "1.2K"},
+                                                   {1500, "1.5K"}, {1234567, "1.23M"}, {2000000, "2M"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(UIBtnDmgMeter::ValueToString(value), text) << value;
+}
+
+TEST_F(HudParts, AHudThatNeverSawItsBattleLeavesTheSavedCameraAlone)
+{
+    Vorn5DataManager::SavedCameraIndex(2);
+    const auto hud = Spawn<UIAdventureHUD>("010_Bundles/UI/Ingame/AdventureHUD");
+    world.Step();
+    Destroy(hud->node());
+    world.Step();
+    EXPECT_EQ(Vorn5DataManager::SavedCameraIndex(), 2);
+}
+
+TEST_F(HudParts, ASkillBubbleOutlastsItsWarning)
+{
+    const auto bubble = Spawn<UISpeechBubble>("010_Bundles/UI/Ingame/SkillBubble");
+    world.Step();
+    const auto shown = [&](const char* part) { return bubble->node()->Find(part)->activeInHierarchy(); };
+
+    bubble->ShowBubble("Quake", 2, 1.2f);
+    world.RunSeconds(1.9f);
+    EXPECT_TRUE(shown("Bubble/Warning"));
+    world.RunSeconds(0.2f);
+    EXPECT_FALSE(shown("Bubble/Warning"));
+    EXPECT_TRUE(shown("Bubble"));
+    world.RunSeconds(1.2f);
+    EXPECT_FALSE(shown("Bubble"));
+
+    bubble->ShowBubble("Slash", 0, 1.2f);
+    world.Step();
+    EXPECT_TRUE(shown("Bubble"));
+    EXPECT_FALSE(shown("Bubble/Warning"));
+    bubble->InitBubble();
+    EXPECT_FALSE(shown("Bubble"));
+}
+
+Ref<SkillEffectData> Effect(SkillEffectData::EFFECT_VALUE_UNIT unit, SkillEffectData::EFFECT_VALUE_REF reference,
+                            double value)
+{
+    const auto effect = MakeRef<SkillEffectData>();
+    effect->m_eEffectValueUnit = unit;
+    effect->m_eEffectValueRef = reference;
+    effect->m_dEffectValue1 = value;
+    return effect;
+}
+
+TEST_F(HudParts, ASkillsTextFillsItsTagsWithTheSkillsNumbers)
+{
+    using UNIT = SkillEffectData::EFFECT_VALUE_UNIT;
+    using REF = SkillEffectData::EFFECT_VALUE_REF;
+    const auto skill = MakeRef<SkillData>();
+    skill->m_eSkillType = SkillData::TYPE::NORMAL;
+    skill->m_szDesc = "Hits [EFFECT_VALUE_1] and [EFFECT_VALUE_2] for [v1], [v3][v1]";
+    skill->m_arrStringVs = {"4", "5"};
+    skill->m_arrEffects = {Effect(UNIT::PERCENTAGE, REF::TARGET_MAX_HP, 12.34)};
+    const std::string body = "Hits 12.3% and [EFFECT_VALUE_2] for 4, 4";
+    EXPECT_EQ(UISkillTooltipEx::GetLocalizedSkillDesc(skill, nullptr, false),
+              "\n\n<color=#FFD166>" + body + "</color>");
+
+    skill->m_eSkillType = SkillData::TYPE::ACTIVE;
+    skill->m_fCoolTime = 2.5f;
+    EXPECT_EQ(UISkillTooltipEx::GetLocalizedSkillDesc(skill, nullptr, false),
+              "Active skill\nCool-down 2.5s\n\n<color=#FFD166>" + body + "</color>");
+
+    const std::tuple<Ref<SkillEffectData>, std::string> values[] = {
+        {Effect(UNIT::ABSOLUTE, REF::NONE, 2), "2"},
+        {Effect(UNIT::PERCENTAGE, REF::TARGET_ATTACK_PHYSIC, 15), "15%"},
+        {Effect(UNIT::PERCENTAGE, REF::CASTER_ATTACK_PHYSIC, 30), "30%"},
+        {Effect(UNIT::PERCENTAGE, REF::SELF_MAX_HP, 10), "0"},
+        {Effect(UNIT::PERCENTAGE, REF::CLONE_COUNT_1, 10), ""},
+        {nullptr, ""},
+    };
+    for (const auto& [effect, text] : values)
+        EXPECT_EQ(UISkillTooltipEx::GetSkillEffectValueDesc(nullptr, nullptr, effect), text);
+}
+
+} // namespace
+} // namespace orvex
