@@ -9,6 +9,8 @@
 #include "foundation/VornDefines.h"
 #include "hud/cards/UISpecialSkillIcon.h"
 #include "hud/floating/UIFloatingSCT.h"
+#include "modes/pve/AdventureScene.h"
+#include "platform/animation/CameraRail.h"
 #include "platform/runtime/Scalar.h"
 #include "startup/EngineManager.h"
 #include "state/character/Character.h"
@@ -65,17 +67,21 @@ void TellTutorialOfDamage(Handle<ActorController> actor, Handle<UIFloatingSCT> t
 
 bool HasAdventureScene()
 {
-    return false; // TODO(modes/pve): AdventureScene::currentAdventureScene() exists.
+    return static_cast<bool>(AdventureScene::currentAdventureScene());
 }
 
 bool IsBossAppearing()
 {
-    return false; // TODO(modes/pve): the current AdventureScene's isPlayingBossAppear().
+    const auto scene = AdventureScene::currentAdventureScene();
+    return scene && scene->isPlayingBossAppear();
 }
 
 bool IsCameraBusy()
 {
-    // TODO(modes/pve): while AdventureScene::IsUseCameraPath(), the status of the scene's rail instead.
+    if (const auto scene = AdventureScene::currentAdventureScene(); scene && AdventureScene::IsUseCameraPath()) {
+        const auto rail = scene->currentCameraPath();
+        return rail && rail->isPlaying();
+    }
     const auto camera = FollowCamera::currentCamera();
     const auto status = camera ? camera->cameraStatus() : FollowCamera::CameraStatus::NONE;
     return status == FollowCamera::CameraStatus::MOVE || status == FollowCamera::CameraStatus::WAIT;
@@ -83,47 +89,50 @@ bool IsCameraBusy()
 
 float PlayTime()
 {
-    return 0; // TODO(modes/pve): AdventureScene::playTime().
+    return AdventureScene::playTime();
 }
 
 float StrategyRemainTime()
 {
-    return 0; // TODO(modes/pve): AdventureScene::strategyRemainTime().
+    return AdventureScene::strategyRemainTime();
 }
 
 void ToggleStrategyMode()
 {
-    // TODO(modes/pve): AdventureScene::ToggleStrategyMode().
+    AdventureScene::ToggleStrategyMode();
 }
 
 void ToggleReserveRobot()
 {
-    // TODO(modes/pve): AdventureScene::ToggleReserveTitanframe().
+    AdventureScene::ToggleReserveTitanframe();
 }
 
 void AddSlowRequest()
 {
-    // TODO(modes/pve): AdventureScene::AddSlowRequest().
+    AdventureScene::AddSlowRequest();
 }
 
 void DelSlowRequest()
 {
-    // TODO(modes/pve): AdventureScene::DelSlowRequest().
+    AdventureScene::DelSlowRequest();
 }
 
 int CameraPresetCount()
 {
-    return 0; // TODO(modes/pve): the current AdventureScene's cameraSettings.Count(), 0 without its default camera.
+    const auto scene = AdventureScene::currentAdventureScene();
+    return scene ? scene->cameraSettings.Count() : 0;
 }
 
-bool ApplyCameraPreset(int /*index*/)
+bool ApplyCameraPreset(int index)
 {
-    return false; // TODO(modes/pve): the current AdventureScene's CameraSetting(index).
+    const auto scene = AdventureScene::currentAdventureScene();
+    return scene && scene->CameraSetting(index);
 }
 
-void SwitchCamera(bool /*follow*/)
+void SwitchCamera(bool follow)
 {
-    // TODO(modes/pve): the current AdventureScene's CameraSwichSetting(follow).
+    if (const auto scene = AdventureScene::currentAdventureScene())
+        scene->CameraSwichSetting(follow);
 }
 
 void Replay(Handle<Node> node, bool isShown)

@@ -77,8 +77,10 @@ protected:
         // A day-of-week dungeon lets the player's robot join.
         AdventureScene::playMode(PLAY_MODE::DAY_OF_WEEK);
         UserManager::userTitanframe(Character::CreateTitanframe(Arena::Hearthguard, 6));
-        bars = Spawn<UIFloatingCanvas>("010_Bundles/UI/Ingame/FloatingCanvas");
-        hud = Spawn<UIAdventureHUD>("010_Bundles/UI/Ingame/AdventureHUD");
+        const auto overlay = Node::Create("Overlay");
+        overlay->AddComponent<Canvas>();
+        bars = Spawn<UIFloatingCanvas>("010_Bundles/UI/Ingame/FloatingCanvas", overlay);
+        hud = Spawn<UIAdventureHUD>("010_Bundles/UI/Ingame/AdventureHUD", overlay);
         arena.world.Step();
         arena.Start();
         SceneObject::ResetFlags(/*isAutoPlay=*/false);

@@ -90,10 +90,8 @@ void UIAdventurePanel::InitMissionMeter(const Ref<IDeck>& deck)
 {
     m_compDamageMeter = m_compMissionMeter;
     UIPanelDmgMeter::SetCurrentMeter(m_compDamageMeter);
-    if (m_compDamageMeter) {
-        // TODO(hud/meter): m_compDamageMeter->InitPlayerDeck(deck, false), not in deck order.
-        (void)deck;
-    }
+    if (m_compDamageMeter)
+        m_compDamageMeter->InitPlayerDeck(deck, false);
 }
 
 void UIAdventurePanel::OnInitScene()

@@ -6,6 +6,7 @@
 #include "battle/stage/effects/GlintHighlightingEffect.h"
 #include "battle/stage/maps/SceneMonsters.h"
 #include "battle/stage/scenario/ScenarioStep.h"
+#include "hud/UIAdventureHUD.h"
 #include "hud/UIIngameHUD.h"
 #include "platform/animation/CameraRail.h"
 #include "platform/scene/Time.h"
@@ -193,7 +194,8 @@ AdventureScene::Actor AdventureScene::SpawnEnemy(const Ref<ActorSpawnData>& spaw
     if (enemy->bornType() == BORN_TYPE::ENEMY_BOSS) {
         if (s_bEnterHellMode && record && record->m_fHellModeScale > 0) {
             enemy->GrowthScale(record->m_fHellModeScale, 0);
-            // TODO(hud): UIAdventureHUD::currentAdventureHUD()->InitHellBoss(enemy).
+            if (const auto hud = UIAdventureHUD::currentAdventureHUD())
+                hud->InitHellBoss(enemy);
         }
         if (!m_monsterDataBoss)
             m_monsterDataBoss = record;

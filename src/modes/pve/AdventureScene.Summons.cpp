@@ -10,6 +10,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/TimeManager.h"
 #include "foundation/VornDefines.h"
+#include "hud/UIAdventureHUD.h"
 #include "hud/UIIngameHUD.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/animation/CameraRail.h"
@@ -105,7 +106,8 @@ void AdventureScene::SummonTitanframe(Ref<Character> charTitanframe)
     if (s_bEnterHellMode) {
         if (record)
             robot->SetModelBaseScale(record->m_fHellModelScale);
-        // TODO(hud): UIAdventureHUD::currentAdventureHUD()->InitHellTitanframe(robot).
+        if (const auto hud = UIAdventureHUD::currentAdventureHUD())
+            hud->InitHellTitanframe(robot);
         PauseSkillCoolDown(true);
     }
     const auto cutscenes = TransformationCutSceneManager::Instance();
@@ -167,7 +169,8 @@ void AdventureScene::ShowTitanframeSummonEffects(bool bShow)
         BattleContext::ShowSky(mission, true);
     }
     ShowBoss(true);
-    // TODO(hud): UIIngameHUD::currentHUD()->HideTitanframeName().
+    if (const auto hud = UIIngameHUD::currentHUD())
+        hud->HideTitanframeName();
 }
 
 void AdventureScene::ActionTitanframeSlow(Actor ctrlTarget)
