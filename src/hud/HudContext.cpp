@@ -11,9 +11,11 @@
 #include "hud/floating/UIFloatingSCT.h"
 #include "modes/pve/AdventureScene.h"
 #include "platform/animation/CameraRail.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Scalar.h"
 #include "startup/EngineManager.h"
 #include "state/character/Character.h"
+#include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelData.h"
 
 namespace orvex::HudContext {
@@ -159,6 +161,17 @@ Color ColorOf(Handle<ActorController> actor)
     const auto character = actor ? actor->character() : nullptr;
     const auto hero = character ? character->m_kestrelData() : nullptr;
     return hero ? VornDefines::GetColor(hero->m_eColor) : Color::white;
+}
+
+Handle<Camera> BattleCamera()
+{
+    Handle<Camera> shown;
+    for (const auto& camera : Camera::All()) {
+        const bool seesBattle = camera->Sees(Vorn5DataManager::LAYER_PLAYER);
+        if (!camera->targetTexture() && seesBattle && (!shown || camera->depth() >= shown->depth()))
+            shown = camera;
+    }
+    return shown ? shown : Camera::main();
 }
 
 Vector3 OnGround(Vector3 point)

@@ -5,6 +5,7 @@
 
 namespace orvex {
 
+class Camera;
 class UIFloatingSCT;
 
 /// What the parts of the HUD share: their questions to the tutorials and the engine, and a few small helpers.
@@ -49,6 +50,8 @@ float Share(float part, float whole);
 std::string Countdown(float seconds);
 /// White for all but heroes.
 Color ColorOf(Handle<ActorController> actor);
+/// The camera whose picture the player sees: the last one drawn to the screen, such as a camera rail's while it runs.
+Handle<Camera> BattleCamera();
 /// Where a mark on the ground lies for this point.
 Vector3 OnGround(Vector3 point);
 

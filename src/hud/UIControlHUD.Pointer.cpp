@@ -29,7 +29,7 @@ uint32_t FieldMask()
 
 std::optional<RaycastHit> CastFromFinger(uint32_t mask)
 {
-    const auto camera = Camera::main();
+    const auto camera = HudContext::BattleCamera();
     if (!camera || Input::touchCount() < 1)
         return std::nullopt;
     const auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::GetTouch(0).position), RayLength, mask);
@@ -48,7 +48,7 @@ bool IsOn(const RaycastHit& hit, int layer)
 Handle<ActorObject> UIControlHUD::ClickToControl(Vector2 posClick, bool& isBackgroundClick)
 {
     const auto leader = ActorManager::partyLeader();
-    const auto camera = Camera::main();
+    const auto camera = HudContext::BattleCamera();
     if (IsAiming() || !IsCharacterMoveable() || !leader || HudContext::IsLobbyTutorialRunning() || !camera)
         return nullptr;
     const auto hit = Physics::Raycast(camera->ScreenPointToRay(posClick), RayLength, FieldMask());

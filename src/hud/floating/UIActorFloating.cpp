@@ -412,7 +412,7 @@ Vector3 UIActorFloating::anchorPoint() const
 
 void UIActorFloating::OnLateUpdate()
 {
-    const auto camera = Camera::main();
+    const auto camera = HudContext::BattleCamera();
     if (!camera)
         return;
     Vector3 screen = camera->WorldToScreenPoint(anchorPoint());

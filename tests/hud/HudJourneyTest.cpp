@@ -1,0 +1,85 @@
+#include "battle/actors/ActorManager.h"
+#include "battle/stage/cutscenes/TransformationCutSceneManager.h"
+#include "hud/HudContext.h"
+#include "hud/floating/UIActorFloating.h"
+#include "hud/floating/UIFloatingCanvas.h"
+#include "hud/robot/UITitanframeIcon.h"
+#include "modes/pve/AdventureScene.h"
+#include "net/NetworkManager.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "startup/SceneObject.h"
+#include "state/AdventureDeck.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/Journey.h"
+
+namespace orvex {
+namespace {
+
+constexpr int FirstStage = 601010000;
+constexpr int FirstRobotStage = 660010001;
+
+/// The HUD in the battle scene itself, entered as the screens enter it.
+class HudInBattle : public Journey {
+protected:
+    void WaitForFight()
+    {
+        WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
+        player.WaitUntil(
+            "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 120);
+    }
+
+    static bool IsOnScreen(Vector3 point)
+    {
+        return Rect(Vector2::zero, Screen::size()).Contains(Vector2(point.x, point.y));
+    }
+};
+
+TEST_F(HudInBattle, TheBarsFollowTheActorsAndATapSendsTheLeader)
+{
+    EnterLobby();
+    NetworkManager::RequestGameStart(FirstStage, uint8_t(AdventureDeck::CurrentDeckNo()), 0, 0);
+    WaitForFight();
+    if (SceneObject::IsAutoPlay())
+        player.Tap(ByMethod("OnClickAutoPlay"));
+    ASSERT_FALSE(SceneObject::IsAutoPlay());
+
+    const auto leader = ActorManager::partyLeader();
+    const auto bar = UIFloatingCanvas::currentCanvas()->FloatingOf(leader);
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(IsOnScreen(bar->node()->position()));
+    const Vector3 screen = HudContext::BattleCamera()->WorldToScreenPoint(leader->position() + Vector3::right * 1.5f);
+    player.TapAt({screen.x, screen.y});
+    EXPECT_TRUE(leader->isManualMoving());
+    player.Wait(1);
+    player.Screenshot("hud/in-battle");
+}
+
+TEST_F(HudInBattle, TheRobotIsSummonedByItsButton)
+{
+    EnterLobby();
+    const auto robot = UserManager::InitTitanframe();
+    ASSERT_TRUE(robot);
+    const auto deck = AdventureDeck::GetDeck(AdventureDeck::DECK_NO::TITANFRAME_MISSION);
+    const auto mission = AdventureDeck::GetDeck();
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
+        deck->SetCharacter(slot, mission->GetCharacterId(slot));
+    NetworkManager::RequestStartTitanframeMission(FirstRobotStage, ToInt(AdventureDeck::DECK_NO::TITANFRAME_MISSION), 0,
+                                                  robot->charID());
+    WaitForFight();
+
+    player.Tap(ByMethod("UITitanframeIcon.OnClickIcon"));
+    EXPECT_TRUE(AdventureScene::isTitanframeReserved());
+    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 60);
+    // After its entrance the button counts down the robot's time.
+    player.WaitFor(ByName("Robot/Disc/Active"), 30);
+    player.WaitUntil("the end of the entrance", [] {
+        return !TransformationCutSceneManager::IsInstantiated() || !TransformationCutSceneManager::Instance()->IsPlay();
+    });
+    player.Wait(2);
+    player.Screenshot("hud/robot");
+}
+
+} // namespace
+} // namespace orvex
