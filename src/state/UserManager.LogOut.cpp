@@ -57,7 +57,7 @@ void UserManager::ClearOptionalState()
 {
     Zero(s_iNewUserAttendId, s_iNewUserAttendDay, s_iNewUserAttendTime);
     Zero(s_iReturnUserAttendId, s_iReturnUserAttendDay, s_iReturnUserAttendTime);
-    Zero(s_iExpRefineryLevel, s_iTowerEntryCount);
+    Zero(s_iExpRefineryLevel, s_iTowerEntryCount, s_iRaidStamina);
     s_isNeedInitNick = false;
     s_eAccountTransfer = EAccountTransfer::TRANSFER_NONE;
     s_iGuideQuestEndTime = 0;

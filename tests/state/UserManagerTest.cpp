@@ -226,6 +226,7 @@ TEST_F(UserManagerTest, NothingOfAnAccountOutlastsALogOutDuringAVisit)
     User::UserExp().Value(UserExpData::LevelToExp(9));
     User::goldServer(500);
     User::UserTowerEntryCount().Value(4);
+    User::UserRaidStamina().Value(3);
     User::NewTutorialProgress = -1;
     User::AddCharacter(HeroId(0));
     User::AddItem(VornDefines::ITEM_ID_EXP_GEM, VornDefines::ITEM_ID_EXP_GEM, 7, true, true);
@@ -253,6 +254,7 @@ TEST_F(UserManagerTest, NothingOfAnAccountOutlastsALogOutDuringAVisit)
     EXPECT_EQ(User::UserGold(), 500);
     EXPECT_EQ(User::UserStamina(), 0) << "the second login counted as a level-up";
     EXPECT_EQ(User::UserTowerEntryCount(), 0);
+    EXPECT_EQ(User::UserRaidStamina(), 0);
     EXPECT_EQ(User::NewTutorialProgress, 0);
     EXPECT_TRUE(User::userItems().IsEmpty());
     EXPECT_TRUE(User::UserOrbs().IsEmpty());

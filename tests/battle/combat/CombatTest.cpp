@@ -9,6 +9,7 @@
 #include "platform/render/Graphics.h"
 #include "state/character/Character.h"
 #include "support/Arena.h"
+#include "tables/records/skills/BuffPack.h"
 
 #include <gtest/gtest.h>
 
@@ -59,17 +60,24 @@ protected:
 
 TEST_F(CombatTest, DamageFollowsTheFormula)
 {
+    // Elements: red (1) beats green (3), and loses to blue (4).
     struct Case {
         float attack, defence, penetration, reduction;
         bool isCritical;
-        float damage, reduced;
+        int attacker, defender;
+        float damage, bonus, reduced;
     };
-    for (const Case c :
-         {Case{100, 30, 0, 5, false, 65, 5}, {100, 30, 10, 5, true, 110, 5}, {20, 10, 0, 15, false, 1, 9}}) {
+    for (const Case c : {Case{100, 30, 0, 5, false, -1, -1, 65, 0, 5},
+                         {100, 30, 10, 5, true, -1, -1, 110, 0, 5},
+                         {20, 10, 0, 15, false, -1, -1, 1, 0, 9},
+                         {100, 30, 0, 5, false, 1, 3, 84.5f, 19.5f, 5},
+                         {100, 30, 0, 5, false, 1, 4, 52, -13, 5},
+                         {20, 10, 0, 15, false, 1, 3, 1.3f, 0.3f, 9}}) {
         float damage = 0, bonus = 0, reduced = 0;
-        ActorController::GetDamageValues(c.attack, c.isCritical, 50, c.penetration, -1, c.defence, c.reduction, -1,
-                                         damage, bonus, reduced);
+        ActorController::GetDamageValues(c.attack, c.isCritical, 50, c.penetration, c.attacker, c.defence, c.reduction,
+                                         c.defender, damage, bonus, reduced);
         EXPECT_FLOAT_EQ(damage, c.damage);
+        EXPECT_NEAR(bonus, c.bonus, 1e-4);
         EXPECT_FLOAT_EQ(reduced, c.reduced);
     }
 
@@ -123,7 +131,18 @@ TEST_F(CombatTest, HealingStopsAtFullHealthAndAtDeath)
     EXPECT_FLOAT_EQ(Health(monster), full);
     EXPECT_NEAR(DamageMeter::GetMeterActor(hero->character())->AccumHeal(), 30, 0.01);
 
-    Hurt(monster, full);
+    // A critical heal adds the critical damage share of its power; the event carries all of it.
+    hero->character()->fCriticalRate.Value(100);
+    hero->character()->fCriticalDamage.Value(50);
+    Hurt(monster, 100);
+    float announced = 0;
+    monster->onHeal.Add(Forever, [&](float power) { announced = power; });
+    ActorController::BeHealed(monster, 40, skill, hero->character(), true, false);
+    EXPECT_NEAR(Health(monster), full - 40, 0.01);
+    EXPECT_FLOAT_EQ(announced, 60);
+    monster->onHeal.Clear();
+
+    Hurt(monster, Health(monster));
     ActorController::BeHealed(monster, 100, skill, hero->character(), false, false);
     EXPECT_TRUE(monster->IsDead());
     EXPECT_EQ(Health(monster), 0);
@@ -199,6 +218,16 @@ TEST_F(CombatTest, BuffsEndInTheirOwnWays)
         monster->DestroyFSM();
     }
     monster->onDelBuff.Clear();
+}
+
+TEST_F(CombatTest, AStackHoldsOneCopyMoreThanItsCount)
+{
+    constexpr int Might = 810001;
+    const Ref<const BuffData> row = BuffPack::GetTableData(Might)->listBuffs()[0];
+    ASSERT_EQ(row->m_eOverlap, BuffData::OVERLAP::STACK_BUFF);
+    for (int i = 0; i < row->m_iOverlapCount + 3; ++i)
+        BuffObject::CreateBuff(Might, skill, hero, monster, false);
+    EXPECT_EQ(monster->GetBuffCount(row->m_iBuffIndex, row->m_iBuffID), row->m_iOverlapCount + 1);
 }
 
 TEST_F(CombatTest, AnActorWakesWithItsLastState)
