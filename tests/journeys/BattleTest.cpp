@@ -156,6 +156,23 @@ TEST_F(Battles, TheRobotIsSummonedInARobotMission)
     BackToLobby();
 }
 
+/// The hell stage at the end of a hell mission is fought by the robot alone, which drains its energy.
+TEST_F(Battles, TheRobotFightsTheHellStageAlone)
+{
+    EnterLobby();
+    const int robot = UserManager::GetEquippedTitanframeId();
+    CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::HELL));
+    NetworkManager::RequestHellMissionStart(FirstStage, robot);
+    WaitForBattle();
+    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, BattleSeconds);
+    player.Wait(8);
+    player.Screenshot("battle/hell-stage");
+    WaitForResult("hell-mission");
+    ExpectSameState("a hell mission");
+    BackToLobby();
+}
+
 TEST_F(Battles, TheDungeonsAndTheTowersEndInTheirResults)
 {
     EnterLobby();

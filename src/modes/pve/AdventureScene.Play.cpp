@@ -78,9 +78,12 @@ bool AdventureScene::UpdateBattle()
     }
     if (s_ePlayStatus == PLAY_STATUS::FIGHTING)
         s_fPastTimeSec += Time::deltaTime();
-    if (isAllEnemyDead && !IsNextGroupReady(true))
-        UpdatePortal();
-    UpdateStepMonsters(isAllEnemyDead);
+    // While the next map scene loads, the waves of its own would come out on the old one.
+    if (m_bStartedScene) {
+        if (isAllEnemyDead && !IsNextGroupReady(true))
+            UpdatePortal();
+        UpdateStepMonsters(isAllEnemyDead);
+    }
     UpdateBossAction();
     return true;
 }
