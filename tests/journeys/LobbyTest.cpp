@@ -44,6 +44,13 @@ void AnswerGreetings(Driver& player)
     FAIL() << "the lobby keeps a popup in front";
 }
 
+bool IsThe3DLobbyShown()
+{
+    const auto markers = SceneManager::FindComponents<LobbySceneEnabler>(true);
+    return !markers.IsEmpty() &&
+           markers.FindAll([](const auto& marker) { return !marker->activeInHierarchy(); }).IsEmpty();
+}
+
 /// The same picture at 16:9, 4:3 and 20:9.
 void ScreenshotEachShape(Driver& player, const std::string& name)
 {
@@ -85,8 +92,14 @@ TEST_F(Journey, Lobby)
     player.Tap(ByMethod("UILobbyScene.OnClickShow3DLobby"));
     player.Wait(1.5f);
     ASSERT_TRUE(LobbyScene::isInLobbyNow());
-    EXPECT_TRUE(SceneManager::FindNode("Scenery")->activeInHierarchy());
+    EXPECT_TRUE(IsThe3DLobbyShown());
+    EXPECT_TRUE(player.Sees(ByText("Endless Tower")));
+    EXPECT_TRUE(player.Sees(ByText("Unlocks at level 6.")));
     ScreenshotEachShape(player, "3d");
+    player.Tap(ByMethod("UILobbyScene.OnClickShow2DLobby"));
+    player.Wait(1.5f);
+    EXPECT_FALSE(IsThe3DLobbyShown());
+    EXPECT_TRUE(player.CanTap(ByMethod("UILobbyScene.OnClickShow3DLobby")));
 
     // A sweep brings the sixth level, which opens the tower.
     player.Tap(ByText("Mission map"));

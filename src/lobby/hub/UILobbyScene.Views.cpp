@@ -59,8 +59,24 @@ void UILobbyScene::ChangeLobby(bool bShow)
         _uiPanelTopBackground->color(bShow ? Color(1, 1, 1, ROBOT_LOBBY_TOP_ALPHA) : Color::white);
 }
 
+namespace {
+
+/// The flat view's sky and middle give way to the 3D lobby behind them, and the view button turns round.
+void ShowFlatParts(const UILobbyScene& hub, bool bShow3DLobby)
+{
+    for (const std::string_view part : {"Flat", "Play", "View3D"})
+        if (const auto node = hub.node()->FindDescendant(part))
+            node->SetActive(!bShow3DLobby);
+    if (const auto node = hub.node()->FindDescendant("View2D"))
+        node->SetActive(bShow3DLobby);
+}
+
+} // namespace
+
 void UILobbyScene::ChangeLobbyView(bool bShow3DLobby)
 {
+    if (m_eLobbyMode == LOBBY_MODE::LOBBY_2D || m_eLobbyMode == LOBBY_MODE::LOBBY_3D || bShow3DLobby)
+        ShowFlatParts(*this, bShow3DLobby);
     if (bShow3DLobby) {
         if (m_eLobbyMode == LOBBY_MODE::LOBBY_3D)
             return;

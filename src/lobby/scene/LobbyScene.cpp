@@ -82,6 +82,9 @@ void LobbyScene::OnSceneLoaded(Handle<MapBase> mapBase)
 {
     if (!mapBase)
         return;
+    // The camera stands in the map, which the scene's own template cannot name.
+    if (!m_compLobbyCam)
+        m_compLobbyCam = SceneManager::FindComponent<orvex::LobbyCamera>();
     if (!UserManager::IsVisitOtherUser()) {
         if (!Vorn5DataManager::IsEnter3DLobby())
             HideLobbySceneObject(true);
@@ -98,8 +101,6 @@ void LobbyScene::OnSceneLoaded(Handle<MapBase> mapBase)
             m_trTitanframe = getFormationTransform(formation->InitFormation(FORMATION_TITANFRAME, anchor), false);
             const auto lookAtFormation = formation->InitFormation(FORMATION_LOOK_AT, anchor);
             const Handle<Node> lookAt = lookAtFormation ? getFormationTransform(lookAtFormation, false) : anchor;
-            if (!m_compLobbyCam)
-                m_compLobbyCam = SceneManager::FindComponent<orvex::LobbyCamera>();
             if (m_compLobbyCam) {
                 orvex::LobbyCamera::s_onCameraTransform.Add(this, &LobbyScene::OnChangedCameraTransform);
                 m_compLobbyCam->InitLookAt(lookAt);
