@@ -87,9 +87,11 @@ TEST_F(Legacy, AFrameIsItsHeaderThenTheCommonHeaderThenTheFields)
     request.Makebuffer();
 
     // The words that are not 0: 0001 + 0013 + 6106 + 6200 + 6300 + 0100 + 0005 = 1271F, folded 2720, inverted D8DF.
-    EXPECT_EQ(Packet::Messageheader(request, 0x47, 3),
-              Hex("3C00 47 00 7700 DFD8 03000000"
-                  "01 00 13000000 0000000000000000 0000000000000000 00 00000000 00 0000000000000000"
+    // The body is compared unscrambled, since whether the mask table is filled yet depends on the tests run before.
+    const Bytes frame = Packet::Messageheader(request, 0x47, 3);
+    EXPECT_EQ(Bytes(frame.begin(), frame.begin() + 12), Hex("3C00 47 00 7700 DFD8 03000000"));
+    EXPECT_EQ(Packet::OpenFrame(frame).plainBytes,
+              Hex("01 00 13000000 0000000000000000 0000000000000000 00 00000000 00 0000000000000000"
                   "06 610062006300 01 05000000"));
     EXPECT_EQ(CommonHeader(request.bBuffer).size(), 36);
 }
