@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace orvex {
 
@@ -22,7 +23,12 @@ std::map<std::string, double>& ComparisonReporter::Limits()
 
 void ComparisonReporter::ReportRuns(const std::vector<Run>& runs)
 {
-    m_runs.insert(m_runs.end(), runs.begin(), runs.end());
+    // Repeated, a benchmark is judged by its median: the other statistics are no times, and single repetitions are
+    // what the median steadies.
+    std::ranges::copy_if(runs, std::back_inserter(m_runs), [](const Run& run) {
+        return run.repetitions > 1 ? run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"
+                                   : run.run_type == Run::RT_Iteration;
+    });
 }
 
 void ComparisonReporter::Finalize()

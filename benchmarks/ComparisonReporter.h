@@ -8,7 +8,8 @@
 
 namespace orvex {
 
-/// Prints each benchmark beside its baseline, and each counter beside its limit, once all have run.
+/// Prints each benchmark beside its baseline, and each counter beside its limit, once all have run. With
+/// `--benchmark_repetitions`, the medians.
 class ComparisonReporter final : public benchmark::BenchmarkReporter {
 public:
     static std::string BaselineName(const std::string& title) { return title + " (baseline)"; }
