@@ -1,8 +1,22 @@
+#include "assets/ClientConfig.h"
+#include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "net/OrvexRPGNetwork.h"
+#include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
+#include "screens/stages/MissionCells.h"
+#include "screens/stages/UIPanelMissionSelect.h"
+#include "startup/LobbyLoginManager.h"
+#include "state/character/Character.h"
 #include "support/WindowTest.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/heroes/KestrelData.h"
+#include "tables/records/stages/AreaInfoData.h"
+#include "tables/records/stages/MapAdventureData.h"
 #include "ui/GlobalTopUI.h"
 
 #include <gmock/gmock.h>
@@ -142,6 +156,179 @@ TEST_F(Hub, ScreenshotsAtThreeShapes)
     Screen::Resize(1600, 720);
     player.Step(2);
     player.Screenshot("lobby/hub-20x9");
+}
+
+/// The offline test account in the lobby's hub.
+class HubPlayer : public Hub {
+protected:
+    HubPlayer()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        level = UserManager::UserLevel();
+        // As after any login: the lobby's own login is done.
+        LobbyLoginManager::SetLoginProgress(LOBBY_LOGIN_PROGRESS::FINISHED);
+        LobbyLoginManager::selectProgress = KESTREL_SELECT_PROGRESS::FINISHED;
+    }
+
+    /// The day's boards have all been seen: the hub's focus goes straight to its later checks.
+    static void TakeTheDaysBoards()
+    {
+        const int now = int((ServerClock::currentServerTime - ServerClock::SERVER_START_TIME).totalSeconds());
+        UserManager::UserAttendTime().Value(now);
+        UserManager::NewUserAttendTime().Value(now);
+        UserManager::ReturnUserAttendTime().Value(now);
+    }
+
+    void StartPastTheBoards()
+    {
+        TakeTheDaysBoards();
+        Start();
+        ASSERT_TRUE(hub->isFocused()) << UIFocusWindow::GetFocusedWindow()->node()->name();
+    }
+
+    /// The stage whose cell the mission map frames, as "area-stage".
+    static std::string ChosenStage()
+    {
+        for (const auto& cell : SceneManager::FindComponents<UIPanelMissionStageItem>()) {
+            const auto frame = cell->node()->FindDescendant("Selected");
+            if (frame && frame->activeInHierarchy())
+                return cell->GetComponentInChildren<Label>()->text().substr(0, 3);
+        }
+        return "";
+    }
+};
+
+TEST_F(HubPlayer, ARetryOfAMapThatIsGoneStartsFromTheFirstStage)
+{
+    Vorn5DataManager::lastTriedMapID(999999);
+    Vorn5DataManager::lastTriedMapDifficulty(2);
+    UILobbyScene::startMode(START_MODE::RETRY_STAGE);
+    Start();
+    const auto map = UIWindowManager::Find<UIPanelMissionSelect>("MAP_SELECT");
+    ASSERT_TRUE(map && map->activeSelf());
+    world.RunSeconds(1, 0.05f);
+    EXPECT_EQ(ChosenStage(), "1-1");
+    EXPECT_EQ(map->difficulty(), DIFFICULTY::NORMAL);
+    // The start is over: the next one opens nothing.
+    EXPECT_EQ(UILobbyScene::startMode(), START_MODE::NONE);
+}
+
+TEST_F(HubPlayer, TheNextStageFollowsTheLastTriedOne)
+{
+    const auto first = AreaInfoData::GetTableData(1)->listMapData().Get(1);
+    UserManager::IncMapClearCount(first->TID, 0);
+    UserManager::SetMissionClearGrade(first->TID, 0, 3);
+    Vorn5DataManager::lastTriedMapID(first->TID);
+    Vorn5DataManager::lastTriedMapDifficulty(0);
+    UILobbyScene::startMode(START_MODE::NEXT_STAGE);
+    Start();
+    world.RunSeconds(1, 0.05f);
+    EXPECT_EQ(ChosenStage(), "1-2");
+}
+
+TEST_F(HubPlayer, ModesWithoutAScreenStartLikeNone)
+{
+    for (const auto mode : {START_MODE::AUTO_MODE, START_MODE::RETRY_GUILD_WAR, START_MODE::TITANFRAME_LOBBY}) {
+        UILobbyScene::startMode(mode);
+        Start();
+        EXPECT_TRUE(hub->isStarted());
+        EXPECT_TRUE(hub->isFocused()) << ToText(mode);
+        EXPECT_EQ(UILobbyScene::startMode(), START_MODE::NONE);
+        Destroy(hubNode);
+        world.Step();
+    }
+}
+
+TEST_F(HubPlayer, LevelsGainedAwayShowTheLevelUpBeforeAnythingElse)
+{
+    TakeTheDaysBoards();
+    Start();
+    UIWindowManager::Open<UIFocusWindow>("QUEST_RE");
+    world.Step();
+    UserManager::UserLevel().Value(level + 3);
+    UserManager::receivedFriendPoint = 12;
+    // Behind another window the observer opens the popup too; closing both brings the chain to the friend points.
+    const auto levelUp = UIWindowManager::Find<UIFocusWindow>("USER_LEVEL_UP");
+    ASSERT_TRUE(levelUp && levelUp->activeSelf());
+    EXPECT_EQ(UILobbyScene::lastUserLevel(), level + 3);
+    levelUp->OnClickClose();
+    UIWindowManager::Close("QUEST_RE");
+    world.Step();
+    player.WaitFor(ByText("Your friends sent you 3 gifts while you were away: 12 friend points."));
+    EXPECT_EQ(UserManager::receivedFriendPoint, 0);
+}
+
+TEST_F(HubPlayer, SummonableHeroesAreToldOnceInQueueOrder)
+{
+    StartPastTheBoards();
+    auto& queue = UserManager::newSummonableKestrels();
+    const int owned = UserManager::userKestrels().begin()->value->charID();
+    List<int> strangers;
+    for (const auto& hero : KestrelData::FindAll(
+             [](const KestrelData& data) { return !UserManager::GetCharacterID(data.TID) && !data.m_szName.empty(); }))
+        strangers.Add(hero->TID);
+    ASSERT_GE(strangers.Count(), 2);
+    queue.assign({owned});
+    UILobbyScene::NoticeSummonableKestrel();
+    EXPECT_TRUE(queue.empty());
+    EXPECT_FALSE(player.Sees(ByMethod("UIPopup.OnClickYesEvent")));
+
+    queue.assign({strangers[0], owned, strangers[1]});
+    UILobbyScene::NoticeSummonableKestrel();
+    EXPECT_TRUE(queue.empty());
+    const auto name = [](int id) { return StringData::GetLocalizedString(KestrelData::GetTableData(id)->m_szName); };
+    player.WaitFor(
+        ByText(Format("[{0}][{1}] can now be summoned. Go to your heroes?", name(strangers[0]), name(strangers[1]))));
+    player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+    player.Step();
+    EXPECT_FALSE(player.Sees(ByMethod("UIPopup.OnClickYesEvent")));
+}
+
+TEST_F(HubPlayer, TheAttendanceButtonFollowsTheNewAndReturningBoards)
+{
+    UserManager::NewUserAttendId().Value(0);
+    UserManager::ReturnUserAttendId().Value(0);
+    StartPastTheBoards();
+    const auto button = ByMethod("UILobbyScene.OnClickNewReturnAttend");
+    EXPECT_FALSE(player.Sees(button));
+    UserManager::ReturnUserAttendId().Value(1);
+    UserManager::NewUserAttendTime().Value(UserManager::NewUserAttendTime() + 1);
+    player.Step();
+    EXPECT_TRUE(player.Sees(button));
+}
+
+TEST_F(HubPlayer, AnIdleHintComesAfterThreeQuietSecondsAndGoesAtATouch)
+{
+    Vorn5DataManager::isIdleSuggestionOn(true);
+    StartPastTheBoards();
+    const auto box = hubNode->FindDescendant("IdleHint");
+    world.RunSeconds(2.5f);
+    EXPECT_FALSE(box->activeSelf());
+    world.RunSeconds(1);
+    ASSERT_TRUE(box->activeSelf());
+    EXPECT_NE(hub->CurrentIdleCase(), UILobbyScene::IDLE_CASE::NONE);
+    player.Screenshot("lobby/hub-idle");
+    player.TapAt(Vector2(640, 300));
+    EXPECT_FALSE(box->activeSelf());
+    EXPECT_EQ(hub->CurrentIdleCase(), UILobbyScene::IDLE_CASE::NONE);
+}
+
+TEST_F(HubPlayer, TheAdvertCoolsDownToMidnightAndComesBack)
+{
+    world.beforeFrame = [] { OrvexRPGNetwork::UpdateServerTime(); };
+    UserManager::IsLobbyADWatchAvailable();
+    UserManager::LobbyAdWatchCount().Value(ClientConfig::DailyLobbyAdWatchLimitCount);
+    StartPastTheBoards();
+    const auto coolTime = hubNode->FindDescendant("CoolTime");
+    EXPECT_TRUE(coolTime->activeSelf());
+    const int seconds = int(OrvexRPGNetwork::currentLocalRemainSecondsToday());
+    EXPECT_EQ(coolTime->GetComponentInChildren<Label>()->text(),
+              StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::HH_MM_SS));
+    world.RunSeconds(float(seconds) + 2, 5);
+    world.Step();
+    EXPECT_FALSE(coolTime->activeSelf());
 }
 
 } // namespace
