@@ -281,6 +281,8 @@ void UIAdventureHUD::UpdateClearTime()
 {
     const float limit = AdventureScene::limitTimeSec();
     SetActiveEx(m_objTimeLimit, limit > 0);
+    // The clock stands still while a limit counts down, and so gives way to it.
+    SetActiveEx(m_txtClearTime, limit <= 0);
     if (limit <= 0) {
         SetTextEx(m_txtClearTime, StringData::FormatTimeCount(Math::FloorToInt(HudContext::PlayTime()),
                                                               StringData::TIME_FORMAT::MM_SS));
