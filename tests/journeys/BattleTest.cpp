@@ -1,10 +1,13 @@
 #include "battle/actors/ActorManager.h"
+#include "battle/combat/aiming/SkillCastManager.h"
+#include "hud/HudContext.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/AutoMissionManager.h"
 #include "modes/SeasonTowerManager.h"
 #include "modes/pve/AdventureScene.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "startup/EngineManager.h"
@@ -87,7 +90,9 @@ TEST_F(Battles, AMissionIsWonRetriedAndRepeatedByItself)
     EnterLobby();
     StartMission();
     WaitForBattle();
-    player.Wait(6);
+    player.WaitUntil(
+        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+    player.Wait(2);
     player.Screenshot("battle/mission-fight");
 
     // The last monster falls in slow motion, for a moment of real time.
@@ -129,6 +134,54 @@ TEST_F(Battles, AMissionIsWonRetriedAndRepeatedByItself)
     EXPECT_FALSE(UserManager::MissionAutoMode());
     EXPECT_EQ(ResultPanel()->autoRemainTime(), 0);
     ExpectSameState("repeated missions");
+    BackToLobby();
+}
+
+/// A skill that is aimed by hand: its button starts the aim, the time crawls while the finger drags it to an enemy,
+/// and the hero casts it where the finger let go.
+TEST_F(Battles, ASkillIsAimedByHand)
+{
+    EnterLobby();
+    StartMission();
+    WaitForBattle();
+    player.WaitUntil(
+        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+    if (SceneObject::IsAutoPlay())
+        player.Tap(ByMethod("OnClickAutoPlay"));
+
+    const auto aims = [] { return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast(); };
+    // The first skill that is ready takes the aim.
+    for (int attempt = 0; attempt < 40 && !aims(); ++attempt) {
+        for (const char* button : {"Skills/Skill1", "Skills/Skill2"}) {
+            for (const auto& skill : ByName(button).Shown()) {
+                if (!aims() && player.CanTap(skill))
+                    player.Tap(skill);
+            }
+        }
+        if (!aims())
+            player.Wait(0.25f);
+    }
+    ASSERT_TRUE(aims()) << "No hero has a skill to aim";
+    const auto caster = Cast<ActorController>(SkillCastManager::Instance()->OwnerController());
+    ASSERT_TRUE(caster);
+    EXPECT_TRUE(EngineManager::isTimeStopped()) << "Time stands still for the aim";
+
+    Handle<ActorController> enemy;
+    for (const auto& candidate : ActorManager::enemies()) {
+        if (candidate && !candidate->IsDead())
+            enemy = candidate;
+    }
+    ASSERT_TRUE(enemy);
+    const auto camera = HudContext::BattleCamera();
+    const Vector3 from = camera->WorldToScreenPoint(caster->cachedTransform()->position());
+    const Vector3 to = camera->WorldToScreenPoint(enemy->position());
+    player.DragBetween({from.x, from.y}, {to.x, to.y}, 0.5f);
+    EXPECT_FALSE(aims());
+    player.WaitUntil(
+        "the cast", [&] { return caster->isActiveSkillCasting(); }, 5);
+    player.Screenshot("battle/aimed-skill");
+    WaitForResult("aimed-skill-won");
+    ExpectSameState("a mission with an aimed skill");
     BackToLobby();
 }
 
