@@ -78,6 +78,19 @@ TEST_F(Journey, Missions)
     EXPECT_FALSE(player.Sees(SweepButton));
     // TODO(screens/team): tap the hell start and field the robot in the hell team setting.
 
+    // A robot mission is swept with the robots' stamina.
+    player.Back();
+    player.Tap(ByText("Robot missions"));
+    player.Tap(SweepButton);
+    player.Tap(ByText("Sweep once"));
+    player.WaitUntil("a robot sweep", [] { return SweepRows() == 1; });
+    player.Wait(1);
+    player.Screenshot("missions/robot-sweep");
+    const server::Account flown = server.AccountOf(userNumber);
+    EXPECT_LT(flown.robotStamina.value, swept.robotStamina.value);
+    EXPECT_EQ(flown.stamina.value, swept.stamina.value);
+    player.Back();
+
     // Without stamina for a run the map covers the sweep.
     server.Edit(userNumber, [](server::Turn& turn) {
         turn.account.stamina.value = 0;
