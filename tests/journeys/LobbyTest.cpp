@@ -2,6 +2,7 @@
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "lobby/scene/LobbyScene.h"
+#include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
@@ -176,6 +177,46 @@ TEST_F(Journey, Lobby)
     player.Tap(ByMethod("UILobbyScene.OnClickOption"));
     player.WaitFor(ByText("Paramètres"));
     player.Screenshot("lobby/options-after-restart");
+}
+
+/// A visit shows the friend's heroes walking about the square, one more each second up to ten, and the robot on its
+/// stand; leaving brings the player's own lobby back, without them.
+TEST_F(Journey, LobbyVisit)
+{
+    EnterLobby(EAccount::VETERAN);
+    AnswerGreetings(player);
+    const auto friends = server.AccountOf(userNumber).friends;
+    ASSERT_FALSE(friends.IsEmpty());
+    const int64_t host = friends.begin()->key;
+
+    // TODO(lobby): tap the visit button of the friend's profile, once the profile popup is built.
+    OrvexRPGNetwork::Instance()->SEND_P_USER_VISIT(host);
+    player.WaitUntil("the visited lobby", [] {
+        const auto lobby = LobbyScene::current();
+        return lobby && lobby->isSceneLoaded() && UILobbyScene::lobbySceneUI();
+    });
+    EXPECT_TRUE(UserManager::IsVisitOtherUser());
+    const int heroes = UserManager::userKestrels().Count();
+    const int shown = std::min(heroes, 10);
+    player.Wait(2.5f);
+    EXPECT_GE(LobbyScene::current()->spawnedKestrelCount(), 2);
+    EXPECT_LT(LobbyScene::current()->spawnedKestrelCount(), shown);
+    player.WaitUntil("every hero's model", [&] { return LobbyScene::current()->spawnedKestrelCount() == shown; });
+    player.WaitUntil("the models' set-up", [] { return !LobbyScene::current()->isSpawningKestrels(); });
+    player.Wait(2);
+    EXPECT_TRUE(LobbyScene::current()->titanframeModel());
+    ScreenshotEachShape(player, "visit");
+
+    // TODO(lobby/hub): tap the hub's button that ends a visit, once the hub shows one.
+    UILobbyScene::lobbySceneUI()->OnClickLeaveVisitUser();
+    player.WaitUntil("the own lobby", [] {
+        const auto lobby = LobbyScene::current();
+        return lobby && !UserManager::IsVisitOtherUser() && UILobbyScene::lobbySceneUI() &&
+               UILobbyScene::lobbySceneUI()->isStarted();
+    });
+    player.Wait(1);
+    EXPECT_EQ(LobbyScene::current()->spawnedKestrelCount(), 0);
+    EXPECT_FALSE(IsThe3DLobbyShown());
 }
 
 } // namespace orvex

@@ -43,14 +43,14 @@ void LobbyObstacleBase::CheckOneSidedObj(const Handle<LobbyOneSidedObjManager>& 
     m_linkedOneSidedObj = m_objRoot && manager ? manager->FindOneSidedObj(m_objRoot) : nullptr;
 }
 
-bool LobbyObstacleBase::CheckActive(Vector3 dirCamera, float cameraPlaneD, const List<Handle<Collider>>* hitColliders)
+bool LobbyObstacleBase::CheckActive(Vector3 dirCamera, float cameraPlaneD, const List<Handle<Collider>>* lstHitCollider)
 {
     const bool linkOk = !m_linkedOneSidedObj || m_linkedOneSidedObj->isRootObjActive();
     if (!linkOk || !m_objRoot)
         return linkOk;
     bool visible = IsFrontOfCamera(m_basePosition, dirCamera, cameraPlaneD);
-    if (visible && hitColliders && m_collider)
-        visible = !hitColliders->Contains(m_collider);
+    if (visible && lstHitCollider && m_collider)
+        visible = !lstHitCollider->Contains(m_collider);
     m_objRoot->SetActive(visible);
     return visible;
 }

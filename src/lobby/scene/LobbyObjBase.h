@@ -31,7 +31,7 @@ public:
 
     void CheckOneSidedObj(const Handle<LobbyOneSidedObjManager>& manager);
     /// Applies the obstacle's visibility and gives it; with a hidden linked piece, gives false and changes nothing.
-    bool CheckActive(Vector3 dirCamera, float cameraPlaneD, const List<Handle<Collider>>* hitColliders);
+    bool CheckActive(Vector3 dirCamera, float cameraPlaneD, const List<Handle<Collider>>* lstHitCollider);
 
     Vector3 basePosition() const { return m_basePosition; }
 
@@ -48,9 +48,9 @@ class LobbyObstacleObj final : public LobbyObstacleBase {
 public:
     static void Describe(Type<LobbyObstacleObj>& type);
 
-    void OnChangedCameraTransform(Vector3 dirCamera, float cameraPlaneD, const List<Handle<Collider>>* hitColliders)
+    void OnChangedCameraTransform(Vector3 dirCamera, float cameraPlaneD, const List<Handle<Collider>>* lstHitCollider)
     {
-        CheckActive(dirCamera, cameraPlaneD, hitColliders);
+        CheckActive(dirCamera, cameraPlaneD, lstHitCollider);
     }
 };
 

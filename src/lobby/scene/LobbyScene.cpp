@@ -247,7 +247,7 @@ Routine LobbyScene::CoInitCharacterModels()
                                                           {this, &LobbyScene::OnSpawnKestrel}, false);
         if (!actor)
             continue;
-        m_dicSpawnKestrel[hero->UID()] = actor;
+        m_dicSpawnKestrel.Set(hero->UID(), actor);
         co_await Seconds(m_kestrelSpwanCooltime);
         while (actor && !actor->isModelLoaded())
             co_await NextFrame();

@@ -64,15 +64,15 @@ void UILobbyContent3D::OnClickMenu()
 }
 
 void UILobbyContent3D::OnChangedCameraTransform(Vector3 posCamera, Vector3 dirCamera, float cameraPlaneD,
-                                                float fHideTagMinDist, const List<Handle<Collider>>* hitColliders)
+                                                float fHideTagMinDist, const List<Handle<Collider>>* lstHitCollider)
 {
-    if (!m_contentObj || !m_contentObj->CheckActive(dirCamera, cameraPlaneD, hitColliders))
+    if (!m_contentObj || !m_contentObj->CheckActive(dirCamera, cameraPlaneD, lstHitCollider))
         return;
     if (m_uiNameTag)
         m_uiNameTag->OnChangedCameraTransform(posCamera, dirCamera, fHideTagMinDist, m_bNameTagPosFix);
     for (const auto& obstacle : m_lstObstacleObj)
         if (obstacle)
-            obstacle->OnChangedCameraTransform(dirCamera, cameraPlaneD, hitColliders);
+            obstacle->OnChangedCameraTransform(dirCamera, cameraPlaneD, lstHitCollider);
 }
 
 Handle<UILobbyContent3D> UILobbyContent3D::FindByCollider(const Handle<Collider>& collider)

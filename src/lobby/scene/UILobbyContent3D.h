@@ -26,7 +26,7 @@ public:
     void OnClickMenu() override;
     void OnLanguage(LANGUAGE language);
     void OnChangedCameraTransform(Vector3 posCamera, Vector3 dirCamera, float cameraPlaneD, float fHideTagMinDist,
-                                  const List<Handle<Collider>>* hitColliders);
+                                  const List<Handle<Collider>>* lstHitCollider);
 
     Handle<UILobbyContentNameTag> nameTag() const { return m_uiNameTag; }
     /// The building that a picked collider belongs to, if any.
