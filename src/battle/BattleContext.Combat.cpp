@@ -1,6 +1,7 @@
 #include "battle/BattleContext.h"
 #include "battle/stage/cameras/FollowCamera.h"
 #include "battle/stage/maps/PartyFormation.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
 #include "hud/floating/UIFloatingCanvas.h"
 #include "modes/pve/AdventureScene.h"
 #include "startup/SceneObject.h"
@@ -36,8 +37,7 @@ bool AllowsSkillCast()
             return false;
     }
     // TODO(modes): false when a RaidScene is current and is not FIGHTING.
-    // TODO(battle/stage): false unless TutorialLobby::s_bLobbyTutorialFinished.
-    return true;
+    return TutorialLobby::s_bLobbyTutorialFinished;
 }
 
 List<Vector3> FormationAround(Handle<Node> centre)

@@ -1,6 +1,7 @@
 #include "net/StandaloneServer.h"
 
 #include "assets/DeckSaveData.h"
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "foundation/LogManager.h"
 #include "foundation/VornDefines.h"
 #include "net/facade/Facade.h"
@@ -199,9 +200,12 @@ void StandaloneServer::ApplyShopGroups() const
 
 void StandaloneServer::EnterGame() const
 {
-    // TODO(tutorial): TutorialManager::InitTutorial(userTotorialStep); at FIRST_COMBAT, StartStep in place of the
-    // lobby.
-    LoadingScene::RequestSceneAsync(VornDefines::SCENE_NAME_LOBBY);
+    const auto step = TUTORIAL_STEP(userTotorialStep);
+    TutorialManager::InitTutorial(step);
+    if (step == TUTORIAL_STEP::FIRST_COMBAT)
+        TutorialManager::StartStep();
+    else
+        LoadingScene::RequestSceneAsync(VornDefines::SCENE_NAME_LOBBY);
 }
 
 } // namespace orvex

@@ -2,6 +2,8 @@
 
 #include "assets/BundleManager.h"
 #include "battle/stage/cutscenes/TransformationCutSceneManager.h"
+#include "battle/stage/scenario/ScenarioStep.h"
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "features/guild/GuildManager.h"
 #include "features/quests/OnTimeRewardManager.h"
 #include "features/social/ChatManager.h"
@@ -170,7 +172,8 @@ bool EngineManager::ShouldResumeOnReturn()
 {
     if (TransformationCutSceneManager::IsInstantiated() && TransformationCutSceneManager::Instance()->IsPlay())
         return true;
-    // TODO(battle/stage/tutorial): true while the tutorial is not complete or a scenario dialog is open.
+    if (!TutorialManager::isTutorialComplete() || ScenarioStep::currentDialog())
+        return true;
     if (const auto adventure = AdventureScene::currentAdventureScene(); adventure && adventure->IsSceneStarted())
         return false;
     // TODO(modes): false when SceneObject::currentScene() exists and RaidScene::playStatus is FIGHTING.

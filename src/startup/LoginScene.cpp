@@ -3,6 +3,7 @@
 #include "assets/AssetManager.h"
 #include "assets/BundleManager.h"
 #include "assets/ClientConfig.h"
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "features/developer/EditorConfig.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
@@ -264,8 +265,9 @@ Routine LoginScene::CoTutorialCheck()
     if (!Vorn5DataManager::savedUserID().empty())
         co_return;
     co_await Until([] { return !BundleManager::isError(); });
-    // TODO(battle/stage): in place of the next line, TutorialManager's Clear(), InitTutorial(0) and StartStep().
-    ChangeLobbySceneByKestrelSelectEvent();
+    TutorialManager::Clear();
+    TutorialManager::InitTutorial(TUTORIAL_STEP::FIRST_COMBAT);
+    TutorialManager::StartStep();
     SetInitProgress(Init::TUTORIAL);
     BundleManager::Instance()->DownloadAllBundelsAsyncUI();
     co_await NextFrame();

@@ -1,5 +1,7 @@
 #include "state/GuideQuestManager.h"
+
 #include "battle/stage/tutorial/TutorialLobby.h"
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/quests/UIPopupGuideQuest.h"
 #include "foundation/StringData.h"
@@ -22,15 +24,14 @@ using EQuestType = GuideQuestData::EQuestType;
 
 bool AreTutorialsFinished()
 {
-    // TODO(tutorial): return TutorialManager::isTutorialComplete() && TutorialLobby::s_bLobbyTutorialFinished.
-    return false;
+    return TutorialManager::isTutorialComplete() && TutorialLobby::s_bLobbyTutorialFinished;
 }
 
 bool IsLobbyFree()
 {
-    // TODO(battle/stage/tutorial): and TutorialLobby::CheckTutorialCondition() is NONE.
     const auto hub = UILobbyScene::lobbySceneUI();
-    return hub && UIFocusWindow::GetFocusedWindow().get() == hub.get();
+    return hub && UIFocusWindow::GetFocusedWindow().get() == hub.get() &&
+           TutorialLobby::CheckTutorialCondition() == TUTORIAL_KIND::NONE;
 }
 
 // Each of the following gives whether the player was moved.
@@ -111,7 +112,7 @@ bool AimTutorialAtEquipment()
     KESTREL_EQUIP slot{};
     if (!UserManager::IsKestrelEquipUpgradable(slot, EEquipUpgradableCheck::CHECK_UPGRADE, true))
         return false;
-    // TODO(tutorial): TutorialLobby::TutorialTargetKestrelEquipKind(slot).
+    TutorialLobby::TutorialTargetKestrelEquipKind = slot;
     return true;
 }
 
@@ -177,7 +178,7 @@ bool GuideQuestManager::CheckOpenCondition()
 {
     if (AreTutorialsFinished() && IsLobbyFree())
         return true;
-    // TODO(tutorial): TutorialLobby::s_lTutorialTargetKestrelUid = 0.
+    TutorialLobby::s_lTutorialTargetKestrelUid = 0;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "state/UserManager.h"
 
+#include "battle/stage/tutorial/TutorialLobby.h"
 #include "foundation/VornDefines.h"
 #include "state/character/Character.h"
 #include "tables/Vorn5DataManager.h"
@@ -38,9 +39,9 @@ bool IsFullyGrown(const Character& hero)
     return VornDefines::GetEnchantGrade(hero.m_iEvolution, hero.m_iUpgrade) >= Character::MAX_ENCHANT_GRADE;
 }
 
-void PointTutorialAt([[maybe_unused]] int64_t heroUid)
+void PointTutorialAt(int64_t heroUid)
 {
-    // TODO(battle/stage): TutorialLobby::s_lTutorialTargetKestrelUid = heroUid.
+    TutorialLobby::s_lTutorialTargetKestrelUid = heroUid;
 }
 
 bool PointTutorialAtFirst(auto matches)

@@ -1,9 +1,12 @@
 #include "state/UserManager.h"
 
 #include "assets/EncryptPrefs.h"
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
 #include "tables/Vorn5DataManager.h"
+#include "ui/GlobalTopUI.h"
 
 namespace orvex {
 
@@ -52,8 +55,8 @@ List<Ref<QuestInfo>> WaitingQuests(bool isLobbyQuest, const UserManager::QuestTy
 void AnnounceFinished(int questId)
 {
     UIPopupQuestNotice::NoticeQuestComplete(questId);
-    // TODO(battle/stage): for LINK_ACCOUNT_QUEST_ID, once TutorialManager::isTutorialComplete: GlobalTopUI::OpenOkPopUp
-    // with the text of STRING_CODE_LINK_ACCOUNT_COMPLETE_GUIDE, no handler, forced onto the top layer.
+    if (questId == LINK_ACCOUNT_QUEST_ID && TutorialManager::isTutorialComplete())
+        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_LINK_ACCOUNT_COMPLETE_GUIDE"), {}, true);
 }
 
 void StartQuestDay()

@@ -1,5 +1,7 @@
 #include "state/UserManager.h"
 
+#include "battle/stage/tutorial/TutorialLobby.h"
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "foundation/Debug.h"
 #include "net/NetworkManager.h"
 #include "state/GuideQuestManager.h"
@@ -80,8 +82,7 @@ void ReportProgress(int64_t kinds)
 
 bool UserManager::AreTutorialsOver()
 {
-    // TODO(battle/stage): return TutorialManager::isTutorialComplete && TutorialLobby::s_bLobbyTutorialFinished.
-    return false;
+    return TutorialManager::isTutorialComplete() && TutorialLobby::s_bLobbyTutorialFinished;
 }
 
 void UserManager::CompleteTutorialKind(int64_t lKind)

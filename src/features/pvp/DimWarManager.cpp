@@ -1,6 +1,7 @@
 #include "features/pvp/DimWarManager.h"
 
 #include "assets/DeckSaveData.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
 #include "foundation/VornDefines.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
@@ -61,8 +62,7 @@ void DimWarManager::RequestBasicInfo()
 {
     if (ServerClock::currentServerTime > m_dateUpdatedBasicInfo.AddSeconds(BASIC_INFO_REFRESH_INTERVAL))
         return OrvexRPGNetwork::Instance()->SEND_P_DIM_WAR_INFO_REQ(UserManager::UserNo());
-    // TODO(tutorial): only while TutorialLobby::s_bLobbyTutorialFinished.
-    if (m_iSelectedRewardKestrelPieceId == 0)
+    if (TutorialLobby::s_bLobbyTutorialFinished && m_iSelectedRewardKestrelPieceId == 0)
         ShowSeasonRewardSelectPopup();
 }
 

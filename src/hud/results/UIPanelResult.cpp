@@ -1,6 +1,7 @@
 #include "hud/results/UIPanelResult.h"
 
 #include "battle/actors/ActorManager.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
 #include "features/quests/InGameEventData.h"
 #include "features/quests/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
@@ -208,9 +209,8 @@ void UIPanelResult::ShowButtons(bool /*isWin*/, bool showUpgrade)
 {
     SetActiveEx(m_objKestrelUpButton, showUpgrade);
     SetActiveEx(m_objContinueButton, true);
-    // TODO(battle/stage/tutorial): m_bIsTutorialReady = TutorialLobby::CheckTutorialCondition() != NONE, and
-    // TutorialLobby::s_lTutorialTargetKestrelUid back to 0.
-    m_bIsTutorialReady = false;
+    m_bIsTutorialReady = TutorialLobby::CheckTutorialCondition() != TUTORIAL_KIND::NONE;
+    TutorialLobby::s_lTutorialTargetKestrelUid = 0;
     SetActiveEx(m_objContinueGuide, m_bIsTutorialReady);
 }
 
@@ -321,9 +321,7 @@ void UIPanelResult::RunTutorialClearGrade(bool isForce)
 {
     if (!m_transContentsTutorial)
         return;
-    // TODO(battle/stage/tutorial): TutorialLobby::SetTutorialLobbyByKind(CLEAR_GRADE, m_transContentsTutorial,
-    // isForce).
-    (void)isForce;
+    TutorialLobby::SetTutorialLobbyByKind(m_transContentsTutorial, TUTORIAL_KIND::CLEAR_GRADE, isForce);
 }
 
 } // namespace orvex

@@ -1,6 +1,7 @@
 #include "lobby/account/UIOptionWindow.h"
 
 #include "assets/ClientConfig.h"
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "foundation/Settings.h"
 #include "foundation/SoundManager.h"
 #include "platform/device/Device.h"
@@ -341,7 +342,7 @@ void UIOptionWindow::OnClickFacebook()
 
 void UIOptionWindow::OnClickTutorial()
 {
-    // TODO(battle/stage): TutorialManager::StartStep(TUTORIAL_STEP::FIRST_COMBAT, true), once the tutorial is built.
+    TutorialManager::StartStep(TUTORIAL_STEP::FIRST_COMBAT, true);
 }
 
 // ---- In line with the settings ----

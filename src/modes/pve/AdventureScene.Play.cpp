@@ -240,9 +240,8 @@ void AdventureScene::_NextScene()
     }
     if (ScenarioStep::nextDialog()) {
         m_bStartedScene = true;
-        if (!IsDialogShowing()) {
-            // TODO(battle/stage/scenario): ScenarioStep::ShowEndingDialog().
-        }
+        if (!IsDialogShowing())
+            ScenarioStep::ShowEndingDialog();
         return;
     }
     DeclareVictory();

@@ -8,6 +8,7 @@
 #include "battle/stage/cutscenes/TransformationCutSceneManager.h"
 #include "battle/stage/maps/PartyFormation.h"
 #include "battle/stage/scenario/ScenarioStep.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "features/social/Friend.h"
 #include "foundation/SoundManager.h"
@@ -23,6 +24,7 @@
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelComboData.h"
+#include "tables/records/stages/EventDungeonMapListData.h"
 #include "tables/records/stages/MapAdventureData.h"
 #include "ui/GlobalTopUI.h"
 
@@ -42,8 +44,7 @@ constexpr auto STATE_DROP = "drop";
 
 bool IsTutorialStageRunning()
 {
-    // TODO(battle/stage/tutorial): TutorialManager::getTutorialStage() is set.
-    return false;
+    return static_cast<bool>(TutorialManager::getTutorialStage());
 }
 
 } // namespace
@@ -190,19 +191,23 @@ void AdventureScene::StartStory()
 {
     if (s_ePlayMode == PLAY_MODE::MISSION && s_curMapData) {
         const bool isFirstTime = UserManager::GetMapClearCountAccum(s_curMapData->TID, s_curMapDifficulty) < 1;
-        if (isFirstTime || Vorn5DataManager::isStoryAlwaysOn()) {
-            // TODO(battle/stage/scenario): ScenarioStep::CreateMissionScenario(the MapAdventureData, the difficulty),
-            // placed under the scene object.
-        }
+        if (isFirstTime || Vorn5DataManager::isStoryAlwaysOn())
+            PlaceStory(ScenarioStep::CreateMissionScenario(Cast<const MapAdventureData>(s_curMapData),
+                                                           DIFFICULTY(s_curMapDifficulty)));
     } else if (s_ePlayMode == PLAY_MODE::ENVENT_DUNGEON && s_curMapData) {
-        // TODO(battle/stage/scenario): ScenarioStep::CreateEventDungeonScenario(the record, the difficulty), placed
-        // under the scene object.
+        PlaceStory(ScenarioStep::CreateEventDungeonScenario(Cast<const EventDungeonMapListData>(s_curMapData),
+                                                            s_curMapDifficulty));
     } else if (s_ePlayMode == PLAY_MODE::TITANFRAME_MISSION) {
         const auto mission = Cast<const MapAdventureData>(s_curMapData);
-        if (mission && mission->m_iStage == 1) {
-            // TODO(battle/stage/tutorial): unless the lobby tutorial ORB_MISSION is done, start it on the scene.
-        }
+        if (mission && mission->m_iStage == 1 && !UserManager::DidTutorialKind(TUTORIAL_KIND::ORB_MISSION))
+            TutorialLobby::SetTutorialLobbyByKind(node(), TUTORIAL_KIND::ORB_MISSION, true);
     }
+}
+
+void AdventureScene::PlaceStory(Handle<ScenarioStep> story)
+{
+    if (story)
+        story->node()->SetParent(node(), false);
 }
 
 void AdventureScene::InitScene()
@@ -216,7 +221,8 @@ void AdventureScene::InitScene()
                                     camera->node()->GetComponent<Bloom>());
     }
     const int sceneIndex = MapManager::Instance()->currentSceneIndex();
-    // TODO(battle/stage/tutorial): tell a running tutorial stage the scene index.
+    if (const auto stage = TutorialManager::getTutorialStage())
+        stage->SetTutorialScene(sceneIndex);
 
     const bool isDrop = stepStartsWithJump();
     for (const auto& member : ActorManager::partyMembersCopyEnumerator()) {

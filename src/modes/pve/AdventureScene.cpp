@@ -8,6 +8,7 @@
 #include "battle/stage/cameras/ModeCameras.h"
 #include "battle/stage/maps/PartyFormation.h"
 #include "battle/stage/maps/SceneMonsters.h"
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "features/social/Friend.h"
 #include "lobby/scene/LobbyScene.h"
 #include "modes/SeasonTowerManager.h"
@@ -150,11 +151,15 @@ bool AdventureScene::EnterTutorial(int iStageID, DIFFICULTY eDifficulty, bool bI
     const auto map = MapManager::Instance()->InitMap(iStageID, eDifficulty);
     if (!map)
         return false;
-    // TODO(battle/stage/tutorial): the deck of TutorialManager::SetTutorialStage(map->TID, bIgnoreStep)'s first
-    // scene, or the selected adventure deck when it lists none; the robot UserManager::TutoTitanframe(the manager's
-    // m_iTitanframeId). Until then no tutorial stage can be found, and the entry fails as for a stage without one.
-    (void)bIgnoreStep;
-    return false;
+    const auto stage = TutorialManager::SetTutorialStage(map->TID, bIgnoreStep);
+    if (!stage)
+        return false;
+    const Ref<IDeck> deck = stage->m_arScenes.IsEmpty() ? Ref<IDeck>(AdventureDeck::GetDeck())
+                                                        : Ref<IDeck>(stage->m_arScenes.First().m_deck);
+    if (const auto manager = TutorialManager::Existing())
+        UserManager::TutoTitanframe(manager->m_iTitanframeId);
+    s_friendInfo = nullptr;
+    return Begin(PLAY_MODE::MISSION, map, deck);
 }
 
 bool AdventureScene::EnterDayOfWeek(int iStageID)
@@ -251,7 +256,8 @@ void AdventureScene::EndBattle()
     s_eReqFinishType = FINISH_TYPE::NONE;
     if (const auto camera = FollowCamera::currentCamera())
         camera->freezeAction(true);
-    // TODO(battle/stage/tutorial): TutorialManager::EndTutorialStage() when a tutorial stage runs.
+    if (TutorialManager::getTutorialStage())
+        TutorialManager::EndTutorialStage();
     s_friendInfo = nullptr;
     // TODO(features/social): clear UIPopupReadyFriendItem::selectedFriend.
     s_iClearGrade = GameConstants::MAX_STAGE_CLEAR_GRADE;

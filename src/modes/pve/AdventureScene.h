@@ -29,6 +29,7 @@ class P_SEASON_TOWER_END_ACK;
 class P_TITANFRAME_MISSION_END_ACK;
 class P_TOWER_END_ACK;
 class PartyFormation;
+class ScenarioStep;
 class SeasonTowerInfo;
 struct FormationData;
 
@@ -295,6 +296,7 @@ private:
     void InitAdventure();
     void CreateParty();
     void StartStory();
+    void PlaceStory(Handle<ScenarioStep> story);
     void InitScene();
     void InitStep();
     bool stepStartsWithJump() const;

@@ -1,3 +1,4 @@
+#include "battle/stage/tutorial/TutorialLobby.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/quests/InGameEventManager.h"
 #include "foundation/VornDefines.h"
@@ -69,7 +70,8 @@ void RECV_P_DIM_WAR_INFO_ACK(const P_DIM_WAR_INFO_ACK& ack)
     }
 
     // A week begins with the last one's reward, and then the choice of its own.
-    // TODO(tutorial): return unless TutorialLobby::s_bLobbyTutorialFinished.
+    if (!TutorialLobby::s_bLobbyTutorialFinished)
+        return;
     if (league->rewardRecvState() == ERewardRecvState::RRS_NOT_RECV)
         NetworkManager::RequestDimWarReward(league->weekId());
     else

@@ -1,5 +1,6 @@
 #include "net/handlers/LoginReply.h"
 
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "features/guild/GuildManager.h"
 #include "foundation/VornDefines.h"
 #include "net/handlers/ReplySteps.h"
@@ -155,7 +156,8 @@ void ApplyLoginReply(const P_LOGIN_ACK& ack)
     SetLevel(ack.Exp());
     SetHoldings(ack);
     GuildManager::GuildGuid = ack.GuildGuid();
-    // TODO(tutorial): TutorialManager::Clear(), then TutorialManager::InitTutorial(1).
+    TutorialManager::Clear();
+    TutorialManager::InitTutorial(TUTORIAL_STEP::FINISHED_TUTORIAL);
     UserManager::NewTutorialProgress = ack.NewTutorial();
     SetAttendance(ack);
 

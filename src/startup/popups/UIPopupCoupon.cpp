@@ -1,5 +1,6 @@
 #include "startup/popups/UIPopupCoupon.h"
 
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -18,7 +19,8 @@ REFLECT(UIPopupCoupon, UIPopupWindowBase)
 
 void UIPopupCoupon::InitCoupon()
 {
-    // TODO(battle/stage): return unless TutorialManager::isTutorialComplete.
+    if (!TutorialManager::isTutorialComplete())
+        return;
     TextEx::SetLocalizedText(m_txtPlaceHolder, "STRING_CODE_COUPON_INPUT_GUIDE");
     m_inputCoupon->Focus();
 }

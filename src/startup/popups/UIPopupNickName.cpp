@@ -1,5 +1,6 @@
 #include "startup/popups/UIPopupNickName.h"
 
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "foundation/BannedWords.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/VornDefines.h"
@@ -23,7 +24,8 @@ REFLECT(UIPopupNickName, UIPopupWindowBase)
 
 void UIPopupNickName::InitNickname()
 {
-    // TODO(battle/stage): return unless TutorialManager::isTutorialComplete.
+    if (!TutorialManager::isTutorialComplete())
+        return;
     SetTextEx(m_txtPlaceHolder, TypedText::NicknameGuide());
     m_inputNickName->Focus();
 }

@@ -1,6 +1,7 @@
 #include "battle/stage/cutscenes/TitanframeTransformationHandler.h"
 
 #include "battle/actors/EffectParent.h"
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/SoundManager.h"
 #include "platform/render/Camera.h"
@@ -45,7 +46,7 @@ void TitanframeTransformationHandler::OnEnable()
     SetActiveEx(m_objHideAtCloseUp, true);
     SetActiveEx(m_objShowAtCloseUp, false);
     SetActiveEx(m_objFadeOutBg, false);
-    // TODO(battle/stage/tutorial): SetActiveEx(m_objSkipButton, TutorialManager::isTutorialComplete).
+    SetActiveEx(m_objSkipButton, TutorialManager::isTutorialComplete());
 }
 
 void TitanframeTransformationHandler::OnDisable()

@@ -4,6 +4,7 @@
 #include "battle/combat/SkillObject.h"
 #include "battle/stage/StageContext.h"
 #include "battle/stage/maps/MapManager.h"
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Time.h"
 #include "state/character/Character.h"
@@ -106,24 +107,29 @@ bool StageCondition::CheckSkillCool(int manualSkillIndex)
 
 bool StageCondition::CheckEnemyOnDamage()
 {
+    const auto manager = TutorialManager::Existing();
     if (std::exchange(m_bInitCondition, true))
-        return false; // TODO(battle/stage/tutorial): TutorialManager::IsOnDamage.
-    // TODO(battle/stage/tutorial): if there is a TutorialManager, arm its wait for damage with m_iTypeValue.
+        return manager && manager->IsOnDamage();
+    if (manager)
+        manager->InitOnDamageTutorial(m_iTypeValue);
     return false;
 }
 
 bool StageCondition::CheckEventDungeonFinish()
 {
+    const auto manager = TutorialManager::Existing();
     if (std::exchange(m_bInitCondition, true))
-        return false; // TODO(battle/stage/tutorial): TutorialManager::IsEventDungeonFinish.
-    // TODO(battle/stage/tutorial): if there is a TutorialManager, arm its wait for the finish with m_iTypeValue.
+        return manager && manager->IsEventDungeonFinish();
+    if (manager)
+        manager->InitOnEventDungeonFinishTutorial(m_iTypeValue);
     return false;
 }
 
 bool StageCondition::CheckMoveSelectedKestrel()
 {
     m_bInitCondition = true;
-    const Vector3 spot; // TODO(battle/stage/tutorial): TutorialManager::MoveSelectKestrelTargetPos.
+    const auto manager = TutorialManager::Existing();
+    const Vector3 spot = manager ? manager->MoveSelectKestrelTargetPos : Vector3::zero;
     const Handle<ActorController> leader = ActorManager::partyLeader();
     if (spot == Vector3::zero || !leader)
         return true;

@@ -36,7 +36,7 @@ protected:
     void StartPause() const;
     void StartActors();
     void UpdateActors();
-    void ReleaseActors() const;
+    void ReleaseActors();
 };
 
 } // namespace orvex

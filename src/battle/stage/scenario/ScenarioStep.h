@@ -66,9 +66,10 @@ private:
     static Handle<ScenarioStep> Create(std::string_view path);
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnUpdate() override { UpdateNextDialog(false); }
     Ref<ScenarioDialog> FirstBeatFrom(int index) const;
-    void Play(const Ref<ScenarioDialog>& beat);
+    void Play(Ref<ScenarioDialog> beat);
 
     static inline Handle<ScenarioStep> s_curStep;
 

@@ -16,6 +16,7 @@ public:
 
 private:
     Routine CoCountDown();
+    void OnDestroy() override;
 
     bool isStart = false;
 };

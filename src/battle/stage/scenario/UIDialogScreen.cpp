@@ -1,0 +1,226 @@
+#include "battle/stage/scenario/UIDialogScreen.h"
+
+#include "battle/stage/tutorial/UITutorialCanvas.h"
+#include "foundation/StringData.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Reflect.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "state/UserManager.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/widgets/UIAsyncSprite.h"
+
+namespace orvex {
+
+REFLECT(UIDialogScreen::DialogBox)
+{
+    FIELDS(m_gameObject, m_compSprite, m_imgPortrait, m_imgNameBG, m_textName, m_textDialog);
+}
+
+REFLECT(UIDialogScreen, Component)
+{
+    FIELDS(m_dialogBoxLeft, m_dialogBoxRight, m_objBaseImage, m_txtNarration);
+    METHODS(OnClickNext);
+}
+
+REFLECT(UITutorialDialogObjectChange, Component)
+{
+    FIELDS(changeObjects);
+}
+
+namespace {
+
+void SetShown(const Handle<Node>& node, bool shown)
+{
+    if (node)
+        node->SetActive(shown);
+}
+
+/// An empty id gives an empty text.
+std::string Localized(std::string_view id)
+{
+    return id.empty() ? std::string() : StringData::GetLocalizedString(id);
+}
+
+} // namespace
+
+// ---- DialogBox ----
+
+void UIDialogScreen::DialogBox::ShowDialog(std::string_view szPortraitPath, std::string_view szName,
+                                           std::string_view szDialog) const
+{
+    if (m_compSprite) {
+        SetShown(m_compSprite->node(), !szPortraitPath.empty());
+        if (!szPortraitPath.empty())
+            m_compSprite->SetSpriteAsync(szPortraitPath);
+    }
+    if (m_textName) {
+        if (m_imgNameBG)
+            SetShown(m_imgNameBG->node(), !szName.empty());
+        m_textName->text(Localized(szName));
+    }
+    if (m_textDialog)
+        m_textDialog->text(Localized(szDialog));
+    SetShown(m_gameObject, true);
+}
+
+void UIDialogScreen::DialogBox::HideDialog() const
+{
+    SetShown(m_gameObject, false);
+}
+
+// ---- UIDialogScreen ----
+
+void UIDialogScreen::InitDialog(std::string szPortraitPath, std::string szName, std::string szDialog,
+                                EventOn onClickNext, TYPE eType, float fDelay)
+{
+    if (fDelay > 0) {
+        isActive(true);
+        StartRoutine(CoDelayLine(std::move(szPortraitPath), std::move(szName), std::move(szDialog),
+                                 std::move(onClickNext), eType, fDelay));
+        return;
+    }
+    ShowLine(szPortraitPath, szName, szDialog, eType);
+    m_onClickNext = std::move(onClickNext);
+    isActive(true);
+    // Shown in this frame: the tap that opened it must not also close it.
+    m_shownFrame = Time::frameCount();
+
+    if (_crtAutoProcess)
+        StopRoutine(_crtAutoProcess);
+    _crtAutoProcess = {};
+    if (UserManager::MissionAutoMode())
+        _crtAutoProcess = StartRoutine(CoAutoProcess());
+}
+
+void UIDialogScreen::ShowLine(std::string_view szPortraitPath, std::string_view szName, std::string_view szDialog,
+                              TYPE eType)
+{
+    switch (eType) {
+    case TYPE::NARRATION:
+        SetNarration(szDialog);
+        SetShown(m_objBaseImage, false);
+        return;
+    case TYPE::BASECAMP:
+        m_dialogBoxLeft.ShowDialog({}, szName, szDialog);
+        m_dialogBoxRight.HideDialog();
+        SetShown(m_objBaseImage, true);
+        return;
+    case TYPE::RIGHT:
+        m_dialogBoxLeft.HideDialog();
+        m_dialogBoxRight.ShowDialog(szPortraitPath, szName, szDialog);
+        SetShown(m_objBaseImage, false);
+        return;
+    default:
+        m_dialogBoxLeft.ShowDialog(szPortraitPath, szName, szDialog);
+        m_dialogBoxRight.HideDialog();
+        SetShown(m_objBaseImage, false);
+        return;
+    }
+}
+
+Routine UIDialogScreen::CoDelayLine(std::string szPortraitPath, std::string szName, std::string szDialog,
+                                    EventOn onClickNext, TYPE eType, float fDelay)
+{
+    m_isLineDelayed = true;
+    HideBoxes();
+    co_await Seconds(fDelay);
+    m_isLineDelayed = false;
+    InitDialog(std::move(szPortraitPath), std::move(szName), std::move(szDialog), std::move(onClickNext), eType, 0);
+}
+
+void UIDialogScreen::HideBoxes() const
+{
+    m_dialogBoxLeft.HideDialog();
+    m_dialogBoxRight.HideDialog();
+}
+
+void UIDialogScreen::OnClickNext()
+{
+    // A line that is still waiting to show would never run its callback if this closed it.
+    if (m_isLineDelayed || m_shownFrame == Time::frameCount())
+        return;
+    if (m_fNarrationTime > 0) {
+        // Moving the start back shows the whole text at the next update.
+        m_fNarrationTime = 0.1f;
+        if (UserManager::MissionAutoMode())
+            _crtAutoProcess = StartRoutine(CoAutoProcess());
+        return;
+    }
+    isActive(false);
+    if (m_onClickNext) {
+        const auto onClickNext = std::exchange(m_onClickNext, {});
+        onClickNext();
+    }
+}
+
+void UIDialogScreen::SetNarration(std::string_view szDialog)
+{
+    if (!m_txtNarration)
+        return;
+    m_txtNarration->text({});
+    m_szNarration = Localized(szDialog);
+    m_fNarrationTime = Time::time();
+    m_iNarrationCharCount = 0;
+}
+
+void UIDialogScreen::UpdateNarration()
+{
+    if (m_fNarrationTime <= 0 || !m_txtNarration)
+        return;
+    const int count = static_cast<int>(std::floor((Time::time() - m_fNarrationTime) * NARRATION_SPEED));
+    if (count == m_iNarrationCharCount)
+        return;
+    m_iNarrationCharCount = count;
+    const auto characters = Text::ToCodePoints(m_szNarration);
+    if (count < static_cast<int>(characters.size()))
+        m_txtNarration->text(Text::FromCodePoints(std::u32string_view(characters).substr(0, std::max(count, 0))));
+    else
+        FinishNarration();
+}
+
+void UIDialogScreen::FinishNarration()
+{
+    m_fNarrationTime = 0;
+    m_txtNarration->text(m_szNarration);
+}
+
+void UIDialogScreen::UpdateDeviceInput()
+{
+    if (!GlobalTopUI::isWaiting() && Input::KeyPressed(Key::Escape) && !UITutorialCanvas::ShowUserAgePanel())
+        OnClickNext();
+}
+
+void UIDialogScreen::OnUpdate()
+{
+    UpdateNarration();
+    UpdateDeviceInput();
+}
+
+void UIDialogScreen::OnDisable()
+{
+    // Hiding stops the routines: the auto advance, and a line that waits to show.
+    _crtAutoProcess = {};
+    m_isLineDelayed = false;
+}
+
+Routine UIDialogScreen::CoAutoProcess()
+{
+    co_await Seconds(AUTO_ADVANCE_SECONDS);
+    OnClickNext();
+}
+
+// ---- UITutorialDialogObjectChange ----
+
+void UITutorialDialogObjectChange::ChangeObject(int index)
+{
+    if (!changeObjects.HasIndex(index))
+        return;
+    for (const auto& object : changeObjects)
+        SetShown(object, false);
+    SetShown(changeObjects[index], true);
+}
+
+} // namespace orvex

@@ -1,0 +1,187 @@
+#include "battle/stage/tutorial/TutorialSteps.h"
+
+#include "battle/actors/ActorController.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/combat/SkillObject.h"
+#include "battle/combat/aiming/SkillCastManager.h"
+#include "battle/stage/tutorial/TutorialManager.h"
+#include "battle/stage/tutorial/UITutorialCanvas.h"
+#include "hud/UIControlHUD.h"
+#include "net/legacy/Records.h"
+#include "platform/runtime/Reflect.h"
+#include "startup/SceneObject.h"
+#include "state/character/Character.h"
+
+namespace orvex {
+
+REFLECT(TutorialDialog, Beat)
+{
+    FIELDS(m_szImage, m_szName, m_szText, m_arAction);
+}
+
+REFLECT(TutorialStep)
+{
+    FIELDS(m_eTutorialStep, m_arDialogs);
+}
+
+REFLECT(TutorialDeck)
+{
+    FIELDS(m_ideckNo, m_arrUIDs, m_specialSkillID);
+}
+
+REFLECT(TutorialStage::Scene)
+{
+    FIELDS(m_bAuto, m_bSpeedUp, m_bAllControl, m_deck);
+}
+
+REFLECT(TutorialStage, TutorialStep)
+{
+    FIELDS(m_iStageID, m_bBlockInputOnStart, m_arConditions, m_arCharacters, m_arScenes);
+}
+
+REFLECT(TutorialLobbyStep, TutorialStep)
+{
+    FIELDS(m_iContinueDialog, m_iLobbyHomeDialog);
+}
+
+REFLECT(TutorialMissionResult, TutorialStep) {}
+
+namespace {
+
+bool IsAimingOrCasting()
+{
+    const bool aiming = SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast();
+    return aiming || ActorManager::IsPartySkillCasting();
+}
+
+} // namespace
+
+// ---- TutorialDialog ----
+
+bool TutorialDialog::isActivated() const
+{
+    return UITutorialCanvas::currentDialogData().get() == this;
+}
+
+bool TutorialDialog::CheckConditions()
+{
+    const auto manager = TutorialManager::Existing();
+    if (!(manager && manager->SkipCheckSkillCast) && IsAimingOrCasting())
+        return false;
+    return Beat::CheckConditions();
+}
+
+void TutorialDialog::ActiveDialog()
+{
+    UITutorialCanvas::BlockScreen(false);
+    // A dialog that is passed over is left inside this call, before its pause and its actors start.
+    UITutorialCanvas::ShowDialog(this);
+    StartPause();
+    StartActors();
+}
+
+void TutorialDialog::ActionDialog(const Ref<TutorialDialog>& nextDialog)
+{
+    m_action.DoAction();
+    for (auto& action : m_arAction)
+        action.DoAction();
+    ContinuePause(nextDialog);
+    ReleaseActors();
+    UITutorialCanvas::BlockScreen(m_bBlockInputUntilNext);
+}
+
+// ---- TutorialStep ----
+
+bool TutorialStep::ActiveDialog(int index)
+{
+    const auto dialog = m_arDialogs.Get(index);
+    if (!dialog || dialog->isActivated() || !dialog->CheckConditions())
+        return false;
+    dialog->ActiveDialog();
+    return true;
+}
+
+void TutorialStep::ActionDialog(int index)
+{
+    if (const auto dialog = m_arDialogs.Get(index))
+        dialog->ActionDialog(m_arDialogs.Get(index + 1));
+}
+
+void TutorialStep::UpdateDialog(int index)
+{
+    if (const auto dialog = m_arDialogs.Get(index))
+        dialog->UpdateDialog();
+}
+
+// ---- TutorialDeck ----
+
+Ref<Character> TutorialDeck::GetCharacter(int iIndex) const
+{
+    const auto manager = TutorialManager::Existing();
+    if (!manager || !m_arrUIDs.HasIndex(iIndex))
+        return nullptr;
+    return manager->GetCharacter(m_arrUIDs[iIndex]);
+}
+
+void TutorialDeck::SetCharacter(int iIndex, int64_t lUID)
+{
+    if (m_arrUIDs.HasIndex(iIndex))
+        m_arrUIDs[iIndex] = lUID;
+}
+
+void TutorialDeck::ClearDeck()
+{
+    for (auto& uid : m_arrUIDs)
+        uid = 0;
+}
+
+// ---- TutorialStage ----
+
+TutorialStage::TutorialStage() = default;
+TutorialStage::~TutorialStage() = default;
+
+bool TutorialStage::IsTutorialStage(int iStage)
+{
+    if (m_iStageID != iStage)
+        return false;
+    for (auto& condition : m_arConditions) {
+        if (!condition.CheckCondition(false))
+            return false;
+    }
+    return true;
+}
+
+void TutorialStage::InitStage()
+{
+    for (auto& condition : m_arConditions)
+        condition.InitCondition();
+    for (const auto& dialog : m_arDialogs) {
+        if (dialog)
+            dialog->InitDialog();
+    }
+}
+
+bool TutorialStage::SetTutorialScene(int iSceneIndex) const
+{
+    UITutorialCanvas::BlockScreen(m_bBlockInputOnStart);
+    if (!IsSceneExist(iSceneIndex))
+        return false;
+    const auto& scene = m_arScenes[iSceneIndex];
+    if (SceneObject::IsAutoPlay() != scene.m_bAuto)
+        SceneObject::ToggleAutoPlay();
+    if (SceneObject::IsSpeedUp() != scene.m_bSpeedUp)
+        SceneObject::ToggleSpeedUp();
+    UIControlHUD::SetAllControl(scene.m_bAllControl, false);
+
+    ActorManager::CreateParty(scene.m_deck);
+    for (const auto& member : ActorManager::partyMembersCopyEnumerator()) {
+        if (!member)
+            continue;
+        if (const auto character = member->character())
+            character->isPlayerCharacter(true);
+        member->SetGlobalCool(GLOBAL_COOL_TYPE::PARTY);
+    }
+    return true;
+}
+
+} // namespace orvex

@@ -1,0 +1,190 @@
+#include "assets/AssetManager.h"
+#include "battle/stage/scenario/ScenarioStep.h"
+#include "foundation/StringData.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Label.h"
+#include "startup/EngineManager.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/Arena.h"
+
+namespace orvex {
+namespace {
+
+using PAUSE = Beat::PAUSE_TYPE;
+
+Ref<ScenarioDialog> Line(std::string text, PAUSE pause = PAUSE::PAUSE_TIME, Actor::TYPE speaker = Actor::TYPE::NONE)
+{
+    auto beat = MakeRef<ScenarioDialog>();
+    beat->m_ePause = pause;
+    beat->m_dialogPlay.m_eType = DialogPlay::TYPE::DEFAULT;
+    beat->m_dialogPlay.m_szText = std::move(text);
+    beat->m_dialogPlay.m_actor.m_eType = speaker;
+    return beat;
+}
+
+ScenarioAction Kill(float uid)
+{
+    ScenarioAction action;
+    action.m_eType = ScenarioAction::TYPE::KILL_ACTOR;
+    action.m_fValue1 = uid;
+    return action;
+}
+
+class Scenario : public testing::Test {
+protected:
+    Handle<ScenarioStep> Play(List<Ref<ScenarioDialog>> beats)
+    {
+        const auto step = Node::Create("Story")->AddComponent<ScenarioStep>();
+        step->m_arrScenarios = std::move(beats);
+        step->InitStep();
+        return step;
+    }
+
+    static std::string Shown()
+    {
+        const auto beat = ScenarioStep::currentDialog();
+        return beat ? beat->m_dialogPlay.m_szText : "";
+    }
+
+    Arena arena;
+    Handle<ActorController> hero = arena.AddHero(Arena::Tavi, {0, 0, -6});
+    Handle<ActorController> monster = arena.AddMonster(Arena::Gloop, {0, 0, 8});
+};
+
+TEST_F(Scenario, BeatsPlayInOrderSkippingGapsAndBeatsThatShowNothing)
+{
+    auto silent = Line("silent", PAUSE::PAUSE_NONE);
+    silent->m_dialogPlay.m_eType = DialogPlay::TYPE::NONE;
+    silent->m_action = Kill(0);
+    auto missingActor = Line("missing");
+    missingActor->m_arActorPlays.Add({}).m_actor = {Actor::TYPE::ENEMY_INDEX, 5};
+    const auto step = Play({Line("first"), nullptr, silent, missingActor, Line("last")});
+
+    arena.world.Step();
+    EXPECT_EQ(Shown(), "first");
+    EXPECT_EQ(ScenarioStep::currentDialog()->dialogIndex(), 0);
+
+    step->OnClickAction();
+    EXPECT_EQ(Shown(), "") << "the beat without a show is passed over";
+    EXPECT_FALSE(monster->IsDead()) << "a passed-over beat runs no actions";
+    arena.world.Step();
+    arena.world.Step();
+    EXPECT_EQ(Shown(), "last");
+    EXPECT_EQ(ScenarioStep::currentDialog()->dialogIndex(), 4) << "indices keep the array's gaps";
+
+    step->OnClickAction();
+    EXPECT_FALSE(ScenarioStep::currentDialog());
+    EXPECT_FALSE(ScenarioStep::nextDialog());
+    step->OnClickAction();
+}
+
+TEST_F(Scenario, ABeatWaitsForItsConditionsUnlessTheEndingForcesIt)
+{
+    auto late = Line("late");
+    late->m_conditions.Add({}).m_eType = StageCondition::TYPE::ENEMY_COUNT;
+    late->m_conditions.First().m_eOperator = StageCondition::OPERATOR::LESS;
+    Play({late, Line("after")});
+
+    arena.world.RunFrames(3);
+    EXPECT_EQ(Shown(), "") << "an enemy still stands";
+    ScenarioStep::ShowEndingDialog();
+    EXPECT_EQ(Shown(), "late");
+    ScenarioStep::ShowEndingDialog();
+    EXPECT_EQ(Shown(), "late") << "while a beat plays, the ending only updates it";
+}
+
+TEST_F(Scenario, TimeStaysStoppedAcrossTwoPausingBeatsOnlyWhenTheSecondIsDue)
+{
+    auto waiting = Line("waiting");
+    waiting->m_conditions.Add({}).m_eType = StageCondition::TYPE::ENEMY_COUNT;
+    waiting->m_conditions.First().m_eOperator = StageCondition::OPERATOR::LESS;
+    const auto step = Play({Line("one"), Line("two"), waiting});
+
+    arena.world.Step();
+    EXPECT_TRUE(EngineManager::isTimeStopped());
+    step->OnClickAction();
+    EXPECT_EQ(Shown(), "two");
+    EXPECT_TRUE(EngineManager::isTimeStopped());
+
+    step->OnClickAction();
+    EXPECT_FALSE(EngineManager::isTimeStopped()) << "the next beat is not due yet";
+    monster->Die();
+    arena.world.Step();
+    EXPECT_EQ(Shown(), "waiting");
+    EXPECT_TRUE(EngineManager::isTimeStopped());
+    step->OnClickAction();
+    EXPECT_FALSE(EngineManager::isTimeStopped());
+}
+
+TEST_F(Scenario, ActorsPausedByABeatAreResumedAndItsActionsRunWhenItEnds)
+{
+    auto hold = Line("hold", PAUSE::PAUSE_ACTOR);
+    hold->m_arActions.Add(Kill(0.9f));
+    const auto step = Play({hold});
+
+    arena.world.Step();
+    EXPECT_TRUE(hero->isPaused());
+    EXPECT_TRUE(monster->isPaused());
+    step->OnClickAction();
+    EXPECT_FALSE(hero->isPaused());
+    EXPECT_TRUE(monster->IsDead()) << "0.9 truncates to 0, which means every enemy";
+    EXPECT_FALSE(hero->IsDead());
+}
+
+TEST_F(Scenario, APartySpeakerLendsFaceAndNameAndAnEnemyOnlyItsFace)
+{
+    Play({Line("hero", PAUSE::PAUSE_TIME, Actor::TYPE::PARTY_INDEX)});
+    arena.world.Step();
+    const auto screen = SceneManager::FindComponent<UIDialogScreen>();
+    ASSERT_TRUE(screen);
+    const auto labels = screen->node()->GetComponentsInChildren<Label>();
+    const auto hasText = [&](const std::string& text) {
+        return labels.FindIndex([&](const Handle<Label>& label) { return label->text() == text; }) >= 0;
+    };
+    EXPECT_TRUE(hasText(StringData::GetLocalizedString(hero->character()->name())));
+}
+
+TEST(DialogScreen, ANarrationTypesItselfOutAndATapShowsItWholeThenCloses)
+{
+    World world;
+    GameContent content{world};
+    const auto screen = AssetManager::CreateInstance("010_Bundles/Tuto/Narration")->GetComponent<UIDialogScreen>();
+    ASSERT_TRUE(screen);
+    int closed = 0;
+    const auto text = std::string(60, 'x');
+    screen->InitDialog({}, {}, text, {Forever, [&] { ++closed; }}, UIDialogScreen::TYPE::NARRATION, 0);
+    const auto label = screen->node()->GetComponentsInChildren<Label>().First();
+
+    world.RunSeconds(1);
+    EXPECT_NEAR(static_cast<float>(label->text().size()), 30, 2);
+    screen->OnClickNext();
+    world.Step();
+    EXPECT_EQ(label->text(), text);
+    EXPECT_TRUE(screen->isActive()) << "the first tap only completes the text";
+    EXPECT_EQ(closed, 0);
+
+    screen->OnClickNext();
+    screen->OnClickNext();
+    EXPECT_FALSE(screen->isActive());
+    EXPECT_EQ(closed, 1) << "the callback runs once, however often the player taps";
+}
+
+TEST(DialogScreen, InAutoModeALineClosesByItselfAfterTwoSeconds)
+{
+    World world;
+    GameContent content{world};
+    UserManager::MissionAutoMode(true);
+    const auto screen = AssetManager::CreateInstance("010_Bundles/Tuto/DefaultDialog")->GetComponent<UIDialogScreen>();
+    int closed = 0;
+    screen->InitDialog({}, "STRING_TUTO_TAVI", "STRING_TUTO_MOVE", {Forever, [&] { ++closed; }},
+                       UIDialogScreen::TYPE::RIGHT, 0);
+    world.RunSeconds(1.9f);
+    EXPECT_EQ(closed, 0);
+    world.RunSeconds(0.2f);
+    EXPECT_EQ(closed, 1);
+    UserManager::MissionAutoMode(false);
+}
+
+} // namespace
+} // namespace orvex

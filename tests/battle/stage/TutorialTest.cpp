@@ -1,0 +1,162 @@
+#include "battle/combat/aiming/SkillCastManager.h"
+#include "battle/stage/scenario/UIDialogScreen.h"
+#include "battle/stage/tutorial/SkillGuidance.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
+#include "battle/stage/tutorial/TutorialManager.h"
+#include "battle/stage/tutorial/UITutorialCanvas.h"
+#include "startup/EngineManager.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/Arena.h"
+
+namespace orvex {
+namespace {
+
+using STEP = TUTORIAL_STEP;
+
+Ref<TutorialDialog> Dialog(int screen, std::string text = "STRING_TUTO_MOVE", Beat::PAUSE_TYPE pause = {})
+{
+    auto dialog = MakeRef<TutorialDialog>();
+    dialog->m_iScreenIndex = screen;
+    dialog->m_szText = std::move(text);
+    dialog->m_ePause = pause;
+    return dialog;
+}
+
+class Tutorial : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        TutorialManager::RestoreDefaults();
+        UITutorialCanvas::RestoreDefaults();
+        TutorialLobby::RestoreDefaults();
+    }
+
+    /// A running stage of these dialogs, as the battle would set it.
+    Ref<TutorialStage> Run(List<Ref<TutorialDialog>> dialogs)
+    {
+        auto stage = MakeRef<TutorialStage>();
+        stage->m_eTutorialStep = STEP::FIRST_COMBAT;
+        stage->m_arDialogs = std::move(dialogs);
+        TutorialManager::CreateManager()->SetStage(stage);
+        return stage;
+    }
+
+    static int DialogIndex()
+    {
+        const auto manager = TutorialManager::Existing();
+        const auto current = manager ? manager->GetCurrentDialog() : nullptr;
+        return current ? manager->getTutorialStage()->m_arDialogs.IndexOf(current) : -1;
+    }
+
+    Arena arena;
+    Handle<ActorController> hero = arena.AddHero(Arena::Tavi, {0, 0, -6});
+};
+
+TEST_F(Tutorial, OnlyTheFirstCombatCountsAsUnfinished)
+{
+    for (const auto& [step, complete] :
+         {std::pair{STEP::NONE, true}, {STEP::FIRST_COMBAT, false}, {STEP::FINISHED_TUTORIAL, true}}) {
+        TutorialManager::Clear();
+        TutorialManager::InitTutorial(step);
+        EXPECT_EQ(TutorialManager::isTutorialComplete(), complete) << ToInt(step);
+        EXPECT_EQ(bool(TutorialManager::Existing()), step == STEP::FIRST_COMBAT) << ToInt(step);
+        if (const auto manager = TutorialManager::Existing())
+            Destroy(manager->node());
+        arena.world.Step();
+    }
+}
+
+TEST_F(Tutorial, TheScriptedStageIsFoundOnlyForItsMapAndAtItsStep)
+{
+    EXPECT_FALSE(TutorialManager::SetTutorialStage(TutorialManager::TUTORIAL_MAP_ID, false)) << "there is no manager";
+    TutorialManager::InitTutorial(STEP::FIRST_COMBAT);
+    const auto stage = TutorialManager::SetTutorialStage(TutorialManager::TUTORIAL_MAP_ID, false);
+    ASSERT_TRUE(stage) << "the packed script has the first battle";
+    EXPECT_EQ(TutorialManager::getTutorialStage(), stage);
+    EXPECT_EQ(TutorialManager::Existing()->dicCharacters().Count(), 3) << "it lends three heroes";
+    EXPECT_FALSE(TutorialManager::SetTutorialStage(601010000, false));
+
+    TutorialManager::FinishTutorial();
+    EXPECT_FALSE(TutorialManager::getTutorialStage());
+    EXPECT_TRUE(TutorialManager::SetTutorialStage(TutorialManager::TUTORIAL_MAP_ID, true))
+        << "a replay ignores the step";
+    EXPECT_TRUE(TutorialManager::isTutorialComplete()) << "and leaves it as it was";
+}
+
+TEST_F(Tutorial, DialogsOpenOneAfterAnotherAndAPassedOverOneRunsItsActionAtOnce)
+{
+    TutorialManager::InitTutorial(STEP::FIRST_COMBAT);
+    auto passOver = Dialog(UITutorialCanvas::SCREEN_PASS_OVER);
+    passOver->m_action.m_eType = ScenarioAction::TYPE::ENABLE_TUTORIAL_SKIP_BUTTON;
+    passOver->m_action.m_fValue1 = 1;
+    Run({Dialog(UITutorialCanvas::SCREEN_DIALOG_BOX, "STRING_TUTO_MOVE", Beat::PAUSE_TYPE::PAUSE_TIME), passOver,
+         Dialog(UITutorialCanvas::SCREEN_DIALOG_BOX, "STRING_TUTO_END")});
+
+    arena.world.Step();
+    EXPECT_EQ(DialogIndex(), 0);
+    EXPECT_TRUE(UITutorialCanvas::isActiveCanvas());
+    EXPECT_TRUE(EngineManager::isTimeStopped());
+
+    arena.world.Step();
+    UITutorialCanvas::CurrentCanvas()->m_dialog()->OnClickNext();
+    EXPECT_TRUE(UITutorialCanvas::ShowSkipPanel()) << "the passed-over dialog ran its action";
+    EXPECT_EQ(DialogIndex(), 2) << "and the one after it opened in the same call";
+    EXPECT_FALSE(EngineManager::isTimeStopped());
+    EXPECT_EQ(UITutorialCanvas::currentDialogData()->m_szText, "STRING_TUTO_END");
+}
+
+TEST_F(Tutorial, ADialogWaitsWhileASkillIsCastUnlessTheScriptSaysOtherwise)
+{
+    TutorialManager::InitTutorial(STEP::FIRST_COMBAT);
+    const auto stage = Run({Dialog(UITutorialCanvas::SCREEN_DIALOG_BOX)});
+    SkillCastManager::Instance()->BeginCast(hero, 1, 0);
+    arena.world.Step();
+    EXPECT_FALSE(UITutorialCanvas::isActiveCanvas());
+    TutorialManager::Existing()->SkipCheckSkillCast = true;
+    arena.world.Step();
+    EXPECT_TRUE(UITutorialCanvas::isActiveCanvas());
+}
+
+TEST_F(Tutorial, TheDamageWaitIsForOneMonsterOnly)
+{
+    TutorialManager::InitTutorial(STEP::FIRST_COMBAT);
+    const auto manager = TutorialManager::Existing();
+    const auto monster = arena.AddMonster(Arena::Gloop, {0, 0, 8});
+    const auto other = arena.AddMonster(Arena::Gloop, {2, 0, 8});
+    manager->InitOnDamageTutorial(static_cast<int>(monster->character()->UID()));
+
+    TutorialManager::s_onDamage(hero, nullptr);
+    TutorialManager::s_onDamage(other, nullptr);
+    EXPECT_FALSE(manager->IsOnDamage());
+    TutorialManager::s_onDamage(monster, nullptr);
+    EXPECT_TRUE(manager->IsOnDamage());
+    EXPECT_FALSE(TutorialManager::s_onDamage) << "the wait ends with the first match";
+}
+
+TEST_F(Tutorial, SkillButtonsAreNumberedFromTheLeftWithTheLeaderInTheMiddle)
+{
+    const std::pair<int, std::pair<int, int>> cases[] = {{0, {3, 0}}, {3, {1, 1}},  {4, {0, 0}},
+                                                         {9, {4, 1}}, {10, {0, 0}}, {-1, {0, 0}}};
+    for (const auto& [button, expected] : cases) {
+        int hero = -1, skill = -1;
+        UITutorialSkillBlockScreen::GetNumToSkillIndex(button, hero, skill);
+        EXPECT_EQ(std::pair(hero, skill), expected) << button;
+    }
+}
+
+TEST_F(Tutorial, ALobbyKindIsShownOnceAndSomeKindsMarkTheirSiblings)
+{
+    const auto root = Node::Create("Contents");
+    UserManager::NewTutorialProgress = int64_t(TUTORIAL_KIND::QUEST);
+    EXPECT_FALSE(TutorialLobby::SetTutorialLobbyByKind(root, TUTORIAL_KIND::QUEST, false));
+    EXPECT_TRUE(TutorialLobby::s_bLobbyTutorialFinished);
+    EXPECT_FALSE(TutorialLobby::SetTutorialLobbyByKind(nullptr, TUTORIAL_KIND::DIM_RIFT_SELECT, true))
+        << "without a root nothing shows";
+    EXPECT_FALSE(TutorialLobby::SetTutorialLobbyByKind(root, TUTORIAL_KIND::TITANFRAME_BATTLE_LOBBY, true))
+        << "a kind without content shows nothing";
+    EXPECT_EQ(UserManager::NewTutorialProgress, int64_t(TUTORIAL_KIND::QUEST));
+}
+
+} // namespace
+} // namespace orvex
