@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "server/game/Turn.h"
+#include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
@@ -189,6 +190,9 @@ TEST_F(Journey, LobbyVisit)
     ASSERT_FALSE(friends.IsEmpty());
     const int64_t host = friends.begin()->key;
 
+    // The way back to the lobby puts a sped-up game back to its own pace.
+    EngineManager::baseTimeScale.Value(2);
+    EngineManager::SetGameSpeed(2);
     // TODO(lobby): tap the visit button of the friend's profile, once the profile popup is built.
     OrvexRPGNetwork::Instance()->SEND_P_USER_VISIT(host);
     player.WaitUntil("the visited lobby", [] {
@@ -196,6 +200,8 @@ TEST_F(Journey, LobbyVisit)
         return lobby && lobby->isSceneLoaded() && UILobbyScene::lobbySceneUI();
     });
     EXPECT_TRUE(UserManager::IsVisitOtherUser());
+    EXPECT_EQ(EngineManager::baseTimeScale.Value(), 1);
+    EXPECT_EQ(EngineManager::playTimeScale.Value(), 1);
     const int heroes = UserManager::userKestrels().Count();
     const int shown = std::min(heroes, 10);
     player.Wait(2.5f);
