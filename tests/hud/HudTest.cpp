@@ -188,6 +188,19 @@ TEST_F(HudBattle, AHeroCardMakesItsHeroTheLeaderAndTheAllButtonSteersEveryone)
     EXPECT_FALSE(UIControlHUD::IsControlAllKestrels());
 }
 
+TEST_F(HudBattle, AFallenHerosCardTurnsGreyAndTakesNoOrders)
+{
+    const auto fallen = ActorManager::partyMembers()[3];
+    const auto card = CardOf(fallen);
+    fallen->Die();
+    player.Step();
+    EXPECT_TRUE(card->node()->Find("Face/Dead")->activeSelf());
+    EXPECT_FALSE(card->actorCtrl());
+    const auto leader = ActorManager::partyLeader();
+    player.Tap(card->node()->Find("Face"));
+    EXPECT_EQ(ActorManager::partyLeader(), leader);
+}
+
 TEST_F(HudBattle, ASkillIsAimedByHandAndCastOrGivenUpOverTheCancelMark)
 {
     const auto hero = ActorManager::partyLeader();
