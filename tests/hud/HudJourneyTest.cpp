@@ -8,6 +8,7 @@
 #include "net/NetworkManager.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
@@ -54,6 +55,7 @@ TEST_F(HudInBattle, TheBarsFollowTheActorsAndATapSendsTheLeader)
     EXPECT_TRUE(leader->isManualMoving());
     player.Wait(1);
     player.Screenshot("hud/in-battle");
+    EXPECT_LE(Graphics::statistics().drawCalls, 150);
 }
 
 TEST_F(HudInBattle, TheRobotIsSummonedByItsButton)
