@@ -8,6 +8,9 @@
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
+#include "protocol/hero/HeroRecords.h"
+#include "protocol/item/ItemRecords.h"
+#include "protocol/robot/RobotRecords.h"
 #include "screens/stages/MissionCells.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "startup/LobbyLoginManager.h"
@@ -18,6 +21,7 @@
 #include "tables/records/stages/AreaInfoData.h"
 #include "tables/records/stages/MapAdventureData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UINewIcon.h"
 
 #include <gmock/gmock.h>
 
@@ -329,6 +333,25 @@ TEST_F(HubPlayer, TheAdvertCoolsDownToMidnightAndComesBack)
     world.RunSeconds(float(seconds) + 2, 5);
     world.Step();
     EXPECT_FALSE(coolTime->activeSelf());
+}
+
+TEST_F(HubPlayer, AVisitShowsWhoseLobbyItIsWithoutMarksOrBalances)
+{
+    UserManager::SetVisitOtherUserInfo(30, "Mira");
+    UserManager::SetVisitOtherUser({}, {}, {});
+    Start();
+    EXPECT_FALSE(hub->isStarted());
+    EXPECT_EQ(hub->LobbyMode(), UILobbyScene::LOBBY_MODE::LOBBY_3D);
+    player.WaitFor(ByText("Visiting Lv.30 Mira"));
+    EXPECT_FALSE(player.Sees(ByMethod("UILobbyScene.OnClickAdventure")));
+    EXPECT_FALSE(player.Sees(ByMethod("UILobbyScene.OnClickUserInfo")));
+    EXPECT_FALSE(player.Sees(ByMethod("UILobbyScene.OnClickBuyGold")));
+    // A visited player without robots shows none.
+    EXPECT_FALSE(hubNode->FindDescendant("Visit")->FindDescendant("Robot")->activeSelf());
+    for (const auto& mark : SceneManager::FindComponents<UINewIcon>())
+        EXPECT_FALSE(mark->activeSelf()) << mark->node()->name();
+    player.Screenshot("lobby/hub-visit");
+    UserManager::ClearVisitOtherUser();
 }
 
 } // namespace
