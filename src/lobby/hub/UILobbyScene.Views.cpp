@@ -227,25 +227,23 @@ void UILobbyScene::SetDirectionalLightVisible(bool bShow)
 
 void UILobbyScene::SetTutorialLobby(TUTORIAL_KIND tutorialKind)
 {
-    if (TutorialLobby::s_bLobbyTutorialFinished) {
-        // TODO(battle/stage/tutorial): TutorialLobby::SetTutorialLobbyByKind(m_transContentsTutorial, kind, false).
-    }
-    (void)tutorialKind;
+    if (TutorialLobby::s_bLobbyTutorialFinished)
+        TutorialLobby::SetTutorialLobbyByKind(m_transContentsTutorial, tutorialKind, false);
 }
 
 void UILobbyScene::SetTutorialLobbyForce(TUTORIAL_KIND tutorialKind)
 {
-    // TODO(battle/stage/tutorial): TutorialLobby::SetTutorialLobbyByKind(m_transContentsTutorial, kind, true).
-    (void)tutorialKind;
+    TutorialLobby::SetTutorialLobbyByKind(m_transContentsTutorial, tutorialKind, true);
 }
 
 bool UILobbyScene::CheckTutorialInLobbyHome()
 {
     bool started = true;
     if (TutorialManager::isTutorialComplete()) {
-        // TODO(battle/stage/tutorial): the reserved kind through TutorialLobby::SetTutorialLobbyByKind (not forced),
-        // else TutorialLobby::SetTutorialLobbyByCondition, under m_transContentsTutorial; whether one started.
-        started = false;
+        started = TutorialLobby::s_eReservedTutorialKind != TUTORIAL_KIND::NONE
+                      ? TutorialLobby::SetTutorialLobbyByKind(m_transContentsTutorial,
+                                                              TutorialLobby::s_eReservedTutorialKind, false)
+                      : TutorialLobby::SetTutorialLobbyByCondition(m_transContentsTutorial);
     }
     InitLobbyView(false);
     return started;

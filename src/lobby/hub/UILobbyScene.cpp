@@ -557,8 +557,7 @@ void UILobbyScene::OnUpdate()
 void UILobbyScene::UpdateDeviceInput()
 {
     if (GlobalTopUI::isWaiting() || LobbyLoginManager::selectProgress == KESTREL_SELECT_PROGRESS::WAIT_KESTREL_SELECT ||
-        !TutorialManager::isTutorialComplete() || /* TODO(battle/stage/tutorial): UITutorialCanvas::isActiveCanvas() */
-
+        !TutorialManager::isTutorialComplete() || UITutorialCanvas::isActiveCanvas() ||
         !TutorialLobby::s_bLobbyTutorialFinished)
         return;
     if (!Input::KeyPressed(Key::Escape))
