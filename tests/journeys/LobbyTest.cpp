@@ -1,3 +1,5 @@
+#include "battle/actors/ActorObject.h"
+#include "battle/stage/cameras/LobbyCamera.h"
 #include "foundation/SoundManager.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
@@ -212,6 +214,16 @@ TEST_F(Journey, LobbyVisit)
     player.Wait(2);
     EXPECT_TRUE(LobbyScene::current()->titanframeModel());
     ScreenshotEachShape(player, "visit");
+
+    // A screen over the whole lobby puts the models away, and the lobby brings them back when it is in front again.
+    const auto lobby = LobbyScene::current();
+    lobby->OnUnfocused(false);
+    EXPECT_FALSE(lobby->titanframeModel()->activeSelf());
+    EXPECT_FALSE(lobby->LobbyCamera()->enabled());
+    lobby->OnFocused(true);
+    EXPECT_TRUE(lobby->titanframeModel()->activeSelf());
+    EXPECT_TRUE(lobby->LobbyCamera()->enabled());
+    EXPECT_EQ(lobby->spawnedKestrelCount(), shown);
 
     // TODO(lobby/hub): tap the hub's button that ends a visit, once the hub shows one.
     UILobbyScene::lobbySceneUI()->OnClickLeaveVisitUser();
