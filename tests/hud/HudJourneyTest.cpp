@@ -9,6 +9,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/ui/Label.h"
 #include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
@@ -56,6 +57,14 @@ TEST_F(HudInBattle, TheBarsFollowTheActorsAndATapSendsTheLeader)
     player.Wait(1);
     player.Screenshot("hud/in-battle");
     EXPECT_LE(Graphics::statistics().drawCalls, 150);
+
+    // The camera button goes through the scene's two views and back.
+    const auto preset = [&] { return ByName("Preset").Shown()[0]->GetComponent<Label>(); };
+    EXPECT_EQ(preset()->text(), "1");
+    player.Tap(ByMethod("OnClickCamera"));
+    EXPECT_EQ(preset()->text(), "2");
+    player.Tap(ByMethod("OnClickCamera"));
+    EXPECT_EQ(preset()->text(), "1");
 }
 
 TEST_F(HudInBattle, TheRobotIsSummonedByItsButton)
