@@ -3,8 +3,12 @@
 #include "foundation/StringData.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Reflect.h"
+#include "screens/team/UIPanelHellModeTeamSet.h"
+#include "screens/team/UIPanelTeamSet.h"
 #include "state/UserManager.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex {
@@ -23,10 +27,18 @@ void AutoMissionManager::InitMapInfo(int iMapID, uint8_t byDifficulty)
     _byDifficulty = byDifficulty;
 }
 
-void AutoMissionManager::ProcessMapReady([[maybe_unused]] DIFFICULTY eDiff)
+void AutoMissionManager::ProcessMapReady(DIFFICULTY eDiff)
 {
-    // TODO(screens/heroes): at HELL press the start of the open "HELL_TEAMSET", otherwise the mission start of the
-    // open "TEAM_SETTING", and return. Only when that window is not open does auto-repeat end.
+    if (eDiff == DIFFICULTY::HELL) {
+        if (const auto hell =
+                UIWindowManager::Find<UIPanelHellModeTeamSet>(WindowNames::HELLMODE_TEAMSET_WINDOW_NAME)) {
+            hell->OnClickStart();
+            return;
+        }
+    } else if (const auto team = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME)) {
+        team->OnClickStartMission();
+        return;
+    }
     SetAutoMode(false);
 }
 

@@ -5,6 +5,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/scene/Engine.h"
+#include "screens/team/UIPanelKestrelSelectEvent.h"
 #include "startup/EngineManager.h"
 #include "startup/LoginScene.h"
 #include "startup/LoginSteps.h"
@@ -13,6 +14,7 @@
 #include "tables/Vorn5DataManager.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -165,7 +167,9 @@ Routine LobbyLoginManager::CoSelectKestrelEvent(int selectServer)
         UserManager::UserSeriesNo().Value(ReviewSeries);
         selectProgress = KESTREL_SELECT_PROGRESS::FINISHED;
     } else {
-        // TODO(screens): open "KESTREL_SERIES_SELECT" (UIPanelKestrelSelectEvent) and initialise it.
+        if (const auto window =
+                UIWindowManager::Open<UIPanelKestrelSelectEvent>(WindowNames::KESTREL_SERIES_SELECT_WINDOW_NAME))
+            window->Init();
     }
     co_await Until([] { return selectProgress > KESTREL_SELECT_PROGRESS::WAIT_KESTREL_SELECT; });
     OnSelectServer(selectServer);

@@ -1,6 +1,8 @@
 #include "state/AdventureDeck.h"
 
 #include "assets/DeckSaveData.h"
+#include "features/social/Friend.h"
+#include "screens/team/UIPopupReadyFriend.h"
 #include "state/SpecialSkill.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -14,10 +16,11 @@ namespace {
 constexpr int HEROES_OF_A_SET_TEAM = 3;
 
 /// The same hero cannot fight both as the player's and as a friend's.
-void DropHelperWhoIs([[maybe_unused]] int64_t heroUid)
+void DropHelperWhoIs(int64_t heroUid)
 {
-    // TODO(features/social): if UIPopupReadyFriendItem::selectedFriend is not 0 and its
-    // Friend::GetFriendLeaderKestrelId is heroUid (not 0): UIPopupReadyFriendItem::ClearSelectedFriend().
+    const int64_t chosen = UIPopupReadyFriendItem::selectedFriend();
+    if (chosen != 0 && heroUid != 0 && Friend::GetFriendLeaderKestrelId(chosen) == heroUid)
+        UIPopupReadyFriendItem::ClearSelectedFriend();
 }
 
 } // namespace

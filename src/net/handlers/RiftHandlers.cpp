@@ -4,11 +4,14 @@
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/rift/Rift.h"
+#include "screens/team/UIPanelTeamSet.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/versus/DimRiftEnergyQuestData.h"
 #include "tables/records/versus/DimRiftStageData.h"
 #include "ui/UIFocusWindow.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -89,7 +92,8 @@ void RECV_P_DIM_RIFT_DENERGY_REWARD_ACK(const P_DIM_RIFT_DENERGY_REWARD_ACK& ack
 
 void EditRiftDeck()
 {
-    // TODO(screens/team): Open<UIPanelTeamSet>(TEAM_SETTING_WINDOW_NAME), InitDImRiftTeamSet().
+    if (const auto window = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
+        window->InitDImRiftTeamSet();
 }
 
 bool IsSearchRefused(EResultCode result)

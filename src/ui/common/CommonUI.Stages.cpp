@@ -4,6 +4,9 @@
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "screens/stages/UIPanelMissionSelect.h"
+#include "screens/team/UIPanelHellModeTeamSet.h"
+#include "screens/team/UIPanelTeamSet.h"
+#include "screens/team/UIPanelTeamSetSeries.h"
 #include "state/UserManager.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -144,19 +147,22 @@ void CommonUI::OpenTeamSet(const Stage& mapAdventureData, DIFFICULTY eDifficulty
     if (!mapAdventureData)
         return;
     if (mapAdventureData->MissionType() == MapAdventureData::MISSIONTYPE::TITANFRAME) {
-        // TODO(screens/team): open SERIES_TEAM_SETTING_WINDOW_NAME as UIPanelTeamSetSeries; InitTeamSet(TID,
-        // eDifficulty).
+        if (const auto window =
+                UIWindowManager::Open<UIPanelTeamSetSeries>(WindowNames::SERIES_TEAM_SETTING_WINDOW_NAME))
+            window->InitTeamSet(mapAdventureData->TID, eDifficulty);
     } else if (eDifficulty == DIFFICULTY::HELL) {
-        // TODO(screens/team): open HELLMODE_TEAMSET_WINDOW_NAME as UIPanelHellModeTeamSet;
-        // InitTeamSet(mapAdventureData).
-    } else {
-        // TODO(screens/team): open TEAM_SETTING_WINDOW_NAME as UIPanelTeamSet; InitTeamSet(MISSION, TID, eDifficulty).
+        if (const auto window =
+                UIWindowManager::Open<UIPanelHellModeTeamSet>(WindowNames::HELLMODE_TEAMSET_WINDOW_NAME))
+            window->InitTeamSet(mapAdventureData);
+    } else if (const auto window = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME)) {
+        window->InitTeamSet(PLAY_MODE::MISSION, mapAdventureData->TID, eDifficulty);
     }
 }
 
 void CommonUI::OpenDimWarDefenceDeck()
 {
-    // TODO(screens/team): open TEAM_SETTING_WINDOW_NAME as UIPanelTeamSet; InitDimWarTeamSet(DEFENCE, -1).
+    if (const auto window = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
+        window->InitDimWarTeamSet(UIPanelTeamSet::DECK_KIND::DEFENCE, -1);
 }
 
 void CommonUI::GetPieceMap(const Ref<const KestrelData>& kestrelData, const EventMapInfo& onMapInfo)

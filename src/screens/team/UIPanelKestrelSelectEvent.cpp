@@ -1,0 +1,195 @@
+#include "screens/team/UIPanelKestrelSelectEvent.h"
+
+#include "foundation/ExtensionMethods.h"
+#include "foundation/StringData.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "startup/LobbyLoginManager.h"
+#include "state/UserManager.h"
+#include "tables/records/heroes/KestrelData.h"
+#include "tables/records/heroes/SeriesData.h"
+#include "tables/records/robots/TitanframeData.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UIGridRoot.h"
+#include "ui/UILocalizedText.h"
+#include "ui/widgets/UIAsyncSprite.h"
+
+namespace orvex {
+
+// ---- An offered series ----
+
+REFLECT(UIPanelKestrelSelectItem, Component)
+{
+    FIELDS(m_imgSeriesIcon, m_txtSeriesName, m_objDisable, m_objSelect);
+    METHODS(OnClickItem);
+}
+
+void UIPanelKestrelSelectItem::Init(const Handle<UIPanelKestrelSelectEvent>& owner,
+                                    const Ref<const SeriesData>& seriesData)
+{
+    m_panelKestrelSelect = owner;
+    m_seriesData = seriesData;
+    if (!seriesData)
+        return;
+    if (m_imgSeriesIcon)
+        m_imgSeriesIcon->SetSpriteAsync(seriesData->m_szIconPath);
+    TextEx::SetLocalizedText(m_txtSeriesName, seriesData->m_szName);
+}
+
+void UIPanelKestrelSelectItem::SetEnabled(bool bEnabled)
+{
+    SetActiveEx(m_objDisable, !bEnabled);
+}
+
+void UIPanelKestrelSelectItem::OnClickItem()
+{
+    if (!m_panelKestrelSelect)
+        return;
+    m_panelKestrelSelect->RefreshSeriesData(m_seriesData);
+    const auto& offered = m_panelKestrelSelect->SeriesDataList();
+    const int index = offered.IndexOf(m_seriesData);
+    m_panelKestrelSelect->ScrollSeriesSelect(index < 0 ? offered.Count() : index);
+}
+
+void UIPanelKestrelSelectItem::SelecteItem(const Ref<const SeriesData>& seriesData)
+{
+    SetActiveEx(m_objSelect, seriesData == m_seriesData);
+}
+
+// ---- The screen ----
+
+REFLECT(UIPanelKestrelSelectEvent, UIFocusWindow)
+{
+    FIELDS(m_arrKestrelSlot, m_titanframeSlot, m_objTeamModelRoot, m_rectMask, m_gridRootSeries, m_scrollRect);
+    METHODS(OnClickPrevSeries, OnClickNextSeries, OnClickSeriesSelect);
+}
+
+void UIPanelKestrelSelectEvent::Init()
+{
+    seriesDataList =
+        SeriesData::FindAll([](const SeriesData& row) { return row.m_iNo >= 0 && row.m_iIncludeKestrelSelect >= 1; });
+    if (seriesDataList.IsEmpty())
+        return;
+    currentSeriesData = nullptr;
+    if (m_rectMask)
+        SetWidth(m_rectMask, MASK_WIDTH);
+    if (m_gridRootSeries)
+        m_gridRootSeries->ClearItems();
+    onEventRefreshSeriesItem.Clear();
+    for (const auto& series : seriesDataList) {
+        const auto item = m_gridRootSeries ? m_gridRootSeries->CreateItem<UIPanelKestrelSelectItem>() : nullptr;
+        if (!item)
+            break;
+        item->Init(this, series);
+        item->SetEnabled(true);
+        onEventRefreshSeriesItem.Add(item, &UIPanelKestrelSelectItem::SelecteItem);
+    }
+    RefreshSeriesData(seriesDataList[0]);
+}
+
+void UIPanelKestrelSelectEvent::RefreshSeriesData(const Ref<const SeriesData>& seriesData)
+{
+    if (seriesData == currentSeriesData)
+        return;
+    if (m_bRefreshRunning) {
+        coRefresh.Stop();
+        for (auto& slot : m_arrKestrelSlot)
+            slot.Clear();
+        m_titanframeSlot.Clear();
+    }
+    coRefresh = StartRoutine(CoRefreshSlots(seriesData));
+}
+
+Routine UIPanelKestrelSelectEvent::CoRefreshSlots(Ref<const SeriesData> seriesData)
+{
+    if (!seriesData || seriesData == currentSeriesData)
+        co_return;
+    m_bRefreshRunning = true;
+    currentSeriesData = seriesData;
+    onEventRefreshSeriesItem.Raise(seriesData);
+    const List<int>& heroes = seriesData->listKestrels();
+    for (int i = 0; i < heroes.Count() && i < m_arrKestrelSlot.Count(); ++i) {
+        const auto row = KestrelData::GetTableData(heroes[i]);
+        if (!row) {
+            m_arrKestrelSlot[i].Clear();
+            continue;
+        }
+        m_arrKestrelSlot[i].InitKestrel(row, true, false);
+        co_await NextFrame();
+    }
+    const int robotId = TitanframeData::GetSeriesTitanframeId(seriesData->TID);
+    titanframeData = robotId != 0 ? TitanframeData::GetTableData(robotId) : nullptr;
+    if (titanframeData)
+        m_titanframeSlot.InitTitanframe(titanframeData, true, false);
+    else
+        m_titanframeSlot.Clear();
+    m_bRefreshRunning = false;
+}
+
+void UIPanelKestrelSelectEvent::ScrollSeriesSelect(int index)
+{
+    coScroll.Stop();
+    if (m_scrollRect)
+        coScroll = StartRoutine(CoInitScrollRect(m_scrollRect, index, SCROLL_SECONDS));
+}
+
+void UIPanelKestrelSelectEvent::Step(int iDelta)
+{
+    if (!currentSeriesData || seriesDataList.Count() <= 1)
+        return;
+    const int count = seriesDataList.Count();
+    const int at = seriesDataList.IndexOf(currentSeriesData);
+    const int next = at < 0 ? 0 : (at + iDelta + count) % count;
+    RefreshSeriesData(seriesDataList[next]);
+    ScrollSeriesSelect(next);
+}
+
+void UIPanelKestrelSelectEvent::OnClickPrevSeries()
+{
+    Step(-1);
+}
+
+void UIPanelKestrelSelectEvent::OnClickNextSeries()
+{
+    Step(1);
+}
+
+void UIPanelKestrelSelectEvent::OnClickSeriesSelect()
+{
+    if (!currentSeriesData || !SeriesData::GetTableData(currentSeriesData->TID))
+        return;
+    GlobalTopUI::OpenYesNoPopUp(StringData::FormatLocalizedString(
+                                    "SEREIS_SELECT_OK", StringData::GetLocalizedString(currentSeriesData->m_szName)),
+                                {this, &UIPanelKestrelSelectEvent::Confirm}, {}, true);
+}
+
+void UIPanelKestrelSelectEvent::Confirm()
+{
+    if (!currentSeriesData)
+        return;
+    UserManager::UserSeriesNo().Value(currentSeriesData->TID);
+    OnClickClose();
+    LobbyLoginManager::selectProgress = KESTREL_SELECT_PROGRESS::FINISHED;
+}
+
+void UIPanelKestrelSelectEvent::SetKestrelModelActive(bool bActive)
+{
+    SetActiveEx(m_objTeamModelRoot, bActive);
+    for (const auto& slot : m_arrKestrelSlot)
+        slot.RefreshAvailableState();
+    m_titanframeSlot.RefreshAvailableState();
+}
+
+void UIPanelKestrelSelectEvent::OnFocused()
+{
+    UIFocusWindow::OnFocused();
+    SetKestrelModelActive(true);
+}
+
+void UIPanelKestrelSelectEvent::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
+{
+    UIFocusWindow::OnUnfocused(gotFocusWindow);
+    SetKestrelModelActive(false);
+}
+
+} // namespace orvex
