@@ -17,6 +17,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "screens/team/UIPopupReadyFriend.h"
 #include "startup/LoadingScene.h"
 #include "state/UserManager.h"
 #include "tables/records/RecordContext.h"
@@ -125,8 +126,7 @@ bool AdventureScene::EnterMission(int iStageID, DIFFICULTY eDifficulty, int iTit
         deck = AdventureDeck::GetDeck();
         UserManager::ClearTitanframe();
     }
-    // TODO(features/social): s_friendInfo = the friend that UIPopupReadyFriendItem::selectedFriend names.
-    s_friendInfo = nullptr;
+    s_friendInfo = UserManager::GetFriend(UIPopupReadyFriendItem::selectedFriend());
     return Begin(PLAY_MODE::MISSION, map, deck);
 }
 
@@ -210,7 +210,7 @@ void AdventureScene::ReadyFriendKestrel(int64_t lFGuid, DateTime dateHelpTime)
     if (!helper)
         return;
     helper->UseHelper(dateHelpTime);
-    // TODO(features/social): UIPopupReadyFriendItem::selectedFriend = lFGuid.
+    UIPopupReadyFriendItem::selectedFriend(lFGuid);
     if (const auto& leader = helper->leaderKestrel()) {
         leader->RestartGame(0, 0, true);
         Character::PrecacheActor(leader);
@@ -259,7 +259,7 @@ void AdventureScene::EndBattle()
     if (TutorialManager::getTutorialStage())
         TutorialManager::EndTutorialStage();
     s_friendInfo = nullptr;
-    // TODO(features/social): clear UIPopupReadyFriendItem::selectedFriend.
+    UIPopupReadyFriendItem::ClearSelectedFriend();
     s_iClearGrade = GameConstants::MAX_STAGE_CLEAR_GRADE;
     s_bEndAdventure = true;
 }

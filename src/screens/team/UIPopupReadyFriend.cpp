@@ -202,7 +202,7 @@ void UIFriendSummonIcon::SetSummon(bool bSummon)
 
 void UIFriendSummonIcon::OnClickSummon()
 {
-    // TODO(modes/pve): AdventureScene::SummonFriend(m_charFriendKestrel).
+    AdventureScene::SummonFriend(m_charFriendKestrel);
 }
 
 void UIFriendSummonIcon::OnSummonFriend(bool bSummoned)
