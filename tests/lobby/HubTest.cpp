@@ -1,4 +1,5 @@
 #include "assets/ClientConfig.h"
+#include "features/shop/BlackShopManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
@@ -352,6 +353,37 @@ TEST_F(HubPlayer, AVisitShowsWhoseLobbyItIsWithoutMarksOrBalances)
         EXPECT_FALSE(mark->activeSelf()) << mark->node()->name();
     player.Screenshot("lobby/hub-visit");
     UserManager::ClearVisitOtherUser();
+}
+
+TEST_F(HubPlayer, TheBlackMarketCountsDownToItsCloseAndGoes)
+{
+    VornDefines::BLACK_SHOP_LIMIT_USER_LEVEL = 1;
+    StartPastTheBoards();
+    const auto market = BlackShopManager::Instance();
+    const int now = int((ServerClock::currentServerTime - ServerClock::SERVER_START_TIME).totalSeconds());
+    market->OpenBlackShop(now + 90);
+    market->IsShopItemListInitialized = true;
+    BlackShopManager::OnChangedBlackShopInfo.Raise();
+    world.beforeFrame = [] { OrvexRPGNetwork::UpdateServerTime(); };
+    player.Step(2);
+    const auto tile = ByMethod("UILobbyScene.OnClickBlackShop");
+    ASSERT_TRUE(player.Sees(tile));
+    EXPECT_TRUE(player.Sees(ByText("00:01:29")) || player.Sees(ByText("00:01:30")));
+    world.RunSeconds(91, 0.5f);
+    player.Step();
+    EXPECT_FALSE(player.Sees(tile));
+}
+
+TEST_F(HubPlayer, TheBackKeyWaitsForTheNetwork)
+{
+    StartPastTheBoards();
+    GlobalTopUI::IncWaiting(1, "test");
+    player.Back();
+    player.Step(2);
+    EXPECT_FALSE(player.Sees(ByText("Leave the game?")));
+    GlobalTopUI::DecWaiting(1, "test");
+    player.Back();
+    player.WaitFor(ByText("Leave the game?"));
 }
 
 } // namespace
