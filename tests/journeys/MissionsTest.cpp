@@ -2,6 +2,7 @@
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "screens/stages/UIPopupMissionSweep.h"
 #include "server/game/Turn.h"
+#include "state/UserManager.h"
 #include "tests/support/Journey.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -11,6 +12,8 @@ namespace orvex {
 namespace {
 
 constexpr int SweepTicket = 1004;
+/// The daily quests of the first visit and of three missions.
+constexpr int RollCall = 720010001, OnPatrol = 720020001;
 
 const Target SweepButton = ByMethod("UIStageInfo.OnClickUseSweep");
 
@@ -89,6 +92,17 @@ TEST_F(Journey, Missions)
     const server::Account flown = server.AccountOf(userNumber);
     EXPECT_LT(flown.robotStamina.value, swept.robotStamina.value);
     EXPECT_EQ(flown.stamina.value, swept.stamina.value);
+    player.Back();
+
+    // The sweeps finished the daily quest of three missions, and its reward is claimed.
+    player.Back();
+    player.Tap(ByText("Quests"));
+    player.Tap(ByText("Daily"));
+    player.Wait(1);
+    player.Screenshot("missions/quests");
+    player.Tap(InWindow(WindowNames::QUEST_RE_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    EXPECT_TRUE(UserManager::IsQuestComplete(RollCall) || UserManager::IsQuestComplete(OnPatrol));
     player.Back();
 
     // Without stamina for a run the map covers the sweep.
