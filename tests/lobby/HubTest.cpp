@@ -109,6 +109,30 @@ TEST_F(Hub, LevellingUpOpensWhatTheNewLevelUnlocks)
     EXPECT_TRUE(player.Sees(ByText("Daily dungeons")));
 }
 
+TEST_F(Hub, TheOrbFactoryOpensAfterEitherOrbTutorial)
+{
+    Start();
+    const auto tile = hubNode->FindDescendant("TileOrbFactory");
+    for (const auto kinds :
+         {int64_t(0), int64_t(TUTORIAL_KIND::ORB_MANAGE_LOBBY), int64_t(TUTORIAL_KIND::ORB_MANAGE)}) {
+        UserManager::NewTutorialProgress = kinds;
+        hub->RefreshLevelLimitContents();
+        EXPECT_EQ(tile->activeSelf(), kinds != 0) << kinds;
+    }
+    UserManager::NewTutorialProgress = 0;
+}
+
+TEST_F(Hub, ReachingTheGuildLevelStopsTheIdleHints)
+{
+    VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL = 8;
+    Vorn5DataManager::isIdleSuggestionOn(true);
+    Start();
+    UserManager::UserLevel().Value(7);
+    EXPECT_TRUE(Vorn5DataManager::isIdleSuggestionOn());
+    UserManager::UserLevel().Value(8);
+    EXPECT_FALSE(Vorn5DataManager::isIdleSuggestionOn());
+}
+
 TEST_F(Hub, TheBackKeyAsksToLeaveOnlyWhenTheHubIsInFront)
 {
     Start();
