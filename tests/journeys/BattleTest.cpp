@@ -267,6 +267,8 @@ TEST_F(Battles, AMissionGivenUpTimedOutOrRefused)
     EnterLobby();
     StartMission();
     WaitForBattle();
+    player.WaitUntil(
+        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
     EngineManager::PauseGame();
     player.Wait(0.5f);
     player.Screenshot("battle/paused");
