@@ -1,5 +1,6 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/aiming/SkillCastManager.h"
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "hud/HudContext.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/AutoMissionManager.h"
@@ -337,6 +338,92 @@ TEST_F(Battles, TheTowerIsHeldOutGivenUpAndLost)
     EXPECT_TRUE(player.Sees(ByMethod("UIPanelResult.OnClickContinue")));
     ExpectSameState("the top floor");
     BackToLobby();
+}
+
+} // namespace
+} // namespace orvex
+
+namespace orvex {
+namespace {
+
+bool IsAiming()
+{
+    return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast();
+}
+
+/// Taps a skill button of a hero card and, when its skill is aimed, drags it onto an enemy. False when it did not cast.
+bool UseSkill(Driver& player, Handle<Node> button)
+{
+    if (IsAiming() || !player.CanTap(button))
+        return false;
+    player.Tap(button);
+    if (!IsAiming())
+        return false;
+    const auto caster = SkillCastManager::Instance()->OwnerController();
+    Handle<ActorController> enemy;
+    for (const auto& candidate : ActorManager::enemies()) {
+        if (candidate && !candidate->IsDead())
+            enemy = candidate;
+    }
+    if (!enemy) {
+        SkillCastManager::Instance()->CancelCast();
+        return false;
+    }
+    const auto camera = HudContext::BattleCamera();
+    const Vector3 from = camera->WorldToScreenPoint(caster->cachedTransform()->position());
+    const Vector3 to = camera->WorldToScreenPoint(enemy->position());
+    player.DragBetween({from.x, from.y}, {to.x, to.y}, 0.5f);
+    return !IsAiming();
+}
+
+/// A first start hands over to the scripted first combat, which the player gets through by taps alone.
+TEST_F(Journey, TutorialBattle)
+{
+    GameContent::FillBundleCache();
+    Launch();
+    player.Tap(player.WaitFor(ByText("Close")));
+    WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
+    EXPECT_FALSE(TutorialManager::isTutorialComplete());
+
+    // The dialogs, and the skill buttons that the script points at.
+    const List<Target> pointedAt = {ByMethod("UIDialogScreen.OnClickNext"), ByMethod("OnClickBlockSkill(0)"),
+                                    ByMethod("OnClickBlockSkill(1)"),       ByMethod("OnClickBlockSkill(2)"),
+                                    ByMethod("OnClickBlockSkill(3)"),       ByMethod("OnClickBlockSkill(4)")};
+    int taps = 0;
+    bool hasFought = false, aimed = false;
+    const auto inBattle = [] { return static_cast<bool>(AdventureScene::currentAdventureScene()); };
+    for (int step = 0; step < 1200 && inBattle(); ++step) {
+        for (int kind = 0; kind < pointedAt.Count(); ++kind) {
+            if (!player.CanTap(pointedAt[kind]))
+                continue;
+            if (taps++ == 1)
+                player.Screenshot("battle/tutorial-dialog");
+            player.Tap(pointedAt[kind]);
+        }
+        if (!hasFought && AdventureScene::playStatus() == PLAY_STATUS::FIGHTING) {
+            hasFought = true;
+            player.Wait(1);
+            player.Screenshot("battle/tutorial-fight");
+        }
+        // The script waits for an aimed skill.
+        const auto manager = TutorialManager::Existing();
+        const auto dialog = manager ? manager->GetCurrentDialog() : nullptr;
+        if (!aimed && dialog && dialog->m_szText == "STRING_TUTO_AIM") {
+            List<Handle<Node>> buttons = ByName("Skills/Skill1").Shown();
+            buttons.AddRange(ByName("Skills/Skill2").Shown());
+            for (const auto& button : buttons)
+                aimed = aimed || UseSkill(player, button);
+            if (aimed)
+                player.Screenshot("battle/tutorial-aimed");
+        }
+        player.Wait(0.5f);
+    }
+    player.Wait(3);
+    player.Screenshot("battle/tutorial-after");
+    EXPECT_TRUE(hasFought);
+    EXPECT_TRUE(aimed);
+    EXPECT_GE(taps, 4);
+    EXPECT_TRUE(TutorialManager::isTutorialComplete());
 }
 
 } // namespace
