@@ -1,14 +1,32 @@
+#include "assets/DeckSaveData.h"
+#include "features/social/Friend.h"
+#include "features/social/GameUser.h"
+#include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
+#include "modes/TowerManager.h"
+#include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/ui/Label.h"
 #include "protocol/common/PacketId.h"
+#include "protocol/mission/Mission.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/team/UIKestrelDeck.h"
+#include "screens/team/UIPanelHellModeTeamSet.h"
+#include "screens/team/UIPanelKestrelSelectEvent.h"
 #include "screens/team/UIPanelTeamSet.h"
+#include "screens/team/UIPanelTeamSetSeries.h"
+#include "screens/team/UIPopupCombinationInfo.h"
+#include "screens/team/UIPopupReadyFriend.h"
+#include "screens/team/UIPopupReadyShop.h"
+#include "startup/LobbyLoginManager.h"
 #include "state/AdventureDeck.h"
+#include "state/TitanframeInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/heroes/SeriesData.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
@@ -19,6 +37,10 @@ using enum EPacketID;
 using Requests = std::vector<EPacketID>;
 
 constexpr int FirstStage = 601010000;
+constexpr int RobotStage = 660010001;
+constexpr int Ember = 32, Tide = 27;
+constexpr int EmberRobot = 303200000;
+constexpr int64_t TideLeader = 102710000;
 
 /// The offline test account in front of the team screen.
 class Team : public WindowTest {
@@ -50,6 +72,41 @@ protected:
     }
 
     static Ref<IDeck> ShownDeck(const Handle<UIPanelTeamSet>& screen) { return screen->kestrelDeck()->currentDeck(); }
+
+    static std::string TextOf(const std::string& className, const std::string& field)
+    {
+        const auto shown = ByField(className, field).Shown();
+        return shown.IsEmpty() ? std::string() : shown[0]->GetComponent<Label>()->text();
+    }
+
+    /// A friend whose leader is one of the player's own heroes, and who lent it `restedSeconds` ago.
+    static S_FRIEND FriendRecord(int64_t guid, int leader, int restedSeconds)
+    {
+        auto user = GameUser::PlayerBasicInfo().ToBuilder().SetGuid(guid).SetNick(Concat("Friend", guid));
+        auto record = S_FRIEND::CreateBuilder().SetBasicInfo(user.SetLeaderID(leader).Build());
+        record.SetState(EFriendState::FS_FRIEND).SetDimwarPoint(0).SetTowerFloor(0);
+        record.SetLastFPtSendTime(0).SetLastFPtRecvTime(0);
+        record.SetLastHelperTime(restedSeconds < 0 ? 0 : int(ServerClock::CurrentTimeStamp()) - restedSeconds);
+        record.SetLeaderEquip1Lv(0).SetLeaderEquip2Lv(0).SetLeaderEquip3Lv(0);
+        record.SetLeaderEquip4Lv(0).SetLeaderEquip5Lv(0).SetLeaderEquip6Lv(0);
+        record.SetLeaderSkill1Lv(1).SetLeaderSkill2Lv(1).SetLeaderSkill3Lv(1);
+        return record.SetLeaderSkill4Lv(1).SetLeaderSkill5Lv(1).SetLeaderSkill6Lv(1).Build();
+    }
+
+    static float PowerOf(const Ref<IDeck>& deck)
+    {
+        float power = 0;
+        for (const int64_t uid : deck->charUIDs()) {
+            if (const auto hero = UserManager::GetCharacter(uid))
+                power += hero->combatPower();
+        }
+        return power;
+    }
+
+    static void GiveEnergy(int robot, int energy)
+    {
+        UserManager::GetUserTitanframeInfo(robot)->SetTitanframeEnergy(energy);
+    }
 };
 
 TEST_F(Team, AHeroGoesFromTheListIntoAPlaceAndOut)
@@ -90,6 +147,263 @@ TEST_F(Team, TheMissionStartSendsTheSelectedDeck)
     GoOnline();
     player.Tap(ByMethod("OnClickStartMission"));
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_START_REQ});
+}
+
+TEST_F(Team, AnEmptyTeamNeitherStartsNorLeaves)
+{
+    const auto screen = OpenMission();
+    const Ref<IDeck> deck = ShownDeck(screen);
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
+        if (deck->charUIDs()[slot] > 0)
+            player.Tap(ByField("UIKestrelDeck", "m_arrDeckSlot", slot));
+    }
+    GoOnline();
+    player.Tap(ByMethod("OnClickStartMission"));
+    player.WaitFor(ByText(StringData::GetLocalizedString("STRING_CODE_SELECT_KESTREL_TO_DECK")));
+    player.Tap(ByText("OK"));
+    player.Tap(ByMethod("UIPanelTeamSet.OnClickClose"));
+    player.WaitFor(ByText(StringData::GetLocalizedString("STRING_CODE_CANT_EMPTY_DECK")));
+    player.Screenshot("team/empty");
+    player.Tap(ByText("OK"));
+    EXPECT_TRUE(screen->node()->activeInHierarchy());
+    EXPECT_EQ(QueuedRequests::Take(), Requests());
+}
+
+TEST_F(Team, LockedTeamsAreBoughtInTurn)
+{
+    UserManager::UserMissionDeckCount().Value(1);
+    const auto screen = OpenMission();
+    const auto locks = [] {
+        std::vector<bool> shown;
+        for (int page = 0; page < 3; ++page)
+            shown.push_back(!ByField("UIKestrelDeck", "m_arrDeckLockMarks", page).Shown().IsEmpty());
+        return shown;
+    };
+    EXPECT_EQ(locks(), (std::vector<bool>{false, true, true}));
+
+    GoOnline();
+    player.Tap(ByField("UIKestrelDeck", "m_arrDeckLockMarks", 1));
+    player.Screenshot("team/buy-team");
+    player.Tap(ByMethod("OnClickYesEvent"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_DECK_BUY_REQ});
+
+    OrvexRPGNetwork::Deliver(
+        P_MISSION_DECK_BUY_ACK::CreateBuilder()
+            .SetResult(EResultCode::RC_SUCCESS)
+            .SetDeckNum(2)
+            .SetPrice(S_PRICE::CreateBuilder().SetPriceType(int(EPriceType::PT_GOLD)).SetPriceCount(10000))
+            .Build());
+    EXPECT_EQ(UserManager::UserMissionDeckCount(), 2);
+    EXPECT_EQ(locks(), (std::vector<bool>{false, false, true}));
+
+    // The second page becomes the selected team, which every editor follows.
+    player.Tap(ByText("Team 2"));
+    EXPECT_EQ(AdventureDeck::CurrentDeckNo(), 1);
+    EXPECT_EQ(ShownDeck(screen), AdventureDeck::GetDeck(1));
+
+    // Too little crystal for the third: the shortage is told, and nothing is sent.
+    UserManager::UserCrystal().Value(0);
+    player.Tap(ByField("UIKestrelDeck", "m_arrDeckLockMarks", 2));
+    player.Tap(ByMethod("OnClickYesEvent"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests());
+}
+
+TEST_F(Team, AFriendLendsItsLeader)
+{
+    UserManager::SetFriendList({FriendRecord(11, 103510000, -1), FriendRecord(12, int(TideLeader), -1),
+                                FriendRecord(13, 103520000, -1), FriendRecord(14, 103530000, 60)});
+    const auto screen = OpenMission();
+    player.Tap(ByMethod("OnClickSelectFriend"));
+    const auto popup = UIWindowManager::Find<UIPopupReadyFriend>("READY_FRIEND");
+    world.RunSeconds(0.5f, 0.05f);
+    std::vector<int64_t> order;
+    for (const auto& row : popup->GetComponentsInChildren<UIPopupReadyFriendItem>())
+        order.push_back(row->uid());
+    EXPECT_EQ(order, (std::vector<int64_t>{13, 12, 11, 14}));
+    player.Screenshot("team/friends");
+
+    const auto rows = popup->GetComponentsInChildren<UIPopupReadyFriendItem>();
+    player.Tap(rows[rows.FindIndex([](const auto& row) { return row->uid() == 12; })]);
+    EXPECT_EQ(UIPopupReadyFriendItem::selectedFriend(), 12);
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
+    EXPECT_EQ(TextOf("UIPanelTeamSet", "m_txtFriendName"), "Friend12");
+    world.RunSeconds(0.5f, 0.05f);
+    player.Screenshot("team/friend-chosen");
+
+    GoOnline();
+    player.Tap(ByMethod("OnClickStartMission"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_START_REQ});
+
+    // The same hero cannot fight twice: putting the friend's leader in the team drops the friend.
+    const int listed = screen->kestrelDeck()->scrollKestrel()->m_iKestrelList().IndexOf(TideLeader);
+    ASSERT_GE(listed, 0);
+    player.Tap(ListedCard(screen, listed));
+    player.Tap(ByField("UIKestrelDeck", "m_arrDeckSlot", 0));
+    EXPECT_EQ(UIPopupReadyFriendItem::selectedFriend(), 0);
+}
+
+TEST_F(Team, AutoRepeatCountsDownThenStartsTheMission)
+{
+    ASSERT_TRUE(OpenMission());
+    GoOnline();
+    player.Tap(ByMethod("UIPanelTeamSet.OnClickAuto"));
+    const auto countdown = UIWindowManager::Find<UIPopupReadyShopAuto>("MISSION_AUTO_READY_SHOP");
+    ASSERT_TRUE(countdown);
+    EXPECT_TRUE(UserManager::MissionAutoMode());
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_EQ(TextOf("UIPopupReadyShopAuto", "m_txtTimeCount"), "5");
+    player.Screenshot("team/auto");
+    world.RunSeconds(4.7f, 0.05f);
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_START_REQ});
+
+    player.Tap(ByMethod("OnClickCancelAuto"));
+    EXPECT_FALSE(UserManager::MissionAutoMode());
+    EXPECT_FALSE(countdown->node()->activeInHierarchy());
+}
+
+TEST_F(Team, ACombinationOpensWithItsLevels)
+{
+    const auto screen = OpenMission();
+    const auto items = screen->GetComponentsInChildren<UIKestrelDeckComboItem>();
+    ASSERT_FALSE(items.IsEmpty());
+    items[0]->OnPointerDownItem();
+    const auto popup = UIWindowManager::Find<UIPopupCombinationInfo>("COMBO_INFO");
+    ASSERT_TRUE(popup && popup->node()->activeInHierarchy());
+    world.RunSeconds(0.5f, 0.05f);
+    player.Screenshot("team/combination");
+}
+
+/// A replay of a cleared floor is checked against that floor, not the player's current one.
+TEST_F(Team, TheTowerChecksTheFloorThatItStarts)
+{
+    const auto tower = TowerManager::Instance();
+    tower->SetCurUserStage(8);
+    const auto deck = AdventureDeck::GetDeck(AdventureDeck::DECK_NO::TOWER);
+    deck->SetDeck(DeckSaveData::CreateSaveData(AdventureDeck::GetDeck(0)));
+    const auto screen = UIWindowManager::Open<UIPanelTeamSet>("TEAM_SETTING");
+    tower->SelectTowerStage(5);
+    screen->InitTeamSet(PLAY_MODE::TOWER, 5, DIFFICULTY::NORMAL);
+    screen->m_iTowerStageNo = 5;
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_EQ(deck->DeckCharCount(), 5);
+    player.Screenshot("team/tower");
+
+    GoOnline();
+    player.Tap(ByMethod("OnClickTowerStart"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_TOWER_START_REQ});
+}
+
+class SeriesTeams : public Team {
+protected:
+    Handle<UIPanelHellModeTeamSet> OpenHell()
+    {
+        CommonUI::OpenTeamSet(FirstStage, DIFFICULTY::HELL);
+        world.RunSeconds(1, 0.05f);
+        return UIWindowManager::Find<UIPanelHellModeTeamSet>("HELL_TEAMSET");
+    }
+
+    static List<int64_t> HeroesOf(int series)
+    {
+        List<int64_t> heroes;
+        for (const int id : SeriesData::GetTableData(series)->listKestrels())
+            heroes.Add(id);
+        return heroes;
+    }
+};
+
+/// The series shown first fills the hell deck: the saved one, picked by its number and not its id.
+TEST_F(SeriesTeams, TheHellTeamOpensOnItsSavedSeries)
+{
+    GiveEnergy(EmberRobot, 100);
+    Vorn5DataManager::lastSavedHellMissionSeries(Tide);
+    const auto screen = OpenHell();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->shownSeries());
+    EXPECT_EQ(screen->shownSeries()->TID, Tide);
+    List<int64_t> team = AdventureDeck::GetDeck(AdventureDeck::DECK_NO::HELL)->charUIDs();
+    team.Sort();
+    EXPECT_EQ(team, HeroesOf(Tide));
+    player.Screenshot("team/hell");
+}
+
+/// A tap on the series already shown rebuilds the deck, and what the screen shows is that deck.
+TEST_F(SeriesTeams, TheShownSeriesRebuildsTheHellTeamInSight)
+{
+    GiveEnergy(EmberRobot, 100);
+    Vorn5DataManager::lastSavedHellMissionSeries(Ember);
+    const auto screen = OpenHell();
+    const auto hell = AdventureDeck::GetDeck(AdventureDeck::DECK_NO::HELL);
+    player.Tap(ByMethod("OnClickKestrelSlot(0)"));
+    EXPECT_EQ(hell->DeckCharCount(), 4);
+    const std::string fewer = TextOf("UIPanelHellModeTeamSet", "m_txtCombatPower");
+    EXPECT_EQ(fewer, StringData::FormatNumberWithCommaString(int(PowerOf(hell))));
+
+    screen->OnClickSeries(SeriesData::GetSeriesNo(Ember));
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_EQ(hell->DeckCharCount(), 5);
+    EXPECT_EQ(TextOf("UIPanelHellModeTeamSet", "m_txtCombatPower"),
+              StringData::FormatNumberWithCommaString(int(PowerOf(hell))));
+    EXPECT_NE(TextOf("UIPanelHellModeTeamSet", "m_txtCombatPower"), fewer);
+
+    GoOnline();
+    player.Tap(ByMethod("UIPanelHellModeTeamSet.OnClickStart"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_HELL_MISSION_START_REQ});
+}
+
+/// Choosing a series whose robot lacks energy offers a charge as soon as the robot is shown.
+TEST_F(SeriesTeams, TooLittleEnergyOffersACharge)
+{
+    GiveEnergy(EmberRobot, 0);
+    Vorn5DataManager::lastSavedHellMissionSeries(Ember);
+    OpenHell();
+    GoOnline();
+    player.WaitFor(ByMethod("OnClickYesEvent"));
+    player.Screenshot("team/hell-charge");
+    player.Tap(ByMethod("OnClickYesEvent"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_TITANFRAME_ENERGY_CHARGE_REQ});
+}
+
+TEST_F(SeriesTeams, ARobotMissionGoesWithASeries)
+{
+    UserManager::UserTitanframeStamina().Value(100);
+    CommonUI::OpenTeamSet(RobotStage, DIFFICULTY::NORMAL);
+    world.RunSeconds(1, 0.05f);
+    const auto screen = UIWindowManager::Find<UIPanelTeamSetSeries>("SERIES_TEAM_SETTING");
+    ASSERT_TRUE(screen && screen->shownSeries());
+    player.Screenshot("team/series");
+
+    player.Tap(ByText(StringData::GetLocalizedString(SeriesData::GetTableData(Tide)->m_szName)));
+    world.RunSeconds(1, 0.05f);
+    EXPECT_EQ(screen->shownSeries()->TID, Tide);
+    GoOnline();
+    player.Tap(ByMethod("UIPanelTeamSetSeries.OnClickStart"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_TITANFRAME_MISSION_START_REQ});
+    EXPECT_EQ(Vorn5DataManager::lastSavedTitanframeMissionSeries(), Tide);
+}
+
+TEST_F(SeriesTeams, ANewPlayerPicksTheFirstSeries)
+{
+    const auto screen = Open<UIPanelKestrelSelectEvent>("KESTREL_SERIES_SELECT");
+    screen->Init();
+    LobbyLoginManager::selectProgress = KESTREL_SELECT_PROGRESS::WAIT_KESTREL_SELECT;
+    world.RunSeconds(1, 0.05f);
+    const auto& offered = screen->SeriesDataList();
+    ASSERT_EQ(offered.Count(), 3);
+    EXPECT_EQ(screen->selectedSeries(), offered[0]);
+
+    player.Tap(ByMethod("OnClickPrevSeries"));
+    EXPECT_EQ(screen->selectedSeries(), offered[2]);
+    player.Tap(ByMethod("OnClickNextSeries"));
+    player.Tap(ByMethod("OnClickNextSeries"));
+    EXPECT_EQ(screen->selectedSeries(), offered[1]);
+    world.RunSeconds(1, 0.05f);
+    player.Screenshot("team/first-series");
+
+    player.Tap(ByMethod("OnClickSeriesSelect"));
+    player.Tap(ByMethod("OnClickYesEvent"));
+    EXPECT_EQ(UserManager::UserSeriesNo(), offered[1]->TID);
+    EXPECT_EQ(LobbyLoginManager::selectProgress, KESTREL_SELECT_PROGRESS::FINISHED);
+    LobbyLoginManager::selectProgress = KESTREL_SELECT_PROGRESS::NONE;
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "protocol/tower/EventDungeon.h"
 #include "protocol/tower/SeasonTower.h"
 #include "protocol/tower/Tower.h"
+#include "screens/team/UIPopupReadyFriend.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "tables/records/stages/MapAdventureData.h"
@@ -264,9 +265,9 @@ void UIPanelResult::ShowFailureGuide()
     m_groupKestrel.SetActive(false);
     const int level = UserManager::UserLevel().Value();
     const bool showChest = VornDefines::IsSpecialShopAvailable() && UserManager::FreeGachaAvailable();
-    // TODO(features/social): also require that UIPopupReadyFriendItem::selectedFriend is 0.
     const bool showFriend =
-        !showChest && level >= VornDefines::FRIEND_OPEN_USER_LEVEL && m_ePlayMode == PLAY_MODE::MISSION &&
+        !showChest && UIPopupReadyFriendItem::selectedFriend() == 0 && level >= VornDefines::FRIEND_OPEN_USER_LEVEL &&
+        m_ePlayMode == PLAY_MODE::MISSION &&
         UserManager::userFriendLists().Count() < UserManager::GetLimitCount(BENEFIT_KIND::FRIEND_COUNT);
     m_groupChest.SetActive(showChest);
     m_groupFriend.SetActive(showFriend);

@@ -4,6 +4,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "modes/AutoMissionManager.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Format.h"
@@ -367,7 +368,7 @@ void UIPanelHellModeTeamSet::OnFocused()
     UIFocusWindow::OnFocused();
     SetKestrelModelActive(true);
     if (!std::exchange(m_bWaitUpdateUntilFocus, false)) {
-        // TODO(lobby): UILobbyScene::SetPanelTitle("팀 설정").
+        UILobbyScene::SetPanelTitle("팀 설정");
         return;
     }
     if (currentSeriesData)

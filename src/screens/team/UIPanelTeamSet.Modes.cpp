@@ -7,6 +7,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "modes/EventDungeonManager.h"
 #include "modes/SeasonTowerManager.h"
 #include "modes/TowerManager.h"
@@ -248,10 +249,10 @@ void UIPanelTeamSet::InitDimWarTeamSet(DECK_KIND eKind, [[maybe_unused]] int iEn
     // league deck in the deck editor and calls SetComboUIByDeckKind.
     SetComboUIByDeckKind(eKind);
     if (eKind == DECK_KIND::DEFENCE) {
-        // TODO(lobby): UILobbyScene::SetPanelTitle("방어팀 설정").
+        UILobbyScene::SetPanelTitle("방어팀 설정");
         SetActiveEx(m_objDimWar, true);
     } else {
-        // TODO(lobby): UILobbyScene::SetPanelTitle("공격팀 설정").
+        UILobbyScene::SetPanelTitle("공격팀 설정");
         SetActiveEx(m_objDimWarStart, true);
         SetMaskWidth(REDUCED_MASK_SIZE);
     }
@@ -287,7 +288,7 @@ void UIPanelTeamSet::InitDImRiftTeamSet()
     SetMaskWidth(REDUCED_MASK_SIZE);
     m_eTeamSetMode = ETeamSetMode::DIM_RIFT;
     ShowWorldSpaceObject(true);
-    // TODO(lobby): UILobbyScene::ShowDimRiftPoint().
+    UILobbyScene::ShowDimRiftPoint(true);
 }
 
 void UIPanelTeamSet::InitRaidTeamSet(int iRaidSlot)

@@ -10,6 +10,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "modes/AutoMissionManager.h"
 #include "modes/EventDungeonManager.h"
 #include "modes/SeasonTowerManager.h"
@@ -264,8 +265,11 @@ void UIPanelTeamSet::RunTutorialHook()
     const auto& heroes = m_kestrelDeck->scrollKestrel()->m_iKestrelList();
     if (heroes.IsEmpty())
         return;
+    const auto hub = UILobbyScene::lobbySceneUI();
+    if (!hub)
+        return;
     TutorialLobby::s_lTutorialTargetKestrelUid = heroes[0];
-    // TODO(lobby): UILobbyScene::Instance()->SetTutorialLobby(TUTORIAL_KIND::TEAM_SET) when the lobby hub exists.
+    hub->SetTutorialLobby(TUTORIAL_KIND::TEAM_SET);
     ClearFriendSlot();
 }
 
@@ -423,7 +427,7 @@ void UIPanelTeamSet::OnFocused()
     SetKestrelModelActive(true);
     if (m_kestrelDeck)
         m_kestrelDeck->SetActiveSpecialSkill(true);
-    // TODO(lobby): UILobbyScene::SetPanelTitle("팀 설정").
+    UILobbyScene::SetPanelTitle("팀 설정");
     if (m_eTeamSetMode == ETeamSetMode::DIM_RIFT) {
         ShowWorldSpaceObject(true);
         if (const auto rift = DimRiftManager::Instance(); rift && rift->IsInitialized())
@@ -439,7 +443,8 @@ void UIPanelTeamSet::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
     SetKestrelModelActive(false);
     if (m_kestrelDeck)
         m_kestrelDeck->SetActiveSpecialSkill(false);
-    // TODO(lobby): in mode RAID, UILobbyScene::SetPanelTitle("길드 로비").
+    if (m_eTeamSetMode == ETeamSetMode::RAID)
+        UILobbyScene::SetPanelTitle("길드 로비");
 }
 
 bool UIPanelTeamSet::LeaveAllowed()

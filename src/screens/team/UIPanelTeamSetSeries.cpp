@@ -4,6 +4,7 @@
 #include "features/quests/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "modes/AutoMissionManager.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Format.h"
@@ -363,7 +364,7 @@ void UIPanelTeamSetSeries::SetKestrelModelActive(bool isActive)
 void UIPanelTeamSetSeries::OnFocused()
 {
     UIPanelWithTitanframeMissionStamina::OnFocused();
-    // TODO(lobby): UILobbyScene::IsBuyStamina = false.
+    UILobbyScene::IsBuyStamina(false);
     SetKestrelModelActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include "features/social/Friend.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "modes/AutoMissionManager.h"
 #include "net/NetworkManager.h"
 #include "platform/scene/Time.h"
@@ -216,7 +217,7 @@ void UIPopupReadyShopAuto::OnFocused()
         hellTeamSetWindow->SetKestrelModelActive(true);
     if (teamSetWindow && teamSetWindow->node()->activeInHierarchy() && teamSetWindow->enabled())
         teamSetWindow->SetKestrelModelActive(true);
-    // TODO(lobby): UILobbyScene::SetPanelTitle("팀 설정").
+    UILobbyScene::SetPanelTitle("팀 설정");
 }
 
 void UIPopupReadyShopAuto::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
