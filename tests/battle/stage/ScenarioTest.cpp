@@ -1,12 +1,16 @@
 #include "assets/AssetManager.h"
 #include "battle/stage/scenario/ScenarioStep.h"
 #include "foundation/StringData.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/Arena.h"
+#include "support/Driver.h"
+#include "tables/records/stages/AreaInfoData.h"
+#include "tables/records/stages/MapAdventureData.h"
 
 namespace orvex {
 namespace {
@@ -143,6 +147,49 @@ TEST_F(Scenario, APartySpeakerLendsFaceAndNameAndAnEnemyOnlyItsFace)
         return labels.FindIndex([&](const Handle<Label>& label) { return label->text() == text; }) >= 0;
     };
     EXPECT_TRUE(hasText(StringData::GetLocalizedString(hero->character()->name())));
+}
+
+TEST_F(Scenario, TheFirstMissionsStorySpeaksOverTheBattleAndATapGoesOn)
+{
+    const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+    camera->node()->position({5, 6, -16});
+    camera->node()->LookAt({0, 0.5f, 0});
+    arena.AddHero(Arena::Maren, {1.5f, 0, -6});
+    ASSERT_TRUE(ScenarioStep::CreateMissionScenario(AreaInfoData::GetTableData(1)->GetFirstMap(), DIFFICULTY::NORMAL));
+    Driver driver(arena.world);
+    driver.Step();
+    EXPECT_EQ(Shown(), "") << "the story waits for the battle";
+
+    ScenarioStep::ShowEndingDialog();
+    driver.Wait(0.5f);
+    EXPECT_EQ(Shown(), "STRING_STORY_1_1_1");
+    driver.Screenshot("dialog");
+    driver.Tap(ByMethod("OnClickNext"));
+    driver.Step();
+    EXPECT_EQ(Shown(), "STRING_STORY_1_1_2");
+}
+
+TEST(DialogScreen, ATapOrTheBackKeyWhileALineWaitsToShowIsIgnored)
+{
+    World world;
+    GameContent content{world};
+    Driver driver(world);
+    const auto screen = AssetManager::CreateInstance("010_Bundles/Tuto/DefaultDialog")->GetComponent<UIDialogScreen>();
+    ASSERT_TRUE(screen);
+    int closed = 0;
+    screen->InitDialog({}, "STRING_TUTO_TAVI", "STRING_TUTO_MOVE", {Forever, [&] { ++closed; }},
+                       UIDialogScreen::TYPE::LEFT, 1);
+    driver.Step();
+    screen->OnClickNext();
+    driver.Back();
+    EXPECT_TRUE(screen->isActive()) << "the line has not been shown yet";
+
+    driver.Wait(1.1f);
+    EXPECT_TRUE(screen->isActive());
+    EXPECT_EQ(closed, 0);
+    driver.Back();
+    EXPECT_FALSE(screen->isActive());
+    EXPECT_EQ(closed, 1) << "the line that waited still reports that it was read";
 }
 
 TEST(DialogScreen, ANarrationTypesItselfOutAndATapShowsItWholeThenCloses)
