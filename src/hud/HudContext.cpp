@@ -43,7 +43,7 @@ bool IsInFirstCombat()
 
 bool IsTutorialStage()
 {
-    return false; // TODO(battle/stage/tutorial): TutorialManager::getTutorialStage() exists.
+    return static_cast<bool>(TutorialManager::getTutorialStage());
 }
 
 bool IsLobbyTutorialRunning()
