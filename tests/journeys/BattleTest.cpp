@@ -298,6 +298,16 @@ TEST_F(Battles, AMissionGivenUpTimedOutOrRefused)
     player.Tap(player.WaitFor(ByText("OK"), BattleSeconds));
     WaitForLobby();
     ExpectSameState("a mission whose end was refused");
+
+    // So does a refused restart, although the battle's scene object is gone by then.
+    StartMission();
+    WaitForBattle();
+    WaitForResult("mission-before-refused-retry");
+    server.Refuse(EPacketID::PID_MISSION_START_REQ, EResultCode::RC_NOT_ENOUGH_ENTRY_COUNT);
+    player.Tap(ByMethod("UIPanelResult.OnClickRetry"));
+    player.Tap(player.WaitFor(ByText("OK")));
+    WaitForLobby();
+    ExpectSameState("a mission whose restart was refused");
 }
 
 /// A lone hero climbs the tower: it gives up on the first floor and falls on the last.
