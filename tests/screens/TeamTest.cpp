@@ -6,10 +6,13 @@
 #include "modes/TowerManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "protocol/common/PacketId.h"
 #include "protocol/mission/Mission.h"
+#include "screens/heroes/UIKestrelInvenItem.h"
 #include "screens/heroes/UIScrollKestrelList.h"
+#include "screens/team/UIEntryGrid.h"
 #include "screens/team/UIKestrelDeck.h"
 #include "screens/team/UIPanelHellModeTeamSet.h"
 #include "screens/team/UIPanelKestrelSelectEvent.h"
@@ -26,6 +29,7 @@
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "tables/Vorn5DataManager.h"
+#include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/SeriesData.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIKestrelIcon.h"
@@ -271,6 +275,61 @@ TEST_F(Team, ACombinationOpensWithItsLevels)
     ASSERT_TRUE(popup && popup->node()->activeInHierarchy());
     world.RunSeconds(0.5f, 0.05f);
     player.Screenshot("team/combination");
+}
+
+TEST_F(Team, TheHeroListFiltersByElementAndByWhatTheModeAdmits)
+{
+    const auto screen = OpenMission();
+    const auto& list = screen->kestrelDeck()->scrollKestrel();
+    const auto listed = [&] {
+        List<CHARACTER_PROPERTY> elements;
+        for (const int64_t id : list->m_iKestrelList())
+            elements.Add(UserManager::GetCharacter(id)->characterProperty());
+        return elements;
+    };
+    player.Tap(ListedCard(screen, 0));
+    player.Tap(InWindow("TEAM_SETTING", ByName("Red")));
+    EXPECT_EQ(UIKestrelIcon::selectedKestrel(), 0);
+    ASSERT_FALSE(listed().IsEmpty());
+    EXPECT_FALSE(listed().Exists([](CHARACTER_PROPERTY element) { return element != CHARACTER_PROPERTY::RED; }));
+    player.Tap(InWindow("TEAM_SETTING", ByName("All")));
+
+    // An include list keeps only its series; clearing it empties the caller's list and excludes again.
+    const auto tide = std::make_shared<List<int>>(List<int>{Tide});
+    list->SetIgnoreList("series", tide, false);
+    list->RefreshList(ShownDeck(screen), true);
+    EXPECT_FALSE(list->m_iKestrelList().Exists(
+        [](int64_t id) { return UserManager::GetCharacter(id)->m_kestrelData()->m_iSeriesID != Tide; }));
+    list->ClearIgnoreList();
+    EXPECT_TRUE(tide->IsEmpty());
+    list->RefreshList(ShownDeck(screen), true);
+    EXPECT_EQ(list->m_iKestrelList().Count(), 5);
+}
+
+TEST_F(Team, TheEntryGridShowsWhoMayEnter)
+{
+    Spawn("010_Bundles/UI/Lobby/TeamWidgets");
+    const auto grid = SceneManager::FindComponent<UIEntryGrid>();
+    ASSERT_TRUE(grid);
+    const auto count = [&](const char* group) {
+        return grid->node()->Find(group)->GetComponentsInChildren<Component>().CountIf(
+            [](const Handle<Component>& item) {
+                return item->node()->activeSelf() && dynamic_cast<UIEntryGridItemProperty*>(item.get());
+            });
+    };
+    grid->SetEntryType(UIEntryGrid::EEntryType::KESTREL_ALL, {});
+    EXPECT_EQ(count("Elements"), 6);
+    // A number without a series is left out; the grid shows one group at a time.
+    grid->SetEntryType(UIEntryGrid::EEntryType::KESTREL_SERIES, {1, 9, 2});
+    EXPECT_EQ(grid->node()->Find("Series")->GetComponentsInChildren<UIEntryGridItemSeries>().Count(), 2);
+    EXPECT_FALSE(grid->node()->Find("Elements")->activeSelf());
+    grid->SetEntryConditionText("Tankers and dealers");
+    grid->SetEntryType(UIEntryGrid::EEntryType::KESTREL_POSITION, {1, 2});
+
+    const auto cell = SceneManager::FindComponent<UIKestrelInvenItem>();
+    cell->InitKestrelData(KestrelData::GetTableData(103510000));
+    world.RunSeconds(0.5f, 0.05f);
+    player.Screenshot("team/widgets");
 }
 
 /// A replay of a cleared floor is checked against that floor, not the player's current one.
