@@ -80,6 +80,11 @@ void UIPanelResult::Open(PLAY_MODE mode)
     EngineManager::ApplyGameSpeed();
     m_ePlayMode = mode;
     bIsEventDataSet = false;
+    // The dungeons of events and the towers keep no grade.
+    const bool hasGrade =
+        mode == PLAY_MODE::MISSION || mode == PLAY_MODE::TITANFRAME_MISSION || mode == PLAY_MODE::DAY_OF_WEEK;
+    if (m_compClearGrade)
+        m_compClearGrade->node()->SetActive(hasGrade);
 }
 
 void UIPanelResult::TakeEventData(EInGameEventType type, int difficulty)
