@@ -3,6 +3,7 @@
 #include "assets/AssetManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
+#include "hud/tooltips/UISkillTooltipEx.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
@@ -106,8 +107,8 @@ void UIPopupCombinationInfo::SetComboSkill(const Ref<const KestrelComboData>& co
         return;
     TextEx::SetLocalizedText(m_txtName, comboData->m_szName);
     std::string desc = StringData::GetLocalizedString(comboData->m_szDesc);
-    // TODO(hud/tooltips): with the combo skill at level 1, desc += "\n" +
-    // UISkillTooltipEx::GetLocalizedSkillDesc(skill, no caster, true).
+    if (const auto skill = SkillData::GetTableData(comboData->m_iComboSkillID, 1))
+        desc += "\n" + UISkillTooltipEx::GetLocalizedSkillDesc(skill, nullptr, true);
     TextEx::SetLocalizedText(m_txtDesc, desc);
     if (m_sprIcon)
         m_sprIcon->SetSpriteAsync(comboData->m_szIcon);
