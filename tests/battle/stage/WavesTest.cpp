@@ -1,5 +1,9 @@
 #include "battle/combat/SkillObject.h"
 #include "battle/stage/maps/SceneMonsters.h"
+#include "battle/stage/tutorial/TutorialManager.h"
+#include "modes/pve/AdventureScene.h"
+#include "net/NetworkManager.h"
+#include "protocol/tower/EventDungeon.h"
 #include "state/AdventureDeck.h"
 #include "state/character/Character.h"
 #include "support/Arena.h"
@@ -105,6 +109,41 @@ TEST_F(Waves, OutsideAnAdventureItsConditionsNeverHold)
     }
     Await({When(TYPE(99), 0)});
     EXPECT_TRUE(IsReleased());
+}
+
+TEST_F(Waves, TheTutorialsWaitsReleaseAWaveWhenTheirMomentComes)
+{
+    TutorialManager::InitTutorial(TUTORIAL_STEP::FIRST_COMBAT);
+    const auto other = arena.AddMonster(Arena::Gloop, {3, 0, 8});
+    Await({When(TYPE::ENEMY_ON_DAMAGE, monsterId)});
+    EXPECT_FALSE(IsReleased()) << "the first poll arms the wait";
+    TutorialManager::s_onDamage(other, nullptr);
+    EXPECT_FALSE(IsReleased());
+    TutorialManager::s_onDamage(monster, nullptr);
+    EXPECT_TRUE(IsReleased());
+
+    // Numbered as the tutorial reads it: a win is 1.
+    Await({When(TYPE::EVENT_DUNGEON_FINISH, ToInt(FINISH_TYPE::WIN))});
+    EXPECT_FALSE(IsReleased());
+    const auto finish = [](bool isWin) {
+        AdventureScene::ResultEventDungeon(
+            P_EVENT_DUNGEON_END_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetIsWin(isWin).Build());
+    };
+    finish(false);
+    EXPECT_FALSE(IsReleased()) << "a loss is not the win that it waits for";
+    Await({When(TYPE::EVENT_DUNGEON_FINISH, ToInt(FINISH_TYPE::WIN))});
+    EXPECT_FALSE(IsReleased());
+    finish(true);
+    EXPECT_TRUE(IsReleased());
+
+    ActorManager::ElectPartyLeader();
+    const Vector3 spot = hero->position() + Vector3(0, 0, 3);
+    TutorialManager::Existing()->MoveSelectKestrelTargetPos = spot;
+    Await({When(TYPE::MOVE_SELECTED_KESTREL, 1)});
+    EXPECT_FALSE(IsReleased());
+    hero->WarpTo(spot);
+    EXPECT_TRUE(IsReleased());
+    TutorialManager::RestoreDefaults();
 }
 
 TEST_F(Waves, SavedStatesGoToTheMonstersOfTheFirstSceneInTurn)
