@@ -246,6 +246,21 @@ TEST_F(Team, AFriendLendsItsLeader)
     EXPECT_EQ(UIPopupReadyFriendItem::selectedFriend(), 0);
 }
 
+TEST_F(Team, TheReadyPopupShowsItsProductsAndStarts)
+{
+    UserManager::SetFriendList({FriendRecord(11, 103510000, -1), FriendRecord(12, 103520000, 60)});
+    const auto popup = Open<UIPopupReadyShop>(UIPopupReadyShop::WINDOW_NAME);
+    popup->InitReadyShop(FirstStage, 0, PLAY_MODE::MISSION);
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_EQ(popup->GetComponentsInChildren<UIPopupReadyFriendItem>().Count(), 2);
+    player.Tap(ByMethod("OnClickItem"));
+    player.Screenshot("team/ready");
+
+    GoOnline();
+    player.Tap(ByMethod("UIPopupReadyShop.OnClickStart"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_START_REQ});
+}
+
 TEST_F(Team, AutoRepeatCountsDownThenStartsTheMission)
 {
     ASSERT_TRUE(OpenMission());
