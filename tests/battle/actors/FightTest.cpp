@@ -25,6 +25,9 @@ void AddHeroesAndWave(Arena& arena)
 std::string FightToTheEnd(uint64_t seed)
 {
     Arena arena(seed);
+    // The content starts up in a frame more or less on a busy machine; the fight begins on the same frame anyway.
+    constexpr int FirstFrame = 10;
+    EXPECT_TRUE(arena.world.RunUntil([] { return Time::frameCount() >= FirstFrame; }));
     AddHeroesAndWave(arena);
     int frames = 0;
     EXPECT_TRUE(arena.world.RunUntil([&] { return ++frames && ActorManager::enemies().IsEmpty(); }, LongestFight));
