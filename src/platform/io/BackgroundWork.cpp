@@ -1,5 +1,6 @@
 #include "platform/io/BackgroundWork.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -20,7 +21,25 @@ Counter& TheCounter()
     return counter;
 }
 
+/// Moves on at the start of each frame and after each wait until idle.
+std::atomic<uint64_t> lastMark = 0;
+
 } // namespace
+
+void BackgroundWork::BeginFrame()
+{
+    ++lastMark;
+}
+
+uint64_t BackgroundWork::markNow()
+{
+    return lastMark;
+}
+
+bool BackgroundWork::IsSeen(uint64_t endedAt)
+{
+    return endedAt < lastMark;
+}
 
 BackgroundWork::BackgroundWork()
 {
@@ -44,7 +63,9 @@ int BackgroundWork::outstanding()
 bool BackgroundWork::WaitUntilIdle(std::chrono::milliseconds limit)
 {
     std::unique_lock lock(TheCounter().lock);
-    return TheCounter().reachedZero.wait_for(lock, limit, [] { return TheCounter().count == 0; });
+    const bool isIdle = TheCounter().reachedZero.wait_for(lock, limit, [] { return TheCounter().count == 0; });
+    ++lastMark;
+    return isIdle;
 }
 
 } // namespace orvex

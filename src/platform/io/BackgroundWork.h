@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 namespace orvex {
 
@@ -19,6 +20,17 @@ public:
     static int outstanding();
     /// Blocks until nothing is outstanding. False when `limit` passed first.
     static bool WaitUntilIdle(std::chrono::milliseconds limit = std::chrono::minutes(2));
+
+    // What work ends with is seen on the main thread only from the next mark on: the start of a frame, or the end of a
+    // wait until idle. So neither a frame nor the code between two frames sees more when the machine is faster, and a
+    // test that waits until idle before each frame sees the same in every run.
+
+    /// The frame loop calls it as each frame begins.
+    static void BeginFrame();
+    /// Any thread: the latest mark, which work notes as it ends.
+    static uint64_t markNow();
+    /// On the main thread: whether work that ended at mark `endedAt` may be seen now.
+    static bool IsSeen(uint64_t endedAt);
 };
 
 } // namespace orvex

@@ -79,6 +79,10 @@ class HttpRequest::Transfer {
 public:
     const HttpOptions options;
     std::atomic<bool> isDone = false;
+    /// The mark at which it ended: until the next one, only a blocking wait sees that it did.
+    std::atomic<uint64_t> doneAtMark = 0;
+    /// A blocking wait or an abort has seen the end.
+    std::atomic<bool> isWaitedFor = false;
     std::atomic<int64_t> declaredLength = -1;
     std::atomic<int64_t> receivedLength = 0;
     std::string error;
@@ -97,8 +101,10 @@ public:
     {
         m_isAborted = true;
         curl_multi_wakeup(m_multi.get());
-        if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+        if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) {
             m_thread.join();
+            isWaitedFor = true;
+        }
     }
 
 private:
@@ -110,6 +116,7 @@ private:
             error = "HTTP status " + std::to_string(status);
         if (m_receiver.onEnd && !m_isAborted)
             Attempt([this] { m_receiver.onEnd(error); });
+        doneAtMark = BackgroundWork::markNow();
         isDone = true;
         isDone.notify_all();
     }
@@ -292,7 +299,8 @@ const std::string& HttpRequest::url() const
 
 bool HttpRequest::isDone() const
 {
-    return m_transfer->isDone;
+    const Transfer& transfer = *m_transfer;
+    return transfer.isDone && (transfer.isWaitedFor || BackgroundWork::IsSeen(transfer.doneAtMark));
 }
 
 float HttpRequest::progress() const
@@ -336,6 +344,7 @@ std::string HttpRequest::text() const
 void HttpRequest::Wait() const
 {
     m_transfer->isDone.wait(false);
+    m_transfer->isWaitedFor = true;
 }
 
 void HttpRequest::Abort()

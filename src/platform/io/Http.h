@@ -59,6 +59,8 @@ public:
     static void TrustCertificates(const std::string& pemFile);
 
     const std::string& url() const;
+    /// True from the first mark of `BackgroundWork` after the transfer ended, so that a frame sees the same however
+    /// busy the machine is; at once after `Wait` or `Abort`.
     bool isDone() const;
     /// 0 to 1. Stays 0 until the end when the server declares no length.
     float progress() const;

@@ -1,5 +1,6 @@
 #include "platform/scene/Engine.h"
 
+#include "platform/io/BackgroundWork.h"
 #include "platform/scene/Destruction.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/RunningRoutine.h"
@@ -80,6 +81,7 @@ void RunWholeFrame(float seconds)
     if (std::exchange(isFrameRunning, true))
         Fail("A frame cannot be run from inside a frame");
     frameClock.BeginFrame(seconds);
+    BackgroundWork::BeginFrame();
 
     Updates::RunStarts();
     RunPostedCalls();

@@ -2,6 +2,7 @@
 
 #include "platform/io/BackgroundWork.h"
 #include "platform/io/File.h"
+#include "platform/scene/Engine.h"
 #include "support/World.h"
 
 #include <gmock/gmock.h>
@@ -121,6 +122,37 @@ TEST(Http, AStalledRequestEndsByTimeOutOrAbort)
     EXPECT_THAT(request.error(), HasSubstr("aborted"));
     EXPECT_EQ(BackgroundWork::outstanding(), 0);
     release.count_down();
+}
+
+/// Lets the transfers end, as a fast machine would, without passing a mark.
+void LetEverythingEnd()
+{
+    while (BackgroundWork::outstanding() > 0)
+        std::this_thread::yield();
+}
+
+TEST(Http, AnEndIsSeenFromTheNextFrameHoweverSoonItCame)
+{
+    World world;
+    Ref<HttpRequest> request;
+    const auto startAndLetItEnd = [&] {
+        request = MakeRef<HttpRequest>(HttpOptions{"file:///etc/passwd"});
+        LetEverythingEnd();
+        EXPECT_FALSE(request->isDone()) << "The frame in which it ended saw it";
+    };
+    Engine::Post({Forever, startAndLetItEnd});
+    world.Step();
+    EXPECT_FALSE(request->isDone()) << "It was seen before the next frame";
+    world.Step();
+    EXPECT_TRUE(request->isDone());
+
+    // Between frames, a wait until idle counts as the start of a frame.
+    HttpRequest between({"file:///etc/passwd"});
+    LetEverythingEnd();
+    EXPECT_FALSE(between.isDone());
+    BackgroundWork::WaitUntilIdle();
+    EXPECT_TRUE(between.isDone());
+    EXPECT_TRUE(between.isNetworkError());
 }
 
 TEST(Http, ACertificateMustBeTrustedAndNameTheHost)
