@@ -156,6 +156,27 @@ TEST_F(Tutorial, ALobbyKindIsShownOnceAndSomeKindsMarkTheirSiblings)
     EXPECT_FALSE(TutorialLobby::SetTutorialLobbyByKind(root, TUTORIAL_KIND::TITANFRAME_BATTLE_LOBBY, true))
         << "a kind without content shows nothing";
     EXPECT_EQ(UserManager::NewTutorialProgress, int64_t(TUTORIAL_KIND::QUEST));
+    EXPECT_TRUE(root->GetComponentsInChildren<TutorialLobby>(true).IsEmpty()) << "no content is made where none shows";
+}
+
+TEST_F(Tutorial, DragHooksThatClearThemselvesFireOnceAndLastingOnesStay)
+{
+    ScenarioAction drag;
+    drag.m_eType = ScenarioAction::TYPE::SKILL_DRAG_START;
+    drag.DoAction();
+    const auto screen = Node::Create("Screen");
+    // The begin of a drag runs the press hook, which clears itself inside the begin hook's own run.
+    UITutorialCanvas::Invoke(UITutorialCanvas::onDragBegin, screen);
+    EXPECT_FALSE(UITutorialCanvas::onPointerDown);
+    EXPECT_FALSE(UITutorialCanvas::onDragBegin);
+    UITutorialCanvas::Invoke(UITutorialCanvas::onDragBegin, screen);
+
+    drag.m_eType = ScenarioAction::TYPE::SKILL_DRAG_START_CANCEL;
+    drag.DoAction();
+    for (int press = 0; press < 3; ++press)
+        UITutorialCanvas::Invoke(UITutorialCanvas::onDragBegin, screen);
+    EXPECT_TRUE(UITutorialCanvas::onPointerDown) << "the lasting hooks stay until replaced";
+    EXPECT_TRUE(UITutorialCanvas::onDragBegin);
 }
 
 } // namespace

@@ -319,8 +319,7 @@ void ScenarioAction::SkillDragStart() const
                                            UITutorialCanvas::onPointerDown = {};
                                        }};
     UITutorialCanvas::onDragBegin = {Forever, [](Handle<Node> screen) {
-                                         if (UITutorialCanvas::onPointerDown)
-                                             UITutorialCanvas::onPointerDown(screen);
+                                         UITutorialCanvas::Invoke(UITutorialCanvas::onPointerDown, screen);
                                          UITutorialCanvas::onDragBegin = {};
                                      }};
     UITutorialCanvas::onPointerUp = {Forever, [](Handle<Node>) {
@@ -328,8 +327,7 @@ void ScenarioAction::SkillDragStart() const
                                          UITutorialCanvas::onPointerUp = {};
                                      }};
     UITutorialCanvas::onDragEnd = {Forever, [](Handle<Node> screen) {
-                                       if (UITutorialCanvas::onPointerUp)
-                                           UITutorialCanvas::onPointerUp(screen);
+                                       UITutorialCanvas::Invoke(UITutorialCanvas::onPointerUp, screen);
                                        UITutorialCanvas::onDragEnd = {};
                                    }};
 }
@@ -338,10 +336,8 @@ void ScenarioAction::SkillDragStartCancel() const
 {
     // These stay until something replaces them.
     UITutorialCanvas::onPointerDown = {Forever, [](Handle<Node> screen) { PressToAim(screen); }};
-    UITutorialCanvas::onDragBegin = {Forever, [](Handle<Node> screen) {
-                                         if (UITutorialCanvas::onPointerDown)
-                                             UITutorialCanvas::onPointerDown(screen);
-                                     }};
+    UITutorialCanvas::onDragBegin = {
+        Forever, [](Handle<Node> screen) { UITutorialCanvas::Invoke(UITutorialCanvas::onPointerDown, screen); }};
     UITutorialCanvas::onPointerUp = {Forever, [](Handle<Node>) {}};
     UITutorialCanvas::onDragEnd = {
         Forever, [](Handle<Node>) {

@@ -199,19 +199,17 @@ bool TutorialLobby::SetTutorialLobbyByKind(Handle<Node> transRoot, KIND tutorial
             s_eReservedTutorialKindInGame = GUILD_RAID;
             return false;
         }
-        if (const auto path = ContentPath(tutorialKind))
-            content = AssetManager::CreateInstance(*path);
+        // The content is made only where it is shown.
+        if (const auto path = ContentPath(tutorialKind); path && transRoot)
+            content = AssetManager::CreateInstance(*path, transRoot);
         Prepare(tutorialKind);
     }
 
     bool shown = false;
-    if (transRoot && content) {
+    if (content) {
         Adopt(content, tutorialKind);
-        content->SetParent(transRoot, false);
         MarkDone(tutorialKind, content);
         shown = true;
-    } else if (content) {
-        Destroy(content);
     }
     if (tutorialKind != ORB_MISSION)
         s_bLobbyTutorialFinished = !shown;

@@ -99,6 +99,14 @@ void UITutorialCanvas::OnDestroy()
     UIFocusWindow::OnDestroy();
 }
 
+void UITutorialCanvas::Invoke(const DelegateOnInput& hook, Handle<Node> screen)
+{
+    if (!hook)
+        return;
+    const DelegateOnInput running = hook;
+    running(std::move(screen));
+}
+
 void UITutorialCanvas::RestoreDefaults()
 {
     s_isBlockImageWithSkill = false;

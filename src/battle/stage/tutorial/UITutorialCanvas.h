@@ -59,11 +59,13 @@ public:
 
     /// Hides the tutorial screen, and goes on to the next dialog.
     void OnClickAction();
-    void OnDrag() { onDrag(m_curScreen); }
-    void OnPointerDown() { onPointerDown(m_curScreen); }
-    void OnPointerUp() { onPointerUp(m_curScreen); }
-    void OnDragBegin() { onDragBegin(m_curScreen); }
-    void OnDragEnd() { onDragEnd(m_curScreen); }
+    void OnDrag() { Invoke(onDrag, m_curScreen); }
+    void OnPointerDown() { Invoke(onPointerDown, m_curScreen); }
+    void OnPointerUp() { Invoke(onPointerUp, m_curScreen); }
+    void OnDragBegin() { Invoke(onDragBegin, m_curScreen); }
+    void OnDragEnd() { Invoke(onDragEnd, m_curScreen); }
+    /// Calls a hook, if one is installed, from a copy: a hook may replace or clear itself while it runs.
+    static void Invoke(const DelegateOnInput& hook, Handle<Node> screen);
     void OnClickBlock();
     void OnClickUp();
     void OnClickTutorialSkip();
