@@ -1,3 +1,4 @@
+#include "net/OrvexRPGNetwork.h"
 #include "screens/stages/MissionSweepItem.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "screens/stages/UIPopupMissionSweep.h"
@@ -65,6 +66,22 @@ TEST_F(Journey, Missions)
     EXPECT_EQ(CommonUI::GetUserItemAmount(SweepTicket), swept.items.Get(SweepTicket));
     player.Back();
 
+    // A refusal halfway through shows its text, counts no run and ends the series.
+    server.Spoil(EPacketID::PID_MISSION_SWEEP_ITEM_REQ, server::EFault::NONE);
+    server.Refuse(EPacketID::PID_MISSION_SWEEP_ITEM_REQ, EResultCode::RC_DB_BUSY_RETRY);
+    player.Tap(SweepButton);
+    player.Tap(ByText("Sweep ×3"));
+    player.WaitFor(ByText(OrvexRPGNetwork::GetErrorMsg(EResultCode::RC_DB_BUSY_RETRY)));
+    player.Wait(1);
+    player.Screenshot("missions/sweep-refused");
+    EXPECT_EQ(SweepRows(), 1);
+    const server::Account refused = server.AccountOf(userNumber);
+    EXPECT_EQ(ClearsOf(refused), ClearsOf(swept) + 1);
+    EXPECT_EQ(CommonUI::GetUserItemAmount(SweepTicket), refused.items.Get(SweepTicket));
+    player.Tap(ByText("OK"));
+    EXPECT_TRUE(player.CanTap(ByText("Sweep once")));
+    player.Back();
+
     // Hard and hell show the same stages; hell is entered with the robot, and swept not at all.
     player.Tap(ByText("Hard"));
     player.WaitUntil("hard", [] {
@@ -90,8 +107,8 @@ TEST_F(Journey, Missions)
     player.Wait(1);
     player.Screenshot("missions/robot-sweep");
     const server::Account flown = server.AccountOf(userNumber);
-    EXPECT_LT(flown.robotStamina.value, swept.robotStamina.value);
-    EXPECT_EQ(flown.stamina.value, swept.stamina.value);
+    EXPECT_LT(flown.robotStamina.value, refused.robotStamina.value);
+    EXPECT_EQ(flown.stamina.value, refused.stamina.value);
     player.Back();
 
     // The sweeps finished the daily quest of three missions, and its reward is claimed.

@@ -14,6 +14,8 @@ bool GuildManager::IsAttendanceToday() const
     return !ServerClock::IsDailyRefresh(m_dateMyAttendance);
 }
 
+// TODO(features/guild): the attendance reward popup of the guild lobby (UIPopupGuildAttendInfo, "GUILD_ATTEND_INFO")
+// shows each tier of the guild attendance table against the count of today's attendances.
 void GuildManager::RefreshAttendanceCount()
 {
     if (!ServerClock::IsDailyRefresh(m_dateAttendanceCheck))

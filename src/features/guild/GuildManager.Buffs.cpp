@@ -50,6 +50,8 @@ void GuildManager::addGuildBuff(std::string_view buffBuyUserNick, int buffID, in
 {
     if (const auto buff = StartBuff(buffID, endTime)) {
         buff->AddHistory(buffBuyUserNick, endTime);
+        // TODO(features/guild): the buff tab of the guild lobby (UIPanelGuildBuff, with its icons and history lines)
+        // listens to this and refreshes the history when the buff is the selected one.
         onGuildBuffHistroy.Raise(buff);
     }
 }

@@ -37,6 +37,19 @@ TEST_F(GuildManagerTest, AsksForItsInformationOnceAndAgainAfterALogOut)
     EXPECT_EQ(UserManager::UserRaidStamina(), 0);
 }
 
+TEST_F(GuildManagerTest, AnErrorReplyLetsTheNextRequestGoAndOpensNoLobby)
+{
+    const auto refusal = P_GUILD_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_DB_BUSY_RETRY).Build();
+    guild->RefreshGuildInfo(true);
+    OrvexRPGNetwork::Deliver(refusal);
+    guild->RefreshGuildInfo(true);
+    EXPECT_EQ(TakeRequests(), (Requests{PID_GUILD_INFO_REQ, PID_GUILD_INFO_REQ}));
+
+    // A late answer after the refusal does not open the lobby that the refused request had reserved.
+    OrvexRPGNetwork::Deliver(refusal);
+    EXPECT_FALSE(guild->ReceivedGuildInfo(GuildInfo().Build()));
+}
+
 TEST_F(GuildManagerTest, ADayOpensTheContentsAndRollsTheAttendance)
 {
     Join();

@@ -28,6 +28,14 @@ TEST_F(DimWarManagerTest, ADayClearsTheRewardsAndAWeekTheStanding)
     league->RefreshNewWeek();
     EXPECT_EQ(league->point(), 0);
     EXPECT_EQ(TakeRequests(), Requests{PID_DIM_WAR_INFO_REQ});
+
+    league->point().Value(1200);
+    league->SetDailyRewardReceiveState(5);
+    league->RefreshDailyRewardInfo();
+    ASSERT_TRUE(league->DailyRewardState().Values().Contains(true));
+    EngineManager::onLogOut.Raise();
+    EXPECT_EQ(league->point(), 0);
+    EXPECT_FALSE(league->DailyRewardState().Values().Contains(true));
 }
 
 TEST_F(DimWarManagerTest, RanksFriendsWithPointsAndKeepsTheRankingForAWhile)

@@ -2,6 +2,7 @@
 #include "features/quests/OnTimeRewardManager.h"
 #include "features/quests/PowerBoardManager.h"
 #include "features/quests/PowerPassManager.h"
+#include "startup/EngineManager.h"
 #include "state/EventQuestInfo.h"
 #include "support/ModelTest.h"
 #include "tables/records/quests/EventQuestData.h"
@@ -163,6 +164,13 @@ TEST_F(EventState, OneStaminaClaimIsInFlightAtATime)
     rewards->RecvOnTimeStamina(EResultCode::RC_ALREADY_RECV_REWARD);
     EXPECT_THAT(completed, ElementsAre(1));
     EXPECT_EQ(OnTimeRewardManager::GetLastRewardTime(), NowPlus(-Hour));
+
+    // A claim whose reply never came is forgotten at log-out.
+    rewards->RequestOnTimeStamina(1, {});
+    EXPECT_EQ(TakeRequests().size(), 1u);
+    EngineManager::onLogOut.Raise();
+    rewards->RequestOnTimeStamina(1, {});
+    EXPECT_EQ(TakeRequests().size(), 1u);
 }
 
 TEST_F(EventState, ThePassTakesEarlyPointsAndWalksEachTrack)

@@ -21,6 +21,10 @@ TEST_F(FriendTest, AReplacedEntryCountsOnceAndANewFriendCoolsDown)
     EXPECT_TRUE(UserManager::GetFriend(2)->IsSendCool());
     Pass(1);
     EXPECT_FALSE(UserManager::GetFriend(2)->IsSendCool());
+
+    UserManager::Instance()->LogOut();
+    EXPECT_FALSE(UserManager::GetFriend(2));
+    EXPECT_EQ(UserManager::friendCount(), 0);
 }
 
 TEST_F(FriendTest, RecommendationsAreAskedForAgainWhenStaleOrCleared)

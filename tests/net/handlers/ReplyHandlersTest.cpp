@@ -372,18 +372,27 @@ TEST_F(Replies, EveryResultCodeHasAText)
         EXPECT_NE(OrvexRPGNetwork::GetErrorMsg(EResultCode(code.number)), ResultTextKey(EResultCode(code.number)));
 }
 
-TEST_F(Replies, UnknownIdsAndAbsentFieldsRaiseNoError)
+TEST_F(Replies, UnknownIdsAndAbsentFieldsRaiseNoErrorAndLeaveNoWait)
 {
+    // Whatever a reply sends next is answered, and then nothing is waited for.
+    const auto settles = [&] {
+        world.RunFrames(1);
+        return world.RunUntil([&] { return !network->isWaitingAck() && !network->isBusy(); }) &&
+               !GlobalTopUI::isWaiting();
+    };
     for (const auto& [id, schema] : HandledPackets()) {
         if (id == EPacketID::PID_PLINTH_ACCOUNT_LEAVE_ACK)
             continue;
         SCOPED_TRACE(schema->name);
         EXPECT_NO_THROW(OrvexRPGNetwork::Deliver(WireMessage(*schema)));
+        EXPECT_TRUE(settles());
         // The login's date would be no date, which is reported.
         if (id == EPacketID::PID_LOGIN_ACK)
             continue;
-        for (const int number : {-1, 987'654'321})
+        for (const int number : {-1, 987'654'321}) {
             EXPECT_NO_THROW(OrvexRPGNetwork::Deliver(FilledWith(*schema, number))) << number;
+            EXPECT_TRUE(settles()) << number;
+        }
     }
 }
 
