@@ -13,6 +13,7 @@
 #include "tables/records/rewards/RewardData.h"
 #include "tables/records/rewards/RewardItem.h"
 #include "tables/records/skills/SkillData.h"
+#include "ui/UIFlexibleTextBG.h"
 #include "ui/UIGridRoot.h"
 #include "ui/filters/UISeriesIconItem.h"
 #include "ui/filters/UISortConditionIcon.h"
@@ -310,6 +311,11 @@ TEST_F(Widgets, AModelTurnsWhenDraggedAndRecoversFromBeingUnavailable)
     player.Tap(ByName("Elements/Red"));
     player.Wait(2);
     Shoot("models");
+
+    // The text card takes its size from the template, and its edge mark that of the padding.
+    const auto card = All<UIFlexibleTextBG>()[0]->node();
+    EXPECT_EQ(card->sizeDelta(), Vector2(360, 64));
+    EXPECT_EQ(card->GetComponentsInChildren<Image>().Last()->node()->sizeDelta(), Vector2(40, 20));
 
     player.Drag(slots[0], {100, 0});
     EXPECT_NEAR(slots[0]->actorObject()->node()->localEulerAngles().y, slots[0]->modelRotation.y - 40, 0.5f);
