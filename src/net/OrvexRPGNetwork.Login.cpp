@@ -24,7 +24,7 @@ const std::string& GatewayUrl()
 bool MayCarryToken(const std::string& address)
 {
     const auto url = Url::Parse(address);
-    return url && (url->scheme == "https" || url->host == "127.0.0.1" || url->host == "localhost");
+    return url && (url->scheme == "https" || url->isLoopback());
 }
 
 void FailGatewayLogin(const GatewayReply& reply, int responseCode)

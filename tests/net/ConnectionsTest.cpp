@@ -1,3 +1,4 @@
+#include "foundation/Settings.h"
 #include "net/ChatNetwork.h"
 #include "net/OrvexRPGNetwork.h"
 #include "protocol/chat/Chat.h"
@@ -62,6 +63,19 @@ TEST_F(GameConnection, RefusesAnUntrustedCertificate)
     LocalServer server(world, LocalServer::ETrust::UNTRUSTED);
     EXPECT_FALSE(PassGateway(server.SignIn("device")));
     EXPECT_TRUE(SceneManager::FindComponent<UIPopup>());
+}
+
+TEST_F(GameConnection, ATokenGoesInTheClearOnlyToThisMachine)
+{
+    LocalServer server(world);
+    const auto user = server.SignIn("device");
+    Settings& settings = Settings::current();
+    const std::string secure = settings.liveGatewayUrl;
+    // Not a loopback name, yet it would reach only this machine if the check failed.
+    settings.liveGatewayUrl = "http://0.0.0.0:9/gateway";
+    EXPECT_FALSE(PassGateway(user)) << "plain HTTP to another machine is refused before anything is sent";
+    EXPECT_TRUE(SceneManager::FindComponent<UIPopup>());
+    settings.liveGatewayUrl = secure;
 }
 
 TEST_F(GameConnection, ARequestWhoseReplyIsLostIsSentAgainAndCarriedOutOnce)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -200,7 +201,7 @@ private:
     bool IsLoopback() const
     {
         const auto url = Url::Parse(options.url);
-        return url && (url->host == "localhost" || url->host == "127.0.0.1" || url->host == "[::1]");
+        return url && url->isLoopback();
     }
 
     void Pump()
@@ -369,6 +370,18 @@ std::optional<Url> Url::Parse(const std::string& address)
     Url parsed{scheme, scheme == "file" ? "" : part(CURLUPART_HOST, 0), part(CURLUPART_PATH, CURLU_URLDECODE),
                part(CURLUPART_URL, CURLU_NO_DEFAULT_PORT)};
     return isWhole ? std::optional(std::move(parsed)) : std::nullopt;
+}
+
+bool Url::isLoopback() const
+{
+    if (host == "localhost" || host == "[::1]")
+        return true;
+    // Four decimal parts, the first 127: what curl has already checked is a number each.
+    int parts[4] = {};
+    char rest = 0;
+    if (std::sscanf(host.c_str(), "%3d.%3d.%3d.%3d%c", &parts[0], &parts[1], &parts[2], &parts[3], &rest) != 4)
+        return false;
+    return parts[0] == 127 && std::ranges::all_of(parts, [](int part) { return part >= 0 && part <= 255; });
 }
 
 std::string Url::Escape(std::string_view text)

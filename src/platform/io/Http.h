@@ -98,6 +98,8 @@ struct Url {
     std::string text;
 
     static std::optional<Url> Parse(const std::string& address);
+    /// The host names this machine: "localhost", an address of 127.0.0.0/8, or [::1].
+    bool isLoopback() const;
     /// Percent-encodes all but letters, digits and "-._~".
     static std::string Escape(std::string_view text);
     static std::string Unescape(std::string_view text);

@@ -193,5 +193,15 @@ TEST(Http, AnAddressIsTakenApart)
     EXPECT_FALSE(Url::Parse("no address"));
 }
 
+TEST(Http, OnlyThisMachineCountsAsLoopback)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"http://127.0.0.1:8480/a", true},    {"http://127.8.9.10/", true},           {"http://localhost/", true},
+        {"http://[::1]:80/", true},           {"http://128.0.0.1/", false},           {"http://10.0.0.1/", false},
+        {"http://127.0.0.1.example/", false}, {"http://example.org/127.0.0.1", false}};
+    for (const auto& [address, isLoopback] : cases)
+        EXPECT_EQ(Url::Parse(address)->isLoopback(), isLoopback) << address;
+}
+
 } // namespace
 } // namespace orvex
