@@ -1,5 +1,7 @@
 #include "server/content/ContentServer.h"
 
+#include "server/core/Ports.h"
+
 #include "platform/io/File.h"
 #include "platform/runtime/Dictionary.h"
 #include "platform/runtime/Error.h"
@@ -63,7 +65,8 @@ public:
             Answer(request.matches[1], response);
         });
 
-        port = wantedPort == 0 ? m_http.bind_to_any_port(Loopback) : wantedPort;
+        port = wantedPort == 0 ? BindFreePort([this](int wanted) { return m_http.bind_to_port(Loopback, wanted); })
+                               : wantedPort;
         if (port < 0 || (wantedPort != 0 && !m_http.bind_to_port(Loopback, wantedPort)))
             Fail("The content server cannot listen on port " + std::to_string(wantedPort));
 

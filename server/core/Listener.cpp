@@ -1,5 +1,8 @@
 #include "server/core/Listener.h"
 
+#include "platform/runtime/Error.h"
+#include "server/core/Ports.h"
+
 #include <array>
 #include <deque>
 #include <utility>
@@ -134,9 +137,26 @@ void Listener::Acceptor::Start()
 {
     if (m_socket.is_open())
         return;
-    const tcp::endpoint address(asio::ip::address_v4::loopback(), static_cast<uint16_t>(port));
-    m_socket = tcp::acceptor(m_socket.get_executor(), address);
-    port = m_socket.local_endpoint().port();
+    const auto bind = [this](int wanted) {
+        const tcp::endpoint address(asio::ip::address_v4::loopback(), static_cast<uint16_t>(wanted));
+        std::error_code error;
+        tcp::acceptor acceptor(m_socket.get_executor());
+        acceptor.open(address.protocol(), error);
+        if (!error)
+            acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+        if (!error)
+            acceptor.bind(address, error);
+        if (!error)
+            acceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (error)
+            return false;
+        m_socket = std::move(acceptor);
+        return true;
+    };
+    if (port == 0)
+        port = BindFreePort(bind);
+    else if (!bind(port))
+        Fail("Cannot listen on port " + std::to_string(port));
     Accept();
 }
 

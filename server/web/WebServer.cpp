@@ -1,5 +1,7 @@
 #include "server/web/WebServer.h"
 
+#include "server/core/Ports.h"
+
 #include <httplib.h>
 
 namespace orvex::server {
@@ -48,7 +50,7 @@ WebServer::WebServer(Services& services, const Certificate& certificate, int por
         m_host->Post(path, Serve(services, route));
 
     if (port == 0)
-        m_port = m_host->bind_to_any_port(Loopback);
+        m_port = BindFreePort([this](int wanted) { return m_host->bind_to_port(Loopback, wanted); });
     else if (m_host->bind_to_port(Loopback, port))
         m_port = port;
     if (m_port <= 0)
