@@ -227,6 +227,20 @@ TEST_F(Battles, TheRobotFightsTheHellStageAlone)
     BackToLobby();
 }
 
+/// The server may refuse the robot of the hell stage; the battle then stops waiting for it.
+TEST_F(Battles, ARefusedHellSummonDropsTheRobotsReservation)
+{
+    EnterLobby();
+    server.Refuse(EPacketID::PID_HELL_MISSION_TITANFRAME_SUMMON_REQ, EResultCode::RC_DB_BUSY_RETRY);
+    CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::HELL));
+    NetworkManager::RequestHellMissionStart(FirstStage, UserManager::GetEquippedTitanframeId());
+    WaitForBattle();
+    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+    player.WaitFor(ByText(OrvexRPGNetwork::GetErrorMsg(EResultCode::RC_DB_BUSY_RETRY)));
+    EXPECT_FALSE(AdventureScene::isTitanframeReserved());
+    EXPECT_FALSE(AdventureScene::isTitanframeSummoned());
+}
+
 TEST_F(Battles, TheDungeonsAndTheTowersEndInTheirResults)
 {
     EnterLobby();
