@@ -134,7 +134,8 @@ void UIAdventureHUD::InitHUD()
 
     const int withRobot = shown + (InitTitanframeButton() ? 1 : 0);
     if (m_rectCharacterControlBG)
-        SetWidth(m_rectCharacterControlBG, float(withRobot + 1) * m_fGridOffset);
+        SetSize(m_rectCharacterControlBG, {float(withRobot + 1) * m_fGridOffset, m_rectCharacterControlBG->size().y},
+                true);
 
     m_iCameraIndex = Vorn5DataManager::SavedCameraIndex();
     ChangeCameraSetting(m_iCameraIndex, m_iNextCameraIndex);

@@ -6,13 +6,19 @@
 #include "foundation/GameConstants.h"
 #include "hud/HudContext.h"
 #include "hud/cards/UICharacterControl.h"
+#include "hud/results/UIPanelResult.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
+#include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/GameContent.h"
 #include "support/Journey.h"
+#include "support/PlayerState.h"
+#include "ui/UIFocusWindow.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 namespace {
@@ -21,10 +27,15 @@ constexpr float TutorialSeconds = 300;
 /// The heroes that the first battle lends, by their cards.
 constexpr int64_t Tavi = 1;
 constexpr int64_t Pip = 3;
+/// The daily quest of the first visit.
+constexpr int RollCall = 720010001;
 
-/// The first start of a fresh installation: the terms, then the scripted first battle, played by taps.
-class FirstBattle : public Journey {
-protected:
+/// Plays the scripted first battle by taps: reads its lines away, walks the party and aims the lent heroes' skills.
+class Tutor {
+public:
+    explicit Tutor(Driver& player, std::string pictures = "tutorial/") : player(player), pictures(std::move(pictures))
+    {}
+
     /// The line that the overlay shows, in its box or as a narration.
     std::string DialogText() const
     {
@@ -36,7 +47,7 @@ protected:
     void Advance(const std::string& text, const std::string& picture)
     {
         player.Wait(0.5f);
-        player.Screenshot("tutorial/" + picture);
+        player.Screenshot(pictures + picture);
         for (int tap = 0; tap < 3 && DialogText() == text; ++tap) {
             player.Tap(ByMethod("OnClickNext"));
             player.Step(2);
@@ -71,7 +82,7 @@ protected:
         ASSERT_TRUE(aims()) << "the skill is aimed";
         const auto hero = ActorManager::GetPartyMember(heroCard);
         const Vector2 target = OnScreen(hero->position()) + Vector2{0, -120};
-        player.Screenshot(Format("tutorial/aiming-{0}", heroCard));
+        player.Screenshot(Format("{0}aiming-{1}", pictures, heroCard));
         // The finger starts off the heroes, which a press would choose instead.
         player.DragBetween(target + Vector2{0, 40}, target, 0.3f);
         player.WaitUntil(
@@ -104,6 +115,50 @@ protected:
         }
         FAIL() << "no card shows the hero's skill";
     }
+
+    /// From the narration to the last line, as the script leads.
+    void PlayThrough()
+    {
+        player.WaitUntil(
+            "the narration", [&] { return DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
+        player.Wait(6);
+        Read("STRING_TUTO_INTRO", "narration");
+        Read("STRING_TUTO_MOVE", "move");
+        WalkToTheMonsters();
+        Read("STRING_TUTO_SKILL", "skill");
+        AimSkill(Tavi);
+        Read("STRING_TUTO_AIM", "aim");
+        AimSkill(Pip);
+        Read("STRING_TUTO_AIMED", "aimed");
+        Read("STRING_TUTO_ROBOT", "robot");
+        player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 30);
+        Read("STRING_TUTO_END", "end");
+    }
+
+    /// Drags the party towards the monsters until they strike.
+    void WalkToTheMonsters()
+    {
+        const auto leader = ActorManager::partyLeader();
+        ASSERT_TRUE(leader);
+        for (int drag = 0; drag < 30 && DialogText() != "STRING_TUTO_SKILL"; ++drag) {
+            const auto enemy = AnEnemy();
+            ASSERT_TRUE(enemy);
+            const Vector3 from = leader->position();
+            const Vector3 step = (enemy->position() - from).normalized() * 4.0f;
+            player.DragBetween(OnScreen(from), OnScreen(from + step), 0.4f);
+            player.Wait(1);
+        }
+    }
+
+private:
+    Driver& player;
+    std::string pictures;
+};
+
+/// The first start of a fresh installation: the terms, then the scripted first battle, played by taps.
+class FirstBattle : public Journey {
+protected:
+    Tutor tutor{player};
 };
 
 TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
@@ -122,35 +177,28 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     EXPECT_EQ(ActorManager::partyMembers().Count(), 3) << "the script lends three heroes";
 
     player.WaitUntil(
-        "the narration", [&] { return DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
+        "the narration", [&] { return tutor.DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
     player.Wait(6);
-    Read("STRING_TUTO_INTRO", "narration");
-    Read("STRING_TUTO_MOVE", "move");
+    tutor.Read("STRING_TUTO_INTRO", "narration");
+    tutor.Read("STRING_TUTO_MOVE", "move");
     const auto leader = ActorManager::partyLeader();
     ASSERT_TRUE(leader);
     const Vector3 start = leader->position();
     // The party walks where the finger leads, until the monsters strike.
-    for (int drag = 0; drag < 30 && DialogText() != "STRING_TUTO_SKILL"; ++drag) {
-        const auto enemy = AnEnemy();
-        ASSERT_TRUE(enemy);
-        const Vector3 from = leader->position();
-        const Vector3 step = (enemy->position() - from).normalized() * 4.0f;
-        player.DragBetween(OnScreen(from), OnScreen(from + step), 0.4f);
-        player.Wait(1);
-    }
+    tutor.WalkToTheMonsters();
     EXPECT_GT(Vector3::Distance(leader->position(), start), 4) << "drags on the ground walk the party";
 
-    Read("STRING_TUTO_SKILL", "skill");
-    AimSkill(Tavi);
-    Read("STRING_TUTO_AIM", "aim");
-    AimSkill(Pip);
-    Read("STRING_TUTO_AIMED", "aimed");
-    Read("STRING_TUTO_ROBOT", "robot");
+    tutor.Read("STRING_TUTO_SKILL", "skill");
+    tutor.AimSkill(Tavi);
+    tutor.Read("STRING_TUTO_AIM", "aim");
+    tutor.AimSkill(Pip);
+    tutor.Read("STRING_TUTO_AIMED", "aimed");
+    tutor.Read("STRING_TUTO_ROBOT", "robot");
     player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 30);
     player.Wait(2);
     player.Screenshot("tutorial/robot-fights");
 
-    Read("STRING_TUTO_END", "end");
+    tutor.Read("STRING_TUTO_END", "end");
     EXPECT_TRUE(TutorialManager::isTutorialComplete());
     // A fresh installation has no account yet: the lobby asks for a login.
     WaitForScene(GameConstants::SCENE_NAME_LOBBY);
@@ -160,4 +208,100 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
 }
 
 } // namespace
+
+/// A newcomer's first start, from an empty data folder and by taps alone.
+TEST_F(Journey, FirstPlay)
+{
+    Tutor tutor{player, "first-play/tutorial-"};
+    Launch();
+    player.Tap(player.WaitFor(ByText("Close")));
+    player.WaitUntil("the tutorial battle", [] {
+        const auto scene = AdventureScene::currentAdventureScene();
+        return scene && scene->IsSceneStarted() && TutorialManager::getTutorialStage();
+    });
+    EXPECT_THAT(contentServer.TakeRequests(), testing::Contains("tables")) << "nothing was downloaded";
+    tutor.PlayThrough();
+    EXPECT_TRUE(TutorialManager::isTutorialComplete());
+
+    WaitForScene(GameConstants::SCENE_NAME_LOBBY);
+    player.Wait(2);
+    player.Screenshot("first-play/epilogue");
+    player.Tap(player.WaitFor(ByText("Play as a guest")));
+
+    player.Tap(player.WaitFor(ByMethod("OnClickNextSeries")));
+    player.Wait(1);
+    player.Screenshot("first-play/series");
+    player.Tap(ByMethod("OnClickSeriesSelect"));
+    player.Tap(ByMethod("OnClickYesEvent"));
+
+    // The daily gifts and the welcome gifts of a new account greet the player, one after the other.
+    player.WaitFor(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    int greetings = 0;
+    for (; greetings < 8 && UIFocusWindow::GetFocusedWindow() != UILobbyScene::lobbySceneUI(); ++greetings) {
+        player.Wait(1);
+        player.Screenshot(Format("first-play/greeting-{0}", greetings));
+        player.Tap(player.CanTap(ByText("Claim")) ? ByText("Claim") : ByText("OK"));
+    }
+    EXPECT_GE(greetings, 4) << "two gifts, each with its reward";
+    player.Wait(1);
+    player.Screenshot("first-play/hub");
+
+    player.Tap(ByText("Mission map"));
+    player.Tap(player.WaitFor(ByMethod("UIStageInfo.OnClickStart")));
+    player.Wait(1);
+    player.Screenshot("first-play/team");
+    player.Tap(ByMethod("OnClickStartMission"));
+    WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
+    player.Wait(3);
+    player.Screenshot("first-play/battle");
+
+    // The mission's story is tapped through, the party fights by itself, and the result leads home.
+    const Target nextLine = ByMethod("UIDialogScreen.OnClickNext");
+    const auto result = [] {
+        const auto panel = SceneManager::FindComponent<UIPanelResult>();
+        return panel && panel->node()->activeInHierarchy();
+    };
+    player.WaitUntil(
+        "the result",
+        [&] {
+            if (player.CanTap(nextLine))
+                player.Tap(nextLine);
+            return result();
+        },
+        400);
+    player.Wait(3);
+    player.Screenshot("first-play/result");
+    EXPECT_TRUE(SceneManager::FindComponent<UIPanelResult>()->isClear());
+    player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
+    WaitForScene(GameConstants::SCENE_NAME_LOBBY);
+    player.Wait(2);
+    player.Screenshot("first-play/home");
+    player.Tap(InWindow(WindowNames::USER_LEVEL_UP_WINDOW_NAME, ByText("OK")));
+
+    // The first visit finished the daily roll call, whose reward is claimed from the quests.
+    player.Tap(ByText("Quests"));
+    player.Tap(ByText("Daily"));
+    player.Wait(1);
+    player.Screenshot("first-play/quests");
+    player.Tap(InWindow(WindowNames::QUEST_RE_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    EXPECT_TRUE(UserManager::IsQuestComplete(RollCall));
+    player.Back();
+
+    // The servers and the game start again on the same folders: no terms, no tutorial, and all that was won is kept.
+    server.Settle();
+    const int64_t account = UserManager::UserNo().Value();
+    const PlayerState before = ClientState();
+    EXPECT_EQ(StateChanges(ServerState(server.AccountOf(account)), before), "");
+    server.Restart();
+    Launch();
+    WaitForLobby();
+    player.Wait(2);
+    player.Screenshot("first-play/restarted");
+    EXPECT_EQ(UserManager::UserNo().Value(), account);
+    EXPECT_EQ(StateChanges(before, ClientState()), "");
+    EXPECT_TRUE(UserManager::IsQuestComplete(RollCall));
+    EXPECT_FALSE(TutorialManager::getTutorialStage());
+}
+
 } // namespace orvex
