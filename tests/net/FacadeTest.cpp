@@ -1,3 +1,4 @@
+#include "modes/TowerManager.h"
 #include "net/NetworkManager.h"
 #include "net/StandaloneServer.h"
 #include "net/senders/BattleRequests.h"
@@ -6,6 +7,7 @@
 #include "state/UserManager.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
+#include "tables/records/stages/MapAdventureData.h"
 
 namespace orvex {
 namespace {
@@ -180,6 +182,40 @@ TEST_F(Facade, OfflineRepliesAreCompleteAndNothingIsSent)
         EXPECT_NO_THROW(request());
         EXPECT_EQ(TakeRequests(), Requests());
     }
+}
+
+TEST_F(Facade, OfflineRepliesLandWhereTheHandlersLook)
+{
+    LogInOffline();
+    const int stamina = UserManager::staminaServer();
+    const int robotStamina = UserManager::titanframeStaminaServer();
+    NM::RequestFinishTitanframeStage(RobotStage, AdventureDeck::GetDeck(), 0, FINISH_TYPE::WIN, 3, {}, {});
+    const auto robotStage = MapAdventureData::GetTableData(RobotStage);
+    const int cost = robotStage->GetMapDiffInfo(0)->GetEntryStamina(robotStage->MissionType());
+    ASSERT_GT(cost, 0);
+    EXPECT_EQ(UserManager::titanframeStaminaServer(), robotStamina - cost);
+    EXPECT_GE(UserManager::staminaServer(), stamina)
+        << "a level-up may add stamina, but the robots' mission takes none";
+
+    AdventureDeck::GetDeck(AdventureDeck::DECK_NO::TOWER);
+    for (const int floor : {1, 2}) {
+        PassGate();
+        NM::RequestTowerEnd(FINISH_TYPE::WIN, floor, {}, {});
+        EXPECT_EQ(TowerManager::Instance()->LastClearedStageNo(), floor);
+    }
+
+    // The monthly packages of the sample shop: gems, gold and power tokens.
+    const int crystals = UserManager::crystalServer();
+    const int gold = UserManager::goldServer();
+    const int tokens = UserManager::GetItemCount(1100);
+    for (const int package : {100, 103, 104}) {
+        PassGate();
+        NM::RequestReceiveMonthlyPackageReward(package);
+    }
+    EXPECT_EQ(UserManager::crystalServer(), crystals + 50);
+    EXPECT_EQ(UserManager::goldServer(), gold + 10000);
+    EXPECT_EQ(UserManager::GetItemCount(1100), tokens + 2);
+    EXPECT_EQ(TakeRequests(), Requests());
 }
 
 TEST(OfflineRecords, CopyWhatTheyAreGivenAndAreZeroWithout)
