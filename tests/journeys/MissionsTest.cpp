@@ -1,10 +1,23 @@
+#include "battle/actors/ActorManager.h"
+#include "features/social/Friend.h"
+#include "hud/results/UIPanelResult.h"
+#include "modes/pve/AdventureScene.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/scene/SceneManager.h"
+#include "screens/heroes/UIScrollKestrelList.h"
+#include "screens/stages/MissionCells.h"
 #include "screens/stages/MissionSweepItem.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "screens/stages/UIPopupMissionSweep.h"
+#include "screens/team/UIKestrelDeck.h"
+#include "screens/team/UIPanelTeamSet.h"
+#include "screens/team/UIPopupReadyFriend.h"
 #include "server/game/Turn.h"
+#include "state/AdventureDeck.h"
 #include "state/UserManager.h"
+#include "state/character/Character.h"
 #include "tests/support/Journey.h"
+#include "tests/support/PlayerState.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
@@ -96,7 +109,6 @@ TEST_F(Journey, Missions)
     player.Wait(1);
     player.Screenshot("missions/hell");
     EXPECT_FALSE(player.Sees(SweepButton));
-    // TODO(screens/team): tap the hell start and field the robot in the hell team setting.
 
     // A robot mission is swept with the robots' stamina.
     player.Back();
@@ -133,7 +145,202 @@ TEST_F(Journey, Missions)
     player.Wait(1);
     player.Screenshot("missions/no-stamina");
     EXPECT_FALSE(player.CanTap(SweepButton));
-    // TODO(screens/team): start the stage, and meet the shortage popup in the team setting.
+}
+
+namespace {
+
+constexpr float BattleSeconds = 400;
+
+bool IsResultShown()
+{
+    const auto panel = SceneManager::FindComponent<UIPanelResult>();
+    return panel && panel->node()->activeInHierarchy();
+}
+
+bool HasParty(const Ref<Character>& hero)
+{
+    for (const auto& member : ActorManager::partyMembersCopyEnumerator()) {
+        if (member && member->character() == hero)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+/// Every kind of mission, entered from the map through its team screen and fought to its result.
+class MissionBattles : public Journey {
+protected:
+    void OpenTeamScreen(const std::string& window)
+    {
+        player.Tap(ByMethod("UIStageInfo.OnClickStart"));
+        player.WaitUntil(window, [&] {
+            const auto screen = UIWindowManager::FindInstance(window);
+            return screen && screen->activeInHierarchy();
+        });
+        player.Wait(1);
+    }
+
+    void EnterBattle(const std::string& picture, PLAY_MODE mode)
+    {
+        WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
+        player.WaitUntil("the battle's set-up", [] {
+            const auto scene = AdventureScene::currentAdventureScene();
+            return scene && scene->IsSceneStarted();
+        });
+        EXPECT_EQ(AdventureScene::playMode(), mode);
+        player.Wait(3);
+        player.Screenshot("missions/" + picture + "-fight");
+    }
+
+    /// To the result, where the client and the server agree on the player, and back to the lobby.
+    void FinishBattle(const std::string& picture)
+    {
+        player.WaitUntil("the result", &IsResultShown, BattleSeconds);
+        player.Wait(3);
+        player.Screenshot("missions/" + picture + "-result");
+        SCOPED_TRACE(picture);
+        server.Settle();
+        EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+        player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
+        WaitForLobby();
+    }
+};
+
+/// A veteran with one team page buys a second, fills it, borrows a friend's hero, and plays a normal, a hard, a hell
+/// and a robot mission; without stamina the team screen offers to buy some.
+TEST_F(MissionBattles, EveryMissionIsPlayedFromTheMap)
+{
+    PrepareReturningPlayer(EAccount::VETERAN);
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.extraDecks = 0; });
+    Launch();
+    WaitForLobby();
+    OpenMissionMap(player, true);
+    OpenTeamScreen(WindowNames::TEAM_SETTING_WINDOW_NAME);
+    const auto screen = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);
+    ASSERT_TRUE(screen);
+
+    // The second page is bought with gold, and the new team is filled from the top of the list.
+    player.Screenshot("missions/team");
+    ASSERT_EQ(UserManager::UserMissionDeckCount(), 1);
+    const int goldBefore = server.AccountOf(userNumber).gold;
+    player.Tap(ByField("UIKestrelDeck", "m_arrDeckLockMarks", 1));
+    player.Wait(1);
+    player.Screenshot("missions/buy-deck");
+    player.Tap(ByText("OK"));
+    server.Settle();
+    player.Wait(0.5f);
+    EXPECT_EQ(UserManager::UserMissionDeckCount(), 2);
+    EXPECT_EQ(server.AccountOf(userNumber).extraDecks, 1);
+    EXPECT_LT(server.AccountOf(userNumber).gold, goldBefore);
+    player.Tap(ByField("UIKestrelDeck", "m_arrDeckToggles", 1));
+    ASSERT_EQ(AdventureDeck::CurrentDeckNo(), 1);
+    const auto& list = screen->kestrelDeck()->scrollKestrel();
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
+        const List<int64_t>& team = AdventureDeck::GetDeck()->charUIDs();
+        const auto& heroes = list->m_iKestrelList();
+        int listed = 0;
+        while (listed < heroes.Count() && team.IndexOf(heroes[listed]) >= 0)
+            ++listed;
+        ASSERT_LT(listed, heroes.Count());
+        ASSERT_LT(listed, list->cards().Count());
+        const int64_t hero = heroes[listed];
+        player.Tap(list->cards()[listed]);
+        player.Tap(ByField("UIKestrelDeck", "m_arrDeckSlot", slot));
+        EXPECT_EQ(AdventureDeck::GetDeck()->charUIDs()[slot], hero);
+    }
+    player.Wait(0.5f);
+    player.Screenshot("missions/team-edited");
+
+    // A friend lends its leader, who fights beside the team.
+    player.Tap(ByMethod("OnClickSelectFriend"));
+    player.Wait(0.5f);
+    const auto friends = UIWindowManager::Find<UIPopupReadyFriend>(WindowNames::READY_FRIEND_WINDOW_NAME);
+    ASSERT_TRUE(friends);
+    player.Screenshot("missions/friends");
+    const auto rows = friends->GetComponentsInChildren<UIPopupReadyFriendItem>();
+    ASSERT_FALSE(rows.IsEmpty());
+    player.Tap(rows[0]);
+    const int64_t helper = UIPopupReadyFriendItem::selectedFriend();
+    ASSERT_GT(helper, 0);
+    const Ref<Character> lent = UserManager::GetFriend(helper)->leaderKestrel();
+    player.Wait(0.5f);
+    player.Screenshot("missions/friend-chosen");
+    player.Tap(ByMethod("OnClickStartMission"));
+    EnterBattle("with-friend", PLAY_MODE::MISSION);
+    EXPECT_TRUE(HasParty(lent)) << "The friend's hero joins the party";
+    FinishBattle("with-friend");
+
+    // Hard: the same stage, with the new team.
+    player.Tap(ByText("Adventure"));
+    player.WaitFor(ByMethod("UIStageInfo.OnClickStart"));
+    player.Tap(ByText("Hard"));
+    OpenTeamScreen(WindowNames::TEAM_SETTING_WINDOW_NAME);
+    EXPECT_EQ(AdventureDeck::CurrentDeckNo(), 1);
+    player.Screenshot("missions/hard-team");
+    player.Tap(ByMethod("OnClickStartMission"));
+    EnterBattle("hard", PLAY_MODE::MISSION);
+    EXPECT_EQ(AdventureScene::currentMapDifficulty(), ToInt(DIFFICULTY::HARD));
+    FinishBattle("hard");
+
+    // Hell: a series' team, and the robot for the hell stage at its end.
+    player.Tap(ByText("Adventure"));
+    player.WaitFor(ByMethod("UIStageInfo.OnClickStart"));
+    player.Tap(ByText("Hell"));
+    player.WaitFor(ByField("UIStageInfo", "m_objBtnHellModeStart"));
+    const auto map = UIWindowManager::Find<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME);
+    player.Tap(map->GetComponentsInChildren<UIPanelMissionAreaItem>()[0]);
+    player.Wait(0.5f);
+    player.Tap(map->GetComponentsInChildren<UIPanelMissionStageItem>()[0]);
+    player.Wait(0.5f);
+    player.Screenshot("missions/hell-map");
+    OpenTeamScreen(WindowNames::HELLMODE_TEAMSET_WINDOW_NAME);
+    player.Screenshot("missions/hell-team");
+    player.Tap(ByMethod("UIPanelHellModeTeamSet.OnClickStart"));
+    EnterBattle("hell", PLAY_MODE::MISSION);
+    player.WaitUntil(
+        "the hell stage", [] { return AdventureScene::IsEnterHellMode() || IsResultShown(); }, BattleSeconds);
+    player.Screenshot("missions/hell-stage");
+    ASSERT_TRUE(AdventureScene::IsEnterHellMode());
+    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, BattleSeconds);
+    player.Wait(3);
+    player.Screenshot("missions/hell-robot");
+    FinishBattle("hell");
+
+    // A robot mission, with its series' team.
+    player.Tap(ByText("Robot missions"));
+    player.WaitFor(ByMethod("UIStageInfo.OnClickStart"));
+    OpenTeamScreen(WindowNames::SERIES_TEAM_SETTING_WINDOW_NAME);
+    player.Screenshot("missions/robot-team");
+    player.Tap(ByMethod("UIPanelTeamSetSeries.OnClickStart"));
+    EnterBattle("robot", PLAY_MODE::TITANFRAME_MISSION);
+    player.WaitUntil(
+        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+    player.Tap(ByMethod("UITitanframeIcon.OnClickIcon"));
+    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 60);
+    player.Wait(2);
+    player.Screenshot("missions/robot-summoned");
+    FinishBattle("robot");
+
+    // Without stamina the start offers to buy some, and nothing is sent.
+    server.Edit(userNumber, [](server::Turn& turn) {
+        turn.account.stamina.value = 0;
+        turn.account.stamina.time = turn.now;
+    });
+    Launch();
+    WaitForLobby();
+    player.Tap(ByText("Adventure"));
+    player.WaitFor(ByMethod("UIStageInfo.OnClickStart"));
+    player.Tap(ByText("Normal"));
+    player.Wait(0.5f);
+    OpenTeamScreen(WindowNames::TEAM_SETTING_WINDOW_NAME);
+    player.Tap(ByMethod("OnClickStartMission"));
+    player.WaitFor(ByText("You are out of stamina. Go to the shop?"));
+    player.Wait(0.5f);
+    player.Screenshot("missions/stamina-shortage");
+    server.Settle();
+    EXPECT_EQ(server.AccountOf(userNumber).stamina.value, 0);
+    EXPECT_FALSE(AdventureScene::currentAdventureScene());
 }
 
 } // namespace orvex
