@@ -141,8 +141,8 @@ TEST_F(TextsTest, WordsStagesRewardsAndChat)
     };
 
     ExpectTexts({
-        {S::GetTextMapName(stage, 1, false), "[Normal] OldMill (2-3)"},
-        {S::GetTextMapName(stage, 2, true), "[<color=#D20000>Hard</color>] OldMill (<color=#FFFF00>2-3</color>)"},
+        {S::GetTextMapName(stage, 1, false), "[Hard] OldMill (2-3)"},
+        {S::GetTextMapName(stage, 2, true), "[<color=#D20000>Hell</color>] OldMill (<color=#FFFF00>2-3</color>)"},
         {S::GetTextMapName(nullptr, 0, true), ""},
         {reward(ERewardType::RW_ITEM, 7), "Ticket x3"},
         {reward(ERewardType::RW_ITEM, 8), ""},
