@@ -1,6 +1,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/tutorial/TutorialManager.h"
+#include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "hud/HudContext.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/AutoMissionManager.h"
@@ -429,16 +430,16 @@ TEST_F(Journey, TutorialBattle)
             player.Wait(1);
             player.Screenshot("battle/tutorial-fight");
         }
-        // The script waits for an aimed skill.
+        // The script waits for Tavi's blow, then for Pip's aimed bomb: every ready skill is aimed until it goes on.
         const auto manager = TutorialManager::Existing();
         const auto dialog = manager ? manager->GetCurrentDialog() : nullptr;
-        if (!aimed && dialog && dialog->m_szText == "STRING_TUTO_AIM") {
-            List<Handle<Node>> buttons = ByName("Skills/Skill1").Shown();
-            buttons.AddRange(ByName("Skills/Skill2").Shown());
-            for (const auto& button : buttons)
-                aimed = aimed || UseSkill(player, button);
-            if (aimed)
-                player.Screenshot("battle/tutorial-aimed");
+        const bool waitsForSkills = dialog && (dialog->m_iScreenIndex == UITutorialCanvas::SCREEN_PASS_OVER ||
+                                               dialog->m_szText == "STRING_TUTO_AIMED");
+        if (waitsForSkills && !UITutorialCanvas::isActiveCanvas()) {
+            for (const auto& button : ByName("Skills/Skill1").Shown()) {
+                if (UseSkill(player, button) && !std::exchange(aimed, true))
+                    player.Screenshot("battle/tutorial-aimed");
+            }
         }
         player.Wait(0.5f);
     }
