@@ -44,6 +44,8 @@ public:
     static void SetSelectControl(Handle<ActorController> selectedCtrl);
     static void SelectTarget(Handle<IActorController> targetCtrl, bool bStopMoving);
     static void MoveToPosition(Vector3 position);
+    /// Stops renewing the walk order of a finger that rested on the ground.
+    static void ReleaseClickCheck() { s_bClickCheck = false; }
     /// Gives the order that a tap on this screen point means, and returns the enemy that it picked.
     static Handle<ActorObject> ClickToControl(Vector2 posClick, bool& isBackgroundClick);
 

@@ -209,22 +209,21 @@ TEST_F(HudBattle, ASkillIsAimedByHandAndCastOrGivenUpOverTheCancelMark)
     const int skillId = hero->SkillIndexToID(int(KestrelData::SKILLSLOT::SKILL1));
     ASSERT_TRUE(arena.world.RunUntil([&] { return hero->IsSkillReservable(skillId, true); }, 30));
 
+    // Given up over the cancel mark: nothing is reserved, and the skill stays ready.
     player.Tap(skill);
     ASSERT_TRUE(SkillCastManager::Instance()->IsStartCast());
-    player.DragBetween(OnScreen({0, 0, -1}), OnScreen({1, 0, 3}));
-    EXPECT_FALSE(SkillCastManager::Instance()->IsStartCast());
-    // Reserved, and perhaps cast already.
-    EXPECT_TRUE(hero->GetReservedSkill() == skillId || hero->GetSkillObject(skillId)->IsSkillCoolDown());
-
-    hero->CancelReservedSkill(skillId);
-    player.Step();
-    player.Tap(card->node()->Find("Skills/Skill2"));
-    if (!SkillCastManager::Instance()->IsStartCast())
-        GTEST_SKIP() << "The second skill is not ready";
     const Vector2 cancel = Canvas::ScreenRectOf(*hud->node()->FindDescendant("Cancel")).center();
     player.DragBetween(OnScreen({0, 0, -1}), cancel);
     EXPECT_FALSE(SkillCastManager::Instance()->IsStartCast());
     EXPECT_EQ(hero->GetReservedSkill(), 0);
+    EXPECT_TRUE(hero->IsSkillReservable(skillId, true));
+
+    // Released on the ground: reserved, and perhaps cast already.
+    player.Tap(skill);
+    ASSERT_TRUE(SkillCastManager::Instance()->IsStartCast());
+    player.DragBetween(OnScreen({0, 0, -1}), OnScreen({1, 0, 3}));
+    EXPECT_FALSE(SkillCastManager::Instance()->IsStartCast());
+    EXPECT_TRUE(hero->GetReservedSkill() == skillId || hero->GetSkillObject(skillId)->IsSkillCoolDown());
 }
 
 TEST_F(HudBattle, TheBossGaugeFollowsTheBossThroughItsBarsOfColour)

@@ -54,6 +54,17 @@ void LevelTextPopup(int level)
     GlobalTopUI::OpenOkPopUp(StringData::GetUserLevelLimit(level));
 }
 
+/// Opens a content's window, or says from which level the content opens. False when it did not open.
+bool OpenAtLevel(bool isAvailable, int level, std::string_view window)
+{
+    if (!isAvailable) {
+        LevelTextPopup(level);
+        return false;
+    }
+    UIWindowManager::Open<UIFocusWindow>(window);
+    return true;
+}
+
 } // namespace
 
 // --- start modes
@@ -375,21 +386,17 @@ void UILobbyScene::OnClickDow()
 
 void UILobbyScene::OnClickTower()
 {
-    if (!UserManager::isTowerAvailable()) {
-        LevelTextPopup(VornDefines::TOWER_ENTRY_LIMIT_USER_LEVEL);
+    if (!OpenAtLevel(UserManager::isTowerAvailable(), VornDefines::TOWER_ENTRY_LIMIT_USER_LEVEL,
+                     TOWER_SELECT_WINDOW_NAME))
         return;
-    }
-    UIWindowManager::Open<UIFocusWindow>(TOWER_SELECT_WINDOW_NAME);
     // TODO(modes/towers): InitWindow() on the window.
 }
 
 void UILobbyScene::OnClickDimWar()
 {
-    if (!DimWarManager::IsDimWarAvailable()) {
-        LevelTextPopup(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL);
+    if (!OpenAtLevel(DimWarManager::IsDimWarAvailable(), VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL,
+                     DIM_WAR_LOBBY_WINDOW_NAME))
         return;
-    }
-    UIWindowManager::Open<UIFocusWindow>(DIM_WAR_LOBBY_WINDOW_NAME);
     // TODO(features/pvp): InitDimWarLobby() on the window.
 }
 
@@ -457,11 +464,9 @@ void UILobbyScene::OnClickGuildRaid()
 
 void UILobbyScene::OnClickBuyPackage()
 {
-    if (!VornDefines::IsSpecialShopAvailable()) {
-        LevelTextPopup(VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL);
+    if (!OpenAtLevel(VornDefines::IsSpecialShopAvailable(), VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL,
+                     SHOP_SPECIAL_WINDOW_NAME))
         return;
-    }
-    UIWindowManager::Open<UIFocusWindow>(SHOP_SPECIAL_WINDOW_NAME);
     // TODO(features/shop): ShowCategory(UserManager::CheckShowSpecialPackageTab() ? SPECIAL_PACKAGE : SUMMON).
 }
 
@@ -479,11 +484,9 @@ void UILobbyScene::OnClickBlackShop()
 
 void UILobbyScene::OnClickKestrelShop()
 {
-    if (!VornDefines::IsSpecialShopAvailable()) {
-        LevelTextPopup(VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL);
+    if (!OpenAtLevel(VornDefines::IsSpecialShopAvailable(), VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL,
+                     KESTREL_SHOP_WINDOW_NAME))
         return;
-    }
-    UIWindowManager::Open<UIFocusWindow>(KESTREL_SHOP_WINDOW_NAME);
 }
 
 void UILobbyScene::OpenCurrentDimRiftLobby()
@@ -520,11 +523,9 @@ void UILobbyScene::OnClickDimRift()
 
 void UILobbyScene::OnClickSeasonTower(bool bOpenLastSeason)
 {
-    if (!SeasonTowerManager::IsSeasonTowerLevelAvailable()) {
-        LevelTextPopup(VornDefines::SEASON_TOWER_LIMIT_USER_LEVEL);
+    if (!OpenAtLevel(SeasonTowerManager::IsSeasonTowerLevelAvailable(), VornDefines::SEASON_TOWER_LIMIT_USER_LEVEL,
+                     SEASON_TOWER_LIST_WINDOW_NAME))
         return;
-    }
-    UIWindowManager::Open<UIFocusWindow>(SEASON_TOWER_LIST_WINDOW_NAME);
     // TODO(modes/towers): when the window and the season-tower manager exist, OpenLastOpenSeason() when
     // bOpenLastSeason, else InitWindow().
     (void)bOpenLastSeason;

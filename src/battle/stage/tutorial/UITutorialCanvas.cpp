@@ -5,6 +5,7 @@
 #include "battle/stage/tutorial/SkillGuidance.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "foundation/StringData.h"
+#include "hud/UIControlHUD.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
@@ -266,7 +267,7 @@ void UITutorialCanvas::OnClickBlock()
 
 void UITutorialCanvas::OnClickUp()
 {
-    // TODO(hud): clear UIControlHUD's held-tap flag (s_bClickCheck), which is private to it.
+    UIControlHUD::ReleaseClickCheck();
 }
 
 void UITutorialCanvas::UpdateBlockNotice()

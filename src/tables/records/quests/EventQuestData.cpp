@@ -21,9 +21,4 @@ bool EventQuestData::isMovable() const
     return condition == CONDITION::USE_STAMINA || condition == CONDITION::USE_HONOR;
 }
 
-// TODO(features/quests): define Move. USE_HONOR: unless DimWarManager::IsDimWarAvailable(), show an OK popup with
-// StringData::GetUserLevelLimit(ARENA_ENTRY_LIMIT_USER_LEVEL) and give false; else open "SHOP_GAME" as UIPanelShop,
-// InitShop(HONOR), true. USE_STAMINA: CommonUI::OpenMapSelectWindow(last tried stage, its difficulty, false) when the
-// local settings hold one, else (NORMAL, false); true. Anything else: false.
-
 } // namespace orvex
