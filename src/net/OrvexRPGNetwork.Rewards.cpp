@@ -1,4 +1,5 @@
 #include "net/OrvexRPGNetwork.h"
+#include "features/pvp/DimRiftManager.h"
 #include "features/quests/PowerBoardManager.h"
 #include "foundation/LogManager.h"
 #include "platform/scene/Time.h"
@@ -29,9 +30,13 @@ void AddToObservable(int amount)
     Get().Value(Get().Value() + amount);
 }
 
-void AddToRiftEnergy([[maybe_unused]] int amount)
+/// The rift energy lives with the rift, and only while the rift manager exists.
+void AddToRiftEnergy(int amount)
 {
-    // TODO(modes): when the rift manager exists, add the amount to its UserRiftPEnergy.
+    if (DimRiftManager::IsInstantiated()) {
+        ObInt& energy = DimRiftManager::Instance()->UserRiftPEnergy();
+        energy.Value(energy.Value() + amount);
+    }
 }
 
 /// Rewards and prices number their currencies alike.

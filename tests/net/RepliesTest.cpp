@@ -1,3 +1,4 @@
+#include "features/pvp/DimRiftManager.h"
 #include "net/GatewayReply.h"
 #include "net/OrvexRPGNetwork.h"
 #include "protocol/common/Reward.h"
@@ -31,7 +32,8 @@ TEST(Rewards, ASingleRewardIsCreditedAndItsPriceTakesItBack)
     World world;
     for (const auto& [kind, balance] :
          {std::pair(RW_PIECE_POINT, &UserManager::UserPiecePoint()),
-          std::pair(RW_DIM_RIFT_POINT, &UserManager::UserRiftPoint()), std::pair(RW_GOLD, &UserManager::UserGold())}) {
+          std::pair(RW_DIM_RIFT_POINT, &UserManager::UserRiftPoint()), std::pair(RW_GOLD, &UserManager::UserGold()),
+          std::pair(RW_DIM_RIFT_PENERGY, &DimRiftManager::Instance()->UserRiftPEnergy())}) {
         const int before = balance->Value();
         OrvexRPGNetwork::ProcessReward(Reward(kind, 0, 30));
         EXPECT_EQ(balance->Value(), before + 30);
