@@ -225,8 +225,7 @@ TEST_F(Journey, LobbyVisit)
     EXPECT_TRUE(lobby->LobbyCamera()->enabled());
     EXPECT_EQ(lobby->spawnedKestrelCount(), shown);
 
-    // TODO(lobby/hub): tap the hub's button that ends a visit, once the hub shows one.
-    UILobbyScene::lobbySceneUI()->OnClickLeaveVisitUser();
+    player.Tap(ByMethod("OnClickLeaveVisitUser"));
     player.WaitUntil("the own lobby", [] {
         const auto lobby = LobbyScene::current();
         return lobby && !UserManager::IsVisitOtherUser() && UILobbyScene::lobbySceneUI() &&

@@ -67,9 +67,6 @@ void Journey::Launch()
 void Journey::WaitForLobby()
 {
     WaitForScene(GameConstants::SCENE_NAME_LOBBY);
-    // TODO(lobby): the lobby starts this itself; remove these two lines.
-    if (LobbyLoginManager::loginProgress() == LOBBY_LOGIN_PROGRESS::NONE)
-        LobbyLoginManager::Instance()->InitLobbyLogin();
     player.WaitUntil("the login", [] { return LobbyLoginManager::loginProgress() == LOBBY_LOGIN_PROGRESS::FINISHED; });
 }
 

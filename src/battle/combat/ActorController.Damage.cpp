@@ -226,10 +226,13 @@ void ActorController::BeHealed(Handle<IActorController> ctrlHittee, float fHealP
 {
     if (!ctrlHittee || !charCaster || ctrlHittee->IsDead())
         return;
+    // A part whose body is gone has no health of its own.
+    const Ref<Character> hittee = ctrlHittee->character();
+    if (!hittee)
+        return;
     if (bCheckCritical && RollCritical(*charCaster))
         fHealPower += charCaster->fCriticalDamage * 0.01f * fHealPower;
 
-    const Ref<Character> hittee = ctrlHittee->character();
     const float healed = Math::Min(fHealPower, hittee->fMaxHP - hittee->fCurHP);
     hittee->SetCurHP(Math::Min(hittee->fMaxHP.Value(), hittee->fCurHP + fHealPower));
     if (healed > 0)

@@ -10,6 +10,8 @@
 #include "tables/records/items/ItemData.h"
 #include "tables/records/robots/TitanframeData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIFocusWindow.h"
+#include "ui/UIWindowManager.h"
 #include "ui/widgets/UIAsyncSprite.h"
 
 namespace orvex {
@@ -100,7 +102,7 @@ void UITitanframeInfo::UpdateTitanframe()
 
 void UITitanframeInfo::OnClickTitanframe()
 {
-    // TODO(screens/robots): UIWindowManager::Open(WindowNames::TITANFRAME_WINDOW_NAME).
+    UIWindowManager::Open<UIFocusWindow>(WindowNames::TITANFRAME_WINDOW_NAME);
 }
 
 void UITitanframeInfo::OnClickRechargeTitanframeSummon()
