@@ -46,7 +46,8 @@ TEST(Rewards, RiftEnergyWithoutARiftManagerMakesNone)
 {
     World world;
     OrvexRPGNetwork::ProcessReward(Reward(RW_DIM_RIFT_PENERGY, 0, 30));
-    OrvexRPGNetwork::ProcessPrice(S_PRICE::CreateBuilder().SetPriceType(int(RW_DIM_RIFT_PENERGY)).SetPriceCount(5).Build());
+    OrvexRPGNetwork::ProcessPrice(
+        S_PRICE::CreateBuilder().SetPriceType(int(RW_DIM_RIFT_PENERGY)).SetPriceCount(5).Build());
     EXPECT_FALSE(DimRiftManager::IsInstantiated());
 }
 

@@ -270,10 +270,9 @@ void UIPanelResult::ShowFailureGuide()
     m_groupKestrel.SetActive(false);
     const int level = UserManager::UserLevel().Value();
     const bool showChest = VornDefines::IsSpecialShopAvailable() && UserManager::FreeGachaAvailable();
-    const bool showFriend =
-        !showChest && UIPopupReadyFriendItem::selectedFriend() == 0 && level >= VornDefines::FRIEND_OPEN_USER_LEVEL &&
-        m_ePlayMode == PLAY_MODE::MISSION &&
-        UserManager::userFriendLists().Count() < UserManager::GetLimitCount(BENEFIT_KIND::FRIEND_COUNT);
+    const bool showFriend = !showChest && UIPopupReadyFriendItem::selectedFriend() == 0 &&
+                            level >= VornDefines::FRIEND_OPEN_USER_LEVEL && m_ePlayMode == PLAY_MODE::MISSION &&
+                            UserManager::friendCount() < UserManager::GetLimitCount(BENEFIT_KIND::FRIEND_COUNT);
     m_groupChest.SetActive(showChest);
     m_groupFriend.SetActive(showFriend);
     m_groupShop.SetActive(!showChest && !showFriend);

@@ -1,3 +1,5 @@
+#include "features/social/GameUser.h"
+#include "foundation/VornDefines.h"
 #include "hud/results/UIPanelPause.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/AutoMissionManager.h"
@@ -5,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "protocol/mission/Mission.h"
+#include "protocol/social/SocialRecords.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "support/Content.h"
@@ -81,6 +84,42 @@ TEST_F(ResultPanel, AutoRepeatCountsDownUnlessCancelledAndBringsBackTheButtons)
     EXPECT_EQ(count->text(), "1") << "The count stopped for good";
     EXPECT_TRUE(player.CanTap(ByMethod("UIPanelResult.OnClickRetry")));
     EXPECT_TRUE(player.CanTap(ByMethod("UIPanelResult.OnClickContinue")));
+}
+
+S_FRIEND FriendRecord(int64_t guid, EFriendState state)
+{
+    const auto user = GameUser::PlayerBasicInfo().ToBuilder().SetGuid(guid).SetNick(Concat("User", guid)).Build();
+    auto record = S_FRIEND::CreateBuilder().SetBasicInfo(user).SetState(state).SetDimwarPoint(0).SetTowerFloor(0);
+    record.SetLastFPtSendTime(0).SetLastFPtRecvTime(0).SetLastHelperTime(0);
+    record.SetLeaderEquip1Lv(0).SetLeaderEquip2Lv(0).SetLeaderEquip3Lv(0);
+    record.SetLeaderEquip4Lv(0).SetLeaderEquip5Lv(0).SetLeaderEquip6Lv(0);
+    record.SetLeaderSkill1Lv(1).SetLeaderSkill2Lv(1).SetLeaderSkill3Lv(1);
+    return record.SetLeaderSkill4Lv(1).SetLeaderSkill5Lv(1).SetLeaderSkill6Lv(1).Build();
+}
+
+/// After a lost mission the player is told to make friends while there is room for another one; requests that are
+/// still open take no room.
+TEST_F(ResultPanel, TheFriendAdviceCountsOnlyFriendsAgainstTheLimit)
+{
+    using enum EFriendState;
+    // No free chest to offer first.
+    VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL = 1000;
+    UserManager::UserLevel().Value(VornDefines::FRIEND_OPEN_USER_LEVEL + 1);
+    UserManager::CurBenefitInfo().SetBenefitCount(BENEFIT_KIND::FRIEND_COUNT, 2);
+    const struct {
+        List<S_FRIEND> friends;
+        bool advisesFriends;
+    } cases[] = {
+        {{FriendRecord(11, FS_FRIEND), FriendRecord(12, FS_SEND), FriendRecord(13, FS_RECV)}, true},
+        {{FriendRecord(11, FS_FRIEND), FriendRecord(12, FS_FRIEND)}, false},
+    };
+    for (const auto& [friends, advisesFriends] : cases) {
+        UserManager::SetFriendList(friends);
+        panel->ResultMission(P_MISSION_END_ACK(), false, nullptr);
+        world.Step();
+        EXPECT_EQ(player.Sees(ByMethod("UIPanelResult.OnClickFriend")), advisesFriends) << friends.Count();
+        EXPECT_EQ(player.Sees(ByMethod("UIPanelResult.OnClickShopItem")), !advisesFriends) << friends.Count();
+    }
 }
 
 TEST_F(ResultPanel, ThePausePanelFollowsTheEngineAndGivesUpBeforeTimeRunsAgain)
