@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/GameContent.h"
@@ -29,6 +30,8 @@ constexpr int64_t Tavi = 1;
 constexpr int64_t Pip = 3;
 /// The daily quest of the first visit.
 constexpr int RollCall = 720010001;
+/// Where an aimed skill lands, from its hero: on the ground to the left of the party and a step ahead.
+constexpr Vector3 AsideOfTheParty{-2.5f, 0, 1};
 
 /// Plays the scripted first battle by taps: reads its lines away, walks the party and aims the lent heroes' skills.
 class Tutor {
@@ -43,11 +46,27 @@ public:
         return dialog && player.Sees(ByMethod("OnClickNext")) ? dialog->m_szText : "";
     }
 
+    /// Whether a speech box that is up lies over a hero's card, which the lines point at.
+    bool BoxCoversTheCards() const
+    {
+        for (const char* side : {"Boxleft", "Boxright"}) {
+            for (const auto& box : ByName(side).Shown()) {
+                for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
+                    if (card->node()->activeInHierarchy() &&
+                        Canvas::ScreenRectOf(*box).Overlaps(Canvas::ScreenRectOf(*card->node())))
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+
     /// Taps the line away, as a player would tap anywhere on the screen. A narration still typing takes a tap more.
     void Advance(const std::string& text, const std::string& picture)
     {
         player.Wait(0.5f);
         player.Screenshot(pictures + picture);
+        EXPECT_FALSE(BoxCoversTheCards()) << "the line of " << picture << " hides the hero cards";
         for (int tap = 0; tap < 3 && DialogText() == text; ++tap) {
             player.Tap(ByMethod("OnClickNext"));
             player.Step(2);
@@ -69,8 +88,8 @@ public:
         return {screen.x, screen.y};
     }
 
-    /// Presses the hero's skill and drags it onto the ground ahead of the hero, clear of the cards and of the cancel
-    /// mark below them.
+    /// Presses the hero's skill and drags it onto the ground beside the hero, clear of the party, of the cards and of
+    /// the cancel mark below them.
     void AimSkill(int64_t heroCard)
     {
         const auto aims = [] { return SkillCastManager::Instance()->IsStartCast(); };
@@ -81,7 +100,7 @@ public:
         }
         ASSERT_TRUE(aims()) << "the skill is aimed";
         const auto hero = ActorManager::GetPartyMember(heroCard);
-        const Vector2 target = OnScreen(hero->position()) + Vector2{0, -120};
+        const Vector2 target = OnScreen(hero->position() + AsideOfTheParty);
         player.Screenshot(Format("{0}aiming-{1}", pictures, heroCard));
         // The finger starts off the heroes, which a press would choose instead.
         player.DragBetween(target + Vector2{0, 40}, target, 0.3f);
