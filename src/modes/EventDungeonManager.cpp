@@ -166,8 +166,8 @@ void EventDungeonManager::GotoEventDungeon()
         NetworkManager::RequestEventDungeonInfo();
         return;
     }
-    // TODO(screens/stages): open "EVENT_DUNGEON"; if it opened, initialise it with dungeon 0, difficulty 0 and a
-    // refreshed list.
+    // TODO(screens/stages): open "EVENT_DUNGEON" as UIPanelEventDungeon; if it opened, initialise it with dungeon 0,
+    // difficulty 0 and a refreshed list.
 }
 
 } // namespace orvex

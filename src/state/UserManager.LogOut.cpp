@@ -25,7 +25,7 @@ void UserManager::LogOut()
     UIPopupQuestNotice::ForgetNotices();
 
     AdventureScene::LogOut();
-    // TODO(modes/pvp): the PvP battle scene's LogOut().
+    // TODO(modes/pvp): ArenaScene::LogOut(), the league and rift battle scene's.
     if (const auto blackShop = BlackShopManager::Instance())
         blackShop->LogOut();
 

@@ -257,7 +257,8 @@ void DimRiftManager::ShowEndRiftReward(const P_DIM_RIFT_PREV_REWARD_ACK& ack)
     if (!m_prevRiftInfo)
         return;
     m_prevRiftInfo = WithResult(*m_prevRiftInfo, ack);
-    // TODO(features/pvp): open DIM_RIFT_REWARD_POPUP_NAME, InitPrevRiftRewardInfo(m_prevRiftInfo, true).
+    // TODO(features/pvp): open DIM_RIFT_REWARD_POPUP_NAME as UIPopupDimRiftReward;
+    // InitPrevRiftRewardInfo(m_prevRiftInfo, true).
     onUpdateRiftInfo.Raise(*this);
 }
 

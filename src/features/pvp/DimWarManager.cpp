@@ -117,7 +117,7 @@ int DimWarManager::RewardKestrelRotationNo() const
 
 void DimWarManager::ShowSeasonRewardSelectPopup()
 {
-    // TODO(screens): open WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME and start its season-reward hero selection.
+    // TODO(screens): open DIM_WAR_REWARD_SELECT_POPUP_NAME as UIPopupKestrelSelect and start its season-reward choice.
 }
 
 int DimWarManager::GetDailyRewardConditionCount(EDimWarDayRewardType eType)

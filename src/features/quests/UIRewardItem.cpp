@@ -107,9 +107,11 @@ void UIRewardItem::OnClickIcon()
         else
             NetworkManager::RequestQuestComplete(_questData->TID);
     } else if (_bIsFirstClearReward) {
-        // TODO(screens/stages): open MISSION_BRIEFING_WINDOW_NAME; InitMissionBriefing(_iMapID, _iDiff, _szStage).
+        // TODO(screens/stages): open MISSION_BRIEFING_WINDOW_NAME as UIPopupMissionBriefing;
+        // InitMissionBriefing(_iMapID, _iDiff, _szStage).
     } else if (_questData && HasBriefing(*_questData)) {
-        // TODO(screens/stages): open MISSION_BRIEFING_WINDOW_NAME; InitMissionBriefing(_questData).
+        // TODO(screens/stages): open MISSION_BRIEFING_WINDOW_NAME as UIPopupMissionBriefing;
+        // InitMissionBriefing(_questData).
     }
 }
 

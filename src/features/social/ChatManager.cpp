@@ -111,7 +111,7 @@ bool ChatManager::SendChatMsg(std::string_view szMessage, EGuildChatLogType eTyp
 {
     // The farewell goes out after the guild has been cleared.
     if (!GuildManager::isJoinedGuild() && eType != EGuildChatLogType::SYSTEM_CHAT_LEAVE) {
-        // TODO(features/social): with notice when UIFocusWindow::GetFocusedWindow() is the chat popup.
+        // TODO(features/social): with notice when UIFocusWindow::GetFocusedWindow() is the chat popup, a UIPopupChat.
         AddClientMessage(StringData::GetLocalizedString("길드에 가입해야만 이용이 가능합니다."), false);
         return false;
     }

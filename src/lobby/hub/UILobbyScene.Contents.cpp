@@ -381,7 +381,7 @@ void UILobbyScene::OnClickDow()
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(DOW_SELECT_WINDOW_NAME);
-    // TODO(screens/dungeons): ShowMapSelect(UIPanelDailyMapSelect::lastDifficulty) on the window.
+    // TODO(screens/dungeons): UIPanelDailyMapSelect::ShowMapSelect(lastDifficulty) on the window.
 }
 
 void UILobbyScene::OnClickTower()
@@ -389,7 +389,7 @@ void UILobbyScene::OnClickTower()
     if (!OpenAtLevel(UserManager::isTowerAvailable(), VornDefines::TOWER_ENTRY_LIMIT_USER_LEVEL,
                      TOWER_SELECT_WINDOW_NAME))
         return;
-    // TODO(modes/towers): InitWindow() on the window.
+    // TODO(modes/towers): UIPanelTowerSelect::InitWindow() on the window.
 }
 
 void UILobbyScene::OnClickDimWar()
@@ -397,7 +397,7 @@ void UILobbyScene::OnClickDimWar()
     if (!OpenAtLevel(DimWarManager::IsDimWarAvailable(), VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL,
                      DIM_WAR_LOBBY_WINDOW_NAME))
         return;
-    // TODO(features/pvp): InitDimWarLobby() on the window.
+    // TODO(features/pvp): UIPanelDimWarLobby::InitDimWarLobby() on the window.
 }
 
 void UILobbyScene::OnClickResearch()
@@ -426,7 +426,7 @@ void UILobbyScene::OnClickFriend(EFriendState eState)
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(FRIEND_WINDOW_NAME);
-    // TODO(features/social): InitFriend(eState) on the window.
+    // TODO(features/social): UIPanelFriend::InitFriend(eState) on the window.
     (void)eState;
 }
 
@@ -436,7 +436,7 @@ void UILobbyScene::OnClickGuild()
         return;
     if (GuildManager::isJoinedGuild()) {
         UIWindowManager::Open<UIFocusWindow>(GUILD_LOBBY_WINDOW_NAME);
-        // TODO(features/guild): InitGuildLobby() on the window.
+        // TODO(features/guild): UIPanelGuildLobby::InitGuildLobby() on the window.
     } else if (Level() >= VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL) {
         UIWindowManager::Open<UIFocusWindow>(GUILD_JOIN_WINDOW_NAME);
     } else {
@@ -450,8 +450,8 @@ void UILobbyScene::OnClickGuildRaid()
     const bool blocked = GuildManager::IsInstantiated() && GuildManager::Instance()->IsBlockContents();
     if (GuildManager::isJoinedGuild() && !blocked) {
         UIWindowManager::Open<UIFocusWindow>(GUILD_LOBBY_WINDOW_NAME);
-        // TODO(features/guild): InitGuildLobby(), then OnClickRaid() when the GUILD_JOIN tutorial kind is done and
-        // lobby tutorials are finished.
+        // TODO(features/guild): UIPanelGuildLobby::InitGuildLobby(), then OnClickRaid() when the GUILD_JOIN tutorial
+        // kind is done and lobby tutorials are finished.
     } else if (GuildManager::isJoinedGuild()) {
         GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_ERROR_RC_24_HOUR_AFTER_GUILD_JOIN"));
     } else if (Level() >= VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL) {
@@ -467,13 +467,13 @@ void UILobbyScene::OnClickBuyPackage()
     if (!OpenAtLevel(VornDefines::IsSpecialShopAvailable(), VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL,
                      SHOP_SPECIAL_WINDOW_NAME))
         return;
-    // TODO(features/shop): ShowCategory(UserManager::CheckShowSpecialPackageTab() ? SPECIAL_PACKAGE : SUMMON).
+    // TODO(features/shop): UIShopSpecial::ShowCategory(CheckShowSpecialPackageTab() ? SPECIAL_PACKAGE : SUMMON).
 }
 
 void UILobbyScene::OnClickShop(SHOP_MODE eMode)
 {
     UIWindowManager::Open<UIFocusWindow>(SHOP_GAME_WINDOW_NAME);
-    // TODO(features/shop): InitShop(eMode) on the window.
+    // TODO(features/shop): UIPanelShop::InitShop(eMode) on the window.
     (void)eMode;
 }
 
@@ -500,7 +500,7 @@ void UILobbyScene::OpenCurrentDimRiftLobby()
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(DIM_RIFT_SELECT_WINDOW_NAME);
-    // TODO(features/pvp): InitDimRiftSelect(true) on the window.
+    // TODO(features/pvp): UIPanelDimRiftSelect::InitDimRiftSelect(true) on the window.
 }
 
 void UILobbyScene::OnClickDimRift()
@@ -518,7 +518,7 @@ void UILobbyScene::OnClickDimRift()
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(DIM_RIFT_SELECT_WINDOW_NAME);
-    // TODO(features/pvp): InitDimRiftSelect(false) on the window.
+    // TODO(features/pvp): UIPanelDimRiftSelect::InitDimRiftSelect(false) on the window.
 }
 
 void UILobbyScene::OnClickSeasonTower(bool bOpenLastSeason)
@@ -526,7 +526,7 @@ void UILobbyScene::OnClickSeasonTower(bool bOpenLastSeason)
     if (!OpenAtLevel(SeasonTowerManager::IsSeasonTowerLevelAvailable(), VornDefines::SEASON_TOWER_LIMIT_USER_LEVEL,
                      SEASON_TOWER_LIST_WINDOW_NAME))
         return;
-    // TODO(modes/towers): when the window and the season-tower manager exist, OpenLastOpenSeason() when
+    // TODO(modes/towers): when UIPanelSeasonTowerList and the season-tower manager exist, OpenLastOpenSeason() when
     // bOpenLastSeason, else InitWindow().
     (void)bOpenLastSeason;
 }
@@ -549,7 +549,7 @@ void UILobbyScene::OnClickOrbFactory()
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(ORB_FACTORY_WINDOW_NAME);
-    // TODO(features/orbs): InitOrbFactory() on the window.
+    // TODO(features/orbs): UIPanelOrbFactory::InitOrbFactory() on the window.
 }
 
 void UILobbyScene::OnClickEnchant()
@@ -559,7 +559,7 @@ void UILobbyScene::OnClickEnchant()
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(ENCHANT_WINDOW_NAME);
-    // TODO(features/enchant): initWindow() on the window.
+    // TODO(features/enchant): UIPanelEnchantList::initWindow() on the window.
 }
 
 void UILobbyScene::OnClickQuest()
@@ -571,7 +571,7 @@ void UILobbyScene::OnClickQuest()
 void UILobbyScene::OnClickPostBox()
 {
     UIWindowManager::Open<UIFocusWindow>(POST_BOX_WINDOW_NAME);
-    // TODO(features/mail): InitPost() on the window.
+    // TODO(features/mail): UIPanelPost::InitPost() on the window.
 }
 
 void UILobbyScene::OnClickOption()
@@ -593,13 +593,13 @@ void UILobbyScene::OnClickKestrelBook()
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(KESTREL_BOOK_WINDOW_NAME);
-    // TODO(features/heroes): InitKestrelBook(1) on the window.
+    // TODO(features/heroes): UIPanelKestrelBook::InitKestrelBook(1) on the window.
 }
 
 void UILobbyScene::OnClickEventPackage()
 {
     UIWindowManager::Open<UIFocusWindow>(EVENT_PACKAGE_WINDOW_NAME);
-    // TODO(features/shop): InitWindow(POWER_TOKEN_MONTH) on the window.
+    // TODO(features/shop): UIPopupEventPackage::InitWindow(POWER_TOKEN_MONTH) on the window.
 }
 
 void UILobbyScene::OnClickPowerPass()
@@ -609,7 +609,7 @@ void UILobbyScene::OnClickPowerPass()
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(POWER_PASS_WINDOW_NAME);
-    // TODO(features/quests): InitPowerPass(PASS) on the window.
+    // TODO(features/quests): UIPanelPowerPass::InitPowerPass(PASS) on the window.
 }
 
 void UILobbyScene::OnClickGuideQuest()
@@ -621,19 +621,19 @@ void UILobbyScene::OnClickGuideQuest()
 void UILobbyScene::OnClickInGameEvent()
 {
     UIWindowManager::Open<UIFocusWindow>(INGAME_EVENT_NAME);
-    // TODO(features/quests): InitPopupEvent() on the window.
+    // TODO(features/quests): UIPopupEvent::InitPopupEvent() on the window.
 }
 
 void UILobbyScene::OnClickChat()
 {
     UIWindowManager::Open<UIFocusWindow>(CHATTING_WINDOW_NAME);
-    // TODO(features/social): InitChat() on the window.
+    // TODO(features/social): UIPopupChat::InitChat() on the window.
 }
 
 void UILobbyScene::OnClickPowerBoard()
 {
     UIWindowManager::Open<UIFocusWindow>(POWER_BOARD_INFO_POPUP_NAME);
-    // TODO(features/powerboard): InitPopup() on the window.
+    // TODO(features/powerboard): UIPopupPowerBoardInfo::InitPopup() on the window.
 }
 
 void UILobbyScene::OnClickFacebook()
@@ -644,7 +644,7 @@ void UILobbyScene::OnClickFacebook()
 void UILobbyScene::OnChangedEventDungeon()
 {
     UIWindowManager::Open<UIFocusWindow>(EVENT_DUNGEON);
-    // TODO(modes/dungeons): InitEventDungeon(0, 0, true) on the window.
+    // TODO(modes/dungeons): UIPanelEventDungeon::InitEventDungeon(0, 0, true) on the window.
 }
 
 } // namespace orvex

@@ -171,7 +171,7 @@ void UILobbyScene::OpenTitanframeLobby(bool bOpen)
 void UILobbyScene::ShowTitanframeHanger()
 {
     UIWindowManager::Open<UIFocusWindow>(TITANFRAME_HANGER_WINDOW_NAME);
-    // TODO(features/robots): initialise the hangar window.
+    // TODO(features/robots): initialise the hangar window, a UIPanelTitanframeHanger.
 }
 
 void UILobbyScene::OnClickBackButton()
@@ -299,7 +299,7 @@ void UILobbyScene::InitCharacterModels(const IDeck* currentDeck)
 void UILobbyScene::OnClickCharacterModel(int64_t charUID)
 {
     UIWindowManager::Open<UIFocusWindow>(CHARACTER_WINDOW_NAME);
-    // TODO(features/heroes): InitUserKestrelInfo(UserManager::GetCharacter(charUID)) on the window.
+    // TODO(features/heroes): UIPanelCharacterInfo::InitUserKestrelInfo(GetCharacter(charUID)) on the window.
     (void)charUID;
 }
 

@@ -417,7 +417,8 @@ Routine UIPanelTeamSet::CoSwitchCanvas(bool bActive)
 {
     if (bActive)
         co_await EndOfFrame();
-    // TODO(lobby): switch UILobbyScene's canvas to world-space rendering when active, else to screen-space-camera.
+    // TODO(lobby): once the lobby's canvas draws through the lobby camera (it is an overlay, which shows the models
+    // as they are), switch it to world-space rendering when active, else back to screen-space-camera.
     co_await EndOfFrame();
 }
 

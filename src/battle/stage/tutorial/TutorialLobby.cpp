@@ -116,7 +116,7 @@ void Prepare(TUTORIAL_KIND kind)
     switch (kind) {
     case FRIEND:
         if (UIWindowManager::Find<UIFocusWindow>(WindowNames::FRIEND_WINDOW_NAME)) {
-            // TODO(features/social): switch the open friend window to its friend list (FS_FRIEND).
+            // TODO(features/social): switch the open friend window, a UIPanelFriend, to its friend list (FS_FRIEND).
         }
         return;
     case QUEST:
