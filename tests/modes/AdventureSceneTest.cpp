@@ -46,6 +46,24 @@ TEST_F(Adventure, TheGradeIsThreeLessTheHeroesLostPlusAFriendWhoLives)
     EXPECT_EQ(AdventureScene::CalculateClearGrade(FINISH_TYPE::WIN), 1) << "Never below one";
 }
 
+TEST_F(Adventure, ASummonedFriendFightsBesideTheLeaderOnThePlayersSide)
+{
+    arena.Start();
+    const auto helper = Character::CreateKestrelLevel(900, Arena::Lumi, 10, 3, 0);
+    bool announced = false;
+    AdventureScene::onSummonFriend.Add(Forever, [&](bool summoned) { announced = summoned; });
+    AdventureScene::SummonFriend(helper);
+    AdventureScene::onSummonFriend.Clear();
+
+    const auto actor = ActorManager::GetPartyMember(900);
+    ASSERT_TRUE(actor);
+    EXPECT_TRUE(announced);
+    EXPECT_EQ(actor->bornType(), BORN_TYPE::FRIEND);
+    EXPECT_TRUE(helper->isSummoned());
+    EXPECT_LE(Vector3::Distance(actor->node()->position(), ActorManager::partyLeader()->node()->position()), 2.01f);
+    EXPECT_TRUE(helper->isPlayerCharacter()) << "The damage meter counts it with the party";
+}
+
 TEST_F(Adventure, SlowRequestsNestAndHoldTheirSpeedUnderTheSpeedUp)
 {
     EngineManager::baseTimeScale.Value(1.5f);

@@ -221,6 +221,8 @@ void AdventureScene::SummonFriend(const Ref<Character>& charFriend)
     if (!hero)
         return;
     hero->SetGlobalCool(GLOBAL_COOL_TYPE::PARTY);
+    // It fights for the player, and the damage meter counts it on the player's side.
+    charFriend->isPlayerCharacter(true);
     charFriend->StartSummon(FriendSummonSeconds, charFriend->characterData()->m_fSummonCooltime, false);
 
     Vector3 offset = leader->node()->forward() * Random::Range(FriendMinDistance, FriendMaxDistance);
