@@ -473,7 +473,11 @@ TEST_F(SeriesTeams, ANewPlayerPicksTheFirstSeries)
     world.RunSeconds(1, 0.05f);
     player.Screenshot("team/first-series");
 
+    // The question stands over the heroes it asks about.
     player.Tap(ByMethod("OnClickSeriesSelect"));
+    player.WaitFor(ByMethod("OnClickYesEvent"));
+    EXPECT_TRUE(player.Sees(ByField("UIPanelKestrelSelectEvent", "m_objTeamModelRoot")));
+    player.Screenshot("team/first-series-confirm");
     player.Tap(ByMethod("OnClickYesEvent"));
     EXPECT_EQ(UserManager::UserSeriesNo(), offered[1]->TID);
     EXPECT_EQ(LobbyLoginManager::selectProgress, KESTREL_SELECT_PROGRESS::FINISHED);

@@ -12,6 +12,7 @@
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UILocalizedText.h"
+#include "ui/UIPopupWindowBase.h"
 #include "ui/widgets/UIAsyncSprite.h"
 
 namespace orvex {
@@ -189,7 +190,10 @@ void UIPanelKestrelSelectEvent::OnFocused()
 void UIPanelKestrelSelectEvent::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 {
     UIFocusWindow::OnUnfocused(gotFocusWindow);
-    SetKestrelModelActive(false);
+    // The models are drawn in their place among the controls, so a popup's cover dims them like the rest of the
+    // screen. Hidden, they would leave the confirmation asking about heroes that are no longer shown.
+    if (!Cast<UIPopupWindowBase>(gotFocusWindow))
+        SetKestrelModelActive(false);
 }
 
 } // namespace orvex
