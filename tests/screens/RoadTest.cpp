@@ -8,7 +8,9 @@
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/mission/Mission.h"
 #include "screens/items/UIPopupItemUseTreasure.h"
 #include "screens/items/UIPopupMailAdBonus.h"
@@ -113,8 +115,16 @@ TEST_F(Road, TheMapLeadsFromAMasteredStageToItsSweep)
 {
     Master(FirstStage);
     GoOnline();
-    OpenMap(1, 1);
+    const auto map = OpenMap(1, 1);
     player.Screenshot("road/map");
+    // The arrows from stage to stage, also those at the ends of the rows, stand whole inside the map.
+    const Rect viewport = Canvas::ScreenRectOf(*map->GetComponentInChildren<ScrollView>()->viewport());
+    const List<Handle<Node>> arrows = ByName("Route").Shown();
+    EXPECT_EQ(arrows.Count(), 5) << "one between each two of the six stages";
+    for (const auto& arrow : arrows) {
+        const Rect area = Canvas::ScreenRectOf(*arrow);
+        EXPECT_TRUE(viewport.Contains(area.min()) && viewport.Contains(area.max())) << arrow->path() << " is cut off";
+    }
     player.Tap(ByMethod("UIStageInfo.OnClickUseSweep"));
     player.Screenshot("road/sweep-empty");
     player.Tap(ByText("Sweep ×3"));
