@@ -296,6 +296,23 @@ TEST_F(Road, NoticesWaitTheirTurnByKindAndEndWithTheLogin)
     EXPECT_EQ(shown(), NONE);
 }
 
+TEST_F(Road, ANoticeStandsOverTheScreensAndUnderThePopups)
+{
+    OpenMap(1, 1);
+    UIPopupQuestNotice::NoticeSimpleString("Quest complete", "Roll Call");
+    const Target strip = ByField("UIPopupQuestNotice", "m_txtQuestName");
+    EXPECT_TRUE(player.CanTap(strip)) << "the map lies over the notice";
+    const Rect area = Canvas::ScreenRectOf(*player.WaitFor(ByMethod("UIPopupQuestNotice.OnClick")));
+    EXPECT_FALSE(area.Overlaps(Canvas::ScreenRectOf(*player.WaitFor(ByText("Greenhollow")))))
+        << "the notice hides the map's title";
+
+    // A popup that asks for an answer covers it, title and all.
+    Open<UIPopupAttendReward>("ATTEND_REWARD");
+    player.Screenshot("road/notice-under-popup");
+    EXPECT_TRUE(player.Sees(strip));
+    EXPECT_FALSE(player.CanTap(strip)) << "the notice lies over the popup";
+}
+
 TEST_F(Road, TheGuideShowsTheChainAndClaimsItsCurrentStep)
 {
     UserManager::UserSeriesNo().Value(32);
