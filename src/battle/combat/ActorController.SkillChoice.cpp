@@ -33,8 +33,9 @@ ActorList PatientsOf(const ActorController& healer, const Ref<SkillObject>& skil
         if (side != TARGET::PARTY && side != TARGET::PARTY_SELF)
             continue;
         const ActorList patients = healer.GetPartyList().FindAll([&](Handle<ActorController> member) {
-            return member && (side == TARGET::PARTY_SELF || member != &healer) && !member->IsDead() &&
-                   !member->IsSealed() && member->character()->fCurHP < member->character()->fMaxHP;
+            return member && (side == TARGET::PARTY_SELF || member != &healer) && member->character() &&
+                   !member->IsDead() && !member->IsSealed() &&
+                   member->character()->fCurHP < member->character()->fMaxHP;
         });
         if (!patients.IsEmpty())
             return patients;
