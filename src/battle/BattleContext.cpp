@@ -36,14 +36,14 @@ void TimeStop(bool stop)
 
 bool IsResearchScene()
 {
-    return false; // TODO(lobby): SceneObject::currentScene is a ResearchScene.
+    return false; // TODO(lobby/research): SceneObject::currentScene is a ResearchScene.
 }
 
 bool IsFighting()
 {
     if (AdventureScene::currentAdventureScene())
         return AdventureScene::playStatus() != PLAY_STATUS::CLEAR;
-    // TODO(modes): in an ArenaScene or a RaidScene, its status is FIGHTING.
+    // TODO(modes/pvp): in an ArenaScene or a RaidScene, its status is FIGHTING.
     return false;
 }
 

@@ -65,7 +65,8 @@ bool GoToDailyDungeon()
 {
     if (UserManager::UserLevel() < VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL)
         return RefuseBelowLevel(VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL);
-    // TODO(screens): open UILobbyScene::DOW_SELECT_WINDOW_NAME, ShowMapSelect(UIPanelDailyMapSelect::lastDifficulty).
+    // TODO(screens/stages): open UILobbyScene::DOW_SELECT_WINDOW_NAME,
+    // ShowMapSelect(UIPanelDailyMapSelect::lastDifficulty).
     return true;
 }
 
@@ -73,7 +74,7 @@ bool GoToLeague()
 {
     if (!DimWarManager::IsDimWarAvailable())
         return RefuseBelowLevel(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL);
-    // TODO(modes/league): open UILobbyScene::DIM_WAR_LOBBY_WINDOW_NAME, UIPanelDimWarLobby::InitDimWarLobby().
+    // TODO(features/pvp): open UILobbyScene::DIM_WAR_LOBBY_WINDOW_NAME, UIPanelDimWarLobby::InitDimWarLobby().
     return true;
 }
 
@@ -81,7 +82,7 @@ bool GoToTower()
 {
     if (!UserManager::isTowerAvailable())
         return RefuseBelowLevel(VornDefines::TOWER_ENTRY_LIMIT_USER_LEVEL);
-    // TODO(screens): open UILobbyScene::TOWER_SELECT_WINDOW_NAME, UIPanelTowerSelect::InitWindow().
+    // TODO(screens/stages): open UILobbyScene::TOWER_SELECT_WINDOW_NAME, UIPanelTowerSelect::InitWindow().
     return true;
 }
 
@@ -120,7 +121,7 @@ bool GoToRefinery()
 {
     if (!UserManager::DidTutorialKind(TUTORIAL_KIND::KESTREL_LEVELUP) && UserManager::IsKestrelLevelUpAvailable())
         return GoHomeForTutorial(TUTORIAL_KIND::KESTREL_LEVELUP);
-    // TODO(screens): open UILobbyScene::EXP_REFINERY_WINDOW_NAME, UIPanelExpRefinery::InitWindow(nullptr).
+    // TODO(screens/heroes): open UILobbyScene::EXP_REFINERY_WINDOW_NAME, UIPanelExpRefinery::InitWindow(nullptr).
     return true;
 }
 
@@ -128,7 +129,7 @@ bool GoToResearch()
 {
     if (!ResearchManager::IsResearchAvailable())
         return RefuseBelowLevel(VornDefines::RESEARCH_ENTRY_LIMIT_USER_LEVEL);
-    // TODO(lobby): ResearchScene::EnterResearch().
+    // TODO(lobby/research): ResearchScene::EnterResearch().
     return true;
 }
 

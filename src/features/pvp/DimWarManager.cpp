@@ -117,7 +117,8 @@ int DimWarManager::RewardKestrelRotationNo() const
 
 void DimWarManager::ShowSeasonRewardSelectPopup()
 {
-    // TODO(screens): open DIM_WAR_REWARD_SELECT_POPUP_NAME as UIPopupKestrelSelect and start its season-reward choice.
+    // TODO(screens/heroes): open DIM_WAR_REWARD_SELECT_POPUP_NAME as UIPopupKestrelSelect and start its season-reward
+    // choice.
 }
 
 int DimWarManager::GetDailyRewardConditionCount(EDimWarDayRewardType eType)

@@ -94,7 +94,7 @@ void UILobbyScene::ActOnStartMode()
     case RETRY_DOW: OnClickDow(); break;
     case NEXT_DOW:
         if (ServerClock::currentLocalTime().dayOfWeek() != DayOfWeek::Sunday) {
-            // TODO(screens/dungeons): ++UIPanelDailyMapSelect::lastDifficulty.
+            // TODO(screens/stages): ++UIPanelDailyMapSelect::lastDifficulty.
         }
         OnClickDow();
         break;
@@ -128,7 +128,7 @@ void UILobbyScene::ActOnStartMode()
         break;
     case DIM_RIFT: OpenCurrentDimRiftLobby(); break;
     case SEASON_TOWER:
-        // TODO(modes/towers): open the last season when UIPanelSeasonTowerList::LastOpenedSeasonId is not 0.
+        // TODO(screens/stages): open the last season when UIPanelSeasonTowerList::LastOpenedSeasonId is not 0.
         OnClickSeasonTower(false);
         break;
     case HANGAR: OnClickTitanframeLobby(); break;
@@ -381,7 +381,7 @@ void UILobbyScene::OnClickDow()
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(DOW_SELECT_WINDOW_NAME);
-    // TODO(screens/dungeons): UIPanelDailyMapSelect::ShowMapSelect(lastDifficulty) on the window.
+    // TODO(screens/stages): UIPanelDailyMapSelect::ShowMapSelect(lastDifficulty) on the window.
 }
 
 void UILobbyScene::OnClickTower()
@@ -389,7 +389,7 @@ void UILobbyScene::OnClickTower()
     if (!OpenAtLevel(UserManager::isTowerAvailable(), VornDefines::TOWER_ENTRY_LIMIT_USER_LEVEL,
                      TOWER_SELECT_WINDOW_NAME))
         return;
-    // TODO(modes/towers): UIPanelTowerSelect::InitWindow() on the window.
+    // TODO(screens/stages): UIPanelTowerSelect::InitWindow() on the window.
 }
 
 void UILobbyScene::OnClickDimWar()
@@ -526,7 +526,7 @@ void UILobbyScene::OnClickSeasonTower(bool bOpenLastSeason)
     if (!OpenAtLevel(SeasonTowerManager::IsSeasonTowerLevelAvailable(), VornDefines::SEASON_TOWER_LIMIT_USER_LEVEL,
                      SEASON_TOWER_LIST_WINDOW_NAME))
         return;
-    // TODO(modes/towers): when UIPanelSeasonTowerList and the season-tower manager exist, OpenLastOpenSeason() when
+    // TODO(screens/stages): when UIPanelSeasonTowerList and the season-tower manager exist, OpenLastOpenSeason() when
     // bOpenLastSeason, else InitWindow().
     (void)bOpenLastSeason;
 }
@@ -549,7 +549,7 @@ void UILobbyScene::OnClickOrbFactory()
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(ORB_FACTORY_WINDOW_NAME);
-    // TODO(features/orbs): UIPanelOrbFactory::InitOrbFactory() on the window.
+    // TODO(screens/orbs): UIPanelOrbFactory::InitOrbFactory() on the window.
 }
 
 void UILobbyScene::OnClickEnchant()
@@ -571,7 +571,7 @@ void UILobbyScene::OnClickQuest()
 void UILobbyScene::OnClickPostBox()
 {
     UIWindowManager::Open<UIFocusWindow>(POST_BOX_WINDOW_NAME);
-    // TODO(features/mail): UIPanelPost::InitPost() on the window.
+    // TODO(features/social): UIPanelPost::InitPost() on the window.
 }
 
 void UILobbyScene::OnClickOption()
@@ -593,7 +593,7 @@ void UILobbyScene::OnClickKestrelBook()
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(KESTREL_BOOK_WINDOW_NAME);
-    // TODO(features/heroes): UIPanelKestrelBook::InitKestrelBook(1) on the window.
+    // TODO(screens/heroes): UIPanelKestrelBook::InitKestrelBook(1) on the window.
 }
 
 void UILobbyScene::OnClickEventPackage()
@@ -633,7 +633,7 @@ void UILobbyScene::OnClickChat()
 void UILobbyScene::OnClickPowerBoard()
 {
     UIWindowManager::Open<UIFocusWindow>(POWER_BOARD_INFO_POPUP_NAME);
-    // TODO(features/powerboard): UIPopupPowerBoardInfo::InitPopup() on the window.
+    // TODO(features/quests): UIPopupPowerBoardInfo::InitPopup() on the window.
 }
 
 void UILobbyScene::OnClickFacebook()
@@ -644,7 +644,7 @@ void UILobbyScene::OnClickFacebook()
 void UILobbyScene::OnChangedEventDungeon()
 {
     UIWindowManager::Open<UIFocusWindow>(EVENT_DUNGEON);
-    // TODO(modes/dungeons): UIPanelEventDungeon::InitEventDungeon(0, 0, true) on the window.
+    // TODO(screens/stages): UIPanelEventDungeon::InitEventDungeon(0, 0, true) on the window.
 }
 
 } // namespace orvex

@@ -165,18 +165,18 @@ void UILobbyScene::OpenTitanframeLobby(bool bOpen)
     if (bOpen && m_eLobbyMode == LOBBY_MODE::TITANFRAME_LOBBY)
         return;
     UIWindowManager::Open<UIFocusWindow>(POPUP_TITANFRAME_LOBBY_DOOR_NAME);
-    // TODO(features/robots): UIPopupTitanframeLobbyDoor::ShowTitanframeLobby(bOpen) on the window.
+    // TODO(screens/robots): UIPopupTitanframeLobbyDoor::ShowTitanframeLobby(bOpen) on the window.
 }
 
 void UILobbyScene::ShowTitanframeHanger()
 {
     UIWindowManager::Open<UIFocusWindow>(TITANFRAME_HANGER_WINDOW_NAME);
-    // TODO(features/robots): initialise the hangar window, a UIPanelTitanframeHanger.
+    // TODO(screens/robots): initialise the hangar window, a UIPanelTitanframeHanger.
 }
 
 void UILobbyScene::OnClickBackButton()
 {
-    // TODO(features/robots): nothing while UIPanelTitanframeLobby::s_bIsMoveAnimation.
+    // TODO(screens/robots): nothing while UIPanelTitanframeLobby::s_bIsMoveAnimation.
     const LOBBY_MODE mode = m_eLobbyMode;
     if (const auto focused = GetFocusedWindow())
         focused->OnClickClose();
@@ -299,7 +299,7 @@ void UILobbyScene::InitCharacterModels(const IDeck* currentDeck)
 void UILobbyScene::OnClickCharacterModel(int64_t charUID)
 {
     UIWindowManager::Open<UIFocusWindow>(CHARACTER_WINDOW_NAME);
-    // TODO(features/heroes): UIPanelCharacterInfo::InitUserKestrelInfo(GetCharacter(charUID)) on the window.
+    // TODO(screens/heroes): UIPanelCharacterInfo::InitUserKestrelInfo(GetCharacter(charUID)) on the window.
     (void)charUID;
 }
 

@@ -213,7 +213,7 @@ void UILobbyScene::StartHub()
     }
     using enum START_MODE;
     if (s_startMode != RETRY_STAGE && s_startMode != RETRY_DOW && s_startMode != RETRY_TITANFRAME_STAGE) {
-        // TODO(features/items): UIPopupItemFind::ClearFindingItem().
+        // TODO(screens/items): UIPopupItemFind::ClearFindingItem().
     }
     ActOnStartMode();
 
@@ -563,7 +563,7 @@ void UILobbyScene::UpdateDeviceInput()
     if (!Input::KeyPressed(Key::Escape))
         return;
     const auto focused = GetFocusedWindow();
-    // TODO(features/robots): nothing while the focused window carries a UIPopupTitanframeLobbyDoor.
+    // TODO(screens/robots): nothing while the focused window carries a UIPopupTitanframeLobbyDoor.
     if (IsRobotMode(m_eLobbyMode)) {
         OnClickBackButton();
         return;

@@ -188,7 +188,7 @@ void RECV_P_DIM_WAR_START_ACK(const P_DIM_WAR_START_ACK& ack)
     if (IsRefusedWithNoticesPaused(ack.Result(), lacksDefence ? &CommonUI::OpenDimWarDefenceDeck : Callback<>()))
         return;
     BeginPlayTime();
-    // TODO(modes): ArenaScene::EnterDimensionWar(ack.EnemyNo()).
+    // TODO(modes/pvp): ArenaScene::EnterDimensionWar(ack.EnemyNo()).
     LogManager::ArenaStartLog();
 }
 
@@ -226,7 +226,7 @@ void RECV_P_DIM_WAR_END_ACK(const P_DIM_WAR_END_ACK& ack)
         return;
     ApplyNewStanding(*League(), ack);
     CountBattle(*League(), ack.EnemyNo(), ack.IsWin());
-    // TODO(modes): ArenaScene::FinishDimWar(ack).
+    // TODO(modes/pvp): ArenaScene::FinishDimWar(ack).
     LogManager::ArenaFinishLog(ack.IsWin());
 }
 

@@ -141,7 +141,7 @@ void BeginPlayTime(std::string_view stopwatch)
 
 void LeaveArena()
 {
-    // TODO(modes): ArenaScene::ExitArena().
+    // TODO(modes/pvp): ArenaScene::ExitArena().
 }
 
 } // namespace orvex::ReplySteps

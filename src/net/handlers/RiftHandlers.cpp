@@ -130,7 +130,7 @@ void RECV_P_DIM_RIFT_START_ACK(const P_DIM_RIFT_START_ACK& ack)
 
     BeginPlayTime();
     if (ack.HasEnemyDeckInfo()) {
-        // TODO(modes): ArenaScene::EnterDimensionRift(DimRiftDeckInfo::RiftDeckInfoToClient(ack.EnemyDeckInfo())).
+        // TODO(modes/pvp): ArenaScene::EnterDimensionRift(DimRiftDeckInfo::RiftDeckInfoToClient(ack.EnemyDeckInfo())).
         Rift()->ClearEnemies();
     }
     StampHeroes();
@@ -216,7 +216,7 @@ void RECV_P_DIM_RIFT_END_ACK(const P_DIM_RIFT_END_ACK& ack)
         else
             CountLoss(*rift, *stage);
     }
-    // TODO(modes): ArenaScene::FinishDimRift(ack).
+    // TODO(modes/pvp): ArenaScene::FinishDimRift(ack).
 }
 
 const ReplyHandlers handlers{

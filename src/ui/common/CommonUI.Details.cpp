@@ -27,12 +27,12 @@ void CommonUI::OpenItemInfoPopup(int iItemID)
 
 void CommonUI::OpenMaterialInfoPopup([[maybe_unused]] int iItemID, [[maybe_unused]] int iNeedAmount)
 {
-    // TODO(screens/popups): open ITEM_INFO_WINDOW_NAME as UIPopupItemInfo; InitItemInfo(iItemID, iNeedAmount).
+    // TODO(screens/items): open ITEM_INFO_WINDOW_NAME as UIPopupItemInfo; InitItemInfo(iItemID, iNeedAmount).
 }
 
 void CommonUI::OpenPropertyInfoPopup([[maybe_unused]] CHARACTER_PROPERTY charProperty)
 {
-    // TODO(screens/popups): open PROPERTY_INFO as UIPopupPropertyInfo; InitPopup(charProperty).
+    // TODO(screens/items): open PROPERTY_INFO as UIPopupPropertyInfo; InitPopup(charProperty).
 }
 
 bool CommonUI::OpenKestrelInfoPopup(int iKestrelID)

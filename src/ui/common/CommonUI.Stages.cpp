@@ -132,8 +132,8 @@ bool CommonUI::OpenDOWSelectWindow(int iMapID)
             StringData::FormatLocalizedString("STRING_CODE_DOW_ENTRY_DAY", StringData::GetTextDayOfWeek(day)));
         return false;
     }
-    // TODO(screens/road): open DOW_SELECT_WINDOW_NAME as UIPanelDailyMapSelect; ShowMapSelect(dungeon->m_iDifficulty);
-    // true when it opened.
+    // TODO(screens/stages): open DOW_SELECT_WINDOW_NAME as UIPanelDailyMapSelect;
+    // ShowMapSelect(dungeon->m_iDifficulty); true when it opened.
     return false;
 }
 

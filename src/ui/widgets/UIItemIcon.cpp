@@ -352,7 +352,7 @@ void UIItemIcon::ShowPieceType(bool bShow)
 void UIItemIcon::ShowFindingItemInfo()
 {
     SetActiveEx(m_objFindingItemInfo, false);
-    // TODO(screens/popups): when UIPopupItemFind's FindingItemId is m_iItemID and its need is above 0, show
+    // TODO(screens/items): when UIPopupItemFind's FindingItemId is m_iItemID and its need is above 0, show
     // m_objFindingItemInfo with GetItemCountString() in m_txtFindingItemInfo.
 }
 
@@ -393,7 +393,7 @@ void UIItemIcon::OnClickItem()
 
 void UIItemIcon::OnPointerDownItem()
 {
-    // TODO(screens/popups): with m_iItemID and its row, UIPopupItemTooltip::OpenItemTooltip(row, 0); else, with
+    // TODO(screens/items): with m_iItemID and its row, UIPopupItemTooltip::OpenItemTooltip(row, 0); else, with
     // m_iOrbTableID, UIPopupItemTooltip::OpenOrbTooltip.
 }
 

@@ -276,7 +276,7 @@ void ScenarioAction::BlockRobotButton(bool isBlocked) const
 void ScenarioAction::EnablePropertyInfo() const
 {
     if (isOn()) {
-        // TODO(screens/popups): open PROPERTY_INFO as UIPopupPropertyInfo and InitPopup with no property (-1).
+        // TODO(screens/items): open PROPERTY_INFO as UIPopupPropertyInfo and InitPopup with no property (-1).
         return;
     }
     if (const auto window = UIWindowManager::Find<UIFocusWindow>(WindowNames::PROPERTY_INFO))
