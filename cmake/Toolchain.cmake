@@ -8,6 +8,7 @@ endif()
 
 option(ORVEX_OPTIMISE "Optimise everything, not only the platform" OFF)
 set(ORVEX_SANITIZERS "" CACHE STRING "The sanitizers to build with, separated by commas")
+option(ORVEX_FUZZERS "Build the libFuzzer programs of fuzz/; ORVEX_SANITIZERS should then hold fuzzer-no-link" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

@@ -4,8 +4,6 @@
 #include "foundation/StringData.h"
 #include "platform/io/TcpSocket.h"
 
-#include <cstring>
-
 namespace orvex {
 
 namespace {
@@ -15,7 +13,7 @@ constexpr std::string_view FAREWELL = "bye";
 } // namespace
 
 TcpConnector::TcpConnector(int bufferSize, int headerSize, PacketParser parser, Receiver receiver)
-    : m_readBuffer(bufferSize), m_iHeaderSize(headerSize), m_ParsePacket(parser), m_OnRecvPacket(std::move(receiver))
+    : m_cutter(bufferSize, headerSize, parser), m_OnRecvPacket(std::move(receiver))
 {}
 
 TcpConnector::~TcpConnector()
@@ -55,7 +53,7 @@ bool TcpConnector::Connect(const std::string& IP, int port, int sendTimeout, con
 
     m_socketErrorText = FixedStringData::GetLocalizedString("GAME_INIT_PROGRESS.CHECK_SOCKET_ERROR");
     m_state = EState::CONNECTING;
-    m_iBufferOffset = m_iCurrentOffset = 0;
+    m_cutter.Reset();
     try {
         m_client = std::make_unique<TcpSocket>();
         m_client->sendTimeout(std::chrono::milliseconds(sendTimeout));
@@ -114,7 +112,7 @@ void TcpConnector::FailConnecting(const Packet& sendPacket)
 
 void TcpConnector::StartRead()
 {
-    m_client->Read(std::span(m_readBuffer).subspan(m_iBufferOffset),
+    m_client->Read(m_cutter.space(),
                    ForThisSocket([this](std::error_code error, size_t count) { ReceiveResult(error, count); }));
 }
 
@@ -123,9 +121,8 @@ void TcpConnector::ReceiveResult(std::error_code error, size_t count)
     if (error || count == 0)
         return CloseForce();
 
-    m_iBufferOffset += int(count);
     try {
-        if (!CutFrames())
+        if (!m_cutter.Cut(count, m_OnRecvPacket))
             return CloseForce();
     } catch (const std::exception& failure) {
         Debug::LogException(failure);
@@ -133,39 +130,6 @@ void TcpConnector::ReceiveResult(std::error_code error, size_t count)
     }
     if (m_client)
         StartRead();
-}
-
-bool TcpConnector::CutFrames()
-{
-    const int capacity = int(m_readBuffer.size());
-    const auto uncut = [this] { return m_iBufferOffset - m_iCurrentOffset; };
-
-    int needed = m_iHeaderSize;
-    while (uncut() >= IPacket::SIZE_OF_PACKET_SIZE) {
-        const int size = IPacket::ReadInt16(m_readBuffer, m_iCurrentOffset);
-        if (size > capacity) {
-            Debug::LogErrorFormat("[TcpConnector] Error!!! TcpConnector.ReceiveResult() : size({0}) is too big, buffer "
-                                  "length is only {1}",
-                                  size, capacity);
-            return false;
-        }
-        if (size < m_iHeaderSize)
-            return false;
-        if (uncut() < size) {
-            needed = size;
-            break;
-        }
-        m_OnRecvPacket(m_ParsePacket(m_readBuffer, m_iCurrentOffset));
-        m_iCurrentOffset += size;
-    }
-
-    // Bytes move only when the next frame cannot end inside the buffer.
-    if (capacity - m_iCurrentOffset < needed) {
-        std::memmove(m_readBuffer.data(), m_readBuffer.data() + m_iCurrentOffset, uncut());
-        m_iBufferOffset = uncut();
-        m_iCurrentOffset = 0;
-    }
-    return true;
 }
 
 void TcpConnector::Close()

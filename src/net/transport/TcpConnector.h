@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/transport/Packet.h"
+#include "net/transport/FrameCutter.h"
 
 #include <functional>
 #include <mutex>
@@ -35,8 +35,8 @@ public:
         std::vector<std::function<void(Args...)>> m_listeners;
     };
 
-    using PacketParser = Packet (*)(ByteView buffer, int startIndex);
-    using Receiver = std::function<void(const Packet&)>;
+    using PacketParser = FrameCutter::PacketParser;
+    using Receiver = FrameCutter::Receiver;
     using EventPacket = Signal<const Packet&>;
     using EventPacketMsg = Signal<const Packet&, const std::string&>;
     using EventConnection = Signal<>;
@@ -85,8 +85,6 @@ private:
     void SendResult(std::error_code error, const Packet& sendPacket);
     void ReceiveResult(std::error_code error, size_t count);
     void StartRead();
-    /// False when the stream is corrupt.
-    bool CutFrames();
     void FailSending(const Packet& sendPacket);
     void FailConnecting(const Packet& sendPacket);
 
@@ -97,13 +95,7 @@ private:
     /// Looked up ahead, since the I/O thread may not read the text tables.
     std::string m_socketErrorText;
 
-    Bytes m_readBuffer;
-    /// The end of the received bytes.
-    int m_iBufferOffset = 0;
-    /// The first byte that is not yet cut into a frame.
-    int m_iCurrentOffset = 0;
-    const int m_iHeaderSize;
-    const PacketParser m_ParsePacket;
+    FrameCutter m_cutter;
     const Receiver m_OnRecvPacket;
 };
 

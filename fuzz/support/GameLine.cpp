@@ -1,0 +1,84 @@
+#include "fuzz/support/GameLine.h"
+
+#include "platform/runtime/Error.h"
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+namespace orvex::fuzz {
+
+namespace {
+
+/// The rounds of polling after which the servers are taken to have nothing more to say.
+constexpr int QuietRounds = 2;
+
+} // namespace
+
+GameLine::GameLine(server::Server& server, int port) : m_server(server)
+{
+    m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        Fail("Cannot connect to the local game server");
+}
+
+GameLine::~GameLine()
+{
+    close(m_socket);
+}
+
+void GameLine::SendBytes(ByteView bytes)
+{
+    if (!m_isClosed && send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes))
+        m_isClosed = true;
+    Settle();
+}
+
+void GameLine::Send(EPacketID id, ByteView body)
+{
+    server::Frame frame{.id = id, .sequence = m_sequence, .body = Bytes(body.begin(), body.end())};
+    SendBytes(frame.Encode(server::EFraming::GAME));
+}
+
+void GameLine::Settle()
+{
+    for (int quiet = 0; quiet < QuietRounds && !m_isClosed;) {
+        quiet = m_server.Poll() ? 0 : quiet + 1;
+        ReadAvailable();
+    }
+}
+
+List<server::Frame> GameLine::TakeFrames()
+{
+    return std::exchange(m_frames, {});
+}
+
+void GameLine::ReadAvailable()
+{
+    std::array<uint8_t, server::Frame::MaxSize> chunk;
+    ssize_t count = 0;
+    while ((count = recv(m_socket, chunk.data(), chunk.size(), MSG_DONTWAIT)) > 0) {
+        m_received.insert(m_received.end(), chunk.begin(), chunk.begin() + count);
+        m_stream.insert(m_stream.end(), chunk.begin(), chunk.begin() + count);
+    }
+    if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+        m_isClosed = true;
+
+    while (const auto frame = server::Frame::Take(m_received, server::EFraming::GAME)) {
+        if (frame->sequence != server::Frame::NoSequence)
+            m_sequence = frame->sequence;
+        m_frames.Add(*frame);
+    }
+}
+
+} // namespace orvex::fuzz
