@@ -35,8 +35,9 @@ struct Switches {
     Dictionary<EPacketID, List<Fault>> faults;
     /// The platform reports maintenance, and no login succeeds.
     bool isUnderMaintenance = false;
-    /// The first login of an account is answered with `RC_MAKE_ACCOUNT` and must be repeated with a nickname.
-    bool asksForNickname = false;
+    /// The first login of an account is answered with `RC_MAKE_ACCOUNT` and must be repeated with a nickname, as the
+    /// real servers do. Off, the account is made at once, named after its number until the player names it.
+    bool asksForNickname = true;
     /// Accounts made from now on start with all content open.
     bool makesVeterans = false;
     /// Whether the gateway gives back an account that was left, when it is asked to.

@@ -10,6 +10,7 @@
 #include "startup/LoginScene.h"
 #include "startup/LoginSteps.h"
 #include "startup/PlinthManager.h"
+#include "startup/popups/UIPopupNickName.h"
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "ui/GlobalTopUI.h"
@@ -65,12 +66,14 @@ void LobbyLoginManager::OnAwake()
 {
     EngineManager::onLogOut.Add(this, &LobbyLoginManager::OnLogout);
     onLoginProgress.Add(this, &LobbyLoginManager::OnLoginProgress);
+    LoginScene::onLoginProgress.Add(this, &LobbyLoginManager::OnGameLoginProgress);
 }
 
 void LobbyLoginManager::OnQuit()
 {
     EngineManager::onLogOut.RemoveAll(this);
     onLoginProgress.RemoveAll(this);
+    LoginScene::onLoginProgress.RemoveAll(this);
     OrvexRPGNetwork::onGatewayLoginAck.RemoveAll(this);
     OrvexRPGNetwork::onLoginComplete.RemoveAll(this);
 }
@@ -206,6 +209,15 @@ void LobbyLoginManager::OnLoginProgress(LOBBY_LOGIN_PROGRESS eProgress)
         break;
     default: break;
     }
+}
+
+void LobbyLoginManager::OnGameLoginProgress(LOGIN_PROGRESS eProgress)
+{
+    // The login screen asks a new account for its nickname; in the lobby the first-nickname popup does.
+    if (eProgress != LOGIN_PROGRESS::WAIT_NICKNAME || IsAt(Progress::NONE, Progress::FINISHED))
+        return;
+    if (const auto popup = UIWindowManager::Open<UIPopupNickName>(WindowNames::POPUP_INIT_NICKNAME_WINDOW_NAME))
+        popup->InitNickname();
 }
 
 void LobbyLoginManager::OnLoginComplete()

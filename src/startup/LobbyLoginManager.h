@@ -3,6 +3,7 @@
 #include "foundation/SingletonComponent.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Event.h"
+#include "startup/LoginScene.h"
 
 namespace orvex {
 
@@ -54,6 +55,7 @@ private:
     void OnSelectServer(int iServerId);
     void OnServerSelectedError();
     void OnLoginProgress(LOBBY_LOGIN_PROGRESS eProgress);
+    void OnGameLoginProgress(LOGIN_PROGRESS eProgress);
     void OnLoginComplete();
 
     static inline LOBBY_LOGIN_PROGRESS m_loginProgress = LOBBY_LOGIN_PROGRESS::NONE;

@@ -1,6 +1,7 @@
 #include "state/GuideQuestManager.h"
 
 #include "features/quests/UIPopupQuestNotice.h"
+#include "platform/io/Preferences.h"
 #include "platform/runtime/Format.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
@@ -86,6 +87,11 @@ void GuideQuestManager::ShowCurrentGuideQuestComplete()
     if (!IsCurrentGuideQuestComplete())
         return;
     ReserveOpenPopup();
+    const std::string told = GetGuideQuestNameKey(currentQuestId);
+    if (Preferences::GetInt(told) != 0)
+        return;
+    Preferences::SetInt(told, 1);
+    Preferences::Save();
     UIPopupQuestNotice::NoticeGuideQuestComplete(currentGuideQuestData->TID);
 }
 

@@ -28,11 +28,14 @@ public:
     const Ref<const GuideQuestData>& CurrentGuideQuestData() const { return currentGuideQuestData; }
     bool IsRecvReward() const { return isRecvReward; }
     void IsRecvReward(bool value) { isRecvReward = value; }
+    /// The preference that records that the step's completion was told.
     std::string GetGuideQuestNameKey(int questId) const;
 
     /// A step that the player's own state shows as done is complete, whatever the count.
     void SetGuideQuest(int questId, int count, bool recvReward);
     bool IsCurrentGuideQuestComplete() const;
+    /// Reserves the popup for a complete step. The notice strip tells of it once on this device, although every
+    /// login names the step again.
     void ShowCurrentGuideQuestComplete();
     void OnLogOut();
 

@@ -32,6 +32,8 @@ constexpr int64_t Pip = 3;
 constexpr int RollCall = 720010001;
 /// Where an aimed skill lands, from its hero: on the ground to the left of the party and a step ahead.
 constexpr Vector3 AsideOfTheParty{-2.5f, 0, 1};
+/// The nickname that the newcomer chooses.
+constexpr auto Newcomer = "Wren of the Vale";
 
 /// Plays the scripted first battle by taps: reads its lines away, walks the party and aims the lent heroes' skills.
 class Tutor {
@@ -253,6 +255,23 @@ TEST_F(Journey, FirstPlay)
     player.Tap(ByMethod("OnClickSeriesSelect"));
     player.Tap(ByMethod("OnClickYesEvent"));
 
+    // The new account is asked for its nickname; one that a made-up player has is refused, and the popup stays.
+    const Target nicknamePopup = ByWindow(WindowNames::POPUP_INIT_NICKNAME_WINDOW_NAME);
+    player.WaitFor(nicknamePopup);
+    player.Wait(1);
+    player.Screenshot("first-play/nickname-asked");
+    player.Type(InWindow(WindowNames::POPUP_INIT_NICKNAME_WINDOW_NAME, ByMethod("OnInputNicknameChanged")),
+                "pebblewick");
+    player.Wait(1);
+    player.Screenshot("first-play/nickname");
+    player.Tap(ByMethod("UIPopupNickName.OnClickChange"));
+    player.WaitFor(ByText("That nickname is taken."));
+    player.Screenshot("first-play/nickname-taken");
+    player.Tap(ByText("OK"));
+    player.Back();
+    player.Type(InWindow(WindowNames::POPUP_INIT_NICKNAME_WINDOW_NAME, ByMethod("OnInputNicknameChanged")), Newcomer);
+    player.Tap(ByMethod("UIPopupNickName.OnClickChange"));
+
     // The daily gifts and the welcome gifts of a new account greet the player, one after the other.
     player.WaitFor(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
     int greetings = 0;
@@ -318,6 +337,8 @@ TEST_F(Journey, FirstPlay)
     player.Wait(2);
     player.Screenshot("first-play/restarted");
     EXPECT_EQ(UserManager::UserNo().Value(), account);
+    EXPECT_TRUE(player.Sees(ByText(Newcomer))) << "the lobby names the player";
+    EXPECT_FALSE(player.Sees(ByText("Guide complete!"))) << "the guide's step was told of when it was done";
     EXPECT_EQ(StateChanges(before, ClientState()), "");
     EXPECT_TRUE(UserManager::IsQuestComplete(RollCall));
     EXPECT_FALSE(TutorialManager::getTutorialStage());

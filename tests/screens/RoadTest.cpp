@@ -313,6 +313,34 @@ TEST_F(Road, ANoticeStandsOverTheScreensAndUnderThePopups)
     EXPECT_FALSE(player.CanTap(strip)) << "the notice lies over the popup";
 }
 
+TEST_F(Road, TheGuideTellsOfAFinishedStepOnceThoughEveryLoginNamesItAgain)
+{
+    const auto shown = [] {
+        const auto strip = UIWindowManager::Find<UIPopupQuestNotice>("QUEST_NOTICE");
+        return strip && strip->activeSelf() ? strip->noticeType() : UIPopupQuestNotice::ENoticeType::NONE;
+    };
+    UserManager::UserSeriesNo().Value(32);
+    const auto guide = GuideQuestManager::Instance();
+    guide->SetGuideQuest(2, 0, false);
+    ASSERT_TRUE(guide->CurrentGuideQuestData());
+    const int goal = guide->CurrentGuideQuestData()->m_iGoalValue;
+
+    // The server's push, twice over, as a reconnect would repeat it.
+    for (int push = 0; push < 2; ++push) {
+        guide->SetGuideQuest(2, goal, false);
+        guide->ShowCurrentGuideQuestComplete();
+        EXPECT_EQ(shown(),
+                  push == 0 ? UIPopupQuestNotice::ENoticeType::GUIDE_QUEST : UIPopupQuestNotice::ENoticeType::NONE);
+        world.RunSeconds(3.25f, 0.25f);
+    }
+
+    // The next login names the step again: the popup still offers its reward, and the strip stays quiet.
+    UserManager::Instance()->LogOut();
+    guide->SetGuideQuest(2, goal, false);
+    EXPECT_EQ(shown(), UIPopupQuestNotice::ENoticeType::NONE);
+    EXPECT_TRUE(guide->IsReservedOpenPopup());
+}
+
 TEST_F(Road, TheGuideShowsTheChainAndClaimsItsCurrentStep)
 {
     UserManager::UserSeriesNo().Value(32);

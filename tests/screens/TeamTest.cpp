@@ -165,7 +165,7 @@ TEST_F(Team, AnEmptyTeamNeitherStartsNorLeaves)
     player.Tap(ByMethod("OnClickStartMission"));
     player.WaitFor(ByText(StringData::GetLocalizedString("STRING_CODE_SELECT_KESTREL_TO_DECK")));
     player.Tap(ByText("OK"));
-    player.Tap(ByMethod("UIPanelTeamSet.OnClickClose"));
+    player.Back();
     player.WaitFor(ByText(StringData::GetLocalizedString("STRING_CODE_CANT_EMPTY_DECK")));
     player.Screenshot("team/empty");
     player.Tap(ByText("OK"));
@@ -244,6 +244,33 @@ TEST_F(Team, AFriendLendsItsLeader)
     player.Tap(ListedCard(screen, listed));
     player.Tap(ByField("UIKestrelDeck", "m_arrDeckSlot", 0));
     EXPECT_EQ(UIPopupReadyFriendItem::selectedFriend(), 0);
+}
+
+TEST_F(Team, OnlyAHelperWhoCanComeIsChosen)
+{
+    const auto screen = OpenMission();
+    const auto inTeam = int(ShownDeck(screen)->charUIDs()[0]);
+    UserManager::SetFriendList(
+        {FriendRecord(11, 103510000, -1), FriendRecord(12, inTeam, -1), FriendRecord(14, 103530000, 60)});
+    player.Tap(ByMethod("OnClickSelectFriend"));
+    const auto popup = UIWindowManager::Find<UIPopupReadyFriend>("READY_FRIEND");
+    world.RunSeconds(0.5f, 0.05f);
+    player.Screenshot("team/helpers");
+
+    const auto row = [&](int64_t friendNumber) {
+        const auto rows = popup->GetComponentsInChildren<UIPopupReadyFriendItem>();
+        return rows[rows.FindIndex([&](const auto& item) { return item->uid() == friendNumber; })]->node();
+    };
+    const auto clockOf = [&](int64_t friendNumber) { return row(friendNumber)->FindDescendant("Resting"); };
+    EXPECT_FALSE(clockOf(11)->activeInHierarchy()) << "a ready helper shows no rest";
+    EXPECT_TRUE(clockOf(14)->activeInHierarchy()) << "a resting one shows how long";
+    for (const int64_t refused : {12, 14}) {
+        player.Tap(row(refused));
+        EXPECT_EQ(UIPopupReadyFriendItem::selectedFriend(), 0) << refused;
+        EXPECT_TRUE(popup->node()->activeInHierarchy()) << refused;
+    }
+    player.Tap(row(11));
+    EXPECT_EQ(UIPopupReadyFriendItem::selectedFriend(), 11);
 }
 
 TEST_F(Team, TheReadyPopupShowsItsProductsAndStarts)

@@ -41,17 +41,41 @@ TEST_F(GameServerTest, ChecksTheLogin)
     EXPECT_EQ(TryLogin(good), RC_SERVER_UNDER_INSPECTION);
 }
 
-TEST_F(GameServerTest, TakesANicknameWithoutTokenOnlyOnTheConnectionThatWasAsked)
+TEST_F(GameServerTest, AsksANewAccountForItsNicknameOnTheSameConnection)
 {
     local.Switch([](Switches& switches) { switches.asksForNickname = true; });
-    const P_LOGIN_REQ first = RawClient::LoginRequest(local.SignIn("another device"));
-    const auto retry = [&](const char* nick) { return first.ToBuilder().SetAuthToken("").SetNick(nick).Build(); };
+    EXPECT_EQ(client.LogIn().Result(), RC_SUCCESS) << "an account that exists is not asked";
 
+    const Credentials user = local.SignIn("another device");
+    const P_LOGIN_REQ first = RawClient::LoginRequest(user);
+    const auto retry = [&](const std::string& nick) {
+        return first.ToBuilder().SetAuthToken("").SetNick(nick).Build();
+    };
     RawClient newcomer(local);
     EXPECT_EQ(newcomer.Ask<P_LOGIN_ACK>(first).Result(), RC_MAKE_ACCOUNT);
-    EXPECT_EQ(TryLogin(retry("Wren")), RC_PLINTH_AUTH_FAIL);
-    EXPECT_EQ(newcomer.Ask<P_LOGIN_ACK>(retry("abc")).Result(), RC_INVALID_NICK_LENGTH);
-    EXPECT_EQ(newcomer.Ask<P_LOGIN_ACK>(retry("Wren")).Nick(), "Wren");
+    EXPECT_EQ(TryLogin(retry("Wren")), RC_PLINTH_AUTH_FAIL) << "another connection";
+
+    const struct {
+        std::string nick;
+        EResultCode result;
+    } refused[] = {
+        {"", RC_INVALID_NICK_LENGTH},
+        {"abc", RC_INVALID_NICK_LENGTH},
+        {std::string(41, 'w'), RC_INVALID_NICK_LENGTH},
+        {"The Admin", RC_SLANG_NICK},
+        {"pebblewick", RC_ALREADY_USE_NICK},
+        {client.account().nick, RC_ALREADY_USE_NICK},
+    };
+    for (const auto& [nick, result] : refused) {
+        EXPECT_EQ(newcomer.Ask<P_LOGIN_ACK>(retry(nick)).Result(), result) << nick;
+        EXPECT_ANY_THROW(local.AccountOf(user.userNumber)) << nick;
+    }
+
+    const P_LOGIN_ACK made = newcomer.Ask<P_LOGIN_ACK>(retry(std::string(40, 'w')));
+    EXPECT_EQ(made.Result(), RC_SUCCESS);
+    EXPECT_EQ(made.Nick(), std::string(40, 'w'));
+    EXPECT_TRUE(made.IsNickSet());
+    EXPECT_EQ(RawClient(local).LogIn("another device").Nick(), std::string(40, 'w')) << "the next login is not asked";
 }
 
 TEST_F(GameServerTest, ASecondLoginKicksTheFirst)

@@ -19,6 +19,8 @@ Journey::Journey() : contentServer(PackedContentFolder() + "/served")
 {
     Settings::current().clientConfigUrl = contentServer.configUrl();
     Device::ApplyLocale("en_US.UTF-8");
+    // As the real servers, which ask a new account for its nickname.
+    server.Switch([](server::Switches& switches) { switches.asksForNickname = true; });
 }
 
 Journey::~Journey()

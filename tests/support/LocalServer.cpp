@@ -28,6 +28,8 @@ LocalServer::LocalServer(World& world, ETrust trust)
     if (trust == ETrust::UNTRUSTED)
         settings.trustedCertificateFile.clear();
     HttpRequest::TrustCertificates(settings.trustedCertificateFile);
+    // Most tests start from an account that a login makes at once; those of the first login turn this back on.
+    Switch([](server::Switches& switches) { switches.asksForNickname = false; });
     m_world.beforeFrame = [this] { Settle(); };
 }
 

@@ -10,7 +10,8 @@ namespace orvex {
 ///
 /// Before each of the world's frames, all that the client has sent is answered and the answers have reached its
 /// sockets, so no time-out depends on how busy the machine is. While it lives, the client's settings name its gateway,
-/// and its certificate is trusted.
+/// and its certificate is trusted. Unlike the real servers, it makes an account at its first login without asking for a
+/// nickname, unless switched to.
 ///
 ///     World world;
 ///     LocalServer server(world);

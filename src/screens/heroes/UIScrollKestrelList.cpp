@@ -550,6 +550,9 @@ Routine UIScrollKestrelList::CoResetScroll()
 {
     co_await EndOfFrame();
     co_await EndOfFrame();
+    // A list that is built as its window opens has not been laid out, so its view had no size to fill with cards.
+    if (MeasureScreen())
+        _ShowListItem(false);
     if (!m_scrollRect)
         co_return;
     if (m_scrollRect->vertical())

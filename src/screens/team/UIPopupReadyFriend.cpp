@@ -5,6 +5,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "modes/pve/AdventureScene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/AdventureDeck.h"
@@ -64,6 +65,7 @@ void UIPopupReadyFriendItem::InitFriendItem(const Ref<IUser>& user)
         m_iconKestrel->InitKestrel(leader);
     SetTextEx(m_txtName, StringData::FormatUserLevelName(level, nick));
     OnSelectedItem(selectedFriend());
+    RefreshTap();
 }
 
 void UIPopupReadyFriendItem::OnSelectedItem(int64_t lGuid)
@@ -89,6 +91,16 @@ void UIPopupReadyFriendItem::UpdateHelperCooltime()
     m_iLastHelperRemainSeconds = seconds;
     SetTextEx(m_txtHelperCooltime, StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::HH_MM_SS));
     SetActiveEx(m_objHelperBlock, seconds > 0);
+    RefreshTap();
+}
+
+/// The row shows every friend, but only a helper that can come now may be chosen: not one that rests, which the
+/// server would refuse, nor one whose leader is in the team already.
+void UIPopupReadyFriendItem::RefreshTap()
+{
+    const auto isShown = [](const Handle<Node>& mark) { return mark && mark->activeSelf(); };
+    if (const auto button = GetComponent<Button>())
+        button->interactable(!isShown(m_objHelperBlock) && !isShown(m_objAlreadyJoinedKestrel));
 }
 
 // ---- The popup ----

@@ -42,6 +42,7 @@ private:
     void OnStart() override { onSelectFriend.Add(this, &UIPopupReadyFriendItem::OnSelectedItem); }
     void OnDestroy() override { onSelectFriend.Remove(this, &UIPopupReadyFriendItem::OnSelectedItem); }
     void OnUpdate() override { UpdateHelperCooltime(); }
+    void RefreshTap();
 
     Handle<UIKestrelIcon> m_iconKestrel;
     Handle<Label> m_txtName;

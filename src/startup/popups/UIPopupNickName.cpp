@@ -8,6 +8,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "startup/LoginScene.h"
 #include "startup/popups/TypedText.h"
 #include "state/UserManager.h"
 #include "tables/records/items/ItemFuncData.h"
@@ -18,12 +19,22 @@ namespace orvex {
 
 REFLECT(UIPopupNickName, UIPopupWindowBase)
 {
-    FIELDS(m_txtCurrentNickName, m_txtPlaceHolder, m_txtByteLength, m_inputNickName, m_compPrice);
+    FIELDS(m_txtCurrentNickName, m_txtPlaceHolder, m_txtByteLength, m_objClose, m_inputNickName, m_compPrice);
     METHODS(OnInputNicknameChanged, OnClickChange);
 }
 
+namespace {
+
+bool IsLoginWaiting()
+{
+    return LoginScene::loginProgress() == LOGIN_PROGRESS::WAIT_NICKNAME;
+}
+
+} // namespace
+
 void UIPopupNickName::InitNickname()
 {
+    SetActiveEx(m_objClose, !IsLoginWaiting());
     if (!TutorialManager::isTutorialComplete())
         return;
     SetTextEx(m_txtPlaceHolder, TypedText::NicknameGuide());
@@ -53,10 +64,24 @@ void UIPopupNickName::OnClickChange()
         return;
     if (!VornDefines::IsNickNameLengthValid(name))
         GlobalTopUI::OpenOkPopUp("STRING_CODE_NICKNAME_LENGTH_ERROR");
+    else if (IsLoginWaiting())
+        LoginScene::RequestNewLogin(name);
     else if (UserManager::IsNeedInitNick())
         OrvexRPGNetwork::Instance()->SEND_P_NICK_SET_REQ(UserManager::UserNo(), name);
     else
         NetworkManager::RequestFuncShopBuy(m_iItemFuncID, name);
+}
+
+void UIPopupNickName::OnEventEscape()
+{
+    if (!IsLoginWaiting())
+        UIPopupWindowBase::OnEventEscape();
+}
+
+void UIPopupNickName::OnClickClose()
+{
+    if (!IsLoginWaiting())
+        UIPopupWindowBase::OnClickClose();
 }
 
 } // namespace orvex

@@ -9,7 +9,7 @@ class ItemFuncData;
 class Label;
 class UIPriceListData;
 
-/// Takes the player's first nickname, or a paid change of it.
+/// Takes the player's first nickname, also the one that a new account's login waits for, or a paid change of it.
 class UIPopupNickName final : public UIPopupWindowBase {
 public:
     static void Describe(Type<UIPopupNickName>& type);
@@ -20,9 +20,13 @@ public:
     void InitNickName(const Ref<const ItemFuncData>& itemData);
     void OnInputNicknameChanged(const std::string& text);
     void OnClickChange();
+    /// A login that waits for the nickname cannot go on without one, so the popup stays.
+    void OnEventEscape() override;
+    void OnClickClose() override;
 
 private:
     Handle<Label> m_txtCurrentNickName, m_txtPlaceHolder, m_txtByteLength;
+    Handle<Node> m_objClose;
     Handle<InputField> m_inputNickName;
     Handle<UIPriceListData> m_compPrice;
     int m_iItemFuncID = 0;
