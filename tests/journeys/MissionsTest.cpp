@@ -4,6 +4,7 @@
 #include "modes/pve/AdventureScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/MissionCells.h"
 #include "screens/stages/MissionSweepItem.h"
@@ -258,7 +259,9 @@ TEST_F(MissionBattles, EveryMissionIsPlayedFromTheMap)
     const auto friends = UIWindowManager::Find<UIPopupReadyFriend>(WindowNames::READY_FRIEND_WINDOW_NAME);
     ASSERT_TRUE(friends);
     player.Screenshot("missions/friends");
-    const auto rows = friends->GetComponentsInChildren<UIPopupReadyFriendItem>();
+    // One whose leader is in the team already cannot come.
+    const auto rows = friends->GetComponentsInChildren<UIPopupReadyFriendItem>().FindAll(
+        [](const auto& row) { return row->template GetComponent<Button>()->interactable(); });
     ASSERT_FALSE(rows.IsEmpty());
     player.Tap(rows[0]);
     const int64_t helper = UIPopupReadyFriendItem::selectedFriend();

@@ -178,11 +178,13 @@ TEST(ServerData, OutlivesTheServerAndIsKeptApartByGroup)
     constexpr int64_t Tutorials = int64_t{1} << 43 | 1;
     {
         Server first(options);
+        first.Switch([](Switches& switches) { switches.asksForNickname = false; });
         RawClient client(first);
         client.LogIn();
         client.Ask<P_TUTORIAL_ACK>(P_TUTORIAL_REQ::CreateBuilder().SetTutorialLv(Tutorials));
     }
     Server second(options);
+    second.Switch([](Switches& switches) { switches.asksForNickname = false; });
     EXPECT_EQ(RawClient(second).LogIn().NewTutorial(), Tutorials);
     EXPECT_EQ(RawClient(second, second.gamePort(2), EFraming::GAME).LogIn().NewTutorial(), 0);
 }
