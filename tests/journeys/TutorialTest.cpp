@@ -252,6 +252,7 @@ TEST_F(Journey, FirstPlay)
     player.Tap(player.WaitFor(ByMethod("OnClickNextSeries")));
     player.Wait(1);
     player.Screenshot("first-play/series");
+    EXPECT_FALSE(player.CanTap(ByMethod("OnClickHomeButton"))) << "home would leave the login waiting for a series";
     player.Tap(ByMethod("OnClickSeriesSelect"));
     player.Tap(ByMethod("OnClickYesEvent"));
 

@@ -14,6 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "startup/LobbyLoginManager.h"
 #include "state/IDeck.h"
 #include "tables/Vorn5DataManager.h"
 #include "ui/GlobalTopUI.h"
@@ -186,8 +187,21 @@ void UILobbyScene::OnClickBackButton()
         OpenTitanframeLobby(false);
 }
 
+namespace {
+
+/// Before the first login the hub waits for the first series; going home would close the choice and leave the
+/// login waiting for ever.
+bool IsChoosingFirstSeries()
+{
+    return LobbyLoginManager::selectProgress == KESTREL_SELECT_PROGRESS::WAIT_KESTREL_SELECT;
+}
+
+} // namespace
+
 void UILobbyScene::OnClickHomeButton()
 {
+    if (IsChoosingFirstSeries())
+        return;
     CloseAllWindow();
     if (IsRobotMode(m_eLobbyMode))
         OpenTitanframeLobby(false);
@@ -196,7 +210,7 @@ void UILobbyScene::OnClickHomeButton()
 void UILobbyScene::SetHomeOptionButton(bool bIsLobbyFocused)
 {
     SetActiveEx(m_objOptionButton, bIsLobbyFocused);
-    SetActiveEx(m_objHomeButton, !bIsLobbyFocused);
+    SetActiveEx(m_objHomeButton, !bIsLobbyFocused && !IsChoosingFirstSeries());
 }
 
 void UILobbyScene::ShowBackButton(bool bActive)
