@@ -18,6 +18,7 @@
 #include "support/GameContent.h"
 #include "support/Journey.h"
 #include "support/PlayerState.h"
+#include "tables/records/skills/SkillData.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/WindowNames.h"
 
@@ -226,6 +227,36 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     EXPECT_FALSE(TutorialManager::getTutorialStage());
     player.Wait(2);
     player.Screenshot("tutorial/after");
+}
+
+TEST_F(FirstBattle, ItsHeroesHoldOnAtTheLastPointSoThatNoNewcomerLosesIt)
+{
+    GameContent::FillBundleCache();
+    Launch();
+    player.Tap(player.WaitFor(ByText("Close")));
+    player.WaitUntil(
+        "the narration", [&] { return tutor.DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
+    player.Wait(6);
+    tutor.Read("STRING_TUTO_INTRO", "narration");
+    tutor.Read("STRING_TUTO_MOVE", "move");
+    tutor.WalkToTheMonsters();
+
+    // A blow that would fell any of them leaves a hero standing; the monsters fall as ever.
+    const auto skill = SkillData::GetTableData(103210, 1);
+    const auto monster = Tutor::AnEnemy();
+    ASSERT_TRUE(monster);
+    for (const auto& hero : ActorManager::partyMembersCopyEnumerator()) {
+        ActorController::BeDamagedPure(hero, 1e7f, "", skill, monster->character(), monster, false);
+        EXPECT_FALSE(hero->IsDead()) << hero->node()->name();
+        EXPECT_EQ(hero->character()->fCurHP, 1) << hero->node()->name();
+    }
+    const auto hero = ActorManager::partyLeader();
+    ActorController::BeDamagedPure(monster, 1e7f, "", skill, hero->character(), hero, false);
+    EXPECT_TRUE(monster->IsDead());
+
+    tutor.Read("STRING_TUTO_SKILL", "held-on");
+    tutor.AimSkill(Tavi);
+    EXPECT_EQ(ActorManager::partyMembers().Count(), 3);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "battle/combat/ActorSituationManager.h"
 #include "battle/combat/DamageMeter.h"
 #include "battle/combat/SkillObject.h"
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/Random.h"
 #include "state/character/Character.h"
@@ -31,6 +32,15 @@ float HitChance(const Character& hitter, const Character& hittee)
     const int gap = hittee.m_iLevel - hitter.m_iLevel;
     const float bonus = Math::Min(float(gap * gap) * LevelGapWeight, MaxLevelBonus);
     return (gap > 0 ? 1 - bonus : 1 + bonus) * (hitter.fHitRate - hittee.fDodgeRate + BaseHitPercent) * 0.01f;
+}
+
+/// The first battle has no defeat to show and must not be lost by a newcomer who is still learning the controls, so its
+/// heroes hold on at the last point of health.
+bool HoldsOn(const Handle<IActorController>& hittee)
+{
+    const auto isHittee = [&](const Handle<ActorController>& actor) { return actor.get() == hittee.get(); };
+    return !TutorialManager::isTutorialComplete() && TutorialManager::getTutorialStage() &&
+           !ActorManager::enemies().Exists(isHittee);
 }
 
 bool RollCritical(const Character& caster)
@@ -200,6 +210,8 @@ void ActorController::DoDamage(Handle<IActorController> ctrlHittee, float fDamag
     float health = 0;
     if (const Ref<Character> character = ctrlHittee->character()) {
         health = character->fCurHP - fDamage;
+        if (health < 1 && HoldsOn(ctrlHittee))
+            health = Math::Min(float(character->fCurHP), 1.0f);
         character->SetCurHP(health);
     }
     ctrlHittee->OnBeDamagedAction(ctrlCaster, fDamage, true);
