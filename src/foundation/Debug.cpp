@@ -2,12 +2,30 @@
 
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 
 namespace orvex {
 
 namespace {
 
 std::atomic<bool> isEnabled = false;
+std::atomic<int> errorLines = 0;
+
+struct LastError {
+    std::mutex mutex;
+    std::string line;
+};
+
+LastError& TheLastError()
+{
+    static LastError last;
+    return last;
+}
+
+bool IsErrorLevel(std::string_view level)
+{
+    return level == "error" || level == "assertion failed";
+}
 
 /// A message that cannot be formatted is still worth reading as it stands.
 std::string FormatLeniently(std::string_view format, std::span<const FormatArgument> args)
@@ -29,6 +47,18 @@ bool Debug::enabled()
 void Debug::enabled(bool value)
 {
     isEnabled = value;
+}
+
+int Debug::errorCount()
+{
+    return errorLines;
+}
+
+std::string Debug::lastError()
+{
+    LastError& last = TheLastError();
+    const std::lock_guard lock(last.mutex);
+    return last.line;
 }
 
 void Debug::Log(const FormatArgument& message, const Object* context)
@@ -54,11 +84,20 @@ void Debug::LogException(const std::exception& exception, const Object* context)
 void Debug::Write(std::string_view level, const Object* context, std::string_view format,
                   std::initializer_list<FormatArgument> args)
 {
-    if (!isEnabled)
+    const bool isError = IsErrorLevel(level);
+    if (!isEnabled && !isError)
         return;
     const std::string about = context ? context->DebugName() + ": " : "";
+    const std::string line = Format("[{0}] {1}{2}", level, about, FormatLeniently(format, args));
+    if (isError) {
+        LastError& last = TheLastError();
+        const std::lock_guard lock(last.mutex);
+        last.line = line;
+        ++errorLines;
+    }
     // One write a line keeps the lines of different threads apart.
-    std::fputs(Format("[{0}] {1}{2}\n", level, about, FormatLeniently(format, args)).c_str(), stderr);
+    if (isEnabled)
+        std::fputs((line + "\n").c_str(), stderr);
 }
 
 FileLogger* FileLogger::Instance()

@@ -16,6 +16,10 @@ class Debug {
 public:
     static bool enabled();
     static void enabled(bool value);
+    /// The error-level lines and failed assertions so far, whether or not the log is on, for tests that look for
+    /// faults; and the last of them.
+    static int errorCount();
+    static std::string lastError();
 
     static void Log(const FormatArgument& message, const Object* context = nullptr);
     static void LogWarning(const FormatArgument& message, const Object* context = nullptr);

@@ -12,6 +12,11 @@ namespace orvex {
 
 /// The part of an observable that does not depend on its type: the list of observers.
 class AnyObservable {
+public:
+    /// How many observers all observables hold, for tests that look for leaks. One whose owner is gone is held until
+    /// its observable next changes or is observed.
+    static int heldCount();
+
 protected:
     using Caller = void (*)(const AnyCallback& callback, AnyObservable& target);
 
@@ -24,8 +29,18 @@ protected:
 private:
     using Callbacks = std::vector<AnyCallback>;
 
+    /// Counts what it holds into `heldCount`.
+    struct Observers {
+        explicit Observers(Callbacks items);
+        ~Observers();
+        Observers(const Observers&) = delete;
+        Observers& operator=(const Observers&) = delete;
+
+        const Callbacks items;
+    };
+
     /// Replaced, never changed, so that a pass runs over the list as it was when it began, and allocates nothing.
-    std::shared_ptr<const Callbacks> arrayCallbacks;
+    std::shared_ptr<const Observers> arrayCallbacks;
 };
 
 /// Something that tells its observers of changes. An observer whose owner is gone, or that raises an error, is dropped.

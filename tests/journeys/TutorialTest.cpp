@@ -376,4 +376,29 @@ TEST_F(Journey, FirstPlay)
     EXPECT_FALSE(TutorialManager::getTutorialStage());
 }
 
+/// A veteran replays the first battle from the options and gives it up from the pause panel: the replay has no end to
+/// send, so the give-up leaves it as the skip does, instead of freezing the party for good.
+TEST_F(Journey, AReplayedTutorialIsGivenUpToTheLobby)
+{
+    const Target Pause = ByMethod("UIIngameHUD.OnClickOption");
+    EnterLobby();
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    player.Tap(ByMethod("UILobbyScene.OnClickOption"));
+    player.Tap(ByMethod("OnClickTutorial"));
+    player.WaitUntil("the replay", [&] {
+        if (player.CanTap(ByMethod("OnClickNext")))
+            player.Tap(ByMethod("OnClickNext"));
+        return TutorialManager::getTutorialStage() && player.CanTap(Pause);
+    });
+    EXPECT_TRUE(TutorialManager::isTutorialComplete()) << "a replay keeps the progress";
+
+    player.Tap(Pause);
+    player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
+    WaitForLobby();
+    EXPECT_FALSE(TutorialManager::getTutorialStage());
+    EXPECT_FALSE(AdventureScene::currentAdventureScene());
+    EXPECT_TRUE(TutorialManager::isTutorialComplete());
+}
+
 } // namespace orvex

@@ -511,5 +511,15 @@ TEST_F(SeriesTeams, ANewPlayerPicksTheFirstSeries)
     LobbyLoginManager::selectProgress = KESTREL_SELECT_PROGRESS::NONE;
 }
 
+// The login waits for the choice, so the home button of the top bar above the screen leaves it open.
+TEST_F(SeriesTeams, TheFirstSeriesIsChosenBeforeTheHub)
+{
+    const auto screen = Open<UIPanelKestrelSelectEvent>("KESTREL_SERIES_SELECT");
+    screen->Init();
+    UIFocusWindow::CloseAllWindow();
+    world.RunFrames(2);
+    EXPECT_TRUE(screen->node()->activeInHierarchy());
+}
+
 } // namespace
 } // namespace orvex

@@ -1,6 +1,7 @@
 #include "modes/pve/AdventureScene.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/effects/GlintHighlightingEffect.h"
+#include "battle/stage/tutorial/TutorialManager.h"
 #include "modes/AutoMissionManager.h"
 #include "modes/SeasonTowerManager.h"
 #include "net/OrvexRPGNetwork.h"
@@ -89,6 +90,10 @@ void AdventureScene::FailAdventure()
 
 void AdventureScene::GiveupAdventure()
 {
+    // A tutorial battle has no end request, so a give-up would leave its frozen party on screen for good. It is left
+    // as its skip leaves it.
+    if (TutorialManager::getTutorialStage())
+        return TutorialManager::Existing()->RequestNextStep();
     // A tower stays in the scene after a give-up, so the play loop and its time limit must stop here.
     if (const auto scene = currentAdventureScene(); scene && !scene->m_bFinishedAdventure) {
         scene->m_bFinishedAdventure = true;

@@ -1,8 +1,30 @@
 #include "platform/runtime/Event.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace orvex {
+
+namespace {
+
+std::atomic<int> heldListeners = 0;
+
+} // namespace
+
+AnyEvent::Listeners::Listeners(const Listeners& other) : Object(other), items(other.items)
+{
+    heldListeners += static_cast<int>(items.size());
+}
+
+AnyEvent::Listeners::~Listeners()
+{
+    heldListeners -= static_cast<int>(items.size());
+}
+
+int AnyEvent::heldCount()
+{
+    return heldListeners;
+}
 
 int AnyEvent::Count() const
 {
@@ -13,21 +35,26 @@ int AnyEvent::Count() const
 
 void AnyEvent::RemoveAll(Owner owner)
 {
-    std::erase_if(Edit(), [&](const AnyCallback& listener) { return listener.owner().lifeline == owner.lifeline; });
+    heldListeners -= static_cast<int>(std::erase_if(
+        Edit(), [&](const AnyCallback& listener) { return listener.owner().lifeline == owner.lifeline; }));
 }
 
 void AnyEvent::AddListener(const AnyCallback& listener)
 {
-    if (listener)
-        Edit().push_back(listener);
+    if (!listener)
+        return;
+    Edit().push_back(listener);
+    ++heldListeners;
 }
 
 void AnyEvent::RemoveListener(const AnyCallback& listener)
 {
     auto& items = Edit();
     const auto found = std::find(items.rbegin(), items.rend(), listener);
-    if (found != items.rend())
+    if (found != items.rend()) {
         items.erase(std::prev(found.base()));
+        --heldListeners;
+    }
 }
 
 bool AnyEvent::HasListener(const AnyCallback& listener) const
@@ -55,7 +82,8 @@ std::vector<AnyCallback>& AnyEvent::Edit()
     else if (m_listeners->referenceCount() > 1)
         m_listeners = MakeRef<Listeners>(*m_listeners);
 
-    std::erase_if(m_listeners->items, [](const AnyCallback& listener) { return !listener; });
+    heldListeners -=
+        static_cast<int>(std::erase_if(m_listeners->items, [](const AnyCallback& listener) { return !listener; }));
     return m_listeners->items;
 }
 

@@ -16,6 +16,10 @@ public:
     void RemoveAll(Owner owner);
     void Clear() { m_listeners = nullptr; }
 
+    /// How many listeners all events hold, for tests that look for leaks. One whose owner is gone is held until its
+    /// event next changes; a raise under way holds a copy of the list.
+    static int heldCount();
+
 protected:
     using Caller = void (*)(const AnyCallback& listener, const void* arguments);
 
@@ -26,6 +30,10 @@ protected:
 
 private:
     struct Listeners : Object {
+        Listeners() = default;
+        Listeners(const Listeners& other);
+        ~Listeners() override;
+
         std::vector<AnyCallback> items;
     };
 

@@ -35,11 +35,29 @@ using ReleaseQueue = std::vector<const Object*>;
 thread_local int t_deferralDepth = 0;
 thread_local ReleaseQueue* t_released = nullptr;
 
+std::atomic<int> liveObjects = 0;
+
 } // namespace
+
+Object::Object()
+{
+    liveObjects.fetch_add(1, std::memory_order_relaxed);
+}
+
+Object::Object(const Object&)
+{
+    liveObjects.fetch_add(1, std::memory_order_relaxed);
+}
 
 Object::~Object()
 {
     Expire();
+    liveObjects.fetch_sub(1, std::memory_order_relaxed);
+}
+
+int Object::liveCount()
+{
+    return liveObjects.load(std::memory_order_relaxed);
 }
 
 std::string Object::DebugName() const

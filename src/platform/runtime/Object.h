@@ -36,11 +36,14 @@ inline constexpr Lifeline Forever{0, 0};
 /// base of a class. An object may also live on the stack or inside another; then it must outlive any `Ref` to it.
 class Object {
 public:
-    Object() = default;
+    Object();
     /// A copy is a new object: it shares neither the count nor the lifeline.
-    Object(const Object&) {}
+    Object(const Object&);
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
+
+    /// How many objects exist, for tests that look for leaks.
+    static int liveCount();
 
     /// How error reports name this object.
     virtual std::string DebugName() const;

@@ -1,0 +1,355 @@
+#include "foundation/Debug.h"
+#include "modes/pve/AdventureScene.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerInputModule.h"
+#include "startup/EngineManager.h"
+#include "tests/support/Journey.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UIFocusWindow.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <random>
+#include <set>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define ORVEX_MONKEY_HAS_SANITIZER 1
+#endif
+#endif
+
+namespace orvex {
+namespace {
+
+/// Short enough for every run of the suite; `ORVEX_MONKEY_STEPS` asks for more.
+constexpr int DefaultSteps = 300;
+constexpr uint64_t DefaultSeed = 1;
+/// How long the wait layer may cover the screen while no request is in flight and no scene is loading.
+constexpr int MostIdleWaitFrames = 5 * 60;
+/// How long a screen may offer nothing to tap, outside of loading, before the player counts as stuck.
+constexpr float MostSecondsWithoutControls = 60;
+/// How many of the last moves a failure shows.
+constexpr size_t MovesShown = 12;
+
+int64_t FromEnvironment(const char* name, int64_t fallback)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoll(text, nullptr, 10) : fallback;
+}
+
+std::string Describe(Vector2 point)
+{
+    return Format("({0:F0}, {1:F0})", point.x, point.y);
+}
+
+/// A place that a tap there would press.
+struct Spot {
+    Handle<Node> node;
+    Vector2 point;
+};
+
+bool IsInFlight()
+{
+    if (EngineManager::isSceneLoading() || OrvexRPGNetwork::isReconnecting())
+        return true;
+    if (!OrvexRPGNetwork::IsInstantiated())
+        return false;
+    const auto& network = *OrvexRPGNetwork::Instance();
+    return network.isBusy() || network.isWaitingAck() || network.IsExistReservedPacket();
+}
+
+/// A restless player: seeded taps on what is shown, taps anywhere, drags, back keys and pauses, through the lobby, its
+/// screens and popups, and the battles that they lead to. After every move nothing may have failed, the wait layer
+/// may not hold the screen without a reason, and the scene must be alive.
+///
+///     ORVEX_MONKEY_SEED=7 ORVEX_MONKEY_STEPS=20000 build/dev/bin/orvex-tests --gtest_filter=Journey.Monkey
+///
+/// `ORVEX_MONKEY_VERBOSE=1` prints every move and the windows seen.
+class RestlessPlayer {
+public:
+    /// `relaunch` starts the game again after it has quit.
+    RestlessPlayer(World& world, Driver& player, std::function<void()> relaunch)
+        : m_world(world), m_player(player), m_relaunch(std::move(relaunch)),
+          m_seed(static_cast<uint64_t>(FromEnvironment("ORVEX_MONKEY_SEED", DefaultSeed))),
+          m_steps(static_cast<int>(FromEnvironment("ORVEX_MONKEY_STEPS", DefaultSteps))), m_random(m_seed)
+    {
+        s_current = this;
+#ifdef ORVEX_MONKEY_HAS_SANITIZER
+        __sanitizer_set_death_callback(&ReportOnDeath);
+#endif
+    }
+
+    ~RestlessPlayer()
+    {
+        s_current = nullptr;
+        m_world.beforeFrame = m_formerBeforeFrame;
+    }
+
+    RestlessPlayer(const RestlessPlayer&) = delete;
+    RestlessPlayer& operator=(const RestlessPlayer&) = delete;
+
+    void Play()
+    {
+        std::printf("The monkey plays %d moves from seed %llu\n", m_steps, static_cast<unsigned long long>(m_seed));
+        WatchEveryFrame();
+        for (m_step = 0; m_step < m_steps; ++m_step) {
+            MakeMove();
+            if (!Holds()) {
+                Report();
+                return ShowFailure();
+            }
+        }
+        std::printf("The monkey made %d moves: %d taps on controls, %d elsewhere, %d drags, %d back keys, %d pauses; "
+                    "%zu windows seen, %d battles, %d launches\n",
+                    m_steps, m_counts[0], m_counts[1], m_counts[2], m_counts[3], m_counts[4], m_windowsSeen.size(),
+                    m_battles, m_launches);
+        if (m_isVerbose) {
+            for (const std::string& window : m_windowsSeen)
+                std::printf("  %s\n", window.c_str());
+        }
+    }
+
+private:
+    enum class EMove { TAP_SHOWN, TAP_ANYWHERE, DRAG, BACK, PAUSE };
+
+    static void ReportOnDeath()
+    {
+        if (s_current)
+            s_current->Report();
+    }
+
+    void WatchEveryFrame()
+    {
+        m_formerBeforeFrame = m_world.beforeFrame;
+        m_world.beforeFrame = [this] {
+            if (m_formerBeforeFrame)
+                m_formerBeforeFrame();
+            WatchFrame();
+        };
+    }
+
+    void WatchFrame()
+    {
+        m_idleWaitFrames = GlobalTopUI::isWaiting() && !IsInFlight() ? m_idleWaitFrames + 1 : 0;
+        if (m_idleWaitFrames == MostIdleWaitFrames)
+            m_fault = "the wait layer has covered the screen for " + ToText(MostIdleWaitFrames) +
+                      " frames with no request in flight";
+        const bool isInBattle = static_cast<bool>(AdventureScene::currentAdventureScene());
+        if (isInBattle && !m_wasInBattle)
+            ++m_battles;
+        m_wasInBattle = isInBattle;
+        m_windowsSeen.insert(FocusedWindow());
+    }
+
+    void MakeMove()
+    {
+        if (Engine::isQuitRequested()) {
+            // The player starts the game again; what it saved is kept.
+            Remember("launch again after the game quit");
+            ++m_launches;
+            m_relaunch();
+            return;
+        }
+        const List<Spot> spots = TappableSpots();
+        NoteControls(spots);
+        switch (PickMove(spots)) {
+        case EMove::TAP_SHOWN: return TapShown(spots);
+        case EMove::TAP_ANYWHERE: return TapAnywhere();
+        case EMove::DRAG: return Drag(spots);
+        case EMove::BACK: return PressBack();
+        case EMove::PAUSE: return Pause();
+        }
+    }
+
+    EMove PickMove(const List<Spot>& spots)
+    {
+        // In a battle the player mostly lets it run, so that battles end and new ones begin.
+        const bool isInBattle = static_cast<bool>(AdventureScene::currentAdventureScene());
+        const double tapShown = spots.IsEmpty() ? 0 : isInBattle ? 20 : 64;
+        std::discrete_distribution<int> pick({tapShown, 8, 10, isInBattle ? 3.0 : 8.0, isInBattle ? 40.0 : 10.0});
+        const auto move = static_cast<EMove>(pick(m_random));
+        ++m_counts[static_cast<int>(move)];
+        return move;
+    }
+
+    void TapShown(const List<Spot>& spots)
+    {
+        const Spot& spot = spots[Uniform(0, spots.Count() - 1)];
+        Remember("tap " + spot.node->path() + " at " + Describe(spot.point));
+        m_player.TapAt(spot.point);
+        Settle();
+    }
+
+    void TapAnywhere()
+    {
+        const Vector2 point = AnyPoint();
+        Remember("tap at " + Describe(point));
+        m_player.TapAt(point);
+        Settle();
+    }
+
+    void Drag(const List<Spot>& spots)
+    {
+        const Vector2 from = !spots.IsEmpty() && Chance(0.5) ? spots[Uniform(0, spots.Count() - 1)].point : AnyPoint();
+        const Vector2 to = AnyPoint();
+        const float seconds = std::uniform_real_distribution<float>(0.05f, 0.8f)(m_random);
+        Remember("drag from " + Describe(from) + " to " + Describe(to));
+        m_player.DragBetween(from, to, seconds);
+        Settle();
+    }
+
+    void PressBack()
+    {
+        Remember("back");
+        m_player.Back();
+        Settle();
+    }
+
+    void Pause()
+    {
+        const bool isInBattle = static_cast<bool>(AdventureScene::currentAdventureScene());
+        const float seconds = std::uniform_real_distribution<float>(0.5f, isInBattle ? 12.0f : 4.0f)(m_random);
+        Remember(Format("wait {0:F1} s", seconds));
+        m_player.Wait(seconds);
+    }
+
+    /// A player waits a moment between moves, and sometimes taps again at once.
+    void Settle() { m_player.Step(Uniform(1, 20)); }
+
+    /// The controls that a tap could press now, each at a point of its own that the pointer reaches.
+    static List<Spot> TappableSpots()
+    {
+        Canvas::UpdateAll();
+        const Rect screen({}, Screen::size());
+        List<Spot> spots;
+        for (const Handle<Component>& component : SceneManager::FindComponents<Component>()) {
+            if (!component->enabled() || !dynamic_cast<PressHandler*>(component.get()))
+                continue;
+            const auto* control = dynamic_cast<Control*>(component.get());
+            if ((control && !control->isUsable()) || !Canvas::RootOf(*component->node()))
+                continue;
+            if (const auto point = ReachablePoint(component->node(), screen))
+                spots.Add({component->node(), *point});
+        }
+        return spots;
+    }
+
+    static std::optional<Vector2> ReachablePoint(const Handle<Node>& node, const Rect& screen)
+    {
+        constexpr Vector2 Tried[] = {{0.5f, 0.5f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}};
+        const Rect area = Canvas::ScreenRectOf(*node);
+        for (const Vector2 spot : Tried) {
+            const Vector2 point = area.min() + Vector2::Scale(area.size(), spot);
+            const Handle<Graphic> hit = screen.Contains(point) ? PointerInputModule::HitTest(point) : nullptr;
+            if (hit && PointerInputModule::PressTargetOf(hit->node()) == node)
+                return point;
+        }
+        return std::nullopt;
+    }
+
+    void NoteControls(const List<Spot>& spots)
+    {
+        const float now = Time::unscaledTime();
+        if (!spots.IsEmpty() || EngineManager::isSceneLoading() || GlobalTopUI::isWaiting())
+            m_controlsLastSeen = now;
+        if (now - m_controlsLastSeen > MostSecondsWithoutControls)
+            m_fault = "nothing on the screen could be tapped for " + ToText(MostSecondsWithoutControls) + " s";
+    }
+
+    bool Holds()
+    {
+        if (Debug::errorCount() != m_errorsLogged) {
+            m_errorsLogged = Debug::errorCount();
+            // Quitting is logged at the error level; it is a move like any other.
+            if (!Engine::isQuitRequested())
+                m_fault = "the log says: " + Debug::lastError();
+        }
+        if (!SceneManager::activeScene() || SceneManager::AllRoots().IsEmpty())
+            m_fault = "no scene is left";
+        return m_fault.empty() && !testing::Test::HasFailure();
+    }
+
+    void Report()
+    {
+        std::string moves;
+        for (const std::string& move : m_moves)
+            moves += "\n  " + move;
+        const std::string fault = m_fault.empty() ? "a failure above" : m_fault;
+        ADD_FAILURE() << "The monkey failed at move " << m_step << " of seed " << m_seed << ": " << fault
+                      << "\nReplay with ORVEX_MONKEY_SEED=" << m_seed << " ORVEX_MONKEY_STEPS=" << m_step + 1
+                      << ". The last moves:" << moves;
+        std::fflush(stdout);
+    }
+
+    /// What the player saw when the monkey failed.
+    void ShowFailure() { m_player.Screenshot(Format("monkey/seed-{0}-move-{1}", m_seed, m_step)); }
+
+    void Remember(std::string move)
+    {
+        m_moves.push_back(Format("{0}: {1}", m_step, move));
+        if (m_isVerbose)
+            std::printf("%s   [%s, %s %d, %s, scale %.2f]\n", m_moves.back().c_str(), FocusedWindow().c_str(),
+                        ToText(AdventureScene::playMode()).c_str(),
+                        AdventureScene::currentMapData() ? AdventureScene::currentMapData()->TID : 0,
+                        ToText(AdventureScene::playStatus()).c_str(), static_cast<double>(Time::timeScale()));
+        if (m_moves.size() > MovesShown)
+            m_moves.pop_front();
+    }
+
+    static std::string FocusedWindow()
+    {
+        const auto focused = UIFocusWindow::GetFocusedWindow();
+        return focused ? focused->node()->name() : "no window";
+    }
+
+    Vector2 AnyPoint()
+    {
+        const Vector2 size = Screen::size();
+        return {std::uniform_real_distribution<float>(0, size.x - 1)(m_random),
+                std::uniform_real_distribution<float>(0, size.y - 1)(m_random)};
+    }
+
+    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    bool Chance(double probability) { return std::bernoulli_distribution(probability)(m_random); }
+
+    static inline RestlessPlayer* s_current = nullptr;
+
+    World& m_world;
+    Driver& m_player;
+    std::function<void()> m_relaunch;
+    std::function<void()> m_formerBeforeFrame;
+    const uint64_t m_seed;
+    const int m_steps;
+    std::mt19937_64 m_random;
+    int m_step = 0;
+    std::deque<std::string> m_moves;
+    std::string m_fault;
+    int m_errorsLogged = Debug::errorCount();
+    int m_idleWaitFrames = 0;
+    float m_controlsLastSeen = 0;
+    bool m_wasInBattle = false;
+    int m_counts[5] = {};
+    int m_battles = 0;
+    int m_launches = 0;
+    std::set<std::string> m_windowsSeen;
+    const bool m_isVerbose = FromEnvironment("ORVEX_MONKEY_VERBOSE", 0) != 0;
+};
+
+} // namespace
+
+TEST_F(Journey, Monkey)
+{
+    EnterLobby(EAccount::VETERAN);
+    RestlessPlayer(world, player, [this] { Launch(); }).Play();
+}
+
+} // namespace orvex
