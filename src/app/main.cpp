@@ -3,10 +3,16 @@
 #include "foundation/Settings.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/device/CommandLine.h"
+#include "platform/device/Device.h"
 #include "platform/device/Window.h"
 #include "platform/io/Folders.h"
 #include "platform/io/Http.h"
+#include "platform/runtime/Error.h"
+#include "startup/LoginScene.h"
+#include "startup/UILoginScene.h"
+#include "tables/DataManager.h"
 
+#include <ctime>
 #include <iostream>
 
 using namespace orvex;
@@ -17,7 +23,54 @@ struct Options {
     std::string settingsFile;
     std::string dataFolder;
     bool logs = false;
+    bool measureStartup = false;
 };
+
+/// Of all threads: a busy machine delays the start but adds little to this.
+double ProcessorMilliseconds()
+{
+    return static_cast<double>(std::clock()) * 1e3 / CLOCKS_PER_SEC;
+}
+
+bool IsLoginScreenShown()
+{
+    return UILoginScene::s_loginSceneUI && UILoginScene::s_loginSceneUI->isActiveAndEnabled();
+}
+
+/// The start-up steps that end it, or that wait for the player before the tables load.
+bool HasStartupStopped()
+{
+    using Init = GAME_INIT_PROGRESS;
+    const Init progress = LoginScene::initProgress();
+    return progress == Init::NETWORK_ERROR || progress == Init::CHECK_BUILD_ERROR ||
+           progress == Init::UPDATE_BUNDLE_ERROR || progress == Init::ASSET_INFO_ERROR ||
+           progress == Init::LOAD_TABLE_ERROR || progress == Init::ASK_DOWNLOAD;
+}
+
+/// Runs frames until one has drawn the login screen and the tables are loaded, and says when each was. A cold start
+/// downloads the content on the way.
+void MeasureStartup(Window& window)
+{
+    constexpr double GiveUpAfter = 120'000;
+    for (bool isShown = IsLoginScreenShown(); !isShown; isShown = IsLoginScreenShown()) {
+        if (!window.RunFrame())
+            Fail("The game ended before the login screen was drawn");
+    }
+    // The frame after the one in which the screen was made draws it.
+    if (!window.RunFrame())
+        Fail("The game ended before the login screen was drawn");
+    std::cout << "The login screen was drawn " << Device::MillisecondsSinceProcessStart() << " ms after the start, "
+              << ProcessorMilliseconds() << " ms of processor time" << std::endl;
+
+    while (TableRegistry::currentStatus() != TableRegistry::STATUS::FINISHED) {
+        if (HasStartupStopped())
+            Fail("The start-up stopped at " + EnumName(LoginScene::initProgress()));
+        if (!window.RunFrame() || Device::MillisecondsSinceProcessStart() > GiveUpAfter)
+            Fail("The tables were not loaded");
+    }
+    std::cout << "The tables were loaded " << Device::MillisecondsSinceProcessStart() << " ms after the start, "
+              << ProcessorMilliseconds() << " ms of processor time" << std::endl;
+}
 
 void Play(const Options& options)
 {
@@ -31,7 +84,10 @@ void Play(const Options& options)
     Window window({.title = Settings::current().title});
     AudioDevice::Open();
     const Application game;
-    window.Run();
+    if (options.measureStartup)
+        MeasureStartup(window);
+    else
+        window.Run();
 }
 
 } // namespace
@@ -44,6 +100,8 @@ int main(int argc, char** argv)
     commandLine.AddOption("--settings", "FILE", options.settingsFile, "Addresses and keys; else config/local.json");
     commandLine.AddOption("--data-dir", "DIR", options.dataFolder, "Where the login, options and downloads are kept");
     commandLine.AddFlag("--log", options.logs, "Write the game's log to standard error");
+    commandLine.AddFlag("--measure-startup", options.measureStartup,
+                        "Print how long the login screen took to be drawn, and quit");
     if (const auto exitCode = commandLine.Parse(argc, argv))
         return *exitCode;
 

@@ -7,10 +7,14 @@
 
 #include <SDL.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 namespace orvex {
 namespace {
@@ -101,6 +105,26 @@ void Device::ApplyLocale(std::string_view locale)
 int64_t Device::FreeSpace()
 {
     return Directory::FreeSpace(Folders::data());
+}
+
+double Device::MillisecondsSinceProcessStart()
+{
+    std::ifstream file("/proc/self/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // The second field, the program's name, is in parentheses and may hold spaces; the start time is the 22nd field,
+    // in clock ticks after boot.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field)
+        fields >> skipped;
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks))
+        Fail("The start of the process is not known");
+
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double start = static_cast<double>(startTicks) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6 - start;
 }
 
 std::string Device::clipboard()

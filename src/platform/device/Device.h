@@ -41,6 +41,9 @@ public:
 
     /// The bytes free on the disk that holds the game's data.
     static int64_t FreeSpace();
+    /// Since the system started this process, so that loading the program and its static constructors count too. In
+    /// milliseconds, to the system's clock tick.
+    static double MillisecondsSinceProcessStart();
 
     static std::string clipboard();
     static void clipboard(const std::string& text);

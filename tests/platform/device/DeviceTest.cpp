@@ -36,5 +36,16 @@ TEST(Device, OpensOnlyWebAddressesAndSharesOnlyIntoItsOwnFolder)
     EXPECT_EQ(File::Size(path), 2);
 }
 
+TEST(Device, CountsTheTimeSinceThisProcessStarted)
+{
+    // Each test runs in a process of its own, well within its time-out. A wrong field of the process's record would
+    // give the time since the machine started, a negative time or a size.
+    constexpr double TestTimeOut = 600'000;
+    const double first = Device::MillisecondsSinceProcessStart();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, TestTimeOut);
+    EXPECT_GE(Device::MillisecondsSinceProcessStart(), first);
+}
+
 } // namespace
 } // namespace orvex
