@@ -75,8 +75,18 @@ public:
     void Write(ByteView bytes, Completion done)
     {
         const Lock lock(m_lock);
+        const bool isFirstInLine = m_unsent.empty();
         m_unsent.insert(m_unsent.end(), bytes.begin(), bytes.end());
-        WaitToWrite(std::move(done));
+        if (!isFirstInLine || !isConnected)
+            return WaitToWrite(std::move(done));
+
+        // Sent at once, the bytes do not wait for the I/O thread to wake up. The completion still runs there, outside
+        // the caller's locks.
+        const std::error_code error = SendWhatFits();
+        if (error == asio::error::would_block)
+            return WaitToWrite(std::move(done));
+        asio::post(IoThread::context(), WhileOpen([this, done = std::move(done), error, work = BackgroundWork()](
+                                                      Lock& held) { Complete(held, done, error); }));
     }
 
     bool WriteNow(ByteView bytes)

@@ -10,6 +10,8 @@
 
 #include <future>
 
+#include <poll.h>
+
 namespace orvex {
 namespace {
 
@@ -64,6 +66,37 @@ TEST_F(TcpSocketTest, CarriesBytesBothWaysAndAStandingReadIsNoWork)
 
     peer.close();
     EXPECT_EQ(Read().get(), "");
+}
+
+TEST_F(TcpSocketTest, BytesLeaveWithoutWaitingForTheIoThread)
+{
+    ASSERT_FALSE(Connect());
+    tcp::socket peer = listener.accept();
+
+    // A completion that holds the I/O thread until the bytes have arrived.
+    std::promise<void> isHeld;
+    std::promise<void> release;
+    socket.Read(buffer, [&, released = release.get_future().share()](std::error_code, size_t) {
+        isHeld.set_value();
+        released.wait();
+    });
+    asio::write(peer, asio::buffer("h", 1));
+    isHeld.get_future().wait();
+
+    bool isWritten = false;
+    socket.Write(AsBytes("now"), [&](std::error_code error) { isWritten = !error; });
+    // Only a failure waits out the limit.
+    constexpr int Limit = 20'000;
+    pollfd readable{.fd = peer.native_handle(), .events = POLLIN};
+    const bool hasArrived = poll(&readable, 1, Limit) == 1;
+    release.set_value();
+    ASSERT_TRUE(hasArrived);
+    std::string received(3, '\0');
+    asio::read(peer, asio::buffer(received));
+    EXPECT_EQ(received, "now");
+
+    BackgroundWork::WaitUntilIdle();
+    EXPECT_TRUE(isWritten);
 }
 
 TEST_F(TcpSocketTest, AClosedSocketSendsItsFarewellAndCompletesNothing)
