@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 namespace orvex::fuzz {
 
@@ -28,8 +30,23 @@ GameLine::GameLine(server::Server& server, int port) : m_server(server)
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        Fail("Cannot connect to the local game server");
+    if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && !AwaitInterrupted())
+        Fail(std::string("Cannot connect to the local game server: ") + std::strerror(errno));
+}
+
+bool GameLine::AwaitInterrupted() const
+{
+    // libFuzzer's timer interrupts now and then; the connection then goes on being made.
+    if (errno != EINTR)
+        return false;
+    pollfd writable{m_socket, POLLOUT, 0};
+    while (poll(&writable, 1, -1) < 0 && errno == EINTR) {
+    }
+    int error = 0;
+    socklen_t size = sizeof error;
+    getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &error, &size);
+    errno = error;
+    return error == 0;
 }
 
 GameLine::~GameLine()
@@ -39,8 +56,13 @@ GameLine::~GameLine()
 
 void GameLine::SendBytes(ByteView bytes)
 {
-    if (!m_isClosed && send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes))
-        m_isClosed = true;
+    while (!m_isClosed && !bytes.empty()) {
+        const ssize_t sent = send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent >= 0)
+            bytes = bytes.subspan(size_t(sent));
+        else if (errno != EINTR)
+            m_isClosed = true;
+    }
     Settle();
 }
 
@@ -71,7 +93,7 @@ void GameLine::ReadAvailable()
         m_received.insert(m_received.end(), chunk.begin(), chunk.begin() + count);
         m_stream.insert(m_stream.end(), chunk.begin(), chunk.begin() + count);
     }
-    if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+    if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
         m_isClosed = true;
 
     while (const auto frame = server::Frame::Take(m_received, server::EFraming::GAME)) {

@@ -29,6 +29,8 @@ public:
     Bytes TakeStream() { return std::exchange(m_stream, {}); }
 
 private:
+    /// After a connect that a signal interrupted, waits for it to end; false when it failed.
+    bool AwaitInterrupted() const;
     void ReadAvailable();
 
     server::Server& m_server;
