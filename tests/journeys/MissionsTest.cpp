@@ -272,6 +272,7 @@ TEST_F(MissionBattles, EveryMissionIsPlayedFromTheMap)
     player.Tap(ByMethod("OnClickStartMission"));
     EnterBattle("with-friend", PLAY_MODE::MISSION);
     EXPECT_TRUE(HasParty(lent)) << "The friend's hero joins the party";
+    EXPECT_TRUE(lent->isPlayerCharacter()) << "The damage meter counts the friend's hero with the party";
     FinishBattle("with-friend");
 
     // Hard: the same stage, with the new team.

@@ -170,8 +170,11 @@ void AdventureScene::CreateParty()
     const float health = UserManager::GetGuildBuffValue(s_ePlayMode, EVENT_BUFF_TYPE::HP_UP);
     ActorManager::CreateParty(s_curDeckData);
     if (s_ePlayMode != PLAY_MODE::ENVENT_DUNGEON) {
-        if (s_friendInfo && s_friendInfo->leaderKestrel())
+        if (s_friendInfo && s_friendInfo->leaderKestrel()) {
+            // The lent hero fights for the player, and the damage meter counts it on the player's side.
+            s_friendInfo->leaderKestrel()->isPlayerCharacter(true);
             ActorManager::CreateParty(s_friendInfo->leaderKestrel(), true);
+        }
     } else if (const auto dungeon = EventDungeonManager::Instance(); dungeon->NewKestrelCharacter()) {
         ActorManager::CreateParty(dungeon->NewKestrelCharacter(), true);
         if (dungeon->IsOnlyNewKestrelTeamSet())
