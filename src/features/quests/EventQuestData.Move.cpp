@@ -4,6 +4,9 @@
 #include "foundation/VornDefines.h"
 #include "tables/Vorn5DataManager.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIFocusWindow.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex {
@@ -22,7 +25,8 @@ bool EventQuestData::Move() const
             GlobalTopUI::OpenOkPopUp(StringData::GetUserLevelLimit(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL));
             return false;
         }
-        // TODO(features/shop): open SHOP_GAME_WINDOW_NAME as UIPanelShop; InitShop(HONOR).
+        UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_GAME_WINDOW_NAME);
+        // TODO(features/shop): UIPanelShop::InitShop(HONOR) on the window, if it opened.
         return true;
     default: return false;
     }

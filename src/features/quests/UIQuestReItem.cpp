@@ -96,7 +96,8 @@ void GoToRift()
         return;
     if (!DimRiftManager::IsDimRiftAvailable())
         return GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL"));
-    // TODO(features/pvp): open DIM_RIFT_SELECT_WINDOW_NAME as UIPanelDimRiftSelect; InitDimRiftSelect(0).
+    UIWindowManager::Open<UIFocusWindow>(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME);
+    // TODO(features/pvp): UIPanelDimRiftSelect::InitDimRiftSelect(0) on the window, if it opened.
 }
 
 void GoToPlaceOf(QuestData::CONDITION condition)
@@ -122,14 +123,15 @@ void GoToPlaceOf(QuestData::CONDITION condition)
     case CONTENT_DOW_CLEAR:
         if (const int level = VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL;
             Require(UserManager::UserLevel() >= level, level)) {
-            // TODO(screens/stages): open DOW_SELECT_WINDOW_NAME as UIPanelDailyMapSelect;
-            // ShowMapSelect(lastDifficulty).
+            UIWindowManager::Open<UIFocusWindow>(WindowNames::DOW_SELECT_WINDOW_NAME);
+            // TODO(screens/stages): UIPanelDailyMapSelect::ShowMapSelect(lastDifficulty) on the window, if it opened.
         }
         break;
     case CONTENT_DIM_WAR_TRY:
     case CONTENT_DIM_WAR_WIN:
         if (Require(DimWarManager::IsDimWarAvailable(), VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL)) {
-            // TODO(features/pvp): open DIM_WAR_LOBBY_WINDOW_NAME as UIPanelDimWarLobby; InitDimWarLobby().
+            UIWindowManager::Open<UIFocusWindow>(WindowNames::DIM_WAR_LOBBY_WINDOW_NAME);
+            // TODO(features/pvp): UIPanelDimWarLobby::InitDimWarLobby() on the window, if it opened.
         }
         break;
     case CONTENT_RESEARCH:
@@ -143,11 +145,13 @@ void GoToPlaceOf(QuestData::CONDITION condition)
     case KESTREL_EVOLVE_COUNT:
     case EQUIP_UPGRADE_COUNT: UIWindowManager::Open<UIFocusWindow>(WindowNames::CHARACTER_INVEN_WINDOW_NAME); break;
     case ITEM_BUY_COUNT:
-        // TODO(features/shop): open SHOP_GAME_WINDOW_NAME as UIPanelShop; InitShop(ITEM).
+        UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_GAME_WINDOW_NAME);
+        // TODO(features/shop): UIPanelShop::InitShop(ITEM) on the window, if it opened.
         break;
     case GACHA_BUY_COUNT:
         if (Require(VornDefines::IsSpecialShopAvailable(), VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL)) {
-            // TODO(features/shop): open SHOP_SPECIAL_WINDOW_NAME as UIShopSpecial; ShowCategory(SUMMON).
+            UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_SPECIAL_WINDOW_NAME);
+            // TODO(features/shop): UIShopSpecial::ShowCategory(SUMMON) on the window, if it opened.
         }
         break;
     default: break;

@@ -7,6 +7,9 @@
 #include "state/UserManager.h"
 #include "tables/records/rewards/RewardItem.h"
 #include "tables/records/rewards/RewardPackData.h"
+#include "ui/UIFocusWindow.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIItemIcon.h"
 
@@ -107,11 +110,11 @@ void UIRewardItem::OnClickIcon()
         else
             NetworkManager::RequestQuestComplete(_questData->TID);
     } else if (_bIsFirstClearReward) {
-        // TODO(screens/stages): open MISSION_BRIEFING_WINDOW_NAME as UIPopupMissionBriefing;
-        // InitMissionBriefing(_iMapID, _iDiff, _szStage).
+        UIWindowManager::Open<UIFocusWindow>(WindowNames::MISSION_BRIEFING_WINDOW_NAME);
+        // TODO(screens/stages): UIPopupMissionBriefing::InitMissionBriefing(_iMapID, _iDiff, _szStage) on the window.
     } else if (_questData && HasBriefing(*_questData)) {
-        // TODO(screens/stages): open MISSION_BRIEFING_WINDOW_NAME as UIPopupMissionBriefing;
-        // InitMissionBriefing(_questData).
+        UIWindowManager::Open<UIFocusWindow>(WindowNames::MISSION_BRIEFING_WINDOW_NAME);
+        // TODO(screens/stages): UIPopupMissionBriefing::InitMissionBriefing(_questData) on the window.
     }
 }
 

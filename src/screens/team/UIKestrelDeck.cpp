@@ -518,8 +518,8 @@ void UIKestrelDeck::OnClickSpecialSkill()
 {
     if (!m_currentDeck || m_currentDeck->specialSkillID() == 0 || !m_bClickBySpecialSkillSelect)
         return;
-    // TODO(screens/equipment): Open<UIPopupSpecialSkillSelect>(WindowNames::TEAM_SETTING_SPECIAL_SKILL_SELECT),
-    // initPopup(m_currentDeck).
+    UIWindowManager::Open<UIFocusWindow>(WindowNames::TEAM_SETTING_SPECIAL_SKILL_SELECT);
+    // TODO(screens/equipment): UIPopupSpecialSkillSelect::initPopup(m_currentDeck) on the window, if it opened.
 }
 
 void UIKestrelDeck::OnSelectedKestrel(int64_t lKestrelUID)

@@ -335,7 +335,7 @@ void UIPanelTeamSetSeries::OnClickStart()
 
 void UIPanelTeamSetSeries::OpenHeroes()
 {
-    // TODO(screens/heroes): Open<UIPanelCharacterInven>(WindowNames::CHARACTER_INVEN_WINDOW_NAME).
+    UIWindowManager::Open<UIFocusWindow>(WindowNames::CHARACTER_INVEN_WINDOW_NAME);
 }
 
 void UIPanelTeamSetSeries::StartTitanframeMission()

@@ -163,7 +163,8 @@ void UIPopupReadyFriend::ListFriends()
 
 void UIPopupReadyFriend::OnClickFriend()
 {
-    // TODO(features/social): Open<UIPanelFriend>(WindowNames::FRIEND_WINDOW_NAME), InitFriend(FS_FRIEND).
+    UIWindowManager::Open<UIFocusWindow>(WindowNames::FRIEND_WINDOW_NAME);
+    // TODO(features/social): UIPanelFriend::InitFriend(FS_FRIEND) on the window.
     OnClickClose();
 }
 

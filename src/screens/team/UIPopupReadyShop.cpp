@@ -139,7 +139,8 @@ void UIPopupReadyShop::OnClickStart()
 
 void UIPopupReadyShop::OnClickFriend()
 {
-    // TODO(features/social): Open<UIPanelFriend>(WindowNames::FRIEND_WINDOW_NAME), InitFriend(0).
+    UIWindowManager::Open<UIFocusWindow>(WindowNames::FRIEND_WINDOW_NAME);
+    // TODO(features/social): UIPanelFriend::InitFriend(EFriendState(0)) on the window.
     OnClickClose();
 }
 
