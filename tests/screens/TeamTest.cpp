@@ -27,11 +27,13 @@
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/QueuedRequests.h"
+#include "support/TableFixture.h"
 #include "support/WindowTest.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/SeriesData.h"
 #include "ui/common/CommonUI.h"
+#include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
 namespace orvex {
@@ -519,6 +521,31 @@ TEST_F(SeriesTeams, TheFirstSeriesIsChosenBeforeTheHub)
     UIFocusWindow::CloseAllWindow();
     world.RunFrames(2);
     EXPECT_TRUE(screen->node()->activeInHierarchy());
+}
+
+/// A switch to a series of fewer heroes leaves none of the last series' heroes beside its own.
+TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsOnlyTheChosenSeries)
+{
+    const auto pair = AddRow<SeriesData>(99);
+    pair->m_iNo = 4;
+    pair->m_iIncludeKestrelSelect = 1;
+    const auto& ember = SeriesData::GetTableData(Ember)->listKestrels();
+    pair->m_lstKestrels = {ember[0], ember[1]};
+    const auto screen = Open<UIPanelKestrelSelectEvent>("KESTREL_SERIES_SELECT");
+    screen->Init();
+    world.RunSeconds(1, 0.05f);
+    const auto shownModels = [&] {
+        int shown = 0;
+        for (const auto& model : screen->GetComponentsInChildren<UICharacterModel>())
+            shown += bool(model->actorObject());
+        return shown;
+    };
+    EXPECT_EQ(shownModels(), 6);
+
+    player.Tap(ByMethod("OnClickPrevSeries"));
+    world.RunSeconds(1, 0.05f);
+    EXPECT_EQ(screen->selectedSeries(), pair);
+    EXPECT_EQ(shownModels(), 2);
 }
 
 } // namespace

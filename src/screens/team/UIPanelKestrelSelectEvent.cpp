@@ -92,12 +92,15 @@ void UIPanelKestrelSelectEvent::RefreshSeriesData(const Ref<const SeriesData>& s
 {
     if (seriesData == currentSeriesData)
         return;
-    if (m_bRefreshRunning) {
+    // The refresh fills only as many slots as the series has heroes, so a smaller series would leave the last one's
+    // heroes standing beside its own.
+    if (m_bRefreshStarted) {
         coRefresh.Stop();
         for (auto& slot : m_arrKestrelSlot)
             slot.Clear();
         m_titanframeSlot.Clear();
     }
+    m_bRefreshStarted = true;
     coRefresh = StartRoutine(CoRefreshSlots(seriesData));
 }
 
@@ -105,7 +108,6 @@ Routine UIPanelKestrelSelectEvent::CoRefreshSlots(Ref<const SeriesData> seriesDa
 {
     if (!seriesData || seriesData == currentSeriesData)
         co_return;
-    m_bRefreshRunning = true;
     currentSeriesData = seriesData;
     onEventRefreshSeriesItem.Raise(seriesData);
     const List<int>& heroes = seriesData->listKestrels();
@@ -124,7 +126,6 @@ Routine UIPanelKestrelSelectEvent::CoRefreshSlots(Ref<const SeriesData> seriesDa
         m_titanframeSlot.InitTitanframe(titanframeData, true, false);
     else
         m_titanframeSlot.Clear();
-    m_bRefreshRunning = false;
 }
 
 void UIPanelKestrelSelectEvent::ScrollSeriesSelect(int index)

@@ -68,7 +68,7 @@ private:
     Handle<UIGridRoot> m_gridRootSeries;
     Handle<ScrollView> m_scrollRect;
     RoutineHandle coScroll, coRefresh;
-    bool m_bRefreshRunning = false;
+    bool m_bRefreshStarted = false;
 };
 
 } // namespace orvex
