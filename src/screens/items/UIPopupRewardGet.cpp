@@ -5,7 +5,10 @@
 #include "state/UserManager.h"
 #include "tables/records/items/ItemData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIFocusWindow.h"
 #include "ui/UIGridRoot.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UIItemIcon.h"
 
 namespace orvex {
@@ -25,8 +28,10 @@ bool IsHeroTicket(ERewardType type, int id)
 
 void GoToMailbox()
 {
-    // TODO(features/social): open POST_BOX_WINDOW_NAME as UIPanelPost; if it opened, InitPost() and close
-    // EVENT_PACKAGE_WINDOW_NAME.
+    if (!UIWindowManager::Open<UIFocusWindow>(WindowNames::POST_BOX_WINDOW_NAME))
+        return;
+    // TODO(features/social): UIPanelPost::InitPost() on the window.
+    UIWindowManager::Close(WindowNames::EVENT_PACKAGE_WINDOW_NAME);
 }
 
 } // namespace
