@@ -34,7 +34,7 @@ constexpr int RollCall = 720010001;
 /// Where an aimed skill lands, from its hero: on the ground to the left of the party and a step ahead.
 constexpr Vector3 AsideOfTheParty{-2.5f, 0, 1};
 /// The nickname that the newcomer chooses.
-constexpr auto Newcomer = "Wren of the Vale";
+constexpr auto Newcomer = "Wren of the Vale, Keeper of the Lanterns";
 
 /// Plays the scripted first battle by taps: reads its lines away, walks the party and aims the lent heroes' skills.
 class Tutor {
