@@ -226,7 +226,7 @@ void AdventureScene::EnterAdventure(const Ref<IDeck>& deckData, const List<MapMa
     titanframeSummonCount = 0;
     ActorSituationManager::RemoveAll();
     ActorController::SetFocusModeCamera(&AdventureScene::FocusCamera);
-    DmgMeterActor::ClearMeter();
+    DamageMeter::ClearMeter();
 
     int heroCount = 0;
     PrecacheDeck(deckData, heroCount);
