@@ -198,8 +198,9 @@ Routine EngineManager::CoLoadSceneAsync(std::string sceneName, std::string bundl
     const std::string failure = LoadFailure("CoLoadSceneAsync", sceneName, bundleName);
     if (sceneName.empty())
         co_return ReportFailure(failure);
+    // A second request while one loads, such as a log-out tapped twice, is refused: the guard works, nothing failed.
     if (s_isSceneLoading)
-        co_return Debug::LogError(failure + " loading is in progress now.");
+        co_return Debug::LogWarning(failure + " loading is in progress now.");
 
     s_isSceneLoading = true;
     s_sceneLoadingProgress = 0;

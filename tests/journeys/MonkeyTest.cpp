@@ -13,6 +13,7 @@
 #include "tests/support/Journey.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
+#include "ui/WindowNames.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -350,6 +351,24 @@ TEST_F(Journey, Monkey)
 {
     EnterLobby(EAccount::VETERAN);
     RestlessPlayer(world, player, [this] { Launch(); }).Play();
+}
+
+/// What the monkey found: a log-out tapped twice in a row logs out once, and the refused second one is no error.
+TEST_F(Journey, ALogOutTappedTwiceLogsOutOnce)
+{
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    player.Tap(ByMethod("UILobbyScene.OnClickOption"));
+    player.Tap(ByText("Account"));
+    player.Wait(0.5f);
+    const Vector2 logOut = Canvas::ScreenRectOf(*player.WaitFor(ByText("Log out"))).center();
+    const int errors = Debug::errorCount();
+    player.TapAt(logOut);
+    player.TapAt(logOut);
+    player.Tap(player.WaitFor(ByText("Play as a guest")));
+    WaitForLobby();
+    EXPECT_EQ(Debug::errorCount(), errors) << Debug::lastError();
 }
 
 } // namespace orvex
