@@ -3,6 +3,9 @@
 #include "foundation/VornDefines.h"
 #include "tables/records/RecordContext.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIFocusWindow.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -100,28 +103,32 @@ void CommonUI::OpenNotEnoughPrice(PRICE_TYPE eType, EventClick onCallbackYes, Ev
 void CommonUI::OnClickBuyStamina()
 {
     if (CheckShopOpen()) {
-        // TODO(features/shop): open SHOP_SPECIAL_WINDOW_NAME as UIShopSpecial; ShowCategory(STAMINA).
+        UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_SPECIAL_WINDOW_NAME);
+        // TODO(features/shop): UIShopSpecial::ShowCategory(STAMINA) on the window.
     }
 }
 
 void CommonUI::OnClickBuyGold()
 {
     if (CheckShopOpen()) {
-        // TODO(features/shop): open SHOP_SPECIAL_WINDOW_NAME as UIShopSpecial; ShowCategory(GOLD).
+        UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_SPECIAL_WINDOW_NAME);
+        // TODO(features/shop): UIShopSpecial::ShowCategory(GOLD) on the window.
     }
 }
 
 void CommonUI::OnClickBuyCrystal()
 {
     if (CheckShopOpen()) {
-        // TODO(features/shop): open SHOP_SPECIAL_WINDOW_NAME as UIShopSpecial; ShowCategory(CRYSTAL).
+        UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_SPECIAL_WINDOW_NAME);
+        // TODO(features/shop): UIShopSpecial::ShowCategory(CRYSTAL) on the window.
     }
 }
 
 void CommonUI::OnClickBuyPowerToken()
 {
     if (CheckShopOpen()) {
-        // TODO(features/shop): open SHOP_SPECIAL_WINDOW_NAME as UIShopSpecial; ShowCategory(SPECIAL_PACKAGE).
+        UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_SPECIAL_WINDOW_NAME);
+        // TODO(features/shop): UIShopSpecial::ShowCategory(SPECIAL_PACKAGE) on the window.
     }
 }
 
