@@ -52,6 +52,8 @@ void ChatServer::OnFrame(Peer& peer, const Frame& frame)
     const Fault fault = m_services.switches.TakeFault(frame.id);
     if (fault.kind == EFault::STALL)
         return;
+    if (fault.kind == EFault::HANG_UP)
+        return peer.Close();
 
     const auto reply =
         fault.kind == EFault::REFUSE ? FailureReply(frame.id, fault.code) : Answer(peer, request, fault.kind);

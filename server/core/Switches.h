@@ -16,6 +16,8 @@ enum class EFault {
     REFUSE,
     /// It is neither carried out nor answered.
     STALL,
+    /// It is not carried out, and the connection closes as if it had been cut on the way.
+    HANG_UP,
     /// It is carried out, but the reply is lost.
     DROP,
     /// It is carried out, and the connection closes halfway through the reply.

@@ -56,6 +56,8 @@ void GameServer::OnFrame(Peer& peer, const Frame& frame)
     const Fault fault = m_services.switches.TakeFault(frame.id);
     if (fault.kind == EFault::STALL)
         return;
+    if (fault.kind == EFault::HANG_UP)
+        return peer.Close();
 
     Bytes answer;
     try {

@@ -182,7 +182,7 @@ void OrvexRPGNetwork::WaitingPacketResponse(bool bEnable)
 void OrvexRPGNetwork::UpdateWaitingPacketResponse()
 {
     if (!m_bIsPreventDisconnect)
-        return;
+        return WatchLoginReply();
     if (m_fReconnectTime < Now())
         OnReconnectLimit();
     if (m_waitingAck && m_waitingAck->Is(PID_RECONNECT_REQ))
@@ -194,6 +194,20 @@ void OrvexRPGNetwork::UpdateWaitingPacketResponse()
     if (isCutOff || m_fWaitingPacketResponseTime < Now()) {
         m_fWaitingPacketResponseTime = NEVER;
         ReconnectGameServer();
+    }
+}
+
+void OrvexRPGNetwork::WatchLoginReply()
+{
+    // Nothing repairs the connection before the lobby is up. A request of the login whose reply does not come ends
+    // the connection, and the login reports that as it reports a lost one; otherwise it would wait for ever.
+    const Packet awaited = m_bKeepConnecting && isWaitingAck() ? m_waitingAck : nullptr;
+    if (awaited != m_loginAwaited) {
+        m_loginAwaited = awaited;
+        m_fLoginReplyTime = Now() + WAIT_PACKET_RESPONSE_TIME_SEC;
+    } else if (awaited && m_fLoginReplyTime < Now()) {
+        m_loginAwaited = nullptr;
+        CutConnection();
     }
 }
 
@@ -253,6 +267,16 @@ void OrvexRPGNetwork::OnConnectionEnded()
 {
     NetworkBase::OnConnectionEnded();
     m_bisReconnectServer = false;
+}
+
+void OrvexRPGNetwork::OnConnectionError()
+{
+    // Lost between the login and the lobby's events, the connection has nobody to mend it, and every request after
+    // would wait for ever. The player is told, and logs in again. Later on the watchdog reconnects.
+    if (onConnectionError)
+        onConnectionError.Raise();
+    else if (!m_bIsPreventDisconnect)
+        ShowRetryConfirm();
 }
 
 void OrvexRPGNetwork::OnReconnectAnswered()

@@ -95,11 +95,13 @@ private:
     void OnConnectionStarted() override;
     void OnConnectionCompleted() override;
     void OnConnectionEnded() override;
+    void OnConnectionError() override;
     bool OnSendingFailed(const Packet& reqPacket, const std::string& errMsg) override;
 
     void UpdatePing();
     void UpdateFailedQueue();
     void UpdateWaitingPacketResponse();
+    void WatchLoginReply();
     void WaitingPacketResponse(bool bEnable);
     void OnNeedReconnectGameServer();
     void OnReconnectLimit();
@@ -117,6 +119,9 @@ private:
     /// The head of the failed queue is on screen.
     bool m_bNoticeFailed = false;
     float m_fReconnectElapsedTime = NEVER;
+    /// The request of the login that the watchdog is timing, and when it gives up on its reply.
+    Packet m_loginAwaited;
+    float m_fLoginReplyTime = NEVER;
 
     // ---- Dispatch ----
 public:

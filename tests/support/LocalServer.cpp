@@ -42,11 +42,46 @@ LocalServer::~LocalServer()
 
 void LocalServer::Settle()
 {
+    RestartWhenDue();
     BackgroundWork::WaitUntilIdle();
     while (Poll()) {
+        CrashWhenReached();
         LetSocketsRead();
         BackgroundWork::WaitUntilIdle();
     }
+}
+
+void LocalServer::CrashAt(EPacketID request, server::EFault moment, TimeSpan downtime)
+{
+    Spoil(request, moment);
+    m_crash = Crash{request, downtime, FaultsWaitingFor(request)};
+}
+
+int LocalServer::FaultsWaitingFor(EPacketID request)
+{
+    int waiting = 0;
+    Switch([&](server::Switches& switches) {
+        const List<server::Fault>* faults = switches.faults.Find(request);
+        waiting = faults ? faults->Count() : 0;
+    });
+    return waiting;
+}
+
+void LocalServer::CrashWhenReached()
+{
+    if (!m_crash || FaultsWaitingFor(m_crash->request) >= m_crash->waiting)
+        return;
+    Stop();
+    m_restartTime = DateTime::Now() + m_crash->downtime;
+    m_crash.reset();
+}
+
+void LocalServer::RestartWhenDue()
+{
+    if (!m_restartTime || DateTime::Now() < *m_restartTime)
+        return;
+    Start();
+    m_restartTime.reset();
 }
 
 } // namespace orvex

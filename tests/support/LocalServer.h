@@ -27,9 +27,28 @@ public:
     /// Returns once nothing is under way between the client and the servers.
     void Settle();
 
+    /// Takes the game and chat servers down as the next request of that id arrives: before its rule with
+    /// `EFault::STALL`, after it with `EFault::DROP`. They come back on their ports, knowing only what the database
+    /// holds, once `downtime` has passed on the world's clock.
+    void CrashAt(EPacketID request, server::EFault moment, TimeSpan downtime);
+    bool isDown() const { return m_restartTime.has_value(); }
+    int FaultsWaitingFor(EPacketID request);
+
 private:
+    struct Crash {
+        EPacketID request;
+        TimeSpan downtime;
+        /// Of the faults waiting for that request, including this one.
+        int waiting;
+    };
+
+    void CrashWhenReached();
+    void RestartWhenDue();
+
     World& m_world;
     Settings m_formerSettings;
+    std::optional<Crash> m_crash;
+    std::optional<DateTime> m_restartTime;
 };
 
 } // namespace orvex

@@ -75,7 +75,8 @@ private:
     void AddBonusStages(const InGameEventData& event);
     const HashSet<int>* FindBonusStages(int areaNum, int difficulty) const;
 
-    static inline bool isRequest = false;
+    /// Asked once a login.
+    bool isRequest = false;
 
     List<S_INGAME_EVENT> inGameEventList;
     List<InGameEventData> inGameEventDataList;

@@ -47,7 +47,8 @@ private:
     std::optional<InGameNoticeData> TakeDueNotice();
     void Show(InGameNoticeData& notice);
 
-    static inline bool isRequest = false;
+    /// Asked once a login.
+    bool isRequest = false;
 
     List<InGameNoticeData> inGameNoticeDataList;
     List<InGameNoticeData> inGameNoticeShowList;

@@ -219,10 +219,9 @@ void UILobbyScene::StartHub()
 
     UserManager::UserLevel().DelObserver({this, &UILobbyScene::OnChangedUserLevel});
     UserManager::UserLevel().AddObserver({this, &UILobbyScene::OnChangedUserLevel}, false);
-    if (InGameNoticeManager::IsInstantiated())
-        InGameNoticeManager::Instance()->RequestInGameNotice();
-    if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->RequestInGameEvent();
+    // Made here when need be: the events' reply is what lets the connection repair itself.
+    InGameNoticeManager::Instance()->RequestInGameNotice();
+    InGameEventManager::Instance()->RequestInGameEvent();
 
     RefreshGuideQuestButton(true);
     InitLobbyView(false);
@@ -287,8 +286,7 @@ void UILobbyScene::SubscribeChangeHandlers()
     UserManager::onChangedEventDungeon.Add(this, &UILobbyScene::OnChangedEventDungeon);
     UserManager::onUpdateGuideQuestEndTime.Add(this, &UILobbyScene::RefreshSeriesPackage);
     UserManager::onRefreshHangerOpen.Add(this, &UILobbyScene::RefreshLevelLimitContents);
-    if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UILobbyScene::OnUpdateInGameEvent);
+    InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UILobbyScene::OnUpdateInGameEvent);
     BlackShopManager::OnChangedBlackShopInfo.Add(this, &UILobbyScene::OnChangedBlackShop);
     if (PowerPassManager::IsInstantiated())
         PowerPassManager::Instance()->Tier().AddObserver({this, &UILobbyScene::OnChangedPassTier}, true);

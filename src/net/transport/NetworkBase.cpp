@@ -112,6 +112,12 @@ void NetworkBase::CloseForce()
     HearNews();
 }
 
+void NetworkBase::CutConnection()
+{
+    if (m_tcpConnector)
+        m_tcpConnector->Close();
+}
+
 void NetworkBase::Clear()
 {
     m_queueSendPacket.clear();
@@ -220,7 +226,10 @@ void NetworkBase::UpdateConnection()
         Reconnect();
     } else {
         m_iRetryConnectCount = GIVEN_UP;
-        (onDisconnected ? onDisconnected : onConnectionError).Raise();
+        if (onDisconnected)
+            onDisconnected.Raise();
+        else
+            OnConnectionError();
     }
 }
 

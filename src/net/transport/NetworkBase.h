@@ -68,6 +68,8 @@ protected:
     bool Connect(Packet sendPacket);
     /// Says "bye" and drops the connector, once all that it had to report has been heard.
     void CloseForce();
+    /// Closes the connector without a word and keeps it, so that the watch finds the connection lost.
+    void CutConnection();
 
     virtual void OnConnectionStarted() {}
     virtual void OnConnectionCompleted() {}
