@@ -18,11 +18,12 @@ using asio::ip::tcp;
 class Listener::Acceptor : public std::enable_shared_from_this<Acceptor> {
 public:
     Acceptor(asio::io_context& io, Services& services, EFraming framing, int port, Handler handler)
-        : services(services), framing(framing), port(port), handler(std::move(handler)), m_socket(io)
+        : services(services), framing(framing), port(port), handler(std::move(handler)), m_socket(io), m_placeholder(io)
     {}
 
     void Start();
-    void Stop();
+    /// Cuts every connection and takes no new one; keeping the port holds it for a later start.
+    void Stop(bool keepsPort);
 
     Services& services;
     const EFraming framing;
@@ -32,8 +33,11 @@ public:
 
 private:
     void Accept();
+    bool Bind(tcp::acceptor& socket, int wanted, bool reuses, bool listens);
 
     tcp::acceptor m_socket;
+    /// Bound without listening while stopped, so that a connect is refused and no other server takes the port.
+    tcp::acceptor m_placeholder;
 };
 
 class Listener::Connection final : public Peer, public std::enable_shared_from_this<Connection> {
@@ -78,6 +82,14 @@ public:
         admitted = 0;
         if (m_outbox.empty())
             Cut();
+    }
+
+    /// Cuts with a reset, which leaves nothing behind that would keep the port from being bound again.
+    void Abort()
+    {
+        std::error_code ignored;
+        m_socket.set_option(asio::socket_base::linger(true, 0), ignored);
+        Cut();
     }
 
     void Cut()
@@ -133,26 +145,31 @@ private:
     bool m_isClosing = false;
 };
 
+bool Listener::Acceptor::Bind(tcp::acceptor& socket, int wanted, bool reuses, bool listens)
+{
+    const tcp::endpoint address(asio::ip::address_v4::loopback(), static_cast<uint16_t>(wanted));
+    std::error_code error;
+    tcp::acceptor acceptor(socket.get_executor());
+    acceptor.open(address.protocol(), error);
+    if (!error)
+        acceptor.set_option(tcp::acceptor::reuse_address(reuses), error);
+    if (!error)
+        acceptor.bind(address, error);
+    if (!error && listens)
+        acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error)
+        return false;
+    socket = std::move(acceptor);
+    return true;
+}
+
 void Listener::Acceptor::Start()
 {
     if (m_socket.is_open())
         return;
-    const auto bind = [this](int wanted) {
-        const tcp::endpoint address(asio::ip::address_v4::loopback(), static_cast<uint16_t>(wanted));
-        std::error_code error;
-        tcp::acceptor acceptor(m_socket.get_executor());
-        acceptor.open(address.protocol(), error);
-        if (!error)
-            acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-        if (!error)
-            acceptor.bind(address, error);
-        if (!error)
-            acceptor.listen(asio::socket_base::max_listen_connections, error);
-        if (error)
-            return false;
-        m_socket = std::move(acceptor);
-        return true;
-    };
+    std::error_code ignored;
+    m_placeholder.close(ignored);
+    const auto bind = [this](int wanted) { return Bind(m_socket, wanted, true, true); };
     if (port == 0)
         port = BindFreePort(bind);
     else if (!bind(port))
@@ -160,12 +177,18 @@ void Listener::Acceptor::Start()
     Accept();
 }
 
-void Listener::Acceptor::Stop()
+void Listener::Acceptor::Stop(bool keepsPort)
 {
     std::error_code ignored;
     m_socket.close(ignored);
     for (const auto& connection : List(connections))
-        connection->Cut();
+        keepsPort ? connection->Abort() : connection->Cut();
+    if (!keepsPort)
+        m_placeholder.close(ignored);
+    // Only a placeholder that does not share its address keeps other servers off the port. One that must share it,
+    // because an earlier connection still lingers there, at least refuses connects.
+    else if (port != 0 && !m_placeholder.is_open() && !Bind(m_placeholder, port, false, false))
+        Bind(m_placeholder, port, true, false);
 }
 
 void Listener::Acceptor::Accept()
@@ -187,7 +210,7 @@ Listener::Listener(asio::io_context& io, Services& services, EFraming framing, i
 
 Listener::~Listener()
 {
-    Stop();
+    m_acceptor->Stop(false);
 }
 
 int Listener::port() const
@@ -207,7 +230,7 @@ List<std::shared_ptr<Peer>> Listener::PeersOf(int64_t key) const
 
 void Listener::Stop()
 {
-    m_acceptor->Stop();
+    m_acceptor->Stop(true);
 }
 
 void Listener::Start()

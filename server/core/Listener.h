@@ -41,7 +41,7 @@ public:
     /// The open connections that were admitted as `key`.
     List<std::shared_ptr<Peer>> PeersOf(int64_t key) const;
 
-    /// Cuts every connection and takes no new one.
+    /// Cuts every connection and refuses new ones, holding the port for `Start`.
     void Stop();
     /// Listens again, on the same port.
     void Start();

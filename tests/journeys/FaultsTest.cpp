@@ -119,21 +119,23 @@ struct RoadFault {
 
 using enum server::EFault;
 
+// The restarts come first: a connection that the server closes lingers on its port for a while, and the port of a
+// stopped server is then not kept from other servers as well.
 const RoadFault RoadFaults[] = {
+    {"the server restarts before the rule", STALL, 3},
+    {"the server restarts after the rule", DROP, 3},
+    {"the server is down for longer than the client waits", DROP, 25},
     {"the connection is cut before the request reaches its rule", HANG_UP},
     {"the connection is cut halfway through the reply", CUT},
     {"the request is never answered", STALL},
     {"the request is carried out and its reply lost", DROP},
-    {"the server restarts before the rule", STALL, 3},
-    {"the server restarts after the rule", DROP, 3},
-    {"the server is down for longer than the client waits", DROP, 25},
 };
 
 /// A mission's road from the lobby, played by taps, where each request can be spoilt.
-class Road {
+class MissionRoad {
 public:
-    Road(Driver& player, LocalServer& server, int64_t userNumber, std::function<void()> launch,
-         std::function<void()> waitForLobby, std::function<void(const std::string&)> waitForScene)
+    MissionRoad(Driver& player, LocalServer& server, int64_t userNumber, std::function<void()> launch,
+                std::function<void()> waitForLobby, std::function<void(const std::string&)> waitForScene)
         : player(player), server(server), userNumber(userNumber), launch(std::move(launch)),
           waitForLobby(std::move(waitForLobby)), waitForScene(std::move(waitForScene))
     {}
@@ -246,32 +248,32 @@ private:
     std::string picture;
 };
 
-struct RoadStep {
+struct MissionRoadStep {
     const char* name;
     EPacketID request;
-    void (Road::*play)();
+    void (MissionRoad::*play)();
     Effect effect;
 };
 
-const RoadStep RoadSteps[] = {
-    {"the login", EPacketID::PID_LOGIN_REQ, &Road::LogIn},
-    {"a list of the login", EPacketID::PID_MISSION_LIST_REQ, &Road::LogIn},
-    {"the lobby's events", EPacketID::PID_INGAME_EVENT_REQ, &Road::LogIn},
-    {"the day's attendance", EPacketID::PID_ATTENDANCE_REWARD_REQ, &Road::ClaimAttendance, {.attendance = 1}},
-    {"a sweep", EPacketID::PID_MISSION_SWEEP_ITEM_REQ, &Road::Sweep, {.clears = 1}},
-    {"the battle's start", EPacketID::PID_MISSION_START_REQ, &Road::StartBattle},
-    {"the battle's end", EPacketID::PID_MISSION_END_REQ, &Road::FinishBattle, {.clears = 1}},
-    {"the quest reward", EPacketID::PID_QUEST_REWARD_REQ, &Road::ClaimQuest, {.questsClaimed = 1}},
+const MissionRoadStep RoadSteps[] = {
+    {"the login", EPacketID::PID_LOGIN_REQ, &MissionRoad::LogIn},
+    {"a list of the login", EPacketID::PID_MISSION_LIST_REQ, &MissionRoad::LogIn},
+    {"the lobby's events", EPacketID::PID_INGAME_EVENT_REQ, &MissionRoad::LogIn},
+    {"the day's attendance", EPacketID::PID_ATTENDANCE_REWARD_REQ, &MissionRoad::ClaimAttendance, {.attendance = 1}},
+    {"a sweep", EPacketID::PID_MISSION_SWEEP_ITEM_REQ, &MissionRoad::Sweep, {.clears = 1}},
+    {"the battle's start", EPacketID::PID_MISSION_START_REQ, &MissionRoad::StartBattle},
+    {"the battle's end", EPacketID::PID_MISSION_END_REQ, &MissionRoad::FinishBattle, {.clears = 1}},
+    {"the quest reward", EPacketID::PID_QUEST_REWARD_REQ, &MissionRoad::ClaimQuest, {.questsClaimed = 1}},
 };
 
-void Road::Walk(const RoadFault* fault)
+void MissionRoad::Walk(const RoadFault* fault)
 {
     if (walks++ > 0) {
         WallClock::Advance(TimeSpan::FromDays(1));
         // The day's quests start over before the walk, not inside its login.
         server.Edit(userNumber, [](server::Turn&) {});
     }
-    for (int number = 0; const RoadStep& step : RoadSteps) {
+    for (int number = 0; const MissionRoadStep& step : RoadSteps) {
         SCOPED_TRACE(step.name);
         picture = Concat("faults/", walks - 1, "-", ++number);
         const Ledger before(server.AccountOf(userNumber));
@@ -298,7 +300,7 @@ TEST_F(Journey, Faults)
 {
     PrepareReturningPlayer(EAccount::VETERAN);
     GameContent::FillBundleCache();
-    Road road(
+    MissionRoad road(
         player, server, userNumber, [this] { Launch(); }, [this] { WaitForLobby(); },
         [this](const std::string& scene) { WaitForScene(scene); });
     road.Walk(nullptr);

@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <optional>
+
 namespace orvex::server {
 namespace {
 
@@ -25,6 +32,44 @@ TEST(LocalServerTest, HoldsTheFrameUntilTheAnswerHasBeenRead)
         world.Step();
         ASSERT_EQ(answers, asked);
     }
+}
+
+/// Binds a listener to the port as another server on the machine would.
+bool CanListenOn(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool listens =
+        bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(socket, 1) == 0;
+    close(socket);
+    return listens;
+}
+
+TEST(LocalServerTest, AStoppedServerRefusesConnectsAndKeepsItsPortForTheRestart)
+{
+    World world;
+    LocalServer local(world);
+    const int port = local.gamePort();
+    local.Stop();
+    EXPECT_FALSE(CanListenOn(port));
+
+    std::optional<std::error_code> refusal;
+    TcpSocket socket;
+    socket.Connect("127.0.0.1", port, [&](std::error_code error) { refusal = error; });
+    ASSERT_TRUE(world.RunUntil([&] { return refusal.has_value(); }));
+    EXPECT_TRUE(*refusal);
+
+    local.Start();
+    std::optional<std::error_code> welcome;
+    TcpSocket again;
+    again.Connect("127.0.0.1", port, [&](std::error_code error) { welcome = error; });
+    ASSERT_TRUE(world.RunUntil([&] { return welcome.has_value(); }));
+    EXPECT_FALSE(*welcome);
 }
 
 } // namespace
