@@ -6,6 +6,9 @@
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/items/ItemData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIFocusWindow.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -27,12 +30,14 @@ void CommonUI::OpenItemInfoPopup(int iItemID)
 
 void CommonUI::OpenMaterialInfoPopup([[maybe_unused]] int iItemID, [[maybe_unused]] int iNeedAmount)
 {
-    // TODO(screens/items): open ITEM_INFO_WINDOW_NAME as UIPopupItemInfo; InitItemInfo(iItemID, iNeedAmount).
+    UIWindowManager::Open<UIFocusWindow>(WindowNames::ITEM_INFO_WINDOW_NAME);
+    // TODO(screens/items): UIPopupItemInfo::InitItemInfo(iItemID, iNeedAmount) on the window.
 }
 
 void CommonUI::OpenPropertyInfoPopup([[maybe_unused]] CHARACTER_PROPERTY charProperty)
 {
-    // TODO(screens/items): open PROPERTY_INFO as UIPopupPropertyInfo; InitPopup(charProperty).
+    UIWindowManager::Open<UIFocusWindow>(WindowNames::PROPERTY_INFO);
+    // TODO(screens/items): UIPopupPropertyInfo::InitPopup(charProperty) on the window.
 }
 
 bool CommonUI::OpenKestrelInfoPopup(int iKestrelID)
@@ -61,23 +66,26 @@ bool CommonUI::OpenKestrelInfoPopup(int64_t nKestrelUID)
     return nKestrelUID > 0 && OpenKestrelInfoPopup(UserManager::GetCharacter(nKestrelUID));
 }
 
-bool CommonUI::OpenKestrelInfoPopup([[maybe_unused]] const Ref<Character>& charKestrel)
+bool CommonUI::OpenKestrelInfoPopup(const Ref<Character>& charKestrel)
 {
-    // TODO(screens/heroes): given a hero, open CHARACTER_WINDOW_NAME as UIPanelCharacterInfo;
-    // InitUserKestrelInfo(charKestrel); true when it opened.
-    return false;
+    if (!charKestrel)
+        return false;
+    // TODO(screens/heroes): UIPanelCharacterInfo::InitUserKestrelInfo(charKestrel) on the window.
+    return bool(UIWindowManager::Open<UIFocusWindow>(WindowNames::CHARACTER_WINDOW_NAME));
 }
 
-bool CommonUI::OpenKestrelInfoPopup([[maybe_unused]] const Ref<const KestrelData>& kestrelData)
+bool CommonUI::OpenKestrelInfoPopup(const Ref<const KestrelData>& kestrelData)
 {
-    // TODO(screens/heroes): given a row, open CHARACTER_WINDOW_NAME as UIPanelCharacterInfo;
-    // InitKestrelInfo(kestrelData); true when it opened.
-    return false;
+    if (!kestrelData)
+        return false;
+    // TODO(screens/heroes): UIPanelCharacterInfo::InitKestrelInfo(kestrelData) on the window.
+    return bool(UIWindowManager::Open<UIFocusWindow>(WindowNames::CHARACTER_WINDOW_NAME));
 }
 
 void CommonUI::OpenEventPackagePopup([[maybe_unused]] EVENT_POPUP_CONTENT eContent)
 {
-    // TODO(features/shop): open EVENT_PACKAGE_WINDOW_NAME as UIPopupEventPackage; InitWindow(eContent).
+    UIWindowManager::Open<UIFocusWindow>(WindowNames::EVENT_PACKAGE_WINDOW_NAME);
+    // TODO(features/shop): UIPopupEventPackage::InitWindow(eContent) on the window.
 }
 
 void CommonUI::OpenPackagePopup([[maybe_unused]] const Ref<ShopItemWithOpenCondition>& packageInfo)

@@ -15,6 +15,7 @@
 #include "tables/records/stages/AreaInfoData.h"
 #include "tables/records/stages/MapAdventureData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
@@ -132,9 +133,8 @@ bool CommonUI::OpenDOWSelectWindow(int iMapID)
             StringData::FormatLocalizedString("STRING_CODE_DOW_ENTRY_DAY", StringData::GetTextDayOfWeek(day)));
         return false;
     }
-    // TODO(screens/stages): open DOW_SELECT_WINDOW_NAME as UIPanelDailyMapSelect;
-    // ShowMapSelect(dungeon->m_iDifficulty); true when it opened.
-    return false;
+    // TODO(screens/stages): UIPanelDailyMapSelect::ShowMapSelect(dungeon->m_iDifficulty) on the window.
+    return bool(UIWindowManager::Open<UIFocusWindow>(WindowNames::DOW_SELECT_WINDOW_NAME));
 }
 
 void CommonUI::OpenTeamSet(int mapID, DIFFICULTY eDifficulty)
