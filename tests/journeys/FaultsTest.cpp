@@ -119,16 +119,17 @@ struct RoadFault {
 
 using enum server::EFault;
 
-// The restarts come first: a connection that the server closes lingers on its port for a while, and the port of a
-// stopped server is then not kept from other servers as well.
-const RoadFault RoadFaults[] = {
-    {"the server restarts before the rule", STALL, 3},
-    {"the server restarts after the rule", DROP, 3},
-    {"the server is down for longer than the client waits", DROP, 25},
+const RoadFault ConnectionFaults[] = {
     {"the connection is cut before the request reaches its rule", HANG_UP},
     {"the connection is cut halfway through the reply", CUT},
     {"the request is never answered", STALL},
     {"the request is carried out and its reply lost", DROP},
+};
+
+const RoadFault ServerCrashes[] = {
+    {"the server restarts before the rule", STALL, 3},
+    {"the server restarts after the rule", DROP, 3},
+    {"the server is down for longer than the client waits", DROP, 25},
 };
 
 /// A mission's road from the lobby, played by taps, where each request can be spoilt.
@@ -142,6 +143,19 @@ public:
 
     /// Walks the road once, with `fault` at each request. Each walk is a day of its own.
     void Walk(const RoadFault* fault);
+
+    /// Walks the road once as it should go and once for each fault, and logs in once more.
+    void WalkUnder(std::span<const RoadFault> faults)
+    {
+        Walk(nullptr);
+        for (const RoadFault& fault : faults) {
+            SCOPED_TRACE(fault.name);
+            Walk(&fault);
+        }
+        launch();
+        waitForLobby();
+        EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+    }
 
     /// A login fails before the connection is worth keeping, so a fault there ends in a popup whose answer logs in
     /// again.
@@ -300,18 +314,21 @@ TEST_F(Journey, Faults)
 {
     PrepareReturningPlayer(EAccount::VETERAN);
     GameContent::FillBundleCache();
-    MissionRoad road(
+    MissionRoad(
         player, server, userNumber, [this] { Launch(); }, [this] { WaitForLobby(); },
-        [this](const std::string& scene) { WaitForScene(scene); });
-    road.Walk(nullptr);
-    for (const RoadFault& fault : RoadFaults) {
-        SCOPED_TRACE(fault.name);
-        road.Walk(&fault);
-    }
+        [this](const std::string& scene) { WaitForScene(scene); })
+        .WalkUnder(ConnectionFaults);
+}
 
-    Launch();
-    WaitForLobby();
-    EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+/// The same, with the game servers going down as a request arrives.
+TEST_F(Journey, FaultsOfTheServer)
+{
+    PrepareReturningPlayer(EAccount::VETERAN);
+    GameContent::FillBundleCache();
+    MissionRoad(
+        player, server, userNumber, [this] { Launch(); }, [this] { WaitForLobby(); },
+        [this](const std::string& scene) { WaitForScene(scene); })
+        .WalkUnder(ServerCrashes);
 }
 
 namespace {
