@@ -64,6 +64,16 @@ public:
         return false;
     }
 
+    /// Taps where a player reads on: on the speech box that is up, else anywhere.
+    void ReadOn()
+    {
+        for (const char* side : {"Boxleft", "Boxright"}) {
+            for (const auto& box : ByName(side).Shown())
+                return player.TapAt(Canvas::ScreenRectOf(*box).center());
+        }
+        player.Tap(ByMethod("OnClickNext"));
+    }
+
     /// Taps the line away, as a player would tap anywhere on the screen. A narration still typing takes a tap more.
     void Advance(const std::string& text, const std::string& picture)
     {
@@ -71,7 +81,7 @@ public:
         player.Screenshot(pictures + picture);
         EXPECT_FALSE(BoxCoversTheCards()) << "the line of " << picture << " hides the hero cards";
         for (int tap = 0; tap < 3 && DialogText() == text; ++tap) {
-            player.Tap(ByMethod("OnClickNext"));
+            ReadOn();
             player.Step(2);
         }
         EXPECT_NE(DialogText(), text) << "the line stays up";
