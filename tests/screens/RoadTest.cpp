@@ -125,6 +125,9 @@ TEST_F(Road, TheMapLeadsFromAMasteredStageToItsSweep)
         const Rect area = Canvas::ScreenRectOf(*arrow);
         EXPECT_TRUE(viewport.Contains(area.min()) && viewport.Contains(area.max())) << arrow->path() << " is cut off";
     }
+    // A locked difficulty says what opens it.
+    player.Tap(ByMethod("UIPanelMissionSelect.OnClickDifficultyLock"));
+    player.Tap(player.WaitFor(ByMethod("OnClickOkEvent")));
     player.Tap(ByMethod("UIStageInfo.OnClickUseSweep"));
     player.Screenshot("road/sweep-empty");
     player.Tap(ByText("Sweep ×3"));

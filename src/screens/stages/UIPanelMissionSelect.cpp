@@ -3,6 +3,7 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "features/quests/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
+#include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/AutoMissionManager.h"
 #include "platform/ui/Label.h"
@@ -14,6 +15,7 @@
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "tables/records/stages/AreaInfoData.h"
+#include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UILocalizedText.h"
 #include "ui/common/CommonUI.h"
@@ -25,7 +27,7 @@ REFLECT(UIPanelMissionSelect, UIFocusWindow)
     FIELDS(m_gridAreaItemRoot, m_txtStageName, m_objMissionBG, m_objGBMissionBG, m_arStageItems, m_arDifficulty);
     FIELDS(m_arDiffLock, m_compStageInfo, m_scrollRect, m_objStamina, m_objTitanframeStamina, m_objBtnHard);
     FIELDS(m_objBtnHell);
-    METHODS(OnClickDifficulty);
+    METHODS(OnClickDifficulty, OnClickDifficultyLock);
 }
 
 namespace {
@@ -196,6 +198,17 @@ void UIPanelMissionSelect::RefreshDifficultyLock()
     const auto hardCondition = OpenConditionsData::GetTableData(HARD_OPEN_CONDITION);
     SetActiveEx(m_arDiffLock.Get(ToInt(DIFFICULTY::HARD)), hardCondition && !hardCondition->CheckCondition(false));
     SetActiveEx(m_arDiffLock.Get(ToInt(DIFFICULTY::HELL)), !UserManager::CheckHellCondition(FIRST_AREA));
+}
+
+void UIPanelMissionSelect::OnClickDifficultyLock(int iDifficulty)
+{
+    if (iDifficulty == ToInt(DIFFICULTY::HARD)) {
+        if (const auto condition = OpenConditionsData::GetTableData(HARD_OPEN_CONDITION))
+            condition->CheckCondition(true);
+    } else if (iDifficulty == ToInt(DIFFICULTY::HELL) && !UserManager::CheckHellCondition(FIRST_AREA)) {
+        GlobalTopUI::OpenOkPopUp(
+            StringData::FormatLocalizedString("STRING_CODE_HELL_ENTRY_CONDITION_GRADE", FIRST_AREA));
+    }
 }
 
 void UIPanelMissionSelect::ScrollMapSelect(int iIndex)

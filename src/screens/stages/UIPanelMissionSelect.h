@@ -33,6 +33,8 @@ public:
     void OnClickArea(int iAreaNo);
     void OnClickStage(int iStageNo);
     void OnClickDifficulty(int iDifficulty);
+    /// A tap on a locked difficulty says what opens it.
+    void OnClickDifficultyLock(int iDifficulty);
     /// Opens the team screen without the checks of the player's own start button.
     void OnClickStart();
 
