@@ -181,8 +181,12 @@ void UIUserAccountInfo::RefreshTitanframeStamina()
 
 void UIUserAccountInfo::RefreshUserLevel()
 {
+    // Before the first login there is no account to show: no level, no name, empty balances whose buttons lead to
+    // shops that need one. The bar comes with the account's level.
+    const int level = UserManager::UserLevel().Value();
+    node()->SetActive(level > 0);
     if (m_textUserLevel)
-        m_textUserLevel->text(ToText(UserManager::UserLevel().Value()));
+        m_textUserLevel->text(ToText(level));
 }
 
 void UIUserAccountInfo::RefreshUserExp()

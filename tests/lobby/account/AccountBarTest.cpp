@@ -52,4 +52,21 @@ TEST_F(AccountBar, FiguresFollowThePlayerAndGoldRollsToItsNewValue)
     EXPECT_EQ(TextOf("m_textUserName"), "Wren the Bold");
 }
 
+TEST_F(AccountBar, ComesWithTheAccountAndGoesWithIt)
+{
+    const auto shown = [] { return !ByField("UIUserAccountInfo", "m_textGold").Shown().IsEmpty(); };
+    player.Step();
+    EXPECT_TRUE(shown());
+
+    // Before the first login there is no level, and no account to show.
+    UserManager::UserLevel().Value(0);
+    player.Step();
+    EXPECT_FALSE(shown()) << "No zeros nor shop buttons before there is an account";
+
+    UserManager::UserLevel().Value(1);
+    player.Step();
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(TextOf("m_textUserLevel"), "1");
+}
+
 } // namespace orvex
