@@ -1,6 +1,7 @@
 #include "fuzz/support/GameLine.h"
 
 #include "platform/runtime/Error.h"
+#include "tests/support/Loopback.h"
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
@@ -23,13 +24,8 @@ constexpr int QuietRounds = 2;
 
 GameLine::GameLine(server::Server& server, int port) : m_server(server)
 {
-    m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int yes = 1;
-    setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    m_socket = NewClientSocket();
+    const sockaddr_in address = LoopbackAddress(port);
     if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && !AwaitInterrupted())
         Fail(std::string("Cannot connect to the local game server: ") + std::strerror(errno));
 }

@@ -126,12 +126,7 @@ TEST_F(Journey, Missions)
 
     // The sweeps finished the daily quest of three missions, and its reward is claimed.
     player.Back();
-    player.Tap(ByText("Quests"));
-    player.Tap(ByText("Daily"));
-    player.Wait(1);
-    player.Screenshot("missions/quests");
-    player.Tap(InWindow(WindowNames::QUEST_RE_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    ClaimDailyQuest("missions/quests");
     EXPECT_TRUE(UserManager::IsQuestComplete(RollCall) || UserManager::IsQuestComplete(OnPatrol));
     player.Back();
 

@@ -45,10 +45,7 @@ TEST_F(Journey, ATeamIsSetAndSent)
     player.Wait(0.5f);
     player.Screenshot("team/journey-edited");
 
-    player.Tap(ByMethod("OnClickStartMission"));
-    WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
-    player.Wait(2);
-    player.Screenshot("team/journey-battle");
+    StartMission(2, "team/journey-battle");
 }
 
 } // namespace orvex

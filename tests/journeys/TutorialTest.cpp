@@ -330,10 +330,7 @@ TEST_F(Journey, FirstPlay)
     player.Tap(player.WaitFor(ByMethod("UIStageInfo.OnClickStart")));
     player.Wait(1);
     player.Screenshot("first-play/team");
-    player.Tap(ByMethod("OnClickStartMission"));
-    WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
-    player.Wait(3);
-    player.Screenshot("first-play/battle");
+    StartMission(3, "first-play/battle");
 
     // The mission's story is tapped through, the party fights by itself, and the result leads home.
     const Target nextLine = ByMethod("UIDialogScreen.OnClickNext");
@@ -359,12 +356,7 @@ TEST_F(Journey, FirstPlay)
     player.Tap(InWindow(WindowNames::USER_LEVEL_UP_WINDOW_NAME, ByText("OK")));
 
     // The first visit finished the daily roll call, whose reward is claimed from the quests.
-    player.Tap(ByText("Quests"));
-    player.Tap(ByText("Daily"));
-    player.Wait(1);
-    player.Screenshot("first-play/quests");
-    player.Tap(InWindow(WindowNames::QUEST_RE_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    ClaimDailyQuest("first-play/quests");
     EXPECT_TRUE(UserManager::IsQuestComplete(RollCall));
     player.Back();
 

@@ -2,6 +2,7 @@
 
 #include "platform/io/TcpSocket.h"
 #include "protocol/account/Connection.h"
+#include "tests/support/Loopback.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +41,9 @@ bool CanListenOn(int port)
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const sockaddr_in address = LoopbackAddress(port);
     const bool listens =
-        bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(socket, 1) == 0;
+        bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && listen(socket, 1) == 0;
     close(socket);
     return listens;
 }

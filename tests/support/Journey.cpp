@@ -12,6 +12,7 @@
 #include "tables/Vorn5DataManager.h"
 #include "tests/support/Content.h"
 #include "tests/support/GameContent.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -82,6 +83,24 @@ void Journey::WaitForScene(const std::string& sceneName)
         return (hasLoaded || (survivor && survivor->node()->name() == sceneName)) && !EngineManager::isSceneLoading() &&
                !SceneManager::FindComponent<LoadingScene>();
     });
+}
+
+void Journey::StartMission(float seconds, const std::string& screenshot)
+{
+    player.Tap(ByMethod("OnClickStartMission"));
+    WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
+    player.Wait(seconds);
+    player.Screenshot(screenshot);
+}
+
+void Journey::ClaimDailyQuest(const std::string& screenshot)
+{
+    player.Tap(ByText("Quests"));
+    player.Tap(ByText("Daily"));
+    player.Wait(1);
+    player.Screenshot(screenshot);
+    player.Tap(InWindow(WindowNames::QUEST_RE_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
 }
 
 } // namespace orvex

@@ -40,6 +40,11 @@ protected:
     /// Until that scene is loaded and the loading screen is gone.
     void WaitForScene(const std::string& sceneName);
 
+    /// From the team screen: starts the mission and plays on for `seconds` of the battle, then takes its picture.
+    void StartMission(float seconds, const std::string& screenshot);
+    /// From the lobby: opens the daily quests, takes their picture, and claims the first finished one's reward.
+    void ClaimDailyQuest(const std::string& screenshot);
+
     World world;
     LocalServer server{world};
     server::ContentServer contentServer;

@@ -1,5 +1,7 @@
 #include "support/RawClient.h"
 
+#include "tests/support/Loopback.h"
+
 #include <chrono>
 
 #include <arpa/inet.h>
@@ -35,13 +37,8 @@ void RawClient::Redial()
     m_frames.Clear();
     m_isClosed = false;
 
-    m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int yes = 1;
-    setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(m_port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    m_socket = NewClientSocket();
+    const sockaddr_in address = LoopbackAddress(m_port);
     if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         Fail("Cannot connect to the server.");
 }
