@@ -34,7 +34,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
+    # Through a script that lets another checkout of the same commit build from this one's cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/compile-through-cache ${PROJECT_SOURCE_DIR})
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
