@@ -119,6 +119,9 @@ Json Server::ClientSettings(Json settings) const
     settings.Set("testGatewayUrl", gatewayUrl());
     settings.Set("platformUrl", platformUrl());
     settings.Set("trustedCertificateFile", certificateFile());
+    // A veteran's account is ready for play at the first login, so the client has nothing to ask first.
+    if (const auto lock = m_members->Lock(); m_members->services.switches.makesVeterans)
+        settings.Set("preparedLogin", "guest");
     return settings;
 }
 

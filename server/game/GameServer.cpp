@@ -95,7 +95,8 @@ Bytes GameServer::LogIn(Peer& peer, const Frame& frame, const P_LOGIN_REQ& reque
 {
     CheckLogin(peer, request);
     const int64_t player = request.Guid();
-    const bool choosesNick = m_services.switches.asksForNickname && !m_accounts.Find(player);
+    const bool choosesNick =
+        m_services.switches.asksForNickname && !m_services.switches.makesVeterans && !m_accounts.Find(player);
     // The first attempt carries the token and the platform's user id; the retry, a nickname alone.
     Require(!choosesNick || request.AuthToken().empty(), RC_MAKE_ACCOUNT);
 

@@ -57,6 +57,10 @@ Json Gateway::Admit(int64_t player, Json restoreAnswer) const
             played.Add(group.id);
     }
 
+    // A veteran's account is made whole at its first login, so it is named before it exists and no series is chosen.
+    if (played.Count() == 0 && m_services.switches.makesVeterans)
+        played.Add(m_groups.First().id);
+
     Json reply = Outcome(player, RC_SUCCESS, std::move(restoreAnswer));
     reply.Add(Element("ServerList", servers));
     reply.Add(Element("UserServerList", played));

@@ -14,7 +14,7 @@ REFLECT(Settings)
     FIELDS(title, buildLabel);
     FIELDS(liveGatewayUrl, testGatewayUrl, clientConfigUrl, probabilityGuideUrl, socialPageUrl);
     FIELDS(tableScramblerKey, tableDocumentPassword, fileDesKey, fileSalt, filePassPhrase, preferencesKey);
-    FIELDS(platformUrl, trustedCertificateFile);
+    FIELDS(platformUrl, trustedCertificateFile, preparedLogin);
     FIELDS(reservedNames);
 }
 

@@ -34,6 +34,9 @@ struct Settings {
     std::string geoIpUrl;
     /// A PEM file to trust beside the system's, such as the local server's; empty for none.
     std::string trustedCertificateFile;
+    /// A provider whose account the servers have made ready for play: the first start signs in with it at once, without
+    /// the terms and the first battle. Empty for a player's own start.
+    std::string preparedLogin;
 
     /// 15 characters, with which table files are scrambled.
     std::string tableScramblerKey;

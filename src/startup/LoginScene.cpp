@@ -5,6 +5,7 @@
 #include "assets/ClientConfig.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "features/developer/EditorConfig.h"
+#include "foundation/Settings.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "lobby/scene/LobbyScene.h"
@@ -12,6 +13,7 @@
 #include "platform/device/Device.h"
 #include "platform/io/Preferences.h"
 #include "platform/scene/Engine.h"
+#include "platform/sdk/PlatformSdk.h"
 #include "startup/EngineManager.h"
 #include "startup/LoadingScene.h"
 #include "startup/LobbyLoginManager.h"
@@ -254,7 +256,7 @@ Routine LoginScene::CoCheckPlinthInitialzed()
 Routine LoginScene::CoTermsCheck()
 {
     SetInitProgress(Init::WAIT_TERMS);
-    if (Preferences::GetInt(UIPopupTerms::SERVICE_TERMS) != 0)
+    if (Preferences::GetInt(UIPopupTerms::SERVICE_TERMS) != 0 || !Settings::current().preparedLogin.empty())
         co_return SetInitProgress(Init::TERMS_OF_USE);
     onTermsProgress.Raise();
     co_await Until([] { return !IsAt(Init::WAIT_TERMS); });
@@ -262,7 +264,7 @@ Routine LoginScene::CoTermsCheck()
 
 Routine LoginScene::CoTutorialCheck()
 {
-    if (!Vorn5DataManager::savedUserID().empty())
+    if (!Vorn5DataManager::savedUserID().empty() || !Settings::current().preparedLogin.empty())
         co_return;
     co_await Until([] { return !BundleManager::isError(); });
     TutorialManager::Clear();
@@ -278,8 +280,11 @@ Routine LoginScene::CoTutorialCheck()
 Routine LoginScene::CoPlatformLogin()
 {
     SetInitProgress(Init::REQ_PLATFORM_LOGIN);
+    const std::string& prepared = Settings::current().preparedLogin;
     if (UILoginScene::isDebugLogin)
         SetInitProgress(Init::WAIT_LOGIN_ID);
+    else if (!prepared.empty() && PlatformSdk::userId().empty())
+        PlinthManager::Instance()->PlatformLogin(prepared);
     else
         PlinthManager::Instance()->PreviousLogin();
     co_await Until([] { return !IsAt(Init::REQ_PLATFORM_LOGIN, Init::WAIT_LOGIN_ID); });

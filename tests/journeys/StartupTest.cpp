@@ -1,4 +1,5 @@
 #include "assets/ClientConfig.h"
+#include "foundation/Settings.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/io/Preferences.h"
 #include "startup/EngineManager.h"
@@ -145,6 +146,22 @@ TEST_F(Journey, AFirstStartAsksForTheTerms)
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt(UIPopupTerms::SERVICE_TERMS), 1);
     EXPECT_FALSE(LobbyLoginManager::isAlreadyPlatformLogin);
+}
+
+/// As the veteran play starts: the servers have made the account ready and name its provider in the settings, so the
+/// first start asks for nothing and lands in the lobby, and so does the next.
+TEST_F(Journey, APreparedAccountStartsInItsLobby)
+{
+    server.Switch([](server::Switches& switches) { switches.makesVeterans = true; });
+    Settings::current().preparedLogin = "guest";
+    GameContent::FillBundleCache();
+    for (int start = 0; start < 2; ++start) {
+        Launch();
+        WaitForLobby();
+        EXPECT_FALSE(player.Sees(ByText("Close")));
+        EXPECT_THAT(UserManager::UserName(), testing::StartsWith("Veteran"));
+        EXPECT_FALSE(UserManager::IsNeedInitNick());
+    }
 }
 
 TEST_F(Journey, MobileDataNeedsConsent)
