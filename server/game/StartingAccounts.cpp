@@ -1,5 +1,6 @@
 #include "server/game/StartingAccounts.h"
 
+#include "protocol/common/MakeReward.h"
 #include "protocol/mission/MissionRecords.h"
 #include "server/game/Social.h"
 

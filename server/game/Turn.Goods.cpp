@@ -84,15 +84,6 @@ Row DrawEntry(Row group, RandomSource& random)
 
 } // namespace
 
-S_REWARD MakeReward(ERewardType type, int id, int count)
-{
-    return S_REWARD::CreateBuilder()
-        .SetRewardType(static_cast<int>(type))
-        .SetRewardId(id)
-        .SetRewardCount(count)
-        .Build();
-}
-
 S_PRICE MakePrice(EPriceType type, int count)
 {
     return S_PRICE::CreateBuilder().SetPriceType(static_cast<int>(type)).SetPriceCount(count).Build();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/common/MakeReward.h"
 #include "protocol/common/Reward.h"
 #include "protocol/item/ItemRecords.h"
 #include "server/core/Frame.h"
@@ -31,7 +32,6 @@ struct Payment {
     List<S_PRICE> currencies;
 };
 
-S_REWARD MakeReward(ERewardType type, int id, int count);
 S_PRICE MakePrice(EPriceType type, int count);
 S_ITEM MakeItem(int id, int count);
 /// From the names in the tables: "RW_GOLD" for a reward, "CRYSTAL" for a price.

@@ -1,5 +1,6 @@
 #include "platform/runtime/Text.h"
 #include "protocol/account/Account.h"
+#include "protocol/common/MakeReward.h"
 #include "protocol/store/Promotion.h"
 #include "server/game/Nicknames.h"
 #include "server/game/Rules.h"

@@ -1,4 +1,5 @@
 #include "platform/runtime/Text.h"
+#include "protocol/common/MakeReward.h"
 #include "protocol/social/Friend.h"
 #include "protocol/social/Visit.h"
 #include "server/game/Rules.h"

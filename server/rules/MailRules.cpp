@@ -1,3 +1,4 @@
+#include "protocol/common/MakeReward.h"
 #include "protocol/social/Mail.h"
 #include "server/game/Rules.h"
 #include "server/game/Social.h"

@@ -3,6 +3,7 @@
 #include "features/quests/PowerBoardManager.h"
 #include "foundation/LogManager.h"
 #include "platform/scene/Time.h"
+#include "protocol/common/MakeReward.h"
 #include "protocol/common/Reward.h"
 #include "protocol/item/ItemRecords.h"
 #include "state/UserManager.h"
@@ -134,11 +135,6 @@ void StampItems()
     UserManager::userItemUpdatedTime(Time::time());
 }
 
-S_REWARD CurrencyReward(ERewardType kind, int count)
-{
-    return S_REWARD::CreateBuilder().SetRewardType(int(kind)).SetRewardId(0).SetRewardCount(count).Build();
-}
-
 bool ShowAsOne(const S_REWARD& first, const S_REWARD& second)
 {
     const auto kind = ERewardType(first.RewardType());
@@ -221,9 +217,9 @@ List<S_REWARD> OrvexRPGNetwork::MergeRewards(const List<S_REWARD>& lstRewards, i
 {
     List<S_REWARD> merged;
     if (iUserExp > 0)
-        merged.Add(CurrencyReward(RW_USEREXP, iUserExp));
+        merged.Add(MakeReward(RW_USEREXP, 0, iUserExp));
     if (iGold > 0)
-        merged.Add(CurrencyReward(RW_GOLD, iGold));
+        merged.Add(MakeReward(RW_GOLD, 0, iGold));
 
     for (const S_REWARD& reward : lstRewards) {
         if (reward.RewardCount() <= 0 || reward.RewardType() == 0)

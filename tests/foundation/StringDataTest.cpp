@@ -1,4 +1,5 @@
 #include "foundation/StringData.h"
+#include "protocol/common/MakeReward.h"
 
 #include "foundation/BannedWords.h"
 #include "foundation/ColorSetData.h"
@@ -135,10 +136,7 @@ TEST_F(TextsTest, WordsStagesRewardsAndChat)
     stage->m_iStage = 3;
     AddRow<ItemData>(7)->m_szName = "Ticket";
     AddRow<GuildBuffData>(2)->m_szName = "Vigor";
-    const auto reward = [](ERewardType type, int id) {
-        return S::GetTextFromReward(
-            S_REWARD::CreateBuilder().SetRewardType(ToInt(type)).SetRewardId(id).SetRewardCount(3).Build());
-    };
+    const auto reward = [](ERewardType type, int id) { return S::GetTextFromReward(MakeReward(type, id, 3)); };
 
     ExpectTexts({
         {S::GetTextMapName(stage, 1, false), "[Hard] OldMill (2-3)"},

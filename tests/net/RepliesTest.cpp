@@ -1,7 +1,7 @@
 #include "features/pvp/DimRiftManager.h"
 #include "net/GatewayReply.h"
 #include "net/OrvexRPGNetwork.h"
-#include "protocol/common/Reward.h"
+#include "protocol/common/MakeReward.h"
 #include "state/UserManager.h"
 #include "support/World.h"
 
@@ -12,18 +12,13 @@ namespace {
 
 using enum ERewardType;
 
-S_REWARD Reward(ERewardType kind, int id, int count)
-{
-    return S_REWARD::CreateBuilder().SetRewardType(int(kind)).SetRewardId(id).SetRewardCount(count).Build();
-}
-
 TEST(Rewards, MergeOnlyWhatIsTheSameThing)
 {
-    const List<S_REWARD> won{Reward(RW_GOLD, 501, 100), Reward(RW_ITEM, 501, 2), Reward(RW_ITEM, 501, 3),
-                             Reward(RW_ORB, 9001, 1),   Reward(RW_ORB, 9002, 1), Reward(RW_GOLD, 0, 5),
-                             Reward(RW_GEM, 0, 0)};
-    const List<S_REWARD> shown{Reward(RW_USEREXP, 0, 40), Reward(RW_GOLD, 501, 105), Reward(RW_ITEM, 501, 5),
-                               Reward(RW_ORB, 9001, 1), Reward(RW_ORB, 9002, 1)};
+    const List<S_REWARD> won{MakeReward(RW_GOLD, 501, 100), MakeReward(RW_ITEM, 501, 2), MakeReward(RW_ITEM, 501, 3),
+                             MakeReward(RW_ORB, 9001, 1),   MakeReward(RW_ORB, 9002, 1), MakeReward(RW_GOLD, 0, 5),
+                             MakeReward(RW_GEM, 0, 0)};
+    const List<S_REWARD> shown{MakeReward(RW_USEREXP, 0, 40), MakeReward(RW_GOLD, 501, 105),
+                               MakeReward(RW_ITEM, 501, 5), MakeReward(RW_ORB, 9001, 1), MakeReward(RW_ORB, 9002, 1)};
     EXPECT_EQ(OrvexRPGNetwork::MergeRewards(won, 40, 0), shown);
 }
 
@@ -35,7 +30,7 @@ TEST(Rewards, ASingleRewardIsCreditedAndItsPriceTakesItBack)
           std::pair(RW_DIM_RIFT_POINT, &UserManager::UserRiftPoint()), std::pair(RW_GOLD, &UserManager::UserGold()),
           std::pair(RW_DIM_RIFT_PENERGY, &DimRiftManager::Instance()->UserRiftPEnergy())}) {
         const int before = balance->Value();
-        OrvexRPGNetwork::ProcessReward(Reward(kind, 0, 30));
+        OrvexRPGNetwork::ProcessReward(MakeReward(kind, 0, 30));
         EXPECT_EQ(balance->Value(), before + 30);
         OrvexRPGNetwork::ProcessPrice(S_PRICE::CreateBuilder().SetPriceType(int(kind)).SetPriceCount(30).Build());
         EXPECT_EQ(balance->Value(), before);
@@ -45,7 +40,7 @@ TEST(Rewards, ASingleRewardIsCreditedAndItsPriceTakesItBack)
 TEST(Rewards, RiftEnergyWithoutARiftManagerMakesNone)
 {
     World world;
-    OrvexRPGNetwork::ProcessReward(Reward(RW_DIM_RIFT_PENERGY, 0, 30));
+    OrvexRPGNetwork::ProcessReward(MakeReward(RW_DIM_RIFT_PENERGY, 0, 30));
     OrvexRPGNetwork::ProcessPrice(
         S_PRICE::CreateBuilder().SetPriceType(int(RW_DIM_RIFT_PENERGY)).SetPriceCount(5).Build());
     EXPECT_FALSE(DimRiftManager::IsInstantiated());

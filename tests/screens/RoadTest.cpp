@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "protocol/common/MakeReward.h"
 #include "protocol/mission/Mission.h"
 #include "screens/items/UIPopupItemUseTreasure.h"
 #include "screens/items/UIPopupMailAdBonus.h"
@@ -42,11 +43,6 @@ using Texts = std::vector<std::string>;
 using Requests = std::vector<EPacketID>;
 
 constexpr int FirstStage = 601010000;
-
-S_REWARD Reward(ERewardType type, int count, int id = 0)
-{
-    return S_REWARD::CreateBuilder().SetRewardType(ToInt(type)).SetRewardId(id).SetRewardCount(count).Build();
-}
 
 /// The offline test account in front of the screens that lead into a mission and back.
 class Road : public WindowTest {
@@ -134,8 +130,8 @@ TEST_F(Road, TheMapLeadsFromAMasteredStageToItsSweep)
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_SWEEP_ITEM_REQ});
 
     const auto popup = UIWindowManager::Find<UIPopupMissionSweep>("MISSION_SWEEP");
-    popup->_OnSweepComplete({Reward(RW_ITEM, 3, 1006), Reward(RW_GOLD, 100)}, 500, 200, {Reward(RW_ITEM, 2, 1006)},
-                            UIPopupMissionSweep::ESweepType::MISSION);
+    popup->_OnSweepComplete({MakeReward(RW_ITEM, 1006, 3), MakeReward(RW_GOLD, 0, 100)}, 500, 200,
+                            {MakeReward(RW_ITEM, 1006, 2)}, UIPopupMissionSweep::ESweepType::MISSION);
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_SWEEP_ITEM_REQ});
     world.RunSeconds(1.5f, 0.05f);
     EXPECT_EQ(TextsOf(popup->GetComponentInChildren<MissionSweepItem>()), (Texts{"x500", "x300", "x5"}));
@@ -186,8 +182,9 @@ TEST_F(Road, ThePreviewFoldsRewardsByTypeAndId)
 TEST_F(Road, TheBackKeyRunsARewardPopupsClosingAction)
 {
     int closings = 0;
-    CommonUI::OpenRewardPopupWithCallback({Reward(RW_GOLD, 500), Reward(RW_GEM, 0), Reward(RW_ITEM, 1, 2100)},
-                                          {Forever, [&] { ++closings; }});
+    CommonUI::OpenRewardPopupWithCallback(
+        {MakeReward(RW_GOLD, 0, 500), MakeReward(RW_GEM, 0, 0), MakeReward(RW_ITEM, 2100, 1)},
+        {Forever, [&] { ++closings; }});
     EXPECT_EQ(CountOf<UIItemIcon>(UIFocusWindow::GetFocusedWindow()), 2);
     player.Screenshot("road/rewards");
     player.Back();
@@ -198,9 +195,10 @@ TEST_F(Road, TheBackKeyRunsARewardPopupsClosingAction)
 TEST_F(Road, ASecondChestReplacesTheRevealOfTheFirst)
 {
     const auto popup = Open<UIPopupItemUseTreasure>("ITEM_USE_TREASURE");
-    popup->InitRewardPopup({Reward(RW_GOLD, 1), Reward(RW_GOLD, 2), Reward(RW_GOLD, 3), Reward(RW_GOLD, 4)});
+    popup->InitRewardPopup(
+        {MakeReward(RW_GOLD, 0, 1), MakeReward(RW_GOLD, 0, 2), MakeReward(RW_GOLD, 0, 3), MakeReward(RW_GOLD, 0, 4)});
     world.RunFrames(2);
-    popup->InitRewardPopup({Reward(RW_GEM, 9)});
+    popup->InitRewardPopup({MakeReward(RW_GEM, 0, 9)});
     world.RunFrames(6);
     EXPECT_EQ(CountOf<UIRewardIcon>(popup), 1);
 }
@@ -214,8 +212,8 @@ TEST_F(Road, AnAdvertRaisesBothAttachmentsOfItsMailByItsKind)
                                          .SetMailGuid(7)
                                          .SetRecvTime(0)
                                          .SetBodyCode(kind)
-                                         .SetAttach1(Reward(RW_GOLD, 3))
-                                         .SetAttach2(Reward(RW_ITEM, 10, 1006))
+                                         .SetAttach1(MakeReward(RW_GOLD, 0, 3))
+                                         .SetAttach2(MakeReward(RW_ITEM, 1006, 10))
                                          .Build()));
         receive();
         const auto requests = QueuedRequests::TakeOf<P_MAIL_RECV_REQ>();

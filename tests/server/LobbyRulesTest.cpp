@@ -1,4 +1,5 @@
 #include "protocol/account/Account.h"
+#include "protocol/common/MakeReward.h"
 #include "protocol/guild/Guild.h"
 #include "protocol/guild/GuildShop.h"
 #include "protocol/hero/HeroList.h"

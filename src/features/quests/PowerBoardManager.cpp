@@ -2,6 +2,7 @@
 
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
+#include "protocol/common/MakeReward.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 
@@ -12,11 +13,7 @@ namespace {
 template <class Record>
 S_REWARD RewardOf(const Record& record)
 {
-    return S_REWARD::CreateBuilder()
-        .SetRewardId(record.RewardId())
-        .SetRewardType(record.RewardType())
-        .SetRewardCount(record.RewardCount())
-        .Build();
+    return MakeReward(ERewardType(record.RewardType()), record.RewardId(), record.RewardCount());
 }
 
 } // namespace

@@ -42,7 +42,6 @@ void Deliver(const auto& builder)
     DeliverOffline(builder.Build());
 }
 
-S_REWARD Reward(ERewardType type, int id, int count);
 S_ITEM Item(int id, int count);
 
 // As the seconds of a reply's time field.

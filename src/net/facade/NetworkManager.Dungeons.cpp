@@ -1,4 +1,5 @@
 #include "net/NetworkManager.h"
+#include "protocol/common/MakeReward.h"
 
 #include "modes/TowerManager.h"
 #include "net/facade/Facade.h"
@@ -142,7 +143,7 @@ void NetworkManager::RequestTowerEnd(FINISH_TYPE eFinishType, int iFloor, const 
     if (IsOnline())
         return Server()->SEND_P_TOWER_END_REQ(UserNo(), iFloor, isWin, heroes, monsters, *heroIds);
 
-    Deliver(Success<P_TOWER_END_ACK>().SetFloor(iFloor).SetIsWin(isWin).AddRewardList(Reward({}, 0, 0)));
+    Deliver(Success<P_TOWER_END_ACK>().SetFloor(iFloor).SetIsWin(isWin).AddRewardList(MakeReward({}, 0, 0)));
 }
 
 void NetworkManager::RequestTowerRoulette()
@@ -150,7 +151,8 @@ void NetworkManager::RequestTowerRoulette()
     if (IsOnline())
         return Server()->SEND_P_TOWER_ROULETTE_REQ(UserNo());
 
-    Deliver(Success<P_TOWER_ROULETTE_ACK>().SetRouletteTime(0).AddRewardList(Reward(ERewardType::RW_GOLD, 0, 10000)));
+    Deliver(
+        Success<P_TOWER_ROULETTE_ACK>().SetRouletteTime(0).AddRewardList(MakeReward(ERewardType::RW_GOLD, 0, 10000)));
 }
 
 } // namespace orvex

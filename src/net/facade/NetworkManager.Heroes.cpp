@@ -1,4 +1,5 @@
 #include "net/NetworkManager.h"
+#include "protocol/common/MakeReward.h"
 
 #include "net/facade/Facade.h"
 #include "protocol/hero/HeroGrowth.h"
@@ -261,8 +262,8 @@ void NetworkManager::RequestPieceChestUse(int iItemId)
         return Server()->SEND_P_ITEM_USE_PIECE_CHEST_REQ(UserNo(), iItemId);
 
     auto reply = Success<P_ITEM_USE_PIECE_CHEST_ACK>();
-    reply.AddRewardList(Reward(ERewardType::RW_ITEM, SAMPLE_PIECE_ID, 1));
-    reply.AddRewardList(Reward(ERewardType::RW_GOLD, 0, 10000));
+    reply.AddRewardList(MakeReward(ERewardType::RW_ITEM, SAMPLE_PIECE_ID, 1));
+    reply.AddRewardList(MakeReward(ERewardType::RW_GOLD, 0, 10000));
     Deliver(reply.SetItemId(iItemId));
 }
 

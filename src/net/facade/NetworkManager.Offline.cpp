@@ -1,4 +1,5 @@
 #include "net/NetworkManager.h"
+#include "protocol/common/MakeReward.h"
 
 #include "foundation/ServerClock.h"
 #include "net/StandaloneServer.h"
@@ -91,11 +92,6 @@ bool facade::HasFiveSlots(const NetworkManager::Deck& deck)
     return deck && deck->charUIDs().Count() >= AdventureDeck::SIZE;
 }
 
-S_REWARD facade::Reward(ERewardType type, int id, int count)
-{
-    return S_REWARD::CreateBuilder().SetRewardType(ToInt(type)).SetRewardId(id).SetRewardCount(count).Build();
-}
-
 S_ITEM facade::Item(int id, int count)
 {
     return S_ITEM::CreateBuilder().SetId(id).SetCount(count).Build();
@@ -129,7 +125,7 @@ int64_t NetworkManager::GetServerTime(DateTime time)
 List<S_REWARD> NetworkManager::GenRewards(int iRewardPackID)
 {
     return DrawPack(iRewardPackID).Map([](const Draw& draw) {
-        return Reward(draw.item->m_eType, draw.item->m_iItemID, draw.count);
+        return MakeReward(draw.item->m_eType, draw.item->m_iItemID, draw.count);
     });
 }
 
@@ -159,7 +155,8 @@ S_PRICE NetworkManager::GetServerPrice(const Ref<const PriceListData>& priceList
 
 S_REWARD NetworkManager::GetReward(const Ref<const RewardData>& rewardData)
 {
-    return rewardData ? Reward(rewardData->m_eType, rewardData->m_iItemID, rewardData->m_iAmount) : Reward({}, 0, 0);
+    return rewardData ? MakeReward(rewardData->m_eType, rewardData->m_iItemID, rewardData->m_iAmount)
+                      : MakeReward({}, 0, 0);
 }
 
 S_KESTREL NetworkManager::GetKestrel(const legacy::sCard& cardInfo)

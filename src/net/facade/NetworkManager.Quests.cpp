@@ -1,4 +1,5 @@
 #include "net/NetworkManager.h"
+#include "protocol/common/MakeReward.h"
 
 #include "net/facade/Facade.h"
 #include "protocol/account/Account.h"
@@ -27,7 +28,7 @@ constexpr int ADVANCED_EVENT_QUEST_ID = 90601;
 
 S_REWARD SampleGold()
 {
-    return Reward(ERewardType::RW_GOLD, 0, 5000);
+    return MakeReward(ERewardType::RW_GOLD, 0, 5000);
 }
 
 } // namespace
@@ -86,8 +87,8 @@ void NetworkManager::RequestAttendanceReward(int iDay)
 
     const auto month = AttendRewardData::GetTableData(DateTime::Now().month());
     if (const auto gift = month ? month->listRewards().Get(iDay) : nullptr)
-        Deliver(
-            Success<P_ATTENDANCE_REWARD_ACK>().SetRewardInfo(Reward(gift->m_eType, gift->m_iItemID, gift->m_iAmount)));
+        Deliver(Success<P_ATTENDANCE_REWARD_ACK>().SetRewardInfo(
+            MakeReward(gift->m_eType, gift->m_iItemID, gift->m_iAmount)));
 }
 
 void NetworkManager::RequestAttendanceNewReturnUser(int iDay, int iGroupId)
@@ -99,9 +100,9 @@ void NetworkManager::RequestAttendanceNewReturnUser(int iDay, int iGroupId)
     for (const auto& day : AttendReturnData::GetEnumerator()) {
         if (day->m_iGroupId != iGroupId || day->m_iAttendDay != iDay)
             continue;
-        reply.AddRewardList(Reward(day->m_eRewardType01, day->m_iRewardId01, day->m_iRewardCount01));
-        reply.AddRewardList(Reward(day->m_eRewardType02, day->m_iRewardId02, day->m_iRewardCount02));
-        reply.AddRewardList(Reward(day->m_eRewardType03, day->m_iRewardId03, day->m_iRewardCount03));
+        reply.AddRewardList(MakeReward(day->m_eRewardType01, day->m_iRewardId01, day->m_iRewardCount01));
+        reply.AddRewardList(MakeReward(day->m_eRewardType02, day->m_iRewardId02, day->m_iRewardCount02));
+        reply.AddRewardList(MakeReward(day->m_eRewardType03, day->m_iRewardId03, day->m_iRewardCount03));
     }
     Deliver(reply.SetAttendanceDay(iDay).SetAttendanceId(iGroupId));
 }

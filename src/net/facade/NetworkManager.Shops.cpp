@@ -1,4 +1,5 @@
 #include "net/NetworkManager.h"
+#include "protocol/common/MakeReward.h"
 
 #include "net/facade/Facade.h"
 #include "net/senders/BattleRequests.h"
@@ -44,10 +45,11 @@ void DeliverRefresh(ERefreshType type, int priceListId)
 std::optional<S_REWARD> DailyRewardOf(const ShopBMData& package)
 {
     switch (package.m_ePackageKind) {
-    case ShopBMData::EVENT_PACKAGE_KIND::MONTH: return Reward(ERewardType::RW_GEM, 0, package.m_iMonthGemAmount);
-    case ShopBMData::EVENT_PACKAGE_KIND::GOLD_MONTH: return Reward(ERewardType::RW_GOLD, 0, package.m_iMonthGoldAmount);
+    case ShopBMData::EVENT_PACKAGE_KIND::MONTH: return MakeReward(ERewardType::RW_GEM, 0, package.m_iMonthGemAmount);
+    case ShopBMData::EVENT_PACKAGE_KIND::GOLD_MONTH:
+        return MakeReward(ERewardType::RW_GOLD, 0, package.m_iMonthGoldAmount);
     case ShopBMData::EVENT_PACKAGE_KIND::POWER_TOKEN_MONTH:
-        return Reward(ERewardType::RW_ITEM, POWER_TOKEN_ITEM_ID, package.m_iMonthPowerTokenAmount);
+        return MakeReward(ERewardType::RW_ITEM, POWER_TOKEN_ITEM_ID, package.m_iMonthPowerTokenAmount);
     default: return std::nullopt;
     }
 }
@@ -124,7 +126,7 @@ void NetworkManager::RequestBuyShopBMItem(int iShopBMItemId)
         reply.SetBuyStamina(product->m_iStaminaAmount);
     for (const auto& [id, count] : product->m_lstItems) {
         if (id > 0 && count > 0)
-            reply.AddBuyItemList(Reward(ERewardType::RW_ITEM, id, count));
+            reply.AddBuyItemList(MakeReward(ERewardType::RW_ITEM, id, count));
     }
     Deliver(reply.SetId(iShopBMItemId).SetBuyTime(ServerNow()));
 }

@@ -3,6 +3,7 @@
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/account/Account.h"
+#include "protocol/common/MakeReward.h"
 #include "protocol/store/Promotion.h"
 #include "startup/popups/UIPopupEscalation.h"
 #include "state/UserManager.h"

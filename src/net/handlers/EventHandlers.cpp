@@ -2,6 +2,7 @@
 #include "features/quests/InGameNoticeManager.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
+#include "protocol/common/MakeReward.h"
 #include "protocol/event/Attendance.h"
 #include "protocol/event/InGameEvent.h"
 #include "state/UserManager.h"

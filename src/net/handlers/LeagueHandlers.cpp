@@ -5,6 +5,7 @@
 #include "net/NetworkManager.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
+#include "protocol/common/MakeReward.h"
 #include "protocol/league/League.h"
 #include "state/UserManager.h"
 #include "ui/WindowNames.h"

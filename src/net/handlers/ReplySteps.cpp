@@ -93,11 +93,6 @@ void StampRobots()
     UserManager::userTitanframeUpdateTime(Time::time());
 }
 
-S_REWARD MakeReward(ERewardType kind, int id, int count)
-{
-    return S_REWARD::CreateBuilder().SetRewardType(int(kind)).SetRewardId(id).SetRewardCount(count).Build();
-}
-
 void Grant(const List<S_REWARD>& rewards)
 {
     OrvexRPGNetwork::ProcessRewardList(rewards, true);

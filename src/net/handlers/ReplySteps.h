@@ -81,7 +81,6 @@ void StampRobots();
 
 // ---- Rewards ----
 
-S_REWARD MakeReward(ERewardType kind, int id, int count);
 /// Credits them, with stamps.
 void Grant(const List<S_REWARD>& rewards);
 // The same, and the reward popup.

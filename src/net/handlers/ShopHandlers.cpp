@@ -4,6 +4,7 @@
 #include "net/Prompts.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
+#include "protocol/common/MakeReward.h"
 #include "protocol/research/PowerBoard.h"
 #include "protocol/shop/BlackShop.h"
 #include "protocol/shop/PieceShop.h"

@@ -2,6 +2,7 @@
 #include "foundation/VornDefines.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
+#include "protocol/common/MakeReward.h"
 #include "protocol/guild/GuildShop.h"
 #include "protocol/rift/Rift.h"
 #include "protocol/shop/ItemShop.h"

@@ -4,6 +4,7 @@
 #include "net/NetworkManager.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
+#include "protocol/common/MakeReward.h"
 #include "protocol/store/PackageReward.h"
 #include "protocol/store/Promotion.h"
 #include "startup/PlinthManager.h"

@@ -4,6 +4,7 @@
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/ui/Label.h"
+#include "protocol/common/MakeReward.h"
 #include "state/Mail.h"
 #include "state/UserManager.h"
 #include "ui/GlobalTopUI.h"
@@ -32,13 +33,12 @@ std::string Explanation(EMailCode kind)
 /// The request needs both attachments, so one that the mail lacks is sent empty.
 S_REWARD Scaled(const std::optional<S_REWARD>& attachment, float factor)
 {
-    auto scaled = S_REWARD::CreateBuilder();
     if (!attachment)
-        return scaled.SetRewardType({}).SetRewardId(0).SetRewardCount(0).Build();
+        return MakeReward({}, 0, 0);
     if (factor == 1)
         return *attachment;
-    scaled.SetRewardType(attachment->RewardType()).SetRewardId(attachment->RewardId());
-    return scaled.SetRewardCount(Math::CeilToInt(factor * float(attachment->RewardCount()))).Build();
+    return MakeReward(ERewardType(attachment->RewardType()), attachment->RewardId(),
+                      Math::CeilToInt(factor * float(attachment->RewardCount())));
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "protocol/common/MakeReward.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/WindowTest.h"
 #include "tables/records/heroes/KestrelExpData.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/monsters/SpawnInfo.h"
-#include "tables/records/rewards/RewardData.h"
 #include "tables/records/rewards/RewardItem.h"
 #include "tables/records/skills/SkillData.h"
 #include "ui/UIFlexibleTextBG.h"
@@ -95,8 +95,6 @@ protected:
         return Character::CreateKestrelLevel(id, id, level, evolution, upgrade);
     }
 
-    static S_REWARD Reward(ERewardType type, int id, int count) { return *MakeWireReward(ToInt(type), id, count); }
-
     void Shoot(const std::string& name)
     {
         player.Wait(0.5f);
@@ -118,7 +116,7 @@ TEST_F(Widgets, ItemsAndRewardsShowEveryState)
     icons[2]->ShowNewMark(true);
     icons[3]->InitMaterial(ItemData::GetTableData(Gears), 5);
     icons[4]->InitItemData(PieceOf(Lumi), 10);
-    icons[5]->InitReward(Reward(RW_KESTREL, Iris, 6));
+    icons[5]->InitReward(MakeReward(RW_KESTREL, Iris, 6));
     icons[6]->InitReward(RewardItem::CreateRewardItem(RW_KESTREL, Tavi, 1, 0));
     icons[7]->InitReward(RW_ORB, SomeOrb, 9);
     icons[8]->InitReward(RW_GOLD, 0, 1250000);
@@ -144,10 +142,10 @@ TEST_F(Widgets, ItemsAndRewardsShowEveryState)
     rewards[1]->InitReward(RewardItem::CreateRewardItem(RW_HONOR, 0, 10, 20));
     rewards[2]->InitReward(RewardItem::CreateRewardItem(RW_ITEM, Ticket, 1, 3), 8);
     rewards[2]->SetMissionFirstClearReward(true);
-    rewards[3]->InitReward(Reward(RW_FRIENDPOINT, 0, 5));
-    rewards[4]->InitReward(Reward(RW_KESTREL, Vesper, 2));
+    rewards[3]->InitReward(MakeReward(RW_FRIENDPOINT, 0, 5));
+    rewards[4]->InitReward(MakeReward(RW_KESTREL, Vesper, 2));
     EXPECT_FALSE(Shows(rewards[4], "Item"));
-    rewards[4]->InitReward(Reward(RW_KESTREL, Vesper, 2), true);
+    rewards[4]->InitReward(MakeReward(RW_KESTREL, Vesper, 2), true);
     EXPECT_TRUE(Shows(rewards[4], "Item"));
     rewards[5]->InitRewardDimWarScore(-3);
     rewards[6]->InitRewardDimWarScore(5);

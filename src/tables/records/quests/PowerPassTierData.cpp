@@ -1,8 +1,18 @@
 #include "tables/records/quests/PowerPassTierData.h"
 
-#include "tables/records/rewards/RewardData.h"
+#include "protocol/common/MakeReward.h"
 
 namespace orvex {
+
+namespace {
+
+/// A tier writes type 0 where its track gives nothing.
+std::optional<S_REWARD> RewardUnlessTypeZero(int type, int id, int count)
+{
+    return type == 0 ? std::nullopt : std::optional(MakeReward(ERewardType(type), id, count));
+}
+
+} // namespace
 
 REFLECT(PowerPassTierData, TableRow)
 {
@@ -57,13 +67,13 @@ int PowerPassTierData::TierToPoint(int iPassId, int iTier)
 
 std::optional<S_REWARD> PowerPassTierData::GetNormalReward() const
 {
-    return MakeWireReward(m_rewardType, m_rewardID, m_rewardCount);
+    return RewardUnlessTypeZero(m_rewardType, m_rewardID, m_rewardCount);
 }
 
 List<std::optional<S_REWARD>> PowerPassTierData::GetMegaRewardList() const
 {
-    return {MakeWireReward(m_megaReward1Type, m_megaReward1ID, m_megaReward1Count),
-            MakeWireReward(m_megaReward2Type, m_megaReward2ID, m_megaReward2Count)};
+    return {RewardUnlessTypeZero(m_megaReward1Type, m_megaReward1ID, m_megaReward1Count),
+            RewardUnlessTypeZero(m_megaReward2Type, m_megaReward2ID, m_megaReward2Count)};
 }
 
 } // namespace orvex

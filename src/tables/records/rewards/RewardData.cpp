@@ -18,11 +18,4 @@ Ref<RewardData> RewardData::CreateRewardData(int iType, int iId, int iAmount)
     return reward;
 }
 
-std::optional<S_REWARD> MakeWireReward(int type, int id, int count)
-{
-    if (type == 0)
-        return std::nullopt;
-    return S_REWARD::CreateBuilder().SetRewardType(type).SetRewardId(id).SetRewardCount(count).Build();
-}
-
 } // namespace orvex

@@ -5,8 +5,6 @@
 #include "platform/runtime/Reflect.h"
 #include "protocol/common/Reward.h"
 
-#include <optional>
-
 namespace orvex {
 
 /// A fixed reward that is listed inside another row.
@@ -22,8 +20,5 @@ public:
     int m_iItemID = 0;
     int m_iAmount = 0;
 };
-
-/// A reward as the wire carries it; nothing when the type is 0.
-std::optional<S_REWARD> MakeWireReward(int type, int id, int count);
 
 } // namespace orvex

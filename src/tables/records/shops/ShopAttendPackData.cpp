@@ -1,6 +1,6 @@
 #include "tables/records/shops/ShopAttendPackData.h"
 
-#include "tables/records/rewards/RewardData.h"
+#include "protocol/common/MakeReward.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ REFLECT(ShopAttendPackData, TableRow)
 
 std::optional<S_REWARD> ShopAttendPackData::RewardInfo::Reward() const
 {
-    return ReawrdType >= 1 ? MakeWireReward(ReawrdType, RewardId, RewardCount) : std::nullopt;
+    return ReawrdType >= 1 ? std::optional(MakeReward(ERewardType(ReawrdType), RewardId, RewardCount)) : std::nullopt;
 }
 
 int ShopAttendPackData::GetMaxAttendDay(int iAttendId)
