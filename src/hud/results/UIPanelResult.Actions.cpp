@@ -86,15 +86,11 @@ void UIPanelResult::RestartMission()
     if (!m_ClearMapData)
         return;
     const bool isAuto = UserManager::MissionAutoMode();
-    const auto restart = [this] { AdventureScene::RestartMission(m_ClearMapData->TID, m_iClearDifficulty); };
 
     if (m_ePlayMode == PLAY_MODE::MISSION && m_iClearDifficulty == ToInt(DIFFICULTY::HELL)) {
         const auto robot = UserManager::userTitanframe();
         if (robot && UserManager::CheckTitanframeEnergy(robot->charID())) {
-            if (IsFilled(AdventureDeck::GetDeck(AdventureDeck::DECK_NO::HELL)))
-                restart();
-            else
-                Refuse("STRING_CODE_SELECT_KESTREL_TO_DECK");
+            RestartWithTeam(AdventureDeck::GetDeck(AdventureDeck::DECK_NO::HELL));
             return;
         }
         if (isAuto)
@@ -121,10 +117,7 @@ void UIPanelResult::RestartMission()
 
     if (m_ePlayMode == PLAY_MODE::TITANFRAME_MISSION) {
         if (UserManager::UserTitanframeStamina().Value() >= stamina) {
-            if (IsFilled(AdventureDeck::GetDeck(AdventureDeck::DECK_NO::TITANFRAME_MISSION)))
-                restart();
-            else
-                Refuse("STRING_CODE_SELECT_KESTREL_TO_DECK");
+            RestartWithTeam(AdventureDeck::GetDeck(AdventureDeck::DECK_NO::TITANFRAME_MISSION));
         } else if (isAuto) {
             OnClickCancelAuto();
             Refuse("STRING_CODE_MISSION_AUTO_STAMINA");
@@ -136,10 +129,7 @@ void UIPanelResult::RestartMission()
     if (m_ePlayMode != PLAY_MODE::MISSION)
         return;
     if (UserManager::UserStamina().Value() >= stamina) {
-        if (IsFilled(AdventureDeck::GetDeck()))
-            restart();
-        else
-            Refuse("STRING_CODE_SELECT_KESTREL_TO_DECK");
+        RestartWithTeam(AdventureDeck::GetDeck());
     } else if (isAuto) {
         OnClickCancelAuto();
         Refuse("STRING_CODE_MISSION_AUTO_STAMINA");
@@ -147,6 +137,16 @@ void UIPanelResult::RestartMission()
         GlobalTopUI::OpenYesNoPopUp(StringData::GetLocalizedString("STRING_CODE_ASK_BUY_STAMINA"),
                                     {this, [] { Leave(BUY_STAMINA_FROM_RETRY_STAGE); }});
     }
+}
+
+/// The last check of every restart: a team with nobody in it is refused, and the auto mode stays on, so that the
+/// cancel button still brings the panel's buttons back.
+void UIPanelResult::RestartWithTeam(const Ref<AdventureDeck>& team)
+{
+    if (IsFilled(team))
+        AdventureScene::RestartMission(m_ClearMapData->TID, m_iClearDifficulty);
+    else
+        Refuse("STRING_CODE_SELECT_KESTREL_TO_DECK");
 }
 
 void UIPanelResult::OnClickContinue()

@@ -8,6 +8,7 @@
 
 namespace orvex {
 
+class AdventureDeck;
 class Image;
 struct InGameEventData;
 class Label;
@@ -83,6 +84,7 @@ private:
     void TakeEventData(EInGameEventType type, int difficulty);
     void _UpdateAutoCount(float deltaTime);
     void StopAuto();
+    void RestartWithTeam(const Ref<AdventureDeck>& team);
 
     Handle<Node> m_objClear;
     Handle<Node> m_objFailed;

@@ -1,4 +1,5 @@
 #include "features/social/GameUser.h"
+#include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "hud/results/UIPanelPause.h"
 #include "hud/results/UIPanelResult.h"
@@ -9,6 +10,7 @@
 #include "protocol/mission/Mission.h"
 #include "protocol/social/SocialRecords.h"
 #include "startup/EngineManager.h"
+#include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "support/Content.h"
 #include "support/Driver.h"
@@ -84,6 +86,41 @@ TEST_F(ResultPanel, AutoRepeatCountsDownUnlessCancelledAndBringsBackTheButtons)
     EXPECT_EQ(count->text(), "1") << "The count stopped for good";
     EXPECT_TRUE(player.CanTap(ByMethod("UIPanelResult.OnClickRetry")));
     EXPECT_TRUE(player.CanTap(ByMethod("UIPanelResult.OnClickContinue")));
+}
+
+/// A restart that cannot go is one popup saying why. In auto mode a shortage ends the auto-repeat; an empty team leaves
+/// it on, for the cancel button to end.
+TEST_F(ResultPanel, ARestartThatCannotGoSaysWhy)
+{
+    Spawn("Resource/GlobalTopUI");
+    const auto won = P_MISSION_END_ACK::CreateBuilder()
+                         .SetResult(EResultCode::RC_SUCCESS)
+                         .SetMapId(FirstStage)
+                         .SetDifficult(0)
+                         .SetIsWin(true)
+                         .SetClearGrade(2)
+                         .BuildPartial();
+    ASSERT_FALSE(AdventureDeck::GetDeck() && !AdventureDeck::GetDeck()->isEmptyDeck()) << "the fixture has no team";
+    const struct {
+        int stamina;
+        bool isAuto;
+        std::string_view textId;
+        bool autoAfter;
+    } cases[] = {
+        {9999, false, "STRING_CODE_SELECT_KESTREL_TO_DECK", false},
+        {9999, true, "STRING_CODE_SELECT_KESTREL_TO_DECK", true},
+        {0, true, "STRING_CODE_MISSION_AUTO_STAMINA", false},
+        {0, false, "STRING_CODE_ASK_BUY_STAMINA", false},
+    };
+    for (const auto& [stamina, isAuto, textId, autoAfter] : cases) {
+        UserManager::UserStamina().Value(stamina);
+        UserManager::MissionAutoMode(isAuto);
+        panel->ResultMission(won, false, nullptr);
+        panel->RestartMission();
+        EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString(textId)))) << textId << isAuto;
+        EXPECT_EQ(UserManager::MissionAutoMode(), autoAfter) << textId << isAuto;
+        player.Tap(ByMethod(isAuto || stamina > 0 ? "UIPopup.OnClickOkEvent" : "UIPopup.OnClickNoEvent"));
+    }
 }
 
 S_FRIEND FriendRecord(int64_t guid, EFriendState state)
