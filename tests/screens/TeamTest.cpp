@@ -290,6 +290,46 @@ TEST_F(Team, TheReadyPopupShowsItsProductsAndStarts)
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_START_REQ});
 }
 
+/// In a weekday dungeon the helper popup lists the friends whose leader the dungeon admits and the ready popup those
+/// it refuses; elsewhere both list every friend, and neither lists a friend request.
+TEST_F(Team, EachReadyPopupKeepsItsOwnFriendsInAWeekdayDungeon)
+{
+    // Saturday's dungeon admits red, yellow, green and blue leaders; Monday's admits every element.
+    constexpr int Saturday = 610000601, Monday = 610000101;
+    constexpr int Black = 103510000, White = 103520000, Blue = 103530000, Red = 103210000;
+    const auto request = FriendRecord(15, Blue, -1).ToBuilder().SetState(EFriendState::FS_SEND).Build();
+    UserManager::SetFriendList({FriendRecord(11, Black, -1), FriendRecord(12, Blue, -1), FriendRecord(13, Red, 60),
+                                FriendRecord(14, White, -1), request});
+    const auto listedBy = [&](const Handle<UIPopupWindowBase>& popup) {
+        world.RunSeconds(0.5f, 0.05f);
+        std::vector<int64_t> uids;
+        for (const auto& row : popup->GetComponentsInChildren<UIPopupReadyFriendItem>())
+            uids.push_back(row->uid());
+        std::ranges::sort(uids);
+        popup->OnClickClose();
+        world.RunSeconds(0.5f, 0.05f);
+        return uids;
+    };
+    using Friends = std::vector<int64_t>;
+    const struct {
+        PLAY_MODE mode;
+        int map;
+        Friends helpers, ready;
+    } cases[] = {
+        {PLAY_MODE::DAY_OF_WEEK, Saturday, {12, 13}, {11, 14}},
+        {PLAY_MODE::DAY_OF_WEEK, Monday, {11, 12, 13, 14}, {}},
+        {PLAY_MODE::MISSION, FirstStage, {11, 12, 13, 14}, {11, 12, 13, 14}},
+    };
+    for (const auto& [mode, map, helpers, ready] : cases) {
+        const auto helperPopup = Open<UIPopupReadyFriend>("READY_FRIEND");
+        helperPopup->InitReadyFriend(map, 1, mode);
+        EXPECT_EQ(listedBy(helperPopup), helpers) << map;
+        const auto readyPopup = Open<UIPopupReadyShop>(UIPopupReadyShop::WINDOW_NAME);
+        readyPopup->InitReadyShop(map, 1, mode);
+        EXPECT_EQ(listedBy(readyPopup), ready) << map;
+    }
+}
+
 TEST_F(Team, AutoRepeatCountsDownThenStartsTheMission)
 {
     ASSERT_TRUE(OpenMission());

@@ -103,6 +103,37 @@ void UIPopupReadyFriendItem::RefreshTap()
         button->interactable(!isShown(m_objHelperBlock) && !isShown(m_objAlreadyJoinedKestrel));
 }
 
+// ---- The list ----
+
+bool KeepAdmittedLeaders(const StageDailyDungeonData& dungeon, CHARACTER_PROPERTY property)
+{
+    return dungeon.IsAvailableProperty(property);
+}
+
+bool KeepRefusedLeaders(const StageDailyDungeonData& dungeon, CHARACTER_PROPERTY property)
+{
+    return !dungeon.IsAvailableProperty(property);
+}
+
+void ListReadyFriends(UIGridRoot& grid, PLAY_MODE playMode, int mapId, WeekdayFriendFilter keep)
+{
+    grid.ClearItems();
+    const auto dungeon = playMode == PLAY_MODE::DAY_OF_WEEK ? StageDailyDungeonData::GetTableData(mapId) : nullptr;
+    for (const auto& [guid, helper] : UserManager::userFriendLists()) {
+        if (!helper || helper->state() != EFriendState::FS_FRIEND)
+            continue;
+        const auto& leader = helper->leaderKestrel();
+        if (dungeon && leader && !keep(*dungeon, leader->characterProperty()))
+            continue;
+        const auto row = grid.CreateItem<UIPopupReadyFriendItem>();
+        if (!row)
+            return;
+        row->InitFriendItem(helper);
+        if (!helper->IsHelperCool())
+            row->node()->SetSiblingIndex(1);
+    }
+}
+
 // ---- The popup ----
 
 REFLECT(UIPopupReadyFriend, UIPopupWindowBase)
@@ -141,24 +172,8 @@ void UIPopupReadyFriend::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 
 void UIPopupReadyFriend::ListFriends()
 {
-    if (!m_gridFriendRoot)
-        return;
-    m_gridFriendRoot->ClearItems();
-    const auto dungeon =
-        m_ePlayMode == PLAY_MODE::DAY_OF_WEEK ? StageDailyDungeonData::GetTableData(m_iMapID) : nullptr;
-    for (const auto& [guid, helper] : UserManager::userFriendLists()) {
-        if (!helper || helper->state() != EFriendState::FS_FRIEND)
-            continue;
-        const auto& leader = helper->leaderKestrel();
-        if (dungeon && leader && !dungeon->IsAvailableProperty(leader->characterProperty()))
-            continue;
-        const auto row = m_gridFriendRoot->CreateItem<UIPopupReadyFriendItem>();
-        if (!row)
-            return;
-        row->InitFriendItem(helper);
-        if (!helper->IsHelperCool())
-            row->node()->SetSiblingIndex(1);
-    }
+    if (m_gridFriendRoot)
+        ListReadyFriends(*m_gridFriendRoot, m_ePlayMode, m_iMapID, KeepAdmittedLeaders);
 }
 
 void UIPopupReadyFriend::OnClickFriend()

@@ -11,6 +11,7 @@ class Character;
 class IUser;
 class Image;
 class Label;
+class StageDailyDungeonData;
 class UIGridRoot;
 class UIKestrelIcon;
 
@@ -58,6 +59,17 @@ private:
 
     static inline int64_t s_selectedFriend = 0;
 };
+
+/// Whether a weekday dungeon's friend list keeps a friend whose leader hero has `property`.
+using WeekdayFriendFilter = bool (*)(const StageDailyDungeonData& dungeon, CHARACTER_PROPERTY property);
+/// The helper popup's: friends whose leader the dungeon admits, who can come along.
+bool KeepAdmittedLeaders(const StageDailyDungeonData& dungeon, CHARACTER_PROPERTY property);
+/// The ready popup's: friends whose leader the dungeon refuses.
+bool KeepRefusedLeaders(const StageDailyDungeonData& dungeon, CHARACTER_PROPERTY property);
+
+/// Rebuilds a friend list: every friend in the friend state, in the list's order, those whose helper can come now moved
+/// to the top. In a weekday dungeon, `keep` decides on the friends who have a leader; elsewhere all stay.
+void ListReadyFriends(UIGridRoot& grid, PLAY_MODE playMode, int mapId, WeekdayFriendFilter keep);
 
 /// The friends whose leader hero may help in the next stage; those who can help now come first.
 class UIPopupReadyFriend final : public UIPopupWindowBase {

@@ -96,25 +96,9 @@ void UIPopupReadyShop::InitFriend()
 
 void UIPopupReadyShop::ListFriends()
 {
-    if (!m_gridFriendRoot)
-        return;
-    m_gridFriendRoot->ClearItems();
-    const auto dungeon =
-        m_ePlayMode == PLAY_MODE::DAY_OF_WEEK ? StageDailyDungeonData::GetTableData(m_iMapID) : nullptr;
-    for (const auto& [guid, helper] : UserManager::userFriendLists()) {
-        if (!helper || helper->state() != EFriendState::FS_FRIEND)
-            continue;
-        // As the ready popup always did: in a weekday dungeon, the friends whose leader it takes are left out.
-        const auto& leader = helper->leaderKestrel();
-        if (dungeon && leader && dungeon->IsAvailableProperty(leader->characterProperty()))
-            continue;
-        const auto row = m_gridFriendRoot->CreateItem<UIPopupReadyFriendItem>();
-        if (!row)
-            return;
-        row->InitFriendItem(helper);
-        if (!helper->IsHelperCool())
-            row->node()->SetSiblingIndex(1);
-    }
+    // As the ready popup always did: in a weekday dungeon, the friends whose leader it takes are left out.
+    if (m_gridFriendRoot)
+        ListReadyFriends(*m_gridFriendRoot, m_ePlayMode, m_iMapID, KeepRefusedLeaders);
 }
 
 void UIPopupReadyShop::OnClickAuto()
