@@ -27,7 +27,7 @@ void ReportFailure(const ManagedBundle& failed)
     if (!GlobalTopUI::IsInstantiated())
         return BundleManager::SendError(failed.error(), failed.name());
     const std::string question = FixedStringData::GetLocalizedString("STRING_CODE_DOWNLOAD_ERROR_FILE");
-    GlobalTopUI::OpenYesNoPopUp(Format(question, failed.name()), &Retry, &Prompts::LogOut, true);
+    GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(Format(question, failed.name())), &Retry, &Prompts::LogOut, true);
 }
 
 } // namespace

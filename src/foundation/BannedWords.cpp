@@ -43,8 +43,8 @@ bool ContainsReservedName(const std::string& lowered)
 
 void TellRefusal(std::string_view textId)
 {
-    const std::string message = StringData::GetLocalizedString(textId);
-    Debug::LogFormat("A name was refused: {0}", message);
+    const auto message = PopupText::Id(textId);
+    Debug::LogFormat("A name was refused: {0}", message.Resolve());
     GlobalTopUI::OpenOkPopUp(message);
 }
 

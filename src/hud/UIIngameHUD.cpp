@@ -296,9 +296,8 @@ void UIIngameHUD::OnClickAutoPlayText()
         return;
     static const GlobalTopUI::EventClick stopAutoRepeat(
         [] { AutoMissionManager::Instance()->SetAutoMode(!UserManager::MissionAutoMode()); });
-    GlobalTopUI::OpenYesNoPopUp(AutoRepeatPopupName, StringData::GetLocalizedString(AutoRepeatTitle),
-                                StringData::GetLocalizedString("STRING_CODE_POPUP_AUTOREPEAT_QUESTION"), stopAutoRepeat,
-                                {}, true);
+    GlobalTopUI::OpenYesNoPopUp(AutoRepeatPopupName, AutoRepeatTitle, "STRING_CODE_POPUP_AUTOREPEAT_QUESTION",
+                                stopAutoRepeat, {}, true);
 }
 
 } // namespace orvex

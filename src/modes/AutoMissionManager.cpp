@@ -77,9 +77,8 @@ void AutoMissionManager::OpenStaminaPopup()
 
 void AutoMissionManager::OpenEndPopup(const char* messageId, const char* offerId, Callback<> onOffer)
 {
-    GlobalTopUI::OpenYesNoPopUp("automode", StringData::GetLocalizedString("STRING_CODE_MISSION_AUTO_END"),
-                                StringData::GetLocalizedString(messageId), "STRING_CODE_POPUP_OK", offerId, {},
-                                onOffer);
+    GlobalTopUI::OpenYesNoPopUp("automode", "STRING_CODE_MISSION_AUTO_END", PopupText::Id(messageId),
+                                "STRING_CODE_POPUP_OK", PopupText::Id(offerId), {}, onOffer);
 }
 
 void AutoMissionManager::ConfirmEntryReset()

@@ -29,7 +29,7 @@ bool MayCarryToken(const std::string& address)
 
 void FailGatewayLogin(const GatewayReply& reply, int responseCode)
 {
-    Prompts::ShowMessage(reply.FailureText(responseCode), &Prompts::LogOut);
+    Prompts::ShowMessage(PopupText::Finished(reply.FailureText(responseCode)), &Prompts::LogOut);
     OrvexRPGNetwork::onGatewayLoginAck.Raise(false);
 }
 
@@ -74,8 +74,7 @@ void OrvexRPGNetwork::ResponseGateway(const HttpRequest& request)
     const GatewayReply reply = request.isError() ? GatewayReply() : GatewayReply::Read(request.text());
     if (Vorn5DataManager::IsNeedSendRestoreAccount()) {
         if (reply.accountRestore == "N")
-            return Prompts::ShowMessage(StringData::GetLocalizedString("STRING_CODE_RECOVER_ACCOUNT_FAILED"),
-                                        &Prompts::LogOut, true);
+            return Prompts::ShowMessage("STRING_CODE_RECOVER_ACCOUNT_FAILED", &Prompts::LogOut, true);
         if (reply.accountRestore == "Y")
             Vorn5DataManager::IsNeedSendRestoreAccount(false);
     }
@@ -127,7 +126,8 @@ bool OrvexRPGNetwork::ConnectGameServer(int64_t lGuid, std::string_view szNick, 
 {
     const auto group = GetServerGroup(iServerGroupId);
     if (!group) {
-        Prompts::ShowMessage(Format("Wrong server selected ({0})", iServerGroupId), onSeverSelectedError);
+        Prompts::ShowMessage(PopupText::Finished(Format("Wrong server selected ({0})", iServerGroupId)),
+                             onSeverSelectedError);
         return false;
     }
 

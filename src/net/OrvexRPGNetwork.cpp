@@ -142,7 +142,7 @@ void OrvexRPGNetwork::UpdateFailedQueue()
     const FailedPacket failed = m_queueFailedPacket.front();
     if (failed.m_packet->Is(PID_LOGIN_REQ)) {
         m_bNoticeFailed = true;
-        Prompts::ShowMessage(failed.m_szMessage, {this, &OrvexRPGNetwork::OnConfirmFailed});
+        Prompts::ShowMessage(PopupText::Finished(failed.m_szMessage), {this, &OrvexRPGNetwork::OnConfirmFailed});
     } else if (!failed.m_packet->Is(PID_RECONNECT_REQ)) {
         // The base sends it again once there is a connection.
         m_queueFailedPacket.pop_front();

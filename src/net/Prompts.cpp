@@ -8,9 +8,9 @@
 
 namespace orvex::Prompts {
 
-void ShowMessage(const std::string& message, Callback<> onOk, bool isForcedOnTop)
+void ShowMessage(const PopupText& message, Callback<> onOk, bool isForcedOnTop)
 {
-    Debug::LogWarning(message);
+    Debug::LogWarning(message.Resolve());
     GlobalTopUI::OpenOkPopUp(message, onOk, isForcedOnTop);
 }
 
@@ -21,7 +21,7 @@ void ShowNetworkError()
 
 void AskToReconnect(Callback<> onYes)
 {
-    const auto fixed = &FixedStringData::GetLocalizedString;
+    const auto fixed = [](std::string_view id) { return PopupText::Finished(FixedStringData::GetLocalizedString(id)); };
     GlobalTopUI::OpenYesNoPopUp("NetworkError", fixed("POPUP_TITLE_ERROR"), "STRING_CODE_RETRY_CONNECT_SERVER",
                                 fixed("POPUP_BUTTON_OK"), fixed("POPUP_BUTTON_EXIT"), onYes, &LogOut, true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/PopupText.h"
 #include "platform/runtime/Callback.h"
 
 #include <string>
@@ -7,7 +8,7 @@
 /// All that the connections ask of the top layer of the screen and of the game's flow.
 namespace orvex::Prompts {
 
-void ShowMessage(const std::string& message, Callback<> onOk = {}, bool isForcedOnTop = false);
+void ShowMessage(const PopupText& message, Callback<> onOk = {}, bool isForcedOnTop = false);
 /// Its OK logs out.
 void ShowNetworkError();
 /// Its No logs out.

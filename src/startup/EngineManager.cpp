@@ -289,7 +289,8 @@ void EngineManager::LogOut()
 void EngineManager::OnLogOutError(int iErrorCode)
 {
     GlobalTopUI::DecWaiting();
-    GlobalTopUI::OpenYesNoPopUp("OnLogOutError", "Error", Format("LogOut Failed (ErrorCode : {0})", iErrorCode), "Exit",
+    GlobalTopUI::OpenYesNoPopUp("OnLogOutError", "Error",
+                                PopupText::Finished(Format("LogOut Failed (ErrorCode : {0})", iErrorCode)), "Exit",
                                 "Cancel", &EngineManager::Quit, nullptr);
 }
 

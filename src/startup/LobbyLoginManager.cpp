@@ -201,11 +201,13 @@ void LobbyLoginManager::OnLoginProgress(LOBBY_LOGIN_PROGRESS eProgress)
     case Progress::SERVER_ERROR: EndWait(); break;
     case Progress::PLATFORM_ERROR:
         EndWait();
-        LoginSteps::GiveUp(FixedStringData::GetLocalizedString("GAME_INIT_PROGRESS.PLATFORM_ERROR"));
+        LoginSteps::GiveUp(
+            PopupText::Finished(FixedStringData::GetLocalizedString("GAME_INIT_PROGRESS.PLATFORM_ERROR")));
         break;
     case Progress::SERVER_INSPECTION_ERROR:
         EndWait();
-        LoginSteps::GiveUp(FixedStringData::GetLocalizedString("PLATFORM_SERVER_UNDER_INSPECTION"));
+        LoginSteps::GiveUp(
+            PopupText::Finished(FixedStringData::GetLocalizedString("PLATFORM_SERVER_UNDER_INSPECTION")));
         break;
     default: break;
     }

@@ -142,7 +142,7 @@ Routine LoginScene::CoGameInitialize()
         co_return;
     co_await CoTermsCheck();
     if (IsAt(Init::TERMS_OF_USE_NO))
-        co_return LoginSteps::GiveUp(StringData::GetLocalizedString("STRING_CODE_TERMS_RESTART"));
+        co_return LoginSteps::GiveUp("STRING_CODE_TERMS_RESTART");
 
     co_await CoTutorialCheck();
     if (IsAt(Init::TUTORIAL))
@@ -302,9 +302,9 @@ void LoginScene::OnPlatformLogin(int64_t lGUID)
 void LoginScene::OnPlatformLoginError()
 {
     if (!IsInLobby())
-        GlobalTopUI::OpenOkPopUp(
-            StringData::FormatLocalizedString("STRING_CODE_ERROR_BRANNIK_PLATFORM_LOGIN_ERROR", ""),
-            &EngineManager::LogOut);
+        GlobalTopUI::OpenOkPopUp(PopupText::Finished(StringData::FormatLocalizedString(
+                                     "STRING_CODE_ERROR_BRANNIK_PLATFORM_LOGIN_ERROR", "")),
+                                 &EngineManager::LogOut);
 }
 
 Routine LoginScene::CoServerList()

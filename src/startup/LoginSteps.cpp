@@ -98,19 +98,19 @@ void RefreshAfterLogin()
     UserManager::RefreshMails();
 }
 
-void GiveUp(std::string_view message)
+void GiveUp(const PopupText& message)
 {
     GlobalTopUI::OpenOkPopUp(message, &EngineManager::LogOut, true);
 }
 
 void GiveUpWithoutServer()
 {
-    GiveUp(StringData::GetLocalizedString("STRING_ERROR_RC_NO_CONNECTABLE_SERVER"));
+    GiveUp("STRING_ERROR_RC_NO_CONNECTABLE_SERVER");
 }
 
 void GiveUpWithoutConnection()
 {
-    GiveUp(FixedStringData::GetLocalizedString("NETWORK_NOT_REACHABLE_MESSAGE"));
+    GiveUp(PopupText::Finished(FixedStringData::GetLocalizedString("NETWORK_NOT_REACHABLE_MESSAGE")));
     OrvexRPGNetwork::Instance()->onConnectionError.Clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/PopupText.h"
 #include "net/ServerGroups.h"
 #include "platform/runtime/Callback.h"
 #include "platform/runtime/List.h"
@@ -33,7 +34,7 @@ bool Connect(int serverId, int market, const Callback<>& onError);
 void RefreshAfterLogin();
 
 // Popups on the top layer, whose OK logs out.
-void GiveUp(std::string_view message);
+void GiveUp(const PopupText& message);
 void GiveUpWithoutServer();
 void GiveUpWithoutConnection();
 

@@ -36,7 +36,7 @@ constexpr auto MaintenanceText = "STRING_CODE_MAINTENANCE_SERVER";
 
 void EndLogin(std::string_view textId)
 {
-    GlobalTopUI::OpenOkPopUp(textId, &EngineManager::LogOut);
+    GlobalTopUI::OpenOkPopUp(PopupText::Id(textId), &EngineManager::LogOut);
 }
 
 void TellPurchaseCancelled()
@@ -287,8 +287,8 @@ void PlinthManager::DeliverPurchase(int iItemId, int64_t itemSeq)
 {
     const auto onReceipts = [this, iItemId, itemSeq](const List<SdkReceipt>& receipts, const SdkError& error) {
         if (!error.isSuccess()) {
-            return GlobalTopUI::OpenOkPopUp(Format("payment failed state:{0} errorCode:{1}  errorMessage:{2}",
-                                                   error.inner, error.code, error.message));
+            return GlobalTopUI::OpenOkPopUp(PopupText::Finished(Format(
+                "payment failed state:{0} errorCode:{1}  errorMessage:{2}", error.inner, error.code, error.message)));
         }
         for (int index = receipts.Count() - 1; index >= 0; --index) {
             if (receipts[index].itemSeq == itemSeq)

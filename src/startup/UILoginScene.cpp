@@ -358,8 +358,9 @@ bool UILoginScene::Ask(std::string_view titleId, const std::string& message, Cho
     if (!m_compPopup)
         return false;
     const auto callback = [this](Choice choice) { return choice.action ? Callback<>(this, choice.action) : nullptr; };
-    m_compPopup->UIPopUpSetting(Fixed(titleId), message, Fixed(yes.textId), Fixed(no.textId), callback(yes),
-                                callback(no));
+    const auto fixed = [](std::string_view id) { return PopupText::Finished(Fixed(id)); };
+    m_compPopup->UIPopUpSetting(fixed(titleId), PopupText::Finished(message), fixed(yes.textId), fixed(no.textId),
+                                callback(yes), callback(no));
     m_compPopup->SetActive(true);
     return true;
 }

@@ -38,7 +38,7 @@ bool IsLobbyFree()
 
 bool RefuseBelowLevel(int level)
 {
-    GlobalTopUI::OpenOkPopUp(StringData::GetUserLevelLimit(level));
+    GlobalTopUI::OpenContentsUserLevelLimitPopup(level);
     return false;
 }
 

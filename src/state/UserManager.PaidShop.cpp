@@ -327,7 +327,7 @@ bool UserManager::IsGrowthPackParamValid(const Ref<GrowthPackInfo>& growPackInfo
         refusal = "STRING_CODE_GROWTH_PACKAGE_PARAM_ERROR";
     }
     if (bOpenPopup)
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString(refusal));
+        GlobalTopUI::OpenOkPopUp(PopupText::Id(refusal));
     return false;
 }
 

@@ -56,7 +56,7 @@ void AnnounceFinished(int questId)
 {
     UIPopupQuestNotice::NoticeQuestComplete(questId);
     if (questId == LINK_ACCOUNT_QUEST_ID && TutorialManager::isTutorialComplete())
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_LINK_ACCOUNT_COMPLETE_GUIDE"), {}, true);
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_LINK_ACCOUNT_COMPLETE_GUIDE", {}, true);
 }
 
 void StartQuestDay()

@@ -41,48 +41,50 @@ Handle<UIPopup> GlobalTopUI::ShowPopup(PopupTemplate kind, Text popupName, bool 
     return UIPopup::InitPopup(tmpl, popupName, sceneRoot ? sceneRoot : layer->transformParentPanel);
 }
 
-void GlobalTopUI::OpenOkPopUp(Text szContext, EventClick OkBtnFunc, bool bForceShowOnTopUI)
+void GlobalTopUI::OpenOkPopUp(const PopupText& szContext, EventClick OkBtnFunc, bool bForceShowOnTopUI)
 {
     OpenOkPopUp(DEFAULT_OK_POPUP_NAME, szContext, OkBtnFunc, bForceShowOnTopUI);
 }
 
-void GlobalTopUI::OpenOkPopUp(Text popupName, Text szContext, EventClick OkBtnFunc, bool bForceShowOnTopUI)
+void GlobalTopUI::OpenOkPopUp(Text popupName, const PopupText& szContext, EventClick OkBtnFunc, bool bForceShowOnTopUI)
 {
     OpenOkPopUp(popupName, DefaultTitle, szContext, OkBtnFunc, bForceShowOnTopUI);
 }
 
-void GlobalTopUI::OpenOkPopUp(Text popupName, Text title, Text szContext, EventClick OnOkClickEvent,
-                              bool bForceShowOnTopUI)
+void GlobalTopUI::OpenOkPopUp(Text popupName, const PopupText& title, const PopupText& szContext,
+                              EventClick OnOkClickEvent, bool bForceShowOnTopUI)
 {
     if (const auto popup = ShowPopup(&GlobalTopUI::tmplOkPopup, popupName, bForceShowOnTopUI))
         popup->UIPopUpSetting(title, szContext, Ok, OnOkClickEvent);
 }
 
-void GlobalTopUI::OpenYesNoPopUp(Text szContext, EventClick YesBtnFunc, EventClick NoBtnFunc, bool bForceShowOnTopUI)
+void GlobalTopUI::OpenYesNoPopUp(const PopupText& szContext, EventClick YesBtnFunc, EventClick NoBtnFunc,
+                                 bool bForceShowOnTopUI)
 {
     OpenYesNoPopUp(DEFAULT_YES_NO_POPUP_NAME, szContext, YesBtnFunc, NoBtnFunc, bForceShowOnTopUI);
 }
 
-void GlobalTopUI::OpenYesNoPopUp(Text popupName, Text szContext, EventClick YesBtnFunc, EventClick NoBtnFunc,
-                                 bool bForceShowOnTopUI)
+void GlobalTopUI::OpenYesNoPopUp(Text popupName, const PopupText& szContext, EventClick YesBtnFunc,
+                                 EventClick NoBtnFunc, bool bForceShowOnTopUI)
 {
     OpenYesNoPopUp(popupName, DefaultTitle, szContext, YesBtnFunc, NoBtnFunc, bForceShowOnTopUI);
 }
 
-void GlobalTopUI::OpenYesNoPopUp(Text popupName, Text title, Text szContext, EventClick OnYesClickEvent,
-                                 EventClick OnNoClickEvent, bool bForceShowOnTopUI)
+void GlobalTopUI::OpenYesNoPopUp(Text popupName, const PopupText& title, const PopupText& szContext,
+                                 EventClick OnYesClickEvent, EventClick OnNoClickEvent, bool bForceShowOnTopUI)
 {
     OpenYesNoPopUp(popupName, title, szContext, Ok, Cancel, OnYesClickEvent, OnNoClickEvent, bForceShowOnTopUI);
 }
 
-void GlobalTopUI::OpenYesNoPopUp(Text popupName, Text title, Text szContext, Text btnYesTextId, Text btnNoTextId,
+void GlobalTopUI::OpenYesNoPopUp(Text popupName, const PopupText& title, const PopupText& szContext,
+                                 const PopupText& btnYesTextId, const PopupText& btnNoTextId,
                                  EventClick OnYesClickEvent, EventClick OnNoClickEvent, bool bForceShowOnTopUI)
 {
     if (const auto popup = ShowPopup(&GlobalTopUI::tmplYesNoPopup, popupName, bForceShowOnTopUI))
         popup->UIPopUpSetting(title, szContext, btnYesTextId, btnNoTextId, OnYesClickEvent, OnNoClickEvent);
 }
 
-void GlobalTopUI::OpenTitanframeYesNoPopUp(Text szContext, EventClick YesBtnFunc, EventClick NoBtnFunc,
+void GlobalTopUI::OpenTitanframeYesNoPopUp(const PopupText& szContext, EventClick YesBtnFunc, EventClick NoBtnFunc,
                                            bool bForceShowOnTopUI)
 {
     if (const auto popup =
@@ -90,8 +92,9 @@ void GlobalTopUI::OpenTitanframeYesNoPopUp(Text szContext, EventClick YesBtnFunc
         popup->UIPopUpSetting(DefaultTitle, szContext, Ok, Cancel, YesBtnFunc, NoBtnFunc);
 }
 
-void GlobalTopUI::OpenYesNoLinkPopup(Text szContext, Text szLinkText, EventClick OnYesClickEvent,
-                                     EventClick OnNoClickEvent, EventClick OnLinKClick, bool bForceShowOnTopUI)
+void GlobalTopUI::OpenYesNoLinkPopup(const PopupText& szContext, const PopupText& szLinkText,
+                                     EventClick OnYesClickEvent, EventClick OnNoClickEvent, EventClick OnLinKClick,
+                                     bool bForceShowOnTopUI)
 {
     if (const auto popup =
             ShowPopup(&GlobalTopUI::tmplYesNoLinkPopup, DEFAULT_YES_NO_LINK_POPUP_NAME, bForceShowOnTopUI))
@@ -99,17 +102,18 @@ void GlobalTopUI::OpenYesNoLinkPopup(Text szContext, Text szLinkText, EventClick
                                   OnLinKClick);
 }
 
-void GlobalTopUI::Open3ButtonPopUp(Text szContext, Text btn1Text, Text btn2Text, Text btn3Text,
-                                   EventClick On1stClickEvent, EventClick On2ndClickEvent, EventClick On3rdClickEvent,
-                                   bool bForceShowOnTopUI)
+void GlobalTopUI::Open3ButtonPopUp(const PopupText& szContext, const PopupText& btn1Text, const PopupText& btn2Text,
+                                   const PopupText& btn3Text, EventClick On1stClickEvent, EventClick On2ndClickEvent,
+                                   EventClick On3rdClickEvent, bool bForceShowOnTopUI)
 {
     Open3ButtonPopUp(DEFAULT_3BTN_POPUP_NAME, DefaultTitle, szContext, btn1Text, btn2Text, btn3Text, On1stClickEvent,
                      On2ndClickEvent, On3rdClickEvent, bForceShowOnTopUI);
 }
 
-void GlobalTopUI::Open3ButtonPopUp(Text popupName, Text title, Text szContext, Text btn1Text, Text btn2Text,
-                                   Text btn3Text, EventClick On1stClickEvent, EventClick On2ndClickEvent,
-                                   EventClick On3rdClickEvent, bool bForceShowOnTopUI)
+void GlobalTopUI::Open3ButtonPopUp(Text popupName, const PopupText& title, const PopupText& szContext,
+                                   const PopupText& btn1Text, const PopupText& btn2Text, const PopupText& btn3Text,
+                                   EventClick On1stClickEvent, EventClick On2ndClickEvent, EventClick On3rdClickEvent,
+                                   bool bForceShowOnTopUI)
 {
     if (const auto popup = ShowPopup(&GlobalTopUI::tmpl3ButtonPopup, popupName, bForceShowOnTopUI))
         popup->UIPopUpSetting(title, szContext, btn1Text, btn2Text, btn3Text, On1stClickEvent, On2ndClickEvent,
@@ -125,7 +129,7 @@ void GlobalTopUI::OpenLoginPopup(PopupType ePopupType, bool bForceShowOnTopUI)
 
 void GlobalTopUI::OpenContentsUserLevelLimitPopup(int iOpenContentsUserLevel)
 {
-    OpenOkPopUp(StringData::GetUserLevelLimit(iOpenContentsUserLevel));
+    OpenOkPopUp(PopupText::Finished(StringData::GetUserLevelLimit(iOpenContentsUserLevel)));
 }
 
 void GlobalTopUI::CloseOkPopup(Text szPopupName)

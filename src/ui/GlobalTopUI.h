@@ -31,31 +31,33 @@ public:
     static void Describe(Type<GlobalTopUI>& type);
 
     // The standard popups. They stand below the scene's popup root; with `bForceShowOnTopUI`, or in a scene without
-    // one, they stand on this layer and outlast the scene. `szContext` is the message.
+    // one, they stand on this layer and outlast the scene. `szContext` is the message. Every text is a `PopupText`.
 
-    static void OpenOkPopUp(Text szContext, EventClick OkBtnFunc = {}, bool bForceShowOnTopUI = false);
-    static void OpenOkPopUp(Text popupName, Text szContext, EventClick OkBtnFunc, bool bForceShowOnTopUI = false);
-    static void OpenOkPopUp(Text popupName, Text title, Text szContext, EventClick OnOkClickEvent,
+    static void OpenOkPopUp(const PopupText& szContext, EventClick OkBtnFunc = {}, bool bForceShowOnTopUI = false);
+    static void OpenOkPopUp(Text popupName, const PopupText& szContext, EventClick OkBtnFunc,
                             bool bForceShowOnTopUI = false);
-    static void OpenYesNoPopUp(Text szContext, EventClick YesBtnFunc, EventClick NoBtnFunc = {},
+    static void OpenOkPopUp(Text popupName, const PopupText& title, const PopupText& szContext,
+                            EventClick OnOkClickEvent, bool bForceShowOnTopUI = false);
+    static void OpenYesNoPopUp(const PopupText& szContext, EventClick YesBtnFunc, EventClick NoBtnFunc = {},
                                bool bForceShowOnTopUI = false);
-    static void OpenYesNoPopUp(Text popupName, Text szContext, EventClick YesBtnFunc, EventClick NoBtnFunc,
+    static void OpenYesNoPopUp(Text popupName, const PopupText& szContext, EventClick YesBtnFunc, EventClick NoBtnFunc,
                                bool bForceShowOnTopUI = false);
-    static void OpenYesNoPopUp(Text popupName, Text title, Text szContext, EventClick OnYesClickEvent,
-                               EventClick OnNoClickEvent, bool bForceShowOnTopUI = false);
-    static void OpenYesNoPopUp(Text popupName, Text title, Text szContext, Text btnYesTextId, Text btnNoTextId,
+    static void OpenYesNoPopUp(Text popupName, const PopupText& title, const PopupText& szContext,
                                EventClick OnYesClickEvent, EventClick OnNoClickEvent, bool bForceShowOnTopUI = false);
-    static void OpenTitanframeYesNoPopUp(Text szContext, EventClick YesBtnFunc, EventClick NoBtnFunc = {},
+    static void OpenYesNoPopUp(Text popupName, const PopupText& title, const PopupText& szContext,
+                               const PopupText& btnYesTextId, const PopupText& btnNoTextId, EventClick OnYesClickEvent,
+                               EventClick OnNoClickEvent, bool bForceShowOnTopUI = false);
+    static void OpenTitanframeYesNoPopUp(const PopupText& szContext, EventClick YesBtnFunc, EventClick NoBtnFunc = {},
                                          bool bForceShowOnTopUI = false);
-    static void OpenYesNoLinkPopup(Text szContext, Text szLinkText, EventClick OnYesClickEvent,
+    static void OpenYesNoLinkPopup(const PopupText& szContext, const PopupText& szLinkText, EventClick OnYesClickEvent,
                                    EventClick OnNoClickEvent, EventClick OnLinKClick, bool bForceShowOnTopUI = false);
-    /// The three captions are ready texts.
-    static void Open3ButtonPopUp(Text szContext, Text btn1Text, Text btn2Text, Text btn3Text,
+    static void Open3ButtonPopUp(const PopupText& szContext, const PopupText& btn1Text, const PopupText& btn2Text,
+                                 const PopupText& btn3Text, EventClick On1stClickEvent, EventClick On2ndClickEvent,
+                                 EventClick On3rdClickEvent, bool bForceShowOnTopUI = false);
+    static void Open3ButtonPopUp(Text popupName, const PopupText& title, const PopupText& szContext,
+                                 const PopupText& btn1Text, const PopupText& btn2Text, const PopupText& btn3Text,
                                  EventClick On1stClickEvent, EventClick On2ndClickEvent, EventClick On3rdClickEvent,
                                  bool bForceShowOnTopUI = false);
-    static void Open3ButtonPopUp(Text popupName, Text title, Text szContext, Text btn1Text, Text btn2Text,
-                                 Text btn3Text, EventClick On1stClickEvent, EventClick On2ndClickEvent,
-                                 EventClick On3rdClickEvent, bool bForceShowOnTopUI = false);
     static void OpenLoginPopup(PopupType ePopupType, bool bForceShowOnTopUI = false);
     static void OpenContentsUserLevelLimitPopup(int iOpenContentsUserLevel);
     // No name means the default one.

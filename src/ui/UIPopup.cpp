@@ -37,14 +37,15 @@ Handle<UIPopup> UIPopup::InitPopup(const Ref<Template>& tmpl, Text popupName, Ha
     return popup;
 }
 
-Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
-                                     Text message, EventClick onClickOk)
+Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
+                                     const PopupText& title, const PopupText& message, EventClick onClickOk)
 {
     return CreatePopup(tmpl, parent, popupName, title, message, OK_TEXT_ID, onClickOk);
 }
 
-Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
-                                     Text message, Text btnOkText, EventClick onClickOk)
+Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
+                                     const PopupText& title, const PopupText& message, const PopupText& btnOkText,
+                                     EventClick onClickOk)
 {
     const auto popup = InitPopup(tmpl, popupName, parent);
     if (popup)
@@ -52,15 +53,16 @@ Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> par
     return popup;
 }
 
-Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
-                                     Text message, EventClick onClickYes, EventClick onClickNo)
+Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
+                                     const PopupText& title, const PopupText& message, EventClick onClickYes,
+                                     EventClick onClickNo)
 {
     return CreatePopup(tmpl, parent, popupName, title, message, OK_TEXT_ID, CANCEL_TEXT_ID, onClickYes, onClickNo);
 }
 
-Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
-                                     Text message, Text btnYesText, Text btnNoText, EventClick onClickYes,
-                                     EventClick onClickNo)
+Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
+                                     const PopupText& title, const PopupText& message, const PopupText& btnYesText,
+                                     const PopupText& btnNoText, EventClick onClickYes, EventClick onClickNo)
 {
     const auto popup = InitPopup(tmpl, popupName, parent);
     if (popup)
@@ -68,9 +70,10 @@ Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> par
     return popup;
 }
 
-Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
-                                     Text message, Text btn1stText, Text btn2ndText, Text btn3rdText,
-                                     EventClick onClick1st, EventClick onClick2nd, EventClick onClick3rd)
+Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
+                                     const PopupText& title, const PopupText& message, const PopupText& btn1stText,
+                                     const PopupText& btn2ndText, const PopupText& btn3rdText, EventClick onClick1st,
+                                     EventClick onClick2nd, EventClick onClick3rd)
 {
     const auto popup = InitPopup(tmpl, popupName, parent);
     if (popup)
@@ -78,9 +81,9 @@ Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> par
     return popup;
 }
 
-Handle<UIPopup> UIPopup::CreateLinkPopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
-                                         Text message, Text szLinkText, EventClick onClickYes, EventClick onClickNo,
-                                         EventClick onClickLink)
+Handle<UIPopup> UIPopup::CreateLinkPopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
+                                         const PopupText& title, const PopupText& message, const PopupText& szLinkText,
+                                         EventClick onClickYes, EventClick onClickNo, EventClick onClickLink)
 {
     const auto popup = InitPopup(tmpl, popupName, parent);
     if (popup)
@@ -101,7 +104,8 @@ void UIPopup::ClosePopup(Text popupName)
         popup->ClosePopup();
 }
 
-void UIPopup::UIPopUpSetting(Text title, Text message, Text ClickOkText, EventClick onClickOk)
+void UIPopup::UIPopUpSetting(const PopupText& title, const PopupText& message, const PopupText& ClickOkText,
+                             EventClick onClickOk)
 {
     SetTitleText(title);
     SetMessageText(message);
@@ -109,8 +113,8 @@ void UIPopup::UIPopUpSetting(Text title, Text message, Text ClickOkText, EventCl
     SetOkBtnFuc(onClickOk);
 }
 
-void UIPopup::UIPopUpSetting(Text title, Text message, Text ClickYesText, Text ClickNoText, EventClick onClickYes,
-                             EventClick onClickNo)
+void UIPopup::UIPopUpSetting(const PopupText& title, const PopupText& message, const PopupText& ClickYesText,
+                             const PopupText& ClickNoText, EventClick onClickYes, EventClick onClickNo)
 {
     SetTitleText(title);
     SetMessageText(message);
@@ -120,8 +124,9 @@ void UIPopup::UIPopUpSetting(Text title, Text message, Text ClickYesText, Text C
     SetNoBtnFuc(onClickNo);
 }
 
-void UIPopup::UIPopUpSetting(Text title, Text message, Text Click1stText, Text Click2ndText, Text Click3rdText,
-                             EventClick onClick1st, EventClick onClick2nd, EventClick onClick3rd)
+void UIPopup::UIPopUpSetting(const PopupText& title, const PopupText& message, const PopupText& Click1stText,
+                             const PopupText& Click2ndText, const PopupText& Click3rdText, EventClick onClick1st,
+                             EventClick onClick2nd, EventClick onClick3rd)
 {
     SetTitleText(title);
     SetMessageText(message);
@@ -133,48 +138,59 @@ void UIPopup::UIPopUpSetting(Text title, Text message, Text Click1stText, Text C
     Set3BtnFuc(3, onClick3rd);
 }
 
-void UIPopup::UILinkPopUpSetting(Text title, Text message, Text Link, Text ClickYesText, Text ClickNoText,
-                                 EventClick onClickYes, EventClick onClickNo, EventClick onClickLink)
+void UIPopup::UILinkPopUpSetting(const PopupText& title, const PopupText& message, const PopupText& Link,
+                                 const PopupText& ClickYesText, const PopupText& ClickNoText, EventClick onClickYes,
+                                 EventClick onClickNo, EventClick onClickLink)
 {
     UIPopUpSetting(title, message, ClickYesText, ClickNoText, onClickYes, onClickNo);
     SetLinkText(Link);
     SetLinkFunc(onClickLink);
 }
 
-void UIPopup::SetTitleText(Text id)
+void UIPopup::SetTitleText(const PopupText& id)
 {
-    SetTextEx(txtTitleText, StringData::GetLocalizedString(id));
+    SetTextEx(txtTitleText, id.Resolve());
 }
 
-void UIPopup::SetMessageText(Text id)
+void UIPopup::SetMessageText(const PopupText& id)
 {
-    SetTextEx(txtPopupMessage, StringData::GetLocalizedString(id));
+    SetTextEx(txtPopupMessage, id.Resolve());
 }
 
-void UIPopup::SetYesButtonText(Text id)
+void UIPopup::SetYesButtonText(const PopupText& id)
 {
-    TextEx::SetLocalizedText(txtYesBtn, id);
+    SetCaption(txtYesBtn, id);
 }
 
-void UIPopup::SetNoButtonText(Text id)
+void UIPopup::SetNoButtonText(const PopupText& id)
 {
-    TextEx::SetLocalizedText(txtNoBtn, id);
+    SetCaption(txtNoBtn, id);
 }
 
-void UIPopup::SetOkButtonText(Text id)
+void UIPopup::SetOkButtonText(const PopupText& id)
 {
-    TextEx::SetLocalizedText(txtOkBtn, id);
+    SetCaption(txtOkBtn, id);
 }
 
-void UIPopup::SetLinkText(Text id)
+void UIPopup::SetLinkText(const PopupText& id)
 {
-    TextEx::SetLocalizedText(m_txtLink, id);
+    SetCaption(m_txtLink, id);
 }
 
-void UIPopup::Set3ButtonText(int iNum, Text text)
+void UIPopup::Set3ButtonText(int iNum, const PopupText& text)
 {
     const List<Handle<Label>> captions{txt1stBtn, txt2ndBtn, txt3rdBtn};
-    SetTextEx(captions.Get(iNum - 1), text);
+    SetCaption(captions.Get(iNum - 1), text);
+}
+
+void UIPopup::SetCaption(const Handle<Label>& caption, const PopupText& text)
+{
+    if (text.isId())
+        return TextEx::SetLocalizedText(caption, text.raw());
+    // A finished caption no longer follows the id that this label may have shown before.
+    if (const auto localized = caption ? caption->GetComponent<UILocalizedText>() : nullptr)
+        localized->SetTextID("");
+    SetTextEx(caption, text.raw());
 }
 
 void UIPopup::Set3BtnFuc(int iNum, EventClick callback)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/PopupText.h"
 #include "platform/runtime/Dictionary.h"
 #include "platform/scene/Asset.h"
 #include "ui/UIPopupWindowBase.h"
@@ -13,8 +14,8 @@ class Button;
 class Label;
 
 /// The message popup: a title, a message and up to three buttons. There is at most one of each name. A button hides
-/// and empties the popup before its callback runs, so the callback may open it again. Texts are ids or ready texts.
-/// Most callers want the openers of `GlobalTopUI`.
+/// and empties the popup before its callback runs, so the callback may open it again. Each text is a `PopupText`: an
+/// id, or a finished text that is shown as it stands. Most callers want the openers of `GlobalTopUI`.
 class UIPopup : public UIPopupWindowBase {
 public:
     using EventClick = Callback<>;
@@ -28,20 +29,24 @@ public:
     // Each shows the popup of that name in front, below `parent`. Nothing when the template has no `UIPopup`.
 
     static Handle<UIPopup> InitPopup(const Ref<Template>& tmpl, Text popupName, Handle<Node> parent);
-    static Handle<UIPopup> CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
-                                       Text message, EventClick onClickOk);
-    static Handle<UIPopup> CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
-                                       Text message, Text btnOkText, EventClick onClickOk);
-    static Handle<UIPopup> CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
-                                       Text message, EventClick onClickYes, EventClick onClickNo);
-    static Handle<UIPopup> CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
-                                       Text message, Text btnYesText, Text btnNoText, EventClick onClickYes,
+    static Handle<UIPopup> CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
+                                       const PopupText& title, const PopupText& message, EventClick onClickOk);
+    static Handle<UIPopup> CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
+                                       const PopupText& title, const PopupText& message, const PopupText& btnOkText,
+                                       EventClick onClickOk);
+    static Handle<UIPopup> CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
+                                       const PopupText& title, const PopupText& message, EventClick onClickYes,
                                        EventClick onClickNo);
-    static Handle<UIPopup> CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
-                                       Text message, Text btn1stText, Text btn2ndText, Text btn3rdText,
-                                       EventClick onClick1st, EventClick onClick2nd, EventClick onClick3rd);
-    static Handle<UIPopup> CreateLinkPopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName, Text title,
-                                           Text message, Text szLinkText, EventClick onClickYes, EventClick onClickNo,
+    static Handle<UIPopup> CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
+                                       const PopupText& title, const PopupText& message, const PopupText& btnYesText,
+                                       const PopupText& btnNoText, EventClick onClickYes, EventClick onClickNo);
+    static Handle<UIPopup> CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
+                                       const PopupText& title, const PopupText& message, const PopupText& btn1stText,
+                                       const PopupText& btn2ndText, const PopupText& btn3rdText, EventClick onClick1st,
+                                       EventClick onClick2nd, EventClick onClick3rd);
+    static Handle<UIPopup> CreateLinkPopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
+                                           const PopupText& title, const PopupText& message,
+                                           const PopupText& szLinkText, EventClick onClickYes, EventClick onClickNo,
                                            EventClick onClickLink);
 
     static bool IsPopupOpened(Text popupName);
@@ -49,23 +54,26 @@ public:
     /// Forgets the popups, which stay as they are.
     static void ClearPopup() { s_dicPopUp.Clear(); }
 
-    void UIPopUpSetting(Text title, Text message, Text ClickOkText, EventClick onClickOk);
-    void UIPopUpSetting(Text title, Text message, Text ClickYesText, Text ClickNoText, EventClick onClickYes,
-                        EventClick onClickNo);
-    void UIPopUpSetting(Text title, Text message, Text Click1stText, Text Click2ndText, Text Click3rdText,
-                        EventClick onClick1st, EventClick onClick2nd, EventClick onClick3rd);
-    void UILinkPopUpSetting(Text title, Text message, Text Link, Text ClickYesText, Text ClickNoText,
-                            EventClick onClickYes, EventClick onClickNo, EventClick onClickLink);
+    void UIPopUpSetting(const PopupText& title, const PopupText& message, const PopupText& ClickOkText,
+                        EventClick onClickOk);
+    void UIPopUpSetting(const PopupText& title, const PopupText& message, const PopupText& ClickYesText,
+                        const PopupText& ClickNoText, EventClick onClickYes, EventClick onClickNo);
+    void UIPopUpSetting(const PopupText& title, const PopupText& message, const PopupText& Click1stText,
+                        const PopupText& Click2ndText, const PopupText& Click3rdText, EventClick onClick1st,
+                        EventClick onClick2nd, EventClick onClick3rd);
+    void UILinkPopUpSetting(const PopupText& title, const PopupText& message, const PopupText& Link,
+                            const PopupText& ClickYesText, const PopupText& ClickNoText, EventClick onClickYes,
+                            EventClick onClickNo, EventClick onClickLink);
 
-    // A part that the template lacks is skipped. The numbered buttons count from 1, and take ready texts only.
+    // A part that the template lacks is skipped. The numbered buttons count from 1.
 
-    void SetTitleText(Text id);
-    void SetMessageText(Text id);
-    void SetYesButtonText(Text id);
-    void SetNoButtonText(Text id);
-    void SetOkButtonText(Text id);
-    void SetLinkText(Text id);
-    void Set3ButtonText(int iNum, Text text);
+    void SetTitleText(const PopupText& id);
+    void SetMessageText(const PopupText& id);
+    void SetYesButtonText(const PopupText& id);
+    void SetNoButtonText(const PopupText& id);
+    void SetOkButtonText(const PopupText& id);
+    void SetLinkText(const PopupText& id);
+    void Set3ButtonText(int iNum, const PopupText& text);
     void SetYesBtnFuc(EventClick callback) { OnYesClick = std::move(callback); }
     void SetNoBtnFuc(EventClick callback) { OnNoClick = std::move(callback); }
     void SetOkBtnFuc(EventClick callback) { OnOkClick = std::move(callback); }
@@ -95,6 +103,8 @@ protected:
     EventClick OnYesClick, OnNoClick, OnOkClick, On1stClick, On2ndClick, On3rdClick, OnClickLink;
 
 private:
+    /// An id binds the caption to it, so that it follows the language; a finished text is written as it stands.
+    static void SetCaption(const Handle<Label>& caption, const PopupText& text);
     void Answer(EventClick callback);
     EventClick* NumberedCallback(int iNum);
 

@@ -79,6 +79,57 @@ TEST_F(Windows, ACallbackMayReopenItsOwnPopup)
     EXPECT_FALSE(UIFocusWindow::GetFocusedWindow());
 }
 
+TEST_F(Windows, APopupLooksUpAnIdAndShowsAFinishedTextAsItStands)
+{
+    const auto read = [](const std::string& field) {
+        const auto shown = ByField("UIPopup", field).Shown();
+        return shown.IsEmpty() ? "(no " + field + ")" : shown[0]->GetComponent<Label>()->text();
+    };
+    // What a player may type: a backquote, and a backslash before an n.
+    const std::string nickname = "Rook`s\\nBane";
+    const std::string idInAVariable = "STRING_CODE_MONDAY";
+    const struct {
+        PopupText text;
+        std::string shown;
+    } cases[] = {
+        {"STRING_CODE_MONDAY", "Monday"},
+        {PopupText::Id(idInAVariable), "Monday"},
+        // An id without a text stands for itself, with its escapes read.
+        {"Ready\\nSet`go", "Ready\nSet,go"},
+        {PopupText::Finished(nickname), nickname},
+        {PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_GUILD_BUFF_BUY_NOTIFY", nickname, "Haste")),
+         nickname + " bought Haste for the guild."},
+        {PopupText::Finished("STRING_CODE_MONDAY"), "STRING_CODE_MONDAY"},
+    };
+    for (const auto& [text, shown] : cases) {
+        SCOPED_TRACE(shown);
+        GlobalTopUI::OpenYesNoPopUp("texts", text, text, text, text, nullptr, nullptr);
+        player.Step();
+        for (const auto* field : {"txtTitleText", "txtPopupMessage", "txtYesBtn", "txtNoBtn"})
+            EXPECT_EQ(read(field), shown) << field;
+        UIPopup::ClosePopup("texts");
+        GlobalTopUI::OpenYesNoLinkPopup(text, text, nullptr, nullptr, nullptr);
+        player.Step();
+        EXPECT_EQ(read("m_txtLink"), shown);
+        UIPopup::ClosePopup(GlobalTopUI::DEFAULT_YES_NO_LINK_POPUP_NAME);
+        GlobalTopUI::Open3ButtonPopUp(text, text, text, text, nullptr, nullptr, nullptr);
+        player.Step();
+        for (const auto* field : {"txt1stBtn", "txt2ndBtn", "txt3rdBtn"})
+            EXPECT_EQ(read(field), shown) << field;
+        UIPopup::ClosePopup(GlobalTopUI::DEFAULT_3BTN_POPUP_NAME);
+    }
+
+    // A caption that showed an id and then a finished text keeps the text when the language changes.
+    GlobalTopUI::OpenYesNoPopUp("texts", "STRING_CODE_MONDAY", "?", UIPopup::OK_TEXT_ID, UIPopup::CANCEL_TEXT_ID,
+                                nullptr, nullptr);
+    GlobalTopUI::OpenYesNoPopUp("texts", "STRING_CODE_MONDAY", "?", PopupText::Finished(nickname),
+                                UIPopup::CANCEL_TEXT_ID, nullptr, nullptr);
+    StringData::currentLanguage(LANGUAGE::FRENCH);
+    EXPECT_EQ(read("txtYesBtn"), nickname);
+    EXPECT_EQ(read("txtNoBtn"), "Annuler");
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
 TEST_F(Windows, AWaitSwallowsInputAndIsGivenUpAfterTwoMinutes)
 {
     GlobalTopUI::OpenOkPopUp("Beneath", Note("ok"));

@@ -22,7 +22,7 @@ bool EventQuestData::Move() const
         return true;
     case CONDITION::USE_HONOR:
         if (!DimWarManager::IsDimWarAvailable()) {
-            GlobalTopUI::OpenOkPopUp(StringData::GetUserLevelLimit(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL));
+            GlobalTopUI::OpenContentsUserLevelLimitPopup(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL);
             return false;
         }
         UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_GAME_WINDOW_NAME);

@@ -243,8 +243,7 @@ void UIPopupGuideQuest::GoToRobot()
     if (!robot)
         return;
     if (robot->m_eState == TitanframeInfo::STATE::PROGRESS)
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("UI_POPUP_TITANFRAME_NOTI2"),
-                                 {this, &UIPopupGuideQuest::GoToHeroes});
+        GlobalTopUI::OpenOkPopUp("UI_POPUP_TITANFRAME_NOTI2", {this, &UIPopupGuideQuest::GoToHeroes});
     else if (UIWindowManager::Open<UIFocusWindow>(WindowNames::TITANFRAME_WINDOW_NAME))
         OnClickClose();
 }

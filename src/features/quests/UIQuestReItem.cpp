@@ -73,7 +73,7 @@ bool IsInLevelEvent(const QuestData& quest)
 bool Require(bool isOpen, int level)
 {
     if (!isOpen)
-        GlobalTopUI::OpenOkPopUp(StringData::GetUserLevelLimit(level));
+        GlobalTopUI::OpenContentsUserLevelLimitPopup(level);
     return isOpen;
 }
 
@@ -95,7 +95,7 @@ void GoToRift()
     if (!Require(DimRiftManager::IsDimRiftLevelAvailable(), VornDefines::DIM_RIFT_LIMIT_USER_LEVEL))
         return;
     if (!DimRiftManager::IsDimRiftAvailable())
-        return GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL"));
+        return GlobalTopUI::OpenOkPopUp("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL");
     UIWindowManager::Open<UIFocusWindow>(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME);
     // TODO(features/pvp): UIPanelDimRiftSelect::InitDimRiftSelect(0) on the window, if it opened.
 }

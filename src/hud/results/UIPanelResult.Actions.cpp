@@ -39,7 +39,7 @@ bool IsFilled(const Ref<AdventureDeck>& deck)
 
 void Refuse(std::string_view textId)
 {
-    GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString(textId));
+    GlobalTopUI::OpenOkPopUp(PopupText::Id(textId));
 }
 
 } // namespace
@@ -95,9 +95,9 @@ void UIPanelResult::RestartMission()
         }
         if (isAuto)
             OnClickCancelAuto();
-        GlobalTopUI::OpenOkPopUp(
+        GlobalTopUI::OpenOkPopUp(PopupText::Finished(
             StringData::FormatLocalizedString("STRING_CODE_NOT_ENOUGH_ENERGY_TITANFRAME",
-                                              robot ? StringData::GetLocalizedString(robot->name()) : std::string()));
+                                              robot ? StringData::GetLocalizedString(robot->name()) : std::string())));
         return;
     }
     if (CommonUI::CheckMissionLimitCondition(m_ClearMapData, m_iClearDifficulty, false) !=
@@ -134,8 +134,7 @@ void UIPanelResult::RestartMission()
         OnClickCancelAuto();
         Refuse("STRING_CODE_MISSION_AUTO_STAMINA");
     } else {
-        GlobalTopUI::OpenYesNoPopUp(StringData::GetLocalizedString("STRING_CODE_ASK_BUY_STAMINA"),
-                                    {this, [] { Leave(BUY_STAMINA_FROM_RETRY_STAGE); }});
+        GlobalTopUI::OpenYesNoPopUp("STRING_CODE_ASK_BUY_STAMINA", {this, [] { Leave(BUY_STAMINA_FROM_RETRY_STAGE); }});
     }
 }
 

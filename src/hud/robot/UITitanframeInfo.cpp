@@ -111,7 +111,8 @@ void UITitanframeInfo::OnClickRechargeTitanframeSummon()
         return;
     const auto item = ItemData::GetTableData(RechargeItemId);
     const std::string name = item ? StringData::GetLocalizedString(item->m_szName) : std::string();
-    GlobalTopUI::OpenYesNoPopUp(StringData::FormatLocalizedString("STRING_CODE_ASK_USE_ITEM", name), &UseRechargeItem);
+    GlobalTopUI::OpenYesNoPopUp(
+        PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_ASK_USE_ITEM", name)), &UseRechargeItem);
 }
 
 } // namespace orvex

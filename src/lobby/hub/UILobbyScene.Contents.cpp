@@ -51,7 +51,7 @@ int Level()
 
 void LevelTextPopup(int level)
 {
-    GlobalTopUI::OpenOkPopUp(StringData::GetUserLevelLimit(level));
+    GlobalTopUI::OpenContentsUserLevelLimitPopup(level);
 }
 
 /// Opens a content's window, or says from which level the content opens. False when it did not open.
@@ -145,7 +145,7 @@ void UILobbyScene::AskGuideQuestComplete()
         !GuideQuestManager::IsInstantiated() || !GuideQuestManager::Instance()->IsCurrentGuideQuestComplete() ||
         Vorn5DataManager::isCompleteGuideQuest())
         return;
-    GlobalTopUI::OpenYesNoPopUp(StringData::GetLocalizedString("STRING_CODE_ASK_GUIDE_QUEST_COMPLETE"), [] {
+    GlobalTopUI::OpenYesNoPopUp("STRING_CODE_ASK_GUIDE_QUEST_COMPLETE", [] {
         if (GuideQuestManager::IsInstantiated())
             GuideQuestManager::Instance()->OpenGuideQuestPopup(true);
         UIWindowManager::Close(MAP_SELECT_WINDOW_NAME);
@@ -209,7 +209,7 @@ void UILobbyScene::OnClickAdventure()
 void UILobbyScene::OnClickTitanframeMission()
 {
     if (UserManager::CheckTitanframeState() != TitanframeInfo::STATE::READY) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_UI_AVAILABLE_TITANFRAMEMISSION_ENTER"));
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_UI_AVAILABLE_TITANFRAMEMISSION_ENTER");
         return;
     }
     const int map = Vorn5DataManager::lastTriedTitanframeMapID();
@@ -440,8 +440,8 @@ void UILobbyScene::OnClickGuild()
     } else if (Level() >= VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL) {
         UIWindowManager::Open<UIFocusWindow>(GUILD_JOIN_WINDOW_NAME);
     } else {
-        GlobalTopUI::OpenOkPopUp(StringData::FormatLocalizedString("STRING_CODE_GUILD_CREATE_USER_LEVEL_LIMIT",
-                                                                   VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL));
+        GlobalTopUI::OpenOkPopUp(PopupText::Finished(StringData::FormatLocalizedString(
+            "STRING_CODE_GUILD_CREATE_USER_LEVEL_LIMIT", VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL)));
     }
 }
 
@@ -453,12 +453,12 @@ void UILobbyScene::OnClickGuildRaid()
         // TODO(features/guild): UIPanelGuildLobby::InitGuildLobby(), then OnClickRaid() when the GUILD_JOIN tutorial
         // kind is done and lobby tutorials are finished.
     } else if (GuildManager::isJoinedGuild()) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_ERROR_RC_24_HOUR_AFTER_GUILD_JOIN"));
+        GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_24_HOUR_AFTER_GUILD_JOIN");
     } else if (Level() >= VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL) {
         UIWindowManager::Open<UIFocusWindow>(GUILD_JOIN_WINDOW_NAME);
     } else {
-        GlobalTopUI::OpenOkPopUp(StringData::FormatLocalizedString("STRING_CODE_GUILD_CREATE_USER_LEVEL_LIMIT",
-                                                                   VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL));
+        GlobalTopUI::OpenOkPopUp(PopupText::Finished(StringData::FormatLocalizedString(
+            "STRING_CODE_GUILD_CREATE_USER_LEVEL_LIMIT", VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL)));
     }
 }
 
@@ -496,7 +496,7 @@ void UILobbyScene::OpenCurrentDimRiftLobby()
         return;
     }
     if (!DimRiftManager::IsDimRiftAvailable()) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL"));
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL");
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(DIM_RIFT_SELECT_WINDOW_NAME);
@@ -510,11 +510,11 @@ void UILobbyScene::OnClickDimRift()
         return;
     }
     if (!DimRiftManager::IsDimRiftAvailable()) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL"));
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL");
         return;
     }
     if (DimRiftManager::IsDimRiftWaitForInit()) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_ERROR_RC_DIM_RIFT_INIT_TIME"));
+        GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_DIM_RIFT_INIT_TIME");
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(DIM_RIFT_SELECT_WINDOW_NAME);
@@ -545,7 +545,7 @@ void UILobbyScene::OnClickOrbFactory()
 {
     if (!UserManager::DidTutorialKind(int64_t(TUTORIAL_KIND::ORB_MANAGE_LOBBY)) &&
         !UserManager::DidTutorialKind(int64_t(TUTORIAL_KIND::ORB_MANAGE))) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_ORB_FACTORY_USER_LIMIT"));
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_ORB_FACTORY_USER_LIMIT");
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(ORB_FACTORY_WINDOW_NAME);
@@ -555,7 +555,7 @@ void UILobbyScene::OnClickOrbFactory()
 void UILobbyScene::OnClickEnchant()
 {
     if (!EnchantManager::IsEnchantAvailable()) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_ENCHANT_ENTER_IMPOSSIBLE"));
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_ENCHANT_ENTER_IMPOSSIBLE");
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(ENCHANT_WINDOW_NAME);
@@ -605,7 +605,7 @@ void UILobbyScene::OnClickEventPackage()
 void UILobbyScene::OnClickPowerPass()
 {
     if (!PowerPassManager::IsInstantiated() || !PowerPassManager::Instance()->IsPassOpened()) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_NO_POWERPASS_AVAILABLE"));
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_NO_POWERPASS_AVAILABLE");
         return;
     }
     UIWindowManager::Open<UIFocusWindow>(POWER_PASS_WINDOW_NAME);

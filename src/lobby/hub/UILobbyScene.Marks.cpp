@@ -504,14 +504,13 @@ void UILobbyScene::OnClickGuildCoin()
 
 void UILobbyScene::OnClickPowerToken()
 {
-    GlobalTopUI::OpenYesNoPopUp(StringData::GetLocalizedString("STRING_CODE_POWERBOARD_ASK_BUY_TOKEN"),
-                                [] { CommonUI::OnClickBuyPowerToken(); });
+    GlobalTopUI::OpenYesNoPopUp("STRING_CODE_POWERBOARD_ASK_BUY_TOKEN", [] { CommonUI::OnClickBuyPowerToken(); });
 }
 
 void UILobbyScene::OnClickDimRiftPoint()
 {
     if (!DimRiftManager::IsDimRiftLevelAvailable()) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetUserLevelLimit(VornDefines::DIM_RIFT_LIMIT_USER_LEVEL));
+        GlobalTopUI::OpenContentsUserLevelLimitPopup(VornDefines::DIM_RIFT_LIMIT_USER_LEVEL);
         return;
     }
     OnClickShop(SHOP_MODE::DIM_RIFT);
@@ -699,7 +698,8 @@ void NoticeSummonable(std::deque<int>& queue, auto&& skip, bool robots)
     const std::string names = robots ? TakeNames<TitanframeData>(queue, skip) : TakeNames<KestrelData>(queue, skip);
     if (names.empty())
         return;
-    const std::string message = StringData::FormatLocalizedString("STRING_CODE_NEW_KESTREL_SUMMONABLE", names);
+    const auto message =
+        PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_NEW_KESTREL_SUMMONABLE", names));
     const auto hub = UILobbyScene::lobbySceneUI();
     if (!hub || !hub->isFocused())
         return;

@@ -150,12 +150,10 @@ void UILobbyScene::OnClickTitanframeLobby()
     switch (UserManager::CheckTitanframeHangerOpen()) {
     case EShowStep::OPEN: OpenTitanframeLobby(true); break;
     case EShowStep::EPICCLOSE:
-        GlobalTopUI::OpenOkPopUp(
-            StringData::GetLocalizedString("STRING_CODE_AVAILABLE_WHEN_TITANFRAME_HANGER_EPIC_CLOSE"));
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_AVAILABLE_WHEN_TITANFRAME_HANGER_EPIC_CLOSE");
         break;
     case EShowStep::UNSUMMONTITANFRAME:
-        GlobalTopUI::OpenOkPopUp(
-            StringData::GetLocalizedString("STRING_CODE_AVAILABLE_WHEN_TITANFRAME_HANGER_NEEDTITANFRAME"));
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_AVAILABLE_WHEN_TITANFRAME_HANGER_NEEDTITANFRAME");
         break;
     default: break;
     }

@@ -466,8 +466,8 @@ bool UILobbyScene::RunFocusChain()
     }
     if (const int points = UserManager::receivedFriendPoint; points >= 1) {
         UserManager::receivedFriendPoint = 0;
-        GlobalTopUI::OpenOkPopUp(
-            StringData::FormatLocalizedString("STRING_CODE_MSG_FRIENDPOINT_RECEIVED", (points + 4) / 5, points));
+        GlobalTopUI::OpenOkPopUp(PopupText::Finished(
+            StringData::FormatLocalizedString("STRING_CODE_MSG_FRIENDPOINT_RECEIVED", (points + 4) / 5, points)));
         return true;
     }
     if (ShowPopupPackage())
@@ -480,7 +480,7 @@ bool UILobbyScene::RunFocusChain()
         const auto pass = PowerPassManager::Instance();
         pass->LastSavedNotifiedTier(pass->Tier());
         OnClickPowerPass();
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_POWERPASS_LOBBY_WHY"));
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_POWERPASS_LOBBY_WHY");
         return true;
     }
     NoticeSummonableKestrel();
@@ -513,8 +513,7 @@ void UILobbyScene::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 
 void UILobbyScene::OnEventEscape()
 {
-    GlobalTopUI::OpenYesNoPopUp(StringData::GetLocalizedString("STRING_CODE_CONFIRM_QUIT_APPLICATION"),
-                                {this, &UILobbyScene::OnConfirmQuit}, {});
+    GlobalTopUI::OpenYesNoPopUp("STRING_CODE_CONFIRM_QUIT_APPLICATION", {this, &UILobbyScene::OnConfirmQuit}, {});
 }
 
 void UILobbyScene::OnConfirmQuit()

@@ -89,7 +89,7 @@ void AdventureScene::OnSceneLoaded(const std::string& sceneName)
 
 void AdventureScene::OnSceneFailed(const std::string& szError)
 {
-    GlobalTopUI::OpenOkPopUp(szError, &AdventureScene::ExitAdventure);
+    GlobalTopUI::OpenOkPopUp(PopupText::Finished(szError), &AdventureScene::ExitAdventure);
 }
 
 Routine AdventureScene::CoMapLoaded(Handle<MapBase> mapBase)

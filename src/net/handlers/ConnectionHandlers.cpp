@@ -25,7 +25,7 @@ std::string KickText(EKickReason reason)
 
 void RECV_P_KICK_FROM_SERVER(const P_KICK_FROM_SERVER& kick)
 {
-    Prompts::ShowMessage(kick.HasReason() ? KickText(kick.Reason()) : "", &Prompts::LogOut, true);
+    Prompts::ShowMessage(PopupText::Finished(kick.HasReason() ? KickText(kick.Reason()) : ""), &Prompts::LogOut, true);
     OrvexRPGNetwork::isKickFromServer = true;
 }
 

@@ -130,7 +130,9 @@ void PayForRevival(const S_PRICE& paid)
         return;
     const PriceData price = priceList->GetPrice(1);
     const std::string cost = Format("[{0} {1}]", price.m_iAmount, StringData::GetTextMoneyName(price.m_ePriceType));
-    Prompts::ShowMessage(StringData::FormatLocalizedString("STRING_CODE_GUILD_RAID_NOTFREE_REVIVE", cost), {}, true);
+    Prompts::ShowMessage(
+        PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_GUILD_RAID_NOTFREE_REVIVE", cost)), {},
+        true);
 }
 
 void RECV_P_GUILD_RAID_KESTREL_REVIVAL_ACK(const P_GUILD_RAID_KESTREL_REVIVAL_ACK& ack)

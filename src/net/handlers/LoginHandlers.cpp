@@ -60,7 +60,7 @@ void CompleteLogin()
     OrvexRPGNetwork::onLoginComplete.Raise();
 }
 
-void GiveUpLogin(const std::string& message, Callback<> onOk)
+void GiveUpLogin(const PopupText& message, Callback<> onOk)
 {
     Connection()->Close();
     Prompts::ShowMessage(message, std::move(onOk));
@@ -74,17 +74,16 @@ void RefuseLogin(EResultCode result)
     case RC_MAKE_ACCOUNT: return LoginScene::SetLoginProgress(Progress::WAIT_NICKNAME);
     case RC_INVALID_NICK_LENGTH:
         LoginScene::SetLoginProgress(Progress::WAIT_NICKNAME);
-        return Prompts::ShowMessage(StringData::FormatLocalizedString("STRING_CODE_NICKNAME_LENGTH_ERROR"));
+        return Prompts::ShowMessage("STRING_CODE_NICKNAME_LENGTH_ERROR");
     case RC_ALREADY_USE_NICK:
     case RC_SLANG_NICK:
         LoginScene::SetLoginProgress(Progress::WAIT_NICKNAME);
-        return Prompts::ShowMessage(OrvexRPGNetwork::GetErrorMsg(result));
+        return Prompts::ShowMessage(PopupText::Id(OrvexRPGNetwork::GetErrorStringCode(result)));
     case RC_CBT_ACCOUNT_COUNT_MAX:
-        return GiveUpLogin(OrvexRPGNetwork::GetErrorMsg(result), [] { EngineManager::Quit(); });
+        return GiveUpLogin(PopupText::Id(OrvexRPGNetwork::GetErrorStringCode(result)), [] { EngineManager::Quit(); });
     case RC_INVALID_PROTOCOL_VERSION:
-        return GiveUpLogin(StringData::GetLocalizedString("STRING_CODE_SYSTEM_PLZ_UPDATE_NOW"),
-                           &CommonUI::OpenMarketPage);
-    default: return GiveUpLogin(OrvexRPGNetwork::GetErrorMsg(result), &Prompts::LogOut);
+        return GiveUpLogin("STRING_CODE_SYSTEM_PLZ_UPDATE_NOW", &CommonUI::OpenMarketPage);
+    default: return GiveUpLogin(PopupText::Id(OrvexRPGNetwork::GetErrorStringCode(result)), &Prompts::LogOut);
     }
 }
 

@@ -33,7 +33,7 @@ bool IsRefused(EResultCode result, Callback<> onOk, bool isForcedOnTop)
 {
     if (result == EResultCode::RC_SUCCESS)
         return false;
-    Prompts::ShowMessage(OrvexRPGNetwork::GetErrorMsg(result), std::move(onOk), isForcedOnTop);
+    Prompts::ShowMessage(PopupText::Id(OrvexRPGNetwork::GetErrorStringCode(result)), std::move(onOk), isForcedOnTop);
     return true;
 }
 

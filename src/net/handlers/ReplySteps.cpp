@@ -112,7 +112,7 @@ void GrantAndShow(const S_REWARD& reward, bool hasEventBonus)
 
 void ShowText(std::string_view textId, Callback<> onOk, bool isForcedOnTop)
 {
-    Prompts::ShowMessage(StringData::GetLocalizedString(textId), std::move(onOk), isForcedOnTop);
+    Prompts::ShowMessage(PopupText::Id(textId), std::move(onOk), isForcedOnTop);
 }
 
 void ClickClose(std::string_view windowName)

@@ -94,7 +94,7 @@ void ShowText(std::string_view textId, Callback<> onOk = {}, bool isForcedOnTop 
 
 void ShowFormatted(std::string_view textId, const auto&... arguments)
 {
-    Prompts::ShowMessage(StringData::FormatLocalizedString(textId, arguments...));
+    Prompts::ShowMessage(PopupText::Finished(StringData::FormatLocalizedString(textId, arguments...)));
 }
 
 /// As the player would, if the window has been made.

@@ -134,7 +134,7 @@ void ClaimMonthlyReward(const ShopBMData& product, const P_BM_SHOP_RECV_MONTH_PR
     if (ack.HasLastRecvTime())
         package->setClaimTime(ack.LastRecvTime());
     if (package->isRunning() && package->canRenew()) {
-        GlobalTopUI::OpenYesNoPopUp(StringData::GetLocalizedString("STRING_CODE_SHOP_MONTHLY_ASK_BUY"),
+        GlobalTopUI::OpenYesNoPopUp("STRING_CODE_SHOP_MONTHLY_ASK_BUY",
                                     {Forever, [id = ack.Id()] { NetworkManager::RequestBuyShopBMItem(id); }});
     }
 }

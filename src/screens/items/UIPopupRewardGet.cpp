@@ -86,8 +86,8 @@ void UIPopupRewardGet::OnClickClose()
 {
     m_action();
     if (std::exchange(m_bContainKestrelSelectTicket, false)) {
-        GlobalTopUI::OpenYesNoPopUp("Kestrel Select Ticket", StringData::GetLocalizedString("알 림"),
-                                    "STRING_CODE_GET_KESTREL_SELECT_TICKET", "이 동", "확 인", GoToMailbox, {});
+        GlobalTopUI::OpenYesNoPopUp("Kestrel Select Ticket", "알 림", "STRING_CODE_GET_KESTREL_SELECT_TICKET", "이 동",
+                                    "확 인", GoToMailbox, {});
     }
     UIPopupWindowBase::OnClickClose();
 }

@@ -97,8 +97,8 @@ void UIPanelMissionAreaItem::OnChangedAreaToggle(bool bOn)
 void UIPanelMissionAreaItem::OnClickLock()
 {
     if (m_iDifficulty == HELL && !UserManager::CheckHellCondition(m_iAreaNo))
-        GlobalTopUI::OpenOkPopUp(
-            StringData::FormatLocalizedString("STRING_CODE_HELL_ENTRY_CONDITION_GRADE", m_iAreaNo));
+        GlobalTopUI::OpenOkPopUp(PopupText::Finished(
+            StringData::FormatLocalizedString("STRING_CODE_HELL_ENTRY_CONDITION_GRADE", m_iAreaNo)));
 }
 
 void UIPanelMissionStageItem::InitStage(const Ref<const MapAdventureData>& mapData, int iDifficulty,

@@ -206,8 +206,8 @@ void UIPanelMissionSelect::OnClickDifficultyLock(int iDifficulty)
         if (const auto condition = OpenConditionsData::GetTableData(HARD_OPEN_CONDITION))
             condition->CheckCondition(true);
     } else if (iDifficulty == ToInt(DIFFICULTY::HELL) && !UserManager::CheckHellCondition(FIRST_AREA)) {
-        GlobalTopUI::OpenOkPopUp(
-            StringData::FormatLocalizedString("STRING_CODE_HELL_ENTRY_CONDITION_GRADE", FIRST_AREA));
+        GlobalTopUI::OpenOkPopUp(PopupText::Finished(
+            StringData::FormatLocalizedString("STRING_CODE_HELL_ENTRY_CONDITION_GRADE", FIRST_AREA)));
     }
 }
 

@@ -229,10 +229,9 @@ void UIStageInfo::OnClickStart()
         CommonUI::ENTRY_LIMIT_CONDITION::NONE)
         return;
     if (isHell() && UserManager::GetEquippedTitanframeId() <= 0)
-        return GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("UI_POPUP_TITANFRAME_NOTI1"));
+        return GlobalTopUI::OpenOkPopUp("UI_POPUP_TITANFRAME_NOTI1");
     if (isHell() && !UserManager::CheckHellMissionEntryAvailable(0))
-        return GlobalTopUI::OpenOkPopUp(
-            StringData::GetLocalizedString("STRING_CODE_NOT_EXIST_ENOUGH_ENERGY_TITANFRAME"));
+        return GlobalTopUI::OpenOkPopUp("STRING_CODE_NOT_EXIST_ENOUGH_ENERGY_TITANFRAME");
     CommonUI::OpenTeamSet(m_mapData, m_eDifficulty);
 }
 

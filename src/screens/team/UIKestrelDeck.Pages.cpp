@@ -142,16 +142,18 @@ std::string UIKestrelDeck::DeckOffer(int iDecks, int iPriceList) const
 void UIKestrelDeck::OnClickBuyDeck(int iDeckNo)
 {
     if (iDeckNo == 0) {
-        GlobalTopUI::OpenYesNoPopUp(DeckOffer(2, SECOND_DECK_PRICE_LIST), {this, &UIKestrelDeck::OnClickBuyTeam2});
+        GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(DeckOffer(2, SECOND_DECK_PRICE_LIST)),
+                                    {this, &UIKestrelDeck::OnClickBuyTeam2});
     } else if (iDeckNo == 1) {
         if (UserManager::UserMissionDeckCount() == 0) {
-            GlobalTopUI::OpenOkPopUp(
+            GlobalTopUI::OpenOkPopUp(PopupText::Finished(
                 StringData::FormatLocalizedString("STRING_CODE_BUY_DECK_AUTO_OPEN", int(UserManager::UserLevel()),
                                                   UserExpData::GetDeckOpenLevel(3)) +
-                LineBreak + LineBreak + StringData::GetLocalizedString("STRING_CODE_BUY_DECK_FAILED_BUY_2TEAM_FIRST"));
+                LineBreak + LineBreak + StringData::GetLocalizedString("STRING_CODE_BUY_DECK_FAILED_BUY_2TEAM_FIRST")));
             return;
         }
-        GlobalTopUI::OpenYesNoPopUp(DeckOffer(3, THIRD_DECK_PRICE_LIST), {this, &UIKestrelDeck::OnClickBuyTeam3});
+        GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(DeckOffer(3, THIRD_DECK_PRICE_LIST)),
+                                    {this, &UIKestrelDeck::OnClickBuyTeam3});
     }
 }
 

@@ -282,7 +282,7 @@ void UIPanelHellModeTeamSet::OnClickStart()
         return;
     const Ref<AdventureDeck> deck = AdventureDeck::GetDeck(DECK_NO::HELL);
     if (!deck || deck->isEmptyDeck()) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_ERROR_RC_NO_KESTREL_ENTRY"));
+        GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_NO_KESTREL_ENTRY");
         return;
     }
     if (UserManager::CheckTitanframeEnergy(titanframeData->TID)) {
@@ -306,9 +306,9 @@ void UIPanelHellModeTeamSet::OnClickEnergyCharge()
         return;
     const PriceData price = prices->GetPrice(robot->TitanframeChargeConut());
     GlobalTopUI::OpenYesNoPopUp(
-        StringData::FormatLocalizedString(
+        PopupText::Finished(StringData::FormatLocalizedString(
             "STRING_CODE_TITANFRAME_HANGER_POPUP_CHARGE", StringData::GetLocalizedString(titanframeData->m_szName),
-            StringData::FormatNumberWithCommaString(price.m_iAmount), CHARGE_AMOUNT, robot->TitanframeChargeConut()),
+            StringData::FormatNumberWithCommaString(price.m_iAmount), CHARGE_AMOUNT, robot->TitanframeChargeConut())),
         {this, &UIPanelHellModeTeamSet::RequestCharge});
 }
 

@@ -160,8 +160,8 @@ void UIPanelKestrelSelectEvent::OnClickSeriesSelect()
 {
     if (!currentSeriesData || !SeriesData::GetTableData(currentSeriesData->TID))
         return;
-    GlobalTopUI::OpenYesNoPopUp(StringData::FormatLocalizedString(
-                                    "SEREIS_SELECT_OK", StringData::GetLocalizedString(currentSeriesData->m_szName)),
+    GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(StringData::FormatLocalizedString(
+                                    "SEREIS_SELECT_OK", StringData::GetLocalizedString(currentSeriesData->m_szName))),
                                 {this, &UIPanelKestrelSelectEvent::Confirm}, {}, true);
 }
 

@@ -272,8 +272,7 @@ void UIPanelTeamSet::SetComboUIByDeckKind(DECK_KIND eKind)
 void UIPanelTeamSet::InitDImRiftTeamSet()
 {
     if (DimRiftManager::IsDimRiftWaitForInit()) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_ERROR_RC_DIM_RIFT_INIT_TIME"),
-                                 {this, &UIPanelTeamSet::OnClickClose});
+        GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_DIM_RIFT_INIT_TIME", {this, &UIPanelTeamSet::OnClickClose});
         return;
     }
     ClearTeamSetUI();

@@ -46,7 +46,7 @@ int HeroCount(const Ref<AdventureDeck>& deck)
 
 void SayNoTeam()
 {
-    GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_SELECT_KESTREL_TO_DECK"));
+    GlobalTopUI::OpenOkPopUp("STRING_CODE_SELECT_KESTREL_TO_DECK");
 }
 
 const char* RuleWord(TowerData::ENTRY_TYPE eRule)
@@ -133,7 +133,7 @@ bool UIPanelTeamSet::IsEnoughCondition()
     if (!deck)
         return false;
     if (HeroCount(deck) > floor->m_iEntryMaxCount) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_TOWER_ERROR_LIMIT_COUNT"));
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_TOWER_ERROR_LIMIT_COUNT");
         return false;
     }
 
@@ -153,8 +153,8 @@ bool UIPanelTeamSet::IsEnoughCondition()
     }
     if (!rule)
         return true;
-    GlobalTopUI::OpenOkPopUp(StringData::FormatLocalizedString("STRING_CODE_TOWER_ERROR_LIMIT",
-                                                               StringData::GetLocalizedString(rule), names));
+    GlobalTopUI::OpenOkPopUp(PopupText::Finished(StringData::FormatLocalizedString(
+        "STRING_CODE_TOWER_ERROR_LIMIT", StringData::GetLocalizedString(rule), names)));
     return false;
 }
 
@@ -196,7 +196,7 @@ void UIPanelTeamSet::EnterEventDungeon()
     if (!dungeon || !eventDungeonStageData)
         return;
     if (dungeon->GetRemainEntryCount() < 1) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_EVENT_DUNGEON_NOT_ENOUGH_ENTRY_COUNT"));
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_EVENT_DUNGEON_NOT_ENOUGH_ENTRY_COUNT");
         return;
     }
     const Ref<AdventureDeck> deck = AdventureDeck::GetEventDungeonDeck(eventDungeonStageData->TID);
@@ -205,8 +205,8 @@ void UIPanelTeamSet::EnterEventDungeon()
         return;
     }
     if (HeroCount(deck) < dungeon->GetEntryMinCount()) {
-        GlobalTopUI::OpenOkPopUp(StringData::FormatLocalizedString(
-            "STRING_CODE_EVENT_DUNGEON_NOT_ENOUGH_MIN_RANGE_COUNT", dungeon->GetEntryMinCount()));
+        GlobalTopUI::OpenOkPopUp(PopupText::Finished(StringData::FormatLocalizedString(
+            "STRING_CODE_EVENT_DUNGEON_NOT_ENOUGH_MIN_RANGE_COUNT", dungeon->GetEntryMinCount())));
         return;
     }
     const auto id = [&](int slot) { return int(deck->GetCharacterId(slot)); };
@@ -227,7 +227,7 @@ void UIPanelTeamSet::OnClickStartGuildRaid()
     if (!deck)
         return;
     if (deck->isEmptyDeck()) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_GUILD_RAID_START_NOT_ENOUGH_KESTREL"));
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_GUILD_RAID_START_NOT_ENOUGH_KESTREL");
         return;
     }
     if (SceneObject::IsAutoPlay())
@@ -240,7 +240,7 @@ void UIPanelTeamSet::OnClickMemberRevive()
     if (m_eTeamSetMode != ETeamSetMode::RAID)
         return;
     if (!_isReviveEnable) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_RAID_REVIVE_COUNT_ERROR"));
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_RAID_REVIVE_COUNT_ERROR");
         return;
     }
     if (const auto guild = GuildManager::Instance(); guild && guild->isFreeRaidRevival()) {
@@ -272,7 +272,7 @@ void UIPanelTeamSet::OnClickDimRiftDeckReady()
         OnClickClose();
         return;
     }
-    GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_RIFT_NOT_ENOUGH_DECK_KESTREL_COUNT"));
+    GlobalTopUI::OpenOkPopUp("STRING_CODE_RIFT_NOT_ENOUGH_DECK_KESTREL_COUNT");
 }
 
 } // namespace orvex

@@ -456,7 +456,7 @@ bool UIPanelTeamSet::LeaveAllowed()
     case ETeamSetMode::SEASON_TOWER: return true;
     case ETeamSetMode::DIM_RIFT:
         if (!m_kestrelDeck || m_kestrelDeck->GetDeckKestrelCount() != DimRiftDeck::NEED_KESTREL_COUNT) {
-            GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_RIFT_NOT_ENOUGH_DECK_KESTREL_COUNT"));
+            GlobalTopUI::OpenOkPopUp("STRING_CODE_RIFT_NOT_ENOUGH_DECK_KESTREL_COUNT");
             return false;
         }
         // TODO(features/pvp): Find<UIPanelDimRiftLobby>("DIM_RIFT_LOBBY"), ForceRefreshDeck().
@@ -466,14 +466,14 @@ bool UIPanelTeamSet::LeaveAllowed()
         for (const auto& [uid, hero] : UserManager::DicUserCharacters())
             anyAlive = anyAlive || hero->savedGuildRaidHpRate() > 0;
         if (empty && anyAlive) {
-            GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_CANT_EMPTY_DECK"));
+            GlobalTopUI::OpenOkPopUp("STRING_CODE_CANT_EMPTY_DECK");
             return false;
         }
         return true;
     }
     default:
         if (empty) {
-            GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_CANT_EMPTY_DECK"));
+            GlobalTopUI::OpenOkPopUp("STRING_CODE_CANT_EMPTY_DECK");
             return false;
         }
         return true;

@@ -342,7 +342,7 @@ void UIPanelTeamSetSeries::StartTitanframeMission()
 {
     const Ref<AdventureDeck> deck = AdventureDeck::GetDeck(DECK_NO::TITANFRAME_MISSION);
     if (!deck || deck->isEmptyDeck()) {
-        GlobalTopUI::OpenOkPopUp(StringData::GetLocalizedString("STRING_CODE_SELECT_KESTREL_TO_DECK"));
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_SELECT_KESTREL_TO_DECK");
         return;
     }
     if (!mapData || !titanframeData || !currentSeriesData)

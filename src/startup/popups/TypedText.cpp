@@ -41,7 +41,8 @@ std::optional<int64_t> TypedText::ReadUserNumber(const Handle<InputField>& field
         return std::nullopt;
     const auto number = Text::TryParse<int64_t>(field->text());
     if (!number)
-        GlobalTopUI::OpenOkPopUp(field->text().empty() ? "아이디를 입력해주세요" : "숫자만 입력이 가능합니다.");
+        GlobalTopUI::OpenOkPopUp(field->text().empty() ? PopupText("아이디를 입력해주세요")
+                                                       : PopupText("숫자만 입력이 가능합니다."));
     return number;
 }
 

@@ -87,7 +87,7 @@ void UIPopupEscalation::ShowAgreement()
 
 void UIPopupEscalation::OnCompleteEscalation()
 {
-    GlobalTopUI::OpenOkPopUp(GetConfirmString());
+    GlobalTopUI::OpenOkPopUp(PopupText::Finished(GetConfirmString()));
     OnClickClose();
 }
 

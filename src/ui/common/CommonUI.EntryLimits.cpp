@@ -36,14 +36,13 @@ CommonUI::EventClick ResetRequest(int mapId, int difficulty)
 
 void OfferResetOrTicket(int mapId, int difficulty, PriceData price)
 {
-    const std::string question =
+    const auto question = PopupText::Finished(
         StringData::FormatLocalizedString(ResetQuestion, StringData::FormatNumberWithCommaString(price.m_iAmount),
-                                          StringData::GetTextMoneyName(price.m_ePriceType));
+                                          StringData::GetTextMoneyName(price.m_ePriceType)));
     const auto useTicket = [mapId, difficulty] { CommonUI::OpenTeamSet(mapId, DIFFICULTY(difficulty)); };
-    GlobalTopUI::Open3ButtonPopUp(question, StringData::GetLocalizedString(UIPopup::OK_TEXT_ID),
-                                  StringData::GetLocalizedString("STRING_CODE_ITEM_USE_ENTER_TICKET"),
-                                  StringData::GetLocalizedString(UIPopup::CANCEL_TEXT_ID),
-                                  ResetRequest(mapId, difficulty), {Forever, useTicket}, nullptr);
+    GlobalTopUI::Open3ButtonPopUp(question, UIPopup::OK_TEXT_ID, "STRING_CODE_ITEM_USE_ENTER_TICKET",
+                                  UIPopup::CANCEL_TEXT_ID, ResetRequest(mapId, difficulty), {Forever, useTicket},
+                                  nullptr);
 }
 
 } // namespace
@@ -62,13 +61,13 @@ CommonUI::ENTRY_LIMIT_CONDITION CommonUI::CheckMissionLimitCondition(const Ref<c
                                                                      int iDifficulty, bool bShowPopup)
 {
     if (!mapData) {
-        GlobalTopUI::OpenOkPopUp(Format("not exist map data : {0}", 0));
+        GlobalTopUI::OpenOkPopUp(PopupText::Finished(Format("not exist map data : {0}", 0)));
         return CANT;
     }
     const auto rules = mapData->GetMapDiffInfo(iDifficulty);
     if (!rules) {
-        GlobalTopUI::OpenOkPopUp(Format("not exist '{0}' mode in '{1}. {2}'", DIFFICULTY(iDifficulty),
-                                        mapData->m_iStage, mapData->m_szName));
+        GlobalTopUI::OpenOkPopUp(PopupText::Finished(Format(
+            "not exist '{0}' mode in '{1}. {2}'", DIFFICULTY(iDifficulty), mapData->m_iStage, mapData->m_szName)));
         return NONE;
     }
     const Ref<MapInfo> progress = UserManager::GetMapInfo(mapData->TID);
@@ -107,11 +106,9 @@ bool CommonUI::CheckOrbInvenForTitanframeMission(int needOrbInvenCount, bool bSh
     if (UserManager::GetAvailableOrbCount() < MaxSpareOrbs - needOrbInvenCount)
         return true;
     if (bShowPopup) {
-        GlobalTopUI::Open3ButtonPopUp(
-            "STRING_CODE_ORB_INVENTORY_ALMOST_FULL",
-            StringData::GetLocalizedString("STRING_CODE_TITANFRAME_MISSION_START"),
-            StringData::GetLocalizedString("STRING_CODE_TITANFRAME_MISSION_GOTO_KESTREL_INVEN"),
-            StringData::GetLocalizedString("STRING_CODE_TITANFRAME_MISSION_CANCEL"), onClick1, onClick2, onClick3);
+        GlobalTopUI::Open3ButtonPopUp("STRING_CODE_ORB_INVENTORY_ALMOST_FULL", "STRING_CODE_TITANFRAME_MISSION_START",
+                                      "STRING_CODE_TITANFRAME_MISSION_GOTO_KESTREL_INVEN",
+                                      "STRING_CODE_TITANFRAME_MISSION_CANCEL", onClick1, onClick2, onClick3);
     }
     return false;
 }
@@ -120,8 +117,8 @@ void CommonUI::OpenNotEnoughOpenConditionStageClear(int iMapID, int iDiff)
 {
     if (const auto stage = MapAdventureData::GetTableData(iMapID)) {
         const std::string name = StringData::GetTextMissionStageName(stage, DIFFICULTY(iDiff), false);
-        GlobalTopUI::OpenOkPopUp(
-            StringData::FormatLocalizedString("STRING_CODE_NOT_ENOUGH_STAGE_OPEN_CONDITION", name));
+        GlobalTopUI::OpenOkPopUp(PopupText::Finished(
+            StringData::FormatLocalizedString("STRING_CODE_NOT_ENOUGH_STAGE_OPEN_CONDITION", name)));
     }
 }
 

@@ -91,13 +91,13 @@ void CommonUI::OpenNotEnoughPrice(PRICE_TYPE eType, EventClick onCallbackYes, Ev
     if (!shortage)
         return;
     if (!shortage->goToShop)
-        return GlobalTopUI::OpenOkPopUp(shortage->textId, onCallbackYes);
+        return GlobalTopUI::OpenOkPopUp(PopupText::Id(shortage->textId), onCallbackYes);
 
     const auto accept = [shortage, onCallbackYes] {
         shortage->goToShop();
         onCallbackYes();
     };
-    GlobalTopUI::OpenYesNoPopUp(shortage->textId, {Forever, accept}, onCallbackNo);
+    GlobalTopUI::OpenYesNoPopUp(PopupText::Id(shortage->textId), {Forever, accept}, onCallbackNo);
 }
 
 void CommonUI::OnClickBuyStamina()

@@ -30,7 +30,7 @@ std::string PriceQuestion(std::string_view textId, PriceData price, const auto&.
                                              StringData::GetTextMoneyName(price.m_ePriceType), details...);
 }
 
-void ConfirmListedPrice(const PriceListData& prices, int buyCount, const std::string& question, EventClick onYes,
+void ConfirmListedPrice(const PriceListData& prices, int buyCount, const PopupText& question, EventClick onYes,
                         EventClick onNo)
 {
     using enum PriceListData::LIST_TYPE;
@@ -132,8 +132,8 @@ void CommonUI::OpenConfirmBuy(int iShopID, EventClick onYes, EventClick onNo)
         return;
     const int buyCount = UserManager::GetBuyCount(product->m_eBuyCount);
     const auto prices = PriceListData::GetTableData(product->m_iPriceListID);
-    const std::string question = PriceQuestion("STRING_CODE_ASK_BUY_SHOP_ITEM", prices->GetPrice(buyCount),
-                                               StringData::GetLocalizedString(product->m_szProductName));
+    const auto question = PopupText::Finished(PriceQuestion("STRING_CODE_ASK_BUY_SHOP_ITEM", prices->GetPrice(buyCount),
+                                                            StringData::GetLocalizedString(product->m_szProductName)));
     ConfirmListedPrice(*prices, buyCount, question, onYes, onNo);
 }
 
@@ -141,23 +141,25 @@ void CommonUI::OpenConfirmBuy(std::string_view szMsgFormat, int iPriceListID, in
                               EventClick onNo)
 {
     if (const auto prices = PriceListData::GetTableData(iPriceListID); prices && prices->CheckCondition(iBuyCount))
-        GlobalTopUI::OpenYesNoPopUp(PriceQuestion(szMsgFormat, prices->GetPrice(iBuyCount)), onYes, onNo);
+        GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(PriceQuestion(szMsgFormat, prices->GetPrice(iBuyCount))), onYes,
+                                    onNo);
 }
 
 void CommonUI::OpenConfirmBuy(std::string_view szName, int iAmount, int iPriceID, int iBuyCount, EventClick onYes,
                               EventClick onNo)
 {
     const auto prices = PriceListData::GetTableData(iPriceID);
-    const std::string question =
-        PriceQuestion("STRING_CODE_ASK_BUY_SHOP_ITEM_AMOUNT", prices->GetPrice(iBuyCount), iAmount, szName);
+    const auto question = PopupText::Finished(
+        PriceQuestion("STRING_CODE_ASK_BUY_SHOP_ITEM_AMOUNT", prices->GetPrice(iBuyCount), iAmount, szName));
     ConfirmListedPrice(*prices, iBuyCount, question, onYes, onNo);
 }
 
 void CommonUI::OpenConfirmBuy(std::string_view szName, int iAmount, PRICE_TYPE ePriceType, int iPriceValue,
                               EventClick onYes, EventClick onNo)
 {
-    GlobalTopUI::OpenYesNoPopUp(
-        PriceQuestion("STRING_CODE_ASK_BUY_SHOP_ITEM_AMOUNT", {ePriceType, iPriceValue}, iAmount, szName), onYes, onNo);
+    GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(PriceQuestion("STRING_CODE_ASK_BUY_SHOP_ITEM_AMOUNT",
+                                                                  {ePriceType, iPriceValue}, iAmount, szName)),
+                                onYes, onNo);
 }
 
 void CommonUI::OpenConfirmBuyResearchSlot(int iSlotNo, EventClick onYes, EventClick onNo)
@@ -167,7 +169,8 @@ void CommonUI::OpenConfirmBuyResearchSlot(int iSlotNo, EventClick onYes, EventCl
     const std::string price = StringData::FormatNumberWithCommaString(ResearchSlotPriceData::GetSlotPrice(iSlotNo)) +
                               StringData::GetLocalizedString("STRING_CODE_MONEY_GOLD");
     const std::string slot = StringData::GetLocalizedString("연구 슬롯");
-    GlobalTopUI::OpenYesNoPopUp(StringData::FormatLocalizedString("STRING_CODE_ASK_BUY_BM", price, slot), onYes, onNo);
+    GlobalTopUI::OpenYesNoPopUp(
+        PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_ASK_BUY_BM", price, slot)), onYes, onNo);
 }
 
 void CommonUI::OpenConfirmBuyGachaAgain(const Ref<const ShopBMData>& shopBMData, int iBuyCount, EventClick onYes,
@@ -176,8 +179,8 @@ void CommonUI::OpenConfirmBuyGachaAgain(const Ref<const ShopBMData>& shopBMData,
     if (!shopBMData || !shopBMData->m_bIsGacha() || shopBMData->m_eShopKind != SHOP_KIND::KESTREL_PIECE_GACHA)
         return;
     const int price = PriceListData::GetTableData(shopBMData->m_iPriceValue)->GetPrice(iBuyCount).m_iAmount;
-    GlobalTopUI::OpenYesNoPopUp(StringData::FormatLocalizedString("STRING_CODE_ASK_BUY_GACHA_AGAIN", price), onYes,
-                                onNo);
+    GlobalTopUI::OpenYesNoPopUp(
+        PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_ASK_BUY_GACHA_AGAIN", price)), onYes, onNo);
 }
 
 void CommonUI::OpenConfirmGetTitanframe(int iTitanframeId, EventClick onYes, EventClick onNo)
@@ -186,10 +189,10 @@ void CommonUI::OpenConfirmGetTitanframe(int iTitanframeId, EventClick onYes, Eve
     const auto info = UserManager::GetUserTitanframeInfo(iTitanframeId);
     if (!robot || !info || info->m_TitanframeOpenData->m_iActivatePrice < 0)
         return;
-    const std::string question = StringData::FormatLocalizedString(
+    const auto question = PopupText::Finished(StringData::FormatLocalizedString(
         "STRING_CODE_ASK_GET_TITANFRAME", StringData::GetLocalizedString(robot->m_szName),
         StringData::FormatNumberWithCommaString(info->m_TitanframeOpenData->m_iActivatePrice),
-        StringData::GetTextMoneyName(PRICE_TYPE::GOLD));
+        StringData::GetTextMoneyName(PRICE_TYPE::GOLD)));
     GlobalTopUI::OpenYesNoPopUp(question, onYes, onNo);
 }
 
@@ -204,12 +207,12 @@ void CommonUI::OpenConfirmBuyBM(const Ref<const ShopBMData>& shopBMData, EventCl
     if (NeedsWithdrawalNotice(*shopBMData)) {
         const std::string notice = WithdrawalNotice(shopBMData->m_eWithdrawalType);
         if (!notice.empty() && !ClientConfig::WithdrawalGuideLink.empty())
-            return GlobalTopUI::OpenYesNoLinkPopup(question + note + notice, "STRING_CODE_GUIDE_WITHDRAWAL", onYes,
-                                                   onNo, &ShowWithdrawalGuide);
+            return GlobalTopUI::OpenYesNoLinkPopup(PopupText::Finished(question + note + notice),
+                                                   "STRING_CODE_GUIDE_WITHDRAWAL", onYes, onNo, &ShowWithdrawalGuide);
     } else if (ExtendsMonthPack(*shopBMData)) {
         question = StringData::GetLocalizedString("STRING_CODE_SHOP_MONTHLY_ASK_REAL");
     }
-    GlobalTopUI::OpenYesNoPopUp(question + note, onYes, onNo);
+    GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(question + note), onYes, onNo);
 }
 
 } // namespace orvex

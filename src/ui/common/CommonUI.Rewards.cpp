@@ -54,8 +54,8 @@ void CommonUI::OpenRewardPopup(const List<S_REWARD>& lstRewards, bool bText, boo
     if (lstRewards.IsEmpty())
         return;
     if (bText)
-        return GlobalTopUI::OpenOkPopUp(
-            StringData::FormatLocalizedString("STRING_CODE_GET_REWARDS_POPUP", RewardLine(lstRewards)));
+        return GlobalTopUI::OpenOkPopUp(PopupText::Finished(
+            StringData::FormatLocalizedString("STRING_CODE_GET_REWARDS_POPUP", RewardLine(lstRewards))));
     if (const auto popup = OpenRewards())
         popup->InitRewards(lstRewards, bShowIngameEventBonusIcon, bIsLevelAchieveRewardEventSet);
 }

@@ -129,8 +129,8 @@ bool CommonUI::OpenDOWSelectWindow(int iMapID)
     }
     const int today = int(ServerClock::currentLocalTime().dayOfWeek());
     if (const int day = int(dungeon->m_eDailyNo); today != Sunday && today != day) {
-        GlobalTopUI::OpenOkPopUp(
-            StringData::FormatLocalizedString("STRING_CODE_DOW_ENTRY_DAY", StringData::GetTextDayOfWeek(day)));
+        GlobalTopUI::OpenOkPopUp(PopupText::Finished(
+            StringData::FormatLocalizedString("STRING_CODE_DOW_ENTRY_DAY", StringData::GetTextDayOfWeek(day))));
         return false;
     }
     // TODO(screens/stages): UIPanelDailyMapSelect::ShowMapSelect(dungeon->m_iDifficulty) on the window.

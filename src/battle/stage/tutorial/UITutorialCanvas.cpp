@@ -284,7 +284,7 @@ void UITutorialCanvas::OnClickTutorialSkip()
 {
     EngineManager::PauseGame(true);
     m_isAskingToSkip = true;
-    GlobalTopUI::OpenYesNoPopUp(SKIP_POPUP_NAME, StringData::GetLocalizedString("STRING_CODE_POPUP_TUTORIAL_SKIP"),
+    GlobalTopUI::OpenYesNoPopUp(SKIP_POPUP_NAME, "STRING_CODE_POPUP_TUTORIAL_SKIP",
                                 {this, &UITutorialCanvas::ConfirmSkip},
                                 {this, &UITutorialCanvas::CloseTutorialSkipPopup}, true);
 }
