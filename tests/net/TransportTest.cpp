@@ -1,3 +1,4 @@
+#include "net/transport/NetworkBase.h"
 #include "net/transport/TcpConnector.h"
 #include "protocol/common/PacketId.h"
 #include "support/World.h"
@@ -7,6 +8,7 @@
 #include <netinet/tcp.h>
 #include <semaphore>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace orvex {
@@ -21,25 +23,42 @@ Bytes FrameOf(int bodySize, uint8_t fill, int16_t sequence = PacketGame::UNSEQUE
     return frame;
 }
 
-/// A connector whose peer is a bare socket.
-struct Wire {
-    Wire()
+/// A loopback port that takes one peer.
+struct Listener {
+    Listener()
     {
-        const int listener = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof(address);
-        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(listener, 1);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(socket, 1);
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+    }
 
-        connector.OnConnectionEnded.Add([this] { ended.release(); });
-        connector.Connect("127.0.0.1", ntohs(address.sin_port), 20000, nullptr);
-        peer = accept(listener, nullptr, nullptr);
+    ~Listener() { close(socket); }
+
+    int Accept() const
+    {
+        const int peer = accept(socket, nullptr, nullptr);
         const int on = 1;
         setsockopt(peer, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-        close(listener);
+        return peer;
+    }
+
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+};
+
+/// A connector whose peer is a bare socket.
+struct Wire {
+    Wire()
+    {
+        const Listener listener;
+        connector.OnConnectionEnded.Add([this] { ended.release(); });
+        connector.Connect("127.0.0.1", listener.port, 20000, nullptr);
+        peer = listener.Accept();
     }
 
     ~Wire() { close(peer); }
@@ -107,6 +126,58 @@ TEST(TcpConnector, SaysByeAndClosesAtAnImpossibleSize)
         EXPECT_FALSE(wire.connector.isConnected());
         EXPECT_TRUE(wire.bodies.empty());
     }
+}
+
+/// The bare connection, whose handler fails on a frame filled with `Failing`.
+class Dispatcher final : public NetworkBase {
+public:
+    static constexpr uint8_t Failing = 0xEE;
+
+    explicit Dispatcher(int port)
+    {
+        Connect("127.0.0.1", port, BufferSize, PacketGame::Create, PacketGame::HEADER_SIZE, nullptr);
+    }
+
+    /// The fill of each frame handled, a pass a line.
+    std::string handled;
+
+private:
+    void ProcessPacket(const IPacket& packet) override
+    {
+        NetworkBase::ProcessPacket(packet);
+        if (packet.body()[0] == Failing)
+            throw Error("The handler fails");
+        handled += char('0' + packet.body()[0]);
+    }
+};
+
+TEST(NetworkBase, AFailedHandlerLeavesTheFramesBehindItForTheNextUpdate)
+{
+    World world;
+    const Listener listener;
+    Dispatcher connection(listener.port);
+    const int peer = listener.Accept();
+    Bytes stream;
+    constexpr uint8_t F = Dispatcher::Failing;
+    for (const uint8_t fill : {uint8_t(1), uint8_t(2), F, uint8_t(3), F, F, uint8_t(4)})
+        std::ranges::copy(FrameOf(1, fill), std::back_inserter(stream));
+    send(peer, stream.data(), stream.size(), MSG_NOSIGNAL);
+    // Once the connector has seen the end, it has handed on every frame before it.
+    shutdown(peer, SHUT_WR);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (connection.isConnected() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(connection.isConnected());
+
+    const auto errors = world.CaptureErrors([&] {
+        for (int pass = 0; pass < 5; ++pass) {
+            connection.UpdateNetwork();
+            connection.handled += '|';
+        }
+    });
+    EXPECT_EQ(connection.handled, "12|3||4||");
+    EXPECT_EQ(errors.Count(), 3);
+    close(peer);
 }
 
 } // namespace

@@ -251,8 +251,11 @@ void NetworkBase::UpdateReservedPacket()
 
 void NetworkBase::UpdatePackets()
 {
-    while (const Packet packet = TakeFront(m_queueRecvPacket, m_packetLock))
-        Guard(PacketName(packet->protocolID()), [&] { ProcessPacket(*packet); });
+    // A handler that fails ends the pass: the frames behind it wait for the next update.
+    while (const Packet packet = TakeFront(m_queueRecvPacket, m_packetLock)) {
+        if (!Guard(PacketName(packet->protocolID()), [&] { ProcessPacket(*packet); }))
+            return;
+    }
 }
 
 void NetworkBase::UpdateWaitingCount()
