@@ -139,11 +139,11 @@ List<Ref<Material>> ChangeMaterials(const Handle<Node>& trans, const Ref<Materia
 
 float GetNormalizedPositionByIndex(const Handle<ScrollView>& scrollRect, int pos, float cellSize, float cellSpacing)
 {
-    // Cells follow each other along the axis that scrolls, whichever way the grid fills its lines.
     const int axis = scrollRect->horizontal() ? 0 : 1;
     float step = cellSize + cellSpacing;
+    // A grid steps along its start axis: a list that scrolls to an item lays its one line out along the scroll.
     if (const auto grid = scrollRect->content()->GetComponent<GridLayout>())
-        step = (grid->cellSize() + grid->gap())[axis];
+        step = (grid->cellSize() + grid->gap())[grid->startAxis() == GridAxis::Vertical ? 1 : 0];
 
     const float viewLength = scrollRect->viewport()->size()[axis];
     const float range = scrollRect->content()->size()[axis] - viewLength;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "support/World.h"
 
@@ -72,6 +73,35 @@ TEST(ExtensionMethods, FindsAnItemInAListAndScrollsOverTime)
     EXPECT_NEAR(list->verticalPosition(), 0.5, 0.05);
     world.RunSeconds(0.6f);
     EXPECT_NEAR(list->verticalPosition(), 1, 1e-4);
+}
+
+TEST(ExtensionMethods, AGridStepsAlongTheAxisInWhichItsCellsFollowEachOther)
+{
+    World world;
+    const auto list = Node::Create()->AddComponent<ScrollView>();
+    list->content(Node::Create("Content", list->node()));
+    const auto grid = list->content()->AddComponent<GridLayout>();
+    grid->cellSize({200, 100});
+    grid->gap({20, 10});
+    const struct {
+        bool horizontal;
+        GridAxis startAxis;
+        float share;
+    } grids[] = {
+        {false, GridAxis::Horizontal, 0.49375f},
+        {false, GridAxis::Vertical, 0.184375f},
+        {true, GridAxis::Horizontal, 0.49375f},
+        {true, GridAxis::Vertical, 0.184375f},
+    };
+    for (const auto& [horizontal, startAxis, share] : grids) {
+        list->horizontal(horizontal);
+        list->vertical(!horizontal);
+        list->node()->size(horizontal ? Vector2(400, 100) : Vector2(100, 400));
+        list->content()->size(horizontal ? Vector2(2000, 100) : Vector2(100, 2000));
+        grid->startAxis(startAxis);
+        // The grid's cells, not the ones given, set the step.
+        EXPECT_FLOAT_EQ(GetNormalizedPositionByIndex(list, 4, 90, 10), share) << horizontal << EnumName(startAxis);
+    }
 }
 
 } // namespace

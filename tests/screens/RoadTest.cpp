@@ -3,6 +3,7 @@
 #include "features/quests/UIPanelQuestRe.h"
 #include "features/quests/UIPopupAttendNewReturnUser.h"
 #include "features/quests/UIPopupAttendReward.h"
+#include "features/quests/UIPopupGuideQuest.h"
 #include "features/quests/UIPopupQuestNotice.h"
 #include "features/quests/UIQuestReItem.h"
 #include "foundation/ServerClock.h"
@@ -352,6 +353,23 @@ TEST_F(Road, TheGuideShowsTheChainAndClaimsItsCurrentStep)
     GoOnline();
     player.Tap(ByText("Claim"));
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_GUIDE_QUEST_REWARD_REQ});
+}
+
+TEST_F(Road, TheGuideScrollsToItsCurrentStep)
+{
+    UserManager::UserSeriesNo().Value(32);
+    for (const int step : {2, 8, 14}) {
+        GuideQuestManager::Instance()->SetGuideQuest(step, 0, false);
+        ASSERT_TRUE(GuideQuestManager::Instance()->OpenGuideQuestPopup(true));
+        world.RunSeconds(0.5f, 0.05f);
+        const auto view = UIWindowManager::Find<UIPopupGuideQuest>("GUIDE_QUEST")->GetComponentInChildren<ScrollView>();
+        const auto rows = view->content()->GetComponentsInChildren<UIPopupGuideQuestItem>();
+        ASSERT_GE(rows.Count(), step);
+        const Rect viewport = Canvas::ScreenRectOf(*view->viewport());
+        const Rect row = Canvas::ScreenRectOf(*rows[step - 1]->node());
+        EXPECT_TRUE(viewport.Contains(row.min()) && viewport.Contains(row.max())) << "step " << step;
+        UIWindowManager::Close("GUIDE_QUEST");
+    }
 }
 
 TEST_F(Road, AnAttendanceBoardsBackKeyClaimsOnlyItsOwnGift)

@@ -256,6 +256,11 @@ void GridLayout::rows(int value)
     Change(*this, m_rows, value);
 }
 
+void GridLayout::startAxis(GridAxis value)
+{
+    Change(*this, m_startAxis, value);
+}
+
 float GridLayout::CellLength(const LayoutBox& box, int axis) const
 {
     if (m_cellSize[axis] > 0)

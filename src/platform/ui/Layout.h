@@ -117,6 +117,7 @@ public:
     void rows(int value);
     /// The direction in which cells follow each other.
     GridAxis startAxis() const { return m_startAxis; }
+    void startAxis(GridAxis value);
 
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
