@@ -77,11 +77,14 @@ void UIKestrelResult::UpdateSlider()
     // Counted back from the end, so that the last step lands on it.
     m_fTotalValue = std::max(m_fTotalValue - Time::deltaTime() * m_fValuePerSec, 0.0f);
     const float value = m_fEndValue - m_fTotalValue;
-    const int levelsBehind = std::max(Math::CeilToInt(-value), 0);
-    SetValueEx(m_sliderExp, value + float(levelsBehind));
+    // A bar exactly full keeps its level until a step takes it past.
+    // The last step shows the end itself: a way that ends on a boundary would otherwise stay full a level too low.
+    const int levelsBehind = m_fTotalValue > 0 ? Math::FloorToInt(-value) + 1 : 0;
+    const int level = std::max(m_iEndLevel - levelsBehind, m_iShowLevel);
+    SetValueEx(m_sliderExp, value + float(m_iEndLevel - level));
 
-    if (m_iEndLevel - levelsBehind > m_iShowLevel) {
-        m_iShowLevel = m_iEndLevel - levelsBehind;
+    if (level > m_iShowLevel) {
+        m_iShowLevel = level;
         SetTextEx(m_txtLevel, StringData::FormatLevelString(m_iShowLevel));
         // Showing it anew restarts its effect.
         SetActiveEx(m_objLevelUp, false);

@@ -281,6 +281,33 @@ TEST_F(Widgets, AResultCardCountsUpToTheLevelThatWasReached)
     EXPECT_EQ(bar->value(), 0);
 }
 
+TEST_F(Widgets, AResultBarThatIsExactlyFullKeepsItsLevelUntilTheNextStep)
+{
+    Show("HeroGallery");
+    const auto result = All<UIKestrelResult>()[0];
+    const auto bar = result->GetComponentInChildren<Slider>();
+    // From the start of level 1 to the start of level 3: a quarter of a bar in each frame of 0.25 s.
+    const auto hero = Hero(Tavi);
+    hero->SetExp(KestrelExpData::GetFromLevel(2)->m_iExpTotal);
+    result->SetResult(hero, hero->m_iExp, false);
+
+    const struct {
+        const char* text;
+        float bar;
+    } frames[] = {
+        {"Lv.1 +150", 0.25f},           {"Lv.1 +150", 0.5f},
+        {"Lv.1 +150", 0.75f},           {"Lv.1 +150", 1},
+        {"Lv.2 +150 Level up!", 0.25f}, {"Lv.2 +150 Level up!", 0.5f},
+        {"Lv.2 +150 Level up!", 0.75f}, {"Lv.3 +150 Level up!", 0},
+    };
+    for (int frame = 1; const auto& [text, value] : frames) {
+        world.Step(0.25f);
+        EXPECT_EQ(TextOf(result), text) << "frame " << frame;
+        EXPECT_EQ(bar->value(), value) << "frame " << frame;
+        ++frame;
+    }
+}
+
 TEST_F(Widgets, AModelTurnsWhenDraggedAndRecoversFromBeingUnavailable)
 {
     Show("ModelGallery");
