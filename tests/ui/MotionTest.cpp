@@ -82,6 +82,37 @@ TEST_F(Motion, AnAnchoredNodeStartsWhereItStands)
     EXPECT_EQ(corner->anchoredPosition(), Vector2(-50, -10));
 }
 
+TEST_F(Motion, APositionIsWrittenFromTheAnchorsOfARectangleElseInTheSpaceAskedFor)
+{
+    enum class Written { ANCHORS, WORLD, LOCAL };
+    const struct {
+        bool hasRect, useAnchoredPosition, worldSpace;
+        Written written;
+    } cases[] = {
+        {true, true, true, Written::ANCHORS}, {true, true, false, Written::ANCHORS},
+        {true, false, true, Written::WORLD},  {true, false, false, Written::LOCAL},
+        {false, true, true, Written::WORLD},  {false, true, false, Written::LOCAL},
+    };
+    const Vector3 target{-90, -10, 0};
+    for (const auto& [hasRect, useAnchoredPosition, worldSpace, written] : cases) {
+        const auto parent = Node::Create();
+        parent->localPosition({1000, 0, 0});
+        if (hasRect)
+            parent->size({400, 400});
+        const Handle<Node> moved = Node::Create("Moved", parent);
+        if (hasRect)
+            moved->SetAnchors({1, 1}, {1, 1});
+        moved->AddComponent<UITweenPosition>()->useAnchoredPosition = useAnchoredPosition;
+        UITweenPosition::Begin(moved, 1, target, worldSpace);
+        world.RunSeconds(1.25f, 0.125f);
+
+        const Vector3 reached = written == Written::ANCHORS ? Vector3(moved->anchoredPosition(), 0)
+                                : written == Written::WORLD ? moved->position()
+                                                            : moved->localPosition();
+        EXPECT_EQ(reached, target) << hasRect << useAnchoredPosition << worldSpace;
+    }
+}
+
 TEST_F(Motion, ALightThatFadesToBlackGoesOut)
 {
     const auto light = node->AddComponent<Light>();

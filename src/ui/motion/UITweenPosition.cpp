@@ -21,18 +21,19 @@ Handle<UITweenPosition> UITweenPosition::Begin(const Handle<Node>& go, float dur
 
 Vector3 UITweenPosition::value() const
 {
-    if (worldSpace)
-        return node()->position();
-    return isAnchored() ? Vector3(node()->anchoredPosition(), node()->localPosition().z) : node()->localPosition();
+    // Read as it is written: a rectangle read by its local or world position would jump at the first frame.
+    if (isAnchored())
+        return {node()->anchoredPosition(), node()->localPosition().z};
+    return worldSpace ? node()->position() : node()->localPosition();
 }
 
 void UITweenPosition::value(Vector3 position)
 {
-    if (worldSpace) {
-        node()->position(position);
-    } else if (isAnchored()) {
+    if (isAnchored()) {
         node()->anchoredPosition(position.xy());
         node()->localPosition(node()->localPosition().WithZ(position.z));
+    } else if (worldSpace) {
+        node()->position(position);
     } else {
         node()->localPosition(position);
     }

@@ -23,8 +23,9 @@ public:
 
     Vector3 from;
     Vector3 to;
+    /// World instead of local position, where the position does not count from the anchors.
     bool worldSpace = false;
-    /// On a node with a rectangle, positions count from its anchors.
+    /// On a node with a rectangle, positions count from its anchors, also in world space.
     bool useAnchoredPosition = true;
 
 private:
