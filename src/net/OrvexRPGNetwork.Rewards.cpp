@@ -46,7 +46,8 @@ struct Currency {
     void (*add)(int amount);
 };
 
-/// In the order in which the totals of a list are applied.
+/// In the order in which the totals of a list are applied. Piece points are not among them: only a single price moves
+/// them (`ProcessPrice`), and rewards and price lists leave them alone.
 constexpr std::array CURRENCIES{
     Currency{RW_STAMINA, AddToBalance<UserManager::staminaServer, UserManager::staminaServer>},
     Currency{RW_GOLD, AddToBalance<UserManager::goldServer, UserManager::goldServer>},
@@ -58,7 +59,6 @@ constexpr std::array CURRENCIES{
     Currency{RW_USEREXP, AddToObservable<UserManager::UserExp>},
     Currency{R_COIN, AddToObservable<UserManager::UserRCoin>},
     Currency{RW_GUILD_COIN, AddToObservable<UserManager::UserGuildCoin>},
-    Currency{RW_PIECE_POINT, AddToObservable<UserManager::UserPiecePoint>},
     Currency{RW_DIM_RIFT_POINT, AddToObservable<UserManager::UserRiftPoint>},
     Currency{RW_DIM_RIFT_PENERGY, AddToRiftEnergy},
 };
@@ -174,6 +174,8 @@ void OrvexRPGNetwork::ProcessGachaRewardList(const List<S_GACHA_REWARD>& lstRewa
 
 void OrvexRPGNetwork::ProcessPrice(const S_PRICE& priceInfo)
 {
+    if (EPriceType(priceInfo.PriceType()) == EPriceType::PT_PIECE_POINT)
+        return AddToObservable<UserManager::UserPiecePoint>(-priceInfo.PriceCount());
     ProcessPriceList({priceInfo});
 }
 

@@ -5,6 +5,7 @@
 #include "state/UserManager.h"
 #include "support/World.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace orvex {
@@ -26,14 +27,58 @@ TEST(Rewards, ASingleRewardIsCreditedAndItsPriceTakesItBack)
 {
     World world;
     for (const auto& [kind, balance] :
-         {std::pair(RW_PIECE_POINT, &UserManager::UserPiecePoint()),
-          std::pair(RW_DIM_RIFT_POINT, &UserManager::UserRiftPoint()), std::pair(RW_GOLD, &UserManager::UserGold()),
+         {std::pair(RW_DIM_RIFT_POINT, &UserManager::UserRiftPoint()), std::pair(RW_GOLD, &UserManager::UserGold()),
           std::pair(RW_DIM_RIFT_PENERGY, &DimRiftManager::Instance()->UserRiftPEnergy())}) {
         const int before = balance->Value();
         OrvexRPGNetwork::ProcessReward(MakeReward(kind, 0, 30));
         EXPECT_EQ(balance->Value(), before + 30);
         OrvexRPGNetwork::ProcessPrice(S_PRICE::CreateBuilder().SetPriceType(int(kind)).SetPriceCount(30).Build());
         EXPECT_EQ(balance->Value(), before);
+    }
+}
+
+TEST(Rewards, PiecePointsMoveOnlyByASinglePrice)
+{
+    World world;
+    const auto price = [](EPriceType type, int count) {
+        return S_PRICE::CreateBuilder().SetPriceType(ToInt(type)).SetPriceCount(count).Build();
+    };
+    const auto drawn = S_GACHA_REWARD::CreateBuilder()
+                           .SetRewardType(ToInt(RW_PIECE_POINT))
+                           .SetRewardId(0)
+                           .SetRewardCount(30)
+                           .SetRewardEvolution(0)
+                           .SetOriginalKestrelId(0)
+                           .Build();
+    ObInt& points = UserManager::UserPiecePoint();
+    points.Value(100);
+    UserManager::goldServer(100);
+
+    // Each list carries gold too, to show that the list itself was applied.
+    const struct {
+        const char* path;
+        std::function<void()> apply;
+        int points;
+        int gold;
+    } cases[] = {
+        {"a reward", [] { OrvexRPGNetwork::ProcessReward(MakeReward(RW_PIECE_POINT, 0, 30)); }, 100, 100},
+        {"a reward list",
+         [] {
+             OrvexRPGNetwork::ProcessRewardList({MakeReward(RW_PIECE_POINT, 0, 30), MakeReward(RW_GOLD, 0, 5)}, true);
+         },
+         100, 105},
+        {"a drawn list", [&] { OrvexRPGNetwork::ProcessGachaRewardList({drawn}); }, 100, 105},
+        {"a price list",
+         [&] {
+             OrvexRPGNetwork::ProcessPriceList({price(EPriceType::PT_PIECE_POINT, 30), price(EPriceType::PT_GOLD, 5)});
+         },
+         100, 100},
+        {"a single price", [&] { OrvexRPGNetwork::ProcessPrice(price(EPriceType::PT_PIECE_POINT, 30)); }, 70, 100},
+    };
+    for (const auto& step : cases) {
+        step.apply();
+        EXPECT_EQ(points.Value(), step.points) << step.path;
+        EXPECT_EQ(UserManager::goldServer(), step.gold) << step.path;
     }
 }
 
