@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -182,6 +183,28 @@ public:
         }
     }
 
+    /// Leads the party at the monsters by taps, reading each line away as it comes, and never touches a skill, until
+    /// the battle is won. Returns the game time of the win.
+    float FightWithoutSkills()
+    {
+        player.WaitUntil(
+            "the win",
+            [&] {
+                if (AdventureScene::requestedFinishType() == FINISH_TYPE::WIN)
+                    return true;
+                if (!DialogText().empty()) {
+                    ReadOn();
+                    player.Step(2);
+                } else if (const auto enemy = AnEnemy(); enemy && player.CanTap(ByMethod("OnClickOption"))) {
+                    player.TapAt(OnScreen(enemy->position()));
+                    player.Wait(1);
+                }
+                return false;
+            },
+            TutorialSeconds);
+        return Time::realTime();
+    }
+
 private:
     Driver& player;
     std::string pictures;
@@ -267,6 +290,43 @@ TEST_F(FirstBattle, ItsHeroesHoldOnAtTheLastPointSoThatNoNewcomerLosesIt)
     tutor.Read("STRING_TUTO_SKILL", "held-on");
     tutor.AimSkill(Tavi);
     EXPECT_EQ(ActorManager::partyMembers().Count(), 3);
+}
+
+/// A newcomer who reads the lines away but never uses a skill is led from the won battle to the login at once.
+TEST_F(FirstBattle, EndsForAPlayerWhoIgnoresTheLessons)
+{
+    GameContent::FillBundleCache();
+    Launch();
+    player.Tap(player.WaitFor(ByText("Close")));
+    player.WaitUntil(
+        "the narration", [&] { return tutor.DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
+    const float won = tutor.FightWithoutSkills();
+    tutor.Read("STRING_TUTO_END", "ignored-end");
+    player.WaitFor(ByText("Play as a guest"), 30);
+    EXPECT_LT(Time::realTime() - won, 20) << "the won battle waited";
+    EXPECT_TRUE(TutorialManager::isTutorialComplete());
+}
+
+/// A newcomer who aims Pip's skill before Tavi's, as the lines did not ask, still hears every lesson and the end.
+TEST_F(FirstBattle, FollowsAPlayerWhoTakesTheLessonsInAnotherOrder)
+{
+    GameContent::FillBundleCache();
+    Launch();
+    player.Tap(player.WaitFor(ByText("Close")));
+    player.WaitUntil(
+        "the narration", [&] { return tutor.DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
+    player.Wait(6);
+    tutor.Read("STRING_TUTO_INTRO", "narration");
+    tutor.Read("STRING_TUTO_MOVE", "move");
+    tutor.WalkToTheMonsters();
+    tutor.Read("STRING_TUTO_SKILL", "skill");
+    tutor.AimSkill(Pip);
+    tutor.AimSkill(Tavi);
+    tutor.Read("STRING_TUTO_AIM", "order-aim");
+    tutor.Read("STRING_TUTO_AIMED", "order-aimed");
+    tutor.Read("STRING_TUTO_ROBOT", "order-robot");
+    tutor.Read("STRING_TUTO_END", "order-end");
+    player.WaitFor(ByText("Play as a guest"), 30);
 }
 
 } // namespace

@@ -115,6 +115,10 @@ void AdventureScene::FinishAdventure(FINISH_TYPE eFinishType)
     GlintHighlightingEffect::GlobalActive(false);
     requestedFinishType(eFinishType);
     s_fTitanframeEnergyReduceIntervalTime = 0;
+    // A tutorial battle is played before there is an account, so no server would answer an end request and the party
+    // would wait in its victory pose for good. The tutorial leads it to its end.
+    if (TutorialManager::getTutorialStage())
+        return TutorialManager::FinishStageBattle(eFinishType == FINISH_TYPE::WIN);
     SendEndRequest(eFinishType);
 }
 

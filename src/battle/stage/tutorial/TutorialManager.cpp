@@ -11,6 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
 #include "protocol/tower/EventDungeon.h"
 #include "startup/CartoonManager.h"
 #include "startup/EngineManager.h"
@@ -30,6 +31,10 @@ const FrameStep restoreDefaults(Phase::Shutdown, "first-combat tutorial", &Tutor
 /// The cartoons that open and close the first-combat tutorial.
 constexpr int CARTOON_TUTORIAL_START = 1;
 constexpr int CARTOON_TUTORIAL_END = 2;
+/// Real seconds from a lost battle, or from the last line of a won one, to the end: the party's last pose.
+constexpr float StageEndPause = 2;
+/// Real seconds that a won battle waits for its closing line to come before it ends without it.
+constexpr float ClosingLinePatience = 8;
 
 void PlayCartoon(int row)
 {
@@ -126,6 +131,7 @@ void TutorialManager::RequestNextStep()
 {
     if (!m_currentStep)
         return;
+    m_bEndRequested = true;
     const auto current = curProgressStep();
     if (m_currentStep->tutorialStep() >= current && current != TUTORIAL_STEP::NONE) {
         InitTutorial(TUTORIAL_STEP(ToInt(current) + 1));
@@ -148,6 +154,47 @@ void TutorialManager::Run(Ref<TutorialStep> step, int firstDialog)
     m_currentStep = std::move(step);
     m_iDialogIndex = firstDialog;
     m_dicCharacters.Clear();
+    m_bStageFinished = false;
+    m_bEndRequested = false;
+}
+
+void TutorialManager::FinishStageBattle(bool bWin)
+{
+    const auto manager = Existing();
+    if (!manager || !getTutorialStage() || manager->m_bStageFinished)
+        return;
+    manager->m_bStageFinished = true;
+    manager->m_bStageWon = bWin;
+    manager->m_fStageFinishedAt = Time::realTime();
+}
+
+bool TutorialManager::UpdateFinishedStage()
+{
+    if (!m_bStageFinished || !Cast<Stage>(m_currentStep))
+        return false;
+    if (m_bEndRequested)
+        return true;
+    // A line that shows is read first, whatever the battle did, and the waits below start when it has been.
+    if (UITutorialCanvas::isActiveCanvas()) {
+        m_fStageFinishedAt = Time::realTime();
+        return true;
+    }
+    const int closing = m_currentStep->arDialogs().Count() - 1;
+    const float waited = Time::realTime() - m_fStageFinishedAt;
+    const bool linesRead = m_iDialogIndex > closing;
+    if (!m_bStageWon || linesRead) {
+        if (waited >= StageEndPause)
+            RequestNextStep();
+        return true;
+    }
+    // What the lines in between would teach or do has no fight left to happen in.
+    if (m_iDialogIndex < closing)
+        m_iDialogIndex = closing;
+    if (waited >= ClosingLinePatience) {
+        RequestNextStep();
+        return true;
+    }
+    return false;
 }
 
 Ref<TutorialManager::Stage> TutorialManager::getTutorialStage()
@@ -286,7 +333,7 @@ void TutorialManager::UpdateDialog()
 
 void TutorialManager::OnUpdate()
 {
-    if (!CartoonManager::IsHaveCartoonData())
+    if (!CartoonManager::IsHaveCartoonData() && !UpdateFinishedStage())
         UpdateDialog();
 }
 

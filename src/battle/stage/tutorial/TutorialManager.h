@@ -66,6 +66,9 @@ public:
     static Ref<Lobby> SetTutorialLobby(bool bStartAtLobbyHome);
     static void NextTutorialLobby();
     static void SetMissionResult(bool bWin);
+    /// The battle of the running stage is won or lost. A tutorial battle sends no end request: a won one passes over
+    /// the lines still waiting, to the stage's closing line, and a lost one, or one whose lines are all read, ends.
+    static void FinishStageBattle(bool bWin);
 
     Ref<Stage> FindStage(int iStage) const;
     void SetStage(const Ref<Stage>& stageData);
@@ -113,6 +116,8 @@ private:
     void OnQuit() override;
     void OnUpdate() override;
     void Run(Ref<TutorialStep> step, int firstDialog = 0);
+    /// Leads a stage whose battle is over to its end. True while it does, instead of the usual dialog driving.
+    bool UpdateFinishedStage();
 
     static inline ObInt s_eCurProgressStep{ToInt(TUTORIAL_STEP::NONE)};
     static inline bool isShowGuideMoving = false;
@@ -126,6 +131,12 @@ private:
     Ref<TutorialStep> m_currentStep;
     int m_iDialogIndex = 0;
     Dictionary<int64_t, Ref<Character>> m_dicCharacters;
+    /// Of the running stage's battle: whether it is over and won, and since when, in real seconds.
+    bool m_bStageFinished = false;
+    bool m_bStageWon = false;
+    float m_fStageFinishedAt = 0;
+    /// The running step has asked to be left, which takes a scene load.
+    bool m_bEndRequested = false;
 
     int m_iOnDamageEnemyID = -1;
     bool m_bisDamage = false;
