@@ -1,5 +1,6 @@
 #include "battle/actors/ActorObject.h"
 #include "battle/stage/cameras/LobbyCamera.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
 #include "foundation/SoundManager.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
@@ -234,6 +235,26 @@ TEST_F(Journey, LobbyVisit)
     player.Wait(1);
     EXPECT_EQ(LobbyScene::current()->spawnedKestrelCount(), 0);
     EXPECT_FALSE(IsThe3DLobbyShown());
+}
+
+/// A newcomer's hub advertises the guide, and its button opens it; while a lesson is under way it says why not.
+TEST_F(Journey, TheNewcomersGuideOpensFromTheHub)
+{
+    EnterLobby(EAccount::NEWCOMER);
+    AnswerGreetings(player);
+    EXPECT_TRUE(player.Sees(ByText("Next step")));
+    player.Tap(ByMethod("UILobbyScene.OnClickGuideQuest"));
+    player.WaitFor(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME), 2);
+    player.Wait(0.5f);
+    player.Screenshot("lobby/guide-newcomer");
+    player.Back();
+    player.Wait(0.5f);
+
+    TutorialLobby::s_bLobbyTutorialFinished = false;
+    player.Tap(ByMethod("UILobbyScene.OnClickGuideQuest"));
+    EXPECT_TRUE(player.Sees(ByText("The guide opens once the lesson under way is over.")));
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME)));
+    TutorialLobby::s_bLobbyTutorialFinished = true;
 }
 
 } // namespace orvex

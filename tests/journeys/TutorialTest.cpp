@@ -414,6 +414,10 @@ TEST_F(Journey, FirstPlay)
     player.Wait(2);
     player.Screenshot("first-play/home");
     player.Tap(InWindow(WindowNames::USER_LEVEL_UP_WINDOW_NAME, ByText("OK")));
+    // The guide's first step is done, and the guide shows it as soon as the lobby is in front.
+    player.WaitFor(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME), 5);
+    player.Screenshot("first-play/guide");
+    player.Back();
 
     // The first visit finished the daily roll call, whose reward is claimed from the quests.
     ClaimDailyQuest("first-play/quests");

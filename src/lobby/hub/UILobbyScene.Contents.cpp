@@ -614,8 +614,9 @@ void UILobbyScene::OnClickPowerPass()
 
 void UILobbyScene::OnClickGuideQuest()
 {
-    if (GuideQuestManager::IsInstantiated())
-        GuideQuestManager::Instance()->OpenGuideQuestPopup(false);
+    // A refused open only reserves the popup for later, which a tap on the button must not leave unexplained.
+    if (GuideQuestManager::IsInstantiated() && !GuideQuestManager::Instance()->OpenGuideQuestPopup(false))
+        GlobalTopUI::OpenOkPopUp("STRING_HUB_GUIDE_AFTER_LESSON");
 }
 
 void UILobbyScene::OnClickInGameEvent()

@@ -1,6 +1,7 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 
 #include "assets/AssetManager.h"
+#include "assets/ManagedAsset.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/scenario/ScenarioStep.h"
@@ -174,6 +175,14 @@ bool NotDone(TUTORIAL_KIND kind)
     return !UserManager::DidTutorialKind(kind);
 }
 
+/// A kind whose content the packed game lacks can never be shown, and so never done.
+bool HasContent(TUTORIAL_KIND kind)
+{
+    const auto path = ContentPath(kind);
+    const auto entry = path ? ManagedAsset::GetManagedAsset(*path) : nullptr;
+    return entry && entry->type == ManagedAsset::TYPE::BUNDLE;
+}
+
 bool IsGuideQuestDue()
 {
     if (!NotDone(GUIDE_QUEST) || Vorn5DataManager::isCompleteGuideQuest() ||
@@ -238,7 +247,10 @@ TutorialLobby::KIND TutorialLobby::FirstDueKind(int64_t passedOver)
     if (s_lTutorialTargetKestrelUid != 0)
         s_lTutorialTargetKestrelUid = 0;
     const int level = UserManager::UserLevel().Value();
-    const auto due = [passedOver](KIND kind) { return (passedOver & int64_t(kind)) == 0 && NotDone(kind); };
+    // A kind that cannot be shown would stay due for good, and hold back the guide and the result's pointer with it.
+    const auto due = [passedOver](KIND kind) {
+        return (passedOver & int64_t(kind)) == 0 && NotDone(kind) && HasContent(kind);
+    };
     using VD = VornDefines;
 
     if (due(GUIDE_QUEST) && IsGuideQuestDue())
