@@ -9,6 +9,8 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
@@ -83,12 +85,23 @@ TEST_F(HudInBattle, TheRobotIsSummonedByItsButton)
     player.Tap(ByMethod("UITitanframeIcon.OnClickIcon"));
     EXPECT_TRUE(AdventureScene::isTitanframeReserved());
     player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 60);
-    // After its entrance the button counts down the robot's time.
+    // During its entrance the clock has not started, and the button shows the robot's whole time; after it, the button
+    // counts down.
+    const int duration = Math::CeilToInt(robot->characterData()->m_fSummonDuration);
+    const auto shownSeconds = [] {
+        const auto button = SceneManager::FindComponents<UITitanframeIcon>(true)[0];
+        const std::string text = button->node()->Find("Disc/Duration")->GetComponent<Label>()->text();
+        return text.empty() ? -1 : Text::Parse<int>(text);
+    };
+    player.Step(2);
+    ASSERT_TRUE(TransformationCutSceneManager::Instance()->IsPlay());
+    EXPECT_EQ(shownSeconds(), duration);
     player.WaitFor(ByName("Robot/Disc/Active"), 30);
     player.WaitUntil("the end of the entrance", [] {
         return !TransformationCutSceneManager::IsInstantiated() || !TransformationCutSceneManager::Instance()->IsPlay();
     });
-    player.Wait(2);
+    player.WaitUntil("the countdown", [&] { return shownSeconds() < duration; }, 30);
+    EXPECT_GT(shownSeconds(), 0);
     player.Screenshot("hud/robot");
 }
 

@@ -30,6 +30,8 @@ REFLECT(UITitanframeIcon, Component)
 namespace {
 
 constexpr int UnlimitedSummons = -1;
+/// Beyond this a summon's time is no count of seconds but a wait without end.
+constexpr float LongestCountedSummon = 86400.0f;
 
 /// The summons that the player may still make in this battle, as the button counts them.
 int RemainingSummons()
@@ -123,9 +125,12 @@ void UITitanframeIcon::UpdateTitanframe()
 
 void UITitanframeIcon::ShowSummoned()
 {
-    const float remain = Math::Max(m_charTitanframe->remainSummonDuration(), 0.0f);
     const float duration = m_charTitanframe->characterData()->m_fSummonDuration;
-    SetTextEx(m_txtRemainDuration, remain < 1 ? std::string() : std::to_string(Math::CeilToInt(remain)));
+    // Until its entrance has played, a summon's end lies at the largest float, which once read 2147483647 here: the
+    // clock has not started, so the full time is shown. A summon without an end (in hell missions) shows no count.
+    const float remain = Math::Clamp(m_charTitanframe->remainSummonDuration(), 0.0f, duration);
+    const bool countable = remain >= 1 && remain < LongestCountedSummon;
+    SetTextEx(m_txtRemainDuration, countable ? std::to_string(Math::CeilToInt(remain)) : std::string());
     SetTextEx(m_txtRemainCool, "");
     if (m_imgRemainCool)
         m_imgRemainCool->fillAmount(HudContext::Share(remain, duration));
