@@ -100,7 +100,8 @@ TEST_F(HudInBattle, TheRobotIsSummonedByItsButton)
     player.WaitUntil("the end of the entrance", [] {
         return !TransformationCutSceneManager::IsInstantiated() || !TransformationCutSceneManager::Instance()->IsPlay();
     });
-    player.WaitUntil("the countdown", [&] { return shownSeconds() < duration; }, 30);
+    player.WaitUntil(
+        "the countdown", [&] { return shownSeconds() < duration; }, 30);
     EXPECT_GT(shownSeconds(), 0);
     player.Screenshot("hud/robot");
 }

@@ -8,6 +8,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "server/game/Turn.h"
 #include "startup/EngineManager.h"
@@ -72,6 +73,44 @@ void ScreenshotEachShape(Driver& player, const std::string& name)
     }
 }
 
+/// The hub's buttons of one side, with where each shows and the rectangles of its texts, which may stand below it.
+struct ShownButton {
+    std::string name;
+    Rect rect;
+    List<Rect> texts;
+};
+
+List<ShownButton> ShownButtons(std::string_view side)
+{
+    List<ShownButton> shown;
+    for (const auto& button : UILobbyScene::lobbySceneUI()->node()->Find(side)->children()) {
+        if (!button->activeInHierarchy())
+            continue;
+        ShownButton each{button->name(), Canvas::ScreenRectOf(*button), {}};
+        for (const auto& label : button->GetComponentsInChildren<Label>())
+            if (!label->text().empty())
+                each.texts.Add(Canvas::ScreenRectOf(*label->node()));
+        shown.Add(each);
+    }
+    return shown;
+}
+
+/// Each text of a button lies clear of every other button and its texts.
+void ExpectApart(const List<ShownButton>& buttons)
+{
+    for (const auto& one : buttons)
+        for (const auto& other : buttons) {
+            if (one.name == other.name)
+                continue;
+            EXPECT_FALSE(one.rect.Overlaps(other.rect)) << one.name << " and " << other.name;
+            for (const auto& text : one.texts) {
+                EXPECT_FALSE(text.Overlaps(other.rect)) << "a text of " << one.name << " on " << other.name;
+                for (const auto& otherText : other.texts)
+                    EXPECT_FALSE(text.Overlaps(otherText)) << "texts of " << one.name << " and " << other.name;
+            }
+        }
+}
+
 } // namespace
 
 /// A player one point short of level 6 opens the tower by a sweep, walks the 3D lobby, picks another leader, sets the
@@ -91,6 +130,7 @@ TEST_F(Journey, Lobby)
     AnswerGreetings(player);
     EXPECT_EQ(UserManager::UserLevel().Value(), 5);
     EXPECT_TRUE(player.Sees(TowerLock));
+    EXPECT_TRUE(player.Sees(ByName("Hub/Contents/Bar"))) << "the contents run past the edge without a sign";
     ScreenshotEachShape(player, "hub");
 
     // The 3D lobby: the camera flies in, and the halls stand around the square with their names.
@@ -235,6 +275,42 @@ TEST_F(Journey, LobbyVisit)
     player.Wait(1);
     EXPECT_EQ(LobbyScene::current()->spawnedKestrelCount(), 0);
     EXPECT_FALSE(IsThe3DLobbyShown());
+}
+
+/// A newcomer's hub: its buttons stand apart and keep their places while the replies bring more of them, the hint
+/// stands clear of the chat line.
+TEST_F(Journey, TheNewcomersHubHoldsStillAndApart)
+{
+    EnterLobby(EAccount::NEWCOMER);
+    player.Wait(0.5f);
+    const auto first = ShownButtons("Offers");
+    AnswerGreetings(player);
+    player.Wait(5);
+    const auto settled = ShownButtons("Offers");
+    for (const auto& button : first) {
+        const auto later = std::ranges::find(settled, button.name, &ShownButton::name);
+        ASSERT_NE(later, settled.end()) << button.name;
+        EXPECT_EQ(later->rect, button.rect) << button.name << " moved";
+    }
+    EXPECT_GT(settled.Count(), first.Count()) << "nothing came later, which this journey is about";
+    ExpectApart(settled);
+    ExpectApart(ShownButtons("Shortcuts"));
+
+    // The pass's picture stands on its ring.
+    const auto pass = UILobbyScene::lobbySceneUI()->node()->Find("Offers/Pass");
+    ASSERT_TRUE(pass->activeInHierarchy());
+    const Vector2 ring = Canvas::ScreenRectOf(*pass->GetChild(0)).center();
+    const Vector2 picture = Canvas::ScreenRectOf(*ByField("UILobbyScene", "m_sprNormalPassIcon").Shown()[0]).center();
+    EXPECT_LT((ring - picture).magnitude(), 2) << "the pass's picture is off its ring";
+
+    // The hint that the idle hub gives stands clear of the newest chat line.
+    player.WaitFor(ByField("UILobbyScene", "m_objLobbyIdle"), 30);
+    EXPECT_FALSE(Canvas::ScreenRectOf(*ByName("Hub/IdleHint").Shown()[0])
+                     .Overlaps(Canvas::ScreenRectOf(*ByName("Hub/Play/ChatLine").Shown()[0])));
+    player.Screenshot("lobby/hub-newcomer");
+
+    // Its few contents fit on the screen, and so show no bar.
+    EXPECT_FALSE(player.Sees(ByName("Hub/Contents/Bar")));
 }
 
 /// A newcomer's hub advertises the guide, and its button opens it; while a lesson is under way it says why not.
