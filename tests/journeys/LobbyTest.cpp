@@ -1,6 +1,7 @@
 #include "battle/actors/ActorObject.h"
 #include "battle/stage/cameras/LobbyCamera.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
+#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/SoundManager.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
@@ -311,6 +312,13 @@ TEST_F(Journey, TheNewcomersHubHoldsStillAndApart)
 
     // Its few contents fit on the screen, and so show no bar.
     EXPECT_FALSE(player.Sees(ByName("Hub/Contents/Bar")));
+
+    // A notice drops below the top bar, and leaves the currencies to be read.
+    UIPopupQuestNotice::NoticeQuestComplete(GameConstants::QUEST_ID_TUTORIAL_QUEST);
+    const auto notice = player.WaitFor(ByWindow(WindowNames::QUEST_NOTICE_WINDOW_NAME), 2);
+    player.Wait(0.5f);
+    EXPECT_FALSE(Canvas::ScreenRectOf(*notice).Overlaps(Canvas::ScreenRectOf(*ByName("Hub/TopBar").Shown()[0])));
+    player.Screenshot("lobby/notice");
 }
 
 /// A newcomer's hub advertises the guide, and its button opens it; while a lesson is under way it says why not.
