@@ -2,6 +2,7 @@
 #include "battle/stage/cameras/LobbyCamera.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "features/quests/UIPopupQuestNotice.h"
+#include "features/quests/UIQuestReItem.h"
 #include "foundation/SoundManager.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "server/game/Turn.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
@@ -319,6 +321,32 @@ TEST_F(Journey, TheNewcomersHubHoldsStillAndApart)
     player.Wait(0.5f);
     EXPECT_FALSE(Canvas::ScreenRectOf(*notice).Overlaps(Canvas::ScreenRectOf(*ByName("Hub/TopBar").Shown()[0])));
     player.Screenshot("lobby/notice");
+}
+
+/// A newcomer's quests: every tab offers a claim only on a full bar, and no two rows of a tab share a name.
+TEST_F(Journey, TheNewcomersQuestsClaimOnlyFullBars)
+{
+    EnterLobby(EAccount::NEWCOMER);
+    AnswerGreetings(player);
+    player.Tap(ByText("Quests"));
+    for (const std::string tab : {"Achievements", "Daily", "Weekly", "Areas"}) {
+        SCOPED_TRACE(tab);
+        player.Tap(InWindow(WindowNames::QUEST_RE_WINDOW_NAME, ByText(tab)));
+        player.Wait(0.5f);
+        std::set<std::string> names;
+        for (const auto& row : SceneManager::FindComponents<UIQuestReItem>()) {
+            if (!row->activeInHierarchy() || row->node()->parent()->name() == "Report")
+                continue;
+            const auto texts =
+                row->GetComponentsInChildren<Label>().Map([](const auto& label) { return label->text(); });
+            const std::string name = texts[0];
+            EXPECT_TRUE(names.insert(name).second) << name << " names two rows";
+            if (std::ranges::find(texts, "Claim") != texts.end())
+                EXPECT_EQ(row->GetComponentInChildren<Slider>()->value(), 1)
+                    << name << " is claimable on a bar short of full";
+        }
+        player.Screenshot("lobby/newcomer-quests-" + tab);
+    }
 }
 
 /// A newcomer's hub advertises the guide, and its button opens it; while a lesson is under way it says why not.

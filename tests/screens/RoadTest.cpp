@@ -6,6 +6,7 @@
 #include "features/quests/UIPopupGuideQuest.h"
 #include "features/quests/UIPopupQuestNotice.h"
 #include "features/quests/UIQuestReItem.h"
+#include "foundation/GameConstants.h"
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
@@ -238,6 +239,8 @@ TEST_F(Road, AnAdvertRaisesBothAttachmentsOfItsMailByItsKind)
 
 TEST_F(Road, AFinishedQuestIsListedFirstAndClaimed)
 {
+    const auto level2 = UserManager::GetQuestInfo(GameConstants::QUEST_ID_TUTORIAL_QUEST);
+    level2->SetQuestInfoProgress(level2->m_questData->m_iConditionValue);
     const auto quests = Open<UIPanelQuestRe>("QUEST_RE");
     quests->ShowQuestType(QUEST_TYPE::DAILY);
     player.Screenshot("road/quests-daily");

@@ -30,6 +30,8 @@ protected:
 TEST_F(QuestRules, ALevelQuestCountsExperience)
 {
     EXPECT_EQ(Claim(710010002), RC_NOT_IN_PROGRESS_QUEST);
+    EXPECT_EQ(Claim(710010001), RC_NOT_ENOUGH_FINISH_COUNT_QUEST);
+    Edit([](Turn& turn) { turn.account.exp = turn.tables["CONTENT_USER_EXP"].Get(2).Int("m_iExpTotal"); });
     EXPECT_EQ(Claim(710010001), RC_SUCCESS);
     EXPECT_GT(client.account().crystals, login.Gem());
     EXPECT_EQ(Claim(710010001), RC_NOT_IN_PROGRESS_QUEST);
