@@ -161,7 +161,51 @@ void UILobbyScene::OnStart()
     StartHub();
 }
 
+/// The start, one step a line, in the order that they must run. After a first play or a server change it runs twice:
+/// up to the login gate, then whole once `CoWaitLogin` has seen the lobby login end.
 void UILobbyScene::StartHub()
+{
+    RefreshButtonsAndMarks();
+    ResumeNoticesAndAskForFriends();
+    ChangeLobby(false);
+    ShowSocialAndEscalation();
+    if (NeedsLobbyLogin()) {
+        StartRoutine(CoWaitLogin());
+        return;
+    }
+    if (UserManager::IsVisitOtherUser()) {
+        StartVisit();
+        return;
+    }
+    ResetHeroesAndDay();
+    SubscribeChangeHandlers();
+    TakeAutoModeAsStartMode();
+    ForgetSearchedItemUnlessRetrying();
+    ActOnStartMode();
+    WatchUserLevel();
+    AskForNoticesAndEvents();
+    RefreshGuideQuestButton(true);
+    InitLobbyView(false);
+    SubscribeChat();
+    ConnectGuildChat();
+    RestorePurchases();
+    SetLobbyAdReward();
+    SubscribeFonts();
+    MarkStarted();
+    StartRepeatingRefreshes();
+    WriteConnectChatLine();
+}
+
+// The start's steps. The start runs again on the same hub after the lobby login. Its first run stops at the login
+// gate, before any subscription, and each subscription still first removes the hub's own, so that no second run can
+// subscribe twice: an event keeps a subscriber until it is removed or destroyed, and one added twice runs twice.
+
+/// Run again after the lobby login, which brings the account that the first run could not show yet. Within one run, the
+/// change handlers run whole, as their events run them, so some buttons and marks are refreshed more than once: the
+/// content locks three times (`OnUpdatedKestrels` refreshes them too), the robot mark three times, and the mail mark
+/// twice here and once more in the next step. A refresh only reads the player's state into the hub, so a repeat shows
+/// the same thing again and changes nothing.
+void UILobbyScene::RefreshButtonsAndMarks()
 {
     RefreshLevelLimitContents();
     RefreshResearchNew();
@@ -175,80 +219,126 @@ void UILobbyScene::StartHub()
     RefreshEventQuestNew();
     RefreshFriendNew();
     OnChangedLanguage(StringData::currentLanguage());
+}
 
+void UILobbyScene::ResumeNoticesAndAskForFriends()
+{
     UIPopupQuestNotice::ResumeNotice();
     OnChangedBlackShop();
     RefreshPostNew();
     RefreshChatNew();
     UserManager::RefreshFriends();
     GuildManager::RefreshGuildBuffInfo();
+}
 
-    ChangeLobby(false);
+void UILobbyScene::ShowSocialAndEscalation()
+{
     SetActiveEx(m_objFacebook, ClientConfig::UseFacebookLink);
     SetActiveEx(m_objEscalation, true);
+}
 
-    if (TutorialManager::isTutorialComplete() && LobbyLoginManager::loginProgress() == LOBBY_LOGIN_PROGRESS::NONE &&
-        LoginScene::initProgress() == GAME_INIT_PROGRESS::FINISHED) {
-        StartRoutine(CoWaitLogin());
-        return;
-    }
-    if (UserManager::IsVisitOtherUser()) {
-        ChangeLobbyView(true);
-        SetupVisitOtherUser(true);
-        return;
-    }
+/// After a first play or a server change (the start-up has finished but no lobby login has run), the hub logs in
+/// before it starts whole. After a normal login the login scene has logged in already.
+bool UILobbyScene::NeedsLobbyLogin()
+{
+    return TutorialManager::isTutorialComplete() && LobbyLoginManager::loginProgress() == LOBBY_LOGIN_PROGRESS::NONE &&
+           LoginScene::initProgress() == GAME_INIT_PROGRESS::FINISHED;
+}
 
+/// Another player's lobby: the 3D view with whose lobby it is, and none of the player's own subscriptions.
+void UILobbyScene::StartVisit()
+{
+    ChangeLobbyView(true);
+    SetupVisitOtherUser(true);
+}
+
+void UILobbyScene::ResetHeroesAndDay()
+{
     for (const auto& [uid, hero] : UserManager::userKestrels()) {
         if (hero)
             hero->ResetStats();
     }
     UserManager::RefreshDailyInitLocal();
-    SubscribeChangeHandlers();
+}
 
-    if (UserManager::MissionAutoMode()) {
-        if (AdventureScene::playMode() == PLAY_MODE::MISSION)
-            s_startMode = START_MODE::RETRY_STAGE;
-        else if (AdventureScene::playMode() == PLAY_MODE::TITANFRAME_MISSION)
-            s_startMode = START_MODE::RETRY_TITANFRAME_STAGE;
-    }
+/// While missions repeat by themselves, the hub retries the last one, of its kind.
+void UILobbyScene::TakeAutoModeAsStartMode()
+{
+    if (!UserManager::MissionAutoMode())
+        return;
+    if (AdventureScene::playMode() == PLAY_MODE::MISSION)
+        s_startMode = START_MODE::RETRY_STAGE;
+    else if (AdventureScene::playMode() == PLAY_MODE::TITANFRAME_MISSION)
+        s_startMode = START_MODE::RETRY_TITANFRAME_STAGE;
+}
+
+/// A retry goes on with the item search that led to its stage; any other start ends that search.
+void UILobbyScene::ForgetSearchedItemUnlessRetrying()
+{
     using enum START_MODE;
     if (s_startMode != RETRY_STAGE && s_startMode != RETRY_DOW && s_startMode != RETRY_TITANFRAME_STAGE) {
         // TODO(screens/items): UIPopupItemFind::ClearFindingItem().
     }
-    ActOnStartMode();
+}
 
+/// Not called at once: levels gained while away are told by the next focus, before anything else.
+void UILobbyScene::WatchUserLevel()
+{
     UserManager::UserLevel().DelObserver({this, &UILobbyScene::OnChangedUserLevel});
     UserManager::UserLevel().AddObserver({this, &UILobbyScene::OnChangedUserLevel}, false);
-    // Made here when need be: the events' reply is what lets the connection repair itself.
+}
+
+/// Each is sent once a login; the managers are made here when need be. The events' reply is what lets the connection
+/// repair itself.
+void UILobbyScene::AskForNoticesAndEvents()
+{
     InGameNoticeManager::Instance()->RequestInGameNotice();
     InGameEventManager::Instance()->RequestInGameEvent();
+}
 
-    RefreshGuideQuestButton(true);
-    InitLobbyView(false);
-
+void UILobbyScene::SubscribeChat()
+{
     ChatManager::onRecvChat.RemoveAll(this);
     ChatManager::onRecvChat.Add(this, &UILobbyScene::OnChangedRecentChat);
     ChatManager::onChangedReadTimeStamp.RemoveAll(this);
     ChatManager::onChangedReadTimeStamp.Add(this, &UILobbyScene::RefreshChatNew);
+}
 
-    if (GuildManager::isJoinedGuild() && ChatNetwork::IsInstantiated() && !ChatNetwork::Instance()->isConnected() &&
-        OrvexRPGNetwork::IsInstantiated()) {
-        // A server group that lists no chat server has no guild chat.
-        const auto* network = OrvexRPGNetwork::Instance().get();
-        if (const auto chat = network->dictChatServers().Find(network->CurrentServerId()))
-            ChatNetwork::Instance()->ConnectChatServer(chat->m_szIp, chat->m_iPort, GuildManager::GuildGuid);
-    }
+void UILobbyScene::ConnectGuildChat()
+{
+    if (!GuildManager::isJoinedGuild() || !ChatNetwork::IsInstantiated() || ChatNetwork::Instance()->isConnected() ||
+        !OrvexRPGNetwork::IsInstantiated())
+        return;
+    // A server group that lists no chat server has no guild chat.
+    const auto* network = OrvexRPGNetwork::Instance().get();
+    if (const auto chat = network->dictChatServers().Find(network->CurrentServerId()))
+        ChatNetwork::Instance()->ConnectChatServer(chat->m_szIp, chat->m_iPort, GuildManager::GuildGuid);
+}
+
+/// Purchases that were paid but not yet handed over, once the first battle is over.
+void UILobbyScene::RestorePurchases()
+{
     if (TutorialManager::isTutorialComplete() && PlinthManager::IsInstantiated())
         PlinthManager::Instance()->RequestBillingRestore();
+}
 
-    SetLobbyAdReward();
+void UILobbyScene::SubscribeFonts()
+{
     ApplyFonts(nullptr);
     UIFontManager::OnChangedFont.RemoveAll(this);
     UIFontManager::OnChangedFont.Add(this, &UILobbyScene::ApplyFonts);
+}
 
+/// From now on both update loops run only while the hub is in front, and the start mode has been acted on.
+void UILobbyScene::MarkStarted()
+{
     m_bStarted = true;
     s_startMode = START_MODE::NONE;
+}
 
+/// Each runs at once and then every second, until the hub goes; a second start keeps the running ones.
+void UILobbyScene::StartRepeatingRefreshes()
+{
     if (!coRefreshEventDungeonIcon)
         coRefreshEventDungeonIcon = StartRoutine(RepeatEverySecond(&UILobbyScene::RefreshEventDungeonIcon));
     if (!coRefreshPushRewardEvent)
@@ -256,21 +346,24 @@ void UILobbyScene::StartHub()
     if (!coRefreshSeriesPackage)
         coRefreshSeriesPackage = StartRoutine(RepeatEverySecond(&UILobbyScene::RefreshSeriesPackage));
     SetActiveEx(m_objSeriesPackage, false);
+}
 
-    if (s_isShowConnectMessage) {
-        if (ChatManager::ChatList().Count() > 0)
-            OnChangedRecentChat(ChatManager::LatestChat());
-        else
-            AddConnectChatLine();
-    } else {
+/// The first start of a login writes the server-login line, two frames later; later starts show the newest line
+/// again, or the server-login line when the chat has none.
+void UILobbyScene::WriteConnectChatLine()
+{
+    if (!s_isShowConnectMessage) {
         s_isShowConnectMessage = true;
         StartRoutine(ShowConnectMessage());
+    } else if (ChatManager::ChatList().Count() > 0) {
+        OnChangedRecentChat(ChatManager::LatestChat());
+    } else {
+        AddConnectChatLine();
     }
 }
 
 void UILobbyScene::SubscribeChangeHandlers()
 {
-    // A second full start (after the lobby login) must not subscribe twice.
     Unsubscribe();
     UserManager::onKestrelUpdated.Add(this, &UILobbyScene::OnUpdatedKestrels);
     UserManager::OnTitanframeUpdate.Add(this, &UILobbyScene::OnUpdatedTitanframe);

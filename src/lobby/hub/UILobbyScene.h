@@ -283,8 +283,28 @@ private:
     void OnFixedUpdate() override;
     void OnDestroy() override;
 
+    // The start's steps, in their order.
     void StartHub();
+    void RefreshButtonsAndMarks();
+    void ResumeNoticesAndAskForFriends();
+    void ShowSocialAndEscalation();
+    static bool NeedsLobbyLogin();
+    void StartVisit();
+    static void ResetHeroesAndDay();
+    void SubscribeChangeHandlers();
+    static void TakeAutoModeAsStartMode();
+    static void ForgetSearchedItemUnlessRetrying();
     void ActOnStartMode();
+    void WatchUserLevel();
+    static void AskForNoticesAndEvents();
+    void SubscribeChat();
+    static void ConnectGuildChat();
+    static void RestorePurchases();
+    void SubscribeFonts();
+    void MarkStarted();
+    void StartRepeatingRefreshes();
+    void WriteConnectChatLine();
+
     void AskGuideQuestComplete();
     void RefreshGuideQuestButton(bool bRequest);
     bool ShowPopupPackage();
@@ -295,7 +315,6 @@ private:
     void UpdateGuildContentBlockRemainTime();
     void UpdateDimRiftWaintForInitRemainTime();
     void UpdateLobbyAdWatchRemainTime();
-    void SubscribeChangeHandlers();
     void Unsubscribe();
     bool Updating() const { return !m_bStarted || isFocused(); }
     Routine CoWaitLogin();
