@@ -49,7 +49,7 @@ void ReapplyShader(const Handle<Node>& trans);
 List<Ref<Material>> ChangeMaterials(const Handle<Node>& trans, const Ref<Material>& changeMaterial);
 
 /// The share of the scrolling range, from the content's start, at which an item is in the middle of the view. A grid
-/// on the content overrides the cell size and spacing.
+/// on the content overrides the cell size and spacing, and steps by its cells along its start axis.
 float GetNormalizedPositionByIndex(const Handle<ScrollView>& scrollRect, int pos, float cellSize, float cellSpacing);
 /// Waits for this frame's layout, then scrolls to an item of a grid over so many real seconds.
 Routine CoInitScrollRect(Handle<ScrollView> scrollRect, int index, float scrollTime);

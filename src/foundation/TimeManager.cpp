@@ -93,6 +93,7 @@ TimeManager::Mark TimeManager::Now() const
 
 int TimeManager::SecondsPlayedSince(Mark start) const
 {
+    // Every pause since the start is left out, not only the last one: a battle paused twice was timed too long.
     const Mark now = Now();
     return Math::TruncateToInt(now.time - start.time) - Math::TruncateToInt(now.paused - start.paused);
 }

@@ -114,6 +114,7 @@ void ChatNetwork::DisconnectChatServer()
 {
     if (!isConnected())
         return OnChannelLeft();
+    // Queued rather than dropped while the connection is busy: a dropped leave kept the player in the channel.
     m_isLeaving = true;
     SendPacket(
         std::make_shared<PacketChat>(PID_CHAT_GUILD_CHANNEL_LEAVE_REQ, ByteView(), PID_CHAT_GUILD_CHANNEL_LEAVE_ACK),

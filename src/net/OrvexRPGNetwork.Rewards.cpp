@@ -135,6 +135,7 @@ void StampItems()
     UserManager::userItemUpdatedTime(Time::time());
 }
 
+/// Items, orbs and heroes are one only with the same id: folded by kind alone, different items showed as one.
 bool ShowAsOne(const S_REWARD& first, const S_REWARD& second)
 {
     const auto kind = ERewardType(first.RewardType());

@@ -144,7 +144,7 @@ void OrvexRPGNetwork::UpdateFailedQueue()
         m_bNoticeFailed = true;
         Prompts::ShowMessage(PopupText::Finished(failed.m_szMessage), {this, &OrvexRPGNetwork::OnConfirmFailed});
     } else if (!failed.m_packet->Is(PID_RECONNECT_REQ)) {
-        // The base sends it again once there is a connection.
+        // The base sends it again once there is a connection. Left at the head, it would stop every retry behind it.
         m_queueFailedPacket.pop_front();
         if (!m_bisReconnectServer && !isConnected())
             ReconnectGameServer();
@@ -233,7 +233,9 @@ bool OrvexRPGNetwork::ReconnectGameServer()
         return false;
 
     CloseForce();
+    // This try replaces those that failed, which would otherwise start again over it.
     ForgetFailedReconnects();
+    // Whatever asked for the reconnect, the request in flight leads on the new connection instead of being lost.
     if (isWaitingAck() && !m_waitingAck->Is(PID_RECONNECT_REQ))
         ReservePacket(m_waitingAck, true);
 

@@ -56,6 +56,7 @@ std::optional<int> TakeReservedServer()
     const int reserved = Vorn5DataManager::ReservedServerGroupId();
     if (reserved == LoginSteps::None)
         return std::nullopt;
+    // Spent whether or not its group is still listed, or a group gone from the list would be tried at every login.
     Vorn5DataManager::ReservedServerGroupId(LoginSteps::None);
     return OrvexRPGNetwork::Instance()->GetServerGroup(reserved) ? std::optional(reserved) : std::nullopt;
 }

@@ -87,6 +87,7 @@ void GuideQuestManager::ShowCurrentGuideQuestComplete()
     if (!IsCurrentGuideQuestComplete())
         return;
     ReserveOpenPopup();
+    // Told once for each account, though every login names the step again.
     const std::string told = GetGuideQuestNameKey(currentQuestId);
     if (Preferences::GetInt(told) != 0)
         return;

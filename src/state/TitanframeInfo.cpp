@@ -70,6 +70,7 @@ Ref<TitanframeInfo> TitanframeInfo::CreateTitanframeInfo(const S_TITANFRAME& tit
     const Ref<const TitanframeOpenData> openData = TitanframeOpenData::GetTableData(titanframe.Id());
     if (!openData)
         return nullptr;
+    // A visited player's robots must not become the player's own leader.
     if (!UserManager::IsVisitOtherUser())
         NoteOwnRobot(titanframe);
 

@@ -81,6 +81,7 @@ void UserManager::SetPieceChestInfo(const P_PIECE_SHOP_INFO_ACK& ack)
 void UserManager::SetPieceChestBuy(const P_PIECE_SHOP_BUY_ACK& ack)
 {
     ObInt* bought = ack.HasBuySlot() && ack.HasItemCount() ? s_dicPieceChestSlotInfo.Find(ack.BuySlot()) : nullptr;
+    // A slot that the list does not hold still delivers its piece and takes its price: the purchase has happened.
     if (bought)
         bought->Value(*bought + ack.ItemCount());
     if (ack.HasItemId())
@@ -98,6 +99,7 @@ void UserManager::dateLastFreeGacha(DateTime date)
 void UserManager::dateLastGachaADInitTime(DateTime date)
 {
     s_dateLastGachaADInitTime = date;
+    // With the gap, so that it reads back as the same local moment rather than one shifted by it.
     const double seconds = (date + ServerClock::localTimeGap - ServerClock::SERVER_START_TIME).totalSeconds();
     Vorn5DataManager::LastGachaADInitTime(static_cast<int>(std::clamp<double>(seconds, 0, INT_MAX)));
 }

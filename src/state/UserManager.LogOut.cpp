@@ -22,6 +22,7 @@ void UserManager::LogOut()
     // First, or the routines below would clear the visited player's heroes and robots and keep the account's own.
     ClearVisitOtherUser();
     s_visitOtherUserInfo = {};
+    // The last account's notices must not be shown to the next one.
     UIPopupQuestNotice::ForgetNotices();
 
     AdventureScene::LogOut();

@@ -110,7 +110,7 @@ Ref<TitanframeInfo> UserManager::ObtainTitanframe(int iTitanframeId)
     const Ref<TitanframeInfo> robot = GetUserTitanframeInfo(iTitanframeId);
     if (!robot)
         return nullptr;
-    // Asked before the new robot counts as owned.
+    // Asked before the new robot counts as owned, or no robot would ever be the first.
     s_bIsTitanframeFirstGet = !FirstOwnedRobot();
     if (!robot->IsOwned())
         robot->SetTitanframeState(STATE::READY);
@@ -140,6 +140,7 @@ void UserManager::UpdateTitanframeEnergy()
 
 int UserManager::GetEquippedTitanframeId()
 {
+    // The equipped robot fights, not merely the first one owned.
     Ref<TitanframeInfo> robot = FindRobot([](const TitanframeInfo& info) { return info.m_eState == STATE::EQUIPPED; });
     if (!robot)
         robot = FirstOwnedRobot();

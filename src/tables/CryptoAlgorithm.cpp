@@ -46,6 +46,7 @@ void CryptoAlgorithm::XorStream::Scramble(std::span<uint8_t> bytes, int64_t posi
 {
     // Bare pointers keep this loop quick in an unoptimised build.
     const uint8_t* keyBytes = key.data();
+    // By the position in the stream, not in this read: a file read in other pieces would not unscramble.
     size_t next = static_cast<size_t>(position) % KeyLength;
     for (uint8_t *byte = bytes.data(), *end = byte + bytes.size(); byte != end; ++byte) {
         *byte ^= keyBytes[next];

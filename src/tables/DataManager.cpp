@@ -64,7 +64,7 @@ void TableRegistry::LoadTablesNow()
         ++m_curLoadCount;
     }
 
-    // A loader only starts the decoding.
+    // A loader only starts the decoding. Post-processing at once would read unfinished tables and miss a failed one.
     for (const auto& [name, table] : dictTableLoaders) {
         if (table.tableLoader && !WaitUntilLoaded(table))
             return FailAt(name);

@@ -111,6 +111,7 @@ bool ActorController::CastSkill(int iSkillID)
     if (m_castingSkill || !skill)
         return false;
     const bool leadsTeam = skill->type() == CAST_TYPE::SPECIAL_SKILL && skill->caster() == this;
+    // Every partner is checked before anything is recorded or reserved, so a refusal leaves nobody reserved.
     if (leadsTeam && skill->casterList().Exists([](auto partner) { return !partner || partner->IsDead(); }))
         return false;
 

@@ -236,6 +236,7 @@ void ActorController::DoDamage(Handle<IActorController> ctrlHittee, float fDamag
 void ActorController::BeHealed(Handle<IActorController> ctrlHittee, float fHealPower, const Skill& skillData,
                                const Ref<Character>& charCaster, bool bCheckCritical, bool /*bBuff*/)
 {
+    // A heal never raises the dead.
     if (!ctrlHittee || !charCaster || ctrlHittee->IsDead())
         return;
     // A part whose body is gone has no health of its own.

@@ -220,6 +220,7 @@ void BuffObject::OnInvokeBeDamaged(Handle<ActorController> targetCtrl, Handle<Ac
         return;
     std::optional<Reflection> reflection;
     if (IsEffected(EFFECT_TYPE::DAMAGE) || IsEffected(EFFECT_TYPE::VAMPIRIC)) {
+        // Two actors that reflect damage would send one hit back and forth for ever.
         if (Reflection::isRunning())
             return;
         reflection.emplace();

@@ -50,6 +50,7 @@ bool HasCooldownToShorten(TARGET side, Handle<ActorController> caster)
     });
 }
 
+/// One without a character is passed over, and the search for the wounded goes on past it.
 bool IsWounded(Handle<IActorController> actor)
 {
     const Ref<Character> character = actor->character();
@@ -131,6 +132,7 @@ TargetList& SkillObject::GetTargetListInRange(Handle<ActorController> ownerContr
                                               Handle<IActorController> targetController, TargetList& targetList) const
 {
     for (int row = 0; row < SkillData::MAX_EFFECT_COUNT; ++row) {
+        // The last check's outcome: checking anew would use a condition up for a mere preview.
         if (IsEffectDisplayed(row) && (!m_skillCondition || m_skillCondition->HasEffectPassed(row))) {
             targetList.AddRange(SkillEffectObject::GetTargetListInRange(*effectAt(row), ownerController,
                                                                         targetController, reachCheck()));

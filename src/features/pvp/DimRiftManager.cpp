@@ -285,6 +285,7 @@ void DimRiftManager::RequestEnemies(int myCombatPower)
     if (!cached.IsEmpty())
         return OfferEnemies(std::move(cached));
 
+    // An unreadable cache is dropped, or it would be read and refused again at every visit.
     if (Preferences::HasKey(EnemyKey(band))) {
         Preferences::DeleteKey(EnemyKey(band));
         Preferences::Save();

@@ -75,7 +75,7 @@ private:
     void AddBonusStages(const InGameEventData& event);
     const HashSet<int>* FindBonusStages(int areaNum, int difficulty) const;
 
-    /// Asked once a login.
+    /// Asked once a login, and kept by the instance: kept by the class, a restarted game never asked again.
     bool isRequest = false;
 
     List<S_INGAME_EVENT> inGameEventList;

@@ -47,7 +47,7 @@ private:
     std::optional<InGameNoticeData> TakeDueNotice();
     void Show(InGameNoticeData& notice);
 
-    /// Asked once a login.
+    /// Asked once a login, and kept by the instance: kept by the class, a restarted game never asked again.
     bool isRequest = false;
 
     List<InGameNoticeData> inGameNoticeDataList;

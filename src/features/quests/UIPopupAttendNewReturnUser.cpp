@@ -37,6 +37,7 @@ struct Attendance {
     ObInt& time;
 };
 
+/// Only the board's own group counts: the other board's days are not this board's gift.
 std::optional<Attendance> AttendanceOf(int groupId)
 {
     if (groupId == UserManager::NewUserAttendId())

@@ -281,6 +281,7 @@ void UIQuestReItem::UpdateLevelAchieveRewardEvent()
     if (!m_rewardPackGrid || m_rewardPackGrid->IsLevelAchieveRewardEventSet() == isOn)
         return;
     m_rewardPackGrid->SetLevelAchieveRewardEvent(isOn);
+    // The row's own pack, by the player's series: another would double crystals that the row does not pay.
     m_rewardPackGrid->InitRewardPackData(RewardPack());
 }
 

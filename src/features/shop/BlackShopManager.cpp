@@ -54,6 +54,7 @@ void BlackShopManager::SetEndTime(int iEndTime)
 void BlackShopManager::CreateShopItemList()
 {
     auto pool = BlackShopData::GetSlotItemPool(0);
+    // Fewer offers than slots draw none, rather than draw from an empty pool.
     if (IsShopItemListInitialized || pool.Count() < MAX_ITEM_SLOT_COUNT)
         return;
 

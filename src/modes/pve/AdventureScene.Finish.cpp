@@ -110,6 +110,7 @@ void AdventureScene::GiveupAdventure()
 
 void AdventureScene::FinishAdventure(FINISH_TYPE eFinishType)
 {
+    // A battle ends once: a give-up or a time-out after its end would send a second end request.
     if (s_eReqFinishType != FINISH_TYPE::NONE || eFinishType == FINISH_TYPE::NONE)
         return;
     GlintHighlightingEffect::GlobalActive(false);

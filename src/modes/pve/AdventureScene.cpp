@@ -291,6 +291,7 @@ void AdventureScene::RestartMission(int iMapId, int iDifficulty)
 
 void AdventureScene::LeaveIfStranded()
 {
+    // The OK of a refused end or restart leads out: the battle is over, and nothing else would leave it.
     // From the lobby a refused start leaves the player where they are; a running battle goes on.
     if (SceneManager::FindScene(GameConstants::SCENE_NAME_LOBBY))
         return;

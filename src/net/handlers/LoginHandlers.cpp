@@ -39,7 +39,8 @@ using Progress = LoginScene::LOGIN_PROGRESS;
 /// From an accepted login to the end of its chain.
 bool isLoggingIn = false;
 
-/// A login cannot go on without any of its lists, so the popup's OK logs out.
+/// A login cannot go on without any of its lists, so the popup's OK logs out. In an error state alone, the login
+/// waited for ever.
 bool EndsLogin(EResultCode result)
 {
     if (!IsRefused(result, &Prompts::LogOut))

@@ -41,6 +41,7 @@ void RECV_P_TITANFRAME_SUMMON_ACK(const P_TITANFRAME_SUMMON_ACK& ack)
 
 void RECV_P_HELL_MISSION_TITANFRAME_SUMMON_ACK(const P_HELL_MISSION_TITANFRAME_SUMMON_ACK& ack)
 {
+    // A refusal is answered as the ordinary summon's is, or the battle kept the robot reserved for good.
     if (IsRefused(ack.Result()))
         return AnswerSummon(false);
     AnswerSummon(ack.HasTitanframeId());

@@ -41,7 +41,7 @@ void ShowDungeonRun(const auto& ack, ESweepType type)
         popup->_OnSweepComplete(ack.RewardListList(), 0, 0, {}, type);
 }
 
-/// A refusal counts no run, and ends the series.
+/// A refusal counts no run, and ends the series: taken as a run, it added an empty row and asked for the next.
 bool EndsSeries(EResultCode result)
 {
     if (!IsRefusedWithNoticesPaused(result))

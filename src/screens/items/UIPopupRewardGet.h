@@ -21,6 +21,7 @@ public:
     void SetAction(Callback<> action);
 
     void OnClickClose() override;
+    /// Closes as the button does, so that the action runs; a bare hide skipped it.
     void OnEventEscape() override { OnClickClose(); }
 
 private:

@@ -41,6 +41,7 @@ constexpr ERewardType Totals[] = {RW_USEREXP, RW_GOLD, RW_GEM, RW_TITANFRAME_STA
 void Fold(Rewards& rewards, const Reward& reward, Reward (*combine)(const Reward&, const Reward&))
 {
     const bool isTotal = std::ranges::count(Totals, reward->m_eType) > 0;
+    // Other kinds fold only with the same id: by kind alone, two different items were shown as one.
     for (Reward& held : rewards) {
         if (held->m_eType == reward->m_eType && (isTotal || held->m_iItemID == reward->m_iItemID)) {
             held = combine(held, reward);

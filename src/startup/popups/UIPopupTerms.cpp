@@ -59,6 +59,7 @@ void UIPopupTerms::OnClickAllOk()
 
 void UIPopupTerms::OnClickClose()
 {
+    // By the same codes that show the toggles: a player shown them has not agreed by closing.
     Answer(!NeedsTickedConsent());
 }
 

@@ -30,6 +30,7 @@ public:
     /// Closes without an answer.
     void OnClickConfirm() { UIFocusWindow::OnClickClose(); }
     void OnClickClose() override;
+    /// Answers as the close does: hidden without an answer, the popup left the start-up waiting for ever.
     void OnEventEscape() override { OnClickClose(); }
     /// Opens the text of a required agreement.
     void ShowTermsWebView(int iType);

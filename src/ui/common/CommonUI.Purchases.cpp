@@ -140,6 +140,7 @@ void CommonUI::OpenConfirmBuy(int iShopID, EventClick onYes, EventClick onNo)
 void CommonUI::OpenConfirmBuy(std::string_view szMsgFormat, int iPriceListID, int iBuyCount, EventClick onYes,
                               EventClick onNo)
 {
+    // The step that is shown and charged, not the first: one who could pay only the first was let through.
     if (const auto prices = PriceListData::GetTableData(iPriceListID); prices && prices->CheckCondition(iBuyCount))
         GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(PriceQuestion(szMsgFormat, prices->GetPrice(iBuyCount))), onYes,
                                     onNo);
