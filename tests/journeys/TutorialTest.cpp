@@ -102,24 +102,43 @@ public:
         return {screen.x, screen.y};
     }
 
-    /// Presses the hero's skill and drags it onto the ground beside the hero, clear of the party, of the cards and of
-    /// the cancel mark below them.
-    void AimSkill(int64_t heroCard)
+    /// How a skill is aimed: pressed on its card and dragged out to where it strikes, as the lesson says, or tapped
+    /// and then dragged on the ground.
+    enum class EGesture { PRESS_AND_DRAG, TAP_THEN_DRAG };
+
+    /// Aims the hero's skill onto the ground beside the hero, clear of the party, of the cards and of the cancel mark,
+    /// and lets go.
+    void AimSkill(int64_t heroCard, EGesture gesture = EGesture::PRESS_AND_DRAG)
     {
-        const auto aims = [] { return SkillCastManager::Instance()->IsStartCast(); };
-        for (int attempt = 0; attempt < 20 && !aims(); ++attempt) {
-            TapSkill(heroCard, 1);
-            if (!aims())
-                player.Wait(0.25f);
-        }
-        ASSERT_TRUE(aims()) << "the skill is aimed";
         const auto hero = ActorManager::GetPartyMember(heroCard);
-        const Vector2 target = OnScreen(hero->position() + AsideOfTheParty);
-        player.Screenshot(Format("{0}aiming-{1}", pictures, heroCard));
-        // The finger starts off the heroes, which a press would choose instead.
-        player.DragBetween(target + Vector2{0, 40}, target, 0.3f);
-        player.WaitUntil(
-            "the cast", [&] { return hero->isActiveSkillCasting(); }, 10);
+        ASSERT_TRUE(hero);
+        const auto casts = [&] { return hero->isActiveSkillCasting(); };
+        if (gesture == EGesture::PRESS_AND_DRAG) {
+            // A press while the party stands between two waves has nothing to cast at, and is tried again.
+            for (int attempt = 0; attempt < 10 && !casts(); ++attempt) {
+                const auto button = SkillButton(heroCard, 1);
+                ASSERT_TRUE(button) << "no card shows the hero's skill";
+                const Vector2 target = OnScreen(hero->position() + AsideOfTheParty);
+                aimedAt = hero->position() + AsideOfTheParty;
+                player.DragBetween(Canvas::ScreenRectOf(*button).center(), target, 0.4f);
+                for (int frame = 0; frame < 30 && !casts(); ++frame)
+                    player.Step();
+            }
+
+        } else {
+            const auto aims = [] { return SkillCastManager::Instance()->IsStartCast(); };
+            for (int attempt = 0; attempt < 20 && !aims(); ++attempt) {
+                TapSkill(heroCard, 1);
+                if (!aims())
+                    player.Wait(0.25f);
+            }
+            ASSERT_TRUE(aims()) << "the skill is aimed";
+            const Vector2 target = OnScreen(hero->position() + AsideOfTheParty);
+            player.Screenshot(Format("{0}aiming-{1}", pictures, heroCard));
+            // The finger starts off the heroes, which a press would choose instead.
+            player.DragBetween(target + Vector2{0, 40}, target, 0.3f);
+        }
+        player.WaitUntil("the cast", casts, 10);
     }
 
     static Handle<ActorController> AnEnemy()
@@ -131,22 +150,29 @@ public:
         return nullptr;
     }
 
+    /// The button of a skill on the card of a lent hero, once the skill is ready.
+    Handle<Node> SkillButton(int64_t heroCard, int slot)
+    {
+        const auto hero = ActorManager::GetPartyMember(heroCard);
+        if (!hero)
+            return nullptr;
+        player.WaitUntil("the skill to be ready", [&] {
+            const auto skill = slot == 1 ? hero->GetSkillObjectManual() : hero->GetSkillObjectManual2();
+            return skill && !skill->IsCoolDown() && AdventureScene::playStatus() == PLAY_STATUS::FIGHTING;
+        });
+        for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
+            if (card->actorCtrl() == hero)
+                return card->node()->FindDescendant(Format("Skill{0}", slot));
+        }
+        return nullptr;
+    }
+
     /// Taps a skill on the card of a lent hero, once it is ready.
     void TapSkill(int64_t heroCard, int slot)
     {
-        const auto hero = ActorManager::GetPartyMember(heroCard);
-        ASSERT_TRUE(hero);
-        player.WaitUntil("the skill to be ready", [&] {
-            const auto skill = slot == 1 ? hero->GetSkillObjectManual() : hero->GetSkillObjectManual2();
-            return skill && !skill->IsCoolDown();
-        });
-        for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
-            if (card->actorCtrl() != hero)
-                continue;
-            if (const auto button = card->node()->FindDescendant(Format("Skill{0}", slot)))
-                return player.Tap(button);
-        }
-        FAIL() << "no card shows the hero's skill";
+        const auto button = SkillButton(heroCard, slot);
+        ASSERT_TRUE(button) << "no card shows the hero's skill";
+        player.Tap(button);
     }
 
     /// From the narration to the last line, as the script leads.
@@ -205,6 +231,9 @@ public:
         return Time::realTime();
     }
 
+    /// Where the last skill aimed by a press and a drag was let go, on the ground.
+    Vector3 aimedAt;
+
 private:
     Driver& player;
     std::string pictures;
@@ -244,7 +273,12 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     EXPECT_GT(Vector3::Distance(leader->position(), start), 4) << "drags on the ground walk the party";
 
     tutor.Read("STRING_TUTO_SKILL", "skill");
+    // As the line says: pressed on the card, dragged to where it should strike, and let go.
     tutor.AimSkill(Tavi);
+    const auto struck = ActorManager::GetPartyMember(Tavi)->targetController();
+    ASSERT_TRUE(struck);
+    EXPECT_LT(Vector3::Distance(struck->position().WithY(0), tutor.aimedAt.WithY(0)), 0.5f)
+        << "the skill strikes where the finger let go";
     tutor.Read("STRING_TUTO_AIM", "aim");
     tutor.AimSkill(Pip);
     tutor.Read("STRING_TUTO_AIMED", "aimed");
@@ -320,8 +354,9 @@ TEST_F(FirstBattle, FollowsAPlayerWhoTakesTheLessonsInAnotherOrder)
     tutor.Read("STRING_TUTO_MOVE", "move");
     tutor.WalkToTheMonsters();
     tutor.Read("STRING_TUTO_SKILL", "skill");
-    tutor.AimSkill(Pip);
-    tutor.AimSkill(Tavi);
+    // Tapped and then dragged on the ground, as a player who found it out may do.
+    tutor.AimSkill(Pip, Tutor::EGesture::TAP_THEN_DRAG);
+    tutor.AimSkill(Tavi, Tutor::EGesture::TAP_THEN_DRAG);
     tutor.Read("STRING_TUTO_AIM", "order-aim");
     tutor.Read("STRING_TUTO_AIMED", "order-aimed");
     tutor.Read("STRING_TUTO_ROBOT", "order-robot");

@@ -2,6 +2,7 @@
 
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/SkillObject.h"
+#include "battle/combat/aiming/SkillCastManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "hud/HudContext.h"
@@ -41,7 +42,8 @@ REFLECT(UICharacterControl, Component)
            m_textHP, m_imgDurability, m_imgWaringDurability, m_txtDurabilityDecrease, m_animatorDurability,
            m_compSpecialIcon, m_compRarity, m_compBuffs, m_compSpeechBubble, m_objDeadMark, m_arSkillIcons,
            m_arSkillButton, m_objSkillDisable, m_txtSkillStateText);
-    METHODS(OnClickedSelect, OnClickedSkill_1, OnClickedSkill_2);
+    METHODS(OnClickedSelect, OnClickedSkill_1, OnClickedSkill_2, OnBeginDragSkill_1, OnBeginDragSkill_2, OnDragSkill,
+            OnEndDragSkill);
 }
 
 namespace {
@@ -51,6 +53,11 @@ constexpr float TrailDelay = 0.5f;
 constexpr float TrailSeconds = 0.5f;
 constexpr int EmptySlotEvolution = 4;
 constexpr auto GrayscaleRate = "_GrayscaleRate";
+
+bool IsAiming()
+{
+    return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast();
+}
 
 } // namespace
 
@@ -257,6 +264,26 @@ void UICharacterControl::OnClickedSkill_2()
 {
     if (BeginSkillTap())
         m_actorCtrl->StartSkillCastIndex(int(KestrelData::SKILLSLOT::SKILL4), 0);
+}
+
+void UICharacterControl::BeginSkillDrag(int iButton)
+{
+    if (!IsAiming())
+        iButton == 1 ? OnClickedSkill_1() : OnClickedSkill_2();
+    if (IsAiming() && UIControlHUD::currentControlHUD)
+        UIControlHUD::currentControlHUD->OnDragBegin();
+}
+
+void UICharacterControl::OnDragSkill()
+{
+    if (IsAiming() && UIControlHUD::currentControlHUD)
+        UIControlHUD::currentControlHUD->OnDragBackground();
+}
+
+void UICharacterControl::OnEndDragSkill()
+{
+    if (IsAiming() && UIControlHUD::currentControlHUD)
+        UIControlHUD::currentControlHUD->OnDragEnd();
 }
 
 void UICharacterControl::OnClickedSelect()

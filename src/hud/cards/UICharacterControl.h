@@ -63,6 +63,12 @@ public:
     void OnClickedSelect();
     void OnClickedSkill_1();
     void OnClickedSkill_2();
+    /// A press on a skill that is dragged off its button aims it, as a tap and then a drag on the ground do: the drag
+    /// leads the aim, and letting go casts where the finger is, or gives the aim up over the cancel mark.
+    void OnBeginDragSkill_1() { BeginSkillDrag(1); }
+    void OnBeginDragSkill_2() { BeginSkillDrag(2); }
+    void OnDragSkill();
+    void OnEndDragSkill();
     void ShowTooTipSkill(int iIndex, bool bEnabled, Vector2 position);
 
     // The robot's energy (UICharacterControl.Energy.cpp)
@@ -91,6 +97,7 @@ private:
     void OnDead();
     void OnCastSkill(const Ref<SkillObject>& skill);
     bool BeginSkillTap();
+    void BeginSkillDrag(int iButton);
     Ref<const SkillData> SkillOfButton(int iIndex) const;
     void ShowTooTip_1(bool bEnabled, Vector2 start, Vector2) { ShowTooTipSkill(0, bEnabled, start); }
     void ShowTooTip_2(bool bEnabled, Vector2 start, Vector2) { ShowTooTipSkill(1, bEnabled, start); }

@@ -22,10 +22,22 @@ void LongTabEvent::OnStart()
     pointDownEntryList = TakeHandlers(PointerEventType::Down, eventTrigger->onDown);
     pointUpEntryList = TakeHandlers(PointerEventType::Up, eventTrigger->onUp);
 
+    // The drags stay the element's own: clearing them too made a skill button that is pressed and dragged off deaf.
+    List<std::pair<PointerEventType, Handlers>> drags;
+    for (const auto& [type, bound] : {std::pair{PointerEventType::BeginDrag, &eventTrigger->onBeginDrag},
+                                      std::pair{PointerEventType::Drag, &eventTrigger->onDrag},
+                                      std::pair{PointerEventType::EndDrag, &eventTrigger->onEndDrag}}) {
+        if (*bound || !bound->bindings.IsEmpty() ||
+            eventTrigger->entries.Exists([type](const PointerEntries::Entry& entry) { return entry.type == type; }))
+            drags.Add({type, TakeHandlers(type, *bound)});
+    }
+
     eventTrigger->Clear();
     eventTrigger->Add(PointerEventType::Click, {this, &LongTabEvent::OnPointClick});
     eventTrigger->Add(PointerEventType::Down, {this, &LongTabEvent::OnPointDown});
     eventTrigger->Add(PointerEventType::Up, {this, &LongTabEvent::OnPointUp});
+    for (const auto& [type, handlers] : drags)
+        eventTrigger->Add(type, {this, [handlers](const PointerEvent& data) { handlers.Raise(data); }});
 }
 
 LongTabEvent::Handlers LongTabEvent::TakeHandlers(PointerEventType type, const BoundEvent<>& bound)
