@@ -7,6 +7,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "protocol/common/PacketId.h"
 #include "protocol/mission/Mission.h"
@@ -186,6 +187,12 @@ TEST_F(Team, LockedTeamsAreBoughtInTurn)
         return shown;
     };
     EXPECT_EQ(locks(), (std::vector<bool>{false, true, true}));
+    for (int page = 1; page < 3; ++page) {
+        const auto lock = ByField("UIKestrelDeck", "m_arrDeckLockMarks", page).Shown()[0];
+        const auto name = lock->parent()->GetComponentInChildren<Label>();
+        EXPECT_FALSE(Canvas::ScreenRectOf(*lock->GetChild(0)).Overlaps(Canvas::ScreenRectOf(*name->node())))
+            << "the lock covers " << name->text();
+    }
 
     GoOnline();
     player.Tap(ByField("UIKestrelDeck", "m_arrDeckLockMarks", 1));
@@ -334,7 +341,8 @@ TEST_F(Team, AutoRepeatCountsDownThenStartsTheMission)
 {
     ASSERT_TRUE(OpenMission());
     GoOnline();
-    player.Tap(ByMethod("UIPanelTeamSet.OnClickAuto"));
+    // The button says what it starts, which the battle's own Auto does not.
+    player.Tap(InWindow("TEAM_SETTING", ByText("Auto repeat")));
     const auto countdown = UIWindowManager::Find<UIPopupReadyShopAuto>("MISSION_AUTO_READY_SHOP");
     ASSERT_TRUE(countdown);
     EXPECT_TRUE(UserManager::MissionAutoMode());
