@@ -8,9 +8,11 @@
 #include "lobby/hub/UILobbyScene.h"
 #include "lobby/scene/LobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/animation/Animator.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "server/game/Turn.h"
@@ -346,6 +348,34 @@ TEST_F(Journey, TheNewcomersQuestsClaimOnlyFullBars)
                     << name << " is claimable on a bar short of full";
         }
         player.Screenshot("lobby/newcomer-quests-" + tab);
+    }
+}
+
+/// A newcomer's 3D lobby shows no robot, since the account has none yet, and the hub's captions over its bright scenery
+/// are outlined.
+TEST_F(Journey, TheNewcomers3DLobbyShowsOnlyWhatTheyHave)
+{
+    EnterLobby(EAccount::NEWCOMER);
+    AnswerGreetings(player);
+    player.Tap(ByMethod("UILobbyScene.OnClickShow3DLobby"));
+    player.Wait(1.5f);
+    ASSERT_TRUE(IsThe3DLobbyShown());
+    player.Screenshot("lobby/3d-newcomer");
+    EXPECT_FALSE(LobbyScene::current()->titanframeModel());
+    const auto figures = SceneManager::FindComponents<Animator>().FindAll(
+        [](const Handle<Animator>& figure) { return figure->activeInHierarchy(); });
+    EXPECT_TRUE(figures.IsEmpty()) << figures[0]->node()->parent()->name() << " shows a figure";
+
+    // A text on a badge or a tag has a backing of its own; the others stand on the scenery itself.
+    for (const std::string_view side : {"Offers", "Shortcuts"}) {
+        const auto column = UILobbyScene::lobbySceneUI()->node()->Find(side);
+        for (const auto& label : column->GetComponentsInChildren<Label>()) {
+            bool backed = false;
+            for (auto above = label->node()->parent(); above->parent() != column; above = above->parent())
+                backed = backed || above->GetComponent<Image>();
+            if (!label->text().empty() && !backed)
+                EXPECT_GT(label->outline(), 0) << label->text() << " is hard to read over the scenery";
+        }
     }
 }
 
