@@ -10,6 +10,8 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -377,6 +379,28 @@ TEST_F(Journey, TheNewcomers3DLobbyShowsOnlyWhatTheyHave)
                 EXPECT_GT(label->outline(), 0) << label->text() << " is hard to read over the scenery";
         }
     }
+
+    // The wheel takes the camera out and back, and with Shift round the square; it stays above the scenery, looking
+    // down at the square.
+    Input::Push(PointerInput{PointerInput::Action::Move, {640, 400}});
+    const auto turn = [&](float notches, bool isShifted) {
+        if (isShifted)
+            Input::Push(KeyInput{Key::Shift, true});
+        for (int notch = 0; notch < 30; ++notch) {
+            Input::Push(WheelInput{{0, notches}});
+            player.Step();
+        }
+        if (isShifted)
+            Input::Push(KeyInput{Key::Shift, false});
+        player.Step();
+        const Handle<Node> camera = Camera::main()->node();
+        EXPECT_GT(camera->position().y, 10) << "after " << notches << (isShifted ? " turned" : " zoomed");
+        EXPECT_LT(Vector3::Dot(camera->forward(), Vector3::up), -0.3f);
+    };
+    turn(-1, false);
+    turn(2, false);
+    turn(1, true);
+    player.Screenshot("lobby/3d-turned");
 }
 
 /// A newcomer's hub advertises the guide, and its button opens it; while a lesson is under way it says why not.

@@ -86,6 +86,10 @@ void LobbyScene::OnSceneLoaded(Handle<MapBase> mapBase)
     if (!m_compLobbyCam)
         m_compLobbyCam = SceneManager::FindComponent<orvex::LobbyCamera>();
     if (!UserManager::IsVisitOtherUser()) {
+        // Only a visit aims the camera, which left the own lobby's orbit with a distance of 0 about the origin: the
+        // wheel and a turn then put the camera on the ground. It orbits its rig from where the map puts it.
+        if (m_compLobbyCam)
+            m_compLobbyCam->InitLookAt(nullptr);
         if (!Vorn5DataManager::IsEnter3DLobby())
             HideLobbySceneObject(true);
         return;
