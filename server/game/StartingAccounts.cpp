@@ -34,11 +34,24 @@ void GrantItems(Turn& turn, std::initializer_list<std::pair<int, int>> stacks)
         turn.account.items.GetOrAdd(id) += count;
 }
 
+/// The heroes that the newcomers' attendance board gives, which would be no gift to one who has them already.
+HashSet<int> HeroesOfTheWelcomeBoard(Turn& turn, int board)
+{
+    HashSet<int> heroes;
+    for (const Row day : turn.tables["Attendance_Return"].Where("m_iGroupId", board))
+        if (FromJson<ERewardType>(day["m_eRewardType01"]) == ERewardType::RW_KESTREL)
+            heroes.Add(day.Int("m_iRewardId01"));
+    return heroes;
+}
+
 void GrantStartingHeroes(Turn& turn)
 {
     constexpr int StartingHeroes = 3;
     constexpr int PiecesForUpgrades = 10;
+    const HashSet<int> gifts = HeroesOfTheWelcomeBoard(turn, turn.account.newcomerAttendance.board);
     for (const Row hero : turn.tables["CONTENT_KESTREL"].Where("m_iSeriesID", turn.account.series)) {
+        if (gifts.Contains(hero.id()))
+            continue;
         if (turn.account.heroes.Count() == StartingHeroes) {
             // The tutorial summons the next one.
             GrantItems(turn, {{hero.Int("m_iKestrelPieceID"), hero.Int("m_iKestrelPiece")}});

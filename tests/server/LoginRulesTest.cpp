@@ -1,3 +1,4 @@
+#include "foundation/GameConstants.h"
 #include "protocol/account/Account.h"
 #include "protocol/hero/HeroList.h"
 #include "protocol/item/Inventory.h"
@@ -59,6 +60,25 @@ TEST_F(LoginRules, ANewcomerStartsWithHeroesOfTheChosenSeriesAndCanSummonOneMore
     const P_LOGIN_ACK later = newcomer.LogIn("newcomer", login.KestrelSeries());
     EXPECT_EQ(later.KestrelSeries(), series);
     EXPECT_EQ(later.LeaderId(), cast[1].id());
+}
+
+/// The welcome board ends with the hero that it shows to a player who has chosen a series, and no series starts with
+/// that hero, so that the gift is a new hero for everyone.
+TEST_F(LoginRules, NoNewcomerStartsWithTheHeroThatTheWelcomeBoardGives)
+{
+    const Row lastDay = local.tables()["Attendance_Return"].Where("m_iGroupId", 1).Last();
+    ASSERT_EQ(FromJson<ERewardType>(lastDay["m_eRewardType01"]), ERewardType::RW_KESTREL);
+    const int gift = lastDay.Int("m_iRewardId01");
+    EXPECT_EQ(gift, GameConstants::KESTREL_ID_SECOND_SERIES_RED) << "the board shows another hero than it gives";
+    for (const Row series : local.tables()["CONTENT_KESTREL_SERIES"].rows()) {
+        SCOPED_TRACE(series.id());
+        RawClient newcomer(local);
+        newcomer.LogIn("newcomer" + std::to_string(series.id()), series.id());
+        const auto heroes = newcomer.Ask<P_KESTREL_LIST_ACK>(P_KESTREL_LIST_REQ::CreateBuilder());
+        EXPECT_EQ(heroes.KestrelListCount(), 3);
+        for (int index = 0; index < heroes.KestrelListCount(); ++index)
+            EXPECT_NE(heroes.GetKestrelList(index).BasicInfo().Id(), gift);
+    }
 }
 
 TEST_F(LoginRules, ReportTheMovedClockAndTheStaminaThatItBrought)

@@ -1,6 +1,7 @@
 #include "features/quests/UIPopupAttendNewReturnUser.h"
 
 #include "foundation/ExtensionMethods.h"
+#include "foundation/GameConstants.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
@@ -30,7 +31,7 @@ namespace {
 
 // The newcomers' board ends with a hero.
 constexpr int HERO_GROUP = 1, HERO_DAY = 9;
-constexpr int SERIES_PLAYERS_HERO = 102710000;
+constexpr int SERIES_PLAYERS_HERO = GameConstants::KESTREL_ID_SECOND_SERIES_RED;
 
 struct Attendance {
     ObInt& day;
