@@ -11,6 +11,7 @@
 #include "modes/pve/AdventureScene.h"
 #include "platform/input/Input.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -268,6 +269,19 @@ void UIControlHUD::ReleaseAim()
         caster->EndCast();
     SetSkillCancelMarkAlpha(0);
     oldIsAppear = false;
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "battle controls", &UIControlHUD::RestoreDefaults);
+
+} // namespace
+
+void UIControlHUD::RestoreDefaults()
+{
+    s_funcIsCharacterSelectable = s_funcIsCharacterMoveable = {};
+    s_bControlAllKestrels = s_bClickCheck = false;
+    targetPos = {};
 }
 
 } // namespace orvex

@@ -14,6 +14,8 @@ class LineRenderer;
 /// buttons for auto play, speed and steering all heroes at once.
 class UIControlHUD final : public Component {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using FuncIsControllable = Callback<bool()>;
     using EventOnActor = Event<Handle<ActorController>>;
     using EventOnBool = Event<bool>;

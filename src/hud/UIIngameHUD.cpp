@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Destruction.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Layers.h"
 #include "platform/ui/Label.h"
 #include "startup/EngineManager.h"
@@ -298,6 +299,17 @@ void UIIngameHUD::OnClickAutoPlayText()
         [] { AutoMissionManager::Instance()->SetAutoMode(!UserManager::MissionAutoMode()); });
     GlobalTopUI::OpenYesNoPopUp(AutoRepeatPopupName, AutoRepeatTitle, "STRING_CODE_POPUP_AUTOREPEAT_QUESTION",
                                 stopAutoRepeat, {}, true);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "battle screen", &UIIngameHUD::RestoreDefaults);
+
+} // namespace
+
+void UIIngameHUD::RestoreDefaults()
+{
+    s_bForceDisable = false;
 }
 
 } // namespace orvex

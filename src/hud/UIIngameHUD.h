@@ -12,6 +12,8 @@ class UITitanframeIcon;
 /// What every kind of battle shows: the option buttons, the robot's name, and the marks under heroes and their targets.
 class UIIngameHUD final : public Component {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     ENUM(TYPE, MISSION, ARENA, ARENA_POSITIONING);
     using OnActorController = Event<Handle<IActorController>>;
 

@@ -26,7 +26,8 @@ REFLECT(OrvexRPGNetwork, Component) {}
 void OrvexRPGNetwork::RestoreDefaults()
 {
     StopKeepingConnection();
-    isKickFromServer = false;
+    isKickFromServer = m_bIsPreventDisconnect = m_bisReconnectServer = false;
+    m_fWaitingPacketResponseTime = m_fReconnectTime = NEVER;
     onLoginComplete.Clear();
     onGatewayLoginAck.Clear();
     PacketGame::s_packetSequence = 0;

@@ -5,6 +5,7 @@
 #include "foundation/LogManager.h"
 #include "foundation/VornDefines.h"
 #include "net/facade/Facade.h"
+#include "platform/scene/Engine.h"
 #include "protocol/robot/RobotRecords.h"
 #include "protocol/shop/PieceShop.h"
 #include "startup/EngineManager.h"
@@ -206,6 +207,17 @@ void StandaloneServer::EnterGame() const
         TutorialManager::StartStep();
     else
         LoadingScene::RequestSceneAsync(VornDefines::SCENE_NAME_LOBBY);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "offline server", &StandaloneServer::RestoreDefaults);
+
+} // namespace
+
+void StandaloneServer::RestoreDefaults()
+{
+    s_bStandaloneMode = false;
 }
 
 } // namespace orvex

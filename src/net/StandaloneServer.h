@@ -9,6 +9,8 @@ namespace orvex {
 /// in the login scene holds the account to play with. Main thread only.
 class StandaloneServer final : public SingletonComponent<StandaloneServer> {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     struct AccountInfo {
         static void Describe(Type<AccountInfo>& type);
 

@@ -73,6 +73,8 @@ void EngineManager::RestoreDefaults()
     playTimeScale.Value(1);
     s_isSceneLoading = false;
     s_sceneLoadingProgress = 0;
+    s_iFrameRateLevel = DEFAULT_FRAME_RATE_LEVEL;
+    s_iScreenResolution = ToInt(EResolutionQuality::HIGH);
 }
 
 // ---- Time ----

@@ -15,7 +15,7 @@ REFLECT(LoadingScene, SceneObject) {}
 
 namespace {
 
-const FrameStep forgetLists(Phase::Shutdown, "loading lists", &LoadingScene::ClearAllList);
+const FrameStep restoreDefaults(Phase::Shutdown, "loading lists", &LoadingScene::RestoreDefaults);
 
 } // namespace
 
@@ -68,6 +68,17 @@ void LoadingScene::ClearAllList()
     s_lstPreloadAssets.Clear();
     maxPrecachingCount = maxPreloadingCount = 0;
     currentPrecachingCount = currentPreloadingCount = 0;
+}
+
+void LoadingScene::RestoreDefaults()
+{
+    ClearAllList();
+    sceneLoadedRate = 0;
+    s_loadingSceneName = GameConstants::SCENE_NAME_LOADING;
+    s_loadingSceneBundle = GameConstants::BUNDLE_NAME_SCENE;
+    s_targetSceneName.clear();
+    s_targetBundleName.clear();
+    s_isPreLoadingCompleted = false;
 }
 
 float LoadingScene::currentLoadingRate()

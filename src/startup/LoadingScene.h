@@ -44,6 +44,8 @@ public:
     static void ResetPrecacheCount();
     static void AddPreloadList(std::string_view szName);
     static void ClearAllList();
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
 
     static const Dictionary<std::string, PrecacheInfo>& precacheList() { return s_lstPrecacheObjects; }
     static const List<std::string>& preloadList() { return s_lstPreloadAssets; }

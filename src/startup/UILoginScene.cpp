@@ -13,6 +13,7 @@
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Text.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -606,6 +607,18 @@ Routine UILoginScene::_CrtParticleEffect()
         SetActiveEx(particles, false);
     co_await Seconds(0.5f);
     SetActiveEx(m_objParticleEmber01, true);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "login screen", &UILoginScene::RestoreDefaults);
+
+} // namespace
+
+void UILoginScene::RestoreDefaults()
+{
+    s_iSelectedServer.Value(-1);
+    s_bIsFinishLogo = s_bCheckAvailableSpace = isDebugLogin = false;
 }
 
 } // namespace orvex

@@ -19,6 +19,8 @@ class UIPopup;
 /// loaded, so its texts are the fixed ones and it has a popup of its own.
 class UILoginScene final : public UIFocusWindow {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     static inline Handle<UILoginScene> s_loginSceneUI;
     static inline ObInt s_iSelectedServer{-1};
     // The start-up polls these two.

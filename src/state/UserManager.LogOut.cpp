@@ -4,6 +4,7 @@
 #include "features/shop/BlackShopManager.h"
 #include "foundation/LogManager.h"
 #include "modes/pve/AdventureScene.h"
+#include "platform/scene/Engine.h"
 #include "tables/records/shops/ShopBMData.h"
 
 namespace orvex {
@@ -14,6 +15,8 @@ void Zero(auto&... observables)
 {
     (observables.Value(0), ...);
 }
+
+const FrameStep restoreDefaults(Phase::Shutdown, "player state", &UserManager::RestoreDefaults);
 
 } // namespace
 
@@ -30,6 +33,25 @@ void UserManager::LogOut()
     if (const auto blackShop = BlackShopManager::Instance())
         blackShop->LogOut();
 
+    ForgetAccount();
+    LogManager::ClosePlayLog();
+}
+
+void UserManager::RestoreDefaults()
+{
+    // A log-out's own part: the managers and scenes that it also tells are gone by now, and asking for one would make
+    // it again.
+    ClearVisitOtherUser();
+    s_visitOtherUserInfo = {};
+    ForgetAccount();
+    // Frame times of the last launch, which the clock of the next starts below.
+    s_userItemUpdatedTime = s_userKestrelUpdatedTime = s_userTitanframeUpdateTime = _fTitanframeInfoUpdateTime = 0;
+    s_isNewMail = false;
+    s_arrLastTriedMissionStageID = s_arrLastTriedTitanframeMissionStageID = {};
+}
+
+void UserManager::ForgetAccount()
+{
     ClearDailyInitLocal();
     ClearShopInfo();
     ClearMapInfo();
@@ -51,7 +73,6 @@ void UserManager::LogOut()
     ClearTitanframeTeam();
     ClearOptionalState();
     s_bMissionAutoMode = false;
-    LogManager::ClosePlayLog();
 }
 
 void UserManager::ClearOptionalState()

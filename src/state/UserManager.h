@@ -107,6 +107,8 @@ public:
 
     /// Ends a visit, and forgets the account.
     void LogOut();
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     // The store has nothing to do at these two steps of the start-up.
     void OnInitApp() {}
     void InitGame() {}
@@ -119,6 +121,8 @@ private:
     bool isUpdateTime();
     /// Clears what the next login may not overwrite, because its replies carry it only for some accounts.
     static void ClearOptionalState();
+    /// What a log-out clears of the account, and shutdown too.
+    static void ForgetAccount();
 
     float m_fNextUpdateTime = std::numeric_limits<float>::lowest();
 
@@ -389,7 +393,7 @@ public:
 
 private:
     static void StoreOrb(const Ref<Orb>& orb, bool bNotice);
-    void ClearOrbs();
+    static void ClearOrbs();
 
     static Orbs s_dicUserOrbs;
 
@@ -1014,7 +1018,7 @@ public:
     static bool IsAttendPackAvailable(int iShopBMId);
     static int GetAttendPackAvailableSeconds(int iShopBMId);
 
-    void ClearBMInfo();
+    static void ClearBMInfo();
     static void ClearMonthPackData();
     static void ClearGoldMonthPackData();
     static void ClearPowerTokenMonthPackData();
@@ -1068,7 +1072,7 @@ public:
     static void ClearEventQuest();
 
 private:
-    void ClearPushReward();
+    static void ClearPushReward();
 
     static Dictionary<int, Ref<EventQuestInfo>> s_dicUserEventQuestInfo;
     static ObInt s_iPushRewardSelectedKestrelId, s_iPushRewardSelectedRewardCount, s_iPushRewardCoolTime;

@@ -1,6 +1,7 @@
 #include "ui/UIFocusWindow.h"
 
 #include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIPopupWindowBase.h"
 
@@ -104,6 +105,17 @@ void UIFocusWindow::LeaveFocusList()
     s_lstFocusedUI.Remove(Handle<UIFocusWindow>(this));
     if (const auto next = GetFocusedWindow(); next && wasFocused)
         next->OnFocused();
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "focused windows", &UIFocusWindow::RestoreDefaults);
+
+} // namespace
+
+void UIFocusWindow::RestoreDefaults()
+{
+    s_lstFocusedUI.Clear();
 }
 
 } // namespace orvex

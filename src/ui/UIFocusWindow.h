@@ -10,6 +10,8 @@ namespace orvex {
 /// and decides which currency the lobby's bar shows. An override of a hook or a focus handler calls the base.
 class UIFocusWindow : public CachedComponent {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     ENUM(CONTENTS_POINT_TYPE, DONT_CARE, FRIEND_POINT, GUILD_COIN, HONOR_POINT, RAID_STAMINA, PIECE_POINT,
          TITANFRAME_STAMINA, DIM_RIFT, POWER_TOKEN);
     using DlgtFocusedWindow = Event<Handle<UIFocusWindow>>;

@@ -2,6 +2,7 @@
 
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "ui/UILocalizedText.h"
@@ -245,6 +246,17 @@ void UIPopup::Answer(EventClick callback)
 UIPopup::EventClick* UIPopup::NumberedCallback(int iNum)
 {
     return List<EventClick*>{&On1stClick, &On2ndClick, &On3rdClick}.Get(iNum - 1);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "popups", &UIPopup::RestoreDefaults);
+
+} // namespace
+
+void UIPopup::RestoreDefaults()
+{
+    s_dicPopUp.Clear();
 }
 
 } // namespace orvex

@@ -18,6 +18,8 @@ class Label;
 /// id, or a finished text that is shown as it stands. Most callers want the openers of `GlobalTopUI`.
 class UIPopup : public UIPopupWindowBase {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using EventClick = Callback<>;
     using Text = std::string_view;
 

@@ -1,6 +1,7 @@
 #include "ui/UIWindowManager.h"
 
 #include "assets/AssetManager.h"
+#include "platform/scene/Engine.h"
 #include "ui/UIFocusWindow.h"
 
 namespace orvex {
@@ -115,6 +116,18 @@ void UIWindowManager::OnDestroy()
         --s_iInitializedManagerCount;
     for (const auto& [name, info] : m_dicWindowInfos)
         info->Clear();
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "windows", &UIWindowManager::RestoreDefaults);
+
+} // namespace
+
+void UIWindowManager::RestoreDefaults()
+{
+    s_listManagers.Clear();
+    s_iInitializedManagerCount = 0;
 }
 
 } // namespace orvex

@@ -17,6 +17,8 @@ namespace orvex {
 ///         popup->InitItemInfo(itemId, 0);
 class UIWindowManager final : public Component {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     class WindowInfo final : public Object {
     public:
         static void Describe(Type<WindowInfo>& type);

@@ -2,6 +2,7 @@
 #include "battle/BattleContext.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorObject.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "state/character/Character.h"
 
@@ -153,6 +154,20 @@ void ActorController::UpdateUnfocusActor()
     unfocusActorEndTime = 0;
     if (s_ctrlFocusedActor == this)
         UnfocusActor(this);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "focus camera", &ActorController::RestoreDefaults);
+
+} // namespace
+
+void ActorController::RestoreDefaults()
+{
+    s_fFocusCameraTime = 0;
+    s_onFocusModeCamera = {};
+    s_bfocusModeHideSCT = false;
+    s_bfocusModeHideEffects = s_bfocusModeHideBG = true;
 }
 
 } // namespace orvex

@@ -30,6 +30,8 @@ enum class GLOBAL_COOL_TYPE : int32_t;
 /// or pausing it.
 class ActorController final : public ManagedObject, public IActorController {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using ACTION = ACTOR_ACTION;
     using EventOnActor = Callback<void(Handle<ActorController>)>;
     using EventOnFocusCamera = Callback<Handle<FollowCamera>(Handle<ActorController>)>;

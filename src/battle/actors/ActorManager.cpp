@@ -5,6 +5,7 @@
 #include "battle/actors/ActorObject.h"
 #include "battle/actors/behaviour/FSM.h"
 #include "battle/combat/SkillObject.h"
+#include "platform/scene/Engine.h"
 #include "state/IDeck.h"
 #include "state/character/Character.h"
 #include "tables/records/monsters/ActorSpawnData.h"
@@ -461,6 +462,20 @@ void ActorManager::RemoveDistances(Handle<ActorController> actorCtrl)
         if (actor)
             actor->DelActorDistance(actorCtrl);
     }
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "actors", &ActorManager::RestoreDefaults);
+
+} // namespace
+
+void ActorManager::RestoreDefaults()
+{
+    ForgetAll();
+    s_lstActors.Clear();
+    UpdateCopyList();
+    s_isPartyDash = false;
 }
 
 } // namespace orvex

@@ -12,6 +12,8 @@ class IDeck;
 /// A scene starts with `Clear` and `InitActorManager`. Each `Create...` gives nothing when it cannot make the actor.
 class ActorManager final : public SingletonComponent<ActorManager> {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using EventOn = Event<>;
     using EventOnActor = Event<Handle<ActorController>>;
     using OnLoaded = ActorController::EventOnActor;

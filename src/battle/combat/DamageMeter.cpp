@@ -1,6 +1,7 @@
 #include "battle/combat/DamageMeter.h"
 
 #include "battle/BattleContext.h"
+#include "platform/scene/Engine.h"
 #include "state/character/Character.h"
 
 namespace orvex {
@@ -169,6 +170,17 @@ void DamageMeter::SetDead(const Ref<Character>& charActor)
 {
     if (const auto meter = GetMeterActor(charActor))
         meter->SetDead();
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "damage meter", &DamageMeter::RestoreDefaults);
+
+} // namespace
+
+void DamageMeter::RestoreDefaults()
+{
+    ClearMeter();
 }
 
 } // namespace orvex

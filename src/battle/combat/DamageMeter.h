@@ -105,6 +105,8 @@ private:
 /// The statistics of the present or the last battle. Whatever is missing from a call is left out of the record.
 class DamageMeter {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using Skill = Ref<const SkillData>;
 
     static void ClearMeter();

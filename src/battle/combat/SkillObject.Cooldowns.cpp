@@ -1,5 +1,6 @@
 #include "battle/combat/SkillObject.h"
 #include "foundation/DefineData.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "tables/records/heroes/KestrelData.h"
 
@@ -151,6 +152,20 @@ void SkillObject::StartGlobalCooldown()
     StartGlobalCooldown(m_arrGlobalCooltimes, m_iGlobalCoolIndex);
     if (m_iGlobalCoolIndex > 0)
         GlobalCooltime::StartCommonCool();
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "global cooldowns", &SkillObject::RestoreDefaults);
+
+} // namespace
+
+void SkillObject::RestoreDefaults()
+{
+    GLOBAL_COMMON_COOLTIME = 0.5f;
+    GlobalCooltime::s_fCommonCooldownTime = 0;
+    s_arrPartyGlobalCooltimes.Clear();
+    s_arrEnemyGlobalCooltimes.Clear();
 }
 
 } // namespace orvex

@@ -18,6 +18,8 @@ ENUM(GLOBAL_COOL_TYPE, NONE, PARTY, ENEMY, PARTY_COMBINED, ENEMY_COMBINED);
 ///     CastSkill -> (warning) -> StartCast -> HitTiming, at each hit event of the clip -> EndSkill
 class SkillObject final : public Object {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using CAST_TYPE = orvex::CAST_TYPE;
     using GLOBAL_COOL_TYPE = orvex::GLOBAL_COOL_TYPE;
     using SkillCondition = orvex::SkillCondition;

@@ -4,6 +4,7 @@
 #include "foundation/VornDefines.h"
 #include "net/ChatNetwork.h"
 #include "net/NetworkManager.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "protocol/guild/GuildMembership.h"
 #include "protocol/hero/HeroGrowth.h"
@@ -261,6 +262,22 @@ void GuildManager::ReceivedKestrelEvolve(const P_KESTREL_EVOLUTION_ACK& ack)
 void GuildManager::ReceivedKestrelGet(const P_KESTREL_GET_ACK& ack)
 {
     ChatManager::SendGuildChatCommand(EGuildChatCommandType::GUILD_KESTREL_GET, 0, 0, ack.KestrelId(), ack.Evolution());
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "guilds", &GuildManager::RestoreDefaults);
+
+} // namespace
+
+void GuildManager::RestoreDefaults()
+{
+    GuildGuid = JoinRequestGuildGuid = 0;
+    IsAutoCancelJoinRequest = IsLoginPhase = false;
+    s_alreadyInviteGuildUserSet.Clear();
+    s_dateGuildActionStatisticsRefresh = s_dateGuildRaidRefresh = s_dateGuildTopRankRefresh =
+        s_dateGuildQuestRefresh = {};
+    s_dateGuildMemeberActionStatisticsRefreshDic.Clear();
 }
 
 } // namespace orvex

@@ -32,6 +32,8 @@ class P_KESTREL_GET_ACK;
 /// its events. Each section has its own `GuildManager.<Section>.cpp`. Intervals are in seconds.
 class GuildManager final : public SingletonComponent<GuildManager> {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     static void Describe(Type<GuildManager>& type);
 
     using EventOn = Event<>;

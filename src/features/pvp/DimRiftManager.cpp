@@ -5,6 +5,7 @@
 #include "platform/io/Preferences.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Text.h"
+#include "platform/scene/Engine.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "tables/records/versus/DimRiftEnergyQuestData.h"
@@ -322,6 +323,17 @@ void DimRiftManager::ClearEnemies()
     for (const auto& [band, row] : DimRiftMatchInfoData::dataDictionary())
         Preferences::DeleteKey(EnemyKey(band));
     Preferences::Save();
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "rift", &DimRiftManager::RestoreDefaults);
+
+} // namespace
+
+void DimRiftManager::RestoreDefaults()
+{
+    m_dateDimRiftInitWaitingTime = {};
 }
 
 } // namespace orvex

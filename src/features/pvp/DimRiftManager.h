@@ -11,6 +11,8 @@ namespace orvex {
 /// and after it, and the opponents on offer.
 class DimRiftManager final : public SingletonComponent<DimRiftManager> {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     static void Describe(Type<DimRiftManager>& type);
 
     using DimRiftDeck = orvex::DimRiftDeck;

@@ -9,6 +9,7 @@
 #include "foundation/VornDefines.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -378,6 +379,17 @@ Routine UIPanelQuestRe::CorInitScroll()
     co_await EndOfFrame();
     if (m_scrollQuests)
         m_scrollQuests->value(1);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "quest window", &UIPanelQuestRe::RestoreDefaults);
+
+} // namespace
+
+void UIPanelQuestRe::RestoreDefaults()
+{
+    s_bNeedUpdate = false;
 }
 
 } // namespace orvex

@@ -15,6 +15,8 @@ class UIRemainTimeToday;
 /// player scrolls towards them.
 class UIPanelQuestRe final : public UIFocusWindow {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     ENUM(QuestKind, NormalQuest, EventQuest);
 
     static void Describe(Type<UIPanelQuestRe>& type);

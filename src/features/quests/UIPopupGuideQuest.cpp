@@ -4,6 +4,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "net/NetworkManager.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -252,6 +253,17 @@ void UIPopupGuideQuest::GoToHeroes()
 {
     UIWindowManager::Open<UIFocusWindow>(WindowNames::CHARACTER_INVEN_WINDOW_NAME);
     OnClickClose();
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "guide quest", &UIPopupGuideQuest::RestoreDefaults);
+
+} // namespace
+
+void UIPopupGuideQuest::RestoreDefaults()
+{
+    currGuideQuestData = lastGuideQuestData = nullptr;
 }
 
 } // namespace orvex

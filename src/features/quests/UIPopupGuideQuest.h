@@ -43,6 +43,8 @@ private:
 /// The guide: the chain of first steps for the player's series. `GuideQuestManager` opens it.
 class UIPopupGuideQuest final : public UIPopupWindowBase {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     /// The reward of an account without a series.
     static constexpr int GUIDE_QUEST_COMPLETE_TITANFRAME_ID = 303200000;
 

@@ -2,6 +2,7 @@
 
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "tables/records/guild/GuildQuestList.h"
@@ -132,6 +133,19 @@ void UIPopupQuestNotice::Show(ENoticeType eType, std::string_view szTitle, std::
     SetTextEx(m_txtQuestType, szTitle);
     SetTextEx(m_txtQuestName, szContent);
     m_eNoticeType = eType;
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "quest notices", &UIPopupQuestNotice::RestoreDefaults);
+
+} // namespace
+
+void UIPopupQuestNotice::RestoreDefaults()
+{
+    ForgetNotices();
+    s_fHideTime = NEVER_SHOWN;
+    s_bPauseNotice = false;
 }
 
 } // namespace orvex

@@ -13,6 +13,8 @@ class Label;
 /// time; the others wait, also while no scene has the strip.
 class UIPopupQuestNotice final : public Component {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     ENUM(ENoticeType, NONE, QUEST, GUIDE_QUEST, STAGE_OPEN, TEXT);
 
     static void Describe(Type<UIPopupQuestNotice>& type);

@@ -6,6 +6,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/io/Preferences.h"
+#include "platform/scene/Engine.h"
 #include "state/UserManager.h"
 
 namespace orvex {
@@ -154,6 +155,19 @@ void ChatManager::OnLogOut()
     ClearChat();
     s_lastChatLogRecvTime = DateTime::MinValue;
     SaveReadStamp();
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "chat", &ChatManager::RestoreDefaults);
+
+} // namespace
+
+void ChatManager::RestoreDefaults()
+{
+    s_lastChatLogRecvTime = {};
+    s_lstChatTexts.Clear();
+    s_iLastReadMessageTimeStamp = 0;
 }
 
 } // namespace orvex

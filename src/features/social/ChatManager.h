@@ -10,6 +10,8 @@ namespace orvex {
 /// `bNotice` raises `onRecvChat` for a line that is added.
 class ChatManager {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using EventOnChat = Event<const ChatText&>;
 
     static constexpr int MAX_CHAT_TEXT_COUNT = 100;

@@ -10,6 +10,7 @@
 #include "hud/cards/UICharacterControl.h"
 #include "modes/pve/AdventureScene.h"
 #include "platform/scene/Destruction.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "startup/EngineManager.h"
@@ -189,6 +190,17 @@ void UISpecialSkillIcon::ShowTooTipSpecialSkill(bool bShow, Vector2 position)
         return;
     }
     HudTooltip::Show(m_inGameHUDToolTip, m_skillData, nullptr, position);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "special skill choice", &UISpecialSkillIcon::RestoreDefaults);
+
+} // namespace
+
+void UISpecialSkillIcon::RestoreDefaults()
+{
+    s_bSelectSkillKestrel = false;
 }
 
 } // namespace orvex

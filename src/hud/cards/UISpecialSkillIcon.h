@@ -16,6 +16,8 @@ class UIInGameHUDToolTip;
 /// The button of the deck's special skill. A tap stops time until the player chooses one of its heroes to cast it.
 class UISpecialSkillIcon final : public Component {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     static void Describe(Type<UISpecialSkillIcon>& type);
 
     /// The player is choosing the caster.

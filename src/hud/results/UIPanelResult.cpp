@@ -11,6 +11,7 @@
 #include "modes/TowerManager.h"
 #include "modes/pve/AdventureScene.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -327,6 +328,17 @@ void UIPanelResult::RunTutorialClearGrade(bool isForce)
     if (!m_transContentsTutorial)
         return;
     TutorialLobby::SetTutorialLobbyByKind(m_transContentsTutorial, TUTORIAL_KIND::CLEAR_GRADE, isForce);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "battle result", &UIPanelResult::RestoreDefaults);
+
+} // namespace
+
+void UIPanelResult::RestoreDefaults()
+{
+    bIsEventDataSet = false;
 }
 
 } // namespace orvex

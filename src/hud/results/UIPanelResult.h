@@ -40,6 +40,8 @@ struct GuideGroup {
 ///     Result... (from the overlay) -> shown -> a button, or the countdown -> the lobby or the same mission again
 class UIPanelResult final : public Component {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     static constexpr float AUTO_REPEAT_SECONDS = 5;
 
     static void Describe(Type<UIPanelResult>& type);

@@ -22,6 +22,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -103,6 +104,8 @@ namespace {
 constexpr int READY_WINDOW_MANAGERS = 2;
 constexpr int ATTEND_PACK_105 = 105, ATTEND_PACK_106 = 106;
 constexpr int GUEST_LOGIN_TYPE = 9999;
+
+const FrameStep restoreDefaults(Phase::Shutdown, "lobby hub", &UILobbyScene::RestoreDefaults);
 
 bool IsLoginRunning()
 {

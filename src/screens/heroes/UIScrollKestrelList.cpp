@@ -5,6 +5,7 @@
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "modes/EventDungeonManager.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
@@ -642,6 +643,19 @@ void UIScrollKestrelList::DeleCompleteExpRefinery(const Ref<Character>& hero, in
         if (icon && icon->IsSameKestrelData(hero))
             icon->SetLevelAndExp(hero);
     }
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "hero list order", &UIScrollKestrelList::RestoreDefaults);
+
+} // namespace
+
+void UIScrollKestrelList::RestoreDefaults()
+{
+    s_eSelectedSortCondition = KESTREL_SORT_CONDITION::POWER;
+    s_bIsPowerDecsOrder = s_bIsGradeDecsOrder = s_bIsLevelDecsOrder = s_bIsSeriesDecsOrder = true;
+    s_lstListedKestrels.Clear();
 }
 
 } // namespace orvex

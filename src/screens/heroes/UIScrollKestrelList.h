@@ -24,6 +24,8 @@ class UISortConditionIcon;
 /// cards that fit are made at once; the rest follow a row a frame as the player scrolls.
 class UIScrollKestrelList final : public Component {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     ENUM(UI_SCROLL_TYPE, GENERAL, ALL_KESTRELS, TRAINING_ROOM, EVENT_DUNGEON);
     ENUM(KESTREL_FILTER, PROPERTY = 1, SERIES, CLASS, COLOR);
     using KESTREL_SORT_CONDITION = GameConstants::KESTREL_SORT_CONDITION;

@@ -6,6 +6,7 @@
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/AutoMissionManager.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
@@ -311,6 +312,17 @@ UIPanelMissionSelect::Stage UIPanelMissionSelect::FurthestOpenStage() const
         }
     }
     return furthest;
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "mission map", &UIPanelMissionSelect::RestoreDefaults);
+
+} // namespace
+
+void UIPanelMissionSelect::RestoreDefaults()
+{
+    CurrentMissionType = MISSIONTYPE::ADVENTURE;
 }
 
 } // namespace orvex

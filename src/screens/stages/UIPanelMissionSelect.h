@@ -17,6 +17,8 @@ class UIStageInfo;
 /// The mission map, where the player chooses an area, one of its stages and a difficulty.
 class UIPanelMissionSelect final : public UIFocusWindow {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using MISSIONTYPE = MapAdventureData::MISSIONTYPE;
 
     static void Describe(Type<UIPanelMissionSelect>& type);

@@ -5,6 +5,7 @@
 #include "features/social/Friend.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "screens/heroes/UIKestrelInvenItem.h"
@@ -545,6 +546,18 @@ void UIKestrelDeck::OnWindowFocused(Handle<UIFocusWindow> window)
         if (m_currentDeck)
             OnChangedDeck(m_currentDeck);
     }
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "team deck", &UIKestrelDeck::RestoreDefaults);
+
+} // namespace
+
+void UIKestrelDeck::RestoreDefaults()
+{
+    s_bSelectGuideActive = false;
+    s_currentDeck = nullptr;
 }
 
 } // namespace orvex

@@ -76,6 +76,8 @@ private:
 /// whose change event redraws every editor that shows it. Its pages are the mission decks or the rift decks.
 class UIKestrelDeck final : public Component {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using OnCompleteChangedDeck = Callback<void(const Ref<IDeck>& deckData)>;
     using UI_SCROLL_TYPE = int;
 

@@ -5,6 +5,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "modes/pve/AdventureScene.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -243,6 +244,17 @@ void UIFriendSummonIcon::OnSummonFriend(bool bSummoned)
     SetSummon(true);
     SetActiveEx(m_objFriendSpeech, false);
     SetActiveEx(m_objFriendSpeech, true);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "friend choice", &UIPopupReadyFriendItem::RestoreDefaults);
+
+} // namespace
+
+void UIPopupReadyFriendItem::RestoreDefaults()
+{
+    s_selectedFriend = 0;
 }
 
 } // namespace orvex

@@ -19,6 +19,8 @@ class UIKestrelIcon;
 /// start request carries it, and the battle takes its leader hero along.
 class UIPopupReadyFriendItem final : public Component {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using EventOnSelect = Event<int64_t>;
     /// A friend's leader may be borrowed once in this time.
     static constexpr int HELPER_COOL_SECONDS = 72'000;

@@ -1,6 +1,7 @@
 #include "startup/popups/UIPopupLogin.h"
 
 #include "foundation/ExtensionMethods.h"
+#include "platform/scene/Engine.h"
 #include "startup/PlinthManager.h"
 
 namespace orvex {
@@ -31,6 +32,17 @@ void UIPopupLogin::OnClickLogin(const std::string& providerName)
         PlinthManager::Instance()->GuestAddMapping(providerName, close);
     else
         PlinthManager::Instance()->PlatformLogin(providerName, close);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "login popup", &UIPopupLogin::RestoreDefaults);
+
+} // namespace
+
+void UIPopupLogin::RestoreDefaults()
+{
+    s_eLoginType = PopupType::Login;
 }
 
 } // namespace orvex

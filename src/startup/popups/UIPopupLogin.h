@@ -7,6 +7,8 @@ namespace orvex {
 /// Lets the player pick a provider, to log in with or to link a guest's account to. `GlobalTopUI` opens it.
 class UIPopupLogin final : public UIPopupWindowBase {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using PopupType = GlobalTopUI::PopupType;
 
     static void Describe(Type<UIPopupLogin>& type);

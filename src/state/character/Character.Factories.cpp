@@ -2,6 +2,7 @@
 #include "foundation/VornDefines.h"
 #include "net/legacy/Records.h"
 #include "net/legacy/messages/GuildBattles.h"
+#include "platform/scene/Engine.h"
 #include "protocol/social/SocialRecords.h"
 #include "state/Orb.h"
 #include "tables/records/characters/EmptyCharacterData.h"
@@ -303,6 +304,17 @@ Ref<Character> Character::CreateResearchTarget(int iSlotNo, const Ref<const Rese
     const auto record =
         MakeRef<EmptyCharacterData>(subject->TID, subject->m_szName, subject->m_szResearchModelPath, 1.0f);
     return MakeRef<Character>(iSlotNo, record);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "new heroes", &Character::RestoreDefaults);
+
+} // namespace
+
+void Character::RestoreDefaults()
+{
+    s_dicNewChracterDic.Clear();
 }
 
 } // namespace orvex

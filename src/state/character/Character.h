@@ -40,6 +40,8 @@ ENUM(EEquipUpgradableCheck, CHECK_UPGRADE = 1, CHECK_EVOLUTION = 2, CHECK_ALL = 
 /// Characters come from the `Create...` factories, which give nothing for a source or an id that they do not know.
 class Character final : public Object {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using Stats = CharacterStats;
     using EQUIP = KESTREL_EQUIP;
     using SkillLevels = Array<ObEncInt>;

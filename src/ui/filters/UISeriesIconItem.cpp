@@ -1,6 +1,7 @@
 #include "ui/filters/UISeriesIconItem.h"
 
 #include "foundation/ExtensionMethods.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
@@ -94,6 +95,17 @@ void UISeriesIconItem::OnSelectedItem(int iSelectedId)
 {
     if (m_bSelectable)
         SetActiveEx(m_objSelected, iSelectedId == m_iSeriesNo);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "series choice", &UISeriesIconItem::RestoreDefaults);
+
+} // namespace
+
+void UISeriesIconItem::RestoreDefaults()
+{
+    s_iSelectedItemID = NoSeries;
 }
 
 } // namespace orvex

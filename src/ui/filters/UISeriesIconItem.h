@@ -13,6 +13,8 @@ class UIAsyncSprite;
 /// One entry of a row of series filters. Number 0 is the All entry.
 class UISeriesIconItem final : public Component {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using EventOnSeriesIconItem = Callback<void(int iSeriesNo)>;
 
     static constexpr int NoSeries = -1;

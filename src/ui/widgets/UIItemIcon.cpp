@@ -5,6 +5,7 @@
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "hud/tooltips/UISkillTooltip.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
@@ -400,6 +401,17 @@ void UIItemIcon::OnPointerDownItem()
 void UIItemIcon::OnPointerUpItem()
 {
     UISkillTooltip::HideTooltip();
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "item choice", &UIItemIcon::RestoreDefaults);
+
+} // namespace
+
+void UIItemIcon::RestoreDefaults()
+{
+    s_iSelectedItemID = 0;
 }
 
 } // namespace orvex

@@ -21,6 +21,8 @@ class UICharacterRarity;
 /// The square icon of anything the player can own. Every part is optional, and a missing row leaves the icon empty.
 class UIItemIcon final : public Component {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using EventOnItemData = Callback<void(int iItemID)>;
     using EventOnMaterialItem = Callback<void(int iItemID, int iNeedAmount)>;
 

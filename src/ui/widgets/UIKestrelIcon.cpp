@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -405,6 +406,17 @@ void UIKestrelIcon::OnClickIconForEventDungeon()
 void UIKestrelIcon::OnClickKestrel()
 {
     CommonUI::OpenKestrelInfoPopup(m_iKestrelID);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "hero choice", &UIKestrelIcon::RestoreDefaults);
+
+} // namespace
+
+void UIKestrelIcon::RestoreDefaults()
+{
+    s_lSelectedKestrelUID = 0;
 }
 
 } // namespace orvex

@@ -19,6 +19,8 @@ class UIPriceListData;
 /// The hero card, for an owned hero, a friend's, or only a table row. Every part is optional.
 class UIKestrelIcon final : public Component {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     using ENewKestrelBG = GameConstants::ENewKestrelBG;
     using EventOnClickIcon = Callback<void(int64_t lKestrelUID)>;
     using EventOnSelectKestrel = Event<int64_t>;

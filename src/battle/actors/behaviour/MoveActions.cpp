@@ -3,6 +3,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorObject.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 
 namespace orvex {
@@ -203,6 +204,18 @@ void ActorController::ActionChase::UpdateSpeed(float /*fSpeedRate*/)
 {
     if (fSpeed <= 0)
         ActionBase::UpdateSpeed(1);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "move speed", &ActorController::ActionMove::RestoreDefaults);
+
+} // namespace
+
+void ActorController::ActionMove::RestoreDefaults()
+{
+    MOVE_SPEED = 1.5f;
+    MOVE_ANI_SPEED = 1.2f;
 }
 
 } // namespace orvex

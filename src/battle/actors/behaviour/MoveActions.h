@@ -28,6 +28,8 @@ private:
 /// Walks to the actor's move target or, with a radius for its value, wanders around the spawn point.
 class ActorController::ActionMove : public ActionBase {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     /// The pace of all actors, as a multiple of their own speed.
     static void SetMoveSpeed(float fSpeed);
 

@@ -311,4 +311,19 @@ void FollowCamera::DelCullingMask(int iMask)
         m_camera->cullingMask(m_camera->cullingMask() & ~Math::ShiftLeft(1, iMask));
 }
 
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "camera shake", &FollowCamera::RestoreDefaults);
+
+} // namespace
+
+void FollowCamera::RestoreDefaults()
+{
+    s_vShakingOffset = {};
+    s_bUnscaledTime = true;
+    s_fShakingScale = s_fShakingDuration = 1;
+    s_iShakingCount = 3;
+    s_fShakingStartTime = s_fShakingEndTime = 0;
+}
+
 } // namespace orvex

@@ -16,6 +16,8 @@ struct FrameStep;
 /// *normal* view. Each new action or setting starts from the view as it is.
 class FollowCamera : public CameraBase {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     /// What a battle with a directed camera is doing.
     ENUM(CameraStatus, NONE, MOVE, WAIT, FIGHT, CLEAR);
 

@@ -5,6 +5,7 @@
 #include "battle/actors/ActorObject.h"
 #include "platform/render/Projector.h"
 #include "platform/runtime/Reflect.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 
 namespace orvex {
@@ -47,6 +48,17 @@ void ShadowProjector::AttachShadowProjector(Handle<ActorController> parent)
         model->m_shadowProjector = Instantiate(s_template, parent->node());
     if (model->m_shadowProjector)
         model->m_shadowProjector->SetEnable(s_isEnable);
+}
+
+namespace {
+
+const FrameStep restoreDefaults(Phase::Shutdown, "shadows", &ShadowProjector::RestoreDefaults);
+
+} // namespace
+
+void ShadowProjector::RestoreDefaults()
+{
+    s_isEnable = false;
 }
 
 } // namespace orvex

@@ -10,6 +10,8 @@ class Projector;
 /// A blob shadow that can be given to an actor. One switch, off at first, shows or hides them all.
 class ShadowProjector final : public Component {
 public:
+    /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
+    static void RestoreDefaults();
     static void Describe(Type<ShadowProjector>& type);
 
     static bool IsEnable() { return s_isEnable; }

@@ -110,6 +110,7 @@ void UITutorialCanvas::Invoke(const DelegateOnInput& hook, Handle<Node> screen)
 
 void UITutorialCanvas::RestoreDefaults()
 {
+    s_curDialogData = nullptr;
     s_isBlockImageWithSkill = false;
     m_bShowSkipPanel = false;
     m_bShowUserAgePanel = false;
