@@ -8,7 +8,9 @@
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/hero/HeroRecords.h"
 #include "protocol/item/ItemRecords.h"
 #include "protocol/robot/RobotRecords.h"
@@ -342,6 +344,22 @@ TEST_F(HubPlayer, AnIdleHintComesAfterThreeQuietSecondsAndGoesAtATouch)
     player.TapAt(Vector2(640, 300));
     EXPECT_FALSE(box->activeSelf());
     EXPECT_EQ(hub->CurrentIdleCase(), UILobbyScene::IDLE_CASE::NONE);
+}
+
+TEST_F(HubPlayer, AHintBringsTheContentThatItPointsAtIntoView)
+{
+    StartPastTheBoards();
+    const auto view = hubNode->FindDescendant("Contents")->GetComponentInChildren<ScrollView>();
+    const auto shown = view->content()->children().FindAll([](const Handle<Node>& tile) { return tile->activeSelf(); });
+    const Rect viewport = Canvas::ScreenRectOf(*view->viewport());
+    ASSERT_FALSE(viewport.Contains(Canvas::ScreenRectOf(*shown.Last()).max())) << "the contents fit the view";
+
+    for (const int index : {shown.Count() - 1, 0}) {
+        hub->ScrollLobbyIcon(index);
+        world.RunSeconds(0.5f);
+        const Rect tile = Canvas::ScreenRectOf(*shown[index]);
+        EXPECT_TRUE(viewport.Contains(tile.min()) && viewport.Contains(tile.max())) << shown[index]->name();
+    }
 }
 
 TEST_F(HubPlayer, TheAdvertCoolsDownToMidnightAndComesBack)
