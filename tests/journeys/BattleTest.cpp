@@ -10,8 +10,10 @@
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "server/game/StartingAccounts.h"
 #include "startup/EngineManager.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
@@ -141,6 +143,55 @@ TEST_F(Battles, AMissionIsWonRetriedAndRepeatedByItself)
 
 /// A skill that is aimed by hand: its button starts the aim, the time crawls while the finger drags it to an enemy,
 /// and the hero casts it where the finger let go.
+/// The three series that a new account may start with.
+class FirstMission : public Battles, public testing::WithParamInterface<int> {};
+
+/// A new account's team wins the first mission on Auto with all its heroes standing, whichever series it chose.
+TEST_P(FirstMission, IsWonOnAutoByTheStartingTeam)
+{
+    PrepareReturningPlayer(EAccount::NEWCOMER);
+    server.Edit(userNumber, [&](server::Turn& turn) {
+        turn.account = {};
+        server::StartAccount(turn, userNumber, GetParam());
+    });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    StartMission();
+    WaitForBattle();
+    // The lines of the mission's story and of its guide are read as they come.
+    const Target nextLine = ByMethod("OnClickNext");
+    const Target autoPlay = ByMethod("OnClickAutoPlay");
+    player.WaitUntil("the Auto button", [&] {
+        if (SceneObject::IsAutoPlay())
+            return true;
+        if (player.CanTap(nextLine))
+            player.Tap(nextLine);
+        else if (player.CanTap(autoPlay))
+            player.Tap(autoPlay);
+        return false;
+    });
+    player.WaitUntil(
+        "the result",
+        [&] {
+            if (player.CanTap(nextLine))
+                player.Tap(nextLine);
+            return IsResultShown();
+        },
+        BattleSeconds);
+    EXPECT_TRUE(ResultPanel()->isClear());
+    // Far from being nearly killed: nobody falls, and the one who takes the blows keeps a fifth of its health.
+    for (const auto& hero : ActorManager::partyMembers()) {
+        const auto& character = *hero->character();
+        EXPECT_FALSE(hero->IsDead()) << character.charID();
+        EXPECT_GE(character.fCurHP.Value(), character.fMaxHP.Value() / 5) << character.charID();
+    }
+    player.Wait(3);
+    player.Screenshot(Format("battle/first-mission-{0}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, FirstMission, testing::Values(32, 27, 35));
+
 TEST_F(Battles, ASkillIsAimedByHand)
 {
     EnterLobby();
