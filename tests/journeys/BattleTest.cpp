@@ -9,10 +9,12 @@
 #include "modes/pve/AdventureScene.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
 #include "server/game/StartingAccounts.h"
 #include "startup/EngineManager.h"
 #include "state/AdventureDeck.h"
@@ -191,6 +193,56 @@ TEST_P(FirstMission, IsWonOnAutoByTheStartingTeam)
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, FirstMission, testing::Values(32, 27, 35));
+
+/// The default view frames the fight between the HUD's top row and the cards, in each shape of window.
+TEST_F(Battles, TheFightIsFramedBetweenTheTopRowAndTheCards)
+{
+    constexpr float FightReach = 6;
+    constexpr float MeleeReach = 4;
+    constexpr float Height = 1.6f;
+    EnterLobby(EAccount::NEWCOMER);
+    StartMission();
+    WaitForBattle();
+    const Target nextLine = ByMethod("OnClickNext");
+    player.WaitUntil("the fight", [&] {
+        if (player.CanTap(nextLine))
+            player.Tap(nextLine);
+        if (player.CanTap(nextLine) || !ActorManager::partyLeader())
+            return false;
+        // The party has met the first monsters.
+        return ActorManager::enemies().Exists([](const Handle<ActorController>& enemy) {
+            return enemy && !enemy->IsDead() &&
+                   Vector3::Distance(enemy->position(), ActorManager::partyLeader()->position()) < MeleeReach;
+        });
+    });
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Step(2);
+        player.Screenshot(Format("battle/framed-{0}x{1}", width, height));
+        const Rect top = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+        const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
+        const auto leader = ActorManager::partyLeader();
+        ASSERT_TRUE(leader);
+        List<Handle<ActorController>> fighters = ActorManager::partyMembers();
+        for (const auto& enemy : ActorManager::enemies()) {
+            if (enemy && !enemy->IsDead() && Vector3::Distance(enemy->position(), leader->position()) < FightReach)
+                fighters.Add(enemy);
+        }
+        for (const auto& fighter : fighters) {
+            if (!fighter || fighter->IsDead())
+                continue;
+            for (const Vector3 point : {fighter->position(), fighter->position() + Vector3{0, Height, 0}}) {
+                const Vector3 onScreen = HudContext::BattleCamera()->WorldToScreenPoint(point);
+                const Vector2 spot{onScreen.x, onScreen.y};
+                EXPECT_TRUE(spot.y > cards.yMax() && spot.y < top.yMin() && spot.x > 0 && spot.x < float(width))
+                    << fighter->node()->name() << " stands at " << spot.x << ", " << spot.y << ", outside the "
+                    << "room between the cards, up to " << cards.yMax() << ", and the top row, from " << top.yMin();
+            }
+        }
+    }
+    Screen::Resize(1280, 720);
+}
 
 TEST_F(Battles, ASkillIsAimedByHand)
 {

@@ -8,7 +8,7 @@ namespace orvex {
 
 REFLECT(CPEPlayerPathFollow, Component)
 {
-    FIELDS(_orientationMode, cam, path, pathLag, ignoreNormalise);
+    FIELDS(_orientationMode, cam, path, pathLag, ignoreNormalise, lookLead);
 }
 
 namespace {
@@ -63,7 +63,8 @@ void CPEPlayerPathFollow::Orient()
     if (_orientationMode == OrientationModes::lookAtPathDirection)
         cam->forward(path->DirectionAt(OnRail(lastPercent)));
     else if (_orientationMode == OrientationModes::lookAtTarget)
-        cam->LookAt(player->position());
+        cam->LookAt(lookLead == 0 ? player->position()
+                                  : player->position() + path->DirectionAt(OnRail(lastPercent)) * lookLead);
 }
 
 } // namespace orvex

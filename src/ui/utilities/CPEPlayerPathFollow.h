@@ -23,6 +23,9 @@ public:
     Handle<CameraRail> path;
     /// How far the camera stays behind.
     float pathLag = 0;
+    /// How far along the rail, ahead of the leader, the camera looks at; behind it when below 0. A look behind the
+    /// leader raises the party on the screen, clear of what lies over the view's lower edge.
+    float lookLead = 0;
     bool ignoreNormalise = false;
 
 private:
