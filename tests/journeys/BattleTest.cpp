@@ -3,6 +3,7 @@
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "hud/HudContext.h"
+#include "hud/UIControlHUD.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/AutoMissionManager.h"
 #include "modes/SeasonTowerManager.h"
@@ -194,7 +195,8 @@ TEST_P(FirstMission, IsWonOnAutoByTheStartingTeam)
 
 INSTANTIATE_TEST_SUITE_P(Series, FirstMission, testing::Values(32, 27, 35));
 
-/// The default view frames the fight between the HUD's top row and the cards, in each shape of window.
+/// The default view frames the fight between the HUD's top row and the cards, in each shape of window, and the mark on
+/// which an aim is given up lies where no one stands.
 TEST_F(Battles, TheFightIsFramedBetweenTheTopRowAndTheCards)
 {
     constexpr float FightReach = 6;
@@ -222,6 +224,8 @@ TEST_F(Battles, TheFightIsFramedBetweenTheTopRowAndTheCards)
         player.Screenshot(Format("battle/framed-{0}x{1}", width, height));
         const Rect top = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
         const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
+        const Rect cancel =
+            Canvas::ScreenRectOf(*SceneManager::FindComponent<UIControlHUD>()->node()->FindDescendant("Cancel"));
         const auto leader = ActorManager::partyLeader();
         ASSERT_TRUE(leader);
         List<Handle<ActorController>> fighters = ActorManager::partyMembers();
@@ -238,6 +242,7 @@ TEST_F(Battles, TheFightIsFramedBetweenTheTopRowAndTheCards)
                 EXPECT_TRUE(spot.y > cards.yMax() && spot.y < top.yMin() && spot.x > 0 && spot.x < float(width))
                     << fighter->node()->name() << " stands at " << spot.x << ", " << spot.y << ", outside the "
                     << "room between the cards, up to " << cards.yMax() << ", and the top row, from " << top.yMin();
+                EXPECT_FALSE(cancel.Contains(spot)) << fighter->node()->name() << " stands on the cancel mark";
             }
         }
     }
