@@ -412,6 +412,9 @@ TEST_F(Battles, AMissionGivenUpTimedOutOrRefused)
     EXPECT_EQ(AdventureScene::requestedFinishType(), FINISH_TYPE::LOSE);
     EXPECT_LT(AdventureScene::remainTime(), 0);
     EXPECT_TRUE(ActorManager::enemies().Exists([](const auto& enemy) { return enemy && !enemy->IsDead(); }));
+    // The advice to upgrade the heroes leads to the one button that does it.
+    EXPECT_TRUE(player.Sees(ByText("Your heroes can grow stronger with the upgrade below.")));
+    EXPECT_EQ(ByText("Upgrade heroes").Shown().Count(), 1);
     ExpectSameState("a mission out of time");
     BackToLobby();
 
