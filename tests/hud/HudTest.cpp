@@ -195,6 +195,8 @@ TEST_F(HudBattle, AFallenHerosCardTurnsGreyAndTakesNoOrders)
     fallen->Die();
     player.Step();
     EXPECT_TRUE(card->node()->Find("Face/Dead")->activeSelf());
+    for (const char* skill : {"Skills/Skill1/Disabled", "Skills/Skill2/Disabled"})
+        EXPECT_TRUE(card->node()->Find(skill)->activeSelf()) << skill << " still looks ready";
     EXPECT_FALSE(card->actorCtrl());
     const auto leader = ActorManager::partyLeader();
     player.Tap(card->node()->Find("Face"));

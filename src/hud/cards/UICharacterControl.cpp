@@ -218,6 +218,11 @@ void UICharacterControl::OnDead()
 void UICharacterControl::SetCharacterAliveUI(bool bAlive)
 {
     SetActiveEx(m_objDeadMark, !bAlive);
+    // A fallen hero's skills look as unusable as they are; an empty slot stays as it is.
+    for (auto& icon : m_arSkillIcons) {
+        if (icon.m_iSkillID != 0)
+            icon.EnableSkillIcon(bAlive);
+    }
     if (m_imgPortrait && m_matKestrelIcon)
         SetCharacterImageDeadMaterial(!bAlive);
 }
