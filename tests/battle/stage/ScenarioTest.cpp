@@ -3,6 +3,7 @@
 #include "foundation/StringData.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Label.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
@@ -204,7 +205,12 @@ TEST(DialogScreen, ANarrationTypesItselfOutAndATapShowsItWholeThenCloses)
     const auto label = screen->node()->GetComponentsInChildren<Label>().First();
 
     world.RunSeconds(1);
-    EXPECT_NEAR(static_cast<float>(label->text().size()), 30, 2);
+    // The whole line is laid out from the start, so that it does not wrap anew as it types; the rest is unseen.
+    const RichText shown = RichText::Parse(label->text());
+    EXPECT_EQ(shown.text, text);
+    ASSERT_GE(shown.spans.size(), 2u);
+    EXPECT_NEAR(static_cast<float>(shown.spans.front().end), 30, 2);
+    EXPECT_EQ(shown.spans.back().style.color, 0x00000000u) << "the rest is unseen";
     screen->OnClickNext();
     world.Step();
     EXPECT_EQ(label->text(), text);

@@ -32,6 +32,10 @@ REFLECT(UITutorialDialogObjectChange, Component)
 
 namespace {
 
+/// Markup around the part of a narration that is not typed yet.
+constexpr std::string_view UnseenOpen = "<color=#00000000>";
+constexpr std::string_view UnseenClose = "</color>";
+
 void SetShown(const Handle<Node>& node, bool shown)
 {
     if (node)
@@ -160,10 +164,20 @@ void UIDialogScreen::SetNarration(std::string_view szDialog)
 {
     if (!m_txtNarration)
         return;
-    m_txtNarration->text({});
     m_szNarration = Localized(szDialog);
     m_fNarrationTime = Time::time();
     m_iNarrationCharCount = 0;
+    ShowTyped(0);
+}
+
+void UIDialogScreen::ShowTyped(int count)
+{
+    // The rest of the line is laid out unseen, so that its lines do not break anew while it types itself out.
+    const auto characters = Text::ToCodePoints(m_szNarration);
+    const auto typed = std::u32string_view(characters).substr(0, static_cast<size_t>(std::max(count, 0)));
+    const auto rest = std::u32string_view(characters).substr(typed.size());
+    m_txtNarration->text(Text::FromCodePoints(typed) + std::string(UnseenOpen) + Text::FromCodePoints(rest) +
+                         std::string(UnseenClose));
 }
 
 void UIDialogScreen::UpdateNarration()
@@ -174,9 +188,8 @@ void UIDialogScreen::UpdateNarration()
     if (count == m_iNarrationCharCount)
         return;
     m_iNarrationCharCount = count;
-    const auto characters = Text::ToCodePoints(m_szNarration);
-    if (count < static_cast<int>(characters.size()))
-        m_txtNarration->text(Text::FromCodePoints(std::u32string_view(characters).substr(0, std::max(count, 0))));
+    if (count < static_cast<int>(Text::ToCodePoints(m_szNarration).size()))
+        ShowTyped(count);
     else
         FinishNarration();
 }

@@ -53,6 +53,8 @@ private:
                         TYPE eType, float fDelay);
     void SetNarration(std::string_view szDialog);
     void UpdateNarration();
+    /// Shows so many characters of the narration.
+    void ShowTyped(int count);
     void FinishNarration();
     void UpdateDeviceInput();
     Routine CoAutoProcess();
