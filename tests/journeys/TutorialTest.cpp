@@ -50,10 +50,10 @@ public:
         return dialog && player.Sees(ByMethod("OnClickNext")) ? dialog->m_szText : "";
     }
 
-    /// Whether a speech box that is up lies over a hero's card, which the lines point at.
+    /// Whether a speech box or the narration's prompt that is up lies over a hero's card, which the lines point at.
     bool BoxCoversTheCards() const
     {
-        for (const char* side : {"Boxleft", "Boxright"}) {
+        for (const char* side : {"Boxleft", "Boxright", "TapToContinue"}) {
             for (const auto& box : ByName(side).Shown()) {
                 for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
                     if (card->node()->activeInHierarchy() &&
