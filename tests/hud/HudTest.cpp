@@ -2,6 +2,7 @@
 #include "battle/combat/DamageMeter.h"
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
+#include "foundation/StringData.h"
 #include "hud/UIAdventureHUD.h"
 #include "hud/UIBossGauge.h"
 #include "hud/UIControlHUD.h"
@@ -186,6 +187,19 @@ TEST_F(HudBattle, AHeroCardMakesItsHeroTheLeaderAndTheAllButtonSteersEveryone)
     // Choosing one hero again steers that one alone.
     player.Tap(CardOf(ActorManager::partyMembers()[1])->node()->Find("Face"));
     EXPECT_FALSE(UIControlHUD::IsControlAllKestrels());
+}
+
+TEST_F(HudBattle, AHerosSkillIsNamedOnceAboveTheHero)
+{
+    const auto hero = ActorManager::partyLeader();
+    const auto skill = hero->GetSkillObjectManual();
+    ASSERT_TRUE(skill);
+    hero->onCastSkill.Raise(skill);
+    player.Step(2);
+    const std::string name = StringData::GetLocalizedString(skill->skillData()->m_szName);
+    const auto shown = ByText(name).Shown();
+    ASSERT_EQ(shown.Count(), 1) << "the skill's name shows once";
+    EXPECT_EQ(shown.First()->GetComponentInParent<UIActorFloating>(), bars->FloatingOf(hero)) << "above the hero";
 }
 
 TEST_F(HudBattle, AFallenHerosCardTurnsGreyAndTakesNoOrders)
