@@ -549,6 +549,9 @@ TEST_F(SeriesTeams, ANewPlayerPicksTheFirstSeries)
     EXPECT_EQ(screen->selectedSeries(), offered[1]);
     world.RunSeconds(1, 0.05f);
     player.Screenshot("team/first-series");
+    // The robot beside the heroes comes later, which the screen says: a new account has none.
+    EXPECT_TRUE(
+        player.Sees(ByText("Your first heroes come from this series. Gather its whole crew to earn its Titanframe.")));
 
     // The question stands over the heroes it asks about.
     player.Tap(ByMethod("OnClickSeriesSelect"));
