@@ -135,7 +135,8 @@ void StampItems()
     UserManager::userItemUpdatedTime(Time::time());
 }
 
-/// Items, orbs and heroes are one only with the same id: folded by kind alone, different items showed as one.
+/// Of one kind, and for items, orbs and heroes of one id: matched by id alone, or by kind alone, different things
+/// were shown as one.
 bool ShowAsOne(const S_REWARD& first, const S_REWARD& second)
 {
     const auto kind = ERewardType(first.RewardType());
