@@ -1,3 +1,4 @@
+#include "protocol/hero/HeroGrowth.h"
 #include "protocol/hero/HeroList.h"
 #include "protocol/mission/Mission.h"
 #include "server/game/Rules.h"
@@ -42,6 +43,49 @@ P_KESTREL_GET_ACK SummonHero(Turn& turn, const P_KESTREL_GET_REQ& request)
         .Build();
 }
 
+/// The pieces and gold of a hero's step at its evolution; the sixth step is the evolution itself.
+Row GrowthStep(const Turn& turn, const Hero& hero)
+{
+    const List<Row> steps = turn.tables["CONTENT_KESTREL_PIECE"].Get(hero.evolution).Records("m_arUpgradeData");
+    Require(hero.step >= 0 && hero.step < steps.Count(), EResultCode::RC_WRONG_TABLE_INFO);
+    return steps[hero.step];
+}
+
+P_KESTREL_ENCHANT_ACK UpgradeHero(Turn& turn, const P_KESTREL_ENCHANT_REQ& request)
+{
+    Hero& hero = turn.OwnedHero(request.KestrelId());
+    Require(hero.step < Hero::StepsPerEvolution - 1, EResultCode::RC_ALREADY_MAX_ENCHANT_LV);
+    const Row step = GrowthStep(turn, hero);
+    const int pieceItem = turn.tables["CONTENT_KESTREL"].Get(hero.id).Int("m_iKestrelPieceID");
+    const S_ITEM pieces = turn.ChargeItem(pieceItem, step.Int("m_iReqPieceAmount"));
+    const int gold = step.Int("m_iReqGoldAmount");
+    turn.Charge(EPriceType::PT_GOLD, gold);
+    ++hero.step;
+    return Success<P_KESTREL_ENCHANT_ACK>()
+        .SetKestrelId(hero.id)
+        .SetEnchant(hero.step)
+        .SetUseGold(gold)
+        .SetUseItem(pieces)
+        .Build();
+}
+
+/// Only at the top step; it costs the gold of that step and starts the new evolution at step 0.
+P_KESTREL_EVOLUTION_ACK EvolveHero(Turn& turn, const P_KESTREL_EVOLUTION_REQ& request)
+{
+    Hero& hero = turn.OwnedHero(request.KestrelId());
+    Require(hero.evolution < Hero::MaxEvolution, EResultCode::RC_ALREADY_MAX_EVOLUTION_LV);
+    Require(hero.step == Hero::StepsPerEvolution - 1, EResultCode::RC_NOT_YET_MAX_ENCHANT);
+    const int gold = GrowthStep(turn, hero).Int("m_iReqGoldAmount");
+    turn.Charge(EPriceType::PT_GOLD, gold);
+    ++hero.evolution;
+    hero.step = 0;
+    return Success<P_KESTREL_EVOLUTION_ACK>()
+        .SetKestrelId(hero.id)
+        .SetEvolution(hero.evolution)
+        .SetUseGold(gold)
+        .Build();
+}
+
 P_MISSION_DECK_BUY_ACK BuyDeck(Turn& turn, const P_MISSION_DECK_BUY_REQ& request)
 {
     constexpr int MostDecks = 3;
@@ -55,7 +99,7 @@ P_MISSION_DECK_BUY_ACK BuyDeck(Turn& turn, const P_MISSION_DECK_BUY_REQ& request
     return Success<P_MISSION_DECK_BUY_ACK>().SetDeckNum(1 + extraDecks).SetPrice(payment.price()).Build();
 }
 
-RULES(ListHeroes, SetLeader, SummonHero, BuyDeck);
+RULES(ListHeroes, SetLeader, SummonHero, UpgradeHero, EvolveHero, BuyDeck);
 
 } // namespace
 

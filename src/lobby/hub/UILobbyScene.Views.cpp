@@ -14,8 +14,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "screens/heroes/UIPanelCharacterInfo.h"
 #include "startup/LobbyLoginManager.h"
 #include "state/IDeck.h"
+#include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UINewIcon.h"
@@ -310,9 +312,8 @@ void UILobbyScene::InitCharacterModels(const IDeck* currentDeck)
 
 void UILobbyScene::OnClickCharacterModel(int64_t charUID)
 {
-    UIWindowManager::Open<UIFocusWindow>(CHARACTER_WINDOW_NAME);
-    // TODO(screens/heroes): UIPanelCharacterInfo::InitUserKestrelInfo(GetCharacter(charUID)) on the window.
-    (void)charUID;
+    if (const auto screen = UIWindowManager::Open<UIPanelCharacterInfo>(CHARACTER_WINDOW_NAME))
+        screen->InitUserKestrelInfo(UserManager::GetCharacter(charUID));
 }
 
 } // namespace orvex

@@ -4,6 +4,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Label.h"
+#include "screens/heroes/UIPanelCharacterInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -121,10 +122,11 @@ void UILobbyKestrelChat::OnPieceMap(const Ref<const MapAdventureData>& map, int 
 
 void UILobbyKestrelChat::OnClickInfo()
 {
-    if (!UserManager::GetCharacter(m_lCharUID))
+    const Ref<Character> hero = UserManager::GetCharacter(m_lCharUID);
+    if (!hero)
         return;
-    // TODO(screens/heroes): Open<UIPanelCharacterInfo>(CHARACTER_WINDOW_NAME) and, when it opened,
-    // InitUserKestrelInfo(the hero).
+    if (const auto screen = UIWindowManager::Open<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME))
+        screen->InitUserKestrelInfo(hero);
 }
 
 } // namespace orvex

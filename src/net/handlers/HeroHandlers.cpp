@@ -4,6 +4,8 @@
 #include "net/handlers/ReplySteps.h"
 #include "protocol/hero/HeroGrowth.h"
 #include "protocol/hero/TimeEnchant.h"
+#include "screens/heroes/UIPanelCharacterInfo.h"
+#include "screens/heroes/UIPopupUpgrade.h"
 #include "state/EnchantManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -45,7 +47,8 @@ void RECV_P_KESTREL_GET_ACK(const P_KESTREL_GET_ACK& ack)
     OrvexRPGNetwork::ProcessItem(ack.UseItem(), true);
     StampHeroes();
 
-    // TODO(screens/heroes): Open<UIPanelCharacterInfo>(CHARACTER_WINDOW_NAME), InitUserKestrelInfo(hero).
+    if (const auto screen = UIWindowManager::Open<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME))
+        screen->InitUserKestrelInfo(hero);
     UIWindowManager::Close(WindowNames::COMBO_INFO_WINDOW_NAME);
     // TODO(screens/heroes): UIPopupKestrelGet::NoticeKestrelGet(hero).
     GuildManager::Instance()->ReceivedKestrelGet(ack);
@@ -54,9 +57,10 @@ void RECV_P_KESTREL_GET_ACK(const P_KESTREL_GET_ACK& ack)
 
 // ---- Upgrade and evolution ----
 
-void ShowUpgrade([[maybe_unused]] const Ref<Character>& hero, [[maybe_unused]] const Character::Stats& before)
+void ShowUpgrade(const Ref<Character>& hero, const Character::Stats& before)
 {
-    // TODO(screens/heroes): Open<UIPopupUpgrade>(UPGRADE_RESULT_WINDOW_NAME), SetKestrelUpgradeInfo(hero, before).
+    if (const auto popup = UIWindowManager::Open<UIPopupUpgrade>(WindowNames::UPGRADE_RESULT_WINDOW_NAME))
+        popup->SetKestrelUpgradeInfo(hero, before);
 }
 
 void RECV_P_KESTREL_ENCHANT_ACK(const P_KESTREL_ENCHANT_ACK& ack)
@@ -84,12 +88,13 @@ void RECV_P_KESTREL_EVOLUTION_ACK(const P_KESTREL_EVOLUTION_ACK& ack)
     const Ref<Character> hero = UserManager::GetCharacter(ack.KestrelId());
     if (!hero)
         return;
-    [[maybe_unused]] const Character::Stats before = hero->characterStat();
+    const Character::Stats before = hero->characterStat();
     if (!hero->SetEvolution(ack.Evolution()))
         return;
     hero->RefreshTotalSkillCombatPower();
     StampHeroes();
-    // TODO(screens/heroes): Open<UIPopupUpgrade>(UPGRADE_RESULT_WINDOW_NAME), SetKestrelEvolutionInfo(hero, before).
+    if (const auto popup = UIWindowManager::Open<UIPopupUpgrade>(WindowNames::UPGRADE_RESULT_WINDOW_NAME))
+        popup->SetKestrelEvolutionInfo(hero, before);
     GuildManager::Instance()->ReceivedKestrelEvolve(ack);
     LogManager::UpgradeKestrelLog(ack.KestrelId());
 }
@@ -108,7 +113,7 @@ void RECV_P_KESTREL_EQUIP_ITEM_ENCHANT_ACK(const P_KESTREL_EQUIP_ITEM_ENCHANT_AC
     if (IsRefused(ack.Result()))
         return;
     ImproveEquipment(ack);
-    // TODO(screens/heroes): Find<UIPopupEquipInfo>(EQUIP_INFO_WINDOW_NAME), OnEquipUpgrade(hero or none, slot).
+    // TODO(screens/items): Find<UIPopupEquipInfo>(EQUIP_INFO_WINDOW_NAME), OnEquipUpgrade(hero or none, slot).
     LogManager::UpgradeKestrelLog(ack.KestrelId());
 }
 
@@ -118,8 +123,12 @@ void RECV_P_KESTREL_EQUIP_ITEM_EVOLUTION_ACK(const P_KESTREL_EQUIP_ITEM_EVOLUTIO
         return;
     if (ack.HasKestrelId() && ack.HasEquipType()) {
         ImproveEquipment(ack);
-        // TODO(screens/heroes): Find<UIPopupEquipEvolution>(EQUIP_EVOLUTION_WINDOW_NAME), OnEquipEvolve(hero, slot).
-        // TODO(screens/heroes): Open<UIPopupUpgrade>(UPGRADE_RESULT_WINDOW_NAME), SetEquipEvolutionInfo(hero, slot).
+        // TODO(screens/items): Find<UIPopupEquipEvolution>(EQUIP_EVOLUTION_WINDOW_NAME), OnEquipEvolve(hero, slot).
+        const Ref<Character> hero = UserManager::GetCharacter(ack.KestrelId());
+        const auto popup =
+            hero ? UIWindowManager::Open<UIPopupUpgrade>(WindowNames::UPGRADE_RESULT_WINDOW_NAME) : nullptr;
+        if (popup)
+            popup->SetEquipEvolutionInfo(hero, KestrelData::ToClientEnumValue(ack.EquipType()));
     }
     LogManager::UpgradeKestrelLog(ack.KestrelId());
 }
@@ -147,7 +156,7 @@ void RECV_P_KESTREL_SKILL_LEVEL_UP_ACK(const P_KESTREL_SKILL_LEVEL_UP_ACK& ack)
     Spend(ack);
 
     if (UIWindowManager::FindInstance(WindowNames::SKILL_INFO_WINDOW_NAME)) {
-        // TODO(screens/heroes): that UIPopupSkillInfo's OnSkillLevelUp(hero, hero->GetSkillData(slot), slot).
+        // TODO(screens/items): that UIPopupSkillInfo's OnSkillLevelUp(hero, hero->GetSkillData(slot), slot).
         LogSkillLevelUp(*hero, slot, level);
     }
 }
@@ -205,7 +214,7 @@ void ApplyEnchant(const Ref<Character>& hero, const Ref<const EnchantData>& ench
         ShowUpgrade(hero, before);
     } else if (enchant->enchantType() == ENCHANTTYPE::EQUIP) {
         hero->IncreaseEquipGrade(KESTREL_EQUIP(enchant->enchantPart()));
-        // TODO(screens/heroes): Open<UIPopupEnchantComplete>(ENCHANT_COMPLETE_POPUP_NAME), InitPopup(hero, enchant).
+        // TODO(screens/items): Open<UIPopupEnchantComplete>(ENCHANT_COMPLETE_POPUP_NAME), InitPopup(hero, enchant).
     }
 }
 

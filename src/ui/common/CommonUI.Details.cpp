@@ -1,6 +1,7 @@
 #include "ui/common/CommonUI.h"
 
 #include "net/NetworkManager.h"
+#include "screens/heroes/UIPanelCharacterInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -70,16 +71,20 @@ bool CommonUI::OpenKestrelInfoPopup(const Ref<Character>& charKestrel)
 {
     if (!charKestrel)
         return false;
-    // TODO(screens/heroes): UIPanelCharacterInfo::InitUserKestrelInfo(charKestrel) on the window.
-    return bool(UIWindowManager::Open<UIFocusWindow>(WindowNames::CHARACTER_WINDOW_NAME));
+    const auto screen = UIWindowManager::Open<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME);
+    if (screen)
+        screen->InitUserKestrelInfo(charKestrel);
+    return bool(screen);
 }
 
 bool CommonUI::OpenKestrelInfoPopup(const Ref<const KestrelData>& kestrelData)
 {
     if (!kestrelData)
         return false;
-    // TODO(screens/heroes): UIPanelCharacterInfo::InitKestrelInfo(kestrelData) on the window.
-    return bool(UIWindowManager::Open<UIFocusWindow>(WindowNames::CHARACTER_WINDOW_NAME));
+    const auto screen = UIWindowManager::Open<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME);
+    if (screen)
+        screen->InitKestrelInfo(kestrelData);
+    return bool(screen);
 }
 
 void CommonUI::OpenEventPackagePopup([[maybe_unused]] EVENT_POPUP_CONTENT eContent)

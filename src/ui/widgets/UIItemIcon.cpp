@@ -61,7 +61,7 @@ void UIItemIcon::ClearData()
     m_iNeedAmount = 0;
     m_onClickItemData = {};
     m_onClickMaterialItem = {};
-    // TODO(screens/heroes): m_compOrbIcon->ClearOrb().
+    // TODO(screens/items): m_compOrbIcon->ClearOrb().
 
     SetTextEx(m_txtAmount, "");
     if (m_compItemSprite) {
@@ -224,7 +224,7 @@ void UIItemIcon::InitOrbItem(const Ref<const OrbData>& orbData)
         return;
     ClearData();
     m_iOrbTableID = orbData->TID;
-    // TODO(screens/heroes): where a template has m_compOrbIcon, InitOrbIcon(m_iOrbTableID) in place of this.
+    // TODO(screens/items): where a template has m_compOrbIcon, InitOrbIcon(m_iOrbTableID) in place of this.
     InitItem(orbData->m_szInvenIcon, orbData->m_szName);
 }
 

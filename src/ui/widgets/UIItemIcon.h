@@ -101,7 +101,7 @@ private:
     static inline int s_iSelectedItemID = 0;
     static inline Event<int> s_onSelectItem;
 
-    // TODO(screens/heroes): m_compOrbIcon, a UIPanelOrbItem; see InitOrbItem and ClearData.
+    // TODO(screens/items): m_compOrbIcon, a UIPanelOrbItem; see InitOrbItem and ClearData.
     Handle<Image> m_imgIcon;
     Handle<UIAsyncSprite> m_compItemSprite;
     Handle<UIAsyncSprite> m_sprKestrelPropertyBG;

@@ -1,5 +1,7 @@
 #include "ui/widgets/UIKestrelIcon.h"
 
+#include "screens/heroes/UIPanelCharacterInfo.h"
+
 #include "assets/AssetManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/SoundManager.h"
@@ -376,7 +378,7 @@ void UIKestrelIcon::OpenInfoByLongPress()
         return;
 
     if (m_bIsDimWarRewardSelect) {
-        // TODO(screens/heroes): UIPanelCharacterInfo::IsDimWarRewardKestrelInfo = true.
+        UIPanelCharacterInfo::IsDimWarRewardKestrelInfo(true);
         if (const auto choice = UIWindowManager::Find<UIFocusWindow>(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME))
             choice->OnClickClose();
     }

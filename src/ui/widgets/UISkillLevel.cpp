@@ -47,7 +47,7 @@ void UISkillLevel::OnValueChanged(bool check)
     if (!check)
         return;
     selectedToggle = toggle;
-    // TODO(screens/heroes): uIPopupSkillInfo->RefreshInfos(skillData).
+    // TODO(screens/items): uIPopupSkillInfo->RefreshInfos(skillData).
 }
 
 } // namespace orvex

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/runtime/Color.h"
+#include "platform/scene/Component.h"
+
+namespace orvex {
+
+class Image;
+class Label;
+
+/// One line of a list of stats or growth results: a stat with its value and gain, a one-line notice, or a detail stat
+/// in a number format of the caller's. Every operation skips a label that the template lacks.
+class UIUpgradeDescItem final : public Component {
+public:
+    static void Describe(Type<UIUpgradeDescItem>& type);
+
+    /// `szName` is a text id; the gain shows only when the value rose.
+    void InitStatUpgrade(std::string_view szName, float fCurValue, float fPrevValue);
+    /// The notice of a newly learned skill; `szName` is the skill's name text id.
+    void InitSkill(std::string_view szName);
+    /// The notice of a newly activated equipment slot.
+    void InitEquipment();
+    /// `szName` is shown as it stands; a gain of 0 shows nothing.
+    void InitDetailStat(std::string_view szName, float fValue, float fAddedValue, std::string_view szFormat);
+    void InitDetailStat(std::string_view szName, float fValue, std::string_view szAddName, float fAddValue,
+                        std::string_view szFormat);
+    void InitOrbEffectInfo(std::string_view szName, float fValue, float fCalculatedStatValue, std::string_view szDessc,
+                           std::string_view szFormat);
+    void SetDetailStatColor(Color colName, Color colValue);
+    void SetBackgroundColor(Color colBG);
+    /// Empties the labels and lets go of the background, so that a later colour changes nothing.
+    void Clear();
+
+private:
+    void ShowNotice(std::string text);
+
+    Handle<Label> m_txtName;
+    Handle<Label> m_txtValue;
+    Handle<Label> m_txtAddedValue;
+    Handle<Label> m_txtDesc;
+    Handle<Image> m_imgBackground;
+};
+
+} // namespace orvex

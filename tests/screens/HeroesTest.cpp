@@ -1,0 +1,372 @@
+#include "foundation/StringData.h"
+#include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "protocol/common/PacketId.h"
+#include "screens/heroes/UIPanelCharacterInfo.h"
+#include "screens/heroes/UIPopupCharacterDetailInfo.h"
+#include "screens/heroes/UIPopupUpgrade.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/QueuedRequests.h"
+#include "support/WindowTest.h"
+#include "tables/records/heroes/KestrelData.h"
+#include "tables/records/heroes/KestrelExpData.h"
+#include "ui/common/CommonUI.h"
+#include "ui/widgets/UICharacterModel.h"
+#include "ui/widgets/UIUpgradeDescItem.h"
+
+namespace orvex {
+namespace {
+
+/// The offline test account, with the hero windows a name away.
+class Heroes : public WindowTest {
+protected:
+    Heroes()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+    }
+
+    static Ref<Character> FirstHero()
+    {
+        for (const auto& [id, hero] : UserManager::userKestrels())
+            return hero;
+        return nullptr;
+    }
+
+    static std::string TextOf(const Handle<Node>& node, std::string_view name)
+    {
+        const auto found = node->FindDescendant(name);
+        const auto label = found ? found->GetComponent<Label>() : nullptr;
+        return label ? label->text() : std::string();
+    }
+
+    static std::vector<std::string> LineTexts(const std::string& className, const std::string& field)
+    {
+        std::vector<std::string> texts;
+        for (const auto& node : ByField(className, field).Shown()) {
+            if (const auto label = node->GetComponent<Label>())
+                texts.push_back(label->text());
+        }
+        return texts;
+    }
+};
+
+struct LineCase {
+    const char* what;
+    float value;
+    float added;
+    const char* format;
+    const char* shownValue;
+    const char* shownGain;
+};
+
+TEST_F(Heroes, ADetailLineShowsItsValueAndChangeInTheCallersFormat)
+{
+    const auto popup = Open<UIPopupCharacterDetailInfo>("CHARACTER_DETAIL");
+    const auto line = popup->CreateItem();
+    ASSERT_TRUE(line);
+    const LineCase cases[] = {
+        {"whole", 1249.5f, 0, "0", "1250", ""},
+        {"two decimals", 12.345f, 0, "0.##", "12.35", ""},
+        {"no trailing zeros", 12.5f, 0, "0.##", "12.5", ""},
+        {"a stored rate of 7", 0.07f, 0, "0.##%", "7%", ""},
+        {"a stored rate of 12.5", 0.125f, 0, "0.##%", "12.5%", ""},
+        {"a rate of four digits", 0.1234f, 0, "0.##%", "12.34%", ""},
+        {"a loss", 10, -3.5f, "0.##", "10", "(-3.5)"},
+        {"a gain", 10, 2, "0", "10", "(+2)"},
+    };
+    for (const LineCase& c : cases) {
+        line->InitDetailStat("Name", c.value, c.added, c.format);
+        EXPECT_EQ(TextOf(line->node(), "Value"), c.shownValue) << c.what;
+        EXPECT_EQ(TextOf(line->node(), "Gain"), c.shownGain) << c.what;
+    }
+
+    struct {
+        float current, previous;
+        const char* value;
+        const char* gain;
+    } rises[] = {{1250, 1000, "1250", "+250"},
+                 {1000, 1000, "1000", ""},
+                 {900, 1000, "900", ""},
+                 {12.345f, 10, "12.35", "+2.35"}};
+    for (const auto& r : rises) {
+        line->InitStatUpgrade("STRING_CODE_STAT_HITPOINT", r.current, r.previous);
+        EXPECT_EQ(TextOf(line->node(), "Name"), StringData::GetLocalizedString("STRING_CODE_STAT_HITPOINT"));
+        EXPECT_EQ(TextOf(line->node(), "Value"), r.value);
+        EXPECT_EQ(TextOf(line->node(), "Gain"), r.gain);
+    }
+}
+
+TEST_F(Heroes, TheDetailPopupListsTwelveStatsInTheirGroupsAndFormats)
+{
+    const Ref<Character> hero = FirstHero();
+    ASSERT_TRUE(hero);
+    const auto popup = Open<UIPopupCharacterDetailInfo>("CHARACTER_DETAIL");
+    popup->InitCharacter(hero);
+    popup->InitCharacter(hero);
+    world.RunSeconds(0.2f, 0.05f);
+    player.Screenshot("heroes/detail");
+
+    const std::vector<std::string> values = LineTexts("UIUpgradeDescItem", "m_txtValue");
+    ASSERT_EQ(values.size(), 12u);
+    const Character::Stats& stat = hero->characterStat();
+    const float interval = hero->characterData()->m_fNormalAttackSpeed;
+    const float perSecond = interval > 0 ? (stat.m_fAttackPhysic + stat.m_fPenetrate) / interval : stat.m_fAttackPhysic;
+    EXPECT_EQ(values[0], ToText(stat.m_fAttackPhysic, "0"));
+    EXPECT_EQ(values[2], ToText(interval, "0.##"));
+    EXPECT_EQ(values[3], ToText(perSecond, "0"));
+    // The rates are stored as percentages and show as they are stored.
+    EXPECT_EQ(values[8], ToText(stat.m_fCriticalRate, "0.##") + "%");
+    EXPECT_EQ(values[11], ToText(stat.m_fSpeed, "0.##"));
+
+    const std::vector<std::string> names = LineTexts("UIUpgradeDescItem", "m_txtName");
+    EXPECT_EQ(names[3], StringData::GetLocalizedString("STRING_CODE_STAT_DAMAGE_PER_SEC"));
+    EXPECT_EQ(names[7], StringData::GetLocalizedString("STRING_CODE_STAT_HIT_RATE"));
+
+    std::vector<Color> colours;
+    for (const auto& node : ByField("UIUpgradeDescItem", "m_imgBackground").Shown())
+        colours.push_back(node->GetComponent<Image>()->color());
+    ASSERT_EQ(colours.size(), 12u);
+    EXPECT_EQ(colours[3], colours[0]);
+    EXPECT_NE(colours[4], colours[3]);
+    EXPECT_EQ(colours[6], colours[4]);
+    EXPECT_NE(colours[7], colours[6]);
+    EXPECT_EQ(colours[11], colours[7]);
+
+    popup->InitCharacter(nullptr);
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_TRUE(ByField("UIUpgradeDescItem", "m_txtValue").Shown().IsEmpty());
+}
+
+/// The hero info screen on the first hero of the account.
+class HeroInfo : public Heroes {
+protected:
+    HeroInfo()
+    {
+        UserManager::UserGold().Value(1'000'000);
+        UserManager::ApplyUserGold();
+    }
+
+    Handle<UIPanelCharacterInfo> OpenHero(const Ref<Character>& hero)
+    {
+        EXPECT_TRUE(CommonUI::OpenKestrelInfoPopup(hero));
+        world.RunSeconds(0.3f, 0.05f);
+        return UIWindowManager::Find<UIPanelCharacterInfo>("CHARACTER");
+    }
+
+    static void HoldPieces(const Ref<Character>& hero, int count)
+    {
+        UserManager::SetItem(hero->m_kestrelData()->pieceItemID(), hero->m_kestrelData()->pieceItemID(), count, true,
+                             false);
+    }
+
+    static bool Shown(const std::string& field, int index = -1)
+    {
+        return !(index < 0 ? ByField("UIPanelCharacterInfo", field) : ByField("UIPanelCharacterInfo", field, index))
+                    .Shown()
+                    .IsEmpty();
+    }
+
+    static std::string Text(const std::string& field)
+    {
+        const auto shown = ByField("UIPanelCharacterInfo", field).Shown();
+        return shown.IsEmpty() ? "(hidden)" : shown[0]->GetComponent<Label>()->text();
+    }
+
+    Ref<Character> hero = FirstHero();
+};
+
+TEST_F(HeroInfo, SkillsAndOrbsOpenWithTheEvolutionAndThePowerIsGrouped)
+{
+    hero->SetEvolution(2);
+    const auto screen = OpenHero(hero);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(UIPanelCharacterInfo::CurrentCharacterKestrel(), hero);
+    EXPECT_EQ(Text("m_txtCombatPower"), ToText(int(std::floor(hero->combatPower())), "N0"));
+    EXPECT_TRUE(Shown("m_objLockOrb"));
+    const auto locked = [&screen](int slot) {
+        const auto lock = screen->node()->FindDescendant(Concat("Skill", slot))->FindDescendant("Locked");
+        return lock->activeInHierarchy();
+    };
+    EXPECT_FALSE(locked(1));
+    EXPECT_TRUE(locked(2));
+    EXPECT_FALSE(Shown("m_objDisableTeamSetBtn"));
+    player.Screenshot("heroes/info-16x9");
+
+    hero->SetEvolution(3);
+    screen->RefreshCharacterInfo();
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_FALSE(locked(2));
+    EXPECT_FALSE(Shown("m_objLockOrb"));
+
+    // Only a 4:3 screen lowers the model.
+    const auto model = screen->node()->GetComponentInChildren<UICharacterModel>();
+    const float standing = model->m_vOriginalModelRootPos.y;
+    Screen::Resize(1024, 768);
+    screen->RefreshCharacterInfo();
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_EQ(model->node()->FindDescendant("Model")->localPosition().y, standing - 30);
+    player.Screenshot("heroes/info-4x3");
+    Screen::Resize(720, 1280);
+    screen->RefreshCharacterInfo();
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_EQ(model->node()->FindDescendant("Model")->localPosition().y, standing);
+    player.Screenshot("heroes/info-tall");
+}
+
+struct GrowthCase {
+    const char* what;
+    int evolution, step, heldLessNeed;
+    bool upgrade, evolve, evolveMark;
+};
+
+TEST_F(HeroInfo, TheGrowthButtonsFollowTheStepThePiecesAndTheEvolution)
+{
+    const GrowthCase cases[] = {
+        {"step 4 with the pieces", 3, 4, 0, true, false, false},
+        {"step 4 one piece short", 3, 4, -1, false, false, false},
+        {"step 5 below the top", 5, 5, 0, false, true, true},
+        {"step 5 at the top", 6, 5, 0, false, false, false},
+    };
+    const auto screen = OpenHero(hero);
+    for (const GrowthCase& c : cases) {
+        hero->SetEvolution(c.evolution);
+        hero->SetUpgrade(c.step);
+        HoldPieces(hero, std::max(0, hero->needPieceAmount() + c.heldLessNeed));
+        screen->RefreshCharacterInfo();
+        world.RunSeconds(0.1f, 0.05f);
+        EXPECT_EQ(Shown("m_objUpgradeBtn"), c.upgrade) << c.what;
+        EXPECT_EQ(Shown("m_objUpgradeNewMark"), c.upgrade) << c.what;
+        EXPECT_EQ(Shown("m_objEvolveBtn"), c.evolve) << c.what;
+        EXPECT_EQ(Shown("m_objEvolutionNewMark"), c.evolveMark) << c.what;
+    }
+    // At the top with nothing more to gather the bar says so.
+    EXPECT_EQ(Text("m_textPiece"), "MAX");
+
+    // Both prices are the gold of the step-5 row.
+    hero->SetEvolution(5);
+    hero->SetUpgrade(5);
+    screen->RefreshCharacterInfo();
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_EQ(Text("m_textEvolvePrice"), StringData::FormatNumberWithCommaString(hero->upgradeData().GetUseGold()));
+}
+
+TEST_F(HeroInfo, TheExpBarShowsTheShareOfTheLevelReached)
+{
+    const auto screen = OpenHero(hero);
+    const auto row = KestrelExpData::GetFromLevel(hero->m_iLevel);
+    ASSERT_TRUE(row);
+    // A quarter into the level.
+    hero->SetExp(row->m_iExpTotal - row->m_iExpNeed * 3 / 4);
+    screen->RefreshCharacterInfo();
+    world.RunSeconds(0.1f, 0.05f);
+    const float share = 1 - float(row->m_iExpTotal - hero->m_iExp) / float(row->m_iExpNeed);
+    EXPECT_EQ(Text("m_textExpRate"), ToText(share * 100, "0.##") + "%");
+    EXPECT_EQ(Shown("m_objLevelUpBtn"), hero->m_iLevel < 60);
+    EXPECT_EQ(Shown("m_objLevelMaxBtn"), hero->m_iLevel >= 60);
+}
+
+TEST_F(HeroInfo, AHeroNotOwnedShowsItsPiecesAndOffersNoGrowth)
+{
+    const auto strangers = KestrelData::FindAll(
+        [](const KestrelData& row) { return !UserManager::GetCharacterID(row.TID) && row.m_iKestrelPiece > 3; });
+    ASSERT_FALSE(strangers.IsEmpty());
+    const Ref<const KestrelData> stranger = strangers[0];
+    UserManager::SetItem(stranger->pieceItemID(), stranger->pieceItemID(), 3, true, false);
+    ASSERT_TRUE(CommonUI::OpenKestrelInfoPopup(stranger));
+    world.RunSeconds(0.3f, 0.05f);
+    EXPECT_EQ(Text("m_textPiece"), Format("{0}/{1}", 3, stranger->m_iKestrelPiece));
+    EXPECT_TRUE(Shown("m_objDisableTeamSetBtn"));
+    EXPECT_TRUE(Shown("m_objLockOrb"));
+    EXPECT_FALSE(Shown("m_objPrevButton"));
+    EXPECT_FALSE(Shown("m_objUpgradeBtn"));
+    EXPECT_FALSE(Shown("m_objEvolveBtn"));
+    EXPECT_FALSE(Shown("m_objLevelMaxBtn"));
+    EXPECT_EQ(UIPanelCharacterInfo::CurrentCharacterKestrel(), nullptr);
+    player.Screenshot("heroes/info-not-owned");
+}
+
+TEST_F(HeroInfo, ClosingALeagueRewardPreviewEndsThePreview)
+{
+    UIPanelCharacterInfo::IsDimWarRewardKestrelInfo(true);
+    const auto screen = OpenHero(hero);
+    screen->OnClickClose();
+    EXPECT_FALSE(UIPanelCharacterInfo::IsDimWarRewardKestrelInfo());
+
+    // A hero opened afterwards grows again.
+    OpenHero(hero);
+    hero->SetUpgrade(0);
+    HoldPieces(hero, hero->needPieceAmount());
+    StandaloneServer::Instance()->LogOut();
+    QueuedRequests::Take();
+    screen->OnClickKestrelUpgrade();
+    EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>{EPacketID::PID_KESTREL_ENCHANT_REQ});
+}
+
+TEST_F(HeroInfo, AnUpgradeShortOfGoldOrPiecesSendsNothing)
+{
+    const auto screen = OpenHero(hero);
+    hero->SetUpgrade(0);
+    StandaloneServer::Instance()->LogOut();
+    QueuedRequests::Take();
+
+    HoldPieces(hero, hero->needPieceAmount());
+    UserManager::UserGold().Value(hero->upgradeData().GetUseGold() - 1);
+    screen->OnClickKestrelUpgrade();
+    player.WaitFor(ByMethod("OnClickYesEvent"));
+    EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>());
+    player.Tap(ByMethod("OnClickNoEvent"));
+
+    UserManager::UserGold().Value(hero->upgradeData().GetUseGold());
+    screen->OnClickKestrelUpgrade();
+    EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>{EPacketID::PID_KESTREL_ENCHANT_REQ});
+}
+
+TEST_F(HeroInfo, AGrowthResultListsOnlyTheStatsThatRose)
+{
+    const auto popup = Open<UIPopupUpgrade>("UPGRADE_RESULT");
+    Character::Stats before = hero->characterStat();
+    before.m_fAttackPhysic -= 10;
+    before.m_fHP -= 100;
+    before.m_fDefencePhysic += 5;
+    popup->SetKestrelUpgradeInfo(hero, Character::Stats{});
+    popup->SetKestrelUpgradeInfo(hero, before);
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_EQ(LineTexts("UIUpgradeDescItem", "m_txtName"),
+              (std::vector<std::string>{StringData::GetLocalizedString("STRING_CODE_STAT_PHYSIC_ATTACK"),
+                                        StringData::GetLocalizedString("STRING_CODE_STAT_HITPOINT")}));
+    EXPECT_EQ(LineTexts("UIUpgradeDescItem", "m_txtAddedValue"), (std::vector<std::string>{"+10", "+100"}));
+    EXPECT_EQ(ByName("UpgradeEffect(Clone)").Shown().Count() + ByName("UpgradeEffect").Shown().Count(), 1);
+    player.Screenshot("heroes/growth-result");
+}
+
+TEST_F(HeroInfo, AnEvolutionToTheTopShowsTheOpenedSpecialSkillsBeforeItCloses)
+{
+    const auto withSpecials = KestrelData::FindAll([](const KestrelData& row) { return row.HasSpecialSkill(); });
+    ASSERT_FALSE(withSpecials.IsEmpty());
+    const Ref<Character> evolved = Character::CreateKestrelLevel(withSpecials[0]->TID, withSpecials[0]->TID, 30, 6, 0);
+    const auto popup = Open<UIPopupUpgrade>("UPGRADE_RESULT");
+    popup->SetKestrelEvolutionInfo(evolved, Character::Stats{});
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_EQ(popup->type(), UIPopupUpgrade::TYPE::KESTREL);
+
+    popup->OnClickClose();
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_TRUE(popup->node()->activeInHierarchy());
+    EXPECT_EQ(popup->type(), UIPopupUpgrade::TYPE::SKILL);
+    EXPECT_EQ(popup->specialSkillIds(), withSpecials[0]->m_lstSpecialSkillID);
+    EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString("SPECIAL_SKILL_UNLOCK"))));
+    player.Screenshot("heroes/special-skills");
+
+    popup->OnClickClose();
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
+}
+
+} // namespace
+} // namespace orvex
