@@ -15,7 +15,7 @@ namespace orvex {
 
 REFLECT(UICartoonCanvas, Component)
 {
-    FIELDS(imgCartoon, txtScript, rectTransTopLetterBox, rectTransBottomLetterBox);
+    FIELDS(imgCartoon, imgBackdrop, txtScript, rectTransTopLetterBox, rectTransBottomLetterBox);
     FIELDS(buttonSkip, loadingIndicator, cartoonCamera);
     METHODS(OnClickSkip);
 }
@@ -92,6 +92,8 @@ void UICartoonCanvas::Init(const Ref<const CartoonData>& data)
 
     imgCartoon->alpha(0);
     txtScript->alpha(0);
+    if (imgBackdrop)
+        imgBackdrop->color(Color::black);
     Resize(txtScript->node(), data->m_fScriptHeight);
     topLetterBoxImage = SetUpBar(rectTransTopLetterBox, data->m_fTopLetterBoxHeight, data->m_fTopLetterBoxAlpha);
     bottomLetterBoxImage =
@@ -175,7 +177,7 @@ Routine UICartoonCanvas::CoStartDisappear()
 {
     co_await EndOfFrame();
     co_await EndOfFrame();
-    const List<Handle<Graphic>> graphics{imgCartoon, txtScript, bottomLetterBoxImage, topLetterBoxImage};
+    const List<Handle<Graphic>> graphics{imgCartoon, imgBackdrop, txtScript, bottomLetterBoxImage, topLetterBoxImage};
     for (bool isGone = false; !isGone;) {
         const float step = std::min(DisappearRate * Time::unscaledDeltaTime(), LargestDisappearStep);
         isGone = true;

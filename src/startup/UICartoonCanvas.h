@@ -39,6 +39,8 @@ private:
     Routine CoStartDisappear();
 
     Handle<Image> imgCartoon;
+    /// Black behind the pictures, so that what a scene loads behind the story never shows between two of them.
+    Handle<Image> imgBackdrop;
     Handle<Label> txtScript;
     Handle<Node> rectTransTopLetterBox, rectTransBottomLetterBox;
     Handle<Node> buttonSkip, loadingIndicator;
