@@ -76,7 +76,7 @@ void UIAdventureHUD::OnCreate()
     AdventureScene::onInitializedAdventure.Add(this, &UIAdventureHUD::OnInitAdventure);
     AdventureScene::onInitializedSpecialSkill.Add(this, &UIAdventureHUD::OnInitSpecialSkill);
     if (!HudContext::HasAdventureScene())
-        SetActiveEx(m_objMissionRoot, false);
+        m_objMissionRoot->SetActive(false);
 }
 
 void UIAdventureHUD::OnDestroy()
@@ -112,7 +112,7 @@ void UIAdventureHUD::OnChangedAutoPlay(bool isAutoPlay)
 void UIAdventureHUD::OnInitAdventure()
 {
     m_bInitialized = true;
-    SetActiveEx(m_objMissionRoot, true);
+    m_objMissionRoot->SetActive(true);
     InitHUD();
     ActorManager::onPartyCreated.Add(this, &UIAdventureHUD::InitHUD);
     if (m_compControlHUD)
@@ -125,12 +125,11 @@ void UIAdventureHUD::OnInitAdventure()
 
 void UIAdventureHUD::InitHUD()
 {
-    if (m_compIngameHUD)
-        m_compIngameHUD->InitIngameHUD(UIIngameHUD::TYPE::MISSION);
+    m_compIngameHUD->InitIngameHUD(UIIngameHUD::TYPE::MISSION);
     const int shown = InitCards();
     const std::string title = StageTitle();
-    SetTextEx(m_textStageName, title);
-    SetActiveEx(m_textStageName, !title.empty());
+    m_textStageName->text(title);
+    m_textStageName->SetActive(!title.empty());
 
     const int withRobot = shown + (InitTitanframeButton() ? 1 : 0);
     if (m_rectCharacterControlBG)
@@ -168,7 +167,7 @@ bool UIAdventureHUD::InitTitanframeButton()
     const bool isShown = robot && AdventureScene::playMode() != PLAY_MODE::MISSION;
     if (isShown && m_compTitanframeIcon)
         m_compTitanframeIcon->InitTitanframe(robot);
-    SetActiveEx(m_compTitanframeIcon, isShown);
+    m_compTitanframeIcon->SetActive(isShown);
     return isShown;
 }
 
@@ -195,31 +194,26 @@ void UIAdventureHUD::ChangeCameraSetting(int iIndex, int& iNextIndex)
         m_iCameraIndex = index;
         iNextIndex = index + 1 >= count ? 0 : index + 1;
     }
-    SetTextEx(m_txtCameraSetting, std::to_string(m_iCameraIndex + 1));
+    m_txtCameraSetting->text(std::to_string(m_iCameraIndex + 1));
 }
 
 void UIAdventureHUD::InitHellTitanframe(Handle<ActorController> actorCtrl)
 {
-    if (m_uiCharacterControlTitanframe)
-        m_uiCharacterControlTitanframe->InitHellModeControl(actorCtrl);
+    m_uiCharacterControlTitanframe->InitHellModeControl(actorCtrl);
 }
 
 void UIAdventureHUD::InitHellBoss(Handle<ActorController> actorCtrl)
 {
-    if (m_uiCharacterControlBoss)
-        m_uiCharacterControlBoss->InitHellModeControl(actorCtrl);
+    m_uiCharacterControlBoss->InitHellModeControl(actorCtrl);
 }
 
 void UIAdventureHUD::InitTitanframeDurability()
 {
-    if (m_uiCharacterControlTitanframe)
-        m_uiCharacterControlTitanframe->InitDurability();
+    m_uiCharacterControlTitanframe->InitDurability();
 }
 
 void UIAdventureHUD::OnInitSpecialSkill(int iSkillID)
 {
-    if (!m_compSpecialSkillIcon)
-        return;
     m_compSpecialSkillIcon->InitSpecialSkill(iSkillID);
     for (const auto& card : m_arCharacterControls) {
         if (card && card->node()->activeSelf())
@@ -265,8 +259,6 @@ void UIAdventureHUD::UpdateBackKey()
 
 void UIAdventureHUD::UpdateGuideMoving()
 {
-    if (!m_objGuideMoving)
-        return;
     const bool isMoving = AdventureScene::playStatus() == PLAY_STATUS::MOVING;
     if (!m_objGuideMoving->activeSelf() && isMoving) {
         if (HudContext::AllowsMovingGuide())
@@ -281,16 +273,16 @@ void UIAdventureHUD::UpdateGuideMoving()
 void UIAdventureHUD::UpdateClearTime()
 {
     const float limit = AdventureScene::limitTimeSec();
-    SetActiveEx(m_objTimeLimit, limit > 0);
+    m_objTimeLimit->SetActive(limit > 0);
     // The clock stands still while a limit counts down, and so gives way to it.
-    SetActiveEx(m_txtClearTime, limit <= 0);
+    m_txtClearTime->SetActive(limit <= 0);
     if (limit <= 0) {
         SetTextEx(m_txtClearTime, StringData::FormatTimeCount(Math::FloorToInt(HudContext::PlayTime()),
                                                               StringData::TIME_FORMAT::MM_SS));
         return;
     }
     const float remain = AdventureScene::remainTime();
-    SetValueEx(m_sldTimeLimit, remain > 0 ? remain / limit : 0);
+    m_sldTimeLimit->value(remain > 0 ? remain / limit : 0);
     SetTextEx(m_txtTimeLimit,
               remain > 0 ? StringData::FormatTimeCount(Math::RoundToInt(remain), StringData::TIME_FORMAT::MINUTE)
                          : "0");

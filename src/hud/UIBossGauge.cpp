@@ -37,7 +37,7 @@ void UIBossGauge::ShowBossGauge(Handle<ActorController> bossCtrl)
         character->fMaxHP.AddObserver({this, &UIBossGauge::OnChangedMaxHP}, true);
         character->fCurHP.AddObserver({this, &UIBossGauge::OnChangedCurHP}, true);
     }
-    SetActiveEx(m_objHP, true);
+    m_objHP->SetActive(true);
 }
 
 void UIBossGauge::OnChangedMaxHP(float fValue)
@@ -50,21 +50,19 @@ void UIBossGauge::OnChangedCurHP(float fValue)
 {
     m_fCurHP = Math::Max(fValue, 0.0f);
     RefreshHP();
-    SetTextEx(m_txtCurHp, std::to_string(Math::CeilToInt(m_fCurHP)));
+    m_txtCurHp->text(std::to_string(Math::CeilToInt(m_fCurHP)));
 }
 
 void UIBossGauge::RefreshHP()
 {
     const int bars = m_iColorCount;
     const float rate = m_fMaxHP > 0 ? m_fCurHP / m_fMaxHP : 0;
-    SetTextEx(m_txtMaxHp, Format("{0} ({1:0.##%})", Math::CeilToInt(m_fMaxHP), rate));
+    m_txtMaxHp->text(Format("{0} ({1:0.##%})", Math::CeilToInt(m_fMaxHP), rate));
     const int front = Math::Clamp(Math::FloorToInt((1 - rate) / (1.0f / float(bars))), 0, bars - 1);
 
     if (!m_arrColors.IsEmpty()) {
-        if (m_imgSliderBar)
-            m_imgSliderBar->color(m_arrColors[front]);
-        if (m_imgBackBar)
-            m_imgBackBar->color(front + 1 < bars ? m_arrColors[front + 1] : Color::black);
+        m_imgSliderBar->color(m_arrColors[front]);
+        m_imgBackBar->color(front + 1 < bars ? m_arrColors[front + 1] : Color::black);
     }
 
     // A maximum of 0 is an empty gauge.
@@ -75,14 +73,14 @@ void UIBossGauge::RefreshHP()
             lost -= perBar;
         value = 1 - lost / perBar;
     }
-    SetValueEx(m_sliderHP, value);
+    m_sliderHP->value(value);
     const int left = bars - front;
-    SetTextEx(m_txtHpRate, left < 1 ? std::string() : Format("x{0}", left));
+    m_txtHpRate->text(left < 1 ? std::string() : Format("x{0}", left));
 }
 
 void UIBossGauge::OnClearActorController()
 {
-    SetActiveEx(m_objHP, false);
+    m_objHP->SetActive(false);
     if (!m_ctrlBoss)
         return;
     if (const auto character = m_ctrlBoss->character()) {

@@ -41,10 +41,10 @@ void UIBtnDmgMeter::OnUpdate()
     m_fLastEnemyDeal = enemy;
     // The side ahead fills half of its bar.
     const float top = 2 * Math::Max(player, enemy);
-    SetValueEx(m_sliderDeal, HudContext::Share(player, top));
-    SetValueEx(m_sliderDamage, HudContext::Share(enemy, top));
-    SetTextEx(m_txtDeal, ValueToString(player));
-    SetTextEx(m_txtDamage, ValueToString(enemy));
+    m_sliderDeal->value(HudContext::Share(player, top));
+    m_sliderDamage->value(HudContext::Share(enemy, top));
+    m_txtDeal->text(ValueToString(player));
+    m_txtDamage->text(ValueToString(enemy));
 }
 
 } // namespace orvex

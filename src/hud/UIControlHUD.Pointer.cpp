@@ -197,14 +197,13 @@ void UIControlHUD::EndDragControl()
     HudContext::DelSlowRequest();
     const auto leader = ActorManager::partyLeader();
     SetDragControl(leader ? leader->actorObject() : nullptr, false);
-    if (m_lineMoving)
-        m_lineMoving->node()->SetActive(false);
+    m_lineMoving->node()->SetActive(false);
 }
 
 void UIControlHUD::UpdateDragControl(Vector3 posTarget)
 {
     const auto leader = ActorManager::partyLeader();
-    if (!m_lineMoving || !leader)
+    if (!leader)
         return;
     m_lineMoving->positionCount(2);
     m_lineMoving->SetPosition(0, HudContext::OnGround(leader->position()));

@@ -62,8 +62,8 @@ void UIControlHUD::InitControlHUD(bool /*bUseAuto*/, bool /*bUseSpeedUp*/, FuncI
     // Every battle that sets the control up this way lets the player use both buttons.
     m_bUseAuto = true;
     m_bUseSpeedUp = true;
-    SetActiveEx(m_objAutoLockMark, false);
-    SetActiveEx(m_objSpeedLockMark, false);
+    m_objAutoLockMark->SetActive(false);
+    m_objSpeedLockMark->SetActive(false);
 
     OnChangedAutoPlay(SceneObject::IsAutoPlay());
     SceneObject::onToggleAutoPlay.Add(this, &UIControlHUD::OnChangedAutoPlay);
@@ -94,20 +94,20 @@ void UIControlHUD::InitStub()
 
 void UIControlHUD::OnChangedAutoPlay(bool bOn)
 {
-    SetActiveEx(m_objAutoMark, bOn);
-    SetActiveEx(m_objAutoLockMark, !bOn && !m_bUseAuto);
+    m_objAutoMark->SetActive(bOn);
+    m_objAutoLockMark->SetActive(!bOn && !m_bUseAuto);
     HudContext::CancelAim();
 }
 
 void UIControlHUD::OnChangedSpeedUp(bool bOn)
 {
-    SetActiveEx(m_objSpeedMark, bOn);
-    SetActiveEx(m_objSpeedLockMark, !bOn && !m_bUseSpeedUp);
+    m_objSpeedMark->SetActive(bOn);
+    m_objSpeedLockMark->SetActive(!bOn && !m_bUseSpeedUp);
 }
 
 void UIControlHUD::OnAllControlChanged(bool bAll)
 {
-    SetActiveEx(m_objAllControlMark, bAll);
+    m_objAllControlMark->SetActive(bAll);
 }
 
 void UIControlHUD::OnClickAutoPlay()
@@ -233,8 +233,6 @@ bool UIControlHUD::ProcessSkillCancel(bool isAppear)
 
 void UIControlHUD::SetSkillCancelMarkAlpha(float alpha)
 {
-    if (!m_imgSkillCancelMark)
-        return;
     SetActiveEx(m_imgSkillCancelMark->node(), alpha > 0);
     m_imgSkillCancelMark->alpha(alpha);
     if (m_txtSkillCancel) {
@@ -246,7 +244,7 @@ void UIControlHUD::SetSkillCancelMarkAlpha(float alpha)
 
 Routine UIControlHUD::AppearSkillCancelMark(bool isAppear)
 {
-    float alpha = m_imgSkillCancelMark ? m_imgSkillCancelMark->alpha() : 0;
+    float alpha = m_imgSkillCancelMark->alpha();
     while (true) {
         const float step = CancelMarkFadeSpeed * Time::unscaledDeltaTime();
         alpha = Math::Clamp(alpha + (isAppear ? step : -step), 0.0f, MAX_SKILL_CANCEL_MARK_ALPHA);

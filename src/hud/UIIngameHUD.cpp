@@ -181,62 +181,61 @@ void UIIngameHUD::InitIngameHUD(TYPE eType)
 {
     ClearPartyTargetEffects();
     InitPartyTargetEffects();
-    SetActiveEx(m_objAutoSkillEffect, false);
+    m_objAutoSkillEffect->SetActive(false);
     ShowOption(eType != TYPE::ARENA_POSITIONING);
     SetBlockAllButton(false);
 }
 
 void UIIngameHUD::Show(bool bShow)
 {
-    SetActiveEx(m_objHide, bShow);
+    m_objHide->SetActive(bShow);
 }
 
 void UIIngameHUD::ChangeUI()
 {
     SetKestrelUI(false);
-    SetActiveEx(m_objPropertyButton, false);
-    SetActiveEx(m_objCameraButton, false);
-    SetActiveEx(m_objTotalControlButton, false);
-    SetActiveEx(m_objHellMissionUI, true);
+    m_objPropertyButton->SetActive(false);
+    m_objCameraButton->SetActive(false);
+    m_objTotalControlButton->SetActive(false);
+    m_objHellMissionUI->SetActive(true);
 }
 
 void UIIngameHUD::SetKestrelUI(bool bShow)
 {
-    SetActiveEx(m_objMissionUI, bShow);
+    m_objMissionUI->SetActive(bShow);
 }
 
 void UIIngameHUD::ShowTitanframeName(std::string_view szText)
 {
     HudContext::Replay(m_objTitanframeName);
-    SetTextEx(m_txtTitanframeName, StringData::GetLocalizedString(szText));
+    m_txtTitanframeName->text(StringData::GetLocalizedString(szText));
     SwitchMonsterLayer(false);
 }
 
 void UIIngameHUD::HideTitanframeName()
 {
-    SetActiveEx(m_objTitanframeName, false);
+    m_objTitanframeName->SetActive(false);
     SwitchMonsterLayer(true);
 }
 
 void UIIngameHUD::ShowDisabledAllSkill(bool bShow)
 {
-    SetActiveEx(m_objBlockAlphaAllSkill, bShow);
+    m_objBlockAlphaAllSkill->SetActive(bShow);
 }
 
 void UIIngameHUD::SetBlockAllButton(bool bBlock)
 {
-    SetActiveEx(m_objAllBlockButton, bBlock);
+    m_objAllBlockButton->SetActive(bBlock);
 }
 
 void UIIngameHUD::SetChatButton(bool bShow)
 {
-    SetActiveEx(m_objChatButton, bShow);
+    m_objChatButton->SetActive(bShow);
 }
 
 void UIIngameHUD::SetTitanframeIconBlock(bool bBlock)
 {
-    if (m_compTitanframeIcon)
-        m_compTitanframeIcon->SetIconDisable(bBlock);
+    m_compTitanframeIcon->SetIconDisable(bBlock);
 }
 
 void UIIngameHUD::ShowOption(bool bShow)
@@ -247,7 +246,7 @@ void UIIngameHUD::ShowOption(bool bShow)
 
 void UIIngameHUD::OnChangedAutoRepeat(bool bOn)
 {
-    SetActiveEx(m_objAutoRepeat, bOn);
+    m_objAutoRepeat->SetActive(bOn);
 }
 
 void UIIngameHUD::InitPartyTargetEffects()

@@ -130,7 +130,7 @@ void UICartoonCanvas::StopTracks()
 
 void UICartoonCanvas::EnableSkipButton(bool bEnable)
 {
-    SetActiveEx(loadingIndicator, !bEnable);
+    loadingIndicator->SetActive(!bEnable);
     if (!SetActiveEx(buttonSkip, bEnable))
         OnClickSkip();
 }
@@ -167,8 +167,7 @@ Routine UICartoonCanvas::CoWaitForUnscaledTimeCartoon(float second)
 
 RoutineHandle UICartoonCanvas::StartDisappear()
 {
-    if (cartoonCamera)
-        cartoonCamera->clearMode(ClearMode::Depth);
+    cartoonCamera->clearMode(ClearMode::Depth);
     StopTracks();
     return StartRoutine(CoStartDisappear());
 }

@@ -79,7 +79,7 @@ void UIInputActionEffect::CheckTouchStart()
     if (touch == touches.end())
         return;
     m_bPressed = true;
-    if (!uiCamera || !Camera::main())
+    if (!Camera::main())
         return;
     const Vector3 point = Camera::main()->ScreenToWorldPoint({touch->position.x, touch->position.y, TouchDepth});
     PlayActionEffect({point.x, point.y});

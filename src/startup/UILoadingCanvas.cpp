@@ -29,7 +29,7 @@ void UILoadingCanvas::OnStart()
 void UILoadingCanvas::OnUpdate()
 {
     if (!LoadingScene::isPreLoadingCompleted()) {
-        SetValueEx(m_sliderPreloading, LoadingScene::currentLoadingRate() * m_fProgressCachingRate);
+        m_sliderPreloading->value(LoadingScene::currentLoadingRate() * m_fProgressCachingRate);
         return;
     }
     const float sceneShare = (1 - m_fProgressCachingRate) * LoadingScene::sceneLoadingRate;
@@ -47,12 +47,12 @@ void UILoadingCanvas::SetTipText(const Ref<const LoadingTip>& tipData)
 {
     if (!tipData)
         return;
-    SetActiveEx(m_objTipText, true);
-    SetActiveEx(m_objLoading, true);
+    m_objTipText->SetActive(true);
+    m_objLoading->SetActive(true);
     TextEx::SetLocalizedText(m_txtTipSubject, tipData->m_szSubject);
-    SetActiveEx(m_objTipTitle, static_cast<bool>(m_txtTipSubject));
+    m_objTipTitle->SetActive(static_cast<bool>(m_txtTipSubject));
     TextEx::SetLocalizedText(m_txtTipDescription, tipData->m_szDescription);
-    SetActiveEx(m_objTipDesc, static_cast<bool>(m_txtTipDescription));
+    m_objTipDesc->SetActive(static_cast<bool>(m_txtTipDescription));
 }
 
 void UILoadingCanvas::ApplyFonts(const UIFontManager::Fonts* lstFont)
@@ -62,10 +62,8 @@ void UILoadingCanvas::ApplyFonts(const UIFontManager::Fonts* lstFont)
     const auto fonts = UIFontManager::Instance();
     if (!lstFont && !fonts->GetFontList())
         return;
-    if (m_txtTipSubject)
-        m_txtTipSubject->font(fonts->GetFont(TitleGroup).m_font);
-    if (m_txtTipDescription)
-        m_txtTipDescription->font(fonts->GetFont(BodyGroup).m_font);
+    m_txtTipSubject->font(fonts->GetFont(TitleGroup).m_font);
+    m_txtTipDescription->font(fonts->GetFont(BodyGroup).m_font);
 }
 
 } // namespace orvex

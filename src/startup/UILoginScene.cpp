@@ -178,22 +178,22 @@ void UILoginScene::ApplyFonts(const UIFontManager::Fonts* lstFont)
 
 void UILoginScene::SetLoadingMessage(std::string_view message)
 {
-    SetTextEx(m_textLoadingMsg, message);
+    m_textLoadingMsg->text(std::string(message));
 }
 
 void UILoginScene::SetLoadingSlider(float progress)
 {
-    SetValueEx(m_sliderLoadingBar, progress);
+    m_sliderLoadingBar->value(progress);
 }
 
 void UILoginScene::SetActiveLoadingBar(bool active)
 {
-    SetActiveEx(m_objLoadingBar, active);
+    m_objLoadingBar->SetActive(active);
 }
 
 void UILoginScene::SetActiveServerList(bool active)
 {
-    SetActiveEx(m_objServerList, active);
+    m_objServerList->SetActive(active);
 }
 
 void UILoginScene::SetActiveLoginInput(bool active)
@@ -239,8 +239,8 @@ void UILoginScene::OnInitProgress(GAME_INIT_PROGRESS eProgress)
 
     default:
         SetActiveLoadingBar(true);
-        SetActiveEx(m_objServerLoginMode, false);
-        SetActiveEx(m_objStandaloneMode, false);
+        m_objServerLoginMode->SetActive(false);
+        m_objStandaloneMode->SetActive(false);
     }
 }
 
@@ -261,17 +261,17 @@ void UILoginScene::OnLoginProgress(LOGIN_PROGRESS eProgress)
     case Login::WAIT_SERVER_SELECT:
         SetLoadingMessage("");
         hidePanels();
-        SetActiveEx(m_objServerLoginMode, true);
+        m_objServerLoginMode->SetActive(true);
         return SetActiveSelectedServer(true);
     case Login::WAIT_NICKNAME:
         hidePanels();
         SetActiveNickNameInput(true);
-        SetTextEx(m_txtPlaceHolder, TypedText::NicknameGuide());
+        m_txtPlaceHolder->text(TypedText::NicknameGuide());
         return;
     case Login::REQ_LOGIN:
         hidePanels();
-        SetActiveEx(m_objStandaloneMode, false);
-        SetActiveEx(m_objDebugLoginMode, false);
+        m_objStandaloneMode->SetActive(false);
+        m_objDebugLoginMode->SetActive(false);
         return;
     case Login::NONE:
     case Login::RPY_SERVER_LIST:
@@ -279,7 +279,7 @@ void UILoginScene::OnLoginProgress(LOGIN_PROGRESS eProgress)
     case Login::ERROR:
         SetLoadingMessage("");
         SetActiveNickNameInput(false);
-        SetActiveEx(m_objServerLoginMode, false);
+        m_objServerLoginMode->SetActive(false);
         return;
     default: return;
     }
@@ -356,8 +356,6 @@ void UILoginScene::ShowTableProgress()
 
 bool UILoginScene::Ask(std::string_view titleId, const std::string& message, Choice yes, Choice no)
 {
-    if (!m_compPopup)
-        return false;
     const auto callback = [this](Choice choice) { return choice.action ? Callback<>(this, choice.action) : nullptr; };
     const auto fixed = [](std::string_view id) { return PopupText::Finished(Fixed(id)); };
     m_compPopup->UIPopUpSetting(fixed(titleId), PopupText::Finished(message), fixed(yes.textId), fixed(no.textId),
@@ -445,9 +443,9 @@ void UILoginScene::OnEventEscape()
 {
     if (node()->scene()->name() == GameConstants::SCENE_NAME_LOGIN)
         return;
-    if (m_objServerList && m_objServerList->activeSelf())
+    if (m_objServerList->activeSelf())
         SetActiveServerList(false);
-    else if (m_compPopup && m_compPopup->isOpened())
+    else if (m_compPopup->isOpened())
         m_compPopup->SetActive(false);
     else
         Ask(Exit, Fixed("CONFIRM_QUIT_APPLICATION"), {Exit, &UILoginScene::OnConfirmQuit}, {Cancel, nullptr});
@@ -475,7 +473,7 @@ void UILoginScene::SetActiveSelectedServer(bool active)
 
 void UILoginScene::CreateServerListItem(bool isMineOnly)
 {
-    if (!m_objServerList || !m_gridServerList)
+    if (!m_gridServerList)
         return;
     m_gridServerList->ClearItems();
     for (const UIServerGroupInfo& group : OrvexRPGNetwork::Instance()->listGameServers()) {
@@ -508,20 +506,18 @@ void UILoginScene::OnClickNickName()
 
 void UILoginScene::OnClickIncAge()
 {
-    if (m_sliderAge)
-        OnChangedAge(Math::Truncate<int>(m_sliderAge->value()) + 1);
+    OnChangedAge(Math::Truncate<int>(m_sliderAge->value()) + 1);
 }
 
 void UILoginScene::OnClickDecAge()
 {
-    if (m_sliderAge)
-        OnChangedAge(Math::Truncate<int>(m_sliderAge->value()) - 1);
+    OnChangedAge(Math::Truncate<int>(m_sliderAge->value()) - 1);
 }
 
 void UILoginScene::OnChangedAge(int age)
 {
     const auto value = float(age);
-    if (!m_sliderAge || value < m_sliderAge->minValue() || value > m_sliderAge->maxValue())
+    if (value < m_sliderAge->minValue() || value > m_sliderAge->maxValue())
         return;
     m_sliderAge->value(value);
     OnSliderAge(value);
@@ -529,7 +525,7 @@ void UILoginScene::OnChangedAge(int age)
 
 void UILoginScene::OnSliderAge(float age)
 {
-    SetTextEx(m_txtAge, ToText(Math::Truncate<int>(age)));
+    m_txtAge->text(ToText(Math::Truncate<int>(age)));
 }
 
 void UILoginScene::OnClickDebugLogin()
@@ -587,7 +583,7 @@ void UILoginScene::UpdateLogoImage()
 Routine UILoginScene::ShowLogoEffect()
 {
     co_await EndOfFrame();
-    SetActiveEx(m_objLogoEffect, true);
+    m_objLogoEffect->SetActive(true);
 }
 
 Routine UILoginScene::ShowTitleSkeleton()
@@ -606,7 +602,7 @@ Routine UILoginScene::_CrtParticleEffect()
          {m_objParticleEmber01, m_objParticleEmber02, m_objParticleFire01, m_objParticleFire02, m_objParticleFire03})
         SetActiveEx(particles, false);
     co_await Seconds(0.5f);
-    SetActiveEx(m_objParticleEmber01, true);
+    m_objParticleEmber01->SetActive(true);
 }
 
 namespace {

@@ -40,7 +40,7 @@ void UICommonTextTooltip::HideTooltip()
 
 void UICommonTextTooltip::Fill(std::string_view text)
 {
-    SetTextEx(m_txtDesc, text);
+    m_txtDesc->text(std::string(text));
     m_fHideTime = Time::time() + m_fShowDuration;
 }
 

@@ -12,12 +12,10 @@ REFLECT(UIFlexibleTextBG, Component)
 void UIFlexibleTextBG::OnCreate()
 {
     node()->sizeDelta(LimitSize);
-    if (m_VLGroupBackground)
-        m_VLGroupBackground->padding(m_Padding);
+    m_VLGroupBackground->padding(m_Padding);
     if (m_imgEdge)
         m_imgEdge->node()->sizeDelta({std::abs(m_Padding.Along(0)), std::abs(m_Padding.Along(1))});
-    if (m_txtContent)
-        m_txtContent->alignment(m_textAlignment);
+    m_txtContent->alignment(m_textAlignment);
 }
 
 } // namespace orvex

@@ -76,7 +76,7 @@ void UINewIcon::SetAlarmCount(int cntAlarm)
 {
     m_iAlarmCount.Value(cntAlarm);
     if (cntAlarm >= 1)
-        SetTextEx(m_txtAlarmCount, cntAlarm > LargestShownCount ? "3+" : std::to_string(cntAlarm));
+        m_txtAlarmCount->text(cntAlarm > LargestShownCount ? "3+" : std::to_string(cntAlarm));
     SetActive(cntAlarm >= 1);
 }
 

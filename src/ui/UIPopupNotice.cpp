@@ -14,7 +14,7 @@ void UIPopupNotice::ShowInGameNotice(std::string_view text)
 {
     constexpr float ShownSeconds = 10;
     SetActive(true);
-    SetTextEx(noticeText, text);
+    noticeText->text(std::string(text));
     Invoke(&UIPopupNotice::Unshow, ShownSeconds);
 }
 

@@ -114,8 +114,7 @@ void ActorController::SetUnscaledTime(bool bUnscaledTime)
     if (std::exchange(m_bUnscaledTime, bUnscaledTime) == bUnscaledTime)
         return;
     SetAnimatorUpdateMode(bUnscaledTime ? AnimatorClock::Unscaled : AnimatorClock::Scaled);
-    if (m_compEffects)
-        m_compEffects->isUnscaledTime(bUnscaledTime);
+    m_compEffects->isUnscaledTime(bUnscaledTime);
 }
 
 void ActorController::EventDropLanding()
@@ -155,26 +154,22 @@ void ActorController::DeactiveTrail(const List<Handle<WeaponTrail>>& /*weaponTra
 
 void ActorController::RemoveEffect(Handle<ManagedObject> objEffect)
 {
-    if (m_compEffects)
-        m_compEffects->RemoveEffect(objEffect);
+    m_compEffects->RemoveEffect(objEffect);
 }
 
 void ActorController::ShowEffects()
 {
-    if (m_compEffects)
-        m_compEffects->ShowEffects();
+    m_compEffects->ShowEffects();
 }
 
 void ActorController::HideEffects()
 {
-    if (m_compEffects)
-        m_compEffects->HideEffects();
+    m_compEffects->HideEffects();
 }
 
 void ActorController::ClearEffects()
 {
-    if (m_compEffects)
-        m_compEffects->ClearEffects();
+    m_compEffects->ClearEffects();
 }
 
 void ActorController::HitGlowEffect(bool bInstant, float fDuration, Color color, bool bUseUnscaledTime)

@@ -36,19 +36,17 @@ Handle<ManagedObject> ActorPartController::PlayEffect(std::string_view szEffectN
 {
     if (ePosition == NODE::HEIGHT || ePosition == NODE::WEAPON_TOP || ePosition == NODE::WEAPON_BOTTOM)
         return boss().PlayEffect(szEffectName, ePosition, iLayer, 1);
-    return m_compEffects ? m_compEffects->PlayEffect(szEffectName, node(), iLayer, 1) : nullptr;
+    return m_compEffects->PlayEffect(szEffectName, node(), iLayer, 1);
 }
 
 void ActorPartController::RemoveEffect(Handle<ManagedObject> objEffect)
 {
-    if (m_compEffects)
-        m_compEffects->RemoveEffect(objEffect);
+    m_compEffects->RemoveEffect(objEffect);
 }
 
 void ActorPartController::ClearEffects()
 {
-    if (m_compEffects)
-        m_compEffects->ClearEffects();
+    m_compEffects->ClearEffects();
 }
 
 void ActorPartController::HitGlowEffect(bool bInstant, float fDuration, Color color, bool bUseUnscaledTime)

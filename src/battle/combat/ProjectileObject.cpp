@@ -83,8 +83,7 @@ void ProjectileObject::OnTriggerStay(Collider& other)
 
 void ProjectileCollider::OnTriggerStay(Collider& other)
 {
-    if (m_compProjectileObject)
-        m_compProjectileObject->ProcessHit(other.node());
+    m_compProjectileObject->ProcessHit(other.node());
 }
 
 void ProjectileObject::ProcessHit(Handle<Node> otherObject)

@@ -15,8 +15,7 @@ REFLECT(UIPopupTestLogin, UIPopupWindowBase)
 void UIPopupTestLogin::OnStart()
 {
     UIPopupWindowBase::OnStart();
-    if (m_inputUserNo)
-        m_inputUserNo->Focus();
+    m_inputUserNo->Focus();
 }
 
 void UIPopupTestLogin::OnClickLogin()

@@ -112,7 +112,7 @@ void UIPanelQuestRe::OnEnable()
         m_objEventQuestToggle->SetActive(UserManager::GetAvailableEventQuestCount() > 0);
         m_objEventQuestToggle->isOn(false);
     }
-    SetActiveEx(m_objNewEventQuest, UserManager::GetEventQuestWaitRewardCount() > 0);
+    m_objNewEventQuest->SetActive(UserManager::GetEventQuestWaitRewardCount() > 0);
 }
 
 void UIPanelQuestRe::OnDisable()
@@ -167,7 +167,7 @@ void UIPanelQuestRe::OnUpdateEventQuest()
 void UIPanelQuestRe::OnUpdateInGameEvent()
 {
     const bool hasEventQuests = UserManager::GetAvailableEventQuestCount() >= 1;
-    SetActiveEx(m_objEventQuestToggle, hasEventQuests);
+    m_objEventQuestToggle->SetActive(hasEventQuests);
     if (!hasEventQuests) {
         LeaveEventTab();
         ShowQuestType(DAILY);
@@ -218,8 +218,6 @@ void UIPanelQuestRe::InitQuests()
 
 void UIPanelQuestRe::ShowQuestList()
 {
-    if (!m_gridRootItems)
-        return;
     AcknowledgeNewQuests();
     ClearRows();
     ShowEventBonus();
@@ -278,7 +276,7 @@ void UIPanelQuestRe::ShowEventQuest()
         if (quest->isAvailable() && UserManager::IsEventQuestValid(quest->m_questData->m_iQuestId))
             (quest->isComplete() ? complete : quest->isWaitReward() ? waiting : running).Add(quest);
     }
-    SetActiveEx(m_objNewEventQuest, !waiting.IsEmpty());
+    m_objNewEventQuest->SetActive(!waiting.IsEmpty());
     running.SortBy(
         [](const auto& quest) { return std::pair(-quest->m_fProgressRate(), quest->m_questData->m_iQuestId); });
 
@@ -298,13 +296,10 @@ void UIPanelQuestRe::ClearRows()
 void UIPanelQuestRe::ShowBottom(std::optional<QuestData::TYPE> type)
 {
     const bool hasReport = type == DAILY || type == WEEKLY;
-    SetActiveEx(m_objBottom, hasReport);
-    SetActiveEx(m_compDailyReport, type == DAILY);
-    SetActiveEx(m_compWeeklyReport, type == WEEKLY);
-    if (m_rectGridMask)
-        m_rectGridMask->offsetMin(hasReport ? ABOVE_REPORT : ABOVE_EDGE);
-    if (!m_compRemainTimeToday)
-        return;
+    m_objBottom->SetActive(hasReport);
+    m_compDailyReport->SetActive(type == DAILY);
+    m_compWeeklyReport->SetActive(type == WEEKLY);
+    m_rectGridMask->offsetMin(hasReport ? ABOVE_REPORT : ABOVE_EDGE);
     m_compRemainTimeToday->SetType(type == WEEKLY ? UIRemainTimeToday::TYPE::WEEK : UIRemainTimeToday::TYPE::TODAY);
     m_compRemainTimeToday->SetTime(UIRemainTimeToday::TIME::LOCAL);
     m_compRemainTimeToday->SetVisible(hasReport);
@@ -312,7 +307,7 @@ void UIPanelQuestRe::ShowBottom(std::optional<QuestData::TYPE> type)
 
 void UIPanelQuestRe::ShowEventBonus()
 {
-    SetActiveEx(m_objEventBonus, InGameEventManager::Instance()->HasInGameEvent(EInGameEventType::EET_QUEST_REWARD));
+    m_objEventBonus->SetActive(InGameEventManager::Instance()->HasInGameEvent(EInGameEventType::EET_QUEST_REWARD));
 }
 
 void UIPanelQuestRe::ShowNewMarks()
@@ -322,10 +317,10 @@ void UIPanelQuestRe::ShowNewMarks()
     const auto hasWaiting = [&](QuestData::TYPE type) {
         return waiting.Exists([&](const Quest& quest) { return quest->m_eType == type; });
     };
-    SetActiveEx(m_objNewDaily, hasWaiting(DAILY) || IsStaminaWaiting());
-    SetActiveEx(m_objNewWeekly, hasWaiting(WEEKLY));
-    SetActiveEx(m_objNewAchievement, hasWaiting(ACHIEVEMENT));
-    SetActiveEx(m_objNewAreaRepeat, hasWaiting(AREA_REPEAT));
+    m_objNewDaily->SetActive(hasWaiting(DAILY) || IsStaminaWaiting());
+    m_objNewWeekly->SetActive(hasWaiting(WEEKLY));
+    m_objNewAchievement->SetActive(hasWaiting(ACHIEVEMENT));
+    m_objNewAreaRepeat->SetActive(hasWaiting(AREA_REPEAT));
 }
 
 int UIPanelQuestRe::RowsInView() const
@@ -360,7 +355,7 @@ void UIPanelQuestRe::RefreshCustomQuestData()
 
 void UIPanelQuestRe::UpdateScroll()
 {
-    if (!m_scrollQuests || lstQuestItem.Count() >= lstSortedQuestData.Count())
+    if (lstQuestItem.Count() >= lstSortedQuestData.Count())
         return;
     // While all rows fit there is no bar to move.
     const bool canScroll = m_scrollQuests->activeSelf();
@@ -377,8 +372,7 @@ void UIPanelQuestRe::UpdateScroll()
 Routine UIPanelQuestRe::CorInitScroll()
 {
     co_await EndOfFrame();
-    if (m_scrollQuests)
-        m_scrollQuests->value(1);
+    m_scrollQuests->value(1);
 }
 
 namespace {

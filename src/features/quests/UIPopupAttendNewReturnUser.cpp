@@ -145,7 +145,7 @@ bool UIPopupAttendNewReturnUser::canAttend() const
 
 void UIPopupAttendNewReturnUser::_OnChangedAttendTime()
 {
-    SetActiveEx(m_objDisableAttendBtn, !canAttend());
+    m_objDisableAttendBtn->SetActive(!canAttend());
 }
 
 void UIPopupAttendNewReturnUser::OnClickAttend()

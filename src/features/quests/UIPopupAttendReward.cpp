@@ -115,19 +115,17 @@ void UIPopupAttendReward::_RefreshAttend()
 
 void UIPopupAttendReward::OnUpdateInGameEvent()
 {
-    SetActiveEx(m_objEventBonus, IsBonusRunning());
+    m_objEventBonus->SetActive(IsBonusRunning());
     SetAttenReward();
 }
 
 void UIPopupAttendReward::OnChangedAttendTime()
 {
-    SetActiveEx(m_objRewardLock, !UserManager::IsAttendTodayAvailable());
+    m_objRewardLock->SetActive(!UserManager::IsAttendTodayAvailable());
 }
 
 void UIPopupAttendReward::SetAttenReward()
 {
-    if (!m_gridDays)
-        return;
     m_gridDays->ClearItems();
     const DateTime today = ServerClock::currentLocalTime();
     const auto month = AttendRewardData::GetTableData(today.month());

@@ -195,26 +195,21 @@ void UIPopupGuideQuest::ShowStepMarks(int currentIndex)
 
 void UIPopupGuideQuest::ShowCompleteReward()
 {
-    if (!m_compCharacterModel)
-        return;
     if (UserManager::UserSeriesNo() == 0)
         m_compCharacterModel->InitTitanframe(GUIDE_QUEST_COMPLETE_TITANFRAME_ID, false, false);
-    if (m_compCompleteReward)
-        m_compCompleteReward->SetTotalCompleteRewardButton();
+    m_compCompleteReward->SetTotalCompleteRewardButton();
 }
 
 void UIPopupGuideQuest::OnFocused()
 {
     UIPopupWindowBase::OnFocused();
-    if (m_compCharacterModel)
-        m_compCharacterModel->ShowModel(true);
+    m_compCharacterModel->ShowModel(true);
 }
 
 void UIPopupGuideQuest::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 {
     UIPopupWindowBase::OnUnfocused(gotFocusWindow);
-    if (m_compCharacterModel)
-        m_compCharacterModel->ShowModel(false);
+    m_compCharacterModel->ShowModel(false);
 }
 
 void UIPopupGuideQuest::OnClickMove()

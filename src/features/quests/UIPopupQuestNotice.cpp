@@ -130,8 +130,8 @@ void UIPopupQuestNotice::Fill(const Notice& notice)
 void UIPopupQuestNotice::Show(ENoticeType eType, std::string_view szTitle, std::string_view szContent)
 {
     s_fHideTime = Time::time() + m_fShowDuration;
-    SetTextEx(m_txtQuestType, szTitle);
-    SetTextEx(m_txtQuestName, szContent);
+    m_txtQuestType->text(std::string(szTitle));
+    m_txtQuestName->text(std::string(szContent));
     m_eNoticeType = eType;
 }
 

@@ -234,7 +234,7 @@ void UIQuestReItem::ShowState(std::string_view szName, std::string_view szDesc, 
 
 void UIQuestReItem::ShowBar(int current, int target)
 {
-    SetValueEx(m_sliderProgress, target < 1 ? 0 : float(current) / float(target));
+    m_sliderProgress->value(target < 1 ? 0 : float(current) / float(target));
 }
 
 Ref<const RewardPackData> UIQuestReItem::RewardPack() const

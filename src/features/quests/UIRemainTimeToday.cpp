@@ -14,8 +14,8 @@ REFLECT(UIRemainTimeToday, Component)
 
 void UIRemainTimeToday::SetVisible(bool bActive)
 {
-    SetActiveEx(m_objRefreshIcon, bActive);
-    SetActiveEx(m_txtRemainTime, bActive);
+    m_objRefreshIcon->SetActive(bActive);
+    m_txtRemainTime->SetActive(bActive);
 }
 
 float UIRemainTimeToday::RemainSeconds() const
@@ -33,7 +33,7 @@ void UIRemainTimeToday::UpdateRemainTime()
         return;
     const int seconds = Math::CeilToInt(RemainSeconds());
     if (std::exchange(m_iLastRemainTime, seconds) != seconds)
-        SetTextEx(m_txtRemainTime, StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::HH_MM_SS));
+        m_txtRemainTime->text(StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::HH_MM_SS));
 }
 
 } // namespace orvex

@@ -92,14 +92,14 @@ void UIRewardItem::ShowFirstRewardOf(int packId)
 void UIRewardItem::_SetQuestState(QUEST_STATE eState)
 {
     _eState = eState;
-    SetActiveEx(m_objCompleteGlow, eState == QUEST_STATE::WAIT_REWARD);
-    SetActiveEx(m_objCompleteDisable, eState == QUEST_STATE::COMPLETE);
+    m_objCompleteGlow->SetActive(eState == QUEST_STATE::WAIT_REWARD);
+    m_objCompleteDisable->SetActive(eState == QUEST_STATE::COMPLETE);
 }
 
 void UIRewardItem::_SetTextStage(std::string_view szStage)
 {
-    SetTextEx(m_txtStage, szStage);
-    SetActiveEx(m_txtStage, !szStage.empty());
+    m_txtStage->text(std::string(szStage));
+    m_txtStage->SetActive(!szStage.empty());
 }
 
 void UIRewardItem::OnClickIcon()

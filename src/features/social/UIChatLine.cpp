@@ -14,8 +14,6 @@ REFLECT(UIChatLine, Component)
 
 void UIChatLine::SetLobbyRecentChatLine(const ChatText& chatData)
 {
-    if (!m_txtLobbyChatMessage)
-        return;
     std::string text;
     if (chatData.isMyMessage() || chatData.isOthersMessage())
         text = Format("[{0}] {1}", RichText::Escape(chatData.Nickname()), RichText::Escape(chatData.Message()));
@@ -26,8 +24,7 @@ void UIChatLine::SetLobbyRecentChatLine(const ChatText& chatData)
 
 void UIChatLine::ClearLobbyChat()
 {
-    if (m_txtLobbyChatMessage)
-        m_txtLobbyChatMessage->text("");
+    m_txtLobbyChatMessage->text("");
 }
 
 } // namespace orvex

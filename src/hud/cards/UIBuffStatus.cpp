@@ -48,7 +48,7 @@ void UIBuffIcon::OnUpdate()
 
 void UIBuffStatus::OnCreate()
 {
-    SetActiveEx(m_objBuffIcon, false);
+    m_objBuffIcon->SetActive(false);
 }
 
 void UIBuffStatus::InitBuffs(Handle<ActorController> buffCtrl)

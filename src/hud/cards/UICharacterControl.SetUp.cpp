@@ -62,11 +62,10 @@ void UICharacterControl::InitControl(Handle<ActorController> actorCtrl)
 
     const auto character = actorCtrl->character();
     ShowActor(character ? character->characterData()->m_szIconPath : std::string());
-    SetTextEx(m_textLevel, StringData::FormatLevelString(character ? int(character->m_iLevel) : 1));
+    m_textLevel->text(StringData::FormatLevelString(character ? int(character->m_iLevel) : 1));
     const int upgrade = character ? int(character->m_iUpgrade) : 0;
-    SetTextEx(m_textUpgrade, upgrade < 1 ? std::string() : "+" + std::to_string(upgrade));
-    if (m_compRarity)
-        m_compRarity->InitCharacter(character ? int(character->m_iEvolution) : 1);
+    m_textUpgrade->text(upgrade < 1 ? std::string() : "+" + std::to_string(upgrade));
+    m_compRarity->InitCharacter(character ? int(character->m_iEvolution) : 1);
     InitHeroSkills();
     OnLeaderChanged(ActorManager::partyLeader());
 }
@@ -80,7 +79,7 @@ void UICharacterControl::InitHellModeControl(Handle<ActorController> actorCtrl)
     const auto character = actorCtrl->character();
     const auto robot = character ? Cast<const TitanframeData>(character->characterData()) : nullptr;
     ShowActor(robot ? robot->m_szHellIconPath : character ? character->characterData()->m_szIconPath : std::string());
-    SetTextEx(m_textLevel, character ? StringData::GetLocalizedString(character->name()) : std::string());
+    m_textLevel->text(character ? StringData::GetLocalizedString(character->name()) : std::string());
     if (!robot || m_arSkillIcons.IsEmpty())
         return;
     const int slot = robot->m_eSkillTiming == TitanframeData::SKILL_TIMING::APPEAR
@@ -94,10 +93,9 @@ void UICharacterControl::InitHellModeControl(Handle<ActorController> actorCtrl)
 void UICharacterControl::ShowActor(std::string_view portraitPath)
 {
     SetSprite(m_imgPortrait, portraitPath);
-    if (m_compBuffs)
-        m_compBuffs->InitBuffs(m_actorCtrl);
-    SetActiveEx(m_objDeadMark, m_actorCtrl->IsDead());
-    if (m_imgPortrait && m_matKestrelIcon) {
+    m_compBuffs->InitBuffs(m_actorCtrl);
+    m_objDeadMark->SetActive(m_actorCtrl->IsDead());
+    if (m_matKestrelIcon) {
         m_matKestrelIconInstance = m_matKestrelIcon->Clone();
         m_imgPortrait->material(m_matKestrelIconInstance);
         SetCharacterImageDeadMaterial(m_actorCtrl->IsDead());

@@ -131,7 +131,7 @@ void UICharacterControl::OnDestroy()
 void UICharacterControl::OnUpdate()
 {
     if (!m_actorCtrl || m_actorCtrl->IsDead()) {
-        if (m_objSkillDisable && m_objSkillDisable->activeSelf())
+        if (m_objSkillDisable->activeSelf())
             m_objSkillDisable->SetActive(false);
         return;
     }
@@ -140,10 +140,10 @@ void UICharacterControl::OnUpdate()
         icon.Update(reserved, m_actorCtrl->GetSkillObject(icon.m_iSkillID));
 
     const bool isAbnormal = m_actorCtrl->IsAbnormalState();
-    SetActiveEx(m_objSkillDisable, isAbnormal);
+    m_objSkillDisable->SetActive(isAbnormal);
     if (isAbnormal)
-        SetTextEx(m_txtSkillStateText,
-                  StringData::GetLocalizedString("STRING_CODE_ABNORMAL_STATE_" + m_actorCtrl->GetAbnormalStateText()));
+        m_txtSkillStateText->text(
+            StringData::GetLocalizedString("STRING_CODE_ABNORMAL_STATE_" + m_actorCtrl->GetAbnormalStateText()));
     UpdateEnergyWarning();
 }
 
@@ -165,9 +165,9 @@ void UICharacterControl::OnChangedCurHP(float fValue)
 
 void UICharacterControl::RefreshHP()
 {
-    SetValueEx(m_sliderHP, HudContext::Share(m_fCurHP, m_fMaxHP));
+    m_sliderHP->value(HudContext::Share(m_fCurHP, m_fMaxHP));
     if (m_fMaxHP <= 0) {
-        SetTextEx(m_textHP, "0 / 0");
+        m_textHP->text("0 / 0");
         return;
     }
     SetTextEx(m_textHP, Format("{0} / {1}", Math::Max(Math::TruncateToLong(m_fCurHP), int64_t(0)),
@@ -217,19 +217,19 @@ void UICharacterControl::OnDead()
 
 void UICharacterControl::SetCharacterAliveUI(bool bAlive)
 {
-    SetActiveEx(m_objDeadMark, !bAlive);
+    m_objDeadMark->SetActive(!bAlive);
     // A fallen hero's skills look as unusable as they are; an empty slot stays as it is.
     for (auto& icon : m_arSkillIcons) {
         if (icon.m_iSkillID != 0)
             icon.EnableSkillIcon(bAlive);
     }
-    if (m_imgPortrait && m_matKestrelIcon)
+    if (m_matKestrelIcon)
         SetCharacterImageDeadMaterial(!bAlive);
 }
 
 void UICharacterControl::SetCharacterImageDeadMaterial(bool bDead)
 {
-    if (!m_imgPortrait || !m_matKestrelIcon)
+    if (!m_matKestrelIcon)
         return;
     for (const auto& copy : ChangeMaterials(m_imgPortrait->node(), m_matKestrelIcon))
         copy->SetFloat(GrayscaleRate, bDead ? 1.0f : 0.0f);
@@ -293,7 +293,7 @@ void UICharacterControl::OnEndDragSkill()
 
 void UICharacterControl::OnClickedSelect()
 {
-    if (!m_objDeadMark || !m_objDeadMark->activeSelf())
+    if (!m_objDeadMark->activeSelf())
         UIControlHUD::SetSelectControl(m_actorCtrl);
 }
 

@@ -46,7 +46,7 @@ void UISpecialSkillIcon::InitSpecialSkill(int iSkillID)
 {
     const auto skill = SkillData::GetTableData(iSkillID, 1);
     if (!skill) {
-        SetActiveEx(m_objIcon, false);
+        m_objIcon->SetActive(false);
         return;
     }
     m_iSkillID = iSkillID;
@@ -62,11 +62,9 @@ void UISpecialSkillIcon::InitSpecialSkill(int iSkillID)
         if (!m_skillObject)
             m_skillObject = member->GetSkillObject(iSkillID);
     }
-    SetTextEx(m_txtRemainCool, "");
-    if (m_imgSkillCool)
-        m_imgSkillCool->fillAmount(0);
-    if (m_compSkillIcon)
-        m_compSkillIcon->SetSpriteAsync(skill->m_szIcon);
+    m_txtRemainCool->text("");
+    m_imgSkillCool->fillAmount(0);
+    m_compSkillIcon->SetSpriteAsync(skill->m_szIcon);
     if (m_longTabSkillButton)
         m_longTabSkillButton->longTabEventDelegate = {this, &UISpecialSkillIcon::ShowTooTip};
     if (!m_inGameHUDToolTip)
@@ -101,10 +99,10 @@ bool UISpecialSkillIcon::AreHeroesReady()
 void UISpecialSkillIcon::UpdateCondtion()
 {
     m_bUseSkill = AreHeroesReady();
-    SetActiveEx(m_objDisenable, !m_bUseSkill);
+    m_objDisenable->SetActive(!m_bUseSkill);
     if (!UpdateSpecialSkill())
         m_bUseSkill = false;
-    SetActiveEx(m_objStarEdgeFx, m_bUseSkill);
+    m_objStarEdgeFx->SetActive(m_bUseSkill);
 }
 
 bool UISpecialSkillIcon::UpdateSpecialSkill()
@@ -124,9 +122,8 @@ bool UISpecialSkillIcon::UpdateSpecialSkill()
 void UISpecialSkillIcon::SetRemainCool(float fSeconds, float fRate, bool bGlobal)
 {
     if (!bGlobal)
-        SetTextEx(m_txtRemainCool, HudContext::Countdown(fSeconds));
-    if (m_imgSkillCool)
-        m_imgSkillCool->fillAmount(fRate);
+        m_txtRemainCool->text(HudContext::Countdown(fSeconds));
+    m_imgSkillCool->fillAmount(fRate);
 }
 
 void UISpecialSkillIcon::OnClickIcon()
@@ -150,7 +147,7 @@ void UISpecialSkillIcon::SetSelecting(bool isSelecting)
     s_bSelectSkillKestrel = isSelecting;
     EngineManager::TimeStop(isSelecting);
     SwitchHighlightCamera(isSelecting);
-    SetActiveEx(m_objGuide, isSelecting);
+    m_objGuide->SetActive(isSelecting);
     SetCharactersAliveUI(!isSelecting);
 }
 
@@ -168,7 +165,7 @@ void UISpecialSkillIcon::StartSkillCast()
     SetCharactersAliveUI(true);
     EngineManager::TimeStop(false);
     SwitchHighlightCamera(false);
-    SetActiveEx(m_objGuide, false);
+    m_objGuide->SetActive(false);
     m_skillObject->SetCasterCtrl(m_ownerController);
     m_ownerController->StartSkillCastIndex(SpecialSkillSlot, m_iSkillID);
     ActorManager::SetPartyLeader(m_ownerController, false);

@@ -132,16 +132,12 @@ Handle<UIFloatingSCT> UIActorFloating::NextSCT()
 
 void UIActorFloating::StackSCT()
 {
-    if (!m_tranSCT)
-        return;
     for (const auto& text : m_tranSCT->GetComponentsInChildren<UIFloatingSCT>())
         text->StackUp();
 }
 
 void UIActorFloating::ClearSCT()
 {
-    if (!m_tranSCT)
-        return;
     for (const auto& pooled : m_tranSCT->GetComponentsInChildren<ManagedObject>(true))
         ObjectPoolManager::PushInstance(pooled);
 }

@@ -203,8 +203,7 @@ void UIActorFloating::JoinEnemySide(const UIFloatingCanvas& canvas)
     m_sizeHealSCT = canvas.m_sizeEnemyHealSCT;
     m_matImmuneSCT = m_matCanceledSkillCastSCT = canvas.m_matEnemyDmgSCT;
     m_sizeImmuneSCT = canvas.m_sizeEnemyDmgSCT;
-    if (m_imgDodge)
-        m_imgDodge->material(canvas.m_matEnemyDodge);
+    m_imgDodge->material(canvas.m_matEnemyDodge);
     UIIngameHUD::onTargetChanged.Add(this, &UIActorFloating::OnTargetChanged);
     m_compUsedBubble = m_compSpeechBubbleEnemy;
 }
@@ -219,8 +218,7 @@ void UIActorFloating::JoinPartySide(const UIFloatingCanvas& canvas)
     m_sizeHealSCT = canvas.m_sizePlayerHealSCT;
     m_matImmuneSCT = m_matCanceledSkillCastSCT = canvas.m_matPlayerDmgSCT;
     m_sizeImmuneSCT = canvas.m_sizePlayerDmgSCT;
-    if (m_imgDodge)
-        m_imgDodge->material(canvas.m_matPlayerDodge);
+    m_imgDodge->material(canvas.m_matPlayerDodge);
     ActorManager::onLeaderChanged.Add(this, &UIActorFloating::OnLeaderChanged);
     UIControlHUD::onSetAllControl.Add(this, &UIActorFloating::OnSetAllControl);
     AdventureScene::onStrategyMode.Add(this, &UIActorFloating::OnStrategyMode);
@@ -260,8 +258,8 @@ void UIActorFloating::InitPropertyMark(CHARACTER_PROPERTY eProperty, bool bIsBos
         SetActiveEx(m_objProperties[i], false);
         SetActiveEx(m_objBossProperties.Get(i), false);
     }
-    SetActiveEx(m_objPropertiesParent, !bIsBoss);
-    SetActiveEx(m_objBossPropertiesParent, bIsBoss);
+    m_objPropertiesParent->SetActive(!bIsBoss);
+    m_objBossPropertiesParent->SetActive(bIsBoss);
     if (const auto mark = SelectPropertyObject(eProperty, bIsBoss)) {
         mark->SetActive(true);
         selectedPropertyImage = mark->GetComponent<Image>();
@@ -330,16 +328,16 @@ void UIActorFloating::OnShowHPGuageForce(bool isOn)
 {
     if (isOn) {
         m_gaugeNormal.ShowGauge();
-        SetActiveEx(m_objPropertiesParent, true);
+        m_objPropertiesParent->SetActive(true);
     } else {
         m_gaugeNormal.HideGauge();
-        SetActiveEx(m_objPropertiesParent, false);
+        m_objPropertiesParent->SetActive(false);
     }
 }
 
 void UIActorFloating::OnWeakPoint(bool isOn)
 {
-    SetActiveEx(m_objWeakPoint, isOn);
+    m_objWeakPoint->SetActive(isOn);
 }
 
 void UIActorFloating::OnDodge()
@@ -352,13 +350,13 @@ void UIActorFloating::UpdateDodge()
 {
     if (m_fDodgeEndTime > 0 && m_fDodgeEndTime < Time::time()) {
         m_fDodgeEndTime = 0;
-        SetActiveEx(m_objDodge, false);
+        m_objDodge->SetActive(false);
     }
 }
 
 void UIActorFloating::OnTargetChanged(Handle<IActorController> targetCtrl)
 {
-    if (!m_objSelectEnemy || !targetCtrl)
+    if (!targetCtrl)
         return;
     if (targetCtrl == Handle<IActorController>(m_ownerCtrl) || targetCtrl == Handle<IActorController>(m_partCtrl))
         HudContext::Replay(m_objSelectEnemy);

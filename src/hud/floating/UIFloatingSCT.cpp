@@ -30,8 +30,7 @@ void UIFloatingSCT::OnCreate()
 {
     m_posInit = node()->localPosition();
     m_posStart = m_posTarget = m_posInit;
-    if (m_textSCT)
-        m_defaultMaterial = m_textSCT->material();
+    m_defaultMaterial = m_textSCT->material();
 }
 
 void UIFloatingSCT::SetSCT(std::string_view szText, std::string_view szOption, Color colOption, std::string_view szDesc,
@@ -50,7 +49,7 @@ void UIFloatingSCT::SetSCT(std::string_view szText, std::string_view szOption, C
         m_textSCTOption->color(colOption);
         m_textSCTOption->node()->localPosition({halfWidth, 0, 0});
     }
-    SetTextEx(m_textDesc, szDesc);
+    m_textDesc->text(std::string(szDesc));
     if (tranParent)
         node()->SetParent(tranParent, false);
     node()->localScale(Vector3::one * fScale);
@@ -85,7 +84,7 @@ void UIFloatingSCT::OnAnimationEnd()
 
 void UIFloatingSCT::OnDamageTutorial()
 {
-    if (m_textSCTOption && !m_textSCTOption->text().empty() && ownerFloating)
+    if (!m_textSCTOption->text().empty() && ownerFloating)
         ownerFloating->OnDamageTutorial(this);
 }
 

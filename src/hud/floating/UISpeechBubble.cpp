@@ -23,8 +23,7 @@ constexpr float SkillBubbleSeconds = 1.2f;
 
 void UISpeechBubble::OnStart()
 {
-    if (m_objSpeechBubble)
-        m_bShowBubble = m_objSpeechBubble->activeSelf();
+    m_bShowBubble = m_objSpeechBubble->activeSelf();
 }
 
 void UISpeechBubble::InitBubble()
@@ -32,8 +31,8 @@ void UISpeechBubble::InitBubble()
     m_bShowBubble = false;
     m_fHideTime = 0;
     m_fWarnHideTime = 0;
-    SetActiveEx(m_objSpeechBubble, false);
-    SetActiveEx(m_objWarning, false);
+    m_objSpeechBubble->SetActive(false);
+    m_objWarning->SetActive(false);
 }
 
 void UISpeechBubble::ShowBubble(std::string_view szText, float fWarnTime, float fDuration)
@@ -45,13 +44,13 @@ void UISpeechBubble::ShowBubble(std::string_view szText, float fWarnTime, float 
         }
         m_fHideTime = Time::time() + fWarnTime + fDuration;
     }
-    SetTextEx(m_textSpeechBubble, szText);
-    SetActiveEx(m_objWarning, false);
+    m_textSpeechBubble->text(std::string(szText));
+    m_objWarning->SetActive(false);
     if (fWarnTime <= 0) {
         m_fWarnHideTime = 0;
         return;
     }
-    SetActiveEx(m_objWarning, true);
+    m_objWarning->SetActive(true);
     m_fWarnHideTime = Time::time() + fWarnTime;
     if (m_sliderWarning) {
         m_sliderWarning->minValue(Time::time());
@@ -77,7 +76,7 @@ void UISpeechBubble::UpdateBubble()
     if (!m_bShowBubble || m_fHideTime > Time::time())
         return;
     m_bShowBubble = false;
-    SetActiveEx(m_objSpeechBubble, false);
+    m_objSpeechBubble->SetActive(false);
 }
 
 void UISpeechBubble::UpdateWarning()
@@ -85,12 +84,11 @@ void UISpeechBubble::UpdateWarning()
     if (!m_bShowBubble || m_fWarnHideTime <= 0)
         return;
     if (Time::time() < m_fWarnHideTime) {
-        if (m_sliderWarning)
-            m_sliderWarning->SetWithoutNotify(Time::time());
+        m_sliderWarning->SetWithoutNotify(Time::time());
         return;
     }
     m_fWarnHideTime = 0;
-    SetActiveEx(m_objWarning, false);
+    m_objWarning->SetActive(false);
 }
 
 } // namespace orvex

@@ -292,7 +292,7 @@ void UIPanelDmgMeter::OnDestroy()
 
 void UIPanelDmgMeter::InitInfo(std::string_view szPlayerName, std::string_view szEnemyName, bool bPlayerWin)
 {
-    SetTextEx(m_txtPlayerName, szPlayerName);
+    m_txtPlayerName->text(std::string(szPlayerName));
     SetTextEx(m_txtEnemyName, szEnemyName);
     for (const auto& mark : m_objPlayerWin)
         SetActiveEx(mark, bPlayerWin);

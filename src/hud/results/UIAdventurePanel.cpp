@@ -45,8 +45,6 @@ void UIAdventurePanel::OnCreate()
 {
     AdventureScene::onInitializedAdventure.Add(this, &UIAdventurePanel::OnInitAdventure);
     // TODO(modes/pvp): subscribe OnInitArena to ArenaScene::onInitializedArena and OnInitRift to onInitializedRift.
-    if (!m_compPause)
-        return;
     if (AdventureScene::currentAdventureScene()) {
         m_compPause->InitPause(&AdventureScene::GiveupAdventure);
     } else if (SceneObject::currentScene()) {
@@ -122,16 +120,12 @@ void UIAdventurePanel::OnClickExit()
 
 void UIAdventurePanel::InitColor(Color color)
 {
-    if (!m_imgBlackScreen)
-        return;
     m_destColor = color;
     m_imgBlackScreen->color(color);
 }
 
 void UIAdventurePanel::FadeColor(Color color, float fDuration)
 {
-    if (!m_imgBlackScreen)
-        return;
     m_startColor = m_imgBlackScreen->color();
     m_destColor = color;
     if (fDuration < ShortestFade) {
@@ -144,7 +138,7 @@ void UIAdventurePanel::FadeColor(Color color, float fDuration)
 
 void UIAdventurePanel::UpdateFade()
 {
-    if (!m_imgBlackScreen || m_imgBlackScreen->color() == m_destColor)
+    if (m_imgBlackScreen->color() == m_destColor)
         return;
     if (m_fFadeDuration <= 0) {
         m_imgBlackScreen->color(m_destColor);

@@ -60,13 +60,12 @@ void UIPanelResult::_UpdateAutoCount(float deltaTime)
         fill = 1 - _fAutoRemainTime / AUTO_REPEAT_SECONDS;
     if (m_txtAutoTimeCount)
         m_txtAutoTimeCount->text(Format("{0}", std::max(0, int(std::ceil(_fAutoRemainTime)))));
-    if (m_imgAutoCancelMask)
-        m_imgAutoCancelMask->fillAmount(fill);
+    m_imgAutoCancelMask->fillAmount(fill);
 }
 
 void UIPanelResult::OnClickCancelAuto()
 {
-    SetActiveEx(m_objAutoCancelButton, false);
+    m_objAutoCancelButton->SetActive(false);
     _fAutoRemainTime = 0;
     AutoMissionManager::Instance()->SetAutoMode(false);
     for (const auto& button : _lstActiveButtons) {

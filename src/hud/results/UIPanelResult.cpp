@@ -84,8 +84,7 @@ void UIPanelResult::Open(PLAY_MODE mode)
     // The dungeons of events and the towers keep no grade.
     const bool hasGrade =
         mode == PLAY_MODE::MISSION || mode == PLAY_MODE::TITANFRAME_MISSION || mode == PLAY_MODE::DAY_OF_WEEK;
-    if (m_compClearGrade)
-        m_compClearGrade->node()->SetActive(hasGrade);
+    m_compClearGrade->node()->SetActive(hasGrade);
 }
 
 void UIPanelResult::TakeEventData(EInGameEventType type, int difficulty)
@@ -106,8 +105,7 @@ void UIPanelResult::ResultMission(const P_MISSION_END_ACK& ack, bool isTitanfram
     const bool isWin = IsWon(ack);
     if (isWin) {
         m_bIsClear = true;
-        if (m_compClearGrade)
-            m_compClearGrade->InitClearGrade(ack.ClearGrade());
+        m_compClearGrade->InitClearGrade(ack.ClearGrade());
     } else {
         AutoMissionManager::Instance()->SetAutoMode(false);
     }
@@ -132,8 +130,7 @@ void UIPanelResult::ResultMission(const P_HELL_MISSION_END_ACK& ack, Handle<Node
     const bool isWin = IsWon(ack);
     if (isWin) {
         m_bIsClear = true;
-        if (m_compClearGrade)
-            m_compClearGrade->InitClearGrade(ack.ClearGrade());
+        m_compClearGrade->InitClearGrade(ack.ClearGrade());
     } else {
         AutoMissionManager::Instance()->SetAutoMode(false);
     }
@@ -154,8 +151,7 @@ void UIPanelResult::ResultDayOfWeek(const P_DOW_END_ACK& ack)
     const bool isWin = IsWon(ack);
     if (isWin) {
         m_bIsClear = true;
-        if (m_compClearGrade)
-            m_compClearGrade->InitClearGrade(ack.ClearGrade());
+        m_compClearGrade->InitClearGrade(ack.ClearGrade());
     }
     if (const auto dungeon = StageDailyDungeonData::GetTableData(ack.MapId()))
         TakeEventData(EInGameEventType::EET_DOW, dungeon->m_iDifficulty);
@@ -214,11 +210,11 @@ void UIPanelResult::ResultSeasonTower(const P_SEASON_TOWER_END_ACK& ack)
 
 void UIPanelResult::ShowButtons(bool /*isWin*/, bool showUpgrade)
 {
-    SetActiveEx(m_objKestrelUpButton, showUpgrade);
-    SetActiveEx(m_objContinueButton, true);
+    m_objKestrelUpButton->SetActive(showUpgrade);
+    m_objContinueButton->SetActive(true);
     m_bIsTutorialReady = TutorialLobby::CheckTutorialCondition() != TUTORIAL_KIND::NONE;
     TutorialLobby::s_lTutorialTargetKestrelUid = 0;
-    SetActiveEx(m_objContinueGuide, m_bIsTutorialReady);
+    m_objContinueGuide->SetActive(m_bIsTutorialReady);
 }
 
 void UIPanelResult::StartAutoCount()
@@ -236,20 +232,19 @@ void UIPanelResult::StartAutoCount()
     _fAutoRemainTime = AUTO_REPEAT_SECONDS;
     if (m_txtAutoTimeCount)
         m_txtAutoTimeCount->text(Format("{0}", AUTO_REPEAT_SECONDS));
-    if (m_imgAutoCancelMask)
-        m_imgAutoCancelMask->fillAmount(0);
-    SetActiveEx(m_objAutoCancelButton, true);
+    m_imgAutoCancelMask->fillAmount(0);
+    m_objAutoCancelButton->SetActive(true);
 }
 
 void UIPanelResult::SetClear(bool clear)
 {
     SoundManager::Instance()->ChangeBGM(clear ? BGM_CLEAR : BGM_FAIL, MusicChangeSeconds, true);
-    SetActiveEx(m_objClear, clear);
-    SetActiveEx(m_objFailed, !clear);
-    SetActiveEx(m_objKestrelNew, UserManager::IsKestrelNew());
-    SetActiveEx(m_objLobbyNew, UserManager::IsQuestWaitReward(true));
-    SetActiveEx(m_objRewardRoot, clear);
-    SetActiveEx(m_objGuideRoot, !clear);
+    m_objClear->SetActive(clear);
+    m_objFailed->SetActive(!clear);
+    m_objKestrelNew->SetActive(UserManager::IsKestrelNew());
+    m_objLobbyNew->SetActive(UserManager::IsQuestWaitReward(true));
+    m_objRewardRoot->SetActive(clear);
+    m_objGuideRoot->SetActive(!clear);
     if (!clear)
         ShowFailureGuide();
 }
@@ -302,7 +297,7 @@ Routine UIPanelResult::CoShowReward(List<S_REWARD> rewards, bool hasGold)
     for (const auto& reward : rewards) {
         if (reward.RewardType() == 0 || reward.RewardCount() <= 0)
             continue;
-        const auto icon = m_gridRewardRoot ? m_gridRewardRoot->CreateItem<UIRewardIcon>() : nullptr;
+        const auto icon = m_gridRewardRoot->CreateItem<UIRewardIcon>();
         if (!icon)
             co_return;
         icon->InitReward(reward, true);

@@ -67,7 +67,7 @@ void UITitanframeIcon::InitTitanframe(const Ref<Character>& charTitanframe)
 {
     m_charTitanframe = charTitanframe;
     const auto data = charTitanframe ? charTitanframe->characterData() : nullptr;
-    SetActiveEx(m_objLockMark, !charTitanframe);
+    m_objLockMark->SetActive(!charTitanframe);
     for (const auto& sprite : {m_compSprite, m_compRemainCool}) {
         if (sprite && data)
             sprite->SetSpriteAsync(data->m_szIconPath);
@@ -82,14 +82,12 @@ void UITitanframeIcon::InitTitanframe(const Ref<Character>& charTitanframe)
 
 void UITitanframeIcon::SetIconDisable(bool bDisable)
 {
-    SetActiveEx(m_objDisableMark, bDisable);
+    m_objDisableMark->SetActive(bDisable);
 }
 
 void UITitanframeIcon::SetRemainCount(int iRemain, int iMax)
 {
     m_recharge.Arm();
-    if (!m_txtRemainCount)
-        return;
     if (iMax < 1) {
         m_txtRemainCount->text("");
         return;
@@ -100,10 +98,9 @@ void UITitanframeIcon::SetRemainCount(int iRemain, int iMax)
 
 void UITitanframeIcon::SetRemainCool(float fSeconds, float fRate, bool bShowText)
 {
-    if (m_txtRemainCool && bShowText)
+    if (bShowText)
         m_txtRemainCool->text(HudContext::Countdown(Math::Max(fSeconds, 0.0f)));
-    if (m_imgRemainCool)
-        m_imgRemainCool->fillAmount(fRate);
+    m_imgRemainCool->fillAmount(fRate);
 }
 
 bool UITitanframeIcon::hasSummonsLeft() const
@@ -120,7 +117,7 @@ void UITitanframeIcon::UpdateTitanframe()
         ShowSummoned();
     else if (hasSummonsLeft())
         ShowWaiting();
-    SetActiveEx(m_objReserveMark, static_cast<bool>(BattleContext::ReservedRobot()));
+    m_objReserveMark->SetActive(static_cast<bool>(BattleContext::ReservedRobot()));
 }
 
 void UITitanframeIcon::ShowSummoned()
@@ -130,12 +127,11 @@ void UITitanframeIcon::ShowSummoned()
     // clock has not started, so the full time is shown. A summon without an end (in hell missions) shows no count.
     const float remain = Math::Clamp(m_charTitanframe->remainSummonDuration(), 0.0f, duration);
     const bool countable = remain >= 1 && remain < LongestCountedSummon;
-    SetTextEx(m_txtRemainDuration, countable ? std::to_string(Math::CeilToInt(remain)) : std::string());
-    SetTextEx(m_txtRemainCool, "");
-    if (m_imgRemainCool)
-        m_imgRemainCool->fillAmount(HudContext::Share(remain, duration));
-    SetValueEx(m_sliderDuration, remain);
-    SetValueEx(m_sliderHP, HudContext::Share(m_charTitanframe->fCurHP, m_charTitanframe->fMaxHP));
+    m_txtRemainDuration->text(countable ? std::to_string(Math::CeilToInt(remain)) : std::string());
+    m_txtRemainCool->text("");
+    m_imgRemainCool->fillAmount(HudContext::Share(remain, duration));
+    m_sliderDuration->value(remain);
+    m_sliderHP->value(HudContext::Share(m_charTitanframe->fCurHP, m_charTitanframe->fMaxHP));
 }
 
 void UITitanframeIcon::ShowWaiting()
@@ -166,10 +162,10 @@ void UITitanframeIcon::OnSummonTitanframe(bool bSummoned)
             if (!hasSummonsLeft())
                 SetRemainCool(0, 1, true);
             if (const auto data = Cast<const TitanframeData>(m_charTitanframe->characterData()))
-                SetTextEx(m_txtTitanframeSpeech, StringData::GetLocalizedString(data->m_szCallDesc));
+                m_txtTitanframeSpeech->text(StringData::GetLocalizedString(data->m_szCallDesc));
         }
     }
-    SetActiveEx(m_objActiveMark, bSummoned);
+    m_objActiveMark->SetActive(bSummoned);
 }
 
 void UITitanframeIcon::OnChangedTitanframeSummon()

@@ -113,8 +113,8 @@ void UISkillTooltip::InitSkill(const Ref<Character>& charInfo, const Ref<const S
 {
     if (!skillData)
         return;
-    SetTextEx(m_txtName, StringData::GetLocalizedString(skillData->m_szName));
-    SetTextEx(m_txtDesc, UISkillTooltipEx::GetLocalizedSkillDesc(skillData, charInfo, false));
+    m_txtName->text(StringData::GetLocalizedString(skillData->m_szName));
+    m_txtDesc->text(UISkillTooltipEx::GetLocalizedSkillDesc(skillData, charInfo, false));
     node()->position(position);
     _CheckScreenPosition();
 }
@@ -125,7 +125,7 @@ void UISkillTooltip::InitItem(const Ref<const ItemData>& itemData, Vector3 posit
         return;
     std::string body = StringData::GetLocalizedString(itemData->m_szDesc);
     const int price = GoldSellPrice(*itemData);
-    SetTextEx(m_txtName, StringData::GetLocalizedString(itemData->m_szName));
+    m_txtName->text(StringData::GetLocalizedString(itemData->m_szName));
     if (m_txtCooltime)
         m_txtCooltime->text(price >= 1 ? std::to_string(price) : std::string());
     else if (price > 0)
@@ -142,7 +142,7 @@ void UISkillTooltip::InitItem(const Ref<const ItemData>& itemData, Vector3 posit
             Format(" {0}/<color=#ffffff>{1}</color>",
                    ColorSetData::FormatStringWithColorTag(owned < needed ? "cAmountNotEnough" : "cAmountEnough", owned),
                    needed);
-    SetTextEx(m_txtDesc, body);
+    m_txtDesc->text(body);
     node()->position(position);
     _CheckScreenPosition();
 }
@@ -151,9 +151,9 @@ void UISkillTooltip::InitTitanframe(const Ref<const TitanframeData>& titanframeD
 {
     if (!titanframeData)
         return;
-    SetTextEx(m_txtName, StringData::GetLocalizedString(titanframeData->m_szName));
-    SetTextEx(m_txtCooltime, "");
-    SetTextEx(m_txtDesc, "");
+    m_txtName->text(StringData::GetLocalizedString(titanframeData->m_szName));
+    m_txtCooltime->text("");
+    m_txtDesc->text("");
     node()->position(position);
     _CheckScreenPosition();
 }
@@ -165,9 +165,9 @@ void UISkillTooltip::InitComboSkill(const Ref<const KestrelComboData>& comboData
     std::string body = StringData::GetLocalizedString(comboData->m_szDesc);
     if (const auto skill = SkillData::GetTableData(comboData->m_iComboSkillID, 1))
         body = StringData::GetLocalizedString(skill->m_szDesc) + "\n" + body;
-    SetTextEx(m_txtDesc, body);
-    SetTextEx(m_txtName, StringData::GetLocalizedString(comboData->m_szName));
-    SetTextEx(m_txtCooltime, "");
+    m_txtDesc->text(body);
+    m_txtName->text(StringData::GetLocalizedString(comboData->m_szName));
+    m_txtCooltime->text("");
     node()->position(position);
     _CheckScreenPosition();
 }
@@ -175,7 +175,7 @@ void UISkillTooltip::InitComboSkill(const Ref<const KestrelComboData>& comboData
 void UISkillTooltip::_CheckScreenPosition()
 {
     const auto canvas = Canvas::RootOf(*node());
-    if (!m_imgBackground || !canvas)
+    if (!canvas)
         return;
     const Vector2 canvasSize = canvas->node()->sizeDelta();
     const Vector2 box = m_imgBackground->node()->sizeDelta();

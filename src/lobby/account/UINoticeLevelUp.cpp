@@ -22,8 +22,7 @@ void UINoticeLevelUp::InitNotice(const std::string& szMsg)
 {
     SetActive(false);
     SetActive(true);
-    if (m_txtMsg)
-        m_txtMsg->text(szMsg);
+    m_txtMsg->text(szMsg);
     m_fHideTime = Time::time() + m_fDuration;
 }
 

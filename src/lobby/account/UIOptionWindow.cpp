@@ -89,10 +89,8 @@ void UIOptionWindow::OnCreate()
         if (badge)
             badge->SetActive(false);
     ShowAccountLink();
-    if (m_objFacebook)
-        m_objFacebook->SetActive(ClientConfig::UseFacebookLink);
-    if (m_objCoupon)
-        m_objCoupon->SetActive(ClientConfig::UseCoupon);
+    m_objFacebook->SetActive(ClientConfig::UseFacebookLink);
+    m_objCoupon->SetActive(ClientConfig::UseCoupon);
 }
 
 void UIOptionWindow::OnDestroy()
@@ -138,8 +136,6 @@ void UIOptionWindow::OnEnable()
 
 void UIOptionWindow::FillLanguages()
 {
-    if (!m_dropLanguage)
-        return;
     m_dropLanguage->ClearOptions();
     for (const auto& [language, name] : StringData::s_dicOptionLanguage)
         m_dropLanguage->AddOption(name);
@@ -147,8 +143,6 @@ void UIOptionWindow::FillLanguages()
 
 void UIOptionWindow::ShowAccountLink()
 {
-    if (!m_objManageAccount)
-        return;
     const auto platform = PlinthManager::Instance();
     if (platform->LoginType() != PlinthManager::PlinthLoginType::PlinthLoginTypeGuest)
         m_objManageAccount->SetActive(false);
@@ -280,7 +274,7 @@ void UIOptionWindow::OnToggleIdleSuggestion(bool on)
 
 void UIOptionWindow::OnDropdownLanguage(int index)
 {
-    if (!m_dropLanguage || !m_dropLanguage->options().HasIndex(index))
+    if (!m_dropLanguage->options().HasIndex(index))
         return;
     const LANGUAGE language = StringData::GetOptionLanguage(m_dropLanguage->options()[index]);
     if (language != StringData::currentLanguage())
@@ -289,8 +283,6 @@ void UIOptionWindow::OnDropdownLanguage(int index)
 
 void UIOptionWindow::OnClickCopy()
 {
-    if (!m_txtUserAccount)
-        return;
     const std::string id = m_txtUserAccount->text();
     Device::clipboard(id);
     if (Device::clipboard() == id)
@@ -349,7 +341,7 @@ void UIOptionWindow::OnClickTutorial()
 
 void UIOptionWindow::OnChangedVolumeBGM(float volume)
 {
-    if (!m_sliderBGM || m_sliderBGM->value() == volume)
+    if (m_sliderBGM->value() == volume)
         return;
     m_sliderBGM->value(volume);
     WritePercent(m_txtBGM, m_sliderBGM->value());
@@ -357,7 +349,7 @@ void UIOptionWindow::OnChangedVolumeBGM(float volume)
 
 void UIOptionWindow::OnChangedVolumeEffects(float volume)
 {
-    if (!m_sliderEffects || m_sliderEffects->value() == volume)
+    if (m_sliderEffects->value() == volume)
         return;
     m_sliderEffects->value(volume);
     WritePercent(m_txtEffect, m_sliderEffects->value());
@@ -365,29 +357,24 @@ void UIOptionWindow::OnChangedVolumeEffects(float volume)
 
 void UIOptionWindow::OnChangedGraphicQuality(int level)
 {
-    if (m_sliderGraphic)
-        m_sliderGraphic->value(float(level));
+    m_sliderGraphic->value(float(level));
     WriteText(m_txtGraphic, GraphicQualityName(level));
 }
 
 void UIOptionWindow::OnChangedFrameRate(int level)
 {
-    if (m_sliderFrame)
-        m_sliderFrame->value(float(level));
+    m_sliderFrame->value(float(level));
     WriteText(m_txtFrame, LevelName(level));
 }
 
 void UIOptionWindow::OnChangedResoultion(int level)
 {
-    if (m_sliderResolution)
-        m_sliderResolution->value(float(level));
+    m_sliderResolution->value(float(level));
     WriteText(m_txtResolution, LevelName(level));
 }
 
 void UIOptionWindow::OnChangedLanguage(LANGUAGE language)
 {
-    if (!m_dropLanguage)
-        return;
     const std::string name = StringData::s_dicOptionLanguage.Get(language, {});
     const auto& options = m_dropLanguage->options();
     if (options.Get(m_dropLanguage->value()) == name)
@@ -441,8 +428,7 @@ void UIOptionWindow::OnChangedLoginType()
 
 void UIOptionWindow::OnAccountComplete()
 {
-    if (m_objManageAccount)
-        m_objManageAccount->SetActive(false);
+    m_objManageAccount->SetActive(false);
 }
 
 } // namespace orvex

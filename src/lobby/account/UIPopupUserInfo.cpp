@@ -59,34 +59,26 @@ void UIPopupUserInfo::OnDestroy()
 
 void UIPopupUserInfo::InitUserInfo()
 {
-    if (m_txtUserUID)
-        m_txtUserUID->text("");
-    if (m_txtNickName)
-        m_txtNickName->text(UserManager::UserName());
+    m_txtUserUID->text("");
+    m_txtNickName->text(UserManager::UserName());
     const int level = UserManager::UserLevel();
-    if (m_txtUserLevel)
-        m_txtUserLevel->text(ToText(level));
+    m_txtUserLevel->text(ToText(level));
     int exp = 0;
     int expMax = 0;
     const float ratio = UserManager::GetUserExpRatio(exp, expMax);
-    if (m_txtUserExp)
-        m_txtUserExp->text(StringData::FormatProgressCount(exp, expMax));
-    if (m_sliderUserExp)
-        m_sliderUserExp->value(ratio);
+    m_txtUserExp->text(StringData::FormatProgressCount(exp, expMax));
+    m_sliderUserExp->value(ratio);
     if (m_txtKestrelMaxLevel) {
         const auto row = UserExpData::GetTableData(level);
         if (!row)
             return;
         m_txtKestrelMaxLevel->text(ToText(row->m_iMaxKestrelLevel));
     }
-    if (m_objChangeButton)
-        m_objChangeButton->SetActive(UserManager::IsNeedInitNick());
+    m_objChangeButton->SetActive(UserManager::IsNeedInitNick());
 }
 
 void UIPopupUserInfo::OnChangedLeaderKestrel(int64_t leaderUID)
 {
-    if (!m_compKestrelIcon)
-        return;
     if (const auto hero = UserManager::GetCharacter(leaderUID))
         ShowOnCard(m_compKestrelIcon, hero);
 }

@@ -55,8 +55,7 @@ void UIPopupUserLevelUp::InitUserLevelUp()
 {
     const int prevLevel = UserManager::UserLevel().PreValue();
     const int level = UserManager::UserLevel();
-    if (m_txtUserLevel)
-        m_txtUserLevel->text(StringData::FormatLevelString(level));
+    m_txtUserLevel->text(StringData::FormatLevelString(level));
 
     int prevStamina = UserManager::UserMaxStamina();
     int currStamina = prevStamina;
@@ -75,18 +74,14 @@ void UIPopupUserLevelUp::InitUserLevelUp()
     WriteNumber(m_txtPrevMaxKestrelLv, prevHeroLevel);
     WriteNumber(m_txtCurrMaxKestrelLv, currHeroLevel);
 
-    if (m_objUnlockFx)
-        m_objUnlockFx->SetActive(false);
-    if (m_skeletonGraphic)
-        m_skeletonGraphic->data(m_skeletonGraphic->data());
+    m_objUnlockFx->SetActive(false);
+    m_skeletonGraphic->data(m_skeletonGraphic->data());
 
     const List<UnlockStep> ladder = UnlockLadder();
     const int index = ladder.FindIndex([&](const UnlockStep& step) { return step.level >= level; });
     if (index < 0) {
-        if (m_objContent)
-            m_objContent->SetActive(false);
-        if (m_objLock)
-            m_objLock->SetActive(false);
+        m_objContent->SetActive(false);
+        m_objLock->SetActive(false);
         return;
     }
     const UnlockStep& next = ladder[index];
@@ -96,32 +91,26 @@ void UIPopupUserLevelUp::InitUserLevelUp()
 
 void UIPopupUserLevelUp::SetContent(const std::string& iconPath, const std::string& name)
 {
-    if (m_objContent)
-        m_objContent->SetActive(true);
+    m_objContent->SetActive(true);
     if (m_sprContentIcon)
         m_sprContentIcon->SetSpriteAsync(iconPath, {this, &UIPopupUserLevelUp::OnLoadComplete});
-    if (m_txtContentName)
-        m_txtContentName->text(name);
+    m_txtContentName->text(name);
 }
 
 void UIPopupUserLevelUp::SetContentLock(int level, int prevLevel, int nextLevel, const std::string& iconPath)
 {
     const bool isOpenedNow = prevLevel >= level || level >= nextLevel;
-    if (m_objUnlockFx)
-        m_objUnlockFx->SetActive(isOpenedNow);
-    if (m_objLock)
-        m_objLock->SetActive(!isOpenedNow);
+    m_objUnlockFx->SetActive(isOpenedNow);
+    m_objLock->SetActive(!isOpenedNow);
     if (isOpenedNow)
         return;
-    if (m_sprContentLock)
-        m_sprContentLock->SetSpriteAsync(iconPath);
-    if (m_txtContentLock)
-        m_txtContentLock->text(StringData::FormatLocalizedString(ContentLevelLimit, nextLevel));
+    m_sprContentLock->SetSpriteAsync(iconPath);
+    m_txtContentLock->text(StringData::FormatLocalizedString(ContentLevelLimit, nextLevel));
 }
 
 void UIPopupUserLevelUp::OnLoadComplete()
 {
-    if (!m_sprContentIcon || !m_compRatioFitter)
+    if (!m_compRatioFitter)
         return;
     const auto image = m_sprContentIcon->ImgSprite();
     const auto& sprite = image ? image->sprite() : nullptr;

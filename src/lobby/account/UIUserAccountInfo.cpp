@@ -167,8 +167,7 @@ void UIUserAccountInfo::OnChangedUserName()
 void UIUserAccountInfo::RefreshStamina()
 {
     m_delayStamina.SetValue(UserManager::UserStamina(), nullptr);
-    if (m_textStamina)
-        m_textStamina->text(StaminaText(UserManager::UserStamina(), UserManager::UserMaxStamina()));
+    m_textStamina->text(StaminaText(UserManager::UserStamina(), UserManager::UserMaxStamina()));
 }
 
 void UIUserAccountInfo::RefreshTitanframeStamina()
@@ -185,20 +184,17 @@ void UIUserAccountInfo::RefreshUserLevel()
     // shops that need one. The bar comes with the account's level.
     const int level = UserManager::UserLevel().Value();
     node()->SetActive(level > 0);
-    if (m_textUserLevel)
-        m_textUserLevel->text(ToText(level));
+    m_textUserLevel->text(ToText(level));
 }
 
 void UIUserAccountInfo::RefreshUserExp()
 {
-    if (m_sliderExp)
-        m_sliderExp->value(UserManager::GetUserExpRatio());
+    m_sliderExp->value(UserManager::GetUserExpRatio());
 }
 
 void UIUserAccountInfo::RefreshUserName()
 {
-    if (m_textUserName)
-        m_textUserName->text(UserManager::UserName());
+    m_textUserName->text(UserManager::UserName());
 }
 
 void UIUserAccountInfo::RefreshTextNumberWithComma(const Handle<Label>& label, int number)

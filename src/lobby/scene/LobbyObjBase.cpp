@@ -58,8 +58,6 @@ bool LobbyObstacleBase::CheckActive(Vector3 dirCamera, float cameraPlaneD, const
 void LobbyOneSidedObj::OnChangedCameraTransform(Vector3 dirCameraPlane, float cameraPlaneD, Vector3 groundUp,
                                                 float cullAngle)
 {
-    if (!m_objRoot)
-        return;
     bool visible = false;
     if (IsFrontOfCamera(dirCameraPlane, cameraPlaneD)) {
         const Vector3 facing = Vector3::ProjectOnPlane(node()->forward(), groundUp);

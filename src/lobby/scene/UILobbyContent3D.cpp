@@ -36,8 +36,7 @@ void UILobbyContent3D::OnDestroy()
 
 void UILobbyContent3D::CheckOneSidedObj(const Handle<LobbyOneSidedObjManager>& manager)
 {
-    if (m_contentObj)
-        m_contentObj->CheckOneSidedObj(manager);
+    m_contentObj->CheckOneSidedObj(manager);
     for (const auto& obstacle : m_lstObstacleObj)
         if (obstacle)
             obstacle->CheckOneSidedObj(manager);
@@ -66,7 +65,7 @@ void UILobbyContent3D::OnClickMenu()
 void UILobbyContent3D::OnChangedCameraTransform(Vector3 posCamera, Vector3 dirCamera, float cameraPlaneD,
                                                 float fHideTagMinDist, const List<Handle<Collider>>* lstHitCollider)
 {
-    if (!m_contentObj || !m_contentObj->CheckActive(dirCamera, cameraPlaneD, lstHitCollider))
+    if (!m_contentObj->CheckActive(dirCamera, cameraPlaneD, lstHitCollider))
         return;
     if (m_uiNameTag)
         m_uiNameTag->OnChangedCameraTransform(posCamera, dirCamera, fHideTagMinDist, m_bNameTagPosFix);

@@ -19,8 +19,7 @@ void UILobbyContent3DManager::OnCreate()
     m_lstContent3D = SceneManager::FindComponents<UILobbyContent3D>(true);
     for (const auto& content : m_lstContent3D)
         content->InitContent(m_nameTagTemplate);
-    if (m_nameTagTemplate)
-        m_nameTagTemplate->SetActive(false);
+    m_nameTagTemplate->SetActive(false);
     UserManager::UserLevel().AddObserver({this, &UILobbyContent3DManager::OnChangedUserLevel}, true);
     LobbyCamera::s_onCameraTransform.Add(this, &UILobbyContent3DManager::OnChangedCameraTransform);
 }

@@ -52,14 +52,10 @@ void UILobbyKestrelChat::InitCharacter(const Ref<Character>& charKestrel)
         return;
     }
     m_lCharUID = charKestrel->UID();
-    if (m_txtLevel)
-        m_txtLevel->text(StringData::FormatLevelString(charKestrel->m_iLevel));
-    if (m_txtName)
-        TextEx::SetLocalizedText(m_txtName, charKestrel->name());
-    if (m_txtUpgrade)
-        m_txtUpgrade->text("+" + ToText(charKestrel->m_iUpgrade.Value()));
-    if (m_compStar)
-        m_compStar->InitCharacter(charKestrel->m_iEvolution);
+    m_txtLevel->text(StringData::FormatLevelString(charKestrel->m_iLevel));
+    TextEx::SetLocalizedText(m_txtName, charKestrel->name());
+    m_txtUpgrade->text("+" + ToText(charKestrel->m_iUpgrade.Value()));
+    m_compStar->InitCharacter(charKestrel->m_iEvolution);
 
     const auto& record = charKestrel->m_kestrelData();
     if (!record || !m_txtChat)

@@ -169,8 +169,7 @@ void AdventureScene::InitSceneCamera()
             PlaceRail(leader->node(), leader);
         return;
     }
-    if (moveCameraPath)
-        moveCameraPath->node()->SetActive(false);
+    moveCameraPath->node()->SetActive(false);
     const auto mission = Cast<CameraMission>(FollowCamera::currentCamera());
     if (!mission)
         return;

@@ -175,8 +175,6 @@ void AdventureScene::ShowTitanframeSummonEffects(bool bShow)
 
 void AdventureScene::ActionTitanframeSlow(Actor ctrlTarget)
 {
-    if (!m_compTitanframeSlowAction)
-        return;
     if (ctrlTarget)
         m_compTitanframeSlowAction->StartAction(ctrlTarget);
     else

@@ -37,8 +37,7 @@ void UIKestrelInvenItem::ShowSeries(const KestrelData& row)
     if (row.TID == m_iCharID)
         return;
     m_iCharID = row.TID;
-    if (m_sprSeriesMark)
-        m_sprSeriesMark->SetSpriteAsync(SeriesData::GetIconPath(row.m_iSeriesID));
+    m_sprSeriesMark->SetSpriteAsync(SeriesData::GetIconPath(row.m_iSeriesID));
 }
 
 void UIKestrelInvenItem::InitKestrel(const Ref<Character>& hero)
@@ -67,7 +66,7 @@ void UIKestrelInvenItem::InitKestrelData(const Ref<const KestrelData>& kestrelDa
         m_compIcon->ClearRiftPEnergyInfo();
     }
     InitKestrel(kestrelData->m_szName, kestrelData->holdPieceItemCount(), kestrelData->m_iKestrelPiece, false, 0);
-    SetTextEx(m_txtKestrelGetPrice, StringData::FormatNumberWithCommaString(SUMMON_GOLD));
+    m_txtKestrelGetPrice->text(StringData::FormatNumberWithCommaString(SUMMON_GOLD));
 }
 
 void UIKestrelInvenItem::InitKestrel(std::string_view szName, int iCurPiece, int iMaxPiece, bool bHasKestrel,
@@ -80,19 +79,19 @@ void UIKestrelInvenItem::InitKestrel(std::string_view szName, int iCurPiece, int
     int needed = iMaxPiece;
 
     if (iMaxPiece >= 1) {
-        SetTextEx(m_txtPiece, Format("{0}/{1}", held, needed));
+        m_txtPiece->text(Format("{0}/{1}", held, needed));
     } else if (iMaxPiece < 0 || evolution > LastEvolutionBeforeMax) {
         const bool max = iMaxPiece == 0 && upgrade == Character::MAX_UPGRADE_COUNT;
-        SetTextEx(m_txtPiece, max ? StringData::GetLocalizedString("STRING_CODE_UI_MAX") : std::string());
+        m_txtPiece->text(max ? StringData::GetLocalizedString("STRING_CODE_UI_MAX") : std::string());
     } else {
         needed = KestrelPieceData::GetRequirePieceAmount(evolution + 1, 1);
-        SetTextEx(m_txtPiece, Format("{0}/{1}", held, needed));
+        m_txtPiece->text(Format("{0}/{1}", held, needed));
     }
-    SetActiveEx(m_objDarkBG, !bHasKestrel);
-    SetActiveEx(m_objDarkOver, !bHasKestrel && held < needed);
-    SetValueEx(m_sliderPiece, needed >= 1 ? std::clamp(float(held) / float(needed), 0.0f, 1.0f) : 1.0f);
-    SetActiveEx(m_objPieceFull, held >= needed && needed > 0);
-    SetActiveEx(m_objKestrelGet, held >= needed && !bHasKestrel);
+    m_objDarkBG->SetActive(!bHasKestrel);
+    m_objDarkOver->SetActive(!bHasKestrel && held < needed);
+    m_sliderPiece->value(needed >= 1 ? std::clamp(float(held) / float(needed), 0.0f, 1.0f) : 1.0f);
+    m_objPieceFull->SetActive(held >= needed && needed > 0);
+    m_objKestrelGet->SetActive(held >= needed && !bHasKestrel);
 }
 
 void UIKestrelInvenItem::OnClickKestrel()

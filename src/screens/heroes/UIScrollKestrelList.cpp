@@ -251,8 +251,8 @@ void UIScrollKestrelList::SetSubFilterActive()
     const bool byClass = m_eKestrelFilter == KESTREL_FILTER::CLASS;
     const bool color = m_eKestrelFilter == KESTREL_FILTER::COLOR;
     const bool property = !series && !byClass && !color;
-    SetActiveEx(m_objSubFilterProperty, property);
-    SetActiveEx(m_objPropertyInfo, property);
+    m_objSubFilterProperty->SetActive(property);
+    m_objPropertyInfo->SetActive(property);
     SetActiveEx(m_objSubFilterSeries, series);
     SetActiveEx(m_objSubFilterClass, byClass);
     SetActiveEx(m_objSubFilterColor, color);
@@ -294,7 +294,7 @@ bool UIScrollKestrelList::MeasureScreen()
                                     : m_scrollRect && m_scrollRect->content()
                                         ? m_scrollRect->content()->GetComponent<GridLayout>()
                                         : nullptr;
-    if (!m_scrollRect || !m_scrollRect->viewport() || !m_scrollRect->content() || !grid) {
+    if (!m_scrollRect->viewport() || !m_scrollRect->content() || !grid) {
         _scrollBar = nullptr;
         return false;
     }
@@ -318,7 +318,7 @@ bool UIScrollKestrelList::MeasureScreen()
 
 void UIScrollKestrelList::_InitList()
 {
-    SetActiveEx(m_objRefItem, false);
+    m_objRefItem->SetActive(false);
     if (!MeasureScreen())
         return;
 
@@ -326,8 +326,8 @@ void UIScrollKestrelList::_InitList()
     _lstKestrelID.Clear();
     if (m_bDisableBySavedHP)
         _lstDeadKestrelId.Clear();
-    SetTextEx(m_txtTotalKestrelCount, std::to_string(KestrelData::dataDictionary().Count()));
-    SetTextEx(m_txtCurrentKestrelCount, std::to_string(UserManager::DicUserCharacters().Count()));
+    m_txtTotalKestrelCount->text(std::to_string(KestrelData::dataDictionary().Count()));
+    m_txtCurrentKestrelCount->text(std::to_string(UserManager::DicUserCharacters().Count()));
 
     switch (m_eUIScrollType) {
     case UI_SCROLL_TYPE::GENERAL:

@@ -12,8 +12,6 @@ REFLECT(UIPopupItemUseTreasure, UIPopupWindowBase)
 
 void UIPopupItemUseTreasure::InitRewardPopup(const List<S_REWARD>& listReward)
 {
-    if (!m_gridItemRoot)
-        return;
     // An earlier chest may still be showing its rewards.
     StopAllRoutines();
     m_gridItemRoot->ClearItems();

@@ -48,8 +48,6 @@ void UIPopupMailAdBonus::Init(const Ref<Mail>& mailInfo)
     if (!mailInfo)
         return;
     m_MailInfo = mailInfo;
-    if (!m_gridReward)
-        return;
 
     m_gridReward->ClearItems();
     for (const S_REWARD& reward : mailInfo->rewardList()) {
@@ -59,7 +57,7 @@ void UIPopupMailAdBonus::Init(const Ref<Mail>& mailInfo)
             icon->ShowNewMark(UserManager::IsItemNeedKestrelExist(reward.RewardId()));
         }
     }
-    SetTextEx(m_txtDesc, Explanation(mailInfo->type()));
+    m_txtDesc->text(Explanation(mailInfo->type()));
 }
 
 void UIPopupMailAdBonus::OnResultWatchAd(bool bSuccess)

@@ -59,8 +59,7 @@ void UIPopupRewardGet::InitRewards(const List<S_GACHA_REWARD>& lstRewards)
 bool UIPopupRewardGet::ClearRewards()
 {
     m_bContainKestrelSelectTicket = false;
-    if (m_gridReward)
-        m_gridReward->ClearItems();
+    m_gridReward->ClearItems();
     return bool(m_gridReward);
 }
 

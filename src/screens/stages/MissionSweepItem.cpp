@@ -14,8 +14,6 @@ REFLECT(MissionSweepItem, Component)
 void MissionSweepItem::SetReward(const List<S_REWARD>& lstRewards, int iUserExp, int iGold,
                                  const List<S_REWARD>& lstFirstClear)
 {
-    if (!m_gridRewardRoot)
-        return;
     StopAllRoutines();
     m_gridRewardRoot->ClearItems();
     List<S_REWARD> rewards = lstFirstClear;

@@ -105,15 +105,12 @@ void UIPanelMissionSelect::OnMapInfo(const Ref<MapInfo>& mapInfo)
 {
     if (!mapInfo)
         return;
-    if (m_compStageInfo)
-        m_compStageInfo->OnMapInfo(mapInfo);
+    m_compStageInfo->OnMapInfo(mapInfo);
     InitStageList();
 }
 
 void UIPanelMissionSelect::OnUpdateInGameEvent()
 {
-    if (!m_compStageInfo)
-        return;
     m_compStageInfo->RefreshRewardInfo();
     m_compStageInfo->RefreshEntryInfo();
 }
@@ -148,18 +145,16 @@ void UIPanelMissionSelect::ShowMissionType()
 {
     TellLobbyStaminaKind();
     const bool isAdventure = !isForRobots();
-    SetActiveEx(m_objBtnHard, isAdventure);
-    SetActiveEx(m_objBtnHell, isAdventure);
-    SetActiveEx(m_objStamina, isAdventure && m_eDifficulty != DIFFICULTY::HELL);
-    SetActiveEx(m_objTitanframeStamina, !isAdventure);
-    SetActiveEx(m_objMissionBG, isAdventure);
-    SetActiveEx(m_objGBMissionBG, !isAdventure);
+    m_objBtnHard->SetActive(isAdventure);
+    m_objBtnHell->SetActive(isAdventure);
+    m_objStamina->SetActive(isAdventure && m_eDifficulty != DIFFICULTY::HELL);
+    m_objTitanframeStamina->SetActive(!isAdventure);
+    m_objMissionBG->SetActive(isAdventure);
+    m_objGBMissionBG->SetActive(!isAdventure);
 }
 
 void UIPanelMissionSelect::InitAreaList()
 {
-    if (!m_gridAreaItemRoot)
-        return;
     m_gridAreaItemRoot->ClearItems();
     for (const auto& area : AreaInfoData::GetEnumerator()) {
         if (MapAdventureData::GetMissionType(area->TID) != CurrentMissionType)
@@ -215,7 +210,7 @@ void UIPanelMissionSelect::OnClickDifficultyLock(int iDifficulty)
 void UIPanelMissionSelect::ScrollMapSelect(int iIndex)
 {
     std::exchange(coScrollRect, nullptr).Stop();
-    if (m_scrollRect && activeInHierarchy())
+    if (activeInHierarchy())
         coScrollRect =
             StartRoutine(CoInitScrollRect(m_scrollRect, iIndex != 0 ? iIndex : m_iStageNo + 1, SCROLL_SECONDS));
 }
@@ -238,8 +233,7 @@ void UIPanelMissionSelect::OnClickStage(int iStageNo)
     m_iStageNo = iStageNo;
     if (const Stage stage = ChosenStage()) {
         TextEx::SetLocalizedText(m_txtStageName, m_areaInfo->m_szAreaName);
-        if (m_compStageInfo)
-            m_compStageInfo->InitStageInfo(stage, ToInt(m_eDifficulty));
+        m_compStageInfo->InitStageInfo(stage, ToInt(m_eDifficulty));
     }
     for (const auto& cell : m_arStageItems) {
         if (cell && cell->activeSelf())

@@ -86,8 +86,6 @@ Ref<const ItemData> ItemOf(const Reward& reward)
 void UIRewardPackDataGrid::InitRewardPackData(const Ref<const RewardPackData>& rewardPackData, bool bSkipLowGrade,
                                               int iUserExp, int iGold)
 {
-    if (!m_gridRewardItem)
-        return;
     m_gridRewardItem->ClearItems();
     if (!rewardPackData)
         return;

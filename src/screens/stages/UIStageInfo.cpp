@@ -98,9 +98,9 @@ void UIStageInfo::InitStageInfo(const Ref<const MapAdventureData>& mapData, int 
     if (!m_mapDiffInfo)
         return;
 
-    SetActiveEx(m_objBtnStart, !isHell());
-    SetActiveEx(m_objBtnSweep, !isHell());
-    SetActiveEx(m_objBtnHellModeStart, isHell());
+    m_objBtnStart->SetActive(!isHell());
+    m_objBtnSweep->SetActive(!isHell());
+    m_objBtnHellModeStart->SetActive(isHell());
     StopAllRoutines();
     coInitStageInfo = StartRoutine(InitStageInfo());
     coMonsterInfo = StartRoutine(CoRefreshMonsterInfo());
@@ -118,8 +118,7 @@ void UIStageInfo::ClearInfo()
 
 void UIStageInfo::Play(std::string_view state)
 {
-    if (m_Animator)
-        m_Animator->Play(state);
+    m_Animator->Play(state);
 }
 
 Routine UIStageInfo::InitStageInfo()
@@ -153,16 +152,14 @@ void UIStageInfo::RefreshEntryInfo()
     if (!m_mapDiffInfo)
         return;
     RefreshStaminaCost();
-    SetTextEx(m_txtEntryEnergy, Format("{0}%", VornDefines::HELL_MISSION_ENTRY_LEAST_ENERGY));
+    m_txtEntryEnergy->text(Format("{0}%", VornDefines::HELL_MISSION_ENTRY_LEAST_ENERGY));
     const int limit = m_mapDiffInfo->m_iEntryLimitCount;
-    SetActiveEx(m_objEntryLimit, limit > 0);
+    m_objEntryLimit->SetActive(limit > 0);
     RefreshEntryCount(UserManager::GetMapClearCountToday(m_mapData->TID, ToInt(m_eDifficulty)), limit);
 }
 
 void UIStageInfo::RefreshStaminaCost()
 {
-    if (!m_txtUseStamina)
-        return;
     const int cost = m_mapDiffInfo->GetEntryStamina(m_mapData->MissionType());
     const bool isCut = InGameEventManager::Instance()->HasInGameEvent(
         IsAdventure(*m_mapData) ? EET_MISSION_STAMINA : EET_TITANFRAME_MISSION_STAMINA);
@@ -175,23 +172,23 @@ void UIStageInfo::RefreshEntryCount(int iClearCountToday, int iEntryLimitCount)
     const bool isLimited = iEntryLimitCount >= 1;
     const int remaining = isLimited ? std::max(iEntryLimitCount - iClearCountToday, 0) : 0;
     const bool isUsedUp = isLimited && remaining < 1;
-    SetActiveEx(m_txtEntryCount, isLimited);
-    SetActiveEx(m_objStart, !isUsedUp);
-    SetTextEx(m_txtEntryCount, StringData::FormatEntryCount(remaining, iEntryLimitCount));
-    SetActiveEx(m_objDisableStart, isUsedUp);
+    m_txtEntryCount->SetActive(isLimited);
+    m_objStart->SetActive(!isUsedUp);
+    m_txtEntryCount->text(StringData::FormatEntryCount(remaining, iEntryLimitCount));
+    m_objDisableStart->SetActive(isUsedUp);
     UpdateTicket();
 }
 
 void UIStageInfo::UpdateTicket()
 {
-    SetTextEx(m_txtEntryTicketCount, ToText(CommonUI::GetUserItemAmount(VornDefines::ITEM_ID_MISSION_ENTER_TICKET)));
-    SetTextEx(m_txtSweepTicketCount, ToText(CommonUI::GetUserItemAmount(VornDefines::ITEM_ID_MISSION_SWEEP_TICKET)));
+    m_txtEntryTicketCount->text(ToText(CommonUI::GetUserItemAmount(VornDefines::ITEM_ID_MISSION_ENTER_TICKET)));
+    m_txtSweepTicketCount->text(ToText(CommonUI::GetUserItemAmount(VornDefines::ITEM_ID_MISSION_SWEEP_TICKET)));
     UpdateSweepAvailable();
 }
 
 void UIStageInfo::UpdateSweepAvailable()
 {
-    if (m_objDisableSweep && !isHell())
+    if (!isHell())
         m_objDisableSweep->SetActive(UserManager::CheckSweepAvailableCount(m_mapData, ToInt(m_eDifficulty)) < 1);
 }
 
@@ -201,8 +198,7 @@ void UIStageInfo::UpdateRefreshRemainTime()
         return;
     const int seconds = int(ServerClock::currentLocalRemainSecondsToday());
     if (std::exchange(m_shownRemainSeconds, seconds) != seconds)
-        SetTextEx(m_txtEntryRechargeRemainTime,
-                  StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::HH_MM_SS));
+        m_txtEntryRechargeRemainTime->text(StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::HH_MM_SS));
 }
 
 void UIStageInfo::RefreshRewardInfo()

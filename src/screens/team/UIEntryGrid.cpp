@@ -160,8 +160,6 @@ void UIEntryGrid::SetEntryType(EEntryType eType, const List<int>& values)
 
 void UIEntryGrid::SetEntrySeries(const List<int>& seriesNumbers)
 {
-    if (!gridRootSeries)
-        return;
     SetContentsType(EContentsType::SERIES);
     for (const int number : seriesNumbers) {
         const auto series = SeriesData::GetSeries(number);
@@ -174,8 +172,6 @@ void UIEntryGrid::SetEntrySeries(const List<int>& seriesNumbers)
 
 void UIEntryGrid::SetEntryColor(const List<KESTREL_COLOR>& colors)
 {
-    if (!gridRootColor)
-        return;
     SetContentsType(EContentsType::COLOR);
     for (const KESTREL_COLOR color : colors) {
         if (const auto item = gridRootColor->CreateItem<UIEntryGridItemColor>())
@@ -185,8 +181,6 @@ void UIEntryGrid::SetEntryColor(const List<KESTREL_COLOR>& colors)
 
 void UIEntryGrid::SetEntryPosition(const List<KESTREL_POSITION>& positions)
 {
-    if (!gridRootPosition)
-        return;
     SetContentsType(EContentsType::POSITION);
     for (const KESTREL_POSITION position : positions) {
         if (const auto item = gridRootPosition->CreateItem<UIEntryGridItemPosition>())
@@ -196,8 +190,6 @@ void UIEntryGrid::SetEntryPosition(const List<KESTREL_POSITION>& positions)
 
 void UIEntryGrid::SetEntryProperty(const List<CHARACTER_PROPERTY>& properties)
 {
-    if (!gridRootProperty)
-        return;
     SetContentsType(EContentsType::PROPERTY);
     for (const CHARACTER_PROPERTY property : properties) {
         if (const auto item = gridRootProperty->CreateItem<UIEntryGridItemProperty>())
@@ -207,7 +199,7 @@ void UIEntryGrid::SetEntryProperty(const List<CHARACTER_PROPERTY>& properties)
 
 void UIEntryGrid::SetEntryConditionText(std::string_view text)
 {
-    SetTextEx(textGridEntry, text);
+    textGridEntry->text(std::string(text));
 }
 
 } // namespace orvex

@@ -194,8 +194,7 @@ void UIKestrelDeck::OnCreate()
     DimRiftDeck::s_onChangedSelectedRiftDeck.Add(this, &UIKestrelDeck::OnSelectedRiftDeck);
     UserManager::onKestrelUpdated.Add(this, &UIKestrelDeck::RefreshKestrelDeck);
     UIFocusWindow::onWindowFocused.Add(this, &UIKestrelDeck::OnWindowFocused);
-    if (m_txtCombatPower)
-        m_colOriginalCombatPower = m_txtCombatPower->color();
+    m_colOriginalCombatPower = m_txtCombatPower->color();
 }
 
 void UIKestrelDeck::OnEnable()
@@ -234,7 +233,7 @@ void UIKestrelDeck::OnDestroy()
 
 void UIKestrelDeck::OnUpdate()
 {
-    if (!m_txtCombatPower || m_delayCombatPower.m_fDuration <= 0)
+    if (m_delayCombatPower.m_fDuration <= 0)
         return;
     m_delayCombatPower.UpdateValue(m_txtCombatPower);
     m_delayCombatPower.UpdateColor(m_txtCombatPower, m_colOriginalCombatPower);
@@ -265,7 +264,7 @@ void UIKestrelDeck::OnChangedDeck(const Ref<IDeck>& deckData)
 
 void UIKestrelDeck::InitDeck(const Ref<IDeck>& deckData)
 {
-    SetTextEx(m_txtTeamName, StringData::GetMissionTeamName(deckData ? deckData->deckNo() : -1));
+    m_txtTeamName->text(StringData::GetMissionTeamName(deckData ? deckData->deckNo() : -1));
     for (const auto& slot : m_arrDeckSlot) {
         if (!slot)
             continue;
@@ -287,10 +286,8 @@ void UIKestrelDeck::InitDeck(const Ref<IDeck>& deckData)
 
 void UIKestrelDeck::DrawSpecialSkill(const Ref<IDeck>& deckData)
 {
-    if (!m_compSkillSprite)
-        return;
     const auto skill = SkillData::GetTableData(deckData ? deckData->specialSkillID() : 0, 1);
-    SetActiveEx(m_objSpecialSkill, skill != nullptr);
+    m_objSpecialSkill->SetActive(skill != nullptr);
     if (skill)
         m_compSkillSprite->SetSpriteAsync(skill->m_szIcon);
     SetSpecialSkillStarFX(skill != nullptr);
@@ -300,8 +297,6 @@ void UIKestrelDeck::DrawCombos(const Ref<IDeck>& deckData)
 {
     KestrelComboData::Tiers subs;
     const auto combos = KestrelComboData::GetComboList(KestrelComboData::GetComboCount(deckData.get()), &subs);
-    if (!m_gridCombo)
-        return;
     m_gridCombo->ClearItems();
     for (const auto& combo : combos) {
         if (const auto item = m_gridCombo->CreateItem<UIKestrelDeckComboItem>())
@@ -321,7 +316,7 @@ void UIKestrelDeck::InitInven(const Ref<IDeck>& deckData, bool bUpdateList)
     m_scrollKestrel->m_iColorFilter = m_iColorFilter;
     m_scrollKestrel->m_bShowRiftPEnergyInfo = m_isRiftDeck;
     m_scrollKestrel->RefreshList(deckData, bUpdateList);
-    SetTextEx(m_txtCombatPower, StringData::FormatNumberWithCommaString(int(m_scrollKestrel->CombatPower)));
+    m_txtCombatPower->text(StringData::FormatNumberWithCommaString(int(m_scrollKestrel->CombatPower)));
 }
 
 void UIKestrelDeck::DrawSimpleGrid(const Ref<IDeck>& deckData)
@@ -357,7 +352,7 @@ void UIKestrelDeck::DrawSimpleGrid(const Ref<IDeck>& deckData)
             icon->SetDisable(m_bDisableBySavedHP && hero->savedGuildRaidHpRate() <= 0);
         }
     }
-    SetTextEx(m_txtCombatPower, StringData::FormatNumberWithCommaString(int(total)));
+    m_txtCombatPower->text(StringData::FormatNumberWithCommaString(int(total)));
 }
 
 void UIKestrelDeck::ShowCombatPowerNow(float fPower)
@@ -367,8 +362,6 @@ void UIKestrelDeck::ShowCombatPowerNow(float fPower)
 
 void UIKestrelDeck::OnCombatPower()
 {
-    if (!m_scrollKestrel)
-        return;
     const int before = int(m_scrollKestrel->CombatPower.PreValue());
     const int after = int(m_scrollKestrel->CombatPower.Value());
     const Color tint = after < before ? Color::red : (after > before ? Color::cyan : m_colOriginalCombatPower);
@@ -377,7 +370,7 @@ void UIKestrelDeck::OnCombatPower()
 
 void UIKestrelDeck::ShowCombatPower(bool bShow)
 {
-    SetActiveEx(m_txtCombatPower, bShow);
+    m_txtCombatPower->SetActive(bShow);
 }
 
 int UIKestrelDeck::GetDeckKestrelCount() const
@@ -387,47 +380,39 @@ int UIKestrelDeck::GetDeckKestrelCount() const
 
 void UIKestrelDeck::SetKestrelListType(int eType)
 {
-    if (m_scrollKestrel)
-        m_scrollKestrel->m_eUIScrollType = UIScrollKestrelList::UI_SCROLL_TYPE(eType);
+    m_scrollKestrel->m_eUIScrollType = UIScrollKestrelList::UI_SCROLL_TYPE(eType);
 }
 
 void UIKestrelDeck::SetKestrelLevelLimit(int iLevel)
 {
     m_iLevelLimit = iLevel;
-    if (m_scrollKestrel)
-        m_scrollKestrel->m_iKestrelLevelLimit = iLevel;
+    m_scrollKestrel->m_iKestrelLevelLimit = iLevel;
 }
 
 void UIKestrelDeck::SetKestrelGradeLimit(int iGrade)
 {
     m_iGradeLimit = iGrade;
-    if (m_scrollKestrel)
-        m_scrollKestrel->m_iKestrelGradeLimit = iGrade;
+    m_scrollKestrel->m_iKestrelGradeLimit = iGrade;
 }
 
 void UIKestrelDeck::SetDisableBySavedHP(bool bDisable)
 {
     m_bDisableBySavedHP = bDisable;
-    if (m_scrollKestrel)
-        m_scrollKestrel->m_bDisableBySavedHP = bDisable;
+    m_scrollKestrel->m_bDisableBySavedHP = bDisable;
 }
 
 void UIKestrelDeck::SetAllIgnore(bool bIgnore)
 {
-    if (m_scrollKestrel)
-        m_scrollKestrel->m_bIsAllIgnore = bIgnore;
+    m_scrollKestrel->m_bIsAllIgnore = bIgnore;
 }
 
 void UIKestrelDeck::SetEntryPropertyLimitList(const List<CHARACTER_PROPERTY>& lstProperty)
 {
-    if (m_scrollKestrel)
-        m_scrollKestrel->m_lstEntry_Property = lstProperty;
+    m_scrollKestrel->m_lstEntry_Property = lstProperty;
 }
 
 void UIKestrelDeck::SetEntryPropertyLimit(bool bLimit)
 {
-    if (!m_scrollKestrel)
-        return;
     m_scrollKestrel->m_bEntryPropertyLimit = bLimit;
     if (!bLimit)
         m_scrollKestrel->m_lstEntry_Property.Clear();
@@ -435,26 +420,24 @@ void UIKestrelDeck::SetEntryPropertyLimit(bool bLimit)
 
 void UIKestrelDeck::ShowDisabledPropertyIcon(bool bShow)
 {
-    if (m_scrollKestrel)
-        m_scrollKestrel->m_bShowDisabledPropertyLocked = bShow;
+    m_scrollKestrel->m_bShowDisabledPropertyLocked = bShow;
 }
 
 void UIKestrelDeck::InitPropertySelect()
 {
     OnClickPropertyType(-1);
-    if (m_scrollKestrel)
-        m_scrollKestrel->SetPropertyIconSelected();
+    m_scrollKestrel->SetPropertyIconSelected();
 }
 
 void UIKestrelDeck::SetActiveSpecialSkill(bool bActive)
 {
     if (m_currentDeck && m_currentDeck->specialSkillID() != 0)
-        SetActiveEx(m_objSpecialSkill, bActive);
+        m_objSpecialSkill->SetActive(bActive);
 }
 
 void UIKestrelDeck::SetSpecialSkillStarFX(bool bActive)
 {
-    SetActiveEx(m_objStarEdgeFX, bActive);
+    m_objStarEdgeFX->SetActive(bActive);
 }
 
 void UIKestrelDeck::SetKestrelVisible(bool bVisible)
@@ -534,7 +517,7 @@ void UIKestrelDeck::OnSelectedKestrel(int64_t lKestrelUID)
 void UIKestrelDeck::SetGuide(bool bShow)
 {
     s_bSelectGuideActive = bShow;
-    SetActiveEx(m_objSelectedGuide, bShow);
+    m_objSelectedGuide->SetActive(bShow);
 }
 
 void UIKestrelDeck::OnWindowFocused(Handle<UIFocusWindow> window)

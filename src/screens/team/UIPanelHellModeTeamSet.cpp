@@ -93,7 +93,7 @@ void UIPanelHellModeTeamSet::InitTeamSet(const Ref<const MapAdventureData>& mapD
 
     currentSeriesData = nullptr;
     RefreshSeriesData(shown, false);
-    SetTextEx(m_txtNeedEnergy, Percent(VornDefines::HELL_MISSION_ENTRY_LEAST_ENERGY));
+    m_txtNeedEnergy->text(Percent(VornDefines::HELL_MISSION_ENTRY_LEAST_ENERGY));
     if (UserManager::MissionAutoMode())
         OnClickAuto();
 }
@@ -143,7 +143,7 @@ void UIPanelHellModeTeamSet::ShowEnergy(int iEnergy)
         m_sliderEnergy->maxValue(MAX_ENERGY);
         m_sliderEnergy->value(float(iEnergy));
     }
-    SetTextEx(m_txtEnergy, Percent(iEnergy));
+    m_txtEnergy->text(Percent(iEnergy));
 }
 
 Routine UIPanelHellModeTeamSet::CoRefreshSeriesData(Ref<const SeriesData> seriesData, bool bForce)
@@ -174,8 +174,7 @@ Routine UIPanelHellModeTeamSet::CoRefreshSeriesData(Ref<const SeriesData> series
             ShowEnergy(robot->TitanframeEnergy());
             if (const Ref<Character> built =
                     Character::CreateTitanframe(robot->TitanframeId(), robot->EquipPartsTotalLevel()))
-                SetTextEx(m_txtTitanframeCombatPower,
-                          StringData::FormatNumberWithCommaString(int(built->combatPower())));
+                m_txtTitanframeCombatPower->text(StringData::FormatNumberWithCommaString(int(built->combatPower())));
             SetLowEnergy(!UserManager::CheckTitanframeEnergy(robot->TitanframeId()));
             if (std::exchange(bReserveChargeEnergyPopup, false))
                 OnClickEnergyCharge();
@@ -210,7 +209,7 @@ void UIPanelHellModeTeamSet::RefreshKestrelDeckInfo()
     }
     for (const auto& slot : m_arrKestrelSlot)
         slot.SetCharacterColorActive(m_selectedDeck->IsCharacterInDeck(slot.m_lCharacterUID));
-    SetTextEx(m_txtCombatPower, StringData::FormatNumberWithCommaString(int(power)));
+    m_txtCombatPower->text(StringData::FormatNumberWithCommaString(int(power)));
 }
 
 void UIPanelHellModeTeamSet::RefreshDeckSelectState()
@@ -229,7 +228,7 @@ void UIPanelHellModeTeamSet::RefreshDeckSelectState()
 
 void UIPanelHellModeTeamSet::SetKestrelModelActive(bool isActive)
 {
-    SetActiveEx(m_objTeamModelRoot, isActive);
+    m_objTeamModelRoot->SetActive(isActive);
     RefreshDeckSelectState();
 }
 
@@ -324,7 +323,7 @@ void UIPanelHellModeTeamSet::RefreshChargePrice()
     const auto prices = PriceListData::GetTableData(CHARGE_PRICE_LIST);
     if (!robot || !prices)
         return;
-    SetTextEx(m_txtChargePrice, std::to_string(prices->GetPrice(robot->TitanframeChargeConut()).m_iAmount));
+    m_txtChargePrice->text(std::to_string(prices->GetPrice(robot->TitanframeChargeConut()).m_iAmount));
 }
 
 void UIPanelHellModeTeamSet::SetLowEnergy(bool bSet)

@@ -72,13 +72,11 @@ void UIPanelKestrelSelectEvent::Init()
     if (seriesDataList.IsEmpty())
         return;
     currentSeriesData = nullptr;
-    if (m_rectMask)
-        SetWidth(m_rectMask, MASK_WIDTH);
-    if (m_gridRootSeries)
-        m_gridRootSeries->ClearItems();
+    SetWidth(m_rectMask, MASK_WIDTH);
+    m_gridRootSeries->ClearItems();
     onEventRefreshSeriesItem.Clear();
     for (const auto& series : seriesDataList) {
-        const auto item = m_gridRootSeries ? m_gridRootSeries->CreateItem<UIPanelKestrelSelectItem>() : nullptr;
+        const auto item = m_gridRootSeries->CreateItem<UIPanelKestrelSelectItem>();
         if (!item)
             break;
         item->Init(this, series);
@@ -131,8 +129,7 @@ Routine UIPanelKestrelSelectEvent::CoRefreshSlots(Ref<const SeriesData> seriesDa
 void UIPanelKestrelSelectEvent::ScrollSeriesSelect(int index)
 {
     coScroll.Stop();
-    if (m_scrollRect)
-        coScroll = StartRoutine(CoInitScrollRect(m_scrollRect, index, SCROLL_SECONDS));
+    coScroll = StartRoutine(CoInitScrollRect(m_scrollRect, index, SCROLL_SECONDS));
 }
 
 void UIPanelKestrelSelectEvent::Step(int iDelta)
@@ -176,7 +173,7 @@ void UIPanelKestrelSelectEvent::Confirm()
 
 void UIPanelKestrelSelectEvent::SetKestrelModelActive(bool bActive)
 {
-    SetActiveEx(m_objTeamModelRoot, bActive);
+    m_objTeamModelRoot->SetActive(bActive);
     for (const auto& slot : m_arrKestrelSlot)
         slot.RefreshAvailableState();
     m_titanframeSlot.RefreshAvailableState();

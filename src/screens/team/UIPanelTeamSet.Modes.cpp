@@ -61,7 +61,7 @@ void UIPanelTeamSet::InitDailyTeamSet()
 {
     if (!dowMapData)
         return;
-    SetActiveEx(m_objDailyStart, true);
+    m_objDailyStart->SetActive(true);
     SetMaskWidth(REDUCED_MASK_SIZE);
     RefreshEntryCount(UserManager::GetDowEntryCount(dowMapData->m_eDailyNo), VornDefines::GetDOWMaxEntryCount());
 
@@ -77,8 +77,8 @@ void UIPanelTeamSet::InitDailyTeamSet()
     }
     m_eTeamSetMode = ETeamSetMode::DOW;
     if (m_objRecommendPower) {
-        SetTextEx(m_txtRecommendPower, std::to_string(dowMapData->m_iRecommendedPower));
-        SetActiveEx(m_objRecommendPower, true);
+        m_txtRecommendPower->text(std::to_string(dowMapData->m_iRecommendedPower));
+        m_objRecommendPower->SetActive(true);
     }
 }
 
@@ -89,33 +89,30 @@ void UIPanelTeamSet::RefreshText()
     const int minutes = int(std::lround(towerMapData->m_fLimitTime / SecondsPerMinute));
     switch (towerMapData->m_eClearType) {
     case CLEAR_TYPE::DEFENSE:
-        SetTextEx(m_txtMissionDesc,
-                  StringData::FormatLocalizedString("STRING_CODE_TOWER_MISSION_TYPE_DEFENSE", minutes));
+        m_txtMissionDesc->text(StringData::FormatLocalizedString("STRING_CODE_TOWER_MISSION_TYPE_DEFENSE", minutes));
         break;
     case CLEAR_TYPE::ENDURE:
-        SetTextEx(m_txtMissionDesc,
-                  StringData::FormatLocalizedString("STRING_CODE_TOWER_MISSION_TYPE_ENDURE", minutes));
+        m_txtMissionDesc->text(StringData::FormatLocalizedString("STRING_CODE_TOWER_MISSION_TYPE_ENDURE", minutes));
         break;
     case CLEAR_TYPE::NORMAL:
-        SetTextEx(m_txtMissionDesc,
-                  StringData::FormatLocalizedString("STRING_CODE_TOWER_MISSION_TYPE_OFFENSE", minutes));
+        m_txtMissionDesc->text(StringData::FormatLocalizedString("STRING_CODE_TOWER_MISSION_TYPE_OFFENSE", minutes));
         break;
     }
     if (const auto tower = TowerManager::Instance())
-        SetTextEx(m_txtMissionCondition, tower->GetEntryConditionText());
-    SetTextEx(m_txtTowerUseStamina, std::to_string(towerMapData->m_iUseStamina));
+        m_txtMissionCondition->text(tower->GetEntryConditionText());
+    m_txtTowerUseStamina->text(std::to_string(towerMapData->m_iUseStamina));
 }
 
 void UIPanelTeamSet::InitTowerTeamSet()
 {
     if (!towerMapData)
         return;
-    SetActiveEx(m_objExplorerStart, true);
+    m_objExplorerStart->SetActive(true);
     SetMaskWidth(REDUCED_MASK_SIZE);
     RefreshText();
 
     const auto tower = TowerManager::Instance();
-    if (m_kestrelDeck && m_kestrelDeck->scrollKestrel() && tower) {
+    if (m_kestrelDeck->scrollKestrel() && tower) {
         tower->ClearIncludeList();
         List<int> values;
         for (const int value :
@@ -149,10 +146,10 @@ void UIPanelTeamSet::InitEventDungeonTeamSet(const Ref<const EventDungeonMapList
     if (!mapData || !dungeon || !dungeon->CurrentMapData())
         return;
     SetMaskWidth(REDUCED_MASK_SIZE);
-    SetActiveEx(m_btnStartEventDungeon, true);
-    SetTextEx(m_txtEventDungeonEntryCount, dungeon->GetEntryCountText());
-    SetActiveEx(m_objEventDungeon, true);
-    SetTextEx(m_txtEventDungeonLimit, "");
+    m_btnStartEventDungeon->SetActive(true);
+    m_txtEventDungeonEntryCount->text(dungeon->GetEntryCountText());
+    m_objEventDungeon->SetActive(true);
+    m_txtEventDungeonLimit->text("");
 
     const bool onlyNewHero = dungeon->IsOnlyNewKestrelTeamSet();
     if (m_kestrelDeck) {
@@ -183,7 +180,7 @@ void UIPanelTeamSet::OnEventDungeonDeckChanged(const Ref<IDeck>& deckData)
 {
     const auto dungeon = EventDungeonManager::Instance();
     const int count = deckData ? deckData->charUIDs().CountIf([](int64_t uid) { return uid > 0; }) : 0;
-    SetActiveEx(m_objDisableStartEventDungeon, dungeon && count < dungeon->GetEntryMinCount());
+    m_objDisableStartEventDungeon->SetActive(dungeon && count < dungeon->GetEntryMinCount());
 }
 
 void UIPanelTeamSet::RefreshEventDungeonNewKestrel()
@@ -192,19 +189,17 @@ void UIPanelTeamSet::RefreshEventDungeonNewKestrel()
     const Ref<Character> newHero = dungeon ? dungeon->NewKestrelCharacter() : nullptr;
     if (!newHero) {
         ClearFriendSlot();
-        if (m_kestrelDeck)
-            m_kestrelDeck->ShowCombatPower(true);
+        m_kestrelDeck->ShowCombatPower(true);
         return;
     }
     if (dungeon->IsOnlyNewKestrelTeamSet()) {
         for (int i = 0; i < int(EPlayerPlacement::PLAYER_COUNT); ++i)
             EnablePlayerPlacement(i, false);
-        if (m_kestrelDeck)
-            m_kestrelDeck->ShowCombatPower(false);
+        m_kestrelDeck->ShowCombatPower(false);
     }
     ShowFriendHero(newHero, StringData::GetLocalizedString(newHero->name()));
-    SetActiveEx(m_objSelectFriendButton, false);
-    SetActiveEx(m_objChangeFriendButton, false);
+    m_objSelectFriendButton->SetActive(false);
+    m_objChangeFriendButton->SetActive(false);
     for (const auto& item : m_arFriendObjectItems)
         SetActiveEx(item, true);
 }
@@ -213,20 +208,20 @@ void UIPanelTeamSet::InitSeasonTowerTeamSet()
 {
     if (!seasonTowerInfo)
         return;
-    SetActiveEx(m_objExplorerStart, true);
+    m_objExplorerStart->SetActive(true);
     SetMaskWidth(REDUCED_MASK_SIZE);
-    SetTextEx(m_txtMissionDesc, "");
-    SetTextEx(m_txtMissionCondition, "");
+    m_txtMissionDesc->text("");
+    m_txtMissionCondition->text("");
     const Ref<const SeasonTowerData>& towerData = seasonTowerInfo->TowerData();
     const auto stage = towerData ? towerData->GetStageData(seasonTowerInfo->LastClearFloor() + 1) : nullptr;
     if (!stage)
         return;
-    SetTextEx(m_txtTowerUseStamina, std::to_string(stage->m_iUseStamina));
+    m_txtTowerUseStamina->text(std::to_string(stage->m_iUseStamina));
 
     const Ref<AdventureDeck> deck = AdventureDeck::GetSeasonTowerDeck(towerData->m_iEntryTableId);
     ApplyRepair(deck, DeckSaveData::CreateSaveData(deck, towerData));
     const auto group = EventDungeonEntryGroupData::GetTableData(towerData->m_iEntryTableId);
-    if (m_kestrelDeck && m_kestrelDeck->scrollKestrel() && group) {
+    if (m_kestrelDeck->scrollKestrel() && group) {
         List<int> outside;
         for (const auto& row : KestrelData::GetEnumerator()) {
             if (!group->IsContainKestrel(row->TID))
@@ -250,10 +245,10 @@ void UIPanelTeamSet::InitDimWarTeamSet(DECK_KIND eKind, [[maybe_unused]] int iEn
     SetComboUIByDeckKind(eKind);
     if (eKind == DECK_KIND::DEFENCE) {
         UILobbyScene::SetPanelTitle("방어팀 설정");
-        SetActiveEx(m_objDimWar, true);
+        m_objDimWar->SetActive(true);
     } else {
         UILobbyScene::SetPanelTitle("공격팀 설정");
-        SetActiveEx(m_objDimWarStart, true);
+        m_objDimWarStart->SetActive(true);
         SetMaskWidth(REDUCED_MASK_SIZE);
     }
     if (m_kestrelDeck) {
@@ -266,7 +261,7 @@ void UIPanelTeamSet::InitDimWarTeamSet(DECK_KIND eKind, [[maybe_unused]] int iEn
 
 void UIPanelTeamSet::SetComboUIByDeckKind(DECK_KIND eKind)
 {
-    SetActiveEx(m_objCombo, eKind != DECK_KIND::DEFENCE);
+    m_objCombo->SetActive(eKind != DECK_KIND::DEFENCE);
 }
 
 void UIPanelTeamSet::InitDImRiftTeamSet()
@@ -276,8 +271,8 @@ void UIPanelTeamSet::InitDImRiftTeamSet()
         return;
     }
     ClearTeamSetUI();
-    SetActiveEx(m_objTeamRoot, true);
-    SetActiveEx(m_objDimRiftReady, true);
+    m_objTeamRoot->SetActive(true);
+    m_objDimRiftReady->SetActive(true);
     if (m_kestrelDeck) {
         m_kestrelDeck->SetDisableBySavedHP(false);
         m_kestrelDeck->SetRiftDeck(true);
@@ -293,9 +288,9 @@ void UIPanelTeamSet::InitDImRiftTeamSet()
 void UIPanelTeamSet::InitRaidTeamSet(int iRaidSlot)
 {
     ClearTeamSetUI();
-    SetActiveEx(m_btnStartGuildRaid, true);
+    m_btnStartGuildRaid->SetActive(true);
     SetMaskWidth(REDUCED_MASK_SIZE);
-    SetActiveEx(m_objGuildRaid, true);
+    m_objGuildRaid->SetActive(true);
     for (const auto& [uid, hero] : UserManager::DicUserCharacters())
         hero->LoadGuildRaidHP();
 
@@ -325,10 +320,10 @@ void UIPanelTeamSet::InitReviveBtn()
         living += hero->savedGuildRaidHpRate() > 0 ? 1 : 0;
     if (living == owned)
         _isReviveEnable = false;
-    SetActiveEx(m_imgGuildRaidReviveRefresh, !free);
-    SetActiveEx(m_txtGuildRaidReviveTime, !free);
-    SetActiveEx(m_objDisableReviveBtn, !_isReviveEnable);
-    SetTextEx(m_txtGuildRaidSurviveState, Format("{0}/{1}", living, owned));
+    m_imgGuildRaidReviveRefresh->SetActive(!free);
+    m_txtGuildRaidReviveTime->SetActive(!free);
+    m_objDisableReviveBtn->SetActive(!_isReviveEnable);
+    m_txtGuildRaidSurviveState->text(Format("{0}/{1}", living, owned));
 }
 
 } // namespace orvex

@@ -261,7 +261,7 @@ void UIPanelTeamSet::OnClickDimRiftDeckReady()
     const auto rift = DimRiftManager::Instance();
     if (!rift || !rift->IsInitialized())
         return;
-    if (m_kestrelDeck && m_kestrelDeck->GetDeckKestrelCount() == DimRiftDeck::NEED_KESTREL_COUNT) {
+    if (m_kestrelDeck->GetDeckKestrelCount() == DimRiftDeck::NEED_KESTREL_COUNT) {
         const Ref<DimRiftDeck> deck = DimRiftDeck::GetDeck();
         float power = 0;
         for (int slot = 0; deck && slot < DimRiftDeck::NEED_KESTREL_COUNT; ++slot) {

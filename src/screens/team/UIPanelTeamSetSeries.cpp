@@ -193,7 +193,7 @@ void UIPanelTeamSetSeries::InitTeamSet(int iMapId, DIFFICULTY eDiff)
     if (m_txtUseStamina) {
         m_txtUseStamina->outline(bEvent ? EventOutline : 0);
         const std::string cost = std::to_string(entryTitanframeStamina);
-        SetTextEx(m_txtUseStamina, bEvent ? Format(EventNumberFormat, EventNumberColor, cost) : cost);
+        m_txtUseStamina->text(bEvent ? Format(EventNumberFormat, EventNumberColor, cost) : cost);
     }
     RefreshEntryCount(UserManager::GetMapClearCountToday(iMapId, int(eDiff)), mapDiffInfo->m_iEntryLimitCount);
 
@@ -219,13 +219,11 @@ void UIPanelTeamSetSeries::InitTeamSet(int iMapId, DIFFICULTY eDiff)
         return;
 
     currentSeriesData = nullptr;
-    if (m_rectMask)
-        SetWidth(m_rectMask, SERIES_MASK_WIDTH);
-    if (m_gridSeries)
-        m_gridSeries->ClearItems();
+    SetWidth(m_rectMask, SERIES_MASK_WIDTH);
+    m_gridSeries->ClearItems();
     onEventRefreshSeriesItem.Clear();
     for (const auto& each : series) {
-        const auto item = m_gridSeries ? m_gridSeries->CreateItem<UIPanelTeamSetSeriesItem>() : nullptr;
+        const auto item = m_gridSeries->CreateItem<UIPanelTeamSetSeriesItem>();
         if (!item)
             break;
         item->Init(this, each);
@@ -237,9 +235,9 @@ void UIPanelTeamSetSeries::InitTeamSet(int iMapId, DIFFICULTY eDiff)
 
 void UIPanelTeamSetSeries::RefreshEntryCount(int iClearCountToday, int iEntryLimitCount)
 {
-    SetActiveEx(m_txtEntryCount, iEntryLimitCount > 0);
-    SetTextEx(m_txtEntryCount,
-              StringData::FormatEntryCount(std::max(iEntryLimitCount - iClearCountToday, 0), iEntryLimitCount));
+    m_txtEntryCount->SetActive(iEntryLimitCount > 0);
+    m_txtEntryCount->text(
+        StringData::FormatEntryCount(std::max(iEntryLimitCount - iClearCountToday, 0), iEntryLimitCount));
 }
 
 void UIPanelTeamSetSeries::ClearSlots()
@@ -275,7 +273,7 @@ Routine UIPanelTeamSetSeries::CoRefreshSeriesData(Ref<const SeriesData> seriesDa
         if (const Ref<Character> owned = UserManager::GetCharacterID(heroes[i]))
             power += owned->combatPower();
     }
-    SetTextEx(m_txtCombatPower, StringData::FormatNumberWithCommaString(int(power)));
+    m_txtCombatPower->text(StringData::FormatNumberWithCommaString(int(power)));
     co_await NextFrame();
 
     for (int i = 0; i < n; ++i) {
@@ -298,7 +296,7 @@ Routine UIPanelTeamSetSeries::CoRefreshSeriesData(Ref<const SeriesData> seriesDa
         m_titanframeSlot.Clear();
     co_await NextFrame();
 
-    SetTextEx(m_txtCombatPower, StringData::FormatNumberWithCommaString(int(power)));
+    m_txtCombatPower->text(StringData::FormatNumberWithCommaString(int(power)));
     const Ref<AdventureDeck> deck = AdventureDeck::GetDeck(DECK_NO::TITANFRAME_MISSION);
     if (!deck)
         co_return;
@@ -355,7 +353,7 @@ void UIPanelTeamSetSeries::StartTitanframeMission()
 
 void UIPanelTeamSetSeries::SetKestrelModelActive(bool isActive)
 {
-    SetActiveEx(m_objTeamModelRoot, isActive);
+    m_objTeamModelRoot->SetActive(isActive);
     for (const auto& slot : m_arrKestrelSlot)
         slot.RefreshAvailableState();
     m_titanframeSlot.RefreshAvailableState();

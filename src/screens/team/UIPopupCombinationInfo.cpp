@@ -80,8 +80,6 @@ void UIPopupCombinationInfo::InitComboInfo(COMBO_KIND eKind, int iValue, int iCo
 
 void UIPopupCombinationInfo::InitTab(int iCount, UIPopupCombinationTab::OnClick onClick)
 {
-    if (!m_gridTab)
-        return;
     m_gridTab->ClearItems();
     for (int level = 1; level <= iCount; ++level) {
         if (const auto tab = m_gridTab->CreateItem<UIPopupCombinationTab>())
@@ -91,7 +89,7 @@ void UIPopupCombinationInfo::InitTab(int iCount, UIPopupCombinationTab::OnClick 
 
 void UIPopupCombinationInfo::SelectTab(int iIndex)
 {
-    if (const auto tab = m_gridTab ? m_gridTab->GetItem<UIPopupCombinationTab>(iIndex) : nullptr)
+    if (const auto tab = m_gridTab->GetItem<UIPopupCombinationTab>(iIndex))
         tab->SelecteTab();
 }
 
@@ -110,10 +108,7 @@ void UIPopupCombinationInfo::SetComboSkill(const Ref<const KestrelComboData>& co
     if (const auto skill = SkillData::GetTableData(comboData->m_iComboSkillID, 1))
         desc += "\n" + UISkillTooltipEx::GetLocalizedSkillDesc(skill, nullptr, true);
     TextEx::SetLocalizedText(m_txtDesc, desc);
-    if (m_sprIcon)
-        m_sprIcon->SetSpriteAsync(comboData->m_szIcon);
-    if (!m_gridKestrel)
-        return;
+    m_sprIcon->SetSpriteAsync(comboData->m_szIcon);
     m_gridKestrel->ClearItems();
     for (const auto& hero : comboData->listKestrels()) {
         if (const auto item = m_gridKestrel->CreateItem<UIKestrelDeckComboItem>())
@@ -139,8 +134,6 @@ void UIPopupComboInfoItem::InitComboInfo(const Ref<const KestrelComboData>& comb
     const auto skill = SkillData::GetTableData(comboData->m_iComboSkillID, 1);
     TextEx::SetLocalizedText(m_txtEffect, skill ? skill->m_szDesc : std::string());
     TextEx::SetLocalizedText(m_txtCondition, comboData->m_szDesc);
-    if (!m_gridKestrel)
-        return;
     m_gridKestrel->ClearItems();
     const auto heroes = comboData->listKestrels();
     if (heroes.Count() < 2)

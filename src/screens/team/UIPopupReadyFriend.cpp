@@ -152,7 +152,7 @@ void UIPopupReadyFriend::InitReadyFriend(int iMapID, int iDifficulty, PLAY_MODE 
         const Ref<const IMapData> stage = ePlayMode == PLAY_MODE::DAY_OF_WEEK
                                               ? Ref<const IMapData>(StageDailyDungeonData::GetTableData(iMapID))
                                               : Ref<const IMapData>(MapAdventureData::GetTableData(iMapID));
-        SetTextEx(m_txtStageName, StringData::GetTextMapName(stage, iDifficulty, false));
+        m_txtStageName->text(StringData::GetTextMapName(stage, iDifficulty, false));
     }
     UserManager::RefreshFriends();
 }
@@ -173,8 +173,7 @@ void UIPopupReadyFriend::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 
 void UIPopupReadyFriend::ListFriends()
 {
-    if (m_gridFriendRoot)
-        ListReadyFriends(*m_gridFriendRoot, m_ePlayMode, m_iMapID, KeepAdmittedLeaders);
+    ListReadyFriends(*m_gridFriendRoot, m_ePlayMode, m_iMapID, KeepAdmittedLeaders);
 }
 
 void UIPopupReadyFriend::OnClickFriend()

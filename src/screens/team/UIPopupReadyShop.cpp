@@ -81,9 +81,9 @@ void UIPopupReadyShop::InitReadyShop(int iMapID, uint8_t byDifficulty, PLAY_MODE
     const Ref<const IMapData> stage = ePlayMode == PLAY_MODE::DAY_OF_WEEK
                                           ? Ref<const IMapData>(StageDailyDungeonData::GetTableData(iMapID))
                                           : Ref<const IMapData>(MapAdventureData::GetTableData(iMapID));
-    SetTextEx(m_txtStageName, StringData::GetTextMapName(stage, byDifficulty, false));
+    m_txtStageName->text(StringData::GetTextMapName(stage, byDifficulty, false));
     InitFriend();
-    SetActiveEx(m_objAutoButton, ePlayMode == PLAY_MODE::MISSION);
+    m_objAutoButton->SetActive(ePlayMode == PLAY_MODE::MISSION);
     if (UserManager::MissionAutoMode())
         OnClickAuto();
 }
@@ -97,8 +97,7 @@ void UIPopupReadyShop::InitFriend()
 void UIPopupReadyShop::ListFriends()
 {
     // As the ready popup always did: in a weekday dungeon, the friends whose leader it takes are left out.
-    if (m_gridFriendRoot)
-        ListReadyFriends(*m_gridFriendRoot, m_ePlayMode, m_iMapID, KeepRefusedLeaders);
+    ListReadyFriends(*m_gridFriendRoot, m_ePlayMode, m_iMapID, KeepRefusedLeaders);
 }
 
 void UIPopupReadyShop::OnClickAuto()

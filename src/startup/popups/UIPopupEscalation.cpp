@@ -59,7 +59,7 @@ std::string UIPopupEscalation::GetConfirmString()
 
 void UIPopupEscalation::Clear()
 {
-    SetTextEx(m_txtEscalationTitle, StringData::GetLocalizedString("STRING_CODE_ESCALTION_TITLE"));
+    m_txtEscalationTitle->text(StringData::GetLocalizedString("STRING_CODE_ESCALTION_TITLE"));
     for (const auto& part : {m_objEscalation, m_objEscalationBanner, m_objEscalationConfirm, m_objUserEscalation,
                              m_objGuestEscalation, m_objLoginPopup, m_objGoogleButton, m_objFacebookButton})
         SetActiveEx(part, false);
@@ -74,15 +74,15 @@ void UIPopupEscalation::InitPopup()
         StartRoutine(CoInitScrollRect(m_scrollRect, 0, 0));
         return ShowAgreement();
     }
-    SetTextEx(m_txtEscalationConfirm, GetConfirmString());
-    SetActiveEx(m_objEscalationGoButton, UserManager::IsAccountTransfer() == EAccountTransfer::TRANSFER_DISAGREE);
-    SetActiveEx(m_objEscalationConfirm, true);
+    m_txtEscalationConfirm->text(GetConfirmString());
+    m_objEscalationGoButton->SetActive(UserManager::IsAccountTransfer() == EAccountTransfer::TRANSFER_DISAGREE);
+    m_objEscalationConfirm->SetActive(true);
 }
 
 void UIPopupEscalation::ShowAgreement()
 {
-    SetActiveEx(m_objEscalation, true);
-    SetActiveEx(m_objEscalationBanner, true);
+    m_objEscalation->SetActive(true);
+    m_objEscalationBanner->SetActive(true);
 }
 
 void UIPopupEscalation::OnCompleteEscalation()
@@ -93,22 +93,22 @@ void UIPopupEscalation::OnCompleteEscalation()
 
 void UIPopupEscalation::OnChangeAgree(bool isOn)
 {
-    SetActiveEx(m_objDisable, !isOn);
+    m_objDisable->SetActive(!isOn);
 }
 
 void UIPopupEscalation::ChangeEscalation()
 {
-    SetActiveEx(m_objEscalationBanner, false);
+    m_objEscalationBanner->SetActive(false);
 }
 
 void UIPopupEscalation::OnClickOK()
 {
-    SetActiveEx(m_objLoginPopup, true);
+    m_objLoginPopup->SetActive(true);
 }
 
 void UIPopupEscalation::OnClickLoginPopup()
 {
-    SetActiveEx(m_objLoginPopup, false);
+    m_objLoginPopup->SetActive(false);
 }
 
 void UIPopupEscalation::OnClickNo()

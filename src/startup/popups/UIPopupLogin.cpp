@@ -15,8 +15,8 @@ REFLECT(UIPopupLogin, UIPopupWindowBase)
 void UIPopupLogin::OnEnable()
 {
     UIPopupWindowBase::OnEnable();
-    SetActiveEx(m_objGuestButton, s_eLoginType == PopupType::Login);
-    SetActiveEx(m_objCloseButton, s_eLoginType == PopupType::Mapping);
+    m_objGuestButton->SetActive(s_eLoginType == PopupType::Login);
+    m_objCloseButton->SetActive(s_eLoginType == PopupType::Mapping);
 }
 
 void UIPopupLogin::OnEventEscape()

@@ -34,10 +34,10 @@ bool IsLoginWaiting()
 
 void UIPopupNickName::InitNickname()
 {
-    SetActiveEx(m_objClose, !IsLoginWaiting());
+    m_objClose->SetActive(!IsLoginWaiting());
     if (!TutorialManager::isTutorialComplete())
         return;
-    SetTextEx(m_txtPlaceHolder, TypedText::NicknameGuide());
+    m_txtPlaceHolder->text(TypedText::NicknameGuide());
     m_inputNickName->Focus();
 }
 
@@ -49,7 +49,7 @@ void UIPopupNickName::InitNickName(const Ref<const ItemFuncData>& itemData)
     SetTextEx(m_txtCurrentNickName, UserManager::UserName());
     if (m_compPrice)
         m_compPrice->InitPriceList(itemData->m_iPriceID);
-    SetTextEx(m_txtPlaceHolder, TypedText::NicknameGuide());
+    m_txtPlaceHolder->text(TypedText::NicknameGuide());
 }
 
 void UIPopupNickName::OnInputNicknameChanged(const std::string& text)

@@ -73,13 +73,12 @@ void UIPopupServerSelect::OnStart()
 
 void UIPopupServerSelect::ShowCurrentServer()
 {
-    SetTextEx(m_txtCurrentServerName, ServerNameData::GetServerName(OrvexRPGNetwork::GetCurrentServerID()));
+    m_txtCurrentServerName->text(ServerNameData::GetServerName(OrvexRPGNetwork::GetCurrentServerID()));
 }
 
 void UIPopupServerSelect::InitServerSelect()
 {
-    if (m_ToggleMyServer)
-        m_ToggleMyServer->SetWithoutNotify(false);
+    m_ToggleMyServer->SetWithoutNotify(false);
     OnChangedToggleMyServer(false);
 }
 
@@ -91,8 +90,6 @@ void UIPopupServerSelect::OnChangedToggleMyServer(bool bIsOn)
 
 void UIPopupServerSelect::RefreshList()
 {
-    if (!m_gridServerItemRoot)
-        return;
     m_iSelectedServer = LoginSteps::None;
     m_gridServerItemRoot->ClearItems();
     if (OrvexRPGNetwork::Instance()->listGameServers().IsEmpty()) {

@@ -59,16 +59,14 @@ void UIPopupSurvey::OnStart()
     for (const SurveyItems& question : m_arSurvey)
         question.m_iSelectedNum(NumberOf(lstAnswers.RemoveAt(0)));
     const int series = NumberOf(lstAnswers.RemoveAt(0));
-    if (m_dropSeries)
-        m_dropSeries->value(series);
+    m_dropSeries->value(series);
     // The opinion may itself hold the separator.
-    if (m_inputOpinion)
-        m_inputOpinion->text(Text::Join(Separator, lstAnswers));
+    m_inputOpinion->text(Text::Join(Separator, lstAnswers));
 }
 
 void UIPopupSurvey::OnLateUpdate()
 {
-    SetActiveEx(m_objDisableSubmit, !CheckSubmitAvailable());
+    m_objDisableSubmit->SetActive(!CheckSubmitAvailable());
 }
 
 bool UIPopupSurvey::CheckSubmitAvailable() const
@@ -82,16 +80,14 @@ List<std::string> UIPopupSurvey::Answers() const
     List<std::string> answers;
     for (const SurveyItems& question : m_arSurvey)
         answers.Add(ToText(question.m_iSelectedNum()));
-    if (m_dropSeries)
-        answers.Add(ToText(m_dropSeries->value()));
-    if (m_inputOpinion)
-        answers.Add(m_inputOpinion->text());
+    answers.Add(ToText(m_dropSeries->value()));
+    answers.Add(m_inputOpinion->text());
     return answers;
 }
 
 void UIPopupSurvey::OnValueChanged(const std::string& text)
 {
-    SetTextEx(m_txtOpinionLength, Format("({0}/1000)", Text::Length(text)));
+    m_txtOpinionLength->text(Format("({0}/1000)", Text::Length(text)));
 }
 
 void UIPopupSurvey::OnClickSubmit()

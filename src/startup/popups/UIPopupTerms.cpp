@@ -37,9 +37,9 @@ void UIPopupTerms::InitPopup()
         if (SetActiveEx(toggle, needsConsent))
             toggle->isOn(false);
     }
-    SetActiveEx(m_TermeOk, needsConsent);
-    SetActiveEx(m_TermeAllOK, needsConsent);
-    SetActiveEx(m_TermeOkDisable, needsConsent);
+    m_TermeOk->SetActive(needsConsent);
+    m_TermeAllOK->SetActive(needsConsent);
+    m_TermeOkDisable->SetActive(needsConsent);
     m_iRequiredCount = 0;
 }
 
@@ -47,7 +47,7 @@ void UIPopupTerms::Tick(std::string_view key, bool isOn)
 {
     m_iRequiredCount += isOn ? 1 : -1;
     Preferences::SetInt(key, isOn);
-    SetActiveEx(m_TermeOkDisable, m_iRequiredCount < RequiredAgreements);
+    m_TermeOkDisable->SetActive(m_iRequiredCount < RequiredAgreements);
 }
 
 void UIPopupTerms::OnClickAllOk()

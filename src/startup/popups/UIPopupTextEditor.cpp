@@ -42,8 +42,7 @@ void UIPopupTextEditor::OnClickCancel()
 void UIPopupTextEditor::ClearPopup()
 {
     m_onEditText = nullptr;
-    if (m_inputText)
-        m_inputText->text(m_szDefault);
+    m_inputText->text(m_szDefault);
 }
 
 } // namespace orvex

@@ -47,8 +47,8 @@ void UISeriesIconItem::InitSeriesIconItem(int iSeriesNo, EventOnSeriesIconItem o
         if (!m_seriesData)
             return;
     }
-    SetActiveEx(m_txtAll, isAll);
-    SetActiveEx(m_imgIcon, !isAll);
+    m_txtAll->SetActive(isAll);
+    m_imgIcon->SetActive(!isAll);
     if (isAll)
         TextEx::SetLocalizedText(m_txtAll, "STRING_CODE_UI_ALL");
     else if (m_compSeriesIconSprite)
@@ -73,7 +73,7 @@ void UISeriesIconItem::RefreshNewMark()
 
 void UISeriesIconItem::SetDisable(bool bSet)
 {
-    SetActiveEx(m_objDisable, bSet);
+    m_objDisable->SetActive(bSet);
 }
 
 void UISeriesIconItem::OnClick()
@@ -94,7 +94,7 @@ void UISeriesIconItem::selectedItem(int iSeriesNo)
 void UISeriesIconItem::OnSelectedItem(int iSelectedId)
 {
     if (m_bSelectable)
-        SetActiveEx(m_objSelected, iSelectedId == m_iSeriesNo);
+        m_objSelected->SetActive(iSelectedId == m_iSeriesNo);
 }
 
 namespace {

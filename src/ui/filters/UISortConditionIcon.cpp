@@ -20,14 +20,12 @@ void UISortConditionIcon::InitSortConditionIcon(EventOnSelect onSelect)
 
 void UISortConditionIcon::SetDecsOrder()
 {
-    SetActiveEx(m_imgDecs, m_bIsDecsOrder);
-    SetActiveEx(m_imgAsc, !m_bIsDecsOrder);
+    m_imgDecs->SetActive(m_bIsDecsOrder);
+    m_imgAsc->SetActive(!m_bIsDecsOrder);
 }
 
 void UISortConditionIcon::OnClick()
 {
-    if (!m_objToggle)
-        return;
 
     const bool wasSelected = std::exchange(m_bIsSelected, m_objToggle->isOn());
     if (!m_bIsSelected)

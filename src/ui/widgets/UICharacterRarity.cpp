@@ -11,8 +11,6 @@ REFLECT(UICharacterRarity, Component)
 
 void UICharacterRarity::InitCharacter(int iRarity)
 {
-    if (!m_objRarity)
-        return;
     if (!m_transRarityRoot)
         m_transRarityRoot = m_objRarity->parent();
     if (!m_transRarityRoot)

@@ -63,7 +63,7 @@ void UIItemIcon::ClearData()
     m_onClickMaterialItem = {};
     // TODO(screens/items): m_compOrbIcon->ClearOrb().
 
-    SetTextEx(m_txtAmount, "");
+    m_txtAmount->text("");
     if (m_compItemSprite) {
         m_compItemSprite->CancelLoad();
         m_compItemSprite->RestoreDefaultSprite();
@@ -281,18 +281,16 @@ void UIItemIcon::InitRewardKestrel(ERewardType /*eType*/, int iOriginalKestrelId
 void UIItemIcon::SetAmount(int iAmountMin, int iAmountMax)
 {
     if (iAmountMin < 0)
-        SetTextEx(m_txtAmount, "");
+        m_txtAmount->text("");
     else if (iAmountMin < iAmountMax)
-        SetTextEx(m_txtAmount, Format("{0}-{1}", iAmountMin, iAmountMax));
+        m_txtAmount->text(Format("{0}-{1}", iAmountMin, iAmountMax));
     else
-        SetTextEx(m_txtAmount, StringData::FormatItemCount(iAmountMin));
-    SetActiveEx(m_objAmount, iAmountMin > 0);
+        m_txtAmount->text(StringData::FormatItemCount(iAmountMin));
+    m_objAmount->SetActive(iAmountMin > 0);
 }
 
 void UIItemIcon::SetMaterialAmount(int iHaveAmount, int iNeedAmount)
 {
-    if (!m_txtAmount)
-        return;
     m_bIsEnoughMaterial = iHaveAmount >= iNeedAmount;
     const std::string colorSet = m_bIsEnoughMaterial ? "cAmountEnough" : "cAmountNotEnough";
     m_txtAmount->text(Format("{0}/{1}", ColorSetData::FormatStringWithColorTag(colorSet, iHaveAmount), iNeedAmount));
@@ -301,8 +299,8 @@ void UIItemIcon::SetMaterialAmount(int iHaveAmount, int iNeedAmount)
 
 void UIItemIcon::SetPercentage(int iPercentage)
 {
-    SetActiveEx(m_objAmount, true);
-    SetTextEx(m_txtAmount, Format("+{0}%", iPercentage));
+    m_objAmount->SetActive(true);
+    m_txtAmount->text(Format("+{0}%", iPercentage));
 }
 
 void UIItemIcon::SetImageIcon(const Ref<Sprite>& sprite)
@@ -312,8 +310,7 @@ void UIItemIcon::SetImageIcon(const Ref<Sprite>& sprite)
 
 void UIItemIcon::SetImageIcon(std::string_view szIconPath)
 {
-    if (m_compItemSprite)
-        m_compItemSprite->SetSpriteAsync(szIconPath);
+    m_compItemSprite->SetSpriteAsync(szIconPath);
 }
 
 void UIItemIcon::SetKestrelGradeBG(int iPieceItemId)
@@ -333,15 +330,15 @@ void UIItemIcon::SetKestrelGradeBG(const Ref<const KestrelData>& kestrelData)
 
 void UIItemIcon::ShowNewMark(bool bShow)
 {
-    SetActiveEx(m_objNewMark, bShow && !UserManager::IsVisitOtherUser());
+    m_objNewMark->SetActive(bShow && !UserManager::IsVisitOtherUser());
 }
 
 void UIItemIcon::ShowKestrelRarity(bool bShow, int cntStar)
 {
-    SetActiveEx(m_objKestrelRarity, bShow);
+    m_objKestrelRarity->SetActive(bShow);
     if (bShow && m_kestrelRarity)
         m_kestrelRarity->InitCharacter(cntStar);
-    SetActiveEx(m_objAmount, !bShow);
+    m_objAmount->SetActive(!bShow);
 }
 
 void UIItemIcon::ShowPieceType(bool bShow)
@@ -352,21 +349,21 @@ void UIItemIcon::ShowPieceType(bool bShow)
 
 void UIItemIcon::ShowFindingItemInfo()
 {
-    SetActiveEx(m_objFindingItemInfo, false);
+    m_objFindingItemInfo->SetActive(false);
     // TODO(screens/items): when UIPopupItemFind's FindingItemId is m_iItemID and its need is above 0, show
     // m_objFindingItemInfo with GetItemCountString() in m_txtFindingItemInfo.
 }
 
 void UIItemIcon::SetInGameEventBonus(bool bBonus)
 {
-    SetActiveEx(m_objBonus, bBonus);
+    m_objBonus->SetActive(bBonus);
 }
 
 // ---- Selection and input ----
 
 void UIItemIcon::SetSelected(bool bSelected)
 {
-    SetActiveEx(m_objSelected, bSelected);
+    m_objSelected->SetActive(bSelected);
 }
 
 void UIItemIcon::RefreshSelection()

@@ -99,7 +99,7 @@ void UIKestrelIcon::ClearKestrel()
     for (const Handle<Node>& part : {m_objSelected, m_objDisable, m_objHaveKestrel, m_objPiece, m_objPushReward})
         SetActiveEx(part, false);
     SetNewCount(0);
-    SetTextEx(m_txtPushRewardCount, "");
+    m_txtPushRewardCount->text("");
     ClearRiftPEnergyInfo();
 }
 
@@ -144,14 +144,11 @@ void UIKestrelIcon::InitKestrelData(const Ref<const KestrelData>& kestrelData, i
 
     m_iKestrelID = kestrelData->TID;
     const int rarity = iRarity != 0 ? iRarity : kestrelData->m_iGrade;
-    if (m_compKestrelSprite)
-        m_compKestrelSprite->SetSpriteAsync(kestrelData->m_szIconPath);
-    if (m_compRarity)
-        m_compRarity->InitCharacter(rarity);
-    SetTextEx(m_txtGrade, StringData::FormatUpgradeString(iGrade));
-    if (m_sprPosition)
-        m_sprPosition->SetSpriteAsync(VornDefines::GetSpritePathByKestrelClass(kestrelData->m_ePosition));
-    if (m_sprPropertyBG && !propertyBGPath.empty())
+    m_compKestrelSprite->SetSpriteAsync(kestrelData->m_szIconPath);
+    m_compRarity->InitCharacter(rarity);
+    m_txtGrade->text(StringData::FormatUpgradeString(iGrade));
+    m_sprPosition->SetSpriteAsync(VornDefines::GetSpritePathByKestrelClass(kestrelData->m_ePosition));
+    if (!propertyBGPath.empty())
         LoadGradeBG(m_sprPropertyBG, propertyBGPath, *kestrelData, m_eNewKestrelBG, rarity);
     if (m_objNewSign || m_txtNewCount)
         SetNewCount(NewCountOf(*kestrelData));
@@ -159,10 +156,9 @@ void UIKestrelIcon::InitKestrelData(const Ref<const KestrelData>& kestrelData, i
 
 void UIKestrelIcon::HideGrowth()
 {
-    if (m_compRarity)
-        m_compRarity->InitCharacter(0);
-    SetTextEx(m_txtGrade, "");
-    SetTextEx(m_txtLevel, "");
+    m_compRarity->InitCharacter(0);
+    m_txtGrade->text("");
+    m_txtLevel->text("");
 }
 
 // ---- The grade background ----
@@ -286,8 +282,8 @@ void UIKestrelIcon::SetPieceInfo(const Ref<const KestrelData>& kestrelData, bool
 
 void UIKestrelIcon::SetPushRewardCount(int iCount)
 {
-    SetActiveEx(m_objPushReward, true);
-    SetTextEx(m_txtPushRewardCount, StringData::FormatItemCount(iCount));
+    m_objPushReward->SetActive(true);
+    m_txtPushRewardCount->text(StringData::FormatItemCount(iCount));
 }
 
 void UIKestrelIcon::SetSkillIcon()
@@ -300,12 +296,12 @@ void UIKestrelIcon::SetSkillIcon()
 
 void UIKestrelIcon::SetDead(bool bDead)
 {
-    SetActiveEx(m_objDead, bDead);
+    m_objDead->SetActive(bDead);
 }
 
 void UIKestrelIcon::SetDisable(bool bDisable)
 {
-    SetActiveEx(m_objDisable, bDisable);
+    m_objDisable->SetActive(bDisable);
 }
 
 int UIKestrelIcon::ShowRiftPEnergyInfo()
@@ -334,7 +330,7 @@ void UIKestrelIcon::selectedKestrel(int64_t lKestrelUID)
 void UIKestrelIcon::OnSelectedKestrel(int64_t lKestrelUID)
 {
     // A card without a hero has the id that stands for no selection.
-    SetActiveEx(m_objSelected, lKestrelUID != 0 && lKestrelUID == m_lKestrelUID);
+    m_objSelected->SetActive(lKestrelUID != 0 && lKestrelUID == m_lKestrelUID);
 }
 
 void UIKestrelIcon::OnPressInput()

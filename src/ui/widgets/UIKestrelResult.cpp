@@ -47,11 +47,11 @@ void UIKestrelResult::SetResult(const Ref<Character>& charKestrel, int iAddedExp
         m_compIcon->InitKestrel(charKestrel);
 
     const bool hasHero = static_cast<bool>(charKestrel);
-    SetActiveEx(m_sliderExp, hasHero);
-    SetActiveEx(m_txtLevel, hasHero);
-    SetActiveEx(m_txtExp, hasHero && iAddedExp > 0);
-    SetActiveEx(m_objExpBonus, hasHero && bExpBonus);
-    SetActiveEx(m_objLevelUp, false);
+    m_sliderExp->SetActive(hasHero);
+    m_txtLevel->SetActive(hasHero);
+    m_txtExp->SetActive(hasHero && iAddedExp > 0);
+    m_objExpBonus->SetActive(hasHero && bExpBonus);
+    m_objLevelUp->SetActive(false);
     m_fTotalValue = 0;
     if (!hasHero)
         return;
@@ -64,9 +64,9 @@ void UIKestrelResult::SetResult(const Ref<Character>& charKestrel, int iAddedExp
     m_fTotalValue = float(end.level - start.level) + end.fraction - start.fraction;
     m_fValuePerSec = m_fTotalValue / DURATION_EXP_GAUGE;
 
-    SetValueEx(m_sliderExp, start.fraction);
-    SetTextEx(m_txtExp, Format("+{0}", iAddedExp));
-    SetTextEx(m_txtLevel, StringData::FormatLevelString(m_iShowLevel));
+    m_sliderExp->value(start.fraction);
+    m_txtExp->text(Format("+{0}", iAddedExp));
+    m_txtLevel->text(StringData::FormatLevelString(m_iShowLevel));
 }
 
 void UIKestrelResult::UpdateSlider()
@@ -81,14 +81,14 @@ void UIKestrelResult::UpdateSlider()
     // The last step shows the end itself: a way that ends on a boundary would otherwise stay full a level too low.
     const int levelsBehind = m_fTotalValue > 0 ? Math::FloorToInt(-value) + 1 : 0;
     const int level = std::max(m_iEndLevel - levelsBehind, m_iShowLevel);
-    SetValueEx(m_sliderExp, value + float(m_iEndLevel - level));
+    m_sliderExp->value(value + float(m_iEndLevel - level));
 
     if (level > m_iShowLevel) {
         m_iShowLevel = level;
-        SetTextEx(m_txtLevel, StringData::FormatLevelString(m_iShowLevel));
+        m_txtLevel->text(StringData::FormatLevelString(m_iShowLevel));
         // Showing it anew restarts its effect.
-        SetActiveEx(m_objLevelUp, false);
-        SetActiveEx(m_objLevelUp, true);
+        m_objLevelUp->SetActive(false);
+        m_objLevelUp->SetActive(true);
     }
 }
 

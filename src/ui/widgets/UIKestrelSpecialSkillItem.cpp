@@ -37,9 +37,8 @@ void UIKestrelSpecialSkillItem::InitKestrelIcon(const Ref<const KestrelData>& ke
     if (!kestrelData)
         return;
     m_iKestrelID = kestrelData->TID;
-    if (m_compComboSprite)
-        m_compComboSprite->SetSpriteAsync(kestrelData->m_szIconPath);
-    SetActiveEx(m_objNoKestrel, !CanTakePart(UserManager::GetCharacterID(m_iKestrelID)));
+    m_compComboSprite->SetSpriteAsync(kestrelData->m_szIconPath);
+    m_objNoKestrel->SetActive(!CanTakePart(UserManager::GetCharacterID(m_iKestrelID)));
 }
 
 void UIKestrelSpecialSkillItem::OnClickItem()
@@ -50,7 +49,7 @@ void UIKestrelSpecialSkillItem::OnClickItem()
 
     const std::string text = StringData::FormatLocalizedString(ExplanationFor(UserManager::GetCharacter(m_iKestrelID)),
                                                                StringData::GetLocalizedString(row->m_szName));
-    const Handle<Node> portrait = m_compComboSprite ? m_compComboSprite->node() : node();
+    const Handle<Node> portrait = m_compComboSprite->node();
     UICommonTextTooltip::ShowTooltip(text, portrait->position(), false);
 }
 

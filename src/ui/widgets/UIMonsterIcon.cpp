@@ -42,7 +42,7 @@ void UIMonsterIcon::InitMonster(const Ref<const SpawnInfo>& spawnInfo, float fHp
     SetValueEx(m_sliderHP, fHpRate);
     m_propertyIcons.ClearIcon();
     m_propertyIcons.SetActiveIcon(PropertyData::GetProperty(_iPropertyID), true);
-    SetActiveEx(m_objBossIcon, spawnInfo->m_iBossType == MarkedBossType);
+    m_objBossIcon->SetActive(spawnInfo->m_iBossType == MarkedBossType);
 }
 
 void UIMonsterIcon::LoadPortrait(std::string_view szPortraitPath)

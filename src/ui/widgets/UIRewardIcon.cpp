@@ -45,8 +45,7 @@ void UIRewardIcon::ShowRecord(const Record& rewardInfo, bool bItemFormat)
 
 void UIRewardIcon::InitReward(const S_REWARD& rewardInfo, bool bItemFormat)
 {
-    if (m_compItemIcon)
-        m_compItemIcon->ClearData();
+    m_compItemIcon->ClearData();
     ShowRecord(rewardInfo, bItemFormat);
 }
 
@@ -95,14 +94,12 @@ void UIRewardIcon::InitRewardDimWarScore(int iEarnScore)
         m_compItemIcon->InitMoneyItem(VornDefines::PATH_SCORE_DIM_WAR_IMAGE, 0);
         m_compItemIcon->SetAmount(0);
     }
-    SetTextEx(m_txtAmount, Format("{0:+0;-0;0}", iEarnScore));
+    m_txtAmount->text(Format("{0:+0;-0;0}", iEarnScore));
 }
 
 void UIRewardIcon::SetItemReward(const Ref<const ItemData>& itemData, int iAmount)
 {
     SetActiveEx(m_imgMoneyIcon, false);
-    if (!m_compItemIcon)
-        return;
     m_compItemIcon->InitItemData(itemData, iAmount);
     m_compItemIcon->ShowNewMark(itemData && UserManager::IsItemNeedKestrelExist(itemData));
     m_compItemIcon->SetActive(true);
@@ -111,14 +108,11 @@ void UIRewardIcon::SetItemReward(const Ref<const ItemData>& itemData, int iAmoun
 void UIRewardIcon::SetItemReward(const Ref<const ItemData>& itemData, int iAmountMin, int iAmountMax, int iAmountIcon)
 {
     SetItemReward(itemData, iAmountIcon);
-    if (m_compItemIcon)
-        m_compItemIcon->SetAmount(iAmountMin, iAmountMax);
+    m_compItemIcon->SetAmount(iAmountMin, iAmountMax);
 }
 
 void UIRewardIcon::SetMoneyReward(std::string_view szIconPath, int iAmountMin, int iAmountMax)
 {
-    if (!m_compItemIcon)
-        return;
     m_compItemIcon->InitMoneyItem(szIconPath, iAmountMin, iAmountMax);
     m_compItemIcon->SetAmount(iAmountMin, iAmountMax);
     m_compItemIcon->SetActive(true);
@@ -127,7 +121,7 @@ void UIRewardIcon::SetMoneyReward(std::string_view szIconPath, int iAmountMin, i
 void UIRewardIcon::SetMoneyReward(const Ref<Sprite>& spriteMoney, int iAmountMin, int iAmountMax)
 {
     SetMoneyReward(std::string_view(), iAmountMin, iAmountMax);
-    if (m_compItemIcon && spriteMoney)
+    if (spriteMoney)
         m_compItemIcon->SetImageIcon(spriteMoney);
     if (!m_imgMoneyIcon)
         return;
@@ -142,8 +136,6 @@ void UIRewardIcon::SetMoneyReward(const Ref<Sprite>& spriteMoney, int iAmountMin
 void UIRewardIcon::SetOrbReward(int iOrbTableId)
 {
     SetActiveEx(m_imgMoneyIcon, false);
-    if (!m_compItemIcon)
-        return;
     m_compItemIcon->InitReward(ERewardType::RW_ORB, iOrbTableId, 1);
     m_compItemIcon->SetActive(true);
 }
@@ -151,27 +143,27 @@ void UIRewardIcon::SetOrbReward(int iOrbTableId)
 void UIRewardIcon::SetTextReward(int iAmountMin, int iAmountMax)
 {
     SetEmptyReward();
-    SetTextEx(m_txtAmount, Format(iAmountMin < iAmountMax ? "+{0} ~ +{1}" : "+{0}", iAmountMin, iAmountMax));
+    m_txtAmount->text(Format(iAmountMin < iAmountMax ? "+{0} ~ +{1}" : "+{0}", iAmountMin, iAmountMax));
 }
 
 void UIRewardIcon::SetEmptyReward()
 {
-    SetActiveEx(m_compItemIcon, false);
+    m_compItemIcon->SetActive(false);
     SetActiveEx(m_imgMoneyIcon, false);
-    SetTextEx(m_txtAmount, "");
+    m_txtAmount->text("");
 }
 
 void UIRewardIcon::SetMinMaxAmount(int iAmountMin, int iAmountMax)
 {
     if (iAmountMin < iAmountMax)
-        SetTextEx(m_txtAmount, Format("{0}-{1}", iAmountMin, iAmountMax));
+        m_txtAmount->text(Format("{0}-{1}", iAmountMin, iAmountMax));
     else
-        SetTextEx(m_txtAmount, iAmountMin < 1 ? "" : ToText(iAmountMin));
+        m_txtAmount->text(iAmountMin < 1 ? "" : ToText(iAmountMin));
 }
 
 void UIRewardIcon::SetMissionFirstClearReward(bool bSet)
 {
-    SetActiveEx(m_objMissionFirstClear, bSet);
+    m_objMissionFirstClear->SetActive(bSet);
 }
 
 } // namespace orvex

@@ -11,8 +11,6 @@ REFLECT(UIStageClearGrade, Component)
 
 void UIStageClearGrade::InitClearGrade(int iClearGrade)
 {
-    if (!m_objGradeBG)
-        return;
     SetActive(true);
     for (int i = 0; i < m_arClearGrade.Count(); ++i)
         SetActiveEx(m_arClearGrade[i], i < iClearGrade);

@@ -13,13 +13,12 @@ REFLECT(UITowerPreferKestrelItem, Component)
 
 void UITowerPreferKestrelItem::SetKestrelIcon(std::string_view sprPath)
 {
-    if (m_sprKestrelIcon)
-        m_sprKestrelIcon->SetSpriteAsync(sprPath);
+    m_sprKestrelIcon->SetSpriteAsync(sprPath);
 }
 
 void UITowerPreferKestrelItem::SetPreferRate(std::string_view szRate)
 {
-    SetTextEx(m_txtPreferRate, szRate);
+    m_txtPreferRate->text(std::string(szRate));
 }
 
 } // namespace orvex

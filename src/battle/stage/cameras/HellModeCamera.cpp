@@ -34,8 +34,6 @@ void HellModeCamera::SetCameraTarget(Handle<ActorController> titanframePos, Hand
 {
     m_objTitanframe = titanframePos;
     m_objMop = mobPos;
-    if (!m_VerticalCameraPath)
-        return;
     // In a duel the rail does not run by the clock: the fighters alone move the camera.
     m_VerticalCameraPath->duration(0);
     m_VerticalCameraPath->Play();
@@ -44,8 +42,6 @@ void HellModeCamera::SetCameraTarget(Handle<ActorController> titanframePos, Hand
 void HellModeCamera::SetClear()
 {
     m_objTitanframe = m_objMop = nullptr;
-    if (!m_VerticalCameraPath)
-        return;
     m_VerticalCameraPath->lookTarget(nullptr);
     m_VerticalCameraPath->lookPoint(std::nullopt);
     m_VerticalCameraPath->node()->localPosition(Vector3::zero);

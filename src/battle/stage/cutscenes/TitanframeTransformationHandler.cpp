@@ -33,20 +33,18 @@ constexpr float kFadeOutSeconds = 1;
 void TitanframeTransformationHandler::OnCreate()
 {
     effectParent = GetComponent<EffectParent>();
-    if (m_objHideAtCloseUp)
-        _vHideAtCloseUpOriginPos = m_objHideAtCloseUp->localPosition();
+    _vHideAtCloseUpOriginPos = m_objHideAtCloseUp->localPosition();
 }
 
 void TitanframeTransformationHandler::OnEnable()
 {
     m_isPlaying = true;
     // A skip may have cut the last close-up short.
-    if (m_objHideAtCloseUp)
-        m_objHideAtCloseUp->localPosition(_vHideAtCloseUpOriginPos);
-    SetActiveEx(m_objHideAtCloseUp, true);
-    SetActiveEx(m_objShowAtCloseUp, false);
-    SetActiveEx(m_objFadeOutBg, false);
-    SetActiveEx(m_objSkipButton, TutorialManager::isTutorialComplete());
+    m_objHideAtCloseUp->localPosition(_vHideAtCloseUpOriginPos);
+    m_objHideAtCloseUp->SetActive(true);
+    m_objShowAtCloseUp->SetActive(false);
+    m_objFadeOutBg->SetActive(false);
+    m_objSkipButton->SetActive(TutorialManager::isTutorialComplete());
 }
 
 void TitanframeTransformationHandler::OnDisable()
@@ -98,9 +96,8 @@ void TitanframeTransformationHandler::PlayMotionBlur(float /*value*/)
 
 void TitanframeTransformationHandler::CloseUpStart()
 {
-    if (m_objHideAtCloseUp)
-        StartRoutine(CoCloseUp());
-    SetActiveEx(m_objShowAtCloseUp, true);
+    StartRoutine(CoCloseUp());
+    m_objShowAtCloseUp->SetActive(true);
 }
 
 Routine TitanframeTransformationHandler::CoCloseUp()
@@ -116,7 +113,7 @@ Routine TitanframeTransformationHandler::CoCloseUp()
 Routine TitanframeTransformationHandler::CoFinish(float delay)
 {
     co_await Seconds(delay);
-    SetActiveEx(m_objFadeOutBg, true);
+    m_objFadeOutBg->SetActive(true);
     co_await Seconds(kFadeOutSeconds);
     SetActive(false);
 }

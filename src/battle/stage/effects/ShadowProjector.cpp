@@ -24,8 +24,7 @@ constexpr auto kNodeName = "BlobShadowProjector";
 
 void ShadowProjector::SetEnable(bool enable)
 {
-    if (projector)
-        projector->enabled(enable);
+    projector->enabled(enable);
 }
 
 void ShadowProjector::EnableShadowProjector(bool enable)

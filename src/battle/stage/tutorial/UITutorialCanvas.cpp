@@ -132,7 +132,7 @@ Handle<Node> UITutorialCanvas::m_objBlockAlpha() const
     if (IsLobbyScreenUp())
         return m_objBlockLobby;
     if (s_isBlockImageWithSkill)
-        return m_skillBlockIngame ? m_skillBlockIngame->node() : nullptr;
+        return m_skillBlockIngame->node();
     return m_objBlockIngame;
 }
 
@@ -195,8 +195,6 @@ void UITutorialCanvas::ShowBox(const TutorialDialog& dialog, Callback<> onClickN
 
 void UITutorialCanvas::ShowNarration(const TutorialDialog& dialog)
 {
-    if (!m_narration)
-        return;
     SetBlockScreen(true);
     m_narration->InitDialog({}, {}, dialog.m_szText, {Forever, &TutorialManager::NextDialog},
                             UIDialogScreen::TYPE::NARRATION, 0);
@@ -260,7 +258,7 @@ void UITutorialCanvas::EnableBlockScreenWithSkill(bool enabled)
 
 void UITutorialCanvas::OnClickBlock()
 {
-    if (!m_objBlockNotice || m_fBlockNoticeFinishTime > 0)
+    if (m_fBlockNoticeFinishTime > 0)
         return;
     SetShown(m_objBlockNotice, true);
     m_fBlockNoticeFinishTime = Time::time() + m_fBlockNoticeDuration;
