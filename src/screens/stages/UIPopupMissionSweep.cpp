@@ -78,20 +78,19 @@ void UIPopupMissionSweep::InitSweepPopup(const Ref<const IMapData>& mapData, int
     } else if ((m_DowMapData = Cast<const StageDailyDungeonData>(mapData))) {
         m_ePlayMode = ESweepType::DOW;
         m_iEntryStamina = m_DowMapData->m_iUseStamina;
-        SetTextEx(m_txtStageName, StringData::GetTextMapName(mapData, 0, false));
+        m_txtStageName->text(StringData::GetTextMapName(mapData, 0, false));
     } else if ((m_TowerMapData = Cast<const TowerData>(mapData))) {
         m_ePlayMode = ESweepType::TOWER;
         m_iEntryStamina = m_TowerMapData->m_iUseStamina;
-        SetTextEx(m_txtStageName, StringData::GetLocalizedString(mapData->m_szName));
+        m_txtStageName->text(StringData::GetLocalizedString(mapData->m_szName));
     }
-    SetActiveEx(m_objStamina, !isForRobots());
-    SetActiveEx(m_objTitanframeStamina, isForRobots());
+    m_objStamina->SetActive(!isForRobots());
+    m_objTitanframeStamina->SetActive(isForRobots());
 
     OnTicketUse();
-    SetActiveEx(m_objEntryTicket, m_MapData && m_iEntryStamina > 0);
-    if (m_gridSweepItemRoot)
-        m_gridSweepItemRoot->ClearItems();
-    SetActiveEx(m_objFirstOpenButtons, true);
+    m_objEntryTicket->SetActive(m_MapData && m_iEntryStamina > 0);
+    m_gridSweepItemRoot->ClearItems();
+    m_objFirstOpenButtons->SetActive(true);
 }
 
 void UIPopupMissionSweep::InitMission(const Ref<const MapAdventureData>& mapData, int iDifficulty)
@@ -101,7 +100,7 @@ void UIPopupMissionSweep::InitMission(const Ref<const MapAdventureData>& mapData
     m_MapData = mapData;
     m_iDifficulty = iDifficulty;
     m_MapDiffInfo = mapData->GetMapDiffInfo(iDifficulty);
-    SetTextEx(m_txtStageName, StringData::GetTextMapName(mapData, iDifficulty, false));
+    m_txtStageName->text(StringData::GetTextMapName(mapData, iDifficulty, false));
     OnChangeStamina();
 }
 
@@ -137,12 +136,12 @@ void UIPopupMissionSweep::CountRuns()
 void UIPopupMissionSweep::OnTicketUse()
 {
     CountRuns();
-    SetTextEx(m_txtEntryTicketCount, ToText(CommonUI::GetUserItemAmount(VornDefines::ITEM_ID_MISSION_ENTER_TICKET)));
-    SetTextEx(m_txtSweepTicketCount, ToText(SweepTickets()));
+    m_txtEntryTicketCount->text(ToText(CommonUI::GetUserItemAmount(VornDefines::ITEM_ID_MISSION_ENTER_TICKET)));
+    m_txtSweepTicketCount->text(ToText(SweepTickets()));
     const auto caption =
         StringData::FormatLocalizedString("STRING_CODE_SWEEP_BUTTON_COUNT", m_iMultiSweepAvailableCount);
-    SetTextEx(m_txtMultiSweep, caption);
-    SetTextEx(m_txtFirstOpenMultiSweep, caption);
+    m_txtMultiSweep->text(caption);
+    m_txtFirstOpenMultiSweep->text(caption);
 
     const bool isLocked = m_isChainRunning || SweepTickets() < 1;
     ShowLocks(isLocked, isLocked || m_iMultiSweepAvailableCount <= 1 || (m_MapData && m_iStaminaAvailableCount < 2));
@@ -150,17 +149,16 @@ void UIPopupMissionSweep::OnTicketUse()
 
 void UIPopupMissionSweep::ShowLocks(bool isOnceLocked, bool isMultiLocked)
 {
-    SetActiveEx(m_objOnceSweepLock, isOnceLocked);
-    SetActiveEx(m_objFirstOpenLock, isOnceLocked);
-    SetActiveEx(m_objSweepMultiLock, isMultiLocked);
-    SetActiveEx(m_objFirstOpenMultiLock, isMultiLocked);
+    m_objOnceSweepLock->SetActive(isOnceLocked);
+    m_objFirstOpenLock->SetActive(isOnceLocked);
+    m_objSweepMultiLock->SetActive(isMultiLocked);
+    m_objFirstOpenMultiLock->SetActive(isMultiLocked);
 }
 
 void UIPopupMissionSweep::OnClickMissionSweep(int iCount)
 {
     m_iSweepCount = iCount != 0 ? iCount : m_iMultiSweepAvailableCount;
-    if (m_gridSweepItemRoot)
-        m_gridSweepItemRoot->ClearItems();
+    m_gridSweepItemRoot->ClearItems();
     if (m_MapData)
         CheckMissionEntry();
     else if (m_TowerMapData || (m_DowMapData && _CheckDOWLimitCount(true) == LIMIT::NONE))
@@ -218,8 +216,7 @@ void UIPopupMissionSweep::StartChain()
 
     m_iCompleteCount = 0;
     m_isChainRunning = true;
-    if (m_gridSweepItemRoot)
-        m_gridSweepItemRoot->ClearItems();
+    m_gridSweepItemRoot->ClearItems();
     UIPopupQuestNotice::PauseNotice();
     ShowLocks(true, true);
     RequestRun(m_ePlayMode);
@@ -275,8 +272,8 @@ void UIPopupMissionSweep::EndChain()
 void UIPopupMissionSweep::ShowSweepResult(const List<S_REWARD>& lstRewards, int iUserExp, int iGold,
                                           const List<S_REWARD>& lstFirstClear)
 {
-    SetActiveEx(m_objFirstOpenButtons, false);
-    if (const auto row = m_gridSweepItemRoot ? m_gridSweepItemRoot->CreateItem<MissionSweepItem>() : nullptr)
+    m_objFirstOpenButtons->SetActive(false);
+    if (const auto row = m_gridSweepItemRoot->CreateItem<MissionSweepItem>())
         row->SetReward(lstRewards, iUserExp, iGold, lstFirstClear);
 }
 

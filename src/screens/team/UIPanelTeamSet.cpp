@@ -142,20 +142,18 @@ void UIPanelTeamSet::EnablePlayerPlacement(int iIndex, bool bEnable)
 
 void UIPanelTeamSet::SetMaskWidth(float fWidth)
 {
-    if (m_rectMask)
-        SetWidth(m_rectMask, fWidth);
+    SetWidth(m_rectMask, fWidth);
 }
 
 void UIPanelTeamSet::ClearFriendSlot()
 {
-    SetTextEx(m_txtFriendName, "");
+    m_txtFriendName->text("");
     for (const auto& item : m_arFriendObjectItems)
         SetActiveEx(item, false);
-    SetActiveEx(m_objSelectFriendButton, false);
-    SetActiveEx(m_objChangeFriendButton, false);
-    if (m_compFriendKestrel)
-        m_compFriendKestrel->InitCharacter(Ref<Character>());
-    SetActiveEx(m_objFriendInfo, false);
+    m_objSelectFriendButton->SetActive(false);
+    m_objChangeFriendButton->SetActive(false);
+    m_compFriendKestrel->InitCharacter(Ref<Character>());
+    m_objFriendInfo->SetActive(false);
 }
 
 void UIPanelTeamSet::ClearTeamSetUI()
@@ -191,8 +189,8 @@ void UIPanelTeamSet::ClearTeamSetUI()
                               m_objDailyStart, m_objTeamRoot, m_objMissionStartButton, m_objExplorerStart,
                               m_objExplorer, m_objDimWar, m_objDimWarStart, m_objRecommendPower, m_objDimRiftReady})
         SetActiveEx(panel, false);
-    SetActiveEx(m_txtMissionEntryCount, false);
-    SetActiveEx(m_objCombo, true);
+    m_txtMissionEntryCount->SetActive(false);
+    m_objCombo->SetActive(true);
     ClearFriendSlot();
     SetMaskWidth(ORIGINAL_MASK_SIZE);
 }
@@ -221,7 +219,7 @@ void UIPanelTeamSet::InitTeamSet(PLAY_MODE ePlayMode, int iMapId, DIFFICULTY eDi
 
     switch (ePlayMode) {
     case PLAY_MODE::NONE:
-        SetActiveEx(m_objTeamRoot, true);
+        m_objTeamRoot->SetActive(true);
         if (m_kestrelDeck) {
             m_kestrelDeck->SetDisableBySavedHP(false);
             m_kestrelDeck->InitMissionDeck();
@@ -282,7 +280,7 @@ void UIPanelTeamSet::InitMissionTeamSet()
         _mapDiffInfo = _mapData ? _mapData->GetMapDiffInfo(_eDifficulty) : nullptr;
         if (!_mapData || !_mapDiffInfo)
             return;
-        SetActiveEx(m_objMissionStartButton, true);
+        m_objMissionStartButton->SetActive(true);
         _iEntryStamina = _mapDiffInfo->GetEntryStamina(_mapData->MissionType());
         ShowEventNumber(m_txtUseStamina, std::to_string(_iEntryStamina),
                         HasInGameEvent(EInGameEventType::EET_MISSION_STAMINA));
@@ -290,7 +288,7 @@ void UIPanelTeamSet::InitMissionTeamSet()
                           _mapDiffInfo->m_iEntryLimitCount);
         InitFriend();
     }
-    SetActiveEx(m_objTeamRoot, true);
+    m_objTeamRoot->SetActive(true);
     SetMaskWidth(REDUCED_MASK_SIZE);
     if (m_kestrelDeck) {
         m_kestrelDeck->SetDisableBySavedHP(false);
@@ -313,9 +311,9 @@ void UIPanelTeamSet::OnClickAuto()
 void UIPanelTeamSet::RefreshEntryCount(int iClearCountToday, int iEntryLimitCount)
 {
     if (m_ePlayMode == PLAY_MODE::MISSION) {
-        SetActiveEx(m_txtMissionEntryCount, iEntryLimitCount > 0);
-        SetTextEx(m_txtMissionEntryCount,
-                  StringData::FormatEntryCount(std::max(iEntryLimitCount - iClearCountToday, 0), iEntryLimitCount));
+        m_txtMissionEntryCount->SetActive(iEntryLimitCount > 0);
+        m_txtMissionEntryCount->text(
+            StringData::FormatEntryCount(std::max(iEntryLimitCount - iClearCountToday, 0), iEntryLimitCount));
     } else if (m_ePlayMode == PLAY_MODE::DAY_OF_WEEK && dowMapData) {
         const int most = dowMapData->GetMaxEntryCount();
         const int used = UserManager::GetDowEntryCount(dowMapData->m_eDailyNo);
@@ -351,36 +349,35 @@ void UIPanelTeamSet::InitFriend()
 void UIPanelTeamSet::ShowFriendHero(const Ref<Character>& hero, std::string_view szName)
 {
     if (m_compFriendKestrel) {
-        SetActiveEx(m_compFriendKestrel, true);
+        m_compFriendKestrel->SetActive(true);
         m_compFriendKestrel->InitCharacter(hero, true);
     }
-    if (m_sprFriendKestrelClass && hero->m_kestrelData())
+    if (hero->m_kestrelData())
         m_sprFriendKestrelClass->SetSpriteAsync(
             VornDefines::GetSpritePathByKestrelClass(hero->m_kestrelData()->m_ePosition));
-    SetActiveEx(m_objFriendInfo, true);
-    SetActiveEx(m_txtFriendName, true);
-    SetTextEx(m_txtFriendName, szName);
+    m_objFriendInfo->SetActive(true);
+    m_txtFriendName->SetActive(true);
+    m_txtFriendName->text(std::string(szName));
 }
 
 void UIPanelTeamSet::RefreshReadyFriend(int64_t lFriendGuid)
 {
     if (lFriendGuid == 0) {
-        SetTextEx(m_txtFriendName, "");
-        SetActiveEx(m_objChangeFriendButton, false);
-        SetActiveEx(m_objSelectFriendButton, true);
+        m_txtFriendName->text("");
+        m_objChangeFriendButton->SetActive(false);
+        m_objSelectFriendButton->SetActive(true);
         for (const auto& item : m_arFriendObjectItems)
             SetActiveEx(item, true);
-        if (m_compFriendKestrel)
-            m_compFriendKestrel->InitCharacter(Ref<Character>());
-        SetActiveEx(m_objFriendInfo, false);
+        m_compFriendKestrel->InitCharacter(Ref<Character>());
+        m_objFriendInfo->SetActive(false);
         return;
     }
     const Ref<Friend> helper = UserManager::GetFriend(lFriendGuid);
     if (!helper || !helper->leaderKestrel())
         return;
     ShowFriendHero(helper->leaderKestrel(), helper->name());
-    SetActiveEx(m_objChangeFriendButton, true);
-    SetActiveEx(m_objSelectFriendButton, false);
+    m_objChangeFriendButton->SetActive(true);
+    m_objSelectFriendButton->SetActive(false);
 }
 
 void UIPanelTeamSet::OnClickSelectFriend()
@@ -395,8 +392,7 @@ void UIPanelTeamSet::OnClickSelectFriend()
 
 void UIPanelTeamSet::SetKestrelModelActive(bool bActive)
 {
-    if (m_kestrelDeck)
-        m_kestrelDeck->SetKestrelVisible(bActive);
+    m_kestrelDeck->SetKestrelVisible(bActive);
     if ((m_ePlayMode == PLAY_MODE::MISSION || m_ePlayMode == PLAY_MODE::ENVENT_DUNGEON) && m_compFriendKestrel)
         m_compFriendKestrel->ShowModel(bActive);
 }
@@ -407,27 +403,16 @@ void UIPanelTeamSet::ShowWorldSpaceObject(bool bActive)
         if (item)
             item->localPosition(item->localPosition().WithZ(bActive ? WorldSpaceDepth : 0.0f));
     }
-    if (node()->activeInHierarchy() && enabled()) {
-        coSwitchCanvas.Stop();
-        coSwitchCanvas = StartRoutine(CoSwitchCanvas(bActive));
-    }
-}
-
-Routine UIPanelTeamSet::CoSwitchCanvas(bool bActive)
-{
-    if (bActive)
-        co_await EndOfFrame();
     // TODO(lobby): once the lobby's canvas draws through the lobby camera (it is an overlay, which shows the models
-    // as they are), switch it to world-space rendering when active, else back to screen-space-camera.
-    co_await EndOfFrame();
+    // as they are), a routine CoSwitchCanvas(bActive) switches it, while this panel is shown and enabled, to
+    // world-space rendering at the end of the next frame when active, else back to screen-space-camera.
 }
 
 void UIPanelTeamSet::OnFocused()
 {
     UIFocusWindow::OnFocused();
     SetKestrelModelActive(true);
-    if (m_kestrelDeck)
-        m_kestrelDeck->SetActiveSpecialSkill(true);
+    m_kestrelDeck->SetActiveSpecialSkill(true);
     UILobbyScene::SetPanelTitle("팀 설정");
     if (m_eTeamSetMode == ETeamSetMode::DIM_RIFT) {
         ShowWorldSpaceObject(true);
@@ -442,8 +427,7 @@ void UIPanelTeamSet::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 {
     UIFocusWindow::OnUnfocused(gotFocusWindow);
     SetKestrelModelActive(false);
-    if (m_kestrelDeck)
-        m_kestrelDeck->SetActiveSpecialSkill(false);
+    m_kestrelDeck->SetActiveSpecialSkill(false);
     if (m_eTeamSetMode == ETeamSetMode::RAID)
         UILobbyScene::SetPanelTitle("길드 로비");
 }
@@ -455,7 +439,7 @@ bool UIPanelTeamSet::LeaveAllowed()
     case ETeamSetMode::EVENT_DUNGEON:
     case ETeamSetMode::SEASON_TOWER: return true;
     case ETeamSetMode::DIM_RIFT:
-        if (!m_kestrelDeck || m_kestrelDeck->GetDeckKestrelCount() != DimRiftDeck::NEED_KESTREL_COUNT) {
+        if (m_kestrelDeck->GetDeckKestrelCount() != DimRiftDeck::NEED_KESTREL_COUNT) {
             GlobalTopUI::OpenOkPopUp("STRING_CODE_RIFT_NOT_ENOUGH_DECK_KESTREL_COUNT");
             return false;
         }

@@ -105,7 +105,6 @@ private:
     void RunTutorialHook();
     bool LeaveAllowed();
     void ShowFriendHero(const Ref<class Character>& hero, std::string_view szName);
-    Routine CoSwitchCanvas(bool bActive);
 
     void _EnterMission();
     void EnterDOW();
@@ -156,7 +155,6 @@ private:
     Handle<Node> m_objFriendInfo, m_objSelectFriendButton, m_objChangeFriendButton;
     Array<Handle<Node>> m_arFriendObjectItems;
     Array<Handle<Node>> m_arWorldSpaceObjects;
-    RoutineHandle coSwitchCanvas;
 };
 
 } // namespace orvex
