@@ -277,15 +277,14 @@ void UIAdventureHUD::UpdateClearTime()
     // The clock stands still while a limit counts down, and so gives way to it.
     m_txtClearTime->SetActive(limit <= 0);
     if (limit <= 0) {
-        SetTextEx(m_txtClearTime, StringData::FormatTimeCount(Math::FloorToInt(HudContext::PlayTime()),
-                                                              StringData::TIME_FORMAT::MM_SS));
+        m_txtClearTime->text(
+            StringData::FormatTimeCount(Math::FloorToInt(HudContext::PlayTime()), StringData::TIME_FORMAT::MM_SS));
         return;
     }
     const float remain = AdventureScene::remainTime();
     m_sldTimeLimit->value(remain > 0 ? remain / limit : 0);
-    SetTextEx(m_txtTimeLimit,
-              remain > 0 ? StringData::FormatTimeCount(Math::RoundToInt(remain), StringData::TIME_FORMAT::MINUTE)
-                         : "0");
+    m_txtTimeLimit->text(
+        remain > 0 ? StringData::FormatTimeCount(Math::RoundToInt(remain), StringData::TIME_FORMAT::MINUTE) : "0");
 }
 
 } // namespace orvex

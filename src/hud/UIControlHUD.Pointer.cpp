@@ -183,10 +183,8 @@ void UIControlHUD::StartDragControl()
     HudContext::AddSlowRequest();
     const auto leader = ActorManager::partyLeader();
     SetDragControl(leader ? leader->actorObject() : nullptr, true);
-    if (m_lineMoving) {
-        const Color color = HudContext::ColorOf(leader);
-        m_lineMoving->SetColors(color, color);
-    }
+    const Color color = HudContext::ColorOf(leader);
+    m_lineMoving->SetColors(color, color);
 }
 
 void UIControlHUD::EndDragControl()

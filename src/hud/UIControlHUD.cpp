@@ -235,11 +235,9 @@ void UIControlHUD::SetSkillCancelMarkAlpha(float alpha)
 {
     SetActiveEx(m_imgSkillCancelMark->node(), alpha > 0);
     m_imgSkillCancelMark->alpha(alpha);
-    if (m_txtSkillCancel) {
-        m_txtSkillCancel->alpha(alpha);
-        m_txtSkillCancel->outlineColor(m_txtSkillCancel->outlineColor().WithAlpha(alpha));
-        m_txtSkillCancel->text(StringData::GetLocalizedString("STRING_CODE_SKILL_CANCEL"));
-    }
+    m_txtSkillCancel->alpha(alpha);
+    m_txtSkillCancel->outlineColor(m_txtSkillCancel->outlineColor().WithAlpha(alpha));
+    m_txtSkillCancel->text(StringData::GetLocalizedString("STRING_CODE_SKILL_CANCEL"));
 }
 
 Routine UIControlHUD::AppearSkillCancelMark(bool isAppear)

@@ -89,7 +89,7 @@ void UIInputActionEffect::PlayActionEffect(Vector2 position)
 {
     if (!actionEffect)
         return;
-    const Handle<Node> effect = Instantiate(actionEffect, parentTransform ? parentTransform : node());
+    const Handle<Node> effect = Instantiate(actionEffect, parentTransform);
     effect->position({position.x, position.y, 0});
     managedParticleList.Add(effect);
 }

@@ -33,8 +33,8 @@ void UILoadingCanvas::OnUpdate()
         return;
     }
     const float sceneShare = (1 - m_fProgressCachingRate) * LoadingScene::sceneLoadingRate;
-    SetValueEx(m_sliderPreloading, m_fProgressCachingRate + LoadingScene::sceneLoadedRate +
-                                       sceneShare * EngineManager::sceneLoadingProgress());
+    m_sliderPreloading->value(m_fProgressCachingRate + LoadingScene::sceneLoadedRate +
+                              sceneShare * EngineManager::sceneLoadingProgress());
 }
 
 void UILoadingCanvas::SetBG()

@@ -159,9 +159,9 @@ void UILoginScene::InitUILoginScene()
 
 void UILoginScene::RefreshBuildVersionText()
 {
-    SetTextEx(m_textBuildVersion,
-              Format("{0}\nv{1}{2}", Settings::current().buildLabel, Vorn5DataManager::BundleVersion().ToString(),
-                     ClientConfig::ConnectiOSTestServer ? "i" : ""));
+    m_textBuildVersion->text(Format("{0}\nv{1}{2}", Settings::current().buildLabel,
+                                    Vorn5DataManager::BundleVersion().ToString(),
+                                    ClientConfig::ConnectiOSTestServer ? "i" : ""));
 }
 
 void UILoginScene::ApplyFonts(const UIFontManager::Fonts* lstFont)

@@ -72,7 +72,7 @@ Handle<Node> UIWindowManager::PopupRootTransform()
 Handle<Node> UIWindowManager::GetWindowInstance(std::string_view szWindowName, bool bCreate)
 {
     const Ref<WindowInfo> info = GetWindow(szWindowName);
-    return info ? info->GetInstance(m_transRootWindows ? m_transRootWindows : node(), bCreate) : nullptr;
+    return info ? info->GetInstance(m_transRootWindows, bCreate) : nullptr;
 }
 
 bool UIWindowManager::CloseWindow(std::string_view szWindowName)

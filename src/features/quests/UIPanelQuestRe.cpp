@@ -108,10 +108,8 @@ void UIPanelQuestRe::OnEnable()
         InGameEventManager::Instance()->onInGameEventChanged.RemoveAll(this);
         InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPanelQuestRe::OnUpdateInGameEvent);
     }
-    if (m_objEventQuestToggle) {
-        m_objEventQuestToggle->SetActive(UserManager::GetAvailableEventQuestCount() > 0);
-        m_objEventQuestToggle->isOn(false);
-    }
+    m_objEventQuestToggle->SetActive(UserManager::GetAvailableEventQuestCount() > 0);
+    m_objEventQuestToggle->isOn(false);
     m_objNewEventQuest->SetActive(UserManager::GetEventQuestWaitRewardCount() > 0);
 }
 

@@ -169,11 +169,9 @@ void UIPopupGuideQuest::InitGuideQuest()
     ShowCompleteReward();
 
     steps.SortBy([](const auto& step) { return step->m_iID; });
-    if (gridGuideQuestItems) {
-        gridGuideQuestItems->ClearItems();
-        for (const auto& step : steps)
-            gridGuideQuestItems->CreateItem<UIPopupGuideQuestItem>(true)->Init(step);
-    }
+    gridGuideQuestItems->ClearItems();
+    for (const auto& step : steps)
+        gridGuideQuestItems->CreateItem<UIPopupGuideQuestItem>(true)->Init(step);
 
     const auto current = CurrentGuideQuestData();
     if (current)

@@ -65,12 +65,10 @@ void UIRewardItem::InitRewardItem(int iMapID, int iDiff, const std::string& szSt
     _iDiff = iDiff;
     _szStage = szStage;
     _bIsFirstClearReward = true;
-    if (m_compItemIcon) {
-        const auto stage = MapAdventureData::GetTableData(iMapID);
-        if (!stage)
-            return;
-        ShowFirstRewardOf(FirstClearPackOf(*stage, iDiff));
-    }
+    const auto stage = MapAdventureData::GetTableData(iMapID);
+    if (!stage)
+        return;
+    ShowFirstRewardOf(FirstClearPackOf(*stage, iDiff));
     if (const auto map = UserManager::GetMapInfo(iMapID)) {
         using enum EMissionFirstClearRewardState;
         const auto state = map->GetRewardState(iDiff);

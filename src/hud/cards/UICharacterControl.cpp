@@ -170,8 +170,8 @@ void UICharacterControl::RefreshHP()
         m_textHP->text("0 / 0");
         return;
     }
-    SetTextEx(m_textHP, Format("{0} / {1}", Math::Max(Math::TruncateToLong(m_fCurHP), int64_t(0)),
-                               Math::TruncateToLong(m_fMaxHP)));
+    m_textHP->text(
+        Format("{0} / {1}", Math::Max(Math::TruncateToLong(m_fCurHP), int64_t(0)), Math::TruncateToLong(m_fMaxHP)));
 }
 
 Routine UICharacterControl::coWaitBGHPBar()

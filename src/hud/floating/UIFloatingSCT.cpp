@@ -39,16 +39,12 @@ void UIFloatingSCT::SetSCT(std::string_view szText, std::string_view szOption, C
 {
     ownerFloating = owner;
     float halfWidth = 0;
-    if (m_textSCT) {
-        m_textSCT->text(std::string(szText));
-        m_textSCT->material(matText ? matText : m_defaultMaterial);
-        halfWidth = m_textSCT->preferredWidth() / 2;
-    }
-    if (m_textSCTOption) {
-        m_textSCTOption->text(std::string(szOption));
-        m_textSCTOption->color(colOption);
-        m_textSCTOption->node()->localPosition({halfWidth, 0, 0});
-    }
+    m_textSCT->text(std::string(szText));
+    m_textSCT->material(matText ? matText : m_defaultMaterial);
+    halfWidth = m_textSCT->preferredWidth() / 2;
+    m_textSCTOption->text(std::string(szOption));
+    m_textSCTOption->color(colOption);
+    m_textSCTOption->node()->localPosition({halfWidth, 0, 0});
     m_textDesc->text(std::string(szDesc));
     if (tranParent)
         node()->SetParent(tranParent, false);

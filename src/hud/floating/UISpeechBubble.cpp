@@ -37,13 +37,11 @@ void UISpeechBubble::InitBubble()
 
 void UISpeechBubble::ShowBubble(std::string_view szText, float fWarnTime, float fDuration)
 {
-    if (m_objSpeechBubble) {
-        if (!m_bShowBubble) {
-            m_objSpeechBubble->SetActive(true);
-            m_bShowBubble = true;
-        }
-        m_fHideTime = Time::time() + fWarnTime + fDuration;
+    if (!m_bShowBubble) {
+        m_objSpeechBubble->SetActive(true);
+        m_bShowBubble = true;
     }
+    m_fHideTime = Time::time() + fWarnTime + fDuration;
     m_textSpeechBubble->text(std::string(szText));
     m_objWarning->SetActive(false);
     if (fWarnTime <= 0) {
@@ -52,11 +50,9 @@ void UISpeechBubble::ShowBubble(std::string_view szText, float fWarnTime, float 
     }
     m_objWarning->SetActive(true);
     m_fWarnHideTime = Time::time() + fWarnTime;
-    if (m_sliderWarning) {
-        m_sliderWarning->minValue(Time::time());
-        m_sliderWarning->maxValue(m_fWarnHideTime);
-        m_sliderWarning->SetWithoutNotify(Time::time());
-    }
+    m_sliderWarning->minValue(Time::time());
+    m_sliderWarning->maxValue(m_fWarnHideTime);
+    m_sliderWarning->SetWithoutNotify(Time::time());
 }
 
 void UISpeechBubble::ShowSkill(const SkillObject& skill)

@@ -221,13 +221,11 @@ void UIPanelResult::StartAutoCount()
 {
     if (!UserManager::MissionAutoMode())
         return;
-    if (m_trButtonGrid) {
-        for (const auto& button : m_trButtonGrid->children()) {
-            if (!button || !button->activeSelf())
-                continue;
-            button->SetActive(false);
-            _lstActiveButtons.Add(button);
-        }
+    for (const auto& button : m_trButtonGrid->children()) {
+        if (!button || !button->activeSelf())
+            continue;
+        button->SetActive(false);
+        _lstActiveButtons.Add(button);
     }
     _fAutoRemainTime = AUTO_REPEAT_SECONDS;
     if (m_txtAutoTimeCount)

@@ -72,10 +72,8 @@ void UITitanframeIcon::InitTitanframe(const Ref<Character>& charTitanframe)
         if (sprite && data)
             sprite->SetSpriteAsync(data->m_szIconPath);
     }
-    if (m_sliderDuration) {
-        m_sliderDuration->minValue(0);
-        m_sliderDuration->maxValue(data ? data->m_fSummonDuration : 0);
-    }
+    m_sliderDuration->minValue(0);
+    m_sliderDuration->maxValue(data ? data->m_fSummonDuration : 0);
     SetRemainCount(RemainingSummons(), UserManager::UserMaxTitanframeSummon().Value());
     UpdateTitanframe();
 }

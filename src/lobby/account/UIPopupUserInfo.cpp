@@ -68,12 +68,10 @@ void UIPopupUserInfo::InitUserInfo()
     const float ratio = UserManager::GetUserExpRatio(exp, expMax);
     m_txtUserExp->text(StringData::FormatProgressCount(exp, expMax));
     m_sliderUserExp->value(ratio);
-    if (m_txtKestrelMaxLevel) {
-        const auto row = UserExpData::GetTableData(level);
-        if (!row)
-            return;
-        m_txtKestrelMaxLevel->text(ToText(row->m_iMaxKestrelLevel));
-    }
+    const auto row = UserExpData::GetTableData(level);
+    if (!row)
+        return;
+    m_txtKestrelMaxLevel->text(ToText(row->m_iMaxKestrelLevel));
     m_objChangeButton->SetActive(UserManager::IsNeedInitNick());
 }
 

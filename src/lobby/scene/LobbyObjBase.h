@@ -15,7 +15,7 @@ class LobbyObjBase : public CachedComponent {
 public:
     static void Describe(Type<LobbyObjBase>& type);
 
-    bool isRootObjActive() const { return m_objRoot && m_objRoot->activeSelf(); }
+    bool isRootObjActive() const { return m_objRoot->activeSelf(); }
     bool IsSameRootObj(const Handle<Node>& obj) const { return m_objRoot == obj; }
     bool IsFrontOfCamera(Vector3 dirCamera, float cameraPlaneD) const;
     static bool IsFrontOfCamera(Vector3 position, Vector3 dirCamera, float cameraPlaneD);

@@ -20,7 +20,7 @@ void UILobbyContent3D::InitContent(const Handle<UILobbyContentNameTag>& nameTagT
         return;
     m_uiNameTag = Instantiate(nameTagTemplate);
     if (m_uiNameTag)
-        m_uiNameTag->InitNameTag(m_trNameTagAttach ? m_trNameTagAttach : node(), keyName, m_eType);
+        m_uiNameTag->InitNameTag(m_trNameTagAttach, keyName, m_eType);
 }
 
 void UILobbyContent3D::OnStart()

@@ -46,11 +46,9 @@ void UIKestrelInvenItem::InitKestrel(const Ref<Character>& hero)
         return;
     const auto& row = hero->m_kestrelData();
     ShowSeries(*row);
-    if (m_compIcon) {
-        m_compIcon->propertyBGPath = CardBG;
-        m_compIcon->InitKestrel(hero);
-        m_compIcon->ClearRiftPEnergyInfo();
-    }
+    m_compIcon->propertyBGPath = CardBG;
+    m_compIcon->InitKestrel(hero);
+    m_compIcon->ClearRiftPEnergyInfo();
     InitKestrel(row->m_szName, row->holdPieceItemCount(), hero->needPieceAmount(), true, hero->enchantGrade());
 }
 
@@ -59,12 +57,10 @@ void UIKestrelInvenItem::InitKestrelData(const Ref<const KestrelData>& kestrelDa
     if (!kestrelData)
         return;
     ShowSeries(*kestrelData);
-    if (m_compIcon) {
-        m_compIcon->propertyBGPath = CardBG;
-        m_compIcon->InitKestrelData(kestrelData, 0, 0);
-        m_compIcon->SetLevel(1);
-        m_compIcon->ClearRiftPEnergyInfo();
-    }
+    m_compIcon->propertyBGPath = CardBG;
+    m_compIcon->InitKestrelData(kestrelData, 0, 0);
+    m_compIcon->SetLevel(1);
+    m_compIcon->ClearRiftPEnergyInfo();
     InitKestrel(kestrelData->m_szName, kestrelData->holdPieceItemCount(), kestrelData->m_iKestrelPiece, false, 0);
     m_txtKestrelGetPrice->text(StringData::FormatNumberWithCommaString(SUMMON_GOLD));
 }

@@ -290,10 +290,9 @@ void UIScrollKestrelList::BindSortIcons()
 
 bool UIScrollKestrelList::MeasureScreen()
 {
-    const Handle<GridLayout> grid = m_gridLayout ? m_gridLayout
-                                    : m_scrollRect && m_scrollRect->content()
-                                        ? m_scrollRect->content()->GetComponent<GridLayout>()
-                                        : nullptr;
+    const Handle<GridLayout> grid = m_gridLayout              ? m_gridLayout
+                                    : m_scrollRect->content() ? m_scrollRect->content()->GetComponent<GridLayout>()
+                                                              : nullptr;
     if (!m_scrollRect->viewport() || !m_scrollRect->content() || !grid) {
         _scrollBar = nullptr;
         return false;

@@ -68,11 +68,9 @@ void UIPanelMissionSelect::OnEnable()
     if (InGameEventManager::IsInstantiated())
         InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPanelMissionSelect::OnUpdateInGameEvent);
     UserManager::onMapInfo.Add(this, &UIPanelMissionSelect::OnMapInfo);
-    if (m_compStageInfo) {
-        UserManager::UserTitanframeStamina().AddObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
-        UserManager::UserStamina().AddObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
-        UserManager::onItemUpdated.Add(m_compStageInfo, &UIStageInfo::RefreshEntryInfo);
-    }
+    UserManager::UserTitanframeStamina().AddObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
+    UserManager::UserStamina().AddObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
+    UserManager::onItemUpdated.Add(m_compStageInfo, &UIStageInfo::RefreshEntryInfo);
 }
 
 void UIPanelMissionSelect::OnDisable()
@@ -81,11 +79,9 @@ void UIPanelMissionSelect::OnDisable()
     if (InGameEventManager::IsInstantiated())
         InGameEventManager::Instance()->onInGameEventChanged.Remove(this, &UIPanelMissionSelect::OnUpdateInGameEvent);
     UserManager::onMapInfo.Remove(this, &UIPanelMissionSelect::OnMapInfo);
-    if (m_compStageInfo) {
-        UserManager::UserTitanframeStamina().DelObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
-        UserManager::UserStamina().DelObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
-        UserManager::onItemUpdated.Remove(m_compStageInfo, &UIStageInfo::RefreshEntryInfo);
-    }
+    UserManager::UserTitanframeStamina().DelObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
+    UserManager::UserStamina().DelObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
+    UserManager::onItemUpdated.Remove(m_compStageInfo, &UIStageInfo::RefreshEntryInfo);
 }
 
 void UIPanelMissionSelect::OnFocused()

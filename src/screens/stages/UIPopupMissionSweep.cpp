@@ -112,10 +112,10 @@ int UIPopupMissionSweep::stamina() const
 void UIPopupMissionSweep::OnChangeStamina()
 {
     const int maximum = isForRobots() ? UserManager::UserMaxTitanframeStamina() : UserManager::UserMaxStamina();
-    SetTextEx(m_txtStaminaName, isForRobots() ? StringData::GetLocalizedString("STRING_CODE_MONEY_TITANFRAME_STAMINA")
-                                              : StringData::GetLocalizedString("STRING_CODE_MONEY_STAMINA"));
-    SetTextEx(m_txtStamina, Format("{0}/{1}", StringData::FormatNumberWithCommaString(stamina()),
-                                   StringData::FormatNumberWithCommaString(maximum)));
+    m_txtStaminaName->text(isForRobots() ? StringData::GetLocalizedString("STRING_CODE_MONEY_TITANFRAME_STAMINA")
+                                         : StringData::GetLocalizedString("STRING_CODE_MONEY_STAMINA"));
+    m_txtStamina->text(Format("{0}/{1}", StringData::FormatNumberWithCommaString(stamina()),
+                              StringData::FormatNumberWithCommaString(maximum)));
 }
 
 void UIPopupMissionSweep::CountRuns()

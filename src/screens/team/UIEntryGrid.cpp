@@ -143,11 +143,9 @@ void UIEntryGrid::SetEntryType(EEntryType eType, const List<int>& values)
     switch (eType) {
     case EEntryType::KESTREL_ALL:
         SetContentsType(EContentsType::PROPERTY);
-        if (gridRootProperty) {
-            for (int element = int(CHARACTER_PROPERTY::RED); element <= int(CHARACTER_PROPERTY::BLACK); ++element) {
-                if (const auto item = gridRootProperty->CreateItem<UIEntryGridItemProperty>())
-                    item->SetProperty(CHARACTER_PROPERTY(element));
-            }
+        for (int element = int(CHARACTER_PROPERTY::RED); element <= int(CHARACTER_PROPERTY::BLACK); ++element) {
+            if (const auto item = gridRootProperty->CreateItem<UIEntryGridItemProperty>())
+                item->SetProperty(CHARACTER_PROPERTY(element));
         }
         break;
     case EEntryType::KESTREL_SERIES: SetEntrySeries(values); break;

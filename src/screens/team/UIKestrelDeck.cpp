@@ -205,10 +205,8 @@ void UIKestrelDeck::OnEnable()
     if (std::exchange(m_bShown, true))
         return;
     UIKestrelIcon::s_onSelectKestrel.Add(this, &UIKestrelDeck::OnSelectedKestrel);
-    if (m_scrollKestrel) {
-        ShowCombatPowerNow(m_scrollKestrel->CombatPower);
-        m_scrollKestrel->CombatPower.AddObserver({this, &UIKestrelDeck::OnCombatPower});
-    }
+    ShowCombatPowerNow(m_scrollKestrel->CombatPower);
+    m_scrollKestrel->CombatPower.AddObserver({this, &UIKestrelDeck::OnCombatPower});
 }
 
 void UIKestrelDeck::OnDisable()

@@ -139,10 +139,8 @@ Ref<TitanframeInfo> UIPanelHellModeTeamSet::robotInfo() const
 
 void UIPanelHellModeTeamSet::ShowEnergy(int iEnergy)
 {
-    if (m_sliderEnergy) {
-        m_sliderEnergy->maxValue(MAX_ENERGY);
-        m_sliderEnergy->value(float(iEnergy));
-    }
+    m_sliderEnergy->maxValue(MAX_ENERGY);
+    m_sliderEnergy->value(float(iEnergy));
     m_txtEnergy->text(Percent(iEnergy));
 }
 
@@ -197,15 +195,12 @@ void UIPanelHellModeTeamSet::RefreshKestrelDeckInfo()
         if (const Ref<Character> hero = UserManager::GetCharacter(uid))
             power += hero->combatPower();
     }
-    if (m_gridCombo) {
-        m_gridCombo->ClearItems();
-        for (const auto& combo :
-             KestrelComboData::GetComboList(KestrelComboData::GetComboCount(m_selectedDeck.get()))) {
-            if (!combo)
-                continue;
-            if (const auto item = m_gridCombo->CreateItem<UIKestrelDeckComboItem>())
-                item->InitComboIcon(combo, m_selectedDeck);
-        }
+    m_gridCombo->ClearItems();
+    for (const auto& combo : KestrelComboData::GetComboList(KestrelComboData::GetComboCount(m_selectedDeck.get()))) {
+        if (!combo)
+            continue;
+        if (const auto item = m_gridCombo->CreateItem<UIKestrelDeckComboItem>())
+            item->InitComboIcon(combo, m_selectedDeck);
     }
     for (const auto& slot : m_arrKestrelSlot)
         slot.SetCharacterColorActive(m_selectedDeck->IsCharacterInDeck(slot.m_lCharacterUID));

@@ -67,19 +67,15 @@ void UIPanelTeamSet::InitDailyTeamSet()
 
     const Ref<AdventureDeck> deck = AdventureDeck::GetDowDeck(int(dowMapData->m_eDailyNo));
     ApplyRepair(deck, DeckSaveData::CreateSaveData(deck, dowMapData->listEntryProperties()));
-    if (m_kestrelDeck) {
-        m_kestrelDeck->SetKestrelListType(int(SCROLL::ALL_KESTRELS));
-        m_kestrelDeck->SetEntryPropertyLimit(true);
-        m_kestrelDeck->SetEntryPropertyLimitList(dowMapData->listEntryProperties());
-        m_kestrelDeck->ShowDisabledPropertyIcon(true);
-        m_kestrelDeck->SetDisableBySavedHP(false);
-        m_kestrelDeck->OnChangedDeck(deck);
-    }
+    m_kestrelDeck->SetKestrelListType(int(SCROLL::ALL_KESTRELS));
+    m_kestrelDeck->SetEntryPropertyLimit(true);
+    m_kestrelDeck->SetEntryPropertyLimitList(dowMapData->listEntryProperties());
+    m_kestrelDeck->ShowDisabledPropertyIcon(true);
+    m_kestrelDeck->SetDisableBySavedHP(false);
+    m_kestrelDeck->OnChangedDeck(deck);
     m_eTeamSetMode = ETeamSetMode::DOW;
-    if (m_objRecommendPower) {
-        m_txtRecommendPower->text(std::to_string(dowMapData->m_iRecommendedPower));
-        m_objRecommendPower->SetActive(true);
-    }
+    m_txtRecommendPower->text(std::to_string(dowMapData->m_iRecommendedPower));
+    m_objRecommendPower->SetActive(true);
 }
 
 void UIPanelTeamSet::RefreshText()
@@ -133,10 +129,8 @@ void UIPanelTeamSet::InitTowerTeamSet()
     }
     const Ref<AdventureDeck> deck = AdventureDeck::GetDeck(DECK_NO::TOWER);
     ApplyRepair(deck, DeckSaveData::CreateSaveData(deck, towerMapData));
-    if (m_kestrelDeck) {
-        m_kestrelDeck->SetDisableBySavedHP(false);
-        m_kestrelDeck->OnChangedDeck(deck);
-    }
+    m_kestrelDeck->SetDisableBySavedHP(false);
+    m_kestrelDeck->OnChangedDeck(deck);
     m_eTeamSetMode = ETeamSetMode::TOWER;
 }
 
@@ -152,13 +146,11 @@ void UIPanelTeamSet::InitEventDungeonTeamSet(const Ref<const EventDungeonMapList
     m_txtEventDungeonLimit->text("");
 
     const bool onlyNewHero = dungeon->IsOnlyNewKestrelTeamSet();
-    if (m_kestrelDeck) {
-        m_kestrelDeck->SetAllIgnore(onlyNewHero);
-        m_kestrelDeck->SetKestrelGradeLimit(0);
-        m_kestrelDeck->SetKestrelListType(int(SCROLL::EVENT_DUNGEON));
-        if (const auto& newHero = dungeon->NewKestrelCharacter(); newHero && m_kestrelDeck->scrollKestrel())
-            m_kestrelDeck->scrollKestrel()->SetIgnoreKestrelList({newHero->charID()});
-    }
+    m_kestrelDeck->SetAllIgnore(onlyNewHero);
+    m_kestrelDeck->SetKestrelGradeLimit(0);
+    m_kestrelDeck->SetKestrelListType(int(SCROLL::EVENT_DUNGEON));
+    if (const auto& newHero = dungeon->NewKestrelCharacter(); newHero && m_kestrelDeck->scrollKestrel())
+        m_kestrelDeck->scrollKestrel()->SetIgnoreKestrelList({newHero->charID()});
 
     const Ref<AdventureDeck> deck = AdventureDeck::GetEventDungeonDeck(dungeon->CurrentMapData()->TID);
     if (deck && onlyNewHero) {
@@ -167,11 +159,9 @@ void UIPanelTeamSet::InitEventDungeonTeamSet(const Ref<const EventDungeonMapList
             deck->SetCharacter(slot, 0);
     }
     ApplyRepair(deck, DeckSaveData::CreateSaveData(deck, mapData));
-    if (m_kestrelDeck) {
-        m_kestrelDeck->SetDisableBySavedHP(false);
-        m_kestrelDeck->onCompleteChangedDeck = {this, &UIPanelTeamSet::OnEventDungeonDeckChanged};
-        m_kestrelDeck->OnChangedDeck(deck);
-    }
+    m_kestrelDeck->SetDisableBySavedHP(false);
+    m_kestrelDeck->onCompleteChangedDeck = {this, &UIPanelTeamSet::OnEventDungeonDeckChanged};
+    m_kestrelDeck->OnChangedDeck(deck);
     RefreshEventDungeonNewKestrel();
     m_eTeamSetMode = ETeamSetMode::EVENT_DUNGEON;
 }
@@ -230,10 +220,8 @@ void UIPanelTeamSet::InitSeasonTowerTeamSet()
         m_kestrelDeck->SetKestrelListType(int(SCROLL::ALL_KESTRELS));
         m_kestrelDeck->scrollKestrel()->SetIgnoreKestrelList(outside);
     }
-    if (m_kestrelDeck) {
-        m_kestrelDeck->SetDisableBySavedHP(false);
-        m_kestrelDeck->OnChangedDeck(deck);
-    }
+    m_kestrelDeck->SetDisableBySavedHP(false);
+    m_kestrelDeck->OnChangedDeck(deck);
     m_eTeamSetMode = ETeamSetMode::SEASON_TOWER;
 }
 
@@ -251,11 +239,9 @@ void UIPanelTeamSet::InitDimWarTeamSet(DECK_KIND eKind, [[maybe_unused]] int iEn
         m_objDimWarStart->SetActive(true);
         SetMaskWidth(REDUCED_MASK_SIZE);
     }
-    if (m_kestrelDeck) {
-        m_kestrelDeck->SetEntryPropertyLimit(false);
-        m_kestrelDeck->SetDisableBySavedHP(false);
-        m_kestrelDeck->SetSpecialSkillSelect(eKind == DECK_KIND::ATTACK);
-    }
+    m_kestrelDeck->SetEntryPropertyLimit(false);
+    m_kestrelDeck->SetDisableBySavedHP(false);
+    m_kestrelDeck->SetSpecialSkillSelect(eKind == DECK_KIND::ATTACK);
     m_eTeamSetMode = ETeamSetMode::DIM_WAR;
 }
 
@@ -273,12 +259,10 @@ void UIPanelTeamSet::InitDImRiftTeamSet()
     ClearTeamSetUI();
     m_objTeamRoot->SetActive(true);
     m_objDimRiftReady->SetActive(true);
-    if (m_kestrelDeck) {
-        m_kestrelDeck->SetDisableBySavedHP(false);
-        m_kestrelDeck->SetRiftDeck(true);
-        m_kestrelDeck->InitRiftDeck();
-        m_kestrelDeck->SetSpecialSkillSelect(true);
-    }
+    m_kestrelDeck->SetDisableBySavedHP(false);
+    m_kestrelDeck->SetRiftDeck(true);
+    m_kestrelDeck->InitRiftDeck();
+    m_kestrelDeck->SetSpecialSkillSelect(true);
     SetMaskWidth(REDUCED_MASK_SIZE);
     m_eTeamSetMode = ETeamSetMode::DIM_RIFT;
     ShowWorldSpaceObject(true);
@@ -299,11 +283,9 @@ void UIPanelTeamSet::InitRaidTeamSet(int iRaidSlot)
         return hero && hero->savedGuildRaidHpRate() > 0;
     };
     ApplyRepair(deck, DeckSaveData::CreateSaveData(deck, alive));
-    if (m_kestrelDeck) {
-        m_kestrelDeck->SetDisableBySavedHP(true);
-        m_kestrelDeck->OnChangedDeck(deck);
-        m_kestrelDeck->SetSpecialSkillSelect(true);
-    }
+    m_kestrelDeck->SetDisableBySavedHP(true);
+    m_kestrelDeck->OnChangedDeck(deck);
+    m_kestrelDeck->SetSpecialSkillSelect(true);
     InitReviveBtn();
     m_eTeamSetMode = ETeamSetMode::RAID;
     m_iRaidSlot = iRaidSlot;

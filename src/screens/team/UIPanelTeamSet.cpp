@@ -128,8 +128,8 @@ void UIPanelTeamSet::OnDisable()
 void UIPanelTeamSet::OnUpdate()
 {
     if (m_eTeamSetMode == ETeamSetMode::RAID)
-        SetTextEx(m_txtGuildRaidReviveTime, StringData::FormatTimeCount(int(VornDefines::GetRaidFreeReviveRemainTime()),
-                                                                        StringData::TIME_FORMAT::HH_MM_SS));
+        m_txtGuildRaidReviveTime->text(StringData::FormatTimeCount(int(VornDefines::GetRaidFreeReviveRemainTime()),
+                                                                   StringData::TIME_FORMAT::HH_MM_SS));
 }
 
 // ---- Reset and entry ----
@@ -169,21 +169,19 @@ void UIPanelTeamSet::ClearTeamSetUI()
     m_iTowerStageNo = 1;
     m_iRaidSlot = -1;
 
-    if (m_kestrelDeck) {
-        m_kestrelDeck->ShowCombatPower(true);
-        m_kestrelDeck->SetAllIgnore(false);
-        m_kestrelDeck->SetRiftDeck(false);
-        m_kestrelDeck->SetKestrelListType(int(SCROLL::GENERAL));
-        if (const auto& list = m_kestrelDeck->scrollKestrel()) {
-            list->SetKestrelFilter(UIScrollKestrelList::KESTREL_FILTER::PROPERTY, false);
-            list->ClearIgnoreList();
-            list->ClearIgnoreKestrelList();
-        }
-        m_kestrelDeck->SetEntryPropertyLimit(false);
-        m_kestrelDeck->InitPropertySelect();
-        m_kestrelDeck->SetActiveSpecialSkill(true);
-        m_kestrelDeck->SetPlayMode(PLAY_MODE::NONE);
+    m_kestrelDeck->ShowCombatPower(true);
+    m_kestrelDeck->SetAllIgnore(false);
+    m_kestrelDeck->SetRiftDeck(false);
+    m_kestrelDeck->SetKestrelListType(int(SCROLL::GENERAL));
+    if (const auto& list = m_kestrelDeck->scrollKestrel()) {
+        list->SetKestrelFilter(UIScrollKestrelList::KESTREL_FILTER::PROPERTY, false);
+        list->ClearIgnoreList();
+        list->ClearIgnoreKestrelList();
     }
+    m_kestrelDeck->SetEntryPropertyLimit(false);
+    m_kestrelDeck->InitPropertySelect();
+    m_kestrelDeck->SetActiveSpecialSkill(true);
+    m_kestrelDeck->SetPlayMode(PLAY_MODE::NONE);
 
     for (const auto& panel : {m_btnStartGuildRaid, m_objGuildRaid, m_objEventDungeon, m_btnStartEventDungeon,
                               m_objDailyStart, m_objTeamRoot, m_objMissionStartButton, m_objExplorerStart,
@@ -212,18 +210,14 @@ void UIPanelTeamSet::InitTeamSet(PLAY_MODE ePlayMode, int iMapId, DIFFICULTY eDi
     m_ePlayMode = ePlayMode;
     m_iMapId = iMapId;
     _eDifficulty = eDifficulty;
-    if (m_kestrelDeck) {
-        m_kestrelDeck->SetPlayMode(ePlayMode);
-        m_kestrelDeck->SetSpecialSkillSelect(true);
-    }
+    m_kestrelDeck->SetPlayMode(ePlayMode);
+    m_kestrelDeck->SetSpecialSkillSelect(true);
 
     switch (ePlayMode) {
     case PLAY_MODE::NONE:
         m_objTeamRoot->SetActive(true);
-        if (m_kestrelDeck) {
-            m_kestrelDeck->SetDisableBySavedHP(false);
-            m_kestrelDeck->InitMissionDeck();
-        }
+        m_kestrelDeck->SetDisableBySavedHP(false);
+        m_kestrelDeck->InitMissionDeck();
         break;
     case PLAY_MODE::DAY_OF_WEEK:
         dowMapData = StageDailyDungeonData::GetTableData(iMapId);
@@ -290,10 +284,8 @@ void UIPanelTeamSet::InitMissionTeamSet()
     }
     m_objTeamRoot->SetActive(true);
     SetMaskWidth(REDUCED_MASK_SIZE);
-    if (m_kestrelDeck) {
-        m_kestrelDeck->SetDisableBySavedHP(false);
-        m_kestrelDeck->InitMissionDeck();
-    }
+    m_kestrelDeck->SetDisableBySavedHP(false);
+    m_kestrelDeck->InitMissionDeck();
     m_eTeamSetMode = ETeamSetMode::MISSION;
     if (UserManager::MissionAutoMode())
         OnClickAuto();
@@ -348,10 +340,8 @@ void UIPanelTeamSet::InitFriend()
 
 void UIPanelTeamSet::ShowFriendHero(const Ref<Character>& hero, std::string_view szName)
 {
-    if (m_compFriendKestrel) {
-        m_compFriendKestrel->SetActive(true);
-        m_compFriendKestrel->InitCharacter(hero, true);
-    }
+    m_compFriendKestrel->SetActive(true);
+    m_compFriendKestrel->InitCharacter(hero, true);
     if (hero->m_kestrelData())
         m_sprFriendKestrelClass->SetSpriteAsync(
             VornDefines::GetSpritePathByKestrelClass(hero->m_kestrelData()->m_ePosition));

@@ -190,11 +190,9 @@ void UIPanelTeamSetSeries::InitTeamSet(int iMapId, DIFFICULTY eDiff)
 
     const auto events = InGameEventManager::Instance();
     const bool bEvent = events && events->HasInGameEvent(EInGameEventType::EET_TITANFRAME_MISSION_STAMINA);
-    if (m_txtUseStamina) {
-        m_txtUseStamina->outline(bEvent ? EventOutline : 0);
-        const std::string cost = std::to_string(entryTitanframeStamina);
-        m_txtUseStamina->text(bEvent ? Format(EventNumberFormat, EventNumberColor, cost) : cost);
-    }
+    m_txtUseStamina->outline(bEvent ? EventOutline : 0);
+    const std::string cost = std::to_string(entryTitanframeStamina);
+    m_txtUseStamina->text(bEvent ? Format(EventNumberFormat, EventNumberColor, cost) : cost);
     RefreshEntryCount(UserManager::GetMapClearCountToday(iMapId, int(eDiff)), mapDiffInfo->m_iEntryLimitCount);
 
     List<Ref<const SeriesData>> series = SeriesData::FindAll([](const SeriesData& row) { return row.m_iNo >= 0; });

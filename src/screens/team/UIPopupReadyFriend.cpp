@@ -148,12 +148,10 @@ void UIPopupReadyFriend::InitReadyFriend(int iMapID, int iDifficulty, PLAY_MODE 
     m_iMapID = iMapID;
     m_iDifficulty = iDifficulty;
     m_ePlayMode = ePlayMode;
-    if (m_txtStageName) {
-        const Ref<const IMapData> stage = ePlayMode == PLAY_MODE::DAY_OF_WEEK
-                                              ? Ref<const IMapData>(StageDailyDungeonData::GetTableData(iMapID))
-                                              : Ref<const IMapData>(MapAdventureData::GetTableData(iMapID));
-        m_txtStageName->text(StringData::GetTextMapName(stage, iDifficulty, false));
-    }
+    const Ref<const IMapData> stage = ePlayMode == PLAY_MODE::DAY_OF_WEEK
+                                          ? Ref<const IMapData>(StageDailyDungeonData::GetTableData(iMapID))
+                                          : Ref<const IMapData>(MapAdventureData::GetTableData(iMapID));
+    m_txtStageName->text(StringData::GetTextMapName(stage, iDifficulty, false));
     UserManager::RefreshFriends();
 }
 

@@ -71,7 +71,7 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    Handle<Node> modelRoot() const { return m_tranModelRoot ? m_tranModelRoot : node(); }
+    Handle<Node> modelRoot() const { return m_tranModelRoot; }
     void TakeLoadedModel();
     void ReturnModel();
     void UpdateIdleMotion();

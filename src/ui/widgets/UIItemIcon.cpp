@@ -64,14 +64,10 @@ void UIItemIcon::ClearData()
     // TODO(screens/items): m_compOrbIcon->ClearOrb().
 
     m_txtAmount->text("");
-    if (m_compItemSprite) {
-        m_compItemSprite->CancelLoad();
-        m_compItemSprite->RestoreDefaultSprite();
-    }
-    if (m_sprKestrelPropertyBG) {
-        m_sprKestrelPropertyBG->CancelLoad();
-        m_sprKestrelPropertyBG->SetActive(false);
-    }
+    m_compItemSprite->CancelLoad();
+    m_compItemSprite->RestoreDefaultSprite();
+    m_sprKestrelPropertyBG->CancelLoad();
+    m_sprKestrelPropertyBG->SetActive(false);
     ShowPieceType(false);
     ShowNewMark(false);
 }

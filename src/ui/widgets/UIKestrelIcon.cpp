@@ -87,10 +87,8 @@ void UIKestrelIcon::ClearKestrel()
     s_onClickKestrelIcon = {};
     m_bIsDimWarRewardSelect = false;
 
-    if (m_compKestrelSprite) {
-        m_compKestrelSprite->CancelLoad();
-        m_compKestrelSprite->RestoreDefaultSprite();
-    }
+    m_compKestrelSprite->CancelLoad();
+    m_compKestrelSprite->RestoreDefaultSprite();
     Blank(m_sprPosition);
     Blank(m_sprPropertyBG);
     HideGrowth();
@@ -196,8 +194,8 @@ void UIKestrelIcon::SetUILayerFXMaterial(const Handle<Image>& image, std::string
 
 void UIKestrelIcon::SetLevel(int iLevel)
 {
-    SetTextEx(m_txtLevel, m_iLevelSize > 0 ? StringData::FormatLevelSizedString(iLevel, m_iLevelSize)
-                                           : StringData::FormatLevelString(iLevel));
+    m_txtLevel->text(m_iLevelSize > 0 ? StringData::FormatLevelSizedString(iLevel, m_iLevelSize)
+                                      : StringData::FormatLevelString(iLevel));
 }
 
 void UIKestrelIcon::SetLevelAndExp(const Ref<const Character>& charKestrel)

@@ -20,10 +20,8 @@ void UIResearchKestrelItem::InitKestrel(int64_t lKestrelUID, EventOnSelectKestre
 
     m_lKestrelUID = hero->UID();
     m_OnClickItem = std::move(onClick);
-    if (m_compKestrelIcon) {
-        m_compKestrelIcon->propertyBGPath = GameConstants::PATH_KESTREL_FRIEND_GRADE_BG_PATH;
-        m_compKestrelIcon->InitKestrel(hero);
-    }
+    m_compKestrelIcon->propertyBGPath = GameConstants::PATH_KESTREL_FRIEND_GRADE_BG_PATH;
+    m_compKestrelIcon->InitKestrel(hero);
 }
 
 } // namespace orvex

@@ -22,11 +22,9 @@ template <class Record>
 void UIRewardIcon::ShowRecord(const Record& rewardInfo, bool bItemFormat)
 {
     if (bItemFormat) {
-        if (m_compItemIcon) {
-            m_compItemIcon->InitReward(rewardInfo);
-            m_compItemIcon->ShowNewMark(UserManager::IsItemNeedKestrelExist(rewardInfo.RewardId()));
-            m_compItemIcon->SetActive(true);
-        }
+        m_compItemIcon->InitReward(rewardInfo);
+        m_compItemIcon->ShowNewMark(UserManager::IsItemNeedKestrelExist(rewardInfo.RewardId()));
+        m_compItemIcon->SetActive(true);
         return;
     }
 
@@ -90,10 +88,8 @@ void UIRewardIcon::ShowEntry(const RewardItem& entry, int iAmount)
 
 void UIRewardIcon::InitRewardDimWarScore(int iEarnScore)
 {
-    if (m_compItemIcon) {
-        m_compItemIcon->InitMoneyItem(VornDefines::PATH_SCORE_DIM_WAR_IMAGE, 0);
-        m_compItemIcon->SetAmount(0);
-    }
+    m_compItemIcon->InitMoneyItem(VornDefines::PATH_SCORE_DIM_WAR_IMAGE, 0);
+    m_compItemIcon->SetAmount(0);
     m_txtAmount->text(Format("{0:+0;-0;0}", iEarnScore));
 }
 
