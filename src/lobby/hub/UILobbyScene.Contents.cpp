@@ -353,14 +353,14 @@ void UILobbyScene::RefreshEventDungeonIcon()
         return;
     const int level = Level();
     if (level <= 2 || VornDefines::EVENT_DUNGEON_LIMIT_USER_LEVEL - level >= 4) {
-        SetActiveEx(m_objEventDungeonButton, false);
+        m_objEventDungeonButton->SetActive(false);
         return;
     }
     if (!EventDungeonManager::IsInstantiated() || !m_aniEventDungeonIcon)
         return;
     const std::string path = EventDungeonManager::GetLobbyIconPath();
     if (path.empty()) {
-        SetActiveEx(m_objEventDungeonButton, false);
+        m_objEventDungeonButton->SetActive(false);
         return;
     }
     if (path == lastEventDungeonLobbyIcon)
@@ -368,7 +368,7 @@ void UILobbyScene::RefreshEventDungeonIcon()
     const auto skeleton = AssetManager::LoadAsset<Template>(path);
     if (skeleton)
         m_aniEventDungeonIcon->data(skeleton);
-    SetActiveEx(m_objEventDungeonButton, bool(skeleton));
+    m_objEventDungeonButton->SetActive(bool(skeleton));
     lastEventDungeonLobbyIcon = path;
 }
 

@@ -69,7 +69,7 @@ void UILobbyScene::SetResearchRemainTime()
     if (!ResearchManager::IsResearchAvailable() || !ResearchManager::IsInstantiated())
         return;
     s_dtResearchRemainTime = ResearchManager::Instance()->GetLeastRemainTimeResearch();
-    SetActiveEx(m_objResearchRemainTime, s_dtResearchRemainTime != DateTime::MinValue);
+    m_objResearchRemainTime->SetActive(s_dtResearchRemainTime != DateTime::MinValue);
 }
 
 void UILobbyScene::OnResearchSlot(int /*iSlotNo*/, Ref<ResearchSlot> /*slotInfo*/)
@@ -80,8 +80,7 @@ void UILobbyScene::OnResearchSlot(int /*iSlotNo*/, Ref<ResearchSlot> /*slotInfo*
 
 void UILobbyScene::UpdateResearchRemainTime()
 {
-    if (m_txtResearchRemainTime && ResearchManager::IsResearchAvailable() &&
-        s_dtResearchRemainTime != DateTime::MinValue)
+    if (ResearchManager::IsResearchAvailable() && s_dtResearchRemainTime != DateTime::MinValue)
         m_txtResearchRemainTime->text(Countdown(SecondsTo(s_dtResearchRemainTime)));
 }
 
@@ -97,7 +96,7 @@ bool IsBlackShopShown()
 
 void UILobbyScene::OnChangedBlackShop()
 {
-    SetActiveEx(m_objBlackShop, IsBlackShopShown());
+    m_objBlackShop->SetActive(IsBlackShopShown());
 }
 
 void UILobbyScene::UpdateBlackShopCloseRemainTime()
@@ -106,8 +105,7 @@ void UILobbyScene::UpdateBlackShopCloseRemainTime()
         OnChangedBlackShop();
         return;
     }
-    if (m_txtBlackShopCloseRemainTime)
-        m_txtBlackShopCloseRemainTime->text(Countdown(SecondsTo(BlackShopManager::Instance()->ShopEndTime())));
+    m_txtBlackShopCloseRemainTime->text(Countdown(SecondsTo(BlackShopManager::Instance()->ShopEndTime())));
 }
 
 void UILobbyScene::UpdateGuildContentBlockRemainTime()
@@ -115,12 +113,11 @@ void UILobbyScene::UpdateGuildContentBlockRemainTime()
     const auto guild = GuildManager::IsInstantiated() ? GuildManager::Instance() : nullptr;
     const auto mine = guild && GuildManager::isJoinedGuild() ? guild->GetGuildMemberMine() : nullptr;
     if (!mine || !guild->IsBlockContents()) {
-        SetActiveEx(m_objGuildContentBlock, false);
+        m_objGuildContentBlock->SetActive(false);
         return;
     }
-    SetActiveEx(m_objGuildContentBlock, true);
-    if (m_txtGuildContentBlockRemainTime)
-        m_txtGuildContentBlockRemainTime->text(Countdown(SecondsTo(mine->dateOpenContents())));
+    m_objGuildContentBlock->SetActive(true);
+    m_txtGuildContentBlockRemainTime->text(Countdown(SecondsTo(mine->dateOpenContents())));
 }
 
 void UILobbyScene::UpdateDimRiftWaintForInitRemainTime()
@@ -128,14 +125,13 @@ void UILobbyScene::UpdateDimRiftWaintForInitRemainTime()
     if (!DimRiftManager::IsDimRiftAvailable())
         return;
     const bool waiting = DimRiftManager::IsDimRiftWaitForInit();
-    SetActiveEx(m_objLockDimRiftButton, waiting);
-    SetActiveEx(m_txtDImRiftWaitForInitRemainTime, waiting);
-    SetActiveEx(m_txtDimRiftButton, !waiting);
+    m_objLockDimRiftButton->SetActive(waiting);
+    m_txtDImRiftWaitForInitRemainTime->SetActive(waiting);
+    m_txtDimRiftButton->SetActive(!waiting);
     if (!waiting)
         return;
     const int seconds = SecondsTo(DimRiftManager::DimRiftInitWaitingTime());
-    if (m_txtDImRiftWaitForInitRemainTime)
-        m_txtDImRiftWaitForInitRemainTime->text(Countdown(seconds));
+    m_txtDImRiftWaitForInitRemainTime->text(Countdown(seconds));
     if (seconds < 1)
         DimRiftManager::ClearDimRiftWaitForInit();
 }
@@ -145,17 +141,15 @@ void UILobbyScene::UpdateLobbyAdWatchRemainTime()
     const bool available = UserManager::IsLobbyADWatchAvailable();
     if (!available) {
         const int seconds = int(OrvexRPGNetwork::currentLocalRemainSecondsToday());
-        if (m_txtLobbyAdWatchRemainTime) {
-            if (seconds < 1) {
-                SetLobbyAdReward();
-                m_txtLobbyAdWatchRemainTime->text("");
-            } else {
-                bSetLobbyADReward = false;
-                m_txtLobbyAdWatchRemainTime->text(Countdown(seconds));
-            }
+        if (seconds < 1) {
+            SetLobbyAdReward();
+            m_txtLobbyAdWatchRemainTime->text("");
+        } else {
+            bSetLobbyADReward = false;
+            m_txtLobbyAdWatchRemainTime->text(Countdown(seconds));
         }
     }
-    SetActiveEx(m_objLobbyAdWatchCoolTime, !available);
+    m_objLobbyAdWatchCoolTime->SetActive(!available);
 }
 
 // --- event icons, push reward, advert and pass
@@ -170,9 +164,9 @@ void UILobbyScene::RefreshInGameEvent()
         const auto events = InGameEventManager::Instance();
         events->UpdateInGameEvent(true);
         if (events->InGameEventDataList().IsEmpty()) {
-            SetActiveEx(m_objInGameEventRoot, false);
+            m_objInGameEventRoot->SetActive(false);
         } else if (events->GetEventRemainTime(inGameEventRemainTime)) {
-            SetActiveEx(m_objInGameEventRoot, true);
+            m_objInGameEventRoot->SetActive(true);
             const int shown = events->HasStartEvent() ? 1 : 0;
             for (int i = 0; i < m_arrInGameEvent.Count(); ++i)
                 SetActiveEx(m_arrInGameEvent[i], i == shown);
@@ -187,16 +181,16 @@ void UILobbyScene::RefreshInGameEvent()
             }
             return false;
         };
-        SetActiveEx(m_objAttendEventIcon, any({EET_ATTENDANCE_REWARD}));
-        SetActiveEx(m_objGachaEventIcon, any({EET_GACHA_PROB}));
-        SetActiveEx(m_objDowEventIcon, any({EET_DOW, EET_DOW_ENTRY}));
-        SetActiveEx(m_objMissionEventIcon, any({EET_MISSION, EET_MISSION_STAMINA}));
-        SetActiveEx(m_objTitanframeMissionEventIcon, any({EET_TITANFRAME_MISSION_STAMINA}));
-        SetActiveEx(m_objDimWarEventIcon, any({EET_DIM_WAR_HONOR}));
-        SetActiveEx(m_objKestrelEventIcon, any({EET_KESTREL_ENCHANT_GOLD, EET_EXP_TOWER_EXP, EET_EXP_TOWER_GOLD}));
-        SetActiveEx(m_objQuestEventIcon, any({EET_QUEST_REWARD}));
+        m_objAttendEventIcon->SetActive(any({EET_ATTENDANCE_REWARD}));
+        m_objGachaEventIcon->SetActive(any({EET_GACHA_PROB}));
+        m_objDowEventIcon->SetActive(any({EET_DOW, EET_DOW_ENTRY}));
+        m_objMissionEventIcon->SetActive(any({EET_MISSION, EET_MISSION_STAMINA}));
+        m_objTitanframeMissionEventIcon->SetActive(any({EET_TITANFRAME_MISSION_STAMINA}));
+        m_objDimWarEventIcon->SetActive(any({EET_DIM_WAR_HONOR}));
+        m_objKestrelEventIcon->SetActive(any({EET_KESTREL_ENCHANT_GOLD, EET_EXP_TOWER_EXP, EET_EXP_TOWER_GOLD}));
+        m_objQuestEventIcon->SetActive(any({EET_QUEST_REWARD}));
     } else {
-        SetActiveEx(m_objInGameEventRoot, false);
+        m_objInGameEventRoot->SetActive(false);
     }
     if (PowerPassManager::IsInstantiated()) {
         PowerPassManager::Instance()->CheckPassEnd();
@@ -215,23 +209,23 @@ void UILobbyScene::RefreshPushRewardEvent()
     if (m_bStarted && !isFocused())
         return;
     if (!UserManager::IsPushRewardEventOn()) {
-        SetActiveEx(m_objPushRewardIcon, false);
+        m_objPushRewardIcon->SetActive(false);
         return;
     }
     const auto guide = [&](std::string_view textId) {
-        SetActiveEx(m_objPushRewardReceiveRemainTime, false);
-        SetTextEx(m_txtPushRewardReceiveRemainTime, "");
-        SetActiveEx(m_objPushRewardGuideText, true);
-        SetTextEx(m_txtPushRewardGuideText, StringData::GetLocalizedString(textId));
+        m_objPushRewardReceiveRemainTime->SetActive(false);
+        m_txtPushRewardReceiveRemainTime->text("");
+        m_objPushRewardGuideText->SetActive(true);
+        m_txtPushRewardGuideText->text(StringData::GetLocalizedString(textId));
     };
     const auto countdown = [&] {
-        SetActiveEx(m_objPushRewardReceiveRemainTime, true);
-        SetTextEx(m_txtPushRewardReceiveRemainTime, Countdown(int(UserManager::PushRewardRemainSeconds())));
-        SetActiveEx(m_objPushRewardGuideText, false);
-        SetTextEx(m_txtPushRewardGuideText, "");
+        m_objPushRewardReceiveRemainTime->SetActive(true);
+        m_txtPushRewardReceiveRemainTime->text(Countdown(int(UserManager::PushRewardRemainSeconds())));
+        m_objPushRewardGuideText->SetActive(false);
+        m_txtPushRewardGuideText->text("");
     };
     if (!UserManager::IsPushRewardOnGracePeriod()) {
-        SetActiveEx(m_objPushRewardIcon, true);
+        m_objPushRewardIcon->SetActive(true);
         if (UserManager::IsPushRewardNeedSelect())
             guide("STRING_CODE_UI_PUSH_REWARD_SELECT_GUIDE");
         else if (UserManager::IsPushRewardReceivable())
@@ -241,10 +235,10 @@ void UILobbyScene::RefreshPushRewardEvent()
         return;
     }
     if (UserManager::IsPushRewardNeedSelect()) {
-        SetActiveEx(m_objPushRewardIcon, false);
+        m_objPushRewardIcon->SetActive(false);
         return;
     }
-    SetActiveEx(m_objPushRewardIcon, true);
+    m_objPushRewardIcon->SetActive(true);
     if (UserManager::IsPushRewardReceivable())
         guide("STRING_CODE_UI_PUSH_REWARD_RECEIVE_GUIDE");
     else
@@ -271,13 +265,13 @@ void UILobbyScene::SetLobbyAdReward()
         return;
     const std::string path = AdRewardData::GetIconPath(UserManager::LastLobbyADRewardDataID());
     const bool available = UserManager::IsLobbyADWatchAvailable();
-    SetActiveEx(m_sprLobbyAdReward, !path.empty());
-    if (m_sprLobbyAdReward && !path.empty())
+    m_sprLobbyAdReward->SetActive(!path.empty());
+    if (!path.empty())
         m_sprLobbyAdReward->SetSpriteAsync(path);
-    SetActiveEx(m_sprLockLobbyAdReward, !available && !path.empty());
-    if (m_sprLockLobbyAdReward && !available && !path.empty())
+    m_sprLockLobbyAdReward->SetActive(!available && !path.empty());
+    if (!available && !path.empty())
         m_sprLockLobbyAdReward->SetSpriteAsync(path);
-    SetActiveEx(m_txtLobbyAdWatchRemainTime, !available);
+    m_txtLobbyAdWatchRemainTime->SetActive(!available);
 }
 
 void UILobbyScene::InitLobbyAdReward()
@@ -309,25 +303,23 @@ void UILobbyScene::SetPassIcon()
         return;
     const auto pass = PowerPassManager::Instance();
     if (!pass->IsPassOpened()) {
-        SetActiveEx(m_objPowerPass, false);
-        SetActiveEx(m_objMegaPowerPass, false);
+        m_objPowerPass->SetActive(false);
+        m_objMegaPowerPass->SetActive(false);
         return;
     }
     const auto& data = pass->CurrentPassData();
     if (!data)
         return;
-    SetActiveEx(m_objPowerPass, true);
-    if (m_sprNormalPassIcon)
-        m_sprNormalPassIcon->SetSpriteAsync(data->m_szPassIconPath);
-    SetActiveEx(m_objMegaPowerPass, pass->HaveMegaPass());
+    m_objPowerPass->SetActive(true);
+    m_sprNormalPassIcon->SetSpriteAsync(data->m_szPassIconPath);
+    m_objMegaPowerPass->SetActive(pass->HaveMegaPass());
     if (pass->HaveMegaPass() && m_sprMegaPassIcon)
         m_sprMegaPassIcon->SetSpriteAsync(data->m_szMegaPassIconPath);
 }
 
 void UILobbyScene::OnChangedPassTier(int /*tier*/)
 {
-    if (m_newPowerPass)
-        m_newPowerPass->RefreshPowerPassNew();
+    m_newPowerPass->RefreshPowerPassNew();
 }
 
 void UILobbyScene::RefreshSeriesPackage()
@@ -375,7 +367,7 @@ void UILobbyScene::UpdateLobbyIdle()
         }
     }
     if (m_eCurrentIdleCase == IDLE_CASE::NONE)
-        SetActiveEx(m_objLobbyIdle, false);
+        m_objLobbyIdle->SetActive(false);
 }
 
 void UILobbyScene::CheckLobbyIdle()
@@ -383,8 +375,8 @@ void UILobbyScene::CheckLobbyIdle()
     if (!m_IdleManager)
         m_IdleManager = Node::Create(LobbyIdleManager::OBJECT_NAME)->AddComponent<LobbyIdleManager>();
     m_eCurrentIdleCase = m_IdleManager->CheckCondition();
-    SetTextEx(m_txtLobbyIdle, m_IdleManager->GetIdleCaseString(m_eCurrentIdleCase).value_or(""));
-    SetActiveEx(m_objLobbyIdle, true);
+    m_txtLobbyIdle->text(m_IdleManager->GetIdleCaseString(m_eCurrentIdleCase).value_or(""));
+    m_objLobbyIdle->SetActive(true);
     for (const auto& focus : m_arLobbyIdleFocus)
         SetActiveEx(focus, false);
     SetActiveEx(m_arLobbyIdleFocus.Get(int(m_eCurrentIdleCase)), true);
@@ -393,8 +385,6 @@ void UILobbyScene::CheckLobbyIdle()
 
 void UILobbyScene::ScrollLobbyIcon(int iIndex)
 {
-    if (!m_scrollLobbyContents)
-        return;
     if (coScrollLobbyIcon) {
         StopRoutine(*coScrollLobbyIcon);
         coScrollLobbyIcon.reset();
@@ -411,18 +401,18 @@ void UILobbyScene::SetActiveContentPoint(CONTENTS_POINT_TYPE type)
     if (type == DONT_CARE)
         return;
     const bool basics = type != POWER_TOKEN;
-    SetActiveEx(m_objCrystal, basics);
-    SetActiveEx(m_objGold, basics);
-    SetActiveEx(m_objStamina, basics);
-    SetActiveEx(m_objFriendPoint, type == FRIEND_POINT || type == TITANFRAME_STAMINA);
-    SetActiveEx(m_objHonorPoint, type == HONOR_POINT);
-    SetActiveEx(m_objGuildCoin, type == GUILD_COIN);
-    SetActiveEx(m_objRaidStamina, type == RAID_STAMINA);
-    SetActiveEx(m_objPiecePoint, type == PIECE_POINT);
-    SetActiveEx(m_objTitanframeStamina, type == TITANFRAME_STAMINA);
-    SetActiveEx(m_objDimRiftEnergy, type == DIM_RIFT);
-    SetActiveEx(m_objDimRiftPoint, type == DIM_RIFT);
-    SetActiveEx(m_objPowerToken, type == POWER_TOKEN);
+    m_objCrystal->SetActive(basics);
+    m_objGold->SetActive(basics);
+    m_objStamina->SetActive(basics);
+    m_objFriendPoint->SetActive(type == FRIEND_POINT || type == TITANFRAME_STAMINA);
+    m_objHonorPoint->SetActive(type == HONOR_POINT);
+    m_objGuildCoin->SetActive(type == GUILD_COIN);
+    m_objRaidStamina->SetActive(type == RAID_STAMINA);
+    m_objPiecePoint->SetActive(type == PIECE_POINT);
+    m_objTitanframeStamina->SetActive(type == TITANFRAME_STAMINA);
+    m_objDimRiftEnergy->SetActive(type == DIM_RIFT);
+    m_objDimRiftPoint->SetActive(type == DIM_RIFT);
+    m_objPowerToken->SetActive(type == POWER_TOKEN);
 }
 
 void UILobbyScene::OnWindowFocused(Handle<UIFocusWindow> uiWindow)
@@ -576,8 +566,8 @@ void UILobbyScene::RefreshGuideQuestNew()
 {
     const auto guide = GuideQuestManager::IsInstantiated() ? GuideQuestManager::Instance() : nullptr;
     const bool complete = guide && guide->IsCurrentGuideQuestComplete() && !guide->IsRecvReward();
-    SetActiveEx(m_objGuideQuestCompleteText, complete);
-    SetActiveEx(m_objGuideQuestText, !complete);
+    m_objGuideQuestCompleteText->SetActive(complete);
+    m_objGuideQuestText->SetActive(!complete);
 }
 
 void UILobbyScene::OnUpdatedKestrels()
@@ -763,22 +753,20 @@ void UILobbyScene::OnChangedNewReturnAttend(int /*value*/)
 {
     RefreshPostNew();
     const bool shown = UserManager::NewUserAttendId() > 0 || UserManager::ReturnUserAttendId() > 0;
-    SetActiveEx(m_objLeftAttend, shown);
+    m_objLeftAttend->SetActive(shown);
     if (shown && m_newLeftAttend)
         m_newLeftAttend->RefreshAttendNewReturn();
 }
 
 void UILobbyScene::OnChangedRecentChat(const ChatText& chat)
 {
-    if (m_compChatLine)
-        m_compChatLine->SetLobbyRecentChatLine(chat);
+    m_compChatLine->SetLobbyRecentChatLine(chat);
     RefreshChatNew();
 }
 
 void UILobbyScene::ClearChatInfo()
 {
-    if (m_compChatLine)
-        m_compChatLine->ClearLobbyChat();
+    m_compChatLine->ClearLobbyChat();
     RefreshChatNew();
 }
 

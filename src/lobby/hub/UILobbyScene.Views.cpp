@@ -58,8 +58,7 @@ void UILobbyScene::ChangeLobby(bool bShow)
         SetActiveEx(obj, !bShow);
     for (const auto& obj : m_arrShowByTfLobby)
         SetActiveEx(obj, bShow);
-    if (_uiPanelTopBackground)
-        _uiPanelTopBackground->color(bShow ? Color(1, 1, 1, ROBOT_LOBBY_TOP_ALPHA) : Color::white);
+    _uiPanelTopBackground->color(bShow ? Color(1, 1, 1, ROBOT_LOBBY_TOP_ALPHA) : Color::white);
 }
 
 namespace {
@@ -209,18 +208,18 @@ void UILobbyScene::OnClickHomeButton()
 
 void UILobbyScene::SetHomeOptionButton(bool bIsLobbyFocused)
 {
-    SetActiveEx(m_objOptionButton, bIsLobbyFocused);
-    SetActiveEx(m_objHomeButton, !bIsLobbyFocused && !IsChoosingFirstSeries());
+    m_objOptionButton->SetActive(bIsLobbyFocused);
+    m_objHomeButton->SetActive(!bIsLobbyFocused && !IsChoosingFirstSeries());
 }
 
 void UILobbyScene::ShowBackButton(bool bActive)
 {
-    SetActiveEx(m_objBackButton, bActive);
+    m_objBackButton->SetActive(bActive);
 }
 
 void UILobbyScene::ShowUserLevelName(bool bActive)
 {
-    SetActiveEx(m_objLevelName, bActive && !UserManager::IsVisitOtherUser());
+    m_objLevelName->SetActive(bActive && !UserManager::IsVisitOtherUser());
 }
 
 void UILobbyScene::SetPanelTitle(const std::string& szTitle)
@@ -276,7 +275,7 @@ void UILobbyScene::SetupVisitOtherUser(bool isVisitOtherUser)
     if (!isVisitOtherUser)
         return;
     // During a visit the robot table is the visited player's.
-    SetActiveEx(m_objTitanframe, UserManager::DicUserTitanframeInfo().Count() > 0);
+    m_objTitanframe->SetActive(UserManager::DicUserTitanframeInfo().Count() > 0);
     for (const auto& mark : SceneManager::FindComponents<UINewIcon>(true))
         mark->SetActive(false);
 }

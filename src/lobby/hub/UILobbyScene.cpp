@@ -236,7 +236,7 @@ void UILobbyScene::ResumeNoticesAndAskForFriends()
 
 void UILobbyScene::ShowSocialAndEscalation()
 {
-    SetActiveEx(m_objFacebook, ClientConfig::UseFacebookLink);
+    m_objFacebook->SetActive(ClientConfig::UseFacebookLink);
     SetActiveEx(m_objEscalation, true);
 }
 
@@ -501,7 +501,7 @@ void UILobbyScene::OnFocused()
         // An old record that cannot be read is left as it is.
     }
     UserManager::RefreshDailyInitLocal();
-    SetActiveEx(m_objTitanframeStamina, UserManager::CheckTitanframeState() != TitanframeInfo::STATE::PROGRESS);
+    m_objTitanframeStamina->SetActive(UserManager::CheckTitanframeState() != TitanframeInfo::STATE::PROGRESS);
     ShowUserLevelName(true);
     ShowBackButton(false);
     SetHomeOptionButton(true);
@@ -619,8 +619,6 @@ void UILobbyScene::OnConfirmQuit()
 
 void UILobbyScene::RefreshGuideQuestButton(bool bRequest)
 {
-    if (!m_objGuideQuestButton)
-        return;
     if (!Vorn5DataManager::isCompleteGuideQuest()) {
         if (bRequest)
             NetworkManager::RequestGuideQuestInfo();

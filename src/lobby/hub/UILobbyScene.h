@@ -348,7 +348,7 @@ private:
     Handle<LobbyIdleManager> m_IdleManager;
     SortedList<int, Handle<UICharacterModel>> m_sltCharModels;
 
-    // Template objects; each may be missing.
+    // Template objects. The hub's template leaves out m_objEscalation and m_objSeriesPackage.
     Handle<Node> m_objFacebook, m_objEscalation, m_objGuideQuestButton, m_objGuideQuestText,
         m_objGuideQuestCompleteText;
     Handle<Node> m_objTitanframeStamina, m_objSeriesPackage;
