@@ -8,6 +8,8 @@ namespace orvex::server {
 
 namespace {
 
+constexpr int ExpGemItem = 1006;
+
 P_KESTREL_LIST_ACK ListHeroes(Turn& turn, const P_KESTREL_LIST_REQ&)
 {
     auto reply = Success<P_KESTREL_LIST_ACK>();
@@ -86,6 +88,43 @@ P_KESTREL_EVOLUTION_ACK EvolveHero(Turn& turn, const P_KESTREL_EVOLUTION_REQ& re
         .Build();
 }
 
+/// The gems all go, but the hero stops at the start of the highest level that the account's level allows.
+P_EXP_TOWER_USE_ACK RefineExp(Turn& turn, const P_EXP_TOWER_USE_REQ& request)
+{
+    Require(request.UseExpGem() >= 1, EResultCode::RC_INVALID_PACKET);
+    Hero& hero = turn.OwnedHero(request.KestrelId());
+    const Row refinery = turn.tables["Exp_Refinery"].Get(turn.account.refineryLevel);
+    const int topLevel = turn.levelRow().Int("m_iMaxKestrelLevel");
+    const Row belowTop = turn.tables["CONTENT_KESTREL_EXP"].Find(topLevel - 1);
+    const int ceiling = belowTop ? belowTop.Int("m_iExpTotal") : 0;
+    const int gain = std::min(request.UseExpGem() * refinery.Int("m_iRewardExp"), ceiling - hero.exp);
+    Require(gain > 0, EResultCode::RC_ALREADY_MAX_LV);
+
+    turn.ChargeItem(ExpGemItem, request.UseExpGem());
+    const int gold = request.UseExpGem() * refinery.Int("m_iUseGold");
+    turn.Charge(EPriceType::PT_GOLD, gold);
+    hero.exp += gain;
+    return Success<P_EXP_TOWER_USE_ACK>()
+        .SetKestrelId(hero.id)
+        .SetUseExpGem(request.UseExpGem())
+        .SetGainExp(gain)
+        .SetUseGold(gold)
+        .Build();
+}
+
+/// One level at a time, for the crystals that the level's row asks.
+P_EXP_TOWER_UPGRADE_ACK UpgradeRefinery(Turn& turn, const P_EXP_TOWER_UPGRADE_REQ& request)
+{
+    int& level = turn.account.refineryLevel;
+    const Row next = turn.tables["Exp_Refinery"].Find(level + 1);
+    Require(bool(next), EResultCode::RC_ALREADY_MAX_LV_EXP_TOWER);
+    Require(request.Lv() == level + 1, EResultCode::RC_INVALID_PACKET);
+    const int crystals = next.Int("m_iUpgradeCost");
+    turn.Charge(EPriceType::PT_GEM, crystals);
+    ++level;
+    return Success<P_EXP_TOWER_UPGRADE_ACK>().SetLv(level).SetUseGem(crystals).Build();
+}
+
 P_MISSION_DECK_BUY_ACK BuyDeck(Turn& turn, const P_MISSION_DECK_BUY_REQ& request)
 {
     constexpr int MostDecks = 3;
@@ -99,7 +138,7 @@ P_MISSION_DECK_BUY_ACK BuyDeck(Turn& turn, const P_MISSION_DECK_BUY_REQ& request
     return Success<P_MISSION_DECK_BUY_ACK>().SetDeckNum(1 + extraDecks).SetPrice(payment.price()).Build();
 }
 
-RULES(ListHeroes, SetLeader, SummonHero, UpgradeHero, EvolveHero, BuyDeck);
+RULES(ListHeroes, SetLeader, SummonHero, UpgradeHero, EvolveHero, RefineExp, UpgradeRefinery, BuyDeck);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "screens/heroes/UIPanelExpRefinery.h"
 #include "state/ResearchManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -121,7 +122,8 @@ bool GoToRefinery()
 {
     if (!UserManager::DidTutorialKind(TUTORIAL_KIND::KESTREL_LEVELUP) && UserManager::IsKestrelLevelUpAvailable())
         return GoHomeForTutorial(TUTORIAL_KIND::KESTREL_LEVELUP);
-    // TODO(screens/heroes): open UILobbyScene::EXP_REFINERY_WINDOW_NAME, UIPanelExpRefinery::InitWindow(nullptr).
+    if (const auto refinery = UIWindowManager::Open<UIPanelExpRefinery>(WindowNames::EXP_REFINERY_WINDOW_NAME))
+        refinery->InitWindow(nullptr);
     return true;
 }
 

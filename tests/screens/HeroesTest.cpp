@@ -1,3 +1,4 @@
+#include "foundation/GameConstants.h"
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
@@ -6,16 +7,23 @@
 #include "platform/ui/Label.h"
 #include "protocol/common/PacketId.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
+#include "screens/heroes/UIPanelExpRefinery.h"
 #include "screens/heroes/UIPopupCharacterDetailInfo.h"
+#include "screens/heroes/UIPopupExpRefineryUpgrade.h"
+#include "screens/heroes/UIPopupKestrelSelect.h"
 #include "screens/heroes/UIPopupUpgrade.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
+#include "tables/records/account/UserExpData.h"
+#include "tables/records/heroes/EnchantData.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/KestrelExpData.h"
+#include "tables/records/items/ExpRefineryData.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UICharacterModel.h"
+#include "ui/widgets/UIKestrelIcon.h"
 #include "ui/widgets/UIUpgradeDescItem.h"
 
 namespace orvex {
@@ -366,6 +374,164 @@ TEST_F(HeroInfo, AnEvolutionToTheTopShowsTheOpenedSpecialSkillsBeforeItCloses)
     popup->OnClickClose();
     world.RunSeconds(0.2f, 0.05f);
     EXPECT_FALSE(popup->node()->activeInHierarchy());
+}
+
+/// The refinery on the first hero, with gems and gold to spare.
+class Refinery : public HeroInfo {
+protected:
+    Refinery()
+    {
+        UserManager::SetItem(GameConstants::ITEM_ID_EXP_GEM, GameConstants::ITEM_ID_EXP_GEM, 1000, true, false);
+        UserManager::goldServer(1'000'000);
+        UserManager::ExpRefineryLevel().Value(1);
+    }
+
+    Handle<UIPanelExpRefinery> OpenRefinery(const Ref<Character>& charData)
+    {
+        const auto screen = Open<UIPanelExpRefinery>("EXP_REFINERY");
+        screen->InitWindow(charData);
+        world.RunSeconds(0.2f, 0.05f);
+        return screen;
+    }
+
+    static int TopLevel() { return UserExpData::GetTableData(UserManager::UserLevel())->m_iMaxKestrelLevel; }
+    static int StartOf(int level) { return KestrelExpData::GetFromLevel(level - 1)->m_iExpTotal; }
+    static int ExpPerGem() { return ExpRefineryData::GetFromLevel(1)->GetRewardExp(); }
+
+    static std::string RefineryText(const std::string& field)
+    {
+        const auto shown = ByField("UIPanelExpRefinery", field).Shown();
+        return shown.IsEmpty() ? "(hidden)" : shown[0]->GetComponent<Label>()->text();
+    }
+};
+
+TEST_F(Refinery, TheGemsFollowTheTargetLevelAndStopAtTheTopAllowed)
+{
+    ASSERT_GT(TopLevel(), hero->m_iLevel + 1);
+    const int level = hero->m_iLevel;
+    // One exp short of the next level: one gem, whatever a gem gives.
+    hero->SetExp(StartOf(level + 1) - 1);
+    const auto screen = OpenRefinery(hero);
+    EXPECT_EQ(screen->gemsToUse(), 0);
+    EXPECT_TRUE(!ByField("UIPanelExpRefinery", "m_objDisableStartBtn").Shown().IsEmpty());
+    screen->OnClickSliderValueLevel(1);
+    EXPECT_EQ(screen->gemsToUse(), 1);
+    EXPECT_EQ(screen->goldToUse(), ExpRefineryData::GetFromLevel(1)->GetUseGold());
+    EXPECT_TRUE(ByField("UIPanelExpRefinery", "m_objDisableStartBtn").Shown().IsEmpty());
+    player.Screenshot("heroes/refinery");
+
+    // 500 exp below the start of the top level: the gem button stops once the preview is there, and the gain with it.
+    hero->SetExp(StartOf(TopLevel()) - 500);
+    screen->InitWindow(hero);
+    for (int i = 0; i < 10; ++i)
+        screen->OnClickSliderValueItem(1);
+    EXPECT_EQ(screen->gemsToUse(), (500 + ExpPerGem() - 1) / ExpPerGem());
+    EXPECT_EQ(RefineryText("m_txtPlusExp"), "+500 EXP");
+    EXPECT_EQ(screen->preview()->m_iLevel, TopLevel());
+    // At the top a positive step does nothing, a negative one still lowers the count.
+    const int chosen = screen->gemsToUse();
+    screen->OnClickSliderValueItem(1);
+    EXPECT_EQ(screen->gemsToUse(), chosen);
+    screen->OnClickSliderValueItem(-1);
+    EXPECT_EQ(screen->gemsToUse(), chosen - 1);
+}
+
+TEST_F(Refinery, ACompletionOpensTheResultOnlyForALevelGained)
+{
+    const auto screen = OpenRefinery(hero);
+    screen->OnClickSliderValueLevel(1);
+    screen->OnClickStartRefinery();
+    world.RunSeconds(0.3f, 0.05f);
+    EXPECT_TRUE(UIWindowManager::Find<UIPopupUpgrade>("UPGRADE_RESULT") &&
+                UIWindowManager::Find<UIPopupUpgrade>("UPGRADE_RESULT")->node()->activeInHierarchy());
+    UIWindowManager::Close("UPGRADE_RESULT");
+    EXPECT_EQ(screen->gemsToUse(), 0);
+
+    UIPanelExpRefinery::OnCompleteExpRefinery.Raise(hero, 0);
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_FALSE(UIWindowManager::Find<UIPopupUpgrade>("UPGRADE_RESULT")->node()->activeInHierarchy());
+    EXPECT_FALSE(ByField("UIPanelExpRefinery", "m_objLevelUpEffect").Shown().IsEmpty());
+}
+
+TEST_F(Refinery, ARefineryWithoutAHeroOpensThePickerAndClosingItPicksTheFirst)
+{
+    const auto screen = OpenRefinery(nullptr);
+    const auto picker = UIWindowManager::Find<UIPopupKestrelSelect>("KESTREL_SELECT");
+    ASSERT_TRUE(picker && picker->node()->activeInHierarchy());
+    EXPECT_EQ(picker->sortType(), UIPopupKestrelSelect::ENUM_SORT_TYPE::POWER_DESC);
+    player.Screenshot("heroes/picker");
+    const Ref<Character> first = picker->listedKestrels()[0];
+    player.Back();
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_EQ(screen->hero(), first);
+    EXPECT_FALSE(picker->node()->activeInHierarchy());
+}
+
+TEST_F(Refinery, ThePickerSortsStrictlyAndTogglesItsKeys)
+{
+    using SORT = UIPopupKestrelSelect::ENUM_SORT_TYPE;
+    const Ref<Character> a = Character::CreateKestrelLevel(hero->charID(), hero->charID(), 10, 3, 0);
+    EXPECT_EQ(UIPopupKestrelSelect::Compare(SORT::POWER_DESC, nullptr, nullptr), 0);
+    EXPECT_GT(UIPopupKestrelSelect::Compare(SORT::POWER_DESC, nullptr, a), 0);
+    EXPECT_LT(UIPopupKestrelSelect::Compare(SORT::LEVEL_ASC, a, nullptr), 0);
+    EXPECT_EQ(UIPopupKestrelSelect::Compare(SORT::GRADE_DESC, a, a), 0);
+
+    const auto picker = Open<UIPopupKestrelSelect>("KESTREL_SELECT");
+    picker->InitExpRefineryKestrelSelect({});
+    world.RunSeconds(0.1f, 0.05f);
+    const List<Ref<Character>> listed = picker->listedKestrels();
+    for (int i = 1; i < listed.Count(); ++i)
+        EXPECT_LE(UIPopupKestrelSelect::Compare(SORT::POWER_DESC, listed[i - 1], listed[i]), 0);
+    player.Tap(ByText("Power"));
+    EXPECT_EQ(picker->sortType(), SORT::POWER_ASC);
+    player.Tap(ByText("Power"));
+    EXPECT_EQ(picker->sortType(), SORT::POWER_DESC);
+    player.Tap(ByText(StringData::GetLocalizedString("STRING_TEAM_SORT_LEVEL")));
+    EXPECT_EQ(picker->sortType(), SORT::LEVEL_DESC);
+}
+
+TEST_F(Refinery, AHiddenPickerIgnoresHeroesChosenElsewhere)
+{
+    const auto enchant = MakeRef<EnchantData>();
+    enchant->m_iEnchantType = 10;
+    hero->SetEvolution(6);
+    const auto picker = Open<UIPopupKestrelSelect>("KESTREL_SELECT");
+    picker->InitEnchantKestrelSelect(1, enchant);
+    world.RunSeconds(0.1f, 0.05f);
+    // As the greyed hero's "move" leaves it: hidden, still in its enchant mode.
+    UIWindowManager::Close("KESTREL_SELECT");
+    world.RunSeconds(0.1f, 0.05f);
+    UIKestrelIcon::selectedKestrel(hero->UID());
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_FALSE(player.Sees(ByText(StringData::GetLocalizedString("STRING_CODE_ENCHANT_POPUP_SIXSTAR"))));
+    UIKestrelIcon::ClearSelectedKestrel();
+}
+
+TEST_F(Refinery, TheLevelsShowWhatIsAheadAndTheNextIsBoughtForCrystals)
+{
+    UserManager::crystalServer(1000);
+    const auto popup = Open<UIPopupExpRefineryUpgrade>("EXP_REFINERY_UPGRADE");
+    popup->InitWindow();
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_FALSE(popup->isMaxLevel());
+    EXPECT_EQ(popup->upgradeCost(), ExpRefineryData::GetFromLevel(2)->m_iUpgradeCost);
+    const auto covers = ByField("UIPopupExpRefineryUpgradeItem", "m_objDisable").Shown();
+    EXPECT_EQ(covers.Count(), ExpRefineryData::dataDictionary().Count() - 1);
+    // The first level costs nothing and says nothing of a price.
+    EXPECT_EQ(ByField("UIPopupExpRefineryUpgradeItem", "m_txtCost").Shown()[0]->GetComponent<Label>()->text(), "");
+    player.Screenshot("heroes/refinery-levels");
+
+    popup->OnClickUpgrade();
+    player.Tap(ByMethod("OnClickYesEvent"));
+    world.RunSeconds(0.3f, 0.05f);
+    EXPECT_EQ(UserManager::ExpRefineryLevel(), 2);
+    EXPECT_EQ(ByField("UIPopupExpRefineryUpgradeItem", "m_objDisable").Shown().Count(),
+              ExpRefineryData::dataDictionary().Count() - 2);
+
+    UserManager::ExpRefineryLevel().Value(ExpRefineryData::dataDictionary().Count());
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_TRUE(popup->isMaxLevel());
+    EXPECT_FALSE(ByField("UIPopupExpRefineryUpgrade", "m_objDisableUpgrade").Shown().IsEmpty());
 }
 
 } // namespace

@@ -64,5 +64,38 @@ TEST_F(HeroRules, AnUpgradeTakesItsStepsPiecesAndGoldAndAnEvolutionStartsAtStepZ
     EXPECT_EQ(client.account().gold, gold - 6'000 - 20'000);
 }
 
+TEST_F(HeroRules, RefiningStopsAtTheTopLevelAndTheRefineryRisesOneLevelAtATime)
+{
+    const auto refine = [this](int gems) {
+        return Whole(New<P_EXP_TOWER_USE_REQ>().SetKestrelId(leader()).SetUseExpGem(gems));
+    };
+    const auto upgrade = [](int level) { return Whole(New<P_EXP_TOWER_UPGRADE_REQ>().SetLv(level)); };
+    Edit([](Turn& turn) {
+        turn.account.items.Set(1006, 1000);
+        turn.account.gold = 1'000'000;
+        turn.account.crystals = 1'000;
+    });
+    ExpectRefusals({
+        {"no gems", refine(0), RC_INVALID_PACKET},
+        {"more gems than held", refine(1001), RC_NOT_ENOUGH_ITEM},
+        {"without gold", refine(1), RC_NOT_ENOUGH_GOLD, [](Account& a) { a.gold = 0; }},
+        {"a level skipped", upgrade(3), RC_INVALID_PACKET},
+        {"past the top", upgrade(11), RC_ALREADY_MAX_LV_EXP_TOWER, [](Account& a) { a.refineryLevel = 10; }},
+        {"without crystals", upgrade(2), RC_NOT_ENOUGH_GEM, [](Account& a) { a.crystals = 0; }},
+    });
+
+    // A thousand gems are far more than the top allows; all go, the hero stops at the top level's start.
+    const auto refined =
+        Granted<P_EXP_TOWER_USE_ACK>(New<P_EXP_TOWER_USE_REQ>().SetKestrelId(leader()).SetUseExpGem(1000));
+    EXPECT_EQ(refined.UseExpGem(), 1000);
+    EXPECT_EQ(refined.UseGold(), 1000 * 100);
+    EXPECT_EQ(ResultOf(refine(1)), RC_ALREADY_MAX_LV);
+
+    const auto upgraded = Granted<P_EXP_TOWER_UPGRADE_ACK>(New<P_EXP_TOWER_UPGRADE_REQ>().SetLv(2));
+    EXPECT_EQ(upgraded.Lv(), 2);
+    EXPECT_EQ(upgraded.UseGem(), 50);
+    EXPECT_EQ(client.LogIn().ExpTowerLv(), 2);
+}
+
 } // namespace
 } // namespace orvex::server

@@ -5,11 +5,14 @@
 #include "foundation/VornDefines.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
+#include "screens/heroes/UIPopupKestrelSelect.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/versus/DWarRankData.h"
 #include "tables/records/versus/DWarRewardKestrelData.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -117,8 +120,8 @@ int DimWarManager::RewardKestrelRotationNo() const
 
 void DimWarManager::ShowSeasonRewardSelectPopup()
 {
-    // TODO(screens/heroes): open DIM_WAR_REWARD_SELECT_POPUP_NAME as UIPopupKestrelSelect and start its season-reward
-    // choice.
+    if (const auto picker = UIWindowManager::Open<UIPopupKestrelSelect>(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME))
+        picker->InitDimWarRewardKestrelSelect();
 }
 
 int DimWarManager::GetDailyRewardConditionCount(EDimWarDayRewardType eType)

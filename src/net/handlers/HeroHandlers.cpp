@@ -5,6 +5,8 @@
 #include "protocol/hero/HeroGrowth.h"
 #include "protocol/hero/TimeEnchant.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
+#include "screens/heroes/UIPanelExpRefinery.h"
+#include "screens/heroes/UIPopupExpRefineryUpgrade.h"
 #include "screens/heroes/UIPopupUpgrade.h"
 #include "state/EnchantManager.h"
 #include "state/UserManager.h"
@@ -171,7 +173,7 @@ void RECV_P_EXP_TOWER_UPGRADE_ACK(const P_EXP_TOWER_UPGRADE_ACK& ack)
     if (!ack.HasLv())
         return;
     UserManager::ExpRefineryLevel().Value(ack.Lv());
-    // TODO(screens/heroes): UIPopupExpRefineryUpgrade::OnChangedRefineryLevel.Raise(ack.Lv()).
+    UIPopupExpRefineryUpgrade::OnChangedRefineryLevel.Raise(ack.Lv());
 }
 
 void RECV_P_EXP_TOWER_USE_ACK(const P_EXP_TOWER_USE_ACK& ack)
@@ -188,7 +190,7 @@ void RECV_P_EXP_TOWER_USE_ACK(const P_EXP_TOWER_USE_ACK& ack)
     StampItems();
     StampHeroes();
     AddGold(-ack.UseGold());
-    // TODO(screens/heroes): UIPanelExpRefinery::OnCompleteExpRefinery.Raise(hero, its level - formerLevel, or 0).
+    UIPanelExpRefinery::OnCompleteExpRefinery.Raise(hero, hero ? hero->m_iLevel - formerLevel : 0);
     LogManager::LevelUpKestrelLog(hero, ack.UseExpGem(), ack.UseGold(), ack.GainExp(), formerLevel);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "screens/heroes/UIPanelExpRefinery.h"
 #include "state/EnchantManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -185,8 +186,8 @@ void UIPanelCharacterInfo::OnClickExpRefinery()
 {
     if (IsDimWarRewardKestrelInfo() || !m_charKestrel)
         return;
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::EXP_REFINERY_WINDOW_NAME);
-    // TODO(screens/heroes): UIPanelExpRefinery::InitWindow(m_charKestrel) on the window.
+    if (const auto refinery = UIWindowManager::Open<UIPanelExpRefinery>(WindowNames::EXP_REFINERY_WINDOW_NAME))
+        refinery->InitWindow(m_charKestrel);
 }
 
 } // namespace orvex

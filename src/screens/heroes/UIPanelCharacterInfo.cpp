@@ -454,7 +454,6 @@ void UIPanelCharacterInfo::OnClickClose()
     // The preview ends with the screen: a flag left set made every later hero a preview and every close open the
     // league lobby.
     const bool bWasPreview = s_bIsDimWarRewardKestrelInfo;
-    s_bIsDimWarRewardKestrelInfo = false;
     UIFocusWindow::OnClickClose();
     if (!bWasPreview)
         return;
@@ -545,6 +544,8 @@ void UIPanelCharacterInfo::OnDisable()
         InGameEventManager::Instance()->onInGameEventChanged.RemoveAll(this);
     SubscribeEnchant(false);
     s_currentCharacterKestrel = nullptr;
+    // Once closed, however, the screen previews no more.
+    s_bIsDimWarRewardKestrelInfo = false;
 }
 
 void UIPanelCharacterInfo::SubscribeEnchant(bool bSubscribe)

@@ -78,6 +78,8 @@ public:
     void OnClickComboSkill(int iIndex);
     void OnClickManageOrb();
     void OnClickClose() override;
+    /// Closes as the close button does, so that a league preview goes back to the league lobby.
+    void OnEventEscape() override { OnClickClose(); }
     void OnChangedSkillToggle(bool bIsOn);
     void OnChangedComboToggle(bool bIsOn);
     void OnPointerDownSeriesMark();

@@ -1,5 +1,7 @@
 #include "screens/heroes/UIScrollKestrelList.h"
 
+#include "screens/heroes/UIPanelExpRefinery.h"
+
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
@@ -78,8 +80,7 @@ REFLECT(UIScrollKestrelList, Component)
 
 void UIScrollKestrelList::OnCreate()
 {
-    // TODO(screens/heroes): add DeleCompleteExpRefinery to UIPanelExpRefinery::OnCompleteExpRefinery, and remove it
-    // in OnDestroy.
+    UIPanelExpRefinery::OnCompleteExpRefinery.Add(this, &UIScrollKestrelList::DeleCompleteExpRefinery);
     SetupVisitOtherUser(UserManager::IsVisitOtherUser());
 }
 
@@ -99,6 +100,7 @@ void UIScrollKestrelList::OnDisable()
 
 void UIScrollKestrelList::OnDestroy()
 {
+    UIPanelExpRefinery::OnCompleteExpRefinery.RemoveAll(this);
     ClearList();
 }
 

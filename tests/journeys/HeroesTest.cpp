@@ -1,0 +1,131 @@
+#include "screens/heroes/UIPanelCharacterInfo.h"
+#include "screens/heroes/UIPanelExpRefinery.h"
+#include "screens/heroes/UIPopupUpgrade.h"
+#include "screens/heroes/UIScrollKestrelList.h"
+#include "screens/team/UIKestrelDeck.h"
+#include "screens/team/UIPanelTeamSet.h"
+#include "server/game/Turn.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "tests/support/Journey.h"
+#include "tests/support/PlayerState.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+
+namespace orvex {
+namespace {
+
+constexpr int ExpGem = 1006;
+
+bool IsShown(const char* windowName)
+{
+    const auto window = UIWindowManager::FindInstance(windowName);
+    return window && window->activeInHierarchy();
+}
+
+Handle<UIPanelCharacterInfo> InfoScreen()
+{
+    return UIWindowManager::Find<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME);
+}
+
+} // namespace
+
+/// A veteran opens a hero from the team screen, upgrades and evolves it, steps to the next hero and back, levels it in
+/// the refinery, is refused an upgrade without gold, and finds all of it again after a fresh login.
+TEST_F(Journey, Heroes)
+{
+    PrepareReturningPlayer();
+    server.Edit(userNumber, [](server::Turn& turn) {
+        for (auto& [id, hero] : turn.account.heroes) {
+            hero.evolution = 2;
+            hero.step = 3;
+            turn.account.items.Set(turn.tables["CONTENT_KESTREL"].Get(id).Int("m_iKestrelPieceID"), 40);
+        }
+        turn.account.items.Set(ExpGem, 300);
+        turn.account.gold = 500'000;
+    });
+    Launch();
+    WaitForLobby();
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+
+    // From the team screen, a long press on a listed hero's card.
+    player.Tap(ByText("Adventure"));
+    player.Tap(ByMethod("UIStageInfo.OnClickStart"));
+    const auto team = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);
+    player.WaitUntil("the team screen", [&] { return team && team->node()->activeInHierarchy(); });
+    const auto& list = team->kestrelDeck()->scrollKestrel();
+    ASSERT_FALSE(list->m_iKestrelList().IsEmpty());
+    const int heroId = int(list->m_iKestrelList()[0]);
+    player.Hold(list->cards()[0], 1);
+    player.WaitUntil("the hero info", [] { return IsShown(WindowNames::CHARACTER_WINDOW_NAME); });
+    const Ref<Character> hero = InfoScreen()->shownKestrel();
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->charID(), heroId);
+    player.Wait(1);
+    player.Screenshot("heroes/journey-info");
+
+    // Upgrade to the top step, then evolve; each shows its result.
+    const int goldBefore = server.AccountOf(userNumber).gold;
+    player.Tap(ByMethod("UIPanelCharacterInfo.OnClickKestrelUpgrade"));
+    player.WaitUntil("the growth result", [] { return IsShown(WindowNames::UPGRADE_RESULT_WINDOW_NAME); });
+    player.Wait(0.5f);
+    player.Screenshot("heroes/journey-upgrade");
+    EXPECT_EQ(hero->m_iUpgrade, 4);
+    player.Tap(InWindow(WindowNames::UPGRADE_RESULT_WINDOW_NAME, ByText("OK")));
+    player.Tap(ByMethod("UIPanelCharacterInfo.OnClickKestrelUpgrade"));
+    player.WaitUntil("the step", [&] { return hero->m_iUpgrade == 5; });
+    player.Tap(InWindow(WindowNames::UPGRADE_RESULT_WINDOW_NAME, ByText("OK")));
+    player.Tap(ByMethod("UIPanelCharacterInfo.OnClickKestrelEvolve"));
+    player.WaitUntil("the evolution", [&] { return hero->m_iEvolution == 3; });
+    player.Wait(0.5f);
+    player.Screenshot("heroes/journey-evolve");
+    player.Tap(InWindow(WindowNames::UPGRADE_RESULT_WINDOW_NAME, ByText("OK")));
+    server.Settle();
+    EXPECT_EQ(server.AccountOf(userNumber).heroes[heroId].evolution, 3);
+    EXPECT_EQ(server.AccountOf(userNumber).heroes[heroId].step, 0);
+    EXPECT_LT(server.AccountOf(userNumber).gold, goldBefore);
+
+    // Next and previous come back to the same hero.
+    if (UIScrollKestrelList::listedKestrels().Count() > 1) {
+        player.Tap(ByMethod("UIPanelCharacterInfo.OnClickNextKestrel"));
+        EXPECT_NE(InfoScreen()->shownKestrel(), hero);
+        player.Tap(ByMethod("UIPanelCharacterInfo.OnClickPrevKestrel"));
+        EXPECT_EQ(InfoScreen()->shownKestrel(), hero);
+    }
+
+    // A level with gems.
+    const int levelBefore = hero->m_iLevel;
+    player.Tap(ByMethod("UIPanelCharacterInfo.OnClickExpRefinery"));
+    player.WaitUntil("the refinery", [] { return IsShown(WindowNames::EXP_REFINERY_WINDOW_NAME); });
+    player.Tap(ByText("+1"));
+    player.Wait(0.5f);
+    player.Screenshot("heroes/journey-refinery");
+    player.Tap(ByMethod("UIPanelExpRefinery.OnClickStartRefinery"));
+    player.WaitUntil("the level", [&] { return hero->m_iLevel == levelBefore + 1; });
+    player.Tap(InWindow(WindowNames::UPGRADE_RESULT_WINDOW_NAME, ByText("OK")));
+    player.Back();
+    server.Settle();
+    EXPECT_EQ(server.AccountOf(userNumber).heroes[heroId].exp, hero->m_iExp);
+
+    // Without the gold an upgrade is refused on the spot and nothing changes.
+    player.WaitUntil("the hero info again", [] { return InfoScreen()->isFocused(); });
+    UserManager::UserGold().Value(0);
+    player.Tap(ByMethod("UIPanelCharacterInfo.OnClickKestrelUpgrade"));
+    player.Wait(0.5f);
+    player.Screenshot("heroes/journey-no-gold");
+    EXPECT_EQ(hero->m_iUpgrade, 0);
+    player.Tap(ByMethod("OnClickNoEvent"));
+    UserManager::ApplyUserGold();
+
+    // A fresh login finds what the screens showed.
+    Launch();
+    WaitForLobby();
+    EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+    const Ref<Character> again = UserManager::GetCharacterID(heroId);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->m_iEvolution, 3);
+    EXPECT_EQ(again->m_iLevel, levelBefore + 1);
+}
+
+} // namespace orvex
