@@ -541,11 +541,10 @@ TEST_F(Journey, TutorialBattle)
             player.Wait(1);
             player.Screenshot("battle/tutorial-fight");
         }
-        // The script waits for Tavi's blow, then for Pip's aimed bomb: every ready skill is aimed until it goes on.
+        // After the skill lesson, while the next line is still to come, the ready skills are aimed once.
         const auto manager = TutorialManager::Existing();
         const auto dialog = manager ? manager->GetCurrentDialog() : nullptr;
-        const bool waitsForSkills = dialog && (dialog->m_iScreenIndex == UITutorialCanvas::SCREEN_PASS_OVER ||
-                                               dialog->m_szText == "STRING_TUTO_AIMED");
+        const bool waitsForSkills = !aimed && dialog && dialog->m_szText == "STRING_TUTO_AIM";
         if (waitsForSkills && !UITutorialCanvas::isActiveCanvas()) {
             for (const auto& button : ByName("Skills/Skill1").Shown()) {
                 if (UseSkill(player, button) && !std::exchange(aimed, true))

@@ -14,6 +14,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerInputModule.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/GameContent.h"
@@ -210,25 +212,33 @@ public:
     }
 
     /// Leads the party at the monsters by taps, reading each line away as it comes, and never touches a skill, until
-    /// the battle is won. Returns the game time of the win.
-    float FightWithoutSkills()
+    /// the battle is left. Gives the lines read, and sets when the last monster fell, in real seconds.
+    List<std::string> FightWithoutSkills(float& lastMonsterFell)
     {
+        List<std::string> read;
         player.WaitUntil(
-            "the win",
+            "the end of the battle",
             [&] {
-                if (AdventureScene::requestedFinishType() == FINISH_TYPE::WIN)
+                if (!AdventureScene::currentAdventureScene())
                     return true;
-                if (!DialogText().empty()) {
+                if (const auto text = DialogText(); !text.empty()) {
+                    if (read.IsEmpty() || read.Last() != text)
+                        read.Add(text);
                     ReadOn();
                     player.Step(2);
-                } else if (const auto enemy = AnEnemy(); enemy && player.CanTap(ByMethod("OnClickOption"))) {
-                    player.TapAt(OnScreen(enemy->position()));
+                } else if (const auto enemy = AnEnemy(); enemy && HudContext::BattleCamera()) {
+                    // A monster that the HUD hides is not tapped: the player taps what shows.
+                    const Vector2 spot = OnScreen(enemy->position());
+                    if (const auto hit = PointerInputModule::HitTest(spot); hit && hit->node()->name() == "Ground")
+                        player.TapAt(spot);
                     player.Wait(1);
+                } else if (!enemy && AdventureScene::isNoMoreMonsters() && lastMonsterFell == 0) {
+                    lastMonsterFell = Time::realTime();
                 }
                 return false;
             },
             TutorialSeconds);
-        return Time::realTime();
+        return read;
     }
 
     /// Where the last skill aimed by a press and a drag was let go, on the ground.
@@ -326,7 +336,8 @@ TEST_F(FirstBattle, ItsHeroesHoldOnAtTheLastPointSoThatNoNewcomerLosesIt)
     EXPECT_EQ(ActorManager::partyMembers().Count(), 3);
 }
 
-/// A newcomer who reads the lines away but never uses a skill is led from the won battle to the login at once.
+/// A newcomer who reads the lines away but never uses a skill hears every lesson all the same, and is led from the
+/// won battle to the login at once.
 TEST_F(FirstBattle, EndsForAPlayerWhoIgnoresTheLessons)
 {
     GameContent::FillBundleCache();
@@ -334,10 +345,13 @@ TEST_F(FirstBattle, EndsForAPlayerWhoIgnoresTheLessons)
     player.Tap(player.WaitFor(ByText("Close")));
     player.WaitUntil(
         "the narration", [&] { return tutor.DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
-    const float won = tutor.FightWithoutSkills();
-    tutor.Read("STRING_TUTO_END", "ignored-end");
+    float lastMonsterFell = 0;
+    const auto read = tutor.FightWithoutSkills(lastMonsterFell);
+    EXPECT_EQ(read, (List<std::string>{"STRING_TUTO_INTRO", "STRING_TUTO_MOVE", "STRING_TUTO_SKILL", "STRING_TUTO_AIM",
+                                       "STRING_TUTO_AIMED", "STRING_TUTO_ROBOT", "STRING_TUTO_END"}));
     player.WaitFor(ByText("Play as a guest"), 30);
-    EXPECT_LT(Time::realTime() - won, 20) << "the won battle waited";
+    ASSERT_GT(lastMonsterFell, 0);
+    EXPECT_LT(Time::realTime() - lastMonsterFell, 20) << "the won battle waited";
     EXPECT_TRUE(TutorialManager::isTutorialComplete());
 }
 
