@@ -1,0 +1,165 @@
+#include "protocol/guild/GuildShop.h"
+#include "protocol/shop/BlackShop.h"
+#include "protocol/shop/ItemShop.h"
+#include "protocol/shop/PieceShop.h"
+#include "support/RulesFixture.h"
+
+namespace orvex::server {
+namespace {
+
+using enum EResultCode;
+using enum ERefreshType;
+
+class SlotShopRules : public RulesFixture {
+protected:
+    static WireMessage Refresh(ERefreshType type) { return Whole(New<P_ITEM_SHOP_REFRESH_REQ>().SetRefreshType(type)); }
+    static WireMessage Buy(int group, int slot)
+    {
+        return Whole(New<P_ITEM_SHOP_BUY_REQ>().SetGroup(group).SetBuySlot(slot));
+    }
+
+    int Restocked()
+    {
+        return Granted<P_ITEM_SHOP_REFRESH_ACK>(New<P_ITEM_SHOP_REFRESH_REQ>().SetRefreshType(RT_FREE_REFRESH)).Group();
+    }
+
+    void Funds(int gold, int gems)
+    {
+        Edit([&](Turn& turn) { turn.account.gold = gold, turn.account.crystals = gems; });
+    }
+};
+
+TEST_F(SlotShopRules, AFreeRefreshComesOnceTheGoodsHaveStoodTheirTimeAndAPaidOneRisesInPrice)
+{
+    const int first = Restocked();
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(ResultOf(Refresh(RT_FREE_REFRESH)), RC_IS_NOT_REFRESH_TIME);
+
+    Funds(0, 1000);
+    const auto paid = [&] {
+        return Granted<P_ITEM_SHOP_REFRESH_ACK>(New<P_ITEM_SHOP_REFRESH_REQ>().SetRefreshType(RT_PAID_REFRESH));
+    };
+    const auto once = paid();
+    const auto twice = paid();
+    // The price list's first two steps, and never the group that was on sale.
+    EXPECT_EQ(once.Price().PriceCount(), 10);
+    EXPECT_EQ(twice.Price().PriceCount(), 20);
+    EXPECT_NE(once.Group(), first);
+    EXPECT_NE(twice.Group(), once.Group());
+    EXPECT_EQ(client.account().crystals, 1000 - 30);
+    EXPECT_EQ(client.account().itemShop.paidRefreshes, 2);
+
+    PassDays(1);
+    Restocked();
+    EXPECT_EQ(client.account().itemShop.paidRefreshes, 0);
+}
+
+TEST_F(SlotShopRules, ASlotIsBoughtOnceFromTheGroupOnSale)
+{
+    const int group = Restocked();
+    Funds(100'000, 0);
+    const int held = client.account().items.Get(1006);
+    // Slot 1 of every group: ten of item 1006 for 3,000 gold.
+    const auto bought = Granted<P_ITEM_SHOP_BUY_ACK>(New<P_ITEM_SHOP_BUY_REQ>().SetGroup(group).SetBuySlot(1));
+    EXPECT_EQ(bought.BuySlot(), 1);
+    EXPECT_EQ(bought.ItemId(), 1006);
+    EXPECT_EQ(bought.ItemCount(), 10);
+    EXPECT_EQ(client.account().gold, 100'000 - 3'000);
+    EXPECT_EQ(client.account().items.Get(1006), held + 10);
+    EXPECT_EQ(client.account().itemShop.sold, 1);
+
+    ExpectRefusals({
+        {"the same slot again", Buy(group, 1), RC_ALREADY_BUY_ITEM},
+        {"a group no longer on sale", Buy(group + 1, 2), RC_WRONG_GROUP_NUM},
+        {"slot 0", Buy(group, 0), RC_CAN_NOT_BUY_ITEM},
+        {"a slot past the group", Buy(group, 17), RC_CAN_NOT_BUY_ITEM},
+        {"without the gold", Buy(group, 2), RC_NOT_ENOUGH_GOLD, [](Account& a) { a.gold = 0; }},
+    });
+}
+
+TEST_F(SlotShopRules, TheGuildAndPiecePointShopsAreOpenOnlyToThoseWhoQualify)
+{
+    ExpectRefusals({
+        {"the guild shop outside a guild",
+         Whole(New<P_GUILD_SHOP_REFRESH_REQ>().SetGuildGuid(0).SetRefreshType(RT_FREE_REFRESH)), RC_NOT_EXIST_GUILD},
+        {"the guild shop of another guild",
+         Whole(New<P_GUILD_SHOP_REFRESH_REQ>().SetGuildGuid(8).SetRefreshType(RT_FREE_REFRESH)), RC_NOT_EXIST_GUILD,
+         [](Account& a) { a.guild = 7; }},
+        {"the piece-point shop without a fully enchanted hero",
+         Whole(New<P_PIECE_POINT_SHOP_REFRESH_REQ>().SetRefreshType(RT_FREE_REFRESH)), RC_NOT_ENOUGH_SWITCH_CONDITION},
+        {"selling the pieces of a hero below the top", Whole(New<P_PIECE_SWITCH_TO_POINT_REQ>().SetKestrelId(leader())),
+         RC_NOT_ENOUGH_SWITCH_CONDITION},
+    });
+}
+
+TEST_F(SlotShopRules, SellingPiecesTradesAllThatAreHeldAtTheHerosRate)
+{
+    const int id = leader();
+    int pieceItem = 0;
+    int rate = 0;
+    Edit([&](Turn& turn) {
+        Hero& hero = turn.account.heroes[id];
+        hero.evolution = Hero::MaxEvolution;
+        hero.step = Hero::StepsPerEvolution - 1;
+        const Row row = turn.tables["CONTENT_KESTREL"].Get(id);
+        pieceItem = row.Int("m_iKestrelPieceID");
+        rate = row.Int("m_iKestrelPieceSellPoint");
+        turn.account.items.Set(pieceItem, 7);
+        turn.account.piecePoints = 5;
+    });
+    ASSERT_GT(rate, 0);
+    const auto sold = Granted<P_PIECE_SWITCH_TO_POINT_ACK>(New<P_PIECE_SWITCH_TO_POINT_REQ>().SetKestrelId(id));
+    EXPECT_EQ(sold.PiecePoint(), 7 * rate);
+    EXPECT_EQ(sold.ItemId(), pieceItem);
+    EXPECT_EQ(client.account().piecePoints, 5 + 7 * rate);
+    EXPECT_EQ(client.account().items.Get(pieceItem), 0);
+    EXPECT_EQ(ResultOf(New<P_PIECE_SWITCH_TO_POINT_REQ>().SetKestrelId(id)), RC_NOT_ENOUGH_ITEM);
+
+    // The shop opens with the hero.
+    EXPECT_NE(
+        Granted<P_PIECE_POINT_SHOP_REFRESH_ACK>(New<P_PIECE_POINT_SHOP_REFRESH_REQ>().SetRefreshType(RT_FREE_REFRESH))
+            .Group(),
+        0);
+}
+
+TEST_F(SlotShopRules, TheBlackMarketSellsItsKeptOffersAtTheTablesPrice)
+{
+    const auto slots = S_SHOP_BLACK_SLOT::CreateBuilder()
+                           .SetSlot1(1)
+                           .SetSlot2(2)
+                           .SetSlot3(3)
+                           .SetSlot4(4)
+                           .SetSlot5(5)
+                           .SetSlot6(6)
+                           .SetSlot7(7)
+                           .SetSlot8(8)
+                           .SetSlot9(321)
+                           .SetSlot10(271)
+                           .Build();
+    EXPECT_EQ(ResultOf(New<P_SHOP_BLACK_SLOT_ITEM_REQ>().SetSlot(slots)), RC_BlACK_MARKET_CLOSED);
+
+    Edit([&](Turn& turn) { turn.account.blackShop.endTime = turn.now + 3600, turn.account.gold = 100'000; });
+    EXPECT_EQ(Granted<P_SHOP_BLACK_SLOT_ITEM_ACK>(New<P_SHOP_BLACK_SLOT_ITEM_REQ>().SetSlot(slots)).Slot().Slot9(),
+              321);
+
+    const auto buy = [](int slot, int id) {
+        return Whole(New<P_SHOP_BLACK_BUY_REQ>().SetBuySlot(slot).SetId(id).SetItemId(1).SetBuyCount(999));
+    };
+    // Offer 1 is slot 0 of the goods: twenty of item 1006 for 3,000 gold, whatever the request says.
+    const auto bought =
+        Granted<P_SHOP_BLACK_BUY_ACK>(New<P_SHOP_BLACK_BUY_REQ>().SetBuySlot(1).SetId(1).SetItemId(1).SetBuyCount(999));
+    EXPECT_EQ(bought.ItemId(), 1006);
+    EXPECT_EQ(bought.BuyCount(), 20);
+    EXPECT_EQ(client.account().gold, 100'000 - 3'000);
+    EXPECT_EQ(client.account().blackShop.sold, 1);
+
+    ExpectRefusals({
+        {"the same slot again", buy(1, 1), RC_ALREADY_BUY_ITEM},
+        {"an offer that is not in the slot", buy(2, 3), RC_CAN_NOT_BUY_ITEM},
+        {"slot 11", buy(11, 1), RC_CAN_NOT_BUY_ITEM},
+        {"a closed market", buy(2, 2), RC_BlACK_MARKET_CLOSED, [](Account& a) { a.blackShop.endTime = 1; }},
+    });
+}
+
+} // namespace
+} // namespace orvex::server
