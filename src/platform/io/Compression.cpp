@@ -15,16 +15,23 @@ namespace orvex {
 
 namespace {
 
-/// Where decompressed bytes collect. It grows with what really arrives, never by what the input claims.
+/// Where decompressed bytes collect. It grows with what really arrives, or takes what the frame declares at once, and
+/// never holds more than the limit: the last grown buffer is cut to the limit, and one spare byte beyond it tells
+/// content that is too large from content that just fits.
 class Output {
 public:
-    Output(size_t compressedSize, size_t limit) : m_firstSize(compressedSize * 4 + 256), m_limit(limit) {}
+    Output(size_t firstSize, size_t limit) : m_firstSize(std::max<size_t>(firstSize, 1)), m_limit(limit) {}
 
     std::span<uint8_t> Room()
     {
-        // One byte beyond the limit tells content that is too large from content that just fits.
-        if (m_size == m_bytes.size())
-            m_bytes.resize(std::min(std::max(m_firstSize, m_size * 2) - 1, m_limit) + 1);
+        if (m_size < m_bytes.size())
+            return std::span(m_bytes).subspan(m_size);
+        if (m_size >= m_limit)
+            return std::span(&m_spare, 1);
+        // Reserving the exact size first keeps the vector from rounding its capacity past the limit.
+        const size_t size = std::min(std::max(m_firstSize, m_size * 2), m_limit);
+        m_bytes.reserve(size);
+        m_bytes.resize(size);
         return std::span(m_bytes).subspan(m_size);
     }
 
@@ -32,7 +39,7 @@ public:
     {
         m_size += count;
         if (m_size > m_limit)
-            Fail("The compressed content is larger than " + std::to_string(m_limit) + " bytes.");
+            FailLarger(m_limit);
     }
 
     Bytes Take()
@@ -41,12 +48,24 @@ public:
         return std::move(m_bytes);
     }
 
+    [[noreturn]] static void FailLarger(size_t limit)
+    {
+        Fail("The decompressed content is larger than " + std::to_string(limit) + " bytes.");
+    }
+
 private:
     Bytes m_bytes;
     size_t m_size = 0;
     size_t m_firstSize;
     size_t m_limit;
+    uint8_t m_spare = 0;
 };
+
+/// The first buffer of content that does not say its size.
+size_t GuessedSize(size_t compressedSize)
+{
+    return compressedSize * 4 + 256;
+}
 
 /// libbz2 takes even its input as mutable characters.
 char* Characters(const uint8_t* bytes)
@@ -67,6 +86,18 @@ size_t CheckedZstd(size_t result)
     if (ZSTD_isError(result))
         Fail(std::string("Bad zstd data: ") + ZSTD_getErrorName(result));
     return result;
+}
+
+/// The size that a frame declares, refused at once past the limit; a guess for a frame that declares none. The
+/// declaration is checked as the content arrives, so a false one costs at most the limit.
+size_t DeclaredZstdSize(ByteView compressed, size_t limit)
+{
+    const unsigned long long declared = ZSTD_getFrameContentSize(compressed.data(), compressed.size());
+    if (declared == ZSTD_CONTENTSIZE_UNKNOWN || declared == ZSTD_CONTENTSIZE_ERROR)
+        return GuessedSize(compressed.size());
+    if (declared > limit)
+        Output::FailLarger(limit);
+    return static_cast<size_t>(declared);
 }
 
 } // namespace
@@ -90,7 +121,7 @@ Bytes BZip2::Decompress(ByteView compressed, size_t limit)
         Fail("BZip2 decompression failed to start.");
     const std::unique_ptr<bz_stream, int (*)(bz_stream*)> cleanUp(&stream, BZ2_bzDecompressEnd);
 
-    Output output(compressed.size(), limit);
+    Output output(GuessedSize(compressed.size()), limit);
     while (true) {
         const auto room = output.Room();
         stream.next_out = Characters(room.data());
@@ -122,7 +153,7 @@ Bytes Zstd::Decompress(ByteView compressed, size_t limit)
 {
     const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
     ZSTD_inBuffer input{compressed.data(), compressed.size(), 0};
-    Output output(compressed.size(), limit);
+    Output output(DeclaredZstdSize(compressed, limit), limit);
     while (true) {
         const auto room = output.Room();
         ZSTD_outBuffer filled{room.data(), room.size(), 0};

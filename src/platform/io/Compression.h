@@ -4,7 +4,8 @@
 
 #include <cstddef>
 
-// Decompressing raises an error for damaged or cut input, and for content of more than `limit` bytes.
+// Decompressing raises an error for damaged or cut input, and for content of more than `limit` bytes, and never holds
+// more than `limit` bytes on the way: a zstd frame that declares its size gets that much at once.
 
 namespace orvex {
 

@@ -52,9 +52,12 @@ TEST(Codecs, DecompressionRefusesCutDamagedAndOversizedInput)
         Bytes damaged = packed;
         damaged[damaged.size() - 3] ^= 0xFF;
 
-        EXPECT_EQ(decompress(packed, plain.size()), plain);
+        // Content of just the limit fits, and its buffer was never larger than the limit.
+        const Bytes unpacked = decompress(packed, plain.size());
+        EXPECT_EQ(unpacked, plain);
+        EXPECT_LE(unpacked.capacity(), plain.size());
         EXPECT_EQ(decompress(packedNothing, 0), Bytes());
-        EXPECT_THROW(decompress(packed, plain.size() - 1), Error);
+        EXPECT_THAT([&] { decompress(packed, plain.size() - 1); }, Raises("decompressed content is larger"));
         EXPECT_THROW(decompress(ByteView(packed).first(packed.size() - 2), plain.size()), Error);
         EXPECT_THROW(decompress(damaged, plain.size()), Error);
         EXPECT_THROW(decompress({}, plain.size()), Error);
