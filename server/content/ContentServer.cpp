@@ -38,8 +38,20 @@ void SendHalf(httplib::Response& response, std::string body, bool stalls)
                                   });
 }
 
+/// Repeats the body for as long as the client reads.
+void SendForever(httplib::Response& response, std::string body)
+{
+    if (body.empty())
+        body = " ";
+    response.set_chunked_content_provider(BinaryType, [body = std::move(body)](size_t, httplib::DataSink& sink) {
+        return sink.is_writable() && sink.write(body.data(), body.size());
+    });
+}
+
 void Send(httplib::Response& response, std::string body, EFault fault)
 {
+    if (fault == EFault::ENDLESS)
+        return SendForever(response, std::move(body));
     if (fault == EFault::CUT || fault == EFault::STALLED)
         return SendHalf(response, std::move(body), fault == EFault::STALLED);
     if (fault == EFault::EMPTY)

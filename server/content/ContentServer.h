@@ -24,6 +24,8 @@ public:
         CORRUPTED,
         /// Half of the body comes, and then nothing until the client gives up.
         STALLED,
+        /// The body comes again and again without a declared length, until the client hangs up.
+        ENDLESS,
     };
 
     static constexpr const char* ConfigFile = "ClientConfig.json";

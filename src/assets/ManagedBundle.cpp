@@ -233,8 +233,10 @@ void ManagedBundle::StartDownload()
             return;
         // The old meta file must not vouch for a file that is half written.
         DeleteMetaFile(m_downloadUrl);
-        m_webRequest = MakeRef<WebDownloader>(m_downloadUrl, BundleManager::LOCAL_BUNDLE_PATH(), m_crc,
-                                              &BundleManager::CreateBundleMetaFile, m_hash.ToString());
+        m_webRequest = MakeRef<WebDownloader>(
+            m_downloadUrl, BundleManager::LOCAL_BUNDLE_PATH(), m_crc, &BundleManager::CreateBundleMetaFile,
+            m_hash.ToString(),
+            BundleManager::IsInstantiated() ? BundleManager::Instance()->GetBundleInfoSize(m_bundleName) : 0);
     }
     m_isLoadComplete = false;
     s_listLoadingBundle.Add(this);

@@ -2,6 +2,7 @@
 
 #include "assets/ClientConfig.h"
 #include "platform/io/File.h"
+#include "platform/runtime/Format.h"
 
 #include <thread>
 
@@ -30,8 +31,10 @@ void CrcStream::Write(ByteView bytes)
 }
 
 WebDownloader::WebDownloader(std::string url, const std::string& destPath, uint32_t diffCRC,
-                             OnDownloadComplete onDownloadCompleteHandler, std::string hash)
-    : diffCRC(ClientConfig::UseBundleInfoCRC ? diffCRC : 0), fileHash(std::move(hash)),
+                             OnDownloadComplete onDownloadCompleteHandler, std::string hash, int64_t expectedLength,
+                             const std::string& fileName)
+    : mostLength(expectedLength > 0 ? expectedLength : LargestUndeclaredFile),
+      diffCRC(ClientConfig::UseBundleInfoCRC ? diffCRC : 0), fileHash(std::move(hash)),
       onDownloadCompleteHandler(std::move(onDownloadCompleteHandler))
 {
     if (url.find("://") == std::string::npos)
@@ -42,7 +45,7 @@ WebDownloader::WebDownloader(std::string url, const std::string& destPath, uint3
         return;
     }
     downloadURL = address->text;
-    bundlePathName = destPath + "/" + Path::FileName(address->path);
+    bundlePathName = destPath + "/" + (fileName.empty() ? Path::FileName(address->path) : fileName);
 
     const HttpOptions options{.url = downloadURL,
                               .responseTimeout = responseTimeout,
@@ -85,6 +88,8 @@ Ref<HttpRequest> WebDownloader::Fetch(const std::string& url, const std::string&
 
 void WebDownloader::BeginFile(int64_t declaredLength)
 {
+    if (declaredLength > mostLength)
+        Fail(Format("The download declares {0} bytes, more than the {1} expected", declaredLength, mostLength));
     contentLength = declaredLength;
     // The old file may be a link, and what it points to is not ours to change.
     File::Delete(bundlePathName);
@@ -93,6 +98,8 @@ void WebDownloader::BeginFile(int64_t declaredLength)
 
 void WebDownloader::WriteChunk(ByteView chunk)
 {
+    if (currentLength + std::ssize(chunk) > mostLength)
+        Fail(Format("The download is larger than the {0} bytes expected", mostLength));
     crcStream->Write(chunk);
     currentLength += std::ssize(chunk);
     std::this_thread::sleep_for(ChunkPause);
@@ -103,13 +110,24 @@ void WebDownloader::EndFile(const std::string& failure)
     if (fileStream)
         fileStream->Close();
     if (!failure.empty())
-        return;
-    if (!crcStream || currentLength < contentLength)
+        return DiscardFile();
+    if (!crcStream || currentLength < contentLength) {
+        DiscardFile();
         Fail("The download ended before its declared length");
-    if (!CheckCRC(diffCRC, crcStream->WriteCrc()))
+    }
+    if (!CheckCRC(diffCRC, crcStream->WriteCrc())) {
+        DiscardFile();
         Fail("CRC not match");
+    }
     if (const OnDownloadComplete handler = std::exchange(onDownloadCompleteHandler, nullptr))
         handler(downloadURL, fileHash, crcStream->WriteCrc());
+}
+
+void WebDownloader::DiscardFile()
+{
+    // Only a file that this download began; nothing vouches for it, and it may be large.
+    if (fileStream)
+        File::Delete(bundlePathName);
 }
 
 } // namespace orvex

@@ -27,7 +27,7 @@ private:
 };
 
 /// Downloads one file into a folder on a thread of its own, and checks its length and CRC. It starts as it is made,
-/// and is then polled.
+/// and is then polled. A file that fails is deleted.
 class WebDownloader final : public Object {
 public:
     /// Runs on the download's thread, once the file is whole, checked and closed.
@@ -36,10 +36,14 @@ public:
     /// How long the content server may take to answer, and to go on with an answer.
     static inline std::chrono::milliseconds responseTimeout{3'000};
     static inline std::chrono::milliseconds stallTimeout{30'000};
+    /// The most that a file whose size nobody declares may take, so that a server that streams without end stops.
+    static constexpr int64_t LargestUndeclaredFile = int64_t{512} << 20;
 
-    /// A `diffCRC` of 0 accepts any file. `hash` is only handed to the handler.
+    /// A `diffCRC` of 0 accepts any file. `hash` is only handed to the handler. The file is named `fileName`, or after
+    /// the address when that is empty, and fails once it grows past `expectedLength` (0: `LargestUndeclaredFile`).
     WebDownloader(std::string url, const std::string& destPath, uint32_t diffCRC,
-                  OnDownloadComplete onDownloadCompleteHandler, std::string hash);
+                  OnDownloadComplete onDownloadCompleteHandler, std::string hash, int64_t expectedLength = 0,
+                  const std::string& fileName = {});
     ~WebDownloader() override { Dispose(); }
 
     bool isDone() const { return !webRequest || webRequest->isDone(); }
@@ -60,11 +64,13 @@ private:
     void BeginFile(int64_t declaredLength);
     void WriteChunk(ByteView chunk);
     void EndFile(const std::string& failure);
+    void DiscardFile();
 
     Ref<HttpRequest> webRequest;
     std::string exceptionText;
     std::atomic<int64_t> contentLength = 0;
     std::atomic<int64_t> currentLength = 0;
+    int64_t mostLength;
 
     // These belong to the download's thread while it runs.
     std::string downloadURL;

@@ -170,6 +170,19 @@ TEST_F(BundleUpdateTest, AFaultEndsInErrorAndTheNextStartRepairsIt)
     }
 }
 
+TEST_F(BundleUpdateTest, ADownloadPastItsDeclaredSizeStopsAndLeavesNoFile)
+{
+    server.SetFault("hall", EFault::ENDLESS);
+    EXPECT_FALSE(Start());
+    EXPECT_THAT(BundleManager::error(), HasSubstr("larger than the"));
+    EXPECT_EQ(BundleManager::errorBundleName(), "hall");
+    EXPECT_FALSE(File::Exists(Cached("hall")));
+
+    server.SetFault("hall", EFault::NONE);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Motto(), "first");
+}
+
 TEST_F(BundleUpdateTest, AFullDiskLeavesNothingAsCurrent)
 {
     rlimit former{};

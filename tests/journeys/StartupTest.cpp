@@ -1,6 +1,8 @@
+#include "assets/BundleManager.h"
 #include "assets/ClientConfig.h"
 #include "foundation/Settings.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/io/File.h"
 #include "platform/io/Preferences.h"
 #include "startup/EngineManager.h"
 #include "startup/LobbyLoginManager.h"
@@ -86,9 +88,18 @@ TEST_F(Journey, StartupFailures)
     WaitForState(player, Init::CHECK_BUILD_ERROR);
     expect("version", Ok);
 
+    // A server that streams without end is cut off at the bundle's declared size, and nothing of it stays.
     contentServer.Configure("latest_version", "1.0.5");
-    contentServer.SetFault("tables", EFault::CORRUPTED);
+    contentServer.SetFault("tables", EFault::ENDLESS);
     player.Tap(Ok);
+    WaitForState(player, Init::UPDATE_BUNDLE_ERROR);
+    player.WaitFor(Retry);
+    EXPECT_FALSE(File::Exists(BundleManager::GetBundlePathFilenameFromURL(BundleManager::GetDownloadUrl("tables"))));
+
+    contentServer.SetFault("tables", EFault::CORRUPTED);
+    player.Tap(Retry);
+    player.Step();
+    EXPECT_FALSE(player.Sees(Retry));
     WaitForState(player, Init::UPDATE_BUNDLE_ERROR);
     expect("bundle", Retry);
 
