@@ -355,8 +355,27 @@ std::string BundleManager::GetStreamingUrl(const std::string& fileName, PLATFROM
 
 std::string BundleManager::GetBundlePathFilenameFromURL(const std::string& url)
 {
-    // Decoded, as the downloader names the file.
-    return LOCAL_BUNDLE_PATH() + "/" + Path::FileName(Url::Unescape(url));
+    return LOCAL_BUNDLE_PATH() + "/" + CacheFileName(url);
+}
+
+std::string BundleManager::CacheFileName(const std::string& url)
+{
+    // Decoded, as the server names the file. Keying by the last element alone let two folders share one file.
+    const std::string address = Url::Unescape(url);
+    const std::string folder = Url::Unescape(s_downloadPlatformUrl) + "/";
+    const std::string name = !s_downloadPlatformUrl.empty() && address.starts_with(folder)
+                                 ? address.substr(folder.size())
+                                 : Path::FileName(address);
+    std::string escaped;
+    for (const char c : name) {
+        if (c == '%')
+            escaped += "%25";
+        else if (c == '/')
+            escaped += "%2F";
+        else
+            escaped += c;
+    }
+    return escaped;
 }
 
 std::string BundleManager::GetBundleMetaPathFilenameFromURL(const std::string& url)

@@ -90,6 +90,9 @@ public:
     static std::string GetDownloadUrl(const std::string& fileName);
     static std::string GetStreamingUrl(const std::string& fileName, PLATFROM ePlatform);
     static std::string GetBundlePathFilenameFromURL(const std::string& url);
+    /// The name in the flat cache folder: the bundle's whole name, folders and all, with "/" and "%" escaped, so that
+    /// "a/x" and "b/x" keep files of their own. An address outside the platform folder goes by its last element.
+    static std::string CacheFileName(const std::string& url);
     static std::string GetBundleMetaPathFilenameFromURL(const std::string& url);
     /// Marks a cached file as whole. Safe on any thread; a failure is only logged.
     static void CreateBundleMetaFile(const std::string& url, const std::string& hash, uint32_t crc);

@@ -236,7 +236,8 @@ void ManagedBundle::StartDownload()
         m_webRequest = MakeRef<WebDownloader>(
             m_downloadUrl, BundleManager::LOCAL_BUNDLE_PATH(), m_crc, &BundleManager::CreateBundleMetaFile,
             m_hash.ToString(),
-            BundleManager::IsInstantiated() ? BundleManager::Instance()->GetBundleInfoSize(m_bundleName) : 0);
+            BundleManager::IsInstantiated() ? BundleManager::Instance()->GetBundleInfoSize(m_bundleName) : 0,
+            BundleManager::CacheFileName(m_downloadUrl));
     }
     m_isLoadComplete = false;
     s_listLoadingBundle.Add(this);

@@ -183,6 +183,22 @@ TEST_F(BundleUpdateTest, ADownloadPastItsDeclaredSizeStopsAndLeavesNoFile)
     EXPECT_EQ(Motto(), "first");
 }
 
+TEST_F(BundleUpdateTest, BundlesOfTheSameNameInTwoFoldersKeepFilesOfTheirOwn)
+{
+    workshop.Write("content/bundles.yaml", R"(
+one/hall: {delivery: preload, paths: ["Hall*"]}
+two/hall: {delivery: preload, paths: ["Props*"]}
+later: {delivery: background, paths: ["Later*"]}
+)");
+    Publish("first");
+    ASSERT_TRUE(Start()) << BundleManager::error();
+    ASSERT_TRUE(Start()) << BundleManager::error();
+    EXPECT_EQ(FetchedBundles(), Names()) << "each vouches for its own file";
+    EXPECT_NE(File::ReadAllBytes(Cached(BundleManager::GetDownloadUrl("one/hall"))),
+              File::ReadAllBytes(Cached(BundleManager::GetDownloadUrl("two/hall"))));
+    EXPECT_EQ(Motto(), "first");
+}
+
 TEST_F(BundleUpdateTest, AFullDiskLeavesNothingAsCurrent)
 {
     rlimit former{};
