@@ -4,7 +4,8 @@
 
 namespace orvex::server {
 
-/// Gives the account a nickname, or refuses one of the wrong length, with a banned word or in use in the group.
+/// Gives the account a nickname, or refuses one of the wrong length, with a banned word or in use in the group. A name
+/// with control characters or direction marks, or of white space alone, is refused as a banned word is.
 void ChooseNick(Turn& turn, const std::string& nick);
 
 } // namespace orvex::server

@@ -99,8 +99,22 @@ TEST_F(LoginRules, CheckANickname)
         {"abc", RC_INVALID_NICK_LENGTH},
         {std::string(41, 'a'), RC_INVALID_NICK_LENGTH},
         {"TheAdmin", RC_SLANG_NICK},
+        {"Wr\nen", RC_SLANG_NICK},
+        {"Wr\ten", RC_SLANG_NICK},
+        {std::string("Wr\0en", 5), RC_SLANG_NICK},
+        {"Wr\x7f"
+         "en",
+         RC_SLANG_NICK},
+        {"Wr\u0085en", RC_SLANG_NICK},
+        {"\u202Enerw", RC_SLANG_NICK},
+        {"Wr\u2066en", RC_SLANG_NICK},
+        {"    ", RC_SLANG_NICK},
+        {"\u3000\u200B\u00A0", RC_SLANG_NICK},
+        {"Wr\xff"
+         "en",
+         RC_SLANG_NICK},
         {"STARLING", RC_ALREADY_USE_NICK},
-        {"Wren", RC_SUCCESS},
+        {"Zoë Wren", RC_SUCCESS},
     };
     for (const auto& [nick, expected] : cases)
         EXPECT_EQ(client.Ask<P_NICK_SET_ACK>(P_NICK_SET_REQ::CreateBuilder().SetNick(nick)).Result(), expected) << nick;
