@@ -4,6 +4,7 @@
 
 #include "foundation/ColorSetData.h"
 #include "foundation/GameConstants.h"
+#include "platform/text/RichText.h"
 
 namespace orvex {
 
@@ -147,17 +148,19 @@ std::string StringData::FormatLevelColoredString(int iLevel, std::string_view sz
 
 std::string StringData::FormatUserLevelName(int iLevel, std::string_view szName)
 {
-    return Format("{0} {1}", ColorSetData::FormatStringWithColorTag("cUserLevel", FormatLevel(iLevel)), szName);
+    return Format("{0} {1}", ColorSetData::FormatStringWithColorTag("cUserLevel", FormatLevel(iLevel)),
+                  RichText::Escape(szName));
 }
 
 std::string StringData::FormatUserLevelNameWithForceColor(int iLevel, std::string_view szName, std::string_view color)
 {
-    return Format("{0} {1}", FormatLevelColoredString(iLevel, color), szName);
+    return Format("{0} {1}", FormatLevelColoredString(iLevel, color), RichText::Escape(szName));
 }
 
 std::string StringData::FormatGuildLevelName(int iLevel, std::string_view szName)
 {
-    return Format("{0} {1}", ColorSetData::FormatStringWithColorTag("cGuildLevel", FormatLevel(iLevel)), szName);
+    return Format("{0} {1}", ColorSetData::FormatStringWithColorTag("cGuildLevel", FormatLevel(iLevel)),
+                  RichText::Escape(szName));
 }
 
 std::string StringData::GetUserLevelLimit(int iLevel)

@@ -111,6 +111,7 @@ public:
     static std::string FormatLevelString(int iLevel);
     static std::string FormatLevelSizedString(int iLevel, int iLvSize);
     static std::string FormatLevelColoredString(int iLevel, std::string_view szColorCode);
+    /// These three: the level, then a name that a player wrote, shown as it stands.
     static std::string FormatUserLevelName(int iLevel, std::string_view szName);
     static std::string FormatUserLevelNameWithForceColor(int iLevel, std::string_view szName, std::string_view color);
     static std::string FormatGuildLevelName(int iLevel, std::string_view szName);

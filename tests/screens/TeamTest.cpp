@@ -221,6 +221,26 @@ TEST_F(Team, LockedTeamsAreBoughtInTurn)
     EXPECT_EQ(QueuedRequests::Take(), Requests());
 }
 
+TEST_F(Team, AFriendsNameAndGuildShowAsTheyWereWritten)
+{
+    const std::string mallory = "<size=300><color=red>Mallory</color></size>";
+    const std::string guild = "<b>Guild</b>";
+    auto record = FriendRecord(12, int(TideLeader), -1).ToBuilder();
+    record.SetBasicInfo(record.BasicInfo().ToBuilder().SetNick(mallory).SetGuildName(guild).Build());
+    UserManager::SetFriendList({record.Build()});
+    OpenMission();
+    player.Tap(ByMethod("OnClickSelectFriend"));
+    world.RunSeconds(0.5f, 0.05f);
+    const auto plain = [](const std::string& className, const std::string& field) {
+        return ByField(className, field).Shown()[0]->GetComponent<Label>()->plainText();
+    };
+    EXPECT_THAT(plain("UIPopupReadyFriendItem", "m_txtName"), testing::EndsWith(" " + mallory));
+    EXPECT_EQ(plain("UIPopupReadyFriendItem", "m_txtGuildName"), guild);
+
+    player.Tap(ByField("UIPopupReadyFriendItem", "m_txtName"));
+    EXPECT_EQ(plain("UIPanelTeamSet", "m_txtFriendName"), mallory);
+}
+
 TEST_F(Team, AFriendLendsItsLeader)
 {
     UserManager::SetFriendList({FriendRecord(11, 103510000, -1), FriendRecord(12, int(TideLeader), -1),

@@ -4,6 +4,7 @@
 #include "foundation/ColorSetData.h"
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/text/RichText.h"
 #include "state/UserManager.h"
 #include "tables/records/guild/GuildBuffData.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -29,7 +30,8 @@ std::string HeroNotice(std::string_view textId, const P_CHAT_GUILD_COMMAND& comm
     const auto hero = command.HasKestrelId() ? KestrelData::GetTableData(command.KestrelId()) : nullptr;
     if (!hero)
         return {};
-    return StringData::FormatLocalizedString(textId, command.Nick(), StringData::KestrelNameWithPropertyColor(hero),
+    return StringData::FormatLocalizedString(textId, RichText::Escape(command.Nick()),
+                                             StringData::KestrelNameWithPropertyColor(hero),
                                              command.HasEvolution() ? command.Evolution() : hero->m_iGrade);
 }
 
@@ -61,7 +63,7 @@ ChatText::ChatText(const P_CHAT_GUILD_COMMAND& command)
     m_bIsGuildSystemMessage = true;
     switch (command.CommandType()) {
     case EGuildChatCommandType::GUILD_BUFF_BUY:
-        m_szNick = Coloured("cGuildMemberName", m_szNick);
+        m_szNick = Coloured("cGuildMemberName", RichText::Escape(m_szNick));
         m_szMessage = BuffNotice(m_szNick, command.BuffId());
         break;
     case EGuildChatCommandType::GUILD_KESTREL_GET:
@@ -70,7 +72,9 @@ ChatText::ChatText(const P_CHAT_GUILD_COMMAND& command)
     case EGuildChatCommandType::GUILD_KESTREL_EVOLUTION:
         m_szMessage = HeroNotice("STRING_KESTRELS_THREE_STAR_EVOLUTION", command);
         break;
-    default: m_szMessage = Format("<color=red>[{0}]</color> <color=orange>{1}</color>", m_szNick, m_szMessage);
+    default:
+        m_szMessage = Format("<color=red>[{0}]</color> <color=orange>{1}</color>", RichText::Escape(m_szNick),
+                             RichText::Escape(m_szMessage));
     }
 }
 

@@ -18,7 +18,8 @@ void UIChatLine::SetLobbyRecentChatLine(const ChatText& chatData)
     if (chatData.isMyMessage() || chatData.isOthersMessage())
         text = Format("[{0}] {1}", RichText::Escape(chatData.Nickname()), RichText::Escape(chatData.Message()));
     else if (chatData.IsClientMessage() || chatData.IsGuildMessage())
-        text = StringData::GetSystemChatString(chatData.ChatType(), chatData.Nickname(), chatData.Message());
+        text = StringData::GetSystemChatString(chatData.ChatType(), RichText::Escape(chatData.Nickname()),
+                                               chatData.Message());
     m_txtLobbyChatMessage->text(text);
 }
 

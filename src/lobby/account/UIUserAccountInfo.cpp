@@ -194,7 +194,7 @@ void UIUserAccountInfo::RefreshUserExp()
 
 void UIUserAccountInfo::RefreshUserName()
 {
-    m_textUserName->text(UserManager::UserName());
+    m_textUserName->playerText(UserManager::UserName());
 }
 
 void UIUserAccountInfo::RefreshTextNumberWithComma(const Handle<Label>& label, int number)

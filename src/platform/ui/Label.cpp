@@ -1,6 +1,7 @@
 #include "platform/ui/Label.h"
 
 #include "platform/runtime/Reflect.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/GlyphTexture.h"
 #include "platform/ui/Layout.h"
@@ -75,6 +76,11 @@ void Label::Change(T& field, T value)
 void Label::text(std::string value)
 {
     Change(m_text, std::move(value));
+}
+
+void Label::playerText(std::string_view written)
+{
+    text(m_richText ? RichText::Escape(written) : std::string(written));
 }
 
 void Label::richText(bool value)

@@ -17,6 +17,9 @@ public:
 
     const std::string& text() const { return m_text; }
     void text(std::string value);
+    /// Shows what a player wrote (a nickname, a guild name, a chat line) as it stands, whether or not the label reads
+    /// markup. Markup of the game's own around such words goes with `RichText::Escape` on the player's part.
+    void playerText(std::string_view written);
     /// The text without its markup.
     const std::string& plainText() const { return shaped().text(); }
     /// Off, the text is shown literally.

@@ -53,7 +53,8 @@ void UIPopupReadyFriendItem::InitFriendItem(const Ref<IUser>& user)
         if (const auto helper = Cast<Friend>(user))
             m_dateHelperTime = helper->lastHelpDate().AddSeconds(HELPER_COOL_SECONDS);
         SetActiveEx(m_txtHelperCooltime, true);
-        SetTextEx(m_txtGuildName, user->guildName());
+        if (m_txtGuildName)
+            m_txtGuildName->playerText(user->guildName());
         const int past = int((ServerClock::currentServerTime - user->lastLoginDate()).totalSeconds());
         SetTextEx(m_txtLastLoginTime, StringData::FormatTimePast(past, false));
         SetActiveEx(m_objAlreadyJoinedKestrel, false);

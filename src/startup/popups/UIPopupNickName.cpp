@@ -46,7 +46,8 @@ void UIPopupNickName::InitNickName(const Ref<const ItemFuncData>& itemData)
     if (!itemData)
         return;
     m_iItemFuncID = itemData->TID;
-    SetTextEx(m_txtCurrentNickName, UserManager::UserName());
+    if (m_txtCurrentNickName)
+        m_txtCurrentNickName->playerText(UserManager::UserName());
     if (m_compPrice)
         m_compPrice->InitPriceList(itemData->m_iPriceID);
     m_txtPlaceHolder->text(TypedText::NicknameGuide());
