@@ -1,5 +1,6 @@
 #include "server/content/ContentServer.h"
 
+#include "server/core/HttpHost.h"
 #include "server/core/Ports.h"
 
 #include "platform/io/File.h"
@@ -8,8 +9,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace orvex::server {
 
@@ -21,6 +24,8 @@ constexpr auto Loopback = "127.0.0.1";
 constexpr auto Platform = "Android";
 constexpr auto ClientVersion = "1.0.5";
 constexpr auto BinaryType = "application/octet-stream";
+constexpr auto JsonType = "application/json";
+constexpr int RangeNotSatisfiable = 416;
 constexpr int NotFound = 404;
 constexpr std::chrono::milliseconds StallPoll{5};
 
@@ -48,7 +53,7 @@ void SendForever(httplib::Response& response, std::string body)
     });
 }
 
-void Send(httplib::Response& response, std::string body, EFault fault)
+void Send(httplib::Response& response, std::string body, EFault fault, const char* type)
 {
     if (fault == EFault::ENDLESS)
         return SendForever(response, std::move(body));
@@ -58,7 +63,27 @@ void Send(httplib::Response& response, std::string body, EFault fault)
         body.clear();
     if (fault == EFault::CORRUPTED && !body.empty())
         body[body.size() / 2] = static_cast<char>(~body[body.size() / 2]);
-    response.set_content(body, BinaryType);
+    response.set_content(body, type);
+}
+
+/// The configuration and the bundle information files are JSON, named .json and .txt.
+const char* TypeOf(const std::string& path)
+{
+    return path.ends_with(".json") || path.ends_with(".txt") ? JsonType : BinaryType;
+}
+
+/// Whether every range asked for starts inside the file. Without ranges, the whole file is asked for.
+bool IsSatisfiable(const httplib::Request& request, size_t length)
+{
+    return std::ranges::all_of(request.ranges, [&](const httplib::Range& range) {
+        return range.first < 0 ? range.second > 0 && length > 0 : std::cmp_less(range.first, length);
+    });
+}
+
+void RefuseRange(httplib::Response& response, size_t length)
+{
+    response.status = RangeNotSatisfiable;
+    response.set_header("Content-Range", "bytes */" + std::to_string(length));
 }
 
 } // namespace
@@ -74,8 +99,9 @@ public:
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
         });
         m_http.Get("/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
-            Answer(request.matches[1], response);
+            Answer(request, request.matches[1], response);
         });
+        HttpHost::Configure(m_http, {"/(.+)"}, "GET");
 
         port = wantedPort == 0 ? BindFreePort([this](int wanted) { return m_http.bind_to_port(Loopback, wanted); })
                                : wantedPort;
@@ -102,14 +128,16 @@ public:
     List<std::string> requests;
 
 private:
-    void Answer(const std::string& path, httplib::Response& response)
+    void Answer(const httplib::Request& request, const std::string& path, httplib::Response& response)
     {
         const EFault fault = Record(Path::FileName(path));
         const std::optional<Bytes> body = fault == EFault::MISSING ? std::nullopt : Read(path);
-        if (body)
-            Send(response, std::string(AsText(*body)), fault);
-        else
+        if (!body)
             response.status = NotFound;
+        else if (!IsSatisfiable(request, body->size()))
+            RefuseRange(response, body->size());
+        else
+            Send(response, std::string(AsText(*body)), fault, TypeOf(path));
     }
 
     EFault Record(const std::string& file)

@@ -1,5 +1,6 @@
 #include "server/web/WebServer.h"
 
+#include "server/core/HttpHost.h"
 #include "server/core/Ports.h"
 
 #include <httplib.h>
@@ -9,8 +10,6 @@ namespace orvex::server {
 namespace {
 
 constexpr auto Loopback = "127.0.0.1";
-constexpr size_t Workers = 2;
-constexpr size_t MaxRequestSize = 64 * 1024;
 constexpr int BadRequest = 400;
 
 httplib::Server::Handler Serve(Services& services, WebServer::Route route)
@@ -41,13 +40,15 @@ WebServer::WebServer(Services& services, const Certificate& certificate, int por
 {
     if (!m_host->is_valid())
         Fail("Cannot use the certificate " + certificate.file);
-    m_host->new_task_queue = [] { return new httplib::ThreadPool(Workers); };
     m_host->set_socket_options(ReuseAddress);
     m_host->set_tcp_nodelay(true);
     m_host->set_keep_alive_max_count(1);
-    m_host->set_payload_max_length(MaxRequestSize);
-    for (const auto& [path, route] : routes)
+    std::vector<std::string> paths;
+    for (const auto& [path, route] : routes) {
         m_host->Post(path, Serve(services, route));
+        paths.push_back(path);
+    }
+    HttpHost::Configure(*m_host, paths, "POST");
 
     if (port == 0)
         m_port = BindFreePort([this](int wanted) { return m_host->bind_to_port(Loopback, wanted); });
