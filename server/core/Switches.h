@@ -46,6 +46,9 @@ struct Switches {
     bool restoresAccounts = true;
     /// The groups that the gateway lists as closed, and that take no login.
     List<int> closedGroups;
+    /// The address that the gateway gives for the game and chat servers. The servers listen on loopback whatever it
+    /// says, so another shows how a client treats a server elsewhere.
+    std::string advertisedHost = "127.0.0.1";
 
     Fault TakeFault(EPacketID request)
     {

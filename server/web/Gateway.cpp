@@ -6,8 +6,6 @@ namespace {
 
 using enum EResultCode;
 
-constexpr auto Loopback = "127.0.0.1";
-
 /// The reply is read by position, and each element is an object of one member.
 Json Element(const char* name, Json value)
 {
@@ -49,9 +47,9 @@ Json Gateway::Admit(int64_t player, Json restoreAnswer) const
     Json played = Json::Array();
     for (const Group& group : m_groups) {
         servers.Add(Json::Object({{"ServerGroup", group.id},
-                                  {"ServerIP", Loopback},
+                                  {"ServerIP", m_services.switches.advertisedHost},
                                   {"ServerPort", group.gamePort},
-                                  {"ChatServerIP", Loopback},
+                                  {"ChatServerIP", m_services.switches.advertisedHost},
                                   {"ChatServerPort", group.chatPort}}));
         if (group.hasAccount(player))
             played.Add(group.id);

@@ -20,11 +20,10 @@ const std::string& GatewayUrl()
     return ClientConfig::ConnectiOSTestServer ? settings.testGatewayUrl : settings.liveGatewayUrl;
 }
 
-/// An access token travels in the clear only inside this machine.
 bool MayCarryToken(const std::string& address)
 {
     const auto url = Url::Parse(address);
-    return url && (url->scheme == "https" || url->isLoopback());
+    return url && url->maySendSecrets();
 }
 
 void FailGatewayLogin(const GatewayReply& reply, int responseCode)
@@ -128,6 +127,11 @@ bool OrvexRPGNetwork::ConnectGameServer(int64_t lGuid, std::string_view szNick, 
     if (!group) {
         Prompts::ShowMessage(PopupText::Finished(Format("Wrong server selected ({0})", iServerGroupId)),
                              onSeverSelectedError);
+        return false;
+    }
+    // The login carries the access token, and the game's connection is not encrypted: it goes only to this machine.
+    if (!Url{.host = group->ServerIP}.isLoopback()) {
+        Prompts::ShowMessage("STRING_ERROR_RC_NO_CONNECTABLE_SERVER", onSeverSelectedError);
         return false;
     }
 

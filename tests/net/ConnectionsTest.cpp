@@ -1,6 +1,7 @@
 #include "foundation/Settings.h"
 #include "net/ChatNetwork.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/sdk/PlatformSdk.h"
 #include "protocol/chat/Chat.h"
 #include "server/game/Turn.h"
 #include "state/UserManager.h"
@@ -76,6 +77,26 @@ TEST_F(GameConnection, ATokenGoesInTheClearOnlyToThisMachine)
     EXPECT_FALSE(PassGateway(user)) << "plain HTTP to another machine is refused before anything is sent";
     EXPECT_TRUE(SceneManager::FindComponent<UIPopup>());
     settings.liveGatewayUrl = secure;
+}
+
+TEST_F(GameConnection, TheGameLoginAndThePlatformSendTheTokenOnlyByHttpsOrToThisMachine)
+{
+    LocalServer server(world);
+    const auto user = server.SignIn("device");
+    // Not a loopback name, yet it reaches the local servers if nothing stops the client.
+    server.Switch([](server::Switches& switches) { switches.advertisedHost = "0.0.0.0"; });
+    ASSERT_TRUE(PassGateway(user));
+    EXPECT_FALSE(network->ConnectGameServer(user.userNumber, user.userId, user.token, 1, "", 1, "", "", "", {}, 0, 0))
+        << "the game's connection is plain TCP";
+    world.Step();
+    EXPECT_TRUE(SceneManager::FindComponent<UIPopup>());
+
+    PlatformSdk::configuration().serviceUrl = "http://0.0.0.0:9";
+    std::optional<SdkError> outcome;
+    PlatformSdk::Login("guest", {Forever, [&](const SdkError& error) { outcome = error; }});
+    ASSERT_TRUE(world.RunUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(outcome->code, SdkError::Unreachable);
+    EXPECT_THAT(outcome->message, testing::HasSubstr("https")) << "refused before anything is sent";
 }
 
 TEST_F(GameConnection, ARequestWhoseReplyIsLostIsSentAgainAndCarriedOutOnce)

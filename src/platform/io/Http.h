@@ -100,6 +100,8 @@ struct Url {
     static std::optional<Url> Parse(const std::string& address);
     /// The host names this machine: "localhost", an address of 127.0.0.0/8, or [::1].
     bool isLoopback() const;
+    /// Whether a token or a secret may travel to it: over HTTPS, or inside this machine.
+    bool maySendSecrets() const { return scheme == "https" || isLoopback(); }
     /// Percent-encodes all but letters, digits and "-._~".
     static std::string Escape(std::string_view text);
     static std::string Unescape(std::string_view text);

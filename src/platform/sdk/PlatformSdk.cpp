@@ -118,7 +118,14 @@ const FrameStep forgetAll(Phase::Shutdown, "platform", [] { state = {}; });
 
 void Post(const std::string& path, const Json::Members& body, Reader read, Finish finish)
 {
-    const HttpOptions options{.url = state.configuration.serviceUrl + path,
+    // Calls carry the token and the device's secret.
+    const std::string url = state.configuration.serviceUrl + path;
+    if (const auto address = Url::Parse(url); !address || !address->maySendSecrets()) {
+        const SdkError refused{SdkError::Unreachable, "The platform's address is neither https nor this machine."};
+        Engine::Post({Forever, [finish = std::move(finish), refused] { finish(refused); }});
+        return;
+    }
+    const HttpOptions options{.url = url,
                               .method = "POST",
                               .headers = {{"Content-Type", "application/json"}},
                               .body = Json::Object(body).ToString(),
