@@ -2,17 +2,23 @@
 #include "modes/pve/AdventureScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Text.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/PointerInputModule.h"
 #include "startup/EngineManager.h"
+#include "startup/popups/UIPopupNickName.h"
+#include "tables/records/items/ItemFuncData.h"
 #include "tests/support/Journey.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
+#include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
 #include <cstdio>
@@ -38,6 +44,8 @@ constexpr uint64_t DefaultSeed = 1;
 constexpr int MostIdleWaitFrames = 5 * 60;
 /// How long a screen may offer nothing to tap, outside of loading, before the player counts as stuck.
 constexpr float MostSecondsWithoutControls = 60;
+/// How often a move types into a field, when one is shown.
+constexpr double TypingChance = 0.6;
 /// How many of the last moves a failure shows.
 constexpr size_t MovesShown = 12;
 
@@ -68,8 +76,9 @@ bool IsInFlight()
     return network.isBusy() || network.isWaitingAck() || network.IsExistReservedPacket();
 }
 
-/// A restless player: seeded taps on what is shown, taps anywhere, drags, back keys and pauses, through the lobby, its
-/// screens and popups, and the battles that they lead to. After every move nothing may have failed, the wait layer
+/// A restless player: seeded taps on what is shown, taps anywhere, drags, back keys, pauses and text typed into the
+/// fields that it meets (names that fit, markup, controls, random characters), through the lobby, its screens and
+/// popups, and the battles that they lead to. After every move nothing may have failed, the wait layer
 /// may not hold the screen without a reason, and the scene must be alive.
 ///
 ///     ORVEX_MONKEY_SEED=7 ORVEX_MONKEY_STEPS=20000 build/dev/bin/orvex-tests --gtest_filter=Journey.Monkey
@@ -78,10 +87,11 @@ bool IsInFlight()
 class RestlessPlayer {
 public:
     /// `relaunch` starts the game again after it has quit.
-    RestlessPlayer(World& world, Driver& player, std::function<void()> relaunch)
+    RestlessPlayer(World& world, Driver& player, std::function<void()> relaunch,
+                   int steps = static_cast<int>(FromEnvironment("ORVEX_MONKEY_STEPS", DefaultSteps)))
         : m_world(world), m_player(player), m_relaunch(std::move(relaunch)),
-          m_seed(static_cast<uint64_t>(FromEnvironment("ORVEX_MONKEY_SEED", DefaultSeed))),
-          m_steps(static_cast<int>(FromEnvironment("ORVEX_MONKEY_STEPS", DefaultSteps))), m_random(m_seed)
+          m_seed(static_cast<uint64_t>(FromEnvironment("ORVEX_MONKEY_SEED", DefaultSeed))), m_steps(steps),
+          m_random(m_seed)
     {
         s_current = this;
 #ifdef ORVEX_MONKEY_HAS_SANITIZER
@@ -109,18 +119,20 @@ public:
                 return ShowFailure();
             }
         }
-        std::printf("The monkey made %d moves: %d taps on controls, %d elsewhere, %d drags, %d back keys, %d pauses; "
-                    "%zu windows seen, %d battles, %d launches\n",
-                    m_steps, m_counts[0], m_counts[1], m_counts[2], m_counts[3], m_counts[4], m_windowsSeen.size(),
-                    m_battles, m_launches);
+        std::printf("The monkey made %d moves: %d taps on controls, %d elsewhere, %d drags, %d back keys, %d pauses, "
+                    "%d texts typed; %zu windows seen, %d battles, %d launches\n",
+                    m_steps, m_counts[0], m_counts[1], m_counts[2], m_counts[3], m_counts[4], m_counts[5],
+                    m_windowsSeen.size(), m_battles, m_launches);
         if (m_isVerbose) {
             for (const std::string& window : m_windowsSeen)
                 std::printf("  %s\n", window.c_str());
         }
     }
 
+    int textsTyped() const { return m_textsTyped; }
+
 private:
-    enum class EMove { TAP_SHOWN, TAP_ANYWHERE, DRAG, BACK, PAUSE };
+    enum class EMove { TAP_SHOWN, TAP_ANYWHERE, DRAG, BACK, PAUSE, TYPE };
 
     static void ReportOnDeath()
     {
@@ -162,12 +174,19 @@ private:
         }
         const List<Spot> spots = TappableSpots();
         NoteControls(spots);
+        const List<Spot> fields = spots.FindAll([](const Spot& spot) { return spot.node->GetComponent<InputField>(); });
+        // A field on the screen is mostly what stands between the player and the rest, as the first nickname is.
+        if (!fields.IsEmpty() && Chance(TypingChance)) {
+            ++m_counts[static_cast<int>(EMove::TYPE)];
+            return Type(fields);
+        }
         switch (PickMove(spots)) {
         case EMove::TAP_SHOWN: return TapShown(spots);
         case EMove::TAP_ANYWHERE: return TapAnywhere();
         case EMove::DRAG: return Drag(spots);
         case EMove::BACK: return PressBack();
         case EMove::PAUSE: return Pause();
+        case EMove::TYPE: return;
         }
     }
 
@@ -221,6 +240,71 @@ private:
         const float seconds = std::uniform_real_distribution<float>(0.5f, isInBattle ? 12.0f : 4.0f)(m_random);
         Remember(Format("wait {0:F1} s", seconds));
         m_player.Wait(seconds);
+    }
+
+    /// Taps a field, clears it, types and now and then confirms with the enter key.
+    void Type(const List<Spot>& fields)
+    {
+        const Spot& field = fields[Uniform(0, fields.Count() - 1)];
+        const std::string text = AnyText();
+        Remember("type " + Quoted(text) + " into " + field.node->path());
+        m_player.TapAt(field.point);
+        const auto input = field.node->GetComponent<InputField>();
+        if (input && input->isFocused()) {
+            m_player.Press(Key::End);
+            for (size_t count = Text::ToCodePoints(input->text()).size(); count > 0; --count)
+                m_player.Press(Key::Backspace);
+            Input::Push(TextInput{text});
+            m_player.Step();
+            ++m_textsTyped;
+            if (Chance(0.5))
+                m_player.Press(Key::Enter);
+        }
+        Settle();
+    }
+
+    /// Sometimes a name that fits, sometimes what a hostile player would try, sometimes any characters at all.
+    std::string AnyText()
+    {
+        static const char* const Hostile[] = {"<size=300><color=red>Mallory</color></size>",
+                                              "\u202Eevil",
+                                              "a\nb\tc",
+                                              "    ",
+                                              "\u3000\u200B",
+                                              "<literal></literal><b>",
+                                              "{0}{1}%s%n",
+                                              "' OR 1=1 --",
+                                              "../../etc",
+                                              "",
+                                              "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"};
+        switch (Uniform(0, 2)) {
+        case 0: {
+            std::string name;
+            for (int count = Uniform(4, 12); count > 0; --count)
+                name += static_cast<char>(Chance(0.3) ? Uniform('0', '9') : Uniform('a', 'z'));
+            return name;
+        }
+        case 1: return Hostile[Uniform(0, static_cast<int>(std::size(Hostile)) - 1)];
+        default: {
+            // Controls, Latin, Hangul, the direction marks and emoji.
+            constexpr std::pair<char32_t, char32_t> Ranges[] = {{0x01, 0x1F},     {0x20, 0x7E},     {0xA0, 0x24F},
+                                                                {0xAC00, 0xD7A3}, {0x2000, 0x206F}, {0x1F300, 0x1F64F}};
+            std::string text;
+            for (int count = Uniform(0, 60); count > 0; --count) {
+                const auto [low, high] = Ranges[Uniform(0, static_cast<int>(std::size(Ranges)) - 1)];
+                Text::AppendCodePoint(text, static_cast<char32_t>(Uniform(int(low), int(high))));
+            }
+            return text;
+        }
+        }
+    }
+
+    static std::string Quoted(const std::string& text)
+    {
+        std::string quoted = "\"";
+        for (const char c : text)
+            quoted += static_cast<unsigned char>(c) < 0x20 ? Format("\\u{0:0000}", int(c)) : std::string(1, c);
+        return quoted + "\"";
     }
 
     /// A player waits a moment between moves, and sometimes taps again at once.
@@ -338,7 +422,8 @@ private:
     int m_idleWaitFrames = 0;
     float m_controlsLastSeen = 0;
     bool m_wasInBattle = false;
-    int m_counts[5] = {};
+    int m_counts[6] = {};
+    int m_textsTyped = 0;
     int m_battles = 0;
     int m_launches = 0;
     std::set<std::string> m_windowsSeen;
@@ -351,6 +436,23 @@ TEST_F(Journey, Monkey)
 {
     EnterLobby(EAccount::VETERAN);
     RestlessPlayer(world, player, [this] { Launch(); }).Play();
+}
+
+/// A field stops no player: the monkey types into it, names that fit and names that do not.
+TEST_F(Journey, TheMonkeyTypesIntoTheFieldsThatItMeets)
+{
+    constexpr int Steps = 20;
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    const auto popup = UIWindowManager::Open<UIPopupNickName>(WindowNames::NICKNAME_CHANGE_WINDOW_NAME);
+    ASSERT_TRUE(popup);
+    for (const auto& [id, product] : ItemFuncData::dataDictionary())
+        popup->InitNickName(product);
+    RestlessPlayer monkey(
+        world, player, [this] { Launch(); }, Steps);
+    monkey.Play();
+    EXPECT_GT(monkey.textsTyped(), 0);
 }
 
 /// What the monkey found: a log-out tapped twice in a row logs out once, and the refused second one is no error.
