@@ -141,6 +141,10 @@ public:
     /// The fill of each frame handled, a pass a line.
     std::string handled;
 
+    /// The connector has connected, read to the end and closed. Before the connect completes on its own thread it is
+    /// still connecting, which is not connected either.
+    bool hasSeenTheEnd() const { return connectorState() == TcpConnector::EState::IDLE; }
+
 private:
     void ProcessPacket(const IPacket& packet) override
     {
@@ -165,9 +169,9 @@ TEST(NetworkBase, AFailedHandlerLeavesTheFramesBehindItForTheNextUpdate)
     // Once the connector has seen the end, it has handed on every frame before it.
     shutdown(peer, SHUT_WR);
     const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (connection.isConnected() && std::chrono::steady_clock::now() < limit)
+    while (!connection.hasSeenTheEnd() && std::chrono::steady_clock::now() < limit)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_FALSE(connection.isConnected());
+    ASSERT_TRUE(connection.hasSeenTheEnd());
 
     const auto errors = world.CaptureErrors([&] {
         for (int pass = 0; pass < 5; ++pass) {
