@@ -1,8 +1,10 @@
 #include "features/social/ChatText.h"
 #include "features/social/UIChatLine.h"
 #include "lobby/account/UIPopupUserInfo.h"
+#include "net/OrvexRPGNetwork.h"
 #include "platform/text/RichText.h"
 #include "platform/ui/Label.h"
+#include "protocol/shop/Shop.h"
 #include "startup/popups/UIPopupNickName.h"
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
@@ -63,6 +65,20 @@ TEST_F(PlayerText, NicknamesShowAsTheyStandInEveryLabel)
     EXPECT_THAT(RichText::Parse(Vorn5DataManager::GetServerNickName(1)).text, testing::EndsWith(Mallory))
         << "the server list";
     EXPECT_THAT(RichText::Parse(UserManager::UserLevelName()).text, testing::EndsWith(Mallory));
+}
+
+TEST_F(PlayerText, TheRenamePopupShowsTheNewNicknameAsItStands)
+{
+    const auto rename = ItemFuncData::dataDictionary().Values().Find(
+        [](const auto& product) { return product->m_eFuncType == ItemFuncData::TYPE::NICKNAME_EDIT; });
+    ASSERT_TRUE(rename);
+    OrvexRPGNetwork::Deliver(P_FUNC_SHOP_BUY_ACK::CreateBuilder()
+                                 .SetResult(EResultCode::RC_SUCCESS)
+                                 .SetShopId(rename->TID)
+                                 .SetNick(Mallory)
+                                 .Build());
+    player.Step();
+    EXPECT_THAT(Shown("UIPopup", "txtPopupMessage"), testing::HasSubstr(Mallory));
 }
 
 TEST_F(PlayerText, ChatLinesOfEveryKindShowWhatPlayersWroteAsItStands)

@@ -4,6 +4,7 @@
 #include "net/Prompts.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
+#include "platform/text/RichText.h"
 #include "protocol/common/MakeReward.h"
 #include "protocol/research/PowerBoard.h"
 #include "protocol/shop/BlackShop.h"
@@ -81,7 +82,7 @@ void ConfirmFunction(const ItemFuncData& product)
 {
     if (product.m_eFuncType == ItemFuncData::TYPE::NICKNAME_EDIT) {
         UIWindowManager::Close(WindowNames::NICKNAME_CHANGE_WINDOW_NAME);
-        ShowFormatted("STRING_CODE_BUY_NICKNAME_CHANGE", UserManager::UserName());
+        ShowFormatted("STRING_CODE_BUY_NICKNAME_CHANGE", RichText::Escape(UserManager::UserName()));
     } else {
         ShowFormatted("STRING_CODE_BUY_SHOP_RESULT", StringData::GetLocalizedString(product.m_szName));
     }
