@@ -8,6 +8,9 @@
 #include "protocol/common/PacketId.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
+#include "screens/heroes/UIPanelCharacterInven.h"
+#include "screens/heroes/UIScrollKestrelList.h"
+#include "platform/scene/Time.h"
 #include "screens/heroes/UIPopupCharacterDetailInfo.h"
 #include "screens/heroes/UIPopupExpRefineryUpgrade.h"
 #include "screens/heroes/UIPopupKestrelSelect.h"
@@ -532,6 +535,62 @@ TEST_F(Refinery, TheLevelsShowWhatIsAheadAndTheNextIsBoughtForCrystals)
     world.RunSeconds(0.1f, 0.05f);
     EXPECT_TRUE(popup->isMaxLevel());
     EXPECT_FALSE(ByField("UIPopupExpRefineryUpgrade", "m_objDisableUpgrade").Shown().IsEmpty());
+}
+
+TEST_F(HeroInfo, TheInventoryRefreshesOnlyForAChangedFilterOrAChangedHero)
+{
+    const auto inven = Open<UIPanelCharacterInven>("CHARACTER_INVEN");
+    world.RunSeconds(0.5f, 0.05f);
+    player.Screenshot("heroes/inventory-16x9");
+    const auto refreshedAt = [&] { return inven->invenUpdatedTime(); };
+
+    world.RunSeconds(0.5f, 0.05f);
+    float before = refreshedAt();
+    inven->OnClickAll();
+    EXPECT_EQ(refreshedAt(), before);
+    inven->OnClickTanker();
+    EXPECT_GT(refreshedAt(), before);
+    EXPECT_EQ(inven->positionFilter(), KESTREL_POSITION::TANKER);
+    inven->OnClickPropertyType(9);
+    EXPECT_EQ(inven->propertyFilter(), CHARACTER_PROPERTY::NONE);
+    inven->OnClickPropertyType(2);
+    EXPECT_EQ(inven->propertyFilter(), CHARACTER_PROPERTY::YELLOW);
+
+    // A hero that changes under the hero info screen is shown once the inventory has the focus again.
+    CommonUI::OpenKestrelInfoPopup(hero);
+    world.RunSeconds(0.5f, 0.05f);
+    before = refreshedAt();
+    UserManager::userKestrelUpdatedTime(Time::time());
+    UserManager::onKestrelUpdated.Raise();
+    EXPECT_EQ(refreshedAt(), before);
+    player.Back();
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_GT(refreshedAt(), before);
+
+    // Back again with nothing changed: no refresh; the screen only takes the heroes' stamp as its own.
+    CommonUI::OpenKestrelInfoPopup(hero);
+    world.RunSeconds(0.5f, 0.05f);
+    player.Back();
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_EQ(refreshedAt(), UserManager::userKestrelUpdatedTime());
+
+    Screen::Resize(1024, 768);
+    world.RunSeconds(0.2f, 0.05f);
+    player.Screenshot("heroes/inventory-4x3");
+    Screen::Resize(720, 1280);
+    world.RunSeconds(0.2f, 0.05f);
+    player.Screenshot("heroes/inventory-tall");
+}
+
+TEST_F(HeroInfo, AnIgnoreListIsCopiedAndTheCallersStaysAsItIs)
+{
+    const auto inven = Open<UIPanelCharacterInven>("CHARACTER_INVEN");
+    world.RunSeconds(0.2f, 0.05f);
+    const auto list = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
+    const auto mine = std::make_shared<List<int>>(List<int>{1, 2});
+    list->SetIgnoreList("series", mine, true);
+    list->ClearIgnoreList();
+    EXPECT_EQ(*mine, (List<int>{1, 2}));
 }
 
 } // namespace

@@ -176,14 +176,16 @@ void UIScrollKestrelList::SetIgnoreList(std::string_view szType, const std::shar
                                         bool bIgnoreType)
 {
     _isListIgnore = bIgnoreType;
+    // A copy: the caller's own list, once kept, was emptied under it by the next ClearIgnoreList.
+    const auto copy = lst ? std::make_shared<List<int>>(*lst) : nullptr;
     if (szType == "series")
-        _lstIgnoreSeries = lst;
+        _lstIgnoreSeries = copy;
     else if (szType == "color")
-        _lstIgnoreColor = lst;
+        _lstIgnoreColor = copy;
     else if (szType == "position")
-        _lstIgnorePosition = lst;
+        _lstIgnorePosition = copy;
     else if (szType == "property")
-        _lstIgnoreProperty = lst;
+        _lstIgnoreProperty = copy;
 }
 
 void UIScrollKestrelList::ClearIgnoreList(std::string_view szType)

@@ -48,7 +48,7 @@ public:
     void SetIgnoreKestrelList(const List<int>& ids) { _lstIgnoreKestrelID = ids; }
     void ClearIgnoreKestrelList() { _lstIgnoreKestrelID.Clear(); }
     /// `szType` is "series", "color", "position" or "property"; `bIgnoreType` false makes the lists say what to keep.
-    /// The list handed in is the one kept, so the caller sees it emptied by `ClearIgnoreList`.
+    /// The list is copied; the caller's stays as it is.
     void SetIgnoreList(std::string_view szType, const std::shared_ptr<List<int>>& lst, bool bIgnoreType);
     /// Without a known type, every list.
     void ClearIgnoreList(std::string_view szType = {});
