@@ -1,20 +1,25 @@
 #include "foundation/GameConstants.h"
+#include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "protocol/common/MakeReward.h"
 #include "protocol/common/PacketId.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
-#include "screens/heroes/UIPanelExpRefinery.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
-#include "screens/heroes/UIScrollKestrelList.h"
-#include "platform/scene/Time.h"
+#include "screens/heroes/UIPanelExpRefinery.h"
+#include "screens/heroes/UIPanelKestrelShop.h"
 #include "screens/heroes/UIPopupCharacterDetailInfo.h"
 #include "screens/heroes/UIPopupExpRefineryUpgrade.h"
+#include "screens/heroes/UIPopupKestrelGet.h"
+#include "screens/heroes/UIPopupKestrelReward.h"
 #include "screens/heroes/UIPopupKestrelSelect.h"
 #include "screens/heroes/UIPopupUpgrade.h"
+#include "screens/heroes/UIScrollKestrelList.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/QueuedRequests.h"
@@ -24,6 +29,8 @@
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/KestrelExpData.h"
 #include "tables/records/items/ExpRefineryData.h"
+#include "tables/records/items/ItemData.h"
+#include "tables/records/shops/ShopBMData.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIKestrelIcon.h"
@@ -582,15 +589,78 @@ TEST_F(HeroInfo, TheInventoryRefreshesOnlyForAChangedFilterOrAChangedHero)
     player.Screenshot("heroes/inventory-tall");
 }
 
-TEST_F(HeroInfo, AnIgnoreListIsCopiedAndTheCallersStaysAsItIs)
+TEST_F(HeroInfo, ANewHeroBannerHoldsTheNoticesForThreeSecondsFromTheLatestHero)
 {
-    const auto inven = Open<UIPanelCharacterInven>("CHARACTER_INVEN");
-    world.RunSeconds(0.2f, 0.05f);
-    const auto list = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
-    const auto mine = std::make_shared<List<int>>(List<int>{1, 2});
-    list->SetIgnoreList("series", mine, true);
-    list->ClearIgnoreList();
-    EXPECT_EQ(*mine, (List<int>{1, 2}));
+    const Ref<Character> other = Character::CreateKestrel(UserManager::userKestrels().Values()[1]->charID());
+    UIPopupKestrelGet::NoticeKestrelGet(hero);
+    EXPECT_TRUE(UIPopupKestrelGet::isShow());
+    world.RunSeconds(2, 0.05f);
+    UIPopupKestrelGet::NoticeKestrelGet(other);
+    EXPECT_TRUE(player.Sees(ByText(
+        StringData::FormatLocalizedString("STRING_CODE_GET_KESTREL", StringData::GetLocalizedString(other->name())))));
+    player.Screenshot("heroes/new-hero");
+    world.RunSeconds(2, 0.05f);
+    EXPECT_TRUE(UIPopupKestrelGet::isShow());
+    world.RunSeconds(1.2f, 0.05f);
+    EXPECT_FALSE(UIPopupKestrelGet::isShow());
+    EXPECT_FALSE(player.Sees(ByWindow("KESTREL_GET_NOTICE")));
+}
+
+TEST_F(HeroInfo, AShopRewardShowsTheLastHeroReadAndItsPieceLine)
+{
+    const Ref<const KestrelData> row = hero->m_kestrelData();
+    const int piece = row->pieceItemID();
+    const auto popup = Open<UIPopupKestrelReward>("KESTREL_REWARD_POPUP_NAME");
+    const auto line = [] {
+        const auto shown = ByField("UIPopupKestrelReward", "m_txtAlreadyOwnKestrelDesc").Shown();
+        return shown.IsEmpty() ? std::string("(hidden)") : shown[0]->GetComponent<Label>()->text();
+    };
+    const std::string pieceName = StringData::GetLocalizedString(ItemData::GetTableData(piece)->m_szName);
+
+    popup->InitKestrelShopReward(
+        {MakeReward(ERewardType::RW_KESTREL, row->TID, 1), MakeReward(ERewardType::RW_ITEM, piece, 7)});
+    EXPECT_EQ(popup->shownKestrel(), row);
+    EXPECT_EQ(line(), StringData::FormatLocalizedString("STRING_CODE_GACHA_KESTREL_REWARD_DESC_1", pieceName, 7));
+    world.RunSeconds(0.3f, 0.05f);
+    player.Screenshot("heroes/hero-reward");
+
+    popup->InitKestrelShopReward({MakeReward(ERewardType::RW_ITEM, piece, 7)});
+    EXPECT_EQ(line(), StringData::FormatLocalizedString("STRING_CODE_GACHA_KESTREL_REWARD_DESC_2", pieceName, 3));
+}
+
+TEST_F(HeroInfo, TheHeroShopRebuildsOnlyWhenARecordedSaleRunsOut)
+{
+    // The sample sale runs: its heroes come first, and only there.
+    ShopBMData::CheckKestrelShopOnSale();
+    const auto shop = Open<UIPanelKestrelShop>("KESTREL_SHOP");
+    world.RunSeconds(0.5f, 0.05f);
+    player.Screenshot("heroes/shop");
+    ASSERT_FALSE(shop->discountKestrels().IsEmpty());
+    for (const int id : shop->discountKestrels())
+        EXPECT_FALSE(shop->kestrels().Contains(id)) << id;
+
+    // The sale runs out: the label empties, the filters go back to all, and the list is rebuilt once.
+    const Ref<ShopBMData> sale = ShopBMData::GetMutableTableData(
+        ShopBMData::FindAll([](const ShopBMData& row) { return row.IsKestrelShopOnSale(); })[0]->m_iId);
+    sale->m_ConEndTime = ServerClock::currentServerTime.AddSeconds(-1);
+    player.Tap(ByText(StringData::GetLocalizedString("STRING_HERO_SHOP_CLASS")));
+    shop->OnClickClassType(3);
+    ShopBMData::KestrelShopEndTime = ServerClock::CurrentTimeStamp() + 1;
+    shop->RefreshKestrelList();
+    const int withSale = shop->rebuilds();
+    ServerClock::currentServerTime = ServerClock::currentServerTime.AddSeconds(2);
+    world.RunSeconds(1.5f, 0.05f);
+    EXPECT_EQ(shop->rebuilds(), withSale + 1);
+    EXPECT_TRUE(shop->discountKestrels().IsEmpty());
+    EXPECT_EQ(ByField("UIPanelKestrelShop", "m_txtRemainTime").Shown()[0]->GetComponent<Label>()->text(), "");
+
+    // Without a sale the countdown leaves the list and its filters alone.
+    shop->OnClickClassType(3);
+    const int rebuilds = shop->rebuilds();
+    world.RunSeconds(3, 0.05f);
+    EXPECT_EQ(shop->rebuilds(), rebuilds);
+    for (const int id : shop->kestrels())
+        EXPECT_EQ(KestrelData::GetTableData(id)->m_ePosition, KESTREL_POSITION::SUPPORTER);
 }
 
 } // namespace

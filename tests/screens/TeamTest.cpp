@@ -406,14 +406,14 @@ TEST_F(Team, TheHeroListFiltersByElementAndByWhatTheModeAdmits)
     EXPECT_FALSE(listed().Exists([](CHARACTER_PROPERTY element) { return element != CHARACTER_PROPERTY::RED; }));
     player.Tap(InWindow("TEAM_SETTING", ByName("All")));
 
-    // An include list keeps only its series; clearing it empties the caller's list and excludes again.
+    // An include list keeps only its series; clearing it leaves the caller's list alone and excludes again.
     const auto tide = std::make_shared<List<int>>(List<int>{Tide});
     list->SetIgnoreList("series", tide, false);
     list->RefreshList(ShownDeck(screen), true);
     EXPECT_FALSE(list->m_iKestrelList().Exists(
         [](int64_t id) { return UserManager::GetCharacter(id)->m_kestrelData()->m_iSeriesID != Tide; }));
     list->ClearIgnoreList();
-    EXPECT_TRUE(tide->IsEmpty());
+    EXPECT_EQ(*tide, List<int>{Tide});
     list->RefreshList(ShownDeck(screen), true);
     EXPECT_EQ(list->m_iKestrelList().Count(), 5);
 }

@@ -1,5 +1,7 @@
 #include "features/quests/UIPopupQuestNotice.h"
 
+#include "screens/heroes/UIPopupKestrelGet.h"
+
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "platform/scene/Engine.h"
@@ -33,8 +35,7 @@ Handle<UIPopupQuestNotice> OpenStrip()
 
 bool UIPopupQuestNotice::isNoticeAvailable()
 {
-    // TODO(screens/heroes): and not UIPopupKestrelGet::isShow.
-    return !s_bPauseNotice && s_fHideTime < Time::time();
+    return !s_bPauseNotice && s_fHideTime < Time::time() && !UIPopupKestrelGet::isShow();
 }
 
 void UIPopupQuestNotice::NoticeSimpleString(std::string szTitle, std::string szContent)

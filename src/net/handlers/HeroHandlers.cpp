@@ -7,6 +7,7 @@
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
 #include "screens/heroes/UIPopupExpRefineryUpgrade.h"
+#include "screens/heroes/UIPopupKestrelGet.h"
 #include "screens/heroes/UIPopupUpgrade.h"
 #include "state/EnchantManager.h"
 #include "state/UserManager.h"
@@ -52,7 +53,7 @@ void RECV_P_KESTREL_GET_ACK(const P_KESTREL_GET_ACK& ack)
     if (const auto screen = UIWindowManager::Open<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME))
         screen->InitUserKestrelInfo(hero);
     UIWindowManager::Close(WindowNames::COMBO_INFO_WINDOW_NAME);
-    // TODO(screens/heroes): UIPopupKestrelGet::NoticeKestrelGet(hero).
+    UIPopupKestrelGet::NoticeKestrelGet(hero);
     GuildManager::Instance()->ReceivedKestrelGet(ack);
     LogManager::UpgradeKestrelLog(hero);
 }

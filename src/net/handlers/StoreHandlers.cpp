@@ -7,12 +7,15 @@
 #include "protocol/common/MakeReward.h"
 #include "protocol/store/PackageReward.h"
 #include "protocol/store/Promotion.h"
+#include "screens/heroes/UIPopupKestrelReward.h"
 #include "startup/PlinthManager.h"
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/quests/AdRewardData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -75,7 +78,8 @@ void DeliverProduct(const ShopBMData& product, const P_BM_SHOP_BUY_ACK& ack)
         DeliverGoods(product, ack);
     } else if (ack.BuyItemListCount() > 0) {
         Grant(ack.BuyItemListList());
-        // TODO(features/shop): Open<UIPopupKestrelReward>, InitKestrelShopReward(ack.BuyItemListList()).
+        if (const auto popup = UIWindowManager::Open<UIPopupKestrelReward>(WindowNames::KESTREL_REWARD_POPUP_NAME))
+            popup->InitKestrelShopReward(ack.BuyItemListList());
     }
 }
 

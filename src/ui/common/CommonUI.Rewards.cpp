@@ -1,5 +1,7 @@
 #include "ui/common/CommonUI.h"
 
+#include "screens/heroes/UIPopupKestrelReward.h"
+
 #include "foundation/StringData.h"
 #include "screens/items/UIPopupRewardGet.h"
 #include "tables/records/items/ItemData.h"
@@ -97,9 +99,10 @@ void CommonUI::OpenPowerBoardRewardPopup(const List<P_POWER_BOARD_SELECT_ACK::Ty
     OpenGachaRewardPopup(rewards);
 }
 
-void CommonUI::OpenKestrelRewardPopup([[maybe_unused]] const S_GACHA_REWARD& reward)
+void CommonUI::OpenKestrelRewardPopup(const S_GACHA_REWARD& reward)
 {
-    // TODO(screens/heroes): open KESTREL_REWARD_POPUP_NAME as UIPopupKestrelReward; InitKestrelReward(reward).
+    if (const auto popup = UIWindowManager::Open<UIPopupKestrelReward>(WindowNames::KESTREL_REWARD_POPUP_NAME))
+        popup->InitKestrelReward(reward);
 }
 
 Ref<RewardItem> CommonUI::FindMainReward(const Ref<const RewardPackData>& rewardData)
