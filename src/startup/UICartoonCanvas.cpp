@@ -92,8 +92,7 @@ void UICartoonCanvas::Init(const Ref<const CartoonData>& data)
 
     imgCartoon->alpha(0);
     txtScript->alpha(0);
-    if (imgBackdrop)
-        imgBackdrop->color(Color::black);
+    imgBackdrop->color(Color::black);
     Resize(txtScript->node(), data->m_fScriptHeight);
     topLetterBoxImage = SetUpBar(rectTransTopLetterBox, data->m_fTopLetterBoxHeight, data->m_fTopLetterBoxAlpha);
     bottomLetterBoxImage =

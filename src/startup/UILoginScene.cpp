@@ -473,8 +473,6 @@ void UILoginScene::SetActiveSelectedServer(bool active)
 
 void UILoginScene::CreateServerListItem(bool isMineOnly)
 {
-    if (!m_gridServerList)
-        return;
     m_gridServerList->ClearItems();
     for (const UIServerGroupInfo& group : OrvexRPGNetwork::Instance()->listGameServers()) {
         if (group.IsMyServer || !isMineOnly) {

@@ -110,8 +110,6 @@ void UIPopupUserLevelUp::SetContentLock(int level, int prevLevel, int nextLevel,
 
 void UIPopupUserLevelUp::OnLoadComplete()
 {
-    if (!m_compRatioFitter)
-        return;
     const auto image = m_sprContentIcon->ImgSprite();
     const auto& sprite = image ? image->sprite() : nullptr;
     if (sprite && sprite->rect().height > 0)

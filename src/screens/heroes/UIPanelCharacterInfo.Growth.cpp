@@ -64,19 +64,18 @@ void UIPanelCharacterInfo::RefreshLevelInfo()
         iLevel = m_charKestrel->m_iLevel;
         iExp = m_charKestrel->m_iExp;
         bLevelUp = CheckLevelUpAvailable(m_charKestrel);
-        SetActiveEx(m_objLevelUpNew,
-                    bLevelUp && UserManager::IsLevelUpAvailable(m_charKestrel, UserManager::UserLevel()));
+        m_objLevelUpNew->SetActive(bLevelUp &&
+                                   UserManager::IsLevelUpAvailable(m_charKestrel, UserManager::UserLevel()));
     }
-    SetActiveEx(m_objLevelMaxBtn, m_charKestrel && !bLevelUp);
-    SetActiveEx(m_objLevelUpBtn, bLevelUp);
+    m_objLevelMaxBtn->SetActive(m_charKestrel && !bLevelUp);
+    m_objLevelUpBtn->SetActive(bLevelUp);
 
     float r = 0;
     if (const auto row = KestrelExpData::GetFromLevel(iLevel))
         r = std::clamp(1 - float(row->m_iExpTotal - iExp) / float(row->m_iExpNeed), 0.0f, 1.0f);
-    if (m_sliderExp)
-        m_sliderExp->value(r);
-    SetTextEx(m_txtLevel, StringData::FormatLevel(iLevel));
-    SetTextEx(m_textExpRate, Concat(ToText(r * 100, "0.##"), "%"));
+    m_sliderExp->value(r);
+    m_txtLevel->text(StringData::FormatLevel(iLevel));
+    m_textExpRate->text(Concat(ToText(r * 100, "0.##"), "%"));
 }
 
 // ---- Pieces, upgrade and evolution ----
@@ -115,14 +114,14 @@ void UIPanelCharacterInfo::RefreshPieceInfo()
         ShowPrice(m_textEvolvePrice, upgrade.GetUseGold(), bEvent);
     }
 
-    SetActiveEx(m_objUpgradLightMark, bUpgradable && !bEnchanting);
-    SetActiveEx(m_objUpgradeNewMark, bUpgradable && !bEnchanting);
-    SetActiveEx(m_objUpgradeBtn, bUpgradable);
-    SetActiveEx(m_objUpgradeBtnDisable, bEnchanting);
-    SetActiveEx(m_objUpgradeBtnDisableWithEnchant, bEnchanting);
-    SetActiveEx(m_objEvolveBtn, bEvolvable);
-    SetActiveEx(m_objEvolutionNewMark, bEvolutionMark);
-    SetActiveEx(m_objUpgrade, iStep > 0);
+    m_objUpgradLightMark->SetActive(bUpgradable && !bEnchanting);
+    m_objUpgradeNewMark->SetActive(bUpgradable && !bEnchanting);
+    m_objUpgradeBtn->SetActive(bUpgradable);
+    m_objUpgradeBtnDisable->SetActive(bEnchanting);
+    m_objUpgradeBtnDisableWithEnchant->SetActive(bEnchanting);
+    m_objEvolveBtn->SetActive(bEvolvable);
+    m_objEvolutionNewMark->SetActive(bEvolutionMark);
+    m_objUpgrade->SetActive(iStep > 0);
 
     std::string text;
     float fBar = 1;
@@ -137,9 +136,8 @@ void UIPanelCharacterInfo::RefreshPieceInfo()
     } else if (iNeed == 0 && iStep == Character::MAX_UPGRADE_COUNT) {
         text = StringData::GetLocalizedString("STRING_CODE_UI_MAX");
     }
-    SetTextEx(m_textPiece, text);
-    if (m_sliderPiece)
-        m_sliderPiece->value(fBar);
+    m_textPiece->text(text);
+    m_sliderPiece->value(fBar);
 }
 
 void UIPanelCharacterInfo::OnUpdateInGameEvent()

@@ -104,7 +104,7 @@ const char* SkillTypeText(SkillData::TYPE eType)
 
 void UIPanelCharacterInfo::SkillInfo::InitSkill(const Ref<const SkillData>& skillData, bool bEnable)
 {
-    SetActiveEx(m_objSkillInfo, bool(skillData));
+    m_objSkillInfo->SetActive(bool(skillData));
     if (!skillData) {
         m_iSkillID = 0;
         return;
@@ -168,8 +168,8 @@ void UIPanelCharacterInfo::InitUserKestrelInfo(const Ref<Character>& charKestrel
     m_charKestrel = charKestrel;
     m_kestrelData = charKestrel->m_kestrelData();
     const bool bCanStep = UIScrollKestrelList::listedKestrels().Count() > 1;
-    SetActiveEx(m_objPrevButton, bCanStep);
-    SetActiveEx(m_objNextButton, bCanStep);
+    m_objPrevButton->SetActive(bCanStep);
+    m_objNextButton->SetActive(bCanStep);
     RefreshCharacterInfo();
 }
 
@@ -179,8 +179,8 @@ void UIPanelCharacterInfo::InitKestrelInfo(const Ref<const KestrelData>& kestrel
         return;
     m_charKestrel = nullptr;
     m_kestrelData = kestrelData;
-    SetActiveEx(m_objPrevButton, false);
-    SetActiveEx(m_objNextButton, false);
+    m_objPrevButton->SetActive(false);
+    m_objNextButton->SetActive(false);
     RefreshCharacterInfo();
 }
 
@@ -204,7 +204,7 @@ void UIPanelCharacterInfo::RefreshCharacterInfo()
 
 void UIPanelCharacterInfo::HideTeamSetButton(bool bHide)
 {
-    SetActiveEx(m_objDisableTeamSetBtn, bHide);
+    m_objDisableTeamSetBtn->SetActive(bHide);
 }
 
 void UIPanelCharacterInfo::HideForVisit()
@@ -236,37 +236,33 @@ void UIPanelCharacterInfo::RefreshBasicInfo()
     m_propertyIcons.SetActiveIcon(m_kestrelData->characterProperty(), true);
 
     const auto series = m_kestrelData->seriesData();
-    if (m_sprKestrelSeries && series && !series->m_szIconPath.empty())
+    if (series && !series->m_szIconPath.empty())
         m_sprKestrelSeries->SetSpriteAsync(series->m_szIconPath);
     const std::string classPath = VornDefines::GetSpritePathByKestrelClass(m_kestrelData->m_ePosition);
-    if (m_sprKestrelClass && !classPath.empty())
+    if (!classPath.empty())
         m_sprKestrelClass->SetSpriteAsync(classPath);
 
     const int iGrade = m_charKestrel ? int(m_charKestrel->m_iEvolution) : m_kestrelData->m_iGrade;
-    if (m_sprKestrelBG) {
-        const Handle<UIAsyncSprite> background = m_sprKestrelBG;
-        m_sprKestrelBG->SetSpriteAsync(VornDefines::GetBGPathByKestrelGrade(FULL_BG_PATH, iGrade),
-                                       {this, [background, display] {
-                                            if (!background)
-                                                return;
-                                            const auto& row = display ? display->m_kestrelData() : nullptr;
-                                            if (row && row->m_iFaceBGFX > 0)
-                                                UIKestrelIcon::SetKestrelFaceBGFX(background->ImgSprite(),
-                                                                                  GameConstants::ENewKestrelBG::FULL,
-                                                                                  display->m_iEvolution);
-                                            else if (const auto image = background->ImgSprite())
-                                                image->material(nullptr);
-                                        }});
-    }
+    const Handle<UIAsyncSprite> background = m_sprKestrelBG;
+    m_sprKestrelBG->SetSpriteAsync(VornDefines::GetBGPathByKestrelGrade(FULL_BG_PATH, iGrade),
+                                   {this, [background, display] {
+                                        if (!background)
+                                            return;
+                                        const auto& row = display ? display->m_kestrelData() : nullptr;
+                                        if (row && row->m_iFaceBGFX > 0)
+                                            UIKestrelIcon::SetKestrelFaceBGFX(background->ImgSprite(),
+                                                                              GameConstants::ENewKestrelBG::FULL,
+                                                                              display->m_iEvolution);
+                                        else if (const auto image = background->ImgSprite())
+                                            image->material(nullptr);
+                                    }});
     RefreshModel(display);
     if (display)
-        SetTextEx(m_txtCombatPower, ToText(int(std::floor(display->combatPower())), "N0"));
+        m_txtCombatPower->text(ToText(int(std::floor(display->combatPower())), "N0"));
 }
 
 void UIPanelCharacterInfo::RefreshModel(const Ref<Character>& display)
 {
-    if (!m_compKestrelModel)
-        return;
     // The model stays on the UI layer: a model there below a canvas is drawn in its place among the controls, while
     // the UI model layer has no camera here.
     m_compKestrelModel->InitCharacter(display, true, {}, false);
@@ -329,7 +325,7 @@ void UIPanelCharacterInfo::RefreshComboInfo()
 void UIPanelCharacterInfo::RefreshOrbInfo()
 {
     const bool bLocked = !m_charKestrel || m_charKestrel->m_iEvolution < Character::ORB_OPEN_KESTREL_EVOLUTION;
-    SetActiveEx(m_objLockOrb, bLocked);
+    m_objLockOrb->SetActive(bLocked);
     // TODO(screens/items): m_arOrbSlots, at least Character::MAX_ORB_SLOT_COUNT UIPanelOrbSlotItem: ClearSlot while
     // locked, else InitSlot(m_charKestrel) without a click callback.
 }
@@ -467,14 +463,14 @@ void UIPanelCharacterInfo::OnChangedSkillToggle(bool bIsOn)
         RefreshSkillInfo();
         RefreshSpecialSkillInfo();
     }
-    SetActiveEx(m_objSkillInfo, bIsOn);
+    m_objSkillInfo->SetActive(bIsOn);
 }
 
 void UIPanelCharacterInfo::OnChangedComboToggle(bool bIsOn)
 {
     if (bIsOn && m_kestrelData)
         RefreshComboInfo();
-    SetActiveEx(m_objComboInfo, bIsOn);
+    m_objComboInfo->SetActive(bIsOn);
 }
 
 // ---- Tooltips ----

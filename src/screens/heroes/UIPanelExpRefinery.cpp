@@ -94,10 +94,10 @@ void UIPanelExpRefinery::ClearWindow()
     _expectNextChar = nullptr;
     _iHaveExpGemCount = _iExpectUseExpGemCount = _iExpectUseGoldAmount = 0;
     _iMaxKestrelLevel = _iExpectKestrelLevel = _iGettableLevel = _iOnClickItemValue = 0;
-    SetTextEx(m_txtExpGemCount, Format(GEM_COUNT_FORMAT, 0));
-    SetTextEx(m_txtExpectUseCount, Format(GEM_COUNT_FORMAT, 0));
-    SetActiveEx(m_objLevelUpEffect, false);
-    SetActiveEx(m_objDisableStartBtn, true);
+    m_txtExpGemCount->text(Format(GEM_COUNT_FORMAT, 0));
+    m_txtExpectUseCount->text(Format(GEM_COUNT_FORMAT, 0));
+    m_objLevelUpEffect->SetActive(false);
+    m_objDisableStartBtn->SetActive(true);
     // The slider's handler keeps the gem count while this is set.
     _iOnClickItemValue = 1;
     SetSlider(m_sldKestrelLevel, 0, 0, 0);
@@ -110,10 +110,10 @@ void UIPanelExpRefinery::ClearWindow()
         if (bar)
             bar->value(0);
     }
-    SetTextEx(m_txtBeforeKestrelLevelPer, "0%");
-    SetTextEx(m_txtAfterKestrelLevelPer, "0%");
-    SetTextEx(m_txtPlusExp, Format("+{0} EXP", 0));
-    SetTextEx(m_txtUseGold, "0");
+    m_txtBeforeKestrelLevelPer->text("0%");
+    m_txtAfterKestrelLevelPer->text("0%");
+    m_txtPlusExp->text(Format("+{0} EXP", 0));
+    m_txtUseGold->text("0");
 }
 
 void UIPanelExpRefinery::InitWindow(const Ref<Character>& charData)
@@ -124,7 +124,7 @@ void UIPanelExpRefinery::InitWindow(const Ref<Character>& charData)
         return;
     _iMaxKestrelLevel = levelRow->m_iMaxKestrelLevel;
     if (_iMaxKestrelLevel > 0)
-        SetTextEx(m_txtSldMaxKestrelLevel, ToText(_iMaxKestrelLevel));
+        m_txtSldMaxKestrelLevel->text(ToText(_iMaxKestrelLevel));
     if (charData) {
         _charData = charData;
         _prevCharStat = charData->characterStat();
@@ -150,14 +150,14 @@ void UIPanelExpRefinery::_InitSlider()
 {
     if (const auto gems = UserManager::GetItemID(GameConstants::ITEM_ID_EXP_GEM)) {
         _iHaveExpGemCount = gems->amount();
-        SetTextEx(m_txtExpGemCount, Format(GEM_COUNT_FORMAT, _iHaveExpGemCount));
+        m_txtExpGemCount->text(Format(GEM_COUNT_FORMAT, _iHaveExpGemCount));
     }
     if (!_charData)
         return;
     _iExpectKestrelLevel = _charData->m_iLevel;
     _iGettableLevel = _iMaxKestrelLevel;
     SetSlider(m_sldKestrelLevel, float(_charData->m_iLevel), float(_iMaxKestrelLevel), 0);
-    SetTextEx(m_txtSldAfterKestrelLevel, ToText(_iExpectKestrelLevel));
+    m_txtSldAfterKestrelLevel->text(ToText(_iExpectKestrelLevel));
 
     const int iReachable = _expRefineryData ? _expRefineryData->GetRewardExp() * _iHaveExpGemCount : 0;
     const auto reached = KestrelExpData::GetFromExp(iReachable + _charData->m_iExp);
@@ -190,13 +190,11 @@ void UIPanelExpRefinery::RefreshExpRefineryInfo()
                      m_txtSldBeforeKestrelLevel, iLevel, iExp);
 
     const bool bExpEvent = HasEvent(EInGameEventType::EET_EXP_TOWER_EXP);
-    if (m_txtExpectUseCount) {
-        m_txtExpectUseCount->text(
-            bExpEvent ? Concat("x", Format(EVENT_COLOR_FORMAT, InGameEventManager::EXP_GEM_USE_DEC_COLOR,
-                                           _iExpectUseExpGemCount))
-                      : Format(GEM_COUNT_FORMAT, _iExpectUseExpGemCount));
-        m_txtExpectUseCount->outline(bExpEvent ? EVENT_OUTLINE : 0);
-    }
+    m_txtExpectUseCount->text(
+        bExpEvent
+            ? Concat("x", Format(EVENT_COLOR_FORMAT, InGameEventManager::EXP_GEM_USE_DEC_COLOR, _iExpectUseExpGemCount))
+            : Format(GEM_COUNT_FORMAT, _iExpectUseExpGemCount));
+    m_txtExpectUseCount->outline(bExpEvent ? EVENT_OUTLINE : 0);
 
     int iGain = _expRefineryData ? _expRefineryData->GetRewardExp() * _iExpectUseExpGemCount : 0;
     // The hero never passes the start of its highest allowed level.
@@ -208,27 +206,23 @@ void UIPanelExpRefinery::RefreshExpRefineryInfo()
     if (!_expectNextChar)
         return;
     _expectNextChar->SetExp(iExp + iGain);
-    SetTextEx(m_txtPlusExp, Format("+{0} EXP", std::max(0, iGain)));
+    m_txtPlusExp->text(Format("+{0} EXP", std::max(0, iGain)));
     const int iNextLevel = _expectNextChar->m_iLevel;
     ShowLevelAndRate(m_txtAfterKestrelLevel, m_sldAfterKestrelLevel, m_txtAfterKestrelLevelPer,
                      m_txtSldAfterKestrelLevel, iNextLevel, _expectNextChar->m_iExp);
-    if (m_sldKestrelLevel) {
-        m_sldKestrelLevel->value(float(iNextLevel));
-        // At the top the bar shows full.
-        if (iLevel == _iMaxKestrelLevel)
-            m_sldKestrelLevel->minValue(float(iLevel - 1));
-    }
+    m_sldKestrelLevel->value(float(iNextLevel));
+    // At the top the bar shows full.
+    if (iLevel == _iMaxKestrelLevel)
+        m_sldKestrelLevel->minValue(float(iLevel - 1));
 
     _iExpectUseGoldAmount =
         std::max(0, (_expRefineryData ? _expRefineryData->GetUseGold() : 0) * _iExpectUseExpGemCount);
     const bool bGoldEvent = HasEvent(EInGameEventType::EET_EXP_TOWER_GOLD);
-    if (m_txtUseGold) {
-        m_txtUseGold->text(bGoldEvent ? Format("<color={0}>{1:N0}</color>", InGameEventManager::GOLD_USE_DEC_COLOR,
-                                               _iExpectUseGoldAmount)
-                                      : Format("{0:N0}", _iExpectUseGoldAmount));
-        m_txtUseGold->outline(bGoldEvent ? EVENT_OUTLINE : 0);
-    }
-    SetActiveEx(m_objDisableStartBtn, _iExpectUseExpGemCount < 1);
+    m_txtUseGold->text(
+        bGoldEvent ? Format("<color={0}>{1:N0}</color>", InGameEventManager::GOLD_USE_DEC_COLOR, _iExpectUseGoldAmount)
+                   : Format("{0:N0}", _iExpectUseGoldAmount));
+    m_txtUseGold->outline(bGoldEvent ? EVENT_OUTLINE : 0);
+    m_objDisableStartBtn->SetActive(_iExpectUseExpGemCount < 1);
     _GetRequireMaxExpValue();
 }
 
@@ -246,8 +240,6 @@ int UIPanelExpRefinery::_GetRequireExpGemCountToLevel(int iLevel) const
 
 void UIPanelExpRefinery::OnChangedLevelSliderValue()
 {
-    if (!m_sldKestrelLevel)
-        return;
     _iExpectKestrelLevel = int(m_sldKestrelLevel->value());
     if (m_sldKestrelLevel->value() > float(_iGettableLevel) || _iExpectKestrelLevel > _iGettableLevel) {
         _iExpectKestrelLevel = _iGettableLevel;
@@ -267,12 +259,11 @@ void UIPanelExpRefinery::OnClickSliderValueLevel(int iValue)
         if (_iExpectKestrelLevel < 1)
             _iExpectKestrelLevel = _charData->m_iLevel;
     }
-    const float fMin = m_sldKestrelLevel ? m_sldKestrelLevel->minValue() : 0;
+    const float fMin = m_sldKestrelLevel->minValue();
     _iExpectKestrelLevel = std::clamp(_iExpectKestrelLevel + iValue, int(fMin), std::max(int(fMin), _iMaxKestrelLevel));
     _iExpectKestrelLevel = std::min(_iExpectKestrelLevel, _iGettableLevel);
     _iExpectUseExpGemCount = _GetRequireExpGemCountToLevel(_iExpectKestrelLevel);
-    if (m_sldKestrelLevel)
-        m_sldKestrelLevel->SetWithoutNotify(float(_iExpectKestrelLevel));
+    m_sldKestrelLevel->SetWithoutNotify(float(_iExpectKestrelLevel));
     RefreshExpRefineryInfo();
 }
 
@@ -336,8 +327,8 @@ void UIPanelExpRefinery::_OnCompleteExpRefinery(Ref<Character> /*userKestrel*/, 
 
 void UIPanelExpRefinery::_ShowLevelUpEffect()
 {
-    SetActiveEx(m_objLevelUpEffect, false);
-    SetActiveEx(m_objLevelUpEffect, true);
+    m_objLevelUpEffect->SetActive(false);
+    m_objLevelUpEffect->SetActive(true);
 }
 
 void UIPanelExpRefinery::OnUserLevel(int iLevel)
@@ -346,7 +337,7 @@ void UIPanelExpRefinery::OnUserLevel(int iLevel)
     if (!row)
         return;
     _iMaxKestrelLevel = row->m_iMaxKestrelLevel;
-    SetTextEx(m_txtSldMaxKestrelLevel, ToText(_iMaxKestrelLevel));
+    m_txtSldMaxKestrelLevel->text(ToText(_iMaxKestrelLevel));
     if (_charData)
         InitWindow(_charData);
 }
@@ -354,7 +345,7 @@ void UIPanelExpRefinery::OnUserLevel(int iLevel)
 void UIPanelExpRefinery::_OnChangedRefineryLevel(int iLevel)
 {
     _iExpRefineryLevel = iLevel;
-    SetTextEx(m_txtRefineryLevel, ToText(iLevel));
+    m_txtRefineryLevel->text(ToText(iLevel));
     _expRefineryData = ExpRefineryData::GetFromLevel(iLevel);
     if (_charData)
         InitWindow(_charData);
@@ -384,16 +375,14 @@ void UIPanelExpRefinery::OnDisable()
 void UIPanelExpRefinery::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    if (m_compKestrelModel)
-        m_compKestrelModel->ShowModel(true);
+    m_compKestrelModel->ShowModel(true);
     UILobbyScene::SetPanelTitle(PANEL_TITLE);
 }
 
 void UIPanelExpRefinery::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 {
     UIFocusWindow::OnUnfocused(gotFocusWindow);
-    if (m_compKestrelModel)
-        m_compKestrelModel->ShowModel(false);
+    m_compKestrelModel->ShowModel(false);
 }
 
 } // namespace orvex

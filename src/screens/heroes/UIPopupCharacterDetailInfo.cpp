@@ -25,8 +25,7 @@ constexpr float PERCENT_TO_RATE = 0.01f;
 void UIPopupCharacterDetailInfo::OnCreate()
 {
     UIPopupWindowBase::OnCreate();
-    if (m_objDetailItem)
-        m_transItemRoot = m_objDetailItem->parent();
+    m_transItemRoot = m_objDetailItem->parent();
 }
 
 void UIPopupCharacterDetailInfo::InitCharacter(const Ref<Character>& charKestrel)
@@ -78,8 +77,6 @@ void UIPopupCharacterDetailInfo::ClearInfos()
 
 Handle<UIUpgradeDescItem> UIPopupCharacterDetailInfo::CreateItem()
 {
-    if (!m_objDetailItem)
-        return nullptr;
     const Handle<Node> copy = Instantiate(m_objDetailItem, m_transItemRoot);
     copy->SetActive(true);
     return copy->GetComponentInChildren<UIUpgradeDescItem>(true);

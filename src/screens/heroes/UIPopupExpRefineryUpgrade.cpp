@@ -76,8 +76,7 @@ void UIPopupExpRefineryUpgrade::InitWindow()
     _rectFocusObject = nullptr;
     _nextRefineryData = nullptr;
     _isMaxLevel = false;
-    if (m_gridRoot)
-        m_gridRoot->ClearItems();
+    m_gridRoot->ClearItems();
 
     const int iLevel = UserManager::ExpRefineryLevel();
     int iLastLevel = 0;
@@ -85,7 +84,7 @@ void UIPopupExpRefineryUpgrade::InitWindow()
         if (!row)
             continue;
         iLastLevel = row->m_iUID;
-        const auto item = m_gridRoot ? m_gridRoot->CreateItem<UIPopupExpRefineryUpgradeItem>(true) : nullptr;
+        const auto item = m_gridRoot->CreateItem<UIPopupExpRefineryUpgradeItem>(true);
         if (item)
             item->InitItem(row);
         if (row->m_iUID == iLevel && item)
@@ -93,21 +92,21 @@ void UIPopupExpRefineryUpgrade::InitWindow()
         if (row->m_iUID == iLevel + 1)
             _nextRefineryData = row;
     }
-    if (m_scrollBar && _rectFocusObject && node()->activeInHierarchy()) {
+    if (_rectFocusObject && node()->activeInHierarchy()) {
         m_coScroll.Stop();
         m_coScroll = StartRoutine(CoScrollToFocus());
     }
 
     _isMaxLevel = iLevel >= iLastLevel;
-    SetActiveEx(m_objUpgradeCostIcon, !_isMaxLevel);
+    m_objUpgradeCostIcon->SetActive(!_isMaxLevel);
     if (_isMaxLevel) {
-        SetTextEx(m_txtUpgradeCost, StringData::GetLocalizedString("STRING_CODE_UI_MAX"));
+        m_txtUpgradeCost->text(StringData::GetLocalizedString("STRING_CODE_UI_MAX"));
     } else {
         if (_nextRefineryData)
             _iUpgradeCost = _nextRefineryData->m_iUpgradeCost;
-        SetTextEx(m_txtUpgradeCost, Format("{0:N0}", _iUpgradeCost));
+        m_txtUpgradeCost->text(Format("{0:N0}", _iUpgradeCost));
     }
-    SetActiveEx(m_objDisableUpgrade, _isMaxLevel);
+    m_objDisableUpgrade->SetActive(_isMaxLevel);
 }
 
 Routine UIPopupExpRefineryUpgrade::CoScrollToFocus()

@@ -283,33 +283,31 @@ void UIPopupKestrelSelect::_InitKestrelList()
 {
     UIKestrelIcon::ClearSelectedKestrel();
     SetActiveEx(m_objDisableConfirm, true);
-    if (m_gridRoot) {
-        m_gridRoot->ClearItems();
-        const bool bLeague = m_eMode == MODE::DIM_WAR_REWARD_SELECT;
-        for (const Ref<Character>& hero : _lstCharKestrel) {
+    m_gridRoot->ClearItems();
+    const bool bLeague = m_eMode == MODE::DIM_WAR_REWARD_SELECT;
+    for (const Ref<Character>& hero : _lstCharKestrel) {
+        const auto card = hero ? m_gridRoot->CreateItem<UIKestrelIcon>(true) : nullptr;
+        if (!card)
+            continue;
+        card->propertyBGPath = CARD_BG_PATH;
+        card->InitKestrel(hero);
+        if (!bLeague)
+            continue;
+        card->m_bIsDimWarRewardSelect = true;
+        const bool bOwned = bool(UserManager::GetCharacterID(hero->charID()));
+        if (hero->m_kestrelData())
+            card->SetPieceInfo(hero->m_kestrelData(), bOwned);
+        if (!bOwned)
+            card->SetDisable(true);
+    }
+    if (m_eMode == MODE::KESTREL_ENCHANT) {
+        for (const Ref<Character>& hero : _lstBlockCharKestrel) {
             const auto card = hero ? m_gridRoot->CreateItem<UIKestrelIcon>(true) : nullptr;
             if (!card)
                 continue;
             card->propertyBGPath = CARD_BG_PATH;
             card->InitKestrel(hero);
-            if (!bLeague)
-                continue;
-            card->m_bIsDimWarRewardSelect = true;
-            const bool bOwned = bool(UserManager::GetCharacterID(hero->charID()));
-            if (hero->m_kestrelData())
-                card->SetPieceInfo(hero->m_kestrelData(), bOwned);
-            if (!bOwned)
-                card->SetDisable(true);
-        }
-        if (m_eMode == MODE::KESTREL_ENCHANT) {
-            for (const Ref<Character>& hero : _lstBlockCharKestrel) {
-                const auto card = hero ? m_gridRoot->CreateItem<UIKestrelIcon>(true) : nullptr;
-                if (!card)
-                    continue;
-                card->propertyBGPath = CARD_BG_PATH;
-                card->InitKestrel(hero);
-                card->SetDisable(true);
-            }
+            card->SetDisable(true);
         }
     }
     if (node()->activeInHierarchy()) {
@@ -322,8 +320,7 @@ Routine UIPopupKestrelSelect::CoScrollToTop()
 {
     co_await NextFrame();
     co_await NextFrame();
-    if (m_scrollBar)
-        m_scrollBar->verticalPosition(1);
+    m_scrollBar->verticalPosition(1);
 }
 
 void UIPopupKestrelSelect::_OnSelectedKestrel(int64_t lKestrelId)

@@ -96,24 +96,23 @@ void UIPopupUpgrade::SkillIcon::SetActive(bool bActive) const
 void UIPopupUpgrade::OnCreate()
 {
     UIPopupWindowBase::OnCreate();
-    if (m_objStatItem)
-        m_transItemRoot = m_objStatItem->parent();
+    m_transItemRoot = m_objStatItem->parent();
 }
 
 void UIPopupUpgrade::SetType(TYPE eType)
 {
     m_eType = eType;
     bShowSpecialSkill = false;
-    SetActiveEx(m_objKestrel, eType == TYPE::KESTREL);
-    SetActiveEx(m_objEquip, eType == TYPE::EQUIP);
-    SetActiveEx(m_objStat, eType != TYPE::SKILL);
-    SetActiveEx(m_objSkill, eType == TYPE::SKILL);
+    m_objKestrel->SetActive(eType == TYPE::KESTREL);
+    m_objEquip->SetActive(eType == TYPE::EQUIP);
+    m_objStat->SetActive(eType != TYPE::SKILL);
+    m_objSkill->SetActive(eType == TYPE::SKILL);
 }
 
 void UIPopupUpgrade::ShowBackground(bool bEvolution) const
 {
-    SetActiveEx(m_objUpgradeBG, !bEvolution);
-    SetActiveEx(m_objEvolutionBG, bEvolution);
+    m_objUpgradeBG->SetActive(!bEvolution);
+    m_objEvolutionBG->SetActive(bEvolution);
 }
 
 void UIPopupUpgrade::ShowTitle()
@@ -123,8 +122,6 @@ void UIPopupUpgrade::ShowTitle()
 
 void UIPopupUpgrade::InitKestrelCard(const Ref<Character>& hero) const
 {
-    if (!m_compKestrelIcon)
-        return;
     m_compKestrelIcon->propertyBGPath = CARD_BG_PATH;
     m_compKestrelIcon->InitKestrel(hero);
 }
@@ -225,8 +222,7 @@ void UIPopupUpgrade::SetTitanframeUpgradeInfo(const Ref<Character>& robot, const
     SetType(TYPE::TITANFRAME);
     if (!robot)
         return;
-    if (m_compKestrelIcon)
-        m_compKestrelIcon->propertyBGPath = CARD_BG_PATH;
+    m_compKestrelIcon->propertyBGPath = CARD_BG_PATH;
     SetDiffStat(robot->characterStat(), prevStat);
     ShowEffect(m_objUpgradeEffect);
 }
@@ -241,13 +237,11 @@ void UIPopupUpgrade::ClearItems()
         child->SetParent(nullptr);
         Destroy(child);
     }
-    SetActiveEx(m_objStatItem, false);
+    m_objStatItem->SetActive(false);
 }
 
 Handle<UIUpgradeDescItem> UIPopupUpgrade::CreateItem()
 {
-    if (!m_objStatItem)
-        return nullptr;
     const Handle<Node> copy = Instantiate(m_objStatItem, m_transItemRoot);
     copy->SetActive(true);
     return copy->GetComponentInChildren<UIUpgradeDescItem>(true);

@@ -31,11 +31,11 @@ std::string SignedInBrackets(float fValue, std::string_view szFormat)
 
 void UIUpgradeDescItem::InitStatUpgrade(std::string_view szName, float fCurValue, float fPrevValue)
 {
-    SetTextEx(m_txtName, StringData::GetLocalizedString(szName));
-    SetActiveEx(m_txtDesc, false);
-    SetTextEx(m_txtValue, ToText(fCurValue, STAT_FORMAT));
+    m_txtName->text(StringData::GetLocalizedString(szName));
+    m_txtDesc->SetActive(false);
+    m_txtValue->text(ToText(fCurValue, STAT_FORMAT));
     const float fGain = fCurValue - fPrevValue;
-    SetTextEx(m_txtAddedValue, fGain > 0 ? Format("+{0:0.##}", fGain) : std::string());
+    m_txtAddedValue->text(fGain > 0 ? Format("+{0:0.##}", fGain) : std::string());
 }
 
 void UIUpgradeDescItem::InitSkill(std::string_view szName)
@@ -51,9 +51,9 @@ void UIUpgradeDescItem::InitEquipment()
 
 void UIUpgradeDescItem::ShowNotice(std::string text)
 {
-    SetActiveEx(m_txtName, false);
-    SetTextEx(m_txtDesc, text);
-    SetActiveEx(m_txtDesc, true);
+    m_txtName->SetActive(false);
+    m_txtDesc->text(text);
+    m_txtDesc->SetActive(true);
     for (const auto& label : {m_txtValue, m_txtAddedValue}) {
         SetTextEx(label, "");
         SetActiveEx(label, false);
@@ -63,45 +63,40 @@ void UIUpgradeDescItem::ShowNotice(std::string text)
 void UIUpgradeDescItem::InitDetailStat(std::string_view szName, float fValue, float fAddedValue,
                                        std::string_view szFormat)
 {
-    SetTextEx(m_txtName, szName);
-    SetActiveEx(m_txtDesc, false);
-    SetTextEx(m_txtValue, ToText(fValue, szFormat));
-    SetTextEx(m_txtAddedValue, SignedInBrackets(fAddedValue, szFormat));
+    m_txtName->text(std::string(szName));
+    m_txtDesc->SetActive(false);
+    m_txtValue->text(ToText(fValue, szFormat));
+    m_txtAddedValue->text(SignedInBrackets(fAddedValue, szFormat));
 }
 
 void UIUpgradeDescItem::InitDetailStat(std::string_view szName, float fValue, std::string_view szAddName,
                                        float fAddValue, std::string_view szFormat)
 {
-    SetTextEx(m_txtName, Format("{0}({1})", szName, szAddName));
-    SetActiveEx(m_txtDesc, false);
+    m_txtName->text(Format("{0}({1})", szName, szAddName));
+    m_txtDesc->SetActive(false);
     Color colour = Color::white;
-    if (m_txtValue) {
-        m_txtValue->text(ToText(fValue, szFormat));
-        colour = m_txtValue->color();
-    }
-    if (m_txtAddedValue) {
-        m_txtAddedValue->text(Concat("(", ToText(fAddValue, szFormat), ")"));
-        m_txtAddedValue->color(colour);
-    }
+    m_txtValue->text(ToText(fValue, szFormat));
+    colour = m_txtValue->color();
+    m_txtAddedValue->text(Concat("(", ToText(fAddValue, szFormat), ")"));
+    m_txtAddedValue->color(colour);
 }
 
 void UIUpgradeDescItem::InitOrbEffectInfo(std::string_view szName, float fValue, float fCalculatedStatValue,
                                           std::string_view szDessc, std::string_view szFormat)
 {
-    SetTextEx(m_txtName, szName);
-    SetActiveEx(m_txtName, !szName.empty());
-    SetTextEx(m_txtDesc, szDessc);
-    SetActiveEx(m_txtDesc, !szDessc.empty());
-    SetTextEx(m_txtValue, ToText(fValue, szFormat));
-    SetActiveEx(m_txtValue, fValue != 0);
-    SetTextEx(m_txtAddedValue, SignedInBrackets(fCalculatedStatValue, szFormat));
-    SetActiveEx(m_txtAddedValue, fCalculatedStatValue != 0);
+    m_txtName->text(std::string(szName));
+    m_txtName->SetActive(!szName.empty());
+    m_txtDesc->text(std::string(szDessc));
+    m_txtDesc->SetActive(!szDessc.empty());
+    m_txtValue->text(ToText(fValue, szFormat));
+    m_txtValue->SetActive(fValue != 0);
+    m_txtAddedValue->text(SignedInBrackets(fCalculatedStatValue, szFormat));
+    m_txtAddedValue->SetActive(fCalculatedStatValue != 0);
 }
 
 void UIUpgradeDescItem::SetDetailStatColor(Color colName, Color colValue)
 {
-    if (m_txtName)
-        m_txtName->color(colName);
+    m_txtName->color(colName);
     for (const auto& label : {m_txtValue, m_txtAddedValue}) {
         if (label)
             label->color(colValue);
