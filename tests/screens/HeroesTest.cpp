@@ -7,11 +7,13 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "protocol/common/MakeReward.h"
 #include "protocol/common/PacketId.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
+#include "screens/heroes/UIPanelKestrelBook.h"
 #include "screens/heroes/UIPanelKestrelShop.h"
 #include "screens/heroes/UIPopupCharacterDetailInfo.h"
 #include "screens/heroes/UIPopupExpRefineryUpgrade.h"
@@ -28,6 +30,7 @@
 #include "tables/records/heroes/EnchantData.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/KestrelExpData.h"
+#include "tables/records/heroes/SeriesData.h"
 #include "tables/records/items/ExpRefineryData.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/shops/ShopBMData.h"
@@ -35,6 +38,7 @@
 #include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIKestrelIcon.h"
 #include "ui/widgets/UIUpgradeDescItem.h"
+#include <gmock/gmock.h>
 
 namespace orvex {
 namespace {
@@ -661,6 +665,55 @@ TEST_F(HeroInfo, TheHeroShopRebuildsOnlyWhenARecordedSaleRunsOut)
     EXPECT_EQ(shop->rebuilds(), rebuilds);
     for (const int id : shop->kestrels())
         EXPECT_EQ(KestrelData::GetTableData(id)->m_ePosition, KESTREL_POSITION::SUPPORTER);
+}
+
+TEST_F(HeroInfo, TheBookShowsASeriesSlidesToTheNextAndHidesQuestsItDoesNotHave)
+{
+    const auto book = Open<UIPanelKestrelBook>("KESTREL_BOOK");
+    book->InitKestrelBook(1);
+    world.RunSeconds(2, 0.05f);
+    player.Screenshot("heroes/book");
+    const auto first = SeriesData::GetSeries(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(book->currentSeriesNo(), 1);
+    EXPECT_TRUE(book->isQuestCacheComplete());
+    const auto layout = [&](int page, int index) {
+        return book->node()->FindDescendant(Concat("Page", page))->FindDescendant(Concat("Layout", index));
+    };
+    const int heroes = first->listKestrels().Count();
+    ASSERT_GE(heroes, 1);
+    for (int index = 0; index < 5; ++index)
+        EXPECT_EQ(layout(0, index)->FindDescendant("Places")->activeInHierarchy(), index == heroes - 1) << index;
+    EXPECT_TRUE(book->currentFormation().m_bLoadComplete);
+    EXPECT_FALSE(ByField("UIPanelKestrelBook", "m_objPrevButton").Shown().Count() > 0);
+
+    const auto collectRow = [] { return ByField("UIPanelKestrelBook", "m_compKestrelRewardItem").Shown().Count() > 0; };
+    const auto collectText = [] {
+        const auto shown = ByField("UIPanelKestrelBook", "m_txtQuestKestrelProgress").Shown();
+        return shown.IsEmpty() ? std::string() : shown[0]->GetComponent<Label>()->text();
+    };
+    EXPECT_TRUE(collectRow());
+    EXPECT_THAT(collectText(), testing::EndsWith("/5"));
+
+    // To the next series: the other page stands one page to the right and the root slides one page left.
+    const auto root = book->node()->FindDescendant("Models");
+    book->OnClickNext();
+    EXPECT_EQ(book->currentSeriesNo(), 2);
+    EXPECT_EQ(book->node()->FindDescendant("Page1")->localPosition().x, 1280);
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_GT(root->localPosition().x, -1280);
+    EXPECT_LT(root->localPosition().x, 0);
+    world.RunSeconds(1, 0.05f);
+    EXPECT_EQ(root->localPosition().x, -1280);
+
+    // A series whose quests the player has no record of: no reward row, an empty bar.
+    UserManager::ClearQuestInfo();
+    book->InitSeries(2);
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_FALSE(collectRow());
+    EXPECT_EQ(collectText(), "");
+    EXPECT_EQ(ByField("UIPanelKestrelBook", "m_sldQuestKestrelProgress").Shown()[0]->GetComponent<Slider>()->value(),
+              0);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "modes/SeasonTowerManager.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/ui/Label.h"
+#include "screens/heroes/UIPanelKestrelBook.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "state/EnchantManager.h"
 #include "state/GuideQuestManager.h"
@@ -592,8 +593,8 @@ void UILobbyScene::OnClickKestrelBook()
         GlobalTopUI::OpenContentsUserLevelLimitPopup(KESTREL_BOOK_OPEN_LEVEL);
         return;
     }
-    UIWindowManager::Open<UIFocusWindow>(KESTREL_BOOK_WINDOW_NAME);
-    // TODO(screens/heroes): UIPanelKestrelBook::InitKestrelBook(1) on the window.
+    if (const auto book = UIWindowManager::Open<UIPanelKestrelBook>(KESTREL_BOOK_WINDOW_NAME))
+        book->InitKestrelBook(1);
 }
 
 void UILobbyScene::OnClickEventPackage()

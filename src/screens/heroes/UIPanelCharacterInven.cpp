@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
+#include "screens/heroes/UIPanelKestrelBook.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "state/IDeck.h"
@@ -95,8 +96,8 @@ void UIPanelCharacterInven::RefreshInven(const Ref<IDeck>& deckData, bool bUpdat
 
 void UIPanelCharacterInven::OnClickKestrelBook()
 {
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::KESTREL_BOOK_WINDOW_NAME);
-    // TODO(screens/heroes): UIPanelKestrelBook::InitKestrelBook(1) on the window.
+    if (const auto book = UIWindowManager::Open<UIPanelKestrelBook>(WindowNames::KESTREL_BOOK_WINDOW_NAME))
+        book->InitKestrelBook(1);
 }
 
 void UIPanelCharacterInven::OnClickExpRefinery()
