@@ -88,6 +88,28 @@ TEST_F(ResultPanel, AutoRepeatCountsDownUnlessCancelledAndBringsBackTheButtons)
     EXPECT_TRUE(player.CanTap(ByMethod("UIPanelResult.OnClickContinue")));
 }
 
+/// The pointer that a guide waiting in the lobby puts on Continue stands beside that button, clear of the rewards and
+/// of the other buttons.
+TEST_F(ResultPanel, ThePointerToContinueStandsBesideIt)
+{
+    const auto won = P_MISSION_END_ACK::CreateBuilder()
+                         .SetResult(EResultCode::RC_SUCCESS)
+                         .SetMapId(FirstStage)
+                         .SetDifficult(0)
+                         .SetIsWin(true)
+                         .SetClearGrade(2)
+                         .BuildPartial();
+    panel->ResultMission(won, false, nullptr);
+    world.RunSeconds(2);
+    const auto pointer = panel->node()->FindDescendant("Pointer");
+    pointer->SetActive(true);
+    player.Step();
+    const Rect at = Canvas::ScreenRectOf(*pointer);
+    for (const char* other : {"Rewards", "Lobby", "Retry", "Continue"})
+        EXPECT_FALSE(at.Overlaps(Canvas::ScreenRectOf(*panel->node()->FindDescendant(other)))) << other;
+    EXPECT_NEAR(at.center().y, Canvas::ScreenRectOf(*panel->node()->FindDescendant("Continue")).center().y, 1);
+}
+
 /// A restart that cannot go is one popup saying why. In auto mode a shortage ends the auto-repeat; an empty team leaves
 /// it on, for the cancel button to end.
 TEST_F(ResultPanel, ARestartThatCannotGoSaysWhy)
