@@ -13,7 +13,7 @@ List<Handle<Camera>> s_enabled;
 
 REFLECT(Camera, Component)
 {
-    FIELDS(m_orthographic, m_orthographicSize, m_fieldOfView, m_nearClip, m_farClip, m_depth, m_viewport);
+    FIELDS(m_orthographic, m_orthographicSize, m_fieldOfView, m_minAspect, m_nearClip, m_farClip, m_depth, m_viewport);
     FIELDS(m_clearMode, m_backgroundColor, m_cullingMask, m_targetTexture);
 }
 
@@ -67,9 +67,19 @@ float Camera::aspect() const
     return pixels.width > 0 && pixels.height > 0 ? pixels.width / pixels.height : 1;
 }
 
+float Camera::shownFieldOfView() const
+{
+    const float shape = aspect();
+    if (m_minAspect <= 0 || shape >= m_minAspect)
+        return m_fieldOfView;
+    const float halfHeight = std::tan(m_fieldOfView * Math::DegToRad / 2) * m_minAspect / shape;
+    return 2 * std::atan(halfHeight) * Math::RadToDeg;
+}
+
 Vector2 Camera::HalfExtentAt(float distance) const
 {
-    const float height = m_orthographic ? m_orthographicSize : std::tan(m_fieldOfView * Math::DegToRad / 2) * distance;
+    const float height =
+        m_orthographic ? m_orthographicSize : std::tan(shownFieldOfView() * Math::DegToRad / 2) * distance;
     return {height * aspect(), height};
 }
 
@@ -129,6 +139,7 @@ void Camera::CopyFrom(const Camera& other)
     m_orthographic = other.m_orthographic;
     m_orthographicSize = other.m_orthographicSize;
     m_fieldOfView = other.m_fieldOfView;
+    m_minAspect = other.m_minAspect;
     m_nearClip = other.m_nearClip;
     m_farClip = other.m_farClip;
     m_depth = other.m_depth;

@@ -31,6 +31,12 @@ public:
     /// Vertical, in degrees.
     float fieldOfView() const { return m_fieldOfView; }
     void fieldOfView(float value) { m_fieldOfView = value; }
+    /// The narrowest shape, width over height, whose width the view keeps: on a taller screen its vertical angle
+    /// widens instead of the sides being cut off. 0 keeps the vertical angle in every shape.
+    float minAspect() const { return m_minAspect; }
+    void minAspect(float value) { m_minAspect = value; }
+    /// The vertical angle that is drawn, in degrees: `fieldOfView`, widened on a screen narrower than `minAspect`.
+    float shownFieldOfView() const;
     float nearClip() const { return m_nearClip; }
     void nearClip(float value) { m_nearClip = value; }
     float farClip() const { return m_farClip; }
@@ -83,6 +89,7 @@ private:
     bool m_orthographic = false;
     float m_orthographicSize = 5;
     float m_fieldOfView = 60;
+    float m_minAspect = 0;
     float m_nearClip = 0.3f;
     float m_farClip = 1000;
     float m_depth = 0;

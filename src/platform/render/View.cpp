@@ -14,7 +14,7 @@ constexpr float OverlayDepth = 4000;
 Matrix4x4 ProjectionOf(const Camera& camera)
 {
     if (!camera.orthographic())
-        return Matrix4x4::Perspective(camera.fieldOfView(), camera.aspect(), camera.nearClip(), camera.farClip());
+        return Matrix4x4::Perspective(camera.shownFieldOfView(), camera.aspect(), camera.nearClip(), camera.farClip());
     const float top = camera.orthographicSize();
     const float right = top * camera.aspect();
     return Matrix4x4::Ortho(-right, right, -top, top, camera.nearClip(), camera.farClip());
@@ -53,7 +53,7 @@ View View::Of(const Camera& camera)
         .forward = rotation * Vector3::forward,
         .orthographic = camera.orthographic(),
         .aspect = camera.aspect(),
-        .fieldOfView = camera.fieldOfView(),
+        .fieldOfView = camera.shownFieldOfView(),
     };
     view.toClip = ProjectionOf(camera) * Matrix4x4::TRS(view.position, rotation, Vector3::one).inverse();
     view = view.InStudioLight();

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/device/Screen.h"
 #include "platform/render/CameraEffects.h"
 #include "platform/render/View.h"
 #include "tests/support/World.h"
@@ -30,6 +31,33 @@ TEST(Camera, ConversionsAndRaysAgreeWithWhatIsDrawn)
         const Ray ray = camera->ScreenPointToRay(onScreen.xy());
         EXPECT_LT(Vector3::Distance(ray.GetPoint(Vector3::Distance(ray.origin, point)), point), 1e-3f);
     }
+}
+
+/// A view that keeps its width widens its vertical angle on a taller screen, so that what it shows at the sides stays.
+TEST(Camera, AViewThatKeepsItsWidthWidensOnATallerScreen)
+{
+    World world;
+    const auto camera = Node::Create()->AddComponent<Camera>();
+    camera->fieldOfView(60);
+    camera->minAspect(1.6f);
+    struct Case {
+        int width, height;
+        float shown;
+    };
+    // Wider than 1.6 keeps 60; narrower, tan(shown / 2) = tan(30) * 1.6 / aspect.
+    for (const Case& at : {Case{1280, 720, 60}, Case{1920, 1080, 60}, Case{1280, 800, 60}, Case{1024, 768, 69.43f},
+                           Case{720, 1280, 117.32f}}) {
+        SCOPED_TRACE(at.width);
+        Screen::Resize(at.width, at.height);
+        EXPECT_NEAR(camera->shownFieldOfView(), at.shown, 0.01f);
+        // What lies at the edge of the 1.6 view's width is at the screen's edge in every narrower shape.
+        const Vector3 edge{std::tan(30 * Math::DegToRad) * 1.6f * 10, 0, 10};
+        if (static_cast<float>(at.width) / static_cast<float>(at.height) <= 1.6f)
+            EXPECT_NEAR(camera->WorldToScreenPoint(edge).x, static_cast<float>(at.width), 0.5f);
+    }
+    camera->minAspect(0);
+    EXPECT_EQ(camera->shownFieldOfView(), 60);
+    Screen::Resize(1280, 720);
 }
 
 TEST(Camera, TheMainCameraIsTaggedAndEnabledAndShakesWithoutMoving)
