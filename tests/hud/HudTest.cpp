@@ -282,6 +282,18 @@ TEST_F(HudBattle, NewerCombatTextsPushTheEarlierOnesUp)
     EXPECT_FLOAT_EQ(heightOf("10"), 2 * UIFloatingSCT::STACK_OFFSET.y);
     EXPECT_FLOAT_EQ(heightOf("11"), UIFloatingSCT::STACK_OFFSET.y);
     EXPECT_FLOAT_EQ(heightOf("12"), 0);
+
+    // Once they have popped, the numbers stand apart, and clear of the bar below them.
+    arena.world.RunSeconds(0.3f);
+    List<Rect> numbers;
+    for (const auto& text : floating->node()->Find("Texts")->GetComponentsInChildren<UIFloatingSCT>())
+        numbers.Add(Canvas::ScreenRectOf(*text->node()->FindDescendant("Value")));
+    const Rect bar = Canvas::ScreenRectOf(*floating->node()->FindDescendant("Bar"));
+    for (int i = 0; i < numbers.Count(); ++i) {
+        EXPECT_FALSE(numbers[i].Overlaps(bar)) << i;
+        for (int j = i + 1; j < numbers.Count(); ++j)
+            EXPECT_FALSE(numbers[i].Overlaps(numbers[j])) << i << " and " << j;
+    }
 }
 
 TEST_F(HudBattle, TheSpecialSkillStopsTimeUntilOneOfItsHeroesIsChosenToCastIt)
