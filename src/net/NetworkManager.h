@@ -166,6 +166,15 @@ public:
     static void RequestGuildShopRefresh(int iGuildGuid, ERefreshType eRefreshType);
     static void RequestPieceShopInfo();
     static void RequestPieceShopBuy(int iGroupId, int iSlotId);
+    // A slot of a refreshing shop; slots count from 1.
+    static void RequestItemShopBuy(int iGroupID, int iSlotNo);
+    static void RequestHonorShopBuy(int iGroupID, int iSlotNo);
+    static void RequestPiecePointShopBuy(int iGroupID, int iSlotNo);
+    static void RequestRiftShopBuy(int iGroupID, int iSlotNo);
+    /// Trades all of a fully enchanted hero's pieces for piece points.
+    static void RequestPieceSwitchToPoint(int iKestrelId);
+    /// An offer of the black market; slots count from 1.
+    static void RequestBlackShopBuy(int iOfferId, int iItemId, int iSlotNo, int iCount);
 
     // ---- Quests, attendance, research and the account. The two quest completions are gated. ----
 

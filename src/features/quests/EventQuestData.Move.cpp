@@ -1,5 +1,6 @@
 #include "tables/records/quests/EventQuestData.h"
 #include "features/pvp/DimWarManager.h"
+#include "features/shop/UIPanelShop.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "tables/Vorn5DataManager.h"
@@ -25,8 +26,8 @@ bool EventQuestData::Move() const
             GlobalTopUI::OpenContentsUserLevelLimitPopup(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL);
             return false;
         }
-        UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_GAME_WINDOW_NAME);
-        // TODO(features/shop): UIPanelShop::InitShop(HONOR) on the window, if it opened.
+        if (const auto shop = UIWindowManager::Open<UIPanelShop>(WindowNames::SHOP_GAME_WINDOW_NAME))
+            shop->InitShop(SHOP_MODE::HONOR);
         return true;
     default: return false;
     }

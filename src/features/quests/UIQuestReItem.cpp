@@ -6,6 +6,7 @@
 #include "features/quests/InGameEventManager.h"
 #include "features/quests/OnTimeRewardManager.h"
 #include "features/quests/UIRewardItem.h"
+#include "features/shop/UIPanelShop.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -145,8 +146,8 @@ void GoToPlaceOf(QuestData::CONDITION condition)
     case KESTREL_EVOLVE_COUNT:
     case EQUIP_UPGRADE_COUNT: UIWindowManager::Open<UIFocusWindow>(WindowNames::CHARACTER_INVEN_WINDOW_NAME); break;
     case ITEM_BUY_COUNT:
-        UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_GAME_WINDOW_NAME);
-        // TODO(features/shop): UIPanelShop::InitShop(ITEM) on the window, if it opened.
+        if (const auto shop = UIWindowManager::Open<UIPanelShop>(WindowNames::SHOP_GAME_WINDOW_NAME))
+            shop->InitShop(SHOP_MODE::ITEM);
         break;
     case GACHA_BUY_COUNT:
         if (Require(VornDefines::IsSpecialShopAvailable(), VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL)) {

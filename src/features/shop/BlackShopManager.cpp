@@ -81,8 +81,6 @@ void BlackShopManager::RecvBlackShopInfo(const P_SHOP_BLACK_INFO_ACK& ack)
     SetEndTime(ack.EndTime());
     SetShopItemList(ack.Slot());
     SetSlotState(ack.BuyState());
-    // TODO(features/shop): the black-market tab of the shop panel (UIPanelShop, "SHOP_GAME") listens to this, shows
-    // the ten offers with their sold-out marks, and hides itself once the market has closed.
     OnChangedBlackShopInfo.Raise();
 }
 

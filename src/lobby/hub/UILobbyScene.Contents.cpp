@@ -10,6 +10,7 @@
 #include "features/pvp/DimWarManager.h"
 #include "features/quests/PowerPassManager.h"
 #include "features/quests/UIPanelQuestRe.h"
+#include "features/shop/UIPanelShop.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -473,9 +474,8 @@ void UILobbyScene::OnClickBuyPackage()
 
 void UILobbyScene::OnClickShop(SHOP_MODE eMode)
 {
-    UIWindowManager::Open<UIFocusWindow>(SHOP_GAME_WINDOW_NAME);
-    // TODO(features/shop): UIPanelShop::InitShop(eMode) on the window.
-    (void)eMode;
+    if (const auto shop = UIWindowManager::Open<UIPanelShop>(SHOP_GAME_WINDOW_NAME))
+        shop->InitShop(eMode);
 }
 
 void UILobbyScene::OnClickBlackShop()

@@ -5,6 +5,7 @@
 #include "net/senders/BattleRequests.h"
 #include "protocol/guild/GuildShop.h"
 #include "protocol/rift/Rift.h"
+#include "protocol/shop/BlackShop.h"
 #include "protocol/shop/ItemShop.h"
 #include "protocol/shop/PieceShop.h"
 #include "protocol/shop/Shop.h"
@@ -13,6 +14,7 @@
 #include "state/BuyCounter.h"
 #include "state/UserManager.h"
 #include "tables/records/items/PieceChestData.h"
+#include "tables/records/shops/BlackShopData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "tables/records/shops/ShopGroupData.h"
 #include "ui/common/CommonUI.h"
@@ -40,6 +42,19 @@ void DeliverRefresh(ERefreshType type, int priceListId)
         .SetGroup(DrawShopGroup(GroupTable::dataDictionary().Count()))
         .SetRefreshTime(DeviceNow());
     Deliver(reply.SetPrice(NetworkManager::GetServerPrice(priceListId, 0)));
+}
+
+/// The offline answer to a slot of a refreshing shop: the goods of the slot, at their price.
+template <class Reply, class GroupTable>
+void DeliverSlot(int iGroupID, int iSlotNo)
+{
+    const auto group = GroupTable::GetTableData(iGroupID);
+    const GroupItem goods = group ? group->arrItems().Get(iSlotNo - 1) : GroupItem();
+    if (goods.isEmptySlot())
+        return;
+    auto reply = Success<Reply>();
+    reply.SetBuySlot(iSlotNo).SetItemId(goods.itemID()).SetItemCount(goods.amount());
+    Deliver(reply.SetPrice(NetworkManager::GetServerPrice(goods.priceID(), 0)));
 }
 
 std::optional<S_REWARD> DailyRewardOf(const ShopBMData& package)
@@ -238,6 +253,66 @@ void NetworkManager::RequestGuildShopRefresh(int iGuildGuid, ERefreshType eRefre
         return Server()->SEND_P_GUILD_SHOP_REFRESH_REQ(UserNo(), iGuildGuid, eRefreshType);
 
     DeliverRefresh<P_GUILD_SHOP_REFRESH_ACK, GuildShopGroupData>(eRefreshType, GUILD_SHOP_REFRESH);
+}
+
+void NetworkManager::RequestItemShopBuy(int iGroupID, int iSlotNo)
+{
+    if (IsOnline())
+        return Server()->SEND_P_ITEM_SHOP_BUY_REQ(UserNo(), iGroupID, iSlotNo);
+
+    DeliverSlot<P_ITEM_SHOP_BUY_ACK, ShopGroupData>(iGroupID, iSlotNo);
+}
+
+void NetworkManager::RequestHonorShopBuy(int iGroupID, int iSlotNo)
+{
+    if (IsOnline())
+        return Server()->SEND_P_HONOR_SHOP_BUY_REQ(UserNo(), iGroupID, iSlotNo);
+
+    DeliverSlot<P_HONOR_SHOP_BUY_ACK, HonorShopGroupData>(iGroupID, iSlotNo);
+}
+
+void NetworkManager::RequestPiecePointShopBuy(int iGroupID, int iSlotNo)
+{
+    if (IsOnline())
+        return Server()->SEND_P_PIECE_POINT_SHOP_BUY_REQ(UserNo(), iGroupID, iSlotNo);
+
+    DeliverSlot<P_PIECE_POINT_SHOP_BUY_ACK, PiecePointShopGroupData>(iGroupID, iSlotNo);
+}
+
+void NetworkManager::RequestRiftShopBuy(int iGroupID, int iSlotNo)
+{
+    if (IsOnline())
+        return Server()->SEND_P_DIM_RIFT_SHOP_BUY_REQ(UserNo(), iGroupID, iSlotNo);
+
+    DeliverSlot<P_DIM_RIFT_SHOP_BUY_ACK, RiftShopGroupData>(iGroupID, iSlotNo);
+}
+
+void NetworkManager::RequestPieceSwitchToPoint(int iKestrelId)
+{
+    if (IsOnline())
+        return Server()->SEND_P_PIECE_SWITCH_TO_POINT_REQ(UserNo(), iKestrelId);
+
+    const auto hero = KestrelData::GetTableData(iKestrelId);
+    if (!hero || hero->holdPieceItemCount() < 1)
+        return;
+    Deliver(Success<P_PIECE_SWITCH_TO_POINT_ACK>()
+                .SetPiecePoint(hero->holdPieceSellPoint())
+                .SetItemId(hero->pieceItemID()));
+}
+
+void NetworkManager::RequestBlackShopBuy(int iOfferId, int iItemId, int iSlotNo, int iCount)
+{
+    if (IsOnline())
+        return Server()->SEND_P_SHOP_BLACK_BUY_REQ(UserNo(), iOfferId, iItemId, iSlotNo, iCount);
+
+    const auto offer = BlackShopData::GetTableData(iOfferId);
+    if (!offer)
+        return;
+    auto reply = Success<P_SHOP_BLACK_BUY_ACK>();
+    reply.SetBuySlot(iSlotNo).SetItemId(offer->m_iItemID).SetBuyCount(offer->m_iCount);
+    Deliver(reply.SetPrice(S_PRICE::CreateBuilder()
+                               .SetPriceType(static_cast<int>(offer->m_ePriceType))
+                               .SetPriceCount(offer->m_iPriceValue)));
 }
 
 void NetworkManager::RequestPieceShopInfo()

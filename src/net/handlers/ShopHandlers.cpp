@@ -1,4 +1,5 @@
 #include "features/shop/BlackShopManager.h"
+#include "features/shop/UIPopupPieceShopSell.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "net/Prompts.h"
@@ -126,7 +127,7 @@ void RECV_P_PIECE_SWITCH_TO_POINT_ACK(const P_PIECE_SWITCH_TO_POINT_ACK& ack)
         return;
     if (const Ref<GameItem> pieces = UserManager::GetItemID(ack.ItemId()))
         pieces->SetAmount(0);
-    // TODO(features/shop): Open<UIPopupPieceShopSell>(PIECE_SHOP_SELL_WINDOW_NAME), InitPieceShopSell().
+    UIPopupPieceShopSell::OpenPieceShopSell();
     if (const auto item = ItemData::GetTableData(ack.ItemId())) {
         ShowFormatted("STRING_CODE_PIECE_POINT_SELL_COMPLETE", StringData::GetLocalizedString(item->m_szName),
                       ack.PiecePoint());

@@ -1,0 +1,220 @@
+#include "features/shop/BlackShopManager.h"
+#include "features/shop/UIPanelShop.h"
+#include "features/shop/UIPopupPieceShopSell.h"
+#include "features/shop/UIShopGroupTab.h"
+#include "foundation/ServerClock.h"
+#include "net/StandaloneServer.h"
+#include "platform/ui/Label.h"
+#include "protocol/shop/ItemShop.h"
+#include "protocol/shop/PieceShop.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/QueuedRequests.h"
+#include "support/WindowTest.h"
+#include "tables/records/shops/ShopGroupData.h"
+
+namespace orvex {
+namespace {
+
+using Requests = std::vector<EPacketID>;
+
+/// The offline test account, with the game shop a name away.
+class ShopPanel : public WindowTest {
+protected:
+    ShopPanel()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        UserManager::UserGold().Value(1'000'000);
+        UserManager::UserCrystal().Value(10'000);
+    }
+
+    static void GoOnline()
+    {
+        StandaloneServer::Instance()->LogOut();
+        QueuedRequests::Take();
+    }
+
+    /// Goods on sale since `secondsAgo`; they stand for eight hours.
+    static void Stock(UserManager::ShopGroupState& shop, int group, int secondsAgo)
+    {
+        shop.groupID.Value(group);
+        shop.slotState.Value(0);
+        shop.SetUpdatedTime(ServerClock::currentServerTime.AddSeconds(-secondsAgo));
+    }
+
+    Handle<UIPanelShop> OpenShop(SHOP_MODE mode)
+    {
+        const auto shop = Open<UIPanelShop>("SHOP_GAME");
+        shop->InitShop(mode);
+        world.RunSeconds(0.2f, 0.05f);
+        return shop;
+    }
+
+    static std::string Shown(const std::string& className, const std::string& field)
+    {
+        const auto nodes = ByField(className, field).Shown();
+        const auto label = nodes.IsEmpty() ? nullptr : nodes[0]->GetComponent<Label>();
+        return label ? label->text() : std::string("(hidden)");
+    }
+
+    static Ref<Character> FirstHero()
+    {
+        for (const auto& [id, hero] : UserManager::userKestrels())
+            return hero;
+        return nullptr;
+    }
+
+    /// The first hero at the top evolution and upgrade, holding `pieces` of its pieces.
+    static Ref<Character> FullyGrownHero(int pieces)
+    {
+        const Ref<Character> hero = FirstHero();
+        hero->m_iEvolution.Value(Character::MAX_EVOLUTION_COUNT);
+        hero->m_iUpgrade.Value(Character::MAX_UPGRADE_COUNT);
+        const int pieceItem = hero->m_kestrelData()->pieceItemID();
+        if (const auto held = UserManager::GetItemID(pieceItem))
+            held->SetAmount(pieces);
+        else
+            UserManager::AddItem(0, pieceItem, pieces, false, false);
+        return hero;
+    }
+};
+
+TEST_F(ShopPanel, AGroupsGoodsAreListedWithoutItsEmptySlotsAndASlotIsBoughtByItsOwnNumber)
+{
+    // The sample's fourth group has gaps between its goods.
+    const auto group = ShopGroupData::GetTableData(4);
+    ASSERT_TRUE(group);
+    const auto filledSlots = group->arrItems().FindAll([](const GroupItem& slot) { return !slot.isEmptySlot(); });
+    const int filled = filledSlots.Count();
+    ASSERT_LT(filled, ShopGroupRow::ITEM_COUNT_PER_GROUP) << "the sample group has no empty slot to skip";
+    Stock(UserManager::itemShop(), 4, 60);
+    OpenShop(SHOP_MODE::ITEM);
+    player.Screenshot("shop/items");
+
+    const auto rows = ByMethod("UIShopRandomItem.OnClickBuyItem").Shown();
+    ASSERT_EQ(rows.Count(), filled);
+
+    // The second row buys the second filled slot, whatever its position among the slots.
+    const int secondSlot = filledSlots[1].slotIndex();
+    GoOnline();
+    player.Tap(rows[1]);
+    player.Tap(ByMethod("OnClickYesEvent"));
+    const auto sent = QueuedRequests::TakeOf<P_ITEM_SHOP_BUY_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Group(), 4);
+    EXPECT_EQ(sent[0].BuySlot(), secondSlot + 1);
+
+    // Only the reply marks the slot: its row is covered, the others not.
+    OrvexRPGNetwork::Deliver(P_ITEM_SHOP_BUY_ACK::CreateBuilder()
+                                 .SetResult(EResultCode::RC_SUCCESS)
+                                 .SetBuySlot(secondSlot + 1)
+                                 .SetItemId(group->arrItems()[secondSlot].itemID())
+                                 .SetItemCount(group->arrItems()[secondSlot].amount())
+                                 .Build());
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_EQ(ByField("UIShopRandomItem", "m_objLockBuy").Shown().Count(), 1);
+    EXPECT_TRUE(UserManager::itemShop().IsSoldOut(secondSlot));
+}
+
+TEST_F(ShopPanel, TheCountdownShowsTheCeilingOfTheTimeLeftAndOnlyTheFittingRefreshButton)
+{
+    struct {
+        float standingSeconds;
+        const char* shown;
+        bool free;
+    } cases[] = {
+        {28800, "00:00:00", true},  {40000, "00:00:00", true},  {28799.5f, "00:00:01", false},
+        {28799, "00:00:01", false}, {25200, "01:00:00", false}, {0, "08:00:00", false},
+    };
+    Stock(UserManager::itemShop(), 1, 0);
+    OpenShop(SHOP_MODE::ITEM);
+    for (const auto& c : cases) {
+        UserManager::itemShop().updatedTime = {};
+        UserManager::itemShop().SetUpdatedTime(
+            ServerClock::currentServerTime.AddMilliseconds(-int64_t(c.standingSeconds * 1000)));
+        world.RunSeconds(0.05f, 0.05f);
+        EXPECT_EQ(Shown("UIShopRandom", "m_txtRefreshTime"), c.shown) << c.standingSeconds;
+        EXPECT_EQ(player.Sees(ByField("UIShopRandom", "m_btnRefreshFree")), c.free) << c.standingSeconds;
+        EXPECT_EQ(player.Sees(ByField("UIShopRandom", "m_btnRefreshNow")), !c.free) << c.standingSeconds;
+    }
+}
+
+TEST_F(ShopPanel, AFreeRefreshAsksNothingAndAPaidOneTellsTheCountSoFar)
+{
+    Stock(UserManager::itemShop(), 1, 28800);
+    OpenShop(SHOP_MODE::ITEM);
+    GoOnline();
+    player.Tap(ByField("UIShopRandom", "m_btnRefreshFree"));
+    const auto free = QueuedRequests::TakeOf<P_ITEM_SHOP_REFRESH_REQ>();
+    ASSERT_EQ(free.size(), 1u);
+    EXPECT_EQ(free[0].RefreshType(), ERefreshType::RT_FREE_REFRESH);
+
+    Stock(UserManager::itemShop(), 2, 60);
+    UserManager::itemShop().refreshCount.Value(0);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Tap(ByField("UIShopRandom", "m_btnRefreshNow"));
+    // The first step of the list, and 0 paid refreshes so far.
+    player.WaitFor(ByText("Refresh the goods for 10 Crystals? Paid refreshes so far: 0"));
+    player.Tap(ByMethod("OnClickYesEvent"));
+    const auto paid = QueuedRequests::TakeOf<P_ITEM_SHOP_REFRESH_REQ>();
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].RefreshType(), ERefreshType::RT_PAID_REFRESH);
+}
+
+TEST_F(ShopPanel, EachTabSetsTheCurrencyOfTheBarAndAnUnknownModeShowsNoTab)
+{
+    FullyGrownHero(1);
+    Stock(UserManager::piecePointShop(), 1, 60);
+    const auto shop = OpenShop(SHOP_MODE::SKIRMISH);
+    EXPECT_FALSE(player.Sees(ByField("UIShopRandom", "m_objTabRoot")));
+    EXPECT_EQ(shop->GetContentPointType(), UIFocusWindow::CONTENTS_POINT_TYPE::FRIEND_POINT);
+
+    shop->InitShop(SHOP_MODE::PIECE);
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_EQ(shop->GetContentPointType(), UIFocusWindow::CONTENTS_POINT_TYPE::PIECE_POINT);
+    player.Tap(ByText("Items"));
+    EXPECT_EQ(shop->GetContentPointType(), UIFocusWindow::CONTENTS_POINT_TYPE::FRIEND_POINT);
+    EXPECT_TRUE(player.Sees(ByField("UIShopRandom", "m_objTabRoot")));
+    EXPECT_FALSE(player.Sees(ByField("UIShopPiece", "m_objTabRoot")));
+}
+
+TEST_F(ShopPanel, TheBlackMarketTabHidesItselfOnceTheMarketIsClosed)
+{
+    OpenShop(SHOP_MODE::BLACK);
+    EXPECT_FALSE(player.Sees(ByField("UIShopBlack", "m_objTabRoot")));
+    EXPECT_FALSE(player.Sees(ByText("Black Market")));
+}
+
+TEST_F(ShopPanel, ThePieceSellPopupComesUpForTwoPiecesAndListsHeroesWithOne)
+{
+    FullyGrownHero(1);
+    Stock(UserManager::piecePointShop(), 1, 60);
+    OpenShop(SHOP_MODE::PIECE);
+    EXPECT_FALSE(player.Sees(ByWindow("PIECE_SHOP_SELL")));
+
+    UIPopupPieceShopSell::OpenPieceShopSell();
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_EQ(ByMethod("UIPopupPieceShopSellItem.OnClickItem").Shown().Count(), 1);
+    player.Screenshot("shop/piece-sell");
+    player.Back();
+
+    const Ref<Character> hero = FullyGrownHero(3);
+    Stock(UserManager::piecePointShop(), 2, 60);
+    world.RunSeconds(0.2f, 0.05f);
+    player.WaitFor(ByWindow("PIECE_SHOP_SELL"));
+
+    // Offline the trade is answered at once: the points come, the pieces go, and the empty popup closes itself.
+    const int points = UserManager::UserPiecePoint();
+    const int gain = hero->m_kestrelData()->holdPieceSellPoint();
+    player.Tap(ByMethod("UIPopupPieceShopSellItem.OnClickItem"));
+    player.Tap(ByMethod("OnClickYesEvent"));
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_EQ(UserManager::UserPiecePoint(), points + gain);
+    EXPECT_EQ(hero->m_kestrelData()->holdPieceItemCount(), 0);
+    EXPECT_FALSE(player.Sees(ByWindow("PIECE_SHOP_SELL")));
+}
+
+} // namespace
+} // namespace orvex
