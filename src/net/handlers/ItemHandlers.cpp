@@ -1,3 +1,4 @@
+#include "features/shop/UIPopupNormalGacha.h"
 #include "foundation/VornDefines.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
@@ -93,7 +94,7 @@ void RECV_P_ITEM_USE_ORB_CHEST_ACK(const P_ITEM_USE_ORB_CHEST_ACK& ack)
     if (IsRefused(ack.Result()))
         return;
     OpenChest(ack);
-    // TODO(features/shop): Open<UIPopupNormalGacha>(NORMAL_GACHA_POPUP_NAME), InitNormalGachaReward(the rewards).
+    UIPopupNormalGacha::Open(ack.RewardListList());
 }
 
 void RECV_P_ITEM_USE_TITANFRAME_SUMMON_ACK(const P_ITEM_USE_TITANFRAME_SUMMON_ACK& ack)

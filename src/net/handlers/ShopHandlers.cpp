@@ -1,4 +1,5 @@
 #include "features/shop/BlackShopManager.h"
+#include "features/shop/UIPopupNormalGacha.h"
 #include "features/shop/UIPopupPieceShopSell.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
@@ -34,7 +35,7 @@ void RECV_P_SHOP_GACHA_ACK(const P_SHOP_GACHA_ACK& ack)
         UserManager::dateLastFreeGacha(VornDefines::GetLocalDateTime(ack.FreeGachaTime()));
     if (ack.RewardListCount() > 0) {
         OrvexRPGNetwork::ProcessGachaRewardList(ack.RewardListList());
-        // TODO(features/shop): Open<UIPopupNormalGacha>(NORMAL_GACHA_POPUP_NAME), InitNormalGachaReward(the rewards).
+        UIPopupNormalGacha::Open(ack.RewardListList());
     }
     LogManager::BuyShopLog(ack.GachaId());
 }
@@ -47,7 +48,7 @@ void RECV_P_POWER_BALL_GACHA_ACK(const P_POWER_BALL_GACHA_ACK& ack)
     OrvexRPGNetwork::ProcessItem(ack.Price(), !hasRewards);
     if (hasRewards) {
         Grant(ack.RewardListList());
-        // TODO(features/shop): Open<UIPopupNormalGacha>(NORMAL_GACHA_POPUP_NAME), InitNormalGachaReward(the rewards).
+        UIPopupNormalGacha::Open(ack.RewardListList());
     }
 }
 

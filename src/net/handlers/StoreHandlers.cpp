@@ -1,5 +1,6 @@
 #include "assets/ClientConfig.h"
 #include "features/quests/PowerPassManager.h"
+#include "features/shop/UIPopupNormalGacha.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/NetworkManager.h"
 #include "net/handlers/ReplyHandlers.h"
@@ -214,7 +215,7 @@ void RewardLobbyAdvert(const List<S_REWARD>& rewards)
     ++UserManager::LobbyAdWatchCount();
     if (!rewards.IsEmpty()) {
         Grant(rewards);
-        // TODO(features/shop): Open<UIPopupNormalGacha>(NORMAL_GACHA_POPUP_NAME), InitNormalGachaReward(rewards).
+        UIPopupNormalGacha::Open(rewards);
     }
     if (const auto hub = UILobbyScene::lobbySceneUI())
         hub->InitLobbyAdReward();
