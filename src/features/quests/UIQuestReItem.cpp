@@ -7,6 +7,7 @@
 #include "features/quests/OnTimeRewardManager.h"
 #include "features/quests/UIRewardItem.h"
 #include "features/shop/UIPanelShop.h"
+#include "features/shop/UIShopSpecial.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -151,8 +152,8 @@ void GoToPlaceOf(QuestData::CONDITION condition)
         break;
     case GACHA_BUY_COUNT:
         if (Require(VornDefines::IsSpecialShopAvailable(), VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL)) {
-            UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_SPECIAL_WINDOW_NAME);
-            // TODO(features/shop): UIShopSpecial::ShowCategory(SUMMON) on the window, if it opened.
+            if (const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
+                shop->ShowCategory(UIShopSpecial::CATEGORY::SUMMON);
         }
         break;
     default: break;

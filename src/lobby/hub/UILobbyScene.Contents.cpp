@@ -11,6 +11,7 @@
 #include "features/quests/PowerPassManager.h"
 #include "features/quests/UIPanelQuestRe.h"
 #include "features/shop/UIPanelShop.h"
+#include "features/shop/UIShopSpecial.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -105,8 +106,8 @@ void UILobbyScene::ActOnStartMode()
     case SHOP_ITEM: OnClickShop(SHOP_MODE::ITEM); break;
     case SPECIALSHOP_FUNC:
         if (VornDefines::IsSpecialShopAvailable()) {
-            UIWindowManager::Open<UIFocusWindow>(SHOP_SPECIAL_WINDOW_NAME);
-            // TODO(features/shop): UIShopSpecial::ShowCategory(SPECIAL_ITEM).
+            if (const auto shop = UIWindowManager::Open<UIShopSpecial>(SHOP_SPECIAL_WINDOW_NAME))
+                shop->ShowCategory(UIShopSpecial::CATEGORY::SPECIAL_ITEM);
         } else {
             LevelTextPopup(VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL);
         }
@@ -469,7 +470,10 @@ void UILobbyScene::OnClickBuyPackage()
     if (!OpenAtLevel(VornDefines::IsSpecialShopAvailable(), VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL,
                      SHOP_SPECIAL_WINDOW_NAME))
         return;
-    // TODO(features/shop): UIShopSpecial::ShowCategory(CheckShowSpecialPackageTab() ? SPECIAL_PACKAGE : SUMMON).
+    if (const auto shop = UIWindowManager::Find<UIShopSpecial>(SHOP_SPECIAL_WINDOW_NAME)) {
+        shop->ShowCategory(UserManager::CheckShowSpecialPackageTab() ? UIShopSpecial::CATEGORY::SPECIAL_PACKAGE
+                                                                     : UIShopSpecial::CATEGORY::SUMMON);
+    }
 }
 
 void UILobbyScene::OnClickShop(SHOP_MODE eMode)

@@ -10,6 +10,7 @@
 #include "features/quests/PowerPassManager.h"
 #include "features/quests/UIPopupAttendNewReturnUser.h"
 #include "features/shop/BlackShopManager.h"
+#include "features/shop/UIShopSpecial.h"
 #include "features/social/UIChatLine.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
@@ -458,22 +459,22 @@ void UILobbyScene::ShowDimRiftPoint(bool bShow)
 
 void UILobbyScene::OnClickBuyGold()
 {
-    UIWindowManager::Open<UIFocusWindow>(SHOP_SPECIAL_WINDOW_NAME);
-    // TODO(features/shop): UIShopSpecial::ShowCategory(GOLD) on the window.
+    if (const auto shop = UIWindowManager::Open<UIShopSpecial>(SHOP_SPECIAL_WINDOW_NAME))
+        shop->ShowCategory(UIShopSpecial::CATEGORY::GOLD);
 }
 
 void UILobbyScene::OnClickBuyCrystal()
 {
-    UIWindowManager::Open<UIFocusWindow>(SHOP_SPECIAL_WINDOW_NAME);
-    // TODO(features/shop): UIShopSpecial::ShowCategory(CRYSTAL) on the window.
+    if (const auto shop = UIWindowManager::Open<UIShopSpecial>(SHOP_SPECIAL_WINDOW_NAME))
+        shop->ShowCategory(UIShopSpecial::CATEGORY::CRYSTAL);
 }
 
 void UILobbyScene::OnClickBuyStamina()
 {
     if (!s_isBuyStamina)
         return;
-    UIWindowManager::Open<UIFocusWindow>(SHOP_SPECIAL_WINDOW_NAME);
-    // TODO(features/shop): UIShopSpecial::ShowCategory(STAMINA) on the window.
+    if (const auto shop = UIWindowManager::Open<UIShopSpecial>(SHOP_SPECIAL_WINDOW_NAME))
+        shop->ShowCategory(UIShopSpecial::CATEGORY::STAMINA);
 }
 
 void UILobbyScene::OnClickHonor()

@@ -1,5 +1,6 @@
 #include "ui/common/CommonUI.h"
 
+#include "features/shop/UIShopSpecial.h"
 #include "foundation/VornDefines.h"
 #include "tables/records/RecordContext.h"
 #include "ui/GlobalTopUI.h"
@@ -103,32 +104,32 @@ void CommonUI::OpenNotEnoughPrice(PRICE_TYPE eType, EventClick onCallbackYes, Ev
 void CommonUI::OnClickBuyStamina()
 {
     if (CheckShopOpen()) {
-        UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_SPECIAL_WINDOW_NAME);
-        // TODO(features/shop): UIShopSpecial::ShowCategory(STAMINA) on the window.
+        if (const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
+            shop->ShowCategory(UIShopSpecial::CATEGORY::STAMINA);
     }
 }
 
 void CommonUI::OnClickBuyGold()
 {
     if (CheckShopOpen()) {
-        UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_SPECIAL_WINDOW_NAME);
-        // TODO(features/shop): UIShopSpecial::ShowCategory(GOLD) on the window.
+        if (const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
+            shop->ShowCategory(UIShopSpecial::CATEGORY::GOLD);
     }
 }
 
 void CommonUI::OnClickBuyCrystal()
 {
     if (CheckShopOpen()) {
-        UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_SPECIAL_WINDOW_NAME);
-        // TODO(features/shop): UIShopSpecial::ShowCategory(CRYSTAL) on the window.
+        if (const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
+            shop->ShowCategory(UIShopSpecial::CATEGORY::CRYSTAL);
     }
 }
 
 void CommonUI::OnClickBuyPowerToken()
 {
     if (CheckShopOpen()) {
-        UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_SPECIAL_WINDOW_NAME);
-        // TODO(features/shop): UIShopSpecial::ShowCategory(SPECIAL_PACKAGE) on the window.
+        if (const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
+            shop->ShowCategory(UIShopSpecial::CATEGORY::SPECIAL_PACKAGE);
     }
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "tables/records/shops/ShopData.h"
+#include "ui/UIFocusWindow.h"
+
+namespace orvex {
+
+class IShopItem;
+class Toggle;
+class UIGridRoot;
+
+/// The special shop: summons, packages, crystals, gold, stamina, power balls and function items, one category a page.
+/// A category's rows are built anew from the tables and the player's purchases each time it is shown.
+class UIShopSpecial final : public UIFocusWindow {
+public:
+    static void Describe(Type<UIShopSpecial>& type);
+
+    ENUM(CATEGORY, SPECIAL_PACKAGE, SUMMON, PACKAGE, CRYSTAL, GOLD, STAMINA, POWER_BALL, EVENT_POWER_BALL, SPECIAL_ITEM,
+         END);
+    static constexpr int CATEGORY_COUNT = int(CATEGORY::END);
+
+    void ShowCategory(CATEGORY eCategory);
+    void OnClickCategory(int iCategory);
+    void OnUpdateBM();
+    void RefreshShopScrollItem(CATEGORY eCategory);
+    void CheckNewItemExist(CATEGORY eCategory);
+
+    void OnFocused() override;
+    void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
+
+    CATEGORY category() const { return m_eCategory; }
+
+private:
+    using Rows = List<Handle<IShopItem>>;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void CollectShopItem(ShopData::SHOP_KIND eKind, const Handle<UIGridRoot>& grid, Rows& rows);
+    void CollectShopFuncItem(ShopData::SHOP_KIND eKind, const Handle<UIGridRoot>& grid, Rows& rows);
+
+    // One a category, in its order, as the layout gives them.
+    List<Handle<Toggle>> m_arToggleCategories;
+    List<Handle<Node>> m_arObjCategories;
+    List<Handle<UIGridRoot>> m_arGridRoot;
+    List<Rows> m_ShopItemList = List<Rows>::Filled(CATEGORY_COUNT);
+    CATEGORY m_eCategory = CATEGORY::END;
+    bool m_bActivatedOnce = false;
+};
+
+} // namespace orvex

@@ -1,0 +1,116 @@
+#include "features/shop/UIShopItem.h"
+#include "features/shop/UIShopSpecial.h"
+#include "foundation/ServerClock.h"
+#include "net/StandaloneServer.h"
+#include "platform/ui/Label.h"
+#include "protocol/shop/Shop.h"
+#include "state/UserManager.h"
+#include "support/QueuedRequests.h"
+#include "support/WindowTest.h"
+
+namespace orvex {
+namespace {
+
+using CATEGORY = UIShopSpecial::CATEGORY;
+
+/// The offline test account, with the special shop a name away.
+class SpecialShop : public WindowTest {
+protected:
+    SpecialShop()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        UserManager::UserCrystal().Value(10'000);
+    }
+
+    static void GoOnline()
+    {
+        StandaloneServer::Instance()->LogOut();
+        QueuedRequests::Take();
+    }
+
+    Handle<UIShopSpecial> OpenCategory(CATEGORY category)
+    {
+        const auto shop = Open<UIShopSpecial>("SHOP_SPECIAL");
+        shop->ShowCategory(category);
+        world.RunSeconds(0.2f, 0.05f);
+        return shop;
+    }
+
+    static std::vector<std::string> Texts(const std::string& className, const std::string& field)
+    {
+        std::vector<std::string> texts;
+        for (const auto& node : ByField(className, field).Shown()) {
+            if (const auto label = node->GetComponent<Label>())
+                texts.push_back(label->text());
+        }
+        return texts;
+    }
+};
+
+TEST_F(SpecialShop, TheGoldPageListsGoldThenExperienceGemsAndBuysAfterAsking)
+{
+    OpenCategory(CATEGORY::GOLD);
+    player.Screenshot("shop/special-gold");
+    // Three gold products, then two of experience gems, in table order.
+    const auto rows = ByMethod("UIShopItem.OnClickBuy").Shown();
+    ASSERT_EQ(rows.Count(), 5);
+
+    GoOnline();
+    player.Tap(rows[3]);
+    player.Tap(ByMethod("OnClickYesEvent"));
+    const auto sent = QueuedRequests::TakeOf<P_SHOP_BUY_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].ShopId(), 31);
+}
+
+TEST_F(SpecialShop, AProductWithALimitTellsWhatIsLeftAndRefusesOnceItIsReached)
+{
+    // The daily count started a day less three hours and half a second ago; the other never starts over.
+    UserManager::SetBuyCounter(ShopData::BUY_COUNT_TYPE::STAMINA, 3,
+                               ServerClock::currentServerTime.AddSeconds(-(21 * 3600 - 0.5)));
+    UserManager::SetBuyCounter(ShopData::BUY_COUNT_TYPE::FRIENDSHIP_STAMINA, 5, ServerClock::currentServerTime);
+    OpenCategory(CATEGORY::STAMINA);
+    player.Screenshot("shop/special-stamina");
+    // Left of the limit, and the time until the count starts over, rounded up; no absurd time for the other.
+    EXPECT_EQ(Texts("UIShopItem", "m_txtBuyCount"), (std::vector<std::string>{"7/10", "0/5"}));
+    EXPECT_EQ(Texts("UIShopItem", "m_txtRefreshEndTime"), (std::vector<std::string>{"03:00:01"}));
+
+    GoOnline();
+    player.Tap(ByMethod("UIShopItem.OnClickBuy").Shown()[1]);
+    player.WaitFor(ByText("You cannot buy this again today."));
+    EXPECT_TRUE(QueuedRequests::Take().empty());
+}
+
+TEST_F(SpecialShop, TheNicknameChangeIsLockedForThirtyDaysAfterTheLast)
+{
+    UserManager::userNickChangeTime(ServerClock::currentServerTime.AddSeconds(-(29 * 24 * 3600)));
+    OpenCategory(CATEGORY::SPECIAL_ITEM);
+    player.Screenshot("shop/special-functions");
+    EXPECT_EQ(ByMethod("UIShopFunc.OnClick").Shown().Count(), 4);
+    EXPECT_TRUE(player.Sees(ByField("UIShopFunc", "m_objLock")));
+
+    // A change a day further back, as the event tells it, lifts the lock.
+    UserManager::userNickChangeTime(ServerClock::currentServerTime.AddSeconds(-(30 * 24 * 3600)));
+    UserManager::onNickName.Raise();
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_FALSE(player.Sees(ByField("UIShopFunc", "m_objLock")));
+}
+
+TEST_F(SpecialShop, ShowingTheCurrentCategoryAgainBuildsNothingAndAHiddenSpecialPackageShowsSummons)
+{
+    const auto shop = OpenCategory(CATEGORY::GOLD);
+    const auto before = ByMethod("UIShopItem.OnClickBuy").Shown();
+    shop->ShowCategory(CATEGORY::GOLD);
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_EQ(ByMethod("UIShopItem.OnClickBuy").Shown(), before);
+
+    if (!UserManager::CheckShowSpecialPackageTab()) {
+        shop->ShowCategory(CATEGORY::SPECIAL_PACKAGE);
+        EXPECT_EQ(shop->category(), CATEGORY::SUMMON);
+    }
+}
+
+} // namespace
+} // namespace orvex
