@@ -17,7 +17,6 @@ REFLECT(UIShopTabBase, Component)
 {
     FIELDS(m_toggleTab, m_objToggleNewMark, m_objTabRoot, m_gridRoot, m_txtRefreshTime, m_sprPriceIcon);
     FIELDS(m_objRefreshNew, m_btnRefreshFree, m_btnRefreshNow, m_objNewItemExist);
-    METHODS(OnClickTab);
 }
 
 void UIShopTabBase::OnCreate()
