@@ -4,6 +4,7 @@
 #include "features/shop/UIShopGroupTab.h"
 #include "foundation/ServerClock.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/Label.h"
 #include "protocol/shop/ItemShop.h"
 #include "protocol/shop/PieceShop.h"
@@ -116,6 +117,14 @@ TEST_F(ShopPanel, AGroupsGoodsAreListedWithoutItsEmptySlotsAndASlotIsBoughtByIts
     world.RunSeconds(0.1f, 0.05f);
     EXPECT_EQ(ByField("UIShopRandomItem", "m_objLockBuy").Shown().Count(), 1);
     EXPECT_TRUE(UserManager::itemShop().IsSoldOut(secondSlot));
+
+    // The tabs and the goods fit a 4:3 and a tall screen too.
+    Screen::Resize(1024, 768);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("shop/items-4x3");
+    Screen::Resize(720, 1280);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("shop/items-tall");
 }
 
 TEST_F(ShopPanel, TheCountdownShowsTheCeilingOfTheTimeLeftAndOnlyTheFittingRefreshButton)

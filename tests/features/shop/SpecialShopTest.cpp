@@ -2,6 +2,7 @@
 #include "features/shop/UIShopSpecial.h"
 #include "foundation/ServerClock.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/Label.h"
 #include "protocol/shop/Shop.h"
 #include "state/UserManager.h"
@@ -63,6 +64,13 @@ TEST_F(SpecialShop, TheGoldPageListsGoldThenExperienceGemsAndBuysAfterAsking)
     const auto sent = QueuedRequests::TakeOf<P_SHOP_BUY_REQ>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].ShopId(), 31);
+
+    Screen::Resize(1024, 768);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("shop/special-gold-4x3");
+    Screen::Resize(720, 1280);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("shop/special-gold-tall");
 }
 
 TEST_F(SpecialShop, AProductWithALimitTellsWhatIsLeftAndRefusesOnceItIsReached)
