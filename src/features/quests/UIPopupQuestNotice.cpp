@@ -70,10 +70,30 @@ void UIPopupQuestNotice::ForgetNotices()
     s_queueNotices.clear();
 }
 
+void UIPopupQuestNotice::OnCreate()
+{
+    StringData::s_onLanguage.Add(this, &UIPopupQuestNotice::OnLanguage);
+}
+
+void UIPopupQuestNotice::OnDestroy()
+{
+    StringData::s_onLanguage.Remove(this, &UIPopupQuestNotice::OnLanguage);
+}
+
 void UIPopupQuestNotice::OnDisable()
 {
     s_fHideTime = NEVER_SHOWN;
     m_eNoticeType = ENoticeType::NONE;
+    m_shown.reset();
+}
+
+void UIPopupQuestNotice::OnLanguage(LANGUAGE /*language*/)
+{
+    if (!m_shown || !activeInHierarchy())
+        return;
+    const float hideTime = s_fHideTime;
+    Fill(*m_shown);
+    s_fHideTime = hideTime;
 }
 
 void UIPopupQuestNotice::UpdateNotice()
@@ -90,6 +110,7 @@ void UIPopupQuestNotice::UpdateNotice()
 
 void UIPopupQuestNotice::Fill(const Notice& notice)
 {
+    m_shown = notice;
     switch (notice.kind) {
     case Kind::QUEST:
         if (const auto quest = QuestData::GetTableData(notice.id))

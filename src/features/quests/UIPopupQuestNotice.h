@@ -1,9 +1,11 @@
 #pragma once
 
+#include "foundation/StringData.h"
 #include "platform/scene/Component.h"
 #include "tables/records/stages/MapAdventureData.h"
 
 #include <deque>
+#include <optional>
 
 namespace orvex {
 
@@ -59,8 +61,12 @@ private:
 
     static void Raise(Notice notice);
 
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnUpdate() override { UpdateNotice(); }
     void OnDisable() override;
+    /// Words the notice on screen anew, for as long as it was to stay.
+    void OnLanguage(LANGUAGE language);
     void UpdateNotice();
     /// A notice whose id its table lacks leaves the strip as it is.
     void Fill(const Notice& notice);
@@ -71,6 +77,7 @@ private:
     static std::deque<Notice> s_queueNotices;
 
     ENoticeType m_eNoticeType = ENoticeType::NONE;
+    std::optional<Notice> m_shown;
     float m_fShowDuration = 3;
     Handle<Label> m_txtQuestType, m_txtQuestName;
 };

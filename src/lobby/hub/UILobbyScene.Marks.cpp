@@ -33,6 +33,7 @@
 #include "tables/records/robots/TitanframeData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UICommonTextTooltip.h"
+#include "ui/UILocalizedText.h"
 #include "ui/UINewIcon.h"
 #include "ui/UIWindowManager.h"
 #include "ui/common/CommonUI.h"
@@ -217,7 +218,8 @@ void UILobbyScene::RefreshPushRewardEvent()
         m_objPushRewardReceiveRemainTime->SetActive(false);
         m_txtPushRewardReceiveRemainTime->text("");
         m_objPushRewardGuideText->SetActive(true);
-        m_txtPushRewardGuideText->text(StringData::GetLocalizedString(textId));
+        // Bound to its id, so that it follows a language chosen while another window has the focus.
+        TextEx::SetLocalizedText(m_txtPushRewardGuideText, textId);
     };
     const auto countdown = [&] {
         m_objPushRewardReceiveRemainTime->SetActive(true);

@@ -1,0 +1,90 @@
+#include "foundation/StringData.h"
+#include "lobby/hub/UILobbyScene.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Label.h"
+#include "tests/support/GameContent.h"
+#include "tests/support/Journey.h"
+#include "ui/UIFocusWindow.h"
+#include "ui/WindowNames.h"
+
+namespace orvex {
+namespace {
+
+using Wordings = Dictionary<std::string, std::string>;
+
+/// Every text of the current language by its id.
+Wordings CurrentWordings()
+{
+    Wordings wordings;
+    for (const Ref<const StringData>& row : StringData::GetEnumerator())
+        wordings.Set(row->TID, row->m_szText);
+    return wordings;
+}
+
+/// The shown texts that are still worded as in `english` although the current language words them otherwise. A text
+/// that several ids share counts only when none of them keeps its wording.
+std::string UntranslatedTexts(const Wordings& english)
+{
+    Dictionary<std::string, List<std::string>> idsByWording;
+    for (const auto& [id, wording] : english)
+        idsByWording.GetOrAdd(wording).Add(id);
+
+    List<std::string> untranslated;
+    for (const Handle<Label>& label : SceneManager::FindComponents<Label>()) {
+        if (!label->enabled() || !label->activeInHierarchy())
+            continue;
+        const std::string text = label->text();
+        const List<std::string>* ids = idsByWording.Find(text);
+        const bool keepsEnglish =
+            ids && !ids->Exists([&](const std::string& id) { return StringData::GetLocalizedString(id) == text; });
+        if (keepsEnglish && !untranslated.Contains(text))
+            untranslated.Add(text);
+    }
+    return Text::Join(" | ", untranslated);
+}
+
+/// Closes whatever the lobby greets the player with, until the hub has the focus.
+void CloseGreetings(Driver& player)
+{
+    for (int popup = 0; popup < 12; ++popup) {
+        player.Wait(1);
+        if (UIFocusWindow::GetFocusedWindow() == UILobbyScene::lobbySceneUI())
+            return;
+        player.Back();
+    }
+    FAIL() << "the lobby keeps a popup in front";
+}
+
+} // namespace
+
+/// French chosen in the options words the hub behind them at once, and the whole lobby after a restart.
+TEST_F(Journey, AnotherLanguageWordsEveryShownText)
+{
+    EnterLobby();
+    CloseGreetings(player);
+    const Wordings english = CurrentWordings();
+
+    player.Tap(ByMethod("UILobbyScene.OnClickOption"));
+    player.WaitFor(ByWindow(WindowNames::OPTION_WINDOW_NAME));
+    player.Tap(ByText("Language"));
+    player.Tap(ByField("UIOptionWindow", "m_dropLanguage"));
+    player.Tap(ByText("FRANÇAIS"));
+    ASSERT_EQ(StringData::currentLanguage(), LANGUAGE::FRENCH);
+    player.Wait(0.5f);
+    EXPECT_EQ(UntranslatedTexts(english), "");
+    player.Screenshot("lobby/french-at-once");
+    player.Back();
+    player.Wait(0.5f);
+    EXPECT_EQ(UntranslatedTexts(english), "");
+
+    Launch();
+    WaitForLobby();
+    player.Wait(1);
+    EXPECT_EQ(UntranslatedTexts(english), "");
+    player.Screenshot("lobby/french-after-restart");
+    CloseGreetings(player);
+    EXPECT_EQ(UntranslatedTexts(english), "");
+}
+
+} // namespace orvex
