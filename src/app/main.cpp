@@ -82,7 +82,8 @@ void Play(const Options& options)
     HttpRequest::TrustCertificates(Settings::current().trustedCertificateFile);
 
     Window window({.title = Settings::current().title});
-    AudioDevice::Open();
+    if (!AudioDevice::Open())
+        std::cerr << "orvex: no sound device was found, so the game plays without sound.\n";
     const Application game;
     if (options.measureStartup)
         MeasureStartup(window);

@@ -1,3 +1,4 @@
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Time.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace orvex {
 namespace {
@@ -89,6 +91,23 @@ TEST_P(Audio, TheMixerAndTheListenerSetWhatIsHeard)
     mixer->SetFloat("music", lowest);
     EXPECT_EQ(mixer->GetFloat("music"), lowest);
     EXPECT_EQ(source->audibleVolume(), 0);
+}
+
+/// The sound libraries write a line for each place that they look in, and a machine without a sound card made nine
+/// of them look like a failed start.
+TEST(AudioDevice, LooksForOneWithoutWritingToTheStandardError)
+{
+    const char* former = std::getenv("ALSOFT_DRIVERS");
+    const std::string formerDrivers = former ? former : "";
+    setenv("ALSOFT_DRIVERS", "alsa,oss", true);
+    testing::internal::CaptureStderr();
+    AudioDevice::Open();
+    AudioDevice::Close();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    if (former)
+        setenv("ALSOFT_DRIVERS", formerDrivers.c_str(), true);
+    else
+        unsetenv("ALSOFT_DRIVERS");
 }
 
 } // namespace
