@@ -31,7 +31,7 @@ REFLECT(UIOptionWindow, UIPopupWindowBase)
            m_txtNoticePush, m_txtNoticePushOff, m_toggleGamePush, m_txtGamePush, m_txtGamePushOff,
            m_toggleIdleSuggestion, m_txtIdleSuggestionOn, m_txtIdleSuggestionOff, m_objFacebook, m_txtUserAccount,
            m_objLogout, m_objUnregister, m_objManageAccount, m_objCoupon, m_eCategory, m_arToggleCategories,
-           m_arObjCategories, m_textBuildVersion);
+           m_arObjCategories, m_textBuildVersion, m_textVersionNumber);
     METHODS(OnClickCategory, OnSliderBGM, OnSliderEffects, OnSliderGraphics, OnSliderFrameRates, OnSliderResolution,
             OnToggleStoryOn, OnToggleBloomOn, OnToggleNoticePush, OnToggleGamePush, OnToggleIdleSuggestion,
             OnDropdownLanguage, OnClickCopy, OnClickAccountInfo, OnClickLogOut, OnClickUnregister, OnClickCoupon,
@@ -132,6 +132,7 @@ void UIOptionWindow::OnEnable()
     OnChangedIdleSuggestion(Vorn5DataManager::isIdleSuggestionOn());
     WriteText(m_txtUserAccount, PlinthManager::Instance()->UserID());
     WriteText(m_textBuildVersion, Settings::current().buildLabel);
+    WriteText(m_textVersionNumber, "v" + Vorn5DataManager::BundleVersion().ToString());
 }
 
 void UIOptionWindow::FillLanguages()

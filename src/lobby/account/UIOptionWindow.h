@@ -131,6 +131,8 @@ private:
     int m_iSelectedFrameRate = 0;
     int m_iSelectedResolution = 0;
     Handle<Label> m_textBuildVersion;
+    /// The version of the content, as the login screen shows it beside the build label.
+    Handle<Label> m_textVersionNumber;
 };
 
 } // namespace orvex

@@ -1,4 +1,5 @@
 #include "assets/EncryptPrefs.h"
+#include "foundation/Settings.h"
 #include "foundation/SoundManager.h"
 #include "foundation/StringData.h"
 #include "lobby/account/UIOptionWindow.h"
@@ -109,6 +110,9 @@ TEST_F(OptionWindow, SwitchesAndTheLanguageApplyAtOnce)
     languages->value(languages->options().FindIndex([](const std::string& name) { return name == "ENGLISH"; }));
     player.Tap(ByText("Account"));
     player.Screenshot("lobby/options-account");
+    // The build label, and the number that the login screen shows beside it.
+    EXPECT_TRUE(player.Sees(ByText(Settings::current().buildLabel)));
+    EXPECT_TRUE(player.Sees(ByText("v" + Vorn5DataManager::BundleVersion().ToString())));
     player.Tap(ByMethod("UIOptionWindow.OnClickCopy"));
     EXPECT_TRUE(player.Sees(ByText("Your game ID has been copied.")));
 }
