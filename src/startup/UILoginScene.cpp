@@ -45,7 +45,7 @@ REFLECT(UILoginScene, UIFocusWindow)
     FIELDS(m_titleSkeletonAnimation, m_objLogoEffect, m_objParticleEmber01, m_objParticleEmber02);
     FIELDS(m_objParticleFire01, m_objParticleFire02, m_objParticleFire03);
     METHODS(OnClickServerSelect, OnClickCloseServerList, OnClickMyServerList, OnClickAllServerList, OnClickServerLogin);
-    METHODS(OnInputNicknameChanged, OnClickNickName, OnClickIncAge, OnClickDecAge, OnSliderAge);
+    METHODS(OnInputNicknameChanged, OnClickNickName, OnSubmitNickName, OnClickIncAge, OnClickDecAge, OnSliderAge);
     METHODS(OnClickDebugLogin, OnClickLogin, OnClickStandaloneMode);
 }
 

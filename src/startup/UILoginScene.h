@@ -60,6 +60,8 @@ public:
     // A new account
     void OnInputNicknameChanged(const std::string& text);
     void OnClickNickName();
+    /// Return in the nickname field, which submits as the button does.
+    void OnSubmitNickName() { OnClickNickName(); }
     void OnClickIncAge();
     void OnClickDecAge();
     void OnChangedAge(int age);

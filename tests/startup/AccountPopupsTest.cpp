@@ -1,5 +1,6 @@
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/input/Input.h"
 #include "platform/ui/InputField.h"
 #include "startup/PlinthManager.h"
 #include "startup/popups/UIPopupCoupon.h"
@@ -52,9 +53,12 @@ TEST_F(AccountPopups, ANicknameLosesEmojiAndWhatDoesNotFit)
     EXPECT_TRUE(player.Sees(ByText("39")));
     player.Screenshot("startup/nickname");
 
+    // Return submits the name, as the button does, and the answer says what is wrong with it.
     player.Type(field, "abc");
-    player.Tap(ByMethod("OnClickChange"));
-    EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString("STRING_CODE_NICKNAME_LENGTH_ERROR"))));
+    player.Press(Key::Enter);
+    const std::string answer = StringData::GetLocalizedString("STRING_CODE_NICKNAME_LENGTH_ERROR");
+    EXPECT_TRUE(player.Sees(ByText(answer)));
+    EXPECT_THAT(answer, testing::HasSubstr("too short"));
 }
 
 TEST_F(AccountPopups, TheCreditsStopUnderAFinger)

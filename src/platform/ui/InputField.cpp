@@ -42,7 +42,7 @@ size_t CharacterAfter(std::string_view text, size_t offset)
 REFLECT(InputField, Control)
 {
     FIELDS(m_text, m_characterLimit, m_contentType, m_multiline, m_textLabel, m_placeholder, m_caret);
-    FIELDS(onValueChanged, onEndEdit);
+    FIELDS(onValueChanged, onEndEdit, onSubmit);
 }
 
 void InputField::text(const std::string& value)
@@ -163,10 +163,12 @@ void InputField::HandleKey(Key key)
     case Key::End: m_caretOffset = m_text.size(); break;
     case Key::Escape: Unfocus(); break;
     case Key::Enter:
-        if (m_multiline)
+        if (m_multiline) {
             Replace(m_caretOffset, m_caretOffset, "\n");
-        else
+        } else {
             Unfocus();
+            onSubmit.Raise(m_text);
+        }
         break;
     default: break;
     }

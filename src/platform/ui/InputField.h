@@ -34,6 +34,8 @@ public:
 
     BoundEvent<std::string> onValueChanged;
     BoundEvent<std::string> onEndEdit;
+    /// Enter in a field of one line, after `onEndEdit`.
+    BoundEvent<std::string> onSubmit;
 
 private:
     void OnEnable() override;

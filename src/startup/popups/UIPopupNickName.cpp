@@ -20,7 +20,7 @@ namespace orvex {
 REFLECT(UIPopupNickName, UIPopupWindowBase)
 {
     FIELDS(m_txtCurrentNickName, m_txtPlaceHolder, m_txtByteLength, m_objClose, m_inputNickName, m_compPrice);
-    METHODS(OnInputNicknameChanged, OnClickChange);
+    METHODS(OnInputNicknameChanged, OnClickChange, OnSubmitNickname);
 }
 
 namespace {

@@ -20,6 +20,8 @@ public:
     void InitNickName(const Ref<const ItemFuncData>& itemData);
     void OnInputNicknameChanged(const std::string& text);
     void OnClickChange();
+    /// Return in the field, which submits as the button does.
+    void OnSubmitNickname() { OnClickChange(); }
     /// A login that waits for the nickname cannot go on without one, so the popup stays.
     void OnEventEscape() override;
     void OnClickClose() override;
