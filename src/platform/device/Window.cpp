@@ -2,13 +2,16 @@
 
 #include "platform/device/Screen.h"
 #include "platform/device/WindowInput.h"
+#include "platform/io/Preferences.h"
 #include "platform/render/Quality.h"
 #include "platform/render/gl/Compositor.h"
 #include "platform/scene/Engine.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace orvex {
@@ -16,8 +19,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int MinWidth = 640;
-constexpr int MinHeight = 360;
+constexpr auto WidthKey = "Window.Width";
+constexpr auto HeightKey = "Window.Height";
+constexpr auto FullScreenKey = "Window.FullScreen";
 /// Enough to keep the connections alive while nothing is seen.
 constexpr int MinimisedFrameRate = 10;
 
@@ -28,7 +32,67 @@ bool HasFlag(Uint32 flag)
     return (SDL_GetWindowFlags(s_window) & flag) != 0;
 }
 
-Vector2 WindowSize()
+/// What the desktop leaves to windows on the display that holds this one, less its frame where that is known.
+WindowSize UsableArea()
+{
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(s_window), 0), &usable) != 0)
+        return {};
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    SDL_GetWindowBordersSize(s_window, &top, &left, &bottom, &right);
+    return {usable.w - left - right, usable.h - top - bottom};
+}
+
+/// The size that the player left the window at, or else the one asked for.
+WindowSize WantedSize(const WindowOptions& options)
+{
+    const WindowSize kept{Preferences::GetInt(WidthKey), Preferences::GetInt(HeightKey)};
+    return kept.width > 0 && kept.height > 0 ? kept : WindowSize{options.width, options.height};
+}
+
+void PlaceOnDisplay(const WindowOptions& options)
+{
+    const WindowSize usable = UsableArea();
+    if (usable.width <= 0 || usable.height <= 0)
+        return;
+    const WindowSize size = Window::FitToDisplay(WantedSize(options), usable);
+    SDL_SetWindowMinimumSize(s_window, std::min(Window::LeastReadable.width, usable.width),
+                             std::min(Window::LeastReadable.height, usable.height));
+    SDL_SetWindowSize(s_window, size.width, size.height);
+    SDL_SetWindowPosition(s_window, SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(s_window), 0)),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(s_window), 0)));
+}
+
+bool IsFullScreen()
+{
+    return HasFlag(SDL_WINDOW_FULLSCREEN);
+}
+
+/// Only a window in neither full screen nor minimised or maximised state has a size of the player's choosing.
+void KeepSize()
+{
+    if (IsFullScreen() || HasFlag(SDL_WINDOW_MINIMIZED) || HasFlag(SDL_WINDOW_MAXIMIZED))
+        return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(s_window, &width, &height);
+    Preferences::SetInt(WidthKey, width);
+    Preferences::SetInt(HeightKey, height);
+}
+
+void SwitchFullScreen()
+{
+    KeepSize();
+    const bool becomesFull = !IsFullScreen();
+    SDL_SetWindowFullscreen(s_window, becomesFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Preferences::SetInt(FullScreenKey, becomesFull ? 1 : 0);
+    Preferences::Save();
+}
+
+Vector2 WindowExtent()
 {
     int width = 1;
     int height = 1;
@@ -58,7 +122,7 @@ void ShowTextField(const std::optional<Rect>& field)
         SDL_StopTextInput();
         return;
     }
-    const float scale = WindowSize().x / Screen::size().x;
+    const float scale = WindowExtent().x / Screen::size().x;
     const auto toWindow = [&](float pixels) { return Math::RoundToInt(pixels * scale); };
     const SDL_Rect place{toWindow(field->x), toWindow(Screen::size().y - field->yMax()), toWindow(field->width),
                          toWindow(field->height)};
@@ -88,9 +152,11 @@ void Window::State::Handle(const SDL_Event& event)
     if (event.type == SDL_QUIT)
         Engine::RequestQuit();
     else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
-        SDL_SetWindowFullscreen(s_window, HasFlag(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SwitchFullScreen();
+    else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        KeepSize();
     else
-        input.Translate(event, WindowSize());
+        input.Translate(event, WindowExtent());
 }
 
 void Window::State::ApplySettings()
@@ -120,8 +186,8 @@ Window::Window(const WindowOptions& options) : m_state(std::make_unique<State>()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     s_window = gl::Context::OpenOnDisplay(options.title, options.width, options.height);
-    SDL_SetWindowMinimumSize(s_window, MinWidth, MinHeight);
-    if (options.fullScreen)
+    PlaceOnDisplay(options);
+    if (Preferences::GetInt(FullScreenKey, options.fullScreen ? 1 : 0) != 0)
         SDL_SetWindowFullscreen(s_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_StopTextInput();
     FollowWindowSize();
@@ -129,8 +195,19 @@ Window::Window(const WindowOptions& options) : m_state(std::make_unique<State>()
 
 Window::~Window()
 {
+    KeepSize();
+    Preferences::Save();
     // The context lives in the window, and assets may still have to release what they keep there.
     SDL_HideWindow(std::exchange(s_window, nullptr));
+}
+
+WindowSize Window::FitToDisplay(WindowSize wanted, WindowSize usable)
+{
+    const WindowSize least{std::min(LeastReadable.width, usable.width), std::min(LeastReadable.height, usable.height)};
+    const double shrink =
+        std::min({1.0, double(usable.width) / double(wanted.width), double(usable.height) / double(wanted.height)});
+    return {std::clamp(int(std::lround(double(wanted.width) * shrink)), least.width, usable.width),
+            std::clamp(int(std::lround(double(wanted.height) * shrink)), least.height, usable.height)};
 }
 
 bool Window::isOpen()

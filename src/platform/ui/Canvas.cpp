@@ -227,7 +227,7 @@ float Canvas::scaleFactor() const
     }
     const Vector2 pixels = Vector2::Max(pixelRect().size(), Vector2::one);
     const Handle<CanvasScaler> scaler = root.GetComponent<CanvasScaler>();
-    return scaler ? scaler->ScaleFor(pixels) : CanvasScaler::ScaleToFit(pixels, CanvasScaler::DesignSize);
+    return scaler ? scaler->ScaleFor(pixels) : CanvasScaler::ScaleToExpand(pixels, CanvasScaler::DesignSize);
 }
 
 void Canvas::FitToScreen()
@@ -348,12 +348,17 @@ float CanvasScaler::ScaleToFit(Vector2 pixels, Vector2 reference)
     return Math::Min(pixels.x / reference.x, pixels.y / reference.y);
 }
 
+float CanvasScaler::ScaleToExpand(Vector2 pixels, Vector2 reference)
+{
+    return Math::Max(ScaleToFit(pixels, reference), Math::Min(ReadableScale, pixels.y / reference.y));
+}
+
 float CanvasScaler::ScaleFor(Vector2 pixels) const
 {
     if (m_scaleMode == ScaleMode::ConstantPixels)
         return 1;
     if (m_scaleMode == ScaleMode::Expand)
-        return ScaleToFit(pixels, m_referenceSize);
+        return ScaleToExpand(pixels, m_referenceSize);
     return std::pow(pixels.x / m_referenceSize.x, 1 - m_match) * std::pow(pixels.y / m_referenceSize.y, m_match);
 }
 

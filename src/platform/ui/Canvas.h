@@ -76,18 +76,23 @@ private:
     bool m_isFitted = false;
 };
 
-/// Expand shows at least the reference size on a screen of any shape. Match follows the width (0), the height (1) or
-/// something between.
+/// Expand shows at least the reference size on a screen of any shape, unless that would shrink it below the readable
+/// scale: a narrow screen then gets a narrower canvas, as tall as the reference at least. Match follows the width (0),
+/// the height (1) or something between.
 ENUM(ScaleMode, Expand, Match, ConstantPixels);
 
 /// How a canvas is scaled to the screen. A canvas without one expands from 1280 x 720.
 class CanvasScaler final : public Component {
 public:
     static constexpr Vector2 DesignSize{1280, 720};
+    /// The least scale at which the smallest texts of the design, 12 units high, still read: 9 pixels.
+    static constexpr float ReadableScale = 0.75f;
 
     static void Describe(Type<CanvasScaler>& type);
     /// The largest scale at which `reference` fits into `pixels`.
     static float ScaleToFit(Vector2 pixels, Vector2 reference);
+    /// What Expand gives.
+    static float ScaleToExpand(Vector2 pixels, Vector2 reference);
 
     ScaleMode scaleMode() const { return m_scaleMode; }
     void scaleMode(ScaleMode value) { m_scaleMode = value; }

@@ -122,11 +122,25 @@ TEST_F(UiLayout, NothingIsLaidOutOrShapedWhileNothingChanges)
     EXPECT_EQ(std::pair(Layout::passCount(), ShapedText::shapeCount()), before);
 }
 
-TEST_F(UiLayout, CanvasShowsTheWholeDesignUnlessItMatchesASide)
+/// A screen that is too narrow for the whole design at a readable scale narrows the canvas instead, down to the
+/// design's height; one too small for that height as well keeps the whole design.
+TEST_F(UiLayout, CanvasShowsTheWholeDesignUnlessItWouldNotReadOrItMatchesASide)
 {
+    struct Shape {
+        int width, height;
+        Vector2 canvas;
+    };
+    for (const auto& [width, height, canvas] :
+         {Shape{1280, 720, {1280, 720}}, Shape{1920, 1080, {1280, 720}}, Shape{1024, 768, {1280, 960}},
+          Shape{960, 1280, {1280, 1706.6666f}}, Shape{720, 1280, {960, 1706.6666f}}, Shape{640, 720, {853.3333f, 960}},
+          Shape{640, 360, {1280, 720}}, Shape{720, 540, {960, 720}}}) {
+        Screen::Resize(width, height);
+        world.Step();
+        EXPECT_NEAR(screen->size().x, canvas.x, 0.01f) << width << " x " << height;
+        EXPECT_NEAR(screen->size().y, canvas.y, 0.01f) << width << " x " << height;
+    }
     Screen::Resize(640, 720);
     world.Step();
-    EXPECT_EQ(screen->size(), Vector2(1280, 1440));
     EXPECT_EQ(screen->position(), Vector3(320, 360, 0));
 
     const auto scaler = screen->AddComponent<CanvasScaler>();
