@@ -59,6 +59,7 @@ void Serve(Options options)
     // The file appears last and whole, so a script may take it as the sign that all is ready.
     Json settings = server.ClientSettings(baseSettings);
     settings.Set("clientConfigUrl", content.configUrl());
+    settings.Set("socialPageUrl", content.pageUrl("community.html"));
     const std::string settingsFile = Path::Combine(options.server.dataFolder, "client.json");
     File::WriteAtomically(settingsFile, AsBytes(settings.ToString(true)));
 

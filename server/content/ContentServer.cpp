@@ -25,6 +25,8 @@ constexpr auto Platform = "Android";
 constexpr auto ClientVersion = "1.0.5";
 constexpr auto BinaryType = "application/octet-stream";
 constexpr auto JsonType = "application/json";
+constexpr auto PageType = "text/html; charset=utf-8";
+constexpr auto PagesFolder = "pages/";
 constexpr int RangeNotSatisfiable = 416;
 constexpr int NotFound = 404;
 constexpr std::chrono::milliseconds StallPoll{5};
@@ -66,9 +68,12 @@ void Send(httplib::Response& response, std::string body, EFault fault, const cha
     response.set_content(body, type);
 }
 
-/// The configuration and the bundle information files are JSON, named .json and .txt.
+/// The configuration and the bundle information files are JSON, named .json and .txt; a page of the game's web site is
+/// shown by a browser.
 const char* TypeOf(const std::string& path)
 {
+    if (path.ends_with(".html"))
+        return PageType;
     return path.ends_with(".json") || path.ends_with(".txt") ? JsonType : BinaryType;
 }
 
@@ -166,6 +171,11 @@ ContentServer::ContentServer(std::string servedFolder, int port)
     Configure("latest_version", ClientVersion);
     Configure("bundle_url", Json::Array({Json::Object({{"version", ClientVersion}, {"url", bundleUrl()}})}));
     Configure("use_trail_effect", Json::Array({ClientVersion}));
+    // The terms are the same in every language that the stand-in knows.
+    for (const char* language : {"kor", "eng"}) {
+        Configure(std::string("prob_mobile_terms_link_") + language, pageUrl("terms.html"));
+        Configure(std::string("prob_privacy_terms_link_") + language, pageUrl("privacy.html"));
+    }
 }
 
 ContentServer::~ContentServer() = default;
@@ -183,6 +193,11 @@ std::string ContentServer::configUrl() const
 std::string ContentServer::bundleUrl() const
 {
     return m_host->UrlOf(Platform);
+}
+
+std::string ContentServer::pageUrl(const std::string& page) const
+{
+    return m_host->UrlOf(PagesFolder + page);
 }
 
 void ContentServer::Configure(const std::string& key, Json value)

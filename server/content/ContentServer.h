@@ -8,8 +8,8 @@
 
 namespace orvex::server {
 
-/// Serves the client's configuration and the packed bundles over HTTP on loopback, on threads of its own, from its
-/// construction to its destruction. Safe on any thread.
+/// Serves the client's configuration, the packed bundles and the game's web pages over HTTP on loopback, on threads of
+/// its own, from its construction to its destruction. Safe on any thread.
 class ContentServer {
 public:
     /// What a test can have happen to one file.
@@ -40,6 +40,8 @@ public:
     std::string configUrl() const;
     /// The platform folder.
     std::string bundleUrl() const;
+    /// A page of the game's web site, such as "terms.html", "privacy.html" or "community.html".
+    std::string pageUrl(const std::string& page) const;
 
     /// Adds or replaces a key of the configuration.
     void Configure(const std::string& key, Json value);

@@ -13,6 +13,7 @@
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIPopupWebPage.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
@@ -322,11 +323,19 @@ void PlinthManager::SendReceipt(int iItemId, const SdkReceipt& receipt) const
 
 void PlinthManager::ShowWebView(const std::string& title, const std::string& url)
 {
-    PlatformSdk::ShowWebView(url, {.title = title,
-                                   .barColor = {128, 128, 128, 255},
-                                   .barHeight = 40,
-                                   .isBackButtonVisible = true,
-                                   .schemes = {"customScheme://openBrowser"}});
+    const bool isShown = PlatformSdk::ShowWebView(url, {.title = title,
+                                                        .barColor = {128, 128, 128, 255},
+                                                        .barHeight = 40,
+                                                        .isBackButtonVisible = true,
+                                                        .schemes = {"customScheme://openBrowser"}});
+    if (!isShown)
+        UIPopupWebPage::ShowInGame(title, url);
+}
+
+void PlinthManager::OpenWebBrower(const std::string& url)
+{
+    if (!PlatformSdk::OpenBrowser(url))
+        UIPopupWebPage::ShowInGame("", url);
 }
 
 void PlinthManager::ShowCSCenter()

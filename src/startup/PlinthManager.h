@@ -95,7 +95,8 @@ public:
     // ---- Pages ----
 
     void ShowWebView(const std::string& title, const std::string& url);
-    void OpenWebBrower(const std::string& url) { PlatformSdk::OpenBrowser(url); }
+    /// Where the desktop has no browser, the page is read in the game.
+    void OpenWebBrower(const std::string& url);
     void ShowCSCenter();
 
     // The platform's answers.

@@ -1,9 +1,11 @@
 #include "assets/BundleManager.h"
 #include "assets/ClientConfig.h"
 #include "foundation/Settings.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/io/File.h"
 #include "platform/io/Preferences.h"
+#include "platform/ui/Label.h"
 #include "startup/EngineManager.h"
 #include "startup/LobbyLoginManager.h"
 #include "startup/LoginScene.h"
@@ -18,6 +20,7 @@
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
@@ -157,6 +160,43 @@ TEST_F(Journey, AFirstStartAsksForTheTerms)
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt(UIPopupTerms::SERVICE_TERMS), 1);
     EXPECT_FALSE(LobbyLoginManager::isAlreadyPlatformLogin);
+}
+
+/// On a desktop without a browser the terms, the privacy policy and the community page are read in the game, as the
+/// content server serves them.
+TEST_F(Journey, WithoutABrowserTheGamesPagesAreReadInTheGame)
+{
+    const std::string formerBrowser = std::exchange(Device::info().browser, "");
+    const Target page = ByField("UIPopupWebPage", "m_txtPage");
+    const auto pageSays = [&](const std::string& words) {
+        player.WaitUntil("the page", [&] {
+            const auto shown = page.Shown();
+            return !shown.IsEmpty() && shown[0]->GetComponent<Label>()->text().find(words) != std::string::npos;
+        });
+    };
+    GameContent::FillBundleCache();
+    Launch();
+    player.Tap(player.WaitFor(ByText("Terms of service")));
+    pageSays("Your account lives on this computer.");
+    EXPECT_TRUE(player.Sees(ByText(contentServer.pageUrl("terms.html"))));
+    player.Screenshot("startup/terms-page");
+    player.Back();
+    player.Tap(ByText("Privacy policy"));
+    pageSays("sends nothing anywhere else");
+    player.Back();
+    player.Back();
+
+    Settings::current().socialPageUrl = contentServer.pageUrl("community.html");
+    PrepareReturningPlayer();
+    Launch();
+    WaitForLobby();
+    for (int popup = 0; popup < 12 && UIFocusWindow::GetFocusedWindow() != UILobbyScene::lobbySceneUI(); ++popup) {
+        player.Back();
+        player.Wait(1);
+    }
+    player.Tap(ByMethod("UILobbyScene.OnClickFacebook"));
+    pageSays("notice board");
+    Device::info().browser = formerBrowser;
 }
 
 /// As the veteran play starts: the servers have made the account ready and name its provider in the settings, so the

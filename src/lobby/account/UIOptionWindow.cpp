@@ -17,6 +17,7 @@
 #include "startup/popups/UIPopupServerSelect.h"
 #include "tables/Vorn5DataManager.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIPopupWebPage.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UIAsyncSprite.h"
@@ -330,7 +331,7 @@ void UIOptionWindow::OnClickChangeServer()
 
 void UIOptionWindow::OnClickFacebook()
 {
-    Device::OpenUrl(Settings::current().socialPageUrl);
+    UIPopupWebPage::OpenPage("", Settings::current().socialPageUrl);
 }
 
 void UIOptionWindow::OnClickTutorial()

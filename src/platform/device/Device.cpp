@@ -6,7 +6,10 @@
 #include "platform/runtime/Error.h"
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +18,9 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
+
+extern char** environ;
 
 namespace orvex {
 namespace {
@@ -68,6 +74,39 @@ int ProcessorFrequency()
     return kilohertz / 1000;
 }
 
+constexpr auto BrowserOpener = "xdg-open";
+
+/// The path of an executable file of that name in a folder of PATH, or nothing.
+std::string FindOnPath(std::string_view name)
+{
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        const std::string candidate = (folder.empty() ? "." : folder) + "/" + std::string(name);
+        struct stat file {};
+        if (stat(candidate.c_str(), &file) == 0 && S_ISREG(file.st_mode) && access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return {};
+}
+
+/// Runs the program with the address as its one argument: no shell reads it. The program is waited for on a thread of
+/// its own, so that it leaves nothing behind.
+bool Launch(const std::string& program, const std::string& argument)
+{
+    std::string name = program;
+    std::string value = argument;
+    char* arguments[] = {name.data(), value.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0)
+        return false;
+    std::thread([child] {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }).detach();
+    return true;
+}
+
 DeviceInfo Probe()
 {
     utsname system{};
@@ -78,6 +117,7 @@ DeviceInfo Probe()
         .processorCount = SDL_GetCPUCount(),
         .processorFrequency = ProcessorFrequency(),
         .memorySize = SDL_GetSystemRAM(),
+        .browser = FindOnPath(BrowserOpener),
     };
     ReadLocale(info, SystemLocale());
     return info;
@@ -147,7 +187,9 @@ bool Device::OpenUrl(const std::string& url)
     if (!IsWebAddress(url))
         return false;
     s_lastOpenedUrl = url;
-    return !Window::isOpen() || SDL_OpenURL(url.c_str()) == 0;
+    if (info().browser.empty())
+        return false;
+    return !Window::isOpen() || Launch(info().browser, url);
 }
 
 const std::string& Device::lastOpenedUrl()

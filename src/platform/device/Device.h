@@ -29,6 +29,8 @@ struct DeviceInfo {
     std::string region;
     /// A desktop counts as being on a local network, since its servers may be on the machine itself.
     Reachability reachability = Reachability::Local;
+    /// The program that opens a web page in the desktop's browser, found on the path; empty where there is none.
+    std::string browser;
 };
 
 /// The services of the machine. Without a `Window` they leave the desktop alone: the clipboard is the program's own and
@@ -48,7 +50,8 @@ public:
     static std::string clipboard();
     static void clipboard(const std::string& text);
 
-    /// Opens an http or https address in the system's browser, and refuses any other.
+    /// Opens an http or https address in the system's browser, and refuses any other. False also where there is no
+    /// browser, so that the caller can show the page itself.
     static bool OpenUrl(const std::string& url);
     static const std::string& lastOpenedUrl();
 

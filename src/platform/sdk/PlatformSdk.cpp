@@ -296,15 +296,17 @@ void PlatformSdk::RequestUnconsumed(Answer<List<SdkReceipt>> answer)
     Ask("/unconsumed", AsUser(), ReadReceipts, answer);
 }
 
-void PlatformSdk::ShowWebView(const std::string& url, const SdkWebView& view)
+bool PlatformSdk::ShowWebView(const std::string& url, const SdkWebView& view)
 {
-    OpenBrowser(url);
+    if (!OpenBrowser(url))
+        return false;
     Engine::Post(view.onClose);
+    return true;
 }
 
-void PlatformSdk::OpenBrowser(const std::string& url)
+bool PlatformSdk::OpenBrowser(const std::string& url)
 {
-    Device::OpenUrl(url);
+    return Device::OpenUrl(url);
 }
 
 void PlatformSdk::OpenContact(Done done)

@@ -59,7 +59,8 @@ struct SdkReceipt {
     std::string purchaseToken;
 };
 
-/// How a page is to be framed. The stand-in leaves that to the system's browser.
+/// How a page is to be framed. The stand-in leaves that to the system's browser, and the game to itself where there is
+/// none.
 struct SdkWebView {
     std::string title;
     int orientation = 0;
@@ -109,8 +110,9 @@ public:
 
     // Pages
 
-    static void ShowWebView(const std::string& url, const SdkWebView& view);
-    static void OpenBrowser(const std::string& url);
+    /// Both give the page to the system's browser; false where there is none, and the caller shows it itself.
+    static bool ShowWebView(const std::string& url, const SdkWebView& view);
+    static bool OpenBrowser(const std::string& url);
     static void OpenContact(Done done);
 };
 

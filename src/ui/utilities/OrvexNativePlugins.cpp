@@ -1,13 +1,16 @@
 #include "ui/utilities/OrvexNativePlugins.h"
 
-#include "platform/device/Device.h"
+#include "foundation/Settings.h"
 #include "platform/runtime/Format.h"
+#include "ui/UIPopupWebPage.h"
 
 namespace orvex {
 
+// On a desktop the settings name the game's social page, for which a phone's plug-in takes the page id.
 void OrvexNativePlugins::OpenFacebook(std::string_view facebookID)
 {
-    Device::OpenUrl(Concat("https://www.facebook.com/", facebookID));
+    const std::string& page = Settings::current().socialPageUrl;
+    UIPopupWebPage::OpenPage("", page.empty() ? Concat("https://www.facebook.com/", facebookID) : page);
 }
 
 } // namespace orvex

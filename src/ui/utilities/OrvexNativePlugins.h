@@ -7,7 +7,7 @@ namespace orvex {
 /// What the game asks of the system's other programs.
 class OrvexNativePlugins {
 public:
-    /// Opens a page of the social network in the browser.
+    /// Opens the game's page of the social network in the browser, or where there is none, in the game.
     static void OpenFacebook(std::string_view facebookID);
 };
 

@@ -26,10 +26,15 @@ TEST(Device, ReadsLanguageAndRegionFromTheLocale)
 TEST(Device, OpensOnlyWebAddressesAndSharesOnlyIntoItsOwnFolder)
 {
     World world;
+    const std::string formerBrowser = std::exchange(Device::info().browser, "/usr/bin/xdg-open");
     EXPECT_TRUE(Device::OpenUrl("https://localhost/terms?a=1&b=2"));
     for (const char* refused : {"file:///etc/passwd", "--help", "javascript:go()", "http://a\nb", ""})
         EXPECT_FALSE(Device::OpenUrl(refused)) << refused;
     EXPECT_EQ(Device::lastOpenedUrl(), "https://localhost/terms?a=1&b=2");
+    // Without a browser the caller shows the page itself.
+    Device::info().browser.clear();
+    EXPECT_FALSE(Device::OpenUrl("https://localhost/privacy"));
+    Device::info().browser = formerBrowser;
 
     const std::string path = Device::ShareFile("../../team.png", Bytes{1, 2});
     EXPECT_THAT(path, testing::EndsWith("/Shared/team.png"));
