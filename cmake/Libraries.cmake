@@ -8,7 +8,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(CoreLibraries REQUIRED IMPORTED_TARGET icu-uc icu-i18n libcurl openssl sqlite3 libzstd zlib)
 target_link_libraries(PkgConfig::CoreLibraries INTERFACE bz2 Threads::Threads)
 
-pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET sdl2 glesv2 stb freetype2 harfbuzz bullet openal)
+pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET sdl2 x11 glesv2 stb freetype2 harfbuzz bullet openal)
 target_link_libraries(PkgConfig::EngineLibraries INTERFACE Recast Detour DetourCrowd)
 
 pkg_check_modules(ServerLibraries REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -8,10 +8,13 @@
 #include "platform/scene/Engine.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 namespace orvex {
@@ -66,9 +69,64 @@ void PlaceOnDisplay(const WindowOptions& options)
                           SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(s_window), 0)));
 }
 
+/// Where the window stood before it covered the display by itself, while it does.
+std::optional<SDL_Rect> s_coveredFrom;
+
+/// Whether a window manager runs that takes a request for the desktop's full screen. Without one, as on a bare X
+/// server, the request changes what the window is told and not what it is.
+bool HasWindowManager()
+{
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(s_window, &system) || system.subsystem != SDL_SYSWM_X11)
+        return true;
+    ::Display* display = system.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* value = nullptr;
+    const bool isSet = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                                          &type, &format, &count, &left, &value) == Success &&
+                       count > 0;
+    if (value)
+        XFree(value);
+    return isSet;
+}
+
 bool IsFullScreen()
 {
-    return HasFlag(SDL_WINDOW_FULLSCREEN);
+    return HasFlag(SDL_WINDOW_FULLSCREEN) || s_coveredFrom.has_value();
+}
+
+/// What the desktop's full screen does, done by the window itself where nothing else would: without a window manager
+/// there is no frame either, so the whole display is the window's.
+void CoverDisplay(bool covers)
+{
+    if (covers) {
+        SDL_Rect from{};
+        SDL_GetWindowPosition(s_window, &from.x, &from.y);
+        SDL_GetWindowSize(s_window, &from.w, &from.h);
+        SDL_Rect display{};
+        SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(s_window), 0), &display);
+        s_coveredFrom = from;
+        SDL_SetWindowPosition(s_window, display.x, display.y);
+        SDL_SetWindowSize(s_window, display.w, display.h);
+    } else if (const std::optional<SDL_Rect> from = std::exchange(s_coveredFrom, std::nullopt)) {
+        SDL_SetWindowSize(s_window, from->w, from->h);
+        SDL_SetWindowPosition(s_window, from->x, from->y);
+    }
+}
+
+void SetFullScreen(bool isFull)
+{
+    if (HasWindowManager())
+        SDL_SetWindowFullscreen(s_window, isFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    else
+        CoverDisplay(isFull);
 }
 
 /// Only a window in neither full screen nor minimised or maximised state has a size of the player's choosing.
@@ -87,7 +145,7 @@ void SwitchFullScreen()
 {
     KeepSize();
     const bool becomesFull = !IsFullScreen();
-    SDL_SetWindowFullscreen(s_window, becomesFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SetFullScreen(becomesFull);
     Preferences::SetInt(FullScreenKey, becomesFull ? 1 : 0);
     Preferences::Save();
 }
@@ -188,7 +246,7 @@ Window::Window(const WindowOptions& options) : m_state(std::make_unique<State>()
     s_window = gl::Context::OpenOnDisplay(options.title, options.width, options.height);
     PlaceOnDisplay(options);
     if (Preferences::GetInt(FullScreenKey, options.fullScreen ? 1 : 0) != 0)
-        SDL_SetWindowFullscreen(s_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SetFullScreen(true);
     SDL_StopTextInput();
     FollowWindowSize();
 }
@@ -197,6 +255,7 @@ Window::~Window()
 {
     KeepSize();
     Preferences::Save();
+    s_coveredFrom.reset();
     // The context lives in the window, and assets may still have to release what they keep there.
     SDL_HideWindow(std::exchange(s_window, nullptr));
 }
