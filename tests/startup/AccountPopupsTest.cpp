@@ -66,8 +66,11 @@ TEST_F(AccountPopups, TheCreditsStopUnderAFinger)
     Open<UIPopupCoupon>("POPUP_COUPON")->InitCoupon();
     player.Screenshot("startup/coupon");
 
+    // The list rises from below the screen for some seconds; the screen is not blank meanwhile.
     const auto credits = Open<UIPopupCredit>("CREDIT");
     credits->InitCredit();
+    player.Wait(0.5f);
+    EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString("TITLE_TAGLINE"))));
     player.Wait(7);
     player.Screenshot("startup/credits");
     const Handle<Node> rows = player.WaitFor(ByName("Rows"));
