@@ -1,3 +1,4 @@
+#include "protocol/research/PowerBoard.h"
 #include "protocol/shop/BlackShop.h"
 #include "protocol/shop/PieceShop.h"
 #include "protocol/shop/Shop.h"
@@ -99,7 +100,21 @@ P_FUNC_SHOP_BUY_ACK BuyFunction(Turn& turn, const P_FUNC_SHOP_BUY_REQ& request)
     return reply.SetShopId(function.id()).SetPrice(turn.ChargePriceList(function.Int("m_iPriceID")).price()).Build();
 }
 
-RULES(DescribePieceShop, DescribeBlackShop, BuyProduct, BuyFunction);
+/// Power balls for a reward pack; an event exchange only within its time.
+P_POWER_BALL_GACHA_ACK ExchangePowerBalls(Turn& turn, const P_POWER_BALL_GACHA_REQ& request)
+{
+    const Row exchange = turn.tables["Shop_Powerball"].Get(request.GachaId(), RC_NOT_EXIST_SHOP_INFO);
+    if (exchange.String("m_eType") == "EVENT") {
+        Require(exchange.Time("m_StartTime") <= turn.now && turn.now < exchange.Time("m_EndTime"),
+                RC_CANNOT_BUY_TIME_LIMIT);
+    }
+    auto reply = Success<P_POWER_BALL_GACHA_ACK>();
+    reply.SetPrice(turn.ChargeItem(exchange.Int("m_iPriceItemID"), exchange.Int("m_iPriceItemCount")));
+    reply.AddRangeRewardList(turn.GrantPack(exchange.Int("m_iRewardId")));
+    return reply.SetGachaId(exchange.id()).Build();
+}
+
+RULES(DescribePieceShop, DescribeBlackShop, BuyProduct, BuyFunction, ExchangePowerBalls);
 
 } // namespace
 

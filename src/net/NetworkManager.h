@@ -173,6 +173,8 @@ public:
     static void RequestRiftShopBuy(int iGroupID, int iSlotNo);
     /// Trades all of a fully enchanted hero's pieces for piece points.
     static void RequestPieceSwitchToPoint(int iKestrelId);
+    /// Power balls for a reward pack; the server draws the pack.
+    static void RequestPowerBallGacha(int iGachaId);
     /// An offer of the black market; slots count from 1.
     static void RequestBlackShopBuy(int iOfferId, int iItemId, int iSlotNo, int iCount);
 

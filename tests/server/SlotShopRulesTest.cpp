@@ -1,4 +1,5 @@
 #include "protocol/guild/GuildShop.h"
+#include "protocol/research/PowerBoard.h"
 #include "protocol/shop/BlackShop.h"
 #include "protocol/shop/ItemShop.h"
 #include "protocol/shop/PieceShop.h"
@@ -158,6 +159,25 @@ TEST_F(SlotShopRules, TheBlackMarketSellsItsKeptOffersAtTheTablesPrice)
         {"an offer that is not in the slot", buy(2, 3), RC_CAN_NOT_BUY_ITEM},
         {"slot 11", buy(11, 1), RC_CAN_NOT_BUY_ITEM},
         {"a closed market", buy(2, 2), RC_BlACK_MARKET_CLOSED, [](Account& a) { a.blackShop.endTime = 1; }},
+    });
+}
+
+} // namespace
+} // namespace orvex::server
+
+namespace orvex::server {
+namespace {
+
+TEST_F(SlotShopRules, PowerBallsAreExchangedForTheirPack)
+{
+    Edit([](Turn& turn) { turn.account.items.Set(1200, 3); });
+    const auto exchanged = Granted<P_POWER_BALL_GACHA_ACK>(New<P_POWER_BALL_GACHA_REQ>().SetGachaId(1));
+    EXPECT_EQ(exchanged.Price().Count(), 1);
+    EXPECT_GT(exchanged.RewardListCount(), 0);
+    EXPECT_EQ(client.account().items.Get(1200), 2);
+    ExpectRefusals({
+        {"too few balls", Whole(New<P_POWER_BALL_GACHA_REQ>().SetGachaId(2)), RC_NOT_ENOUGH_ITEM},
+        {"an unknown exchange", Whole(New<P_POWER_BALL_GACHA_REQ>().SetGachaId(99)), RC_NOT_EXIST_SHOP_INFO},
     });
 }
 

@@ -3,6 +3,7 @@
 #include "features/shop/IShopItem.h"
 #include "features/shop/UIShopFunc.h"
 #include "features/shop/UIShopItem.h"
+#include "features/shop/UIShopPowerballItem.h"
 #include "features/shop/UIShopTabBase.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
@@ -11,6 +12,7 @@
 #include "state/TutorialKind.h"
 #include "state/UserManager.h"
 #include "tables/records/items/ItemFuncData.h"
+#include "tables/records/shops/PowerBallShopData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
@@ -138,10 +140,8 @@ void UIShopSpecial::RefreshShopScrollItem(CATEGORY eCategory)
         CollectShopItem(ShopKind::EXP_GEM, grid, rows);
         break;
     case STAMINA: CollectShopItem(ShopKind::STAMINA, grid, rows); break;
-    case POWER_BALL:
-    case EVENT_POWER_BALL:
-        // TODO(features/shop): the power-ball exchanges (UIShopPowerballItem), the event ones inside their window.
-        break;
+    case POWER_BALL: CollectPowerBallItem(grid, rows, false); break;
+    case EVENT_POWER_BALL: CollectPowerBallItem(grid, rows, true); break;
     case SPECIAL_ITEM: CollectShopFuncItem(ShopKind::NONE, grid, rows); break;
     default: break;
     }
@@ -162,6 +162,21 @@ void UIShopSpecial::CollectShopFuncItem(ShopData::SHOP_KIND, const Handle<UIGrid
     for (const auto& item : ItemFuncData::FindAll([](const ItemFuncData&) { return true; })) {
         if (const auto row = grid->CreateItem<UIShopFunc>(true)) {
             row->InitShopFunc(item);
+            rows.Add(row);
+        }
+    }
+}
+
+void UIShopSpecial::CollectPowerBallItem(const Handle<UIGridRoot>& grid, Rows& rows, bool isEventPowerBall)
+{
+    const auto isListed = [&](const PowerBallShopData& exchange) {
+        if (!isEventPowerBall)
+            return exchange.m_eType == PowerBallShopData::PowerBallType::PROPERTY;
+        return exchange.m_eType == PowerBallShopData::PowerBallType::EVENT && exchange.IsTimeValid();
+    };
+    for (const auto& exchange : PowerBallShopData::FindAll(isListed)) {
+        if (const auto row = grid->CreateItem<UIShopPowerballItem>(true)) {
+            row->InitPowerBallShopItem(exchange);
             rows.Add(row);
         }
     }

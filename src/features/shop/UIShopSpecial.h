@@ -39,6 +39,7 @@ private:
 
     void CollectShopItem(ShopData::SHOP_KIND eKind, const Handle<UIGridRoot>& grid, Rows& rows);
     void CollectShopFuncItem(ShopData::SHOP_KIND eKind, const Handle<UIGridRoot>& grid, Rows& rows);
+    void CollectPowerBallItem(const Handle<UIGridRoot>& grid, Rows& rows, bool isEventPowerBall);
 
     // One a category, in its order, as the layout gives them.
     List<Handle<Toggle>> m_arToggleCategories;

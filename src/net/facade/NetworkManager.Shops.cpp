@@ -4,6 +4,8 @@
 #include "net/facade/Facade.h"
 #include "net/senders/BattleRequests.h"
 #include "protocol/guild/GuildShop.h"
+#include "protocol/item/ItemRecords.h"
+#include "protocol/research/PowerBoard.h"
 #include "protocol/rift/Rift.h"
 #include "protocol/shop/BlackShop.h"
 #include "protocol/shop/ItemShop.h"
@@ -15,6 +17,7 @@
 #include "state/UserManager.h"
 #include "tables/records/items/PieceChestData.h"
 #include "tables/records/shops/BlackShopData.h"
+#include "tables/records/shops/PowerBallShopData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "tables/records/shops/ShopGroupData.h"
 #include "ui/common/CommonUI.h"
@@ -298,6 +301,20 @@ void NetworkManager::RequestPieceSwitchToPoint(int iKestrelId)
     Deliver(Success<P_PIECE_SWITCH_TO_POINT_ACK>()
                 .SetPiecePoint(hero->holdPieceSellPoint())
                 .SetItemId(hero->pieceItemID()));
+}
+
+void NetworkManager::RequestPowerBallGacha(int iGachaId)
+{
+    if (IsOnline())
+        return Server()->SEND_P_POWER_BALL_GACHA_REQ(UserNo(), iGachaId);
+
+    const auto exchange = PowerBallShopData::GetTableData(iGachaId);
+    if (!exchange)
+        return;
+    auto reply = Success<P_POWER_BALL_GACHA_ACK>();
+    reply.AddRangeRewardList(GenRewards(exchange->m_iRewardId));
+    Deliver(reply.SetGachaId(iGachaId).SetPrice(
+        S_ITEM::CreateBuilder().SetId(exchange->m_iPriceItemID).SetCount(exchange->m_iPriceItemCount)));
 }
 
 void NetworkManager::RequestBlackShopBuy(int iOfferId, int iItemId, int iSlotNo, int iCount)

@@ -122,3 +122,25 @@ TEST_F(SpecialShop, ShowingTheCurrentCategoryAgainBuildsNothingAndAHiddenSpecial
 
 } // namespace
 } // namespace orvex
+
+namespace orvex {
+namespace {
+
+TEST_F(SpecialShop, PowerBallExchangesShowWhatIsHeldAgainstThePriceAndTheEventOnesTheirTimeLeft)
+{
+    UserManager::AddItem(1200, 1200, 2, false, false);
+    OpenCategory(CATEGORY::POWER_BALL);
+    player.Screenshot("shop/special-power-balls");
+    // Two held: enough for the first exchange, short of the second.
+    EXPECT_EQ(Texts("UIShopPowerballItem", "m_txtPriceItemCount"),
+              (std::vector<std::string>{"<color=#00AB3AFF>2</color>/1", "<color=#D60000FF>2</color>/3"}));
+    EXPECT_TRUE(Texts("UIShopPowerballItem", "m_txtRemainTime").empty());
+
+    OpenCategory(CATEGORY::EVENT_POWER_BALL);
+    const auto left = Texts("UIShopPowerballItem", "m_txtRemainTime");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left[0].ends_with(" left")) << left[0];
+}
+
+} // namespace
+} // namespace orvex
