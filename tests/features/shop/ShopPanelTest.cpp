@@ -3,9 +3,11 @@
 #include "features/shop/UIPopupPieceShopSell.h"
 #include "features/shop/UIShopGroupTab.h"
 #include "foundation/ServerClock.h"
+#include "foundation/VornDefines.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Label.h"
+#include "protocol/shop/BlackShop.h"
 #include "protocol/shop/ItemShop.h"
 #include "protocol/shop/PieceShop.h"
 #include "state/UserManager.h"
@@ -194,6 +196,43 @@ TEST_F(ShopPanel, TheBlackMarketTabHidesItselfOnceTheMarketIsClosed)
     OpenShop(SHOP_MODE::BLACK);
     EXPECT_FALSE(player.Sees(ByField("UIShopBlack", "m_objTabRoot")));
     EXPECT_FALSE(player.Sees(ByText("Black Market")));
+}
+
+TEST_F(ShopPanel, AnOpenBlackMarketListsItsConfirmedOffersCountsDownAndSellsBySlot)
+{
+    UserManager::UserLevel().Value(VornDefines::BLACK_SHOP_LIMIT_USER_LEVEL);
+    const auto market = BlackShopManager::Instance();
+    // Open for an hour and a half second more; the server confirms offers 1 to 10 and slot 3 is sold.
+    market->OpenBlackShop(ServerClock::CurrentTimeStamp() + 3600);
+    market->SetShopItemList(S_SHOP_BLACK_SLOT::CreateBuilder()
+                                .SetSlot1(1)
+                                .SetSlot2(2)
+                                .SetSlot3(3)
+                                .SetSlot4(4)
+                                .SetSlot5(5)
+                                .SetSlot6(6)
+                                .SetSlot7(7)
+                                .SetSlot8(8)
+                                .SetSlot9(321)
+                                .SetSlot10(271)
+                                .Build());
+    market->SetSlotState(1 << 2);
+    OpenShop(SHOP_MODE::BLACK);
+    player.Screenshot("shop/black-market");
+
+    const auto rows = ByMethod("UIShopBlackItem.OnClickBuyItem").Shown();
+    ASSERT_EQ(rows.Count(), BlackShopManager::MAX_ITEM_SLOT_COUNT);
+    EXPECT_EQ(ByField("UIShopBlackItem", "m_objSoldOut").Shown().Count(), 1);
+    const std::string left = Shown("UIShopBlack", "m_txtShopCloseRemainTime");
+    EXPECT_TRUE(left == "01:00:00" || left == "00:59:59") << left;
+
+    GoOnline();
+    player.Tap(rows[8]);
+    player.Tap(ByMethod("OnClickYesEvent"));
+    const auto sent = QueuedRequests::TakeOf<P_SHOP_BLACK_BUY_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Id(), 321);
+    EXPECT_EQ(sent[0].BuySlot(), 9);
 }
 
 TEST_F(ShopPanel, ThePieceSellPopupComesUpForTwoPiecesAndListsHeroesWithOne)
