@@ -12,6 +12,7 @@
 #include "features/quests/UIPanelQuestRe.h"
 #include "features/shop/UIPanelShop.h"
 #include "features/shop/UIShopSpecial.h"
+#include "features/social/UIPanelFriend.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -428,9 +429,8 @@ void UILobbyScene::OnClickFriend(EFriendState eState)
         GlobalTopUI::OpenContentsUserLevelLimitPopup(VornDefines::FRIEND_OPEN_USER_LEVEL);
         return;
     }
-    UIWindowManager::Open<UIFocusWindow>(FRIEND_WINDOW_NAME);
-    // TODO(features/social): UIPanelFriend::InitFriend(eState) on the window.
-    (void)eState;
+    if (const auto window = UIWindowManager::Open<UIPanelFriend>(FRIEND_WINDOW_NAME))
+        window->InitFriend(eState);
 }
 
 void UILobbyScene::OnClickGuild()

@@ -1,5 +1,6 @@
 #include "features/pvp/DimWarManager.h"
 #include "features/social/Friend.h"
+#include "features/social/UIPanelFriend.h"
 #include "foundation/VornDefines.h"
 #include "lobby/scene/LobbyScene.h"
 #include "net/handlers/ReplyHandlers.h"
@@ -70,7 +71,8 @@ void RECV_P_FRIEND_SEARCH_ACK(const P_FRIEND_SEARCH_ACK& ack)
 {
     if (IsRefused(ack.Result()) || !ack.HasUserInfo())
         return;
-    // TODO(features/social): Open<UIPanelFriend>(FRIEND_WINDOW_NAME), ListUser(ack.UserInfo()).
+    if (const auto window = UIWindowManager::Open<UIPanelFriend>(WindowNames::FRIEND_WINDOW_NAME))
+        window->ListUser(ack.UserInfo());
 }
 
 void RECV_P_FRIEND_INVITE_ACK(const P_FRIEND_INVITE_ACK& ack)
@@ -103,7 +105,7 @@ void RECV_P_FRIEND_DELETE_ACK(const P_FRIEND_DELETE_ACK& ack)
 void RECV_P_FRIEND_POINT_SEND_ACK(const P_FRIEND_POINT_SEND_ACK& ack)
 {
     // Sending to all waits for each reply, whatever it says.
-    // TODO(features/social): UIPanelFriend::s_bIsWaitingSendAck = false.
+    UIPanelFriend::s_bIsWaitingSendAck = false;
     if (IsRefused(ack.Result())) {
         if (IsFriendshipOver(ack.Result()) && ack.HasFGuid())
             UserManager::DelFriend(ack.FGuid());

@@ -1,6 +1,7 @@
 #include "screens/team/UIPopupReadyFriend.h"
 
 #include "features/social/Friend.h"
+#include "features/social/UIPanelFriend.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -177,8 +178,8 @@ void UIPopupReadyFriend::ListFriends()
 
 void UIPopupReadyFriend::OnClickFriend()
 {
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::FRIEND_WINDOW_NAME);
-    // TODO(features/social): UIPanelFriend::InitFriend(FS_FRIEND) on the window.
+    if (const auto window = UIWindowManager::Open<UIPanelFriend>(WindowNames::FRIEND_WINDOW_NAME))
+        window->InitFriend(EFriendState::FS_FRIEND);
     OnClickClose();
 }
 

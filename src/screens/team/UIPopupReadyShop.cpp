@@ -1,6 +1,7 @@
 #include "screens/team/UIPopupReadyShop.h"
 
 #include "features/social/Friend.h"
+#include "features/social/UIPanelFriend.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
@@ -122,8 +123,8 @@ void UIPopupReadyShop::OnClickStart()
 
 void UIPopupReadyShop::OnClickFriend()
 {
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::FRIEND_WINDOW_NAME);
-    // TODO(features/social): UIPanelFriend::InitFriend(EFriendState(0)) on the window.
+    if (const auto window = UIWindowManager::Open<UIPanelFriend>(WindowNames::FRIEND_WINDOW_NAME))
+        window->InitFriend(UIPanelFriend::RECOMMEND_TAB);
     OnClickClose();
 }
 

@@ -7,6 +7,7 @@
 #include "battle/stage/scenario/ScenarioStep.h"
 #include "features/guild/GuildManager.h"
 #include "features/quests/UIPanelQuestRe.h"
+#include "features/social/UIPanelFriend.h"
 #include "foundation/VornDefines.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/EventDungeonManager.h"
@@ -116,9 +117,8 @@ void Prepare(TUTORIAL_KIND kind)
 {
     switch (kind) {
     case FRIEND:
-        if (UIWindowManager::Find<UIFocusWindow>(WindowNames::FRIEND_WINDOW_NAME)) {
-            // TODO(features/social): switch the open friend window, a UIPanelFriend, to its friend list (FS_FRIEND).
-        }
+        if (const auto window = UIWindowManager::Find<UIPanelFriend>(WindowNames::FRIEND_WINDOW_NAME))
+            window->InitFriend(EFriendState::FS_FRIEND);
         return;
     case QUEST:
         if (const auto quests = UIWindowManager::Find<UIPanelQuestRe>(WindowNames::QUEST_RE_WINDOW_NAME))

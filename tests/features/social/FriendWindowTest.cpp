@@ -1,0 +1,297 @@
+#include "features/social/Friend.h"
+#include "features/social/UIPanelFriend.h"
+#include "features/social/UIPanelFriendItem.h"
+#include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
+#include "foundation/VornDefines.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "protocol/social/Friend.h"
+#include "startup/EngineManager.h"
+#include "state/UserManager.h"
+#include "tests/support/QueuedRequests.h"
+#include "tests/support/WindowTest.h"
+
+namespace orvex {
+
+namespace {
+
+using enum EFriendState;
+using enum EPacketID;
+
+constexpr int64_t Me = 7;
+
+class FriendWindow : public WindowTest {
+protected:
+    FriendWindow()
+    {
+        UserManager::UserNo().Value(Me);
+        UserManager::SetUserName("Wren");
+        UserManager::UserLevel().Value(30);
+        // The clock goes on from here with the driven one.
+        OrvexRPGNetwork::SetServerTime(1'772'452'800);
+    }
+
+    ~FriendWindow() override
+    {
+        EngineManager::onLogOut.Raise();
+        UserManager::ClearFriendList();
+        UIPanelFriend::s_bIsWaitingSendAck = false;
+        QueuedRequests::Take();
+    }
+
+    static S_USER_BASIC_INFO User(int64_t guid, const std::string& nick)
+    {
+        return GameUser::PlayerBasicInfo().ToBuilder().SetGuid(guid).SetNick(nick).Build();
+    }
+
+    /// `sentAgo` seconds since points were last sent; 0 for never.
+    static S_FRIEND Entry(int64_t guid, const std::string& nick, EFriendState state, int sentAgo = 0)
+    {
+        const int sent = sentAgo == 0 ? 0 : ServerClock::CurrentTimeStamp() - sentAgo;
+        auto record = S_FRIEND::CreateBuilder().SetBasicInfo(User(guid, nick)).SetState(state).SetDimwarPoint(0);
+        record.SetLastFPtSendTime(sent).SetLastFPtRecvTime(0).SetLastHelperTime(0).SetTowerFloor(0);
+        record.SetLeaderEquip1Lv(0).SetLeaderEquip2Lv(0).SetLeaderEquip3Lv(0);
+        record.SetLeaderEquip4Lv(0).SetLeaderEquip5Lv(0).SetLeaderEquip6Lv(0);
+        record.SetLeaderSkill1Lv(1).SetLeaderSkill2Lv(1).SetLeaderSkill3Lv(1);
+        return record.SetLeaderSkill4Lv(1).SetLeaderSkill5Lv(1).SetLeaderSkill6Lv(1).Build();
+    }
+
+    /// Five friends, of whom the second and fourth sent points less than a cool-down ago, a request each way.
+    static void PrepareFriends()
+    {
+        UserManager::SetFriendList({Entry(11, "Ash", FS_FRIEND), Entry(12, "Birch", FS_FRIEND, 600),
+                                    Entry(13, "Cedar", FS_FRIEND), Entry(14, "Dogwood", FS_FRIEND, 3600),
+                                    Entry(15, "Elm", FS_FRIEND), Entry(21, "Fir", FS_RECV),
+                                    Entry(31, "Gorse", FS_SEND)});
+    }
+
+    Handle<UIPanelFriend> OpenOn(EFriendState tab)
+    {
+        const auto window = Open<UIPanelFriend>("FRIEND");
+        window->InitFriend(tab);
+        player.Step();
+        return window;
+    }
+
+    static List<std::string> ShownNames()
+    {
+        List<std::string> names;
+        for (const auto& row : ByField("UIPanelFriendItem", "m_txtName").Shown())
+            names.Add(row->GetComponent<Label>()->plainText());
+        return names;
+    }
+
+    static void ReplyToSend(int64_t guid, EResultCode result)
+    {
+        auto ack = P_FRIEND_POINT_SEND_ACK::CreateBuilder().SetResult(result).SetFGuid(guid);
+        if (result == EResultCode::RC_SUCCESS)
+            ack.SetSendFPt(10).SetSendTime(ServerClock::CurrentTimeStamp());
+        OrvexRPGNetwork::Deliver(ack.Build());
+    }
+
+    static std::vector<int64_t> TakeSends()
+    {
+        std::vector<int64_t> sent;
+        for (const auto& request : QueuedRequests::TakeOf<P_FRIEND_POINT_SEND_REQ>())
+            sent.push_back(request.FGuid());
+        return sent;
+    }
+};
+
+} // namespace
+
+TEST_F(FriendWindow, EachTabListsItsOwnEntriesAndTheRecommendationsLeaveOutTheListAndThePlayer)
+{
+    PrepareFriends();
+    UserManager::SetFriendRecommendList({User(Me, "Wren"), User(11, "Ash"), User(21, "Fir"), User(41, "Hazel")});
+    const auto window = OpenOn(FS_FRIEND);
+    EXPECT_EQ(ShownNames().Count(), 5);
+    EXPECT_TRUE(player.Sees(ByMethod("UIPanelFriend.OnClickSendAll")));
+    EXPECT_FALSE(player.Sees(ByField("UIPanelFriend", "m_objSearch")));
+    EXPECT_TRUE(player.Sees(ByField("UIPanelFriend", "m_objReceiveNew")));
+    EXPECT_EQ(ByField("UIPanelFriend", "m_txtFriendCount").Shown()[0]->GetComponent<Label>()->text(),
+              StringData::FormatProgressCount(5, UserManager::GetLimitCount(BENEFIT_KIND::FRIEND_COUNT)));
+    player.Screenshot("social/friends");
+
+    const struct {
+        const char* tab;
+        EFriendState state;
+        List<std::string> names;
+    } tabs[] = {
+        {"STRING_FRIEND_TAB_RECEIVED", FS_RECV, {"Fir"}},
+        {"STRING_FRIEND_TAB_SENT", FS_SEND, {"Gorse"}},
+        {"STRING_FRIEND_TAB_RECOMMENDED", UIPanelFriend::RECOMMEND_TAB, {"Hazel"}},
+    };
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.tab);
+        player.Tap(ByText(StringData::GetLocalizedString(tab.tab)));
+        player.Step();
+        EXPECT_EQ(window->state(), tab.state);
+        const auto rows = ByField("UIPanelFriendItem", "m_txtName").Shown();
+        ASSERT_EQ(rows.Count(), tab.names.Count());
+        EXPECT_TRUE(rows[0]->GetComponent<Label>()->plainText().ends_with(tab.names[0]));
+        EXPECT_FALSE(player.Sees(ByMethod("UIPanelFriend.OnClickSendAll")));
+    }
+    EXPECT_TRUE(player.Sees(ByField("UIPanelFriend", "m_objSearch")));
+    player.Screenshot("social/friends-recommended");
+
+    // With nobody waiting, the received tab's mark goes; an empty tab shows no rows.
+    UserManager::SetFriendList({Entry(11, "Ash", FS_FRIEND)});
+    window->InitFriend(FS_RECV);
+    player.Step();
+    EXPECT_FALSE(player.Sees(ByField("UIPanelFriend", "m_objReceiveNew")));
+    EXPECT_TRUE(ShownNames().IsEmpty());
+}
+
+TEST_F(FriendWindow, SendingToAllSendsOneAtATimeToThoseNotCoolingDownAndGoesOnPastAnError)
+{
+    PrepareFriends();
+    OpenOn(FS_FRIEND);
+    QueuedRequests::Take();
+    player.Tap(ByMethod("UIPanelFriend.OnClickSendAll"));
+    player.Step(3);
+    EXPECT_EQ(TakeSends(), std::vector<int64_t>{11});
+    EXPECT_TRUE(UIPanelFriend::s_bIsWaitingSendAck);
+
+    ReplyToSend(11, EResultCode::RC_FPT_COOL_TIME);
+    EXPECT_FALSE(UIPanelFriend::s_bIsWaitingSendAck) << "an error clears the wait too";
+    player.Step(3);
+    EXPECT_EQ(TakeSends(), std::vector<int64_t>{13});
+    ReplyToSend(13, EResultCode::RC_SUCCESS);
+    player.Step(3);
+    EXPECT_EQ(TakeSends(), std::vector<int64_t>{15});
+    ReplyToSend(15, EResultCode::RC_SUCCESS);
+    player.Step(3);
+    EXPECT_TRUE(TakeSends().empty());
+    EXPECT_TRUE(UserManager::GetFriend(13)->IsSendCool());
+}
+
+TEST_F(FriendWindow, APassCutShortLeavesNoWaitBehind)
+{
+    PrepareFriends();
+    const auto window = OpenOn(FS_FRIEND);
+    QueuedRequests::Take();
+    player.Tap(ByMethod("UIPanelFriend.OnClickSendAll"));
+    player.Step(3);
+    ASSERT_TRUE(UIPanelFriend::s_bIsWaitingSendAck);
+
+    // Hidden before the reply: a later pass must not wait for ever.
+    player.Back();
+    player.Step();
+    EXPECT_FALSE(UIPanelFriend::s_bIsWaitingSendAck);
+    QueuedRequests::Take();
+
+    window->InitFriend(FS_FRIEND);
+    UIWindowManager::Open<UIPanelFriend>("FRIEND");
+    player.Tap(ByMethod("UIPanelFriend.OnClickSendAll"));
+    player.Step(3);
+    EXPECT_EQ(TakeSends(), std::vector<int64_t>{11});
+
+    // Logged out before the reply.
+    EngineManager::onLogOut.Raise();
+    EXPECT_FALSE(UIPanelFriend::s_bIsWaitingSendAck);
+}
+
+TEST_F(FriendWindow, TheSendCoverLastsTheWholeCoolDownToTheSecond)
+{
+    UserManager::SetFriendList({Entry(11, "Ash", FS_FRIEND)});
+    UserManager::GetFriend(11)->lastSendFPDate(ServerClock::currentServerTime.AddMilliseconds(-71'999'200));
+    OpenOn(FS_FRIEND);
+    const auto cover = ByField("UIPanelFriendItem", "m_objLockSend");
+    EXPECT_TRUE(player.Sees(cover));
+    EXPECT_FALSE(player.CanTap(ByMethod("UIPanelFriendItem.OnClickSend")));
+    EXPECT_EQ(ByField("UIPanelFriendItem", "m_txtLastSendTime").Shown()[0]->GetComponent<Label>()->text(), "0:00:01");
+    player.Screenshot("social/friend-cooling");
+
+    OrvexRPGNetwork::SetServerTime(ServerClock::CurrentTimeStamp() + 1);
+    player.Wait(1.25f);
+    EXPECT_FALSE(player.Sees(cover));
+    QueuedRequests::Take();
+    player.Tap(ByMethod("UIPanelFriendItem.OnClickSend"));
+    EXPECT_EQ(TakeSends(), std::vector<int64_t>{11});
+}
+
+TEST_F(FriendWindow, SearchingRefusesTheOwnNicknameAndSendsAnyOtherAsTyped)
+{
+    const auto window = OpenOn(UIPanelFriend::RECOMMEND_TAB);
+    const auto field = ByField("UIPanelFriend", "m_inputSearch");
+    QueuedRequests::Take();
+    player.Tap(ByMethod("UIPanelFriend.OnClickSearch"));
+    EXPECT_TRUE(QueuedRequests::Take().empty());
+
+    player.Type(field, "wREN");
+    player.Tap(ByMethod("UIPanelFriend.OnClickSearch"));
+    EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString("STRING_CODE_CANT_SEARCH_MY_NICKNAME"))));
+    EXPECT_TRUE(QueuedRequests::Take().empty());
+    EXPECT_EQ(field.Shown()[0]->GetComponent<InputField>()->text(), "");
+    player.Tap(ByMethod("UIPopup.OnClickOkEvent"));
+
+    player.Type(field, "Hazel");
+    player.Tap(ByMethod("UIPanelFriend.OnClickSearch"));
+    const auto searches = QueuedRequests::TakeOf<P_FRIEND_SEARCH_REQ>();
+    ASSERT_EQ(searches.size(), 1u);
+    EXPECT_EQ(searches[0].FNick(), "Hazel");
+
+    // The reply shows the one player found, with the request button, on whichever tab was open.
+    OrvexRPGNetwork::Deliver(P_FRIEND_SEARCH_ACK::CreateBuilder()
+                                 .SetResult(EResultCode::RC_SUCCESS)
+                                 .SetUserInfo(User(41, "<color=red>Hazel</color>"))
+                                 .Build());
+    player.Step();
+    EXPECT_EQ(window->state(), UIPanelFriend::RECOMMEND_TAB);
+    ASSERT_EQ(ShownNames().Count(), 1);
+    EXPECT_TRUE(ShownNames()[0].ends_with("<color=red>Hazel</color>")) << "a nickname shows as it was written";
+    player.Tap(ByMethod("UIPanelFriendItem.OnClickRequest"));
+    EXPECT_TRUE(player.Sees(
+        ByText(StringData::FormatLocalizedString("STRING_CODE_ASK_FRIEND_REQUEST", "<color=red>Hazel</color>"))));
+    player.Screenshot("social/friend-search");
+    player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+    const auto invites = QueuedRequests::TakeOf<P_FRIEND_INVITE_REQ>();
+    ASSERT_EQ(invites.size(), 1u);
+    EXPECT_EQ(invites[0].FGuid(), 41);
+}
+
+TEST_F(FriendWindow, TheSearchFieldDropsEmojiAndReplacementCharacters)
+{
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"Ash\U0001F600", "Ash"},           // a face, after U+D83D
+        {"\U0001F340Elm", "Elm"},           // a leaf, after U+D83C
+        {"Fir\uFFFD", "Fir"},               // a replacement character
+        {"Gorse\u2764", "Gorse\u2764"},     // a heart of the basic plane stays
+        {"\U0001F900Oak", "\U0001F900Oak"}, // after U+D83E, which the field leaves
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UIPanelFriend::WithoutEmoji(c.typed), c.kept) << c.typed;
+
+    OpenOn(UIPanelFriend::RECOMMEND_TAB);
+    const auto field = ByField("UIPanelFriend", "m_inputSearch");
+    player.Type(field, "Ash\U0001F600");
+    EXPECT_EQ(field.Shown()[0]->GetComponent<InputField>()->text(), "Ash");
+}
+
+TEST_F(FriendWindow, YesSendsForThePlayerAskedAboutWhateverTheRowShowsByThen)
+{
+    PrepareFriends();
+    OpenOn(FS_RECV);
+    player.Tap(ByMethod("UIPanelFriendItem.OnClickDelete"));
+    EXPECT_TRUE(player.Sees(ByText(StringData::FormatLocalizedString("STRING_CODE_ASK_FRIEND_DENY", "Fir"))));
+
+    // The row is refilled with another player while the question stands.
+    ByField("UIPanelFriendItem", "m_txtName")
+        .Shown()[0]
+        ->GetComponentInParent<UIPanelFriendItem>()
+        ->InitFriendInfo(UserManager::GetFriend(31));
+    QueuedRequests::Take();
+    player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+    const auto answers = QueuedRequests::TakeOf<P_FRIEND_INVITE_RESPONSE_REQ>();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].FGuid(), 21);
+    EXPECT_EQ(answers[0].ResponseType(), EResponseType::ERT_DENY);
+}
+
+} // namespace orvex
