@@ -169,8 +169,17 @@ P_USER_VISIT_TOWER_INFO_ACK DescribePlayersTower(Turn& turn, const P_USER_VISIT_
     return Success<P_USER_VISIT_TOWER_INFO_ACK>().SetFloor(Visited(turn, request.UserGuid()).tower.floor).Build();
 }
 
+/// A guild keeps its members' weekly records; a player outside any guild has none.
+P_USER_VISIT_GUILD_INFO_ACK DescribeMembersRecord(Turn& turn, const P_USER_VISIT_GUILD_INFO_REQ& request)
+{
+    constexpr int SecondsInWeek = 7 * 24 * 3600;
+    Require(Visited(turn, request.UserGuid()).guild != 0, RC_NOT_GUILD_USER);
+    // TODO(features/guild): the member's counts of each action, once guilds keep them.
+    return Success<P_USER_VISIT_GUILD_INFO_ACK>().SetCurrWeekNo(turn.now / SecondsInWeek).Build();
+}
+
 RULES(ListFriends, RecommendFriends, SearchPlayer, AskForFriendship, AnswerRequest, DeleteFriend, SendFriendPoints,
-      VisitPlayer, DescribePlayersTower);
+      VisitPlayer, DescribePlayersTower, DescribeMembersRecord);
 
 } // namespace
 

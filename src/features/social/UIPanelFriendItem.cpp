@@ -1,7 +1,7 @@
 #include "features/social/UIPanelFriendItem.h"
 
 #include "features/social/Friend.h"
-#include "features/social/PlayerWritten.h"
+#include "features/social/UIPopupOtherUserInfo.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -9,6 +9,7 @@
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Label.h"
 #include "protocol/social/Friend.h"
 #include "state/UserManager.h"
@@ -41,7 +42,8 @@ int SecondsSince(DateTime date)
 /// the time it is answered.
 void Ask(std::string_view textId, const std::string& nick, Callback<> yes)
 {
-    GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(PlayerWritten::Localized(textId, nick)), std::move(yes));
+    GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(StringData::FormatLocalizedString(textId, RichText::Escape(nick))),
+                                std::move(yes));
 }
 
 void Answer(int64_t lUID, EResponseType eResponse)
@@ -97,8 +99,9 @@ void UIPanelFriendItem::InitFriendInfo(const Ref<IUser>& user)
         m_iconKestrel->propertyBGPath = VornDefines::PATH_KESTREL_FRIEND_GRADE_BG_PATH;
         m_iconKestrel->InitKestrel(leader);
     }
-    SetTextEx(m_txtName, PlayerWritten::LevelName(level, nick));
-    PlayerWritten::Show(m_txtGuildName, guildName);
+    SetTextEx(m_txtName, StringData::FormatUserLevelName(level, nick));
+    if (m_txtGuildName)
+        m_txtGuildName->playerText(guildName);
     UpdateTime();
     CancelInvoke(&UIPanelFriendItem::UpdateTime);
     InvokeRepeating(&UIPanelFriendItem::UpdateTime, TIME_REFRESH_SECONDS, TIME_REFRESH_SECONDS);
@@ -201,7 +204,8 @@ void UIPanelFriendItem::OnConfirmRequest(int64_t lUID)
 
 void UIPanelFriendItem::OnClickFriendInfo()
 {
-    // TODO(features/social): UIPopupOtherUserInfo::LastRequestUserInfo = m_userInfo, ReservedToggleType = INFO.
+    UIPopupOtherUserInfo::LastRequestUserInfo = m_userInfo;
+    UIPopupOtherUserInfo::ReservedToggleType = UIPopupOtherUserInfo::EToggleType::INFO;
     NetworkManager::RequestUserVisitTowerInfo(m_lUID);
 }
 

@@ -13,6 +13,7 @@
 #include "features/shop/UIPanelShop.h"
 #include "features/shop/UIShopSpecial.h"
 #include "features/social/UIPanelFriend.h"
+#include "features/social/UIPanelPost.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -575,8 +576,8 @@ void UILobbyScene::OnClickQuest()
 
 void UILobbyScene::OnClickPostBox()
 {
-    UIWindowManager::Open<UIFocusWindow>(POST_BOX_WINDOW_NAME);
-    // TODO(features/social): UIPanelPost::InitPost() on the window.
+    if (const auto window = UIWindowManager::Open<UIPanelPost>(POST_BOX_WINDOW_NAME))
+        window->InitPost();
 }
 
 void UILobbyScene::OnClickOption()

@@ -1,6 +1,7 @@
 #include "features/pvp/DimWarManager.h"
 #include "features/social/Friend.h"
 #include "features/social/UIPanelFriend.h"
+#include "features/social/UIPopupOtherUserInfo.h"
 #include "foundation/VornDefines.h"
 #include "lobby/scene/LobbyScene.h"
 #include "net/handlers/ReplyHandlers.h"
@@ -128,21 +129,32 @@ void RECV_P_USER_VISIT_TOWER_INFO(const P_USER_VISIT_TOWER_INFO_ACK& ack)
 {
     if (IsRefused(ack.Result()))
         return;
-    // TODO(lobby): Open<UIPopupOtherUserInfo>, InitOtherUserInfo(LastRequestUserInfo, ReservedToggleType, Floor or -1).
+    if (const auto popup = UIWindowManager::Open<UIPopupOtherUserInfo>(WindowNames::OTHER_USER_INFO_WINDOW_NAME))
+        popup->InitOtherUserInfo(UIPopupOtherUserInfo::LastRequestUserInfo, UIPopupOtherUserInfo::ReservedToggleType,
+                                 ack.HasFloor() ? ack.Floor() : -1);
 }
 
 void RECV_P_USER_VISIT_DIM_WAR_INFO(const P_USER_VISIT_DIM_WAR_INFO_ACK& ack)
 {
     if (IsRefused(ack.Result()))
         return;
-    // TODO(lobby): Find<UIPopupOtherUserInfo>, SetOtherUserDimWarInfo(a UserInfoDimWar with the reply's fields).
+    // TODO(features/pvp): Find<UIPopupOtherUserInfo>, SetOtherUserDimWarInfo(a UserInfoDimWar with the reply's fields),
+    // once the league section of the profile exists.
 }
 
 void RECV_P_USER_VISIT_GUILD_INFO(const P_USER_VISIT_GUILD_INFO_ACK& ack)
 {
     if (IsRefused(ack.Result()))
         return;
-    // TODO(lobby): Find<UIPopupOtherUserInfo>, SetOtherUserGuildInfo(CurrWeekNo, the first statistic of each action).
+    const auto popup = UIWindowManager::Find<UIPopupOtherUserInfo>(WindowNames::OTHER_USER_INFO_WINDOW_NAME);
+    if (!popup)
+        return;
+    Dictionary<EGuildMemberStatisticsAction, UIPopupOtherUserInfo::GuildMemeberStatistics> statistics;
+    for (const auto& line : ack.StatisticListList()) {
+        if (!statistics.ContainsKey(line.Action()))
+            statistics.Add(line.Action(), {line.Action(), line.WeekNo(), line.WeekCount(), line.TotalCount()});
+    }
+    popup->SetOtherUserGuildInfo(ack.HasCurrWeekNo() ? ack.CurrWeekNo() : -1, statistics);
 }
 
 const ReplyHandlers handlers{

@@ -1,5 +1,6 @@
 #include "screens/items/UIPopupRewardGet.h"
 
+#include "features/social/UIPanelPost.h"
 #include "foundation/StringData.h"
 #include "protocol/common/Reward.h"
 #include "state/UserManager.h"
@@ -28,9 +29,10 @@ bool IsHeroTicket(ERewardType type, int id)
 
 void GoToMailbox()
 {
-    if (!UIWindowManager::Open<UIFocusWindow>(WindowNames::POST_BOX_WINDOW_NAME))
+    const auto mailbox = UIWindowManager::Open<UIPanelPost>(WindowNames::POST_BOX_WINDOW_NAME);
+    if (!mailbox)
         return;
-    // TODO(features/social): UIPanelPost::InitPost() on the window.
+    mailbox->InitPost();
     UIWindowManager::Close(WindowNames::EVENT_PACKAGE_WINDOW_NAME);
 }
 

@@ -42,6 +42,8 @@ public:
     bool IsSameKestrelData(const Ref<Character>& charKestrel) const { return m_charKestrel == charKestrel; }
 
     void SetLevel(int iLevel);
+    /// The level's text size; 0 for the label's own.
+    void levelTextSize(int value) { m_iLevelSize = value; }
     void SetLevelAndExp(const Ref<const Character>& charKestrel);
     /// What the hero could improve now.
     void SetNewCount(const Ref<const Character>& charKestrel);

@@ -1,0 +1,185 @@
+#include "features/social/UIPanelPost.h"
+
+#include "features/quests/UIPopupAttendNewReturnUser.h"
+#include "features/social/UIPostItem.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/VornDefines.h"
+#include "lobby/hub/UILobbyScene.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/runtime/Reflect.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "state/ChestItemController.h"
+#include "state/UserManager.h"
+#include "tables/records/items/ItemData.h"
+#include "ui/UIGridRoot.h"
+#include "ui/UINewIcon.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+
+namespace orvex {
+
+REFLECT(UIPanelPost, UIFocusWindow)
+{
+    FIELDS(m_gridRoot, m_objPostNew, m_objEmpty, m_txtPostCount, m_objTreasureChest, m_objPost);
+    FIELDS(m_txtTreasureChestAmount, m_objNewTreasureChest, m_newAttend, m_scrollRectChestItem);
+    FIELDS(m_compChestItemController, m_objEmptyTreasure);
+    METHODS(OnChangedTogglePost, OnChangedToggleTreasureChest, OnClickAttend);
+}
+
+namespace {
+
+constexpr auto PANEL_TITLE = "우 편";
+
+bool IsChest(ItemData::TYPE eType)
+{
+    using enum ItemData::TYPE;
+    return eType == PIECE_CHEST || eType == TREASURE || eType == ORB_CHEST;
+}
+
+/// A day has passed by the local clock since the last attendance of that kind.
+bool IsAttendanceDue(int iAttendId, int iLastTime)
+{
+    return iAttendId > 0 && OrvexRPGNetwork::IsDailyRefreshLocal(VornDefines::GetLocalDateTime(iLastTime));
+}
+
+void OpenAttendance(const char* szWindowName, int iAttendId)
+{
+    if (const auto popup = UIWindowManager::Open<UIPopupAttendNewReturnUser>(szWindowName))
+        popup->InitPopup(iAttendId);
+}
+
+} // namespace
+
+void UIPanelPost::OnStart()
+{
+    InitTreasureChest(true);
+}
+
+void UIPanelPost::OnEnable()
+{
+    UIFocusWindow::OnEnable();
+    UserManager::onMailInfoUpdated.Add(this, &UIPanelPost::OnUpdatedMailInfo);
+    UserManager::onItemUpdated.Add(this, &UIPanelPost::OnItemUpdated);
+    UserManager::UserAttendTime().AddObserver({this, &UIPanelPost::OnChangedAttendTime}, true);
+    UserManager::NewUserAttendTime().AddObserver({this, &UIPanelPost::OnChangedNewReturnAttend}, true);
+}
+
+void UIPanelPost::OnDisable()
+{
+    UserManager::onMailInfoUpdated.Remove(this, &UIPanelPost::OnUpdatedMailInfo);
+    UserManager::onItemUpdated.Remove(this, &UIPanelPost::OnItemUpdated);
+    UserManager::UserAttendTime().DelObserver({this, &UIPanelPost::OnChangedAttendTime});
+    UserManager::NewUserAttendTime().DelObserver({this, &UIPanelPost::OnChangedNewReturnAttend});
+    UIFocusWindow::OnDisable();
+}
+
+void UIPanelPost::OnFocused()
+{
+    UIFocusWindow::OnFocused();
+    UILobbyScene::SetPanelTitle(PANEL_TITLE);
+}
+
+void UIPanelPost::InitPost()
+{
+    UserManager::RefreshMails();
+}
+
+void UIPanelPost::OnUpdatedMailInfo()
+{
+    SetActiveEx(m_objPostNew, UserManager::isNewMail() || UserManager::GetKestrelSelectTicketCount() > 0);
+    InitPostList();
+}
+
+void UIPanelPost::InitPostList()
+{
+    if (!m_gridRoot)
+        return;
+    m_gridRoot->ClearItems();
+    int count = 0;
+    for (const auto& [guid, mail] : UserManager::userMails()) {
+        if (mail->isExpired())
+            continue;
+        if (const auto entry = m_gridRoot->CreateItem<UIPostItem>())
+            entry->InitMail(mail);
+        ++count;
+    }
+    for (const auto& [uid, item] : UserManager::userItems()) {
+        if (!item->data() || !item->data()->isKestrelSelectTicket())
+            continue;
+        for (int unit = 0; unit < item->amount(); ++unit) {
+            if (const auto entry = m_gridRoot->CreateItem<UIPostItem>())
+                entry->InitKestrelSelectTicket(item->data()->TID);
+            ++count;
+        }
+    }
+    SetActiveEx(m_objEmpty, count == 0);
+    SetTextEx(m_txtPostCount, Format("({0}/{1})", count, MAX_POST_COUNT));
+}
+
+void UIPanelPost::InitTreasureChest(bool bIsReset)
+{
+    lstChestItem.Clear();
+    for (const auto& [uid, item] : UserManager::userItems()) {
+        if (item->amount() <= 0 || !item->data() || !IsChest(item->data()->m_eItemType))
+            continue;
+        for (int unit = 0; unit < item->amount(); ++unit)
+            lstChestItem.Add(item);
+    }
+    SetActiveEx(m_objNewTreasureChest, !lstChestItem.IsEmpty());
+    SetTextEx(m_txtTreasureChestAmount, Format("({0})", lstChestItem.Count()));
+    SetActiveEx(m_objEmptyTreasure, lstChestItem.IsEmpty());
+    // TODO(screens/items): bind the chest list in the mailbox's template once its cell, UIPanelChestInvenItem, exists.
+    if (m_compChestItemController && m_objTreasureChest && m_objTreasureChest->activeSelf())
+        m_compChestItemController->InitItemList(lstChestItem, bIsReset);
+}
+
+bool UIPanelPost::IsPostShown() const
+{
+    return m_objPost && m_objPost->activeSelf();
+}
+
+void UIPanelPost::OnItemUpdated()
+{
+    if (IsPostShown())
+        InitPost();
+    else
+        InitTreasureChest(false);
+}
+
+void UIPanelPost::OnChangedTogglePost(bool isOn)
+{
+    SetActiveEx(m_objPost, isOn);
+    if (isOn)
+        InitPost();
+}
+
+void UIPanelPost::OnChangedToggleTreasureChest(bool isOn)
+{
+    SetActiveEx(m_objTreasureChest, isOn);
+    if (isOn)
+        InitTreasureChest(false);
+}
+
+void UIPanelPost::OnClickAttend()
+{
+    UIWindowManager::Open<UIFocusWindow>(WindowNames::ATTEND_REWARD_WINDOW_NAME);
+    if (IsAttendanceDue(UserManager::ReturnUserAttendId(), UserManager::ReturnUserAttendTime()))
+        OpenAttendance(WindowNames::ATTEND_RETURN_USER_WINDOW_NAME, UserManager::ReturnUserAttendId());
+    if (IsAttendanceDue(UserManager::NewUserAttendId(), UserManager::NewUserAttendTime()))
+        OpenAttendance(WindowNames::ATTEND_NEW_USER_WINDOW_NAME, UserManager::NewUserAttendId());
+}
+
+void UIPanelPost::OnChangedAttendTime()
+{
+    if (m_newAttend)
+        m_newAttend->RefreshAttendance();
+}
+
+void UIPanelPost::OnChangedNewReturnAttend()
+{
+    if (m_newAttend)
+        m_newAttend->RefreshAttendance();
+}
+
+} // namespace orvex

@@ -1,0 +1,134 @@
+#include "features/social/UIPanelPost.h"
+#include "features/social/UIPostItem.h"
+#include "foundation/ServerClock.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/ui/Label.h"
+#include "protocol/common/MakeReward.h"
+#include "protocol/social/Mail.h"
+#include "startup/EngineManager.h"
+#include "state/UserManager.h"
+#include "tables/records/items/ItemData.h"
+#include "tests/support/QueuedRequests.h"
+#include "tests/support/WindowTest.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr int64_t Me = 7;
+constexpr int Day = 24 * 3600;
+
+class Mailbox : public WindowTest {
+protected:
+    Mailbox()
+    {
+        UserManager::UserNo().Value(Me);
+        OrvexRPGNetwork::SetServerTime(1'772'452'800);
+    }
+
+    ~Mailbox() override
+    {
+        EngineManager::onLogOut.Raise();
+        UserManager::Instance()->LogOut();
+        QueuedRequests::Take();
+    }
+
+    /// Received `secondsAgo` ago, with 100 gold and nothing else.
+    static Mail::S_MAIL MailOf(int64_t guid, int secondsAgo = 0, EMailCode code = EMailCode::MC_GM_REWARD)
+    {
+        return Mail::S_MAIL::CreateBuilder()
+            .SetMailGuid(guid)
+            .SetRecvTime(ServerClock::CurrentTimeStamp() - secondsAgo)
+            .SetBodyCode(code)
+            .SetAttach1(MakeReward(ERewardType::RW_GOLD, 0, 100))
+            .SetAttach2(MakeReward({}, 0, 0))
+            .Build();
+    }
+
+    Handle<UIPanelPost> OpenMailbox()
+    {
+        const auto window = Open<UIPanelPost>("POST_BOX");
+        window->InitPost();
+        player.Step();
+        return window;
+    }
+
+    static std::string Header()
+    {
+        return ByField("UIPanelPost", "m_txtPostCount").Shown()[0]->GetComponent<Label>()->text();
+    }
+    static int Entries() { return ByField("UIPostItem", "m_txtTitle").Shown().Count(); }
+};
+
+} // namespace
+
+TEST_F(Mailbox, TheListHoldsUnexpiredMailAndEachTicketAndCountsPastFifty)
+{
+    List<Mail::S_MAIL> mails;
+    for (int64_t guid = 1; guid <= 49; ++guid)
+        mails.Add(MailOf(guid));
+    mails.Add(MailOf(50, 31 * Day));
+    mails.Add(MailOf(51));
+    mails.Add(MailOf(52));
+    mails.Add(MailOf(53));
+    UserManager::SetMails(mails);
+    OpenMailbox();
+    EXPECT_EQ(Header(), "(52/50)");
+    EXPECT_FALSE(player.Sees(ByField("UIPanelPost", "m_objEmpty")));
+    EXPECT_TRUE(player.Sees(ByField("UIPanelPost", "m_objPostNew")));
+    player.Screenshot("social/mailbox");
+}
+
+TEST_F(Mailbox, AnEmptyMailboxSaysSoAndASecondOpeningSoonAfterAsksNothing)
+{
+    UserManager::RefreshMailListTime(false);
+    QueuedRequests::Take();
+    const auto window = OpenMailbox();
+    EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>{EPacketID::PID_MAIL_LIST_REQ});
+    OrvexRPGNetwork::Deliver(P_MAIL_LIST_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).Build());
+    player.Step();
+    EXPECT_EQ(Header(), "(0/50)");
+    EXPECT_TRUE(player.Sees(ByField("UIPanelPost", "m_objEmpty")));
+    player.Screenshot("social/mailbox-empty");
+
+    window->OnClickClose();
+    player.Step();
+    OpenMailbox();
+    EXPECT_TRUE(QueuedRequests::Take().empty());
+}
+
+TEST_F(Mailbox, ClaimingSendsTheAttachmentsAndTheReplyTakesTheMailAway)
+{
+    UserManager::SetMails({MailOf(1), MailOf(2)});
+    OpenMailbox();
+    QueuedRequests::Take();
+    player.Tap(ByMethod("UIPostItem.OnClickPost"));
+    const auto sent = QueuedRequests::TakeOf<P_MAIL_RECV_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    const int64_t claimed = sent[0].MailGuid();
+    EXPECT_EQ(sent[0].Attach1().RewardCount(), 100);
+    EXPECT_FALSE(sent[0].IsAdBonus());
+
+    OrvexRPGNetwork::Deliver(P_MAIL_RECV_ACK::CreateBuilder()
+                                 .SetResult(EResultCode::RC_SUCCESS)
+                                 .SetMailGuid(claimed)
+                                 .SetAttach1(MakeReward(ERewardType::RW_GOLD, 0, 100))
+                                 .Build());
+    player.Step();
+    EXPECT_FALSE(UserManager::GetMail(claimed));
+    EXPECT_EQ(Header(), "(1/50)");
+    EXPECT_TRUE(player.Sees(ByWindow("REWARD_INFO")));
+}
+
+TEST_F(Mailbox, AMailThatExpiresWhileShownLeavesAtItsNextSecondAndTheHeaderWaits)
+{
+    UserManager::SetMails({MailOf(1), MailOf(2, 30 * Day - 1)});
+    OpenMailbox();
+    EXPECT_EQ(Entries(), 2);
+    OrvexRPGNetwork::SetServerTime(ServerClock::CurrentTimeStamp() + 2);
+    player.Wait(1.2f);
+    EXPECT_EQ(Entries(), 1);
+    EXPECT_EQ(Header(), "(2/50)");
+}
+
+} // namespace orvex
