@@ -114,7 +114,7 @@ void UILobbyScene::ActOnStartMode()
             LevelTextPopup(VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL);
         }
         break;
-    case FRIEND: OnClickFriend(EFriendState(0)); break;
+    case FRIEND: OpenFriend(EFriendState(0)); break;
     case TOWER:
     case RETRY_TOWER:
     case NEXT_TOWER: OnClickTower(); break;
@@ -424,7 +424,7 @@ void UILobbyScene::OnClickKestrels()
     UIWindowManager::Open<UIFocusWindow>(CHARACTER_INVEN_WINDOW_NAME);
 }
 
-void UILobbyScene::OnClickFriend(EFriendState eState)
+void UILobbyScene::OpenFriend(EFriendState eState)
 {
     if (Level() < VornDefines::FRIEND_OPEN_USER_LEVEL) {
         GlobalTopUI::OpenContentsUserLevelLimitPopup(VornDefines::FRIEND_OPEN_USER_LEVEL);

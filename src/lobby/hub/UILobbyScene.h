@@ -117,7 +117,10 @@ public:
     void OnClickResearch();
     void OnClickTitanframe();
     void OnClickKestrels();
-    void OnClickFriend(EFriendState eState = EFriendState::FS_FRIEND);
+    /// The friend button opens the friend list; a tap through reflection would otherwise pass a zero tab, the
+    /// recommendations.
+    void OnClickFriend() { OpenFriend(EFriendState::FS_FRIEND); }
+    void OpenFriend(EFriendState eState);
     void OnClickGuild();
     void OnClickGuildRaid();
     void OnClickBuyPackage();

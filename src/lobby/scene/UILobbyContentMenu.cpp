@@ -68,7 +68,7 @@ void UILobbyContentMenu::OnClickMenu()
     using enum CONTENT_TYPE;
     switch (m_eType) {
     case TITANFRAME: hub->OnClickTitanframe(); break;
-    case FRIEND: hub->OnClickFriend(EFriendState::FS_FRIEND); break;
+    case FRIEND: hub->OnClickFriend(); break;
     case GUILD: hub->OnClickGuild(); break;
     case RESEARCH: hub->OnClickResearch(); break;
     case MISSION: hub->OnClickAdventure(); break;
