@@ -254,6 +254,10 @@ void UIPanelFriend::ListRecommends()
 
 void UIPanelFriend::OnClickSendAll()
 {
+    // A second tap started a second pass, which sent again to each friend that the first had just sent to and so
+    // fetched a cool-down refusal for each; one pass at a time sends to each friend once.
+    if (m_bSendAllRunning)
+        return;
     m_bSendAllRunning = true;
     StartRoutine(CoSendAll());
 }

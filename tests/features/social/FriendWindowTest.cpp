@@ -150,6 +150,8 @@ TEST_F(FriendWindow, SendingToAllSendsOneAtATimeToThoseNotCoolingDownAndGoesOnPa
     PrepareFriends();
     OpenOn(FS_FRIEND);
     QueuedRequests::Take();
+    // Tapped twice, as an impatient player does: each friend is sent to once all the same.
+    player.Tap(ByMethod("UIPanelFriend.OnClickSendAll"));
     player.Tap(ByMethod("UIPanelFriend.OnClickSendAll"));
     player.Step(3);
     EXPECT_EQ(TakeSends(), std::vector<int64_t>{11});
