@@ -9,6 +9,7 @@
 #include "net/handlers/LoginReply.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
+#include "platform/scene/Engine.h"
 #include "protocol/account/Login.h"
 #include "protocol/item/Inventory.h"
 #include "protocol/item/Orb.h"
@@ -38,6 +39,9 @@ using Progress = LoginScene::LOGIN_PROGRESS;
 
 /// From an accepted login to the end of its chain.
 bool isLoggingIn = false;
+
+// A launch that quit in the middle of a login leaves none running.
+const FrameStep forgetLogin(Phase::Shutdown, "login chain", [] { isLoggingIn = false; });
 
 /// A login cannot go on without any of its lists, so the popup's OK logs out. In an error state alone, the login
 /// waited for ever.
