@@ -7,15 +7,15 @@
 namespace orvex {
 namespace {
 
-constexpr int kSide = 15;
+constexpr int Side = 15;
 /// A fiftieth of a frame, in microseconds.
-constexpr double kFrameBudget = 1e6 / 60 / 50;
+constexpr double FrameBudget = 1e6 / 60 / 50;
 
 /// The whole game's share of a frame: behaviour, skills, buffs and effects as well as the platform's.
 void ActorsFightWithoutDrawing(benchmark::State& state)
 {
     Arena arena;
-    arena.AddRandomTeams(kSide, kSide);
+    arena.AddRandomTeams(Side, Side);
     // Nobody may fall, or the fight would get cheaper as it goes on.
     CharacterStats toughness;
     toughness.m_fHP = 1e6f;
@@ -30,7 +30,7 @@ void ActorsFightWithoutDrawing(benchmark::State& state)
     const std::chrono::duration<double, std::micro> time = std::chrono::steady_clock::now() - start;
     state.counters["actors"] = ActorManager::actors().Count();
     state.counters["us a frame"] = time.count() / double(state.iterations());
-    state.counters["us a frame limit"] = kFrameBudget;
+    state.counters["us a frame limit"] = FrameBudget;
 }
 
 MEASURE("A battle of 30 actors, without drawing", ActorsFightWithoutDrawing);

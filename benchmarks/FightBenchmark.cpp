@@ -11,12 +11,12 @@
 namespace orvex {
 namespace {
 
-constexpr int kFighters = 30;
-constexpr int kBullets = 8;
-constexpr int kFramesBetweenOrders = 30;
-constexpr int kChase = 4;
+constexpr int Fighters = 30;
+constexpr int Bullets = 8;
+constexpr int FramesBetweenOrders = 30;
+constexpr int Chase = 4;
 /// A fiftieth of a frame, in microseconds.
-constexpr double kFrameBudget = 1e6 / 60 / 50;
+constexpr double FrameBudget = 1e6 / 60 / 50;
 
 /// Sends a fighter after another, or lets it strike when it is there.
 void GiveOrder(Node& fighter, const Node& foe)
@@ -28,7 +28,7 @@ void GiveOrder(Node& fighter, const Node& foe)
     } else {
         agent->Resume();
         agent->SetDestination(foe.position());
-        fighter.GetComponent<Animator>()->SetInteger("ACTION", kChase);
+        fighter.GetComponent<Animator>()->SetInteger("ACTION", Chase);
     }
 }
 
@@ -38,24 +38,24 @@ void FightWithoutDrawing(benchmark::State& state)
     World world;
     Spawn("Landscapes/Meadow");
     List<Handle<Node>> fighters;
-    for (int i = 0; i < kFighters; ++i)
+    for (int i = 0; i < Fighters; ++i)
         fighters.Add(Spawn("Figures/Ember"))->AddComponent<NavAgent>()->Warp(Random::insideUnitSphere().WithY(0) * 11);
     List<Handle<Node>> bullets;
-    for (int i = 0; i < kBullets; ++i)
+    for (int i = 0; i < Bullets; ++i)
         bullets.Add(Node::Create())->AddComponent<SphereCollider>()->isTrigger(true);
 
     int frame = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        for (int i = frame++ % kFramesBetweenOrders; i < kFighters; i += kFramesBetweenOrders)
-            GiveOrder(*fighters[i], *fighters[(i + 1 + frame / 300) % kFighters]);
-        for (int i = 0; i < kBullets; ++i)
+        for (int i = frame++ % FramesBetweenOrders; i < Fighters; i += FramesBetweenOrders)
+            GiveOrder(*fighters[i], *fighters[(i + 1 + frame / 300) % Fighters]);
+        for (int i = 0; i < Bullets; ++i)
             bullets[i]->position(Vector3::Lerp({0, 1, 10}, fighters[i]->position(), float(frame % 40) / 40));
         world.Step();
     }
     const std::chrono::duration<double, std::micro> time = std::chrono::steady_clock::now() - start;
     state.counters["us a frame"] = time.count() / frame;
-    state.counters["us a frame limit"] = kFrameBudget;
+    state.counters["us a frame limit"] = FrameBudget;
 }
 
 MEASURE("A fight of 30 figures, without drawing", FightWithoutDrawing);

@@ -67,7 +67,7 @@ void RequestRoundTrip(benchmark::State& state)
 void BareEcho(benchmark::State& state)
 {
     const Echo echo;
-    const PacketGame frame(P_TUTORIAL_REQ::PacketId, SampleRequest().ToByteArray(), IPacket::NO_REPLY);
+    const PacketGame frame(P_TUTORIAL_REQ::PacketId, SampleRequest().ToByteArray(), IPacket::NoReply);
     const int client = socket(AF_INET, SOCK_STREAM, 0);
     connect(client, reinterpret_cast<const sockaddr*>(&echo.address), sizeof(echo.address));
     Bytes reply(frame.packetSize());

@@ -8,9 +8,9 @@ namespace orvex {
 
 namespace {
 
-constexpr auto KEY_CLIENT_DECK = "KEY_CLIENT_DECK";
-constexpr auto KEY_CLIENT_DECK_POSITION = "KEY_CLIENT_DECK_POSITION";
-constexpr auto KEY_CLIENT_RIFT_DECK = "KEY_CLIENT_RIFT_DECK";
+constexpr auto KeyClientDeck = "KEY_CLIENT_DECK";
+constexpr auto KeyClientDeckPosition = "KEY_CLIENT_DECK_POSITION";
+constexpr auto KeyClientRiftDeck = "KEY_CLIENT_RIFT_DECK";
 constexpr int HellModeDeckNo = 10;
 
 LocalSetting<std::string> Stored(const char* name, int deckNo)
@@ -29,16 +29,16 @@ void Vorn5DataManager::SaveClientDeck(int iDeckNo, const Ref<DeckSaveData>& save
 {
     if (!saveData)
         return;
-    Stored(KEY_CLIENT_DECK, iDeckNo).Write(TextOf(*saveData, ", "));
+    Stored(KeyClientDeck, iDeckNo).Write(TextOf(*saveData, ", "));
     if (!saveData->listPositions().IsEmpty())
-        Stored(KEY_CLIENT_DECK_POSITION, iDeckNo).Write(Text::Join(",", saveData->listPositions()));
+        Stored(KeyClientDeckPosition, iDeckNo).Write(Text::Join(",", saveData->listPositions()));
     EncryptPrefs::Save();
 }
 
 Ref<DeckSaveData> Vorn5DataManager::LoadClientDeck(int iDeckNo, bool bDefault)
 {
-    if (const std::string text = Stored(KEY_CLIENT_DECK, iDeckNo)(); !text.empty())
-        return DeckSaveData::CreateLoadData(text, Stored(KEY_CLIENT_DECK_POSITION, iDeckNo)());
+    if (const std::string text = Stored(KeyClientDeck, iDeckNo)(); !text.empty())
+        return DeckSaveData::CreateLoadData(text, Stored(KeyClientDeckPosition, iDeckNo)());
     if (!bDefault)
         return nullptr;
     const Ref<DeckSaveData> team =
@@ -49,18 +49,18 @@ Ref<DeckSaveData> Vorn5DataManager::LoadClientDeck(int iDeckNo, bool bDefault)
 
 void Vorn5DataManager::DeleteClientDeck(int iDeckNo)
 {
-    Stored(KEY_CLIENT_DECK, iDeckNo)("");
+    Stored(KeyClientDeck, iDeckNo)("");
 }
 
 void Vorn5DataManager::SaveClientRiftDeck(int iDeckNo, const Ref<DeckSaveData>& saveData)
 {
     if (saveData)
-        Stored(KEY_CLIENT_RIFT_DECK, iDeckNo)(TextOf(*saveData, ","));
+        Stored(KeyClientRiftDeck, iDeckNo)(TextOf(*saveData, ","));
 }
 
 Ref<DeckSaveData> Vorn5DataManager::LoadClientRiftDeck(int iDeckNo)
 {
-    if (const std::string text = Stored(KEY_CLIENT_RIFT_DECK, iDeckNo)(); !text.empty())
+    if (const std::string text = Stored(KeyClientRiftDeck, iDeckNo)(); !text.empty())
         return DeckSaveData::CreateLoadData(text);
     const Ref<DeckSaveData> team = DeckSaveData::CreateDefaultData();
     SaveClientRiftDeck(iDeckNo, team);
@@ -69,7 +69,7 @@ Ref<DeckSaveData> Vorn5DataManager::LoadClientRiftDeck(int iDeckNo)
 
 void Vorn5DataManager::DeleteClientRiftDeck(int iDeckNo)
 {
-    Stored(KEY_CLIENT_RIFT_DECK, iDeckNo)("");
+    Stored(KeyClientRiftDeck, iDeckNo)("");
 }
 
 } // namespace orvex

@@ -145,9 +145,9 @@ public:
     static constexpr int MONSTER_ID_CAMPWAR_BASECAMP = 12800000;
     static constexpr int REWARD_ID_ARENA_WEEKLY = 20000001;
     static constexpr int REWARD_ID_CAMP_WAR_WEEKLY = 30000001;
-    static constexpr int KESTREL_ID_FIRST_SERIES_RED = 103210000;
-    static constexpr int KESTREL_ID_FIRST_SERIES_BLUE = 103220000;
-    static constexpr int KESTREL_ID_SECOND_SERIES_RED = 102710000;
+    static constexpr int KestrelIdFirstSeriesRed = 103210000;
+    static constexpr int KestrelIdFirstSeriesBlue = 103220000;
+    static constexpr int KestrelIdSecondSeriesRed = 102710000;
 
     // Text ids
 

@@ -6,7 +6,7 @@ namespace orvex {
 
 namespace {
 
-constexpr int DAYS_PER_WEEK = 7;
+constexpr int DaysPerWeek = 7;
 
 bool HasDayEnded(DateTime since, DateTime now)
 {
@@ -15,7 +15,7 @@ bool HasDayEnded(DateTime since, DateTime now)
 
 bool HasWeekEnded(DateTime since, DateTime now)
 {
-    const int daysToSunday = (DAYS_PER_WEEK - ToInt(since.dayOfWeek())) % DAYS_PER_WEEK;
+    const int daysToSunday = (DaysPerWeek - ToInt(since.dayOfWeek())) % DaysPerWeek;
     return now.date() > since.date().AddDays(daysToSunday);
 }
 

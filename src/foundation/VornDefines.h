@@ -57,13 +57,13 @@ public:
 
     // An enchant grade counts upgrades from the first evolution on.
 
-    static constexpr int UPGRADES_PER_EVOLUTION = 6;
+    static constexpr int UpgradesPerEvolution = 6;
     static constexpr int GetEnchantGrade(int iEvolution, int iUpgrade)
     {
-        return (iEvolution - 1) * UPGRADES_PER_EVOLUTION + iUpgrade;
+        return (iEvolution - 1) * UpgradesPerEvolution + iUpgrade;
     }
-    static constexpr int GetCharacterEvolution(int iGrade) { return iGrade / UPGRADES_PER_EVOLUTION + 1; }
-    static constexpr int GetCharacterUpgrade(int iGrade) { return iGrade % UPGRADES_PER_EVOLUTION; }
+    static constexpr int GetCharacterEvolution(int iGrade) { return iGrade / UpgradesPerEvolution + 1; }
+    static constexpr int GetCharacterUpgrade(int iGrade) { return iGrade % UpgradesPerEvolution; }
     static constexpr int GetEquipEnchantGrade(int iEvolution, int iUpgrade)
     {
         return iEvolution < 1 ? 0 : GetEnchantGrade(iEvolution, iUpgrade);

@@ -24,7 +24,7 @@ public:
     static bool IsCharacterMoveable();
 
     void InitHUD();
-    /// While the camera cannot change, `iNextIndex` becomes `iIndex`, so that the next press tries again.
+    /// While the camera cannot change, `iNextIndex` becomes `iIndex`, so that the next press Tries again.
     void ChangeCameraSetting(int iIndex, int& iNextIndex);
     void InitHellTitanframe(Handle<ActorController> actorCtrl);
     void InitHellBoss(Handle<ActorController> actorCtrl);

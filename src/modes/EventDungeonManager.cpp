@@ -15,7 +15,7 @@ namespace orvex {
 
 namespace {
 
-constexpr int ANNOUNCE_DAYS = 3;
+constexpr int AnnounceDays = 3;
 
 bool IsNowBetween(DateTime first, DateTime last)
 {
@@ -129,7 +129,7 @@ bool EventDungeonManager::IsEntryLimitByCharacter(const Ref<Character>& charData
 bool EventDungeonManager::IsVisibleItem(const Ref<const EventDungeonData>& eventDungeonData)
 {
     return eventDungeonData &&
-           IsNowBetween(eventDungeonData->m_ConStartTime.AddDays(-ANNOUNCE_DAYS), eventDungeonData->m_ConEndTime);
+           IsNowBetween(eventDungeonData->m_ConStartTime.AddDays(-AnnounceDays), eventDungeonData->m_ConEndTime);
 }
 
 bool EventDungeonManager::IsPlayableItem(const Ref<const EventDungeonData>& eventDungeonData)

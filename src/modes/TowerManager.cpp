@@ -31,7 +31,7 @@ std::optional<std::string> SeriesName(int seriesId)
     if (!series)
         return std::nullopt;
     const std::string name = Text::Replace(series->m_szName, " ", "");
-    return StringData::GetLocalizedString(Text::Replace(name, TowerManager::SERIES_TITLE_PREFIX, ""));
+    return StringData::GetLocalizedString(Text::Replace(name, TowerManager::SeriesTitlePrefix, ""));
 }
 
 std::optional<std::string> AllowedValueName(ENTRY_TYPE type, int value)

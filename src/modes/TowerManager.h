@@ -20,7 +20,7 @@ public:
 
     static constexpr int MAX_TOWER_ENTRY_COUNT = 5;
     /// What a series' name may start with. The condition text leaves it out.
-    static constexpr std::string_view SERIES_TITLE_PREFIX = "Series:";
+    static constexpr std::string_view SeriesTitlePrefix = "Series:";
 
     static inline DeleSelectTowerStage OnSelectTowerStage;
     static inline DeleTowerRankerList OnRankerList;

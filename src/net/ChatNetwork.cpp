@@ -142,7 +142,7 @@ bool ChatNetwork::OnSendingFailed(const Packet& reqPacket, const std::string&)
 
 void ChatNetwork::SendPacketChat(EPacketID ePacketID, const WireMessage& message)
 {
-    SendPacket(std::make_shared<PacketChat>(ePacketID, message.ToByteArray(), IPacket::NO_REPLY), true);
+    SendPacket(std::make_shared<PacketChat>(ePacketID, message.ToByteArray(), IPacket::NoReply), true);
 }
 
 void ChatNetwork::SEND_P_CHAT_GUILD(int64_t lGuid, std::string_view szNick, std::string_view szMessage,
@@ -186,7 +186,7 @@ void ChatNetwork::SEND_P_PING(int64_t lGuid)
 {
     // The chat server takes its ping in the game's format.
     const Bytes body = P_PING::CreateBuilder().SetGuid(lGuid).Build().ToByteArray();
-    SendPacket(std::make_shared<PacketGame>(PID_PING, body, IPacket::NO_REPLY), false);
+    SendPacket(std::make_shared<PacketGame>(PID_PING, body, IPacket::NoReply), false);
 }
 
 // ---- Receiving ----

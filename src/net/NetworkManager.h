@@ -216,10 +216,10 @@ public:
     /// Slots count from 1.
     static void RequestGuildShopBuy(int iGroupID, int iSlotNo);
 
-    static constexpr int OWN_TRADE_REQUEST = 1;
-    static constexpr int GUILD_TRADE_REQUESTS = 2;
-    static void RequestGuildTradeMyReqInfo() { RequestGuildTradeList(OWN_TRADE_REQUEST); }
-    static void RequestGuildTradeList(int iType = GUILD_TRADE_REQUESTS);
+    static constexpr int OwnTradeRequest = 1;
+    static constexpr int GuildTradeRequests = 2;
+    static void RequestGuildTradeMyReqInfo() { RequestGuildTradeList(OwnTradeRequest); }
+    static void RequestGuildTradeList(int iType = GuildTradeRequests);
     static void RequestGuildTradeReqItem(int iItemID);
     static void RequestGuildTradeGiveItem(int64_t lUserGuid, int iItemID);
     static void RequestGuildTradeRecvGetItem();

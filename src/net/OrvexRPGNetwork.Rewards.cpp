@@ -48,7 +48,7 @@ struct Currency {
 
 /// In the order in which the totals of a list are applied. Piece points are not among them: only a single price moves
 /// them (`ProcessPrice`), and rewards and price lists leave them alone.
-constexpr std::array CURRENCIES{
+constexpr std::array Currencies{
     Currency{RW_STAMINA, AddToBalance<UserManager::staminaServer, UserManager::staminaServer>},
     Currency{RW_GOLD, AddToBalance<UserManager::goldServer, UserManager::goldServer>},
     Currency{RW_GEM, AddToBalance<UserManager::crystalServer, UserManager::crystalServer>},
@@ -96,9 +96,9 @@ public:
 
     void Settle() const
     {
-        for (size_t i = 0; i < CURRENCIES.size(); ++i) {
+        for (size_t i = 0; i < Currencies.size(); ++i) {
             if (m_totals[i] != 0)
-                CURRENCIES[i].add(m_totals[i]);
+                Currencies[i].add(m_totals[i]);
         }
     }
 
@@ -122,12 +122,12 @@ private:
 
     void Sum(ERewardType kind, int amount)
     {
-        const auto currency = std::ranges::find(CURRENCIES, kind, &Currency::kind);
-        if (currency != CURRENCIES.end())
-            m_totals[currency - CURRENCIES.begin()] += amount;
+        const auto currency = std::ranges::find(Currencies, kind, &Currency::kind);
+        if (currency != Currencies.end())
+            m_totals[currency - Currencies.begin()] += amount;
     }
 
-    std::array<int, CURRENCIES.size()> m_totals{};
+    std::array<int, Currencies.size()> m_totals{};
 };
 
 void StampItems()

@@ -4,7 +4,7 @@ namespace orvex {
 
 namespace {
 
-constexpr int DAYS_A_WEEK = 7;
+constexpr int DaysAWeek = 7;
 
 float SecondsToMidnight(DateTime now, int daysAhead = 1)
 {
@@ -13,8 +13,8 @@ float SecondsToMidnight(DateTime now, int daysAhead = 1)
 
 float SecondsToMonday(DateTime now)
 {
-    const int daysSinceMonday = (int(now.dayOfWeek()) - int(DayOfWeek::Monday) + DAYS_A_WEEK) % DAYS_A_WEEK;
-    return SecondsToMidnight(now, DAYS_A_WEEK - daysSinceMonday);
+    const int daysSinceMonday = (int(now.dayOfWeek()) - int(DayOfWeek::Monday) + DaysAWeek) % DaysAWeek;
+    return SecondsToMidnight(now, DaysAWeek - daysSinceMonday);
 }
 
 } // namespace

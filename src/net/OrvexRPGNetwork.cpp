@@ -14,8 +14,8 @@ namespace {
 
 using enum EPacketID;
 
-constexpr auto RECONNECT_WAIT = "Reconnect";
-constexpr float RECONNECT_RETRY_SECONDS = 5;
+constexpr auto ReconnectWait = "Reconnect";
+constexpr float ReconnectRetrySeconds = 5;
 
 const FrameStep restoreDefaults(Phase::Shutdown, "game connection", &OrvexRPGNetwork::RestoreDefaults);
 
@@ -27,7 +27,7 @@ void OrvexRPGNetwork::RestoreDefaults()
 {
     StopKeepingConnection();
     isKickFromServer = m_bIsPreventDisconnect = m_bisReconnectServer = false;
-    m_fWaitingPacketResponseTime = m_fReconnectTime = NEVER;
+    m_fWaitingPacketResponseTime = m_fReconnectTime = Never;
     onLoginComplete.Clear();
     onGatewayLoginAck.Clear();
     PacketGame::s_packetSequence = 0;
@@ -63,8 +63,8 @@ void OrvexRPGNetwork::OnUpdate()
 
 void OrvexRPGNetwork::OnLogOut()
 {
-    if (m_fReconnectTime != NEVER)
-        ShowWaitingIndicatorByName(false, RECONNECT_WAIT);
+    if (m_fReconnectTime != Never)
+        ShowWaitingIndicatorByName(false, ReconnectWait);
     StopKeepingConnection();
     // Closed first, so that no frame arrives after the queues are cleared.
     Close();
@@ -78,7 +78,7 @@ void OrvexRPGNetwork::OnLogOut()
 void OrvexRPGNetwork::StopKeepingConnection()
 {
     m_bIsPreventDisconnect = m_bisReconnectServer = false;
-    m_fWaitingPacketResponseTime = m_fReconnectTime = NEVER;
+    m_fWaitingPacketResponseTime = m_fReconnectTime = Never;
 }
 
 // ---- Sending ----
@@ -93,7 +93,7 @@ void OrvexRPGNetwork::SendPacketGameAndWait(EPacketID ePacketID, const WireMessa
 
 void OrvexRPGNetwork::SendPacketGame(EPacketID ePacketID, const WireMessage& message)
 {
-    SendPacketGameAndWait(ePacketID, message, IPacket::NO_REPLY);
+    SendPacketGameAndWait(ePacketID, message, IPacket::NoReply);
 }
 
 void OrvexRPGNetwork::OnApplicationPause(bool)
@@ -116,7 +116,7 @@ void OrvexRPGNetwork::SendPing()
 void OrvexRPGNetwork::SEND_P_PING(int64_t lGuid)
 {
     const Bytes body = P_PING::CreateBuilder().SetGuid(lGuid).Build().ToByteArray();
-    SendPacket(std::make_shared<PacketGame>(PID_PING, body, IPacket::NO_REPLY), false);
+    SendPacket(std::make_shared<PacketGame>(PID_PING, body, IPacket::NoReply), false);
 }
 
 // ---- Failed frames ----
@@ -149,7 +149,7 @@ void OrvexRPGNetwork::UpdateFailedQueue()
         m_queueFailedPacket.pop_front();
         if (!m_bisReconnectServer && !isConnected())
             ReconnectGameServer();
-    } else if (m_fReconnectElapsedTime > RECONNECT_RETRY_SECONDS) {
+    } else if (m_fReconnectElapsedTime > ReconnectRetrySeconds) {
         m_fReconnectElapsedTime = 0;
         m_queueFailedPacket.pop_front();
         ReconnectGameServer();
@@ -177,7 +177,7 @@ void OrvexRPGNetwork::ForgetFailedReconnects()
 void OrvexRPGNetwork::WaitingPacketResponse(bool bEnable)
 {
     if (m_bIsPreventDisconnect)
-        m_fWaitingPacketResponseTime = bEnable ? Now() + WAIT_PACKET_RESPONSE_TIME_SEC : NEVER;
+        m_fWaitingPacketResponseTime = bEnable ? Now() + WAIT_PACKET_RESPONSE_TIME_SEC : Never;
 }
 
 void OrvexRPGNetwork::UpdateWaitingPacketResponse()
@@ -193,7 +193,7 @@ void OrvexRPGNetwork::UpdateWaitingPacketResponse()
     const bool isCutOff = isWaitingAck() && !isKickFromServer && connectorState() == TcpConnector::EState::IDLE &&
                           !IsExistReservedPacket();
     if (isCutOff || m_fWaitingPacketResponseTime < Now()) {
-        m_fWaitingPacketResponseTime = NEVER;
+        m_fWaitingPacketResponseTime = Never;
         ReconnectGameServer();
     }
 }
@@ -217,9 +217,9 @@ void OrvexRPGNetwork::OnReconnectLimit()
     // A server that took the connection and never answered.
     if (isConnected())
         CloseForce();
-    m_fReconnectTime = NEVER;
+    m_fReconnectTime = Never;
     m_bisReconnectServer = false;
-    ShowWaitingIndicatorByName(false, RECONNECT_WAIT);
+    ShowWaitingIndicatorByName(false, ReconnectWait);
     ShowReconnectServer();
 }
 
@@ -255,13 +255,13 @@ bool OrvexRPGNetwork::ReconnectGameServer()
 void OrvexRPGNetwork::OnConnectionStarted()
 {
     if (m_bisReconnectServer && m_bIsPreventDisconnect)
-        ShowWaitingIndicatorByName(true, RECONNECT_WAIT);
+        ShowWaitingIndicatorByName(true, ReconnectWait);
 }
 
 void OrvexRPGNetwork::OnConnectionCompleted()
 {
     if (m_bisReconnectServer && m_bIsPreventDisconnect)
-        ShowWaitingIndicatorByName(false, RECONNECT_WAIT);
+        ShowWaitingIndicatorByName(false, ReconnectWait);
     // The cycle's limit runs on until the server has answered.
     m_bisReconnectServer = false;
 }
@@ -284,7 +284,7 @@ void OrvexRPGNetwork::OnConnectionError()
 
 void OrvexRPGNetwork::OnReconnectAnswered()
 {
-    m_fReconnectTime = NEVER;
+    m_fReconnectTime = Never;
     // The connection stays busy throughout, so nothing else would watch the request that now leaves again.
     WaitingPacketResponse(isBusy());
 }

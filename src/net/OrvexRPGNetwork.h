@@ -86,7 +86,7 @@ private:
         std::string m_szMessage;
     };
 
-    static constexpr float NEVER = std::numeric_limits<float>::max();
+    static constexpr float Never = std::numeric_limits<float>::max();
 
     void OnAwake() override;
     void OnQuit() override;
@@ -110,18 +110,18 @@ private:
     void ForgetFailedReconnects();
     static void StopKeepingConnection();
 
-    static inline float m_fWaitingPacketResponseTime = NEVER;
-    static inline float m_fReconnectTime = NEVER;
+    static inline float m_fWaitingPacketResponseTime = Never;
+    static inline float m_fReconnectTime = Never;
     static inline bool m_bisReconnectServer = false;
 
     float m_fPingTime = 0;
     std::deque<FailedPacket> m_queueFailedPacket;
     /// The head of the failed queue is on screen.
     bool m_bNoticeFailed = false;
-    float m_fReconnectElapsedTime = NEVER;
+    float m_fReconnectElapsedTime = Never;
     /// The request of the login that the watchdog is timing, and when it gives up on its reply.
     Packet m_loginAwaited;
-    float m_fLoginReplyTime = NEVER;
+    float m_fLoginReplyTime = Never;
 
     // ---- Dispatch ----
 public:
@@ -231,7 +231,7 @@ public:
     enum class EDuplicate { SEND, DROP };
 
     /// The stopwatch that a hell mission's start reply begins.
-    static constexpr auto HELL_MISSION_STOPWATCH = "P_HELL_MISSION_START";
+    static constexpr auto HellMissionStopwatch = "P_HELL_MISSION_START";
 
     void SendPacketGameAndWait(EPacketID ePacketID, const WireMessage& message, EPacketID eWaitID,
                                EDuplicate duplicate = EDuplicate::SEND);

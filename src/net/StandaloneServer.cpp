@@ -53,8 +53,8 @@ REFLECT(StandaloneServer, Component)
 
 namespace {
 
-constexpr int ROBOT_SUMMONS = 3;
-constexpr int MISSION_DECKS = 3;
+constexpr int RobotSummons = 3;
+constexpr int MissionDecks = 3;
 
 /// Starts the server's clock, nine hours behind the device's, and returns its reading.
 int64_t StartClock()
@@ -127,7 +127,7 @@ void StandaloneServer::ApplyTestAccount(const AccountInfo& stAccountInfo)
     for (const legacy::sItem& item : userItemInfo)
         UserManager::SetItem(item);
     // The count comes first: a locked deck cannot be selected.
-    UserManager::UserMissionDeckCount().Value(MISSION_DECKS);
+    UserManager::UserMissionDeckCount().Value(MissionDecks);
     AdventureDeck::CurrentDeckNo(currentDeckNo);
     ApplyShopGroups();
 
@@ -151,8 +151,8 @@ void StandaloneServer::ApplyRobots() const
 {
     UserManager::ClearTitanframeInfo();
     UserManager::CreateBasicTitanframeInfo();
-    UserManager::UserTitanframeSummon().Value(ROBOT_SUMMONS);
-    UserManager::UserMaxTitanframeSummon().Value(ROBOT_SUMMONS);
+    UserManager::UserTitanframeSummon().Value(RobotSummons);
+    UserManager::UserMaxTitanframeSummon().Value(RobotSummons);
     UserManager::titanframeRechargeUpdateTime(ServerClock::currentServerTime);
 
     for (const TitanframeInfo& robot : listTitanframe) {

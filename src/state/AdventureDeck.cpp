@@ -13,7 +13,7 @@ namespace orvex {
 namespace {
 
 /// A team of this size shows that the player knows how to set one.
-constexpr int HEROES_OF_A_SET_TEAM = 3;
+constexpr int HeroesOfASetTeam = 3;
 
 /// The same hero cannot fight both as the player's and as a friend's.
 void DropHelperWhoIs(int64_t heroUid)
@@ -108,7 +108,7 @@ Ref<AdventureDeck> AdventureDeck::GetDeck(int iDeckNo)
     }
 
     deck->CheckSpecialSkillCondition();
-    if (deck->DeckCharCount() >= HEROES_OF_A_SET_TEAM)
+    if (deck->DeckCharCount() >= HeroesOfASetTeam)
         UserManager::CompleteTutorialKind(TUTORIAL_KIND::TEAM_SET);
     return deck;
 }

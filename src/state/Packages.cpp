@@ -24,10 +24,10 @@ bool MonthPackInfo::m_bIsAvailable() const
 
 int MonthPackInfo::GetRemainDays() const
 {
-    constexpr int SECONDS_PER_DAY = 86400;
+    constexpr int SecondsPerDay = 86400;
     if (!m_bIsAvailable())
         return 0;
-    return Math::TruncateToInt(VornDefines::GetRemainTime(m_EndTime, ServerClock::currentServerTime)) / SECONDS_PER_DAY;
+    return Math::TruncateToInt(VornDefines::GetRemainTime(m_EndTime, ServerClock::currentServerTime)) / SecondsPerDay;
 }
 
 int MonthPackInfo::GetReceiveableCount() const
@@ -52,7 +52,7 @@ GrowthPackInfo::GrowthPackInfo(const Ref<const GrowthPackageData>& growthPackDat
 
 GrowthPackInfo::STATE GrowthPackInfo::GetState(int iRecvParam)
 {
-    if (iRecvParam != NO_NEW_PARAM)
+    if (iRecvParam != NoNewParam)
         m_iLastRecvParam = std::max(m_iLastRecvParam, iRecvParam);
 
     const int goal = m_growthPackData->m_iParam;

@@ -44,12 +44,12 @@ private:
 class GrowthPackInfo final : public Object {
 public:
     ENUM(STATE, PROGRESS, COMPLETE, RECEIVED);
-    static constexpr int NO_NEW_PARAM = -1;
+    static constexpr int NoNewParam = -1;
 
     GrowthPackInfo(const Ref<const GrowthPackageData>& growthPackData, int iLastRecvParam);
 
     /// Works the state out anew, after raising the highest received goal to `iRecvParam`.
-    STATE GetState(int iRecvParam = NO_NEW_PARAM);
+    STATE GetState(int iRecvParam = NoNewParam);
 
     Ref<const GrowthPackageData> m_growthPackData;
     /// The product.

@@ -13,7 +13,7 @@ namespace orvex {
 
 namespace {
 
-constexpr int FULL_ENERGY = TitanframeData::MAX_TITANFRAME_ENERGY;
+constexpr int FullEnergy = TitanframeData::MAX_TITANFRAME_ENERGY;
 
 DateTime DateOrUnset(int serverSeconds)
 {
@@ -95,7 +95,7 @@ void TitanframeInfo::SetLeaderTitanframe(int iLeaderId)
 
 DateTime TitanframeInfo::TitanframeEnergyNextTime() const
 {
-    return VornDefines::GetDateTime(int64_t{m_iEnergyTime} + SECONDS_PER_ENERGY);
+    return VornDefines::GetDateTime(int64_t{m_iEnergyTime} + SecondsPerEnergy);
 }
 
 DateTime TitanframeInfo::TitanframeEnergyLocalDateTime() const
@@ -121,7 +121,7 @@ bool TitanframeInfo::UpdateTitanframeEnergy()
 
     if (ServerClock::IsDailyRefreshLocal(TitanframeEnergyLocalDateTime())) {
         m_iEnergyTime = ServerClock::CurrentTimeStamp();
-        m_iEnergy = std::max(m_iEnergy, FULL_ENERGY);
+        m_iEnergy = std::max(m_iEnergy, FullEnergy);
         m_iChargeCount = 0;
         m_arEnergyColor = EnergyCells::GetDefault();
         return true;
@@ -129,13 +129,13 @@ bool TitanframeInfo::UpdateTitanframeEnergy()
 
     const float elapsed =
         VornDefines::GetRemainTime(ServerClock::currentServerTime, VornDefines::GetDateTime(m_iEnergyTime));
-    const int points = Math::TruncateToInt(elapsed / SECONDS_PER_ENERGY);
+    const int points = Math::TruncateToInt(elapsed / SecondsPerEnergy);
     if (points < 1)
         return false;
 
-    m_iEnergyTime += points * SECONDS_PER_ENERGY;
-    if (m_iEnergy < FULL_ENERGY)
-        m_iEnergy = std::min(m_iEnergy + points, FULL_ENERGY);
+    m_iEnergyTime += points * SecondsPerEnergy;
+    if (m_iEnergy < FullEnergy)
+        m_iEnergy = std::min(m_iEnergy + points, FullEnergy);
     RefreshEnergyColors();
     return true;
 }

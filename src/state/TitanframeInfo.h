@@ -19,7 +19,7 @@ public:
     ENUM(STATE, PROGRESS, FINISH_COLLECT, READY, EQUIPPED);
     using PARTS_TYPE = TitanframePartsData::PARTS_TYPE;
 
-    static constexpr int SECONDS_PER_ENERGY = 900;
+    static constexpr int SecondsPerEnergy = 900;
 
     class PartsInfo final : public Object {
     public:

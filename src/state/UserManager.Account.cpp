@@ -18,8 +18,8 @@ namespace orvex {
 
 namespace {
 
-constexpr int SECONDS_PER_STAMINA = 300;
-constexpr int SECONDS_PER_TITANFRAME_STAMINA = 600;
+constexpr int SecondsPerStamina = 300;
+constexpr int SecondsPerTitanframeStamina = 600;
 
 /// Counts the points that have fallen due, and moves `nextPoint` on by as many periods so that it keeps its phase.
 int64_t TakeDuePoints(DateTime& nextPoint, int period, float& secondsToNext)
@@ -140,31 +140,30 @@ void UserManager::titanframeStaminaServer(int value)
 
 void UserManager::SetStaminaRefillTime(int iLastGenSecond)
 {
-    s_nextStaminaGenTime = VornDefines::GetDateTime(iLastGenSecond).AddSeconds(SECONDS_PER_STAMINA);
+    s_nextStaminaGenTime = VornDefines::GetDateTime(iLastGenSecond).AddSeconds(SecondsPerStamina);
 }
 
 void UserManager::SetTitanframeStaminaRefillTime(int iLastGenSecond)
 {
-    s_nextTitanframeStaminaGenTime =
-        VornDefines::GetDateTime(iLastGenSecond).AddSeconds(SECONDS_PER_TITANFRAME_STAMINA);
+    s_nextTitanframeStaminaGenTime = VornDefines::GetDateTime(iLastGenSecond).AddSeconds(SecondsPerTitanframeStamina);
 }
 
 int UserManager::GetFullStaminaRechargeRemainTime()
 {
-    return SecondsToFull(s_fStaminaRemainTime, s_iMaxStamina - s_iStamina, SECONDS_PER_STAMINA);
+    return SecondsToFull(s_fStaminaRemainTime, s_iMaxStamina - s_iStamina, SecondsPerStamina);
 }
 
 int UserManager::GetFullTitanframeStaminaRechargeRemainTime()
 {
     return SecondsToFull(s_fTitanframeStaminaRemainTime, s_iMaxTitanframeStamina - s_iTitanframeStamina,
-                         SECONDS_PER_TITANFRAME_STAMINA);
+                         SecondsPerTitanframeStamina);
 }
 
 void UserManager::UpdateStamina()
 {
     if (s_iStamina >= s_iMaxStamina)
         s_fStaminaRemainTime = 0;
-    else if (const int64_t points = TakeDuePoints(s_nextStaminaGenTime, SECONDS_PER_STAMINA, s_fStaminaRemainTime))
+    else if (const int64_t points = TakeDuePoints(s_nextStaminaGenTime, SecondsPerStamina, s_fStaminaRemainTime))
         staminaServer(int(std::min<int64_t>(s_iStaminaServer + points, s_iMaxStamina)));
 }
 
@@ -172,7 +171,7 @@ void UserManager::UpdateTitanframeStamina()
 {
     if (s_iTitanframeStamina >= s_iMaxTitanframeStamina)
         s_fTitanframeStaminaRemainTime = 0;
-    else if (const int64_t points = TakeDuePoints(s_nextTitanframeStaminaGenTime, SECONDS_PER_TITANFRAME_STAMINA,
+    else if (const int64_t points = TakeDuePoints(s_nextTitanframeStaminaGenTime, SecondsPerTitanframeStamina,
                                                   s_fTitanframeStaminaRemainTime))
         titanframeStaminaServer(int(std::min<int64_t>(s_iTitanframeStaminaServer + points, s_iMaxTitanframeStamina)));
 }

@@ -17,13 +17,13 @@ namespace {
 
 using DAILY_NO = StageDailyDungeonData::DAILY_NO;
 
-constexpr int DOW_DIFFICULTY_COUNT = StageDailyDungeonData::DIFFICULTY_COUNT;
-constexpr int TOWER_INFO_CACHE_SECONDS = 600;
-constexpr int ROULETTE_COOLDOWN_HOURS = 24;
+constexpr int DowDifficultyCount = StageDailyDungeonData::DIFFICULTY_COUNT;
+constexpr int TowerInfoCacheSeconds = 600;
+constexpr int RouletteCooldownHours = 24;
 
 bool IsDowDifficulty(int index)
 {
-    return index >= 0 && index < DOW_DIFFICULTY_COUNT;
+    return index >= 0 && index < DowDifficultyCount;
 }
 
 bool HasEntryLeft(DAILY_NO day)
@@ -76,7 +76,7 @@ int UserManager::GetDOWMapClearDiff(DAILY_NO eDailyNo, bool bNext)
     if (!IsEnumMember(eDailyNo))
         return 0;
     const int cleared = s_arrDOWClearDiff[ToInt(eDailyNo) - 1];
-    return bNext && cleared < DOW_DIFFICULTY_COUNT ? cleared + 1 : cleared;
+    return bNext && cleared < DowDifficultyCount ? cleared + 1 : cleared;
 }
 
 void UserManager::SetDOWMapClearDiff(DAILY_NO eDailyNo, int iClearDiff)
@@ -148,7 +148,7 @@ bool UserManager::isTowerAvailable()
 
 void UserManager::RequestTowerInfo()
 {
-    if (ServerClock::currentServerTime <= s_dateTowerInfoInitTime.AddSeconds(TOWER_INFO_CACHE_SECONDS))
+    if (ServerClock::currentServerTime <= s_dateTowerInfoInitTime.AddSeconds(TowerInfoCacheSeconds))
         return OnResponseTowerInfo.Raise();
     NetworkManager::RequestTowerInfo();
 }
@@ -184,7 +184,7 @@ void UserManager::ClearTowerInfo()
 
 int UserManager::TowerRouletteRemainTime()
 {
-    const DateTime nextSpin = VornDefines::GetDateTime(s_iTowerRouletteTime).AddHours(ROULETTE_COOLDOWN_HOURS);
+    const DateTime nextSpin = VornDefines::GetDateTime(s_iTowerRouletteTime).AddHours(RouletteCooldownHours);
     s_iTowerRouletteRemainTime =
         std::max(Math::TruncateToInt((nextSpin - ServerClock::currentServerTime).totalSeconds()), 0);
     return s_iTowerRouletteRemainTime;

@@ -13,8 +13,6 @@ namespace orvex {
 
 namespace {
 
-constexpr int HARD = ToInt(DIFFICULTY::HARD);
-
 bool IsCleared(const Ref<const MapAdventureData>& map, int difficulty)
 {
     return map && UserManager::GetMapClearCountAccum(map->TID, difficulty) >= 1;
@@ -38,7 +36,7 @@ int EntriesLeft(int limit, int used)
 
 int MissionSweepCount(const Ref<const MapAdventureData>& map, int difficulty, int stamina)
 {
-    constexpr int USUAL_MOST = MapAdventureData::MAX_SWEEP_AVAILABLE_COUNT;
+    constexpr int UsualMost = MapAdventureData::MAX_SWEEP_AVAILABLE_COUNT;
     if (!IsCleared(map, difficulty) ||
         UserManager::GetMissionClearGrade(map->TID, difficulty) != VornDefines::MAX_STAGE_CLEAR_GRADE)
         return 0;
@@ -47,10 +45,10 @@ int MissionSweepCount(const Ref<const MapAdventureData>& map, int difficulty, in
         return 0;
 
     const int cost = rules->GetEntryStamina(map->MissionType());
-    const int affordable = std::min(cost < 1 ? USUAL_MOST : stamina / cost, SweepTickets());
+    const int affordable = std::min(cost < 1 ? UsualMost : stamina / cost, SweepTickets());
     const int limit = rules->m_iEntryLimitCount;
     if (limit < 1)
-        return std::min(affordable, USUAL_MOST);
+        return std::min(affordable, UsualMost);
 
     const int entries = HeldAmount(VornDefines::ITEM_ID_MISSION_ENTER_TICKET) +
                         EntriesLeft(limit, UserManager::GetMapClearCountToday(map->TID, difficulty));
@@ -173,9 +171,9 @@ bool UserManager::IsMapLocked(const Ref<const MapAdventureData>& mapData, int iD
 {
     if (!mapData)
         return false;
-    if (iDifficulty == HARD && mapData->m_iStage == 1) {
+    if (iDifficulty == ToInt(DIFFICULTY::HARD) && mapData->m_iStage == 1) {
         const Ref<const MapAdventureData> previous = mapData->PrevMap();
-        if (previous && !IsCleared(previous, HARD))
+        if (previous && !IsCleared(previous, ToInt(DIFFICULTY::HARD)))
             return true;
     }
 
@@ -191,7 +189,7 @@ bool UserManager::CheckHellCondition(int iAreaID)
     if (!area || area->listMapData().IsEmpty())
         return false;
     for (const auto& [stage, map] : area->listMapData()) {
-        if (GetMissionClearGrade(map->TID, HARD) < VornDefines::MAX_STAGE_CLEAR_GRADE)
+        if (GetMissionClearGrade(map->TID, ToInt(DIFFICULTY::HARD)) < VornDefines::MAX_STAGE_CLEAR_GRADE)
             return false;
     }
     return true;

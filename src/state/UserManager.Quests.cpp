@@ -16,8 +16,8 @@ using CONDITION = QuestData::CONDITION;
 using RESET = QuestData::RESET;
 
 /// Hidden until the account has a series.
-constexpr int SERIES_QUEST_ID = 711410001;
-constexpr int LINK_ACCOUNT_QUEST_ID = 760010001;
+constexpr int SeriesQuestId = 711410001;
+constexpr int LinkAccountQuestId = 760010001;
 
 bool IsInLobbyView(QUEST_TYPE type)
 {
@@ -55,7 +55,7 @@ List<Ref<QuestInfo>> WaitingQuests(bool isLobbyQuest, const UserManager::QuestTy
 void AnnounceFinished(int questId)
 {
     UIPopupQuestNotice::NoticeQuestComplete(questId);
-    if (questId == LINK_ACCOUNT_QUEST_ID && TutorialManager::isTutorialComplete())
+    if (questId == LinkAccountQuestId && TutorialManager::isTutorialComplete())
         GlobalTopUI::OpenOkPopUp("STRING_CODE_LINK_ACCOUNT_COMPLETE_GUIDE", {}, true);
 }
 
@@ -191,7 +191,7 @@ bool UserManager::IsCheckQuestValid(const Ref<const QuestData>& questData, bool 
         return false;
     if (!arrTypes.IsEmpty() && !arrTypes.Contains(questData->m_eType))
         return false;
-    if (questData->TID == SERIES_QUEST_ID && s_iSeriesNo <= 0)
+    if (questData->TID == SeriesQuestId && s_iSeriesNo <= 0)
         return false;
     return questData->m_iNextQuestID < 1 || !IsQuestComplete(questData->TID) || StaysShownWhenComplete(*questData);
 }
@@ -255,7 +255,7 @@ int UserManager::GetAreaRepeatRewardCount(int iAreaID, int iDifficulty)
 
 bool UserManager::IsLinkAccountRewardReceived()
 {
-    const Ref<QuestInfo> quest = GetQuestInfo(LINK_ACCOUNT_QUEST_ID);
+    const Ref<QuestInfo> quest = GetQuestInfo(LinkAccountQuestId);
     return quest && (quest->isWaitReward() || quest->isComplete());
 }
 

@@ -14,10 +14,10 @@ namespace {
 
 using STATE = TitanframeInfo::STATE;
 
-constexpr int SUMMON_RECHARGE_SECONDS = 10800;
-constexpr int ITEM_ID_SUMMON_RECHARGE = 20000;
+constexpr int SummonRechargeSeconds = 10800;
+constexpr int ItemIdSummonRecharge = 20000;
 /// The hangar opens with this area's hell difficulty.
-constexpr int HANGAR_AREA = 1;
+constexpr int HangarArea = 1;
 
 Ref<TitanframeInfo> FindRobot(auto matches)
 {
@@ -215,13 +215,13 @@ void UserManager::titanframeRechargeUpdateTime(DateTime time)
 
 void UserManager::UpdateTitanframeRechargeRemainTime()
 {
-    const DateTime end = s_dateUpdatedTitanframeRechargeTime.AddSeconds(SUMMON_RECHARGE_SECONDS);
+    const DateTime end = s_dateUpdatedTitanframeRechargeTime.AddSeconds(SummonRechargeSeconds);
     s_fTitanframeRechargeRemainTime = std::max(VornDefines::GetRemainTime(end), 0.0f);
 }
 
 int UserManager::GetTitanframeSummonRechargeItemCount()
 {
-    return GetItemCount(ITEM_ID_SUMMON_RECHARGE);
+    return GetItemCount(ItemIdSummonRecharge);
 }
 
 // Checks
@@ -285,7 +285,7 @@ EShowStep UserManager::CheckTitanframeHangerOpen()
 {
     if (CheckTitanframeState() != STATE::READY)
         return EShowStep::UNSUMMONTITANFRAME;
-    return CheckHellCondition(HANGAR_AREA) ? EShowStep::OPEN : EShowStep::EPICCLOSE;
+    return CheckHellCondition(HangarArea) ? EShowStep::OPEN : EShowStep::EPICCLOSE;
 }
 
 int UserManager::GetTitanframeNewCount()

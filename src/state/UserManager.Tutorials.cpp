@@ -18,9 +18,9 @@ namespace {
 using enum TUTORIAL_KIND;
 
 /// The first-mission tutorial ends with this stage of the first area.
-constexpr int LAST_TUTORIAL_STAGE = 6;
+constexpr int LastTutorialStage = 6;
 /// An account with this many heroes has summoned one and set a team.
-constexpr int HEROES_AFTER_FIRST_SUMMON = 3;
+constexpr int HeroesAfterFirstSummon = 3;
 
 constexpr int64_t SetOf(auto... kinds)
 {
@@ -33,7 +33,7 @@ int64_t ShownByMissions()
         return SetOf(FIRST_MISSION, GUIDE_QUEST);
 
     const Ref<const AreaInfoData> area = AreaInfoData::GetTableData(1);
-    const Ref<const MapAdventureData> stage = area ? area->listMapData().Get(LAST_TUTORIAL_STAGE) : nullptr;
+    const Ref<const MapAdventureData> stage = area ? area->listMapData().Get(LastTutorialStage) : nullptr;
     return stage && UserManager::GetMapClearCountAccum(stage->TID, ToInt(DIFFICULTY::NORMAL)) >= 1
                ? SetOf(FIRST_MISSION)
                : 0;
@@ -65,7 +65,7 @@ int64_t InferTutorialProgress()
     }
 
     int64_t kinds = ShownByMissions();
-    if (UserManager::userKestrels().Count() >= HEROES_AFTER_FIRST_SUMMON)
+    if (UserManager::userKestrels().Count() >= HeroesAfterFirstSummon)
         kinds |= SetOf(TEAM_SET, KESTREL_SUMMON);
     for (const auto& [uid, hero] : UserManager::userKestrels())
         kinds |= ShownByGrowth(*hero);

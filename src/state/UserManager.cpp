@@ -11,7 +11,7 @@ namespace orvex {
 
 namespace {
 
-constexpr int SHOP_REFRESH_SECONDS = 28800;
+constexpr int ShopRefreshSeconds = 28800;
 
 float SecondsUntil(DateTime deadline, DateTime now)
 {
@@ -68,7 +68,7 @@ void UserManager::UpdateFreeGachaRemainTime()
 
 void UserManager::ShopGroupState::UpdateRemainTime()
 {
-    remainTime = SecondsUntil(updatedTime.AddSeconds(SHOP_REFRESH_SECONDS), ServerClock::currentServerTime);
+    remainTime = SecondsUntil(updatedTime.AddSeconds(ShopRefreshSeconds), ServerClock::currentServerTime);
 }
 
 } // namespace orvex

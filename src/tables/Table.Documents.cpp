@@ -38,7 +38,7 @@ bool Table::LoadTableFromBundleToFileStream(const std::string& path)
         return false;
     }
     const std::string dbName = Path::Stem(path);
-    m_completeCode = PENDING;
+    m_completeCode = Pending;
     BinaryLoader(m_schema).LoadBytesFolioToFileStream(bytes, BinaryLoader::GetFolioPath(dbName), dbName,
                                                       std::bind_front(&Table::OnCompleteLoadBytesFolioStream, this),
                                                       std::bind_front(&Table::OnProgressChangeLoadBytes_Async, this));
@@ -100,7 +100,7 @@ void Table::OnCompleteLoadBytesFolioStream(const ResultFolioStream& result)
 {
     if (!result.dbStream)
         Debug::LogErrorFormat("[OnCompleteLoadBytesFolioStream] Error Table : {0}", m_bundlePath);
-    Complete(result.dbStream && OpenCollection(*result.dbStream, result.dbName) ? LOADED : FAILED);
+    Complete(result.dbStream && OpenCollection(*result.dbStream, result.dbName) ? Loaded : FAILED);
 }
 
 bool Table::OpenCollection(Stream& stream, const std::string& dbName)

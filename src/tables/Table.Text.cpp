@@ -47,7 +47,7 @@ bool Table::LoadTableFromBundle_TEXT(ParseTableDelegate parse, const std::string
     }
 
     m_parseTable = std::move(parse);
-    m_completeCode = PENDING;
+    m_completeCode = Pending;
     try {
         WorkerPool::Queue([this, step = m_parseTable, bytes, rows = CopyOfRows()]() mutable {
             OnCompleteLoadText_Async(DoWorker_LoadText(step, std::string(AsText(*bytes)), std::move(rows)));
@@ -87,7 +87,7 @@ bool Table::LoadTableFromResources_TEXT(ParseTableDelegate parse, const std::str
 
 void Table::OnCompleteLoadText_Async(std::shared_ptr<TableRows> result)
 {
-    Complete(InstallOrReport(std::move(result), m_bundlePath) ? LOADED : FAILED);
+    Complete(InstallOrReport(std::move(result), m_bundlePath) ? Loaded : FAILED);
 }
 
 std::shared_ptr<TableRows> Table::CopyOfRows()

@@ -30,7 +30,7 @@ bool Table::LoadTableFromBundle(const std::string& path, bool isFolio)
     if (isFolio)
         return LoadTableFromBundleToMemoryStream(path);
 
-    m_completeCode = PENDING;
+    m_completeCode = Pending;
     const FileBytes file = OpenBundleFile(path);
     if (!file) {
         OnCompleteLoadBytes_Async(nullptr);
@@ -101,7 +101,7 @@ void Table::UnloadTable()
 {
     if (!m_bundlePath.empty())
         TableFiles::current().Unload(m_bundlePath);
-    m_completeCode = PENDING;
+    m_completeCode = Pending;
     m_fileLength = 0;
     m_filePosition = 0;
     m_measuredSize = -1;
@@ -110,7 +110,7 @@ void Table::UnloadTable()
 void Table::ClearTableData()
 {
     rows().Clear();
-    m_completeCode = PENDING;
+    m_completeCode = Pending;
 }
 
 void Table::Reset()
@@ -136,7 +136,7 @@ void Table::OnCompleteLoadBytes_Async(std::shared_ptr<TableRows> result)
         return;
     }
     Install(std::move(result));
-    Complete(LOADED);
+    Complete(Loaded);
 }
 
 FileBytes Table::OpenBundleFile(const std::string& path)

@@ -53,9 +53,9 @@ struct TableSchema {
 class Table {
 public:
     /// Completion codes of an asynchronous load.
-    static constexpr int PENDING = -1;
+    static constexpr int Pending = -1;
     static constexpr int FAILED = 0;
-    static constexpr int LOADED = 1;
+    static constexpr int Loaded = 1;
 
     /// Turns the whole text of a table into rows.
     using ParseTableDelegate = std::function<void(const std::string& text, TableRows& rows)>;
@@ -147,7 +147,7 @@ private:
     std::atomic<bool> m_hasDelivery = false;
 
     std::string m_bundlePath;
-    std::atomic<int> m_completeCode = PENDING;
+    std::atomic<int> m_completeCode = Pending;
     std::atomic<int> m_fileLength = 0;
     std::atomic<int> m_filePosition = 0;
     int m_measuredSize = -1;

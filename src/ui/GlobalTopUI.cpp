@@ -24,8 +24,8 @@ REFLECT(GlobalTopUI, Component)
 namespace {
 
 constexpr auto DefaultTitle = "알 림";
-constexpr auto Ok = UIPopup::OK_TEXT_ID;
-constexpr auto Cancel = UIPopup::CANCEL_TEXT_ID;
+constexpr auto Ok = UIPopup::OkTextId;
+constexpr auto Cancel = UIPopup::CancelTextId;
 
 const FrameStep forgetWaits(Phase::Shutdown, "network waits", &GlobalTopUI::ForgetWaits);
 

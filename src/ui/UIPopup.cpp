@@ -41,7 +41,7 @@ Handle<UIPopup> UIPopup::InitPopup(const Ref<Template>& tmpl, Text popupName, Ha
 Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
                                      const PopupText& title, const PopupText& message, EventClick onClickOk)
 {
-    return CreatePopup(tmpl, parent, popupName, title, message, OK_TEXT_ID, onClickOk);
+    return CreatePopup(tmpl, parent, popupName, title, message, OkTextId, onClickOk);
 }
 
 Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
@@ -58,7 +58,7 @@ Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> par
                                      const PopupText& title, const PopupText& message, EventClick onClickYes,
                                      EventClick onClickNo)
 {
-    return CreatePopup(tmpl, parent, popupName, title, message, OK_TEXT_ID, CANCEL_TEXT_ID, onClickYes, onClickNo);
+    return CreatePopup(tmpl, parent, popupName, title, message, OkTextId, CancelTextId, onClickYes, onClickNo);
 }
 
 Handle<UIPopup> UIPopup::CreatePopup(const Ref<Template>& tmpl, Handle<Node> parent, Text popupName,
@@ -88,7 +88,7 @@ Handle<UIPopup> UIPopup::CreateLinkPopup(const Ref<Template>& tmpl, Handle<Node>
 {
     const auto popup = InitPopup(tmpl, popupName, parent);
     if (popup)
-        popup->UILinkPopUpSetting(title, message, szLinkText, OK_TEXT_ID, CANCEL_TEXT_ID, onClickYes, onClickNo,
+        popup->UILinkPopUpSetting(title, message, szLinkText, OkTextId, CancelTextId, onClickYes, onClickNo,
                                   onClickLink);
     return popup;
 }

@@ -23,8 +23,8 @@ public:
     using EventClick = Callback<>;
     using Text = std::string_view;
 
-    static constexpr auto OK_TEXT_ID = "STRING_CODE_POPUP_OK";
-    static constexpr auto CANCEL_TEXT_ID = "STRING_CODE_POPUP_CANCEL";
+    static constexpr auto OkTextId = "STRING_CODE_POPUP_OK";
+    static constexpr auto CancelTextId = "STRING_CODE_POPUP_CANCEL";
 
     static void Describe(Type<UIPopup>& type);
 

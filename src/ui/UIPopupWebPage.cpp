@@ -31,7 +31,7 @@ void UIPopupWebPage::ShowInGame(const std::string& title, const std::string& url
 {
     if (url.empty())
         return;
-    if (const auto window = UIWindowManager::Open<UIPopupWebPage>(WindowNames::WEB_PAGE_WINDOW_NAME))
+    if (const auto window = UIWindowManager::Open<UIPopupWebPage>(WindowNames::WebPageWindowName))
         window->Load(title, url);
 }
 

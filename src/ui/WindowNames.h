@@ -62,7 +62,7 @@ struct WindowNames {
     static constexpr auto GUILD_ATTEND_INFO_WINDOW_NAME = "GUILD_ATTEND_INFO";
     static constexpr auto USER_LEVEL_UP_WINDOW_NAME = "USER_LEVEL_UP";
     static constexpr auto REWARD_INFO_WINDOW_NAME = "REWARD_INFO";
-    static constexpr auto WEB_PAGE_WINDOW_NAME = "WEB_PAGE";
+    static constexpr auto WebPageWindowName = "WEB_PAGE";
     static constexpr auto ATTEND_REWARD_WINDOW_NAME = "ATTEND_REWARD";
     static constexpr auto NICKNAME_CHANGE_WINDOW_NAME = "NICKNAME_CHANGE";
     static constexpr auto COMBO_INFO_WINDOW_NAME = "COMBO_INFO";

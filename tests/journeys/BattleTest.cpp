@@ -129,7 +129,7 @@ TEST_F(Battles, AMissionIsWonRetriedAndRepeatedByItself)
     WaitForBattle();
     EXPECT_TRUE(SceneObject::IsAutoPlay());
     player.WaitUntil("the result", &IsResultShown, BattleSeconds);
-    EXPECT_FLOAT_EQ(ResultPanel()->autoRemainTime(), UIPanelResult::AUTO_REPEAT_SECONDS);
+    EXPECT_FLOAT_EQ(ResultPanel()->autoRemainTime(), UIPanelResult::AutoRepeatSeconds);
     EXPECT_FALSE(player.Sees(ByMethod("UIPanelResult.OnClickLobby")));
     player.Wait(2);
     player.Screenshot("battle/mission-auto-repeat");

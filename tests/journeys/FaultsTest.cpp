@@ -36,7 +36,7 @@ namespace {
 
 constexpr float BattleSeconds = 400;
 const Target SweepButton = ByMethod("UIStageInfo.OnClickUseSweep");
-/// The popup that a reconnection which took too long opens; its OK tries again.
+/// The popup that a reconnection which took too long opens; its OK Tries again.
 const Target RetryButton = InWindow("NetworkError", ByText("OK"));
 const Target Ok = ByText("OK");
 const Target Retry = ByText("Retry");

@@ -267,7 +267,7 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
         return scene && scene->IsSceneStarted() && TutorialManager::getTutorialStage();
     });
     EXPECT_FALSE(TutorialManager::isTutorialComplete());
-    EXPECT_EQ(AdventureScene::currentMapData()->TID, TutorialManager::TUTORIAL_MAP_ID);
+    EXPECT_EQ(AdventureScene::currentMapData()->TID, TutorialManager::TutorialMapId);
     EXPECT_EQ(ActorManager::partyMembers().Count(), 3) << "the script lends three heroes";
 
     player.WaitUntil(

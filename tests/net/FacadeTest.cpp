@@ -99,7 +99,6 @@ TEST_F(Facade, OfflineRepliesAreCompleteAndNothingIsSent)
 {
     LogInOffline();
     const auto deck = AdventureDeck::GetDeck();
-    constexpr auto Win = FINISH_TYPE::WIN;
     constexpr auto Paid = ERefreshType(1);
 
 #define CASE(call)                                                                                                     \
@@ -107,15 +106,15 @@ TEST_F(Facade, OfflineRepliesAreCompleteAndNothingIsSent)
         #call, [&] { NM::call; }                                                                                       \
     }
     const std::pair<const char*, std::function<void()>> cases[] = {
-        CASE(RequestFinishTitanframeStage(RobotStage, deck, 0, Win, 3, {}, {})),
-        CASE(RequestFinishHellStage(FirstStage, deck, Hearthguard, Win, 3, 10, {}, {}, {})),
+        CASE(RequestFinishTitanframeStage(RobotStage, deck, 0, FINISH_TYPE::WIN, 3, {}, {})),
+        CASE(RequestFinishHellStage(FirstStage, deck, Hearthguard, FINISH_TYPE::WIN, 3, 10, {}, {}, {})),
         CASE(RequestRechargeStageEntryCount(FirstStage, 1)),
         CASE(RequestRechargeTitanframeStageEntryCount(RobotStage, 0)),
         CASE(RequestMissionSweep(FirstStage, 0)),
         CASE(RequestTitanframeMissionSweep(RobotStage, 0)),
         CASE(RequestTowerInfo()),
         CASE(RequestTowerTopRank()),
-        CASE(RequestTowerEnd(Win, 1, {}, {})),
+        CASE(RequestTowerEnd(FINISH_TYPE::WIN, 1, {}, {})),
         CASE(RequestTowerSweep(1)),
         CASE(RequestTowerRoulette()),
         CASE(RequestEventDungeonInfo()),

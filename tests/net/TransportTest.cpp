@@ -76,7 +76,7 @@ struct Wire {
 
 TEST(Frames, CarryTheLastSequenceReceivedWhenTheyAreWritten)
 {
-    PacketGame ping(EPacketID::PID_PING, Bytes{8, 1}, IPacket::NO_REPLY);
+    PacketGame ping(EPacketID::PID_PING, Bytes{8, 1}, IPacket::NoReply);
     PacketGame::Create(FrameOf(0, 0, 12), 0);
     PacketGame::Create(FrameOf(0, 0, PacketGame::UNSEQUENCED), 0);
     ping.UpdateSequence();
@@ -88,8 +88,8 @@ TEST(Frames, CarryTheLastSequenceReceivedWhenTheyAreWritten)
 
 TEST(Frames, RefuseABodyThatTheSizeFieldCannotCount)
 {
-    EXPECT_EQ(PacketGame(EPacketID::PID_PING, Bytes(32761), IPacket::NO_REPLY).packetSize(), 32767);
-    EXPECT_THROW(PacketGame(EPacketID::PID_PING, Bytes(32762), IPacket::NO_REPLY), Error);
+    EXPECT_EQ(PacketGame(EPacketID::PID_PING, Bytes(32761), IPacket::NoReply).packetSize(), 32767);
+    EXPECT_THROW(PacketGame(EPacketID::PID_PING, Bytes(32762), IPacket::NoReply), Error);
 }
 
 TEST(TcpConnector, CutsEveryFrameHoweverTheStreamIsSplit)

@@ -305,7 +305,7 @@ TEST_F(Team, OnlyAHelperWhoCanComeIsChosen)
 TEST_F(Team, TheReadyPopupShowsItsProductsAndStarts)
 {
     UserManager::SetFriendList({FriendRecord(11, 103510000, -1), FriendRecord(12, 103520000, 60)});
-    const auto popup = Open<UIPopupReadyShop>(UIPopupReadyShop::WINDOW_NAME);
+    const auto popup = Open<UIPopupReadyShop>(UIPopupReadyShop::WindowName);
     popup->InitReadyShop(FirstStage, 0, PLAY_MODE::MISSION);
     world.RunSeconds(0.5f, 0.05f);
     EXPECT_EQ(popup->GetComponentsInChildren<UIPopupReadyFriendItem>().Count(), 2);
@@ -351,7 +351,7 @@ TEST_F(Team, EachReadyPopupKeepsItsOwnFriendsInAWeekdayDungeon)
         const auto helperPopup = Open<UIPopupReadyFriend>("READY_FRIEND");
         helperPopup->InitReadyFriend(map, 1, mode);
         EXPECT_EQ(listedBy(helperPopup), helpers) << map;
-        const auto readyPopup = Open<UIPopupReadyShop>(UIPopupReadyShop::WINDOW_NAME);
+        const auto readyPopup = Open<UIPopupReadyShop>(UIPopupReadyShop::WindowName);
         readyPopup->InitReadyShop(map, 1, mode);
         EXPECT_EQ(listedBy(readyPopup), ready) << map;
     }

@@ -69,7 +69,7 @@ TEST_F(LoginRules, NoNewcomerStartsWithTheHeroThatTheWelcomeBoardGives)
     const Row lastDay = local.tables()["Attendance_Return"].Where("m_iGroupId", 1).Last();
     ASSERT_EQ(FromJson<ERewardType>(lastDay["m_eRewardType01"]), ERewardType::RW_KESTREL);
     const int gift = lastDay.Int("m_iRewardId01");
-    EXPECT_EQ(gift, GameConstants::KESTREL_ID_SECOND_SERIES_RED) << "the board shows another hero than it gives";
+    EXPECT_EQ(gift, GameConstants::KestrelIdSecondSeriesRed) << "the board shows another hero than it gives";
     for (const Row series : local.tables()["CONTENT_KESTREL_SERIES"].rows()) {
         SCOPED_TRACE(series.id());
         RawClient newcomer(local);

@@ -27,8 +27,6 @@ namespace {
 using User = UserManager;
 using RESET = QuestData::RESET;
 
-constexpr int HARD = ToInt(DIFFICULTY::HARD);
-
 /// The sample tables and an empty store, on Wednesday at 10:00 by the server and 19:00 by the player.
 class UserManagerTest : public testing::Test {
 protected:
@@ -274,7 +272,7 @@ TEST_F(UserManagerTest, CountersStartAgainWithTheLocalDayAndWeek)
     User::RefreshDailyInitLocal();
     Report(1, 3);
     Report(2, 4);
-    User::SetMapInfo(7, HARD, 2, 1);
+    User::SetMapInfo(7, ToInt(DIFFICULTY::HARD), 2, 1);
     User::SetServerDowEntryCount(654321);
     User::UserTowerEntryCount().Value(5);
 
@@ -283,8 +281,8 @@ TEST_F(UserManagerTest, CountersStartAgainWithTheLocalDayAndWeek)
         User::RefreshDailyInitLocal();
         return std::vector<int>{User::GetQuestInfo(1)->m_iProgress,
                                 User::GetQuestInfo(2)->m_iProgress,
-                                User::GetMapClearCountToday(7, HARD),
-                                User::GetMapClearCountAccum(7, HARD),
+                                User::GetMapClearCountToday(7, ToInt(DIFFICULTY::HARD)),
+                                User::GetMapClearCountAccum(7, ToInt(DIFFICULTY::HARD)),
                                 User::GetDowEntryCount(User::DAILY_NO::WEDNESDAY),
                                 User::UserTowerEntryCount()};
     };
@@ -316,7 +314,7 @@ TEST_F(UserManagerTest, ALaterQuestCompletesItsChainAndRewardsPickTheTab)
 TEST_F(UserManagerTest, SweepsNeedTheBestGradeAndAreBoundByEntries)
 {
     const auto map = AreaInfoData::GetTableData(1)->GetFirstMap();
-    const auto rules = map->dicDiffInfo()[HARD];
+    const auto rules = map->dicDiffInfo()[ToInt(DIFFICULTY::HARD)];
     rules->m_iEntryStamina = 10;
     rules->m_iEntryLimitCount = 5;
     User::staminaServer(90);
@@ -324,20 +322,20 @@ TEST_F(UserManagerTest, SweepsNeedTheBestGradeAndAreBoundByEntries)
                   false);
     User::AddItem(VornDefines::ITEM_ID_MISSION_ENTER_TICKET, VornDefines::ITEM_ID_MISSION_ENTER_TICKET, 1, false,
                   false);
-    User::SetMapInfo(map->TID, HARD, 2, 0);
+    User::SetMapInfo(map->TID, ToInt(DIFFICULTY::HARD), 2, 0);
 
     // A digit counts only above a difficulty that was cleared.
     User::GetMapInfo(map->TID)->SetMissionClearGrade(333);
-    EXPECT_EQ(User::CheckSweepAvailableCount(map, HARD), 0);
-    User::SetMissionClearGrade(map->TID, HARD, 3);
-    User::SetMissionClearGrade(map->TID, HARD, 1);
-    EXPECT_EQ(User::CheckSweepAvailableCount(map, HARD), 4);
+    EXPECT_EQ(User::CheckSweepAvailableCount(map, ToInt(DIFFICULTY::HARD)), 0);
+    User::SetMissionClearGrade(map->TID, ToInt(DIFFICULTY::HARD), 3);
+    User::SetMissionClearGrade(map->TID, ToInt(DIFFICULTY::HARD), 1);
+    EXPECT_EQ(User::CheckSweepAvailableCount(map, ToInt(DIFFICULTY::HARD)), 4);
     rules->m_iEntryLimitCount = 0;
-    EXPECT_EQ(User::CheckSweepAvailableCount(map, HARD), 3);
+    EXPECT_EQ(User::CheckSweepAvailableCount(map, ToInt(DIFFICULTY::HARD)), 3);
     User::staminaServer(29);
-    EXPECT_EQ(User::CheckSweepAvailableCount(map, HARD), 2);
-    EXPECT_EQ(User::GetAreaCurrentlyStageNo(1, HARD, true), 1);
-    EXPECT_EQ(User::GetAreaCurrentlyStageNo(1, HARD, false), 2);
+    EXPECT_EQ(User::CheckSweepAvailableCount(map, ToInt(DIFFICULTY::HARD)), 2);
+    EXPECT_EQ(User::GetAreaCurrentlyStageNo(1, ToInt(DIFFICULTY::HARD), true), 1);
+    EXPECT_EQ(User::GetAreaCurrentlyStageNo(1, ToInt(DIFFICULTY::HARD), false), 2);
 }
 
 TEST_F(UserManagerTest, AnEquipReplyReplacesTheWornOrbUnlessItsSlotIsWrong)
@@ -359,12 +357,11 @@ TEST_F(UserManagerTest, AnEquipReplyReplacesTheWornOrbUnlessItsSlotIsWrong)
 
 TEST_F(UserManagerTest, TheGameBuffSumsWhatIsStillRunning)
 {
-    constexpr auto GOLD = EventBuff::TYPE::GOLD_UP;
     const float fromItem = ItemFuncData::GetBuffValue(ItemFuncData::TYPE::GOLD_UP);
     ASSERT_GT(fromItem, 0);
-    const auto buff = User::GetGameBuff(GOLD);
-    User::SetBuffEvent(GOLD, 0.25f, ServerClock::currentServerTime.AddSeconds(100));
-    User::SetBuffItem(GOLD, ItemFuncData::TYPE::GOLD_UP, Now() + 345);
+    const auto buff = User::GetGameBuff(EventBuff::TYPE::GOLD_UP);
+    User::SetBuffEvent(EventBuff::TYPE::GOLD_UP, 0.25f, ServerClock::currentServerTime.AddSeconds(100));
+    User::SetBuffItem(EventBuff::TYPE::GOLD_UP, ItemFuncData::TYPE::GOLD_UP, Now() + 345);
 
     Pass(100);
     EXPECT_EQ(buff->fValue, 0.25f + fromItem);

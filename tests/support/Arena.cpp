@@ -30,8 +30,8 @@ Vector3 PlaceInRanks(int index, float side)
 Handle<ActorController> Place(Handle<ActorController> actor, Vector3 position)
 {
     // The meadow has a few obstacles.
-    for (int tries = 0; !actor->SetSpawnLocation(position); ++tries) {
-        if (tries == 10)
+    for (int Tries = 0; !actor->SetSpawnLocation(position); ++Tries) {
+        if (Tries == 10)
             Fail("There is no ground near this place");
         position.x += 0.5f;
     }

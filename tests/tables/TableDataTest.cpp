@@ -38,14 +38,14 @@ TEST_F(TableBase, LoadsInFileOrderAndKeepsItsRowsWhenTheFileIsReleased)
 {
     files->Put(path, FileOf({3, 1, 2}));
     const int size = UserExpData::GetFileSize();
-    ASSERT_EQ(Load(), Table::LOADED);
+    ASSERT_EQ(Load(), Table::Loaded);
     int length = 0;
     EXPECT_EQ(table.GetFilePosition(length), size);
     EXPECT_EQ(length, size);
 
     table.UnloadTable();
     EXPECT_TRUE(files->loaded.IsEmpty());
-    EXPECT_EQ(table.GetTableLoadCompleteCode(), Table::PENDING);
+    EXPECT_EQ(table.GetTableLoadCompleteCode(), Table::Pending);
     EXPECT_EQ(Keys(), (std::vector{3, 1, 2}));
 
     const auto held = UserExpData::GetTableData(1);
@@ -92,7 +92,7 @@ TEST_F(TableBase, SynchronousLoadsReplaceTheRowsAndLeaveTheLoadStateAlone)
     EXPECT_EQ(Keys(), std::vector{3});
     EXPECT_ANY_THROW(table.LoadTableFromDirect("absent.bytes", false));
 
-    EXPECT_EQ(table.GetTableLoadCompleteCode(), Table::PENDING);
+    EXPECT_EQ(table.GetTableLoadCompleteCode(), Table::Pending);
     EXPECT_EQ(TableLoaderAsync::GetTableLoadCount(), 0);
 }
 

@@ -92,7 +92,7 @@ TEST_F(TableFormats, AWrittenTableDecodesOnAWorkerAndABadOneLeavesTheRows)
     files->Put(path, good);
 
     EXPECT_TRUE(Fruit::LoadTable());
-    EXPECT_EQ(CodeOnceLoaded(), Table::LOADED);
+    EXPECT_EQ(CodeOnceLoaded(), Table::Loaded);
     EXPECT_EQ(Fruit::GetEnumerator()[0]->name, "pear");
     int length = 0;
     EXPECT_EQ(table.GetFilePosition(length), std::ssize(good));
@@ -146,7 +146,7 @@ TEST_F(TableFormats, ADocumentTableOpensAtOnceAndOutlastsALogOut)
     files->Put(path, DocumentFile("plum"));
 
     EXPECT_TRUE(table.LoadTableFromBundle(path, true));
-    EXPECT_EQ(table.GetTableLoadCompleteCode(), Table::LOADED);
+    EXPECT_EQ(table.GetTableLoadCompleteCode(), Table::Loaded);
     table.UnloadTable();
     table.ClearTableData();
 
@@ -185,7 +185,7 @@ TEST_F(TableFormats, TheTemporaryFileIsRenewedWhenItIsStaleAndDoneWithoutWhenItC
 
     files->Put(path, DocumentFile("lime"));
     table.LoadTableFromBundleToFileStream(path);
-    EXPECT_EQ(CodeOnceLoaded(), Table::LOADED);
+    EXPECT_EQ(CodeOnceLoaded(), Table::Loaded);
     EXPECT_EQ(NameOf(1), "lime");
     EXPECT_EQ(File::ReadAllBytes(temporary), *files->Load(path));
 
@@ -193,7 +193,7 @@ TEST_F(TableFormats, TheTemporaryFileIsRenewedWhenItIsStaleAndDoneWithoutWhenItC
     Directory::Create(temporary);
     files->Put(path, DocumentFile("date"));
     table.LoadTableFromBundleToFileStream(path);
-    EXPECT_EQ(CodeOnceLoaded(), Table::LOADED);
+    EXPECT_EQ(CodeOnceLoaded(), Table::Loaded);
     EXPECT_EQ(NameOf(1), "date");
     EXPECT_TRUE(table.LoadTableFromBundleToFileStream_SYNC(path));
 }
@@ -224,7 +224,7 @@ TEST_F(TableFormats, ATextTableWhoseParseStepFailsIsNotLoaded)
 
     files->Put(textPath, ToBytes("plum"));
     EXPECT_TRUE(table.LoadTableFromBundle_TEXT(parse, path));
-    EXPECT_EQ(CodeOnceLoaded(), Table::LOADED);
+    EXPECT_EQ(CodeOnceLoaded(), Table::Loaded);
     EXPECT_FALSE(table.LoadTableFromBundle_TEXT_SYNC(nullptr, path));
 
     files->Put(textPath, ToBytes("rotten"));

@@ -120,10 +120,10 @@ TEST_F(Windows, APopupLooksUpAnIdAndShowsAFinishedTextAsItStands)
     }
 
     // A caption that showed an id and then a finished text keeps the text when the language changes.
-    GlobalTopUI::OpenYesNoPopUp("texts", "STRING_CODE_MONDAY", "?", UIPopup::OK_TEXT_ID, UIPopup::CANCEL_TEXT_ID,
-                                nullptr, nullptr);
+    GlobalTopUI::OpenYesNoPopUp("texts", "STRING_CODE_MONDAY", "?", UIPopup::OkTextId, UIPopup::CancelTextId, nullptr,
+                                nullptr);
     GlobalTopUI::OpenYesNoPopUp("texts", "STRING_CODE_MONDAY", "?", PopupText::Finished(nickname),
-                                UIPopup::CANCEL_TEXT_ID, nullptr, nullptr);
+                                UIPopup::CancelTextId, nullptr, nullptr);
     StringData::currentLanguage(LANGUAGE::FRENCH);
     EXPECT_EQ(read("txtYesBtn"), nickname);
     EXPECT_EQ(read("txtNoBtn"), "Annuler");

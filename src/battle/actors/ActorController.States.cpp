@@ -212,7 +212,7 @@ void ActorController::Resume()
 
 bool ActorController::isPaused() const
 {
-    return m_actionPause && m_curAction == m_actionPause && m_actionPause->pauseDuration() == ENDLESS_PAUSE;
+    return m_actionPause && m_curAction == m_actionPause && m_actionPause->pauseDuration() == EndlessPause;
 }
 
 } // namespace orvex

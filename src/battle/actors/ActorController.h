@@ -62,7 +62,7 @@ public:
     static constexpr float WEAK_POINT_DAMAGE_MULTIPLIER = 2;
     static constexpr float HELL_MODE_MOVE_SPEED = 10;
     /// The duration of a `Pause` that lasts until `Resume`.
-    static constexpr float ENDLESS_PAUSE = std::numeric_limits<float>::max();
+    static constexpr float EndlessPause = std::numeric_limits<float>::max();
     static constexpr int CAMERA_ANI_DROP_STATE_HASH = AnimationHash("CameraAni_Drop");
 
     static void Describe(Type<ActorController>& type);

@@ -11,7 +11,7 @@ namespace orvex {
 GuildManager::GuildQuestInfo::GuildQuestInfo(int iGuildQuestId, int iCurrQuestId, EQuestState eQuestState, int iCount)
 {
     if (iGuildQuestId >= 0 || iCurrQuestId >= 0) {
-        m_iCurrQuestId = iGuildQuestId * QUESTS_PER_PERIOD + iCurrQuestId;
+        m_iCurrQuestId = iGuildQuestId * QuestsPerPeriod + iCurrQuestId;
         m_questData = GuildQuestList::GetTableData(m_iCurrQuestId);
     }
     SetQuestState(eQuestState);

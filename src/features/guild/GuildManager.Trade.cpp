@@ -48,7 +48,7 @@ void GuildManager::ReceivedGuildTradeList(const P_GUILD_EXCHANGE_LIST_ACK& ack)
 {
     ClearGuildTradeInfo();
     m_tradeMyReqInfo = MakeRef<GuildTradeMyReqInfo>();
-    if (ack.Type() != NetworkManager::OWN_TRADE_REQUEST) {
+    if (ack.Type() != NetworkManager::OwnTradeRequest) {
         m_fNextGuildTradeListRealTime = Time::realTime() + GUILD_TRADE_LIST_INTERVAL;
         for (const auto& entry : ack.RequestListList()) {
             if (entry.Guid() == UserManager::UserNo()) {

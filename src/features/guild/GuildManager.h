@@ -342,7 +342,7 @@ public:
     class GuildQuestInfo final : public Object {
     public:
         /// A quest's combined id is its period's id times this, plus its number.
-        static constexpr int QUESTS_PER_PERIOD = 1000;
+        static constexpr int QuestsPerPeriod = 1000;
 
         GuildQuestInfo(int iGuildQuestId, int iCurrQuestId, EQuestState eQuestState, int iCount);
 

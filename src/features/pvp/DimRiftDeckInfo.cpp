@@ -11,7 +11,7 @@ namespace orvex {
 namespace {
 
 /// A snapshot of five heroes takes under 3 KB.
-constexpr size_t MAX_TEXT_LENGTH = 64 * 1024;
+constexpr size_t MaxTextLength = 64 * 1024;
 
 bool HasAllOrbSlots(const DimRiftKestrelInfo& hero)
 {
@@ -101,7 +101,7 @@ std::string DimRiftDeckInfo::ToBinary(int iCombatPower, std::string_view szNickn
 
 Ref<DimRiftDeckInfo> DimRiftDeckInfo::FromBinary(std::string_view szText)
 {
-    const std::optional<Bytes> stream = szText.size() <= MAX_TEXT_LENGTH ? Base64::Decode(szText) : std::nullopt;
+    const std::optional<Bytes> stream = szText.size() <= MaxTextLength ? Base64::Decode(szText) : std::nullopt;
     if (!stream)
         return nullptr;
 

@@ -17,9 +17,9 @@ namespace orvex {
 namespace {
 
 /// From midnight.
-constexpr int RESET_MINUTES = 5;
+constexpr int ResetMinutes = 5;
 /// Follows each snapshot in a cached text. Base64 never holds it.
-constexpr char SNAPSHOT_END = '|';
+constexpr char SnapshotEnd = '|';
 
 /// The key from before opponents were kept by server and user.
 std::string SharedEnemyKey(int band)
@@ -106,7 +106,7 @@ bool DimRiftManager::IsDimRiftWaitForInit()
 
 bool DimRiftManager::SetDimRiftWaitForInit()
 {
-    m_dateDimRiftInitWaitingTime = ServerClock::currentServerTime.date().AddMinutes(RESET_MINUTES);
+    m_dateDimRiftInitWaitingTime = ServerClock::currentServerTime.date().AddMinutes(ResetMinutes);
     return IsDimRiftWaitForInit();
 }
 
@@ -282,7 +282,7 @@ void DimRiftManager::RequestEnemyInfo()
 void DimRiftManager::RequestEnemies(int myCombatPower)
 {
     const int band = GetMatchTableId(myCombatPower);
-    Enemies cached = ReadEnemies(Text::Split(CachedEnemyText(band), SNAPSHOT_END), &DimRiftDeckInfo::FromBinary);
+    Enemies cached = ReadEnemies(Text::Split(CachedEnemyText(band), SnapshotEnd), &DimRiftDeckInfo::FromBinary);
     if (!cached.IsEmpty())
         return OfferEnemies(std::move(cached));
 
@@ -302,7 +302,7 @@ void DimRiftManager::SetEnemyUser(const List<S_DIM_RIFT_DECK>& lstEnemies, int m
     Enemies enemies = ReadEnemies(lstEnemies, &DimRiftDeckInfo::RiftDeckInfoToClient);
     std::string text;
     for (const auto& [position, enemy] : enemies)
-        text += enemy->ToBinary() + SNAPSHOT_END;
+        text += enemy->ToBinary() + SnapshotEnd;
     if (!text.empty()) {
         Preferences::SetString(EnemyKey(iServerMatchTableID), text);
         Preferences::Save();

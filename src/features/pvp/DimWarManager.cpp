@@ -19,9 +19,9 @@ namespace orvex {
 namespace {
 
 /// The battles that each `EDimWarDayRewardType` takes.
-constexpr std::array DAILY_REWARD_BATTLES = {2, 5, 10};
+constexpr std::array DailyRewardBattles = {2, 5, 10};
 /// A week id ends in the two digits of the week of the year.
-constexpr int WEEK_ID_YEAR = 100;
+constexpr int WeekIdYear = 100;
 
 } // namespace
 
@@ -115,7 +115,7 @@ void DimWarManager::rewardRecvState(ERewardRecvState value)
 
 int DimWarManager::RewardKestrelRotationNo() const
 {
-    return m_iWeekId % WEEK_ID_YEAR % std::max(DWarRewardKestrelData::dataDictionary().Count(), 1) + 1;
+    return m_iWeekId % WeekIdYear % std::max(DWarRewardKestrelData::dataDictionary().Count(), 1) + 1;
 }
 
 void DimWarManager::ShowSeasonRewardSelectPopup()
@@ -126,12 +126,12 @@ void DimWarManager::ShowSeasonRewardSelectPopup()
 
 int DimWarManager::GetDailyRewardConditionCount(EDimWarDayRewardType eType)
 {
-    return size_t(eType) < DAILY_REWARD_BATTLES.size() ? DAILY_REWARD_BATTLES[size_t(eType)] : 0;
+    return size_t(eType) < DailyRewardBattles.size() ? DailyRewardBattles[size_t(eType)] : 0;
 }
 
 void DimWarManager::SetClaimedRewards(int bits)
 {
-    for (size_t type = 0; type < DAILY_REWARD_BATTLES.size(); ++type)
+    for (size_t type = 0; type < DailyRewardBattles.size(); ++type)
         m_dicDailyRewardState.Set(EDimWarDayRewardType(type), (bits >> type & 1) != 0);
 }
 

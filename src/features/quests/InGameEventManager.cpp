@@ -21,7 +21,7 @@ using enum EInGameEventType;
 using S_INGAME_EVENT = InGameEventManager::S_INGAME_EVENT;
 
 /// A mission event with this difficulty, or a higher one, is for all of them.
-constexpr int EVERY_DIFFICULTY = 3;
+constexpr int EveryDifficulty = 3;
 
 bool IsRunning(const S_INGAME_EVENT& event)
 {
@@ -31,7 +31,7 @@ bool IsRunning(const S_INGAME_EVENT& event)
 
 bool CoversDifficulty(const InGameEventData& event, int difficulty)
 {
-    return event.difficulty >= EVERY_DIFFICULTY || event.difficulty == difficulty;
+    return event.difficulty >= EveryDifficulty || event.difficulty == difficulty;
 }
 
 /// The events that the lobby's countdown passes over, since they have displays of their own.
@@ -288,12 +288,12 @@ bool InGameEventManager::IsInGameEventMapAreaStage(int areaNum, int stage, int d
 
 S_INGAME_EVENT InGameEventManager::CreateIngameEvent(EInGameEventType eType, DateTime end)
 {
-    constexpr int TEST_RATE = 50;
+    constexpr int TestRate = 50;
     // clang-format off
     return S_INGAME_EVENT::CreateBuilder()
         .SetSeq(0).SetType(eType).SetDifficulty(0)
         .SetStartTime(ServerClock::CurrentTimeStamp()).SetEndTime(OrvexRPGNetwork::DateTimeToServerTime(end))
-        .SetUserExpBonusRate(TEST_RATE).SetGoldBonusRate(0).SetDropAllBonusRate(0)
+        .SetUserExpBonusRate(TestRate).SetGoldBonusRate(0).SetDropAllBonusRate(0)
         .SetDrop1ItemId(0).SetDrop1BonusRate(0).SetDrop2ItemId(0).SetDrop2BonusRate(0)
         .SetDrop3ItemId(0).SetDrop3BonusRate(0).SetDrop4ItemId(0).SetDrop4BonusRate(0)
         .SetDrop5ItemId(0).SetDrop5BonusRate(0).SetDrop6ItemId(0).SetDrop6BonusRate(0)

@@ -16,9 +16,9 @@ namespace {
 using EType = OnTimeRewardManager::EType;
 using Window = OnTimeRewardManager::Window;
 
-constexpr auto STORED_DATE_PATTERN = "yyyy-MM-dd HH:mm:ss";
+constexpr auto StoredDatePattern = "yyyy-MM-dd HH:mm:ss";
 /// A claim this close to a window counts for it, since the two clocks never quite agree.
-constexpr int TOLERANCE_MINUTES = 1;
+constexpr int ToleranceMinutes = 1;
 
 std::optional<EType> WindowOfClaim(int claimId)
 {
@@ -116,7 +116,7 @@ Window OnTimeRewardManager::GetOnTimeRewardDateTime(DateTime now, EType eType)
 
 void OnTimeRewardManager::SaveLastRewardTime(DateTime time)
 {
-    EncryptPrefs::SetString(StoredKey(), time.ToString(STORED_DATE_PATTERN));
+    EncryptPrefs::SetString(StoredKey(), time.ToString(StoredDatePattern));
     EncryptPrefs::Save();
 }
 
@@ -130,13 +130,13 @@ DateTime OnTimeRewardManager::GetLastRewardTime()
 bool OnTimeRewardManager::IsReceivable()
 {
     const auto open = OpenWindow();
-    return open && GetLastRewardTime() < Today(*open)[TIME_START].AddMinutes(-TOLERANCE_MINUTES);
+    return open && GetLastRewardTime() < Today(*open)[TIME_START].AddMinutes(-ToleranceMinutes);
 }
 
 Ref<const QuestData> OnTimeRewardManager::CreateCustomQuestData()
 {
     const auto open = OpenWindow();
-    const bool isClaimable = open && !Holds(Today(*open), GetLastRewardTime(), TOLERANCE_MINUTES);
+    const bool isClaimable = open && !Holds(Today(*open), GetLastRewardTime(), ToleranceMinutes);
     const EType shown = isClaimable ? *open : open ? Other(*open) : NextWindow();
 
     const auto row = MakeRow(shown);

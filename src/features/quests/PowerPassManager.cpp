@@ -71,9 +71,9 @@ void PowerPassManager::OpenPowerPass(int iPassID, int startTime, int endTime)
     if ((m_iTier > 1 && m_iTier.PreValue() == 1) || (m_iTier == 1 && m_iTier.PreValue() == 0))
         m_iLastSavedNotifiedTier = m_iTier;
 
-    if (m_megaTrack.receivableTier == NOT_COMPUTED)
+    if (m_megaTrack.receivableTier == NotComputed)
         SetLastRewardReceivedTier(m_megaTrack.lastReceivedTier, true);
-    if (m_normalTrack.receivableTier == NOT_COMPUTED)
+    if (m_normalTrack.receivableTier == NotComputed)
         SetLastRewardReceivedTier(m_normalTrack.lastReceivedTier, false);
     RefreshLobbyPassIcon();
 }
@@ -86,7 +86,7 @@ void PowerPassManager::ClearPassInfo()
     m_iCurrentPassID.Value(0);
     for (Track* track : {&m_normalTrack, &m_megaTrack}) {
         track->lastReceivedTier.Value(0);
-        track->receivableTier.Value(NOT_COMPUTED);
+        track->receivableTier.Value(NotComputed);
     }
     m_bHaveMegaPass = false;
     m_CurrpassData = nullptr;

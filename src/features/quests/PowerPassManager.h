@@ -50,13 +50,13 @@ public:
     void OnLogOut() { ClearPassInfo(); }
 
 private:
-    static constexpr int NOT_COMPUTED = -1;
+    static constexpr int NotComputed = -1;
 
     struct Track {
         bool CanClaim(int tier) const { return tier >= receivableTier && lastReceivedTier < receivableTier; }
 
         ObEncInt lastReceivedTier;
-        ObEncInt receivableTier{NOT_COMPUTED};
+        ObEncInt receivableTier{NotComputed};
     };
 
     void OnAwake() override;

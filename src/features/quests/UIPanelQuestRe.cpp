@@ -39,7 +39,7 @@ using OnTime = OnTimeRewardManager;
 /// The room below the list, with and without a report row.
 constexpr Vector2 ABOVE_REPORT{0, 100}, ABOVE_EDGE{0, 20};
 /// More rows are made when less than this share of a page is left to scroll.
-constexpr float GROWTH_SHARE = 0.9f;
+constexpr float GrowthShare = 0.9f;
 
 void AcknowledgeNewQuests()
 {
@@ -361,7 +361,7 @@ void UIPanelQuestRe::UpdateScroll()
     if (position > 0 && position == m_fLastScrollValue)
         return;
     m_fLastScrollValue = position;
-    if (canScroll && position >= GROWTH_SHARE * m_scrollQuests->size())
+    if (canScroll && position >= GrowthShare * m_scrollQuests->size())
         return;
     for (int column = 0; column < m_gridRootItems->gridLayout()->columns(); ++column)
         CreateQuestItem(lstQuestItem.Count());

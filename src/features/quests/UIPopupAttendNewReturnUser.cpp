@@ -30,8 +30,8 @@ REFLECT(UIPopupAttendNewReturnUser, UIPopupWindowBase)
 namespace {
 
 // The newcomers' board ends with a hero.
-constexpr int HERO_GROUP = 1, HERO_DAY = 9;
-constexpr int SERIES_PLAYERS_HERO = GameConstants::KESTREL_ID_SECOND_SERIES_RED;
+constexpr int HeroGroup = 1, HeroDay = 9;
+constexpr int SeriesPlayersHero = GameConstants::KestrelIdSecondSeriesRed;
 
 struct Attendance {
     ObInt& day;
@@ -74,7 +74,7 @@ void UIPopupAttendNewReturnUserItem::InitItem(int iDay, int iGroupId, const Ref<
 
     if (!attendData)
         return;
-    if (iGroupId == HERO_GROUP && iDay == HERO_DAY && attendData->m_eRewardType01 == ERewardType::RW_KESTREL)
+    if (iGroupId == HeroGroup && iDay == HeroDay && attendData->m_eRewardType01 == ERewardType::RW_KESTREL)
         ShowHero(*attendData);
     else
         ShowRewards(*attendData);
@@ -85,7 +85,7 @@ void UIPopupAttendNewReturnUserItem::ShowHero(const AttendReturnData& attendData
     const bool hasSeries = UserManager::UserSeriesNo() >= 1;
     SetTextEx(m_txtCompleteDesc, hasSeries ? StringData::GetLocalizedString("GET_9DAY_KESTREL")
                                            : StringData::GetLocalizedString("9일차 영웅 보상"));
-    const auto hero = Character::CreateKestrel(hasSeries ? SERIES_PLAYERS_HERO : attendData.m_iRewardId01);
+    const auto hero = Character::CreateKestrel(hasSeries ? SeriesPlayersHero : attendData.m_iRewardId01);
     if (hero && m_compKestrelModel)
         m_compKestrelModel->InitCharacter(hero, true, {}, false);
 }

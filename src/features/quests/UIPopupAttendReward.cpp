@@ -27,18 +27,18 @@ REFLECT(UIPopupAttendReward, UIPopupWindowBase)
 
 namespace {
 
-constexpr auto BONUS_EVENT = EInGameEventType::EET_ATTENDANCE_REWARD;
-
 bool IsBonusRunning()
 {
-    return InGameEventManager::IsInstantiated() && InGameEventManager::Instance()->HasInGameEvent(BONUS_EVENT);
+    return InGameEventManager::IsInstantiated() &&
+           InGameEventManager::Instance()->HasInGameEvent(EInGameEventType::EET_ATTENDANCE_REWARD);
 }
 
 Ref<const RewardItem> WithBonus(const Ref<const RewardItem>& reward)
 {
     if (!IsBonusRunning())
         return reward;
-    const float rate = InGameEventManager::Instance()->GetIngameEventData(BONUS_EVENT).GetBonusRate();
+    const float rate =
+        InGameEventManager::Instance()->GetIngameEventData(EInGameEventType::EET_ATTENDANCE_REWARD).GetBonusRate();
     return RewardItem::CreateRewardItem(reward->m_eType, reward->m_iItemID,
                                         Math::CeilToInt(rate * float(reward->m_iAmount)), 0);
 }

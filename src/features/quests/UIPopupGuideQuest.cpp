@@ -42,7 +42,7 @@ Ref<const GuideQuestData> UIPopupGuideQuest::currGuideQuestData, UIPopupGuideQue
 
 namespace {
 
-constexpr float SCROLL_SECONDS = 0.3f;
+constexpr float ScrollSeconds = 0.3f;
 
 void ShowOnly(const auto& parts, int index)
 {
@@ -179,7 +179,7 @@ void UIPopupGuideQuest::InitGuideQuest()
     coScrollRect.Stop();
     if (guideQuestScrollView)
         coScrollRect =
-            StartRoutine(CoInitScrollRect(guideQuestScrollView, current ? current->m_iID - 1 : 0, SCROLL_SECONDS));
+            StartRoutine(CoInitScrollRect(guideQuestScrollView, current ? current->m_iID - 1 : 0, ScrollSeconds));
 }
 
 void UIPopupGuideQuest::ShowStepMarks(int currentIndex)

@@ -82,7 +82,7 @@ void UIPopupQuestNotice::OnDestroy()
 
 void UIPopupQuestNotice::OnDisable()
 {
-    s_fHideTime = NEVER_SHOWN;
+    s_fHideTime = NeverShown;
     m_eNoticeType = ENoticeType::NONE;
     m_shown.reset();
 }
@@ -166,7 +166,7 @@ const FrameStep restoreDefaults(Phase::Shutdown, "quest notices", &UIPopupQuestN
 void UIPopupQuestNotice::RestoreDefaults()
 {
     ForgetNotices();
-    s_fHideTime = NEVER_SHOWN;
+    s_fHideTime = NeverShown;
     s_bPauseNotice = false;
 }
 

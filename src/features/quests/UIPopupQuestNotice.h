@@ -57,7 +57,7 @@ private:
         std::string title{}, content{};
     };
 
-    static constexpr float NEVER_SHOWN = std::numeric_limits<float>::lowest();
+    static constexpr float NeverShown = std::numeric_limits<float>::lowest();
 
     static void Raise(Notice notice);
 
@@ -72,7 +72,7 @@ private:
     void Fill(const Notice& notice);
     void Show(ENoticeType eType, std::string_view szTitle, std::string_view szContent);
 
-    static inline float s_fHideTime = NEVER_SHOWN;
+    static inline float s_fHideTime = NeverShown;
     static inline bool s_bPauseNotice = false;
     static std::deque<Notice> s_queueNotices;
 

@@ -48,14 +48,14 @@ namespace {
 using enum QuestData::CONDITION;
 using OnTime = OnTimeRewardManager;
 
-constexpr float CHECK_INTERVAL = 1;
+constexpr float CheckInterval = 1;
 /// The level achievements whose crystals the event doubles.
-constexpr int FIRST_EVENT_LEVEL = 5, LAST_EVENT_LEVEL = 30;
+constexpr int FirstEventLevel = 5, LastEventLevel = 30;
 
 /// True about once a second.
 bool IsDue(float& elapsed)
 {
-    const bool isDue = elapsed >= CHECK_INTERVAL;
+    const bool isDue = elapsed >= CheckInterval;
     elapsed = isDue ? 0 : elapsed + Time::deltaTime();
     return isDue;
 }
@@ -67,8 +67,8 @@ bool IsInLevelEvent(const QuestData& quest)
         now >= ClientConfig::AchievementRewardEventEndTime)
         return false;
     const int level = UserExpData::ExpToLevel(quest.m_iConditionValue);
-    return quest.m_eType == QUEST_TYPE::ACHIEVEMENT && quest.m_eCondition == USER_LEVEL && level >= FIRST_EVENT_LEVEL &&
-           level <= LAST_EVENT_LEVEL;
+    return quest.m_eType == QUEST_TYPE::ACHIEVEMENT && quest.m_eCondition == USER_LEVEL && level >= FirstEventLevel &&
+           level <= LastEventLevel;
 }
 
 /// Tells the level when the content is not open.
@@ -199,7 +199,7 @@ void UIQuestReItem::InitQuest(const Ref<const QuestData>& questData)
         m_rewardPackGrid->InitRewardPackData(RewardPack());
     }
     bIsInitialized = true;
-    m_fElpasedUserLevelAchieveRewardEventRefreshTime = CHECK_INTERVAL;
+    m_fElpasedUserLevelAchieveRewardEventRefreshTime = CheckInterval;
     UpdateLevelAchieveRewardEvent();
 }
 

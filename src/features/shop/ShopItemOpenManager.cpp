@@ -19,8 +19,8 @@ namespace {
 using Offer = ShopItemWithOpenCondition;
 using Offers = ShopItemOpenManager::Offers;
 
-constexpr auto STORED_DATE_PATTERN = "MM/dd/yyyy HH:mm:ss";
-constexpr int TEST_SERVER_OFFER_LIMIT = 1000;
+constexpr auto StoredDatePattern = "MM/dd/yyyy HH:mm:ss";
+constexpr int TestServerOfferLimit = 1000;
 
 const LocalSetting<std::string> OpenShopItemsDataJSon{"KEY_OPEN_SHOP_ITEMS_01", ESettingScope::SERVER_AND_USER};
 const LocalSetting<std::string> ShowOpenShopPackageDataJSon{"KEY_OPEN_SHOP_PACKAGE", ESettingScope::SERVER_AND_USER};
@@ -45,8 +45,8 @@ std::string ToStoredText(const Offers& offers)
             {"showOpenConditionID", offer->showOpenConditionID},
             {"showDuration", offer->showDuration},
             {"showRepeatPeriod", offer->showRepeatPeriod},
-            {"startTime", offer->startTime.ToString(STORED_DATE_PATTERN)},
-            {"endTime", offer->endTime.ToString(STORED_DATE_PATTERN)},
+            {"startTime", offer->startTime.ToString(StoredDatePattern)},
+            {"endTime", offer->endTime.ToString(StoredDatePattern)},
         }));
     }
     return list.ToString();
@@ -60,8 +60,8 @@ Ref<Offer> ReadOffer(const Json& stored)
     offer->showOpenConditionID = stored["showOpenConditionID"].AsInt();
     offer->showDuration = stored["showDuration"].AsInt();
     offer->showRepeatPeriod = stored["showRepeatPeriod"].AsInt();
-    offer->startTime = DateTime::ParseExact(stored["startTime"].AsString(), STORED_DATE_PATTERN);
-    offer->endTime = DateTime::ParseExact(stored["endTime"].AsString(), STORED_DATE_PATTERN);
+    offer->startTime = DateTime::ParseExact(stored["startTime"].AsString(), StoredDatePattern);
+    offer->endTime = DateTime::ParseExact(stored["endTime"].AsString(), StoredDatePattern);
     return offer;
 }
 
@@ -175,7 +175,7 @@ DateTime ShopItemOpenManager::GetDateTime()
 void ShopItemOpenManager::Init()
 {
     if (ClientConfig::ConnectiOSTestServer)
-        MAX_OPEN_SHOP_ITEM = TEST_SERVER_OFFER_LIMIT;
+        MAX_OPEN_SHOP_ITEM = TestServerOfferLimit;
     else if (AreOpeningsTimed())
         MAX_OPEN_SHOP_ITEM = ClientConfig::OpenShopItemMax;
     if (ClientConfig::ForceOpenShopItemMax > 0)

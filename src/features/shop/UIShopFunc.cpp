@@ -27,7 +27,7 @@ REFLECT(UIShopFunc, IShopItem)
 namespace {
 
 /// A nickname stays for this long before it may be changed again.
-constexpr int NICK_CHANGE_LOCK_SECONDS = 30 * 24 * 3600;
+constexpr int NickChangeLockSeconds = 30 * 24 * 3600;
 
 bool IsNicknameChange(const Ref<const ItemFuncData>& item)
 {
@@ -83,7 +83,7 @@ void UIShopFunc::InitShopFunc(const Ref<const ItemFuncData>& itemData)
 
 void UIShopFunc::OnChangedNick()
 {
-    m_dateLockEndTime = UserManager::userNickChangeTime().AddSeconds(NICK_CHANGE_LOCK_SECONDS);
+    m_dateLockEndTime = UserManager::userNickChangeTime().AddSeconds(NickChangeLockSeconds);
 }
 
 void UIShopFunc::UpdateLock()

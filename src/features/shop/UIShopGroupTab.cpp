@@ -72,11 +72,11 @@ void RefreshGuildShop(ERefreshType eType)
 }
 
 /// The piece-point shop opens with a hero at this evolution and upgrade.
-constexpr int PIECE_SHOP_EVOLUTION = Character::MAX_EVOLUTION_COUNT;
-constexpr int PIECE_SHOP_UPGRADE = Character::MAX_UPGRADE_COUNT;
+constexpr int PieceShopEvolution = Character::MAX_EVOLUTION_COUNT;
+constexpr int PieceShopUpgrade = Character::MAX_UPGRADE_COUNT;
 
 /// A hero with this many pieces brings up the piece-sell popup whenever the list is built.
-constexpr int PIECES_TO_OFFER_SALE = 2;
+constexpr int PiecesToOfferSale = 2;
 
 } // namespace
 
@@ -299,8 +299,7 @@ bool UIShopPiece::isOpen() const
 
 std::string UIShopPiece::openConditionText() const
 {
-    return StringData::FormatLocalizedString("STRING_CODE_CONDITION_SHOP_PIECE", PIECE_SHOP_EVOLUTION,
-                                             PIECE_SHOP_UPGRADE);
+    return StringData::FormatLocalizedString("STRING_CODE_CONDITION_SHOP_PIECE", PieceShopEvolution, PieceShopUpgrade);
 }
 
 void UIShopPiece::ShowCurrency(bool bShow)
@@ -336,7 +335,7 @@ void UIShopPiece::InitItemList(int iShopGroupID)
     ShowRefreshPrice();
     const auto heroes = UserManager::CollectKestrelAvaiablePiecePointShop();
     const bool hasSurplus =
-        heroes.Exists([](const auto& hero) { return hero->holdPieceItemCount() >= PIECES_TO_OFFER_SALE; });
+        heroes.Exists([](const auto& hero) { return hero->holdPieceItemCount() >= PiecesToOfferSale; });
     if (hasSurplus)
         UIPopupPieceShopSell::OpenPieceShopSell();
 }

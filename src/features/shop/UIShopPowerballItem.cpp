@@ -24,7 +24,7 @@ REFLECT(UIShopPowerballItem, IShopItem)
 
 namespace {
 
-constexpr float TICK_SECONDS = 1;
+constexpr float TickSeconds = 1;
 
 bool IsEvent(const Ref<const PowerBallShopData>& shop)
 {
@@ -74,9 +74,9 @@ void UIShopPowerballItem::OnUpdate()
     if (!m_bTimerRunning)
         return;
     m_fTimerElapsed += Time::deltaTime();
-    if (m_fTimerElapsed < TICK_SECONDS)
+    if (m_fTimerElapsed < TickSeconds)
         return;
-    m_fTimerElapsed -= TICK_SECONDS;
+    m_fTimerElapsed -= TickSeconds;
     UpdateRemainSeconds();
 }
 

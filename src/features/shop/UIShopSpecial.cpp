@@ -31,7 +31,7 @@ using enum UIShopSpecial::CATEGORY;
 using ShopKind = ShopData::SHOP_KIND;
 
 /// A toggle bound to this number changes no category.
-constexpr int NO_CATEGORY = 999;
+constexpr int NoCategory = 999;
 
 template <class T>
 Handle<T> At(const List<Handle<T>>& list, int index)
@@ -78,7 +78,7 @@ void UIShopSpecial::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 
 void UIShopSpecial::OnClickCategory(int iCategory)
 {
-    if (iCategory == NO_CATEGORY || iCategory == int(m_eCategory))
+    if (iCategory == NoCategory || iCategory == int(m_eCategory))
         return;
     const auto toggle = At(m_arToggleCategories, iCategory);
     if (toggle && toggle->isOn())
@@ -106,7 +106,7 @@ void UIShopSpecial::ShowCategory(CATEGORY eCategory)
         if (const auto tab = toggle->GetComponent<UIShopTabBase>())
             tab->OnClickTab(true);
     }
-    for (int category = 0; category < CATEGORY_COUNT; ++category) {
+    for (int category = 0; category < CategoryCount; ++category) {
         if (const auto page = At(m_arObjCategories, category)) {
             page->SetActive(category == int(shown));
             CheckNewItemExist(CATEGORY(category));
@@ -207,7 +207,7 @@ void UIShopSpecial::CheckNewItemExist(CATEGORY eCategory)
 
 void UIShopSpecial::OnUpdateBM()
 {
-    for (int category = 0; category < CATEGORY_COUNT; ++category) {
+    for (int category = 0; category < CategoryCount; ++category) {
         if (At(m_arObjCategories, category))
             CheckNewItemExist(CATEGORY(category));
     }

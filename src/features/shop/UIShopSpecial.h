@@ -17,7 +17,7 @@ public:
 
     ENUM(CATEGORY, SPECIAL_PACKAGE, SUMMON, PACKAGE, CRYSTAL, GOLD, STAMINA, POWER_BALL, EVENT_POWER_BALL, SPECIAL_ITEM,
          END);
-    static constexpr int CATEGORY_COUNT = int(CATEGORY::END);
+    static constexpr int CategoryCount = int(CATEGORY::END);
 
     void ShowCategory(CATEGORY eCategory);
     void OnClickCategory(int iCategory);
@@ -45,7 +45,7 @@ private:
     List<Handle<Toggle>> m_arToggleCategories;
     List<Handle<Node>> m_arObjCategories;
     List<Handle<UIGridRoot>> m_arGridRoot;
-    List<Rows> m_ShopItemList = List<Rows>::Filled(CATEGORY_COUNT);
+    List<Rows> m_ShopItemList = List<Rows>::Filled(CategoryCount);
     CATEGORY m_eCategory = CATEGORY::END;
     bool m_bActivatedOnce = false;
 };

@@ -13,7 +13,7 @@ namespace orvex {
 
 namespace {
 
-constexpr int LEAST_ANNOUNCED_EVOLUTION = 3;
+constexpr int LeastAnnouncedEvolution = 3;
 
 std::string ReadStampKey()
 {
@@ -146,7 +146,7 @@ void ChatManager::SendGuildChatCommand(EGuildChatCommandType eType, int iBuffId,
     if (!GuildManager::isJoinedGuild() || StandaloneServer::isStandaloneMode())
         return;
     if (eType == EGuildChatCommandType::GUILD_BUFF_BUY || iKestrelId < 1 ||
-        iKestrelEvolution >= LEAST_ANNOUNCED_EVOLUTION)
+        iKestrelEvolution >= LeastAnnouncedEvolution)
         ChatNetwork::Instance()->SEND_P_CHAT_GUILD_COMMAND(eType, iBuffId, iEndTime, iKestrelId, iKestrelEvolution);
 }
 

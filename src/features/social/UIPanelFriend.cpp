@@ -33,7 +33,7 @@ namespace {
 
 using enum EFriendState;
 
-constexpr auto PANEL_TITLE = "친 구";
+constexpr auto PanelTitle = "친 구";
 
 } // namespace
 
@@ -79,7 +79,7 @@ void UIPanelFriend::OnDestroy()
 void UIPanelFriend::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    UILobbyScene::SetPanelTitle(PANEL_TITLE);
+    UILobbyScene::SetPanelTitle(PanelTitle);
 }
 
 bool UIPanelFriend::IsFriendTab(EFriendState eState)

@@ -31,7 +31,7 @@ namespace {
 
 using enum EFriendState;
 
-constexpr float TIME_REFRESH_SECONDS = 1;
+constexpr float TimeRefreshSeconds = 1;
 
 int SecondsSince(DateTime date)
 {
@@ -104,7 +104,7 @@ void UIPanelFriendItem::InitFriendInfo(const Ref<IUser>& user)
         m_txtGuildName->playerText(guildName);
     UpdateTime();
     CancelInvoke(&UIPanelFriendItem::UpdateTime);
-    InvokeRepeating(&UIPanelFriendItem::UpdateTime, TIME_REFRESH_SECONDS, TIME_REFRESH_SECONDS);
+    InvokeRepeating(&UIPanelFriendItem::UpdateTime, TimeRefreshSeconds, TimeRefreshSeconds);
 }
 
 void UIPanelFriendItem::SetStatus(EFriendState eState)

@@ -29,7 +29,7 @@ REFLECT(UIPanelPost, UIFocusWindow)
 
 namespace {
 
-constexpr auto PANEL_TITLE = "우 편";
+constexpr auto PanelTitle = "우 편";
 
 bool IsChest(ItemData::TYPE eType)
 {
@@ -77,7 +77,7 @@ void UIPanelPost::OnDisable()
 void UIPanelPost::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    UILobbyScene::SetPanelTitle(PANEL_TITLE);
+    UILobbyScene::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelPost::InitPost()
@@ -114,7 +114,7 @@ void UIPanelPost::InitPostList()
         }
     }
     SetActiveEx(m_objEmpty, count == 0);
-    SetTextEx(m_txtPostCount, Format("({0}/{1})", count, MAX_POST_COUNT));
+    SetTextEx(m_txtPostCount, Format("({0}/{1})", count, MaxPostCount));
 }
 
 void UIPanelPost::InitTreasureChest(bool bIsReset)

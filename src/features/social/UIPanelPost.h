@@ -18,7 +18,7 @@ public:
     static void Describe(Type<UIPanelPost>& type);
 
     /// The header's count is shown against this, though nothing limits the list.
-    static constexpr int MAX_POST_COUNT = 50;
+    static constexpr int MaxPostCount = 50;
 
     void InitPost();
     void InitPostList();

@@ -39,9 +39,9 @@ using enum EGuildMemberGrade;
 using enum EGuildMemberStatisticsAction;
 using EToggleType = UIPopupOtherUserInfo::EToggleType;
 
-constexpr int CARD_LEVEL_TEXT_SIZE = 16;
+constexpr int CardLevelTextSize = 16;
 /// Where the dropdown stands for a grade that it does not offer.
-constexpr int UNKNOWN_GRADE_INDEX = 4;
+constexpr int UnknownGradeIndex = 4;
 
 EGuildMemberGrade MyGrade()
 {
@@ -152,7 +152,7 @@ void UIPopupOtherUserInfo::RefreshBasicInfo()
     if (!m_userInfo)
         return;
     if (m_iconKestrel) {
-        m_iconKestrel->levelTextSize(CARD_LEVEL_TEXT_SIZE);
+        m_iconKestrel->levelTextSize(CardLevelTextSize);
         m_iconKestrel->InitKestrel(m_userInfo->leaderKestrel());
     }
     SetTextEx(m_txtName, StringData::FormatUserLevelName(m_userInfo->userLevel(), m_userInfo->name()));
@@ -208,7 +208,7 @@ int UIPopupOtherUserInfo::IndexOfGrade(EGuildMemberGrade eGrade) const
         if (grade == eGrade)
             return index;
     }
-    return UNKNOWN_GRADE_INDEX;
+    return UnknownGradeIndex;
 }
 
 EGuildMemberGrade UIPopupOtherUserInfo::GradeName(int index) const

@@ -54,8 +54,8 @@ std::unique_ptr<InGameEventData> UIPanelResult::m_IngameEventData;
 
 namespace {
 
-constexpr auto BGM_CLEAR = "010_Bundles/Sound/BGM/11 BGM_STAGE_CLEAR_00.wav";
-constexpr auto BGM_FAIL = "010_Bundles/Sound/BGM/12 BGM_STAGE_FAIL_00.wav";
+constexpr auto BgmClear = "010_Bundles/Sound/BGM/11 BGM_STAGE_CLEAR_00.wav";
+constexpr auto BgmFail = "010_Bundles/Sound/BGM/12 BGM_STAGE_FAIL_00.wav";
 constexpr float MusicChangeSeconds = 1;
 const List<S_REWARD> NoRewards;
 
@@ -227,16 +227,16 @@ void UIPanelResult::StartAutoCount()
         button->SetActive(false);
         _lstActiveButtons.Add(button);
     }
-    _fAutoRemainTime = AUTO_REPEAT_SECONDS;
+    _fAutoRemainTime = AutoRepeatSeconds;
     if (m_txtAutoTimeCount)
-        m_txtAutoTimeCount->text(Format("{0}", AUTO_REPEAT_SECONDS));
+        m_txtAutoTimeCount->text(Format("{0}", AutoRepeatSeconds));
     m_imgAutoCancelMask->fillAmount(0);
     m_objAutoCancelButton->SetActive(true);
 }
 
 void UIPanelResult::SetClear(bool clear)
 {
-    SoundManager::Instance()->ChangeBGM(clear ? BGM_CLEAR : BGM_FAIL, MusicChangeSeconds, true);
+    SoundManager::Instance()->ChangeBGM(clear ? BgmClear : BgmFail, MusicChangeSeconds, true);
     m_objClear->SetActive(clear);
     m_objFailed->SetActive(!clear);
     m_objKestrelNew->SetActive(UserManager::IsKestrelNew());

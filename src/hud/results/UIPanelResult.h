@@ -42,7 +42,7 @@ class UIPanelResult final : public Component {
 public:
     /// Back to how the program started, at each shutdown, so that the next launch in this process starts alike.
     static void RestoreDefaults();
-    static constexpr float AUTO_REPEAT_SECONDS = 5;
+    static constexpr float AutoRepeatSeconds = 5;
 
     static void Describe(Type<UIPanelResult>& type);
 

@@ -30,7 +30,7 @@ void UINoticeLevelUp::OnUpdate()
 {
     if (m_fHideTime > Time::time())
         return;
-    m_fHideTime = NO_HIDE_PENDING;
+    m_fHideTime = NoHidePending;
     SetActive(false);
 }
 

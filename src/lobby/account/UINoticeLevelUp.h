@@ -11,7 +11,7 @@ class Label;
 /// A banner that shows a message for a few seconds. A new message restarts the time.
 class UINoticeLevelUp final : public Component {
 public:
-    static constexpr float NO_HIDE_PENDING = std::numeric_limits<float>::lowest();
+    static constexpr float NoHidePending = std::numeric_limits<float>::lowest();
 
     static void Describe(Type<UINoticeLevelUp>& type);
 
@@ -25,7 +25,7 @@ private:
 
     float m_fDuration = 3;
     Handle<Label> m_txtMsg;
-    float m_fHideTime = NO_HIDE_PENDING;
+    float m_fHideTime = NoHidePending;
 };
 
 } // namespace orvex

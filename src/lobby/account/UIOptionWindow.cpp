@@ -167,7 +167,7 @@ void UIOptionWindow::ShowCategory(CATEGORY category)
 
 void UIOptionWindow::OnClickCategory(int category)
 {
-    if (category < 0 || category >= CATEGORY_COUNT || category == static_cast<int>(m_eCategory))
+    if (category < 0 || category >= CategoryCount || category == static_cast<int>(m_eCategory))
         return;
     const auto toggle = m_arToggleCategories.Get(category);
     if (toggle && toggle->isOn())

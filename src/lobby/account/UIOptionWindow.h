@@ -22,7 +22,7 @@ ENUM(OPTION_CATEGORY, GAMEOPTION, LANGUAGE, ACCOUNT, END);
 class UIOptionWindow final : public UIPopupWindowBase {
 public:
     using CATEGORY = orvex::OPTION_CATEGORY;
-    static constexpr int CATEGORY_COUNT = static_cast<int>(CATEGORY::END);
+    static constexpr int CategoryCount = static_cast<int>(CATEGORY::END);
     static constexpr std::array QUALITY_STRING_CODE{"STRING_CODE_VERY_LOW", "STRING_CODE_LOW", "STRING_CODE_MID",
                                                     "STRING_CODE_HIGH", "STRING_CODE_ULTRA"};
 

@@ -35,7 +35,7 @@ constexpr auto NicknameNotAvailable = "STRING_CODE_CHANGE_NICKNAME_NOT_AVAILABLE
 
 void ShowOnCard(const Handle<UIKestrelIcon>& card, const Ref<Character>& hero)
 {
-    card->propertyBGPath = UIPopupUserInfo::KESTREL_BG_PATH;
+    card->propertyBGPath = UIPopupUserInfo::KestrelBgPath;
     card->InitKestrel(hero);
 }
 

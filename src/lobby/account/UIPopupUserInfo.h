@@ -14,7 +14,7 @@ class UIKestrelIcon;
 /// account level allows. It offers the first nickname, the server change and the choice of a leader.
 class UIPopupUserInfo final : public UIPopupWindowBase {
 public:
-    static constexpr auto KESTREL_BG_PATH = "010_Bundles/Icon/FaceKestrelBG/thumb_kestrel_bg";
+    static constexpr auto KestrelBgPath = "010_Bundles/Icon/FaceKestrelBG/thumb_kestrel_bg";
 
     static void Describe(Type<UIPopupUserInfo>& type);
 

@@ -44,10 +44,9 @@ namespace {
 
 using MISSIONTYPE = MapAdventureData::MISSIONTYPE;
 
-constexpr int FIRST_AREA = 1, FIRST_TITANFRAME_AREA = 601;
-constexpr int HELL_DIFFICULTY = 2;
+constexpr int FirstArea = 1, FirstTitanframeArea = 601;
 /// The page that the social button opens.
-constexpr auto FACEBOOK_PAGE_ID = "orvexgame";
+constexpr auto FacebookPageId = "orvexgame";
 
 int Level()
 {
@@ -168,7 +167,7 @@ void UILobbyScene::OpenAdventureWindow(int iMapID, int iDifficulty, bool bOpenRe
     if (map) {
         if (bNext && !UserManager::MissionAutoMode()) {
             if (const auto next = map->NextMap()) {
-                if (iDifficulty != HELL_DIFFICULTY)
+                if (iDifficulty != ToInt(DIFFICULTY::HELL))
                     map = next;
                 else if (const auto area = AreaInfoData::GetTableData(next->m_iArea);
                          area && area->m_bHellOpenCondition && UserManager::CheckHellCondition(area->TID))
@@ -187,7 +186,7 @@ void UILobbyScene::OpenAdventureWindow(int iMapID, int iDifficulty, bool bOpenRe
                                                  : UserManager::GetLastMissionStageID(iDifficulty));
     }
     if (!open && !UserManager::MissionAutoMode()) {
-        if (const auto area = AreaInfoData::GetTableData(isTitanframeMission ? FIRST_TITANFRAME_AREA : FIRST_AREA)) {
+        if (const auto area = AreaInfoData::GetTableData(isTitanframeMission ? FirstTitanframeArea : FirstArea)) {
             if (const auto* first = area->listMapData().Find(1))
                 map = *first;
         }
@@ -233,11 +232,11 @@ void UILobbyScene::SetContentOpen(Handle<Node> objButton, Handle<Node> objLock, 
         return;
     }
     const int level = Level();
-    if (level < LOCK_SHOWN_LEVELS) {
+    if (level < LockShownLevels) {
         objButton->SetActive(false);
         return;
     }
-    if (level < iOpenLevel && iOpenLevel - level > LOCK_SHOWN_LEVELS) {
+    if (level < iOpenLevel && iOpenLevel - level > LockShownLevels) {
         objButton->SetActive(false);
         objLock->SetActive(false);
         txtLock->node()->SetActive(false);
@@ -283,7 +282,7 @@ void UILobbyScene::RefreshLevelLimitContents()
     SetContentOpen(m_objSpecialShopButton, m_objLockSpecialShopButton, m_txtSpecialShopButton,
                    VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL);
     SetContentOpen(m_objFriendButton, m_objLockFriendButton, m_txtFriendButton, VornDefines::FRIEND_OPEN_USER_LEVEL);
-    SetContentOpen(m_objKestrelBookButton, m_objLockKestrelBookButton, m_txtKestrelBookButton, KESTREL_BOOK_OPEN_LEVEL);
+    SetContentOpen(m_objKestrelBookButton, m_objLockKestrelBookButton, m_txtKestrelBookButton, KestrelBookOpenLevel);
     SetContentOpen(m_objDowButton, m_objLockDowButton, m_txtDowButton, VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL);
 
     // The league opens later while the rewards of the season that ended are handed out.
@@ -292,7 +291,7 @@ void UILobbyScene::RefreshLevelLimitContents()
     int leagueLevel = VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL;
     if (VornDefines::GetRemainTime(start) <= 0) {
         if (VornDefines::GetRemainTime(end) > 0)
-            leagueLevel = DIM_WAR_END_REWARD_OPEN_LEVEL;
+            leagueLevel = DimWarEndRewardOpenLevel;
     } else {
         if (coDimWarEnd)
             StopRoutine(*coDimWarEnd);
@@ -336,7 +335,7 @@ Routine UILobbyScene::CoDimWarEscalationEndCount()
 {
     while (VornDefines::GetRemainTime(ClientConfig::EscalationDimWarEndRewardStartTime) > 0)
         co_await Seconds(1.0f);
-    SetContentOpen(m_objDimWarButton, m_objLockDimWarButton, m_txtDimWarButton, DIM_WAR_END_REWARD_OPEN_LEVEL);
+    SetContentOpen(m_objDimWarButton, m_objLockDimWarButton, m_txtDimWarButton, DimWarEndRewardOpenLevel);
     coDimWarEnd.reset();
 }
 
@@ -594,8 +593,8 @@ void UILobbyScene::OnClickUserInfo()
 
 void UILobbyScene::OnClickKestrelBook()
 {
-    if (Level() < KESTREL_BOOK_OPEN_LEVEL) {
-        GlobalTopUI::OpenContentsUserLevelLimitPopup(KESTREL_BOOK_OPEN_LEVEL);
+    if (Level() < KestrelBookOpenLevel) {
+        GlobalTopUI::OpenContentsUserLevelLimitPopup(KestrelBookOpenLevel);
         return;
     }
     if (const auto book = UIWindowManager::Open<UIPanelKestrelBook>(KESTREL_BOOK_WINDOW_NAME))
@@ -645,7 +644,7 @@ void UILobbyScene::OnClickPowerBoard()
 
 void UILobbyScene::OnClickFacebook()
 {
-    OrvexNativePlugins::OpenFacebook(FACEBOOK_PAGE_ID);
+    OrvexNativePlugins::OpenFacebook(FacebookPageId);
 }
 
 void UILobbyScene::OnChangedEventDungeon()

@@ -376,7 +376,7 @@ void UILobbyScene::UpdateLobbyIdle()
 void UILobbyScene::CheckLobbyIdle()
 {
     if (!m_IdleManager)
-        m_IdleManager = Node::Create(LobbyIdleManager::OBJECT_NAME)->AddComponent<LobbyIdleManager>();
+        m_IdleManager = Node::Create(LobbyIdleManager::ObjectName)->AddComponent<LobbyIdleManager>();
     m_eCurrentIdleCase = m_IdleManager->CheckCondition();
     m_txtLobbyIdle->text(m_IdleManager->GetIdleCaseString(m_eCurrentIdleCase).value_or(""));
     m_objLobbyIdle->SetActive(true);

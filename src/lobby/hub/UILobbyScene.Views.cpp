@@ -28,8 +28,8 @@ namespace orvex {
 
 namespace {
 
-constexpr float BGM_CROSS_FADE = 2.0f;
-constexpr float ROBOT_LOBBY_TOP_ALPHA = 0.3f;
+constexpr float BgmCrossFade = 2.0f;
+constexpr float RobotLobbyTopAlpha = 0.3f;
 
 bool IsRobotMode(UILobbyScene::LOBBY_MODE mode)
 {
@@ -51,14 +51,14 @@ void UILobbyScene::ChangeLobby(bool bShow)
     } else {
         m_eLobbyMode = LOBBY_MODE::LOBBY_2D;
         if (SoundManager::IsInstantiated())
-            SoundManager::Instance()->ChangeBGM(LOBBY_BGM, BGM_CROSS_FADE, false);
+            SoundManager::Instance()->ChangeBGM(LobbyBgm, BgmCrossFade, false);
     }
     SetActiveEx(m_objTitanframeLobby, bShow);
     for (const auto& obj : m_arrHideByTfLobby)
         SetActiveEx(obj, !bShow);
     for (const auto& obj : m_arrShowByTfLobby)
         SetActiveEx(obj, bShow);
-    _uiPanelTopBackground->color(bShow ? Color(1, 1, 1, ROBOT_LOBBY_TOP_ALPHA) : Color::white);
+    _uiPanelTopBackground->color(bShow ? Color(1, 1, 1, RobotLobbyTopAlpha) : Color::white);
 }
 
 namespace {

@@ -101,9 +101,8 @@ REFLECT(UILobbyScene, UIFocusWindow)
 namespace {
 
 /// The number of window managers (panels, popups, notices) that the hub waits for before its first refresh.
-constexpr int READY_WINDOW_MANAGERS = 2;
-constexpr int ATTEND_PACK_105 = 105, ATTEND_PACK_106 = 106;
-constexpr int GUEST_LOGIN_TYPE = 9999;
+constexpr int ReadyWindowManagers = 2;
+constexpr int AttendPack105 = 105, AttendPack106 = 106;
 
 const FrameStep restoreDefaults(Phase::Shutdown, "lobby hub", &UILobbyScene::RestoreDefaults);
 
@@ -451,7 +450,7 @@ Routine UILobbyScene::CoWaitLogin()
 Routine UILobbyScene::CoWaitForWindowManagerInit()
 {
     GlobalTopUI::IncWaiting(1, "CoWaitForWindowManagerInit");
-    while (UIWindowManager::InitializedManagerCount() <= READY_WINDOW_MANAGERS)
+    while (UIWindowManager::InitializedManagerCount() <= ReadyWindowManagers)
         co_await NextFrame();
     s_bInInitializedWindowManager = true;
     GlobalTopUI::DecWaiting(1, "CoWaitForWindowManagerInit");
@@ -533,7 +532,8 @@ bool UILobbyScene::RunFocusChain()
         return true;
     if (CheckTutorialInLobbyHome() || !TutorialLobby::s_bLobbyTutorialFinished)
         return true;
-    if (PlinthManager::IsInstantiated() && int(PlinthManager::Instance()->LoginType()) != GUEST_LOGIN_TYPE &&
+    if (PlinthManager::IsInstantiated() &&
+        PlinthManager::Instance()->LoginType() != PlinthManager::PlinthLoginType::PlinthLoginTypeGuest &&
         !UserManager::IsLinkAccountRewardReceived()) {
         if (OrvexRPGNetwork::IsInstantiated())
             OrvexRPGNetwork::Instance()->SEND_P_ACCOUNT_LINK_REQ(UserManager::UserNo());
@@ -552,11 +552,11 @@ bool UILobbyScene::RunFocusChain()
         CommonUI::OpenEventPackagePopup(EVENT_POPUP_CONTENT(5));
         return true;
     }
-    if (UserManager::IsAttendPackReceivable(ATTEND_PACK_105)) {
+    if (UserManager::IsAttendPackReceivable(AttendPack105)) {
         CommonUI::OpenEventPackagePopup(EVENT_POPUP_CONTENT(6));
         return true;
     }
-    if (UserManager::IsAttendPackReceivable(ATTEND_PACK_106)) {
+    if (UserManager::IsAttendPackReceivable(AttendPack106)) {
         CommonUI::OpenEventPackagePopup(EVENT_POPUP_CONTENT(7));
         return true;
     }

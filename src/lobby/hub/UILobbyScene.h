@@ -50,12 +50,12 @@ public:
     using EShowStep = orvex::EShowStep;
     using IDLE_CASE = orvex::IDLE_CASE;
 
-    static constexpr auto LOBBY_BGM = "010_Bundles/Sound/BGM/02 BGM_MAIN_LOBBY_00.wav";
+    static constexpr auto LobbyBgm = "010_Bundles/Sound/BGM/02 BGM_MAIN_LOBBY_00.wav";
     /// The league opens at this level while its end-of-season rewards are handed out.
-    static constexpr int DIM_WAR_END_REWARD_OPEN_LEVEL = 80;
-    static constexpr int KESTREL_BOOK_OPEN_LEVEL = 3;
+    static constexpr int DimWarEndRewardOpenLevel = 80;
+    static constexpr int KestrelBookOpenLevel = 3;
     /// A content with a level is shown, locked, from this many levels before it.
-    static constexpr int LOCK_SHOWN_LEVELS = 3;
+    static constexpr int LockShownLevels = 3;
 
     static void Describe(Type<UILobbyScene>& type);
 

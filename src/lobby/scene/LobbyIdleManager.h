@@ -17,7 +17,7 @@ public:
 
     /// The idle seconds after which the hub asks.
     static constexpr float LOBBY_IDLE_MAX_WAIT_TIME = 3.0f;
-    static constexpr auto OBJECT_NAME = "LobbyIdleManager";
+    static constexpr auto ObjectName = "LobbyIdleManager";
 
     static constexpr auto STRING_KEY_GUIDE_QUEST_NEW_USER = "UI_LOBBYIDLE_1";
     static constexpr auto STRING_KEY_STAMINA_FULL = "UI_LOBBYIDLE_2";

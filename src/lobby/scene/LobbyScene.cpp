@@ -99,11 +99,10 @@ void LobbyScene::OnSceneLoaded(Handle<MapBase> mapBase)
     const Handle<Node> anchor = spawns.IsEmpty() ? nullptr : spawns[0].pointTransform();
     if (anchor) {
         if (const auto formation = PartyFormation::LoadFormation(mapBase)) {
-            addFormationTransformsToList(formation->InitFormation(FORMATION_KESTREL, anchor), m_lstKestrelSpawnTR);
-            addFormationTransformsToList(formation->InitFormation(FORMATION_SPAWN_DONE, anchor),
-                                         m_lstKestrelSpawnDoneTR);
-            m_trTitanframe = getFormationTransform(formation->InitFormation(FORMATION_TITANFRAME, anchor), false);
-            const auto lookAtFormation = formation->InitFormation(FORMATION_LOOK_AT, anchor);
+            addFormationTransformsToList(formation->InitFormation(FormationKestrel, anchor), m_lstKestrelSpawnTR);
+            addFormationTransformsToList(formation->InitFormation(FormationSpawnDone, anchor), m_lstKestrelSpawnDoneTR);
+            m_trTitanframe = getFormationTransform(formation->InitFormation(FormationTitanframe, anchor), false);
+            const auto lookAtFormation = formation->InitFormation(FormationLookAt, anchor);
             const Handle<Node> lookAt = lookAtFormation ? getFormationTransform(lookAtFormation, false) : anchor;
             if (m_compLobbyCam) {
                 orvex::LobbyCamera::s_onCameraTransform.Add(this, &LobbyScene::OnChangedCameraTransform);

@@ -23,13 +23,13 @@ struct FormationData;
 ///     any other scene loaded -> destroyed
 class LobbyScene final : public SceneObject {
 public:
-    static constexpr auto MAP_THEME_NAME = "LobbyMap";
+    static constexpr auto MapThemeName = "LobbyMap";
     static constexpr auto FSM_NAME_LOBBY = "lobby_char";
     // The named formations of the map's formation object.
-    static constexpr auto FORMATION_KESTREL = "kestrel";
-    static constexpr auto FORMATION_SPAWN_DONE = "spawndone";
-    static constexpr auto FORMATION_TITANFRAME = "titanframe";
-    static constexpr auto FORMATION_LOOK_AT = "lookat";
+    static constexpr auto FormationKestrel = "kestrel";
+    static constexpr auto FormationSpawnDone = "spawndone";
+    static constexpr auto FormationTitanframe = "titanframe";
+    static constexpr auto FormationLookAt = "lookat";
 
     static void Describe(Type<LobbyScene>& type);
 
@@ -85,7 +85,7 @@ private:
 
     Handle<orvex::LobbyCamera> m_compLobbyCam;
     Handle<Camera> m_mainCameraUI;
-    std::string m_szMapThemeName = MAP_THEME_NAME;
+    std::string m_szMapThemeName = MapThemeName;
     int m_kestrelSpawnMaxCount = 10;
     float m_kestrelSpwanCooltime = 1.0f;
     float m_kestrelSpeedApplyRatio = 0.5f;

@@ -83,7 +83,7 @@ void AdventureScene::FailAdventure()
 {
     for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
         if (actor && !actor->IsDead())
-            actor->Pause(ActorController::ENDLESS_PAUSE);
+            actor->Pause(ActorController::EndlessPause);
     }
     FinishAdventure(FINISH_TYPE::LOSE);
 }
@@ -101,7 +101,7 @@ void AdventureScene::GiveupAdventure()
     }
     for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
         if (actor)
-            actor->Pause(ActorController::ENDLESS_PAUSE);
+            actor->Pause(ActorController::EndlessPause);
     }
     if (UserManager::MissionAutoMode())
         AutoMissionManager::Instance()->SetAutoMode(false);

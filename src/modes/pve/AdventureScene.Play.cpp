@@ -20,9 +20,9 @@ namespace orvex {
 
 namespace {
 
-constexpr auto FX_MONSTER_SPAWN = "010_Bundles/Effect/Etc/fx_monster_spawn.prefab";
-constexpr auto STATE_IDLE = "idle";
-constexpr auto STATE_DROP = "drop";
+constexpr auto FxMonsterSpawn = "010_Bundles/Effect/Etc/fx_monster_spawn.prefab";
+constexpr auto StateIdle = "idle";
+constexpr auto StateDrop = "drop";
 
 bool IsDialogShowing()
 {
@@ -117,13 +117,13 @@ PLAY_STATUS AdventureScene::StatusWithoutEnemies()
     for (const auto& member : ActorManager::partyMembers()) {
         if (!member || member->IsDead())
             continue;
-        allIdle = allIdle && member->IsCurrentState(STATE_IDLE);
+        allIdle = allIdle && member->IsCurrentState(StateIdle);
         allArrived = allArrived && member->IsCloseTargetLocation();
     }
     if (s_bEnterHellMode && s_isTitanframeSummoned && !IsNextGroupReady(false)) {
         if (const auto robot = ActorManager::titanframe()) {
             robot->PlayAnimation(ActorController::ACTION::WAIT);
-            robot->PauseFSM(ActorController::ENDLESS_PAUSE, true);
+            robot->PauseFSM(ActorController::EndlessPause, true);
         }
         allIdle = true;
         allArrived = allArrived || ActorManager::enemies().IsEmpty();
@@ -146,7 +146,7 @@ PLAY_STATUS AdventureScene::StatusAmongEnemies()
         if (!member || member->IsDead())
             continue;
         anyAlive = true;
-        if (!member->IsCurrentState(STATE_IDLE))
+        if (!member->IsCurrentState(StateIdle))
             return PLAY_STATUS::FIGHTING;
     }
     if (s_ePlayStatus == PLAY_STATUS::FIGHTING)
@@ -207,8 +207,8 @@ AdventureScene::Actor AdventureScene::SpawnEnemy(const Ref<ActorSpawnData>& spaw
     enemy->node()->rotation(point->rotation());
     enemy->StartFSM();
     if (m_bEnemyPaused)
-        enemy->Pause(ActorController::ENDLESS_PAUSE);
-    ObjectPoolManager::PopInstance(FX_MONSTER_SPAWN, point->position() + GameConstants::GROUND_EFFECT_OFFSET,
+        enemy->Pause(ActorController::EndlessPause);
+    ObjectPoolManager::PopInstance(FxMonsterSpawn, point->position() + GameConstants::GROUND_EFFECT_OFFSET,
                                    Quaternion::identity);
     return enemy;
 }
@@ -285,7 +285,7 @@ void AdventureScene::EndScene()
     for (const auto& member : ActorManager::partyMembersCopyEnumerator()) {
         if (!member || member->IsDead())
             continue;
-        member->SetState(STATE_IDLE);
+        member->SetState(StateIdle);
         member->SetEnableNavi(false);
     }
     ActorManager::ReleaseCloneActor();
@@ -328,7 +328,7 @@ Routine AdventureScene::CoJumpToNext()
     }
     leader->SetSpawnLocation(start->position());
     leader->node()->rotation(start->rotation());
-    SetPartySpawnPosition(leader->node(), 0, STATE_DROP, true);
+    SetPartySpawnPosition(leader->node(), 0, StateDrop, true);
     SetPartyDestination(m_curMapBase->endTransform());
     if (!s_isUseCameraPath && defaultCamera)
         defaultCamera->SetFollowTarget(leader);

@@ -38,9 +38,9 @@ constexpr float SpeedUpScale = 1.5f;
 constexpr int MapWithoutRails = 600010000;
 constexpr float HellModelScale = 0.14f;
 constexpr float HellMoveSpeed = 0.5f;
-constexpr auto FORMATION_BASIC = "basic";
-constexpr auto STATE_IDLE = "idle";
-constexpr auto STATE_DROP = "drop";
+constexpr auto FormationBasic = "basic";
+constexpr auto StateIdle = "idle";
+constexpr auto StateDrop = "drop";
 
 bool IsTutorialStageRunning()
 {
@@ -249,7 +249,7 @@ void AdventureScene::InitScene()
     }
     SetPartySpawnPosition(m_curMapBase->startTransform(),
                           sceneIndex == 0 ? m_fAdventureStartWaiting : m_fSceneStartWaiting,
-                          isDrop ? STATE_DROP : STATE_IDLE, false);
+                          isDrop ? StateDrop : StateIdle, false);
     InitStep();
     ApplyAutoPlay(true);
     ApplySpeedUp();
@@ -292,7 +292,7 @@ void AdventureScene::SetPartySpawnPosition(Handle<Node> transStart, float fWaiti
 {
     if (!transStart || !m_formationData)
         return;
-    if (const auto slots = m_formationData->InitFormation(FORMATION_BASIC, transStart))
+    if (const auto slots = m_formationData->InitFormation(FormationBasic, transStart))
         SetPartySpawnPosition(transStart, *slots, fWaitingDuration, startFSM, bOnlyRisedParty);
 }
 
@@ -334,7 +334,7 @@ void AdventureScene::SetPartyDestination(Handle<Node> transEnd)
 {
     if (!transEnd || !m_formationData)
         return;
-    const auto slots = m_formationData->InitFormation(FORMATION_BASIC, transEnd);
+    const auto slots = m_formationData->InitFormation(FormationBasic, transEnd);
     if (!slots)
         return;
     int index = 0;

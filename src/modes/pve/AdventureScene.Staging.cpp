@@ -12,7 +12,7 @@ namespace orvex {
 
 namespace {
 
-constexpr auto BGM_BOSS_LOOP = "010_Bundles/Sound/BGM/13 BGM_STAGE_BOSS_LOOP.wav";
+constexpr auto BgmBossLoop = "010_Bundles/Sound/BGM/13 BGM_STAGE_BOSS_LOOP.wav";
 constexpr float MusicFadeSeconds = 2;
 constexpr float SlowRequestSpeed = 0.1f;
 constexpr float HellBossLookHeight = -0.1f;
@@ -61,7 +61,7 @@ void AdventureScene::PlayBossAppear(Actor boss)
     m_fBossActionEndTime = now + duration;
     m_ctrlBoss = boss;
     PauseSkillCoolDown(true);
-    SoundManager::Instance()->ChangeBGM(BGM_BOSS_LOOP, MusicFadeSeconds);
+    SoundManager::Instance()->ChangeBGM(BgmBossLoop, MusicFadeSeconds);
     BattleContext::BlockHudButtons(true);
 }
 
@@ -116,7 +116,7 @@ void AdventureScene::PauseEnemies(bool bPause)
             continue;
         if (bPause) {
             enemy->targetController(nullptr);
-            enemy->Pause(ActorController::ENDLESS_PAUSE);
+            enemy->Pause(ActorController::EndlessPause);
         } else {
             enemy->Resume();
         }

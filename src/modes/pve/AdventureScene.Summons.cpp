@@ -25,9 +25,9 @@ namespace orvex {
 
 namespace {
 
-constexpr auto HELL_STOPWATCH = "P_HELL_MISSION_TITANFRAME_SUMMON";
-constexpr auto STATE_IDLE = "idle";
-constexpr auto STATE_DROP = "drop";
+constexpr auto HellStopwatch = "P_HELL_MISSION_TITANFRAME_SUMMON";
+constexpr auto StateIdle = "idle";
+constexpr auto StateDrop = "drop";
 constexpr float RobotZoomOutComeBack = 2;
 constexpr float EnemyPauseAfterRelease = 2;
 constexpr float FriendSummonSeconds = 900;
@@ -124,7 +124,7 @@ void AdventureScene::SummonTitanframe(Ref<Character> charTitanframe)
         robot->node()->rotation(leaderRotation);
     }
     robot->ShowModel(false);
-    scene->SetPartySpawnPosition(robot->node(), 1, STATE_DROP, false);
+    scene->SetPartySpawnPosition(robot->node(), 1, StateDrop, false);
     scene->SetPartyDestination(scene->m_curMapBase->endTransform());
     scene->SetHellTitanframeLight(true);
     if (record) {
@@ -199,7 +199,7 @@ void AdventureScene::ReleaseTitanframe()
     } else if (const auto leader = ActorManager::partyLeader()) {
         leader->SetSpawnLocation(position);
         leader->node()->rotation(rotation);
-        scene->SetPartySpawnPosition(leader->node(), 0, STATE_DROP, true);
+        scene->SetPartySpawnPosition(leader->node(), 0, StateDrop, true);
         if (scene->m_curMapBase)
             scene->SetPartyDestination(scene->m_curMapBase->endTransform());
     }
@@ -232,7 +232,7 @@ void AdventureScene::SummonFriend(const Ref<Character>& charFriend)
     hero->node()->rotation(leader->node()->rotation());
     if (!hero->SetSpawnLocation(leader->node()->position() + offset))
         hero->SetSpawnLocation(leader->node()->position());
-    hero->SetState(STATE_IDLE);
+    hero->SetState(StateIdle);
     if (const auto scene = currentAdventureScene(); scene && scene->m_curMapBase)
         scene->SetPartyDestination(scene->m_curMapBase->endTransform());
     onSummonFriend.Raise(true);
@@ -243,7 +243,7 @@ void AdventureScene::SummonFriend(const Ref<Character>& charFriend)
 void AdventureScene::HellSummonTitanframeStartTime()
 {
     if (s_bEnterHellMode) {
-        TimeManager::Instance()->Begin(HELL_STOPWATCH);
+        TimeManager::Instance()->Begin(HellStopwatch);
         s_fTitanframeEnergyReduceIntervalTime = Time::realTime() + DrainInterval();
     }
     if (const auto scene = currentAdventureScene())
@@ -302,8 +302,8 @@ int AdventureScene::CalculateUsedTitanframeEnergy()
     if (s_curMapDifficulty != ToInt(DIFFICULTY::HELL) || s_curTitanframeID == 0)
         return 0;
     const auto clock = TimeManager::Instance();
-    clock->Stop(HELL_STOPWATCH);
-    const int drains = clock->ElapsedTime(HELL_STOPWATCH) / int(DrainInterval());
+    clock->Stop(HellStopwatch);
+    const int drains = clock->ElapsedTime(HellStopwatch) / int(DrainInterval());
     return drains * VornDefines::HELL_MISSION_TITANFRAME_ENERGY_REDUCE;
 }
 

@@ -49,12 +49,12 @@ Ref<Character> AdventureScene::s_charReservedTitanframe;
 
 namespace {
 
-constexpr auto FX_MONSTER_SPAWN = "010_Bundles/Effect/Etc/fx_monster_spawn.prefab";
-constexpr auto FX_MONSTER_DEATH = "010_Bundles/Effect/Etc/fx_monster_death.prefab";
-constexpr auto FX_MONSTER_SCALE_UP = "010_Bundles/Effect/Skill/Fx_Skill_Monster_Scale_Up.prefab";
-constexpr auto PATH_ACTOR_FLOATING = "010_Bundles/UI/Ingame/UIActorFloating.prefab";
-constexpr auto BGM_BOSS = "010_Bundles/Sound/BGM/13 BGM_STAGE_BOSS_00.wav";
-constexpr auto POPUP_AUTOREPEAT = "POPUP_AUTOREPEAT";
+constexpr auto FxMonsterSpawn = "010_Bundles/Effect/Etc/fx_monster_spawn.prefab";
+constexpr auto FxMonsterDeath = "010_Bundles/Effect/Etc/fx_monster_death.prefab";
+constexpr auto FxMonsterScaleUp = "010_Bundles/Effect/Skill/Fx_Skill_Monster_Scale_Up.prefab";
+constexpr auto PathActorFloating = "010_Bundles/UI/Ingame/UIActorFloating.prefab";
+constexpr auto BgmBoss = "010_Bundles/Sound/BGM/13 BGM_STAGE_BOSS_00.wav";
+constexpr auto AutoRepeatPopupName = "POPUP_AUTOREPEAT";
 
 const FrameStep forgetBattle(Phase::Shutdown, "adventure", [] { AdventureScene::ForgetBattle(); });
 
@@ -234,13 +234,13 @@ void AdventureScene::EnterAdventure(const Ref<IDeck>& deckData, const List<MapMa
     const int largestGroup = PrecacheMonsters(lstSceneData, lstSaveData);
 
     LoadingScene::AddPrecacheList(ActorManager::PATH_ACTOR_PREFAB, largestGroup + heroCount);
-    LoadingScene::AddPrecacheList(FX_MONSTER_SPAWN, largestGroup);
-    LoadingScene::AddPrecacheList(FX_MONSTER_DEATH, largestGroup);
-    LoadingScene::AddPrecacheList(PATH_ACTOR_FLOATING, largestGroup + heroCount);
-    LoadingScene::AddPrecacheList(FX_MONSTER_SCALE_UP, largestGroup);
+    LoadingScene::AddPrecacheList(FxMonsterSpawn, largestGroup);
+    LoadingScene::AddPrecacheList(FxMonsterDeath, largestGroup);
+    LoadingScene::AddPrecacheList(PathActorFloating, largestGroup + heroCount);
+    LoadingScene::AddPrecacheList(FxMonsterScaleUp, largestGroup);
     if (s_curMapData)
         LoadingScene::AddPreloadList(s_curMapData->m_szBGM);
-    LoadingScene::AddPreloadList(BGM_BOSS);
+    LoadingScene::AddPreloadList(BgmBoss);
 
     s_bEndAdventure = false;
     LoadingScene::RequestSceneAsync(GameConstants::SCENE_NAME_ADVENTURE, GameConstants::BUNDLE_NAME_SCENE_INGAME);
@@ -275,7 +275,7 @@ void AdventureScene::ExitAdventure()
 void AdventureScene::RestartMission(int iMapId, int iDifficulty)
 {
     const PLAY_MODE mode = s_ePlayMode;
-    GlobalTopUI::CloseYesNoPopup(POPUP_AUTOREPEAT);
+    GlobalTopUI::CloseYesNoPopup(AutoRepeatPopupName);
     SceneObject::DestroyScene();
     EndBattle();
     if (iDifficulty == ToInt(DIFFICULTY::HELL)) {

@@ -15,7 +15,7 @@ class S_ITEM;
 namespace facade {
 
 /// What an offline robot has, whatever it has spent.
-constexpr int FULL_ROBOT_ENERGY = 100;
+constexpr int FullRobotEnergy = 100;
 
 bool IsOnline();
 /// True once, and then false for a second.

@@ -22,7 +22,7 @@ using namespace facade;
 namespace {
 
 // The guild that exists offline.
-constexpr int OFFLINE_GUILD_ID = 10001;
+constexpr int OfflineGuildId = 10001;
 const DateTime offlineFoundingDay{2017, 9, 1};
 
 int GuildId()
@@ -34,7 +34,7 @@ S_GUILD_BASIC_INFO NewGuild(std::string_view name, EGuildType type, int symbol, 
                             int country)
 {
     auto guild = S_GUILD_BASIC_INFO::CreateBuilder();
-    guild.SetGuid(OFFLINE_GUILD_ID).SetName(std::string(name)).SetType(type).SetSymbol(symbol).SetJoinExp(joinExp);
+    guild.SetGuid(OfflineGuildId).SetName(std::string(name)).SetType(type).SetSymbol(symbol).SetJoinExp(joinExp);
     return guild.SetIntro(std::string(intro)).SetCountryCode(country).SetMemberCount(1).SetMaxMemberCount(10).Build();
 }
 
@@ -98,7 +98,7 @@ void NetworkManager::RequestGuildInfo()
     membership.SetAttendanceTime(nextDay).SetImpeachVote(EVote::EV_NONE);
 
     auto reply = Success<P_GUILD_INFO_ACK>();
-    reply.SetGuildGuid(OFFLINE_GUILD_ID).AddGuildMemberList(PlayerAsMaster(nextDay));
+    reply.SetGuildGuid(OfflineGuildId).AddGuildMemberList(PlayerAsMaster(nextDay));
     Deliver(reply.SetMyGuildInfo(guild).SetMyMemberInfo(membership));
 }
 

@@ -19,10 +19,10 @@ using namespace facade;
 namespace {
 
 // What the offline replies make up.
-constexpr int SUMMON_GOLD = 5000;
-constexpr int REFINERY_UPGRADE_CRYSTALS = 100;
-constexpr int SAMPLE_ENCHANT_ID = 111110;
-constexpr int SAMPLE_PIECE_ID = 510321000;
+constexpr int SummonGold = 5000;
+constexpr int RefineryUpgradeCrystals = 100;
+constexpr int SampleEnchantId = 111110;
+constexpr int SamplePieceId = 510321000;
 constexpr int HOUR = 3600;
 
 /// A hero's unique id is its table id.
@@ -119,7 +119,7 @@ void NetworkManager::RequestKestrelGet(int iKestrelID)
 
     if (const auto hero = KestrelData::GetTableData(iKestrelID)) {
         auto reply = Success<P_KESTREL_GET_ACK>();
-        reply.SetKestrelId(iKestrelID).SetUseGold(SUMMON_GOLD);
+        reply.SetKestrelId(iKestrelID).SetUseGold(SummonGold);
         Deliver(reply.SetUseItem(Item(hero->m_iKestrelPieceID, hero->m_iKestrelPiece)));
     }
 }
@@ -138,7 +138,7 @@ void NetworkManager::RequestExpUpgrade(int iLevel)
     if (IsOnline())
         return Server()->SEND_P_EXP_TOWER_UPGRADE_REQ(UserNo(), iLevel);
 
-    Deliver(Success<P_EXP_TOWER_UPGRADE_ACK>().SetLv(iLevel).SetUseGem(REFINERY_UPGRADE_CRYSTALS));
+    Deliver(Success<P_EXP_TOWER_UPGRADE_ACK>().SetLv(iLevel).SetUseGem(RefineryUpgradeCrystals));
 }
 
 void NetworkManager::RequestExpUse(int iKestrelId, int iUseExpGem)
@@ -191,7 +191,7 @@ void NetworkManager::RequestEnchantInfo(int64_t lGuid)
     // One slot is idle, one is under way and one has just finished.
     const int now = EnchantNow();
     auto reply = Success<P_KESTREL_TIME_ENCHANT_INFO_ACK>();
-    reply.AddKestrelTimeEnchantList(EnchantSlot(1, SAMPLE_ENCHANT_ID, 0, 0, 0));
+    reply.AddKestrelTimeEnchantList(EnchantSlot(1, SampleEnchantId, 0, 0, 0));
     reply.AddKestrelTimeEnchantList(EnchantSlot(2, 121200, 103220000, now - HOUR / 2, now + HOUR));
     reply.AddKestrelTimeEnchantList(EnchantSlot(3, 131204, 103230000, now - HOUR, now));
     Deliver(reply.SetInitTime(0).SetResetCount(0));
@@ -214,7 +214,7 @@ void NetworkManager::RequestEnchantEnd(int64_t lGuid, int iSlotNo, int iKestrelI
 
     auto reply = Success<P_KESTREL_TIME_ENCHANT_END_ACK>();
     reply.SetSlotNo(iSlotNo).SetKestrelId(iKestrelId).SetIsPaid(bIsPaid);
-    Deliver(reply.SetEnchantId(SAMPLE_ENCHANT_ID).SetNewEnchantId(11101));
+    Deliver(reply.SetEnchantId(SampleEnchantId).SetNewEnchantId(11101));
 }
 
 void NetworkManager::RequestEnchantReset(int64_t lGuid, bool bIsPaid)
@@ -262,7 +262,7 @@ void NetworkManager::RequestPieceChestUse(int iItemId)
         return Server()->SEND_P_ITEM_USE_PIECE_CHEST_REQ(UserNo(), iItemId);
 
     auto reply = Success<P_ITEM_USE_PIECE_CHEST_ACK>();
-    reply.AddRewardList(MakeReward(ERewardType::RW_ITEM, SAMPLE_PIECE_ID, 1));
+    reply.AddRewardList(MakeReward(ERewardType::RW_ITEM, SamplePieceId, 1));
     reply.AddRewardList(MakeReward(ERewardType::RW_GOLD, 0, 10000));
     Deliver(reply.SetItemId(iItemId));
 }

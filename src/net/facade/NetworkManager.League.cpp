@@ -14,15 +14,15 @@ using namespace facade;
 
 namespace {
 
-constexpr int TEAM_SIZE = 5;
-constexpr int OFFLINE_USER_COUNT = 100;
+constexpr int TeamSize = 5;
+constexpr int OfflineUserCount = 100;
 
 /// The test account's opponents take its cards five at a time.
 std::optional<S_DIM_WAR_ENEMY> OfflineEnemy(int enemyNo)
 {
     const List<legacy::sCard>& all = StandaloneServer::Instance()->listArenaEnemy;
     List<legacy::sCard> team;
-    for (int i = (enemyNo - 1) * TEAM_SIZE; i < enemyNo * TEAM_SIZE && all.HasIndex(i); ++i)
+    for (int i = (enemyNo - 1) * TeamSize; i < enemyNo * TeamSize && all.HasIndex(i); ++i)
         team.Add(all[i]);
     return NetworkManager::GetDimWarEnemy(enemyNo, team);
 }
@@ -89,11 +89,11 @@ void NetworkManager::RequestDimWarReward(int iWeekId)
 
     const auto league = DimWarManager::Instance();
     const int rank = league->rank() + 1;
-    const auto bracket = DWarTopRankData::GetTopRankData(rank, OFFLINE_USER_COUNT, false);
+    const auto bracket = DWarTopRankData::GetTopRankData(rank, OfflineUserCount, false);
     auto reply = Success<P_DIM_WAR_WEEK_REWARD_ACK>();
     reply.SetSeasonReward(league->SelectedRewardKestrelPieceId());
     reply.SetSeasonRewardCount(bracket ? bracket->m_iRewardPieceCount : 0);
-    Deliver(reply.SetGemReward(1111).SetRank(rank).SetPoint(league->point() + 1).SetUserCount(OFFLINE_USER_COUNT));
+    Deliver(reply.SetGemReward(1111).SetRank(rank).SetPoint(league->point() + 1).SetUserCount(OfflineUserCount));
 }
 
 void NetworkManager::RequestDimWarSeasonRewardSelect(int iRotationNo, int iIndex, int iItemId, int iWeekId)

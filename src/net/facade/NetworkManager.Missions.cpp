@@ -21,8 +21,6 @@ using namespace facade;
 
 namespace {
 
-constexpr int HELL = ToInt(DIFFICULTY::HELL);
-
 int WithBuff(int amount, EventBuff::TYPE type)
 {
     const auto buff = UserManager::GetGameBuff(type);
@@ -155,7 +153,7 @@ void NetworkManager::RequestHellMissionStart(int iMapID, int iTitanframeID)
 {
     if (!PassesInputGate())
         return;
-    RememberMission(iMapID, HELL);
+    RememberMission(iMapID, ToInt(DIFFICULTY::HELL));
     const Deck deck = AdventureDeck::GetDeck(AdventureDeck::DECK_NO::HELL);
     if (!HasFiveSlots(deck))
         return;
@@ -236,13 +234,13 @@ void NetworkManager::RequestFinishHellStage(int iMapID, const Deck& deckData, in
                                                      iUsedTitanframeEnergy, heroes, monsters, robots);
     }
 
-    const auto clear = ClearOf(iMapID, HELL, 0, isWin);
+    const auto clear = ClearOf(iMapID, ToInt(DIFFICULTY::HELL), 0, isWin);
     if (!clear)
         return;
     auto reply = Payout<P_HELL_MISSION_END_ACK>(*clear);
     if (isWin)
         reply.AddRangeFirstClearReward(GenRewards(clear->rewardPack));
-    reply.SetTitanframeEnergy(FULL_ROBOT_ENERGY).SetTitanframeEnergyTime(OrvexRPGNetwork::CurrentLocalTimeStamp());
+    reply.SetTitanframeEnergy(FullRobotEnergy).SetTitanframeEnergyTime(OrvexRPGNetwork::CurrentLocalTimeStamp());
     Deliver(reply.SetIsWin(isWin).SetClearGrade(iClearGrade));
 }
 

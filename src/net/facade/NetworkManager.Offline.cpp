@@ -178,7 +178,7 @@ S_KESTREL NetworkManager::GetEmptyKestrel()
 
 std::optional<S_DIM_WAR_ENEMY> NetworkManager::GetDimWarEnemy(int iEnemyNo, const List<legacy::sCard>& cards)
 {
-    constexpr int POINTS = 1000;
+    constexpr int Points = 1000;
     if (cards.IsEmpty())
         return std::nullopt;
 
@@ -190,7 +190,7 @@ std::optional<S_DIM_WAR_ENEMY> NetworkManager::GetDimWarEnemy(int iEnemyNo, cons
 
     const auto hero = [&](int slot) { return cards.HasIndex(slot) ? GetKestrel(cards[slot]) : GetEmptyKestrel(); };
     auto enemy = S_DIM_WAR_ENEMY::CreateBuilder();
-    enemy.SetBasicInfo(user.Build()).SetPoint(POINTS).SetState(EDimWarEnemyState::DES_BATTLE_WAIT);
+    enemy.SetBasicInfo(user.Build()).SetPoint(Points).SetState(EDimWarEnemyState::DES_BATTLE_WAIT);
     enemy.SetKestrel1Info(hero(0)).SetKestrel2Info(hero(1)).SetKestrel3Info(hero(2));
     enemy.SetKestrel4Info(hero(3)).SetKestrel5Info(hero(4));
     enemy.SetKestrel1Position(0).SetKestrel2Position(0).SetKestrel3Position(0);

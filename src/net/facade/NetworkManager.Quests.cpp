@@ -24,7 +24,7 @@ using namespace facade;
 namespace {
 
 /// The one event quest that is under way offline.
-constexpr int ADVANCED_EVENT_QUEST_ID = 90601;
+constexpr int AdvancedEventQuestId = 90601;
 
 S_REWARD SampleGold()
 {
@@ -48,7 +48,7 @@ void NetworkManager::RequestEventQuestList()
 
     auto reply = Success<P_EVENT_QUEST_LIST_ACK>();
     for (const auto& quest : EventQuestData::GetEnumerator()) {
-        const int progress = quest->m_iQuestId == ADVANCED_EVENT_QUEST_ID ? 100 : 0;
+        const int progress = quest->m_iQuestId == AdvancedEventQuestId ? 100 : 0;
         reply.AddQuestList(S_QUEST::CreateBuilder().SetId(quest->m_iQuestId).SetCurrCount(progress).SetState(0));
     }
     Deliver(reply);

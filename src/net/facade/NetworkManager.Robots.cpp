@@ -27,7 +27,7 @@ void NetworkManager::RequestSummonHellTitanframe(int iMapID, int iTitanframeId)
         return Server()->SEND_P_HELL_MISSION_TITANFRAME_SUMMON_REQ(UserNo(), iMapID, iTitanframeId);
 
     auto reply = Success<P_HELL_MISSION_TITANFRAME_SUMMON_ACK>();
-    reply.SetTitanframeEnergy(FULL_ROBOT_ENERGY).SetTitanframeEnergyTime(OrvexRPGNetwork::CurrentLocalTimeStamp());
+    reply.SetTitanframeEnergy(FullRobotEnergy).SetTitanframeEnergyTime(OrvexRPGNetwork::CurrentLocalTimeStamp());
     Deliver(reply.SetMapId(iMapID).SetTitanframeId(iTitanframeId));
 }
 

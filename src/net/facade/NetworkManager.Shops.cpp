@@ -29,11 +29,11 @@ using namespace facade;
 namespace {
 
 // The price lists of the shops' refreshes.
-constexpr int ITEM_SHOP_REFRESH = 5;
-constexpr int HONOR_SHOP_REFRESH = 40;
-constexpr int GUILD_SHOP_REFRESH = 41;
-constexpr int PIECE_POINT_SHOP_REFRESH = 44;
-constexpr int RIFT_SHOP_REFRESH = 45;
+constexpr int ItemShopRefresh = 5;
+constexpr int HonorShopRefresh = 40;
+constexpr int GuildShopRefresh = 41;
+constexpr int PiecePointShopRefresh = 44;
+constexpr int RiftShopRefresh = 45;
 
 constexpr int POWER_TOKEN_ITEM_ID = 1100;
 
@@ -223,7 +223,7 @@ void NetworkManager::RequestItemShopRefresh(ERefreshType eRefreshType)
     if (IsOnline())
         return Server()->SEND_P_ITEM_SHOP_REFRESH_REQ(UserNo(), eRefreshType);
 
-    DeliverRefresh<P_ITEM_SHOP_REFRESH_ACK, ShopGroupData>(eRefreshType, ITEM_SHOP_REFRESH);
+    DeliverRefresh<P_ITEM_SHOP_REFRESH_ACK, ShopGroupData>(eRefreshType, ItemShopRefresh);
 }
 
 void NetworkManager::RequestHonorShopRefresh(ERefreshType eRefreshType)
@@ -231,7 +231,7 @@ void NetworkManager::RequestHonorShopRefresh(ERefreshType eRefreshType)
     if (IsOnline())
         return Server()->SEND_P_HONOR_SHOP_REFRESH_REQ(UserNo(), eRefreshType);
 
-    DeliverRefresh<P_HONOR_SHOP_REFRESH_ACK, HonorShopGroupData>(eRefreshType, HONOR_SHOP_REFRESH);
+    DeliverRefresh<P_HONOR_SHOP_REFRESH_ACK, HonorShopGroupData>(eRefreshType, HonorShopRefresh);
 }
 
 void NetworkManager::RequestPiecePointShopRefresh(ERefreshType eRefreshType)
@@ -239,7 +239,7 @@ void NetworkManager::RequestPiecePointShopRefresh(ERefreshType eRefreshType)
     if (IsOnline())
         return Server()->SEND_P_PIECE_POINT_SHOP_REFRESH_REQ(UserNo(), eRefreshType);
 
-    DeliverRefresh<P_PIECE_POINT_SHOP_REFRESH_ACK, PiecePointShopGroupData>(eRefreshType, PIECE_POINT_SHOP_REFRESH);
+    DeliverRefresh<P_PIECE_POINT_SHOP_REFRESH_ACK, PiecePointShopGroupData>(eRefreshType, PiecePointShopRefresh);
 }
 
 void NetworkManager::RequestRiftShopRefresh(ERefreshType eRefreshType)
@@ -247,7 +247,7 @@ void NetworkManager::RequestRiftShopRefresh(ERefreshType eRefreshType)
     if (IsOnline())
         return Server()->SEND_P_DIM_RIFT_SHOP_REFRESH_REQ(UserNo(), eRefreshType);
 
-    DeliverRefresh<P_DIM_RIFT_SHOP_REFRESH_ACK, RiftShopGroupData>(eRefreshType, RIFT_SHOP_REFRESH);
+    DeliverRefresh<P_DIM_RIFT_SHOP_REFRESH_ACK, RiftShopGroupData>(eRefreshType, RiftShopRefresh);
 }
 
 void NetworkManager::RequestGuildShopRefresh(int iGuildGuid, ERefreshType eRefreshType)
@@ -255,7 +255,7 @@ void NetworkManager::RequestGuildShopRefresh(int iGuildGuid, ERefreshType eRefre
     if (IsOnline())
         return Server()->SEND_P_GUILD_SHOP_REFRESH_REQ(UserNo(), iGuildGuid, eRefreshType);
 
-    DeliverRefresh<P_GUILD_SHOP_REFRESH_ACK, GuildShopGroupData>(eRefreshType, GUILD_SHOP_REFRESH);
+    DeliverRefresh<P_GUILD_SHOP_REFRESH_ACK, GuildShopGroupData>(eRefreshType, GuildShopRefresh);
 }
 
 void NetworkManager::RequestItemShopBuy(int iGroupID, int iSlotNo)

@@ -15,7 +15,7 @@ namespace {
 using namespace ReplySteps;
 using enum EResultCode;
 
-constexpr int REVIVAL_PRICE_LIST = 42;
+constexpr int RevivalPriceList = 42;
 
 // ---- The bosses and the rankings ----
 
@@ -125,7 +125,7 @@ void RECV_P_GUILD_RAID_END_ACK(const P_GUILD_RAID_END_ACK& ack)
 void PayForRevival(const S_PRICE& paid)
 {
     Pay(paid);
-    const auto priceList = PriceListData::GetTableData(REVIVAL_PRICE_LIST);
+    const auto priceList = PriceListData::GetTableData(RevivalPriceList);
     if (!priceList)
         return;
     const PriceData price = priceList->GetPrice(1);

@@ -39,7 +39,7 @@ void RECV_P_HELL_MISSION_START_ACK(const P_HELL_MISSION_START_ACK& ack)
 {
     if (IsRefused(ack.Result(), &AdventureScene::LeaveIfStranded))
         return;
-    BeginPlayTime(OrvexRPGNetwork::HELL_MISSION_STOPWATCH);
+    BeginPlayTime(OrvexRPGNetwork::HellMissionStopwatch);
     AdventureScene::EnterMission(ack.MapId(), DIFFICULTY::HELL, ack.TitanframeId());
 }
 

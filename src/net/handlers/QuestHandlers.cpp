@@ -20,8 +20,8 @@ namespace {
 using namespace ReplySteps;
 
 /// The account levels whose achievements the level event rewards.
-constexpr int FIRST_EVENT_LEVEL = 5;
-constexpr int LAST_EVENT_LEVEL = 30;
+constexpr int FirstEventLevel = 5;
+constexpr int LastEventLevel = 30;
 
 S_QUEST QuestRecord(int id, QuestInfo::STATE state, int count)
 {
@@ -72,7 +72,7 @@ bool HasLevelEventBonus(const QuestData& quest)
         quest.m_eCondition != QuestData::CONDITION::USER_LEVEL)
         return false;
     const int level = UserExpData::ExpToLevel(quest.m_iConditionValue);
-    return level >= FIRST_EVENT_LEVEL && level <= LAST_EVENT_LEVEL;
+    return level >= FirstEventLevel && level <= LastEventLevel;
 }
 
 void RECV_P_QUEST_REWARD_ACK(const P_QUEST_REWARD_ACK& ack)

@@ -119,7 +119,7 @@ struct MonthlyPackage {
     bool (*canRenew)();
 };
 
-constexpr std::array MONTHLY_PACKAGES{
+constexpr std::array MonthlyPackages{
     MonthlyPackage{ShopBMData::EVENT_PACKAGE_KIND::MONTH, UserManager::SetMonthPackRecvTime,
                    UserManager::IsAvailableMonthPack, UserManager::IsMonthPackRePurchasable},
     MonthlyPackage{ShopBMData::EVENT_PACKAGE_KIND::GOLD_MONTH, UserManager::SetGoldMonthPackRecvTime,
@@ -133,8 +133,8 @@ void ClaimMonthlyReward(const ShopBMData& product, const P_BM_SHOP_RECV_MONTH_PR
     if (ack.HasRewardId() && ack.HasRewardCount() && ack.HasRewardType())
         GrantAndShow(MakeReward(ERewardType(ack.RewardType()), ack.RewardId(), ack.RewardCount()));
 
-    const auto package = std::ranges::find(MONTHLY_PACKAGES, product.m_ePackageKind, &MonthlyPackage::kind);
-    if (package == MONTHLY_PACKAGES.end())
+    const auto package = std::ranges::find(MonthlyPackages, product.m_ePackageKind, &MonthlyPackage::kind);
+    if (package == MonthlyPackages.end())
         return;
     if (ack.HasLastRecvTime())
         package->setClaimTime(ack.LastRecvTime());

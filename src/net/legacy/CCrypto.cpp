@@ -51,7 +51,7 @@ bool CCrypto::Scramble(std::span<uint8_t> target, ByteView source, int64_t mask,
     RequireSize(source, size);
     RequireSize(target, size);
     for (int64_t i = 0; i < size; ++i)
-        target[i] = source[i] ^ static_cast<uint8_t>(aCryptoMask[ToWord(mask + START_OFFSET + i) % MASKCOUNT]);
+        target[i] = source[i] ^ static_cast<uint8_t>(aCryptoMask[ToWord(mask + StartOffset + i) % MASKCOUNT]);
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace orvex::legacy {
 class CCrypto {
 public:
     static constexpr int MASKCOUNT = 251;
-    static constexpr int START_OFFSET = 7;
+    static constexpr int StartOffset = 7;
 
     /// Fills the mask table. Until then scrambling changes nothing.
     static void Init();

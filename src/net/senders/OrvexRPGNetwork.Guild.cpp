@@ -15,14 +15,14 @@ namespace orvex {
 
 namespace {
 
-constexpr float FULL_RAID_HEALTH = 10000;
+constexpr float FullRaidHealth = 10000;
 
 /// Rounded up, so that a hero who lives is never reported dead.
 auto RaidHealthOf(const Character& hero)
 {
     return P_GUILD_RAID_END_REQ::Types::S_KESTREL_INFO::CreateBuilder()
         .SetId(hero.charID())
-        .SetCurrHp(Math::CeilToInt(hero.hpRate() * FULL_RAID_HEALTH))
+        .SetCurrHp(Math::CeilToInt(hero.hpRate() * FullRaidHealth))
         .Build();
 }
 

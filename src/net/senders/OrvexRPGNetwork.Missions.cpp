@@ -127,7 +127,7 @@ void OrvexRPGNetwork::SEND_P_HELL_MISSION_END_REQ(int64_t guid, int mapId, const
                              .AddRangeKestrelStats(kestrelStats)
                              .AddRangeMonsterStats(monsterStats)
                              .AddRangeTitanframeStats(titanframeStats)
-                             .SetPlayTime(StopBattleClock(HELL_MISSION_STOPWATCH));
+                             .SetPlayTime(StopBattleClock(HellMissionStopwatch));
     Request(WithHeroes(request, HeroesOf(*deck)));
 }
 

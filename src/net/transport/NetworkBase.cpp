@@ -219,13 +219,13 @@ void NetworkBase::UpdateConnection()
     else if (state != EState::IDLE)
         return;
 
-    if (m_iRetryConnectCount == GIVEN_UP)
+    if (m_iRetryConnectCount == GivenUp)
         return;
     if (m_iRetryConnectCount < m_iMaxRetryCount) {
         ++m_iRetryConnectCount;
         Reconnect();
     } else {
-        m_iRetryConnectCount = GIVEN_UP;
+        m_iRetryConnectCount = GivenUp;
         if (onDisconnected)
             onDisconnected.Raise();
         else

@@ -97,7 +97,7 @@ protected:
     Packet m_waitingAck;
 
 private:
-    static constexpr int GIVEN_UP = -1;
+    static constexpr int GivenUp = -1;
 
     // These two run on the I/O thread.
     void OnRecvPacket(const Packet& packet);

@@ -22,7 +22,7 @@ public:
     static constexpr int SIZE_OF_PROTOCOL_ID = 2;
     static constexpr int INDEX_OF_PACKET_SIZE = 0;
     static constexpr int INDEX_OF_PROTOCOL_ID = 2;
-    static constexpr EPacketID NO_REPLY = EPacketID(-1);
+    static constexpr EPacketID NoReply = EPacketID(-1);
 
     virtual ~IPacket() = default;
 

@@ -8,7 +8,7 @@ namespace orvex {
 
 namespace {
 
-constexpr std::string_view FAREWELL = "bye";
+constexpr std::string_view Farewell = "bye";
 
 } // namespace
 
@@ -149,7 +149,7 @@ void TcpConnector::CloseForce()
     if (!m_client)
         return OnConnectionClosed();
     if (m_client->isConnected())
-        m_client->WriteNow(AsBytes(FAREWELL));
+        m_client->WriteNow(AsBytes(Farewell));
     Close();
 }
 

@@ -6,7 +6,7 @@ namespace orvex {
 
 namespace {
 
-constexpr size_t kKeyNumbers = 4;
+constexpr size_t KeyNumbers = 4;
 
 bool IsNumber(const TypeInfo& type)
 {
@@ -17,7 +17,7 @@ bool CanBeKeyed(const TypeInfo& type)
 {
     if (type.kind != Kind::Record)
         return IsNumber(type);
-    return type.fields().size() <= kKeyNumbers &&
+    return type.fields().size() <= KeyNumbers &&
            std::ranges::all_of(type.fields(), [](const FieldInfo& field) { return IsNumber(*field.type); });
 }
 

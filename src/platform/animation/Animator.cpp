@@ -13,9 +13,9 @@ namespace {
 
 constexpr int NoState = AnimatorPlan::NoState;
 /// Ends a frame's run through states that take no time.
-constexpr int kMaxInstantStates = 8;
+constexpr int MaxInstantStates = 8;
 /// A shorter clip does not loop.
-constexpr float kShortestLoop = 0.001f;
+constexpr float ShortestLoop = 0.001f;
 
 List<Handle<Animator>> enabledAnimators;
 
@@ -110,7 +110,7 @@ void Animator::Play(AnimationName state, std::optional<bool> loop)
     Layer& layer = m_layers[m_controller->plan().states[index].layer];
     Switch(layer, index, 0);
     if (loop && layer.state == index)
-        layer.loops = *loop && StateOf(layer).duration >= kShortestLoop;
+        layer.loops = *loop && StateOf(layer).duration >= ShortestLoop;
 }
 
 void Animator::Rebind()
@@ -264,7 +264,7 @@ void Animator::Start(Layer& layer, int index, float fade)
     const AnimatorPlan::State& state = m_controller->plan().states[index];
     static_cast<Playback&>(layer) = {
         .state = index,
-        .loops = state.clip && state.clip->loop && state.duration >= kShortestLoop,
+        .loops = state.clip && state.clip->loop && state.duration >= ShortestLoop,
         .fadeSeconds = fade,
     };
     for (AnimatedValue& value : layer.values)
@@ -280,7 +280,7 @@ void Animator::Notify(void (StateBehaviour::*hook)(Animator&, int), int nameHash
 
 void Animator::Run(Layer& layer, float seconds)
 {
-    for (int instantStates = 0; layer.state != NoState && instantStates < kMaxInstantStates;) {
+    for (int instantStates = 0; layer.state != NoState && instantStates < MaxInstantStates;) {
         const AnimatorPlan::State& state = StateOf(layer);
         const uint32_t changes = m_changes;
         if (!std::exchange(layer.isEntered, true))
@@ -297,7 +297,7 @@ void Animator::Run(Layer& layer, float seconds)
 
         // What is left of the frame belongs to whatever comes next.
         seconds -= secondsToEnd;
-        instantStates += state.duration < kShortestLoop;
+        instantStates += state.duration < ShortestLoop;
         if (const AnimatorPlan::Transition* transition = ChooseTransition(layer, true)) {
             Take(layer, *transition);
         } else if (layer.loops) {

@@ -7,9 +7,9 @@ namespace orvex {
 
 namespace {
 
-constexpr int kSamplesPerSegment = 8;
-constexpr int kRefinements = 14;
-constexpr float kTangentStep = 0.002f;
+constexpr int SamplesPerSegment = 8;
+constexpr int Refinements = 14;
+constexpr float TangentStep = 0.002f;
 
 Vector3 CatmullRom(Vector3 before, Vector3 from, Vector3 to, Vector3 after, float t)
 {
@@ -50,7 +50,7 @@ Vector3 CameraRail::PositionAt(float fraction) const
 Vector3 CameraRail::DirectionAt(float fraction) const
 {
     fraction = Math::Clamp01(fraction);
-    return (PositionAt(fraction + kTangentStep) - PositionAt(fraction - kTangentStep)).normalized();
+    return (PositionAt(fraction + TangentStep) - PositionAt(fraction - TangentStep)).normalized();
 }
 
 float CameraRail::NearestFraction(Vector3 position) const
@@ -65,11 +65,11 @@ float CameraRail::NearestFraction(Vector3 position) const
         }
     };
 
-    const int samples = Math::Max(m_points.Count() - 1, 1) * kSamplesPerSegment;
+    const int samples = Math::Max(m_points.Count() - 1, 1) * SamplesPerSegment;
     for (int i = 0; i <= samples; ++i)
         consider(float(i) / float(samples));
     float reach = 1 / float(samples);
-    for (int i = 0; i < kRefinements; ++i) {
+    for (int i = 0; i < Refinements; ++i) {
         reach /= 2;
         const float middle = nearest;
         consider(middle - reach);

@@ -8,7 +8,7 @@ namespace orvex {
 
 namespace {
 
-constexpr float kSilentDecibels = -80;
+constexpr float SilentDecibels = -80;
 
 Handle<AudioGroup> fallbackGroup;
 
@@ -28,7 +28,7 @@ Handle<AudioGroup> AudioGroup::fallback()
 
 float AudioGroup::gain() const
 {
-    return m_decibels > kSilentDecibels ? std::pow(10.0f, Math::Min(m_decibels, 0) / 20) : 0;
+    return m_decibels > SilentDecibels ? std::pow(10.0f, Math::Min(m_decibels, 0) / 20) : 0;
 }
 
 void AudioGroup::OnCreate()

@@ -9,20 +9,20 @@ namespace orvex {
 namespace {
 
 /// A longer frame is walked in several steps, so that nobody jumps past a corner or through a neighbour.
-constexpr float kLongestStep = 0.05f;
-constexpr int kMaxSteps = 200;
+constexpr float LongestStep = 0.05f;
+constexpr int MaxSteps = 200;
 /// How large a gap to a neighbour makes an agent begin to walk around it, and how sharply.
-constexpr float kLookAhead = 1.2f;
-constexpr float kSidestepStrength = 2;
-constexpr float kUndecidedTurn = 0.3f;
-constexpr float kTouchingGap = 0.1f;
+constexpr float LookAhead = 1.2f;
+constexpr float SidestepStrength = 2;
+constexpr float UndecidedTurn = 0.3f;
+constexpr float TouchingGap = 0.1f;
 /// One who walks ahead at this share of an agent's own speed is followed, not passed.
-constexpr float kFollowedPace = 0.8f;
+constexpr float FollowedPace = 0.8f;
 /// Overlapping agents part at no more than this speed, beyond what undoes their own walking.
-constexpr float kPartingSpeed = 3;
-constexpr float kToleratedOverlap = 0.01f;
+constexpr float PartingSpeed = 3;
+constexpr float ToleratedOverlap = 0.01f;
 /// Spreads agents that stand on the very same point.
-constexpr float kGoldenAngle = 137.5f;
+constexpr float GoldenAngle = 137.5f;
 
 List<Handle<NavAgent>> enabledAgents;
 
@@ -58,7 +58,7 @@ void Crowd::Advance(float seconds)
         }
     }
 
-    const int steps = Math::Min(Math::CeilToInt(seconds / kLongestStep), kMaxSteps);
+    const int steps = Math::Min(Math::CeilToInt(seconds / LongestStep), MaxSteps);
     for (int i = 0; i < steps; ++i)
         crowd.Step(seconds / float(steps));
 }
@@ -104,24 +104,24 @@ Vector3 Crowd::Sidestep(const Member& member, Vector3 heading, float distanceToC
         const float ahead = Vector3::Dot(offset, heading);
         const float aside = Vector3::Dot(offset, right);
         const float reach = member.radius + other.radius;
-        if (ahead <= 0 || ahead > Math::Min(reach + kLookAhead, distanceToCorner) || Math::Abs(aside) >= reach)
+        if (ahead <= 0 || ahead > Math::Min(reach + LookAhead, distanceToCorner) || Math::Abs(aside) >= reach)
             continue;
         // To walk around somebody who stands on the destination would be to circle it for ever.
         const bool isAtDestination = Vector3::Distance(other.start, agent.destination()) < reach;
-        const bool keepsAhead = Vector3::Dot(other.agent->m_velocity, heading) > kFollowedPace * agent.m_speed;
+        const bool keepsAhead = Vector3::Dot(other.agent->m_velocity, heading) > FollowedPace * agent.m_speed;
         if (isAtDestination || keepsAhead)
             continue;
 
         // Two that meet head on both keep to their right.
-        const float urgency = 1 - Math::Clamp01((ahead - reach) / kLookAhead);
-        turn += (aside > kToleratedOverlap ? -1.0f : 1.0f) * urgency * std::sqrt(1 - Math::Abs(aside) / reach);
-        isTouching |= offset.magnitude() < reach + kTouchingGap;
+        const float urgency = 1 - Math::Clamp01((ahead - reach) / LookAhead);
+        turn += (aside > ToleratedOverlap ? -1.0f : 1.0f) * urgency * std::sqrt(1 - Math::Abs(aside) / reach);
+        isTouching |= offset.magnitude() < reach + TouchingGap;
     }
 
     // Wedged between two, whose claims cancel out, it also goes right; a jam so turns into a roundabout.
-    if (isTouching && Math::Abs(turn) < kUndecidedTurn && Vector3::Dot(agent.m_velocity, heading) < agent.m_speed / 2)
+    if (isTouching && Math::Abs(turn) < UndecidedTurn && Vector3::Dot(agent.m_velocity, heading) < agent.m_speed / 2)
         turn = 1;
-    return right * (Math::Clamp(turn, -1, 1) * kSidestepStrength);
+    return right * (Math::Clamp(turn, -1, 1) * SidestepStrength);
 }
 
 void Crowd::PushApart(float seconds)
@@ -131,14 +131,14 @@ void Crowd::PushApart(float seconds)
             Member& a = m_members[i];
             Member& b = m_members[j];
             const Vector3 offset = b.position - a.position;
-            const float reach = a.radius + b.radius - kToleratedOverlap;
+            const float reach = a.radius + b.radius - ToleratedOverlap;
             if (reach <= 0 || offset.sqrMagnitude() >= reach * reach)
                 continue;
 
             Vector3 away = Level(offset).normalized();
             if (away == Vector3::zero)
-                away = Quaternion::Euler(0, kGoldenAngle * float(i + j), 0) * Vector3::forward;
-            const float speed = a.agent->m_stride.magnitude() + b.agent->m_stride.magnitude() + kPartingSpeed;
+                away = Quaternion::Euler(0, GoldenAngle * float(i + j), 0) * Vector3::forward;
+            const float speed = a.agent->m_stride.magnitude() + b.agent->m_stride.magnitude() + PartingSpeed;
             const float depth = Math::Min(a.radius + b.radius - offset.magnitude(), speed * seconds);
             const float shareOfA = a.priority == b.priority ? 0.5f : a.priority > b.priority ? 1.0f : 0.0f;
             a.position -= away * (depth * shareOfA);

@@ -9,9 +9,9 @@ namespace orvex {
 namespace {
 
 /// How far from its node an agent looks for a mesh.
-constexpr float kLandingRange = 4;
+constexpr float LandingRange = 4;
 /// A node that was moved less than this has only met rounding.
-constexpr float kMovedDistance = 0.001f;
+constexpr float MovedDistance = 0.001f;
 
 } // namespace
 
@@ -29,7 +29,7 @@ bool NavAgent::isOnMesh()
     if (!isActiveAndEnabled())
         return false;
     const Vector3 position = node()->position();
-    const bool wasMoved = (position - m_nodePosition).sqrMagnitude() > kMovedDistance * kMovedDistance;
+    const bool wasMoved = (position - m_nodePosition).sqrMagnitude() > MovedDistance * MovedDistance;
     if (wasMoved || m_surfacesVersion != NavSurface::version()) {
         const std::optional<Vector3> target = hasPath() ? std::optional(destination()) : std::nullopt;
         if (Land(position) && target)
@@ -106,7 +106,7 @@ bool NavAgent::Land(Vector3 position)
 {
     m_surfacesVersion = NavSurface::version();
     m_nodePosition = position;
-    const std::optional<NavPoint> point = NavSurface::FindNearest(position, kLandingRange, m_areaMask);
+    const std::optional<NavPoint> point = NavSurface::FindNearest(position, LandingRange, m_areaMask);
     if (!point) {
         m_corridor->Leave();
         Halt();

@@ -91,7 +91,7 @@ private:
     std::unique_ptr<NavCorridor> m_corridor;
     PathStatus m_pathStatus = PathStatus::Complete;
     bool m_isStopped = false;
-    /// How it tries to walk.
+    /// How it Tries to walk.
     Vector3 m_stride;
     Vector3 m_velocity;
     /// Where the node was left, and with which surfaces, when the agent last looked for the mesh or moved it.

@@ -6,20 +6,20 @@ namespace orvex {
 
 namespace {
 
-constexpr int kMaxPolygons = 512;
-constexpr int kMaxCorners = 64;
+constexpr int MaxPolygons = 512;
+constexpr int MaxCorners = 64;
 /// A destination is first looked for this near the target, which is much cheaper than everywhere.
-constexpr float kNearTarget = 1;
+constexpr float NearTarget = 1;
 /// Detour slides over a few polygons at a time, so a long move is made in pieces.
-constexpr float kLongestSlide = 1;
-constexpr int kMaxSlides = 256;
-constexpr float kShortcutRange = 30;
+constexpr float LongestSlide = 1;
+constexpr int MaxSlides = 256;
+constexpr float ShortcutRange = 30;
 
 } // namespace
 
 NavCorridor::NavCorridor()
 {
-    m_corridor.init(kMaxPolygons);
+    m_corridor.init(MaxPolygons);
 }
 
 void NavCorridor::Enter(const NavPoint& point, int areaMask)
@@ -39,13 +39,13 @@ void NavCorridor::Leave()
 PathStatus NavCorridor::FindPath(Vector3 target)
 {
     ClearPath();
-    auto end = m_mesh->query()->FindNearest(target, kNearTarget, m_filter.getIncludeFlags());
+    auto end = m_mesh->query()->FindNearest(target, NearTarget, m_filter.getIncludeFlags());
     if (!end)
         end = m_mesh->query()->FindNearest(target, Math::Infinity, m_filter.getIncludeFlags());
     if (!end)
         return PathStatus::Invalid;
 
-    std::array<dtPolyRef, kMaxPolygons - 1> polygons;
+    std::array<dtPolyRef, MaxPolygons - 1> polygons;
     int count = 0;
     detour().findPath(m_corridor.getFirstPoly(), end->polygon, m_corridor.getPos(), Floats(end->position), &m_filter,
                       polygons.data(), &count, int(polygons.size()));
@@ -59,7 +59,7 @@ PathStatus NavCorridor::FindPath(Vector3 target)
     m_corridor.setCorridor(Floats(reachable), polygons.data(), count);
     // The search runs from edge to edge, and may wind where the way is free.
     m_corridor.optimizePathVisibility(
-        Floats(reachable), Math::Min(Vector3::Distance(position(), reachable), kShortcutRange), &detour(), &m_filter);
+        Floats(reachable), Math::Min(Vector3::Distance(position(), reachable), ShortcutRange), &detour(), &m_filter);
     m_hasPath = true;
     MeasurePath();
     return isComplete ? PathStatus::Complete : PathStatus::Partial;
@@ -76,7 +76,7 @@ void NavCorridor::ClearPath()
 void NavCorridor::SlideTo(Vector3 target)
 {
     const Vector3 offset = (target - position()).WithY(0);
-    const int slides = Math::Clamp(Math::CeilToInt(offset.magnitude() / kLongestSlide), 1, kMaxSlides);
+    const int slides = Math::Clamp(Math::CeilToInt(offset.magnitude() / LongestSlide), 1, MaxSlides);
     for (int i = 0; i < slides; ++i)
         m_corridor.movePosition(Floats(position() + offset / float(slides)), &detour(), &m_filter);
     if (m_hasPath)
@@ -87,10 +87,10 @@ void NavCorridor::SlideTo(Vector3 target)
 
 void NavCorridor::MeasurePath()
 {
-    float corners[kMaxCorners * 3];
-    uint8_t flags[kMaxCorners];
-    dtPolyRef polygons[kMaxCorners];
-    const int count = m_corridor.findCorners(corners, flags, polygons, kMaxCorners, &detour(), &m_filter);
+    float corners[MaxCorners * 3];
+    uint8_t flags[MaxCorners];
+    dtPolyRef polygons[MaxCorners];
+    const int count = m_corridor.findCorners(corners, flags, polygons, MaxCorners, &detour(), &m_filter);
 
     m_nextCorner = count > 0 ? ToVector(corners) : destination();
     m_remainingDistance = 0;

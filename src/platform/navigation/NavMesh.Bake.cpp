@@ -12,18 +12,18 @@ namespace orvex {
 
 namespace {
 
-constexpr float kCellHeight = 0.1f;
+constexpr float CellHeight = 0.1f;
 /// In cells of height.
-constexpr int kHeadroom = 18;
-constexpr int kStepHeight = 4;
-constexpr float kSteepestSlope = 45;
-constexpr float kObstacleHeight = 4;
+constexpr int Headroom = 18;
+constexpr int StepHeight = 4;
+constexpr float SteepestSlope = 45;
+constexpr float ObstacleHeight = 4;
 /// In cells.
-constexpr int kSmallestIsland = 8 * 8;
-constexpr int kSmallestRegion = 20 * 20;
-constexpr int kLongestEdge = 40;
-constexpr float kEdgeError = 1.1f;
-constexpr float kDetailSpacing = 8;
+constexpr int SmallestIsland = 8 * 8;
+constexpr int SmallestRegion = 20 * 20;
+constexpr int LongestEdge = 40;
+constexpr float EdgeError = 1.1f;
+constexpr float DetailSpacing = 8;
 constexpr uint16_t kGroundFlag = 1;
 
 template <class T>
@@ -44,27 +44,27 @@ Owned<rcCompactHeightfield> FindWalkableCells(rcContext& context, const NavSourc
     Vector3 max;
     rcCalcBounds(vertices, vertexCount, Floats(min), Floats(max));
     // Recast lifts a floor to the top of its cell. The lowest one gets a cell that ends just above it.
-    min -= Vector3(source.cellSize, kCellHeight * 0.99f, source.cellSize);
-    max += Vector3(source.cellSize, kCellHeight * kHeadroom, source.cellSize);
+    min -= Vector3(source.cellSize, CellHeight * 0.99f, source.cellSize);
+    max += Vector3(source.cellSize, CellHeight * Headroom, source.cellSize);
     int width = 0;
     int depth = 0;
     rcCalcGridSize(Floats(min), Floats(max), source.cellSize, &width, &depth);
 
     const Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
-    Check(rcCreateHeightfield(&context, *solid, width, depth, Floats(min), Floats(max), source.cellSize, kCellHeight));
+    Check(rcCreateHeightfield(&context, *solid, width, depth, Floats(min), Floats(max), source.cellSize, CellHeight));
     std::vector<int> indices(vertexCount);
     std::iota(indices.begin(), indices.end(), 0);
     std::vector<uint8_t> areas(vertexCount / 3);
-    rcMarkWalkableTriangles(&context, kSteepestSlope, vertices, vertexCount, indices.data(), int(areas.size()),
+    rcMarkWalkableTriangles(&context, SteepestSlope, vertices, vertexCount, indices.data(), int(areas.size()),
                             areas.data());
-    Check(rcRasterizeTriangles(&context, vertices, areas.data(), int(areas.size()), *solid, kStepHeight));
-    rcFilterWalkableLowHeightSpans(&context, kHeadroom, *solid);
+    Check(rcRasterizeTriangles(&context, vertices, areas.data(), int(areas.size()), *solid, StepHeight));
+    rcFilterWalkableLowHeightSpans(&context, Headroom, *solid);
 
     Owned<rcCompactHeightfield> cells(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
-    Check(rcBuildCompactHeightfield(&context, kHeadroom, kStepHeight, *solid, *cells));
+    Check(rcBuildCompactHeightfield(&context, Headroom, StepHeight, *solid, *cells));
     for (const NavSource::Obstacle& obstacle : source.obstacles) {
         const Vector3 foot = obstacle.position + Vector3::down;
-        rcMarkCylinderArea(&context, Floats(foot), obstacle.radius, kObstacleHeight, RC_NULL_AREA, *cells);
+        rcMarkCylinderArea(&context, Floats(foot), obstacle.radius, ObstacleHeight, RC_NULL_AREA, *cells);
     }
     Check(rcErodeWalkableArea(&context, Math::RoundToInt(source.clearance / source.cellSize), *cells));
     return cells;
@@ -73,9 +73,9 @@ Owned<rcCompactHeightfield> FindWalkableCells(rcContext& context, const NavSourc
 Owned<rcPolyMesh> TracePolygons(rcContext& context, rcCompactHeightfield& cells)
 {
     Check(rcBuildDistanceField(&context, cells));
-    Check(rcBuildRegions(&context, cells, 0, kSmallestIsland, kSmallestRegion));
+    Check(rcBuildRegions(&context, cells, 0, SmallestIsland, SmallestRegion));
     const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
-    Check(rcBuildContours(&context, cells, kEdgeError, kLongestEdge, *contours));
+    Check(rcBuildContours(&context, cells, EdgeError, LongestEdge, *contours));
     if (contours->nconts == 0)
         Fail("there is no room to walk on");
 
@@ -100,9 +100,9 @@ Bytes WriteTile(const rcPolyMesh& polygons, const rcPolyMeshDetail& detail, floa
     tile.detailVertsCount = detail.nverts;
     tile.detailTris = detail.tris;
     tile.detailTriCount = detail.ntris;
-    tile.walkableHeight = kHeadroom * kCellHeight;
+    tile.walkableHeight = Headroom * CellHeight;
     tile.walkableRadius = clearance;
-    tile.walkableClimb = kStepHeight * kCellHeight;
+    tile.walkableClimb = StepHeight * CellHeight;
     rcVcopy(tile.bmin, polygons.bmin);
     rcVcopy(tile.bmax, polygons.bmax);
     tile.cs = polygons.cs;
@@ -127,10 +127,10 @@ Ref<NavMesh> NavMesh::Bake(const NavSource& source)
     const Owned<rcCompactHeightfield> cells = FindWalkableCells(context, source);
     const Owned<rcPolyMesh> polygons = TracePolygons(context, *cells);
     const Owned<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
-    Check(rcBuildPolyMeshDetail(&context, *polygons, *cells, kDetailSpacing * source.cellSize, kCellHeight, *detail));
+    Check(rcBuildPolyMeshDetail(&context, *polygons, *cells, DetailSpacing * source.cellSize, CellHeight, *detail));
     // Recast raises the detail by one more cell, which would leave everyone hovering.
     for (int i = 0; i < detail->nverts; ++i)
-        detail->verts[i * 3 + 1] -= kCellHeight;
+        detail->verts[i * 3 + 1] -= CellHeight;
 
     const Ref<NavMesh> mesh = MakeRef<NavMesh>();
     mesh->m_data = WriteTile(*polygons, *detail, source.clearance);

@@ -6,9 +6,9 @@ namespace orvex {
 
 namespace {
 
-constexpr int kSearchNodes = 4096;
+constexpr int SearchNodes = 4096;
 /// Polygons are found by boxes that were rounded to the cells of the bake.
-constexpr float kBoxSlack = 0.5f;
+constexpr float BoxSlack = 0.5f;
 
 /// Detour trusts the counts in a tile's header.
 bool FitsItsHeader(ByteView data)
@@ -57,7 +57,7 @@ std::shared_ptr<NavQuery> NavQuery::Load(ByteView data)
     const auto loaded = std::make_shared<NavQuery>();
     loaded->m_data.assign(data.begin(), data.end());
     if (dtStatusFailed(loaded->m_mesh.init(loaded->m_data.data(), int(data.size()), 0)) ||
-        dtStatusFailed(loaded->m_query.init(&loaded->m_mesh, kSearchNodes)))
+        dtStatusFailed(loaded->m_query.init(&loaded->m_mesh, SearchNodes)))
         return nullptr;
 
     const dtMeshHeader& header = *std::as_const(loaded->m_mesh).getTile(0)->header;
@@ -74,11 +74,11 @@ dtQueryFilter NavQuery::FilterFor(int areaMask)
 
 std::optional<NavQuery::Point> NavQuery::FindNearest(Vector3 position, float maxDistance, int areaMask) const
 {
-    if (!(Vector3::Distance(m_bounds.ClosestPoint(position), position) <= maxDistance + kBoxSlack))
+    if (!(Vector3::Distance(m_bounds.ClosestPoint(position), position) <= maxDistance + BoxSlack))
         return std::nullopt;
 
     // Detour visits every tile that the box could touch, so the box is cut to the mesh.
-    const Vector3 reach = Vector3::one * (maxDistance + kBoxSlack);
+    const Vector3 reach = Vector3::one * (maxDistance + BoxSlack);
     const Bounds box =
         Bounds::MinMax(Vector3::Max(position - reach, m_bounds.min()), Vector3::Min(position + reach, m_bounds.max()));
     const dtQueryFilter filter = FilterFor(areaMask);

@@ -9,7 +9,7 @@ namespace orvex {
 namespace {
 
 /// Bullet rounds a box's edges by this much.
-constexpr float kBoxMargin = 0.001f;
+constexpr float BoxMargin = 0.001f;
 
 /// A mesh shape together with the triangles that it points to.
 struct OwnedMeshShape {
@@ -107,9 +107,9 @@ void BoxCollider::size(Vector3 value)
 
 std::shared_ptr<btCollisionShape> BoxCollider::MakeShape(Vector3 scale) const
 {
-    const Vector3 extents = Vector3::Max(Vector3::Scale(m_size, scale) / 2, Vector3::one * kBoxMargin);
+    const Vector3 extents = Vector3::Max(Vector3::Scale(m_size, scale) / 2, Vector3::one * BoxMargin);
     const auto box = std::make_shared<btBoxShape>(ToBullet(extents));
-    box->setMargin(kBoxMargin);
+    box->setMargin(BoxMargin);
     return box;
 }
 

@@ -7,7 +7,7 @@ namespace orvex {
 namespace {
 
 /// A ray is tested from this far before a collider's box to this far behind it.
-constexpr float kRayMargin = 0.1f;
+constexpr float RayMargin = 0.1f;
 
 const FrameStep step(Phase::Physics, "triggers", [] { CollisionWorld::instance().RunTriggers(); });
 
@@ -49,7 +49,7 @@ List<RaycastHit> CollisionWorld::Raycast(const Ray& ray, float maxDistance, uint
         if (!(Layers::Mask(collider->node()->layer()) & layerMask))
             continue;
         const Collider::Body& body = collider->Follow();
-        const Bounds box(body.bounds.center, body.bounds.size() + Vector3::one * kRayMargin);
+        const Bounds box(body.bounds.center, body.bounds.size() + Vector3::one * RayMargin);
         const std::optional<float> entry = box.Raycast(ray);
         if (!entry || *entry >= maxDistance)
             continue;

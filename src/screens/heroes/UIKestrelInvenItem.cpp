@@ -62,7 +62,7 @@ void UIKestrelInvenItem::InitKestrelData(const Ref<const KestrelData>& kestrelDa
     m_compIcon->SetLevel(1);
     m_compIcon->ClearRiftPEnergyInfo();
     InitKestrel(kestrelData->m_szName, kestrelData->holdPieceItemCount(), kestrelData->m_iKestrelPiece, false, 0);
-    m_txtKestrelGetPrice->text(StringData::FormatNumberWithCommaString(SUMMON_GOLD));
+    m_txtKestrelGetPrice->text(StringData::FormatNumberWithCommaString(SummonGold));
 }
 
 void UIKestrelInvenItem::InitKestrel(std::string_view szName, int iCurPiece, int iMaxPiece, bool bHasKestrel,

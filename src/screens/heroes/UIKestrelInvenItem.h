@@ -14,7 +14,7 @@ class UIKestrelIcon;
 /// The inventory's cell: a hero card with the hero's name, series and pieces, for an owned hero or a table row.
 class UIKestrelInvenItem final : public Component {
 public:
-    static constexpr int SUMMON_GOLD = 5000;
+    static constexpr int SummonGold = 5000;
 
     static void Describe(Type<UIKestrelInvenItem>& type);
 

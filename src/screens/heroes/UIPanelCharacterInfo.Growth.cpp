@@ -25,8 +25,8 @@ namespace orvex {
 
 namespace {
 
-constexpr auto EVENT_PRICE_FORMAT = "<color={0}>{1}</color>";
-constexpr float EVENT_OUTLINE = 2;
+constexpr auto EventPriceFormat = "<color={0}>{1}</color>";
+constexpr float EventOutline = 2;
 
 bool IsUpgradeGoldEvent()
 {
@@ -39,8 +39,8 @@ void ShowPrice(const Handle<Label>& label, int iGold, bool bEvent)
     if (!label)
         return;
     const std::string amount = StringData::FormatNumberWithCommaString(iGold);
-    label->text(bEvent ? Format(EVENT_PRICE_FORMAT, InGameEventManager::GOLD_USE_DEC_COLOR, amount) : amount);
-    label->outline(bEvent ? EVENT_OUTLINE : 0);
+    label->text(bEvent ? Format(EventPriceFormat, InGameEventManager::GOLD_USE_DEC_COLOR, amount) : amount);
+    label->outline(bEvent ? EventOutline : 0);
 }
 
 /// The bar's share, 0 to 1; full where nothing is needed.

@@ -65,11 +65,11 @@ const FrameStep UIPanelCharacterInfo::s_resetAtShutdown(Phase::Shutdown, "hero i
 
 namespace {
 
-constexpr auto FULL_BG_PATH = "010_Bundles/Icon/FullKestrelBG/bg_bk_kestrel_full";
-constexpr auto PANEL_TITLE = "캐릭터 정보";
+constexpr auto FullBgPath = "010_Bundles/Icon/FullKestrelBG/bg_bk_kestrel_full";
+constexpr auto PanelTitle = "캐릭터 정보";
 /// On a 4:3 screen the model stands lower, clear of the header.
-constexpr float FOUR_BY_THREE = 0.75f;
-constexpr float FOUR_BY_THREE_MODEL_DROP = 30;
+constexpr float FourByThree = 0.75f;
+constexpr float FourByThreeModelDrop = 30;
 
 bool OwnsAtTopEvolution(int iKestrelId)
 {
@@ -244,7 +244,7 @@ void UIPanelCharacterInfo::RefreshBasicInfo()
 
     const int iGrade = m_charKestrel ? int(m_charKestrel->m_iEvolution) : m_kestrelData->m_iGrade;
     const Handle<UIAsyncSprite> background = m_sprKestrelBG;
-    m_sprKestrelBG->SetSpriteAsync(VornDefines::GetBGPathByKestrelGrade(FULL_BG_PATH, iGrade),
+    m_sprKestrelBG->SetSpriteAsync(VornDefines::GetBGPathByKestrelGrade(FullBgPath, iGrade),
                                    {this, [background, display] {
                                         if (!background)
                                             return;
@@ -268,8 +268,8 @@ void UIPanelCharacterInfo::RefreshModel(const Ref<Character>& display)
     m_compKestrelModel->InitCharacter(display, true, {}, false);
     const float fAspect = float(Screen::height()) / float(Screen::width());
     Vector3 rootPosition = m_compKestrelModel->m_vOriginalModelRootPos;
-    if (fAspect == FOUR_BY_THREE)
-        rootPosition.y -= FOUR_BY_THREE_MODEL_DROP;
+    if (fAspect == FourByThree)
+        rootPosition.y -= FourByThreeModelDrop;
     m_compKestrelModel->SetModelRootPosition(rootPosition);
 }
 
@@ -324,7 +324,7 @@ void UIPanelCharacterInfo::RefreshComboInfo()
 
 void UIPanelCharacterInfo::RefreshOrbInfo()
 {
-    const bool bLocked = !m_charKestrel || m_charKestrel->m_iEvolution < Character::ORB_OPEN_KESTREL_EVOLUTION;
+    const bool bLocked = !m_charKestrel || m_charKestrel->m_iEvolution < Character::OrbOpenKestrelEvolution;
     m_objLockOrb->SetActive(bLocked);
     // TODO(screens/items): m_arOrbSlots, at least Character::MAX_ORB_SLOT_COUNT UIPanelOrbSlotItem: ClearSlot while
     // locked, else InitSlot(m_charKestrel) without a click callback.
@@ -560,7 +560,7 @@ void UIPanelCharacterInfo::OnFocused()
     UIFocusWindow::OnFocused();
     for (const SkillInfo& slot : m_arSpecialSkillInfo)
         slot.SetSpecialEffectActive(true);
-    UILobbyScene::SetPanelTitle(PANEL_TITLE);
+    UILobbyScene::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelCharacterInfo::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

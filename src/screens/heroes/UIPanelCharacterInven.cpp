@@ -28,7 +28,7 @@ REFLECT(UIPanelCharacterInven, UIFocusWindow)
 namespace {
 
 /// The local word for the heroes.
-constexpr auto PANEL_TITLE = "캐릭터";
+constexpr auto PanelTitle = "캐릭터";
 
 } // namespace
 
@@ -173,7 +173,7 @@ void UIPanelCharacterInven::OnDisable()
 void UIPanelCharacterInven::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    UILobbyScene::SetPanelTitle(PANEL_TITLE);
+    UILobbyScene::SetPanelTitle(PanelTitle);
     if (UserManager::IsVisitOtherUser()) {
         SetupVisitOtherUser(true);
         return;

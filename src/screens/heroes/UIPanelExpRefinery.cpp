@@ -36,10 +36,10 @@ REFLECT(UIPanelExpRefinery, UIFocusWindow)
 
 namespace {
 
-constexpr auto PANEL_TITLE = "경험치 정제소";
-constexpr auto GEM_COUNT_FORMAT = "x{0}";
-constexpr auto EVENT_COLOR_FORMAT = "<color={0}>{1}</color>";
-constexpr float EVENT_OUTLINE = 2;
+constexpr auto PanelTitle = "경험치 정제소";
+constexpr auto GemCountFormat = "x{0}";
+constexpr auto EventColorFormat = "<color={0}>{1}</color>";
+constexpr float EventOutline = 2;
 
 bool HasEvent(EInGameEventType eType)
 {
@@ -94,8 +94,8 @@ void UIPanelExpRefinery::ClearWindow()
     _expectNextChar = nullptr;
     _iHaveExpGemCount = _iExpectUseExpGemCount = _iExpectUseGoldAmount = 0;
     _iMaxKestrelLevel = _iExpectKestrelLevel = _iGettableLevel = _iOnClickItemValue = 0;
-    m_txtExpGemCount->text(Format(GEM_COUNT_FORMAT, 0));
-    m_txtExpectUseCount->text(Format(GEM_COUNT_FORMAT, 0));
+    m_txtExpGemCount->text(Format(GemCountFormat, 0));
+    m_txtExpectUseCount->text(Format(GemCountFormat, 0));
     m_objLevelUpEffect->SetActive(false);
     m_objDisableStartBtn->SetActive(true);
     // The slider's handler keeps the gem count while this is set.
@@ -150,7 +150,7 @@ void UIPanelExpRefinery::_InitSlider()
 {
     if (const auto gems = UserManager::GetItemID(GameConstants::ITEM_ID_EXP_GEM)) {
         _iHaveExpGemCount = gems->amount();
-        m_txtExpGemCount->text(Format(GEM_COUNT_FORMAT, _iHaveExpGemCount));
+        m_txtExpGemCount->text(Format(GemCountFormat, _iHaveExpGemCount));
     }
     if (!_charData)
         return;
@@ -192,9 +192,9 @@ void UIPanelExpRefinery::RefreshExpRefineryInfo()
     const bool bExpEvent = HasEvent(EInGameEventType::EET_EXP_TOWER_EXP);
     m_txtExpectUseCount->text(
         bExpEvent
-            ? Concat("x", Format(EVENT_COLOR_FORMAT, InGameEventManager::EXP_GEM_USE_DEC_COLOR, _iExpectUseExpGemCount))
-            : Format(GEM_COUNT_FORMAT, _iExpectUseExpGemCount));
-    m_txtExpectUseCount->outline(bExpEvent ? EVENT_OUTLINE : 0);
+            ? Concat("x", Format(EventColorFormat, InGameEventManager::EXP_GEM_USE_DEC_COLOR, _iExpectUseExpGemCount))
+            : Format(GemCountFormat, _iExpectUseExpGemCount));
+    m_txtExpectUseCount->outline(bExpEvent ? EventOutline : 0);
 
     int iGain = _expRefineryData ? _expRefineryData->GetRewardExp() * _iExpectUseExpGemCount : 0;
     // The hero never passes the start of its highest allowed level.
@@ -221,7 +221,7 @@ void UIPanelExpRefinery::RefreshExpRefineryInfo()
     m_txtUseGold->text(
         bGoldEvent ? Format("<color={0}>{1:N0}</color>", InGameEventManager::GOLD_USE_DEC_COLOR, _iExpectUseGoldAmount)
                    : Format("{0:N0}", _iExpectUseGoldAmount));
-    m_txtUseGold->outline(bGoldEvent ? EVENT_OUTLINE : 0);
+    m_txtUseGold->outline(bGoldEvent ? EventOutline : 0);
     m_objDisableStartBtn->SetActive(_iExpectUseExpGemCount < 1);
     _GetRequireMaxExpValue();
 }
@@ -376,7 +376,7 @@ void UIPanelExpRefinery::OnFocused()
 {
     UIFocusWindow::OnFocused();
     m_compKestrelModel->ShowModel(true);
-    UILobbyScene::SetPanelTitle(PANEL_TITLE);
+    UILobbyScene::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelExpRefinery::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

@@ -49,9 +49,9 @@ REFLECT(UIPanelKestrelBook, UIFocusWindow)
 
 namespace {
 
-constexpr auto PANEL_TITLE = "영웅 도감";
-constexpr float APPEAR_SPEED = 3;
-constexpr int QUEST_ROWS_A_FRAME = 10;
+constexpr auto PanelTitle = "영웅 도감";
+constexpr float AppearSpeed = 3;
+constexpr int QuestRowsAFrame = 10;
 
 /// Star grids hold their stars as children; one is shown per evolution step.
 void ShowStars(const Handle<Node>& grid, int iStars)
@@ -73,7 +73,7 @@ void PlaceModel(const Handle<ActorObject>& model, const Handle<Node>& place, Vec
     model->node()->localScale(model->node()->localScale() * scale);
     model->EnableStipple(true);
     model->SetModelTranparency(0);
-    model->StartAppearModel(APPEAR_SPEED);
+    model->StartAppearModel(AppearSpeed);
 }
 
 } // namespace
@@ -309,7 +309,7 @@ Routine UIPanelKestrelBook::CoCacheQuests()
     m_CachedQuestData.Clear();
     int iRow = 0;
     for (const auto& [id, quest] : QuestData::dataDictionary()) {
-        if (iRow++ % QUEST_ROWS_A_FRAME == 0)
+        if (iRow++ % QuestRowsAFrame == 0)
             co_await NextFrame();
         if (!quest || quest->m_eType != QuestData::TYPE::COLLECT_KESTREL ||
             !UserManager::IsCheckQuestValid(quest, false))
@@ -404,7 +404,7 @@ void UIPanelKestrelBook::OnFocused()
     SetActiveEx(m_transModelRoot, true);
     if (m_transModelRoot)
         InitSeries(m_iCurrenSeriesNo);
-    UILobbyScene::SetPanelTitle(PANEL_TITLE);
+    UILobbyScene::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelKestrelBook::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

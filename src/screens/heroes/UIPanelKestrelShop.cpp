@@ -43,10 +43,10 @@ REFLECT(UIPanelKestrelShop, UIFocusWindow)
 
 namespace {
 
-constexpr auto GRADE_BG_PATH = "010_Bundles/Icon/FaceKestrelBG/kestrelcard_bg";
-constexpr auto BUILD_WAIT = "CoCreateKestrelList";
-constexpr auto PANEL_TITLE = "영웅 상점";
-constexpr float COUNTDOWN_SECONDS = 1;
+constexpr auto GradeBgPath = "010_Bundles/Icon/FaceKestrelBG/kestrelcard_bg";
+constexpr auto BuildWait = "CoCreateKestrelList";
+constexpr auto PanelTitle = "영웅 상점";
+constexpr float CountdownSeconds = 1;
 
 int Sign(int a, int b)
 {
@@ -66,7 +66,7 @@ void UIKestrelShopItem::InitKestrelShopItem(const Ref<const ShopBMData>& shopBMD
     m_shopBMData = shopBMData;
     SetActiveEx(m_objOnSale, bIsOnSale);
     if (m_sprGradeBG)
-        m_sprGradeBG->SetSpriteAsync(VornDefines::GetBGPathByKestrelGrade(GRADE_BG_PATH, row->m_iGrade));
+        m_sprGradeBG->SetSpriteAsync(VornDefines::GetBGPathByKestrelGrade(GradeBgPath, row->m_iGrade));
     if (m_sprKestrelFace)
         m_sprKestrelFace->SetSpriteAsync(row->m_szIconPath);
     if (m_sprClass)
@@ -189,7 +189,7 @@ void UIPanelKestrelShop::RefreshKestrelList()
     }
     if (!m_bCountdown) {
         m_bCountdown = true;
-        InvokeRepeating(&UIPanelKestrelShop::RefreshRemainTime, 0, COUNTDOWN_SECONDS);
+        InvokeRepeating(&UIPanelKestrelShop::RefreshRemainTime, 0, CountdownSeconds);
     }
 }
 
@@ -199,7 +199,7 @@ Routine UIPanelKestrelShop::CoCreateKestrelList()
         m_bBuilding = false;
         co_return;
     }
-    GlobalTopUI::IncWaiting(1, BUILD_WAIT);
+    GlobalTopUI::IncWaiting(1, BuildWait);
     m_gridRoot->ClearItems();
     for (const int id : List<int>(lstDiscountKestrelID)) {
         const auto product = dicDiscountKestrelBMData.Get(id);
@@ -217,7 +217,7 @@ Routine UIPanelKestrelShop::CoCreateKestrelList()
     }
     SetActiveEx(m_objEmpty, m_gridRoot->node()->childCount() <= 1);
     m_bBuilding = false;
-    GlobalTopUI::DecWaiting(1, BUILD_WAIT);
+    GlobalTopUI::DecWaiting(1, BuildWait);
 }
 
 void UIPanelKestrelShop::StopBuilding()
@@ -225,7 +225,7 @@ void UIPanelKestrelShop::StopBuilding()
     m_coBuild.Stop();
     // A build stopped before its end lets go of its wait as well.
     if (std::exchange(m_bBuilding, false))
-        GlobalTopUI::DecWaiting(1, BUILD_WAIT);
+        GlobalTopUI::DecWaiting(1, BuildWait);
 }
 
 void UIPanelKestrelShop::Clear()
@@ -360,7 +360,7 @@ void UIPanelKestrelShop::OnDisable()
 void UIPanelKestrelShop::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    UILobbyScene::SetPanelTitle(PANEL_TITLE);
+    UILobbyScene::SetPanelTitle(PanelTitle);
 }
 
 } // namespace orvex

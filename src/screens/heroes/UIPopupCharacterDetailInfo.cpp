@@ -14,11 +14,11 @@ REFLECT(UIPopupCharacterDetailInfo, UIPopupWindowBase)
 
 namespace {
 
-constexpr auto WHOLE = "0";
-constexpr auto DECIMALS = "0.##";
+constexpr auto Whole = "0";
+constexpr auto Decimals = "0.##";
 constexpr auto PERCENT = "0.##%";
 /// The rates are stored as percentages; the percent format multiplies by 100 again.
-constexpr float PERCENT_TO_RATE = 0.01f;
+constexpr float PercentToRate = 0.01f;
 
 } // namespace
 
@@ -38,18 +38,18 @@ void UIPopupCharacterDetailInfo::InitCharacter(const Ref<Character>& charKestrel
     const float fDamagePerSecond =
         fInterval > 0 ? (stat.m_fAttackPhysic + stat.m_fPenetrate) / fInterval : stat.m_fAttackPhysic;
 
-    AddLine("STRING_CODE_STAT_PHYSIC_ATTACK", stat.m_fAttackPhysic, WHOLE, m_colorAttack);
-    AddLine("STRING_CODE_STAT_PENETRATE", stat.m_fPenetrate, WHOLE, m_colorAttack);
-    AddLine("STRING_CODE_STAT_ATTACK_SPEED", fInterval, DECIMALS, m_colorAttack);
-    AddLine("STRING_CODE_STAT_DAMAGE_PER_SEC", fDamagePerSecond, WHOLE, m_colorAttack);
-    AddLine("STRING_CODE_STAT_HITPOINT", stat.m_fHP, WHOLE, m_colorDefence);
-    AddLine("STRING_CODE_STAT_PHYSIC_DEFENCE", stat.m_fDefencePhysic, WHOLE, m_colorDefence);
-    AddLine("STRING_CODE_STAT_RESIST", stat.m_fDmgReduce, WHOLE, m_colorDefence);
-    AddLine("STRING_CODE_STAT_HIT_RATE", stat.m_fHitRate * PERCENT_TO_RATE, PERCENT, m_colorSubRate);
-    AddLine("STRING_CODE_STAT_CRITICAL_RATE", stat.m_fCriticalRate * PERCENT_TO_RATE, PERCENT, m_colorSubRate);
-    AddLine("STRING_CODE_STAT_CRITICAL_DAMAGE", stat.m_fCriticalDamage * PERCENT_TO_RATE, PERCENT, m_colorSubRate);
-    AddLine("STRING_CODE_STAT_DODGE", stat.m_fDodgeRate * PERCENT_TO_RATE, PERCENT, m_colorSubRate);
-    AddLine("STRING_CODE_STAT_MOVE_SPEED", stat.m_fSpeed, DECIMALS, m_colorSubRate);
+    AddLine("STRING_CODE_STAT_PHYSIC_ATTACK", stat.m_fAttackPhysic, Whole, m_colorAttack);
+    AddLine("STRING_CODE_STAT_PENETRATE", stat.m_fPenetrate, Whole, m_colorAttack);
+    AddLine("STRING_CODE_STAT_ATTACK_SPEED", fInterval, Decimals, m_colorAttack);
+    AddLine("STRING_CODE_STAT_DAMAGE_PER_SEC", fDamagePerSecond, Whole, m_colorAttack);
+    AddLine("STRING_CODE_STAT_HITPOINT", stat.m_fHP, Whole, m_colorDefence);
+    AddLine("STRING_CODE_STAT_PHYSIC_DEFENCE", stat.m_fDefencePhysic, Whole, m_colorDefence);
+    AddLine("STRING_CODE_STAT_RESIST", stat.m_fDmgReduce, Whole, m_colorDefence);
+    AddLine("STRING_CODE_STAT_HIT_RATE", stat.m_fHitRate * PercentToRate, PERCENT, m_colorSubRate);
+    AddLine("STRING_CODE_STAT_CRITICAL_RATE", stat.m_fCriticalRate * PercentToRate, PERCENT, m_colorSubRate);
+    AddLine("STRING_CODE_STAT_CRITICAL_DAMAGE", stat.m_fCriticalDamage * PercentToRate, PERCENT, m_colorSubRate);
+    AddLine("STRING_CODE_STAT_DODGE", stat.m_fDodgeRate * PercentToRate, PERCENT, m_colorSubRate);
+    AddLine("STRING_CODE_STAT_MOVE_SPEED", stat.m_fSpeed, Decimals, m_colorSubRate);
 }
 
 void UIPopupCharacterDetailInfo::AddLine(std::string_view szNameKey, float fValue, std::string_view szFormat,

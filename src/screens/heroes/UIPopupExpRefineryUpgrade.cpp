@@ -33,7 +33,7 @@ REFLECT(UIPopupExpRefineryUpgrade, UIPopupWindowBase)
 namespace {
 
 constexpr auto LEVEL_TEXT = "STRING_CODE_DOW_DIFFICULTY";
-constexpr auto REFINERY_NAME = "경험치 정제소";
+constexpr auto RefineryName = "경험치 정제소";
 
 std::string LevelText(int iLevel)
 {
@@ -159,7 +159,7 @@ void UIPopupExpRefineryUpgrade::_OnChangedRefineryLevel(int iLevel)
         Text::Replace(StringData::GetLocalizedString("STRING_CODE_LEVEL_UP_MSG"), "{0}{1}", "{0} {1}");
     const auto reached = ExpRefineryData::GetFromLevel(iReached);
     UIPopupQuestNotice::NoticeSimpleString(
-        Format(title, StringData::GetLocalizedString(REFINERY_NAME), LevelText(iReached)),
+        Format(title, StringData::GetLocalizedString(RefineryName), LevelText(iReached)),
         reached ? StringData::GetLocalizedString(reached->m_szDesc) : std::string());
     InitWindow();
 }

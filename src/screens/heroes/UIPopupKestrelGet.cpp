@@ -26,13 +26,13 @@ REFLECT(UIPopupKestrelLevelUp, Component)
 
 namespace {
 
-constexpr float NO_NOTICE = std::numeric_limits<float>::lowest();
+constexpr float NoNotice = std::numeric_limits<float>::lowest();
 
 } // namespace
 
-float UIPopupKestrelGet::s_fHideTime = NO_NOTICE;
+float UIPopupKestrelGet::s_fHideTime = NoNotice;
 
-const FrameStep UIPopupKestrelGet::s_resetAtShutdown(Phase::Shutdown, "hero notice", [] { s_fHideTime = NO_NOTICE; });
+const FrameStep UIPopupKestrelGet::s_resetAtShutdown(Phase::Shutdown, "hero notice", [] { s_fHideTime = NoNotice; });
 
 void UIPopupKestrelGet::NoticeKestrelGet(const Ref<Character>& newKestrel)
 {
@@ -64,7 +64,7 @@ void UIPopupKestrelGet::OnUpdate()
 
 void UIPopupKestrelGet::OnDisable()
 {
-    s_fHideTime = NO_NOTICE;
+    s_fHideTime = NoNotice;
 }
 
 void UIPopupKestrelLevelUp::InitPopup(const Ref<Character>& /*charData*/, int /*iPrevLv*/, int /*iNextLv*/) {}

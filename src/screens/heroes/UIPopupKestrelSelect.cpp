@@ -37,8 +37,8 @@ namespace {
 
 using SORT = UIPopupKestrelSelect::ENUM_SORT_TYPE;
 
-constexpr auto CARD_BG_PATH = "010_Bundles/Icon/FaceKestrelBG/mission_kestrelcard_bg";
-constexpr int TOP_LEVEL = 60;
+constexpr auto CardBgPath = "010_Bundles/Icon/FaceKestrelBG/mission_kestrelcard_bg";
+constexpr int TopLevel = 60;
 
 int Sign(float a, float b)
 {
@@ -181,7 +181,7 @@ void UIPopupKestrelSelect::InitExpRefineryKestrelSelect(OnSelected onSelectedKes
     InitToggle();
     _lstCharKestrel.Clear();
     for (const auto& [id, hero] : UserManager::userKestrels()) {
-        if (m_bEceptMaxLevel && hero->m_iLevel >= TOP_LEVEL)
+        if (m_bEceptMaxLevel && hero->m_iLevel >= TopLevel)
             continue;
         _lstCharKestrel.Add(hero);
     }
@@ -289,7 +289,7 @@ void UIPopupKestrelSelect::_InitKestrelList()
         const auto card = hero ? m_gridRoot->CreateItem<UIKestrelIcon>(true) : nullptr;
         if (!card)
             continue;
-        card->propertyBGPath = CARD_BG_PATH;
+        card->propertyBGPath = CardBgPath;
         card->InitKestrel(hero);
         if (!bLeague)
             continue;
@@ -305,7 +305,7 @@ void UIPopupKestrelSelect::_InitKestrelList()
             const auto card = hero ? m_gridRoot->CreateItem<UIKestrelIcon>(true) : nullptr;
             if (!card)
                 continue;
-            card->propertyBGPath = CARD_BG_PATH;
+            card->propertyBGPath = CardBgPath;
             card->InitKestrel(hero);
             card->SetDisable(true);
         }

@@ -28,7 +28,7 @@ REFLECT(UIPopupUpgrade, UIPopupWindowBase)
 
 namespace {
 
-constexpr auto CARD_BG_PATH = "010_Bundles/Icon/FaceKestrelBG/mission_kestrelcard_bg";
+constexpr auto CardBgPath = "010_Bundles/Icon/FaceKestrelBG/mission_kestrelcard_bg";
 
 struct StatLine {
     const char* szTextKey;
@@ -122,7 +122,7 @@ void UIPopupUpgrade::ShowTitle()
 
 void UIPopupUpgrade::InitKestrelCard(const Ref<Character>& hero) const
 {
-    m_compKestrelIcon->propertyBGPath = CARD_BG_PATH;
+    m_compKestrelIcon->propertyBGPath = CardBgPath;
     m_compKestrelIcon->InitKestrel(hero);
 }
 
@@ -222,7 +222,7 @@ void UIPopupUpgrade::SetTitanframeUpgradeInfo(const Ref<Character>& robot, const
     SetType(TYPE::TITANFRAME);
     if (!robot)
         return;
-    m_compKestrelIcon->propertyBGPath = CARD_BG_PATH;
+    m_compKestrelIcon->propertyBGPath = CardBgPath;
     SetDiffStat(robot->characterStat(), prevStat);
     ShowEffect(m_objUpgradeEffect);
 }

@@ -35,9 +35,7 @@ REFLECT(UIPanelMissionStageItem, Component)
 
 namespace {
 
-constexpr int HARD = ToInt(DIFFICULTY::HARD);
-constexpr int HELL = ToInt(DIFFICULTY::HELL);
-constexpr int NO_AMOUNT = -1;
+constexpr int NoAmount = -1;
 
 bool IsMissionEventRunning()
 {
@@ -69,10 +67,10 @@ void UIPanelMissionAreaItem::InitAreaItem(int iAreaNo, int iDifficulty, EventOnC
 
     const auto area = AreaInfoData::GetTableData(iAreaNo);
     if (const auto first = area && m_objLock ? area->listMapData().Get(1) : nullptr) {
-        if (iDifficulty == HELL && !area->m_bHellOpenCondition)
+        if (iDifficulty == ToInt(DIFFICULTY::HELL) && !area->m_bHellOpenCondition)
             return SetActive(false);
-        const bool isLocked = iDifficulty == HELL ? UserManager::IsHellAreaLocked(first, iDifficulty)
-                                                  : UserManager::IsMapLocked(first, iDifficulty);
+        const bool isLocked = iDifficulty == ToInt(DIFFICULTY::HELL) ? UserManager::IsHellAreaLocked(first, iDifficulty)
+                                                                     : UserManager::IsMapLocked(first, iDifficulty);
         m_objLock->SetActive(isLocked && !StandaloneServer::isStandaloneMode());
     }
 
@@ -96,7 +94,7 @@ void UIPanelMissionAreaItem::OnChangedAreaToggle(bool bOn)
 
 void UIPanelMissionAreaItem::OnClickLock()
 {
-    if (m_iDifficulty == HELL && !UserManager::CheckHellCondition(m_iAreaNo))
+    if (m_iDifficulty == ToInt(DIFFICULTY::HELL) && !UserManager::CheckHellCondition(m_iAreaNo))
         GlobalTopUI::OpenOkPopUp(PopupText::Finished(
             StringData::FormatLocalizedString("STRING_CODE_HELL_ENTRY_CONDITION_GRADE", m_iAreaNo)));
 }
@@ -147,18 +145,19 @@ void UIPanelMissionStageItem::RefreshRewardItem(const Ref<const MapDiffInfo>& di
     Ref<RewardItem> reward;
     if (paysFirstClear)
         reward = CommonUI::FindMainReward(RewardPackData::GetTableData(firstClearPack));
-    else if (m_iDifficulty == HARD && diffInfo)
+    else if (m_iDifficulty == ToInt(DIFFICULTY::HARD) && diffInfo)
         reward = CommonUI::FindMainReward(RewardPackData::GetTableData(diffInfo->m_iRewardPack));
 
     m_compRewardItem->SetActive(bool(reward));
     if (reward)
-        m_compRewardItem->InitReward(reward, paysFirstClear ? reward->m_iAmount : NO_AMOUNT);
+        m_compRewardItem->InitReward(reward, paysFirstClear ? reward->m_iAmount : NoAmount);
 }
 
 bool UIPanelMissionStageItem::IsLocked(const Ref<const MapDiffInfo>& diffInfo) const
 {
-    const auto previous = m_iDifficulty == HARD && m_MapData->m_iStage == 1 ? m_MapData->PrevMap() : nullptr;
-    if (previous && UserManager::GetMapClearCountAccum(previous->TID, HARD) < 1)
+    const auto previous =
+        m_iDifficulty == ToInt(DIFFICULTY::HARD) && m_MapData->m_iStage == 1 ? m_MapData->PrevMap() : nullptr;
+    if (previous && UserManager::GetMapClearCountAccum(previous->TID, ToInt(DIFFICULTY::HARD)) < 1)
         return true;
     const auto condition = ConditionOf(diffInfo);
     return condition && !condition->CheckCondition(false);

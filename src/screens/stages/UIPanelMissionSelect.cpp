@@ -33,11 +33,11 @@ REFLECT(UIPanelMissionSelect, UIFocusWindow)
 
 namespace {
 
-constexpr int HARD_OPEN_CONDITION = 601080001;
-constexpr int FIRST_AREA = 1;
+constexpr int HardOpenCondition = 601080001;
+constexpr int FirstArea = 1;
 /// Until it is cleared, the map asks for its tutorial.
-constexpr int LAST_TUTORED_STAGE = 6;
-constexpr float SCROLL_SECONDS = 0.3f;
+constexpr int LastTutoredStage = 6;
+constexpr float ScrollSeconds = 0.3f;
 
 bool IsTutorialRunning()
 {
@@ -54,8 +54,8 @@ void TellLobbyStaminaKind()
 
 void UIPanelMissionSelect::OnStart()
 {
-    const auto area = AreaInfoData::GetTableData(FIRST_AREA);
-    const Stage stage = area ? area->listMapData().Get(LAST_TUTORED_STAGE) : nullptr;
+    const auto area = AreaInfoData::GetTableData(FirstArea);
+    const Stage stage = area ? area->listMapData().Get(LastTutoredStage) : nullptr;
     if (stage && UserManager::GetMapClearCountAccum(stage->TID, ToInt(DIFFICULTY::NORMAL)) < 1) {
         if (const auto hub = UILobbyScene::lobbySceneUI())
             hub->SetTutorialLobby(TUTORIAL_KIND::FIRST_MISSION);
@@ -187,19 +187,19 @@ void UIPanelMissionSelect::InitStageList()
 
 void UIPanelMissionSelect::RefreshDifficultyLock()
 {
-    const auto hardCondition = OpenConditionsData::GetTableData(HARD_OPEN_CONDITION);
+    const auto hardCondition = OpenConditionsData::GetTableData(HardOpenCondition);
     SetActiveEx(m_arDiffLock.Get(ToInt(DIFFICULTY::HARD)), hardCondition && !hardCondition->CheckCondition(false));
-    SetActiveEx(m_arDiffLock.Get(ToInt(DIFFICULTY::HELL)), !UserManager::CheckHellCondition(FIRST_AREA));
+    SetActiveEx(m_arDiffLock.Get(ToInt(DIFFICULTY::HELL)), !UserManager::CheckHellCondition(FirstArea));
 }
 
 void UIPanelMissionSelect::OnClickDifficultyLock(int iDifficulty)
 {
     if (iDifficulty == ToInt(DIFFICULTY::HARD)) {
-        if (const auto condition = OpenConditionsData::GetTableData(HARD_OPEN_CONDITION))
+        if (const auto condition = OpenConditionsData::GetTableData(HardOpenCondition))
             condition->CheckCondition(true);
-    } else if (iDifficulty == ToInt(DIFFICULTY::HELL) && !UserManager::CheckHellCondition(FIRST_AREA)) {
+    } else if (iDifficulty == ToInt(DIFFICULTY::HELL) && !UserManager::CheckHellCondition(FirstArea)) {
         GlobalTopUI::OpenOkPopUp(PopupText::Finished(
-            StringData::FormatLocalizedString("STRING_CODE_HELL_ENTRY_CONDITION_GRADE", FIRST_AREA)));
+            StringData::FormatLocalizedString("STRING_CODE_HELL_ENTRY_CONDITION_GRADE", FirstArea)));
     }
 }
 
@@ -208,7 +208,7 @@ void UIPanelMissionSelect::ScrollMapSelect(int iIndex)
     std::exchange(coScrollRect, nullptr).Stop();
     if (activeInHierarchy())
         coScrollRect =
-            StartRoutine(CoInitScrollRect(m_scrollRect, iIndex != 0 ? iIndex : m_iStageNo + 1, SCROLL_SECONDS));
+            StartRoutine(CoInitScrollRect(m_scrollRect, iIndex != 0 ? iIndex : m_iStageNo + 1, ScrollSeconds));
 }
 
 UIPanelMissionSelect::Stage UIPanelMissionSelect::ChosenStage() const

@@ -37,9 +37,9 @@ namespace {
 
 using enum EInGameEventType;
 
-constexpr float MONSTER_INTERVAL = 0.15f;
-constexpr float EVENT_OUTLINE = 2;
-constexpr int STAGE_BOSS = 1;
+constexpr float MonsterInterval = 0.15f;
+constexpr float EventOutline = 2;
+constexpr int StageBoss = 1;
 
 bool IsAdventure(const MapAdventureData& stage)
 {
@@ -140,9 +140,9 @@ Routine UIStageInfo::CoRefreshMonsterInfo()
             continue;
         icon->InitMonster(monster, 1);
         // The grid's first child is its template.
-        if (int(monster->m_iBossType) == STAGE_BOSS)
+        if (int(monster->m_iBossType) == StageBoss)
             icon->node()->SetSiblingIndex(1);
-        co_await Seconds(MONSTER_INTERVAL);
+        co_await Seconds(MonsterInterval);
     }
     coMonsterInfo = nullptr;
 }
@@ -163,7 +163,7 @@ void UIStageInfo::RefreshStaminaCost()
     const int cost = m_mapDiffInfo->GetEntryStamina(m_mapData->MissionType());
     const bool isCut = InGameEventManager::Instance()->HasInGameEvent(
         IsAdventure(*m_mapData) ? EET_MISSION_STAMINA : EET_TITANFRAME_MISSION_STAMINA);
-    m_txtUseStamina->outline(isCut ? EVENT_OUTLINE : 0);
+    m_txtUseStamina->outline(isCut ? EventOutline : 0);
     m_txtUseStamina->text(isCut ? Format("<color={0}>{1}</color>", "#FFFFFFFF", cost) : ToText(cost));
 }
 

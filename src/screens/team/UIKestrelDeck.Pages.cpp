@@ -142,7 +142,7 @@ std::string UIKestrelDeck::DeckOffer(int iDecks, int iPriceList) const
 void UIKestrelDeck::OnClickBuyDeck(int iDeckNo)
 {
     if (iDeckNo == 0) {
-        GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(DeckOffer(2, SECOND_DECK_PRICE_LIST)),
+        GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(DeckOffer(2, SecondDeckPriceList)),
                                     {this, &UIKestrelDeck::OnClickBuyTeam2});
     } else if (iDeckNo == 1) {
         if (UserManager::UserMissionDeckCount() == 0) {
@@ -152,7 +152,7 @@ void UIKestrelDeck::OnClickBuyDeck(int iDeckNo)
                 LineBreak + LineBreak + StringData::GetLocalizedString("STRING_CODE_BUY_DECK_FAILED_BUY_2TEAM_FIRST")));
             return;
         }
-        GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(DeckOffer(3, THIRD_DECK_PRICE_LIST)),
+        GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(DeckOffer(3, ThirdDeckPriceList)),
                                     {this, &UIKestrelDeck::OnClickBuyTeam3});
     }
 }
@@ -161,7 +161,7 @@ void UIKestrelDeck::BuyTeam(int iDeckNo)
 {
     if (m_isRiftDeck)
         return;
-    const auto prices = PriceListData::GetTableData(iDeckNo == 2 ? SECOND_DECK_PRICE_LIST : THIRD_DECK_PRICE_LIST);
+    const auto prices = PriceListData::GetTableData(iDeckNo == 2 ? SecondDeckPriceList : ThirdDeckPriceList);
     if (prices && !CommonUI::CheckEnoughPrice(prices->GetPrices(0)))
         return;
     OrvexRPGNetwork::Instance()->SEND_P_MISSION_DECK_BUY_REQ(UserManager::UserNo(), iDeckNo);

@@ -81,8 +81,8 @@ public:
     using OnCompleteChangedDeck = Callback<void(const Ref<IDeck>& deckData)>;
     using UI_SCROLL_TYPE = int;
 
-    static constexpr int SECOND_DECK_PRICE_LIST = 801000000;
-    static constexpr int THIRD_DECK_PRICE_LIST = 801000001;
+    static constexpr int SecondDeckPriceList = 801000000;
+    static constexpr int ThirdDeckPriceList = 801000001;
 
     static void Describe(Type<UIKestrelDeck>& type);
 

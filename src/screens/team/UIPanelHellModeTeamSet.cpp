@@ -139,7 +139,7 @@ Ref<TitanframeInfo> UIPanelHellModeTeamSet::robotInfo() const
 
 void UIPanelHellModeTeamSet::ShowEnergy(int iEnergy)
 {
-    m_sliderEnergy->maxValue(MAX_ENERGY);
+    m_sliderEnergy->maxValue(MaxEnergy);
     m_sliderEnergy->value(float(iEnergy));
     m_txtEnergy->text(Percent(iEnergy));
 }
@@ -216,7 +216,7 @@ void UIPanelHellModeTeamSet::RefreshDeckSelectState()
         [](int64_t uid) { return uid > 0 && UserManager::GetCharacter(uid) != nullptr; });
     if (!anyOwned)
         return;
-    for (int i = 0; i < std::min(DECK_SIZE, m_arrKestrelSlot.Count()); ++i)
+    for (int i = 0; i < std::min(DeckSize, m_arrKestrelSlot.Count()); ++i)
         m_arrKestrelSlot[i].SetCharacterColorActive(
             m_selectedDeck->IsCharacterInDeck(m_arrKestrelSlot[i].m_lCharacterUID));
 }
@@ -240,7 +240,7 @@ void UIPanelHellModeTeamSet::OnClickKestrelSlot(int iIndex)
         slot.SetCharacterColorActive(false);
         deck->RequestEditDeck(DeckSaveData::CreateSaveData(deck, placed, 0));
     } else {
-        if (deck->charUIDs().CountIf([](int64_t uid) { return uid > 0; }) > DECK_SIZE - 1)
+        if (deck->charUIDs().CountIf([](int64_t uid) { return uid > 0; }) > DeckSize - 1)
             return;
         const int free = deck->charUIDs().IndexOf(int64_t(0));
         if (free < 0)
@@ -295,14 +295,14 @@ void UIPanelHellModeTeamSet::OnClickEnergyCharge()
     const Ref<TitanframeInfo> robot = robotInfo();
     if (!robot)
         return;
-    const auto prices = PriceListData::GetTableData(CHARGE_PRICE_LIST);
+    const auto prices = PriceListData::GetTableData(ChargePriceList);
     if (!prices || !prices->CheckCondition(robot->TitanframeChargeConut()))
         return;
     const PriceData price = prices->GetPrice(robot->TitanframeChargeConut());
     GlobalTopUI::OpenYesNoPopUp(
         PopupText::Finished(StringData::FormatLocalizedString(
             "STRING_CODE_TITANFRAME_HANGER_POPUP_CHARGE", StringData::GetLocalizedString(titanframeData->m_szName),
-            StringData::FormatNumberWithCommaString(price.m_iAmount), CHARGE_AMOUNT, robot->TitanframeChargeConut())),
+            StringData::FormatNumberWithCommaString(price.m_iAmount), ChargeAmount, robot->TitanframeChargeConut())),
         {this, &UIPanelHellModeTeamSet::RequestCharge});
 }
 
@@ -315,7 +315,7 @@ void UIPanelHellModeTeamSet::RequestCharge()
 void UIPanelHellModeTeamSet::RefreshChargePrice()
 {
     const Ref<TitanframeInfo> robot = robotInfo();
-    const auto prices = PriceListData::GetTableData(CHARGE_PRICE_LIST);
+    const auto prices = PriceListData::GetTableData(ChargePriceList);
     if (!robot || !prices)
         return;
     m_txtChargePrice->text(std::to_string(prices->GetPrice(robot->TitanframeChargeConut()).m_iAmount));

@@ -15,10 +15,10 @@ class UISeriesIconItem;
 /// the heroes take them in and out, and the robot needs energy for each entry.
 class UIPanelHellModeTeamSet final : public UIFocusWindow {
 public:
-    static constexpr int CHARGE_PRICE_LIST = 20190603;
-    static constexpr int CHARGE_AMOUNT = 50;
-    static constexpr int MAX_ENERGY = 100;
-    static constexpr int DECK_SIZE = 5;
+    static constexpr int ChargePriceList = 20190603;
+    static constexpr int ChargeAmount = 50;
+    static constexpr int MaxEnergy = 100;
+    static constexpr int DeckSize = 5;
 
     static void Describe(Type<UIPanelHellModeTeamSet>& type);
 

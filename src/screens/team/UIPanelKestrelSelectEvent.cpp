@@ -72,7 +72,7 @@ void UIPanelKestrelSelectEvent::Init()
     if (seriesDataList.IsEmpty())
         return;
     currentSeriesData = nullptr;
-    SetWidth(m_rectMask, MASK_WIDTH);
+    SetWidth(m_rectMask, MaskWidth);
     m_gridRootSeries->ClearItems();
     onEventRefreshSeriesItem.Clear();
     for (const auto& series : seriesDataList) {
@@ -129,7 +129,7 @@ Routine UIPanelKestrelSelectEvent::CoRefreshSlots(Ref<const SeriesData> seriesDa
 void UIPanelKestrelSelectEvent::ScrollSeriesSelect(int index)
 {
     coScroll.Stop();
-    coScroll = StartRoutine(CoInitScrollRect(m_scrollRect, index, SCROLL_SECONDS));
+    coScroll = StartRoutine(CoInitScrollRect(m_scrollRect, index, ScrollSeconds));
 }
 
 void UIPanelKestrelSelectEvent::Step(int iDelta)

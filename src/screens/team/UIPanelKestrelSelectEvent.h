@@ -33,8 +33,8 @@ class UIPanelKestrelSelectEvent final : public UIFocusWindow {
 public:
     using OnEventRefreshSeriesItem = Event<const Ref<const SeriesData>&>;
 
-    static constexpr float SCROLL_SECONDS = 0.3f;
-    static constexpr float MASK_WIDTH = 1140;
+    static constexpr float ScrollSeconds = 0.3f;
+    static constexpr float MaskWidth = 1140;
 
     static void Describe(Type<UIPanelKestrelSelectEvent>& type);
 

@@ -247,7 +247,7 @@ void UIPanelTeamSet::OnClickMemberRevive()
         _ConfirmRevive();
         return;
     }
-    CommonUI::OpenConfirmBuy("STRING_CODE_RAID_REVIVE_CONFIRM", RAID_REVIVE_PRICE_LIST, 1,
+    CommonUI::OpenConfirmBuy("STRING_CODE_RAID_REVIVE_CONFIRM", RaidRevivePriceList, 1,
                              {this, &UIPanelTeamSet::_ConfirmRevive});
 }
 

@@ -38,7 +38,7 @@ public:
 
     static constexpr float ORIGINAL_MASK_SIZE = 1280.0f;
     static constexpr float REDUCED_MASK_SIZE = 1140.0f;
-    static constexpr int RAID_REVIVE_PRICE_LIST = 42;
+    static constexpr int RaidRevivePriceList = 42;
 
     static void Describe(Type<UIPanelTeamSet>& type);
 

@@ -112,7 +112,7 @@ void UIPanelTeamSetSeries::KestrelSlot::InitTitanframe(const Ref<const Titanfram
 {
     if (m_compModel && titanframeData) {
         if (!m_bKeepModelScale)
-            m_compModel->modelScale = TITANFRAME_MODEL_SCALE;
+            m_compModel->modelScale = TitanframeModelScale;
         m_compModel->InitTitanframe(titanframeData->TID, isIdle, true);
         m_compModel->SetAvailableState(isAvailable);
         m_compModel->ShowModel(true);
@@ -217,7 +217,7 @@ void UIPanelTeamSetSeries::InitTeamSet(int iMapId, DIFFICULTY eDiff)
         return;
 
     currentSeriesData = nullptr;
-    SetWidth(m_rectMask, SERIES_MASK_WIDTH);
+    SetWidth(m_rectMask, SeriesMaskWidth);
     m_gridSeries->ClearItems();
     onEventRefreshSeriesItem.Clear();
     for (const auto& each : series) {

@@ -71,8 +71,8 @@ public:
         int64_t m_lCharacterUID = 0;
     };
 
-    static constexpr float TITANFRAME_MODEL_SCALE = 100;
-    static constexpr float SERIES_MASK_WIDTH = 1140;
+    static constexpr float TitanframeModelScale = 100;
+    static constexpr float SeriesMaskWidth = 1140;
 
     static void Describe(Type<UIPanelTeamSetSeries>& type);
 

@@ -52,7 +52,7 @@ void UIPopupReadyFriendItem::InitFriendItem(const Ref<IUser>& user)
         nick = user->name();
         leader = user->leaderKestrel();
         if (const auto helper = Cast<Friend>(user))
-            m_dateHelperTime = helper->lastHelpDate().AddSeconds(HELPER_COOL_SECONDS);
+            m_dateHelperTime = helper->lastHelpDate().AddSeconds(HelperCoolSeconds);
         SetActiveEx(m_txtHelperCooltime, true);
         if (m_txtGuildName)
             m_txtGuildName->playerText(user->guildName());

@@ -23,7 +23,7 @@ public:
     static void RestoreDefaults();
     using EventOnSelect = Event<int64_t>;
     /// A friend's leader may be borrowed once in this time.
-    static constexpr int HELPER_COOL_SECONDS = 72'000;
+    static constexpr int HelperCoolSeconds = 72'000;
 
     static void Describe(Type<UIPopupReadyFriendItem>& type);
 

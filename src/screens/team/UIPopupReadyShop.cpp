@@ -152,7 +152,7 @@ void UIPopupReadyShopAuto::InitReadyShopAuto(DIFFICULTY eDifficulty)
 {
     if (const auto autoMission = AutoMissionManager::Instance())
         autoMission->SetAutoMode(true);
-    _fStartRemainTime = COUNT_SECONDS;
+    _fStartRemainTime = CountSeconds;
     SetTextEx(m_txtTimeCount, "5");
     if (m_imgButtonMask)
         m_imgButtonMask->fillAmount(0);
@@ -175,7 +175,7 @@ void UIPopupReadyShopAuto::_UpdateTimeCount(float fDeltaTime)
         if (m_imgButtonMask)
             m_imgButtonMask->fillAmount(1);
     } else if (m_imgButtonMask) {
-        m_imgButtonMask->fillAmount(1 - _fStartRemainTime / COUNT_SECONDS);
+        m_imgButtonMask->fillAmount(1 - _fStartRemainTime / CountSeconds);
     }
     SetTextEx(m_txtTimeCount, std::to_string(int(std::ceil(std::max(_fStartRemainTime, 0.0f)))));
 }

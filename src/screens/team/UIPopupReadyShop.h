@@ -40,7 +40,7 @@ private:
 class UIPopupReadyShop final : public UIPopupWindowBase {
 public:
     /// No screen opens it yet; the name is what its template is entered under.
-    static constexpr auto WINDOW_NAME = "MISSION_READY_SHOP";
+    static constexpr auto WindowName = "MISSION_READY_SHOP";
 
     static void Describe(Type<UIPopupReadyShop>& type);
 
@@ -68,7 +68,7 @@ private:
 /// Counts five seconds down, then presses the start of the open team screen again, until the player cancels.
 class UIPopupReadyShopAuto final : public UIPopupWindowBase {
 public:
-    static constexpr float COUNT_SECONDS = 5;
+    static constexpr float CountSeconds = 5;
 
     static void Describe(Type<UIPopupReadyShopAuto>& type);
 

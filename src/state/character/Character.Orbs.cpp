@@ -64,7 +64,7 @@ void Character::OnOrbsChanged()
 bool Character::GetEmptyOrbSlotIndexes(int& emptySlotIndexes) const
 {
     emptySlotIndexes = 0;
-    if (m_iEvolution < ORB_OPEN_KESTREL_EVOLUTION)
+    if (m_iEvolution < OrbOpenKestrelEvolution)
         return false;
     for (int slot = 0; slot < MAX_ORB_SLOT_COUNT; ++slot) {
         if (!m_arEquippedOrbs[slot])

@@ -154,7 +154,7 @@ void Character::StartSummon(float fDuration, float fCoolTime, bool bWaitPlay)
     m_fSummonCoolEndTime = fCoolTime > 0 && fCoolTime < EndlessCoolTime ? now + fCoolTime : Unlimited;
     m_fSummonDuration = fDuration;
     m_fSummonDurationEndTime = bWaitPlay ? Unlimited : now + fDuration;
-    if (m_iSummonRemainCount != UNLIMITED_SUMMONS)
+    if (m_iSummonRemainCount != UnlimitedSummons)
         --m_iSummonRemainCount;
 }
 
@@ -165,7 +165,7 @@ void Character::PlaySummon()
 
 bool Character::isSummonable() const
 {
-    const bool hasSummonLeft = m_iSummonRemainCount == UNLIMITED_SUMMONS || m_iSummonRemainCount >= 1;
+    const bool hasSummonLeft = m_iSummonRemainCount == UnlimitedSummons || m_iSummonRemainCount >= 1;
     return hasSummonLeft && m_fSummonCoolEndTime <= Time::time() && m_fSummonDurationEndTime <= Time::time();
 }
 

@@ -59,10 +59,10 @@ public:
     static constexpr int MAX_SAVED_HP = 10000;
     static constexpr int MAX_SKILL_LEVEL = 6;
     static constexpr int MAX_ORB_SLOT_COUNT = 6;
-    static constexpr int ORB_OPEN_KESTREL_EVOLUTION = OrbData::KESTREL_EVOLUTION_FOR_USE_ORB;
+    static constexpr int OrbOpenKestrelEvolution = OrbData::KESTREL_EVOLUTION_FOR_USE_ORB;
     static constexpr int SPECIAL_ORB_OPEN_KESTREL_EVOLUTION = 5;
     /// The summon count of a character that may be summoned any number of times.
-    static constexpr int UNLIMITED_SUMMONS = -1;
+    static constexpr int UnlimitedSummons = -1;
 
     /// A character without stats or skills, until `InitStats`. With `twin`, both share their skill levels and
     /// equipment grades from then on.

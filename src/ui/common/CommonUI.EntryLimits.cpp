@@ -40,8 +40,8 @@ void OfferResetOrTicket(int mapId, int difficulty, PriceData price)
         StringData::FormatLocalizedString(ResetQuestion, StringData::FormatNumberWithCommaString(price.m_iAmount),
                                           StringData::GetTextMoneyName(price.m_ePriceType)));
     const auto useTicket = [mapId, difficulty] { CommonUI::OpenTeamSet(mapId, DIFFICULTY(difficulty)); };
-    GlobalTopUI::Open3ButtonPopUp(question, UIPopup::OK_TEXT_ID, "STRING_CODE_ITEM_USE_ENTER_TICKET",
-                                  UIPopup::CANCEL_TEXT_ID, ResetRequest(mapId, difficulty), {Forever, useTicket},
+    GlobalTopUI::Open3ButtonPopUp(question, UIPopup::OkTextId, "STRING_CODE_ITEM_USE_ENTER_TICKET",
+                                  UIPopup::CancelTextId, ResetRequest(mapId, difficulty), {Forever, useTicket},
                                   nullptr);
 }
 

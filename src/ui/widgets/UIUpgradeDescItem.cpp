@@ -15,7 +15,7 @@ REFLECT(UIUpgradeDescItem, Component)
 
 namespace {
 
-constexpr auto STAT_FORMAT = "0.##";
+constexpr auto StatFormat = "0.##";
 
 /// "(+1.5)" or "(-1.5)" for a change, nothing for none.
 std::string SignedInBrackets(float fValue, std::string_view szFormat)
@@ -33,7 +33,7 @@ void UIUpgradeDescItem::InitStatUpgrade(std::string_view szName, float fCurValue
 {
     m_txtName->text(StringData::GetLocalizedString(szName));
     m_txtDesc->SetActive(false);
-    m_txtValue->text(ToText(fCurValue, STAT_FORMAT));
+    m_txtValue->text(ToText(fCurValue, StatFormat));
     const float fGain = fCurValue - fPrevValue;
     m_txtAddedValue->text(fGain > 0 ? Format("+{0:0.##}", fGain) : std::string());
 }

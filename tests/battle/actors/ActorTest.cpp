@@ -51,7 +51,7 @@ TEST_F(ActorTest, PausesHoldItUntilTheyEnd)
     world.RunSeconds(1.5f);
     EXPECT_TRUE(hero->isPausedFSM());
 
-    hero->Pause(ActorController::ENDLESS_PAUSE);
+    hero->Pause(ActorController::EndlessPause);
     world.RunSeconds(5);
     EXPECT_TRUE(hero->isPaused());
     EXPECT_LT(DistanceTo(start), 0.01f);

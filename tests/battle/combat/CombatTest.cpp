@@ -93,11 +93,11 @@ TEST_F(CombatTest, LevelsAndRatesSetTheChanceToHit)
     monster->character()->fDodgeRate.Value(49);
     for (const auto& [level, chance] : {std::pair{10, 0.5}, {20, 0.45}, {0, 0.55}, {50, 0.325}}) {
         monster->character()->m_iLevel.Value(level);
-        constexpr int tries = 10000;
+        constexpr int Tries = 10000;
         int hits = 0;
-        for (int i = 0; i < tries; ++i)
+        for (int i = 0; i < Tries; ++i)
             hits += !ActorController::CheckDodge(monster, hero, skill);
-        EXPECT_NEAR(double(hits) / tries, chance, 0.02) << level;
+        EXPECT_NEAR(double(hits) / Tries, chance, 0.02) << level;
     }
 }
 

@@ -69,9 +69,9 @@ TEST_F(Tutorial, OnlyTheFirstCombatCountsAsUnfinished)
 
 TEST_F(Tutorial, TheScriptedStageIsFoundOnlyForItsMapAndAtItsStep)
 {
-    EXPECT_FALSE(TutorialManager::SetTutorialStage(TutorialManager::TUTORIAL_MAP_ID, false)) << "there is no manager";
+    EXPECT_FALSE(TutorialManager::SetTutorialStage(TutorialManager::TutorialMapId, false)) << "there is no manager";
     TutorialManager::InitTutorial(STEP::FIRST_COMBAT);
-    const auto stage = TutorialManager::SetTutorialStage(TutorialManager::TUTORIAL_MAP_ID, false);
+    const auto stage = TutorialManager::SetTutorialStage(TutorialManager::TutorialMapId, false);
     ASSERT_TRUE(stage) << "the packed script has the first battle";
     EXPECT_EQ(TutorialManager::getTutorialStage(), stage);
     EXPECT_EQ(TutorialManager::Existing()->dicCharacters().Count(), 3) << "it lends three heroes";
@@ -79,19 +79,18 @@ TEST_F(Tutorial, TheScriptedStageIsFoundOnlyForItsMapAndAtItsStep)
 
     TutorialManager::FinishTutorial();
     EXPECT_FALSE(TutorialManager::getTutorialStage());
-    EXPECT_TRUE(TutorialManager::SetTutorialStage(TutorialManager::TUTORIAL_MAP_ID, true))
-        << "a replay ignores the step";
+    EXPECT_TRUE(TutorialManager::SetTutorialStage(TutorialManager::TutorialMapId, true)) << "a replay ignores the step";
     EXPECT_TRUE(TutorialManager::isTutorialComplete()) << "and leaves it as it was";
 }
 
 TEST_F(Tutorial, DialogsOpenOneAfterAnotherAndAPassedOverOneRunsItsActionAtOnce)
 {
     TutorialManager::InitTutorial(STEP::FIRST_COMBAT);
-    auto passOver = Dialog(UITutorialCanvas::SCREEN_PASS_OVER);
+    auto passOver = Dialog(UITutorialCanvas::ScreenPassOver);
     passOver->m_action.m_eType = ScenarioAction::TYPE::ENABLE_TUTORIAL_SKIP_BUTTON;
     passOver->m_action.m_fValue1 = 1;
-    Run({Dialog(UITutorialCanvas::SCREEN_DIALOG_BOX, "STRING_TUTO_MOVE", Beat::PAUSE_TYPE::PAUSE_TIME), passOver,
-         Dialog(UITutorialCanvas::SCREEN_DIALOG_BOX, "STRING_TUTO_END")});
+    Run({Dialog(UITutorialCanvas::ScreenDialogBox, "STRING_TUTO_MOVE", Beat::PAUSE_TYPE::PAUSE_TIME), passOver,
+         Dialog(UITutorialCanvas::ScreenDialogBox, "STRING_TUTO_END")});
 
     arena.world.Step();
     EXPECT_EQ(DialogIndex(), 0);
@@ -109,7 +108,7 @@ TEST_F(Tutorial, DialogsOpenOneAfterAnotherAndAPassedOverOneRunsItsActionAtOnce)
 TEST_F(Tutorial, ADialogWaitsWhileASkillIsCastUnlessTheScriptSaysOtherwise)
 {
     TutorialManager::InitTutorial(STEP::FIRST_COMBAT);
-    const auto stage = Run({Dialog(UITutorialCanvas::SCREEN_DIALOG_BOX)});
+    const auto stage = Run({Dialog(UITutorialCanvas::ScreenDialogBox)});
     SkillCastManager::Instance()->BeginCast(hero, 1, 0);
     arena.world.Step();
     EXPECT_FALSE(UITutorialCanvas::isActiveCanvas());

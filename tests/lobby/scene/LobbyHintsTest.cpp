@@ -29,7 +29,7 @@ protected:
         return idle->CheckCondition();
     }
 
-    Handle<LobbyIdleManager> idle = Node::Create(LobbyIdleManager::OBJECT_NAME)->AddComponent<LobbyIdleManager>();
+    Handle<LobbyIdleManager> idle = Node::Create(LobbyIdleManager::ObjectName)->AddComponent<LobbyIdleManager>();
 };
 
 } // namespace
@@ -86,7 +86,7 @@ TEST_F(LobbyHints, TheLevelUpBannerStaysThreeSecondsAfterItsLastMessage)
     EXPECT_TRUE(player.Sees(banner));
     player.Wait(0.2f);
     EXPECT_FALSE(player.Sees(banner));
-    EXPECT_EQ(UIWindowManager::Find<UINoticeLevelUp>("LEVEL_UP_NOTICE")->hideTime(), UINoticeLevelUp::NO_HIDE_PENDING);
+    EXPECT_EQ(UIWindowManager::Find<UINoticeLevelUp>("LEVEL_UP_NOTICE")->hideTime(), UINoticeLevelUp::NoHidePending);
 }
 
 } // namespace orvex

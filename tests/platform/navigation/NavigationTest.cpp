@@ -9,11 +9,11 @@
 namespace orvex {
 namespace {
 
-constexpr float kLevel = 4.7f;
+constexpr float Level = 4.7f;
 
 Vector3 At(float x, float z)
 {
-    return {x, kLevel, z};
+    return {x, Level, z};
 }
 
 /// A yard of 20 by 20 with a post of radius 2 at (0, 5), and an island around (20, 0).
@@ -50,7 +50,7 @@ struct Navigation : testing::Test {
 
 TEST_F(Navigation, FindsTheNearestPointWithinAnyRadius)
 {
-    EXPECT_NEAR(NavMesh::SamplePosition({1, 5, 1}, 1).value().y, kLevel, 0.01f);
+    EXPECT_NEAR(NavMesh::SamplePosition({1, 5, 1}, 1).value().y, Level, 0.01f);
     EXPECT_FALSE(NavMesh::SamplePosition(At(0, 5), 1));
     EXPECT_FALSE(NavMesh::SamplePosition(At(-10.55f, -10.55f), 1)) << "the radius is a ball's, not a box's";
     EXPECT_FALSE(NavMesh::SamplePosition(At(1, 1), 1, 2)) << "no ground is of that area";

@@ -6,7 +6,7 @@ namespace orvex::pack {
 
 namespace {
 
-constexpr Color kClaw{0.97f, 0.94f, 0.84f};
+constexpr Color Claw{0.97f, 0.94f, 0.84f};
 
 Figure::Limb& Leg(Figure& figure, float side)
 {
@@ -212,7 +212,7 @@ void Flyer(Figure& figure)
     figure[Joint::Torso].shape.Ball({0, -0.16f, -0.04f}, 0.2f, c.skin);
     for (const float side : kSides) {
         Leg(figure, side).position = {side * 0.1f, -0.3f, 0};
-        Leg(figure, side).shape.Spike({}, {0, -0.16f, 0.05f}, 0.05f, kClaw);
+        Leg(figure, side).shape.Spike({}, {0, -0.16f, 0.05f}, 0.05f, Claw);
 
         const Vector3 wrist(side * 0.34f, 0.36f, 0);
         const Vector3 tip(side * 0.8f, 0.16f, -0.12f);
@@ -231,20 +231,20 @@ void Flyer(Figure& figure)
     }
 }
 
-constexpr Measures kSlim{.leg = 0.5f, .chest = {0.4f, 0.5f, 0.28f}, .arm = 0.42f, .limb = 0.068f, .head = 0.35f};
-constexpr Measures kSturdy{.leg = 0.48f, .chest = {0.58f, 0.58f, 0.38f}, .arm = 0.48f, .limb = 0.092f, .head = 0.34f};
-constexpr Measures kSmall{.leg = 0.34f, .chest = {0.36f, 0.4f, 0.27f}, .arm = 0.33f, .limb = 0.062f, .head = 0.36f};
-constexpr Measures kImp{.leg = 0.28f, .chest = {0.42f, 0.42f, 0.36f}, .arm = 0.38f, .limb = 0.058f, .head = 0.34f};
+constexpr Measures Slim{.leg = 0.5f, .chest = {0.4f, 0.5f, 0.28f}, .arm = 0.42f, .limb = 0.068f, .head = 0.35f};
+constexpr Measures Sturdy{.leg = 0.48f, .chest = {0.58f, 0.58f, 0.38f}, .arm = 0.48f, .limb = 0.092f, .head = 0.34f};
+constexpr Measures Small{.leg = 0.34f, .chest = {0.36f, 0.4f, 0.27f}, .arm = 0.33f, .limb = 0.062f, .head = 0.36f};
+constexpr Measures Imp{.leg = 0.28f, .chest = {0.42f, 0.42f, 0.36f}, .arm = 0.38f, .limb = 0.058f, .head = 0.34f};
 
 } // namespace
 
 const FigurePieces& Builds()
 {
     static const FigurePieces builds{
-        {"slim", [](Figure& figure) { Clothed(figure, kSlim); }},
-        {"sturdy", [](Figure& figure) { Clothed(figure, kSturdy); }},
-        {"small", [](Figure& figure) { Clothed(figure, kSmall); }},
-        {"imp", [](Figure& figure) { Bare(figure, kImp); }},
+        {"slim", [](Figure& figure) { Clothed(figure, Slim); }},
+        {"sturdy", [](Figure& figure) { Clothed(figure, Sturdy); }},
+        {"small", [](Figure& figure) { Clothed(figure, Small); }},
+        {"imp", [](Figure& figure) { Bare(figure, Imp); }},
         {"brute", Brute},
         {"golem", Golem},
         {"robot", Robot},

@@ -8,13 +8,13 @@ Matrix4x4 Figure::PlacementOf(Joint joint) const
 {
     const Limb& limb = (*this)[joint];
     const Matrix4x4 local = Matrix4x4::TRS(limb.position, Quaternion::Euler(limb.turn), Vector3::one);
-    return joint == Joint::Body ? local : PlacementOf(kJoints[size_t(joint)].parent) * local;
+    return joint == Joint::Body ? local : PlacementOf(Joints[size_t(joint)].parent) * local;
 }
 
 Sculpt Figure::Assemble() const
 {
     Sculpt whole;
-    for (size_t i = 0; i < kJointCount; ++i)
+    for (size_t i = 0; i < JointCount; ++i)
         whole.Append(limbs[i].shape, PlacementOf(Joint(i)));
     return whole;
 }

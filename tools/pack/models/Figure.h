@@ -32,7 +32,7 @@ struct FigureDesign {
 
 /// Every build has all of these, so that they can share clips. A parent comes before its children.
 enum class Joint { Body, LegL, LegR, Torso, Tail, Head, ArmL, ArmR, Weapon };
-inline constexpr size_t kJointCount = 9;
+inline constexpr size_t JointCount = 9;
 
 struct JointInfo {
     std::string_view name;
@@ -40,7 +40,7 @@ struct JointInfo {
     Joint parent;
 };
 
-inline constexpr std::array<JointInfo, kJointCount> kJoints{{
+inline constexpr std::array<JointInfo, JointCount> Joints{{
     {"Body", Joint::Body},
     {"LegL", Joint::Body},
     {"LegR", Joint::Body},
@@ -69,7 +69,7 @@ struct Figure {
     /// All limbs as one shape.
     Sculpt Assemble() const;
 
-    std::array<Limb, kJointCount> limbs;
+    std::array<Limb, JointCount> limbs;
     Palette colors;
 
     /// Within the head joint. Faces and hats are modelled on a unit ball and brought to this place and size.

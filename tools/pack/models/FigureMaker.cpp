@@ -56,7 +56,7 @@ void AddPortraits(Pack& pack, const YAML::Node& paths, const std::string& recipe
 }
 
 /// Returns the node of each joint.
-std::array<Handle<Node>, kJointCount> AddJoints(Handle<Node> root, const Order& order)
+std::array<Handle<Node>, JointCount> AddJoints(Handle<Node> root, const Order& order)
 {
     const Handle<Node> rig = AddChild(root, kRigName);
     rig->localScale(Vector3::one * order.size);
@@ -64,11 +64,11 @@ std::array<Handle<Node>, kJointCount> AddJoints(Handle<Node> root, const Order& 
     if (!material->shader())
         Fail("there is no shader '" + order.shader + "'");
 
-    std::array<Handle<Node>, kJointCount> joints;
-    for (size_t i = 0; i < kJointCount; ++i) {
+    std::array<Handle<Node>, JointCount> joints;
+    for (size_t i = 0; i < JointCount; ++i) {
         const Figure::Limb& limb = order.figure.limbs[i];
-        const Handle<Node> parent = i == 0 ? rig : joints[size_t(kJoints[i].parent)];
-        joints[i] = AddChild(parent, std::string(kJoints[i].name), limb.position);
+        const Handle<Node> parent = i == 0 ? rig : joints[size_t(Joints[i].parent)];
+        joints[i] = AddChild(parent, std::string(Joints[i].name), limb.position);
         joints[i]->localEulerAngles(limb.turn);
         if (limb.shape.empty())
             continue;

@@ -6,9 +6,9 @@ namespace orvex::pack {
 
 namespace {
 
-constexpr Color kWood{0.52f, 0.34f, 0.2f};
+constexpr Color Wood{0.52f, 0.34f, 0.2f};
 /// Keeps a raised weapon out of its bearer's face.
-constexpr float kOutwardTilt = -25;
+constexpr float OutwardTilt = -25;
 
 /// How a weapon is held. It is modelled along +y from its grip.
 struct Hold {
@@ -21,7 +21,7 @@ struct Hold {
 void Wield(Figure& figure, const Sculpt& weapon, const Hold& hold)
 {
     figure[Joint::Weapon].shape.Append(weapon, Matrix4x4::Scale(Vector3::one * figure.weaponSize));
-    figure[Joint::Weapon].turn = {hold.lean, 0, hold.lean < 70 ? kOutwardTilt : 0};
+    figure[Joint::Weapon].turn = {hold.lean, 0, hold.lean < 70 ? OutwardTilt : 0};
     figure.weaponTip = {0, hold.length * figure.weaponSize, 0};
     figure.fighting = hold.fighting;
 }
@@ -37,7 +37,7 @@ Sculpt Blade(const Palette& c, float length, float width)
     return blade;
 }
 
-Sculpt Shaft(float from, float to, Color color = kWood)
+Sculpt Shaft(float from, float to, Color color = Wood)
 {
     Sculpt shaft;
     shaft.Tube({0, from, 0}, {0, to, 0}, 0.028f, 0.033f, color, 5);
@@ -71,7 +71,7 @@ void Hammer(Figure& figure)
 void Club(Figure& figure)
 {
     Sculpt club;
-    club.Tube({0, -0.12f, 0}, {0, 0.7f, 0}, 0.035f, 0.13f, kWood);
+    club.Tube({0, -0.12f, 0}, {0, 0.7f, 0}, 0.035f, 0.13f, Wood);
     for (const Vector3 out : {Vector3::left, Vector3::right, Vector3::forward, Vector3::back})
         club.Spike((out * 0.08f).WithY(0.55f), (out * 0.23f).WithY(0.58f), 0.05f, figure.colors.metal);
     Wield(figure, club, {0.7f, 60, "melee"});
@@ -107,7 +107,7 @@ void Bow(Figure& figure)
     for (const float side : kSides) {
         const Vector3 bend(0, side * 0.3f, -0.06f);
         bow.Tube({}, bend, 0.035f, 0.045f, figure.colors.trim, 4);
-        bow.Tube(bend, {0, side * 0.55f, -0.24f}, 0.045f, 0.015f, kWood, 4);
+        bow.Tube(bend, {0, side * 0.55f, -0.24f}, 0.045f, 0.015f, Wood, 4);
     }
     bow.Tube({0, -0.54f, -0.24f}, {0, 0.54f, -0.24f}, 0.009f, 0.009f, Color::white, 3);
     Wield(figure, bow, {0.05f, 75, "shooter"});

@@ -6,9 +6,9 @@ namespace orvex::pack {
 
 namespace {
 
-constexpr Color kInk{0.11f, 0.08f, 0.16f};
-constexpr Color kBone{0.97f, 0.94f, 0.84f};
-constexpr Color kBlush{1, 0.45f, 0.5f};
+constexpr Color Ink{0.11f, 0.08f, 0.16f};
+constexpr Color Bone{0.97f, 0.94f, 0.84f};
+constexpr Color Blush{1, 0.45f, 0.5f};
 
 /// The point of the unit ball at angles to the right and up from straight ahead.
 Vector3 Towards(float right, float up)
@@ -25,7 +25,7 @@ void Paint(Sculpt& head, float right, float up, Vector2 radii, Color color, int 
 void BrightEyes(Sculpt& head, const Palette& c, float up)
 {
     for (const float side : kSides) {
-        Paint(head, side * 24, up, {0.18f, 0.26f}, kInk);
+        Paint(head, side * 24, up, {0.18f, 0.26f}, Ink);
         Paint(head, side * 24, up - 4, {0.125f, 0.15f}, c.glow, 1);
         Paint(head, side * 24 + 3, up + 6, {0.07f, 0.08f}, Color::white, 2);
     }
@@ -35,8 +35,8 @@ void FierceEyes(Sculpt& head, const Palette& c, float up)
 {
     for (const float side : kSides) {
         Paint(head, side * 27, up, {0.23f, 0.2f}, c.glow);
-        Paint(head, side * 25, up - 1, {0.075f, 0.14f}, kInk, 1);
-        Paint(head, side * 26, up + 11, {0.31f, 0.075f}, kInk, 2, side * 22);
+        Paint(head, side * 25, up - 1, {0.075f, 0.14f}, Ink, 1);
+        Paint(head, side * 26, up + 11, {0.31f, 0.075f}, Ink, 2, side * 22);
     }
 }
 
@@ -44,7 +44,7 @@ void Fangs(Sculpt& head, Vector3 root, float length)
 {
     for (const float side : kSides) {
         const Vector3 from = root.WithX(side * root.x);
-        head.Spike(from, from + Vector3(0, length, 0.08f), 0.09f, kBone);
+        head.Spike(from, from + Vector3(0, length, 0.08f), 0.09f, Bone);
     }
 }
 
@@ -54,7 +54,7 @@ void Human(Sculpt& head, const Palette& c)
     BrightEyes(head, c, -9);
     for (const float side : kSides) {
         Paint(head, side * 4, -31, {0.095f, 0.035f}, {0.62f, 0.22f, 0.24f}, 0, side * 20);
-        Paint(head, side * 42, -25, {0.13f, 0.07f}, Color::Lerp(c.skin, kBlush, 0.45f));
+        Paint(head, side * 42, -25, {0.13f, 0.07f}, Color::Lerp(c.skin, Blush, 0.45f));
     }
 }
 
@@ -62,8 +62,8 @@ void Cute(Sculpt& head, const Palette& c)
 {
     head.Ball({}, 1, c.skin);
     BrightEyes(head, c, 8);
-    Paint(head, 0, -15, {0.17f, 0.11f}, kInk);
-    Paint(head, 0, -18, {0.1f, 0.05f}, kBlush, 1);
+    Paint(head, 0, -15, {0.17f, 0.11f}, Ink);
+    Paint(head, 0, -18, {0.1f, 0.05f}, Blush, 1);
     Paint(head, -28, 46, {0.2f, 0.09f}, Shade(c.skin, 1.7f), 0, 20);
 }
 
@@ -71,19 +71,19 @@ void Fierce(Sculpt& head, const Palette& c)
 {
     head.Ball({}, 1, c.skin);
     FierceEyes(head, c, 4);
-    Paint(head, 0, -28, {0.36f, 0.1f}, kInk);
+    Paint(head, 0, -28, {0.36f, 0.1f}, Ink);
     Fangs(head, {0.26f, -0.56f, 0.84f}, 0.3f);
 }
 
 void Skull(Sculpt& head, const Palette& c)
 {
-    head.Ball({}, 1, kBone);
-    head.Box({0, -0.74f, 0.38f}, {0.85f, 0.5f, 0.85f}, kBone, {}, 1.2f);
-    Paint(head, 0, -24, {0.08f, 0.11f}, kInk);
+    head.Ball({}, 1, Bone);
+    head.Box({0, -0.74f, 0.38f}, {0.85f, 0.5f, 0.85f}, Bone, {}, 1.2f);
+    Paint(head, 0, -24, {0.08f, 0.11f}, Ink);
     for (const float side : kSides) {
-        Paint(head, side * 26, -4, {0.28f, 0.29f}, kInk);
+        Paint(head, side * 26, -4, {0.28f, 0.29f}, Ink);
         Paint(head, side * 25, -5, {0.1f, 0.11f}, c.glow, 1);
-        head.Box({side * 0.14f, -0.78f, 0.85f}, {0.05f, 0.3f, 0.05f}, kInk);
+        head.Box({side * 0.14f, -0.78f, 0.85f}, {0.05f, 0.3f, 0.05f}, Ink);
     }
 }
 
@@ -92,8 +92,8 @@ void OneEye(Sculpt& head, const Palette& c)
     head.Ball({}, 1, c.skin);
     Paint(head, 0, 6, {0.52f, 0.46f}, Color::white);
     Paint(head, 0, 5, {0.29f, 0.31f}, c.glow, 1);
-    Paint(head, 0, 5, {0.12f, 0.22f}, kInk, 2);
-    Paint(head, 0, -36, {0.3f, 0.08f}, kInk);
+    Paint(head, 0, 5, {0.12f, 0.22f}, Ink, 2);
+    Paint(head, 0, -36, {0.3f, 0.08f}, Ink);
     Fangs(head, {0.17f, -0.56f, 0.84f}, -0.26f);
 }
 
@@ -102,14 +102,14 @@ void Muzzle(Sculpt& head, const Palette& c)
     head.Ball({}, 1, c.skin);
     FierceEyes(head, c, 16);
     head.Box({0, -0.28f, 1.05f}, {0.85f, 0.85f, 0.55f}, Shade(c.skin, 1.35f), {90, 0, 0}, 0.65f);
-    head.Lump({0, -0.1f, 1.46f}, {0.19f, 0.13f, 0.13f}, kInk);
+    head.Lump({0, -0.1f, 1.46f}, {0.19f, 0.13f, 0.13f}, Ink);
     Fangs(head, {0.22f, -0.46f, 1.25f}, -0.28f);
 }
 
 /// Two lights in the dark, for under a hood.
 void Shadow(Sculpt& head, const Palette& c)
 {
-    head.Ball({}, 1, kInk);
+    head.Ball({}, 1, Ink);
     for (const float side : kSides)
         Paint(head, side * 22, -8, {0.19f, 0.13f}, c.glow, 0, side * 20);
 }
@@ -117,7 +117,7 @@ void Shadow(Sculpt& head, const Palette& c)
 void Visor(Sculpt& head, const Palette& c)
 {
     head.Box({}, {1.8f, 1.7f, 1.8f}, c.metal, {}, 0.85f);
-    head.Box({0, 0.1f, 0.7f}, {1.45f, 0.56f, 0.4f}, kInk);
+    head.Box({0, 0.1f, 0.7f}, {1.45f, 0.56f, 0.4f}, Ink);
     head.Box({0, 0.1f, 0.76f}, {1.2f, 0.26f, 0.36f}, c.glow);
     head.Box({0, -0.58f, 0.8f}, {0.5f, 0.55f, 0.4f}, c.main, {}, 1.5f);
     for (const float side : kSides)
@@ -236,9 +236,9 @@ void Goggles(Sculpt& head, const Palette& c)
 
 void Halo(Sculpt& head, const Palette& c)
 {
-    constexpr float kStep = 45;
-    for (float angle = 0; angle < 360; angle += kStep) {
-        head.Tube((Towards(angle, 0) * 0.7f).WithY(1.5f), (Towards(angle + kStep, 0) * 0.7f).WithY(1.5f), 0.08f, 0.08f,
+    constexpr float Step = 45;
+    for (float angle = 0; angle < 360; angle += Step) {
+        head.Tube((Towards(angle, 0) * 0.7f).WithY(1.5f), (Towards(angle + Step, 0) * 0.7f).WithY(1.5f), 0.08f, 0.08f,
                   Shade(c.trim, 1.3f), 3);
     }
 }
@@ -247,8 +247,8 @@ void Horns(Sculpt& head, const Palette&)
 {
     for (const float side : kSides) {
         const Vector3 bend(side * 1.25f, 0.95f, 0.1f);
-        head.Tube({side * 0.65f, 0.55f, 0.05f}, bend, 0.29f, 0.21f, kBone, 5);
-        head.Spike(bend - Vector3(side * 0.06f, 0.1f, 0), {side * 1.2f, 1.75f, 0.25f}, 0.21f, kBone);
+        head.Tube({side * 0.65f, 0.55f, 0.05f}, bend, 0.29f, 0.21f, Bone, 5);
+        head.Spike(bend - Vector3(side * 0.06f, 0.1f, 0), {side * 1.2f, 1.75f, 0.25f}, 0.21f, Bone);
     }
 }
 
@@ -256,7 +256,7 @@ void TallEars(Sculpt& head, const Palette& c)
 {
     for (const float side : kSides) {
         head.Gem({side * 0.66f, 0.95f, 0}, {0.42f, 0.72f, 0.2f}, c.hair, {0, 0, side * -22});
-        head.Gem({side * 0.68f, 1, 0.1f}, {0.24f, 0.46f, 0.14f}, Shade(kBlush, 1.35f), {0, 0, side * -22});
+        head.Gem({side * 0.68f, 1, 0.1f}, {0.24f, 0.46f, 0.14f}, Shade(Blush, 1.35f), {0, 0, side * -22});
     }
 }
 
@@ -271,10 +271,10 @@ void Toadstool(Sculpt& head, const Palette& c)
     const Vector3 center(0, 0.52f, -0.08f);
     const Vector3 radii(1.6f, 1.05f, 1.6f);
     head.Dome(center, radii, c.main, 90);
-    head.Tube(center + Vector3::down * 0.12f, center, 1.1f, 1.58f, kBone, 12);
+    head.Tube(center + Vector3::down * 0.12f, center, 1.1f, 1.58f, Bone, 12);
     const Vector2 dots[] = {{0, 32}, {62, 22}, {-58, 40}, {120, 42}, {-120, 22}, {180, 30}, {30, 70}};
     for (const auto [right, up] : dots)
-        head.Spot(center + Vector3::Scale(Towards(right, up), radii), {0.26f, 0.24f}, kBone, {-up - 12, right, 0});
+        head.Spot(center + Vector3::Scale(Towards(right, up), radii), {0.26f, 0.24f}, Bone, {-up - 12, right, 0});
 }
 
 void Sprout(Sculpt& head, const Palette& c)

@@ -6,15 +6,15 @@ namespace orvex::pack {
 
 namespace {
 
-constexpr float kCellSize = 2;
+constexpr float CellSize = 2;
 /// The land stays level this far around the floor, and then rises over this distance.
-constexpr float kVerge = 3;
-constexpr float kHillside = 16;
+constexpr float Verge = 3;
+constexpr float Hillside = 16;
 /// Scattered props stand on a grid of this spacing, shaken.
-constexpr float kScatterSpacing = 2.4f;
-constexpr float kTallPropDistance = 4.5f;
-constexpr float kSmallPropDistance = 7;
-constexpr int kDiscSides = 24;
+constexpr float ScatterSpacing = 2.4f;
+constexpr float TallPropDistance = 4.5f;
+constexpr float SmallPropDistance = 7;
+constexpr int DiscSides = 24;
 
 /// A number in 0..1 that depends only on its arguments.
 float Noise(int seed, int x, int y)
@@ -41,9 +41,9 @@ Vector3 AtHeight(Vector2 place, float height)
 /// A corner of the ground's grid, shaken so that the grid does not show.
 Vector3 GroundCorner(const Landscape& land, int x, int y)
 {
-    Vector2 place = Vector2(float(x), float(y)) * kCellSize;
-    if (!land.isPaved || land.DistanceToFloor(place) > kVerge)
-        place += Vector2(Noise(land.seed + 1, x, y) - 0.5f, Noise(land.seed + 2, x, y) - 0.5f) * (kCellSize * 0.5f);
+    Vector2 place = Vector2(float(x), float(y)) * CellSize;
+    if (!land.isPaved || land.DistanceToFloor(place) > Verge)
+        place += Vector2(Noise(land.seed + 1, x, y) - 0.5f, Noise(land.seed + 2, x, y) - 0.5f) * (CellSize * 0.5f);
     return AtHeight(place, land.HeightAt(place));
 }
 
@@ -58,7 +58,7 @@ Color GroundColor(const Landscape& land, Vector2 place)
 
 void ModelCell(const Landscape& land, int x, int y, Sculpt& shape)
 {
-    const Vector2 middle = Vector2(float(x) + 0.5f, float(y) + 0.5f) * kCellSize;
+    const Vector2 middle = Vector2(float(x) + 0.5f, float(y) + 0.5f) * CellSize;
     const float distance = land.DistanceToFloor(middle);
     if (distance > Landscape::Margin)
         return;
@@ -89,7 +89,7 @@ void ModelProp(const Landscape& land, const Landscape::Prop& prop, Sculpt& shape
     prop.kind->model(model, colors);
 
     // Nothing casts shadows as the game runs, so a prop on level ground brings its own.
-    if (prop.kind->radius > 0 && land.DistanceToFloor(prop.position) < kVerge - prop.kind->radius) {
+    if (prop.kind->radius > 0 && land.DistanceToFloor(prop.position) < Verge - prop.kind->radius) {
         const Color ground = land.isPaved && land.DistanceToFloor(prop.position) < 1 ? land.colors.floor
                                                                                      : GroundColor(land, prop.position);
         model.Spot({0, 0.012f, 0}, Vector2::one * (prop.kind->radius * 1.15f + 0.25f), Shade(ground, 0.76f),
@@ -102,9 +102,9 @@ void ModelProp(const Landscape& land, const Landscape::Prop& prop, Sculpt& shape
 void AddDisc(NavSource& source, Vector3 center, float radius)
 {
     const auto rim = [&](int i) {
-        return center + Quaternion::Euler(0, 360.0f * float(i) / kDiscSides, 0) * Vector3(0, 0, radius);
+        return center + Quaternion::Euler(0, 360.0f * float(i) / DiscSides, 0) * Vector3(0, 0, radius);
     };
-    for (int i = 0; i < kDiscSides; i += 2)
+    for (int i = 0; i < DiscSides; i += 2)
         source.AddFloor(center, rim(i), rim(i + 1), rim(i + 2));
 }
 
@@ -123,7 +123,7 @@ float Landscape::DistanceToFloor(Vector2 place) const
 
 float Landscape::HeightAt(Vector2 place) const
 {
-    const float rise = Math::SmoothStep(0, 1, (DistanceToFloor(place) - kVerge) / kHillside);
+    const float rise = Math::SmoothStep(0, 1, (DistanceToFloor(place) - Verge) / Hillside);
     return level + hills * rise * (0.35f + 0.65f * SmoothNoise(seed, place / 9));
 }
 
@@ -161,15 +161,15 @@ void Landscape::Scatter(const std::vector<const PropKind*>& kinds, float density
     const std::vector<Prop> placed = props;
     const Rect extent = Extent();
     RandomSource random{uint64_t(seed)};
-    for (float y = extent.yMin(); y < extent.yMax(); y += kScatterSpacing) {
-        for (float x = extent.xMin(); x < extent.xMax(); x += kScatterSpacing) {
+    for (float y = extent.yMin(); y < extent.yMax(); y += ScatterSpacing) {
+        for (float x = extent.xMin(); x < extent.xMax(); x += ScatterSpacing) {
             const Prop prop{kinds[random.Range(0, int(kinds.size()))],
-                            Vector2(x, y) + random.insideUnitCircle() * (kScatterSpacing * 0.45f),
+                            Vector2(x, y) + random.insideUnitCircle() * (ScatterSpacing * 0.45f),
                             random.Range(0.75f, 1.3f), random.Range(0.0f, 360.0f)};
             const float radius = prop.kind->radius * prop.size;
             const float distance = DistanceToFloor(prop.position);
-            const float nearest = prop.kind->isTall ? kTallPropDistance + radius : radius > 0 ? radius : -2;
-            const float farthest = prop.kind->isTall ? Margin - kCellSize : kSmallPropDistance;
+            const float nearest = prop.kind->isTall ? TallPropDistance + radius : radius > 0 ? radius : -2;
+            const float farthest = prop.kind->isTall ? Margin - CellSize : SmallPropDistance;
             const bool isCrowded = std::ranges::any_of(placed, [&](const Prop& other) {
                 return Vector2::Distance(prop.position, other.position) < radius + other.kind->radius * other.size + 1;
             });
@@ -188,8 +188,8 @@ Sculpt Landscape::ModelTile(Rect tile) const
         if (tile.Contains(prop.position))
             ModelProp(*this, prop, shape);
     }
-    for (int y = Math::RoundToInt(tile.yMin() / kCellSize); float(y) * kCellSize < tile.yMax(); ++y) {
-        for (int x = Math::RoundToInt(tile.xMin() / kCellSize); float(x) * kCellSize < tile.xMax(); ++x)
+    for (int y = Math::RoundToInt(tile.yMin() / CellSize); float(y) * CellSize < tile.yMax(); ++y) {
+        for (int x = Math::RoundToInt(tile.xMin() / CellSize); float(x) * CellSize < tile.xMax(); ++x)
             ModelCell(*this, x, y, shape);
     }
     return shape;

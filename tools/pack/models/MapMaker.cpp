@@ -16,9 +16,9 @@ namespace orvex::pack {
 namespace {
 
 const std::string kFolder = "Landscapes/";
-constexpr float kGroundThickness = 1;
-constexpr float kFogStart = 30;
-constexpr float kFogEnd = 100;
+constexpr float GroundThickness = 1;
+constexpr float FogStart = 30;
+constexpr float FogEnd = 100;
 constexpr Vector3 kSunAngles{52, -35, 0};
 
 void ReadFloor(const Source& source, const YAML::Node& shapes, Landscape& land)
@@ -91,8 +91,8 @@ void AddWeather(Handle<Node> root, const MapColors& colors)
     air.ambientSky = colors.ambient;
     air.ambientGround = Shade(Color::Lerp(colors.ambient, colors.floor, 0.3f), 0.7f);
     air.fog = true;
-    air.fogStart = kFogStart;
-    air.fogEnd = kFogEnd;
+    air.fogStart = FogStart;
+    air.fogEnd = FogEnd;
 
     const Handle<Node> sun = AddChild(root, "Sun");
     sun->localEulerAngles(kSunAngles);
@@ -105,8 +105,8 @@ void AddGround(Handle<Node> root, const Landscape& land)
     const Handle<Node> ground = AddChild(root, "Ground", Vector3::up * land.level);
     ground->layer(Math::Max(Layers::Find("Ground"), Layers::Default));
     const Handle<BoxCollider> box = ground->AddComponent<BoxCollider>();
-    box->center({extent.center().x, -kGroundThickness / 2, extent.center().y});
-    box->size({extent.width, kGroundThickness, extent.height});
+    box->center({extent.center().x, -GroundThickness / 2, extent.center().y});
+    box->size({extent.width, GroundThickness, extent.height});
 }
 
 /// Adds the meshes as assets of their own, which are made again only when the map's source changes.

@@ -11,8 +11,8 @@ namespace orvex::pack {
 namespace {
 
 const std::string kFolder = "Figures/Moves/";
-constexpr float kFadeIn = 0.08f;
-constexpr float kFadeOut = 0.12f;
+constexpr float FadeIn = 0.08f;
+constexpr float FadeOut = 0.12f;
 
 /// The values of the parameter "ACTION" that ask for a state. Any other state is asked for by a trigger of its name.
 const std::map<std::string, int> kActions{
@@ -27,7 +27,7 @@ bool IsFinal(const std::string& state)
 
 std::string PathOf(Joint joint)
 {
-    const JointInfo& info = kJoints[size_t(joint)];
+    const JointInfo& info = Joints[size_t(joint)];
     return (joint == Joint::Body ? kRigName : PathOf(info.parent)) + "/" + std::string(info.name);
 }
 
@@ -38,8 +38,8 @@ std::map<std::string, ClipTarget> PoseKeys()
         {"shift", {PathOf(Joint::Body), ClipProperty::Position, {}, true}},
         {"stretch", {PathOf(Joint::Body), ClipProperty::Scale, {}, true}},
     };
-    for (size_t i = 0; i < kJointCount; ++i)
-        keys[std::string(kJoints[i].name)] = {PathOf(Joint(i)), ClipProperty::Rotation, {}, true};
+    for (size_t i = 0; i < JointCount; ++i)
+        keys[std::string(Joints[i].name)] = {PathOf(Joint(i)), ClipProperty::Rotation, {}, true};
     return keys;
 }
 
@@ -130,10 +130,10 @@ Ref<AnimatorController> Moves::ControllerFor(Pack& pack, const std::string& gait
                                               : AnimatorCondition{state.name};
         controller->states.Add({state.name, clip});
         // A drop starts high up, and must not glide there first.
-        const float fade = state.name == "DROP" ? 0 : kFadeIn;
+        const float fade = state.name == "DROP" ? 0 : FadeIn;
         controller->transitions.Add({.to = state.name, .when = {request}, .rewinds = endsByItself, .fade = fade});
         if (endsByItself)
-            controller->transitions.Add({.from = state.name, .to = m_states.front().name, .fade = kFadeOut});
+            controller->transitions.Add({.from = state.name, .to = m_states.front().name, .fade = FadeOut});
     }
     pack.Add(path, controller, m_states.front().place);
     return controller;

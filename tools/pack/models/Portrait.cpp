@@ -6,17 +6,17 @@ namespace orvex::pack {
 
 namespace {
 
-constexpr int kFaceSize = 192;
-constexpr int kWholeWidth = 384;
-constexpr int kWholeHeight = 480;
+constexpr int FaceSize = 192;
+constexpr int WholeWidth = 384;
+constexpr int WholeHeight = 480;
 /// Samples along each side of a pixel.
-constexpr int kOversampling = 2;
+constexpr int Oversampling = 2;
 /// In samples.
-constexpr int kInkWidth = 4;
+constexpr int InkWidth = 4;
 /// A step in depth of this many metres gets a line too.
-constexpr float kInkDepth = 0.16f;
-constexpr Color kInk{0.09f, 0.07f, 0.15f};
-constexpr Color kShadowTint{0.6f, 0.58f, 0.76f};
+constexpr float InkDepth = 0.16f;
+constexpr Color Ink{0.09f, 0.07f, 0.15f};
+constexpr Color ShadowTint{0.6f, 0.58f, 0.76f};
 
 /// Turns a figure to look past the viewer's left, seen a little from above. The viewer looks along +z.
 Matrix4x4 View()
@@ -29,7 +29,7 @@ Color Lit(Color color, Vector3 normal)
     const Vector3 toLight = Vector3(0.45f, 0.6f, -0.66f).normalized();
     const float light = Math::SmoothStep(0, 1, Math::InverseLerp(-0.25f, 0.75f, Vector3::Dot(normal, toLight)));
     const float rim = Math::InverseLerp(0.7f, 1, -normal.x) * 0.3f;
-    return Color::Lerp(color * Color::Lerp(kShadowTint, Color::white, light), {0.75f, 0.88f, 1}, rim);
+    return Color::Lerp(color * Color::Lerp(ShadowTint, Color::white, light), {0.75f, 0.88f, 1}, rim);
 }
 
 float Cross(Vector2 a, Vector2 b)
@@ -41,7 +41,7 @@ class Easel {
 public:
     /// Shows `height` metres around `center`.
     Easel(int pixelsWide, int pixelsHigh, Vector2 center, float height)
-        : m_width(pixelsWide * kOversampling), m_height(pixelsHigh * kOversampling), m_center(center),
+        : m_width(pixelsWide * Oversampling), m_height(pixelsHigh * Oversampling), m_center(center),
           m_scale(float(m_height) / height), m_samples(size_t(m_width * m_height))
     {}
 
@@ -51,7 +51,7 @@ public:
         for (size_t i = 0; i < shape.triangles().size(); i += 3)
             Fill(corner(i), corner(i + 1), corner(i + 2));
 
-        const Ref<Texture> picture = MakeRef<Texture>(m_width / kOversampling, m_height / kOversampling);
+        const Ref<Texture> picture = MakeRef<Texture>(m_width / Oversampling, m_height / Oversampling);
         for (int y = 0; y < picture->height(); ++y) {
             for (int x = 0; x < picture->width(); ++x)
                 picture->SetPixel(x, y, Pixel(x, y));
@@ -100,14 +100,14 @@ private:
     {
         const Sample& sample = m_samples[y * m_width + x];
         const bool isGround = sample.color.a == 0;
-        const int straight = isGround ? kInkWidth : kInkWidth / 2;
+        const int straight = isGround ? InkWidth : InkWidth / 2;
         const int slant = straight * 3 / 4;
         const std::pair<int, int> around[] = {{straight, 0},  {-straight, 0},  {0, straight},   {0, -straight},
                                               {slant, slant}, {-slant, slant}, {slant, -slant}, {-slant, -slant}};
         for (const auto& [dx, dy] : around) {
             const int index = Math::Clamp(y + dy, 0, m_height - 1) * m_width + Math::Clamp(x + dx, 0, m_width - 1);
-            if (m_samples[index].depth < sample.depth - kInkDepth)
-                return isGround ? kInk : Color::Lerp(sample.color, kInk, 0.6f);
+            if (m_samples[index].depth < sample.depth - InkDepth)
+                return isGround ? Ink : Color::Lerp(sample.color, Ink, 0.6f);
         }
         return sample.color;
     }
@@ -115,9 +115,9 @@ private:
     Color Pixel(int x, int y) const
     {
         Color sum;
-        for (int i = 0; i < kOversampling * kOversampling; ++i)
-            sum += Inked(x * kOversampling + i % kOversampling, y * kOversampling + i / kOversampling);
-        return sum.a > 0 ? (sum / sum.a).WithAlpha(sum.a / (kOversampling * kOversampling)) : kInk.WithAlpha(0);
+        for (int i = 0; i < Oversampling * Oversampling; ++i)
+            sum += Inked(x * Oversampling + i % Oversampling, y * Oversampling + i / Oversampling);
+        return sum.a > 0 ? (sum / sum.a).WithAlpha(sum.a / (Oversampling * Oversampling)) : Ink.WithAlpha(0);
     }
 
     int m_width;
@@ -144,7 +144,7 @@ Sculpt Viewed(Figure figure)
 Ref<Texture> DrawFace(const Figure& figure)
 {
     const Vector3 head = (View() * figure.PlacementOf(Joint::Head)).MultiplyAffine(figure.headCenter);
-    return Easel(kFaceSize, kFaceSize, head.xy() + Vector2::up * (figure.headRadius * 0.1f), figure.headRadius * 3.4f)
+    return Easel(FaceSize, FaceSize, head.xy() + Vector2::up * (figure.headRadius * 0.1f), figure.headRadius * 3.4f)
         .Draw(Viewed(figure));
 }
 
@@ -152,8 +152,8 @@ Ref<Texture> DrawWhole(const Figure& figure)
 {
     const Sculpt viewed = Viewed(figure);
     const Bounds box = viewed.bounds();
-    const float height = Math::Max(box.size().y, box.size().x * kWholeHeight / kWholeWidth);
-    return Easel(kWholeWidth, kWholeHeight, box.center.xy(), height * 1.06f).Draw(viewed);
+    const float height = Math::Max(box.size().y, box.size().x * WholeHeight / WholeWidth);
+    return Easel(WholeWidth, WholeHeight, box.center.xy(), height * 1.06f).Draw(viewed);
 }
 
 } // namespace orvex::pack

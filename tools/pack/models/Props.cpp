@@ -8,7 +8,7 @@ namespace {
 
 /// Props reach a little into the ground, which is seldom level.
 constexpr Vector3 kRoot{0, -0.4f, 0};
-constexpr Color kCream{0.96f, 0.92f, 0.82f};
+constexpr Color Cream{0.96f, 0.92f, 0.82f};
 
 void Tree(Sculpt& shape, const MapColors& c)
 {
@@ -63,12 +63,12 @@ void Flowers(Sculpt& shape, const MapColors& c)
 {
     Grass(shape, c);
     shape.Gem({0, 0.42f, 0.05f}, {0.14f, 0.07f, 0.14f}, c.accent);
-    shape.Gem({0.22f, 0.3f, -0.1f}, {0.11f, 0.06f, 0.11f}, kCream);
+    shape.Gem({0.22f, 0.3f, -0.1f}, {0.11f, 0.06f, 0.11f}, Cream);
 }
 
 void Mushroom(Sculpt& shape, const MapColors& c)
 {
-    shape.Tube(kRoot, {0, 0.6f, 0}, 0.22f, 0.14f, kCream, 5);
+    shape.Tube(kRoot, {0, 0.6f, 0}, 0.22f, 0.14f, Cream, 5);
     shape.Tube({0, 0.5f, 0}, {0, 0.85f, 0}, 0.55f, 0.2f, c.accent, 7);
 }
 
@@ -109,7 +109,7 @@ void Lamp(Sculpt& shape, const MapColors& c)
 
 void House(Sculpt& shape, const MapColors& c)
 {
-    shape.Box({0, 1, 0}, {3.4f, 2.8f, 3}, kCream);
+    shape.Box({0, 1, 0}, {3.4f, 2.8f, 3}, Cream);
     shape.Box({0, 3.25f, 0}, {4.3f, 1.8f, 3.9f}, c.accent, {}, 0.22f);
     shape.Box({1, 3.6f, -0.4f}, {0.5f, 1.4f, 0.5f}, c.stone);
     shape.Box({0, 0.75f, 1.5f}, {0.85f, 1.7f, 0.12f}, c.wood);

@@ -63,8 +63,8 @@ ActorController::ActionPause::ActionPause(Handle<ActorController> ownerCtrl, Ref
 
 void ActorController::ActionPause::BeginDerivedAction()
 {
-    const bool ends = m_fPauseDuration > 0 && m_fPauseDuration < ENDLESS_PAUSE;
-    m_fPauseEndTime = ends ? Time::time() + m_fPauseDuration : ENDLESS_PAUSE;
+    const bool ends = m_fPauseDuration > 0 && m_fPauseDuration < EndlessPause;
+    m_fPauseEndTime = ends ? Time::time() + m_fPauseDuration : EndlessPause;
     actor().StopMove();
     actor().StopSkillCasting(false);
     actor().PlayAnimation(ACTION::WAIT);

@@ -47,8 +47,8 @@ void FinalSlowAction::AddCameraZoom(Handle<ActorController> ctrlTarget)
 
 void FinalSlowAction::StopAction()
 {
-    constexpr float longAgo = 0.01f;
-    m_fFinalSlowEndTime = longAgo;
+    constexpr float LongAgo = 0.01f;
+    m_fFinalSlowEndTime = LongAgo;
     UpdateSlow();
 }
 

@@ -13,11 +13,11 @@ namespace orvex {
 
 namespace {
 
-constexpr float kDirectedDistance = 5;
+constexpr float DirectedDistance = 5;
 /// The directed view tracks at least as fast as it would across this gap.
-constexpr float kDirectedLeastGap = 2;
-constexpr float kLeastRestoreDuration = 0.01f;
-constexpr float kDefaultFieldOfView = 60;
+constexpr float DirectedLeastGap = 2;
+constexpr float LeastRestoreDuration = 0.01f;
+constexpr float DefaultFieldOfView = 60;
 
 Vector3 CenterOf(Handle<IActorController> actor)
 {
@@ -81,7 +81,7 @@ void FollowCamera::UpdateTutorialCamera()
 {
     if (m_freezeAction || !BattleContext::HasAdventure() || StageContext::IsBossAppearing())
         return;
-    m_fOrgCameraDistance = kDirectedDistance;
+    m_fOrgCameraDistance = DirectedDistance;
     const auto lookFromBehind = [this](float distance, float height) {
         SetLookTarget(m_ctrlTarget, distance, m_fTutorialCamDuration, m_fTutorialCamDuration, height, true, 0, 0,
                       false);
@@ -117,7 +117,7 @@ void FollowCamera::AimAtAction(Goal& goal)
 
     const float now = currentTime();
     if (goal.isTracking && (m_eCameraStatus == CameraStatus::MOVE || m_eCameraStatus == CameraStatus::WAIT))
-        goal.blend = TrackingFactor(Math::Max(kDirectedLeastGap, Vector3::Distance(node()->position(), goal.point)));
+        goal.blend = TrackingFactor(Math::Max(DirectedLeastGap, Vector3::Distance(node()->position(), goal.point)));
     else if (m_fActionDuration > 0)
         goal.blend = (now - m_fActionStartTime) / m_fActionDuration;
 
@@ -142,7 +142,7 @@ void FollowCamera::EndAction()
 bool FollowCamera::AimAtFollowed(Goal& goal)
 {
     const float restore = StageContext::IsCameraDirected() ? m_fTutorialActionDuration : m_fActionRestoreDuration;
-    goal.blend = (currentTime() - m_fActionEndTime) / Math::Max(kLeastRestoreDuration, restore);
+    goal.blend = (currentTime() - m_fActionEndTime) / Math::Max(LeastRestoreDuration, restore);
     if (goal.blend >= 1)
         m_fActionRestoreDuration = m_fOrgActionRestoreDuration;
     else
@@ -174,7 +174,7 @@ std::optional<float> FollowCamera::FramingDistance() const
     const Handle<ActorController> farthest = ActorManager::s_maxDistanceActor;
     if (!nearest || !farthest)
         return std::nullopt;
-    const float fieldOfView = m_camera ? m_camera->fieldOfView() : kDefaultFieldOfView;
+    const float fieldOfView = m_camera ? m_camera->fieldOfView() : DefaultFieldOfView;
     const float aspect = Screen::size().x / Screen::size().y;
     const float span = Vector3::Distance(nearest->node()->position(), farthest->node()->position());
     const float fitting = span * 0.5f / aspect / std::tan(fieldOfView * Math::Pi / 360);

@@ -19,7 +19,7 @@ REFLECT(LobbyCamera, FreeCamera)
 
 namespace {
 
-constexpr float kPickDistance = 1000;
+constexpr float PickDistance = 1000;
 
 } // namespace
 
@@ -79,7 +79,7 @@ bool LobbyCamera::checkPickStructure(bool /*bJustReleased*/, bool bOneTouchRelea
     if (!bOneTouchReleased || !m_camera)
         return false;
     const Ray ray = m_camera->ScreenPointToRay(Input::pointerPosition());
-    const auto hit = Physics::Raycast(ray, kPickDistance, Layers::Mask(Vorn5DataManager::LAYER_LOBBYCONTENT));
+    const auto hit = Physics::Raycast(ray, PickDistance, Layers::Mask(Vorn5DataManager::LAYER_LOBBYCONTENT));
     if (!hit)
         return false;
     if (const auto content = UILobbyContent3D::FindByCollider(hit->collider))

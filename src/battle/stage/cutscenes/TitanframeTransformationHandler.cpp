@@ -25,8 +25,8 @@ REFLECT(TitanframeTransformationHandler, Component)
 
 namespace {
 
-constexpr float kCloseUpSeconds = 2;
-constexpr float kFadeOutSeconds = 1;
+constexpr float CloseUpSeconds = 2;
+constexpr float FadeOutSeconds = 1;
 
 } // namespace
 
@@ -102,7 +102,7 @@ void TitanframeTransformationHandler::CloseUpStart()
 
 Routine TitanframeTransformationHandler::CoCloseUp()
 {
-    for (float elapsed = 0; elapsed < kCloseUpSeconds; elapsed += Time::deltaTime()) {
+    for (float elapsed = 0; elapsed < CloseUpSeconds; elapsed += Time::deltaTime()) {
         co_await NextFrame();
         m_objHideAtCloseUp->Translate(Vector3::up * Time::deltaTime());
     }
@@ -114,7 +114,7 @@ Routine TitanframeTransformationHandler::CoFinish(float delay)
 {
     co_await Seconds(delay);
     m_objFadeOutBg->SetActive(true);
-    co_await Seconds(kFadeOutSeconds);
+    co_await Seconds(FadeOutSeconds);
     SetActive(false);
 }
 

@@ -83,7 +83,7 @@ void TransformationCutSceneManager::PauseActorController(Handle<ActorController>
     if (!isInit || !actorController || pausedActorControllerSet.Contains(actorController))
         return;
     pausedActorControllerSet.Add(actorController);
-    actorController->Pause(ActorController::ENDLESS_PAUSE);
+    actorController->Pause(ActorController::EndlessPause);
 }
 
 void TransformationCutSceneManager::ResumeActorController(Handle<ActorController> actorController)

@@ -18,8 +18,8 @@ REFLECT(GlintHighlightingEffect, Component)
 
 namespace {
 
-constexpr auto kShaderPath = "010_Bundles/Shader/GLINT_Highlighting.shader";
-constexpr std::string_view kIgnoredNodeName = "etc";
+constexpr auto ShaderPath = "010_Bundles/Shader/GLINT_Highlighting.shader";
+constexpr std::string_view IgnoredNodeName = "etc";
 
 const FrameStep resetSwitch(Phase::Shutdown, "outlines", [] { GlintHighlightingEffect::GlobalActive(true); });
 
@@ -39,7 +39,7 @@ Handle<Camera> GlintHighlightingEffect::Cam()
 void GlintHighlightingEffect::OnCreate()
 {
     if (!m_shader)
-        m_shader = AssetManager::LoadAsset<Shader>(kShaderPath);
+        m_shader = AssetManager::LoadAsset<Shader>(ShaderPath);
 }
 
 void GlintHighlightingEffect::OnAfterCamera(Camera& camera)
@@ -73,7 +73,7 @@ void GlintHighlightingEffect::SetShaderValues() const
 
 void GlintHighlightingEffect::MoveToOutlineLayer(Node& node)
 {
-    if (!node.activeSelf() || node.name() == kIgnoredNodeName)
+    if (!node.activeSelf() || node.name() == IgnoredNodeName)
         return;
     if (!node.GetComponent<ParticleSystem>()) {
         _targetTransforms.Add(&node);

@@ -17,8 +17,8 @@ REFLECT(ShadowProjector, Component)
 
 namespace {
 
-constexpr auto kTemplatePath = "010_Bundles/UI/Projector/BlobShadowProjector";
-constexpr auto kNodeName = "BlobShadowProjector";
+constexpr auto TemplatePath = "010_Bundles/UI/Projector/BlobShadowProjector";
+constexpr auto NodeName = "BlobShadowProjector";
 
 } // namespace
 
@@ -40,10 +40,10 @@ void ShadowProjector::AttachShadowProjector(Handle<ActorController> parent)
     if (!model)
         return;
     if (!s_template) {
-        if (const auto loaded = AssetManager::LoadAsset<Template>(kTemplatePath))
+        if (const auto loaded = AssetManager::LoadAsset<Template>(TemplatePath))
             s_template = loaded->root()->GetComponent<ShadowProjector>();
     }
-    if (s_template && !parent->node()->Find(kNodeName))
+    if (s_template && !parent->node()->Find(NodeName))
         model->m_shadowProjector = Instantiate(s_template, parent->node());
     if (model->m_shadowProjector)
         model->m_shadowProjector->SetEnable(s_isEnable);

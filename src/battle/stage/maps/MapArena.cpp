@@ -16,7 +16,7 @@ namespace {
 /// Across the arena and away from the centre line, for the leader and then the other slots. The attackers' places are
 /// these turned half a circle.
 constexpr std::array<Vector2, 5> kDefencePlaces{{{6, 2}, {7, 3}, {5, 3}, {8, 4}, {4, 4}}};
-constexpr float kWidth = MapArena::MAX_VALUE / MapArena::GRID_SCALE;
+constexpr float Width = MapArena::MAX_VALUE / MapArena::GRID_SCALE;
 
 /// The number, without its sign, of a place across the arena and away from the centre line.
 int Pack(float across, float away)
@@ -74,14 +74,13 @@ Vector3 MapArena::GetPosition(int iPosNo) const
 {
     const int column = Math::Abs(iPosNo % MAX_VALUE);
     const int row = iPosNo / MAX_VALUE;
-    return ToWorld(column == 0 ? kWidth : static_cast<float>(column) / GRID_SCALE,
-                   static_cast<float>(row) / GRID_SCALE);
+    return ToWorld(column == 0 ? Width : static_cast<float>(column) / GRID_SCALE, static_cast<float>(row) / GRID_SCALE);
 }
 
 Vector3 MapArena::GetDefaultPosition(int iPartyIndex, bool bDefence) const
 {
     const Vector2 place = kDefencePlaces[iPartyIndex > 0 && iPartyIndex < std::ssize(kDefencePlaces) ? iPartyIndex : 0];
-    return bDefence ? ToWorld(place.x, place.y) : ToWorld(kWidth - place.x, -place.y);
+    return bDefence ? ToWorld(place.x, place.y) : ToWorld(Width - place.x, -place.y);
 }
 
 void MapArena::SetActiveWall(bool bActive)

@@ -23,7 +23,7 @@ REFLECT(MapRaid, Component)
 namespace {
 
 /// Keeps the portal clear of the ground.
-constexpr float kPortalLift = 0.1f;
+constexpr float PortalLift = 0.1f;
 
 } // namespace
 
@@ -71,7 +71,7 @@ void MapBase::CreatePortal()
     if (!last)
         return;
     if (const Handle<Node> portal = AssetManager::CreateInstance(PATH_PORTAL_EFFECT))
-        portal->position(last->position() + Vector3::up * kPortalLift);
+        portal->position(last->position() + Vector3::up * PortalLift);
 }
 
 void MapBase::ShowMap(bool bShow)

@@ -23,7 +23,7 @@ REFLECT(MapManager, Component) {}
 namespace {
 
 /// The point files of dungeons and of the season tower carry this number, whatever the stage's difficulty.
-constexpr int kDungeonFileDifficulty = 1;
+constexpr int DungeonFileDifficulty = 1;
 
 Ref<const SpawnInfo> PickMonster(const MapPointData& point)
 {
@@ -114,7 +114,7 @@ Ref<const StageDailyDungeonData> MapManager::InitDailyMap(int iStageID)
 {
     const auto dungeon = StageDailyDungeonData::GetTableData(iStageID);
     return Enter(dungeon, dungeon ? dungeon->m_iDifficulty : 0, [&] {
-        return AddPackScenes(dungeon->listSceneIDs(), kDungeonFileDifficulty) && !m_lstSceneData.IsEmpty();
+        return AddPackScenes(dungeon->listSceneIDs(), DungeonFileDifficulty) && !m_lstSceneData.IsEmpty();
     });
 }
 
@@ -123,16 +123,16 @@ Ref<const EventDungeonMapListData> MapManager::InitEventDungeonMapMap(int dungeo
     const auto dungeon = EventDungeonMapListData::GetEventDungeonMapData(dungeonID, difficulty);
     return Enter(dungeon, difficulty, [&] {
         return !dungeon->m_szMapPointFilename.empty() &&
-               AddScene(dungeon->m_szStageFilename, kDungeonFileDifficulty, dungeon->m_szMapPointFilename);
+               AddScene(dungeon->m_szStageFilename, DungeonFileDifficulty, dungeon->m_szMapPointFilename);
     });
 }
 
 Ref<const SeasonTowerStageData> MapManager::InitSeasonTowerMap(const Ref<const SeasonTowerData>& towerData, int iFloor)
 {
     const Ref<const SeasonTowerStageData> floor = towerData ? towerData->GetStageData(iFloor) : nullptr;
-    return Enter(floor, kDungeonFileDifficulty, [&] {
+    return Enter(floor, DungeonFileDifficulty, [&] {
         return !floor->m_szMapPointFilename.empty() &&
-               AddScene(floor->m_szStageFilename, kDungeonFileDifficulty, floor->m_szMapPointFilename);
+               AddScene(floor->m_szStageFilename, DungeonFileDifficulty, floor->m_szMapPointFilename);
     });
 }
 

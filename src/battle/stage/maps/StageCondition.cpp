@@ -141,7 +141,7 @@ bool StageCondition::CheckMoveSelectedKestrel()
     // The others wait, so that the leader is seen to walk alone.
     for (const auto& member : ActorManager::partyMembers()) {
         if (member != leader)
-            member->Pause(ActorController::ENDLESS_PAUSE);
+            member->Pause(ActorController::EndlessPause);
         if (hasArrived)
             member->Resume();
     }

@@ -33,7 +33,7 @@ void Beat::StartPause() const
     if (m_ePause == PAUSE_TYPE::PAUSE_ACTOR) {
         for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
             if (actor && !actor->isPaused())
-                actor->Pause(ActorController::ENDLESS_PAUSE);
+                actor->Pause(ActorController::EndlessPause);
         }
     } else if (m_ePause == PAUSE_TYPE::PAUSE_TIME) {
         EngineManager::TimeStop(true);

@@ -42,16 +42,16 @@ REFLECT(CameraPlay)
 namespace {
 
 /// A start time that never comes: the command has fired.
-constexpr float FIRED = std::numeric_limits<float>::max();
+constexpr float Fired = std::numeric_limits<float>::max();
 
 /// The tutorial battle's camera always glides.
-constexpr int TUTORIAL_MAP_ID = 600010000;
+constexpr int TutorialMapId = 600010000;
 
 bool IsDue(float& startTime)
 {
     if (startTime > Time::time())
         return false;
-    startTime = FIRED;
+    startTime = Fired;
     return true;
 }
 
@@ -61,7 +61,7 @@ bool CutsInsteadOfGliding()
     if (!AdventureScene::currentAdventureScene() || AdventureScene::playMode() != PLAY_MODE::MISSION)
         return false;
     const auto& map = AdventureScene::currentMapData();
-    if (!map || map->TID == TUTORIAL_MAP_ID)
+    if (!map || map->TID == TutorialMapId)
         return false;
     const auto beat = ScenarioStep::currentDialog();
     return beat && beat->m_arActorMoves.IsEmpty();
@@ -116,7 +116,7 @@ void ActorMove::PlayMove()
         return;
     m_bStopped = false;
     m_vTargetPos = actor->position() + m_vOffset;
-    actor->PauseFSM(ActorController::ENDLESS_PAUSE, false);
+    actor->PauseFSM(ActorController::EndlessPause, false);
     actor->PlayAnimation(ACTOR_ACTION::MOVE);
     actor->MoveTo(m_vTargetPos, m_fSpeed);
     m_fRotEndTime = 0;

@@ -39,9 +39,9 @@ using TYPE = ScenarioAction::TYPE;
 
 /// Where `MOVE_POSITION` sends the heroes, a spot of the tutorial map.
 constexpr Vector3 TUTORIAL_MOVE_POSITION{-7.3f, 4.7f, -56.2f};
-constexpr auto PATH_GROWTH_EFFECT = "010_Bundles/Effect/Skill/Fx_Skill_Monster_Scale_Up";
-constexpr float GROUND_RAY_HEIGHT = 1000;
-constexpr float GROUND_RAY_LENGTH = 10000;
+constexpr auto PathGrowthEffect = "010_Bundles/Effect/Skill/Fx_Skill_Monster_Scale_Up";
+constexpr float GroundRayHeight = 1000;
+constexpr float GroundRayLength = 10000;
 
 int64_t ActorId(float value)
 {
@@ -207,7 +207,7 @@ void ScenarioAction::GrowthEnemy() const
         if (Text::ToLower(model->node()->name()).find(GROWTH_SKIP_NAME) != std::string::npos)
             continue;
         model->ChangeScale(m_fValue1, m_fValue2);
-        if (const auto effect = ObjectPoolManager::PopInstance(PATH_GROWTH_EFFECT))
+        if (const auto effect = ObjectPoolManager::PopInstance(PathGrowthEffect))
             effect->node()->position(model->node()->position() + GameConstants::GROUND_EFFECT_OFFSET);
     }
 }
@@ -226,8 +226,8 @@ void ScenarioAction::MoveSelectedKestrel() const
     if (manager)
         manager->MoveSelectKestrelTargetPos = Vector3::zero;
 
-    const Ray ray{{m_fValue1, GROUND_RAY_HEIGHT, m_fValue2}, Vector3::down};
-    const auto hit = Physics::Raycast(ray, GROUND_RAY_LENGTH, 1u << (Vorn5DataManager::LAYER_GROUND % 32));
+    const Ray ray{{m_fValue1, GroundRayHeight, m_fValue2}, Vector3::down};
+    const auto hit = Physics::Raycast(ray, GroundRayLength, 1u << (Vorn5DataManager::LAYER_GROUND % 32));
     if (!hit)
         return;
     const auto leader = ActorManager::partyLeader();

@@ -221,7 +221,7 @@ void UIDialogScreen::OnDisable()
 
 Routine UIDialogScreen::CoAutoProcess()
 {
-    co_await Seconds(AUTO_ADVANCE_SECONDS);
+    co_await Seconds(AutoAdvanceSeconds);
     OnClickNext();
 }
 

@@ -30,7 +30,7 @@ public:
 
     /// Characters a second.
     static constexpr float NARRATION_SPEED = 30;
-    static constexpr float AUTO_ADVANCE_SECONDS = 2;
+    static constexpr float AutoAdvanceSeconds = 2;
 
     static void Describe(Type<UIDialogScreen>& type);
 

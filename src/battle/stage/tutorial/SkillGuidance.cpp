@@ -43,10 +43,10 @@ REFLECT(UITutorialTarget, Component) {}
 namespace {
 
 /// The party position above each button, from the left: the first hero's pair is in the middle.
-constexpr std::array BUTTON_PARTY_POSITION = {3, 1, 0, 2, 4};
+constexpr std::array ButtonPartyPosition = {3, 1, 0, 2, 4};
 /// Aiming the first and the second manual skill.
-constexpr int FIRST_MANUAL_SKILL_SLOT = 1;
-constexpr int SECOND_MANUAL_SKILL_SLOT = 4;
+constexpr int FirstManualSkillSlot = 1;
+constexpr int SecondManualSkillSlot = 4;
 
 Handle<SkillCastManager> CastManager()
 {
@@ -74,9 +74,9 @@ void UITutorialSkillBlockScreen::GetNumToSkillIndex(int num, int& kestrelIndex, 
 {
     kestrelIndex = 0;
     skillIndex = 0;
-    if (num < 0 || num >= BUTTON_COUNT)
+    if (num < 0 || num >= ButtonCount)
         return;
-    kestrelIndex = BUTTON_PARTY_POSITION[static_cast<size_t>(num / 2)];
+    kestrelIndex = ButtonPartyPosition[static_cast<size_t>(num / 2)];
     skillIndex = num % 2;
 }
 
@@ -90,7 +90,7 @@ void UITutorialSkillBlockScreen::Init()
             break;
         actorControllers[next++] = member;
     }
-    for (int button = 0; button < BUTTON_COUNT; button += 2) {
+    for (int button = 0; button < ButtonCount; button += 2) {
         int position = 0, skill = 0;
         GetNumToSkillIndex(button, position, skill);
         const auto& hero = actorControllers[static_cast<size_t>(position)];
@@ -128,7 +128,7 @@ void UITutorialSkillBlockScreen::OnUpdate()
 {
     if (!isInit)
         return;
-    for (int button = 0; button < BUTTON_COUNT; ++button) {
+    for (int button = 0; button < ButtonCount; ++button) {
         const auto& skill = skillObjects[static_cast<size_t>(button)];
         const auto highlight = skillHighlights.Get(button);
         if (skill && highlight)
@@ -149,7 +149,7 @@ void UITutorialSkillBlockScreen::OnClickBlockSkill(int num)
         cast->CancelCast();
         return;
     }
-    hero->StartSkillCastIndex(skill == 0 ? FIRST_MANUAL_SKILL_SLOT : SECOND_MANUAL_SKILL_SLOT, 0);
+    hero->StartSkillCastIndex(skill == 0 ? FirstManualSkillSlot : SecondManualSkillSlot, 0);
 }
 
 void UITutorialSkillBlockScreen::OnClickBackground()

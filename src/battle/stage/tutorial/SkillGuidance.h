@@ -17,8 +17,8 @@ class UIAsyncSprite;
 /// touches on the ground to the HUD.
 class UITutorialSkillBlockScreen final : public Component {
 public:
-    static constexpr int HERO_COUNT = 5;
-    static constexpr int BUTTON_COUNT = 2 * HERO_COUNT;
+    static constexpr int HeroCount = 5;
+    static constexpr int ButtonCount = 2 * HeroCount;
 
     static void Describe(Type<UITutorialSkillBlockScreen>& type);
 
@@ -43,8 +43,8 @@ private:
 
     List<Handle<Node>> skillHighlights;
 
-    std::array<Handle<ActorController>, HERO_COUNT> actorControllers;
-    std::array<Ref<SkillObject>, BUTTON_COUNT> skillObjects;
+    std::array<Handle<ActorController>, HeroCount> actorControllers;
+    std::array<Ref<SkillObject>, ButtonCount> skillObjects;
     bool isInit = false;
 };
 

@@ -44,12 +44,12 @@ using enum TUTORIAL_KIND;
 const FrameStep restoreDefaults(Phase::Shutdown, "lobby tutorials", &TutorialLobby::RestoreDefaults);
 
 /// Lobby-home choices with a level window end this many levels above their define.
-constexpr int LEVEL_WINDOW = 2;
+constexpr int LevelWindow = 2;
 /// The first map of the first area, whose clear the guide quest waits for.
-constexpr int FIRST_AREA = 1;
-constexpr int FIRST_MAP_KEY = 1;
+constexpr int FirstArea = 1;
+constexpr int FirstMapKey = 1;
 /// The rift's tutorial waits until the player has a few heroes to send.
-constexpr int RIFT_HERO_COUNT = 4;
+constexpr int RiftHeroCount = 4;
 
 std::optional<std::string_view> ContentPath(TUTORIAL_KIND kind)
 {
@@ -167,7 +167,7 @@ void MarkDone(TUTORIAL_KIND kind, Handle<Node> content)
 
 bool InLevelWindow(int level, int define)
 {
-    return level >= define && level <= define + LEVEL_WINDOW;
+    return level >= define && level <= define + LevelWindow;
 }
 
 bool NotDone(TUTORIAL_KIND kind)
@@ -188,8 +188,8 @@ bool IsGuideQuestDue()
     if (!NotDone(GUIDE_QUEST) || Vorn5DataManager::isCompleteGuideQuest() ||
         Vorn5DataManager::isReceivedGuideQuestTitanframe())
         return false;
-    const auto area = AreaInfoData::GetTableData(FIRST_AREA);
-    const auto map = area ? area->listMapData().Get(FIRST_MAP_KEY) : nullptr;
+    const auto area = AreaInfoData::GetTableData(FirstArea);
+    const auto map = area ? area->listMapData().Get(FirstMapKey) : nullptr;
     return map && UserManager::GetMapClearCountAccum(map->TID, ToInt(DIFFICULTY::NORMAL)) == 0;
 }
 
@@ -283,7 +283,7 @@ TutorialLobby::KIND TutorialLobby::FirstDueKind(int64_t passedOver)
         }
     }
     if (due(DIM_RIFT_LOBBY) && level >= VD::DIM_RIFT_LIMIT_USER_LEVEL &&
-        UserManager::userKestrels().Count() > RIFT_HERO_COUNT)
+        UserManager::userKestrels().Count() > RiftHeroCount)
         return DIM_RIFT_LOBBY;
     if (due(SPECIAL_SHOP) && InLevelWindow(level, VD::SPECIAL_SHOP_LIMIT_USER_LEVEL))
         return SPECIAL_SHOP;

@@ -29,8 +29,8 @@ namespace {
 const FrameStep restoreDefaults(Phase::Shutdown, "first-combat tutorial", &TutorialManager::RestoreDefaults);
 
 /// The cartoons that open and close the first-combat tutorial.
-constexpr int CARTOON_TUTORIAL_START = 1;
-constexpr int CARTOON_TUTORIAL_END = 2;
+constexpr int CartoonTutorialStart = 1;
+constexpr int CartoonTutorialEnd = 2;
 /// Real seconds from a lost battle, or from the last line of a won one, to the end: the party's last pose.
 constexpr float StageEndPause = 2;
 /// Real seconds that a won battle waits for its closing line to come before it ends without it.
@@ -52,7 +52,7 @@ Handle<TutorialManager> TutorialManager::CreateManager()
 {
     if (const auto existing = Existing())
         return existing;
-    auto object = AssetManager::CreateInstance(PATH_MANAGER_PREFAB);
+    auto object = AssetManager::CreateInstance(PathManagerPrefab);
     if (!object)
         object = Node::Create("TutorialManager");
     return object->GetOrAddComponent<TutorialManager>();
@@ -101,7 +101,7 @@ void TutorialManager::FinishStep(TUTORIAL_STEP eTutorialStep)
 {
     if (eTutorialStep != TUTORIAL_STEP::FIRST_COMBAT)
         return;
-    PlayCartoon(CARTOON_TUTORIAL_END);
+    PlayCartoon(CartoonTutorialEnd);
     AdventureScene::ExitAdventure();
 }
 
@@ -109,8 +109,8 @@ void TutorialManager::StartStep(TUTORIAL_STEP eTutorialStep, bool bIgnoreStep)
 {
     if (eTutorialStep != TUTORIAL_STEP::FIRST_COMBAT)
         return;
-    PlayCartoon(CARTOON_TUTORIAL_START);
-    AdventureScene::EnterTutorial(TUTORIAL_MAP_ID, DIFFICULTY::NORMAL, bIgnoreStep);
+    PlayCartoon(CartoonTutorialStart);
+    AdventureScene::EnterTutorial(TutorialMapId, DIFFICULTY::NORMAL, bIgnoreStep);
     if (ClientConfig::ShowUserAgePopup)
         UITutorialCanvas::EnableTutorialUserAgePanel(true);
 }

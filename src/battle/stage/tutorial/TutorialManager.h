@@ -23,8 +23,8 @@ public:
     /// Takes the damaged actor and the node of its combat text.
     using DelegateOnDamage = Callback<void(Handle<ActorController>, Handle<Node>)>;
 
-    static constexpr auto PATH_MANAGER_PREFAB = "010_Bundles/Tuto/TutorialManager";
-    static constexpr int TUTORIAL_MAP_ID = 600010000;
+    static constexpr auto PathManagerPrefab = "010_Bundles/Tuto/TutorialManager";
+    static constexpr int TutorialMapId = 600010000;
 
     /// The HUD calls it for a combat text that carries an option text.
     static inline DelegateOnDamage s_onDamage;

@@ -43,7 +43,7 @@ namespace {
 
 const FrameStep restoreDefaults(Phase::Shutdown, "tutorial overlay", &UITutorialCanvas::RestoreDefaults);
 
-constexpr auto TUTORIAL_PANEL_TITLE = "튜토리얼";
+constexpr auto TutorialPanelTitle = "튜토리얼";
 
 void SetShown(const Handle<Node>& node, bool shown)
 {
@@ -80,7 +80,7 @@ bool IsFirstCombat()
 Handle<UITutorialCanvas> UITutorialCanvas::Ensure()
 {
     if (!s_currentCanvas)
-        AssetManager::CreateInstance(PATH_CANVAS_PREFAB);
+        AssetManager::CreateInstance(PathCanvasPrefab);
     return s_currentCanvas;
 }
 
@@ -158,7 +158,7 @@ void UITutorialCanvas::Show(const TutorialDialog& dialog)
 {
     const int screen = dialog.m_iScreenIndex;
     const auto box = m_dialog();
-    if (screen == SCREEN_PASS_OVER) {
+    if (screen == ScreenPassOver) {
         if (box)
             box->isActive(false);
         SetActiveScreen(nullptr);
@@ -177,7 +177,7 @@ void UITutorialCanvas::Show(const TutorialDialog& dialog)
         SetActiveScreen(screen);
         return;
     }
-    if (screen == SCREEN_DIALOG_BOX) {
+    if (screen == ScreenDialogBox) {
         if (box)
             ShowBox(dialog, {Forever, &TutorialManager::NextDialog});
     } else {
@@ -283,7 +283,7 @@ void UITutorialCanvas::OnClickTutorialSkip()
 {
     EngineManager::PauseGame(true);
     m_isAskingToSkip = true;
-    GlobalTopUI::OpenYesNoPopUp(SKIP_POPUP_NAME, "STRING_CODE_POPUP_TUTORIAL_SKIP",
+    GlobalTopUI::OpenYesNoPopUp(SkipPopupName, "STRING_CODE_POPUP_TUTORIAL_SKIP",
                                 {this, &UITutorialCanvas::ConfirmSkip},
                                 {this, &UITutorialCanvas::CloseTutorialSkipPopup}, true);
 }
@@ -299,7 +299,7 @@ void UITutorialCanvas::ConfirmSkip()
 void UITutorialCanvas::CloseTutorialSkipPopup()
 {
     m_isAskingToSkip = false;
-    UIPopup::ClosePopup(SKIP_POPUP_NAME);
+    UIPopup::ClosePopup(SkipPopupName);
     EngineManager::ResumeGame();
 }
 
@@ -307,7 +307,7 @@ void UITutorialCanvas::UpdateDeviceInput()
 {
     if (!Input::KeyPressed(Key::Escape) || m_bShowUserAgePanel || !IsFirstCombat())
         return;
-    if (EngineManager::isGamePaused() && UIPopup::IsPopupOpened(SKIP_POPUP_NAME))
+    if (EngineManager::isGamePaused() && UIPopup::IsPopupOpened(SkipPopupName))
         CloseTutorialSkipPopup();
 }
 
@@ -325,7 +325,7 @@ void UITutorialCanvas::OnFocused()
 {
     UIFocusWindow::OnFocused();
     if (UILobbyScene::lobbySceneUI())
-        UILobbyScene::SetPanelTitle(TUTORIAL_PANEL_TITLE);
+        UILobbyScene::SetPanelTitle(TutorialPanelTitle);
 }
 
 void UITutorialCanvas::CloseTutorialCanvas()

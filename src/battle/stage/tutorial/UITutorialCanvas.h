@@ -18,10 +18,10 @@ public:
     /// Takes the tutorial screen that shows. A hook may replace or clear itself.
     using DelegateOnInput = Callback<void(Handle<Node>)>;
 
-    static constexpr auto PATH_CANVAS_PREFAB = "010_Bundles/Tuto/TutorialCanvas";
-    static constexpr auto SKIP_POPUP_NAME = "SkipTuto";
-    static constexpr int SCREEN_DIALOG_BOX = -1;
-    static constexpr int SCREEN_PASS_OVER = 99999;
+    static constexpr auto PathCanvasPrefab = "010_Bundles/Tuto/TutorialCanvas";
+    static constexpr auto SkipPopupName = "SkipTuto";
+    static constexpr int ScreenDialogBox = -1;
+    static constexpr int ScreenPassOver = 99999;
 
     /// Scenario actions install these, and the tutorial screens' pointer events call them.
     static inline DelegateOnInput onDrag, onPointerDown, onPointerUp, onDragBegin, onDragEnd;
@@ -35,7 +35,7 @@ public:
     static bool isActiveCanvas();
 
     /// By the dialog's screen index: below -1 the narration, at -1 the dialog box, from 0 that tutorial screen, and
-    /// from 1 the dialog box with it if there is a text. At `SCREEN_PASS_OVER` the dialog is left at once.
+    /// from 1 the dialog box with it if there is a text. At `ScreenPassOver` the dialog is left at once.
     static Handle<UITutorialCanvas> ShowDialog(Ref<TutorialDialog> tutoDialog);
     static void BlockScreen(bool bBlock);
     /// The battle's block lets the skill buttons through.
