@@ -1,0 +1,113 @@
+#include "platform/device/Screen.h"
+#include "platform/ui/Label.h"
+#include "screens/robots/UIPopupTitanframeSkillInfo.h"
+#include "screens/robots/UITitanframeSkillIcon.h"
+#include "support/WindowTest.h"
+#include "tables/records/skills/SkillData.h"
+#include "ui/WindowNames.h"
+
+#include <gmock/gmock.h>
+
+namespace orvex {
+namespace {
+
+constexpr int RobotStrike = 303201; // an active skill of the first robot
+constexpr int RobotAttack = 303200; // its normal attack
+constexpr int HeroPassive = 103212; // a passive, for the type that a normal attack keeps
+
+/// The robot skill cards of the gallery, with the skill popup a name away.
+class RobotSkills : public WindowTest {
+protected:
+    RobotSkills() { Screen::Resize(1280, 720); }
+
+    static std::string TextOf(const Handle<Label>& label)
+    {
+        return label->node()->activeInHierarchy() ? label->text() : "(hidden)";
+    }
+
+    /// What a bound label of the popup or card reads.
+    static std::string Field(const std::string& className, const std::string& field, int index = 0)
+    {
+        const auto nodes = ByField(className, field, index).find();
+        return nodes.IsEmpty() ? "(none)" : TextOf(nodes[0]->GetComponent<Label>());
+    }
+
+    static std::string Shown(const std::string& field) { return Field("UIPopupTitanframeSkillInfo", field); }
+
+    Handle<UIPopupTitanframeSkillInfo> Popup() const
+    {
+        return UIWindowManager::Find<UIPopupTitanframeSkillInfo>(WindowNames::POPUP_TITANFRAME_SKILL_INFO_NAME);
+    }
+
+    Handle<Node> gallery = Spawn("010_Bundles/UI/Widgets/RobotGallery");
+    List<Handle<UITitanframeSkillIcon>> cards = gallery->GetComponentsInChildren<UITitanframeSkillIcon>();
+};
+
+TEST_F(RobotSkills, ACardWithoutASkillShowsOnlyItsCover)
+{
+    ASSERT_EQ(cards.Count(), 4);
+    cards[0]->InitSkillIcon(SkillData::GetTableData(RobotStrike, 1), 1);
+    cards[0]->ShowNewIcons(true);
+    cards[0]->InitSkillIcon(nullptr, 1);
+    world.RunSeconds(0.1f, 0.05f);
+
+    const auto cover = cards[0]->node()->FindDescendant("Cover");
+    EXPECT_TRUE(cover->activeInHierarchy());
+    const auto labels = cards[0]->GetComponentsInChildren<Label>(true);
+    for (const auto& label : labels)
+        EXPECT_EQ(label->text(), "") << label->node()->name();
+    EXPECT_FALSE(cards[0]->node()->FindDescendant("New")->activeInHierarchy());
+}
+
+TEST_F(RobotSkills, ACardKeepsItsHighestLevelAndOpensThePopupWithIt)
+{
+    const auto card = cards[1];
+    card->InitSkillIcon(SkillData::GetTableData(RobotStrike, 1), 3);
+    card->InitSkillIcon(SkillData::GetTableData(RobotStrike, 1), 2);
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_EQ(TextOf(card->GetComponentsInChildren<Label>()[0]), "Ash Landing");
+
+    player.Tap(card->node());
+    world.RunSeconds(0.1f, 0.05f);
+    const auto popup = Popup();
+    ASSERT_TRUE(popup && popup->node()->activeInHierarchy());
+    gallery->SetActive(false);
+    EXPECT_EQ(popup->skillData()->m_iSkillID, RobotStrike);
+    const std::vector<std::string> shown = {Shown("m_txtSkillName"), Shown("m_txtSkillLevel"), Shown("m_txtSkillType")};
+    EXPECT_EQ(shown, (std::vector<std::string>{"Ash Landing", "Lv.3", "Active skill"}));
+    EXPECT_NE(Shown("m_txtSkillDesc"), "");
+    player.Screenshot("robots/skill-16x9");
+
+    Screen::Resize(720, 1280);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("robots/skill-tall");
+    Screen::Resize(1024, 768);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("robots/skill-4x3");
+
+    player.Tap(
+        InWindow(WindowNames::POPUP_TITANFRAME_SKILL_INFO_NAME, ByMethod("UIPopupTitanframeSkillInfo.OnClickClose")));
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
+}
+
+TEST_F(RobotSkills, OnlyActiveAndPassiveSkillsSetTheType)
+{
+    const auto popup = Open<UIPopupTitanframeSkillInfo>(WindowNames::POPUP_TITANFRAME_SKILL_INFO_NAME);
+    popup->InitWindow(HeroPassive, 2);
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_EQ(Shown("m_txtSkillType"), "Passive skill");
+    EXPECT_EQ(Shown("m_txtSkillLevel"), "Lv.2");
+
+    popup->InitWindow(RobotAttack, 1);
+    EXPECT_EQ(popup->skillData()->m_iSkillID, RobotAttack);
+    EXPECT_EQ(Shown("m_txtSkillType"), "Passive skill");
+
+    // An unknown skill changes nothing.
+    popup->InitWindow(999999, 5);
+    EXPECT_EQ(popup->skillData()->m_iSkillID, RobotAttack);
+    EXPECT_EQ(Shown("m_txtSkillLevel"), "Lv.1");
+}
+
+} // namespace
+} // namespace orvex
