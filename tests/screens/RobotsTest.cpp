@@ -1,8 +1,16 @@
+#include "battle/actors/ActorObject.h"
+#include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Label.h"
+#include "protocol/robot/Robot.h"
+#include "screens/robots/UIPopupTitanframeInfo.h"
 #include "screens/robots/UIPopupTitanframeSkillInfo.h"
 #include "screens/robots/UITitanframeSkillIcon.h"
+#include "state/TitanframeInfo.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
 #include "support/WindowTest.h"
+#include "tables/records/robots/TitanframeData.h"
 #include "tables/records/skills/SkillData.h"
 #include "ui/WindowNames.h"
 
@@ -107,6 +115,77 @@ TEST_F(RobotSkills, OnlyActiveAndPassiveSkillsSetTheType)
     popup->InitWindow(999999, 5);
     EXPECT_EQ(popup->skillData()->m_iSkillID, RobotAttack);
     EXPECT_EQ(Shown("m_txtSkillLevel"), "Lv.1");
+}
+
+/// The offline test account, which owns both robots and has the first equipped.
+class RobotInfo : public WindowTest {
+protected:
+    RobotInfo()
+    {
+        Screen::Resize(1280, 720);
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+    }
+
+    static std::vector<std::string> Stats()
+    {
+        std::vector<std::string> texts;
+        for (const char* field : {"m_txtTitanframeLevel", "m_txtTitanframeAtk", "m_txtTitanframeDef",
+                                  "m_txtTitanframeHp", "m_txtTitanframeSpd"}) {
+            const auto nodes = ByField("UIPopupTitanframeInfo", field).find();
+            texts.push_back(nodes.IsEmpty() ? "(none)" : nodes[0]->GetComponent<Label>()->text());
+        }
+        return texts;
+    }
+
+    static constexpr int Hearthguard = 303200000;
+};
+
+TEST_F(RobotInfo, ThePopupReadsLevelThirtyWhileItsStatsFollowTheRobotsParts)
+{
+    const auto popup = Open<UIPopupTitanframeInfo>(WindowNames::POPUP_TITANFRAME_INFO_NAME);
+    popup->InitTitanframeInfo(Hearthguard);
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_EQ(UserManager::CharTitanframe(), popup->titanframe());
+    EXPECT_EQ(UserManager::GetUserTitanframeInfo(Hearthguard)->EquipPartsTotalLevel(), 7);
+    EXPECT_EQ(Stats(), (std::vector<std::string>{"Lv.30", "465", "48", "9,900", "1.6"}));
+    ASSERT_TRUE(popup->model());
+    EXPECT_TRUE(popup->model()->node()->activeInHierarchy());
+    player.Screenshot("robots/info-16x9");
+    Screen::Resize(720, 1280);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("robots/info-tall");
+    Screen::Resize(1024, 768);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("robots/info-4x3");
+
+    // A weapon at level 3 makes the robot level 9: its attack rises, the level shown does not.
+    const auto robot = UserManager::GetUserTitanframeInfo(Hearthguard);
+    const auto slot = TitanframeInfo::PARTS_TYPE(1);
+    const int part = robot->GetData()->m_dicDefaultEquip.Get(ToInt(slot));
+    ASSERT_GT(part, 0);
+    robot->SetTitanframeParts(
+        slot, S_TITANFRAME_PARTS::CreateBuilder().SetPartsId(part).SetPartsLv(3).SetEquip(true).Build());
+    popup->InitTitanframeInfo(Hearthguard);
+    EXPECT_EQ(robot->EquipPartsTotalLevel(), 9);
+    EXPECT_EQ(UserManager::CharTitanframe(), popup->titanframe());
+    EXPECT_EQ(Stats(), (std::vector<std::string>{"Lv.30", "536", "48", "9,900", "1.6"}));
+
+    player.Tap(InWindow(WindowNames::POPUP_TITANFRAME_INFO_NAME, ByMethod("UIPopupTitanframeInfo.OnClickClose")));
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
+    EXPECT_FALSE(popup->model());
+}
+
+TEST_F(RobotInfo, AnUnknownRobotChangesNothing)
+{
+    const auto popup = Open<UIPopupTitanframeInfo>(WindowNames::POPUP_TITANFRAME_INFO_NAME);
+    const auto before = UserManager::CharTitanframe();
+    popup->InitTitanframeInfo(-1);
+    popup->InitTitanframeInfo(999);
+    EXPECT_EQ(UserManager::CharTitanframe(), before);
+    EXPECT_FALSE(popup->titanframe());
 }
 
 } // namespace
