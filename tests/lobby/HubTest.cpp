@@ -346,6 +346,19 @@ TEST_F(HubPlayer, AnIdleHintComesAfterThreeQuietSecondsAndGoesAtATouch)
     EXPECT_EQ(hub->CurrentIdleCase(), UILobbyScene::IDLE_CASE::NONE);
 }
 
+TEST_F(HubPlayer, TheBackKeyThatAsksToLeaveTakesTheHintAway)
+{
+    Vorn5DataManager::isIdleSuggestionOn(true);
+    StartPastTheBoards();
+    const auto box = hubNode->FindDescendant("IdleHint");
+    world.RunSeconds(3.5f);
+    ASSERT_TRUE(box->activeSelf());
+    player.Back();
+    player.WaitFor(ByText("Leave the game?"));
+    EXPECT_FALSE(box->activeSelf());
+    EXPECT_EQ(hub->CurrentIdleCase(), UILobbyScene::IDLE_CASE::NONE);
+}
+
 TEST_F(HubPlayer, AHintBringsTheContentThatItPointsAtIntoView)
 {
     StartPastTheBoards();

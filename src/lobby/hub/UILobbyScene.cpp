@@ -633,11 +633,15 @@ void UILobbyScene::RefreshGuideQuestButton(bool bRequest)
 
 void UILobbyScene::OnUpdate()
 {
-    // The hub owns the lobby's input: the back key goes to whichever window is in front, the hub or another.
-    UpdateDeviceInput();
-    if (!Updating())
+    if (!Updating()) {
+        // Mends a dead back key: leaving it unread while another window is in front would leave every screen over the
+        // hub without one, for the hub owns the lobby's input.
+        UpdateDeviceInput();
         return;
+    }
+    // The hint goes first, so that a back key that opens the quit question takes the hint away with it.
     UpdateLobbyIdle();
+    UpdateDeviceInput();
     UpdateResearchRemainTime();
     UpdateBlackShopCloseRemainTime();
     UpdateGuildContentBlockRemainTime();
