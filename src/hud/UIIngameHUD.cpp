@@ -3,6 +3,7 @@
 #include "assets/AssetManager.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/SkillObject.h"
+#include "features/social/UIPopupChat.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "hud/HudContext.h"
@@ -22,6 +23,7 @@
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 
@@ -280,8 +282,8 @@ void UIIngameHUD::OnClickChat()
 {
     if (HudContext::IsBusy())
         return;
-    // TODO(features/social): UIWindowManager::Open<UIPopupChat>(WindowNames::CHATTING_WINDOW_NAME), then its
-    // InitChat().
+    if (const auto chat = UIWindowManager::Open<UIPopupChat>(WindowNames::CHATTING_WINDOW_NAME))
+        chat->InitChat();
 }
 
 void UIIngameHUD::OnClickProperty()

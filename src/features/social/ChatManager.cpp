@@ -1,6 +1,7 @@
 #include "features/social/ChatManager.h"
 
 #include "features/guild/GuildManager.h"
+#include "features/social/UIPopupChat.h"
 #include "foundation/StringData.h"
 #include "net/ChatNetwork.h"
 #include "net/OrvexRPGNetwork.h"
@@ -112,8 +113,8 @@ bool ChatManager::SendChatMsg(std::string_view szMessage, EGuildChatLogType eTyp
 {
     // The farewell goes out after the guild has been cleared.
     if (!GuildManager::isJoinedGuild() && eType != EGuildChatLogType::SYSTEM_CHAT_LEAVE) {
-        // TODO(features/social): with notice when UIFocusWindow::GetFocusedWindow() is the chat popup, a UIPopupChat.
-        AddClientMessage(StringData::GetLocalizedString("길드에 가입해야만 이용이 가능합니다."), false);
+        const bool isChatShown = dynamic_cast<UIPopupChat*>(UIFocusWindow::GetFocusedWindow().get()) != nullptr;
+        AddClientMessage(StringData::GetLocalizedString("길드에 가입해야만 이용이 가능합니다."), isChatShown);
         return false;
     }
     if (StandaloneServer::isStandaloneMode()) {

@@ -14,6 +14,7 @@
 #include "features/shop/UIShopSpecial.h"
 #include "features/social/UIPanelFriend.h"
 #include "features/social/UIPanelPost.h"
+#include "features/social/UIPopupChat.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -632,8 +633,8 @@ void UILobbyScene::OnClickInGameEvent()
 
 void UILobbyScene::OnClickChat()
 {
-    UIWindowManager::Open<UIFocusWindow>(CHATTING_WINDOW_NAME);
-    // TODO(features/social): UIPopupChat::InitChat() on the window.
+    if (const auto chat = UIWindowManager::Open<UIPopupChat>(CHATTING_WINDOW_NAME))
+        chat->InitChat();
 }
 
 void UILobbyScene::OnClickPowerBoard()

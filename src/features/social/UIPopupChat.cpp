@@ -1,0 +1,208 @@
+#include "features/social/UIPopupChat.h"
+
+#include "features/social/ChatItemController.h"
+#include "features/social/ChatManager.h"
+#include "foundation/BannedWords.h"
+#include "foundation/ExtensionMethods.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Reflect.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
+#include "state/UserManager.h"
+
+#include <cmath>
+
+namespace orvex {
+
+REFLECT(UIPopupChat, UIPopupWindowBase)
+{
+    FIELDS(m_inputMessage, m_scrollRect, m_compController, m_objNewMessage, m_objBottomButton, m_objUnreadMessage);
+    FIELDS(m_fBlockChatDuration, m_fWallpaperingTime, m_iWallpaperingCount);
+    METHODS(OnChangedInputString, OnEndEditMessage, OnClickInput, OnClickBottom, OnTouchScreen, OnScrollChat);
+}
+
+namespace {
+
+void MarkAllRead()
+{
+    ChatManager::LastReadMsgTimeStamp(OrvexRPGNetwork::CurrentLocalTimeStamp());
+}
+
+} // namespace
+
+void UIPopupChat::OnEnable()
+{
+    UIPopupWindowBase::OnEnable();
+    ChatManager::onRecvChat.Add(this, &UIPopupChat::OnRecvChat);
+}
+
+void UIPopupChat::OnDisable()
+{
+    ChatManager::onRecvChat.Remove(this, &UIPopupChat::OnRecvChat);
+    UIPopupWindowBase::OnDisable();
+}
+
+void UIPopupChat::OnFocused()
+{
+    UIPopupWindowBase::OnFocused();
+    // TODO(features/guild): ask the chat connection to join the guild's channel again when it has left it.
+}
+
+void UIPopupChat::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
+{
+    UIPopupWindowBase::OnUnfocused(gotFocusWindow);
+}
+
+void UIPopupChat::InitChat()
+{
+    RefreshChatList(true);
+    ScrollChat(ChatManager::GetUnreadMessageCount());
+    MarkAllRead();
+}
+
+void UIPopupChat::RefreshChatList(bool bReset)
+{
+    if (!m_compController)
+        return;
+    // The newest line at the bottom, as players read a conversation.
+    m_compController->InitChatList(&ChatManager::ChatList(), bReset);
+}
+
+void UIPopupChat::StartScroll(int iIndex)
+{
+    coScrollRect.Stop();
+    coScrollRect = StartRoutine(CoInitScroll(iIndex));
+}
+
+void UIPopupChat::ScrollChat(int iUnreadChatcount)
+{
+    const int count = ChatManager::ChatList().Count();
+    StartScroll(iUnreadChatcount > 0 ? count - iUnreadChatcount : count);
+    const int cells = m_compController ? m_compController->cellCount() : 0;
+    SetActiveEx(m_objUnreadMessage, iUnreadChatcount >= cells - 2 && iUnreadChatcount > 0);
+}
+
+Routine UIPopupChat::CoInitScroll(int iIndex)
+{
+    co_await EndOfFrame();
+    if (!m_scrollRect || !m_compController)
+        co_return;
+    if (iIndex >= ChatManager::ChatList().Count())
+        m_compController->ScrollToEnd();
+    else
+        m_compController->ScrollTo(std::max(0, iIndex));
+}
+
+void UIPopupChat::OnClickBottom()
+{
+    StartScroll(ChatManager::ChatList().Count());
+    OnTouchScreen();
+}
+
+void UIPopupChat::UpdateBlockWallpapering()
+{
+    const float now = Time::unscaledTime();
+    if (now < m_fBlockEndRealTime)
+        return;
+    while (!m_queueChatTime.empty() && m_queueChatTime.front() < now - m_fWallpaperingTime)
+        m_queueChatTime.pop_front();
+    if (int(m_queueChatTime.size()) >= m_iWallpaperingCount)
+        m_fBlockEndRealTime = now + m_fBlockChatDuration;
+}
+
+void UIPopupChat::SendChatMsg(const std::string& szMessage)
+{
+    if (szMessage.empty())
+        return;
+    const float blockLeft = m_fBlockEndRealTime - Time::unscaledTime();
+    if (blockLeft > 0) {
+        ChatText::CreateBlockWallpapering(int(std::ceil(blockLeft)));
+        return;
+    }
+    if (BannedWordChatData::IsContainsBannedWord(szMessage)) {
+        ChatText::CreateBlockBannedWord();
+        return;
+    }
+    if (ChatManager::SendChatMsg(szMessage, EGuildChatLogType::NORMAL_CHAT, UserManager::UserName(),
+                                 UserManager::UserNo()))
+        m_queueChatTime.push_back(Time::unscaledTime());
+    if (m_inputMessage)
+        m_inputMessage->text("");
+    szPrevInputMessage.clear();
+}
+
+void UIPopupChat::OnRecvChat(const ChatText& chatData)
+{
+    const bool reset = chatData.isMyMessage() || (m_objBottomButton && !m_objBottomButton->activeSelf());
+    if (m_scrollRect)
+        SetActiveEx(m_objNewMessage, !reset);
+    RefreshChatList(reset);
+    if (reset)
+        ScrollChat(0);
+    MarkAllRead();
+}
+
+std::string UIPopupChat::CleanInput(const std::string& szText)
+{
+    // The pictographs are what a high surrogate of U+D83C or U+D83D begins in UTF-16.
+    constexpr char32_t PICTOGRAPHS_FIRST = 0x1F000, PICTOGRAPHS_LAST = 0x1F7FF, REPLACEMENT = 0xFFFD;
+    std::u32string kept;
+    for (const char32_t codePoint : Text::ToCodePoints(szText)) {
+        if (codePoint != REPLACEMENT && (codePoint < PICTOGRAPHS_FIRST || codePoint > PICTOGRAPHS_LAST))
+            kept.push_back(codePoint);
+    }
+    return Text::FromCodePoints(kept);
+}
+
+void UIPopupChat::OnChangedInputString(const std::string& szInputMessage)
+{
+    if (!m_inputMessage || szInputMessage.empty())
+        return;
+    std::string taken;
+    if (int(szInputMessage.size()) > MAX_MESSAGE_BYTES) {
+        taken = szPrevInputMessage;
+    } else {
+        taken = CleanInput(szInputMessage);
+        szPrevInputMessage = taken;
+    }
+    taken = Text::Replace(Text::Replace(taken, "\r\n", " "), "\n", " ");
+    m_inputMessage->text(taken);
+}
+
+void UIPopupChat::OnEndEditMessage(const std::string& szMessage)
+{
+    if (Input::KeyPressed(Key::Escape))
+        return;
+    SendChatMsg(szMessage);
+}
+
+void UIPopupChat::OnClickInput()
+{
+    if (m_inputMessage)
+        SendChatMsg(m_inputMessage->text());
+}
+
+void UIPopupChat::OnTouchScreen()
+{
+    MarkAllRead();
+    SetActiveEx(m_objUnreadMessage, false);
+    SetActiveEx(m_objNewMessage, false);
+}
+
+void UIPopupChat::OnScrollChat(Vector2 pos)
+{
+    if (!isFocused())
+        return;
+    const float length = std::sqrt(pos.x * pos.x + pos.y * pos.y);
+    const float vertical = length > 0 ? pos.y / length : 0;
+    const int count = ChatManager::ChatList().Count();
+    // The newest line is at the bottom, where the vertical position is 0.
+    SetActiveEx(m_objBottomButton, count > 0 && vertical > 1.0f / float(count));
+    if (vertical <= 0)
+        SetActiveEx(m_objNewMessage, false);
+}
+
+} // namespace orvex

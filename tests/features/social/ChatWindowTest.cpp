@@ -1,0 +1,132 @@
+#include "features/social/ChatManager.h"
+#include "features/social/UIChatLine.h"
+#include "features/social/UIPopupChat.h"
+#include "foundation/StringData.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "protocol/chat/Chat.h"
+#include "startup/EngineManager.h"
+#include "state/UserManager.h"
+#include "tests/support/WindowTest.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr int64_t Me = 7, Other = 8;
+
+class ChatWindow : public WindowTest {
+protected:
+    ChatWindow()
+    {
+        UserManager::UserNo().Value(Me);
+        UserManager::SetUserName("Wren");
+    }
+
+    ~ChatWindow() override
+    {
+        EngineManager::onLogOut.Raise();
+        ChatManager::OnLogOut();
+    }
+
+    static void Say(int64_t guid, const std::string& nick, const std::string& message)
+    {
+        ChatManager::AddChat(P_CHAT_GUILD::CreateBuilder()
+                                 .SetNick(nick)
+                                 .SetMessage(message)
+                                 .SetGuid(guid)
+                                 .SetChatType(EGuildChatLogType::NORMAL_CHAT)
+                                 .Build());
+    }
+
+    Handle<UIPopupChat> OpenChat()
+    {
+        const auto chat = Open<UIPopupChat>("CHATTING");
+        chat->InitChat();
+        player.Step(3);
+        return chat;
+    }
+
+    static List<std::string> Shown(const std::string& field)
+    {
+        List<std::string> texts;
+        for (const auto& node : ByField("ChatMessage", field).Shown())
+            texts.Add(node->GetComponent<Label>()->plainText());
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(ChatWindow, LinesShowInTheirLayoutsAsTypedWithTheNewestAtTheBottom)
+{
+    Say(Other, "<b>Ash</b>", "Hello <color=red>all</color>");
+    Say(Me, "Wren", "<size=80>hi</size>");
+    ChatManager::AddClientMessage("Welcome to the guild.", false);
+    OpenChat();
+    const auto messages = Shown("m_txtMessage");
+    ASSERT_EQ(messages.Count(), 3);
+    EXPECT_EQ(messages[0], "Hello <color=red>all</color>");
+    EXPECT_EQ(messages[1], "<size=80>hi</size>");
+    EXPECT_EQ(messages[2], "Welcome to the guild.");
+    const auto names = Shown("m_txtName");
+    ASSERT_EQ(names.Count(), 2);
+    EXPECT_TRUE(names[0].ends_with("<b>Ash</b>")) << names[0];
+    EXPECT_EQ(names[1], StringData::GetLocalizedString("STRIING_CODE_GUILD_CHAT_ME"));
+    EXPECT_FALSE(player.Sees(ByField("UIPopupChat", "m_objBottomButton")));
+    EXPECT_EQ(ChatManager::GetUnreadMessageCount(), 0);
+    player.Screenshot("social/chat");
+}
+
+TEST_F(ChatWindow, TheJumpButtonShowsOnlyWhileTheNewestLineIsOutOfView)
+{
+    for (int i = 0; i < 30; ++i)
+        Say(Other, "Ash", Concat("Line ", i));
+    const auto chat = OpenChat();
+    EXPECT_FALSE(player.Sees(ByField("UIPopupChat", "m_objBottomButton")));
+    EXPECT_TRUE(player.Sees(ByText("Line 29")));
+
+    chat->OnScrollChat({0, 1});
+    player.Step();
+    EXPECT_TRUE(player.Sees(ByField("UIPopupChat", "m_objBottomButton")));
+    // A line from another member while the player reads older ones marks itself and leaves the view.
+    Say(Other, "Ash", "Line 30");
+    player.Step();
+    EXPECT_TRUE(player.Sees(ByField("UIPopupChat", "m_objNewMessage")));
+    chat->OnScrollChat({0, 0});
+    player.Step();
+    EXPECT_FALSE(player.Sees(ByField("UIPopupChat", "m_objBottomButton")));
+    EXPECT_FALSE(player.Sees(ByField("UIPopupChat", "m_objNewMessage")));
+}
+
+TEST_F(ChatWindow, TheInputDropsEmojiAndRefusesTooLongAChange)
+{
+    OpenChat();
+    const auto field = ByField("UIPopupChat", "m_inputMessage");
+    const auto text = [&] { return field.Shown()[0]->GetComponent<InputField>()->text(); };
+    const struct {
+        std::string typed, kept;
+    } cases[] = {
+        {"Hi \U0001F600there", "Hi there"},
+        {"bad\uFFFD", "bad"},
+        {std::string(150, 'a'), std::string(150, 'a')},
+        {std::string(151, 'b'), std::string(150, 'a')}, // the last accepted text stays
+    };
+    for (const auto& c : cases) {
+        field.Shown()[0]->GetComponent<InputField>()->text(c.typed);
+        EXPECT_EQ(text(), c.kept) << c.typed;
+    }
+}
+
+TEST_F(ChatWindow, WithoutAGuildALineIsNotSentAndTheChatSaysWhy)
+{
+    OpenChat();
+    player.Type(ByField("UIPopupChat", "m_inputMessage"), "Anyone there?");
+    player.Tap(ByMethod("UIPopupChat.OnClickInput"));
+    player.Step(2);
+    EXPECT_EQ(ChatManager::ChatList().Count(), 1);
+    EXPECT_TRUE(ChatManager::ChatList()[0].IsClientMessage());
+    EXPECT_EQ(Shown("m_txtMessage").Count(), 1);
+}
+
+} // namespace orvex
