@@ -1,0 +1,64 @@
+#include "features/social/UIChatButtonController.h"
+
+#include "features/guild/GuildManager.h"
+#include "foundation/ExtensionMethods.h"
+#include "lobby/hub/UILobbyScene.h"
+#include "platform/runtime/Reflect.h"
+#include "screens/team/UIPanelTeamSet.h"
+#include "screens/team/UIPanelTeamSetSeries.h"
+
+namespace orvex {
+
+REFLECT(UIChatButtonController, Component)
+{
+    FIELDS(m_objButton);
+}
+
+namespace {
+
+/// The screens over which no chat is offered.
+bool HidesChat(const UIFocusWindow& window)
+{
+    // TODO(screens/robots): also UIPanelTitanframe, UIPanelTitanframePartsUpgrade, UIPanelTitanframeHanger and
+    // UIPanelTitanframeLobby.
+    return dynamic_cast<const UIPanelTeamSet*>(&window) || dynamic_cast<const UIPanelTeamSetSeries*>(&window);
+}
+
+} // namespace
+
+void UIChatButtonController::OnStart()
+{
+    if (GuildManager::IsInstantiated()) {
+        GuildManager::Instance()->onJoinGuild.Add(this, &UIChatButtonController::CheckButton);
+        GuildManager::Instance()->onGuildMemeberLeave.Add(this, &UIChatButtonController::OnGuildMemeberLeave);
+    }
+    UIFocusWindow::onWindowFocused.Add(this, &UIChatButtonController::OnFocused);
+    const auto hub = UILobbyScene::lobbySceneUI();
+    SetActiveEx(m_objButton, (hub && hub->isFocused()) || GuildManager::isJoinedGuild());
+}
+
+void UIChatButtonController::OnDestroy()
+{
+    if (GuildManager::IsInstantiated()) {
+        GuildManager::Instance()->onJoinGuild.Remove(this, &UIChatButtonController::CheckButton);
+        GuildManager::Instance()->onGuildMemeberLeave.Remove(this, &UIChatButtonController::OnGuildMemeberLeave);
+    }
+    UIFocusWindow::onWindowFocused.Remove(this, &UIChatButtonController::OnFocused);
+}
+
+void UIChatButtonController::CheckButton()
+{
+    Decide(UIFocusWindow::GetFocusedWindow());
+}
+
+void UIChatButtonController::Decide(const Handle<UIFocusWindow>& focused)
+{
+    if (focused && HidesChat(*focused))
+        SetActiveEx(m_objButton, false);
+    else if (focused && dynamic_cast<const UILobbyScene*>(focused.get()))
+        SetActiveEx(m_objButton, true);
+    else
+        SetActiveEx(m_objButton, GuildManager::isJoinedGuild());
+}
+
+} // namespace orvex
