@@ -2,6 +2,7 @@
 #include "features/social/UIChatLine.h"
 #include "features/social/UIPopupChat.h"
 #include "foundation/StringData.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "protocol/chat/Chat.h"
@@ -127,6 +128,20 @@ TEST_F(ChatWindow, WithoutAGuildALineIsNotSentAndTheChatSaysWhy)
     EXPECT_EQ(ChatManager::ChatList().Count(), 1);
     EXPECT_TRUE(ChatManager::ChatList()[0].IsClientMessage());
     EXPECT_EQ(Shown("m_txtMessage").Count(), 1);
+}
+
+TEST_F(ChatWindow, ScreenshotsAtThreeShapes)
+{
+    Say(Other, "Ash", "A line long enough to need a second line when the screen stands upright and narrow.");
+    Say(Me, "Wren", "Short");
+    OpenChat();
+    player.Screenshot("social/chat-16x9");
+    Screen::Resize(1024, 768);
+    player.Step(2);
+    player.Screenshot("social/chat-4x3");
+    Screen::Resize(720, 1280);
+    player.Step(2);
+    player.Screenshot("social/chat-9x16");
 }
 
 } // namespace orvex

@@ -5,6 +5,7 @@
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "protocol/social/Friend.h"
@@ -294,6 +295,19 @@ TEST_F(FriendWindow, YesSendsForThePlayerAskedAboutWhateverTheRowShowsByThen)
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].FGuid(), 21);
     EXPECT_EQ(answers[0].ResponseType(), EResponseType::ERT_DENY);
+}
+
+TEST_F(FriendWindow, ScreenshotsAtThreeShapes)
+{
+    PrepareFriends();
+    OpenOn(FS_FRIEND);
+    player.Screenshot("social/friends-16x9");
+    Screen::Resize(1024, 768);
+    player.Step(2);
+    player.Screenshot("social/friends-4x3");
+    Screen::Resize(720, 1280);
+    player.Step(2);
+    player.Screenshot("social/friends-9x16");
 }
 
 } // namespace orvex

@@ -2,6 +2,7 @@
 #include "features/social/UIPostItem.h"
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/Label.h"
 #include "protocol/common/MakeReward.h"
 #include "protocol/social/Mail.h"
@@ -129,6 +130,19 @@ TEST_F(Mailbox, AMailThatExpiresWhileShownLeavesAtItsNextSecondAndTheHeaderWaits
     player.Wait(1.2f);
     EXPECT_EQ(Entries(), 1);
     EXPECT_EQ(Header(), "(2/50)");
+}
+
+TEST_F(Mailbox, ScreenshotsAtThreeShapes)
+{
+    UserManager::SetMails({MailOf(1), MailOf(2)});
+    OpenMailbox();
+    player.Screenshot("social/mailbox-16x9");
+    Screen::Resize(1024, 768);
+    player.Step(2);
+    player.Screenshot("social/mailbox-4x3");
+    Screen::Resize(720, 1280);
+    player.Step(2);
+    player.Screenshot("social/mailbox-9x16");
 }
 
 } // namespace orvex

@@ -5,6 +5,7 @@
 #include "features/social/UIPopupOtherUserInfo.h"
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
 #include "protocol/guild/Guild.h"
@@ -248,6 +249,18 @@ TEST_F(OtherUserInfo, TheGuildTabAsksForTheRecordOnceAndShowsEachActionButQuests
     EXPECT_TRUE(QueuedRequests::TakeOf<P_USER_VISIT_GUILD_INFO_REQ>().empty());
     popup->InitOtherUserInfo(GuildManager::Instance()->guildMembers().Get(11), Tab::GUILD, -1);
     EXPECT_EQ(QueuedRequests::TakeOf<P_USER_VISIT_GUILD_INFO_REQ>().size(), 1u);
+}
+
+TEST_F(OtherUserInfo, ScreenshotsAtThreeShapes)
+{
+    Show(GameUser::CreateGameUser(User(41, "Hazel")), Tab::INFO, 3);
+    player.Screenshot("social/profile-16x9");
+    Screen::Resize(1024, 768);
+    player.Step(2);
+    player.Screenshot("social/profile-4x3");
+    Screen::Resize(720, 1280);
+    player.Step(2);
+    player.Screenshot("social/profile-9x16");
 }
 
 } // namespace orvex
