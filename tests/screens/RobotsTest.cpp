@@ -3,14 +3,17 @@
 #include "platform/device/Screen.h"
 #include "platform/ui/Label.h"
 #include "protocol/robot/Robot.h"
+#include "screens/robots/UIPanelTitanframe.h"
 #include "screens/robots/UIPopupTitanframeInfo.h"
 #include "screens/robots/UIPopupTitanframeSkillInfo.h"
+#include "screens/robots/UITitanframeItem.h"
 #include "screens/robots/UITitanframeSkillIcon.h"
 #include "state/TitanframeInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/WindowTest.h"
 #include "tables/records/robots/TitanframeData.h"
+#include "tables/records/robots/TitanframeOpenData.h"
 #include "tables/records/skills/SkillData.h"
 #include "ui/WindowNames.h"
 
@@ -186,6 +189,87 @@ TEST_F(RobotInfo, AnUnknownRobotChangesNothing)
     popup->InitTitanframeInfo(999);
     EXPECT_EQ(UserManager::CharTitanframe(), before);
     EXPECT_FALSE(popup->titanframe());
+}
+
+/// The collection on the offline test account: both robots owned, the first equipped.
+class RobotCollection : public RobotInfo {
+protected:
+    Handle<UIPanelTitanframe> OpenCollection()
+    {
+        const auto window = Open<UIPanelTitanframe>(WindowNames::TITANFRAME_WINDOW_NAME);
+        world.RunSeconds(0.3f, 0.05f);
+        return window;
+    }
+
+    static std::string Name()
+    {
+        const auto nodes = ByField("UIPanelTitanframe", "m_txtTitanframeName").find();
+        return nodes.IsEmpty() ? "(none)" : nodes[0]->GetComponent<Label>()->text();
+    }
+
+    static constexpr int Breakwater = 302700000;
+};
+
+TEST_F(RobotCollection, TheFirstRobotIsSelectedAndTheArrowsWrapAroundTheList)
+{
+    const auto window = OpenCollection();
+    ASSERT_EQ(window->GetTitanframeListCount(), 2);
+    EXPECT_EQ(window->SelectedTitanframeId(), Hearthguard);
+    EXPECT_EQ(UITitanframeItem::SelectedItemID(), Hearthguard);
+    EXPECT_EQ(Name(), "Hearthguard");
+    ASSERT_TRUE(window->model());
+    world.RunSeconds(2, 0.05f);
+    player.Screenshot("robots/collection-16x9");
+
+    const auto model = window->model();
+    player.Tap(ByMethod("UIPanelTitanframe.OnClickPrevButton"));
+    EXPECT_EQ(window->SelectedTitanframeId(), Breakwater);
+    EXPECT_NE(window->model(), model);
+    player.Tap(ByMethod("UIPanelTitanframe.OnClickNextButton"));
+    EXPECT_EQ(window->SelectedTitanframeId(), Hearthguard);
+    player.Tap(ByMethod("UIPanelTitanframe.OnClickNextButton"));
+    EXPECT_EQ(Name(), "Breakwater");
+
+    // Tapping the selected robot again keeps its model.
+    const auto shown = window->model();
+    window->ShowTitanframeInfo(Breakwater);
+    EXPECT_EQ(window->model(), shown);
+
+    Screen::Resize(720, 1280);
+    world.RunSeconds(2, 0.05f);
+    player.Screenshot("robots/collection-tall");
+    Screen::Resize(1024, 768);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("robots/collection-4x3");
+}
+
+TEST_F(RobotCollection, ARobotWithItsHeroesGatheredCanBeObtainedAndOneWithoutFallsBack)
+{
+    // The account owns all five heroes of the second robot's series.
+    const auto robot = UserManager::GetUserTitanframeInfo(Breakwater);
+    robot->SetTitanframeState(TitanframeInfo::STATE::PROGRESS);
+    const auto window = OpenCollection();
+    const auto item = [&window] { return window->Items()[1]; };
+    ASSERT_EQ(item()->TitanframeId(), Breakwater);
+    EXPECT_EQ(robot->m_eState, TitanframeInfo::STATE::FINISH_COLLECT);
+    const auto count = [&item] {
+        return item()->node()->FindDescendant("Count")->GetComponentInChildren<Label>(true)->text();
+    };
+    EXPECT_EQ(count(), "<color=#FFFFFF>5</color>/5");
+    EXPECT_TRUE(ByMethod("UITitanframeItem.CheckActivePrice").Shown().Count() == 1);
+
+    player.Tap(item()->node());
+    EXPECT_EQ(window->SelectedTitanframeId(), Breakwater);
+    EXPECT_EQ(ByMethod("UIPanelTitanframe.OnClickSummon").Shown().Count(), 1);
+
+    const auto openData = robot->m_TitanframeOpenData;
+    UserManager::DicUserCharacters().Remove(openData->m_lstNeedKestrelIds[0]);
+    UserManager::onKestrelUpdated.Raise();
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_EQ(robot->m_eState, TitanframeInfo::STATE::PROGRESS);
+    EXPECT_EQ(count(), "<color=#FF6B6B>4</color>/5");
+    EXPECT_TRUE(ByMethod("UITitanframeItem.CheckActivePrice").Shown().IsEmpty());
+    EXPECT_TRUE(ByMethod("UIPanelTitanframe.OnClickSummon").Shown().IsEmpty());
 }
 
 } // namespace

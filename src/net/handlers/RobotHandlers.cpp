@@ -6,9 +6,12 @@
 #include "protocol/mission/HellMission.h"
 #include "protocol/robot/Robot.h"
 #include "protocol/robot/RobotParts.h"
+#include "screens/robots/UIPanelTitanframe.h"
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/robots/TitanframeOpenData.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -70,7 +73,7 @@ void RECV_P_TITANFRAME_GET_ACK(const P_TITANFRAME_GET_ACK& ack)
 
     const auto cutscene = TransformationCutSceneManager::Instance();
     cutscene->Init(ack.Id(), true);
-    // TODO(screens/robots): add UIPanelTitanframe::OnCutSceneFinished to the cut-scene's OnCutSceneFinished.
+    TransformationCutSceneManager::OnCutSceneFinished.Add(&UIPanelTitanframe::OnCutSceneFinished);
     cutscene->Play();
     UserManager::onRefreshHangerOpen.Raise();
 }
@@ -83,7 +86,8 @@ void RECV_P_TITANFRAME_ENCHANT_ACK(const P_TITANFRAME_ENCHANT_ACK& ack)
     OrvexRPGNetwork::ProcessItemList(ack.UseItemListList(), true);
     if (!ack.HasEnchant() || !UserManager::GetUserTitanframeInfo(ack.Id()))
         return;
-    // TODO(screens/robots): Find<UIPanelTitanframe>(TITANFRAME_WINDOW_NAME), OnEnchantTitanframe().
+    if (const auto window = UIWindowManager::Find<UIPanelTitanframe>(WindowNames::TITANFRAME_WINDOW_NAME))
+        window->OnEnchantTitanframe();
     StampRobots();
 }
 

@@ -1,0 +1,371 @@
+#include "screens/robots/UIPanelTitanframe.h"
+
+#include "battle/actors/ActorObject.h"
+#include "battle/stage/cutscenes/TransformationCutSceneManager.h"
+#include "foundation/LocalSetting.h"
+#include "foundation/StringData.h"
+#include "foundation/VornDefines.h"
+#include "lobby/hub/UILobbyScene.h"
+#include "net/NetworkManager.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Label.h"
+#include "screens/robots/RobotShowcase.h"
+#include "screens/robots/UITitanframeItem.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "tables/Vorn5DataManager.h"
+#include "tables/records/heroes/KestrelData.h"
+#include "tables/records/heroes/SeriesData.h"
+#include "tables/records/robots/TitanframeData.h"
+#include "tables/records/robots/TitanframeOpenData.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UIGridRoot.h"
+#include "ui/UINewIcon.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+#include "ui/common/CommonUI.h"
+#include "ui/widgets/UIAsyncSprite.h"
+#include "ui/widgets/UITitanframeKestrelIcon.h"
+
+namespace orvex {
+
+REFLECT(UIPanelTitanframe, UIFocusWindow)
+{
+    FIELDS(m_txtTitanframeLevel, m_txtTitanframeName, m_txtTitanframeDesc, m_sprSeriesIcon, m_transTitanframeRoot,
+           m_fTitanframeScale, m_vTitanframeRotation, m_vIdleMotionInterval, m_txtAttack, m_txtDefense, m_txtHp,
+           m_txtSpeed, m_txtCurrLevel, m_txtCurrAtk, m_txtCurrDef, m_txtCurrHp, m_txtCurrSpd, m_txtNextLevel,
+           m_txtNextAtk, m_txtNextDef, m_txtNextHp, m_txtNextSpd, m_rootKestrels, m_needKestrelList, m_objSummonButton,
+           m_objSummonNew, m_rootEnchant, m_objUpgradeInfo, m_objEquipped, m_gridItemRoot,
+           m_arrDisableUIForVisitOtherUser);
+    METHODS(OnClickPrevButton, OnClickNextButton, OnClickSummon, OnClickEquip, OnPointerDown, OnPointerUp);
+}
+
+namespace {
+
+using State = TitanframeInfo::STATE;
+
+constexpr auto PANEL_TITLE = "타이탄프레임";
+/// Degrees of turn for each unit of pointer travel.
+constexpr float DRAG_TURN = 0.4f;
+constexpr auto APP_RATE_KEY = "KEY_APP_RATE_PAGE_";
+
+/// Asked once for each user number on a device, whatever the answer.
+const LocalSetting<bool> appRateAsked{.name = APP_RATE_KEY, .scope = ESettingScope::USER_NUMBER};
+
+Vector3 PointerPoint()
+{
+    const Vector2 point = Input::pointerPosition();
+    return {point.x, point.y, 0};
+}
+
+} // namespace
+
+// ---- Life ----
+
+void UIPanelTitanframe::OnCreate()
+{
+    UIFocusWindow::OnCreate();
+    UserManager::OnTitanframeUpdate.Add(this, &UIPanelTitanframe::RefreshTitanframeItems);
+    UserManager::onKestrelUpdated.Add(this, &UIPanelTitanframe::RefreshTitanframeItems);
+    UserManager::onItemUpdated.Add(this, &UIPanelTitanframe::RefreshEnchantItem);
+    UserManager::UserGold().AddObserver({this, &UIPanelTitanframe::RefreshEnchantPrice});
+}
+
+void UIPanelTitanframe::OnDestroy()
+{
+    UserManager::OnTitanframeUpdate.RemoveAll(this);
+    UserManager::onKestrelUpdated.RemoveAll(this);
+    UserManager::onItemUpdated.RemoveAll(this);
+    UserManager::UserGold().DelObserver({this, &UIPanelTitanframe::RefreshEnchantPrice});
+    RobotShowcase::ReturnModel(m_TitanframeActorObject);
+    UIFocusWindow::OnDestroy();
+}
+
+void UIPanelTitanframe::OnStart()
+{
+    InitTitanframeList();
+}
+
+void UIPanelTitanframe::OnUpdate()
+{
+    if (m_TitanframeActorObject)
+        RobotShowcase::UpdateIdleMotion(m_TitanframeActorObject, m_fNextIdleMotion, m_vIdleMotionInterval);
+}
+
+void UIPanelTitanframe::OnLateUpdate()
+{
+    if (m_bIsPressed)
+        RotateByDrag();
+}
+
+void UIPanelTitanframe::OnFocused()
+{
+    UIFocusWindow::OnFocused();
+    if (m_bNeedUpdate)
+        RefreshTitanframeItems();
+    m_transTitanframeRoot->SetActive(true);
+    UILobbyScene::SetPanelTitle(PANEL_TITLE);
+}
+
+void UIPanelTitanframe::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
+{
+    UIFocusWindow::OnUnfocused(gotFocusWindow);
+    m_transTitanframeRoot->SetActive(false);
+    if (m_fxUpgradeInstance)
+        Destroy(std::exchange(m_fxUpgradeInstance, nullptr));
+}
+
+// ---- The list ----
+
+void UIPanelTitanframe::InitTitanframeList()
+{
+    if (!m_gridItemRoot)
+        return;
+    m_gridItemRoot->ClearItems();
+    m_lstTitanframes.Clear();
+    for (const auto& [id, info] : UserManager::UserTitanframeInfo()) {
+        if (!TitanframeData::GetTableData(id))
+            continue;
+        const auto item = m_gridItemRoot->CreateItem<UITitanframeItem>();
+        if (!item)
+            continue;
+        item->InitTitanframeItem(id, {this, &UIPanelTitanframe::ShowTitanframeInfo});
+        if (m_iSelectedTitanframeId == 0)
+            item->OnClickIcon();
+        m_lstTitanframes.Add(item);
+    }
+    if (UserManager::IsVisitOtherUser())
+        SetupVisitOtherUser(true);
+}
+
+void UIPanelTitanframe::RefreshTitanframeItems()
+{
+    if (!node()->activeInHierarchy()) {
+        m_bNeedUpdate = true;
+        return;
+    }
+    m_bNeedUpdate = false;
+    InitTitanframeList();
+    if (m_iSelectedTitanframeId > 0)
+        ShowTitanframeInfo(m_iSelectedTitanframeId);
+}
+
+void UIPanelTitanframe::RefreshEnchantItem()
+{
+    ShowSeriesHeroes();
+}
+
+int UIPanelTitanframe::SelectedIndex() const
+{
+    return m_lstTitanframes.FindIndex(
+        [this](const Handle<UITitanframeItem>& item) { return item->TitanframeId() == m_iSelectedTitanframeId; });
+}
+
+void UIPanelTitanframe::SelectEntry(int index)
+{
+    m_lstTitanframes[index]->OnClickIcon();
+}
+
+void UIPanelTitanframe::OnClickNextButton()
+{
+    if (m_lstTitanframes.IsEmpty())
+        return;
+    const int index = SelectedIndex();
+    SelectEntry(index < 0 ? 0 : (index + 1) % m_lstTitanframes.Count());
+}
+
+void UIPanelTitanframe::OnClickPrevButton()
+{
+    if (m_lstTitanframes.IsEmpty())
+        return;
+    const int index = SelectedIndex();
+    SelectEntry(index < 0 ? 0 : (index + m_lstTitanframes.Count() - 1) % m_lstTitanframes.Count());
+}
+
+// ---- The selected robot ----
+
+void UIPanelTitanframe::ShowTitanframeInfo(int iTitanframeId)
+{
+    if (iTitanframeId < 0)
+        return;
+    m_bIsSameTitanframe = iTitanframeId == m_iSelectedTitanframeId;
+    m_iSelectedTitanframeId = iTitanframeId;
+    m_SelectedTitanframeInfo = UserManager::GetUserTitanframeInfo(iTitanframeId);
+    m_SelectedTitanframeData = TitanframeData::GetTableData(iTitanframeId);
+    if (!m_SelectedTitanframeInfo || !m_SelectedTitanframeData)
+        return;
+    m_SelectedTitanframeSeriesData = SeriesData::GetTableData(m_SelectedTitanframeData->m_iSeriesID);
+    if (m_SelectedTitanframeSeriesData)
+        m_sprSeriesIcon->SetSpriteAsync(m_SelectedTitanframeSeriesData->m_szIconPath);
+    ShowStats();
+    ShowSeriesHeroes();
+    m_objUpgradeInfo->SetActive(false);
+    if (!m_bIsSameTitanframe)
+        LoadModel();
+    if (UserManager::IsVisitOtherUser())
+        SetupVisitOtherUser(true);
+}
+
+void UIPanelTitanframe::ShowStats()
+{
+    const int level = m_SelectedTitanframeInfo->EquipPartsTotalLevel();
+    m_txtTitanframeLevel->text(StringData::FormatLevel(level));
+    m_txtTitanframeLevel->node()->SetActive(false);
+    m_txtTitanframeName->text(StringData::GetLocalizedString(m_SelectedTitanframeData->m_szName));
+    m_txtTitanframeDesc->text(StringData::GetLocalizedString(m_SelectedTitanframeData->m_szTitanframeStory));
+
+    const Ref<Character> robot = Character::CreateTitanframe(m_iSelectedTitanframeId, level);
+    RobotShowcase::SetStatLabels(m_txtAttack, m_txtDefense, m_txtHp, m_txtSpeed);
+    m_txtCurrLevel->text(StringData::FormatLevel(level));
+    RobotShowcase::SetStatValues(robot, m_txtCurrAtk, m_txtCurrDef, m_txtCurrHp, m_txtCurrSpd);
+    for (const auto& next : {m_txtNextLevel, m_txtNextAtk, m_txtNextDef, m_txtNextHp, m_txtNextSpd})
+        next->node()->SetActive(false);
+}
+
+void UIPanelTitanframe::ShowSeriesHeroes()
+{
+    m_rootEnchant->SetActive(false);
+    m_objEquipped->SetActive(false);
+    m_rootKestrels->SetActive(true);
+    const bool canObtain = m_SelectedTitanframeInfo && m_SelectedTitanframeInfo->m_eState == State::FINISH_COLLECT;
+    m_objSummonButton->SetActive(canObtain);
+    m_objSummonNew->SetActive(canObtain);
+    m_needKestrelList->ClearItems();
+    if (!m_SelectedTitanframeSeriesData)
+        return;
+    for (const int heroId : m_SelectedTitanframeSeriesData->listKestrels()) {
+        const auto hero = KestrelData::GetTableData(heroId);
+        if (!hero || hero->m_bIsHiddenSkillExist())
+            continue;
+        if (const auto card = m_needKestrelList->CreateItem<UITitanframeKestrelIcon>())
+            card->InitKestrelData(hero);
+    }
+}
+
+void UIPanelTitanframe::LoadModel()
+{
+    RobotShowcase::ReturnModel(m_TitanframeActorObject);
+    m_TitanframeActorObject = RobotShowcase::TakeModel(m_SelectedTitanframeData->m_szModelPath, m_transTitanframeRoot,
+                                                       {}, m_vTitanframeRotation);
+    if (!m_TitanframeActorObject)
+        return;
+    const float scale = m_fTitanframeScale * VornDefines::GetScaleByAspectRatio();
+    m_TitanframeActorObject->node()->localScale(Vector3{1, 1, 1} * scale);
+    m_transTitanframeRoot->SetActive(true);
+    m_fNextIdleMotion = 0;
+    m_TitanframeActorObject->PlayAction(ACTOR_ACTION::DROP);
+}
+
+// ---- Turning the model ----
+
+void UIPanelTitanframe::OnPointerDown()
+{
+    m_vecStartPoint = PointerPoint();
+    m_bIsPressed = true;
+}
+
+void UIPanelTitanframe::OnPointerUp()
+{
+    m_bIsPressed = false;
+    m_vecStartPoint = {};
+}
+
+void UIPanelTitanframe::RotateByDrag()
+{
+    if (!m_TitanframeActorObject || m_vecStartPoint == Vector3{})
+        return;
+    const Vector3 current = PointerPoint();
+    const float distance = Vector2::Distance({m_vecStartPoint.x, m_vecStartPoint.y}, {current.x, current.y});
+    const Handle<Node> model = m_TitanframeActorObject->node();
+    const Vector3 angles = model->localEulerAngles();
+    if (m_vecStartPoint.x < current.x)
+        model->localEulerAngles({m_vTitanframeRotation.x, angles.y - DRAG_TURN * distance, m_vTitanframeRotation.z});
+    else if (m_vecStartPoint.x > current.x)
+        model->localEulerAngles({m_vTitanframeRotation.x, angles.y + DRAG_TURN * distance, m_vTitanframeRotation.z});
+    m_vecStartPoint = current;
+}
+
+// ---- Obtaining and equipping ----
+
+void UIPanelTitanframe::OnClickSummon()
+{
+    if (!m_SelectedTitanframeInfo || m_SelectedTitanframeInfo->m_eState != State::FINISH_COLLECT)
+        return;
+    if (Vorn5DataManager::isReceivedGuideQuestTitanframe())
+        return CommonUI::OpenConfirmGetTitanframe(m_iSelectedTitanframeId, {this, &UIPanelTitanframe::AskToObtain});
+    const auto text = StringData::FormatLocalizedString(
+        "STRING_CODE_TITANFRAME_SUMMON_NO_MONEY", StringData::GetLocalizedString(m_SelectedTitanframeData->m_szName));
+    GlobalTopUI::OpenOkPopUp(PopupText::Finished(text), {this, &UIPanelTitanframe::ObtainForFree});
+}
+
+void UIPanelTitanframe::AskToObtain()
+{
+    const auto item = m_lstTitanframes.Find(
+        [this](const Handle<UITitanframeItem>& entry) { return entry->TitanframeId() == m_iSelectedTitanframeId; });
+    if (item)
+        item->CheckActivePrice();
+}
+
+void UIPanelTitanframe::ObtainForFree()
+{
+    NetworkManager::RequestGetTitanframe(m_iSelectedTitanframeId);
+}
+
+void UIPanelTitanframe::OnClickEquip()
+{
+    if (!m_SelectedTitanframeInfo || m_SelectedTitanframeInfo->m_eState != State::READY)
+        return;
+    NetworkManager::RequestEquipTitanframe(UserManager::GetEquippedTitanframeId(), m_iSelectedTitanframeId);
+}
+
+void UIPanelTitanframe::OnClickNeedItem(int iItemId, int iNeedAmount)
+{
+    CommonUI::OpenMaterialInfoPopup(iItemId, iNeedAmount);
+}
+
+// ---- Visiting ----
+
+void UIPanelTitanframe::SetupVisitOtherUser(bool bVisit)
+{
+    for (const auto& hidden : m_arrDisableUIForVisitOtherUser)
+        hidden->SetActive(!bVisit);
+    if (!bVisit)
+        return;
+    for (const auto& mark : SceneManager::FindComponents<UINewIcon>())
+        mark->node()->SetActive(false);
+}
+
+// ---- After the first robot ----
+
+void UIPanelTitanframe::OnCutSceneFinished()
+{
+    if (const auto window = UIWindowManager::Find<UIPanelTitanframe>(WindowNames::TITANFRAME_WINDOW_NAME);
+        window && window->node()->activeInHierarchy() && window->m_SelectedTitanframeData)
+        window->LoadModel();
+    TransformationCutSceneManager::OnCutSceneFinished.Remove(&UIPanelTitanframe::OnCutSceneFinished);
+    if (appRateAsked() || !UserManager::IsTitanframeFirstGet())
+        return;
+    GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(StringData::GetLocalizedString("UI_POPUP_평점관리1")),
+                                &UIPanelTitanframe::OnClickCheckAppRateYes, &UIPanelTitanframe::OnClickAppRateNo);
+    appRateAsked(true);
+}
+
+void UIPanelTitanframe::OnClickCheckAppRateYes()
+{
+    GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(StringData::GetLocalizedString("UI_POPUP_평점관리2")),
+                                &UIPanelTitanframe::OnClickMoveAppRateYes, &UIPanelTitanframe::OnClickAppRateNo);
+}
+
+void UIPanelTitanframe::OnClickMoveAppRateYes()
+{
+    CommonUI::OpenAppRatePage();
+}
+
+void UIPanelTitanframe::OnClickAppRateNo()
+{
+    GlobalTopUI::OpenOkPopUp(PopupText::Finished(StringData::GetLocalizedString("UI_POPUP_평점관리3")));
+}
+
+} // namespace orvex
