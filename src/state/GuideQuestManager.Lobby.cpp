@@ -8,6 +8,7 @@
 #include "foundation/VornDefines.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
+#include "screens/stages/UIPanelDailyMapSelect.h"
 #include "state/ResearchManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -66,8 +67,8 @@ bool GoToDailyDungeon()
 {
     if (UserManager::UserLevel() < VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL)
         return RefuseBelowLevel(VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL);
-    // TODO(screens/stages): open UILobbyScene::DOW_SELECT_WINDOW_NAME,
-    // ShowMapSelect(UIPanelDailyMapSelect::lastDifficulty).
+    if (const auto screen = UIWindowManager::Open<UIPanelDailyMapSelect>(UILobbyScene::DOW_SELECT_WINDOW_NAME))
+        screen->ShowMapSelect(UIPanelDailyMapSelect::lastDifficulty());
     return true;
 }
 

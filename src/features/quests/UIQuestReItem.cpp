@@ -18,6 +18,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIRewardPackDataGrid.h"
 #include "state/EventQuestInfo.h"
 #include "state/ResearchManager.h"
@@ -125,8 +126,8 @@ void GoToPlaceOf(QuestData::CONDITION condition)
     case CONTENT_DOW_CLEAR:
         if (const int level = VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL;
             Require(UserManager::UserLevel() >= level, level)) {
-            UIWindowManager::Open<UIFocusWindow>(WindowNames::DOW_SELECT_WINDOW_NAME);
-            // TODO(screens/stages): UIPanelDailyMapSelect::ShowMapSelect(lastDifficulty) on the window, if it opened.
+            if (const auto screen = UIWindowManager::Open<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME))
+                screen->ShowMapSelect(UIPanelDailyMapSelect::lastDifficulty());
         }
         break;
     case CONTENT_DIM_WAR_TRY:

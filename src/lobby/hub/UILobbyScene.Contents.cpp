@@ -27,6 +27,7 @@
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/ui/Label.h"
 #include "screens/heroes/UIPanelKestrelBook.h"
+#include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "state/EnchantManager.h"
 #include "state/GuideQuestManager.h"
@@ -98,9 +99,8 @@ void UILobbyScene::ActOnStartMode()
     case ARENA_TEAM: OnClickDimWar(); break;
     case RETRY_DOW: OnClickDow(); break;
     case NEXT_DOW:
-        if (ServerClock::currentLocalTime().dayOfWeek() != DayOfWeek::Sunday) {
-            // TODO(screens/stages): ++UIPanelDailyMapSelect::lastDifficulty.
-        }
+        if (ServerClock::currentLocalTime().dayOfWeek() != DayOfWeek::Sunday)
+            UIPanelDailyMapSelect::lastDifficulty(UIPanelDailyMapSelect::lastDifficulty() + 1);
         OnClickDow();
         break;
     case SHOP_CHEST: OnClickBuyPackage(); break;
@@ -385,8 +385,8 @@ void UILobbyScene::OnClickDow()
         LevelTextPopup(VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL);
         return;
     }
-    UIWindowManager::Open<UIFocusWindow>(DOW_SELECT_WINDOW_NAME);
-    // TODO(screens/stages): UIPanelDailyMapSelect::ShowMapSelect(lastDifficulty) on the window.
+    if (const auto screen = UIWindowManager::Open<UIPanelDailyMapSelect>(DOW_SELECT_WINDOW_NAME))
+        screen->ShowMapSelect(UIPanelDailyMapSelect::lastDifficulty());
 }
 
 void UILobbyScene::OnClickTower()

@@ -6,6 +6,7 @@
 #include "protocol/mission/HellMission.h"
 #include "protocol/mission/Mission.h"
 #include "protocol/robot/RobotMission.h"
+#include "screens/stages/UIPanelDailyMapSelect.h"
 #include "state/UserManager.h"
 
 namespace orvex {
@@ -58,9 +59,8 @@ void RECV_P_DOW_START_ACK(const P_DOW_START_ACK& ack)
     BorrowFriendsHero(ack);
     BeginPlayTime();
     const auto dungeon = StageDailyDungeonData::GetTableData(ack.MapId());
-    if (dungeon && OrvexRPGNetwork::currentLocalTime().dayOfWeek() != DayOfWeek::Sunday) {
-        // TODO(screens/stages): UIPanelDailyMapSelect::lastDifficulty = dungeon->m_iDifficulty.
-    }
+    if (dungeon && OrvexRPGNetwork::currentLocalTime().dayOfWeek() != DayOfWeek::Sunday)
+        UIPanelDailyMapSelect::lastDifficulty(dungeon->m_iDifficulty);
     if (ack.HasMapId())
         AdventureScene::EnterDayOfWeek(ack.MapId());
 }

@@ -3,6 +3,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "screens/team/UIPanelHellModeTeamSet.h"
 #include "screens/team/UIPanelTeamSet.h"
@@ -133,8 +134,10 @@ bool CommonUI::OpenDOWSelectWindow(int iMapID)
             StringData::FormatLocalizedString("STRING_CODE_DOW_ENTRY_DAY", StringData::GetTextDayOfWeek(day))));
         return false;
     }
-    // TODO(screens/stages): UIPanelDailyMapSelect::ShowMapSelect(dungeon->m_iDifficulty) on the window.
-    return bool(UIWindowManager::Open<UIFocusWindow>(WindowNames::DOW_SELECT_WINDOW_NAME));
+    const auto screen = UIWindowManager::Open<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME);
+    if (screen)
+        screen->ShowMapSelect(dungeon->m_iDifficulty);
+    return bool(screen);
 }
 
 void CommonUI::OpenTeamSet(int mapID, DIFFICULTY eDifficulty)

@@ -1,0 +1,150 @@
+#include "foundation/ServerClock.h"
+#include "lobby/hub/UILobbyScene.h"
+#include "net/StandaloneServer.h"
+#include "platform/ui/Label.h"
+#include "screens/stages/UIPanelDailyMapSelect.h"
+#include "screens/stages/UIPopupMissionSweep.h"
+#include "screens/team/UIPanelTeamSet.h"
+#include "state/UserManager.h"
+#include "support/QueuedRequests.h"
+#include "support/WindowTest.h"
+#include "ui/UIWindowManager.h"
+
+namespace orvex {
+namespace {
+
+using DAILY_NO = StageDailyDungeonData::DAILY_NO;
+
+constexpr int SUNDAY = 0;
+constexpr int TUESDAY = 2;
+
+/// The offline test account in front of the day-of-week dungeons, on a chosen weekday at 10:00 local time.
+class DailyDungeons : public WindowTest {
+protected:
+    DailyDungeons()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        // Offline every dungeon may be entered; online the weekday decides, and requests wait in the queue.
+        server->LogOut();
+        QueuedRequests::Take();
+    }
+
+    ~DailyDungeons() override { ServerClock::currentServerTime = {}; }
+
+    static void Today(int weekday)
+    {
+        ServerClock::localTimeGap = {};
+        ServerClock::currentServerTime = World::StartTime();
+        while (int(ServerClock::currentLocalTime().dayOfWeek()) != weekday)
+            ServerClock::currentServerTime += TimeSpan::FromDays(1);
+        UserManager::RefreshDailyInitLocal();
+    }
+
+    Handle<UIPanelDailyMapSelect> OpenScreen(int difficulty)
+    {
+        const auto screen = Open<UIPanelDailyMapSelect>("DOW_SELECT");
+        screen->ShowMapSelect(difficulty);
+        world.RunFrames(2);
+        return screen;
+    }
+
+    static std::string TextOf(const std::string& field)
+    {
+        const auto shown = ByField("UIPanelDailyMapSelect", field).Shown();
+        return shown.IsEmpty() ? "(hidden)" : shown[0]->GetComponent<Label>()->text();
+    }
+
+    static bool IsShown(const std::string& field, int index = 0)
+    {
+        return !ByField("UIPanelDailyMapSelect", field, index).Shown().IsEmpty();
+    }
+};
+
+TEST_F(DailyDungeons, TodaysDungeonOpensOnItsNextDifficultyAndLeadsToTheTeam)
+{
+    Today(TUESDAY);
+    UserManager::SetDOWMapClearDiff(DAILY_NO::TUESDAY, 2);
+    UserManager::SetDowEntryCount(DAILY_NO::TUESDAY, 1, false);
+    const auto screen = OpenScreen(UIPanelDailyMapSelect::lastDifficulty());
+    player.Screenshot("dungeons/tuesday");
+
+    EXPECT_EQ(screen->dailyNo(), DAILY_NO::TUESDAY);
+    EXPECT_EQ(screen->difficulty(), 3) << "the one after the highest cleared";
+    EXPECT_EQ(TextOf("m_txtDay"), "Tue");
+    EXPECT_EQ(TextOf("m_txtDifficulty"), "Tier 3");
+    EXPECT_EQ(TextOf("m_txtEntryCount"), "(2/3)");
+    EXPECT_EQ(TextOf("m_txtRecommendPower"), "540000");
+    const int remaining = int(ServerClock::currentLocalRemainSecondsToday());
+    EXPECT_EQ(TextOf("m_txtRemainTime"),
+              Format("{0:00}:{1:00}:{2:00}", remaining / 3600, remaining / 60 % 60, remaining % 60));
+    // Only today's weekday is open, and difficulties beyond the next one are locked.
+    for (int day = 1; day <= 6; ++day)
+        EXPECT_EQ(IsShown("m_arDailyLock", day - 1), day != TUESDAY) << "weekday " << day;
+    EXPECT_FALSE(IsShown("m_objDisable"));
+    EXPECT_TRUE(IsShown("m_objLockSweepButton")) << "the newest difficulty is not cleared, so not swept";
+
+    player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickStart"));
+    EXPECT_TRUE(UIWindowManager::Find<UIPanelTeamSet>("TEAM_SETTING")->activeSelf());
+}
+
+TEST_F(DailyDungeons, AnotherWeekdayOrAUsedUpDayCannotBeStarted)
+{
+    Today(TUESDAY);
+    const auto screen = OpenScreen(1);
+    player.Tap(ByText("Mon"));
+    EXPECT_EQ(screen->dailyNo(), DAILY_NO::MONDAY);
+    EXPECT_EQ(TextOf("m_txtDay"), "Mon");
+    EXPECT_TRUE(IsShown("m_objDisable"));
+    EXPECT_TRUE(IsShown("m_objLockSweepButton"));
+    player.Screenshot("dungeons/closed-day");
+
+    player.Tap(ByText("Tue"));
+    UserManager::SetDowEntryCount(DAILY_NO::TUESDAY, 3, true);
+    world.RunFrames(1);
+    EXPECT_EQ(TextOf("m_txtEntryCount"), "(0/3)");
+    EXPECT_TRUE(IsShown("m_objDisable"));
+    screen->OnClickStart();
+    player.WaitFor(ByText("You cannot enter this stage again today."));
+    EXPECT_FALSE(UIWindowManager::Find<UIFocusWindow>("TEAM_SETTING"));
+}
+
+TEST_F(DailyDungeons, OnSundayEveryWeekdayIsOpenAndTheFirstWithEntriesIsShown)
+{
+    Today(SUNDAY);
+    UserManager::SetDowEntryCount(DAILY_NO::MONDAY, 3, false);
+    const auto screen = OpenScreen(1);
+    EXPECT_EQ(screen->dailyNo(), DAILY_NO::TUESDAY);
+    for (int day = 1; day <= 6; ++day)
+        EXPECT_FALSE(IsShown("m_arDailyLock", day - 1)) << "weekday " << day;
+    EXPECT_FALSE(IsShown("m_objDisable"));
+}
+
+TEST_F(DailyDungeons, TheRememberedDifficultyHoldsAtTheTopAndReplacesAnInvalidOne)
+{
+    Today(TUESDAY);
+    UserManager::SetDOWMapClearDiff(DAILY_NO::TUESDAY, 1);
+    struct Case {
+        int stored, written, read;
+    };
+    for (const auto& [stored, written, read] : {Case{0, 4, 4}, Case{5, 2, 5}, Case{3, 6, 2}, Case{3, -1, 2}}) {
+        UIPanelDailyMapSelect::RestoreDefaults();
+        UIPanelDailyMapSelect::lastDifficulty(stored);
+        UIPanelDailyMapSelect::lastDifficulty(written);
+        EXPECT_EQ(UIPanelDailyMapSelect::lastDifficulty(), read) << stored << " then " << written;
+    }
+}
+
+TEST_F(DailyDungeons, SweepOpensThePopupOnTheShownDungeon)
+{
+    Today(TUESDAY);
+    UserManager::SetDOWMapClearDiff(DAILY_NO::TUESDAY, 2);
+    UserManager::SetDowClearGrade(DAILY_NO::TUESDAY, 0, 3);
+    OpenScreen(1);
+    player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickUseSweep"));
+    EXPECT_TRUE(UIWindowManager::Find<UIPopupMissionSweep>("MISSION_SWEEP")->activeSelf());
+}
+
+} // namespace
+} // namespace orvex
