@@ -12,6 +12,7 @@
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/WindowTest.h"
+#include "tables/Vorn5DataManager.h"
 #include "tables/records/robots/TitanframeData.h"
 #include "tables/records/robots/TitanframeOpenData.h"
 #include "tables/records/skills/SkillData.h"
@@ -270,6 +271,72 @@ TEST_F(RobotCollection, ARobotWithItsHeroesGatheredCanBeObtainedAndOneWithoutFal
     EXPECT_EQ(count(), "<color=#FF6B6B>4</color>/5");
     EXPECT_TRUE(ByMethod("UITitanframeItem.CheckActivePrice").Shown().IsEmpty());
     EXPECT_TRUE(ByMethod("UIPanelTitanframe.OnClickSummon").Shown().IsEmpty());
+}
+
+TEST_F(RobotCollection, DraggingTurnsTheModelByItsPointersTravel)
+{
+    const auto window = OpenCollection();
+    world.RunSeconds(2, 0.05f);
+    const auto stage = window->node()->FindDescendant("Stage");
+    struct Case {
+        const char* name;
+        Vector2 offset;
+        float turn;
+    };
+    const std::vector<Case> cases = {
+        {"right", {100, 0}, -40},
+        {"left", {-50, 0}, 20},
+        {"right and down, the whole travel counts", {30, 40}, -20},
+        {"straight down", {0, 60}, 0},
+    };
+    for (const Case& drag : cases) {
+        const float before = window->model()->node()->localEulerAngles().y;
+        player.Drag(stage, drag.offset);
+        world.RunSeconds(0.1f, 0.05f);
+        EXPECT_NEAR(window->model()->node()->localEulerAngles().y - before, drag.turn, 0.01f) << drag.name;
+    }
+}
+
+TEST_F(RobotCollection, BeforeTheGuidesRobotTheFirstIsObtainedWithoutGold)
+{
+    const auto robot = UserManager::GetUserTitanframeInfo(Breakwater);
+    robot->SetTitanframeState(TitanframeInfo::STATE::PROGRESS);
+    UserManager::UserGold().Value(0);
+    const auto window = OpenCollection();
+    window->ShowTitanframeInfo(Breakwater);
+    world.RunSeconds(0.1f, 0.05f);
+    ASSERT_FALSE(Vorn5DataManager::isReceivedGuideQuestTitanframe());
+    player.Tap(ByMethod("UIPanelTitanframe.OnClickSummon"));
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("robots/collection-free");
+    player.Tap(ByText("OK"));
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_EQ(robot->m_eState, TitanframeInfo::STATE::READY);
+    EXPECT_EQ(UserManager::UserGold().Value(), 0);
+}
+
+TEST_F(RobotCollection, TheRatingPromptNeedsTheFirstRobotAndComesOncePerUser)
+{
+    const auto asked = [this] {
+        world.RunSeconds(0.1f, 0.05f);
+        const bool shown = !ByText("Are you enjoying the game?").Shown().IsEmpty();
+        if (shown)
+            player.Tap(ByMethod("OnClickNoEvent"));
+        world.RunSeconds(0.1f, 0.05f);
+        return shown;
+    };
+    UserManager::IsTitanframeFirstGet(false);
+    UIPanelTitanframe::OnCutSceneFinished();
+    EXPECT_FALSE(asked());
+
+    UserManager::IsTitanframeFirstGet(true);
+    UIPanelTitanframe::OnCutSceneFinished();
+    EXPECT_TRUE(asked());
+    EXPECT_FALSE(ByText("Thank you. Tell us anytime what we could do better.").Shown().IsEmpty());
+    player.Tap(ByText("OK"));
+
+    UIPanelTitanframe::OnCutSceneFinished();
+    EXPECT_FALSE(asked());
 }
 
 } // namespace
