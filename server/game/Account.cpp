@@ -91,6 +91,11 @@ REFLECT(BlackShop)
     FIELDS(endTime, sold, offers);
 }
 
+REFLECT(PieceDraw)
+{
+    FIELDS(items, counts, taken);
+}
+
 REFLECT(Purchase)
 {
     FIELDS(time, count, endTime, lastClaim, hadBonus);
@@ -116,7 +121,7 @@ REFLECT(Account)
     FIELDS(stages, weekdayDungeons, eventDungeons, tower, seasonTower);
     FIELDS(quests, eventQuests, guideQuest, guideEndTime, dailyAttendance, eventAttendance, newcomerAttendance,
            returnerAttendance, onTimeGiftTime, pushReward);
-    FIELDS(itemShop, honorShop, guildShop, piecePointShop, riftShop, pieceShop, blackShop, purchases, pass,
+    FIELDS(itemShop, honorShop, guildShop, piecePointShop, riftShop, pieceShop, blackShop, purchases, pieceDraws, pass,
            freeGachaTime, nickChangeTime, staminaPurchases, staminaPurchaseTime, productsBoughtToday, goldBuffEndTime,
            heroExpBuffEndTime, expBuffEndTime, advertTime, advertReward, advertViews);
     FIELDS(researchSlots, research, researchCoolTimes);

@@ -196,6 +196,16 @@ struct BlackShop {
     List<int> offers;
 };
 
+/// The five prizes of a piece draw that has been bought, and which of them have been taken.
+struct PieceDraw {
+    static void Describe(Type<PieceDraw>& type);
+
+    List<int> items;
+    List<int> counts;
+    /// 1 for a prize taken.
+    List<int> taken;
+};
+
 /// A product of the paid shop that has been bought.
 struct Purchase {
     static void Describe(Type<Purchase>& type);
@@ -312,6 +322,8 @@ struct Account {
     BlackShop blackShop;
     /// By row of the paid shop.
     Dictionary<int, Purchase> purchases;
+    /// The open piece draw of each draw product.
+    Dictionary<int, PieceDraw> pieceDraws;
     Pass pass;
     int freeGachaTime = 0;
     int nickChangeTime = 0;

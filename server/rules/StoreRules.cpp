@@ -42,8 +42,6 @@ bool IsMonthly(Row product)
 
 void RequireOnSale(const Turn& turn, Row product)
 {
-    // TODO(features/shop): sell the piece draw, with the rule for picking from its five offers.
-    Require(product.String("m_eShopKind") != "KESTREL_PIECE_GACHA", RC_NOT_DEFINED);
     Require(product.Int("m_iConStartLv") <= turn.level() && turn.level() <= product.Int("m_iConEndLv"),
             RC_CANNOT_BUY_LEVEL_LIMIT);
     Require(product.Time("m_ConStartTime") <= turn.now && turn.now < product.Time("m_ConEndTime"),
@@ -93,6 +91,45 @@ void DeliverGoods(Turn& turn, Row product, Purchase& purchase, PurchaseReply& re
     }
 }
 
+/// Five prizes, of which nothing is granted yet: the purchase includes the first pick.
+void OfferPieceDraw(Turn& turn, Row product, PurchaseReply& reply)
+{
+    PieceDraw draw;
+    for (const S_REWARD& prize : turn.DrawPack(product.Int("m_iRewardId"))) {
+        draw.items.Add(prize.RewardId());
+        draw.counts.Add(prize.RewardCount());
+        draw.taken.Add(0);
+        reply.AddBuyItemList(prize);
+    }
+    Require(!draw.items.IsEmpty(), RC_WRONG_TABLE_INFO);
+    turn.account.pieceDraws.Set(product.id(), draw);
+}
+
+/// The first pick comes with the purchase; the n-th after it costs entry n of the product's price list.
+P_BM_SHOP_GACHA_SELECT_ACK PickPieceDraw(Turn& turn, const P_BM_SHOP_GACHA_SELECT_REQ& request)
+{
+    Require(turn.account.pieceDraws.ContainsKey(request.ProductId()), RC_NOT_EXIST_BM_SHOP_PRODUCT);
+    PieceDraw& draw = turn.account.pieceDraws[request.ProductId()];
+    const int order = request.Order();
+    Require(order >= 0 && order < draw.items.Count() && draw.items[order] == request.RewardId(), RC_INVALID_PACKET);
+    Require(!draw.taken[order], RC_ALREADY_SELECTED_GACHA);
+    int picked = 0;
+    for (const int taken : draw.taken)
+        picked += taken;
+    auto reply = Success<P_BM_SHOP_GACHA_SELECT_ACK>();
+    if (picked > 0) {
+        const Row product = turn.tables["Shop_BM"].Get(request.ProductId(), RC_NOT_EXIST_BM_SHOP_PRODUCT);
+        reply.SetPrice(turn.ChargePriceList(product.Int("m_iPriceValue"), picked).price());
+    }
+    draw.taken[order] = 1;
+    turn.Grant(RW_ITEM, draw.items[order], draw.counts[order]);
+    return reply.SetOrder(order)
+        .SetProductId(request.ProductId())
+        .SetRewardId(draw.items[order])
+        .SetCount(draw.counts[order])
+        .Build();
+}
+
 /// Also restores a purchase: the lobby hands in every receipt that the store still holds.
 P_BM_SHOP_BUY_ACK DeliverPurchase(Turn& turn, const P_BM_SHOP_BUY_REQ& request)
 {
@@ -113,7 +150,9 @@ P_BM_SHOP_BUY_ACK DeliverPurchase(Turn& turn, const P_BM_SHOP_BUY_REQ& request)
     ++purchase.count;
     if (IsMonthly(product))
         purchase.endTime = std::max(purchase.endTime, turn.now) + MonthLength;
-    if (product.String("m_eShopKind") == "POWER_PASS")
+    if (product.String("m_eShopKind") == "KESTREL_PIECE_GACHA")
+        OfferPieceDraw(turn, product, reply);
+    else if (product.String("m_eShopKind") == "POWER_PASS")
         DeliverPass(turn, product, reply);
     else
         DeliverGoods(turn, product, purchase, reply);
@@ -122,7 +161,7 @@ P_BM_SHOP_BUY_ACK DeliverPurchase(Turn& turn, const P_BM_SHOP_BUY_REQ& request)
     return reply.SetMonthProductEndTime(purchase.endTime).Build();
 }
 
-RULES(ListPurchases, ListChangedProducts, CheckPurchase, DeliverPurchase);
+RULES(ListPurchases, ListChangedProducts, CheckPurchase, DeliverPurchase, PickPieceDraw);
 
 } // namespace
 

@@ -153,6 +153,8 @@ public:
     static void RequestBuyShopItem(int iShopItemID);
     /// Asks whether the product may be bought; the reply starts the payment.
     static void RequestBuyShopBMItem(int iShopBMItemId);
+    /// Picks prize `iOrder` of a piece draw; offline the prize comes at once and for nothing.
+    static void RequestBMShopGachaSelect(int iOrder, int iProductId, int iRewardId, int iCount);
     static void RequestReceiveMonthlyPackageReward(int iShopBMId);
     static void RequestReceiveGrowthPackageReward(int iShopBMId, int iRecvParam);
     /// A chest that is not free is confirmed first.

@@ -10,6 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "protocol/common/MakeReward.h"
 #include "protocol/common/PacketId.h"
+#include "protocol/store/Purchase.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
@@ -20,6 +21,7 @@
 #include "screens/heroes/UIPopupKestrelGet.h"
 #include "screens/heroes/UIPopupKestrelReward.h"
 #include "screens/heroes/UIPopupKestrelSelect.h"
+#include "screens/heroes/UIPopupPieceGacha.h"
 #include "screens/heroes/UIPopupUpgrade.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "state/UserManager.h"
@@ -714,6 +716,46 @@ TEST_F(HeroInfo, TheBookShowsASeriesSlidesToTheNextAndHidesQuestsItDoesNotHave)
     EXPECT_EQ(collectText(), "");
     EXPECT_EQ(ByField("UIPanelKestrelBook", "m_sldQuestKestrelProgress").Shown()[0]->GetComponent<Slider>()->value(),
               0);
+}
+
+TEST_F(HeroInfo, ThePieceDrawGivesTheFirstPickFreeAndPricesTheNext)
+{
+    constexpr int Draw = 501;
+    const auto popup = Open<UIPopupPieceGacha>("POPUP_PIECE_GACHA");
+    auto ack = P_BM_SHOP_BUY_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetId(Draw);
+    const int piece = hero->m_kestrelData()->pieceItemID();
+    for (int i = 0; i < 5; ++i)
+        ack.AddBuyItemList(MakeReward(ERewardType::RW_ITEM, piece, 5 + i));
+    popup->InitGacha(ack.Build());
+    world.RunSeconds(0.5f, 0.05f);
+    const auto ball = [](int i) { return ByField("UIPopupPieceGacha", "m_arGachaObjects", i); };
+    // The ball glows in its hero's element, and an element without an effect of its own takes the first's.
+    const int element = hero->m_kestrelData()->m_iPropertyID == 6 ? 0 : hero->m_kestrelData()->m_iPropertyID;
+    EXPECT_TRUE(player.Sees(InWindow("POPUP_PIECE_GACHA", ByName(Concat("Ball0/Element", element)))));
+    player.Screenshot("heroes/piece-draw");
+
+    // The first pick asks nothing, even without crystals.
+    UserManager::UserCrystal().Value(0);
+    const int held = CommonUI::GetUserItemAmount(piece);
+    player.Tap(ball(2));
+    EXPECT_EQ(popup->selectedIndex(), 2);
+    player.Tap(ByText("Take it"));
+    world.RunSeconds(2, 0.05f);
+    EXPECT_TRUE(player.Sees(ByField("UIPopupPieceGacha", "m_objResult")));
+    EXPECT_EQ(CommonUI::GetUserItemAmount(piece), held + 7);
+    player.Screenshot("heroes/piece-draw-result");
+    player.Tap(InWindow("POPUP_PIECE_GACHA", ByText("OK")));
+    world.RunSeconds(0.3f, 0.05f);
+    EXPECT_FALSE(player.Sees(ball(2)));
+
+    // The second costs the price list's entry 1, which the player lacks: the popup says so and sends nothing.
+    StandaloneServer::Instance()->LogOut();
+    QueuedRequests::Take();
+    player.Tap(ball(0));
+    player.Tap(ByMethod("UIPopupPieceGacha.OnClickGetReward"));
+    player.WaitFor(ByText(StringData::GetLocalizedString("STRING_CODE_NOT_ENOUGH_CRYSTAL")));
+    EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>());
+    player.Back();
 }
 
 } // namespace

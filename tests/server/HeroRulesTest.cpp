@@ -1,4 +1,5 @@
 #include "protocol/hero/HeroGrowth.h"
+#include "protocol/store/Purchase.h"
 #include "support/RulesFixture.h"
 
 namespace orvex::server {
@@ -95,6 +96,37 @@ TEST_F(HeroRules, RefiningStopsAtTheTopLevelAndTheRefineryRisesOneLevelAtATime)
     EXPECT_EQ(upgraded.Lv(), 2);
     EXPECT_EQ(upgraded.UseGem(), 50);
     EXPECT_EQ(client.LogIn().ExpTowerLv(), 2);
+}
+
+TEST_F(HeroRules, APieceDrawOffersFivePrizesOfWhichTheFirstIsFreeAndTheNextCostsMore)
+{
+    constexpr int Draw = 501;
+    Edit([](Turn& turn) { turn.account.crystals = 1'000; });
+    const auto bought = Granted<P_BM_SHOP_BUY_ACK>(New<P_BM_SHOP_BUY_REQ>().SetId(Draw).SetStampToken(""));
+    ASSERT_EQ(bought.BuyItemListCount(), 5);
+    // The purchase took the price list's first entry and granted nothing yet.
+    EXPECT_EQ(bought.Price().PriceCount(), 50);
+    const S_REWARD first = bought.GetBuyItemList(0), second = bought.GetBuyItemList(1);
+    const int held = client.account().items.Get(first.RewardId());
+
+    const auto pick = [](int order, int reward) {
+        return Whole(New<P_BM_SHOP_GACHA_SELECT_REQ>().SetOrder(order).SetProductId(Draw).SetRewardId(reward));
+    };
+    const auto free = Granted<P_BM_SHOP_GACHA_SELECT_ACK>(
+        New<P_BM_SHOP_GACHA_SELECT_REQ>().SetOrder(0).SetProductId(Draw).SetRewardId(first.RewardId()));
+    EXPECT_FALSE(free.HasPrice() && free.Price().PriceCount() > 0);
+    EXPECT_EQ(client.account().items.Get(first.RewardId()), held + first.RewardCount());
+
+    ExpectRefusals({
+        {"a prize twice", pick(0, first.RewardId()), RC_ALREADY_SELECTED_GACHA},
+        {"another prize than offered", pick(1, second.RewardId() + 1), RC_INVALID_PACKET},
+        {"past the five", pick(5, second.RewardId()), RC_INVALID_PACKET},
+        {"the second without crystals", pick(1, second.RewardId()), RC_NOT_ENOUGH_GEM,
+         [](Account& a) { a.crystals = 0; }},
+    });
+    const auto paid = Granted<P_BM_SHOP_GACHA_SELECT_ACK>(
+        New<P_BM_SHOP_GACHA_SELECT_REQ>().SetOrder(1).SetProductId(Draw).SetRewardId(second.RewardId()));
+    EXPECT_EQ(paid.Price().PriceCount(), 75);
 }
 
 } // namespace

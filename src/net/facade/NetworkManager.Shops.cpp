@@ -149,6 +149,15 @@ void NetworkManager::RequestBuyShopBMItem(int iShopBMItemId)
     Deliver(reply.SetId(iShopBMItemId).SetBuyTime(ServerNow()));
 }
 
+void NetworkManager::RequestBMShopGachaSelect(int iOrder, int iProductId, int iRewardId, int iCount)
+{
+    if (IsOnline())
+        return Server()->SEND_P_BM_SHOP_GACHA_SELECT_REQ(UserNo(), iOrder, iProductId, iRewardId);
+
+    auto reply = Success<P_BM_SHOP_GACHA_SELECT_ACK>();
+    Deliver(reply.SetOrder(iOrder).SetProductId(iProductId).SetRewardId(iRewardId).SetCount(iCount));
+}
+
 void NetworkManager::RequestReceiveMonthlyPackageReward(int iShopBMId)
 {
     if (IsOnline())

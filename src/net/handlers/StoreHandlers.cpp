@@ -9,6 +9,7 @@
 #include "protocol/store/PackageReward.h"
 #include "protocol/store/Promotion.h"
 #include "screens/heroes/UIPopupKestrelReward.h"
+#include "screens/heroes/UIPopupPieceGacha.h"
 #include "startup/PlinthManager.h"
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
@@ -72,7 +73,11 @@ void DeliverProduct(const ShopBMData& product, const P_BM_SHOP_BUY_ACK& ack)
 {
     if (product.m_eShopKind == Kind::KESTREL_PIECE_GACHA) {
         // The list is only an offer: the player picks one, and the reply to that grants it.
-        // TODO(features/shop): for a list that is not empty, Open<UIPopupPieceGacha>, InitGacha(ack).
+        const auto popup = ack.BuyItemListCount() > 0
+                               ? UIWindowManager::Open<UIPopupPieceGacha>(WindowNames::PIECE_GACHA_POPUP_NAME)
+                               : nullptr;
+        if (popup)
+            popup->InitGacha(ack);
     } else if (product.m_eShopKind == Kind::POWER_PASS) {
         DeliverPass(product, ack);
     } else if (!product.m_bIsKestrelShopItem()) {
@@ -104,7 +109,8 @@ void RECV_P_BM_SHOP_GACHA_SELECT_ACK(const P_BM_SHOP_GACHA_SELECT_ACK& ack)
     if (IsRefused(ack.Result(), {}, true))
         return;
     if (ack.HasProductId() && ack.HasCount() && ack.HasOrder() && ack.HasRewardId()) {
-        // TODO(features/shop): Find<UIPopupPieceGacha>(PIECE_GACHA_POPUP_NAME), GetGachaReward(ack).
+        if (const auto popup = UIWindowManager::Find<UIPopupPieceGacha>(WindowNames::PIECE_GACHA_POPUP_NAME))
+            popup->GetGachaReward(ack);
         OrvexRPGNetwork::ProcessReward(MakeReward(RW_ITEM, ack.RewardId(), ack.Count()));
     }
     Pay(ack.Price());
