@@ -1,4 +1,5 @@
 #include "screens/heroes/UIPanelCharacterInfo.h"
+#include "screens/heroes/UIPanelCharacterInven.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
 #include "screens/heroes/UIPopupUpgrade.h"
 #include "screens/heroes/UIScrollKestrelList.h"
@@ -7,6 +8,7 @@
 #include "server/game/Turn.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "tables/records/heroes/SeriesData.h"
 #include "tests/support/Journey.h"
 #include "tests/support/PlayerState.h"
 #include "ui/UIWindowManager.h"
@@ -16,6 +18,8 @@ namespace orvex {
 namespace {
 
 constexpr int ExpGem = 1006;
+/// The series shown first in the book.
+constexpr int FirstSeries = 32;
 
 bool IsShown(const char* windowName)
 {
@@ -42,6 +46,8 @@ TEST_F(Journey, Heroes)
             turn.account.items.Set(turn.tables["CONTENT_KESTREL"].Get(id).Int("m_iKestrelPieceID"), 40);
         }
         turn.account.items.Set(ExpGem, 300);
+        // The first series' heroes are all gathered, so its book quest waits for its reward.
+        turn.RaiseQuests("KESTREL_COLLECT_SERIES_COUNT", 5, FirstSeries);
         turn.account.gold = 500'000;
     });
     Launch();
@@ -126,6 +132,35 @@ TEST_F(Journey, Heroes)
     ASSERT_TRUE(again);
     EXPECT_EQ(again->m_iEvolution, 3);
     EXPECT_EQ(again->m_iLevel, levelBefore + 1);
+
+    // From the lobby: the heroes, one of them, and the book, whose gathered series is claimed.
+    player.Tap(ByText("Heroes"));
+    player.WaitUntil("the inventory", [] { return IsShown(WindowNames::CHARACTER_INVEN_WINDOW_NAME); });
+    player.Wait(0.5f);
+    player.Screenshot("heroes/journey-inventory");
+    // The first card is a hero not owned yet, whose tap offers to summon it.
+    const auto inven = UIWindowManager::Find<UIPanelCharacterInven>(WindowNames::CHARACTER_INVEN_WINDOW_NAME);
+    const auto shelf = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
+    const int owned =
+        shelf->m_iKestrelList().FindIndex([](int64_t id) { return bool(UserManager::GetCharacterID(int(id))); });
+    ASSERT_GE(owned, 0);
+    player.Tap(shelf->cards()[owned]);
+    player.WaitUntil("a hero from the inventory", [] { return IsShown(WindowNames::CHARACTER_WINDOW_NAME); });
+    player.Back();
+    player.Tap(ByText("Hero Book"));
+    player.WaitUntil("the book", [] { return IsShown(WindowNames::KESTREL_BOOK_WINDOW_NAME); });
+    player.Wait(2);
+    player.Screenshot("heroes/journey-book");
+    ASSERT_EQ(SeriesData::GetSeries(1)->TID, FirstSeries);
+    const int collect = 750000001 + 100 * FirstSeries;
+    ASSERT_TRUE(UserManager::IsQuestWaitReward(collect, false));
+    player.Tap(
+        InWindow(WindowNames::KESTREL_BOOK_WINDOW_NAME, ByField("UIPanelKestrelBook", "m_compKestrelRewardItem")));
+    server.Settle();
+    player.Wait(1);
+    player.Screenshot("heroes/journey-book-claimed");
+    EXPECT_TRUE(UserManager::IsQuestComplete(collect));
+    EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
 }
 
 } // namespace orvex
