@@ -15,6 +15,8 @@
 #include "screens/heroes/UIPanelCharacterInven.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
 #include "screens/heroes/UIPanelKestrelBook.h"
+#include "state/QuestInfo.h"
+#include "tables/records/quests/QuestData.h"
 #include "screens/heroes/UIPanelKestrelShop.h"
 #include "screens/heroes/UIPopupCharacterDetailInfo.h"
 #include "screens/heroes/UIPopupExpRefineryUpgrade.h"
@@ -756,6 +758,36 @@ TEST_F(HeroInfo, ThePieceDrawGivesTheFirstPickFreeAndPricesTheNext)
     player.WaitFor(ByText(StringData::GetLocalizedString("STRING_CODE_NOT_ENOUGH_CRYSTAL")));
     EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>());
     player.Back();
+}
+
+TEST_F(HeroInfo, AClaimedBookQuestGivesWayToItsSuccessor)
+{
+    // The first series' collect quest, claimed, with a successor the player is working on.
+    const int seriesId = SeriesData::GetSeries(1)->TID;
+    const int claimedId = 750000001 + 100 * seriesId;
+    const Ref<QuestData> claimed = QuestData::GetMutableTableData(claimedId);
+    ASSERT_TRUE(claimed);
+    auto successor = MakeRef<QuestData>(*claimed);
+    successor->SetTID(claimedId + 2);
+    successor->SetConditionValue(10);
+    QuestData::AddTableData(successor->TID, successor);
+    claimed->SetNextQuestID(successor->TID);
+    UserManager::SetQuestInfo(QuestInfo::CreateQuestInfo(successor, QuestInfo::STATE::PROGRESS, 6));
+    UserManager::SetQuestInfo(QuestInfo::CreateQuestInfo(claimed, QuestInfo::STATE::PROGRESS, 5));
+
+    const auto book = Open<UIPanelKestrelBook>("KESTREL_BOOK");
+    book->InitKestrelBook(1);
+    world.RunSeconds(2, 0.05f);
+    const auto collectText = [] {
+        return ByField("UIPanelKestrelBook", "m_txtQuestKestrelProgress").Shown()[0]->GetComponent<Label>()->text();
+    };
+    EXPECT_EQ(collectText(), "5/5");
+
+    // Claimed after the cache was built: the book now shows the successor.
+    UserManager::SetQuestInfo(QuestInfo::CreateQuestInfo(claimed, QuestInfo::STATE::COMPLETE, 5));
+    UserManager::onQuestUpdated.Raise();
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_EQ(collectText(), "6/10");
 }
 
 } // namespace
