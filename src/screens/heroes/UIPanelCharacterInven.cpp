@@ -78,14 +78,11 @@ void UIPanelCharacterInven::OnClickPropertyInfo()
 
 void UIPanelCharacterInven::OnClickFilter(int iFilter)
 {
-    if (m_scrollKestrel)
-        m_scrollKestrel->SetKestrelFilter(UIScrollKestrelList::KESTREL_FILTER(iFilter), true);
+    m_scrollKestrel->SetKestrelFilter(UIScrollKestrelList::KESTREL_FILTER(iFilter), true);
 }
 
 void UIPanelCharacterInven::RefreshInven(const Ref<IDeck>& deckData, bool bUpdateList)
 {
-    if (!m_scrollKestrel)
-        return;
     m_fInvenUpdatedTime = Time::time();
     m_scrollKestrel->m_ePositionFilter = m_ePositionFilter;
     m_scrollKestrel->m_ePropertyFilter = m_ePropertyFilter;
@@ -117,7 +114,7 @@ void UIPanelCharacterInven::OnClickTeamSetting()
 void UIPanelCharacterInven::SetupVisitOtherUser(bool isVisitOtherUser)
 {
     for (const Handle<Node>& obj : m_arrDisableUIForVisitOtherUser)
-        SetActiveEx(obj, !isVisitOtherUser);
+        obj->SetActive(!isVisitOtherUser);
     if (!isVisitOtherUser)
         return;
     for (const auto& mark : SceneManager::FindComponents<UINewIcon>(true))
@@ -187,8 +184,7 @@ void UIPanelCharacterInven::OnFocused()
         RefreshInven(nullptr, false);
     else
         m_fInvenUpdatedTime = UserManager::userKestrelUpdatedTime();
-    if (m_newKestrelBook)
-        m_newKestrelBook->RefreshKestrelBookNew();
+    m_newKestrelBook->RefreshKestrelBookNew();
 }
 
 } // namespace orvex

@@ -50,8 +50,8 @@ void UIPopupKestrelGet::SetKestrelGet(const Ref<Character>& newKestrel)
     if (!newKestrel)
         return;
     s_fHideTime = Time::time() + m_fShowDuration;
-    SetTextEx(m_txtKestrelName, StringData::FormatLocalizedString("STRING_CODE_GET_KESTREL",
-                                                                  StringData::GetLocalizedString(newKestrel->name())));
+    m_txtKestrelName->text(StringData::FormatLocalizedString("STRING_CODE_GET_KESTREL",
+                                                             StringData::GetLocalizedString(newKestrel->name())));
 }
 
 void UIPopupKestrelGet::OnUpdate()

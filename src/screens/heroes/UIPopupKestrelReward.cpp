@@ -18,14 +18,11 @@ REFLECT(UIPopupKestrelReward, UIPopupWindowBase)
 void UIPopupKestrelReward::ShowKestrel(const Ref<const KestrelData>& kestrelData, bool bIdle)
 {
     m_shownKestrel = kestrelData;
-    if (m_compCharacterModel)
-        m_compCharacterModel->InitCharacter(kestrelData, 1, kestrelData->m_iGrade, 0, bIdle, {}, false);
+    m_compCharacterModel->InitCharacter(kestrelData, 1, kestrelData->m_iGrade, 0, bIdle, {}, false);
 }
 
 void UIPopupKestrelReward::ShowPieceLine(const std::string& text, Color colour)
 {
-    if (!m_txtAlreadyOwnKestrelDesc)
-        return;
     m_txtAlreadyOwnKestrelDesc->node()->SetActive(true);
     m_txtAlreadyOwnKestrelDesc->color(colour);
     m_txtAlreadyOwnKestrelDesc->text(text);
@@ -37,7 +34,7 @@ void UIPopupKestrelReward::InitKestrelReward(const S_GACHA_REWARD& rewardInfo)
     case ERewardType::RW_KESTREL:
         if (const auto row = KestrelData::GetTableData(rewardInfo.RewardId())) {
             ShowKestrel(row, true);
-            SetActiveEx(m_txtAlreadyOwnKestrelDesc, false);
+            m_txtAlreadyOwnKestrelDesc->node()->SetActive(false);
         }
         return;
     case ERewardType::RW_ITEM: {
@@ -68,7 +65,7 @@ void UIPopupKestrelReward::InitKestrelShopReward(const List<S_REWARD>& lstReward
             if (!row)
                 return;
             ShowKestrel(row, true);
-            SetActiveEx(m_txtAlreadyOwnKestrelDesc, false);
+            m_txtAlreadyOwnKestrelDesc->node()->SetActive(false);
             bHeroSeen = true;
         } else if (eType == ERewardType::RW_ITEM) {
             const auto row = ItemData::GetPieceKestrelData(reward.RewardId());
@@ -90,8 +87,7 @@ void UIPopupKestrelReward::InitKestrelShopReward(const List<S_REWARD>& lstReward
 
 void UIPopupKestrelReward::ShowModel(bool bShow)
 {
-    if (m_compCharacterModel)
-        m_compCharacterModel->ShowModel(bShow);
+    m_compCharacterModel->ShowModel(bShow);
 }
 
 void UIPopupKestrelReward::OnFocused()

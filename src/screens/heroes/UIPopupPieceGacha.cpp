@@ -36,17 +36,17 @@ REFLECT(UIPopupPieceGacha, UIPopupWindowBase)
 
 namespace {
 
-constexpr auto STATE_READY = "Ready";
-constexpr auto STATE_SUMMON = "Summon";
+constexpr auto StateReady = "Ready";
+constexpr auto StateSummon = "Summon";
 /// The element whose effect the balls lack shows the first one's.
-constexpr int PROPERTY_WITHOUT_EFFECT = 6;
+constexpr int PropertyWithoutEffect = 6;
 
 } // namespace
 
 void UIPopupPieceGachaItem::InitPropertyEffect(int iProperty) const
 {
     for (int i = 0; i < m_arPropertyEffects.Count(); ++i)
-        SetActiveEx(m_arPropertyEffects[i], i == iProperty);
+        m_arPropertyEffects[i]->SetActive(i == iProperty);
 }
 
 // ---- Filling ----
@@ -55,14 +55,13 @@ void UIPopupPieceGacha::Clear()
 {
     for (const auto& obj : {m_objFxSummon, m_objFirstSummon, m_objBackButton, m_objSummonAgain, m_objResult, m_objGuide,
                             m_objButtonGridRoot})
-        SetActiveEx(obj, false);
-    if (m_selectedReward)
-        m_selectedReward->ClearData();
+        obj->SetActive(false);
+    m_selectedReward->ClearData();
     m_iSelectedIndex = -1;
-    m_arAlreadyGetRewardID = List<int>::Filled(BALL_COUNT, 0);
+    m_arAlreadyGetRewardID = List<int>::Filled(BallCount, 0);
     lstRewards.Clear();
     for (const auto& ball : m_arGachaObjects)
-        SetActiveEx(ball, true);
+        ball->SetActive(true);
     for (const auto& icon : m_arGachaRewardItems) {
         if (!icon)
             continue;
@@ -70,7 +69,7 @@ void UIPopupPieceGacha::Clear()
         icon->node()->SetActive(false);
     }
     for (const auto& mark : m_arObjSelected)
-        SetActiveEx(mark, false);
+        mark->SetActive(false);
     OnChangedCrystal(UserManager::UserCrystal());
 }
 
@@ -83,20 +82,20 @@ void UIPopupPieceGacha::InitGacha(const P_BM_SHOP_BUY_ACK& ack)
     if (!m_shopBMData)
         return OnClickClose();
     lstRewards = ack.BuyItemListList();
-    for (int i = 0; i < lstRewards.Count() && i < BALL_COUNT; ++i) {
+    for (int i = 0; i < lstRewards.Count() && i < BallCount; ++i) {
         if (ERewardType(lstRewards[i].RewardType()) != ERewardType::RW_ITEM)
             continue;
         if (const auto hero = ItemData::GetPieceKestrelData(lstRewards[i].RewardId()))
             SetPropertyEffect(i, hero->m_iPropertyID);
     }
-    SetActiveEx(m_objGuide, true);
+    m_objGuide->SetActive(true);
 }
 
 void UIPopupPieceGacha::SetPropertyEffect(int iIndex, int iProperty)
 {
     if (iIndex < 0 || iIndex >= m_arBallObjects.Count() || !m_arBallObjects[iIndex])
         return;
-    m_arBallObjects[iIndex]->InitPropertyEffect(iProperty == PROPERTY_WITHOUT_EFFECT ? 0 : iProperty);
+    m_arBallObjects[iIndex]->InitPropertyEffect(iProperty == PropertyWithoutEffect ? 0 : iProperty);
 }
 
 int UIPopupPieceGacha::GetSelectedRewardCount() const
@@ -114,7 +113,7 @@ bool UIPopupPieceGacha::IsInState(const char* szState) const
 
 void UIPopupPieceGacha::ShowNextPrice(int iTaken)
 {
-    if (m_compGachaPrice && m_shopBMData)
+    if (m_shopBMData)
         m_compGachaPrice->InitPriceList(m_shopBMData->m_iPriceValue, iTaken, 1);
 }
 
@@ -122,22 +121,22 @@ void UIPopupPieceGacha::ShowNextPrice(int iTaken)
 
 void UIPopupPieceGacha::OnSelectGacha(int iIndex)
 {
-    const bool bOffered = iIndex >= 0 && iIndex < lstRewards.Count() && iIndex < BALL_COUNT;
+    const bool bOffered = iIndex >= 0 && iIndex < lstRewards.Count() && iIndex < BallCount;
     if (!bOffered || iIndex >= m_arObjSelected.Count() || !m_arObjSelected[iIndex] ||
-        m_arAlreadyGetRewardID[iIndex] != 0 || !IsInState(STATE_READY))
+        m_arAlreadyGetRewardID[iIndex] != 0 || !IsInState(StateReady))
         return;
     for (int i = 0; i < m_arObjSelected.Count(); ++i)
-        SetActiveEx(m_arObjSelected[i], i == iIndex);
-    SetActiveEx(m_objButtonGridRoot, true);
+        m_arObjSelected[i]->SetActive(i == iIndex);
+    m_objButtonGridRoot->SetActive(true);
     const int taken = GetSelectedRewardCount();
-    SetActiveEx(m_objFirstSummon, taken == 0);
-    SetActiveEx(m_objBackButton, taken > 0);
-    SetActiveEx(m_objSummonAgain, taken > 0);
+    m_objFirstSummon->SetActive(taken == 0);
+    m_objBackButton->SetActive(taken > 0);
+    m_objSummonAgain->SetActive(taken > 0);
     if (taken > 0)
         ShowNextPrice(taken);
     const auto prices = m_shopBMData ? PriceListData::GetTableData(m_shopBMData->m_iPriceValue) : nullptr;
     if (prices)
-        SetTextEx(m_txtOriginalPrice, Format("{0:N0}", prices->GetPrice(0).m_iAmount));
+        m_txtOriginalPrice->text(Format("{0:N0}", prices->GetPrice(0).m_iAmount));
     m_iSelectedIndex = iIndex;
 }
 
@@ -187,7 +186,7 @@ void UIPopupPieceGacha::GetGachaReward(const P_BM_SHOP_GACHA_SELECT_ACK& ack)
     if (!m_shopBMData || ack.ProductId() != m_shopBMData->m_iId)
         return;
     const int order = ack.Order();
-    if (order < 0 || order >= lstRewards.Count() || order >= BALL_COUNT || m_arAlreadyGetRewardID[order] != 0)
+    if (order < 0 || order >= lstRewards.Count() || order >= BallCount || m_arAlreadyGetRewardID[order] != 0)
         return;
     coResult.Stop();
     coResult = StartRoutine(CoResult(lstRewards[order]));
@@ -199,34 +198,32 @@ Routine UIPopupPieceGacha::CoResult(S_REWARD reward)
         co_return;
     for (int i = 0; i < m_arGachaRewardItems.Count(); ++i) {
         if (m_arAlreadyGetRewardID[i] != 0)
-            SetActiveEx(m_arGachaRewardItems[i], false);
+            m_arGachaRewardItems[i]->node()->SetActive(false);
     }
     if (m_iSelectedIndex >= 0 && m_iSelectedIndex < m_arObjSelected.Count())
-        SetActiveEx(m_arObjSelected[m_iSelectedIndex], false);
-    SetActiveEx(m_objFxSummon, true);
+        m_arObjSelected[m_iSelectedIndex]->SetActive(false);
+    m_objFxSummon->SetActive(true);
     for (const auto& obj : {m_objGuide, m_objButtonGridRoot, m_objCrystal})
-        SetActiveEx(obj, false);
+        obj->SetActive(false);
     co_await EndOfFrame();
-    m_objAnimator->Play(STATE_SUMMON);
+    m_objAnimator->Play(StateSummon);
     co_await EndOfFrame();
-    while (IsInState(STATE_SUMMON)) {
+    while (IsInState(StateSummon)) {
         co_await EndOfFrame();
         co_await NextFrame();
     }
     for (const auto& ball : m_arGachaObjects)
-        SetActiveEx(ball, false);
-    if (m_compEventListener)
-        m_compEventListener->SetActiveTargetObjects(0);
-    SetActiveEx(m_objResult, true);
-    if (m_selectedReward)
-        m_selectedReward->InitReward(reward);
+        ball->SetActive(false);
+    m_compEventListener->SetActiveTargetObjects(0);
+    m_objResult->SetActive(true);
+    m_selectedReward->InitReward(reward);
     const int selected = m_iSelectedIndex;
     if (selected >= 0 && selected < m_arGachaRewardItems.Count() && m_arGachaRewardItems[selected]) {
         m_arAlreadyGetRewardID[selected] = reward.RewardId();
         m_arGachaRewardItems[selected]->InitReward(reward);
         m_arGachaRewardItems[selected]->node()->SetActive(true);
         if (selected < m_arGachaObjects.Count())
-            SetActiveEx(m_arGachaObjects[selected], false);
+            m_arGachaObjects[selected]->SetActive(false);
         m_iSelectedIndex = -1;
     }
 }
@@ -234,27 +231,25 @@ Routine UIPopupPieceGacha::CoResult(S_REWARD reward)
 void UIPopupPieceGacha::OnClickCloseResult()
 {
     if (m_objAnimator)
-        m_objAnimator->Play(STATE_READY);
-    for (int i = 0; i < BALL_COUNT; ++i) {
+        m_objAnimator->Play(StateReady);
+    for (int i = 0; i < BallCount; ++i) {
         const bool bTaken = m_arAlreadyGetRewardID[i] != 0;
         if (i < m_arGachaRewardItems.Count())
-            SetActiveEx(m_arGachaRewardItems[i], bTaken);
+            m_arGachaRewardItems[i]->node()->SetActive(bTaken);
         if (i < m_arGachaObjects.Count())
-            SetActiveEx(m_arGachaObjects[i], !bTaken);
+            m_arGachaObjects[i]->SetActive(!bTaken);
     }
-    SetActiveEx(m_objResult, false);
-    SetActiveEx(m_objFxSummon, false);
+    m_objResult->SetActive(false);
+    m_objFxSummon->SetActive(false);
     const int taken = GetSelectedRewardCount();
-    SetActiveEx(m_objGuide, taken < BALL_COUNT);
+    m_objGuide->SetActive(taken < BallCount);
     for (const auto& obj : {m_objButtonGridRoot, m_objCrystal, m_objBackButton})
-        SetActiveEx(obj, true);
-    SetActiveEx(m_objFirstSummon, false);
+        obj->SetActive(true);
+    m_objFirstSummon->SetActive(false);
     ShowNextPrice(taken);
-    SetActiveEx(m_objSummonAgain, taken < BALL_COUNT);
-    if (m_selectedReward)
-        m_selectedReward->ClearData();
-    if (m_compEventListener)
-        m_compEventListener->SetActiveTargetObjects(1);
+    m_objSummonAgain->SetActive(taken < BallCount);
+    m_selectedReward->ClearData();
+    m_compEventListener->SetActiveTargetObjects(1);
     OnChangedCrystal(UserManager::UserCrystal());
 }
 
@@ -262,15 +257,15 @@ void UIPopupPieceGacha::OnClickCloseResult()
 
 void UIPopupPieceGacha::ShowModel(bool bShow)
 {
-    SetActiveEx(m_objGachaModel, bShow);
-    SetActiveEx(m_objButtonUIRoot, bShow);
+    m_objGachaModel->SetActive(bShow);
+    m_objButtonUIRoot->SetActive(bShow);
     if (bShow && m_objAnimator)
-        m_objAnimator->Play(STATE_READY);
+        m_objAnimator->Play(StateReady);
 }
 
 void UIPopupPieceGacha::OnChangedCrystal(int iCrystal)
 {
-    SetTextEx(m_txtUserCrystal, Format("{0:N0}", iCrystal));
+    m_txtUserCrystal->text(Format("{0:N0}", iCrystal));
 }
 
 void UIPopupPieceGacha::OnClickClose()

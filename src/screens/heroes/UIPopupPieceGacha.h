@@ -30,7 +30,7 @@ private:
 /// of the product's price list, with a summon for every pick. The back key does not close it.
 class UIPopupPieceGacha final : public UIPopupWindowBase {
 public:
-    static constexpr int BALL_COUNT = 5;
+    static constexpr int BallCount = 5;
 
     static void Describe(Type<UIPopupPieceGacha>& type);
 
@@ -61,7 +61,7 @@ private:
 
     Ref<const ShopBMData> m_shopBMData;
     List<S_REWARD> lstRewards;
-    Array<int> m_arAlreadyGetRewardID = List<int>::Filled(BALL_COUNT, 0);
+    Array<int> m_arAlreadyGetRewardID = List<int>::Filled(BallCount, 0);
     int m_iSelectedIndex = -1;
     Array<Handle<Node>> m_arGachaObjects;
     Array<Handle<UIPopupPieceGachaItem>> m_arBallObjects;
