@@ -53,6 +53,20 @@ int BuffedGold(const Turn& turn, int gold)
     return Buffed(turn, gold, "GOLD_UP", turn.account.goldBuffEndTime);
 }
 
+MissionEvent MissionEventOfDay(int time)
+{
+    constexpr int ExpRate = 20, GoldRate = 50;
+    const int start = StartOfDay(time);
+    return {(start / SecondsPerDay) % 2, ExpRate, GoldRate, {start, start + SecondsPerDay}};
+}
+
+int WithMissionEvent(int time, int difficulty, int amount, int MissionEvent::*rate)
+{
+    constexpr int Whole = 100;
+    const MissionEvent event = MissionEventOfDay(time);
+    return event.difficulty == difficulty ? amount * (Whole + event.*rate) / Whole : amount;
+}
+
 int BuffedExp(const Turn& turn, int exp)
 {
     return Buffed(turn, exp, "USER_EXP_UP", turn.account.expBuffEndTime);

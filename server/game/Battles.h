@@ -46,6 +46,17 @@ int GradeOfWin(int reported);
 S_ITEM ChargeSweepTicket(Turn& turn);
 // A battle's gold and account experience, raised by the buff that the player has bought.
 int BuffedGold(const Turn& turn, int gold);
+
+/// A bonus on the adventure missions of one difficulty for a whole server day; easy and normal take turns by day.
+struct MissionEvent {
+    int difficulty = 0;
+    int expRate = 0;
+    int goldRate = 0;
+    Period period;
+};
+MissionEvent MissionEventOfDay(int time);
+/// The amount with the bonus of the day's mission event when it is for this difficulty.
+int WithMissionEvent(int time, int difficulty, int amount, int MissionEvent::*rate);
 int BuffedExp(const Turn& turn, int exp);
 bool IsRobotStage(const Turn& turn, int id);
 

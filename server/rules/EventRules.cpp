@@ -2,6 +2,7 @@
 #include "protocol/account/Account.h"
 #include "protocol/event/Attendance.h"
 #include "protocol/event/InGameEvent.h"
+#include "server/game/Battles.h"
 #include "server/game/Rules.h"
 #include "server/game/WireRecords.h"
 
@@ -34,11 +35,21 @@ int EventBoard(const Turn& turn)
     return first ? first.Int("m_iGroupId") : 0;
 }
 
-/// No event that changes a price or a reward is scheduled, so the tables' own numbers always hold.
+auto MissionEventRecord(const MissionEvent& event)
+{
+    auto record = EventRecord(EInGameEventType::EET_MISSION, event.expRate, event.period);
+    // One a day, so the day tells them apart.
+    record.SetSeq(int64_t{event.period.start} * 100 + static_cast<int>(EInGameEventType::EET_MISSION));
+    return record.SetDifficulty(event.difficulty).SetGoldBonusRate(event.goldRate);
+}
+
+/// Of the events that change a reward, only the missions' daily bonus runs: today's, and tomorrow's that is coming.
 P_INGAME_EVENT_ACK ScheduleEvents(Turn& turn, const P_INGAME_EVENT_REQ&)
 {
     using enum EInGameEventType;
     auto reply = P_INGAME_EVENT_ACK::CreateBuilder();
+    reply.AddIngameEventList(MissionEventRecord(MissionEventOfDay(turn.now)));
+    reply.AddIngameEventList(MissionEventRecord(MissionEventOfDay(turn.now + SecondsPerDay)));
     HashSet<int> subTypes;
     for (const Row quest : turn.tables["CONTENT_EVENT_QUEST"].rows()) {
         if (const int subType = quest.Int("m_iConditionType"); subTypes.Add(subType))

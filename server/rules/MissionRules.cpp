@@ -78,8 +78,8 @@ public:
     Haul Win(int grade)
     {
         Haul haul;
-        haul.gold = BuffedGold(m_turn, m_terms.Int("m_iRewardGold"));
-        haul.exp = BuffedExp(m_turn, m_terms.Int("m_iRewardUserExp"));
+        haul.gold = BuffedGold(m_turn, EventBonus(m_terms.Int("m_iRewardGold"), &MissionEvent::goldRate));
+        haul.exp = BuffedExp(m_turn, EventBonus(m_terms.Int("m_iRewardUserExp"), &MissionEvent::expRate));
         m_turn.Grant(ERewardType::RW_GOLD, 0, haul.gold);
         m_turn.Grant(ERewardType::RW_USEREXP, 0, haul.exp);
         haul.stamina = m_turn.account.stamina;
@@ -125,6 +125,11 @@ public:
     }
 
 private:
+    int EventBonus(int amount, int MissionEvent::*rate) const
+    {
+        return m_kind == ADVENTURE ? WithMissionEvent(m_turn.now, m_difficulty, amount, rate) : amount;
+    }
+
     StageResult& ChangeResult() { return m_turn.account.stages.GetOrAdd(m_stage.id()).results[m_difficulty]; }
 
     void AdvanceQuests()

@@ -1,5 +1,6 @@
 #include "protocol/account/Account.h"
 #include "protocol/common/MakeReward.h"
+#include "protocol/event/InGameEvent.h"
 #include "protocol/guild/Guild.h"
 #include "protocol/guild/GuildShop.h"
 #include "protocol/hero/HeroList.h"
@@ -101,8 +102,36 @@ TEST_F(LobbyRules, AGoldBuffRaisesAWinsGoldWhileItLasts)
     };
     Granted<P_FUNC_SHOP_BUY_ACK>(New<P_FUNC_SHOP_BUY_REQ>().SetShopId(4));
     const int buffed = gold();
-    PassDays(1);
+    PassDays(2); // on the same day of the missions' events
     EXPECT_EQ(buffed, gold() * 3 / 2);
+}
+
+TEST_F(LobbyRules, TheMissionEventOfTheDayRaisesTheWinsOfItsDifficulty)
+{
+    const auto win = [&] {
+        return Granted<P_MISSION_END_ACK>(New<P_MISSION_END_REQ>().SetMapId(601010000).SetIsWin(true));
+    };
+    const auto isEasyDay = [&] {
+        const auto events =
+            client.Ask<P_INGAME_EVENT_ACK>(New<P_INGAME_EVENT_REQ>())
+                .IngameEventListList()
+                .FindAll([](const auto& event) { return event.Type() == EInGameEventType::EET_MISSION; });
+        EXPECT_EQ(events.Count(), 2);
+        EXPECT_LE(events[0].StartTime(), local.clock().now());
+        EXPECT_EQ(events[0].EndTime(), events[1].StartTime()) << "today's, then tomorrow's";
+        EXPECT_NE(events[0].Seq(), events[1].Seq());
+        EXPECT_EQ(events[0].Difficulty() + events[1].Difficulty(), 1) << "easy and normal take turns";
+        return events[0].Difficulty() == 0;
+    };
+    const bool easyToday = isEasyDay();
+    const auto first = win();
+    PassDays(1);
+    EXPECT_NE(isEasyDay(), easyToday);
+    const auto second = win();
+    const auto& boosted = easyToday ? first : second;
+    const auto& plain = easyToday ? second : first;
+    EXPECT_EQ(boosted.RewardGold(), plain.RewardGold() * 150 / 100);
+    EXPECT_EQ(boosted.RewardUserExp(), plain.RewardUserExp() * 120 / 100);
 }
 
 TEST_F(LobbyRules, AReceiptIsDeliveredOnceAndTheFirstCrystalsAreDoubled)

@@ -10,6 +10,7 @@
 #include "features/pvp/DimWarManager.h"
 #include "features/quests/PowerPassManager.h"
 #include "features/quests/UIPanelQuestRe.h"
+#include "features/quests/UIPopupEvent.h"
 #include "features/shop/UIPanelShop.h"
 #include "features/shop/UIShopSpecial.h"
 #include "features/social/UIPanelFriend.h"
@@ -627,8 +628,8 @@ void UILobbyScene::OnClickGuideQuest()
 
 void UILobbyScene::OnClickInGameEvent()
 {
-    UIWindowManager::Open<UIFocusWindow>(INGAME_EVENT_NAME);
-    // TODO(features/quests): UIPopupEvent::InitPopupEvent() on the window.
+    if (const auto popup = UIWindowManager::Open<UIPopupEvent>(INGAME_EVENT_NAME))
+        popup->InitPopupEvent();
 }
 
 void UILobbyScene::OnClickChat()

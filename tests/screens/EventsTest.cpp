@@ -1,0 +1,143 @@
+#include "features/quests/InGameEventManager.h"
+#include "features/quests/UIPopupEvent.h"
+#include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
+#include "platform/ui/Label.h"
+#include "support/WindowTest.h"
+#include "ui/UIGridRoot.h"
+#include "ui/widgets/UIItemIcon.h"
+
+#include <gmock/gmock.h>
+
+namespace orvex {
+namespace {
+
+using testing::ElementsAre;
+using enum EInGameEventType;
+using Texts = std::vector<std::string>;
+
+class EventList : public WindowTest {
+protected:
+    EventList() { ServerClock::currentServerTime = World::StartTime(); }
+
+    /// Start and end are seconds from now.
+    InGameEventManager::S_INGAME_EVENT Event(EInGameEventType type, int start, int end, int exp = 0, int gold = 0,
+                                             int all = 0, int difficulty = 0)
+    {
+        auto event = InGameEventManager::CreateIngameEvent(type, ServerClock::currentServerTime.AddSeconds(end));
+        return event.ToBuilder()
+            .SetSeq(++m_seq)
+            .SetStartTime(ServerClock::CurrentTimeStamp() + start)
+            .SetUserExpBonusRate(exp)
+            .SetGoldBonusRate(gold)
+            .SetDropAllBonusRate(all)
+            .SetDifficulty(difficulty)
+            .SetDrop1ItemId(1006)
+            .SetDrop1BonusRate(0)
+            .Build();
+    }
+
+    Handle<UIPopupEvent> OpenList()
+    {
+        const auto popup = Open<UIPopupEvent>("INGAME_EVENT");
+        popup->InitPopupEvent();
+        world.RunFrames(2);
+        return popup;
+    }
+
+    static Texts Shown(const Handle<Component>& root, std::string_view name)
+    {
+        Texts texts;
+        for (const auto& row : root->GetComponentsInChildren<UIPopupEventItem>()) {
+            for (const auto& label : row->GetComponentsInChildren<Label>()) {
+                if (label->node()->name() == name && label->node()->activeInHierarchy())
+                    texts.push_back(label->text());
+            }
+        }
+        return texts;
+    }
+
+    Handle<InGameEventManager> events = InGameEventManager::Instance();
+
+private:
+    int m_seq = 0;
+};
+
+TEST(EventTitles, EachTypeHasItsTitleAndMissionsClampTheirDifficulty)
+{
+    struct Case {
+        EInGameEventType type;
+        int difficulty;
+        std::string_view key;
+        bool formatted;
+    };
+    const Case cases[] = {
+        {EET_MISSION, -2, "STRING_CODE_INGAME_EVENT_TITLE_MISSION_EASY", false},
+        {EET_MISSION, 1, "STRING_CODE_INGAME_EVENT_TITLE_MISSION_NORMAL", false},
+        {EET_MISSION, 2, "STRING_CODE_INGAME_EVENT_TITLE_MISSION_HARD", false},
+        {EET_MISSION, 7, "STRING_CODE_INGAME_EVENT_TITLE_UNKNOWN", false},
+        {EET_DOW, 0, "STRING_CODE_INGAME_EVENT_TITLE_DOW", false},
+        {EET_QUEST_REWARD, 0, "STRING_CODE_INGAME_EVENT_TITLE_QUEST_REWARD", true},
+        {EET_TITANFRAME_MISSION_STAMINA, 0, "STRING_CODE_INGAME_EVENT_TITLE_TITANFRAME_MISSION_STAMINA", true},
+        {EET_PUSH_REWARD, 0, "STRING_CODE_INGAME_EVENT_TITLE_UNKNOWN", false},
+    };
+    for (const Case& c : cases) {
+        const InGameEventData event{.eInGameEventType = c.type, .difficulty = c.difficulty, .expRate = 35};
+        EXPECT_EQ(UIPopupEventItem::TitleOf(event),
+                  c.formatted ? StringData::FormatLocalizedString(c.key, 35) : StringData::GetLocalizedString(c.key))
+            << c.key;
+    }
+}
+
+TEST_F(EventList, TheListNumbersItsOwnEventsAndShowsTheirBonusesInOrder)
+{
+    events->CollectInGameEvent({Event(EET_MISSION, -60, 3600, 20, 50, 10, 0), Event(EET_PUSH_REWARD, -60, 1800),
+                                Event(EET_QUEST_REWARD, -60, 7200, 30), Event(EET_MISSION, 90, 9000, 0, 0, 0, 1)});
+    const auto popup = OpenList();
+    player.Screenshot("events/list");
+    ASSERT_EQ(events->InGameEventDataList().Count(), 4);
+    ASSERT_EQ(popup->GetComponentsInChildren<UIPopupEventItem>().Count(), 3);
+    EXPECT_EQ(Shown(popup, "Number"), (Texts{"1", "2", "3"})) << "the push reward takes no number";
+    EXPECT_EQ(Shown(popup, "Title"), (Texts{"Easy missions bonus", "Quest rewards +30%", "Normal missions bonus"}));
+    EXPECT_EQ(Shown(popup, "Ends"), (Texts{StringData::FormatTimeRemain(3600), StringData::FormatTimeRemain(7200)}));
+    EXPECT_EQ(Shown(popup, "Starts"), (Texts{"Until it starts: " + StringData::FormatTimeRemain(90)}));
+
+    const auto rows = popup->GetComponentsInChildren<UIPopupEventItem>();
+    Texts bonuses;
+    for (const auto& label : rows[0]->GetComponentsInChildren<Label>()) {
+        if (label->text().starts_with('+'))
+            bonuses.push_back(label->text());
+    }
+    EXPECT_EQ(bonuses, (Texts{"+20%", "+50%", "+10%"})) << "experience, gold, all drops";
+    EXPECT_EQ(rows[1]->GetComponentsInChildren<UIItemIcon>().Count(), 0) << "only missions and dungeons show icons";
+    EXPECT_EQ(rows[2]->GetComponentsInChildren<UIItemIcon>().Count(), 0) << "no rate above 0";
+}
+
+TEST_F(EventList, AComingEventTurnsToItsEndCountdownAtItsStartWithoutARebuild)
+{
+    events->CollectInGameEvent({Event(EET_DOW, 2, 100)});
+    const auto popup = OpenList();
+    const auto row = popup->GetComponentInChildren<UIPopupEventItem>();
+    EXPECT_EQ(Shown(popup, "Ends"), Texts{});
+    ServerClock::currentServerTime = ServerClock::currentServerTime.AddSeconds(2);
+    world.RunSeconds(1.2f, 0.1f);
+    EXPECT_EQ(popup->GetComponentInChildren<UIPopupEventItem>(), row);
+    EXPECT_EQ(Shown(popup, "Starts"), Texts{});
+    EXPECT_EQ(Shown(popup, "Ends"), Texts{StringData::FormatTimeRemain(98)});
+}
+
+TEST_F(EventList, TheListFollowsTheManagerOnlyWhileItHasTheFocus)
+{
+    const auto popup = OpenList();
+    EXPECT_EQ(Shown(popup, "Number"), Texts{}) << "none of the list's own";
+    events->CollectInGameEvent({Event(EET_DOW, -1, 100)});
+    events->NotifyChanged();
+    EXPECT_EQ(Shown(popup, "Number"), Texts{"1"});
+    popup->OnUnfocused({});
+    events->CollectInGameEvent({});
+    events->NotifyChanged();
+    EXPECT_EQ(Shown(popup, "Number"), Texts{"1"});
+}
+
+} // namespace
+} // namespace orvex
