@@ -98,6 +98,7 @@ public:
         m_isDown = true;
         m_event.delta = {};
         m_event.pressPosition = m_event.position;
+        m_travelled = false;
         m_pressedGraphic = m_event.hit;
         m_pressTarget = PointerInputModule::PressTargetOf(m_event.hit);
         Send(m_pressTarget, &PressHandler::OnPointerDown, m_event);
@@ -107,7 +108,8 @@ public:
     {
         if (!m_isDown || m_event.delta == Vector2::zero)
             return;
-        if (!m_event.dragging && Vector2::Distance(m_event.position, m_event.pressPosition) >= DragThreshold)
+        m_travelled = m_travelled || Vector2::Distance(m_event.position, m_event.pressPosition) >= DragThreshold;
+        if (!m_event.dragging && m_travelled)
             BeginDrag();
         Send(m_dragTarget, &DragHandler::OnDrag, m_event);
     }
@@ -115,12 +117,15 @@ public:
     void Release(bool mayClick)
     {
         const Handle<Node> pressed = std::exchange(m_pressTarget, nullptr);
-        const bool clicks = mayClick && !m_event.dragging && pressed == PointerInputModule::PressTargetOf(m_event.hit);
+        // A press that travelled as far as a drag is no click, even where nothing takes the drag: a swipe that
+        // starts on a speech box or a button was never a tap on it.
+        const bool clicks = mayClick && !m_travelled && pressed == PointerInputModule::PressTargetOf(m_event.hit);
         Send(pressed, &PressHandler::OnPointerUp, m_event);
         if (clicks)
             Send(pressed, &PressHandler::OnPointerClick, m_event);
         Send(std::exchange(m_dragTarget, nullptr), &DragHandler::OnEndDrag, m_event);
         m_event.dragging = false;
+        m_travelled = false;
         m_isDown = false;
     }
 
@@ -155,6 +160,7 @@ private:
 
     PointerEvent m_event;
     bool m_isDown = false;
+    bool m_travelled = false;
     Handle<Node> m_pressedGraphic;
     Handle<Node> m_pressTarget;
     Handle<Node> m_dragTarget;

@@ -48,6 +48,16 @@ TEST_F(UiPointer, ClickComesAfterUpAndNeverAfterADrag)
     EXPECT_FALSE(ClicksAt(Centre));
 }
 
+TEST_F(UiPointer, APressThatTravelsAsFarAsADragIsNoClickWhereNothingTakesTheDrag)
+{
+    MakeSolid<Button>(screen, {300, 100})->onClick.Add(Note("button"));
+    player.DragBetween(Centre - Vector2(4, 0), Centre + Vector2(4, 0));
+    EXPECT_THAT(TakeHeard(), ElementsAre("button")) << "a wobble below the threshold";
+    player.DragBetween(Centre - Vector2(60, 0), Centre + Vector2(60, 0));
+    EXPECT_THAT(TakeHeard(), IsEmpty()) << "a swipe across the button";
+    EXPECT_TRUE(ClicksAt(Centre)) << "the next tap";
+}
+
 TEST_F(UiPointer, WhatKeepsAPressFromAButton)
 {
     const auto group = Make<GroupOpacity>(screen, {50, 50});
