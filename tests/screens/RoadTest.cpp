@@ -10,6 +10,7 @@
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -146,6 +147,43 @@ TEST_F(Road, TheMapLeadsFromAMasteredStageToItsSweep)
     player.Tap(ByText("OK"));
     player.Tap(ByText("Sweep once"));
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_SWEEP_ITEM_REQ});
+}
+
+struct MapShape {
+    const char* name;
+    int width, height;
+    bool stacks;
+};
+
+TEST_F(Road, TheMapKeepsItsStageNamesInTheirTilesAndStacksTheDetailsOnATallScreen)
+{
+    const MapShape shapes[] = {
+        {"wide", 1280, 720, false}, {"4x3", 1024, 768, false}, {"narrow", 720, 540, false}, {"tall", 720, 1280, true}};
+    for (const MapShape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        Screen::Resize(shape.width, shape.height);
+        const auto map = OpenMap(1, 1);
+        player.Screenshot(std::string("road/map-") + shape.name);
+        const List<Handle<Node>> names = ByField("UIPanelMissionStageItem", "m_txtAreaStage").Shown();
+        ASSERT_EQ(names.Count(), 6);
+        for (const auto& name : names) {
+            const Rect text = Canvas::ScreenRectOf(*name), tile = Canvas::ScreenRectOf(*name->parent());
+            EXPECT_TRUE(text.xMin() >= tile.xMin() - 0.5f && text.xMax() <= tile.xMax() + 0.5f)
+                << name->GetComponent<Label>()->text() << " stands out of its tile";
+        }
+        const Rect tiles = Canvas::ScreenRectOf(*map->GetComponentInChildren<ScrollView>()->node());
+        const Rect details = Canvas::ScreenRectOf(*ByField("UIPanelMissionSelect", "m_compStageInfo").Shown()[0]);
+        EXPECT_FALSE(tiles.Overlaps(details));
+        if (shape.stacks) {
+            EXPECT_GT(tiles.width, 0.9f * static_cast<float>(shape.width)) << "the map takes the width";
+            EXPECT_NEAR(details.width, tiles.width, 30) << "the details stand under the map, as wide";
+        } else {
+            EXPECT_GT(details.xMin(), tiles.xMax()) << "the details stand beside the map";
+        }
+        if (shape.width == 1280)
+            EXPECT_EQ(details.width, 440);
+    }
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(Road, ASweepWithoutTheStaminaOffersTheShopAndMakesWay)

@@ -6,6 +6,7 @@
 #include "modes/TowerManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -115,6 +116,31 @@ protected:
         UserManager::GetUserTitanframeInfo(robot)->SetTitanframeEnergy(energy);
     }
 };
+
+TEST_F(Team, OnATallScreenTheSideColumnStandsUnderTheDeckAndEveryPlaceShows)
+{
+    const std::pair<Vector2, bool> shapes[] = {{{1280, 720}, false}, {{720, 1280}, true}};
+    for (const auto& [pixels, tall] : shapes) {
+        SCOPED_TRACE(tall ? "tall" : "wide");
+        Screen::Resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        const auto screen = OpenMission();
+        ASSERT_TRUE(screen);
+        player.Screenshot(tall ? "team/mission-tall" : "team/mission-wide");
+        const Rect main = Canvas::ScreenRectOf(*screen->node()->FindDescendant("Main"));
+        const Rect side = Canvas::ScreenRectOf(*screen->node()->FindDescendant("Side"));
+        const Rect places = Canvas::ScreenRectOf(*screen->node()->FindDescendant("Places"));
+        EXPECT_FALSE(main.Overlaps(side));
+        EXPECT_TRUE(places.xMin() >= main.xMin() - 0.5f && places.xMax() <= main.xMax() + 0.5f) << "a place is cut off";
+        if (tall) {
+            EXPECT_GT(main.width, 0.9f * pixels.x) << "the deck takes the width";
+            EXPECT_NEAR(side.width, main.width, 1) << "the side column stands under it, as wide";
+        } else {
+            EXPECT_GT(side.xMin(), main.xMax());
+            EXPECT_EQ(side.width, 216);
+        }
+    }
+    Screen::Resize(1280, 720);
+}
 
 TEST_F(Team, AHeroGoesFromTheListIntoAPlaceAndOut)
 {

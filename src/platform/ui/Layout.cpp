@@ -136,7 +136,7 @@ void Layout::OnDisable()
 
 REFLECT(LineLayout, Layout)
 {
-    FIELDS(m_gap, m_align, m_justify);
+    FIELDS(m_gap, m_align, m_justify, m_stackWhenTall);
 }
 
 REFLECT(RowLayout, LineLayout) {}
@@ -158,14 +158,29 @@ void LineLayout::justify(Justify value)
     Change(*this, m_justify, value);
 }
 
+void LineLayout::stacksWhenTall(bool value)
+{
+    Change(*this, m_stackWhenTall, value);
+}
+
+int LineLayout::Along(const LayoutBox& box) const
+{
+    if (!m_stackWhenTall || !box.node)
+        return m_axis;
+    const Handle<Canvas> canvas = Canvas::RootOf(*box.node);
+    const Vector2 size = canvas ? canvas->node()->sizeDelta() : Vector2::zero;
+    return size.y > size.x ? 1 : m_axis;
+}
+
 void LineLayout::Measure(LayoutBox& box, int axis) const
 {
     float minimum = 0;
     float preferred = 0;
     float weights = 0;
     float lengthPerWeight = 0;
+    const int along = Along(box);
     for (const LayoutBox& child : box.flow) {
-        if (axis != m_axis) {
+        if (axis != along) {
             minimum = Math::Max(minimum, child.minimum[axis]);
             preferred = Math::Max(preferred, child.preferred[axis]);
             continue;
@@ -179,34 +194,34 @@ void LineLayout::Measure(LayoutBox& box, int axis) const
             preferred += child.preferred[axis];
         }
     }
-    const float spacing = m_padding.Along(axis) + (axis == m_axis ? Gaps(box.flow.size(), m_gap) : 0);
+    const float spacing = m_padding.Along(axis) + (axis == along ? Gaps(box.flow.size(), m_gap) : 0);
     box.minimum[axis] = minimum + spacing;
     box.preferred[axis] = preferred + weights * lengthPerWeight + spacing;
 }
 
 void LineLayout::Arrange(LayoutBox& box, int axis) const
 {
-    if (axis == m_axis)
-        ArrangeAlong(box);
+    if (const int along = Along(box); axis == along)
+        ArrangeAlong(box, along);
     else
         ArrangeAcross(box, axis);
 }
 
-void LineLayout::ArrangeAlong(LayoutBox& box) const
+void LineLayout::ArrangeAlong(LayoutBox& box, int along) const
 {
-    const float room = box.size[m_axis] - m_padding.Along(m_axis) - Gaps(box.flow.size(), m_gap);
-    SizeGrowingChildren(box.flow, m_axis, room - SizeSteadyChildren(box.flow, m_axis, room));
+    const float room = box.size[along] - m_padding.Along(along) - Gaps(box.flow.size(), m_gap);
+    SizeGrowingChildren(box.flow, along, room - SizeSteadyChildren(box.flow, along, room));
 
     float spare = room;
     for (const LayoutBox& child : box.flow)
-        spare -= child.size[m_axis];
+        spare -= child.size[along];
     const bool spreads = m_justify == Justify::Between && box.flow.size() > 1 && spare > 0;
     const float gap = m_gap + (spreads ? spare / static_cast<float>(box.flow.size() - 1) : 0);
 
-    float offset = m_padding.Before(m_axis) + spare * ShareBefore(m_justify);
+    float offset = m_padding.Before(along) + spare * ShareBefore(m_justify);
     for (LayoutBox& child : box.flow) {
-        child.offset[m_axis] = offset;
-        offset += child.size[m_axis] + gap;
+        child.offset[along] = offset;
+        offset += child.size[along] + gap;
     }
 }
 
@@ -214,8 +229,12 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 {
     const float room = box.size[axis] - m_padding.Along(axis);
     const float shareBefore = m_align == Align::Start ? 0.0f : m_align == Align::End ? 1.0f : 0.5f;
+    // What stood side by side gives up its own width when stacked, as a text gives up its line.
+    const bool stacked = Stacks(box);
     for (LayoutBox& child : box.flow) {
-        if (child.HasOwnSize(axis))
+        if (stacked)
+            child.size[axis] = child.Limited(axis, room);
+        else if (child.HasOwnSize(axis))
             child.size[axis] = child.preferred[axis];
         else
             child.size[axis] =

@@ -67,6 +67,11 @@ public:
     Justify justify() const { return m_justify; }
     void justify(Justify value);
 
+    /// A row that stacks on a canvas taller than wide lays its children from top to bottom there, each across the
+    /// whole width.
+    bool stacksWhenTall() const { return m_stackWhenTall; }
+    void stacksWhenTall(bool value);
+
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
 
@@ -74,10 +79,14 @@ protected:
     explicit LineLayout(int axis) : m_axis(axis) {}
 
 private:
-    void ArrangeAlong(LayoutBox& box) const;
+    /// The axis along which the children follow each other in this pass.
+    int Along(const LayoutBox& box) const;
+    bool Stacks(const LayoutBox& box) const { return Along(box) != m_axis; }
+    void ArrangeAlong(LayoutBox& box, int along) const;
     void ArrangeAcross(LayoutBox& box, int axis) const;
 
     int m_axis;
+    bool m_stackWhenTall = false;
     float m_gap = 0;
     Align m_align = Align::Stretch;
     Justify m_justify = Justify::Start;
