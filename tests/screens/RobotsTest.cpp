@@ -16,6 +16,7 @@
 #include "tables/records/robots/TitanframeData.h"
 #include "tables/records/robots/TitanframeOpenData.h"
 #include "tables/records/skills/SkillData.h"
+#include "ui/UINewIcon.h"
 #include "ui/WindowNames.h"
 
 #include <gmock/gmock.h>
@@ -337,6 +338,39 @@ TEST_F(RobotCollection, TheRatingPromptNeedsTheFirstRobotAndComesOncePerUser)
 
     UIPanelTitanframe::OnCutSceneFinished();
     EXPECT_FALSE(asked());
+}
+
+TEST_F(RobotCollection, EquippingSwapsTheEquippedRobot)
+{
+    const auto window = OpenCollection();
+    window->ShowTitanframeInfo(Breakwater);
+    // The equipped robot cannot be equipped again.
+    window->ShowTitanframeInfo(Hearthguard);
+    player.Tap(ByMethod("UIPanelTitanframe.OnClickEquip"));
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_EQ(UserManager::GetEquippedTitanframeId(), Hearthguard);
+
+    player.Tap(ByMethod("UIPanelTitanframe.OnClickNextButton"));
+    player.Tap(ByMethod("UIPanelTitanframe.OnClickEquip"));
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_EQ(UserManager::GetEquippedTitanframeId(), Breakwater);
+    EXPECT_EQ(UserManager::GetUserTitanframeInfo(Hearthguard)->m_eState, TitanframeInfo::STATE::READY);
+}
+
+TEST_F(RobotCollection, AVisitorSeesNoActionButtonOrNewMark)
+{
+    UserManager::GetUserTitanframeInfo(Breakwater)->SetTitanframeState(TitanframeInfo::STATE::PROGRESS);
+    const auto window = OpenCollection();
+    window->ShowTitanframeInfo(Breakwater);
+    ASSERT_FALSE(ByMethod("UIPanelTitanframe.OnClickSummon").Shown().IsEmpty());
+    window->SetupVisitOtherUser(true);
+    for (const auto& item : window->Items())
+        item->SetupVisitOtherUser(true);
+    world.RunSeconds(0.1f, 0.05f);
+    for (const char* action : {"UIPanelTitanframe.OnClickSummon", "UIPanelTitanframe.OnClickEquip"})
+        EXPECT_TRUE(ByMethod(action).Shown().IsEmpty()) << action;
+    for (const auto& mark : window->node()->GetComponentsInChildren<UINewIcon>())
+        EXPECT_FALSE(mark->node()->activeInHierarchy());
 }
 
 } // namespace
