@@ -1,11 +1,17 @@
 #include "features/quests/InGameEventManager.h"
 #include "features/quests/UIPopupEvent.h"
+#include "features/quests/UIPopupPushReward.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
+#include "net/StandaloneServer.h"
 #include "platform/ui/Label.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "ui/UIGridRoot.h"
 #include "ui/widgets/UIItemIcon.h"
+#include "ui/widgets/UIKestrelIcon.h"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +21,8 @@ namespace {
 using testing::ElementsAre;
 using enum EInGameEventType;
 using Texts = std::vector<std::string>;
+using Requests = std::vector<EPacketID>;
+using enum EPacketID;
 
 class EventList : public WindowTest {
 protected:
@@ -137,6 +145,91 @@ TEST_F(EventList, TheListFollowsTheManagerOnlyWhileItHasTheFocus)
     events->CollectInGameEvent({});
     events->NotifyChanged();
     EXPECT_EQ(Shown(popup, "Number"), Texts{"1"});
+}
+
+class HeroChoice : public WindowTest {
+protected:
+    HeroChoice()
+    {
+        ServerClock::currentServerTime = World::StartTime();
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        auto event = InGameEventManager::CreateIngameEvent(EET_PUSH_REWARD, ServerClock::currentServerTime.AddDays(20));
+        InGameEventManager::Instance()->CollectInGameEvent({event.ToBuilder()
+                                                                .SetSeq(1)
+                                                                .SetUserExpBonusRate(Hour)
+                                                                .SetDrop1ItemId(1)
+                                                                .SetDrop1BonusRate(10)
+                                                                .SetDrop2ItemId(2)
+                                                                .SetDrop2BonusRate(8)
+                                                                .SetDrop3ItemId(3)
+                                                                .SetDrop3BonusRate(6)
+                                                                .SetDrop4ItemId(4)
+                                                                .SetDrop4BonusRate(4)
+                                                                .Build()});
+        UserManager::PushRewardCoolTime().Value(Hour);
+        StandaloneServer::Instance()->LogOut();
+        QueuedRequests::Take();
+    }
+
+    static constexpr int Hour = 3600;
+
+    Handle<UIPopupPushReward> OpenChoice()
+    {
+        const auto popup = Open<UIPopupPushReward>("PUSH_REWARD_KESTREL_SELECT");
+        popup->InitPushRewardPopup();
+        world.RunSeconds(0.3f, 0.05f);
+        return popup;
+    }
+};
+
+TEST_F(HeroChoice, AHeroMustBeChosenBeforeThePopupLetsGo)
+{
+    UserManager::PushRewardSelectedKestrelId().Value(0);
+    UserManager::PushRewardSelectedRewardCount().Value(0);
+    const auto popup = OpenChoice();
+    player.Screenshot("events/hero-choice");
+    const auto cards = popup->GetComponentsInChildren<UIKestrelIcon>();
+    ASSERT_FALSE(cards.IsEmpty());
+    EXPECT_EQ(cards.Count(), popup->listedKestrels().Count());
+
+    player.Back();
+    popup->OnClickClose();
+    EXPECT_TRUE(popup->node()->activeInHierarchy()) << "no choice yet";
+    popup->OnClickSelect();
+    EXPECT_EQ(QueuedRequests::Take(), Requests{}) << "no card tapped";
+
+    // The first press of a key sorts it descending, the second ascending.
+    player.Tap(ByText("Level"));
+    EXPECT_EQ(popup->sortType(), UIPopupPushReward::ENUM_SORT_TYPE::LEVEL_DESC);
+
+    const int hero = int(popup->listedKestrels().First()->charID());
+    popup->OnClickKestrel(hero);
+    popup->OnClickSelect();
+    player.Tap(player.WaitFor(ByMethod("OnClickYesEvent")));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_PUSH_REWARD_EVENT_SELECT_REQ});
+}
+
+TEST_F(HeroChoice, AChosenHeroCountsDownToItsPiecesAndThenOffersThem)
+{
+    const int hero = UserManager::userKestrels().begin()->value->charID();
+    UserManager::PushRewardSelectedKestrelId().Value(hero);
+    UserManager::PushRewardSelectedRewardCount().Value(6);
+    UserManager::LastPushRewardSelectTime(ServerClock::currentServerTime);
+    const auto popup = OpenChoice();
+    player.Screenshot("events/hero-chosen");
+    EXPECT_TRUE(player.Sees(ByText("Ready in 00:59:59")));
+    EXPECT_FALSE(player.Sees(ByMethod("UIPopupPushReward.OnClickReceive")));
+
+    // Chosen an hour earlier.
+    UserManager::LastPushRewardSelectTime(UserManager::LastPushRewardSelectTime().AddSeconds(-Hour));
+    world.RunSeconds(1.1f, 0.1f);
+    EXPECT_TRUE(player.Sees(ByText("Collect!")));
+    player.Tap(ByMethod("UIPopupPushReward.OnClickReceive"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_PUSH_REWARD_EVENT_RECV_REQ});
+    popup->OnClickClose();
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "features/quests/InGameEventManager.h"
 #include "features/quests/PowerPassManager.h"
 #include "features/quests/UIPopupAttendNewReturnUser.h"
+#include "features/quests/UIPopupPushReward.h"
 #include "features/shop/BlackShopManager.h"
 #include "features/shop/UIShopSpecial.h"
 #include "features/social/UIChatLine.h"
@@ -258,8 +259,8 @@ void UILobbyScene::OnClickPushRewardIcon()
                                                                            UserManager::PushRewardSelectedKestrelId());
         return;
     }
-    UIWindowManager::Open<UIFocusWindow>(PUSH_REWARD_KESTREL_SELECT_POPUP_NAME);
-    // TODO(features/quests): UIPopupPushReward::InitPushRewardPopup() on the window.
+    if (const auto popup = UIWindowManager::Open<UIPopupPushReward>(PUSH_REWARD_KESTREL_SELECT_POPUP_NAME))
+        popup->InitPushRewardPopup();
 }
 
 void UILobbyScene::SetLobbyAdReward()

@@ -1,5 +1,6 @@
 #include "features/quests/InGameEventManager.h"
 #include "features/quests/InGameNoticeManager.h"
+#include "features/quests/UIPopupPushReward.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/common/MakeReward.h"
@@ -89,7 +90,8 @@ void OfferNextHeroChoice()
     if (!UserManager::IsPushRewardEventOn() || !UserManager::IsPushRewardNeedSelect() ||
         UserManager::IsPushRewardOnGracePeriod())
         return CloseHeroChoice();
-    // TODO(features/quests): Open<UIPopupPushReward>(PUSH_REWARD_KESTREL_SELECT_POPUP_NAME), InitPushRewardPopup().
+    if (const auto popup = UIWindowManager::Open<UIPopupPushReward>(WindowNames::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME))
+        popup->InitPushRewardPopup();
 }
 
 void SetHeroChoice(int heroId, int pieceCount, DateTime time)
