@@ -59,7 +59,8 @@ TEST_F(HeroRules, AnUpgradeTakesItsStepsPiecesAndGoldAndAnEvolutionStartsAtStepZ
     const auto evolved = Granted<P_KESTREL_EVOLUTION_ACK>(New<P_KESTREL_EVOLUTION_REQ>().SetKestrelId(leader()));
     EXPECT_EQ(evolved.Evolution(), 3);
     EXPECT_EQ(evolved.UseGold(), 20'000);
-    const Hero& hero = client.account().heroes[leader()];
+    const server::Account account = client.account();
+    const Hero& hero = account.heroes[leader()];
     EXPECT_EQ(hero.evolution, 3);
     EXPECT_EQ(hero.step, 0);
     EXPECT_EQ(client.account().gold, gold - 6'000 - 20'000);
