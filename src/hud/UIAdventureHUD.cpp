@@ -115,9 +115,8 @@ void UIAdventureHUD::OnInitAdventure()
     m_objMissionRoot->SetActive(true);
     InitHUD();
     ActorManager::onPartyCreated.Add(this, &UIAdventureHUD::InitHUD);
-    if (m_compControlHUD)
-        m_compControlHUD->InitControlHUD(true, true, &UIAdventureHUD::IsCharacterSelectable,
-                                         &UIAdventureHUD::IsCharacterMoveable);
+    m_compControlHUD->InitControlHUD(true, true, &UIAdventureHUD::IsCharacterSelectable,
+                                     &UIAdventureHUD::IsCharacterMoveable);
     UIControlHUD::SetAllControl(false, true);
     if (const auto leader = ActorManager::partyLeader())
         UIControlHUD::SetSelectControl(leader);

@@ -214,7 +214,7 @@ void UILoginScene::OnInitProgress(GAME_INIT_PROGRESS eProgress)
     switch (eProgress) {
     case Init::NONE: return SetActiveLoadingBar(false);
     case Init::REQ_PLATFORM_LOGIN: return;
-    case Init::RPY_PLATFORM_LOGIN: SetActiveEx(m_objServerLoginMode, true); return;
+    case Init::RPY_PLATFORM_LOGIN: m_objServerLoginMode->SetActive(true); return;
     case Init::WAIT_LOGIN_ID: return SetLoadingMessage(TextOf(eProgress));
     case Init::CHECK_AVAILABLE_SPACE: return CheckAvailableSpace();
     case Init::ASK_DOWNLOAD: return AskDownload();

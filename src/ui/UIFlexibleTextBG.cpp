@@ -13,8 +13,7 @@ void UIFlexibleTextBG::OnCreate()
 {
     node()->sizeDelta(LimitSize);
     m_VLGroupBackground->padding(m_Padding);
-    if (m_imgEdge)
-        m_imgEdge->node()->sizeDelta({std::abs(m_Padding.Along(0)), std::abs(m_Padding.Along(1))});
+    m_imgEdge->node()->sizeDelta({std::abs(m_Padding.Along(0)), std::abs(m_Padding.Along(1))});
     m_txtContent->alignment(m_textAlignment);
 }
 

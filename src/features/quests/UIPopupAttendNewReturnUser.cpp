@@ -69,8 +69,8 @@ void UIPopupAttendNewReturnUserItem::InitItem(int iDay, int iGroupId, const Ref<
         _iAttendTime = attendance->time;
         Observe(attendance->day, {this, &UIPopupAttendNewReturnUserItem::_OnChangedAttendDay});
     }
-    SetTextEx(m_txtDay, ToText(iDay));
-    SetActiveEx(m_objTodayBorder, iDay == (IsNewDaySince(_iAttendTime) ? _iAttendDay + 1 : _iAttendDay));
+    m_txtDay->text(ToText(iDay));
+    m_objTodayBorder->SetActive(iDay == (IsNewDaySince(_iAttendTime) ? _iAttendDay + 1 : _iAttendDay));
 
     if (!attendData)
         return;
@@ -92,8 +92,6 @@ void UIPopupAttendNewReturnUserItem::ShowHero(const AttendReturnData& attendData
 
 void UIPopupAttendNewReturnUserItem::ShowRewards(const AttendReturnData& attendData)
 {
-    if (!m_gridRoot)
-        return;
     m_gridRoot->ClearItems();
     const auto add = [&](ERewardType type, int id, int count) {
         if (const auto icon = ToInt(type) > 0 ? m_gridRoot->CreateItem<UIItemIcon>(true) : nullptr) {
@@ -108,7 +106,7 @@ void UIPopupAttendNewReturnUserItem::ShowRewards(const AttendReturnData& attendD
 
 void UIPopupAttendNewReturnUserItem::_OnChangedAttendDay(ObInt& attendDay)
 {
-    SetActiveEx(m_objAttendComplete, _iDay >= 1 && attendDay >= _iDay);
+    m_objAttendComplete->SetActive(_iDay >= 1 && attendDay >= _iDay);
 }
 
 void UIPopupAttendNewReturnUserItem::ShowModel(bool bShow)

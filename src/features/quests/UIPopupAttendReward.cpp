@@ -50,9 +50,7 @@ void UIPopupAttendRewardItem::InitAttendReward(int iDayNo, const Ref<const Rewar
     if (!rewardData)
         return;
     m_iDay = iDayNo;
-    SetTextEx(m_txtDays, ToText(iDayNo));
-    if (!m_compIcon)
-        return;
+    m_txtDays->text(ToText(iDayNo));
     m_compIcon->InitReward(WithBonus(rewardData));
     m_compIcon->ShowNewMark(UserManager::IsItemNeedKestrelExist(rewardData->m_iItemID));
 }
@@ -72,8 +70,8 @@ void UIPopupAttendRewardItem::OnChangedAttendCount()
     // Asked first, since in a new month it starts the count again.
     const bool isAvailable = UserManager::IsAttendTodayAvailable();
     const int count = UserManager::UserAttendCount();
-    SetActiveEx(m_objRewarded, count >= m_iDay);
-    SetActiveEx(m_objToday, m_iDay == (isAvailable ? count + 1 : count));
+    m_objRewarded->SetActive(count >= m_iDay);
+    m_objToday->SetActive(m_iDay == (isAvailable ? count + 1 : count));
 }
 
 void UIPopupAttendReward::OnEnable()

@@ -54,8 +54,7 @@ void UIPopupPieceShopSell::OpenPieceShopSell()
 
 void UIPopupPieceShopSell::InitPieceShopSell()
 {
-    if (m_objGridRoot)
-        m_objGridRoot->ClearItems();
+    m_objGridRoot->ClearItems();
     maxGradeKestrelList = UserManager::CollectKestrelAvaiablePiecePointShop();
     if (maxGradeKestrelList.IsEmpty()) {
         OnClickClose();

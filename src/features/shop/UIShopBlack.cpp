@@ -57,24 +57,18 @@ void UIShopBlackItem::InitItem(const Ref<const BlackShopData>& shopData, int iSl
         return;
     m_shopData = shopData;
     m_ItemData = ItemData::GetTableData(shopData->m_iItemID);
-    if (m_compItemIcon)
-        m_compItemIcon->InitItemData(m_ItemData, shopData->m_iCount);
-    if (m_sprMoneyIcon)
-        m_sprMoneyIcon->SetSpriteAsync(VornDefines::GetMoneySpritePath(shopData->m_ePriceType));
-    if (m_txtDiscountRate)
-        m_txtDiscountRate->text(std::to_string(shopData->m_iDiscountRate) + "%");
-    if (m_txtPrice)
-        m_txtPrice->text(StringData::FormatNumberWithCommaString(shopData->m_iPriceValue));
+    m_compItemIcon->InitItemData(m_ItemData, shopData->m_iCount);
+    m_sprMoneyIcon->SetSpriteAsync(VornDefines::GetMoneySpritePath(shopData->m_ePriceType));
+    m_txtDiscountRate->text(std::to_string(shopData->m_iDiscountRate) + "%");
+    m_txtPrice->text(StringData::FormatNumberWithCommaString(shopData->m_iPriceValue));
     RefreshStatus();
 }
 
 void UIShopBlackItem::RefreshStatus()
 {
     const auto market = BlackShopManager::Instance();
-    if (m_objSoldOut)
-        m_objSoldOut->SetActive(market && market->IsBlackShopSlotItemSoldOut(m_iSlotIndex));
-    if (m_objLockBuy)
-        m_objLockBuy->SetActive(false);
+    m_objSoldOut->SetActive(market && market->IsBlackShopSlotItemSoldOut(m_iSlotIndex));
+    m_objLockBuy->SetActive(false);
 }
 
 void UIShopBlackItem::OnClickBuyItem()
@@ -115,8 +109,7 @@ void UIShopBlack::OnChangedBlackShop()
 {
     if (m_toggleTab)
         m_toggleTab->interactable(IsMarketOpen());
-    if (m_txtShopCloseRemainTime)
-        m_txtShopCloseRemainTime->text("");
+    m_txtShopCloseRemainTime->text("");
     const auto market = BlackShopManager::Instance();
     SetToggleNewMark(market && market->ShowNewIcon());
     // The offers arrive after the tab was shown: the list follows them.

@@ -68,8 +68,7 @@ void UIShopFunc::InitShopFunc(const Ref<const ItemFuncData>& itemData)
         OnChangedNick();
         UpdateLock();
     } else {
-        if (m_txtBuyCount)
-            m_txtBuyCount->SetActive(false);
+        m_txtBuyCount->SetActive(false);
         if (m_objLock)
             m_objLock->SetActive(false);
     }

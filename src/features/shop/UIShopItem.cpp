@@ -67,8 +67,7 @@ void UIShopItem::InitShopItem(const Ref<const ShopData>& shopData)
     // A counter that never starts over ends at a sentinel: counting down to it showed an absurd time, so only a real
     // refresh time is shown.
     const bool hasRefreshTime = m_dateRefreshEndTime >= DateTime::UnixEpoch && m_dateRefreshEndTime < NO_END_TIME;
-    if (m_txtRefreshEndTime)
-        m_txtRefreshEndTime->SetActive(hasRefreshTime);
+    m_txtRefreshEndTime->SetActive(hasRefreshTime);
 
     const int limit = shopData->m_iLimitCount;
     m_bLimitCount = limit >= 1 && buyCount >= limit;

@@ -27,9 +27,8 @@ void UIBuffIcon::InitBuff(const Ref<BuffObject>& buffObj)
         return;
     if (const auto picture = LoadSprite(buffObj->data()->m_szIcon); picture && m_imgIcon)
         m_imgIcon->sprite(picture);
-    if (m_imgDuration)
-        m_imgDuration->fillAmount(0);
-    SetTextEx(m_txtDuration, "");
+    m_imgDuration->fillAmount(0);
+    m_txtDuration->text("");
 }
 
 void UIBuffIcon::ClearBuff()
@@ -41,9 +40,8 @@ void UIBuffIcon::OnUpdate()
 {
     if (!m_objBuff || m_objBuff->isEndless())
         return;
-    if (m_imgDuration)
-        m_imgDuration->fillAmount(1 - m_objBuff->durationRate());
-    SetTextEx(m_txtDuration, HudContext::Countdown(m_objBuff->duration()));
+    m_imgDuration->fillAmount(1 - m_objBuff->durationRate());
+    m_txtDuration->text(HudContext::Countdown(m_objBuff->duration()));
 }
 
 void UIBuffStatus::OnCreate()

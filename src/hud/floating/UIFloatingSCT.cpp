@@ -86,14 +86,12 @@ void UIFloatingSCT::OnDamageTutorial()
 
 void UIEventReceiver::OnAnimationEnd()
 {
-    if (m_compSCT)
-        m_compSCT->OnAnimationEnd();
+    m_compSCT->OnAnimationEnd();
 }
 
 void UIEventReceiver::OnDamageTutorial()
 {
-    if (m_compSCT)
-        m_compSCT->OnDamageTutorial();
+    m_compSCT->OnDamageTutorial();
 }
 
 } // namespace orvex

@@ -187,8 +187,8 @@ void UIPanelDmgMeterItem::Show(bool bShow)
         return;
     }
     SetActiveEx(m_txtName, bShow);
-    SetActiveEx(m_sliderMeter, bShow);
-    SetActiveEx(m_txtValue, bShow);
+    m_sliderMeter->SetActive(bShow);
+    m_txtValue->SetActive(bShow);
 }
 
 void UIPanelDmgMeterItem::SetName(std::string_view szName)
@@ -198,12 +198,12 @@ void UIPanelDmgMeterItem::SetName(std::string_view szName)
 
 void UIPanelDmgMeterItem::SetText(std::string_view szText)
 {
-    SetTextEx(m_txtValue, szText);
+    m_txtValue->text(std::string(szText));
 }
 
 void UIPanelDmgMeterItem::SetSlider(float fValue, float fMaxValue)
 {
-    SetValueEx(m_sliderMeter, fMaxValue > 0 ? fValue / fMaxValue : fValue);
+    m_sliderMeter->value(fMaxValue > 0 ? fValue / fMaxValue : fValue);
 }
 
 bool UIPanelDmgMeterItem::CheckUpdated(float fValue, float fMaxValue)
@@ -223,7 +223,7 @@ void UIPanelDmgMeterActor::InitMeter(const Ref<DmgMeterActor>& meterActor, bool 
     if (!meterActor)
         return;
     meterActor->SetEventOnDead({this, &UIPanelDmgMeterActor::OnDead});
-    SetActiveEx(m_objDeadMark, meterActor->isDead());
+    m_objDeadMark->SetActive(meterActor->isDead());
     if (m_imgPortrait && m_matKestrelIcon) {
         m_matKestrelIconInstance = m_matKestrelIcon->Clone();
         m_imgPortrait->material(m_matKestrelIconInstance);
@@ -250,7 +250,7 @@ void UIPanelDmgMeterActor::OnDead()
 {
     if (!m_meterActor)
         return;
-    SetActiveEx(m_objDeadMark, m_meterActor->isDead());
+    m_objDeadMark->SetActive(m_meterActor->isDead());
     if (m_imgPortrait && m_matKestrelIcon)
         ShowGray(true);
 }

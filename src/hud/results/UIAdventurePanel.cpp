@@ -219,8 +219,6 @@ Routine UIAdventurePanel::CoLookAtVictors(bool isWin)
 
 Routine UIAdventurePanel::CoShowClearInfo(P_MISSION_END_ACK ack, bool isTitanframeMission)
 {
-    if (!m_compResult)
-        co_return;
     co_await Seconds(m_fDelayWinResult);
     if (!isTitanframeMission)
         co_await CoLookAtVictors(ack.IsWin());
@@ -230,8 +228,6 @@ Routine UIAdventurePanel::CoShowClearInfo(P_MISSION_END_ACK ack, bool isTitanfra
 
 Routine UIAdventurePanel::CoShowClearInfo(P_HELL_MISSION_END_ACK ack)
 {
-    if (!m_compResult)
-        co_return;
     co_await Seconds(m_fDelayWinResult);
     co_await CoLookAtVictors(ack.IsWin());
     const auto scene = SceneObject::currentScene();
@@ -240,32 +236,24 @@ Routine UIAdventurePanel::CoShowClearInfo(P_HELL_MISSION_END_ACK ack)
 
 Routine UIAdventurePanel::CoShowClearInfo(P_DOW_END_ACK ack)
 {
-    if (!m_compResult)
-        co_return;
     co_await Seconds(m_fDelayWinResult);
     m_compResult->ResultDayOfWeek(ack);
 }
 
 Routine UIAdventurePanel::CoShowClearInfo(P_EVENT_DUNGEON_END_ACK ack)
 {
-    if (!m_compResult)
-        co_return;
     co_await Seconds(m_fDelayWinResult);
     m_compResult->ResultEventDungeon(ack);
 }
 
 Routine UIAdventurePanel::CoShowClearInfo(P_TOWER_END_ACK ack)
 {
-    if (!m_compResult)
-        co_return;
     co_await Seconds(m_fDelayWinResult);
     m_compResult->ResultTower(ack);
 }
 
 Routine UIAdventurePanel::CoShowClearInfo(P_SEASON_TOWER_END_ACK ack)
 {
-    if (!m_compResult)
-        co_return;
     co_await Seconds(m_fDelayWinResult);
     m_compResult->ResultSeasonTower(ack);
 }

@@ -58,8 +58,7 @@ void UIPanelResult::_UpdateAutoCount(float deltaTime)
         RestartMission();
     else
         fill = 1 - _fAutoRemainTime / AutoRepeatSeconds;
-    if (m_txtAutoTimeCount)
-        m_txtAutoTimeCount->text(Format("{0}", std::max(0, int(std::ceil(_fAutoRemainTime)))));
+    m_txtAutoTimeCount->text(Format("{0}", std::max(0, int(std::ceil(_fAutoRemainTime)))));
     m_imgAutoCancelMask->fillAmount(fill);
 }
 

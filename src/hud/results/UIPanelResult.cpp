@@ -228,8 +228,7 @@ void UIPanelResult::StartAutoCount()
         _lstActiveButtons.Add(button);
     }
     _fAutoRemainTime = AutoRepeatSeconds;
-    if (m_txtAutoTimeCount)
-        m_txtAutoTimeCount->text(Format("{0}", AutoRepeatSeconds));
+    m_txtAutoTimeCount->text(Format("{0}", AutoRepeatSeconds));
     m_imgAutoCancelMask->fillAmount(0);
     m_objAutoCancelButton->SetActive(true);
 }

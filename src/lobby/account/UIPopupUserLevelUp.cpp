@@ -92,8 +92,7 @@ void UIPopupUserLevelUp::InitUserLevelUp()
 void UIPopupUserLevelUp::SetContent(const std::string& iconPath, const std::string& name)
 {
     m_objContent->SetActive(true);
-    if (m_sprContentIcon)
-        m_sprContentIcon->SetSpriteAsync(iconPath, {this, &UIPopupUserLevelUp::OnLoadComplete});
+    m_sprContentIcon->SetSpriteAsync(iconPath, {this, &UIPopupUserLevelUp::OnLoadComplete});
     m_txtContentName->text(name);
 }
 

@@ -269,9 +269,8 @@ void UILobbyScene::SetupVisitOtherUser(bool isVisitOtherUser)
     for (const auto& obj : m_arrDisableUIForVisitOtherUser)
         SetActiveEx(obj, !isVisitOtherUser);
     const auto& visit = UserManager::s_visitOtherUserInfo;
-    if (m_txtVisitOtherUserLabel)
-        m_txtVisitOtherUserLabel->text(
-            StringData::FormatLocalizedString("STRING_CODE_VISIT_OTHER_USER_LEVEL_NAME", visit.level, visit.name));
+    m_txtVisitOtherUserLabel->text(
+        StringData::FormatLocalizedString("STRING_CODE_VISIT_OTHER_USER_LEVEL_NAME", visit.level, visit.name));
     if (!isVisitOtherUser)
         return;
     // During a visit the robot table is the visited player's.

@@ -163,8 +163,8 @@ void UIPanelKestrelBook::OnClickTitanframeHelp()
 void UIPanelKestrelBook::InitSeries(int iSeriesNo)
 {
     m_coFormation.Stop();
-    SetActiveEx(m_compKestrelRewardItem, false);
-    SetActiveEx(m_compGradeRewardItem, false);
+    m_compKestrelRewardItem->SetActive(false);
+    m_compGradeRewardItem->SetActive(false);
     if (!m_bisLoadCachedQuestData && !m_bCachingQuests && node()->activeInHierarchy()) {
         m_bCachingQuests = true;
         m_coQuestCache = StartRoutine(CoCacheQuests());
@@ -178,9 +178,8 @@ void UIPanelKestrelBook::InitSeries(int iSeriesNo)
     const Ref<const SeriesData> series = SeriesData::GetSeries(iSeriesNo);
     if (!series)
         return;
-    if (m_imgSeriesMark)
-        m_imgSeriesMark->sprite(AssetManager::LoadAsset<Sprite>(series->m_szIconPath));
-    SetTextEx(m_txtSeriesName, StringData::GetLocalizedString(series->m_szName));
+    m_imgSeriesMark->sprite(AssetManager::LoadAsset<Sprite>(series->m_szIconPath));
+    m_txtSeriesName->text(StringData::GetLocalizedString(series->m_szName));
 
     if (iSeriesNo != m_iCurrenSeriesNo && m_iCurrenSeriesNo != 0) {
         const Vector3 from = m_formation[m_iCurrenIndex].position();

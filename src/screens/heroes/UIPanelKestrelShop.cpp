@@ -64,17 +64,12 @@ void UIKestrelShopItem::InitKestrelShopItem(const Ref<const ShopBMData>& shopBMD
         return;
     m_kestrelData = row;
     m_shopBMData = shopBMData;
-    SetActiveEx(m_objOnSale, bIsOnSale);
-    if (m_sprGradeBG)
-        m_sprGradeBG->SetSpriteAsync(VornDefines::GetBGPathByKestrelGrade(GradeBgPath, row->m_iGrade));
-    if (m_sprKestrelFace)
-        m_sprKestrelFace->SetSpriteAsync(row->m_szIconPath);
-    if (m_sprClass)
-        m_sprClass->SetSpriteAsync(VornDefines::GetSpritePathByKestrelClass(row->m_ePosition));
-    if (m_sprSeries)
-        m_sprSeries->SetSpriteAsync(SeriesData::GetIconPath(row->m_iSeriesID));
-    if (m_compGrade)
-        m_compGrade->InitCharacter(row->m_iGrade);
+    m_objOnSale->SetActive(bIsOnSale);
+    m_sprGradeBG->SetSpriteAsync(VornDefines::GetBGPathByKestrelGrade(GradeBgPath, row->m_iGrade));
+    m_sprKestrelFace->SetSpriteAsync(row->m_szIconPath);
+    m_sprClass->SetSpriteAsync(VornDefines::GetSpritePathByKestrelClass(row->m_ePosition));
+    m_sprSeries->SetSpriteAsync(SeriesData::GetIconPath(row->m_iSeriesID));
+    m_compGrade->InitCharacter(row->m_iGrade);
     SetTextEx(m_txtName, StringData::GetLocalizedString(row->m_szName));
     if (m_txtPrice) {
         m_txtPrice->node()->SetActive(true);
@@ -177,7 +172,7 @@ List<int> UIPanelKestrelShop::Listed(const Dictionary<int, Ref<const ShopBMData>
 
 void UIPanelKestrelShop::RefreshKestrelList()
 {
-    SetActiveEx(m_objEmpty, false);
+    m_objEmpty->SetActive(false);
     lstDiscountKestrelID = Listed(dicDiscountKestrelBMData, false);
     lstKestrelID = Listed(dicKestrelBMData, true);
     m_iListedSaleEnd = ShopBMData::KestrelShopEndTime;
@@ -236,18 +231,17 @@ void UIPanelKestrelShop::Clear()
     lstDiscountKestrelID.Clear();
     lstKestrelID.Clear();
     StopBuilding();
-    if (m_gridRoot)
-        m_gridRoot->ClearItems();
-    SetActiveEx(m_objEmpty, true);
+    m_gridRoot->ClearItems();
+    m_objEmpty->SetActive(true);
 }
 
 void UIPanelKestrelShop::RefreshRemainTime()
 {
     const int r = int(std::floor(VornDefines::GetRemainTime(int64_t(ShopBMData::KestrelShopEndTime))));
     if (r > 0) {
-        SetTextEx(m_txtRemainTime, StringData::FormatLocalizedString(
-                                       "STRING_CODE_UI_KESTREL_SHOP_REMAIN_TIME",
-                                       StringData::FormatTimeCount(r, StringData::TIME_FORMAT::DD_HH_MM_SS)));
+        m_txtRemainTime->text(
+            StringData::FormatLocalizedString("STRING_CODE_UI_KESTREL_SHOP_REMAIN_TIME",
+                                              StringData::FormatTimeCount(r, StringData::TIME_FORMAT::DD_HH_MM_SS)));
         // A sale that began since the list was built.
         if (m_iListedSaleEnd != ShopBMData::KestrelShopEndTime)
             RefreshKestrelList();
@@ -278,7 +272,7 @@ void UIPanelKestrelShop::ChangeTab(SortType eSortType, bool bIsOn)
 
 void UIPanelKestrelShop::SetSubFilters()
 {
-    SetActiveEx(m_objSubFilterProperty, m_eSortType == SortType::PROPERTY);
+    m_objSubFilterProperty->SetActive(m_eSortType == SortType::PROPERTY);
     SetActiveEx(m_objSubFilterSeries, m_eSortType == SortType::SERIES);
     SetActiveEx(m_objSubFilterClass, m_eSortType == SortType::CLASS);
     if (m_eSortType == SortType::SERIES && !bInitSeriesIcon) {

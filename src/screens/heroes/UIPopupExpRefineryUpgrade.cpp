@@ -49,10 +49,10 @@ void UIPopupExpRefineryUpgradeItem::InitItem(const Ref<const ExpRefineryData>& d
         return;
     SetTextEx(m_txtLevel, LevelText(data->m_iUID));
     SetTextEx(m_txtDesc, StringData::GetLocalizedString(data->m_szDesc));
-    SetTextEx(m_txtCost, data->m_iUpgradeCost >= 1 ? Format("{0:N0}", data->m_iUpgradeCost) : std::string());
+    m_txtCost->text(data->m_iUpgradeCost >= 1 ? Format("{0:N0}", data->m_iUpgradeCost) : std::string());
     const bool bAhead = UserManager::ExpRefineryLevel() < data->m_iUID;
     SetActiveEx(m_objDisable, bAhead);
-    SetActiveEx(m_objCostIcon, bAhead);
+    m_objCostIcon->SetActive(bAhead);
 }
 
 // ---- The list ----

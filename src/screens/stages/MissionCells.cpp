@@ -82,8 +82,8 @@ void UIPanelMissionAreaItem::InitAreaItem(int iAreaNo, int iDifficulty, EventOnC
 
 void UIPanelMissionAreaItem::RefreshInGameEventBonus()
 {
-    SetActiveEx(m_objInGameEventBonus, IsMissionEventRunning() && InGameEventManager::Instance()->IsInGameEventMapArea(
-                                                                      m_iAreaNo, m_iDifficulty));
+    m_objInGameEventBonus->SetActive(IsMissionEventRunning() &&
+                                     InGameEventManager::Instance()->IsInGameEventMapArea(m_iAreaNo, m_iDifficulty));
 }
 
 void UIPanelMissionAreaItem::OnChangedAreaToggle(bool bOn)
@@ -116,7 +116,7 @@ void UIPanelMissionStageItem::InitStage(const Ref<const MapAdventureData>& mapDa
         m_compClearGrade->InitClearGrade(UserManager::GetMissionClearGrade(mapData->TID, iDifficulty));
         m_compClearGrade->SetActive(m_eStatus != EStageState::LOCKED);
     }
-    SetTextEx(m_txtAreaStage, StringData::GetTextMissionAreaStageName(mapData));
+    m_txtAreaStage->text(StringData::GetTextMissionAreaStageName(mapData));
 
     if (onClick)
         onClickStage = onClick;
@@ -131,7 +131,7 @@ void UIPanelMissionStageItem::ClearStage()
     StageStatus(EStageState::LOCKED);
     ShowLastStageRoute(true);
     onClickStage = nullptr;
-    SetActiveEx(m_objSelected, false);
+    m_objSelected->SetActive(false);
 }
 
 void UIPanelMissionStageItem::RefreshRewardItem(const Ref<const MapDiffInfo>& diffInfo)
@@ -177,9 +177,9 @@ void UIPanelMissionStageItem::RefreshStageStatus(const Ref<const MapDiffInfo>& d
 
 void UIPanelMissionStageItem::RefreshInGameEventBonus()
 {
-    SetActiveEx(m_objInGameEventBonus, m_MapData && IsMissionEventRunning() &&
-                                           InGameEventManager::Instance()->IsInGameEventMapAreaStage(
-                                               m_MapData->m_iArea, m_MapData->m_iStage, m_iDifficulty));
+    m_objInGameEventBonus->SetActive(m_MapData && IsMissionEventRunning() &&
+                                     InGameEventManager::Instance()->IsInGameEventMapAreaStage(
+                                         m_MapData->m_iArea, m_MapData->m_iStage, m_iDifficulty));
 }
 
 void UIPanelMissionStageItem::StageStatus(EStageState eStatus)
@@ -192,19 +192,19 @@ void UIPanelMissionStageItem::SetStageIcon()
 {
     const bool isLocked = m_eStatus == EStageState::LOCKED;
     SetActiveEx(m_objLock, isLocked);
-    SetActiveEx(m_objCleared, m_eStatus == EStageState::CLEARED);
+    m_objCleared->SetActive(m_eStatus == EStageState::CLEARED);
     if (isLocked)
         SetActiveEx(m_objRewardItemLock, m_compRewardItem && m_compRewardItem->activeSelf());
 }
 
 void UIPanelMissionStageItem::OnSelectStage(int iSelectedStageNo)
 {
-    SetActiveEx(m_objSelected, m_MapData && m_MapData->m_iStage == iSelectedStageNo);
+    m_objSelected->SetActive(m_MapData && m_MapData->m_iStage == iSelectedStageNo);
 }
 
 void UIPanelMissionStageItem::ShowLastStageRoute(bool bShow)
 {
-    SetActiveEx(m_objRoute, bShow);
+    m_objRoute->SetActive(bShow);
     SetActiveEx(m_objClearedRoute, bShow);
 }
 

@@ -60,13 +60,13 @@ void UIKestrelDeckSlot::InitSlot(const Ref<IDeck>& deckData)
 {
     m_deckData = deckData;
     const Ref<Character> hero = deckData ? deckData->GetCharacter(m_iSlotIndex) : nullptr;
-    SetActiveEx(m_objStarGridBG, hero != nullptr);
+    m_objStarGridBG->SetActive(hero != nullptr);
     if (m_compIcon) {
         m_compIcon->propertyBGPath = MissionCardBG;
         m_compIcon->InitKestrel(hero);
     }
     if (m_compCharacterModel) {
-        SetActiveEx(m_compCharacterModel, true);
+        m_compCharacterModel->SetActive(true);
         m_compCharacterModel->InitCharacter(hero, true);
     }
 }
@@ -79,8 +79,7 @@ void UIKestrelDeckSlot::ShowRiftPEnergyInfo()
 
 void UIKestrelDeckSlot::ShowModel(bool bShow)
 {
-    if (m_compCharacterModel)
-        m_compCharacterModel->ShowModel(bShow);
+    m_compCharacterModel->ShowModel(bShow);
 }
 
 void UIKestrelDeckSlot::SetSlotLevel(int iLevel)
@@ -124,16 +123,15 @@ void UIKestrelDeckComboItem::TakeCombo(const Ref<const KestrelComboData>& comboD
         return;
     m_iComboID = comboData->TID;
     m_iKestrelID = 0;
-    if (m_compComboSprite)
-        m_compComboSprite->SetSpriteAsync(comboData->m_szIcon);
+    m_compComboSprite->SetSpriteAsync(comboData->m_szIcon);
 }
 
 void UIKestrelDeckComboItem::InitComboIcon(const Ref<const KestrelComboData>& comboData, const Ref<IDeck>& deckData)
 {
     m_deckData = deckData;
     TakeCombo(comboData);
-    SetActiveEx(m_objNoKestrel, false);
-    SetTextEx(m_txtNeedCount, "");
+    m_objNoKestrel->SetActive(false);
+    m_txtNeedCount->text("");
 }
 
 void UIKestrelDeckComboItem::InitComboIcon(const Ref<const KestrelData>& kestrelData, const Ref<IDeck>& deckData)
@@ -143,10 +141,9 @@ void UIKestrelDeckComboItem::InitComboIcon(const Ref<const KestrelData>& kestrel
         return;
     m_iComboID = 0;
     m_iKestrelID = kestrelData->TID;
-    if (m_compComboSprite)
-        m_compComboSprite->SetSpriteAsync(kestrelData->m_szIconPath);
-    SetActiveEx(m_objNoKestrel, !UserManager::GetCharacterID(kestrelData->TID));
-    SetTextEx(m_txtNeedCount, "");
+    m_compComboSprite->SetSpriteAsync(kestrelData->m_szIconPath);
+    m_objNoKestrel->SetActive(!UserManager::GetCharacterID(kestrelData->TID));
+    m_txtNeedCount->text("");
 }
 
 void UIKestrelDeckComboItem::InitSubComboIcon(const Ref<const KestrelComboData>& comboData, int iNeedCount,
@@ -154,8 +151,8 @@ void UIKestrelDeckComboItem::InitSubComboIcon(const Ref<const KestrelComboData>&
 {
     m_deckData = deckData;
     TakeCombo(comboData);
-    SetActiveEx(m_objNoKestrel, !isComboAvailable);
-    SetTextEx(m_txtNeedCount, std::to_string(-iNeedCount));
+    m_objNoKestrel->SetActive(!isComboAvailable);
+    m_txtNeedCount->text(std::to_string(-iNeedCount));
 }
 
 void UIKestrelDeckComboItem::OnPointerDownItem()

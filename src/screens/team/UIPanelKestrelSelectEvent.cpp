@@ -32,8 +32,7 @@ void UIPanelKestrelSelectItem::Init(const Handle<UIPanelKestrelSelectEvent>& own
     m_seriesData = seriesData;
     if (!seriesData)
         return;
-    if (m_imgSeriesIcon)
-        m_imgSeriesIcon->SetSpriteAsync(seriesData->m_szIconPath);
+    m_imgSeriesIcon->SetSpriteAsync(seriesData->m_szIconPath);
     TextEx::SetLocalizedText(m_txtSeriesName, seriesData->m_szName);
 }
 
@@ -54,7 +53,7 @@ void UIPanelKestrelSelectItem::OnClickItem()
 
 void UIPanelKestrelSelectItem::SelecteItem(const Ref<const SeriesData>& seriesData)
 {
-    SetActiveEx(m_objSelect, seriesData == m_seriesData);
+    m_objSelect->SetActive(seriesData == m_seriesData);
 }
 
 // ---- The screen ----

@@ -146,8 +146,7 @@ void UIPanelTeamSetSeriesItem::Init(const Handle<UIPanelTeamSetSeries>& parent, 
     m_seriesData = seriesData;
     if (!seriesData)
         return;
-    if (m_imgIcon)
-        m_imgIcon->SetSpriteAsync(seriesData->m_szIconPath);
+    m_imgIcon->SetSpriteAsync(seriesData->m_szIconPath);
     TextEx::SetLocalizedText(m_txtName, seriesData->m_szName);
 }
 
@@ -164,7 +163,7 @@ void UIPanelTeamSetSeriesItem::OnClickItem()
 
 void UIPanelTeamSetSeriesItem::SelecteItem(const Ref<const SeriesData>& seriesData)
 {
-    SetActiveEx(m_objSelect, seriesData == m_seriesData);
+    m_objSelect->SetActive(seriesData == m_seriesData);
 }
 
 // ---- The screen ----

@@ -53,15 +53,14 @@ void UIPopupReadyFriendItem::InitFriendItem(const Ref<IUser>& user)
         leader = user->leaderKestrel();
         if (const auto helper = Cast<Friend>(user))
             m_dateHelperTime = helper->lastHelpDate().AddSeconds(HelperCoolSeconds);
-        SetActiveEx(m_txtHelperCooltime, true);
-        if (m_txtGuildName)
-            m_txtGuildName->playerText(user->guildName());
+        m_txtHelperCooltime->SetActive(true);
+        m_txtGuildName->playerText(user->guildName());
         const int past = int((ServerClock::currentServerTime - user->lastLoginDate()).totalSeconds());
-        SetTextEx(m_txtLastLoginTime, StringData::FormatTimePast(past, false));
-        SetActiveEx(m_objAlreadyJoinedKestrel, false);
+        m_txtLastLoginTime->text(StringData::FormatTimePast(past, false));
+        m_objAlreadyJoinedKestrel->SetActive(false);
         if (const auto deck = AdventureDeck::GetDeck(); deck && leader) {
             const bool joined = deck->charUIDs().Exists([&](int64_t uid) { return uid != 0 && uid == leader->UID(); });
-            SetActiveEx(m_objAlreadyJoinedKestrel, joined);
+            m_objAlreadyJoinedKestrel->SetActive(joined);
         }
     }
     if (m_iconKestrel)
@@ -73,7 +72,7 @@ void UIPopupReadyFriendItem::InitFriendItem(const Ref<IUser>& user)
 
 void UIPopupReadyFriendItem::OnSelectedItem(int64_t lGuid)
 {
-    SetActiveEx(m_objSelected, lGuid == m_lUID);
+    m_objSelected->SetActive(lGuid == m_lUID);
 }
 
 void UIPopupReadyFriendItem::OnClickSelect()
@@ -92,8 +91,8 @@ void UIPopupReadyFriendItem::UpdateHelperCooltime()
     if (seconds == m_iLastHelperRemainSeconds)
         return;
     m_iLastHelperRemainSeconds = seconds;
-    SetTextEx(m_txtHelperCooltime, StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::HH_MM_SS));
-    SetActiveEx(m_objHelperBlock, seconds > 0);
+    m_txtHelperCooltime->text(StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::HH_MM_SS));
+    m_objHelperBlock->SetActive(seconds > 0);
     RefreshTap();
 }
 
@@ -203,7 +202,7 @@ void UIFriendSummonIcon::OnDestroy()
 
 void UIFriendSummonIcon::OnUpdate()
 {
-    SetTextEx(m_txtRemainDuration, "");
+    m_txtRemainDuration->text("");
 }
 
 void UIFriendSummonIcon::InitFriendKestrel(const Ref<Character>& charKestrel)
@@ -218,7 +217,7 @@ void UIFriendSummonIcon::InitFriendKestrel(const Ref<Character>& charKestrel)
         if (const auto sprite = LoadSprite(row->m_szIconPath))
             SetSprite(m_imgKestrel, sprite);
     }
-    SetActiveEx(m_objTimePlus, false);
+    m_objTimePlus->SetActive(false);
     SetSummon(false);
 }
 
@@ -241,8 +240,8 @@ void UIFriendSummonIcon::OnSummonFriend(bool bSummoned)
         return;
     }
     SetSummon(true);
-    SetActiveEx(m_objFriendSpeech, false);
-    SetActiveEx(m_objFriendSpeech, true);
+    m_objFriendSpeech->SetActive(false);
+    m_objFriendSpeech->SetActive(true);
 }
 
 namespace {

@@ -153,9 +153,8 @@ void UIPopupReadyShopAuto::InitReadyShopAuto(DIFFICULTY eDifficulty)
     if (const auto autoMission = AutoMissionManager::Instance())
         autoMission->SetAutoMode(true);
     _fStartRemainTime = CountSeconds;
-    SetTextEx(m_txtTimeCount, "5");
-    if (m_imgButtonMask)
-        m_imgButtonMask->fillAmount(0);
+    m_txtTimeCount->text("5");
+    m_imgButtonMask->fillAmount(0);
     m_eDifficulty = eDifficulty;
 }
 
@@ -172,12 +171,11 @@ void UIPopupReadyShopAuto::_UpdateTimeCount(float fDeltaTime)
     _fStartRemainTime -= fDeltaTime;
     if (_fStartRemainTime <= 0) {
         OnClickMissionStart();
-        if (m_imgButtonMask)
-            m_imgButtonMask->fillAmount(1);
-    } else if (m_imgButtonMask) {
+        m_imgButtonMask->fillAmount(1);
+    } else {
         m_imgButtonMask->fillAmount(1 - _fStartRemainTime / CountSeconds);
     }
-    SetTextEx(m_txtTimeCount, std::to_string(int(std::ceil(std::max(_fStartRemainTime, 0.0f)))));
+    m_txtTimeCount->text(std::to_string(int(std::ceil(std::max(_fStartRemainTime, 0.0f)))));
 }
 
 void UIPopupReadyShopAuto::OnClickMissionStart()

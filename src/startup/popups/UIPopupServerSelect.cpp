@@ -38,12 +38,12 @@ void UIPopupServerSelectItem::InitServerItem(int iServerGroupId, bool bIsMyServe
                                              OnSelectedServer onclick)
 {
     m_iServerGroupId = iServerGroupId;
-    SetTextEx(m_txtServerName, ServerNameData::GetServerName(iServerGroupId));
-    SetTextEx(m_txtNickName, Vorn5DataManager::GetServerNickName(iServerGroupId));
-    SetActiveEx(m_objDeactivatedServer, !bIsActive);
-    SetActiveEx(m_objMyServerBG, bIsMyServer);
-    SetActiveEx(m_objMyServer, iServerGroupId == OrvexRPGNetwork::GetCurrentServerID());
-    SetActiveEx(m_objHotServer, bIsHot);
+    m_txtServerName->text(ServerNameData::GetServerName(iServerGroupId));
+    m_txtNickName->text(Vorn5DataManager::GetServerNickName(iServerGroupId));
+    m_objDeactivatedServer->SetActive(!bIsActive);
+    m_objMyServerBG->SetActive(bIsMyServer);
+    m_objMyServer->SetActive(iServerGroupId == OrvexRPGNetwork::GetCurrentServerID());
+    m_objHotServer->SetActive(bIsHot);
     if (onclick)
         onClickServer = std::move(onclick);
 }

@@ -43,8 +43,7 @@ void UIKestrelResult::OnCreate()
 
 void UIKestrelResult::SetResult(const Ref<Character>& charKestrel, int iAddedExp, bool bExpBonus)
 {
-    if (m_compIcon)
-        m_compIcon->InitKestrel(charKestrel);
+    m_compIcon->InitKestrel(charKestrel);
 
     const bool hasHero = static_cast<bool>(charKestrel);
     m_sliderExp->SetActive(hasHero);

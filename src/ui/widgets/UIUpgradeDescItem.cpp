@@ -105,8 +105,7 @@ void UIUpgradeDescItem::SetDetailStatColor(Color colName, Color colValue)
 
 void UIUpgradeDescItem::SetBackgroundColor(Color colBG)
 {
-    if (m_imgBackground)
-        m_imgBackground->color(colBG);
+    m_imgBackground->color(colBG);
 }
 
 void UIUpgradeDescItem::Clear()

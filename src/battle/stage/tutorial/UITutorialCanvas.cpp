@@ -338,14 +338,12 @@ void UITutorialCanvas::CloseTutorialCanvas()
 
 void TutorialUserAgePopup::OnValueChanged(float age)
 {
-    if (m_txtAge)
-        m_txtAge->text(Format("{0}", age));
+    m_txtAge->text(Format("{0}", age));
 }
 
 void TutorialUserAgePopup::OnClickButton(int iChangeAmount)
 {
-    if (m_sliderAge)
-        m_sliderAge->value(m_sliderAge->value() + static_cast<float>(iChangeAmount));
+    m_sliderAge->value(m_sliderAge->value() + static_cast<float>(iChangeAmount));
 }
 
 // ---- The canvas mode ----
