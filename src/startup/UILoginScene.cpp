@@ -287,8 +287,8 @@ void UILoginScene::OnLoginProgress(LOGIN_PROGRESS eProgress)
 
 void UILoginScene::OnTermsProgress()
 {
-    if (SetActiveEx(m_objTerms, true))
-        m_objTerms->GetComponent<UIPopupTerms>()->InitPopup();
+    m_objTerms->SetActive(true);
+    m_objTerms->GetComponent<UIPopupTerms>()->InitPopup();
 }
 
 void UILoginScene::UpdateInitProgress()
@@ -587,8 +587,7 @@ Routine UILoginScene::ShowLogoEffect()
 Routine UILoginScene::ShowTitleSkeleton()
 {
     co_await EndOfFrame();
-    if (!SetActiveEx(m_titleSkeletonAnimation, true))
-        co_return;
+    m_titleSkeletonAnimation->SetActive(true);
     m_titleSkeletonAnimation->Play("start", false);
     co_await Seconds(m_titleSkeletonAnimation->ClipLength("start"));
     m_titleSkeletonAnimation->Play("idle", true);

@@ -60,8 +60,6 @@ void UIPopupPieceShopSell::InitPieceShopSell()
         OnClickClose();
         return;
     }
-    if (!m_objGridRoot)
-        return;
     for (const auto& kestrel : maxGradeKestrelList) {
         if (const auto row = m_objGridRoot->CreateItem<UIPopupPieceShopSellItem>(true))
             row->InitItem(kestrel);

@@ -94,11 +94,9 @@ void UIShopFunc::UpdateLock()
         locked ? Math::Truncate<int>((m_dateLockEndTime - ServerClock::currentServerTime).totalSeconds()) : 0;
     if (!locked)
         m_dateLockEndTime = DateTime::MinValue;
-    if (m_txtBuyCount) {
-        m_txtBuyCount->SetActive(locked);
-        if (locked)
-            m_txtBuyCount->text(StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::NONE));
-    }
+    m_txtBuyCount->SetActive(locked);
+    if (locked)
+        m_txtBuyCount->text(StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::NONE));
     if (m_objLock)
         m_objLock->SetActive(locked);
 }

@@ -229,11 +229,9 @@ void UIPanelDmgMeterActor::InitMeter(const Ref<DmgMeterActor>& meterActor, bool 
         m_imgPortrait->material(m_matKestrelIconInstance);
         ShowGray(meterActor->isDead());
     }
-    if (m_compKestrelIcon) {
-        m_compKestrelIcon->InitKestrel(meterActor->character());
-        if (bIsRiftBot)
-            m_compKestrelIcon->HideRiftBotInfo();
-    }
+    m_compKestrelIcon->InitKestrel(meterActor->character());
+    if (bIsRiftBot)
+        m_compKestrelIcon->HideRiftBotInfo();
     for (const auto& item : m_lstMeterItems) {
         if (item)
             item->InitMeter(meterActor);

@@ -111,8 +111,6 @@ void UIPopupUserInfo::OnClickSelectKestrel()
 
 void UIPopupUserInfoKestrels::InitUserKestrels(int64_t leaderUID)
 {
-    if (!m_compGridRoot)
-        return;
     m_compGridRoot->ClearItems();
     for (const auto& [uid, hero] : UserManager::userKestrels()) {
         if (!hero)

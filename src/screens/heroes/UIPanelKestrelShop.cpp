@@ -71,16 +71,14 @@ void UIKestrelShopItem::InitKestrelShopItem(const Ref<const ShopBMData>& shopBMD
     m_sprSeries->SetSpriteAsync(SeriesData::GetIconPath(row->m_iSeriesID));
     m_compGrade->InitCharacter(row->m_iGrade);
     SetTextEx(m_txtName, StringData::GetLocalizedString(row->m_szName));
-    if (m_txtPrice) {
-        m_txtPrice->node()->SetActive(true);
-        // The table's amount stands only until the store's price string replaces it.
-        m_txtPrice->text(StringData::FormatBMShopItemPrice(shopBMData->m_iPriceValue));
-        const auto store = PlinthManager::IsInstantiated() ? PlinthManager::Instance() : nullptr;
-        const auto product = store ? store->GetProductInfo(shopBMData->m_iId) : PlinthManager::ProductInfo{};
-        m_txtPrice->text(product.GetPriceString());
-        if (ClientConfig::ConnectiOSTestServer)
-            SetTextEx(m_txtName, product.ItemName());
-    }
+    m_txtPrice->node()->SetActive(true);
+    // The table's amount stands only until the store's price string replaces it.
+    m_txtPrice->text(StringData::FormatBMShopItemPrice(shopBMData->m_iPriceValue));
+    const auto store = PlinthManager::IsInstantiated() ? PlinthManager::Instance() : nullptr;
+    const auto product = store ? store->GetProductInfo(shopBMData->m_iId) : PlinthManager::ProductInfo{};
+    m_txtPrice->text(product.GetPriceString());
+    if (ClientConfig::ConnectiOSTestServer)
+        SetTextEx(m_txtName, product.ItemName());
 }
 
 void UIKestrelShopItem::OnClickPurchase()

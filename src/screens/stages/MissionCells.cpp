@@ -112,10 +112,8 @@ void UIPanelMissionStageItem::InitStage(const Ref<const MapAdventureData>& mapDa
     RefreshRewardItem(diffInfo);
     RefreshStageStatus(diffInfo);
     RefreshInGameEventBonus();
-    if (m_compClearGrade) {
-        m_compClearGrade->InitClearGrade(UserManager::GetMissionClearGrade(mapData->TID, iDifficulty));
-        m_compClearGrade->SetActive(m_eStatus != EStageState::LOCKED);
-    }
+    m_compClearGrade->InitClearGrade(UserManager::GetMissionClearGrade(mapData->TID, iDifficulty));
+    m_compClearGrade->SetActive(m_eStatus != EStageState::LOCKED);
     m_txtAreaStage->text(StringData::GetTextMissionAreaStageName(mapData));
 
     if (onClick)

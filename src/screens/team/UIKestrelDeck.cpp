@@ -65,15 +65,13 @@ void UIKestrelDeckSlot::InitSlot(const Ref<IDeck>& deckData)
         m_compIcon->propertyBGPath = MissionCardBG;
         m_compIcon->InitKestrel(hero);
     }
-    if (m_compCharacterModel) {
-        m_compCharacterModel->SetActive(true);
-        m_compCharacterModel->InitCharacter(hero, true);
-    }
+    m_compCharacterModel->SetActive(true);
+    m_compCharacterModel->InitCharacter(hero, true);
 }
 
 void UIKestrelDeckSlot::ShowRiftPEnergyInfo()
 {
-    if (m_compCharacterModel && m_deckData && m_deckData->GetCharacter(m_iSlotIndex))
+    if (m_deckData && m_deckData->GetCharacter(m_iSlotIndex))
         m_compCharacterModel->ShowRiftPEnergyInfo();
 }
 

@@ -299,8 +299,6 @@ Routine UIPanelTeamSetSeries::CoRefreshSeriesData(Ref<const SeriesData> seriesDa
         co_return;
     deck->SetDeck(DeckSaveData::CreateSaveData(deck, seriesData));
     const auto combos = KestrelComboData::GetComboList(KestrelComboData::GetComboCount(deck.get()));
-    if (!m_gridCombo)
-        co_return;
     m_gridCombo->ClearItems();
     for (const auto& combo : combos) {
         if (!combo)
