@@ -51,8 +51,7 @@ void UIShopPowerballItem::InitPowerBallShopItem(const Ref<const PowerBallShopDat
     if (!shopData)
         return;
     m_shopData = shopData;
-    if (m_sprIcon)
-        m_sprIcon->SetSpriteAsync(shopData->m_szIconPath);
+    m_sprIcon->SetSpriteAsync(shopData->m_szIconPath);
     TextEx::SetLocalizedText(m_txtName, shopData->m_szName);
     TextEx::SetLocalizedText(m_txtDesc, shopData->m_szdesc);
     TextEx::SetLocalizedText(m_txtDesc2, shopData->m_szdesc2);

@@ -55,8 +55,7 @@ void UIPanelFriend::OnCreate()
 
 void UIPanelFriend::OnStart()
 {
-    if (m_inputSearch)
-        m_inputSearch->onValueChanged.Add(this, &UIPanelFriend::OnValueChanged);
+    m_inputSearch->onValueChanged.Add(this, &UIPanelFriend::OnValueChanged);
     if (const auto hub = UILobbyScene::lobbySceneUI())
         hub->SetTutorialLobby(TUTORIAL_KIND::FRIEND);
 }
@@ -149,9 +148,9 @@ void UIPanelFriend::OnClickRecommend(bool isOn)
 void UIPanelFriend::SetFilter(EFriendState eState)
 {
     m_eState = eState;
-    SetActiveEx(m_objBtnSendAll, eState == FS_FRIEND);
-    SetActiveEx(m_objBtnRefresh, !IsFriendTab(eState));
-    SetActiveEx(m_objSearch, !IsFriendTab(eState));
+    m_objBtnSendAll->SetActive(eState == FS_FRIEND);
+    m_objBtnRefresh->SetActive(!IsFriendTab(eState));
+    m_objSearch->SetActive(!IsFriendTab(eState));
 }
 
 void UIPanelFriend::OnClickRefresh()
@@ -191,8 +190,7 @@ std::string UIPanelFriend::WithoutEmoji(const std::string& szText)
 
 void UIPanelFriend::OnValueChanged(const std::string& szText)
 {
-    if (m_inputSearch)
-        m_inputSearch->text(WithoutEmoji(szText));
+    m_inputSearch->text(WithoutEmoji(szText));
 }
 
 void UIPanelFriend::ListUser(const S_USER_BASIC_INFO& userInfo)
@@ -226,7 +224,7 @@ void UIPanelFriend::UpdateFriendCount()
 
 void UIPanelFriend::UpdateReceiveNew()
 {
-    SetActiveEx(m_objReceiveNew, UserManager::friendRecvCount() > 0);
+    m_objReceiveNew->SetActive(UserManager::friendRecvCount() > 0);
 }
 
 void UIPanelFriend::ListFriends()
@@ -237,8 +235,7 @@ void UIPanelFriend::ListFriends()
             friends.Add(entry);
     }
     m_lstFrineds = friends;
-    if (m_compItemController)
-        m_compItemController->InitIUserList(std::move(friends), true);
+    m_compItemController->InitIUserList(std::move(friends), true);
 }
 
 void UIPanelFriend::ListRecommends()
@@ -248,8 +245,7 @@ void UIPanelFriend::ListRecommends()
         if (guid != UserManager::UserNo() && !UserManager::userFriendLists().ContainsKey(guid))
             users.Add(user);
     }
-    if (m_compItemController)
-        m_compItemController->InitIUserList(std::move(users), true);
+    m_compItemController->InitIUserList(std::move(users), true);
 }
 
 void UIPanelFriend::OnClickSendAll()

@@ -100,8 +100,7 @@ void UIPanelFriendItem::InitFriendInfo(const Ref<IUser>& user)
         m_iconKestrel->InitKestrel(leader);
     }
     SetTextEx(m_txtName, StringData::FormatUserLevelName(level, nick));
-    if (m_txtGuildName)
-        m_txtGuildName->playerText(guildName);
+    m_txtGuildName->playerText(guildName);
     UpdateTime();
     CancelInvoke(&UIPanelFriendItem::UpdateTime);
     InvokeRepeating(&UIPanelFriendItem::UpdateTime, TimeRefreshSeconds, TimeRefreshSeconds);
@@ -111,28 +110,28 @@ void UIPanelFriendItem::SetStatus(EFriendState eState)
 {
     const bool isFriend = eState == FS_FRIEND;
     const bool showRecv = isFriend && m_dateLastRecv > DateTime::UnixEpoch;
-    SetActiveEx(m_objBtnDel, isFriend || eState == FS_RECV);
-    SetActiveEx(m_objBtnSend, isFriend);
-    SetActiveEx(m_objRecvTime, showRecv);
+    m_objBtnDel->SetActive(isFriend || eState == FS_RECV);
+    m_objBtnSend->SetActive(isFriend);
+    m_objRecvTime->SetActive(showRecv);
     if (m_txtLastRecvTime)
         SetActiveEx(m_txtLastRecvTime->node(), showRecv);
-    SetActiveEx(m_objBtnAccept, eState == FS_RECV);
-    SetActiveEx(m_objBtnCancel, eState == FS_SEND);
-    SetActiveEx(m_objBtnRequest, eState != FS_SEND && eState != FS_RECV && !isFriend);
+    m_objBtnAccept->SetActive(eState == FS_RECV);
+    m_objBtnCancel->SetActive(eState == FS_SEND);
+    m_objBtnRequest->SetActive(eState != FS_SEND && eState != FS_RECV && !isFriend);
 }
 
 void UIPanelFriendItem::UpdateTime()
 {
-    SetTextEx(m_txtLastConnectionTime, StringData::FormatTimePast(SecondsSince(m_dateLastConnection)));
+    m_txtLastConnectionTime->text(StringData::FormatTimePast(SecondsSince(m_dateLastConnection)));
     if (m_txtLastRecvTime && m_txtLastRecvTime->node()->activeSelf())
-        SetTextEx(m_txtLastRecvTime, StringData::FormatTimePast(SecondsSince(m_dateLastRecv)));
+        m_txtLastRecvTime->text(StringData::FormatTimePast(SecondsSince(m_dateLastRecv)));
     if (m_dateLastSend <= DateTime::MinValue)
         return;
     const float elapsed = float((ServerClock::currentServerTime - m_dateLastSend).totalSeconds());
     const int remaining = int(std::ceil(VornDefines::FRIEND_POINT_SEND_COOLTIME - elapsed));
     if (remaining >= 1)
-        SetTextEx(m_txtLastSendTime, StringData::FormatTimeCount(remaining, StringData::TIME_FORMAT::HOUR));
-    SetActiveEx(m_objLockSend, remaining > 0);
+        m_txtLastSendTime->text(StringData::FormatTimeCount(remaining, StringData::TIME_FORMAT::HOUR));
+    m_objLockSend->SetActive(remaining > 0);
 }
 
 void UIPanelFriendItem::OnUpdateFriendInfo(int64_t lUID)

@@ -87,7 +87,7 @@ void UIPanelPost::InitPost()
 
 void UIPanelPost::OnUpdatedMailInfo()
 {
-    SetActiveEx(m_objPostNew, UserManager::isNewMail() || UserManager::GetKestrelSelectTicketCount() > 0);
+    m_objPostNew->SetActive(UserManager::isNewMail() || UserManager::GetKestrelSelectTicketCount() > 0);
     InitPostList();
 }
 
@@ -113,8 +113,8 @@ void UIPanelPost::InitPostList()
             ++count;
         }
     }
-    SetActiveEx(m_objEmpty, count == 0);
-    SetTextEx(m_txtPostCount, Format("({0}/{1})", count, MaxPostCount));
+    m_objEmpty->SetActive(count == 0);
+    m_txtPostCount->text(Format("({0}/{1})", count, MaxPostCount));
 }
 
 void UIPanelPost::InitTreasureChest(bool bIsReset)
@@ -126,9 +126,9 @@ void UIPanelPost::InitTreasureChest(bool bIsReset)
         for (int unit = 0; unit < item->amount(); ++unit)
             lstChestItem.Add(item);
     }
-    SetActiveEx(m_objNewTreasureChest, !lstChestItem.IsEmpty());
-    SetTextEx(m_txtTreasureChestAmount, Format("({0})", lstChestItem.Count()));
-    SetActiveEx(m_objEmptyTreasure, lstChestItem.IsEmpty());
+    m_objNewTreasureChest->SetActive(!lstChestItem.IsEmpty());
+    m_txtTreasureChestAmount->text(Format("({0})", lstChestItem.Count()));
+    m_objEmptyTreasure->SetActive(lstChestItem.IsEmpty());
     // TODO(screens/items): bind the chest list in the mailbox's template once its cell, UIPanelChestInvenItem, exists.
     if (m_compChestItemController && m_objTreasureChest && m_objTreasureChest->activeSelf())
         m_compChestItemController->InitItemList(lstChestItem, bIsReset);
@@ -149,14 +149,14 @@ void UIPanelPost::OnItemUpdated()
 
 void UIPanelPost::OnChangedTogglePost(bool isOn)
 {
-    SetActiveEx(m_objPost, isOn);
+    m_objPost->SetActive(isOn);
     if (isOn)
         InitPost();
 }
 
 void UIPanelPost::OnChangedToggleTreasureChest(bool isOn)
 {
-    SetActiveEx(m_objTreasureChest, isOn);
+    m_objTreasureChest->SetActive(isOn);
     if (isOn)
         InitTreasureChest(false);
 }
@@ -172,14 +172,12 @@ void UIPanelPost::OnClickAttend()
 
 void UIPanelPost::OnChangedAttendTime()
 {
-    if (m_newAttend)
-        m_newAttend->RefreshAttendance();
+    m_newAttend->RefreshAttendance();
 }
 
 void UIPanelPost::OnChangedNewReturnAttend()
 {
-    if (m_newAttend)
-        m_newAttend->RefreshAttendance();
+    m_newAttend->RefreshAttendance();
 }
 
 } // namespace orvex

@@ -147,8 +147,8 @@ void UIPopupOtherUserInfo::RefreshAll()
 void UIPopupOtherUserInfo::RefreshBasicInfo()
 {
     SetTextEx(m_txtName, "");
-    SetTextEx(m_txtGuildName, "");
-    SetTextEx(m_txtGuildMemberTitle, "");
+    m_txtGuildName->text("");
+    m_txtGuildMemberTitle->text("");
     if (!m_userInfo)
         return;
     if (m_iconKestrel) {
@@ -157,12 +157,10 @@ void UIPopupOtherUserInfo::RefreshBasicInfo()
     }
     SetTextEx(m_txtName, StringData::FormatUserLevelName(m_userInfo->userLevel(), m_userInfo->name()));
     if (const auto member = Cast<GuildMember>(m_userInfo)) {
-        if (m_txtGuildName)
-            m_txtGuildName->playerText(GuildManager::IsInstantiated() ? GuildManager::Instance()->GuildName() : "");
-        SetTextEx(m_txtGuildMemberTitle, StringData::GetTextGuildMemberGrade(member->GuildMemberGrade()));
+        m_txtGuildName->playerText(GuildManager::IsInstantiated() ? GuildManager::Instance()->GuildName() : "");
+        m_txtGuildMemberTitle->text(StringData::GetTextGuildMemberGrade(member->GuildMemberGrade()));
     } else {
-        if (m_txtGuildName)
-            m_txtGuildName->playerText(m_userInfo->guildName());
+        m_txtGuildName->playerText(m_userInfo->guildName());
     }
 }
 
@@ -224,7 +222,7 @@ void UIPopupOtherUserInfo::RefreshButtons()
     if (!guildToggle)
         return;
     SetActiveEx(guildToggle->node(), false);
-    SetActiveEx(m_objGuildManage, false);
+    m_objGuildManage->SetActive(false);
     if (m_btnGuildKickOut)
         SetActiveEx(m_btnGuildKickOut->node(), false);
     if (!m_userInfo)
@@ -237,7 +235,7 @@ void UIPopupOtherUserInfo::RefreshButtons()
             const EGuildMemberGrade myGrade = MyGrade();
             const EGuildMemberGrade memberGrade = member->GuildMemberGrade();
             if ((myGrade == GUILD_MASTER || myGrade == GUILD_SUB_MASTER) && Outranks(myGrade, memberGrade)) {
-                SetActiveEx(m_objGuildManage, true);
+                m_objGuildManage->SetActive(true);
                 RebuildGradeDropdown(myGrade, memberGrade);
             }
             if (m_btnDelegateMaster)

@@ -63,7 +63,7 @@ void UIPostItem::InitMail(const Ref<Mail>& mailInfo)
                 icon->InitReward(reward, false);
         }
     }
-    SetActiveEx(m_objAdBonus, mailInfo->IsAdBonusMail());
+    m_objAdBonus->SetActive(mailInfo->IsAdBonusMail());
     m_coUpdateMail.Stop();
     if (isActiveAndEnabled())
         m_coUpdateMail = StartRoutine(CoUpdateMail());
@@ -73,7 +73,7 @@ Routine UIPostItem::CoUpdateMail()
 {
     while (m_dateExpireTime > ServerClock::currentServerTime) {
         const int left = int((m_dateExpireTime - ServerClock::currentServerTime).totalSeconds());
-        SetTextEx(m_txtRemainTime, StringData::FormatTimeCount(left, StringData::TIME_FORMAT::MINUTE));
+        m_txtRemainTime->text(StringData::FormatTimeCount(left, StringData::TIME_FORMAT::MINUTE));
         co_await Seconds(1);
     }
     node()->SetActive(false);
@@ -86,8 +86,7 @@ void UIPostItem::InitKestrelSelectTicket(int iItemId)
     if (!ticketItemData || !ticketItemData->isKestrelSelectTicket() ||
         ticketItemData->GetKestrelSelectTicketPieceCount() == 0)
         return;
-    if (m_sprItemIcon)
-        m_sprItemIcon->SetSpriteAsync(ticketItemData->m_szIconPath);
+    m_sprItemIcon->SetSpriteAsync(ticketItemData->m_szIconPath);
     SetTextEx(m_txtTitle, StringData::GetLocalizedString(ticketItemData->m_szName));
     SetTextEx(m_txtDesc, StringData::GetLocalizedString(ticketItemData->m_szDesc));
 }

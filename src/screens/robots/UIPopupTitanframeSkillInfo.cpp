@@ -27,9 +27,9 @@ void UIPopupTitanframeSkillInfo::InitWindow(const Ref<const SkillData>& skillDat
         return;
     if (m_imgSkillIcon)
         SetSprite(m_imgSkillIcon, skillData->m_szIcon);
-    SetTextEx(m_txtSkillName, StringData::GetLocalizedString(skillData->m_szName));
-    SetTextEx(m_txtSkillLevel, StringData::FormatLevel(iSkillLevel));
-    SetTextEx(m_txtSkillDesc, UISkillTooltipEx::GetLocalizedSkillDesc(skillData, nullptr, false));
+    m_txtSkillName->text(StringData::GetLocalizedString(skillData->m_szName));
+    m_txtSkillLevel->text(StringData::FormatLevel(iSkillLevel));
+    m_txtSkillDesc->text(UISkillTooltipEx::GetLocalizedSkillDesc(skillData, nullptr, false));
     SetSkillType(*skillData);
 }
 
@@ -37,9 +37,9 @@ void UIPopupTitanframeSkillInfo::InitWindow(const Ref<const SkillData>& skillDat
 void UIPopupTitanframeSkillInfo::SetSkillType(const SkillData& skillData)
 {
     if (skillData.m_eSkillType == SkillData::TYPE::PASSIVE)
-        SetTextEx(m_txtSkillType, StringData::GetLocalizedString("STRING_CODE_SKILL_TYPE_PASSIVE"));
+        m_txtSkillType->text(StringData::GetLocalizedString("STRING_CODE_SKILL_TYPE_PASSIVE"));
     else if (skillData.m_eSkillType == SkillData::TYPE::ACTIVE)
-        SetTextEx(m_txtSkillType, StringData::GetLocalizedString("STRING_CODE_SKILL_TYPE_ACTIVE"));
+        m_txtSkillType->text(StringData::GetLocalizedString("STRING_CODE_SKILL_TYPE_ACTIVE"));
 }
 
 } // namespace orvex
