@@ -4,6 +4,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/runtime/Reflect.h"
+#include "screens/robots/UIPanelTitanframe.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "screens/team/UIPanelTeamSetSeries.h"
 
@@ -19,9 +20,9 @@ namespace {
 /// The screens over which no chat is offered.
 bool HidesChat(const UIFocusWindow& window)
 {
-    // TODO(screens/robots): also UIPanelTitanframe, UIPanelTitanframePartsUpgrade, UIPanelTitanframeHanger and
-    // UIPanelTitanframeLobby.
-    return dynamic_cast<const UIPanelTeamSet*>(&window) || dynamic_cast<const UIPanelTeamSetSeries*>(&window);
+    // TODO(screens/robots): also UIPanelTitanframePartsUpgrade, UIPanelTitanframeHanger and UIPanelTitanframeLobby.
+    return dynamic_cast<const UIPanelTeamSet*>(&window) || dynamic_cast<const UIPanelTeamSetSeries*>(&window) ||
+           dynamic_cast<const UIPanelTitanframe*>(&window);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "features/social/UIPostItem.h"
 
+#include "features/quests/UIPopupPushReward.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -111,8 +112,8 @@ void UIPostItem::OnClickTicketUse()
 {
     if (!ticketItemData)
         return;
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME);
-    // TODO(features/quests): UIPopupPushReward::InitKestrelSelectTicket(ticketItemData->TID) on the window.
+    if (const auto popup = UIWindowManager::Open<UIPopupPushReward>(WindowNames::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME))
+        popup->InitKestrelSelectTicket(ticketItemData->TID);
 }
 
 } // namespace orvex

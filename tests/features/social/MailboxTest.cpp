@@ -1,3 +1,4 @@
+#include "features/quests/UIPopupPushReward.h"
 #include "features/social/UIPanelPost.h"
 #include "features/social/UIPostItem.h"
 #include "foundation/ServerClock.h"
@@ -11,6 +12,7 @@
 #include "tables/records/items/ItemData.h"
 #include "tests/support/QueuedRequests.h"
 #include "tests/support/WindowTest.h"
+#include "ui/UIWindowManager.h"
 
 namespace orvex {
 
@@ -78,6 +80,19 @@ TEST_F(Mailbox, TheListHoldsUnexpiredMailAndEachTicketAndCountsPastFifty)
     EXPECT_FALSE(player.Sees(ByField("UIPanelPost", "m_objEmpty")));
     EXPECT_TRUE(player.Sees(ByField("UIPanelPost", "m_objPostNew")));
     player.Screenshot("social/mailbox");
+}
+
+TEST_F(Mailbox, AHeroSelectTicketOpensTheHeroChoiceForThatTicket)
+{
+    constexpr int Ticket = 2100;
+    UserManager::SetMails({});
+    UserManager::SetItem(Ticket, Ticket, 1, false, false);
+    OpenMailbox();
+    player.Tap(ByMethod("UIPostItem.OnClickTicketUse"));
+    const auto choice = UIWindowManager::Find<UIPopupPushReward>("PUSH_REWARD_KESTREL_SELECT");
+    ASSERT_TRUE(choice && choice->node()->activeInHierarchy());
+    EXPECT_EQ(choice->mode(), UIPopupPushReward::SELECT_MODE::Kestrel_Select_Ticket);
+    UserManager::ClearItems();
 }
 
 TEST_F(Mailbox, AnEmptyMailboxSaysSoAndASecondOpeningSoonAfterAsksNothing)
