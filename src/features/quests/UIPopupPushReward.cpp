@@ -182,12 +182,8 @@ void UIPopupPushReward::ChangeSort(ENUM_SORT_TYPE eSortType)
 void UIPopupPushReward::SortBy(ENUM_SORT_TYPE eDescending, ENUM_SORT_TYPE eAscending,
                                const Handle<UISortConditionIcon>& icon)
 {
-    // A key's tab also reports being switched off when another is chosen.
-    if (icon && icon->m_objToggle && !icon->m_objToggle->isOn())
-        return;
-    ChangeSort(m_eCurrentSortType == eDescending ? eAscending : eDescending);
-    if (icon)
-        icon->OnClick();
+    UIPopupKestrelSelect::TapSortKey(icon, m_eCurrentSortType, eDescending, eAscending,
+                                     {this, &UIPopupPushReward::ChangeSort});
 }
 
 void UIPopupPushReward::OnClickSortPower()

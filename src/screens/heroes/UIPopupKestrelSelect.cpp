@@ -124,15 +124,22 @@ void UIPopupKestrelSelect::ApplyDefaultSort()
     ChangeSort(eDefault);
 }
 
-void UIPopupKestrelSelect::SortBy(ENUM_SORT_TYPE eDescending, ENUM_SORT_TYPE eAscending,
-                                  const Handle<UISortConditionIcon>& icon)
+void UIPopupKestrelSelect::TapSortKey(const Handle<UISortConditionIcon>& icon, ENUM_SORT_TYPE current,
+                                      ENUM_SORT_TYPE eDescending, ENUM_SORT_TYPE eAscending,
+                                      const Callback<void(ENUM_SORT_TYPE)>& changeSort)
 {
     // A key's tab also reports being switched off when another is chosen.
     if (icon && icon->m_objToggle && !icon->m_objToggle->isOn())
         return;
-    ChangeSort(m_eCurrentSortType == eDescending ? eAscending : eDescending);
+    changeSort(current == eDescending ? eAscending : eDescending);
     if (icon)
         icon->OnClick();
+}
+
+void UIPopupKestrelSelect::SortBy(ENUM_SORT_TYPE eDescending, ENUM_SORT_TYPE eAscending,
+                                  const Handle<UISortConditionIcon>& icon)
+{
+    TapSortKey(icon, m_eCurrentSortType, eDescending, eAscending, {this, &UIPopupKestrelSelect::ChangeSort});
 }
 
 void UIPopupKestrelSelect::OnClickSortPower()

@@ -48,6 +48,11 @@ public:
 
     /// Negative when `a` comes first. Missing heroes go last.
     static int Compare(ENUM_SORT_TYPE eSortType, const Ref<Character>& a, const Ref<Character>& b);
+    /// A tap on a sort key's tab (which may be absent): sorts by the key's descending order, or by its ascending one
+    /// when the descending is `current`, then marks the tab. A tab that reports being switched off because another
+    /// was chosen sorts nothing. Every hero list with sort keys takes its taps through here.
+    static void TapSortKey(const Handle<UISortConditionIcon>& icon, ENUM_SORT_TYPE current, ENUM_SORT_TYPE eDescending,
+                           ENUM_SORT_TYPE eAscending, const Callback<void(ENUM_SORT_TYPE)>& changeSort);
 
 private:
     void OnCreate() override;
