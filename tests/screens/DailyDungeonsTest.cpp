@@ -7,7 +7,7 @@
 #include "screens/team/UIPanelTeamSet.h"
 #include "state/UserManager.h"
 #include "support/QueuedRequests.h"
-#include "support/WindowTest.h"
+#include "support/WeekdayWindowTest.h"
 #include "ui/UIWindowManager.h"
 
 namespace orvex {
@@ -15,33 +15,9 @@ namespace {
 
 using DAILY_NO = StageDailyDungeonData::DAILY_NO;
 
-constexpr int SUNDAY = 0;
-constexpr int TUESDAY = 2;
-
-/// The offline test account in front of the day-of-week dungeons, on a chosen weekday at 10:00 local time.
-class DailyDungeons : public WindowTest {
+/// The test account in front of the day-of-week dungeons, on a chosen weekday.
+class DailyDungeons : public WeekdayWindowTest {
 protected:
-    DailyDungeons()
-    {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-        // Offline every dungeon may be entered; online the weekday decides, and requests wait in the queue.
-        server->LogOut();
-        QueuedRequests::Take();
-    }
-
-    ~DailyDungeons() override { ServerClock::currentServerTime = {}; }
-
-    static void Today(int weekday)
-    {
-        ServerClock::localTimeGap = {};
-        ServerClock::currentServerTime = World::StartTime();
-        while (int(ServerClock::currentLocalTime().dayOfWeek()) != weekday)
-            ServerClock::currentServerTime += TimeSpan::FromDays(1);
-        UserManager::RefreshDailyInitLocal();
-    }
-
     Handle<UIPanelDailyMapSelect> OpenScreen(int difficulty)
     {
         const auto screen = Open<UIPanelDailyMapSelect>("DOW_SELECT");

@@ -4,7 +4,7 @@
 #include "screens/stages/UIItemGetItem.h"
 #include "state/UserManager.h"
 #include "support/QueuedRequests.h"
-#include "support/WindowTest.h"
+#include "support/WeekdayWindowTest.h"
 
 namespace orvex {
 namespace {
@@ -12,36 +12,14 @@ namespace {
 using DAILY_NO = StageDailyDungeonData::DAILY_NO;
 using enum UIItemGetItem::CONTENT;
 
-constexpr int SUNDAY = 0;
-constexpr int TUESDAY = 2;
 constexpr int FirstStage = 601010000;
 constexpr int HELL = 2;
 constexpr int MondayTier1 = 610000101;
 constexpr int TuesdayTier1 = 610000201;
 
 /// One row of the item guide, filled and refilled as the recycling list does, for the online test account.
-class ItemSources : public WindowTest {
+class ItemSources : public WeekdayWindowTest {
 protected:
-    ItemSources()
-    {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-        server->LogOut();
-        QueuedRequests::Take();
-    }
-
-    ~ItemSources() override { ServerClock::currentServerTime = {}; }
-
-    static void Today(int weekday)
-    {
-        ServerClock::localTimeGap = {};
-        ServerClock::currentServerTime = World::StartTime();
-        while (int(ServerClock::currentLocalTime().dayOfWeek()) != weekday)
-            ServerClock::currentServerTime += TimeSpan::FromDays(1);
-        UserManager::RefreshDailyInitLocal();
-    }
-
     void Fill(UIItemGetItem::CONTENT kind, int id = 0, int option = 0, bool isLocked = false)
     {
         row->InitFindContentInfo(ItemFindContentInfo::CreateContentInfo(kind, id, option, isLocked));

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/ServerClock.h"
+#include "net/StandaloneServer.h"
+#include "state/UserManager.h"
+#include "support/QueuedRequests.h"
+#include "support/WindowTest.h"
+
+namespace orvex {
+
+/// The test account, online, in front of windows that depend on the weekday: offline every day-of-week dungeon may be
+/// entered; online the weekday decides, and requests wait in the queue.
+class WeekdayWindowTest : public WindowTest {
+protected:
+    static constexpr int SUNDAY = 0;
+    static constexpr int TUESDAY = 2;
+
+    WeekdayWindowTest()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        server->LogOut();
+        QueuedRequests::Take();
+    }
+
+    ~WeekdayWindowTest() override { ServerClock::currentServerTime = {}; }
+
+    /// Makes it the given weekday (0 for Sunday) at the world's start time, and starts that day.
+    static void Today(int weekday)
+    {
+        ServerClock::localTimeGap = {};
+        ServerClock::currentServerTime = World::StartTime();
+        while (int(ServerClock::currentLocalTime().dayOfWeek()) != weekday)
+            ServerClock::currentServerTime += TimeSpan::FromDays(1);
+        UserManager::RefreshDailyInitLocal();
+    }
+};
+
+} // namespace orvex
