@@ -1,3 +1,4 @@
+#include "protocol/item/ItemUse.h"
 #include "protocol/mission/DayOfWeek.h"
 #include "protocol/tower/EventDungeon.h"
 #include "server/game/Battles.h"
@@ -13,6 +14,7 @@ using enum EResultCode;
 
 constexpr int WeekdayDungeonCondition = 10;
 constexpr int EventDungeonCondition = 80;
+constexpr int RobotSummonsAfterRecharge = 1;
 
 /// One difficulty of a day-of-week dungeon that the player has unlocked.
 class WeekdayDungeon {
@@ -174,8 +176,22 @@ P_EVENT_DUNGEON_END_ACK EndEventDungeon(Turn& turn, const P_EVENT_DUNGEON_END_RE
     return reply.SetIsWin(request.IsWin()).Build();
 }
 
-RULES(StartWeekdayDungeon, EndWeekdayDungeon, SweepWeekdayDungeon, ResetWeekdayEntries, ListEventDungeons,
-      StartEventDungeon, EndEventDungeon);
+/// The dungeon screens offer it before a battle. The server does not count robot summons (a robot comes once a
+/// battle, see the robot rules), so the item refills that one summon and restarts its recharge.
+P_ITEM_USE_TITANFRAME_SUMMON_ACK UseRobotSummonItem(Turn& turn, const P_ITEM_USE_TITANFRAME_SUMMON_REQ& request)
+{
+    const Row item = turn.tables["CONTENT_ITEM"].Get(request.ItemId(), RC_NOT_EXIST_ITEM);
+    Require(item.String("m_eItemType") == "TITANFRAME_SUMMON_RECHARGE", RC_INVALID_PACKET);
+    turn.ChargeItem(request.ItemId(), 1);
+    return Success<P_ITEM_USE_TITANFRAME_SUMMON_ACK>()
+        .SetItemId(request.ItemId())
+        .SetTFSummon(RobotSummonsAfterRecharge)
+        .SetTFSummonTime(turn.now)
+        .Build();
+}
+
+RULES(UseRobotSummonItem, StartWeekdayDungeon, EndWeekdayDungeon, SweepWeekdayDungeon, ResetWeekdayEntries,
+      ListEventDungeons, StartEventDungeon, EndEventDungeon);
 
 } // namespace
 

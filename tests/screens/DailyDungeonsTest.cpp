@@ -2,6 +2,7 @@
 #include "lobby/hub/UILobbyScene.h"
 #include "net/StandaloneServer.h"
 #include "platform/ui/Label.h"
+#include "protocol/item/ItemUse.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPopupMissionSweep.h"
 #include "screens/team/UIPanelTeamSet.h"
@@ -120,6 +121,32 @@ TEST_F(DailyDungeons, SweepOpensThePopupOnTheShownDungeon)
     OpenScreen(1);
     player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickUseSweep"));
     EXPECT_TRUE(UIWindowManager::Find<UIPopupMissionSweep>("MISSION_SWEEP")->activeSelf());
+}
+
+TEST_F(DailyDungeons, TheRobotButtonsAskBeforeUsingTheRechargeItemAndTheRefillIsRefused)
+{
+    Today(TUESDAY);
+    OpenScreen(1);
+    UserManager::SetItem(20000, 20000, 0, true, false);
+    player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickRechargeTitanframeSummon"));
+    world.RunFrames(2);
+    EXPECT_TRUE(ByMethod("OnClickYesEvent").Shown().IsEmpty()) << "nothing to use";
+
+    UserManager::SetItem(20000, 20000, 2, true, false);
+    player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickRechargeTitanframeSummon"));
+    player.WaitFor(ByText("Use a Summon Beacon?"));
+    player.Screenshot("dungeons/recharge");
+    player.Tap(ByMethod("OnClickYesEvent"));
+    const auto sent = QueuedRequests::TakeOf<P_ITEM_USE_TITANFRAME_SUMMON_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].ItemId(), 20000);
+
+    player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickBuyEntryReset"));
+    player.WaitFor(ByText("You cannot enter this stage again today."));
+    player.Tap(ByMethod("OnClickOkEvent"));
+
+    player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickTitanframe"));
+    EXPECT_TRUE(UIWindowManager::Find<UIFocusWindow>("TITANFRAME")->activeSelf());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "protocol/item/ItemUse.h"
 #include "protocol/mission/DayOfWeek.h"
 #include "protocol/tower/EventDungeon.h"
 #include "protocol/tower/SeasonTower.h"
@@ -139,6 +140,23 @@ TEST_F(DungeonRules, TheEventDungeonAdmitsItsGuestAloneThreeTimesADay)
     const auto record = Granted<P_EVENT_DUNGEON_INFO_ACK>(New<P_EVENT_DUNGEON_INFO_REQ>()).GetEventDungeonList(0);
     EXPECT_EQ(record.Diff(), 1);
     EXPECT_EQ(record.EntryCount(), 0);
+}
+
+TEST_F(DungeonRules, TheRobotSummonItemIsUsedUpOneAtATime)
+{
+    const auto use = [&](int item) { return New<P_ITEM_USE_TITANFRAME_SUMMON_REQ>().SetItemId(item); };
+    ExpectRefusals({
+        {"an unknown item", Whole(use(19999)), RC_NOT_EXIST_ITEM},
+        {"another kind of item", Whole(use(1004)), RC_INVALID_PACKET},
+        {"none left", Whole(use(20000)), RC_NOT_ENOUGH_ITEM, [](Account& a) { a.items.Remove(20000); }},
+    });
+    const int held = client.account().items.Get(20000);
+    ASSERT_GT(held, 0);
+    const auto used = Granted<P_ITEM_USE_TITANFRAME_SUMMON_ACK>(Whole(use(20000)));
+    EXPECT_EQ(used.ItemId(), 20000);
+    EXPECT_EQ(used.TFSummon(), 1);
+    EXPECT_EQ(used.TFSummonTime(), local.clock().now());
+    EXPECT_EQ(client.account().items.Get(20000), held - 1);
 }
 
 } // namespace

@@ -383,11 +383,13 @@ void UIPanelDailyMapSelect::OnClickBuyEntryReset()
 void UIPanelDailyMapSelect::OnClickClose()
 {
     UIFocusWindow::OnClickClose();
+    // TODO(screens/items): UIPopupItemFind::ClearFindingItem(), since the acquisition guide leads here.
 }
 
 void UIPanelDailyMapSelect::OnEventEscape()
 {
     UIFocusWindow::OnEventEscape();
+    // TODO(screens/items): UIPopupItemFind::ClearFindingItem(), since the acquisition guide leads here.
 }
 
 namespace {
