@@ -4,6 +4,7 @@
 #include "net/NetworkManager.h"
 #include "platform/ui/Label.h"
 #include "screens/stages/MissionCells.h"
+#include "screens/stages/UIPopupMissionBriefing.h"
 #include "state/UserManager.h"
 #include "tables/records/rewards/RewardItem.h"
 #include "tables/records/rewards/RewardPackData.h"
@@ -108,11 +109,11 @@ void UIRewardItem::OnClickIcon()
         else
             NetworkManager::RequestQuestComplete(_questData->TID);
     } else if (_bIsFirstClearReward) {
-        UIWindowManager::Open<UIFocusWindow>(WindowNames::MISSION_BRIEFING_WINDOW_NAME);
-        // TODO(screens/stages): UIPopupMissionBriefing::InitMissionBriefing(_iMapID, _iDiff, _szStage) on the window.
+        if (const auto popup = UIWindowManager::Open<UIPopupMissionBriefing>(WindowNames::MISSION_BRIEFING_WINDOW_NAME))
+            popup->InitMissionBriefing(_iMapID, _iDiff, _szStage);
     } else if (_questData && HasBriefing(*_questData)) {
-        UIWindowManager::Open<UIFocusWindow>(WindowNames::MISSION_BRIEFING_WINDOW_NAME);
-        // TODO(screens/stages): UIPopupMissionBriefing::InitMissionBriefing(_questData) on the window.
+        if (const auto popup = UIWindowManager::Open<UIPopupMissionBriefing>(WindowNames::MISSION_BRIEFING_WINDOW_NAME))
+            popup->InitMissionBriefing(_questData);
     }
 }
 
