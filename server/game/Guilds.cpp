@@ -1,0 +1,221 @@
+#include "server/game/Guilds.h"
+
+#include "platform/runtime/Reflect.h"
+#include "platform/runtime/Text.h"
+#include "server/core/Clock.h"
+#include "server/game/StartingAccounts.h"
+
+namespace orvex::server {
+
+using enum EResultCode;
+using enum EGuildMemberGrade;
+
+REFLECT(GuildMembership)
+{
+    FIELDS(grade, joinTime, attendanceTime, vote);
+}
+
+REFLECT(GuildBuffPurchase)
+{
+    FIELDS(buyer, id, endTime);
+}
+
+REFLECT(Guild)
+{
+    FIELDS(id, name, type, symbol, joinExp, intro, notice, country, createdTime, masterChangeTime, members);
+    FIELDS(applicants, invitations, refusals, attendanceDay, todayAttendance, yesterdayAttendance, impeachEndTime);
+    FIELDS(raidStamina, raidTopScore, buffs);
+}
+
+int64_t Guild::MasterNumber() const
+{
+    for (const auto& [number, member] : members) {
+        if (member.grade == static_cast<int>(GUILD_MASTER))
+            return number;
+    }
+    return 0;
+}
+
+int Guild::Grade(int64_t player) const
+{
+    const auto* member = members.Find(player);
+    return member ? member->grade : static_cast<int>(GUILD_WAITING_MEMBER);
+}
+
+namespace {
+
+struct SampleGuild {
+    const char* name;
+    EGuildType type;
+    int symbol;
+    int joinLevel;
+    int country;
+    const char* intro;
+    const char* notice;
+    /// Made-up players, the master first, then a sub master, an elite member and plain members.
+    List<int> members;
+};
+
+/// One guild of each kind to find: open to all, by approval (one of them for veterans only), and by invitation.
+const List<SampleGuild>& SampleGuilds()
+{
+    static const List<SampleGuild> guilds = {
+        {"Ironclad Vanguard",
+         EGuildType::EGT_PUBLIC_FREE,
+         1,
+         1,
+         0,
+         "Everyone is welcome. We raid every evening.",
+         "Attend every day for the guild's gifts.",
+         {5, 6, 7, 2}},
+        {"Silver Hollow",
+         EGuildType::EGT_PUBLIC_AUTH,
+         2,
+         1,
+         76,
+         "Calm players who help each other.",
+         "Say hello in the chat once you have joined.",
+         {8, 9, 3}},
+        {"Night Owls",
+         EGuildType::EGT_PRIVATE,
+         8,
+         1,
+         237,
+         "Late players, by invitation.",
+         "Raid at midnight.",
+         {10, 11}},
+        {"Harbor Lights",
+         EGuildType::EGT_PUBLIC_AUTH,
+         6,
+         30,
+         112,
+         "For seasoned heroes.",
+         "Trade your spare materials.",
+         {12, 4, 1}},
+    };
+    return guilds;
+}
+
+int ExpOfLevel(const Turn& turn, int level)
+{
+    const Row row = turn.tables["CONTENT_USER_EXP"].Find(level);
+    return row ? row.Int("m_iExpTotal") - row.Int("m_iExpNeed") : 0;
+}
+
+} // namespace
+
+Guilds::Guilds(Turn& turn) : m_turn(turn), m_shelf(turn.Records<Guild>("guild"))
+{
+    FoundSampleGuilds();
+}
+
+void Guilds::FoundSampleGuilds()
+{
+    // The first sample guild is never closed: its made-up master neither leaves nor hands it over.
+    if (Find(1))
+        return;
+    const int founded = m_turn.now - 30 * SecondsPerDay;
+    for (const SampleGuild& sample : SampleGuilds()) {
+        Guild guild;
+        guild.id = NextId();
+        guild.name = sample.name;
+        guild.type = static_cast<int>(sample.type);
+        guild.symbol = sample.symbol;
+        guild.joinExp = ExpOfLevel(m_turn, sample.joinLevel);
+        guild.country = sample.country;
+        guild.intro = sample.intro;
+        guild.notice = sample.notice;
+        guild.createdTime = guild.masterChangeTime = founded;
+        guild.raidStamina = 20;
+        for (int index = 0; index < sample.members.Count(); ++index) {
+            const int number = sample.members[index];
+            const auto grade = index == 0   ? GUILD_MASTER
+                               : index == 1 ? GUILD_SUB_MASTER
+                               : index == 2 ? GUILD_ELITE_MEMBER
+                                            : GUILD_MEMBER;
+            guild.members.Set(number, {static_cast<int>(grade), founded, founded, 0});
+            m_turn.OtherPlayer(number).guild = guild.id;
+        }
+        RollAttendanceDay(guild, m_turn.now);
+        guild.yesterdayAttendance = sample.members.Count() - 1;
+        Save(guild);
+    }
+}
+
+Guild Guilds::Get(int id) const
+{
+    auto guild = Find(id);
+    Require(guild.has_value(), RC_NOT_EXIST_GUILD);
+    return *guild;
+}
+
+Guild Guilds::Mine(int requested) const
+{
+    const int own = m_turn.account.guild;
+    Require(own != 0 && own == requested, RC_NOT_GUILD_USER);
+    auto guild = Find(own);
+    Require(guild.has_value() && guild->members.ContainsKey(m_turn.account.number), RC_NOT_GUILD_USER);
+    return *guild;
+}
+
+void Guilds::RequireGrade(const Guild& guild, int64_t player, EGuildMemberGrade lowest)
+{
+    Require(guild.Grade(player) <= static_cast<int>(lowest), RC_GUILD_AUTHORITY);
+}
+
+void Guilds::Admit(Guild& guild, Account& player, int now)
+{
+    Require(player.guild == 0, RC_ALREADY_JOIN_GUILD);
+    Require(!guild.IsFull(), RC_GUILD_MEMBER_FULL);
+    guild.members.Set(player.number, {static_cast<int>(GUILD_MEMBER), now, 0, 0});
+    guild.applicants.Remove(player.number);
+    guild.invitations.Remove(player.number);
+    player.guild = guild.id;
+    ForgetWaiting(player.number, guild.id);
+}
+
+void Guilds::ForgetWaiting(int64_t player, int except)
+{
+    for (Guild other : All()) {
+        if (other.id == except || (!other.applicants.ContainsKey(player) && !other.invitations.ContainsKey(player)))
+            continue;
+        other.applicants.Remove(player);
+        other.invitations.Remove(player);
+        Save(other);
+    }
+}
+
+int GuildNameBytes(std::string_view name)
+{
+    int bytes = 0;
+    for (const char16_t unit : Text::ToUtf16(name))
+        bytes += unit <= 0xFF ? 1 : 2;
+    return bytes;
+}
+
+void RollAttendanceDay(Guild& guild, int now)
+{
+    const int today = StartOfDay(now);
+    if (guild.attendanceDay == today)
+        return;
+    guild.yesterdayAttendance = guild.attendanceDay == today - SecondsPerDay ? guild.todayAttendance : 0;
+    guild.todayAttendance = 0;
+    guild.attendanceDay = today;
+}
+
+S_GUILD_BASIC_INFO BasicInfoOf(const Guild& guild)
+{
+    return S_GUILD_BASIC_INFO::CreateBuilder()
+        .SetGuid(guild.id)
+        .SetName(guild.name)
+        .SetType(static_cast<EGuildType>(guild.type))
+        .SetSymbol(guild.symbol)
+        .SetJoinExp(guild.joinExp)
+        .SetIntro(guild.intro)
+        .SetCountryCode(guild.country)
+        .SetMemberCount(guild.members.Count())
+        .SetMaxMemberCount(Guild::MaxMembers)
+        .Build();
+}
+
+} // namespace orvex::server

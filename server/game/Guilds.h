@@ -1,0 +1,108 @@
+#pragma once
+
+#include "protocol/guild/GuildRecords.h"
+#include "server/game/Turn.h"
+
+#include <optional>
+
+// The guilds of a group, kept on their own shelf, and the checks that every guild rule shares.
+
+namespace orvex::server {
+
+struct GuildMembership {
+    static void Describe(Type<GuildMembership>& type);
+
+    /// An `EGuildMemberGrade` from the master (1) to the plain member (4).
+    int grade = 0;
+    int joinTime = 0;
+    int attendanceTime = 0;
+    /// An `EVote` in the running impeachment.
+    int vote = 0;
+};
+
+struct GuildBuffPurchase {
+    static void Describe(Type<GuildBuffPurchase>& type);
+
+    int64_t buyer = 0;
+    int id = 0;
+    int endTime = 0;
+};
+
+struct Guild {
+    static void Describe(Type<Guild>& type);
+
+    static constexpr int MaxMembers = 30;
+    static constexpr int MaxApplicants = 10;
+    static constexpr int MaxInvitations = 10;
+
+    int64_t MasterNumber() const;
+    int Grade(int64_t player) const;
+    bool IsFull() const { return members.Count() >= MaxMembers; }
+    bool IsImpeaching(int now) const { return impeachEndTime > now; }
+
+    int id = 0;
+    std::string name;
+    /// An `EGuildType`.
+    int type = 0;
+    int symbol = 1;
+    int joinExp = 0;
+    std::string intro;
+    std::string notice;
+    int country = 0;
+    int createdTime = 0;
+    int masterChangeTime = 0;
+    /// By user number.
+    Dictionary<int64_t, GuildMembership> members;
+    /// The players who asked to join, with when they asked.
+    Dictionary<int64_t, int> applicants;
+    /// The players whom the guild invited, with when.
+    Dictionary<int64_t, int> invitations;
+    /// Players who turned down the guild's standing invitation, which it then does not send again.
+    List<int64_t> refusals;
+    /// The start of the server day that the two counts refer to.
+    int attendanceDay = 0;
+    int todayAttendance = 0;
+    int yesterdayAttendance = 0;
+    int impeachEndTime = 0;
+    int raidStamina = 0;
+    int raidTopScore = 0;
+    List<GuildBuffPurchase> buffs;
+};
+
+/// The group's guilds. The first use in a group founds the sample guilds of the made-up players.
+class Guilds {
+public:
+    explicit Guilds(Turn& turn);
+
+    std::optional<Guild> Find(int id) const { return m_shelf.Find(id); }
+    /// Refuses an unknown guild.
+    Guild Get(int id) const;
+    List<Guild> All() const { return m_shelf.All(); }
+    void Save(const Guild& guild) { m_shelf.Save(guild.id, guild); }
+    void Erase(int id) { m_shelf.Erase(id); }
+    int NextId() { return static_cast<int>(m_shelf.NextKey()); }
+
+    /// The player's own guild, which the request names. Refuses a player outside it.
+    Guild Mine(int requested) const;
+    /// Refuses a member below that grade (a higher number).
+    static void RequireGrade(const Guild& guild, int64_t player, EGuildMemberGrade lowest);
+
+    /// Makes the player a plain member, and drops the applications and invitations that were waiting for him.
+    void Admit(Guild& guild, Account& player, int now);
+    /// Forgets the player's applications and invitations everywhere but in `except`.
+    void ForgetWaiting(int64_t player, int except);
+
+private:
+    void FoundSampleGuilds();
+
+    Turn& m_turn;
+    Shelf<Guild> m_shelf;
+};
+
+/// A guild name's length as the client counts it: one per UTF-16 unit up to U+00FF, two above.
+int GuildNameBytes(std::string_view name);
+/// Brings the attendance counts to the current server day.
+void RollAttendanceDay(Guild& guild, int now);
+S_GUILD_BASIC_INFO BasicInfoOf(const Guild& guild);
+
+} // namespace orvex::server
