@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 
@@ -140,14 +141,22 @@ List<Ref<Material>> ChangeMaterials(const Handle<Node>& trans, const Ref<Materia
 float GetNormalizedPositionByIndex(const Handle<ScrollView>& scrollRect, int pos, float cellSize, float cellSpacing)
 {
     const int axis = scrollRect->horizontal() ? 0 : 1;
+    const float viewLength = scrollRect->viewport()->size()[axis];
+    const float range = scrollRect->content()->size()[axis] - viewLength;
+    if (range == 0)
+        return 0;
+
+    // A recycling list knows where each of its lines lies, whatever their lengths.
+    if (const auto list = scrollRect->GetComponent<RecyclingListBase>()) {
+        const auto line = list->LineOf(pos);
+        return line ? Math::Clamp01((line->first - (viewLength - line->second) / 2) / range) : 0;
+    }
+
     float step = cellSize + cellSpacing;
     // A grid steps along its start axis: a list that scrolls to an item lays its one line out along the scroll.
     if (const auto grid = scrollRect->content()->GetComponent<GridLayout>())
         step = (grid->cellSize() + grid->gap())[grid->startAxis() == GridAxis::Vertical ? 1 : 0];
-
-    const float viewLength = scrollRect->viewport()->size()[axis];
-    const float range = scrollRect->content()->size()[axis] - viewLength;
-    return range == 0 ? 0 : Math::Clamp01((float(pos) * step - (viewLength - step) / 2) / range);
+    return Math::Clamp01((float(pos) * step - (viewLength - step) / 2) / range);
 }
 
 Routine CoInitScrollRect(Handle<ScrollView> scrollRect, int index, float scrollTime)

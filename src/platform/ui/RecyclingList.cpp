@@ -91,6 +91,16 @@ void RecyclingListBase::ScrollTo(int index)
         ScrollToOffset(m_lineStarts[Math::Clamp(index, 0, itemCount() - 1) / m_lanes] - m_lineStarts.front());
 }
 
+std::optional<std::pair<float, float>> RecyclingListBase::LineOf(int index) const
+{
+    if (itemCount() == 0 || m_lineStarts.size() < 2)
+        return std::nullopt;
+    const auto line = static_cast<size_t>(Math::Clamp(index, 0, itemCount() - 1) / m_lanes);
+    if (line + 1 >= m_lineStarts.size())
+        return std::nullopt;
+    return std::pair{m_lineStarts[line], m_lineStarts[line + 1] - m_lineStarts[line] - m_gap};
+}
+
 void RecyclingListBase::ScrollToEnd()
 {
     ScrollToOffset(Math::Infinity);

@@ -3,6 +3,9 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Layout.h"
 
+#include <optional>
+#include <utility>
+
 namespace orvex {
 
 class ScrollView;
@@ -17,6 +20,9 @@ public:
     /// Brings an item to the start of the viewport, or as near as the list's end allows.
     void ScrollTo(int index);
     void ScrollToEnd();
+    /// Where the line that holds an item lies along the list, from the content's start, and how long it is. Empty
+    /// before the list has items.
+    std::optional<std::pair<float, float>> LineOf(int index) const;
     /// Fills the cells in view again from their items.
     void RefreshCells() { Reload(false); }
 
