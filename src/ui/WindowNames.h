@@ -92,6 +92,7 @@ struct WindowNames {
     static constexpr auto SERVER_LIST = "SERVER_LIST";
     static constexpr auto PACKAGE_POPUP = "PACKAGE_POPUP";
     static constexpr auto EQUIP_EVOLUTION_WINDOW_NAME = "EQUIP_EVOLUTION";
+    static constexpr auto LEVEL_UP_POPUP_NAME = "POPUP_LEVEL_UP";
     static constexpr auto DIM_WAR_RANK_POPUP_NAME = "POPUP_DIM_WAR_RANK";
     static constexpr auto DIM_WAR_REWARD_INFO_POPUP_NAME = "POPUP_DIM_WAR_REWARD_INFO";
     static constexpr auto DIM_WAR_REWARD_SELECT_POPUP_NAME = "POPUP_DIM_WAR_REWARD_SELECT";

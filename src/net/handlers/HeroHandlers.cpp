@@ -4,6 +4,8 @@
 #include "net/handlers/ReplySteps.h"
 #include "protocol/hero/HeroGrowth.h"
 #include "protocol/hero/TimeEnchant.h"
+#include "screens/equipment/UIPopupEquipEvolution.h"
+#include "screens/equipment/UIPopupEquipInfo.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
 #include "screens/heroes/UIPopupExpRefineryUpgrade.h"
@@ -116,7 +118,9 @@ void RECV_P_KESTREL_EQUIP_ITEM_ENCHANT_ACK(const P_KESTREL_EQUIP_ITEM_ENCHANT_AC
     if (IsRefused(ack.Result()))
         return;
     ImproveEquipment(ack);
-    // TODO(screens/items): Find<UIPopupEquipInfo>(EQUIP_INFO_WINDOW_NAME), OnEquipUpgrade(hero or none, slot).
+    if (const auto popup = UIWindowManager::Find<UIPopupEquipInfo>(WindowNames::EQUIP_INFO_WINDOW_NAME))
+        popup->OnEquipUpgrade(UserManager::GetCharacter(ack.KestrelId()),
+                              KestrelData::ToClientEnumValue(ack.EquipType()));
     LogManager::UpgradeKestrelLog(ack.KestrelId());
 }
 
@@ -126,8 +130,10 @@ void RECV_P_KESTREL_EQUIP_ITEM_EVOLUTION_ACK(const P_KESTREL_EQUIP_ITEM_EVOLUTIO
         return;
     if (ack.HasKestrelId() && ack.HasEquipType()) {
         ImproveEquipment(ack);
-        // TODO(screens/items): Find<UIPopupEquipEvolution>(EQUIP_EVOLUTION_WINDOW_NAME), OnEquipEvolve(hero, slot).
         const Ref<Character> hero = UserManager::GetCharacter(ack.KestrelId());
+        if (const auto evolution =
+                UIWindowManager::Find<UIPopupEquipEvolution>(WindowNames::EQUIP_EVOLUTION_WINDOW_NAME))
+            evolution->OnEquipEvolve(hero, KestrelData::ToClientEnumValue(ack.EquipType()));
         const auto popup =
             hero ? UIWindowManager::Open<UIPopupUpgrade>(WindowNames::UPGRADE_RESULT_WINDOW_NAME) : nullptr;
         if (popup)

@@ -1,5 +1,7 @@
 #include "screens/heroes/UIPanelCharacterInfo.h"
 
+#include "screens/equipment/UIEquipIcon.h"
+
 #include "features/quests/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/GameConstants.h"
@@ -46,8 +48,8 @@ REFLECT(UIPanelCharacterInfo::SkillInfo)
 REFLECT(UIPanelCharacterInfo, UIFocusWindow)
 {
     FIELDS(m_compKestrelModel, m_sprKestrelSeries, m_sprKestrelClass, m_sprKestrelBG, m_txtCombatPower, m_propertyIcons,
-           m_arSkillInfo, m_arSpecialSkillInfo, m_arComboIcon, m_objLockOrb, m_objPrevButton, m_objNextButton,
-           m_objSkillInfo, m_objComboInfo, m_objDisableTeamSetBtn, m_arrDisableUIForVisitOtherUser);
+           m_arSkillInfo, m_arSpecialSkillInfo, m_arComboIcon, m_arEquipIcon, m_objLockOrb, m_objPrevButton,
+           m_objNextButton, m_objSkillInfo, m_objComboInfo, m_objDisableTeamSetBtn, m_arrDisableUIForVisitOtherUser);
     FIELDS(m_sliderExp, m_txtLevel, m_textExpRate, m_objLevelUpBtn, m_objLevelMaxBtn, m_objLevelUpNew, m_sliderPiece,
            m_textPiece, m_objUpgrade, m_objUpgradeBtn, m_textUpgradePrice, m_objUpgradeBtnDisable,
            m_objUpgradeBtnDisableWithEnchant, m_objUpgradLightMark, m_objUpgradeNewMark, m_objEvolveBtn,
@@ -275,8 +277,12 @@ void UIPanelCharacterInfo::RefreshModel(const Ref<Character>& display)
 
 void UIPanelCharacterInfo::RefreshEquipInfo()
 {
-    // TODO(screens/items): m_arEquipIcon, one UIEquipIcon per slot: InitEquipIcon with the owned hero at its
-    // equipment grades, or with the row for an empty slot.
+    for (const Handle<UIEquipIcon>& icon : m_arEquipIcon) {
+        if (m_charKestrel)
+            icon->InitEquipIcon(m_charKestrel);
+        else
+            icon->InitEquipIcon(m_kestrelData);
+    }
 }
 
 void UIPanelCharacterInfo::RefreshSkillInfo()

@@ -7,6 +7,8 @@
 
 namespace orvex {
 
+class UIEquipIcon;
+
 struct FrameStep;
 class Character;
 class KestrelData;
@@ -133,6 +135,7 @@ private:
     Array<SkillInfo> m_arSkillInfo;
     Array<SkillInfo> m_arSpecialSkillInfo;
     Array<UIComboIcon> m_arComboIcon;
+    Array<Handle<UIEquipIcon>> m_arEquipIcon;
     Handle<Node> m_objLockOrb;
     Handle<Node> m_objPrevButton;
     Handle<Node> m_objNextButton;

@@ -3,6 +3,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "platform/ui/Label.h"
+#include "screens/equipment/UIEquipIcon.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/skills/SkillData.h"
@@ -23,31 +24,12 @@ REFLECT(UIPopupUpgrade::SkillIcon)
 REFLECT(UIPopupUpgrade, UIPopupWindowBase)
 {
     FIELDS(m_txtTitle, m_objUpgradeBG, m_objEvolutionBG, m_objUpgradeEffect, m_objEvolutionEffect, m_objKestrel,
-           m_compKestrelIcon, m_objEquip, m_objStat, m_objStatItem, m_objSkill, m_arSkillIcons);
+           m_compKestrelIcon, m_objEquip, m_compEquipIcon, m_objStat, m_objStatItem, m_objSkill, m_arSkillIcons);
 }
 
 namespace {
 
 constexpr auto CardBgPath = "010_Bundles/Icon/FaceKestrelBG/mission_kestrelcard_bg";
-
-struct StatLine {
-    const char* szTextKey;
-    float Character::Stats::*stat;
-};
-
-/// The order in which risen stats are listed.
-constexpr StatLine STAT_LINES[] = {
-    {"STRING_CODE_STAT_PHYSIC_ATTACK", &Character::Stats::m_fAttackPhysic},
-    {"STRING_CODE_STAT_PHYSIC_DEFENCE", &Character::Stats::m_fDefencePhysic},
-    {"STRING_CODE_STAT_HITPOINT", &Character::Stats::m_fHP},
-    {"STRING_CODE_STAT_HIT_RATE", &Character::Stats::m_fHitRate},
-    {"STRING_CODE_STAT_CRITICAL_RATE", &Character::Stats::m_fCriticalRate},
-    {"STRING_CODE_STAT_CRITICAL_DAMAGE", &Character::Stats::m_fCriticalDamage},
-    {"STRING_CODE_STAT_DODGE", &Character::Stats::m_fDodgeRate},
-    {"STRING_CODE_STAT_PENETRATE", &Character::Stats::m_fPenetrate},
-    {"STRING_CODE_STAT_RESIST", &Character::Stats::m_fDmgReduce},
-    {"STRING_CODE_STAT_MOVE_SPEED", &Character::Stats::m_fSpeed},
-};
 
 Ref<const KestrelData> HeroRow(const Ref<Character>& hero)
 {
@@ -128,7 +110,7 @@ void UIPopupUpgrade::InitKestrelCard(const Ref<Character>& hero) const
 
 void UIPopupUpgrade::SetDiffStat(const Character::Stats& curStat, const Character::Stats& prevStat)
 {
-    for (const StatLine& line : STAT_LINES) {
+    for (const auto& line : UIUpgradeDescItem::StatLines) {
         const float fCurrent = curStat.*line.stat;
         const float fPrevious = prevStat.*line.stat;
         if (fCurrent <= fPrevious)
@@ -192,7 +174,7 @@ void UIPopupUpgrade::SetEquipEvolutionInfo(const Ref<Character>& hero, KESTREL_E
     if (!HeroRow(hero))
         return;
     const int iGrade = hero->GetEquipGrade(eType);
-    // TODO(screens/items): the equipment icon, m_compEquipIcon->InitEquipIcon(hero, eType, iGrade).
+    m_compEquipIcon->InitEquipIcon(hero, eType, iGrade);
     const Character::Stats previous = hero->GetEquipStats(eType, iGrade - 1);
     const Character::Stats current = hero->GetEquipStats(eType, iGrade);
     ShowTitle();

@@ -8,6 +8,7 @@ namespace orvex {
 
 class Label;
 class UIAsyncSprite;
+class UIEquipIcon;
 class UIKestrelIcon;
 class UIUpgradeDescItem;
 
@@ -68,6 +69,7 @@ private:
     Handle<Node> m_objKestrel;
     Handle<UIKestrelIcon> m_compKestrelIcon;
     Handle<Node> m_objEquip;
+    Handle<UIEquipIcon> m_compEquipIcon;
     Handle<Node> m_objStat;
     Handle<Node> m_objStatItem;
     Handle<Node> m_transItemRoot;

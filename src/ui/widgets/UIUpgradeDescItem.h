@@ -2,6 +2,9 @@
 
 #include "platform/runtime/Color.h"
 #include "platform/scene/Component.h"
+#include "tables/records/characters/CharacterStats.h"
+
+#include <array>
 
 namespace orvex {
 
@@ -13,6 +16,27 @@ class Label;
 class UIUpgradeDescItem final : public Component {
 public:
     static void Describe(Type<UIUpgradeDescItem>& type);
+
+    /// A stat that the growth screens list, under its text id.
+    struct StatLine {
+        const char* szTextKey;
+        float CharacterStats::*stat;
+    };
+
+    /// The stats of the growth screens, in the order they are listed; magic attack and defence and attack speed are
+    /// never shown there.
+    static constexpr std::array<StatLine, 10> StatLines = {{
+        {"STRING_CODE_STAT_PHYSIC_ATTACK", &CharacterStats::m_fAttackPhysic},
+        {"STRING_CODE_STAT_PHYSIC_DEFENCE", &CharacterStats::m_fDefencePhysic},
+        {"STRING_CODE_STAT_HITPOINT", &CharacterStats::m_fHP},
+        {"STRING_CODE_STAT_HIT_RATE", &CharacterStats::m_fHitRate},
+        {"STRING_CODE_STAT_CRITICAL_RATE", &CharacterStats::m_fCriticalRate},
+        {"STRING_CODE_STAT_CRITICAL_DAMAGE", &CharacterStats::m_fCriticalDamage},
+        {"STRING_CODE_STAT_DODGE", &CharacterStats::m_fDodgeRate},
+        {"STRING_CODE_STAT_PENETRATE", &CharacterStats::m_fPenetrate},
+        {"STRING_CODE_STAT_RESIST", &CharacterStats::m_fDmgReduce},
+        {"STRING_CODE_STAT_MOVE_SPEED", &CharacterStats::m_fSpeed},
+    }};
 
     /// `szName` is a text id; the gain shows only when the value rose.
     void InitStatUpgrade(std::string_view szName, float fCurValue, float fPrevValue);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "state/character/Character.h"
+#include "ui/UIPopupWindowBase.h"
+
+namespace orvex {
+
+class ItemData;
+class UIEquipIcon;
+class UIGridRoot;
+class UIPriceListData;
+
+/// Takes a slot from the last step of its evolution to the first step of the next: the current equipment beside the
+/// next one, each with its stats, the materials and the price. An equipment's evolution may not pass the hero's.
+class UIPopupEquipEvolution final : public UIPopupWindowBase {
+public:
+    static void Describe(Type<UIPopupEquipEvolution>& type);
+
+    void InitPopup(const Ref<Character>& charKestrel, KESTREL_EQUIP eType);
+    /// After the evolution reply has raised the grade.
+    void OnEquipEvolve(const Ref<Character>& charKestrel, KESTREL_EQUIP eType);
+
+    void OnClickEvolve();
+    void OnClickMaterial(int iItemID, int iNeedAmount);
+    void RefreshItemInfo();
+    void OnUpdateInGameEvent();
+
+    void ClearPopup();
+    void SetEquipStat(const Character::Stats& equipItemStats, const Character::Stats& equipBaseStats,
+                      const Handle<UIGridRoot>& gridStatRoot);
+    void RefreshMaterialInfo(const Ref<const ItemData>& equipItemData);
+
+    int64_t kestrelUID() const { return m_lKestrelUID; }
+
+    void OnFocused() override;
+    void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void DestroyUpgradeEffect();
+
+    Handle<UIEquipIcon> m_CurrEquipIcon;
+    Handle<UIGridRoot> m_CurrGridStatRoot;
+    Handle<UIEquipIcon> m_NextEquipIcon;
+    Handle<UIGridRoot> m_NextGridStatRoot;
+    Handle<UIGridRoot> m_gridMaterialRoot;
+    Handle<Node> m_objDisableEvolveBtn;
+    Handle<Node> m_objCompletedEvolve;
+    Handle<UIPriceListData> m_compEvolvePrice;
+    Handle<Node> m_objUpgradeEffect;
+    Handle<Node> m_objUpgradeEffectInstance;
+    int64_t m_lKestrelUID = 0;
+    KESTREL_EQUIP m_eEquipType = KESTREL_EQUIP::WEAPON;
+    Ref<const ItemData> m_EquipItemData;
+};
+
+} // namespace orvex

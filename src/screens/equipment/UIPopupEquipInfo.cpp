@@ -1,0 +1,244 @@
+#include "screens/equipment/UIPopupEquipInfo.h"
+
+#include "features/quests/InGameEventManager.h"
+#include "foundation/VornDefines.h"
+#include "net/NetworkManager.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Toggle.h"
+#include "screens/equipment/UIEquipIcon.h"
+#include "screens/equipment/UIEquipLevel.h"
+#include "state/EnchantManager.h"
+#include "state/UserManager.h"
+#include "tables/records/heroes/EnchantData.h"
+#include "tables/records/heroes/KestrelData.h"
+#include "tables/records/items/ItemData.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UIGridRoot.h"
+#include "ui/UINewIcon.h"
+#include "ui/common/CommonUI.h"
+#include "ui/widgets/UIItemIcon.h"
+#include "ui/widgets/UIPriceListData.h"
+#include "ui/widgets/UIUpgradeDescItem.h"
+
+namespace orvex {
+
+REFLECT(UIPopupEquipInfo, UIPopupWindowBase)
+{
+    FIELDS(m_compEquipIcon, m_compPriceList, m_gridStatRoot, m_gridMaterialRoot, m_objUpgradeEffect,
+           m_arEquipLevelToggle, m_objCompleteUpgrade, m_objDisableUpgrade, m_objDisableUpgradeWithEnchant,
+           m_arrDisableUIForVisitOtherUser);
+    METHODS(OnClickUpgrade);
+}
+
+void UIPopupEquipInfo::ShowEnchantGoldEvent(const Handle<UIPriceListData>& price)
+{
+    if (InGameEventManager::IsInstantiated() &&
+        InGameEventManager::Instance()->HasInGameEvent(EInGameEventType::EET_KESTREL_ENCHANT_GOLD))
+        price->SetIngameEvent(EInGameEventType::EET_KESTREL_ENCHANT_GOLD);
+    else
+        price->ClearIngameEvent();
+}
+
+// ---- Life ----
+
+void UIPopupEquipInfo::OnCreate()
+{
+    UIPopupWindowBase::OnCreate();
+    UserManager::onKestrelUpdated.Add(this, &UIPopupEquipInfo::RefreshEquipInfo);
+}
+
+void UIPopupEquipInfo::OnDestroy()
+{
+    UserManager::onKestrelUpdated.Remove(this, &UIPopupEquipInfo::RefreshEquipInfo);
+    UIPopupWindowBase::OnDestroy();
+}
+
+void UIPopupEquipInfo::OnEnable()
+{
+    UIPopupWindowBase::OnEnable();
+    if (InGameEventManager::IsInstantiated())
+        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPopupEquipInfo::OnUpdateInGameEvent);
+}
+
+void UIPopupEquipInfo::OnDisable()
+{
+    UIPopupWindowBase::OnDisable();
+    m_bWaitUpdateUntilFocus = false;
+    if (InGameEventManager::IsInstantiated())
+        InGameEventManager::Instance()->onInGameEventChanged.Remove(this, &UIPopupEquipInfo::OnUpdateInGameEvent);
+    DestroyUpgradeEffect();
+}
+
+void UIPopupEquipInfo::OnFocused()
+{
+    UIPopupWindowBase::OnFocused();
+    if (m_bWaitUpdateUntilFocus) {
+        m_bWaitUpdateUntilFocus = false;
+        RefreshEquipInfo();
+    } else if (m_fItemUpdatedTime < UserManager::userItemUpdatedTime()) {
+        RefreshEquipInfo();
+    }
+}
+
+void UIPopupEquipInfo::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
+{
+    UIPopupWindowBase::OnUnfocused(gotFocusWindow);
+}
+
+void UIPopupEquipInfo::DestroyUpgradeEffect()
+{
+    if (m_objUpgradeEffectInstance)
+        DestroyImmediate(m_objUpgradeEffectInstance);
+    m_objUpgradeEffectInstance = nullptr;
+}
+
+// ---- Filling ----
+
+void UIPopupEquipInfo::InitToggleInfo(const Ref<Character>& charKestrel, KESTREL_EQUIP eType)
+{
+    for (int i = 0; i < m_arEquipLevelToggle.Count(); ++i)
+        m_arEquipLevelToggle[i]->Init(this, charKestrel, eType, i);
+    const int n = m_arEquipLevelToggle.Count();
+    if (n > 0) {
+        const int iUpgrade = charKestrel ? charKestrel->GetEquipUpgrade(eType) : 0;
+        const int k = iUpgrade < n ? iUpgrade : n - 1;
+        m_arEquipLevelToggle[k]->toggle()->isOn(true);
+        InitEquipInfo(charKestrel, eType, k);
+    }
+    if (UserManager::IsVisitOtherUser())
+        SetupVisitOtherUser(true);
+}
+
+void UIPopupEquipInfo::InitEquipInfo(const Ref<Character>& charKestrel, KESTREL_EQUIP eType, int iToggleIndex)
+{
+    if (!charKestrel)
+        return;
+    m_lKestrelUID = 0;
+    m_eEquipType = eType;
+    if (!charKestrel->m_kestrelData())
+        return;
+    m_lKestrelUID = charKestrel->UID();
+    const int iGrade = charKestrel->GetEquipGrade(eType);
+    const int iUpgrade = VornDefines::GetEquipUpgrade(iGrade);
+    const int iBase = iGrade - iUpgrade;
+    m_compEquipIcon->InitEquipIcon(charKestrel, eType, iGrade);
+
+    SetEquipStat(charKestrel->GetEquipStats(eType, iBase + iToggleIndex + 1), charKestrel->GetEquipStats(eType, 0));
+    const Ref<const ItemData> item = charKestrel->GetEquipItem(eType, iBase + iToggleIndex);
+    InitMaterials(item);
+    if (item) {
+        ShowEnchantGoldEvent(m_compPriceList);
+        m_compPriceList->InitPriceList(item->m_craftData.m_iSwapPrice, 0, 1);
+    } else {
+        m_compPriceList->InitPriceList(0, 0, 1);
+    }
+
+    const auto enchants = EnchantManager::Instance();
+    const bool bEnchanting = enchants->IsInitialized() &&
+                             enchants->CheckUseSlotKestrel(charKestrel->charID(), ENCHANTTYPE::EQUIP, int(eType));
+    m_objCompleteUpgrade->SetActive(false);
+    m_objDisableUpgrade->SetActive(false);
+    m_objDisableUpgradeWithEnchant->SetActive(false);
+    if (iToggleIndex == iUpgrade) {
+        m_objDisableUpgradeWithEnchant->SetActive(bEnchanting);
+    } else if (iToggleIndex > iUpgrade) {
+        m_objDisableUpgrade->SetActive(true);
+    } else {
+        m_objCompleteUpgrade->SetActive(true);
+        m_gridMaterialRoot->ClearItems();
+    }
+    m_fItemUpdatedTime = UserManager::userItemUpdatedTime();
+    if (UserManager::IsVisitOtherUser())
+        SetupVisitOtherUser(true);
+}
+
+void UIPopupEquipInfo::SetEquipStat(const Character::Stats& equipItemStats, const Character::Stats& equipBaseStats)
+{
+    m_gridStatRoot->ClearItems();
+    for (const auto& line : UIUpgradeDescItem::StatLines) {
+        const float fValue = equipItemStats.*line.stat;
+        if (fValue <= 0)
+            continue;
+        if (const auto cell = m_gridStatRoot->CreateItem<UIUpgradeDescItem>(true))
+            cell->InitStatUpgrade(line.szTextKey, fValue, equipBaseStats.*line.stat);
+    }
+}
+
+void UIPopupEquipInfo::InitMaterials(const Ref<const ItemData>& equipItemData)
+{
+    if (!equipItemData)
+        return;
+    m_gridMaterialRoot->ClearItems();
+    for (const auto& material : equipItemData->m_craftData.m_lstCombines) {
+        const auto record = ItemData::GetTableData(material.m_iID);
+        if (!record)
+            continue;
+        if (const auto cell = m_gridMaterialRoot->CreateItem<UIItemIcon>(true))
+            cell->InitMaterial(record, material.m_iCount, {this, &UIPopupEquipInfo::OnClickMaterialItem});
+    }
+}
+
+void UIPopupEquipInfo::SetupVisitOtherUser(bool isVisitOtherUser)
+{
+    for (const auto& hidden : m_arrDisableUIForVisitOtherUser)
+        hidden->SetActive(!isVisitOtherUser);
+    if (!isVisitOtherUser)
+        return;
+    for (const auto& mark : SceneManager::FindComponents<UINewIcon>())
+        mark->node()->SetActive(false);
+}
+
+// ---- Changes ----
+
+void UIPopupEquipInfo::RefreshEquipInfo()
+{
+    if (CheckWaitUpdate() || !node()->activeInHierarchy())
+        return;
+    InitToggleInfo(UserManager::GetCharacter(m_lKestrelUID), m_eEquipType);
+}
+
+void UIPopupEquipInfo::OnUpdateInGameEvent()
+{
+    RefreshEquipInfo();
+}
+
+void UIPopupEquipInfo::OnEquipUpgrade(const Ref<Character>& charKestrel, KESTREL_EQUIP eType)
+{
+    DestroyUpgradeEffect();
+    if (m_objUpgradeEffect) {
+        m_objUpgradeEffectInstance = Instantiate(m_objUpgradeEffect, m_objUpgradeEffect->parent());
+        m_objUpgradeEffectInstance->SetActive(true);
+    }
+    InitToggleInfo(charKestrel, eType);
+}
+
+// ---- Buttons ----
+
+void UIPopupEquipInfo::OnClickUpgrade()
+{
+    const Ref<Character> hero = UserManager::GetCharacter(m_lKestrelUID);
+    if (!hero)
+        return;
+    const Ref<const ItemData> item = hero->GetEquipItem(m_eEquipType);
+    if (!item)
+        return;
+    if (hero->GetEquipUpgrade(m_eEquipType) >= Character::MAX_UPGRADE_COUNT) {
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_CANT_UPGRADE_EQUIP_ANYMORE");
+        return;
+    }
+    for (const auto& material : item->m_craftData.m_lstCombines) {
+        const auto stack = UserManager::GetItemID(material.m_iID);
+        if (!stack || stack->amount() < material.m_iCount) {
+            CommonUI::OpenNotEnoughPrice(PRICE_TYPE::ITEM);
+            return;
+        }
+    }
+    NetworkManager::RequestEquipUpgrade(hero->UID(), item->TID, m_eEquipType);
+}
+
+void UIPopupEquipInfo::OnClickMaterialItem(int iItemID, int iNeedAmount)
+{
+    CommonUI::OpenMaterialInfoPopup(iItemID, iNeedAmount);
+}
+
+} // namespace orvex

@@ -1,0 +1,95 @@
+#include "protocol/hero/HeroGrowth.h"
+#include "support/RulesFixture.h"
+
+namespace orvex::server {
+namespace {
+
+using enum EResultCode;
+
+/// The weapon of the sample heroes: items 400001000 + grade, each made from alloy of its evolution.
+constexpr int FirstWeapon = 400001000;
+constexpr int FirstAlloy = 500010001;
+
+class EquipmentRules : public RulesFixture {
+protected:
+    Hero& LeaderOf(Account& account) const { return account.heroes[leader()]; }
+
+    /// The leader at an evolution with its weapon at a grade, and plenty of alloy and gold.
+    void Prepare(int evolution, int weaponGrade)
+    {
+        const int id = leader();
+        Edit([&](Turn& turn) {
+            Hero& hero = turn.account.heroes[id];
+            hero.evolution = evolution;
+            hero.equipment[0] = weaponGrade;
+            for (int grade = 0; grade < 6; ++grade)
+                turn.account.items.Set(FirstAlloy + grade, 100);
+            turn.account.gold = 1'000'000;
+        });
+    }
+
+    WireMessage Upgrade(int weaponGrade) const
+    {
+        return Whole(New<P_KESTREL_EQUIP_ITEM_ENCHANT_REQ>()
+                         .SetKestrelId(leader())
+                         .SetEquipType(EEquipType(1))
+                         .SetEquipId(FirstWeapon + weaponGrade));
+    }
+
+    WireMessage Evolve(int weaponGrade) const
+    {
+        return Whole(New<P_KESTREL_EQUIP_ITEM_EVOLUTION_REQ>()
+                         .SetKestrelId(leader())
+                         .SetEquipType(EEquipType(1))
+                         .SetEquipId(FirstWeapon + weaponGrade));
+    }
+};
+
+TEST_F(EquipmentRules, AStepOrAnEvolutionIsRefusedOutsideItsPlaceOrWithoutItsPrice)
+{
+    Prepare(2, 3);
+    ExpectRefusals({
+        {"another item than the slot holds", Upgrade(4), RC_INVALID_PACKET},
+        {"no alloy", Upgrade(3), RC_NOT_ENOUGH_ITEM, [](Account& a) { a.items.Clear(); }},
+        {"no gold", Upgrade(3), RC_NOT_ENOUGH_GOLD, [](Account& a) { a.gold = 0; }},
+        {"an upgrade at the top step", Upgrade(5), RC_ALREADY_MAX_ENCHANT_LV,
+         [this](Account& a) { LeaderOf(a).equipment[0] = 5; }},
+        {"an evolution below the top step", Evolve(3), RC_NOT_YET_MAX_ENCHANT_EQUIP},
+        {"an evolution up to the hero's own", Evolve(11), RC_INVALID_ENCHANT_LV,
+         [this](Account& a) { LeaderOf(a).equipment[0] = 11; }},
+        {"an evolution past the last grade", Evolve(35), RC_ALREADY_MAX_EVOLUTION_LV,
+         [this](Account& a) { LeaderOf(a).evolution = 6, LeaderOf(a).equipment[0] = 35; }},
+    });
+}
+
+TEST_F(EquipmentRules, AStepTakesTheMaterialsAndPriceOfTheItemTheSlotHolds)
+{
+    Prepare(2, 3);
+    const int gold = client.account().gold;
+    const auto reply = Granted<P_KESTREL_EQUIP_ITEM_ENCHANT_ACK>(Upgrade(3));
+    EXPECT_EQ(reply.KestrelId(), leader());
+    EXPECT_EQ(int(reply.EquipType()), 1);
+    // Grade 3 takes two alloys of the first evolution and price list 100003: 200 + 300 + 180 gold.
+    ASSERT_EQ(reply.UseItemListCount(), 1);
+    EXPECT_EQ(reply.GetUseItemList(0).Id(), FirstAlloy);
+    EXPECT_EQ(reply.GetUseItemList(0).Count(), 2);
+    EXPECT_EQ(reply.Price().PriceCount(), 680);
+    const Account account = client.account();
+    EXPECT_EQ(account.heroes[leader()].equipment[0], 4);
+    EXPECT_EQ(account.gold, gold - 680);
+    EXPECT_EQ(account.items[FirstAlloy], 98);
+}
+
+TEST_F(EquipmentRules, AnEvolutionStartsTheNextEvolutionOfTheSlotAtItsFirstStep)
+{
+    Prepare(3, 11);
+    const auto reply = Granted<P_KESTREL_EQUIP_ITEM_EVOLUTION_ACK>(Evolve(11));
+    // Grade 11 is the top step of the second evolution: three alloys of the second grade.
+    ASSERT_EQ(reply.UseItemListCount(), 1);
+    EXPECT_EQ(reply.GetUseItemList(0).Id(), FirstAlloy + 1);
+    EXPECT_EQ(reply.GetUseItemList(0).Count(), 3);
+    EXPECT_EQ(client.account().heroes[leader()].equipment[0], 12);
+}
+
+} // namespace
+} // namespace orvex::server
