@@ -111,6 +111,34 @@ REFLECT(Research)
     FIELDS(subject, startTime, endTime, heroes);
 }
 
+REFLECT(LeagueOpponent)
+{
+    FIELDS(player, state);
+}
+
+REFLECT(LeagueSlot)
+{
+    FIELDS(hero, position);
+}
+
+REFLECT(LeagueProgress)
+{
+    FIELDS(week, points, wins, losses, winning, topLeague, refreshTime, paidRefreshes, lastBattleTime, day, playsToday,
+           dayRewards, seasonReward, defence, opponents, fighting);
+    FIELDS(weekReward, lastPoints, lastRank, lastUserCount, lastSeasonReward);
+}
+
+REFLECT(RiftProgress)
+{
+    FIELDS(number, stage, normalWins, promotionWins, dEnergy, claimedQuest, pEnergyTime, deck, deckPower, band,
+           opponentNicks, opponentPowers, opponentDecks, fighting);
+}
+
+REFLECT(FinishedRift)
+{
+    FIELDS(number, dEnergy, claimedQuest, rank, userCount, reward);
+}
+
 REFLECT(Account)
 {
     FIELDS(number, nick, hasChosenNick, isMadeUp, country, series, createdTime, lastSeenTime, tutorials, lobbyView,
@@ -125,6 +153,7 @@ REFLECT(Account)
            freeGachaTime, nickChangeTime, staminaPurchases, staminaPurchaseTime, productsBoughtToday, goldBuffEndTime,
            heroExpBuffEndTime, expBuffEndTime, advertTime, advertReward, advertViews);
     FIELDS(researchSlots, research, researchCoolTimes);
+    FIELDS(league, rift, previousRift);
 }
 
 void Gauge::Regenerate(int now, int interval, int limit)

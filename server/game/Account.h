@@ -235,6 +235,99 @@ struct Research {
     List<int> heroes;
 };
 
+/// An opponent that the league offers for the week, and how the battle against it went.
+struct LeagueOpponent {
+    static void Describe(Type<LeagueOpponent>& type);
+
+    int64_t player = 0;
+    /// An `EDimWarEnemyState`.
+    int state = 0;
+};
+
+/// A hero of the league's defence team, and its place in the arena (0 for the default one).
+struct LeagueSlot {
+    static void Describe(Type<LeagueSlot>& type);
+
+    int hero = 0;
+    int position = 0;
+};
+
+struct LeagueProgress {
+    static void Describe(Type<LeagueProgress>& type);
+
+    /// The week that the figures below count; 0 before the first visit.
+    int week = 0;
+    int points = 0;
+    int wins = 0;
+    int losses = 0;
+    int winning = 0;
+    /// The best league reached, which the first-reach rewards follow.
+    int topLeague = 0;
+    /// When the last free refresh of the opponents was made, and the paid ones since.
+    int refreshTime = 0;
+    int paidRefreshes = 0;
+    int lastBattleTime = 0;
+    /// The day whose battles and daily rewards are counted.
+    int day = 0;
+    int playsToday = 0;
+    /// A bit for each `EDimWarDayRewardType` claimed.
+    int dayRewards = 0;
+    /// The hero piece chosen as the week's reward; 0 until one is.
+    int seasonReward = 0;
+    /// Five slots; empty until the client sends a team.
+    List<LeagueSlot> defence;
+    /// Numbers 1 to 3 in order; empty until they are asked for.
+    List<LeagueOpponent> opponents;
+    /// The opponent of the battle that has begun and not ended; 0 for none.
+    int fighting = 0;
+
+    // The last week, which the reward of its standing pays. `weekReward` is an `ERewardRecvState`.
+    int weekReward = 2;
+    int lastPoints = 0;
+    int lastRank = 0;
+    int lastUserCount = 0;
+    int lastSeasonReward = 0;
+};
+
+/// The player's run in one rift.
+struct RiftProgress {
+    static void Describe(Type<RiftProgress>& type);
+
+    /// The rift's running number; 0 before the first visit.
+    int number = 0;
+    int stage = 1;
+    int normalWins = 0;
+    int promotionWins = 0;
+    int dEnergy = 0;
+    /// The last energy quest claimed; 0 for none.
+    int claimedQuest = 0;
+    /// The last daily gift of P-energy.
+    int pEnergyTime = 0;
+    /// The snapshot that other players fight: written by the client at each start.
+    std::string deck;
+    int deckPower = 0;
+    /// The opponents of the band last searched, as the client is sent them.
+    int band = 0;
+    List<std::string> opponentNicks;
+    List<int> opponentPowers;
+    List<std::string> opponentDecks;
+    /// The combat power of the opponent of the battle that has begun and not ended; -1 for none.
+    int fighting = -1;
+};
+
+/// The rift before the running one, as the player finished it.
+struct FinishedRift {
+    static void Describe(Type<FinishedRift>& type);
+
+    int number = 0;
+    int dEnergy = 0;
+    int claimedQuest = 0;
+    int rank = 0;
+    int userCount = 0;
+    /// An `ERewardRecvState`.
+    int reward = 0;
+};
+
 struct Account {
     static void Describe(Type<Account>& type);
 
@@ -343,6 +436,10 @@ struct Account {
     Dictionary<int, Research> research;
     /// When each subject may be researched again.
     Dictionary<int, int> researchCoolTimes;
+
+    LeagueProgress league;
+    RiftProgress rift;
+    FinishedRift previousRift;
 };
 
 } // namespace orvex::server

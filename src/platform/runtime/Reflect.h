@@ -20,6 +20,14 @@
         ::orvex::detail::Register<Class __VA_OPT__(, ) __VA_ARGS__>(#Class);                                           \
     void Class::Describe([[maybe_unused]] ::orvex::Type<Class>& type)
 
+/// The same under a name of its own, for a class that stands for one that another program writes into object streams:
+/// they know it by the part after the name's last dot, so `REFLECT_AS(Card, "Seed.Deck::Card")` reads and writes as
+/// "Deck+Card" without taking the name of this program's own `Deck::Card`.
+#define REFLECT_AS(Class, name, ...)                                                                                   \
+    [[maybe_unused]] static const bool ORVEX_JOIN(isReflected, __COUNTER__) =                                          \
+        ::orvex::detail::Register<Class __VA_OPT__(, ) __VA_ARGS__>(name);                                             \
+    void Class::Describe([[maybe_unused]] ::orvex::Type<Class>& type)
+
 /// The fields that files and templates set and that cloning copies. Up to 80 a line; a block may have several lines.
 #define FIELDS(...) ORVEX_FOR_EACH(ORVEX_FIELD, __VA_ARGS__) static_assert(true)
 
