@@ -26,6 +26,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "screens/items/UIPopupItemFind.h"
 #include "startup/EngineManager.h"
 #include "startup/LobbyLoginManager.h"
 #include "startup/LoginScene.h"
@@ -278,9 +279,8 @@ void UILobbyScene::TakeAutoModeAsStartMode()
 void UILobbyScene::ForgetSearchedItemUnlessRetrying()
 {
     using enum START_MODE;
-    if (s_startMode != RETRY_STAGE && s_startMode != RETRY_DOW && s_startMode != RETRY_TITANFRAME_STAGE) {
-        // TODO(screens/items): UIPopupItemFind::ClearFindingItem().
-    }
+    if (s_startMode != RETRY_STAGE && s_startMode != RETRY_DOW && s_startMode != RETRY_TITANFRAME_STAGE)
+        UIPopupItemFind::ClearFindingItem();
 }
 
 /// Not called at once: levels gained while away are told by the next focus, before anything else.

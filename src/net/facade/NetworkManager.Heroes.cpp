@@ -11,6 +11,7 @@
 #include "state/character/Character.h"
 #include "tables/records/items/ExpRefineryData.h"
 #include "tables/records/items/ItemData.h"
+#include "tables/records/rewards/PriceListData.h"
 
 namespace orvex {
 
@@ -228,9 +229,12 @@ void NetworkManager::RequestItemSell(int64_t lItemUID, int iItemID, int iAmount)
     if (IsOnline())
         return Server()->SEND_P_ITEM_SELL_REQ(UserNo(), iItemID, iAmount);
 
-    if (const auto stack = UserManager::GetItem(lItemUID)) {
+    // The sell price is a price list, whose gold each unit brings.
+    const auto stack = UserManager::GetItem(lItemUID);
+    const auto prices = stack ? PriceListData::GetTableData(stack->data()->m_iSellPrice) : nullptr;
+    if (prices && prices->GetPrice(0).m_ePriceType == PRICE_TYPE::GOLD) {
         auto reply = Success<P_ITEM_SELL_ACK>();
-        Deliver(reply.SetItemId(iItemID).SetItemCount(iAmount).SetGetGold(iAmount * stack->data()->m_iSellPrice));
+        Deliver(reply.SetItemId(iItemID).SetItemCount(iAmount).SetGetGold(iAmount * prices->GetPrice(0).m_iAmount));
     }
 }
 

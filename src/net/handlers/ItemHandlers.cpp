@@ -4,6 +4,7 @@
 #include "net/handlers/ReplySteps.h"
 #include "protocol/item/Inventory.h"
 #include "protocol/item/ItemUse.h"
+#include "screens/items/UIPopupItemInfo.h"
 #include "screens/items/UIPopupItemUseTreasure.h"
 #include "state/UserManager.h"
 #include "ui/UIWindowManager.h"
@@ -32,7 +33,8 @@ void RECV_P_ITEM_SELL_ACK(const P_ITEM_SELL_ACK& ack)
 
 void ShowCraftFinished()
 {
-    // TODO(screens/items): Find<UIPopupItemInfo>(ITEM_INFO_WINDOW_NAME), OnCraftFinished().
+    if (const auto popup = UIWindowManager::Find<UIPopupItemInfo>(WindowNames::ITEM_INFO_WINDOW_NAME))
+        popup->OnCraftFinished();
 }
 
 void RECV_P_ITEM_COMBINE_ACK(const P_ITEM_COMBINE_ACK& ack)

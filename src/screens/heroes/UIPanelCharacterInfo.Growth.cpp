@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
+#include "screens/items/UIPopupItemFind.h"
 #include "state/EnchantManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -172,12 +173,11 @@ void UIPanelCharacterInfo::OnClickFindKestrelPieceItem()
 {
     if (IsDimWarRewardKestrelInfo() || !m_kestrelData)
         return;
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::ITEM_FIND_WINDOW_NAME);
+    const auto guide = UIWindowManager::Open<UIPopupItemFind>(WindowNames::ITEM_FIND_WINDOW_NAME);
     const auto piece = ItemData::GetTableData(m_kestrelData->pieceItemID());
     const int iNeed = m_charKestrel ? m_charKestrel->upgradeData().m_iReqPieceAmount : m_kestrelData->m_iKestrelPiece;
-    // TODO(screens/items): UIPopupItemFind::InitItemFindInfo(piece, iNeed) on the window.
-    (void)piece;
-    (void)iNeed;
+    if (guide)
+        guide->InitItemFindInfo(piece, iNeed);
 }
 
 void UIPanelCharacterInfo::OnClickExpRefinery()

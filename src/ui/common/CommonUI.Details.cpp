@@ -2,6 +2,7 @@
 
 #include "net/NetworkManager.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
+#include "screens/items/UIPopupItemInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -29,10 +30,10 @@ void CommonUI::OpenItemInfoPopup(int iItemID)
     OpenMaterialInfoPopup(iItemID, 0);
 }
 
-void CommonUI::OpenMaterialInfoPopup([[maybe_unused]] int iItemID, [[maybe_unused]] int iNeedAmount)
+void CommonUI::OpenMaterialInfoPopup(int iItemID, int iNeedAmount)
 {
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::ITEM_INFO_WINDOW_NAME);
-    // TODO(screens/items): UIPopupItemInfo::InitItemInfo(iItemID, iNeedAmount) on the window.
+    if (const auto popup = UIWindowManager::Open<UIPopupItemInfo>(WindowNames::ITEM_INFO_WINDOW_NAME))
+        popup->InitItemInfo(iItemID, iNeedAmount);
 }
 
 void CommonUI::OpenPropertyInfoPopup([[maybe_unused]] CHARACTER_PROPERTY charProperty)

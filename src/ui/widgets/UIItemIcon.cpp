@@ -8,6 +8,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "screens/items/UIPopupItemFind.h"
+#include "screens/items/UIPopupItemTooltip.h"
 #include "state/UserManager.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/items/ItemData.h"
@@ -345,9 +347,11 @@ void UIItemIcon::ShowPieceType(bool bShow)
 
 void UIItemIcon::ShowFindingItemInfo()
 {
-    m_objFindingItemInfo->SetActive(false);
-    // TODO(screens/items): when UIPopupItemFind's FindingItemId is m_iItemID and its need is above 0, show
-    // m_objFindingItemInfo with GetItemCountString() in m_txtFindingItemInfo.
+    const bool isSearched =
+        m_iItemID != 0 && UIPopupItemFind::FindingItemId() == m_iItemID && UIPopupItemFind::FindingItemNeedAmount() > 0;
+    m_objFindingItemInfo->SetActive(isSearched);
+    if (isSearched)
+        m_txtFindingItemInfo->text(UIPopupItemFind::GetItemCountString());
 }
 
 void UIItemIcon::SetInGameEventBonus(bool bBonus)
@@ -387,8 +391,12 @@ void UIItemIcon::OnClickItem()
 
 void UIItemIcon::OnPointerDownItem()
 {
-    // TODO(screens/items): with m_iItemID and its row, UIPopupItemTooltip::OpenItemTooltip(row, 0); else, with
-    // m_iOrbTableID, UIPopupItemTooltip::OpenOrbTooltip.
+    if (m_iItemID != 0) {
+        if (const Ref<const ItemData> row = ItemData::GetTableData(m_iItemID))
+            UIPopupItemTooltip::OpenItemTooltip(row, 0);
+    } else if (m_iOrbTableID != 0) {
+        UIPopupItemTooltip::OpenOrbTooltip(m_iOrbTableID);
+    }
 }
 
 void UIItemIcon::OnPointerUpItem()

@@ -1,0 +1,374 @@
+#include "foundation/ColorSetData.h"
+#include "net/StandaloneServer.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "protocol/item/Inventory.h"
+#include "screens/items/UIPopupItemFind.h"
+#include "screens/items/UIPopupItemInfo.h"
+#include "screens/items/UIPopupItemTooltip.h"
+#include "screens/stages/UIItemGetItem.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/QueuedRequests.h"
+#include "support/WeekdayWindowTest.h"
+#include "support/WindowTest.h"
+#include "tables/records/heroes/KestrelData.h"
+#include "tables/records/items/ItemData.h"
+#include "tables/records/items/OrbData.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/widgets/UIItemIcon.h"
+#include "ui/widgets/UIKestrelIcon.h"
+#include <gmock/gmock.h>
+
+namespace orvex {
+namespace {
+
+constexpr int Alloy1 = 500010001;
+constexpr int Alloy2 = 500010002;
+constexpr int Alloy3 = 500010003;
+constexpr int ExpGem = 1006;
+
+/// The offline test account with the item windows a name away.
+class Items : public WindowTest {
+protected:
+    Items()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+    }
+
+    static void Hold(int itemId, int amount) { UserManager::SetItem(itemId, itemId, amount, true, false); }
+
+    static Handle<Node> Field(const std::string& className, const std::string& field, int index = 0)
+    {
+        const auto found = ByField(className, field, index).find();
+        return found.IsEmpty() ? nullptr : found[0];
+    }
+
+    static std::string Text(const std::string& className, const std::string& field)
+    {
+        return Field(className, field)->GetComponent<Label>()->text();
+    }
+
+    static bool IsShown(const std::string& className, const std::string& field)
+    {
+        return Field(className, field)->activeInHierarchy();
+    }
+
+    /// The amount that an icon shows.
+    static std::string AmountOf(const Handle<Node>& icon)
+    {
+        return icon->FindDescendant("Amount")->GetComponentInChildren<Label>(true)->text();
+    }
+
+    static std::string HeldOf(int held, int need)
+    {
+        const char* colorSet = held >= need ? "cAmountEnough" : "cAmountNotEnough";
+        return Format("{0}/{1}", ColorSetData::FormatStringWithColorTag(colorSet, held), need);
+    }
+
+    Handle<UIPopupItemInfo> OpenInfo(int itemId, int need = 0)
+    {
+        const auto popup = Open<UIPopupItemInfo>("ITEM_INFO");
+        popup->InitItemInfo(itemId, need);
+        world.RunFrames(2);
+        return popup;
+    }
+
+    Handle<Slider> slider() const { return Field("UIPopupItemInfo", "m_sliderCraftAmount")->GetComponent<Slider>(); }
+
+    Handle<Node> materialIcon() const
+    {
+        return Field("UIPopupItemInfo", "m_gridCraftItemRoot")->GetComponentsInChildren<UIItemIcon>()[0]->node();
+    }
+};
+
+TEST_F(Items, TheCraftRangeIsWhatTheHeldMaterialMakesAndAnEmptyOneDisablesCrafting)
+{
+    struct Case {
+        int heldMaterial;
+        float most;
+    };
+    // Three alloys of grade 1 make one of grade 2.
+    for (const auto& [heldMaterial, most] : {Case{10, 3}, Case{2, 0}, Case{0, 0}}) {
+        // Another item first, so that a range that was not refilled shows.
+        Hold(Alloy2, 30);
+        OpenInfo(Alloy3);
+        Hold(Alloy1, heldMaterial);
+        OpenInfo(Alloy2);
+        SCOPED_TRACE(heldMaterial);
+        EXPECT_TRUE(IsShown("UIPopupItemInfo", "m_objCraftInfo"));
+        EXPECT_EQ(slider()->maxValue(), most);
+        EXPECT_EQ(slider()->value(), 0);
+        EXPECT_EQ(Text("UIPopupItemInfo", "m_txtMaxCraftAmount"), Format("{0}", int(most)));
+        EXPECT_TRUE(IsShown("UIPopupItemInfo", "m_objDisableCraft")) << "nothing chosen yet";
+        EXPECT_EQ(AmountOf(materialIcon()), HeldOf(0 < heldMaterial ? heldMaterial : 0, 3)) << "this item's material";
+    }
+    OpenInfo(ExpGem);
+    EXPECT_FALSE(IsShown("UIPopupItemInfo", "m_objCraftInfo")) << "it is not crafted";
+}
+
+TEST_F(Items, ChoosingAnAmountShowsWhatIsLeftAndWhatWillBeHeld)
+{
+    Hold(Alloy1, 10);
+    Hold(Alloy2, 4);
+    OpenInfo(Alloy2, 5);
+    player.Tap(ByMethod("OnClickIncCraftAmount"));
+    player.Tap(ByMethod("OnClickIncCraftAmount"));
+    EXPECT_EQ(Text("UIPopupItemInfo", "m_txtCurrCraftAmount"), "2");
+    EXPECT_EQ(AmountOf(materialIcon()), HeldOf(10 - 6, 3));
+    EXPECT_EQ(AmountOf(Field("UIPopupItemInfo", "m_compItemIcon")), HeldOf(4 + 2, 5));
+    EXPECT_FALSE(IsShown("UIPopupItemInfo", "m_objDisableCraft"));
+    player.Screenshot("items/item-info");
+
+    player.Tap(ByMethod("OnClickIncCraftAmount"));
+    player.Tap(ByMethod("OnClickIncCraftAmount"));
+    EXPECT_EQ(slider()->value(), 3) << "the most that ten make";
+    for (int tap = 0; tap < 4; ++tap)
+        player.Tap(ByMethod("OnClickDecCraftAmount"));
+    EXPECT_EQ(slider()->value(), 0);
+    EXPECT_TRUE(IsShown("UIPopupItemInfo", "m_objDisableCraft"));
+}
+
+TEST_F(Items, AnUnaffordableCraftStaysDisabled)
+{
+    Hold(Alloy1, 10);
+    UserManager::UserGold().Value(150);
+    OpenInfo(Alloy2);
+    player.Tap(ByMethod("OnClickIncCraftAmount"));
+    EXPECT_FALSE(IsShown("UIPopupItemInfo", "m_objDisableCraft")) << "one costs 100 gold";
+    player.Tap(ByMethod("OnClickIncCraftAmount"));
+    EXPECT_TRUE(IsShown("UIPopupItemInfo", "m_objDisableCraft")) << "two cost 200";
+}
+
+TEST_F(Items, PressingAMaterialShowsItAndClosingGoesBackThroughTheHistory)
+{
+    Hold(Alloy1, 10);
+    Hold(Alloy2, 10);
+    const auto popup = OpenInfo(Alloy3);
+    player.Tap(materialIcon());
+    EXPECT_EQ(popup->shownItemId(), Alloy2);
+    EXPECT_EQ(popup->needAmount(), 3) << "a unit's need";
+    player.Tap(materialIcon());
+    EXPECT_EQ(popup->shownItemId(), Alloy1);
+
+    player.Back();
+    EXPECT_EQ(popup->shownItemId(), Alloy2);
+    player.Tap(ByMethod("UIPopupItemInfo.OnClickClose"));
+    EXPECT_EQ(popup->shownItemId(), Alloy3);
+    EXPECT_EQ(popup->needAmount(), 0);
+    player.Tap(ByMethod("UIPopupItemInfo.OnClickClose"));
+    EXPECT_FALSE(popup->node()->activeSelf());
+
+    // A close by name forgets the history, so the next opening closes at once.
+    OpenInfo(Alloy3);
+    player.Tap(materialIcon());
+    UIWindowManager::Close("ITEM_INFO");
+    OpenInfo(ExpGem);
+    EXPECT_EQ(popup->historyDepth(), 0);
+    player.Tap(ByMethod("UIPopupItemInfo.OnClickClose"));
+    EXPECT_FALSE(popup->node()->activeSelf());
+}
+
+TEST_F(Items, AnItemChangeRefillsTheFocusedPopupAndAFinishedCraftPlaysItsEffect)
+{
+    Hold(Alloy1, 3);
+    OpenInfo(Alloy2);
+    EXPECT_EQ(slider()->maxValue(), 1);
+    Hold(Alloy1, 9);
+    EXPECT_EQ(slider()->maxValue(), 3);
+
+    const auto popup = UIWindowManager::Find<UIPopupItemInfo>("ITEM_INFO");
+    const Handle<Node> effect = Field("UIPopupItemInfo", "m_objCraftEffect");
+    const int children = effect->parent()->childCount();
+    popup->OnCraftFinished();
+    popup->OnCraftFinished();
+    world.RunFrames(1);
+    EXPECT_EQ(effect->parent()->childCount(), children + 1) << "one copy at a time";
+    EXPECT_FALSE(effect->activeSelf()) << "the template stays hidden";
+}
+
+TEST_F(Items, TheFindButtonOpensTheGuideForTheShownItemAndNeed)
+{
+    Hold(Alloy2, 1);
+    OpenInfo(Alloy2, 4);
+    player.Tap(ByMethod("OnClickFindItem"));
+    const auto guide = UIWindowManager::Find<UIPopupItemFind>("ITEM_FIND");
+    ASSERT_TRUE(guide && guide->node()->activeSelf());
+    EXPECT_EQ(UIPopupItemFind::FindingItemId(), Alloy2);
+    EXPECT_EQ(UIPopupItemFind::FindingItemNeedAmount(), 4);
+}
+
+// ---- Tooltip ----
+
+TEST_F(Items, TheTooltipShowsTheHeldAmountAgainstANeedAndTheHeroesThatUseTheItem)
+{
+    Hold(ExpGem, 1'250);
+    UIPopupItemTooltip::OpenItemTooltip(ItemData::GetTableData(ExpGem), 0);
+    EXPECT_EQ(Text("UIPopupItemTooltip", "m_txtAmount"), "x1,250");
+
+    Hold(Alloy1, 3);
+    for (const auto& [need, held] : {std::pair{5, 3}, std::pair{3, 3}}) {
+        UIPopupItemTooltip::OpenItemTooltip(ItemData::GetTableData(Alloy1), need);
+        EXPECT_EQ(
+            Text("UIPopupItemTooltip", "m_txtAmount"),
+            Format("{0}/<color=#ffffff>{1}</color>",
+                   ColorSetData::FormatStringWithColorTag(held >= need ? "cAmountEnough" : "cAmountNotEnough", held),
+                   need));
+    }
+}
+
+TEST_F(Items, AHeroPieceNeedsItsHerosNextStepAndListsOnlyThatHero)
+{
+    const Ref<Character> owned = UserManager::GetCharacterID(103210000);
+    ASSERT_TRUE(owned);
+    const auto piece = ItemData::GetTableData(owned->m_kestrelData()->pieceItemID());
+    UIPopupItemTooltip::OpenItemTooltip(piece, 0);
+    world.RunFrames(2);
+    EXPECT_THAT(Text("UIPopupItemTooltip", "m_txtAmount"),
+                testing::EndsWith(Format("/<color=#ffffff>{0}</color>", owned->needPieceAmount())));
+    const auto cards = Field("UIPopupItemTooltip", "m_gridKestrelIcon")->GetComponentsInChildren<UIKestrelIcon>();
+    ASSERT_EQ(cards.Count(), 1) << "only the piece's hero";
+    player.Screenshot("items/tooltip");
+    EXPECT_TRUE(cards[0]->IsSameKestrelData(owned));
+
+    const auto other = KestrelData::GetTableData(103510000);
+    ASSERT_TRUE(other && !UserManager::GetCharacterID(103510000));
+    UIPopupItemTooltip::OpenItemTooltip(ItemData::GetTableData(other->pieceItemID()), 0);
+    EXPECT_THAT(Text("UIPopupItemTooltip", "m_txtAmount"),
+                testing::EndsWith(Format("/<color=#ffffff>{0}</color>", other->m_iKestrelPiece)));
+    EXPECT_TRUE(Field("UIPopupItemTooltip", "m_gridKestrelIcon")->GetComponentsInChildren<UIKestrelIcon>().IsEmpty());
+}
+
+TEST_F(Items, PressingAnIconThatExplainsItselfOpensTheTooltip)
+{
+    Hold(Alloy1, 2);
+    const auto guide = Open<UIPopupItemFind>("ITEM_FIND");
+    guide->InitItemFindInfo(ItemData::GetTableData(Alloy1), 0);
+    player.Tap(Field("UIPopupItemFind", "m_compItemIcon"));
+    const auto tooltip = UIWindowManager::Find<UIPopupItemTooltip>("POPUP_ITEM_TOOLTIP");
+    ASSERT_TRUE(tooltip && tooltip->node()->activeSelf());
+    EXPECT_EQ(tooltip->itemData()->TID, Alloy1);
+}
+
+// ---- Acquisition guide ----
+
+class ItemGuide : public Items {
+protected:
+    /// An item found in these packs.
+    static Ref<ItemData> ItemIn(List<int> packs, int id = Alloy1)
+    {
+        const auto item = MakeRef<ItemData>(*ItemData::GetTableData(Alloy1));
+        item->TID = id;
+        item->m_lstRewardPackIds = std::move(packs);
+        return item;
+    }
+
+    std::vector<std::string> Search(const Ref<const ItemData>& item, int need)
+    {
+        const auto guide = Open<UIPopupItemFind>("ITEM_FIND");
+        guide->InitItemFindInfo(item, need);
+        EXPECT_TRUE(world.RunUntil([&] { return !guide->isBuilding(); }, 5));
+        std::vector<std::string> rows;
+        for (const auto& row : guide->rows())
+            rows.push_back(Format("{0} {1} {2}", int(row->ContentType()), row->ContentId(), row->ContentOption()));
+        return rows;
+    }
+};
+
+TEST_F(ItemGuide, ShopsComeFirstThenOpenMissionsThenLockedOnesByDifficultyAndStage)
+{
+    // The first stage at three difficulties, and the first of area 2; only the first one is open to a newcomer. The
+    // item and honour shops (10 and 11) sell the first alloy.
+    const auto rows = Search(ItemIn({601010000, 601010001, 601010002, 602010000}), 0);
+    // Open missions are 30 and locked ones 40; the higher difficulty first, then the stage.
+    EXPECT_EQ(rows, (std::vector<std::string>{"10 0 0", "11 0 0", "30 601010000 0", "40 601010000 2", "40 601010000 1",
+                                              "40 602010000 0"}));
+    EXPECT_TRUE(IsShown("UIPopupItemFind", "m_objGrid"));
+    EXPECT_TRUE(IsShown("UIPopupItemFind", "m_objSweepTicket"));
+    player.Screenshot("items/guide");
+    EXPECT_EQ(Text("UIPopupItemFind", "m_txtSweepTicketCount"), "50");
+    EXPECT_EQ(GlobalTopUI::isWaiting(), false) << "the named wait is let go";
+}
+
+TEST_F(ItemGuide, AnItemFoundNowhereShowsNoListAndAnEmptySearchMarksNoIcon)
+{
+    constexpr int SoldNowhere = 1007;
+    EXPECT_TRUE(Search(ItemIn({}, SoldNowhere), 3).empty());
+    EXPECT_FALSE(IsShown("UIPopupItemFind", "m_objGrid"));
+    EXPECT_FALSE(IsShown("UIPopupItemFind", "m_objSweepTicket"));
+
+    Hold(Alloy1, 2);
+    UIPopupItemFind::SetFindingItem(Alloy1, 3);
+    const auto guideIcon = Field("UIPopupItemFind", "m_compItemIcon")->GetComponent<UIItemIcon>();
+    guideIcon->InitItemData(Alloy1, 2);
+    guideIcon->ShowFindingItemInfo();
+    EXPECT_TRUE(guideIcon->node()->FindDescendant("Finding")->activeSelf()) << "needed 3";
+    EXPECT_EQ(UIPopupItemFind::GetItemCountString(),
+              ColorSetData::FormatStringWithColorTag("cAmountNotEnough", 2) + "/<color=#ffffff>3</color>");
+
+    UIPopupItemFind::SetFindingItem(Alloy1, 0);
+    guideIcon->ShowFindingItemInfo();
+    EXPECT_FALSE(guideIcon->node()->FindDescendant("Finding")->activeSelf()) << "no need, no marker";
+
+    player.Tap(ByMethod("UIPopupItemFind.OnClickClose"));
+    EXPECT_EQ(UIPopupItemFind::FindingItemId(), 0);
+}
+
+TEST_F(ItemGuide, AnOrbIsSoughtOnlyInRobotMissionsAndUserItemMakesAnEmptyStack)
+{
+    const auto guide = Open<UIPopupItemFind>("ITEM_FIND");
+    guide->InitOrbFind(OrbData::GetTableData(600101));
+    EXPECT_TRUE(world.RunUntil([&] { return !guide->isBuilding(); }, 5));
+    for (const auto& row : guide->rows()) {
+        EXPECT_GE(row->ContentId(), 660000000) << "a robot mission";
+        EXPECT_LT(int(row->ContentType()), int(UIItemGetItem::CONTENT::EVENT_DUNGEON));
+    }
+    EXPECT_EQ(UIPopupItemFind::FindingItemId(), 0) << "an orb search publishes nothing";
+
+    UserManager::ClearItems();
+    UIPopupItemFind::SetFindingItem(Alloy3, 2);
+    ASSERT_TRUE(UIPopupItemFind::UserItem());
+    EXPECT_EQ(UIPopupItemFind::UserItem()->amount(), 0);
+    EXPECT_TRUE(UserManager::GetItem(Alloy3)) << "the stack stays";
+}
+
+TEST_F(ItemGuide, ClosingTheGuideWhileItBuildsLetsGoOfTheWait)
+{
+    const auto guide = Open<UIPopupItemFind>("ITEM_FIND");
+    guide->InitItemFindInfo(ItemIn({601010000, 601010001, 601010002}), 0);
+    world.RunFrames(1);
+    ASSERT_TRUE(guide->isBuilding());
+    EXPECT_TRUE(GlobalTopUI::isWaiting());
+    UIWindowManager::Close("ITEM_FIND");
+    EXPECT_FALSE(GlobalTopUI::isWaiting());
+}
+
+} // namespace
+} // namespace orvex
+
+namespace orvex {
+namespace {
+
+/// The test account online, whose requests wait in the queue.
+class OnlineItems : public WeekdayWindowTest {};
+
+TEST_F(OnlineItems, CraftingAsksForTheChosenAmountOfTheMaterial)
+{
+    UserManager::SetItem(Alloy1, Alloy1, 7, true, false);
+    const auto popup = Open<UIPopupItemInfo>("ITEM_INFO");
+    popup->InitItemInfo(Alloy2, 0);
+    world.RunFrames(2);
+    player.Tap(ByMethod("OnClickIncCraftAmount"));
+    player.Tap(ByMethod("OnClickIncCraftAmount"));
+    player.Tap(ByMethod("OnClickCraft"));
+    const auto sent = QueuedRequests::TakeOf<P_ITEM_COMBINE_AT_ONCE_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].ItemId(), Alloy1) << "the request names the material";
+    EXPECT_EQ(sent[0].Count(), 2);
+}
+
+} // namespace
+} // namespace orvex
