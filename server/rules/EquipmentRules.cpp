@@ -78,11 +78,47 @@ P_KESTREL_EQUIP_ITEM_EVOLUTION_ACK EvolveEquipment(Turn& turn, const P_KESTREL_E
     const int grade = hero.equipment[slot];
     Require(grade % StepsPerEvolution == TopStep, EResultCode::RC_NOT_YET_MAX_ENCHANT_EQUIP);
     Require(grade < TopGrade, EResultCode::RC_ALREADY_MAX_EVOLUTION_LV);
-    Require(grade / StepsPerEvolution + 1 < hero.evolution, EResultCode::RC_INVALID_ENCHANT_LV);
+    Require(grade / StepsPerEvolution + 1 < hero.evolution, EResultCode::RC_NOT_ENOUGH_KESTREL_EVOLUTION);
     return RaiseEquipment<P_KESTREL_EQUIP_ITEM_EVOLUTION_ACK>(turn, hero, slot, request.EquipId());
 }
 
-RULES(UpgradeEquipment, EvolveEquipment);
+// ---- Skills ----
+
+/// The next level of a slot's skill, for the gold and materials of that level's row, once the hero's level reaches the
+/// row's and its evolution has opened the slot (slot k from evolution k).
+P_KESTREL_SKILL_LEVEL_UP_ACK LevelUpSkill(Turn& turn, const P_KESTREL_SKILL_LEVEL_UP_REQ& request)
+{
+    Hero& hero = turn.OwnedHero(request.KestrelId());
+    const int slot = int(request.SkillSlot());
+    Require(slot >= 1 && slot <= Hero::Slots, EResultCode::RC_INVALID_PACKET);
+    const List<int> skills = turn.tables["CONTENT_KESTREL"].Get(hero.id).Ints("m_arrSkillIDs");
+    Require(slot < skills.Count() && skills[slot] == request.SkillId(), EResultCode::RC_NOT_EXIST_SKILL);
+    Require(slot <= hero.evolution, EResultCode::RC_NOT_ENOUGH_KESTREL_EVOLUTION);
+
+    int& level = hero.skills[slot - 1];
+    Row next;
+    for (const Row row :
+         turn.tables["CONTENT_SKILL"].Get(request.SkillId(), EResultCode::RC_NOT_EXIST_SKILL).Records("m_lstSkills")) {
+        if (row.Int("m_iSkillLevel") == level + 1)
+            next = row;
+    }
+    Require(bool(next), EResultCode::RC_ALREADY_MAX_LV);
+    const int heroLevel = turn.tables.LevelAt("CONTENT_KESTREL_EXP", hero.exp).id();
+    Require(heroLevel >= next.Int("m_iSkillLevelUpNeedKestrelLevel"), EResultCode::RC_NOT_ENOUGH_KESTREL_LV);
+
+    auto reply = Success<P_KESTREL_SKILL_LEVEL_UP_ACK>();
+    const List<int> materials = next.Ints("m_arrSkillLevelUpItemID");
+    const List<int> counts = next.Ints("m_arrSkillLevelUpCount");
+    for (int k = 0; k < materials.Count() && k < counts.Count(); ++k) {
+        if (materials[k] >= 1 && counts[k] >= 1)
+            reply.AddUseItemList(turn.ChargeItem(materials[k], counts[k]));
+    }
+    reply.SetPrice(turn.Charge(EPriceType::PT_GOLD, next.Int("m_iSkillLevelUpUseGold")));
+    ++level;
+    return reply.SetKestrelId(hero.id).SetSkillSlot(request.SkillSlot()).Build();
+}
+
+RULES(UpgradeEquipment, EvolveEquipment, LevelUpSkill);
 
 } // namespace
 

@@ -55,7 +55,7 @@ TEST_F(EquipmentRules, AStepOrAnEvolutionIsRefusedOutsideItsPlaceOrWithoutItsPri
         {"an upgrade at the top step", Upgrade(5), RC_ALREADY_MAX_ENCHANT_LV,
          [this](Account& a) { LeaderOf(a).equipment[0] = 5; }},
         {"an evolution below the top step", Evolve(3), RC_NOT_YET_MAX_ENCHANT_EQUIP},
-        {"an evolution up to the hero's own", Evolve(11), RC_INVALID_ENCHANT_LV,
+        {"an evolution up to the hero's own", Evolve(11), RC_NOT_ENOUGH_KESTREL_EVOLUTION,
          [this](Account& a) { LeaderOf(a).equipment[0] = 11; }},
         {"an evolution past the last grade", Evolve(35), RC_ALREADY_MAX_EVOLUTION_LV,
          [this](Account& a) { LeaderOf(a).evolution = 6, LeaderOf(a).equipment[0] = 35; }},
@@ -89,6 +89,61 @@ TEST_F(EquipmentRules, AnEvolutionStartsTheNextEvolutionOfTheSlotAtItsFirstStep)
     EXPECT_EQ(reply.GetUseItemList(0).Id(), FirstAlloy + 1);
     EXPECT_EQ(reply.GetUseItemList(0).Count(), 3);
     EXPECT_EQ(client.account().heroes[leader()].equipment[0], 12);
+}
+
+/// The leader's slot-1 skill, 103211: level n needs hero level 5n - 3, 1000 n^2 gold and scrolls 500050001 on.
+class SkillRules : public EquipmentRules {
+protected:
+    static constexpr int SlotOneSkill = 103211;
+    static constexpr int FirstScroll = 500050001;
+
+    /// The leader at the start of a level and an evolution, with scrolls and gold.
+    void PrepareSkill(int heroLevel, int evolution)
+    {
+        const int id = leader();
+        Edit([&](Turn& turn) {
+            Hero& hero = turn.account.heroes[id];
+            hero.exp = turn.tables["CONTENT_KESTREL_EXP"].Get(heroLevel - 1).Int("m_iExpTotal");
+            hero.evolution = evolution;
+            turn.account.items.Set(FirstScroll, 10);
+            turn.account.gold = 100'000;
+        });
+    }
+
+    WireMessage LevelUp(int slot, int skill = SlotOneSkill) const
+    {
+        return Whole(New<P_KESTREL_SKILL_LEVEL_UP_REQ>()
+                         .SetKestrelId(leader())
+                         .SetSkillSlot(EKestrelSkillSlot(slot))
+                         .SetSkillId(skill));
+    }
+};
+
+TEST_F(SkillRules, ALevelIsRefusedBeforeItsHeroLevelOrEvolutionOrWithoutItsPrice)
+{
+    PrepareSkill(10, 2);
+    ExpectRefusals({
+        {"another slot's skill", LevelUp(2), RC_NOT_EXIST_SKILL},
+        {"a slot above the evolution", LevelUp(3, SlotOneSkill + 2), RC_NOT_ENOUGH_KESTREL_EVOLUTION},
+        {"a hero level below the need", LevelUp(1), RC_NOT_ENOUGH_KESTREL_LV,
+         [this](Account& a) { LeaderOf(a).exp = 0; }},
+        {"no scrolls", LevelUp(1), RC_NOT_ENOUGH_ITEM, [](Account& a) { a.items.Clear(); }},
+        {"no gold", LevelUp(1), RC_NOT_ENOUGH_GOLD, [](Account& a) { a.gold = 0; }},
+        {"past the last level", LevelUp(1), RC_ALREADY_MAX_LV, [this](Account& a) { LeaderOf(a).skills[0] = 10; }},
+    });
+}
+
+TEST_F(SkillRules, ALevelTakesTheGoldAndScrollsOfItsOwnRow)
+{
+    PrepareSkill(10, 2);
+    const auto reply = Granted<P_KESTREL_SKILL_LEVEL_UP_ACK>(LevelUp(1));
+    EXPECT_EQ(int(reply.SkillSlot()), 1);
+    EXPECT_EQ(reply.Price().PriceCount(), 4'000);
+    ASSERT_EQ(reply.UseItemListCount(), 1);
+    EXPECT_EQ(reply.GetUseItemList(0).Count(), 2);
+    const Account account = client.account();
+    EXPECT_EQ(account.heroes[leader()].skills[0], 2);
+    EXPECT_EQ(account.gold, 96'000);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "screens/heroes/UIPopupExpRefineryUpgrade.h"
 #include "screens/heroes/UIPopupKestrelGet.h"
 #include "screens/heroes/UIPopupUpgrade.h"
+#include "screens/skills/UIPopupSkillInfo.h"
 #include "state/EnchantManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -164,8 +165,8 @@ void RECV_P_KESTREL_SKILL_LEVEL_UP_ACK(const P_KESTREL_SKILL_LEVEL_UP_ACK& ack)
     hero->RefreshTotalSkillCombatPower();
     Spend(ack);
 
-    if (UIWindowManager::FindInstance(WindowNames::SKILL_INFO_WINDOW_NAME)) {
-        // TODO(screens/items): that UIPopupSkillInfo's OnSkillLevelUp(hero, hero->GetSkillData(slot), slot).
+    if (const auto popup = UIWindowManager::Find<UIPopupSkillInfo>(WindowNames::SKILL_INFO_WINDOW_NAME)) {
+        popup->OnSkillLevelUp(hero, hero->GetSkillData(slot), slot);
         LogSkillLevelUp(*hero, slot, level);
     }
 }

@@ -1,6 +1,8 @@
 #include "screens/heroes/UIPanelCharacterInfo.h"
 
 #include "screens/equipment/UIEquipIcon.h"
+#include "screens/skills/UIPopupSkillInfo.h"
+#include "screens/skills/UIPopupSpecialSkillInfo.h"
 
 #include "features/quests/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
@@ -410,26 +412,27 @@ void UIPanelCharacterInfo::OnClickSkill(int iIndex)
 {
     if (!m_kestrelData)
         return;
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::SKILL_INFO_WINDOW_NAME);
     if (iIndex < 0 || iIndex >= m_arSkillInfo.Count())
         return;
     const Ref<Character> hero = PopupKestrel();
     const auto skill = SkillData::GetTableData(m_arSkillInfo[iIndex].m_iSkillID,
                                                hero ? hero->GetActiveSkillLevelBySkillIndex(iIndex + 1) : 0);
-    // TODO(screens/items): when skill is found, UIPopupSkillInfo::InitSkill(hero, skill, iIndex + 1) on the window.
-    (void)skill;
+    if (!skill)
+        return;
+    if (const auto popup = UIWindowManager::Open<UIPopupSkillInfo>(WindowNames::SKILL_INFO_WINDOW_NAME))
+        popup->InitSkill(hero, skill, iIndex + 1);
 }
 
 void UIPanelCharacterInfo::OnClickSpecialSkill(int iIndex)
 {
     if (iIndex < 0 || !m_kestrelData || iIndex >= m_arSpecialSkillInfo.Count())
         return;
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::SPECIALSKILL_INFO_WINDOW_NAME);
     const Ref<Character> hero = PopupKestrel();
     const auto skill = m_kestrelData->GetSpecialSkillIndexToData(iIndex);
-    // TODO(screens/items): when skill is found, UIPopupSpecialSkillInfo::InitSkill(hero, skill) on the window.
-    (void)hero;
-    (void)skill;
+    if (!skill)
+        return;
+    if (const auto popup = UIWindowManager::Open<UIPopupSpecialSkillInfo>(WindowNames::SPECIALSKILL_INFO_WINDOW_NAME))
+        popup->InitSkill(hero, skill);
 }
 
 void UIPanelCharacterInfo::OnClickComboSkill(int iIndex)

@@ -10,6 +10,7 @@
 #include "platform/ui/Toggle.h"
 #include "screens/heroes/UIKestrelInvenItem.h"
 #include "screens/heroes/UIScrollKestrelList.h"
+#include "screens/skills/UIPopupSpecialSkillSelect.h"
 #include "screens/team/UIPopupCombinationInfo.h"
 #include "screens/team/UIPopupReadyFriend.h"
 #include "state/AdventureDeck.h"
@@ -495,8 +496,9 @@ void UIKestrelDeck::OnClickSpecialSkill()
 {
     if (!m_currentDeck || m_currentDeck->specialSkillID() == 0 || !m_bClickBySpecialSkillSelect)
         return;
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::TEAM_SETTING_SPECIAL_SKILL_SELECT);
-    // TODO(screens/equipment): UIPopupSpecialSkillSelect::initPopup(m_currentDeck) on the window, if it opened.
+    if (const auto popup =
+            UIWindowManager::Open<UIPopupSpecialSkillSelect>(WindowNames::TEAM_SETTING_SPECIAL_SKILL_SELECT))
+        popup->initPopup(m_currentDeck);
 }
 
 void UIKestrelDeck::OnSelectedKestrel(int64_t lKestrelUID)

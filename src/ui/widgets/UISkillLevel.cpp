@@ -3,6 +3,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "screens/skills/UIPopupSkillInfo.h"
 #include "state/character/Character.h"
 #include "tables/records/skills/SkillData.h"
 
@@ -47,7 +48,8 @@ void UISkillLevel::OnValueChanged(bool check)
     if (!check)
         return;
     selectedToggle = toggle;
-    // TODO(screens/items): uIPopupSkillInfo->RefreshInfos(skillData).
+    if (uIPopupSkillInfo)
+        uIPopupSkillInfo->RefreshInfos(skillData);
 }
 
 } // namespace orvex
