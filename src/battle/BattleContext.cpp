@@ -7,6 +7,7 @@
 #include "hud/UIAdventureHUD.h"
 #include "hud/UIIngameHUD.h"
 #include "hud/floating/UIFloatingCanvas.h"
+#include "lobby/research/ResearchScene.h"
 #include "modes/pve/AdventureScene.h"
 #include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
@@ -36,7 +37,7 @@ void TimeStop(bool stop)
 
 bool IsResearchScene()
 {
-    return false; // TODO(lobby/research): SceneObject::currentScene is a ResearchScene.
+    return static_cast<bool>(ResearchScene::current());
 }
 
 bool IsFighting()

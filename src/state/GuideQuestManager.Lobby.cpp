@@ -7,6 +7,7 @@
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "lobby/research/ResearchScene.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
 #include "state/ResearchManager.h"
@@ -132,7 +133,7 @@ bool GoToResearch()
 {
     if (!ResearchManager::IsResearchAvailable())
         return RefuseBelowLevel(VornDefines::RESEARCH_ENTRY_LIMIT_USER_LEVEL);
-    // TODO(lobby/research): ResearchScene::EnterResearch().
+    ResearchScene::EnterResearch();
     return true;
 }
 

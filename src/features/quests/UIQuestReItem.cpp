@@ -14,6 +14,7 @@
 #include "foundation/VornDefines.h"
 #include "lobby/account/UIOptionWindow.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "lobby/research/ResearchScene.h"
 #include "net/NetworkManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
@@ -138,9 +139,8 @@ void GoToPlaceOf(QuestData::CONDITION condition)
         }
         break;
     case CONTENT_RESEARCH:
-        if (Require(ResearchManager::IsResearchAvailable(), VornDefines::RESEARCH_ENTRY_LIMIT_USER_LEVEL)) {
-            // TODO(lobby/research): ResearchScene::EnterResearch().
-        }
+        if (Require(ResearchManager::IsResearchAvailable(), VornDefines::RESEARCH_ENTRY_LIMIT_USER_LEVEL))
+            ResearchScene::EnterResearch();
         break;
     case CONTENT_DIM_RIFT_TRY:
     case CONTENT_DIM_RIFT_TRY_ACHIEVE: return GoToRift();

@@ -23,6 +23,7 @@
 #include "lobby/account/UIOptionWindow.h"
 #include "lobby/account/UIPopupUserInfo.h"
 #include "lobby/account/UIPopupUserLevelUp.h"
+#include "lobby/research/ResearchScene.h"
 #include "modes/EventDungeonManager.h"
 #include "modes/SeasonTowerManager.h"
 #include "platform/animation/SkeletonGraphic.h"
@@ -412,7 +413,7 @@ void UILobbyScene::OnClickResearch()
         LevelTextPopup(VornDefines::RESEARCH_ENTRY_LIMIT_USER_LEVEL);
         return;
     }
-    // TODO(lobby/research): ResearchScene::EnterResearch().
+    ResearchScene::EnterResearch();
 }
 
 void UILobbyScene::OnClickTitanframe()

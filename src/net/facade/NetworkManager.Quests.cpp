@@ -132,7 +132,8 @@ void NetworkManager::RequestResearchStartReq(int iSlotNo, int iResearchId, const
         if (const int64_t uid = deckData->charUIDs().Get(position); uid > 0)
             (reply.*setters[position])(static_cast<int>(uid));
     }
-    Deliver(reply.SetSlot(iSlotNo).SetResearchId(iResearchId).SetEndTime(ServerNow() + subject->m_iPeriod));
+    const int end = ServerNow() + subject->m_iPeriod - subject->GetReduceTime(deckData.get());
+    Deliver(reply.SetSlot(iSlotNo).SetResearchId(iResearchId).SetStartTime(ServerNow()).SetEndTime(end));
 }
 
 void NetworkManager::RequestResearchEndReq(int iSlotNo, int iResearchId)

@@ -13,6 +13,7 @@
 #include "foundation/GameConstants.h"
 #include "hud/UIControlHUD.h"
 #include "hud/UIIngameHUD.h"
+#include "lobby/research/UIResearchHUD.h"
 #include "modes/pve/AdventureScene.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -121,6 +122,10 @@ void ScenarioAction::DoAction()
     case TYPE::TITANFRAME_SUMMON_BLOCK: BlockRobotButton(true); return;
     case TYPE::TITANFRAME_SUMMON_UNBLOCK: BlockRobotButton(false); return;
     case TYPE::ORB_MISSION_SUMMON_TITANFRAME: AdventureScene::ToggleReserveTitanframe(); return;
+    case TYPE::LOBBY_RESEARCH_SLOT_BUTTON:
+        if (const auto hud = UIResearchHUD::s_currentResearchHUD())
+            hud->OnClickResearchSlot(0);
+        return;
     default: break;
     }
     if (IsLobbyGuideAction(m_eType)) {

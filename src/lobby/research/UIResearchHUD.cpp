@@ -1,0 +1,76 @@
+#include "lobby/research/UIResearchHUD.h"
+
+#include "battle/stage/tutorial/TutorialManager.h"
+#include "features/social/UIPopupChat.h"
+#include "lobby/hub/UILobbyScene.h"
+#include "lobby/research/ResearchScene.h"
+#include "lobby/research/UIResearchSlotItem.h"
+#include "screens/items/UIPopupRewardGet.h"
+#include "state/ResearchManager.h"
+#include "ui/UIFocusWindow.h"
+#include "ui/UIGridRoot.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+
+namespace orvex {
+
+REFLECT(UIResearchHUD, Component)
+{
+    FIELDS(m_gridSlotRoot, m_RewardPopup);
+    METHODS(OnClickChat, OnClickExit, OnClickBuyStamina, OnClickBuyCrystal, OnClickBuyGold);
+}
+
+void UIResearchHUD::OnCreate()
+{
+    s_current = this;
+}
+
+void UIResearchHUD::OnDestroy()
+{
+    if (s_current.get() == this)
+        s_current = nullptr;
+}
+
+void UIResearchHUD::InitResearch()
+{
+    m_gridSlotRoot->ClearItems();
+    const auto& slots = ResearchManager::Instance()->slots();
+    for (int index = 0; index < slots.Count(); ++index) {
+        if (const auto cell = m_gridSlotRoot->CreateItem<UIResearchSlotItem>(true))
+            cell->InitSlot(index + 1, slots[index]);
+    }
+}
+
+void UIResearchHUD::OnClickResearchSlot(int index)
+{
+    if (const auto cell = m_gridSlotRoot->GetItem<UIResearchSlotItem>(index))
+        cell->OnClickSlot();
+}
+
+void UIResearchHUD::OnClickChat()
+{
+    if (const auto chat = UIWindowManager::Open<UIPopupChat>(WindowNames::CHATTING_WINDOW_NAME))
+        chat->InitChat();
+}
+
+void UIResearchHUD::OnClickExit()
+{
+    ResearchScene::ExitResearch(true);
+}
+
+void UIResearchHUD::GoToGoldShop()
+{
+    UILobbyScene::startMode(UILobbyScene::START_MODE::SHOP_GOLD);
+    ResearchScene::ExitResearch(true);
+}
+
+void UIResearchHUD::OnUpdate()
+{
+    if (!TutorialManager::isTutorialComplete())
+        return;
+    // The focused window takes the key first; only with none does it leave the lab.
+    if (UIFocusWindow::RouteBackKey())
+        OnClickExit();
+}
+
+} // namespace orvex

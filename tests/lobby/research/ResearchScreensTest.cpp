@@ -1,0 +1,294 @@
+#include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
+#include "lobby/research/ResearchScene.h"
+#include "lobby/research/UIPopupResearchDetail.h"
+#include "lobby/research/UIPopupResearchSelect.h"
+#include "lobby/research/UIResearchDeck.h"
+#include "lobby/research/UIResearchHUD.h"
+#include "lobby/research/UIResearchItem.h"
+#include "lobby/research/UIResearchSlotItem.h"
+#include "net/OrvexRPGNetwork.h"
+#include "net/StandaloneServer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "protocol/research/Research.h"
+#include "state/ResearchManager.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/QueuedRequests.h"
+#include "support/WindowTest.h"
+
+#include "tables/records/research/ResearchSubjetData.h"
+#include "ui/widgets/UIResearchKestrelItem.h"
+#include <gmock/gmock.h>
+
+namespace orvex {
+namespace {
+
+using enum EPacketID;
+using Requests = std::vector<EPacketID>;
+using STATUS = ResearchSlot::STATUS;
+
+/// Five minutes and no rest; an hour with an hour's rest; eight hours behind the first area's stage.
+constexpr int Gloops = 1, Gazer = 3, Woods = 5;
+constexpr int FullCut = 1008;
+
+/// The offline test account in the lab's HUD, on a clock that the test drives.
+class Research : public WindowTest {
+protected:
+    Research()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        // The requests wait in the queue, and the test answers them.
+        server->LogOut();
+        OrvexRPGNetwork::SetServerTime(Now);
+        while (UserManager::userKestrels().Count() < 9)
+            UserManager::AddKestrelCharacter(
+                Character::CreateKestrelLevel(9000 + UserManager::userKestrels().Count(), 103210000, 1, 1, 0), false);
+        laboratory->LastBuySlotNo(1);
+        // The HUD routes the back key, as in the lab.
+        DestroyImmediate(windows->GetComponent<BackKey>());
+        world.RunFrames(2);
+        QueuedRequests::Take();
+    }
+
+    ~Research() override { laboratory->Clear(); }
+
+    Handle<UIResearchSlotItem> Cell(int slotNo) const
+    {
+        for (const auto& cell : hud->GetComponentsInChildren<UIResearchSlotItem>())
+            if (cell->slotNo() == slotNo)
+                return cell;
+        return nullptr;
+    }
+
+    static std::string Looks(const Handle<UIResearchSlotItem>& cell)
+    {
+        for (const char* look : {"Locked", "Empty", "Running", "Reward"}) {
+            if (cell->node()->FindDescendant(look)->activeSelf())
+                return look;
+        }
+        return "none";
+    }
+
+    /// The research the server would start, for the heroes given, ending in `seconds`.
+    static void Started(int slot, int subject, const List<int64_t>& heroes, int seconds)
+    {
+        auto reply = P_RESEARCH_START_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS);
+        reply.SetSlot(slot).SetResearchId(subject).SetStartTime(Now).SetEndTime(Now + seconds).SetEndCoolTime(Now);
+        reply.SetKestrelId1(int(heroes.Get(0))).SetKestrelId2(int(heroes.Get(1)));
+        OrvexRPGNetwork::Deliver(reply.Build());
+    }
+
+    static Handle<UIResearchHUD> UnderThePopups(Handle<UIResearchHUD> hud)
+    {
+        hud->node()->SetSiblingIndex(0);
+        return hud;
+    }
+
+    static bool Shows(const Handle<Component>& root, const std::string& text)
+    {
+        return root->GetComponentsInChildren<Label>().Exists(
+            [&](const Handle<Label>& label) { return label->text() == text; });
+    }
+
+    static List<int64_t> Heroes() { return UserManager::userKestrels().Keys(); }
+
+    static constexpr int Now = 1'800'000'000;
+    Handle<ResearchManager> laboratory = ResearchManager::Instance();
+    /// Under the popups, as in the lab.
+    Handle<UIResearchHUD> hud = UnderThePopups(Spawn<UIResearchHUD>("010_Bundles/UI/Research/Hud", windows));
+    Handle<UIPopupResearchSelect> select = hud->GetComponentInChildren<UIPopupResearchSelect>(true);
+};
+
+TEST_F(Research, EachSlotShowsItsStateAndATapDoesWhatThatStateOffers)
+{
+    ASSERT_EQ(hud->GetComponentsInChildren<UIResearchSlotItem>().Count(), 5);
+    EXPECT_EQ(Looks(Cell(1)), "Empty");
+    EXPECT_EQ(Looks(Cell(2)), "Locked");
+
+    // Slots are bought in order.
+    player.Tap(Cell(4));
+    player.WaitFor(ByText(StringData::GetLocalizedString("STRING_CODE_RESEARCH_SLOT_BUY_ERROR")));
+    player.Tap(ByText("OK"));
+    UserManager::goldServer(5'000);
+    player.Tap(Cell(2));
+    player.WaitFor(ByText(StringData::GetLocalizedString("STRING_CODE_ASK_BUY_GOLD")));
+    player.Tap(ByText("Cancel"));
+    UserManager::goldServer(50'000);
+    player.Tap(Cell(2));
+    player.Tap(ByText("OK"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_RESEARCH_SLOT_BUY_REQ});
+    OrvexRPGNetwork::Deliver(P_RESEARCH_SLOT_BUY_ACK::CreateBuilder()
+                                 .SetResult(EResultCode::RC_SUCCESS)
+                                 .SetExtendSlot(2)
+                                 .SetUseGold(10'000)
+                                 .Build());
+    EXPECT_EQ(Looks(Cell(2)), "Empty") << "bought without leaving the lab";
+    EXPECT_EQ(UserManager::goldServer(), 40'000);
+
+    // A research runs, completes by the clock within half a second, and is collected with each tap.
+    Started(1, Gloops, Heroes(), 60);
+    world.RunFrames(2);
+    EXPECT_EQ(Looks(Cell(1)), "Running");
+    player.Tap(Cell(1));
+    EXPECT_TRUE(player.Sees(ByMethod("UIResearchSlotItem.OnClickDetail")));
+    player.Screenshot("research/hud");
+    OrvexRPGNetwork::SetServerTime(Now + 60);
+    player.Wait(0.6f);
+    EXPECT_EQ(Looks(Cell(1)), "Reward");
+    player.Tap(Cell(1));
+    player.Tap(Cell(1));
+    EXPECT_EQ(QueuedRequests::Take(), (Requests{PID_RESEARCH_END_REQ, PID_RESEARCH_END_REQ}));
+}
+
+TEST_F(Research, TheRunningIconCountsDownTheResearchAndEmptiesAtItsEnd)
+{
+    Started(1, Gazer, Heroes(), 5400);
+    world.RunFrames(1);
+    // A frame moves the clock on by less than a second.
+    OrvexRPGNetwork::SetServerTime(Now - 1);
+    world.RunFrames(1);
+    const auto icon = Cell(1)->node()->FindDescendant("Running");
+    const auto text = [&] { return icon->FindDescendant("Time")->GetComponent<Label>()->text(); };
+    const auto fill = [&] { return icon->FindDescendant("Remain")->GetComponent<Image>()->fillAmount(); };
+    EXPECT_EQ(text(), "01:30:00");
+    EXPECT_FLOAT_EQ(fill(), 1);
+    OrvexRPGNetwork::SetServerTime(Now + 5400 - 46);
+    world.RunFrames(1);
+    EXPECT_EQ(text(), "00:00:45");
+    OrvexRPGNetwork::SetServerTime(Now + 5400);
+    world.RunFrames(1);
+    EXPECT_EQ(text(), "") << "before the slot's status changes";
+    EXPECT_FLOAT_EQ(fill(), 0);
+}
+
+TEST_F(Research, TheSelectPopupStartsWithTheFirstSubjectAndCoversStartWhileItIsClosedOrResting)
+{
+    UIResearchItem::selectedResearchID(Gazer);
+    player.Tap(Cell(1));
+    ASSERT_TRUE(select->isActiveAndEnabled());
+    world.RunFrames(2);
+    EXPECT_EQ(select->researchId(), Gloops);
+    EXPECT_EQ(UIResearchItem::selectedResearchID(), Gloops);
+    player.Screenshot("research/select");
+
+    // Without a hero the start sends nothing.
+    player.Tap(ByText("Start"));
+    player.WaitFor(ByText(StringData::GetLocalizedString("STRING_CODE_RESEARCH_NO_SELECTED_KESTREL")));
+    player.Tap(ByText("OK"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{});
+
+    const auto cover = ByField("UIPopupResearchSelect", "m_objBlockStartButton");
+    const auto woods = ResearchSubjetData::GetTableData(Woods);
+    if (!woods->CheckOpenCondition()) {
+        select->OnClickResearch(Woods);
+        world.RunFrames(1);
+        EXPECT_TRUE(player.Sees(cover));
+        EXPECT_TRUE(player.Sees(ByField("UIPopupResearchSelect", "m_txtLockDesc")));
+    }
+    ResearchSubjetData::GetTableData(Gazer)->coolEndTime(ServerClock::currentServerTime.AddSeconds(30));
+    select->OnClickResearch(Gazer);
+    world.RunFrames(1);
+    EXPECT_TRUE(player.Sees(cover)) << "resting";
+    OrvexRPGNetwork::SetServerTime(Now + 31);
+    world.RunFrames(1);
+    EXPECT_FALSE(player.Sees(cover)) << "uncovered without any input";
+
+    // Two heroes go; the reply closes the popup and the cell runs.
+    const auto deck = select->GetComponentInChildren<UIResearchDeck>(true);
+    deck->OnClickKestrelItem(deck->readyKestrels()[0]);
+    deck->OnClickKestrelItem(deck->readyKestrels()[0]);
+    player.Tap(ByText("Start"));
+    const auto sent = QueuedRequests::TakeOf<P_RESEARCH_START_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].ResearchId(), Gazer);
+    EXPECT_EQ(int64_t(sent[0].KestrelId1()), deck->researchKestrels()[0]);
+    Started(1, Gazer, deck->researchKestrels(), 3600);
+    world.RunFrames(1);
+    EXPECT_FALSE(select->node()->activeSelf());
+    EXPECT_EQ(Looks(Cell(1)), "Running");
+}
+
+// Mended: a slot event for the detail popup's slot dropped the deck that the select popup was building for another.
+TEST_F(Research, AnEventForAnotherSlotLeavesTheSelectPopupsHeroesToStartWith)
+{
+    laboratory->LastBuySlotNo(2);
+    Started(2, Gloops, {Heroes()[0]}, 600);
+    world.RunFrames(2);
+    player.Tap(Cell(2));
+    player.Tap(ByMethod("UIResearchSlotItem.OnClickDetail"));
+    player.Back();
+    player.Tap(Cell(1));
+    const auto deck = select->GetComponentInChildren<UIResearchDeck>(true);
+    deck->OnClickKestrelItem(deck->readyKestrels()[0]);
+    // The other slot's research ends meanwhile, and its event sets the hidden detail popup up again.
+    OrvexRPGNetwork::SetServerTime(Now + 600);
+    player.Wait(0.6f);
+    EXPECT_EQ(Looks(Cell(2)), "Reward");
+    EXPECT_FALSE(UIResearchDeck::GetResearchDeck(1)) << "the class-wide store keeps only the slot set up last";
+    player.Tap(ByText("Start"));
+    EXPECT_EQ(QueuedRequests::TakeOf<P_RESEARCH_START_REQ>().size(), 1u);
+}
+
+TEST_F(Research, HeroesMoveBetweenTheListsInOrderAndTheirCutShowsAsAPercentage)
+{
+    for (const auto& [uid, hero] : UserManager::userKestrels()) {
+        hero->m_iLevel.Value(60);
+        hero->m_iEvolution.Value(6);
+        hero->m_iUpgrade.Value(5);
+    }
+    player.Tap(Cell(1));
+    select->OnClickResearch(Gazer);
+    world.RunFrames(2);
+    const auto detail = select->GetComponentInChildren<UIPopupResearchDetail>(true);
+    const auto deck = detail->researchDeck();
+    EXPECT_EQ(detail->reduceTime(), 0);
+    EXPECT_TRUE(Shows(detail, "Time saved: 0.00%"));
+
+    const List<int64_t> ready = deck->readyKestrels();
+    for (int i = 0; i < 9; ++i)
+        deck->OnClickKestrelItem(deck->readyKestrels()[0]);
+    EXPECT_EQ(deck->researchKestrels().Count(), 8) << "a ninth stays waiting";
+
+    EXPECT_TRUE(Shows(detail, "Researchers (8/8)"));
+    EXPECT_EQ(detail->reduceTime(), FullCut);
+    EXPECT_TRUE(Shows(detail, "Time saved: 28.00%"));
+    EXPECT_TRUE(Shows(detail, "<color=#00ff00>00:43:12</color>")) << "shortened, in green";
+
+    // Back to its sorted place among those waiting.
+    const int64_t moved = deck->researchKestrels()[3];
+    deck->OnClickKestrelItem(moved);
+    List<int64_t> sorted = deck->readyKestrels();
+    sorted.Sort(&UIResearchDeck::Compare);
+    EXPECT_EQ(deck->readyKestrels(), sorted);
+    EXPECT_TRUE(deck->readyKestrels().Contains(moved));
+    player.Screenshot("research/deck");
+}
+
+TEST_F(Research, TheHeroOrderIsStrictWithHeroesThatThePlayerLacksLast)
+{
+    const List<int64_t> owned = Heroes();
+    constexpr int64_t Lacked = 777, AlsoLacked = 778;
+    EXPECT_EQ(UIResearchDeck::Compare(Lacked, AlsoLacked), 0);
+    EXPECT_EQ(UIResearchDeck::Compare(Lacked, owned[0]), 1);
+    EXPECT_EQ(UIResearchDeck::Compare(owned[0], Lacked), -1);
+    UserManager::GetCharacter(owned[1])->m_iEvolution.Value(5);
+    EXPECT_EQ(UIResearchDeck::Compare(owned[1], owned[0]), -1) << "the higher grade first";
+    EXPECT_EQ(UIResearchDeck::Compare(owned[0], owned[1]), 1);
+}
+
+TEST_F(Research, TheBackKeyClosesThePopupFirstAndThenLeavesTheLab)
+{
+    player.Tap(Cell(1));
+    player.Back();
+    EXPECT_FALSE(select->node()->activeSelf());
+    EXPECT_FALSE(ResearchScene::isEndResearch());
+    player.Back();
+    EXPECT_TRUE(ResearchScene::isEndResearch());
+}
+
+} // namespace
+} // namespace orvex
