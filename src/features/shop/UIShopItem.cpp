@@ -5,11 +5,14 @@
 #include "net/NetworkManager.h"
 #include "platform/runtime/Scalar.h"
 #include "platform/ui/Label.h"
+#include "screens/items/UIPopupItemSetList.h"
 #include "state/BuyCounter.h"
 #include "state/UserManager.h"
 #include "tables/records/shops/ShopData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UILocalizedText.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIAsyncSprite.h"
 #include "ui/widgets/UIPriceListData.h"
@@ -109,9 +112,15 @@ void UIShopItem::OnClickBuy()
     }
     const auto shopData = ShopData::GetTableData(shopID);
     if (shopData && shopData->m_bUseProbGuide) {
-        // TODO(screens/items): UIPopupItemSetList::OpenChestItemSet(shopID, OnClickConfirmBuy, false) on
-        // "ITEM_SET_LIST", whose buy button goes on to the confirmation below.
+        // The contents come first, and their buy button goes on to the confirmation.
+        if (const auto contents = UIWindowManager::Open<UIPopupItemSetList>(WindowNames::ITEM_SET_LIST_WINDOW_NAME))
+            return contents->OpenChestItemSet(shopID, {this, &UIShopItem::ConfirmBuy}, false);
     }
+    ConfirmBuy();
+}
+
+void UIShopItem::ConfirmBuy()
+{
     CommonUI::OpenConfirmBuy(shopID, {this, &UIShopItem::OnClickConfirmBuy});
 }
 

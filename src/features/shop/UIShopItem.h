@@ -26,6 +26,7 @@ public:
     int shopID = 0;
 
 private:
+    void ConfirmBuy();
     void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override { UpdateRefreshTime(); }

@@ -7,11 +7,14 @@
 #include "platform/runtime/Scalar.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
+#include "screens/items/UIPopupItemSetList.h"
 #include "state/UserManager.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/shops/PowerBallShopData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UILocalizedText.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UIAsyncSprite.h"
 
 namespace orvex {
@@ -121,8 +124,9 @@ void UIShopPowerballItem::OnClickBuy()
 {
     if (!m_shopData)
         return;
-    // TODO(screens/items): UIPopupItemSetList::OpenShopPowerBallItemSet(m_shopData, ConfirmBuy) on "ITEM_SET_LIST",
-    // which shows the contents first; without it the exchange is asked for at once.
+    // The contents come first; without them the exchange is asked for at once.
+    if (const auto contents = UIWindowManager::Open<UIPopupItemSetList>(WindowNames::ITEM_SET_LIST_WINDOW_NAME))
+        return contents->OpenShopPowerBallItemSet(m_shopData, {this, &UIShopPowerballItem::ConfirmBuy});
     NetworkManager::RequestPowerBallGacha(m_shopData->m_iId);
 }
 

@@ -129,7 +129,6 @@ void UIPanelPost::InitTreasureChest(bool bIsReset)
     m_objNewTreasureChest->SetActive(!lstChestItem.IsEmpty());
     m_txtTreasureChestAmount->text(Format("({0})", lstChestItem.Count()));
     m_objEmptyTreasure->SetActive(lstChestItem.IsEmpty());
-    // TODO(screens/items): bind the chest list in the mailbox's template once its cell, UIPanelChestInvenItem, exists.
     if (m_compChestItemController && m_objTreasureChest && m_objTreasureChest->activeSelf())
         m_compChestItemController->InitItemList(lstChestItem, bIsReset);
 }
