@@ -1,8 +1,11 @@
 #include "protocol/hero/HeroGrowth.h"
+#include "protocol/item/Orb.h"
 #include "server/game/Rules.h"
 #include "server/game/WireRecords.h"
 
 #include <array>
+#include <climits>
+#include <optional>
 
 namespace orvex::server {
 
@@ -118,7 +121,71 @@ P_KESTREL_SKILL_LEVEL_UP_ACK LevelUpSkill(Turn& turn, const P_KESTREL_SKILL_LEVE
     return reply.SetKestrelId(hero.id).SetSkillSlot(request.SkillSlot()).Build();
 }
 
-RULES(UpgradeEquipment, EvolveEquipment, LevelUpSkill);
+// ---- Orbs ----
+
+constexpr int SpecialOrbSlot = 0;
+constexpr int SpecialSlotEvolution = 5;
+constexpr int OrbSlotEvolution = 3;
+
+/// The orb that the hero wears in a slot, or none.
+std::optional<int> WornIn(const Account& account, int heroId, int slot, const Tables& tables)
+{
+    for (const auto& [serial, orb] : account.orbs) {
+        if (orb.wearer == heroId && tables["ORB_LIST"].Get(orb.id).Int("m_iSlotNo") == slot)
+            return serial;
+    }
+    return std::nullopt;
+}
+
+OwnedOrb& OwnedOrbOf(Turn& turn, int64_t serial)
+{
+    Require(serial > 0 && serial <= INT32_MAX && turn.account.orbs.ContainsKey(int(serial)),
+            EResultCode::RC_NOT_OWN_ORB);
+    return turn.account.orbs[int(serial)];
+}
+
+/// Into the slot that the orb's row names, once the hero's evolution has opened it. Over another orb, that one is
+/// destroyed; the client says which case it means, and a wrong one is refused.
+P_ORB_ITEM_EQUIP_ACK EquipOrb(Turn& turn, const P_ORB_ITEM_EQUIP_REQ& request)
+{
+    OwnedOrb& orb = OwnedOrbOf(turn, request.OrbSerialNo());
+    Require(orb.wearer == 0, EResultCode::RC_EQUIPED_ORB);
+    const Hero& hero = turn.OwnedHero(request.KestrelId());
+    const int slot = turn.tables["ORB_LIST"].Get(orb.id, EResultCode::RC_NOT_EXIST_ORB).Int("m_iSlotNo");
+    Require(request.Slot() == slot, EResultCode::RC_CAN_NOT_EQUIP_SLOT_GRADE);
+    const int opensAt = slot == SpecialOrbSlot ? SpecialSlotEvolution : OrbSlotEvolution;
+    Require(hero.evolution >= opensAt, EResultCode::RC_NOT_ENOUGH_KESTREL_EVOLUTION);
+
+    const std::optional<int> replaced = WornIn(turn.account, hero.id, slot, turn.tables);
+    const bool overwrite = request.EquipType() == EOrbEquipType::OET_OVERWRITE;
+    Require(overwrite == replaced.has_value(), EResultCode::RC_INVALID_PACKET);
+    auto reply = Success<P_ORB_ITEM_EQUIP_ACK>();
+    if (replaced) {
+        turn.account.orbs.Remove(*replaced);
+        reply.SetDelOrb(*replaced);
+    }
+    orb.wearer = hero.id;
+    return reply.SetOrbSerialNo(request.OrbSerialNo()).SetKestrelId(hero.id).SetSlot(slot).Build();
+}
+
+/// Back into the bag, for the price of the orb's row.
+P_ORB_ITEM_UNEQUIP_ACK UnEquipOrb(Turn& turn, const P_ORB_ITEM_UNEQUIP_REQ& request)
+{
+    OwnedOrb& orb = OwnedOrbOf(turn, request.OrbSerialNo());
+    Require(orb.wearer != 0 && orb.wearer == request.KestrelId(), EResultCode::RC_NOT_EQUIPED_ORB);
+    const Row row = turn.tables["ORB_LIST"].Get(orb.id, EResultCode::RC_NOT_EXIST_ORB);
+    Require(request.Slot() == row.Int("m_iSlotNo"), EResultCode::RC_NOT_EQUIPED_ORB);
+    const Payment payment = turn.ChargePriceList(row.Int("m_iUnequipPriceId"));
+    orb.wearer = 0;
+    return Success<P_ORB_ITEM_UNEQUIP_ACK>()
+        .SetOrbSerialNo(request.OrbSerialNo())
+        .SetKestrelId(request.KestrelId())
+        .SetSlot(request.Slot())
+        .SetPrice(payment.price())
+        .Build();
+}
+
+RULES(UpgradeEquipment, EvolveEquipment, LevelUpSkill, EquipOrb, UnEquipOrb);
 
 } // namespace
 

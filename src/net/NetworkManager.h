@@ -129,6 +129,9 @@ public:
     static void RequestItemCombine(int iItemId, int iAmount);
     static void RequestPieceChestUse(int iItemId);
     static void RequestOrbChestOpen(int iItemId);
+    /// `bOverwrite` replaces the orb in the slot, which is destroyed.
+    static void RequestOrbEquip(int64_t lOrbSerialNo, int iKestrelId, int iSlotNo, bool bOverwrite);
+    static void RequestOrbUnEquip(int64_t lOrbSerialNo, int iKestrelId, int iSlotNo);
     static void RequestItemUseTreasureChest(int iItemId);
 
     // ---- Robots ----

@@ -1,4 +1,5 @@
 #include "protocol/hero/HeroGrowth.h"
+#include "protocol/item/Orb.h"
 #include "support/RulesFixture.h"
 
 namespace orvex::server {
@@ -144,6 +145,67 @@ TEST_F(SkillRules, ALevelTakesTheGoldAndScrollsOfItsOwnRow)
     const Account account = client.account();
     EXPECT_EQ(account.heroes[leader()].skills[0], 2);
     EXPECT_EQ(account.gold, 96'000);
+}
+
+/// Orbs 1 (slot 2) and 2 (slot 2 again) are free, orb 3 (the special slot) too; the leader is at evolution 3.
+class OrbRules : public EquipmentRules {
+protected:
+    void SetUp() override
+    {
+        const int id = leader();
+        Edit([&](Turn& turn) {
+            turn.account.heroes[id].evolution = 3;
+            turn.account.orbs.Clear();
+            turn.account.orbs.Set(1, OwnedOrb{.id = 600201, .wearer = 0});
+            turn.account.orbs.Set(2, OwnedOrb{.id = 603203, .wearer = 0});
+            turn.account.orbs.Set(3, OwnedOrb{.id = 600001, .wearer = 0});
+            turn.account.gold = 100'000;
+        });
+    }
+
+    WireMessage Equip(int serial, int slot, EOrbEquipType type = EOrbEquipType::OET_EMPTY_SLOT) const
+    {
+        return Whole(
+            New<P_ORB_ITEM_EQUIP_REQ>().SetOrbSerialNo(serial).SetKestrelId(leader()).SetSlot(slot).SetEquipType(type));
+    }
+
+    WireMessage UnEquip(int serial, int slot) const
+    {
+        return Whole(New<P_ORB_ITEM_UNEQUIP_REQ>().SetOrbSerialNo(serial).SetKestrelId(leader()).SetSlot(slot));
+    }
+};
+
+TEST_F(OrbRules, AnOrbGoesOnlyIntoItsOwnOpenSlotAndOnlyOverAnOrbWhenAskedTo)
+{
+    const auto worn = [this](Account& a) { a.orbs[2].wearer = leader(); };
+    ExpectRefusals({
+        {"an orb not owned", Equip(9, 2), RC_NOT_OWN_ORB},
+        {"another slot", Equip(1, 3), RC_CAN_NOT_EQUIP_SLOT_GRADE},
+        {"the special slot below evolution 5", Equip(3, 0), RC_NOT_ENOUGH_KESTREL_EVOLUTION},
+        {"below evolution 3", Equip(1, 2), RC_NOT_ENOUGH_KESTREL_EVOLUTION,
+         [this](Account& a) { LeaderOf(a).evolution = 2; }},
+        {"an orb already worn", Equip(2, 2), RC_EQUIPED_ORB, worn},
+        {"into a taken slot without saying so", Equip(1, 2), RC_INVALID_PACKET, worn},
+        {"over an empty slot", Equip(1, 2, EOrbEquipType::OET_OVERWRITE), RC_INVALID_PACKET},
+        {"taking off an orb that is free", UnEquip(1, 2), RC_NOT_EQUIPED_ORB},
+        {"taking off without the gold", UnEquip(2, 2), RC_NOT_ENOUGH_GOLD, [worn](Account& a) { worn(a), a.gold = 0; }},
+    });
+}
+
+TEST_F(OrbRules, AnOrbOverAnotherDestroysItAndTakingOneOffPaysItsPrice)
+{
+    Granted<P_ORB_ITEM_EQUIP_ACK>(Equip(1, 2));
+    const auto over = Granted<P_ORB_ITEM_EQUIP_ACK>(Equip(2, 2, EOrbEquipType::OET_OVERWRITE));
+    EXPECT_EQ(over.DelOrb(), 1);
+    EXPECT_EQ(over.Slot(), 2);
+    EXPECT_FALSE(client.account().orbs.ContainsKey(1));
+    EXPECT_EQ(client.account().orbs[2].wearer, leader());
+
+    // Orb 2 is of grade 3: price list 300003.
+    const auto off = Granted<P_ORB_ITEM_UNEQUIP_ACK>(UnEquip(2, 2));
+    EXPECT_EQ(off.Price().PriceCount(), 1'500);
+    EXPECT_EQ(client.account().orbs[2].wearer, 0);
+    EXPECT_EQ(client.account().gold, 98'500);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "protocol/hero/TimeEnchant.h"
 #include "protocol/item/Inventory.h"
 #include "protocol/item/ItemUse.h"
+#include "protocol/item/Orb.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/items/ExpRefineryData.h"
@@ -274,6 +275,31 @@ void NetworkManager::RequestPieceChestUse(int iItemId)
 void NetworkManager::RequestOrbChestOpen(int iItemId)
 {
     Server()->SEND_P_ITEM_USE_ORB_CHEST_REQ(UserNo(), iItemId);
+}
+
+void NetworkManager::RequestOrbEquip(int64_t lOrbSerialNo, int iKestrelId, int iSlotNo, bool bOverwrite)
+{
+    const EOrbEquipType type = bOverwrite ? EOrbEquipType::OET_OVERWRITE : EOrbEquipType::OET_EMPTY_SLOT;
+    if (IsOnline())
+        return Server()->SEND_P_ORB_ITEM_EQUIP_REQ(UserNo(), lOrbSerialNo, iKestrelId, iSlotNo, type);
+
+    auto reply = Success<P_ORB_ITEM_EQUIP_ACK>();
+    const auto hero = UserManager::GetCharacterID(iKestrelId);
+    if (const auto replaced = hero && bOverwrite ? hero->GetEquippedOrb(iSlotNo) : nullptr)
+        reply.SetDelOrb(replaced->SerialNo());
+    Deliver(reply.SetOrbSerialNo(lOrbSerialNo).SetKestrelId(iKestrelId).SetSlot(iSlotNo));
+}
+
+void NetworkManager::RequestOrbUnEquip(int64_t lOrbSerialNo, int iKestrelId, int iSlotNo)
+{
+    if (IsOnline())
+        return Server()->SEND_P_ORB_ITEM_UNEQUIP_REQ(UserNo(), lOrbSerialNo, iKestrelId, iSlotNo);
+
+    const auto orb = UserManager::GetOrb(lOrbSerialNo);
+    auto reply = Success<P_ORB_ITEM_UNEQUIP_ACK>();
+    if (orb)
+        reply.SetPrice(GetServerPrice(orb->BaseData()->m_iUnequipPriceId, 0));
+    Deliver(reply.SetOrbSerialNo(lOrbSerialNo).SetKestrelId(iKestrelId).SetSlot(iSlotNo));
 }
 
 void NetworkManager::RequestItemUseTreasureChest(int iItemId)

@@ -1,8 +1,11 @@
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/item/Orb.h"
+#include "screens/orbs/UIPanelOrbManage.h"
 #include "state/UserManager.h"
 #include "tables/records/items/OrbData.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -43,7 +46,8 @@ void RECV_P_ORB_ITEM_EQUIP_ACK(const P_ORB_ITEM_EQUIP_ACK& ack)
         return;
     UserManager::EquipOrb(ack);
     StampHeroes();
-    // TODO(screens/orbs): Find<UIPanelOrbManage>(ORB_MANAGE_WINDOW_NAME), OnEquipOrb().
+    if (const auto screen = UIWindowManager::Find<UIPanelOrbManage>(WindowNames::ORB_MANAGE_WINDOW_NAME))
+        screen->OnEquipOrb();
 }
 
 void RECV_P_ORB_ITEM_UNEQUIP_ACK(const P_ORB_ITEM_UNEQUIP_ACK& ack)
@@ -53,7 +57,8 @@ void RECV_P_ORB_ITEM_UNEQUIP_ACK(const P_ORB_ITEM_UNEQUIP_ACK& ack)
     if (ack.HasOrbSerialNo() && ack.HasKestrelId()) {
         UserManager::UnEquipOrb(ack);
         StampHeroes();
-        // TODO(screens/orbs): Find<UIPanelOrbManage>(ORB_MANAGE_WINDOW_NAME), OnUnEquipOrb().
+        if (const auto screen = UIWindowManager::Find<UIPanelOrbManage>(WindowNames::ORB_MANAGE_WINDOW_NAME))
+            screen->OnUnEquipOrb();
     }
     Pay(ack.Price());
 }

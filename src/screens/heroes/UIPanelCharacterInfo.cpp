@@ -1,6 +1,8 @@
 #include "screens/heroes/UIPanelCharacterInfo.h"
 
 #include "screens/equipment/UIEquipIcon.h"
+#include "screens/orbs/UIPanelOrbManage.h"
+#include "screens/orbs/UIPanelOrbSlotItem.h"
 #include "screens/skills/UIPopupSkillInfo.h"
 #include "screens/skills/UIPopupSpecialSkillInfo.h"
 
@@ -50,8 +52,9 @@ REFLECT(UIPanelCharacterInfo::SkillInfo)
 REFLECT(UIPanelCharacterInfo, UIFocusWindow)
 {
     FIELDS(m_compKestrelModel, m_sprKestrelSeries, m_sprKestrelClass, m_sprKestrelBG, m_txtCombatPower, m_propertyIcons,
-           m_arSkillInfo, m_arSpecialSkillInfo, m_arComboIcon, m_arEquipIcon, m_objLockOrb, m_objPrevButton,
-           m_objNextButton, m_objSkillInfo, m_objComboInfo, m_objDisableTeamSetBtn, m_arrDisableUIForVisitOtherUser);
+           m_arSkillInfo, m_arSpecialSkillInfo, m_arComboIcon, m_arEquipIcon, m_arOrbSlots, m_objLockOrb,
+           m_objPrevButton, m_objNextButton, m_objSkillInfo, m_objComboInfo, m_objDisableTeamSetBtn,
+           m_arrDisableUIForVisitOtherUser);
     FIELDS(m_sliderExp, m_txtLevel, m_textExpRate, m_objLevelUpBtn, m_objLevelMaxBtn, m_objLevelUpNew, m_sliderPiece,
            m_textPiece, m_objUpgrade, m_objUpgradeBtn, m_textUpgradePrice, m_objUpgradeBtnDisable,
            m_objUpgradeBtnDisableWithEnchant, m_objUpgradLightMark, m_objUpgradeNewMark, m_objEvolveBtn,
@@ -334,8 +337,12 @@ void UIPanelCharacterInfo::RefreshOrbInfo()
 {
     const bool bLocked = !m_charKestrel || m_charKestrel->m_iEvolution < Character::OrbOpenKestrelEvolution;
     m_objLockOrb->SetActive(bLocked);
-    // TODO(screens/items): m_arOrbSlots, at least Character::MAX_ORB_SLOT_COUNT UIPanelOrbSlotItem: ClearSlot while
-    // locked, else InitSlot(m_charKestrel) without a click callback.
+    for (const Handle<UIPanelOrbSlotItem>& slot : m_arOrbSlots) {
+        if (bLocked)
+            slot->ClearSlot();
+        else
+            slot->InitSlot(m_charKestrel);
+    }
 }
 
 void UIPanelCharacterInfo::ShowSpecialSkillUnlock()
@@ -450,8 +457,8 @@ void UIPanelCharacterInfo::OnClickManageOrb()
 {
     if (!m_charKestrel)
         return;
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::ORB_MANAGE_WINDOW_NAME);
-    // TODO(screens/items): UIPanelOrbManage::InitOrbManage(m_charKestrel) on the window.
+    if (const auto screen = UIWindowManager::Open<UIPanelOrbManage>(WindowNames::ORB_MANAGE_WINDOW_NAME))
+        screen->InitOrbManage(m_charKestrel);
 }
 
 void UIPanelCharacterInfo::OnClickClose()

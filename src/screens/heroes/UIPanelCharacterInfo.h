@@ -8,6 +8,7 @@
 namespace orvex {
 
 class UIEquipIcon;
+class UIPanelOrbSlotItem;
 
 struct FrameStep;
 class Character;
@@ -136,6 +137,7 @@ private:
     Array<SkillInfo> m_arSpecialSkillInfo;
     Array<UIComboIcon> m_arComboIcon;
     Array<Handle<UIEquipIcon>> m_arEquipIcon;
+    Array<Handle<UIPanelOrbSlotItem>> m_arOrbSlots;
     Handle<Node> m_objLockOrb;
     Handle<Node> m_objPrevButton;
     Handle<Node> m_objNextButton;

@@ -1,5 +1,7 @@
 #include "ui/widgets/UIItemIcon.h"
 
+#include "screens/orbs/UIPanelOrbItem.h"
+
 #include "foundation/ColorSetData.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
@@ -26,7 +28,7 @@ REFLECT(UIItemIcon, Component)
 {
     FIELDS(m_imgIcon, m_compItemSprite, m_sprKestrelPropertyBG, m_txtName, m_txtAmount, m_objAmount, m_arPieceType);
     FIELDS(m_objNewMark, m_objFindingItemInfo, m_txtFindingItemInfo, m_kestrelRarity, m_objKestrelRarity);
-    FIELDS(m_bSelectable, m_objSelected, m_objBonus);
+    FIELDS(m_bSelectable, m_objSelected, m_objBonus, m_compOrbIcon);
     METHODS(OnClickItem, OnPointerDownItem, OnPointerUpItem, OnPointerExitItem);
 }
 
@@ -63,7 +65,7 @@ void UIItemIcon::ClearData()
     m_iNeedAmount = 0;
     m_onClickItemData = {};
     m_onClickMaterialItem = {};
-    // TODO(screens/items): m_compOrbIcon->ClearOrb().
+    m_compOrbIcon->ClearOrb();
 
     m_txtAmount->text("");
     m_compItemSprite->CancelLoad();
@@ -222,8 +224,13 @@ void UIItemIcon::InitOrbItem(const Ref<const OrbData>& orbData)
         return;
     ClearData();
     m_iOrbTableID = orbData->TID;
-    // TODO(screens/items): where a template has m_compOrbIcon, InitOrbIcon(m_iOrbTableID) in place of this.
-    InitItem(orbData->m_szInvenIcon, orbData->m_szName);
+    // The orb cell draws the orb over the item's own picture, which stays empty.
+    m_compOrbIcon->InitOrbIcon(m_iOrbTableID);
+    if (m_txtName && m_txtName->GetComponent<UILocalizedText>())
+        TextEx::SetLocalizedText(m_txtName, orbData->m_szName);
+    else
+        SetTextEx(m_txtName, StringData::GetLocalizedString(orbData->m_szName));
+    RefreshSelection();
 }
 
 // ---- Rewards ----

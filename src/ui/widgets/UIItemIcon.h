@@ -16,6 +16,7 @@ class OrbData;
 class RewardItem;
 class Sprite;
 class UIAsyncSprite;
+class UIPanelOrbItem;
 class UICharacterRarity;
 
 /// The square icon of anything the player can own. Every part is optional, and a missing row leaves the icon empty.
@@ -101,7 +102,7 @@ private:
     static inline int s_iSelectedItemID = 0;
     static inline Event<int> s_onSelectItem;
 
-    // TODO(screens/items): m_compOrbIcon, a UIPanelOrbItem; see InitOrbItem and ClearData.
+    Handle<UIPanelOrbItem> m_compOrbIcon;
     Handle<Image> m_imgIcon;
     Handle<UIAsyncSprite> m_compItemSprite;
     Handle<UIAsyncSprite> m_sprKestrelPropertyBG;

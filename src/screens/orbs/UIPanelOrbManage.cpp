@@ -1,0 +1,405 @@
+#include "screens/orbs/UIPanelOrbManage.h"
+
+#include "foundation/StringData.h"
+#include "lobby/hub/UILobbyScene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "screens/orbs/UIPanelOrbDetailInfo.h"
+#include "screens/orbs/UIPanelOrbItem.h"
+#include "screens/orbs/UIPanelOrbSlotItem.h"
+#include "state/Orb.h"
+#include "state/TutorialKind.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "tables/records/heroes/KestrelData.h"
+#include "ui/UICommonTextTooltip.h"
+#include "ui/UIGridRoot.h"
+#include "ui/UINewIcon.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/UIKestrelIcon.h"
+
+#include <cmath>
+
+namespace orvex {
+
+REFLECT(UIPanelOrbManage, UIFocusWindow)
+{
+    FIELDS(m_dropDownList, m_txtUserOrbCount, m_objStatInfo, m_objDetailInfo, m_gridEquippedOrbInfo,
+           m_equippedOrbScrollBar, m_objEmptyStatInfo, m_compEquippedOrb, m_compSelectedOrb, m_gridOrbItems,
+           m_scrollBar, m_arOrbSlots, m_compKestrelIcon, m_txtKestrelName, m_txtKestrelCombatPower, m_transKestrelClass,
+           m_fxEquip, m_fxUnEquip, m_arrDisableUIForVisitOtherUser, m_arrEnableUIForVisitOtherUser);
+    METHODS(OnClickCloseOrbDetail, OnDropdownOrbKind, OnClickOrbFactory, OnPointerDownClass, OnPointerUpClass);
+}
+
+namespace {
+
+constexpr auto ThumbBgPath = "010_Bundles/Icon/FaceKestrelBG/thumb_kestrel_bg";
+constexpr auto PanelTitle = "오브관리";
+constexpr int InventorySize = OrbData::MAX_ORB_INVEN_COUNT;
+
+/// The kinds that the filter offers, in the order of its options.
+List<OrbData::EOrbKind> OfferedKinds()
+{
+    List<OrbData::EOrbKind> kinds;
+    for (const auto kind : EnumValues<OrbData::EOrbKind>()) {
+        if (!OrbData::IsHideKind(kind))
+            kinds.Add(kind);
+    }
+    return kinds;
+}
+
+} // namespace
+
+// ---- Life ----
+
+void UIPanelOrbManage::OnCreate()
+{
+    UIFocusWindow::OnCreate();
+    FillKindOptions();
+    StringData::s_onLanguage.Add(this, &UIPanelOrbManage::FillKindOptions);
+}
+
+void UIPanelOrbManage::OnDestroy()
+{
+    StringData::s_onLanguage.Remove(this, &UIPanelOrbManage::FillKindOptions);
+    UIFocusWindow::OnDestroy();
+}
+
+void UIPanelOrbManage::OnEnable()
+{
+    UIFocusWindow::OnEnable();
+    UserManager::onUpdateOrbInfo.Add(this, &UIPanelOrbManage::OnChangedOrbInfo);
+    m_dropDownList->SetWithoutNotify(OrbData::GetDropDownIndex(m_eSelectedKindFilter));
+}
+
+void UIPanelOrbManage::OnDisable()
+{
+    UIFocusWindow::OnDisable();
+    StopAllRoutines();
+    UserManager::onUpdateOrbInfo.Remove(this, &UIPanelOrbManage::OnChangedOrbInfo);
+    for (Handle<Node>* effect : {&m_fxEquipInstance, &m_fxUnEquipInstance}) {
+        if (*effect)
+            DestroyImmediate(*effect);
+        *effect = nullptr;
+    }
+}
+
+void UIPanelOrbManage::OnFocused()
+{
+    UIFocusWindow::OnFocused();
+    UILobbyScene::SetPanelTitle(PanelTitle);
+}
+
+void UIPanelOrbManage::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
+{
+    UIFocusWindow::OnUnfocused(gotFocusWindow);
+}
+
+void UIPanelOrbManage::OnClickClose()
+{
+    UIFocusWindow::OnClickClose();
+}
+
+void UIPanelOrbManage::FillKindOptions()
+{
+    List<std::string> options;
+    for (const auto kind : OfferedKinds())
+        options.Add(OrbData::GetOrbKindString(kind));
+    m_dropDownList->options(options);
+}
+
+// ---- Opening ----
+
+void UIPanelOrbManage::InitOrbManage(const Ref<Character>& charKestrel)
+{
+    Clear();
+    m_txtUserOrbCount->text(StringData::FormatEntryCount(UserManager::GetAvailableOrbCount(), InventorySize));
+    if (!charKestrel)
+        return;
+    m_charKestrel = charKestrel;
+    RefreshKestrelInfo(charKestrel);
+    ShowKestrelStat(true);
+    RefreshOrbSlot(charKestrel);
+    if (UserManager::IsVisitOtherUser()) {
+        SetupVisitOtherUser(true);
+        return;
+    }
+    RefreshOrbInven();
+    if (const auto hub = UILobbyScene::lobbySceneUI())
+        hub->SetTutorialLobby(TUTORIAL_KIND::ORB_MANAGE);
+}
+
+void UIPanelOrbManage::Clear()
+{
+    m_charKestrel = nullptr;
+    m_eSelectedKindFilter = OrbData::EOrbKind::All;
+    m_iSelectedOrbSlot = -1;
+    m_lSelectedInvenOrbSerialNo = -1;
+    // The drop-down follows the filter back to all kinds: it kept showing the last kind over a list of all.
+    m_dropDownList->SetWithoutNotify(OrbData::GetDropDownIndex(m_eSelectedKindFilter));
+    m_gridEquippedOrbInfo->ClearItems();
+    m_compKestrelIcon->ClearKestrel();
+    m_txtKestrelName->text("");
+    m_txtKestrelCombatPower->text("");
+    m_txtUserOrbCount->text(StringData::FormatEntryCount(0, InventorySize));
+    m_gridOrbItems->ClearItems();
+    ShowKestrelStat(true);
+    for (const auto& slot : m_arOrbSlots)
+        slot->ClearSlot();
+}
+
+void UIPanelOrbManage::RefreshKestrelInfo(const Ref<Character>& charKestrel)
+{
+    RefreshTotalOrbInfo();
+    m_compKestrelIcon->propertyBGPath = ThumbBgPath;
+    m_compKestrelIcon->InitKestrel(charKestrel);
+    m_txtKestrelName->text(StringData::GetLocalizedString(charKestrel->name()));
+    m_txtKestrelCombatPower->text(ToText(int(std::floor(charKestrel->combatPower())), "N0"));
+}
+
+void UIPanelOrbManage::RefreshTotalOrbInfo()
+{
+    m_gridEquippedOrbInfo->ClearItems();
+    int iShown = 0;
+    if (m_charKestrel) {
+        for (int slot = 0; slot < Character::MAX_ORB_SLOT_COUNT; ++slot) {
+            const Ref<Orb> orb = m_charKestrel->GetEquippedOrb(slot);
+            if (!orb)
+                continue;
+            const auto block = m_gridEquippedOrbInfo->CreateItem<UIPanelOrbDetailInfo>(true);
+            if (!block)
+                continue;
+            // The orb itself, not one looked up by serial, so that a visited player's orbs show as well.
+            block->charKestrel(m_charKestrel);
+            block->InitOrbDetailInfo(orb);
+            ++iShown;
+        }
+    }
+    RestartScrollReset(m_equippedScrollReset, m_equippedOrbScrollBar);
+    m_objEmptyStatInfo->SetActive(iShown == 0);
+}
+
+void UIPanelOrbManage::RefreshOrbSlot(const Ref<Character>& charKestrel)
+{
+    if (m_arOrbSlots.Count() <= Character::MAX_ORB_SLOT_COUNT - 1 || !charKestrel)
+        return;
+    for (const auto& slot : m_arOrbSlots)
+        slot->InitSlot(charKestrel, {this, &UIPanelOrbManage::OnClickOrbSlot});
+}
+
+void UIPanelOrbManage::ShowKestrelStat(bool bShow)
+{
+    m_objStatInfo->SetActive(bShow);
+    m_objDetailInfo->SetActive(!bShow);
+}
+
+// ---- The free orbs ----
+
+void UIPanelOrbManage::RefreshOrbInven()
+{
+    m_gridOrbItems->ClearItems();
+    if (UserManager::IsVisitOtherUser())
+        return;
+    List<Ref<Orb>> orbs;
+    for (const auto& [serial, orb] : UserManager::UserOrbs())
+        orbs.Add(orb);
+    orbs.Sort(&Orb::Compare);
+    for (const Ref<Orb>& orb : orbs) {
+        if (orb->SerialNo() <= 0 || orb->EquippedKestrelID() != 0)
+            continue;
+        if (m_eSelectedKindFilter != OrbData::EOrbKind::All && orb->BaseData()->m_eKind != m_eSelectedKindFilter)
+            continue;
+        if (m_iSelectedOrbSlot != -1 && orb->SlotNo() != m_iSelectedOrbSlot)
+            continue;
+        if (const auto cell = m_gridOrbItems->CreateItem<UIPanelOrbItem>(true))
+            cell->InitOrb(orb->SerialNo(), {this, &UIPanelOrbManage::OnClickInvenOrb});
+    }
+    RestartScrollReset(m_scrollReset, m_scrollBar);
+}
+
+List<int64_t> UIPanelOrbManage::listedOrbs() const
+{
+    List<int64_t> serials;
+    for (const auto& cell : m_gridOrbItems->GetComponentsInChildren<UIPanelOrbItem>()) {
+        if (cell->SerialNo() != 0)
+            serials.Add(cell->SerialNo());
+    }
+    return serials;
+}
+
+void UIPanelOrbManage::RestartScrollReset(RoutineHandle& running, const Handle<Scrollbar>& scrollBar)
+{
+    running.Stop();
+    running = StartRoutine(CoInitScroll(scrollBar));
+}
+
+Routine UIPanelOrbManage::CoInitScroll(Handle<Scrollbar> scrollBar)
+{
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    if (scrollBar)
+        scrollBar->value(1);
+}
+
+// ---- Selection ----
+
+Handle<UIPanelOrbSlotItem> UIPanelOrbManage::SlotWidget(int iSlotNo) const
+{
+    for (const auto& slot : m_arOrbSlots) {
+        if (slot->slotNo() == iSlotNo)
+            return slot;
+    }
+    return nullptr;
+}
+
+void UIPanelOrbManage::OnClickInvenOrb(int64_t lSerialNo)
+{
+    if (lSerialNo == m_lSelectedInvenOrbSerialNo) {
+        OnClickCloseOrbDetail();
+        return;
+    }
+    const Ref<Orb> orb = m_compSelectedOrb->InitOrbDetailInfo(lSerialNo, m_charKestrel);
+    if (!orb)
+        return;
+    ShowKestrelStat(false);
+    m_lSelectedInvenOrbSerialNo = lSerialNo;
+    onChangedSelectedInvenOrb.Raise(lSerialNo);
+    if (const auto slot = SlotWidget(orb->SlotNo())) {
+        m_iSelectedOrbSlot = orb->SlotNo();
+        OnChangedSelectedSlot();
+        if (slot->EquippedOrb()) {
+            m_compEquippedOrb->InitOrbDetailInfo(slot->EquippedOrb()->SerialNo(), m_charKestrel);
+            return;
+        }
+    }
+    m_compEquippedOrb->ClearInfo();
+}
+
+void UIPanelOrbManage::OnClickOrbSlot(int iSlotNo)
+{
+    const auto slot = SlotWidget(iSlotNo);
+    if (!slot)
+        return;
+    if (iSlotNo == m_iSelectedOrbSlot) {
+        OnClickCloseOrbDetail();
+        return;
+    }
+    m_compSelectedOrb->ClearInfo();
+    if (const Ref<Orb>& equipped = slot->EquippedOrb()) {
+        if (UserManager::IsVisitOtherUser()) {
+            m_compEquippedOrb->charKestrel(m_charKestrel);
+            m_compEquippedOrb->InitOrbDetailInfo(equipped);
+        } else {
+            m_compEquippedOrb->InitOrbDetailInfo(equipped->SerialNo(), m_charKestrel);
+        }
+    } else {
+        m_compEquippedOrb->ClearInfo();
+    }
+    m_lSelectedInvenOrbSerialNo = -1;
+    onChangedSelectedInvenOrb.Raise(-1);
+    m_iSelectedOrbSlot = slot->slotNo();
+    OnChangedSelectedSlot();
+    RefreshOrbInven();
+    ShowKestrelStat(false);
+}
+
+void UIPanelOrbManage::OnClickCloseOrbDetail()
+{
+    m_compSelectedOrb->ClearInfo();
+    m_compEquippedOrb->ClearInfo();
+    if (m_lSelectedInvenOrbSerialNo != -1) {
+        m_lSelectedInvenOrbSerialNo = -1;
+        onChangedSelectedInvenOrb.Raise(-1);
+    }
+    if (m_iSelectedOrbSlot != -1) {
+        m_iSelectedOrbSlot = -1;
+        OnChangedSelectedSlot();
+    }
+    RefreshOrbInven();
+    ShowKestrelStat(true);
+}
+
+void UIPanelOrbManage::OnChangedSelectedSlot()
+{
+    for (const auto& slot : m_arOrbSlots)
+        slot->ShowSelectImage(slot->slotNo() == m_iSelectedOrbSlot);
+}
+
+void UIPanelOrbManage::OnDropdownOrbKind(int iIndex)
+{
+    if (iIndex < 0 || iIndex >= m_dropDownList->options().Count())
+        return;
+    const OrbData::EOrbKind kind = OrbData::GetOrbKindByDropDownIndex(iIndex);
+    if (kind == m_eSelectedKindFilter)
+        return;
+    m_eSelectedKindFilter = kind;
+    OnClickCloseOrbDetail();
+}
+
+// ---- Changes ----
+
+void UIPanelOrbManage::OnChangedOrbInfo()
+{
+    m_txtUserOrbCount->text(StringData::FormatProgressCount(UserManager::GetAvailableOrbCount(), InventorySize));
+    if (!m_charKestrel)
+        return;
+    RefreshKestrelInfo(m_charKestrel);
+    RefreshOrbSlot(m_charKestrel);
+    OnClickCloseOrbDetail();
+}
+
+void UIPanelOrbManage::PlayEffect(const Handle<Node>& effect, Handle<Node>& instance)
+{
+    if (instance)
+        DestroyImmediate(instance);
+    instance = Instantiate(effect, effect->parent());
+    instance->SetActive(true);
+}
+
+void UIPanelOrbManage::OnEquipOrb()
+{
+    PlayEffect(m_fxEquip, m_fxEquipInstance);
+}
+
+void UIPanelOrbManage::OnUnEquipOrb()
+{
+    PlayEffect(m_fxUnEquip, m_fxUnEquipInstance);
+}
+
+void UIPanelOrbManage::SetupVisitOtherUser(bool isVisitOtherUser)
+{
+    for (const auto& hidden : m_arrDisableUIForVisitOtherUser)
+        hidden->SetActive(!isVisitOtherUser);
+    for (const auto& shown : m_arrEnableUIForVisitOtherUser)
+        shown->SetActive(isVisitOtherUser);
+    if (!isVisitOtherUser)
+        return;
+    for (const auto& mark : SceneManager::FindComponents<UINewIcon>())
+        mark->node()->SetActive(false);
+}
+
+// ---- Other windows ----
+
+void UIPanelOrbManage::OnClickOrbFactory()
+{
+    UIWindowManager::Open<UIFocusWindow>(WindowNames::ORB_FACTORY_WINDOW_NAME);
+    // TODO(screens/orbs): UIPanelOrbFactory::InitOrbFactory() on the window.
+}
+
+void UIPanelOrbManage::OnPointerDownClass()
+{
+    if (!m_charKestrel || !m_charKestrel->m_kestrelData())
+        return;
+    UICommonTextTooltip::ShowTooltip(KestrelData::PositionToLocalStringID(m_charKestrel->m_kestrelData()->m_ePosition),
+                                     m_transKestrelClass->position(), true);
+}
+
+void UIPanelOrbManage::OnPointerUpClass()
+{
+    UICommonTextTooltip::HideTooltip();
+}
+
+} // namespace orvex

@@ -1,0 +1,255 @@
+#include "foundation/StringData.h"
+#include "net/StandaloneServer.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Label.h"
+#include "protocol/common/PacketId.h"
+#include "screens/heroes/UIPanelCharacterInfo.h"
+#include "screens/orbs/UIPanelOrbDetailInfo.h"
+#include "screens/orbs/UIPanelOrbItem.h"
+#include "screens/orbs/UIPanelOrbManage.h"
+#include "screens/orbs/UIPanelOrbSlotItem.h"
+#include "state/Orb.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/QueuedRequests.h"
+#include "support/WindowTest.h"
+#include "tables/records/items/OrbData.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/UIItemIcon.h"
+
+namespace orvex {
+namespace {
+
+using Requests = std::vector<EPacketID>;
+constexpr int HeroId = 103210000;
+
+/// An orb's table id: kinds 0, 3, 6, 8 and 9, slots 0 to 5, grades 1 to 6.
+constexpr int OrbId(int kind, int slot, int grade)
+{
+    return 600000 + 1000 * kind + 100 * slot + grade;
+}
+
+/// The offline test account, whose heroes carry no orb, with a hero at evolution 5.
+class Orbs : public WindowTest {
+protected:
+    Orbs()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        hero = UserManager::GetCharacter(HeroId);
+        hero->SetEvolution(5);
+    }
+
+    Ref<Orb> Give(int64_t serial, int orbId) const { return UserManager::AddOrb(serial, orbId, true); }
+
+    void Wear(const Ref<Orb>& orb) const { UserManager::EquipOrb(orb, HeroId, true); }
+
+    Handle<UIPanelOrbManage> OpenOrbs()
+    {
+        const auto screen = Open<UIPanelOrbManage>(WindowNames::ORB_MANAGE_WINDOW_NAME);
+        screen->InitOrbManage(hero);
+        world.RunSeconds(0.2f, 0.05f);
+        return screen;
+    }
+
+    static Handle<UIPanelOrbSlotItem> SlotOf(const Handle<UIPanelOrbManage>& screen, int slot)
+    {
+        for (const auto& widget : screen->GetComponentsInChildren<UIPanelOrbSlotItem>()) {
+            if (widget->slotNo() == slot)
+                return widget;
+        }
+        return nullptr;
+    }
+
+    std::string CountText() const
+    {
+        return ByField("UIPanelOrbManage", "m_txtUserOrbCount").Shown()[0]->GetComponent<Label>()->text();
+    }
+
+    Ref<Character> hero;
+};
+
+TEST_F(Orbs, TheListSortsFreeOrbsByGradeSlotKindAndIdAndLeavesWornOnesOut)
+{
+    Give(1, OrbId(0, 2, 3));
+    Give(2, OrbId(3, 1, 3));
+    Give(3, OrbId(0, 1, 3));
+    Give(4, OrbId(9, 4, 5));
+    Give(5, OrbId(6, 1, 1));
+    Wear(Give(6, OrbId(8, 3, 6)));
+    const auto screen = OpenOrbs();
+    player.Screenshot("orbs/manage");
+    EXPECT_EQ(screen->listedOrbs(), (List<int64_t>{4, 2, 3, 1, 5}));
+    EXPECT_EQ(CountText(), "(5/100)");
+
+    // The kind filter, and a chosen slot on top of it.
+    screen->OnDropdownOrbKind(1);
+    EXPECT_EQ(screen->listedOrbs(), (List<int64_t>{3, 1}));
+    screen->OnClickOrbSlot(1);
+    EXPECT_EQ(screen->listedOrbs(), (List<int64_t>{3}));
+    screen->OnClickOrbSlot(1);
+    EXPECT_EQ(screen->listedOrbs(), (List<int64_t>{3, 1})) << "the same slot again closes the comparison";
+
+    Give(7, OrbId(0, 5, 2));
+    EXPECT_EQ(CountText(), "6/100") << "after a change the count has no brackets";
+}
+
+TEST_F(Orbs, TheSpecialSlotStaysLockedBelowEvolutionFive)
+{
+    hero->SetEvolution(4);
+    Give(1, OrbId(0, 0, 1));
+    const auto screen = OpenOrbs();
+    const auto special = SlotOf(screen, 0);
+    ASSERT_TRUE(special);
+    EXPECT_TRUE(special->IsLocked());
+    special->OnClickSlot();
+    EXPECT_EQ(screen->selectedSlot(), -1);
+    screen->OnClickInvenOrb(1);
+    EXPECT_FALSE(special->isSelected()) << "a locked slot never shows its frame";
+
+    hero->SetEvolution(5);
+    UserManager::onKestrelUpdated.Raise();
+    EXPECT_FALSE(special->IsLocked());
+}
+
+TEST_F(Orbs, AFreeOrbIsComparedWithTheOneInItsSlotAndASecondTapReturnsToTheSummary)
+{
+    Wear(Give(1, OrbId(0, 2, 1)));
+    Give(2, OrbId(3, 2, 4));
+    const auto screen = OpenOrbs();
+    EXPECT_TRUE(player.Sees(InWindow("ORB_MANAGE", ByName("Summary"))));
+    screen->OnClickInvenOrb(2);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("orbs/compare");
+    EXPECT_TRUE(player.Sees(InWindow("ORB_MANAGE", ByName("Comparison"))));
+    EXPECT_EQ(screen->selectedSlot(), 2);
+    EXPECT_TRUE(SlotOf(screen, 2)->isSelected());
+    const auto blocks = ByField("UIPanelOrbManage", "m_compEquippedOrb").Shown();
+    ASSERT_FALSE(blocks.IsEmpty());
+    EXPECT_EQ(blocks[0]->GetComponent<UIPanelOrbDetailInfo>()->userOrb()->SerialNo(), 1);
+    const auto marked = [&] {
+        List<int64_t> serials;
+        for (const auto& cell : screen->GetComponentsInChildren<UIPanelOrbItem>()) {
+            if (cell->isMarked())
+                serials.Add(cell->SerialNo());
+        }
+        return serials;
+    };
+    EXPECT_EQ(marked(), List<int64_t>{2});
+
+    screen->OnClickInvenOrb(2);
+    EXPECT_TRUE(player.Sees(InWindow("ORB_MANAGE", ByName("Summary"))));
+    EXPECT_EQ(screen->selectedSlot(), -1);
+    EXPECT_EQ(marked(), List<int64_t>{});
+}
+
+TEST_F(Orbs, EquippingIntoAnEmptySlotSendsAtOnceAndOverAnotherOrbAsksFirst)
+{
+    Give(1, OrbId(0, 2, 1));
+    Give(2, OrbId(3, 2, 4));
+    const auto screen = OpenOrbs();
+    screen->OnClickInvenOrb(1);
+    player.Tap(InWindow("ORB_MANAGE", ByMethod("UIPanelOrbDetailInfo.OnClickEquip")));
+    EXPECT_EQ(UserManager::GetOrb(1)->EquippedKestrelID(), HeroId);
+    EXPECT_EQ(hero->GetEquippedOrb(2)->SerialNo(), 1);
+    EXPECT_TRUE(player.Sees(InWindow("ORB_MANAGE", ByName("EquipEffect"))));
+    EXPECT_EQ(screen->listedOrbs(), List<int64_t>{2});
+
+    StandaloneServer::Instance()->LogOut();
+    QueuedRequests::Take();
+    screen->OnClickInvenOrb(2);
+    player.Tap(InWindow("ORB_MANAGE", ByMethod("UIPanelOrbDetailInfo.OnClickEquip")));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{}) << "it asks first";
+    player.Tap(ByMethod("OnClickNoEvent"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{});
+    player.Tap(InWindow("ORB_MANAGE", ByMethod("UIPanelOrbDetailInfo.OnClickEquip")));
+    player.Tap(ByMethod("OnClickYesEvent"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{EPacketID::PID_ORB_ITEM_EQUIP_REQ});
+}
+
+TEST_F(Orbs, TakingAnOrbOffNamesItsPriceAndPaysIt)
+{
+    // Price list 300003, of a grade-3 orb.
+    constexpr int UnequipGold = 1'500;
+    Wear(Give(1, OrbId(0, 2, 3)));
+    const auto screen = OpenOrbs();
+    const int gold = UserManager::UserGold();
+    screen->OnClickOrbSlot(2);
+    player.Tap(InWindow("ORB_MANAGE", ByMethod("UIPanelOrbDetailInfo.OnClickUnEquip")));
+    const std::string cost = "[" + StringData::FormatNumberWithCommaString(UnequipGold) + " " +
+                             StringData::GetTextMoneyName(PRICE_TYPE::GOLD) + "]";
+    EXPECT_TRUE(player.Sees(ByText(StringData::FormatLocalizedString("UI_ORB_오브관리_오브 해제 안내", cost))));
+    player.Tap(ByMethod("OnClickYesEvent"));
+    EXPECT_EQ(UserManager::GetOrb(1)->EquippedKestrelID(), 0);
+    EXPECT_FALSE(hero->GetEquippedOrb(2));
+    EXPECT_EQ(UserManager::UserGold(), gold - UnequipGold);
+
+    // Without the gold nothing is asked.
+    Wear(UserManager::GetOrb(1));
+    UserManager::UserGold().Value(0);
+    screen->OnClickOrbSlot(2);
+    player.Tap(InWindow("ORB_MANAGE", ByMethod("UIPanelOrbDetailInfo.OnClickUnEquip")));
+    EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString("STRING_CODE_ASK_BUY_GOLD"))));
+    EXPECT_EQ(UserManager::GetOrb(1)->EquippedKestrelID(), HeroId);
+}
+
+TEST_F(Orbs, TheSetLinesLightTheBonusInForce)
+{
+    const auto lit = [&] {
+        const auto screen = OpenOrbs();
+        const auto block = screen->GetComponentsInChildren<UIPanelOrbDetailInfo>()[0];
+        List<bool> lines;
+        for (const auto& line : block->GetComponentsInChildren<Label>(true)) {
+            if (line->node()->name() == "SetLine")
+                lines.Add(line->color() == block->colorActiveSet());
+        }
+        return lines;
+    };
+    Wear(Give(11, OrbId(3, 1, 1)));
+    EXPECT_EQ(lit(), (List<bool>{false, false})) << "one orb of the kind";
+    Wear(Give(12, OrbId(3, 2, 1)));
+    EXPECT_EQ(lit(), (List<bool>{true, false}));
+    Wear(Give(13, OrbId(3, 3, 1)));
+    Wear(Give(14, OrbId(3, 4, 1)));
+    EXPECT_EQ(lit(), (List<bool>{false, true})) << "four of the kind";
+}
+
+TEST_F(Orbs, AReopenedScreenListsAllKindsAndItsDropDownSaysSo)
+{
+    Give(1, OrbId(0, 2, 1));
+    Give(2, OrbId(3, 2, 1));
+    auto screen = OpenOrbs();
+    const auto dropDown = ByField("UIPanelOrbManage", "m_dropDownList").Shown()[0]->GetComponent<Dropdown>();
+    dropDown->value(2);
+    EXPECT_EQ(screen->kindFilter(), OrbData::EOrbKind::ORB_KIND_3);
+    screen->OnClickClose();
+    screen = OpenOrbs();
+    EXPECT_EQ(screen->kindFilter(), OrbData::EOrbKind::All);
+    EXPECT_EQ(dropDown->value(), 0);
+    EXPECT_EQ(screen->listedOrbs().Count(), 2);
+}
+
+TEST_F(Orbs, ABlockFilledFromATableRowAloneDrawsTheRowsOwnIcon)
+{
+    const auto screen = OpenOrbs();
+    const auto block = screen->GetComponentsInChildren<UIPanelOrbDetailInfo>(true)[0];
+    block->InitOrbDetailInfo(OrbData::GetTableData(OrbId(9, 3, 2)));
+    EXPECT_FALSE(block->userOrb());
+    const auto picture = block->GetComponentInChildren<UIPanelOrbItem>(true);
+    EXPECT_EQ(picture->SerialNo(), 0);
+}
+
+TEST_F(Orbs, TheHeroScreenShowsTheSlotsFromEvolutionThreeAndOpensTheOrbScreen)
+{
+    Wear(Give(1, OrbId(0, 2, 1)));
+    const auto info = Open<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME);
+    info->InitUserKestrelInfo(hero);
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_TRUE(player.Sees(InWindow("CHARACTER", ByName("OrbSlots/Slot2/Orb"))));
+    player.Tap(ByMethod("UIPanelCharacterInfo.OnClickManageOrb"));
+    EXPECT_TRUE(player.Sees(ByWindow("ORB_MANAGE")));
+}
+
+} // namespace
+} // namespace orvex
