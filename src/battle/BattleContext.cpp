@@ -9,6 +9,7 @@
 #include "hud/floating/UIFloatingCanvas.h"
 #include "lobby/research/ResearchScene.h"
 #include "modes/pve/AdventureScene.h"
+#include "modes/pvp/ArenaScene.h"
 #include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
 #include "tables/Vorn5DataManager.h"
@@ -44,7 +45,9 @@ bool IsFighting()
 {
     if (AdventureScene::currentAdventureScene())
         return AdventureScene::playStatus() != PLAY_STATUS::CLEAR;
-    // TODO(modes/pvp): in an ArenaScene or a RaidScene, its status is FIGHTING.
+    if (ArenaScene::currentArenaScene())
+        return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::FIGHTING;
+    // TODO(modes): in a RaidScene, its status is FIGHTING.
     return false;
 }
 

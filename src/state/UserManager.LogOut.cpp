@@ -4,6 +4,7 @@
 #include "features/shop/BlackShopManager.h"
 #include "foundation/LogManager.h"
 #include "modes/pve/AdventureScene.h"
+#include "modes/pvp/ArenaScene.h"
 #include "platform/scene/Engine.h"
 #include "tables/records/shops/ShopBMData.h"
 
@@ -29,7 +30,7 @@ void UserManager::LogOut()
     UIPopupQuestNotice::ForgetNotices();
 
     AdventureScene::LogOut();
-    // TODO(modes/pvp): ArenaScene::LogOut(), the league and rift battle scene's.
+    ArenaScene::LogOut();
     if (const auto blackShop = BlackShopManager::Instance())
         blackShop->LogOut();
 

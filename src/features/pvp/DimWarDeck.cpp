@@ -22,7 +22,11 @@ void DimWarDeck::SetPosition(const MapArena& mapArena)
     const Ref<DeckSaveData> edited = DeckSaveData::CreateSaveData(this);
     for (int slot = 0; slot < SIZE; ++slot) {
         const int64_t uid = GetCharacterID(slot);
-        const Handle<ActorController> actor = uid != 0 ? ActorManager::GetActor(uid) : nullptr;
+        // Both sides may field the same hero: the player's own party comes first, and the defence deck, arranged
+        // alone, stands on the enemy's side.
+        Handle<ActorController> actor = uid != 0 ? ActorManager::GetPartyMember(uid) : nullptr;
+        if (!actor && uid != 0)
+            actor = ActorManager::GetEnemy(uid);
         edited->SetPosition(slot, actor ? mapArena.GetPositionNo(actor->position()) : 0);
     }
     RequestEditDeck(edited);

@@ -95,6 +95,7 @@ public:
     static void Describe(Type<UIPanelDmgMeter>& type);
 
     static void SetCurrentMeter(Handle<UIPanelDmgMeter> compMeter) { s_currentMeter = compMeter; }
+    static Handle<UIPanelDmgMeter> currentMeter() { return s_currentMeter; }
     static void ToggleMeter();
     static void CloseMeter();
 

@@ -4,26 +4,32 @@
 #include "battle/stage/cameras/FollowCamera.h"
 #include "foundation/ExtensionMethods.h"
 #include "hud/meter/UIPanelDmgMeter.h"
+#include "hud/results/UIPanelArenaResult.h"
 #include "hud/results/UIPanelPause.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/pve/AdventureScene.h"
+#include "modes/pvp/ArenaScene.h"
 #include "platform/animation/CameraRail.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
+#include "protocol/league/League.h"
 #include "protocol/mission/DayOfWeek.h"
 #include "protocol/mission/HellMission.h"
 #include "protocol/mission/Mission.h"
+#include "protocol/rift/Rift.h"
 #include "protocol/robot/RobotMission.h"
 #include "protocol/tower/EventDungeon.h"
 #include "protocol/tower/SeasonTower.h"
 #include "protocol/tower/Tower.h"
+#include "state/UserManager.h"
+#include "ui/UIWindowManager.h"
 
 namespace orvex {
 
 REFLECT(UIAdventurePanel, Component)
 {
     FIELDS(m_compPause, m_imgBlackScreen, m_compResult, m_objBossMark, m_objHellBossMark, m_fDelayWinResult);
-    FIELDS(m_compMissionMeter, m_fFadeInDuration);
+    FIELDS(m_compMissionMeter, m_fFadeInDuration, m_compArenaMeter, m_compArenaResult);
     METHODS(OnClickExit);
 }
 
@@ -44,11 +50,12 @@ constexpr float VictorVerticalAngle = -10;
 void UIAdventurePanel::OnCreate()
 {
     AdventureScene::onInitializedAdventure.Add(this, &UIAdventurePanel::OnInitAdventure);
-    // TODO(modes/pvp): subscribe OnInitArena to ArenaScene::onInitializedArena and OnInitRift to onInitializedRift.
+    ArenaScene::onInitializedArena.Add(this, &UIAdventurePanel::OnInitArena);
+    ArenaScene::onInitializedRift.Add(this, &UIAdventurePanel::OnInitRift);
     if (AdventureScene::currentAdventureScene()) {
         m_compPause->InitPause(&AdventureScene::GiveupAdventure);
     } else if (SceneObject::currentScene()) {
-        // TODO(modes/pvp): m_compPause->InitPause(&ArenaScene::GiveUpArena).
+        m_compPause->InitPause(&ArenaScene::GiveUpArena);
     }
 }
 
@@ -65,6 +72,10 @@ void UIAdventurePanel::OnDestroy()
     AdventureScene::onResultEventDungeon.RemoveAll(this);
     AdventureScene::onResultTower.RemoveAll(this);
     AdventureScene::onResultSeasonTower.RemoveAll(this);
+    ArenaScene::onInitializedArena.Remove(this, &UIAdventurePanel::OnInitArena);
+    ArenaScene::onInitializedRift.Remove(this, &UIAdventurePanel::OnInitRift);
+    ArenaScene::onFinishDimWar.Remove(this, &UIAdventurePanel::OnFinishedDimWar);
+    ArenaScene::onFinishDimRift.Remove(this, &UIAdventurePanel::OnFinishDimRift);
 }
 
 void UIAdventurePanel::OnInitAdventure()
@@ -90,6 +101,45 @@ void UIAdventurePanel::InitMissionMeter(const Ref<IDeck>& deck)
     UIPanelDmgMeter::SetCurrentMeter(m_compDamageMeter);
     if (m_compDamageMeter)
         m_compDamageMeter->InitPlayerDeck(deck, false);
+}
+
+void UIAdventurePanel::OnInitArena()
+{
+    ArenaScene::onFinishDimWar.Add(this, &UIAdventurePanel::OnFinishedDimWar);
+    InitColor(Black);
+    FadeColor(Clear, m_fFadeInDuration);
+    InitArenaMeter(ArenaScene::playerDeck(), ArenaScene::enemyDeck());
+}
+
+void UIAdventurePanel::OnInitRift()
+{
+    ArenaScene::onFinishDimRift.Add(this, &UIAdventurePanel::OnFinishDimRift);
+    InitColor(Black);
+    FadeColor(Clear, m_fFadeInDuration);
+}
+
+void UIAdventurePanel::InitArenaMeter(const Ref<IDeck>& playerDeck, const Ref<IDeck>& enemyDeck)
+{
+    m_compDamageMeter = m_compArenaMeter;
+    UIPanelDmgMeter::SetCurrentMeter(m_compDamageMeter);
+    if (!m_compDamageMeter)
+        return;
+    m_compDamageMeter->InitPlayerDeck(playerDeck, true);
+    m_compDamageMeter->InitEnemyDeck(enemyDeck, true);
+}
+
+void UIAdventurePanel::InitArenaDamageMeter()
+{
+    m_compDamageMeter = UIWindowManager::Open<UIPanelDmgMeter>(ARENA_RESULT_DAMAGE_METER);
+    UIPanelDmgMeter::SetCurrentMeter(m_compDamageMeter);
+    if (!m_compDamageMeter)
+        return;
+    m_compDamageMeter->InitInfo(UserManager::UserLevelName(), ArenaScene::EnemyLevelName(), m_bArenaWin);
+    m_compDamageMeter->InitPlayerDeck(ArenaScene::playerDeck(), false);
+    m_compDamageMeter->InitEnemyDeck(ArenaScene::enemyDeck(), false);
+    // The window may open shown already, and a toggle would then hide it.
+    if (!m_compDamageMeter->isVisible())
+        m_compDamageMeter->Toggle();
 }
 
 void UIAdventurePanel::OnInitScene()
@@ -197,6 +247,44 @@ void UIAdventurePanel::OnFinishedTower(const P_TOWER_END_ACK& ack)
 void UIAdventurePanel::OnFinishedSeasonTower(const P_SEASON_TOWER_END_ACK& ack)
 {
     StartRoutine(CoShowClearInfo(ack));
+}
+
+void UIAdventurePanel::OnFinishedDimWar(const P_DIM_WAR_END_ACK& ack)
+{
+    m_bArenaWin = ack.IsWin();
+    StartRoutine(CoShowDimWarResult(ack));
+}
+
+void UIAdventurePanel::OnFinishDimRift(const P_DIM_RIFT_END_ACK& ack)
+{
+    m_bArenaWin = ack.IsWin();
+    StartRoutine(CoShowDimRiftResult(ack));
+}
+
+Routine UIAdventurePanel::CoShowDimWarResult(P_DIM_WAR_END_ACK ack)
+{
+    if (!m_compArenaResult)
+        co_return;
+    co_await Seconds(m_fDelayWinResult);
+    if (const auto meter = UIPanelDmgMeter::currentMeter()) {
+        if (meter->isVisible())
+            meter->Toggle();
+        InitArenaDamageMeter();
+    }
+    m_compArenaResult->InitDimWarResult(ack);
+}
+
+Routine UIAdventurePanel::CoShowDimRiftResult(P_DIM_RIFT_END_ACK ack)
+{
+    // The rift's record opens before the wait, the league's after it.
+    if (const auto meter = UIPanelDmgMeter::currentMeter()) {
+        if (meter->isVisible())
+            meter->Toggle();
+        InitArenaDamageMeter();
+    }
+    co_await Seconds(m_fDelayWinResult);
+    // TODO(features/pvp): the rift result panel, UIPanelDimRiftResult::InitDimRiftResult(ack).
+    (void)ack;
 }
 
 Routine UIAdventurePanel::CoLookAtVictors(bool isWin)

@@ -7,6 +7,8 @@ namespace orvex {
 
 class ActorController;
 class Image;
+class P_DIM_RIFT_END_ACK;
+class P_DIM_WAR_END_ACK;
 class P_DOW_END_ACK;
 class P_EVENT_DUNGEON_END_ACK;
 class P_HELL_MISSION_END_ACK;
@@ -15,6 +17,7 @@ class P_SEASON_TOWER_END_ACK;
 class P_TITANFRAME_MISSION_END_ACK;
 class P_TOWER_END_ACK;
 class IDeck;
+class UIPanelArenaResult;
 class UIPanelDmgMeter;
 class UIPanelPause;
 class UIPanelResult;
@@ -40,6 +43,10 @@ public:
     void OnFinishedEventDungeon(const P_EVENT_DUNGEON_END_ACK& ack);
     void OnFinishedTower(const P_TOWER_END_ACK& ack);
     void OnFinishedSeasonTower(const P_SEASON_TOWER_END_ACK& ack);
+    void OnInitArena();
+    void OnInitRift();
+    void OnFinishedDimWar(const P_DIM_WAR_END_ACK& ack);
+    void OnFinishDimRift(const P_DIM_RIFT_END_ACK& ack);
     void OnClickExit();
 
     /// Black, and clear.
@@ -61,6 +68,11 @@ private:
 
     void UpdateFade();
     void InitMissionMeter(const Ref<IDeck>& deck);
+    void InitArenaMeter(const Ref<IDeck>& playerDeck, const Ref<IDeck>& enemyDeck);
+    /// The record of both teams that the result shows beside its panel.
+    void InitArenaDamageMeter();
+    Routine CoShowDimWarResult(P_DIM_WAR_END_ACK ack);
+    Routine CoShowDimRiftResult(P_DIM_RIFT_END_ACK ack);
     Routine CoShowClearInfo(P_MISSION_END_ACK ack, bool isTitanframeMission);
     Routine CoShowClearInfo(P_HELL_MISSION_END_ACK ack);
     Routine CoShowClearInfo(P_DOW_END_ACK ack);
@@ -77,6 +89,9 @@ private:
     Handle<Node> m_objHellBossMark;
     float m_fDelayWinResult = 1;
     Handle<UIPanelDmgMeter> m_compMissionMeter;
+    Handle<UIPanelDmgMeter> m_compArenaMeter;
+    Handle<UIPanelArenaResult> m_compArenaResult;
+    bool m_bArenaWin = false;
     Handle<UIPanelDmgMeter> m_compDamageMeter;
     float m_fFadeInDuration = 1.5f;
     float m_fFadeDuration = 0;

@@ -2,6 +2,7 @@
 #include "features/pvp/DimWarManager.h"
 #include "features/quests/InGameEventManager.h"
 #include "foundation/VornDefines.h"
+#include "modes/pvp/ArenaScene.h"
 #include "net/NetworkManager.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
@@ -189,7 +190,7 @@ void RECV_P_DIM_WAR_START_ACK(const P_DIM_WAR_START_ACK& ack)
     if (IsRefusedWithNoticesPaused(ack.Result(), lacksDefence ? &CommonUI::OpenDimWarDefenceDeck : Callback<>()))
         return;
     BeginPlayTime();
-    // TODO(modes/pvp): ArenaScene::EnterDimensionWar(ack.EnemyNo()).
+    ArenaScene::EnterDimensionWar(ack.EnemyNo());
     LogManager::ArenaStartLog();
 }
 
@@ -227,7 +228,7 @@ void RECV_P_DIM_WAR_END_ACK(const P_DIM_WAR_END_ACK& ack)
         return;
     ApplyNewStanding(*League(), ack);
     CountBattle(*League(), ack.EnemyNo(), ack.IsWin());
-    // TODO(modes/pvp): ArenaScene::FinishDimWar(ack).
+    ArenaScene::FinishDimWar(ack);
     LogManager::ArenaFinishLog(ack.IsWin());
 }
 

@@ -3,6 +3,7 @@
 #include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/StringData.h"
 #include "foundation/TimeManager.h"
+#include "modes/pvp/ArenaScene.h"
 #include "net/Prompts.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "platform/scene/Time.h"
@@ -136,7 +137,7 @@ void BeginPlayTime(std::string_view stopwatch)
 
 void LeaveArena()
 {
-    // TODO(modes/pvp): ArenaScene::ExitArena().
+    ArenaScene::ExitArena();
 }
 
 } // namespace orvex::ReplySteps

@@ -1,6 +1,7 @@
 #include "features/pvp/DimRiftDeckInfo.h"
 #include "features/pvp/DimRiftManager.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "modes/pvp/ArenaScene.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/rift/Rift.h"
@@ -130,7 +131,7 @@ void RECV_P_DIM_RIFT_START_ACK(const P_DIM_RIFT_START_ACK& ack)
 
     BeginPlayTime();
     if (ack.HasEnemyDeckInfo()) {
-        // TODO(modes/pvp): ArenaScene::EnterDimensionRift(DimRiftDeckInfo::RiftDeckInfoToClient(ack.EnemyDeckInfo())).
+        ArenaScene::EnterDimensionRift(DimRiftDeckInfo::RiftDeckInfoToClient(ack.EnemyDeckInfo()));
         Rift()->ClearEnemies();
     }
     StampHeroes();
@@ -216,7 +217,7 @@ void RECV_P_DIM_RIFT_END_ACK(const P_DIM_RIFT_END_ACK& ack)
         else
             CountLoss(*rift, *stage);
     }
-    // TODO(modes/pvp): ArenaScene::FinishDimRift(ack).
+    ArenaScene::FinishDimRift(ack);
 }
 
 const ReplyHandlers handlers{

@@ -115,8 +115,39 @@ TEST(MapArena, PlacesAndNumbersConvertInTheArenasOwnFrame)
     EXPECT_EQ(arena->GetPositionNo(at(5.05f, -3.05f)), -3650);
     EXPECT_EQ(arena->GetAttackPositionNo(at(-4, 6)), -1201) << "Held at the edge of its half";
     EXPECT_LT(Vector3::Distance(arena->GetPosition(-3650), at(5, -3)), 1e-4f);
-    EXPECT_LT(Vector3::Distance(arena->GetPosition(2520), at(12, 2.1f)), 1e-4f);
+    EXPECT_LT(Vector3::Distance(arena->GetPosition(2520), at(12, 2)), 1e-4f) << "The last column of row 20";
     EXPECT_LT(Vector3::Distance(arena->GetDefaultPosition(3, false), at(4, -4)), 1e-4f);
+}
+
+TEST(MapArena, EveryCellKeepsItsOwnNumberUpToTheFarCorner)
+{
+    World world;
+    const Handle<Node> origin = Node::Create();
+    const Handle<MapArena> arena = Node::Create()->AddComponent<MapArena>();
+    arena->m_transCenterLeft = origin;
+    world.Step();
+
+    // Neighbours across the last column and the far corner, on both halves: each number reads back as its own cell.
+    struct Case {
+        float across, away;
+        int number;
+        MapArena::Cell cell;
+    };
+    const Case cases[] = {
+        {11.95f, 2.15f, 2639, {119, 21}}, {12, 2.05f, 2520, {120, 20}},    {0.15f, 2.15f, 2521, {1, 21}},
+        {12, 2.15f, 2640, {120, 21}},     {12, 12, 14520, {120, 120}},     {12, 11.95f, 14400, {120, 119}},
+        {11.95f, 12, 14519, {119, 120}},  {12, -2.05f, -2520, {120, -20}}, {12, -12, -14520, {120, -120}},
+        {0.15f, -12, -14401, {1, -120}},
+    };
+    for (const auto& [across, away, number, cell] : cases) {
+        const Vector3 place = origin->TransformPoint({across, 0, away});
+        EXPECT_EQ(arena->GetPositionNo(place), number) << across << ", " << away;
+        const auto decoded = MapArena::DecodePosition(number);
+        EXPECT_EQ(decoded.column, cell.column) << number;
+        EXPECT_EQ(decoded.row, cell.row) << number;
+        const Vector3 back = origin->TransformPoint({float(cell.column) / 10, 0, float(cell.row) / 10});
+        EXPECT_LT(Vector3::Distance(arena->GetPosition(number), back), 1e-4f) << number;
+    }
 }
 
 } // namespace

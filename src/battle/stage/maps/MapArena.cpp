@@ -25,7 +25,9 @@ int Pack(float across, float away)
         Math::TruncateToInt(Math::Clamp(across * MapArena::GRID_SCALE, MapArena::MIN_VALUE_X, MapArena::MAX_VALUE));
     const int row =
         Math::TruncateToInt(Math::Clamp(away * MapArena::GRID_SCALE, MapArena::MIN_VALUE_Y, MapArena::MAX_VALUE));
-    return Math::Clamp(column + MapArena::MAX_VALUE * row, 1, MapArena::MAX_SQURE_VALUE);
+    // Column and row are held in range already. A cap at MAX_SQURE_VALUE would fold the far corner into the cell in
+    // front of it.
+    return column + MapArena::MAX_VALUE * row;
 }
 
 } // namespace
@@ -70,11 +72,22 @@ int MapArena::GetPositionNo(Vector3 pos) const
     return m_transCenterLeft && ToArena(pos).z < 0 ? GetAttackPositionNo(pos) : GetDefencePositionNo(pos);
 }
 
+MapArena::Cell MapArena::DecodePosition(int iPosNo)
+{
+    Cell cell{Math::Abs(iPosNo % MAX_VALUE), iPosNo / MAX_VALUE};
+    // The last column packs to a multiple of MAX_VALUE, which reads as the row beyond; it is the row before, or two
+    // neighbouring cells would share a number.
+    if (cell.column == 0 && iPosNo != 0) {
+        cell.column = MAX_VALUE;
+        cell.row -= iPosNo > 0 ? 1 : -1;
+    }
+    return cell;
+}
+
 Vector3 MapArena::GetPosition(int iPosNo) const
 {
-    const int column = Math::Abs(iPosNo % MAX_VALUE);
-    const int row = iPosNo / MAX_VALUE;
-    return ToWorld(column == 0 ? Width : static_cast<float>(column) / GRID_SCALE, static_cast<float>(row) / GRID_SCALE);
+    const Cell cell = DecodePosition(iPosNo);
+    return ToWorld(static_cast<float>(cell.column) / GRID_SCALE, static_cast<float>(cell.row) / GRID_SCALE);
 }
 
 Vector3 MapArena::GetDefaultPosition(int iPartyIndex, bool bDefence) const

@@ -16,7 +16,17 @@ public:
     static constexpr int MAX_VALUE = 120;
     static constexpr int MAX_SQURE_VALUE = MAX_VALUE * MAX_VALUE;
 
+    /// The column across the arena, 1 to `MAX_VALUE`, and the row away from the centre line, negative on the
+    /// attacker's half, of a stored number other than 0.
+    struct Cell {
+        int column = 0;
+        int row = 0;
+    };
+
     static void Describe(Type<MapArena>& type);
+
+    /// The one decoding of a stored number, which decks, the arena and the deck views share.
+    static Cell DecodePosition(int iPosNo);
 
     // A place outside the half is held at its edge.
     int GetDefencePositionNo(Vector3 pos) const;

@@ -1,0 +1,139 @@
+#include "battle/actors/ActorManager.h"
+#include "battle/stage/maps/MapArena.h"
+#include "features/pvp/DimRiftDeckInfo.h"
+#include "features/pvp/DimRiftManager.h"
+#include "features/pvp/DimWarManager.h"
+#include "hud/arena/UIArenaHUD.h"
+#include "modes/pvp/ArenaScene.h"
+#include "net/NetworkManager.h"
+#include "net/legacy/Records.h"
+#include "platform/scene/Time.h"
+#include "state/AdventureDeck.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/Journey.h"
+
+namespace orvex {
+namespace {
+
+using PLAY_MODE = ArenaScene::PLAY_MODE;
+using PLAY_STATUS = ArenaScene::PLAY_STATUS;
+
+/// The arena's scene, entered with made-up opponents that field the player's own heroes: the same heroes, with the
+/// same ids, on both sides.
+class ArenaBattle : public Journey {
+protected:
+    /// The heroes of the player's mission team, in slot order.
+    static List<Ref<Character>> TeamHeroes()
+    {
+        List<Ref<Character>> heroes;
+        const auto deck = AdventureDeck::GetDeck();
+        for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
+            if (const auto hero = deck->GetCharacter(slot))
+                heroes.Add(hero);
+        }
+        return heroes;
+    }
+
+    template <class Deck>
+    static void FillDeck(Deck& deck, const List<Ref<Character>>& heroes)
+    {
+        for (int slot = 0; slot < heroes.Count(); ++slot)
+            deck.SetCharacter(slot, heroes[slot]->UID());
+    }
+
+    /// League opponent 1, who fields the player's own heroes.
+    void OfferMirrorOpponent(const List<Ref<Character>>& heroes)
+    {
+        List<legacy::sCard> cards;
+        for (const auto& hero : heroes) {
+            legacy::sCard card{
+                .Skill1Lv = 1, .Skill2Lv = 1, .Skill3Lv = 1, .Skill4Lv = 1, .Skill5Lv = 1, .Skill6Lv = 1};
+            card.nCard_UID = card.iCard_PID = hero->charID();
+            card.iExp = hero->m_iExp;
+            card.iEvolution = hero->m_iEvolution;
+            cards.Add(card);
+        }
+        DimWarManager::Instance()->SetEnemyUser(1, *NetworkManager::GetDimWarEnemy(1, cards), false);
+    }
+
+    void WaitForStatus(PLAY_STATUS status, float seconds = 30)
+    {
+        player.WaitUntil(
+            ToText(status), [status] { return ArenaScene::playStatus() == status; }, seconds);
+    }
+
+    static bool StandsOnHalf(const ActorList& actors, bool attackerHalf)
+    {
+        const auto arena = ArenaScene::currentArenaScene()->currentMapArena();
+        return !actors.Exists([&](const auto& actor) {
+            const int number = arena->GetPositionNo(actor->position());
+            return attackerHalf ? number >= 0 : number <= 0;
+        });
+    }
+};
+
+TEST_F(ArenaBattle, ARiftBattleLoadsItsMapSkipsThePlacingAndSendsOneEndRequest)
+{
+    EnterLobby();
+    const auto heroes = TeamHeroes();
+    ASSERT_EQ(heroes.Count(), 5);
+    FillDeck(*DimRiftDeck::GetDeck(), heroes);
+    DimRiftManager::Instance();
+    const auto snapshot = DimRiftDeckInfo::FromBinary(DimRiftDeckInfo::ToBinary(4321, "Rook", heroes));
+    bool riftInitialised = false;
+    ArenaScene::onInitializedRift.Add(Forever, [&] { riftInitialised = true; });
+
+    ASSERT_TRUE(ArenaScene::EnterDimensionRift(snapshot));
+    WaitForScene(GameConstants::SCENE_NAME_ARENA);
+    WaitForStatus(PLAY_STATUS::FIGHTING);
+    ArenaScene::onInitializedRift.Clear();
+    EXPECT_TRUE(riftInitialised);
+    EXPECT_EQ(ArenaScene::playMode(), PLAY_MODE::DIM_RIFT);
+    EXPECT_EQ(ActorManager::partyMembers().Count(), 5);
+    EXPECT_EQ(ActorManager::enemies().Count(), 5);
+    EXPECT_TRUE(StandsOnHalf(ActorManager::partyMembers(), true)) << "Each side stands on its own half";
+    EXPECT_TRUE(StandsOnHalf(ActorManager::enemies(), false));
+    player.Wait(1.5f);
+    player.Screenshot("arena/rift-fight");
+
+    for (const auto& enemy : ActorManager::enemiesCopyEnumerator())
+        enemy->Die();
+    WaitForStatus(PLAY_STATUS::WIN, 2);
+    EXPECT_TRUE(ArenaScene::isFinishRequested());
+    ArenaScene::GiveUpArena();
+    EXPECT_EQ(ArenaScene::playStatus(), PLAY_STATUS::WIN) << "A quit after the end is no second request";
+}
+
+TEST_F(ArenaBattle, ALeagueBattleStartsItselfAfterItsPlacingAndKeepsThePartysOwnPlaces)
+{
+    EnterLobby();
+    const auto heroes = TeamHeroes();
+    FillDeck(*DimWarManager::Instance()->GetAttackDeck(), heroes);
+    OfferMirrorOpponent(heroes);
+
+    ASSERT_TRUE(ArenaScene::EnterDimensionWar(1));
+    WaitForScene(GameConstants::SCENE_NAME_ARENA);
+    WaitForStatus(PLAY_STATUS::POSITIONING);
+    player.WaitFor(ByMethod("UIArenaHUD.OnClickStart"));
+    EXPECT_TRUE(StandsOnHalf(ActorManager::partyMembers(), true));
+    EXPECT_TRUE(StandsOnHalf(ActorManager::enemies(), false));
+    player.Screenshot("arena/league-placing");
+
+    // Nobody presses start: the league's 30 seconds run out, and the party's places are kept in the attack deck.
+    WaitForStatus(PLAY_STATUS::WAITING, 33);
+    const auto deck = DimWarManager::Instance()->GetAttackDeck();
+    const auto arena = ArenaScene::currentArenaScene()->currentMapArena();
+    for (int slot = 0; slot < heroes.Count(); ++slot) {
+        const int place = deck->GetPosition(slot);
+        const auto member = ActorManager::GetPartyMember(heroes[slot]->UID());
+        EXPECT_LT(place, 0) << "Slot " << slot << " keeps a place on the attacker's half, not its twin's";
+        EXPECT_LT(Vector3::Distance(arena->GetPosition(place), member->position()), 0.2f) << "Slot " << slot;
+    }
+    WaitForStatus(PLAY_STATUS::FIGHTING, 5);
+    player.Wait(1);
+    player.Screenshot("arena/league-fight");
+}
+
+} // namespace
+} // namespace orvex
