@@ -1,0 +1,100 @@
+#include "screens/team/UIKestrelDeckPosition.h"
+
+#include "battle/stage/maps/MapArena.h"
+#include "features/pvp/DimWarDeck.h"
+#include "ui/widgets/UIKestrelIcon.h"
+
+namespace orvex {
+
+REFLECT(UIKestrelDeckPosition, Component)
+{
+    FIELDS(m_isDefenceDeck, m_bHorizontal, m_rectTransform, m_arrDeckIcon);
+}
+
+namespace {
+
+constexpr int Middle = UIKestrelDeckPosition::GRID_SIZE / 2;
+
+} // namespace
+
+UIKestrelDeckPosition::GridPlace UIKestrelDeckPosition::PlaceOf(int iPosition, int iSlot, bool isAttackDeck)
+{
+    if (iPosition != 0) {
+        const MapArena::Cell cell = MapArena::DecodePosition(iPosition);
+        return {cell.column, cell.row};
+    }
+    const int s = isAttackDeck ? -1 : 1;
+    switch (iSlot) {
+    case 1: return {Middle + 10 * s, 30 * s};
+    case 2: return {Middle - 10 * s, 30 * s};
+    case 3: return {Middle + 20 * s, 40 * s};
+    case 4: return {Middle - 20 * s, 40 * s};
+    default: return {Middle, 20 * s};
+    }
+}
+
+void UIKestrelDeckPosition::InitDeckPosition(const Ref<DimWarDeck>& deckData)
+{
+    if (deckData != m_currentDeck) {
+        if (m_currentDeck)
+            m_currentDeck->onChangedDeck().Remove(this, &UIKestrelDeckPosition::OnChangedDeck);
+        m_currentDeck = deckData;
+        if (m_currentDeck)
+            m_currentDeck->onChangedDeck().Add(this, &UIKestrelDeckPosition::OnChangedDeck);
+    }
+    InitDeckPosition();
+}
+
+void UIKestrelDeckPosition::OnChangedDeck(const Ref<IDeck>& deckData)
+{
+    if (deckData && deckData.get() == static_cast<const IDeck*>(m_currentDeck.get()))
+        InitDeckPosition();
+}
+
+void UIKestrelDeckPosition::InitDeckPosition()
+{
+    if (!m_currentDeck || !m_rectTransform || m_arrDeckIcon.IsEmpty())
+        return;
+    const auto& first = m_arrDeckIcon.First();
+    const Vector2 card = first && first->node()->hasRect() ? first->node()->size() : Vector2::zero;
+    const Vector2 view = m_rectTransform->size();
+    const float unit = m_bHorizontal ? (view.x - card.x) / GRID_SIZE : (view.y - card.y) / GRID_SIZE;
+    Vector2 centre =
+        m_bHorizontal ? Vector2((view.x - card.x) / 2, view.y / 2) : Vector2(view.x / 2, (view.y - card.y) / 2);
+    if (!m_bHorizontal && m_isDefenceDeck)
+        centre.x = -centre.x;
+    const bool isAttackDeck = static_cast<bool>(Cast<AttackDeck>(m_currentDeck));
+
+    for (int slot = 0; slot < m_arrDeckIcon.Count(); ++slot) {
+        const auto& icon = m_arrDeckIcon[slot];
+        if (!icon || !SetKestrelIcon(icon, m_currentDeck->GetCharacter(slot)) || !icon->node()->hasRect())
+            continue;
+        const GridPlace place = PlaceOf(m_currentDeck->GetPosition(slot), slot, isAttackDeck);
+        const float depth = unit * float(place.depth);
+        const float side = unit * float(place.side);
+        const Vector2 offset = m_bHorizontal ? Vector2(depth, side) : Vector2(side, -depth);
+        icon->node()->anchoredPosition(centre + offset);
+    }
+}
+
+bool UIKestrelDeckPosition::SetKestrelIcon(const Handle<UIKestrelIcon>& compIcon, const Ref<Character>& charDeck)
+{
+    if (!compIcon)
+        return false;
+    if (!charDeck) {
+        compIcon->SetActive(false);
+        return false;
+    }
+    compIcon->SetActive(true);
+    compIcon->InitKestrel(charDeck);
+    return true;
+}
+
+void UIKestrelDeckPosition::OnDestroy()
+{
+    if (m_currentDeck)
+        m_currentDeck->onChangedDeck().Remove(this, &UIKestrelDeckPosition::OnChangedDeck);
+    m_currentDeck = nullptr;
+}
+
+} // namespace orvex

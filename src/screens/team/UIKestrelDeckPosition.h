@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "state/IDeck.h"
+
+namespace orvex {
+
+class Character;
+class DimWarDeck;
+class UIKestrelIcon;
+
+/// A league deck drawn as five hero cards where the heroes stand on the arena: at the place that the deck keeps for
+/// each, or at the default place of its slot, which mirrors between the attack deck and the others. It follows the
+/// deck's changes.
+class UIKestrelDeckPosition final : public Component {
+public:
+    /// The field is this deep, and the view's free length is divided into as many units.
+    static constexpr int GRID_SIZE = 120;
+
+    static void Describe(Type<UIKestrelDeckPosition>& type);
+
+    /// The depth across the field and the side off its middle of a slot's place.
+    struct GridPlace {
+        int depth = 0;
+        int side = 0;
+    };
+    /// Of a stored place, or of the slot's default place when it is 0.
+    static GridPlace PlaceOf(int iPosition, int iSlot, bool isAttackDeck);
+
+    void InitDeckPosition(const Ref<DimWarDeck>& deckData);
+    void InitDeckPosition();
+    void OnChangedDeck(const Ref<IDeck>& deckData);
+    /// False without a card or a hero; a card without a hero is hidden.
+    static bool SetKestrelIcon(const Handle<UIKestrelIcon>& compIcon, const Ref<Character>& charDeck);
+
+private:
+    void OnDestroy() override;
+
+    bool m_isDefenceDeck = false;
+    bool m_bHorizontal = false;
+    Handle<Node> m_rectTransform;
+    List<Handle<UIKestrelIcon>> m_arrDeckIcon;
+    Ref<DimWarDeck> m_currentDeck;
+};
+
+} // namespace orvex

@@ -1,0 +1,156 @@
+#include "battle/actors/ActorManager.h"
+#include "features/pvp/DimRiftDeckInfo.h"
+#include "features/pvp/DimRiftManager.h"
+#include "features/pvp/DimWarManager.h"
+#include "hud/arena/UIArenaHUD.h"
+#include "hud/arena/UIArenaPositioningHUD.h"
+#include "modes/pvp/ArenaScene.h"
+#include "net/NetworkManager.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "state/AdventureDeck.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "tests/support/Journey.h"
+
+namespace orvex {
+namespace {
+
+using PLAY_STATUS = ArenaScene::PLAY_STATUS;
+
+/// The heroes of the player's mission team, in slot order.
+List<Ref<Character>> TeamHeroes()
+{
+    List<Ref<Character>> heroes;
+    const auto deck = AdventureDeck::GetDeck();
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
+        if (const auto hero = deck->GetCharacter(slot))
+            heroes.Add(hero);
+    }
+    return heroes;
+}
+
+/// Where an actor stands on the screen.
+Vector2 OnScreen(const Handle<ActorController>& actor)
+{
+    const Vector3 point = Camera::main()->WorldToScreenPoint(actor->position());
+    return {point.x, point.y};
+}
+
+void WaitForStatus(Driver& player, PLAY_STATUS status, float seconds)
+{
+    player.WaitUntil(
+        ToText(status), [status] { return ArenaScene::playStatus() == status; }, seconds);
+}
+
+/// The same moment on a squarer screen and on a tall one.
+void ScreenshotShapes(Driver& player, const std::string& name)
+{
+    player.Screenshot(name);
+    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "square"}, std::tuple{720, 1280, "tall"}}) {
+        Screen::Resize(width, height);
+        player.Step(2);
+        player.Screenshot(name + "-" + shape);
+    }
+    Screen::Resize(1280, 720);
+    player.Step(2);
+}
+
+/// Drags the hero of the slot a little towards the centre line and the screen's left.
+void DragHero(Driver& player, const Handle<ActorController>& hero, Vector2 offset)
+{
+    const Vector2 from = OnScreen(hero);
+    player.DragBetween(from, from + offset, 0.5f);
+}
+
+TEST_F(Journey, Arena)
+{
+    EnterLobby();
+    const auto heroes = TeamHeroes();
+    ASSERT_EQ(heroes.Count(), 5);
+    const auto league = DimWarManager::Instance();
+    NetworkManager::RequestDimWarInfo();
+    server.Settle();
+    player.Wait(0.5f);
+
+    // The defence deck, placed on the arena without a fight and saved on the server.
+    const auto defence = league->GetDefenceDeck();
+    player.Wait(0.5f);
+    for (int slot = 0; slot < heroes.Count(); ++slot)
+        defence->SetCharacter(slot, heroes[slot]->UID());
+    ASSERT_TRUE(ArenaScene::EnterDWarPositioning(true));
+    WaitForScene(GameConstants::SCENE_NAME_ARENA);
+    player.WaitFor(ByMethod("UIArenaPositioningHUD.OnClickSave"));
+    player.Wait(2);
+    const auto leader = ActorManager::GetEnemy(heroes[0]->UID());
+    ASSERT_TRUE(leader);
+    const Vector3 before = leader->position();
+    DragHero(player, leader, {-120, 40});
+    EXPECT_GT(Vector3::Distance(before, leader->position()), 0.5f) << "The hero snapped to another cell";
+    ScreenshotShapes(player, "arena/defence-placing");
+    player.Tap(ByMethod("UIArenaPositioningHUD.OnClickSave"));
+    player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+    WaitForLobby();
+    server.Settle();
+    player.Wait(1);
+    EXPECT_NE(league->GetDefenceDeck()->GetPosition(0), 0) << "The server kept the place";
+
+    // A league battle: placed, started by hand, fought to its end and its result.
+    for (int slot = 0; slot < heroes.Count(); ++slot)
+        league->GetAttackDeck()->SetCharacter(slot, heroes[slot]->UID());
+    NetworkManager::RequestDimWarEnemies(league->weekId());
+    server.Settle();
+    player.WaitUntil(
+        "the opponents", [&] { return static_cast<bool>(league->GetEnemyUser(1)); }, 10);
+    player.Wait(1.5f);
+    NetworkManager::RequestStartPvP(league->GetAttackDeck(), 1);
+    WaitForScene(GameConstants::SCENE_NAME_ARENA);
+    WaitForStatus(player, PLAY_STATUS::POSITIONING, 10);
+    player.WaitFor(ByMethod("UIArenaHUD.OnClickStart"));
+    player.Wait(2);
+    DragHero(player, ActorManager::partyLeader(), {80, -40});
+    ScreenshotShapes(player, "arena/league-placing");
+    player.Tap(ByMethod("UIArenaHUD.OnClickStart"));
+    WaitForStatus(player, PLAY_STATUS::FIGHTING, 5);
+    EXPECT_NE(league->GetAttackDeck()->GetPosition(0), 0) << "The places went into the attack deck";
+    player.Wait(4);
+    ScreenshotShapes(player, "arena/league-fight");
+    player.WaitUntil(
+        "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
+    player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 20);
+    player.Wait(3);
+    ScreenshotShapes(player, "arena/league-result");
+    player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
+    WaitForLobby();
+
+    // A rift battle against a recorded team that the server offers.
+    const auto rift = DimRiftManager::Instance();
+    rift->RequestBasicInfo();
+    server.Settle();
+    player.Wait(1);
+    for (int slot = 0; slot < heroes.Count(); ++slot)
+        DimRiftDeck::GetDeck()->SetCharacter(slot, heroes[slot]->UID());
+    const int power = Math::TruncateToInt(DimRiftDeck::GetDeck()->GetCombatPower());
+    rift->RequestEnemies(power);
+    server.Settle();
+    player.WaitUntil(
+        "a rift opponent", [&] { return !rift->listEnemies().IsEmpty(); }, 10);
+    const auto enemy = rift->listEnemies().Values().First();
+    const auto myDeck = DimRiftDeckInfo::RiftMyDeckInfoToServer(DimRiftDeck::GetDeck());
+    const auto enemyDeck = DimRiftDeckInfo::RiftDeckInfoToServer(enemy);
+    ASSERT_TRUE(myDeck && enemyDeck);
+    OrvexRPGNetwork::Instance()->SEND_P_DIM_RIFT_START_REQ(UserManager::UserNo(), rift->CurrRiftNo(),
+                                                           DimRiftDeck::GetDeck(), *myDeck, *enemyDeck);
+    WaitForScene(GameConstants::SCENE_NAME_ARENA);
+    WaitForStatus(player, PLAY_STATUS::FIGHTING, 10);
+    player.Wait(3);
+    player.Screenshot("arena/rift-fight");
+    player.WaitUntil(
+        "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
+    player.Wait(3);
+    player.Screenshot("arena/rift-end");
+}
+
+} // namespace
+} // namespace orvex

@@ -1,0 +1,101 @@
+#include "features/pvp/DimWarDeck.h"
+#include "net/StandaloneServer.h"
+#include "platform/ui/Canvas.h"
+#include "screens/team/UIKestrelDeckPosition.h"
+#include "state/UserManager.h"
+#include "support/WindowTest.h"
+#include "ui/widgets/UIKestrelIcon.h"
+
+namespace orvex {
+namespace {
+
+using Place = UIKestrelDeckPosition::GridPlace;
+
+TEST(DeckPosition, AStoredPlaceReadsAsTheArenaReadsItAndNoneAsTheSlotsMirroredDefault)
+{
+    struct Case {
+        int stored, slot;
+        bool isAttackDeck;
+        Place place;
+    };
+    const Case cases[] = {
+        {250, 0, false, {10, 2}},
+        {-250, 3, true, {10, -2}},
+        {2521, 1, false, {1, 21}},
+        // The last column of a row is of that row, not the next.
+        {240, 0, false, {120, 1}},
+        {14520, 0, false, {120, 120}},
+        {0, 0, false, {60, 20}},
+        {0, 1, false, {70, 30}},
+        {0, 2, false, {50, 30}},
+        {0, 3, false, {80, 40}},
+        {0, 4, false, {40, 40}},
+        {0, 7, false, {60, 20}},
+        {0, 0, true, {60, -20}},
+        {0, 1, true, {50, -30}},
+        {0, 4, true, {80, -40}},
+    };
+    for (const auto& [stored, slot, isAttackDeck, place] : cases) {
+        const Place read = UIKestrelDeckPosition::PlaceOf(stored, slot, isAttackDeck);
+        EXPECT_EQ(read.depth, place.depth) << stored << " in slot " << slot;
+        EXPECT_EQ(read.side, place.side) << stored << " in slot " << slot;
+    }
+}
+
+/// The view over the player's own league decks, with the test account's heroes.
+class DeckPositionView : public WindowTest {
+protected:
+    DeckPositionView()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        const Handle<Node> canvas = Node::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        view = Spawn<UIKestrelDeckPosition>("010_Bundles/UI/Lobby/DeckPosition", canvas);
+        // A free width of 600 and a height of 300: a unit of 5.
+        view->node()->size({720, 300});
+        int slot = 0;
+        for (const auto& [uid, hero] : UserManager::userKestrels()) {
+            if (slot == 5)
+                break;
+            for (const auto& deck : {Ref<OwnDimWarDeck>(attack), Ref<OwnDimWarDeck>(defence)})
+                deck->SetCharacter(slot, uid);
+            ++slot;
+        }
+    }
+
+    Vector2 At(int place) const
+    {
+        return view->node()->FindDescendant("Place" + std::to_string(place))->anchoredPosition();
+    }
+
+    Handle<UIKestrelDeckPosition> view;
+    Ref<AttackDeck> attack = MakeRef<AttackDeck>();
+    Ref<DefenceDeck> defence = MakeRef<DefenceDeck>();
+};
+
+TEST_F(DeckPositionView, EachHeroStandsAtItsPlaceOnTheFieldAndFollowsItsOwnDeck)
+{
+    view->InitDeckPosition(defence);
+    EXPECT_EQ(At(1), Vector2(650, 300));
+    EXPECT_EQ(At(4), Vector2(500, 350));
+
+    view->InitDeckPosition(attack);
+    EXPECT_EQ(At(1), Vector2(550, 0));
+
+    // Its own deck's change redraws it; another deck's does not.
+    defence->SetPosition(1, 250);
+    EXPECT_EQ(At(1), Vector2(550, 0));
+    attack->SetPosition(1, 250);
+    EXPECT_EQ(At(1), Vector2(350, 160));
+
+    // A slot without a hero hides its card; the others keep their places.
+    attack->SetCharacter(2, 0);
+    EXPECT_FALSE(view->node()->FindDescendant("Place2")->activeSelf());
+    EXPECT_TRUE(view->node()->FindDescendant("Place1")->activeSelf());
+    EXPECT_EQ(At(1), Vector2(350, 160));
+}
+
+} // namespace
+} // namespace orvex
