@@ -106,6 +106,11 @@ REFLECT(Pass)
     FIELDS(isPaid, points, freeTierClaimed, paidTierClaimed);
 }
 
+REFLECT(BoardCell)
+{
+    FIELDS(type, id, count);
+}
+
 REFLECT(Research)
 {
     FIELDS(subject, startTime, endTime, heroes);
@@ -152,7 +157,7 @@ REFLECT(Account)
     FIELDS(itemShop, honorShop, guildShop, piecePointShop, riftShop, pieceShop, blackShop, purchases, pieceDraws, pass,
            freeGachaTime, nickChangeTime, staminaPurchases, staminaPurchaseTime, productsBoughtToday, goldBuffEndTime,
            heroExpBuffEndTime, expBuffEndTime, advertTime, advertReward, advertViews);
-    FIELDS(researchSlots, research, researchCoolTimes);
+    FIELDS(researchSlots, research, researchCoolTimes, powerBoard);
     FIELDS(league, rift, previousRift);
 }
 
