@@ -85,6 +85,49 @@ void ExtendBuff(Turn& turn, Row function)
     endTime = std::max(endTime, turn.now) + static_cast<int>(function.Float("m_fDuration") * SecondsPerHour);
 }
 
+/// The chest of a summon: its packs drawn and granted, a hero already owned coming as its pieces. The free chest is
+/// one of the hero-piece summons, once in each cool-down.
+P_SHOP_GACHA_ACK DrawChest(Turn& turn, const P_SHOP_GACHA_REQ& request)
+{
+    const Row chest = turn.tables["CONTENT_SHOP"].Get(request.GachaId(), RC_NOT_EXIST_SHOP_INFO);
+    Require(chest.String("m_eShopType") == "SUMMON", RC_WRONG_SHOP_TYPE);
+    turn.RequireOpen(chest.Int("m_iOpenConditionID"));
+
+    auto reply = Success<P_SHOP_GACHA_ACK>();
+    Account& account = turn.account;
+    if (request.IsFree()) {
+        const int coolTime = static_cast<int>(turn.tables.Define("FREE_CRYSTAL_CHEST_COOLTIME"));
+        Require(chest.String("m_eShopKind") == "KESTREL_PIECE_GACHA", RC_IS_NOT_FREE_GACHA);
+        Require(turn.now - account.freeGachaTime >= coolTime, RC_IS_NOT_FREE_GACHA);
+        account.freeGachaTime = turn.now;
+        reply.SetFreeGachaTime(turn.now);
+    } else {
+        const int limit = chest.Int("m_iLimitCount");
+        int& bought = account.productsBoughtToday.GetOrAdd(chest.id());
+        Require(limit < 1 || bought < limit, RC_CAN_NOT_BUY_MAX_COUNT);
+        ++bought;
+        reply.SetPrice(turn.ChargePriceList(chest.Int("m_iPriceListID")).price());
+    }
+
+    for (const int pack : chest.Ints("m_lstRewardIDs")) {
+        for (const S_REWARD& drawn : turn.DrawPack(pack)) {
+            const auto type = static_cast<ERewardType>(drawn.RewardType());
+            Require(type != ERewardType::RW_ORB, RC_WRONG_TABLE_INFO);
+            const int hero = type == ERewardType::RW_KESTREL ? drawn.RewardId() : 0;
+            for (const S_REWARD& granted : turn.Grant(type, drawn.RewardId(), drawn.RewardCount())) {
+                const bool isHero = granted.RewardType() == int(ERewardType::RW_KESTREL);
+                reply.AddRewardList(S_GACHA_REWARD::CreateBuilder()
+                                        .SetRewardType(granted.RewardType())
+                                        .SetRewardId(granted.RewardId())
+                                        .SetRewardCount(isHero ? 1 : granted.RewardCount())
+                                        .SetRewardEvolution(isHero ? granted.RewardCount() : 0)
+                                        .SetOriginalKestrelId(hero));
+            }
+        }
+    }
+    return reply.SetGachaId(chest.id()).Build();
+}
+
 /// A change of nickname, or a timed buff.
 P_FUNC_SHOP_BUY_ACK BuyFunction(Turn& turn, const P_FUNC_SHOP_BUY_REQ& request)
 {
@@ -114,7 +157,7 @@ P_POWER_BALL_GACHA_ACK ExchangePowerBalls(Turn& turn, const P_POWER_BALL_GACHA_R
     return reply.SetGachaId(exchange.id()).Build();
 }
 
-RULES(DescribePieceShop, DescribeBlackShop, BuyProduct, BuyFunction, ExchangePowerBalls);
+RULES(DescribePieceShop, DescribeBlackShop, BuyProduct, DrawChest, BuyFunction, ExchangePowerBalls);
 
 } // namespace
 

@@ -40,6 +40,14 @@ bool IsMonthly(Row product)
     return product.String("m_ePackageKind").ends_with("MONTH");
 }
 
+/// As many days as the client's totals count: the shop promises twenty payments, or fourteen of power tokens.
+int PaidDaysOf(Row product)
+{
+    constexpr int MonthPackDays = 20;
+    constexpr int PowerTokenMonthPackDays = 14;
+    return product.String("m_ePackageKind") == "POWER_TOKEN_MONTH" ? PowerTokenMonthPackDays : MonthPackDays;
+}
+
 void RequireOnSale(const Turn& turn, Row product)
 {
     Require(product.Int("m_iConStartLv") <= turn.level() && turn.level() <= product.Int("m_iConEndLv"),
@@ -133,7 +141,6 @@ P_BM_SHOP_GACHA_SELECT_ACK PickPieceDraw(Turn& turn, const P_BM_SHOP_GACHA_SELEC
 /// Also restores a purchase: the lobby hands in every receipt that the store still holds.
 P_BM_SHOP_BUY_ACK DeliverPurchase(Turn& turn, const P_BM_SHOP_BUY_REQ& request)
 {
-    constexpr int MonthLength = 30 * SecondsPerDay;
     const Row product = turn.tables["Shop_BM"].Get(request.Id(), RC_NOT_EXIST_BM_SHOP_PRODUCT);
     PurchaseReply reply = Success<P_BM_SHOP_BUY_ACK>();
     // What has been paid for in money is delivered, even if the sale has ended since.
@@ -149,7 +156,7 @@ P_BM_SHOP_BUY_ACK DeliverPurchase(Turn& turn, const P_BM_SHOP_BUY_REQ& request)
     purchase.time = turn.now;
     ++purchase.count;
     if (IsMonthly(product))
-        purchase.endTime = std::max(purchase.endTime, turn.now) + MonthLength;
+        purchase.endTime = std::max(purchase.endTime, turn.now) + PaidDaysOf(product) * SecondsPerDay;
     if (product.String("m_eShopKind") == "KESTREL_PIECE_GACHA")
         OfferPieceDraw(turn, product, reply);
     else if (product.String("m_eShopKind") == "POWER_PASS")

@@ -6,6 +6,7 @@
 #include "features/quests/OnTimeRewardManager.h"
 #include "features/quests/PowerBoardManager.h"
 #include "features/quests/PowerPassManager.h"
+#include "features/shop/UIPopupEventPackage.h"
 #include "features/social/ChatManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/VornDefines.h"
@@ -223,7 +224,7 @@ void UINewIcon::RefreshHangerNew()
 
 void UINewIcon::RefreshPackageNew()
 {
-    // TODO(features/shop): SetAlarmCount(UIPopupEventPackage::iNewEventPackageCount()).
+    SetAlarmCount(UIPopupEventPackage::iNewEventPackageCount());
 }
 
 void UINewIcon::RefreshDimRiftLobbyNew()

@@ -74,6 +74,46 @@ TEST_F(Journey, Shops)
     Confirm(player);
     TakeRewards(player);
     player.Screenshot("journeys/shops/special-gold");
+
+    // The first crystal chest of the summons is free, and the next one costs crystals.
+    player.Tap(ByText("Summons"));
+    // The piece draw of the store comes first, with a free pull of its own.
+    const auto crystalChestFree = Target("the crystal chest's free button", [] {
+        const auto buttons = ByField("UIShopChestItem", "m_objFreeGachaButton").Shown();
+        return buttons.IsEmpty() ? List<Handle<Node>>{} : List<Handle<Node>>{buttons.Last()};
+    });
+    player.Tap(crystalChestFree);
+    player.Screenshot("journeys/shops/free-chest");
+    player.Tap(InWindow(WindowNames::NORMAL_GACHA_POPUP_NAME, ByText("OK")));
+    EXPECT_NE(server.AccountOf(userNumber).freeGachaTime, 0);
+    const int crystalsBeforeChest = server.AccountOf(userNumber).crystals;
+    // The chest's buy button is the last of the page's.
+    player.Tap(Target("the crystal chest's buy button", [] {
+        const auto buttons = ByMethod("UIShopChestItem.OnClick").Shown();
+        return buttons.IsEmpty() ? List<Handle<Node>>{} : List<Handle<Node>>{buttons.Last()};
+    }));
+    Confirm(player);
+    player.Tap(InWindow(WindowNames::NORMAL_GACHA_POPUP_NAME, ByText("OK")));
+    EXPECT_LT(server.AccountOf(userNumber).crystals, crystalsBeforeChest);
+
+    // Crystals from the store: the stand-in store takes the payment, and the server hands out the first ones twice.
+    player.Tap(ByText("Crystals"));
+    player.Screenshot("journeys/shops/crystals");
+    const int crystalsBeforeStore = server.AccountOf(userNumber).crystals;
+    // The calendars and funds come first.
+    player.Tap(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 3));
+    Confirm(player);
+    TakeRewards(player);
+    EXPECT_EQ(server.AccountOf(userNumber).crystals, crystalsBeforeStore + 2 * 100);
+    EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(1).count, 1);
+
+    // A store package of the packages page.
+    player.Tap(ByText("Packages"));
+    player.Screenshot("journeys/shops/packages");
+    player.Tap(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 0));
+    Confirm(player);
+    TakeRewards(player);
+    EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(201).count, 1);
     player.Back();
 
     EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");

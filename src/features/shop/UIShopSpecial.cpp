@@ -1,6 +1,8 @@
 #include "features/shop/UIShopSpecial.h"
 
 #include "features/shop/IShopItem.h"
+#include "features/shop/UIShopBMItem.h"
+#include "features/shop/UIShopChestItem.h"
 #include "features/shop/UIShopFunc.h"
 #include "features/shop/UIShopItem.h"
 #include "features/shop/UIShopPowerballItem.h"
@@ -29,6 +31,7 @@ namespace {
 
 using enum UIShopSpecial::CATEGORY;
 using ShopKind = ShopData::SHOP_KIND;
+using PackageKind = ShopBMData::EVENT_PACKAGE_KIND;
 
 /// A toggle bound to this number changes no category.
 constexpr int NoCategory = 999;
@@ -128,14 +131,14 @@ void UIShopSpecial::RefreshShopScrollItem(CATEGORY eCategory)
     grid->ClearItems();
 
     switch (eCategory) {
-    case SUMMON:
-        // TODO(features/shop): the chest rows of KESTREL_PIECE_GACHA (UIShopChestItem), real-money ones first.
-        break;
+    case SUMMON: CollectShopChestItem(ShopKind::KESTREL_PIECE_GACHA, grid, rows); break;
     case CRYSTAL:
-        // TODO(features/shop): the monthly and growth packages, then the crystal products (UIShopBMItem).
+        CollectShopBMItem(ShopKind::EVENT, grid, rows,
+                          List<PackageKind>{PackageKind::MONTH, PackageKind::LEVEL, PackageKind::MISSION});
+        CollectShopBMItem(ShopKind::CRYSTAL, grid, rows, std::nullopt);
         break;
     case GOLD:
-        // TODO(features/shop): first the gold monthly package (UIShopBMItem).
+        CollectShopBMItem(ShopKind::EVENT, grid, rows, List<PackageKind>{PackageKind::GOLD_MONTH});
         CollectShopItem(ShopKind::GOLD, grid, rows);
         CollectShopItem(ShopKind::EXP_GEM, grid, rows);
         break;
@@ -144,6 +147,62 @@ void UIShopSpecial::RefreshShopScrollItem(CATEGORY eCategory)
     case EVENT_POWER_BALL: CollectPowerBallItem(grid, rows, true); break;
     case SPECIAL_ITEM: CollectShopFuncItem(ShopKind::NONE, grid, rows); break;
     default: break;
+    }
+}
+
+void UIShopSpecial::CollectShopChestItem(ShopData::SHOP_KIND eKind, const Handle<UIGridRoot>& grid, Rows& rows)
+{
+    for (const auto& product : ShopBMData::GetEnumerator()) {
+        if (product->m_eShopKind != eKind || !UserManager::CheckShopBMBuyInfo(product))
+            continue;
+        if (const auto row = grid->CreateItem<UIShopChestItem>(true)) {
+            row->InitChestItem(product);
+            rows.Add(row);
+        }
+    }
+    for (const auto& chest : ShopData::FindAll([&](const ShopData& row) {
+             return row.m_eShopKind == eKind && row.m_eShopType == ShopData::SHOP_TYPE::SUMMON;
+         })) {
+        if (const auto row = grid->CreateItem<UIShopChestItem>(true)) {
+            row->InitChestItem(chest);
+            rows.Add(row);
+        }
+    }
+}
+
+namespace {
+
+/// A monthly or growth package that the player holds stays listed after its sale has ended.
+bool IsListed(const Ref<const ShopBMData>& product)
+{
+    if (UserManager::CheckShopBMBuyInfo(product))
+        return true;
+    switch (product->m_ePackageKind) {
+    case PackageKind::MONTH: return UserManager::IsAvailableMonthPack();
+    case PackageKind::GOLD_MONTH: return UserManager::IsAvailableGoldMonthPack();
+    case PackageKind::LEVEL:
+    case PackageKind::MISSION: return UserManager::IsGrowthPackAvailable(product->m_iId);
+    default: return false;
+    }
+}
+
+} // namespace
+
+void UIShopSpecial::CollectShopBMItem(ShopData::SHOP_KIND eKind, const Handle<UIGridRoot>& grid, Rows& rows,
+                                      const std::optional<List<ShopBMData::EVENT_PACKAGE_KIND>>& arIncludeEventPackKind)
+{
+    for (const auto& product : ShopBMData::GetEnumerator()) {
+        if (product->m_eShopKind != eKind)
+            continue;
+        if (eKind == ShopKind::EVENT && arIncludeEventPackKind &&
+            !arIncludeEventPackKind->Contains(product->m_ePackageKind))
+            continue;
+        if (!IsListed(product))
+            continue;
+        if (const auto row = grid->CreateItem<UIShopBMItem>(true)) {
+            row->InitShopBMItem(product);
+            rows.Add(row);
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/records/shops/ShopData.h"
+#include "tables/records/shops/ShopBMData.h"
 #include "ui/UIFocusWindow.h"
 
 namespace orvex {
@@ -37,6 +37,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void CollectShopChestItem(ShopData::SHOP_KIND eKind, const Handle<UIGridRoot>& grid, Rows& rows);
+    /// Without a list of package kinds every product of an event kind is considered.
+    void CollectShopBMItem(ShopData::SHOP_KIND eKind, const Handle<UIGridRoot>& grid, Rows& rows,
+                           const std::optional<List<ShopBMData::EVENT_PACKAGE_KIND>>& arIncludeEventPackKind);
     void CollectShopItem(ShopData::SHOP_KIND eKind, const Handle<UIGridRoot>& grid, Rows& rows);
     void CollectShopFuncItem(ShopData::SHOP_KIND eKind, const Handle<UIGridRoot>& grid, Rows& rows);
     void CollectPowerBallItem(const Handle<UIGridRoot>& grid, Rows& rows, bool isEventPowerBall);

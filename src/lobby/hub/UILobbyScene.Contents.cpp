@@ -14,6 +14,7 @@
 #include "features/quests/UIPopupEvent.h"
 #include "features/quests/UIPopupPowerBoardInfo.h"
 #include "features/shop/UIPanelShop.h"
+#include "features/shop/UIPopupEventPackage.h"
 #include "features/shop/UIShopSpecial.h"
 #include "features/social/UIPanelFriend.h"
 #include "features/social/UIPanelPost.h"
@@ -608,8 +609,8 @@ void UILobbyScene::OnClickKestrelBook()
 
 void UILobbyScene::OnClickEventPackage()
 {
-    UIWindowManager::Open<UIFocusWindow>(EVENT_PACKAGE_WINDOW_NAME);
-    // TODO(features/shop): UIPopupEventPackage::InitWindow(POWER_TOKEN_MONTH) on the window.
+    if (const auto popup = UIWindowManager::Open<UIPopupEventPackage>(EVENT_PACKAGE_WINDOW_NAME))
+        popup->InitWindow(EVENT_POPUP_CONTENT::POWER_TOKEN_MONTH);
 }
 
 void UILobbyScene::OnClickPowerPass()

@@ -11,6 +11,7 @@
 #include "features/quests/UIPopupAttendNewReturnUser.h"
 #include "features/quests/UIPopupPushReward.h"
 #include "features/shop/BlackShopManager.h"
+#include "features/shop/UIPopupSeriesPackage.h"
 #include "features/shop/UIShopSpecial.h"
 #include "features/social/UIChatLine.h"
 #include "foundation/ExtensionMethods.h"
@@ -333,8 +334,8 @@ void UILobbyScene::RefreshSeriesPackage()
 
 void UILobbyScene::OnClickSeriesPackage()
 {
-    UIWindowManager::Open<UIFocusWindow>(SERIES_PACKAGE_POPUP_NAME);
-    // TODO(features/shop): UIPopupSeriesPackage::InitSeriesPackage() on the window.
+    if (const auto popup = UIWindowManager::Open<UIPopupSeriesPackage>(SERIES_PACKAGE_POPUP_NAME))
+        popup->InitSeriesPackage();
 }
 
 // --- idle hints

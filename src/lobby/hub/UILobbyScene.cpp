@@ -549,7 +549,8 @@ bool UILobbyScene::RunFocusChain()
     }
     using enum EVENT_POPUP_CONTENT;
     if (UserManager::IsEventAttendReceivable()) {
-        CommonUI::OpenEventPackagePopup(EVENT_POPUP_CONTENT(5));
+        // TODO(features/quests): CommonUI::OpenEventPackagePopup(EVENT_ATTEND), once the package popup holds the
+        // event attendance's page (UIEventAttend); until then the popup would open on no page.
         return true;
     }
     if (UserManager::IsAttendPackReceivable(AttendPack105)) {

@@ -2,6 +2,7 @@
 #include "features/quests/PowerPassManager.h"
 #include "features/quests/UIPanelPowerPass.h"
 #include "features/shop/UIPopupNormalGacha.h"
+#include "foundation/Debug.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/NetworkManager.h"
 #include "net/handlers/ReplyHandlers.h"
@@ -96,8 +97,10 @@ void RECV_P_BM_SHOP_BUY_ACK(const P_BM_SHOP_BUY_ACK& ack)
     if (IsRefused(ack.Result()))
         return;
     const auto product = ShopBMData::GetTableData(ack.Id());
-    if (!product)
-        return;
+    if (!product) {
+        // Nothing is known of what such a product holds or costs: it grants nothing and takes no price.
+        return Debug::LogWarningFormat("A purchase of product {0}, which the tables lack, was not applied", ack.Id());
+    }
     UserManager::SetShopBMBuyInfo(ack.Id(), ack.BuyCount(), ack.BuyTime(), ack.MonthProductEndTime(), 0,
                                   product->m_eShopKind == Kind::CRYSTAL);
     DeliverProduct(*product, ack);

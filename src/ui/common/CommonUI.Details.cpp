@@ -1,5 +1,6 @@
 #include "ui/common/CommonUI.h"
 
+#include "features/shop/UIPopupEventPackage.h"
 #include "net/NetworkManager.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/items/UIPopupItemInfo.h"
@@ -88,15 +89,16 @@ bool CommonUI::OpenKestrelInfoPopup(const Ref<const KestrelData>& kestrelData)
     return bool(screen);
 }
 
-void CommonUI::OpenEventPackagePopup([[maybe_unused]] EVENT_POPUP_CONTENT eContent)
+void CommonUI::OpenEventPackagePopup(EVENT_POPUP_CONTENT eContent)
 {
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::EVENT_PACKAGE_WINDOW_NAME);
-    // TODO(features/shop): UIPopupEventPackage::InitWindow(eContent) on the window.
+    if (const auto popup = UIWindowManager::Open<UIPopupEventPackage>(WindowNames::EVENT_PACKAGE_WINDOW_NAME))
+        popup->InitWindow(eContent);
 }
 
 void CommonUI::OpenPackagePopup([[maybe_unused]] const Ref<ShopItemWithOpenCondition>& packageInfo)
 {
-    // TODO(features/shop): given an offer, open PACKAGE_POPUP as UIPopupPackage; InitPopup(id); SetEndTime(endTime).
+    // TODO(features/shop): open PACKAGE_POPUP as UIPopupPackage, InitPopup(packageInfo->id) and
+    // SetEndTime(packageInfo->endTime), once the journeys close the offer that the lobby advertises at their start.
 }
 
 } // namespace orvex

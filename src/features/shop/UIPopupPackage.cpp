@@ -1,0 +1,94 @@
+#include "features/shop/UIPopupPackage.h"
+
+#include "features/shop/ShopItemOpenManager.h"
+#include "features/shop/UIShopSpecial.h"
+#include "foundation/StringData.h"
+#include "foundation/VornDefines.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/runtime/Scalar.h"
+#include "platform/ui/Label.h"
+#include "state/UserManager.h"
+#include "tables/records/shops/ShopBMData.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UILocalizedText.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/UIAsyncSprite.h"
+
+namespace orvex {
+
+REFLECT(UIPopupPackage, UIPopupWindowBase)
+{
+    FIELDS(m_txtTitle, m_sprIcon, m_txtRemainTime, m_txtDesc, m_txtDesc2);
+    METHODS(OnClickMove);
+}
+
+void UIPopupPackage::OnStart()
+{
+    UserManager::OnUpdateBMInfo.Add(this, &UIPopupPackage::RefreshPackageInfo);
+}
+
+void UIPopupPackage::OnDestroy()
+{
+    UserManager::OnUpdateBMInfo.RemoveAll(this);
+}
+
+void UIPopupPackage::InitPopup(int iShopBMId)
+{
+    if (iShopBMId < 1)
+        return;
+    m_shopBMData = ShopBMData::GetTableData(iShopBMId);
+    m_iEndRemainSecondsOnUI = -1;
+    if (m_shopBMData)
+        RefreshPackageInfo();
+}
+
+void UIPopupPackage::RefreshPackageInfo()
+{
+    if (!m_shopBMData)
+        return;
+    TextEx::SetLocalizedText(m_txtTitle, m_shopBMData->m_szName);
+    TextEx::SetLocalizedText(m_txtDesc, m_shopBMData->m_szDesc);
+    TextEx::SetLocalizedText(m_txtDesc2, m_shopBMData->m_szDesc2);
+    m_sprIcon->SetSpriteAsync(m_shopBMData->m_szIcon);
+    m_txtRemainTime->SetActive(true);
+}
+
+void UIPopupPackage::UpdateRemainSeconds()
+{
+    if (!m_shopBMData)
+        return;
+    if (m_endTime == DateTime::MinValue ||
+        m_endTime - OrvexRPGNetwork::localTimeGap() + TimeSpan::FromDays(1) >= ShopItemOpenManager::MAX_DATETIME) {
+        m_txtRemainTime->text("");
+        return;
+    }
+    const float remain = VornDefines::GetRemainTime(m_endTime, ShopItemOpenManager::GetDateTime());
+    const int seconds = remain > 0 ? Math::CeilToInt(remain) : 0;
+    if (seconds == m_iEndRemainSecondsOnUI)
+        return;
+    m_iEndRemainSecondsOnUI = seconds;
+    m_txtRemainTime->text(StringData::FormatLocalizedString(
+        "STRING_CODE_GUILD_N_REMAIN", StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::DD_HH_MM_SS)));
+}
+
+void UIPopupPackage::OnClickMove()
+{
+    const auto product = m_shopBMData;
+    OnClickClose();
+    if (!VornDefines::IsSpecialShopAvailable()) {
+        GlobalTopUI::OpenOkPopUp(
+            PopupText::Finished(StringData::GetUserLevelLimit(VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL)));
+        return;
+    }
+    const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME);
+    if (!shop)
+        return;
+    using enum UIShopSpecial::CATEGORY;
+    const auto kind = product ? product->m_eShopKind : ShopData::SHOP_KIND::NONE;
+    shop->ShowCategory(kind == ShopData::SHOP_KIND::KESTREL_PIECE_GACHA ? SUMMON
+                       : kind == ShopData::SHOP_KIND::SPECIAL_PACKAGE   ? SPECIAL_PACKAGE
+                                                                        : PACKAGE);
+}
+
+} // namespace orvex

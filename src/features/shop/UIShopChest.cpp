@@ -1,0 +1,7 @@
+#include "features/shop/UIShopChest.h"
+
+namespace orvex {
+
+REFLECT(UIShopChest, UIShopTabBase) {}
+
+} // namespace orvex
