@@ -106,11 +106,6 @@ REFLECT(Pass)
     FIELDS(isPaid, points, freeTierClaimed, paidTierClaimed);
 }
 
-REFLECT(BoardCell)
-{
-    FIELDS(type, id, count);
-}
-
 REFLECT(Research)
 {
     FIELDS(subject, startTime, endTime, heroes);
@@ -157,7 +152,7 @@ REFLECT(Account)
     FIELDS(itemShop, honorShop, guildShop, piecePointShop, riftShop, pieceShop, blackShop, purchases, pieceDraws, pass,
            freeGachaTime, nickChangeTime, staminaPurchases, staminaPurchaseTime, productsBoughtToday, goldBuffEndTime,
            heroExpBuffEndTime, expBuffEndTime, advertTime, advertReward, advertViews);
-    FIELDS(researchSlots, research, researchCoolTimes, powerBoard);
+    FIELDS(researchSlots, research, researchCoolTimes);
     FIELDS(league, rift, previousRift);
 }
 

@@ -83,6 +83,7 @@ TEST_F(Journey, Arena)
     WaitForScene(GameConstants::SCENE_NAME_ARENA);
     player.WaitFor(ByMethod("UIArenaPositioningHUD.OnClickSave"));
     player.Wait(2);
+    EXPECT_EQ(ArenaScene::playStatus(), PLAY_STATUS::POSITIONING) << "Placing a deck starts no fight";
     const auto leader = ActorManager::GetEnemy(heroes[0]->UID());
     ASSERT_TRUE(leader);
     const Vector3 before = leader->position();
@@ -121,7 +122,8 @@ TEST_F(Journey, Arena)
     player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 20);
     player.Wait(3);
     ScreenshotShapes(player, "arena/league-result");
-    player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
+    // The back key continues, as the button does.
+    player.Back();
     WaitForLobby();
 
     // A rift battle against a recorded team that the server offers.

@@ -6,7 +6,6 @@
 #include "battle/stage/maps/MapArena.h"
 #include "battle/stage/maps/MapManager.h"
 #include "features/pvp/DimWarDeck.h"
-#include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "hud/HudContext.h"
@@ -162,8 +161,6 @@ void UIArenaHUD::OnInitArena()
 
 void UIArenaHUD::OnInitSpecialSkill(int iSkillId)
 {
-    if (!m_compSpecialSkillIcon)
-        return;
     m_compSpecialSkillIcon->InitSpecialSkill(iSkillId);
     for (int i = 0; i < m_gridParty->itemCount(); ++i) {
         if (const auto card = m_gridParty->GetItem<UICharacterControl>(i))
@@ -207,7 +204,7 @@ void UIArenaHUD::ShowStartCount()
 {
     HudContext::Replay(m_objStartCount);
     for (const auto& node : m_arrPositioningObjects)
-        SetActiveEx(node, false);
+        node->SetActive(false);
 }
 
 void UIArenaHUD::OnApplyTimePenalty()
@@ -318,9 +315,9 @@ void UIArenaHUD::TEST_ON_CLICK_MAP_HIDE()
 
 void UIArenaHUD::ShowTestMarks()
 {
-    SetActiveEx(m_objTestSctHide, !ActorController::focusModeHideSCT());
-    SetActiveEx(m_objTestEffectHide, !ActorController::focusModeHideEffects());
-    SetActiveEx(m_objTestBgHide, !ActorController::focusModeHideBG());
+    m_objTestSctHide->SetActive(!ActorController::focusModeHideSCT());
+    m_objTestEffectHide->SetActive(!ActorController::focusModeHideEffects());
+    m_objTestBgHide->SetActive(!ActorController::focusModeHideBG());
 }
 
 // ---- Touches ----

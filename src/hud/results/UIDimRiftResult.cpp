@@ -1,7 +1,6 @@
 #include "hud/results/UIDimRiftResult.h"
 
 #include "features/pvp/DimRiftManager.h"
-#include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "hud/results/UIDimRiftWinProgress.h"
 #include "platform/runtime/Format.h"
@@ -96,7 +95,7 @@ void UIDimRiftResult::ShowStageProgress(bool isWin)
         // A lost series: its progress as it stood, and the mark of the match that failed it.
         showPromotion();
         for (int i = 0; i < m_arObjPromotionFail.Count(); ++i)
-            SetActiveEx(m_arObjPromotionFail[i], i == promotionBefore);
+            m_arObjPromotionFail[i]->SetActive(i == promotionBefore);
         return;
     }
     const auto progress = showNormal();
@@ -136,8 +135,6 @@ std::string UIDimRiftResult::EnergyProgress(int iEnergy) const
 
 Routine UIDimRiftResult::ShowDelayValue(bool isWin)
 {
-    if (!m_objEnergyQuestInfo)
-        co_return;
     while (!m_objEnergyQuestInfo->activeInHierarchy())
         co_await NextFrame();
     const auto rift = DimRiftManager::Instance();

@@ -1,6 +1,5 @@
 #include "hud/results/UIDimRiftWinProgress.h"
 
-#include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Label.h"
@@ -17,11 +16,11 @@ REFLECT(UIDimRiftWinProgress, Component)
 void UIDimRiftWinProgress::ShowPips(int iCurrentCount, int iTotalCount, bool bShowCurrent)
 {
     for (int i = 0; i < m_arProgressBG.Count(); ++i)
-        SetActiveEx(m_arProgressBG[i], i < iTotalCount);
+        m_arProgressBG[i]->SetActive(i < iTotalCount);
     for (int i = 0; i < m_arProgressCurrent.Count(); ++i)
-        SetActiveEx(m_arProgressCurrent[i], bShowCurrent && i < iTotalCount && i == iCurrentCount);
+        m_arProgressCurrent[i]->SetActive(bShowCurrent && i < iTotalCount && i == iCurrentCount);
     for (int i = 0; i < m_arProgressComplete.Count(); ++i)
-        SetActiveEx(m_arProgressComplete[i], i < iCurrentCount);
+        m_arProgressComplete[i]->SetActive(i < iCurrentCount);
 }
 
 void UIDimRiftWinProgress::SetBar(int iTotalCount, int iValue)

@@ -1,7 +1,6 @@
 #include "hud/results/UIDimWarResult.h"
 
 #include "features/pvp/DimWarManager.h"
-#include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Label.h"
@@ -47,31 +46,31 @@ void UIDimWarResult::InitDimWarResult(const P_DIM_WAR_END_ACK& pvpInfo)
         return;
     const auto league = DimWarManager::Instance();
     const int gain = pvpInfo.GainPoint();
-    SetActiveEx(m_txtDecresedPoint, gain < 0);
-    SetActiveEx(m_txtIncresedPoint, gain > 0);
+    m_txtDecresedPoint->SetActive(gain < 0);
+    m_txtIncresedPoint->SetActive(gain > 0);
     if (gain < 0)
-        SetTextEx(m_txtDecresedPoint, Format("({0})", gain));
+        m_txtDecresedPoint->text(Format("({0})", gain));
     if (gain > 0)
-        SetTextEx(m_txtIncresedPoint, Format("(+{0})", gain));
+        m_txtIncresedPoint->text(Format("(+{0})", gain));
 
     const int newRank = pvpInfo.Rank();
     const auto share = RankShare(newRank, league->userCount());
     const std::string shareText = share ? Format("({0}%)", *share) : std::string();
     const int oldRank = league->rank().PreValue();
     if (oldRank < 1) {
-        SetTextEx(m_txtPrevRank, Commas(newRank));
-        SetActiveEx(m_objChangedRank, false);
+        m_txtPrevRank->text(Commas(newRank));
+        m_objChangedRank->SetActive(false);
         return;
     }
-    SetTextEx(m_txtPrevRank, Commas(oldRank));
+    m_txtPrevRank->text(Commas(oldRank));
     const bool improved = newRank < oldRank;
     for (const auto& label : {m_txtIncreasedRank, m_txtIncreasedRankRate})
-        SetActiveEx(label, improved);
+        label->SetActive(improved);
     for (const auto& label : {m_txtDecreasedRank, m_txtDecreasedRankRate})
-        SetActiveEx(label, !improved);
-    SetTextEx(improved ? m_txtIncreasedRank : m_txtDecreasedRank, Commas(newRank));
-    SetTextEx(improved ? m_txtIncreasedRankRate : m_txtDecreasedRankRate, shareText);
-    SetActiveEx(m_objChangedRank, newRank != oldRank);
+        label->SetActive(!improved);
+    (improved ? m_txtIncreasedRank : m_txtDecreasedRank)->text(Commas(newRank));
+    (improved ? m_txtIncreasedRankRate : m_txtDecreasedRankRate)->text(shareText);
+    m_objChangedRank->SetActive(newRank != oldRank);
 }
 
 void UIDimWarResult::OnEnable()
@@ -91,8 +90,7 @@ Routine UIDimWarResult::ShowResult()
         co_return;
     m_compDelayValuePoint.SetValue(start, m_txtCurrPoint);
     m_compDelayValuePoint.SetDelayValue(start, league->point(), m_fDelayDuration);
-    if (m_sliderRankPoint)
-        m_sliderRankPoint->value(float(start));
+    m_sliderRankPoint->value(float(start));
     m_compDelayValueSlider.m_iCurValue = start;
     m_compDelayValueSlider.SetDelayValue(start, league->point(), m_fDelayDuration);
     m_bCounting = true;
@@ -110,16 +108,12 @@ bool UIDimWarResult::SpanRank(int iPoint)
         nextRankData = current;
         prevRankData = DWarRankData::GetTableData(current->TID - 1);
     }
-    SetTextEx(m_txtNextPoint, Commas(nextRankData->m_iRankPoint));
-    if (m_sprCurrRankIcon)
-        m_sprCurrRankIcon->SetSpriteAsync(current->m_szIconPath);
-    if (m_sprNextRankIcon)
-        m_sprNextRankIcon->SetSpriteAsync(nextRankData->m_szIconPath);
-    if (m_sliderRankPoint) {
-        m_sliderRankPoint->wholeNumbers(true);
-        m_sliderRankPoint->minValue(float((prevRankData ? prevRankData : current)->m_iRankPoint));
-        m_sliderRankPoint->maxValue(float(nextRankData->m_iRankPoint));
-    }
+    m_txtNextPoint->text(Commas(nextRankData->m_iRankPoint));
+    m_sprCurrRankIcon->SetSpriteAsync(current->m_szIconPath);
+    m_sprNextRankIcon->SetSpriteAsync(nextRankData->m_szIconPath);
+    m_sliderRankPoint->wholeNumbers(true);
+    m_sliderRankPoint->minValue(float((prevRankData ? prevRankData : current)->m_iRankPoint));
+    m_sliderRankPoint->maxValue(float(nextRankData->m_iRankPoint));
     return true;
 }
 
@@ -127,23 +121,20 @@ void UIDimWarResult::OnUpdate()
 {
     if (!m_bCounting)
         return;
-    if (m_txtSliderProgress) {
-        const int before = m_compDelayValueSlider.curValue();
-        m_compDelayValueSlider.UpdateValue(nullptr);
-        const int value = m_compDelayValueSlider.curValue();
-        if (value != before && nextRankData)
-            m_txtSliderProgress->text(Format("{0} / {1}", Commas(value), Commas(nextRankData->m_iRankPoint)));
-        if (m_sliderRankPoint) {
-            m_sliderRankPoint->value(float(value));
-            const bool reachedTop = float(value) >= m_sliderRankPoint->maxValue();
-            const bool fellBelow = float(value) < m_sliderRankPoint->minValue();
-            if ((reachedTop || fellBelow) && m_objFxRankUp && !m_objFxRankUp->activeSelf()) {
-                if (reachedTop)
-                    ShowRankUp();
-                else
-                    ShowRankDown();
-            }
-        }
+    const int before = m_compDelayValueSlider.curValue();
+    m_compDelayValueSlider.UpdateValue(nullptr);
+    const int value = m_compDelayValueSlider.curValue();
+    if (value != before && nextRankData)
+        m_txtSliderProgress->text(Format("{0} / {1}", Commas(value), Commas(nextRankData->m_iRankPoint)));
+    m_sliderRankPoint->value(float(value));
+    const bool reachedTop = float(value) >= m_sliderRankPoint->maxValue();
+    const bool fellBelow = float(value) < m_sliderRankPoint->minValue();
+    // The effect stays once shown, so that the change of rank is shown once.
+    if ((reachedTop || fellBelow) && !m_objFxRankUp->activeSelf()) {
+        if (reachedTop)
+            ShowRankUp();
+        else
+            ShowRankDown();
     }
     m_compDelayValuePoint.UpdateValue(m_txtCurrPoint);
     m_compDelayValuePoint.UpdateColor(m_txtCurrPoint);
@@ -151,7 +142,7 @@ void UIDimWarResult::OnUpdate()
 
 void UIDimWarResult::ShowRankChange()
 {
-    SetActiveEx(m_objFxRankUp, true);
+    m_objFxRankUp->SetActive(true);
     const auto league = DimWarManager::Instance();
     SpanRank(league ? league->point().Value() : 0);
 }

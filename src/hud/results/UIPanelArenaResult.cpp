@@ -1,7 +1,6 @@
 #include "hud/results/UIPanelArenaResult.h"
 
 #include "battle/stage/tutorial/TutorialManager.h"
-#include "foundation/ExtensionMethods.h"
 #include "foundation/SoundManager.h"
 #include "hud/results/UIDimWarResult.h"
 #include "lobby/hub/UILobbyScene.h"
@@ -39,14 +38,12 @@ void UIPanelArenaResult::InitDimWarResult(const P_DIM_WAR_END_ACK& ack)
     const bool isWin = ack.IsWin();
     EngineManager::baseTimeScale.Value(1.0f);
     EngineManager::ApplyGameSpeed();
-    if (m_compDimWarResult) {
-        m_compDimWarResult->SetActive(true);
-        m_compDimWarResult->InitDimWarResult(ack);
-    }
-    SetActiveEx(m_objWin, isWin);
-    SetActiveEx(m_objLose, !isWin);
-    SetActiveEx(m_objKestrelNew, !isWin);
-    SetActiveEx(m_objContinueButton, true);
+    m_compDimWarResult->SetActive(true);
+    m_compDimWarResult->InitDimWarResult(ack);
+    m_objWin->SetActive(isWin);
+    m_objLose->SetActive(!isWin);
+    m_objKestrelNew->SetActive(!isWin);
+    m_objContinueButton->SetActive(true);
     SetActive(true);
     SoundManager::Instance()->ChangeBGM(isWin ? BgmWin : BgmLose, MusicChangeSeconds, true);
     SetReward(ack.GainPoint());
@@ -54,8 +51,6 @@ void UIPanelArenaResult::InitDimWarResult(const P_DIM_WAR_END_ACK& ack)
 
 void UIPanelArenaResult::SetReward(int iScore)
 {
-    if (!m_gridRewardRoot)
-        return;
     m_gridRewardRoot->ClearItems();
     StartRoutine(CoShowReward(iScore));
 }

@@ -9,10 +9,8 @@
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/quests/PowerPassManager.h"
-#include "features/quests/UIPanelPowerPass.h"
 #include "features/quests/UIPanelQuestRe.h"
 #include "features/quests/UIPopupEvent.h"
-#include "features/quests/UIPopupPowerBoardInfo.h"
 #include "features/shop/UIPanelShop.h"
 #include "features/shop/UIPopupEventPackage.h"
 #include "features/shop/UIShopSpecial.h"
@@ -619,8 +617,8 @@ void UILobbyScene::OnClickPowerPass()
         GlobalTopUI::OpenOkPopUp("STRING_CODE_NO_POWERPASS_AVAILABLE");
         return;
     }
-    if (const auto window = UIWindowManager::Open<UIPanelPowerPass>(POWER_PASS_WINDOW_NAME))
-        window->InitPowerPass(UIPanelPowerPass::eToggleType::PASS);
+    UIWindowManager::Open<UIFocusWindow>(POWER_PASS_WINDOW_NAME);
+    // TODO(features/quests): UIPanelPowerPass::InitPowerPass(PASS) on the window.
 }
 
 void UILobbyScene::OnClickGuideQuest()
@@ -644,8 +642,8 @@ void UILobbyScene::OnClickChat()
 
 void UILobbyScene::OnClickPowerBoard()
 {
-    if (const auto popup = UIWindowManager::Open<UIPopupPowerBoardInfo>(POWER_BOARD_INFO_POPUP_NAME))
-        popup->InitPopup();
+    UIWindowManager::Open<UIFocusWindow>(POWER_BOARD_INFO_POPUP_NAME);
+    // TODO(features/quests): UIPopupPowerBoardInfo::InitPopup() on the window.
 }
 
 void UILobbyScene::OnClickFacebook()

@@ -4,14 +4,18 @@
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "hud/arena/UIArenaHUD.h"
+#include "hud/cards/UICharacterControl.h"
 #include "modes/pvp/ArenaScene.h"
 #include "net/NetworkManager.h"
 #include "net/legacy/Records.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/Journey.h"
+#include "ui/UIGridRoot.h"
 
 namespace orvex {
 namespace {
@@ -130,9 +134,60 @@ TEST_F(ArenaBattle, ALeagueBattleStartsItselfAfterItsPlacingAndKeepsThePartysOwn
         EXPECT_LT(place, 0) << "Slot " << slot << " keeps a place on the attacker's half, not its twin's";
         EXPECT_LT(Vector3::Distance(arena->GetPosition(place), member->position()), 0.2f) << "Slot " << slot;
     }
+    // The cards stand in the party's order from the left: members 3, 1, 0, 2 and 4.
+    const auto cards = ByName("Cards").Shown()[0]->GetComponent<UIGridRoot>();
+    List<Handle<ActorController>> shown;
+    for (int i = 0; i < cards->itemCount(); ++i)
+        shown.Add(cards->GetItem<UICharacterControl>(i)->actorCtrl());
+    const ActorList& party = ActorManager::partyMembers();
+    EXPECT_EQ(shown, (List<Handle<ActorController>>{party[3], party[1], party[0], party[2], party[4]}));
+    const auto clock = ByName("Clock").Shown()[0]->GetComponent<Label>();
+    EXPECT_EQ(clock->text(), "2:00");
+
     WaitForStatus(PLAY_STATUS::FIGHTING, 5);
     player.Wait(1);
     player.Screenshot("arena/league-fight");
+    // Nobody fights on, so that the clock alone runs.
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    player.WaitUntil(
+        "59.2 s left", [] { return ArenaScene::remainTime() <= 59.2f; }, 120);
+    player.Step();
+    EXPECT_EQ(clock->text(), "1:00") << "Rounded up to whole seconds";
+}
+
+TEST_F(ArenaBattle, TheAttackDeckIsPlacedOnTheAttackersHalfAndKeptOnlyBySave)
+{
+    EnterLobby();
+    const auto heroes = TeamHeroes();
+    const auto deck = DimWarManager::Instance()->GetAttackDeck();
+    FillDeck(*deck, heroes);
+    const auto place = [&] {
+        ASSERT_TRUE(ArenaScene::EnterDWarPositioning(false));
+        WaitForScene(GameConstants::SCENE_NAME_ARENA);
+        player.WaitFor(ByMethod("UIArenaPositioningHUD.OnClickSave"));
+        player.Wait(2);
+        EXPECT_TRUE(StandsOnHalf(ActorManager::partyMembers(), true));
+        EXPECT_TRUE(ActorManager::enemies().IsEmpty());
+        const auto leader = ActorManager::GetPartyMember(heroes[0]->UID());
+        const Vector3 screen = Camera::main()->WorldToScreenPoint(leader->position());
+        player.DragBetween({screen.x, screen.y}, {screen.x + 100, screen.y + 30}, 0.5f);
+    };
+
+    // Leaving asks, and keeps nothing.
+    place();
+    player.Tap(ByMethod("UIArenaPositioningHUD.OnClickExit"));
+    player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+    WaitForLobby();
+    EXPECT_EQ(deck->GetPosition(0), 0);
+
+    // Saving keeps every hero's place, in the deck that the device keeps.
+    place();
+    player.Tap(ByMethod("UIArenaPositioningHUD.OnClickSave"));
+    player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+    WaitForLobby();
+    for (int slot = 0; slot < heroes.Count(); ++slot)
+        EXPECT_LT(deck->GetPosition(slot), 0) << "Slot " << slot << " on the attacker's half";
 }
 
 } // namespace
