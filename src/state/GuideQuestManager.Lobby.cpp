@@ -3,6 +3,7 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "features/pvp/DimWarManager.h"
+#include "features/pvp/UIPanelDimWarLobby.h"
 #include "features/quests/UIPopupGuideQuest.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
@@ -77,7 +78,8 @@ bool GoToLeague()
 {
     if (!DimWarManager::IsDimWarAvailable())
         return RefuseBelowLevel(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL);
-    // TODO(features/pvp): open UILobbyScene::DIM_WAR_LOBBY_WINDOW_NAME, UIPanelDimWarLobby::InitDimWarLobby().
+    if (const auto lobby = UIWindowManager::Open<UIPanelDimWarLobby>(UILobbyScene::DIM_WAR_LOBBY_WINDOW_NAME))
+        lobby->InitDimWarLobby();
     return true;
 }
 

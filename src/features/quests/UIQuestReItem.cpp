@@ -3,6 +3,7 @@
 #include "assets/ClientConfig.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
+#include "features/pvp/UIPanelDimWarLobby.h"
 #include "features/quests/InGameEventManager.h"
 #include "features/quests/OnTimeRewardManager.h"
 #include "features/quests/UIRewardItem.h"
@@ -134,8 +135,8 @@ void GoToPlaceOf(QuestData::CONDITION condition)
     case CONTENT_DIM_WAR_TRY:
     case CONTENT_DIM_WAR_WIN:
         if (Require(DimWarManager::IsDimWarAvailable(), VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL)) {
-            UIWindowManager::Open<UIFocusWindow>(WindowNames::DIM_WAR_LOBBY_WINDOW_NAME);
-            // TODO(features/pvp): UIPanelDimWarLobby::InitDimWarLobby() on the window, if it opened.
+            if (const auto lobby = UIWindowManager::Open<UIPanelDimWarLobby>(WindowNames::DIM_WAR_LOBBY_WINDOW_NAME))
+                lobby->InitDimWarLobby();
         }
         break;
     case CONTENT_RESEARCH:

@@ -8,6 +8,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
+#include "features/pvp/UIPanelDimWarLobby.h"
 #include "features/quests/PowerPassManager.h"
 #include "features/quests/UIPanelQuestRe.h"
 #include "features/quests/UIPopupEvent.h"
@@ -97,7 +98,8 @@ void UILobbyScene::ActOnStartMode()
     case KESTRELS: OnClickKestrels(); break;
     case RETRY_ARENA:
         OnClickDimWar();
-        // TODO(features/pvp): UIWindowManager::Find<UIPanelDimWarLobby>("DIM_WAR_LOBBY")->OnClickStart().
+        if (const auto lobby = UIWindowManager::Find<UIPanelDimWarLobby>(DIM_WAR_LOBBY_WINDOW_NAME))
+            lobby->OnClickStart();
         break;
     case ARENA_TEAM: OnClickDimWar(); break;
     case RETRY_DOW: OnClickDow(); break;
@@ -405,7 +407,8 @@ void UILobbyScene::OnClickDimWar()
     if (!OpenAtLevel(DimWarManager::IsDimWarAvailable(), VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL,
                      DIM_WAR_LOBBY_WINDOW_NAME))
         return;
-    // TODO(features/pvp): UIPanelDimWarLobby::InitDimWarLobby() on the window.
+    if (const auto lobby = UIWindowManager::Find<UIPanelDimWarLobby>(DIM_WAR_LOBBY_WINDOW_NAME))
+        lobby->InitDimWarLobby();
 }
 
 void UILobbyScene::OnClickResearch()

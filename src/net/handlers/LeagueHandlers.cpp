@@ -1,5 +1,7 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "features/pvp/DimWarManager.h"
+#include "features/pvp/UIPanelDimWarLobby.h"
+#include "features/pvp/UIPopupDimWarReward.h"
 #include "features/quests/InGameEventManager.h"
 #include "foundation/VornDefines.h"
 #include "modes/pvp/ArenaScene.h"
@@ -9,6 +11,7 @@
 #include "protocol/common/MakeReward.h"
 #include "protocol/league/League.h"
 #include "state/UserManager.h"
+#include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 
@@ -100,7 +103,8 @@ void RECV_P_DIM_WAR_WEEK_REWARD_ACK(const P_DIM_WAR_WEEK_REWARD_ACK& ack)
     if (ack.HasSeasonReward())
         Grant({MakeReward(ERewardType::RW_ITEM, ack.SeasonReward(), ack.SeasonRewardCount())});
     League()->rewardRecvState(ERewardRecvState::RRS_RECV);
-    // TODO(features/pvp): Open<UIPopupDimWarReward>(DIM_WAR_SEASON_REWARD_NAME), InitDimWarSeasonReward(ack).
+    if (const auto popup = UIWindowManager::Open<UIPopupDimWarReward>(WindowNames::DIM_WAR_SEASON_REWARD_NAME))
+        popup->InitDimWarSeasonReward(ack);
 }
 
 void RECV_P_DIM_WAR_DAY_REWARD_ACK(const P_DIM_WAR_DAY_REWARD_ACK& ack)
@@ -121,7 +125,11 @@ void RECV_P_DIM_WAR_SELECT_WEEK_REWARD_ACK(const P_DIM_WAR_SELECT_WEEK_REWARD_AC
     if (ack.HasItemId())
         League()->SelectedRewardKestrelPieceId(ack.ItemId());
     ClickClose(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME);
-    // TODO(features/pvp): unless DIM_WAR_LOBBY_WINDOW_NAME is shown, Open<UIPanelDimWarLobby>, InitDimWarLobby().
+    const auto shown = UIWindowManager::Find<UIPanelDimWarLobby>(WindowNames::DIM_WAR_LOBBY_WINDOW_NAME);
+    if (!shown || !shown->node()->activeSelf()) {
+        if (const auto lobby = UIWindowManager::Open<UIPanelDimWarLobby>(WindowNames::DIM_WAR_LOBBY_WINDOW_NAME))
+            lobby->InitDimWarLobby();
+    }
     League()->GetDefenceDeck();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/heroes/UIPanelCharacterInfo.h"
 
+#include "features/pvp/UIPanelDimWarLobby.h"
 #include "screens/equipment/UIEquipIcon.h"
 #include "screens/orbs/UIPanelOrbManage.h"
 #include "screens/orbs/UIPanelOrbSlotItem.h"
@@ -469,8 +470,8 @@ void UIPanelCharacterInfo::OnClickClose()
     UIFocusWindow::OnClickClose();
     if (!bWasPreview)
         return;
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::DIM_WAR_LOBBY_WINDOW_NAME);
-    // TODO(features/pvp): UIPanelDimWarLobby::InitDimWarLobby() on the window.
+    if (const auto lobby = UIWindowManager::Open<UIPanelDimWarLobby>(WindowNames::DIM_WAR_LOBBY_WINDOW_NAME))
+        lobby->InitDimWarLobby();
 }
 
 void UIPanelCharacterInfo::OnChangedSkillToggle(bool bIsOn)

@@ -201,6 +201,9 @@ void UIKestrelDeck::OnEnable()
     if (std::exchange(m_bShown, true))
         return;
     UIKestrelIcon::s_onSelectKestrel.Add(this, &UIKestrelDeck::OnSelectedKestrel);
+    // A deck that is only shown, as in the league's lobby, has no hero list and counts its power itself.
+    if (!m_scrollKestrel)
+        return;
     ShowCombatPowerNow(m_scrollKestrel->CombatPower);
     m_scrollKestrel->CombatPower.AddObserver({this, &UIKestrelDeck::OnCombatPower});
 }

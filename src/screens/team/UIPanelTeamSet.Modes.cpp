@@ -4,6 +4,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftDeck.h"
 #include "features/pvp/DimRiftManager.h"
+#include "features/pvp/UIPanelDimWarTeam.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
@@ -225,15 +226,14 @@ void UIPanelTeamSet::InitSeasonTowerTeamSet()
     m_eTeamSetMode = ETeamSetMode::SEASON_TOWER;
 }
 
-void UIPanelTeamSet::InitDimWarTeamSet(DECK_KIND eKind, [[maybe_unused]] int iEnemyNo)
+void UIPanelTeamSet::InitDimWarTeamSet(DECK_KIND eKind, int iEnemyNo)
 {
     ClearTeamSetUI();
-    // TODO(features/pvp): m_compDimWarTeam->InitDimWarTeam(eKind, iEnemyNo), a UIPanelDimWarTeam, which shows that
-    // league deck in the deck editor and calls SetComboUIByDeckKind.
-    SetComboUIByDeckKind(eKind);
+    // The league's part switches between the two teams, so it shows for both; the start is the attack's.
+    m_objDimWar->SetActive(true);
+    m_compDimWarTeam->InitDimWarTeam(eKind, iEnemyNo);
     if (eKind == DECK_KIND::DEFENCE) {
         UILobbyScene::SetPanelTitle("방어팀 설정");
-        m_objDimWar->SetActive(true);
     } else {
         UILobbyScene::SetPanelTitle("공격팀 설정");
         m_objDimWarStart->SetActive(true);

@@ -5,6 +5,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftDeck.h"
 #include "features/pvp/DimRiftManager.h"
+#include "features/pvp/UIPanelDimWarTeam.h"
 #include "features/quests/InGameEventManager.h"
 #include "features/social/Friend.h"
 #include "foundation/ExtensionMethods.h"
@@ -84,8 +85,8 @@ REFLECT(UIPanelTeamSet, UIFocusWindow)
            m_txtUseStamina, m_txtMissionEntryCount, m_objDailyStart, m_txtDowEntryCount, m_objRecommendPower,
            m_txtRecommendPower, m_objExplorerStart, m_objExplorer, m_txtTowerUseStamina, m_txtMissionDesc,
            m_txtMissionCondition, m_objEventDungeon, m_btnStartEventDungeon, m_objDisableStartEventDungeon,
-           m_txtEventDungeonEntryCount, m_txtEventDungeonLimit, m_objDimWar, m_objDimWarStart, m_objCombo,
-           m_btnStartGuildRaid, m_objGuildRaid, m_txtGuildRaidSurviveState, m_imgGuildRaidReviveRefresh,
+           m_txtEventDungeonEntryCount, m_txtEventDungeonLimit, m_objDimWar, m_objDimWarStart, m_compDimWarTeam,
+           m_objCombo, m_btnStartGuildRaid, m_objGuildRaid, m_txtGuildRaidSurviveState, m_imgGuildRaidReviveRefresh,
            m_txtGuildRaidReviveTime, m_objDisableReviveBtn, m_objDimRiftReady, m_compFriendKestrel,
            m_sprFriendKestrelClass, m_txtFriendName, m_objFriendInfo, m_objSelectFriendButton, m_objChangeFriendButton,
            m_arFriendObjectItems, m_arWorldSpaceObjects);

@@ -17,6 +17,7 @@ class StageDailyDungeonData;
 class TowerData;
 class UIAsyncSprite;
 class UICharacterModel;
+class UIPanelDimWarTeam;
 class UIKestrelDeck;
 
 /// The screen before a battle: the deck editor, five places and a friend's, and the start panel of the mode. Each
@@ -142,6 +143,8 @@ private:
     Handle<Node> m_objEventDungeon, m_btnStartEventDungeon, m_objDisableStartEventDungeon;
     Handle<Label> m_txtEventDungeonEntryCount, m_txtEventDungeonLimit;
     Handle<Node> m_objDimWar, m_objDimWarStart;
+    /// The league's part: its two teams, their places and the start.
+    Handle<UIPanelDimWarTeam> m_compDimWarTeam;
     Handle<Node> m_objCombo;
     Handle<Node> m_btnStartGuildRaid, m_objGuildRaid;
     Handle<Label> m_txtGuildRaidSurviveState;

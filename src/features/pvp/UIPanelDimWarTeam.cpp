@@ -1,0 +1,82 @@
+#include "features/pvp/UIPanelDimWarTeam.h"
+
+#include "features/pvp/DimWarManager.h"
+#include "net/NetworkManager.h"
+#include "platform/runtime/Reflect.h"
+#include "platform/ui/Toggle.h"
+#include "screens/team/UIKestrelDeck.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+
+namespace orvex {
+
+REFLECT(UIPanelDimWarTeam, Component)
+{
+    FIELDS(m_compDeck, m_toggleAttack, m_toggleDefence);
+    METHODS(OnClickAttackDeck, OnClickDefenceDeck, OnClickPositionSetting, OnClickStart);
+}
+
+void UIPanelDimWarTeam::InitDimWarTeam(DECK_KIND eKind, int iEnemyNo)
+{
+    // A tab that is switched on runs its handler; one that is on already is run by hand.
+    const auto select = [this](const Handle<Toggle>& tab, void (UIPanelDimWarTeam::*handler)(bool)) {
+        if (!tab || tab->isOn())
+            (this->*handler)(true);
+        else
+            tab->isOn(true);
+    };
+    if (eKind == DECK_KIND::DEFENCE) {
+        select(m_toggleDefence, &UIPanelDimWarTeam::OnClickDefenceDeck);
+    } else if (eKind == DECK_KIND::ATTACK) {
+        select(m_toggleAttack, &UIPanelDimWarTeam::OnClickAttackDeck);
+        if (iEnemyNo >= 0)
+            m_iEnemyNo = iEnemyNo;
+    }
+}
+
+void UIPanelDimWarTeam::OnClickAttackDeck(bool isOn)
+{
+    if (isOn)
+        ShowDeck(DECK_KIND::ATTACK);
+}
+
+void UIPanelDimWarTeam::OnClickDefenceDeck(bool isOn)
+{
+    if (isOn)
+        ShowDeck(DECK_KIND::DEFENCE);
+}
+
+void UIPanelDimWarTeam::ShowDeck(DECK_KIND eKind)
+{
+    m_eDeckKind = eKind;
+    if (const auto teamSet = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
+        teamSet->SetComboUIByDeckKind(eKind);
+    const auto league = DimWarManager::Instance();
+    const Ref<IDeck> deck =
+        eKind == DECK_KIND::ATTACK ? Ref<IDeck>(league->GetAttackDeck()) : Ref<IDeck>(league->GetDefenceDeck());
+    m_compDeck->SetEntryPropertyLimit(false);
+    m_compDeck->OnChangedDeck(deck);
+    // TODO(screens/team): InitDeckPosition(deck) on the view of this kind, and InitDeckPosition(nothing) on the other.
+}
+
+void UIPanelDimWarTeam::OnClickPositionSetting()
+{
+    // TODO(modes/pvp): ArenaScene::EnterDWarPositioning(m_eDeckKind == DECK_KIND::DEFENCE).
+}
+
+void UIPanelDimWarTeam::OnClickStart()
+{
+    if (m_compDeck->isEmptyDeck()) {
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_CANT_EMPTY_DECK");
+        return;
+    }
+    const auto league = DimWarManager::Instance();
+    if (!league->GetEnemyUser(m_iEnemyNo))
+        return;
+    const Ref<const IDeck> deck = m_eDeckKind == DECK_KIND::ATTACK ? Ref<const IDeck>(league->GetAttackDeck())
+                                                                   : Ref<const IDeck>(league->GetDefenceDeck());
+    NetworkManager::RequestStartPvP(deck, m_iEnemyNo);
+}
+
+} // namespace orvex

@@ -1,0 +1,347 @@
+#include "assets/ClientConfig.h"
+#include "features/pvp/DimWarManager.h"
+#include "features/pvp/UIIconDimWarLeague.h"
+#include "features/pvp/UIItemDimWarRank.h"
+#include "features/pvp/UIPanelDimWarLobby.h"
+#include "features/pvp/UIPanelDimWarMatch.h"
+#include "features/pvp/UIPanelDimWarRanking.h"
+#include "features/pvp/UIPopupDimWarReward.h"
+#include "features/pvp/UIPopupDimWarRewardInfo.h"
+#include "features/quests/InGameEventManager.h"
+#include "net/NetworkManager.h"
+#include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "protocol/league/League.h"
+#include "protocol/social/Friend.h"
+#include "startup/EngineManager.h"
+#include "state/UserManager.h"
+#include "support/QueuedRequests.h"
+#include "support/WindowTest.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/widgets/UIItemIcon.h"
+#include "ui/widgets/UIKestrelIcon.h"
+
+namespace orvex {
+namespace {
+
+constexpr int Monday = 1'767'571'200; // 2026-01-05 00:00, the start of a league week
+constexpr int Noon = Monday + 2 * 86'400 + 12 * 3600;
+
+/// The offline test account in the league, on a Wednesday noon.
+class LeagueScreens : public WindowTest {
+protected:
+    LeagueScreens()
+    {
+        Screen::Resize(1280, 720);
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        OrvexRPGNetwork::SetServerTime(Noon);
+        UserManager::UserLevel().Value(40);
+        InGameEventManager::Instance();
+        ClientConfig::EscalationDimWarEndPlayStartTime = DateTime::MinValue;
+        ClientConfig::EscalationDimWarEndPlayEndTime = DateTime::MinValue;
+    }
+
+    ~LeagueScreens() override
+    {
+        ClientConfig::EscalationDimWarEndPlayStartTime = DateTime::MinValue;
+        ClientConfig::EscalationDimWarEndPlayEndTime = DateTime::MinValue;
+        EngineManager::onLogOut.Raise();
+        QueuedRequests::Take();
+    }
+
+    static Handle<DimWarManager> League() { return DimWarManager::Instance(); }
+
+    /// The week's standing as the server would tell it.
+    static void Stand(int points, int wins = 0, int losses = 0, int plays = 0, int claimed = 0)
+    {
+        auto info = P_DIM_WAR_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetPoint(points);
+        info.SetWeekReward(ERewardRecvState::RRS_RECV).SetWin(wins).SetLose(losses).SetWinning(0);
+        info.SetRefreshCount(0).SetRefreshInitTime(Noon - 60).SetLeague(ELeagueId::SILVER).SetLeagueRank(3);
+        info.SetUserCount(7).SetRank(3).SetLastBattleTime(0).SetWeekId(202602).SetTopLeague(ELeagueId::SILVER);
+        OrvexRPGNetwork::Deliver(
+            info.SetTodayPlayCount(plays).SetSeasonReward(510321000).SetDayRewardState(claimed).Build());
+        QueuedRequests::Take();
+    }
+
+    /// An opponent with `count` of the test account's five arena cards, from `first`.
+    static std::optional<S_DIM_WAR_ENEMY> Opponent(int enemyNo, int first, int count, EDimWarEnemyState state)
+    {
+        const List<legacy::sCard>& all = StandaloneServer::Instance()->listArenaEnemy;
+        List<legacy::sCard> cards;
+        for (int i = first; i < first + count && all.HasIndex(i); ++i)
+            cards.Add(all[i]);
+        auto enemy = NetworkManager::GetDimWarEnemy(enemyNo, cards);
+        if (enemy)
+            enemy = enemy->ToBuilder().SetState(state).Build();
+        return enemy;
+    }
+
+    static std::string Text(const std::string& className, const std::string& field, int index = 0)
+    {
+        const auto nodes = ByField(className, field, index).find();
+        if (nodes.IsEmpty())
+            return "(none)";
+        return nodes[0]->activeInHierarchy() ? nodes[0]->GetComponent<Label>()->text() : "(hidden)";
+    }
+
+    /// The shown components of a kind below a node.
+    template <class T>
+    static List<Handle<T>> ShownBelow(const Handle<Node>& root)
+    {
+        return root->GetComponentsInChildren<T>(true).FindAll(
+            [](const Handle<T>& each) { return each->node()->activeInHierarchy(); });
+    }
+
+    bool Shows(const std::string& className, const std::string& field, int index = 0) const
+    {
+        const auto nodes = ByField(className, field, index).find();
+        return !nodes.IsEmpty() && nodes[0]->activeInHierarchy();
+    }
+};
+
+// ---- The lobby ----
+
+TEST_F(LeagueScreens, TheClosingPeriodCoversTheStartButton)
+{
+    struct Case {
+        const char* name;
+        int startFromNow;
+        int endFromNow;
+        bool coveredAtOnce;
+        bool coveredLater;
+    };
+    const Case cases[] = {
+        {"under way", -60, 3600, true, true},
+        {"over", -7200, -60, false, false},
+        {"to come, covering once it starts", 2, -60, false, true},
+    };
+    Stand(130);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        OrvexRPGNetwork::SetServerTime(Noon);
+        ClientConfig::EscalationDimWarEndPlayStartTime = DateTime::FromUnixSeconds(Noon + each.startFromNow);
+        ClientConfig::EscalationDimWarEndPlayEndTime = DateTime::FromUnixSeconds(Noon + each.endFromNow);
+        const auto lobby = Open<UIPanelDimWarLobby>("DIM_WAR_LOBBY");
+        lobby->InitDimWarLobby();
+        player.Step();
+        EXPECT_EQ(Shows("UIPanelDimWarLobby", "m_objDisableStart"), each.coveredAtOnce);
+        OrvexRPGNetwork::SetServerTime(Noon + 3);
+        world.RunSeconds(1.2f, 0.1f);
+        EXPECT_EQ(Shows("UIPanelDimWarLobby", "m_objDisableStart"), each.coveredLater);
+        lobby->OnClickClose();
+        player.Step();
+        lobby->node()->FindDescendant("Closed")->SetActive(false);
+    }
+}
+
+TEST_F(LeagueScreens, TheBadgeFollowsThePointsAndShowsThemBelowEveryLeague)
+{
+    const auto lobby = Open<UIPanelDimWarLobby>("DIM_WAR_LOBBY");
+    lobby->InitDimWarLobby();
+    Stand(130);
+    player.Step();
+    EXPECT_EQ(Text("UIIconDimWarLeague", "m_txtLeagueName"), "Silver");
+    EXPECT_EQ(Text("UIIconDimWarLeague", "m_txtRankPoint"), "130");
+    League()->point().Value(1540);
+    player.Step();
+    EXPECT_EQ(Text("UIIconDimWarLeague", "m_txtRankPoint"), "1,540");
+    EXPECT_EQ(Text("UIIconDimWarLeague", "m_txtLeagueName"), "Challenger III");
+
+    // Below the first league's threshold there is no league at all.
+    const auto badge =
+        ByField("UIIconDimWarLeague", "m_txtLeagueName").find()[0]->GetComponentInParent<UIIconDimWarLeague>();
+    badge->InitDimWarLeague(-5);
+    EXPECT_EQ(Text("UIIconDimWarLeague", "m_txtLeagueName"), "(hidden)");
+    EXPECT_EQ(Text("UIIconDimWarLeague", "m_txtRankPoint"), "-5");
+    player.Screenshot("league/lobby");
+}
+
+// ---- The match screen ----
+
+TEST_F(LeagueScreens, EachOpponentTakesTheLayoutOfItsTeamAndABeatenOneIsCovered)
+{
+    Stand(130, 2, 0, 5, 1);
+    auto enemies = P_DIM_WAR_ENEMY_DECK_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS);
+    enemies.SetEnemy1Info(*Opponent(1, 0, 5, EDimWarEnemyState::DES_BATTLE_WAIT));
+    enemies.SetEnemy2Info(*Opponent(2, 0, 4, EDimWarEnemyState::DES_BATTLE_LOSE));
+    enemies.SetEnemy3Info(*Opponent(3, 1, 3, EDimWarEnemyState::DES_BATTLE_WIN));
+    const auto match = Open<UIPanelDimWarMatch>("DIM_WAR_MATCH");
+    match->InitDimWarMatch();
+    OrvexRPGNetwork::Deliver(enemies.Build());
+    player.Step();
+
+    const auto cells = ShownBelow<UIPanelDimWarMatchEnemyItem>(match->node());
+    ASSERT_EQ(cells.Count(), 3);
+    const auto shows = [&](int cell, const char* part) {
+        return cells[cell]->node()->FindDescendant(part)->activeInHierarchy();
+    };
+    EXPECT_TRUE(shows(0, "Five"));
+    EXPECT_FALSE(shows(0, "Four"));
+    EXPECT_TRUE(shows(1, "Four"));
+    EXPECT_EQ(cells[1]->node()->FindDescendant("Four")->GetComponent<GridLayout>()->columns(), 2);
+    EXPECT_EQ(cells[2]->node()->FindDescendant("Four")->GetComponent<GridLayout>()->columns(), 3);
+    EXPECT_EQ(ShownBelow<UIKestrelIcon>(cells[2]->node()).Count(), 3);
+    EXPECT_FALSE(shows(0, "Beaten"));
+    EXPECT_FALSE(shows(1, "Beaten"));
+    EXPECT_TRUE(shows(2, "Beaten"));
+    EXPECT_EQ(cells[0]->enemyNo(), 1);
+
+    // Five battles with the first step claimed: the second is due, the third is not.
+    EXPECT_EQ(Text("UIPanelDimWarMatch", "m_txtDailyRewardProgress"), "5/10");
+    EXPECT_FALSE(Shows("UIPanelDimWarMatch", "m_arCompleteDailyReward", 0));
+    EXPECT_TRUE(Shows("UIPanelDimWarMatch", "m_arDisableDailyReward", 0));
+    EXPECT_TRUE(Shows("UIPanelDimWarMatch", "m_arCompleteDailyReward", 1));
+    EXPECT_FALSE(Shows("UIPanelDimWarMatch", "m_arCompleteDailyReward", 2));
+    player.Screenshot("league/match");
+
+    player.Tap(InWindow("DIM_WAR_MATCH", ByMethod("OnClickReceiveReward(1)")));
+    const auto claims = QueuedRequests::TakeOf<P_DIM_WAR_DAY_REWARD_REQ>();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].RewardType(), EDimWarDayRewardType::DDRT_5_TIMES);
+
+    // A beaten opponent cannot be fought; one that won may be fought again.
+    player.Tap(InWindow("DIM_WAR_MATCH", ByText("Fight")).Shown()[1]);
+    player.Step();
+    EXPECT_TRUE(UIWindowManager::Find<UIFocusWindow>("TEAM_SETTING"));
+}
+
+TEST_F(LeagueScreens, TheDayCountStopsAtTenAndTheHonorEventRaisesTheSteps)
+{
+    Stand(130, 0, 0, 12);
+    const auto match = Open<UIPanelDimWarMatch>("DIM_WAR_MATCH");
+    match->InitDimWarMatch();
+    player.Step();
+    EXPECT_EQ(Text("UIPanelDimWarMatch", "m_txtDailyRewardProgress"), "10/10");
+
+    // The third league pays 26, 52 and 104; half as much again is rounded up.
+    const auto sees = [&](const std::string& amount) { return player.Sees(InWindow("DIM_WAR_MATCH", ByText(amount))); };
+    EXPECT_TRUE(sees("x26"));
+    InGameEventManager::Instance()->CollectInGameEvent({InGameEventManager::CreateIngameEvent(
+        EInGameEventType::EET_DIM_WAR_HONOR, ServerClock::currentServerTime.AddDays(1))});
+    InGameEventManager::Instance()->UpdateInGameEvent();
+    player.Step();
+    EXPECT_TRUE(sees("x39"));
+    EXPECT_TRUE(sees("x78"));
+    InGameEventManager::Instance()->Clear();
+}
+
+TEST_F(LeagueScreens, ARefreshWaitsForThreeBattlesAndIsFreeOnceItsTimeHasCome)
+{
+    const auto match = Open<UIPanelDimWarMatch>("DIM_WAR_MATCH");
+    Stand(130, 2, 0);
+    match->OnClickRefresh();
+    player.Step();
+    EXPECT_TRUE(player.Sees(ByText("Your opponents cannot be changed yet.")));
+    EXPECT_TRUE(QueuedRequests::TakeOf<P_DIM_WAR_REFRESH_ENEMY_REQ>().empty());
+    GlobalTopUI::CloseOkPopup();
+
+    Stand(130, 2, 1);
+    // The free refresh falls due 600 s after the last: exactly then it is free.
+    OrvexRPGNetwork::SetServerTime(Noon - 60 + 600);
+    match->OnClickRefresh();
+    const auto free = QueuedRequests::TakeOf<P_DIM_WAR_REFRESH_ENEMY_REQ>();
+    ASSERT_EQ(free.size(), 1u);
+    EXPECT_EQ(free[0].RefreshType(), ERefreshType::RT_FREE_REFRESH);
+
+    OrvexRPGNetwork::SetServerTime(Noon);
+    League()->refreshCount().Value(2);
+    match->OnClickRefresh();
+    player.Step();
+    // The third paid refresh of the rising list costs its third entry.
+    EXPECT_TRUE(player.Sees(ByText("Find new opponents for 15 Crystals? (refresh 2)")));
+}
+
+// ---- The rankings ----
+
+TEST_F(LeagueScreens, TheFriendRankingPlacesThePlayerAmongFriendsWithPoints)
+{
+    using enum EFriendState;
+    UserManager::UserNo().Value(7);
+    Stand(1000);
+    const auto user = [](int64_t guid, int points) {
+        auto friendRecord = S_FRIEND::CreateBuilder().SetBasicInfo(
+            GameUser::PlayerBasicInfo().ToBuilder().SetGuid(guid).SetNick(Concat("Friend", guid)).Build());
+        friendRecord.SetState(FS_FRIEND).SetDimwarPoint(points).SetLastFPtSendTime(0).SetLastFPtRecvTime(0);
+        return friendRecord.SetLastHelperTime(0).SetTowerFloor(0).BuildPartial();
+    };
+    League()->SetFriendRankers({user(11, 1200), user(12, 800)});
+    const auto ranking = Open<UIPanelDimWarRanking>("DIM_WAR_RANK");
+    ranking->ClearInfo();
+    player.Tap(InWindow("DIM_WAR_RANK", ByText("Friends")));
+    player.Step();
+
+    EXPECT_TRUE(player.Sees(ByText("200 more points")));
+    EXPECT_EQ(Text("UIItemDimWarRank", "m_txtRank"), "Rank 2");
+    player.Screenshot("league/ranking-friends");
+}
+
+TEST(LeagueRankRate, IsRoundedUpToOneDecimalInSinglePrecision)
+{
+    struct Case {
+        int rank;
+        int users;
+        const char* text;
+    };
+    const Case cases[] = {{3, 7, "(42.9%)"}, {250, 1000, "(25%)"}, {1, 3, "(33.4%)"},
+                          {5, 0, ""},        {-1, 10, ""},         {0, 10, "(0%)"}};
+    for (const Case& each : cases)
+        EXPECT_EQ(UIItemDimWarRank::FormatRankRate(each.rank, each.users), each.text) << each.rank << "/" << each.users;
+}
+
+// ---- The rewards ----
+
+TEST(LeagueRewardScroll, CentresThePlayersRow)
+{
+    EXPECT_NEAR(UIPopupDimWarRewardInfo::CentredScrollValue(0.25f, 24, 15), 0.3611f, 0.0001f);
+    EXPECT_EQ(UIPopupDimWarRewardInfo::CentredScrollValue(0.25f, 24, 1), 1.0f);
+    EXPECT_EQ(UIPopupDimWarRewardInfo::CentredScrollValue(0.25f, 24, 24), 0.0f);
+    EXPECT_EQ(UIPopupDimWarRewardInfo::CentredScrollValue(1.0f, 4, 2), 1.0f);
+}
+
+TEST_F(LeagueScreens, TheRewardListsMarkThePlayersLeagueAndTheLeaguesReached)
+{
+    Stand(800);
+    League()->topLeague().Value(int(ELeagueId::CRYSTAL3));
+    const auto popup = Open<UIPopupDimWarRewardInfo>("POPUP_DIM_WAR_REWARD_INFO");
+    popup->InitRewardInfo();
+    player.Tap(InWindow("POPUP_DIM_WAR_REWARD_INFO", ByText("Leagues")));
+    world.RunSeconds(0.2f, 0.05f);
+
+    const auto rows = ShownBelow<UIPopupDimWarRankInfoItem>(popup->node());
+    ASSERT_EQ(rows.Count(), 24);
+    // 800 points are the ninth league's, and the list starts with the 24th; the best league reached is the 11th.
+    const auto part = [&](int row, const char* name) { return rows[row]->node()->FindDescendant(name)->activeSelf(); };
+    EXPECT_TRUE(part(15, "Mine"));
+    EXPECT_FALSE(part(14, "Mine"));
+    EXPECT_FALSE(part(12, "Reached1"));
+    EXPECT_TRUE(part(13, "Reached1"));
+    EXPECT_TRUE(part(13, "Reached2"));
+    player.Screenshot("league/rewards");
+}
+
+TEST_F(LeagueScreens, TheSeasonRewardShowsTheWeekAndLeadsToTheChoiceOfTheNextHero)
+{
+    Stand(1540);
+    League()->SelectedRewardKestrelPieceId(0);
+    auto ack = P_DIM_WAR_WEEK_REWARD_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS);
+    OrvexRPGNetwork::Deliver(ack.SetRank(3).SetUserCount(7).SetPoint(1540).Build());
+    player.Step();
+    EXPECT_EQ(Text("UIPopupDimWarReward", "m_txtRank"), "Rank 3");
+    EXPECT_EQ(Text("UIPopupDimWarReward", "m_txtRankTopRate"), "(42.9%)");
+    EXPECT_EQ(Text("UIPopupDimWarReward", "m_txtPoint"), "1540");
+    const auto popup = UIWindowManager::Find<UIPopupDimWarReward>("DIM_WAR_SEASON_REWARD_NAME");
+    EXPECT_TRUE(ShownBelow<UIItemIcon>(popup->node()).IsEmpty());
+    player.Screenshot("league/season-reward");
+
+    player.Tap(InWindow("DIM_WAR_SEASON_REWARD_NAME", ByText("OK")));
+    player.Step();
+    EXPECT_TRUE(player.Sees(ByWindow("POPUP_DIM_WAR_REWARD_SELECT")));
+}
+
+} // namespace
+} // namespace orvex
