@@ -239,9 +239,16 @@ void Driver::TapAt(Vector2 screenPoint)
 
 void Driver::Hold(const Target& target, float seconds)
 {
+    Hold(target, seconds, {});
+}
+
+void Driver::Hold(const Target& target, float seconds, const std::function<void()>& whileHeld)
+{
     const Vector2 point = Reach(target);
     Send(Action::Down, point);
     Wait(seconds);
+    if (whileHeld)
+        whileHeld();
     Send(Action::Up, point);
 }
 

@@ -50,6 +50,8 @@ public:
     void Tap(const Target& target) { TapAt(Reach(target)); }
     void TapAt(Vector2 screenPoint);
     void Hold(const Target& target, float seconds);
+    /// The same, doing `whileHeld` before the finger lifts: a look at what a press shows.
+    void Hold(const Target& target, float seconds, const std::function<void()>& whileHeld);
     /// `offset` is in screen pixels, y up.
     void Drag(const Target& target, Vector2 offset, float seconds = 0.25f);
     void DragBetween(Vector2 from, Vector2 to, float seconds = 0.25f);
