@@ -106,6 +106,16 @@ REFLECT(Pass)
     FIELDS(isPaid, points, freeTierClaimed, paidTierClaimed);
 }
 
+REFLECT(EnchantSlot)
+{
+    FIELDS(offer, hero, startTime, endTime);
+}
+
+REFLECT(TimeEnchant)
+{
+    FIELDS(slots, resets, resetTime);
+}
+
 REFLECT(Research)
 {
     FIELDS(subject, startTime, endTime, heroes);
@@ -152,7 +162,7 @@ REFLECT(Account)
     FIELDS(itemShop, honorShop, guildShop, piecePointShop, riftShop, pieceShop, blackShop, purchases, pieceDraws, pass,
            freeGachaTime, nickChangeTime, staminaPurchases, staminaPurchaseTime, productsBoughtToday, goldBuffEndTime,
            heroExpBuffEndTime, expBuffEndTime, advertTime, advertReward, advertViews);
-    FIELDS(researchSlots, research, researchCoolTimes);
+    FIELDS(researchSlots, research, researchCoolTimes, enchant);
     FIELDS(league, rift, previousRift);
 }
 

@@ -226,6 +226,28 @@ struct Pass {
     int paidTierClaimed = 0;
 };
 
+/// A timed enchant slot: what it offers, and the hero in it while an enchant runs (0 for none).
+struct EnchantSlot {
+    static void Describe(Type<EnchantSlot>& type);
+
+    int offer = 0;
+    int hero = 0;
+    int startTime = 0;
+    int endTime = 0;
+};
+
+struct TimeEnchant {
+    static void Describe(Type<TimeEnchant>& type);
+
+    static constexpr int Slots = 3;
+
+    /// Empty until the player first asks for them.
+    List<EnchantSlot> slots;
+    /// The offers renewed on the day that began at `resetTime`.
+    int resets = 0;
+    int resetTime = 0;
+};
+
 struct Research {
     static void Describe(Type<Research>& type);
 
@@ -436,6 +458,7 @@ struct Account {
     Dictionary<int, Research> research;
     /// When each subject may be researched again.
     Dictionary<int, int> researchCoolTimes;
+    TimeEnchant enchant;
 
     LeagueProgress league;
     RiftProgress rift;

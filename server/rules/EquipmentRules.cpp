@@ -1,10 +1,13 @@
 #include "protocol/hero/HeroGrowth.h"
+#include "protocol/hero/TimeEnchant.h"
 #include "protocol/item/Orb.h"
+#include "server/core/Clock.h"
 #include "server/game/Rules.h"
 #include "server/game/WireRecords.h"
 
 #include <array>
 #include <climits>
+#include <cmath>
 #include <optional>
 
 namespace orvex::server {
@@ -185,7 +188,226 @@ P_ORB_ITEM_UNEQUIP_ACK UnEquipOrb(Turn& turn, const P_ORB_ITEM_UNEQUIP_REQ& requ
         .Build();
 }
 
-RULES(UpgradeEquipment, EvolveEquipment, LevelUpSkill, EquipOrb, UnEquipOrb);
+// ---- Timed enchants ----
+
+constexpr int LastEquipPart = 5;
+constexpr int LastSkillPart = 9;
+constexpr int MillionthsInWhole = 1'000'000;
+constexpr int EquipSecondsUnit = 600;
+constexpr int EquipSecondsPower = 3;
+constexpr int HeroSecondsPerPiece = 7'920;
+constexpr int FreeResets = 5;
+constexpr int MostResets = 100;
+constexpr int ResetPriceList = 20'190'305;
+constexpr float CrystalsPerMinute = 0.53f;
+constexpr int SecondsPerMinute = 60;
+
+/// What an offer raises, from its row's type: equipment parts 0 to 5, skills 1 to 4, or the hero.
+struct EnchantTarget {
+    enum Kind { Equipment, Skill, Upgrade } kind;
+    int part;
+};
+
+EnchantTarget TargetOf(const Row& offer)
+{
+    const int type = offer.Int("m_iEnchantType");
+    if (type < 0 || type > LastSkillPart)
+        return {EnchantTarget::Upgrade, 0};
+    if (type <= LastEquipPart)
+        return {EnchantTarget::Equipment, type};
+    return {EnchantTarget::Skill, type - LastEquipPart};
+}
+
+/// One of the offers that the slot's rows name, at random.
+int DrawOffer(Turn& turn, int slotNo)
+{
+    const List<Row> offers = turn.tables["TRAINING_SLOT_SET"].Where("m_iSlotId", Json(int64_t(slotNo)));
+    Require(!offers.IsEmpty(), EResultCode::RC_NOT_EXIST_TIME_ENCHANT_INFO);
+    return offers[turn.random.Range(0, offers.Count())].id();
+}
+
+/// Deals the first offers, and starts a new day's count of renewals.
+TimeEnchant& EnchantsOf(Turn& turn)
+{
+    TimeEnchant& enchant = turn.account.enchant;
+    for (int slotNo = enchant.slots.Count() + 1; slotNo <= TimeEnchant::Slots; ++slotNo)
+        enchant.slots.Add(EnchantSlot{.offer = DrawOffer(turn, slotNo)});
+    if (enchant.resetTime < StartOfDay(turn.now)) {
+        enchant.resets = 0;
+        enchant.resetTime = StartOfDay(turn.now);
+    }
+    return enchant;
+}
+
+S_KESTREL_TIME_ENCHANT ToWire(int slotNo, const EnchantSlot& slot)
+{
+    return S_KESTREL_TIME_ENCHANT::CreateBuilder()
+        .SetSlotNo(slotNo)
+        .SetEnchantId(slot.offer)
+        .SetKestrelId(slot.hero)
+        .SetStartTime(slot.startTime)
+        .SetEndTime(slot.endTime)
+        .Build();
+}
+
+EnchantSlot& SlotOf(TimeEnchant& enchant, int slotNo)
+{
+    Require(slotNo >= 1 && slotNo <= enchant.slots.Count(), EResultCode::RC_INVALID_TIME_ENCHANT_SLOT);
+    return enchant.slots[slotNo - 1];
+}
+
+int LessBonus(int seconds, int bonus)
+{
+    return seconds - int(float(bonus) / float(MillionthsInWhole) * float(seconds));
+}
+
+/// The time that the hero's step takes, as the client shows it: longer for later steps and evolutions, shorter for a
+/// hero of the offer's class or colour.
+int EnchantSeconds(const Turn& turn, const Hero& hero, const Row& offer)
+{
+    const Row heroRow = turn.tables["CONTENT_KESTREL"].Get(hero.id);
+    int bonus = heroRow.String("m_ePosition") == offer.String("m_ePosition") ? offer.Int("m_iPosionBonus") : 0;
+    if (heroRow.String("m_eColor") == offer.String("m_eColor"))
+        bonus += offer.Int("m_iColorBonus");
+    const EnchantTarget target = TargetOf(offer);
+    if (target.kind == EnchantTarget::Equipment) {
+        const int grade = hero.equipment[target.part];
+        const int evolution = grade / StepsPerEvolution + 1;
+        const double seconds =
+            (grade % StepsPerEvolution + 1) * std::pow(evolution + 1, EquipSecondsPower) * EquipSecondsUnit;
+        return LessBonus(int(seconds), bonus);
+    }
+    if (target.kind == EnchantTarget::Upgrade) {
+        const Row step = turn.tables["CONTENT_KESTREL_PIECE"].Get(hero.evolution).Records("m_arUpgradeData")[hero.step];
+        return LessBonus(step.Int("m_iReqPieceAmount") * HeroSecondsPerPiece, bonus);
+    }
+    return 0;
+}
+
+/// Whether the step that the offer raises is there to take: an equipment part below its top step, an opened skill
+/// below its last level, a hero below its top step.
+bool CanTake(const Turn& turn, const Hero& hero, const Row& offer)
+{
+    const EnchantTarget target = TargetOf(offer);
+    switch (target.kind) {
+    case EnchantTarget::Equipment: return hero.equipment[target.part] % StepsPerEvolution < TopStep;
+    case EnchantTarget::Upgrade: return hero.step < TopStep;
+    case EnchantTarget::Skill: {
+        const List<int> skills = turn.tables["CONTENT_KESTREL"].Get(hero.id).Ints("m_arrSkillIDs");
+        if (target.part > hero.evolution || target.part >= skills.Count())
+            return false;
+        const Row group = turn.tables["CONTENT_SKILL"].Find(skills[target.part]);
+        return group && hero.skills[target.part - 1] < group.Records("m_lstSkills").Count();
+    }
+    }
+    return false;
+}
+
+void ApplyEnchant(const Turn& turn, Hero& hero, const Row& offer)
+{
+    const EnchantTarget target = TargetOf(offer);
+    if (!CanTake(turn, hero, offer))
+        return;
+    if (target.kind == EnchantTarget::Equipment)
+        ++hero.equipment[target.part];
+    else if (target.kind == EnchantTarget::Skill)
+        ++hero.skills[target.part - 1];
+    else
+        ++hero.step;
+}
+
+/// 0.53 crystals for each minute left, up to the next whole crystal.
+int FinishPrice(int secondsLeft)
+{
+    const float perSecond = CrystalsPerMinute / float(SecondsPerMinute);
+    const float price =
+        float(secondsLeft / SecondsPerMinute) * CrystalsPerMinute + float(secondsLeft % SecondsPerMinute) * perSecond;
+    return int(std::ceil(price));
+}
+
+P_KESTREL_TIME_ENCHANT_INFO_ACK ListEnchants(Turn& turn, const P_KESTREL_TIME_ENCHANT_INFO_REQ&)
+{
+    TimeEnchant& enchant = EnchantsOf(turn);
+    auto reply = Success<P_KESTREL_TIME_ENCHANT_INFO_ACK>();
+    for (int i = 0; i < enchant.slots.Count(); ++i)
+        reply.AddKestrelTimeEnchantList(ToWire(i + 1, enchant.slots[i]));
+    return reply.SetInitTime(enchant.resetTime).SetResetCount(enchant.resets).Build();
+}
+
+/// A hero into an empty slot, for the time its step takes; one slot a hero.
+P_KESTREL_TIME_ENCHANT_START_ACK StartEnchant(Turn& turn, const P_KESTREL_TIME_ENCHANT_START_REQ& request)
+{
+    TimeEnchant& enchant = EnchantsOf(turn);
+    EnchantSlot& slot = SlotOf(enchant, request.SlotNo());
+    Require(slot.hero == 0, EResultCode::RC_ALREADY_TIME_ENCHANT_SLOT);
+    const Hero& hero = turn.OwnedHero(request.KestrelId());
+    Require(!enchant.slots.Exists([&](const EnchantSlot& other) { return other.hero == hero.id; }),
+            EResultCode::RC_ALREADY_TIME_ENCHANT_KESTREL);
+    const Row offer = turn.tables["TRAINING_SLOT_SET"].Get(slot.offer, EResultCode::RC_NOT_EXIST_TIME_ENCHANT_INFO);
+    Require(CanTake(turn, hero, offer), EResultCode::RC_NOT_ENOUGH_TIME_ENCHANT_CONDITION);
+    slot.hero = hero.id;
+    slot.startTime = turn.now;
+    slot.endTime = turn.now + EnchantSeconds(turn, hero, offer);
+    turn.AdvanceGuide("ENCHANT_KESTREL");
+    return Success<P_KESTREL_TIME_ENCHANT_START_ACK>()
+        .SetSlotNo(request.SlotNo())
+        .SetKestrelId(hero.id)
+        .SetStartTime(slot.startTime)
+        .SetEndTime(slot.endTime)
+        .Build();
+}
+
+/// Collects a finished enchant, or pays to finish a running one; the slot then offers something new.
+P_KESTREL_TIME_ENCHANT_END_ACK EndEnchant(Turn& turn, const P_KESTREL_TIME_ENCHANT_END_REQ& request)
+{
+    TimeEnchant& enchant = EnchantsOf(turn);
+    EnchantSlot& slot = SlotOf(enchant, request.SlotNo());
+    Require(slot.hero != 0 && slot.hero == request.KestrelId(), EResultCode::RC_NOT_EXIST_TIME_ENCHANT_INFO);
+    const int secondsLeft = slot.endTime - turn.now;
+    auto reply = Success<P_KESTREL_TIME_ENCHANT_END_ACK>();
+    if (request.IsPaid()) {
+        Require(secondsLeft > 0, EResultCode::RC_ALREADY_TIME_ENCHANT_FINISH);
+        reply.SetPrice(turn.Charge(EPriceType::PT_GEM, FinishPrice(secondsLeft)));
+    } else {
+        Require(secondsLeft <= 0, EResultCode::RC_TIME_ENCHANT_ENDTIME);
+    }
+    const Row offer = turn.tables["TRAINING_SLOT_SET"].Get(slot.offer, EResultCode::RC_NOT_EXIST_TIME_ENCHANT_INFO);
+    ApplyEnchant(turn, turn.OwnedHero(slot.hero), offer);
+    const int finished = slot.offer;
+    slot = EnchantSlot{.offer = DrawOffer(turn, request.SlotNo())};
+    return reply.SetSlotNo(request.SlotNo())
+        .SetKestrelId(request.KestrelId())
+        .SetEnchantId(finished)
+        .SetNewEnchantId(slot.offer)
+        .SetIsPaid(request.IsPaid())
+        .Build();
+}
+
+/// New offers for the empty slots: five a day for free, then for crystals, a hundred at most.
+P_KESTREL_TIME_ENCHANT_RESET_ACK ResetEnchants(Turn& turn, const P_KESTREL_TIME_ENCHANT_RESET_REQ& request)
+{
+    TimeEnchant& enchant = EnchantsOf(turn);
+    Require(enchant.resets < MostResets, EResultCode::RC_MAX_TIME_ENCHANT_RESET);
+    Require(enchant.slots.Exists([](const EnchantSlot& slot) { return slot.hero == 0; }),
+            EResultCode::RC_CAN_NOT_TIME_ENCHANT);
+    const bool isPaid = enchant.resets >= FreeResets;
+    Require(request.IsPaid() == isPaid, EResultCode::RC_CAN_NOT_TIME_ENCHANT_FREE_RESET);
+    auto reply = Success<P_KESTREL_TIME_ENCHANT_RESET_ACK>();
+    if (isPaid)
+        reply.SetPrice(turn.ChargePriceList(ResetPriceList, enchant.resets - FreeResets).price());
+    ++enchant.resets;
+    for (int i = 0; i < enchant.slots.Count(); ++i) {
+        EnchantSlot& slot = enchant.slots[i];
+        if (slot.hero != 0)
+            continue;
+        slot.offer = DrawOffer(turn, i + 1);
+        reply.AddKestrelTimeEnchantList(ToWire(i + 1, slot));
+    }
+    return reply.SetIsPaid(isPaid).SetInitTime(enchant.resetTime).SetResetCount(enchant.resets).Build();
+}
+
+RULES(UpgradeEquipment, EvolveEquipment, LevelUpSkill, EquipOrb, UnEquipOrb, ListEnchants, StartEnchant, EndEnchant,
+      ResetEnchants);
 
 } // namespace
 

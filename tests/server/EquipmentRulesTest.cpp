@@ -1,6 +1,9 @@
 #include "protocol/hero/HeroGrowth.h"
+#include "protocol/hero/TimeEnchant.h"
 #include "protocol/item/Orb.h"
 #include "support/RulesFixture.h"
+
+#include <cmath>
 
 namespace orvex::server {
 namespace {
@@ -206,6 +209,106 @@ TEST_F(OrbRules, AnOrbOverAnotherDestroysItAndTakingOneOffPaysItsPrice)
     EXPECT_EQ(off.Price().PriceCount(), 1'500);
     EXPECT_EQ(client.account().orbs[2].wearer, 0);
     EXPECT_EQ(client.account().gold, 98'500);
+}
+
+/// The leader's slots: 1 offers the weapon (row 100), 2 the hero's upgrade (row 210), 3 is dealt by the server.
+class EnchantRules : public EquipmentRules {
+protected:
+    static constexpr int WeaponOffer = 100;
+    static constexpr int UpgradeOffer = 210;
+
+    void SetUp() override
+    {
+        Granted<P_KESTREL_TIME_ENCHANT_INFO_ACK>(Whole(New<P_KESTREL_TIME_ENCHANT_INFO_REQ>()));
+        Edit([&](Turn& turn) {
+            turn.account.enchant.slots[0] = EnchantSlot{.offer = WeaponOffer};
+            turn.account.enchant.slots[1] = EnchantSlot{.offer = UpgradeOffer};
+            turn.account.crystals = 1'000;
+        });
+    }
+
+    WireMessage Start(int slot, int hero) const
+    {
+        return Whole(New<P_KESTREL_TIME_ENCHANT_START_REQ>().SetSlotNo(slot).SetKestrelId(hero));
+    }
+
+    WireMessage End(int slot, bool paid) const
+    {
+        return Whole(New<P_KESTREL_TIME_ENCHANT_END_REQ>().SetSlotNo(slot).SetKestrelId(leader()).SetIsPaid(paid));
+    }
+
+    WireMessage Reset(bool paid) const { return Whole(New<P_KESTREL_TIME_ENCHANT_RESET_REQ>().SetIsPaid(paid)); }
+};
+
+TEST_F(EnchantRules, TheFirstListDealsAnOfferOfItsOwnToEachSlot)
+{
+    const auto reply = Granted<P_KESTREL_TIME_ENCHANT_INFO_ACK>(Whole(New<P_KESTREL_TIME_ENCHANT_INFO_REQ>()));
+    ASSERT_EQ(reply.KestrelTimeEnchantListCount(), 3);
+    EXPECT_EQ(reply.GetKestrelTimeEnchantList(0).EnchantId(), WeaponOffer);
+    EXPECT_EQ(reply.GetKestrelTimeEnchantList(2).EnchantId() / 100, 3) << "slot 3's rows are 300 on";
+    EXPECT_EQ(reply.ResetCount(), 0);
+}
+
+TEST_F(EnchantRules, AnEnchantStartsOnlyInAnEmptySlotForAHeroThatIsInNoOtherAndCanTakeTheStep)
+{
+    const auto busy = [this](Account& a) { a.enchant.slots[1].hero = leader(); };
+    ExpectRefusals({
+        {"no such slot", Start(4, leader()), RC_INVALID_TIME_ENCHANT_SLOT},
+        {"a busy slot", Start(2, leader()), RC_ALREADY_TIME_ENCHANT_SLOT, busy},
+        {"a hero in another slot", Start(1, leader()), RC_ALREADY_TIME_ENCHANT_KESTREL, busy},
+        {"a weapon at its top step", Start(1, leader()), RC_NOT_ENOUGH_TIME_ENCHANT_CONDITION,
+         [this](Account& a) { LeaderOf(a).equipment[0] = 5; }},
+        {"collecting what does not run", End(1, false), RC_NOT_EXIST_TIME_ENCHANT_INFO},
+    });
+}
+
+TEST_F(EnchantRules, AFinishedEnchantRaisesItsPartAndAnEarlyOneCostsItsCrystals)
+{
+    const auto started = Granted<P_KESTREL_TIME_ENCHANT_START_ACK>(Start(1, leader()));
+    const int seconds = started.EndTime() - started.StartTime();
+    EXPECT_GT(seconds, 0);
+    EXPECT_EQ(ResultOf(End(1, false)), RC_TIME_ENCHANT_ENDTIME) << "not yet done";
+
+    const auto paid = Granted<P_KESTREL_TIME_ENCHANT_END_ACK>(End(1, true));
+    EXPECT_EQ(paid.EnchantId(), WeaponOffer);
+    EXPECT_EQ(paid.NewEnchantId() / 100, 1);
+    EXPECT_EQ(paid.Price().PriceCount(),
+              int(std::ceil(float(seconds / 60) * 0.53f + float(seconds % 60) * (0.53f / 60))));
+    const Account account = client.account();
+    EXPECT_EQ(account.heroes[leader()].equipment[0], 1);
+    EXPECT_EQ(account.crystals, 1'000 - paid.Price().PriceCount());
+    EXPECT_EQ(account.enchant.slots[0].hero, 0);
+
+    Granted<P_KESTREL_TIME_ENCHANT_START_ACK>(Start(2, leader()));
+    local.clock().Advance(TimeSpan::FromDays(2));
+    Granted<P_KESTREL_TIME_ENCHANT_END_ACK>(End(2, false));
+    EXPECT_EQ(client.account().heroes[leader()].step, 1);
+}
+
+TEST_F(EnchantRules, FiveResetsADayAreFreeThenTheyCostAndAHundredIsTheMost)
+{
+    ExpectRefusals({
+        {"a paid reset while free ones are left", Reset(true), RC_CAN_NOT_TIME_ENCHANT_FREE_RESET},
+        {"a free reset after five", Reset(false), RC_CAN_NOT_TIME_ENCHANT_FREE_RESET,
+         [](Account& a) { a.enchant.resets = 5; }},
+        {"past a hundred", Reset(true), RC_MAX_TIME_ENCHANT_RESET, [](Account& a) { a.enchant.resets = 100; }},
+        {"every slot busy", Reset(false), RC_CAN_NOT_TIME_ENCHANT,
+         [](Account& a) {
+             for (EnchantSlot& slot : a.enchant.slots)
+                 slot.hero = 1;
+         }},
+    });
+    Granted<P_KESTREL_TIME_ENCHANT_START_ACK>(Start(1, leader()));
+    for (int i = 0; i < 5; ++i)
+        Granted<P_KESTREL_TIME_ENCHANT_RESET_ACK>(Reset(false));
+    const auto sixth = Granted<P_KESTREL_TIME_ENCHANT_RESET_ACK>(Reset(true));
+    EXPECT_EQ(sixth.Price().PriceCount(), 10) << "the list's first step";
+    EXPECT_EQ(sixth.ResetCount(), 6);
+    EXPECT_EQ(sixth.KestrelTimeEnchantListCount(), 2) << "the busy slot keeps its offer";
+    EXPECT_EQ(client.account().enchant.slots[0].offer, WeaponOffer);
+
+    PassDays(1);
+    EXPECT_EQ(Granted<P_KESTREL_TIME_ENCHANT_INFO_ACK>(Whole(New<P_KESTREL_TIME_ENCHANT_INFO_REQ>())).ResetCount(), 0);
 }
 
 } // namespace

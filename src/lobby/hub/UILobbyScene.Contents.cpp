@@ -30,6 +30,7 @@
 #include "modes/SeasonTowerManager.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/ui/Label.h"
+#include "screens/enchant/UIPanelEnchantList.h"
 #include "screens/heroes/UIPanelKestrelBook.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPanelMissionSelect.h"
@@ -570,8 +571,8 @@ void UILobbyScene::OnClickEnchant()
         GlobalTopUI::OpenOkPopUp("STRING_CODE_ENCHANT_ENTER_IMPOSSIBLE");
         return;
     }
-    UIWindowManager::Open<UIFocusWindow>(ENCHANT_WINDOW_NAME);
-    // TODO(features/enchant): UIPanelEnchantList::initWindow() on the window.
+    if (const auto screen = UIWindowManager::Open<UIPanelEnchantList>(ENCHANT_WINDOW_NAME))
+        screen->initWindow();
 }
 
 void UILobbyScene::OnClickQuest()

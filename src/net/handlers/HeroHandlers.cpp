@@ -4,6 +4,7 @@
 #include "net/handlers/ReplySteps.h"
 #include "protocol/hero/HeroGrowth.h"
 #include "protocol/hero/TimeEnchant.h"
+#include "screens/enchant/UIPopupEnchantComplete.h"
 #include "screens/equipment/UIPopupEquipEvolution.h"
 #include "screens/equipment/UIPopupEquipInfo.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
@@ -224,7 +225,8 @@ void ApplyEnchant(const Ref<Character>& hero, const Ref<const EnchantData>& ench
         ShowUpgrade(hero, before);
     } else if (enchant->enchantType() == ENCHANTTYPE::EQUIP) {
         hero->IncreaseEquipGrade(KESTREL_EQUIP(enchant->enchantPart()));
-        // TODO(screens/items): Open<UIPopupEnchantComplete>(ENCHANT_COMPLETE_POPUP_NAME), InitPopup(hero, enchant).
+        if (const auto popup = UIWindowManager::Open<UIPopupEnchantComplete>(WindowNames::ENCHANT_COMPLETE_POPUP_NAME))
+            popup->InitPopup(hero, enchant);
     }
 }
 

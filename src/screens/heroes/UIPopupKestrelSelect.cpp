@@ -1,5 +1,7 @@
 #include "screens/heroes/UIPopupKestrelSelect.h"
 
+#include "screens/enchant/UIPopupEnchantInfo.h"
+
 #include "features/pvp/DimWarManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
@@ -363,9 +365,8 @@ void UIPopupKestrelSelect::OnSelectedEnchantKestrel(int64_t lKestrelId)
     if (!hero || !m_enchantData)
         return;
     if (!_lstBlockCharKestrel.Contains(hero)) {
-        UIWindowManager::Open<UIFocusWindow>(WindowNames::ENCHANT_INFO_POPUP_NAME);
-        // TODO(screens/items): UIPopupEnchantInfo::InitEnchantInfo(m_iRotationNo, lKestrelId, {this,
-        // &UIPopupKestrelSelect::OnClickClose}) on the window.
+        if (const auto popup = UIWindowManager::Open<UIPopupEnchantInfo>(WindowNames::ENCHANT_INFO_POPUP_NAME))
+            popup->InitEnchantInfo(m_iRotationNo, lKestrelId, {this, &UIPopupKestrelSelect::OnClickClose});
         return;
     }
     const auto askToMove = [hero](std::string_view szMessage) {

@@ -1,0 +1,202 @@
+#include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
+#include "net/OrvexRPGNetwork.h"
+#include "net/StandaloneServer.h"
+#include "platform/ui/Label.h"
+#include "protocol/common/PacketId.h"
+#include "protocol/hero/TimeEnchant.h"
+#include "screens/enchant/UIEnchantIcon.h"
+#include "screens/enchant/UIPanelEnchantItem.h"
+#include "screens/enchant/UIPanelEnchantList.h"
+#include "screens/enchant/UIPopupEnchantComplete.h"
+#include "screens/enchant/UIPopupEnchantCompleteNow.h"
+#include "screens/enchant/UIPopupEnchantInfo.h"
+#include "state/EnchantManager.h"
+#include "state/GuideQuestManager.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/QueuedRequests.h"
+#include "support/WindowTest.h"
+#include "tables/records/heroes/EnchantData.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/UIUpgradeDescItem.h"
+
+namespace orvex {
+namespace {
+
+using Requests = std::vector<EPacketID>;
+using STATUS = EnchantManager::EnchantSlot::STATUS;
+constexpr int Hour = 3600;
+
+TEST(EnchantPrice, EachMinuteLeftCostsAboutHalfACrystalTakenUp)
+{
+    const struct {
+        int seconds;
+        int crystals;
+    } cases[] = {{1, 1}, {59, 1}, {60, 1}, {61, 1}, {119, 2}, {600, 6}, {3'600, 32}, {86'400, 764}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UIPopupEnchantCompleteNow::TimeToPrice(c.seconds), c.crystals) << c.seconds << " s";
+}
+
+/// The offline test account past the guide step that opens enchanting. Its offline slots: slot 1 empty, slot 2 half
+/// an hour into an hour and a half, slot 3 just finished.
+class Enchant : public WindowTest {
+protected:
+    Enchant()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        GuideQuestManager::Instance()->SetGuideQuest(8, 0, false);
+    }
+
+    Handle<UIPanelEnchantList> OpenEnchant()
+    {
+        const auto screen = Open<UIPanelEnchantList>(WindowNames::ENCHANT_WINDOW_NAME);
+        screen->initWindow();
+        world.RunSeconds(0.2f, 0.05f);
+        return screen;
+    }
+
+    static std::string TimeLabelOf(const Handle<UIPanelEnchantList>& screen, int index)
+    {
+        const auto slots = screen->GetComponentsInChildren<UIPanelEnchantItem>();
+        const auto time = slots[index]->node()->FindDescendant("Time");
+        return time ? time->GetComponentInChildren<Label>()->text() : std::string();
+    }
+
+    void SetResets(int count)
+    {
+        EnchantManager::Instance()->RecvEnchantResetSlot(P_KESTREL_TIME_ENCHANT_RESET_ACK::CreateBuilder()
+                                                             .SetInitTime(int(ServerClock::CurrentTimeStamp()))
+                                                             .SetResetCount(count)
+                                                             .BuildPartial());
+    }
+};
+
+TEST_F(Enchant, EachSlotShowsTheButtonOfItsStateAndItsTime)
+{
+    const auto screen = OpenEnchant();
+    player.Screenshot("enchant/slots");
+    const auto slots = screen->GetComponentsInChildren<UIPanelEnchantItem>();
+    ASSERT_EQ(slots.Count(), 3);
+    const struct {
+        const char* button;
+        STATUS status;
+        const char* time;
+    } cases[] = {{"Choose", STATUS::EMPTY, "00:00:00(0%)"},
+                 {"Hurry", STATUS::ENCHANTING, "00:59:59(33%)"},
+                 {"Collect", STATUS::COMPLETE, "00:00:00(100%)"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(slots[i]->enchantSlot()->status(), cases[i].status) << i;
+        EXPECT_TRUE(
+            player.Sees(InWindow("TIME_ENCHANT", ByName("Slot" + std::to_string(i) + "/Buttons/" + cases[i].button))))
+            << i;
+        EXPECT_EQ(TimeLabelOf(screen, i), cases[i].time) << i;
+    }
+    EXPECT_TRUE(player.Sees(InWindow("TIME_ENCHANT", ByName("Slot2/CompleteEffect"))));
+
+    // The running slot turns into a finished one when its time is up.
+    world.RunSeconds(float(Hour) + 1, 1);
+    EXPECT_EQ(slots[1]->enchantSlot()->status(), STATUS::COMPLETE);
+    EXPECT_TRUE(player.Sees(InWindow("TIME_ENCHANT", ByName("Slot1/Buttons/Collect"))));
+    EXPECT_EQ(TimeLabelOf(screen, 1), "00:00:00(100%)");
+}
+
+TEST_F(Enchant, TheResetRowCountsFreeResetsThenPricesThemAndStopsAtAHundred)
+{
+    const auto screen = OpenEnchant();
+    const auto covered = [&] { return player.Sees(InWindow("TIME_ENCHANT", ByName("FreeBlock"))); };
+    for (int count : {0, 4}) {
+        SetResets(count);
+        EXPECT_TRUE(player.Sees(InWindow("TIME_ENCHANT", ByName("ResetFree"))));
+        EXPECT_TRUE(player.Sees(ByText(StringData::FormatLocalizedString("STRING_CODE_ENCHANT_FREECOUNT", 5 - count))));
+        EXPECT_FALSE(covered());
+    }
+    SetResets(5);
+    EXPECT_TRUE(player.Sees(InWindow("TIME_ENCHANT", ByName("ResetPaid"))));
+    EXPECT_TRUE(player.Sees(InWindow("TIME_ENCHANT", ByText("10"))));
+
+    SetResets(100);
+    EXPECT_TRUE(covered());
+    screen->OnClickNotReset();
+    EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString("STRING_CODE_ENCHANT_POPUP_MAXRESET"))));
+}
+
+TEST_F(Enchant, ANewLocalDayGivesTheFreeResetsBackWithinASecond)
+{
+    OpenEnchant();
+    SetResets(7);
+    EXPECT_TRUE(player.Sees(InWindow("TIME_ENCHANT", ByName("ResetPaid"))));
+    OrvexRPGNetwork::SetServerTime(ServerClock::CurrentTimeStamp() + 24 * Hour);
+    world.RunSeconds(1.1f, 0.1f);
+    EXPECT_EQ(EnchantManager::Instance()->resetCount(), 0);
+    EXPECT_TRUE(player.Sees(InWindow("TIME_ENCHANT", ByName("ResetFree"))));
+}
+
+TEST_F(Enchant, FinishingARunningSlotNowCostsItsCrystalsOrSaysTheyAreShort)
+{
+    OpenEnchant();
+    player.Tap(InWindow("TIME_ENCHANT", ByName("Slot1/Buttons/Hurry")));
+    const auto popup = UIWindowManager::Find<UIPopupEnchantCompleteNow>(WindowNames::ENCHANT_NOWCOMPLETE_POPUP_NAME);
+    ASSERT_TRUE(popup && popup->node()->activeInHierarchy());
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("enchant/finish-now");
+    EXPECT_TRUE(player.Sees(InWindow("POPUP_ENCHANT_NOWCOMPLETE", ByText("32"))));
+
+    StandaloneServer::Instance()->LogOut();
+    QueuedRequests::Take();
+    UserManager::UserCrystal().Value(31);
+    popup->OnClickYse();
+    EXPECT_EQ(QueuedRequests::Take(), Requests{});
+    EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString("STRING_CODE_ENCHANT_LACK_PRICE"))));
+
+    player.Back();
+    UserManager::UserCrystal().Value(32);
+    player.Tap(InWindow("TIME_ENCHANT", ByName("Slot1/Buttons/Hurry")));
+    popup->OnClickYse();
+    const auto sent = QueuedRequests::TakeOf<P_KESTREL_TIME_ENCHANT_END_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].IsPaid());
+    EXPECT_EQ(sent[0].SlotNo(), 2);
+}
+
+TEST_F(Enchant, TheConfirmationStartsTheEnchantAndRunsItsCallerOnce)
+{
+    OpenEnchant();
+    const Ref<Character> hero = UserManager::GetCharacter(103210000);
+    const auto popup = Open<UIPopupEnchantInfo>(WindowNames::ENCHANT_INFO_POPUP_NAME);
+    int calls = 0;
+    popup->InitEnchantInfo(1, hero->UID(), {Forever, [&] { ++calls; }});
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("enchant/confirm");
+    player.Tap(ByMethod("UIPopupEnchantInfo.OnClickYes"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
+    EXPECT_EQ(EnchantManager::Instance()->GetEnchantSlot(1)->enchantCharacter(), hero);
+}
+
+TEST_F(Enchant, TheCompletionPopupShowsThePartBeforeAndAfterWithGainsOverGradeZero)
+{
+    const Ref<Character> hero = UserManager::GetCharacter(103220000);
+    hero->IncreaseEquipGrade(KESTREL_EQUIP::WEAPON);
+    const auto popup = Open<UIPopupEnchantComplete>(WindowNames::ENCHANT_COMPLETE_POPUP_NAME);
+    popup->InitPopup(hero, EnchantData::GetTableData(121200));
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("enchant/complete");
+    const auto lines = popup->GetComponentsInChildren<UIUpgradeDescItem>();
+    ASSERT_FALSE(lines.IsEmpty());
+    const auto gains = [&](std::string_view side) {
+        int count = 0;
+        for (const auto& line : popup->node()->FindDescendant(side)->GetComponentsInChildren<UIUpgradeDescItem>()) {
+            if (const auto gain = line->node()->FindDescendant("Gain"))
+                count += gain->GetComponent<Label>()->text().empty() ? 0 : 1;
+        }
+        return count;
+    };
+    EXPECT_EQ(gains("Before"), 0);
+    EXPECT_GT(gains("After"), 0);
+}
+
+} // namespace
+} // namespace orvex
