@@ -1,4 +1,7 @@
+#include "protocol/common/PacketId.h"
 #include "server/game/Account.h"
+#include "server/game/Turn.h"
+#include "server/web/Platform.h"
 #include "tests/support/Journey.h"
 #include "tests/support/PlayerState.h"
 #include "ui/WindowNames.h"
@@ -13,6 +16,14 @@ Target BuyButtonOf(const std::string& className, const std::string& method, int 
         const auto buttons = ByMethod(className + "." + method).Shown();
         return row < buttons.Count() ? List<Handle<Node>>{buttons[row]} : List<Handle<Node>>{};
     });
+}
+
+/// The store's payments that the game has not delivered yet.
+int UndeliveredPayments(LocalServer& server, int64_t userNumber)
+{
+    int count = 0;
+    server.Edit(userNumber, [&](server::Turn& turn) { count = turn.platform.Find(userNumber)->receipts.Count(); });
+    return count;
 }
 
 void Confirm(Driver& player)
@@ -114,8 +125,83 @@ TEST_F(Journey, Shops)
     Confirm(player);
     TakeRewards(player);
     EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(201).count, 1);
+
+    // The crystal calendar leads to its page of the package popup, where it is bought and pays its first day.
+    player.Tap(ByText("Crystals"));
+    player.Tap(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 0));
+    player.Screenshot("journeys/shops/monthly");
+    player.Tap(BuyButtonOf("UIPackMonthly", "OnClickPurchase", 0));
+    Confirm(player);
+    TakeRewards(player);
+    player.Tap(BuyButtonOf("UIPackMonthly", "OnClickReceive", 0));
+    TakeRewards(player);
+    player.Screenshot("journeys/shops/monthly-claimed");
+    EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(100).count, 1);
+    EXPECT_NE(server.AccountOf(userNumber).purchases.Get(100).lastClaim, 0);
+
+    // The level fund pays its first step, which the veteran has long passed.
+    player.Tap(ByText("Level Fund"));
+    player.Tap(BuyButtonOf("UIPackGrowth", "OnClickPurchase", 0));
+    Confirm(player);
+    TakeRewards(player);
+    player.Tap(BuyButtonOf("UIPackGrowthItem", "OnClickReceive", 0));
+    TakeRewards(player);
+    player.Screenshot("journeys/shops/growth");
+    EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(101).lastClaim, 5);
+
+    // The grand week pays nothing at once, and its first day the same day.
+    player.Tap(ByText("Grand Week"));
+    player.Tap(BuyButtonOf("UIShopAttendPack", "OnClickPurchase", 0));
+    Confirm(player);
+    player.Tap(ByText("OK"));
+    player.Tap(BuyButtonOf("UIShopAttendPackItem", "OnClickReceive", 0));
+    TakeRewards(player);
+    player.Screenshot("journeys/shops/attendance");
+    EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(106).lastClaim, 1);
+    player.Tap(ByMethod("UIPopupEventPackage.OnClickClose"));
     player.Back();
 
+    EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+}
+
+/// The client is gone between the store's payment and the server's grant: the next start hands the receipt in once.
+TEST_F(Journey, AStorePurchaseCutShortIsDeliveredOnceAtTheNextStart)
+{
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    TakeRewards(player);
+    const int crystalsBefore = server.AccountOf(userNumber).crystals;
+
+    server.Spoil(EPacketID::PID_BM_SHOP_BUY_REQ, server::EFault::STALL);
+    player.Tap(ByText("Special shop"));
+    player.Tap(ByText("Crystals"));
+    // The calendars and funds come first.
+    player.Tap(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 4));
+    Confirm(player);
+    player.WaitUntil("the payment", [&] { return UndeliveredPayments(server, userNumber) == 1; });
+    player.WaitUntil("the grant's request, which never ends", [&] {
+        bool isWaiting = false;
+        server.Switch([&](server::Switches& switches) {
+            const auto* faults = switches.faults.Find(EPacketID::PID_BM_SHOP_BUY_REQ);
+            isWaiting = faults && !faults->IsEmpty();
+        });
+        return !isWaiting;
+    });
+    EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(2).count, 0);
+
+    Launch();
+    WaitForLobby();
+    player.WaitUntil("the restore", [&] { return server.AccountOf(userNumber).purchases.Get(2).count == 1; });
+    TakeRewards(player);
+    EXPECT_EQ(UndeliveredPayments(server, userNumber), 0);
+    const int crystalsRestored = server.AccountOf(userNumber).crystals;
+    EXPECT_EQ(crystalsRestored, crystalsBefore + 2 * 420);
+
+    Launch();
+    WaitForLobby();
+    player.Wait(2);
+    EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(2).count, 1);
+    EXPECT_EQ(server.AccountOf(userNumber).crystals, crystalsRestored);
     EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
 }
 

@@ -1,0 +1,200 @@
+#include "state/Packages.h"
+#include "features/shop/UIPackGrowth.h"
+#include "features/shop/UIPackMonthly.h"
+#include "features/shop/UIPopupEventPackage.h"
+#include "features/shop/UIPopupSeriesPackage.h"
+#include "features/shop/UIShopAttendPack.h"
+#include "features/shop/UIShopSpecial.h"
+#include "foundation/ServerClock.h"
+#include "net/OrvexRPGNetwork.h"
+#include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "protocol/store/PackageReward.h"
+#include "protocol/store/Purchase.h"
+#include "state/UserManager.h"
+#include "support/QueuedRequests.h"
+#include "support/WindowTest.h"
+
+namespace orvex {
+namespace {
+
+using CATEGORY = UIShopSpecial::CATEGORY;
+using enum EVENT_POPUP_CONTENT;
+
+/// 2026-03-02 22:57:57 on the server, which is the local clock here: 1 h 2 min 3 s before midnight.
+constexpr int LateEvening = 1'772'492'277;
+constexpr int Day = 86'400;
+
+/// The offline test account, with the packages a name away.
+class Packages : public WindowTest {
+protected:
+    Packages()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        OrvexRPGNetwork::SetServerTime(LateEvening);
+        world.RunSeconds(0.1f, 0.05f);
+    }
+
+    static void GoOnline()
+    {
+        StandaloneServer::Instance()->LogOut();
+        QueuedRequests::Take();
+    }
+
+    /// A purchase record as the login's list gives it.
+    static void Bought(int product, int count, int endTime = 0, int recvParam = 0)
+    {
+        UserManager::SetShopBMBuyInfo(product, count, LateEvening - Day, endTime, recvParam, false);
+    }
+
+    Handle<UIPopupEventPackage> OpenPackages(EVENT_POPUP_CONTENT content)
+    {
+        const auto popup = Open<UIPopupEventPackage>("EVENT_PACKAGE");
+        popup->InitWindow(content);
+        world.RunSeconds(0.5f, 0.05f);
+        return popup;
+    }
+
+    static std::vector<std::string> Texts(const std::string& className, const std::string& field)
+    {
+        std::vector<std::string> texts;
+        for (const auto& node : ByField(className, field).Shown()) {
+            if (const auto label = node->GetComponent<Label>())
+                texts.push_back(label->text());
+        }
+        return texts;
+    }
+
+    template <class T>
+    static Handle<T> Shown()
+    {
+        for (const auto& window : SceneManager::FindComponents<T>()) {
+            if (window->node()->activeInHierarchy())
+                return window;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Packages, StoreRowsTellTheFirstPurchaseBonusAndWhatIsLeftOfTheirLimit)
+{
+    const auto shop = Open<UIShopSpecial>("SHOP_SPECIAL");
+    shop->ShowCategory(CATEGORY::CRYSTAL);
+    world.RunSeconds(0.2f, 0.05f);
+    // The calendar, the two funds with a limit of one, then four crystal products with their first doubled.
+    EXPECT_EQ(Texts("UIShopBMItem", "m_txtEnableBuyCount"), (std::vector<std::string>{"1/1", "1/1"}));
+    EXPECT_EQ(
+        Texts("UIShopBMItem", "m_txtOnePlusOne"),
+        (std::vector<std::string>{"100 + 100 = 200", "420 + 420 = 840", "960 + 960 = 1,920", "1,720 + 1,720 = 3,440"}));
+
+    // A crystal record, as a purchase reply writes it, takes the first product's badge at once.
+    UserManager::SetShopBMBuyInfo(1, 1, LateEvening, 0, 0, true);
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_EQ(Texts("UIShopBMItem", "m_txtOnePlusOne").size(), 3u);
+    player.Screenshot("shop/special-crystals");
+}
+
+TEST_F(Packages, AMonthlyPackageCountsDownToTheLocalMidnightAndClaimsItsDay)
+{
+    // Bought yesterday, claimed today, twenty days of it left.
+    Bought(100, 1, LateEvening + 19 * Day, LateEvening - 60);
+    const auto popup = OpenPackages(CRYSTAL_MONTH);
+    const auto page = Shown<UIPackMonthly>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->shopBMId(), 100);
+    EXPECT_EQ(Texts("UIPackMonthly", "m_txtTotalAmount"), (std::vector<std::string>{"1300"}));
+    EXPECT_EQ(Texts("UIPackMonthly", "m_txtProductAmount"), (std::vector<std::string>{"x50"}));
+    EXPECT_EQ(Texts("UIPackMonthly", "m_txtRefreshTime"), (std::vector<std::string>{"01:02:03"}));
+    EXPECT_FLOAT_EQ(ByField("UIPackMonthly", "m_sliderRefreshTime").Shown()[0]->GetComponent<Slider>()->value(),
+                    82'677);
+    EXPECT_TRUE(player.Sees(ByField("UIPackMonthly", "m_objBlockReceiveButton")));
+    player.Screenshot("shop/package-monthly");
+
+    // After the local midnight the day's payment may be claimed, and the claim goes out at once.
+    OrvexRPGNetwork::SetServerTime(LateEvening + 3'724);
+    popup->InitWindow(CRYSTAL_MONTH);
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_FALSE(player.Sees(ByField("UIPackMonthly", "m_objBlockReceiveButton")));
+    GoOnline();
+    player.Tap(ByMethod("UIPackMonthly.OnClickReceive").Shown()[0]);
+    const auto sent = QueuedRequests::TakeOf<P_BM_SHOP_RECV_MONTH_PRODUCT_REWARD_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Id(), 100);
+}
+
+TEST_F(Packages, GrowthStepsStandInOrderWithTheReceivedLastAndOnlyTheLowestMayBeClaimed)
+{
+    UserManager::UserLevel().Value(25);
+    UserManager::ClearGrowthPackData();
+    OpenPackages(LEVEL_GROWTH);
+    // Not bought: what it would pay at once, and in all up to its last goal.
+    EXPECT_EQ(Texts("UIPackGrowth", "m_txtAvailalbeAmount"), (std::vector<std::string>{"2,500"}));
+    EXPECT_EQ(Texts("UIPackGrowth", "m_txtExpectAmount"),
+              (std::vector<std::string>{"Up to level 30: [3,300 Crystals]"}));
+    player.Screenshot("shop/package-growth-offer");
+
+    Bought(101, 1, 0, 10);
+    UserManager::SetGrowthPackageInfoList(101, 10);
+    UserManager::OnUpdateGrowthPackInfo.Raise(101);
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_FALSE(player.Sees(ByField("UIPackGrowth", "m_objLevelPackGuide")));
+    std::vector<std::string> steps;
+    for (const auto& node : ByField("UIPackGrowthItem", "m_txtDescRecvButton").Shown())
+        steps.push_back(node->GetComponent<Label>()->text());
+    EXPECT_EQ(steps, (std::vector<std::string>{"Level 15", "Level 20", "Level 25", "Level 30", "Level 5", "Level 10"}));
+    player.Screenshot("shop/package-growth");
+
+    GoOnline();
+    const auto claims = ByMethod("UIPackGrowthItem.OnClickReceive").Shown();
+    player.Tap(claims[1]);
+    player.WaitFor(ByText("Claim the earlier steps first."));
+    EXPECT_TRUE(QueuedRequests::Take().empty());
+}
+
+TEST_F(Packages, TheFirstAvailableTabFromTheAskedOneOpensAndNoneBeforeIt)
+{
+    // Every package of the sample can be bought, but the little week is only for some countries.
+    const auto popup = OpenPackages(POWER_TOKEN_MONTH);
+    EXPECT_EQ(Shown<UIPackMonthly>()->shopBMId(), 104);
+    popup->InitWindow(ATTEND_PACKAGE_1);
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_EQ(Shown<UIShopAttendPack>()->shopBMId(), popup->IsAttendPack1Available() ? 105 : 106);
+    EXPECT_EQ(UIPopupEventPackage::iNewEventPackageCount(), 0);
+
+    Bought(106, 1);
+    EXPECT_EQ(UIPopupEventPackage::iNewEventPackageCount(), 1);
+    Screen::Resize(1024, 768);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("shop/package-attend-4x3");
+    Screen::Resize(720, 1280);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("shop/package-attend-tall");
+}
+
+TEST_F(Packages, AnAttendancePackageListsTheNextDayFirstAndClaimsOnlyIt)
+{
+    // Day 3 was claimed yesterday.
+    Bought(106, 1, LateEvening - Day, 3);
+    OpenPackages(ATTEND_PACKAGE_2);
+    std::vector<std::string> days;
+    for (const auto& node : ByField("UIShopAttendPackItem", "m_txtDay").Shown())
+        days.push_back(node->GetComponent<Label>()->text());
+    ASSERT_GE(days.size(), 5u);
+    EXPECT_EQ(days[0], "Day 4");
+    EXPECT_EQ(ByField("UIShopAttendPackItem", "m_objReceived").Shown().Count(), 3);
+    player.Screenshot("shop/package-attend");
+
+    GoOnline();
+    player.Tap(ByMethod("UIShopAttendPackItem.OnClickReceive").Shown()[0]);
+    const auto sent = QueuedRequests::TakeOf<P_BM_SHOP_RECV_ATTENDANCE_PRODUCT_REWARD_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].AttendanceDay(), 4);
+}
+
+} // namespace
+} // namespace orvex
