@@ -4,9 +4,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "protocol/item/Inventory.h"
+#include "screens/items/UIPopupInformation.h"
 #include "screens/items/UIPopupItemFind.h"
 #include "screens/items/UIPopupItemInfo.h"
+#include "screens/items/UIPopupItemSell.h"
 #include "screens/items/UIPopupItemTooltip.h"
+#include "screens/items/UIPopupPropertyInfo.h"
 #include "screens/stages/UIItemGetItem.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -368,6 +371,84 @@ TEST_F(OnlineItems, CraftingAsksForTheChosenAmountOfTheMaterial)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].ItemId(), Alloy1) << "the request names the material";
     EXPECT_EQ(sent[0].Count(), 2);
+}
+
+} // namespace
+} // namespace orvex
+
+namespace orvex {
+namespace {
+
+class ItemSale : public WindowTest {
+protected:
+    ItemSale()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+    }
+};
+
+TEST_F(ItemSale, TheAmountStaysBetweenOneAndTheHeldAmountUpTo999)
+{
+    constexpr int Alloy = 500010002;
+    struct Case {
+        int held;
+        int most;
+    };
+    for (const auto& [held, most] : {Case{5'000, 999}, Case{4, 4}}) {
+        UserManager::SetItem(Alloy, Alloy, held, true, false);
+        const auto popup = Open<UIPopupItemSell>("POPUP_ITEM_SELL");
+        popup->InitItemSell(UserManager::GetItem(Alloy));
+        EXPECT_EQ(popup->sellAmount(), 1);
+        player.Tap(ByMethod("OnClickMax"));
+        EXPECT_EQ(popup->sellAmount(), most) << held;
+        player.Tap(ByMethod("OnClickIncrease"));
+        EXPECT_EQ(popup->sellAmount(), most);
+        player.Tap(ByMethod("OnClickMin"));
+        player.Tap(ByMethod("OnClickDecrease"));
+        EXPECT_EQ(popup->sellAmount(), 1);
+    }
+}
+
+TEST_F(ItemSale, SellingTheWholeStackClosesThePopupAndAnUnsoldItemNeverOpensIt)
+{
+    constexpr int Alloy = 500010002;
+    UserManager::SetItem(Alloy, Alloy, 3, true, false);
+    const auto popup = Open<UIPopupItemSell>("POPUP_ITEM_SELL");
+    popup->InitItemSell(UserManager::GetItem(Alloy));
+    player.Tap(ByMethod("OnClickMax"));
+    player.Tap(ByMethod("OnClickSell"));
+    EXPECT_EQ(UserManager::GetItemCount(Alloy), 0) << "offline, the sale is answered at once";
+    EXPECT_FALSE(popup->node()->activeSelf());
+
+    UserManager::SetItem(1001, 1001, 3, true, false);
+    const auto again = Open<UIPopupItemSell>("POPUP_ITEM_SELL");
+    again->InitItemSell(UserManager::GetItem(1001));
+    EXPECT_FALSE(again->node()->activeSelf()) << "it has no sell price";
+}
+
+TEST_F(ItemSale, TheElementPopupShowsOneElementOrNoneAndBothRatesOnFocus)
+{
+    const auto popup = Open<UIPopupPropertyInfo>("PROPERTY_INFO");
+    popup->InitPopup(CHARACTER_PROPERTY::RED);
+    world.RunFrames(1);
+    EXPECT_TRUE(popup->node()->FindDescendant("Red")->activeSelf());
+    EXPECT_FALSE(popup->node()->FindDescendant("Blue")->activeSelf());
+    EXPECT_THAT(ByField("UIPopupPropertyInfo", "m_txtIncreaseInfo").find()[0]->GetComponent<Label>()->text(),
+                testing::HasSubstr("25%"));
+    popup->InitPopup(CHARACTER_PROPERTY::NONE);
+    EXPECT_FALSE(popup->node()->FindDescendant("Red")->activeSelf());
+}
+
+TEST_F(ItemSale, AHelpButtonOpensItsTopicAndATopicWithoutAPageShowsNothing)
+{
+    const auto popup = Open<UIPopupInformation>("POPUP_INFORMATION");
+    popup->InitInfoPopup(HelpInfoData::EInfoType::INFORMATION_ORB_FACTORY);
+    EXPECT_EQ(ByField("UIPopupInformation", "m_txtTitle").find()[0]->GetComponent<Label>()->text(), "Orb Fusion");
+    popup->InitInfoPopup(HelpInfoData::EInfoType::MAX);
+    EXPECT_EQ(ByField("UIPopupInformation", "m_txtTitle").find()[0]->GetComponent<Label>()->text(), "");
+    EXPECT_EQ(ByField("UIPopupInformation", "m_txtContent").find()[0]->GetComponent<Label>()->text(), "");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "net/NetworkManager.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/items/UIPopupItemInfo.h"
+#include "screens/items/UIPopupPropertyInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -37,10 +38,10 @@ void CommonUI::OpenMaterialInfoPopup(int iItemID, int iNeedAmount)
         popup->InitItemInfo(iItemID, iNeedAmount);
 }
 
-void CommonUI::OpenPropertyInfoPopup([[maybe_unused]] CHARACTER_PROPERTY charProperty)
+void CommonUI::OpenPropertyInfoPopup(CHARACTER_PROPERTY charProperty)
 {
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::PROPERTY_INFO);
-    // TODO(screens/items): UIPopupPropertyInfo::InitPopup(charProperty) on the window.
+    if (const auto popup = UIWindowManager::Open<UIPopupPropertyInfo>(WindowNames::PROPERTY_INFO))
+        popup->InitPopup(charProperty);
 }
 
 bool CommonUI::OpenKestrelInfoPopup(int iKestrelID)

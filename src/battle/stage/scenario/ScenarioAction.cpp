@@ -20,6 +20,7 @@
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
+#include "screens/items/UIPopupPropertyInfo.h"
 #include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
 #include "state/UserManager.h"
@@ -281,7 +282,8 @@ void ScenarioAction::BlockRobotButton(bool isBlocked) const
 void ScenarioAction::EnablePropertyInfo() const
 {
     if (isOn()) {
-        // TODO(screens/items): open PROPERTY_INFO as UIPopupPropertyInfo and InitPopup with no property (-1).
+        if (const auto popup = UIWindowManager::Open<UIPopupPropertyInfo>(WindowNames::PROPERTY_INFO))
+            popup->InitPopup(CHARACTER_PROPERTY::NONE);
         return;
     }
     if (const auto window = UIWindowManager::Find<UIFocusWindow>(WindowNames::PROPERTY_INFO))

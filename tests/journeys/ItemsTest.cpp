@@ -1,0 +1,148 @@
+#include "net/OrvexRPGNetwork.h"
+#include "platform/ui/Button.h"
+#include "screens/heroes/UIPanelCharacterInfo.h"
+#include "screens/heroes/UIScrollKestrelList.h"
+#include "screens/items/UIPopupItemFind.h"
+#include "screens/items/UIPopupItemInfo.h"
+#include "screens/items/UIPopupItemSetList.h"
+#include "screens/items/UIPopupItemTooltip.h"
+#include "screens/stages/UIItemGetItem.h"
+#include "screens/team/UIKestrelDeck.h"
+#include "screens/team/UIPanelTeamSet.h"
+#include "server/game/Turn.h"
+#include "state/UserManager.h"
+#include "tests/support/Journey.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/UIItemIcon.h"
+
+namespace orvex {
+namespace {
+
+constexpr int TreasureChest = 2001;
+
+bool IsShown(const char* windowName)
+{
+    const auto window = UIWindowManager::FindInstance(windowName);
+    return window && window->activeInHierarchy();
+}
+
+/// The first or the last shown icon below a node.
+Handle<Node> IconIn(const Handle<Node>& root, bool last = false)
+{
+    Handle<Node> found;
+    for (const auto& icon : root->GetComponentsInChildren<UIItemIcon>()) {
+        if (icon->node()->activeInHierarchy()) {
+            found = icon->node();
+            if (!last)
+                break;
+        }
+    }
+    return found;
+}
+
+Handle<Node> FieldNode(const std::string& className, const std::string& field, int index = 0)
+{
+    const auto found = ByField(className, field, index).find();
+    return found.IsEmpty() ? nullptr : found[0];
+}
+
+} // namespace
+
+/// A veteran opens a chest from the mailbox after a look at its contents, crafts an equipment material from the
+/// equipment popup, is refused a craft, follows the material's guide to a stage, and finds it all again after a fresh
+/// login.
+TEST_F(Journey, Items)
+{
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+
+    // A chest of the mailbox shows its contents, explains one of them, and opens.
+    player.Tap(ByText("Mail"));
+    player.Tap(ByText("Chests"));
+    player.Tap(ByMethod("UIPanelChestInvenItem.OnClickChest"));
+    player.WaitUntil("the contents", [] { return IsShown(WindowNames::ITEM_SET_LIST_WINDOW_NAME); });
+    player.Wait(0.5f);
+    player.Screenshot("items/journey-contents");
+    // The currencies come first; an item's icon tells what it is.
+    player.Tap(IconIn(FieldNode("UIPopupItemSetList", "m_itemList"), true));
+    player.WaitUntil("the tooltip", [] { return IsShown(UIPopupItemTooltip::POPUP_ITEM_TOOLTIP); });
+    player.Screenshot("items/journey-tooltip");
+    player.Tap(InWindow(UIPopupItemTooltip::POPUP_ITEM_TOOLTIP, ByText("OK")));
+    const int chestsBefore = UserManager::GetItemCount(TreasureChest);
+    player.Tap(ByMethod("UIPopupItemSetList.OnClickBuyItem"));
+    player.WaitUntil("the chest's rewards", [] { return IsShown(WindowNames::ITEM_USE_TREASURE); });
+    player.Wait(1);
+    player.Screenshot("items/journey-chest");
+    server.Settle();
+    EXPECT_EQ(UserManager::GetItemCount(TreasureChest), chestsBefore - 1);
+    EXPECT_EQ(server.AccountOf(userNumber).items.Get(TreasureChest), chestsBefore - 1);
+    player.Tap(InWindow(WindowNames::ITEM_USE_TREASURE, ByText("OK")));
+    player.Back();
+
+    // From a hero's weapon to the material that its next step takes.
+    player.Tap(ByText("Adventure"));
+    player.Tap(ByMethod("UIStageInfo.OnClickStart"));
+    const auto team = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);
+    player.WaitUntil("the team screen", [&] { return team && team->node()->activeInHierarchy(); });
+    player.Hold(team->kestrelDeck()->scrollKestrel()->cards()[0], 1);
+    player.WaitUntil("the hero info", [] { return IsShown(WindowNames::CHARACTER_WINDOW_NAME); });
+    player.Tap(FieldNode("UIPanelCharacterInfo", "m_arEquipIcon", 0));
+    player.WaitUntil("the equipment", [] { return IsShown(WindowNames::EQUIP_INFO_WINDOW_NAME); });
+    player.Tap(IconIn(FieldNode("UIPopupEquipInfo", "m_gridMaterialRoot")));
+    player.WaitUntil("the item info", [] { return IsShown(WindowNames::ITEM_INFO_WINDOW_NAME); });
+    const auto info = UIWindowManager::Find<UIPopupItemInfo>(WindowNames::ITEM_INFO_WINDOW_NAME);
+    const int material = info->shownItemId();
+    const int heldBefore = UserManager::GetItemCount(material);
+
+    // Two crafted at once; the server agrees.
+    player.Tap(ByMethod("OnClickIncCraftAmount"));
+    player.Tap(ByMethod("OnClickIncCraftAmount"));
+    player.Wait(0.5f);
+    player.Screenshot("items/journey-craft");
+    player.Tap(ByMethod("OnClickCraft"));
+    player.WaitUntil("the craft", [&] { return UserManager::GetItemCount(material) == heldBefore + 2; });
+    server.Settle();
+    EXPECT_EQ(server.AccountOf(userNumber).items.Get(material), heldBefore + 2);
+
+    // A refused craft says why and changes nothing.
+    server.Refuse(EPacketID::PID_ITEM_COMBINE_AT_ONCE_REQ, EResultCode::RC_NOT_ENOUGH_ITEM);
+    player.Tap(ByMethod("OnClickIncCraftAmount"));
+    player.Tap(ByMethod("OnClickCraft"));
+    player.WaitFor(ByText(OrvexRPGNetwork::GetErrorMsg(EResultCode::RC_NOT_ENOUGH_ITEM)));
+    player.Tap(ByText("OK"));
+    server.Settle();
+    EXPECT_EQ(UserManager::GetItemCount(material), heldBefore + 2);
+    EXPECT_EQ(server.AccountOf(userNumber).items.Get(material), heldBefore + 2);
+
+    // The guide lists where the material is had; an open stage's row leads to the mission map.
+    player.Tap(ByMethod("OnClickFindItem"));
+    const auto guide = UIWindowManager::Find<UIPopupItemFind>(WindowNames::ITEM_FIND_WINDOW_NAME);
+    player.WaitUntil("the guide's list", [&] { return guide && !guide->isBuilding() && !guide->rows().IsEmpty(); });
+    EXPECT_EQ(UIPopupItemFind::FindingItemId(), material);
+    player.Wait(1);
+    player.Screenshot("items/journey-guide");
+    Handle<Node> go;
+    for (const auto& row : guide->GetComponentsInChildren<UIItemGetItem>()) {
+        if (row->node()->activeInHierarchy() && row->contentInfo() &&
+            row->contentInfo()->ContentType() == UIItemGetItem::CONTENT::MISSION_OPEN) {
+            go = row->node()->GetComponentsInChildren<Button>().Last()->node();
+            break;
+        }
+    }
+    ASSERT_TRUE(go) << "a stage gives the material";
+    player.Tap(go);
+    player.WaitUntil("the mission map", [] { return IsShown(WindowNames::MAP_SELECT_WINDOW_NAME); });
+    EXPECT_FALSE(IsShown(WindowNames::ITEM_FIND_WINDOW_NAME));
+    player.Wait(1);
+    player.Screenshot("items/journey-source");
+
+    // All of it again after a fresh login.
+    Launch();
+    WaitForLobby();
+    EXPECT_EQ(UserManager::GetItemCount(material), heldBefore + 2);
+    EXPECT_EQ(UserManager::GetItemCount(TreasureChest), chestsBefore - 1);
+}
+
+} // namespace orvex
