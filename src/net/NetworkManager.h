@@ -129,6 +129,8 @@ public:
     static void RequestItemCombine(int iItemId, int iAmount);
     static void RequestPieceChestUse(int iItemId);
     static void RequestOrbChestOpen(int iItemId);
+    /// Fuses three free orbs; offline nothing happens.
+    static void RequestOrbItemUpgrade(int64_t lOrbSerialNo1, int64_t lOrbSerialNo2, int64_t lOrbSerialNo3);
     /// `bOverwrite` replaces the orb in the slot, which is destroyed.
     static void RequestOrbEquip(int64_t lOrbSerialNo, int iKestrelId, int iSlotNo, bool bOverwrite);
     static void RequestOrbUnEquip(int64_t lOrbSerialNo, int iKestrelId, int iSlotNo);

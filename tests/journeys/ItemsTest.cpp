@@ -6,6 +6,7 @@
 #include "screens/items/UIPopupItemInfo.h"
 #include "screens/items/UIPopupItemSetList.h"
 #include "screens/items/UIPopupItemTooltip.h"
+#include "screens/orbs/UIPanelOrbFactory.h"
 #include "screens/stages/UIItemGetItem.h"
 #include "screens/team/UIKestrelDeck.h"
 #include "screens/team/UIPanelTeamSet.h"
@@ -49,12 +50,20 @@ Handle<Node> FieldNode(const std::string& className, const std::string& field, i
 
 } // namespace
 
-/// A veteran opens a chest from the mailbox after a look at its contents, crafts an equipment material from the
+/// A veteran opens a chest from the mailbox after a look at its contents, fuses orbs in the factory and is refused a
+/// fusion, crafts an equipment material from the
 /// equipment popup, is refused a craft, follows the material's guide to a stage, and finds it all again after a fresh
 /// login.
 TEST_F(Journey, Items)
 {
-    EnterLobby(EAccount::VETERAN);
+    PrepareReturningPlayer();
+    // Three free normal orbs of grade 2 beside the veteran's others, so that the factory has a fusion to choose.
+    server.Edit(userNumber, [](server::Turn& turn) {
+        for (const int orb : {600102, 603202, 608302})
+            turn.Grant(ERewardType::RW_ORB, orb, 1);
+    });
+    Launch();
+    WaitForLobby();
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
     player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
 
@@ -79,6 +88,46 @@ TEST_F(Journey, Items)
     EXPECT_EQ(UserManager::GetItemCount(TreasureChest), chestsBefore - 1);
     EXPECT_EQ(server.AccountOf(userNumber).items.Get(TreasureChest), chestsBefore - 1);
     player.Tap(InWindow(WindowNames::ITEM_USE_TREASURE, ByText("OK")));
+    player.Back();
+
+    // The factory chooses three orbs of one grade and fuses them; the server makes the new orb.
+    const Target factoryTile = ByMethod("UILobbyScene.OnClickOrbFactory");
+    player.ScrollTo(factoryTile);
+    player.Tap(factoryTile);
+    const auto factory = UIWindowManager::Find<UIPanelOrbFactory>(WindowNames::ORB_FACTORY_WINDOW_NAME);
+    player.WaitUntil("the orb factory", [&] { return factory && factory->node()->activeInHierarchy(); });
+    player.Tap(ByMethod("OnClickAutoSelect"));
+    const List<int64_t> fused = factory->chosenSerials();
+    EXPECT_FALSE(fused.Contains(0)) << "three orbs are chosen";
+    player.Wait(0.5f);
+    player.Screenshot("items/journey-factory");
+    const int orbsBefore = UserManager::UserOrbs().Count();
+    player.Tap(ByMethod("OnClickUpgrade"));
+    player.WaitUntil("the fused orb", [] { return IsShown(WindowNames::ORB_UPGRADE_POPUP_NAME); });
+    player.Wait(0.5f);
+    player.Screenshot("items/journey-fused");
+    server.Settle();
+    const server::Account afterFusion = server.AccountOf(userNumber);
+    EXPECT_EQ(afterFusion.orbs.Count(), orbsBefore - 2);
+    EXPECT_EQ(UserManager::UserOrbs().Count(), orbsBefore - 2);
+    for (const int64_t serial : fused)
+        EXPECT_FALSE(afterFusion.orbs.ContainsKey(int(serial))) << serial;
+    player.Tap(InWindow(WindowNames::ORB_UPGRADE_POPUP_NAME, ByText("OK")));
+    EXPECT_EQ(factory->chosenSerials(), (List<int64_t>{0, 0, 0})) << "the factory empties itself";
+
+    // A refused fusion says why and keeps every orb.
+    server.Refuse(EPacketID::PID_ORB_ITEM_UPGRADE_REQ, EResultCode::RC_NOT_ENOUGH_GOLD);
+    player.Tap(ByMethod("OnClickAutoSelect"));
+    if (!factory->chosenSerials().Contains(0)) {
+        player.Tap(ByMethod("OnClickUpgrade"));
+        player.WaitFor(ByText(OrvexRPGNetwork::GetErrorMsg(EResultCode::RC_NOT_ENOUGH_GOLD)));
+        player.Tap(ByText("OK"));
+        server.Settle();
+        EXPECT_EQ(server.AccountOf(userNumber).orbs.Count(), orbsBefore - 2);
+        EXPECT_EQ(UserManager::UserOrbs().Count(), orbsBefore - 2);
+    } else {
+        player.Tap(ByText("OK"));
+    }
     player.Back();
 
     // From a hero's weapon to the material that its next step takes.
@@ -143,6 +192,7 @@ TEST_F(Journey, Items)
     WaitForLobby();
     EXPECT_EQ(UserManager::GetItemCount(material), heldBefore + 2);
     EXPECT_EQ(UserManager::GetItemCount(TreasureChest), chestsBefore - 1);
+    EXPECT_EQ(UserManager::UserOrbs().Count(), orbsBefore - 2);
 }
 
 } // namespace orvex

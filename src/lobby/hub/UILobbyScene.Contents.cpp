@@ -32,6 +32,7 @@
 #include "platform/ui/Label.h"
 #include "screens/enchant/UIPanelEnchantList.h"
 #include "screens/heroes/UIPanelKestrelBook.h"
+#include "screens/orbs/UIPanelOrbFactory.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "state/EnchantManager.h"
@@ -561,8 +562,8 @@ void UILobbyScene::OnClickOrbFactory()
         GlobalTopUI::OpenOkPopUp("STRING_CODE_ORB_FACTORY_USER_LIMIT");
         return;
     }
-    UIWindowManager::Open<UIFocusWindow>(ORB_FACTORY_WINDOW_NAME);
-    // TODO(screens/orbs): UIPanelOrbFactory::InitOrbFactory() on the window.
+    if (const auto factory = UIWindowManager::Open<UIPanelOrbFactory>(ORB_FACTORY_WINDOW_NAME))
+        factory->InitOrbFactory();
 }
 
 void UILobbyScene::OnClickEnchant()

@@ -277,6 +277,12 @@ void NetworkManager::RequestOrbChestOpen(int iItemId)
     Server()->SEND_P_ITEM_USE_ORB_CHEST_REQ(UserNo(), iItemId);
 }
 
+void NetworkManager::RequestOrbItemUpgrade(int64_t lOrbSerialNo1, int64_t lOrbSerialNo2, int64_t lOrbSerialNo3)
+{
+    if (IsOnline())
+        Server()->SEND_P_ORB_ITEM_UPGRADE_REQ(UserNo(), lOrbSerialNo1, lOrbSerialNo2, lOrbSerialNo3);
+}
+
 void NetworkManager::RequestOrbEquip(int64_t lOrbSerialNo, int iKestrelId, int iSlotNo, bool bOverwrite)
 {
     const EOrbEquipType type = bOverwrite ? EOrbEquipType::OET_OVERWRITE : EOrbEquipType::OET_EMPTY_SLOT;

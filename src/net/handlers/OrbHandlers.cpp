@@ -2,6 +2,7 @@
 #include "net/handlers/ReplySteps.h"
 #include "protocol/item/Orb.h"
 #include "screens/orbs/UIPanelOrbManage.h"
+#include "screens/orbs/UIPopupOrbUpgrade.h"
 #include "state/UserManager.h"
 #include "tables/records/items/OrbData.h"
 #include "ui/UIWindowManager.h"
@@ -33,8 +34,9 @@ void RECV_P_ORB_ITEM_UPGRADE_ACK(const P_ORB_ITEM_UPGRADE_ACK& ack)
     if (ack.HasUpgradeOrb()) {
         UserManager::SetOrb(ack.UpgradeOrb(), true);
         if (const auto fused = OrbData::GetTableData(ack.UpgradeOrb().Id()); fused && reference) {
-            [[maybe_unused]] const EOrbUpgradeResult result = Orb::RateFusion(*reference, *fused);
-            // TODO(screens/orbs): Open<UIPopupOrbUpgrade>(ORB_UPGRADE_POPUP_NAME), InitOrbUpgrade(its serial, result).
+            const EOrbUpgradeResult result = Orb::RateFusion(*reference, *fused);
+            if (const auto popup = UIWindowManager::Open<UIPopupOrbUpgrade>(WindowNames::ORB_UPGRADE_POPUP_NAME))
+                popup->InitOrbUpgrade(ack.UpgradeOrb().SerialNo(), int(result));
         }
     }
     Pay(ack.Price());

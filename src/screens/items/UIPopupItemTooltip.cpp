@@ -7,6 +7,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "screens/orbs/UIPanelOrbDetailInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -21,7 +22,8 @@ namespace orvex {
 
 REFLECT(UIPopupItemTooltip, UIPopupWindowBase)
 {
-    FIELDS(m_objItem, m_objOrb, m_txtTitle, m_txtDesc, m_txtAmount, m_compItemIcon, m_gridKestrelIcon, m_scrollBar);
+    FIELDS(m_objItem, m_objOrb, m_compOrbInfo, m_txtTitle, m_txtDesc, m_txtAmount, m_compItemIcon, m_gridKestrelIcon,
+           m_scrollBar);
     METHODS(OnClickClose);
 }
 
@@ -116,7 +118,7 @@ void UIPopupItemTooltip::InitItemTooltip(const Ref<const OrbData>& orbInfo)
     m_objOrb->SetActive(true);
     m_orbData = orbInfo;
     m_compItemIcon->InitOrbItem(orbInfo);
-    // TODO(screens/orbs): m_compOrbInfo, a UIPanelOrbDetailInfo: InitOrbDetailInfo(orbInfo), from the table row alone.
+    m_compOrbInfo->InitOrbDetailInfo(orbInfo);
     m_txtTitle->text(StringData::GetLocalizedString(orbInfo->m_szName));
 }
 

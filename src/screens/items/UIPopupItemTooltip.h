@@ -10,6 +10,7 @@ class OrbData;
 class Scrollbar;
 class UIGridRoot;
 class UIItemIcon;
+class UIPanelOrbDetailInfo;
 
 /// What an item or an orb is: for an item its name, description, what is held, and the owned heroes that use it; for
 /// an orb its name, icon and details from its table row.
@@ -40,6 +41,7 @@ private:
 
     Handle<Node> m_objItem;
     Handle<Node> m_objOrb;
+    Handle<UIPanelOrbDetailInfo> m_compOrbInfo;
     Handle<Label> m_txtTitle, m_txtDesc, m_txtAmount;
     Handle<UIItemIcon> m_compItemIcon;
     Handle<UIGridRoot> m_gridKestrelIcon;

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "screens/orbs/UIPanelOrbDetailInfo.h"
+#include "screens/orbs/UIPanelOrbFactory.h"
 #include "screens/orbs/UIPanelOrbItem.h"
 #include "screens/orbs/UIPanelOrbSlotItem.h"
 #include "state/Orb.h"
@@ -385,8 +386,8 @@ void UIPanelOrbManage::SetupVisitOtherUser(bool isVisitOtherUser)
 
 void UIPanelOrbManage::OnClickOrbFactory()
 {
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::ORB_FACTORY_WINDOW_NAME);
-    // TODO(screens/orbs): UIPanelOrbFactory::InitOrbFactory() on the window.
+    if (const auto factory = UIWindowManager::Open<UIPanelOrbFactory>(WindowNames::ORB_FACTORY_WINDOW_NAME))
+        factory->InitOrbFactory();
 }
 
 void UIPanelOrbManage::OnPointerDownClass()

@@ -12,6 +12,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "screens/items/UIPopupItemFind.h"
 #include "screens/stages/DailyMapCells.h"
 #include "screens/stages/UIPopupMissionSweep.h"
 #include "screens/stages/UIRewardPackDataGrid.h"
@@ -383,13 +384,15 @@ void UIPanelDailyMapSelect::OnClickBuyEntryReset()
 void UIPanelDailyMapSelect::OnClickClose()
 {
     UIFocusWindow::OnClickClose();
-    // TODO(screens/items): UIPopupItemFind::ClearFindingItem(), since the acquisition guide leads here.
+    // The acquisition guide leads here; its search ends with the screen.
+    UIPopupItemFind::ClearFindingItem();
 }
 
 void UIPanelDailyMapSelect::OnEventEscape()
 {
     UIFocusWindow::OnEventEscape();
-    // TODO(screens/items): UIPopupItemFind::ClearFindingItem(), since the acquisition guide leads here.
+    // The acquisition guide leads here; its search ends with the screen.
+    UIPopupItemFind::ClearFindingItem();
 }
 
 namespace {
