@@ -1,5 +1,6 @@
 #include "foundation/ColorSetData.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -8,8 +9,10 @@
 #include "screens/items/UIPopupItemFind.h"
 #include "screens/items/UIPopupItemInfo.h"
 #include "screens/items/UIPopupItemSell.h"
+#include "screens/items/UIPopupItemSetList.h"
 #include "screens/items/UIPopupItemTooltip.h"
 #include "screens/items/UIPopupPropertyInfo.h"
+#include "screens/orbs/UIPopupOrbBox.h"
 #include "screens/stages/UIItemGetItem.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -449,6 +452,60 @@ TEST_F(ItemSale, AHelpButtonOpensItsTopicAndATopicWithoutAPageShowsNothing)
     popup->InitInfoPopup(HelpInfoData::EInfoType::MAX);
     EXPECT_EQ(ByField("UIPopupInformation", "m_txtTitle").find()[0]->GetComponent<Label>()->text(), "");
     EXPECT_EQ(ByField("UIPopupInformation", "m_txtContent").find()[0]->GetComponent<Label>()->text(), "");
+}
+
+} // namespace
+} // namespace orvex
+
+namespace orvex {
+namespace {
+
+/// Each item window, filled, on the three shapes of screen; the screenshot fails on anything cut off or spilling.
+class ItemShapes : public WindowTest {
+protected:
+    ItemShapes()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        UserManager::SetItem(500010001, 500010001, 10, true, false);
+        UserManager::SetItem(500010002, 500010002, 4, true, false);
+    }
+
+    void OnEachShape(const std::string& name, const std::function<void()>& fill)
+    {
+        for (const auto& [width, height, shape] :
+             {std::tuple{1280, 720, "16x9"}, std::tuple{1024, 768, "4x3"}, std::tuple{720, 1280, "tall"}}) {
+            Screen::Resize(width, height);
+            fill();
+            world.RunSeconds(0.3f, 0.05f);
+            player.Screenshot("items/" + name + "-" + shape);
+        }
+        Screen::Resize(1280, 720);
+    }
+};
+
+TEST_F(ItemShapes, TheItemWindowsFitEveryShape)
+{
+    OnEachShape("info", [&] { Open<UIPopupItemInfo>("ITEM_INFO")->InitItemInfo(500010002, 5); });
+    UIWindowManager::Close("ITEM_INFO");
+    OnEachShape("find",
+                [&] { Open<UIPopupItemFind>("ITEM_FIND")->InitItemFindInfo(ItemData::GetTableData(500010001), 3); });
+    UIWindowManager::Close("ITEM_FIND");
+    OnEachShape("tooltip", [&] { UIPopupItemTooltip::OpenItemTooltip(ItemData::GetTableData(500010001), 5); });
+    UIWindowManager::Close("POPUP_ITEM_TOOLTIP");
+    OnEachShape("contents", [&] { Open<UIPopupItemSetList>("ITEM_SET_LIST")->OpenChestItemSet(41, {}, false); });
+    UIWindowManager::Close("ITEM_SET_LIST");
+    OnEachShape("orb-box", [&] { Open<UIPopupOrbBox>("POPUP_ORB_BOX")->InitOrbBox(ItemData::GetTableData(2011), {}); });
+    UIWindowManager::Close("POPUP_ORB_BOX");
+    OnEachShape("sell",
+                [&] { Open<UIPopupItemSell>("POPUP_ITEM_SELL")->InitItemSell(UserManager::GetItem(500010002)); });
+    UIWindowManager::Close("POPUP_ITEM_SELL");
+    OnEachShape("elements", [&] { Open<UIPopupPropertyInfo>("PROPERTY_INFO")->InitPopup(CHARACTER_PROPERTY::BLUE); });
+    UIWindowManager::Close("PROPERTY_INFO");
+    OnEachShape("help", [&] {
+        Open<UIPopupInformation>("POPUP_INFORMATION")->InitInfoPopup(HelpInfoData::EInfoType::INFORMATION_DOW);
+    });
 }
 
 } // namespace
