@@ -7,6 +7,7 @@
 #include "protocol/robot/Robot.h"
 #include "protocol/robot/RobotParts.h"
 #include "screens/robots/UIPanelTitanframe.h"
+#include "screens/robots/UIPopupTitanframePartsUpgrade.h"
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/robots/TitanframeOpenData.h"
@@ -164,7 +165,9 @@ void RECV_P_TITANFRAME_PARTS_ENCHANT_END_ACK(const P_TITANFRAME_PARTS_ENCHANT_EN
         part->UpgradeCompletePartsInfo();
     UserManager::RemoveUpgradeParts(ack.PartsId());
     UserManager::onRefreshPartsUpdate.Raise();
-    // TODO(screens/robots): Open<UIPopupTitanframePartsUpgrade>, InitPopup(ack.TitanframeId(), ack.PartsId()).
+    if (const auto popup =
+            UIWindowManager::Open<UIPopupTitanframePartsUpgrade>(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME))
+        popup->InitPopup(ack.TitanframeId(), ack.PartsId());
 }
 
 void RECV_P_TITANFRAME_PARTS_ENCHANT_ALL_END_ACK(const P_TITANFRAME_PARTS_ENCHANT_ALL_END_ACK& ack)
@@ -180,7 +183,9 @@ void RECV_P_TITANFRAME_PARTS_ENCHANT_ALL_END_ACK(const P_TITANFRAME_PARTS_ENCHAN
         }
     }
     UserManager::onRefreshHanderParts.Raise();
-    // TODO(screens/robots): Open<UIPopupTitanframePartsUpgrade>, InitPopup(ack.TitanframeId(), finished).
+    if (const auto popup =
+            UIWindowManager::Open<UIPopupTitanframePartsUpgrade>(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME))
+        popup->InitPopup(ack.TitanframeId(), finished);
 }
 
 const ReplyHandlers handlers{
