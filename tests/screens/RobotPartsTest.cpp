@@ -1,8 +1,13 @@
 #include "net/StandaloneServer.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "protocol/robot/Robot.h"
+#include "screens/robots/RobotEnergyText.h"
 #include "screens/robots/RobotStatRows.h"
 #include "screens/robots/UIPopupTitanframePartsUpgrade.h"
+#include "screens/robots/UITitanframeEnergy.h"
+#include "state/EnergyCells.h"
 #include "state/TitanframeInfo.h"
 #include "state/UserManager.h"
 #include "support/WindowTest.h"
@@ -105,6 +110,106 @@ TEST_F(RobotParts, StatRowsShowTheTenStatsAboveZeroWithTheirGains)
 
     RobotStatRows::Fill(grid, CharacterStats{}, previous);
     EXPECT_THAT(Rows(), testing::IsEmpty());
+}
+
+/// The gallery's gauges, which paint the robot's cells.
+class EnergyGauge : public WindowTest {
+protected:
+    /// How many cells of each colour the painted picture shows: one pixel at the centre of each cell.
+    std::array<int, 3> Painted(const UITitanframeEnergy& gauge) const
+    {
+        std::array<int, 3> counts{};
+        const auto& painted = gauge.paintedTexture();
+        for (const int x : {35, 79, 132, 185}) {
+            for (const int y : {34, 75, 125, 176, 227}) {
+                const Color pixel = painted->GetPixel(x, y);
+                counts[0] += pixel == EnergyCells::RED;
+                counts[1] += pixel == EnergyCells::YELLOW;
+                counts[2] += pixel == EnergyCells::GREEN;
+            }
+        }
+        return counts;
+    }
+
+    Handle<Node> gallery = Spawn("010_Bundles/UI/Widgets/RobotGallery");
+    List<Handle<UITitanframeEnergy>> gauges = gallery->GetComponentsInChildren<UITitanframeEnergy>();
+};
+
+TEST(EnergyBands, QuotasAndLabelColoursFollowTheirOwnBounds)
+{
+    using STATE = UITitanframeEnergy::STATE;
+    using C = UITitanframeEnergy::eCOLOR;
+    struct Case {
+        int energy;
+        STATE state;
+        int red, yellow, green;
+        Color label;
+    };
+    using namespace RobotEnergyText;
+    const Case cases[] = {
+        {-5, STATE::EMPTY, 20, 0, 0, COLOR_DURABILITY_FONT_RED},
+        {0, STATE::EMPTY, 20, 0, 0, COLOR_DURABILITY_FONT_RED},
+        {24, STATE::VERY_LOW, 17, 3, 0, COLOR_DURABILITY_FONT_RED},
+        {25, STATE::VERY_LOW, 17, 3, 0, COLOR_DURABILITY_FONT_ORANGE},
+        {29, STATE::VERY_LOW, 17, 3, 0, COLOR_DURABILITY_FONT_ORANGE},
+        {30, STATE::LOW, 13, 5, 2, COLOR_DURABILITY_FONT_ORANGE},
+        {49, STATE::LOW, 13, 5, 2, COLOR_DURABILITY_FONT_ORANGE},
+        {50, STATE::MID, 4, 10, 6, COLOR_DURABILITY_FONT_YELLOW},
+        {74, STATE::HIGH, 1, 6, 13, COLOR_DURABILITY_FONT_YELLOW},
+        {75, STATE::HIGH, 1, 6, 13, COLOR_DURABILITY_FONT_GREEN},
+        {100, STATE::FULL, 0, 0, 20, COLOR_DURABILITY_FONT_GREEN},
+        {120, STATE::FULL, 0, 0, 20, COLOR_DURABILITY_FONT_GREEN},
+    };
+    for (const Case& c : cases) {
+        const STATE state = UITitanframeEnergy::GetState(c.energy);
+        EXPECT_EQ(state, c.state) << c.energy;
+        EXPECT_EQ(UITitanframeEnergy::GetColorCount(state, C::RED), c.red) << c.energy;
+        EXPECT_EQ(UITitanframeEnergy::GetColorCount(state, C::YELLOW), c.yellow) << c.energy;
+        EXPECT_EQ(UITitanframeEnergy::GetColorCount(state, C::GREEN), c.green) << c.energy;
+        EXPECT_EQ(UITitanframeEnergy::GetColorCount(state, C::NONE), 0);
+        EXPECT_EQ(FontColorOf(c.energy), c.label) << c.energy;
+    }
+}
+
+TEST_F(EnergyGauge, TheCellsFollowTheColumnsAndRowsOfTheEndCorner)
+{
+    const UITitanframeEnergy& gauge = *gauges[0];
+    struct Case {
+        int x, y, cell;
+    };
+    for (const Case c : {Case{18, 18, 19}, Case{52, 49, 19}, Case{53, 50, 11}, Case{105, 100, 11}, Case{106, 101, 3},
+                         Case{158, 150, 3}, Case{159, 151, 1}, Case{211, 201, 1}, Case{211, 202, 0}, Case{18, 252, 13}})
+        EXPECT_EQ(gauge.CellIndexOf(c.x, c.y), c.cell) << c.x << ", " << c.y;
+}
+
+TEST_F(EnergyGauge, PaintsTheRobotsArrangementOnItsOwnCopyAndRepaintsOverIt)
+{
+    ASSERT_EQ(gauges.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const int energy = std::array{0, 49, 100}[i];
+        gauges[i]->InitEnergy(energy, UITitanframeEnergy::GetColorArray(energy));
+    }
+    world.RunFrames(1);
+    player.Screenshot("robots/energy");
+
+    EXPECT_EQ(Painted(*gauges[0]), (std::array{20, 0, 0}));
+    EXPECT_EQ(Painted(*gauges[1]), (std::array{13, 5, 2}));
+    EXPECT_EQ(Painted(*gauges[2]), (std::array{0, 0, 20}));
+    const auto percent = [&](int i) { return gauges[i]->node()->FindDescendant("Percent")->GetComponent<Label>(); };
+    EXPECT_EQ(percent(1)->text(), "49%");
+    EXPECT_EQ(percent(1)->color(), RobotEnergyText::COLOR_DURABILITY_FONT_ORANGE);
+    EXPECT_EQ(percent(1)->outlineColor(), EnergyCells::RED);
+    EXPECT_EQ(percent(2)->outlineColor(), EnergyCells::GREEN);
+
+    // A second arrangement replaces the first wholly; the art itself stays blank.
+    gauges[0]->InitEnergy(75, UITitanframeEnergy::GetColorArray(75));
+    EXPECT_EQ(Painted(*gauges[0]), (std::array{1, 6, 13}));
+    gauges[0]->InitEnergy(10, {});
+    EXPECT_EQ(Painted(*gauges[0]), (std::array{1, 6, 13})) << "no arrangement, no painting";
+    EXPECT_EQ(percent(0)->text(), "10%");
+    EXPECT_NE(gauges[0]->paintedTexture(), gauges[1]->paintedTexture());
+    const Color blank = LoadPacked<Texture>("010_Bundles/UI/Lobby/Robots/energy_gauge.png")->GetPixel(35, 34);
+    EXPECT_GT(blank.r, 0.5f) << "the shared art keeps its light cells";
 }
 
 } // namespace
