@@ -217,7 +217,8 @@ P_DIM_RIFT_INFO_ACK DescribeRift(Turn& turn, const P_DIM_RIFT_INFO_REQ&)
     }
     if (const Row next = RiftRowOf(turn, rift.number + 1))
         reply.SetReserveDimRiftId1(next.id()).SetReserveDimRiftStartTime1(StartOfRift(rift.number + 1));
-    if (const Row after = RiftRowOf(turn, rift.number + 2))
+    // The table's rows take turns: one that is also the previous rift is not announced again.
+    if (const Row after = RiftRowOf(turn, rift.number + 2); after && after.id() != reply.PrevDimRiftId())
         reply.SetReserveDimRiftId2(after.id()).SetReserveDimRiftStartTime2(StartOfRift(rift.number + 2));
     return reply.Build();
 }

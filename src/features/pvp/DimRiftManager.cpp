@@ -1,5 +1,6 @@
 #include "features/pvp/DimRiftManager.h"
 
+#include "features/pvp/UIPopupDimRiftReward.h"
 #include "foundation/VornDefines.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/io/Preferences.h"
@@ -11,6 +12,8 @@
 #include "tables/records/versus/DimRiftEnergyQuestData.h"
 #include "tables/records/versus/DimRiftMatchInfoData.h"
 #include "tables/records/versus/DimRiftStageData.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -225,6 +228,10 @@ void DimRiftManager::ApplyPreviousRift(const P_DIM_RIFT_INFO_ACK& ack)
     const auto rift = DimRiftData::GetTableData(ack.PrevDimRiftId());
     if (!rift)
         return;
+    // Mended: the table's rows serve every run of a rift, and no reply gives the end of the previous run, so it read as
+    // running and offered its entrance. The previous rift is over.
+    if (!rift->IsEnd())
+        rift->SetEndTime(ServerClock::currentServerTime.AddSeconds(-1));
     m_prevRiftInfo = MakeRef<RiftInfo>(ack.PrevDimRiftNo(), rift);
     m_eRiftRewardRecvState = ack.PrevDimRiftReward();
     if (ack.PrevDimRiftNo() <= 0)
@@ -258,8 +265,8 @@ void DimRiftManager::ShowEndRiftReward(const P_DIM_RIFT_PREV_REWARD_ACK& ack)
     if (!m_prevRiftInfo)
         return;
     m_prevRiftInfo = WithResult(*m_prevRiftInfo, ack);
-    // TODO(features/pvp): open DIM_RIFT_REWARD_POPUP_NAME as UIPopupDimRiftReward;
-    // InitPrevRiftRewardInfo(m_prevRiftInfo, true).
+    if (const auto popup = UIWindowManager::Open<UIPopupDimRiftReward>(WindowNames::DIM_RIFT_REWARD_POPUP_NAME))
+        popup->InitPrevRiftRewardInfo(m_prevRiftInfo, true);
     onUpdateRiftInfo.Raise(*this);
 }
 

@@ -129,9 +129,9 @@ void UIPanelDimWarMatchEnemyItem::OnClickStartDimWar()
 void UIPanelDimWarMatch::OnCreate()
 {
     UIPanelWithHonorPoint::OnCreate();
-    if (!DimWarManager::IsInstantiated())
-        return;
     const auto league = DimWarManager::Instance();
+    if (!league)
+        return;
     league->point().AddObserver({this, &UIPanelDimWarMatch::OnChangedPoint});
     league->DailyPlayCount().AddObserver({this, &UIPanelDimWarMatch::OnChangedDailyRewardCount});
     league->onEnemies.Add(this, &UIPanelDimWarMatch::OnChangedEnemies);

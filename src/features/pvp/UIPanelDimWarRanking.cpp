@@ -156,8 +156,8 @@ void UIPanelDimWarRankingInfoItem::UpdateLeagueRemainTime()
 void UIPanelDimWarRanking::OnCreate()
 {
     UIPanelWithHonorPoint::OnCreate();
-    if (DimWarManager::IsInstantiated())
-        DimWarManager::Instance()->onRankers.Add(this, &UIPanelDimWarRanking::OnReceivedLeagueRankers);
+    if (const auto league = DimWarManager::Instance())
+        league->onRankers.Add(this, &UIPanelDimWarRanking::OnReceivedLeagueRankers);
 }
 
 void UIPanelDimWarRanking::OnDestroy()

@@ -1,10 +1,12 @@
 #include "features/pvp/UIPanelDimWarTeam.h"
 
 #include "features/pvp/DimWarManager.h"
+#include "modes/pvp/ArenaScene.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Toggle.h"
 #include "screens/team/UIKestrelDeck.h"
+#include "screens/team/UIKestrelDeckPosition.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -13,7 +15,7 @@ namespace orvex {
 
 REFLECT(UIPanelDimWarTeam, Component)
 {
-    FIELDS(m_compDeck, m_toggleAttack, m_toggleDefence);
+    FIELDS(m_compDeck, m_toggleAttack, m_toggleDefence, m_positionAttacker, m_positionDefender);
     METHODS(OnClickAttackDeck, OnClickDefenceDeck, OnClickPositionSetting, OnClickStart);
 }
 
@@ -53,16 +55,22 @@ void UIPanelDimWarTeam::ShowDeck(DECK_KIND eKind)
     if (const auto teamSet = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
         teamSet->SetComboUIByDeckKind(eKind);
     const auto league = DimWarManager::Instance();
-    const Ref<IDeck> deck =
-        eKind == DECK_KIND::ATTACK ? Ref<IDeck>(league->GetAttackDeck()) : Ref<IDeck>(league->GetDefenceDeck());
+    const bool isAttack = eKind == DECK_KIND::ATTACK;
+    const Ref<DimWarDeck> deck =
+        isAttack ? Ref<DimWarDeck>(league->GetAttackDeck()) : Ref<DimWarDeck>(league->GetDefenceDeck());
     m_compDeck->SetEntryPropertyLimit(false);
     m_compDeck->OnChangedDeck(deck);
-    // TODO(screens/team): InitDeckPosition(deck) on the view of this kind, and InitDeckPosition(nothing) on the other.
+    const Handle<UIKestrelDeckPosition>& shown = isAttack ? m_positionAttacker : m_positionDefender;
+    const Handle<UIKestrelDeckPosition>& other = isAttack ? m_positionDefender : m_positionAttacker;
+    shown->SetActive(true);
+    shown->InitDeckPosition(deck);
+    other->InitDeckPosition();
+    other->SetActive(false);
 }
 
 void UIPanelDimWarTeam::OnClickPositionSetting()
 {
-    // TODO(modes/pvp): ArenaScene::EnterDWarPositioning(m_eDeckKind == DECK_KIND::DEFENCE).
+    ArenaScene::EnterDWarPositioning(m_eDeckKind == DECK_KIND::DEFENCE);
 }
 
 void UIPanelDimWarTeam::OnClickStart()

@@ -6,6 +6,7 @@ namespace orvex {
 
 class Toggle;
 class UIKestrelDeck;
+class UIKestrelDeckPosition;
 
 /// The league's part of the deck setting screen: it switches between the attack and the defence team, opens the
 /// positioning of the heroes, and starts the battle against the opponent chosen on the match screen.
@@ -32,7 +33,8 @@ private:
     Handle<UIKestrelDeck> m_compDeck;
     Handle<Toggle> m_toggleAttack;
     Handle<Toggle> m_toggleDefence;
-    // TODO(screens/team): m_positionAttacker and m_positionDefender, the UIKestrelDeckPosition views of the two decks.
+    Handle<UIKestrelDeckPosition> m_positionAttacker;
+    Handle<UIKestrelDeckPosition> m_positionDefender;
     int m_iEnemyNo = -1;
 };
 

@@ -3,6 +3,7 @@
 #include "assets/ClientConfig.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
+#include "features/pvp/UIPanelDimRiftSelect.h"
 #include "features/pvp/UIPanelDimWarLobby.h"
 #include "features/quests/InGameEventManager.h"
 #include "features/quests/OnTimeRewardManager.h"
@@ -101,8 +102,8 @@ void GoToRift()
         return;
     if (!DimRiftManager::IsDimRiftAvailable())
         return GlobalTopUI::OpenOkPopUp("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL");
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME);
-    // TODO(features/pvp): UIPanelDimRiftSelect::InitDimRiftSelect(0) on the window, if it opened.
+    if (const auto select = UIWindowManager::Open<UIPanelDimRiftSelect>(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME))
+        select->InitDimRiftSelect(false);
 }
 
 void GoToPlaceOf(QuestData::CONDITION condition)

@@ -2,6 +2,7 @@
 
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/cameras/FollowCamera.h"
+#include "features/pvp/UIPanelDimRiftLobby.h"
 #include "foundation/ExtensionMethods.h"
 #include "hud/meter/UIPanelDmgMeter.h"
 #include "hud/results/UIPanelArenaResult.h"
@@ -29,7 +30,7 @@ namespace orvex {
 REFLECT(UIAdventurePanel, Component)
 {
     FIELDS(m_compPause, m_imgBlackScreen, m_compResult, m_objBossMark, m_objHellBossMark, m_fDelayWinResult);
-    FIELDS(m_compMissionMeter, m_fFadeInDuration, m_compArenaMeter, m_compArenaResult);
+    FIELDS(m_compMissionMeter, m_fFadeInDuration, m_compArenaMeter, m_compArenaResult, m_compDimRiftResult);
     METHODS(OnClickExit);
 }
 
@@ -283,8 +284,8 @@ Routine UIAdventurePanel::CoShowDimRiftResult(P_DIM_RIFT_END_ACK ack)
         InitArenaDamageMeter();
     }
     co_await Seconds(m_fDelayWinResult);
-    // TODO(features/pvp): the rift result panel, UIPanelDimRiftResult::InitDimRiftResult(ack).
-    (void)ack;
+    if (m_compDimRiftResult)
+        m_compDimRiftResult->InitDimRiftResult(ack);
 }
 
 Routine UIAdventurePanel::CoLookAtVictors(bool isWin)

@@ -18,6 +18,7 @@ class P_TITANFRAME_MISSION_END_ACK;
 class P_TOWER_END_ACK;
 class IDeck;
 class UIPanelArenaResult;
+class UIPanelDimRiftResult;
 class UIPanelDmgMeter;
 class UIPanelPause;
 class UIPanelResult;
@@ -91,6 +92,8 @@ private:
     Handle<UIPanelDmgMeter> m_compMissionMeter;
     Handle<UIPanelDmgMeter> m_compArenaMeter;
     Handle<UIPanelArenaResult> m_compArenaResult;
+    /// The rift's result, in the arena only.
+    Handle<UIPanelDimRiftResult> m_compDimRiftResult;
     bool m_bArenaWin = false;
     Handle<UIPanelDmgMeter> m_compDamageMeter;
     float m_fFadeInDuration = 1.5f;

@@ -8,6 +8,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
+#include "features/pvp/UIPanelDimRiftSelect.h"
 #include "features/pvp/UIPanelDimWarLobby.h"
 #include "features/quests/PowerPassManager.h"
 #include "features/quests/UIPanelQuestRe.h"
@@ -513,8 +514,8 @@ void UILobbyScene::OpenCurrentDimRiftLobby()
         GlobalTopUI::OpenOkPopUp("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL");
         return;
     }
-    UIWindowManager::Open<UIFocusWindow>(DIM_RIFT_SELECT_WINDOW_NAME);
-    // TODO(features/pvp): UIPanelDimRiftSelect::InitDimRiftSelect(true) on the window.
+    if (const auto select = UIWindowManager::Open<UIPanelDimRiftSelect>(DIM_RIFT_SELECT_WINDOW_NAME))
+        select->InitDimRiftSelect(true);
 }
 
 void UILobbyScene::OnClickDimRift()
@@ -531,8 +532,8 @@ void UILobbyScene::OnClickDimRift()
         GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_DIM_RIFT_INIT_TIME");
         return;
     }
-    UIWindowManager::Open<UIFocusWindow>(DIM_RIFT_SELECT_WINDOW_NAME);
-    // TODO(features/pvp): UIPanelDimRiftSelect::InitDimRiftSelect(false) on the window.
+    if (const auto select = UIWindowManager::Open<UIPanelDimRiftSelect>(DIM_RIFT_SELECT_WINDOW_NAME))
+        select->InitDimRiftSelect(false);
 }
 
 void UILobbyScene::OnClickSeasonTower(bool bOpenLastSeason)

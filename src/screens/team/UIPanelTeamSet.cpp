@@ -5,6 +5,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftDeck.h"
 #include "features/pvp/DimRiftManager.h"
+#include "features/pvp/UIPanelDimRiftLobby.h"
 #include "features/pvp/UIPanelDimWarTeam.h"
 #include "features/quests/InGameEventManager.h"
 #include "features/social/Friend.h"
@@ -434,7 +435,8 @@ bool UIPanelTeamSet::LeaveAllowed()
             GlobalTopUI::OpenOkPopUp("STRING_CODE_RIFT_NOT_ENOUGH_DECK_KESTREL_COUNT");
             return false;
         }
-        // TODO(features/pvp): Find<UIPanelDimRiftLobby>("DIM_RIFT_LOBBY"), ForceRefreshDeck().
+        if (const auto lobby = UIWindowManager::Find<UIPanelDimRiftLobby>(WindowNames::DIM_RIFT_LOBBY_WINDOW_NAME))
+            lobby->ForceRefreshDeck();
         return true;
     case ETeamSetMode::RAID: {
         bool anyAlive = false;

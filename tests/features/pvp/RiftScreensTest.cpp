@@ -1,0 +1,241 @@
+#include "features/pvp/DimRiftDeck.h"
+#include "features/pvp/DimRiftManager.h"
+#include "features/pvp/UIPanelDimRiftLobby.h"
+#include "features/pvp/UIPanelDimRiftSelect.h"
+#include "features/pvp/UIPopupDimRiftInfo.h"
+#include "features/pvp/UIPopupDimRiftReward.h"
+#include "foundation/StringData.h"
+#include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Label.h"
+#include "protocol/rift/Rift.h"
+#include "startup/EngineManager.h"
+#include "state/UserManager.h"
+#include "support/QueuedRequests.h"
+#include "support/WindowTest.h"
+#include "tables/records/versus/DimRiftStageData.h"
+#include "ui/GlobalTopUI.h"
+
+namespace orvex {
+namespace {
+
+constexpr int Noon = 1'767'571'200 + 2 * 86'400 + 12 * 3600;
+constexpr int Day = 86'400;
+
+/// The offline test account in a rift that ends in three days, after one that it took part in.
+class RiftScreens : public WindowTest {
+protected:
+    RiftScreens()
+    {
+        Screen::Resize(1280, 720);
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        OrvexRPGNetwork::SetServerTime(Noon);
+        UserManager::UserLevel().Value(40);
+    }
+
+    ~RiftScreens() override
+    {
+        EngineManager::onLogOut.Raise();
+        DimRiftManager::ClearDimRiftWaitForInit();
+        QueuedRequests::Take();
+    }
+
+    static Handle<DimRiftManager> Rift() { return DimRiftManager::Instance(); }
+
+    static P_DIM_RIFT_INFO_ACK::Builder Info(int endsIn = 3 * Day)
+    {
+        auto info = P_DIM_RIFT_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetDEnergy(35'000);
+        info.SetPrevDimRiftReward(ERewardRecvState::RRS_RECV).SetWinCount(1).SetWinning(0).SetStage(2);
+        info.SetPEnergy(35).SetDimRiftNo(8).SetDimRiftId(2).SetPrevDimRiftNo(7).SetPrevDimRiftId(1);
+        info.SetDEnergyQuestId(1).SetDimRiftEndTime(Noon + endsIn).SetLastPEnergyTime(Noon);
+        return info.SetReserveDimRiftId1(3).SetReserveDimRiftStartTime1(Noon + endsIn);
+    }
+
+    static void Deliver(const WireMessage& reply)
+    {
+        OrvexRPGNetwork::Deliver(reply);
+        QueuedRequests::Take();
+    }
+
+    template <class T>
+    static List<Handle<T>> ShownBelow(const Handle<Node>& root)
+    {
+        return root->GetComponentsInChildren<T>(true).FindAll(
+            [](const Handle<T>& each) { return each->node()->activeInHierarchy(); });
+    }
+
+    static std::string Shown(const Handle<Node>& root, const std::string& name)
+    {
+        const auto node = root->FindDescendant(name);
+        return node && node->activeInHierarchy() ? "shown" : "hidden";
+    }
+};
+
+TEST_F(RiftScreens, TheCardsStandInTheOrderPreviousCurrentAnnounced)
+{
+    const auto select = Open<UIPanelDimRiftSelect>("DIM_RIFT_SELECT");
+    select->InitDimRiftSelect(false);
+    player.Step();
+    EXPECT_TRUE(player.Sees(ByText("No rift is open.")));
+
+    // One day, one hour, one minute and a second are left.
+    Deliver(Info(Day + 3661).Build());
+    player.Step();
+    const auto cards = ShownBelow<UIPanelDimRiftSelectItem>(select->node());
+    ASSERT_EQ(cards.Count(), 3);
+    EXPECT_EQ(cards[0]->riftData()->TID, 1);
+    EXPECT_EQ(cards[1]->riftData()->TID, 2);
+    EXPECT_EQ(cards[2]->riftData()->TID, 3);
+    EXPECT_FALSE(player.Sees(ByText("No rift is open.")));
+
+    // The previous card offers its result, the current one its entrance, the announced one a lock.
+    EXPECT_EQ(Shown(cards[0]->node(), "Over"), "shown");
+    EXPECT_EQ(Shown(cards[1]->node(), "Lock"), "hidden");
+    EXPECT_EQ(Shown(cards[2]->node(), "Lock"), "shown");
+    EXPECT_EQ(Shown(cards[2]->node(), "Starts"), "shown");
+    world.RunSeconds(0.1f, 0.05f);
+    const int left = UIPanelDimRiftSelectItem::RemainSeconds(*cards[1]->riftData());
+    EXPECT_GE(left, Day + 3660);
+    EXPECT_TRUE(player.Sees(
+        InWindow("DIM_RIFT_SELECT", ByText(StringData::FormatTimeCount(left, StringData::TIME_FORMAT::DD_HH_MM_SS)))));
+    player.Screenshot("rift/select");
+}
+
+TEST_F(RiftScreens, ARiftThatEndsWhileShownAsksForARefreshOnce)
+{
+    Deliver(Info().Build());
+    const auto select = Open<UIPanelDimRiftSelect>("DIM_RIFT_SELECT");
+    select->InitDimRiftSelect(false);
+    player.Step();
+    EXPECT_GE(UIPanelDimRiftSelectItem::RemainSeconds(*Rift()->CurrRiftData()), 3 * Day - 1);
+
+    // With 0.6 seconds left the rift already counts as over.
+    Rift()->CurrRiftData()->SetEndTime(ServerClock::currentServerTime.AddSeconds(0.6));
+    EXPECT_EQ(UIPanelDimRiftSelectItem::RemainSeconds(*Rift()->CurrRiftData()), -1);
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_TRUE(player.Sees(ByText("The rifts have changed. They will be shown anew.")));
+    player.Tap(ByText("OK"));
+    player.Step();
+    EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>{EPacketID::PID_DIM_RIFT_INFO_REQ});
+}
+
+TEST_F(RiftScreens, DuringTheDailyResetTheScreensRefuseAndClose)
+{
+    DimRiftManager::SetDimRiftWaitForInit();
+    OrvexRPGNetwork::SetServerTime(Noon - 12 * 3600 + 60);
+    DimRiftManager::SetDimRiftWaitForInit();
+    const auto select = Open<UIPanelDimRiftSelect>("DIM_RIFT_SELECT");
+    select->InitDimRiftSelect(true);
+    player.Step();
+    EXPECT_TRUE(player.Sees(ByText("The rift is resetting. Please come back shortly.")));
+    player.Tap(ByText("OK"));
+    player.Step();
+    EXPECT_FALSE(select->node()->activeSelf());
+    EXPECT_TRUE(QueuedRequests::Take().empty());
+}
+
+TEST_F(RiftScreens, TheLobbyShowsTheStageTheOpponentAndWhatTheBattleCosts)
+{
+    Deliver(Info().Build());
+    const Ref<DimRiftDeck> team = DimRiftDeck::GetDeck();
+    const auto heroes = UserManager::DicUserCharacters().Keys();
+    for (int slot = 0; slot < DimRiftDeck::NEED_KESTREL_COUNT; ++slot)
+        team->SetCharacter(slot, heroes[slot]);
+    Rift()->ClearEnemies();
+    // Stage 2's weight after one win is 1.3, and opponent 0 is worth 10,000 combat power.
+    const auto lobby = Open<UIPanelDimRiftLobby>("DIM_RIFT_LOBBY");
+    lobby->InitDimRiftLobby();
+    const auto requests = QueuedRequests::TakeOf<P_DIM_RIFT_REFRESH_ENEMY_REQ>();
+    player.Step();
+    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("x1.30"))));
+    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("35000/40000"))));
+    ASSERT_EQ(requests.size(), 1u);
+
+    const auto snapshot = [](const char* nick, int power) {
+        const auto deck = DimRiftDeck::GetDeck();
+        auto record = DimRiftDeckInfo::RiftMyDeckInfoToServer(deck)->ToBuilder();
+        return record.SetNick(nick).SetCombatPower(power).Build();
+    };
+    const int myPower = requests[0].MyCombatPower();
+    auto found = P_DIM_RIFT_REFRESH_ENEMY_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS);
+    found.SetMyCombatPower(myPower).SetMatchCombatSectionId(Rift()->GetMatchTableId(myPower));
+    found.AddEnemyDeckInfoList(snapshot("_Kell", 10'000)).AddEnemyDeckInfoList(snapshot("Ash", 20'000));
+    Deliver(found.AddEnemyDeckInfoList(snapshot("Bly", 30'000)).Build());
+    player.Step();
+    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("Rift Warden_Kell"))));
+    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("+650"))));
+
+    // Previous from the first wraps to the third, and next from there back to the first.
+    player.Tap(ByMethod("OnClickPrevEnemy"));
+    EXPECT_EQ(Rift()->SelectedEnemyNo(), 2);
+    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("Bly"))));
+    player.Tap(ByMethod("OnClickNextEnemy"));
+    EXPECT_EQ(Rift()->SelectedEnemyNo(), 0);
+    player.Screenshot("rift/lobby");
+
+    // Two taps within a second start one battle.
+    player.Tap(InWindow("DIM_RIFT_LOBBY", ByMethod("OnClickStartBattle")));
+    player.Tap(InWindow("DIM_RIFT_LOBBY", ByMethod("OnClickStartBattle")));
+    const auto starts = QueuedRequests::TakeOf<P_DIM_RIFT_START_REQ>();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].DimRiftNo(), 8);
+    EXPECT_EQ(starts[0].EnemyDeckInfo().Nick(), "_Kell");
+}
+
+TEST_F(RiftScreens, TheQuestsListTheOpenOnesFirstAndTheDueOneCanBeClaimed)
+{
+    Deliver(Info().Build());
+    const auto popup = Open<UIPopupDimRiftInfo>("POPUP_DIM_RIFT_REWARD_INFO");
+    popup->InitRiftInfo();
+    player.Step();
+    // 35,000 D-energy with the first quest claimed: the second, of 40,000, is open but not reached.
+    const auto cells = ShownBelow<UIPopupDimRiftQuestItem>(popup->node());
+    ASSERT_EQ(cells.Count(), 5);
+    EXPECT_EQ(cells[0]->node()->GetComponentsInChildren<Label>()[0]->text(), "Gather 40,000 rift energy");
+    EXPECT_EQ(cells[4]->node()->GetComponentsInChildren<Label>()[0]->text(), "Gather 10,000 rift energy");
+    EXPECT_TRUE(player.Sees(InWindow("POPUP_DIM_RIFT_REWARD_INFO", ByText("1/5"))));
+    EXPECT_FALSE(player.Sees(InWindow("POPUP_DIM_RIFT_REWARD_INFO", ByText("Claim"))));
+
+    Rift()->CurrRiftDEnergy().Value(45'000);
+    Rift()->onUpdateDEnergyQuest.Raise();
+    player.Step();
+    player.Tap(InWindow("POPUP_DIM_RIFT_REWARD_INFO", ByText("Claim")));
+    const auto claims = QueuedRequests::TakeOf<P_DIM_RIFT_DENERGY_REWARD_REQ>();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].DEnergyQuestId(), 2);
+    player.Screenshot("rift/quests");
+
+    player.Tap(InWindow("POPUP_DIM_RIFT_REWARD_INFO", ByText("Rank rewards")));
+    player.Step();
+    EXPECT_EQ(ShownBelow<UIPopupDimRiftRankInfoItem>(popup->node()).Count(), 7);
+}
+
+TEST(RiftRankRate, ShowsAtMostTwoDecimals)
+{
+    EXPECT_EQ(UIPopupDimRiftReward::FormatRankRate(0.1234f), "12.34%");
+    EXPECT_EQ(UIPopupDimRiftReward::FormatRankRate(0.5f), "50%");
+    EXPECT_EQ(UIPopupDimRiftReward::FormatRankRate(0.125f), "12.5%");
+}
+
+TEST_F(RiftScreens, ThePreviousRiftsResultIgnoresTheBackgroundWhenTheRewardOpensIt)
+{
+    Deliver(Info().SetPrevDimRiftReward(ERewardRecvState::RRS_NOT_RECV).Build());
+    auto reward = P_DIM_RIFT_PREV_REWARD_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetRank(10);
+    Deliver(reward.SetDEnergy(45'000).SetUserCount(13).SetPrevDEnergyQuestId(2).Build());
+    player.Step();
+    const auto popup = UIWindowManager::Find<UIPopupDimRiftReward>("POPUP_DIM_RIFT_REWARD");
+    ASSERT_TRUE(popup && popup->node()->activeSelf());
+    EXPECT_TRUE(player.Sees(InWindow("POPUP_DIM_RIFT_REWARD", ByText("Rank 10"))));
+    EXPECT_TRUE(player.Sees(InWindow("POPUP_DIM_RIFT_REWARD", ByText("Ranks 2-10"))));
+    EXPECT_TRUE(player.Sees(InWindow("POPUP_DIM_RIFT_REWARD", ByText("(76.92%)"))));
+    player.Screenshot("rift/previous");
+    popup->OnClickClose();
+    EXPECT_TRUE(popup->node()->activeSelf());
+    player.Tap(InWindow("POPUP_DIM_RIFT_REWARD", ByText("OK")));
+    EXPECT_FALSE(popup->node()->activeSelf());
+}
+
+} // namespace
+} // namespace orvex
