@@ -31,6 +31,12 @@ void Confirm(Driver& player)
     player.Tap(ByMethod("OnClickYesEvent"));
 }
 
+/// A chest or a package first shows what it holds; its buy button goes on to the purchase.
+void BuyFromContents(Driver& player)
+{
+    player.Tap(InWindow(WindowNames::ITEM_SET_LIST_WINDOW_NAME, ByMethod("UIPopupItemSetList.OnClickBuyItem")));
+}
+
 void TakeRewards(Driver& player)
 {
     player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
@@ -94,6 +100,7 @@ TEST_F(Journey, Shops)
         return buttons.IsEmpty() ? List<Handle<Node>>{} : List<Handle<Node>>{buttons.Last()};
     });
     player.Tap(crystalChestFree);
+    BuyFromContents(player);
     player.Screenshot("journeys/shops/free-chest");
     player.Tap(InWindow(WindowNames::NORMAL_GACHA_POPUP_NAME, ByText("OK")));
     EXPECT_NE(server.AccountOf(userNumber).freeGachaTime, 0);
@@ -103,6 +110,7 @@ TEST_F(Journey, Shops)
         const auto buttons = ByMethod("UIShopChestItem.OnClick").Shown();
         return buttons.IsEmpty() ? List<Handle<Node>>{} : List<Handle<Node>>{buttons.Last()};
     }));
+    BuyFromContents(player);
     Confirm(player);
     player.Tap(InWindow(WindowNames::NORMAL_GACHA_POPUP_NAME, ByText("OK")));
     EXPECT_LT(server.AccountOf(userNumber).crystals, crystalsBeforeChest);
@@ -122,6 +130,7 @@ TEST_F(Journey, Shops)
     player.Tap(ByText("Packages"));
     player.Screenshot("journeys/shops/packages");
     player.Tap(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 0));
+    BuyFromContents(player);
     Confirm(player);
     TakeRewards(player);
     EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(201).count, 1);

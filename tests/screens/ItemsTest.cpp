@@ -1,4 +1,5 @@
 #include "foundation/ColorSetData.h"
+#include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
@@ -12,6 +13,7 @@
 #include "screens/items/UIPopupItemSetList.h"
 #include "screens/items/UIPopupItemTooltip.h"
 #include "screens/items/UIPopupPropertyInfo.h"
+#include "screens/items/UIPopupRiftTierUp.h"
 #include "screens/orbs/UIPopupOrbBox.h"
 #include "screens/stages/UIItemGetItem.h"
 #include "state/UserManager.h"
@@ -22,6 +24,7 @@
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/items/OrbData.h"
+#include "tables/records/versus/DimRiftStageData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIKestrelIcon.h"
@@ -506,6 +509,44 @@ TEST_F(ItemShapes, TheItemWindowsFitEveryShape)
     OnEachShape("help", [&] {
         Open<UIPopupInformation>("POPUP_INFORMATION")->InitInfoPopup(HelpInfoData::EInfoType::INFORMATION_DOW);
     });
+}
+
+} // namespace
+} // namespace orvex
+
+namespace orvex {
+namespace {
+
+class SmallPopups : public WindowTest {};
+
+TEST_F(SmallPopups, TheRiftTierUpNamesTheStagesByTheDirectionOfTheMove)
+{
+    const auto popup = Open<UIPopupRiftTierUp>("POPUP_DIM_RIFT_TIER_UP");
+    const auto label = [](const char* field) {
+        return ByField("UIPopupRiftTierUp", field).find()[0]->GetComponent<Label>()->text();
+    };
+    const auto shown = [](const char* field) { return ByField("UIPopupRiftTierUp", field).find()[0]->activeSelf(); };
+    const auto name = [](int stage) {
+        return StringData::GetLocalizedString(DimRiftStageData::GetTableData(stage)->m_szName);
+    };
+    popup->InitRiftTierUp(3);
+    EXPECT_EQ(label("m_txtPrevStage"), name(3));
+    EXPECT_EQ(label("m_txtCurrStage"), name(4));
+    EXPECT_TRUE(shown("m_objLeftToRight"));
+    EXPECT_FALSE(shown("m_objRightToLeft"));
+
+    popup->InitRiftTierUp(4);
+    EXPECT_EQ(label("m_txtPrevStage"), name(5));
+    EXPECT_EQ(label("m_txtCurrStage"), name(4));
+    EXPECT_TRUE(shown("m_objRightToLeft"));
+
+    // The last stage has no next one: the names stay, the arrow follows the stage.
+    popup->InitRiftTierUp(5);
+    EXPECT_EQ(label("m_txtCurrStage"), name(4));
+    EXPECT_TRUE(shown("m_objLeftToRight"));
+
+    popup->InitRiftTierUp(0);
+    EXPECT_FALSE(popup->node()->activeSelf());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/runtime/Scalar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "screens/items/UIPopupItemSetList.h"
 #include "startup/PlinthManager.h"
 #include "state/UserManager.h"
 #include "tables/records/quests/PowerPassData.h"
@@ -241,8 +242,9 @@ void UIShopBMItem::OnClickBuyItem()
         return;
     if (product.m_eShopKind != ShopKind::CRYSTAL && product.m_eShopKind != ShopKind::POWER_PASS &&
         product.m_eShopKind != ShopKind::POWER_TOKEN) {
-        // TODO(screens/items): UIPopupItemSetList::OpenShopBMItemSet(m_shopBMData, false) on "ITEM_SET_LIST", which
-        // shows the contents first; only when it cannot be opened does the confirmation below come at once.
+        // The contents come first; only without them does the confirmation below come at once.
+        if (const auto contents = UIWindowManager::Open<UIPopupItemSetList>(WindowNames::ITEM_SET_LIST_WINDOW_NAME))
+            return contents->OpenShopBMItemSet(m_shopBMData, false);
     }
     CommonUI::OpenConfirmBuyBM(m_shopBMData, {this, &UIShopBMItem::OnClickConfirmBuyBM});
 }

@@ -12,12 +12,16 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "protocol/store/Promotion.h"
+#include "screens/items/UIPopupInformation.h"
+#include "screens/items/UIPopupItemSetList.h"
 #include "startup/PlinthManager.h"
 #include "state/UserManager.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "tables/records/shops/ShopData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UILocalizedText.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIAsyncSprite.h"
 #include "ui/widgets/UIPriceListData.h"
@@ -177,12 +181,14 @@ void UIShopChestItem::UpdateRemainSeconds()
 void UIShopChestItem::OnClick()
 {
     if (eItemType == EChestItemType::Shop && m_shopData) {
-        // TODO(screens/items): UIPopupItemSetList::OpenChestItemSet(m_shopData->TID, OnClickConfirmBuyChest,
-        // FreeGachaAvailable) on "ITEM_SET_LIST"; only when it cannot be opened is the chest bought at once.
+        // The contents come first; only without them is the chest bought at once.
+        if (const auto contents = UIWindowManager::Open<UIPopupItemSetList>(WindowNames::ITEM_SET_LIST_WINDOW_NAME))
+            return contents->OpenChestItemSet(m_shopData->TID, {this, &UIShopChestItem::OnClickConfirmBuyChest},
+                                              UserManager::FreeGachaAvailable());
         NetworkManager::BuyChestItem(m_shopData->TID, UserManager::FreeGachaAvailable());
     } else if (eItemType == EChestItemType::BM && m_shopBMdata) {
-        // TODO(screens/items): UIPopupItemSetList::OpenShopBMItemSet(m_shopBMdata, CheckBMIsFreeGacha) on
-        // "ITEM_SET_LIST"; only when it cannot be opened does the confirmation come at once.
+        if (const auto contents = UIWindowManager::Open<UIPopupItemSetList>(WindowNames::ITEM_SET_LIST_WINDOW_NAME))
+            return contents->OpenShopBMItemSet(m_shopBMdata, UserManager::CheckBMIsFreeGacha(m_shopBMdata));
         CommonUI::OpenConfirmBuyBM(m_shopBMdata, {this, &UIShopChestItem::OnClickConfirmBuyBM});
     }
 }
@@ -226,8 +232,8 @@ void UIShopChestItem::OnClickInfo()
         m_objInfoButton->SetActive(false);
         return;
     }
-    // TODO(screens/items): open "POPUP_INFORMATION" as UIPopupInformation and InitInfoPopup(BM_GACHA_INFORMATION,
-    // m_shopBMdata).
+    if (const auto popup = UIWindowManager::Open<UIPopupInformation>(WindowNames::INFORMATION_POPUP_NAME))
+        popup->InitInfoPopup(HelpInfoData::EInfoType::BM_GACHA_INFORMATION, m_shopBMdata);
 }
 
 } // namespace orvex

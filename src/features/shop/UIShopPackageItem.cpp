@@ -6,11 +6,14 @@
 #include "net/NetworkManager.h"
 #include "platform/runtime/Scalar.h"
 #include "platform/ui/Label.h"
+#include "screens/items/UIPopupItemSetList.h"
 #include "state/BuyCounter.h"
 #include "state/UserManager.h"
 #include "tables/records/rewards/PriceListData.h"
 #include "tables/records/shops/ShopData.h"
 #include "ui/UILocalizedText.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UIAsyncSprite.h"
 #include "ui/widgets/UIPriceListData.h"
 
@@ -78,8 +81,11 @@ void UIShopPackageItem::UpdateEnableBuyCount()
 void UIShopPackageItem::OnClick()
 {
     // The contents are shown in the form of a shop row, whose button buys this row: the chest form has no action.
-    // TODO(screens/items): UIPopupItemSetList::OpenChestItemSet(m_iChestID, BuyChestItem(m_iChestID, false), false) on
-    // "ITEM_SET_LIST"; only when it cannot be opened is the package bought at once.
+    if (const auto contents = UIWindowManager::Open<UIPopupItemSetList>(WindowNames::ITEM_SET_LIST_WINDOW_NAME)) {
+        const int chest = m_iChestID;
+        return contents->OpenChestItemSet(chest, {this, [chest] { NetworkManager::BuyChestItem(chest, false); }},
+                                          false);
+    }
     NetworkManager::BuyChestItem(m_iChestID, false);
 }
 
