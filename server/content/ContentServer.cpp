@@ -176,6 +176,8 @@ ContentServer::ContentServer(std::string servedFolder, int port)
         Configure(std::string("prob_mobile_terms_link_") + language, pageUrl("terms.html"));
         Configure(std::string("prob_privacy_terms_link_") + language, pageUrl("privacy.html"));
     }
+    for (const char* language : {"kor", "eng", "chn", "tha"})
+        Configure(std::string("prob_guide_link_") + language, pageUrl("board-odds.html"));
 }
 
 ContentServer::~ContentServer() = default;

@@ -116,6 +116,11 @@ REFLECT(TimeEnchant)
     FIELDS(slots, resets, resetTime);
 }
 
+REFLECT(BoardCell)
+{
+    FIELDS(type, id, count);
+}
+
 REFLECT(Research)
 {
     FIELDS(subject, startTime, endTime, heroes);
@@ -162,7 +167,7 @@ REFLECT(Account)
     FIELDS(itemShop, honorShop, guildShop, piecePointShop, riftShop, pieceShop, blackShop, purchases, pieceDraws, pass,
            freeGachaTime, nickChangeTime, staminaPurchases, staminaPurchaseTime, productsBoughtToday, goldBuffEndTime,
            heroExpBuffEndTime, expBuffEndTime, advertTime, advertReward, advertViews);
-    FIELDS(researchSlots, research, researchCoolTimes, enchant);
+    FIELDS(researchSlots, research, researchCoolTimes, enchant, powerBoard);
     FIELDS(league, rift, previousRift);
 }
 

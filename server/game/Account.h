@@ -248,6 +248,16 @@ struct TimeEnchant {
     int resetTime = 0;
 };
 
+/// An open cell of the power board.
+struct BoardCell {
+    static void Describe(Type<BoardCell>& type);
+
+    /// An `ERewardType`.
+    int type = 0;
+    int id = 0;
+    int count = 0;
+};
+
 struct Research {
     static void Describe(Type<Research>& type);
 
@@ -456,6 +466,8 @@ struct Account {
     int researchSlots = 1;
     /// By slot, from 1.
     Dictionary<int, Research> research;
+    /// The open cells of the power board, by slot.
+    Dictionary<int, BoardCell> powerBoard;
     /// When each subject may be researched again.
     Dictionary<int, int> researchCoolTimes;
     TimeEnchant enchant;

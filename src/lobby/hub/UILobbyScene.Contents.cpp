@@ -11,8 +11,10 @@
 #include "features/pvp/UIPanelDimRiftSelect.h"
 #include "features/pvp/UIPanelDimWarLobby.h"
 #include "features/quests/PowerPassManager.h"
+#include "features/quests/UIPanelPowerPass.h"
 #include "features/quests/UIPanelQuestRe.h"
 #include "features/quests/UIPopupEvent.h"
+#include "features/quests/UIPopupPowerBoardInfo.h"
 #include "features/shop/UIPanelShop.h"
 #include "features/shop/UIPopupEventPackage.h"
 #include "features/shop/UIShopSpecial.h"
@@ -623,8 +625,8 @@ void UILobbyScene::OnClickPowerPass()
         GlobalTopUI::OpenOkPopUp("STRING_CODE_NO_POWERPASS_AVAILABLE");
         return;
     }
-    UIWindowManager::Open<UIFocusWindow>(POWER_PASS_WINDOW_NAME);
-    // TODO(features/quests): UIPanelPowerPass::InitPowerPass(PASS) on the window.
+    if (const auto window = UIWindowManager::Open<UIPanelPowerPass>(POWER_PASS_WINDOW_NAME))
+        window->InitPowerPass(UIPanelPowerPass::eToggleType::PASS);
 }
 
 void UILobbyScene::OnClickGuideQuest()
@@ -648,8 +650,8 @@ void UILobbyScene::OnClickChat()
 
 void UILobbyScene::OnClickPowerBoard()
 {
-    UIWindowManager::Open<UIFocusWindow>(POWER_BOARD_INFO_POPUP_NAME);
-    // TODO(features/quests): UIPopupPowerBoardInfo::InitPopup() on the window.
+    if (const auto popup = UIWindowManager::Open<UIPopupPowerBoardInfo>(POWER_BOARD_INFO_POPUP_NAME))
+        popup->InitPopup();
 }
 
 void UILobbyScene::OnClickFacebook()

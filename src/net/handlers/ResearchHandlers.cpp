@@ -1,4 +1,5 @@
 #include "features/quests/PowerBoardManager.h"
+#include "features/quests/UIPanelPowerBoard.h"
 #include "foundation/VornDefines.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
@@ -7,6 +8,8 @@
 #include "protocol/research/Research.h"
 #include "state/ResearchManager.h"
 #include "tables/records/research/ResearchSubjetData.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -78,7 +81,8 @@ void RECV_P_POWER_BOARD_SELECT_ACK(const P_POWER_BOARD_SELECT_ACK& ack)
     OrvexRPGNetwork::ProcessItem(tokens.Build(), true);
     if (const auto rewards = PowerBoardManager::Instance()->ReceiveSelectedRewards(ack.RewardListList()))
         OrvexRPGNetwork::ProcessGachaRewardList(*rewards);
-    // TODO(features/quests): Find<UIPanelPowerBoard>(POWER_BOARD_WINDOW_NAME), StartOpenItems(ack.RewardListList()).
+    if (const auto board = UIWindowManager::Find<UIPanelPowerBoard>(WindowNames::POWER_BOARD_WINDOW_NAME))
+        board->StartOpenItems(ack.RewardListList());
 }
 
 void RECV_P_POWER_BOARD_INIT_ACK(const P_POWER_BOARD_INIT_ACK& ack)

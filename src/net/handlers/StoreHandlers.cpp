@@ -1,5 +1,6 @@
 #include "assets/ClientConfig.h"
 #include "features/quests/PowerPassManager.h"
+#include "features/quests/UIPanelPowerPass.h"
 #include "features/shop/UIPopupNormalGacha.h"
 #include "foundation/Debug.h"
 #include "lobby/hub/UILobbyScene.h"
@@ -53,7 +54,8 @@ void DeliverPass(const ShopBMData& product, const P_BM_SHOP_BUY_ACK& ack)
         pass->SetTierPoint(ack.GainTierPoint());
         pass->LastSavedNotifiedTier(pass->Tier());
     }
-    // TODO(features/quests): Find<UIPanelPowerPass>(POWER_PASS_WINDOW_NAME), InitPowerPass(PURCHASE).
+    if (const auto window = UIWindowManager::Find<UIPanelPowerPass>(WindowNames::POWER_PASS_WINDOW_NAME))
+        window->InitPowerPass(UIPanelPowerPass::eToggleType::PURCHASE);
 }
 
 void DeliverGoods(const ShopBMData& product, const P_BM_SHOP_BUY_ACK& ack)
@@ -212,7 +214,8 @@ void RECV_P_BM_SHOP_RECV_PASS_REWARD_ACK(const P_BM_SHOP_RECV_PASS_REWARD_ACK& a
     if (ack.HasPassRecvTierLv())
         PowerPassManager::s_onUpdateTierReward.Raise(ack.PassRecvTierLv());
     GrantAndShow(ack.RewardListList());
-    // TODO(features/quests): Find<UIPanelPowerPass>(POWER_PASS_WINDOW_NAME), InitPowerPass(PASS).
+    if (const auto window = UIWindowManager::Find<UIPanelPowerPass>(WindowNames::POWER_PASS_WINDOW_NAME))
+        window->InitPowerPass(UIPanelPowerPass::eToggleType::PASS);
 }
 
 // ---- Adverts ----
