@@ -43,7 +43,7 @@ void UIPanelPowerBoard::RestoreDefaults()
 void UIPanelPowerBoard::InitPowerBoard()
 {
     s_bIsOpenStart = false;
-    if (PowerBoardManager::IsInstantiated())
+    if (PowerBoardManager::Instance())
         m_PowerBoardManager = PowerBoardManager::Instance();
     if (!m_PowerBoardManager)
         return;

@@ -117,7 +117,7 @@ int UIPanelPowerPass::ScrollTarget(int tier, int receivableNormal, int receivabl
 
 void UIPanelPowerPass::ShowCurrentPassInfo()
 {
-    if (!PowerPassManager::IsInstantiated())
+    if (!PowerPassManager::Instance())
         return;
     const auto pass = PowerPassManager::Instance();
     if (!pass->IsPassOpened())
@@ -175,7 +175,7 @@ Routine UIPanelPowerPass::CoInitScroll(int iIndex)
 
 void UIPanelPowerPass::UpdateRemainTime()
 {
-    if (!PowerPassManager::IsInstantiated())
+    if (!PowerPassManager::Instance())
         return;
     const float left = VornDefines::GetRemainTime(PowerPassManager::Instance()->CurrentPassEndTime());
     const int seconds = Math::FloorToInt(left);
@@ -188,9 +188,9 @@ void UIPanelPowerPass::UpdateRemainTime()
 
 void UIPanelPowerPass::ShowPurchasePass()
 {
-    const bool haveMegaPass = PowerPassManager::IsInstantiated() && PowerPassManager::Instance()->HaveMegaPass();
+    const bool haveMegaPass = PowerPassManager::Instance() && PowerPassManager::Instance()->HaveMegaPass();
     const bool isLastTier =
-        m_PassData && PowerPassManager::IsInstantiated() && PowerPassManager::Instance()->Tier() == m_PassData->MaxTier;
+        m_PassData && PowerPassManager::Instance() && PowerPassManager::Instance()->Tier() == m_PassData->MaxTier;
     for (const auto& product : ShopBMData::GetEnumerator()) {
         if (product->m_eShopKind != ShopBMData::SHOP_KIND::POWER_PASS)
             continue;

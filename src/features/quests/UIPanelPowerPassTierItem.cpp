@@ -30,7 +30,7 @@ STATE UIPanelPowerPassTierItem::StateOf(int tier, int rowTier, bool hasReward, i
 
 void UIPanelPowerPassTierItem::OnEnable()
 {
-    if (PowerPassManager::IsInstantiated())
+    if (PowerPassManager::Instance())
         PowerPassManager::s_onUpdateTierReward.Add(this, &UIPanelPowerPassTierItem::OnUpdatedTierReward);
 }
 
@@ -41,7 +41,7 @@ void UIPanelPowerPassTierItem::OnDisable()
 
 void UIPanelPowerPassTierItem::InitTierItem(const Ref<const PowerPassTierData>& tierInfo)
 {
-    if (!tierInfo || !PowerPassManager::IsInstantiated())
+    if (!tierInfo || !PowerPassManager::Instance())
         return;
     const auto pass = PowerPassManager::Instance();
     m_tierData = tierInfo;

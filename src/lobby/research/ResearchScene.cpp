@@ -89,7 +89,7 @@ void ResearchScene::OnCreate()
     SceneObject::OnCreate();
     EngineManager::onSceneLoaded.Add(this, &ResearchScene::OnSceneLoaded);
     EngineManager::onLogOut.Add(this, &ResearchScene::OnLogOut);
-    if (ResearchManager::IsInstantiated())
+    if (ResearchManager::Instance())
         ResearchManager::Instance()->onResearchSlot.Add(this, &ResearchScene::OnResearchSlot);
 }
 
@@ -98,7 +98,7 @@ void ResearchScene::OnDestroy()
     SceneObject::OnDestroy();
     EngineManager::onSceneLoaded.Remove(this, &ResearchScene::OnSceneLoaded);
     EngineManager::onLogOut.Remove(this, &ResearchScene::OnLogOut);
-    if (ResearchManager::IsInstantiated())
+    if (ResearchManager::Instance())
         ResearchManager::Instance()->onResearchSlot.Remove(this, &ResearchScene::OnResearchSlot);
 }
 
@@ -150,7 +150,7 @@ void ResearchScene::InitResearch()
 
 void ResearchScene::OnUpdate()
 {
-    if (ResearchManager::IsInstantiated())
+    if (ResearchManager::Instance())
         UpdateResearchSlot();
     _UpdateResearcherTarget();
 }
@@ -267,7 +267,7 @@ void ResearchScene::OnModelLoadComplete(Handle<ActorController> actor)
 
 void ResearchScene::_UpdateResearcherTarget()
 {
-    if (!ResearchManager::IsInstantiated())
+    if (!ResearchManager::Instance())
         return;
     for (const auto& slot : ResearchManager::Instance()->slots()) {
         if (!slot)

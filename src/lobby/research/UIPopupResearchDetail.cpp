@@ -29,13 +29,13 @@ constexpr auto NoConditionTextId = "없음";
 void UIPopupResearchDetail::OnCreate()
 {
     UIPopupWindowBase::OnCreate();
-    if (ResearchManager::IsInstantiated())
+    if (ResearchManager::Instance())
         ResearchManager::Instance()->onResearchSlot.Add(this, &UIPopupResearchDetail::_OnUpdateSlot);
 }
 
 void UIPopupResearchDetail::OnDestroy()
 {
-    if (ResearchManager::IsInstantiated())
+    if (ResearchManager::Instance())
         ResearchManager::Instance()->onResearchSlot.Remove(this, &UIPopupResearchDetail::_OnUpdateSlot);
     UIPopupWindowBase::OnDestroy();
 }

@@ -21,13 +21,13 @@ REFLECT(UIPopupResearchSelect, UIPopupWindowBase)
 void UIPopupResearchSelect::OnCreate()
 {
     UIPopupWindowBase::OnCreate();
-    if (ResearchManager::IsInstantiated())
+    if (ResearchManager::Instance())
         ResearchManager::Instance()->onResearchSlot.Add(this, &UIPopupResearchSelect::_OnUpdateSlot);
 }
 
 void UIPopupResearchSelect::OnDestroy()
 {
-    if (ResearchManager::IsInstantiated())
+    if (ResearchManager::Instance())
         ResearchManager::Instance()->onResearchSlot.Remove(this, &UIPopupResearchSelect::_OnUpdateSlot);
     UIPopupWindowBase::OnDestroy();
 }

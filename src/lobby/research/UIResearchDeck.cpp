@@ -73,7 +73,7 @@ void UIResearchDeck::InitResearchDeck(int iSlotNo, int iResearchID, EventOnChang
 
     m_lstResearchKestrelUID.Clear();
     m_lstReadyKestrelUID.Clear();
-    if (ResearchManager::IsInstantiated()) {
+    if (ResearchManager::Instance()) {
         const auto laboratory = ResearchManager::Instance();
         const auto slot = laboratory->GetResearch(iSlotNo);
         if (slot && slot->status() == ResearchSlot::STATUS::RESEARCHING) {

@@ -31,7 +31,7 @@ void UIResearchIcon::InitResearchIcon(int iResearchID, int iSlotNo)
     m_imgRemainTime->fill(ImageFill::Anticlockwise);
     m_imgRemainTime->fillAmount(0);
     m_txtRemainTime->text("");
-    if (ResearchManager::IsInstantiated() && iSlotNo != 0) {
+    if (ResearchManager::Instance() && iSlotNo != 0) {
         if (const auto slot = ResearchManager::Instance()->GetResearch(iSlotNo))
             m_ResearchSlotInfo = slot;
     }

@@ -48,7 +48,7 @@ void UIResearchSlotItem::selectedSlotNo(int iSlotNo)
 
 void UIResearchSlotItem::OnCreate()
 {
-    if (ResearchManager::IsInstantiated())
+    if (ResearchManager::Instance())
         ResearchManager::Instance()->onResearchSlot.Add(this, &UIResearchSlotItem::_OnUpdateSlot);
     if (m_bSelectable)
         s_onSelectItem.Add(this, &UIResearchSlotItem::_OnSelectSlot);
@@ -56,7 +56,7 @@ void UIResearchSlotItem::OnCreate()
 
 void UIResearchSlotItem::OnDestroy()
 {
-    if (ResearchManager::IsInstantiated())
+    if (ResearchManager::Instance())
         ResearchManager::Instance()->onResearchSlot.Remove(this, &UIResearchSlotItem::_OnUpdateSlot);
     s_onSelectItem.Remove(this, &UIResearchSlotItem::_OnSelectSlot);
 }

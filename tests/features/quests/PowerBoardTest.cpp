@@ -6,6 +6,7 @@
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/Label.h"
 #include "protocol/common/MakeReward.h"
@@ -249,6 +250,17 @@ TEST_F(PowerBoard, WithoutTokensItOffersTheShopAndAShuffleTurnsEveryCellFaceDown
         EXPECT_EQ(cell->state(), UIPowerBoardItem::STATE::Unknown) << cell->slotNo();
     EXPECT_EQ(Selected(), Slots{});
     EXPECT_TRUE(player.Sees(ByField("UIPanelPowerBoard", "m_objDisableRefresh"))) << "nothing to shuffle";
+}
+
+TEST_F(PowerBoard, TheBoardFitsOtherShapes)
+{
+    board = OpenBoard({2, 11});
+    for (const auto& [width, height, name] : {std::tuple{1024, 768, "4x3"}, std::tuple{720, 1280, "tall"}}) {
+        Screen::Resize(width, height);
+        world.RunFrames(2);
+        player.Screenshot(std::string("powerboard/board-") + name);
+    }
+    Screen::Resize(1280, 720);
 }
 
 TEST(PowerBoardOdds, EachLanguageHasItsGuide)

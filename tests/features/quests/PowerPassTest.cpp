@@ -6,6 +6,7 @@
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "protocol/common/MakeReward.h"
@@ -202,6 +203,17 @@ TEST_F(PowerPass, TheQuestionPageOpensTheFirstQuestionAndMovesTheMarkToAnother)
     const auto marks = ByField("UIPanelPowerPassFAQItem", "m_objSelected").Shown();
     EXPECT_EQ(marks.Count(), 1);
     player.Screenshot("powerpass/questions");
+}
+
+TEST_F(PowerPass, ThePassFitsOtherShapes)
+{
+    OpenPass(350, 1, 0, false);
+    for (const auto& [width, height, name] : {std::tuple{1024, 768, "4x3"}, std::tuple{720, 1280, "tall"}}) {
+        Screen::Resize(width, height);
+        world.RunFrames(3);
+        player.Screenshot(std::string("powerpass/pass-") + name);
+    }
+    Screen::Resize(1280, 720);
 }
 
 } // namespace

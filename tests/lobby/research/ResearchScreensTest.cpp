@@ -9,6 +9,7 @@
 #include "lobby/research/UIResearchSlotItem.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "protocol/research/Research.h"
@@ -288,6 +289,20 @@ TEST_F(Research, TheBackKeyClosesThePopupFirstAndThenLeavesTheLab)
     EXPECT_FALSE(ResearchScene::isEndResearch());
     player.Back();
     EXPECT_TRUE(ResearchScene::isEndResearch());
+}
+
+TEST_F(Research, TheHudAndTheSelectPopupFitOtherShapes)
+{
+    for (const auto& [width, height, name] : {std::tuple{1024, 768, "4x3"}, std::tuple{720, 1280, "tall"}}) {
+        Screen::Resize(width, height);
+        world.RunFrames(2);
+        player.Screenshot(std::string("research/hud-") + name);
+        player.Tap(Cell(1));
+        world.RunFrames(2);
+        player.Screenshot(std::string("research/select-") + name);
+        player.Back();
+    }
+    Screen::Resize(1280, 720);
 }
 
 } // namespace

@@ -1,0 +1,154 @@
+#include "features/quests/PowerBoardManager.h"
+#include "features/quests/PowerPassManager.h"
+#include "features/quests/UIPanelPowerBoard.h"
+#include "lobby/research/ResearchScene.h"
+#include "lobby/research/UIResearchSlotItem.h"
+#include "platform/scene/SceneManager.h"
+#include "server/game/Turn.h"
+#include "state/ResearchManager.h"
+#include "tables/records/research/ResearchSubjetData.h"
+#include "tests/support/GameContent.h"
+#include "tests/support/Journey.h"
+#include "tests/support/PlayerState.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+
+namespace orvex {
+namespace {
+
+constexpr int Gloops = 1, Gazer = 3;
+constexpr int PowerToken = 1100;
+constexpr int RunningSeconds = 120;
+
+const Target ResearchCell = ByMethod("UIResearchSlotItem.OnClickSlot");
+
+Handle<UIResearchSlotItem> Cell(int slotNo)
+{
+    for (const auto& cell : SceneManager::FindComponents<UIResearchSlotItem>(false))
+        if (cell->slotNo() == slotNo)
+            return cell;
+    return nullptr;
+}
+
+ResearchSlot::STATUS StatusOf(int slotNo)
+{
+    const auto slot = ResearchManager::Instance()->GetResearch(slotNo);
+    return slot ? slot->status() : ResearchSlot::STATUS::EMPTY;
+}
+
+} // namespace
+
+/// A veteran researches with the heroes' cut, collects a research that the server's clock finished, turns power board
+/// cards over and claims tiers of both tracks of the pass; each time the game holds what the server does.
+TEST_F(Journey, Research)
+{
+    PrepareReturningPlayer(EAccount::VETERAN);
+    server.Edit(userNumber, [](server::Turn& turn) {
+        turn.account.researchSlots = 2;
+        List<int> heroes = List<int>::Filled(8, 0);
+        heroes[0] = turn.account.heroes.Keys().Last();
+        turn.account.research.Set(
+            2, {.subject = Gloops, .startTime = turn.now, .endTime = turn.now + RunningSeconds, .heroes = heroes});
+        turn.account.items.Set(PowerToken, 5);
+        turn.account.pass = {.isPaid = true, .points = 350};
+    });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+
+    // Into the lab; the second slot is busy for two more minutes.
+    player.Tap(ByText("Research"));
+    WaitForScene(GameConstants::SCENE_NAME_RESEARCH);
+    player.WaitFor(ResearchCell);
+    player.Wait(1);
+    player.Screenshot("research/lab");
+    EXPECT_EQ(StatusOf(2), ResearchSlot::STATUS::RESEARCHING);
+
+    // Three heroes shorten an hour's research, and the server ends it when the client says.
+    player.Tap(Cell(1));
+    player.Tap(ByText("What the Gazer Sees"));
+    // The free heroes come after those sent; the last is always a free one.
+    for (int i = 0; i < 3; ++i)
+        player.Tap(ByMethod("UIResearchKestrelItem.OnClickItem").Shown().Last());
+    player.Wait(0.5f);
+    player.Screenshot("research/select");
+    player.Tap(ByText("Start"));
+    player.WaitUntil("the research", [] { return StatusOf(1) == ResearchSlot::STATUS::RESEARCHING; });
+    player.Wait(2);
+    player.Screenshot("research/started");
+    const server::Research started = server.AccountOf(userNumber).research.Get(1);
+    EXPECT_EQ(started.subject, Gazer);
+    const int cut = ResearchSubjetData::GetTableData(Gazer)->m_iPeriod - (started.endTime - started.startTime);
+    EXPECT_GT(cut, 0) << "the heroes shortened it";
+    const auto slot = ResearchManager::Instance()->GetResearch(1);
+    EXPECT_EQ(slot->researchTime(), started.endTime - started.startTime) << "both sides count the same cut";
+
+    // The server's clock finishes the other research; a fresh login shows it, and a tap collects it once.
+    player.Tap(ByMethod("UIResearchHUD.OnClickExit"));
+    WaitForLobby();
+    server.clock().Advance(TimeSpan::FromSeconds(RunningSeconds + 1));
+    Launch();
+    WaitForLobby();
+    player.Tap(ByText("Research"));
+    WaitForScene(GameConstants::SCENE_NAME_RESEARCH);
+    player.WaitUntil("the finished research", [] { return StatusOf(2) == ResearchSlot::STATUS::COMPLETE; });
+    player.Wait(1);
+    player.Screenshot("research/complete");
+    const int gold = server.AccountOf(userNumber).gold;
+    player.Tap(Cell(2));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    player.WaitUntil("the collected slot", [] { return StatusOf(2) == ResearchSlot::STATUS::EMPTY; });
+    EXPECT_FALSE(server.AccountOf(userNumber).research.ContainsKey(2));
+    EXPECT_GT(server.AccountOf(userNumber).gold, gold);
+    EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+    player.Tap(ByMethod("UIResearchHUD.OnClickExit"));
+    WaitForLobby();
+
+    // Two cards of the power board for two tokens; a shuffle turns them back.
+    player.Tap(ByText("Power board"));
+    player.Tap(ByText("Enter"));
+    player.WaitFor(ByMethod("UIPowerBoardItem.OnClick"));
+    // The board's first showing since the login waits for its cells.
+    player.WaitFor(ByField("UIPanelPowerBoard", "m_objDisableRefresh"));
+    const auto cards = ByMethod("UIPowerBoardItem.OnClick").Shown();
+    player.Tap(cards[0]);
+    player.Tap(cards[7]);
+    player.Tap(ByText("Turn over"));
+    player.WaitUntil("the reveal", [] {
+        return PowerBoardManager::Instance()->DicReceivedReward().Count() == 2 && !UIPanelPowerBoard::isOpenStart();
+    });
+    player.Wait(1);
+    player.Screenshot("powerboard/journey");
+    EXPECT_EQ(server.AccountOf(userNumber).powerBoard.Count(), 2);
+    EXPECT_EQ(server.AccountOf(userNumber).items.Get(PowerToken), 3);
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    if (player.Sees(ByWindow(WindowNames::KESTREL_REWARD_POPUP_NAME)))
+        player.Tap(InWindow(WindowNames::KESTREL_REWARD_POPUP_NAME, ByText("OK")));
+    EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+    player.Back();
+
+    // The first tier of each track of the pass.
+    player.Tap(ByText("Pass"));
+    player.WaitFor(ByMethod("UIPanelPowerPassTierItem.OnClickNormalReward"));
+    player.Wait(1);
+    player.Screenshot("powerpass/journey");
+    player.Tap(ByMethod("UIPanelPowerPassTierItem.OnClickNormalReward"));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    player.Tap(ByMethod("UIPanelPowerPassTierItem.OnClickMegaReward"));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    EXPECT_EQ(server.AccountOf(userNumber).pass.freeTierClaimed, 1);
+    EXPECT_EQ(server.AccountOf(userNumber).pass.paidTierClaimed, 1);
+    EXPECT_EQ(PowerPassManager::Instance()->LastReceivedNormalRewardTier(), 1);
+    EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+
+    // After a fresh login the game holds the same.
+    Launch();
+    WaitForLobby();
+    EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+    EXPECT_EQ(PowerPassManager::Instance()->LastReceivedMegaRewardTier(), 1);
+    EXPECT_EQ(StatusOf(1), ResearchSlot::STATUS::RESEARCHING);
+}
+
+} // namespace orvex
