@@ -1,5 +1,8 @@
 #include "features/guild/GuildManager.h"
 
+#include "net/OrvexRPGNetwork.h"
+#include "platform/scene/Time.h"
+
 namespace orvex {
 
 namespace {
@@ -35,6 +38,32 @@ void GuildManager::DelInvitedGuildList(int iGuildGuid)
 {
     m_lstInvitedGuilds.Remove(iGuildGuid);
     onInvitedGuilds.Raise(m_lstInvitedGuilds);
+}
+
+bool GuildManager::isSearchAvailableTime() const
+{
+    return m_fNextSearchRealTime < Time::realTime();
+}
+
+bool GuildManager::TakeSearchTurn()
+{
+    if (!isSearchAvailableTime())
+        return false;
+    m_fNextSearchRealTime = Time::realTime() + SEARCH_INTERVAL;
+    return true;
+}
+
+void GuildManager::RequestSearchGuild(EGuildType eJoinType, int iMinMemberCount, int iMaxMemberCount, int iCountryCode)
+{
+    if (TakeSearchTurn())
+        OrvexRPGNetwork::Instance()->SEND_P_GUILD_SEARCH_REQ(eJoinType, iMinMemberCount, iMaxMemberCount, iCountryCode,
+                                                             "");
+}
+
+void GuildManager::RequestSearchGuild(std::string_view szGuildName)
+{
+    if (TakeSearchTurn())
+        OrvexRPGNetwork::Instance()->SEND_P_GUILD_SEARCH_REQ(EGuildType::EGT_NONE, 0, 0, 0, szGuildName);
 }
 
 void GuildManager::SetSearchGuildList(const List<S_GUILD_BASIC_INFO>& lstGuilds)

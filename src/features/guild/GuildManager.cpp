@@ -247,6 +247,9 @@ void GuildManager::ClearGuildInfo(bool bClearGuildBuff)
 
 void GuildManager::OnLogOut()
 {
+    // A switch of application that was under way must not reach the next account.
+    JoinRequestGuildGuid = 0;
+    IsAutoCancelJoinRequest = false;
     ClearGuildInfo(true);
     AbandonGuildInfoReq();
 }

@@ -175,13 +175,24 @@ public:
 
     EventOnGuildList onSearchGuilds, onRequestGuilds, onInvitedGuilds;
 
+    const Guilds& searchGuildList() const { return m_lstSearchGuilds; }
     const Guilds& requestJoinGuildList() const { return m_lstRequestGuilds; }
     const Guilds& invitedJoinGuildList() const { return m_lstInvitedGuilds; }
     void AddRequestGuildList(const S_GUILD_BASIC_INFO& guildInfo);
     void AddInvitedGuildList(const S_GUILD_BASIC_INFO& guildInfo);
     void DelRequestGuildList(int iGuildGuid);
     void DelInvitedGuildList(int iGuildGuid);
+    /// In seconds of real time since the start.
+    float nextSearchRealTime() const { return m_fNextSearchRealTime; }
+    bool isSearchAvailableTime() const;
+    /// A search within the interval of the last one that was sent is dropped.
+    void RequestSearchGuild(EGuildType eJoinType, int iMinMemberCount, int iMaxMemberCount, int iCountryCode);
+    void RequestSearchGuild(std::string_view szGuildName);
     void SetSearchGuildList(const List<S_GUILD_BASIC_INFO>& lstGuilds);
+    // Empty records for a guild that the list lacks.
+    S_GUILD_BASIC_INFO GetSearchGuild(int iGuildGuid) const { return m_lstSearchGuilds.Get(iGuildGuid); }
+    S_GUILD_BASIC_INFO GetRequestJoinGuild(int iGuildGuid) const { return m_lstRequestGuilds.Get(iGuildGuid); }
+    S_GUILD_BASIC_INFO GetInvitedJoinGuild(int iGuildGuid) const { return m_lstInvitedGuilds.Get(iGuildGuid); }
     /// An empty record for a guild that the search did not find.
     S_GUILD_BASIC_INFO PopSearchGuildList(int iGuildGuid);
     /// A search result becomes a pending application.
@@ -195,6 +206,9 @@ public:
     static void ClearInvitedGuildUser() { s_alreadyInviteGuildUserSet.Clear(); }
 
 private:
+    /// Takes the throttle's turn when it is free.
+    bool TakeSearchTurn();
+
     static inline HashSet<int64_t> s_alreadyInviteGuildUserSet;
 
     Guilds m_lstSearchGuilds, m_lstRequestGuilds, m_lstInvitedGuilds;

@@ -6,6 +6,7 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild/screens/UIPanelGuildLobby.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/pvp/UIPanelDimRiftSelect.h"
@@ -450,8 +451,8 @@ void UILobbyScene::OnClickGuild()
     if (GuildManager::IsInstantiated() && GuildManager::Instance()->RefreshGuildInfo(true))
         return;
     if (GuildManager::isJoinedGuild()) {
-        UIWindowManager::Open<UIFocusWindow>(GUILD_LOBBY_WINDOW_NAME);
-        // TODO(features/guild): UIPanelGuildLobby::InitGuildLobby() on the window.
+        if (const auto lobby = UIWindowManager::Open<UIPanelGuildLobby>(GUILD_LOBBY_WINDOW_NAME))
+            lobby->InitGuildLobby();
     } else if (Level() >= VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL) {
         UIWindowManager::Open<UIFocusWindow>(GUILD_JOIN_WINDOW_NAME);
     } else {
@@ -464,9 +465,12 @@ void UILobbyScene::OnClickGuildRaid()
 {
     const bool blocked = GuildManager::IsInstantiated() && GuildManager::Instance()->IsBlockContents();
     if (GuildManager::isJoinedGuild() && !blocked) {
-        UIWindowManager::Open<UIFocusWindow>(GUILD_LOBBY_WINDOW_NAME);
-        // TODO(features/guild): UIPanelGuildLobby::InitGuildLobby(), then OnClickRaid() when the GUILD_JOIN tutorial
-        // kind is done and lobby tutorials are finished.
+        const auto lobby = UIWindowManager::Open<UIPanelGuildLobby>(GUILD_LOBBY_WINDOW_NAME);
+        if (lobby) {
+            lobby->InitGuildLobby();
+            if (UserManager::DidTutorialKind(TUTORIAL_KIND::GUILD_JOIN) && TutorialLobby::s_bLobbyTutorialFinished)
+                lobby->OnClickRaid();
+        }
     } else if (GuildManager::isJoinedGuild()) {
         GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_24_HOUR_AFTER_GUILD_JOIN");
     } else if (Level() >= VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL) {

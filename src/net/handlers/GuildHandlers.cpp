@@ -1,4 +1,5 @@
 #include "features/guild/GuildManager.h"
+#include "features/guild/screens/UIPanelGuildLobby.h"
 #include "foundation/VornDefines.h"
 #include "net/ChatNetwork.h"
 #include "net/handlers/ReplyHandlers.h"
@@ -38,7 +39,8 @@ void ConnectChatAsNewcomer()
 
 void OpenGuildLobby()
 {
-    // TODO(features/guild): Open<UIPanelGuildLobby>(GUILD_LOBBY_WINDOW_NAME), InitGuildLobby().
+    if (const auto lobby = UIWindowManager::Open<UIPanelGuildLobby>(WindowNames::GUILD_LOBBY_WINDOW_NAME))
+        lobby->InitGuildLobby();
     UIWindowManager::Close(WindowNames::GUILD_JOIN_WINDOW_NAME);
 }
 
@@ -145,7 +147,14 @@ void SendWaitingApplication()
 
 void RECV_P_GUILD_JOIN_RESPONSE_ACK(const P_GUILD_JOIN_RESPONSE_ACK& ack)
 {
-    if (IsRefused(ack.Result()) || !ack.HasTargetGuid())
+    if (IsRefused(ack.Result())) {
+        // A refused withdrawal would otherwise leave the switch armed, and a later plain withdrawal would then send an
+        // application that nobody asked for.
+        GuildManager::IsAutoCancelJoinRequest = false;
+        GuildManager::JoinRequestGuildGuid = 0;
+        return;
+    }
+    if (!ack.HasTargetGuid())
         return;
     switch (ack.ResponseType()) {
     case ERT_ALLOW: Guild()->AcceptWaitingMember(ack.TargetGuid()); break;

@@ -1,4 +1,5 @@
 #include "features/guild/GuildManager.h"
+#include "features/guild/screens/UIPanelGuildLobby.h"
 #include "foundation/VornDefines.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
@@ -7,6 +8,8 @@
 #include "state/character/Character.h"
 #include "tables/records/rewards/PriceListData.h"
 #include "ui/UIFocusWindow.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -66,7 +69,10 @@ void GoToRaidTab()
 {
     if (const auto window = UIFocusWindow::GetFocusedWindow())
         window->OnClickClose();
-    // TODO(features/guild): Open<UIPanelGuildLobby>(GUILD_LOBBY_WINDOW_NAME), InitGuildLobby(), OnClickRaid().
+    if (const auto lobby = UIWindowManager::Open<UIPanelGuildLobby>(WindowNames::GUILD_LOBBY_WINDOW_NAME)) {
+        lobby->InitGuildLobby();
+        lobby->OnClickRaid();
+    }
 }
 
 void RECV_P_GUILD_RAID_START_ACK(const P_GUILD_RAID_START_ACK& ack)

@@ -1,6 +1,7 @@
 #include "screens/stages/UIItemGetItem.h"
 
 #include "features/guild/GuildManager.h"
+#include "features/guild/screens/UIPanelGuildLobby.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/shop/UIPanelShop.h"
@@ -366,8 +367,10 @@ void UIItemGetItem::GoGuildRaid()
 {
     if (!IsInGuildAndAllowed())
         return;
-    UIWindowManager::Open<UIFocusWindow>(WindowNames::GUILD_LOBBY_WINDOW_NAME);
-    // TODO(features/guild): InitGuildLobby() and OnClickRaid() on the guild lobby.
+    if (const auto lobby = UIWindowManager::Open<UIPanelGuildLobby>(WindowNames::GUILD_LOBBY_WINDOW_NAME)) {
+        lobby->InitGuildLobby();
+        lobby->OnClickRaid();
+    }
     for (const auto* name :
          {WindowNames::ITEM_FIND_WINDOW_NAME, WindowNames::ITEM_INFO_WINDOW_NAME, WindowNames::SKILL_INFO_WINDOW_NAME})
         UIWindowManager::Close(name);
