@@ -4,6 +4,7 @@
 #include "features/social/ChatManager.h"
 #include "foundation/BannedWords.h"
 #include "foundation/ExtensionMethods.h"
+#include "net/ChatNetwork.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Reflect.h"
@@ -48,7 +49,7 @@ void UIPopupChat::OnDisable()
 void UIPopupChat::OnFocused()
 {
     UIPopupWindowBase::OnFocused();
-    // TODO(features/guild): ask the chat connection to join the guild's channel again when it has left it.
+    ChatNetwork::Instance()->RetryConnectChatServer();
 }
 
 void UIPopupChat::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

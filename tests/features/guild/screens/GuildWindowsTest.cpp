@@ -433,6 +433,11 @@ TEST_F(GuildWindows, AMasterAloneClosesTheGuildAndOneWithMembersCannotLeave)
     EXPECT_FALSE(ByField("UIPanelGuildMember", "m_btnGuildLeave").Shown()[0]->GetComponent<Button>()->interactable());
     EXPECT_TRUE(player.Sees(ByField("UIPanelGuildMember", "m_objLockLeave")));
     player.Screenshot("guild/members");
+
+    // A second reply replaces the rows.
+    ReceiveGuild({{Me, GUILD_MASTER}, {11, GUILD_MEMBER, 40}, {12, GUILD_SUB_MASTER, 10}});
+    player.Step(2);
+    EXPECT_EQ(InWindow("GUILD_LOBBY", ByMethod("UIPanelGuildMemberItem.OnClickDetail")).Shown().Count(), 3);
 }
 
 TEST_F(GuildWindows, SortingFollowsTheKeyAndItsDirectionAndKeepsTiesInOrder)
