@@ -3,6 +3,7 @@
 #include "net/StandaloneServer.h"
 #include "platform/ui/Label.h"
 #include "protocol/item/ItemUse.h"
+#include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPopupMissionSweep.h"
 #include "screens/team/UIPanelTeamSet.h"
@@ -63,7 +64,11 @@ TEST_F(DailyDungeons, TodaysDungeonOpensOnItsNextDifficultyAndLeadsToTheTeam)
     EXPECT_TRUE(IsShown("m_objLockSweepButton")) << "the newest difficulty is not cleared, so not swept";
 
     player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickStart"));
-    EXPECT_TRUE(UIWindowManager::Find<UIPanelTeamSet>("TEAM_SETTING")->activeSelf());
+    const auto team = UIWindowManager::Find<UIPanelTeamSet>("TEAM_SETTING");
+    EXPECT_TRUE(team->activeSelf());
+    world.RunFrames(3);
+    EXPECT_FALSE(team->GetComponentInChildren<UIScrollKestrelList>()->cards().IsEmpty())
+        << "every element may enter on a Tuesday, so the heroes are there to choose";
 }
 
 TEST_F(DailyDungeons, AnotherWeekdayOrAUsedUpDayCannotBeStarted)
