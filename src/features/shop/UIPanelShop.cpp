@@ -2,6 +2,7 @@
 
 #include "features/shop/BlackShopManager.h"
 #include "features/shop/UIShopBlack.h"
+#include "features/shop/UIShopChest.h"
 #include "features/shop/UIShopGroupTab.h"
 #include "lobby/hub/UILobbyScene.h"
 
@@ -9,7 +10,8 @@ namespace orvex {
 
 REFLECT(UIPanelShop, UIFocusWindow)
 {
-    FIELDS(m_compRandomShop, m_compHonorShop, m_compGuildShop, m_compPieceShop, m_compBlackShop, m_compDimRiftShop);
+    FIELDS(m_compRandomShop, m_compChest, m_compHonorShop, m_compGuildShop, m_compPieceShop, m_compBlackShop,
+           m_compDimRiftShop);
 }
 
 void UIPanelShop::InitShop(MODE eMode)
@@ -25,6 +27,7 @@ Handle<UIShopTabBase> UIPanelShop::TabOf(MODE eMode) const
 {
     switch (eMode) {
     case MODE::ITEM: return m_compRandomShop;
+    case MODE::CHEST: return m_compChest;
     case MODE::HONOR: return m_compHonorShop;
     case MODE::GUILD: return m_compGuildShop;
     case MODE::PIECE: return m_compPieceShop;

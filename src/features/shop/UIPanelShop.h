@@ -6,6 +6,7 @@
 namespace orvex {
 
 class UIShopBlack;
+class UIShopChest;
 class UIShopDimRift;
 class UIShopGuild;
 class UIShopHonor;
@@ -34,7 +35,7 @@ private:
     Handle<UIShopTabBase> TabOf(MODE eMode) const;
 
     Handle<UIShopRandom> m_compRandomShop;
-    // TODO(features/shop): m_compChest, the chest list (UIShopChest), which InitShop(CHEST) shows.
+    Handle<UIShopChest> m_compChest;
     Handle<UIShopHonor> m_compHonorShop;
     Handle<UIShopGuild> m_compGuildShop;
     Handle<UIShopPiece> m_compPieceShop;

@@ -99,7 +99,8 @@ void CommonUI::OpenEventPackagePopup(EVENT_POPUP_CONTENT eContent)
 void CommonUI::OpenPackagePopup([[maybe_unused]] const Ref<ShopItemWithOpenCondition>& packageInfo)
 {
     // TODO(features/shop): open PACKAGE_POPUP as UIPopupPackage, InitPopup(packageInfo->id) and
-    // SetEndTime(packageInfo->endTime), once the journeys close the offer that the lobby advertises at their start.
+    // SetEndTime(packageInfo->endTime), once the tests that play the veteran's lobby close the offer that it
+    // advertises at their start.
 }
 
 } // namespace orvex

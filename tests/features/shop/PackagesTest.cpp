@@ -1,7 +1,9 @@
 #include "state/Packages.h"
+#include "features/shop/ShopItemOpenManager.h"
 #include "features/shop/UIPackGrowth.h"
 #include "features/shop/UIPackMonthly.h"
 #include "features/shop/UIPopupEventPackage.h"
+#include "features/shop/UIPopupPackage.h"
 #include "features/shop/UIPopupSeriesPackage.h"
 #include "features/shop/UIShopAttendPack.h"
 #include "features/shop/UIShopSpecial.h"
@@ -194,6 +196,44 @@ TEST_F(Packages, AnAttendancePackageListsTheNextDayFirstAndClaimsOnlyIt)
     const auto sent = QueuedRequests::TakeOf<P_BM_SHOP_RECV_ATTENDANCE_PRODUCT_REWARD_REQ>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].AttendanceDay(), 4);
+}
+
+TEST_F(Packages, AnAdvertisedOfferCountsDownAndLeadsToItsCategoryOfTheSpecialShop)
+{
+    UserManager::UserLevel().Value(40);
+    const auto popup = Open<UIPopupPackage>("PACKAGE_POPUP");
+    popup->InitPopup(203);
+    popup->SetEndTime(ServerClock::currentServerTime.AddSeconds(90'061));
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("shop/package-popup");
+    EXPECT_EQ(Texts("UIPopupPackage", "m_txtRemainTime"), (std::vector<std::string>{"1d 01:01:01 left"}));
+
+    // An offer without an end shows no time.
+    popup->SetEndTime(ShopItemOpenManager::MAX_DATETIME);
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_EQ(Texts("UIPopupPackage", "m_txtRemainTime"), (std::vector<std::string>{""}));
+
+    player.Tap(ByMethod("UIPopupPackage.OnClickMove"));
+    world.RunSeconds(0.2f, 0.05f);
+    const auto shop = Shown<UIShopSpecial>();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->category(), CATEGORY::SPECIAL_PACKAGE);
+}
+
+TEST_F(Packages, TheSeriesPackagesAreThoseOfThePlayersSeriesAndCloseWithTheOffer)
+{
+    UserManager::UserSeriesNo().Value(35);
+    UserManager::SetGuideQuestEndTime(LateEvening - 2 * Day + 30);
+    const auto popup = Open<UIPopupSeriesPackage>("SERIES_PACKAGE_POPUP_NAME");
+    popup->InitSeriesPackage();
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("shop/series-package");
+    EXPECT_EQ(Texts("UIShopBMItem", "m_txtProductName"), (std::vector<std::string>{"Prism Circle Pack"}));
+    EXPECT_EQ(Texts("UIPopupSeriesPackage", "m_txtRemainTime"), (std::vector<std::string>{"00:00:30 left"}));
+
+    OrvexRPGNetwork::SetServerTime(LateEvening + 30);
+    world.RunSeconds(1.1f, 0.05f);
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
 }
 
 } // namespace
