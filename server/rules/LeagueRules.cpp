@@ -197,11 +197,15 @@ P_DIM_WAR_DECK_CHANGE_ACK ChangeDefence(Turn& turn, const P_DIM_WAR_DECK_CHANGE_
         {request.Slot3KestrelId(), request.Slot3Position()}, {request.Slot4KestrelId(), request.Slot4Position()},
         {request.Slot5KestrelId(), request.Slot5Position()},
     };
-    RequireTeam(turn,
-                slots.Map([](const LeagueSlot& slot) { return slot.hero; }).FindAll([](int id) { return id > 0; }));
+    const List<int> heroes =
+        slots.Map([](const LeagueSlot& slot) { return slot.hero; }).FindAll([](int id) { return id > 0; });
+    // A client that hears of no defence team sends its attack team, which may still be empty. That leaves the player
+    // without a defence team, for which a battle asks.
+    if (!heroes.IsEmpty())
+        RequireTeam(turn, heroes);
     for (const LeagueSlot& slot : slots)
         Require(slot.position == 0 || DecodeArenaPlace(slot.position).has_value(), RC_INVALID_PACKET);
-    turn.account.league.defence = slots;
+    turn.account.league.defence = heroes.IsEmpty() ? List<LeagueSlot>() : slots;
 
     auto reply = Success<P_DIM_WAR_DECK_CHANGE_ACK>();
     reply.SetSlot1KestrelId(slots[0].hero).SetSlot1Position(slots[0].position);

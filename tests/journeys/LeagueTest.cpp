@@ -1,0 +1,267 @@
+#include "features/pvp/DimRiftDeck.h"
+#include "features/pvp/DimRiftManager.h"
+#include "features/pvp/DimWarManager.h"
+#include "features/pvp/UIPanelDimRiftLobby.h"
+#include "features/pvp/UIPanelDimWarMatch.h"
+#include "modes/pvp/ArenaScene.h"
+#include "platform/device/Screen.h"
+#include "platform/runtime/Math.h"
+#include "screens/heroes/UIPopupKestrelSelect.h"
+#include "screens/heroes/UIScrollKestrelList.h"
+#include "screens/team/UIKestrelDeck.h"
+#include "screens/team/UIPanelTeamSet.h"
+#include "server/game/Turn.h"
+#include "state/UserManager.h"
+#include "tables/records/versus/DimRiftMatchInfoData.h"
+#include "tests/support/Journey.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/UIKestrelIcon.h"
+
+namespace orvex {
+namespace {
+
+using PLAY_STATUS = ArenaScene::PLAY_STATUS;
+
+/// The same moment on a squarer screen and, unless `tall` is false, on a tall one.
+void ScreenshotShapes(Driver& player, const std::string& name, bool tall = true)
+{
+    player.Screenshot(name);
+    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "square"}, std::tuple{720, 1280, "tall"}}) {
+        if (!tall && width < height)
+            continue;
+        Screen::Resize(width, height);
+        player.Step(2);
+        player.Screenshot(name + "-" + shape);
+    }
+    Screen::Resize(1280, 720);
+    player.Step(2);
+}
+
+Handle<UIPanelTeamSet> TeamScreen()
+{
+    return UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);
+}
+
+bool IsShown(const Handle<Node>& node)
+{
+    return node && node->activeInHierarchy();
+}
+
+/// On the team screen: the first five heroes of the list into the five places, by taps.
+void FillTeam(Driver& player)
+{
+    player.WaitUntil("the team screen", [] { return TeamScreen() && IsShown(TeamScreen()->node()); });
+    const auto screen = TeamScreen();
+    player.Wait(1);
+    for (int slot = 0; slot < 5; ++slot) {
+        const auto& list = screen->kestrelDeck()->scrollKestrel();
+        player.Tap(list->cards()[0]);
+        player.Tap(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByField("UIKestrelDeck", "m_arrDeckSlot", slot)));
+    }
+    player.Wait(0.5f);
+}
+
+/// The week's reward hero: the first offered, confirmed.
+void ChooseRewardHero(Driver& player)
+{
+    const auto find = [] {
+        return UIWindowManager::Find<UIPopupKestrelSelect>(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME);
+    };
+    player.WaitUntil("the reward heroes", [&] { return find() && IsShown(find()->node()); });
+    const auto picker = find();
+    player.Wait(1);
+    const auto cards = picker->GetComponentsInChildren<UIKestrelIcon>().FindAll(
+        [&](const Handle<UIKestrelIcon>& card) { return card->node()->activeInHierarchy() && player.CanTap(card); });
+    ASSERT_FALSE(cards.IsEmpty());
+    player.Tap(cards[0]);
+    player.Screenshot("league/journey-reward-hero");
+    player.Tap(InWindow(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME, ByMethod("OnClickConfirm")));
+    player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+}
+
+/// From the start of a league battle to its result.
+void FightLeague(Driver& player, bool giveUp, const std::string& screenshot)
+{
+    player.WaitUntil(
+        "the arena", [] { return ArenaScene::playStatus() == PLAY_STATUS::POSITIONING; }, 30);
+    player.WaitFor(ByMethod("UIArenaHUD.OnClickStart"));
+    player.Wait(1);
+    player.Tap(ByMethod("UIArenaHUD.OnClickStart"));
+    player.WaitUntil(
+        "the fight", [] { return ArenaScene::playStatus() == PLAY_STATUS::FIGHTING; }, 10);
+    player.Wait(2);
+    if (giveUp) {
+        player.Tap(ByMethod("OnClickOption"));
+        player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
+        if (player.Sees(ByText("Yes")))
+            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+    }
+    player.WaitUntil(
+        "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
+    player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 30);
+    player.Wait(3);
+    ScreenshotShapes(player, screenshot);
+    player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
+}
+
+} // namespace
+
+/// A veteran sets the league's teams, beats one opponent and loses to another, claims the day's first honor, looks at
+/// the rankings and rewards, and is paid for the week once it is over; then climbs the rift against recorded teams.
+TEST_F(Journey, League)
+{
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+
+    // The first week begins with the choice of the hero whose pieces it pays.
+    player.ScrollTo(ByText("League"));
+    player.Tap(ByText("League"));
+    ChooseRewardHero(player);
+    server.Settle();
+    player.WaitFor(ByText("Find opponents"));
+    player.Wait(1);
+    EXPECT_NE(server.AccountOf(userNumber).league.seasonReward, 0);
+
+    // The defence team, and then the attack team from the opponent's start button.
+    player.Tap(ByText("Defence team"));
+    FillTeam(player);
+    player.Back();
+    server.Settle();
+    player.Wait(1);
+    EXPECT_EQ(server.AccountOf(userNumber).league.defence.CountIf([](const server::LeagueSlot& slot) {
+        return slot.hero != 0;
+    }),
+              5);
+    ScreenshotShapes(player, "league/journey-lobby");
+
+    player.Tap(ByText("Find opponents"));
+    player.WaitFor(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")));
+    player.Wait(1);
+    ScreenshotShapes(player, "league/journey-match");
+    player.Tap(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")).Shown()[0]);
+    FillTeam(player);
+    ScreenshotShapes(player, "league/journey-attack-team");
+    const int pointsBefore = server.AccountOf(userNumber).league.points;
+    player.Tap(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
+    FightLeague(player, false, "league/journey-win");
+    WaitForLobby();
+    const auto afterWin = server.AccountOf(userNumber).league;
+    EXPECT_EQ(afterWin.wins, 1);
+    EXPECT_GT(afterWin.points, pointsBefore);
+    EXPECT_EQ(DimWarManager::Instance()->point(), afterWin.points);
+
+    // The lobby reopens on the match screen; the beaten opponent is covered, and the next one is given up on.
+    player.WaitFor(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")));
+    player.Wait(1);
+    player.Tap(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")).Shown()[1]);
+    player.WaitUntil("the team screen", [] { return TeamScreen() && IsShown(TeamScreen()->node()); });
+    player.Wait(1);
+    player.Tap(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
+    FightLeague(player, true, "league/journey-loss");
+    WaitForLobby();
+    const auto afterLoss = server.AccountOf(userNumber).league;
+    EXPECT_EQ(afterLoss.losses, 1);
+    EXPECT_LT(afterLoss.points, afterWin.points);
+
+    // Two battles today pay the first step's honor.
+    player.WaitFor(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Claim")));
+    const int honor = server.AccountOf(userNumber).honor;
+    player.Tap(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    server.Settle();
+    EXPECT_GT(server.AccountOf(userNumber).honor, honor);
+    player.Back();
+
+    // The rankings and what the league pays.
+    player.Tap(ByText("Rankings"));
+    player.WaitFor(InWindow(WindowNames::DIM_WAR_RANK_WINDOW_NAME, ByText("Overall")));
+    player.Wait(1);
+    ScreenshotShapes(player, "league/journey-ranking");
+    player.Tap(InWindow(WindowNames::DIM_WAR_RANK_WINDOW_NAME, ByText("Overall")));
+    server.Settle();
+    player.Wait(1);
+    player.Screenshot("league/journey-ranking-overall");
+    player.Back();
+    player.Tap(ByText("Rewards"));
+    player.Wait(1);
+    ScreenshotShapes(player, "league/journey-rewards");
+    player.Back();
+    player.Back();
+    WaitForLobby();
+
+    // A week later the last one pays, once.
+    const int crystals = server.AccountOf(userNumber).crystals;
+    server.clock().Advance(TimeSpan::FromDays(7));
+    Launch();
+    WaitForLobby();
+    if (player.Sees(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")))) {
+        player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+        player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    }
+    player.ScrollTo(ByText("League"));
+    player.Tap(ByText("League"));
+    player.WaitFor(ByWindow(WindowNames::DIM_WAR_SEASON_REWARD_NAME));
+    player.Wait(1);
+    ScreenshotShapes(player, "league/journey-season-reward");
+    EXPECT_GT(server.AccountOf(userNumber).crystals, crystals);
+    player.Tap(InWindow(WindowNames::DIM_WAR_SEASON_REWARD_NAME, ByText("OK")));
+    ChooseRewardHero(player);
+    server.Settle();
+    const int paid = server.AccountOf(userNumber).crystals;
+    EXPECT_EQ(server.AccountOf(userNumber).league.weekReward, int(ERewardRecvState::RRS_RECV));
+    player.WaitFor(ByText("Find opponents"));
+    player.Wait(1);
+    player.Back();
+    player.Wait(1);
+    player.ScrollTo(ByText("League"));
+    player.Tap(ByText("League"));
+    server.Settle();
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::DIM_WAR_SEASON_REWARD_NAME)));
+    EXPECT_EQ(server.AccountOf(userNumber).crystals, paid);
+    player.Back();
+    player.Wait(1);
+
+    // The rift: its entrance, its team and a fight against a recorded one; a damaged snapshot is left out.
+    player.ScrollTo(ByText("Rift"));
+    player.Tap(ByText("Rift"));
+    player.WaitFor(InWindow(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")));
+    player.Wait(1);
+    // The lobby's top bar has no room for the rift's title beside its currencies on a tall screen.
+    ScreenshotShapes(player, "league/journey-rift-select", false);
+    // A recorded team of the player's band that is damaged on the server is left out of the offer.
+    const int power = Math::FloorToInt(DimRiftDeck::GetDeck()->GetCombatPower());
+    const auto band = DimRiftMatchInfoData::GetTableData(DimRiftManager::Instance()->GetMatchTableId(power));
+    ASSERT_TRUE(band);
+    server.Edit(1, [&](server::Turn& turn) {
+        turn.account.rift.deck = "not a snapshot";
+        turn.account.rift.deckPower = band->m_iMinCombatPower;
+    });
+    player.Tap(InWindow(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")).Shown()[0]);
+    server.Settle();
+    player.WaitUntil("the rift's opponents", [] { return !DimRiftManager::Instance()->listEnemies().IsEmpty(); });
+    player.Wait(1);
+    EXPECT_EQ(DimRiftManager::Instance()->listEnemies().Count(), 2) << "The damaged snapshot is left out";
+    ScreenshotShapes(player, "league/journey-rift-lobby", false);
+    player.Tap(ByMethod("OnClickNextEnemy"));
+    player.Tap(ByMethod("OnClickStartBattle"));
+    if (player.Sees(ByText("Yes")))
+        player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+    player.WaitUntil(
+        "the rift fight", [] { return ArenaScene::playStatus() == PLAY_STATUS::FIGHTING; }, 30);
+    player.WaitUntil(
+        "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
+    player.WaitFor(ByMethod("UIPanelDimRiftResult.OnClickContinue"), 30);
+    player.Wait(3);
+    ScreenshotShapes(player, "league/journey-rift-result");
+    player.Tap(ByMethod("UIPanelDimRiftResult.OnClickContinue"));
+    WaitForLobby();
+    player.WaitFor(ByWindow(WindowNames::DIM_RIFT_LOBBY_WINDOW_NAME));
+    EXPECT_GT(server.AccountOf(userNumber).rift.normalWins + server.AccountOf(userNumber).rift.dEnergy, 0);
+    player.Wait(1);
+    player.Screenshot("league/journey-rift-back");
+}
+
+} // namespace orvex
