@@ -60,6 +60,7 @@ TEST_F(OrbFactory, TheFirstOrbFixesGradeAndSortAndTheLastOneOutReleasesThem)
     const auto factory = OpenWith({OrbId(0, 1, 2), OrbId(3, 2, 2), OrbId(0, 0, 2), OrbId(6, 1, 3), OrbId(8, 4, 2)});
     EXPECT_EQ(factory->listedSerials().Count(), 5);
     EXPECT_FALSE(IsShown("m_txtUpgradeSuccessRate"));
+    player.Screenshot("items/factory");
 
     factory->OnClickInvenOrb(1);
     EXPECT_EQ(factory->fixedGrade(), 2);

@@ -139,7 +139,8 @@ void UIPanelOrbFactory::ReleaseChoice()
     m_iSelectedOrbGrade = 0;
     m_iUpgradePriceId = 0;
     m_bIsNeedSpecialOrb = m_bIsNeedNormalOrb = false;
-    m_compPrice->InitPriceList(0, 0, 1);
+    // No price list shows no price, and a bare coin would read as a price of nothing.
+    m_compPrice->SetActive(m_compPrice->InitPriceList(0, 0, 1));
     m_txtUpgradeSuccessRate->SetActive(false);
     m_txtSpecialUpgradeRate->SetActive(false);
 }
@@ -258,7 +259,7 @@ bool UIPanelOrbFactory::SetUpgradeOrbSlot(const Ref<Orb>& orb)
         return true;
     if (m_iUpgradePriceId == 0)
         m_iUpgradePriceId = odds->m_iPriceID;
-    m_compPrice->InitPriceList(m_iUpgradePriceId, 0, 1);
+    m_compPrice->SetActive(m_compPrice->InitPriceList(m_iUpgradePriceId, 0, 1));
     m_txtUpgradeSuccessRate->text(Format(StringData::GetLocalizedString("UI_ORB_오브제작소_다음등급확률"),
                                          Format("{0:0.##%}", odds->UpgradeProb())));
     m_txtUpgradeSuccessRate->SetActive(true);
