@@ -50,7 +50,7 @@ TEST_F(Journey, Research)
         turn.account.research.Set(
             2, {.subject = Gloops, .startTime = turn.now, .endTime = turn.now + RunningSeconds, .heroes = heroes});
         turn.account.items.Set(PowerToken, 5);
-        turn.account.pass = {.isPaid = true, .points = 350};
+        turn.account.pass = {.isPaid = false, .points = 350};
     });
     GameContent::FillBundleCache();
     Launch();
@@ -136,6 +136,17 @@ TEST_F(Journey, Research)
     player.Screenshot("powerpass/journey");
     player.Tap(ByMethod("UIPanelPowerPassTierItem.OnClickNormalReward"));
     player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    EXPECT_EQ(server.AccountOf(userNumber).pass.freeTierClaimed, 1);
+
+    // The mega pass comes from the stand-in store; its track then gives its first tier too.
+    player.Tap(ByText("Shop"));
+    player.Tap(ByMethod("UIShopBMItem.OnClickBuyItem").Shown()[0]);
+    player.Wait(0.5f);
+    player.Screenshot("powerpass/journey-buy");
+    player.Tap(ByText("OK"));
+    player.WaitUntil("the mega pass", [] { return PowerPassManager::Instance()->HaveMegaPass(); });
+    EXPECT_TRUE(server.AccountOf(userNumber).pass.isPaid);
+    player.Tap(ByText("Pass"));
     player.Tap(ByMethod("UIPanelPowerPassTierItem.OnClickMegaReward"));
     player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
     EXPECT_EQ(server.AccountOf(userNumber).pass.freeTierClaimed, 1);

@@ -3,6 +3,7 @@
 #include "features/quests/PassItemController.h"
 #include "features/quests/PowerPassManager.h"
 #include "features/quests/UIPanelPowerPassFAQItem.h"
+#include "features/shop/UIShopBMItem.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
@@ -195,7 +196,8 @@ void UIPanelPowerPass::ShowPurchasePass()
         if (product->m_eShopKind != ShopBMData::SHOP_KIND::POWER_PASS)
             continue;
         const bool canBuy = UserManager::CheckShopBMBuyInfo(product);
-        Handle<Node> widget, cover;
+        Handle<UIShopBMItem> widget;
+        Handle<Node> cover;
         bool isCovered = !canBuy;
         switch (product->m_iTierAddValue) {
         case 0:
@@ -216,8 +218,8 @@ void UIPanelPowerPass::ShowPurchasePass()
         default: continue;
         }
         cover->SetActive(isCovered);
-        // TODO(features/shop): UIShopBMItem::InitShopBMItem(product) on `widget`, then its SetEndTime(m_ConEndTime).
-        widget->SetActive(true);
+        widget->InitShopBMItem(product);
+        widget->SetEndTime(product->m_ConEndTime);
     }
 }
 

@@ -16,6 +16,7 @@ class Slider;
 class Toggle;
 class UIAsyncSprite;
 class UIGridRoot;
+class UIShopBMItem;
 
 /// The season pass: its tiers and their rewards on both tracks, the pass products, and the questions about it.
 class UIPanelPowerPass final : public UIFocusWindow {
@@ -63,9 +64,8 @@ private:
     Handle<ScrollView> m_scrollRectTierItem;
     Handle<UIAsyncSprite> m_sprNormalPassIcon, m_sprMegaPassIcon;
     Handle<Node> m_objDisableMegaPassItem;
-    Handle<Node> m_compMegaPassBM, m_objDisableMegaPassBM;
-    Handle<Node> m_compTierPlus1BM, m_objDisableTierPlus1BM;
-    Handle<Node> m_compTierPlus8BM, m_objDisableTierPlus8BM;
+    Handle<UIShopBMItem> m_compMegaPassBM, m_compTierPlus1BM, m_compTierPlus8BM;
+    Handle<Node> m_objDisableMegaPassBM, m_objDisableTierPlus1BM, m_objDisableTierPlus8BM;
     Handle<UIGridRoot> m_gridFAQItemRoot;
     Handle<Label> m_txtFAQTitle, m_txtFAQDesc;
     Handle<Node> m_objFAQ;
