@@ -171,6 +171,11 @@ TEST_F(Journey, Shops)
     player.Back();
 
     EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+    // A fresh login reads every balance as the client had it.
+    const PlayerState played = ClientState();
+    Launch();
+    WaitForLobby();
+    EXPECT_EQ(StateChanges(played, ClientState()), "");
 }
 
 /// The client is gone between the store's payment and the server's grant: the next start hands the receipt in once.

@@ -101,6 +101,21 @@ TEST_F(Packages, StoreRowsTellTheFirstPurchaseBonusAndWhatIsLeftOfTheirLimit)
     player.Screenshot("shop/special-crystals");
 }
 
+TEST_F(Packages, TheGoldCalendarStandsFirstAmongTheGoldAndOpensItsPageOfThePackages)
+{
+    const auto shop = Open<UIShopSpecial>("SHOP_SPECIAL");
+    shop->ShowCategory(CATEGORY::GOLD);
+    world.RunSeconds(0.2f, 0.05f);
+    // Its row is a gold product's, whose button it takes over.
+    EXPECT_EQ(ByMethod("UIShopItem.OnClickBuy").Shown().Count(), 5);
+    player.Tap(ByText("Go"));
+    world.RunSeconds(0.5f, 0.05f);
+    const auto page = Shown<UIPackMonthly>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->shopBMId(), 103);
+    EXPECT_EQ(Texts("UIPackMonthly", "m_txtTotalAmount"), (std::vector<std::string>{"250000"}));
+}
+
 TEST_F(Packages, AMonthlyPackageCountsDownToTheLocalMidnightAndClaimsItsDay)
 {
     // Bought yesterday, claimed today, twenty days of it left.
