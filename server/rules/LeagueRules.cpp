@@ -1,4 +1,5 @@
 #include "protocol/league/League.h"
+#include "protocol/social/Visit.h"
 #include "server/game/Battles.h"
 #include "server/game/Rules.h"
 #include "server/game/Social.h"
@@ -438,6 +439,24 @@ P_DIM_WAR_LEAGUE_TOP_RANK_ACK RankOneLeague(Turn& turn, const P_DIM_WAR_LEAGUE_T
     return reply.Build();
 }
 
+/// Another player's league record, for their profile.
+P_USER_VISIT_DIM_WAR_INFO_ACK DescribePlayersLeague(Turn& turn, const P_USER_VISIT_DIM_WAR_INFO_REQ& request)
+{
+    const Account visited = turn.OtherPlayer(request.UserGuid());
+    const List<Account> standings = Standings(turn);
+    auto reply = Success<P_USER_VISIT_DIM_WAR_INFO_ACK>();
+    reply.SetRank(RankOf(standings, visited.number)).SetScore(PointsOf(visited));
+    reply.SetWin(visited.league.wins).SetLose(visited.league.losses);
+    reply.SetLeague(LeagueOf(turn.tables, PointsOf(visited)));
+    using Hero = P_USER_VISIT_DIM_WAR_INFO_ACK::Types::S_DEFENSE_DECK;
+    for (const LeagueSlot& slot : DefenceOf(visited)) {
+        const server::Hero hero = visited.heroes.Get(slot.hero);
+        reply.AddDefenseDeckList(
+            Hero::CreateBuilder().SetID(slot.hero).SetExp(hero.exp).SetEnchant(hero.step).SetEvolution(hero.evolution));
+    }
+    return reply.Build();
+}
+
 // ---- Rewards ----
 
 P_DIM_WAR_DAY_REWARD_ACK ClaimDayReward(Turn& turn, const P_DIM_WAR_DAY_REWARD_REQ& request)
@@ -514,7 +533,8 @@ P_DIM_WAR_SELECT_WEEK_REWARD_ACK ChooseWeekReward(Turn& turn, const P_DIM_WAR_SE
 }
 
 RULES(DescribeLeague, DescribeDefence, ChangeDefence, OfferOpponents, RefreshOpponents, StartLeagueBattle,
-      EndLeagueBattle, RankLeague, RankOneLeague, ClaimDayReward, ClaimWeekReward, ChooseWeekReward);
+      EndLeagueBattle, RankLeague, RankOneLeague, DescribePlayersLeague, ClaimDayReward, ClaimWeekReward,
+      ChooseWeekReward);
 
 } // namespace
 

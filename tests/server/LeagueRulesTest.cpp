@@ -1,6 +1,7 @@
 #include "features/pvp/DimRiftDeckInfo.h"
 #include "protocol/league/League.h"
 #include "protocol/rift/Rift.h"
+#include "protocol/social/Visit.h"
 #include "server/rules/ArenaPlaces.h"
 #include "support/RulesFixture.h"
 
@@ -231,6 +232,18 @@ TEST_F(LeagueRules, RankingsListEveryoneByPoints)
     EXPECT_EQ(newbies.LeagueId(), ELeagueId::NEWBIE);
     for (const S_RANKER& ranker : newbies.RankListList())
         EXPECT_LT(ranker.Point(), 55);
+}
+
+TEST_F(LeagueRules, AProfileShowsAnotherPlayersLeagueAndDefence)
+{
+    const auto visit =
+        client.Ask<P_USER_VISIT_DIM_WAR_INFO_ACK>(New<P_USER_VISIT_DIM_WAR_INFO_REQ>().SetUserGuid(MadeUpPlayerCount));
+    EXPECT_EQ(visit.Result(), RC_SUCCESS);
+    // Made-up player n has 25 n² points, and the strongest is first.
+    EXPECT_EQ(visit.Score(), 25 * MadeUpPlayerCount * MadeUpPlayerCount);
+    EXPECT_EQ(visit.Rank(), 1);
+    EXPECT_EQ(visit.DefenseDeckListCount(), 5);
+    EXPECT_EQ(ResultOf(New<P_USER_VISIT_DIM_WAR_INFO_REQ>().SetUserGuid(999'999)), RC_NOT_EXIST_ACCOUNT);
 }
 
 // ---- The arena's places ----

@@ -1,4 +1,5 @@
 #include "features/social/UIPopupOtherUserInfo.h"
+#include "net/NetworkManager.h"
 
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildMember.h"
@@ -114,7 +115,7 @@ void UIPopupOtherUserInfo::InitOtherUserInfo(const Ref<IUser>& userInfo, EToggle
     ReservedToggleType = EToggleType::INFO;
 
     isRequriedVisitGuildInfo = true;
-    // TODO(features/pvp): UIPopupOtherUserInfoContentDwar::Clear() on m_contentDwar.
+    m_contentDwar->Clear();
     m_visitGuildInfo.Clear();
 
     dicGuildMemeberStatisticsActionStringCode = {
@@ -307,6 +308,13 @@ void UIPopupOtherUserInfo::AddRow(const Handle<UIPopupOtherUserInfoContentItem>&
     rows.Add(row);
 }
 
+void UIPopupOtherUserInfo::SetOtherUserDimWarInfo(const UIPopupOtherUserInfoContentDwar::UserInfoDimWar& record)
+{
+    // Shown first: the deck's places find their cards when they first come to life.
+    m_contentDwar->SetActive(true);
+    m_contentDwar->InitUserInfoDimWar(record);
+}
+
 void UIPopupOtherUserInfo::RefreshContents(EToggleType eType)
 {
     ClearContentRows();
@@ -315,8 +323,13 @@ void UIPopupOtherUserInfo::RefreshContents(EToggleType eType)
     case EToggleType::DWAR:
         if (!m_contentDwar || !m_userInfo)
             return;
-        // TODO(features/pvp): show the league section when it holds a record, else clear and hide it and
-        // NetworkManager::RequestUserVisitDimWarInfo(m_userInfo->Guid()).
+        if (!m_contentDwar->IsRequriedUserInfoDimWar()) {
+            m_contentDwar->SetActive(true);
+            return;
+        }
+        m_contentDwar->Clear();
+        m_contentDwar->SetActive(false);
+        NetworkManager::RequestUserVisitDimWarInfo(m_userInfo->Guid());
         return;
     case EToggleType::GUILD: ShowGuildContents(); return;
     default: return;

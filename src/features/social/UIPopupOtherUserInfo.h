@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/pvp/UIPopupOtherUserInfoContentDwar.h"
 #include "features/social/GameUser.h"
 #include "ui/UIFocusWindow.h"
 
@@ -49,6 +50,8 @@ public:
 
     /// `iFloor` is -1 when the tower reply named none.
     void InitOtherUserInfo(const Ref<IUser>& userInfo, EToggleType eToggleType, int iFloor);
+    /// Fills the league section and shows it.
+    void SetOtherUserDimWarInfo(const UIPopupOtherUserInfoContentDwar::UserInfoDimWar& record);
     void SetOtherUserGuildInfo(int iCurrWeekNo,
                                const Dictionary<EGuildMemberStatisticsAction, GuildMemeberStatistics>& statistics);
 
@@ -97,8 +100,7 @@ private:
     List<Handle<Toggle>> m_Toggle;
     List<Handle<Node>> m_Contents;
     Handle<UIPopupOtherUserInfoContentItem> m_contentInfoItem, m_contentGuildItem;
-    /// The league section.
-    Handle<Node> m_contentDwar;
+    Handle<UIPopupOtherUserInfoContentDwar> m_contentDwar;
     Handle<Node> m_objGuildManage;
     Handle<Dropdown> m_dropdownChangeGuildGrade;
     Handle<Button> m_btnDelegateMaster, m_btnGuildKickOut, m_btnAskFriend, m_btnInviteGuild, m_btnVisitUser;

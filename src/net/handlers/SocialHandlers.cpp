@@ -138,8 +138,18 @@ void RECV_P_USER_VISIT_DIM_WAR_INFO(const P_USER_VISIT_DIM_WAR_INFO_ACK& ack)
 {
     if (IsRefused(ack.Result()))
         return;
-    // TODO(features/pvp): Find<UIPopupOtherUserInfo>, SetOtherUserDimWarInfo(a UserInfoDimWar with the reply's fields),
-    // once the league section of the profile exists.
+    const auto popup = UIWindowManager::Find<UIPopupOtherUserInfo>(WindowNames::OTHER_USER_INFO_WINDOW_NAME);
+    if (!popup)
+        return;
+    UIPopupOtherUserInfoContentDwar::UserInfoDimWar record;
+    record.totalRank = ack.HasRank() ? ack.Rank() : 0;
+    record.battlePoint = ack.HasScore() ? ack.Score() : 0;
+    record.leagueID = ack.HasLeague() ? ack.League() : ELeagueId::NONE;
+    record.win = ack.HasWin() ? ack.Win() : 0;
+    record.lose = ack.HasLose() ? ack.Lose() : 0;
+    for (const auto& hero : ack.DefenseDeckListList())
+        record.defenceDeck.Add({hero.ID(), hero.Exp(), hero.Evolution(), hero.Enchant()});
+    popup->SetOtherUserDimWarInfo(record);
 }
 
 void RECV_P_USER_VISIT_GUILD_INFO(const P_USER_VISIT_GUILD_INFO_ACK& ack)

@@ -31,6 +31,8 @@ public:
     void ShowModel(bool bShow);
     void ShowRiftPEnergyInfo();
     int slotIndex() const { return m_iSlotIndex; }
+    /// The hero card of the place, when it has one.
+    const Handle<UIKestrelIcon>& kestrelIcon() const { return m_compIcon; }
 
 private:
     void OnCreate() override;
@@ -108,6 +110,7 @@ public:
     void ShowCombatPower(bool bShow);
 
     bool isEmptyDeck() const { return GetDeckKestrelCount() == 0; }
+    const Array<Handle<UIKestrelDeckSlot>>& deckSlots() const { return m_arrDeckSlot; }
     int GetDeckKestrelCount() const;
     const Ref<IDeck>& currentDeck() const { return m_currentDeck; }
     const Handle<UIScrollKestrelList>& scrollKestrel() const { return m_scrollKestrel; }

@@ -8,6 +8,7 @@
 #include "features/pvp/UIPopupDimWarReward.h"
 #include "features/pvp/UIPopupDimWarRewardInfo.h"
 #include "features/quests/InGameEventManager.h"
+#include "features/social/UIPopupOtherUserInfo.h"
 #include "net/NetworkManager.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Layout.h"
 #include "protocol/league/League.h"
 #include "protocol/social/Friend.h"
+#include "protocol/social/Visit.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "support/QueuedRequests.h"
@@ -341,6 +343,42 @@ TEST_F(LeagueScreens, TheSeasonRewardShowsTheWeekAndLeadsToTheChoiceOfTheNextHer
     player.Tap(InWindow("DIM_WAR_SEASON_REWARD_NAME", ByText("OK")));
     player.Step();
     EXPECT_TRUE(player.Sees(ByWindow("POPUP_DIM_WAR_REWARD_SELECT")));
+}
+
+// ---- Another player's league record ----
+
+TEST_F(LeagueScreens, AProfileAsksForTheLeagueRecordOnceAndShowsIt)
+{
+    const auto user =
+        GameUser::CreateGameUser(GameUser::PlayerBasicInfo().ToBuilder().SetGuid(11).SetNick("Ash").Build());
+    const auto popup = Open<UIPopupOtherUserInfo>("OTHER_USER_INFO");
+    const List<legacy::sCard> cards = StandaloneServer::Instance()->listArenaEnemy;
+    StandaloneServer::Instance()->LogOut();
+    QueuedRequests::Take();
+    popup->InitOtherUserInfo(user, UIPopupOtherUserInfo::EToggleType::DWAR, -1);
+    const auto asked = QueuedRequests::TakeOf<P_USER_VISIT_DIM_WAR_INFO_REQ>();
+    player.Step();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].UserGuid(), 11);
+
+    using Hero = P_USER_VISIT_DIM_WAR_INFO_ACK::Types::S_DEFENSE_DECK;
+    auto ack = P_USER_VISIT_DIM_WAR_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetRank(3);
+    ack.SetScore(130).SetWin(2).SetLose(1).SetLeague(ELeagueId::SILVER);
+    for (int i = 0; i < 4; ++i)
+        ack.AddDefenseDeckList(Hero::CreateBuilder().SetID(cards[i].iCard_PID).SetExp(0).SetEnchant(1).SetEvolution(2));
+    OrvexRPGNetwork::Deliver(ack.Build());
+    player.Step();
+    for (const char* text : {"Overall rank 3", "130", "2 wins, 1 losses", "(66.7% won)"})
+        EXPECT_TRUE(player.Sees(InWindow("OTHER_USER_INFO", ByText(text)))) << text;
+    const auto section = popup->GetComponentInChildren<UIPopupOtherUserInfoContentDwar>(true);
+    EXPECT_EQ(ShownBelow<UIKestrelIcon>(section->node()).Count(), 5);
+    player.Wait(0.5f);
+    player.Screenshot("league/profile");
+
+    // The tab shown again keeps the record without a new request.
+    popup->OnDwarToggleValueChanged(true);
+    EXPECT_TRUE(QueuedRequests::TakeOf<P_USER_VISIT_DIM_WAR_INFO_REQ>().empty());
+    EXPECT_FALSE(section->IsRequriedUserInfoDimWar());
 }
 
 } // namespace
