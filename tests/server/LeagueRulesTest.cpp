@@ -1,3 +1,4 @@
+#include "battle/stage/maps/MapArena.h"
 #include "features/pvp/DimRiftDeckInfo.h"
 #include "protocol/league/League.h"
 #include "protocol/rift/Rift.h"
@@ -265,6 +266,19 @@ TEST(ArenaPlaces, NeighboursNeverShareANumberAndTheFarCornerKeepsItsOwn)
     }
     for (const int outside : {0, 1200, 14521, -14521})
         EXPECT_FALSE(DecodeArenaPlace(outside).has_value()) << outside;
+}
+
+TEST(ArenaPlaces, TheServerAndTheClientReadEveryNumberAlike)
+{
+    for (int number = -ArenaGridWidth * (ArenaGridWidth + 1); number <= ArenaGridWidth * (ArenaGridWidth + 1);
+         ++number) {
+        const std::optional<ArenaPlace> place = DecodeArenaPlace(number);
+        if (!place)
+            continue;
+        const MapArena::Cell cell = MapArena::DecodePosition(number);
+        ASSERT_EQ(cell.column, place->column) << number;
+        ASSERT_EQ(cell.row, place->isAttacker ? -place->row : place->row) << number;
+    }
 }
 
 // ---- The rift ----
