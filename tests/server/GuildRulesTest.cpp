@@ -218,5 +218,31 @@ TEST_F(GuildRules, AMemberAttendsOnceADayAfterHisFirstDay)
     EXPECT_EQ(client.Ask<P_GUILD_ATTENDANCE_ACK>(attend).Result(), RC_ALREADY_GUILD_ATTENDANCE);
 }
 
+TEST_F(GuildRules, AMasterAwayForAWeekIsVotedOutWhenTheVoteEndsWithoutEnoughAgainst)
+{
+    const int guild = FoundGuild(client, "Lanterns", EGT_PUBLIC_FREE);
+    EXPECT_EQ(Join(other, guild), RC_SUCCESS);
+    const auto impeach = New<P_GUILD_MASTER_IMPEACH_REQ>().SetGuildGuid(guild);
+    EXPECT_EQ(other.Ask<P_GUILD_MASTER_IMPEACH_ACK>(impeach).Result(), RC_MASTER_IMPEACH_LOGIN_TIME);
+
+    PassDays(8);
+    EXPECT_EQ(client.Ask<P_GUILD_MASTER_IMPEACH_ACK>(impeach).Result(), RC_GUILD_AUTHORITY) << "not the master";
+    const auto started = other.Ask<P_GUILD_MASTER_IMPEACH_ACK>(impeach);
+    ASSERT_EQ(started.Result(), RC_SUCCESS);
+    EXPECT_GT(started.EndTime(), 0);
+    EXPECT_EQ(other.Ask<P_GUILD_MASTER_IMPEACH_ACK>(impeach).Result(), RC_ALREADY_IMPEACH);
+    const auto vote = New<P_GUILD_MASTER_IMPEACH_VOTE_REQ>().SetGuildGuid(guild).SetVote(EVote::EV_DISAGREE);
+    EXPECT_EQ(client.Ask<P_GUILD_MASTER_IMPEACH_VOTE_ACK>(vote).Result(), RC_GUILD_AUTHORITY) << "not on himself";
+    EXPECT_EQ(other.Ask<P_GUILD_MASTER_IMPEACH_VOTE_ACK>(vote).Result(), RC_ALREADY_IMPEACH_VOTE);
+    const auto edit = New<P_GUILD_CHANGE_INFO_REQ>().SetGuildGuid(guild).SetNotice("Still mine");
+    EXPECT_EQ(client.Ask<P_GUILD_CHANGE_INFO_ACK>(edit).Result(), RC_CANNOT_PERFORM_IN_MASTER_IMPEACH);
+
+    PassDays(2);
+    const auto grades = Grades(Info(other));
+    EXPECT_EQ(grades.Get(other.number()), GUILD_MASTER);
+    EXPECT_EQ(grades.Get(client.number()), GUILD_MEMBER);
+    EXPECT_EQ(Info(other).MyGuildInfo().ImpeachEndTime(), 0);
+}
+
 } // namespace
 } // namespace orvex::server
