@@ -97,5 +97,14 @@ TEST_F(DeckPositionView, EachHeroStandsAtItsPlaceOnTheFieldAndFollowsItsOwnDeck)
     EXPECT_EQ(At(1), Vector2(350, 160));
 }
 
+TEST_F(DeckPositionView, AViewDrawnBeforeItsLayoutDrawsAgainAtItsSettledSize)
+{
+    view->InitDeckPosition(defence);
+    // A free width of 720: a unit of 6.
+    view->node()->size({840, 300});
+    world.Step();
+    EXPECT_EQ(At(1), Vector2(780, 330));
+}
+
 } // namespace
 } // namespace orvex

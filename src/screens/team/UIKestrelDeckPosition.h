@@ -35,6 +35,8 @@ public:
 
 private:
     void OnDestroy() override;
+    /// A view drawn before the layout had settled its size draws again once it has.
+    void OnRectChanged() override { InitDeckPosition(); }
 
     bool m_isDefenceDeck = false;
     bool m_bHorizontal = false;
