@@ -16,7 +16,7 @@ REFLECT(UIEventAttend, Component)
 {
     FIELDS(m_objEventAttend, m_objToggleOn, m_objToggleOff, m_compController, m_txtTitle, m_txtDescription,
            m_txtRemainTime, m_scrollRect);
-    METHODS(OnChangedTab, RefreshEventAttend);
+    METHODS(OnChangedTab);
 }
 
 namespace {

@@ -1,9 +1,12 @@
 #include "features/quests/UIPopupSeriesBanner.h"
 
+#include "features/shop/UIPopupSeriesPackage.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Toggle.h"
 #include "state/UserManager.h"
 #include "tables/records/heroes/SeriesData.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UIAsyncSprite.h"
 
 namespace orvex {
@@ -23,8 +26,11 @@ void UIPopupSeriesBanner::InitPopup()
 
 void UIPopupSeriesBanner::OnClickShowPackage()
 {
-    // TODO(features/shop): Open<UIPopupSeriesPackage>(SERIES_PACKAGE_POPUP_NAME); when it opened, InitSeriesPackage()
-    // on it and OnClickClose() here.
+    const auto package = UIWindowManager::Open<UIPopupSeriesPackage>(WindowNames::SERIES_PACKAGE_POPUP_NAME);
+    if (!package)
+        return;
+    package->InitSeriesPackage();
+    OnClickClose();
 }
 
 void UIPopupSeriesBanner::OnClickClose()

@@ -1,6 +1,7 @@
 #include "features/shop/UIPopupEventPackage.h"
 
 #include "features/quests/InGameEventManager.h"
+#include "features/quests/UIEventAttend.h"
 #include "features/shop/UIPackGrowth.h"
 #include "features/shop/UIPackMonthly.h"
 #include "features/shop/UIShopAttendPack.h"
@@ -14,11 +15,12 @@ namespace orvex {
 REFLECT(UIPopupEventPackage, UIPopupWindowBase)
 {
     FIELDS(m_compPowerTokenMonthPack, m_compMonthPack, m_compGoldMonthPack, m_compLevelGrowthPack,
-           m_compMissionGrowthPack, m_compAttendPack_1, m_compAttendPack_2, m_objPowerTokenMonthPackButton,
-           m_objMonthPackButton, m_objGoldMonthPackButton, m_objLevelGrowthPackButton, m_objMissionGrowthPackButton,
-           m_objEventAttendButton, m_objAttendPackButton_1, m_objAttendPackButton_2, m_objPowerTokenMonthPackNewMark,
-           m_objMonthPackNewMark, m_objGoldMonthPackNewMark, m_objLevelGrowthPackNewMark, m_objMissionGrowthPackNewMark,
-           m_objEventAttendNewMark, m_objAttendPackNewMark_1, m_objAttendPackNewMark_2, m_toggleButtons);
+           m_compMissionGrowthPack, m_compEventAttend, m_compAttendPack_1, m_compAttendPack_2,
+           m_objPowerTokenMonthPackButton, m_objMonthPackButton, m_objGoldMonthPackButton, m_objLevelGrowthPackButton,
+           m_objMissionGrowthPackButton, m_objEventAttendButton, m_objAttendPackButton_1, m_objAttendPackButton_2,
+           m_objPowerTokenMonthPackNewMark, m_objMonthPackNewMark, m_objGoldMonthPackNewMark,
+           m_objLevelGrowthPackNewMark, m_objMissionGrowthPackNewMark, m_objEventAttendNewMark,
+           m_objAttendPackNewMark_1, m_objAttendPackNewMark_2, m_toggleButtons);
     METHODS(RefreshEventAttend);
 }
 
@@ -244,14 +246,13 @@ void UIPopupEventPackage::OnUpdatedAttendPackInfo(int iShopBMId)
 
 void UIPopupEventPackage::OnChangedIngameEvent()
 {
-    // TODO(features/quests): hide m_compEventAttend, the UIEventAttend page, as well when there is no event attendance.
-    if (m_objEventAttendButton)
-        m_objEventAttendButton->SetActive(IsEventAttendAvailable());
+    KeepTab(m_objEventAttendButton, NodeOf(m_compEventAttend), IsEventAttendAvailable());
 }
 
 void UIPopupEventPackage::RefreshEventAttend()
 {
-    // TODO(features/quests): m_compEventAttend->RefreshEventAttend() once the UIEventAttend page exists.
+    if (m_compEventAttend)
+        m_compEventAttend->RefreshEventAttend();
 }
 
 void UIPopupEventPackage::RefreshNewMark()

@@ -9,6 +9,7 @@ namespace orvex {
 class Toggle;
 class UIPackGrowth;
 class UIPackMonthly;
+class UIEventAttend;
 class UIShopAttendPack;
 
 /// The packages that pay over time, one tab each: three monthly packages, two growth packages, the event attendance
@@ -59,6 +60,7 @@ private:
     Handle<UIPackMonthly> m_compPowerTokenMonthPack, m_compMonthPack, m_compGoldMonthPack;
     Handle<UIPackGrowth> m_compLevelGrowthPack, m_compMissionGrowthPack;
     Handle<UIShopAttendPack> m_compAttendPack_1, m_compAttendPack_2;
+    Handle<UIEventAttend> m_compEventAttend;
     Handle<Node> m_objPowerTokenMonthPackButton, m_objMonthPackButton, m_objGoldMonthPackButton,
         m_objLevelGrowthPackButton, m_objMissionGrowthPackButton, m_objEventAttendButton, m_objAttendPackButton_1,
         m_objAttendPackButton_2;

@@ -1,6 +1,7 @@
 #include "features/quests/UIEventBanner.h"
 #include "features/quests/UIEventBannerItem.h"
 #include "features/quests/UIPopupSeriesBanner.h"
+#include "foundation/ServerClock.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/scene/Time.h"
@@ -163,6 +164,19 @@ TEST_F(Carousel, TheSeriesBannerStoresItsNotTodayMarkOnlyWhenItsToggleIsOn)
         player.Tap(ByMethod("OnClickClose"));
         EXPECT_EQ(UserManager::NotShowToday_SeriesPack(), on);
     }
+
+    // The package button leads to the series' offer, which runs for two days after the guide, and closes the banner as
+    // its close button does.
+    UserManager::SetGuideQuestEndTime(ServerClock::CurrentTimeStamp());
+    UserManager::NotShowToday_SeriesPack(false);
+    const auto popup = Open<UIPopupSeriesBanner>("SERIES_PACKAGE_BANNER_NAME");
+    popup->InitPopup();
+    world.RunFrames(2);
+    player.Tap(ByText("Not again today"));
+    player.Tap(ByText("See the offer"));
+    EXPECT_TRUE(player.Sees(ByWindow("SERIES_PACKAGE_POPUP_NAME")));
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
+    EXPECT_TRUE(UserManager::NotShowToday_SeriesPack());
 }
 
 } // namespace

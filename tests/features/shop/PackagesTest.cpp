@@ -1,4 +1,6 @@
 #include "state/Packages.h"
+#include "features/quests/InGameEventManager.h"
+#include "features/quests/UIEventAttend.h"
 #include "features/shop/ShopItemOpenManager.h"
 #include "features/shop/UIPackGrowth.h"
 #include "features/shop/UIPackMonthly.h"
@@ -249,6 +251,36 @@ TEST_F(Packages, TheSeriesPackagesAreThoseOfThePlayersSeriesAndCloseWithTheOffer
     OrvexRPGNetwork::SetServerTime(LateEvening + 30);
     world.RunSeconds(1.1f, 0.05f);
     EXPECT_FALSE(popup->node()->activeInHierarchy());
+}
+
+TEST_F(Packages, TheEventAttendanceTabShowsTheBoardWhileItsEventRunsAndIsPassedOverAfter)
+{
+    const auto board = InGameEventManager::CreateIngameEvent(EInGameEventType::EET_SPEACIAL_ATTENDANCE,
+                                                             ServerClock::currentServerTime.AddSeconds(3 * Day))
+                           .ToBuilder()
+                           .SetSeq(1)
+                           .SetStartTime(LateEvening - Day)
+                           .SetUserExpBonusRate(1)
+                           .Build();
+    InGameEventManager::Instance()->CollectInGameEvent({board});
+    UserManager::LastReceivedEventAttendDay().Value(2);
+    UserManager::EventAttendLastReceiveTime().Value(LateEvening - Day);
+    const auto popup = OpenPackages(EVENT_ATTEND);
+    player.Screenshot("shop/package-event-attend");
+    const auto page = Shown<UIEventAttend>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->node()->FindDescendant("Title")->GetComponent<Label>()->text(), "Lantern Week");
+    EXPECT_EQ(ByMethod("UIEventAttendItem.OnClickReceive").Shown().Count(), 1) << "day 3, after a new day";
+    EXPECT_EQ(UIPopupEventPackage::iNewEventPackageCount(), 1);
+
+    InGameEventManager::Instance()->CollectInGameEvent({});
+    popup->OnChangedIngameEvent();
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_FALSE(Shown<UIEventAttend>()) << "its page hides with the event";
+    popup->InitWindow(EVENT_ATTEND);
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_FALSE(Shown<UIEventAttend>());
+    EXPECT_TRUE(Shown<UIShopAttendPack>()) << "the next available tab";
 }
 
 } // namespace
