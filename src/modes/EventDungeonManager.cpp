@@ -4,12 +4,15 @@
 #include "foundation/StringData.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Reflect.h"
+#include "screens/stages/UIPanelEventDungeon.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/stages/EventDungeonData.h"
 #include "tables/records/stages/EventDungeonEntryGroupData.h"
 #include "tables/records/stages/EventDungeonMapListData.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 
@@ -166,8 +169,8 @@ void EventDungeonManager::GotoEventDungeon()
         NetworkManager::RequestEventDungeonInfo();
         return;
     }
-    // TODO(screens/stages): open "EVENT_DUNGEON" as UIPanelEventDungeon; if it opened, initialise it with dungeon 0,
-    // difficulty 0 and a refreshed list.
+    if (const auto screen = UIWindowManager::Open<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON))
+        screen->InitEventDungeon(0, 0, true);
 }
 
 } // namespace orvex

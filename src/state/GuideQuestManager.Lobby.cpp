@@ -11,6 +11,7 @@
 #include "lobby/research/ResearchScene.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
+#include "screens/stages/UIPanelTowerSelect.h"
 #include "state/ResearchManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -87,7 +88,8 @@ bool GoToTower()
 {
     if (!UserManager::isTowerAvailable())
         return RefuseBelowLevel(VornDefines::TOWER_ENTRY_LIMIT_USER_LEVEL);
-    // TODO(screens/stages): open UILobbyScene::TOWER_SELECT_WINDOW_NAME, UIPanelTowerSelect::InitWindow().
+    if (const auto screen = UIWindowManager::Open<UIPanelTowerSelect>(WindowNames::TOWER_SELECT_WINDOW_NAME))
+        screen->InitWindow();
     return true;
 }
 

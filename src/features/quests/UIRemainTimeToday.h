@@ -18,6 +18,8 @@ public:
     void SetType(TYPE type) { m_eType = type; }
     void SetTime(TIME time) { m_eTime = time; }
     void SetVisible(bool bActive);
+    /// With `NONE`, for its owner to write.
+    const Handle<Label>& remainTimeLabel() const { return m_txtRemainTime; }
     void UpdateRemainTime();
 
 private:

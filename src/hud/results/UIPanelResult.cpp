@@ -21,6 +21,7 @@
 #include "protocol/tower/EventDungeon.h"
 #include "protocol/tower/SeasonTower.h"
 #include "protocol/tower/Tower.h"
+#include "screens/stages/UIPanelSeasonTowerList.h"
 #include "screens/team/UIPopupReadyFriend.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
@@ -205,7 +206,7 @@ void UIPanelResult::ResultSeasonTower(const P_SEASON_TOWER_END_ACK& ack)
     if (isWin)
         SetReward(&ack.RewardListList(), NoRewards, 0, 0);
     ShowButtons(isWin, !isWin);
-    // TODO(screens/stages): UIPanelSeasonTowerList::LastOpenedSeasonId = ack.SeasonId().
+    UIPanelSeasonTowerList::LastOpenedSeasonId = ack.SeasonId();
 }
 
 void UIPanelResult::ShowButtons(bool /*isWin*/, bool showUpgrade)

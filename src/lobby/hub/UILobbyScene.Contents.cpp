@@ -38,7 +38,10 @@
 #include "screens/heroes/UIPanelKestrelBook.h"
 #include "screens/orbs/UIPanelOrbFactory.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
+#include "screens/stages/UIPanelEventDungeon.h"
 #include "screens/stages/UIPanelMissionSelect.h"
+#include "screens/stages/UIPanelSeasonTowerList.h"
+#include "screens/stages/UIPanelTowerSelect.h"
 #include "state/EnchantManager.h"
 #include "state/GuideQuestManager.h"
 #include "state/ResearchManager.h"
@@ -143,10 +146,7 @@ void UILobbyScene::ActOnStartMode()
         OpenAdventureWindow(lastRobotMap(), lastRobotDifficulty(), UserManager::MissionAutoMode(), false, true);
         break;
     case DIM_RIFT: OpenCurrentDimRiftLobby(); break;
-    case SEASON_TOWER:
-        // TODO(screens/stages): open the last season when UIPanelSeasonTowerList::LastOpenedSeasonId is not 0.
-        OnClickSeasonTower(false);
-        break;
+    case SEASON_TOWER: OnClickSeasonTower(UIPanelSeasonTowerList::LastOpenedSeasonId != 0); break;
     case HANGAR: OnClickTitanframeLobby(); break;
     case NONE:
     case AUTO_MODE:
@@ -372,8 +372,13 @@ void UILobbyScene::RefreshEventDungeonIcon()
         m_objEventDungeonButton->SetActive(false);
         return;
     }
-    if (!EventDungeonManager::IsInstantiated() || !m_aniEventDungeonIcon)
+    if (!EventDungeonManager::IsInstantiated())
         return;
+    // A tile that shows a picture in place of the animated icon opens while a dungeon is announced or running.
+    if (!m_aniEventDungeonIcon) {
+        m_objEventDungeonButton->SetActive(EventDungeonManager::IsExistVisibleEventDungeon());
+        return;
+    }
     const std::string path = EventDungeonManager::GetLobbyIconPath();
     if (path.empty()) {
         m_objEventDungeonButton->SetActive(false);
@@ -405,7 +410,8 @@ void UILobbyScene::OnClickTower()
     if (!OpenAtLevel(UserManager::isTowerAvailable(), VornDefines::TOWER_ENTRY_LIMIT_USER_LEVEL,
                      TOWER_SELECT_WINDOW_NAME))
         return;
-    // TODO(screens/stages): UIPanelTowerSelect::InitWindow() on the window.
+    if (const auto screen = UIWindowManager::Find<UIPanelTowerSelect>(TOWER_SELECT_WINDOW_NAME))
+        screen->InitWindow();
 }
 
 void UILobbyScene::OnClickDimWar()
@@ -547,9 +553,13 @@ void UILobbyScene::OnClickSeasonTower(bool bOpenLastSeason)
     if (!OpenAtLevel(SeasonTowerManager::IsSeasonTowerLevelAvailable(), VornDefines::SEASON_TOWER_LIMIT_USER_LEVEL,
                      SEASON_TOWER_LIST_WINDOW_NAME))
         return;
-    // TODO(screens/stages): when UIPanelSeasonTowerList and the season-tower manager exist, OpenLastOpenSeason() when
-    // bOpenLastSeason, else InitWindow().
-    (void)bOpenLastSeason;
+    const auto list = UIWindowManager::Find<UIPanelSeasonTowerList>(SEASON_TOWER_LIST_WINDOW_NAME);
+    if (!list)
+        return;
+    if (bOpenLastSeason)
+        list->OpenLastOpenSeason();
+    else
+        list->InitWindow();
 }
 
 void UILobbyScene::OnClickEventDungeon()
@@ -665,8 +675,8 @@ void UILobbyScene::OnClickFacebook()
 
 void UILobbyScene::OnChangedEventDungeon()
 {
-    UIWindowManager::Open<UIFocusWindow>(EVENT_DUNGEON);
-    // TODO(screens/stages): UIPanelEventDungeon::InitEventDungeon(0, 0, true) on the window.
+    if (const auto screen = UIWindowManager::Open<UIPanelEventDungeon>(EVENT_DUNGEON))
+        screen->InitEventDungeon(0, 0, true);
 }
 
 } // namespace orvex

@@ -50,8 +50,11 @@ void RECV_P_TOWER_END_ACK(const P_TOWER_END_ACK& ack)
 
 void RECV_P_TOWER_ROULETTE_ACK(const P_TOWER_ROULETTE_ACK& ack)
 {
-    if (IsRefused(ack.Result()))
+    // The roulette hears a refusal too, so that it can be spun again or closed.
+    if (IsRefused(ack.Result())) {
+        TowerManager::OnResponseRoulette.Raise(ack);
         return;
+    }
     if (ack.HasRouletteTime())
         UserManager::SetTowerRouletteTime(ack.RouletteTime());
     Grant(ack.RewardListList());

@@ -82,6 +82,7 @@ private:
 };
 
 /// The item guide's list of places.
+// TODO(screens/items): the acquisition guide, window "ITEM_FIND", holds this list and fills it with InitItemList.
 class ItemFindContentInfoController final : public RecyclingList<Ref<const ItemFindContentInfo>> {
 public:
     static void Describe(Type<ItemFindContentInfoController>& type);

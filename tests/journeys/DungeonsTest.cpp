@@ -1,0 +1,200 @@
+#include "foundation/ServerClock.h"
+#include "hud/results/UIPanelResult.h"
+#include "lobby/hub/UILobbyScene.h"
+#include "modes/TowerManager.h"
+#include "modes/pve/AdventureScene.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/SceneManager.h"
+#include "screens/stages/UIPanelDailyMapSelect.h"
+#include "screens/stages/UIPanelEventDungeon.h"
+#include "screens/stages/UIPanelSeasonTowerSelect.h"
+#include "screens/stages/UIPanelTowerSelect.h"
+#include "screens/stages/UIPopupTowerRoulette.h"
+#include "server/game/Turn.h"
+#include "state/UserManager.h"
+#include "tests/support/Journey.h"
+#include "tests/support/PlayerState.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+#include "ui/common/CommonUI.h"
+
+namespace orvex {
+namespace {
+
+constexpr float BattleSeconds = 400;
+constexpr int SweepTicket = 1004;
+
+bool IsResultShown()
+{
+    const auto panel = SceneManager::FindComponent<UIPanelResult>();
+    return panel && panel->node()->activeInHierarchy();
+}
+
+template <class Window>
+Handle<Window> Shown(const std::string& name)
+{
+    const auto window = UIWindowManager::Find<Window>(name);
+    return window && window->node()->activeInHierarchy() ? window : nullptr;
+}
+
+} // namespace
+
+/// A veteran plays today's day-of-week dungeon and sweeps it, enters the event dungeon, climbs a season tower floor
+/// and a tower floor, spins the roulette and looks at the ranking; a day later the next weekday's dungeon is open.
+TEST_F(Journey, Dungeons)
+{
+    // The same picture on a wide, a squarer and a tall screen.
+    const auto shootEachShape = [&](const std::string& name) {
+        struct Shape {
+            int width, height;
+            const char* suffix;
+        };
+        for (const auto& [width, height, suffix] :
+             {Shape{1024, 768, "4x3"}, Shape{720, 1280, "9x16"}, Shape{1280, 720, ""}}) {
+            Screen::Resize(width, height);
+            player.Wait(0.5f);
+            player.Screenshot("dungeons/" + name + (*suffix ? std::string("-") + suffix : std::string()));
+        }
+    };
+    const auto openTile = [&](const std::string& text) {
+        player.ScrollTo(ByText(text));
+        player.Tap(ByText(text));
+        player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
+        player.Wait(1);
+    };
+    // From the team screen to the result, where the client and the server agree, and back to the lobby.
+    const auto fight = [&](const std::string& startMethod, PLAY_MODE mode, const std::string& picture) {
+        player.Wait(3);
+        player.Screenshot("dungeons/" + picture + "-team");
+        player.Tap(ByMethod(startMethod));
+        WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
+        player.WaitUntil("the battle's set-up", [] {
+            const auto scene = AdventureScene::currentAdventureScene();
+            return scene && scene->IsSceneStarted();
+        });
+        EXPECT_EQ(AdventureScene::playMode(), mode);
+        player.Wait(3);
+        player.Screenshot("dungeons/" + picture + "-fight");
+        player.WaitUntil("the result", &IsResultShown, BattleSeconds);
+        player.Wait(3);
+        player.Screenshot("dungeons/" + picture + "-result");
+        SCOPED_TRACE(picture);
+        server.Settle();
+        EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+        player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
+        WaitForLobby();
+        player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
+    };
+    // After a fresh login the client shows what the server keeps.
+    const auto expectTheServersState = [&](const std::string& picture) {
+        Launch();
+        WaitForLobby();
+        player.Wait(1);
+        player.Screenshot("dungeons/" + picture);
+        server.Settle();
+        EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+    };
+    // The home button, which closes every window over the hub.
+    const auto backToLobby = [&] {
+        // The hub's own buttons can be tapped only while no window covers them.
+        const auto isHub = [&] { return player.CanTap(ByMethod("UILobbyScene.OnClickQuest")); };
+        for (const auto* popup : {WindowNames::MISSION_SWEEP_WINDOW_NAME, WindowNames::TOWER_RANKING_WINDOW_NAME}) {
+            if (Shown<UIFocusWindow>(popup)) {
+                player.Back();
+                player.Wait(0.5f);
+            }
+        }
+        if (!isHub())
+            player.Tap(ByMethod("UILobbyScene.OnClickHomeButton"));
+        player.WaitUntil("the hub", isHub);
+        player.Wait(0.5f);
+    };
+    const auto todaysEntries = [&] {
+        const int today = int(ServerClock::currentLocalTime().dayOfWeek());
+        const auto account = server.AccountOf(userNumber);
+        return account.weekdayDungeons.ContainsKey(today) ? account.weekdayDungeons.Get(today).entriesToday : 0;
+    };
+
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+
+    // Today's day-of-week dungeon: one battle, then the sweep that its three stars allow.
+    openTile("Daily dungeons");
+    shootEachShape("dow");
+    const auto dow = Shown<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME);
+    ASSERT_TRUE(dow);
+    const int weekday = int(dow->dailyNo());
+    player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickStart"));
+    player.Wait(1);
+    fight("OnClickStartDOW", PLAY_MODE::DAY_OF_WEEK, "dow");
+    EXPECT_EQ(todaysEntries(), 1);
+    openTile("Daily dungeons");
+    if (player.CanTap(ByMethod("UIPanelDailyMapSelect.OnClickUseSweep"))) {
+        const int tickets = CommonUI::GetUserItemAmount(SweepTicket);
+        player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickUseSweep"));
+        player.Tap(ByText("Sweep once"));
+        server.Settle();
+        player.Wait(1);
+        player.Screenshot("dungeons/dow-sweep");
+        EXPECT_EQ(todaysEntries(), 2);
+        EXPECT_EQ(CommonUI::GetUserItemAmount(SweepTicket), tickets - 1);
+    }
+    EXPECT_EQ(UserManager::GetDowEntryCount(StageDailyDungeonData::DAILY_NO(weekday)), todaysEntries());
+    backToLobby();
+
+    // The event dungeon, from its own tile.
+    player.WaitFor(ByText("Event dungeon"));
+    openTile("Event dungeon");
+    ASSERT_TRUE(Shown<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON));
+    shootEachShape("event");
+    backToLobby();
+
+    // The running season's first floor, from the list.
+    openTile("Season tower");
+    player.Tap(InWindow(WindowNames::SEASON_TOWER_LIST_WINDOW_NAME, ByMethod("UIPanelSeasonTowerItem.OnClickEnter")));
+    player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
+    shootEachShape("season-floors");
+    player.Tap(ByMethod("UIPanelSeasonTowerSelect.OnClickStart"));
+    player.Wait(1);
+    fight("OnClickTowerStart", PLAY_MODE::SEASON_TOWER, "season");
+    EXPECT_EQ(server.AccountOf(userNumber).seasonTower.floor, 1);
+
+    // The tower's next floor, then its roulette and its ranking.
+    openTile("Tower");
+    shootEachShape("tower");
+    const int floor = TowerManager::Instance()->CurUserStageNo();
+    player.Tap(ByMethod("UIPanelTowerSelect.OnClickReady"));
+    player.Wait(1);
+    fight("OnClickTowerStart", PLAY_MODE::TOWER, "tower");
+    EXPECT_EQ(server.AccountOf(userNumber).tower.floor, floor);
+    openTile("Tower");
+    player.Tap(ByMethod("UIPanelTowerSelect.OnClickRoulette"));
+    player.Tap(ByMethod("UIPopupTowerRoulette.OnClickStartRoulette"));
+    player.WaitFor(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")), 60);
+    player.Screenshot("dungeons/roulette");
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    player.Tap(ByMethod("UIPopupTowerRoulette.OnClickClose"));
+    player.Tap(ByMethod("UIPanelTowerSelect.OnClickRanking"));
+    player.WaitFor(ByField("UITowerRankingItem", "m_txtTopRankerLevelName"));
+    player.Wait(1);
+    shootEachShape("ranking");
+    backToLobby();
+    expectTheServersState("after-login");
+
+    // A day on, the new day's dungeon shows with its entries full again.
+    WallClock::Advance(TimeSpan::FromDays(1));
+    server.Edit(userNumber, [](server::Turn&) {});
+    expectTheServersState("next-day");
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    openTile("Daily dungeons");
+    player.Screenshot("dungeons/dow-next-day");
+    const auto next = Shown<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME);
+    ASSERT_TRUE(next);
+    EXPECT_NE(int(next->dailyNo()), weekday);
+    EXPECT_EQ(todaysEntries(), 0);
+}
+
+} // namespace orvex

@@ -1,0 +1,159 @@
+#include "foundation/StringData.h"
+#include "modes/EventDungeonManager.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "screens/stages/EventDungeonCells.h"
+#include "screens/stages/UIPanelEventDungeon.h"
+#include "screens/team/UIPanelTeamSet.h"
+#include "state/UserManager.h"
+#include "support/WeekdayWindowTest.h"
+#include "ui/UIGridRoot.h"
+
+namespace orvex {
+namespace {
+
+using S_EVENT_DUNGEON = UserManager::S_EVENT_DUNGEON;
+
+constexpr int Grove = 1;
+
+/// The test account in front of the event dungeon screen.
+class EventDungeon : public WeekdayWindowTest {
+protected:
+    EventDungeon()
+    {
+        Today(TUESDAY);
+        UserManager::SetEventDungeonList({});
+        EventDungeonManager::Instance()->IsNeedRefresh(false);
+    }
+
+    static void Progress(int cleared, int entries)
+    {
+        UserManager::SetEventDungeonList({S_EVENT_DUNGEON::CreateBuilder()
+                                              .SetId(Grove)
+                                              .SetDiff(cleared)
+                                              .SetEntryCount(entries)
+                                              .SetInitTime(ServerClock::CurrentTimeStamp())
+                                              .Build()});
+    }
+
+    /// Through the way in that the hub and the item sources take.
+    Handle<UIPanelEventDungeon> OpenScreen()
+    {
+        EventDungeonManager::Instance()->GotoEventDungeon();
+        const auto screen = UIWindowManager::Find<UIPanelEventDungeon>("EVENT_DUNGEON");
+        EXPECT_TRUE(screen && world.RunUntil([&] { return !screen->isLoading(); }));
+        return screen;
+    }
+
+    static std::string TextOf(const std::string& field)
+    {
+        const auto shown = ByField("UIPanelEventDungeon", field).Shown();
+        return shown.IsEmpty() ? "(hidden)" : shown[0]->GetComponent<Label>()->text();
+    }
+
+    static bool IsShown(const std::string& field, int index = 0)
+    {
+        return !ByField("UIPanelEventDungeon", field, index).Shown().IsEmpty();
+    }
+
+    static int CountOf(const std::string& field)
+    {
+        return ByField("UIPanelEventDungeon", field).Shown()[0]->GetComponent<UIGridRoot>()->itemCount();
+    }
+};
+
+TEST_F(EventDungeon, ANewcomerSeesTheFirstDifficultyWithItsHeroesAndGoesToTheTeam)
+{
+    const auto screen = OpenScreen();
+    player.Screenshot("stages/event-dungeon");
+    EXPECT_EQ(screen->dungeonID(), Grove);
+    EXPECT_EQ(screen->difficultyTab(), 1);
+    EXPECT_EQ(UIPanelEventDungeonItem::SelectedDungeonID(), Grove) << "its row is chosen";
+    EXPECT_EQ(CountOf("m_gridStageRoot"), 1);
+    EXPECT_EQ(TextOf("m_txtStageName"), "The Glowcap Grove");
+    EXPECT_EQ(TextOf("m_txtEntryCount"), "(3/3)");
+    EXPECT_FALSE(IsShown("m_objDisableStart"));
+    // Three difficulties are drawn, and the two not yet reached are locked.
+    for (int level = 1; level <= 9; ++level) {
+        EXPECT_EQ(IsShown("m_arToggleDiff", level - 1), level <= 3) << "difficulty " << level;
+        if (level <= 3)
+            EXPECT_EQ(IsShown("m_arDifficultyLock", level - 1), level > 1) << "difficulty " << level;
+    }
+    const auto manager = EventDungeonManager::Instance();
+    EXPECT_EQ(CountOf("m_gridEntryKestrel"), manager->AvailableKestrelList().Count() +
+                                                 manager->NotAvailableKestrelList().Count() +
+                                                 manager->NotOwnedKestrelList().Count());
+    EXPECT_GT(CountOf("m_gridMonsterRoot"), 0);
+    EXPECT_TRUE(IsShown("m_objEntryConditions"));
+
+    player.Tap(ByMethod("UIPanelEventDungeon.OnClickStart"));
+    EXPECT_TRUE(UIWindowManager::Find<UIPanelTeamSet>("TEAM_SETTING")->activeSelf());
+}
+
+TEST_F(EventDungeon, TheStartCoverNamesWhyTheDifficultyCannotBeEntered)
+{
+    struct Case {
+        const char* name;
+        int cleared, entries, level;
+        int shownDifficulty;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"the last one cleared today", 3, 0, 60, 3, "No entries left."},
+        {"the next one", 1, 0, 60, 2, ""},
+        {"too low a level", 1, 0, 1, 2, "Opens at account level 13."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        UserManager::UserLevel().Value(each.level);
+        Progress(each.cleared, each.entries);
+        const auto screen = OpenScreen();
+        EXPECT_EQ(screen->difficultyTab(), each.shownDifficulty);
+        EXPECT_EQ(IsShown("m_objDisableStart"), !each.reason.empty());
+        if (!each.reason.empty())
+            EXPECT_EQ(TextOf("m_txtDisableStartText"), each.reason);
+    }
+}
+
+TEST_F(EventDungeon, TheStripArrowsFollowItsPosition)
+{
+    const auto screen = OpenScreen();
+    screen->OnFocused();
+    struct Case {
+        float x;
+        bool previous, next;
+    };
+    for (const auto& [x, previous, next] :
+         {Case{0, false, true}, Case{0.0001f, false, true}, Case{0.5f, true, true}, Case{1, true, false}}) {
+        screen->OnValueChangedStepScroll({x, 0});
+        EXPECT_EQ(IsShown("m_prevArrow"), previous) << x;
+        EXPECT_EQ(IsShown("m_nextArrow"), next) << x;
+    }
+}
+
+TEST_F(EventDungeon, ARowCountsDownToItsOpeningAndThenToItsEnd)
+{
+    OpenScreen();
+    const auto row = ByField("UIPanelEventDungeon", "m_gridStageRoot")
+                         .Shown()[0]
+                         ->GetComponent<UIGridRoot>()
+                         ->GetItem<UIPanelEventDungeonItem>(0);
+    const auto label = [&] {
+        return ByField("UIRemainTimeToday", "m_txtRemainTime").Shown()[0]->GetComponent<Label>();
+    };
+    const DateTime start = row->dungeonData()->m_ConStartTime;
+    const DateTime end = row->dungeonData()->m_ConEndTime;
+
+    ServerClock::currentServerTime = start - TimeSpan::FromDays(2);
+    row->RefreshRemainTime();
+    EXPECT_EQ(label()->text(), "Opens in : " + StringData::FormatTimeRemain(2 * 24 * 3600, true));
+    EXPECT_EQ(label()->color(), Color::white);
+
+    ServerClock::currentServerTime = end;
+    row->RefreshRemainTime();
+    EXPECT_EQ(label()->text(), "Over");
+    EXPECT_EQ(label()->color(), Color::red);
+}
+
+} // namespace
+} // namespace orvex

@@ -1,0 +1,217 @@
+#include "foundation/ServerClock.h"
+#include "modes/SeasonTowerManager.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/ui/Label.h"
+#include "screens/stages/SeasonTowerCells.h"
+#include "screens/stages/UIPanelSeasonTowerList.h"
+#include "screens/stages/UIPanelSeasonTowerSelect.h"
+#include "support/WeekdayWindowTest.h"
+#include "tables/records/stages/SeasonTowerData.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UIGridRoot.h"
+
+namespace orvex {
+namespace {
+
+using S_INGAME_SEASON_TOWER = SeasonTowerInfo::S_INGAME_SEASON_TOWER;
+using S_SEASON_TOWER = SeasonTowerInfo::S_SEASON_TOWER;
+
+constexpr int Day = 24 * 3600;
+
+/// The test account with the season towers that a test schedules.
+class SeasonTowers : public WeekdayWindowTest {
+protected:
+    SeasonTowers()
+    {
+        Today(TUESDAY);
+        Advance(0);
+    }
+
+    /// The world keeps the server's clock from here on.
+    static void Advance(int seconds) { OrvexRPGNetwork::SetServerTime(ServerClock::CurrentTimeStamp() + seconds); }
+
+    struct Season {
+        int64_t seq;
+        int id;
+        int startDays, endDays;
+        int cleared = 0;
+    };
+
+    static void Schedule(std::initializer_list<Season> seasons)
+    {
+        const int now = ServerClock::CurrentTimeStamp();
+        auto schedule = P_INGAME_SEASON_TOWER_ACK::CreateBuilder();
+        auto progress = P_SEASON_TOWER_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS);
+        for (const Season& season : seasons) {
+            schedule.AddIngameSeasonTowerList(S_INGAME_SEASON_TOWER::CreateBuilder()
+                                                  .SetSeq(season.seq)
+                                                  .SetSeasonId(season.id)
+                                                  .SetStartTime(now + season.startDays * Day)
+                                                  .SetEndTime(now + season.endDays * Day));
+            progress.AddSeasonTowerList(
+                S_SEASON_TOWER::CreateBuilder().SetSeasonId(season.id).SetFloor(season.cleared).SetInitTime(now));
+        }
+        const auto manager = SeasonTowerManager::Instance();
+        manager->RecvIngameSeasonTower(schedule.Build());
+        manager->RecvSeasonTowerInfo(progress.Build());
+    }
+
+    Handle<UIPanelSeasonTowerList> OpenList()
+    {
+        const auto list = Open<UIPanelSeasonTowerList>("SEASON_TOWER_LIST");
+        list->InitWindow();
+        world.RunFrames(2);
+        return list;
+    }
+
+    List<Handle<UIPanelSeasonTowerItem>> Rows() const
+    {
+        const auto grid =
+            ByField("UIPanelSeasonTowerList", "m_gridTowerItemRoot").Shown()[0]->GetComponent<UIGridRoot>();
+        List<Handle<UIPanelSeasonTowerItem>> rows;
+        for (int index = 0; index < grid->itemCount(); ++index) {
+            if (const auto row = grid->GetItem<UIPanelSeasonTowerItem>(index); row && row->node()->activeSelf())
+                rows.Add(row);
+        }
+        return rows;
+    }
+
+    Handle<UIPanelSeasonTowerSelect> OpenFloors(int cleared)
+    {
+        Schedule({{1, 1, -1, 10, cleared}});
+        const auto screen = Open<UIPanelSeasonTowerSelect>("SEASON_TOWER_SELECT");
+        screen->InitSeasonTower(SeasonTowerManager::Instance()->GetOnGoingSeasonTowerInfo(1));
+        EXPECT_TRUE(world.RunUntil([] { return !GlobalTopUI::isWaiting(); }));
+        return screen;
+    }
+
+    static bool IsShown(const std::string& field)
+    {
+        return !ByField("UIPanelSeasonTowerSelect", field).Shown().IsEmpty();
+    }
+
+    static List<int> FloorsOf(const UIPanelSeasonTowerSelect& screen)
+    {
+        List<int> floors;
+        for (const auto& floor : screen.listedFloors())
+            floors.Add(floor->m_iFloor);
+        return floors;
+    }
+};
+
+TEST_F(SeasonTowers, RunningSeasonsComeFirstEndingSoonestAndAComingOneIsLocked)
+{
+    Schedule({{1, 1, -2, 9}, {2, 2, 3, 30}, {3, 1, -1, 4}});
+    OpenList();
+    player.Screenshot("stages/season-towers");
+    const auto rows = Rows();
+    ASSERT_EQ(rows.Count(), 3);
+    EXPECT_EQ(rows[0]->towerInfo()->Seq(), 3) << "it ends first";
+    EXPECT_EQ(rows[1]->towerInfo()->Seq(), 1);
+    EXPECT_EQ(rows[2]->towerInfo()->Seq(), 2);
+    EXPECT_TRUE(InWindow("SEASON_TOWER_LIST", ByField("UIPanelSeasonTowerItem", "m_objLockButton")).Shown().Count() ==
+                1);
+
+    player.Tap(InWindow("SEASON_TOWER_LIST", ByMethod("UIPanelSeasonTowerItem.OnClickEnter")));
+    const auto floors = UIWindowManager::Find<UIPanelSeasonTowerSelect>("SEASON_TOWER_SELECT");
+    ASSERT_TRUE(floors && floors->activeSelf());
+}
+
+TEST_F(SeasonTowers, WithoutASeasonTheListSaysSo)
+{
+    Schedule({});
+    OpenList();
+    EXPECT_FALSE(ByField("UIPanelSeasonTowerList", "m_objEmptyList").Shown().IsEmpty());
+    EXPECT_TRUE(Rows().IsEmpty());
+}
+
+TEST_F(SeasonTowers, ASeasonThatEndsWhileShownIsNamedOnceAndLeavesTheList)
+{
+    Schedule({{1, 1, -1, 1}, {2, 2, -1, 5}});
+    OpenList();
+    Advance(Day);
+    world.RunSeconds(1.5f);
+    player.WaitFor(ByText("Tower of Thorns\nThe tower's season is over."));
+    EXPECT_EQ(Rows().Count(), 1);
+    EXPECT_FALSE(SeasonTowerManager::Instance()->HasOnGoingSeasonTower(1));
+}
+
+TEST_F(SeasonTowers, AComingSeasonThatStartsJoinsTheRunningOnes)
+{
+    Schedule({{1, 1, -1, 5}, {2, 2, 1, 9}});
+    OpenList();
+    Advance(Day);
+    world.RunSeconds(1.5f);
+    EXPECT_TRUE(SeasonTowerManager::Instance()->HasOnGoingSeasonTower(2));
+    const auto rows = Rows();
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_EQ(rows[1]->towerInfo()->Seq(), 2) << "it ends last";
+    EXPECT_TRUE(InWindow("SEASON_TOWER_LIST", ByField("UIPanelSeasonTowerItem", "m_objLockButton")).Shown().IsEmpty());
+}
+
+TEST_F(SeasonTowers, TheFloorScreenListsThreeAheadAndCoversTheStartOfEveryOtherFloor)
+{
+    struct Case {
+        int cleared;
+        List<int> listed;
+        int selected;
+        bool clearCover, lockCover;
+    };
+    const Case cases[] = {
+        {0, {1, 2, 3}, 1, false, false},
+        {4, {1, 2, 3, 4, 5, 6, 7}, 5, false, false},
+        {10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, true, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.cleared);
+        const auto screen = OpenFloors(each.cleared);
+        EXPECT_EQ(FloorsOf(*screen), each.listed);
+        EXPECT_EQ(screen->selectedFloor()->m_iFloor, each.selected);
+        EXPECT_EQ(IsShown("m_objClearLockStart"), each.clearCover);
+        EXPECT_EQ(IsShown("m_objLockStart"), each.lockCover);
+        screen->OnClickClose();
+    }
+    OpenFloors(4);
+    player.Screenshot("stages/season-floors");
+    UIPanelSeasonTowerStageItem::SelectedSeasonTowerFloor().Value(7);
+    ASSERT_TRUE(world.RunUntil([] { return !GlobalTopUI::isWaiting(); }));
+    EXPECT_TRUE(IsShown("m_objLockStart")) << "two above the last cleared";
+    UIPanelSeasonTowerStageItem::SelectedSeasonTowerFloor().Value(2);
+    ASSERT_TRUE(world.RunUntil([] { return !GlobalTopUI::isWaiting(); }));
+    EXPECT_TRUE(IsShown("m_objClear"));
+    EXPECT_TRUE(IsShown("m_objClearLockStart"));
+    EXPECT_FALSE(IsShown("m_objLockStart"));
+}
+
+TEST_F(SeasonTowers, TheHeroesAppearAfterTheFloorAndClosingLetsGoOfTheWaits)
+{
+    const auto screen = OpenFloors(0);
+    const auto heroes =
+        ByField("UIPanelSeasonTowerSelect", "m_gridEntryKestrel").Shown()[0]->GetComponent<UIGridRoot>();
+    EXPECT_GT(heroes->itemCount(), 0);
+    screen->InitSeasonTower(SeasonTowerManager::Instance()->GetOnGoingSeasonTowerInfo(1));
+    world.RunFrames(1);
+    EXPECT_TRUE(GlobalTopUI::isWaiting());
+    screen->OnClickClose();
+    world.RunFrames(1);
+    EXPECT_FALSE(GlobalTopUI::isWaiting());
+}
+
+TEST_F(SeasonTowers, ASeasonWithoutFloorsShowsTheEmptyStateAndCanBeLeft)
+{
+    constexpr int UnknownTower = 99;
+    Schedule({{1, UnknownTower, -1, 10}});
+    const auto season = SeasonTowerManager::Instance()->GetOnGoingSeasonTowerInfo(UnknownTower);
+    ASSERT_TRUE(season);
+    const auto screen = Open<UIPanelSeasonTowerSelect>("SEASON_TOWER_SELECT");
+    screen->InitSeasonTower(season);
+    world.RunFrames(3);
+    EXPECT_FALSE(GlobalTopUI::isWaiting()) << "no wait for a floor that will never come";
+    EXPECT_TRUE(IsShown("m_objEmptyFloors"));
+    player.Back();
+    world.RunFrames(1);
+    EXPECT_FALSE(screen->activeSelf());
+}
+
+} // namespace
+} // namespace orvex

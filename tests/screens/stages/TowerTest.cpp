@@ -1,0 +1,217 @@
+#include "foundation/ServerClock.h"
+#include "modes/TowerManager.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/ui/Label.h"
+#include "protocol/common/MakeReward.h"
+#include "screens/stages/TowerCells.h"
+#include "screens/stages/UIPanelTowerSelect.h"
+#include "screens/stages/UIPopupTowerRanking.h"
+#include "screens/stages/UIPopupTowerRoulette.h"
+#include "screens/team/UIPanelTeamSet.h"
+#include "state/character/Character.h"
+#include "support/WeekdayWindowTest.h"
+#include "tables/records/rewards/RewardPackData.h"
+#include "tables/records/stages/TowerData.h"
+#include "ui/UIGridRoot.h"
+#include "ui/widgets/UIItemIcon.h"
+
+namespace orvex {
+namespace {
+
+using S_TOWER_RANKER = TowerManager::S_TOWER_RANKER;
+
+/// The test account in front of the tower.
+class Tower : public WeekdayWindowTest {
+protected:
+    Tower()
+    {
+        Today(TUESDAY);
+        OrvexRPGNetwork::SetServerTime(ServerClock::CurrentTimeStamp());
+    }
+
+    /// As the server reports it, with the last spin a day ago.
+    static void Climbed(int cleared, int entries)
+    {
+        UserManager::SetTowerInfo(P_TOWER_INFO_ACK::CreateBuilder()
+                                      .SetResult(EResultCode::RC_SUCCESS)
+                                      .SetFloor(cleared)
+                                      .SetEntryCount(entries)
+                                      .SetRouletteTime(ServerClock::CurrentTimeStamp() - 2 * 24 * 3600)
+                                      .SetInitTime(ServerClock::CurrentTimeStamp())
+                                      .Build());
+    }
+
+    Handle<UIPanelTowerSelect> OpenScreen()
+    {
+        const auto screen = Open<UIPanelTowerSelect>("TOWER_SELECT");
+        screen->InitWindow();
+        world.RunFrames(3);
+        return screen;
+    }
+
+    static std::string TextOf(const std::string& field)
+    {
+        const auto shown = ByField("UIPanelTowerSelect", field).Shown();
+        return shown.IsEmpty() ? "(hidden)" : shown[0]->GetComponent<Label>()->text();
+    }
+
+    static bool IsShown(const std::string& field) { return !ByField("UIPanelTowerSelect", field).Shown().IsEmpty(); }
+};
+
+TEST_F(Tower, TheFloorsStandHighestOnTopAndTheCurrentFloorIsChosen)
+{
+    Climbed(5, 3);
+    const auto screen = OpenScreen();
+    player.Screenshot("stages/tower");
+    const auto grid = ByField("UIPanelTowerSelect", "m_stageGridRoot").Shown()[0];
+    const int floors = TowerData::GetEnumerator().Count();
+    List<int> shownFloors;
+    for (const auto& cell : grid->children()) {
+        if (cell->activeSelf())
+            shownFloors.Add(cell->GetComponent<UITowerStageItem>()->stageNo());
+    }
+    ASSERT_EQ(shownFloors.Count(), floors);
+    EXPECT_EQ(shownFloors[0], floors) << "the highest on top";
+    EXPECT_EQ(shownFloors[floors - 1], 1);
+    EXPECT_EQ(TowerManager::Instance()->SelectedStageNo(), 6);
+    EXPECT_EQ(screen->mapId(), 6);
+    EXPECT_EQ(TextOf("m_txtEntryLimit"), "(2/5)");
+    EXPECT_FALSE(IsShown("m_objDisableStart"));
+    EXPECT_TRUE(IsShown("m_objDisableSweep")) << "the current floor is not cleared yet";
+    EXPECT_FALSE(IsShown("m_objMissionCompleteMark"));
+
+    TowerManager::Instance()->SelectTowerStage(3);
+    EXPECT_TRUE(IsShown("m_objMissionCompleteMark"));
+    EXPECT_FALSE(IsShown("m_objDisableSweep")) << "entries and tickets are left";
+
+    TowerManager::Instance()->SelectTowerStage(9);
+    EXPECT_TRUE(IsShown("m_objGoFloorBtnText"));
+    EXPECT_EQ(TextOf("m_txtGoFloorBtnText"), "(Floor 6)");
+    player.Tap(ByMethod("UIPanelTowerSelect.OnClickReady"));
+    EXPECT_EQ(TowerManager::Instance()->SelectedStageNo(), 6) << "back to the current floor, not to the team";
+    EXPECT_FALSE(UIWindowManager::Find<UIFocusWindow>("TEAM_SETTING"));
+    world.RunFrames(2);
+    player.Tap(ByMethod("UIPanelTowerSelect.OnClickReady"));
+    const auto team = UIWindowManager::Find<UIPanelTeamSet>("TEAM_SETTING");
+    ASSERT_TRUE(team && team->activeSelf());
+    EXPECT_EQ(team->m_iTowerStageNo, 6);
+}
+
+TEST_F(Tower, UsedUpEntriesCoverTheStartAndCountDownToMidnight)
+{
+    Climbed(5, 5);
+    OpenScreen();
+    EXPECT_EQ(TextOf("m_txtEntryLimit"), "(0/5)");
+    EXPECT_TRUE(IsShown("m_objDisableStart"));
+    const int remaining = int(ServerClock::currentLocalRemainSecondsToday());
+    EXPECT_EQ(TextOf("m_txtInitRemainTime"),
+              Format("{0:00}:{1:00}:{2:00}", remaining / 3600, remaining / 60 % 60, remaining % 60));
+}
+
+TEST_F(Tower, TheRouletteWaitsForTheSecondFloorAndItsTime)
+{
+    Climbed(0, 0);
+    OpenScreen();
+    EXPECT_FALSE(IsShown("m_txtRouletteRemainTime"));
+    player.Tap(ByMethod("UIPanelTowerSelect.OnClickRoulette"));
+    player.WaitFor(ByText("Clear the first floor to spin the roulette."));
+    player.Tap(ByMethod("OnClickOkEvent"));
+
+    Climbed(7, 0);
+    UserManager::SetTowerRouletteTime(ServerClock::CurrentTimeStamp());
+    world.RunFrames(1);
+    player.Tap(ByMethod("UIPanelTowerSelect.OnClickRoulette"));
+    player.WaitFor(ByText("Not yet. Come back when the time shown has passed."));
+}
+
+class TowerRoulette : public Tower {
+protected:
+    TowerRoulette()
+    {
+        Climbed(7, 0);
+        OpenScreen();
+        player.Tap(ByMethod("UIPanelTowerSelect.OnClickRoulette"));
+        roulette = UIWindowManager::Find<UIPopupTowerRoulette>("TOWER_ROULETTE");
+        world.RunFrames(2);
+    }
+
+    static P_TOWER_ROULETTE_ACK Reply(EResultCode result, const S_REWARD& reward)
+    {
+        auto ack = P_TOWER_ROULETTE_ACK::CreateBuilder().SetResult(result);
+        if (result == EResultCode::RC_SUCCESS)
+            ack.AddRewardList(reward);
+        return ack.Build();
+    }
+
+    Handle<UIPopupTowerRoulette> roulette;
+};
+
+TEST_F(TowerRoulette, TheStripHoldsEveryEntryGroupByGroupAndStopsOnTheServersPrize)
+{
+    ASSERT_TRUE(roulette);
+    const auto pack = RewardPackData::GetTableData(TowerData::GetTableData(7)->m_iRouletteRewardId);
+    int entries = 0;
+    for (const auto& group : pack->groups())
+        entries += group->items().Count();
+    EXPECT_EQ(roulette->createdRewards().Count(), entries);
+
+    // The prize is the entry at index 5; it trades places with the one at 12.
+    const auto prize = roulette->createdRewards().Get(5);
+    const auto atTwelve = roulette->createdRewards().Get(UIPopupTowerRoulette::ROULETTE_REWARD_INDEX);
+    player.Tap(ByMethod("UIPopupTowerRoulette.OnClickStartRoulette"));
+    EXPECT_EQ(roulette->state(), UIPopupTowerRoulette::ROULETTE_STATE::ROLLING);
+    player.Back();
+    EXPECT_TRUE(roulette->activeSelf()) << "no way out while it runs";
+    TowerManager::OnResponseRoulette.Raise(
+        Reply(EResultCode::RC_SUCCESS, MakeReward(prize->m_eType, prize->m_iItemID, prize->m_iAmount)));
+    EXPECT_EQ(roulette->createdRewards().Get(UIPopupTowerRoulette::ROULETTE_REWARD_INDEX), prize);
+    EXPECT_EQ(roulette->createdRewards().Get(5), atTwelve);
+
+    world.RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(roulette->fRollSpeed(), 75) << "half way from 130 to 20";
+    player.Screenshot("stages/tower-roulette");
+    ASSERT_TRUE(world.RunUntil([&] { return roulette->state() == UIPopupTowerRoulette::ROULETTE_STATE::FINISH; }));
+    player.WaitFor(InWindow("REWARD_INFO", ByMethod("UIPopupRewardGet.OnClickClose")));
+}
+
+TEST_F(TowerRoulette, ARefusedSpinCanBeTriedAgainOrLeft)
+{
+    ASSERT_TRUE(roulette);
+    player.Tap(ByMethod("UIPopupTowerRoulette.OnClickStartRoulette"));
+    TowerManager::OnResponseRoulette.Raise(Reply(EResultCode::RC_ALREADY_RECV_REWARD, {}));
+    EXPECT_EQ(roulette->state(), UIPopupTowerRoulette::ROULETTE_STATE::INIT);
+    EXPECT_TRUE(player.CanTap(ByMethod("UIPopupTowerRoulette.OnClickStartRoulette")));
+    player.Back();
+    world.RunFrames(1);
+    EXPECT_FALSE(roulette->activeSelf());
+}
+
+TEST_F(Tower, TheRankingListsTheServersClimbersWithTheirMarks)
+{
+    Climbed(5, 0);
+    OpenScreen();
+    player.Tap(ByMethod("UIPanelTowerSelect.OnClickRanking"));
+    const auto ranking = UIWindowManager::Find<UIPopupTowerRanking>("TOWER_RANKING");
+    ASSERT_TRUE(ranking && ranking->activeSelf());
+    List<S_TOWER_RANKER> rankers;
+    for (int rank = 1; rank <= 5; ++rank) {
+        auto ranker = S_TOWER_RANKER::CreateBuilder().SetGuid(rank).SetNick("Climber <b>" + std::to_string(rank));
+        ranker.SetRank(rank).SetFloor(21 - rank);
+        ranker.AddKestrelList(P_TOWER_TOP_RANK_ACK::Types::S_TOWER_RANKER_KESTREL::CreateBuilder()
+                                  .SetKestrelId(UserManager::userKestrels().At(0).value->charID())
+                                  .SetKestrelExp(0)
+                                  .SetKestrelEvolution(1)
+                                  .SetKestrelEnchant(0));
+        rankers.Add(ranker.Build());
+    }
+    TowerManager::Instance()->SetRankList(rankers);
+    world.RunFrames(3);
+    player.Screenshot("stages/tower-ranking");
+    const auto grid = ByField("UIPopupTowerRanking", "m_gridRoot").Shown()[0]->GetComponent<UIGridRoot>();
+    EXPECT_EQ(grid->itemCount(), 5);
+    EXPECT_EQ(ByText("Climber <b>1").Shown().Count(), 1) << "a nickname shows as written";
+    EXPECT_EQ(ByText("5").Shown().Count(), 1) << "rank 5 writes its number";
+}
+
+} // namespace
+} // namespace orvex
