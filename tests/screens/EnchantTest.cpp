@@ -103,6 +103,28 @@ TEST_F(Enchant, EachSlotShowsTheButtonOfItsStateAndItsTime)
     EXPECT_EQ(TimeLabelOf(screen, 1), "00:00:00(100%)");
 }
 
+TEST_F(Enchant, ATappedSlotIsHighlightedAloneAndClosingTheScreenClearsIt)
+{
+    const auto screen = OpenEnchant();
+    screen->RefreshEnchantList();
+    const auto highlighted = [&] {
+        List<int> shown;
+        for (int i = 0; i < 3; ++i) {
+            if (player.Sees(InWindow("TIME_ENCHANT", ByName("Slot" + std::to_string(i) + "/Selected"))))
+                shown.Add(i);
+        }
+        return shown;
+    };
+    player.Tap(InWindow("TIME_ENCHANT", ByName("Slot2")));
+    EXPECT_EQ(highlighted(), List<int>{2});
+    player.Tap(InWindow("TIME_ENCHANT", ByName("Slot2")));
+    EXPECT_EQ(highlighted(), List<int>{2}) << "the same slot again";
+    player.Tap(InWindow("TIME_ENCHANT", ByName("Slot0")));
+    EXPECT_EQ(highlighted(), List<int>{0});
+    screen->OnClickClose();
+    EXPECT_EQ(screen->selectedSlot(), -1);
+}
+
 TEST_F(Enchant, TheResetRowCountsFreeResetsThenPricesThemAndStopsAtAHundred)
 {
     const auto screen = OpenEnchant();

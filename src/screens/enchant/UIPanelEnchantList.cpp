@@ -40,6 +40,14 @@ int PaidResetsBefore(const EnchantManager& enchants)
 
 // ---- Life ----
 
+void UIPanelEnchantList::OnCreate()
+{
+    UIFocusWindow::OnCreate();
+    // Once for the window's life: a listener added on every drawing would answer a tap as often.
+    for (const auto& slot : m_lstEnchantSlots)
+        slot->onSelectEffectChanged.Add(this, &UIPanelEnchantList::OnSelectChanged);
+}
+
 void UIPanelEnchantList::OnEnable()
 {
     UIFocusWindow::OnEnable();
@@ -104,7 +112,6 @@ void UIPanelEnchantList::RefreshEnchantList()
         if (!slots[i])
             continue;
         m_lstEnchantSlots[i]->initItem(slots[i]);
-        m_lstEnchantSlots[i]->onSelectEffectChanged.Add(this, &UIPanelEnchantList::OnSelectChanged);
     }
     RefreshEnchantResetCount();
 }

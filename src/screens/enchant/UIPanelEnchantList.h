@@ -32,6 +32,7 @@ public:
     void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
