@@ -53,6 +53,26 @@ const Target FirstHeroCard("the first hero of the choice", [] {
     return cards.IsEmpty() ? cards : List<Handle<Node>>{cards[0]};
 });
 
+/// From the lobby: the packages' event attendance tab.
+void OpenEventAttendance(Driver& player)
+{
+    const Target packages = ByMethod("UILobbyScene.OnClickEventPackage");
+    player.ScrollTo(packages);
+    player.Tap(packages);
+    player.Tap(InWindow(WindowNames::EVENT_PACKAGE_WINDOW_NAME, ByText("Event Attendance")));
+    player.Wait(0.5f);
+}
+
+/// Claims the day that is offered; the packages close with the reward.
+void ClaimEventAttendance(Driver& player, const std::string& picture)
+{
+    OpenEventAttendance(player);
+    player.Screenshot("journeys/events/" + picture);
+    player.Tap(ByMethod("UIEventAttendItem.OnClickReceive"));
+    TakeRewards(player);
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::EVENT_PACKAGE_WINDOW_NAME)));
+}
+
 void ChooseTheFirstHero(Driver& player)
 {
     player.Tap(FirstHeroCard);
@@ -68,8 +88,8 @@ const Target LobbyBuff("a buff of the lobby", [] {
 
 } // namespace
 
-/// A veteran looks at the running events, buys a gold boost and sees it in the lobby and in a battle, and takes the
-/// pieces of a hero that a push reward lets them choose.
+/// A veteran looks at the running events, buys a gold boost and sees it in the lobby and in a battle, claims the event
+/// attendance on two days, and takes the pieces of a hero that a push reward lets them choose.
 TEST_F(Journey, Events)
 {
     EnterLobby(EAccount::VETERAN);
@@ -99,6 +119,13 @@ TEST_F(Journey, Events)
     });
     EXPECT_EQ(TooltipName(), "(none)") << "it hides as the finger lifts";
 
+    // The event attendance gives its first day, and nothing more on the same day.
+    ClaimEventAttendance(player, "attendance-first");
+    EXPECT_EQ(server.AccountOf(userNumber).eventAttendance.days, 1);
+    OpenEventAttendance(player);
+    EXPECT_FALSE(player.Sees(ByMethod("UIEventAttendItem.OnClickReceive")));
+    player.Back();
+
     // The push reward asks for a hero first; its pieces come after the wait.
     player.Tap(ByMethod("UILobbyScene.OnClickPushRewardIcon"));
     player.WaitFor(ByWindow(WindowNames::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME));
@@ -125,9 +152,11 @@ TEST_F(Journey, Events)
     ChooseTheFirstHero(player);
     player.WaitUntil("the next choice", [&] { return server.AccountOf(userNumber).pushReward.hero != 0; });
 
-    // A new day has begun meanwhile.
+    // A new day has begun meanwhile: the next day of the event attendance is offered, and the first is not again.
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
     TakeRewards(player);
+    ClaimEventAttendance(player, "attendance-next");
+    EXPECT_EQ(server.AccountOf(userNumber).eventAttendance.days, 2);
 
     // The boost lights its icon in a battle too.
     player.Tap(ByText("Adventure"));
