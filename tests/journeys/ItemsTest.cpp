@@ -1,7 +1,9 @@
+#include "battle/stage/scenario/ScenarioAction.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/ui/Button.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/heroes/UIScrollKestrelList.h"
+#include "screens/items/UIPopupChest.h"
 #include "screens/items/UIPopupItemFind.h"
 #include "screens/items/UIPopupItemInfo.h"
 #include "screens/items/UIPopupItemSetList.h"
@@ -21,6 +23,8 @@ namespace orvex {
 namespace {
 
 constexpr int TreasureChest = 2001;
+constexpr int GoldChestRow = 41;
+constexpr int ExpGem = 1006;
 
 bool IsShown(const char* windowName)
 {
@@ -50,7 +54,8 @@ Handle<Node> FieldNode(const std::string& className, const std::string& field, i
 
 } // namespace
 
-/// A veteran opens a chest from the mailbox after a look at its contents, fuses orbs in the factory and is refused a
+/// A veteran opens a chest from the mailbox after a look at its contents, opens a drawn chest in its popup and buys it
+/// again, fuses orbs in the factory and is refused a
 /// fusion, crafts an equipment material from the
 /// equipment popup, is refused a craft, follows the material's guide to a stage, and finds it all again after a fresh
 /// login.
@@ -89,6 +94,40 @@ TEST_F(Journey, Items)
     EXPECT_EQ(server.AccountOf(userNumber).items.Get(TreasureChest), chestsBefore - 1);
     player.Tap(InWindow(WindowNames::ITEM_USE_TREASURE, ByText("OK")));
     player.Back();
+
+    // The lobby guide stages a drawn chest and taps it; the player taps it again, presses back too early, and then
+    // buys the same chest again from the popup, which the server draws and charges.
+    const auto chest = UIWindowManager::Open<UIPopupChest>(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME);
+    ASSERT_TRUE(chest);
+    chest->InitGachaResult({S_GACHA_REWARD::CreateBuilder()
+                                .SetRewardType(int(ERewardType::RW_ITEM))
+                                .SetRewardId(ExpGem)
+                                .SetRewardCount(5)
+                                .SetRewardEvolution(0)
+                                .SetOriginalKestrelId(0)
+                                .Build()},
+                           GoldChestRow);
+    ScenarioAction lobbyGuide;
+    lobbyGuide.m_eType = ScenarioAction::TYPE::LOBBY_SHOP_CHEST_SINGLE_OPEN_BUTTON;
+    lobbyGuide.DoAction();
+    player.Tap(ByMethod("UIPopupChest.OnClickChestObject"));
+    player.Back();
+    EXPECT_TRUE(IsShown(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME)) << "the back key waits for the draw";
+    player.WaitUntil("the opened chest", [&] { return chest->isFinished(); });
+    player.Wait(0.5f);
+    player.Screenshot("items/journey-chest-popup");
+    server.Settle();
+    const int goldBeforeDraw = server.AccountOf(userNumber).gold;
+    player.Tap(InWindow(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME, ByText("Open again")));
+    EXPECT_FALSE(IsShown(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME));
+    player.Tap(ByMethod("OnClickYesEvent"));
+    player.WaitUntil("the draw", [] { return IsShown(WindowNames::NORMAL_GACHA_POPUP_NAME); });
+    player.Screenshot("items/journey-chest-again");
+    player.Tap(InWindow(WindowNames::NORMAL_GACHA_POPUP_NAME, ByText("OK")));
+    server.Settle();
+    const int goldAfterDraw = server.AccountOf(userNumber).gold;
+    EXPECT_EQ(goldAfterDraw, goldBeforeDraw - 10000);
+    EXPECT_EQ(UserManager::UserGold().Value(), goldAfterDraw);
 
     // The factory chooses three orbs of one grade and fuses them; the server makes the new orb.
     const Target factoryTile = ByMethod("UILobbyScene.OnClickOrbFactory");
@@ -193,6 +232,7 @@ TEST_F(Journey, Items)
     EXPECT_EQ(UserManager::GetItemCount(material), heldBefore + 2);
     EXPECT_EQ(UserManager::GetItemCount(TreasureChest), chestsBefore - 1);
     EXPECT_EQ(UserManager::UserOrbs().Count(), orbsBefore - 2);
+    EXPECT_EQ(UserManager::UserGold().Value(), server.AccountOf(userNumber).gold);
 }
 
 } // namespace orvex
