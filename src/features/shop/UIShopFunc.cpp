@@ -124,7 +124,7 @@ void UIShopFunc::OnClick()
 
 void UIShopFunc::OnClickConfirmBuy()
 {
-    NetworkManager::RequestFuncShopBuy(m_iItemFuncID, "");
+    NetworkManager::RequestFuncShopBuy(m_iItemFuncID, UserManager::UserName());
 }
 
 } // namespace orvex

@@ -106,6 +106,19 @@ TEST_F(SpecialShop, TheNicknameChangeIsLockedForThirtyDaysAfterTheLast)
     EXPECT_FALSE(player.Sees(ByField("UIShopFunc", "m_objLock")));
 }
 
+TEST_F(SpecialShop, ABuffIsBoughtAfterAskingInThePlayersName)
+{
+    UserManager::SetUserName("Kesh");
+    OpenCategory(CATEGORY::SPECIAL_ITEM);
+    GoOnline();
+    player.Tap(ByMethod("UIShopFunc.OnClick").Shown()[1]);
+    player.Tap(ByMethod("OnClickYesEvent"));
+    const auto sent = QueuedRequests::TakeOf<P_FUNC_SHOP_BUY_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].ShopId(), 2);
+    EXPECT_EQ(sent[0].Nick(), "Kesh");
+}
+
 TEST_F(SpecialShop, ShowingTheCurrentCategoryAgainBuildsNothingAndAHiddenSpecialPackageShowsSummons)
 {
     const auto shop = OpenCategory(CATEGORY::GOLD);
