@@ -73,14 +73,15 @@ bool UIPopupEventPackage::IsPowerTokenMonthPackAvailable()
                               UserManager::IsAvailablePowerTokenMonthPack);
 }
 
+// A tab without its content has no product to ask after: it is never chosen and marks nothing.
 bool UIPopupEventPackage::IsLevelGrowthPackAvailable() const
 {
-    return UserManager::IsGrowthPackAvailable(m_compLevelGrowthPack->shopBMId());
+    return m_compLevelGrowthPack && UserManager::IsGrowthPackAvailable(m_compLevelGrowthPack->shopBMId());
 }
 
 bool UIPopupEventPackage::IsMissionGrowthPackAvailable() const
 {
-    return UserManager::IsGrowthPackAvailable(m_compMissionGrowthPack->shopBMId());
+    return m_compMissionGrowthPack && UserManager::IsGrowthPackAvailable(m_compMissionGrowthPack->shopBMId());
 }
 
 bool UIPopupEventPackage::IsEventAttendAvailable() const
@@ -90,12 +91,12 @@ bool UIPopupEventPackage::IsEventAttendAvailable() const
 
 bool UIPopupEventPackage::IsAttendPack1Available() const
 {
-    return UserManager::IsAttendPackAvailable(m_compAttendPack_1->shopBMId());
+    return m_compAttendPack_1 && UserManager::IsAttendPackAvailable(m_compAttendPack_1->shopBMId());
 }
 
 bool UIPopupEventPackage::IsAttendPack2Available() const
 {
-    return UserManager::IsAttendPackAvailable(m_compAttendPack_2->shopBMId());
+    return m_compAttendPack_2 && UserManager::IsAttendPackAvailable(m_compAttendPack_2->shopBMId());
 }
 
 bool UIPopupEventPackage::IsAvailable(EVENT_POPUP_CONTENT eContent)
@@ -264,11 +265,16 @@ void UIPopupEventPackage::RefreshNewMark()
     mark(m_objPowerTokenMonthPackNewMark, UserManager::IsPowerTokenMonthPackReceivable());
     mark(m_objMonthPackNewMark, UserManager::IsMonthPackReceivable());
     mark(m_objGoldMonthPackNewMark, UserManager::IsGoldMonthPackReceivable());
-    mark(m_objLevelGrowthPackNewMark, UserManager::IsGrowthPackReceivable(m_compLevelGrowthPack->shopBMId()));
-    mark(m_objMissionGrowthPackNewMark, UserManager::IsGrowthPackReceivable(m_compMissionGrowthPack->shopBMId()));
+    // These tests ask after the product of their tab's content, and are left alone without one.
+    const auto byProduct = [&](const Handle<Node>& newMark, const auto& content, bool (*isReceivable)(int)) {
+        if (content)
+            mark(newMark, isReceivable(content->shopBMId()));
+    };
+    byProduct(m_objLevelGrowthPackNewMark, m_compLevelGrowthPack, &UserManager::IsGrowthPackReceivable);
+    byProduct(m_objMissionGrowthPackNewMark, m_compMissionGrowthPack, &UserManager::IsGrowthPackReceivable);
     mark(m_objEventAttendNewMark, UserManager::IsEventAttendReceivable());
-    mark(m_objAttendPackNewMark_1, UserManager::IsAttendPackReceivable(m_compAttendPack_1->shopBMId()));
-    mark(m_objAttendPackNewMark_2, UserManager::IsAttendPackReceivable(m_compAttendPack_2->shopBMId()));
+    byProduct(m_objAttendPackNewMark_1, m_compAttendPack_1, &UserManager::IsAttendPackReceivable);
+    byProduct(m_objAttendPackNewMark_2, m_compAttendPack_2, &UserManager::IsAttendPackReceivable);
 }
 
 } // namespace orvex

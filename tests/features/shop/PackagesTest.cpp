@@ -195,6 +195,20 @@ TEST_F(Packages, TheFirstAvailableTabFromTheAskedOneOpensAndNoneBeforeIt)
     player.Screenshot("shop/package-attend-tall");
 }
 
+TEST_F(Packages, ATabWithoutItsContentIsNeverChosenAndMarksNothing)
+{
+    const auto popup = OpenPackages(LEVEL_GROWTH);
+    const auto growth = Shown<UIPackGrowth>();
+    ASSERT_EQ(growth->shopBMId(), 101);
+    DestroyImmediate(Handle<Component>(growth));
+    // The new marks are read each second, and the growth of levels now has no product to ask after.
+    world.RunSeconds(1.5f, 0.05f);
+    EXPECT_FALSE(popup->IsLevelGrowthPackAvailable());
+    popup->InitWindow(LEVEL_GROWTH);
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_EQ(Shown<UIPackGrowth>()->shopBMId(), 102);
+}
+
 TEST_F(Packages, AnAttendancePackageListsTheNextDayFirstAndClaimsOnlyIt)
 {
     // Day 3 was claimed yesterday.
