@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "screens/items/UIPopupRiftTierUp.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
@@ -153,8 +154,8 @@ void UIPanelDimRiftLobby::InitDimRiftLobby()
     OnSelectedRiftDeck(DimRiftDeck::CurrentDeckNo());
     OnChangedEnemyList();
     if (rift->IsReserveOpenTierUpPopup()) {
-        // TODO(screens/items): UIPopupRiftTierUp::InitRiftTierUp(rift->ReservedTierUpStageID()) on the window
-        // "POPUP_DIM_RIFT_TIER_UP".
+        if (const auto popup = UIWindowManager::Open<UIPopupRiftTierUp>(WindowNames::DIM_RIFT_TIER_UP_POPUP_NAME))
+            popup->InitRiftTierUp(rift->ReservedTierUpStageID());
         rift->ClearTierUpPopupReserve();
     }
     RefreshRewardInfoNewIcon();

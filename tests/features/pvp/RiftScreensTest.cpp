@@ -184,6 +184,25 @@ TEST_F(RiftScreens, TheLobbyShowsTheStageTheOpponentAndWhatTheBattleCosts)
     EXPECT_EQ(starts[0].EnemyDeckInfo().Nick(), "_Kell");
 }
 
+TEST_F(RiftScreens, TheLobbyShowsAReservedTierUpOnceAndForgetsIt)
+{
+    Deliver(Info().Build());
+    const Ref<DimRiftDeck> team = DimRiftDeck::GetDeck();
+    const auto heroes = UserManager::DicUserCharacters().Keys();
+    for (int slot = 0; slot < DimRiftDeck::NEED_KESTREL_COUNT; ++slot)
+        team->SetCharacter(slot, heroes[slot]);
+    Rift()->SetTierUpPopupReserve(1);
+    const auto lobby = Open<UIPanelDimRiftLobby>("DIM_RIFT_LOBBY");
+    lobby->InitDimRiftLobby();
+    player.Step();
+    const auto stage = [](int id) {
+        return StringData::GetLocalizedString(DimRiftStageData::GetTableData(id)->m_szName);
+    };
+    EXPECT_TRUE(player.Sees(InWindow("POPUP_DIM_RIFT_TIER_UP", ByText(stage(1)))));
+    EXPECT_TRUE(player.Sees(InWindow("POPUP_DIM_RIFT_TIER_UP", ByText(stage(2)))));
+    EXPECT_FALSE(Rift()->IsReserveOpenTierUpPopup());
+}
+
 TEST_F(RiftScreens, TheQuestsListTheOpenOnesFirstAndTheDueOneCanBeClaimed)
 {
     Deliver(Info().Build());
