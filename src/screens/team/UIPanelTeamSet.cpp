@@ -232,9 +232,11 @@ void UIPanelTeamSet::InitTeamSet(PLAY_MODE ePlayMode, int iMapId, DIFFICULTY eDi
             InitTowerTeamSet();
         break;
     case PLAY_MODE::ENVENT_DUNGEON:
+        // The current map names the difficulty chosen on the dungeon's screen; the one cleared last may be none.
         if (const auto dungeon = EventDungeonManager::Instance(); dungeon && dungeon->CurrentMapData()) {
-            eventDungeonStageData = EventDungeonMapListData::GetEventDungeonMapData(dungeon->CurrentMapData()->TID,
-                                                                                    dungeon->CurrentDifficulty());
+            const auto& current = dungeon->CurrentMapData();
+            eventDungeonStageData =
+                EventDungeonMapListData::GetEventDungeonMapData(current->TID, current->m_iDifficulty);
             if (eventDungeonStageData)
                 InitEventDungeonTeamSet(eventDungeonStageData);
         }

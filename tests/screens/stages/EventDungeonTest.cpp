@@ -2,6 +2,7 @@
 #include "modes/EventDungeonManager.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/EventDungeonCells.h"
 #include "screens/stages/UIPanelEventDungeon.h"
 #include "screens/team/UIPanelTeamSet.h"
@@ -87,7 +88,14 @@ TEST_F(EventDungeon, ANewcomerSeesTheFirstDifficultyWithItsHeroesAndGoesToTheTea
     EXPECT_TRUE(IsShown("m_objEntryConditions"));
 
     player.Tap(ByMethod("UIPanelEventDungeon.OnClickStart"));
-    EXPECT_TRUE(UIWindowManager::Find<UIPanelTeamSet>("TEAM_SETTING")->activeSelf());
+    const auto team = UIWindowManager::Find<UIPanelTeamSet>("TEAM_SETTING");
+    EXPECT_TRUE(team->activeSelf());
+    world.RunFrames(3);
+    EXPECT_TRUE(player.Sees(ByMethod("UIPanelTeamSet.OnClickEventDungeon")))
+        << "the team is set for the chosen difficulty, though none has been cleared yet";
+    EXPECT_FALSE(team->GetComponentInChildren<UIScrollKestrelList>()->cards().IsEmpty());
+    player.Back();
+    EXPECT_FALSE(team->activeSelf()) << "the team screen of an event dungeon may be left";
 }
 
 TEST_F(EventDungeon, TheStartCoverNamesWhyTheDifficultyCannotBeEntered)
