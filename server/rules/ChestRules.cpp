@@ -92,6 +92,20 @@ P_ITEM_USE_PIECE_CHEST_ACK OpenPieceChest(Turn& turn, const P_ITEM_USE_PIECE_CHE
     return reply.Build();
 }
 
+/// Takes one hero invitation and gives its number of pieces of the hero the player chose.
+P_ITEM_USE_KESTREL_SELECT_TICKET_ACK UseHeroTicket(Turn& turn, const P_ITEM_USE_KESTREL_SELECT_TICKET_REQ& request)
+{
+    const Row ticket = ItemRow(turn, request.ItemId());
+    const int pieces = ticket.Record("m_craftData").Int("m_iSwapCount");
+    Require(ticket.String("m_eItemType") == "KESTREL_SELECT_TICKET" && pieces > 0, RC_NOT_EXIST_ITEM);
+    const Row hero = turn.tables["CONTENT_KESTREL"].Get(request.KestrelId(), RC_NOT_EXIST_KESTREL);
+    turn.ChargeItem(ticket.id(), 1);
+    auto reply = Success<P_ITEM_USE_KESTREL_SELECT_TICKET_ACK>().SetItemId(ticket.id()).SetKestrelId(hero.id());
+    for (const S_REWARD& reward : turn.Grant(RW_ITEM, hero.Int("m_iKestrelPieceID"), pieces))
+        reply.AddRewardList(reward);
+    return reply.Build();
+}
+
 int FreeOrbCount(const Account& account)
 {
     int count = 0;
@@ -170,7 +184,7 @@ P_ORB_ITEM_UPGRADE_ACK CombineOrbs(Turn& turn, const P_ORB_ITEM_UPGRADE_REQ& req
         .Build();
 }
 
-RULES(CraftAtOnce, SellItem, OpenTreasureChest, OpenPieceChest, OpenOrbChest, CombineOrbs);
+RULES(CraftAtOnce, SellItem, OpenTreasureChest, OpenPieceChest, OpenOrbChest, UseHeroTicket, CombineOrbs);
 
 } // namespace
 

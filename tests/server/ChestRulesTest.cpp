@@ -134,6 +134,37 @@ TEST_F(ChestRules, AChestIsTakenAndItsPackGrantedAndOnlyAsTheKindItIs)
         EXPECT_EQ(account.items.Get(chest), 0) << chest;
 }
 
+TEST_F(ChestRules, AHeroInvitationTurnsIntoItsPiecesOfTheChosenHero)
+{
+    static constexpr int Invitation = 2100;
+    const Row hero = local.tables()["CONTENT_KESTREL"].rows().Last();
+    const int piece = hero.Int("m_iKestrelPieceID");
+    const auto use = [](int item, int kestrel) {
+        return Whole(New<P_ITEM_USE_KESTREL_SELECT_TICKET_REQ>().SetItemId(item).SetKestrelId(kestrel));
+    };
+    Edit([&](Turn& turn) {
+        turn.account.items.Set(Invitation, 1);
+        turn.account.items.Set(PieceChest, 1);
+        turn.account.items.Remove(piece);
+    });
+    ExpectRefusals({
+        {"another item", use(PieceChest, hero.id()), RC_NOT_EXIST_ITEM},
+        {"a hero that does not exist", use(Invitation, 42), RC_NOT_EXIST_KESTREL},
+        {"an invitation not held", use(Invitation, hero.id()), RC_NOT_ENOUGH_ITEM,
+         [](Account& a) { a.items.Remove(Invitation); }},
+    });
+    const auto used = Granted<P_ITEM_USE_KESTREL_SELECT_TICKET_ACK>(
+        New<P_ITEM_USE_KESTREL_SELECT_TICKET_REQ>().SetItemId(Invitation).SetKestrelId(hero.id()));
+    EXPECT_EQ(used.ItemId(), Invitation);
+    EXPECT_EQ(used.KestrelId(), hero.id());
+    ASSERT_EQ(used.RewardListCount(), 1);
+    EXPECT_EQ(used.GetRewardList(0).RewardId(), piece);
+    EXPECT_EQ(used.GetRewardList(0).RewardCount(), 20) << "the invitation's number of pieces";
+    const Account account = client.account();
+    EXPECT_EQ(account.items.Get(Invitation), 0);
+    EXPECT_EQ(account.items.Get(piece), 20);
+}
+
 TEST_F(ChestRules, ThreeFreeOrbsOfOneGradeAndSortBecomeOneOrbOfThatGradeOrTheNext)
 {
     // Grade 2 orbs: three normal ones of two kinds, a special one, one of grade 3.
