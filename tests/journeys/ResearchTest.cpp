@@ -1,3 +1,5 @@
+#include "battle/actors/ActorController.h"
+#include "battle/actors/ActorManager.h"
 #include "features/quests/PowerBoardManager.h"
 #include "features/quests/PowerPassManager.h"
 #include "features/quests/UIPanelPowerBoard.h"
@@ -6,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "server/game/Turn.h"
 #include "state/ResearchManager.h"
+#include "state/character/Character.h"
 #include "tables/records/research/ResearchSubjetData.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
@@ -160,6 +163,48 @@ TEST_F(Journey, Research)
     EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
     EXPECT_EQ(PowerPassManager::Instance()->LastReceivedMegaRewardTier(), 1);
     EXPECT_EQ(StatusOf(1), ResearchSlot::STATUS::RESEARCHING);
+}
+
+/// A slot that finishes, is collected and is filled again during one visit shows its new subject, with the researchers
+/// working on it.
+TEST_F(Journey, ASlotFilledAgainInTheLabShowsItsNewSubject)
+{
+    PrepareReturningPlayer(EAccount::VETERAN);
+    server.Edit(userNumber, [](server::Turn& turn) {
+        turn.account.researchSlots = 1;
+        List<int> heroes = List<int>::Filled(8, 0);
+        heroes[0] = turn.account.heroes.Keys().Last();
+        turn.account.research.Set(
+            1, {.subject = Gloops, .startTime = turn.now, .endTime = turn.now + RunningSeconds, .heroes = heroes});
+    });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    player.Tap(ByText("Research"));
+    WaitForScene(GameConstants::SCENE_NAME_RESEARCH);
+    player.WaitUntil("the subject", [] { return ActorManager::GetEnemy(1) != nullptr; });
+
+    WallClock::Advance(TimeSpan::FromSeconds(RunningSeconds + 1));
+    player.WaitUntil("the finished research", [] { return StatusOf(1) == ResearchSlot::STATUS::COMPLETE; });
+    player.Wait(1);
+    player.Tap(Cell(1));
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    player.WaitUntil("the collected slot", [] { return StatusOf(1) == ResearchSlot::STATUS::EMPTY; });
+
+    player.Tap(Cell(1));
+    player.Tap(ByMethod("UIResearchKestrelItem.OnClickItem").Shown().Last());
+    player.Tap(ByText("Start"));
+    player.WaitUntil("the research", [] { return StatusOf(1) == ResearchSlot::STATUS::RESEARCHING; });
+    player.Wait(2);
+    const auto subject = ActorManager::GetEnemy(1);
+    ASSERT_TRUE(subject);
+    EXPECT_FALSE(subject->IsDead()) << "the new research has a subject of its own";
+    const auto researcher =
+        ActorManager::GetPartyMember(ResearchManager::Instance()->GetResearch(1)->listKestrels()[0]->UID());
+    ASSERT_TRUE(researcher);
+    EXPECT_EQ(researcher->targetController().get(), static_cast<IActorController*>(subject.get()));
 }
 
 } // namespace orvex

@@ -187,6 +187,11 @@ Routine ResearchScene::CoInitResearchSlot(Ref<ResearchSlot> slot, Handle<Node> t
         co_return;
     }
     Handle<ActorController> target = ActorManager::GetEnemy(slot->slotNo());
+    // Mended: the fallen subject of a collected research counted as the new research's, which thus never appeared.
+    if (target && target->IsDead() && slot->status() == STATUS::RESEARCHING) {
+        ActorManager::DestroyActor(target);
+        target = nullptr;
+    }
     if (slot->status() != STATUS::RESEARCHING) {
         if (target && !target->IsDead())
             target->Die();
