@@ -5,8 +5,10 @@
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "protocol/common/MakeReward.h"
 #include "protocol/common/PacketId.h"
@@ -478,6 +480,12 @@ TEST_F(Refinery, ARefineryWithoutAHeroOpensThePickerAndClosingItPicksTheFirst)
     ASSERT_TRUE(picker && picker->node()->activeInHierarchy());
     EXPECT_EQ(picker->sortType(), UIPopupKestrelSelect::ENUM_SORT_TYPE::POWER_DESC);
     player.Screenshot("heroes/picker");
+    // The list opens at its top: the first card lies wholly inside the scroll view.
+    const auto view = picker->GetComponentInChildren<ScrollView>();
+    const auto card = picker->GetComponentsInChildren<UIKestrelIcon>()[0];
+    const Rect inView = Canvas::ScreenRectOf(*view->viewport()), shown = Canvas::ScreenRectOf(*card->node());
+    EXPECT_GE(shown.y, inView.y);
+    EXPECT_LE(shown.y + shown.height, inView.y + inView.height);
     const Ref<Character> first = picker->listedKestrels()[0];
     player.Back();
     world.RunSeconds(0.2f, 0.05f);
