@@ -64,6 +64,8 @@ void UIPanelSeasonTowerSelect::InitSeasonTower(const Ref<SeasonTowerInfo>& tower
     if (!towerInfo)
         return;
     m_towerInfo = towerInfo;
+    // A floor kept from the last set-up would swallow the selection below, and its wait with it.
+    m_SelectedStageData = nullptr;
     bInitBasicInfo = false;
     s_LastCleardFloor = towerInfo->LastClearFloor();
     SelectedFloor().Value(0);
@@ -84,7 +86,10 @@ void UIPanelSeasonTowerSelect::InitSeasonTower(const Ref<SeasonTowerInfo>& tower
         m_gridEntryKestrel->ClearItems();
         m_gridMonsterRoot->ClearItems();
         m_gridItemRoot->ClearItems();
-        m_SelectedStageData = nullptr;
+        // Without a floor there is nothing to start; the cover keeps the team screen from opening on none.
+        m_objClear->SetActive(false);
+        m_objClearLockStart->SetActive(false);
+        m_objLockStart->SetActive(true);
         return;
     }
     m_gridStageRoot->ClearItems();

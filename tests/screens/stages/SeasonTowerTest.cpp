@@ -197,6 +197,16 @@ TEST_F(SeasonTowers, TheHeroesAppearAfterTheFloorAndClosingLetsGoOfTheWaits)
     EXPECT_FALSE(GlobalTopUI::isWaiting());
 }
 
+TEST_F(SeasonTowers, SettingTheOpenScreenUpAgainOnTheSameFloorLetsGoOfItsWait)
+{
+    // As after a lost battle: the season is shown again, and the floor to select is the one shown already.
+    const auto screen = OpenFloors(4);
+    screen->InitSeasonTower(SeasonTowerManager::Instance()->GetOnGoingSeasonTowerInfo(1));
+    EXPECT_TRUE(world.RunUntil([] { return !GlobalTopUI::isWaiting(); })) << "the screen stays covered";
+    EXPECT_EQ(screen->selectedFloor()->m_iFloor, 5);
+    EXPECT_FALSE(IsShown("m_objLockStart"));
+}
+
 TEST_F(SeasonTowers, ASeasonWithoutFloorsShowsTheEmptyStateAndCanBeLeft)
 {
     constexpr int UnknownTower = 99;
@@ -208,6 +218,7 @@ TEST_F(SeasonTowers, ASeasonWithoutFloorsShowsTheEmptyStateAndCanBeLeft)
     world.RunFrames(3);
     EXPECT_FALSE(GlobalTopUI::isWaiting()) << "no wait for a floor that will never come";
     EXPECT_TRUE(IsShown("m_objEmptyFloors"));
+    EXPECT_FALSE(player.CanTap(ByMethod("UIPanelSeasonTowerSelect.OnClickStart"))) << "there is no floor to start";
     player.Back();
     world.RunFrames(1);
     EXPECT_FALSE(screen->activeSelf());
