@@ -111,6 +111,27 @@ TEST_F(ItemSources, AHellRowStaysUnsweptWhateverNotificationComes)
     EXPECT_TRUE(Field("m_objLockSweep")->activeSelf());
 }
 
+TEST_F(ItemSources, ARecycledRowForAPlaceTheTablesLackShowsNoSweepAndAMissingDayLocked)
+{
+    UserManager::IncMapClearCount(FirstStage, 0);
+    UserManager::SetMissionClearGrade(FirstStage, 0, 3);
+    constexpr int MissingDungeon = 610009999;
+    constexpr int MissingDifficulty = 7;
+    struct Case {
+        UIItemGetItem::CONTENT kind;
+        int id, option;
+        std::string shown;
+    };
+    for (const auto& [kind, id, option, shown] :
+         {Case{DOW_OPEN, MissingDungeon, 1, "m_objLock m_objLockSweep "},
+          Case{MISSION_OPEN, FirstStage, MissingDifficulty, "m_objLockSweep "}}) {
+        Fill(MISSION_OPEN, FirstStage, 0);
+        ASSERT_FALSE(Field("m_objLockSweep")->activeSelf()) << "a mastered stage with tickets sweeps";
+        Fill(kind, id, option);
+        EXPECT_EQ(Shown(), shown) << id << " at " << option;
+    }
+}
+
 TEST_F(ItemSources, GoAndSweepOnALockedOrEmptyRowDoNothing)
 {
     row->OnClickGo();

@@ -159,6 +159,8 @@ void UIItemGetItem::InitFindContentInfo(const Ref<const ItemFindContentInfo>& co
     case DOW_LOCKED:
         if (const auto stage = StageDailyDungeonData::GetTableData(contentInfo->ContentId()))
             InitDOWStage(stage);
+        else
+            OnRefreshDOWEntryCount(); // shows a day the table lacks as locked
         break;
     }
 }
@@ -168,6 +170,8 @@ void UIItemGetItem::ClearEntryState()
     m_objLock->SetActive(false);
     m_objRefreshText->SetActive(false);
     m_txtEntryCount->SetActive(false);
+    // Only a place that may be swept now opens the sweep; a stage the tables lack never reaches that check.
+    m_objLockSweep->SetActive(true);
 }
 
 void UIItemGetItem::SetName(std::string_view szTextID)
