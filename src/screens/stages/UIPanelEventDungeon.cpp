@@ -416,6 +416,18 @@ Routine UIPanelEventDungeon::RefreshMonster(std::string sceneName, int iDifficul
     m_gridMonsterRoot->ClearItems();
     if (sceneName.empty())
         co_return;
+    List<int> shown;
+    for (const auto& spawn : InitMonsters(sceneName, iDifficulty)) {
+        if (shown.Contains(spawn->m_iMonID))
+            continue;
+        shown.Add(spawn->m_iMonID);
+        m_gridMonsterRoot->CreateItem<UIMonsterIcon>()->InitMonster(spawn, FullHp);
+        co_await NextFrame();
+    }
+}
+
+List<Ref<const SpawnInfo>> UIPanelEventDungeon::InitMonsters(const std::string& sceneName, int iDifficulty)
+{
     List<Ref<const SpawnInfo>> spawns;
     for (const auto& group : MapPointGroup::Load(sceneName, iDifficulty)) {
         for (const MapPointData& point : group->pointData()) {
@@ -424,14 +436,7 @@ Routine UIPanelEventDungeon::RefreshMonster(std::string sceneName, int iDifficul
         }
     }
     spawns.Sort([](const auto& a, const auto& b) { return a->m_iBossType > b->m_iBossType; });
-    List<int> shown;
-    for (const auto& spawn : spawns) {
-        if (shown.Contains(spawn->m_iMonID))
-            continue;
-        shown.Add(spawn->m_iMonID);
-        m_gridMonsterRoot->CreateItem<UIMonsterIcon>()->InitMonster(spawn, FullHp);
-        co_await NextFrame();
-    }
+    return spawns;
 }
 
 void UIPanelEventDungeon::RefreshInGameEventBonus()

@@ -11,6 +11,7 @@
 namespace orvex {
 
 class Label;
+class SpawnInfo;
 class ScrollView;
 class Toggle;
 class UIGridRoot;
@@ -78,6 +79,8 @@ private:
     void ShowStartCover(const std::string& textId);
     Routine RefreshEntryKestrels();
     Routine RefreshMonster(std::string sceneName, int iDifficulty);
+    /// Every spawn entry of the scene's points, bosses first.
+    static List<Ref<const SpawnInfo>> InitMonsters(const std::string& sceneName, int iDifficulty);
     void RefreshInGameEventBonus();
     void RefreshResetCountdown();
     void UseTitanframeSummonItem();
