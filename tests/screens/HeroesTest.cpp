@@ -128,6 +128,19 @@ TEST_F(Heroes, ADetailLineShowsItsValueAndChangeInTheCallersFormat)
         EXPECT_EQ(TextOf(line->node(), "Value"), r.value);
         EXPECT_EQ(TextOf(line->node(), "Gain"), r.gain);
     }
+
+    // A cleared line forgets its background, so a later colour leaves the old background as it was.
+    Handle<Node> background;
+    for (const auto& node : ByField("UIUpgradeDescItem", "m_imgBackground").Shown()) {
+        if (node->IsChildOf(line->node()))
+            background = node;
+    }
+    ASSERT_TRUE(background);
+    const Color before = background->GetComponent<Image>()->color();
+    line->Clear();
+    EXPECT_EQ(TextOf(line->node(), "Value"), "");
+    line->SetBackgroundColor(Color(1, 0, 0, 1));
+    EXPECT_EQ(background->GetComponent<Image>()->color(), before);
 }
 
 TEST_F(Heroes, TheDetailPopupListsTwelveStatsInTheirGroupsAndFormats)

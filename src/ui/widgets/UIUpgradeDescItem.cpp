@@ -105,7 +105,9 @@ void UIUpgradeDescItem::SetDetailStatColor(Color colName, Color colValue)
 
 void UIUpgradeDescItem::SetBackgroundColor(Color colBG)
 {
-    m_imgBackground->color(colBG);
+    // A cleared line has dropped its background; colouring it used the empty reference.
+    if (m_imgBackground)
+        m_imgBackground->color(colBG);
 }
 
 void UIUpgradeDescItem::Clear()
