@@ -183,6 +183,24 @@ TEST_F(Enchant, FinishingARunningSlotNowCostsItsCrystalsOrSaysTheyAreShort)
     EXPECT_EQ(sent[0].SlotNo(), 2);
 }
 
+TEST_F(Enchant, AnEndReplyForAHeroMissingHereStillGivesTheSlotItsNewOffer)
+{
+    OpenEnchant();
+    const auto enchants = EnchantManager::Instance();
+    const auto finished = enchants->GetEnchantSlot(3);
+    ASSERT_TRUE(finished && finished->status() == EnchantManager::EnchantSlot::STATUS::COMPLETE);
+    const int newOffer = enchants->GetEnchantSlot(1)->enchantData()->TID;
+    OrvexRPGNetwork::Deliver(P_KESTREL_TIME_ENCHANT_END_ACK::CreateBuilder()
+                                 .SetResult(EResultCode::RC_SUCCESS)
+                                 .SetSlotNo(3)
+                                 .SetKestrelId(1)
+                                 .SetEnchantId(finished->enchantData()->TID)
+                                 .SetNewEnchantId(newOffer)
+                                 .Build());
+    EXPECT_EQ(finished->status(), EnchantManager::EnchantSlot::STATUS::EMPTY);
+    EXPECT_EQ(finished->enchantData()->TID, newOffer);
+}
+
 TEST_F(Enchant, TheConfirmationStartsTheEnchantAndRunsItsCallerOnce)
 {
     OpenEnchant();

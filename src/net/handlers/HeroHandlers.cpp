@@ -237,10 +237,10 @@ void RECV_P_KESTREL_TIME_ENCHANT_END_ACK(const P_KESTREL_TIME_ENCHANT_END_ACK& a
     if (ack.IsPaid())
         Pay(ack.Price());
     const Ref<Character> hero = UserManager::GetCharacter(ack.KestrelId());
-    if (!hero)
-        return;
-    if (const auto enchant = EnchantData::GetTableData(ack.EnchantId()))
+    const auto enchant = EnchantData::GetTableData(ack.EnchantId());
+    if (hero && enchant)
         ApplyEnchant(hero, enchant);
+    // The slot takes its new offer in every case: without the hero here it stayed finished over an ended enchant.
     EnchantManager::Instance()->RecvEnchantEndSlot(ack);
 }
 
