@@ -26,9 +26,9 @@ constexpr float BattleSeconds = 400;
 constexpr int WarmBattles = 5;
 /// The battles whose least counts make a level.
 constexpr int LevelBattles = 5;
-/// Enough for three levels of five battles and two of log-outs, in a minute of the sanitized suite; scripts/long-play
+/// Enough for four levels of five battles and two of log-outs, in a minute of the sanitized suite; scripts/long-play
 /// asks for 50 and 10.
-constexpr int DefaultBattles = 20;
+constexpr int DefaultBattles = 25;
 constexpr int DefaultLogOuts = 3;
 /// Long enough for the level-up and quest banners to have gone.
 constexpr float BannerSeconds = 5;
@@ -68,8 +68,10 @@ Census LeastOf(const List<Census>& censuses, int first, int count)
 
 /// What a lobby that is warm may hold beyond its first level, and no leak can stay under for long: a few objects for
 /// what a level-up adds to the hub (25 at level 41) and the skills that the last battle's meter holds, and a few of
-/// the listeners that a list drops only when it next changes.
-constexpr Census Slack{.objects = 40, .nodes = 0, .assets = 0, .listeners = 8};
+/// the listeners that a list drops only when it next changes. Over 40 battles the levels of the listeners lay
+/// between 275 and 283 without growing, so their slack is wider than that spread; a listener left by each battle
+/// still exceeds it by the last level of the default play.
+constexpr Census Slack{.objects = 40, .nodes = 0, .assets = 0, .listeners = 12};
 
 void ExpectLevel(const Census& now, const Census& warm)
 {
