@@ -81,8 +81,7 @@ private:
     bool m_bIsLocked = false;
 };
 
-/// The item guide's list of places.
-// TODO(screens/items): the acquisition guide, window "ITEM_FIND", holds this list and fills it with InitItemList.
+/// The item guide's list of places; the acquisition guide (window "ITEM_FIND") holds it and fills it.
 class ItemFindContentInfoController final : public RecyclingList<Ref<const ItemFindContentInfo>> {
 public:
     static void Describe(Type<ItemFindContentInfoController>& type);
