@@ -5,6 +5,7 @@
 #include "modes/pve/AdventureScene.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
+#include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPanelEventDungeon.h"
 #include "screens/stages/UIPanelSeasonTowerSelect.h"
@@ -149,7 +150,14 @@ TEST_F(Journey, Dungeons)
     openTile("Event dungeon");
     ASSERT_TRUE(Shown<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON));
     shootEachShape("event");
-    backToLobby();
+    // Entered from its screen: its team takes two heroes from the list, and the fight is the event dungeon's.
+    player.Tap(ByMethod("UIPanelEventDungeon.OnClickStart"));
+    player.Wait(1);
+    const auto list = SceneManager::FindComponent<UIScrollKestrelList>();
+    ASSERT_TRUE(list && list->cards().Count() >= 2);
+    player.Tap(list->cards()[0]);
+    player.Tap(list->cards()[1]);
+    fight("OnClickEventDungeon", PLAY_MODE::ENVENT_DUNGEON, "event");
 
     // The running season's first floor, from the list.
     openTile("Season tower");
