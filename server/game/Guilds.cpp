@@ -12,7 +12,7 @@ using enum EGuildMemberGrade;
 
 REFLECT(GuildMembership)
 {
-    FIELDS(grade, joinTime, attendanceTime, vote);
+    FIELDS(grade, joinTime, attendanceTime, vote, raidRevivalTime, raidPaidRevivals);
 }
 
 REFLECT(GuildBuffPurchase)
@@ -20,11 +20,16 @@ REFLECT(GuildBuffPurchase)
     FIELDS(buyer, id, endTime);
 }
 
+REFLECT(GuildRaidSlot)
+{
+    FIELDS(boss, endTime, health, isScored, damage);
+}
+
 REFLECT(Guild)
 {
     FIELDS(id, name, type, symbol, joinExp, intro, notice, country, createdTime, masterChangeTime, members);
     FIELDS(applicants, invitations, refusals, attendanceDay, todayAttendance, yesterdayAttendance, impeachEndTime);
-    FIELDS(raidStamina, raidTopScore, buffs);
+    FIELDS(raidStamina, raidTopScore, raidDay, raidDayScore, raids, raidActivateTimes, buffs);
 }
 
 int64_t Guild::MasterNumber() const
@@ -54,6 +59,10 @@ struct SampleGuild {
     const char* notice;
     /// Made-up players, the master first, then a sub master, an elite member and plain members.
     List<int> members;
+    /// The ranking's score, and a boss fought in the first raid slot (0 for none) with the damage of each member.
+    int raidTopScore;
+    int raidBoss;
+    List<int64_t> raidDamage;
 };
 
 /// One guild of each kind to find: open to all, by approval (one of them for veterans only), and by invitation.
@@ -67,7 +76,10 @@ const List<SampleGuild>& SampleGuilds()
          0,
          "Everyone is welcome. We raid every evening.",
          "Attend every day for the guild's gifts.",
-         {5, 6, 7, 2}},
+         {5, 6, 7, 2},
+         1200,
+         2,
+         {52000, 121000, 9500, 0}},
         {"Silver Hollow",
          EGuildType::EGT_PUBLIC_AUTH,
          2,
@@ -75,7 +87,10 @@ const List<SampleGuild>& SampleGuilds()
          76,
          "Calm players who help each other.",
          "Say hello in the chat once you have joined.",
-         {8, 9, 3}},
+         {8, 9, 3},
+         900,
+         1,
+         {30000, 12000}},
         {"Night Owls",
          EGuildType::EGT_PRIVATE,
          8,
@@ -83,7 +98,10 @@ const List<SampleGuild>& SampleGuilds()
          237,
          "Late players, by invitation.",
          "Raid at midnight.",
-         {10, 11}},
+         {10, 11},
+         900,
+         0,
+         {}},
         {"Harbor Lights",
          EGuildType::EGT_PUBLIC_AUTH,
          6,
@@ -91,7 +109,10 @@ const List<SampleGuild>& SampleGuilds()
          112,
          "For seasoned heroes.",
          "Trade your spare materials.",
-         {12, 4, 1}},
+         {12, 4, 1},
+         400,
+         0,
+         {}},
     };
     return guilds;
 }
@@ -100,6 +121,24 @@ int ExpOfLevel(const Turn& turn, int level)
 {
     const Row row = turn.tables["CONTENT_USER_EXP"].Find(level);
     return row ? row.Int("m_iExpTotal") - row.Int("m_iExpNeed") : 0;
+}
+
+/// Opened a day ago, and fought since by the guild's first members.
+void OpenSampleRaid(const Turn& turn, Guild& guild, const SampleGuild& sample)
+{
+    const Row boss = turn.tables["Guild_Raid"].Find(sample.raidBoss);
+    if (!boss)
+        return;
+    GuildRaidSlot& slot = guild.raids[0];
+    slot.boss = sample.raidBoss;
+    slot.endTime = turn.now - SecondsPerDay + boss.Int("m_iTimeLimit");
+    slot.health = boss["m_lHP"].AsLong();
+    for (int index = 0; index < sample.raidDamage.Count() && index < sample.members.Count(); ++index) {
+        slot.damage.Set(sample.members[index], sample.raidDamage[index]);
+        slot.health -= sample.raidDamage[index];
+    }
+    guild.raidActivateTimes.Set(slot.boss, slot.endTime + boss.Int("m_iCoolTime"));
+    RollRaidDay(guild, turn.now);
 }
 
 } // namespace
@@ -127,6 +166,7 @@ void Guilds::FoundSampleGuilds()
         guild.notice = sample.notice;
         guild.createdTime = guild.masterChangeTime = founded;
         guild.raidStamina = 20;
+        guild.raidTopScore = sample.raidTopScore;
         for (int index = 0; index < sample.members.Count(); ++index) {
             const int number = sample.members[index];
             const auto grade = index == 0   ? GUILD_MASTER
@@ -138,6 +178,7 @@ void Guilds::FoundSampleGuilds()
         }
         RollAttendanceDay(guild, m_turn.now);
         guild.yesterdayAttendance = sample.members.Count() - 1;
+        OpenSampleRaid(m_turn, guild, sample);
         Save(guild);
     }
 }
@@ -201,6 +242,28 @@ void RollAttendanceDay(Guild& guild, int now)
     guild.yesterdayAttendance = guild.attendanceDay == today - SecondsPerDay ? guild.todayAttendance : 0;
     guild.todayAttendance = 0;
     guild.attendanceDay = today;
+}
+
+void RollRaidDay(Guild& guild, int now)
+{
+    const int today = StartOfDay(now);
+    if (guild.raidDay == today)
+        return;
+    guild.raidTopScore = std::max(guild.raidTopScore, guild.raidDayScore);
+    guild.raidDayScore = 0;
+    guild.raidDay = today;
+}
+
+void SettleRaids(Guild& guild, const Turn& turn)
+{
+    RollRaidDay(guild, turn.now);
+    for (GuildRaidSlot& slot : guild.raids) {
+        if (!slot.IsDefeated() || slot.isScored)
+            continue;
+        slot.isScored = true;
+        if (const Row boss = turn.tables["Guild_Raid"].Find(slot.boss))
+            guild.raidDayScore += boss.Int("m_iScore");
+    }
 }
 
 S_GUILD_BASIC_INFO BasicInfoOf(const Guild& guild)

@@ -18,6 +18,9 @@ struct GuildMembership {
     int attendanceTime = 0;
     /// An `EVote` in the running impeachment.
     int vote = 0;
+    /// The member's last raid revival, free or paid, and the paid ones on that server day.
+    int raidRevivalTime = 0;
+    int raidPaidRevivals = 0;
 };
 
 struct GuildBuffPurchase {
@@ -28,8 +31,29 @@ struct GuildBuffPurchase {
     int endTime = 0;
 };
 
+/// A boss that the guild's master opened in one of the two raid slots, with what each member dealt it.
+struct GuildRaidSlot {
+    static void Describe(Type<GuildRaidSlot>& type);
+
+    bool IsEmpty() const { return boss == 0; }
+    /// As the client reads it: after the end time.
+    bool HasEnded(int now) const { return !IsEmpty() && endTime < now; }
+    bool IsDefeated() const { return !IsEmpty() && health <= 0; }
+
+    /// A row of "Guild_Raid"; 0 for an empty slot.
+    int boss = 0;
+    int endTime = 0;
+    int64_t health = 0;
+    /// The defeat has been added to the guild's score.
+    bool isScored = false;
+    /// By user number.
+    Dictionary<int64_t, int64_t> damage;
+};
+
 struct Guild {
     static void Describe(Type<Guild>& type);
+
+    static constexpr int RaidSlots = 2;
 
     static constexpr int MaxMembers = 30;
     static constexpr int MaxApplicants = 10;
@@ -65,7 +89,15 @@ struct Guild {
     int yesterdayAttendance = 0;
     int impeachEndTime = 0;
     int raidStamina = 0;
+    /// The score that the ranking reads: the best raid day the guild has had, brought up to date at midnight.
     int raidTopScore = 0;
+    /// The start of the server day whose defeats `raidDayScore` adds up.
+    int raidDay = 0;
+    int raidDayScore = 0;
+    /// Slot 1 first.
+    List<GuildRaidSlot> raids = List<GuildRaidSlot>::Filled(RaidSlots);
+    /// By boss: when it may be opened again, its last raid's end and its cool time after it.
+    Dictionary<int, int> raidActivateTimes;
     List<GuildBuffPurchase> buffs;
 };
 
@@ -104,5 +136,9 @@ int GuildNameBytes(std::string_view name);
 /// Brings the attendance counts to the current server day.
 void RollAttendanceDay(Guild& guild, int now);
 S_GUILD_BASIC_INFO BasicInfoOf(const Guild& guild);
+/// At the first raid request of a server day, yesterday's score counts for the ranking and a new day's score begins.
+void RollRaidDay(Guild& guild, int now);
+/// Adds each defeated boss's score to the day's once, after the day has rolled. Every raid rule runs it first.
+void SettleRaids(Guild& guild, const Turn& turn);
 
 } // namespace orvex::server
