@@ -86,6 +86,7 @@ TEST_F(Journey, Dungeons)
         player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
         WaitForLobby();
         player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
+        AnswerGreetings();
     };
     // After a fresh login the client shows what the server keeps.
     const auto expectTheServersState = [&](const std::string& picture) {
@@ -119,7 +120,7 @@ TEST_F(Journey, Dungeons)
 
     EnterLobby(EAccount::VETERAN);
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings();
 
     // Today's day-of-week dungeon: one battle, then the sweep that its three stars allow.
     openTile("Daily dungeons");
@@ -196,7 +197,7 @@ TEST_F(Journey, Dungeons)
     server.Edit(userNumber, [](server::Turn&) {});
     expectTheServersState("next-day");
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings();
     openTile("Daily dungeons");
     player.Screenshot("dungeons/dow-next-day");
     const auto next = Shown<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME);

@@ -59,7 +59,7 @@ TEST_F(Journey, Equipment)
     Launch();
     WaitForLobby();
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings();
 
     // An owned hero from the inventory.
     player.Tap(ByText("Heroes"));

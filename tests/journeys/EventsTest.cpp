@@ -1,8 +1,10 @@
+#include "features/quests/UIEventAttend.h"
 #include "features/quests/UIEventBuffTooltip.h"
 #include "features/quests/UIIconBuffEvent.h"
 #include "features/quests/UIIconBuffEventLobby.h"
 #include "features/quests/UIPopupPushReward.h"
 #include "features/shop/UIShopFunc.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "server/game/Account.h"
 #include "state/UserManager.h"
@@ -63,11 +65,15 @@ void OpenEventAttendance(Driver& player)
     player.Wait(0.5f);
 }
 
-/// Claims the day that is offered; the packages close with the reward.
-void ClaimEventAttendance(Driver& player, const std::string& picture)
+/// Claims the day that the lobby offers by itself, as the hub takes the focus back from the day's gifts: the packages
+/// open on the event attendance's tab, and close with its reward.
+void ClaimOfferedEventDay(Driver& player, const std::string& picture)
 {
-    OpenEventAttendance(player);
+    player.WaitFor(ByWindow(WindowNames::EVENT_PACKAGE_WINDOW_NAME));
+    player.Wait(0.5f);
     player.Screenshot("journeys/events/" + picture);
+    const auto attendance = SceneManager::FindComponent<UIEventAttend>();
+    EXPECT_TRUE(attendance && attendance->node()->activeInHierarchy()) << "the packages open on another tab";
     player.Tap(ByMethod("UIEventAttendItem.OnClickReceive"));
     TakeRewards(player);
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::EVENT_PACKAGE_WINDOW_NAME)));
@@ -96,6 +102,14 @@ TEST_F(Journey, Events)
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
     TakeRewards(player);
 
+    // The event attendance gives its first day, and nothing more on the same day.
+    ClaimOfferedEventDay(player, "attendance-first");
+    EXPECT_EQ(server.AccountOf(userNumber).eventAttendance.days, 1);
+    AnswerGreetings();
+    OpenEventAttendance(player);
+    EXPECT_FALSE(player.Sees(ByMethod("UIEventAttendItem.OnClickReceive")));
+    player.Back();
+
     // The lobby announces the running events, and its tile opens their list.
     player.Tap(ByMethod("UILobbyScene.OnClickInGameEvent"));
     player.WaitFor(ByWindow("INGAME_EVENT"));
@@ -104,6 +118,7 @@ TEST_F(Journey, Events)
     player.Back();
 
     // A gold boost from the special shop runs from now on.
+    player.ScrollTo(ByText("Special shop"));
     player.Tap(ByText("Special shop"));
     player.Tap(ByText("Functions"));
     player.Tap(FunctionNamed("Gold Boost"));
@@ -118,13 +133,6 @@ TEST_F(Journey, Events)
         EXPECT_EQ(TooltipName(), "Gold Bonus");
     });
     EXPECT_EQ(TooltipName(), "(none)") << "it hides as the finger lifts";
-
-    // The event attendance gives its first day, and nothing more on the same day.
-    ClaimEventAttendance(player, "attendance-first");
-    EXPECT_EQ(server.AccountOf(userNumber).eventAttendance.days, 1);
-    OpenEventAttendance(player);
-    EXPECT_FALSE(player.Sees(ByMethod("UIEventAttendItem.OnClickReceive")));
-    player.Back();
 
     // The push reward asks for a hero first; its pieces come after the wait.
     player.Tap(ByMethod("UILobbyScene.OnClickPushRewardIcon"));
@@ -155,8 +163,9 @@ TEST_F(Journey, Events)
     // A new day has begun meanwhile: the next day of the event attendance is offered, and the first is not again.
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
     TakeRewards(player);
-    ClaimEventAttendance(player, "attendance-next");
+    ClaimOfferedEventDay(player, "attendance-next");
     EXPECT_EQ(server.AccountOf(userNumber).eventAttendance.days, 2);
+    AnswerGreetings();
 
     // The boost lights its icon in a battle too.
     player.Tap(ByText("Adventure"));

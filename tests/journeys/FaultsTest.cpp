@@ -175,6 +175,7 @@ public:
         player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
         Await("the attendance reward", [] { return IsWindowShown(WindowNames::REWARD_INFO_WINDOW_NAME); });
         player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+        AnswerGreetings(player);
     }
 
     void Sweep()
@@ -210,6 +211,7 @@ public:
         player.Wait(1);
         if (player.Sees(ByName("UserLevelUp")))
             player.Back();
+        AnswerGreetings(player);
     }
 
     void ClaimQuest()

@@ -24,7 +24,7 @@ constexpr float GuildInfoWait = GuildManager::GUILD_INFO_INTERVAL + 1;
 void GreetTheDay(Driver& player)
 {
     player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(W::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings(player);
 }
 
 /// The hub's guild tile, which may stand out of sight along the hub's strip.

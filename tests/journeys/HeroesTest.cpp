@@ -53,7 +53,7 @@ TEST_F(Journey, Heroes)
     Launch();
     WaitForLobby();
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings();
 
     // From the team screen, a long press on a listed hero's card.
     player.Tap(ByText("Adventure"));
@@ -127,6 +127,7 @@ TEST_F(Journey, Heroes)
     // A fresh login finds what the screens showed.
     Launch();
     WaitForLobby();
+    AnswerGreetings();
     EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
     const Ref<Character> again = UserManager::GetCharacterID(heroId);
     ASSERT_TRUE(again);

@@ -70,7 +70,7 @@ TEST_F(Journey, Items)
     Launch();
     WaitForLobby();
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings();
 
     // A chest of the mailbox shows its contents, explains one of them, and opens.
     player.Tap(ByText("Mail"));

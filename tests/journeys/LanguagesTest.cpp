@@ -62,7 +62,7 @@ void CloseGreetings(Driver& player)
 TEST_F(Journey, AnotherLanguageWordsEveryShownText)
 {
     EnterLobby();
-    CloseGreetings(player);
+    AnswerGreetings();
     const Wordings english = CurrentWordings();
 
     player.Tap(ByMethod("UILobbyScene.OnClickOption"));

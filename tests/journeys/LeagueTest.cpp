@@ -113,7 +113,7 @@ TEST_F(Journey, League)
 {
     EnterLobby(EAccount::VETERAN);
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings();
 
     // The first week begins with the choice of the hero whose pieces it pays.
     player.ScrollTo(ByText("League"));
@@ -198,7 +198,7 @@ TEST_F(Journey, League)
     WaitForLobby();
     if (player.Sees(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")))) {
         player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-        player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+        AnswerGreetings();
     }
     player.ScrollTo(ByText("League"));
     player.Tap(ByText("League"));

@@ -39,24 +39,6 @@ std::string TextOf(const Target& target)
     return target.Shown()[0]->GetComponent<Label>()->text();
 }
 
-/// Takes the day's gifts and closes whatever the lobby greets the player with, until the hub has the focus.
-void AnswerGreetings(Driver& player)
-{
-    for (int popup = 0; popup < 12; ++popup) {
-        player.Wait(1);
-        const auto focused = UIFocusWindow::GetFocusedWindow();
-        if (focused && focused == UILobbyScene::lobbySceneUI())
-            return;
-        if (player.CanTap(ByText("Claim")))
-            player.Tap(ByText("Claim"));
-        else if (player.CanTap(ByText("OK")))
-            player.Tap(ByText("OK"));
-        else
-            player.Back();
-    }
-    FAIL() << "the lobby keeps a popup in front";
-}
-
 bool IsThe3DLobbyShown()
 {
     const auto markers = SceneManager::FindComponents<LobbySceneEnabler>(true);
@@ -134,7 +116,7 @@ TEST_F(Journey, Lobby)
     GameContent::FillBundleCache();
     Launch();
     WaitForLobby();
-    AnswerGreetings(player);
+    AnswerGreetings();
     EXPECT_EQ(UserManager::UserLevel().Value(), 5);
     EXPECT_TRUE(player.Sees(TowerLock));
     EXPECT_TRUE(player.Sees(ByName("Hub/Contents/Bar"))) << "the contents run past the edge without a sign";
@@ -212,7 +194,7 @@ TEST_F(Journey, Lobby)
     // After a restart the settings are as they were left, and an empty stamina counts down to its next point.
     Launch();
     WaitForLobby();
-    AnswerGreetings(player);
+    AnswerGreetings();
     EXPECT_EQ(StringData::currentLanguage(), LANGUAGE::FRENCH);
     EXPECT_NEAR(SoundManager::Instance()->volumeBGM(), music, 0.01f);
     EXPECT_EQ(UserManager::UserStamina().Value(), 0);
@@ -235,7 +217,7 @@ TEST_F(Journey, Lobby)
 TEST_F(Journey, LobbyVisit)
 {
     EnterLobby(EAccount::VETERAN);
-    AnswerGreetings(player);
+    AnswerGreetings();
     const auto friends = server.AccountOf(userNumber).friends;
     ASSERT_FALSE(friends.IsEmpty());
     const int64_t host = friends.begin()->key;
@@ -291,7 +273,7 @@ TEST_F(Journey, TheNewcomersHubHoldsStillAndApart)
     EnterLobby(EAccount::NEWCOMER);
     player.Wait(0.5f);
     const auto first = ShownButtons("Offers");
-    AnswerGreetings(player);
+    AnswerGreetings();
     player.Wait(5);
     const auto settled = ShownButtons("Offers");
     for (const auto& button : first) {
@@ -331,7 +313,7 @@ TEST_F(Journey, TheNewcomersHubHoldsStillAndApart)
 TEST_F(Journey, TheNewcomersQuestsClaimOnlyFullBars)
 {
     EnterLobby(EAccount::NEWCOMER);
-    AnswerGreetings(player);
+    AnswerGreetings();
     player.Tap(ByText("Quests"));
     for (const std::string tab : {"Achievements", "Daily", "Weekly", "Areas"}) {
         SCOPED_TRACE(tab);
@@ -358,7 +340,7 @@ TEST_F(Journey, TheNewcomersQuestsClaimOnlyFullBars)
 TEST_F(Journey, TheNewcomers3DLobbyShowsOnlyWhatTheyHave)
 {
     EnterLobby(EAccount::NEWCOMER);
-    AnswerGreetings(player);
+    AnswerGreetings();
     player.Tap(ByMethod("UILobbyScene.OnClickShow3DLobby"));
     player.Wait(1.5f);
     ASSERT_TRUE(IsThe3DLobbyShown());
@@ -407,7 +389,7 @@ TEST_F(Journey, TheNewcomers3DLobbyShowsOnlyWhatTheyHave)
 TEST_F(Journey, TheNewcomersGuideOpensFromTheHub)
 {
     EnterLobby(EAccount::NEWCOMER);
-    AnswerGreetings(player);
+    AnswerGreetings();
     EXPECT_TRUE(player.Sees(ByText("Next step")));
     player.Tap(ByMethod("UILobbyScene.OnClickGuideQuest"));
     player.WaitFor(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME), 2);

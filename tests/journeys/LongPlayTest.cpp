@@ -153,19 +153,10 @@ protected:
         AnswerGreetings();
     }
 
-    /// Closes whatever the lobby greets the player with, until the hub has the focus, and lets the lobby settle.
+    /// Answers the lobby's greetings and lets the lobby settle.
     void AnswerGreetings()
     {
-        player.WaitUntil("the hub", [&] {
-            const auto focused = UIFocusWindow::GetFocusedWindow();
-            if (focused && focused == UILobbyScene::lobbySceneUI())
-                return true;
-            if (player.CanTap(ByText("Claim")))
-                player.Tap(ByText("Claim"));
-            else if (player.CanTap(ByText("OK")))
-                player.Tap(ByText("OK"));
-            return false;
-        });
+        orvex::AnswerGreetings(player);
         player.Wait(BannerSeconds);
         server.Settle();
     }

@@ -37,7 +37,7 @@ void OpenMissionMap(Driver& player, bool isFirstToday)
 {
     if (isFirstToday) {
         player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-        player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+        AnswerGreetings(player);
     }
     player.Tap(ByText("Adventure"));
     player.WaitFor(SweepButton);
@@ -137,6 +137,7 @@ TEST_F(Journey, Missions)
     });
     Launch();
     WaitForLobby();
+    AnswerGreetings();
     OpenMissionMap(player, false);
     player.Wait(1);
     player.Screenshot("missions/no-stamina");
@@ -200,6 +201,7 @@ protected:
         EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
         player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
         WaitForLobby();
+        AnswerGreetings();
     }
 };
 
@@ -328,6 +330,7 @@ TEST_F(MissionBattles, EveryMissionIsPlayedFromTheMap)
     });
     Launch();
     WaitForLobby();
+    AnswerGreetings();
     player.Tap(ByText("Adventure"));
     player.WaitFor(ByMethod("UIStageInfo.OnClickStart"));
     player.Tap(ByText("Normal"));

@@ -444,7 +444,7 @@ TEST_F(Journey, TheMonkeyTypesIntoTheFieldsThatItMeets)
     constexpr int Steps = 20;
     EnterLobby(EAccount::VETERAN);
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings();
     const auto popup = UIWindowManager::Open<UIPopupNickName>(WindowNames::NICKNAME_CHANGE_WINDOW_NAME);
     ASSERT_TRUE(popup);
     for (const auto& [id, product] : ItemFuncData::dataDictionary())
@@ -460,7 +460,7 @@ TEST_F(Journey, ALogOutTappedTwiceLogsOutOnce)
 {
     EnterLobby(EAccount::VETERAN);
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings();
     player.Tap(ByMethod("UILobbyScene.OnClickOption"));
     player.Tap(ByText("Account"));
     player.Wait(0.5f);

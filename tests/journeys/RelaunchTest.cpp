@@ -81,7 +81,7 @@ TEST_F(Journey, ASecondLaunchStartsAsTheFirst)
 
     WaitForLobby();
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings();
     player.Tap(ByText("Adventure"));
     player.Tap(ByMethod("UIStageInfo.OnClickStart"));
     player.Wait(1);

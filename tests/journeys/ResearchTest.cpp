@@ -59,7 +59,7 @@ TEST_F(Journey, Research)
     Launch();
     WaitForLobby();
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings();
 
     // Into the lab; the second slot is busy for two more minutes.
     player.Tap(ByText("Research"));
@@ -181,7 +181,7 @@ TEST_F(Journey, ASlotFilledAgainInTheLabShowsItsNewSubject)
     Launch();
     WaitForLobby();
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings();
     player.Tap(ByText("Research"));
     WaitForScene(GameConstants::SCENE_NAME_RESEARCH);
     player.WaitUntil("the subject", [] { return ActorManager::GetEnemy(1) != nullptr; });

@@ -50,7 +50,7 @@ TEST_F(Journey, Shops)
 {
     EnterLobby(EAccount::VETERAN);
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    TakeRewards(player);
+    AnswerGreetings();
     const server::Account before = server.AccountOf(userNumber);
 
     // The item shop is stocked by its first free refresh, and a slot is bought with gold.
@@ -183,7 +183,7 @@ TEST_F(Journey, AStorePurchaseCutShortIsDeliveredOnceAtTheNextStart)
 {
     EnterLobby(EAccount::VETERAN);
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    TakeRewards(player);
+    AnswerGreetings();
     const int crystalsBefore = server.AccountOf(userNumber).crystals;
 
     server.Spoil(EPacketID::PID_BM_SHOP_BUY_REQ, server::EFault::STALL);

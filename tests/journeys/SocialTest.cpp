@@ -23,7 +23,7 @@ int FriendsOf(const server::Account& account, EFriendState state)
 void GreetTheDay(Driver& player)
 {
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings(player);
 }
 
 int ShownRows()

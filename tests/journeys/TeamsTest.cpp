@@ -15,7 +15,7 @@ TEST_F(Journey, ATeamIsSetAndSent)
 {
     EnterLobby();
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings();
     player.Tap(ByText("Adventure"));
     player.Tap(ByMethod("UIStageInfo.OnClickStart"));
     const auto screen = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);

@@ -426,11 +426,11 @@ TEST_F(Journey, FirstPlay)
     // The daily gifts and the welcome gifts of a new account greet the player, one after the other.
     player.WaitFor(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
     int greetings = 0;
-    for (; greetings < 8 && UIFocusWindow::GetFocusedWindow() != UILobbyScene::lobbySceneUI(); ++greetings) {
+    AnswerGreetings([&](int greeting) {
         player.Wait(1);
-        player.Screenshot(Format("first-play/greeting-{0}", greetings));
-        player.Tap(player.CanTap(ByText("Claim")) ? ByText("Claim") : ByText("OK"));
-    }
+        player.Screenshot(Format("first-play/greeting-{0}", greeting));
+        ++greetings;
+    });
     EXPECT_GE(greetings, 4) << "two gifts, each with its reward";
     player.Wait(1);
     player.Screenshot("first-play/hub");
@@ -467,6 +467,8 @@ TEST_F(Journey, FirstPlay)
     player.WaitFor(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME), 5);
     player.Screenshot("first-play/guide");
     player.Back();
+    // The hero that the welcome gifts' pieces let the player summon is pointed out next.
+    AnswerGreetings([&](int greeting) { player.Screenshot(Format("first-play/after-guide-{0}", greeting)); });
 
     // The first visit finished the daily roll call, whose reward is claimed from the quests.
     ClaimDailyQuest("first-play/quests");
@@ -498,7 +500,7 @@ TEST_F(Journey, AReplayedTutorialIsGivenUpToTheLobby)
     const Target Pause = ByMethod("UIIngameHUD.OnClickOption");
     EnterLobby();
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    AnswerGreetings();
     player.Tap(ByMethod("UILobbyScene.OnClickOption"));
     player.Tap(ByMethod("OnClickTutorial"));
     player.WaitUntil("the replay", [&] {

@@ -1,6 +1,7 @@
 #include "tests/support/Journey.h"
 
 #include "assets/BundleManager.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "platform/io/BackgroundWork.h"
 #include "platform/io/Preferences.h"
 #include "platform/runtime/Text.h"
@@ -12,6 +13,7 @@
 #include "tables/Vorn5DataManager.h"
 #include "tests/support/Content.h"
 #include "tests/support/GameContent.h"
+#include "ui/UIFocusWindow.h"
 #include "ui/WindowNames.h"
 
 namespace orvex {
@@ -83,6 +85,43 @@ void Journey::WaitForScene(const std::string& sceneName)
         return (hasLoaded || (survivor && survivor->node()->name() == sceneName)) && !EngineManager::isSceneLoading() &&
                !SceneManager::FindComponent<LoadingScene>();
     });
+}
+
+void AnswerGreetings(Driver& player, const std::function<void(int)>& beforeEach)
+{
+    using W = WindowNames;
+    const auto hubHasFocus = [] {
+        const auto focused = UIFocusWindow::GetFocusedWindow();
+        return focused && focused == UILobbyScene::lobbySceneUI();
+    };
+    const Target eventDay = InWindow(W::EVENT_PACKAGE_WINDOW_NAME, ByMethod("UIEventAttendItem.OnClickReceive"));
+    int answered = 0;
+    for (int greeting = 0; greeting < 16; ++greeting) {
+        player.Wait(0.5f);
+        if (hubHasFocus()) {
+            // The next greeting opens as the hub takes the focus back; one that has not come within a second is none.
+            player.Wait(1);
+            if (hubHasFocus())
+                return;
+            continue;
+        }
+        if (beforeEach)
+            beforeEach(answered++);
+        const auto closeOf = [](const char* window) { return InWindow(window, ByMethod("OnClickClose")); };
+        if (player.CanTap(eventDay))
+            player.Tap(eventDay);
+        else if (player.CanTap(closeOf(W::PACKAGE_POPUP)))
+            player.Tap(closeOf(W::PACKAGE_POPUP));
+        else if (player.CanTap(closeOf(W::EVENT_PACKAGE_WINDOW_NAME)))
+            player.Tap(closeOf(W::EVENT_PACKAGE_WINDOW_NAME));
+        else if (player.CanTap(ByText("Claim")))
+            player.Tap(ByText("Claim"));
+        else if (player.CanTap(ByText("OK")))
+            player.Tap(ByText("OK"));
+        else
+            player.Back();
+    }
+    ADD_FAILURE() << "the lobby keeps a popup in front";
 }
 
 void Journey::StartMission(float seconds, const std::string& screenshot)

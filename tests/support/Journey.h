@@ -12,6 +12,12 @@
 
 namespace orvex {
 
+/// Answers what the lobby greets the player with until the hub holds the focus: the day's attendance gifts and the
+/// event attendance's day are claimed (left unclaimed, the event attendance comes back each time the hub does),
+/// rewards and notices are acknowledged, and an offer's advert is closed. `beforeEach` is told of each greeting, by
+/// its number, before it is answered.
+void AnswerGreetings(Driver& player, const std::function<void(int)>& beforeEach = {});
+
 /// The whole game, started as `orvex` starts it, against the local servers and played through the driver.
 ///
 ///     TEST_F(Journey, BuysGold)
@@ -39,6 +45,12 @@ protected:
     void WaitForLobby();
     /// Until that scene is loaded and the loading screen is gone.
     void WaitForScene(const std::string& sceneName);
+
+    /// `orvex::AnswerGreetings` by this journey's player.
+    void AnswerGreetings(const std::function<void(int)>& beforeEach = {})
+    {
+        orvex::AnswerGreetings(player, beforeEach);
+    }
 
     /// From the team screen: starts the mission and plays on for `seconds` of the battle, then takes its picture.
     void StartMission(float seconds, const std::string& screenshot);

@@ -549,8 +549,7 @@ bool UILobbyScene::RunFocusChain()
     }
     using enum EVENT_POPUP_CONTENT;
     if (UserManager::IsEventAttendReceivable()) {
-        // TODO(features/quests): CommonUI::OpenEventPackagePopup(EVENT_ATTEND), once the package popup holds the
-        // event attendance's page (UIEventAttend); until then the popup would open on no page.
+        CommonUI::OpenEventPackagePopup(EVENT_ATTEND);
         return true;
     }
     if (UserManager::IsAttendPackReceivable(AttendPack105)) {

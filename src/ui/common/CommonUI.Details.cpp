@@ -1,6 +1,8 @@
 #include "ui/common/CommonUI.h"
 
+#include "features/shop/ShopItemOpenManager.h"
 #include "features/shop/UIPopupEventPackage.h"
+#include "features/shop/UIPopupPackage.h"
 #include "net/NetworkManager.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/items/UIPopupItemInfo.h"
@@ -96,11 +98,14 @@ void CommonUI::OpenEventPackagePopup(EVENT_POPUP_CONTENT eContent)
         popup->InitWindow(eContent);
 }
 
-void CommonUI::OpenPackagePopup([[maybe_unused]] const Ref<ShopItemWithOpenCondition>& packageInfo)
+void CommonUI::OpenPackagePopup(const Ref<ShopItemWithOpenCondition>& packageInfo)
 {
-    // TODO(features/shop): open PACKAGE_POPUP as UIPopupPackage, InitPopup(packageInfo->id) and
-    // SetEndTime(packageInfo->endTime), once the tests that play the veteran's lobby close the offer that it
-    // advertises at their start.
+    if (!packageInfo)
+        return;
+    if (const auto popup = UIWindowManager::Open<UIPopupPackage>(WindowNames::PACKAGE_POPUP)) {
+        popup->InitPopup(packageInfo->id);
+        popup->SetEndTime(packageInfo->endTime);
+    }
 }
 
 } // namespace orvex

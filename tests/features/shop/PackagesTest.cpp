@@ -21,6 +21,7 @@
 #include "state/UserManager.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
+#include "ui/common/CommonUI.h"
 
 namespace orvex {
 namespace {
@@ -232,10 +233,16 @@ TEST_F(Packages, AnAttendancePackageListsTheNextDayFirstAndClaimsOnlyIt)
 TEST_F(Packages, AnAdvertisedOfferCountsDownAndLeadsToItsCategoryOfTheSpecialShop)
 {
     UserManager::UserLevel().Value(40);
-    const auto popup = Open<UIPopupPackage>("PACKAGE_POPUP");
-    popup->InitPopup(203);
-    popup->SetEndTime(ServerClock::currentServerTime.AddSeconds(90'061));
+    CommonUI::OpenPackagePopup(nullptr);
+    EXPECT_FALSE(Shown<UIPopupPackage>()) << "no offer, no advert";
+    // As the lobby advertises it: the offer's product, until the offer's end.
+    const auto offer = MakeRef<ShopItemWithOpenCondition>();
+    offer->id = 203;
+    offer->endTime = ServerClock::currentServerTime.AddSeconds(90'061);
+    CommonUI::OpenPackagePopup(offer);
     world.RunSeconds(0.1f, 0.05f);
+    const auto popup = Shown<UIPopupPackage>();
+    ASSERT_TRUE(popup);
     player.Screenshot("shop/package-popup");
     EXPECT_EQ(Texts("UIPopupPackage", "m_txtRemainTime"), (std::vector<std::string>{"1d 01:01:01 left"}));
 
