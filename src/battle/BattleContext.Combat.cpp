@@ -4,6 +4,7 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "hud/floating/UIFloatingCanvas.h"
 #include "modes/pve/AdventureScene.h"
+#include "modes/raid/RaidScene.h"
 #include "startup/SceneObject.h"
 
 namespace orvex::BattleContext {
@@ -15,7 +16,7 @@ float ReachScale(float scale)
 
 bool IsRaidScene()
 {
-    return false; // TODO(modes): SceneObject::currentScene is a RaidScene.
+    return static_cast<bool>(RaidScene::currentRaidScene());
 }
 
 bool IsRobotSummoned()
@@ -36,7 +37,8 @@ bool AllowsSkillCast()
             AdventureScene::playStatus() != PLAY_STATUS::FIGHTING)
             return false;
     }
-    // TODO(modes): false when a RaidScene is current and is not FIGHTING.
+    if (RaidScene::currentRaidScene() && RaidScene::playStatus() != RaidScene::PLAY_STATUS::FIGHTING)
+        return false;
     return TutorialLobby::s_bLobbyTutorialFinished;
 }
 

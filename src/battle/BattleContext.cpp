@@ -10,6 +10,7 @@
 #include "lobby/research/ResearchScene.h"
 #include "modes/pve/AdventureScene.h"
 #include "modes/pvp/ArenaScene.h"
+#include "modes/raid/RaidScene.h"
 #include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
 #include "tables/Vorn5DataManager.h"
@@ -47,7 +48,8 @@ bool IsFighting()
         return AdventureScene::playStatus() != PLAY_STATUS::CLEAR;
     if (ArenaScene::currentArenaScene())
         return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::FIGHTING;
-    // TODO(modes): in a RaidScene, its status is FIGHTING.
+    if (RaidScene::currentRaidScene())
+        return RaidScene::playStatus() == RaidScene::PLAY_STATUS::FIGHTING;
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/Debug.h"
 #include "foundation/StringData.h"
 #include "modes/pve/AdventureScene.h"
+#include "modes/raid/RaidScene.h"
 #include "net/ChatNetwork.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -178,7 +179,8 @@ bool EngineManager::ShouldResumeOnReturn()
         return true;
     if (const auto adventure = AdventureScene::currentAdventureScene(); adventure && adventure->IsSceneStarted())
         return false;
-    // TODO(modes): false when SceneObject::currentScene() exists and RaidScene::playStatus is FIGHTING.
+    if (RaidScene::currentRaidScene() && RaidScene::playStatus() == RaidScene::PLAY_STATUS::FIGHTING)
+        return false;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "battle/stage/StageContext.h"
 
 #include "modes/pve/AdventureScene.h"
+#include "modes/raid/RaidScene.h"
 
 namespace orvex::StageContext {
 
@@ -29,7 +30,7 @@ bool IsRobotSummoned()
 
 bool IsRaidScene()
 {
-    return false; // TODO(modes): SceneObject::currentScene is a RaidScene.
+    return static_cast<bool>(RaidScene::currentRaidScene());
 }
 
 bool IsCameraDirected()

@@ -1,6 +1,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/guild/screens/UIPanelGuildLobby.h"
 #include "foundation/VornDefines.h"
+#include "modes/raid/RaidScene.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/guild/GuildRaid.h"
@@ -89,7 +90,8 @@ void RECV_P_GUILD_RAID_START_ACK(const P_GUILD_RAID_START_ACK& ack)
     if (ack.HasMonsterCurrHp())
         guild->SetRaidMonsterHp(ack.RaidNo(), ack.MonsterCurrHp());
     BeginPlayTime();
-    // TODO(modes): when the reply has a MonsterId, RaidScene::EnterGuildRaid(ack.RaidNo(), ack.MonsterId()).
+    if (ack.HasMonsterId())
+        RaidScene::EnterGuildRaid(ack.RaidNo(), ack.MonsterId());
 }
 
 struct RaidDamage {
@@ -115,17 +117,18 @@ RaidDamage BookDamage(const P_GUILD_RAID_END_ACK& ack)
 
 void LeaveRaid()
 {
-    // TODO(modes): RaidScene::ExitRaid().
+    RaidScene::ExitRaid();
 }
 
 void RECV_P_GUILD_RAID_END_ACK(const P_GUILD_RAID_END_ACK& ack)
 {
     // A refusal tells the boss's health too.
-    [[maybe_unused]] const RaidDamage damage = BookDamage(ack);
+    const RaidDamage damage = BookDamage(ack);
     if (IsRefusedByGuild(ack.Result(), &LeaveRaid))
         return;
     OrvexRPGNetwork::ProcessReward(ack.DamageReward());
-    // TODO(modes): RaidScene::ResultRaid(ack, damage.dealt, damage.accrued, the current RaidScene's play time or 0).
+    const auto scene = RaidScene::currentRaidScene();
+    RaidScene::ResultRaid(ack, damage.dealt, damage.accrued, scene ? scene->playTime() : 0);
 }
 
 void PayForRevival(const S_PRICE& paid)

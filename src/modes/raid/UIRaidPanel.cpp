@@ -1,0 +1,140 @@
+#include "modes/raid/UIRaidPanel.h"
+
+#include "foundation/ExtensionMethods.h"
+#include "foundation/StringData.h"
+#include "hud/HudContext.h"
+#include "hud/meter/UIPanelDmgMeter.h"
+#include "hud/results/UIPanelPause.h"
+#include "lobby/hub/UILobbyScene.h"
+#include "modes/raid/RaidScene.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "protocol/guild/GuildRaid.h"
+#include "tables/records/guild/GuildRaidData.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/widgets/UIRewardIcon.h"
+
+#include <cmath>
+
+namespace orvex {
+
+REFLECT(UIRaidPanel::ResultInfo)
+{
+    FIELDS(m_objRoot, m_txtClearDamage, m_txtClearPlayTime, m_sliderDamage, m_arrDamageRanks, m_compDamageRewards);
+}
+
+REFLECT(UIRaidPanel, Component)
+{
+    FIELDS(m_compPause, m_objResultScreen, m_objClearInfo, m_objFailedInfo, m_compDamageMeter);
+    METHODS(OnClickExit);
+}
+
+namespace {
+
+int64_t LargestStep(const GuildRaidData& raid)
+{
+    int64_t largest = 0;
+    for (const auto& step : raid.m_lstRewardResult()) {
+        if (step)
+            largest = std::max<int64_t>(largest, step->m_iRewardHp);
+    }
+    return largest;
+}
+
+/// The steps reached, counted in the list's order up to the first that the damage falls short of.
+int StepsReached(const GuildRaidData& raid, int64_t lDamage)
+{
+    int reached = 0;
+    for (const auto& step : raid.m_lstRewardResult()) {
+        if (!step || step->m_iRewardHp > lDamage)
+            break;
+        ++reached;
+    }
+    return reached;
+}
+
+} // namespace
+
+// ---- A result ----
+
+void UIRaidPanel::ResultInfo::SetResultInfo(const Ref<const GuildRaidData>& raidData, int64_t lDamage,
+                                            int64_t /*lAccureDamage*/, float fClearTime,
+                                            const std::optional<S_REWARD>& rewardRepeat)
+{
+    if (!raidData)
+        return;
+    m_objRoot->SetActive(true);
+    m_txtClearDamage->text(Format("{0:n0}", lDamage));
+    m_txtClearPlayTime->text(StringData::FormatTimeCount(int(std::floor(fClearTime)), StringData::TIME_FORMAT::NONE));
+    if (m_sliderDamage) {
+        m_sliderDamage->maxValue(float(LargestStep(*raidData)));
+        m_sliderDamage->value(float(lDamage));
+    }
+    if (m_compDamageRewards) {
+        if (rewardRepeat)
+            m_compDamageRewards->InitReward(*rewardRepeat, false);
+        else
+            m_compDamageRewards->SetEmptyReward();
+    }
+    const int reached = StepsReached(*raidData, lDamage);
+    for (int index = 0; index < m_arrDamageRanks.Count(); ++index)
+        SetActiveEx(m_arrDamageRanks[index], index == reached);
+}
+
+// ---- The overlay ----
+
+void UIRaidPanel::OnCreate()
+{
+    RaidScene::onResultGuildRaid.Add(this, &UIRaidPanel::OnResultGuildRaid);
+    if (m_compPause)
+        m_compPause->InitPause(&RaidScene::GiveUpRaid);
+    InitRaidMeter();
+}
+
+void UIRaidPanel::OnDestroy()
+{
+    RaidScene::onResultGuildRaid.Remove(this, &UIRaidPanel::OnResultGuildRaid);
+}
+
+void UIRaidPanel::InitRaidMeter()
+{
+    UIPanelDmgMeter::SetCurrentMeter(m_compDamageMeter);
+    if (m_compDamageMeter)
+        m_compDamageMeter->InitPlayerDeck(RaidScene::deckData(), false);
+}
+
+void UIRaidPanel::OnClickExit()
+{
+    UILobbyScene::startMode(UILobbyScene::START_MODE::GUILD_RAID);
+    RaidScene::ExitRaid();
+}
+
+void UIRaidPanel::OnResultGuildRaid(const P_GUILD_RAID_END_ACK& endInfo, int64_t lDamage, int64_t lAccureDamage,
+                                    float fClearTime)
+{
+    const Ref<const GuildRaidData> raid = RaidScene::mapData();
+    if (!endInfo.HasRaidNo() || !raid)
+        return;
+    m_objResultScreen->SetActive(true);
+    const bool isCleared = !endInfo.HasMonsterCurrHp() || endInfo.MonsterCurrHp() <= 0;
+    const std::optional<S_REWARD> reward =
+        endInfo.HasDamageReward() ? std::optional(endInfo.DamageReward()) : std::nullopt;
+    if (isCleared) {
+        m_objClearInfo.SetResultInfo(raid, lDamage, lAccureDamage, fClearTime, reward);
+        SetActiveEx(m_objFailedInfo.m_objRoot, false);
+    } else {
+        SetActiveEx(m_objClearInfo.m_objRoot, false);
+        m_objFailedInfo.SetResultInfo(raid, lDamage, lAccureDamage, fClearTime, reward);
+    }
+}
+
+void UIRaidPanel::OnUpdate()
+{
+    if (HudContext::IsFirstCombatOver() && Input::KeyPressed(Key::Escape) && !GlobalTopUI::isWaiting() &&
+        RaidScene::isEndRaid())
+        OnClickExit();
+}
+
+} // namespace orvex
