@@ -26,6 +26,11 @@ REFLECT(Robot)
     FIELDS(id, energy, chargesToday, parts);
 }
 
+REFLECT(PartUpgrade)
+{
+    FIELDS(start, end);
+}
+
 REFLECT(StageResult)
 {
     FIELDS(clears, bestGrade, entriesToday, resetsToday, firstClearReward);
@@ -160,7 +165,8 @@ REFLECT(Account)
            transferAnswer, isLinked, guild, hasAnsweredSurvey, usedCoupons, mails, lastMailSerial, friends);
     FIELDS(exp, gold, crystals, honor, friendPoints, newFriendPoints, guildCoins, piecePoints, riftPoints, riftEnergy,
            stamina, robotStamina);
-    FIELDS(items, heroes, leader, extraDecks, refineryLevel, orbs, lastOrbSerial, robots, equippedRobot, robotParts);
+    FIELDS(items, heroes, leader, extraDecks, refineryLevel, orbs, lastOrbSerial, robots, equippedRobot, robotParts,
+           partUpgrades);
     FIELDS(stages, weekdayDungeons, eventDungeons, tower, seasonTower);
     FIELDS(quests, eventQuests, guideQuest, guideEndTime, dailyAttendance, eventAttendance, newcomerAttendance,
            returnerAttendance, onTimeGiftTime, pushReward);

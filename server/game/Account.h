@@ -62,6 +62,14 @@ struct Robot {
     List<int> parts;
 };
 
+/// A part's upgrade that has been started and not yet ended.
+struct PartUpgrade {
+    static void Describe(Type<PartUpgrade>& type);
+
+    int start = 0;
+    int end = 0;
+};
+
 /// One difficulty of a stage.
 struct StageResult {
     static void Describe(Type<StageResult>& type);
@@ -415,6 +423,8 @@ struct Account {
     int equippedRobot = 0;
     /// The level by part id.
     Dictionary<int, int> robotParts;
+    /// By part id.
+    Dictionary<int, PartUpgrade> partUpgrades;
 
     Dictionary<int, StageProgress> stages;
     /// By weekday, Monday being 1.

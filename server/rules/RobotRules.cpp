@@ -1,6 +1,9 @@
 #include "protocol/robot/Robot.h"
+#include "protocol/robot/RobotParts.h"
 #include "server/game/Rules.h"
 #include "server/game/WireRecords.h"
+
+#include <cmath>
 
 namespace orvex::server {
 
@@ -55,7 +58,106 @@ P_TITANFRAME_EQUIP_ACK EquipRobot(Turn& turn, const P_TITANFRAME_EQUIP_REQ& requ
     return Success<P_TITANFRAME_EQUIP_ACK>().SetOldId(request.OldId()).SetNewId(robot.id).Build();
 }
 
-RULES(ListRobots, SummonRobot, GetRobot, EquipRobot);
+// ---- Part upgrades ----
+
+constexpr int MaxPartLevel = 30;
+constexpr int MaxRunningUpgrades = 12;
+
+/// The part that a robot of the account wears in the slot of a part type, which must be the part named.
+int FittedPart(Turn& turn, int robotId, int partId, ETitanframePartsType type)
+{
+    const Robot& robot = turn.OwnedRobot(robotId);
+    Require(turn.account.robotParts.ContainsKey(partId), EResultCode::RC_NOT_OWN_TITANFRAME_PARTS);
+    Require(robot.parts.Get(static_cast<int>(type) - 1) == partId, EResultCode::RC_NOT_EQUIP_TITANFRAME_PARTS);
+    return partId;
+}
+
+/// The seconds that an upgrade from a level takes.
+int UpgradeSeconds(int level)
+{
+    const int upgrades = level - 1;
+    return 60 * level + 60 + 6 * upgrades * upgrades * upgrades;
+}
+
+/// Of each material of the part's growth row in its order: the first that the item table knows is the part's own,
+/// which grows as a power of the level; the others grow with the level as the power.
+List<S_ITEM> UpgradeMaterials(Turn& turn, int partId, int level)
+{
+    const Row growth =
+        turn.tables["CONTENT_TITANFRAME_PARTS_GROW"].Get(partId, EResultCode::RC_NOT_EXIST_TITANFRAME_PARTS_GROW);
+    const Table& items = turn.tables["CONTENT_ITEM"];
+    List<S_ITEM> materials;
+    for (const auto& [item, coefficient] : growth["m_dicNeedItem"].members()) {
+        const int id = std::stoi(item);
+        if (!items.Find(id))
+            continue;
+        const float power = coefficient.AsFloat();
+        const float base = float(level);
+        const float count = materials.IsEmpty() ? std::pow(base, power) : (base - 2) + std::pow(power, base);
+        materials.Add(MakeItem(id, int(std::ceil(count))));
+    }
+    return materials;
+}
+
+/// Crystals for the rest of an upgrade: a crystal buys a minute, a little more at higher levels.
+int FinishNowPrice(float seconds, int level)
+{
+    const float upgrades = float(level - 1);
+    return int(std::ceil(seconds / ((upgrades * upgrades - 1) * 0.01783591f + 60)));
+}
+
+/// The materials go at the start; at most twelve upgrades run at once, over all robots.
+P_TITANFRAME_PARTS_ENCHANT_START_ACK StartPartUpgrade(Turn& turn, const P_TITANFRAME_PARTS_ENCHANT_START_REQ& request)
+{
+    const int part = FittedPart(turn, request.TitanframeId(), request.PartsId(), request.PartsTpye());
+    const int level = turn.account.robotParts[part];
+    Require(level < MaxPartLevel, EResultCode::RC_ALREADY_MAX_ENCHANT_LV);
+    Require(!turn.account.partUpgrades.ContainsKey(part), EResultCode::RC_ALREADY_TITANFRAME_PARTS_ENCHANT);
+    Require(turn.account.partUpgrades.Count() < MaxRunningUpgrades, EResultCode::RC_EXCEED_TITANFRAME_PARTS_ENCHANT);
+
+    auto reply = Success<P_TITANFRAME_PARTS_ENCHANT_START_ACK>();
+    for (const S_ITEM& material : UpgradeMaterials(turn, part, level))
+        reply.AddUseItemList(turn.ChargeItem(material.Id(), material.Count()));
+    const PartUpgrade& upgrade =
+        turn.account.partUpgrades.GetOrAdd(part) = {turn.now, turn.now + UpgradeSeconds(level)};
+    reply.SetPartsId(part).SetTitanframeId(request.TitanframeId()).SetIsTutorial(request.IsTutorial());
+    return reply.SetStartTime(upgrade.start).SetEndTime(upgrade.end).Build();
+}
+
+/// Free once its time is up; before that it costs crystals for the seconds left.
+P_TITANFRAME_PARTS_ENCHANT_END_ACK EndPartUpgrade(Turn& turn, const P_TITANFRAME_PARTS_ENCHANT_END_REQ& request)
+{
+    const int part = FittedPart(turn, request.TitanframeId(), request.PartsId(), request.PartsType());
+    Require(turn.account.partUpgrades.ContainsKey(part), EResultCode::RC_NOT_EXIST_TITANFRAME_PARTS_ENCHANT);
+    const int left = turn.account.partUpgrades[part].end - turn.now;
+    int& level = turn.account.robotParts[part];
+
+    auto reply = Success<P_TITANFRAME_PARTS_ENCHANT_END_ACK>();
+    if (left > 0) {
+        Require(request.IsPaid(), EResultCode::RC_TITANFRAME_PARTS_ENCHANT_ENDTIME);
+        reply.SetPrice(turn.Charge(EPriceType::PT_GEM, FinishNowPrice(float(left), level)));
+    }
+    turn.account.partUpgrades.Remove(part);
+    ++level;
+    return reply.SetTitanframeId(request.TitanframeId()).SetPartsId(part).SetIsPaid(left > 0).Build();
+}
+
+/// The upgrades that are running or wait to be ended, and whether the hangar's lesson has been taken.
+P_TITANFRAME_PARTS_ENCHANT_INFO_ACK ListPartUpgrades(Turn& turn, const P_TITANFRAME_PARTS_ENCHANT_INFO_REQ&)
+{
+    constexpr int64_t HangarLesson = int64_t(1) << 42;
+    auto reply = Success<P_TITANFRAME_PARTS_ENCHANT_INFO_ACK>();
+    reply.SetTutorial((turn.account.tutorials & HangarLesson) != 0 ? 1 : 0);
+    for (const auto& [part, upgrade] : turn.account.partUpgrades) {
+        reply.AddTitanframePartsEnchantList(S_TITANFRAME_PARTS_ENCHANT::CreateBuilder()
+                                                .SetPartsId(part)
+                                                .SetStartTime(upgrade.start)
+                                                .SetEndTime(upgrade.end));
+    }
+    return reply.Build();
+}
+
+RULES(ListRobots, SummonRobot, GetRobot, EquipRobot, StartPartUpgrade, EndPartUpgrade, ListPartUpgrades);
 
 } // namespace
 

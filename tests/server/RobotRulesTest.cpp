@@ -1,4 +1,5 @@
 #include "protocol/robot/Robot.h"
+#include "protocol/robot/RobotParts.h"
 #include "support/RulesFixture.h"
 
 namespace orvex::server {
@@ -74,6 +75,106 @@ TEST_F(RobotRules, TheFirstRobotIsFreeAndTheSecondCostsItsPrice)
         Granted<P_TITANFRAME_EQUIP_ACK>(New<P_TITANFRAME_EQUIP_REQ>().SetOldId(Hearthguard).SetNewId(Breakwater));
     EXPECT_EQ(swapped.OldId(), Hearthguard);
     EXPECT_EQ(client.account().equippedRobot, Breakwater);
+}
+
+/// The equipped robot's weapon, with materials for a few upgrades.
+class PartUpgradeRules : public RobotRules {
+protected:
+    PartUpgradeRules()
+    {
+        Prepare(Hearthguard, Hearthguard);
+        Edit([](Turn& turn) {
+            turn.account.items.Set(OwnMaterial, 10);
+            turn.account.items.Set(ForeignMaterial, 10);
+            turn.account.crystals = 100;
+        });
+    }
+
+    static WireMessage Start(int part, ETitanframePartsType type = ETitanframePartsType::TF_WEAPON)
+    {
+        return Whole(New<P_TITANFRAME_PARTS_ENCHANT_START_REQ>()
+                         .SetPartsId(part)
+                         .SetTitanframeId(Hearthguard)
+                         .SetPartsTpye(type)
+                         .SetIsTutorial(false));
+    }
+    static WireMessage End(int part, bool isPaid)
+    {
+        return Whole(New<P_TITANFRAME_PARTS_ENCHANT_END_REQ>()
+                         .SetPartsId(part)
+                         .SetTitanframeId(Hearthguard)
+                         .SetPartsType(ETitanframePartsType::TF_WEAPON)
+                         .SetIsPaid(isPaid));
+    }
+    void PassSeconds(int seconds) { local.clock().Advance(TimeSpan::FromSeconds(seconds)); }
+
+    static constexpr int Weapon = 303200101;
+    static constexpr int OwnMaterial = 500060001, ForeignMaterial = 500060002;
+};
+
+TEST_F(PartUpgradeRules, AnUpgradeIsRefusedOutOfTurn)
+{
+    const auto running = [](Account& a) { a.partUpgrades.Set(Weapon, {1, 2}); };
+    const auto twelveRunning = [](Account& a) {
+        for (int part = 1; part <= 12; ++part)
+            a.partUpgrades.Set(part, {1, 2});
+    };
+    ExpectRefusals({
+        {"a part of another slot", Start(Weapon, ETitanframePartsType::TF_ARMOR), RC_NOT_EQUIP_TITANFRAME_PARTS},
+        {"a part not owned", Start(999), RC_NOT_OWN_TITANFRAME_PARTS},
+        {"a part at the highest level", Start(Weapon), RC_ALREADY_MAX_ENCHANT_LV,
+         [](Account& a) { a.robotParts.Set(Weapon, 30); }},
+        {"a part already upgrading", Start(Weapon), RC_ALREADY_TITANFRAME_PARTS_ENCHANT, running},
+        {"a thirteenth upgrade", Start(Weapon), RC_EXCEED_TITANFRAME_PARTS_ENCHANT, twelveRunning},
+        {"short of the foreign material", Start(Weapon), RC_NOT_ENOUGH_ITEM,
+         [](Account& a) { a.items.Remove(ForeignMaterial); }},
+        {"ending an upgrade that never started", End(Weapon, false), RC_NOT_EXIST_TITANFRAME_PARTS_ENCHANT},
+        {"ending early for free", End(Weapon, false), RC_TITANFRAME_PARTS_ENCHANT_ENDTIME,
+         [&](Account& a) {
+             a.partUpgrades.Set(Weapon, {1, std::numeric_limits<int>::max()});
+         }},
+        {"ending early without the crystals", End(Weapon, true), RC_NOT_ENOUGH_GEM,
+         [&](Account& a) {
+             a.partUpgrades.Set(Weapon, {1, std::numeric_limits<int>::max()});
+             a.crystals = 0;
+         }},
+    });
+}
+
+TEST_F(PartUpgradeRules, AnUpgradeTakesItsMaterialsAndTimeAndEndsFreeOrPaid)
+{
+    // From level 1 each material takes one, and the upgrade 120 seconds.
+    const auto started = Granted<P_TITANFRAME_PARTS_ENCHANT_START_ACK>(Start(Weapon));
+    ASSERT_EQ(started.UseItemListCount(), 2);
+    EXPECT_EQ(started.GetUseItemList(0).Id(), OwnMaterial);
+    EXPECT_EQ(started.GetUseItemList(0).Count(), 1);
+    EXPECT_EQ(started.GetUseItemList(1).Count(), 1);
+    EXPECT_EQ(started.EndTime() - started.StartTime(), 120);
+    EXPECT_EQ(client.account().items.Get(OwnMaterial), 9);
+
+    const auto listed = Granted<P_TITANFRAME_PARTS_ENCHANT_INFO_ACK>(New<P_TITANFRAME_PARTS_ENCHANT_INFO_REQ>());
+    ASSERT_EQ(listed.TitanframePartsEnchantListCount(), 1);
+    EXPECT_EQ(listed.GetTitanframePartsEnchantList(0).EndTime(), started.EndTime());
+
+    // 119 seconds left at level 1 cost two crystals.
+    PassSeconds(1);
+    const auto paid = Granted<P_TITANFRAME_PARTS_ENCHANT_END_ACK>(End(Weapon, true));
+    EXPECT_TRUE(paid.IsPaid());
+    EXPECT_EQ(paid.Price().PriceCount(), 2);
+    EXPECT_EQ(client.account().crystals, 98);
+    EXPECT_EQ(client.account().robotParts.Get(Weapon), 2);
+    EXPECT_FALSE(client.account().partUpgrades.ContainsKey(Weapon));
+
+    // From level 2 the own material takes three and the foreign two; once the time is up the end is free.
+    const auto second = Granted<P_TITANFRAME_PARTS_ENCHANT_START_ACK>(Start(Weapon));
+    EXPECT_EQ(second.GetUseItemList(0).Count(), 3);
+    EXPECT_EQ(second.GetUseItemList(1).Count(), 2);
+    EXPECT_EQ(second.EndTime() - second.StartTime(), 186);
+    PassSeconds(186);
+    const auto free = Granted<P_TITANFRAME_PARTS_ENCHANT_END_ACK>(End(Weapon, true));
+    EXPECT_FALSE(free.IsPaid());
+    EXPECT_EQ(client.account().crystals, 98);
+    EXPECT_EQ(client.account().robotParts.Get(Weapon), 3);
 }
 
 } // namespace

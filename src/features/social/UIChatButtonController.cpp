@@ -5,6 +5,7 @@
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/runtime/Reflect.h"
 #include "screens/robots/UIPanelTitanframe.h"
+#include "screens/robots/UIPanelTitanframePartsUpgrade.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "screens/team/UIPanelTeamSetSeries.h"
 
@@ -20,9 +21,10 @@ namespace {
 /// The screens over which no chat is offered.
 bool HidesChat(const UIFocusWindow& window)
 {
-    // TODO(screens/robots): also UIPanelTitanframePartsUpgrade, UIPanelTitanframeHanger and UIPanelTitanframeLobby.
+    // TODO(screens/robots): also UIPanelTitanframeHanger and UIPanelTitanframeLobby.
     return dynamic_cast<const UIPanelTeamSet*>(&window) || dynamic_cast<const UIPanelTeamSetSeries*>(&window) ||
-           dynamic_cast<const UIPanelTitanframe*>(&window);
+           dynamic_cast<const UIPanelTitanframe*>(&window) ||
+           dynamic_cast<const UIPanelTitanframePartsUpgrade*>(&window);
 }
 
 } // namespace
