@@ -1,7 +1,12 @@
+#include "features/shop/BlackShopManager.h"
+#include "foundation/StringData.h"
+#include "platform/runtime/DateTime.h"
 #include "protocol/common/PacketId.h"
+#include "protocol/shop/BlackShop.h"
 #include "server/game/Account.h"
 #include "server/game/Turn.h"
 #include "server/web/Platform.h"
+#include "tables/records/shops/BlackShopData.h"
 #include "tests/support/Journey.h"
 #include "tests/support/PlayerState.h"
 #include "ui/WindowNames.h"
@@ -42,10 +47,31 @@ void TakeRewards(Driver& player)
     player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
 }
 
+/// The server opens the black market for an hour, as it announces it to a playing client.
+void OpenBlackMarket(LocalServer& server, int64_t userNumber)
+{
+    server.Edit(userNumber, [](server::Turn& turn) {
+        turn.account.blackShop = {.endTime = turn.now + 3600};
+        turn.Push(P_SHOP_BLACK_OPEN::CreateBuilder().SetEndTime(turn.now + 3600).Build());
+    });
+}
+
+const Target BlackMarketButton = ByMethod("UILobbyScene.OnClickBlackShop");
+
+/// The offers of the black market as the client holds them, by row id.
+List<int> ClientsBlackMarket()
+{
+    List<int> offers;
+    for (const auto& offer : BlackShopManager::Instance()->arSlotItem())
+        offers.Add(offer ? offer->TID : 0);
+    return offers;
+}
+
 } // namespace
 
-/// A veteran restocks the item and honor shops, buys with gold, honor and gems, refreshes for gems, and buys stamina
-/// and gold in the special shop; the server's balances are the client's at the end.
+/// A veteran restocks the item and honor shops, buys with gold, honor and gems, refreshes for gems, buys stamina, gold,
+/// chests and packages in the special shop, and buys in the black market, which its next opening draws anew; the
+/// server's balances are the client's at the end.
 TEST_F(Journey, Shops)
 {
     EnterLobby(EAccount::VETERAN);
@@ -168,6 +194,65 @@ TEST_F(Journey, Shops)
     player.Screenshot("journeys/shops/attendance");
     EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(106).lastClaim, 1);
     player.Tap(ByMethod("UIPopupEventPackage.OnClickClose"));
+
+    // The black market opens meanwhile; its ten offers are drawn and handed in as the lobby comes back, and its button
+    // leads to its tab, where an offer is bought for what its row asks.
+    OpenBlackMarket(server, userNumber);
+    player.Back();
+    player.ScrollTo(player.WaitFor(BlackMarketButton));
+    player.Tap(BlackMarketButton);
+    player.Wait(0.5f);
+    player.Screenshot("journeys/shops/black-market");
+    EXPECT_EQ(server.AccountOf(userNumber).blackShop.offers.Count(), 10);
+    const server::Account beforeMarket = server.AccountOf(userNumber);
+    const auto firstOffer = BlackShopManager::Instance()->arSlotItem()[0];
+    ASSERT_TRUE(firstOffer);
+    player.Tap(BuyButtonOf("UIShopBlackItem", "OnClickBuyItem", 0));
+    Confirm(player);
+    TakeRewards(player);
+    player.Screenshot("journeys/shops/black-market-bought");
+    const server::Account afterMarket = server.AccountOf(userNumber);
+    EXPECT_EQ(afterMarket.blackShop.sold, 1);
+    EXPECT_EQ(beforeMarket.gold + beforeMarket.crystals - (afterMarket.gold + afterMarket.crystals),
+              firstOffer->m_iPriceValue);
+    EXPECT_TRUE(player.Sees(ByField("UIShopBlackItem", "m_objSoldOut")));
+    player.Back();
+
+    // A fresh login finds the same offers, the bought one sold out. The gems are spent elsewhere meanwhile.
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.crystals = 0; });
+    Launch();
+    WaitForLobby();
+    AnswerGreetings();
+    EXPECT_EQ(ClientsBlackMarket(), server.AccountOf(userNumber).blackShop.offers);
+    EXPECT_TRUE(BlackShopManager::Instance()->IsBlackShopSlotItemSoldOut(0));
+    EXPECT_FALSE(BlackShopManager::Instance()->IsBlackShopSlotItemSoldOut(1));
+
+    // Once it has closed, its button is gone; the next opening draws ten offers anew, none of them sold.
+    WallClock::Advance(TimeSpan::FromMinutes(61));
+    player.WaitUntil("the market to close", [&] { return !player.Sees(BlackMarketButton); });
+    OpenBlackMarket(server, userNumber);
+    player.Tap(ByText("Shop"));
+    player.Back();
+    player.ScrollTo(player.WaitFor(BlackMarketButton));
+    player.Tap(BlackMarketButton);
+    player.Wait(0.5f);
+    player.Screenshot("journeys/shops/black-market-again");
+    EXPECT_EQ(server.AccountOf(userNumber).blackShop.sold, 0);
+    EXPECT_EQ(ClientsBlackMarket(), server.AccountOf(userNumber).blackShop.offers);
+    EXPECT_FALSE(player.Sees(ByField("UIShopBlackItem", "m_objSoldOut")));
+
+    // Without gems, the server refuses an offer for gems: the refusal says so, and nothing is bought.
+    const auto& offers = BlackShopManager::Instance()->arSlotItem();
+    const auto forGems = std::ranges::find_if(
+        offers, [](const auto& offer) { return offer && offer->m_ePriceType == PRICE_TYPE::CRYSTAL; });
+    ASSERT_NE(forGems, offers.end());
+    player.Tap(BuyButtonOf("UIShopBlackItem", "OnClickBuyItem", int(forGems - offers.begin())));
+    Confirm(player);
+    player.WaitFor(ByText(StringData::GetLocalizedString("STRING_ERROR_RC_NOT_ENOUGH_GEM")));
+    player.Screenshot("journeys/shops/black-market-shortage");
+    player.Tap(ByText("OK"));
+    server.Settle();
+    EXPECT_EQ(server.AccountOf(userNumber).blackShop.sold, 0);
     player.Back();
 
     EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
