@@ -22,7 +22,7 @@ REFLECT(GuildBuffPurchase)
 
 REFLECT(GuildRaidSlot)
 {
-    FIELDS(boss, endTime, health, isScored, damage);
+    FIELDS(boss, endTime, health, isScored, damage, fighters);
 }
 
 REFLECT(Guild)

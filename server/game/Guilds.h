@@ -48,6 +48,8 @@ struct GuildRaidSlot {
     bool isScored = false;
     /// By user number.
     Dictionary<int64_t, int64_t> damage;
+    /// The members in a fight against this boss, with when it began. A fight ends once, with its damage.
+    Dictionary<int64_t, int> fighters;
 };
 
 struct Guild {

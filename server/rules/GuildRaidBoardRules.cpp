@@ -206,7 +206,7 @@ P_GUILD_RAID_START_ACK StartRaid(Turn& turn, const P_GUILD_RAID_START_REQ& reque
     Guilds guilds(turn);
     Guild guild = SettledGuild(guilds, turn, request.GuildGuid());
     RequireFirstDayOver(guild, turn);
-    const GuildRaidSlot& slot = SlotOf(guild, request.RaidNo());
+    GuildRaidSlot& slot = SlotOf(guild, request.RaidNo());
     Require(!slot.IsEmpty() && slot.boss == request.MonsterId(), RC_WRONG_GUILD_RAID_MONSTER);
     Require(!slot.HasEnded(turn.now), RC_ALREADY_CLOSED_GUILD_RAID);
     Require(!slot.IsDefeated(), RC_GUILD_RAID_MONSTER_DIE);
@@ -216,6 +216,7 @@ P_GUILD_RAID_START_ACK StartRaid(Turn& turn, const P_GUILD_RAID_START_REQ& reque
         Require(turn.OwnedHero(heroes[index]).raidHealth > 0, RC_CANNOT_USE_KESTREL_GUILD_RAID);
         Require(heroes.IndexOf(heroes[index]) == index, RC_INVALID_PACKET);
     }
+    slot.fighters.Set(turn.account.number, turn.now);
     guilds.Save(guild);
     return Success<P_GUILD_RAID_START_ACK>()
         .SetMonsterId(slot.boss)

@@ -57,7 +57,9 @@ void UIRaidHUD::DealInfo::DealRank::InitRank(const Ref<const RewardRaidHp>& rewa
     }
     m_fRewardHp = float(rewardInfo->m_iRewardHp);
     const Vector2 at = m_transIcon->anchoredPosition();
-    const float x = std::ceil(float(MAX_RANK_X) * float(rewardInfo->m_iRewardHp) / float(lMaxRewardHp));
+    // A raid whose largest step is 0 has all its markers at the gauge's start, rather than dividing by nothing.
+    const float x =
+        lMaxRewardHp > 0 ? std::ceil(float(MAX_RANK_X) * float(rewardInfo->m_iRewardHp) / float(lMaxRewardHp)) : 0.0f;
     m_transIcon->anchoredPosition({x, at.y});
     m_transIcon->SetActive(true);
 }

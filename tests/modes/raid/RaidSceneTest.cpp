@@ -4,14 +4,20 @@
 #include "battle/stage/maps/MapManager.h"
 #include "battle/stage/maps/SceneMonsters.h"
 #include "features/guild/GuildManager.h"
+#include "modes/raid/UIRaidHUD.h"
+#include "modes/raid/UIRaidPanel.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "protocol/common/MakeReward.h"
 #include "protocol/guild/GuildRaid.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/Journey.h"
+#include "tables/records/guild/GuildRaidData.h"
 #include "tables/records/monsters/MonsterSpawnListData.h"
 
 namespace orvex {
@@ -35,8 +41,9 @@ protected:
             raid->SetCharacter(slot, mission->GetCharacterId(slot));
     }
 
-    static void OpenBoss(int64_t health, int boss = Boss)
+    void OpenBoss(int64_t health, int boss = Boss)
     {
+        raidStartHp = health;
         GuildManager::Instance()->SetRaidMonster(S_GUILD_RAID_MONSTER_INFO::CreateBuilder()
                                                      .SetRaidNo(Slot)
                                                      .SetId(boss)
@@ -56,6 +63,67 @@ protected:
         player.WaitUntil(
             ToText(status), [status] { return RaidScene::playStatus() == status; }, seconds);
     }
+
+    /// Once the fight has begun, nobody moves, so that the test alone changes the boss's health.
+    void EnterAndHold(int64_t health)
+    {
+        OpenBoss(health);
+        Enter();
+        WaitForStatus(PLAY_STATUS::FIGHTING);
+        for (const auto& actor : ActorManager::actorsCopyEnumerator())
+            actor->Pause(ActorController::EndlessPause);
+    }
+
+    /// The boss's health as a fight's damage leaves it, shown by the next frame.
+    void Deal(float damage)
+    {
+        const auto& boss = RaidScene::raidBoss()->character();
+        boss->SetCurHP(float(raidStartHp) - damage);
+        player.Step();
+    }
+
+    /// Boss 1's result steps, for the rest of the test.
+    void SetSteps(const List<int>& thresholds)
+    {
+        const auto row = GuildRaidData::GetMutableTableData(Boss);
+        if (!savedSteps)
+            savedSteps = row->_lstRewardResult;
+        row->_lstRewardResult.Clear();
+        for (const int threshold : thresholds) {
+            const auto step = MakeRef<RewardRaidHp>();
+            step->m_iRewardHp = threshold;
+            row->_lstRewardResult.Add(step);
+        }
+    }
+
+    void TearDown() override
+    {
+        if (savedSteps)
+            GuildRaidData::GetMutableTableData(Boss)->_lstRewardResult = *savedSteps;
+    }
+
+    static Handle<UIRaidHUD> Hud() { return SceneManager::FindComponent<UIRaidHUD>(); }
+
+    static std::string TextOf(const std::string& path)
+    {
+        return ByName(path).Shown().First()->GetComponent<Label>()->text();
+    }
+
+    /// The end reply of an attempt that took the boss from `before` to `after`, as the server would send it.
+    void Reply(int64_t before, int64_t after)
+    {
+        GuildManager::Instance()->SetRaidMonsterHp(Slot, before);
+        OrvexRPGNetwork::Deliver(P_GUILD_RAID_END_ACK::CreateBuilder()
+                                     .SetResult(EResultCode::RC_SUCCESS)
+                                     .SetRaidNo(Slot)
+                                     .SetMonsterCurrHp(after)
+                                     .SetDamageReward(MakeReward(ERewardType::RW_GUILD_COIN, 0, 30))
+                                     .Build());
+        player.Step();
+    }
+
+    int64_t raidStartHp = 0;
+    std::optional<List<Ref<RewardRaidHp>>> savedSteps;
 };
 
 TEST_F(RaidBattle, AnotherBossOfTheSlotLoadsNothing)
@@ -88,6 +156,135 @@ TEST_F(RaidBattle, WavesLeftByAnEarlierBattleNeverComeOutInTheRaid)
     EXPECT_EQ(ActorManager::enemies()[0], RaidScene::raidBoss());
     EXPECT_EQ(RaidScene::raidBoss()->character()->fMaxHP.Value(), 100000) << "The raid's own health";
     EXPECT_EQ(ActorManager::partyMembers().Count(), 5);
+}
+
+TEST_F(RaidBattle, TheDamageIsTheBossesLossRoundedUpAndTheClockStopsAtTheEnd)
+{
+    EnterAndHold(10'000);
+    const auto scene = RaidScene::currentRaidScene();
+    Deal(349.5f);
+    EXPECT_EQ(scene->dealtDamage(), 350);
+    EXPECT_EQ(TextOf("Attempt/Dealt/Amount"), "350");
+
+    // The clock shows whole seconds.
+    const float started = scene->playTime();
+    player.WaitUntil("a new second", [&] { return int(scene->playTime()) > int(started); });
+    player.Step();
+    EXPECT_EQ(TextOf("Attempt/Clock"), std::to_string(int(scene->playTime())));
+
+    RaidScene::GiveUpRaid();
+    EXPECT_EQ(RaidScene::playStatus(), PLAY_STATUS::END);
+    const float fixed = scene->playTime();
+    player.Wait(2.5f);
+    EXPECT_EQ(scene->playTime(), fixed) << "Fixed at the end";
+}
+
+/// The deal gauge of a raid with steps of 100,000, 300,000 and 500,000 damage, and a fourth marker without a step.
+TEST_F(RaidBattle, TheDealGaugeMarksEachStepAndLiftsItsShadeFromTheStepOn)
+{
+    SetSteps({100'000, 300'000, 500'000});
+    EnterAndHold(600'000);
+    const auto& deal = Hud()->dealInfo();
+    ASSERT_EQ(deal.m_arrRankObjects.Count(), 4);
+    List<float> places;
+    for (int marker = 0; marker < 3; ++marker)
+        places.Add(deal.m_arrRankObjects[marker].m_transIcon->anchoredPosition().x);
+    EXPECT_EQ(places, (List<float>{60, 180, 300}));
+    EXPECT_FALSE(deal.m_arrRankObjects[3].m_transIcon->activeSelf()) << "No step, no marker";
+
+    struct Case {
+        float damage;
+        const char* shown;
+        List<bool> masks;
+        float gauge;
+    };
+    for (const Case& each : {Case{99'999, "99999", {true, true, true, true}, 0.199998f},
+                             Case{100'000, "100000", {false, true, true, true}, 0.2f},
+                             Case{300'000, "300000", {false, false, true, true}, 0.6f},
+                             Case{500'000, "500000", {false, false, false, true}, 1}}) {
+        SCOPED_TRACE(each.shown);
+        Deal(each.damage);
+        EXPECT_EQ(deal.m_txtDealtDamage->text(), each.shown) << "Digits only";
+        EXPECT_EQ(deal.m_arrRankObjects.Map([](const auto& rank) { return rank.m_objMask->activeSelf(); }), each.masks);
+        EXPECT_FLOAT_EQ(deal.m_sliderDealtDamage->value(), each.gauge);
+    }
+}
+
+TEST_F(RaidBattle, ARaidWithoutStepsOrWithALargestStepOfNothingShowsAnEmptyGauge)
+{
+    for (const auto& steps : {List<int>{}, List<int>{0, 0}}) {
+        SCOPED_TRACE(steps.Count());
+        SetSteps(steps);
+        EnterAndHold(90'000);
+        const auto& deal = Hud()->dealInfo();
+        Deal(5'000);
+        EXPECT_EQ(deal.m_txtDealtDamage->text(), "5000");
+        EXPECT_EQ(deal.m_sliderDealtDamage->value(), 0);
+        for (int marker = 0; marker < deal.m_arrRankObjects.Count(); ++marker) {
+            const auto& rank = deal.m_arrRankObjects[marker];
+            EXPECT_EQ(rank.m_transIcon->activeSelf(), marker < steps.Count()) << marker;
+            if (marker < steps.Count())
+                EXPECT_EQ(rank.m_transIcon->anchoredPosition().x, 0) << marker;
+        }
+        RaidScene::ExitRaid();
+        WaitForLobby();
+    }
+}
+
+TEST_F(RaidBattle, TheEndReplyShowsTheAttemptsDamageAddedUpInSixtyFourBits)
+{
+    const int64_t health = 30'000'000'001;
+    EnterAndHold(health);
+    auto members = P_GUILD_RAID_MEMBER_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS);
+    using Member = P_GUILD_RAID_MEMBER_ACK::Types::S_MEMBER_RAID_INFO;
+    members.AddMemberRaidList(Member::CreateBuilder().SetGuid(UserManager::UserNo()).SetAccrueDamage(16'777'216));
+    GuildManager::Instance()->SetRaidMemberList(members.Build());
+    List<std::pair<int64_t, int64_t>> results;
+    RaidScene::onResultGuildRaid.Add(Forever, [&](const P_GUILD_RAID_END_ACK&, int64_t dealt, int64_t accrued, float) {
+        results.Add({dealt, accrued});
+    });
+
+    Reply(health, health - 29'999'998);
+    RaidScene::onResultGuildRaid.Clear();
+    EXPECT_EQ(results, (List<std::pair<int64_t, int64_t>>{{29'999'998, 46'777'214}})) << "Neither loses a unit";
+    EXPECT_TRUE(player.Sees(ByText("29,999,998")));
+    EXPECT_TRUE(player.Sees(ByText("Attempt over")));
+    EXPECT_FALSE(player.Sees(ByText("Boss defeated!")));
+    EXPECT_TRUE(player.Sees(ByText("Grade S"))) << "Beyond the last of the raid's three steps";
+    EXPECT_EQ(GuildManager::Instance()->GetRaidMonster(Slot)->currentHp(), health - 29'999'998);
+    player.Screenshot("raid/result-standing");
+}
+
+/// With steps of 100,000, 300,000 and 500,000: the grade is the number of steps reached, counted in the table's order
+/// up to the first that the damage falls short of.
+TEST_F(RaidBattle, TheResultShowsTheGradeOfTheStepsReachedAndWhetherTheBossFell)
+{
+    EnterAndHold(90'000);
+    struct Case {
+        List<int> steps;
+        int64_t damage;
+        int64_t left;
+        const char* grade;
+        const char* title;
+    };
+    for (const Case& each : {Case{{100'000, 300'000, 500'000}, 350'000, 10, "Grade A", "Attempt over"},
+                             Case{{100'000, 300'000, 500'000}, 50'000, 10, "No grade reached", "Attempt over"},
+                             Case{{100'000, 500'000, 300'000}, 350'000, 10, "Grade B", "Attempt over"},
+                             Case{{100'000, 300'000, 500'000}, 300'000, 0, "Grade A", "Boss defeated!"},
+                             Case{{100'000, 300'000, 500'000}, 1'234'567, -3, "Grade S", "Boss defeated!"}}) {
+        SCOPED_TRACE(each.damage);
+        SetSteps(each.steps);
+        OpenBoss(each.damage + each.left);
+        Reply(each.damage + each.left, each.left);
+        EXPECT_TRUE(player.Sees(ByText(each.grade)));
+        for (const char* other : {"No grade reached", "Grade B", "Grade A", "Grade S"}) {
+            if (other != std::string(each.grade))
+                EXPECT_FALSE(player.Sees(ByText(other))) << other;
+        }
+        EXPECT_TRUE(player.Sees(ByText(each.title)));
+        EXPECT_TRUE(player.Sees(ByText(Format("{0:n0}", each.damage))));
+    }
+    player.Screenshot("raid/result-defeated");
 }
 
 } // namespace
