@@ -1,6 +1,7 @@
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "protocol/robot/Robot.h"
@@ -170,6 +171,12 @@ TEST_F(PartsUpgrade, AnUpgradeStartsRunsOutAndIsCollectedIntoTheResult)
 
     Started(Weapon, Now, Now + 120);
     EXPECT_THAT(Buttons(), testing::ElementsAre("in progress"));
+    for (const auto& [width, height, shape] :
+         {std::tuple{720, 1280, "tall"}, {1024, 768, "4x3"}, {1280, 720, "16x9"}}) {
+        Screen::Resize(width, height);
+        world.RunSeconds(0.1f, 0.05f);
+        player.Screenshot(std::string("robots/parts-upgrading-") + shape);
+    }
     EXPECT_EQ(Text("m_txtPartsEnchantCount"), "1 / 12");
     EXPECT_TRUE(Shows("m_txtSliderRemainTime"));
     EXPECT_NE(Text("m_txtSliderRemainTime"), StringData::FormatTimeCount(0, StringData::TIME_FORMAT::DD_HH_MM_SS));
@@ -183,7 +190,7 @@ TEST_F(PartsUpgrade, AnUpgradeStartsRunsOutAndIsCollectedIntoTheResult)
     EXPECT_EQ(slider->maxValue(), 120);
     EXPECT_THAT(slider->value(), testing::AllOf(testing::Ge(30), testing::Le(32))) << "the time gone";
     EXPECT_EQ(Text("m_txtSliderRemainTime"),
-              StringData::FormatTimeCount(120 - int(slider->value()), StringData::TIME_FORMAT::DD_HH_MM_SS));
+              StringData::FormatTimeCount(int(120 - slider->value()), StringData::TIME_FORMAT::DD_HH_MM_SS));
 
     // The time runs out while the window is shown: the slider fills and collect replaces the hurry button.
     OrvexRPGNetwork::SetServerTime(Now + 121);
