@@ -18,6 +18,7 @@
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "tables/records/heroes/EnchantData.h"
+#include "tables/records/skills/SkillData.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UIUpgradeDescItem.h"
 
@@ -199,6 +200,43 @@ TEST_F(Enchant, AnEndReplyForAHeroMissingHereStillGivesTheSlotItsNewOffer)
                                  .Build());
     EXPECT_EQ(finished->status(), EnchantManager::EnchantSlot::STATUS::EMPTY);
     EXPECT_EQ(finished->enchantData()->TID, newOffer);
+}
+
+/// A finished skill enchant raises the skill on the hero as the server does: an open skill below its last level only.
+TEST_F(Enchant, AFinishedSkillEnchantRaisesAnOpenSkillBelowItsLastLevel)
+{
+    OpenEnchant();
+    const Ref<Character> hero = UserManager::DicUserCharacters().Values().First();
+    ASSERT_TRUE(hero);
+    int lastLevel = 1;
+    while (SkillData::GetTableData(hero->characterData()->m_arrSkillIDs[1], lastLevel + 1))
+        ++lastLevel;
+    ASSERT_GT(lastLevel, 1);
+    // Enchant 106 raises the first skill, 107 the second, which the first evolution keeps closed.
+    const struct {
+        const char* what;
+        int enchant;
+        int slot;
+        int level;
+        int raised;
+    } cases[] = {
+        {"an open skill", 106, 1, 1, 2},
+        {"a skill that is not open yet", 107, 2, 1, 1},
+        {"a skill at its last level", 106, 1, lastLevel, lastLevel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hero->SetEvolution(1);
+        hero->m_iSkillLevel[c.slot].Value(c.level);
+        OrvexRPGNetwork::Deliver(P_KESTREL_TIME_ENCHANT_END_ACK::CreateBuilder()
+                                     .SetResult(EResultCode::RC_SUCCESS)
+                                     .SetSlotNo(1)
+                                     .SetKestrelId(hero->UID())
+                                     .SetEnchantId(c.enchant)
+                                     .SetNewEnchantId(100)
+                                     .Build());
+        EXPECT_EQ(hero->GetActiveSkillLevelBySkillIndex(c.slot), c.raised);
+    }
 }
 
 TEST_F(Enchant, TheConfirmationStartsTheEnchantAndRunsItsCallerOnce)
