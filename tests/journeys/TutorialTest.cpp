@@ -423,25 +423,22 @@ TEST_F(Journey, FirstPlay)
     player.Type(InWindow(WindowNames::POPUP_INIT_NICKNAME_WINDOW_NAME, ByMethod("OnInputNicknameChanged")), Newcomer);
     player.Tap(ByMethod("UIPopupNickName.OnClickChange"));
 
-    // The daily gifts and the welcome gifts of a new account greet the player, one after the other.
-    player.WaitFor(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    int greetings = 0;
-    AnswerGreetings([&](int greeting) {
-        player.Wait(1);
-        player.Screenshot(Format("first-play/greeting-{0}", greeting));
-        ++greetings;
-    });
-    EXPECT_GE(greetings, 4) << "two gifts, each with its reward";
+    // The lobby's guide leads from the hub through the guide and the mission map into the first mission.
+    const Target hand = ByMethod("UITutorialGuidePointer.OnClickPointer");
+    player.WaitFor(hand);
     player.Wait(1);
     player.Screenshot("first-play/hub");
+    player.WaitUntil("the first mission", [&] {
+        if (player.CanTap(hand))
+            player.Tap(hand);
+        return AdventureScene::currentAdventureScene() != nullptr;
+    });
+    WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
+    player.Wait(3);
+    player.Screenshot("first-play/battle");
 
-    player.Tap(ByText("Mission map"));
-    player.Tap(player.WaitFor(ByMethod("UIStageInfo.OnClickStart")));
-    player.Wait(1);
-    player.Screenshot("first-play/team");
-    StartMission(3, "first-play/battle");
-
-    // The mission's story is tapped through, the party fights by itself, and the result leads home.
+    // The mission's story is tapped through, the party fights by itself, and the result, whose stars a line explains,
+    // leads home.
     const Target nextLine = ByMethod("UIDialogScreen.OnClickNext");
     const auto result = [] {
         const auto panel = SceneManager::FindComponent<UIPanelResult>();
@@ -450,7 +447,7 @@ TEST_F(Journey, FirstPlay)
     player.WaitUntil(
         "the result",
         [&] {
-            if (player.CanTap(nextLine))
+            if (!result() && player.CanTap(nextLine))
                 player.Tap(nextLine);
             return result();
         },
@@ -458,6 +455,7 @@ TEST_F(Journey, FirstPlay)
     player.Wait(3);
     player.Screenshot("first-play/result");
     EXPECT_TRUE(SceneManager::FindComponent<UIPanelResult>()->isClear());
+    player.Tap(player.WaitFor(nextLine));
     player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
     WaitForScene(GameConstants::SCENE_NAME_LOBBY);
     player.Wait(2);
@@ -467,8 +465,16 @@ TEST_F(Journey, FirstPlay)
     player.WaitFor(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME), 5);
     player.Screenshot("first-play/guide");
     player.Back();
-    // The hero that the welcome gifts' pieces let the player summon is pointed out next.
-    AnswerGreetings([&](int greeting) { player.Screenshot(Format("first-play/after-guide-{0}", greeting)); });
+
+    // The daily gifts and the welcome gifts of a new account greet the player, one after the other.
+    player.WaitFor(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    int greetings = 0;
+    AnswerGreetings([&](int greeting) {
+        player.Wait(1);
+        player.Screenshot(Format("first-play/greeting-{0}", greeting));
+        ++greetings;
+    });
+    EXPECT_GE(greetings, 4) << "two gifts, each with its reward";
 
     // The first visit finished the daily roll call, whose reward is claimed from the quests.
     ClaimDailyQuest("first-play/quests");

@@ -10,6 +10,7 @@
 #include "startup/LoadingScene.h"
 #include "startup/LobbyLoginManager.h"
 #include "startup/popups/UIPopupTerms.h"
+#include "state/TutorialKind.h"
 #include "tables/Vorn5DataManager.h"
 #include "tests/support/Content.h"
 #include "tests/support/GameContent.h"
@@ -45,6 +46,15 @@ void Journey::EnterLobby(EAccount account)
     WaitForLobby();
 }
 
+void Journey::EnterLobbyAsNewcomer()
+{
+    PrepareReturningPlayer(EAccount::NEWCOMER);
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.tutorials = 0; });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+}
+
 void Journey::PrepareReturningPlayer(EAccount account)
 {
     PlatformSdk::configuration().serviceUrl = server.platformUrl();
@@ -54,7 +64,13 @@ void Journey::PrepareReturningPlayer(EAccount account)
     userNumber = Text::Parse<int64_t>(userId.substr(userId.find_last_not_of("0123456789") + 1));
 
     server.Switch([&](server::Switches& switches) { switches.makesVeterans = account == EAccount::VETERAN; });
-    server.Edit(userNumber, [](server::Turn&) {});
+    // A returning newcomer saw the guides of the first visit then.
+    server.Edit(userNumber, [&](server::Turn& turn) {
+        if (account == EAccount::NEWCOMER)
+            for (const auto kind : {TUTORIAL_KIND::GUIDE_QUEST, TUTORIAL_KIND::FIRST_MISSION, TUTORIAL_KIND::TEAM_SET,
+                                    TUTORIAL_KIND::CLEAR_GRADE})
+                turn.account.tutorials |= int64_t(kind);
+    });
 
     Preferences::SetInt(UIPopupTerms::SERVICE_TERMS, 1);
     Vorn5DataManager::savedUserID(ToText(userNumber));

@@ -35,6 +35,8 @@ protected:
 
     /// `PrepareReturningPlayer`, `Launch` and `WaitForLobby`, with the bundles already downloaded.
     void EnterLobby(EAccount account = EAccount::VETERAN);
+    /// The first visit of a new account, whose first battle is behind it and nothing else, not even the lobby's guides.
+    void EnterLobbyAsNewcomer();
 
     /// Leaves on the device and the servers what an earlier session would have: accepted terms, a guest's login, and a
     /// character in the first group. Change the account with `server.Edit(userNumber, ...)` before the launch.

@@ -74,15 +74,6 @@ void AdvanceOverlay()
         canvas->OnClickAction();
 }
 
-/// The types that press the lobby's buttons for the player and open its windows.
-bool IsLobbyGuideAction(TYPE type)
-{
-    const int value = ToInt(type);
-    const auto within = [value](int first, int last) { return value >= first && value <= last; };
-    return within(11, 38) || within(200, 217) || within(603, 617) || within(624, 625) || within(627, 633) ||
-           value == 640 || within(642, 644) || within(648, 654);
-}
-
 } // namespace
 
 void ScenarioAction::DoAction()
@@ -134,9 +125,8 @@ void ScenarioAction::DoAction()
         return;
     default: break;
     }
-    if (IsLobbyGuideAction(m_eType)) {
-        // TODO(lobby): the lobby guide actions, which press the lobby's buttons for the player and open its windows.
-    }
+    if (IsLobbyGuideAction(m_eType))
+        DoLobbyGuideAction();
 }
 
 // ---- Actors and the map ----

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/Ref.h"
 
 namespace orvex {
 
+class Character;
 template <class>
 class Type;
 
@@ -57,6 +59,8 @@ struct ScenarioAction {
     static void Describe(Type<ScenarioAction>& type);
 
     void DoAction();
+    /// The types that press the lobby's buttons for the player and open its windows.
+    static bool IsLobbyGuideAction(TYPE type);
 
     TYPE m_eType = TYPE::NONE;
     /// What the two mean depends on the type. An id in one must stay below 16,777,216.
@@ -102,6 +106,21 @@ private:
     void SkillDragStartCancel() const;
     void UseSkillEndcast() const;
     void UseSkillCancel() const;
+
+    // The lobby's guide
+    void DoLobbyGuideAction();
+    /// The tutorial's hero, else the first value.
+    int GuideHeroId() const;
+    /// The player's hero of that id.
+    Ref<Character> GuideHero() const;
+    void RequestGuideEquipUpgrade() const;
+    void PutGuideHeroInDeck() const;
+    void OpenTodaysDungeon() const;
+    void ClaimLeagueReward() const;
+    /// Ends the tutorial for half of the players, by their user number.
+    void SplitTheGuide();
+    void RequestGuideRobotPartEnchant() const;
+    void OpenEpicTeam() const;
 };
 
 } // namespace orvex

@@ -21,7 +21,7 @@ REFLECT(UIDialogScreen::DialogBox)
 
 REFLECT(UIDialogScreen, Component)
 {
-    FIELDS(m_dialogBoxLeft, m_dialogBoxRight, m_objBaseImage, m_txtNarration);
+    FIELDS(m_dialogBoxLeft, m_dialogBoxRight, m_objBaseImage, m_txtNarration, m_bAdvanceByBackKey);
     METHODS(OnClickNext);
 }
 
@@ -202,7 +202,8 @@ void UIDialogScreen::FinishNarration()
 
 void UIDialogScreen::UpdateDeviceInput()
 {
-    if (!GlobalTopUI::isWaiting() && Input::KeyPressed(Key::Escape) && !UITutorialCanvas::ShowUserAgePanel())
+    if (m_bAdvanceByBackKey && !GlobalTopUI::isWaiting() && Input::KeyPressed(Key::Escape) &&
+        !UITutorialCanvas::ShowUserAgePanel())
         OnClickNext();
 }
 

@@ -62,6 +62,8 @@ private:
     DialogBox m_dialogBoxLeft, m_dialogBoxRight;
     Handle<Node> m_objBaseImage;
     Handle<Label> m_txtNarration;
+    /// Off where the line waits for a tap on one control, which the back key would pass over.
+    bool m_bAdvanceByBackKey = true;
 
     EventOn m_onClickNext;
     bool m_isLineDelayed = false;

@@ -355,6 +355,18 @@ void TutorialLobby::NextDialog()
     next->ActiveDialog(*m_compDialogManager, {this, &TutorialLobby::OnClickNext});
 }
 
+void TutorialLobby::EndGuide()
+{
+    if (m_curScreen)
+        m_curScreen->SetActive(false);
+    m_curDialog = nullptr;
+    m_curScreen = nullptr;
+    m_iCurDialog = m_arrDialogs.Count();
+    s_bLobbyTutorialFinished = true;
+    s_eTutorialKind = NONE;
+    node()->SetActive(false);
+}
+
 void TutorialLobby::OnDestroy()
 {
     if (s_running.get() == this)

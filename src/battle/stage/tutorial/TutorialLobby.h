@@ -55,6 +55,8 @@ public:
 
     void NextDialog();
     void OnClickNext() { NextDialog(); }
+    /// Stops at the current line, running none of its actions, and hides the content: the lobby is the player's again.
+    void EndGuide();
     Ref<Dialog> GetDialog(int index) const { return m_arrDialogs.Get(index); }
 
     List<Ref<Dialog>> m_arrDialogs;

@@ -1,0 +1,288 @@
+#include "battle/stage/tutorial/TutorialPointers.h"
+
+#include "battle/stage/scenario/UIDialogScreen.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
+#include "foundation/Debug.h"
+#include "foundation/ExtensionMethods.h"
+#include "lobby/hub/UILobbyScene.h"
+#include "platform/device/Screen.h"
+#include "platform/runtime/Reflect.h"
+#include "platform/scene/BoundEvent.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollView.h"
+#include "ui/UIGridRoot.h"
+#include "ui/UIWindowManager.h"
+
+namespace orvex {
+
+REFLECT(UITutorialScrollObjectSelector, Component)
+{
+    FIELDS(scrollRect, scrollObjects, selectedObject);
+}
+
+REFLECT(UITutorialDRiftSelector, Component)
+{
+    FIELDS(m_gridButtonRoot);
+}
+
+REFLECT(UITutorialDRiftSelectItem, Component)
+{
+    FIELDS(m_objButtonEffect);
+}
+
+REFLECT(UIMissionTutorialAutoScroll, Component)
+{
+    FIELDS(iTargetStageCount, fScrollTime);
+}
+
+REFLECT(UITutorialGuidePointer, Component)
+{
+    FIELDS(m_szWindowName, m_szTarget, m_iIndex, m_fWaitSeconds, m_rectPointer, m_transBox);
+    METHODS(OnClickPointer, OnClickElsewhere);
+}
+
+// ---- UITutorialScrollObjectSelector ----
+
+void UITutorialScrollObjectSelector::SetScrollObjectByIndex(int index)
+{
+    if (!scrollObjects.HasIndex(index))
+        return;
+    Select(scrollObjects[index]);
+}
+
+void UITutorialScrollObjectSelector::SetScrollObjectByName(const std::string& name)
+{
+    if (scrollRect) {
+        if (const auto child = scrollRect->node()->Find(name)) {
+            Select(child);
+            return;
+        }
+    }
+    if (const auto entry =
+            scrollObjects.Find([&](const Handle<Node>& object) { return object && object->name() == name; }))
+        Select(entry);
+}
+
+void UITutorialScrollObjectSelector::ReleaseScrollRect()
+{
+    if (scrollRect)
+        scrollRect->movement(ScrollMovement::Elastic);
+    selectedObject = nullptr;
+}
+
+void UITutorialScrollObjectSelector::Select(Handle<Node> entry)
+{
+    if (scrollRect)
+        scrollRect->movement(ScrollMovement::Unrestricted);
+    selectedObject = std::move(entry);
+}
+
+void UITutorialScrollObjectSelector::OnUpdate()
+{
+    if (selectedObject == currentSelectedObject)
+        return;
+    currentSelectedObject = selectedObject;
+    if (currentSelectedObject)
+        Centre(*currentSelectedObject);
+}
+
+void UITutorialScrollObjectSelector::Centre(const Node& entry) const
+{
+    if (!scrollRect || !scrollRect->content())
+        return;
+    const auto viewport = scrollRect->viewport();
+    const Vector2 content = scrollRect->content()->size();
+    const Vector2 view = viewport ? viewport->size() : scrollRect->node()->size();
+    const Vector3 at = entry.localPosition();
+    // A list that fits its view has nowhere to scroll to, and is left where it is.
+    if (scrollRect->horizontal()) {
+        if (content.x > view.x)
+            scrollRect->horizontalPosition(at.x / (content.x - view.x) + 0.5f);
+    } else if (content.y > view.y) {
+        scrollRect->verticalPosition(at.y / (content.y - view.y) + 0.5f);
+    }
+}
+
+// ---- UITutorialDRiftSelector ----
+
+void UITutorialDRiftSelector::SetButtonGrid(int iTotalCount)
+{
+    if (!m_gridButtonRoot)
+        return;
+    m_gridButtonRoot->ClearItems();
+    for (int index = 0; index < iTotalCount; ++index) {
+        const auto item = m_gridButtonRoot->CreateItem();
+        const auto pointer = item ? item->GetComponentInChildren<UITutorialDRiftSelectItem>(true) : nullptr;
+        if (pointer && pointer->m_objButtonEffect)
+            pointer->m_objButtonEffect->SetActive(index == 0);
+    }
+    m_gridButtonRoot->CoScrollPosition(0, 0);
+}
+
+// ---- UIMissionTutorialAutoScroll ----
+
+void UIMissionTutorialAutoScroll::OnStart()
+{
+    m_scrollRect = GetComponent<ScrollView>();
+    if (m_scrollRect)
+        ScrollMapSelect();
+}
+
+void UIMissionTutorialAutoScroll::ScrollMapSelect()
+{
+    StopRoutine(coScrollRect);
+    coScrollRect = StartRoutine(CoInitScrollRect(m_scrollRect, iTargetStageCount + 1, fScrollTime));
+}
+
+void UIMissionTutorialAutoScroll::OnDisable()
+{
+    StopRoutine(coScrollRect);
+    m_scrollRect = nullptr;
+}
+
+// ---- UITutorialGuidePointer ----
+
+namespace {
+
+constexpr float PulseSeconds = 0.6f;
+constexpr float PulseScale = 1.25f;
+
+bool IsCallOf(const MethodBinding& binding, const std::string& call)
+{
+    const std::string qualified =
+        binding.target ? std::string(FindType(*binding.target)->name) + "." + binding.method : "";
+    const std::string argument = "(" + binding.constant.value_or("") + ")";
+    return call == binding.method || call == qualified || call == binding.method + argument ||
+           call == qualified + argument;
+}
+
+bool BindsCall(Component& component, const std::string& call)
+{
+    const TypeInfo* type = FindType(component);
+    for (size_t i = 0; type && i < type->fields().size(); ++i) {
+        const Value field = Value::Of(component)[type->fields()[i]];
+        if (field.kind() != Kind::List || field.type().element != &TypeOf<MethodBinding>())
+            continue;
+        for (int position = 0; position < field.Count(); ++position) {
+            if (IsCallOf(field.At(position).As<MethodBinding>(), call))
+                return true;
+        }
+    }
+    return false;
+}
+
+void CollectBound(Node& node, const std::string& call, List<Handle<Node>>& found)
+{
+    if (!node.activeInHierarchy())
+        return;
+    for (const auto& component : node.GetComponents<Component>()) {
+        if (component->enabled() && BindsCall(*component, call)) {
+            found.Add(&node);
+            break;
+        }
+    }
+    for (int i = 0; i < node.childCount(); ++i)
+        CollectBound(node.childAt(i), call, found);
+}
+
+bool IsOnScreen(const Rect& rect)
+{
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+    return rect.width > 0 && rect.height > 0 && screen.Contains(rect.center());
+}
+
+} // namespace
+
+void UITutorialGuidePointer::OnEnable()
+{
+    m_fShownTime = Time::unscaledTime();
+    m_target = nullptr;
+    SetActiveEx(m_rectPointer, false);
+}
+
+Handle<Node> UITutorialGuidePointer::FindTarget() const
+{
+    Handle<Node> root;
+    if (m_szWindowName.empty()) {
+        if (const auto hub = UILobbyScene::lobbySceneUI())
+            root = hub->node();
+    } else {
+        root = UIWindowManager::FindInstance(m_szWindowName);
+    }
+    if (!root || !root->activeInHierarchy() || m_szTarget.empty())
+        return nullptr;
+    List<Handle<Node>> found;
+    CollectBound(*root, m_szTarget, found);
+    const Handle<Node> target = found.Get(m_iIndex);
+    return target && IsOnScreen(Canvas::ScreenRectOf(*target)) ? target : nullptr;
+}
+
+void UITutorialGuidePointer::OnLateUpdate()
+{
+    m_target = FindTarget();
+    if (!m_target) {
+        SetActiveEx(m_rectPointer, false);
+        if (Time::unscaledTime() - m_fShownTime > m_fWaitSeconds)
+            GiveUp();
+        return;
+    }
+    Place(*m_target);
+}
+
+void UITutorialGuidePointer::Place(const Node& target)
+{
+    if (!m_rectPointer || !m_rectPointer->parent())
+        return;
+    const Node& area = *m_rectPointer->parent();
+    const Rect onScreen = Canvas::ScreenRectOf(target);
+    const auto first = Canvas::ScreenToLocal(area, onScreen.min());
+    const auto second = Canvas::ScreenToLocal(area, onScreen.max());
+    if (!first || !second)
+        return;
+    const Vector2 low = Vector2::Min(*first, *second);
+    const Vector2 high = Vector2::Max(*first, *second);
+    m_rectPointer->SetAnchors(area.pivot(), area.pivot());
+    m_rectPointer->SetOffsets(low, high);
+    const float pulse = Time::unscaledTime() < m_fPulseTime ? PulseScale : 1;
+    m_rectPointer->localScale(Vector3::one * pulse);
+    SetActiveEx(m_rectPointer, true);
+
+    // The box leaves the control in sight: it stands at the top while the control is in the screen's lower half (screen
+    // pixels count from the bottom).
+    if (m_transBox) {
+        const bool lower = onScreen.center().y < Screen::height() / 2.0f;
+        const float edge = lower ? 1.0f : 0.0f;
+        const Vector2 anchor{m_transBox->anchorMin().x, edge};
+        m_transBox->SetAnchors(anchor, {m_transBox->anchorMax().x, edge});
+        m_transBox->pivot({m_transBox->pivot().x, edge});
+        constexpr float TopRoom = 84;
+        constexpr float BottomRoom = 24;
+        m_transBox->anchoredPosition({m_transBox->anchoredPosition().x, lower ? -TopRoom : BottomRoom});
+    }
+}
+
+void UITutorialGuidePointer::OnClickPointer()
+{
+    if (!m_target)
+        return;
+    if (const auto screen = node()->GetComponentInChildren<UIDialogScreen>())
+        screen->OnClickNext();
+}
+
+void UITutorialGuidePointer::OnClickElsewhere()
+{
+    m_fPulseTime = Time::unscaledTime() + PulseSeconds;
+}
+
+void UITutorialGuidePointer::GiveUp()
+{
+    Debug::LogWarningFormat(this, "The guide's step points at {0} in {1}, which is not there; the guide ends.",
+                            m_szTarget, m_szWindowName.empty() ? std::string("the lobby") : m_szWindowName);
+    if (const auto guide = GetComponentInParent<TutorialLobby>())
+        guide->EndGuide();
+    else
+        SetActive(false);
+}
+
+} // namespace orvex

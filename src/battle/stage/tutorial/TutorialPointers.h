@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace orvex {
+
+class ScrollView;
+class UIGridRoot;
+
+/// Scrolls a list so that one of its entries stands in the middle, and holds it there until it is released.
+class UITutorialScrollObjectSelector final : public Component {
+public:
+    static void Describe(Type<UITutorialScrollObjectSelector>& type);
+
+    /// An index outside the entries changes nothing.
+    void SetScrollObjectByIndex(int index);
+    /// A child of the list at that path, else the first entry of that name.
+    void SetScrollObjectByName(const std::string& name);
+    /// The list springs back again, and nothing is held.
+    void ReleaseScrollRect();
+
+    Handle<ScrollView> scrollRect;
+    List<Handle<Node>> scrollObjects;
+    Handle<Node> selectedObject;
+
+private:
+    void Select(Handle<Node> entry);
+    void OnUpdate() override;
+    void Centre(const Node& entry) const;
+
+    Handle<Node> currentSelectedObject;
+};
+
+/// A row of pointer buttons laid over the rift list, one for each rift, of which the first is lit.
+class UITutorialDRiftSelector final : public Component {
+public:
+    static void Describe(Type<UITutorialDRiftSelector>& type);
+
+    void SetButtonGrid(int iTotalCount);
+
+    Handle<UIGridRoot> m_gridButtonRoot;
+};
+
+class UITutorialDRiftSelectItem final : public Component {
+public:
+    static void Describe(Type<UITutorialDRiftSelectItem>& type);
+
+    Handle<Node> m_objButtonEffect;
+};
+
+/// Scrolls the mission list it stands on to one stage as it starts.
+class UIMissionTutorialAutoScroll final : public Component {
+public:
+    static void Describe(Type<UIMissionTutorialAutoScroll>& type);
+
+    void ScrollMapSelect();
+
+    int iTargetStageCount = 0;
+    float fScrollTime = 0.3f;
+
+private:
+    void OnStart() override;
+    void OnDisable() override;
+
+    Handle<ScrollView> m_scrollRect;
+    RoutineHandle coScrollRect;
+};
+
+/// The hand of a guide's step: it stands over a control of a window, which it finds by the call that the control's
+/// template binds (as "UIStageInfo.OnClickStart" or "OnClickArea(2)"), and a tap on it goes on to the next line, whose
+/// actions press that control for the player. Taps elsewhere are held back. A control that does not come within the
+/// wait ends the guide, so that no player is left before a hand that points at nothing.
+class UITutorialGuidePointer final : public Component {
+public:
+    static void Describe(Type<UITutorialGuidePointer>& type);
+
+    /// The control that it points at now; none while it waits.
+    Handle<Node> target() const { return m_target; }
+    void OnClickPointer();
+    /// Taps beside the hand only make it pulse.
+    void OnClickElsewhere();
+
+    /// Empty for the lobby's hub.
+    std::string m_szWindowName;
+    std::string m_szTarget;
+    /// Which of the matching controls, in the order of the window's tree; a row of a list.
+    int m_iIndex = 0;
+    /// Real seconds.
+    float m_fWaitSeconds = 6;
+    Handle<Node> m_rectPointer;
+    /// The speech box, moved to the half of the screen that the control leaves free.
+    Handle<Node> m_transBox;
+
+private:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    Handle<Node> FindTarget() const;
+    void Place(const Node& target);
+    void GiveUp();
+
+    Handle<Node> m_target;
+    float m_fShownTime = 0;
+    float m_fPulseTime = 0;
+};
+
+} // namespace orvex

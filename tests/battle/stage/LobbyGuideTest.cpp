@@ -1,0 +1,174 @@
+#include "battle/stage/scenario/ScenarioAction.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
+#include "battle/stage/tutorial/TutorialManager.h"
+#include "battle/stage/tutorial/TutorialPointers.h"
+#include "net/StandaloneServer.h"
+#include "platform/ui/ScrollView.h"
+#include "protocol/account/Account.h"
+#include "protocol/hero/HeroGrowth.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
+#include "support/QueuedRequests.h"
+#include "support/WindowTest.h"
+#include "ui/widgets/UIKestrelIcon.h"
+
+namespace orvex {
+namespace {
+
+using TYPE = ScenarioAction::TYPE;
+
+constexpr int Corvin = 102710000;
+
+ScenarioAction Row(TYPE type, float value1 = 0, float value2 = 0)
+{
+    ScenarioAction action;
+    action.m_eType = type;
+    action.m_fValue1 = value1;
+    action.m_fValue2 = value2;
+    return action;
+}
+
+/// The offline test account, whose requests wait in the queue of a connection that is down.
+class LobbyGuide : public WindowTest {
+protected:
+    LobbyGuide()
+    {
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        server->LogOut();
+        QueuedRequests::Take();
+    }
+
+    ~LobbyGuide() override { TutorialLobby::RestoreDefaults(); }
+
+    static void Run(ScenarioAction action) { action.DoAction(); }
+};
+
+TEST_F(LobbyGuide, TheHeroIsTheTutorialsTargetElseTheFirstValueAndMostRowsClearTheTarget)
+{
+    ASSERT_TRUE(UserManager::GetCharacterID(Corvin));
+
+    TutorialLobby::s_lTutorialTargetKestrelUid = Corvin;
+    Run(Row(TYPE::LOBBY_MISSION_READY_KESTREL_SELECT_BUTTON, 12345));
+    EXPECT_EQ(UIKestrelIcon::selectedKestrel(), Corvin) << "the first value is passed over while a target is set";
+    EXPECT_EQ(TutorialLobby::s_lTutorialTargetKestrelUid, Corvin) << "the card's selection keeps the target";
+
+    Run(Row(TYPE::LOBBY_KESTREL_UPGRADE_BUTTON, 12345));
+    EXPECT_EQ(TutorialLobby::s_lTutorialTargetKestrelUid, 0);
+    Run(Row(TYPE::LOBBY_KESTREL_UPGRADE_BUTTON, float(Corvin)));
+    const auto upgrades = QueuedRequests::TakeOf<P_KESTREL_ENCHANT_REQ>();
+    ASSERT_EQ(upgrades.size(), 2u);
+    EXPECT_EQ(upgrades[0].KestrelId(), Corvin);
+    EXPECT_EQ(upgrades[1].KestrelId(), Corvin) << "without a target the first value names the hero";
+
+    Run(Row(TYPE::LOBBY_KESTREL_UPGRADE_BUTTON, 12345));
+    EXPECT_TRUE(QueuedRequests::Take().empty()) << "a hero the player does not own is not asked for";
+}
+
+TEST_F(LobbyGuide, TheEquipmentUpgradeWithoutASlotDoesNothing)
+{
+    TutorialLobby::s_lTutorialTargetKestrelUid = Corvin;
+    TutorialLobby::TutorialTargetKestrelEquipKind = KESTREL_EQUIP::COUNT;
+    Run(Row(TYPE::LOBBY_KESTREL_EQUIP_UPGRADE_BUTTON));
+    EXPECT_TRUE(QueuedRequests::Take().empty());
+    EXPECT_EQ(TutorialLobby::s_lTutorialTargetKestrelUid, Corvin);
+}
+
+TEST_F(LobbyGuide, TheSplitEndsTheTutorialForEvenUserNumbersOnly)
+{
+    struct Case {
+        int64_t userNumber;
+        TYPE typeAfter;
+        size_t linkRequests;
+    };
+    for (const Case& test :
+         {Case{11, TYPE::LOBBY_TUTORIAL_END_DIVIDE_POINT, 0}, Case{10, TYPE::LOBBY_SHOW_ATTEND_REWARD_INFO, 1}}) {
+        SCOPED_TRACE(test.userNumber);
+        UserManager::UserNo().Value(test.userNumber);
+        ScenarioAction split = Row(TYPE::LOBBY_TUTORIAL_END_DIVIDE_POINT);
+        split.DoAction();
+        EXPECT_EQ(split.m_eType, test.typeAfter);
+        const auto links = QueuedRequests::TakeOf<P_ACCOUNT_LINK_REQ>();
+        EXPECT_EQ(links.size(), test.linkRequests);
+        if (!links.empty())
+            EXPECT_EQ(links[0].Guid(), test.userNumber);
+        EXPECT_EQ(TutorialManager::curProgressStep() == TUTORIAL_STEP::FINISHED_TUTORIAL, test.linkRequests == 1);
+    }
+}
+
+/// A vertical list of 500 units in a view of 100, with entries at three heights.
+class ListPointer : public LobbyGuide {
+protected:
+    ListPointer()
+    {
+        const auto list = Node::Create("List");
+        list->AddRect();
+        list->size({100, 100});
+        scroll = list->AddComponent<ScrollView>();
+        const auto content = Node::Create("Content", list);
+        content->AddRect();
+        content->size({100, 500});
+        scroll->content(content);
+        scroll->horizontal(false);
+        scroll->vertical(true);
+        scroll->movement(ScrollMovement::Elastic);
+        selector = Node::Create("Pointer")->AddComponent<UITutorialScrollObjectSelector>();
+        selector->scrollRect = scroll;
+        for (const float y : {100.0f, -100.0f, -300.0f}) {
+            const auto entry = Node::Create("Entry", content);
+            entry->localPosition({0, y, 0});
+            selector->scrollObjects.Add(entry);
+        }
+    }
+
+    float Position()
+    {
+        world.Step();
+        return scroll->verticalPosition();
+    }
+
+    Handle<ScrollView> scroll;
+    Handle<UITutorialScrollObjectSelector> selector;
+};
+
+TEST_F(ListPointer, CentresTheChosenEntryOnceAndHoldsItUntilReleased)
+{
+    struct Case {
+        float value;
+        float position;
+    };
+    // Up the list, on its middle, and below its end, which an unrestricted list keeps.
+    for (const Case& test : {Case{0, 0.75f}, Case{0.4f, 0.25f}, Case{1.2f, -0.25f}}) {
+        SCOPED_TRACE(test.value);
+        Run(Row(TYPE::LOBBY_SCROLL_SELECT, test.value));
+        EXPECT_FLOAT_EQ(Position(), test.position);
+        EXPECT_EQ(scroll->movement(), ScrollMovement::Unrestricted);
+    }
+
+    scroll->verticalPosition(0.5f);
+    Run(Row(TYPE::LOBBY_SCROLL_SELECT, 2));
+    EXPECT_FLOAT_EQ(Position(), 0.5f) << "the same entry again scrolls no more";
+    Run(Row(TYPE::LOBBY_SCROLL_SELECT, 3));
+    EXPECT_FLOAT_EQ(Position(), 0.5f) << "an index past the entries changes nothing";
+
+    Run(Row(TYPE::LOBBY_SCROLL_RELEASE));
+    EXPECT_EQ(scroll->movement(), ScrollMovement::Elastic);
+    EXPECT_FALSE(selector->selectedObject);
+    world.Step();
+    Run(Row(TYPE::LOBBY_SCROLL_SELECT, 2));
+    EXPECT_FLOAT_EQ(Position(), -0.25f) << "after a release the same entry scrolls again";
+}
+
+TEST_F(ListPointer, FindsAnEntryByItsPathBelowTheListOrByName)
+{
+    selector->SetScrollObjectByName("Content/Entry");
+    EXPECT_FLOAT_EQ(Position(), 0.75f) << "the path finds the first entry below the list";
+    selector->ReleaseScrollRect();
+    selector->SetScrollObjectByName("Nothing");
+    EXPECT_FALSE(selector->selectedObject);
+    EXPECT_EQ(scroll->movement(), ScrollMovement::Elastic);
+}
+
+} // namespace
+} // namespace orvex

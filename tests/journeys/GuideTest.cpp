@@ -1,0 +1,134 @@
+#include "battle/stage/tutorial/TutorialLobby.h"
+#include "battle/stage/tutorial/TutorialPointers.h"
+#include "foundation/GameConstants.h"
+#include "hud/results/UIPanelResult.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "state/UserManager.h"
+#include "support/Journey.h"
+#include "ui/UIFocusWindow.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+
+namespace orvex {
+namespace {
+
+const Target Hand = ByMethod("UITutorialGuidePointer.OnClickPointer");
+const Target NextLine = ByMethod("UIDialogScreen.OnClickNext");
+
+/// The guide's hand that shows, once it stands over its control.
+Handle<UITutorialGuidePointer> ShownPointer()
+{
+    for (const auto& pointer : SceneManager::FindComponents<UITutorialGuidePointer>()) {
+        if (pointer->isActiveAndEnabled() && pointer->target() && pointer->m_rectPointer &&
+            pointer->m_rectPointer->activeInHierarchy())
+            return pointer;
+    }
+    return nullptr;
+}
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    constexpr float Rounding = 1;
+    return inner.x >= outer.x - Rounding && inner.y >= outer.y - Rounding && inner.xMax() <= outer.xMax() + Rounding &&
+           inner.yMax() <= outer.yMax() + Rounding;
+}
+
+/// Waits for the hand over the control that the guide names, checks that it lies inside it, and takes its picture.
+Handle<UITutorialGuidePointer> WaitForHand(Driver& player, const std::string& window, const std::string& control,
+                                           const std::string& screenshot)
+{
+    player.WaitUntil("the hand over " + control, [&] {
+        const auto pointer = ShownPointer();
+        return pointer && pointer->m_szWindowName == window && pointer->m_szTarget == control;
+    });
+    player.Wait(0.5f);
+    const auto pointer = ShownPointer();
+    Canvas::UpdateAll();
+    const Rect hand = Canvas::ScreenRectOf(*pointer->m_rectPointer);
+    const Rect target = Canvas::ScreenRectOf(*pointer->target());
+    EXPECT_TRUE(Inside(hand, target)) << control << ": the hand is not on its control";
+    EXPECT_FALSE(TutorialLobby::s_bLobbyTutorialFinished);
+    player.Screenshot("guide/" + screenshot);
+    return pointer;
+}
+
+} // namespace
+
+/// A new account is led from the lobby's hub through the guide, the mission map and the team screen into its first
+/// mission, and its result tells of the stars; taps beside the hand and the back key leave each step where it is.
+TEST_F(Journey, Guide)
+{
+    EnterLobbyAsNewcomer();
+
+    // The hub's guide button.
+    auto pointer = WaitForHand(player, "", "OnClickGuideQuest", "hub");
+    player.TapAt({20, 360});
+    player.Back();
+    player.Wait(0.5f);
+    EXPECT_EQ(ShownPointer(), pointer) << "a tap beside the hand or the back key passed the step over";
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME)));
+    player.Tap(Hand);
+
+    // The guide's first step, whose go button leads to the mission map.
+    WaitForHand(player, WindowNames::GUIDE_QUEST_WINDOW_NAME, "UIPopupGuideQuest.OnClickMove", "guide-quest");
+    player.Tap(Hand);
+
+    // The map: the first stage, then its start.
+    WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIPanelMissionStageItem.OnClick", "stage");
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME))) << "the guide stays open";
+    player.Back();
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIStageInfo.OnClickStart", "stage-start");
+    player.Tap(Hand);
+
+    // The team screen's start.
+    WaitForHand(player, WindowNames::TEAM_SETTING_WINDOW_NAME, "OnClickStartMission", "team");
+    player.Tap(Hand);
+
+    // The mission is played to its result, whose stars the last guide explains.
+    WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
+    EXPECT_TRUE(TutorialLobby::s_bLobbyTutorialFinished);
+    const auto result = [] {
+        const auto panel = SceneManager::FindComponent<UIPanelResult>();
+        return panel && panel->node()->activeInHierarchy();
+    };
+    player.WaitUntil(
+        "the result",
+        [&] {
+            if (!result() && player.CanTap(NextLine))
+                player.Tap(NextLine);
+            return result();
+        },
+        400);
+    player.WaitUntil("the word on the stars", [] { return !TutorialLobby::s_bLobbyTutorialFinished; });
+    player.Wait(1);
+    player.Screenshot("guide/grade");
+    player.Tap(NextLine);
+    EXPECT_TRUE(TutorialLobby::s_bLobbyTutorialFinished);
+    player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
+    WaitForScene(GameConstants::SCENE_NAME_LOBBY);
+
+    for (const auto kind : {TUTORIAL_KIND::GUIDE_QUEST, TUTORIAL_KIND::FIRST_MISSION, TUTORIAL_KIND::CLEAR_GRADE}) {
+        EXPECT_TRUE(UserManager::DidTutorialKind(kind)) << ToText(kind);
+        server.Settle();
+        EXPECT_NE(server.AccountOf(userNumber).tutorials & int64_t(kind), 0) << ToText(kind) << " on the server";
+    }
+}
+
+/// A step whose control does not come ends the guide with a warning, and the lobby is the player's again.
+TEST_F(Journey, GuideEndsWhereItsControlDoesNotCome)
+{
+    EnterLobbyAsNewcomer();
+    auto pointer = WaitForHand(player, "", "OnClickGuideQuest", "hub-again");
+    pointer->m_szTarget = "OnClickNothingOfTheSort";
+    pointer->m_fWaitSeconds = 0;
+    player.WaitUntil("the guide's end", [] { return TutorialLobby::s_bLobbyTutorialFinished; });
+    EXPECT_FALSE(ShownPointer());
+    player.Wait(1);
+    player.Screenshot("guide/given-up");
+    player.Tap(ByText("Mission map"));
+    player.WaitFor(ByWindow(WindowNames::MAP_SELECT_WINDOW_NAME));
+}
+
+} // namespace orvex
