@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "foundation/Debug.h"
 #include "foundation/Settings.h"
+#include "modes/dev/DeveloperStartup.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/device/CommandLine.h"
 #include "platform/device/Device.h"
@@ -14,6 +15,7 @@
 
 #include <ctime>
 #include <iostream>
+#include <memory>
 
 using namespace orvex;
 
@@ -22,6 +24,7 @@ namespace {
 struct Options {
     std::string settingsFile;
     std::string dataFolder;
+    std::string developerScene;
     bool logs = false;
     bool measureStartup = false;
 };
@@ -72,6 +75,15 @@ void MeasureStartup(Window& window)
               << ProcessorMilliseconds() << " ms of processor time" << std::endl;
 }
 
+/// The developer scenes, one a line, for the option's help.
+std::string DeveloperScenesHelp()
+{
+    std::string help = "For developers: opens a test scene without login or server, one of";
+    for (const DeveloperStartup::Entry& entry : DeveloperStartup::Scenes())
+        help += Concat("\n  ", entry.name, ": ", entry.description);
+    return help;
+}
+
 void Play(const Options& options)
 {
     Debug::enabled(options.logs);
@@ -84,7 +96,8 @@ void Play(const Options& options)
     Window window({.title = Settings::current().title});
     if (!AudioDevice::Open())
         std::cerr << "orvex: no sound device was found, so the game plays without sound.\n";
-    const Application game;
+    const auto game = options.developerScene.empty() ? std::make_unique<Application>()
+                                                     : std::make_unique<Application>(options.developerScene);
     if (options.measureStartup)
         MeasureStartup(window);
     else
@@ -101,10 +114,15 @@ int main(int argc, char** argv)
     commandLine.AddOption("--settings", "FILE", options.settingsFile, "Addresses and keys; else config/local.json");
     commandLine.AddOption("--data-dir", "DIR", options.dataFolder, "Where the login, options and downloads are kept");
     commandLine.AddFlag("--log", options.logs, "Write the game's log to standard error");
+    commandLine.AddOption("--scene", "NAME", options.developerScene, DeveloperScenesHelp());
     commandLine.AddFlag("--measure-startup", options.measureStartup,
                         "Print how long the login screen took to be drawn, and quit");
     if (const auto exitCode = commandLine.Parse(argc, argv))
         return *exitCode;
+    if (!options.developerScene.empty() && !DeveloperStartup::Find(options.developerScene)) {
+        std::cerr << "orvex: no developer scene is called \"" << options.developerScene << "\"; --help lists them.\n";
+        return 2;
+    }
 
     try {
         Play(options);

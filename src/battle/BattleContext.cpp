@@ -8,6 +8,7 @@
 #include "hud/UIIngameHUD.h"
 #include "hud/floating/UIFloatingCanvas.h"
 #include "lobby/research/ResearchScene.h"
+#include "modes/dev/TestScene.h"
 #include "modes/pve/AdventureScene.h"
 #include "modes/pvp/ArenaScene.h"
 #include "modes/raid/RaidScene.h"
@@ -55,7 +56,7 @@ bool IsFighting()
 
 bool IsTestMode()
 {
-    return false; // TODO(modes): TestScene::IsTestMode.
+    return TestScene::IsTestMode();
 }
 
 bool IsAiming()

@@ -106,6 +106,7 @@ public:
 
     /// Lets the trails show although the remote configuration has them off.
     void SetIgnoreClientConfig(bool bIgnore) { m_bIgnoreClientConfig = bIgnore; }
+    bool ignoreClientConfig() const { return m_bIgnoreClientConfig; }
     void ActiveTrail();
     void DeactiveTrail();
     void ActiveSpecialSkillTrail();

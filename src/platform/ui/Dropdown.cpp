@@ -15,6 +15,7 @@ namespace {
 constexpr int ListSortingOrder = 30000;
 /// Larger than any screen.
 constexpr float BlockerSize = 100000;
+constexpr auto OptionPictureName = "Picture";
 
 } // namespace
 
@@ -26,20 +27,36 @@ REFLECT(Dropdown, Control)
 void Dropdown::options(List<std::string> value)
 {
     m_options = std::move(value);
+    m_optionPictures = List<Ref<Sprite>>::Filled(m_options.Count());
     m_value = Math::Clamp(m_value, 0, Math::Max(m_options.Count() - 1, 0));
     ShowValue();
 }
 
 void Dropdown::AddOption(std::string text)
 {
+    AddOption(std::move(text), nullptr);
+}
+
+void Dropdown::AddOption(std::string text, Ref<Sprite> picture)
+{
+    PadPictures();
     m_options.Add(std::move(text));
+    m_optionPictures.Add(std::move(picture));
     ShowValue();
 }
 
 void Dropdown::AddOptions(const List<std::string>& texts)
 {
     m_options.AddRange(texts);
+    PadPictures();
     ShowValue();
+}
+
+void Dropdown::PadPictures()
+{
+    // Options that a template wrote have none.
+    while (m_optionPictures.Count() < m_options.Count())
+        m_optionPictures.Add(nullptr);
 }
 
 void Dropdown::ClearOptions()
@@ -111,6 +128,7 @@ void Dropdown::FillList(Node& list)
     for (int index = 0; index < m_options.Count(); ++index) {
         const Handle<Toggle> item = Instantiate(pattern, pattern->node()->parent());
         item->GetComponentInChildren<Label>(true)->text(m_options[index]);
+        ShowPicture(*item->node(), m_optionPictures.Get(index));
         item->SetWithoutNotify(index == m_value);
         item->onValueChanged.Add(this, [this, index] {
             Hide();
@@ -119,6 +137,16 @@ void Dropdown::FillList(Node& list)
         item->SetActive(true);
     }
     list.SetActive(true);
+}
+
+void Dropdown::ShowPicture(Node& option, const Ref<Sprite>& picture)
+{
+    const Handle<Node> place = option.Find(OptionPictureName);
+    if (!place)
+        return;
+    place->SetActive(static_cast<bool>(picture));
+    if (const Handle<Image> image = place->GetComponent<Image>())
+        image->sprite(picture);
 }
 
 void Dropdown::PlaceList(Node& list)

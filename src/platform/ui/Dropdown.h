@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Sprite.h"
 #include "platform/ui/Control.h"
 
 namespace orvex {
@@ -18,7 +19,11 @@ public:
     const List<std::string>& options() const { return m_options; }
     void options(List<std::string> value);
     void AddOption(std::string text);
+    /// An option with a picture before its text, shown in the list's node named "Picture" of the option.
+    void AddOption(std::string text, Ref<Sprite> picture);
     void AddOptions(const List<std::string>& texts);
+    /// Up to one an option; empty where an option has none.
+    const List<Ref<Sprite>>& optionPictures() const { return m_optionPictures; }
     /// Also goes back to value 0, without running the handlers.
     void ClearOptions();
     const Handle<Label>& caption() const { return m_caption; }
@@ -36,9 +41,12 @@ private:
     void Set(int value, bool notify);
     void ShowValue();
     void FillList(Node& list);
+    static void ShowPicture(Node& option, const Ref<Sprite>& picture);
+    void PadPictures();
     void PlaceList(Node& list);
 
     List<std::string> m_options;
+    List<Ref<Sprite>> m_optionPictures;
     int m_value = 0;
     Handle<Label> m_caption;
     /// A hidden child, copied for each opening. The first toggle in it is copied for each option.

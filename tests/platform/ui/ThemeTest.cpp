@@ -2,6 +2,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -62,6 +63,25 @@ TEST_F(Theme, DropdownOpensOverEverythingAndReportsOnlyAChange)
     dropdown->value(99);
     dropdown->value(1);
     EXPECT_THAT(chosen, ElementsAre(7, 1));
+}
+
+TEST_F(Theme, DropdownShowsAPictureBesideTheOptionsThatHaveOne)
+{
+    const Handle<Dropdown> dropdown = Get<Dropdown>("Language");
+    const auto picture = MakeRef<Sprite>();
+    dropdown->AddOption("Esperanto", picture);
+    dropdown->AddOption("Latin");
+    ASSERT_EQ(dropdown->optionPictures().Count(), dropdown->options().Count()) << "The template's options have none";
+
+    player.Tap(dropdown);
+    const auto pictureOf = [](const std::string& option) {
+        return ByText(option).Shown()[0]->parent()->Find("Picture");
+    };
+    player.ScrollTo(ByText("Latin"));
+    EXPECT_TRUE(pictureOf("Esperanto")->activeSelf());
+    EXPECT_EQ(pictureOf("Esperanto")->GetComponent<Image>()->sprite(), picture);
+    EXPECT_FALSE(pictureOf("Latin")->activeSelf());
+    EXPECT_FALSE(pictureOf("Deutsch")->activeSelf());
 }
 
 TEST_F(Theme, InputFieldEditsByCharacterWithinItsLimit)
