@@ -395,7 +395,9 @@ void UIKestrelDeck::SetKestrelGradeLimit(int iGrade)
 void UIKestrelDeck::SetDisableBySavedHP(bool bDisable)
 {
     m_bDisableBySavedHP = bDisable;
-    m_scrollKestrel->m_bDisableBySavedHP = bDisable;
+    // A deck shown without its hero list, as the guild raid's ready screen shows it, keeps the flag alone.
+    if (m_scrollKestrel)
+        m_scrollKestrel->m_bDisableBySavedHP = bDisable;
 }
 
 void UIKestrelDeck::SetAllIgnore(bool bIgnore)
@@ -423,7 +425,8 @@ void UIKestrelDeck::ShowDisabledPropertyIcon(bool bShow)
 void UIKestrelDeck::InitPropertySelect()
 {
     OnClickPropertyType(-1);
-    m_scrollKestrel->SetPropertyIconSelected();
+    if (m_scrollKestrel)
+        m_scrollKestrel->SetPropertyIconSelected();
 }
 
 void UIKestrelDeck::SetActiveSpecialSkill(bool bActive)
@@ -515,7 +518,8 @@ void UIKestrelDeck::OnSelectedKestrel(int64_t lKestrelUID)
 void UIKestrelDeck::SetGuide(bool bShow)
 {
     s_bSelectGuideActive = bShow;
-    m_objSelectedGuide->SetActive(bShow);
+    // The deck without its hero list has no guide to place a hero.
+    SetActiveEx(m_objSelectedGuide, bShow);
 }
 
 void UIKestrelDeck::OnWindowFocused(Handle<UIFocusWindow> window)

@@ -1,5 +1,6 @@
 #include "features/guild/screens/UIPanelGuildLobby.h"
 
+#include "features/guild/screens/UIGuildRaidRankItem.h"
 #include "features/guild/screens/UIPanelGuildMember.h"
 #include "features/guild/screens/UIPopupGuildCreate.h"
 #include "features/guild/screens/UIPopupGuildRequestList.h"
@@ -54,7 +55,7 @@ REFLECT(UIPanelGuildLobby, UIPanelWithGuildCoin)
     FIELDS(m_txtMasterDate, m_txtGuildDate, m_txtGuildRaidTopScore, m_txtAttendanceToday, m_txtAttendanceYesterday);
     FIELDS(m_objAttendanceLock, m_txtAttendanceInitTime, m_sliderAttendanceInitTime, m_arrObjBlockContents);
     FIELDS(m_arrTxtBlockRemainTime, m_ObjNewContents, m_arrToggle, m_arrToggleContents, m_arrToggleText);
-    FIELDS(m_rankGridRoot, m_rankScrollRect, m_btnRequestList);
+    FIELDS(m_rankGridRoot, m_rankScrollRect, m_btnRequestList, m_myGuildRankItem, m_guildRaidContents);
     METHODS(OnToggleInfo, OnToggleMember, OnToggleTrade, OnToggleRaid, OnToggleQuest, OnToggleBuff);
     METHODS(OnClickEditGuildList, OnClickEditSymbol, OnClickEditGuildInfo, OnClickGuildRequestList);
     METHODS(OnClickImpeachMasterReq, OnClickImpeachMasterYes, OnClickImpeachMasterNo, OnClickShop, OnClickAttendance);
@@ -391,14 +392,33 @@ void UIPanelGuildLobby::_OnChangedRaidTopRank()
         return;
     if (ack->HasRank() && ack->HasScore())
         guild->SetRaidRankInfo(ack->Rank(), ack->Score());
-    // TODO(features/guild): fill m_myGuildRankItem, a UIGuildRaidRankItem, from an S_GUILD_RAID_RANK of the guild.
+    SetMyGuildRankItem();
     guild->PrevRaidRankScore = 0;
     guild->RaidRankSameCount = 1;
     if (m_rankGridRoot) {
         m_rankGridRoot->ClearItems();
-        // TODO(features/guild): one UIGuildRaidRankItem line per entry of RankList, line i at rank i + 1.
+        const auto& ranks = ack->RankListList();
+        for (int index = 0; index < ranks.Count(); ++index) {
+            if (const auto line = m_rankGridRoot->CreateItem<UIGuildRaidRankItem>())
+                line->InitListItem(index + 1, ranks[index]);
+        }
     }
     StartRoutine(CoScrollRankToTop());
+}
+
+void UIPanelGuildLobby::SetMyGuildRankItem()
+{
+    if (!m_myGuildRankItem)
+        return;
+    const auto guild = Guild();
+    const auto own = S_GUILD_RAID_RANK::CreateBuilder()
+                         .SetGuid(GuildManager::GuildGuid)
+                         .SetName(guild->GuildName())
+                         .SetRank(guild->RaidRank())
+                         .SetScore(guild->RaidScore())
+                         .SetSymbol(guild->GuildSymbol())
+                         .Build();
+    m_myGuildRankItem->InitListItem(guild->RaidRank(), own, false);
 }
 
 Routine UIPanelGuildLobby::CoScrollRankToTop()
@@ -466,7 +486,16 @@ void UIPanelGuildLobby::OnToggleRaid(bool isOn)
     if (!isOn)
         return;
     EnableToggleContent(EToggleType::RAID);
-    // TODO(features/guild): switch the raid tab's UIGuildRaidContents (m_guildRaidContents) to MAIN.
+    if (m_guildRaidContents)
+        m_guildRaidContents->SelectContents(UIGuildRaidContents::EGuildRaidContentsType::MAIN);
+}
+
+Handle<Node> UIPanelGuildLobby::SelectGuildRaidContent(UIGuildRaidContents::EGuildRaidContentsType eType)
+{
+    const auto lobby = UIWindowManager::Find<UIPanelGuildLobby>(WindowNames::GUILD_LOBBY_WINDOW_NAME);
+    if (!lobby || !lobby->activeInHierarchy() || !lobby->m_guildRaidContents)
+        return nullptr;
+    return lobby->m_guildRaidContents->SelectContents(eType);
 }
 
 void UIPanelGuildLobby::OnToggleQuest(bool isOn)

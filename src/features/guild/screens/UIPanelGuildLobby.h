@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/guild/GuildManager.h"
+#include "features/guild/screens/UIGuildRaidContents.h"
 #include "features/guild/screens/UIPanelWithGuildCoin.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/scene/Routine.h"
@@ -13,6 +14,7 @@ class ScrollView;
 class Slider;
 class Toggle;
 class UIGridRoot;
+class UIGuildRaidRankItem;
 
 /// The guild's own screen: its information with the master, attendance and impeachment, and the tabs of its members,
 /// trade, raid, quest and buffs. A member's first day in the guild covers its content.
@@ -88,6 +90,14 @@ public:
     static bool IsPossibleManagedGuild();
     /// Whole seconds from now until `date`, at least 0 and at most what 32 bits hold.
     static int SecondsUntil(DateTime date);
+    /// Switches the raid tab of the open lobby, which is not opened for it, and returns the content's `T`.
+    template <class T>
+    static Handle<T> SelectGuildRaidContents(UIGuildRaidContents::EGuildRaidContentsType eType)
+    {
+        const Handle<Node> content = SelectGuildRaidContent(eType);
+        return content ? content->GetComponent<T>() : nullptr;
+    }
+    static Handle<Node> SelectGuildRaidContent(UIGuildRaidContents::EGuildRaidContentsType eType);
 
 private:
     void OnStart() override;
@@ -105,6 +115,7 @@ private:
     void OnChangedAttendanceYesterday(ObInt& count);
     void OnChangedRaidTopScore(ObInt& score);
     void _OnChangedRaidTopRank();
+    void SetMyGuildRankItem();
     Routine CoScrollRankToTop();
 
     void UpdateBlockContents();
@@ -128,6 +139,8 @@ private:
     List<Handle<Label>> m_arrToggleText;
     Handle<UIGridRoot> m_rankGridRoot;
     Handle<ScrollView> m_rankScrollRect;
+    Handle<UIGuildRaidRankItem> m_myGuildRankItem;
+    Handle<UIGuildRaidContents> m_guildRaidContents;
     Handle<Node> m_btnRequestList;
 
     bool m_bAttendanceToday = false;
