@@ -8,6 +8,7 @@
 #include "protocol/robot/RobotParts.h"
 #include "screens/robots/UIPanelTitanframePartsUpgrade.h"
 #include "screens/robots/UIPopupTitanframePartsUpgrade.h"
+#include "screens/robots/UITitanframeParts.h"
 #include "screens/robots/UITitanframePartsSlot.h"
 #include "state/GameItem.h"
 #include "state/TitanframeInfo.h"
@@ -200,8 +201,15 @@ TEST_F(PartsUpgrade, AnUpgradeStartsRunsOutAndIsCollectedIntoTheResult)
     EXPECT_THAT(Buttons(), testing::ElementsAre("collect"));
     EXPECT_EQ(Marks(Tabs()[0]), "Finished Selected");
 
-    // Two taps make one request.
+    // Two taps make one request; a refusal lets the button be pressed again.
     player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantEnd"));
+    player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantEnd"));
+    EXPECT_EQ(QueuedRequests::TakeOf<P_TITANFRAME_PARTS_ENCHANT_END_REQ>().size(), 1u);
+    OrvexRPGNetwork::Deliver(P_TITANFRAME_PARTS_ENCHANT_END_ACK::CreateBuilder()
+                                 .SetResult(EResultCode::RC_TITANFRAME_PARTS_ENCHANT_ENDTIME)
+                                 .Build());
+    player.Tap(ByText("OK"));
+    EXPECT_THAT(Buttons(), testing::ElementsAre("collect"));
     player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantEnd"));
     const auto ends = QueuedRequests::TakeOf<P_TITANFRAME_PARTS_ENCHANT_END_REQ>();
     ASSERT_EQ(ends.size(), 1u);
@@ -291,6 +299,23 @@ TEST_F(PartsUpgrade, FinishingNowAsksTheCrystalsThatTheTimeLeftCosts)
     Ended(Weapon, 61);
     EXPECT_EQ(UserManager::crystalServer(), 0);
     EXPECT_EQ(robot->GetPartsIdByParts(Weapon)->PartsLevel(), 2);
+}
+
+/// The research panels of the gallery, which no window fills: without a research they offer its start, which asks
+/// and sends nothing.
+TEST_F(WindowTest, APartResearchPanelOffersItsStartAndOnlyAsks)
+{
+    const Handle<Node> gallery = Spawn("010_Bundles/UI/Widgets/RobotGallery");
+    const auto panels = gallery->GetComponentsInChildren<UITitanframeParts>();
+    ASSERT_EQ(panels.Count(), 3);
+    world.RunFrames(1);
+    for (const char* button : {"Start", "Research", "End", "None"})
+        EXPECT_EQ(panels[0]->node()->FindDescendant(button)->activeSelf(), std::string(button) == "Start") << button;
+    player.Tap(panels[0]->node()->FindDescendant("Start"));
+    player.WaitFor(ByText(StringData::GetLocalizedString("연구를 시작 하시겠습니까?")));
+    gallery->SetActive(false);
+    player.Tap(ByText("OK"));
+    EXPECT_TRUE(QueuedRequests::Take().empty());
 }
 
 } // namespace

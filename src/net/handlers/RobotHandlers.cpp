@@ -7,6 +7,7 @@
 #include "protocol/robot/Robot.h"
 #include "protocol/robot/RobotParts.h"
 #include "screens/robots/UIPanelTitanframe.h"
+#include "screens/robots/UIPanelTitanframePartsUpgrade.h"
 #include "screens/robots/UIPopupTitanframePartsUpgrade.h"
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
@@ -157,8 +158,13 @@ void RECV_P_TITANFRAME_PARTS_ENCHANT_START_ACK(const P_TITANFRAME_PARTS_ENCHANT_
 
 void RECV_P_TITANFRAME_PARTS_ENCHANT_END_ACK(const P_TITANFRAME_PARTS_ENCHANT_END_ACK& ack)
 {
-    if (IsRefused(ack.Result()))
+    if (IsRefused(ack.Result())) {
+        // No part changes, so the part window hears nothing else, and its collect button would stay spent.
+        if (const auto window =
+                UIWindowManager::Find<UIPanelTitanframePartsUpgrade>(WindowNames::TITANFRAME_PARTS_WINDOW_NAME))
+            window->OnRefusedEnchantEnd();
         return;
+    }
     if (ack.IsPaid())
         Pay(ack.Price());
     if (const auto part = FindPart(ack.TitanframeId(), ack.PartsId()))

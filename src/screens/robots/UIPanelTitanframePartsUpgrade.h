@@ -36,6 +36,8 @@ public:
     void OnClickEnchantStart();
     void OnClickResearchImmediately();
     void OnClickEnchantEnd();
+    /// The server refused an end: collect may be pressed again.
+    void OnRefusedEnchantEnd() { m_bOnClickResearchEnd = false; }
     void OnClickMaterialItem(int iItemId, int iNeedAmount);
     /// Crystals to end an upgrade now, in single precision as the server reckons it.
     static int GetPartsImmediatelyPrice(float fRemainSeconds, int iLevel);
