@@ -157,7 +157,48 @@ P_TITANFRAME_PARTS_ENCHANT_INFO_ACK ListPartUpgrades(Turn& turn, const P_TITANFR
     return reply.Build();
 }
 
-RULES(ListRobots, SummonRobot, GetRobot, EquipRobot, StartPartUpgrade, EndPartUpgrade, ListPartUpgrades);
+/// The price list of a paid refill; each refill of the day takes the next price.
+constexpr int EnergyChargePrices = 20190603;
+constexpr int EnergyChargeAmount = 50;
+
+/// A paid refill adds half a robot's energy, up to full. A full robot is refused, so that nothing is paid for nothing.
+P_TITANFRAME_ENERGY_CHARGE_ACK ChargeRobotEnergy(Turn& turn, const P_TITANFRAME_ENERGY_CHARGE_REQ& request)
+{
+    Robot& robot = turn.OwnedRobot(request.TitanframeId());
+    Require(robot.energy.value < Robot::FullEnergy, EResultCode::RC_ENOUGH_TITANFRAME_ENERGY);
+    const S_PRICE price = turn.ChargePriceList(EnergyChargePrices, robot.chargesToday).price();
+    robot.energy.value = std::min(robot.energy.value + EnergyChargeAmount, Robot::FullEnergy);
+    if (robot.energy.value >= Robot::FullEnergy)
+        robot.energy.time = turn.now;
+    ++robot.chargesToday;
+    auto reply = Success<P_TITANFRAME_ENERGY_CHARGE_ACK>().SetTitanframeId(robot.id).SetPrice(price);
+    reply.SetTitanframeEnergy(robot.energy.value).SetTitanframeEnergyTime(robot.energy.time);
+    return reply.SetChargeCount(robot.chargesToday).Build();
+}
+
+/// Collects every ended upgrade of the robot's parts at once: each part goes up a level.
+P_TITANFRAME_PARTS_ENCHANT_ALL_END_ACK CollectPartUpgrades(Turn& turn,
+                                                           const P_TITANFRAME_PARTS_ENCHANT_ALL_END_REQ& request)
+{
+    const Robot& robot = turn.OwnedRobot(request.TitanframeId());
+    auto& upgrades = turn.account.partUpgrades;
+    const List<int> running = robot.parts.FindAll([&](int part) { return upgrades.ContainsKey(part); });
+    Require(!running.IsEmpty(), EResultCode::RC_NOT_EXIST_TITANFRAME_PARTS_ENCHANT);
+    const List<int> ended = running.FindAll([&](int part) { return upgrades[part].end <= turn.now; });
+    Require(!ended.IsEmpty(), EResultCode::RC_TITANFRAME_PARTS_ENCHANT_ENDTIME);
+
+    auto reply = Success<P_TITANFRAME_PARTS_ENCHANT_ALL_END_ACK>().SetTitanframeId(robot.id);
+    for (const int part : ended) {
+        int& level = turn.account.robotParts.GetOrAdd(part);
+        level = std::min(std::max(level, 1) + 1, MaxPartLevel);
+        upgrades.Remove(part);
+        reply.AddPartsList(part);
+    }
+    return reply.Build();
+}
+
+RULES(ListRobots, SummonRobot, GetRobot, EquipRobot, StartPartUpgrade, EndPartUpgrade, ListPartUpgrades,
+      ChargeRobotEnergy, CollectPartUpgrades);
 
 } // namespace
 

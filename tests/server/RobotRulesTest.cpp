@@ -177,5 +177,84 @@ TEST_F(PartUpgradeRules, AnUpgradeTakesItsMaterialsAndTimeAndEndsFreeOrPaid)
     EXPECT_EQ(client.account().robotParts.Get(Weapon), 3);
 }
 
+/// The hangar's requests on an account that owns Hearthguard, with crystals to spare.
+class HangarRules : public RobotRules {
+protected:
+    HangarRules()
+    {
+        Prepare(Hearthguard, Hearthguard);
+        Edit([](Turn& turn) { turn.account.crystals = 1'000; });
+    }
+
+    static WireMessage Charge(int robot) { return Whole(New<P_TITANFRAME_ENERGY_CHARGE_REQ>().SetTitanframeId(robot)); }
+    static WireMessage Collect(int robot)
+    {
+        return Whole(New<P_TITANFRAME_PARTS_ENCHANT_ALL_END_REQ>().SetTitanframeId(robot));
+    }
+    /// An upgrade of the robot's part in a slot, from `start` to `end` seconds after now.
+    void Upgrade(int slot, int start, int end)
+    {
+        Edit([&](Turn& turn) {
+            const int part = turn.account.robots[Hearthguard].parts[slot];
+            turn.account.partUpgrades.Set(part, PartUpgrade{turn.now + start, turn.now + end});
+        });
+    }
+    static constexpr int Weapon = 303200101;
+    static constexpr int Armor = 303200102;
+};
+
+TEST_F(HangarRules, ARefillAddsHalfTheEnergyAndEachOfTheDayCostsMore)
+{
+    Edit([](Turn& turn) { turn.account.robots[Hearthguard].energy.value = 20; });
+    const auto first = Granted<P_TITANFRAME_ENERGY_CHARGE_ACK>(Charge(Hearthguard));
+    EXPECT_EQ(first.TitanframeEnergy(), 70);
+    EXPECT_EQ(first.ChargeCount(), 1);
+    EXPECT_EQ(first.Price().PriceCount(), 30);
+    const auto second = Granted<P_TITANFRAME_ENERGY_CHARGE_ACK>(Charge(Hearthguard));
+    EXPECT_EQ(second.TitanframeEnergy(), Robot::FullEnergy);
+    EXPECT_EQ(second.Price().PriceCount(), 60);
+    EXPECT_EQ(client.account().crystals, 1'000 - 90);
+    EXPECT_EQ(client.account().robots[Hearthguard].chargesToday, 2);
+
+    ExpectRefusals({
+        {"a full robot", Charge(Hearthguard), RC_ENOUGH_TITANFRAME_ENERGY},
+        {"a robot not owned", Charge(Breakwater), RC_NOT_OWN_TITANFRAME},
+        {"too few crystals", Charge(Hearthguard), RC_NOT_ENOUGH_GEM,
+         [](Account& a) {
+             a.robots[Hearthguard].energy.value = 10;
+             a.crystals = 89;
+         }},
+    });
+    // A new day refills the robot and starts the prices over.
+    PassDays(1);
+    Edit([](Turn& turn) { turn.account.robots[Hearthguard].energy.value = 0; });
+    EXPECT_EQ(Granted<P_TITANFRAME_ENERGY_CHARGE_ACK>(Charge(Hearthguard)).Price().PriceCount(), 30);
+}
+
+TEST_F(HangarRules, CollectingTakesOnlyTheEndedUpgradesOfThatRobot)
+{
+    ExpectRefusals({{"no upgrade at all", Collect(Hearthguard), RC_NOT_EXIST_TITANFRAME_PARTS_ENCHANT}});
+    Upgrade(0, -600, -1);
+    Upgrade(1, -60, 600);
+    ExpectRefusals({
+        {"none ended yet", Collect(Hearthguard), RC_TITANFRAME_PARTS_ENCHANT_ENDTIME,
+         [](Account& a) { a.partUpgrades.Remove(Weapon); }},
+        {"a robot not owned", Collect(Breakwater), RC_NOT_OWN_TITANFRAME},
+    });
+    const auto listed = Granted<P_TITANFRAME_PARTS_ENCHANT_INFO_ACK>(New<P_TITANFRAME_PARTS_ENCHANT_INFO_REQ>());
+    EXPECT_EQ(listed.Tutorial(), 0);
+    ASSERT_EQ(listed.TitanframePartsEnchantListCount(), 2);
+    EXPECT_EQ(listed.TitanframePartsEnchantListList()[0].PartsId(), Weapon);
+
+    const int before = client.account().robotParts[Weapon];
+    const auto collected = Granted<P_TITANFRAME_PARTS_ENCHANT_ALL_END_ACK>(Collect(Hearthguard));
+    EXPECT_EQ(collected.TitanframeId(), Hearthguard);
+    EXPECT_EQ(std::vector<int>(collected.PartsListList().begin(), collected.PartsListList().end()),
+              std::vector<int>{Weapon});
+    EXPECT_EQ(client.account().robotParts[Weapon], before + 1);
+    EXPECT_FALSE(client.account().partUpgrades.ContainsKey(Weapon));
+    EXPECT_TRUE(client.account().partUpgrades.ContainsKey(Armor));
+}
+
 } // namespace
 } // namespace orvex::server

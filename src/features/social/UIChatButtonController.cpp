@@ -5,6 +5,8 @@
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/runtime/Reflect.h"
 #include "screens/robots/UIPanelTitanframe.h"
+#include "screens/robots/UIPanelTitanframeHanger.h"
+#include "screens/robots/UIPanelTitanframeLobby.h"
 #include "screens/robots/UIPanelTitanframePartsUpgrade.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "screens/team/UIPanelTeamSetSeries.h"
@@ -21,10 +23,11 @@ namespace {
 /// The screens over which no chat is offered.
 bool HidesChat(const UIFocusWindow& window)
 {
-    // TODO(screens/robots): also UIPanelTitanframeHanger and UIPanelTitanframeLobby.
     return dynamic_cast<const UIPanelTeamSet*>(&window) || dynamic_cast<const UIPanelTeamSetSeries*>(&window) ||
            dynamic_cast<const UIPanelTitanframe*>(&window) ||
-           dynamic_cast<const UIPanelTitanframePartsUpgrade*>(&window);
+           dynamic_cast<const UIPanelTitanframePartsUpgrade*>(&window) ||
+           dynamic_cast<const UIPanelTitanframeHanger*>(&window) ||
+           dynamic_cast<const UIPanelTitanframeLobby*>(&window);
 }
 
 } // namespace

@@ -15,6 +15,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
+#include "screens/robots/UIPanelTitanframeHanger.h"
+#include "screens/robots/UIPanelTitanframeLobby.h"
+#include "screens/robots/UIPopupTitanframeLobbyDoor.h"
 #include "startup/LobbyLoginManager.h"
 #include "state/IDeck.h"
 #include "state/UserManager.h"
@@ -164,19 +167,20 @@ void UILobbyScene::OpenTitanframeLobby(bool bOpen)
 {
     if (bOpen && m_eLobbyMode == LOBBY_MODE::TITANFRAME_LOBBY)
         return;
-    UIWindowManager::Open<UIFocusWindow>(POPUP_TITANFRAME_LOBBY_DOOR_NAME);
-    // TODO(screens/robots): UIPopupTitanframeLobbyDoor::ShowTitanframeLobby(bOpen) on the window.
+    if (const auto door = UIWindowManager::Open<UIPopupTitanframeLobbyDoor>(POPUP_TITANFRAME_LOBBY_DOOR_NAME))
+        door->ShowTitanframeLobby(bOpen);
 }
 
 void UILobbyScene::ShowTitanframeHanger()
 {
-    UIWindowManager::Open<UIFocusWindow>(TITANFRAME_HANGER_WINDOW_NAME);
-    // TODO(screens/robots): initialise the hangar window, a UIPanelTitanframeHanger.
+    if (const auto hanger = UIWindowManager::Open<UIPanelTitanframeHanger>(TITANFRAME_HANGER_WINDOW_NAME))
+        hanger->InitWindow();
 }
 
 void UILobbyScene::OnClickBackButton()
 {
-    // TODO(screens/robots): nothing while UIPanelTitanframeLobby::s_bIsMoveAnimation.
+    if (UIPanelTitanframeLobby::s_bIsMoveAnimation)
+        return;
     const LOBBY_MODE mode = m_eLobbyMode;
     if (const auto focused = GetFocusedWindow())
         focused->OnClickClose();

@@ -27,6 +27,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/items/UIPopupItemFind.h"
+#include "screens/robots/UIPopupTitanframeLobbyDoor.h"
 #include "startup/EngineManager.h"
 #include "startup/LobbyLoginManager.h"
 #include "startup/LoginScene.h"
@@ -658,7 +659,8 @@ void UILobbyScene::UpdateDeviceInput()
     if (!Input::KeyPressed(Key::Escape))
         return;
     const auto focused = GetFocusedWindow();
-    // TODO(screens/robots): nothing while the focused window carries a UIPopupTitanframeLobbyDoor.
+    if (focused && focused->GetComponent<UIPopupTitanframeLobbyDoor>())
+        return;
     if (IsRobotMode(m_eLobbyMode)) {
         OnClickBackButton();
         return;

@@ -12,6 +12,14 @@ namespace orvex {
 
 using namespace facade;
 
+namespace {
+
+/// As the server charges a robot's energy: the next price of the list, for half a robot's energy.
+constexpr int OfflineChargePrices = 20190603;
+constexpr int OfflineChargeEnergy = 50;
+
+} // namespace
+
 void NetworkManager::RequestSummonTitanframe(int iTitanframeId)
 {
     if (IsOnline())
@@ -76,7 +84,21 @@ void NetworkManager::RequestItemUseTitanframeSummon(int iItemId)
 void NetworkManager::RequestTitanframePartsInfo(int64_t lGuid)
 {
     if (IsOnline())
-        Server()->SEND_P_TITANFRAME_PARTS_ENCHANT_INFO_REQ(lGuid);
+        return Server()->SEND_P_TITANFRAME_PARTS_ENCHANT_INFO_REQ(lGuid);
+
+    using Stats = TitanframeInfo::PartsInfo::EnchantStats;
+    auto reply = Success<P_TITANFRAME_PARTS_ENCHANT_INFO_ACK>().SetTutorial(UserManager::s_iTitanframeTutorial);
+    for (const auto& [id, robot] : UserManager::UserTitanframeInfo()) {
+        for (const auto& [partId, part] : robot->DicParts()) {
+            if (part->CheckUpgradeStats() == Stats::NONE)
+                continue;
+            reply.AddTitanframePartsEnchantList(S_TITANFRAME_PARTS_ENCHANT::CreateBuilder()
+                                                    .SetPartsId(partId)
+                                                    .SetStartTime(Stamp(part->PartsEnchantStartTime()))
+                                                    .SetEndTime(Stamp(part->PartsEnchantEndTime())));
+        }
+    }
+    Deliver(reply);
 }
 
 void NetworkManager::RequestTitanframePartsEnchantStart(int64_t lGuid, int iPartsId, int iTitanframeId, int iPartsTpye,
@@ -98,13 +120,34 @@ void NetworkManager::RequestTitanframePartsEnchantEnd(int64_t lGuid, int iPartsI
 void NetworkManager::RequestTitanframePartsEnchantAllEnd(int64_t lGuid, int iTitanframeId)
 {
     if (IsOnline())
-        Server()->SEND_P_TITANFRAME_PARTS_ALL_END_REQ(lGuid, iTitanframeId);
+        return Server()->SEND_P_TITANFRAME_PARTS_ALL_END_REQ(lGuid, iTitanframeId);
+
+    const auto robot = UserManager::GetUserTitanframeInfo(iTitanframeId);
+    if (!robot)
+        return;
+    auto reply = Success<P_TITANFRAME_PARTS_ENCHANT_ALL_END_ACK>().SetTitanframeId(iTitanframeId);
+    for (const auto& [slot, partId] : robot->DicEquipPartsId()) {
+        const auto part = robot->GetPartsIdByParts(partId);
+        if (part && part->CheckUpgradeStats() == TitanframeInfo::PartsInfo::EnchantStats::COMPLETE)
+            reply.AddPartsList(partId);
+    }
+    Deliver(reply);
 }
 
 void NetworkManager::RequestTitanframeCharge(int iTitanframeId)
 {
     if (IsOnline())
-        Server()->SEND_P_TITANFRAME_ENERGY_CHARGE_REQ(UserNo(), iTitanframeId);
+        return Server()->SEND_P_TITANFRAME_ENERGY_CHARGE_REQ(UserNo(), iTitanframeId);
+
+    const auto robot = UserManager::GetUserTitanframeInfo(iTitanframeId);
+    if (!robot)
+        return;
+    const int charges = robot->TitanframeChargeConut();
+    const int energy = std::min(robot->TitanframeEnergy() + OfflineChargeEnergy, FullRobotEnergy);
+    auto reply = Success<P_TITANFRAME_ENERGY_CHARGE_ACK>().SetTitanframeId(iTitanframeId);
+    reply.SetPrice(GetServerPrice(OfflineChargePrices, charges)).SetTitanframeEnergy(energy);
+    reply.SetTitanframeEnergyTime(energy >= FullRobotEnergy ? ServerNow() : robot->TitanframeEnergyTime());
+    Deliver(reply.SetChargeCount(charges + 1));
 }
 
 } // namespace orvex

@@ -1,0 +1,234 @@
+#include "assets/ManagedObject.h"
+#include "foundation/ServerClock.h"
+#include "lobby/hub/UILobbyScene.h"
+#include "net/OrvexRPGNetwork.h"
+#include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Label.h"
+#include "protocol/robot/Robot.h"
+#include "screens/robots/UIPanelTitanframeHanger.h"
+#include "screens/robots/UIPanelTitanframeLobby.h"
+#include "screens/robots/UIPopupTitanframeLobbyDoor.h"
+#include "screens/robots/UITitanframeLobbyItem.h"
+#include "state/UserManager.h"
+#include "support/WindowTest.h"
+#include "ui/WindowNames.h"
+
+#include <gmock/gmock.h>
+
+namespace orvex {
+namespace {
+
+using LOBBY_MODE = UILobbyScene::LOBBY_MODE;
+using BASE = UIPanelTitanframeLobby::ENUM_BASE_POSITION;
+
+constexpr int Hearthguard = 303200000; // the leader robot of the test account
+constexpr int Breakwater = 302700000;
+
+/// The hub with its robot base over every window, on the offline test account that owns both robots.
+class RobotBase : public WindowTest {
+protected:
+    RobotBase()
+    {
+        Screen::Resize(1280, 720);
+        Spawn("Resource/TestAccount");
+        const auto server = StandaloneServer::Instance();
+        server->ApplyTestAccount(server->userAccountInfo);
+        OrvexRPGNetwork::SetServerTime(ServerClock::CurrentTimeStamp());
+        // The windows stand over the hub, as in the lobby.
+        Destroy(windows);
+        world.Step();
+        StartHub();
+    }
+
+    void StartHub()
+    {
+        UILobbyScene::RestoreDefaults();
+        hubNode = Spawn("010_Bundles/UI/Lobby/Hub");
+        hub = hubNode->GetComponentInChildren<UILobbyScene>();
+        windows = Spawn("010_Bundles/UI/Common/AllWindows");
+        world.RunFrames(3);
+    }
+
+    /// Through the door, which closes itself once its clip has played.
+    void EnterBase()
+    {
+        hub->OpenTitanframeLobby(true);
+        world.RunSeconds(3, 0.05f);
+    }
+
+    bool BaseShown() const { return hubNode->FindDescendant("RobotBase")->activeSelf(); }
+
+    Handle<UIPanelTitanframeHanger> Hanger() const
+    {
+        return UIWindowManager::Find<UIPanelTitanframeHanger>(WindowNames::TITANFRAME_HANGER_WINDOW_NAME);
+    }
+    Handle<UIPanelTitanframeLobby> Lobby() const
+    {
+        return UIWindowManager::Find<UIPanelTitanframeLobby>(WindowNames::TITANFRAME_LOBBY_WINDOW_NAME);
+    }
+    static bool IsShown(const Handle<UIFocusWindow>& window) { return window && window->node()->activeInHierarchy(); }
+
+    /// The robot whose model stands under a platform root, or 0.
+    static int RobotOn(const Handle<Node>& root)
+    {
+        int robot = 0;
+        for (int k = 0; k < root->childCount(); ++k) {
+            const auto model = root->GetChild(k)->GetComponent<ManagedObject>();
+            if (!model)
+                continue;
+            EXPECT_EQ(robot, 0) << "two models on " << root->name();
+            robot = model->poolName().find("Breakwater") != std::string::npos ? Breakwater : Hearthguard;
+        }
+        return robot;
+    }
+
+    static std::string Text(const std::string& className, const std::string& field)
+    {
+        const auto nodes = ByField(className, field).find();
+        if (nodes.IsEmpty())
+            return "(none)";
+        return nodes[0]->activeInHierarchy() ? nodes[0]->GetComponent<Label>()->text() : "(hidden)";
+    }
+
+    /// From the hangar to the robot lobby, and a tap on a robot's entry there.
+    void RideTo(int robot)
+    {
+        player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickTitanframeIcon"));
+        world.RunSeconds(0.8f, 0.05f);
+        ASSERT_TRUE(IsShown(Lobby()));
+        const auto name = robot == Hearthguard ? "Hearthguard" : "Breakwater";
+        player.Tap(InWindow(WindowNames::TITANFRAME_LOBBY_WINDOW_NAME, ByText(name)));
+    }
+
+    Handle<Node> hubNode;
+    Handle<UILobbyScene> hub;
+};
+
+TEST_F(RobotBase, TheDoorOpensTheHangarOnTheLeaderRobotAndTheBackButtonLeavesThroughIt)
+{
+    hub->OpenTitanframeLobby(true);
+    const auto door = UIWindowManager::Find<UIPopupTitanframeLobbyDoor>(WindowNames::POPUP_TITANFRAME_LOBBY_DOOR_NAME);
+    ASSERT_TRUE(IsShown(door));
+    EXPECT_FLOAT_EQ(door->closeDelay(), 2.4f);
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_FALSE(BaseShown()) << "the base changes behind the closed door";
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_TRUE(BaseShown());
+    ASSERT_TRUE(IsShown(Hanger()));
+    player.Screenshot("robots/base-door");
+    world.RunSeconds(1.5f, 0.05f);
+    EXPECT_FALSE(IsShown(door));
+
+    EXPECT_EQ(hub->LobbyMode(), LOBBY_MODE::TITANFRAME_HANGER);
+    EXPECT_EQ(Hanger()->titanframeInfo()->TitanframeId(), Hearthguard);
+    EXPECT_EQ(RobotOn(hub->TitanframeRootLeft()), Hearthguard);
+    EXPECT_EQ(Text("UIPanelTitanframeHanger", "m_txtTitanframeName"), "Hearthguard");
+    EXPECT_EQ(Text("UILobbyScene", "m_txtWindowTitle"), "HANGAR");
+    EXPECT_TRUE(hub->tfCamera()->localPosition() == UIPanelTitanframeHanger::CAM_POSITION);
+    player.Screenshot("robots/hangar-16x9");
+    Screen::Resize(720, 1280);
+    world.RunSeconds(0.2f, 0.05f);
+    player.Screenshot("robots/hangar-tall");
+    Screen::Resize(1024, 768);
+    world.RunSeconds(0.2f, 0.05f);
+    player.Screenshot("robots/hangar-4x3");
+    Screen::Resize(1280, 720);
+
+    // A second entry while the hangar is shown opens no door; a second tap on back is harmless.
+    player.Tap(ByMethod("UILobbyScene.OnClickBackButton"));
+    EXPECT_FALSE(IsShown(Hanger()));
+    world.RunSeconds(1, 0.05f);
+    EXPECT_FALSE(BaseShown());
+    EXPECT_EQ(hub->LobbyMode(), LOBBY_MODE::LOBBY_2D);
+    world.RunSeconds(2, 0.05f);
+    EXPECT_FALSE(IsShown(door));
+
+    // Coming back shows the robot held without asking again.
+    EnterBase();
+    EXPECT_EQ(Hanger()->titanframeInfo()->TitanframeId(), Hearthguard);
+    EXPECT_EQ(RobotOn(hub->TitanframeRootLeft()), Hearthguard);
+}
+
+TEST_F(RobotBase, TheLobbyListsOwnedRobotsByIdAndRidesTheRailToTheChosenOne)
+{
+    EnterBase();
+    RideTo(Breakwater);
+    // The list: both robots, the lower id first, the base's robot marked.
+    const auto items = Lobby()->node()->GetComponentsInChildren<UITitanframeLobbyItem>();
+    ASSERT_EQ(items.Count(), 2);
+    EXPECT_EQ(items[0]->titanframeInfo()->TitanframeId(), Breakwater);
+    EXPECT_FALSE(items[0]->node()->FindDescendant("Selected")->activeSelf());
+    EXPECT_TRUE(items[1]->node()->FindDescendant("Selected")->activeSelf());
+    EXPECT_TRUE(UIPanelTitanframeLobby::s_bIsMoveAnimation);
+    EXPECT_EQ(hub->LobbyMode(), LOBBY_MODE::TITANFRAME_LOBBY);
+    EXPECT_EQ(Text("UILobbyScene", "m_txtWindowTitle"), "ROBOTS");
+    EXPECT_EQ(Text("UITitanframeLobbyItem", "m_txtTitanframeName"), "Breakwater");
+
+    // The back button waits for the move, which a lower id takes to the left. In the lobby the hub's bar lies over
+    // the window's touch block; here the window lies over the hub, so the button is pressed in code.
+    world.RunSeconds(0.8f, 0.05f);
+    player.Screenshot("robots/rail-move");
+    hub->OnClickBackButton();
+    EXPECT_TRUE(IsShown(Lobby()));
+    EXPECT_EQ(RobotOn(hub->TitanframeRootLeft()), Breakwater);
+    EXPECT_EQ(RobotOn(hub->TitanframeRootRight()), Hearthguard);
+    EXPECT_EQ(Lobby()->basePosition(), BASE::RIGHT);
+    world.RunSeconds(2, 0.05f);
+    EXPECT_FALSE(UIPanelTitanframeLobby::s_bIsMoveAnimation);
+    EXPECT_FALSE(IsShown(Lobby()));
+    ASSERT_TRUE(IsShown(Hanger()));
+    EXPECT_EQ(Hanger()->titanframeInfo()->TitanframeId(), Breakwater);
+    EXPECT_TRUE(hub->TitanframeContainerRoot()->localPosition() == UIPanelTitanframeLobby::CONTAINER_ROOT_POS_LEFT);
+    player.Screenshot("robots/hangar-after-move");
+
+    // A higher id rides right: the shown robot keeps its platform and the new one takes the other.
+    RideTo(Hearthguard);
+    world.RunSeconds(3, 0.05f);
+    EXPECT_EQ(RobotOn(hub->TitanframeRootLeft()), Breakwater);
+    EXPECT_EQ(RobotOn(hub->TitanframeRootRight()), Hearthguard);
+    EXPECT_EQ(Lobby()->basePosition(), BASE::LEFT);
+    EXPECT_TRUE(hub->TitanframeContainerRoot()->localPosition() == UIPanelTitanframeLobby::CONTAINER_ROOT_POS_RIGHT);
+    EXPECT_EQ(Hanger()->titanframeInfo()->TitanframeId(), Hearthguard);
+
+    // The robot shown already: no ride, the hangar is back once the list has gone.
+    RideTo(Hearthguard);
+    world.RunSeconds(0.4f, 0.05f);
+    EXPECT_TRUE(IsShown(Hanger()));
+    EXPECT_FALSE(UIPanelTitanframeLobby::s_bIsMoveAnimation);
+    EXPECT_EQ(RobotOn(hub->TitanframeRootRight()), Hearthguard);
+
+    // Back from the lobby returns to the hangar, from the hangar out through the door.
+    player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickTitanframeIcon"));
+    world.RunSeconds(0.5f, 0.05f);
+    player.Tap(ByMethod("UILobbyScene.OnClickBackButton"));
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_TRUE(IsShown(Hanger()));
+    EXPECT_EQ(hub->LobbyMode(), LOBBY_MODE::TITANFRAME_HANGER);
+}
+
+TEST_F(RobotBase, ALogOutDuringARailMoveLeavesTheBackButtonAliveAfterTheNextLogin)
+{
+    EnterBase();
+    RideTo(Breakwater);
+    world.RunSeconds(0.5f, 0.05f);
+    ASSERT_TRUE(UIPanelTitanframeLobby::s_bIsMoveAnimation);
+
+    // The log-out takes the lobby's windows and hub with it, in the middle of the ride.
+    Destroy(hubNode);
+    Destroy(windows);
+    world.Step();
+    EXPECT_FALSE(UIPanelTitanframeLobby::s_bIsMoveAnimation);
+
+    StartHub();
+    EnterBase();
+    ASSERT_TRUE(IsShown(Hanger()));
+    player.Tap(ByMethod("UILobbyScene.OnClickBackButton"));
+    world.RunSeconds(3, 0.05f);
+    EXPECT_FALSE(IsShown(Hanger()));
+    EXPECT_FALSE(BaseShown());
+    EXPECT_EQ(hub->LobbyMode(), LOBBY_MODE::LOBBY_2D);
+}
+
+} // namespace
+} // namespace orvex
