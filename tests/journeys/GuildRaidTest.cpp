@@ -1,0 +1,169 @@
+#include "features/guild/GuildRaid.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/stage/cameras/FollowCamera.h"
+#include "features/guild/GuildManager.h"
+#include "modes/raid/RaidScene.h"
+#include "net/NetworkManager.h"
+#include "platform/device/Screen.h"
+#include "protocol/guild/GuildRaid.h"
+#include "server/core/Clock.h"
+#include "server/game/Guilds.h"
+#include "server/game/StartingAccounts.h"
+#include "state/AdventureDeck.h"
+#include "tests/support/GameContent.h"
+#include "tests/support/Journey.h"
+#include "tests/support/RawClient.h"
+#include "ui/WindowNames.h"
+
+namespace orvex {
+namespace {
+
+using PLAY_STATUS = RaidScene::PLAY_STATUS;
+using enum EGuildMemberGrade;
+using W = WindowNames;
+
+constexpr int Boss = 2;
+constexpr int64_t BossHealth = 400'000;
+constexpr int Slot = 1;
+/// What the other member's fight deals.
+constexpr int64_t TheirDamage = 23'456;
+
+void WaitForStatus(Driver& player, PLAY_STATUS status, float seconds = 30)
+{
+    player.WaitUntil(
+        ToText(status), [status] { return RaidScene::playStatus() == status; }, seconds);
+}
+
+/// The same moment on a squarer screen and on a tall one.
+void ScreenshotShapes(Driver& player, const std::string& name)
+{
+    player.Screenshot(name);
+    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "square"}, std::tuple{720, 1280, "tall"}}) {
+        Screen::Resize(width, height);
+        player.Step(2);
+        player.Screenshot(name + "-" + shape);
+    }
+    Screen::Resize(1280, 720);
+    player.Step(2);
+}
+
+/// The player's guild, founded two days ago, with the other player as a plain member and boss 2 opened in slot 1.
+int FoundRaidingGuild(server::Turn& turn, int64_t other)
+{
+    server::Guilds guilds(turn);
+    server::Guild guild;
+    guild.id = guilds.NextId();
+    guild.name = "Ember Wardens";
+    guild.type = int(EGuildType::EGT_PUBLIC_AUTH);
+    guild.createdTime = guild.masterChangeTime = turn.now - 2 * server::SecondsPerDay;
+    guild.members.Set(turn.account.number, {int(GUILD_MASTER), guild.createdTime, turn.now, 0});
+    guild.members.Set(other, {int(GUILD_MEMBER), guild.createdTime, turn.now, 0});
+    guild.raidStamina = 40;
+    guild.raids[Slot - 1].boss = Boss;
+    guild.raids[Slot - 1].endTime = turn.now + server::SecondsPerDay;
+    guild.raids[Slot - 1].health = BossHealth;
+    guilds.Save(guild);
+    turn.account.guild = guild.id;
+    turn.OtherPlayer(other).guild = guild.id;
+    return guild.id;
+}
+
+/// What the server keeps of the boss of slot 1, read in a turn of `reader`, which changes nothing.
+server::GuildRaidSlot RaidOf(LocalServer& server, int64_t reader, int guild)
+{
+    server::GuildRaidSlot slot;
+    server.Edit(reader, [&](server::Turn& turn) { slot = server::Guilds(turn).Get(guild).raids[Slot - 1]; });
+    return slot;
+}
+
+} // namespace
+
+/// Two members of a guild fight its raid boss: the other member's client is bypassed and sends its fight's start and
+/// end itself; the player fights on Auto under the raid's HUD, gives up from the pause panel and reads the result.
+/// Both see the boss's health fall by the sum of their damage.
+TEST_F(Journey, GuildRaid)
+{
+    PrepareReturningPlayer(EAccount::VETERAN);
+    RawClient other{server};
+    other.LogIn("second device");
+    server.Edit(other.number(), server::MakeVeteran);
+    int guild = 0;
+    server.Edit(userNumber, [&](server::Turn& turn) { guild = FoundRaidingGuild(turn, other.number()); });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    AnswerGreetings();
+    ASSERT_EQ(GuildManager::GuildGuid, guild);
+
+    // The other member's fight, through raw requests.
+    const auto start =
+        P_GUILD_RAID_START_REQ::CreateBuilder().SetGuildGuid(guild).SetRaidNo(Slot).SetMonsterId(Boss).AddKestrelList(
+            other.account().heroes.Keys().First());
+    ASSERT_EQ(other.Ask<P_GUILD_RAID_START_ACK>(start).MonsterCurrHp(), BossHealth);
+    const auto theirs = other.Ask<P_GUILD_RAID_END_ACK>(P_GUILD_RAID_END_REQ::CreateBuilder()
+                                                            .SetGuildGuid(guild)
+                                                            .SetRaidNo(Slot)
+                                                            .SetMonsterId(Boss)
+                                                            .SetDamage(TheirDamage)
+                                                            .SetPlayTime(50));
+    ASSERT_EQ(theirs.Result(), EResultCode::RC_SUCCESS);
+    ASSERT_EQ(theirs.MonsterCurrHp(), BossHealth - TheirDamage);
+
+    // The requests of the raid's board and its ready screen, with the player's team.
+    // TODO(features/guild): tap through the raid board and its ready screen once they are built.
+    NetworkManager::RequestGuildRaidInfo();
+    player.WaitUntil("the raid's bosses",
+                     [] { return static_cast<bool>(GuildManager::Instance()->GetRaidMonster(Slot)); });
+    const auto mission = AdventureDeck::GetDeck();
+    const auto team = AdventureDeck::GetDeck(AdventureDeck::DECK_NO::GUILD_RAID);
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
+        team->SetCharacter(slot, mission->GetCharacterId(slot));
+    NetworkManager::RequestGuildRaidStartReq(Slot, Boss, team);
+    WaitForScene(GameConstants::SCENE_NAME_RAID);
+    EXPECT_EQ(RaidScene::characterRaidBoss()->fCurHP.Value(), float(BossHealth - TheirDamage))
+        << "The fight starts from the health that the other member left";
+    WaitForStatus(player, PLAY_STATUS::APPEAR, 2);
+    player.Screenshot("journeys/guild-raid-appear");
+
+    // The back key does nothing while the boss drops in.
+    player.Back();
+    player.Step();
+    EXPECT_FALSE(player.Sees(ByMethod("UIPanelPause.OnClickQuit")));
+
+    WaitForStatus(player, PLAY_STATUS::FIGHTING);
+    const auto scene = RaidScene::currentRaidScene();
+    player.WaitUntil("some damage", [&] { return scene->dealtDamage() > 0; });
+    player.Wait(4);
+    // Between the close-ups on the heroes who cast a skill.
+    player.WaitUntil("the whole fight in view", [] {
+        return !ActorController::focusedActor() && FollowCamera::currentCamera()->cameraDistance() > 20;
+    });
+    ScreenshotShapes(player, "journeys/guild-raid-fight");
+
+    // Given up from the pause panel.
+    player.Tap(ByMethod("UIIngameHUD.OnClickOption"));
+    player.Screenshot("journeys/guild-raid-pause");
+    player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
+    player.WaitFor(ByText("Attempt over"));
+    const auto slot = RaidOf(server, other.number(), guild);
+    const int64_t ours = slot.damage.Get(userNumber);
+    EXPECT_GT(ours, 0);
+    EXPECT_EQ(slot.damage.Get(other.number()), TheirDamage);
+    EXPECT_EQ(slot.health, BossHealth - TheirDamage - ours) << "The health falls by the sum of both fights";
+    EXPECT_TRUE(player.Sees(ByText(Format("{0:n0}", ours)))) << "The result shows what the server counted";
+    EXPECT_EQ(GuildManager::Instance()->GetRaidMonster(Slot)->currentHp(), slot.health) << "As the player sees it";
+    ScreenshotShapes(player, "journeys/guild-raid-result");
+
+    // The other member sees it too.
+    const auto info = other.Ask<P_GUILD_RAID_INFO_ACK>(P_GUILD_RAID_INFO_REQ::CreateBuilder().SetGuildGuid(guild));
+    ASSERT_EQ(info.MonsterListCount(), 1);
+    EXPECT_EQ(info.GetMonsterList(0).CurrHp(), BossHealth - TheirDamage - ours);
+
+    // Back to the guild.
+    player.Tap(ByMethod("UIRaidPanel.OnClickExit"));
+    WaitForLobby();
+    player.WaitFor(ByWindow(W::GUILD_LOBBY_WINDOW_NAME));
+    EXPECT_EQ(RaidScene::raidNo(), 0);
+}
+
+} // namespace orvex
