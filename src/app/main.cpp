@@ -114,7 +114,8 @@ int main(int argc, char** argv)
     commandLine.AddOption("--settings", "FILE", options.settingsFile, "Addresses and keys; else config/local.json");
     commandLine.AddOption("--data-dir", "DIR", options.dataFolder, "Where the login, options and downloads are kept");
     commandLine.AddFlag("--log", options.logs, "Write the game's log to standard error");
-    commandLine.AddOption("--scene", "NAME", options.developerScene, DeveloperScenesHelp());
+    if (ORVEX_DEVELOPER_OPTIONS)
+        commandLine.AddOption("--scene", "NAME", options.developerScene, DeveloperScenesHelp());
     commandLine.AddFlag("--measure-startup", options.measureStartup,
                         "Print how long the login screen took to be drawn, and quit");
     if (const auto exitCode = commandLine.Parse(argc, argv))
