@@ -1,0 +1,176 @@
+#include "features/guild/GuildManager.h"
+#include "foundation/GameConstants.h"
+#include "modes/raid/RaidScene.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/SceneManager.h"
+#include "protocol/guild/GuildRaid.h"
+#include "screens/heroes/UIScrollKestrelList.h"
+#include "server/core/Clock.h"
+#include "server/game/Guilds.h"
+#include "server/game/StartingAccounts.h"
+#include "tests/support/GameContent.h"
+#include "tests/support/Journey.h"
+#include "tests/support/RawClient.h"
+#include "ui/WindowNames.h"
+
+namespace orvex {
+namespace {
+
+using enum EGuildMemberGrade;
+using W = WindowNames;
+
+constexpr auto OurGuild = "Lantern Keepers";
+/// Pyrelord Ablaze, the third boss of the raid table.
+constexpr int ChosenBoss = 3;
+constexpr auto ChosenBossName = "Pyrelord Ablaze";
+/// Longer than the wait between two readings of the guild, which the lobby's button respects.
+constexpr float GuildInfoWait = GuildManager::GUILD_INFO_INTERVAL + 1;
+
+/// The hub's guild tile, which may stand out of sight along the hub's strip.
+void TapGuildTile(Driver& player)
+{
+    player.ScrollTo(ByMethod("UILobbyScene.OnClickGuild"));
+    player.Tap(ByMethod("UILobbyScene.OnClickGuild"));
+}
+
+/// As the server keeps it; read in a turn of `reader`, which changes nothing.
+server::Guild ReadGuild(LocalServer& server, int64_t reader, int id)
+{
+    std::optional<server::Guild> found;
+    server.Edit(reader, [&](server::Turn& turn) { found = server::Guilds(turn).Find(id); });
+    return found.value();
+}
+
+/// The lobby asks for the guild's quest as it opens.
+// TODO(features/guild): the local server's rule for the guild quest; until it comes, its refusal is acknowledged.
+void AcknowledgeQuestRefusal(Driver& player)
+{
+    player.Wait(2);
+    if (player.Sees(ByText("Something went wrong. Please try again.")))
+        player.Tap(ByMethod("UIPopup.OnClickOkEvent"));
+}
+
+/// In the three shapes of screen, the usual one last.
+void ShootEachShape(Driver& player, const std::string& name)
+{
+    struct Shape {
+        int width, height;
+        const char* suffix;
+    };
+    for (const auto& [width, height, suffix] :
+         {Shape{1024, 768, "-4x3"}, Shape{720, 1280, "-9x16"}, Shape{1280, 720, ""}}) {
+        Screen::Resize(width, height);
+        player.Wait(0.5f);
+        player.Screenshot("journeys/" + name + suffix);
+    }
+}
+
+void SetGrade(LocalServer& server, int64_t editor, int id, int64_t member, EGuildMemberGrade grade)
+{
+    server.Edit(editor, [&](server::Turn& turn) {
+        server::Guilds guilds(turn);
+        server::Guild guild = guilds.Get(id);
+        guild.members[member].grade = int(grade);
+        guilds.Save(guild);
+    });
+}
+
+} // namespace
+
+/// The master of a guild two days old chooses a boss for its first raid slot by taps, while the other member's raw
+/// request to open one is refused. Made a plain member, the player finds the guild raid ranking on the lobby's first
+/// tab, sees the selection without the right to open, opens the ready screen of the boss, sets the raid team from the
+/// hero list and goes into the fight.
+TEST_F(Journey, GuildRaidBoard)
+{
+    PrepareReturningPlayer(EAccount::VETERAN);
+    RawClient other{server};
+    other.LogIn("second device");
+    server.Edit(other.number(), server::MakeVeteran);
+    int ours = 0;
+    server.Edit(userNumber, [&](server::Turn& turn) {
+        server::Guilds guilds(turn);
+        server::Guild guild;
+        guild.id = ours = guilds.NextId();
+        guild.name = OurGuild;
+        guild.type = int(EGuildType::EGT_PUBLIC_FREE);
+        guild.symbol = 5;
+        const int founded = turn.now - 2 * server::SecondsPerDay;
+        guild.createdTime = guild.masterChangeTime = founded;
+        guild.members.Set(userNumber, {int(GUILD_MASTER), founded, 0, 0});
+        guild.members.Set(other.number(), {int(GUILD_MEMBER), founded, 0, 0});
+        guild.raidStamina = 45;
+        turn.account.guild = guild.id;
+        turn.OtherPlayer(other.number()).guild = guild.id;
+        guilds.Save(guild);
+    });
+
+    // The master: the raid tab's board, an empty slot, the selection, a boss, and the guild pays 20 of its 45.
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    AnswerGreetings();
+
+    TapGuildTile(player);
+    player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText(OurGuild)));
+    AcknowledgeQuestRefusal(player);
+    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleRaid")));
+    player.WaitFor(ByText("No boss yet. Tap to choose one."));
+    player.Screenshot("journeys/guild-raid-empty");
+    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
+    player.WaitFor(ByText(ChosenBossName));
+    // The list keeps the table's order.
+    player.Tap(ByMethod("UIGuildRaidStageItem.OnClickItem").Shown()[ChosenBoss - 1]);
+    player.WaitFor(ByText("45/60"));
+    ShootEachShape(player, "guild-raid-select");
+    player.Tap(ByMethod("UIPanelGuildRaidSelect.OnClickRaidOpen"));
+    player.WaitUntil("the boss in slot 1",
+                     [&] { return ReadGuild(server, other.number(), ours).raids[0].boss == ChosenBoss; });
+    player.WaitFor(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
+    player.WaitFor(ByText(ChosenBossName));
+    EXPECT_EQ(ReadGuild(server, other.number(), ours).raidStamina, 25);
+    ShootEachShape(player, "guild-raid-board");
+
+    // The member's client is bypassed: the server refuses him the other slot all the same.
+    const auto open =
+        P_GUILD_RAID_OPEN_REQ::CreateBuilder().SetGuid(other.number()).SetGuildGuid(ours).SetRaidNo(2).SetMonsterId(1);
+    EXPECT_EQ(other.Ask<P_GUILD_RAID_OPEN_ACK>(open).Result(), EResultCode::RC_GUILD_AUTHORITY);
+
+    // The other player takes the guild over; the player reads it again as a plain member.
+    SetGrade(server, other.number(), ours, other.number(), GUILD_MASTER);
+    SetGrade(server, other.number(), ours, userNumber, GUILD_MEMBER);
+    player.Back();
+    player.Wait(GuildInfoWait);
+    TapGuildTile(player);
+    player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("Ironclad Vanguard")));
+    AcknowledgeQuestRefusal(player);
+    EXPECT_TRUE(player.Sees(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("1,200"))));
+    ShootEachShape(player, "guild-raid-ranking");
+
+    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleRaid")));
+    player.WaitFor(ByText(ChosenBossName));
+    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[1]);
+    player.WaitFor(ByMethod("UIPanelGuildRaidSelect.OnClickRaidOpen"));
+    EXPECT_TRUE(player.Sees(ByField("UIPanelGuildRaidSelect", "m_objRaidOpenBtnDisable"))) << "a member opens nothing";
+    player.Back();
+
+    // The ready screen of slot 1, its team from the hero list, and the fight.
+    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
+    player.WaitFor(ByMethod("UIPanelGuildRaidReady.OnClickStartRaid"));
+    ShootEachShape(player, "guild-raid-ready");
+    player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
+    player.WaitFor(ByWindow(W::TEAM_SETTING_WINDOW_NAME));
+    player.Wait(1);
+    const auto list = SceneManager::FindComponent<UIScrollKestrelList>();
+    ASSERT_TRUE(list && list->cards().Count() >= 2);
+    player.Tap(list->cards()[0]);
+    player.Tap(list->cards()[1]);
+    player.Screenshot("journeys/guild-raid-team");
+    player.Back();
+    player.WaitFor(ByMethod("UIPanelGuildRaidReady.OnClickStartRaid"));
+    player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickStartRaid"));
+    WaitForScene(GameConstants::SCENE_NAME_RAID);
+    EXPECT_TRUE(ReadGuild(server, other.number(), ours).raids[0].fighters.ContainsKey(userNumber));
+}
+
+} // namespace orvex
