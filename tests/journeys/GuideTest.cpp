@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "state/UserManager.h"
+#include "state/character/Character.h"
 #include "support/Journey.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
@@ -108,8 +109,35 @@ TEST_F(Journey, Guide)
     EXPECT_TRUE(TutorialLobby::s_bLobbyTutorialFinished);
     player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
     WaitForScene(GameConstants::SCENE_NAME_LOBBY);
+    player.Tap(player.WaitFor(InWindow(WindowNames::USER_LEVEL_UP_WINDOW_NAME, ByText("OK"))));
 
-    for (const auto kind : {TUTORIAL_KIND::GUIDE_QUEST, TUTORIAL_KIND::FIRST_MISSION, TUTORIAL_KIND::CLEAR_GRADE}) {
+    // Back home, a hero who can level up is shown the way: its card, the refinery, one level and its result.
+    WaitForHand(player, "", "OnClickKestrels", "level-heroes");
+    const int64_t heroUid = TutorialLobby::s_lTutorialTargetKestrelUid;
+    ASSERT_NE(heroUid, 0);
+    const int levelBefore = UserManager::GetCharacter(heroUid)->m_iLevel.Value();
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::CHARACTER_INVEN_WINDOW_NAME, "UIKestrelInvenItem.OnClickKestrel", "level-hero");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "OnClickExpRefinery", "level-button");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickSliderValueLevel(1)", "level-one");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickStartRefinery", "level-start");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::UPGRADE_RESULT_WINDOW_NAME, "UIPopupUpgrade.OnClickClose", "level-result");
+    EXPECT_EQ(UserManager::GetCharacter(heroUid)->m_iLevel.Value(), levelBefore + 1);
+    player.Tap(Hand);
+    WaitForHand(player, "", "UILobbyScene.OnClickBackButton", "level-back");
+    player.Tap(Hand);
+    player.WaitUntil("the hub", [] { return TutorialLobby::s_bLobbyTutorialFinished; });
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::CHARACTER_INVEN_WINDOW_NAME)));
+    server.Settle();
+    EXPECT_EQ(server.AccountOf(userNumber).heroes.Get(static_cast<int>(heroUid)).exp,
+              UserManager::GetCharacter(heroUid)->m_iExp.Value());
+
+    for (const auto kind : {TUTORIAL_KIND::GUIDE_QUEST, TUTORIAL_KIND::FIRST_MISSION, TUTORIAL_KIND::CLEAR_GRADE,
+                            TUTORIAL_KIND::KESTREL_LEVELUP}) {
         EXPECT_TRUE(UserManager::DidTutorialKind(kind)) << ToText(kind);
         server.Settle();
         EXPECT_NE(server.AccountOf(userNumber).tutorials & int64_t(kind), 0) << ToText(kind) << " on the server";

@@ -1,6 +1,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "foundation/GameConstants.h"
@@ -461,6 +462,13 @@ TEST_F(Journey, FirstPlay)
     player.Wait(2);
     player.Screenshot("first-play/home");
     player.Tap(InWindow(WindowNames::USER_LEVEL_UP_WINDOW_NAME, ByText("OK")));
+    // A hero who can level up is led through the refinery.
+    player.WaitFor(hand);
+    player.WaitUntil("the hero's level", [&] {
+        if (player.CanTap(hand))
+            player.Tap(hand);
+        return TutorialLobby::s_bLobbyTutorialFinished;
+    });
     // The guide's first step is done, and the guide shows it as soon as the lobby is in front.
     player.WaitFor(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME), 5);
     player.Screenshot("first-play/guide");

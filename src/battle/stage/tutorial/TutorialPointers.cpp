@@ -13,6 +13,7 @@
 #include "platform/ui/ScrollView.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UIWindowManager.h"
+#include "ui/widgets/UIKestrelIcon.h"
 
 namespace orvex {
 
@@ -38,7 +39,7 @@ REFLECT(UIMissionTutorialAutoScroll, Component)
 
 REFLECT(UITutorialGuidePointer, Component)
 {
-    FIELDS(m_szWindowName, m_szTarget, m_iIndex, m_fWaitSeconds, m_rectPointer, m_transBox);
+    FIELDS(m_szWindowName, m_szTarget, m_iIndex, m_bGuideHero, m_fWaitSeconds, m_rectPointer, m_transHand, m_transBox);
     METHODS(OnClickPointer, OnClickElsewhere);
 }
 
@@ -186,6 +187,13 @@ void CollectBound(Node& node, const std::string& call, List<Handle<Node>>& found
         CollectBound(node.childAt(i), call, found);
 }
 
+bool ShowsGuideHero(const Node& control)
+{
+    const int64_t hero = TutorialLobby::s_lTutorialTargetKestrelUid;
+    const auto icon = control.GetComponentInChildren<UIKestrelIcon>();
+    return hero != 0 && icon && (icon->IconKestrelID() & 0xffffffff) == (hero & 0xffffffff);
+}
+
 bool IsOnScreen(const Rect& rect)
 {
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
@@ -214,6 +222,8 @@ Handle<Node> UITutorialGuidePointer::FindTarget() const
         return nullptr;
     List<Handle<Node>> found;
     CollectBound(*root, m_szTarget, found);
+    if (m_bGuideHero)
+        found = found.FindAll([](const Handle<Node>& control) { return ShowsGuideHero(*control); });
     const Handle<Node> target = found.Get(m_iIndex);
     return target && IsOnScreen(Canvas::ScreenRectOf(*target)) ? target : nullptr;
 }
@@ -248,16 +258,23 @@ void UITutorialGuidePointer::Place(const Node& target)
     m_rectPointer->localScale(Vector3::one * pulse);
     SetActiveEx(m_rectPointer, true);
 
-    // The box leaves the control in sight: it stands at the top while the control is in the screen's lower half (screen
-    // pixels count from the bottom).
-    if (m_transBox) {
-        const bool lower = onScreen.center().y < Screen::height() / 2.0f;
+    // The box and the hand leave the control in sight: in the screen's lower half (screen pixels count from the
+    // bottom) the box stands at the top and the hand above the control.
+    const bool lower = onScreen.center().y < Screen::height() / 2.0f;
+    if (m_transHand) {
+        constexpr float HandOffset = 34;
         const float edge = lower ? 1.0f : 0.0f;
-        const Vector2 anchor{m_transBox->anchorMin().x, edge};
-        m_transBox->SetAnchors(anchor, {m_transBox->anchorMax().x, edge});
-        m_transBox->pivot({m_transBox->pivot().x, edge});
+        m_transHand->SetAnchors({0.5f, edge}, {0.5f, edge});
+        m_transHand->pivot({0.5f, 0.5f});
+        m_transHand->anchoredPosition({0, lower ? HandOffset : -HandOffset});
+        m_transHand->localRotation(Quaternion::Euler(0, 0, lower ? 180.0f : 0.0f));
+    }
+    if (m_transBox) {
         constexpr float TopRoom = 84;
         constexpr float BottomRoom = 24;
+        const float edge = lower ? 1.0f : 0.0f;
+        m_transBox->SetAnchors({m_transBox->anchorMin().x, edge}, {m_transBox->anchorMax().x, edge});
+        m_transBox->pivot({m_transBox->pivot().x, edge});
         m_transBox->anchoredPosition({m_transBox->anchoredPosition().x, lower ? -TopRoom : BottomRoom});
     }
 }

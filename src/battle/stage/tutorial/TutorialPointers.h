@@ -85,9 +85,13 @@ public:
     std::string m_szTarget;
     /// Which of the matching controls, in the order of the window's tree; a row of a list.
     int m_iIndex = 0;
+    /// Only the controls that show the tutorial's hero count, as its card in a list of heroes.
+    bool m_bGuideHero = false;
     /// Real seconds.
     float m_fWaitSeconds = 6;
     Handle<Node> m_rectPointer;
+    /// The hand inside it, which points up from below the control, or down from above one in the screen's lower half.
+    Handle<Node> m_transHand;
     /// The speech box, moved to the half of the screen that the control leaves free.
     Handle<Node> m_transBox;
 
