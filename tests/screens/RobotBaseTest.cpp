@@ -3,6 +3,7 @@
 #include "lobby/hub/UILobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "net/facade/Facade.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Label.h"
 #include "protocol/robot/Robot.h"
@@ -228,6 +229,150 @@ TEST_F(RobotBase, ALogOutDuringARailMoveLeavesTheBackButtonAliveAfterTheNextLogi
     EXPECT_FALSE(IsShown(Hanger()));
     EXPECT_FALSE(BaseShown());
     EXPECT_EQ(hub->LobbyMode(), LOBBY_MODE::LOBBY_2D);
+}
+
+/// The hangar on a fixed noon, far from the day's refill.
+class RobotHangar : public RobotBase {
+protected:
+    RobotHangar() { OrvexRPGNetwork::SetServerTime(Noon); }
+
+    static constexpr int Noon = 1781092800; // 2026-06-10 12:00
+    static int Now() { return ServerClock::CurrentTimeStamp(); }
+    Ref<TitanframeInfo> robot = UserManager::GetUserTitanframeInfo(Hearthguard);
+};
+
+TEST_F(RobotHangar, TheCountdownRunsToTheNextEnergyPointAndHidesAtFull)
+{
+    struct Case {
+        int energy;
+        int sincePoint;
+        const char* countdown;
+    };
+    EnterBase();
+    // The clock runs on between the fill and the countdown's first run, and the seconds left are cut to whole ones.
+    for (const auto& c : {Case{100, 0, "(hidden)"}, Case{60, 100, "13:19"}, Case{99, 898, "00:01"}}) {
+        SCOPED_TRACE(c.energy);
+        robot->SetTitanframeEnergy(c.energy);
+        robot->SetTitanframeEnergyTime(Now() - c.sincePoint);
+        Hanger()->InitWindow(robot);
+        world.Step();
+        EXPECT_EQ(Text("UIPanelTitanframeHanger", "m_txtEnergyTime"), c.countdown);
+        EXPECT_EQ(Hanger()->IsInvoking(&UIPanelTitanframeHanger::RefreshEnergy), c.energy < 100);
+    }
+    // At full the hidden countdown holds the zero clock.
+    robot->SetTitanframeEnergy(100);
+    Hanger()->InitWindow(robot);
+    EXPECT_EQ(ByField("UIPanelTitanframeHanger", "m_txtEnergyTime").find()[0]->GetComponent<Label>()->text(), "00:00");
+
+    // A point that has fallen due, which the state has not added yet, shows a whole wait. The state adds it within a
+    // second, so the countdown's step is called here at once.
+    robot->SetTitanframeEnergy(60);
+    Hanger()->InitWindow(robot);
+    robot->SetTitanframeEnergyTime(Now() - 1000);
+    Hanger()->RefreshEnergy();
+    EXPECT_EQ(Text("UIPanelTitanframeHanger", "m_txtEnergyTime"), "15:00");
+}
+
+TEST_F(RobotHangar, ARefillIsConfirmedThenPaidAndARefusedOneCanBeAskedAgainAtOnce)
+{
+    robot->SetTitanframeEnergy(40);
+    robot->SetTitanframeEnergyTime(Noon);
+    EnterBase();
+    const int crystals = UserManager::UserCrystal().Value();
+    EXPECT_EQ(Text("UIPanelTitanframeHanger", "m_txtChargePrice"), "30");
+    player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickEnergyCharge"));
+    EXPECT_TRUE(player.Sees(ByText("Charge Hearthguard for 30? It gains 50% energy. Charges so far: 0.")));
+    player.Screenshot("robots/hangar-refill");
+    player.Tap(ByMethod("OnClickYesEvent"));
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_EQ(robot->TitanframeEnergy(), 90);
+    EXPECT_EQ(robot->TitanframeChargeConut(), 1);
+    EXPECT_EQ(UserManager::UserCrystal().Value(), crystals - 30);
+    EXPECT_EQ(Text("UIPanelTitanframeHanger", "m_txtChargePrice"), "60");
+
+    // The server refuses: its message, and the button answers the next tap.
+    facade::DeliverOffline(
+        P_TITANFRAME_ENERGY_CHARGE_ACK::CreateBuilder().SetResult(EResultCode::RC_ENOUGH_TITANFRAME_ENERGY).Build());
+    world.RunSeconds(0.1f, 0.05f);
+    ASSERT_TRUE(player.Sees(ByText("The robot's energy is full.")));
+    player.Tap(ByMethod("OnClickOkEvent"));
+    player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickEnergyCharge"));
+    EXPECT_TRUE(player.Sees(ByText("Charge Hearthguard for 60? It gains 50% energy. Charges so far: 1.")));
+}
+
+TEST_F(RobotHangar, AnUpgradeThatEndsWhileShownUncoversCollectAllWhichLevelsThePartUp)
+{
+    const auto weapon = robot->GetPartsTypeByEquipParts(TitanframeInfo::PARTS_TYPE(1));
+    ASSERT_TRUE(weapon);
+    EnterBase();
+    weapon->SetUpgradeTime(Now() - 58, Now() + 2);
+    UserManager::AddUpgradeParts(weapon->PartsId());
+    Hanger()->InitWindow(robot);
+    const auto cover = ByField("UIPanelTitanframeHanger", "m_objAllUpgradeDisable").find()[0];
+    EXPECT_TRUE(cover->activeSelf());
+    EXPECT_EQ(Text("UIPanelTitanframeHanger", "m_txtTitanframeUpgradeInfo"), "1 / 12");
+    world.RunSeconds(3, 0.05f);
+    EXPECT_FALSE(cover->activeSelf());
+    EXPECT_TRUE(Hanger()->node()->FindDescendant("Part1")->FindDescendant("Ended")->activeSelf());
+    EXPECT_FALSE(Hanger()->node()->FindDescendant("Part2")->FindDescendant("Ended")->activeSelf());
+
+    const int level = weapon->PartsLevel();
+    player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickAllUpgrade"));
+    player.Tap(ByMethod("OnClickYesEvent"));
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_EQ(weapon->PartsLevel(), level + 1);
+    EXPECT_EQ(UserManager::PartsEnchantCount(), 0);
+    EXPECT_TRUE(cover->activeSelf());
+    EXPECT_TRUE(IsShown(UIWindowManager::Find<UIFocusWindow>(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME)));
+
+    // Twelve upgrades over all robots fill the counter.
+    for (const int robotId : {Hearthguard, Breakwater}) {
+        for (int slot = 1; slot <= 6; ++slot)
+            UserManager::AddUpgradeParts(robotId + 100 + slot);
+    }
+    Hanger()->InitWindow(robot);
+    EXPECT_EQ(Text("UIPanelTitanframeHanger", "m_txtTitanframeUpgradeInfo"), "12 / 12");
+}
+
+TEST_F(RobotHangar, AnEntryBringsItsRobotsEnergyUpToDateAndMarksItsPartUpgrades)
+{
+    // Yesterday's energy is refilled by the day's reset before the entry shows it.
+    const auto other = UserManager::GetUserTitanframeInfo(Breakwater);
+    other->SetTitanframeEnergy(30);
+    other->SetTitanframeEnergyTime(Noon - 86'400);
+    const auto weapon = robot->GetPartsTypeByEquipParts(TitanframeInfo::PARTS_TYPE(1));
+    const auto armor = robot->GetPartsTypeByEquipParts(TitanframeInfo::PARTS_TYPE(2));
+    weapon->SetUpgradeTime(Noon - 60, Noon + 600);
+    armor->SetUpgradeTime(Noon - 600, Noon - 1);
+    EnterBase();
+    player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickTitanframeIcon"));
+    world.RunSeconds(0.8f, 0.05f);
+    const auto items = Lobby()->node()->GetComponentsInChildren<UITitanframeLobbyItem>();
+    ASSERT_EQ(items.Count(), 2);
+    const auto shown = [](const Handle<UITitanframeLobbyItem>& item, const char* mark) {
+        return item->node()->FindDescendant(mark)->activeSelf();
+    };
+    EXPECT_EQ(items[0]->node()->FindDescendant("Energy")->GetComponentInChildren<Label>()->text(), "100%");
+    EXPECT_FALSE(shown(items[0], "Upgrading"));
+    EXPECT_FALSE(shown(items[0], "Upgraded"));
+    EXPECT_TRUE(shown(items[1], "Upgrading"));
+    EXPECT_TRUE(shown(items[1], "Upgraded"));
+    EXPECT_EQ(UITitanframeLobbyItem::GetBigIconPath(Hearthguard),
+              "010_Bundles/UI/Lobby/Robots/Lobby/tf_lobby_303200000.png");
+    EXPECT_EQ(UITitanframeLobbyItem::GetBigIconPath(999), "");
+    player.Screenshot("robots/lobby-16x9");
+    Screen::Resize(720, 1280);
+    world.RunSeconds(0.2f, 0.05f);
+    player.Screenshot("robots/lobby-tall");
+    Screen::Resize(1024, 768);
+    world.RunSeconds(0.2f, 0.05f);
+    player.Screenshot("robots/lobby-4x3");
+
+    // Three entries or fewer never move the arrows.
+    Lobby()->OnChangeScrollView({0, 0});
+    Lobby()->OnChangeScrollView({1, 0});
+    EXPECT_FALSE(Lobby()->node()->FindDescendant("Prev")->activeSelf());
+    EXPECT_FALSE(Lobby()->node()->FindDescendant("Next")->activeSelf());
 }
 
 } // namespace
