@@ -1,6 +1,7 @@
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
+#include "screens/heroes/UIPanelKestrelShop.h"
 #include "screens/heroes/UIPopupUpgrade.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/team/UIKestrelDeck.h"
@@ -8,16 +9,23 @@
 #include "server/game/Turn.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/SeriesData.h"
 #include "tests/support/Journey.h"
 #include "tests/support/PlayerState.h"
+#include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/UIKestrelIcon.h"
 
 namespace orvex {
 namespace {
 
 constexpr int ExpGem = 1006;
+/// Sold in the hero shop.
+constexpr int ShopHero = 103250000;
+/// What the first levels of a skill take.
+constexpr int SkillBook = 500050001;
 /// The series shown first in the book.
 constexpr int FirstSeries = 32;
 
@@ -35,7 +43,9 @@ Handle<UIPanelCharacterInfo> InfoScreen()
 } // namespace
 
 /// A veteran opens a hero from the team screen, upgrades and evolves it, steps to the next hero and back, levels it in
-/// the refinery, is refused an upgrade without gold, and finds all of it again after a fresh login.
+/// the refinery and a skill in its popup, is refused an upgrade without gold, and finds all of it again after a fresh
+/// login; then claims a book reward, buys a hero in the hero shop, draws in the piece draw, and looks at a hero of the
+/// league's reward choice.
 TEST_F(Journey, Heroes)
 {
     PrepareReturningPlayer();
@@ -43,12 +53,23 @@ TEST_F(Journey, Heroes)
         for (auto& [id, hero] : turn.account.heroes) {
             hero.evolution = 2;
             hero.step = 3;
+            // Past the level that the second level of a skill asks for.
+            hero.exp = std::max(hero.exp, 2000);
             turn.account.items.Set(turn.tables["CONTENT_KESTREL"].Get(id).Int("m_iKestrelPieceID"), 40);
         }
         turn.account.items.Set(ExpGem, 300);
+        turn.account.items.Set(SkillBook, 10);
         // The first series' heroes are all gathered, so its book quest waits for its reward.
         turn.RaiseQuests("KESTREL_COLLECT_SERIES_COUNT", 5, FirstSeries);
         turn.account.gold = 500'000;
+        // A hero of the hero shop that is still to be bought.
+        if (turn.account.leader != ShopHero) {
+            turn.account.heroes.Remove(ShopHero);
+            for (auto& [serial, orb] : turn.account.orbs) {
+                if (orb.wearer == ShopHero)
+                    orb.wearer = 0;
+            }
+        }
     });
     Launch();
     WaitForLobby();
@@ -114,6 +135,31 @@ TEST_F(Journey, Heroes)
     server.Settle();
     EXPECT_EQ(server.AccountOf(userNumber).heroes[heroId].exp, hero->m_iExp);
 
+    // The first skill a level up, from its popup.
+    player.WaitUntil("the hero info again", [] { return InfoScreen()->isFocused(); });
+    const auto skillLevels = [&] {
+        std::vector<int> levels;
+        for (int slot = 0; slot < hero->m_iSkillLevel.Count(); ++slot)
+            levels.push_back(hero->GetActiveSkillLevelBySkillIndex(slot));
+        return levels;
+    };
+    const std::vector<int> skillsBefore = skillLevels();
+    player.Tap(ByMethod("UIPanelCharacterInfo.OnClickSkill(0)"));
+    player.WaitUntil("the skill", [] { return IsShown(WindowNames::SKILL_INFO_WINDOW_NAME); });
+    player.Wait(0.5f);
+    player.Screenshot("heroes/journey-skill");
+    player.Tap(ByMethod("UIPopupSkillInfo.OnClickUpgrade"));
+    player.WaitUntil("the skill's level", [&] { return skillLevels() != skillsBefore; });
+    player.Wait(0.5f);
+    player.Screenshot("heroes/journey-skill-up");
+    std::vector<int> skillsAfter = skillsBefore;
+    const int raised = int(std::ranges::mismatch(skillsBefore, skillLevels()).in1 - skillsBefore.begin());
+    ++skillsAfter[raised];
+    EXPECT_EQ(skillLevels(), skillsAfter) << "one skill, one level";
+    server.Settle();
+    EXPECT_EQ(server.AccountOf(userNumber).heroes[heroId].skills[raised - 1], skillsAfter[raised]);
+    player.Back();
+
     // Without the gold an upgrade is refused on the spot and nothing changes.
     player.WaitUntil("the hero info again", [] { return InfoScreen()->isFocused(); });
     UserManager::UserGold().Value(0);
@@ -162,6 +208,91 @@ TEST_F(Journey, Heroes)
     player.Screenshot("heroes/journey-book-claimed");
     EXPECT_TRUE(UserManager::IsQuestComplete(collect));
     EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+    player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    // Back through the inventory to the hub.
+    player.Back();
+    player.WaitUntil("the inventory again", [] {
+        return UIWindowManager::Find<UIPanelCharacterInven>(WindowNames::CHARACTER_INVEN_WINDOW_NAME)->isFocused();
+    });
+    player.Back();
+
+    // The hub's hero shop sells a hero not owned yet; the reward shows it, and its card opens it.
+    const Target heroShop = ByMethod("UILobbyScene.OnClickKestrelShop");
+    player.ScrollTo(heroShop);
+    player.Tap(heroShop);
+    player.WaitUntil("the hero shop", [] { return IsShown(WindowNames::KESTREL_SHOP_WINDOW_NAME); });
+    player.Wait(0.5f);
+    player.Screenshot("heroes/journey-shop");
+    const auto rows = ByMethod("UIKestrelShopItem.OnClickPurchase").Shown();
+    const int forSale = rows.FindIndex([](const Handle<Node>& button) {
+        const auto row = button->GetComponentInParent<UIKestrelShopItem>();
+        return row && row->kestrelData() && !UserManager::GetCharacterID(row->kestrelData()->TID);
+    });
+    ASSERT_GE(forSale, 0) << "every hero of the shop is owned";
+    const int bought = rows[forSale]->GetComponentInParent<UIKestrelShopItem>()->kestrelData()->TID;
+    const int crystalsBefore = server.AccountOf(userNumber).crystals;
+    player.Tap(rows[forSale]);
+    player.Tap(ByMethod("OnClickYesEvent"));
+    player.WaitUntil("the new hero", [&] { return bool(UserManager::GetCharacterID(bought)); });
+    player.Wait(1);
+    player.Screenshot("heroes/journey-shop-bought");
+    EXPECT_TRUE(server.AccountOf(userNumber).heroes.ContainsKey(bought));
+    EXPECT_LT(server.AccountOf(userNumber).crystals, crystalsBefore);
+    player.Tap(InWindow(WindowNames::KESTREL_REWARD_POPUP_NAME, ByText("OK")));
+    player.Back();
+
+    // The piece draw of the special shop: bought, its first ball taken for nothing and the next for crystals.
+    player.ScrollTo(ByText("Special shop"));
+    player.Tap(ByText("Special shop"));
+    player.Tap(ByText("Summons"));
+    player.Tap(Target("the piece draw's buy button", [] {
+        const auto buttons = ByMethod("UIShopChestItem.OnClick").Shown();
+        return buttons.IsEmpty() ? List<Handle<Node>>{} : List<Handle<Node>>{buttons.First()};
+    }));
+    player.Tap(InWindow(WindowNames::ITEM_SET_LIST_WINDOW_NAME, ByMethod("UIPopupItemSetList.OnClickBuyItem")));
+    player.WaitFor(ByWindow(WindowNames::PIECE_GACHA_POPUP_NAME));
+    player.Wait(1);
+    player.Screenshot("heroes/journey-piece-draw");
+    const auto ball = [](int i) { return ByField("UIPopupPieceGacha", "m_arGachaObjects", i); };
+    const auto takeBall = [&](int i) {
+        player.Tap(ball(i));
+        player.Tap(ByMethod("UIPopupPieceGacha.OnClickGetReward"));
+    };
+    takeBall(0);
+    player.WaitFor(ByField("UIPopupPieceGacha", "m_objResult"));
+    player.Screenshot("heroes/journey-piece-draw-first");
+    player.Tap(InWindow(WindowNames::PIECE_GACHA_POPUP_NAME, ByText("OK")));
+    const int crystalsBeforePick = server.AccountOf(userNumber).crystals;
+    takeBall(1);
+    player.Tap(ByMethod("OnClickYesEvent"));
+    player.WaitFor(ByField("UIPopupPieceGacha", "m_objResult"));
+    player.Screenshot("heroes/journey-piece-draw-second");
+    player.Tap(InWindow(WindowNames::PIECE_GACHA_POPUP_NAME, ByText("OK")));
+    server.Settle();
+    EXPECT_LT(server.AccountOf(userNumber).crystals, crystalsBeforePick);
+    player.Tap(ByMethod("UIPopupPieceGacha.OnClickClose"));
+    player.Back();
+    EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+
+    // A hero of the league's reward choice opens for a look, and closing it goes back to the league.
+    player.ScrollTo(ByText("League"));
+    player.Tap(ByText("League"));
+    player.WaitFor(ByWindow(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME));
+    player.Wait(1);
+    const auto rewardCards = UIWindowManager::Find<UIFocusWindow>(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME)
+                                 ->GetComponentsInChildren<UIKestrelIcon>()
+                                 .FindAll([&](const Handle<UIKestrelIcon>& card) {
+                                     return card->node()->activeInHierarchy() && player.CanTap(card);
+                                 });
+    ASSERT_FALSE(rewardCards.IsEmpty());
+    player.Hold(rewardCards[0], 1);
+    player.WaitUntil("the reward's hero", [] { return IsShown(WindowNames::CHARACTER_WINDOW_NAME); });
+    player.Wait(0.5f);
+    player.Screenshot("heroes/journey-reward-hero");
+    EXPECT_EQ(InfoScreen()->shownKestrel()->charID(), rewardCards[0]->KestrelID());
+    player.Back();
+    player.WaitUntil("the league", [] { return !IsShown(WindowNames::CHARACTER_WINDOW_NAME); });
+    player.Screenshot("heroes/journey-reward-hero-closed");
 }
 
 } // namespace orvex

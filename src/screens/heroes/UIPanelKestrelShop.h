@@ -27,6 +27,7 @@ public:
     void OnClickKestrelInfo();
 
     const Ref<const ShopBMData>& product() const { return m_shopBMData; }
+    const Ref<const KestrelData>& kestrelData() const { return m_kestrelData; }
 
 private:
     Ref<const ShopBMData> m_shopBMData;
