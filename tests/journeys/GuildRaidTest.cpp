@@ -3,12 +3,14 @@
 #include "battle/stage/cameras/FollowCamera.h"
 #include "features/guild/GuildManager.h"
 #include "modes/raid/RaidScene.h"
-#include "net/NetworkManager.h"
 #include "platform/device/Screen.h"
+#include "platform/scene/SceneManager.h"
 #include "protocol/guild/GuildRaid.h"
+#include "screens/heroes/UIScrollKestrelList.h"
 #include "server/core/Clock.h"
 #include "server/game/Guilds.h"
 #include "server/game/StartingAccounts.h"
+#include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
@@ -68,6 +70,12 @@ int FoundRaidingGuild(server::Turn& turn, int64_t other)
     return guild.id;
 }
 
+/// As the raid board shows a boss's health.
+std::string HealthText(int64_t health)
+{
+    return std::to_string(health) + "/" + std::to_string(BossHealth);
+}
+
 /// What the server keeps of the boss of slot 1, read in a turn of `reader`, which changes nothing.
 server::GuildRaidSlot RaidOf(LocalServer& server, int64_t reader, int guild)
 {
@@ -79,8 +87,9 @@ server::GuildRaidSlot RaidOf(LocalServer& server, int64_t reader, int guild)
 } // namespace
 
 /// Two members of a guild fight its raid boss: the other member's client is bypassed and sends its fight's start and
-/// end itself; the player fights on Auto under the raid's HUD, gives up from the pause panel and reads the result.
-/// Both see the boss's health fall by the sum of their damage.
+/// end itself; the player goes from the hub's raid tile through the guild's raid board, the slot's ready screen and the
+/// raid team into the fight, plays it on Auto under the raid's HUD, gives up from the pause panel, reads the result and
+/// goes back to the board. Both see the boss's health fall by the sum of their damage.
 TEST_F(Journey, GuildRaid)
 {
     PrepareReturningPlayer(EAccount::VETERAN);
@@ -109,16 +118,21 @@ TEST_F(Journey, GuildRaid)
     ASSERT_EQ(theirs.Result(), EResultCode::RC_SUCCESS);
     ASSERT_EQ(theirs.MonsterCurrHp(), BossHealth - TheirDamage);
 
-    // The requests of the raid's board and its ready screen, with the player's team.
-    // TODO(features/guild): tap through the raid board and its ready screen once they are built.
-    NetworkManager::RequestGuildRaidInfo();
-    player.WaitUntil("the raid's bosses",
-                     [] { return static_cast<bool>(GuildManager::Instance()->GetRaidMonster(Slot)); });
-    const auto mission = AdventureDeck::GetDeck();
-    const auto team = AdventureDeck::GetDeck(AdventureDeck::DECK_NO::GUILD_RAID);
-    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
-        team->SetCharacter(slot, mission->GetCharacterId(slot));
-    NetworkManager::RequestGuildRaidStartReq(Slot, Boss, team);
+    // From the hub's raid tile to the guild's raid board, where the other member's damage shows, then to the slot's
+    // ready screen and the raid team, which takes the first five heroes of the list.
+    player.ScrollTo(ByMethod("UILobbyScene.OnClickGuildRaid"));
+    player.Tap(ByMethod("UILobbyScene.OnClickGuildRaid"));
+    player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText(HealthText(BossHealth - TheirDamage))));
+    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
+    player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
+    player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+    player.Wait(1);
+    const auto list = SceneManager::FindComponent<UIScrollKestrelList>();
+    ASSERT_TRUE(list && list->cards().Count() >= AdventureDeck::SIZE);
+    for (int card = 0; card < AdventureDeck::SIZE; ++card)
+        player.Tap(list->cards()[card]);
+    player.Screenshot("journeys/guild-raid-team");
+    player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
     WaitForScene(GameConstants::SCENE_NAME_RAID);
     EXPECT_EQ(RaidScene::characterRaidBoss()->fCurHP.Value(), float(BossHealth - TheirDamage))
         << "The fight starts from the health that the other member left";
@@ -131,6 +145,10 @@ TEST_F(Journey, GuildRaid)
     EXPECT_FALSE(player.Sees(ByMethod("UIPanelPause.OnClickQuit")));
 
     WaitForStatus(player, PLAY_STATUS::FIGHTING);
+    // The team screen left the heroes to the player's hands; the HUD hands them back to Auto.
+    if (!SceneObject::IsAutoPlay())
+        player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
+    EXPECT_TRUE(SceneObject::IsAutoPlay());
     const auto scene = RaidScene::currentRaidScene();
     player.WaitUntil("some damage", [&] { return scene->dealtDamage() > 0; });
     player.Wait(4);
@@ -159,11 +177,12 @@ TEST_F(Journey, GuildRaid)
     ASSERT_EQ(info.MonsterListCount(), 1);
     EXPECT_EQ(info.GetMonsterList(0).CurrHp(), BossHealth - TheirDamage - ours);
 
-    // Back to the guild.
+    // Back to the guild's raid board, which shows the health that both left.
     player.Tap(ByMethod("UIRaidPanel.OnClickExit"));
     WaitForLobby();
-    player.WaitFor(ByWindow(W::GUILD_LOBBY_WINDOW_NAME));
+    player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText(HealthText(slot.health))));
     EXPECT_EQ(RaidScene::raidNo(), 0);
+    player.Screenshot("journeys/guild-raid-board");
 }
 
 } // namespace orvex

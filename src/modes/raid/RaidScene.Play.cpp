@@ -82,6 +82,7 @@ void RaidScene::OnDestroy()
     EngineManager::onSceneLoaded.Remove(this, &RaidScene::OnSceneLoaded);
     EngineManager::onLogOut.Remove(this, &RaidScene::OnLogOut);
     onPlayStatus.Remove(this, &RaidScene::OnPlayStatus);
+    ClearRaid();
 }
 
 void RaidScene::OnLogOut()

@@ -1,6 +1,7 @@
 #include "modes/raid/UIRaidPanel.h"
 
 #include "foundation/ExtensionMethods.h"
+#include "foundation/SoundManager.h"
 #include "foundation/StringData.h"
 #include "hud/HudContext.h"
 #include "hud/meter/UIPanelDmgMeter.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "protocol/guild/GuildRaid.h"
+#include "startup/EngineManager.h"
 #include "tables/records/guild/GuildRaidData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/widgets/UIRewardIcon.h"
@@ -32,6 +34,10 @@ REFLECT(UIRaidPanel, Component)
 }
 
 namespace {
+
+constexpr auto BgmCleared = "010_Bundles/Sound/BGM/11 BGM_STAGE_CLEAR_00.wav";
+constexpr auto BgmFailed = "010_Bundles/Sound/BGM/12 BGM_STAGE_FAIL_00.wav";
+constexpr float MusicChangeSeconds = 1;
 
 int64_t LargestStep(const GuildRaidData& raid)
 {
@@ -119,6 +125,10 @@ void UIRaidPanel::OnResultGuildRaid(const P_GUILD_RAID_END_ACK& endInfo, int64_t
         return;
     m_objResultScreen->SetActive(true);
     const bool isCleared = !endInfo.HasMonsterCurrHp() || endInfo.MonsterCurrHp() <= 0;
+    EngineManager::baseTimeScale.Value(1.0f);
+    EngineManager::ApplyGameSpeed();
+    if (SoundManager::IsInstantiated())
+        SoundManager::Instance()->ChangeBGM(isCleared ? BgmCleared : BgmFailed, MusicChangeSeconds, true);
     const std::optional<S_REWARD> reward =
         endInfo.HasDamageReward() ? std::optional(endInfo.DamageReward()) : std::nullopt;
     if (isCleared) {
