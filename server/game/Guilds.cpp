@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Text.h"
+#include "protocol/guild/GuildQuest.h"
 #include "server/core/Clock.h"
 #include "server/game/StartingAccounts.h"
 
@@ -10,9 +11,29 @@ namespace orvex::server {
 using enum EResultCode;
 using enum EGuildMemberGrade;
 
+REFLECT(GuildActionTally)
+{
+    FIELDS(weekNo, weekCount, totalCount);
+}
+
 REFLECT(GuildMembership)
 {
-    FIELDS(grade, joinTime, attendanceTime, vote, raidRevivalTime, raidPaidRevivals);
+    FIELDS(grade, joinTime, attendanceTime, vote, raidRevivalTime, raidPaidRevivals, actions);
+}
+
+REFLECT(GuildQuestProgress)
+{
+    FIELDS(number, count, state, cancelTime);
+}
+
+REFLECT(GuildQuestPeriod)
+{
+    FIELDS(id, endTime, isAnnounced, quests, points, totalPoint, paidSteps);
+}
+
+REFLECT(GuildTradeRequest)
+{
+    FIELDS(itemId, endTime, given, collected, givers);
 }
 
 REFLECT(GuildBuffPurchase)
@@ -29,7 +50,17 @@ REFLECT(Guild)
 {
     FIELDS(id, name, type, symbol, joinExp, intro, notice, country, createdTime, masterChangeTime, members);
     FIELDS(applicants, invitations, refusals, attendanceDay, todayAttendance, yesterdayAttendance, impeachEndTime);
-    FIELDS(raidStamina, raidTopScore, raidDay, raidDayScore, raids, raidActivateTimes, buffs);
+    FIELDS(raidStamina, raidTopScore, raidDay, raidDayScore, raids, raidActivateTimes, buffs, quest, trades, actions);
+}
+
+void GuildActionTally::Count(int now)
+{
+    const int week = WeekNumberOf(now);
+    if (weekNo != week)
+        weekCount = 0;
+    weekNo = week;
+    ++weekCount;
+    ++totalCount;
 }
 
 int64_t Guild::MasterNumber() const
@@ -204,6 +235,12 @@ void Guilds::RequireGrade(const Guild& guild, int64_t player, EGuildMemberGrade 
     Require(guild.Grade(player) <= static_cast<int>(lowest), RC_GUILD_AUTHORITY);
 }
 
+void Guilds::RequireOpenContents(const Guild& guild, int64_t player, int now)
+{
+    const auto* member = guild.members.Find(player);
+    Require(member && now - member->joinTime >= SecondsPerDay, RC_24_HOUR_AFTER_GUILD_JOIN);
+}
+
 void Guilds::Admit(Guild& guild, Account& player, int now)
 {
     Require(player.guild == 0, RC_ALREADY_JOIN_GUILD);
@@ -279,6 +316,76 @@ S_GUILD_BASIC_INFO BasicInfoOf(const Guild& guild)
         .SetMemberCount(guild.members.Count())
         .SetMaxMemberCount(Guild::MaxMembers)
         .Build();
+}
+
+int WeekNumberOf(int now)
+{
+    return now / (7 * SecondsPerDay);
+}
+
+void CountAction(Guild& guild, int64_t member, EGuildMemberStatisticsAction action, int now)
+{
+    if (auto* membership = guild.members.Find(member))
+        membership->actions.GetOrAdd(static_cast<int>(action)).Count(now);
+}
+
+void CountAction(Guild& guild, EGuildStatisticsAction action, int now)
+{
+    guild.actions.GetOrAdd(static_cast<int>(action)).Count(now);
+}
+
+GuildQuestPeriod& CurrentQuestPeriod(Guild& guild, const Turn& turn)
+{
+    GuildQuestPeriod& period = guild.quest;
+    if (period.id != 0 && period.endTime > turn.now)
+        return period;
+    const List<Row>& periods = turn.tables["Guild_Quest_Data"].rows();
+    if (periods.IsEmpty())
+        return period = {};
+    // The periods of the table take their turns, a week each when their terms add up to one.
+    const Row row = periods[WeekNumberOf(turn.now) % periods.Count()];
+    const int length = std::max(1, row.Int("m_iPlayingData") + row.Int("m_iConfirmData") + row.Int("m_iBreakData"));
+    const int weekStart = StartOfWeek(turn.now);
+    period = {.id = row.id(), .endTime = weekStart + ((turn.now - weekStart) / length + 1) * length};
+    for (const Row quest : turn.tables["Guild_Quest_List"].Where("m_iId", row.id()))
+        period.quests.Add({.number = quest.Int("m_iSubId"), .state = static_cast<int>(EQuestState::QUEST_WAIT)});
+    return period;
+}
+
+GuildQuestProgress* StartedQuest(GuildQuestPeriod& period)
+{
+    const int index = period.quests.FindIndex(
+        [](const GuildQuestProgress& quest) { return quest.state == static_cast<int>(EQuestState::QUEST_START); });
+    return index < 0 ? nullptr : &period.quests[index];
+}
+
+void AdvanceGuildQuest(Turn& turn, const List<int>& team)
+{
+    if (turn.account.guild == 0)
+        return;
+    Guilds guilds(turn);
+    auto guild = guilds.Find(turn.account.guild);
+    if (!guild || !guild->members.ContainsKey(turn.account.number))
+        return;
+    GuildQuestPeriod& period = CurrentQuestPeriod(*guild, turn);
+    GuildQuestProgress* started = StartedQuest(period);
+    if (!started)
+        return;
+    const int combinedId = period.CombinedId(started->number);
+    const Row row = turn.tables["Guild_Quest_List"].Find(combinedId);
+    if (!row || started->count >= row.Int("m_iQuestCount"))
+        return;
+    const int hero = row.Int("m_iKestrelId");
+    if (hero != 0 && bool(turn.tables["CONTENT_KESTREL"].Find(hero)) && !team.Contains(hero))
+        return;
+    ++started->count;
+    guilds.Save(*guild);
+    const auto push = P_GUILD_QUEST_CHANGED_INFO::CreateBuilder()
+                          .SetId(combinedId)
+                          .SetTotalPoint(period.totalPoint)
+                          .SetUpdateCount(1);
+    for (const int64_t member : guild->members.Keys())
+        turn.PushTo(member, push.Build());
 }
 
 } // namespace orvex::server

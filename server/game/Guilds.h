@@ -9,6 +9,16 @@
 
 namespace orvex::server {
 
+/// How often somebody did one thing: in the week numbered `weekNo`, and in all.
+struct GuildActionTally {
+    static void Describe(Type<GuildActionTally>& type);
+    void Count(int now);
+
+    int weekNo = 0;
+    int weekCount = 0;
+    int totalCount = 0;
+};
+
 struct GuildMembership {
     static void Describe(Type<GuildMembership>& type);
 
@@ -21,6 +31,8 @@ struct GuildMembership {
     /// The member's last raid revival, free or paid, and the paid ones on that server day.
     int raidRevivalTime = 0;
     int raidPaidRevivals = 0;
+    /// By `EGuildMemberStatisticsAction`.
+    Dictionary<int, GuildActionTally> actions;
 };
 
 struct GuildBuffPurchase {
@@ -50,6 +62,48 @@ struct GuildRaidSlot {
     Dictionary<int64_t, int64_t> damage;
     /// The members in a fight against this boss, with when it began. A fight ends once, with its damage.
     Dictionary<int64_t, int> fighters;
+};
+
+/// One quest of the period, by its number in the period's set.
+struct GuildQuestProgress {
+    static void Describe(Type<GuildQuestProgress>& type);
+
+    int number = 0;
+    int count = 0;
+    /// An `EQuestState`.
+    int state = 0;
+    int cancelTime = 0;
+};
+
+/// The guild's quests of one period of "Guild_Quest_Data".
+struct GuildQuestPeriod {
+    static void Describe(Type<GuildQuestPeriod>& type);
+
+    /// The key of a quest in "Guild_Quest_List".
+    int CombinedId(int number) const { return id * 1000 + number; }
+
+    int id = 0;
+    int endTime = 0;
+    /// The first member to read the period announces it in the chat.
+    bool isAnnounced = false;
+    List<GuildQuestProgress> quests;
+    /// Each member's points, by user number.
+    Dictionary<int64_t, int> points;
+    int totalPoint = 0;
+    /// The reward steps that the members have been sent.
+    List<int> paidSteps;
+};
+
+/// A member's request for units of an item, which the other members give one at a time.
+struct GuildTradeRequest {
+    static void Describe(Type<GuildTradeRequest>& type);
+
+    int itemId = 0;
+    int endTime = 0;
+    int given = 0;
+    int collected = 0;
+    /// Who gave how many since the last collection.
+    Dictionary<int64_t, int> givers;
 };
 
 struct Guild {
@@ -101,6 +155,11 @@ struct Guild {
     /// By boss: when it may be opened again, its last raid's end and its cool time after it.
     Dictionary<int, int> raidActivateTimes;
     List<GuildBuffPurchase> buffs;
+    GuildQuestPeriod quest;
+    /// By the requester's user number.
+    Dictionary<int64_t, GuildTradeRequest> trades;
+    /// By `EGuildStatisticsAction`.
+    Dictionary<int, GuildActionTally> actions;
 };
 
 /// The group's guilds. The first use in a group founds the sample guilds of the made-up players.
@@ -120,6 +179,8 @@ public:
     Guild Mine(int requested) const;
     /// Refuses a member below that grade (a higher number).
     static void RequireGrade(const Guild& guild, int64_t player, EGuildMemberGrade lowest);
+    /// A member's first day in a guild keeps him from its activities.
+    static void RequireOpenContents(const Guild& guild, int64_t player, int now);
 
     /// Makes the player a plain member, and drops the applications and invitations that were waiting for him.
     void Admit(Guild& guild, Account& player, int now);
@@ -142,5 +203,19 @@ S_GUILD_BASIC_INFO BasicInfoOf(const Guild& guild);
 void RollRaidDay(Guild& guild, int now);
 /// Adds each defeated boss's score to the day's once, after the day has rolled. Every raid rule runs it first.
 void SettleRaids(Guild& guild, const Turn& turn);
+
+/// Weeks of the statistics, counted from 1970.
+int WeekNumberOf(int now);
+/// Counts an action for the member and, where it has a guild-wide counterpart, for the guild.
+void CountAction(Guild& guild, int64_t member, EGuildMemberStatisticsAction action, int now);
+void CountAction(Guild& guild, EGuildStatisticsAction action, int now);
+/// The guild's current period of quests, begun afresh once the last one has ended. Periods follow each other from
+/// each Monday. Empty when the tables have none.
+GuildQuestPeriod& CurrentQuestPeriod(Guild& guild, const Turn& turn);
+/// The guild's current quest; null when none is started.
+GuildQuestProgress* StartedQuest(GuildQuestPeriod& period);
+/// A mission won by the player counts for his guild's started quest, which tells the members. `team` holds the ids of
+/// the heroes who fought, if the mission was fought.
+void AdvanceGuildQuest(Turn& turn, const List<int>& team);
 
 } // namespace orvex::server

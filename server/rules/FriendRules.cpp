@@ -2,6 +2,7 @@
 #include "protocol/common/MakeReward.h"
 #include "protocol/social/Friend.h"
 #include "protocol/social/Visit.h"
+#include "server/game/Guilds.h"
 #include "server/game/Rules.h"
 #include "server/game/Social.h"
 #include "server/game/WireRecords.h"
@@ -172,10 +173,20 @@ P_USER_VISIT_TOWER_INFO_ACK DescribePlayersTower(Turn& turn, const P_USER_VISIT_
 /// A guild keeps its members' weekly records; a player outside any guild has none.
 P_USER_VISIT_GUILD_INFO_ACK DescribeMembersRecord(Turn& turn, const P_USER_VISIT_GUILD_INFO_REQ& request)
 {
-    constexpr int SecondsInWeek = 7 * 24 * 3600;
-    Require(Visited(turn, request.UserGuid()).guild != 0, RC_NOT_GUILD_USER);
-    // TODO(features/guild): the member's counts of each action, once guilds keep them.
-    return Success<P_USER_VISIT_GUILD_INFO_ACK>().SetCurrWeekNo(turn.now / SecondsInWeek).Build();
+    const int guildId = Visited(turn, request.UserGuid()).guild;
+    Require(guildId != 0, RC_NOT_GUILD_USER);
+    const auto guild = Guilds(turn).Find(guildId);
+    const auto* member = guild ? guild->members.Find(request.UserGuid()) : nullptr;
+    Require(member != nullptr, RC_NOT_GUILD_USER);
+    auto reply = Success<P_USER_VISIT_GUILD_INFO_ACK>();
+    for (const auto& [action, tally] : member->actions) {
+        reply.AddStatisticList(P_USER_VISIT_GUILD_INFO_ACK::Types::S_STATISTICS_INFO::CreateBuilder()
+                                   .SetAction(static_cast<EGuildMemberStatisticsAction>(action))
+                                   .SetTotalCount(tally.totalCount)
+                                   .SetWeekCount(tally.weekCount)
+                                   .SetWeekNo(tally.weekNo));
+    }
+    return reply.SetCurrWeekNo(WeekNumberOf(turn.now)).Build();
 }
 
 RULES(ListFriends, RecommendFriends, SearchPlayer, AskForFriendship, AnswerRequest, DeleteFriend, SendFriendPoints,

@@ -497,6 +497,8 @@ P_GUILD_ATTENDANCE_ACK Attend(Turn& turn, const P_GUILD_ATTENDANCE_REQ& request)
     Require(mine.attendanceTime < guild.attendanceDay, RC_ALREADY_GUILD_ATTENDANCE);
     mine.attendanceTime = turn.now;
     ++guild.todayAttendance;
+    CountAction(guild, turn.account.number, EGuildMemberStatisticsAction::GMSA_ATTEND, turn.now);
+    CountAction(guild, EGuildStatisticsAction::GSA_ATTEND, turn.now);
     guild.raidStamina = std::min(MostRaidStamina, guild.raidStamina + 1);
 
     Row tier;
@@ -553,7 +555,7 @@ P_GUILD_MASTER_IMPEACH_VOTE_ACK VoteOnMaster(Turn& turn, const P_GUILD_MASTER_IM
     return reply.Build();
 }
 
-/// The buffs that members bought and that still run. A player without a guild has none.
+/// The buffs that members bought and that still run, each once with its last end. A player without a guild has none.
 P_GUILD_BUFF_INFO_ACK ListGuildBuffs(Turn& turn, const P_GUILD_BUFF_INFO_REQ& request)
 {
     auto reply = Success<P_GUILD_BUFF_INFO_ACK>();
@@ -561,12 +563,14 @@ P_GUILD_BUFF_INFO_ACK ListGuildBuffs(Turn& turn, const P_GUILD_BUFF_INFO_REQ& re
         return reply.Build();
     Guilds guilds(turn);
     const Guild guild = guilds.Mine(request.GuildGuid());
+    Dictionary<int, int> ends;
     for (const GuildBuffPurchase& buff : guild.buffs) {
         if (buff.endTime > turn.now)
-            reply.AddBuffList(
-                P_GUILD_BUFF_INFO_ACK::Types::S_GUILD_BUFF::CreateBuilder().SetBuffId(buff.id).SetBuffEndTime(
-                    buff.endTime));
+            ends.Set(buff.id, std::max(ends.Get(buff.id), buff.endTime));
     }
+    for (const auto& [id, end] : ends)
+        reply.AddBuffList(
+            P_GUILD_BUFF_INFO_ACK::Types::S_GUILD_BUFF::CreateBuilder().SetBuffId(id).SetBuffEndTime(end));
     return reply.Build();
 }
 

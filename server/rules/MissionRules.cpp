@@ -2,6 +2,7 @@
 #include "protocol/mission/Mission.h"
 #include "protocol/robot/RobotMission.h"
 #include "server/game/Battles.h"
+#include "server/game/Guilds.h"
 #include "server/game/Rules.h"
 
 namespace orvex::server {
@@ -189,8 +190,11 @@ Reply End(Turn& turn, const Request& request)
     Require(Kind == ROBOT || request.Difficult() != Hell, RC_NOT_EXIST_MAP);
     Mission mission(turn, Kind, request.MapId(), request.Difficult());
     auto reply = Success<Reply>();
-    if (request.IsWin())
+    if (request.IsWin()) {
         Report(reply, mission.PayAndWin(GradeOfWin(request.ClearGrade())));
+        if (Kind == ADVENTURE)
+            AdvanceGuildQuest(turn, TeamOf(request));
+    }
     reply.SetMapId(request.MapId()).SetDifficult(request.Difficult());
     return reply.SetIsWin(request.IsWin()).SetClearGrade(request.ClearGrade()).Build();
 }
@@ -200,6 +204,8 @@ Reply Sweep(Turn& turn, const Request& request)
 {
     auto reply = Success<Reply>();
     Report(reply, Mission(turn, Kind, request.MapId(), request.Difficult()).Sweep());
+    if (Kind == ADVENTURE)
+        AdvanceGuildQuest(turn, {});
     return reply.SetMapId(request.MapId()).SetDifficult(request.Difficult()).Build();
 }
 
@@ -257,6 +263,7 @@ P_HELL_MISSION_END_ACK EndHellMission(Turn& turn, const P_HELL_MISSION_END_REQ& 
     if (request.IsWin()) {
         Require(mission.hasEntryLeft(), RC_NOT_ENOUGH_ENTRY_COUNT);
         Report(reply, mission.Win(GradeOfWin(request.ClearGrade())));
+        AdvanceGuildQuest(turn, TeamOf(request));
     }
 
     Gauge& energy = turn.OwnedRobot(request.TitanframeId()).energy;

@@ -46,4 +46,16 @@ void GuildBuffInfo::AddHistory(std::string_view userNick, int endTime)
     m_lstLog.Add({std::string(userNick), endTime, buffPeriodSec()});
 }
 
+bool GuildBuffInfo::RemoveHistory(std::string_view userNick, int endTime)
+{
+    const DateTime end = VornDefines::GetDateTime(endTime);
+    for (int index = m_lstLog.Count() - 1; index >= 0; --index) {
+        if (m_lstLog[index].Is(userNick, end)) {
+            m_lstLog.RemoveAt(index);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace orvex

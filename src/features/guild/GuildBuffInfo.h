@@ -17,6 +17,10 @@ public:
     std::string dateEnd() const { return makeTimeString(m_dateEnd); }
     /// Nothing for a buyer who has left the guild.
     const std::optional<std::string>& userNick() const { return m_szUserNick; }
+    bool Is(std::string_view userNick, DateTime dateEnd) const
+    {
+        return m_szUserNick == userNick && m_dateEnd == dateEnd;
+    }
 
 private:
     DateTime m_dateEnd;
@@ -49,6 +53,8 @@ public:
     const List<GuildBuffLog>& logList() const { return m_lstLog; }
     void AddHistory(const Ref<GuildMember>& member, int endTime);
     void AddHistory(std::string_view userNick, int endTime);
+    /// The latest purchase of that buyer and end. False when there is none.
+    bool RemoveHistory(std::string_view userNick, int endTime);
     void ClearHistory() { m_lstLog.Clear(); }
 
 private:

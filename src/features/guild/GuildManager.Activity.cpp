@@ -14,8 +14,7 @@ bool GuildManager::IsAttendanceToday() const
     return !ServerClock::IsDailyRefresh(m_dateMyAttendance);
 }
 
-// TODO(features/guild): the attendance reward popup of the guild lobby (UIPopupGuildAttendInfo, "GUILD_ATTEND_INFO")
-// shows each tier of the guild attendance table against the count of today's attendances.
+// The attendance reward popup reads yesterday's count, which decides the tier of today's reward.
 void GuildManager::RefreshAttendanceCount()
 {
     if (!ServerClock::IsDailyRefresh(m_dateAttendanceCheck))

@@ -50,8 +50,6 @@ void GuildManager::addGuildBuff(std::string_view buffBuyUserNick, int buffID, in
 {
     if (const auto buff = StartBuff(buffID, endTime)) {
         buff->AddHistory(buffBuyUserNick, endTime);
-        // TODO(features/guild): the buff tab of the guild lobby (UIPanelGuildBuff, with its icons and history lines)
-        // listens to this and refreshes the history when the buff is the selected one.
         onGuildBuffHistroy.Raise(buff);
     }
 }
@@ -61,13 +59,18 @@ void GuildManager::ReceiveGuildBuffInfo(const P_GUILD_BUFF_INFO_ACK& ack)
     const auto announced = std::exchange(m_announcedPurchases, {});
     ClearGuildBuffInfo();
     m_fNextGuildBuffInfoRealTime = Time::realTime() + GUILD_BUFF_INFO_INTERVAL;
-    for (const auto& buff : ack.BuffListList()) {
-        const AnnouncedPurchase* purchase = announced.Find(buff.BuffId());
-        if (purchase && purchase->endTime == buff.BuffEndTime())
-            addGuildBuff(purchase->buyer, buff.BuffId(), buff.BuffEndTime());
-        else
-            StartBuff(buff.BuffId(), buff.BuffEndTime());
+    validateGuildBuffDic();
+    // The list holds: a purchase that was only announced, and that it does not show, goes from the history.
+    for (const AnnouncedPurchase& purchase : announced) {
+        const bool isListed = ack.BuffListList().Exists([&](const auto& buff) {
+            return buff.BuffId() == purchase.buffId && buff.BuffEndTime() == purchase.endTime;
+        });
+        const auto buff = m_dicGuildBuffInfo.Get(purchase.buffId);
+        if (!isListed && buff && buff->RemoveHistory(purchase.buyer, purchase.endTime))
+            onGuildBuffHistroy.Raise(buff);
     }
+    for (const auto& buff : ack.BuffListList())
+        StartBuff(buff.BuffId(), buff.BuffEndTime());
 }
 
 void GuildManager::ReceivedGuildBuffBuy(const P_GUILD_BUFF_BUY_ACK& ack)
@@ -83,9 +86,10 @@ void GuildManager::ReceivedGuildBuffAdd(const P_CHAT_GUILD_COMMAND& command)
         !dicGuildBuffInfoEnumerator().ContainsKey(command.BuffId()))
         return;
 
-    // At most one request a buff is under way, however often a member repeats the command.
-    const bool isAsked = m_announcedPurchases.ContainsKey(command.BuffId());
-    m_announcedPurchases.Set(command.BuffId(), {std::string(command.Nick()), command.EndTime()});
+    // At most one request is under way, however often members repeat the command.
+    const bool isAsked = !m_announcedPurchases.IsEmpty();
+    m_announcedPurchases.Add({command.BuffId(), std::string(command.Nick()), command.EndTime()});
+    addGuildBuff(command.Nick(), command.BuffId(), command.EndTime());
     if (!isAsked)
         NetworkManager::RequestGuildBuffInfo();
 }

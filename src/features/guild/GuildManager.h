@@ -434,8 +434,8 @@ public:
     bool RefreshGuildBuffList();
     void ReceiveGuildBuffInfo(const P_GUILD_BUFF_INFO_ACK& ack);
     void ReceivedGuildBuffBuy(const P_GUILD_BUFF_BUY_ACK& ack);
-    /// Any member can say anything in the chat, so a purchase announced there only counts once the game server's list
-    /// confirms it.
+    /// Any member can say anything in the chat, so a purchase announced there holds only until the game server's next
+    /// list, which it asks for.
     void ReceivedGuildBuffAdd(const P_CHAT_GUILD_COMMAND& command);
     void SetGuildBuffHistory(const List<S_GUILD_BUFF_LOG>& lstLogs);
     void ClearGuildBuffInfo();
@@ -443,6 +443,7 @@ public:
 
 private:
     struct AnnouncedPurchase {
+        int buffId = 0;
         std::string buyer;
         int endTime = 0;
     };
@@ -453,8 +454,8 @@ private:
     void addGuildBuff(std::string_view buffBuyUserNick, int buffID, int endTime);
 
     Dictionary<int, Ref<GuildBuffInfo>> m_dicGuildBuffInfo;
-    /// By buff id, until the next list arrives.
-    Dictionary<int, AnnouncedPurchase> m_announcedPurchases;
+    /// Until the next list arrives.
+    List<AnnouncedPurchase> m_announcedPurchases;
     float m_fNextGuildBuffInfoRealTime = 0;
 
     // ---- Trade ----

@@ -3,6 +3,9 @@
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildMember.h"
 #include "features/guild/GuildTradeReqMemberInfo.h"
+#include "features/guild/screens/UIGuildTradeReqItem.h"
+#include "features/guild/screens/UIPanelGuildLobby.h"
+#include "features/guild/screens/UIPopupGuildTradeItemReq.h"
 #include "foundation/StringData.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Format.h"
@@ -316,13 +319,21 @@ void UIPopupItemInfo::RefreshGuildTradeButtonState(const Ref<GuildMember>& myMem
         return;
     m_reqGuildTrade.goDisableLock->SetActive(blocked);
     m_reqGuildTrade.disableNextReqRemainTime->SetActive(!blocked);
-    // TODO(features/guild): the countdown UIGuildTradeNextReqRemainTime, InitReqItemInfo(myReqInfo, false).
+    if (!blocked)
+        m_reqGuildTrade.disableNextReqRemainTime->InitReqItemInfo(myReqInfo, false);
 }
 
 void UIPopupItemInfo::OnClickRequestGuildTrade()
 {
-    // TODO(features/guild): UIPopupGuildTradeItemReq::OpenItemReqQuestPopup(m_iItemID, on OK): open "GUILD_LOBBY" on
-    // its trade tab, close this popup with the base close and close "EQUIP_INFO".
+    UIPopupGuildTradeItemReq::OpenItemReqQuestPopup(m_iItemID, {this, &UIPopupItemInfo::OnConfirmRequestGuildTrade});
+}
+
+void UIPopupItemInfo::OnConfirmRequestGuildTrade()
+{
+    if (const auto lobby = UIWindowManager::Open<UIPanelGuildLobby>(WindowNames::GUILD_LOBBY_WINDOW_NAME))
+        lobby->OnToggleTrade(true);
+    UIPopupWindowBase::OnClickClose();
+    UIWindowManager::Close(WindowNames::EQUIP_INFO_WINDOW_NAME);
 }
 
 void UIPopupItemInfo::SetupVisitOtherUser(bool isVisitOtherUser)

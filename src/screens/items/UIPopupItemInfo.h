@@ -8,6 +8,7 @@ namespace orvex {
 
 class GuildMember;
 class GuildTradeMyReqInfo;
+class UIGuildTradeNextReqRemainTime;
 class ItemData;
 class Label;
 class Slider;
@@ -29,7 +30,7 @@ public:
         Handle<Node> btnReqGuildTrade;
         Handle<Node> goDisableRoot;
         Handle<Node> goDisableLock;
-        Handle<Node> disableNextReqRemainTime;
+        Handle<UIGuildTradeNextReqRemainTime> disableNextReqRemainTime;
     };
 
     /// A need below 1 shows the item for its own sake. An id that the table lacks changes nothing else.
@@ -45,6 +46,8 @@ public:
     void OnClickMaterial(int iItemID, int iNeedAmount);
     void OnClickFindItem();
     void OnClickRequestGuildTrade();
+    /// The trade request was asked for: the guild's lobby shows the trade in this popup's place.
+    void OnConfirmRequestGuildTrade();
     void OnEventEscape() override;
     void OnClickClose() override;
 

@@ -111,7 +111,7 @@ TEST_F(GuildManagerTest, TheQuestTermsAreCountedBackFromThePeriodsEnd)
     }
 }
 
-TEST_F(GuildManagerTest, ABuffAnnouncedInTheChatOnlyCountsOnceTheServerListsIt)
+TEST_F(GuildManagerTest, ABuffAnnouncedInTheChatHoldsUntilTheServersNextList)
 {
     AddRow<GuildBuffData>(1);
     Join(GuildInfo()
@@ -131,7 +131,8 @@ TEST_F(GuildManagerTest, ABuffAnnouncedInTheChatOnlyCountsOnceTheServerListsIt)
 
     guild->ReceivedGuildBuffAdd(command.SetEndTime(Now() + Day).Build());
     guild->ReceivedGuildBuffAdd(command.Build());
-    EXPECT_FALSE(buff->isBuffApplied());
+    EXPECT_EQ(buff->GetRemainSeconds(), Day);
+    EXPECT_EQ(buff->logList().Count(), 3);
     EXPECT_EQ(TakeRequests(), Requests{PID_GUILD_BUFF_INFO_REQ});
     guild->ReceiveGuildBuffInfo(list);
     EXPECT_EQ(buff->GetRemainSeconds(), Hour);

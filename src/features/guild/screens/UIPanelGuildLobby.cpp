@@ -2,8 +2,11 @@
 
 #include "features/guild/screens/UIGuildRaidRankItem.h"
 #include "features/guild/screens/UIPanelGuildMember.h"
+#include "features/guild/screens/UIPanelGuildQuest.h"
+#include "features/guild/screens/UIPopupGuildAttendInfo.h"
 #include "features/guild/screens/UIPopupGuildCreate.h"
 #include "features/guild/screens/UIPopupGuildRequestList.h"
+#include "features/guild/screens/UIPopupGuildReward.h"
 #include "features/shop/UIPanelShop.h"
 #include "foundation/DefineData.h"
 #include "foundation/ExtensionMethods.h"
@@ -476,7 +479,7 @@ void UIPanelGuildLobby::OnToggleMember(bool isOn)
 
 void UIPanelGuildLobby::OnToggleTrade(bool isOn)
 {
-    // TODO(features/guild): the trade screen (UIPanelGuildTrade) in the trade tab's content.
+    // The content is the trade screen, which asks for the requests as it is shown.
     if (isOn)
         EnableToggleContent(EToggleType::TRADE);
 }
@@ -502,7 +505,9 @@ void UIPanelGuildLobby::OnToggleQuest(bool isOn)
 {
     if (!isOn)
         return;
-    // TODO(features/guild): UIPanelGuildQuest::InitQuestInfo() on the quest screen among the quest tab's children.
+    const Handle<Node> content = m_arrToggleContents.Get(int(EToggleType::QUEST));
+    if (const auto quest = content ? content->GetComponentInChildren<UIPanelGuildQuest>(true) : nullptr)
+        quest->InitQuestInfo();
     if (HasGuild())
         Guild()->RefreshGuildQuest();
     EnableToggleContent(EToggleType::QUEST);
@@ -510,7 +515,7 @@ void UIPanelGuildLobby::OnToggleQuest(bool isOn)
 
 void UIPanelGuildLobby::OnToggleBuff(bool isOn)
 {
-    // TODO(features/guild): the buff screen (UIPanelGuildBuff) in the buff tab's content.
+    // The content is the buff screen, which asks for the buffs as it is shown.
     if (isOn)
         EnableToggleContent(EToggleType::BUFF);
 }
@@ -584,12 +589,14 @@ void UIPanelGuildLobby::OnClickAttendance()
 
 void UIPanelGuildLobby::OnClickAttendanceHelp()
 {
-    // TODO(features/guild): open "GUILD_ATTEND_INFO" (UIPopupGuildAttendInfo) and fill it.
+    if (const auto popup = UIWindowManager::Open<UIPopupGuildAttendInfo>(WindowNames::GUILD_ATTEND_INFO_WINDOW_NAME))
+        popup->InitAttendInfo();
 }
 
 void UIPanelGuildLobby::OnClickReward()
 {
-    // TODO(features/guild): open "GUILD_QUEST_REWARD" and UIPopupGuildReward::InitGuildQuestRewardInfo().
+    if (const auto popup = UIWindowManager::Open<UIPopupGuildReward>(WindowNames::GUILD_QUEST_REWARD))
+        popup->InitGuildQuestRewardInfo();
 }
 
 } // namespace orvex
