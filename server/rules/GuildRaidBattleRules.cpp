@@ -84,10 +84,12 @@ P_GUILD_RAID_END_ACK EndRaid(Turn& turn, const P_GUILD_RAID_END_REQ& request)
     const int64_t dealt = std::min(request.Damage(), slot.health);
     slot.health -= dealt;
     slot.damage.GetOrAdd(turn.account.number) += dealt;
+    CountAction(guild, turn.account.number, EGuildMemberStatisticsAction::GMSA_RAID_TRY, turn.now);
     reply.SetResult(RC_SUCCESS).SetMonsterCurrHp(slot.health);
     if (const List<S_REWARD> reward = GrantDamageReward(turn, raid, dealt); !reward.IsEmpty())
         reply.SetDamageReward(reward.First());
     if (slot.IsDefeated()) {
+        CountAction(guild, EGuildStatisticsAction::GSA_RAID_CLEAR, turn.now);
         MailClearRewards(turn, guild, slot, raid);
         SettleRaids(guild, turn);
     }
