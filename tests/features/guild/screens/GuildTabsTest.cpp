@@ -299,6 +299,7 @@ TEST_F(GuildTabs, TheItemPopupListsTheGradesAndAsksBeforeARequest)
     player.Screenshot("guild/trade-items");
 
     player.Tap(InWindow("GUILD_LOBBY", ByMethod("UIItemIcon.OnClickItem")));
+    player.Screenshot("guild/trade-ask");
     player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
     const auto sent = QueuedRequests::TakeOf<P_GUILD_EXCHANGE_REQUEST_REQ>();
     ASSERT_EQ(sent.size(), 1u);
