@@ -1,6 +1,14 @@
 #include "battle/stage/cutscenes/TransformationCutSceneManager.h"
+#include "lobby/hub/UILobbyScene.h"
+#include "platform/device/Screen.h"
 #include "screens/robots/UIPanelTitanframe.h"
+#include "screens/robots/UIPanelTitanframeHanger.h"
+#include "screens/robots/UIPanelTitanframeLobby.h"
+#include "screens/robots/UIPanelTitanframePartsUpgrade.h"
+#include "screens/robots/UIPopupTitanframePartsUpgrade.h"
+#include "screens/robots/UIPopupTitanframeSkillInfo.h"
 #include "screens/robots/UITitanframeItem.h"
+#include "screens/robots/UITitanframePartsSlot.h"
 #include "server/game/Turn.h"
 #include "state/UserManager.h"
 #include "tests/support/Journey.h"
@@ -12,6 +20,65 @@ namespace orvex {
 namespace {
 
 constexpr int Hearthguard = 303200000, Breakwater = 302700000;
+constexpr int HearthguardWeapon = 303200101, HearthguardPlating = 303200102;
+/// Hearthguard comes back from a mission with this much.
+constexpr int SpentEnergy = 40;
+
+using LOBBY_MODE = UILobbyScene::LOBBY_MODE;
+
+const Target HubBack = ByMethod("UILobbyScene.OnClickBackButton");
+
+template <class Window>
+Handle<Window> Shown(const char* name)
+{
+    const auto window = UIWindowManager::Find<Window>(name);
+    return window && window->node()->activeInHierarchy() ? window : nullptr;
+}
+
+Handle<UIPanelTitanframeHanger> Hangar()
+{
+    return Shown<UIPanelTitanframeHanger>(WindowNames::TITANFRAME_HANGER_WINDOW_NAME);
+}
+
+int HangarRobot()
+{
+    const auto hangar = Hangar();
+    return hangar && hangar->titanframeInfo() ? hangar->titanframeInfo()->TitanframeId() : 0;
+}
+
+Handle<UIPanelTitanframeLobby> RobotLobby()
+{
+    return Shown<UIPanelTitanframeLobby>(WindowNames::TITANFRAME_LOBBY_WINDOW_NAME);
+}
+
+Handle<UIPanelTitanframePartsUpgrade> PartWindow()
+{
+    return Shown<UIPanelTitanframePartsUpgrade>(WindowNames::TITANFRAME_PARTS_WINDOW_NAME);
+}
+
+bool IsResultShown()
+{
+    return bool(Shown<UIPopupTitanframePartsUpgrade>(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME));
+}
+
+/// The same moment on a squarer screen and on a tall one.
+void ScreenshotShapes(Driver& player, const std::string& name)
+{
+    player.Screenshot(name);
+    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "square"}, std::tuple{720, 1280, "tall"}}) {
+        Screen::Resize(width, height);
+        player.Step(2);
+        player.Screenshot(name + "-" + shape);
+    }
+    Screen::Resize(1280, 720);
+    player.Step(2);
+}
+
+LOBBY_MODE LobbyMode()
+{
+    const auto hub = UILobbyScene::lobbySceneUI();
+    return hub ? hub->LobbyMode() : LOBBY_MODE::NONE;
+}
 
 Handle<UIPanelTitanframe> Collection()
 {
@@ -36,7 +103,12 @@ Handle<UITitanframeItem> CollectionEntry(int robotId)
 /// a robot's energy; whatever it changed, the server holds too after a fresh login.
 TEST_F(Journey, Robots)
 {
-    EnterLobby(EAccount::VETERAN);
+    PrepareReturningPlayer(EAccount::VETERAN);
+    server.Edit(userNumber, [](server::Turn& turn) {
+        turn.account.robots[Hearthguard].energy = {SpentEnergy, turn.now};
+    });
+    Launch();
+    WaitForLobby();
     AnswerGreetings();
     const server::Account before = server.AccountOf(userNumber);
     ASSERT_EQ(before.equippedRobot, Hearthguard);
@@ -69,6 +141,112 @@ TEST_F(Journey, Robots)
     EXPECT_EQ(UserManager::GetEquippedTitanframeId(), Breakwater);
     player.Back();
 
+    // Through the door into the hangar, on the robot that now leads; its skills open their popup.
+    player.ScrollTo(ByText("Hangar"));
+    player.Tap(ByText("Hangar"));
+    player.WaitUntil(
+        "the hangar", [] { return HangarRobot() != 0; }, 10);
+    player.Wait(3);
+    ScreenshotShapes(player, "robots/hangar");
+    EXPECT_EQ(HangarRobot(), Breakwater);
+    EXPECT_EQ(LobbyMode(), LOBBY_MODE::TITANFRAME_HANGER);
+    player.Tap(InWindow(WindowNames::TITANFRAME_HANGER_WINDOW_NAME, ByText("Skills")));
+    player.Tap(ByMethod("UITitanframeSkillIcon.OnClickSkillInfo"));
+    player.WaitUntil("the skill popup", [] {
+        return bool(Shown<UIPopupTitanframeSkillInfo>(WindowNames::POPUP_TITANFRAME_SKILL_INFO_NAME));
+    });
+    player.Wait(0.5f);
+    player.Screenshot("robots/hangar-skill");
+    player.Tap(InWindow(WindowNames::POPUP_TITANFRAME_SKILL_INFO_NAME, ByText("OK")));
+
+    // The robot lobby rides the rail to Hearthguard, and the back key waits for the ride.
+    player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickTitanframeIcon"));
+    player.WaitUntil("the robot lobby", [] { return RobotLobby() != nullptr; });
+    player.Wait(1);
+    ScreenshotShapes(player, "robots/robot-lobby");
+    player.Tap(InWindow(WindowNames::TITANFRAME_LOBBY_WINDOW_NAME, ByText("Hearthguard")));
+    EXPECT_TRUE(UIPanelTitanframeLobby::s_bIsMoveAnimation);
+    player.Wait(0.8f);
+    player.Screenshot("robots/rail");
+    player.Back();
+    player.WaitUntil(
+        "the hangar of Hearthguard", [] { return HangarRobot() == Hearthguard; }, 10);
+    EXPECT_EQ(LobbyMode(), LOBBY_MODE::TITANFRAME_HANGER) << "the back key did nothing during the ride";
+    player.Wait(1);
+
+    // Its energy is refilled for crystals.
+    player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickEnergyCharge"));
+    player.Tap(ByText("OK"));
+    server.Settle();
+    player.Wait(0.5f);
+    player.Screenshot("robots/hangar-refilled");
+    const server::Account refilled = server.AccountOf(userNumber);
+    EXPECT_EQ(refilled.robots[Hearthguard].energy.value, SpentEnergy + 50);
+    EXPECT_LT(refilled.crystals, before.crystals);
+    EXPECT_EQ(UserManager::GetUserTitanframeInfo(Hearthguard)->TitanframeEnergy(), SpentEnergy + 50);
+
+    // Its weapon is upgraded and finished at once for crystals, into the result popup.
+    player.Tap(ByField("UIPanelTitanframeHanger", "m_partsObject", 0));
+    player.WaitUntil("the part window", [] { return PartWindow() != nullptr; });
+    player.Wait(1);
+    ScreenshotShapes(player, "robots/parts");
+    EXPECT_EQ(LobbyMode(), LOBBY_MODE::TITANFRAME_PARTS);
+    player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantStart"));
+    player.Tap(ByText("OK"));
+    player.Tap(player.WaitFor(ByMethod("UIPanelTitanframePartsUpgrade.OnClickResearchImmediately")));
+    player.Tap(ByText("OK"));
+    player.WaitUntil("the result", &IsResultShown);
+    player.Wait(0.5f);
+    ScreenshotShapes(player, "robots/parts-result");
+    player.Tap(InWindow(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME, ByText("OK")));
+    server.Settle();
+    const server::Account upgraded = server.AccountOf(userNumber);
+    EXPECT_EQ(upgraded.robotParts.Get(HearthguardWeapon), 2);
+    EXPECT_LT(upgraded.crystals, refilled.crystals);
+    EXPECT_EQ(UserManager::crystalServer(), upgraded.crystals);
+
+    // Its plating's upgrade runs out by the clock and is collected.
+    player.Tap(PartWindow()->GetComponentsInChildren<UITitanframePartsSlot>()[1]);
+    player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantStart"));
+    player.Tap(ByText("OK"));
+    player.Tap(player.WaitFor(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantEnd"), 125));
+    player.WaitUntil("the result", &IsResultShown);
+    player.Tap(InWindow(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME, ByText("OK")));
+    server.Settle();
+    EXPECT_EQ(server.AccountOf(userNumber).robotParts.Get(HearthguardPlating), 2);
+    EXPECT_TRUE(server.AccountOf(userNumber).partUpgrades.IsEmpty());
+
+    // The hub's back button returns to the hangar.
+    player.Tap(HubBack);
+    player.WaitUntil("the hangar again", [] { return HangarRobot() == Hearthguard; });
+
+    // A log-out during a ride leaves the back button alive after the next login.
+    player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickTitanframeIcon"));
+    player.WaitUntil("the robot lobby", [] { return RobotLobby() != nullptr; });
+    player.Tap(InWindow(WindowNames::TITANFRAME_LOBBY_WINDOW_NAME, ByText("Breakwater")));
+    ASSERT_TRUE(UIPanelTitanframeLobby::s_bIsMoveAnimation);
+    server.Kick(userNumber, EKickReason::KS_GM_USER_KICK);
+    player.Wait(0.3f);
+    player.Screenshot("robots/kicked-during-ride");
+    // Back through the title, where the guest's login goes on by itself.
+    player.Tap(player.WaitFor(ByText("OK")));
+    WaitForLobby();
+    AnswerGreetings();
+    EXPECT_FALSE(UIPanelTitanframeLobby::s_bIsMoveAnimation);
+    player.ScrollTo(ByText("Hangar"));
+    player.Tap(ByText("Hangar"));
+    player.WaitUntil(
+        "the hangar", [] { return HangarRobot() != 0; }, 10);
+    player.Wait(3);
+    player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickTitanframeIcon"));
+    player.WaitUntil("the robot lobby", [] { return RobotLobby() != nullptr; });
+    player.Wait(1);
+    player.Tap(HubBack);
+    player.WaitUntil("the hangar from the back button", [] { return Hangar() != nullptr; });
+    EXPECT_EQ(LobbyMode(), LOBBY_MODE::TITANFRAME_HANGER);
+    player.Wait(1);
+    player.Screenshot("robots/hangar-after-login");
+
     // A fresh login finds what the server holds.
     server.Settle();
     Launch();
@@ -76,6 +254,7 @@ TEST_F(Journey, Robots)
     AnswerGreetings();
     EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
     EXPECT_EQ(UserManager::GetEquippedTitanframeId(), Breakwater);
+    EXPECT_EQ(UserManager::GetUserTitanframeInfo(Hearthguard)->GetPartsIdByParts(HearthguardWeapon)->PartsLevel(), 2);
 }
 
 } // namespace orvex
