@@ -2,6 +2,7 @@
 #include "battle/stage/tutorial/TutorialPointers.h"
 #include "foundation/GameConstants.h"
 #include "hud/results/UIPanelResult.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "state/UserManager.h"
@@ -54,6 +55,24 @@ Handle<UITutorialGuidePointer> WaitForHand(Driver& player, const std::string& wi
     return pointer;
 }
 
+/// The step's hand on screens of two other shapes, and back to the journey's own.
+void CheckOtherShapes(Driver& player, const std::string& screenshot)
+{
+    const Vector2 shape{float(Screen::width()), float(Screen::height())};
+    for (const auto& [width, height, name] : {std::tuple{1024, 768, "4x3"}, std::tuple{720, 1280, "tall"}}) {
+        Screen::Resize(width, height);
+        player.Wait(0.5f);
+        const auto pointer = ShownPointer();
+        ASSERT_TRUE(pointer) << name;
+        Canvas::UpdateAll();
+        EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer->m_rectPointer), Canvas::ScreenRectOf(*pointer->target())))
+            << name << ": the hand is not on its control";
+        player.Screenshot("guide/" + screenshot + "-" + name);
+    }
+    Screen::Resize(int(shape.x), int(shape.y));
+    player.Wait(0.5f);
+}
+
 } // namespace
 
 /// A new account is led from the lobby's hub through the guide, the mission map and the team screen into its first
@@ -69,6 +88,7 @@ TEST_F(Journey, Guide)
     player.Wait(0.5f);
     EXPECT_EQ(ShownPointer(), pointer) << "a tap beside the hand or the back key passed the step over";
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME)));
+    CheckOtherShapes(player, "hub");
     player.Tap(Hand);
 
     // The guide's first step, whose go button leads to the mission map.
@@ -118,6 +138,7 @@ TEST_F(Journey, Guide)
     const int levelBefore = UserManager::GetCharacter(heroUid)->m_iLevel.Value();
     player.Tap(Hand);
     WaitForHand(player, WindowNames::CHARACTER_INVEN_WINDOW_NAME, "UIKestrelInvenItem.OnClickKestrel", "level-hero");
+    CheckOtherShapes(player, "level-hero");
     player.Tap(Hand);
     WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "OnClickExpRefinery", "level-button");
     player.Tap(Hand);
@@ -130,14 +151,55 @@ TEST_F(Journey, Guide)
     player.Tap(Hand);
     WaitForHand(player, "", "UILobbyScene.OnClickBackButton", "level-back");
     player.Tap(Hand);
-    player.WaitUntil("the hub", [] { return TutorialLobby::s_bLobbyTutorialFinished; });
+    player.WaitUntil("the hub", [] { return TutorialLobby::s_eTutorialKind != TUTORIAL_KIND::KESTREL_LEVELUP; });
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::EXP_REFINERY_WINDOW_NAME)));
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::CHARACTER_INVEN_WINDOW_NAME)));
     server.Settle();
     EXPECT_EQ(server.AccountOf(userNumber).heroes.Get(static_cast<int>(heroUid)).exp,
               UserManager::GetCharacter(heroUid)->m_iExp.Value());
 
-    for (const auto kind : {TUTORIAL_KIND::GUIDE_QUEST, TUTORIAL_KIND::FIRST_MISSION, TUTORIAL_KIND::CLEAR_GRADE,
-                            TUTORIAL_KIND::KESTREL_LEVELUP}) {
+    // The hub takes the focus back, and a piece of equipment that can be upgraded is next.
+    WaitForHand(player, "", "OnClickKestrels", "equip-heroes");
+    ASSERT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE);
+    const int64_t equipHero = TutorialLobby::s_lTutorialTargetKestrelUid;
+    const auto slot = TutorialLobby::TutorialTargetKestrelEquipKind;
+    const int gradeBefore = UserManager::GetCharacter(equipHero)->GetEquipGrade(slot);
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::CHARACTER_INVEN_WINDOW_NAME, "UIKestrelInvenItem.OnClickKestrel", "equip-hero");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "UIEquipIcon.OnClick", "equip-slot");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::EQUIP_INFO_WINDOW_NAME, "UIPopupEquipInfo.OnClickUpgrade", "equip-upgrade");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::EQUIP_INFO_WINDOW_NAME, "UIPopupEquipInfo.OnClickClose", "equip-done");
+    player.WaitUntil("the upgrade",
+                     [&] { return UserManager::GetCharacter(equipHero)->GetEquipGrade(slot) > gradeBefore; });
+    player.Tap(Hand);
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::CHARACTER_INVEN_WINDOW_NAME)));
+
+    // Then a hero with the pieces for its next step.
+    WaitForHand(player, "", "OnClickKestrels", "step-heroes");
+    ASSERT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::KESTREL_UPGRADE);
+    const int64_t stepHero = TutorialLobby::s_lTutorialTargetKestrelUid;
+    const int stepBefore = UserManager::GetCharacter(stepHero)->m_iUpgrade.Value();
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::CHARACTER_INVEN_WINDOW_NAME, "UIKestrelInvenItem.OnClickKestrel", "step-hero");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "OnClickKestrelUpgrade", "step-upgrade");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::UPGRADE_RESULT_WINDOW_NAME, "UIPopupUpgrade.OnClickClose", "step-result");
+    EXPECT_EQ(UserManager::GetCharacter(stepHero)->m_iUpgrade.Value(), stepBefore + 1);
+    player.Tap(Hand);
+    player.WaitUntil("the hub", [] { return TutorialLobby::s_bLobbyTutorialFinished; });
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::CHARACTER_INVEN_WINDOW_NAME)));
+    server.Settle();
+    const auto& stored = server.AccountOf(userNumber);
+    EXPECT_EQ(stored.heroes.Get(static_cast<int>(stepHero)).step, stepBefore + 1);
+    EXPECT_EQ(stored.heroes.Get(static_cast<int>(equipHero)).equipment.Get(ToInt(slot)), gradeBefore + 1);
+
+    for (const auto kind :
+         {TUTORIAL_KIND::GUIDE_QUEST, TUTORIAL_KIND::FIRST_MISSION, TUTORIAL_KIND::CLEAR_GRADE,
+          TUTORIAL_KIND::KESTREL_LEVELUP, TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE, TUTORIAL_KIND::KESTREL_UPGRADE}) {
         EXPECT_TRUE(UserManager::DidTutorialKind(kind)) << ToText(kind);
         server.Settle();
         EXPECT_NE(server.AccountOf(userNumber).tutorials & int64_t(kind), 0) << ToText(kind) << " on the server";

@@ -462,15 +462,15 @@ TEST_F(Journey, FirstPlay)
     player.Wait(2);
     player.Screenshot("first-play/home");
     player.Tap(InWindow(WindowNames::USER_LEVEL_UP_WINDOW_NAME, ByText("OK")));
-    // A hero who can level up is led through the refinery.
+    // The heroes' growth is shown next, a guide each time the hub is in front: a level, a piece of equipment and a
+    // step. Then the guide's first step is done, and the guide shows it.
     player.WaitFor(hand);
-    player.WaitUntil("the hero's level", [&] {
+    player.WaitUntil("the guide's popup", [&] {
         if (player.CanTap(hand))
             player.Tap(hand);
-        return TutorialLobby::s_bLobbyTutorialFinished;
+        return player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME));
     });
-    // The guide's first step is done, and the guide shows it as soon as the lobby is in front.
-    player.WaitFor(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME), 5);
+    EXPECT_TRUE(TutorialLobby::s_bLobbyTutorialFinished);
     player.Screenshot("first-play/guide");
     player.Back();
 

@@ -39,7 +39,8 @@ REFLECT(UIMissionTutorialAutoScroll, Component)
 
 REFLECT(UITutorialGuidePointer, Component)
 {
-    FIELDS(m_szWindowName, m_szTarget, m_iIndex, m_bGuideHero, m_fWaitSeconds, m_rectPointer, m_transHand, m_transBox);
+    FIELDS(m_szWindowName, m_szTarget, m_iIndex, m_bGuideHero, m_bGuideSlot, m_fWaitSeconds, m_rectPointer, m_transHand,
+           m_transBox);
     METHODS(OnClickPointer, OnClickElsewhere);
 }
 
@@ -224,7 +225,9 @@ Handle<Node> UITutorialGuidePointer::FindTarget() const
     CollectBound(*root, m_szTarget, found);
     if (m_bGuideHero)
         found = found.FindAll([](const Handle<Node>& control) { return ShowsGuideHero(*control); });
-    const Handle<Node> target = found.Get(m_iIndex);
+    const auto slot = TutorialLobby::TutorialTargetKestrelEquipKind;
+    const int index = !m_bGuideSlot ? m_iIndex : slot == KESTREL_EQUIP::COUNT ? 0 : ToInt(slot);
+    const Handle<Node> target = found.Get(index);
     return target && IsOnScreen(Canvas::ScreenRectOf(*target)) ? target : nullptr;
 }
 

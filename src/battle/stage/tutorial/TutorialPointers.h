@@ -87,6 +87,8 @@ public:
     int m_iIndex = 0;
     /// Only the controls that show the tutorial's hero count, as its card in a list of heroes.
     bool m_bGuideHero = false;
+    /// The index is the tutorial's equipment slot instead, the weapon when none is chosen: a slot of a hero's six.
+    bool m_bGuideSlot = false;
     /// Real seconds.
     float m_fWaitSeconds = 6;
     Handle<Node> m_rectPointer;
