@@ -239,6 +239,9 @@ void UIPanelGuildRaidReady::OnChangedToggleMember(bool isOn)
 
 void UIPanelGuildRaidReady::_InitMemberTab()
 {
+    // Each reply, and each fight's own damage, once added its rows to those shown before, and a member appeared
+    // twice; the rows now stand for the latest list alone.
+    m_memGridRoot->ClearItems();
     auto members = GuildManager::Instance()->RaidMemberList();
     if (members.IsEmpty() || !_raidData)
         return;

@@ -400,14 +400,17 @@ TEST_F(GuildRaidWindows, TheStandingsSortByDamageAndShowItsShareOfTheBoss)
     const auto record = [](int64_t guid, int64_t damage) {
         return Record::CreateBuilder().SetGuid(guid).SetAccrueDamage(damage).Build();
     };
-    // Member 99 has left the guild: his line goes, and keeps its place.
-    OrvexRPGNetwork::Deliver(P_GUILD_RAID_MEMBER_ACK::CreateBuilder()
-                                 .SetResult(RC_SUCCESS)
-                                 .AddMemberRaidList(record(Me, 12'500))
-                                 .AddMemberRaidList(record(99, 60'000))
-                                 .AddMemberRaidList(record(11, 50'000))
-                                 .AddMemberRaidList(record(12, 25'000))
-                                 .Build());
+    // Member 99 has left the guild: his line goes, and keeps its place. A second reply replaces the lines.
+    const auto standings = P_GUILD_RAID_MEMBER_ACK::CreateBuilder()
+                               .SetResult(RC_SUCCESS)
+                               .AddMemberRaidList(record(Me, 12'500))
+                               .AddMemberRaidList(record(99, 60'000))
+                               .AddMemberRaidList(record(11, 50'000))
+                               .AddMemberRaidList(record(12, 25'000))
+                               .Build();
+    OrvexRPGNetwork::Deliver(standings);
+    player.Step(1);
+    OrvexRPGNetwork::Deliver(standings);
     player.Tap(ByMethod("UIPanelGuildRaidReady.OnChangedToggleMember"));
     player.Step(2);
     const List<std::string> expected = {"50,000(50.00%)", "25,000(25.00%)", "12,500(12.50%)"};
