@@ -208,6 +208,27 @@ TEST_F(RobotBase, TheLobbyListsOwnedRobotsByIdAndRidesTheRailToTheChosenOne)
     EXPECT_EQ(hub->LobbyMode(), LOBBY_MODE::TITANFRAME_HANGER);
 }
 
+TEST_F(RobotBase, TheHomeButtonDuringARideLeavesTheBaseAndTheNextRideStillTakesATap)
+{
+    EnterBase();
+    RideTo(Breakwater);
+    world.RunSeconds(1.2f, 0.05f);
+    hub->OnClickHomeButton();
+    world.RunSeconds(3, 0.05f);
+    EXPECT_FALSE(UIPanelTitanframeLobby::s_bIsMoveAnimation);
+    EXPECT_FALSE(BaseShown());
+
+    // Back in the base, the hangar's robot stands where the camera looks.
+    EnterBase();
+    EXPECT_EQ(RobotOn(hub->TitanframeRootLeft()), Hearthguard);
+    EXPECT_TRUE(hub->TitanframeContainerRoot()->localPosition() == UIPanelTitanframeLobby::CONTAINER_ROOT_POS_LEFT)
+        << hub->TitanframeContainerRoot()->localPosition().x;
+    RideTo(Breakwater);
+    world.RunSeconds(3, 0.05f);
+    ASSERT_TRUE(IsShown(Hanger()));
+    EXPECT_EQ(Hanger()->titanframeInfo()->TitanframeId(), Breakwater);
+}
+
 TEST_F(RobotBase, ALogOutDuringARailMoveLeavesTheBackButtonAliveAfterTheNextLogin)
 {
     EnterBase();

@@ -86,6 +86,14 @@ void UIPanelTitanframeLobby::OnDestroy()
     UIFocusWindow::OnDestroy();
 }
 
+void UIPanelTitanframeLobby::OnDisable()
+{
+    // Mends a dead list: a ride cut short by the home button stops with the window, and its touch block would cover
+    // the entries at the next opening.
+    m_objTouchBlock->SetActive(false);
+    UIFocusWindow::OnDisable();
+}
+
 void UIPanelTitanframeLobby::OnFocused()
 {
     UIFocusWindow::OnFocused();

@@ -47,6 +47,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnDisable() override;
     void OnFocused() override;
 
     Routine CrtTutorial();
