@@ -3,8 +3,11 @@
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildMember.h"
 #include "features/social/ChatText.h"
+#include "features/social/UIPopupOtherUserInfo.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
+#include "lobby/hub/UILobbyScene.h"
+#include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/text/RichText.h"
@@ -20,6 +23,7 @@ REFLECT(UIChatLine, Component)
 REFLECT(ChatMessage, Component)
 {
     FIELDS(m_txtName, m_txtMessage, m_txtChatTime);
+    METHODS(OnClickName);
 }
 
 namespace {
@@ -62,6 +66,7 @@ void ChatMessage::SetTime(const ChatText& chat)
 
 void ChatMessage::SetMyMessage(const ChatText& chat)
 {
+    m_lSenderGuid = 0;
     if (m_txtName) {
         m_txtName->node()->SetActive(true);
         m_txtName->text(StringData::GetLocalizedString("STRIING_CODE_GUILD_CHAT_ME"));
@@ -77,6 +82,7 @@ void ChatMessage::SetOthersMessage(const ChatText& chat)
     const auto member =
         GuildManager::IsInstantiated() ? GuildManager::Instance()->GetGuildMember(chat.SenderGuid()) : nullptr;
     const EGuildMemberGrade grade = member ? member->GuildMemberGrade() : EGuildMemberGrade::GUILD_MEMBER;
+    m_lSenderGuid = chat.SenderGuid();
     if (m_txtName) {
         m_txtName->node()->SetActive(true);
         m_txtName->text(
@@ -90,11 +96,25 @@ void ChatMessage::SetOthersMessage(const ChatText& chat)
 
 void ChatMessage::SetSystemMessage(const ChatText& chat)
 {
+    m_lSenderGuid = 0;
     SetTextEx(m_txtMessage,
               StringData::GetSystemChatString(chat.ChatType(), RichText::Escape(chat.Nickname()), chat.Message()));
     if (m_txtName)
         m_txtName->node()->SetActive(false);
     SetTime(chat);
+}
+
+void ChatMessage::OnClickName()
+{
+    // The profile is a window of the lobby; the chat opens over battles and the research lab too.
+    if (m_lSenderGuid == 0 || !UILobbyScene::lobbySceneUI() || !GuildManager::IsInstantiated())
+        return;
+    const Ref<GuildMember> member = GuildManager::Instance()->GetGuildMember(m_lSenderGuid);
+    if (!member)
+        return;
+    UIPopupOtherUserInfo::LastRequestUserInfo = member;
+    UIPopupOtherUserInfo::ReservedToggleType = UIPopupOtherUserInfo::EToggleType::GUILD;
+    NetworkManager::RequestUserVisitTowerInfo(m_lSenderGuid);
 }
 
 void ChatMessage::PlaceTime()

@@ -18,6 +18,8 @@ public:
     void SetSystemMessage(const ChatText& chat);
     /// Hiding also stops the time label's placement.
     void SetActive(bool bActive);
+    /// Another member's name opens that member's profile, on the guild page, as the member list does.
+    void OnClickName();
 
 private:
     void SetTime(const ChatText& chat);
@@ -26,6 +28,8 @@ private:
 
     Handle<Label> m_txtName, m_txtMessage, m_txtChatTime;
     RoutineHandle coSetTimeTextPos;
+    /// The member whose line this view shows; 0 for the player's own and the system's.
+    int64_t m_lSenderGuid = 0;
 };
 
 /// A line of the guild chat, as a cell of the chat popup's list. The lobby's hub uses one to show the newest line

@@ -42,6 +42,8 @@ void UIPopupChat::OnEnable()
 
 void UIPopupChat::OnDisable()
 {
+    coScrollRect.Stop();
+    szPrevInputMessage.clear();
     ChatManager::onRecvChat.Remove(this, &UIPopupChat::OnRecvChat);
     UIPopupWindowBase::OnDisable();
 }

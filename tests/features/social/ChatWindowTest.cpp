@@ -117,6 +117,13 @@ TEST_F(ChatWindow, TheInputDropsEmojiAndRefusesTooLongAChange)
         field.Shown()[0]->GetComponent<InputField>()->text(c.typed);
         EXPECT_EQ(text(), c.kept) << c.typed;
     }
+
+    // Closed and opened again, a refused change keeps nothing of what was accepted before.
+    player.Back();
+    player.Step();
+    OpenChat();
+    field.Shown()[0]->GetComponent<InputField>()->text(std::string(151, 'c'));
+    EXPECT_EQ(text(), "");
 }
 
 TEST_F(ChatWindow, WithoutAGuildALineIsNotSentAndTheChatSaysWhy)
