@@ -104,6 +104,15 @@ TEST_F(Journey, Shops)
     Confirm(player);
     TakeRewards(player);
     EXPECT_LT(server.AccountOf(userNumber).honor, before.honor);
+
+    // So does the rift tab, for rift points.
+    player.Tap(ByText("Rift"));
+    player.Tap(ByField("UIShopDimRift", "m_btnRefreshFree"));
+    player.Tap(BuyButtonOf("UIShopDimRiftItem", "OnClickBuyItem", 0));
+    Confirm(player);
+    TakeRewards(player);
+    player.Screenshot("journeys/shops/rift");
+    EXPECT_LT(server.AccountOf(userNumber).riftPoints, before.riftPoints);
     player.Back();
 
     // The special shop sells stamina and gold for gems.
@@ -253,6 +262,15 @@ TEST_F(Journey, Shops)
     player.Tap(ByText("OK"));
     server.Settle();
     EXPECT_EQ(server.AccountOf(userNumber).blackShop.sold, 0);
+
+    // A paid refresh of the item shop without gems opens their shortage popup, which asks before it leads away.
+    player.Tap(ByText("Items"));
+    player.Tap(ByField("UIShopRandom", "m_btnRefreshNow"));
+    player.WaitFor(ByText(StringData::GetLocalizedString("STRING_CODE_ASK_BUY_CRYSTAL")));
+    player.Screenshot("journeys/shops/shortage");
+    player.Tap(ByMethod("OnClickNoEvent"));
+    server.Settle();
+    EXPECT_EQ(server.AccountOf(userNumber).itemShop.paidRefreshes, 1) << "the refresh was not sent";
     player.Back();
 
     EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
