@@ -4,6 +4,7 @@
 #include "server/core/Clock.h"
 #include "server/game/Rules.h"
 #include "server/game/WireRecords.h"
+#include "server/rules/Training.h"
 
 #include <array>
 #include <climits>
@@ -73,6 +74,8 @@ P_KESTREL_EQUIP_ITEM_ENCHANT_ACK UpgradeEquipment(Turn& turn, const P_KESTREL_EQ
     Hero& hero = turn.OwnedHero(request.KestrelId());
     const int slot = SlotIndex(request.EquipType());
     Require(hero.equipment[slot] % StepsPerEvolution < TopStep, EResultCode::RC_ALREADY_MAX_ENCHANT_LV);
+    // The enchant would raise the same step again when it is collected.
+    Require(!IsTrainingEquipment(turn, hero.id, slot), EResultCode::RC_ALREADY_TIME_ENCHANT_KESTREL);
     return RaiseEquipment<P_KESTREL_EQUIP_ITEM_ENCHANT_ACK>(turn, hero, slot, request.EquipId());
 }
 
@@ -409,6 +412,30 @@ P_KESTREL_TIME_ENCHANT_RESET_ACK ResetEnchants(Turn& turn, const P_KESTREL_TIME_
 RULES(UpgradeEquipment, EvolveEquipment, LevelUpSkill, EquipOrb, UnEquipOrb, ListEnchants, StartEnchant, EndEnchant,
       ResetEnchants);
 
+/// Whether a slot holds the hero for an offer of that kind and part.
+bool IsTraining(const Turn& turn, int heroId, EnchantTarget::Kind kind, int part)
+{
+    return turn.account.enchant.slots.Exists([&](const EnchantSlot& slot) {
+        if (slot.hero != heroId)
+            return false;
+        const Row offer = turn.tables["TRAINING_SLOT_SET"].Find(slot.offer);
+        if (!offer)
+            return false;
+        const EnchantTarget target = TargetOf(offer);
+        return target.kind == kind && (kind != EnchantTarget::Equipment || target.part == part);
+    });
+}
+
 } // namespace
+
+bool IsTrainingEquipment(const Turn& turn, int heroId, int slot)
+{
+    return IsTraining(turn, heroId, EnchantTarget::Equipment, slot);
+}
+
+bool IsTrainingHeroStep(const Turn& turn, int heroId)
+{
+    return IsTraining(turn, heroId, EnchantTarget::Upgrade, 0);
+}
 
 } // namespace orvex::server

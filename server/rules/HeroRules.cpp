@@ -3,6 +3,7 @@
 #include "protocol/mission/Mission.h"
 #include "server/game/Rules.h"
 #include "server/game/WireRecords.h"
+#include "server/rules/Training.h"
 
 namespace orvex::server {
 
@@ -57,6 +58,8 @@ P_KESTREL_ENCHANT_ACK UpgradeHero(Turn& turn, const P_KESTREL_ENCHANT_REQ& reque
 {
     Hero& hero = turn.OwnedHero(request.KestrelId());
     Require(hero.step < Hero::StepsPerEvolution - 1, EResultCode::RC_ALREADY_MAX_ENCHANT_LV);
+    // The enchant would raise the same step again when it is collected.
+    Require(!IsTrainingHeroStep(turn, hero.id), EResultCode::RC_ALREADY_TIME_ENCHANT_KESTREL);
     const Row step = GrowthStep(turn, hero);
     const int pieceItem = turn.tables["CONTENT_KESTREL"].Get(hero.id).Int("m_iKestrelPieceID");
     const S_ITEM pieces = turn.ChargeItem(pieceItem, step.Int("m_iReqPieceAmount"));

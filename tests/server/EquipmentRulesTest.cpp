@@ -262,6 +262,24 @@ TEST_F(EnchantRules, AnEnchantStartsOnlyInAnEmptySlotForAHeroThatIsInNoOtherAndC
     });
 }
 
+TEST_F(EnchantRules, AStepThatAnEnchantHoldsIsNotRaisedBesideItUntilItIsCollected)
+{
+    Prepare(2, 0);
+    const auto weaponTrains = [this](Account& a) { a.enchant.slots[0].hero = leader(); };
+    const auto stepTrains = [this](Account& a) { a.enchant.slots[1].hero = leader(); };
+    const WireMessage upgradeHero = Whole(New<P_KESTREL_ENCHANT_REQ>().SetKestrelId(leader()));
+    ExpectRefusals({
+        {"the weapon while its enchant runs", Upgrade(0), RC_ALREADY_TIME_ENCHANT_KESTREL, weaponTrains},
+        {"the weapon when its enchant has ended but is not collected", Upgrade(0), RC_ALREADY_TIME_ENCHANT_KESTREL,
+         [&](Account& a) { weaponTrains(a), a.enchant.slots[0].endTime = 1; }},
+        {"the hero's step while its enchant runs", upgradeHero, RC_ALREADY_TIME_ENCHANT_KESTREL, stepTrains},
+    });
+
+    Edit([&](Turn& turn) { stepTrains(turn.account); });
+    Granted<P_KESTREL_EQUIP_ITEM_ENCHANT_ACK>(Upgrade(0));
+    EXPECT_EQ(client.account().heroes[leader()].equipment[0], 1) << "an enchant of the hero's step leaves the weapon";
+}
+
 TEST_F(EnchantRules, AFinishedEnchantRaisesItsPartAndAnEarlyOneCostsItsCrystals)
 {
     const auto started = Granted<P_KESTREL_TIME_ENCHANT_START_ACK>(Start(1, leader()));
