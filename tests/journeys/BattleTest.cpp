@@ -2,11 +2,13 @@
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
+#include "foundation/SoundManager.h"
 #include "hud/HudContext.h"
 #include "hud/UIControlHUD.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/AutoMissionManager.h"
 #include "modes/SeasonTowerManager.h"
+#include "modes/dev/HellModeScene.h"
 #include "modes/pve/AdventureScene.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
@@ -24,6 +26,7 @@
 #include "support/GameContent.h"
 #include "support/Journey.h"
 #include "support/PlayerState.h"
+#include "tables/Vorn5DataManager.h"
 #include "tables/records/stages/SeasonTowerData.h"
 
 namespace orvex {
@@ -333,6 +336,35 @@ TEST_F(Battles, TheRobotFightsTheHellStageAlone)
     player.Screenshot("battle/hell-stage");
     WaitForResult("hell-mission");
     ExpectSameState("a hell mission");
+    BackToLobby();
+}
+
+/// The developer's hell bench, put into a running hell stage, leaves the battle its own: it only silences the sound
+/// manager's listener and hides its pickers, and neither starts the asset system nor loads the tables again.
+TEST_F(Battles, AHellBenchInsideTheHellStageOnlyHidesItsPickers)
+{
+    EnterLobby();
+    CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::HELL));
+    NetworkManager::RequestHellMissionStart(FirstStage, UserManager::GetEquippedTitanframeId());
+    WaitForBattle();
+    ASSERT_TRUE(SoundManager::Instance()->enableListner());
+
+    const Handle<Node> node = Node::Create("HellModeScene");
+    const Handle<Node> robots = Node::Create("RobotPanel", node);
+    const Handle<Node> monsters = Node::Create("MonsterPanel", node);
+    const auto bench = node->AddComponent<HellModeScene>();
+    Value::Of(*bench).Field("m_rectTitanframe").As<Handle<Node>>() = robots;
+    Value::Of(*bench).Field("m_rectMonster").As<Handle<Node>>() = monsters;
+    player.Step(10);
+
+    EXPECT_FALSE(SoundManager::Instance()->enableListner());
+    EXPECT_FALSE(robots->activeSelf());
+    EXPECT_FALSE(monsters->activeSelf());
+    EXPECT_TRUE(bench->titanframes().IsEmpty() && bench->monsters().IsEmpty()) << "the pickers are not filled";
+    EXPECT_EQ(Vorn5DataManager::currentStatus(), Vorn5DataManager::STATUS::FINISHED);
+    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+    EXPECT_FALSE(bench->titanframe() || bench->mob());
+    WaitForResult("hell-bench-in-battle");
     BackToLobby();
 }
 

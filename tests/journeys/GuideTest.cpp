@@ -1,5 +1,6 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialPointers.h"
+#include "foundation/Debug.h"
 #include "foundation/GameConstants.h"
 #include "hud/results/UIPanelResult.h"
 #include "platform/device/Screen.h"
@@ -206,19 +207,47 @@ TEST_F(Journey, Guide)
     }
 }
 
-/// A step whose control does not come ends the guide with a warning, and the lobby is the player's again.
-TEST_F(Journey, GuideEndsWhereItsControlDoesNotCome)
+/// What a step lacks: its window, its control or its row.
+enum class Missing { WINDOW, CONTROL, ROW };
+
+class GuideStepMissing : public Journey, public testing::WithParamInterface<Missing> {};
+
+std::string MissingName(const testing::TestParamInfo<Missing>& info)
+{
+    switch (info.param) {
+    case Missing::WINDOW: return "Window";
+    case Missing::CONTROL: return "Control";
+    case Missing::ROW: return "Row";
+    }
+    return "";
+}
+
+/// A step whose window, control or row does not come ends the guide with a warning, and the lobby is the player's
+/// again.
+TEST_P(GuideStepMissing, EndsTheGuideWithAWarning)
 {
     EnterLobbyAsNewcomer();
-    auto pointer = WaitForHand(player, "", "OnClickGuideQuest", "hub-again");
-    pointer->m_szTarget = "OnClickNothingOfTheSort";
-    pointer->m_fWaitSeconds = 0;
+    const auto pointer = WaitForHand(player, "", "OnClickGuideQuest", "hub-again");
+    switch (GetParam()) {
+    case Missing::WINDOW: pointer->m_szWindowName = "NO_SUCH_WINDOW"; break;
+    case Missing::CONTROL: pointer->m_szTarget = "OnClickNothingOfTheSort"; break;
+    case Missing::ROW: pointer->m_iIndex = 99; break;
+    }
+    const bool logged = Debug::enabled();
+    Debug::enabled(true);
+    testing::internal::CaptureStderr();
     player.WaitUntil("the guide's end", [] { return TutorialLobby::s_bLobbyTutorialFinished; });
+    const std::string log = testing::internal::GetCapturedStderr();
+    Debug::enabled(logged);
+    EXPECT_THAT(log, testing::HasSubstr("which is not there; the guide ends"));
     EXPECT_FALSE(ShownPointer());
     player.Wait(1);
-    player.Screenshot("guide/given-up");
+    player.Screenshot("guide/given-up-" + MissingName({GetParam(), 0}));
     player.Tap(ByText("Mission map"));
     player.WaitFor(ByWindow(WindowNames::MAP_SELECT_WINDOW_NAME));
 }
+
+INSTANTIATE_TEST_SUITE_P(Journey, GuideStepMissing, testing::Values(Missing::WINDOW, Missing::CONTROL, Missing::ROW),
+                         MissingName);
 
 } // namespace orvex

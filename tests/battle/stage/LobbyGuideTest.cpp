@@ -6,10 +6,16 @@
 #include "platform/ui/ScrollView.h"
 #include "protocol/account/Account.h"
 #include "protocol/hero/HeroGrowth.h"
+#include "protocol/robot/RobotParts.h"
+#include "screens/equipment/UIPopupEquipInfo.h"
+#include "screens/stages/UIPanelDailyMapSelect.h"
+#include "state/TitanframeInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/QueuedRequests.h"
+#include "support/WeekdayWindowTest.h"
 #include "support/WindowTest.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
 namespace orvex {
@@ -18,6 +24,13 @@ namespace {
 using TYPE = ScenarioAction::TYPE;
 
 constexpr int Corvin = 102710000;
+constexpr int Hearthguard = 303200000;
+constexpr int Breakwater = 302700000;
+/// A robot's weapon part: the first of its six.
+constexpr int WeaponPartOf(int robot)
+{
+    return robot + 101;
+}
 
 ScenarioAction Row(TYPE type, float value1 = 0, float value2 = 0)
 {
@@ -66,13 +79,58 @@ TEST_F(LobbyGuide, TheHeroIsTheTutorialsTargetElseTheFirstValueAndMostRowsClearT
     EXPECT_TRUE(QueuedRequests::Take().empty()) << "a hero the player does not own is not asked for";
 }
 
-TEST_F(LobbyGuide, TheEquipmentUpgradeWithoutASlotDoesNothing)
+TEST_F(LobbyGuide, WithoutASlotTheEquipmentOpensOnTheWeaponAndItsUpgradeDoesNothing)
 {
     TutorialLobby::s_lTutorialTargetKestrelUid = Corvin;
     TutorialLobby::TutorialTargetKestrelEquipKind = KESTREL_EQUIP::COUNT;
     Run(Row(TYPE::LOBBY_KESTREL_EQUIP_UPGRADE_BUTTON));
     EXPECT_TRUE(QueuedRequests::Take().empty());
     EXPECT_EQ(TutorialLobby::s_lTutorialTargetKestrelUid, Corvin);
+
+    Run(Row(TYPE::LOBBY_KESTREL_EQUIP_BUTTON));
+    const auto popup = UIWindowManager::Find<UIPopupEquipInfo>(WindowNames::EQUIP_INFO_WINDOW_NAME);
+    ASSERT_TRUE(popup && popup->node()->activeInHierarchy());
+    EXPECT_EQ(popup->kestrelUID(), Corvin);
+    EXPECT_EQ(popup->equipType(), KESTREL_EQUIP::WEAPON);
+    EXPECT_EQ(TutorialLobby::s_lTutorialTargetKestrelUid, Corvin) << "opening the piece keeps the target";
+}
+
+TEST_F(LobbyGuide, TheRobotPartUpgradeTakesTheLeaderElseTheFirstOwnedRobot)
+{
+    using STATE = TitanframeInfo::STATE;
+    struct Case {
+        int leader;
+        STATE first;
+        STATE second;
+        int enchanted; // 0 for no request
+    };
+    for (const Case& test :
+         {Case{0, STATE::PROGRESS, STATE::READY, Hearthguard}, Case{0, STATE::EQUIPPED, STATE::READY, Breakwater},
+          Case{Breakwater, STATE::PROGRESS, STATE::READY, Breakwater},
+          Case{0, STATE::PROGRESS, STATE::FINISH_COLLECT, 0}}) {
+        SCOPED_TRACE(Concat(test.leader, " ", ToText(test.first), " ", ToText(test.second)));
+        auto& robots = UserManager::UserTitanframeInfo();
+        robots.Clear();
+        for (const auto& [id, state] : {std::pair{Breakwater, test.first}, std::pair{Hearthguard, test.second}}) {
+            const auto robot = TitanframeInfo::CreateTitanframeInfo(id);
+            ASSERT_TRUE(robot);
+            robot->SetTitanframeEquipId(0, 0, 0, 0, 0, 0);
+            robot->SetTitanframeState(state);
+            robots.Set(id, robot);
+        }
+        UserManager::SetLeaderTitanframeId(test.leader);
+
+        Run(Row(TYPE::LOBBY_TITANFRAME_PARTS_UPGRADE));
+        const auto requests = QueuedRequests::TakeOf<P_TITANFRAME_PARTS_ENCHANT_START_REQ>();
+        ASSERT_EQ(requests.size(), test.enchanted ? 1u : 0u);
+        if (requests.empty())
+            continue;
+        EXPECT_EQ(requests[0].Guid(), UserManager::UserNo().Value());
+        EXPECT_EQ(requests[0].TitanframeId(), test.enchanted);
+        EXPECT_EQ(requests[0].PartsId(), WeaponPartOf(test.enchanted));
+        EXPECT_EQ(int(requests[0].PartsTpye()), ToInt(TitanframeInfo::PARTS_TYPE::WEAPON));
+        EXPECT_TRUE(requests[0].IsTutorial());
+    }
 }
 
 TEST_F(LobbyGuide, TheSplitEndsTheTutorialForEvenUserNumbersOnly)
@@ -94,6 +152,28 @@ TEST_F(LobbyGuide, TheSplitEndsTheTutorialForEvenUserNumbersOnly)
         if (!links.empty())
             EXPECT_EQ(links[0].Guid(), test.userNumber);
         EXPECT_EQ(TutorialManager::curProgressStep() == TUTORIAL_STEP::FINISHED_TUTORIAL, test.linkRequests == 1);
+    }
+}
+
+/// The offline test account on a chosen weekday.
+class WeekdayGuide : public WeekdayWindowTest {
+protected:
+    ~WeekdayGuide() override { TutorialLobby::RestoreDefaults(); }
+};
+
+TEST_F(WeekdayGuide, TodaysDungeonIsMondaysOnASunday)
+{
+    // The sample content has a dungeon from Monday to Saturday and none on Sunday.
+    for (const int weekday : {SUNDAY, TUESDAY}) {
+        SCOPED_TRACE(weekday);
+        UIWindowManager::Close(WindowNames::DOW_SELECT_WINDOW_NAME);
+        Today(weekday);
+        ScenarioAction row;
+        row.m_eType = TYPE::LOBBY_VS_DOW_SELECT_BUTTON;
+        row.DoAction();
+        const auto dungeons = UIWindowManager::Find<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME);
+        ASSERT_TRUE(dungeons && dungeons->node()->activeInHierarchy());
+        EXPECT_EQ(dungeons->difficulty(), 1);
     }
 }
 

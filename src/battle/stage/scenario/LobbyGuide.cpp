@@ -21,13 +21,13 @@
 #include "modes/EventDungeonManager.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
-#include "platform/scene/BoundEvent.h"
 #include "platform/scene/SceneManager.h"
 #include "screens/equipment/UIPopupEquipEvolution.h"
 #include "screens/equipment/UIPopupEquipInfo.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
 #include "screens/orbs/UIPanelOrbManage.h"
+#include "screens/robots/UIPanelTitanframeHanger.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "screens/stages/UIPanelSeasonTowerList.h"
@@ -86,19 +86,6 @@ void CloseThroughHandler(std::string_view name)
 {
     if (const auto window = Find<UIFocusWindow>(name))
         window->OnClickClose();
-}
-
-/// A window whose class the guide does not know: opened by name, and pressed through a method its template binds.
-void OpenAndCall(std::string_view name, std::string method, std::optional<std::string> argument = std::nullopt)
-{
-    const auto window = Open<UIFocusWindow>(name);
-    if (!window)
-        return;
-    MethodBinding press;
-    press.target = window;
-    press.method = std::move(method);
-    press.constant = std::move(argument);
-    press.Call(Value());
 }
 
 void MapSelect(Handle<UIPanelMissionSelect> window, int area, int stage, int difficulty)
@@ -345,10 +332,12 @@ void ScenarioAction::DoLobbyGuideAction()
             hub->OpenTitanframeLobby(true);
         return;
     case TYPE::LOBBY_TITANFRAME_HANGER_PARTS_UPGRADE:
-        OpenAndCall(WindowNames::TITANFRAME_HANGER_WINDOW_NAME, "OnClickParts", "1");
+        if (const auto hangar = Open<UIPanelTitanframeHanger>(WindowNames::TITANFRAME_HANGER_WINDOW_NAME))
+            hangar->OnClickParts(ToInt(TitanframePartsData::PARTS_TYPE::WEAPON));
         return;
     case TYPE::LOBBY_TITANFRAME_HANGER_ICON:
-        OpenAndCall(WindowNames::TITANFRAME_HANGER_WINDOW_NAME, "OnClickTitanframeIcon");
+        if (const auto hangar = Open<UIPanelTitanframeHanger>(WindowNames::TITANFRAME_HANGER_WINDOW_NAME))
+            hangar->OnClickTitanframeIcon();
         return;
     case TYPE::LOBBY_TITANFRAME_PARTS_UPGRADE: RequestGuideRobotPartEnchant(); return;
     case TYPE::LOBBY_BACK_BUTTON:
