@@ -85,6 +85,7 @@ void UIPopupChat::ScrollChat(int iUnreadChatcount)
     const int count = ChatManager::ChatList().Count();
     StartScroll(iUnreadChatcount > 0 ? count - iUnreadChatcount : count);
     const int cells = m_compController ? m_compController->cellCount() : 0;
+    // A short list with nothing unread showed the unread mark; it marks unread lines only.
     SetActiveEx(m_objUnreadMessage, iUnreadChatcount >= cells - 2 && iUnreadChatcount > 0);
 }
 

@@ -1,7 +1,11 @@
+#include "features/guild/GuildManager.h"
 #include "features/social/ChatManager.h"
 #include "features/social/UIChatLine.h"
 #include "features/social/UIPopupChat.h"
+#include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
+#include "net/OrvexRPGNetwork.h"
+#include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -135,6 +139,72 @@ TEST_F(ChatWindow, WithoutAGuildALineIsNotSentAndTheChatSaysWhy)
     EXPECT_EQ(ChatManager::ChatList().Count(), 1);
     EXPECT_TRUE(ChatManager::ChatList()[0].IsClientMessage());
     EXPECT_EQ(Shown("m_txtMessage").Count(), 1);
+}
+
+TEST_F(ChatWindow, TheSixthLineWithinTenSecondsBlocksSendingForTenMore)
+{
+    Spawn("Resource/TestAccount");
+    StandaloneServer::Instance()->ApplyTestAccount(StandaloneServer::Instance()->userAccountInfo);
+    GuildManager::GuildGuid = 1;
+    const auto chat = OpenChat();
+    const auto typedLines = [] {
+        int lines = 0;
+        for (const auto& line : ChatManager::ChatList())
+            lines += line.isMyMessage();
+        return lines;
+    };
+    const auto blockedFor = [](int seconds) {
+        return StringData::FormatLocalizedString("STRING_CODE_BLOCKED_WALLPAPERING_CHAT_WINDOW", seconds);
+    };
+
+    // Five lines within ten seconds block nothing, and the oldest ages out before the next one counts.
+    for (int i = 0; i < 5; ++i) {
+        chat->SendChatMsg(Concat("Line ", i));
+        player.Wait(2.4f);
+    }
+    chat->SendChatMsg("Line 5");
+    player.Step();
+    chat->SendChatMsg("Line 6");
+    EXPECT_EQ(typedLines(), 7);
+
+    // The sixth within ten seconds blocks from the frame that counts it; a second later nine seconds are left.
+    player.Step();
+    player.Wait(1);
+    chat->SendChatMsg("Line 7");
+    EXPECT_EQ(typedLines(), 7);
+    ASSERT_TRUE(ChatManager::ChatList().Last().IsClientMessage());
+    EXPECT_NE(ChatManager::ChatList().Last().Message().find(blockedFor(9)), std::string::npos)
+        << ChatManager::ChatList().Last().Message();
+
+    // The block lasts for ten seconds.
+    player.Wait(9.5f);
+    chat->SendChatMsg("Line 8");
+    EXPECT_EQ(typedLines(), 8);
+}
+
+TEST_F(ChatWindow, TheUnreadMarkShowsWhenTheUnreadLinesFillTheView)
+{
+    ServerClock::currentServerTime = World::StartTime();
+    // A line already read, in a list of a single cell, is nothing to mark.
+    Say(Other, "Ash", "Read");
+    ChatManager::LastReadMsgTimeStamp(OrvexRPGNetwork::CurrentLocalTimeStamp());
+    const auto chat = OpenChat();
+    EXPECT_FALSE(player.Sees(ByField("UIPopupChat", "m_objUnreadMessage")));
+    chat->OnClickClose();
+    player.Step(2);
+
+    for (int i = 0; i < 30; ++i)
+        Say(Other, "Ash", Concat("Line ", i));
+    ChatManager::LastReadMsgTimeStamp(OrvexRPGNetwork::CurrentLocalTimeStamp());
+    ServerClock::currentServerTime = ServerClock::currentServerTime.AddSeconds(2);
+    for (int i = 0; i < 20; ++i)
+        Say(Other, "Ash", Concat("Unread ", i));
+    OpenChat();
+    EXPECT_TRUE(player.Sees(ByField("UIPopupChat", "m_objUnreadMessage")));
+    EXPECT_TRUE(player.Sees(ByText("Unread 0")));
+    player.Tap(ByMethod("UIPopupChat.OnTouchScreen"));
+    player.Step();
+    EXPECT_FALSE(player.Sees(ByField("UIPopupChat", "m_objUnreadMessage")));
 }
 
 TEST_F(ChatWindow, ScreenshotsAtThreeShapes)
