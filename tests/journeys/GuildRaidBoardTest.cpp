@@ -114,7 +114,7 @@ TEST_F(Journey, GuildRaidBoard)
     TapGuildTile(player);
     player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText(OurGuild)));
     AcknowledgeQuestRefusal(player);
-    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleRaid")));
+    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Raid")));
     player.WaitFor(ByText("No boss yet. Tap to choose one."));
     player.Screenshot("journeys/guild-raid-empty");
     player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
@@ -147,7 +147,7 @@ TEST_F(Journey, GuildRaidBoard)
     EXPECT_TRUE(player.Sees(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("1,200"))));
     ShootEachShape(player, "guild-raid-ranking");
 
-    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleRaid")));
+    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Raid")));
     player.WaitFor(ByText(ChosenBossName));
     player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[1]);
     player.WaitFor(ByMethod("UIPanelGuildRaidSelect.OnClickRaidOpen"));

@@ -168,8 +168,8 @@ TEST_F(Journey, GuildTabs)
     for (int unit = 0; unit < 2; ++unit)
         ASSERT_EQ(other.Ask<P_GUILD_EXCHANGE_GIVE_ACK>(give).Result(), EResultCode::RC_SUCCESS);
     player.Wait(TradeListWait);
-    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleInfo")));
-    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleTrade")));
+    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Info")));
+    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Trade")));
     player.WaitFor(ByText("(2)"));
     const int alloy = server.AccountOf(userNumber).items.Get(Alloy);
     player.Tap(ByMethod("UIPanelGuildTrade.OnClickRecvGetItem"));
@@ -179,7 +179,7 @@ TEST_F(Journey, GuildTabs)
     EXPECT_EQ(server.AccountOf(userNumber).items.Get(Alloy), alloy + 2);
 
     // The quest: the leader starts one; a plain member, bypassing his client, may neither start nor give it up.
-    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleQuest")));
+    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Quest")));
     player.WaitFor(ByMethod("UIGuildQuestItem.OnClickStart"));
     ScreenshotShapes(player, "journeys/guild-tabs-quests");
     player.Tap(ByMethod("UIGuildQuestItem.OnClickStart"));
@@ -206,7 +206,7 @@ TEST_F(Journey, GuildTabs)
     player.Back();
 
     // A buff bought for the guild, which the other member's next look finds.
-    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleBuff")));
+    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Buff")));
     player.Tap(ByMethod("UIPanelGuildBuff.OnClickBuy"));
     SayYes(player);
     player.WaitUntil("the purchase", [] { return !ByField("UIGuildBuffLog", "m_txtUserNick").Shown().IsEmpty(); });
@@ -217,7 +217,7 @@ TEST_F(Journey, GuildTabs)
     EXPECT_EQ(seen.GetBuffList(0).BuffId(), 1);
 
     // The attendance rewards, from the information tab.
-    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleInfo")));
+    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Info")));
     player.Tap(ByMethod("UIPanelGuildLobby.OnClickAttendanceHelp"));
     player.WaitFor(ByWindow(W::GUILD_ATTEND_INFO_WINDOW_NAME));
     ScreenshotShapes(player, "journeys/guild-tabs-attendance");

@@ -122,7 +122,7 @@ TEST_F(Journey, Guild)
     player.Screenshot("journeys/guild-member");
 
     // A plain member leaves.
-    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleMember")));
+    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Member")));
     player.Tap(ByMethod("UIPanelGuildMember.OnClickLeave"));
     SayYes(player);
     player.WaitFor(ByWindow(W::GUILD_JOIN_WINDOW_NAME));
@@ -178,7 +178,7 @@ TEST_F(Journey, Guild)
     player.Wait(GuildInfoWait);
     TapGuildTile(player);
     player.WaitFor(ByWindow(W::GUILD_LOBBY_WINDOW_NAME));
-    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleMember")));
+    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Member")));
     player.Tap(InMemberRow("UIPanelGuildMemberItem.OnClickDetail", other.number()));
     player.WaitFor(ByWindow(W::OTHER_USER_INFO_WINDOW_NAME));
     player.Tap(ByField("UIPopupOtherUserInfo", "m_dropdownChangeGuildGrade"));

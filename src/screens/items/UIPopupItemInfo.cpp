@@ -331,7 +331,7 @@ void UIPopupItemInfo::OnClickRequestGuildTrade()
 void UIPopupItemInfo::OnConfirmRequestGuildTrade()
 {
     if (const auto lobby = UIWindowManager::Open<UIPanelGuildLobby>(WindowNames::GUILD_LOBBY_WINDOW_NAME))
-        lobby->OnToggleTrade(true);
+        lobby->OnToggleValueChange_Trade(true);
     UIPopupWindowBase::OnClickClose();
     UIWindowManager::Close(WindowNames::EQUIP_INFO_WINDOW_NAME);
 }

@@ -59,7 +59,8 @@ REFLECT(UIPanelGuildLobby, UIPanelWithGuildCoin)
     FIELDS(m_objAttendanceLock, m_txtAttendanceInitTime, m_sliderAttendanceInitTime, m_arrObjBlockContents);
     FIELDS(m_arrTxtBlockRemainTime, m_ObjNewContents, m_arrToggle, m_arrToggleContents, m_arrToggleText);
     FIELDS(m_rankGridRoot, m_rankScrollRect, m_btnRequestList, m_myGuildRankItem, m_guildRaidContents);
-    METHODS(OnToggleInfo, OnToggleMember, OnToggleTrade, OnToggleRaid, OnToggleQuest, OnToggleBuff);
+    METHODS(OnToggleValueChange_Info, OnToggleValueChange_Member, OnToggleValueChange_Trade, OnToggleValueChange_Raid,
+            OnToggleValueChange_Quest, OnToggleValueChange_Buff);
     METHODS(OnClickEditGuildList, OnClickEditSymbol, OnClickEditGuildInfo, OnClickGuildRequestList);
     METHODS(OnClickImpeachMasterReq, OnClickImpeachMasterYes, OnClickImpeachMasterNo, OnClickShop, OnClickAttendance);
     METHODS(OnClickAttendanceHelp, OnClickReward);
@@ -171,7 +172,7 @@ void UIPanelGuildLobby::InitGuildLobby()
     const Handle<Toggle> info = m_arrToggle.Get(int(EToggleType::INFO));
     if (info)
         info->isOn(true);
-    OnToggleInfo(true);
+    OnToggleValueChange_Info(true);
     RefreshGuildQuestNew();
 }
 
@@ -462,7 +463,7 @@ void UIPanelGuildLobby::EnableToggleContent(EToggleType eType)
         content->GetChild(0)->SetActive(true);
 }
 
-void UIPanelGuildLobby::OnToggleInfo(bool isOn)
+void UIPanelGuildLobby::OnToggleValueChange_Info(bool isOn)
 {
     if (!isOn)
         return;
@@ -471,20 +472,20 @@ void UIPanelGuildLobby::OnToggleInfo(bool isOn)
     EnableToggleContent(EToggleType::INFO);
 }
 
-void UIPanelGuildLobby::OnToggleMember(bool isOn)
+void UIPanelGuildLobby::OnToggleValueChange_Member(bool isOn)
 {
     if (isOn)
         EnableToggleContent(EToggleType::MEMBER);
 }
 
-void UIPanelGuildLobby::OnToggleTrade(bool isOn)
+void UIPanelGuildLobby::OnToggleValueChange_Trade(bool isOn)
 {
     // The content is the trade screen, which asks for the requests as it is shown.
     if (isOn)
         EnableToggleContent(EToggleType::TRADE);
 }
 
-void UIPanelGuildLobby::OnToggleRaid(bool isOn)
+void UIPanelGuildLobby::OnToggleValueChange_Raid(bool isOn)
 {
     if (!isOn)
         return;
@@ -501,7 +502,7 @@ Handle<Node> UIPanelGuildLobby::SelectGuildRaidContent(UIGuildRaidContents::EGui
     return lobby->m_guildRaidContents->SelectContents(eType);
 }
 
-void UIPanelGuildLobby::OnToggleQuest(bool isOn)
+void UIPanelGuildLobby::OnToggleValueChange_Quest(bool isOn)
 {
     if (!isOn)
         return;
@@ -513,7 +514,7 @@ void UIPanelGuildLobby::OnToggleQuest(bool isOn)
     EnableToggleContent(EToggleType::QUEST);
 }
 
-void UIPanelGuildLobby::OnToggleBuff(bool isOn)
+void UIPanelGuildLobby::OnToggleValueChange_Buff(bool isOn)
 {
     // The content is the buff screen, which asks for the buffs as it is shown.
     if (isOn)

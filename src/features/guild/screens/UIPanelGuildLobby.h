@@ -60,12 +60,12 @@ public:
     void RefreshGuildMemeberCount();
     void RefreshGuildQuestNew();
 
-    void OnToggleInfo(bool isOn);
-    void OnToggleMember(bool isOn);
-    void OnToggleTrade(bool isOn);
-    void OnToggleRaid(bool isOn);
-    void OnToggleQuest(bool isOn);
-    void OnToggleBuff(bool isOn);
+    void OnToggleValueChange_Info(bool isOn);
+    void OnToggleValueChange_Member(bool isOn);
+    void OnToggleValueChange_Trade(bool isOn);
+    void OnToggleValueChange_Raid(bool isOn);
+    void OnToggleValueChange_Quest(bool isOn);
+    void OnToggleValueChange_Buff(bool isOn);
     void OnClickMembers();
     void OnClickRaid();
 

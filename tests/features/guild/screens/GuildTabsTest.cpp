@@ -140,7 +140,7 @@ TEST_F(GuildTabs, TheQuestTabShowsThePeriodTheCurrentQuestAndTheMembersByPoints)
 {
     ShowLobby();
     ReceiveQuests(PlayingEndsBeforePeriodEnd + Day + 59, 1, Hour);
-    player.Tap(InWindow("GUILD_LOBBY", ByMethod("UIPanelGuildLobby.OnToggleQuest")));
+    player.Tap(InWindow("GUILD_LOBBY", ByMethod("UIPanelGuildLobby.OnToggleValueChange_Quest")));
     player.Step(2);
 
     // Every listed quest is blocked while one runs, the current one's own entry too.
@@ -197,7 +197,7 @@ TEST_F(GuildTabs, TheRewardPopupShowsEachStepAgainstTheGuildsPoints)
 {
     ReceiveQuests(PlayingEndsBeforePeriodEnd + Day, 0, Hour);
     ShowLobby();
-    player.Tap(InWindow("GUILD_LOBBY", ByMethod("UIPanelGuildLobby.OnToggleQuest")));
+    player.Tap(InWindow("GUILD_LOBBY", ByMethod("UIPanelGuildLobby.OnToggleValueChange_Quest")));
     player.Tap(ByMethod("UIPanelGuildLobby.OnClickReward"));
     const auto popup = Shown<UIPopupGuildReward>();
     ASSERT_TRUE(popup);
@@ -229,7 +229,7 @@ TEST_F(GuildTabs, TheTradeTabShowsTheOwnRequestAndNumbersTheMembersRequests)
                             .SetEndTime(Stamp + 2 * Hour));
     UserManager::AddItem(TradeItem + 1, TradeItem + 1, 1, false, false);
     ShowLobby();
-    player.Tap(InWindow("GUILD_LOBBY", ByMethod("UIPanelGuildLobby.OnToggleTrade")));
+    player.Tap(InWindow("GUILD_LOBBY", ByMethod("UIPanelGuildLobby.OnToggleValueChange_Trade")));
     OrvexRPGNetwork::Deliver(list.Build());
     player.Step(2);
 
@@ -284,7 +284,7 @@ TEST_F(GuildTabs, TheTradeTabShowsTheOwnRequestAndNumbersTheMembersRequests)
 TEST_F(GuildTabs, TheItemPopupListsTheGradesAndAsksBeforeARequest)
 {
     ShowLobby();
-    player.Tap(InWindow("GUILD_LOBBY", ByMethod("UIPanelGuildLobby.OnToggleTrade")));
+    player.Tap(InWindow("GUILD_LOBBY", ByMethod("UIPanelGuildLobby.OnToggleValueChange_Trade")));
     OrvexRPGNetwork::Deliver(
         P_GUILD_EXCHANGE_LIST_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetType(2).Build());
     player.Step(2);
@@ -310,7 +310,7 @@ TEST_F(GuildTabs, TheItemPopupListsTheGradesAndAsksBeforeARequest)
 TEST_F(GuildTabs, TheBuffTabShowsTheBonusTheTimeLeftAndThePurchases)
 {
     ShowLobby();
-    player.Tap(InWindow("GUILD_LOBBY", ByMethod("UIPanelGuildLobby.OnToggleBuff")));
+    player.Tap(InWindow("GUILD_LOBBY", ByMethod("UIPanelGuildLobby.OnToggleValueChange_Buff")));
     EXPECT_EQ(QueuedRequests::Take().size(), 1u);
     auto info = P_GUILD_BUFF_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS);
     info.AddBuffList(
