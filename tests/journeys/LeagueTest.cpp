@@ -3,6 +3,7 @@
 #include "features/pvp/DimWarManager.h"
 #include "features/pvp/UIPanelDimRiftLobby.h"
 #include "features/pvp/UIPanelDimWarMatch.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "modes/pvp/ArenaScene.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Math.h"
@@ -46,6 +47,11 @@ Handle<UIPanelTeamSet> TeamScreen()
 bool IsShown(const Handle<Node>& node)
 {
     return node && node->activeInHierarchy();
+}
+
+CanvasMode LobbyCanvasMode()
+{
+    return Canvas::RootOf(*UILobbyScene::lobbySceneUI()->node())->mode();
 }
 
 /// On the team screen: the first five heroes of the list into the five places, by taps.
@@ -142,6 +148,7 @@ TEST_F(Journey, League)
     ScreenshotShapes(player, "league/journey-match");
     player.Tap(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")).Shown()[0]);
     FillTeam(player);
+    EXPECT_EQ(LobbyCanvasMode(), CanvasMode::Camera);
     ScreenshotShapes(player, "league/journey-attack-team");
     const int pointsBefore = server.AccountOf(userNumber).league.points;
     player.Tap(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
@@ -244,7 +251,18 @@ TEST_F(Journey, League)
     player.WaitUntil("the rift's opponents", [] { return !DimRiftManager::Instance()->listEnemies().IsEmpty(); });
     player.Wait(1);
     EXPECT_EQ(DimRiftManager::Instance()->listEnemies().Count(), 2) << "The damaged snapshot is left out";
+    EXPECT_EQ(LobbyCanvasMode(), CanvasMode::World);
     ScreenshotShapes(player, "league/journey-rift-lobby", false);
+    // The rift's team screen draws the lobby in the world, and so does the rift lobby again once it is closed.
+    player.Tap(ByMethod("UIPanelDimRiftLobby.OnClickTeamSet"));
+    player.WaitUntil("the team screen", [] { return TeamScreen() && IsShown(TeamScreen()->node()); });
+    player.Wait(1);
+    EXPECT_EQ(LobbyCanvasMode(), CanvasMode::World);
+    ScreenshotShapes(player, "league/journey-rift-team", false);
+    player.Back();
+    player.WaitUntil("the rift lobby", [] { return !IsShown(TeamScreen()->node()); });
+    player.Wait(1);
+    EXPECT_EQ(LobbyCanvasMode(), CanvasMode::World);
     player.Tap(ByMethod("OnClickNextEnemy"));
     player.Tap(ByMethod("OnClickStartBattle"));
     if (player.Sees(ByText("Yes")))

@@ -397,9 +397,16 @@ void UIPanelDimRiftLobby::ShowWorldSpaceObject(bool bActive)
         if (item)
             item->localPosition(item->localPosition().WithZ(bActive ? WorldSpaceDepth : 0.0f));
     }
-    // TODO(lobby): once the lobby's canvas draws through the lobby camera, CoSwitchCanvasRenderMode(bActive) switches
-    // it, while this window is active, to world-space rendering at the end of the frame, else back to
-    // screen-space-camera.
+    if (activeInHierarchy())
+        StartRoutine(CoSwitchCanvasRenderMode(bActive));
+}
+
+Routine UIPanelDimRiftLobby::CoSwitchCanvasRenderMode(bool bActive)
+{
+    if (bActive)
+        co_await EndOfFrame();
+    UILobbyScene::SwitchCanvasMode(bActive ? CanvasMode::World : CanvasMode::Camera);
+    co_await EndOfFrame();
 }
 
 // ---- The result ----

@@ -56,6 +56,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnPayAndStart();
+    Routine CoSwitchCanvasRenderMode(bool bActive);
 
     Ref<const DimRiftStageData> m_stageData;
     Handle<Label> m_txtStageName;

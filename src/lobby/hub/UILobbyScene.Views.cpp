@@ -237,6 +237,14 @@ void UILobbyScene::SetPanelTitle(const std::string& szTitle)
     hub->ShowUserLevelName(szTitle.empty());
 }
 
+void UILobbyScene::SwitchCanvasMode(CanvasMode mode)
+{
+    const auto hub = s_curLobbyUI;
+    const Handle<Canvas> canvas = hub ? Canvas::RootOf(*hub->node()) : nullptr;
+    if (canvas && canvas->mode() != mode)
+        canvas->mode(mode);
+}
+
 void UILobbyScene::SetDirectionalLightVisible(bool bShow)
 {
     SetActiveEx(m_objDirectionalLight, bShow);

@@ -4,6 +4,7 @@
 #include "lobby/scene/LobbyIdleManager.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/SortedList.h"
+#include "platform/ui/Canvas.h"
 #include "protocol/social/SocialRecords.h"
 #include "state/TutorialKind.h"
 #include "state/UserManager.h"
@@ -166,6 +167,8 @@ public:
     void ShowUserLevelName(bool bActive);
     /// Screens over the hub name themselves here; an empty title gives the level and name back.
     static void SetPanelTitle(const std::string& szTitle);
+    /// Draws the hub's canvas in another mode; one already so, or no hub or canvas, is left alone.
+    static void SwitchCanvasMode(CanvasMode mode);
     void SetDirectionalLightVisible(bool bShow);
     void SetTutorialLobby(TUTORIAL_KIND tutorialKind);
     void SetTutorialLobbyForce(TUTORIAL_KIND tutorialKind);

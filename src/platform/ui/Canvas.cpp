@@ -225,18 +225,25 @@ float Canvas::scaleFactor() const
         const float pixels = Vector2::Distance(LocalToScreen(*root.node(), {}), LocalToScreen(*root.node(), {0, 1}));
         return pixels > 0 ? Math::Min(std::ceil(pixels * 4 - 0.01f) / 4, 4.0f) : 1;
     }
-    const Vector2 pixels = Vector2::Max(pixelRect().size(), Vector2::one);
-    const Handle<CanvasScaler> scaler = root.GetComponent<CanvasScaler>();
+    return root.ScreenScale(Vector2::Max(pixelRect().size(), Vector2::one));
+}
+
+float Canvas::ScreenScale(Vector2 pixels) const
+{
+    const Handle<CanvasScaler> scaler = GetComponent<CanvasScaler>();
     return scaler ? scaler->ScaleFor(pixels) : CanvasScaler::ScaleToExpand(pixels, CanvasScaler::DesignSize);
 }
 
 void Canvas::FitToScreen()
 {
-    if (m_mode == CanvasMode::World || !activeInHierarchy() || !isRoot())
+    if (!activeInHierarchy() || !isRoot())
+        return;
+    const Vector2 pixels = Vector2::Max(pixelRect().size(), Vector2::one);
+    // A window that changes size would otherwise cut off, or leave bare, a screen drawn in the world for a while.
+    if (m_mode == CanvasMode::World && (!m_isFitted || !m_cameraPixels || pixels == *m_cameraPixels))
         return;
 
-    const Vector2 pixels = Vector2::Max(pixelRect().size(), Vector2::one);
-    const Vector2 size = pixels / scaleFactor();
+    const Vector2 size = pixels / ScreenScale(pixels);
     float worldHeight = pixels.y;
     Vector3 position = pixels / 2;
     Quaternion rotation;
@@ -256,6 +263,7 @@ void Canvas::FitToScreen()
     root.rotation(rotation);
     root.position(position);
     m_isFitted = true;
+    m_cameraPixels = viewCamera() ? std::optional(pixels) : std::nullopt;
 }
 
 void Canvas::Update()

@@ -9,7 +9,8 @@ namespace orvex {
 class Camera;
 
 /// Overlay is drawn over everything, and its world positions are screen pixels. Camera fills its camera's view at
-/// `planeDistance`, and acts as Overlay while it has no camera. World stays where its node is.
+/// `planeDistance`, and acts as Overlay while it has no camera. World stays where its node is; one that Camera has
+/// fitted to its camera is fitted again, as Camera would, only when the size of that camera's picture changes.
 ENUM(CanvasMode, Overlay, Camera, World);
 
 /// The root of a tree of controls. A canvas inside another one only groups, unless it overrides the sorting, and
@@ -64,6 +65,8 @@ private:
     void OnDisable() override;
     void OnParentChanged() override;
     void FitToScreen();
+    /// Screen pixels for each unit of a root that fills its camera's picture or the screen.
+    float ScreenScale(Vector2 pixels) const;
 
     CanvasMode m_mode = CanvasMode::Overlay;
     Handle<Camera> m_camera;
@@ -74,6 +77,8 @@ private:
     CanvasGeometry m_geometry;
     std::optional<uint32_t> m_laidOutVersion;
     bool m_isFitted = false;
+    /// The size of the camera's picture that it was last fitted to; nothing when it was fitted to the screen.
+    std::optional<Vector2> m_cameraPixels;
 };
 
 /// Expand shows at least the reference size on a screen of any shape, unless that would shrink it below the readable

@@ -397,9 +397,16 @@ void UIPanelTeamSet::ShowWorldSpaceObject(bool bActive)
         if (item)
             item->localPosition(item->localPosition().WithZ(bActive ? WorldSpaceDepth : 0.0f));
     }
-    // TODO(lobby): once the lobby's canvas draws through the lobby camera (it is an overlay, which shows the models
-    // as they are), a routine CoSwitchCanvas(bActive) switches it, while this panel is shown and enabled, to
-    // world-space rendering at the end of the next frame when active, else back to screen-space-camera.
+    if (isActiveAndEnabled())
+        StartRoutine(CoSwitchCanvas(bActive));
+}
+
+Routine UIPanelTeamSet::CoSwitchCanvas(bool bActive)
+{
+    if (bActive)
+        co_await EndOfFrame();
+    UILobbyScene::SwitchCanvasMode(bActive ? CanvasMode::World : CanvasMode::Camera);
+    co_await EndOfFrame();
 }
 
 void UIPanelTeamSet::OnFocused()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Enum.h"
+#include "platform/scene/Routine.h"
 #include "tables/records/Vocabulary.h"
 #include "tables/records/stages/MapAdventureData.h"
 #include "ui/UIFocusWindow.h"
@@ -88,6 +89,7 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
 
+    Routine CoSwitchCanvas(bool bActive);
     void ClearTeamSetUI();
     void ClearFriendSlot();
     void EnablePlayerPlacement(int iIndex, bool bEnable);

@@ -1,3 +1,4 @@
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GroupOpacity.h"
@@ -115,6 +116,26 @@ TEST_F(UiPointer, ControlsStayInPlaceInEveryCanvasMode)
         EXPECT_TRUE(ClicksAt(Centre + Vector2(545, 295))) << EnumName(mode);
         EXPECT_FALSE(ClicksAt(Centre + Vector2(555, 295))) << EnumName(mode);
     }
+}
+
+TEST_F(UiPointer, AScreenPutInTheWorldStaysAsItsCameraMovesAndRefitsToANewWindowSize)
+{
+    MakeButton(screen, "corner", {500, 250});
+    const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+    const auto canvas = screen->GetComponent<Canvas>();
+    canvas->camera(camera);
+    canvas->mode(CanvasMode::Camera);
+    canvas->mode(CanvasMode::World);
+    camera->node()->position({0, 0, -30});
+    EXPECT_FALSE(ClicksAt(Centre + Vector2(545, 295))) << "the screen is farther away now";
+
+    // 1024 x 768 shows 1280 x 960 units at 0.8 pixels each.
+    Screen::Resize(1024, 768);
+    const Vector2 centre{512, 384};
+    EXPECT_TRUE(ClicksAt(centre + Vector2(436, 236)));
+    EXPECT_FALSE(ClicksAt(centre + Vector2(444, 236)));
+    EXPECT_EQ(canvas->mode(), CanvasMode::World);
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(UiPointer, TwoFingersPressTwoButtonsAndAHandlerMayDestroyItsOwn)
