@@ -236,8 +236,7 @@ TEST_F(Journey, League)
     player.Tap(ByText("Rift"));
     player.WaitFor(InWindow(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")));
     player.Wait(1);
-    // The lobby's top bar has no room for the rift's title beside its currencies on a tall screen.
-    ScreenshotShapes(player, "league/journey-rift-select", false);
+    ScreenshotShapes(player, "league/journey-rift-select");
     // A recorded team of the player's band that is damaged on the server is left out of the offer.
     const int power = Math::FloorToInt(DimRiftDeck::GetDeck()->GetCombatPower());
     const auto band = DimRiftMatchInfoData::GetTableData(DimRiftManager::Instance()->GetMatchTableId(power));
@@ -252,13 +251,13 @@ TEST_F(Journey, League)
     player.Wait(1);
     EXPECT_EQ(DimRiftManager::Instance()->listEnemies().Count(), 2) << "The damaged snapshot is left out";
     EXPECT_EQ(LobbyCanvasMode(), CanvasMode::World);
-    ScreenshotShapes(player, "league/journey-rift-lobby", false);
+    ScreenshotShapes(player, "league/journey-rift-lobby");
     // The rift's team screen draws the lobby in the world, and so does the rift lobby again once it is closed.
     player.Tap(ByMethod("UIPanelDimRiftLobby.OnClickTeamSet"));
     player.WaitUntil("the team screen", [] { return TeamScreen() && IsShown(TeamScreen()->node()); });
     player.Wait(1);
     EXPECT_EQ(LobbyCanvasMode(), CanvasMode::World);
-    ScreenshotShapes(player, "league/journey-rift-team", false);
+    ScreenshotShapes(player, "league/journey-rift-team");
     player.Back();
     player.WaitUntil("the rift lobby", [] { return !IsShown(TeamScreen()->node()); });
     player.Wait(1);
