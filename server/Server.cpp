@@ -172,6 +172,12 @@ void Server::Switch(const std::function<void(Switches&)>& change)
     change(m_members->services.switches);
 }
 
+void Server::WatchAnswers(std::function<void(EPacketID)> watch)
+{
+    const auto lock = m_members->Lock();
+    m_members->services.answered = std::move(watch);
+}
+
 void Server::Spoil(EPacketID request, EFault fault)
 {
     Switch([&](Switches& switches) { switches.faults.GetOrAdd(request).Add({fault}); });

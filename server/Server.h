@@ -62,6 +62,8 @@ public:
     /// Spoils the next request of that id that has no fault waiting for it yet.
     void Spoil(EPacketID request, EFault fault);
     void Refuse(EPacketID request, EResultCode code);
+    /// Tells `watch` of each request that a rule answered, on the thread that polls; an empty one stops it.
+    void WatchAnswers(std::function<void(EPacketID)> watch);
     /// Ends the player's login, with a notice.
     void Kick(int64_t player, EKickReason reason);
     /// Kicks the player and refuses logins for that long. `reason` is one of the gateway's restriction numbers.

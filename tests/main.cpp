@@ -1,3 +1,5 @@
+#include "support/AnsweredRequests.h"
+
 #include <gmock/gmock.h>
 
 #include <spawn.h>
@@ -62,5 +64,6 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new OneProcessPerTest);
+    testing::UnitTest::GetInstance()->listeners().Append(new orvex::AnsweredRequests);
     return RUN_ALL_TESTS();
 }

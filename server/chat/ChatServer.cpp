@@ -67,22 +67,29 @@ std::optional<WireMessage> ChatServer::Answer(Peer& peer, const WireMessage& req
         const uint32_t guild = request.As<P_CHAT_GUILD_CHANNEL_JOIN_REQ>().GuildGuid();
         peer.admitted = guild;
         if (guild != 0)
-            return Success<P_CHAT_GUILD_CHANNEL_JOIN_ACK>().SetGuildGuid(guild).Build();
+            return Answered(request, Success<P_CHAT_GUILD_CHANNEL_JOIN_ACK>().SetGuildGuid(guild).Build());
     }
     if (request.Is<P_CHAT_GUILD_CHANNEL_LEAVE_REQ>()) {
         peer.admitted = 0;
-        return Success<P_CHAT_GUILD_CHANNEL_LEAVE_ACK>().Build();
+        return Answered(request, Success<P_CHAT_GUILD_CHANNEL_LEAVE_ACK>().Build());
     }
     if (peer.admitted == 0)
         return FailureReply(PacketIdOf(request).value(), EResultCode::RC_NOT_GUILD_USER);
     if (request.Is<P_CHAT_GUILD_LOG_REQ>())
-        return HistoryOf(peer.admitted);
+        return Answered(request, HistoryOf(peer.admitted));
 
     if (request.Is<P_CHAT_GUILD>())
         Remember(peer.admitted, request.As<P_CHAT_GUILD>());
     if (request.Is<P_CHAT_GUILD>() || request.Is<P_CHAT_GUILD_COMMAND>())
         Broadcast(peer.admitted, request, fault);
     return std::nullopt;
+}
+
+WireMessage ChatServer::Answered(const WireMessage& request, WireMessage reply) const
+{
+    if (m_services.answered)
+        m_services.answered(PacketIdOf(request).value());
+    return reply;
 }
 
 void ChatServer::Broadcast(int64_t guild, const WireMessage& message, EFault fault)

@@ -35,6 +35,8 @@ public:
 private:
     void OnFrame(Peer& peer, const Frame& frame);
     std::optional<WireMessage> Answer(Peer& peer, const WireMessage& request, EFault fault);
+    /// Tells the watcher of a request answered.
+    WireMessage Answered(const WireMessage& request, WireMessage reply) const;
     void Broadcast(int64_t guild, const WireMessage& message, EFault fault);
     void Remember(int64_t guild, const P_CHAT_GUILD& line);
     P_CHAT_GUILD_LOG_ACK HistoryOf(int64_t guild) const;

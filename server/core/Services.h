@@ -6,6 +6,7 @@
 #include "server/core/Switches.h"
 #include "server/core/Tables.h"
 
+#include <functional>
 #include <mutex>
 
 namespace orvex::server {
@@ -22,6 +23,8 @@ struct Services {
     RandomSource random;
     Clock clock;
     Switches switches;
+    /// Told of each request that a rule of the game or chat server answered, once its changes are saved.
+    std::function<void(EPacketID)> answered;
 };
 
 } // namespace orvex::server

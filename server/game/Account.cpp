@@ -23,7 +23,7 @@ REFLECT(OwnedOrb)
 
 REFLECT(Robot)
 {
-    FIELDS(id, energy, chargesToday, parts);
+    FIELDS(id, energy, chargesToday, parts, enchant);
 }
 
 REFLECT(PartUpgrade)

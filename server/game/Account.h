@@ -60,6 +60,8 @@ struct Robot {
     int chargesToday = 0;
     /// The part in each of the six slots.
     List<int> parts;
+    /// The steps of growth bought; the robot list carries none, so only the server counts them.
+    int enchant = 0;
 };
 
 /// A part's upgrade that has been started and not yet ended.

@@ -63,6 +63,8 @@ void GameServer::OnFrame(Peer& peer, const Frame& frame)
     try {
         Require(fault.kind != EFault::REFUSE, fault.code);
         answer = Answer(peer, frame, request);
+        if (!answer.empty() && m_services.answered)
+            m_services.answered(frame.id);
     } catch (const Refusal& refusal) {
         answer = EncodeRefusal(frame, refusal.code);
     } catch (const std::exception&) {

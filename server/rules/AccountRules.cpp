@@ -77,7 +77,31 @@ P_PLINTH_COUPON_USE_ACK RedeemCoupon(Turn& turn, const P_PLINTH_COUPON_USE_REQ& 
     return Success<P_PLINTH_COUPON_USE_ACK>().Build();
 }
 
-RULES(SaveSurvey, RedeemCoupon, SetFirstNick, SaveTutorials, ChangeLobbyView, ConfirmLink, SaveTransferAnswer, Leave);
+/// A lobby advert watched to its end pays the chain's next reward; the chest row's advert shortens a wait that the
+/// client keeps, so the server only answers it.
+P_AD_VIEW_REWARD_ACK RewardAdvert(Turn& turn, const P_AD_VIEW_REWARD_REQ& request)
+{
+    auto reply = Success<P_AD_VIEW_REWARD_ACK>().SetAdType(request.AdType());
+    if (request.AdType() != EAdViewRewardType::AVRT_MAIN_LOBBY)
+        return reply.Build();
+    const List<Row>& chain = turn.tables["BM_AD"].rows();
+    Require(!chain.IsEmpty(), RC_NOT_DEFINED);
+    Account& account = turn.account;
+    const int current = account.advertReward == 0 ? chain.First().Int("m_iId") : account.advertReward;
+    const List<Row> rows = chain.FindAll([&](Row row) { return row.Int("m_iId") == current; });
+    Require(!rows.IsEmpty(), RC_NOT_DEFINED);
+    if (StartOfDay(account.advertTime) != StartOfDay(turn.now))
+        account.advertViews = 0;
+    for (const S_REWARD& reward : turn.GrantColumns(rows[0], "m_eRewardType", "m_iRewardId", "m_iRewardCount"))
+        reply.AddRewardList(reward);
+    account.advertReward = rows[0].Int("m_iNextId");
+    account.advertTime = turn.now;
+    ++account.advertViews;
+    return reply.Build();
+}
+
+RULES(RewardAdvert, SaveSurvey, RedeemCoupon, SetFirstNick, SaveTutorials, ChangeLobbyView, ConfirmLink,
+      SaveTransferAnswer, Leave);
 
 } // namespace
 

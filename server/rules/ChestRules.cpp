@@ -24,27 +24,52 @@ Row ItemRow(const Turn& turn, int id)
     return turn.tables["CONTENT_ITEM"].Get(id, RC_NOT_EXIST_ITEM);
 }
 
-/// Crafts `Count` units of what a material turns into, each for the material's swap count and price.
+/// What one craft took and made.
+struct Crafted {
+    int made = 0;
+    S_ITEM used;
+    S_PRICE paid;
+};
+
+/// Crafts `count` units of what a material turns into, each for the material's swap count and price.
+Crafted Craft(Turn& turn, int materialId, int count)
+{
+    const Row material = ItemRow(turn, materialId);
+    const Row craft = material.Record("m_craftData");
+    Crafted crafted{.made = craft.Int("m_iSwapID")};
+    const int perUnit = craft.Int("m_iSwapCount");
+    Require(crafted.made > 0 && perUnit > 0, RC_NOT_EXIST_ITEM);
+    Require(count >= 0, RC_INVALID_PACKET);
+    if (count == 0)
+        return crafted;
+
+    crafted.used = turn.ChargeItem(material.id(), perUnit * count);
+    for (int unit = 0; unit < count; ++unit) {
+        const S_PRICE price = turn.ChargePriceList(craft.Int("m_iSwapPrice")).price();
+        crafted.paid = MakePrice(EPriceType(price.PriceType()), crafted.paid.PriceCount() + price.PriceCount());
+    }
+    turn.Grant(RW_ITEM, crafted.made, count);
+    return crafted;
+}
+
 P_ITEM_COMBINE_AT_ONCE_ACK CraftAtOnce(Turn& turn, const P_ITEM_COMBINE_AT_ONCE_REQ& request)
 {
-    const Row material = ItemRow(turn, request.ItemId());
-    const Row craft = material.Record("m_craftData");
-    const int made = craft.Int("m_iSwapID");
-    const int perUnit = craft.Int("m_iSwapCount");
-    Require(made > 0 && perUnit > 0, RC_NOT_EXIST_ITEM);
-    Require(request.Count() >= 0, RC_INVALID_PACKET);
-    auto reply = Success<P_ITEM_COMBINE_AT_ONCE_ACK>().SetCombineItemId(made).SetCount(request.Count());
+    const Crafted crafted = Craft(turn, request.ItemId(), request.Count());
+    auto reply = Success<P_ITEM_COMBINE_AT_ONCE_ACK>().SetCombineItemId(crafted.made).SetCount(request.Count());
     if (request.Count() == 0)
         return reply.Build();
+    return reply.AddUseItemList(crafted.used).SetPrice(crafted.paid).Build();
+}
 
-    reply.AddUseItemList(turn.ChargeItem(material.id(), perUnit * request.Count()));
-    S_PRICE paid;
-    for (int unit = 0; unit < request.Count(); ++unit) {
-        const S_PRICE price = turn.ChargePriceList(craft.Int("m_iSwapPrice")).price();
-        paid = MakePrice(EPriceType(price.PriceType()), paid.PriceCount() + price.PriceCount());
-    }
-    turn.Grant(RW_ITEM, made, request.Count());
-    return reply.SetPrice(paid).Build();
+/// One unit, of what the named material turns into, as the craft panel makes them.
+P_ITEM_COMBINE_ACK CraftOne(Turn& turn, const P_ITEM_COMBINE_REQ& request)
+{
+    const Crafted crafted = Craft(turn, request.ItemId(), 1);
+    return Success<P_ITEM_COMBINE_ACK>()
+        .SetCombineItemId(crafted.made)
+        .SetPrice(crafted.paid)
+        .AddUseItemList(crafted.used)
+        .Build();
 }
 
 /// Each unit brings the gold of the item's sell price list.
@@ -184,7 +209,7 @@ P_ORB_ITEM_UPGRADE_ACK CombineOrbs(Turn& turn, const P_ORB_ITEM_UPGRADE_REQ& req
         .Build();
 }
 
-RULES(CraftAtOnce, SellItem, OpenTreasureChest, OpenPieceChest, OpenOrbChest, UseHeroTicket, CombineOrbs);
+RULES(CraftAtOnce, CraftOne, SellItem, OpenTreasureChest, OpenPieceChest, OpenOrbChest, UseHeroTicket, CombineOrbs);
 
 } // namespace
 

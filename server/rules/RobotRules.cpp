@@ -48,6 +48,27 @@ P_TITANFRAME_GET_ACK GetRobot(Turn& turn, const P_TITANFRAME_GET_REQ& request)
     return reply.SetEquip4Id(part(3)).SetEquip5Id(part(4)).SetEquip6Id(part(5)).Build();
 }
 
+/// The request names the level that the robot has, so that a repeated tap buys no second step; the next level's row
+/// of growth gives its gold and items.
+P_TITANFRAME_ENCHANT_ACK EnchantRobot(Turn& turn, const P_TITANFRAME_ENCHANT_REQ& request)
+{
+    Robot& robot = turn.OwnedRobot(request.Id());
+    Require(request.Enchant() == robot.enchant, EResultCode::RC_INVALID_PACKET);
+    const int next = robot.enchant + 1;
+    const List<Row> steps = turn.tables["CONTENT_TITANFRAME_GROW"].rows().FindAll(
+        [&](Row row) { return row.Int("m_iTitanframeId") == robot.id && row.Int("m_iEnchant") == next; });
+    Require(!steps.IsEmpty(), EResultCode::RC_ALREADY_MAX_ENCHANT_LV);
+
+    auto reply = Success<P_TITANFRAME_ENCHANT_ACK>();
+    reply.SetUseGold(turn.Charge(EPriceType::PT_GOLD, steps[0].Int("m_iEnchantPrice")).PriceCount());
+    for (const Row need : steps[0].Records("m_lstNeedItems")) {
+        if (need.Int("m_iCount") > 0)
+            reply.AddUseItemList(turn.ChargeItem(need.Int("m_iId"), need.Int("m_iCount")));
+    }
+    robot.enchant = next;
+    return reply.SetId(robot.id).SetEnchant(next).Build();
+}
+
 /// The old robot must be the one that is equipped, so that two screens cannot both equip from the same state.
 P_TITANFRAME_EQUIP_ACK EquipRobot(Turn& turn, const P_TITANFRAME_EQUIP_REQ& request)
 {
@@ -197,7 +218,7 @@ P_TITANFRAME_PARTS_ENCHANT_ALL_END_ACK CollectPartUpgrades(Turn& turn,
     return reply.Build();
 }
 
-RULES(ListRobots, SummonRobot, GetRobot, EquipRobot, StartPartUpgrade, EndPartUpgrade, ListPartUpgrades,
+RULES(ListRobots, SummonRobot, GetRobot, EnchantRobot, EquipRobot, StartPartUpgrade, EndPartUpgrade, ListPartUpgrades,
       ChargeRobotEnergy, CollectPartUpgrades);
 
 } // namespace

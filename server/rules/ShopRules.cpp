@@ -24,6 +24,31 @@ P_PIECE_SHOP_INFO_ACK DescribePieceShop(Turn& turn, const P_PIECE_SHOP_INFO_REQ&
     return reply.SetGroup(shop.group).SetInitTime(turn.now).Build();
 }
 
+/// A slot of the group on sale, bought one lot at a time for its crystals until its most a day are sold.
+P_PIECE_SHOP_BUY_ACK BuyPieceShopSlot(Turn& turn, const P_PIECE_SHOP_BUY_REQ& request)
+{
+    PieceShop& shop = turn.account.pieceShop;
+    Require(request.Group() != 0 && request.Group() == shop.group, RC_WRONG_GROUP_NUM);
+    const int slotIndex = request.BuySlot() - 1;
+    Require(0 <= slotIndex && slotIndex < PieceShop::Slots, RC_CAN_NOT_BUY_ITEM);
+    const List<Row> slots = turn.tables["CONTENT_PIECE_CHEST"].rows().FindAll(
+        [&](Row row) { return row.Int("m_iGroupId") == request.Group() && row.Int("m_iSlotId") == request.BuySlot(); });
+    Require(!slots.IsEmpty(), RC_CAN_NOT_BUY_ITEM);
+    const Row slot = slots[0];
+    Require(shop.boughtToday[slotIndex] < slot.Int("m_iMaxSellCount"), RC_CAN_NOT_BUY_MAX_COUNT);
+
+    const int cost = turn.Charge(EPriceType::PT_GEM, slot.Int("m_iBuyCost")).PriceCount();
+    const int count = slot.Int("m_iItemCount");
+    shop.boughtToday[slotIndex] += count;
+    turn.Grant(ERewardType::RW_ITEM, slot.Int("m_iItemId"), count);
+    return Success<P_PIECE_SHOP_BUY_ACK>()
+        .SetBuySlot(request.BuySlot())
+        .SetItemId(slot.Int("m_iItemId"))
+        .SetItemCount(count)
+        .SetUseGem(cost)
+        .Build();
+}
+
 P_SHOP_BLACK_INFO_ACK DescribeBlackShop(Turn& turn, const P_SHOP_BLACK_INFO_REQ&)
 {
     const BlackShop& shop = turn.account.blackShop;
@@ -157,7 +182,7 @@ P_POWER_BALL_GACHA_ACK ExchangePowerBalls(Turn& turn, const P_POWER_BALL_GACHA_R
     return reply.SetGachaId(exchange.id()).Build();
 }
 
-RULES(DescribePieceShop, DescribeBlackShop, BuyProduct, DrawChest, BuyFunction, ExchangePowerBalls);
+RULES(DescribePieceShop, BuyPieceShopSlot, DescribeBlackShop, BuyProduct, DrawChest, BuyFunction, ExchangePowerBalls);
 
 } // namespace
 

@@ -66,6 +66,23 @@ TEST_F(ChestRules, CraftingTakesEachUnitsMaterialAndPriceAndGivesWhatTheMaterial
     EXPECT_EQ(client.account().items.Get(Alloy1), 1) << "asking for none takes nothing";
 }
 
+TEST_F(ChestRules, ASingleCraftMakesOneUnitAsTheCraftAtOnceDoes)
+{
+    Edit([](Turn& turn) {
+        turn.account.items.Set(Alloy1, 4);
+        turn.account.items.Remove(Alloy2);
+        turn.account.gold = 150;
+    });
+    const auto crafted = Granted<P_ITEM_COMBINE_ACK>(New<P_ITEM_COMBINE_REQ>().SetItemId(Alloy1));
+    EXPECT_EQ(crafted.CombineItemId(), Alloy2);
+    EXPECT_EQ(crafted.GetUseItemList(0).Count(), 3);
+    EXPECT_EQ(crafted.Price().PriceCount(), 100);
+    EXPECT_EQ(client.account().items.Get(Alloy1), 1);
+    EXPECT_EQ(client.account().items.Get(Alloy2), 1);
+    EXPECT_EQ(client.account().gold, 50);
+    EXPECT_EQ(ResultOf(New<P_ITEM_COMBINE_REQ>().SetItemId(Alloy1)), RC_NOT_ENOUGH_ITEM);
+}
+
 TEST_F(ChestRules, CraftingAndSellingRefuseWhatTheAccountCannotCover)
 {
     Edit([](Turn& turn) {

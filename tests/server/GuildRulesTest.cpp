@@ -244,5 +244,61 @@ TEST_F(GuildRules, AMasterAwayForAWeekIsVotedOutWhenTheVoteEndsWithoutEnoughAgai
     EXPECT_EQ(Info(other).MyGuildInfo().ImpeachEndTime(), 0);
 }
 
+/// An officer's invitation waits for the invited player, who joins by accepting it; one that is turned down is gone.
+TEST_F(GuildRules, AnInvitedPlayerJoinsByAcceptingAndARefusalEndsTheInvitation)
+{
+    const int guild = FoundGuild(client, "Lanterns");
+    RawClient third{local};
+    third.LogIn("third device");
+    local.Edit(third.number(), MakeVeteran);
+    const auto invite = [&](int64_t target) {
+        return client.Ask<P_GUILD_INVITE_ACK>(New<P_GUILD_INVITE_REQ>().SetGuildGuid(guild).SetTargetGuid(target));
+    };
+    const auto answer = [&](RawClient& invited, EResponseType response) {
+        return invited.Ask<P_GUILD_INVITE_RESPONSE_ACK>(
+            New<P_GUILD_INVITE_RESPONSE_REQ>().SetGuildGuid(guild).SetResponseType(response));
+    };
+
+    const auto invited = invite(other.number());
+    EXPECT_EQ(invited.Result(), RC_SUCCESS);
+    EXPECT_EQ(invited.TargetGuid(), other.number());
+    EXPECT_EQ(invite(other.number()).Result(), RC_ALREADY_INVITE_USER);
+    EXPECT_EQ(invite(client.number()).Result(), RC_ALREADY_JOIN_GUILD);
+    const auto accepted = answer(other, ERT_ALLOW);
+    EXPECT_EQ(accepted.Result(), RC_SUCCESS);
+    EXPECT_EQ(accepted.GuildGuid(), guild);
+    EXPECT_EQ(local.AccountOf(other.number()).guild, guild);
+    EXPECT_EQ(Grades(Info(client)).Get(other.number()), GUILD_MEMBER);
+    EXPECT_EQ(answer(other, ERT_ALLOW).Result(), RC_ALREADY_INVITE_CANCELED);
+
+    EXPECT_EQ(invite(third.number()).Result(), RC_SUCCESS);
+    EXPECT_EQ(answer(third, ERT_DENY).Result(), RC_SUCCESS);
+    EXPECT_EQ(local.AccountOf(third.number()).guild, 0);
+    EXPECT_EQ(answer(third, ERT_ALLOW).Result(), RC_ALREADY_INVITE_CANCELED);
+}
+
+/// Each member but the master votes once while the vote on an absent master runs.
+TEST_F(GuildRules, AMemberVotesOnceOnTheAbsentMaster)
+{
+    const int guild = FoundGuild(client, "Lanterns", EGT_PUBLIC_FREE);
+    RawClient third{local};
+    third.LogIn("third device");
+    local.Edit(third.number(), MakeVeteran);
+    EXPECT_EQ(Join(other, guild), RC_SUCCESS);
+    EXPECT_EQ(Join(third, guild), RC_SUCCESS);
+    const auto vote = New<P_GUILD_MASTER_IMPEACH_VOTE_REQ>().SetGuildGuid(guild).SetVote(EVote::EV_DISAGREE);
+    EXPECT_EQ(third.Ask<P_GUILD_MASTER_IMPEACH_VOTE_ACK>(vote).Result(), RC_NOT_IMPEACH_VOTE) << "before the vote";
+
+    PassDays(8);
+    ASSERT_EQ(other.Ask<P_GUILD_MASTER_IMPEACH_ACK>(New<P_GUILD_MASTER_IMPEACH_REQ>().SetGuildGuid(guild)).Result(),
+              RC_SUCCESS);
+    const auto voted = third.Ask<P_GUILD_MASTER_IMPEACH_VOTE_ACK>(vote);
+    EXPECT_EQ(voted.Result(), RC_SUCCESS);
+    EXPECT_EQ(voted.Vote(), EVote::EV_DISAGREE);
+    EXPECT_EQ(voted.NewGuildMasterGuid(), 0);
+    EXPECT_EQ(third.Ask<P_GUILD_MASTER_IMPEACH_VOTE_ACK>(vote).Result(), RC_ALREADY_IMPEACH_VOTE);
+    EXPECT_EQ(Grades(Info(client)).Get(client.number()), GUILD_MASTER);
+}
+
 } // namespace
 } // namespace orvex::server

@@ -85,6 +85,33 @@ TEST_F(LobbyRules, PurchasesReportWhatTheyTookAndGave)
     EXPECT_TRUE(client.account().heroes.ContainsKey(103240000));
 }
 
+/// Each lobby advert pays the next reward of the chain, and the chest row's advert pays nothing that the server keeps.
+TEST_F(LobbyRules, ALobbyAdvertPaysTheNextRewardOfTheChain)
+{
+    Edit([](Turn& turn) { turn.account.gold = 0; });
+    const auto watched = [&](EAdViewRewardType type) {
+        return Granted<P_AD_VIEW_REWARD_ACK>(New<P_AD_VIEW_REWARD_REQ>().SetAdType(type));
+    };
+    const auto first = watched(EAdViewRewardType::AVRT_MAIN_LOBBY);
+    ASSERT_EQ(first.RewardListCount(), 1);
+    EXPECT_EQ(first.GetRewardList(0).RewardType(), static_cast<int>(RW_GOLD));
+    EXPECT_EQ(client.account().gold, 3'000);
+    const auto second = watched(EAdViewRewardType::AVRT_MAIN_LOBBY);
+    ASSERT_EQ(second.RewardListCount(), 1);
+    EXPECT_EQ(second.GetRewardList(0).RewardType(), static_cast<int>(RW_STAMINA));
+    EXPECT_EQ(client.account().advertViews, 2);
+    EXPECT_EQ(client.account().advertReward, 3);
+
+    const auto chest = watched(EAdViewRewardType::AVRT_GACHA);
+    EXPECT_EQ(chest.AdType(), EAdViewRewardType::AVRT_GACHA);
+    EXPECT_EQ(chest.RewardListCount(), 0);
+    EXPECT_EQ(client.account().advertViews, 2);
+
+    PassDays(1);
+    watched(EAdViewRewardType::AVRT_MAIN_LOBBY);
+    EXPECT_EQ(client.account().advertViews, 1) << "a new day counts anew";
+}
+
 TEST_F(LobbyRules, StaminaGetsDearerForADay)
 {
     const auto buy = [&] { return Granted<P_SHOP_BUY_ACK>(New<P_SHOP_BUY_REQ>().SetShopId(21)); };

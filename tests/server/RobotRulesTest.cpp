@@ -10,6 +10,8 @@ using enum EResultCode;
 constexpr int Hearthguard = 303200000;
 constexpr int Breakwater = 302700000;
 constexpr int Price = 20'000;
+/// The items of a robot's growth.
+constexpr int Gear = 500060001, Spring = 500060002;
 
 /// A new account, which owns no robot until it is given one.
 class RobotRules : public RulesFixture {
@@ -48,6 +50,41 @@ TEST_F(RobotRules, ObtainingAndEquippingAreRefusedOutOfTurn)
          [](Account& a) { a.gold = Price - 1; }},
         {"equipping a robot not owned", Equip(Breakwater, Hearthguard), RC_NOT_OWN_TITANFRAME},
         {"equipping the equipped robot", Equip(Breakwater, Breakwater), RC_ALREADY_EQUIP_TITANFRAME},
+    });
+}
+
+/// Each step of growth costs its level's gold and items, and names the level that the robot has.
+TEST_F(RobotRules, AGrowthStepTakesItsLevelsGoldAndItemsOnce)
+{
+    Prepare(Breakwater, Hearthguard);
+    Edit([](Turn& turn) {
+        turn.account.items.Set(Gear, 10);
+        turn.account.items.Set(Spring, 10);
+    });
+    const auto enchant = [](int level) {
+        return Whole(New<P_TITANFRAME_ENCHANT_REQ>().SetId(Hearthguard).SetEnchant(level));
+    };
+    const auto first = Granted<P_TITANFRAME_ENCHANT_ACK>(enchant(0));
+    EXPECT_EQ(first.Id(), Hearthguard);
+    EXPECT_EQ(first.Enchant(), 1);
+    EXPECT_EQ(first.UseGold(), 2'000);
+    ASSERT_EQ(first.UseItemListCount(), 2);
+    EXPECT_EQ(first.GetUseItemList(1).Count(), 2);
+    const auto second = Granted<P_TITANFRAME_ENCHANT_ACK>(enchant(1));
+    EXPECT_EQ(second.UseGold(), 4'000);
+    const Account account = client.account();
+    EXPECT_EQ(account.robots[Hearthguard].enchant, 2);
+    EXPECT_EQ(account.gold, 50'000 - 6'000);
+    EXPECT_EQ(account.items.Get(Gear), 10 - 3);
+    EXPECT_EQ(account.items.Get(Spring), 10 - 6);
+
+    ExpectRefusals({
+        {"the level bought already", enchant(1), RC_INVALID_PACKET},
+        {"a robot not owned", Whole(New<P_TITANFRAME_ENCHANT_REQ>().SetId(Breakwater).SetEnchant(0)),
+         RC_NOT_OWN_TITANFRAME},
+        {"past the top", enchant(30), RC_ALREADY_MAX_ENCHANT_LV,
+         [](Account& a) { a.robots[Hearthguard].enchant = 30; }},
+        {"without the items", enchant(2), RC_NOT_ENOUGH_ITEM, [](Account& a) { a.items.Set(Spring, 0); }},
     });
 }
 

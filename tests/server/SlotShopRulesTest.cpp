@@ -1,5 +1,6 @@
 #include "protocol/guild/GuildShop.h"
 #include "protocol/research/PowerBoard.h"
+#include "protocol/rift/Rift.h"
 #include "protocol/shop/BlackShop.h"
 #include "protocol/shop/ItemShop.h"
 #include "protocol/shop/PieceShop.h"
@@ -90,6 +91,89 @@ TEST_F(SlotShopRules, TheGuildAndPiecePointShopsAreOpenOnlyToThoseWhoQualify)
          Whole(New<P_PIECE_POINT_SHOP_REFRESH_REQ>().SetRefreshType(RT_FREE_REFRESH)), RC_NOT_ENOUGH_SWITCH_CONDITION},
         {"selling the pieces of a hero below the top", Whole(New<P_PIECE_SWITCH_TO_POINT_REQ>().SetKestrelId(leader())),
          RC_NOT_ENOUGH_SWITCH_CONDITION},
+    });
+}
+
+/// The guild's, the piece points' and the rift's shops each restock their own state and sell its first slot once, for
+/// their own currency.
+TEST_F(SlotShopRules, TheGuildPiecePointAndRiftShopsSellTheirOwnGroupOnSale)
+{
+    constexpr int Guild = 7;
+    constexpr int Plenty = 1'000'000;
+    Edit([&](Turn& turn) {
+        turn.account.guild = Guild;
+        Hero& hero = turn.account.heroes[leader()];
+        hero.evolution = Hero::MaxEvolution;
+        hero.step = Hero::StepsPerEvolution - 1;
+        turn.account.gold = turn.account.crystals = Plenty;
+        turn.account.guildCoins = turn.account.piecePoints = turn.account.riftPoints = Plenty;
+    });
+    const auto expectBought = [&](const auto& bought, const RotatingShop& shop) {
+        EXPECT_EQ(bought.BuySlot(), 1);
+        EXPECT_NE(bought.ItemId(), 0);
+        EXPECT_EQ(shop.sold, 1);
+        const Account account = client.account();
+        EXPECT_LT(account.gold + account.crystals + account.guildCoins + account.piecePoints + account.riftPoints,
+                  5 * Plenty)
+            << "nothing was paid";
+    };
+
+    const int guildGroup = Granted<P_GUILD_SHOP_REFRESH_ACK>(
+                               New<P_GUILD_SHOP_REFRESH_REQ>().SetGuildGuid(Guild).SetRefreshType(RT_FREE_REFRESH))
+                               .Group();
+    const auto guildBought = Granted<P_GUILD_SHOP_BUY_ACK>(
+        New<P_GUILD_SHOP_BUY_REQ>().SetGuildGuid(Guild).SetGroup(guildGroup).SetBuySlot(1));
+    expectBought(guildBought, client.account().guildShop);
+    EXPECT_EQ(client.account().itemShop.group, 0);
+
+    const int pieceGroup =
+        Granted<P_PIECE_POINT_SHOP_REFRESH_ACK>(New<P_PIECE_POINT_SHOP_REFRESH_REQ>().SetRefreshType(RT_FREE_REFRESH))
+            .Group();
+    expectBought(
+        Granted<P_PIECE_POINT_SHOP_BUY_ACK>(New<P_PIECE_POINT_SHOP_BUY_REQ>().SetGroup(pieceGroup).SetBuySlot(1)),
+        client.account().piecePointShop);
+
+    const int riftGroup =
+        Granted<P_DIM_RIFT_SHOP_REFRESH_ACK>(New<P_DIM_RIFT_SHOP_REFRESH_REQ>().SetRefreshType(RT_FREE_REFRESH))
+            .Group();
+    expectBought(Granted<P_DIM_RIFT_SHOP_BUY_ACK>(New<P_DIM_RIFT_SHOP_BUY_REQ>().SetGroup(riftGroup).SetBuySlot(1)),
+                 client.account().riftShop);
+
+    ExpectRefusals({
+        {"the guild shop's slot again",
+         Whole(New<P_GUILD_SHOP_BUY_REQ>().SetGuildGuid(Guild).SetGroup(guildGroup).SetBuySlot(1)),
+         RC_ALREADY_BUY_ITEM},
+        {"the rift shop's slot again", Whole(New<P_DIM_RIFT_SHOP_BUY_REQ>().SetGroup(riftGroup).SetBuySlot(1)),
+         RC_ALREADY_BUY_ITEM},
+        {"the guild shop after leaving the guild",
+         Whole(New<P_GUILD_SHOP_BUY_REQ>().SetGuildGuid(Guild).SetGroup(guildGroup).SetBuySlot(2)), RC_NOT_EXIST_GUILD,
+         [](Account& a) { a.guild = 0; }},
+    });
+}
+
+/// A slot of the piece shop sells one lot of pieces for 20 crystals, ten times, from the group that the shop shows.
+TEST_F(SlotShopRules, APieceShopSlotSellsItsPiecesUpToItsMost)
+{
+    const int group = Granted<P_PIECE_SHOP_INFO_ACK>(New<P_PIECE_SHOP_INFO_REQ>()).Group();
+    ASSERT_NE(group, 0);
+    Funds(0, 1'000);
+    const Account before = client.account();
+    const auto buy = [&](int slot) { return Whole(New<P_PIECE_SHOP_BUY_REQ>().SetGroup(group).SetBuySlot(slot)); };
+    const auto bought = Granted<P_PIECE_SHOP_BUY_ACK>(buy(1));
+    EXPECT_EQ(bought.BuySlot(), 1);
+    EXPECT_EQ(bought.ItemCount(), 1);
+    EXPECT_EQ(bought.UseGem(), 20);
+    EXPECT_EQ(client.account().crystals, 1'000 - 20);
+    EXPECT_EQ(client.account().items.Get(bought.ItemId()), before.items.Get(bought.ItemId()) + 1);
+    EXPECT_EQ(Granted<P_PIECE_SHOP_INFO_ACK>(New<P_PIECE_SHOP_INFO_REQ>()).Slot1Count(), 1);
+    for (int more = 1; more < 10; ++more)
+        Granted<P_PIECE_SHOP_BUY_ACK>(buy(1));
+
+    ExpectRefusals({
+        {"the eleventh lot", buy(1), RC_CAN_NOT_BUY_MAX_COUNT},
+        {"another group", Whole(New<P_PIECE_SHOP_BUY_REQ>().SetGroup(group % 2 + 1).SetBuySlot(2)), RC_WRONG_GROUP_NUM},
+        {"a slot past the group", buy(13), RC_CAN_NOT_BUY_ITEM},
+        {"without the crystals", buy(2), RC_NOT_ENOUGH_GEM, [](Account& a) { a.crystals = 19; }},
     });
 }
 

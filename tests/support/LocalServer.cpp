@@ -3,6 +3,7 @@
 #include "platform/io/BackgroundWork.h"
 #include "platform/io/Http.h"
 #include "platform/io/TcpSocket.h"
+#include "support/AnsweredRequests.h"
 #include "support/Content.h"
 
 namespace orvex {
@@ -31,6 +32,7 @@ LocalServer::LocalServer(World& world, ETrust trust)
     // Most tests start from an account that a login makes at once; those of the first login turn this back on.
     Switch([](server::Switches& switches) { switches.asksForNickname = false; });
     m_world.beforeFrame = [this] { Settle(); };
+    WatchAnswers(&AnsweredRequests::Note);
 }
 
 LocalServer::~LocalServer()
