@@ -2,7 +2,9 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/TutorialPointers.h"
+#include "foundation/ExtensionMethods.h"
 #include "net/StandaloneServer.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "protocol/account/Account.h"
 #include "protocol/hero/HeroGrowth.h"
@@ -15,6 +17,7 @@
 #include "support/QueuedRequests.h"
 #include "support/WeekdayWindowTest.h"
 #include "support/WindowTest.h"
+#include "ui/UIGridRoot.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
@@ -248,6 +251,85 @@ TEST_F(ListPointer, FindsAnEntryByItsPathBelowTheListOrByName)
     selector->SetScrollObjectByName("Nothing");
     EXPECT_FALSE(selector->selectedObject);
     EXPECT_EQ(scroll->movement(), ScrollMovement::Elastic);
+}
+
+TEST_F(ListPointer, TheMissionListScrollsToItsStageOnceAsItStartsAndStopsWhenDisabled)
+{
+    // Twenty cells of 50 along the list, whose grid the scroll steps by.
+    scroll->content()->size({100, 1000});
+    const auto grid = scroll->content()->AddComponent<GridLayout>();
+    grid->cellSize({100, 50});
+    grid->columns(1);
+    grid->startAxis(GridAxis::Vertical);
+    const float stageFive = 1 - ExtensionMethods::GetNormalizedPositionByIndex(scroll, 5, 0, 0);
+    ASSERT_LT(stageFive, 0.99f);
+
+    scroll->verticalPosition(1);
+    const auto autoScroll = scroll->node()->AddComponent<UIMissionTutorialAutoScroll>();
+    autoScroll->iTargetStageCount = 4;
+    world.RunSeconds(0.1f);
+    const float halfway = scroll->verticalPosition();
+    EXPECT_LT(halfway, 1) << "it glides";
+    EXPECT_GT(halfway, stageFive);
+    world.RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(scroll->verticalPosition(), stageFive) << "the stage after the target count";
+    scroll->verticalPosition(1);
+    world.RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(scroll->verticalPosition(), 1) << "once a start";
+
+    autoScroll->ScrollMapSelect();
+    world.Step();
+    world.Step();
+    autoScroll->enabled(false);
+    const float stopped = scroll->verticalPosition();
+    world.RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(scroll->verticalPosition(), stopped) << "a disabled one scrolls no more";
+}
+
+/// A grid of pointer buttons, each with a light.
+class RiftPointers : public LobbyGuide {
+protected:
+    RiftPointers()
+    {
+        const auto root = Node::Create("Pointers");
+        root->AddRect();
+        const auto item = Node::Create("Pointer", root);
+        item->AddRect();
+        item->AddComponent<UITutorialDRiftSelectItem>()->m_objButtonEffect = Node::Create("Light", item);
+        grid = root->AddComponent<UIGridRoot>();
+        Value::Of(*grid).Field("m_objGridItem").As<Handle<Node>>() = item;
+        grid->InitGrid();
+        selector = Node::Create("RiftPointer")->AddComponent<UITutorialDRiftSelector>();
+        selector->m_gridButtonRoot = grid;
+    }
+
+    /// Which buttons are lit.
+    std::vector<bool> Lights() const
+    {
+        std::vector<bool> lit;
+        for (int index = 0; index < grid->itemCount(); ++index) {
+            const auto item = grid->GetItem<UITutorialDRiftSelectItem>(index);
+            lit.push_back(item->m_objButtonEffect->activeSelf());
+        }
+        return lit;
+    }
+
+    Handle<UIGridRoot> grid;
+    Handle<UITutorialDRiftSelector> selector;
+};
+
+TEST_F(RiftPointers, OneButtonForEachRiftOfWhichOnlyTheFirstIsLit)
+{
+    selector->SetButtonGrid(3);
+    EXPECT_EQ(Lights(), (std::vector<bool>{true, false, false}));
+    selector->SetButtonGrid(2);
+    EXPECT_EQ(Lights(), (std::vector<bool>{true, false})) << "the earlier buttons are gone";
+    selector->SetButtonGrid(0);
+    EXPECT_EQ(grid->itemCount(), 0);
+
+    selector->m_gridButtonRoot = nullptr;
+    selector->SetButtonGrid(3);
+    EXPECT_EQ(grid->itemCount(), 0) << "without a grid nothing changes";
 }
 
 } // namespace
