@@ -8,6 +8,7 @@
 #include "platform/ui/ScrollView.h"
 #include "protocol/account/Account.h"
 #include "protocol/hero/HeroGrowth.h"
+#include "protocol/hero/HeroList.h"
 #include "protocol/robot/RobotParts.h"
 #include "screens/equipment/UIPopupEquipInfo.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
@@ -80,6 +81,23 @@ TEST_F(LobbyGuide, TheHeroIsTheTutorialsTargetElseTheFirstValueAndMostRowsClearT
 
     Run(Row(TYPE::LOBBY_KESTREL_UPGRADE_BUTTON, 12345));
     EXPECT_TRUE(QueuedRequests::Take().empty()) << "a hero the player does not own is not asked for";
+}
+
+TEST_F(LobbyGuide, TheSummonTheRefinerysStartAndTheEvolutionClearTheTargetOnceDone)
+{
+    for (const TYPE type : {TYPE::LOBBY_KESTREL_SUMMON_BUTTON, TYPE::LOBBY_KESTREL_REFINERY_START_BUTTON,
+                            TYPE::LOBBY_KESTREL_EQUIP_EVO_BUTTON}) {
+        SCOPED_TRACE(ToText(type));
+        TutorialLobby::s_lTutorialTargetKestrelUid = Corvin;
+        TutorialLobby::TutorialTargetKestrelEquipKind = KESTREL_EQUIP::COUNT;
+        Run(Row(type, 12345));
+        EXPECT_EQ(TutorialLobby::s_lTutorialTargetKestrelUid, 0);
+    }
+    const auto summons = QueuedRequests::TakeOf<P_KESTREL_GET_REQ>();
+    ASSERT_EQ(summons.size(), 1u);
+    EXPECT_EQ(summons[0].KestrelId(), Corvin) << "the hero is taken before the target is cleared";
+    const auto evolution = UIWindowManager::FindInstance(WindowNames::EQUIP_EVOLUTION_WINDOW_NAME);
+    EXPECT_TRUE(evolution && evolution->activeInHierarchy()) << "the evolution opens its popup";
 }
 
 TEST_F(LobbyGuide, WithoutASlotTheEquipmentOpensOnTheWeaponAndItsUpgradeDoesNothing)
