@@ -5,10 +5,13 @@
 #include "net/StandaloneServer.h"
 #include "net/facade/Facade.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Label.h"
 #include "protocol/robot/Robot.h"
 #include "screens/robots/UIPanelTitanframeHanger.h"
 #include "screens/robots/UIPanelTitanframeLobby.h"
+#include "screens/robots/UIPanelTitanframePartsUpgrade.h"
 #include "screens/robots/UIPopupTitanframeLobbyDoor.h"
 #include "screens/robots/UITitanframeLobbyItem.h"
 #include "state/UserManager.h"
@@ -250,6 +253,96 @@ TEST_F(RobotBase, ALogOutDuringARailMoveLeavesTheBackButtonAliveAfterTheNextLogi
     EXPECT_FALSE(IsShown(Hanger()));
     EXPECT_FALSE(BaseShown());
     EXPECT_EQ(hub->LobbyMode(), LOBBY_MODE::LOBBY_2D);
+}
+
+/// What the robot base's camera shows of the robot on a platform.
+class RobotInView {
+public:
+    RobotInView(const Handle<UILobbyScene>& hub, const Handle<Node>& platform)
+        : m_camera(hub->tfCamera()->GetComponent<Camera>())
+    {
+        for (const auto& renderer : platform->GetComponentsInChildren<MeshRenderer>())
+            m_pieces.Add(renderer->bounds());
+    }
+
+    /// The middle of the picture falls on one of the robot's pieces.
+    bool IsLookedAt() const
+    {
+        const Ray middle = m_camera->ViewportPointToRay({0.5f, 0.5f});
+        return !m_pieces.IsEmpty() && m_pieces.Exists([&](const Bounds& piece) { return piece.Raycast(middle); });
+    }
+
+    /// Every piece of the robot stands in the picture, and the robot fills a good part of its height.
+    bool IsWhole() const
+    {
+        if (m_pieces.IsEmpty())
+            return false;
+        float lowest = 1, highest = 0;
+        for (const Bounds& piece : m_pieces) {
+            const Vector3 seen = m_camera->WorldToViewportPoint(piece.center);
+            if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1)
+                return false;
+            lowest = std::min(lowest, seen.y);
+            highest = std::max(highest, seen.y);
+        }
+        return highest - lowest > MinShare;
+    }
+
+private:
+    /// Of the picture's height, between the robot's lowest and highest pieces.
+    static constexpr float MinShare = 0.2f;
+
+    Handle<Camera> m_camera;
+    List<Bounds> m_pieces;
+};
+
+TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooksAtIt)
+{
+    const std::tuple<int, int, const char*> shapes[] = {{1280, 720, "16x9"}, {1024, 768, "4x3"}, {720, 1280, "tall"}};
+    // The windows lie over the hub here, so its back button is pressed in code.
+    EnterBase();
+    for (const int robot : {Hearthguard, Breakwater}) {
+        SCOPED_TRACE(robot);
+        if (robot == Breakwater) {
+            RideTo(Breakwater);
+            world.RunSeconds(3, 0.05f);
+        }
+        ASSERT_EQ(RobotOn(hub->TitanframeRootLeft()), robot);
+        for (const auto& [width, height, shape] : shapes) {
+            Screen::Resize(width, height);
+            world.RunFrames(2);
+            EXPECT_TRUE(RobotInView(hub, hub->TitanframeRootLeft()).IsWhole()) << "the hangar, " << shape;
+            player.Screenshot("robots/hangar-" + std::to_string(robot) + "-" + shape);
+        }
+        Screen::Resize(1280, 720);
+
+        // Each part's view, once the camera has glided there; the middle of the picture does not depend on its shape.
+        for (int type = 1; type <= 6; ++type) {
+            player.Tap(ByField("UIPanelTitanframeHanger", "m_partsObject", type - 1));
+            world.RunSeconds(2.5f, 0.05f);
+            ASSERT_TRUE(IsShown(UIWindowManager::Find<UIFocusWindow>(WindowNames::TITANFRAME_PARTS_WINDOW_NAME)));
+            EXPECT_TRUE(RobotInView(hub, hub->TitanframeRootLeft()).IsLookedAt()) << "part type " << type;
+            for (const auto& [width, height, shape] : shapes) {
+                Screen::Resize(width, height);
+                world.RunFrames(2);
+                player.Screenshot("robots/parts-view-" + std::to_string(robot) + "-" + std::to_string(type) + "-" +
+                                  shape);
+            }
+            Screen::Resize(1280, 720);
+            hub->OnClickBackButton();
+            world.RunFrames(2);
+        }
+
+        // Straight from a part's view through the hangar to the robot lobby, before the hangar's glide has ended.
+        player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickTitanframeIcon"));
+        world.RunSeconds(0.5f, 0.05f);
+        ASSERT_TRUE(IsShown(Lobby()));
+        EXPECT_TRUE(hub->tfCamera()->localRotation() == Quaternion::identity) << "the robot lobby's camera is turned";
+        EXPECT_TRUE(RobotInView(hub, hub->TitanframeRootLeft()).IsWhole()) << "the robot lobby";
+        player.Screenshot("robots/lobby-after-parts-" + std::to_string(robot));
+        hub->OnClickBackButton();
+        world.RunSeconds(1, 0.05f);
+    }
 }
 
 /// The hangar on a fixed noon, far from the day's refill.

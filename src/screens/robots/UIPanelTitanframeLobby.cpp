@@ -5,6 +5,7 @@
 #include "foundation/SoundManager.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/animation/Animator.h"
+#include "platform/runtime/Quaternion.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/ScrollView.h"
@@ -114,8 +115,12 @@ void UIPanelTitanframeLobby::InitWindow(const Ref<TitanframeInfo>& titanframeInf
     if (!m_trUICamera)
         if (const auto hub = UILobbyScene::lobbySceneUI())
             m_trUICamera = hub->tfCamera();
-    if (m_trUICamera)
+    if (m_trUICamera) {
         m_trUICamera->localPosition(CAM_POSITION);
+        // The whole viewpoint, turn included: the hangar's glide back from a part's view may not have ended, and
+        // nothing turns the camera while this window is shown.
+        m_trUICamera->localRotation(Quaternion::identity);
+    }
     InitTitanframeSlot();
 }
 
