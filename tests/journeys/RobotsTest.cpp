@@ -20,7 +20,7 @@ namespace orvex {
 namespace {
 
 constexpr int Hearthguard = 303200000, Breakwater = 302700000;
-constexpr int HearthguardWeapon = 303200101, HearthguardPlating = 303200102;
+constexpr int HearthguardWeapon = 303200101, HearthguardPlating = 303200102, HearthguardCore = 303200103;
 /// Hearthguard comes back from a mission with this much.
 constexpr int SpentEnergy = 40;
 
@@ -215,6 +215,28 @@ TEST_F(Journey, Robots)
     server.Settle();
     EXPECT_EQ(server.AccountOf(userNumber).robotParts.Get(HearthguardPlating), 2);
     EXPECT_TRUE(server.AccountOf(userNumber).partUpgrades.IsEmpty());
+
+    // Its core's finish for crystals is asked a little before the clock runs out and confirmed after: the server
+    // ends the upgrade free, and the game charges nothing either.
+    player.Tap(PartWindow()->GetComponentsInChildren<UITitanframePartsSlot>()[2]);
+    ASSERT_EQ(PartWindow()->partsType(), TitanframeInfo::PARTS_TYPE::CORE);
+    player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantStart"));
+    player.Tap(ByText("OK"));
+    player.WaitFor(ByMethod("UIPanelTitanframePartsUpgrade.OnClickResearchImmediately"));
+    player.Wait(114);
+    player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickResearchImmediately"));
+    player.WaitFor(ByText("Finish the upgrade of the Hearth Core now for 1 crystals?"));
+    player.Wait(6);
+    const int crystals = server.AccountOf(userNumber).crystals;
+    player.Tap(ByText("OK"));
+    player.WaitUntil("the result", &IsResultShown);
+    player.Tap(InWindow(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME, ByText("OK")));
+    server.Settle();
+    EXPECT_EQ(server.AccountOf(userNumber).robotParts.Get(HearthguardCore), 2);
+    EXPECT_EQ(server.AccountOf(userNumber).crystals, crystals);
+    EXPECT_EQ(UserManager::crystalServer(), crystals);
+    EXPECT_EQ(UserManager::GetUserTitanframeInfo(Hearthguard)->GetPartsIdByParts(HearthguardCore)->PartsLevel(), 2);
+    EXPECT_FALSE(player.Sees(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantEnd")));
 
     // The hub's back button returns to the hangar.
     player.Tap(HubBack);
