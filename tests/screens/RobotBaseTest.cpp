@@ -431,10 +431,12 @@ TEST_F(RobotHangar, AnUpgradeThatEndsWhileShownUncoversCollectAllWhichLevelsTheP
     EXPECT_FALSE(Hanger()->node()->FindDescendant("Part2")->FindDescendant("Ended")->activeSelf());
 
     const int level = weapon->PartsLevel();
+    const std::string power = Text("UIPanelTitanframeHanger", "m_txtTitanframeCombatPower");
     player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickAllUpgrade"));
     player.Tap(ByMethod("OnClickYesEvent"));
     world.RunSeconds(0.2f, 0.05f);
     EXPECT_EQ(weapon->PartsLevel(), level + 1);
+    EXPECT_NE(Text("UIPanelTitanframeHanger", "m_txtTitanframeCombatPower"), power) << "the stronger robot's power";
     EXPECT_EQ(UserManager::PartsEnchantCount(), 0);
     EXPECT_TRUE(cover->activeSelf());
     EXPECT_TRUE(IsShown(UIWindowManager::Find<UIFocusWindow>(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME)));

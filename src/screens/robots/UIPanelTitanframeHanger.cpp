@@ -343,6 +343,14 @@ void UIPanelTitanframeHanger::InitTitanframeParts()
     m_objAllUpgradeDisable->SetActive(!bFinished);
 }
 
+void UIPanelTitanframeHanger::OnChangeTitanframeParts()
+{
+    // Mends stale stats after collect-all: the parts' new levels raise the robot's, and with it its stats and power.
+    if (m_titanframeInfo)
+        InitTitanframeInfo();
+    InitTitanframeParts();
+}
+
 void UIPanelTitanframeHanger::OnClickAllUpgrade()
 {
     if (!m_titanframeInfo)

@@ -76,7 +76,7 @@ private:
     void SetTitanframeStat(const Handle<UIGridRoot>& grid, const CharacterStats& current,
                            const CharacterStats& previous);
     void OnChangedEnergy() { InitTitanframeEnergy(); }
-    void OnChangeTitanframeParts() { InitTitanframeParts(); }
+    void OnChangeTitanframeParts();
     void OnEventEnergyCharge();
     void OnEventAllUpgrade();
     void InitTitanframeModelAniSpeed();
