@@ -42,9 +42,10 @@ void UIUserAccountInfo::OnCreate()
     UserManager::UserMaxTitanframeStamina().AddObserver({this, &UIUserAccountInfo::OnChangedMaxTitanframeStamina},
                                                         true);
     UserManager::UserRiftPoint().AddObserver({this, &UIUserAccountInfo::OnChangedRiftPoint}, true);
-    if (DimRiftManager::IsInstantiated())
-        DimRiftManager::Instance()->UserRiftPEnergy().AddObserver({this, &UIUserAccountInfo::OnChangedRiftPEnergy},
-                                                                  true);
+    // Mended: bound only when something had made the rift state already, the bar of a first visit to the rift never
+    // showed its P-energy. Asking for it makes it; only during the quit is there none.
+    if (const auto rift = DimRiftManager::Instance())
+        rift->UserRiftPEnergy().AddObserver({this, &UIUserAccountInfo::OnChangedRiftPEnergy}, true);
     UserManager::UserPowerToken().AddObserver({this, &UIUserAccountInfo::OnChangedPowerToken}, true);
     UserManager::onNickName.Add(this, &UIUserAccountInfo::OnChangedUserName);
 

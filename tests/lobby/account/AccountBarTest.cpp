@@ -1,3 +1,4 @@
+#include "features/pvp/DimRiftManager.h"
 #include "lobby/account/UIUserAccountInfo.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
@@ -29,6 +30,14 @@ protected:
 };
 
 } // namespace
+
+TEST_F(AccountBar, TheRiftsEnergyShowsThoughTheRiftStateIsMadeAfterTheBar)
+{
+    DimRiftManager::Instance()->UserRiftPEnergy().Value(1'250);
+    player.Step();
+    const auto label = ByField("UIUserAccountInfo", "m_textRiftPEnergy").find()[0]->GetComponent<Label>();
+    EXPECT_EQ(label->text(), "1,250");
+}
 
 TEST_F(AccountBar, FiguresFollowThePlayerAndGoldRollsToItsNewValue)
 {
