@@ -7,6 +7,7 @@
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "protocol/rift/Rift.h"
 #include "startup/EngineManager.h"
@@ -95,6 +96,12 @@ TEST_F(RiftScreens, TheCardsStandInTheOrderPreviousCurrentAnnounced)
     EXPECT_EQ(Shown(cards[1]->node(), "Lock"), "hidden");
     EXPECT_EQ(Shown(cards[2]->node(), "Lock"), "shown");
     EXPECT_EQ(Shown(cards[2]->node(), "Starts"), "shown");
+    // The announced card's entrance lies under its lock, and a tap there enters nothing.
+    const auto entrances = ByMethod("OnClickEnter").Shown();
+    ASSERT_EQ(entrances.Count(), 2);
+    player.TapAt(Canvas::ScreenRectOf(*entrances[1]).center());
+    player.Step();
+    EXPECT_FALSE(player.Sees(ByWindow("DIM_RIFT_LOBBY")));
     world.RunSeconds(0.1f, 0.05f);
     const int left = UIPanelDimRiftSelectItem::RemainSeconds(*cards[1]->riftData());
     EXPECT_GE(left, Day + 3660);
