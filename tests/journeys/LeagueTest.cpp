@@ -114,7 +114,7 @@ void FightLeague(Driver& player, bool giveUp, const std::string& screenshot)
 } // namespace
 
 /// A veteran sets the league's teams, beats one opponent and loses to another, claims the day's first honor, looks at
-/// the rankings and rewards, and is paid for the week once it is over; then climbs the rift against recorded teams.
+/// the rankings and rewards, and is paid for the week once it is over.
 TEST_F(Journey, League)
 {
     EnterLobby(EAccount::VETERAN);
@@ -230,13 +230,21 @@ TEST_F(Journey, League)
     EXPECT_EQ(server.AccountOf(userNumber).crystals, paid);
     player.Back();
     player.Wait(1);
+}
 
-    // The rift: its entrance, its team and a fight against a recorded one; a damaged snapshot is left out.
+/// A veteran enters the running rift, where a damaged recorded team is left out of the offer, looks at the lobby and
+/// its team in the world, wins against recorded teams until the rift's first energy quest is due, and claims it.
+TEST_F(Journey, Rift)
+{
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+
     player.ScrollTo(ByText("Rift"));
     player.Tap(ByText("Rift"));
     player.WaitFor(InWindow(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")));
     player.Wait(1);
-    ScreenshotShapes(player, "league/journey-rift-select");
+    ScreenshotShapes(player, "rift/journey-select");
     // A recorded team of the player's band that is damaged on the server is left out of the offer.
     const int power = Math::FloorToInt(DimRiftDeck::GetDeck()->GetCombatPower());
     const auto band = DimRiftMatchInfoData::GetTableData(DimRiftManager::Instance()->GetMatchTableId(power));
@@ -251,34 +259,63 @@ TEST_F(Journey, League)
     player.Wait(1);
     EXPECT_EQ(DimRiftManager::Instance()->listEnemies().Count(), 2) << "The damaged snapshot is left out";
     EXPECT_EQ(LobbyCanvasMode(), CanvasMode::World);
-    ScreenshotShapes(player, "league/journey-rift-lobby");
+    ScreenshotShapes(player, "rift/journey-lobby");
     // The rift's team screen draws the lobby in the world, and so does the rift lobby again once it is closed.
     player.Tap(ByMethod("UIPanelDimRiftLobby.OnClickTeamSet"));
     player.WaitUntil("the team screen", [] { return TeamScreen() && IsShown(TeamScreen()->node()); });
     player.Wait(1);
     EXPECT_EQ(LobbyCanvasMode(), CanvasMode::World);
-    ScreenshotShapes(player, "league/journey-rift-team");
+    ScreenshotShapes(player, "rift/journey-team");
     player.Back();
     player.WaitUntil("the rift lobby", [] { return !IsShown(TeamScreen()->node()); });
     player.Wait(1);
     EXPECT_EQ(LobbyCanvasMode(), CanvasMode::World);
-    player.Tap(ByMethod("OnClickNextEnemy"));
-    player.Tap(ByMethod("OnClickStartBattle"));
-    if (player.Sees(ByText("Yes")))
-        player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
-    player.WaitUntil(
-        "the rift fight", [] { return ArenaScene::playStatus() == PLAY_STATUS::FIGHTING; }, 30);
-    player.WaitUntil(
-        "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
-    player.WaitFor(ByMethod("UIPanelDimRiftResult.OnClickContinue"), 30);
-    player.Wait(3);
-    ScreenshotShapes(player, "league/journey-rift-result");
-    player.Tap(ByMethod("UIPanelDimRiftResult.OnClickContinue"));
-    WaitForLobby();
-    player.WaitFor(ByWindow(WindowNames::DIM_RIFT_LOBBY_WINDOW_NAME));
-    EXPECT_GT(server.AccountOf(userNumber).rift.normalWins + server.AccountOf(userNumber).rift.dEnergy, 0);
+
+    // Battles against the offer's second team, which come back to the rift lobby.
+    const auto fight = [&](const std::string& screenshot) {
+        player.Tap(ByMethod("OnClickNextEnemy"));
+        player.Tap(ByMethod("OnClickStartBattle"));
+        if (player.Sees(ByText("Yes")))
+            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+        player.WaitUntil(
+            "the rift fight", [] { return ArenaScene::playStatus() == PLAY_STATUS::FIGHTING; }, 30);
+        player.WaitUntil(
+            "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
+        player.WaitFor(ByMethod("UIPanelDimRiftResult.OnClickContinue"), 30);
+        player.Wait(3);
+        if (!screenshot.empty())
+            ScreenshotShapes(player, screenshot);
+        player.Tap(ByMethod("UIPanelDimRiftResult.OnClickContinue"));
+        WaitForLobby();
+        player.WaitFor(ByWindow(WindowNames::DIM_RIFT_LOBBY_WINDOW_NAME));
+        server.Settle();
+        player.Wait(1);
+    };
+    fight("rift/journey-result");
+    const auto afterOne = server.AccountOf(userNumber).rift;
+    EXPECT_EQ(afterOne.normalWins, 1);
+    EXPECT_GT(afterOne.dEnergy, 0);
+    player.Screenshot("rift/journey-back");
+    fight("");
+    const auto afterTwo = server.AccountOf(userNumber).rift;
+    EXPECT_EQ(afterTwo.normalWins, 2);
+    EXPECT_EQ(afterTwo.claimedQuest, 0);
+
+    // The D-energy of two wins has reached the first energy quest, whose reward the rift's information pays.
+    player.Tap(ByMethod("UIPanelDimRiftLobby.OnClickShowInfo"));
+    player.WaitFor(InWindow(WindowNames::DIM_RIFT_REWARD_INFO_POPUP_NAME, ByText("Claim")));
     player.Wait(1);
-    player.Screenshot("league/journey-rift-back");
+    ScreenshotShapes(player, "rift/journey-quests");
+    player.Tap(InWindow(WindowNames::DIM_RIFT_REWARD_INFO_POPUP_NAME, ByText("Claim")));
+    server.Settle();
+    player.WaitFor(ByText("OK"));
+    player.Wait(1);
+    player.Screenshot("rift/journey-quest-reward");
+    EXPECT_NE(server.AccountOf(userNumber).rift.claimedQuest, 0);
+    EXPECT_EQ(DimRiftManager::Instance()->CurrRiftDEnergy().Value(), afterTwo.dEnergy);
+    player.Tap(ByText("OK"));
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees(InWindow(WindowNames::DIM_RIFT_REWARD_INFO_POPUP_NAME, ByText("Claim"))));
 }
 
 } // namespace orvex
