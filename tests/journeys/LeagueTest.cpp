@@ -258,6 +258,7 @@ TEST_F(Journey, Rift)
     player.WaitUntil("the rift's opponents", [] { return !DimRiftManager::Instance()->listEnemies().IsEmpty(); });
     player.Wait(1);
     EXPECT_EQ(DimRiftManager::Instance()->listEnemies().Count(), 2) << "The damaged snapshot is left out";
+    EXPECT_TRUE(player.Sees(InWindow(WindowNames::DIM_RIFT_LOBBY_WINDOW_NAME, ByText("This team cannot be read"))));
     EXPECT_EQ(LobbyCanvasMode(), CanvasMode::World);
     ScreenshotShapes(player, "rift/journey-lobby");
     // The rift's team screen draws the lobby in the world, and so does the rift lobby again once it is closed.

@@ -294,8 +294,10 @@ void UIPanelDimRiftLobby::OnChangedSelectedEnemyNo(int iEnemyNo)
 
 void UIPanelDimRiftLobby::RefreshEnemyDeck(const Ref<DimRiftDeckInfo>& snapshot)
 {
-    if (!snapshot)
+    if (!snapshot) {
+        ShowUnavailableEnemy();
         return;
+    }
     for (int i = 0; i < m_arCompEnemyDeck.Count() && i < snapshot->KestrelInfoList.Count(); ++i) {
         const auto& hero = snapshot->KestrelInfoList[i];
         if (const auto row = hero ? KestrelData::GetTableData(hero->Id) : nullptr)
@@ -310,6 +312,20 @@ void UIPanelDimRiftLobby::RefreshEnemyDeck(const Ref<DimRiftDeckInfo>& snapshot)
         stage && rift ? stage->GetEarnDEnergy(snapshot->CombatPower, rift->NormalWinCount(), rift->PromotionWinCount())
                       : 0;
     m_txtEarnRiftEnergy->text("+" + StringData::FormatNumberWithCommaString(earned));
+}
+
+void UIPanelDimRiftLobby::ShowUnavailableEnemy()
+{
+    // Mended: a place of the offer whose recorded team could not be read went on showing the team before it, whose
+    // battle the start then refused without a word. Before any offer there is nothing to tell.
+    const auto rift = ReadyRift();
+    if (!rift || rift->listEnemies().IsEmpty())
+        return;
+    for (const auto& model : m_arCompEnemyDeck)
+        model->InitKestrel(nullptr, false);
+    m_txtEnemyName->text(StringData::GetLocalizedString("STRING_RIFT_ENEMY_UNAVAILABLE"));
+    m_txtEnemyCombatPower->text("");
+    m_txtEarnRiftEnergy->text("");
 }
 
 void UIPanelDimRiftLobby::OnClickPrevEnemy()

@@ -56,6 +56,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnPayAndStart();
+    void ShowUnavailableEnemy();
     Routine CoSwitchCanvasRenderMode(bool bActive);
 
     Ref<const DimRiftStageData> m_stageData;

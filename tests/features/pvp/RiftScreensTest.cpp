@@ -16,6 +16,7 @@
 #include "support/WindowTest.h"
 #include "tables/records/versus/DimRiftStageData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/widgets/UICharacterModel.h"
 
 namespace orvex {
 namespace {
@@ -189,6 +190,47 @@ TEST_F(RiftScreens, TheLobbyShowsTheStageTheOpponentAndWhatTheBattleCosts)
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].DimRiftNo(), 8);
     EXPECT_EQ(starts[0].EnemyDeckInfo().Nick(), "_Kell");
+}
+
+TEST_F(RiftScreens, AnOpponentWhoseTeamCannotBeReadShowsAsUnavailableAndTheOthersStay)
+{
+    Deliver(Info().Build());
+    const Ref<DimRiftDeck> team = DimRiftDeck::GetDeck();
+    const auto heroes = UserManager::DicUserCharacters().Keys();
+    for (int slot = 0; slot < DimRiftDeck::NEED_KESTREL_COUNT; ++slot)
+        team->SetCharacter(slot, heroes[slot]);
+    Rift()->ClearEnemies();
+    const auto lobby = Open<UIPanelDimRiftLobby>("DIM_RIFT_LOBBY");
+    lobby->InitDimRiftLobby();
+    const auto requests = QueuedRequests::TakeOf<P_DIM_RIFT_REFRESH_ENEMY_REQ>();
+    ASSERT_EQ(requests.size(), 1u);
+    player.Step();
+    EXPECT_FALSE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("This team cannot be read")))) << "No offer yet";
+
+    auto readable = DimRiftDeckInfo::RiftMyDeckInfoToServer(DimRiftDeck::GetDeck())->ToBuilder();
+    auto damaged = readable;
+    const int myPower = requests[0].MyCombatPower();
+    auto found = P_DIM_RIFT_REFRESH_ENEMY_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS);
+    found.SetMyCombatPower(myPower).SetMatchCombatSectionId(Rift()->GetMatchTableId(myPower));
+    found.AddEnemyDeckInfoList(damaged.SetNick("Broken").SetDeckInfo("not a snapshot").Build());
+    Deliver(found.AddEnemyDeckInfoList(readable.SetNick("Ash").SetCombatPower(20'000).Build()).Build());
+    player.Step();
+    const auto shownModels = [&] {
+        return lobby->GetComponentsInChildren<UICharacterModel>().CountIf(
+            [](const Handle<UICharacterModel>& model) { return bool(model->actorObject()); });
+    };
+    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("This team cannot be read"))));
+
+    player.Tap(ByMethod("OnClickNextEnemy"));
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("Ash"))));
+    const int withAsh = shownModels();
+    player.Tap(ByMethod("OnClickPrevEnemy"));
+    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("This team cannot be read"))));
+    EXPECT_FALSE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("Ash"))));
+    EXPECT_LT(shownModels(), withAsh) << "The last opponent's models are gone";
+    player.Tap(InWindow("DIM_RIFT_LOBBY", ByMethod("OnClickStartBattle")));
+    EXPECT_TRUE(QueuedRequests::TakeOf<P_DIM_RIFT_START_REQ>().empty());
 }
 
 TEST_F(RiftScreens, TheLobbyShowsAReservedTierUpOnceAndForgetsIt)
