@@ -8,6 +8,7 @@
 #include "features/shop/UIPopupPackage.h"
 #include "features/shop/UIPopupSeriesPackage.h"
 #include "features/shop/UIShopAttendPack.h"
+#include "features/shop/UIShopPackageItem.h"
 #include "features/shop/UIShopSpecial.h"
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "protocol/shop/Shop.h"
 #include "protocol/store/PackageReward.h"
 #include "protocol/store/Purchase.h"
 #include "state/UserManager.h"
@@ -102,6 +104,25 @@ TEST_F(Packages, StoreRowsTellTheFirstPurchaseBonusAndWhatIsLeftOfTheirLimit)
     world.RunSeconds(0.1f, 0.05f);
     EXPECT_EQ(Texts("UIShopBMItem", "m_txtOnePlusOne").size(), 3u);
     player.Screenshot("shop/special-crystals");
+}
+
+TEST_F(Packages, AnInGamePackageRowShowsItsContentsWhoseBuyButtonBuysThatRow)
+{
+    const auto shop = Open<UIShopSpecial>("SHOP_SPECIAL");
+    shop->ShowCategory(CATEGORY::PACKAGE);
+    world.RunSeconds(0.2f, 0.05f);
+    const auto rows = ByMethod("UIShopPackageItem.OnClick").Shown();
+    ASSERT_FALSE(rows.IsEmpty());
+    const int chest = rows[0]->GetComponentInParent<UIShopPackageItem>()->chestId();
+
+    GoOnline();
+    player.Tap(rows[0]);
+    player.Tap(InWindow("ITEM_SET_LIST", ByMethod("UIPopupItemSetList.OnClickBuyItem")));
+    player.Tap(ByMethod("OnClickYesEvent"));
+    const auto sent = QueuedRequests::TakeOf<P_SHOP_GACHA_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].GachaId(), chest);
+    EXPECT_FALSE(sent[0].IsFree());
 }
 
 TEST_F(Packages, TheGoldCalendarStandsFirstAmongTheGoldAndOpensItsPageOfThePackages)

@@ -1,6 +1,8 @@
+#include "features/shop/UIShopChestItem.h"
 #include "features/shop/UIShopItem.h"
 #include "features/shop/UIShopSpecial.h"
 #include "foundation/ServerClock.h"
+#include "foundation/VornDefines.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Label.h"
@@ -138,6 +140,33 @@ TEST_F(SpecialShop, ShowingTheCurrentCategoryAgainBuildsNothingAndAHiddenSpecial
 
 namespace orvex {
 namespace {
+
+/// The remaining-time label of the game-shop chest, the one whose free opening waits.
+std::string FreeChestCountdown()
+{
+    for (const auto& label : ByField("UIShopChestItem", "m_txtPieceGachaRemainTime").Shown()) {
+        const auto row = label->GetComponentInParent<UIShopChestItem>();
+        if (row && row->eItemType == UIShopChestItem::EChestItemType::Shop)
+            return label->GetComponent<Label>()->text();
+    }
+    return "(none shown)";
+}
+
+TEST_F(SpecialShop, AChestShownAgainCountsDownToItsFreeOpeningFromWhereItNowStands)
+{
+    // The next free chest is ninety seconds away.
+    UserManager::dateLastFreeGacha(
+        ServerClock::currentLocalTime().AddSeconds(90 - double(VornDefines::DEFINE_FREE_GACHA_COOLTIME)));
+    const auto shop = OpenCategory(CATEGORY::SUMMON);
+    EXPECT_EQ(FreeChestCountdown(), "00:01:30 left");
+
+    // Closed for half a minute and opened again on the same page, which keeps its rows.
+    shop->OnClickClose();
+    world.RunSeconds(30, 0.5f);
+    OpenCategory(CATEGORY::SUMMON);
+    world.RunSeconds(1.5f, 0.05f);
+    EXPECT_EQ(FreeChestCountdown(), "00:00:58 left");
+}
 
 TEST_F(SpecialShop, PowerBallExchangesShowWhatIsHeldAgainstThePriceAndTheEventOnesTheirTimeLeft)
 {
