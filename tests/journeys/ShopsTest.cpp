@@ -227,8 +227,12 @@ TEST_F(Journey, Shops)
     EXPECT_TRUE(player.Sees(ByField("UIShopBlackItem", "m_objSoldOut")));
     player.Back();
 
-    // A fresh login finds the same offers, the bought one sold out. The gems are spent elsewhere meanwhile.
-    server.Edit(userNumber, [](server::Turn& turn) { turn.account.crystals = 0; });
+    // A fresh login finds the same offers, the bought one sold out. The gems are spent elsewhere meanwhile, and the
+    // leader is enchanted in full, which opens the piece-point shop.
+    server.Edit(userNumber, [](server::Turn& turn) {
+        turn.account.crystals = 0;
+        turn.OwnedHero(turn.account.leader).step = server::Hero::StepsPerEvolution - 1;
+    });
     Launch();
     WaitForLobby();
     AnswerGreetings();
@@ -241,6 +245,18 @@ TEST_F(Journey, Shops)
     player.WaitUntil("the market to close", [&] { return !player.Sees(BlackMarketButton); });
     OpenBlackMarket(server, userNumber);
     player.Tap(ByText("Shop"));
+    // The piece-point shop, open now, stocks itself and offers the leader's spare pieces for points at once.
+    const int piecePoints = server.AccountOf(userNumber).piecePoints;
+    const Target sellPieces =
+        InWindow(WindowNames::PIECE_SHOP_SELL_WINDOW_NAME, ByMethod("UIPopupPieceShopSellItem.OnClickItem"));
+    player.WaitFor(sellPieces);
+    player.Wait(0.5f);
+    player.Screenshot("journeys/shops/piece-sell");
+    player.Tap(sellPieces);
+    Confirm(player);
+    player.Tap(ByText("OK"));
+    EXPECT_GT(server.AccountOf(userNumber).piecePoints, piecePoints);
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::PIECE_SHOP_SELL_WINDOW_NAME))) << "no other hero has pieces to sell";
     player.Back();
     player.ScrollTo(player.WaitFor(BlackMarketButton));
     player.Tap(BlackMarketButton);
@@ -271,6 +287,16 @@ TEST_F(Journey, Shops)
     player.Tap(ByMethod("OnClickNoEvent"));
     server.Settle();
     EXPECT_EQ(server.AccountOf(userNumber).itemShop.paidRefreshes, 1) << "the refresh was not sent";
+
+    // The piece-point shop sells for the points of the pieces.
+    player.Tap(ByText("Piece Points"));
+    const int piecePointsSold = server.AccountOf(userNumber).piecePoints;
+    player.Tap(BuyButtonOf("UIShopPieceItem", "OnClickBuyItem", 0));
+    Confirm(player);
+    TakeRewards(player);
+    player.Screenshot("journeys/shops/piece-points");
+    EXPECT_LT(server.AccountOf(userNumber).piecePoints, piecePointsSold);
+    EXPECT_EQ(server.AccountOf(userNumber).piecePointShop.sold, 1);
     player.Back();
 
     EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
