@@ -138,6 +138,15 @@ P_BM_SHOP_GACHA_SELECT_ACK PickPieceDraw(Turn& turn, const P_BM_SHOP_GACHA_SELEC
         .Build();
 }
 
+/// A piece draw with a free pull gives one each sale: to an account that has not drawn it since the sale began.
+bool IsFreeDraw(const Turn& turn, Row product)
+{
+    if (product.String("m_eShopKind") != "KESTREL_PIECE_GACHA" || !product.Bool("m_bFreeGachaAvailable"))
+        return false;
+    const Purchase bought = turn.account.purchases.Get(product.id());
+    return bought.count == 0 || bought.time < product.Time("m_ConStartTime");
+}
+
 /// Also restores a purchase: the lobby hands in every receipt that the store still holds.
 P_BM_SHOP_BUY_ACK DeliverPurchase(Turn& turn, const P_BM_SHOP_BUY_REQ& request)
 {
@@ -149,7 +158,9 @@ P_BM_SHOP_BUY_ACK DeliverPurchase(Turn& turn, const P_BM_SHOP_BUY_REQ& request)
                 RC_PLINTH_PURCHASE_FAIL);
     } else {
         RequireOnSale(turn, product);
-        reply.SetPrice(turn.ChargePriceList(product.Int("m_iPriceValue")).price());
+        // The client offers the free pull as free; taking its price would charge for what it calls free.
+        if (!IsFreeDraw(turn, product))
+            reply.SetPrice(turn.ChargePriceList(product.Int("m_iPriceValue")).price());
     }
 
     Purchase& purchase = turn.account.purchases.GetOrAdd(product.id());

@@ -241,12 +241,13 @@ TEST_F(Journey, Heroes)
     player.Tap(InWindow(WindowNames::KESTREL_REWARD_POPUP_NAME, ByText("OK")));
     player.Back();
 
-    // The piece draw of the special shop: bought, its first ball taken for nothing and the next for crystals.
+    // The piece draw of the special shop: its free pull, its first ball taken for nothing and the next for crystals.
     player.ScrollTo(ByText("Special shop"));
     player.Tap(ByText("Special shop"));
     player.Tap(ByText("Summons"));
-    player.Tap(Target("the piece draw's buy button", [] {
-        const auto buttons = ByMethod("UIShopChestItem.OnClick").Shown();
+    const int crystalsBeforeDraw = server.AccountOf(userNumber).crystals;
+    player.Tap(Target("the piece draw's free pull", [] {
+        const auto buttons = ByField("UIShopChestItem", "m_objFreeGachaButton").Shown();
         return buttons.IsEmpty() ? List<Handle<Node>>{} : List<Handle<Node>>{buttons.First()};
     }));
     player.Tap(InWindow(WindowNames::ITEM_SET_LIST_WINDOW_NAME, ByMethod("UIPopupItemSetList.OnClickBuyItem")));
@@ -262,6 +263,8 @@ TEST_F(Journey, Heroes)
     player.WaitFor(ByField("UIPopupPieceGacha", "m_objResult"));
     player.Screenshot("heroes/journey-piece-draw-first");
     player.Tap(InWindow(WindowNames::PIECE_GACHA_POPUP_NAME, ByText("OK")));
+    server.Settle();
+    EXPECT_EQ(server.AccountOf(userNumber).crystals, crystalsBeforeDraw) << "the free pull and its first ball are free";
     const int crystalsBeforePick = server.AccountOf(userNumber).crystals;
     takeBall(1);
     player.Tap(ByMethod("OnClickYesEvent"));

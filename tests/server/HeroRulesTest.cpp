@@ -99,14 +99,16 @@ TEST_F(HeroRules, RefiningStopsAtTheTopLevelAndTheRefineryRisesOneLevelAtATime)
     EXPECT_EQ(client.LogIn().ExpTowerLv(), 2);
 }
 
-TEST_F(HeroRules, APieceDrawOffersFivePrizesOfWhichTheFirstIsFreeAndTheNextCostsMore)
+TEST_F(HeroRules, ThePieceDrawsFirstPullOfASaleIsFreeAndOfItsFivePrizesOnlyTheFirstPickIs)
 {
     constexpr int Draw = 501;
     Edit([](Turn& turn) { turn.account.crystals = 1'000; });
-    const auto bought = Granted<P_BM_SHOP_BUY_ACK>(New<P_BM_SHOP_BUY_REQ>().SetId(Draw).SetStampToken(""));
+    const auto buy = [] { return New<P_BM_SHOP_BUY_REQ>().SetId(Draw).SetStampToken(""); };
+    const auto bought = Granted<P_BM_SHOP_BUY_ACK>(buy());
     ASSERT_EQ(bought.BuyItemListCount(), 5);
-    // The purchase took the price list's first entry and granted nothing yet.
-    EXPECT_EQ(bought.Price().PriceCount(), 50);
+    // The sale's first draw is its free pull: it takes no price and grants nothing yet.
+    EXPECT_FALSE(bought.HasPrice() && bought.Price().PriceCount() > 0);
+    EXPECT_EQ(client.account().crystals, 1'000);
     const S_REWARD first = bought.GetBuyItemList(0), second = bought.GetBuyItemList(1);
     const int held = client.account().items.Get(first.RewardId());
 
@@ -128,6 +130,9 @@ TEST_F(HeroRules, APieceDrawOffersFivePrizesOfWhichTheFirstIsFreeAndTheNextCosts
     const auto paid = Granted<P_BM_SHOP_GACHA_SELECT_ACK>(
         New<P_BM_SHOP_GACHA_SELECT_REQ>().SetOrder(1).SetProductId(Draw).SetRewardId(second.RewardId()));
     EXPECT_EQ(paid.Price().PriceCount(), 75);
+
+    // The next draw of the same sale takes the price list's first entry.
+    EXPECT_EQ(Granted<P_BM_SHOP_BUY_ACK>(buy()).Price().PriceCount(), 50);
 }
 
 } // namespace
