@@ -134,6 +134,8 @@ TEST_F(Journey, Shops)
         const auto buttons = ByField("UIShopChestItem", "m_objFreeGachaButton").Shown();
         return buttons.IsEmpty() ? List<Handle<Node>>{} : List<Handle<Node>>{buttons.Last()};
     });
+    player.Wait(0.5f);
+    player.Screenshot("journeys/shops/summons");
     player.Tap(crystalChestFree);
     BuyFromContents(player);
     player.Screenshot("journeys/shops/free-chest");
