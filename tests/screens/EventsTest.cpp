@@ -106,7 +106,7 @@ TEST_F(EventList, TheListNumbersItsOwnEventsAndShowsTheirBonusesInOrder)
     ASSERT_EQ(events->InGameEventDataList().Count(), 4);
     ASSERT_EQ(popup->GetComponentsInChildren<UIPopupEventItem>().Count(), 3);
     EXPECT_EQ(Shown(popup, "Number"), (Texts{"1", "2", "3"})) << "the push reward takes no number";
-    EXPECT_EQ(Shown(popup, "Title"), (Texts{"Easy missions bonus", "Quest rewards +30%", "Normal missions bonus"}));
+    EXPECT_EQ(Shown(popup, "Title"), (Texts{"Normal missions bonus", "Quest rewards +30%", "Hard missions bonus"}));
     EXPECT_EQ(Shown(popup, "Ends"), (Texts{StringData::FormatTimeRemain(3600), StringData::FormatTimeRemain(7200)}));
     EXPECT_EQ(Shown(popup, "Starts"), (Texts{"Until it starts: " + StringData::FormatTimeRemain(90)}));
 
