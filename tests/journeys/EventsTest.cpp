@@ -4,9 +4,12 @@
 #include "features/quests/UIIconBuffEventLobby.h"
 #include "features/quests/UIPopupPushReward.h"
 #include "features/shop/UIShopFunc.h"
+#include "hud/results/UIPanelResult.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "server/game/Account.h"
+#include "server/game/Battles.h"
+#include "server/game/Turn.h"
 #include "state/UserManager.h"
 #include "tests/support/Journey.h"
 #include "tests/support/PlayerState.h"
@@ -167,8 +170,13 @@ TEST_F(Journey, Events)
     EXPECT_EQ(server.AccountOf(userNumber).eventAttendance.days, 2);
     AnswerGreetings();
 
-    // The boost lights its icon in a battle too.
+    // The boost lights its icon in a battle too, fought on the difficulty that the day's mission bonus raises.
+    int now = 0;
+    server.Edit(userNumber, [&](server::Turn& turn) { now = turn.now; });
+    const int bonusDifficulty = server::MissionEventOfDay(now).difficulty;
     player.Tap(ByText("Adventure"));
+    player.WaitFor(ByMethod("UIStageInfo.OnClickStart"));
+    player.Tap(ByText(bonusDifficulty == 0 ? "Normal" : "Hard"));
     player.Tap(ByMethod("UIStageInfo.OnClickStart"));
     StartMission(2, "journeys/events/battle");
     const Target goldIcon("the battle's gold boost", [] {
@@ -180,6 +188,19 @@ TEST_F(Journey, Events)
         player.Screenshot("journeys/events/buff-battle");
         EXPECT_EQ(TooltipName(), "Gold Bonus");
     });
+
+    // The result marks the gold and the experience that the day's bonus raised.
+    player.WaitUntil(
+        "the result",
+        [] {
+            const auto panel = SceneManager::FindComponent<UIPanelResult>();
+            return panel && panel->node()->activeInHierarchy();
+        },
+        400);
+    player.Wait(3);
+    player.Screenshot("journeys/events/result");
+    EXPECT_EQ(ByField("UIItemIcon", "m_objBonus").Shown().Count(), 2);
+    server.Settle();
     EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
 }
 
