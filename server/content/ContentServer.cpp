@@ -171,6 +171,8 @@ ContentServer::ContentServer(std::string servedFolder, int port)
     Configure("latest_version", ClientVersion);
     Configure("bundle_url", Json::Array({Json::Object({{"version", ClientVersion}, {"url", bundleUrl()}})}));
     Configure("use_trail_effect", Json::Array({ClientVersion}));
+    // The game server redeems coupons, so the options offer them.
+    Configure("use_coupon", Json::Array({ClientVersion}));
     // The terms are the same in every language that the stand-in knows.
     for (const char* language : {"kor", "eng"}) {
         Configure(std::string("prob_mobile_terms_link_") + language, pageUrl("terms.html"));

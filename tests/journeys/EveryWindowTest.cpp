@@ -1,9 +1,31 @@
+#include "battle/stage/tutorial/TutorialLobby.h"
+#include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "platform/runtime/DateTime.h"
+#include "screens/equipment/UIEquipIcon.h"
+#include "screens/heroes/UIPanelCharacterInven.h"
+#include "screens/heroes/UIScrollKestrelList.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
 #include "tests/support/Journey.h"
+#include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UIKestrelIcon.h"
+
+#include <optional>
+
+// Every window name has a row in one of these tables, but for these:
+// - "ENCHANT_SELECT", "TITANFRAME_MISSION_SELECT", "EVOLUTION_RESULT", "SHOP_CHEST_10_RESULT", "POPUP_DIM_WAR_RANK",
+//   "POPUP_DIM_WAR_REWARD_GET", "SERIES_PACKAGE_BANNER_NAME", "POPUP_TITANFRAME_ITEM_EXTRACTOR" and
+//   "POPUP_TITANFRAME_REWARD_BOX" name no window;
+// - "GUILD_MEMBER_INFO" and "SURVEY" are only ever closed by name, and nothing opens them;
+// - no screen opens the robot information popup ("POPUP_TITANFRAME_INFO") or the hero's level-up popup
+//   ("POPUP_LEVEL_UP");
+// - the chest result ("SHOP_CHEST_RESULT") is staged by the lobby guide alone;
+// - the league's choice of the season's reward hero ("POPUP_DIM_WAR_REWARD_SELECT") has no way out but the choice,
+//   which `OpenLeague` makes.
 
 namespace orvex {
 namespace {
@@ -14,6 +36,12 @@ using W = WindowNames;
 struct Way {
     std::string_view window;
     std::function<void(Driver&)> reach;
+    /// What the player does in the window before its button closes it, when the button waits for that.
+    std::function<void(Driver&)> beforeClose = {};
+    /// The control that closes it, when it is not the close or back button.
+    std::optional<std::string> closeCall = std::nullopt;
+    /// Set when the window by its design stays open on the back key: it is then closed by its control.
+    bool staysOnBackKey = false;
 };
 
 bool IsShown(std::string_view window)
@@ -39,6 +67,44 @@ std::function<void(Driver&)> Hub(const std::string& call)
     };
 }
 
+/// Each reach in turn.
+std::function<void(Driver&)> Steps(std::vector<std::function<void(Driver&)>> steps)
+{
+    return [steps](Driver& player) {
+        for (const auto& step : steps)
+            step(player);
+    };
+}
+
+/// A tap on the control bound to that call, once it is there.
+std::function<void(Driver&)> Tap(const std::string& call)
+{
+    return [call](Driver& player) { player.Tap(ByMethod(call)); };
+}
+
+/// The hero inventory's first hero that the player owns, whose information opens.
+void OpenOwnedHero(Driver& player)
+{
+    Hub("OnClickKestrels")(player);
+    player.WaitUntil("the inventory", [] { return IsShown(W::CHARACTER_INVEN_WINDOW_NAME); });
+    const auto inven = UIWindowManager::Find<UIPanelCharacterInven>(W::CHARACTER_INVEN_WINDOW_NAME);
+    const auto shelf = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
+    const int owned =
+        shelf->m_iKestrelList().FindIndex([](int64_t id) { return bool(UserManager::GetCharacterID(int(id))); });
+    ASSERT_GE(owned, 0);
+    player.Tap(shelf->cards()[owned]);
+    player.WaitUntil("the hero info", [] { return IsShown(W::CHARACTER_WINDOW_NAME); });
+}
+
+/// From the hero's information, a tap on the icon of the equipment in that slot.
+std::function<void(Driver&)> EquipmentIcon(int slot)
+{
+    return [slot](Driver& player) {
+        const auto info = UIWindowManager::FindInstance(W::CHARACTER_WINDOW_NAME);
+        player.Tap(info->GetComponentsInChildren<UIEquipIcon>()[slot]);
+    };
+}
+
 /// The league's first visit of a season asks first for the hero whose pieces the season pays, and offers no way past
 /// the choice.
 void OpenLeague(Driver& player)
@@ -56,13 +122,30 @@ void OpenLeague(Driver& player)
     player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
 }
 
-/// A popup's close button, or a screen's own back button, or the top bar's back button over the hub's screens.
+/// The roulette's spin, and the reward that it shows.
+void SpinTheRoulette(Driver& player)
+{
+    player.Tap(ByMethod("UIPopupTowerRoulette.OnClickStartRoulette"));
+    player.Tap(player.WaitFor(InWindow(W::REWARD_INFO_WINDOW_NAME, ByText("OK")), 60));
+}
+
+/// The question before a purchase that costs something; a free one asks none.
+void ConfirmIfAsked(Driver& player)
+{
+    player.Wait(0.5f);
+    if (player.CanTap(ByMethod("OnClickYesEvent")))
+        player.Tap(ByMethod("OnClickYesEvent"));
+}
+
+/// A popup's close button, a screen's own back button, the popup's button that closes it, or the top bar's back
+/// button over the hub's screens.
 Target CloseButtonOf(std::string_view window)
 {
     const std::string name(window);
     return {"the close button of " + name, [name] {
-                for (const Target& each : {InWindow(name, ByName("Close")), InWindow(name, ByName("Back")),
-                                           ByMethod("UILobbyScene.OnClickBackButton")}) {
+                for (const Target& each :
+                     {InWindow(name, ByName("Header/Close")), InWindow(name, ByName("Header/Back")),
+                      InWindow(name, ByMethod("OnClickClose")), ByMethod("UILobbyScene.OnClickBackButton")}) {
                     if (const auto shown = each.Shown(); !shown.IsEmpty())
                         return shown;
                 }
@@ -70,12 +153,24 @@ Target CloseButtonOf(std::string_view window)
             }};
 }
 
-/// The back key, until the hub has the focus again.
+/// The back key, until the hub has the focus again. The robot base's doors take a while to open and close.
 void BackToHub(Driver& player)
 {
+    constexpr float MostSecondsAPress = 5;
     for (int press = 0; press < 8 && !HubHasFocus(); ++press) {
+        const auto before = UIFocusWindow::GetFocusedWindow();
         player.Back();
         player.Wait(0.5f);
+        const bool moved = [&] {
+            for (float waited = 0; waited < MostSecondsAPress; waited += 0.5f) {
+                if (HubHasFocus() || UIFocusWindow::GetFocusedWindow() != before)
+                    return true;
+                player.Wait(0.5f);
+            }
+            return false;
+        }();
+        if (!moved)
+            break;
     }
     ASSERT_TRUE(HubHasFocus()) << "the back key does not lead to the hub";
 }
@@ -85,19 +180,44 @@ void Visit(Driver& player, const Way& way)
 {
     const std::string name(way.window);
     SCOPED_TRACE(name);
-    for (const bool byBackKey : {false, true}) {
+    const Target close = way.closeCall ? InWindow(name, ByMethod(*way.closeCall)) : CloseButtonOf(name);
+    const auto open = [&] {
         way.reach(player);
         player.WaitUntil(name + " shown", [&] { return IsShown(name); });
         player.Wait(0.5f);
-        if (!byBackKey) {
-            player.Screenshot("every-window/" + name);
-            player.Tap(CloseButtonOf(name));
-        } else {
-            player.Back();
+    };
+    const auto expectClosed = [&] {
+        constexpr float MostSecondsToClose = 5;
+        for (float waited = 0; waited < MostSecondsToClose && IsShown(name); waited += 0.5f)
+            player.Wait(0.5f);
+        if (IsShown(name)) {
+            player.Screenshot("every-window/" + name + "-left-open");
+            const auto focused = UIFocusWindow::GetFocusedWindow();
+            FAIL() << name << " did not close; " << (focused ? focused->node()->name() : "nothing") << " has the focus"
+                   << (GlobalTopUI::isWaiting() ? ", and the wait layer is up" : "")
+                   << (UITutorialCanvas::isActiveCanvas() || !TutorialLobby::s_bLobbyTutorialFinished
+                           ? ", and a guide runs"
+                           : "");
         }
-        player.WaitUntil(name + " closed", [&] { return !IsShown(name); });
         BackToHub(player);
+    };
+
+    // The back key first: what a button waits for may be done only once.
+    open();
+    player.Back();
+    if (way.staysOnBackKey) {
+        player.Wait(0.5f);
+        EXPECT_TRUE(IsShown(name)) << "the back key closed it";
+        player.Tap(close);
     }
+    ASSERT_NO_FATAL_FAILURE(expectClosed());
+
+    open();
+    player.Screenshot("every-window/" + name);
+    if (way.beforeClose)
+        way.beforeClose(player);
+    player.Tap(close);
+    ASSERT_NO_FATAL_FAILURE(expectClosed());
 }
 
 } // namespace
@@ -135,7 +255,250 @@ TEST_F(Journey, EveryWindowOfTheHub)
     player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
     AnswerGreetings();
     for (const Way& way : ways)
-        Visit(player, way);
+        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+}
+
+/// The windows of a hero, from the inventory's first owned hero.
+TEST_F(Journey, EveryWindowOfAHero)
+{
+    const auto hero = [](const std::string& call) {
+        return Steps({OpenOwnedHero, Tap("UIPanelCharacterInfo." + call)});
+    };
+    const Way ways[] = {
+        {W::CHARACTER_WINDOW_NAME, OpenOwnedHero},
+        {W::CHARACTER_DETAIL_WINDOW_NAME, hero("OnClickKestrelStatDetail")},
+        {W::SKILL_INFO_WINDOW_NAME, hero("OnClickSkill(0)")},
+        {W::SPECIALSKILL_INFO_WINDOW_NAME, hero("OnClickSpecialSkill")},
+        {W::COMBO_INFO_WINDOW_NAME,
+         Steps({hero("OnChangedComboToggle"), Tap("UIPanelCharacterInfo.OnClickComboSkill(0)")})},
+        {W::ITEM_FIND_WINDOW_NAME, hero("OnClickFindKestrelPieceItem")},
+        {W::ORB_MANAGE_WINDOW_NAME, hero("OnClickManageOrb")},
+        {W::TEAM_SETTING_WINDOW_NAME, hero("OnClickTeamSet")},
+        {W::EXP_REFINERY_WINDOW_NAME, hero("OnClickExpRefinery")},
+        {W::KESTREL_SELECT_WINDOW_NAME,
+         Steps({hero("OnClickExpRefinery"), Tap("UIPanelExpRefinery.OnClickSelectKestrel")})},
+        {W::EXP_REFINERY_UPGRADE_WINDOW_NAME,
+         Steps({hero("OnClickExpRefinery"), Tap("UIPanelExpRefinery.OnClickUpgrade")})},
+        {W::EQUIP_INFO_WINDOW_NAME, Steps({OpenOwnedHero, EquipmentIcon(0)})},
+        {W::UPGRADE_RESULT_WINDOW_NAME, hero("OnClickKestrelUpgrade")},
+    };
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    for (const Way& way : ways)
+        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+}
+
+/// The windows on the way into a mission.
+TEST_F(Journey, EveryWindowOfTheMissions)
+{
+    const auto map = Hub("OnClickAdventure");
+    const auto team = Steps({map, Tap("UIStageInfo.OnClickStart")});
+    const Way ways[] = {
+        {W::MISSION_SWEEP_WINDOW_NAME, Steps({map, Tap("UIStageInfo.OnClickUseSweep")})},
+        {W::READY_FRIEND_WINDOW_NAME, Steps({team, Tap("UIPanelTeamSet.OnClickSelectFriend")})},
+        // The count before the next run of an auto repeat stays on the back key; its stop button ends it.
+        {W::MISSION_AUTO_READY_SHOP_WINDOW_NAME,
+         Steps({team, Tap("UIPanelTeamSet.OnClickAuto")}),
+         {},
+         "UIPopupReadyShopAuto.OnClickCancelAuto",
+         true},
+        {W::PROPERTY_INFO, Steps({team, Tap("UIKestrelDeck.OnClickPropertyInfo")})},
+        {W::HELLMODE_TEAMSET_WINDOW_NAME,
+         Steps({map, [](Driver& player) { player.Tap(ByText("Hell")); }, Tap("UIStageInfo.OnClickStart")})},
+        {W::SERIES_TEAM_SETTING_WINDOW_NAME, Steps({Hub("OnClickTitanframeMission"), Tap("UIStageInfo.OnClickStart")})},
+    };
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    for (const Way& way : ways)
+        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+}
+
+/// The windows of the player's account, its options and his name.
+TEST_F(Journey, EveryWindowOfTheAccount)
+{
+    const auto accountTab = Steps({Hub("OnClickOption"), Tap("UIOptionWindow.OnClickCategory(2)")});
+    const Way ways[] = {
+        {W::USER_INFO_KESTRELS_WINDOW_NAME,
+         Steps({Hub("OnClickUserInfo"), Tap("UIPopupUserInfo.OnClickSelectKestrel")})},
+        {W::SERVER_LIST, Steps({Hub("OnClickUserInfo"), Tap("UIPopupUserInfo.OnClickChangeServer")})},
+        {W::CREDIT_POPUP_NAME, Steps({accountTab, Tap("UIOptionWindow.OnClickCredit")})},
+        {W::COUPON_POPUP_NAME, Steps({accountTab, Tap("UIOptionWindow.OnClickCoupon")})},
+        {W::NICKNAME_CHANGE_WINDOW_NAME,
+         Steps({Hub("OnClickBuyPackage"), [](Driver& player) { player.Tap(ByText("Functions")); },
+                Tap("UIShopFunc.OnClick")})},
+    };
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    for (const Way& way : ways)
+        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+}
+
+/// The windows of a guild, before and after the player founds one.
+TEST_F(Journey, EveryWindowOfTheGuild)
+{
+    const auto guild = Hub("OnClickGuild");
+    const auto lobby = [&](const std::string& call) { return Steps({guild, Tap("UIPanelGuildLobby." + call)}); };
+    const Way outside[] = {
+        {W::GUILD_CREATE_WINDOW_NAME, Steps({guild, Tap("UIPanelGuildJoin.OnClickCreateGuild")})},
+        {W::GUILD_COUNTRY_SELECT_POPUP_NAME, Steps({guild, Tap("UIGuildSearch.OnClickChangeCountry")})},
+    };
+    const Way inside[] = {
+        {W::GUILD_LOBBY_WINDOW_NAME, guild},
+        {W::GUILD_SYMBOL_EDIT_WINDOW_NAME, lobby("OnClickEditSymbol")},
+        {W::GUILD_CHANGE_INFO_WINDOW_NAME, lobby("OnClickEditGuildInfo")},
+        {W::GUILD_ATTEND_INFO_WINDOW_NAME, lobby("OnClickAttendanceHelp")},
+        {W::GUILD_REQUEST_LIST_NAME, lobby("OnClickGuildRequestList")},
+    };
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    for (const Way& way : outside)
+        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+
+    guild(player);
+    player.Tap(ByMethod("UIPanelGuildJoin.OnClickCreateGuild"));
+    player.Type(ByField("UIPopupGuildCreate", "m_inputGuildName"), "Lantern Keepers");
+    player.Tap(InWindow(W::GUILD_CREATE_WINDOW_NAME, ByMethod("UIPopupGuildCreate.OnClickCreate")));
+    player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("Lantern Keepers")));
+    BackToHub(player);
+    for (const Way& way : inside)
+        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+
+    // A founder's quests and attendance open after his first day in the guild; each day takes one attendance.
+    const auto aDayLater = [this](Driver&) {
+        WallClock::Advance(TimeSpan::FromDays(1));
+        Launch();
+        WaitForLobby();
+        player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+        AnswerGreetings();
+    };
+    const Way nextDays[] = {
+        {W::GUILD_QUEST_REWARD, Steps({lobby("OnToggleQuest"), Tap("UIPanelGuildLobby.OnClickReward")})},
+        {W::GUILD_ATTEND_GET_WINDOW_NAME, Steps({aDayLater, lobby("OnClickAttendance")})},
+    };
+    aDayLater(player);
+    for (const Way& way : nextDays)
+        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+}
+
+/// The windows of the league, the rift, the towers and the power board.
+TEST_F(Journey, EveryWindowOfTheContests)
+{
+    const auto text = [](const std::string& shown) { return [shown](Driver& player) { player.Tap(ByText(shown)); }; };
+    const auto rift = Steps({Hub("OnClickDimRift"), [](Driver& player) {
+                                 player.Tap(InWindow(W::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")));
+                             }});
+    const auto tower = [](const std::string& call) {
+        return Steps({Hub("OnClickTower"), Tap("UIPanelTowerSelect." + call)});
+    };
+    const Way ways[] = {
+        {W::DIM_WAR_MATCH_WINDOW_NAME, Steps({OpenLeague, text("Find opponents")})},
+        {W::DIM_WAR_RANK_WINDOW_NAME, Steps({OpenLeague, text("Rankings")})},
+        {W::DIM_WAR_REWARD_INFO_POPUP_NAME, Steps({OpenLeague, Tap("UIPanelDimWarLobby.OnClickRewardInfo")})},
+        {W::DIM_RIFT_REWARD_POPUP_NAME,
+         Steps({Hub("OnClickDimRift"), Tap("UIPanelDimRiftSelectItem.OnClickShowInfo")})},
+        {W::DIM_RIFT_LOBBY_WINDOW_NAME, rift},
+        {W::DIM_RIFT_REWARD_INFO_POPUP_NAME, Steps({rift, Tap("UIPanelDimRiftLobby.OnClickShowInfo")})},
+        {W::TOWER_RANKING_WINDOW_NAME, tower("OnClickRanking")},
+        // Its button closes it once the day's spin is taken; the back key closes it before.
+        {W::TOWER_ROULETTE_WINDOW_NAME, tower("OnClickRoulette"), SpinTheRoulette, "UIPopupTowerRoulette.OnClickClose"},
+        {W::SEASON_TOWER_SELECT_WINDOW_NAME,
+         Steps({Hub("OnClickSeasonTower(false)"), Tap("UIPanelSeasonTowerItem.OnClickEnter")})},
+        {W::POWER_BOARD_WINDOW_NAME, Steps({Hub("OnClickPowerBoard"), Tap("UIPopupPowerBoardInfo.OnClickEnter")})},
+    };
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    for (const Way& way : ways)
+        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+}
+
+/// The windows of the robot base. The robot information popup is opened by no screen, so it has no row.
+TEST_F(Journey, EveryWindowOfTheRobotBase)
+{
+    const auto hangar = Steps({Hub("OnClickTitanframeLobby"), [](Driver& player) {
+                                   player.WaitFor(ByWindow(W::TITANFRAME_HANGER_WINDOW_NAME), 10);
+                                   player.Wait(3);
+                               }});
+    const Way ways[] = {
+        {W::TITANFRAME_HANGER_WINDOW_NAME, hangar},
+        {W::POPUP_TITANFRAME_SKILL_INFO_NAME,
+         Steps({hangar,
+                [](Driver& player) { player.Tap(InWindow(W::TITANFRAME_HANGER_WINDOW_NAME, ByText("Skills"))); },
+                Tap("UITitanframeSkillIcon.OnClickSkillInfo")})},
+        {W::TITANFRAME_PARTS_WINDOW_NAME,
+         Steps({hangar, [](Driver& player) { player.Tap(ByField("UIPanelTitanframeHanger", "m_partsObject", 0)); }})},
+        {W::TITANFRAME_LOBBY_WINDOW_NAME, Steps({hangar, Tap("UIPanelTitanframeHanger.OnClickTitanframeIcon")})},
+    };
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    for (const Way& way : ways)
+        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+}
+
+/// The windows of the shops' goods.
+TEST_F(Journey, EveryWindowOfTheShops)
+{
+    const auto summons = Steps({Hub("OnClickBuyPackage"), [](Driver& player) { player.Tap(ByText("Summons")); }});
+    // The crystal chest is the last of the summons.
+    const auto chest = [](const std::string& call) {
+        return [call](Driver& player) {
+            player.Tap(Target("the crystal chest's " + call, [call] {
+                const auto controls = ByMethod("UIShopChestItem." + call).Shown();
+                return controls.IsEmpty() ? List<Handle<Node>>{} : List<Handle<Node>>{controls.Last()};
+            }));
+        };
+    };
+    const auto contents = Steps({summons, chest("OnClick")});
+    const Way ways[] = {
+        {W::ITEM_SET_LIST_WINDOW_NAME, contents},
+        {W::REWARD_INFO_WINDOW_NAME,
+         Steps({Hub("OnClickBuyPackage"), [](Driver& player) { player.Tap(ByText("Gold")); },
+                Tap("UIShopItem.OnClickBuy"), ConfirmIfAsked})},
+        {W::INFORMATION_POPUP_NAME, Steps({summons, chest("OnClickInfo")})},
+        {W::NORMAL_GACHA_POPUP_NAME, Steps({contents, Tap("UIPopupItemSetList.OnClickBuyItem"), ConfirmIfAsked})},
+    };
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    for (const Way& way : ways)
+        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+}
+
+/// The windows of the mailbox and of the friends.
+TEST_F(Journey, EveryWindowOfTheMail)
+{
+    const auto mail = Hub("OnClickPostBox");
+    const auto chests = Steps({mail, [](Driver& player) { player.Tap(ByText("Chests")); }});
+    const Way ways[] = {
+        {W::ATTEND_REWARD_WINDOW_NAME, Steps({mail, Tap("UIPanelPost.OnClickAttend")})},
+        {W::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME, Steps({mail, Tap("UIPostItem.OnClickTicketUse")})},
+        {W::ITEM_USE_TREASURE,
+         Steps({chests, Tap("UIPanelChestInvenItem.OnClickChest"), Tap("UIPopupItemSetList.OnClickBuyItem")})},
+        {W::OTHER_USER_INFO_WINDOW_NAME, Steps({Hub("OnClickFriend"), Tap("UIPanelFriendItem.OnClickFriendInfo")})},
+    };
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    for (const Way& way : ways)
+        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+}
+
+/// The windows that the hub offers a new player: the guide's quest and the new player's attendance.
+TEST_F(Journey, EveryWindowOfANewcomer)
+{
+    const Way ways[] = {
+        {W::GUIDE_QUEST_WINDOW_NAME, Hub("OnClickGuideQuest")},
+        {W::ATTEND_NEW_USER_WINDOW_NAME, Hub("OnClickNewReturnAttend")},
+    };
+    EnterLobby(EAccount::NEWCOMER);
+    AnswerGreetings();
+    for (const Way& way : ways)
+        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
 }
 
 } // namespace orvex
