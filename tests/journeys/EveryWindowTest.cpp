@@ -12,11 +12,12 @@
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
 #include <optional>
 
-// Every window name has a row in one of these tables, but for these:
+// Every window name has a row in one of these tables but for these, which have no place where a player opens them:
 // - "ENCHANT_SELECT", "TITANFRAME_MISSION_SELECT", "EVOLUTION_RESULT", "SHOP_CHEST_10_RESULT", "POPUP_DIM_WAR_RANK",
 //   "POPUP_DIM_WAR_REWARD_GET", "SERIES_PACKAGE_BANNER_NAME", "POPUP_TITANFRAME_ITEM_EXTRACTOR" and
 //   "POPUP_TITANFRAME_REWARD_BOX" name no window;
@@ -26,6 +27,13 @@
 // - the chest result ("SHOP_CHEST_RESULT") is staged by the lobby guide alone;
 // - the league's choice of the season's reward hero ("POPUP_DIM_WAR_REWARD_SELECT") has no way out but the choice,
 //   which `OpenLeague` makes.
+// The journey has yet to take the player to these, which come with a growth, a purchase, an event, a season's end or
+// the first login: "ATTEND_RETURN_USER", "DIM_WAR_SEASON_REWARD_NAME", "EQUIP_EVOLUTION", "ESCALATION_POPUP",
+// "EVENT_DUNGEON", "INGAME_EVENT", "KESTREL_GET_NOTICE", "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT",
+// "LEVEL_UP_NOTICE", "MAIL_AD_BONUS", "MISSION_BRIEFING", "PACKAGE_POPUP", "PIECE_SHOP_SELL", "POPUP_DIM_RIFT_TIER_UP",
+// "POPUP_ENCHANT_COMPLETE", "POPUP_ENCHANT_NOWCOMPLETE", "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX",
+// "POPUP_PIECE_GACHA", "POPUP_TEAM_SETTING_SPECIAL_SKILL_SELECT", "POPUP_TITANFRAME_LOBBY_DOOR",
+// "POPUP_TITANFRAME_PARTS_UPGRADE", "QUEST_NOTICE", "SERIES_PACKAGE_POPUP_NAME" and "USER_LEVEL_UP".
 
 namespace orvex {
 namespace {
@@ -135,6 +143,34 @@ void ConfirmIfAsked(Driver& player)
     player.Wait(0.5f);
     if (player.CanTap(ByMethod("OnClickYesEvent")))
         player.Tap(ByMethod("OnClickYesEvent"));
+}
+
+/// In the equipment's information, the icon of the first material that its next step takes.
+void FirstMaterial(Driver& player)
+{
+    const auto grid = ByField("UIPopupEquipInfo", "m_gridMaterialRoot").find();
+    ASSERT_FALSE(grid.IsEmpty());
+    const auto icons = grid[0]->GetComponentsInChildren<UIItemIcon>().FindAll(
+        [](const Handle<UIItemIcon>& icon) { return icon->node()->activeInHierarchy(); });
+    ASSERT_FALSE(icons.IsEmpty());
+    player.Tap(icons[0]);
+}
+
+/// In the time enchant's picker of its first slot, the last hero listed.
+void EnchantPick(Driver& player)
+{
+    Hub("OnClickEnchant")(player);
+    player.Tap(InWindow(W::ENCHANT_WINDOW_NAME, ByName("Slot0/Buttons/Choose")));
+    player.WaitUntil("the picker", [] { return IsShown(W::KESTREL_SELECT_WINDOW_NAME); });
+    player.Wait(0.5f);
+    const auto picker = UIWindowManager::FindInstance(W::KESTREL_SELECT_WINDOW_NAME);
+    Handle<UIKestrelIcon> card;
+    for (const auto& each : picker->GetComponentsInChildren<UIKestrelIcon>()) {
+        if (each->node()->activeInHierarchy() && player.CanTap(each))
+            card = each;
+    }
+    ASSERT_TRUE(card);
+    player.Tap(card);
 }
 
 /// A popup's close button, a screen's own back button, the popup's button that closes it, or the top bar's back
@@ -250,6 +286,8 @@ TEST_F(Journey, EveryWindowOfTheHub)
         {W::OPTION_WINDOW_NAME, Hub("OnClickOption")},
         {W::USER_INFO_WINDOW_NAME, Hub("OnClickUserInfo")},
         {W::POWER_PASS_WINDOW_NAME, Hub("OnClickPowerPass")},
+        // Without a browser on the desktop, the community page opens in the game.
+        {W::WebPageWindowName, Hub("OnClickFacebook")},
     };
     EnterLobby(EAccount::VETERAN);
     player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
@@ -280,6 +318,7 @@ TEST_F(Journey, EveryWindowOfAHero)
         {W::EXP_REFINERY_UPGRADE_WINDOW_NAME,
          Steps({hero("OnClickExpRefinery"), Tap("UIPanelExpRefinery.OnClickUpgrade")})},
         {W::EQUIP_INFO_WINDOW_NAME, Steps({OpenOwnedHero, EquipmentIcon(0)})},
+        {W::ITEM_INFO_WINDOW_NAME, Steps({OpenOwnedHero, EquipmentIcon(0), FirstMaterial})},
         {W::UPGRADE_RESULT_WINDOW_NAME, hero("OnClickKestrelUpgrade")},
     };
     EnterLobby(EAccount::VETERAN);
@@ -376,7 +415,9 @@ TEST_F(Journey, EveryWindowOfTheGuild)
         AnswerGreetings();
     };
     const Way nextDays[] = {
-        {W::GUILD_QUEST_REWARD, Steps({lobby("OnToggleQuest"), Tap("UIPanelGuildLobby.OnClickReward")})},
+        {W::GUILD_QUEST_REWARD,
+         Steps({guild, [](Driver& player) { player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("Quests"))); },
+                Tap("UIPanelGuildLobby.OnClickReward")})},
         {W::GUILD_ATTEND_GET_WINDOW_NAME, Steps({aDayLater, lobby("OnClickAttendance")})},
     };
     aDayLater(player);
@@ -460,6 +501,9 @@ TEST_F(Journey, EveryWindowOfTheShops)
          Steps({Hub("OnClickBuyPackage"), [](Driver& player) { player.Tap(ByText("Gold")); },
                 Tap("UIShopItem.OnClickBuy"), ConfirmIfAsked})},
         {W::INFORMATION_POPUP_NAME, Steps({summons, chest("OnClickInfo")})},
+        {W::ORB_UPGRADE_POPUP_NAME, Steps({Hub("OnClickOrbFactory"), Tap("UIPanelOrbFactory.OnClickAutoSelect"),
+                                           Tap("UIPanelOrbFactory.OnClickUpgrade")})},
+        {W::ENCHANT_INFO_POPUP_NAME, EnchantPick},
         {W::NORMAL_GACHA_POPUP_NAME, Steps({contents, Tap("UIPopupItemSetList.OnClickBuyItem"), ConfirmIfAsked})},
     };
     EnterLobby(EAccount::VETERAN);
