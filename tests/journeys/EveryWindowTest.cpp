@@ -31,9 +31,8 @@
 // the first login: "ATTEND_RETURN_USER", "DIM_WAR_SEASON_REWARD_NAME", "EQUIP_EVOLUTION", "ESCALATION_POPUP",
 // "EVENT_DUNGEON", "INGAME_EVENT", "KESTREL_GET_NOTICE", "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT",
 // "LEVEL_UP_NOTICE", "MAIL_AD_BONUS", "MISSION_BRIEFING", "PACKAGE_POPUP", "PIECE_SHOP_SELL", "POPUP_DIM_RIFT_TIER_UP",
-// "POPUP_ENCHANT_COMPLETE", "POPUP_ENCHANT_NOWCOMPLETE", "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX",
-// "POPUP_PIECE_GACHA", "POPUP_TEAM_SETTING_SPECIAL_SKILL_SELECT", "POPUP_TITANFRAME_LOBBY_DOOR",
-// "POPUP_TITANFRAME_PARTS_UPGRADE", "QUEST_NOTICE", "SERIES_PACKAGE_POPUP_NAME" and "USER_LEVEL_UP".
+// "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX", "POPUP_PIECE_GACHA", "POPUP_TEAM_SETTING_SPECIAL_SKILL_SELECT",
+// "POPUP_TITANFRAME_LOBBY_DOOR", "QUEST_NOTICE", "SERIES_PACKAGE_POPUP_NAME" and "USER_LEVEL_UP".
 
 namespace orvex {
 namespace {
@@ -159,7 +158,8 @@ void FirstMaterial(Driver& player)
 /// In the time enchant's picker of its first slot, the last hero listed.
 void EnchantPick(Driver& player)
 {
-    Hub("OnClickEnchant")(player);
+    if (!IsShown(W::ENCHANT_WINDOW_NAME))
+        Hub("OnClickEnchant")(player);
     player.Tap(InWindow(W::ENCHANT_WINDOW_NAME, ByName("Slot0/Buttons/Choose")));
     player.WaitUntil("the picker", [] { return IsShown(W::KESTREL_SELECT_WINDOW_NAME); });
     player.Wait(0.5f);
@@ -171,6 +171,26 @@ void EnchantPick(Driver& player)
     }
     ASSERT_TRUE(card);
     player.Tap(card);
+}
+
+/// The time enchant with an enchant running in its first slot, started on the last hero listed if none runs.
+void EnchantRunning(Driver& player)
+{
+    const Target hurry = InWindow(W::ENCHANT_WINDOW_NAME, ByName("Slot0/Buttons/Hurry"));
+    Hub("OnClickEnchant")(player);
+    player.Wait(0.5f);
+    if (player.CanTap(hurry))
+        return;
+    EnchantPick(player);
+    player.Tap(ByMethod("UIPopupEnchantInfo.OnClickYes"));
+    player.WaitFor(hurry);
+}
+
+/// The first slot's running enchant, asked to finish at once for crystals.
+void EnchantHurried(Driver& player)
+{
+    EnchantRunning(player);
+    player.Tap(InWindow(W::ENCHANT_WINDOW_NAME, ByName("Slot0/Buttons/Hurry")));
 }
 
 /// A popup's close button, a screen's own back button, the popup's button that closes it, or the top bar's back
@@ -472,6 +492,14 @@ TEST_F(Journey, EveryWindowOfTheRobotBase)
                 Tap("UITitanframeSkillIcon.OnClickSkillInfo")})},
         {W::TITANFRAME_PARTS_WINDOW_NAME,
          Steps({hangar, [](Driver& player) { player.Tap(ByField("UIPanelTitanframeHanger", "m_partsObject", 0)); }})},
+        {W::TITANFRAME_PARTS_UPGRADE_POPUP_NAME,
+         Steps({hangar, [](Driver& player) { player.Tap(ByField("UIPanelTitanframeHanger", "m_partsObject", 0)); },
+                Tap("UIPanelTitanframePartsUpgrade.OnClickEnchantStart"),
+                [](Driver& player) { player.Tap(ByText("OK")); },
+                [](Driver& player) {
+                    player.Tap(player.WaitFor(ByMethod("UIPanelTitanframePartsUpgrade.OnClickResearchImmediately")));
+                    player.Tap(ByText("OK"));
+                }})},
         {W::TITANFRAME_LOBBY_WINDOW_NAME, Steps({hangar, Tap("UIPanelTitanframeHanger.OnClickTitanframeIcon")})},
     };
     EnterLobby(EAccount::VETERAN);
@@ -504,6 +532,8 @@ TEST_F(Journey, EveryWindowOfTheShops)
         {W::ORB_UPGRADE_POPUP_NAME, Steps({Hub("OnClickOrbFactory"), Tap("UIPanelOrbFactory.OnClickAutoSelect"),
                                            Tap("UIPanelOrbFactory.OnClickUpgrade")})},
         {W::ENCHANT_INFO_POPUP_NAME, EnchantPick},
+        {W::ENCHANT_NOWCOMPLETE_POPUP_NAME, EnchantHurried},
+        {W::ENCHANT_COMPLETE_POPUP_NAME, Steps({EnchantHurried, Tap("UIPopupEnchantCompleteNow.OnClickYse")})},
         {W::NORMAL_GACHA_POPUP_NAME, Steps({contents, Tap("UIPopupItemSetList.OnClickBuyItem"), ConfirmIfAsked})},
     };
     EnterLobby(EAccount::VETERAN);
