@@ -29,7 +29,7 @@
 //   which `OpenLeague` makes.
 // The journey has yet to take the player to these, which come with a growth, a purchase, an event, a season's end or
 // the first login: "ATTEND_RETURN_USER", "DIM_WAR_SEASON_REWARD_NAME", "EQUIP_EVOLUTION", "ESCALATION_POPUP",
-// "EVENT_DUNGEON", "INGAME_EVENT", "KESTREL_GET_NOTICE", "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT",
+// "KESTREL_GET_NOTICE", "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT",
 // "LEVEL_UP_NOTICE", "MAIL_AD_BONUS", "MISSION_BRIEFING", "PACKAGE_POPUP", "PIECE_SHOP_SELL", "POPUP_DIM_RIFT_TIER_UP",
 // "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX", "POPUP_PIECE_GACHA", "POPUP_TEAM_SETTING_SPECIAL_SKILL_SELECT",
 // "POPUP_TITANFRAME_LOBBY_DOOR", "QUEST_NOTICE", "SERIES_PACKAGE_POPUP_NAME" and "USER_LEVEL_UP".
@@ -306,6 +306,12 @@ TEST_F(Journey, EveryWindowOfTheHub)
         {W::OPTION_WINDOW_NAME, Hub("OnClickOption")},
         {W::USER_INFO_WINDOW_NAME, Hub("OnClickUserInfo")},
         {W::POWER_PASS_WINDOW_NAME, Hub("OnClickPowerPass")},
+        {W::INGAME_EVENT_NAME, Hub("OnClickInGameEvent")},
+        {W::EVENT_DUNGEON,
+         [](Driver& player) {
+             player.WaitFor(ByText("Event dungeon"));
+             Hub("OnClickEventDungeon")(player);
+         }},
         // Without a browser on the desktop, the community page opens in the game.
         {W::WebPageWindowName, Hub("OnClickFacebook")},
     };
