@@ -23,16 +23,16 @@
 //   "POPUP_TITANFRAME_REWARD_BOX" name no window;
 // - "GUILD_MEMBER_INFO" and "SURVEY" are only ever closed by name, and nothing opens them;
 // - no screen opens the robot information popup ("POPUP_TITANFRAME_INFO") or the hero's level-up popup
-//   ("POPUP_LEVEL_UP");
+//   ("POPUP_LEVEL_UP"), and nothing shows the level-up banner ("LEVEL_UP_NOTICE");
 // - the chest result ("SHOP_CHEST_RESULT") is staged by the lobby guide alone;
 // - the league's choice of the season's reward hero ("POPUP_DIM_WAR_REWARD_SELECT") has no way out but the choice,
 //   which `OpenLeague` makes.
 // The journey has yet to take the player to these, which come with a growth, a purchase, an event, a season's end or
 // the first login: "ATTEND_RETURN_USER", "DIM_WAR_SEASON_REWARD_NAME", "EQUIP_EVOLUTION", "ESCALATION_POPUP",
-// "KESTREL_GET_NOTICE", "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT",
-// "LEVEL_UP_NOTICE", "MAIL_AD_BONUS", "MISSION_BRIEFING", "PACKAGE_POPUP", "PIECE_SHOP_SELL", "POPUP_DIM_RIFT_TIER_UP",
-// "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX", "POPUP_PIECE_GACHA", "POPUP_TEAM_SETTING_SPECIAL_SKILL_SELECT",
-// "POPUP_TITANFRAME_LOBBY_DOOR", "QUEST_NOTICE", "SERIES_PACKAGE_POPUP_NAME" and "USER_LEVEL_UP".
+// "KESTREL_GET_NOTICE", "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "MISSION_BRIEFING",
+// "PACKAGE_POPUP", "PIECE_SHOP_SELL", "POPUP_DIM_RIFT_TIER_UP", "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX",
+// "POPUP_PIECE_GACHA", "POPUP_TEAM_SETTING_SPECIAL_SKILL_SELECT", "POPUP_TITANFRAME_LOBBY_DOOR", "QUEST_NOTICE",
+// "SERIES_PACKAGE_POPUP_NAME" and "USER_LEVEL_UP".
 
 namespace orvex {
 namespace {
