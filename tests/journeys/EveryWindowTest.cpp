@@ -5,8 +5,10 @@
 #include "screens/equipment/UIEquipIcon.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
 #include "screens/heroes/UIScrollKestrelList.h"
+#include "server/game/Turn.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
@@ -28,7 +30,7 @@
 // - the league's choice of the season's reward hero ("POPUP_DIM_WAR_REWARD_SELECT") has no way out but the choice,
 //   which `OpenLeague` makes.
 // The journey has yet to take the player to these, which come with a growth, a purchase, an event, a season's end or
-// the first login: "ATTEND_RETURN_USER", "DIM_WAR_SEASON_REWARD_NAME", "EQUIP_EVOLUTION", "ESCALATION_POPUP",
+// the first login: "DIM_WAR_SEASON_REWARD_NAME", "EQUIP_EVOLUTION", "ESCALATION_POPUP",
 // "KESTREL_GET_NOTICE", "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "MISSION_BRIEFING",
 // "PACKAGE_POPUP", "PIECE_SHOP_SELL", "POPUP_DIM_RIFT_TIER_UP", "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX",
 // "POPUP_PIECE_GACHA", "POPUP_TEAM_SETTING_SPECIAL_SKILL_SELECT", "POPUP_TITANFRAME_LOBBY_DOOR", "QUEST_NOTICE",
@@ -579,6 +581,20 @@ TEST_F(Journey, EveryWindowOfANewcomer)
     AnswerGreetings();
     for (const Way& way : ways)
         ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+}
+
+/// The attendance of a player who comes back after a long absence.
+TEST_F(Journey, EveryWindowOfAReturningPlayer)
+{
+    constexpr int DaysAway = 15;
+    PrepareReturningPlayer(EAccount::VETERAN);
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.lastSeenTime = turn.now - DaysAway * 24 * 3600; });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    ASSERT_NO_FATAL_FAILURE(Visit(player, {W::ATTEND_RETURN_USER_WINDOW_NAME, Hub("OnClickNewReturnAttend")}));
 }
 
 } // namespace orvex
