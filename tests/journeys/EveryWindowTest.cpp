@@ -33,7 +33,7 @@
 // the first login: "DIM_WAR_SEASON_REWARD_NAME", "EQUIP_EVOLUTION", "ESCALATION_POPUP",
 // "KESTREL_GET_NOTICE", "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "MISSION_BRIEFING",
 // "PACKAGE_POPUP", "PIECE_SHOP_SELL", "POPUP_DIM_RIFT_TIER_UP", "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX",
-// "POPUP_PIECE_GACHA", "POPUP_TEAM_SETTING_SPECIAL_SKILL_SELECT", "POPUP_TITANFRAME_LOBBY_DOOR", "QUEST_NOTICE",
+// "POPUP_PIECE_GACHA", "POPUP_TEAM_SETTING_SPECIAL_SKILL_SELECT", "QUEST_NOTICE",
 // "SERIES_PACKAGE_POPUP_NAME" and "USER_LEVEL_UP".
 
 namespace orvex {
@@ -51,6 +51,8 @@ struct Way {
     std::optional<std::string> closeCall = std::nullopt;
     /// Set when the window by its design stays open on the back key: it is then closed by its control.
     bool staysOnBackKey = false;
+    /// Set for a passage that has no button and no back key, and closes itself when it has played.
+    bool closesItself = false;
 };
 
 bool IsShown(std::string_view window)
@@ -259,6 +261,15 @@ void Visit(Driver& player, const Way& way)
         }
         BackToHub(player);
     };
+
+    if (way.closesItself) {
+        open();
+        player.Screenshot("every-window/" + name);
+        player.Back();
+        EXPECT_TRUE(IsShown(name)) << "the back key cut the passage short";
+        player.WaitUntil(name + " played", [&] { return !IsShown(name); });
+        return BackToHub(player);
+    }
 
     // The back key first: what a button waits for may be done only once.
     open();
@@ -493,6 +504,7 @@ TEST_F(Journey, EveryWindowOfTheRobotBase)
                                    player.Wait(3);
                                }});
     const Way ways[] = {
+        {W::POPUP_TITANFRAME_LOBBY_DOOR_NAME, Hub("OnClickTitanframeLobby"), {}, {}, false, true},
         {W::TITANFRAME_HANGER_WINDOW_NAME, hangar},
         {W::POPUP_TITANFRAME_SKILL_INFO_NAME,
          Steps({hangar,
