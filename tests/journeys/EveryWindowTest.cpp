@@ -30,7 +30,7 @@
 // - the league's choice of the season's reward hero ("POPUP_DIM_WAR_REWARD_SELECT") has no way out but the choice,
 //   which `OpenLeague` makes.
 // The journey has yet to take the player to these, which come with a growth, a purchase, an event, a season's end or
-// the first login: "DIM_WAR_SEASON_REWARD_NAME", "EQUIP_EVOLUTION", "ESCALATION_POPUP",
+// the first login: "DIM_WAR_SEASON_REWARD_NAME", "ESCALATION_POPUP",
 // "KESTREL_GET_NOTICE", "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "MISSION_BRIEFING",
 // "PACKAGE_POPUP", "PIECE_SHOP_SELL", "POPUP_DIM_RIFT_TIER_UP", "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX",
 // "POPUP_PIECE_GACHA", "POPUP_TEAM_SETTING_SPECIAL_SKILL_SELECT", "QUEST_NOTICE",
@@ -197,6 +197,23 @@ void EnchantHurried(Driver& player)
     player.Tap(InWindow(W::ENCHANT_WINDOW_NAME, ByName("Slot0/Buttons/Hurry")));
 }
 
+/// The hero's weapon raised to the top step of its evolution, where its icon leads to the evolution.
+void WeaponAtItsTopStep(Driver& player)
+{
+    constexpr int MostSteps = 6;
+    OpenOwnedHero(player);
+    for (int step = 0; step < MostSteps && !IsShown(W::EQUIP_EVOLUTION_WINDOW_NAME); ++step) {
+        EquipmentIcon(0)(player);
+        player.Wait(1);
+        if (IsShown(W::EQUIP_INFO_WINDOW_NAME)) {
+            player.Tap(ByMethod("UIPopupEquipInfo.OnClickUpgrade"));
+            player.Wait(1);
+            player.Back();
+            player.Wait(0.5f);
+        }
+    }
+}
+
 /// A popup's close button, a screen's own back button, the popup's button that closes it, or the top bar's back
 /// button over the hub's screens.
 Target CloseButtonOf(std::string_view window)
@@ -358,6 +375,7 @@ TEST_F(Journey, EveryWindowOfAHero)
          Steps({hero("OnClickExpRefinery"), Tap("UIPanelExpRefinery.OnClickUpgrade")})},
         {W::EQUIP_INFO_WINDOW_NAME, Steps({OpenOwnedHero, EquipmentIcon(0)})},
         {W::ITEM_INFO_WINDOW_NAME, Steps({OpenOwnedHero, EquipmentIcon(0), FirstMaterial})},
+        {W::EQUIP_EVOLUTION_WINDOW_NAME, WeaponAtItsTopStep},
         {W::UPGRADE_RESULT_WINDOW_NAME, hero("OnClickKestrelUpgrade")},
     };
     EnterLobby(EAccount::VETERAN);
