@@ -31,7 +31,7 @@
 //   which `OpenLeague` makes.
 // The journey has yet to take the player to these, which come with a growth, a purchase, an event, a season's end or
 // the first login: "DIM_WAR_SEASON_REWARD_NAME", "ESCALATION_POPUP",
-// "KESTREL_GET_NOTICE", "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "MISSION_BRIEFING",
+// "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "MISSION_BRIEFING",
 // "PACKAGE_POPUP", "PIECE_SHOP_SELL", "POPUP_DIM_RIFT_TIER_UP", "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX",
 // "POPUP_PIECE_GACHA", "POPUP_TEAM_SETTING_SPECIAL_SKILL_SELECT", "QUEST_NOTICE",
 // "SERIES_PACKAGE_POPUP_NAME" and "USER_LEVEL_UP".
@@ -51,7 +51,7 @@ struct Way {
     std::optional<std::string> closeCall = std::nullopt;
     /// Set when the window by its design stays open on the back key: it is then closed by its control.
     bool staysOnBackKey = false;
-    /// Set for a passage that has no button and no back key, and closes itself when it has played.
+    /// Set for a passage or a notice that has no button and no back key, and closes itself when it has played.
     bool closesItself = false;
 };
 
@@ -105,6 +105,23 @@ void OpenOwnedHero(Driver& player)
     ASSERT_GE(owned, 0);
     player.Tap(shelf->cards()[owned]);
     player.WaitUntil("the hero info", [] { return IsShown(W::CHARACTER_WINDOW_NAME); });
+}
+
+/// The hero inventory's first hero that the player lacks, whose pieces make the hero.
+void HeroFromItsPieces(Driver& player)
+{
+    Hub("OnClickKestrels")(player);
+    player.WaitUntil("the inventory", [] { return IsShown(W::CHARACTER_INVEN_WINDOW_NAME); });
+    const auto inven = UIWindowManager::Find<UIPanelCharacterInven>(W::CHARACTER_INVEN_WINDOW_NAME);
+    const auto shelf = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
+    const int lacking =
+        shelf->m_iKestrelList().FindIndex([](int64_t id) { return !UserManager::GetCharacterID(int(id)); });
+    ASSERT_GE(lacking, 0);
+    const Target card(shelf->cards()[lacking]);
+    if (!player.CanTap(card))
+        player.ScrollTo(card);
+    player.Tap(card);
+    player.Tap(ByMethod("OnClickYesEvent"));
 }
 
 /// From the hero's information, a tap on the icon of the equipment in that slot.
@@ -376,6 +393,7 @@ TEST_F(Journey, EveryWindowOfAHero)
         {W::EQUIP_INFO_WINDOW_NAME, Steps({OpenOwnedHero, EquipmentIcon(0)})},
         {W::ITEM_INFO_WINDOW_NAME, Steps({OpenOwnedHero, EquipmentIcon(0), FirstMaterial})},
         {W::EQUIP_EVOLUTION_WINDOW_NAME, WeaponAtItsTopStep},
+        {W::KESTREL_GET_NOTICE_WINDOW_NAME, HeroFromItsPieces, {}, {}, false, true},
         {W::UPGRADE_RESULT_WINDOW_NAME, hero("OnClickKestrelUpgrade")},
     };
     EnterLobby(EAccount::VETERAN);
