@@ -1,6 +1,7 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "platform/device/Screen.h"
 #include "platform/runtime/DateTime.h"
 #include "screens/equipment/UIEquipIcon.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
@@ -269,7 +270,8 @@ void BackToHub(Driver& player)
     ASSERT_TRUE(HubHasFocus()) << "the back key does not lead to the hub";
 }
 
-/// Opens the window, takes its picture and closes it by its close button; opens it again and closes it by the back key.
+/// Opens the window and closes it by the back key; opens it again, takes its picture at 16:9 and 4:3 and closes it by
+/// its close button.
 void Visit(Driver& player, const Way& way)
 {
     const std::string name(way.window);
@@ -317,6 +319,12 @@ void Visit(Driver& player, const Way& way)
 
     open();
     player.Screenshot("every-window/" + name);
+    // And at 4:3, where the interface narrows.
+    Screen::Resize(1024, 768);
+    player.Wait(0.5f);
+    player.Screenshot("every-window/" + name + "-4x3");
+    Screen::Resize(1280, 720);
+    player.Wait(0.5f);
     if (way.beforeClose)
         way.beforeClose(player);
     player.Tap(close);
