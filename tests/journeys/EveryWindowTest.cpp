@@ -33,7 +33,7 @@
 // The journey has yet to take the player to these, which come with a growth, a purchase, an event, a season's end or
 // the first login: "DIM_WAR_SEASON_REWARD_NAME", "ESCALATION_POPUP",
 // "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "MISSION_BRIEFING",
-// "PACKAGE_POPUP", "PIECE_SHOP_SELL", "POPUP_DIM_RIFT_TIER_UP", "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX",
+// "PACKAGE_POPUP", "POPUP_DIM_RIFT_TIER_UP", "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX",
 // "POPUP_PIECE_GACHA", "POPUP_TEAM_SETTING_SPECIAL_SKILL_SELECT", "QUEST_NOTICE",
 // "SERIES_PACKAGE_POPUP_NAME" and "USER_LEVEL_UP".
 
@@ -651,6 +651,29 @@ TEST_F(Journey, EveryWindowOfAReturningPlayer)
     player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
     AnswerGreetings();
     ASSERT_NO_FATAL_FAILURE(Visit(player, {W::ATTEND_RETURN_USER_WINDOW_NAME, Hub("OnClickNewReturnAttend")}));
+}
+
+/// The piece-point shop offers to trade the pieces of a hero who has grown as far as heroes grow.
+TEST_F(Journey, EveryWindowOfAFullyGrownHero)
+{
+    PrepareReturningPlayer(EAccount::VETERAN);
+    server.Edit(userNumber, [](server::Turn& turn) {
+        server::Hero& hero = turn.account.heroes[turn.account.leader];
+        hero.evolution = server::Hero::MaxEvolution;
+        hero.step = server::Hero::StepsPerEvolution - 1;
+    });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    // The offer comes as the piece-point goods are listed: when the shop is first made, and on their tab.
+    const auto piecePoints = Steps({Hub("OnClickShop(ITEM)"), [](Driver& player) {
+                                        player.Wait(0.5f);
+                                        if (!IsShown(W::PIECE_SHOP_SELL_WINDOW_NAME))
+                                            player.Tap(InWindow(W::SHOP_GAME_WINDOW_NAME, ByText("Piece Points")));
+                                    }});
+    ASSERT_NO_FATAL_FAILURE(Visit(player, {W::PIECE_SHOP_SELL_WINDOW_NAME, piecePoints}));
 }
 
 } // namespace orvex
