@@ -6,6 +6,8 @@
 #include "screens/equipment/UIEquipIcon.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
 #include "screens/heroes/UIScrollKestrelList.h"
+#include "screens/team/UIKestrelDeck.h"
+#include "screens/team/UIPanelTeamSet.h"
 #include "server/game/Turn.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -30,12 +32,11 @@
 // - the chest result ("SHOP_CHEST_RESULT") is staged by the lobby guide alone;
 // - the league's choice of the season's reward hero ("POPUP_DIM_WAR_REWARD_SELECT") has no way out but the choice,
 //   which `OpenLeague` makes.
-// The journey has yet to take the player to these, which come with a growth, a purchase, an event, a season's end or
-// the first login: "DIM_WAR_SEASON_REWARD_NAME", "ESCALATION_POPUP",
-// "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "MISSION_BRIEFING",
-// "PACKAGE_POPUP", "POPUP_DIM_RIFT_TIER_UP", "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX",
-// "POPUP_PIECE_GACHA", "POPUP_TEAM_SETTING_SPECIAL_SKILL_SELECT", "QUEST_NOTICE",
-// "SERIES_PACKAGE_POPUP_NAME" and "USER_LEVEL_UP".
+// The journey has yet to take the player to these, which come with a purchase, an event, a season's end, a level or
+// the first login: "DIM_WAR_SEASON_REWARD_NAME", "ESCALATION_POPUP", "KESTREL_REWARD_POPUP_NAME",
+// "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "MISSION_BRIEFING", "PACKAGE_POPUP", "POPUP_DIM_RIFT_TIER_UP",
+// "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX", "POPUP_PIECE_GACHA", "QUEST_NOTICE", "SERIES_PACKAGE_POPUP_NAME"
+// and "USER_LEVEL_UP".
 
 namespace orvex {
 namespace {
@@ -658,9 +659,10 @@ TEST_F(Journey, EveryWindowOfAFullyGrownHero)
 {
     PrepareReturningPlayer(EAccount::VETERAN);
     server.Edit(userNumber, [](server::Turn& turn) {
-        server::Hero& hero = turn.account.heroes[turn.account.leader];
-        hero.evolution = server::Hero::MaxEvolution;
-        hero.step = server::Hero::StepsPerEvolution - 1;
+        for (auto& [id, hero] : turn.account.heroes) {
+            hero.evolution = server::Hero::MaxEvolution;
+            hero.step = server::Hero::StepsPerEvolution - 1;
+        }
     });
     GameContent::FillBundleCache();
     Launch();
@@ -674,6 +676,18 @@ TEST_F(Journey, EveryWindowOfAFullyGrownHero)
                                             player.Tap(InWindow(W::SHOP_GAME_WINDOW_NAME, ByText("Piece Points")));
                                     }});
     ASSERT_NO_FATAL_FAILURE(Visit(player, {W::PIECE_SHOP_SELL_WINDOW_NAME, piecePoints}));
+
+    // A team whose heroes have all grown takes a special skill as it is set, and its icon opens the choice.
+    const auto team =
+        Steps({Hub("OnClickAdventure"), Tap("UIStageInfo.OnClickStart"), [](Driver& player) {
+                   player.Wait(1);
+                   const auto screen = UIWindowManager::Find<UIPanelTeamSet>(W::TEAM_SETTING_WINDOW_NAME);
+                   const auto& list = screen->kestrelDeck()->scrollKestrel();
+                   player.Tap(list->cards()[0]);
+                   player.Tap(InWindow(W::TEAM_SETTING_WINDOW_NAME, ByField("UIKestrelDeck", "m_arrDeckSlot", 0)));
+               }});
+    ASSERT_NO_FATAL_FAILURE(
+        Visit(player, {W::TEAM_SETTING_SPECIAL_SKILL_SELECT, Steps({team, Tap("UIKestrelDeck.OnClickSpecialSkill")})}));
 }
 
 } // namespace orvex
