@@ -35,8 +35,7 @@
 // The journey has yet to take the player to these, which come with a purchase, an event, a season's end, a level or
 // the first login: "DIM_WAR_SEASON_REWARD_NAME", "ESCALATION_POPUP", "KESTREL_REWARD_POPUP_NAME",
 // "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "MISSION_BRIEFING", "PACKAGE_POPUP", "POPUP_DIM_RIFT_TIER_UP",
-// "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX", "POPUP_PIECE_GACHA", "QUEST_NOTICE", "SERIES_PACKAGE_POPUP_NAME"
-// and "USER_LEVEL_UP".
+// "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX", "POPUP_PIECE_GACHA", "QUEST_NOTICE", "SERIES_PACKAGE_POPUP_NAME".
 
 namespace orvex {
 namespace {
@@ -688,6 +687,23 @@ TEST_F(Journey, EveryWindowOfAFullyGrownHero)
                }});
     ASSERT_NO_FATAL_FAILURE(
         Visit(player, {W::TEAM_SETTING_SPECIAL_SKILL_SELECT, Steps({team, Tap("UIKestrelDeck.OnClickSpecialSkill")})}));
+}
+
+/// The commander's level-up, brought by three sweeps at a time from a low level, where every three runs pass a level.
+TEST_F(Journey, EveryWindowOfALevelUp)
+{
+    // One point below the second level.
+    constexpr int ExpBelowLevel2 = 10 * 1 * 4 - 1;
+    PrepareReturningPlayer(EAccount::VETERAN);
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.exp = ExpBelowLevel2; });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    const auto sweeps = Steps({Hub("OnClickAdventure"), Tap("UIStageInfo.OnClickUseSweep"),
+                               [](Driver& player) { player.Tap(ByText("Sweep ×3")); }});
+    ASSERT_NO_FATAL_FAILURE(Visit(player, {W::USER_LEVEL_UP_WINDOW_NAME, sweeps}));
 }
 
 } // namespace orvex
