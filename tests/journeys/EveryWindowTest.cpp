@@ -35,7 +35,7 @@
 // The journey has yet to take the player to these, which come with a purchase, an event, a season's end, a level or
 // the first login: "DIM_WAR_SEASON_REWARD_NAME", "ESCALATION_POPUP", "KESTREL_REWARD_POPUP_NAME",
 // "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "MISSION_BRIEFING", "PACKAGE_POPUP", "POPUP_DIM_RIFT_TIER_UP",
-// "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX", "POPUP_PIECE_GACHA", "QUEST_NOTICE", "SERIES_PACKAGE_POPUP_NAME".
+// "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX", "POPUP_PIECE_GACHA" and "SERIES_PACKAGE_POPUP_NAME".
 
 namespace orvex {
 namespace {
@@ -480,12 +480,14 @@ TEST_F(Journey, EveryWindowOfTheGuild)
     for (const Way& way : outside)
         ASSERT_NO_FATAL_FAILURE(Visit(player, way));
 
-    guild(player);
-    player.Tap(ByMethod("UIPanelGuildJoin.OnClickCreateGuild"));
-    player.Type(ByField("UIPopupGuildCreate", "m_inputGuildName"), "Lantern Keepers");
-    player.Tap(InWindow(W::GUILD_CREATE_WINDOW_NAME, ByMethod("UIPopupGuildCreate.OnClickCreate")));
-    player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("Lantern Keepers")));
-    BackToHub(player);
+    // The founding's price finishes an achievement, whose notice drops in and goes by itself.
+    const auto found =
+        Steps({guild, Tap("UIPanelGuildJoin.OnClickCreateGuild"), [](Driver& player) {
+                   player.Type(ByField("UIPopupGuildCreate", "m_inputGuildName"), "Lantern Keepers");
+                   player.Tap(InWindow(W::GUILD_CREATE_WINDOW_NAME, ByMethod("UIPopupGuildCreate.OnClickCreate")));
+                   player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("Lantern Keepers")));
+               }});
+    ASSERT_NO_FATAL_FAILURE(Visit(player, {W::QUEST_NOTICE_WINDOW_NAME, found, {}, {}, false, true}));
     for (const Way& way : inside)
         ASSERT_NO_FATAL_FAILURE(Visit(player, way));
 
