@@ -13,11 +13,13 @@
 #include "state/character/Character.h"
 #include "support/WindowTest.h"
 #include "tables/Vorn5DataManager.h"
+#include "tables/records/heroes/KestrelData.h"
 #include "tables/records/robots/TitanframeData.h"
 #include "tables/records/robots/TitanframeOpenData.h"
 #include "tables/records/skills/SkillData.h"
 #include "ui/UINewIcon.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/UITitanframeKestrelIcon.h"
 
 #include <gmock/gmock.h>
 
@@ -243,6 +245,26 @@ TEST_F(RobotCollection, TheFirstRobotIsSelectedAndTheArrowsWrapAroundTheList)
     Screen::Resize(1024, 768);
     world.RunSeconds(0.1f, 0.05f);
     player.Screenshot("robots/collection-4x3");
+}
+
+TEST_F(RobotCollection, ItsCrewIsTheHeroesOfItsSeriesButThoseWithAHiddenSkill)
+{
+    const auto window = OpenCollection();
+    const auto crew = [&window] {
+        return window->node()->FindDescendant("Crew")->GetComponentsInChildren<UITitanframeKestrelIcon>().Count();
+    };
+    EXPECT_EQ(crew(), 5);
+
+    // A hero of the series with a hidden skill stays out of it.
+    constexpr int Tavi = 103210000, TavisHiddenSkill = 103217;
+    const auto tavi = KestrelData::GetMutableTableData(Tavi);
+    ASSERT_TRUE(tavi);
+    const int former = tavi->m_arrSkillIDs[KestrelData::SKILL_INDEX_HIDDEN_SKILL];
+    tavi->m_arrSkillIDs[KestrelData::SKILL_INDEX_HIDDEN_SKILL] = TavisHiddenSkill;
+    window->RefreshEnchantItem();
+    world.RunFrames(1);
+    EXPECT_EQ(crew(), 4);
+    tavi->m_arrSkillIDs[KestrelData::SKILL_INDEX_HIDDEN_SKILL] = former;
 }
 
 TEST_F(RobotCollection, ARobotWithItsHeroesGatheredCanBeObtainedAndOneWithoutFallsBack)
