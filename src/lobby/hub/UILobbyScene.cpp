@@ -27,6 +27,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/items/UIPopupItemFind.h"
+#include "screens/robots/UIPanelTitanframeHanger.h"
+#include "screens/robots/UIPanelTitanframeLobby.h"
+#include "screens/robots/UIPanelTitanframePartsUpgrade.h"
 #include "screens/robots/UIPopupTitanframeLobbyDoor.h"
 #include "startup/EngineManager.h"
 #include "startup/LobbyLoginManager.h"
@@ -118,6 +121,13 @@ bool IsRobotMode(UILobbyScene::LOBBY_MODE mode)
 {
     using enum UILobbyScene::LOBBY_MODE;
     return mode == TITANFRAME_LOBBY || mode == TITANFRAME_HANGER || mode == TITANFRAME_PARTS;
+}
+
+/// A popup in front of the robot base's screens, such as a skill's or a question: the back key closes it alone.
+bool IsOverRobotScreens(const Handle<UIFocusWindow>& focused, const UILobbyScene& hub)
+{
+    return focused && focused.get() != &hub && !focused->GetComponent<UIPanelTitanframeHanger>() &&
+           !focused->GetComponent<UIPanelTitanframeLobby>() && !focused->GetComponent<UIPanelTitanframePartsUpgrade>();
 }
 
 } // namespace
@@ -661,7 +671,9 @@ void UILobbyScene::UpdateDeviceInput()
     const auto focused = GetFocusedWindow();
     if (focused && focused->GetComponent<UIPopupTitanframeLobbyDoor>())
         return;
-    if (IsRobotMode(m_eLobbyMode)) {
+    // Mends a hangar left over the lobby: the robot base's back, sent past a popup in front of its screen, closed the
+    // popup and went on as if the screen itself had closed.
+    if (IsRobotMode(m_eLobbyMode) && !IsOverRobotScreens(focused, *this)) {
         OnClickBackButton();
         return;
     }
