@@ -20,7 +20,8 @@ namespace orvex {
 namespace {
 
 constexpr int Hearthguard = 303200000, Breakwater = 302700000;
-constexpr int HearthguardWeapon = 303200101, HearthguardPlating = 303200102, HearthguardCore = 303200103;
+constexpr int HearthguardWeapon = 303200101, HearthguardPlating = 303200102, HearthguardCore = 303200103,
+              HearthguardArms = 303200104;
 /// Hearthguard comes back from a mission with this much.
 constexpr int SpentEnergy = 40;
 
@@ -157,7 +158,12 @@ TEST_F(Journey, Robots)
     });
     player.Wait(0.5f);
     player.Screenshot("robots/hangar-skill");
-    player.Tap(InWindow(WindowNames::POPUP_TITANFRAME_SKILL_INFO_NAME, ByText("OK")));
+    // The back key closes the popup alone: no door leads out of the base, and the hangar stays.
+    player.Back();
+    player.Wait(3);
+    EXPECT_FALSE(Shown<UIPopupTitanframeSkillInfo>(WindowNames::POPUP_TITANFRAME_SKILL_INFO_NAME));
+    EXPECT_TRUE(UILobbyScene::lobbySceneUI()->node()->FindDescendant("RobotBase")->activeInHierarchy());
+    EXPECT_EQ(HangarRobot(), Breakwater);
 
     // The robot lobby rides the rail to Hearthguard, and the back key waits for the ride.
     player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickTitanframeIcon"));
@@ -238,9 +244,24 @@ TEST_F(Journey, Robots)
     EXPECT_EQ(UserManager::GetUserTitanframeInfo(Hearthguard)->GetPartsIdByParts(HearthguardCore)->PartsLevel(), 2);
     EXPECT_FALSE(player.Sees(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantEnd")));
 
-    // The hub's back button returns to the hangar.
+    // Its arms' upgrade runs out while the hangar is shown, and the hangar collects it with every finished one.
+    player.Tap(PartWindow()->GetComponentsInChildren<UITitanframePartsSlot>()[3]);
+    ASSERT_EQ(PartWindow()->partsType(), TitanframeInfo::PARTS_TYPE::ARMS);
+    player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantStart"));
+    player.Tap(ByText("OK"));
+    player.WaitFor(ByMethod("UIPanelTitanframePartsUpgrade.OnClickResearchImmediately"));
     player.Tap(HubBack);
     player.WaitUntil("the hangar again", [] { return HangarRobot() == Hearthguard; });
+    player.Wait(121);
+    player.Tap(InWindow(WindowNames::TITANFRAME_HANGER_WINDOW_NAME, ByText("Collect all")));
+    player.Tap(ByText("OK"));
+    player.WaitUntil("the result", &IsResultShown);
+    player.Wait(0.5f);
+    player.Screenshot("robots/hangar-collected");
+    player.Tap(InWindow(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME, ByText("OK")));
+    server.Settle();
+    EXPECT_EQ(server.AccountOf(userNumber).robotParts.Get(HearthguardArms), 2);
+    EXPECT_TRUE(server.AccountOf(userNumber).partUpgrades.IsEmpty());
 
     // A log-out during a ride leaves the back button alive after the next login.
     player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickTitanframeIcon"));
