@@ -322,6 +322,11 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             world.RunSeconds(2.5f, 0.05f);
             ASSERT_TRUE(IsShown(UIWindowManager::Find<UIFocusWindow>(WindowNames::TITANFRAME_PARTS_WINDOW_NAME)));
             EXPECT_TRUE(RobotInView(hub, hub->TitanframeRootLeft()).IsLookedAt()) << "part type " << type;
+            // Of the two, only Breakwater stands turned away from the part views.
+            const auto model = hub->TitanframeRootLeft()->GetComponentInChildren<ManagedObject>();
+            ASSERT_TRUE(model);
+            EXPECT_TRUE(model->node()->localRotation() ==
+                        (robot == Breakwater ? Quaternion::Euler(0, 35, 0) : Quaternion::identity));
             for (const auto& [width, height, shape] : shapes) {
                 Screen::Resize(width, height);
                 world.RunFrames(2);
