@@ -35,7 +35,7 @@
 // The journey has yet to take the player to these, which come with a purchase, an event, a season's end, a level or
 // the first login: "DIM_WAR_SEASON_REWARD_NAME", "ESCALATION_POPUP", "KESTREL_REWARD_POPUP_NAME",
 // "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "MISSION_BRIEFING", "PACKAGE_POPUP", "POPUP_DIM_RIFT_TIER_UP",
-// "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX", "POPUP_PIECE_GACHA" and "SERIES_PACKAGE_POPUP_NAME".
+// "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX" and "SERIES_PACKAGE_POPUP_NAME".
 
 namespace orvex {
 namespace {
@@ -601,6 +601,12 @@ TEST_F(Journey, EveryWindowOfTheShops)
         {W::ENCHANT_NOWCOMPLETE_POPUP_NAME, EnchantHurried},
         {W::ENCHANT_COMPLETE_POPUP_NAME, Steps({EnchantHurried, Tap("UIPopupEnchantCompleteNow.OnClickYse")})},
         {W::NORMAL_GACHA_POPUP_NAME, Steps({contents, Tap("UIPopupItemSetList.OnClickBuyItem"), ConfirmIfAsked})},
+        // The piece draw, the first of the summons, is bought from the stand-in store; its balls stay on the back key.
+        {W::PIECE_GACHA_POPUP_NAME,
+         Steps({summons, Tap("UIShopChestItem.OnClick"), Tap("UIPopupItemSetList.OnClickBuyItem"), ConfirmIfAsked}),
+         {},
+         std::nullopt,
+         true},
     };
     EnterLobby(EAccount::VETERAN);
     player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
