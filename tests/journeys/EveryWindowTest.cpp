@@ -35,7 +35,7 @@
 // The journey has yet to take the player to these, which come with a purchase, an event, a season's end, a level or
 // the first login: "DIM_WAR_SEASON_REWARD_NAME", "ESCALATION_POPUP", "KESTREL_REWARD_POPUP_NAME",
 // "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "MISSION_BRIEFING", "PACKAGE_POPUP", "POPUP_DIM_RIFT_TIER_UP",
-// "POPUP_INIT_NICKNAME_WINDOW_NAME", "POPUP_ORB_BOX" and "SERIES_PACKAGE_POPUP_NAME".
+// "POPUP_ORB_BOX" and "SERIES_PACKAGE_POPUP_NAME".
 
 namespace orvex {
 namespace {
@@ -712,6 +712,21 @@ TEST_F(Journey, EveryWindowOfALevelUp)
     const auto sweeps = Steps({Hub("OnClickAdventure"), Tap("UIStageInfo.OnClickUseSweep"),
                                [](Driver& player) { player.Tap(ByText("Sweep ×3")); }});
     ASSERT_NO_FATAL_FAILURE(Visit(player, {W::USER_LEVEL_UP_WINDOW_NAME, sweeps}));
+}
+
+/// A player who has not chosen his name yet names himself from his profile.
+TEST_F(Journey, EveryWindowOfAnUnnamedPlayer)
+{
+    PrepareReturningPlayer(EAccount::VETERAN);
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.hasChosenNick = false; });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    ASSERT_NO_FATAL_FAILURE(
+        Visit(player, {W::POPUP_INIT_NICKNAME_WINDOW_NAME,
+                       Steps({Hub("OnClickUserInfo"), Tap("UIPopupUserInfo.OnClickChangeNickname")})}));
 }
 
 } // namespace orvex
