@@ -28,14 +28,14 @@
 //   "POPUP_TITANFRAME_REWARD_BOX" name no window;
 // - "GUILD_MEMBER_INFO" and "SURVEY" are only ever closed by name, and nothing opens them;
 // - no screen opens the robot information popup ("POPUP_TITANFRAME_INFO") or the hero's level-up popup
-//   ("POPUP_LEVEL_UP"), and nothing shows the level-up banner ("LEVEL_UP_NOTICE");
+//   ("POPUP_LEVEL_UP"), nothing shows the level-up banner ("LEVEL_UP_NOTICE"), and nothing opens the account
+//   transfer's question ("ESCALATION_POPUP");
 // - the chest result ("SHOP_CHEST_RESULT") is staged by the lobby guide alone;
 // - the league's choice of the season's reward hero ("POPUP_DIM_WAR_REWARD_SELECT") has no way out but the choice,
 //   which `OpenLeague` makes.
-// The journey has yet to take the player to these, which come with a purchase, an event, a season's end, a level or
-// the first login: "DIM_WAR_SEASON_REWARD_NAME", "ESCALATION_POPUP", "KESTREL_REWARD_POPUP_NAME",
-// "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "MISSION_BRIEFING", "PACKAGE_POPUP", "POPUP_DIM_RIFT_TIER_UP",
-// "POPUP_ORB_BOX" and "SERIES_PACKAGE_POPUP_NAME".
+// The journey has yet to take the player to these, which come with a purchase, an event, a season's end or the first
+// login: "DIM_WAR_SEASON_REWARD_NAME", "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS",
+// "MISSION_BRIEFING", "PACKAGE_POPUP", "POPUP_DIM_RIFT_TIER_UP", "POPUP_ORB_BOX" and "SERIES_PACKAGE_POPUP_NAME".
 
 namespace orvex {
 namespace {
