@@ -35,7 +35,7 @@
 //   which `OpenLeague` makes.
 // The journey has yet to take the player to these, which come with a purchase, an event, a season's end or the first
 // login: "DIM_WAR_SEASON_REWARD_NAME", "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS",
-// "MISSION_BRIEFING", "PACKAGE_POPUP", "POPUP_DIM_RIFT_TIER_UP", "POPUP_ORB_BOX" and "SERIES_PACKAGE_POPUP_NAME".
+// "PACKAGE_POPUP", "POPUP_DIM_RIFT_TIER_UP", "POPUP_ORB_BOX" and "SERIES_PACKAGE_POPUP_NAME".
 
 namespace orvex {
 namespace {
@@ -229,6 +229,19 @@ void WeaponAtItsTopStep(Driver& player)
             player.Back();
             player.Wait(0.5f);
         }
+    }
+}
+
+/// A goal's icon in the hero book, which tells where its heroes are found; a goal that waits for its reward first pays.
+void BookGoalBriefing(Driver& player)
+{
+    constexpr int MostTries = 3;
+    Hub("OnClickKestrelBook")(player);
+    for (int attempt = 0; attempt < MostTries && !IsShown(W::MISSION_BRIEFING_WINDOW_NAME); ++attempt) {
+        player.Tap(ByMethod("UIRewardItem.OnClickIcon"));
+        player.Wait(1);
+        if (IsShown(W::REWARD_INFO_WINDOW_NAME))
+            player.Tap(InWindow(W::REWARD_INFO_WINDOW_NAME, ByText("OK")));
     }
 }
 
@@ -428,6 +441,7 @@ TEST_F(Journey, EveryWindowOfTheMissions)
         {W::PROPERTY_INFO, Steps({team, Tap("UIKestrelDeck.OnClickPropertyInfo")})},
         {W::HELLMODE_TEAMSET_WINDOW_NAME,
          Steps({map, [](Driver& player) { player.Tap(ByText("Hell")); }, Tap("UIStageInfo.OnClickStart")})},
+        {W::MISSION_BRIEFING_WINDOW_NAME, BookGoalBriefing},
         {W::SERIES_TEAM_SETTING_WINDOW_NAME, Steps({Hub("OnClickTitanframeMission"), Tap("UIStageInfo.OnClickStart")})},
     };
     EnterLobby(EAccount::VETERAN);
