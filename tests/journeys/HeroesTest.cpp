@@ -1,3 +1,4 @@
+#include "platform/ui/Label.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
@@ -11,6 +12,7 @@
 #include "state/character/Character.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/SeriesData.h"
+#include "tables/records/shops/ShopBMData.h"
 #include "tests/support/Journey.h"
 #include "tests/support/PlayerState.h"
 #include "ui/UIFocusWindow.h"
@@ -229,15 +231,22 @@ TEST_F(Journey, Heroes)
         return row && row->kestrelData() && !UserManager::GetCharacterID(row->kestrelData()->TID);
     });
     ASSERT_GE(forSale, 0) << "every hero of the shop is owned";
-    const int bought = rows[forSale]->GetComponentInParent<UIKestrelShopItem>()->kestrelData()->TID;
-    const int crystalsBefore = server.AccountOf(userNumber).crystals;
+    const auto row = rows[forSale]->GetComponentInParent<UIKestrelShopItem>();
+    const int bought = row->kestrelData()->TID;
+    const int product = row->product()->m_iId;
+    // Its price is the store's.
+    const auto prices = ByField("UIKestrelShopItem", "m_txtPrice").Shown();
+    const int price = prices.FindIndex(
+        [&](const Handle<Node>& label) { return label->GetComponentInParent<UIKestrelShopItem>() == row; });
+    ASSERT_GE(price, 0);
+    EXPECT_NE(prices[price]->GetComponent<Label>()->text(), "");
     player.Tap(rows[forSale]);
     player.Tap(ByMethod("OnClickYesEvent"));
     player.WaitUntil("the new hero", [&] { return bool(UserManager::GetCharacterID(bought)); });
     player.Wait(1);
     player.Screenshot("heroes/journey-shop-bought");
     EXPECT_TRUE(server.AccountOf(userNumber).heroes.ContainsKey(bought));
-    EXPECT_LT(server.AccountOf(userNumber).crystals, crystalsBefore);
+    EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(product).count, 1);
     player.Tap(InWindow(WindowNames::KESTREL_REWARD_POPUP_NAME, ByText("OK")));
     player.Back();
 
