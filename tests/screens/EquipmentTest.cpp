@@ -14,6 +14,7 @@
 #include "screens/equipment/UIPopupLevelUp.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/heroes/UIPopupUpgrade.h"
+#include "state/EnchantManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/QueuedRequests.h"
@@ -143,6 +144,25 @@ TEST_F(Equipment, APreviewedStepShowsItsStatsMaterialsAndPriceAndCoversTheButton
     for (const auto& line : UIUpgradeDescItem::StatLines)
         listed += after.*line.stat > 0;
     EXPECT_EQ(lines.Count(), listed);
+}
+
+TEST_F(Equipment, AfterALoginTheHeroScreenLearnsTheSlotsSoThatAPartUnderEnchantCoversItsUpgrade)
+{
+    // The offline slots hold this hero for a step of its weapon.
+    const Ref<Character> training = UserManager::GetCharacter(103220000);
+    ASSERT_TRUE(training);
+    ASSERT_FALSE(EnchantManager::IsInstantiated() && EnchantManager::Instance()->IsInitialized());
+    Open<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME)->InitUserKestrelInfo(training);
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_TRUE(EnchantManager::Instance()->IsInitialized());
+
+    const auto popup = Open<UIPopupEquipInfo>(WindowNames::EQUIP_INFO_WINDOW_NAME);
+    popup->InitToggleInfo(training, KESTREL_EQUIP::WEAPON);
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_TRUE(player.Sees(InWindow("EQUIP_INFO", ByName("Enchanting"))));
+    popup->InitToggleInfo(training, KESTREL_EQUIP::HELMET);
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_FALSE(player.Sees(InWindow("EQUIP_INFO", ByName("Enchanting")))) << "another part";
 }
 
 TEST_F(Equipment, TheUpgradeButtonChecksTheTopStepAndEachMaterialButNotTheGold)

@@ -168,9 +168,10 @@ bool UIPanelCharacterInfo::CheckLevelUpAvailable(const Ref<Character>& charKestr
 
 void UIPanelCharacterInfo::InitUserKestrelInfo(const Ref<Character>& charKestrel)
 {
-    // The growth section tells from the slots whether the hero is being enchanted.
-    if (EnchantManager::IsInstantiated() && !EnchantManager::Instance()->IsInitialized())
-        EnchantManager::Instance()->RequestIngameEnchant();
+    // The growth section tells from the slots whether the hero is being enchanted. The manager comes with its first
+    // use: a test for its existence let every hero after a login pass as free until the enchant screen was opened.
+    if (const auto enchants = EnchantManager::Instance(); !enchants->IsInitialized())
+        enchants->RequestIngameEnchant();
     if (!charKestrel)
         return;
     m_charKestrel = charKestrel;
