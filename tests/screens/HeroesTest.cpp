@@ -664,6 +664,12 @@ TEST_F(HeroInfo, TheHeroShopRebuildsOnlyWhenARecordedSaleRunsOut)
     const auto shop = Open<UIPanelKestrelShop>("KESTREL_SHOP");
     world.RunSeconds(0.5f, 0.05f);
     player.Screenshot("heroes/shop");
+    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "4x3"}, {720, 1280, "tall"}, {1280, 720, ""}}) {
+        Screen::Resize(width, height);
+        world.RunSeconds(0.2f, 0.05f);
+        if (*shape)
+            player.Screenshot(std::string("heroes/shop-") + shape);
+    }
     ASSERT_FALSE(shop->discountKestrels().IsEmpty());
     for (const int id : shop->discountKestrels())
         EXPECT_FALSE(shop->kestrels().Contains(id)) << id;
