@@ -173,7 +173,10 @@ TEST_F(LobbyRules, AReceiptIsDeliveredOnceAndTheFirstCrystalsAreDoubled)
     }
     EXPECT_EQ(client.account().crystals, login.Gem() + 3 * crystals);
     EXPECT_EQ(Granted<P_BM_SHOP_BUY_ACK>(New<P_BM_SHOP_BUY_REQ>().SetId(402)).GainTierPoint(), 100);
-    Granted<P_BM_SHOP_BUY_ACK>(New<P_BM_SHOP_BUY_REQ>().SetId(611));
+    // The hero shop sells for money too.
+    std::string token;
+    Edit([&](Turn& turn) { token = turn.platform.Purchase(turn.account.number, 611).value().purchaseToken; });
+    Granted<P_BM_SHOP_BUY_ACK>(New<P_BM_SHOP_BUY_REQ>().SetId(611).SetStampToken(token));
     EXPECT_TRUE(client.account().heroes.ContainsKey(102750000));
 }
 
