@@ -82,6 +82,14 @@ void DeliverPass(Turn& turn, Row product, PurchaseReply& reply)
     reply.SetGainTierPoint(pass.points);
 }
 
+/// A hero that the hero shop sells to its owner comes as its pieces and as many again, as the purchase's question
+/// says ("20 + 20").
+List<S_REWARD> GrantOwnedHeroAsPieces(Turn& turn, int heroId)
+{
+    const Row hero = turn.tables["CONTENT_KESTREL"].Get(heroId, RC_NOT_EXIST_KESTREL);
+    return turn.Grant(RW_ITEM, hero.Int("m_iKestrelPieceID"), 2 * hero.Int("m_iKestrelPiece"));
+}
+
 void DeliverGoods(Turn& turn, Row product, Purchase& purchase, PurchaseReply& reply)
 {
     const std::string kind = product.String("m_eShopKind");
@@ -92,10 +100,15 @@ void DeliverGoods(Turn& turn, Row product, Purchase& purchase, PurchaseReply& re
     turn.Grant(RW_GOLD, 0, reply.BuyGold());
     turn.Grant(RW_STAMINA, 0, reply.BuyStamina());
 
-    const ERewardType goods = kind.starts_with("KESTREL_SHOP") ? RW_KESTREL : RW_ITEM;
+    const bool isHeroShop = kind.starts_with("KESTREL_SHOP");
     for (const Row item : product.Records("m_lstItems")) {
-        if (item.Int("m_iId") > 0)
-            reply.AddRangeBuyItemList(turn.Grant(goods, item.Int("m_iId"), item.Int("m_iCount")));
+        const int id = item.Int("m_iId");
+        if (id <= 0)
+            continue;
+        if (isHeroShop && turn.account.heroes.ContainsKey(id))
+            reply.AddRangeBuyItemList(GrantOwnedHeroAsPieces(turn, id));
+        else
+            reply.AddRangeBuyItemList(turn.Grant(isHeroShop ? RW_KESTREL : RW_ITEM, id, item.Int("m_iCount")));
     }
 }
 

@@ -173,11 +173,23 @@ TEST_F(LobbyRules, AReceiptIsDeliveredOnceAndTheFirstCrystalsAreDoubled)
     }
     EXPECT_EQ(client.account().crystals, login.Gem() + 3 * crystals);
     EXPECT_EQ(Granted<P_BM_SHOP_BUY_ACK>(New<P_BM_SHOP_BUY_REQ>().SetId(402)).GainTierPoint(), 100);
-    // The hero shop sells for money too.
-    std::string token;
-    Edit([&](Turn& turn) { token = turn.platform.Purchase(turn.account.number, 611).value().purchaseToken; });
-    Granted<P_BM_SHOP_BUY_ACK>(New<P_BM_SHOP_BUY_REQ>().SetId(611).SetStampToken(token));
-    EXPECT_TRUE(client.account().heroes.ContainsKey(102750000));
+    // The hero shop sells for money too; a hero bought again comes as twice its pieces, as its question promises.
+    const auto buyHero = [&] {
+        std::string token;
+        Edit([&](Turn& turn) { token = turn.platform.Purchase(turn.account.number, 611).value().purchaseToken; });
+        return Granted<P_BM_SHOP_BUY_ACK>(New<P_BM_SHOP_BUY_REQ>().SetId(611).SetStampToken(token));
+    };
+    constexpr int Coralie = 102750000;
+    const auto first = buyHero();
+    ASSERT_EQ(first.BuyItemListCount(), 1);
+    EXPECT_EQ(first.GetBuyItemList(0).RewardType(), int(RW_KESTREL));
+    EXPECT_TRUE(client.account().heroes.ContainsKey(Coralie));
+    const Row coralie = local.tables()["CONTENT_KESTREL"].Get(Coralie);
+    const auto again = buyHero();
+    ASSERT_EQ(again.BuyItemListCount(), 1);
+    EXPECT_EQ(again.GetBuyItemList(0).RewardId(), coralie.Int("m_iKestrelPieceID"));
+    EXPECT_EQ(again.GetBuyItemList(0).RewardCount(), 2 * coralie.Int("m_iKestrelPiece"));
+    EXPECT_EQ(client.account().items[coralie.Int("m_iKestrelPieceID")], 2 * coralie.Int("m_iKestrelPiece"));
 }
 
 TEST_F(LobbyRules, MailIsCollectedOnceAtTheServersAmountAndExpires)
