@@ -2,6 +2,8 @@
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "protocol/common/PacketId.h"
 #include "protocol/hero/TimeEnchant.h"
@@ -20,6 +22,7 @@
 #include "tables/records/heroes/EnchantData.h"
 #include "tables/records/skills/SkillData.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/UIAsyncSprite.h"
 #include "ui/widgets/UIUpgradeDescItem.h"
 
 namespace orvex {
@@ -200,6 +203,34 @@ TEST_F(Enchant, AnEndReplyForAHeroMissingHereStillGivesTheSlotItsNewOffer)
                                  .Build());
     EXPECT_EQ(finished->status(), EnchantManager::EnchantSlot::STATUS::EMPTY);
     EXPECT_EQ(finished->enchantData()->TID, newOffer);
+}
+
+TEST_F(Enchant, ASlotThatTakesAnOfferWithoutAPictureDropsThePartThatItShowedBefore)
+{
+    const auto screen = OpenEnchant();
+    const auto finished = EnchantManager::Instance()->GetEnchantSlot(3);
+    const auto pictures = screen->GetComponentsInChildren<UIPanelEnchantItem>()[2]
+                              ->GetComponentInChildren<UIEnchantIcon>()
+                              ->GetComponentsInChildren<UIAsyncSprite>();
+    ASSERT_EQ(pictures.Count(), 2) << "the frame, then the picture";
+    const auto shown = [&](int i) { return pictures[i]->GetComponent<Image>()->sprite(); };
+    // The finished slot shows its hero's gloves in their frame; its new offer raises a skill, which has no picture.
+    const Ref<Sprite> frame = shown(0);
+    const Ref<Sprite> gloves = shown(1);
+    ASSERT_TRUE(frame && gloves);
+    constexpr int SkillOffer = 306;
+    OrvexRPGNetwork::Deliver(P_KESTREL_TIME_ENCHANT_END_ACK::CreateBuilder()
+                                 .SetResult(EResultCode::RC_SUCCESS)
+                                 .SetSlotNo(3)
+                                 .SetKestrelId(finished->enchantCharacter()->charID())
+                                 .SetEnchantId(finished->enchantData()->TID)
+                                 .SetNewEnchantId(SkillOffer)
+                                 .Build());
+    UIFocusWindow::CloseAllWindow();
+    OpenEnchant();
+    ASSERT_EQ(finished->enchantData()->TID, SkillOffer);
+    EXPECT_NE(shown(1), gloves);
+    EXPECT_NE(shown(0), frame);
 }
 
 /// A finished skill enchant raises the skill on the hero as the server does: an open skill below its last level only.

@@ -78,6 +78,14 @@ void UIEnchantIcon::InitIcon(const Ref<const EnchantData>& enchantData)
 {
     if (!enchantData)
         return;
+    // Mended: an offer alone kept the picture and frame of the hero's part that the slot showed before, so that a
+    // skill offer, which has no picture of its own, went on showing a piece of armour.
+    for (const Handle<UIAsyncSprite>& sprite : {m_sprEnchantIcon, m_sprEnchantIconBG}) {
+        if (sprite) {
+            sprite->CancelLoad();
+            sprite->RestoreDefaultSprite();
+        }
+    }
     SetPartIcon(GetEnchantPartIconPath(enchantData->enchantType(), enchantData->enchantPart()), {});
     ShowPartName(*enchantData);
 }
