@@ -704,6 +704,12 @@ TEST_F(HeroInfo, TheBookShowsASeriesSlidesToTheNextAndHidesQuestsItDoesNotHave)
     book->InitKestrelBook(1);
     world.RunSeconds(2, 0.05f);
     player.Screenshot("heroes/book");
+    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "4x3"}, {720, 1280, "tall"}, {1280, 720, ""}}) {
+        Screen::Resize(width, height);
+        world.RunSeconds(0.5f, 0.05f);
+        if (*shape)
+            player.Screenshot(std::string("heroes/book-") + shape);
+    }
     const auto first = SeriesData::GetSeries(1);
     ASSERT_TRUE(first);
     EXPECT_EQ(book->currentSeriesNo(), 1);
