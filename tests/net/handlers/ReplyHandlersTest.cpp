@@ -277,6 +277,8 @@ TEST_F(Replies, QuestsGiftsAndTheStore)
         {"POWER_BOARD_SELECT_ACK RewardList { Slot 1 Reward 5gold } RewardList { Slot 1 Reward 9gold }",
          "gold+5 item.1100-2"},
         {"BM_SHOP_BUY_ACK Id $product BuyCount 1 BuyGem 300 BuyItemList 5gold", "crystals+300 gold+5"},
+        // A product that the tables lack grants nothing and takes no price.
+        {"BM_SHOP_BUY_ACK Id 999999 BuyCount 1 BuyGem 300 BuyItemList 5gold Price 5gold", ""},
         {"BM_SHOP_PASS_CHANGED_TIER_POINT GainTierPoint 7", "pass+7"},
         {"AD_VIEW_REWARD_ACK RewardList 5gold", "adverts.lobby+1 gold+5"},
         {"AD_VIEW_REWARD_ACK AdType AVRT_GACHA RewardList 5gold", "adverts.chest+1"},
