@@ -1,4 +1,5 @@
 #include "features/shop/BlackShopManager.h"
+#include "features/shop/UIShopGroupTab.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/DateTime.h"
 #include "protocol/common/PacketId.h"
@@ -6,10 +7,14 @@
 #include "server/game/Account.h"
 #include "server/game/Turn.h"
 #include "server/web/Platform.h"
+#include "tables/records/rewards/PriceListData.h"
 #include "tables/records/shops/BlackShopData.h"
+#include "tables/records/shops/ShopGroupData.h"
 #include "tests/support/Journey.h"
 #include "tests/support/PlayerState.h"
 #include "ui/WindowNames.h"
+
+#include <bit>
 
 namespace orvex {
 namespace {
@@ -96,6 +101,26 @@ TEST_F(Journey, Shops)
     player.WaitUntil("the paid refresh", [&] { return server.AccountOf(userNumber).itemShop.paidRefreshes == 1; });
     EXPECT_LT(server.AccountOf(userNumber).crystals, before.crystals);
     EXPECT_NE(server.AccountOf(userNumber).itemShop.group, boughtWithGold.itemShop.group);
+
+    // The new group sells hero pieces for gems.
+    const server::Account refreshed = server.AccountOf(userNumber);
+    const Target itemForGems("an item sold for gems", [] {
+        const auto group = GroupShop::ITEM.group(UserManager::itemShop().groupID);
+        for (const auto& button : ByMethod("UIShopRandomItem.OnClickBuyItem").find()) {
+            const auto row = button->GetComponentInParent<UIShopRandomItem>();
+            const auto prices = PriceListData::GetTableData(group->arrItems()[row->slotIndex()].priceID());
+            if (prices && prices->GetPrices(0).First().m_ePriceType == PRICE_TYPE::CRYSTAL)
+                return List<Handle<Node>>{button};
+        }
+        return List<Handle<Node>>{};
+    });
+    player.ScrollTo(itemForGems);
+    player.Tap(itemForGems);
+    Confirm(player);
+    TakeRewards(player);
+    EXPECT_LT(server.AccountOf(userNumber).crystals, refreshed.crystals);
+    EXPECT_EQ(server.AccountOf(userNumber).gold, refreshed.gold);
+    EXPECT_EQ(std::popcount(unsigned(server.AccountOf(userNumber).itemShop.sold)), 1);
 
     // The honor tab shows honor in the bar and sells for it.
     player.Tap(ByText("Honor"));
