@@ -348,9 +348,12 @@ void UIPanelGuildLobby::UpdateAttendanceCountDown()
     if (m_bAttendanceToday) {
         const float left = OrvexRPGNetwork::currentServerRemainSecondsToday();
         secs = Math::CeilToInt(left);
-        if (left < 0) {
+        // The seconds left in the day start again at midnight rather than fall below 0, so the day never rolled;
+        // it rolls when the player's attendance is no longer today's.
+        if (left < 0 || (HasGuild() && !Guild()->IsAttendanceToday())) {
             if (HasGuild())
                 Guild()->RefreshAttendanceCount();
+            m_bAttendanceToday = HasGuild() && Guild()->IsAttendanceToday();
             secs = 0;
         }
     } else if (m_bBlockContents) {

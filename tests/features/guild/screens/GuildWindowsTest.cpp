@@ -150,6 +150,25 @@ TEST_F(GuildWindows, TheLobbyShowsTheGuildTheMasterAndTheAttendance)
     player.Screenshot("guild/lobby");
 }
 
+TEST_F(GuildWindows, AtMidnightTheAttendanceRollsAndThePlayerMayAttendAgain)
+{
+    ReceiveGuild({{Me, GUILD_MASTER}, {11, GUILD_MEMBER}});
+    GuildManager::Instance()->CheckAttendanceToday(VornDefines::GetDateTime(Stamp));
+    ShowLobby();
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtAttendanceToday"), "3");
+    EXPECT_TRUE(Sees("GUILD_LOBBY", "UIPanelGuildLobby", "m_objAttendanceLock"));
+
+    const int midnight = Stamp - Stamp % Day + Day;
+    OrvexRPGNetwork::SetServerTime(midnight - 1);
+    player.Step();
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtAttendanceToday"), "3");
+    OrvexRPGNetwork::SetServerTime(midnight + 1);
+    player.Step();
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtAttendanceToday"), "0");
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtAttendanceYesterday"), "3");
+    EXPECT_FALSE(Sees("GUILD_LOBBY", "UIPanelGuildLobby", "m_objAttendanceLock"));
+}
+
 TEST_F(GuildWindows, TheMemberCaptionCountsMembersAgainstThirty)
 {
     List<Member> members{{Me, GUILD_MASTER}};
