@@ -41,15 +41,6 @@ server::Guild ReadGuild(LocalServer& server, int64_t reader, int id)
     return found.value();
 }
 
-/// The lobby asks for the guild's quest as it opens.
-// TODO(features/guild): the local server's rule for the guild quest; until it comes, its refusal is acknowledged.
-void AcknowledgeQuestRefusal(Driver& player)
-{
-    player.Wait(2);
-    if (player.Sees(ByText("Something went wrong. Please try again.")))
-        player.Tap(ByMethod("UIPopup.OnClickOkEvent"));
-}
-
 /// In the three shapes of screen, the usual one last.
 void ShootEachShape(Driver& player, const std::string& name)
 {
@@ -113,7 +104,6 @@ TEST_F(Journey, GuildRaidBoard)
 
     TapGuildTile(player);
     player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText(OurGuild)));
-    AcknowledgeQuestRefusal(player);
     player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Raid")));
     player.WaitFor(ByText("No boss yet. Tap to choose one."));
     player.Screenshot("journeys/guild-raid-empty");
@@ -143,7 +133,6 @@ TEST_F(Journey, GuildRaidBoard)
     player.Wait(GuildInfoWait);
     TapGuildTile(player);
     player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("Ironclad Vanguard")));
-    AcknowledgeQuestRefusal(player);
     EXPECT_TRUE(player.Sees(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("1,200"))));
     ShootEachShape(player, "guild-raid-ranking");
 

@@ -202,6 +202,7 @@ TEST_F(ChatWindow, TheUnreadMarkShowsWhenTheUnreadLinesFillTheView)
     OpenChat();
     EXPECT_TRUE(player.Sees(ByField("UIPopupChat", "m_objUnreadMessage")));
     EXPECT_TRUE(player.Sees(ByText("Unread 0")));
+    player.Screenshot("social/chat-unread");
     player.Tap(ByMethod("UIPopupChat.OnTouchScreen"));
     player.Step();
     EXPECT_FALSE(player.Sees(ByField("UIPopupChat", "m_objUnreadMessage")));
