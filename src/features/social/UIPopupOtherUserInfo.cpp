@@ -95,6 +95,9 @@ void UIPopupOtherUserInfo::OnFocused()
 void UIPopupOtherUserInfo::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 {
     UIFocusWindow::OnUnfocused(gotFocusWindow);
+    // A refused change comes back with an error popup over this one; left waiting, the next unrelated update of the
+    // member list was reported as that change's outcome. Only a reply that arrives while focused is acted on anyway.
+    m_bWaitingGradeReply = false;
     if (GuildManager::IsInstantiated()) {
         GuildManager::Instance()->onGuildMemeberLeave.Remove(this, &UIPopupOtherUserInfo::OnGuildMemeberLeave);
         GuildManager::Instance()->onGuildMembers.Remove(this, &UIPopupOtherUserInfo::OnGuildMemeberChangeGrade);

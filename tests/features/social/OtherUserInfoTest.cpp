@@ -219,6 +219,21 @@ TEST_F(OtherUserInfo, OnlyItsOwnGradeChangeIsReportedAndAFailureResetsTheChoice)
     EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString("STRING_CODE_CHANGE_GUILD_GRADE_FAILED"))));
     player.Tap(ByMethod("UIPopup.OnClickOkEvent"));
     EXPECT_EQ(dropdown->value(), 1);
+
+    // A change that the server refuses is answered; a later change of the list says nothing.
+    dropdown->value(2);
+    player.Step();
+    player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+    QueuedRequests::Take();
+    OrvexRPGNetwork::Deliver(
+        P_GUILD_CHANGE_GRADE_ACK::CreateBuilder().SetResult(EResultCode::RC_GUILD_AUTHORITY).Build());
+    player.Step();
+    player.Tap(ByMethod("UIPopup.OnClickOkEvent"));
+    player.Step();
+    GuildManager::Instance()->SetGuildMemberGrade(11, GUILD_ELITE_MEMBER);
+    player.Step();
+    EXPECT_FALSE(player.Sees(ByText(StringData::GetLocalizedString("STRING_CODE_CHANGE_GUILD_GRADE_FAILED"))));
+    EXPECT_FALSE(player.Sees(ByMethod("UIPopup.OnClickOkEvent")));
 }
 
 TEST_F(OtherUserInfo, TheGuildTabAsksForTheRecordOnceAndShowsEachActionButQuests)
