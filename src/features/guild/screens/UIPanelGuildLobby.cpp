@@ -169,9 +169,7 @@ void UIPanelGuildLobby::OnDestroy()
 void UIPanelGuildLobby::InitGuildLobby()
 {
     RefreshGuildMemeberCount();
-    const Handle<Toggle> info = m_arrToggle.Get(int(EToggleType::INFO));
-    if (info)
-        info->isOn(true);
+    SetToggleOn(EToggleType::INFO, true);
     OnToggleValueChange_Info(true);
     RefreshGuildQuestNew();
 }
@@ -526,14 +524,18 @@ void UIPanelGuildLobby::OnToggleValueChange_Buff(bool isOn)
 
 void UIPanelGuildLobby::OnClickMembers()
 {
-    if (const Handle<Toggle> toggle = m_arrToggle.Get(int(EToggleType::MEMBER)))
-        toggle->isOn(true);
+    SetToggleOn(EToggleType::MEMBER, true);
 }
 
 void UIPanelGuildLobby::OnClickRaid()
 {
-    if (const Handle<Toggle> toggle = m_arrToggle.Get(int(EToggleType::RAID)))
-        toggle->isOn(true);
+    SetToggleOn(EToggleType::RAID, true);
+}
+
+void UIPanelGuildLobby::SetToggleOn(EToggleType eToggleType, bool isOn)
+{
+    if (const Handle<Toggle> toggle = m_arrToggle.Get(int(eToggleType)))
+        toggle->isOn(isOn);
 }
 
 // ---- Buttons ----
@@ -579,9 +581,7 @@ void UIPanelGuildLobby::OnClickImpeachMasterNo()
 
 void UIPanelGuildLobby::OnClickShop()
 {
-    if (m_bBlockContents)
-        return;
-    if (const auto shop = UIWindowManager::Open<UIPanelShop>(WindowNames::SHOP_GAME_WINDOW_NAME))
+    if (const auto shop = OpenContentsPanelIfNotBlocked<UIPanelShop>(WindowNames::SHOP_GAME_WINDOW_NAME))
         shop->InitShop(UIPanelShop::MODE::GUILD);
 }
 

@@ -5,6 +5,7 @@
 #include "features/guild/screens/UIPanelWithGuildCoin.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/scene/Routine.h"
+#include "ui/UIWindowManager.h"
 
 namespace orvex {
 
@@ -68,6 +69,13 @@ public:
     void OnToggleValueChange_Buff(bool isOn);
     void OnClickMembers();
     void OnClickRaid();
+    void SetToggleOn(EToggleType eToggleType, bool isOn);
+    /// Opens the named window unless the lobby's content block holds.
+    template <class T>
+    Handle<T> OpenContentsPanelIfNotBlocked(const std::string& panelName)
+    {
+        return m_bBlockContents ? nullptr : UIWindowManager::Open<T>(panelName);
+    }
 
     void OnClickEditGuildList();
     void OnClickEditSymbol();
