@@ -7,7 +7,6 @@
 #include "net/NetworkManager.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
-#include "platform/text/RichText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -125,8 +124,8 @@ void UIGuildTradeMember::InitTradeMember(int iNo, const Ref<GuildTradeReqMemberI
             m_reqUserInfo.faceIcon->InitKestrel(member->leaderKestrel());
         }
         if (m_reqUserInfo.txtName)
-            m_reqUserInfo.txtName->text(
-                StringData::FormatUserLevelName(member->userLevel(), RichText::Escape(member->name())));
+            // The name was escaped twice, once here and once by the format, and showed the escape's markup.
+            m_reqUserInfo.txtName->text(StringData::FormatUserLevelName(member->userLevel(), member->name()));
         TextEx::SetLocalizedText(m_reqUserInfo.txtGrade,
                                  StringData::GetTextIDGuildMemberGrade(member->GuildMemberGrade()));
     }

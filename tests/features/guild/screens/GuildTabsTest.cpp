@@ -12,6 +12,7 @@
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GroupOpacity.h"
@@ -79,7 +80,8 @@ protected:
         guild.SetMasterChangeTime(Stamp - 5 * Day).SetImpeachEndTime(0).SetTodayAttendanceCount(2);
         guild.SetAttendanceTime(Stamp).SetRaidStamina(20).SetRaidTopScore(0);
         auto ack = P_GUILD_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetMyGuildInfo(guild);
-        for (const auto& [guid, nick, grade] : {std::tuple{Me, "Wren", GUILD_MASTER}, {Friend, "Ash", GUILD_MEMBER}}) {
+        for (const auto& [guid, nick, grade] :
+             {std::tuple{Me, "Wren", GUILD_MASTER}, {Friend, "<i>Ash</i>", GUILD_MEMBER}}) {
             auto user = GameUser::PlayerBasicInfo().ToBuilder().SetGuid(guid).SetNick(nick).SetLastLoginTime(Stamp);
             ack.AddGuildMemberList(S_GUILD_MEMBER_INFO::CreateBuilder()
                                        .SetBasicInfo(user.SetExp(UserExpData::LevelToExp(20)))
@@ -237,6 +239,12 @@ TEST_F(GuildTabs, TheTradeTabShowsTheOwnRequestAndNumbersTheMembersRequests)
     const auto rows = ByComponent<UIGuildTradeMember>().Shown();
     ASSERT_EQ(rows.Count(), 1) << "the stranger has left the guild";
     EXPECT_EQ(LabelOf("UIGuildTradeMember", "m_txtNumber"), "1");
+    // The requester's nickname as he wrote it.
+    List<std::string> rowTexts;
+    for (const auto& label : rows[0]->GetComponentsInChildren<Label>())
+        rowTexts.Add(label->plainText());
+    EXPECT_TRUE(rowTexts.Exists([](const std::string& text) { return text.ends_with(" <i>Ash</i>"); }))
+        << Text::Join(" | ", rowTexts);
     EXPECT_TRUE(player.Sees(ByText("02:00:00 left")));
     EXPECT_TRUE(player.Sees(ByText("1/6")));
     player.Screenshot("guild/trade");
@@ -274,7 +282,7 @@ TEST_F(GuildTabs, TheTradeTabShowsTheOwnRequestAndNumbersTheMembersRequests)
             .SetReceiveCount(2)
             .Build());
     player.Step(2);
-    EXPECT_TRUE(player.Sees(ByText("Ash gave 1")));
+    EXPECT_TRUE(player.Sees(ByText("<i>Ash</i> gave 1")));
     EXPECT_TRUE(player.Sees(ByText("A former member gave 1")));
     EXPECT_TRUE(player.Sees(ByText("(0)")));
     EXPECT_EQ(UserManager::GetItemCount(TradeItem), 2);
