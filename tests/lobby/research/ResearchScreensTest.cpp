@@ -1,3 +1,4 @@
+#include "features/guild/GuildManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "lobby/research/ResearchScene.h"
@@ -103,6 +104,25 @@ protected:
     Handle<UIResearchHUD> hud = UnderThePopups(Spawn<UIResearchHUD>("010_Bundles/UI/Research/Hud", windows));
     Handle<UIPopupResearchSelect> select = hud->GetComponentInChildren<UIPopupResearchSelect>(true);
 };
+
+TEST_F(Research, TheChatIsOfferedToTheMembersOfAGuild)
+{
+    const auto chat = ByMethod("UIResearchHUD.OnClickChat");
+    // The chat opens over the lab and closes again.
+    const auto focusElsewhere = [&] {
+        UIWindowManager::Open<UIFocusWindow>("CHATTING");
+        world.RunFrames(1);
+        UIWindowManager::Close("CHATTING");
+        world.RunFrames(2);
+    };
+    EXPECT_FALSE(player.Sees(chat));
+    GuildManager::GuildGuid = 4;
+    focusElsewhere();
+    EXPECT_TRUE(player.Sees(chat));
+    GuildManager::GuildGuid = 0;
+    focusElsewhere();
+    EXPECT_FALSE(player.Sees(chat));
+}
 
 TEST_F(Research, EachSlotShowsItsStateAndATapDoesWhatThatStateOffers)
 {
