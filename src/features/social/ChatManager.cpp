@@ -130,6 +130,7 @@ bool ChatManager::SendChatMsg(std::string_view szMessage, EGuildChatLogType eTyp
     const auto connection = ChatNetwork::Instance();
     if (!connection->isConnected()) {
         connection->RetryConnectChatServer();
+        // A line lost for want of a connection is reported as not sent rather than as sent.
         return false;
     }
     connection->SEND_P_CHAT_GUILD(lGuid, szNick, szMessage, eType);
