@@ -154,12 +154,21 @@ void UIPopupGuildRequestList::OnClickToggleSelectAll(bool isOn)
 
 void UIPopupGuildRequestList::OnClickAcceptSelected()
 {
-    StartRoutine(CoSendJoinResponseSelected(EResponseType::ERT_ALLOW));
+    StartJoinResponseSelected(EResponseType::ERT_ALLOW);
 }
 
 void UIPopupGuildRequestList::OnClickRejectSelected()
 {
-    StartRoutine(CoSendJoinResponseSelected(EResponseType::ERT_DENY));
+    StartJoinResponseSelected(EResponseType::ERT_DENY);
+}
+
+void UIPopupGuildRequestList::StartJoinResponseSelected(EResponseType type)
+{
+    // A second tap started a second batch, which answered every applicant again before the first answers came back,
+    // and the server refused each of those; one batch runs at a time.
+    if (m_coSendSelected.isRunning())
+        return;
+    m_coSendSelected = StartRoutine(CoSendJoinResponseSelected(type));
 }
 
 Routine UIPopupGuildRequestList::CoSendJoinResponseSelected(EResponseType type)

@@ -49,6 +49,7 @@ private:
     void OnDestroy() override;
     virtual void ClearMemberItems_Internal();
     Routine CoSendJoinResponseSelected(EResponseType type);
+    void StartJoinResponseSelected(EResponseType type);
 
     Handle<UIGridRoot> m_gridMembers;
     Handle<Label> m_txtRequestCount;
@@ -57,6 +58,7 @@ private:
     bool m_bSortDescending = false;
     int m_iLastSortIndex = -1;
     List<int64_t> m_selectedMemberGuid;
+    RoutineHandle m_coSendSelected;
     List<Handle<UIPanelGuildMemberItem>> m_lstMemberItem;
     bool m_bSubscribed = false;
 };

@@ -511,8 +511,11 @@ TEST_F(GuildWindows, AnUntickedApplicantStaysOutAfterSelectAllAndARefill)
     const int64_t unticked = boxes[0]->parent()->GetComponent<UIPanelGuildMemberItem>()->lMemberGuid();
     EXPECT_FALSE(popup->IsSelected(unticked));
 
+    // A double tap answers each once.
     QueuedRequests::Take();
-    popup->OnClickAcceptSelected();
+    const auto accept = InWindow("GUILD_REQUEST_LIST", ByMethod("UIPopupGuildRequestList.OnClickAcceptSelected"));
+    player.Tap(accept);
+    player.Tap(accept);
     player.Wait(1);
     const auto answers = QueuedRequests::TakeOf<P_GUILD_JOIN_RESPONSE_REQ>();
     ASSERT_EQ(answers.size(), 2u);
