@@ -2,6 +2,7 @@
 #include "assets/UtilFile.h"
 #include "assets/WebDownloader.h"
 #include "hud/results/UIPanelResult.h"
+#include "lobby/research/UIResearchSlotItem.h"
 #include "modes/pve/AdventureScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/io/BackgroundWork.h"
@@ -11,6 +12,7 @@
 #include "platform/io/Preferences.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
+#include "protocol/social/SocialRecords.h"
 #include "screens/stages/MissionSweepItem.h"
 #include "screens/stages/UIPopupMissionSweep.h"
 #include "server/core/Database.h"
@@ -18,6 +20,7 @@
 #include "startup/EngineManager.h"
 #include "startup/LoadingScene.h"
 #include "startup/LobbyLoginManager.h"
+#include "state/ResearchManager.h"
 #include "tests/support/Crash.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
@@ -28,6 +31,10 @@
 #include "ui/WindowNames.h"
 
 #include <gmock/gmock.h>
+
+#include <bit>
+#include <optional>
+#include <vector>
 
 #include <unistd.h>
 
@@ -69,10 +76,24 @@ struct Ledger {
             clears += stage.results[0].clears;
         for (const auto& [id, chain] : account.quests)
             quests.Add(id, Concat(chain.id, chain.isDone ? "+" : ""));
+        for (const auto& [id, purchase] : account.purchases)
+            purchases += purchase.count;
+        shopBuys = account.staminaPurchases;
+        for (const auto& [id, bought] : account.productsBoughtToday)
+            shopBuys += bought;
+        slotsSold = std::popcount(static_cast<unsigned>(account.itemShop.sold));
+        researches = account.research.Count();
+        mails = account.mails.Count();
     }
 
     int clears = 0;
     int attendance = 0;
+    int slotsSold = 0;
+    /// Of the special shop, for gems.
+    int shopBuys = 0;
+    int purchases = 0;
+    int researches = 0;
+    int mails = 0;
     /// Where each quest chain stands.
     Dictionary<int, std::string> quests;
 };
@@ -82,17 +103,30 @@ struct Effect {
     int clears = 0;
     int attendance = 0;
     int questsClaimed = 0;
+    int slotsSold = 0;
+    int shopBuys = 0;
+    int purchases = 0;
+    int researchesCollected = 0;
+    int mailsClaimed = 0;
 };
 
 std::string Describe(const Effect& effect)
 {
     return Concat("clears ", effect.clears, ", attendance ", effect.attendance, ", quests claimed ",
-                  effect.questsClaimed);
+                  effect.questsClaimed, ", slots sold ", effect.slotsSold, ", shop buys ", effect.shopBuys,
+                  ", purchases ", effect.purchases, ", researches collected ", effect.researchesCollected,
+                  ", mails claimed ", effect.mailsClaimed);
 }
 
 Effect Difference(const Ledger& before, const Ledger& after)
 {
-    Effect effect{.clears = after.clears - before.clears, .attendance = after.attendance - before.attendance};
+    Effect effect{.clears = after.clears - before.clears,
+                  .attendance = after.attendance - before.attendance,
+                  .slotsSold = after.slotsSold - before.slotsSold,
+                  .shopBuys = after.shopBuys - before.shopBuys,
+                  .purchases = after.purchases - before.purchases,
+                  .researchesCollected = before.researches - after.researches,
+                  .mailsClaimed = before.mails - after.mails};
     // A login adds the chains that the account lacked.
     for (const auto& [id, chain] : after.quests) {
         const std::string* former = before.quests.Find(id);
@@ -107,6 +141,8 @@ struct RoadFault {
     server::EFault fault;
     /// When set, the game servers go down as the fault strikes, and come back this much later.
     float downSeconds = 0;
+    /// When set, the player quits the game once the request has met the fault, and starts it again.
+    bool restartsClient = false;
 
     void Strike(LocalServer& server, EPacketID request) const
     {
@@ -132,14 +168,57 @@ const RoadFault ServerCrashes[] = {
     {"the server is down for longer than the client waits", DROP, 25},
 };
 
-/// A mission's road from the lobby, played by taps, where each request can be spoilt.
-class MissionRoad {
+const RoadFault ClientRestarts[] = {
+    {"the game is quit while the request waits", STALL, 0, true},
+    {"the game is quit after the rule, before its reply", DROP, 0, true},
+};
+
+/// Thrown out of a step when the player quits the game in the middle of it.
+struct GameQuit {};
+
+/// A row's buy button, by the item or product it shows.
+Target BuyButtonOf(const std::string& className, const std::string& method, int row)
+{
+    return Target("row " + std::to_string(row) + " of " + className, [=] {
+        const auto buttons = ByMethod(className + "." + method).Shown();
+        return row < buttons.Count() ? List<Handle<Node>>{buttons[row]} : List<Handle<Node>>{};
+    });
+}
+
+constexpr int FinishedResearchSlot = 2;
+
+ResearchSlot::STATUS StatusOfResearch(int slotNo)
+{
+    const auto slot = ResearchManager::Instance()->GetResearch(slotNo);
+    return slot ? slot->status() : ResearchSlot::STATUS::EMPTY;
+}
+
+Handle<UIResearchSlotItem> ResearchCell(int slotNo)
+{
+    for (const auto& cell : SceneManager::FindComponents<UIResearchSlotItem>(false))
+        if (cell->slotNo() == slotNo)
+            return cell;
+    return nullptr;
+}
+
+struct RoadStep;
+
+/// A road from the lobby, played by taps, where each request can be spoilt.
+class Road {
 public:
-    MissionRoad(Driver& player, LocalServer& server, int64_t userNumber, std::function<void()> launch,
-                std::function<void()> waitForLobby, std::function<void(const std::string&)> waitForScene)
+    Road(Driver& player, LocalServer& server, int64_t userNumber, std::function<void()> launch,
+         std::function<void()> waitForLobby, std::function<void(const std::string&)> waitForScene)
         : player(player), server(server), userNumber(userNumber), launch(std::move(launch)),
           waitForLobby(std::move(waitForLobby)), waitForScene(std::move(waitForScene))
     {}
+
+    /// Which steps the road takes, and what the server readies for them before each walk's login.
+    Road& Taking(std::span<const RoadStep> taken, std::function<void(server::Turn&)> readyDay = {})
+    {
+        steps = taken;
+        ready = std::move(readyDay);
+        return *this;
+    }
 
     /// Walks the road once, with `fault` at each request. Each walk is a day of its own.
     void Walk(const RoadFault* fault);
@@ -237,9 +316,12 @@ private:
             }
             return std::optional<Target>();
         };
+        const auto isQuitDue = [this] { return quitting && server.FaultsWaitingFor(*quitting) == 0; };
         for (int popups = 0;; ++popups) {
             player.WaitUntil(
-                what, [&] { return condition() || popup(); }, limitSeconds);
+                what, [&] { return condition() || popup() || isQuitDue(); }, limitSeconds);
+            if (isQuitDue())
+                throw GameQuit();
             if (condition())
                 return;
             ASSERT_LT(popups, MostPopups) << "the popups lead nowhere";
@@ -259,50 +341,164 @@ private:
     std::function<void()> launch;
     std::function<void()> waitForLobby;
     std::function<void(const std::string&)> waitForScene;
+    std::span<const RoadStep> steps;
+    std::function<void(server::Turn&)> ready;
+    /// The request after whose fault the player quits the game, until it has struck.
+    std::optional<EPacketID> quitting;
     int walks = 0;
     /// For the first popup of a step.
     std::string picture;
+
+public:
+    void BuyForGold()
+    {
+        player.Tap(ByText("Shop"));
+        player.Tap(ByField("UIShopRandom", "m_btnRefreshFree"));
+        player.Tap(BuyButtonOf("UIShopRandomItem", "OnClickBuyItem", 0));
+        player.Tap(ByMethod("OnClickYesEvent"));
+        TakeRewards("the slot's goods");
+        player.Back();
+        AnswerGreetings(player);
+    }
+
+    void BuyForGems()
+    {
+        player.Tap(ByText("Special shop"));
+        player.Tap(ByText("Stamina"));
+        player.Tap(BuyButtonOf("UIShopItem", "OnClickBuy", 0));
+        player.Tap(ByMethod("OnClickYesEvent"));
+        TakeRewards("the stamina");
+        player.Back();
+        AnswerGreetings(player);
+    }
+
+    /// The stand-in store takes the payment; the server delivers the crystals as it takes the receipt.
+    void BuyFromStore()
+    {
+        player.Tap(ByText("Special shop"));
+        player.Tap(ByText("Crystals"));
+        // The calendars and funds come first.
+        player.Tap(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 4));
+        player.Tap(ByMethod("OnClickYesEvent"));
+        TakeRewards("the crystals");
+        player.Back();
+        AnswerGreetings(player);
+    }
+
+    void CollectResearch()
+    {
+        player.Tap(ByText("Research"));
+        waitForScene(GameConstants::SCENE_NAME_RESEARCH);
+        player.WaitUntil("the finished research",
+                         [] { return StatusOfResearch(FinishedResearchSlot) == ResearchSlot::STATUS::COMPLETE; });
+        player.Tap(ResearchCell(FinishedResearchSlot));
+        TakeRewards("the research's rewards");
+        player.Tap(ByMethod("UIResearchHUD.OnClickExit"));
+        waitForLobby();
+        AnswerGreetings(player);
+    }
+
+    void ClaimMail()
+    {
+        player.Tap(ByMethod("UILobbyScene.OnClickPostBox"));
+        player.Tap(player.WaitFor(ByMethod("UIPostItem.OnClickPost")));
+        TakeRewards("the mail's attachments");
+        player.Back();
+        AnswerGreetings(player);
+    }
+
+private:
+    void TakeRewards(const std::string& what)
+    {
+        Await(what, [] { return IsWindowShown(WindowNames::REWARD_INFO_WINDOW_NAME); });
+        player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+    }
 };
 
-struct MissionRoadStep {
+struct RoadStep {
     const char* name;
     EPacketID request;
-    void (MissionRoad::*play)();
+    void (Road::*play)();
     Effect effect;
+    /// When unset, the step is always played as it should go.
+    bool isSpoilt = true;
+    /// The game hands the request in again at its next start when it was quit while the request waited.
+    bool isResentAtStart = false;
 };
 
-const MissionRoadStep RoadSteps[] = {
-    {"the login", EPacketID::PID_LOGIN_REQ, &MissionRoad::LogIn},
-    {"a list of the login", EPacketID::PID_MISSION_LIST_REQ, &MissionRoad::LogIn},
-    {"the lobby's events", EPacketID::PID_INGAME_EVENT_REQ, &MissionRoad::LogIn},
-    {"the day's attendance", EPacketID::PID_ATTENDANCE_REWARD_REQ, &MissionRoad::ClaimAttendance, {.attendance = 1}},
-    {"a sweep", EPacketID::PID_MISSION_SWEEP_ITEM_REQ, &MissionRoad::Sweep, {.clears = 1}},
-    {"the battle's start", EPacketID::PID_MISSION_START_REQ, &MissionRoad::StartBattle},
-    {"the battle's end", EPacketID::PID_MISSION_END_REQ, &MissionRoad::FinishBattle, {.clears = 1}},
-    {"the quest reward", EPacketID::PID_QUEST_REWARD_REQ, &MissionRoad::ClaimQuest, {.questsClaimed = 1}},
+const RoadStep MissionSteps[] = {
+    {"the login", EPacketID::PID_LOGIN_REQ, &Road::LogIn},
+    {"a list of the login", EPacketID::PID_MISSION_LIST_REQ, &Road::LogIn},
+    {"the lobby's events", EPacketID::PID_INGAME_EVENT_REQ, &Road::LogIn},
+    {"the day's attendance", EPacketID::PID_ATTENDANCE_REWARD_REQ, &Road::ClaimAttendance, {.attendance = 1}},
+    {"a sweep", EPacketID::PID_MISSION_SWEEP_ITEM_REQ, &Road::Sweep, {.clears = 1}},
+    {"the battle's start", EPacketID::PID_MISSION_START_REQ, &Road::StartBattle},
+    {"the battle's end", EPacketID::PID_MISSION_END_REQ, &Road::FinishBattle, {.clears = 1}},
+    {"the quest reward", EPacketID::PID_QUEST_REWARD_REQ, &Road::ClaimQuest, {.questsClaimed = 1}},
 };
 
-void MissionRoad::Walk(const RoadFault* fault)
+const RoadStep FeatureSteps[] = {
+    {"the login", EPacketID::PID_LOGIN_REQ, &Road::LogIn, {}, false},
+    {"the day's attendance", EPacketID::PID_ATTENDANCE_REWARD_REQ, &Road::ClaimAttendance, {.attendance = 1}, false},
+    {"a slot of the item shop for gold", EPacketID::PID_ITEM_SHOP_BUY_REQ, &Road::BuyForGold, {.slotsSold = 1}},
+    {"stamina of the special shop for gems", EPacketID::PID_SHOP_BUY_REQ, &Road::BuyForGems, {.shopBuys = 1}},
+    {"crystals of the store", EPacketID::PID_BM_SHOP_BUY_REQ, &Road::BuyFromStore, {.purchases = 1}, true, true},
+    {"a research's collection", EPacketID::PID_RESEARCH_END_REQ, &Road::CollectResearch, {.researchesCollected = 1}},
+    {"a mail's claim", EPacketID::PID_MAIL_RECV_REQ, &Road::ClaimMail, {.mailsClaimed = 1}},
+};
+
+/// What the newer features' steps need on each day: a fresh item shop, a finished research and a mail.
+void ReadyFeatures(server::Turn& turn)
 {
-    if (walks++ > 0) {
+    turn.account.itemShop = {};
+    turn.account.researchSlots = std::max(turn.account.researchSlots, FinishedResearchSlot);
+    turn.account.research.Set(
+        FinishedResearchSlot,
+        {.subject = 1, .startTime = turn.now - 3600, .endTime = turn.now - 1, .heroes = List<int>::Filled(8, 0)});
+    turn.account.mails.Clear();
+    turn.account.mails.Add(++turn.account.lastMailSerial, {static_cast<int>(EMailCode::MC_LAUNCHING_SPEACIAL_REWARD),
+                                                           turn.now,
+                                                           {{static_cast<int>(ERewardType::RW_GOLD), 0, 500}}});
+}
+
+void Road::Walk(const RoadFault* fault)
+{
+    if (walks++ > 0)
         WallClock::Advance(TimeSpan::FromDays(1));
-        // The day's quests start over before the walk, not inside its login.
-        server.Edit(userNumber, [](server::Turn&) {});
-    }
-    for (int number = 0; const MissionRoadStep& step : RoadSteps) {
+    // The day's quests start over before the walk, not inside its login.
+    server.Edit(userNumber, [this](server::Turn& turn) {
+        if (ready)
+            ready(turn);
+    });
+    for (int number = 0; const RoadStep& step : steps) {
         SCOPED_TRACE(step.name);
         picture = Concat("faults/", walks - 1, "-", ++number);
         const Ledger before(server.AccountOf(userNumber));
-        if (fault)
-            fault->Strike(server, step.request);
-        (this->*step.play)();
+        const RoadFault* spoilt = step.isSpoilt ? fault : nullptr;
+        if (spoilt)
+            spoilt->Strike(server, step.request);
+        Effect expected = step.effect;
+        if (spoilt && spoilt->restartsClient) {
+            quitting = step.request;
+            // Quit before the rule, only what the game hands in again at its start is carried out.
+            if (spoilt->fault == STALL && !step.isResentAtStart)
+                expected = {};
+        }
+        try {
+            (this->*step.play)();
+        } catch (const GameQuit&) {
+            quitting.reset();
+            LogIn();
+            AnswerGreetings(player);
+        }
+        ASSERT_FALSE(quitting) << "the request met the fault only after the step";
         server.Settle();
         EXPECT_EQ(server.FaultsWaitingFor(step.request), 0) << "the fault was met";
         player.WaitUntil(
             "the wait layer to go", [] { return !GlobalTopUI::isWaiting(); }, 5);
 
         const server::Account account = server.AccountOf(userNumber);
-        EXPECT_EQ(Describe(Difference(before, Ledger(account))), Describe(step.effect));
+        EXPECT_EQ(Describe(Difference(before, Ledger(account))), Describe(expected));
         EXPECT_EQ(StateChanges(ServerState(account), ClientState()), "") << "the client holds what the server does";
     }
 }
@@ -316,9 +512,10 @@ TEST_F(Journey, Faults)
 {
     PrepareReturningPlayer(EAccount::VETERAN);
     GameContent::FillBundleCache();
-    MissionRoad(
+    Road(
         player, server, userNumber, [this] { Launch(); }, [this] { WaitForLobby(); },
         [this](const std::string& scene) { WaitForScene(scene); })
+        .Taking(MissionSteps)
         .WalkUnder(ConnectionFaults);
 }
 
@@ -327,10 +524,38 @@ TEST_F(Journey, FaultsOfTheServer)
 {
     PrepareReturningPlayer(EAccount::VETERAN);
     GameContent::FillBundleCache();
-    MissionRoad(
+    Road(
         player, server, userNumber, [this] { Launch(); }, [this] { WaitForLobby(); },
         [this](const std::string& scene) { WaitForScene(scene); })
+        .Taking(MissionSteps)
         .WalkUnder(ServerCrashes);
+}
+
+/// The newer features' requests, a purchase of each kind, a research's collection and a mail's claim, under each
+/// fault of the connection.
+TEST_F(Journey, FaultsOfTheNewFeatures)
+{
+    PrepareReturningPlayer(EAccount::VETERAN);
+    GameContent::FillBundleCache();
+    Road(
+        player, server, userNumber, [this] { Launch(); }, [this] { WaitForLobby(); },
+        [this](const std::string& scene) { WaitForScene(scene); })
+        .Taking(FeatureSteps, &ReadyFeatures)
+        .WalkUnder(ConnectionFaults);
+}
+
+/// The same, with the game servers going down as a request arrives, and with the game quit in the middle of a step.
+TEST_F(Journey, FaultsOfTheNewFeaturesOnRestarts)
+{
+    PrepareReturningPlayer(EAccount::VETERAN);
+    GameContent::FillBundleCache();
+    Road road(
+        player, server, userNumber, [this] { Launch(); }, [this] { WaitForLobby(); },
+        [this](const std::string& scene) { WaitForScene(scene); });
+    road.Taking(FeatureSteps, &ReadyFeatures);
+    std::vector<RoadFault> faults(std::begin(ServerCrashes), std::end(ServerCrashes));
+    faults.insert(faults.end(), std::begin(ClientRestarts), std::end(ClientRestarts));
+    road.WalkUnder(faults);
 }
 
 namespace {
