@@ -155,6 +155,23 @@ TEST_F(HudBattle, ShowsBothSidesTheirHealthSkillsAndDamage)
     EXPECT_GT(DmgMeterActor::AccumAllPlayerDeal(), 0);
 }
 
+TEST_F(HudBattle, TheClocksIconLeadsTheTimeInsideTheStagePanel)
+{
+    arena.world.Step(2);
+    const auto stage = ByName("Stage").Shown();
+    const auto clock = ByName("Clock").Shown();
+    ASSERT_EQ(stage.Count(), 1);
+    ASSERT_EQ(clock.Count(), 1);
+    const Rect panel = Canvas::ScreenRectOf(*stage[0]);
+    const Rect time = Canvas::ScreenRectOf(*clock[0]);
+    const auto row = clock[0]->parent();
+    ASSERT_GT(row->childCount(), 1);
+    const Rect icon = Canvas::ScreenRectOf(*row->GetChild(0));
+    EXPECT_GT(icon.xMin(), panel.xMin());
+    EXPECT_LE(icon.xMax(), time.xMin()) << "the icon lies over the time";
+    EXPECT_TRUE(panel.Contains(icon.center()));
+}
+
 TEST_F(HudBattle, TapsOnTheGroundMoveTheLeaderAndTapsOnAnEnemyPickItsTarget)
 {
     const auto leader = ActorManager::partyLeader();
