@@ -470,6 +470,32 @@ TEST_F(Team, TheEntryGridShowsWhoMayEnter)
     player.Screenshot("team/widgets");
 }
 
+/// A veteran's hundreds of pieces fit the cell's gauge, clear of the mark that says the hero can be raised.
+TEST_F(Team, AHeroCellsPieceCountFitsItsGauge)
+{
+    Spawn("010_Bundles/UI/Lobby/TeamWidgets");
+    const auto cell = SceneManager::FindComponent<UIKestrelInvenItem>();
+    ASSERT_TRUE(cell);
+    const Ref<Character> owned = UserManager::GetCharacterID(103210000);
+    ASSERT_TRUE(owned);
+    const Ref<const KestrelData> hero = owned->m_kestrelData();
+    UserManager::SetItem(hero->pieceItemID(), hero->pieceItemID(), 300, true, false);
+    cell->InitKestrelData(hero);
+    world.RunSeconds(0.5f, 0.05f);
+    player.Screenshot("team/hero-cell-pieces");
+    const auto field = [](const char* name) { return ByField("UIKestrelInvenItem", name).Shown(); };
+    ASSERT_EQ(field("m_txtPiece").Count(), 1);
+    const auto count = field("m_txtPiece")[0]->GetComponent<Label>();
+    EXPECT_FALSE(count->overflows()) << count->text();
+    const Rect gauge = Canvas::ScreenRectOf(*field("m_sliderPiece")[0]);
+    const Rect card = Canvas::ScreenRectOf(*cell->node()->GetChild(0));
+    EXPECT_GT(gauge.width, card.width * 0.75f) << "the gauge is narrower than its cell";
+    for (const auto& mark : field("m_objPieceFull")) {
+        EXPECT_LE(gauge.center().x + count->preferredWidth() / 2, Canvas::ScreenRectOf(*mark).xMin())
+            << "the mark covers the count";
+    }
+}
+
 /// A replay of a cleared floor is checked against that floor, not the player's current one.
 TEST_F(Team, TheTowerChecksTheFloorThatItStarts)
 {
