@@ -10,6 +10,7 @@
 #include "hud/results/UIPanelResult.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
@@ -335,6 +336,51 @@ TEST_F(FirstBattle, ItsHeroesHoldOnAtTheLastPointSoThatNoNewcomerLosesIt)
     tutor.Read("STRING_TUTO_SKILL", "held-on");
     tutor.AimSkill(Tavi);
     EXPECT_EQ(ActorManager::partyMembers().Count(), 3);
+}
+
+/// The close view of the fight shows the party and the monsters that the lessons point at, up to the ones at the back,
+/// between the HUD's top row and the cards, in each shape of window.
+TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
+{
+    constexpr float BackRowReach = 9;
+    constexpr float Height = 1.2f;
+    GameContent::FillBundleCache();
+    Launch();
+    player.Tap(player.WaitFor(ByText("Close")));
+    player.WaitUntil(
+        "the narration", [&] { return tutor.DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
+    player.Wait(6);
+    tutor.Read("STRING_TUTO_INTRO", "narration");
+    tutor.Read("STRING_TUTO_MOVE", "move");
+    tutor.WalkToTheMonsters();
+    tutor.Read("STRING_TUTO_SKILL", "skill");
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Step(2);
+        player.Screenshot(Format("tutorial/framed-{0}x{1}", width, height));
+        const Rect top = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+        const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
+        const auto leader = ActorManager::partyLeader();
+        ASSERT_TRUE(leader);
+        List<Handle<ActorController>> fighters = ActorManager::partyMembers();
+        for (const auto& enemy : ActorManager::enemies()) {
+            if (enemy && !enemy->IsDead() && Vector3::Distance(enemy->position(), leader->position()) < BackRowReach)
+                fighters.Add(enemy);
+        }
+        ASSERT_GT(fighters.Count(), ActorManager::partyMembers().Count()) << "no monster is near";
+        for (const auto& fighter : fighters) {
+            if (!fighter || fighter->IsDead())
+                continue;
+            for (const Vector3 point : {fighter->position(), fighter->position() + Vector3{0, Height, 0}}) {
+                const Vector2 spot = Tutor::OnScreen(point);
+                EXPECT_TRUE(spot.y > cards.yMax() && spot.y < top.yMin() && spot.x > 0 && spot.x < float(width))
+                    << fighter->node()->name() << " stands at " << spot.x << ", " << spot.y << ", outside the "
+                    << "room between the cards, up to " << cards.yMax() << ", and the top row, from " << top.yMin();
+            }
+        }
+    }
+    Screen::Resize(1280, 720);
 }
 
 /// A newcomer who reads the lines away but never uses a skill hears every lesson all the same, and is led from the

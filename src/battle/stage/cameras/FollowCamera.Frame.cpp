@@ -18,6 +18,8 @@ constexpr float DirectedDistance = 5;
 constexpr float DirectedLeastGap = 2;
 constexpr float LeastRestoreDuration = 0.01f;
 constexpr float DefaultFieldOfView = 60;
+/// How far from the leader towards its foe the first battle looks while they fight.
+constexpr float FightCentre = 0.5f;
 
 Vector3 CenterOf(Handle<IActorController> actor)
 {
@@ -81,7 +83,9 @@ void FollowCamera::UpdateTutorialCamera()
 {
     if (m_freezeAction || !BattleContext::HasAdventure() || StageContext::IsBossAppearing())
         return;
-    m_fOrgCameraDistance = DirectedDistance;
+    // Mended: the close view of 5 m left the fight under the cards and the monsters that the lessons point at under
+    // the top row or off the screen; the fight is held as far back as the walk, or as auto play frames it.
+    m_fOrgCameraDistance = Math::Max(m_fTutorialCamMoveDistance, FramingDistance().value_or(DirectedDistance));
     const auto lookFromBehind = [this](float distance, float height) {
         SetLookTarget(m_ctrlTarget, distance, m_fTutorialCamDuration, m_fTutorialCamDuration, height, true, 0, 0,
                       false);
@@ -161,6 +165,11 @@ bool FollowCamera::AimAtFollowed(Goal& goal)
         return true;
     }
     goal.point += m_vTargetOffset;
+    if (StageContext::IsCameraDirected() && m_eCameraStatus == CameraStatus::FIGHT) {
+        // Mended: a view of the leader alone keeps the monsters that it fights at the edge of the screen.
+        if (const auto foe = m_ctrlTarget->targetController(); foe && !foe->IsDead())
+            goal.point += (foe->position() - goal.point) * FightCentre;
+    }
     if (!SceneObject::IsAutoPlay())
         return true;
     const std::optional<float> framing = FramingDistance();
