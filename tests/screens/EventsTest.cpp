@@ -197,6 +197,8 @@ TEST_F(HeroChoice, AHeroMustBeChosenBeforeThePopupLetsGo)
     player.Back();
     popup->OnClickClose();
     EXPECT_TRUE(popup->node()->activeInHierarchy()) << "no choice yet";
+    // A close button that the popup shows would do nothing.
+    EXPECT_FALSE(player.Sees(InWindow("PUSH_REWARD_KESTREL_SELECT", ByMethod("OnClickClose"))));
     popup->OnClickSelect();
     EXPECT_EQ(QueuedRequests::Take(), Requests{}) << "no card tapped";
 
