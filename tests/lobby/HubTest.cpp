@@ -391,6 +391,14 @@ TEST_F(HubPlayer, TheAdvertCoolsDownToMidnightAndComesBack)
     EXPECT_FALSE(coolTime->activeSelf());
 }
 
+/// No advert plays here: the shown button says so instead of doing nothing.
+TEST_F(HubPlayer, TheAdvertButtonSaysThatNoAdvertCanBeShown)
+{
+    StartPastTheBoards();
+    player.Tap(ByMethod("OnClickLobbyAD"));
+    EXPECT_TRUE(player.Sees(ByText("The advert could not be shown.")));
+}
+
 TEST_F(HubPlayer, AVisitShowsWhoseLobbyItIsWithoutMarksOrBalances)
 {
     UserManager::SetVisitOtherUserInfo(30, "Mira");

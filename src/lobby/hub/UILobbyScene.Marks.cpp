@@ -285,6 +285,12 @@ void UILobbyScene::InitLobbyAdReward()
     SetLobbyAdReward();
 }
 
+void UILobbyScene::OnClickLobbyAD()
+{
+    // Mended: a tap on the shown button did nothing. No advert plays from the hub, so it says that none was shown.
+    OnResultWatchAd(false);
+}
+
 void UILobbyScene::OnResultWatchAd(bool bSuccess)
 {
     if (!bSuccess)

@@ -193,7 +193,7 @@ public:
     void SetLobbyAdReward();
     /// After a lobby advert was rewarded.
     void InitLobbyAdReward();
-    void OnClickLobbyAD() {}
+    void OnClickLobbyAD();
     void OnAdRewarded(bool bSuccess);
     void OnResultWatchAd(bool bSuccess);
     void SetPassIcon();
