@@ -1,6 +1,7 @@
 #include "battle/actors/ActorObject.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Label.h"
 #include "protocol/robot/Robot.h"
 #include "screens/robots/UIPanelTitanframe.h"
@@ -265,6 +266,25 @@ TEST_F(RobotCollection, ItsCrewIsTheHeroesOfItsSeriesButThoseWithAHiddenSkill)
     world.RunFrames(1);
     EXPECT_EQ(crew(), 4);
     tavi->m_arrSkillIDs[KestrelData::SKILL_INDEX_HIDDEN_SKILL] = former;
+}
+
+/// The model stands on a stage of a fixed size in the canvas, so it keeps its size in every shape of window; a tall
+/// window once loaded it three times as large, and showed only its legs.
+TEST_F(RobotCollection, TheModelKeepsItsSizeOnItsStageInEveryShape)
+{
+    const auto window = OpenCollection();
+    ASSERT_TRUE(window->model());
+    const float wide = window->model()->node()->localScale().x;
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Tap(ByMethod("UIPanelTitanframe.OnClickNextButton"));
+        world.RunSeconds(1, 0.05f);
+        ASSERT_TRUE(window->model());
+        EXPECT_FLOAT_EQ(window->model()->node()->localScale().x, wide);
+        player.Screenshot(Format("robots/collection-loaded-{0}x{1}", width, height));
+    }
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(RobotCollection, ARobotWithItsHeroesGatheredCanBeObtainedAndOneWithoutFallsBack)

@@ -4,7 +4,6 @@
 #include "battle/stage/cutscenes/TransformationCutSceneManager.h"
 #include "foundation/LocalSetting.h"
 #include "foundation/StringData.h"
-#include "foundation/VornDefines.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/NetworkManager.h"
 #include "platform/input/Input.h"
@@ -251,8 +250,9 @@ void UIPanelTitanframe::LoadModel()
                                                        {}, m_vTitanframeRotation);
     if (!m_TitanframeActorObject)
         return;
-    const float scale = m_fTitanframeScale * VornDefines::GetScaleByAspectRatio();
-    m_TitanframeActorObject->node()->localScale(Vector3{1, 1, 1} * scale);
+    // Mended: the screen's aspect factor grew the model past its stage, whose size in the canvas is the same in
+    // every shape of window (three times as large in a tall one, where only its legs showed).
+    m_TitanframeActorObject->node()->localScale(Vector3{1, 1, 1} * m_fTitanframeScale);
     m_transTitanframeRoot->SetActive(true);
     m_fNextIdleMotion = 0;
     m_TitanframeActorObject->PlayAction(ACTOR_ACTION::DROP);
