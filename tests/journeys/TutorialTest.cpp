@@ -1,6 +1,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
+#include "battle/stage/StageContext.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
@@ -85,6 +86,7 @@ public:
         player.Wait(0.5f);
         player.Screenshot(pictures + picture);
         EXPECT_FALSE(BoxCoversTheCards()) << "the line of " << picture << " hides the hero cards";
+        EXPECT_FALSE(StageContext::IsBossAppearing()) << "the line of " << picture << " hides a boss's entrance";
         for (int tap = 0; tap < 3 && DialogText() == text; ++tap) {
             ReadOn();
             player.Step(2);

@@ -4,6 +4,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
+#include "battle/stage/StageContext.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "hud/UIControlHUD.h"
@@ -67,6 +68,9 @@ bool TutorialDialog::CheckConditions()
 {
     const auto manager = TutorialManager::Existing();
     if (!(manager && manager->SkipCheckSkillCast) && IsAimingOrCasting())
+        return false;
+    // Mended: a line that came with a boss held its entrance under the speech box, over the boss's warning.
+    if (StageContext::IsBossAppearing())
         return false;
     return Beat::CheckConditions();
 }

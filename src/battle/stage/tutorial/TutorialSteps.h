@@ -21,7 +21,8 @@ public:
     /// It is the one that the overlay showed last.
     bool isActivated() const;
     void InitDialog() { InitConditions(); }
-    /// Also waits while a skill is aimed or cast, unless the manager says otherwise.
+    /// Also waits while a skill is aimed or cast, unless the manager says otherwise, and while a boss makes its
+    /// entrance.
     bool CheckConditions() override;
     void ActiveDialog();
     void UpdateDialog() { UpdateActors(); }
