@@ -391,6 +391,17 @@ TEST_F(HubPlayer, TheAdvertCoolsDownToMidnightAndComesBack)
     EXPECT_FALSE(coolTime->activeSelf());
 }
 
+/// The guide's tag stands beside its button, clear of the frame that the lobby's guide draws around the button.
+TEST_F(HubPlayer, TheGuidesTagStandsClearOfItsButton)
+{
+    StartPastTheBoards();
+    const auto button = ByName("Guide").Shown();
+    const auto tag = ByField("UILobbyScene", "m_objGuideQuestText").Shown();
+    ASSERT_EQ(button.Count(), 1);
+    ASSERT_EQ(tag.Count(), 1);
+    EXPECT_LE(Canvas::ScreenRectOf(*tag[0]).xMax(), Canvas::ScreenRectOf(*button[0]).xMin());
+}
+
 /// No advert plays here: the shown button says so instead of doing nothing.
 TEST_F(HubPlayer, TheAdvertButtonSaysThatNoAdvertCanBeShown)
 {
