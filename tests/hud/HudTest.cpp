@@ -155,21 +155,26 @@ TEST_F(HudBattle, ShowsBothSidesTheirHealthSkillsAndDamage)
     EXPECT_GT(DmgMeterActor::AccumAllPlayerDeal(), 0);
 }
 
-TEST_F(HudBattle, TheClocksIconLeadsTheTimeInsideTheStagePanel)
+TEST_F(HudBattle, TheClocksIconLeadsTheTimeInsideTheStagePanelAndGoesWithIt)
 {
     arena.world.Step(2);
     const auto stage = ByName("Stage").Shown();
     const auto clock = ByName("Clock").Shown();
     ASSERT_EQ(stage.Count(), 1);
     ASSERT_EQ(clock.Count(), 1);
+    ASSERT_GT(clock[0]->childCount(), 0);
+    const auto iconNode = clock[0]->GetChild(0);
     const Rect panel = Canvas::ScreenRectOf(*stage[0]);
-    const Rect time = Canvas::ScreenRectOf(*clock[0]);
-    const auto row = clock[0]->parent();
-    ASSERT_GT(row->childCount(), 1);
-    const Rect icon = Canvas::ScreenRectOf(*row->GetChild(0));
+    const Rect icon = Canvas::ScreenRectOf(*iconNode);
     EXPECT_GT(icon.xMin(), panel.xMin());
-    EXPECT_LE(icon.xMax(), time.xMin()) << "the icon lies over the time";
+    EXPECT_LE(icon.xMax(), Canvas::ScreenRectOf(*clock[0]).xMin()) << "the icon lies over the time";
     EXPECT_TRUE(panel.Contains(icon.center()));
+
+    // A time limit takes the clock's place, and its icon with it.
+    AdventureScene::SetLimitPlayTime(300, false);
+    arena.world.Step(2);
+    EXPECT_FALSE(iconNode->activeInHierarchy());
+    AdventureScene::SetLimitPlayTime(0, false);
 }
 
 TEST_F(HudBattle, TapsOnTheGroundMoveTheLeaderAndTapsOnAnEnemyPickItsTarget)
