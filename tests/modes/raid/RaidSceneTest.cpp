@@ -170,7 +170,7 @@ TEST_F(RaidBattle, TheDamageIsTheBossesLossRoundedUpAndTheClockStopsAtTheEnd)
     const float started = scene->playTime();
     player.WaitUntil("a new second", [&] { return int(scene->playTime()) > int(started); });
     player.Step();
-    EXPECT_EQ(TextOf("Attempt/Clock"), std::to_string(int(scene->playTime())));
+    EXPECT_EQ(TextOf("Attempt/ClockLine/Clock"), std::to_string(int(scene->playTime())));
 
     RaidScene::GiveUpRaid();
     EXPECT_EQ(RaidScene::playStatus(), PLAY_STATUS::END);
