@@ -14,7 +14,9 @@
 #include "hud/floating/UIFloatingSCT.h"
 #include "hud/meter/UIPanelDmgMeter.h"
 #include "modes/pve/AdventureScene.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -175,6 +177,26 @@ TEST_F(HudBattle, TheClocksIconLeadsTheTimeInsideTheStagePanelAndGoesWithIt)
     arena.world.Step(2);
     EXPECT_FALSE(iconNode->activeInHierarchy());
     AdventureScene::SetLimitPlayTime(0, false);
+}
+
+/// The boss's gauge lies between the stage panel and the top row's buttons, in each shape of window.
+TEST_F(HudBattle, TheBossGaugeStandsBetweenTheStagePanelAndTheTopButtons)
+{
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        arena.world.Step(2);
+        const auto gauge = ByField("UIBossGauge", "m_objHP").Shown();
+        ASSERT_EQ(gauge.Count(), 1);
+        const Rect boss = Canvas::ScreenRectOf(*gauge[0]);
+        const Rect stage = Canvas::ScreenRectOf(*ByName("Stage").Shown().First());
+        const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+        EXPECT_GE(boss.xMin(), stage.xMax());
+        EXPECT_LE(boss.xMax(), options.xMin());
+        EXPECT_GT(boss.width, float(width) / 4) << "the gauge is too narrow to read";
+        player.Screenshot(Format("hud/boss-gauge-{0}x{1}", width, height));
+    }
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(HudBattle, TapsOnTheGroundMoveTheLeaderAndTapsOnAnEnemyPickItsTarget)
