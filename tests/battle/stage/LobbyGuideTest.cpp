@@ -4,6 +4,7 @@
 #include "battle/stage/tutorial/TutorialPointers.h"
 #include "foundation/ExtensionMethods.h"
 #include "net/StandaloneServer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "protocol/account/Account.h"
@@ -98,6 +99,19 @@ TEST_F(LobbyGuide, TheSummonTheRefinerysStartAndTheEvolutionClearTheTargetOnceDo
     EXPECT_EQ(summons[0].KestrelId(), Corvin) << "the hero is taken before the target is cleared";
     const auto evolution = UIWindowManager::FindInstance(WindowNames::EQUIP_EVOLUTION_WINDOW_NAME);
     EXPECT_TRUE(evolution && evolution->activeInHierarchy()) << "the evolution opens its popup";
+}
+
+TEST_F(LobbyGuide, TheChestRowOpensTheChestAndTheResearchSlotNeedsTheLab)
+{
+    Run(Row(TYPE::LOBBY_RESEARCH_SLOT_BUTTON));
+    EXPECT_TRUE(QueuedRequests::Take().empty()) << "outside the lab nothing happens";
+
+    Run(Row(TYPE::LOBBY_SHOP_CHEST_SINGLE_OPEN_BUTTON));
+    const auto chest = UIWindowManager::FindInstance(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME);
+    ASSERT_TRUE(chest && chest->activeInHierarchy());
+    const auto button = ByField("UIPopupChest", "m_btnChest").find();
+    ASSERT_FALSE(button.IsEmpty());
+    EXPECT_FALSE(button[0]->GetComponent<Button>()->interactable()) << "the chest was pressed";
 }
 
 TEST_F(LobbyGuide, WithoutASlotTheEquipmentOpensOnTheWeaponAndItsUpgradeDoesNothing)

@@ -18,6 +18,7 @@
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "lobby/research/ResearchScene.h"
+#include "lobby/research/UIResearchHUD.h"
 #include "modes/EventDungeonManager.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
@@ -26,6 +27,7 @@
 #include "screens/equipment/UIPopupEquipInfo.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
+#include "screens/items/UIPopupChest.h"
 #include "screens/orbs/UIPanelOrbManage.h"
 #include "screens/robots/UIPanelTitanframeHanger.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
@@ -150,6 +152,10 @@ void ScenarioAction::DoLobbyGuideAction()
         UIWindowManager::Close(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME);
         return;
     case TYPE::LOBBY_SHOP_CLOSE: UIWindowManager::Close(WindowNames::SHOP_SPECIAL_WINDOW_NAME); return;
+    case TYPE::LOBBY_SHOP_CHEST_SINGLE_OPEN_BUTTON:
+        if (const auto chest = Open<UIPopupChest>(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME))
+            chest->OnClickChestObject();
+        return;
     case TYPE::LOBBY_HOME_KESTREL_BUTTON: Open<UIFocusWindow>(WindowNames::CHARACTER_INVEN_WINDOW_NAME); return;
     case TYPE::LOBBY_KESTREL_SELECT_BUTTON: CommonUI::OpenKestrelInfoPopup(GuideHeroId()); return;
     case TYPE::LOBBY_KESTREL_EQUIP_BUTTON:
@@ -241,6 +247,10 @@ void ScenarioAction::DoLobbyGuideAction()
     case TYPE::LOBBY_VS_DWAR_SELECT_REWARD: ClaimLeagueReward(); return;
     case TYPE::LOBBY_TITANFRAME_BUTTON: Open<UIFocusWindow>(WindowNames::TITANFRAME_WINDOW_NAME); return;
     case TYPE::LOBBY_RESEARCH_BUTTON: ResearchScene::EnterResearch(); return;
+    case TYPE::LOBBY_RESEARCH_SLOT_BUTTON:
+        if (const auto research = UIResearchHUD::s_currentResearchHUD())
+            research->OnClickResearchSlot(0);
+        return;
     case TYPE::LOBBY_GUIDEQUEST_BUTTON:
         if (const auto guide = Open<UIPopupGuideQuest>(WindowNames::GUIDE_QUEST_WINDOW_NAME))
             guide->InitGuideQuest();
