@@ -6,8 +6,10 @@
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollView.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "support/GameContent.h"
 #include "support/Journey.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
@@ -205,6 +207,47 @@ TEST_F(Journey, Guide)
         server.Settle();
         EXPECT_NE(server.AccountOf(userNumber).tutorials & int64_t(kind), 0) << ToText(kind) << " on the server";
     }
+}
+
+/// A veteran who has yet to see the rift's guide is shown the rift's tile, which the hub's row of contents brings from
+/// past the screen's edge to its middle, and is led by taps into the rift's selection.
+TEST_F(Journey, GuideRift)
+{
+    PrepareReturningPlayer(EAccount::VETERAN);
+    server.Edit(userNumber,
+                [](server::Turn& turn) { turn.account.tutorials &= ~int64_t(TUTORIAL_KIND::DIM_RIFT_LOBBY); });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    const Target riftTile = ByMethod("UILobbyScene.OnClickDimRift");
+    const auto tileOnScreen = [&] {
+        Canvas::UpdateAll();
+        const Rect tile = Canvas::ScreenRectOf(*riftTile.find()[0]);
+        return Inside(tile, Rect{0, 0, float(Screen::width()), float(Screen::height())});
+    };
+    player.WaitUntil("the rift's line", [&] {
+        AnswerGreetings();
+        return TutorialLobby::s_eTutorialKind == TUTORIAL_KIND::DIM_RIFT_LOBBY && player.CanTap(NextLine);
+    });
+    EXPECT_FALSE(tileOnScreen()) << "the rift's tile starts past the screen's edge";
+    player.Screenshot("guide/rift-line");
+    player.Tap(NextLine);
+
+    WaitForHand(player, "", "OnClickDimRift", "rift-tile");
+    EXPECT_TRUE(tileOnScreen());
+    const auto row = SceneManager::FindComponent<UITutorialScrollObjectSelector>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->scrollRect->movement(), ScrollMovement::Unrestricted) << "the row holds the tile";
+    CheckOtherShapes(player, "rift-tile");
+    player.Tap(Hand);
+
+    player.WaitFor(ByWindow(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME));
+    EXPECT_TRUE(TutorialLobby::s_bLobbyTutorialFinished);
+    EXPECT_EQ(row->scrollRect->movement(), ScrollMovement::Elastic) << "the row is released";
+    player.Wait(1);
+    player.Screenshot("guide/rift-select");
+    server.Settle();
+    EXPECT_NE(server.AccountOf(userNumber).tutorials & int64_t(TUTORIAL_KIND::DIM_RIFT_LOBBY), 0);
 }
 
 /// What a step lacks: its window, its control or its row.

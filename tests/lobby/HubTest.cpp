@@ -201,6 +201,8 @@ protected:
         // As after any login: the lobby's own login is done.
         LobbyLoginManager::SetLoginProgress(LOBBY_LOGIN_PROGRESS::FINISHED);
         LobbyLoginManager::selectProgress = KESTREL_SELECT_PROGRESS::FINISHED;
+        // The account has seen the lobby's guides, which would hold the hub's own notices back.
+        UserManager::NewTutorialProgress = INT64_MAX;
     }
 
     /// The day's boards have all been seen: the hub's focus goes straight to its later checks.

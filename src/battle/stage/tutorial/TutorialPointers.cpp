@@ -96,7 +96,11 @@ void UITutorialScrollObjectSelector::Centre(const Node& entry) const
     const auto viewport = scrollRect->viewport();
     const Vector2 content = scrollRect->content()->size();
     const Vector2 view = viewport ? viewport->size() : scrollRect->node()->size();
-    const Vector3 at = entry.localPosition();
+    // The entry's middle from the content's middle, which its local position is for a content whose pivot is its
+    // middle. Taken from the pivot of a content that starts at an edge, the position would scroll past the list's end.
+    const Node& list = *scrollRect->content();
+    const Vector3 middle = entry.TransformPoint(Vector3(entry.rect().center(), 0));
+    const Vector3 at = list.InverseTransformPoint(middle) - Vector3(list.rect().center(), 0);
     // A list that fits its view has nowhere to scroll to, and is left where it is.
     if (scrollRect->horizontal()) {
         if (content.x > view.x)
