@@ -83,6 +83,7 @@ void UIPopupChat::StartScroll(int iIndex)
 void UIPopupChat::ScrollChat(int iUnreadChatcount)
 {
     const int count = ChatManager::ChatList().Count();
+    // The lines run oldest first, so the first unread line is the count of lines less the unread ones.
     StartScroll(iUnreadChatcount > 0 ? count - iUnreadChatcount : count);
     const int cells = m_compController ? m_compController->cellCount() : 0;
     // A short list with nothing unread showed the unread mark; it marks unread lines only.
