@@ -7,6 +7,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -647,6 +648,32 @@ TEST_F(SeriesTeams, TheFirstSeriesIsChosenBeforeTheHub)
 }
 
 /// A switch to a series of fewer heroes leaves none of the last series' heroes beside its own.
+/// Each place of the first series choice, the robot's too, shows whole in each shape of window.
+TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
+{
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        const auto screen = Open<UIPanelKestrelSelectEvent>("KESTREL_SERIES_SELECT");
+        screen->Init();
+        world.RunSeconds(1, 0.05f);
+        const auto models = screen->GetComponentsInChildren<UICharacterModel>();
+        ASSERT_EQ(models.Count(), 6);
+        for (const auto& model : models) {
+            const Rect place = Canvas::ScreenRectOf(*model->node());
+            EXPECT_TRUE(place.xMin() >= 0 && place.xMax() <= float(width) && place.yMin() >= 0 &&
+                        place.yMax() <= float(height))
+                << model->node()->name() << " lies at " << place.xMin() << ", " << place.yMin() << " to "
+                << place.xMax() << ", " << place.yMax();
+        }
+        if (width == 1280)
+            player.Screenshot("team/first-series");
+        screen->OnClickClose();
+        world.RunSeconds(0.2f, 0.05f);
+    }
+    Screen::Resize(1280, 720);
+}
+
 TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsOnlyTheChosenSeries)
 {
     const auto pair = AddRow<SeriesData>(99);
