@@ -1,9 +1,12 @@
 #include "assets/BundleManager.h"
 #include "assets/UtilFile.h"
 #include "assets/WebDownloader.h"
+#include "features/pvp/DimRiftManager.h"
+#include "foundation/StringData.h"
 #include "hud/results/UIPanelResult.h"
 #include "lobby/research/UIResearchSlotItem.h"
 #include "modes/pve/AdventureScene.h"
+#include "modes/pvp/ArenaScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/io/BackgroundWork.h"
 #include "platform/io/Digest.h"
@@ -13,8 +16,12 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "protocol/social/SocialRecords.h"
+#include "screens/heroes/UIPopupKestrelSelect.h"
+#include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/MissionSweepItem.h"
 #include "screens/stages/UIPopupMissionSweep.h"
+#include "screens/team/UIKestrelDeck.h"
+#include "screens/team/UIPanelTeamSet.h"
 #include "server/core/Database.h"
 #include "server/game/Turn.h"
 #include "startup/EngineManager.h"
@@ -29,6 +36,7 @@
 #include "ui/GlobalTopUI.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/UIKestrelIcon.h"
 
 #include <gmock/gmock.h>
 
@@ -47,6 +55,11 @@ const Target SweepButton = ByMethod("UIStageInfo.OnClickUseSweep");
 const Target RetryButton = InWindow("NetworkError", ByText("OK"));
 const Target Ok = ByText("OK");
 const Target Retry = ByText("Retry");
+/// The rift's notice that the opponents offered are no longer those of the server.
+Target RenewedOpponents()
+{
+    return ByText(StringData::GetLocalizedString("STRING_ERROR_RC_WRONG_MATCH_SECTION"));
+}
 
 bool IsResultShown()
 {
@@ -81,6 +94,9 @@ struct Ledger {
         shopBuys = account.staminaPurchases;
         for (const auto& [id, bought] : account.productsBoughtToday)
             shopBuys += bought;
+        leagueUnderway = account.league.fighting != 0 ? 1 : 0;
+        leagueBattles = account.league.wins + account.league.losses;
+        riftUnderway = account.rift.fighting >= 0 ? 1 : 0;
         slotsSold = std::popcount(static_cast<unsigned>(account.itemShop.sold));
         researches = account.research.Count();
         mails = account.mails.Count();
@@ -88,6 +104,10 @@ struct Ledger {
 
     int clears = 0;
     int attendance = 0;
+    /// 1 while a battle has begun on the server and not ended.
+    int leagueUnderway = 0;
+    int leagueBattles = 0;
+    int riftUnderway = 0;
     int slotsSold = 0;
     /// Of the special shop, for gems.
     int shopBuys = 0;
@@ -103,6 +123,9 @@ struct Effect {
     int clears = 0;
     int attendance = 0;
     int questsClaimed = 0;
+    int leagueStarted = 0;
+    int leagueEnded = 0;
+    int riftStarted = 0;
     int slotsSold = 0;
     int shopBuys = 0;
     int purchases = 0;
@@ -113,15 +136,19 @@ struct Effect {
 std::string Describe(const Effect& effect)
 {
     return Concat("clears ", effect.clears, ", attendance ", effect.attendance, ", quests claimed ",
-                  effect.questsClaimed, ", slots sold ", effect.slotsSold, ", shop buys ", effect.shopBuys,
-                  ", purchases ", effect.purchases, ", researches collected ", effect.researchesCollected,
-                  ", mails claimed ", effect.mailsClaimed);
+                  effect.questsClaimed, ", league started ", effect.leagueStarted, ", league ended ",
+                  effect.leagueEnded, ", rift started ", effect.riftStarted, ", slots sold ", effect.slotsSold,
+                  ", shop buys ", effect.shopBuys, ", purchases ", effect.purchases, ", researches collected ",
+                  effect.researchesCollected, ", mails claimed ", effect.mailsClaimed);
 }
 
 Effect Difference(const Ledger& before, const Ledger& after)
 {
     Effect effect{.clears = after.clears - before.clears,
                   .attendance = after.attendance - before.attendance,
+                  .leagueStarted = after.leagueUnderway - before.leagueUnderway,
+                  .leagueEnded = after.leagueBattles - before.leagueBattles,
+                  .riftStarted = after.riftUnderway - before.riftUnderway,
                   .slotsSold = after.slotsSold - before.slotsSold,
                   .shopBuys = after.shopBuys - before.shopBuys,
                   .purchases = after.purchases - before.purchases,
@@ -318,8 +345,14 @@ private:
         };
         const auto isQuitDue = [this] { return quitting && server.FaultsWaitingFor(*quitting) == 0; };
         for (int popups = 0;; ++popups) {
-            player.WaitUntil(
-                what, [&] { return condition() || popup() || isQuitDue(); }, limitSeconds);
+            try {
+                player.WaitUntil(
+                    what, [&] { return condition() || popup() || isQuitDue(); }, limitSeconds);
+            } catch (...) {
+                // What the player was left looking at.
+                player.Screenshot(Concat("faults/stuck-", walks - 1, "-", what));
+                throw;
+            }
             if (isQuitDue())
                 throw GameQuit();
             if (condition())
@@ -407,7 +440,176 @@ public:
         AnswerGreetings(player);
     }
 
+    /// Into the league's match screen, choosing the week's reward hero and the defence team when they are not set.
+    void OpenLeague()
+    {
+        player.ScrollTo(ByText("League"));
+        player.Tap(ByText("League"));
+        const Target findOpponents = ByText("Find opponents");
+        const Target seasonReward = InWindow(WindowNames::DIM_WAR_SEASON_REWARD_NAME, ByText("OK"));
+        const auto rewardPicker = [] {
+            return UIWindowManager::Find<UIPopupKestrelSelect>(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME);
+        };
+        const auto isPicking = [&] { return rewardPicker() && rewardPicker()->node()->activeInHierarchy(); };
+        // The league opens on what its week asks first, once its list has come.
+        player.WaitUntil("the league", [&] { return player.Sees(findOpponents) || isPicking(); });
+        player.Wait(1.5f);
+        if (player.CanTap(seasonReward)) {
+            player.Tap(seasonReward);
+            player.Wait(1.5f);
+        }
+        if (isPicking()) {
+            const auto cards = rewardPicker()->GetComponentsInChildren<UIKestrelIcon>().FindAll(
+                [&](const Handle<UIKestrelIcon>& card) {
+                    return card->node()->activeInHierarchy() && player.CanTap(card);
+                });
+            ASSERT_FALSE(cards.IsEmpty());
+            player.Tap(cards[0]);
+            player.Tap(InWindow(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME, ByMethod("OnClickConfirm")));
+            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+        }
+        player.WaitFor(findOpponents);
+        player.Wait(1);
+        if (server.AccountOf(userNumber).league.defence.IsEmpty()) {
+            player.Tap(ByText("Defence team"));
+            FillTeamIfEmpty();
+            player.Back();
+            server.Settle();
+            player.Wait(1);
+        }
+        player.Tap(findOpponents);
+    }
+
+    void StartLeague()
+    {
+        const Target fight = InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight"));
+        player.WaitFor(fight);
+        player.Wait(1);
+        player.Tap(fight.Shown()[0]);
+        FillTeamIfEmpty();
+        player.Tap(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
+        Await("the arena", [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::POSITIONING; });
+    }
+
+    /// The player gives the match up as soon as it has begun.
+    void FinishLeague()
+    {
+        player.WaitFor(ByMethod("UIArenaHUD.OnClickStart"));
+        player.Wait(1);
+        player.Tap(ByMethod("UIArenaHUD.OnClickStart"));
+        player.WaitUntil("the fight", [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::FIGHTING; });
+        player.Wait(2);
+        player.Tap(ByMethod("OnClickOption"));
+        player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
+        if (player.Sees(ByText("Yes")))
+            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+        Await("the league's result", [] { return IsContinueShown("UIPanelArenaResult.OnClickContinue"); });
+        player.Wait(3);
+        player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
+        waitForLobby();
+        AnswerGreetings(player);
+    }
+
+    void EnterRift()
+    {
+        player.ScrollTo(ByText("Rift"));
+        player.Tap(ByText("Rift"));
+        const Target enter = InWindow(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter"));
+        player.WaitFor(enter);
+        player.Wait(1);
+        // The first visit after a rift has ended shows what it paid.
+        const Target previous = InWindow(WindowNames::DIM_RIFT_REWARD_POPUP_NAME, ByMethod("OnClickConfirm"));
+        if (player.CanTap(previous)) {
+            player.Tap(previous);
+            player.Wait(1);
+        }
+        player.Tap(enter.Shown()[0]);
+        player.WaitUntil("the rift's opponents", [] { return !DimRiftManager::Instance()->listEnemies().IsEmpty(); });
+        player.Wait(1);
+        // Opponents that the game kept from a rift before, or from a start whose reply it never read, are no longer
+        // offered: the server's notice finds new ones.
+        if (server.AccountOf(userNumber).rift.opponentNicks.IsEmpty()) {
+            player.Tap(ByMethod("OnClickStartBattle"));
+            if (player.Sees(ByText("Yes")))
+                player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+            player.WaitFor(RenewedOpponents());
+            player.Tap(Ok);
+            player.WaitUntil("the new opponents",
+                             [this] { return !server.AccountOf(userNumber).rift.opponentNicks.IsEmpty(); });
+            player.Wait(1);
+        }
+    }
+
+    void StartRift()
+    {
+        const auto isFighting = [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::FIGHTING; };
+        for (int tries = 0; tries < 3; ++tries) {
+            player.WaitUntil("the rift's opponents",
+                             [] { return !DimRiftManager::Instance()->listEnemies().IsEmpty(); });
+            player.Wait(1);
+            player.Tap(ByMethod("OnClickStartBattle"));
+            if (player.Sees(ByText("Yes")))
+                player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+            Await("the rift fight", [&] { return isFighting() || player.Sees(RenewedOpponents()); });
+            if (isFighting())
+                return;
+            player.Tap(Ok);
+        }
+        FAIL() << "the rift offers no opponent that it lets the player fight";
+    }
+
+    void FinishRift()
+    {
+        Await(
+            "the rift's result", [] { return IsContinueShown("UIPanelDimRiftResult.OnClickContinue"); }, BattleSeconds);
+        player.Wait(3);
+        player.Tap(ByMethod("UIPanelDimRiftResult.OnClickContinue"));
+        waitForLobby();
+        AnswerGreetings(player);
+    }
+
+    /// A battle that the player left with the game is begun again.
+    void StartLeagueIfQuit()
+    {
+        if (!SceneManager::FindComponent<ArenaScene>()) {
+            OpenLeague();
+            StartLeague();
+        }
+    }
+
+    void StartRiftIfQuit()
+    {
+        if (!SceneManager::FindComponent<ArenaScene>()) {
+            EnterRift();
+            StartRift();
+        }
+    }
+
 private:
+    static bool IsContinueShown(const char* method)
+    {
+        const auto buttons = ByMethod(method).Shown();
+        return !buttons.IsEmpty();
+    }
+
+    void FillTeamIfEmpty()
+    {
+        player.WaitUntil("the team screen", [] {
+            const auto screen = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);
+            return screen && screen->node()->activeInHierarchy();
+        });
+        player.Wait(1);
+        const auto screen = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);
+        if (screen->kestrelDeck()->GetDeckKestrelCount() > 0)
+            return;
+        for (int slot = 0; slot < 5; ++slot) {
+            player.Tap(screen->kestrelDeck()->scrollKestrel()->cards()[0]);
+            player.Tap(
+                InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByField("UIKestrelDeck", "m_arrDeckSlot", slot)));
+        }
+        player.Wait(0.5f);
+    }
+
     void TakeRewards(const std::string& what)
     {
         Await(what, [] { return IsWindowShown(WindowNames::REWARD_INFO_WINDOW_NAME); });
@@ -424,6 +626,8 @@ struct RoadStep {
     bool isSpoilt = true;
     /// The game hands the request in again at its next start when it was quit while the request waited.
     bool isResentAtStart = false;
+    /// Played before the step, as it should go: what leads back to where the step begins after the game was quit.
+    void (Road::*comeBack)() = nullptr;
 };
 
 const RoadStep MissionSteps[] = {
@@ -445,11 +649,42 @@ const RoadStep FeatureSteps[] = {
     {"crystals of the store", EPacketID::PID_BM_SHOP_BUY_REQ, &Road::BuyFromStore, {.purchases = 1}, true, true},
     {"a research's collection", EPacketID::PID_RESEARCH_END_REQ, &Road::CollectResearch, {.researchesCollected = 1}},
     {"a mail's claim", EPacketID::PID_MAIL_RECV_REQ, &Road::ClaimMail, {.mailsClaimed = 1}},
+    {"a league match's start",
+     EPacketID::PID_DIM_WAR_START_REQ,
+     &Road::StartLeague,
+     {.leagueStarted = 1},
+     true,
+     false,
+     &Road::OpenLeague},
+    {"a league match's result",
+     EPacketID::PID_DIM_WAR_END_REQ,
+     &Road::FinishLeague,
+     {.leagueStarted = -1, .leagueEnded = 1},
+     true,
+     false,
+     &Road::StartLeagueIfQuit},
+    {"a rift fight's start",
+     EPacketID::PID_DIM_RIFT_START_REQ,
+     &Road::StartRift,
+     {.riftStarted = 1},
+     true,
+     false,
+     &Road::EnterRift},
+    {"a rift fight's result",
+     EPacketID::PID_DIM_RIFT_END_REQ,
+     &Road::FinishRift,
+     {.riftStarted = -1},
+     true,
+     false,
+     &Road::StartRiftIfQuit},
 };
 
-/// What the newer features' steps need on each day: a fresh item shop, a finished research and a mail.
+/// What the newer features' steps need on each day: a fresh item shop, a finished research, a mail and no battle.
 void ReadyFeatures(server::Turn& turn)
 {
+    // A battle whose end a quit game never sent stays open on the server; the day's walk starts without one.
+    turn.account.league.fighting = 0;
+    turn.account.rift.fighting = -1;
     turn.account.itemShop = {};
     turn.account.researchSlots = std::max(turn.account.researchSlots, FinishedResearchSlot);
     turn.account.research.Set(
@@ -473,6 +708,8 @@ void Road::Walk(const RoadFault* fault)
     for (int number = 0; const RoadStep& step : steps) {
         SCOPED_TRACE(step.name);
         picture = Concat("faults/", walks - 1, "-", ++number);
+        if (step.comeBack)
+            (this->*step.comeBack)();
         const Ledger before(server.AccountOf(userNumber));
         const RoadFault* spoilt = step.isSpoilt ? fault : nullptr;
         if (spoilt)
