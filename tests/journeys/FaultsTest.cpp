@@ -7,6 +7,7 @@
 #include "lobby/research/UIResearchSlotItem.h"
 #include "modes/pve/AdventureScene.h"
 #include "modes/pvp/ArenaScene.h"
+#include "modes/raid/RaidScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/io/BackgroundWork.h"
 #include "platform/io/Digest.h"
@@ -23,10 +24,12 @@
 #include "screens/team/UIKestrelDeck.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "server/core/Database.h"
+#include "server/game/Guilds.h"
 #include "server/game/Turn.h"
 #include "startup/EngineManager.h"
 #include "startup/LoadingScene.h"
 #include "startup/LobbyLoginManager.h"
+#include "startup/SceneObject.h"
 #include "state/ResearchManager.h"
 #include "tests/support/Crash.h"
 #include "tests/support/GameContent.h"
@@ -83,8 +86,12 @@ bool IsWindowShown(const char* name)
 /// a step carried out twice shows in these counts, and a reward lost or granted twice in the client and the server
 /// disagreeing.
 struct Ledger {
-    explicit Ledger(const server::Account& account) : attendance(account.dailyAttendance.days)
+    explicit Ledger(const server::Account& account, const server::GuildRaidSlot& raid = {})
+        : attendance(account.dailyAttendance.days)
     {
+        raidUnderway = raid.fighters.ContainsKey(account.number) ? 1 : 0;
+        raidHealth = raid.health;
+        raidDamage = raid.damage.Get(account.number);
         for (const auto& [id, stage] : account.stages)
             clears += stage.results[0].clears;
         for (const auto& [id, chain] : account.quests)
@@ -108,6 +115,10 @@ struct Ledger {
     int leagueUnderway = 0;
     int leagueBattles = 0;
     int riftUnderway = 0;
+    int raidUnderway = 0;
+    int64_t raidHealth = 0;
+    /// The player's, on the boss.
+    int64_t raidDamage = 0;
     int slotsSold = 0;
     /// Of the special shop, for gems.
     int shopBuys = 0;
@@ -126,6 +137,9 @@ struct Effect {
     int leagueStarted = 0;
     int leagueEnded = 0;
     int riftStarted = 0;
+    int raidStarted = 0;
+    /// A fight's damage that came off the boss's health once.
+    int raidDamaged = 0;
     int slotsSold = 0;
     int shopBuys = 0;
     int purchases = 0;
@@ -137,8 +151,9 @@ std::string Describe(const Effect& effect)
 {
     return Concat("clears ", effect.clears, ", attendance ", effect.attendance, ", quests claimed ",
                   effect.questsClaimed, ", league started ", effect.leagueStarted, ", league ended ",
-                  effect.leagueEnded, ", rift started ", effect.riftStarted, ", slots sold ", effect.slotsSold,
-                  ", shop buys ", effect.shopBuys, ", purchases ", effect.purchases, ", researches collected ",
+                  effect.leagueEnded, ", rift started ", effect.riftStarted, ", raid started ", effect.raidStarted,
+                  ", raid damaged ", effect.raidDamaged, ", slots sold ", effect.slotsSold, ", shop buys ",
+                  effect.shopBuys, ", purchases ", effect.purchases, ", researches collected ",
                   effect.researchesCollected, ", mails claimed ", effect.mailsClaimed);
 }
 
@@ -149,11 +164,14 @@ Effect Difference(const Ledger& before, const Ledger& after)
                   .leagueStarted = after.leagueUnderway - before.leagueUnderway,
                   .leagueEnded = after.leagueBattles - before.leagueBattles,
                   .riftStarted = after.riftUnderway - before.riftUnderway,
+                  .raidStarted = after.raidUnderway - before.raidUnderway,
                   .slotsSold = after.slotsSold - before.slotsSold,
                   .shopBuys = after.shopBuys - before.shopBuys,
                   .purchases = after.purchases - before.purchases,
                   .researchesCollected = before.researches - after.researches,
                   .mailsClaimed = before.mails - after.mails};
+    const int64_t lost = before.raidHealth - after.raidHealth, dealt = after.raidDamage - before.raidDamage;
+    effect.raidDamaged = lost == dealt ? (dealt > 0 ? 1 : 0) : 100;
     // A login adds the chains that the account lacked.
     for (const auto& [id, chain] : after.quests) {
         const std::string* former = before.quests.Find(id);
@@ -568,6 +586,48 @@ public:
         AnswerGreetings(player);
     }
 
+    void StartRaid()
+    {
+        player.ScrollTo(ByMethod("UILobbyScene.OnClickGuildRaid"));
+        player.Tap(ByMethod("UILobbyScene.OnClickGuildRaid"));
+        player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
+        player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
+        player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+        player.Wait(1);
+        const auto screen = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);
+        if (screen && screen->kestrelDeck()->GetDeckKestrelCount() == 0) {
+            const auto list = SceneManager::FindComponent<UIScrollKestrelList>();
+            for (int card = 0; card < 5; ++card)
+                player.Tap(list->cards()[card]);
+        }
+        player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+        Await("the raid", [] { return RaidScene::playStatus() == RaidScene::PLAY_STATUS::FIGHTING; });
+    }
+
+    /// The player deals some damage and gives the fight up.
+    void FinishRaid()
+    {
+        if (!SceneObject::IsAutoPlay())
+            player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
+        player.WaitUntil("some damage", [] {
+            const auto scene = RaidScene::currentRaidScene();
+            return scene && scene->dealtDamage() > 0;
+        });
+        player.Tap(ByMethod("UIIngameHUD.OnClickOption"));
+        player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
+        Await("the raid's result", [this] { return player.CanTap(ByMethod("UIRaidPanel.OnClickExit")); });
+        player.Wait(1);
+        player.Tap(ByMethod("UIRaidPanel.OnClickExit"));
+        waitForLobby();
+        AnswerGreetings(player);
+    }
+
+    void StartRaidIfQuit()
+    {
+        if (!RaidScene::currentRaidScene())
+            StartRaid();
+    }
+
     /// A battle that the player left with the game is begun again.
     void StartLeagueIfQuit()
     {
@@ -586,6 +646,16 @@ public:
     }
 
 private:
+    Ledger LedgerNow()
+    {
+        const server::Account account = server.AccountOf(userNumber);
+        server::GuildRaidSlot raid;
+        if (account.guild != 0)
+            server.Edit(userNumber,
+                        [&](server::Turn& turn) { raid = server::Guilds(turn).Get(account.guild).raids[0]; });
+        return Ledger(account, raid);
+    }
+
     static bool IsContinueShown(const char* method)
     {
         const auto buttons = ByMethod(method).Shown();
@@ -685,6 +755,20 @@ void ReadyFeatures(server::Turn& turn)
     // A battle whose end a quit game never sent stays open on the server; the day's walk starts without one.
     turn.account.league.fighting = 0;
     turn.account.rift.fighting = -1;
+    // The player's own guild, whose raid boss stands in its first slot all day with its health whole.
+    server::Guilds guilds(turn);
+    server::Guild guild = turn.account.guild != 0 ? guilds.Get(turn.account.guild) : server::Guild{};
+    if (guild.id == 0) {
+        guild.id = guilds.NextId();
+        guild.name = "Ember Wardens";
+        guild.type = int(EGuildType::EGT_PUBLIC_AUTH);
+        guild.createdTime = guild.masterChangeTime = turn.now - 2 * server::SecondsPerDay;
+        guild.members.Set(turn.account.number, {int(EGuildMemberGrade::GUILD_MASTER), guild.createdTime, turn.now, 0});
+        turn.account.guild = guild.id;
+    }
+    guild.raidStamina = 40;
+    guild.raids[0] = {.boss = 2, .endTime = turn.now + server::SecondsPerDay, .health = 400'000};
+    guilds.Save(guild);
     turn.account.itemShop = {};
     turn.account.researchSlots = std::max(turn.account.researchSlots, FinishedResearchSlot);
     turn.account.research.Set(
@@ -710,7 +794,7 @@ void Road::Walk(const RoadFault* fault)
         picture = Concat("faults/", walks - 1, "-", ++number);
         if (step.comeBack)
             (this->*step.comeBack)();
-        const Ledger before(server.AccountOf(userNumber));
+        const Ledger before = LedgerNow();
         const RoadFault* spoilt = step.isSpoilt ? fault : nullptr;
         if (spoilt)
             spoilt->Strike(server, step.request);
@@ -735,7 +819,7 @@ void Road::Walk(const RoadFault* fault)
             "the wait layer to go", [] { return !GlobalTopUI::isWaiting(); }, 5);
 
         const server::Account account = server.AccountOf(userNumber);
-        EXPECT_EQ(Describe(Difference(before, Ledger(account))), Describe(expected));
+        EXPECT_EQ(Describe(Difference(before, LedgerNow())), Describe(expected));
         EXPECT_EQ(StateChanges(ServerState(account), ClientState()), "") << "the client holds what the server does";
     }
 }
