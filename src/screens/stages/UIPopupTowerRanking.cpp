@@ -149,8 +149,9 @@ void UITowerRankingItem::InitItem(const Friend& tRanker)
     }
     const auto level = leader ? KestrelExpData::GetFromExp(leader->m_iExp.Value()) : nullptr;
     m_txtFriendLeaderKestrelLevel->text(StringData::FormatLevelSizedString(level ? level->m_iLevel : 0, LevelTextSize));
-    // The level's markup is ours; the name is the player's, and shows as it stands.
-    m_txtFriendLevelName->text(StringData::FormatUserLevelName(tRanker.userLevel(), RichText::Escape(tRanker.name())));
+    // The level's markup is ours; the name is the player's, which the format escapes: escaped here as well, it showed
+    // the escape's markup.
+    m_txtFriendLevelName->text(StringData::FormatUserLevelName(tRanker.userLevel(), tRanker.name()));
     m_txtFriendGuildName->playerText(tRanker.guildName());
     m_txtFriendRecordFloor->text(FloorName(tRanker.lastClearTowerFloor()));
     m_txtFriendRecordTime->text(FriendRecordTime);

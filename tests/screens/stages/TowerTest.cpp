@@ -1,8 +1,10 @@
+#include "features/social/GameUser.h"
 #include "foundation/ServerClock.h"
 #include "modes/TowerManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/ui/Label.h"
 #include "protocol/common/MakeReward.h"
+#include "protocol/social/Friend.h"
 #include "screens/stages/TowerCells.h"
 #include "screens/stages/UIPanelTowerSelect.h"
 #include "screens/stages/UIPopupTowerRanking.h"
@@ -211,6 +213,22 @@ TEST_F(Tower, TheRankingListsTheServersClimbersWithTheirMarks)
     EXPECT_EQ(grid->itemCount(), 5);
     EXPECT_EQ(ByText("Climber <b>1").Shown().Count(), 1) << "a nickname shows as written";
     EXPECT_EQ(ByText("5").Shown().Count(), 1) << "rank 5 writes its number";
+
+    // A friend's nickname, among the friends' floors, as written too.
+    auto basics = GameUser::PlayerBasicInfo().ToBuilder().SetGuid(31).SetNick("Pal <b>31").SetLastLoginTime(0);
+    auto record = S_FRIEND::CreateBuilder().SetBasicInfo(basics).SetState(EFriendState::FS_FRIEND).SetDimwarPoint(0);
+    record.SetLastFPtSendTime(0).SetLastFPtRecvTime(0).SetLastHelperTime(0).SetTowerFloor(7);
+    record.SetLeaderEquip1Lv(0).SetLeaderEquip2Lv(0).SetLeaderEquip3Lv(0);
+    record.SetLeaderEquip4Lv(0).SetLeaderEquip5Lv(0).SetLeaderEquip6Lv(0);
+    record.SetLeaderSkill1Lv(1).SetLeaderSkill2Lv(1).SetLeaderSkill3Lv(1);
+    UserManager::SetFriendList({record.SetLeaderSkill4Lv(1).SetLeaderSkill5Lv(1).SetLeaderSkill6Lv(1).Build()});
+    ranking->InitFriendRank();
+    world.RunFrames(2);
+    const auto names = ByField("UITowerRankingItem", "m_txtFriendLevelName").Shown();
+    ASSERT_EQ(names.Count(), 1);
+    EXPECT_TRUE(names[0]->GetComponent<Label>()->plainText().ends_with(" Pal <b>31"))
+        << names[0]->GetComponent<Label>()->plainText();
+    UserManager::ClearFriendList();
 }
 
 } // namespace
