@@ -5,6 +5,7 @@
 #include "platform/runtime/DateTime.h"
 #include "screens/equipment/UIEquipIcon.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
+#include "screens/heroes/UIPanelKestrelShop.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/team/UIKestrelDeck.h"
 #include "screens/team/UIPanelTeamSet.h"
@@ -33,9 +34,9 @@
 // - the chest result ("SHOP_CHEST_RESULT") is staged by the lobby guide alone;
 // - the league's choice of the season's reward hero ("POPUP_DIM_WAR_REWARD_SELECT") has no way out but the choice,
 //   which `OpenLeague` makes.
-// The journey has yet to take the player to these, which come with a purchase, an event, a season's end or the first
-// login: "DIM_WAR_SEASON_REWARD_NAME", "KESTREL_REWARD_POPUP_NAME", "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS",
-// "PACKAGE_POPUP", "POPUP_DIM_RIFT_TIER_UP", "POPUP_ORB_BOX" and "SERIES_PACKAGE_POPUP_NAME".
+// The journey has yet to take the player to these, which come with an event, a season's end, a rift's tier, an advert
+// or the first login: "DIM_WAR_SEASON_REWARD_NAME", "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "PACKAGE_POPUP",
+// "POPUP_DIM_RIFT_TIER_UP", "POPUP_ORB_BOX" and "SERIES_PACKAGE_POPUP_NAME".
 
 namespace orvex {
 namespace {
@@ -243,6 +244,19 @@ void BookGoalBriefing(Driver& player)
         if (IsShown(W::REWARD_INFO_WINDOW_NAME))
             player.Tap(InWindow(W::REWARD_INFO_WINDOW_NAME, ByText("OK")));
     }
+}
+
+/// In the hero shop, the purchase of the first hero that the player does not own.
+void BuyAHero(Driver& player)
+{
+    Hub("OnClickKestrelShop")(player);
+    player.Tap(Target("the purchase of a hero not owned", [] {
+        return ByMethod("UIKestrelShopItem.OnClickPurchase").Shown().FindAll([](const Handle<Node>& button) {
+            const auto row = button->GetComponentInParent<UIKestrelShopItem>();
+            return row && row->kestrelData() && !UserManager::GetCharacterID(row->kestrelData()->TID);
+        });
+    }));
+    player.Tap(ByMethod("OnClickYesEvent"));
 }
 
 /// A popup's close button, a screen's own back button, the popup's button that closes it, or the top bar's back
@@ -741,6 +755,29 @@ TEST_F(Journey, EveryWindowOfAnUnnamedPlayer)
     ASSERT_NO_FATAL_FAILURE(
         Visit(player, {W::POPUP_INIT_NICKNAME_WINDOW_NAME,
                        Steps({Hub("OnClickUserInfo"), Tap("UIPopupUserInfo.OnClickChangeNickname")})}));
+}
+
+/// Two heroes of the hero shop that the player lacks, bought one after the other into the heroes' reward.
+TEST_F(Journey, EveryWindowOfAHeroPurchase)
+{
+    constexpr int Lumi = 103250000, Coralie = 102750000;
+    PrepareReturningPlayer(EAccount::VETERAN);
+    server.Edit(userNumber, [](server::Turn& turn) {
+        for (const int hero : {Lumi, Coralie}) {
+            ASSERT_NE(turn.account.leader, hero);
+            turn.account.heroes.Remove(hero);
+            for (auto& [serial, orb] : turn.account.orbs) {
+                if (orb.wearer == hero)
+                    orb.wearer = 0;
+            }
+        }
+    });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    ASSERT_NO_FATAL_FAILURE(Visit(player, {W::KESTREL_REWARD_POPUP_NAME, BuyAHero}));
 }
 
 } // namespace orvex
