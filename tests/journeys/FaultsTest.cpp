@@ -698,6 +698,8 @@ struct RoadStep {
     bool isResentAtStart = false;
     /// Played before the step, as it should go: what leads back to where the step begins after the game was quit.
     void (Road::*comeBack)() = nullptr;
+    /// The request only asks leave for what the step goes on to do, so a quit there leaves nothing done.
+    bool isOnlyAsking = false;
 };
 
 const RoadStep MissionSteps[] = {
@@ -716,6 +718,14 @@ const RoadStep FeatureSteps[] = {
     {"the day's attendance", EPacketID::PID_ATTENDANCE_REWARD_REQ, &Road::ClaimAttendance, {.attendance = 1}, false},
     {"a slot of the item shop for gold", EPacketID::PID_ITEM_SHOP_BUY_REQ, &Road::BuyForGold, {.slotsSold = 1}},
     {"stamina of the special shop for gems", EPacketID::PID_SHOP_BUY_REQ, &Road::BuyForGems, {.shopBuys = 1}},
+    {"the store's check before the payment",
+     EPacketID::PID_BM_SHOP_BUY_CHECK_REQ,
+     &Road::BuyFromStore,
+     {.purchases = 1},
+     true,
+     false,
+     nullptr,
+     true},
     {"crystals of the store", EPacketID::PID_BM_SHOP_BUY_REQ, &Road::BuyFromStore, {.purchases = 1}, true, true},
     {"a research's collection", EPacketID::PID_RESEARCH_END_REQ, &Road::CollectResearch, {.researchesCollected = 1}},
     {"a mail's claim", EPacketID::PID_MAIL_RECV_REQ, &Road::ClaimMail, {.mailsClaimed = 1}},
@@ -802,7 +812,7 @@ void Road::Walk(const RoadFault* fault)
         if (spoilt && spoilt->restartsClient) {
             quitting = step.request;
             // Quit before the rule, only what the game hands in again at its start is carried out.
-            if (spoilt->fault == STALL && !step.isResentAtStart)
+            if ((spoilt->fault == STALL && !step.isResentAtStart) || step.isOnlyAsking)
                 expected = {};
         }
         try {
