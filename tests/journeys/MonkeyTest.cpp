@@ -3,6 +3,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -15,7 +16,10 @@
 #include "startup/EngineManager.h"
 #include "startup/popups/UIPopupNickName.h"
 #include "tables/records/items/ItemFuncData.h"
+#include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
+#include "tests/support/PlayerState.h"
+#include "tests/support/Recording.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
@@ -24,6 +28,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 
@@ -38,7 +44,7 @@ namespace orvex {
 namespace {
 
 /// Short enough for every run of the suite; `ORVEX_MONKEY_STEPS` asks for more.
-constexpr int DefaultSteps = 150;
+constexpr int DefaultSteps = 1000;
 constexpr uint64_t DefaultSeed = 1;
 /// How long the wait layer may cover the screen while no request is in flight and no scene is loading.
 constexpr int MostIdleWaitFrames = 5 * 60;
@@ -48,6 +54,136 @@ constexpr float MostSecondsWithoutControls = 60;
 constexpr double TypingChance = 0.6;
 /// How many of the last moves a failure shows.
 constexpr size_t MovesShown = 12;
+
+/// Every window of the game, so that a run can say which of them it reached.
+constexpr const char* EveryWindow[] = {
+    WindowNames::TITANFRAME_LOBBY_WINDOW_NAME,
+    WindowNames::TITANFRAME_HANGER_WINDOW_NAME,
+    WindowNames::TITANFRAME_PARTS_WINDOW_NAME,
+    WindowNames::CHARACTER_INVEN_WINDOW_NAME,
+    WindowNames::CHARACTER_WINDOW_NAME,
+    WindowNames::MAP_SELECT_WINDOW_NAME,
+    WindowNames::SHOP_SPECIAL_WINDOW_NAME,
+    WindowNames::QUEST_RE_WINDOW_NAME,
+    WindowNames::SHOP_GAME_WINDOW_NAME,
+    WindowNames::POST_BOX_WINDOW_NAME,
+    WindowNames::DOW_SELECT_WINDOW_NAME,
+    WindowNames::GUILD_JOIN_WINDOW_NAME,
+    WindowNames::GUILD_LOBBY_WINDOW_NAME,
+    WindowNames::KESTREL_BOOK_WINDOW_NAME,
+    WindowNames::TITANFRAME_WINDOW_NAME,
+    WindowNames::TOWER_SELECT_WINDOW_NAME,
+    WindowNames::EXP_REFINERY_WINDOW_NAME,
+    WindowNames::EVENT_DUNGEON,
+    WindowNames::DIM_WAR_LOBBY_WINDOW_NAME,
+    WindowNames::DIM_WAR_MATCH_WINDOW_NAME,
+    WindowNames::DIM_WAR_RANK_WINDOW_NAME,
+    WindowNames::ORB_MANAGE_WINDOW_NAME,
+    WindowNames::ORB_FACTORY_WINDOW_NAME,
+    WindowNames::DIM_RIFT_SELECT_WINDOW_NAME,
+    WindowNames::DIM_RIFT_LOBBY_WINDOW_NAME,
+    WindowNames::POWER_PASS_WINDOW_NAME,
+    WindowNames::SEASON_TOWER_LIST_WINDOW_NAME,
+    WindowNames::SEASON_TOWER_SELECT_WINDOW_NAME,
+    WindowNames::POWER_BOARD_WINDOW_NAME,
+    WindowNames::KESTREL_SHOP_WINDOW_NAME,
+    WindowNames::ENCHANT_WINDOW_NAME,
+    WindowNames::ENCHANT_SELECT_WINDOW_NAME,
+    WindowNames::TITANFRAME_MISSION_SELECT_WINDOW_NAME,
+    WindowNames::HELLMODE_TEAMSET_WINDOW_NAME,
+    WindowNames::OPTION_WINDOW_NAME,
+    WindowNames::UPGRADE_RESULT_WINDOW_NAME,
+    WindowNames::EVOLUTION_RESULT_WINDOW_NAME,
+    WindowNames::CHARACTER_DETAIL_WINDOW_NAME,
+    WindowNames::TEAM_SETTING_WINDOW_NAME,
+    WindowNames::EQUIP_INFO_WINDOW_NAME,
+    WindowNames::ITEM_INFO_WINDOW_NAME,
+    WindowNames::ITEM_FIND_WINDOW_NAME,
+    WindowNames::USER_INFO_WINDOW_NAME,
+    WindowNames::USER_INFO_KESTRELS_WINDOW_NAME,
+    WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME,
+    WindowNames::SHOP_CHEST_10_RESULT_WINDOW_NAME,
+    WindowNames::READY_FRIEND_WINDOW_NAME,
+    WindowNames::CHATTING_WINDOW_NAME,
+    WindowNames::FRIEND_WINDOW_NAME,
+    WindowNames::GUILD_CREATE_WINDOW_NAME,
+    WindowNames::GUILD_CHANGE_INFO_WINDOW_NAME,
+    WindowNames::GUILD_SYMBOL_EDIT_WINDOW_NAME,
+    WindowNames::GUILD_MEMBER_INFO_WINDOW_NAME,
+    WindowNames::GUILD_ATTEND_GET_WINDOW_NAME,
+    WindowNames::GUILD_ATTEND_INFO_WINDOW_NAME,
+    WindowNames::USER_LEVEL_UP_WINDOW_NAME,
+    WindowNames::REWARD_INFO_WINDOW_NAME,
+    WindowNames::WebPageWindowName,
+    WindowNames::ATTEND_REWARD_WINDOW_NAME,
+    WindowNames::NICKNAME_CHANGE_WINDOW_NAME,
+    WindowNames::COMBO_INFO_WINDOW_NAME,
+    WindowNames::MISSION_AUTO_READY_SHOP_WINDOW_NAME,
+    WindowNames::MISSION_BRIEFING_WINDOW_NAME,
+    WindowNames::MISSION_SWEEP_WINDOW_NAME,
+    WindowNames::PROPERTY_INFO,
+    WindowNames::ITEM_USE_TREASURE,
+    WindowNames::DIM_WAR_SEASON_REWARD_NAME,
+    WindowNames::TOWER_RANKING_WINDOW_NAME,
+    WindowNames::TOWER_ROULETTE_WINDOW_NAME,
+    WindowNames::EVENT_PACKAGE_WINDOW_NAME,
+    WindowNames::ATTEND_NEW_USER_WINDOW_NAME,
+    WindowNames::ATTEND_RETURN_USER_WINDOW_NAME,
+    WindowNames::KESTREL_SELECT_WINDOW_NAME,
+    WindowNames::EXP_REFINERY_UPGRADE_WINDOW_NAME,
+    WindowNames::ITEM_SET_LIST_WINDOW_NAME,
+    WindowNames::SKILL_INFO_WINDOW_NAME,
+    WindowNames::SPECIALSKILL_INFO_WINDOW_NAME,
+    WindowNames::GUIDE_QUEST_WINDOW_NAME,
+    WindowNames::OTHER_USER_INFO_WINDOW_NAME,
+    WindowNames::GUILD_REQUEST_LIST_NAME,
+    WindowNames::INGAME_EVENT_NAME,
+    WindowNames::CREDIT_POPUP_NAME,
+    WindowNames::SURVEY_POPUP_NAME,
+    WindowNames::PIECE_SHOP_SELL_WINDOW_NAME,
+    WindowNames::SERVER_LIST,
+    WindowNames::PACKAGE_POPUP,
+    WindowNames::EQUIP_EVOLUTION_WINDOW_NAME,
+    WindowNames::LEVEL_UP_POPUP_NAME,
+    WindowNames::DIM_WAR_RANK_POPUP_NAME,
+    WindowNames::DIM_WAR_REWARD_INFO_POPUP_NAME,
+    WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME,
+    WindowNames::DIM_WAR_REWARD_GET_POPUP_NAME,
+    WindowNames::INFORMATION_POPUP_NAME,
+    WindowNames::SERIES_TEAM_SETTING_WINDOW_NAME,
+    WindowNames::ORB_UPGRADE_POPUP_NAME,
+    WindowNames::DIM_RIFT_REWARD_INFO_POPUP_NAME,
+    WindowNames::DIM_RIFT_REWARD_POPUP_NAME,
+    WindowNames::DIM_RIFT_TIER_UP_POPUP_NAME,
+    WindowNames::COUPON_POPUP_NAME,
+    WindowNames::PIECE_GACHA_POPUP_NAME,
+    WindowNames::NORMAL_GACHA_POPUP_NAME,
+    WindowNames::GUILD_COUNTRY_SELECT_POPUP_NAME,
+    WindowNames::POWER_BOARD_INFO_POPUP_NAME,
+    WindowNames::KESTREL_REWARD_POPUP_NAME,
+    WindowNames::GUILD_QUEST_REWARD,
+    WindowNames::MAIL_AD_BONUS_POPUP_NAME,
+    WindowNames::ENCHANT_INFO_POPUP_NAME,
+    WindowNames::ENCHANT_COMPLETE_POPUP_NAME,
+    WindowNames::ENCHANT_NOWCOMPLETE_POPUP_NAME,
+    WindowNames::KESTREL_SERIES_SELECT_WINDOW_NAME,
+    WindowNames::TEAM_SETTING_SPECIAL_SKILL_SELECT,
+    WindowNames::ORB_BOX_POPUP_NAME,
+    WindowNames::SERIES_PACKAGE_BANNER_NAME,
+    WindowNames::SERIES_PACKAGE_POPUP_NAME,
+    WindowNames::POPUP_TITANFRAME_LOBBY_DOOR_NAME,
+    WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME,
+    WindowNames::POPUP_TITANFRAME_SKILL_INFO_NAME,
+    WindowNames::POPUP_TITANFRAME_INFO_NAME,
+    WindowNames::POPUP_TITANFRAME_ITEM_EXTRACTOR_NAME,
+    WindowNames::POPUP_TITANFRAME_REWARD_BOX_NAME,
+    WindowNames::ESCALATION_POPUP_NAME,
+    WindowNames::QUEST_NOTICE_WINDOW_NAME,
+    WindowNames::KESTREL_GET_NOTICE_WINDOW_NAME,
+    WindowNames::LEVEL_UP_NOTICE_WINDOW_NAME,
+    WindowNames::POPUP_INIT_NICKNAME_WINDOW_NAME,
+    WindowNames::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME,
+};
 
 int64_t FromEnvironment(const char* name, int64_t fallback)
 {
@@ -88,9 +224,9 @@ class RestlessPlayer {
 public:
     /// `relaunch` starts the game again after it has quit.
     RestlessPlayer(World& world, Driver& player, std::function<void()> relaunch,
-                   int steps = static_cast<int>(FromEnvironment("ORVEX_MONKEY_STEPS", DefaultSteps)))
-        : m_world(world), m_player(player), m_relaunch(std::move(relaunch)),
-          m_seed(static_cast<uint64_t>(FromEnvironment("ORVEX_MONKEY_SEED", DefaultSeed))), m_steps(steps),
+                   int steps = static_cast<int>(FromEnvironment("ORVEX_MONKEY_STEPS", DefaultSteps)),
+                   uint64_t seed = static_cast<uint64_t>(FromEnvironment("ORVEX_MONKEY_SEED", DefaultSeed)))
+        : m_world(world), m_player(player), m_relaunch(std::move(relaunch)), m_seed(seed), m_steps(steps),
           m_random(m_seed)
     {
         s_current = this;
@@ -127,7 +263,17 @@ public:
             for (const std::string& window : m_windowsSeen)
                 std::printf("  %s\n", window.c_str());
         }
+        std::string missed;
+        for (const char* window : EveryWindow) {
+            if (!m_windowsReached.contains(window))
+                missed += Concat(missed.empty() ? "" : ", ", window);
+        }
+        std::printf("The monkey reached %zu of %zu windows; not reached: %s\n", m_windowsReached.size(),
+                    std::size(EveryWindow), missed.empty() ? "none" : missed.c_str());
     }
+
+    /// The names of `WindowNames` whose window was shown at some frame.
+    const std::set<std::string>& windowsReached() const { return m_windowsReached; }
 
     int textsTyped() const { return m_textsTyped; }
 
@@ -161,6 +307,13 @@ private:
             ++m_battles;
         m_wasInBattle = isInBattle;
         m_windowsSeen.insert(FocusedWindow());
+        for (const char* window : EveryWindow) {
+            if (!m_windowsReached.contains(window)) {
+                const Handle<Node> instance = UIWindowManager::FindInstance(window);
+                if (instance && instance->activeInHierarchy())
+                    m_windowsReached.insert(window);
+            }
+        }
     }
 
     void MakeMove()
@@ -201,9 +354,17 @@ private:
         return move;
     }
 
+    /// Mostly a control that has been tapped less often, so that the player goes on to what it has not seen yet.
     void TapShown(const List<Spot>& spots)
     {
-        const Spot& spot = spots[Uniform(0, spots.Count() - 1)];
+        std::vector<double> weights;
+        for (const Spot& spot : spots) {
+            const auto tapped = m_taps.find(spot.node->path());
+            const double taps = tapped == m_taps.end() ? 0 : tapped->second;
+            weights.push_back(1 / ((1 + taps) * (1 + taps)));
+        }
+        const Spot& spot = spots[std::discrete_distribution<int>(weights.begin(), weights.end())(m_random)];
+        ++m_taps[spot.node->path()];
         Remember("tap " + spot.node->path() + " at " + Describe(spot.point));
         m_player.TapAt(spot.point);
         Settle();
@@ -254,7 +415,7 @@ private:
             m_player.Press(Key::End);
             for (size_t count = Text::ToCodePoints(input->text()).size(); count > 0; --count)
                 m_player.Press(Key::Backspace);
-            Input::Push(TextInput{text});
+            m_world.Push(TextInput{text});
             m_player.Step();
             ++m_textsTyped;
             if (Chance(0.5))
@@ -427,6 +588,8 @@ private:
     int m_battles = 0;
     int m_launches = 0;
     std::set<std::string> m_windowsSeen;
+    std::set<std::string> m_windowsReached;
+    std::map<std::string, int> m_taps;
     const bool m_isVerbose = FromEnvironment("ORVEX_MONKEY_VERBOSE", 0) != 0;
 };
 
@@ -471,6 +634,111 @@ TEST_F(Journey, ALogOutTappedTwiceLogsOutOnce)
     player.Tap(player.WaitFor(ByText("Play as a guest")));
     WaitForLobby();
     EXPECT_EQ(Debug::errorCount(), errors) << Debug::lastError();
+}
+
+} // namespace orvex
+
+namespace orvex {
+namespace {
+
+/// How many moves the recorded game has: enough for the lobby's screens and a battle or two.
+constexpr int RecordedMoves = 400;
+/// The seed of the recorded player's moves, apart from the game's own.
+constexpr uint64_t MovesSeed = 1;
+
+/// Where both sides left the player, and where the game's random numbers stood: a game that drew one number more or
+/// less than the recorded one, or from another seed, ends with another next number.
+struct EndState {
+    PlayerState client;
+    PlayerState server;
+};
+
+/// One launch of the game on a world of its own, for a test that plays more than one.
+class Game : public Journey {
+public:
+    void TestBody() override {}
+
+    /// The restless player's game from `seed`, written down in `record` from the first launch on.
+    EndState Record(uint64_t seed, int moves, Recording& record)
+    {
+        Prepare(seed);
+        record.seed = seed;
+        world.recording = &record;
+        const auto launch = [&] {
+            record.AddAction("launch");
+            Launch();
+        };
+        launch();
+        WaitForLobby();
+        RestlessPlayer(world, player, launch, moves, MovesSeed).Play();
+        world.recording = nullptr;
+        return End();
+    }
+
+    /// The recorded game played again from `seed`, on a world that stands where the recorded one started.
+    EndState Replay(const Recording& record, uint64_t seed)
+    {
+        Prepare(seed);
+        record.Play(world, [&](const std::string& action) {
+            if (action == "launch")
+                Launch();
+            else
+                ADD_FAILURE() << "The recording asks for an unknown action: " << action;
+        });
+        return End();
+    }
+
+private:
+    void Prepare(uint64_t seed)
+    {
+        Random::Seed(seed);
+        PrepareReturningPlayer(EAccount::VETERAN);
+        GameContent::FillBundleCache();
+    }
+
+    EndState End()
+    {
+        EndState end{ClientState(), ServerState(server.AccountOf(userNumber))};
+        end.client["random.next"] = static_cast<int64_t>(Random::source().NextBits() >> 1);
+        return end;
+    }
+};
+
+} // namespace
+
+/// A recorded game, its moves saved and read back, played again in a second launch ends as the recorded one did, on
+/// the client and on the server, field by field; played again from another seed it ends elsewhere, so the
+/// comparison would see anything that is left to chance.
+TEST(RecordedGame, ARecordedGameEndsAsItDidWhenPlayedAgain)
+{
+    constexpr uint64_t Seed = 3;
+    const std::string path = std::string(ORVEX_BUILD_DIR) + "/replays/restless-player.txt";
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    EndState recorded;
+    {
+        Recording record;
+        recorded = Game().Record(Seed, RecordedMoves, record);
+        ASSERT_FALSE(testing::Test::HasFailure());
+        record.Save(path);
+    }
+    const Recording record = Recording::Load(path);
+    ASSERT_GT(record.frameCount(), RecordedMoves);
+
+    const struct {
+        uint64_t seed;
+        bool isSame;
+    } Cases[] = {{Seed, true}, {Seed + 1, false}};
+    for (const auto& [seed, isSame] : Cases) {
+        SCOPED_TRACE("replayed from seed " + ToText(seed));
+        const EndState replayed = Game().Replay(record, seed);
+        if (isSame) {
+            EXPECT_EQ(StateChanges(recorded.client, replayed.client), "");
+            EXPECT_EQ(StateChanges(recorded.server, replayed.server), "");
+        } else {
+            EXPECT_NE(StateChanges(recorded.client, replayed.client) + StateChanges(recorded.server, replayed.server),
+                      "");
+        }
+    }
 }
 
 } // namespace orvex

@@ -227,7 +227,7 @@ Vector2 Driver::Reach(const Target& target)
 
 void Driver::Send(Action action, Vector2 position)
 {
-    Input::Push(PointerInput{action, position});
+    m_world.Push(PointerInput{action, position});
     Step();
 }
 
@@ -282,7 +282,7 @@ void Driver::ScrollTo(const Target& target)
         if (window.Contains(centre))
             return;
         const bool isAhead = view->vertical() ? centre.y < window.center().y : centre.x > window.center().x;
-        Input::Push(WheelInput{{0, isAhead ? -1.0f : 1.0f}});
+        m_world.Push(WheelInput{{0, isAhead ? -1.0f : 1.0f}});
         Step();
     }
     Fail("Cannot scroll to " + target.description);
@@ -299,14 +299,14 @@ void Driver::Type(const Target& field, const std::string& text)
     Press(Key::End);
     for (size_t count = Text::ToCodePoints(input->text()).size(); count > 0; --count)
         Press(Key::Backspace);
-    Input::Push(TextInput{text});
+    m_world.Push(TextInput{text});
     Step();
 }
 
 void Driver::Press(Key key)
 {
     for (const bool isDown : {true, false}) {
-        Input::Push(KeyInput{key, isDown});
+        m_world.Push(KeyInput{key, isDown});
         Step();
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/io/Preferences.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Engine.h"
+#include "support/Recording.h"
 #include "support/StackTrace.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,16 @@ void World::Step(float seconds)
     if (beforeFrame)
         beforeFrame();
     WallClock::Advance(TimeSpan(std::llround(static_cast<double>(seconds) * TimeSpan::TicksPerSecond)));
+    if (recording)
+        recording->AddFrame(seconds);
     Engine::RunFrame(seconds);
+}
+
+void World::Push(InputEvent input)
+{
+    if (recording)
+        recording->Push(input);
+    Input::Push(std::move(input));
 }
 
 void World::RunFrames(int count)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/Input.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/List.h"
@@ -8,6 +9,8 @@
 #include <string>
 
 namespace orvex {
+
+struct Recording;
 
 /// The engine without a display, for one test: a fixed random seed, clocks that move only with the frames that the
 /// test runs, and a data folder of its own. An error caught at the boundary fails the test, with its stack, unless the
@@ -37,8 +40,13 @@ public:
     /// Runs `action`, and returns the errors caught meanwhile as "context: message" instead of failing the test.
     List<std::string> CaptureErrors(const std::function<void()>& action);
 
+    /// Hands an input to the game for the next frame, as the driver does.
+    void Push(InputEvent input);
+
     /// Called before each frame, for what must keep pace with the clock.
     std::function<void()> beforeFrame;
+    /// When set, each frame and the inputs pushed before it are written down there.
+    Recording* recording = nullptr;
 
 private:
     void OnError(const ErrorReport& report);
