@@ -161,6 +161,8 @@ void UIArenaHUD::OnInitArena()
 
 void UIArenaHUD::OnInitSpecialSkill(int iSkillId)
 {
+    if (!m_compSpecialSkillIcon)
+        return;
     m_compSpecialSkillIcon->InitSpecialSkill(iSkillId);
     for (int i = 0; i < m_gridParty->itemCount(); ++i) {
         if (const auto card = m_gridParty->GetItem<UICharacterControl>(i))

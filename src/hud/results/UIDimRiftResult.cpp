@@ -49,7 +49,7 @@ void UIDimRiftResult::InitDimRiftResult(const P_DIM_RIFT_END_ACK& ack)
     m_txtEarnedDEnergy->text(SignedAmount(ack.GainDEnergy()));
     ShowEnergyQuest(isWin);
     StartRoutine(ShowDelayValue(isWin));
-    if (ack.HasGainDimRiftPoint())
+    if (ack.HasGainDimRiftPoint() && m_compRewardRiftPoint)
         m_compRewardRiftPoint->InitReward(MakeReward(ERewardType::RW_DIM_RIFT_POINT, 0, ack.GainDimRiftPoint()));
 }
 
@@ -124,7 +124,7 @@ void UIDimRiftResult::ShowEnergyQuest(bool isWin)
     // A quest whose place the rift's reward list lacks shows no reward.
     const auto& riftData = rift->CurrRiftData();
     const int slot = currQuestData->m_iIndex - 1;
-    if (riftData && riftData->m_lstEnergyQuestRewards.HasIndex(slot))
+    if (m_compRewardPackGrid && riftData && riftData->m_lstEnergyQuestRewards.HasIndex(slot))
         m_compRewardPackGrid->InitRewardPackData(RewardPackData::GetTableData(riftData->m_lstEnergyQuestRewards[slot]));
 }
 
@@ -135,6 +135,8 @@ std::string UIDimRiftResult::EnergyProgress(int iEnergy) const
 
 Routine UIDimRiftResult::ShowDelayValue(bool isWin)
 {
+    if (!m_objEnergyQuestInfo)
+        co_return;
     while (!m_objEnergyQuestInfo->activeInHierarchy())
         co_await NextFrame();
     const auto rift = DimRiftManager::Instance();
@@ -152,7 +154,7 @@ Routine UIDimRiftResult::ShowDelayValue(bool isWin)
 
 void UIDimRiftResult::OnUpdate()
 {
-    if (!m_objEnergyQuestInfo->activeInHierarchy())
+    if (!m_txtDEnergyProgress || !m_objEnergyQuestInfo || !m_objEnergyQuestInfo->activeInHierarchy())
         return;
     const int before = m_compDelayValueSlider.curValue();
     m_compDelayValueSlider.UpdateValue(nullptr);

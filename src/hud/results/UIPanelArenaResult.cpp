@@ -38,8 +38,10 @@ void UIPanelArenaResult::InitDimWarResult(const P_DIM_WAR_END_ACK& ack)
     const bool isWin = ack.IsWin();
     EngineManager::baseTimeScale.Value(1.0f);
     EngineManager::ApplyGameSpeed();
-    m_compDimWarResult->SetActive(true);
-    m_compDimWarResult->InitDimWarResult(ack);
+    if (m_compDimWarResult) {
+        m_compDimWarResult->SetActive(true);
+        m_compDimWarResult->InitDimWarResult(ack);
+    }
     m_objWin->SetActive(isWin);
     m_objLose->SetActive(!isWin);
     m_objKestrelNew->SetActive(!isWin);
@@ -51,6 +53,8 @@ void UIPanelArenaResult::InitDimWarResult(const P_DIM_WAR_END_ACK& ack)
 
 void UIPanelArenaResult::SetReward(int iScore)
 {
+    if (!m_gridRewardRoot)
+        return;
     m_gridRewardRoot->ClearItems();
     StartRoutine(CoShowReward(iScore));
 }
@@ -60,6 +64,8 @@ Routine UIPanelArenaResult::CoShowReward(int iScore)
     co_await Seconds(m_fDelayReward);
     // A loss shows its points too; a draw of none shows nothing.
     if (iScore == 0)
+        co_return;
+    if (!m_gridRewardRoot)
         co_return;
     if (const auto icon = m_gridRewardRoot->CreateItem<UIRewardIcon>())
         icon->InitRewardDimWarScore(iScore);
