@@ -5,6 +5,7 @@
 #include "hud/results/UIDimWarResult.h"
 #include "hud/results/UIPanelArenaResult.h"
 #include "platform/runtime/Text.h"
+#include "platform/scene/Destruction.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -207,6 +208,28 @@ TEST_F(RiftResult, ALossFromNoWinsShowsTheZeroProgressAndALostSeriesItsFailedMat
     for (int match = 0; match < 5; ++match)
         failed.Add(Shows(root, "Promotion/Failed/Fail" + std::to_string(match)));
     EXPECT_EQ(failed, (List<bool>{false, true, false, false, false}));
+}
+
+TEST_F(LeagueResult, ALayoutWithoutItsRewardGridStillShowsTheOutcome)
+{
+    DestroyImmediate(root->FindDescendant("Body")->GetComponentInChildren<UIGridRoot>()->node());
+    panel->InitDimWarResult(Standing(500, 530, 20, 12, 40, true));
+    world.RunSeconds(2.5f);
+    EXPECT_TRUE(Shows(root, "Win"));
+    EXPECT_EQ(TextOf(root, "Points"), "530");
+}
+
+TEST_F(RiftResult, ALayoutWithoutItsPointIconStillShowsTheOutcome)
+{
+    Move(rift->RiftStageNo(), 2, 2);
+    Move(rift->NormalWinCount(), 0, 1);
+    DestroyImmediate(Find(root, "RiftPoints"));
+    block->SetActive(true);
+    block->InitDimRiftResult(
+        P_DIM_RIFT_END_ACK::CreateBuilder().SetIsWin(true).SetGainDEnergy(30).SetGainDimRiftPoint(5).BuildPartial());
+    world.RunSeconds(2);
+    EXPECT_EQ(TextOf(root, "Earned"), "+30");
+    EXPECT_TRUE(Shows(root, "Normal"));
 }
 
 } // namespace
