@@ -6,6 +6,7 @@
 #include "lobby/research/ResearchScene.h"
 #include "lobby/research/UIResearchSlotItem.h"
 #include "screens/items/UIPopupRewardGet.h"
+#include "startup/EngineManager.h"
 #include "state/ResearchManager.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIGridRoot.h"
@@ -66,7 +67,9 @@ void UIResearchHUD::GoToGoldShop()
 
 void UIResearchHUD::OnUpdate()
 {
-    if (!TutorialManager::isTutorialComplete())
+    // Mends an empty scene left behind: the back key while a scene still loaded tore the lab down, and the lobby it
+    // asked for was refused as a second load.
+    if (!TutorialManager::isTutorialComplete() || EngineManager::isSceneLoading())
         return;
     // The focused window takes the key first; only with none does it leave the lab.
     if (UIFocusWindow::RouteBackKey())
