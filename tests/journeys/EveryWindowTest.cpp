@@ -55,6 +55,8 @@ struct Way {
     bool staysOnBackKey = false;
     /// Set for a passage or a notice that has no button and no back key, and closes itself when it has played.
     bool closesItself = false;
+    /// Set when the window is laid out for a tall phone too: its picture is then also taken at 720x1280.
+    bool fitsTall = false;
 };
 
 bool IsShown(std::string_view window)
@@ -297,8 +299,8 @@ void BackToHub(Driver& player)
     ASSERT_TRUE(HubHasFocus()) << "the back key does not lead to the hub";
 }
 
-/// Opens the window and closes it by the back key; opens it again, takes its picture at 16:9 and 4:3 and closes it by
-/// its close button.
+/// Opens the window and closes it by the back key; opens it again, takes its picture at 16:9 and 4:3 (and tall, where
+/// it is laid out for that) and closes it by its close button.
 void Visit(Driver& player, const Way& way)
 {
     const std::string name(way.window);
@@ -350,6 +352,11 @@ void Visit(Driver& player, const Way& way)
     Screen::Resize(1024, 768);
     player.Wait(0.5f);
     player.Screenshot("every-window/" + name + "-4x3");
+    if (way.fitsTall) {
+        Screen::Resize(720, 1280);
+        player.Wait(0.5f);
+        player.Screenshot("every-window/" + name + "-tall");
+    }
     Screen::Resize(1280, 720);
     player.Wait(0.5f);
     if (way.beforeClose)
@@ -500,7 +507,7 @@ TEST_F(Journey, EveryWindowOfTheGuild)
         {W::GUILD_SYMBOL_EDIT_WINDOW_NAME, lobby("OnClickEditSymbol")},
         {W::GUILD_CHANGE_INFO_WINDOW_NAME, lobby("OnClickEditGuildInfo")},
         {W::GUILD_ATTEND_INFO_WINDOW_NAME, lobby("OnClickAttendanceHelp")},
-        {W::GUILD_REQUEST_LIST_NAME, lobby("OnClickGuildRequestList")},
+        {W::GUILD_REQUEST_LIST_NAME, lobby("OnClickGuildRequestList"), {}, {}, false, false, true},
     };
     EnterLobby(EAccount::VETERAN);
     player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
@@ -649,7 +656,7 @@ TEST_F(Journey, EveryWindowOfTheMail)
     const auto mail = Hub("OnClickPostBox");
     const auto chests = Steps({mail, [](Driver& player) { player.Tap(ByText("Chests")); }});
     const Way ways[] = {
-        {W::ATTEND_REWARD_WINDOW_NAME, Steps({mail, Tap("UIPanelPost.OnClickAttend")})},
+        {W::ATTEND_REWARD_WINDOW_NAME, Steps({mail, Tap("UIPanelPost.OnClickAttend")}), {}, {}, false, false, true},
         {W::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME, Steps({mail, Tap("UIPostItem.OnClickTicketUse")})},
         {W::ITEM_USE_TREASURE,
          Steps({chests, Tap("UIPanelChestInvenItem.OnClickChest"), Tap("UIPopupItemSetList.OnClickBuyItem")})},
@@ -666,8 +673,8 @@ TEST_F(Journey, EveryWindowOfTheMail)
 TEST_F(Journey, EveryWindowOfANewcomer)
 {
     const Way ways[] = {
-        {W::GUIDE_QUEST_WINDOW_NAME, Hub("OnClickGuideQuest")},
-        {W::ATTEND_NEW_USER_WINDOW_NAME, Hub("OnClickNewReturnAttend")},
+        {W::GUIDE_QUEST_WINDOW_NAME, Hub("OnClickGuideQuest"), {}, {}, false, false, true},
+        {W::ATTEND_NEW_USER_WINDOW_NAME, Hub("OnClickNewReturnAttend"), {}, {}, false, false, true},
     };
     EnterLobby(EAccount::NEWCOMER);
     AnswerGreetings();
@@ -686,7 +693,8 @@ TEST_F(Journey, EveryWindowOfAReturningPlayer)
     WaitForLobby();
     player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
     AnswerGreetings();
-    ASSERT_NO_FATAL_FAILURE(Visit(player, {W::ATTEND_RETURN_USER_WINDOW_NAME, Hub("OnClickNewReturnAttend")}));
+    ASSERT_NO_FATAL_FAILURE(
+        Visit(player, {W::ATTEND_RETURN_USER_WINDOW_NAME, Hub("OnClickNewReturnAttend"), {}, {}, false, false, true}));
 }
 
 /// The piece-point shop offers to trade the pieces of a hero who has grown as far as heroes grow.
