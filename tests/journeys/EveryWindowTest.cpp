@@ -461,9 +461,20 @@ TEST_F(Journey, EveryWindowOfTheMissions)
          true},
         {W::PROPERTY_INFO, Steps({team, Tap("UIKestrelDeck.OnClickPropertyInfo")})},
         {W::HELLMODE_TEAMSET_WINDOW_NAME,
-         Steps({map, [](Driver& player) { player.Tap(ByText("Hell")); }, Tap("UIStageInfo.OnClickStart")})},
+         Steps({map, [](Driver& player) { player.Tap(ByText("Hell")); }, Tap("UIStageInfo.OnClickStart")}),
+         {},
+         {},
+         false,
+         false,
+         true},
         {W::MISSION_BRIEFING_WINDOW_NAME, BookGoalBriefing},
-        {W::SERIES_TEAM_SETTING_WINDOW_NAME, Steps({Hub("OnClickTitanframeMission"), Tap("UIStageInfo.OnClickStart")})},
+        {W::SERIES_TEAM_SETTING_WINDOW_NAME,
+         Steps({Hub("OnClickTitanframeMission"), Tap("UIStageInfo.OnClickStart")}),
+         {},
+         {},
+         false,
+         false,
+         true},
     };
     EnterLobby(EAccount::VETERAN);
     player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
