@@ -191,18 +191,29 @@ TEST_F(TableMakerTest, ALanguageTakesFromEnglishWhatItLacks)
 {
     workshop.Write("content/texts/english/fixed/Login.yaml", "OK: OK");
     workshop.Write("content/texts/english/Shop.yaml", "PRICE: $5\nseries: [{for: {n: 1..2}, GEAR_$n: Mark $n}]");
-    workshop.Write("content/texts/korean/All.yaml", "OK: 확인\nGEAR_1: 장비");
+    workshop.Write("content/texts/thai/All.yaml", "OK: ตกลง\nGEAR_1: อุปกรณ์");
 
-    Load<StringData>(TablePathOf("CONTENT_STRINGText"), true);
-    for (const auto& [id, text] : {std::pair("GEAR_1", "장비"), {"GEAR_2", "Mark 2"}, {"PRICE", "$5"}})
+    Load<StringData>(TablePathOf("CONTENT_STRINGTEXT_TH"), true);
+    for (const auto& [id, text] : {std::pair("GEAR_1", "อุปกรณ์"), {"GEAR_2", "Mark 2"}, {"PRICE", "$5"}})
         EXPECT_EQ(StringData::GetTableData(id)->m_szText, text);
 
-    Load<StringData>("CONTENT_FIXED_STRINGText");
+    Load<StringData>("CONTENT_FIXED_STRINGTEXT_TH");
     EXPECT_EQ(StringData::dataDictionary().Count(), 1);
-    EXPECT_EQ(StringData::GetTableData("OK")->m_szText, "확인");
+    EXPECT_EQ(StringData::GetTableData("OK")->m_szText, "ตกลง");
 
-    workshop.Write("content/texts/thai/All.yaml", "OTHER: x");
-    EXPECT_THAT(workshop.Errors(), HasSubstr("thai/All.yaml:1: 'OTHER' has no English text"));
+    workshop.Write("content/texts/indonesian/All.yaml", "OTHER: x");
+    EXPECT_THAT(workshop.Errors(), HasSubstr("indonesian/All.yaml:1: 'OTHER' has no English text"));
+}
+
+TEST_F(TableMakerTest, KoreanMustWordEveryText)
+{
+    workshop.Write("content/texts/english/Shop.yaml", "PRICE: $5\nseries: [{for: {n: 1..2}, GEAR_$n: Mark $n}]");
+    workshop.Write("content/texts/korean/Shop.yaml", "PRICE: 5달러\nGEAR_1: 장비");
+
+    const std::string errors = workshop.Errors();
+    EXPECT_THAT(errors, HasSubstr("english/Shop.yaml:2: 'GEAR_2' has no text in 'Text'"));
+    EXPECT_THAT(errors, testing::Not(HasSubstr("'GEAR_1'")));
+    EXPECT_THAT(errors, testing::Not(HasSubstr("TEXT_TH")));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "tools/pack/Words.h"
 #include "tools/pack/tables/Series.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace orvex::pack {
@@ -49,11 +51,21 @@ public:
                 if (!english.contains(id))
                     pack.Report(wording.place, "'" + id + "' has no English text");
             }
+            if (!own.empty() && std::ranges::find(kWordedThroughout, language) != kWordedThroughout.end()) {
+                for (const auto& [id, wording] : english) {
+                    if (!own.contains(id))
+                        pack.Report(wording.place, "'" + id + "' has no text in '" + postfix + "'");
+                }
+            }
             pack.Try(AllTexts, [&, &name = postfix] { WriteTables(pack, english, own, name); });
         }
     }
 
 private:
+    /// The languages that word every text: once the content words one at all, a text it lacks is an error, not a fall
+    /// back to English.
+    static constexpr std::array kWordedThroughout{LANGUAGE::ENGLISH, LANGUAGE::KOREAN};
+
     struct Wording {
         std::string text;
         Place place;
