@@ -210,10 +210,13 @@ void UIPanelExpRefinery::RefreshExpRefineryInfo()
     const int iNextLevel = _expectNextChar->m_iLevel;
     ShowLevelAndRate(m_txtAfterKestrelLevel, m_sldAfterKestrelLevel, m_txtAfterKestrelLevelPer,
                      m_txtSldAfterKestrelLevel, iNextLevel, _expectNextChar->m_iExp);
+    // Mends a stack overflow: the slider's change handler refreshes, and this refresh moved the slider with notice.
+    m_isMovingSlider = true;
     m_sldKestrelLevel->value(float(iNextLevel));
     // At the top the bar shows full.
     if (iLevel == _iMaxKestrelLevel)
         m_sldKestrelLevel->minValue(float(iLevel - 1));
+    m_isMovingSlider = false;
 
     _iExpectUseGoldAmount =
         std::max(0, (_expRefineryData ? _expRefineryData->GetUseGold() : 0) * _iExpectUseExpGemCount);
@@ -240,6 +243,8 @@ int UIPanelExpRefinery::_GetRequireExpGemCountToLevel(int iLevel) const
 
 void UIPanelExpRefinery::OnChangedLevelSliderValue()
 {
+    if (m_isMovingSlider)
+        return;
     _iExpectKestrelLevel = int(m_sldKestrelLevel->value());
     if (m_sldKestrelLevel->value() > float(_iGettableLevel) || _iExpectKestrelLevel > _iGettableLevel) {
         _iExpectKestrelLevel = _iGettableLevel;

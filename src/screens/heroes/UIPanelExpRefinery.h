@@ -92,6 +92,8 @@ private:
     int _iKestrelMaxLevelTotalExp = 0;
     int _iGettableLevel = 0;
     int _iOnClickItemValue = 0;
+    /// Set while the refresh moves the level slider itself, whose change would refresh again.
+    bool m_isMovingSlider = false;
 };
 
 } // namespace orvex
