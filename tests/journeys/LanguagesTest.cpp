@@ -58,8 +58,14 @@ void CloseGreetings(Driver& player)
 
 } // namespace
 
-/// French chosen in the options words the hub behind them at once, and the whole lobby after a restart.
-TEST_F(Journey, AnotherLanguageWordsEveryShownText)
+class Languages : public Journey {
+protected:
+    /// The language of `label` chosen in the options words the hub behind them at once, and the whole lobby after a
+    /// restart.
+    void ChooseAndCheckEveryShownText(const std::string& label, LANGUAGE language, const std::string& name);
+};
+
+void Languages::ChooseAndCheckEveryShownText(const std::string& label, LANGUAGE language, const std::string& name)
 {
     EnterLobby();
     AnswerGreetings();
@@ -69,11 +75,11 @@ TEST_F(Journey, AnotherLanguageWordsEveryShownText)
     player.WaitFor(ByWindow(WindowNames::OPTION_WINDOW_NAME));
     player.Tap(ByText("Language"));
     player.Tap(ByField("UIOptionWindow", "m_dropLanguage"));
-    player.Tap(ByText("FRANÇAIS"));
-    ASSERT_EQ(StringData::currentLanguage(), LANGUAGE::FRENCH);
+    player.Tap(ByText(label));
+    ASSERT_EQ(StringData::currentLanguage(), language);
     player.Wait(0.5f);
     EXPECT_EQ(UntranslatedTexts(english), "");
-    player.Screenshot("lobby/french-at-once");
+    player.Screenshot("lobby/" + name + "-at-once");
     player.Back();
     player.Wait(0.5f);
     EXPECT_EQ(UntranslatedTexts(english), "");
@@ -82,9 +88,19 @@ TEST_F(Journey, AnotherLanguageWordsEveryShownText)
     WaitForLobby();
     player.Wait(1);
     EXPECT_EQ(UntranslatedTexts(english), "");
-    player.Screenshot("lobby/french-after-restart");
+    player.Screenshot("lobby/" + name + "-after-restart");
     CloseGreetings(player);
     EXPECT_EQ(UntranslatedTexts(english), "");
+}
+
+TEST_F(Languages, FrenchWordsEveryShownText)
+{
+    ChooseAndCheckEveryShownText("FRANÇAIS", LANGUAGE::FRENCH, "french");
+}
+
+TEST_F(Languages, KoreanWordsEveryShownText)
+{
+    ChooseAndCheckEveryShownText("한국어", LANGUAGE::KOREAN, "korean");
 }
 
 } // namespace orvex
