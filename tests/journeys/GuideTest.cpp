@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollView.h"
+#include "screens/stages/UIStageInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/GameContent.h"
@@ -39,6 +40,13 @@ bool Inside(const Rect& inner, const Rect& outer)
            inner.yMax() <= outer.yMax() + Rounding;
 }
 
+bool BoxCovers(const UITutorialGuidePointer& pointer, const Rect& what)
+{
+    constexpr float Rounding = 1;
+    const Rect shared = Canvas::ScreenRectOf(*pointer.m_transBox).Intersection(what);
+    return shared.width > Rounding && shared.height > Rounding;
+}
+
 /// Waits for the hand over the control that the guide names, checks that it lies inside it, and takes its picture.
 Handle<UITutorialGuidePointer> WaitForHand(Driver& player, const std::string& window, const std::string& control,
                                            const std::string& screenshot)
@@ -53,6 +61,7 @@ Handle<UITutorialGuidePointer> WaitForHand(Driver& player, const std::string& wi
     const Rect hand = Canvas::ScreenRectOf(*pointer->m_rectPointer);
     const Rect target = Canvas::ScreenRectOf(*pointer->target());
     EXPECT_TRUE(Inside(hand, target)) << control << ": the hand is not on its control";
+    EXPECT_FALSE(BoxCovers(*pointer, target)) << control << ": the line's box covers its control";
     EXPECT_FALSE(TutorialLobby::s_bLobbyTutorialFinished);
     player.Screenshot("guide/" + screenshot);
     return pointer;
@@ -103,7 +112,10 @@ TEST_F(Journey, Guide)
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME))) << "the guide stays open";
     player.Back();
     player.Tap(Hand);
-    WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIStageInfo.OnClickStart", "stage-start");
+    pointer = WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIStageInfo.OnClickStart", "stage-start");
+    const auto info = SceneManager::FindComponent<UIStageInfo>();
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(BoxCovers(*pointer, Canvas::ScreenRectOf(*info->node()))) << "the line hides the stage's enemies";
     player.Tap(Hand);
 
     // The team screen's start.

@@ -1,5 +1,7 @@
 #include "battle/stage/tutorial/TutorialPointers.h"
 
+#include <algorithm>
+
 #include "battle/stage/scenario/UIDialogScreen.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "foundation/Debug.h"
@@ -40,7 +42,7 @@ REFLECT(UIMissionTutorialAutoScroll, Component)
 REFLECT(UITutorialGuidePointer, Component)
 {
     FIELDS(m_szWindowName, m_szTarget, m_iIndex, m_bGuideHero, m_bGuideSlot, m_fWaitSeconds, m_rectPointer, m_transHand,
-           m_transBox);
+           m_transBox, m_szAbout);
     METHODS(OnClickPointer, OnClickElsewhere);
 }
 
@@ -276,14 +278,92 @@ void UITutorialGuidePointer::Place(const Node& target)
         m_transHand->anchoredPosition({0, lower ? HandOffset : -HandOffset});
         m_transHand->localRotation(Quaternion::Euler(0, 0, lower ? 180.0f : 0.0f));
     }
-    if (m_transBox) {
-        constexpr float TopRoom = 84;
-        constexpr float BottomRoom = 24;
-        const float edge = lower ? 1.0f : 0.0f;
-        m_transBox->SetAnchors({m_transBox->anchorMin().x, edge}, {m_transBox->anchorMax().x, edge});
-        m_transBox->pivot({m_transBox->pivot().x, edge});
-        m_transBox->anchoredPosition({m_transBox->anchoredPosition().x, lower ? -TopRoom : BottomRoom});
+    if (m_transBox)
+        PlaceBox(onScreen, Subject(target));
+}
+
+Rect UITutorialGuidePointer::Subject(const Node& target) const
+{
+    if (m_szAbout.empty())
+        return Rect::zero;
+    for (const Node* node = &target; node; node = node->parent().get()) {
+        for (const auto& component : node->GetComponents<Component>()) {
+            if (const TypeInfo* type = FindType(*component); type && type->name == m_szAbout)
+                return Canvas::ScreenRectOf(*node);
+        }
     }
+    return Rect::zero;
+}
+
+namespace {
+
+float OverlapArea(const Rect& first, const Rect& second)
+{
+    const Rect shared = first.Intersection(second);
+    return shared.width > 0 && shared.height > 0 ? shared.width * shared.height : 0;
+}
+
+} // namespace
+
+void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& subject)
+{
+    const Node& box = *m_transBox;
+    if (!box.parent() || box.rect().width <= 0)
+        return;
+    constexpr float TopRoom = 84;
+    constexpr float BottomRoom = 24;
+    constexpr float SideRoom = 24;
+    constexpr float MinBoxWidth = 560;
+    const Rect area = Canvas::ScreenRectOf(*box.parent());
+    Rect now = Canvas::ScreenRectOf(box);
+    const float scale = now.width / box.rect().width;
+    if (scale <= 0 || area.width <= 0)
+        return;
+    if (m_fBoxWidth <= 0)
+        m_fBoxWidth = box.rect().width;
+    // Beside a panel that leaves too little room for the whole box, the box narrows to the wider free side.
+    now.width = m_fBoxWidth * scale;
+    if (subject.width > 0) {
+        const float freeLeft = subject.xMin() - area.xMin() - 2 * SideRoom * scale;
+        const float freeRight = area.xMax() - subject.xMax() - 2 * SideRoom * scale;
+        const float free = std::max(freeLeft, freeRight);
+        if (free < now.width && free >= MinBoxWidth * scale)
+            now.width = free;
+    }
+    // Screen pixels count from the bottom; the box's own half first, the side that the control leaves free first.
+    const bool lower = control.center().y < area.center().y;
+    const float top = area.yMax() - TopRoom * scale - now.height;
+    const float bottom = area.yMin() + BottomRoom * scale;
+    const float rows[] = {lower ? top : bottom, lower ? bottom : top};
+    const float centre = area.center().x - now.width / 2;
+    const float left = area.xMin() + SideRoom * scale;
+    const float right = area.xMax() - SideRoom * scale - now.width;
+    const bool controlLeft = control.center().x < area.center().x;
+    const float columns[] = {centre, controlLeft ? right : left, controlLeft ? left : right};
+    // The box covers neither the control nor the panel that the line speaks of; where no place leaves both free, the
+    // control stays free and the box covers as little of the panel as it can.
+    bool found = false;
+    float best = 0;
+    Rect chosen;
+    bool chosenTop = false;
+    for (const float column : columns) {
+        for (const float row : rows) {
+            const Rect place{column, row, now.width, now.height};
+            const float cost = OverlapArea(place, control) * 1e6f + OverlapArea(place, subject);
+            if (!found || cost < best) {
+                found = true;
+                best = cost;
+                chosen = place;
+                chosenTop = row == top;
+            }
+        }
+    }
+    const float edge = chosenTop ? 1.0f : 0.0f;
+    const float x = (chosen.center().x - area.center().x) / scale;
+    m_transBox->SetAnchors({0.5f, edge}, {0.5f, edge});
+    m_transBox->pivot({0.5f, edge});
+    m_transBox->anchoredPosition({x, chosenTop ? -TopRoom : BottomRoom});
+    m_transBox->sizeDelta({now.width / scale, m_transBox->sizeDelta().y});
 }
 
 void UITutorialGuidePointer::OnClickPointer()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Geometry.h"
 #include "platform/scene/Component.h"
 
 namespace orvex {
@@ -94,19 +95,26 @@ public:
     Handle<Node> m_rectPointer;
     /// The hand inside it, which points up from below the control, or down from above one in the screen's lower half.
     Handle<Node> m_transHand;
-    /// The speech box, moved to the half of the screen that the control leaves free.
+    /// The speech box, moved to where it leaves the control and the panel that the line speaks of in sight.
     Handle<Node> m_transBox;
+    /// The component of the panel that the line speaks of, around the control (as "UIStageInfo"); empty for the
+    /// control alone.
+    std::string m_szAbout;
 
 private:
     void OnEnable() override;
     void OnLateUpdate() override;
     Handle<Node> FindTarget() const;
     void Place(const Node& target);
+    Rect Subject(const Node& target) const;
+    void PlaceBox(const Rect& control, const Rect& subject);
     void GiveUp();
 
     Handle<Node> m_target;
     float m_fShownTime = 0;
     float m_fPulseTime = 0;
+    /// The speech box's own width, before it narrows beside a panel.
+    float m_fBoxWidth = 0;
 };
 
 } // namespace orvex
