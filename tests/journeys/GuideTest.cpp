@@ -140,6 +140,16 @@ TEST_F(Journey, Guide)
     player.WaitUntil("the word on the stars", [] { return !TutorialLobby::s_bLobbyTutorialFinished; });
     player.Wait(1);
     player.Screenshot("guide/grade");
+    {
+        Canvas::UpdateAll();
+        const auto boxes = ByName("Boxleft").Shown();
+        ASSERT_FALSE(boxes.IsEmpty());
+        const Rect box = Canvas::ScreenRectOf(*boxes.Get(0));
+        for (const char* button : {"UIPanelResult.OnClickLobby", "UIPanelResult.OnClickRetry"}) {
+            for (const auto& control : ByMethod(button).Shown())
+                EXPECT_FALSE(box.Overlaps(Canvas::ScreenRectOf(*control))) << "the word on the stars hides " << button;
+        }
+    }
     player.Tap(NextLine);
     EXPECT_TRUE(TutorialLobby::s_bLobbyTutorialFinished);
     player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
