@@ -278,7 +278,9 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
         "the narration", [&] { return tutor.DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
     player.Wait(6);
     tutor.Read("STRING_TUTO_INTRO", "narration");
-    tutor.Read("STRING_TUTO_MOVE", "move");
+    // The move line is answered by doing what it says, without a tap on its box first.
+    player.WaitUntil("the move line", [&] { return tutor.DialogText() == "STRING_TUTO_MOVE"; });
+    player.Wait(0.5f);
     const auto leader = ActorManager::partyLeader();
     ASSERT_TRUE(leader);
     const Vector3 start = leader->position();

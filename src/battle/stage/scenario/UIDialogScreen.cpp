@@ -2,6 +2,7 @@
 
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "foundation/StringData.h"
+#include "hud/UIControlHUD.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Text.h"
@@ -22,7 +23,7 @@ REFLECT(UIDialogScreen::DialogBox)
 REFLECT(UIDialogScreen, Component)
 {
     FIELDS(m_dialogBoxLeft, m_dialogBoxRight, m_objBaseImage, m_txtNarration, m_bAdvanceByBackKey);
-    METHODS(OnClickNext);
+    METHODS(OnClickNext, OnDragBeginGround, OnDragGround, OnDragEndGround);
 }
 
 REFLECT(UITutorialDialogObjectChange, Component)
@@ -139,6 +140,31 @@ void UIDialogScreen::HideBoxes() const
 {
     m_dialogBoxLeft.HideDialog();
     m_dialogBoxRight.HideDialog();
+}
+
+void UIDialogScreen::OnDragBeginGround()
+{
+    if (const auto control = UIControlHUD::currentControlHUD) {
+        control->OnPonitDownBackgroud();
+        control->OnDragBegin();
+    }
+}
+
+void UIDialogScreen::OnDragGround()
+{
+    if (const auto control = UIControlHUD::currentControlHUD)
+        control->OnDragBackground();
+}
+
+void UIDialogScreen::OnDragEndGround()
+{
+    if (const auto control = UIControlHUD::currentControlHUD)
+        control->OnDragEnd();
+    // The drag is the answer to the line, even before its text has typed itself out.
+    if (m_isLineDelayed || m_shownFrame == Time::frameCount())
+        return;
+    m_fNarrationTime = 0;
+    OnClickNext();
 }
 
 void UIDialogScreen::OnClickNext()

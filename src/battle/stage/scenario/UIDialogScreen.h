@@ -40,6 +40,11 @@ public:
     void HideBoxes() const;
     /// Completes a narration that is still typing, or else closes the line. A line that is not shown yet ignores it.
     void OnClickNext();
+    /// A drag across the screen while a line shows is the player doing what a line may ask (leading the party): it
+    /// reaches the battle's controls, and its end closes the line, so that the paused fight goes on.
+    void OnDragBeginGround();
+    void OnDragGround();
+    void OnDragEndGround();
 
     bool isActive() const { return activeSelf(); }
     void isActive(bool value) { SetActive(value); }
