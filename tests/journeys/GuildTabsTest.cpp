@@ -145,7 +145,8 @@ TEST_F(Journey, GuildTabs)
     player.Tap(ByMethod("UIPopupItemInfo.OnClickRequestGuildTrade"));
     SayYes(player);
     player.WaitUntil("the request", [&] {
-        const auto* trade = FindGuild(server, other.number(), guild)->trades.Find(userNumber);
+        const auto found = FindGuild(server, other.number(), guild);
+        const auto* trade = found ? found->trades.Find(userNumber) : nullptr;
         return trade && trade->itemId == Alloy;
     });
     EXPECT_FALSE(IsShown(W::ITEM_INFO_WINDOW_NAME));
