@@ -103,4 +103,9 @@ TEST_F(Languages, KoreanWordsEveryShownText)
     ChooseAndCheckEveryShownText("한국어", LANGUAGE::KOREAN, "korean");
 }
 
+TEST_F(Languages, TraditionalChineseWordsEveryShownText)
+{
+    ChooseAndCheckEveryShownText("中文(繁體)", LANGUAGE::TAIWAN, "taiwan");
+}
+
 } // namespace orvex
