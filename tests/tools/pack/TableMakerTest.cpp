@@ -205,13 +205,17 @@ TEST_F(TableMakerTest, ALanguageTakesFromEnglishWhatItLacks)
     EXPECT_THAT(workshop.Errors(), HasSubstr("indonesian/All.yaml:1: 'OTHER' has no English text"));
 }
 
-TEST_F(TableMakerTest, KoreanMustWordEveryText)
+TEST_F(TableMakerTest, EachLanguageThatWordsTheGameMustWordEveryText)
 {
     workshop.Write("content/texts/english/Shop.yaml", "PRICE: $5\nseries: [{for: {n: 1..2}, GEAR_$n: Mark $n}]");
-    workshop.Write("content/texts/korean/Shop.yaml", "PRICE: 5달러\nGEAR_1: 장비");
+    const std::pair<std::string, std::string> languages[] = {
+        {"korean", "Text"}, {"french", "TEXT_FR"}, {"indonesian", "TEXT_IND"}, {"taiwan", "TEXT_TW"}};
+    for (const auto& [folder, column] : languages)
+        workshop.Write("content/texts/" + folder + "/Shop.yaml", "PRICE: 5\nGEAR_1: x");
 
     const std::string errors = workshop.Errors();
-    EXPECT_THAT(errors, HasSubstr("english/Shop.yaml:2: 'GEAR_2' has no text in 'Text'"));
+    for (const auto& [folder, column] : languages)
+        EXPECT_THAT(errors, HasSubstr("english/Shop.yaml:2: 'GEAR_2' has no text in '" + column + "'")) << folder;
     EXPECT_THAT(errors, testing::Not(HasSubstr("'GEAR_1'")));
     EXPECT_THAT(errors, testing::Not(HasSubstr("TEXT_TH")));
 }

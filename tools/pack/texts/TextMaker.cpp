@@ -65,7 +65,7 @@ private:
     /// The languages that word every text: once the content words one at all, a text it lacks is an error, not a fall
     /// back to English.
     static constexpr std::array kWordedThroughout{LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::KOREAN,
-                                                  LANGUAGE::INDONESIAN};
+                                                  LANGUAGE::INDONESIAN, LANGUAGE::TAIWAN};
 
     struct Wording {
         std::string text;
