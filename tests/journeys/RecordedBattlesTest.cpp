@@ -1,0 +1,523 @@
+#include "battle/actors/ActorManager.h"
+#include "battle/combat/DamageMeter.h"
+#include "features/guild/GuildManager.h"
+#include "hud/results/UIPanelResult.h"
+#include "modes/pve/AdventureScene.h"
+#include "modes/pvp/ArenaScene.h"
+#include "modes/raid/RaidScene.h"
+#include "platform/render/Camera.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/SceneManager.h"
+#include "protocol/guild/GuildRaid.h"
+#include "screens/heroes/UIPopupKestrelSelect.h"
+#include "screens/heroes/UIScrollKestrelList.h"
+#include "screens/stages/MissionCells.h"
+#include "screens/stages/UIPanelMissionSelect.h"
+#include "screens/team/UIKestrelDeck.h"
+#include "screens/team/UIPanelTeamSet.h"
+#include "server/core/Clock.h"
+#include "server/game/Guilds.h"
+#include "server/game/Turn.h"
+#include "startup/SceneObject.h"
+#include "state/AdventureDeck.h"
+#include "state/character/Character.h"
+#include "tests/support/GameContent.h"
+#include "tests/support/Journey.h"
+#include "tests/support/PlayerState.h"
+#include "tests/support/Recording.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/UIKestrelIcon.h"
+
+#include <bit>
+#include <filesystem>
+
+namespace orvex {
+namespace {
+
+using W = WindowNames;
+
+constexpr float BattleSeconds = 400;
+constexpr uint64_t Seed = 5;
+
+/// What a game has come to at one moment: both sides' view of the player, and the battle's fighters, where they
+/// stand and how much health they have left, to the bit.
+struct Moment {
+    PlayerState client;
+    PlayerState server;
+    PlayerState battle;
+};
+
+int64_t Bits(float value)
+{
+    return std::bit_cast<int32_t>(value);
+}
+
+void AddFighters(PlayerState& battle, const std::string& side, const List<Handle<ActorController>>& fighters)
+{
+    int index = 0;
+    for (const auto& fighter : fighters) {
+        if (!fighter)
+            continue;
+        const std::string name = Concat(side, ".", index++, ".");
+        const auto& character = *fighter->character();
+        battle[name + "id"] = character.charID();
+        battle[name + "health"] = Bits(character.fCurHP.Value());
+        battle[name + "x"] = Bits(fighter->position().x);
+        battle[name + "z"] = Bits(fighter->position().z);
+    }
+}
+
+/// The fighters of the battle that is on, if any.
+PlayerState BattleState()
+{
+    PlayerState battle;
+    AddFighters(battle, "party", ActorManager::partyMembers());
+    AddFighters(battle, "enemy", ActorManager::enemies());
+    // Blows beyond the health that is left count here too, so a won fight that went otherwise shows.
+    for (const auto& [name, value] : {std::pair("meter.playerDeal", DmgMeterActor::AccumAllPlayerDeal()),
+                                      {"meter.enemyDeal", DmgMeterActor::AccumAllEnemyDeal()},
+                                      {"meter.playerTaken", DmgMeterActor::MaxPlayerDamage()},
+                                      {"meter.playerHeal", DmgMeterActor::MaxPlayerHeal()}})
+        battle[name] = Bits(value);
+    if (AdventureScene::currentAdventureScene()) {
+        battle["adventure.finish"] = ToInt(AdventureScene::requestedFinishType());
+        battle["adventure.time"] = Bits(AdventureScene::playTime());
+    }
+    if (const auto raid = RaidScene::currentRaidScene())
+        battle["raid.damage"] = raid->dealtDamage();
+    return battle;
+}
+
+bool IsShown(const Handle<Node>& node)
+{
+    return node && node->activeInHierarchy();
+}
+
+bool IsResultShown()
+{
+    const auto panel = SceneManager::FindComponent<UIPanelResult>();
+    return panel && IsShown(panel->node());
+}
+
+/// One launch of the game on a world of its own, which plays a battle of one mode by taps and is written down, or
+/// plays such a record again.
+class Game : public Journey {
+public:
+    using Route = void (Game::*)();
+
+    /// `prepare` does what the mode needs on the server before the first launch.
+    Game(std::string name, Route prepare) : m_name(std::move(name)), m_prepare(prepare) {}
+
+    void TestBody() override {}
+
+    /// The mode's battle from `seed`, from the first launch to the hub after it, written down in `record`.
+    Moment Record(Route route, uint64_t seed, Recording& record)
+    {
+        Prepare(seed);
+        record.seed = seed;
+        m_record = &record;
+        world.recording = &record;
+        record.AddAction("launch");
+        Launch();
+        WaitForLobby();
+        if (player.Sees(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim"))))
+            player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+        AnswerGreetings();
+        (this->*route)();
+        world.recording = nullptr;
+        m_record = nullptr;
+        return Now();
+    }
+
+    /// The record played again from `seed`, on a world that stands where the recorded one started.
+    Moment Replay(const Recording& record, uint64_t seed)
+    {
+        Prepare(seed);
+        record.Play(world, [&](const std::string& action) {
+            if (action == "launch")
+                Launch();
+            else if (action == "result")
+                result = Now();
+            else
+                ADD_FAILURE() << "The recording asks for an unknown action: " << action;
+        });
+        return Now();
+    }
+
+    /// Where the game stood when the battle's result was shown.
+    Moment result;
+
+    // The battles of each mode, each from the hub to its result and back to the hub.
+
+    void PlayMission()
+    {
+        player.Tap(ByText("Adventure"));
+        player.Tap(ByMethod("UIStageInfo.OnClickStart"));
+        OpenedWindow(W::TEAM_SETTING_WINDOW_NAME);
+        player.Tap(ByMethod("OnClickStartMission"));
+        FightToTheResult(PLAY_MODE::MISSION);
+    }
+
+    void PlayHellMission()
+    {
+        player.Tap(ByText("Adventure"));
+        player.WaitFor(ByMethod("UIStageInfo.OnClickStart"));
+        player.Tap(ByText("Hell"));
+        player.WaitFor(ByField("UIStageInfo", "m_objBtnHellModeStart"));
+        const auto map = UIWindowManager::Find<UIPanelMissionSelect>(W::MAP_SELECT_WINDOW_NAME);
+        player.Tap(map->GetComponentsInChildren<UIPanelMissionAreaItem>()[0]);
+        player.Wait(0.5f);
+        player.Tap(map->GetComponentsInChildren<UIPanelMissionStageItem>()[0]);
+        player.Wait(0.5f);
+        player.Tap(ByMethod("UIStageInfo.OnClickStart"));
+        OpenedWindow(W::HELLMODE_TEAMSET_WINDOW_NAME);
+        player.Tap(ByMethod("UIPanelHellModeTeamSet.OnClickStart"));
+        WaitForBattle(PLAY_MODE::MISSION);
+        player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+        FightToTheResult(PLAY_MODE::MISSION);
+    }
+
+    void PlayRobotMission()
+    {
+        player.Tap(ByText("Robot missions"));
+        player.Tap(ByMethod("UIStageInfo.OnClickStart"));
+        OpenedWindow(W::SERIES_TEAM_SETTING_WINDOW_NAME);
+        player.Tap(ByMethod("UIPanelTeamSetSeries.OnClickStart"));
+        WaitForBattle(PLAY_MODE::TITANFRAME_MISSION);
+        player.WaitUntil(
+            "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+        player.Tap(ByMethod("UITitanframeIcon.OnClickIcon"));
+        FightToTheResult(PLAY_MODE::TITANFRAME_MISSION);
+    }
+
+    void PlayWeekdayDungeon()
+    {
+        OpenTile("Daily dungeons");
+        player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickStart"));
+        player.Wait(1);
+        player.Tap(ByMethod("OnClickStartDOW"));
+        FightToTheResult(PLAY_MODE::DAY_OF_WEEK);
+    }
+
+    void PlayEventDungeon()
+    {
+        OpenTile("Event dungeon");
+        player.Tap(ByMethod("UIPanelEventDungeon.OnClickStart"));
+        player.Wait(1);
+        const auto list = SceneManager::FindComponent<UIScrollKestrelList>();
+        ASSERT_TRUE(list && list->cards().Count() >= 2);
+        player.Tap(list->cards()[0]);
+        player.Tap(list->cards()[1]);
+        player.Tap(ByMethod("OnClickEventDungeon"));
+        FightToTheResult(PLAY_MODE::ENVENT_DUNGEON);
+    }
+
+    void PlayTower()
+    {
+        OpenTile("Tower");
+        player.Tap(ByMethod("UIPanelTowerSelect.OnClickReady"));
+        player.Wait(1);
+        player.Tap(ByMethod("OnClickTowerStart"));
+        FightToTheResult(PLAY_MODE::TOWER);
+    }
+
+    void PlaySeasonTower()
+    {
+        OpenTile("Season tower");
+        player.Tap(InWindow(W::SEASON_TOWER_LIST_WINDOW_NAME, ByMethod("UIPanelSeasonTowerItem.OnClickEnter")));
+        player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
+        player.Tap(ByMethod("UIPanelSeasonTowerSelect.OnClickStart"));
+        player.Wait(1);
+        player.Tap(ByMethod("OnClickTowerStart"));
+        FightToTheResult(PLAY_MODE::SEASON_TOWER);
+    }
+
+    void PlayLeague()
+    {
+        OpenLeague();
+        player.Tap(ByText("Find opponents"));
+        player.WaitFor(InWindow(W::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")));
+        player.Wait(1);
+        player.Tap(InWindow(W::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")).Shown()[0]);
+        FillTeam();
+        player.Tap(InWindow(W::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
+        player.WaitUntil(
+            "the arena", [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::POSITIONING; }, 30);
+        player.Tap(ByMethod("UIArenaHUD.OnClickStart"));
+        player.WaitUntil(
+            "the end", [] { return ArenaScene::isFinishRequested(); }, BattleSeconds);
+        player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 30);
+        Checkpoint();
+        player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
+        WaitForLobby();
+    }
+
+    /// The league's defence team placed in the arena, where a hero is dragged to another cell.
+    void PlaceInTheArena()
+    {
+        OpenLeague();
+        player.Tap(ByText("Defence team"));
+        FillTeam();
+        player.Tap(InWindow(W::TEAM_SETTING_WINDOW_NAME, ByText("Positions")));
+        WaitForScene(GameConstants::SCENE_NAME_ARENA);
+        player.WaitFor(ByMethod("UIArenaPositioningHUD.OnClickSave"));
+        player.Wait(2);
+        const Vector3 leader = Camera::main()->WorldToScreenPoint(ActorManager::enemies().First()->position());
+        player.DragBetween({leader.x, leader.y}, {leader.x - 120, leader.y + 40}, 0.5f);
+        player.Wait(1);
+        Checkpoint();
+        player.Tap(ByMethod("UIArenaPositioningHUD.OnClickSave"));
+        player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+        WaitForLobby();
+    }
+
+    void PlayRift()
+    {
+        player.ScrollTo(ByText("Rift"));
+        player.Tap(ByText("Rift"));
+        player.WaitFor(InWindow(W::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")));
+        player.Wait(1);
+        player.Tap(InWindow(W::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")).Shown()[0]);
+        player.WaitFor(ByWindow(W::DIM_RIFT_LOBBY_WINDOW_NAME));
+        player.Wait(1);
+        player.Tap(ByMethod("OnClickNextEnemy"));
+        player.Tap(ByMethod("OnClickStartBattle"));
+        if (player.Sees(ByText("Yes")))
+            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+        player.WaitUntil(
+            "the end", [] { return ArenaScene::isFinishRequested(); }, BattleSeconds);
+        player.WaitFor(ByMethod("UIPanelDimRiftResult.OnClickContinue"), 30);
+        Checkpoint();
+        player.Tap(ByMethod("UIPanelDimRiftResult.OnClickContinue"));
+        WaitForLobby();
+    }
+
+    /// On Auto against the guild's boss for a while, then given up from the pause panel.
+    void PlayGuildRaid()
+    {
+        player.ScrollTo(ByMethod("UILobbyScene.OnClickGuildRaid"));
+        player.Tap(ByMethod("UILobbyScene.OnClickGuildRaid"));
+        player.WaitFor(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
+        player.Wait(1);
+        player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
+        player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
+        player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+        player.Wait(1);
+        const auto list = SceneManager::FindComponent<UIScrollKestrelList>();
+        ASSERT_TRUE(list && list->cards().Count() >= AdventureDeck::SIZE);
+        for (int card = 0; card < AdventureDeck::SIZE; ++card)
+            player.Tap(list->cards()[card]);
+        player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+        WaitForScene(GameConstants::SCENE_NAME_RAID);
+        player.WaitUntil(
+            "the fight", [] { return RaidScene::playStatus() == RaidScene::PLAY_STATUS::FIGHTING; }, 30);
+        if (!SceneObject::IsAutoPlay())
+            player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
+        player.Wait(RaidSeconds);
+        player.Tap(ByMethod("UIIngameHUD.OnClickOption"));
+        player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
+        player.WaitFor(ByText("Attempt over"));
+        Checkpoint();
+        player.Tap(ByMethod("UIRaidPanel.OnClickExit"));
+        WaitForLobby();
+    }
+
+    /// The player's guild, founded two days ago, with a boss opened in its first raid slot.
+    void FoundRaidingGuild()
+    {
+        server.Edit(userNumber, [](server::Turn& turn) {
+            server::Guilds guilds(turn);
+            server::Guild guild;
+            guild.id = guilds.NextId();
+            guild.name = "Ember Wardens";
+            guild.type = int(EGuildType::EGT_PUBLIC_AUTH);
+            guild.createdTime = guild.masterChangeTime = turn.now - 2 * server::SecondsPerDay;
+            guild.members.Set(turn.account.number,
+                              {int(EGuildMemberGrade::GUILD_MASTER), guild.createdTime, turn.now, 0});
+            guild.raidStamina = 40;
+            guild.raids[0].boss = RaidBoss;
+            guild.raids[0].endTime = turn.now + server::SecondsPerDay;
+            guild.raids[0].health = RaidBossHealth;
+            guilds.Save(guild);
+            turn.account.guild = guild.id;
+        });
+    }
+
+private:
+    static constexpr int RaidBoss = 2;
+    static constexpr int64_t RaidBossHealth = 400'000;
+    static constexpr float RaidSeconds = 20;
+
+    void Prepare(uint64_t seed)
+    {
+        Random::Seed(seed);
+        PrepareReturningPlayer(EAccount::VETERAN);
+        if (m_prepare)
+            (this->*m_prepare)();
+        GameContent::FillBundleCache();
+    }
+
+    Moment Now()
+    {
+        Moment moment{ClientState(), ServerState(server.AccountOf(userNumber)), BattleState()};
+        moment.client["random.next"] = static_cast<int64_t>(Random::source().NextBits() >> 1);
+        return moment;
+    }
+
+    /// Marks the moment of the result in the record, so that a replay compares it too.
+    void Checkpoint()
+    {
+        server.Settle();
+        m_record->AddAction("result");
+        result = Now();
+        // Drawn in the recorded game alone: what is drawn changes nothing that a replay compares.
+        player.Screenshot(Concat("replays/", m_name, "-result"));
+    }
+
+    void OpenedWindow(const std::string& window)
+    {
+        player.WaitUntil(window, [&] { return IsShown(UIWindowManager::FindInstance(window)); });
+        player.Wait(1);
+    }
+
+    void OpenTile(const std::string& text)
+    {
+        player.ScrollTo(ByText(text));
+        player.Tap(ByText(text));
+        player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
+        player.Wait(1);
+    }
+
+    void WaitForBattle(PLAY_MODE mode)
+    {
+        WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
+        player.WaitUntil("the battle's set-up", [] {
+            const auto scene = AdventureScene::currentAdventureScene();
+            return scene && scene->IsSceneStarted();
+        });
+        EXPECT_EQ(AdventureScene::playMode(), mode);
+    }
+
+    void FightToTheResult(PLAY_MODE mode)
+    {
+        WaitForBattle(mode);
+        player.WaitUntil("the result", &IsResultShown, BattleSeconds);
+        player.Wait(1);
+        Checkpoint();
+        player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
+        WaitForLobby();
+        AnswerGreetings();
+    }
+
+    /// The league's first visit of the week asks for the hero whose pieces the week pays.
+    void OpenLeague()
+    {
+        player.ScrollTo(ByText("League"));
+        player.Tap(ByText("League"));
+        const auto picker = [] {
+            return UIWindowManager::Find<UIPopupKestrelSelect>(W::DIM_WAR_REWARD_SELECT_POPUP_NAME);
+        };
+        player.WaitUntil("the reward heroes", [&] { return picker() && IsShown(picker()->node()); });
+        player.Wait(1);
+        const auto cards = picker()->GetComponentsInChildren<UIKestrelIcon>().FindAll(
+            [&](const Handle<UIKestrelIcon>& card) { return IsShown(card->node()) && player.CanTap(card); });
+        ASSERT_FALSE(cards.IsEmpty());
+        player.Tap(cards[0]);
+        player.Tap(InWindow(W::DIM_WAR_REWARD_SELECT_POPUP_NAME, ByMethod("OnClickConfirm")));
+        player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+        player.WaitFor(ByText("Find opponents"));
+        player.Wait(1);
+    }
+
+    /// On the team screen: the first five heroes of the list into the five places.
+    void FillTeam()
+    {
+        const auto screen = [] { return UIWindowManager::Find<UIPanelTeamSet>(W::TEAM_SETTING_WINDOW_NAME); };
+        player.WaitUntil("the team screen", [&] { return screen() && IsShown(screen()->node()); });
+        player.Wait(1);
+        for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
+            player.Tap(screen()->kestrelDeck()->scrollKestrel()->cards()[0]);
+            player.Tap(InWindow(W::TEAM_SETTING_WINDOW_NAME, ByField("UIKestrelDeck", "m_arrDeckSlot", slot)));
+        }
+        player.Wait(0.5f);
+    }
+
+    const std::string m_name;
+    const Route m_prepare;
+    Recording* m_record = nullptr;
+};
+
+struct Mode {
+    const char* name;
+    Game::Route play;
+    Game::Route prepare = nullptr;
+    /// Placing heroes draws no number: another seed leaves it as it is.
+    bool isLeftToChance = true;
+};
+
+void PrintTo(const Mode& mode, std::ostream* out)
+{
+    *out << mode.name;
+}
+
+const Mode Modes[] = {
+    {"Mission", &Game::PlayMission},
+    {"HellMission", &Game::PlayHellMission},
+    {"RobotMission", &Game::PlayRobotMission},
+    {"WeekdayDungeon", &Game::PlayWeekdayDungeon},
+    {"EventDungeon", &Game::PlayEventDungeon},
+    {"Tower", &Game::PlayTower},
+    {"SeasonTower", &Game::PlaySeasonTower},
+    {"League", &Game::PlayLeague},
+    {"Arena", &Game::PlaceInTheArena, nullptr, false},
+    {"Rift", &Game::PlayRift},
+    {"GuildRaid", &Game::PlayGuildRaid, &Game::FoundRaidingGuild},
+};
+
+class RecordedBattle : public testing::TestWithParam<Mode> {};
+
+/// The battle of a mode, recorded by taps, its record saved and read back and played again in a second launch, ends as
+/// the recorded one did on the client and on the server, field by field, and so does the moment of its result; played
+/// again from another seed, its battle goes otherwise, so the comparison sees what is left to chance.
+TEST_P(RecordedBattle, EndsAsItDidWhenPlayedAgain)
+{
+    const Mode& mode = GetParam();
+    const std::string path = Concat(ORVEX_BUILD_DIR, "/replays/", mode.name, ".txt");
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    Moment recordedResult, recordedEnd;
+    {
+        Game game(mode.name, mode.prepare);
+        Recording record;
+        recordedEnd = game.Record(mode.play, Seed, record);
+        recordedResult = game.result;
+        ASSERT_FALSE(testing::Test::HasFailure());
+        ASSERT_FALSE(recordedResult.battle.empty()) << "The result was not reached";
+        record.Save(path);
+    }
+    const Recording record = Recording::Load(path);
+
+    {
+        SCOPED_TRACE("played again from the same seed");
+        Game game(mode.name, mode.prepare);
+        const Moment end = game.Replay(record, Seed);
+        EXPECT_EQ(StateChanges(recordedResult.battle, game.result.battle), "") << "at the result";
+        EXPECT_EQ(StateChanges(recordedResult.client, game.result.client), "") << "at the result";
+        EXPECT_EQ(StateChanges(recordedResult.server, game.result.server), "") << "at the result";
+        EXPECT_EQ(StateChanges(recordedEnd.client, end.client), "") << "at the end";
+        EXPECT_EQ(StateChanges(recordedEnd.server, end.server), "") << "at the end";
+    }
+    if (mode.isLeftToChance) {
+        SCOPED_TRACE("played again from another seed");
+        Game game(mode.name, mode.prepare);
+        game.Replay(record, Seed + 1);
+        EXPECT_NE(StateChanges(recordedResult.battle, game.result.battle), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RecordedBattle, testing::ValuesIn(Modes),
+                         [](const testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace orvex
