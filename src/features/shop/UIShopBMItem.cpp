@@ -142,7 +142,8 @@ void UIShopBMItem::InitShopBMItem(const Ref<const ShopBMData>& shopBMData)
 
     m_objPurchased->SetActive(false);
     if (const auto record = UserManager::GetShopBMBuyInfo(product.m_iId); record && record->BuyCount() > 0) {
-        m_objPurchased->SetActive(true);
+        // Fault: the mark reads "Bought" over the row, so a product that can be bought again (crystals) keeps it off.
+        m_objPurchased->SetActive(!UserManager::CheckBMBuyCount(shopBMData, record->BuyCount()));
         bIsPurchased = true;
     }
 }

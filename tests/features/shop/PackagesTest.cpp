@@ -8,6 +8,7 @@
 #include "features/shop/UIPopupPackage.h"
 #include "features/shop/UIPopupSeriesPackage.h"
 #include "features/shop/UIShopAttendPack.h"
+#include "features/shop/UIShopBMItem.h"
 #include "features/shop/UIShopPackageItem.h"
 #include "features/shop/UIShopSpecial.h"
 #include "foundation/ServerClock.h"
@@ -104,6 +105,27 @@ TEST_F(Packages, StoreRowsTellTheFirstPurchaseBonusAndWhatIsLeftOfTheirLimit)
     world.RunSeconds(0.1f, 0.05f);
     EXPECT_EQ(Texts("UIShopBMItem", "m_txtOnePlusOne").size(), 3u);
     player.Screenshot("shop/special-crystals");
+}
+
+TEST_F(Packages, OnlyARowThatCannotBeBoughtAgainIsMarkedBought)
+{
+    Bought(1, 3);   // crystals: no limit
+    Bought(101, 1); // the level fund: one only
+    const auto shop = Open<UIShopSpecial>("SHOP_SPECIAL");
+    shop->ShowCategory(CATEGORY::CRYSTAL);
+    world.RunSeconds(0.2f, 0.05f);
+
+    std::vector<int> marked;
+    for (const auto& mark : ByField("UIShopBMItem", "m_objPurchased").Shown())
+        marked.push_back(mark->GetComponentInParent<UIShopBMItem>()->product()->m_iId);
+    std::vector<int> purchased;
+    for (const auto& row : SceneManager::FindComponents<UIShopBMItem>()) {
+        if (row->node()->activeInHierarchy() && row->bIsPurchased)
+            purchased.push_back(row->product()->m_iId);
+    }
+    std::ranges::sort(purchased);
+    EXPECT_EQ(marked, std::vector<int>{101});
+    EXPECT_EQ(purchased, (std::vector<int>{1, 101}));
 }
 
 TEST_F(Packages, AnInGamePackageRowShowsItsContentsWhoseBuyButtonBuysThatRow)
