@@ -1,5 +1,6 @@
 #include "server/game/Battles.h"
 
+#include "server/game/Guilds.h"
 #include "server/game/Social.h"
 
 namespace orvex::server {
@@ -17,6 +18,18 @@ int Buffed(const Turn& turn, int amount, const char* buff, int endTime)
 }
 
 } // namespace
+
+void GiveUpOpenBattles(Turn& turn)
+{
+    GiveUpLeagueBattle(turn);
+    GiveUpRiftBattle(turn);
+    if (turn.account.guild == 0)
+        return;
+    Guilds guilds(turn);
+    if (std::optional<Guild> guild = guilds.Find(turn.account.guild);
+        guild && GiveUpRaidFight(*guild, turn.account.number))
+        guilds.Save(*guild);
+}
 
 void RequireTeam(Turn& turn, const List<int>& team)
 {

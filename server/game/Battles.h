@@ -41,6 +41,13 @@ void LendHelper(Turn& turn, int64_t friendNumber, auto& reply)
     reply.SetFGuid(friendNumber).SetHelperTime(turn.now);
 }
 
+// A battle that was begun and never ended, because the game quit before it sent the end, counts as given up: lost in
+// the league and the rift, no damage in a guild raid. That happens when its player starts another of that mode, or
+// logs in again.
+void GiveUpLeagueBattle(Turn& turn);
+void GiveUpRiftBattle(Turn& turn);
+void GiveUpOpenBattles(Turn& turn);
+
 /// The grade that a won battle reports, checked.
 int GradeOfWin(int reported);
 S_ITEM ChargeSweepTicket(Turn& turn);

@@ -5,6 +5,7 @@
 #include "platform/runtime/Reflect.h"
 #include "protocol/Catalogue.h"
 #include "protocol/account/Connection.h"
+#include "server/game/Battles.h"
 #include "server/game/LoginReply.h"
 #include "server/game/Nicknames.h"
 #include "server/game/Rules.h"
@@ -108,6 +109,7 @@ Bytes GameServer::LogIn(Peer& peer, const Frame& frame, const P_LOGIN_REQ& reque
         if (choosesNick)
             ChooseNick(turn, request.Nick());
         turn.account.country = request.Country();
+        GiveUpOpenBattles(turn);
         answer = Encode(LoginReply(turn), SequenceAfter(frame));
         // No pushes yet: the client is about to ask for every list.
         turn.account.newFriendPoints = 0;

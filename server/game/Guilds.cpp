@@ -303,6 +303,14 @@ void SettleRaids(Guild& guild, const Turn& turn)
     }
 }
 
+bool GiveUpRaidFight(Guild& guild, int64_t member)
+{
+    bool wasFighting = false;
+    for (GuildRaidSlot& slot : guild.raids)
+        wasFighting |= slot.fighters.Remove(member);
+    return wasFighting;
+}
+
 S_GUILD_BASIC_INFO BasicInfoOf(const Guild& guild)
 {
     return S_GUILD_BASIC_INFO::CreateBuilder()

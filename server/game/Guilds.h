@@ -203,6 +203,8 @@ S_GUILD_BASIC_INFO BasicInfoOf(const Guild& guild);
 void RollRaidDay(Guild& guild, int now);
 /// Adds each defeated boss's score to the day's once, after the day has rolled. Every raid rule runs it first.
 void SettleRaids(Guild& guild, const Turn& turn);
+/// Ends the member's fights that were begun and never ended, with no damage; returns whether there was one.
+bool GiveUpRaidFight(Guild& guild, int64_t member);
 
 /// Weeks of the statistics, counted from 1970.
 int WeekNumberOf(int now);

@@ -216,6 +216,7 @@ P_GUILD_RAID_START_ACK StartRaid(Turn& turn, const P_GUILD_RAID_START_REQ& reque
         Require(turn.OwnedHero(heroes[index]).raidHealth > 0, RC_CANNOT_USE_KESTREL_GUILD_RAID);
         Require(heroes.IndexOf(heroes[index]) == index, RC_INVALID_PACKET);
     }
+    GiveUpRaidFight(guild, turn.account.number);
     slot.fighters.Set(turn.account.number, turn.now);
     guilds.Save(guild);
     return Success<P_GUILD_RAID_START_ACK>()

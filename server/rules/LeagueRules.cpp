@@ -330,6 +330,7 @@ P_DIM_WAR_START_ACK StartLeagueBattle(Turn& turn, const P_DIM_WAR_START_REQ& req
     Require(!league.defence.IsEmpty(), RC_NOT_EXIST_DEFENCE_DECK);
     RequireTeam(turn, TeamOf(request));
 
+    GiveUpLeagueBattle(turn);
     opponent.state = static_cast<int>(EDimWarEnemyState::DES_BATTLE_ING);
     league.fighting = request.EnemyNo();
     turn.AdvanceQuests("CONTENT_DIM_WAR_TRY");
@@ -367,26 +368,31 @@ void ReachLeague(Turn& turn, LeagueProgress& league)
     league.topLeague = std::max(league.topLeague, reached);
 }
 
-P_DIM_WAR_END_ACK EndLeagueBattle(Turn& turn, const P_DIM_WAR_END_REQ& request)
+/// Counts the open battle as won or lost and closes it; returns the points that it moved.
+int SettleBattle(Turn& turn, LeagueProgress& league, LeagueOpponent& opponent, bool isWin)
 {
-    LeagueProgress& league = OpenLeague(turn, request.WeekId());
-    Require(league.fighting != 0 && league.fighting == request.EnemyNo(), RC_NOT_ENABLE_BATTLE);
-    LeagueOpponent& opponent = OpponentOf(league, request.EnemyNo(), request.EnemyGuid());
     league.fighting = 0;
-
-    const int gain = PointsWon(turn, league, request.IsWin());
+    const int gain = PointsWon(turn, league, isWin);
     league.points += gain;
-    opponent.state =
-        static_cast<int>(request.IsWin() ? EDimWarEnemyState::DES_BATTLE_WIN : EDimWarEnemyState::DES_BATTLE_LOSE);
-    ++(request.IsWin() ? league.wins : league.losses);
-    league.winning = request.IsWin() ? league.winning + 1 : 0;
+    opponent.state = static_cast<int>(isWin ? EDimWarEnemyState::DES_BATTLE_WIN : EDimWarEnemyState::DES_BATTLE_LOSE);
+    ++(isWin ? league.wins : league.losses);
+    league.winning = isWin ? league.winning + 1 : 0;
     ++league.playsToday;
     league.lastBattleTime = turn.now;
     if (league.topLeague == 0)
         league.topLeague = static_cast<int>(LeagueOf(turn.tables, 0));
     ReachLeague(turn, league);
-    if (request.IsWin())
+    if (isWin)
         turn.AdvanceQuests("CONTENT_DIM_WAR_WIN");
+    return gain;
+}
+
+P_DIM_WAR_END_ACK EndLeagueBattle(Turn& turn, const P_DIM_WAR_END_REQ& request)
+{
+    LeagueProgress& league = OpenLeague(turn, request.WeekId());
+    Require(league.fighting != 0 && league.fighting == request.EnemyNo(), RC_NOT_ENABLE_BATTLE);
+    LeagueOpponent& opponent = OpponentOf(league, request.EnemyNo(), request.EnemyGuid());
+    const int gain = SettleBattle(turn, league, opponent, request.IsWin());
 
     const List<Account> standings = Standings(turn);
     return Success<P_DIM_WAR_END_ACK>()
@@ -537,5 +543,15 @@ RULES(DescribeLeague, DescribeDefence, ChangeDefence, OfferOpponents, RefreshOpp
       ChooseWeekReward);
 
 } // namespace
+
+void GiveUpLeagueBattle(Turn& turn)
+{
+    if (turn.account.league.fighting == 0)
+        return;
+    LeagueProgress& league = CatchUpLeague(turn);
+    if (league.opponents.HasIndex(league.fighting - 1))
+        SettleBattle(turn, league, league.opponents[league.fighting - 1], false);
+    league.fighting = 0;
+}
 
 } // namespace orvex::server

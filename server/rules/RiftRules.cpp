@@ -396,12 +396,12 @@ P_DIM_RIFT_START_ACK StartRiftBattle(Turn& turn, const P_DIM_RIFT_START_REQ& req
     for (const int id : team)
         CountEntry(turn, turn.OwnedHero(id));
 
+    GiveUpRiftBattle(turn);
     rift.deck = request.MyDeckInfo().DeckInfo();
     rift.deckPower = request.MyDeckInfo().CombatPower();
     rift.fighting = enemy.CombatPower();
-    rift.opponentNicks.Clear();
-    rift.opponentPowers.Clear();
-    rift.opponentDecks.Clear();
+    // Fault: dropping the offer here refused the next start of a game that quit before this reply came, which still
+    // holds the offer; it stays until the next search replaces it.
     turn.AdvanceQuests("CONTENT_DIM_RIFT_TRY");
 
     auto reply = Started<P_DIM_RIFT_START_ACK>(request);
@@ -514,5 +514,12 @@ RULES(DescribeRift, OfferOpponents, StartRiftBattle, EndRiftBattle, ClaimEnergyQ
       ClaimPreviousRift);
 
 } // namespace
+
+void GiveUpRiftBattle(Turn& turn)
+{
+    RiftProgress& rift = turn.account.rift;
+    if (std::exchange(rift.fighting, -1) >= 0 && rift.number == CurrentRiftNumber(turn.now))
+        CountLoss(rift, StageOf(turn, rift));
+}
 
 } // namespace orvex::server

@@ -759,10 +759,22 @@ const RoadStep FeatureSteps[] = {
      &Road::StartRiftIfQuit},
 };
 
+/// A quit game never sends the end of a battle that it left open, so the next login counts it as given up: a league
+/// match as lost.
+void GiveUpOpenBattles(const Ledger& before, Effect& effect)
+{
+    if (before.leagueUnderway + effect.leagueStarted > 0) {
+        --effect.leagueStarted;
+        ++effect.leagueEnded;
+    }
+    if (before.riftUnderway + effect.riftStarted > 0)
+        --effect.riftStarted;
+}
+
 /// What the newer features' steps need on each day: a fresh item shop, a finished research, a mail and no battle.
 void ReadyFeatures(server::Turn& turn)
 {
-    // A battle whose end a quit game never sent stays open on the server; the day's walk starts without one.
+    // A battle that a quit game left open would end at the login; the day's walk starts without one.
     turn.account.league.fighting = 0;
     turn.account.rift.fighting = -1;
     // The player's own guild, whose raid boss stands in its first slot all day with its health whole.
@@ -814,6 +826,7 @@ void Road::Walk(const RoadFault* fault)
             // Quit before the rule, only what the game hands in again at its start is carried out.
             if ((spoilt->fault == STALL && !step.isResentAtStart) || step.isOnlyAsking)
                 expected = {};
+            GiveUpOpenBattles(before, expected);
         }
         try {
             (this->*step.play)();

@@ -118,6 +118,15 @@ TEST_F(GuildRaidBattleRules, EveryMembersDamageComesOffTheOneHealthInSixtyFourBi
     EXPECT_EQ(local.AccountOf(other.number()).heroes.Get(otherLogin.LeaderId()).raidHealth, 5000);
 }
 
+TEST_F(GuildRaidBattleRules, AFightLeftWithoutItsEndCountsNothingOnceItsMemberLogsInAgain)
+{
+    ASSERT_EQ(ResultOf(Start(login)), RC_SUCCESS);
+    client.LogIn();
+    EXPECT_TRUE(Slot().fighters.IsEmpty());
+    EXPECT_EQ(ResultOf(End(5000)), RC_NOT_OPEN_GUILD_RAID);
+    EXPECT_EQ(Slot().health, Health);
+}
+
 TEST_F(GuildRaidBattleRules, AFightEndsOnceAfterItsStartInTheMembersOwnGuild)
 {
     ExpectRefusals({

@@ -126,6 +126,26 @@ TEST_F(LeagueRules, ABattleMovesThePointsAndBlocksABeatenOpponent)
     EXPECT_EQ(info.TodayPlayCount(), 3);
 }
 
+TEST_F(LeagueRules, ABattleLeftWithoutItsEndIsLostAtTheNextStartOrLogin)
+{
+    SetDefence();
+    const auto opponents = Opponents();
+    const int64_t first = opponents.Enemy1Info().BasicInfo().Guid();
+    const int64_t second = opponents.Enemy2Info().BasicInfo().Guid();
+    Granted<P_DIM_WAR_START_ACK>(Start(1, first));
+    Granted<P_DIM_WAR_START_ACK>(Start(2, second));
+    EXPECT_EQ(Info().Lose(), 1);
+    EXPECT_EQ(Opponents().Enemy1Info().State(), EDimWarEnemyState::DES_BATTLE_LOSE);
+    EXPECT_EQ(ResultOf(End(1, first, true)), RC_NOT_ENABLE_BATTLE);
+
+    client.LogIn();
+    const auto info = Info();
+    EXPECT_EQ(info.Lose(), 2);
+    EXPECT_EQ(info.TodayPlayCount(), 2);
+    EXPECT_EQ(Opponents().Enemy2Info().State(), EDimWarEnemyState::DES_BATTLE_LOSE);
+    EXPECT_EQ(ResultOf(End(2, second, true)), RC_NOT_ENABLE_BATTLE);
+}
+
 TEST_F(LeagueRules, RefuseWhatTheLeagueDoesNotAllow)
 {
     const auto opponents = Opponents();
@@ -390,6 +410,23 @@ TEST_F(RiftRules, WinsClimbThroughAPromotionSeries)
         fight(true);
     EXPECT_EQ(Info().Stage(), 2);
     EXPECT_EQ(Info().WinCount(), 0);
+}
+
+TEST_F(RiftRules, AFightLeftWithoutItsEndIsLostAndItsOfferStaysForTheNextStart)
+{
+    const S_DIM_RIFT_DECK enemy = Search(250'000).GetEnemyDeckInfoList(0);
+    Granted<P_DIM_RIFT_START_ACK>(Start(enemy));
+    End(true);
+    Granted<P_DIM_RIFT_START_ACK>(Start(enemy));
+
+    // The game quit before the end, and maybe before the start's reply: it offers the same opponent again.
+    client.LogIn();
+    EXPECT_EQ(Info().WinCount(), 0);
+    EXPECT_EQ(ResultOf(Whole(New<P_DIM_RIFT_END_REQ>().SetDimRiftNo(Info().DimRiftNo()).SetIsWin(true))),
+              RC_NOT_EXIST_DIM_RIFT_INFO);
+    Granted<P_DIM_RIFT_START_ACK>(Start(enemy));
+    EXPECT_EQ(End(true).Stage(), 1);
+    EXPECT_EQ(Info().WinCount(), 1);
 }
 
 TEST_F(RiftRules, RefuseWhatTheRiftDoesNotAllow)
