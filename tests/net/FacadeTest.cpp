@@ -4,6 +4,7 @@
 #include "net/senders/BattleRequests.h"
 #include "protocol/hero/HeroRecords.h"
 #include "protocol/mission/Mission.h"
+#include "state/TitanframeInfo.h"
 #include "state/UserManager.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
@@ -144,7 +145,6 @@ TEST_F(Facade, OfflineRepliesAreCompleteAndNothingIsSent)
         CASE(RequestEquipTitanframe(Hearthguard, 302700000)),
         CASE(RequestItemUseTitanframeSummon(20000)),
         CASE(RequestTitanframePartsInfo(1)),
-        CASE(RequestTitanframeCharge(Hearthguard)),
         CASE(RequestReceiveMonthlyPackageReward(1)),
         CASE(RequestItemShopRefresh(Paid)),
         CASE(RequestHonorShopRefresh(Paid)),
@@ -181,6 +181,22 @@ TEST_F(Facade, OfflineRepliesAreCompleteAndNothingIsSent)
         EXPECT_NO_THROW(request());
         EXPECT_EQ(TakeRequests(), Requests());
     }
+}
+
+TEST_F(Facade, OfflineTheRobotsChargeAndCollectionAnswerNothing)
+{
+    LogInOffline();
+    const auto robot = UserManager::GetUserTitanframeInfo(Hearthguard);
+    ASSERT_TRUE(robot);
+    robot->SetTitanframeEnergy(40);
+    const int crystals = UserManager::UserCrystal().Value();
+    NM::RequestTitanframeCharge(Hearthguard);
+    NM::RequestTitanframePartsEnchantAllEnd(UserManager::UserNo(), Hearthguard);
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_EQ(robot->TitanframeEnergy(), 40);
+    EXPECT_EQ(robot->TitanframeChargeConut(), 0);
+    EXPECT_EQ(UserManager::UserCrystal().Value(), crystals);
+    EXPECT_EQ(TakeRequests(), Requests());
 }
 
 TEST_F(Facade, OfflineRepliesLandWhereTheHandlersLook)

@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Label.h"
 #include "protocol/robot/Robot.h"
+#include "protocol/robot/RobotParts.h"
 #include "screens/robots/UIPanelTitanframeHanger.h"
 #include "screens/robots/UIPanelTitanframeLobby.h"
 #include "screens/robots/UIPanelTitanframePartsUpgrade.h"
@@ -403,6 +404,16 @@ TEST_F(RobotHangar, ARefillIsConfirmedThenPaidAndARefusedOneCanBeAskedAgainAtOnc
     EXPECT_TRUE(player.Sees(ByText("Charge Hearthguard for 30? It gains 50% energy. Charges so far: 0.")));
     player.Screenshot("robots/hangar-refill");
     player.Tap(ByMethod("OnClickYesEvent"));
+    // The server's answer: the first price of the list, for half the energy.
+    facade::DeliverOffline(
+        P_TITANFRAME_ENERGY_CHARGE_ACK::CreateBuilder()
+            .SetResult(EResultCode::RC_SUCCESS)
+            .SetTitanframeId(Hearthguard)
+            .SetPrice(S_PRICE::CreateBuilder().SetPriceType(int(EPriceType::PT_GEM)).SetPriceCount(30))
+            .SetTitanframeEnergy(90)
+            .SetTitanframeEnergyTime(Noon)
+            .SetChargeCount(1)
+            .Build());
     world.RunSeconds(0.2f, 0.05f);
     EXPECT_EQ(robot->TitanframeEnergy(), 90);
     EXPECT_EQ(robot->TitanframeChargeConut(), 1);
@@ -439,6 +450,11 @@ TEST_F(RobotHangar, AnUpgradeThatEndsWhileShownUncoversCollectAllWhichLevelsTheP
     const std::string power = Text("UIPanelTitanframeHanger", "m_txtTitanframeCombatPower");
     player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickAllUpgrade"));
     player.Tap(ByMethod("OnClickYesEvent"));
+    facade::DeliverOffline(P_TITANFRAME_PARTS_ENCHANT_ALL_END_ACK::CreateBuilder()
+                               .SetResult(EResultCode::RC_SUCCESS)
+                               .SetTitanframeId(Hearthguard)
+                               .AddPartsList(weapon->PartsId())
+                               .Build());
     world.RunSeconds(0.2f, 0.05f);
     EXPECT_EQ(weapon->PartsLevel(), level + 1);
     EXPECT_NE(Text("UIPanelTitanframeHanger", "m_txtTitanframeCombatPower"), power) << "the stronger robot's power";

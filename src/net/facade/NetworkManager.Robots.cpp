@@ -12,14 +12,6 @@ namespace orvex {
 
 using namespace facade;
 
-namespace {
-
-/// As the server charges a robot's energy: the next price of the list, for half a robot's energy.
-constexpr int OfflineChargePrices = 20190603;
-constexpr int OfflineChargeEnergy = 50;
-
-} // namespace
-
 void NetworkManager::RequestSummonTitanframe(int iTitanframeId)
 {
     if (IsOnline())
@@ -120,34 +112,13 @@ void NetworkManager::RequestTitanframePartsEnchantEnd(int64_t lGuid, int iPartsI
 void NetworkManager::RequestTitanframePartsEnchantAllEnd(int64_t lGuid, int iTitanframeId)
 {
     if (IsOnline())
-        return Server()->SEND_P_TITANFRAME_PARTS_ALL_END_REQ(lGuid, iTitanframeId);
-
-    const auto robot = UserManager::GetUserTitanframeInfo(iTitanframeId);
-    if (!robot)
-        return;
-    auto reply = Success<P_TITANFRAME_PARTS_ENCHANT_ALL_END_ACK>().SetTitanframeId(iTitanframeId);
-    for (const auto& [slot, partId] : robot->DicEquipPartsId()) {
-        const auto part = robot->GetPartsIdByParts(partId);
-        if (part && part->CheckUpgradeStats() == TitanframeInfo::PartsInfo::EnchantStats::COMPLETE)
-            reply.AddPartsList(partId);
-    }
-    Deliver(reply);
+        Server()->SEND_P_TITANFRAME_PARTS_ALL_END_REQ(lGuid, iTitanframeId);
 }
 
 void NetworkManager::RequestTitanframeCharge(int iTitanframeId)
 {
     if (IsOnline())
-        return Server()->SEND_P_TITANFRAME_ENERGY_CHARGE_REQ(UserNo(), iTitanframeId);
-
-    const auto robot = UserManager::GetUserTitanframeInfo(iTitanframeId);
-    if (!robot)
-        return;
-    const int charges = robot->TitanframeChargeConut();
-    const int energy = std::min(robot->TitanframeEnergy() + OfflineChargeEnergy, FullRobotEnergy);
-    auto reply = Success<P_TITANFRAME_ENERGY_CHARGE_ACK>().SetTitanframeId(iTitanframeId);
-    reply.SetPrice(GetServerPrice(OfflineChargePrices, charges)).SetTitanframeEnergy(energy);
-    reply.SetTitanframeEnergyTime(energy >= FullRobotEnergy ? ServerNow() : robot->TitanframeEnergyTime());
-    Deliver(reply.SetChargeCount(charges + 1));
+        Server()->SEND_P_TITANFRAME_ENERGY_CHARGE_REQ(UserNo(), iTitanframeId);
 }
 
 } // namespace orvex
