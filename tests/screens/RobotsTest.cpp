@@ -382,21 +382,26 @@ TEST_F(RobotCollection, TheRatingPromptNeedsTheFirstRobotAndComesOncePerUser)
     EXPECT_FALSE(asked());
 }
 
-TEST_F(RobotCollection, EquippingSwapsTheEquippedRobot)
+TEST_F(RobotCollection, OnlyAnOwnedRobotNotInUseOffersEquipWhichSwapsTheEquippedRobot)
 {
     const auto window = OpenCollection();
+    const Target equip = ByMethod("UIPanelTitanframe.OnClickEquip");
+    // The equipped robot cannot be equipped again, nor one that is not owned.
+    EXPECT_FALSE(player.Sees(equip));
+    UserManager::GetUserTitanframeInfo(Breakwater)->SetTitanframeState(TitanframeInfo::STATE::FINISH_COLLECT);
     window->ShowTitanframeInfo(Breakwater);
-    // The equipped robot cannot be equipped again.
-    window->ShowTitanframeInfo(Hearthguard);
-    player.Tap(ByMethod("UIPanelTitanframe.OnClickEquip"));
-    world.RunSeconds(0.1f, 0.05f);
-    EXPECT_EQ(UserManager::GetEquippedTitanframeId(), Hearthguard);
+    EXPECT_FALSE(player.Sees(equip));
 
+    UserManager::GetUserTitanframeInfo(Breakwater)->SetTitanframeState(TitanframeInfo::STATE::READY);
+    window->ShowTitanframeInfo(Hearthguard);
     player.Tap(ByMethod("UIPanelTitanframe.OnClickNextButton"));
-    player.Tap(ByMethod("UIPanelTitanframe.OnClickEquip"));
+    player.Tap(equip);
     world.RunSeconds(0.1f, 0.05f);
     EXPECT_EQ(UserManager::GetEquippedTitanframeId(), Breakwater);
     EXPECT_EQ(UserManager::GetUserTitanframeInfo(Hearthguard)->m_eState, TitanframeInfo::STATE::READY);
+    EXPECT_FALSE(player.Sees(equip));
+    player.Tap(ByMethod("UIPanelTitanframe.OnClickNextButton"));
+    EXPECT_TRUE(player.Sees(equip));
 }
 
 TEST_F(RobotCollection, AVisitorSeesNoActionButtonOrNewMark)

@@ -36,7 +36,7 @@ REFLECT(UIPanelTitanframe, UIFocusWindow)
            m_fTitanframeScale, m_vTitanframeRotation, m_vIdleMotionInterval, m_txtAttack, m_txtDefense, m_txtHp,
            m_txtSpeed, m_txtCurrLevel, m_txtCurrAtk, m_txtCurrDef, m_txtCurrHp, m_txtCurrSpd, m_txtNextLevel,
            m_txtNextAtk, m_txtNextDef, m_txtNextHp, m_txtNextSpd, m_rootKestrels, m_needKestrelList, m_objSummonButton,
-           m_objSummonNew, m_rootEnchant, m_objUpgradeInfo, m_objEquipped, m_gridItemRoot,
+           m_objSummonNew, m_objEquipButton, m_rootEnchant, m_objUpgradeInfo, m_objEquipped, m_gridItemRoot,
            m_arrDisableUIForVisitOtherUser);
     METHODS(OnClickPrevButton, OnClickNextButton, OnClickSummon, OnClickEquip, OnPointerDown, OnPointerUp);
 }
@@ -231,6 +231,8 @@ void UIPanelTitanframe::ShowSeriesHeroes()
     const bool canObtain = m_SelectedTitanframeInfo && m_SelectedTitanframeInfo->m_eState == State::FINISH_COLLECT;
     m_objSummonButton->SetActive(canObtain);
     m_objSummonNew->SetActive(canObtain);
+    // Fault: the button stood for every robot, where it does nothing but for an owned one not in use.
+    m_objEquipButton->SetActive(m_SelectedTitanframeInfo && m_SelectedTitanframeInfo->m_eState == State::READY);
     m_needKestrelList->ClearItems();
     if (!m_SelectedTitanframeSeriesData)
         return;

@@ -100,6 +100,8 @@ private:
     Handle<UIGridRoot> m_needKestrelList;
     Handle<Node> m_objSummonButton;
     Handle<Node> m_objSummonNew;
+    /// Shown only for an owned robot that is not the one in use, the only robot that it equips.
+    Handle<Node> m_objEquipButton;
     Handle<Node> m_rootEnchant;
     Handle<Node> m_objUpgradeInfo;
     Handle<Node> m_objEquipped;
