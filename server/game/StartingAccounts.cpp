@@ -159,6 +159,8 @@ void MakeVeteran(Turn& turn)
     constexpr int Level = 40;
     constexpr int Evolution = 4;
     constexpr int Stack = 300;
+    // The mailbox lists each hero invitation as a letter of its own, so a stack would overfill it.
+    constexpr int Invitations = 2;
     constexpr int Orbs = 24;
     constexpr int TowerFloors = 5;
 
@@ -184,8 +186,9 @@ void MakeVeteran(Turn& turn)
     account.honor = account.friendPoints = account.guildCoins = account.piecePoints = account.riftPoints = 10'000;
     account.stamina.value = account.robotStamina.value = 500;
     for (const Row item : turn.tables["CONTENT_ITEM"].rows()) {
-        if (item.String("m_eItemType") != "KESTREL_EQUIP")
-            account.items.Set(item.id(), Stack);
+        const std::string type = item.String("m_eItemType");
+        if (type != "KESTREL_EQUIP")
+            account.items.Set(item.id(), type == "KESTREL_SELECT_TICKET" ? Invitations : Stack);
     }
     account.items.Set(PowerToken, Stack);
 }

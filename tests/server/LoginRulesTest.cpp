@@ -28,6 +28,10 @@ TEST_F(LoginRules, AnswerTheWholeChainForANewcomerAndAVeteran)
             EXPECT_TRUE(id == 1919 || reply.find("RC_SUCCESS") != std::string::npos) << id << ": " << reply;
         }
     }
+    // The mailbox lists the mails and each hero invitation, and holds 50.
+    const Account account = veteran.account();
+    EXPECT_LE(account.mails.Count() + account.items.Get(2100), 50);
+    EXPECT_GT(account.items.Get(2100), 0);
     const auto robots = veteran.Ask<P_TITANFRAME_LIST_ACK>(P_TITANFRAME_LIST_REQ::CreateBuilder());
     EXPECT_TRUE(robots.GetTitanframeList(0).Equip());
     EXPECT_NE(robots.GetTitanframeList(0).Equip6Id(), 0);

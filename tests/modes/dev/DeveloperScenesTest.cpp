@@ -145,7 +145,7 @@ TEST_F(BattleBench, AHeroAndAMonsterFaceEachOtherAndCastTheirSkillsByButton)
     EXPECT_TRUE(player.Sees(ByText("Kindling Leap (103211)")));
 
     // The hero has one special skill: the other four buttons stay as they were.
-    EXPECT_TRUE(player.Sees(ByText("All Together (103218)")));
+    EXPECT_TRUE(player.Sees(ByText("Express Delivery (103218)")));
     for (int k = 1; k < 5; ++k)
         EXPECT_FALSE(bench->kestrelSpecialSkillButtons()[k].m_btnCast->node()->activeSelf()) << k;
 
