@@ -1,9 +1,5 @@
-#include "protocol/guild/Guild.h"
-#include "protocol/guild/GuildMembership.h"
-#include "protocol/guild/GuildRaid.h"
 #include "protocol/social/SocialRecords.h"
-#include "server/game/Guilds.h"
-#include "support/RulesFixture.h"
+#include "support/GuildRaidFixture.h"
 
 namespace orvex::server {
 namespace {
@@ -15,39 +11,16 @@ using enum EResultCode;
 constexpr int Boss = 1;
 constexpr int64_t Health = 100'000;
 
-/// A guild that the player founded a day ago, with the other player as its plain member, and boss 1 in slot 1.
-class GuildRaidBattleRules : public RulesFixture {
+/// Boss 1 in slot 1 of the raid guild.
+class GuildRaidBattleRules : public GuildRaidFixture {
 protected:
     GuildRaidBattleRules()
     {
-        BecomeVeteran();
-        local.Edit(other.number(), MakeVeteran);
-        const auto founded = client.Ask<P_GUILD_CREATE_ACK>(
-            Whole(New<P_GUILD_CREATE_REQ>().SetName("Lanterns").SetType(EGuildType::EGT_PUBLIC_FREE).SetSymbol(3)));
-        guild = founded.GuildInfo().Guid();
-        EXPECT_EQ(other.Ask<P_GUILD_JOIN_ACK>(New<P_GUILD_JOIN_REQ>().SetGuildGuid(guild)).Result(), RC_SUCCESS);
-        PassDays(1);
-        EditGuild([](Guild& g) { g.raidStamina = 50; });
         EXPECT_EQ(ResultOf(Whole(New<P_GUILD_RAID_OPEN_REQ>().SetGuildGuid(guild).SetRaidNo(1).SetMonsterId(Boss))),
                   RC_SUCCESS);
     }
 
-    void EditGuild(const std::function<void(Guild&)>& change)
-    {
-        Edit([&](Turn& turn) {
-            Guilds guilds(turn);
-            Guild g = guilds.Get(guild);
-            change(g);
-            guilds.Save(g);
-        });
-    }
-
-    GuildRaidSlot Slot()
-    {
-        std::optional<Guild> found;
-        Edit([&](Turn& turn) { found = Guilds(turn).Find(guild); });
-        return found.value().raids[0];
-    }
+    GuildRaidSlot Slot() { return Read().raids[0]; }
 
     /// The fighter's own leader, alone.
     WireMessage Start(const P_LOGIN_ACK& fighter) const
@@ -88,10 +61,6 @@ protected:
         const int code = static_cast<int>(EMailCode::MC_GUILD_RAID_CLREA_REWARD);
         return account.mails.Values().CountIf([&](const Mail& mail) { return mail.code == code; });
     }
-
-    RawClient other{local};
-    P_LOGIN_ACK otherLogin = other.LogIn("second device");
-    int guild = 0;
 };
 
 TEST_F(GuildRaidBattleRules, EveryMembersDamageComesOffTheOneHealthInSixtyFourBits)

@@ -1,9 +1,5 @@
-#include "protocol/guild/Guild.h"
-#include "protocol/guild/GuildMembership.h"
-#include "protocol/guild/GuildRaid.h"
 #include "server/core/Clock.h"
-#include "server/game/Guilds.h"
-#include "support/RulesFixture.h"
+#include "support/GuildRaidFixture.h"
 
 namespace orvex::server {
 namespace {
@@ -19,38 +15,8 @@ constexpr int Cost = 20;
 constexpr int RevivalCrystals = 30;
 constexpr int OpenGuild = 1;
 
-/// A guild that the player founded a day ago, with the other player as its plain member.
-class GuildRaidBoardRules : public RulesFixture {
+class GuildRaidBoardRules : public GuildRaidFixture {
 protected:
-    GuildRaidBoardRules()
-    {
-        BecomeVeteran();
-        local.Edit(other.number(), MakeVeteran);
-        const auto founded = client.Ask<P_GUILD_CREATE_ACK>(
-            Whole(New<P_GUILD_CREATE_REQ>().SetName("Lanterns").SetType(EGuildType::EGT_PUBLIC_FREE).SetSymbol(3)));
-        guild = founded.GuildInfo().Guid();
-        EXPECT_EQ(other.Ask<P_GUILD_JOIN_ACK>(New<P_GUILD_JOIN_REQ>().SetGuildGuid(guild)).Result(), RC_SUCCESS);
-        PassDays(1);
-        EditGuild([](Guild& g) { g.raidStamina = 50; });
-    }
-
-    void EditGuild(const std::function<void(Guild&)>& change)
-    {
-        Edit([&](Turn& turn) {
-            Guilds guilds(turn);
-            Guild g = guilds.Get(guild);
-            change(g);
-            guilds.Save(g);
-        });
-    }
-
-    Guild Read()
-    {
-        std::optional<Guild> found;
-        Edit([&](Turn& turn) { found = Guilds(turn).Find(guild); });
-        return found.value();
-    }
-
     int Now() { return local.clock().now(); }
 
     WireMessage Open(int raidNo, int boss) const
@@ -75,10 +41,6 @@ protected:
     {
         return who.Ask<P_GUILD_RAID_TOP_RANK_ACK>(Whole(New<P_GUILD_RAID_TOP_RANK_REQ>()));
     }
-
-    RawClient other{local};
-    P_LOGIN_ACK otherLogin = other.LogIn("second device");
-    int guild = 0;
 };
 
 TEST_F(GuildRaidBoardRules, OnlyTheMasterOpensABossAndTheGuildPaysForIt)

@@ -16,6 +16,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "screens/robots/RobotBaseView.h"
 #include "screens/robots/RobotStatRows.h"
 #include "screens/robots/UIPanelTitanframeLobby.h"
 #include "screens/robots/UIPanelTitanframePartsUpgrade.h"
@@ -53,9 +54,7 @@ namespace {
 using State = TitanframeInfo::STATE;
 
 constexpr auto PanelTitle = "HANGER";
-constexpr auto HangerBgm = "010_Bundles/Sound/BGM/titanframe_lobby_loop.wav";
 constexpr auto PartsSound = "010_Bundles/Sound/UI/SideSound.wav";
-constexpr float BgmCrossFade = 2;
 constexpr float BgmRepeatDelay = 2;
 constexpr float TutorialDelay = 2;
 constexpr float CameraGlide = 5;
@@ -75,22 +74,15 @@ bool IsHiddenSkill(int skillId)
     return false;
 }
 
-void ChangeBgm()
-{
-    if (SoundManager::IsInstantiated())
-        SoundManager::Instance()->ChangeBGM(HangerBgm, BgmCrossFade, false);
-}
-
 } // namespace
 
 void UIPanelTitanframeHanger::OnCreate()
 {
     UIFocusWindow::OnCreate();
     if (!m_trUICamera) {
-        if (const auto hub = UILobbyScene::lobbySceneUI(); hub && hub->tfCamera()) {
-            m_trUICamera = hub->tfCamera();
+        RobotBaseView::FindCamera(m_trUICamera);
+        if (m_trUICamera)
             m_compDepthOfFiled = m_trUICamera->GetComponent<DepthOfField>();
-        }
     }
     if (!m_aniContainer)
         m_aniContainer = GetComponent<Animator>();
@@ -121,7 +113,7 @@ void UIPanelTitanframeHanger::OnFocused()
     if (const auto hub = UILobbyScene::lobbySceneUI())
         hub->SetLobbyMode(UILobbyScene::LOBBY_MODE::TITANFRAME_HANGER);
     UILobbyScene::SetPanelTitle(PanelTitle);
-    ChangeBgm();
+    RobotBaseView::PlayMusic();
     StartRoutine(CrtChangeBgm());
 }
 
@@ -133,16 +125,12 @@ void UIPanelTitanframeHanger::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 Routine UIPanelTitanframeHanger::CrtChangeBgm()
 {
     co_await Seconds(BgmRepeatDelay);
-    ChangeBgm();
+    RobotBaseView::PlayMusic();
 }
 
 void UIPanelTitanframeHanger::OnUpdate()
 {
-    if (!m_trUICamera)
-        return;
-    const float glide = CameraGlide * Time::deltaTime();
-    m_trUICamera->localPosition(Vector3::Lerp(m_trUICamera->localPosition(), CAM_POSITION, glide));
-    m_trUICamera->localRotation(Quaternion::Lerp(m_trUICamera->localRotation(), Quaternion::identity, glide));
+    RobotBaseView::GlideCamera(m_trUICamera, CAM_POSITION, Quaternion::identity, CameraGlide);
 }
 
 // --- opening

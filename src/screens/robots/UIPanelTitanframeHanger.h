@@ -3,6 +3,7 @@
 #include "platform/runtime/Color.h"
 #include "platform/runtime/Vector.h"
 #include "platform/scene/Routine.h"
+#include "screens/robots/RobotBaseView.h"
 #include "screens/robots/RobotEnergyText.h"
 #include "state/TitanframeInfo.h"
 #include "tables/records/characters/CharacterStats.h"
@@ -25,7 +26,7 @@ class UITitanframeHangerParts;
 /// the robot button goes back to the robot lobby.
 class UIPanelTitanframeHanger final : public UIFocusWindow {
 public:
-    static constexpr Vector3 CAM_POSITION{0, -0.5f, -26};
+    static constexpr Vector3 CAM_POSITION = RobotBaseView::RestPosition;
     static constexpr Color COLOR_DURABILITY_GREEN{0.42f, 1, 0, 1};
     static constexpr Color COLOR_DURABILITY_YELLOW{1, 0.89f, 0, 1};
     static constexpr Color COLOR_DURABILITY_ORANGE{1, 0.54f, 0, 1};

@@ -9,6 +9,7 @@
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/ScrollView.h"
+#include "screens/robots/RobotBaseView.h"
 #include "screens/robots/UIPanelTitanframeHanger.h"
 #include "screens/robots/UITitanframeLobbyItem.h"
 #include "state/UserManager.h"
@@ -30,9 +31,7 @@ namespace {
 using State = TitanframeInfo::STATE;
 
 constexpr auto PanelTitle = "타이탄프레임";
-constexpr auto LobbyBgm = "010_Bundles/Sound/BGM/titanframe_lobby_loop.wav";
 constexpr auto MonorailSound = "010_Bundles/Sound/UI/Monorail2.wav";
-constexpr float BgmCrossFade = 2;
 constexpr float TutorialDelay = 1;
 constexpr float MoveDelay = 0.3f;
 constexpr float SoundDelay = 0.3f;
@@ -75,8 +74,7 @@ void UIPanelTitanframeLobby::OnCreate()
         return;
     if (!m_animatorContainer && hub->TitanframeContainerRoot())
         m_animatorContainer = hub->TitanframeContainerRoot()->GetComponent<Animator>();
-    if (!m_trUICamera)
-        m_trUICamera = hub->tfCamera();
+    RobotBaseView::FindCamera(m_trUICamera);
 }
 
 void UIPanelTitanframeLobby::OnDestroy()
@@ -101,8 +99,7 @@ void UIPanelTitanframeLobby::OnFocused()
     if (const auto hub = UILobbyScene::lobbySceneUI())
         hub->SetLobbyMode(UILobbyScene::LOBBY_MODE::TITANFRAME_LOBBY);
     UILobbyScene::SetPanelTitle(PanelTitle);
-    if (SoundManager::IsInstantiated())
-        SoundManager::Instance()->ChangeBGM(LobbyBgm, BgmCrossFade, false);
+    RobotBaseView::PlayMusic();
 }
 
 void UIPanelTitanframeLobby::InitWindow(const Ref<TitanframeInfo>& titanframeInfo)
@@ -112,15 +109,9 @@ void UIPanelTitanframeLobby::InitWindow(const Ref<TitanframeInfo>& titanframeInf
     if (!UserManager::DidTutorialKind(int64_t(TUTORIAL_KIND::TITANFRAME_HANGER_LOBBY)))
         StartRoutine(CrtTutorial());
     m_titanframeInfo = titanframeInfo;
-    if (!m_trUICamera)
-        if (const auto hub = UILobbyScene::lobbySceneUI())
-            m_trUICamera = hub->tfCamera();
-    if (m_trUICamera) {
-        m_trUICamera->localPosition(CAM_POSITION);
-        // The whole viewpoint, turn included: the hangar's glide back from a part's view may not have ended, and
-        // nothing turns the camera while this window is shown.
-        m_trUICamera->localRotation(Quaternion::identity);
-    }
+    RobotBaseView::FindCamera(m_trUICamera);
+    // Nothing turns the camera while this window is shown.
+    RobotBaseView::PlaceCamera(m_trUICamera, CAM_POSITION, Quaternion::identity);
     InitTitanframeSlot();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Vector.h"
 #include "platform/scene/Routine.h"
+#include "screens/robots/RobotBaseView.h"
 #include "state/TitanframeInfo.h"
 #include "ui/UIFocusWindow.h"
 
@@ -18,7 +19,7 @@ class UIPanelTitanframeLobby final : public UIFocusWindow {
 public:
     ENUM(ENUM_BASE_POSITION, RIGHT, LEFT);
 
-    static constexpr Vector3 CAM_POSITION{0, -0.5f, -26};
+    static constexpr Vector3 CAM_POSITION = RobotBaseView::RestPosition;
     static constexpr Vector3 CONTAINER_ROOT_POS_LEFT{-51, 0, 0};
     static constexpr Vector3 CONTAINER_ROOT_POS_RIGHT{0, 0, 0};
     /// The list scrolls only with more entries than this.

@@ -13,6 +13,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "screens/robots/RobotBaseView.h"
 #include "screens/robots/RobotPartsMaterials.h"
 #include "screens/robots/RobotStatRows.h"
 #include "screens/robots/UITitanframePartsSlot.h"
@@ -102,10 +103,7 @@ void TurnModels(const Handle<Node>& root)
 void UIPanelTitanframePartsUpgrade::OnCreate()
 {
     UIFocusWindow::OnCreate();
-    if (!m_trUICamera) {
-        if (const auto hub = UILobbyScene::lobbySceneUI())
-            m_trUICamera = hub->tfCamera();
-    }
+    RobotBaseView::FindCamera(m_trUICamera);
     UserManager::onRefreshPartsUpdate.Add(this, &UIPanelTitanframePartsUpgrade::OnChangeTitanframePartsInfo);
 }
 
@@ -117,13 +115,11 @@ void UIPanelTitanframePartsUpgrade::OnDestroy()
 
 void UIPanelTitanframePartsUpgrade::OnUpdate()
 {
-    if (!m_trUICamera || m_ePartsType == PARTS_TYPE::NONE)
+    if (m_ePartsType == PARTS_TYPE::NONE)
         return;
     const int view = ToInt(m_ePartsType) - 1;
-    const float step = CameraGlideSpeed * Time::deltaTime();
-    m_trUICamera->localPosition(Vector3::Lerp(m_trUICamera->localPosition(), CAM_POSITION[view], step));
-    m_trUICamera->localRotation(
-        Quaternion::Lerp(m_trUICamera->localRotation(), Quaternion::Euler(CAM_ROTATION[view]), step));
+    RobotBaseView::GlideCamera(m_trUICamera, CAM_POSITION[view], Quaternion::Euler(CAM_ROTATION[view]),
+                               CameraGlideSpeed);
 }
 
 void UIPanelTitanframePartsUpgrade::OnFocused()
