@@ -222,9 +222,26 @@ TEST_F(Journey, Guide)
     EXPECT_EQ(stored.heroes.Get(static_cast<int>(stepHero)).step, stepBefore + 1);
     EXPECT_EQ(stored.heroes.Get(static_cast<int>(equipHero)).equipment.Get(ToInt(slot)), gradeBefore + 1);
 
-    for (const auto kind :
-         {TUTORIAL_KIND::GUIDE_QUEST, TUTORIAL_KIND::FIRST_MISSION, TUTORIAL_KIND::CLEAR_GRADE,
-          TUTORIAL_KIND::KESTREL_LEVELUP, TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE, TUTORIAL_KIND::KESTREL_UPGRADE}) {
+    // The quests, the first time: the achievements, a word on how a finished one is claimed, and back.
+    // The guide's steps and the day's greetings come up once the guides are over; the player puts them away for now.
+    player.WaitFor(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME));
+    player.Back();
+    AnswerGreetings();
+    player.Tap(ByText("Quests"));
+    WaitForHand(player, WindowNames::QUEST_RE_WINDOW_NAME, "OnChangedTypeToggle", "quest-tab");
+    player.Tap(Hand);
+    player.WaitFor(NextLine);
+    player.Wait(0.5f);
+    player.Screenshot("guide/quest-claims");
+    player.Tap(NextLine);
+    WaitForHand(player, "", "UILobbyScene.OnClickBackButton", "quest-back");
+    player.Tap(Hand);
+    player.WaitUntil("the hub", [] { return TutorialLobby::s_bLobbyTutorialFinished; });
+    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::QUEST_RE_WINDOW_NAME)));
+
+    for (const auto kind : {TUTORIAL_KIND::GUIDE_QUEST, TUTORIAL_KIND::FIRST_MISSION, TUTORIAL_KIND::CLEAR_GRADE,
+                            TUTORIAL_KIND::KESTREL_LEVELUP, TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE,
+                            TUTORIAL_KIND::KESTREL_UPGRADE, TUTORIAL_KIND::QUEST}) {
         EXPECT_TRUE(UserManager::DidTutorialKind(kind)) << ToText(kind);
         server.Settle();
         EXPECT_NE(server.AccountOf(userNumber).tutorials & int64_t(kind), 0) << ToText(kind) << " on the server";

@@ -534,6 +534,16 @@ TEST_F(Journey, FirstPlay)
     });
     EXPECT_GE(greetings, 4) << "two gifts, each with its reward";
 
+    // The quests' first opening has its guide: the achievements, a word on claims, and back to the hall.
+    player.Tap(ByText("Quests"));
+    player.WaitUntil("the quests' guide", [&] {
+        if (player.CanTap(hand))
+            player.Tap(hand);
+        else if (player.CanTap(nextLine))
+            player.Tap(nextLine);
+        return TutorialLobby::s_bLobbyTutorialFinished && !player.Sees(ByWindow(WindowNames::QUEST_RE_WINDOW_NAME));
+    });
+
     // The first visit finished the daily roll call, whose reward is claimed from the quests.
     ClaimDailyQuest("first-play/quests");
     EXPECT_TRUE(UserManager::IsQuestComplete(RollCall));

@@ -144,7 +144,8 @@ TEST_F(Hub, TheBackKeyAsksToLeaveOnlyWhenTheHubIsInFront)
     player.Step(2);
     EXPECT_TRUE(hub->isFocused());
 
-    // Another window in front takes the key itself.
+    // Another window in front takes the key itself; the quests' guide, which would wait for its own tap, was seen.
+    UserManager::NewTutorialProgress |= int64_t(TUTORIAL_KIND::QUEST);
     const auto quests = UIWindowManager::Open<UIFocusWindow>("QUEST_RE");
     ASSERT_TRUE(quests);
     world.Step();

@@ -67,9 +67,10 @@ void Journey::PrepareReturningPlayer(EAccount account)
     // A returning newcomer saw the guides of the first visit then.
     server.Edit(userNumber, [&](server::Turn& turn) {
         if (account == EAccount::NEWCOMER)
-            for (const auto kind : {TUTORIAL_KIND::GUIDE_QUEST, TUTORIAL_KIND::FIRST_MISSION, TUTORIAL_KIND::TEAM_SET,
-                                    TUTORIAL_KIND::CLEAR_GRADE, TUTORIAL_KIND::KESTREL_LEVELUP,
-                                    TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE, TUTORIAL_KIND::KESTREL_UPGRADE})
+            for (const auto kind :
+                 {TUTORIAL_KIND::GUIDE_QUEST, TUTORIAL_KIND::FIRST_MISSION, TUTORIAL_KIND::TEAM_SET,
+                  TUTORIAL_KIND::CLEAR_GRADE, TUTORIAL_KIND::KESTREL_LEVELUP, TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE,
+                  TUTORIAL_KIND::KESTREL_UPGRADE, TUTORIAL_KIND::QUEST})
                 turn.account.tutorials |= int64_t(kind);
     });
 
