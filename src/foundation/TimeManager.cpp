@@ -87,7 +87,9 @@ void TimeManager::OnUpdate()
 
 TimeManager::Mark TimeManager::Now() const
 {
-    const double now = Time::preciseRealTime();
+    // As of this frame: a clock read in the middle of its work made the play time sent to the server depend on how long
+    // that work had taken, so a battle played again to the frame could report another time.
+    const double now = Time::preciseUnscaledTime();
     return {now, fGamePauseElapsedTime + (now - fGamePauseStartTime.value_or(now))};
 }
 

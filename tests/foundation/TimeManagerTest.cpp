@@ -1,5 +1,6 @@
 #include "foundation/TimeManager.h"
 
+#include "platform/scene/FrameClock.h"
 #include "platform/scene/Time.h"
 #include "support/World.h"
 
@@ -53,6 +54,21 @@ TEST_F(TimeManagerTest, StopwatchesLeaveOutEveryPauseOfTheirOwnRun)
     EXPECT_EQ(clock->ElapsedTime(), 23);
     EXPECT_EQ(clock->ElapsedTime("robot"), 3);
     EXPECT_EQ(clock->ElapsedTime("robot"), 0);
+}
+
+/// A stopwatch reads the frames' clock, not the time that the work inside a frame has taken, so a battle played again
+/// frame by frame reports the same play time.
+TEST_F(TimeManagerTest, StopwatchesTimeTheFramesNotTheWorkInsideOne)
+{
+    clock->Begin();
+    clock->Begin("robot");
+    Pass(3);
+    frameClock.frameStart = std::chrono::steady_clock::now() - std::chrono::hours(1);
+    clock->Stop();
+    clock->Stop("robot");
+    frameClock.frameStart.reset();
+    EXPECT_EQ(clock->ElapsedTime(), 3);
+    EXPECT_EQ(clock->ElapsedTime("robot"), 3);
 }
 
 } // namespace

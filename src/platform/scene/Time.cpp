@@ -58,9 +58,9 @@ float Time::realTime()
     return static_cast<float>(frameClock.realTime());
 }
 
-double Time::preciseRealTime()
+double Time::preciseUnscaledTime()
 {
-    return frameClock.realTime();
+    return frameClock.unscaledTime;
 }
 
 float Time::timeScale()

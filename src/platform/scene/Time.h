@@ -13,9 +13,11 @@ float deltaTime();
 float unscaledTime();
 float unscaledDeltaTime();
 
+/// The unscaled time in full precision, for stopwatches over a long session: the real time as the frame began.
+double preciseUnscaledTime();
+
 /// Time since start-up, which also moves on within a frame unless a test drives the clock.
 float realTime();
-double preciseRealTime();
 
 /// At 0 the fixed steps stop; updates and routines go on.
 float timeScale();
