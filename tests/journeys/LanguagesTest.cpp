@@ -98,6 +98,11 @@ TEST_F(Languages, FrenchWordsEveryShownText)
     ChooseAndCheckEveryShownText("FRANÇAIS", LANGUAGE::FRENCH, "french");
 }
 
+TEST_F(Languages, ThaiWordsEveryShownText)
+{
+    ChooseAndCheckEveryShownText("ภาษาไทย", LANGUAGE::THAI, "thai");
+}
+
 TEST_F(Languages, KoreanWordsEveryShownText)
 {
     ChooseAndCheckEveryShownText("한국어", LANGUAGE::KOREAN, "korean");

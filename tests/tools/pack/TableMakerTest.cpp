@@ -187,14 +187,18 @@ references:
                 testing::UnorderedElementsAre("text STRING_TITLE", "asset Level 7.png", "CONTENT_ITEM 9"));
 }
 
-TEST_F(TableMakerTest, ALanguageTakesFromEnglishWhatItLacks)
+TEST_F(TableMakerTest, ALanguageThatWordsNothingYetTakesEveryTextFromEnglish)
 {
     workshop.Write("content/texts/english/fixed/Login.yaml", "OK: OK");
     workshop.Write("content/texts/english/Shop.yaml", "PRICE: $5\nseries: [{for: {n: 1..2}, GEAR_$n: Mark $n}]");
-    workshop.Write("content/texts/thai/All.yaml", "OK: ตกลง\nGEAR_1: อุปกรณ์");
+    workshop.Write("content/texts/thai/All.yaml", "OK: ตกลง\nPRICE: 5 ดอลลาร์\nGEAR_1: อุปกรณ์\nGEAR_2: อุปกรณ์ 2");
 
     Load<StringData>(TablePathOf("CONTENT_STRINGTEXT_TH"), true);
-    for (const auto& [id, text] : {std::pair("GEAR_1", "อุปกรณ์"), {"GEAR_2", "Mark 2"}, {"PRICE", "$5"}})
+    for (const auto& [id, text] : {std::pair("GEAR_1", "อุปกรณ์"), {"GEAR_2", "อุปกรณ์ 2"}, {"PRICE", "5 ดอลลาร์"}})
+        EXPECT_EQ(StringData::GetTableData(id)->m_szText, text);
+
+    Load<StringData>(TablePathOf("CONTENT_STRINGTEXT_TW"), true);
+    for (const auto& [id, text] : {std::pair("GEAR_1", "Mark 1"), {"GEAR_2", "Mark 2"}, {"PRICE", "$5"}})
         EXPECT_EQ(StringData::GetTableData(id)->m_szText, text);
 
     Load<StringData>("CONTENT_FIXED_STRINGTEXT_TH");
@@ -208,8 +212,11 @@ TEST_F(TableMakerTest, ALanguageTakesFromEnglishWhatItLacks)
 TEST_F(TableMakerTest, EachLanguageThatWordsTheGameMustWordEveryText)
 {
     workshop.Write("content/texts/english/Shop.yaml", "PRICE: $5\nseries: [{for: {n: 1..2}, GEAR_$n: Mark $n}]");
-    const std::pair<std::string, std::string> languages[] = {
-        {"korean", "Text"}, {"french", "TEXT_FR"}, {"indonesian", "TEXT_IND"}, {"taiwan", "TEXT_TW"}};
+    const std::pair<std::string, std::string> languages[] = {{"korean", "Text"},
+                                                             {"french", "TEXT_FR"},
+                                                             {"indonesian", "TEXT_IND"},
+                                                             {"taiwan", "TEXT_TW"},
+                                                             {"thai", "TEXT_TH"}};
     for (const auto& [folder, column] : languages)
         workshop.Write("content/texts/" + folder + "/Shop.yaml", "PRICE: 5\nGEAR_1: x");
 
@@ -217,7 +224,6 @@ TEST_F(TableMakerTest, EachLanguageThatWordsTheGameMustWordEveryText)
     for (const auto& [folder, column] : languages)
         EXPECT_THAT(errors, HasSubstr("english/Shop.yaml:2: 'GEAR_2' has no text in '" + column + "'")) << folder;
     EXPECT_THAT(errors, testing::Not(HasSubstr("'GEAR_1'")));
-    EXPECT_THAT(errors, testing::Not(HasSubstr("TEXT_TH")));
 }
 
 } // namespace

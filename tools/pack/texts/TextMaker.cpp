@@ -64,8 +64,8 @@ public:
 private:
     /// The languages that word every text: once the content words one at all, a text it lacks is an error, not a fall
     /// back to English.
-    static constexpr std::array kWordedThroughout{LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::KOREAN,
-                                                  LANGUAGE::INDONESIAN, LANGUAGE::TAIWAN};
+    static constexpr std::array kWordedThroughout{LANGUAGE::ENGLISH,    LANGUAGE::FRENCH, LANGUAGE::KOREAN,
+                                                  LANGUAGE::INDONESIAN, LANGUAGE::TAIWAN, LANGUAGE::THAI};
 
     struct Wording {
         std::string text;
