@@ -44,19 +44,6 @@ void WaitForStatus(Driver& player, PLAY_STATUS status, float seconds)
         ToText(status), [status] { return ArenaScene::playStatus() == status; }, seconds);
 }
 
-/// The same moment on a squarer screen and on a tall one.
-void ScreenshotShapes(Driver& player, const std::string& name)
-{
-    player.Screenshot(name);
-    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "square"}, std::tuple{720, 1280, "tall"}}) {
-        Screen::Resize(width, height);
-        player.Step(2);
-        player.Screenshot(name + "-" + shape);
-    }
-    Screen::Resize(1280, 720);
-    player.Step(2);
-}
-
 /// Drags the hero of the slot a little towards the centre line and the screen's left.
 void DragHero(Driver& player, const Handle<ActorController>& hero, Vector2 offset)
 {
@@ -89,7 +76,7 @@ TEST_F(Journey, Arena)
     const Vector3 before = leader->position();
     DragHero(player, leader, {-120, 40});
     EXPECT_GT(Vector3::Distance(before, leader->position()), 0.5f) << "The hero snapped to another cell";
-    ScreenshotShapes(player, "arena/defence-placing");
+    player.ScreenshotShapes("arena/defence-placing");
     player.Tap(ByMethod("UIArenaPositioningHUD.OnClickSave"));
     player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
     WaitForLobby();
@@ -111,17 +98,17 @@ TEST_F(Journey, Arena)
     player.WaitFor(ByMethod("UIArenaHUD.OnClickStart"));
     player.Wait(2);
     DragHero(player, ActorManager::partyLeader(), {80, -40});
-    ScreenshotShapes(player, "arena/league-placing");
+    player.ScreenshotShapes("arena/league-placing");
     player.Tap(ByMethod("UIArenaHUD.OnClickStart"));
     WaitForStatus(player, PLAY_STATUS::FIGHTING, 5);
     EXPECT_NE(league->GetAttackDeck()->GetPosition(0), 0) << "The places went into the attack deck";
     player.Wait(4);
-    ScreenshotShapes(player, "arena/league-fight");
+    player.ScreenshotShapes("arena/league-fight");
     player.WaitUntil(
         "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
     player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 20);
     player.Wait(3);
-    ScreenshotShapes(player, "arena/league-result");
+    player.ScreenshotShapes("arena/league-result");
     // The back key continues, as the button does.
     player.Back();
     WaitForLobby();

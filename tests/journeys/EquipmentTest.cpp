@@ -27,12 +27,6 @@ constexpr int FirstScroll = 500050001;
 constexpr int SlotOneOrb = 600101;
 constexpr int WeaponOffer = 100;
 
-bool IsShown(const char* windowName)
-{
-    const auto window = UIWindowManager::FindInstance(windowName);
-    return window && window->activeInHierarchy();
-}
-
 } // namespace
 
 /// A veteran opens a hero, upgrades a weapon to its top step and evolves it, levels a skill, puts an orb on, sends the
@@ -63,14 +57,14 @@ TEST_F(Journey, Equipment)
 
     // An owned hero from the inventory.
     player.Tap(ByText("Heroes"));
-    player.WaitUntil("the inventory", [] { return IsShown(WindowNames::CHARACTER_INVEN_WINDOW_NAME); });
+    player.WaitUntil("the inventory", [] { return IsWindowShown(WindowNames::CHARACTER_INVEN_WINDOW_NAME); });
     const auto inven = UIWindowManager::Find<UIPanelCharacterInven>(WindowNames::CHARACTER_INVEN_WINDOW_NAME);
     const auto shelf = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
     const int owned =
         shelf->m_iKestrelList().FindIndex([](int64_t id) { return bool(UserManager::GetCharacterID(int(id))); });
     ASSERT_GE(owned, 0);
     player.Tap(shelf->cards()[owned]);
-    player.WaitUntil("the hero info", [] { return IsShown(WindowNames::CHARACTER_WINDOW_NAME); });
+    player.WaitUntil("the hero info", [] { return IsWindowShown(WindowNames::CHARACTER_WINDOW_NAME); });
     const auto info = UIWindowManager::Find<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME);
     const Ref<Character> hero = info->shownKestrel();
     ASSERT_TRUE(hero);
@@ -81,7 +75,7 @@ TEST_F(Journey, Equipment)
 
     // The weapon's last step of its first evolution.
     player.Tap(weapon);
-    player.WaitUntil("the equipment info", [] { return IsShown(WindowNames::EQUIP_INFO_WINDOW_NAME); });
+    player.WaitUntil("the equipment info", [] { return IsWindowShown(WindowNames::EQUIP_INFO_WINDOW_NAME); });
     player.Wait(0.5f);
     player.Screenshot("equipment/journey-info");
     player.Tap(ByMethod("UIPopupEquipInfo.OnClickUpgrade"));
@@ -92,12 +86,12 @@ TEST_F(Journey, Equipment)
 
     // At the top step the icon leads to the evolution, which ends in the growth result.
     player.Tap(weapon);
-    player.WaitUntil("the evolution", [] { return IsShown(WindowNames::EQUIP_EVOLUTION_WINDOW_NAME); });
+    player.WaitUntil("the evolution", [] { return IsWindowShown(WindowNames::EQUIP_EVOLUTION_WINDOW_NAME); });
     // Past the second within which a second request is taken for a double tap.
     player.Wait(1);
     player.Screenshot("equipment/journey-evolution");
     player.Tap(ByMethod("UIPopupEquipEvolution.OnClickEvolve"));
-    player.WaitUntil("the growth result", [] { return IsShown(WindowNames::UPGRADE_RESULT_WINDOW_NAME); });
+    player.WaitUntil("the growth result", [] { return IsWindowShown(WindowNames::UPGRADE_RESULT_WINDOW_NAME); });
     player.Wait(0.5f);
     player.Screenshot("equipment/journey-evolved");
     player.Tap(InWindow(WindowNames::UPGRADE_RESULT_WINDOW_NAME, ByText("OK")));
@@ -106,7 +100,7 @@ TEST_F(Journey, Equipment)
 
     // A skill's next level.
     player.Tap(ByMethod("UIPanelCharacterInfo.OnClickSkill(0)"));
-    player.WaitUntil("the skill", [] { return IsShown(WindowNames::SKILL_INFO_WINDOW_NAME); });
+    player.WaitUntil("the skill", [] { return IsWindowShown(WindowNames::SKILL_INFO_WINDOW_NAME); });
     player.Tap(ByMethod("UIPopupSkillInfo.OnClickUpgrade"));
     player.WaitUntil("the level", [&] { return hero->GetActiveSkillLevelBySkillIndex(1) == 2; });
     player.Wait(0.5f);
@@ -115,7 +109,7 @@ TEST_F(Journey, Equipment)
 
     // An orb on its slot.
     player.Tap(ByMethod("UIPanelCharacterInfo.OnClickManageOrb"));
-    player.WaitUntil("the orbs", [] { return IsShown(WindowNames::ORB_MANAGE_WINDOW_NAME); });
+    player.WaitUntil("the orbs", [] { return IsWindowShown(WindowNames::ORB_MANAGE_WINDOW_NAME); });
     const auto orbs = UIWindowManager::Find<UIPanelOrbManage>(WindowNames::ORB_MANAGE_WINDOW_NAME);
     Handle<UIPanelOrbItem> cell;
     for (const auto& each : orbs->GetComponentsInChildren<UIPanelOrbItem>()) {
@@ -139,13 +133,13 @@ TEST_F(Journey, Equipment)
     // The weapon into the time enchant, finished at once for crystals.
     player.ScrollTo(ByText("Enchant"));
     player.Tap(ByText("Enchant"));
-    player.WaitUntil("the enchant", [] { return IsShown(WindowNames::ENCHANT_WINDOW_NAME); });
+    player.WaitUntil("the enchant", [] { return IsWindowShown(WindowNames::ENCHANT_WINDOW_NAME); });
     player.WaitUntil("the slots", [] { return EnchantManager::Instance()->IsInitialized(); });
     player.Wait(0.5f);
     player.Screenshot("equipment/journey-enchant");
     player.Tap(InWindow(WindowNames::ENCHANT_WINDOW_NAME, ByName("Slot0/Buttons/Choose")));
     const auto picker = UIWindowManager::Find<UIPopupKestrelSelect>(WindowNames::KESTREL_SELECT_WINDOW_NAME);
-    player.WaitUntil("the picker", [] { return IsShown(WindowNames::KESTREL_SELECT_WINDOW_NAME); });
+    player.WaitUntil("the picker", [] { return IsWindowShown(WindowNames::KESTREL_SELECT_WINDOW_NAME); });
     player.Wait(0.5f);
     player.Screenshot("equipment/journey-enchant-picker");
     // The last hero that the picker lists, in full view; every hero's weapon can take the step.
@@ -158,18 +152,18 @@ TEST_F(Journey, Equipment)
     const Ref<Character> enchanted = UserManager::GetCharacter(card->IconKestrelID());
     const int enchantedGrade = enchanted->GetEquipGrade(KESTREL_EQUIP::WEAPON) + 1;
     player.Tap(card);
-    player.WaitUntil("the confirmation", [] { return IsShown(WindowNames::ENCHANT_INFO_POPUP_NAME); });
+    player.WaitUntil("the confirmation", [] { return IsWindowShown(WindowNames::ENCHANT_INFO_POPUP_NAME); });
     player.Wait(0.5f);
     player.Screenshot("equipment/journey-enchant-confirm");
     player.Tap(ByMethod("UIPopupEnchantInfo.OnClickYes"));
     player.WaitFor(InWindow(WindowNames::ENCHANT_WINDOW_NAME, ByName("Slot0/Buttons/Hurry")));
     const int crystals = server.AccountOf(userNumber).crystals;
     player.Tap(InWindow(WindowNames::ENCHANT_WINDOW_NAME, ByName("Slot0/Buttons/Hurry")));
-    player.WaitUntil("the hurry", [] { return IsShown(WindowNames::ENCHANT_NOWCOMPLETE_POPUP_NAME); });
+    player.WaitUntil("the hurry", [] { return IsWindowShown(WindowNames::ENCHANT_NOWCOMPLETE_POPUP_NAME); });
     player.Wait(0.5f);
     player.Screenshot("equipment/journey-enchant-hurry");
     player.Tap(ByMethod("UIPopupEnchantCompleteNow.OnClickYse"));
-    player.WaitUntil("the enchant result", [] { return IsShown(WindowNames::ENCHANT_COMPLETE_POPUP_NAME); });
+    player.WaitUntil("the enchant result", [] { return IsWindowShown(WindowNames::ENCHANT_COMPLETE_POPUP_NAME); });
     player.Wait(0.5f);
     player.Screenshot("equipment/journey-enchant-done");
     EXPECT_EQ(enchanted->GetEquipGrade(KESTREL_EQUIP::WEAPON), enchantedGrade);

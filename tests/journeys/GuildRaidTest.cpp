@@ -36,19 +36,6 @@ void WaitForStatus(Driver& player, PLAY_STATUS status, float seconds = 30)
         ToText(status), [status] { return RaidScene::playStatus() == status; }, seconds);
 }
 
-/// The same moment on a squarer screen and on a tall one.
-void ScreenshotShapes(Driver& player, const std::string& name)
-{
-    player.Screenshot(name);
-    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "square"}, std::tuple{720, 1280, "tall"}}) {
-        Screen::Resize(width, height);
-        player.Step(2);
-        player.Screenshot(name + "-" + shape);
-    }
-    Screen::Resize(1280, 720);
-    player.Step(2);
-}
-
 /// The player's guild, founded two days ago, with the other player as a plain member and boss 2 opened in slot 1.
 int FoundRaidingGuild(server::Turn& turn, int64_t other)
 {
@@ -156,7 +143,7 @@ TEST_F(Journey, GuildRaid)
     player.WaitUntil("the whole fight in view", [] {
         return !ActorController::focusedActor() && FollowCamera::currentCamera()->cameraDistance() > 20;
     });
-    ScreenshotShapes(player, "journeys/guild-raid-fight");
+    player.ScreenshotShapes("journeys/guild-raid-fight");
 
     // Given up from the pause panel.
     player.Tap(ByMethod("UIIngameHUD.OnClickOption"));
@@ -170,7 +157,7 @@ TEST_F(Journey, GuildRaid)
     EXPECT_EQ(slot.health, BossHealth - TheirDamage - ours) << "The health falls by the sum of both fights";
     EXPECT_TRUE(player.Sees(ByText(Format("{0:n0}", ours)))) << "The result shows what the server counted";
     EXPECT_EQ(GuildManager::Instance()->GetRaidMonster(Slot)->currentHp(), slot.health) << "As the player sees it";
-    ScreenshotShapes(player, "journeys/guild-raid-result");
+    player.ScreenshotShapes("journeys/guild-raid-result");
 
     // The other member sees it too.
     const auto info = other.Ask<P_GUILD_RAID_INFO_ACK>(P_GUILD_RAID_INFO_REQ::CreateBuilder().SetGuildGuid(guild));

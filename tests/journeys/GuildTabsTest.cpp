@@ -33,12 +33,6 @@ constexpr int Stage = 601010000;
 /// Longer than the wait between two lists of requests, which the trade tab respects.
 constexpr float TradeListWait = GuildManager::GUILD_TRADE_LIST_INTERVAL + 1;
 
-bool IsShown(const char* windowName)
-{
-    const auto window = UIWindowManager::FindInstance(windowName);
-    return window && window->activeInHierarchy();
-}
-
 Handle<Node> FirstIconIn(const Handle<Node>& root)
 {
     for (const auto& icon : root->GetComponentsInChildren<UIItemIcon>()) {
@@ -82,18 +76,6 @@ std::optional<server::Guild> FindGuild(LocalServer& server, int64_t reader, int 
     return found;
 }
 
-void ScreenshotShapes(Driver& player, const std::string& name)
-{
-    player.Screenshot(name);
-    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "square"}, std::tuple{720, 1280, "tall"}}) {
-        Screen::Resize(width, height);
-        player.Step(2);
-        player.Screenshot(name + "-" + shape);
-    }
-    Screen::Resize(1280, 720);
-    player.Step(2);
-}
-
 } // namespace
 
 /// The leader of a guild asks the guild for a weapon's material from the item's information, gives to the other
@@ -125,19 +107,19 @@ TEST_F(Journey, GuildTabs)
 
     // From a hero's weapon to its material, which the guild is asked for.
     player.Tap(ByText("Heroes"));
-    player.WaitUntil("the inventory", [] { return IsShown(W::CHARACTER_INVEN_WINDOW_NAME); });
+    player.WaitUntil("the inventory", [] { return IsWindowShown(W::CHARACTER_INVEN_WINDOW_NAME); });
     const auto inven = UIWindowManager::Find<UIPanelCharacterInven>(W::CHARACTER_INVEN_WINDOW_NAME);
     const auto shelf = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
     const int owned =
         shelf->m_iKestrelList().FindIndex([](int64_t id) { return bool(UserManager::GetCharacterID(int(id))); });
     ASSERT_GE(owned, 0);
     player.Tap(shelf->cards()[owned]);
-    player.WaitUntil("the hero info", [] { return IsShown(W::CHARACTER_WINDOW_NAME); });
+    player.WaitUntil("the hero info", [] { return IsWindowShown(W::CHARACTER_WINDOW_NAME); });
     const auto info = UIWindowManager::Find<UIPanelCharacterInfo>(W::CHARACTER_WINDOW_NAME);
     player.Tap(info->GetComponentsInChildren<UIEquipIcon>()[0]);
-    player.WaitUntil("the equipment info", [] { return IsShown(W::EQUIP_INFO_WINDOW_NAME); });
+    player.WaitUntil("the equipment info", [] { return IsWindowShown(W::EQUIP_INFO_WINDOW_NAME); });
     player.Tap(FirstIconIn(ByField("UIPopupEquipInfo", "m_gridMaterialRoot").find()[0]));
-    player.WaitUntil("the item info", [] { return IsShown(W::ITEM_INFO_WINDOW_NAME); });
+    player.WaitUntil("the item info", [] { return IsWindowShown(W::ITEM_INFO_WINDOW_NAME); });
     ASSERT_EQ(UIWindowManager::Find<UIPopupItemInfo>(W::ITEM_INFO_WINDOW_NAME)->shownItemId(), Alloy);
     player.WaitUntil("the trade request",
                      [this] { return player.CanTap(ByMethod("UIPopupItemInfo.OnClickRequestGuildTrade")); });
@@ -149,8 +131,8 @@ TEST_F(Journey, GuildTabs)
         const auto* trade = found ? found->trades.Find(userNumber) : nullptr;
         return trade && trade->itemId == Alloy;
     });
-    EXPECT_FALSE(IsShown(W::ITEM_INFO_WINDOW_NAME));
-    EXPECT_FALSE(IsShown(W::EQUIP_INFO_WINDOW_NAME));
+    EXPECT_FALSE(IsWindowShown(W::ITEM_INFO_WINDOW_NAME));
+    EXPECT_FALSE(IsWindowShown(W::EQUIP_INFO_WINDOW_NAME));
 
     // The lobby shows the trade: the player gives one unit of weave to the other's request.
     player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIGuildTradeMember.OnClickDonate")));
@@ -161,7 +143,7 @@ TEST_F(Journey, GuildTabs)
     EXPECT_EQ(server.AccountOf(userNumber).items.Get(Weave), 2);
     EXPECT_EQ(server.AccountOf(userNumber).guildCoins, coins + 5);
     player.WaitUntil("the held count", [] { return UserManager::GetItemCount(Weave) == 2; });
-    ScreenshotShapes(player, "journeys/guild-tabs-trade");
+    player.ScreenshotShapes("journeys/guild-tabs-trade");
 
     // The other gives two units of alloy; the list read again offers them.
     const auto give =
@@ -175,14 +157,14 @@ TEST_F(Journey, GuildTabs)
     const int alloy = server.AccountOf(userNumber).items.Get(Alloy);
     player.Tap(ByMethod("UIPanelGuildTrade.OnClickRecvGetItem"));
     player.WaitFor(ByText(server.AccountOf(other.number()).nick + " gave 2"));
-    ScreenshotShapes(player, "journeys/guild-tabs-givers");
+    player.ScreenshotShapes("journeys/guild-tabs-givers");
     player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("OK")));
     EXPECT_EQ(server.AccountOf(userNumber).items.Get(Alloy), alloy + 2);
 
     // The quest: the leader starts one; a plain member, bypassing his client, may neither start nor give it up.
     player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Quest")));
     player.WaitFor(ByMethod("UIGuildQuestItem.OnClickStart"));
-    ScreenshotShapes(player, "journeys/guild-tabs-quests");
+    player.ScreenshotShapes("journeys/guild-tabs-quests");
     player.Tap(ByMethod("UIGuildQuestItem.OnClickStart"));
     SayYes(player);
     player.WaitFor(ByMethod("UIPanelGuildQuest.OnClickCancle"));
@@ -203,7 +185,7 @@ TEST_F(Journey, GuildTabs)
     EXPECT_EQ(FindGuild(server, other.number(), guild)->quest.points.Get(userNumber), 30);
     player.Tap(ByMethod("UIPanelGuildLobby.OnClickReward"));
     player.WaitFor(InWindow(W::GUILD_QUEST_REWARD, ByText("30")));
-    ScreenshotShapes(player, "journeys/guild-tabs-quest-rewards");
+    player.ScreenshotShapes("journeys/guild-tabs-quest-rewards");
     player.Back();
 
     // A buff bought for the guild, which the other member's next look finds.
@@ -212,7 +194,7 @@ TEST_F(Journey, GuildTabs)
     SayYes(player);
     player.WaitUntil("the purchase", [] { return !ByField("UIGuildBuffLog", "m_txtUserNick").Shown().IsEmpty(); });
     EXPECT_EQ(server.AccountOf(userNumber).crystals, 900);
-    ScreenshotShapes(player, "journeys/guild-tabs-buffs");
+    player.ScreenshotShapes("journeys/guild-tabs-buffs");
     const auto seen = other.Ask<P_GUILD_BUFF_INFO_ACK>(P_GUILD_BUFF_INFO_REQ::CreateBuilder().SetGuildGuid(guild));
     ASSERT_EQ(seen.BuffListCount(), 1);
     EXPECT_EQ(seen.GetBuffList(0).BuffId(), 1);
@@ -221,7 +203,7 @@ TEST_F(Journey, GuildTabs)
     player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Info")));
     player.Tap(ByMethod("UIPanelGuildLobby.OnClickAttendanceHelp"));
     player.WaitFor(ByWindow(W::GUILD_ATTEND_INFO_WINDOW_NAME));
-    ScreenshotShapes(player, "journeys/guild-tabs-attendance");
+    player.ScreenshotShapes("journeys/guild-tabs-attendance");
     player.Back();
 }
 

@@ -31,12 +31,6 @@ constexpr int SkillBook = 500050001;
 /// The series shown first in the book.
 constexpr int FirstSeries = 32;
 
-bool IsShown(const char* windowName)
-{
-    const auto window = UIWindowManager::FindInstance(windowName);
-    return window && window->activeInHierarchy();
-}
-
 Handle<UIPanelCharacterInfo> InfoScreen()
 {
     return UIWindowManager::Find<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME);
@@ -87,7 +81,7 @@ TEST_F(Journey, Heroes)
     ASSERT_FALSE(list->m_iKestrelList().IsEmpty());
     const int heroId = int(list->m_iKestrelList()[0]);
     player.Hold(list->cards()[0], 1);
-    player.WaitUntil("the hero info", [] { return IsShown(WindowNames::CHARACTER_WINDOW_NAME); });
+    player.WaitUntil("the hero info", [] { return IsWindowShown(WindowNames::CHARACTER_WINDOW_NAME); });
     const Ref<Character> hero = InfoScreen()->shownKestrel();
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->charID(), heroId);
@@ -97,7 +91,7 @@ TEST_F(Journey, Heroes)
     // Upgrade to the top step, then evolve; each shows its result.
     const int goldBefore = server.AccountOf(userNumber).gold;
     player.Tap(ByMethod("UIPanelCharacterInfo.OnClickKestrelUpgrade"));
-    player.WaitUntil("the growth result", [] { return IsShown(WindowNames::UPGRADE_RESULT_WINDOW_NAME); });
+    player.WaitUntil("the growth result", [] { return IsWindowShown(WindowNames::UPGRADE_RESULT_WINDOW_NAME); });
     player.Wait(0.5f);
     player.Screenshot("heroes/journey-upgrade");
     EXPECT_EQ(hero->m_iUpgrade, 4);
@@ -126,7 +120,7 @@ TEST_F(Journey, Heroes)
     // A level with gems.
     const int levelBefore = hero->m_iLevel;
     player.Tap(ByMethod("UIPanelCharacterInfo.OnClickExpRefinery"));
-    player.WaitUntil("the refinery", [] { return IsShown(WindowNames::EXP_REFINERY_WINDOW_NAME); });
+    player.WaitUntil("the refinery", [] { return IsWindowShown(WindowNames::EXP_REFINERY_WINDOW_NAME); });
     player.Tap(ByText("+1"));
     player.Wait(0.5f);
     player.Screenshot("heroes/journey-refinery");
@@ -147,7 +141,7 @@ TEST_F(Journey, Heroes)
     };
     const std::vector<int> skillsBefore = skillLevels();
     player.Tap(ByMethod("UIPanelCharacterInfo.OnClickSkill(0)"));
-    player.WaitUntil("the skill", [] { return IsShown(WindowNames::SKILL_INFO_WINDOW_NAME); });
+    player.WaitUntil("the skill", [] { return IsWindowShown(WindowNames::SKILL_INFO_WINDOW_NAME); });
     player.Wait(0.5f);
     player.Screenshot("heroes/journey-skill");
     player.Tap(ByMethod("UIPopupSkillInfo.OnClickUpgrade"));
@@ -184,7 +178,7 @@ TEST_F(Journey, Heroes)
 
     // From the lobby: the heroes, one of them, and the book, whose gathered series is claimed.
     player.Tap(ByText("Heroes"));
-    player.WaitUntil("the inventory", [] { return IsShown(WindowNames::CHARACTER_INVEN_WINDOW_NAME); });
+    player.WaitUntil("the inventory", [] { return IsWindowShown(WindowNames::CHARACTER_INVEN_WINDOW_NAME); });
     player.Wait(0.5f);
     player.Screenshot("heroes/journey-inventory");
     // The first card is a hero not owned yet, whose tap offers to summon it.
@@ -194,10 +188,10 @@ TEST_F(Journey, Heroes)
         shelf->m_iKestrelList().FindIndex([](int64_t id) { return bool(UserManager::GetCharacterID(int(id))); });
     ASSERT_GE(owned, 0);
     player.Tap(shelf->cards()[owned]);
-    player.WaitUntil("a hero from the inventory", [] { return IsShown(WindowNames::CHARACTER_WINDOW_NAME); });
+    player.WaitUntil("a hero from the inventory", [] { return IsWindowShown(WindowNames::CHARACTER_WINDOW_NAME); });
     player.Back();
     player.Tap(ByText("Hero Book"));
-    player.WaitUntil("the book", [] { return IsShown(WindowNames::KESTREL_BOOK_WINDOW_NAME); });
+    player.WaitUntil("the book", [] { return IsWindowShown(WindowNames::KESTREL_BOOK_WINDOW_NAME); });
     player.Wait(2);
     player.Screenshot("heroes/journey-book");
     ASSERT_EQ(SeriesData::GetSeries(1)->TID, FirstSeries);
@@ -222,7 +216,7 @@ TEST_F(Journey, Heroes)
     const Target heroShop = ByMethod("UILobbyScene.OnClickKestrelShop");
     player.ScrollTo(heroShop);
     player.Tap(heroShop);
-    player.WaitUntil("the hero shop", [] { return IsShown(WindowNames::KESTREL_SHOP_WINDOW_NAME); });
+    player.WaitUntil("the hero shop", [] { return IsWindowShown(WindowNames::KESTREL_SHOP_WINDOW_NAME); });
     player.Wait(0.5f);
     player.Screenshot("heroes/journey-shop");
     const auto rows = ByMethod("UIKestrelShopItem.OnClickPurchase").Shown();
@@ -298,12 +292,12 @@ TEST_F(Journey, Heroes)
                                  });
     ASSERT_FALSE(rewardCards.IsEmpty());
     player.Hold(rewardCards[0], 1);
-    player.WaitUntil("the reward's hero", [] { return IsShown(WindowNames::CHARACTER_WINDOW_NAME); });
+    player.WaitUntil("the reward's hero", [] { return IsWindowShown(WindowNames::CHARACTER_WINDOW_NAME); });
     player.Wait(0.5f);
     player.Screenshot("heroes/journey-reward-hero");
     EXPECT_EQ(InfoScreen()->shownKestrel()->charID(), rewardCards[0]->KestrelID());
     player.Back();
-    player.WaitUntil("the league", [] { return !IsShown(WindowNames::CHARACTER_WINDOW_NAME); });
+    player.WaitUntil("the league", [] { return !IsWindowShown(WindowNames::CHARACTER_WINDOW_NAME); });
     player.Screenshot("heroes/journey-reward-hero-closed");
 }
 

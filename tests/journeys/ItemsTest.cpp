@@ -26,12 +26,6 @@ constexpr int TreasureChest = 2001;
 constexpr int GoldChestRow = 41;
 constexpr int ExpGem = 1006;
 
-bool IsShown(const char* windowName)
-{
-    const auto window = UIWindowManager::FindInstance(windowName);
-    return window && window->activeInHierarchy();
-}
-
 /// The first or the last shown icon below a node.
 Handle<Node> IconIn(const Handle<Node>& root, bool last = false)
 {
@@ -76,17 +70,17 @@ TEST_F(Journey, Items)
     player.Tap(ByText("Mail"));
     player.Tap(ByText("Chests"));
     player.Tap(ByMethod("UIPanelChestInvenItem.OnClickChest"));
-    player.WaitUntil("the contents", [] { return IsShown(WindowNames::ITEM_SET_LIST_WINDOW_NAME); });
+    player.WaitUntil("the contents", [] { return IsWindowShown(WindowNames::ITEM_SET_LIST_WINDOW_NAME); });
     player.Wait(0.5f);
     player.Screenshot("items/journey-contents");
     // The currencies come first; an item's icon tells what it is.
     player.Tap(IconIn(FieldNode("UIPopupItemSetList", "m_itemList"), true));
-    player.WaitUntil("the tooltip", [] { return IsShown(UIPopupItemTooltip::POPUP_ITEM_TOOLTIP); });
+    player.WaitUntil("the tooltip", [] { return IsWindowShown(UIPopupItemTooltip::POPUP_ITEM_TOOLTIP); });
     player.Screenshot("items/journey-tooltip");
     player.Tap(InWindow(UIPopupItemTooltip::POPUP_ITEM_TOOLTIP, ByText("OK")));
     const int chestsBefore = UserManager::GetItemCount(TreasureChest);
     player.Tap(ByMethod("UIPopupItemSetList.OnClickBuyItem"));
-    player.WaitUntil("the chest's rewards", [] { return IsShown(WindowNames::ITEM_USE_TREASURE); });
+    player.WaitUntil("the chest's rewards", [] { return IsWindowShown(WindowNames::ITEM_USE_TREASURE); });
     player.Wait(1);
     player.Screenshot("items/journey-chest");
     server.Settle();
@@ -112,16 +106,16 @@ TEST_F(Journey, Items)
     lobbyGuide.DoAction();
     player.Tap(ByMethod("UIPopupChest.OnClickChestObject"));
     player.Back();
-    EXPECT_TRUE(IsShown(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME)) << "the back key waits for the draw";
+    EXPECT_TRUE(IsWindowShown(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME)) << "the back key waits for the draw";
     player.WaitUntil("the opened chest", [&] { return chest->isFinished(); });
     player.Wait(0.5f);
     player.Screenshot("items/journey-chest-popup");
     server.Settle();
     const int goldBeforeDraw = server.AccountOf(userNumber).gold;
     player.Tap(InWindow(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME, ByText("Open again")));
-    EXPECT_FALSE(IsShown(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME));
+    EXPECT_FALSE(IsWindowShown(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME));
     player.Tap(ByMethod("OnClickYesEvent"));
-    player.WaitUntil("the draw", [] { return IsShown(WindowNames::NORMAL_GACHA_POPUP_NAME); });
+    player.WaitUntil("the draw", [] { return IsWindowShown(WindowNames::NORMAL_GACHA_POPUP_NAME); });
     player.Screenshot("items/journey-chest-again");
     player.Tap(InWindow(WindowNames::NORMAL_GACHA_POPUP_NAME, ByText("OK")));
     server.Settle();
@@ -142,7 +136,7 @@ TEST_F(Journey, Items)
     player.Screenshot("items/journey-factory");
     const int orbsBefore = UserManager::UserOrbs().Count();
     player.Tap(ByMethod("OnClickUpgrade"));
-    player.WaitUntil("the fused orb", [] { return IsShown(WindowNames::ORB_UPGRADE_POPUP_NAME); });
+    player.WaitUntil("the fused orb", [] { return IsWindowShown(WindowNames::ORB_UPGRADE_POPUP_NAME); });
     player.Wait(0.5f);
     player.Screenshot("items/journey-fused");
     server.Settle();
@@ -175,11 +169,11 @@ TEST_F(Journey, Items)
     const auto team = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);
     player.WaitUntil("the team screen", [&] { return team && team->node()->activeInHierarchy(); });
     player.Hold(team->kestrelDeck()->scrollKestrel()->cards()[0], 1);
-    player.WaitUntil("the hero info", [] { return IsShown(WindowNames::CHARACTER_WINDOW_NAME); });
+    player.WaitUntil("the hero info", [] { return IsWindowShown(WindowNames::CHARACTER_WINDOW_NAME); });
     player.Tap(FieldNode("UIPanelCharacterInfo", "m_arEquipIcon", 0));
-    player.WaitUntil("the equipment", [] { return IsShown(WindowNames::EQUIP_INFO_WINDOW_NAME); });
+    player.WaitUntil("the equipment", [] { return IsWindowShown(WindowNames::EQUIP_INFO_WINDOW_NAME); });
     player.Tap(IconIn(FieldNode("UIPopupEquipInfo", "m_gridMaterialRoot")));
-    player.WaitUntil("the item info", [] { return IsShown(WindowNames::ITEM_INFO_WINDOW_NAME); });
+    player.WaitUntil("the item info", [] { return IsWindowShown(WindowNames::ITEM_INFO_WINDOW_NAME); });
     const auto info = UIWindowManager::Find<UIPopupItemInfo>(WindowNames::ITEM_INFO_WINDOW_NAME);
     const int material = info->shownItemId();
     const int heldBefore = UserManager::GetItemCount(material);
@@ -221,8 +215,8 @@ TEST_F(Journey, Items)
     }
     ASSERT_TRUE(go) << "a stage gives the material";
     player.Tap(go);
-    player.WaitUntil("the mission map", [] { return IsShown(WindowNames::MAP_SELECT_WINDOW_NAME); });
-    EXPECT_FALSE(IsShown(WindowNames::ITEM_FIND_WINDOW_NAME));
+    player.WaitUntil("the mission map", [] { return IsWindowShown(WindowNames::MAP_SELECT_WINDOW_NAME); });
+    EXPECT_FALSE(IsWindowShown(WindowNames::ITEM_FIND_WINDOW_NAME));
     player.Wait(1);
     player.Screenshot("items/journey-source");
 

@@ -24,21 +24,6 @@ namespace {
 
 using PLAY_STATUS = ArenaScene::PLAY_STATUS;
 
-/// The same moment on a squarer screen and, unless `tall` is false, on a tall one.
-void ScreenshotShapes(Driver& player, const std::string& name, bool tall = true)
-{
-    player.Screenshot(name);
-    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "square"}, std::tuple{720, 1280, "tall"}}) {
-        if (!tall && width < height)
-            continue;
-        Screen::Resize(width, height);
-        player.Step(2);
-        player.Screenshot(name + "-" + shape);
-    }
-    Screen::Resize(1280, 720);
-    player.Step(2);
-}
-
 Handle<UIPanelTeamSet> TeamScreen()
 {
     return UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);
@@ -107,7 +92,7 @@ void FightLeague(Driver& player, bool giveUp, const std::string& screenshot)
         "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
     player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 30);
     player.Wait(3);
-    ScreenshotShapes(player, screenshot);
+    player.ScreenshotShapes(screenshot);
     player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
 }
 
@@ -140,16 +125,16 @@ TEST_F(Journey, League)
         return slot.hero != 0;
     }),
               5);
-    ScreenshotShapes(player, "league/journey-lobby");
+    player.ScreenshotShapes("league/journey-lobby");
 
     player.Tap(ByText("Find opponents"));
     player.WaitFor(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")));
     player.Wait(1);
-    ScreenshotShapes(player, "league/journey-match");
+    player.ScreenshotShapes("league/journey-match");
     player.Tap(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")).Shown()[0]);
     FillTeam(player);
     EXPECT_EQ(LobbyCanvasMode(), CanvasMode::Camera);
-    ScreenshotShapes(player, "league/journey-attack-team");
+    player.ScreenshotShapes("league/journey-attack-team");
     const int pointsBefore = server.AccountOf(userNumber).league.points;
     player.Tap(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
     FightLeague(player, false, "league/journey-win");
@@ -185,7 +170,7 @@ TEST_F(Journey, League)
     player.Tap(ByText("Rankings"));
     player.WaitFor(InWindow(WindowNames::DIM_WAR_RANK_WINDOW_NAME, ByText("Overall")));
     player.Wait(1);
-    ScreenshotShapes(player, "league/journey-ranking");
+    player.ScreenshotShapes("league/journey-ranking");
     player.Tap(InWindow(WindowNames::DIM_WAR_RANK_WINDOW_NAME, ByText("Overall")));
     server.Settle();
     player.Wait(1);
@@ -193,7 +178,7 @@ TEST_F(Journey, League)
     player.Back();
     player.Tap(ByText("Rewards"));
     player.Wait(1);
-    ScreenshotShapes(player, "league/journey-rewards");
+    player.ScreenshotShapes("league/journey-rewards");
     player.Back();
     player.Back();
     WaitForLobby();
@@ -211,7 +196,7 @@ TEST_F(Journey, League)
     player.Tap(ByText("League"));
     player.WaitFor(ByWindow(WindowNames::DIM_WAR_SEASON_REWARD_NAME));
     player.Wait(1);
-    ScreenshotShapes(player, "league/journey-season-reward");
+    player.ScreenshotShapes("league/journey-season-reward");
     EXPECT_GT(server.AccountOf(userNumber).crystals, crystals);
     player.Tap(InWindow(WindowNames::DIM_WAR_SEASON_REWARD_NAME, ByText("OK")));
     ChooseRewardHero(player);
@@ -244,7 +229,7 @@ TEST_F(Journey, Rift)
     player.Tap(ByText("Rift"));
     player.WaitFor(InWindow(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")));
     player.Wait(1);
-    ScreenshotShapes(player, "rift/journey-select");
+    player.ScreenshotShapes("rift/journey-select");
     // A recorded team of the player's band that is damaged on the server is left out of the offer.
     const int power = Math::FloorToInt(DimRiftDeck::GetDeck()->GetCombatPower());
     const auto band = DimRiftMatchInfoData::GetTableData(DimRiftManager::Instance()->GetMatchTableId(power));
@@ -260,13 +245,13 @@ TEST_F(Journey, Rift)
     EXPECT_EQ(DimRiftManager::Instance()->listEnemies().Count(), 2) << "The damaged snapshot is left out";
     EXPECT_TRUE(player.Sees(InWindow(WindowNames::DIM_RIFT_LOBBY_WINDOW_NAME, ByText("This team cannot be read"))));
     EXPECT_EQ(LobbyCanvasMode(), CanvasMode::World);
-    ScreenshotShapes(player, "rift/journey-lobby");
+    player.ScreenshotShapes("rift/journey-lobby");
     // The rift's team screen draws the lobby in the world, and so does the rift lobby again once it is closed.
     player.Tap(ByMethod("UIPanelDimRiftLobby.OnClickTeamSet"));
     player.WaitUntil("the team screen", [] { return TeamScreen() && IsShown(TeamScreen()->node()); });
     player.Wait(1);
     EXPECT_EQ(LobbyCanvasMode(), CanvasMode::World);
-    ScreenshotShapes(player, "rift/journey-team");
+    player.ScreenshotShapes("rift/journey-team");
     player.Back();
     player.WaitUntil("the rift lobby", [] { return !IsShown(TeamScreen()->node()); });
     player.Wait(1);
@@ -285,7 +270,7 @@ TEST_F(Journey, Rift)
         player.WaitFor(ByMethod("UIPanelDimRiftResult.OnClickContinue"), 30);
         player.Wait(3);
         if (!screenshot.empty())
-            ScreenshotShapes(player, screenshot);
+            player.ScreenshotShapes(screenshot);
         player.Tap(ByMethod("UIPanelDimRiftResult.OnClickContinue"));
         WaitForLobby();
         player.WaitFor(ByWindow(WindowNames::DIM_RIFT_LOBBY_WINDOW_NAME));
@@ -306,7 +291,7 @@ TEST_F(Journey, Rift)
     player.Tap(ByMethod("UIPanelDimRiftLobby.OnClickShowInfo"));
     player.WaitFor(InWindow(WindowNames::DIM_RIFT_REWARD_INFO_POPUP_NAME, ByText("Claim")));
     player.Wait(1);
-    ScreenshotShapes(player, "rift/journey-quests");
+    player.ScreenshotShapes("rift/journey-quests");
     player.Tap(InWindow(WindowNames::DIM_RIFT_REWARD_INFO_POPUP_NAME, ByText("Claim")));
     server.Settle();
     player.WaitFor(ByText("OK"));

@@ -62,19 +62,6 @@ bool IsResultShown()
     return bool(Shown<UIPopupTitanframePartsUpgrade>(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME));
 }
 
-/// The same moment on a squarer screen and on a tall one.
-void ScreenshotShapes(Driver& player, const std::string& name)
-{
-    player.Screenshot(name);
-    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "square"}, std::tuple{720, 1280, "tall"}}) {
-        Screen::Resize(width, height);
-        player.Step(2);
-        player.Screenshot(name + "-" + shape);
-    }
-    Screen::Resize(1280, 720);
-    player.Step(2);
-}
-
 LOBBY_MODE LobbyMode()
 {
     const auto hub = UILobbyScene::lobbySceneUI();
@@ -148,7 +135,7 @@ TEST_F(Journey, Robots)
     player.WaitUntil(
         "the hangar", [] { return HangarRobot() != 0; }, 10);
     player.Wait(3);
-    ScreenshotShapes(player, "robots/hangar");
+    player.ScreenshotShapes("robots/hangar");
     EXPECT_EQ(HangarRobot(), Breakwater);
     EXPECT_EQ(LobbyMode(), LOBBY_MODE::TITANFRAME_HANGER);
     player.Tap(InWindow(WindowNames::TITANFRAME_HANGER_WINDOW_NAME, ByText("Skills")));
@@ -169,7 +156,7 @@ TEST_F(Journey, Robots)
     player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickTitanframeIcon"));
     player.WaitUntil("the robot lobby", [] { return RobotLobby() != nullptr; });
     player.Wait(1);
-    ScreenshotShapes(player, "robots/robot-lobby");
+    player.ScreenshotShapes("robots/robot-lobby");
     player.Tap(InWindow(WindowNames::TITANFRAME_LOBBY_WINDOW_NAME, ByText("Hearthguard")));
     EXPECT_TRUE(UIPanelTitanframeLobby::s_bIsMoveAnimation);
     player.Wait(0.8f);
@@ -195,7 +182,7 @@ TEST_F(Journey, Robots)
     player.Tap(ByField("UIPanelTitanframeHanger", "m_partsObject", 0));
     player.WaitUntil("the part window", [] { return PartWindow() != nullptr; });
     player.Wait(1);
-    ScreenshotShapes(player, "robots/parts");
+    player.ScreenshotShapes("robots/parts");
     EXPECT_EQ(LobbyMode(), LOBBY_MODE::TITANFRAME_PARTS);
     player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantStart"));
     player.Tap(ByText("OK"));
@@ -203,7 +190,7 @@ TEST_F(Journey, Robots)
     player.Tap(ByText("OK"));
     player.WaitUntil("the result", &IsResultShown);
     player.Wait(0.5f);
-    ScreenshotShapes(player, "robots/parts-result");
+    player.ScreenshotShapes("robots/parts-result");
     player.Tap(InWindow(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME, ByText("OK")));
     server.Settle();
     const server::Account upgraded = server.AccountOf(userNumber);

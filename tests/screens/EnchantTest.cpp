@@ -170,8 +170,7 @@ TEST_F(Enchant, FinishingARunningSlotNowCostsItsCrystalsOrSaysTheyAreShort)
     player.Screenshot("enchant/finish-now");
     EXPECT_TRUE(player.Sees(InWindow("POPUP_ENCHANT_NOWCOMPLETE", ByText("32"))));
 
-    StandaloneServer::Instance()->LogOut();
-    QueuedRequests::Take();
+    GoOnline();
     UserManager::UserCrystal().Value(31);
     popup->OnClickYse();
     EXPECT_EQ(QueuedRequests::Take(), Requests{});

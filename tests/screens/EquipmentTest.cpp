@@ -168,8 +168,7 @@ TEST_F(Equipment, AfterALoginTheHeroScreenLearnsTheSlotsSoThatAPartUnderEnchantC
 TEST_F(Equipment, TheUpgradeButtonChecksTheTopStepAndEachMaterialButNotTheGold)
 {
     const auto popup = OpenInfo();
-    StandaloneServer::Instance()->LogOut();
-    QueuedRequests::Take();
+    GoOnline();
 
     Hold(FirstAlloy, 0);
     popup->OnClickUpgrade();

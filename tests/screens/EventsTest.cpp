@@ -169,8 +169,7 @@ protected:
                                                                 .SetDrop4BonusRate(4)
                                                                 .Build()});
         UserManager::PushRewardCoolTime().Value(Hour);
-        StandaloneServer::Instance()->LogOut();
-        QueuedRequests::Take();
+        GoOnline();
     }
 
     static constexpr int Hour = 3600;

@@ -343,8 +343,7 @@ TEST_F(HeroInfo, ClosingALeagueRewardPreviewEndsThePreview)
     OpenHero(hero);
     hero->SetUpgrade(0);
     HoldPieces(hero, hero->needPieceAmount());
-    StandaloneServer::Instance()->LogOut();
-    QueuedRequests::Take();
+    GoOnline();
     screen->OnClickKestrelUpgrade();
     EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>{EPacketID::PID_KESTREL_ENCHANT_REQ});
 }
@@ -353,8 +352,7 @@ TEST_F(HeroInfo, AnUpgradeShortOfGoldOrPiecesSendsNothing)
 {
     const auto screen = OpenHero(hero);
     hero->SetUpgrade(0);
-    StandaloneServer::Instance()->LogOut();
-    QueuedRequests::Take();
+    GoOnline();
 
     HoldPieces(hero, hero->needPieceAmount());
     UserManager::UserGold().Value(hero->upgradeData().GetUseGold() - 1);
@@ -784,8 +782,7 @@ TEST_F(HeroInfo, ThePieceDrawGivesTheFirstPickFreeAndPricesTheNext)
     EXPECT_FALSE(player.Sees(ball(2)));
 
     // The second costs the price list's entry 1, which the player lacks: the popup says so and sends nothing.
-    StandaloneServer::Instance()->LogOut();
-    QueuedRequests::Take();
+    GoOnline();
     player.Tap(ball(0));
     player.Tap(ByMethod("UIPopupPieceGacha.OnClickGetReward"));
     player.WaitFor(ByText(StringData::GetLocalizedString("STRING_CODE_NOT_ENOUGH_CRYSTAL")));

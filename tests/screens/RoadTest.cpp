@@ -57,13 +57,6 @@ protected:
         server->ApplyTestAccount(server->userAccountInfo);
     }
 
-    /// From now on requests wait in the queue.
-    static void GoOnline()
-    {
-        StandaloneServer::Instance()->LogOut();
-        QueuedRequests::Take();
-    }
-
     static void Master(int stage)
     {
         UserManager::IncMapClearCount(stage, 0);

@@ -61,13 +61,6 @@ protected:
         server->ApplyTestAccount(server->userAccountInfo);
     }
 
-    /// From now on requests wait in the queue.
-    static void GoOnline()
-    {
-        StandaloneServer::Instance()->LogOut();
-        QueuedRequests::Take();
-    }
-
     Handle<UIPanelTeamSet> OpenMission(int stage = FirstStage)
     {
         CommonUI::OpenTeamSet(stage, DIFFICULTY::NORMAL);

@@ -321,4 +321,16 @@ void Driver::Screenshot(const std::string& name)
         ADD_FAILURE() << "In " << name << ".png, " << fault;
 }
 
+void Driver::ScreenshotShapes(const std::string& name)
+{
+    Screenshot(name);
+    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "square"}, std::tuple{720, 1280, "tall"}}) {
+        Screen::Resize(width, height);
+        Step(2);
+        Screenshot(name + "-" + shape);
+    }
+    Screen::Resize(1280, 720);
+    Step(2);
+}
+
 } // namespace orvex

@@ -15,6 +15,7 @@
 #include "tests/support/Content.h"
 #include "tests/support/GameContent.h"
 #include "ui/UIFocusWindow.h"
+#include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
 namespace orvex {
@@ -148,6 +149,12 @@ void Journey::StartMission(float seconds, const std::string& screenshot)
     WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
     player.Wait(seconds);
     player.Screenshot(screenshot);
+}
+
+bool IsWindowShown(const std::string& windowName)
+{
+    const auto window = UIWindowManager::FindInstance(windowName);
+    return window && window->activeInHierarchy();
 }
 
 void Journey::ClaimDailyQuest(const std::string& screenshot)

@@ -17,6 +17,8 @@ namespace orvex {
 /// rewards and notices are acknowledged, and an offer's advert is closed. `beforeEach` is told of each greeting, by
 /// its number, before it is answered.
 void AnswerGreetings(Driver& player, const std::function<void(int)>& beforeEach = {});
+/// Whether the window opened under that name is shown now.
+bool IsWindowShown(const std::string& windowName);
 
 /// The whole game, started as `orvex` starts it, against the local servers and played through the driver.
 ///

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "net/StandaloneServer.h"
+#include "platform/ui/Label.h"
 #include "support/Content.h"
 #include "support/Driver.h"
 #include "support/GameContent.h"
+#include "support/QueuedRequests.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIWindowManager.h"
 
@@ -27,6 +30,24 @@ protected:
         if (!window)
             Fail("No " + ClassName(typeid(T)) + " opens as " + windowName);
         return window;
+    }
+
+    /// From now on requests wait in the queue instead of being answered offline; what was queued so far is dropped.
+    static void GoOnline()
+    {
+        StandaloneServer::Instance()->LogOut();
+        QueuedRequests::Take();
+    }
+
+    /// The texts of the shown labels that a field of that class refers to, in the order of the tree.
+    static std::vector<std::string> ShownTexts(const std::string& className, const std::string& field)
+    {
+        std::vector<std::string> texts;
+        for (const auto& node : ByField(className, field).Shown()) {
+            if (const auto label = node->GetComponent<Label>())
+                texts.push_back(label->text());
+        }
+        return texts;
     }
 
     Handle<Node> topLayer = Spawn("Resource/GlobalTopUI");

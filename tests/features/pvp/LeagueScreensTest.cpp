@@ -353,8 +353,7 @@ TEST_F(LeagueScreens, AProfileAsksForTheLeagueRecordOnceAndShowsIt)
         GameUser::CreateGameUser(GameUser::PlayerBasicInfo().ToBuilder().SetGuid(11).SetNick("Ash").Build());
     const auto popup = Open<UIPopupOtherUserInfo>("OTHER_USER_INFO");
     const List<legacy::sCard> cards = StandaloneServer::Instance()->listArenaEnemy;
-    StandaloneServer::Instance()->LogOut();
-    QueuedRequests::Take();
+    GoOnline();
     popup->InitOtherUserInfo(user, UIPopupOtherUserInfo::EToggleType::DWAR, -1);
     const auto asked = QueuedRequests::TakeOf<P_USER_VISIT_DIM_WAR_INFO_REQ>();
     player.Step();

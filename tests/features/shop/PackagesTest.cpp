@@ -48,12 +48,6 @@ protected:
         world.RunSeconds(0.1f, 0.05f);
     }
 
-    static void GoOnline()
-    {
-        StandaloneServer::Instance()->LogOut();
-        QueuedRequests::Take();
-    }
-
     /// A purchase record as the login's list gives it.
     static void Bought(int product, int count, int endTime = 0, int recvParam = 0)
     {
@@ -66,16 +60,6 @@ protected:
         popup->InitWindow(content);
         world.RunSeconds(0.5f, 0.05f);
         return popup;
-    }
-
-    static std::vector<std::string> Texts(const std::string& className, const std::string& field)
-    {
-        std::vector<std::string> texts;
-        for (const auto& node : ByField(className, field).Shown()) {
-            if (const auto label = node->GetComponent<Label>())
-                texts.push_back(label->text());
-        }
-        return texts;
     }
 
     template <class T>
@@ -95,15 +79,15 @@ TEST_F(Packages, StoreRowsTellTheFirstPurchaseBonusAndWhatIsLeftOfTheirLimit)
     shop->ShowCategory(CATEGORY::CRYSTAL);
     world.RunSeconds(0.2f, 0.05f);
     // The calendar, the two funds with a limit of one, then four crystal products with their first doubled.
-    EXPECT_EQ(Texts("UIShopBMItem", "m_txtEnableBuyCount"), (std::vector<std::string>{"1/1", "1/1"}));
+    EXPECT_EQ(ShownTexts("UIShopBMItem", "m_txtEnableBuyCount"), (std::vector<std::string>{"1/1", "1/1"}));
     EXPECT_EQ(
-        Texts("UIShopBMItem", "m_txtOnePlusOne"),
+        ShownTexts("UIShopBMItem", "m_txtOnePlusOne"),
         (std::vector<std::string>{"100 + 100 = 200", "420 + 420 = 840", "960 + 960 = 1,920", "1,720 + 1,720 = 3,440"}));
 
     // A crystal record, as a purchase reply writes it, takes the first product's badge at once.
     UserManager::SetShopBMBuyInfo(1, 1, LateEvening, 0, 0, true);
     world.RunSeconds(0.1f, 0.05f);
-    EXPECT_EQ(Texts("UIShopBMItem", "m_txtOnePlusOne").size(), 3u);
+    EXPECT_EQ(ShownTexts("UIShopBMItem", "m_txtOnePlusOne").size(), 3u);
     player.Screenshot("shop/special-crystals");
 }
 
@@ -159,7 +143,7 @@ TEST_F(Packages, TheGoldCalendarStandsFirstAmongTheGoldAndOpensItsPageOfThePacka
     const auto page = Shown<UIPackMonthly>();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->shopBMId(), 103);
-    EXPECT_EQ(Texts("UIPackMonthly", "m_txtTotalAmount"), (std::vector<std::string>{"250000"}));
+    EXPECT_EQ(ShownTexts("UIPackMonthly", "m_txtTotalAmount"), (std::vector<std::string>{"250000"}));
 }
 
 TEST_F(Packages, AMonthlyPackageCountsDownToTheLocalMidnightAndClaimsItsDay)
@@ -170,9 +154,9 @@ TEST_F(Packages, AMonthlyPackageCountsDownToTheLocalMidnightAndClaimsItsDay)
     const auto page = Shown<UIPackMonthly>();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->shopBMId(), 100);
-    EXPECT_EQ(Texts("UIPackMonthly", "m_txtTotalAmount"), (std::vector<std::string>{"1300"}));
-    EXPECT_EQ(Texts("UIPackMonthly", "m_txtProductAmount"), (std::vector<std::string>{"x50"}));
-    EXPECT_EQ(Texts("UIPackMonthly", "m_txtRefreshTime"), (std::vector<std::string>{"01:02:03"}));
+    EXPECT_EQ(ShownTexts("UIPackMonthly", "m_txtTotalAmount"), (std::vector<std::string>{"1300"}));
+    EXPECT_EQ(ShownTexts("UIPackMonthly", "m_txtProductAmount"), (std::vector<std::string>{"x50"}));
+    EXPECT_EQ(ShownTexts("UIPackMonthly", "m_txtRefreshTime"), (std::vector<std::string>{"01:02:03"}));
     EXPECT_FLOAT_EQ(ByField("UIPackMonthly", "m_sliderRefreshTime").Shown()[0]->GetComponent<Slider>()->value(),
                     82'677);
     EXPECT_TRUE(player.Sees(ByField("UIPackMonthly", "m_objBlockReceiveButton")));
@@ -196,8 +180,8 @@ TEST_F(Packages, GrowthStepsStandInOrderWithTheReceivedLastAndOnlyTheLowestMayBe
     UserManager::ClearGrowthPackData();
     OpenPackages(LEVEL_GROWTH);
     // Not bought: what it would pay at once, and in all up to its last goal.
-    EXPECT_EQ(Texts("UIPackGrowth", "m_txtAvailalbeAmount"), (std::vector<std::string>{"2,500"}));
-    EXPECT_EQ(Texts("UIPackGrowth", "m_txtExpectAmount"),
+    EXPECT_EQ(ShownTexts("UIPackGrowth", "m_txtAvailalbeAmount"), (std::vector<std::string>{"2,500"}));
+    EXPECT_EQ(ShownTexts("UIPackGrowth", "m_txtExpectAmount"),
               (std::vector<std::string>{"Up to level 30: [3,300 Crystals]"}));
     player.Screenshot("shop/package-growth-offer");
 
@@ -287,12 +271,12 @@ TEST_F(Packages, AnAdvertisedOfferCountsDownAndLeadsToItsCategoryOfTheSpecialSho
     const auto popup = Shown<UIPopupPackage>();
     ASSERT_TRUE(popup);
     player.Screenshot("shop/package-popup");
-    EXPECT_EQ(Texts("UIPopupPackage", "m_txtRemainTime"), (std::vector<std::string>{"1d 01:01:01 left"}));
+    EXPECT_EQ(ShownTexts("UIPopupPackage", "m_txtRemainTime"), (std::vector<std::string>{"1d 01:01:01 left"}));
 
     // An offer without an end shows no time.
     popup->SetEndTime(ShopItemOpenManager::MAX_DATETIME);
     world.RunSeconds(0.1f, 0.05f);
-    EXPECT_EQ(Texts("UIPopupPackage", "m_txtRemainTime"), (std::vector<std::string>{""}));
+    EXPECT_EQ(ShownTexts("UIPopupPackage", "m_txtRemainTime"), (std::vector<std::string>{""}));
 
     player.Tap(ByMethod("UIPopupPackage.OnClickMove"));
     world.RunSeconds(0.2f, 0.05f);
@@ -309,8 +293,8 @@ TEST_F(Packages, TheSeriesPackagesAreThoseOfThePlayersSeriesAndCloseWithTheOffer
     popup->InitSeriesPackage();
     world.RunSeconds(0.1f, 0.05f);
     player.Screenshot("shop/series-package");
-    EXPECT_EQ(Texts("UIShopBMItem", "m_txtProductName"), (std::vector<std::string>{"Prism Circle Pack"}));
-    EXPECT_EQ(Texts("UIPopupSeriesPackage", "m_txtRemainTime"), (std::vector<std::string>{"00:00:30 left"}));
+    EXPECT_EQ(ShownTexts("UIShopBMItem", "m_txtProductName"), (std::vector<std::string>{"Prism Circle Pack"}));
+    EXPECT_EQ(ShownTexts("UIPopupSeriesPackage", "m_txtRemainTime"), (std::vector<std::string>{"00:00:30 left"}));
 
     OrvexRPGNetwork::SetServerTime(LateEvening + 30);
     world.RunSeconds(1.1f, 0.05f);

@@ -33,12 +33,6 @@ protected:
         UserManager::UserCrystal().Value(10'000);
     }
 
-    static void GoOnline()
-    {
-        StandaloneServer::Instance()->LogOut();
-        QueuedRequests::Take();
-    }
-
     /// Goods on sale since `secondsAgo`; they stand for eight hours.
     static void Stock(UserManager::ShopGroupState& shop, int group, int secondsAgo)
     {

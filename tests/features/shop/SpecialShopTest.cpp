@@ -27,28 +27,12 @@ protected:
         UserManager::UserCrystal().Value(10'000);
     }
 
-    static void GoOnline()
-    {
-        StandaloneServer::Instance()->LogOut();
-        QueuedRequests::Take();
-    }
-
     Handle<UIShopSpecial> OpenCategory(CATEGORY category)
     {
         const auto shop = Open<UIShopSpecial>("SHOP_SPECIAL");
         shop->ShowCategory(category);
         world.RunSeconds(0.2f, 0.05f);
         return shop;
-    }
-
-    static std::vector<std::string> Texts(const std::string& className, const std::string& field)
-    {
-        std::vector<std::string> texts;
-        for (const auto& node : ByField(className, field).Shown()) {
-            if (const auto label = node->GetComponent<Label>())
-                texts.push_back(label->text());
-        }
-        return texts;
     }
 };
 
@@ -84,8 +68,8 @@ TEST_F(SpecialShop, AProductWithALimitTellsWhatIsLeftAndRefusesOnceItIsReached)
     OpenCategory(CATEGORY::STAMINA);
     player.Screenshot("shop/special-stamina");
     // Left of the limit, and the time until the count starts over, rounded up; no absurd time for the other.
-    EXPECT_EQ(Texts("UIShopItem", "m_txtBuyCount"), (std::vector<std::string>{"7/10", "0/5"}));
-    EXPECT_EQ(Texts("UIShopItem", "m_txtRefreshEndTime"), (std::vector<std::string>{"03:00:01"}));
+    EXPECT_EQ(ShownTexts("UIShopItem", "m_txtBuyCount"), (std::vector<std::string>{"7/10", "0/5"}));
+    EXPECT_EQ(ShownTexts("UIShopItem", "m_txtRefreshEndTime"), (std::vector<std::string>{"03:00:01"}));
 
     GoOnline();
     player.Tap(ByMethod("UIShopItem.OnClickBuy").Shown()[1]);
@@ -174,12 +158,12 @@ TEST_F(SpecialShop, PowerBallExchangesShowWhatIsHeldAgainstThePriceAndTheEventOn
     OpenCategory(CATEGORY::POWER_BALL);
     player.Screenshot("shop/special-power-balls");
     // Two held: enough for the first exchange, short of the second.
-    EXPECT_EQ(Texts("UIShopPowerballItem", "m_txtPriceItemCount"),
+    EXPECT_EQ(ShownTexts("UIShopPowerballItem", "m_txtPriceItemCount"),
               (std::vector<std::string>{"<color=#00AB3AFF>2</color>/1", "<color=#D60000FF>2</color>/3"}));
-    EXPECT_TRUE(Texts("UIShopPowerballItem", "m_txtRemainTime").empty());
+    EXPECT_TRUE(ShownTexts("UIShopPowerballItem", "m_txtRemainTime").empty());
 
     OpenCategory(CATEGORY::EVENT_POWER_BALL);
-    const auto left = Texts("UIShopPowerballItem", "m_txtRemainTime");
+    const auto left = ShownTexts("UIShopPowerballItem", "m_txtRemainTime");
     ASSERT_EQ(left.size(), 1u);
     EXPECT_TRUE(left[0].ends_with(" left")) << left[0];
 }
