@@ -1,17 +1,26 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
+#include "features/pvp/DimRiftManager.h"
+#include "features/social/UIPostItem.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "modes/pvp/ArenaScene.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/ui/Label.h"
 #include "screens/equipment/UIEquipIcon.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
 #include "screens/heroes/UIPanelKestrelShop.h"
 #include "screens/heroes/UIScrollKestrelList.h"
+#include "screens/items/UIPanelChestInvenItem.h"
 #include "screens/team/UIKestrelDeck.h"
 #include "screens/team/UIPanelTeamSet.h"
+#include "server/game/Social.h"
 #include "server/game/Turn.h"
+#include "state/Mail.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "tables/records/account/ServerNameData.h"
+#include "tables/records/versus/DimRiftStageData.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
 #include "ui/GlobalTopUI.h"
@@ -22,6 +31,7 @@
 #include "ui/widgets/UIKestrelIcon.h"
 
 #include <optional>
+#include <span>
 
 // Every window name has a row in one of these tables but for these, which have no place where a player opens them:
 // - "ENCHANT_SELECT", "TITANFRAME_MISSION_SELECT", "EVOLUTION_RESULT", "SHOP_CHEST_10_RESULT", "POPUP_DIM_WAR_RANK",
@@ -32,32 +42,36 @@
 //   ("POPUP_LEVEL_UP"), nothing shows the level-up banner ("LEVEL_UP_NOTICE"), and nothing opens the account
 //   transfer's question ("ESCALATION_POPUP");
 // - the chest result ("SHOP_CHEST_RESULT") is staged by the lobby guide alone;
+// - the series package ("SERIES_PACKAGE_POPUP_NAME") opens from the hub's series-package button, which the hub hides
+//   at its start and again each second, and from the series banner, which nothing opens;
 // - the league's choice of the season's reward hero ("POPUP_DIM_WAR_REWARD_SELECT") has no way out but the choice,
-//   which `OpenLeague` makes.
-// The journey has yet to take the player to these, which come with an event, a season's end, a rift's tier, an advert
-// or the first login: "DIM_WAR_SEASON_REWARD_NAME", "KESTREL_SERIES_SELECT", "MAIL_AD_BONUS", "PACKAGE_POPUP",
-// "POPUP_DIM_RIFT_TIER_UP", "POPUP_ORB_BOX" and "SERIES_PACKAGE_POPUP_NAME".
+//   which `ChooseTheWeeksHero` makes.
+// Each window is looked at in the three shapes that the game is played in: 16:9, 4:3 and a tall phone.
 
 namespace orvex {
 namespace {
 
 using W = WindowNames;
+/// What a player does to get somewhere, by taps alone.
+using Route = std::function<void(Driver&)>;
 
-/// A window of the game and how a player opens it from the hub, by taps alone.
+/// A window of the game and how a player opens it from the hub.
 struct Way {
     std::string_view window;
-    std::function<void(Driver&)> reach;
+    Route reach;
     /// What the player does in the window before its button closes it, when the button waits for that.
-    std::function<void(Driver&)> beforeClose = {};
+    Route beforeClose = {};
     /// The control that closes it, when it is not the close or back button.
     std::optional<std::string> closeCall = std::nullopt;
+    /// What the window asks, or leads to, as it closes: the player answers it before he goes back to the hub.
+    Route answer = {};
     /// Set when the window by its design stays open on the back key: it is then closed by its control.
     bool staysOnBackKey = false;
     /// Set for a passage or a notice that has no button and no back key, and closes itself when it has played.
     bool closesItself = false;
-    /// Set when the window is laid out for a tall phone too: its picture is then also taken at 720x1280.
-    bool fitsTall = false;
 };
+
+constexpr Vector2 Wide{1280, 720}, Square{1024, 768}, Tall{720, 1280};
 
 bool IsShown(std::string_view window)
 {
@@ -71,8 +85,10 @@ bool HubHasFocus()
     return focused && focused == UILobbyScene::lobbySceneUI();
 }
 
+// ---- Routes ----
+
 /// A tap on the hub's control bound to that call; a tile may first have to be scrolled into view along the hub's strip.
-std::function<void(Driver&)> Hub(const std::string& call)
+Route Hub(const std::string& call)
 {
     return [call](Driver& player) {
         const Target control = ByMethod("UILobbyScene." + call);
@@ -82,8 +98,8 @@ std::function<void(Driver&)> Hub(const std::string& call)
     };
 }
 
-/// Each reach in turn.
-std::function<void(Driver&)> Steps(std::vector<std::function<void(Driver&)>> steps)
+/// Each route in turn.
+Route Steps(std::vector<Route> steps)
 {
     return [steps](Driver& player) {
         for (const auto& step : steps)
@@ -92,44 +108,81 @@ std::function<void(Driver&)> Steps(std::vector<std::function<void(Driver&)>> ste
 }
 
 /// A tap on the control bound to that call, once it is there.
-std::function<void(Driver&)> Tap(const std::string& call)
+Route Tap(const std::string& call)
 {
     return [call](Driver& player) { player.Tap(ByMethod(call)); };
 }
 
-/// The hero inventory's first hero that the player owns, whose information opens.
-void OpenOwnedHero(Driver& player)
+/// A tap on the label that reads so, in that window when one is named.
+Route TapText(const std::string& text, const std::string& window = {})
+{
+    return
+        [text, window](Driver& player) { player.Tap(window.empty() ? ByText(text) : InWindow(window, ByText(text))); };
+}
+
+/// The hub's control bound to that call, and then those taps.
+Route From(const std::string& hubCall, std::vector<Route> then)
+{
+    then.insert(then.begin(), Hub(hubCall));
+    return Steps(std::move(then));
+}
+
+/// The hub's control bound to that call, and then the control bound to the other.
+Route From(const std::string& hubCall, const std::string& call)
+{
+    return From(hubCall, {Tap(call)});
+}
+
+const Route ToMail = Hub("OnClickPostBox");
+const Route ToChests = Steps({ToMail, TapText("Chests")});
+const Route ToMissionTeam = From("OnClickAdventure", "UIStageInfo.OnClickStart");
+const Route ToSummons = From("OnClickBuyPackage", {TapText("Summons")});
+const Route ToRiftLobby = From("OnClickDimRift", {TapText("Enter", W::DIM_RIFT_SELECT_WINDOW_NAME)});
+
+/// The robot base's hangar, once its doors have opened.
+void ToHangar(Driver& player)
+{
+    Hub("OnClickTitanframeLobby")(player);
+    player.WaitFor(ByWindow(W::TITANFRAME_HANGER_WINDOW_NAME), 10);
+    player.Wait(3);
+}
+
+/// In the hangar, the robot's first part.
+const Route ToFirstPart =
+    Steps({ToHangar, [](Driver& player) { player.Tap(ByField("UIPanelTitanframeHanger", "m_partsObject", 0)); }});
+
+/// The hero inventory's first hero that fits, whose card is tapped.
+void TapHeroCard(Driver& player, bool owned)
 {
     Hub("OnClickKestrels")(player);
     player.WaitUntil("the inventory", [] { return IsShown(W::CHARACTER_INVEN_WINDOW_NAME); });
     const auto inven = UIWindowManager::Find<UIPanelCharacterInven>(W::CHARACTER_INVEN_WINDOW_NAME);
     const auto shelf = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
-    const int owned =
-        shelf->m_iKestrelList().FindIndex([](int64_t id) { return bool(UserManager::GetCharacterID(int(id))); });
-    ASSERT_GE(owned, 0);
-    player.Tap(shelf->cards()[owned]);
+    const int first = shelf->m_iKestrelList().FindIndex(
+        [&](int64_t id) { return bool(UserManager::GetCharacterID(int(id))) == owned; });
+    ASSERT_GE(first, 0);
+    const Target card(shelf->cards()[first]);
+    if (!player.CanTap(card))
+        player.ScrollTo(card);
+    player.Tap(card);
+}
+
+/// The hero inventory's first hero that the player owns, whose information opens.
+void OpenOwnedHero(Driver& player)
+{
+    ASSERT_NO_FATAL_FAILURE(TapHeroCard(player, true));
     player.WaitUntil("the hero info", [] { return IsShown(W::CHARACTER_WINDOW_NAME); });
 }
 
 /// The hero inventory's first hero that the player lacks, whose pieces make the hero.
 void HeroFromItsPieces(Driver& player)
 {
-    Hub("OnClickKestrels")(player);
-    player.WaitUntil("the inventory", [] { return IsShown(W::CHARACTER_INVEN_WINDOW_NAME); });
-    const auto inven = UIWindowManager::Find<UIPanelCharacterInven>(W::CHARACTER_INVEN_WINDOW_NAME);
-    const auto shelf = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
-    const int lacking =
-        shelf->m_iKestrelList().FindIndex([](int64_t id) { return !UserManager::GetCharacterID(int(id)); });
-    ASSERT_GE(lacking, 0);
-    const Target card(shelf->cards()[lacking]);
-    if (!player.CanTap(card))
-        player.ScrollTo(card);
-    player.Tap(card);
+    ASSERT_NO_FATAL_FAILURE(TapHeroCard(player, false));
     player.Tap(ByMethod("OnClickYesEvent"));
 }
 
 /// From the hero's information, a tap on the icon of the equipment in that slot.
-std::function<void(Driver&)> EquipmentIcon(int slot)
+Route EquipmentIcon(int slot)
 {
     return [slot](Driver& player) {
         const auto info = UIWindowManager::FindInstance(W::CHARACTER_WINDOW_NAME);
@@ -137,22 +190,29 @@ std::function<void(Driver&)> EquipmentIcon(int slot)
     };
 }
 
-/// The league's first visit of a season asks first for the hero whose pieces the season pays, and offers no way past
-/// the choice.
-void OpenLeague(Driver& player)
+/// The first of the shown cards of that window's heroes that the pointer reaches.
+Handle<UIKestrelIcon> FirstHeroCard(Driver& player, std::string_view window)
 {
-    Hub("OnClickDimWar")(player);
+    const auto cards = UIWindowManager::FindInstance(window)->GetComponentsInChildren<UIKestrelIcon>().FindAll(
+        [&](const Handle<UIKestrelIcon>& card) { return card->node()->activeInHierarchy() && player.CanTap(card); });
+    return cards.IsEmpty() ? Handle<UIKestrelIcon>() : cards[0];
+}
+
+/// The league's first visit of a week asks for the hero whose pieces the week pays, and offers no way past the choice:
+/// the first hero offered, confirmed.
+void ChooseTheWeeksHero(Driver& player)
+{
     player.Wait(1);
     if (!IsShown(W::DIM_WAR_REWARD_SELECT_POPUP_NAME))
         return;
-    const auto picker = UIWindowManager::FindInstance(W::DIM_WAR_REWARD_SELECT_POPUP_NAME);
-    const auto icons = picker->GetComponentsInChildren<UIKestrelIcon>().FindAll(
-        [&](const Handle<UIKestrelIcon>& card) { return card->node()->activeInHierarchy() && player.CanTap(card); });
-    ASSERT_FALSE(icons.IsEmpty());
-    player.Tap(icons[0]);
+    const auto card = FirstHeroCard(player, W::DIM_WAR_REWARD_SELECT_POPUP_NAME);
+    ASSERT_TRUE(card);
+    player.Tap(card);
     player.Tap(InWindow(W::DIM_WAR_REWARD_SELECT_POPUP_NAME, ByMethod("OnClickConfirm")));
     player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
 }
+
+const Route OpenLeague = Steps({Hub("OnClickDimWar"), ChooseTheWeeksHero});
 
 /// The roulette's spin, and the reward that it shows.
 void SpinTheRoulette(Driver& player)
@@ -261,6 +321,38 @@ void BuyAHero(Driver& player)
     player.Tap(ByMethod("OnClickYesEvent"));
 }
 
+/// In the mailbox, the receive button of the first mail that pays more for an advert.
+void TapAdvertBonusMail(Driver& player)
+{
+    const Target receive("the receive button of an advert's bonus mail", [] {
+        return ByMethod("UIPostItem.OnClickPost").Shown().FindAll([](const Handle<Node>& button) {
+            const auto row = button->GetComponentInParent<UIPostItem>();
+            const auto mail = row ? UserManager::GetMail(row->mailUID()) : nullptr;
+            return mail && mail->IsAdBonusMail();
+        });
+    });
+    player.WaitFor(ByWindow(W::POST_BOX_WINDOW_NAME));
+    if (!player.CanTap(receive))
+        player.ScrollTo(receive);
+    player.Tap(receive);
+}
+
+/// In the chest tab, the open button of the first chest of that name.
+Route OpenChest(const std::string& name)
+{
+    return [name](Driver& player) {
+        player.Tap(Target("the open button of " + name, [name] {
+            return ByMethod("UIPanelChestInvenItem.OnClickChest").Shown().FindAll([&](const Handle<Node>& button) {
+                const auto row = button->GetComponentInParent<UIPanelChestInvenItem>();
+                return row && row->node()->GetComponentsInChildren<Label>().Exists(
+                                  [&](const Handle<Label>& label) { return label->plainText() == name; });
+            });
+        }));
+    };
+}
+
+// ---- The visit ----
+
 /// A popup's close button, a screen's own back button, the popup's button that closes it, or the top bar's back
 /// button over the hub's screens.
 Target CloseButtonOf(std::string_view window)
@@ -299,8 +391,22 @@ void BackToHub(Driver& player)
     ASSERT_TRUE(HubHasFocus()) << "the back key does not lead to the hub";
 }
 
-/// Opens the window and closes it by the back key; opens it again, takes its picture at 16:9 and 4:3 (and tall, where
-/// it is laid out for that) and closes it by its close button.
+/// The window's picture at 16:9, at 4:3, where the interface narrows, and on a tall phone, where it stacks; each
+/// picture fails the test for a control off the screen or a text cut short. `settle` lets each shape lay out.
+void ShootShapes(Driver& player, const std::string& name, const std::function<void()>& settle)
+{
+    player.Screenshot("every-window/" + name);
+    for (const auto& [size, suffix] : {std::pair{Square, "-4x3"}, std::pair{Tall, "-tall"}}) {
+        Screen::Resize(int(size.x), int(size.y));
+        settle();
+        player.Screenshot("every-window/" + name + suffix);
+    }
+    Screen::Resize(int(Wide.x), int(Wide.y));
+    settle();
+}
+
+/// Opens the window and closes it by the back key; opens it again, takes its pictures and closes it by its close
+/// button. A window that stays on the back key, or that comes only once, is opened once for both.
 void Visit(Driver& player, const Way& way)
 {
     const std::string name(way.window);
@@ -312,6 +418,8 @@ void Visit(Driver& player, const Way& way)
         player.Wait(0.5f);
     };
     const auto expectClosed = [&] {
+        if (way.answer)
+            ASSERT_NO_FATAL_FAILURE(way.answer(player));
         constexpr float MostSecondsToClose = 5;
         for (float waited = 0; waited < MostSecondsToClose && IsShown(name); waited += 0.5f)
             player.Wait(0.5f);
@@ -326,43 +434,43 @@ void Visit(Driver& player, const Way& way)
         }
         BackToHub(player);
     };
+    const auto closeByItsControl = [&] {
+        if (way.beforeClose)
+            way.beforeClose(player);
+        player.Tap(close);
+        ASSERT_NO_FATAL_FAILURE(expectClosed());
+    };
 
     if (way.closesItself) {
         open();
-        player.Screenshot("every-window/" + name);
         player.Back();
         EXPECT_TRUE(IsShown(name)) << "the back key cut the passage short";
+        // A passage is short: each shape is looked at after a frame or two.
+        ShootShapes(player, name, [&] { player.Step(2); });
         player.WaitUntil(name + " played", [&] { return !IsShown(name); });
         return BackToHub(player);
     }
 
-    // The back key first: what a button waits for may be done only once.
+    const auto shoot = [&] { ShootShapes(player, name, [&] { player.Wait(0.5f); }); };
     open();
     player.Back();
     if (way.staysOnBackKey) {
         player.Wait(0.5f);
         EXPECT_TRUE(IsShown(name)) << "the back key closed it";
-        player.Tap(close);
+        shoot();
+        return closeByItsControl();
     }
+    // The back key first: what a button waits for may be done only once.
     ASSERT_NO_FATAL_FAILURE(expectClosed());
-
     open();
-    player.Screenshot("every-window/" + name);
-    // And at 4:3, where the interface narrows.
-    Screen::Resize(1024, 768);
-    player.Wait(0.5f);
-    player.Screenshot("every-window/" + name + "-4x3");
-    if (way.fitsTall) {
-        Screen::Resize(720, 1280);
-        player.Wait(0.5f);
-        player.Screenshot("every-window/" + name + "-tall");
-    }
-    Screen::Resize(1280, 720);
-    player.Wait(0.5f);
-    if (way.beforeClose)
-        way.beforeClose(player);
-    player.Tap(close);
-    ASSERT_NO_FATAL_FAILURE(expectClosed());
+    shoot();
+    closeByItsControl();
+}
+
+void VisitAll(Driver& player, std::span<const Way> ways)
+{
+    for (const Way& way : ways)
+        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
 }
 
 } // namespace
@@ -376,7 +484,7 @@ TEST_F(Journey, EveryWindowOfTheHub)
         {W::SHOP_GAME_WINDOW_NAME, Hub("OnClickShop(ITEM)")},
         {W::SHOP_SPECIAL_WINDOW_NAME, Hub("OnClickBuyPackage")},
         {W::QUEST_RE_WINDOW_NAME, Hub("OnClickQuest")},
-        {W::POST_BOX_WINDOW_NAME, Hub("OnClickPostBox")},
+        {W::POST_BOX_WINDOW_NAME, ToMail},
         {W::DOW_SELECT_WINDOW_NAME, Hub("OnClickDow")},
         {W::GUILD_JOIN_WINDOW_NAME, Hub("OnClickGuild")},
         {W::KESTREL_BOOK_WINDOW_NAME, Hub("OnClickKestrelBook")},
@@ -404,11 +512,8 @@ TEST_F(Journey, EveryWindowOfTheHub)
         // Without a browser on the desktop, the community page opens in the game.
         {W::WebPageWindowName, Hub("OnClickFacebook")},
     };
-    EnterLobby(EAccount::VETERAN);
-    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
-    for (const Way& way : ways)
-        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+    EnterGreetedLobby();
+    VisitAll(player, ways);
 }
 
 /// The windows of a hero, from the inventory's first owned hero.
@@ -416,6 +521,9 @@ TEST_F(Journey, EveryWindowOfAHero)
 {
     const auto hero = [](const std::string& call) {
         return Steps({OpenOwnedHero, Tap("UIPanelCharacterInfo." + call)});
+    };
+    const auto refinery = [&](const std::string& call) {
+        return Steps({hero("OnClickExpRefinery"), Tap("UIPanelExpRefinery." + call)});
     };
     const Way ways[] = {
         {W::CHARACTER_WINDOW_NAME, OpenOwnedHero},
@@ -428,80 +536,72 @@ TEST_F(Journey, EveryWindowOfAHero)
         {W::ORB_MANAGE_WINDOW_NAME, hero("OnClickManageOrb")},
         {W::TEAM_SETTING_WINDOW_NAME, hero("OnClickTeamSet")},
         {W::EXP_REFINERY_WINDOW_NAME, hero("OnClickExpRefinery")},
-        {W::KESTREL_SELECT_WINDOW_NAME,
-         Steps({hero("OnClickExpRefinery"), Tap("UIPanelExpRefinery.OnClickSelectKestrel")})},
-        {W::EXP_REFINERY_UPGRADE_WINDOW_NAME,
-         Steps({hero("OnClickExpRefinery"), Tap("UIPanelExpRefinery.OnClickUpgrade")})},
+        {W::KESTREL_SELECT_WINDOW_NAME, refinery("OnClickSelectKestrel")},
+        {W::EXP_REFINERY_UPGRADE_WINDOW_NAME, refinery("OnClickUpgrade")},
         {W::EQUIP_INFO_WINDOW_NAME, Steps({OpenOwnedHero, EquipmentIcon(0)})},
         {W::ITEM_INFO_WINDOW_NAME, Steps({OpenOwnedHero, EquipmentIcon(0), FirstMaterial})},
         {W::EQUIP_EVOLUTION_WINDOW_NAME, WeaponAtItsTopStep},
-        {W::KESTREL_GET_NOTICE_WINDOW_NAME, HeroFromItsPieces, {}, {}, false, true},
+        {.window = W::KESTREL_GET_NOTICE_WINDOW_NAME, .reach = HeroFromItsPieces, .closesItself = true},
         {W::UPGRADE_RESULT_WINDOW_NAME, hero("OnClickKestrelUpgrade")},
     };
-    EnterLobby(EAccount::VETERAN);
-    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
-    for (const Way& way : ways)
-        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+    EnterGreetedLobby();
+    VisitAll(player, ways);
 }
 
 /// The windows on the way into a mission.
 TEST_F(Journey, EveryWindowOfTheMissions)
 {
-    const auto map = Hub("OnClickAdventure");
-    const auto team = Steps({map, Tap("UIStageInfo.OnClickStart")});
     const Way ways[] = {
-        {W::MISSION_SWEEP_WINDOW_NAME, Steps({map, Tap("UIStageInfo.OnClickUseSweep")})},
-        {W::READY_FRIEND_WINDOW_NAME, Steps({team, Tap("UIPanelTeamSet.OnClickSelectFriend")})},
+        {W::MISSION_SWEEP_WINDOW_NAME, From("OnClickAdventure", "UIStageInfo.OnClickUseSweep")},
+        {W::READY_FRIEND_WINDOW_NAME, Steps({ToMissionTeam, Tap("UIPanelTeamSet.OnClickSelectFriend")})},
         // The count before the next run of an auto repeat stays on the back key; its stop button ends it.
-        {W::MISSION_AUTO_READY_SHOP_WINDOW_NAME,
-         Steps({team, Tap("UIPanelTeamSet.OnClickAuto")}),
-         {},
-         "UIPopupReadyShopAuto.OnClickCancelAuto",
-         true},
-        {W::PROPERTY_INFO, Steps({team, Tap("UIKestrelDeck.OnClickPropertyInfo")})},
-        {W::HELLMODE_TEAMSET_WINDOW_NAME,
-         Steps({map, [](Driver& player) { player.Tap(ByText("Hell")); }, Tap("UIStageInfo.OnClickStart")}),
-         {},
-         {},
-         false,
-         false,
-         true},
+        {.window = W::MISSION_AUTO_READY_SHOP_WINDOW_NAME,
+         .reach = Steps({ToMissionTeam, Tap("UIPanelTeamSet.OnClickAuto")}),
+         .closeCall = "UIPopupReadyShopAuto.OnClickCancelAuto",
+         .staysOnBackKey = true},
+        {W::PROPERTY_INFO, Steps({ToMissionTeam, Tap("UIKestrelDeck.OnClickPropertyInfo")})},
+        {W::HELLMODE_TEAMSET_WINDOW_NAME, From("OnClickAdventure", {TapText("Hell"), Tap("UIStageInfo.OnClickStart")})},
         {W::MISSION_BRIEFING_WINDOW_NAME, BookGoalBriefing},
-        {W::SERIES_TEAM_SETTING_WINDOW_NAME,
-         Steps({Hub("OnClickTitanframeMission"), Tap("UIStageInfo.OnClickStart")}),
-         {},
-         {},
-         false,
-         false,
-         true},
+        {W::SERIES_TEAM_SETTING_WINDOW_NAME, From("OnClickTitanframeMission", "UIStageInfo.OnClickStart")},
     };
-    EnterLobby(EAccount::VETERAN);
-    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
-    for (const Way& way : ways)
-        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+    EnterGreetedLobby();
+    VisitAll(player, ways);
 }
 
 /// The windows of the player's account, its options and his name.
 TEST_F(Journey, EveryWindowOfTheAccount)
 {
-    const auto accountTab = Steps({Hub("OnClickOption"), Tap("UIOptionWindow.OnClickCategory(2)")});
+    const auto accountTab = From("OnClickOption", "UIOptionWindow.OnClickCategory(2)");
     const Way ways[] = {
-        {W::USER_INFO_KESTRELS_WINDOW_NAME,
-         Steps({Hub("OnClickUserInfo"), Tap("UIPopupUserInfo.OnClickSelectKestrel")})},
-        {W::SERVER_LIST, Steps({Hub("OnClickUserInfo"), Tap("UIPopupUserInfo.OnClickChangeServer")})},
+        {W::USER_INFO_KESTRELS_WINDOW_NAME, From("OnClickUserInfo", "UIPopupUserInfo.OnClickSelectKestrel")},
+        {W::SERVER_LIST, From("OnClickUserInfo", "UIPopupUserInfo.OnClickChangeServer")},
         {W::CREDIT_POPUP_NAME, Steps({accountTab, Tap("UIOptionWindow.OnClickCredit")})},
         {W::COUPON_POPUP_NAME, Steps({accountTab, Tap("UIOptionWindow.OnClickCoupon")})},
-        {W::NICKNAME_CHANGE_WINDOW_NAME,
-         Steps({Hub("OnClickBuyPackage"), [](Driver& player) { player.Tap(ByText("Functions")); },
-                Tap("UIShopFunc.OnClick")})},
+        {W::NICKNAME_CHANGE_WINDOW_NAME, From("OnClickBuyPackage", {TapText("Functions"), Tap("UIShopFunc.OnClick")})},
     };
-    EnterLobby(EAccount::VETERAN);
-    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
-    for (const Way& way : ways)
-        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+    EnterGreetedLobby();
+    VisitAll(player, ways);
+}
+
+/// A player who moves to a server where he has no character yet begins there with the choice of his series. It has no
+/// close button and stays on the back key: the choice is the only way on.
+TEST_F(Journey, EveryWindowOfANewServer)
+{
+    const auto toTheOtherServer =
+        From("OnClickUserInfo", {Tap("UIPopupUserInfo.OnClickChangeServer"), TapText(ServerNameData::GetServerName(2)),
+                                 TapText("Change server"), TapText("OK")});
+    const auto chosen = [this](Driver& player) {
+        player.Tap(ByMethod("OnClickYesEvent"));
+        WaitForLobby();
+        AnswerGreetings();
+    };
+    EnterGreetedLobby();
+    ASSERT_NO_FATAL_FAILURE(Visit(player, {.window = W::KESTREL_SERIES_SELECT_WINDOW_NAME,
+                                           .reach = toTheOtherServer,
+                                           .closeCall = "OnClickSeriesSelect",
+                                           .answer = chosen,
+                                           .staysOnBackKey = true}));
+    EXPECT_EQ(server.AccountOf(userNumber, 2).number, userNumber);
 }
 
 /// The windows of a guild, before and after the player founds one.
@@ -518,13 +618,10 @@ TEST_F(Journey, EveryWindowOfTheGuild)
         {W::GUILD_SYMBOL_EDIT_WINDOW_NAME, lobby("OnClickEditSymbol")},
         {W::GUILD_CHANGE_INFO_WINDOW_NAME, lobby("OnClickEditGuildInfo")},
         {W::GUILD_ATTEND_INFO_WINDOW_NAME, lobby("OnClickAttendanceHelp")},
-        {W::GUILD_REQUEST_LIST_NAME, lobby("OnClickGuildRequestList"), {}, {}, false, false, true},
+        {W::GUILD_REQUEST_LIST_NAME, lobby("OnClickGuildRequestList")},
     };
-    EnterLobby(EAccount::VETERAN);
-    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
-    for (const Way& way : outside)
-        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+    EnterGreetedLobby();
+    VisitAll(player, outside);
 
     // The founding's price finishes an achievement, whose notice drops in and goes by itself.
     const auto found =
@@ -533,9 +630,9 @@ TEST_F(Journey, EveryWindowOfTheGuild)
                    player.Tap(InWindow(W::GUILD_CREATE_WINDOW_NAME, ByMethod("UIPopupGuildCreate.OnClickCreate")));
                    player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("Lantern Keepers")));
                }});
-    ASSERT_NO_FATAL_FAILURE(Visit(player, {W::QUEST_NOTICE_WINDOW_NAME, found, {}, {}, false, true}));
-    for (const Way& way : inside)
-        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+    ASSERT_NO_FATAL_FAILURE(
+        Visit(player, {.window = W::QUEST_NOTICE_WINDOW_NAME, .reach = found, .closesItself = true}));
+    VisitAll(player, inside);
 
     // A founder's quests and attendance open after his first day in the guild; each day takes one attendance.
     const auto aDayLater = [this](Driver&) {
@@ -547,84 +644,106 @@ TEST_F(Journey, EveryWindowOfTheGuild)
     };
     const Way nextDays[] = {
         {W::GUILD_QUEST_REWARD,
-         Steps({guild, [](Driver& player) { player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("Quests"))); },
-                Tap("UIPanelGuildLobby.OnClickReward")})},
+         Steps({guild, TapText("Quests", W::GUILD_LOBBY_WINDOW_NAME), Tap("UIPanelGuildLobby.OnClickReward")})},
         {W::GUILD_ATTEND_GET_WINDOW_NAME, Steps({aDayLater, lobby("OnClickAttendance")})},
     };
     aDayLater(player);
-    for (const Way& way : nextDays)
-        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+    VisitAll(player, nextDays);
 }
 
 /// The windows of the league, the rift, the towers and the power board.
 TEST_F(Journey, EveryWindowOfTheContests)
 {
-    const auto text = [](const std::string& shown) { return [shown](Driver& player) { player.Tap(ByText(shown)); }; };
-    const auto rift = Steps({Hub("OnClickDimRift"), [](Driver& player) {
-                                 player.Tap(InWindow(W::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")));
-                             }});
-    const auto tower = [](const std::string& call) {
-        return Steps({Hub("OnClickTower"), Tap("UIPanelTowerSelect." + call)});
-    };
+    const auto tower = [](const std::string& call) { return From("OnClickTower", "UIPanelTowerSelect." + call); };
     const Way ways[] = {
-        {W::DIM_WAR_MATCH_WINDOW_NAME, Steps({OpenLeague, text("Find opponents")})},
-        {W::DIM_WAR_RANK_WINDOW_NAME, Steps({OpenLeague, text("Rankings")})},
+        {W::DIM_WAR_MATCH_WINDOW_NAME, Steps({OpenLeague, TapText("Find opponents")})},
+        {W::DIM_WAR_RANK_WINDOW_NAME, Steps({OpenLeague, TapText("Rankings")})},
         {W::DIM_WAR_REWARD_INFO_POPUP_NAME, Steps({OpenLeague, Tap("UIPanelDimWarLobby.OnClickRewardInfo")})},
-        {W::DIM_RIFT_REWARD_POPUP_NAME,
-         Steps({Hub("OnClickDimRift"), Tap("UIPanelDimRiftSelectItem.OnClickShowInfo")})},
-        {W::DIM_RIFT_LOBBY_WINDOW_NAME, rift},
-        {W::DIM_RIFT_REWARD_INFO_POPUP_NAME, Steps({rift, Tap("UIPanelDimRiftLobby.OnClickShowInfo")})},
+        {W::DIM_RIFT_REWARD_POPUP_NAME, From("OnClickDimRift", "UIPanelDimRiftSelectItem.OnClickShowInfo")},
+        {W::DIM_RIFT_LOBBY_WINDOW_NAME, ToRiftLobby},
+        {W::DIM_RIFT_REWARD_INFO_POPUP_NAME, Steps({ToRiftLobby, Tap("UIPanelDimRiftLobby.OnClickShowInfo")})},
         {W::TOWER_RANKING_WINDOW_NAME, tower("OnClickRanking")},
         // Its button closes it once the day's spin is taken; the back key closes it before.
         {W::TOWER_ROULETTE_WINDOW_NAME, tower("OnClickRoulette"), SpinTheRoulette, "UIPopupTowerRoulette.OnClickClose"},
-        {W::SEASON_TOWER_SELECT_WINDOW_NAME,
-         Steps({Hub("OnClickSeasonTower(false)"), Tap("UIPanelSeasonTowerItem.OnClickEnter")})},
-        {W::POWER_BOARD_WINDOW_NAME, Steps({Hub("OnClickPowerBoard"), Tap("UIPopupPowerBoardInfo.OnClickEnter")})},
+        {W::SEASON_TOWER_SELECT_WINDOW_NAME, From("OnClickSeasonTower(false)", "UIPanelSeasonTowerItem.OnClickEnter")},
+        {W::POWER_BOARD_WINDOW_NAME, From("OnClickPowerBoard", "UIPopupPowerBoardInfo.OnClickEnter")},
     };
-    EnterLobby(EAccount::VETERAN);
-    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
-    for (const Way& way : ways)
-        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+    EnterGreetedLobby();
+    VisitAll(player, ways);
+}
+
+/// A week of the league in which the player fought has ended: his next visit pays it, and then asks for the hero of
+/// the new week.
+TEST_F(Journey, EveryWindowOfALeagueWeeksEnd)
+{
+    constexpr int LongAgo = 1;
+    const auto weekOver = [this](Driver& player) {
+        server.Edit(userNumber, [](server::Turn& turn) {
+            turn.account.league.week = LongAgo;
+            turn.account.league.wins = 1;
+        });
+        Launch();
+        WaitForLobby();
+        AnswerGreetings();
+        Hub("OnClickDimWar")(player);
+    };
+    EnterGreetedLobby();
+    ASSERT_NO_FATAL_FAILURE(
+        Visit(player, {.window = W::DIM_WAR_SEASON_REWARD_NAME, .reach = weekOver, .answer = ChooseTheWeeksHero}));
+}
+
+/// A rift's promotion series won by its last fight: the rift lobby, as it comes back, tells of the new tier.
+TEST_F(Journey, EveryWindowOfARiftPromotion)
+{
+    const auto promoted = [this](Driver& player) {
+        ToRiftLobby(player);
+        player.WaitUntil("the rift's opponents", [] { return !DimRiftManager::Instance()->listEnemies().IsEmpty(); });
+        // One win short of the next tier.
+        server.Edit(userNumber, [](server::Turn& turn) {
+            const auto stage = DimRiftStageData::GetTableData(turn.account.rift.stage);
+            ASSERT_TRUE(stage);
+            turn.account.rift.normalWins = stage->m_iNormalWinCount;
+            turn.account.rift.promotionWins = stage->m_iPromotionWinCount - 1;
+        });
+        player.Tap(ByMethod("OnClickNextEnemy"));
+        player.Tap(ByMethod("OnClickStartBattle"));
+        if (player.Sees(ByText("Yes")))
+            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+        player.WaitUntil(
+            "the end of the fight", [] { return ArenaScene::isFinishRequested(); }, 400);
+        player.Tap(player.WaitFor(ByMethod("UIPanelDimRiftResult.OnClickContinue"), 30));
+        WaitForLobby();
+    };
+    EnterGreetedLobby();
+    const int tier = server.AccountOf(userNumber).rift.stage;
+    ASSERT_NO_FATAL_FAILURE(Visit(player, {W::DIM_RIFT_TIER_UP_POPUP_NAME, promoted}));
+    EXPECT_EQ(server.AccountOf(userNumber).rift.stage, tier + 2);
 }
 
 /// The windows of the robot base. The robot information popup is opened by no screen, so it has no row.
 TEST_F(Journey, EveryWindowOfTheRobotBase)
 {
-    const auto hangar = Steps({Hub("OnClickTitanframeLobby"), [](Driver& player) {
-                                   player.WaitFor(ByWindow(W::TITANFRAME_HANGER_WINDOW_NAME), 10);
-                                   player.Wait(3);
-                               }});
     const Way ways[] = {
-        {W::POPUP_TITANFRAME_LOBBY_DOOR_NAME, Hub("OnClickTitanframeLobby"), {}, {}, false, true},
-        {W::TITANFRAME_HANGER_WINDOW_NAME, hangar},
-        {W::POPUP_TITANFRAME_SKILL_INFO_NAME,
-         Steps({hangar,
-                [](Driver& player) { player.Tap(InWindow(W::TITANFRAME_HANGER_WINDOW_NAME, ByText("Skills"))); },
-                Tap("UITitanframeSkillIcon.OnClickSkillInfo")})},
-        {W::TITANFRAME_PARTS_WINDOW_NAME,
-         Steps({hangar, [](Driver& player) { player.Tap(ByField("UIPanelTitanframeHanger", "m_partsObject", 0)); }})},
+        {.window = W::POPUP_TITANFRAME_LOBBY_DOOR_NAME, .reach = Hub("OnClickTitanframeLobby"), .closesItself = true},
+        {W::TITANFRAME_HANGER_WINDOW_NAME, ToHangar},
+        {W::POPUP_TITANFRAME_SKILL_INFO_NAME, Steps({ToHangar, TapText("Skills", W::TITANFRAME_HANGER_WINDOW_NAME),
+                                                     Tap("UITitanframeSkillIcon.OnClickSkillInfo")})},
+        {W::TITANFRAME_PARTS_WINDOW_NAME, ToFirstPart},
         {W::TITANFRAME_PARTS_UPGRADE_POPUP_NAME,
-         Steps({hangar, [](Driver& player) { player.Tap(ByField("UIPanelTitanframeHanger", "m_partsObject", 0)); },
-                Tap("UIPanelTitanframePartsUpgrade.OnClickEnchantStart"),
-                [](Driver& player) { player.Tap(ByText("OK")); },
+         Steps({ToFirstPart, Tap("UIPanelTitanframePartsUpgrade.OnClickEnchantStart"), TapText("OK"),
                 [](Driver& player) {
                     player.Tap(player.WaitFor(ByMethod("UIPanelTitanframePartsUpgrade.OnClickResearchImmediately")));
                     player.Tap(ByText("OK"));
                 }})},
-        {W::TITANFRAME_LOBBY_WINDOW_NAME, Steps({hangar, Tap("UIPanelTitanframeHanger.OnClickTitanframeIcon")})},
+        {W::TITANFRAME_LOBBY_WINDOW_NAME, Steps({ToHangar, Tap("UIPanelTitanframeHanger.OnClickTitanframeIcon")})},
     };
-    EnterLobby(EAccount::VETERAN);
-    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
-    for (const Way& way : ways)
-        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+    EnterGreetedLobby();
+    VisitAll(player, ways);
 }
 
 /// The windows of the shops' goods.
 TEST_F(Journey, EveryWindowOfTheShops)
 {
-    const auto summons = Steps({Hub("OnClickBuyPackage"), [](Driver& player) { player.Tap(ByText("Summons")); }});
     // The crystal chest is the last of the summons.
     const auto chest = [](const std::string& call) {
         return [call](Driver& player) {
@@ -634,95 +753,93 @@ TEST_F(Journey, EveryWindowOfTheShops)
             }));
         };
     };
-    const auto contents = Steps({summons, chest("OnClick")});
+    const auto contents = Steps({ToSummons, chest("OnClick")});
     const Way ways[] = {
         {W::ITEM_SET_LIST_WINDOW_NAME, contents},
         {W::REWARD_INFO_WINDOW_NAME,
-         Steps({Hub("OnClickBuyPackage"), [](Driver& player) { player.Tap(ByText("Gold")); },
-                Tap("UIShopItem.OnClickBuy"), ConfirmIfAsked})},
-        {W::INFORMATION_POPUP_NAME, Steps({summons, chest("OnClickInfo")})},
-        {W::ORB_UPGRADE_POPUP_NAME, Steps({Hub("OnClickOrbFactory"), Tap("UIPanelOrbFactory.OnClickAutoSelect"),
-                                           Tap("UIPanelOrbFactory.OnClickUpgrade")})},
+         From("OnClickBuyPackage", {TapText("Gold"), Tap("UIShopItem.OnClickBuy"), ConfirmIfAsked})},
+        {W::INFORMATION_POPUP_NAME, Steps({ToSummons, chest("OnClickInfo")})},
+        {W::ORB_UPGRADE_POPUP_NAME, From("OnClickOrbFactory", {Tap("UIPanelOrbFactory.OnClickAutoSelect"),
+                                                               Tap("UIPanelOrbFactory.OnClickUpgrade")})},
         {W::ENCHANT_INFO_POPUP_NAME, EnchantPick},
         {W::ENCHANT_NOWCOMPLETE_POPUP_NAME, EnchantHurried},
         {W::ENCHANT_COMPLETE_POPUP_NAME, Steps({EnchantHurried, Tap("UIPopupEnchantCompleteNow.OnClickYse")})},
         {W::NORMAL_GACHA_POPUP_NAME, Steps({contents, Tap("UIPopupItemSetList.OnClickBuyItem"), ConfirmIfAsked})},
         // The piece draw, the first of the summons, is bought from the stand-in store; its balls stay on the back key.
-        {W::PIECE_GACHA_POPUP_NAME,
-         Steps({summons, Tap("UIShopChestItem.OnClick"), Tap("UIPopupItemSetList.OnClickBuyItem"), ConfirmIfAsked}),
-         {},
-         std::nullopt,
-         true},
+        {.window = W::PIECE_GACHA_POPUP_NAME,
+         .reach = Steps(
+             {ToSummons, Tap("UIShopChestItem.OnClick"), Tap("UIPopupItemSetList.OnClickBuyItem"), ConfirmIfAsked}),
+         .staysOnBackKey = true},
     };
-    EnterLobby(EAccount::VETERAN);
-    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
-    for (const Way& way : ways)
-        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+    EnterGreetedLobby();
+    VisitAll(player, ways);
 }
 
-/// The windows of the mailbox and of the friends.
+/// The windows of the mailbox and of the friends. A mail that pays more for an advert asks first whether to watch one.
+/// The chest tab lists each chest on a row of its own, so the supply chests are few enough to see an orb box below.
 TEST_F(Journey, EveryWindowOfTheMail)
 {
-    const auto mail = Hub("OnClickPostBox");
-    const auto chests = Steps({mail, [](Driver& player) { player.Tap(ByText("Chests")); }});
+    constexpr int Gift = 100, SupplyChest = 2001, PieceChest = 2002, SupplyChests = 4;
     const Way ways[] = {
-        {W::ATTEND_REWARD_WINDOW_NAME, Steps({mail, Tap("UIPanelPost.OnClickAttend")}), {}, {}, false, false, true},
-        {W::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME, Steps({mail, Tap("UIPostItem.OnClickTicketUse")})},
+        {W::ATTEND_REWARD_WINDOW_NAME, Steps({ToMail, Tap("UIPanelPost.OnClickAttend")})},
+        {W::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME, Steps({ToMail, Tap("UIPostItem.OnClickTicketUse")})},
+        {W::MAIL_AD_BONUS_POPUP_NAME, Steps({ToMail, TapAdvertBonusMail})},
         {W::ITEM_USE_TREASURE,
-         Steps({chests, Tap("UIPanelChestInvenItem.OnClickChest"), Tap("UIPopupItemSetList.OnClickBuyItem")})},
-        {W::OTHER_USER_INFO_WINDOW_NAME, Steps({Hub("OnClickFriend"), Tap("UIPanelFriendItem.OnClickFriendInfo")})},
+         Steps({ToChests, Tap("UIPanelChestInvenItem.OnClickChest"), Tap("UIPopupItemSetList.OnClickBuyItem")})},
+        {W::ORB_BOX_POPUP_NAME, Steps({ToChests, OpenChest("Plain Orb Box")})},
+        {W::OTHER_USER_INFO_WINDOW_NAME, From("OnClickFriend", "UIPanelFriendItem.OnClickFriendInfo")},
     };
-    EnterLobby(EAccount::VETERAN);
-    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
-    for (const Way& way : ways)
-        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+    EnterGreetedLobby([&](server::Turn& turn) {
+        server::SendMail(turn, turn.account, EMailCode::MC_AD_BONUS_REWARD_50,
+                         {MakeReward(ERewardType::RW_GEM, 0, Gift)});
+        turn.account.items.Set(SupplyChest, SupplyChests);
+        turn.account.items.Remove(PieceChest);
+    });
+    VisitAll(player, ways);
+}
+
+/// An offer that opens at a level greets the player at his next login, once for each offer.
+TEST_F(Journey, EveryWindowOfADueOffer)
+{
+    const auto nextLogin = [this](Driver& player) {
+        Launch();
+        WaitForLobby();
+        AnswerGreetingsUntil(player, W::PACKAGE_POPUP);
+    };
+    PrepareReturningPlayer(EAccount::VETERAN);
+    GameContent::FillBundleCache();
+    ASSERT_NO_FATAL_FAILURE(Visit(player, {W::PACKAGE_POPUP, nextLogin}));
 }
 
 /// The windows that the hub offers a new player: the guide's quest and the new player's attendance.
 TEST_F(Journey, EveryWindowOfANewcomer)
 {
     const Way ways[] = {
-        {W::GUIDE_QUEST_WINDOW_NAME, Hub("OnClickGuideQuest"), {}, {}, false, false, true},
-        {W::ATTEND_NEW_USER_WINDOW_NAME, Hub("OnClickNewReturnAttend"), {}, {}, false, false, true},
+        {W::GUIDE_QUEST_WINDOW_NAME, Hub("OnClickGuideQuest")},
+        {W::ATTEND_NEW_USER_WINDOW_NAME, Hub("OnClickNewReturnAttend")},
     };
     EnterLobby(EAccount::NEWCOMER);
     AnswerGreetings();
-    for (const Way& way : ways)
-        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+    VisitAll(player, ways);
 }
 
 /// The attendance of a player who comes back after a long absence.
 TEST_F(Journey, EveryWindowOfAReturningPlayer)
 {
     constexpr int DaysAway = 15;
-    PrepareReturningPlayer(EAccount::VETERAN);
-    server.Edit(userNumber, [](server::Turn& turn) { turn.account.lastSeenTime = turn.now - DaysAway * 24 * 3600; });
-    GameContent::FillBundleCache();
-    Launch();
-    WaitForLobby();
-    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
-    ASSERT_NO_FATAL_FAILURE(
-        Visit(player, {W::ATTEND_RETURN_USER_WINDOW_NAME, Hub("OnClickNewReturnAttend"), {}, {}, false, false, true}));
+    EnterGreetedLobby([](server::Turn& turn) { turn.account.lastSeenTime = turn.now - DaysAway * 24 * 3600; });
+    ASSERT_NO_FATAL_FAILURE(Visit(player, {W::ATTEND_RETURN_USER_WINDOW_NAME, Hub("OnClickNewReturnAttend")}));
 }
 
 /// The piece-point shop offers to trade the pieces of a hero who has grown as far as heroes grow.
 TEST_F(Journey, EveryWindowOfAFullyGrownHero)
 {
-    PrepareReturningPlayer(EAccount::VETERAN);
-    server.Edit(userNumber, [](server::Turn& turn) {
+    EnterGreetedLobby([](server::Turn& turn) {
         for (auto& [id, hero] : turn.account.heroes) {
             hero.evolution = server::Hero::MaxEvolution;
             hero.step = server::Hero::StepsPerEvolution - 1;
         }
     });
-    GameContent::FillBundleCache();
-    Launch();
-    WaitForLobby();
-    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
     // The offer comes as the piece-point goods are listed: when the shop is first made, and on their tab.
     const auto piecePoints = Steps({Hub("OnClickShop(ITEM)"), [](Driver& player) {
                                         player.Wait(0.5f);
@@ -733,7 +850,7 @@ TEST_F(Journey, EveryWindowOfAFullyGrownHero)
 
     // A team whose heroes have all grown takes a special skill as it is set, and its icon opens the choice.
     const auto team =
-        Steps({Hub("OnClickAdventure"), Tap("UIStageInfo.OnClickStart"), [](Driver& player) {
+        Steps({ToMissionTeam, [](Driver& player) {
                    player.Wait(1);
                    const auto screen = UIWindowManager::Find<UIPanelTeamSet>(W::TEAM_SETTING_WINDOW_NAME);
                    const auto& list = screen->kestrelDeck()->scrollKestrel();
@@ -749,39 +866,24 @@ TEST_F(Journey, EveryWindowOfALevelUp)
 {
     // One point below the second level.
     constexpr int ExpBelowLevel2 = 10 * 1 * 4 - 1;
-    PrepareReturningPlayer(EAccount::VETERAN);
-    server.Edit(userNumber, [](server::Turn& turn) { turn.account.exp = ExpBelowLevel2; });
-    GameContent::FillBundleCache();
-    Launch();
-    WaitForLobby();
-    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
-    const auto sweeps = Steps({Hub("OnClickAdventure"), Tap("UIStageInfo.OnClickUseSweep"),
-                               [](Driver& player) { player.Tap(ByText("Sweep ×3")); }});
+    EnterGreetedLobby([](server::Turn& turn) { turn.account.exp = ExpBelowLevel2; });
+    const auto sweeps = From("OnClickAdventure", {Tap("UIStageInfo.OnClickUseSweep"), TapText("Sweep ×3")});
     ASSERT_NO_FATAL_FAILURE(Visit(player, {W::USER_LEVEL_UP_WINDOW_NAME, sweeps}));
 }
 
 /// A player who has not chosen his name yet names himself from his profile.
 TEST_F(Journey, EveryWindowOfAnUnnamedPlayer)
 {
-    PrepareReturningPlayer(EAccount::VETERAN);
-    server.Edit(userNumber, [](server::Turn& turn) { turn.account.hasChosenNick = false; });
-    GameContent::FillBundleCache();
-    Launch();
-    WaitForLobby();
-    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
-    ASSERT_NO_FATAL_FAILURE(
-        Visit(player, {W::POPUP_INIT_NICKNAME_WINDOW_NAME,
-                       Steps({Hub("OnClickUserInfo"), Tap("UIPopupUserInfo.OnClickChangeNickname")})}));
+    EnterGreetedLobby([](server::Turn& turn) { turn.account.hasChosenNick = false; });
+    ASSERT_NO_FATAL_FAILURE(Visit(player, {W::POPUP_INIT_NICKNAME_WINDOW_NAME,
+                                           From("OnClickUserInfo", "UIPopupUserInfo.OnClickChangeNickname")}));
 }
 
 /// Two heroes of the hero shop that the player lacks, bought one after the other into the heroes' reward.
 TEST_F(Journey, EveryWindowOfAHeroPurchase)
 {
     constexpr int Lumi = 103250000, Coralie = 102750000;
-    PrepareReturningPlayer(EAccount::VETERAN);
-    server.Edit(userNumber, [](server::Turn& turn) {
+    EnterGreetedLobby([](server::Turn& turn) {
         for (const int hero : {Lumi, Coralie}) {
             ASSERT_NE(turn.account.leader, hero);
             turn.account.heroes.Remove(hero);
@@ -791,11 +893,6 @@ TEST_F(Journey, EveryWindowOfAHeroPurchase)
             }
         }
     });
-    GameContent::FillBundleCache();
-    Launch();
-    WaitForLobby();
-    player.Tap(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
     ASSERT_NO_FATAL_FAILURE(Visit(player, {W::KESTREL_REWARD_POPUP_NAME, BuyAHero}));
 }
 

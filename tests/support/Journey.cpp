@@ -47,6 +47,18 @@ void Journey::EnterLobby(EAccount account)
     WaitForLobby();
 }
 
+void Journey::EnterGreetedLobby(const std::function<void(server::Turn&)>& change)
+{
+    PrepareReturningPlayer(EAccount::VETERAN);
+    if (change)
+        server.Edit(userNumber, change);
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+}
+
 void Journey::EnterLobbyAsNewcomer()
 {
     PrepareReturningPlayer(EAccount::NEWCOMER);
@@ -106,7 +118,11 @@ void Journey::WaitForScene(const std::string& sceneName)
     });
 }
 
-void AnswerGreetings(Driver& player, const std::function<void(int)>& beforeEach)
+namespace {
+
+/// Answers the greetings until the hub holds the focus, or until `stop` holds.
+void AnswerGreetingsUnless(Driver& player, const std::function<void(int)>& beforeEach,
+                           const std::function<bool()>& stop)
 {
     using W = WindowNames;
     const auto hubHasFocus = [] {
@@ -117,6 +133,8 @@ void AnswerGreetings(Driver& player, const std::function<void(int)>& beforeEach)
     int answered = 0;
     for (int greeting = 0; greeting < 16; ++greeting) {
         player.Wait(0.5f);
+        if (stop && stop())
+            return;
         if (hubHasFocus()) {
             // The next greeting opens as the hub takes the focus back; one that has not come within a second is none.
             player.Wait(1);
@@ -141,6 +159,23 @@ void AnswerGreetings(Driver& player, const std::function<void(int)>& beforeEach)
             player.Back();
     }
     ADD_FAILURE() << "the lobby keeps a popup in front";
+}
+
+} // namespace
+
+void AnswerGreetings(Driver& player, const std::function<void(int)>& beforeEach)
+{
+    AnswerGreetingsUnless(player, beforeEach, {});
+}
+
+void AnswerGreetingsUntil(Driver& player, std::string_view window)
+{
+    const auto greets = [name = std::string(window)] {
+        const Handle<Node> instance = UIWindowManager::FindInstance(name);
+        return instance && instance->activeInHierarchy();
+    };
+    AnswerGreetingsUnless(player, {}, greets);
+    EXPECT_TRUE(greets()) << "the lobby does not greet the player with " << window;
 }
 
 void Journey::StartMission(float seconds, const std::string& screenshot)

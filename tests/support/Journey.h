@@ -20,6 +20,9 @@ void AnswerGreetings(Driver& player, const std::function<void(int)>& beforeEach 
 /// Whether the window opened under that name is shown now.
 bool IsWindowShown(const std::string& windowName);
 
+/// `AnswerGreetings` until that window greets the player, which is left open; a failure if it never comes.
+void AnswerGreetingsUntil(Driver& player, std::string_view window);
+
 /// The whole game, started as `orvex` starts it, against the local servers and played through the driver.
 ///
 ///     TEST_F(Journey, BuysGold)
@@ -37,6 +40,9 @@ protected:
 
     /// `PrepareReturningPlayer`, `Launch` and `WaitForLobby`, with the bundles already downloaded.
     void EnterLobby(EAccount account = EAccount::VETERAN);
+    /// `EnterLobby` of the veteran, whose account `change` alters first, with the day's attendance claimed and the
+    /// other greetings answered.
+    void EnterGreetedLobby(const std::function<void(server::Turn&)>& change = {});
     /// The first visit of a new account, whose first battle is behind it and nothing else, not even the lobby's guides.
     void EnterLobbyAsNewcomer();
 
