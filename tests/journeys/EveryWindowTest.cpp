@@ -676,11 +676,12 @@ TEST_F(Journey, EveryWindowOfTheContests)
 /// the new week.
 TEST_F(Journey, EveryWindowOfALeagueWeeksEnd)
 {
-    constexpr int LongAgo = 1;
+    constexpr int LongAgo = 1, Points = 150;
     const auto weekOver = [this](Driver& player) {
         server.Edit(userNumber, [](server::Turn& turn) {
             turn.account.league.week = LongAgo;
             turn.account.league.wins = 1;
+            turn.account.league.points = Points;
         });
         Launch();
         WaitForLobby();
