@@ -1,3 +1,4 @@
+#include "battle/actors/ActorObject.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -749,6 +750,35 @@ TEST_F(HeroInfo, TheBookShowsASeriesSlidesToTheNextAndHidesQuestsItDoesNotHave)
     EXPECT_EQ(collectText(), "");
     EXPECT_EQ(ByField("UIPanelKestrelBook", "m_sldQuestKestrelProgress").Shown()[0]->GetComponent<Slider>()->value(),
               0);
+}
+
+/// The models stand in places of a fixed size in the canvas, so a book opened in any shape of window shows them at one
+/// size there; a book opened on a tall screen once showed its heroes a third larger, overlapping each other.
+TEST_F(HeroInfo, TheBooksModelsKeepTheirSizeInTheirPlacesInEveryShape)
+{
+    const auto book = Open<UIPanelKestrelBook>("KESTREL_BOOK");
+    book->InitKestrelBook(1);
+    world.RunSeconds(2, 0.05f);
+    const auto firstModelScale = [&] {
+        const auto& models = book->currentFormation().m_lstKestrelModel;
+        return models.IsEmpty() || !models[0] ? 0.0f : models[0]->node()->localScale().x;
+    };
+    const float wide = firstModelScale();
+    ASSERT_GT(wide, 0);
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        world.RunSeconds(0.5f, 0.05f);
+        // The first series again, loaded in this shape.
+        for (const char* slide : {"UIPanelKestrelBook.OnClickNext", "UIPanelKestrelBook.OnClickPrev"}) {
+            player.Tap(ByMethod(slide));
+            world.RunSeconds(2, 0.05f);
+        }
+        ASSERT_EQ(book->currentSeriesNo(), 1);
+        EXPECT_FLOAT_EQ(firstModelScale(), wide);
+        player.Screenshot(Format("heroes/book-loaded-{0}x{1}", width, height));
+    }
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(HeroInfo, ThePieceDrawGivesTheFirstPickFreeAndPricesTheNext)

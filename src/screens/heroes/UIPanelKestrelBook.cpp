@@ -67,7 +67,9 @@ void ShowStars(const Handle<Node>& grid, int iStars)
 void PlaceModel(const Handle<ActorObject>& model, const Handle<Node>& place, Vector3 rotation, float scale)
 {
     model->SetLayer(Layers::UI);
-    model->node()->SetParent(place, true);
+    // Mended: keeping the pooled model's world size made it larger than its place on any canvas scaled below one (a
+    // book opened at 4:3 or on a tall screen showed its heroes overlapping); its size is the canvas's, as its place's.
+    model->node()->SetParent(place, false);
     model->node()->localPosition({});
     model->node()->localEulerAngles(rotation);
     model->node()->localScale(model->node()->localScale() * scale);
