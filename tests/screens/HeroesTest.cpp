@@ -468,6 +468,36 @@ TEST_F(Refinery, TheGemsFollowTheTargetLevelAndStopAtTheTopAllowed)
     EXPECT_EQ(screen->gemsToUse(), chosen - 1);
 }
 
+/// Dragging the level slider, which notifies its handler, to each level it offers: whatever the hero's exp, the
+/// handler settles at once on the level that the chosen gems reach.
+TEST_F(Refinery, TheLevelSliderSettlesWhereverItIsDragged)
+{
+    const int top = TopLevel();
+    const int level = hero->m_iLevel;
+    const struct {
+        const char* what;
+        int exp;
+    } Cases[] = {
+        {"at the start of its level", StartOf(level)},
+        {"one short of the next level", StartOf(level + 1) - 1},
+        {"below the top", StartOf(top) - 500},
+        {"at the top", StartOf(top)},
+        {"past the start of the top", StartOf(top) + 10},
+    };
+    for (const auto& [what, exp] : Cases) {
+        SCOPED_TRACE(what);
+        hero->SetExp(exp);
+        const auto screen = OpenRefinery(hero);
+        const auto slider = ByField("UIPanelExpRefinery", "m_sldKestrelLevel").Shown();
+        ASSERT_FALSE(slider.IsEmpty());
+        const auto bar = slider[0]->GetComponent<Slider>();
+        for (int target = int(bar->minValue()) - 1; target <= int(bar->maxValue()) + 1; ++target) {
+            bar->value(float(target));
+            EXPECT_EQ(int(bar->value()), screen->preview()->m_iLevel) << "dragged to " << target;
+        }
+    }
+}
+
 TEST_F(Refinery, ACompletionOpensTheResultOnlyForALevelGained)
 {
     const auto screen = OpenRefinery(hero);
