@@ -29,6 +29,12 @@ using LOBBY_MODE = UILobbyScene::LOBBY_MODE;
 
 const Target HubBack = ByMethod("UILobbyScene.OnClickBackButton");
 
+bool IsShown(const char* name)
+{
+    const Handle<Node> instance = UIWindowManager::FindInstance(name);
+    return instance && instance->activeInHierarchy();
+}
+
 template <class Window>
 Handle<Window> Shown(const char* name)
 {
@@ -285,6 +291,37 @@ TEST_F(Journey, Robots)
     EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
     EXPECT_EQ(UserManager::GetEquippedTitanframeId(), Breakwater);
     EXPECT_EQ(UserManager::GetUserTitanframeInfo(Hearthguard)->GetPartsIdByParts(HearthguardWeapon)->PartsLevel(), 2);
+}
+
+} // namespace orvex
+
+namespace orvex {
+
+/// The back key pressed as soon as the hangar shows, while the door that led in still plays, does nothing: once it
+/// restarted the door past the clip's switch, so that the door closed without switching back and left the base's
+/// empty scene with nothing to tap. Once the door has gone, the back key leaves the base.
+TEST_F(Journey, TheBackKeyWhileTheRobotBaseDoorPlaysWaitsForIt)
+{
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    const LOBBY_MODE hubMode = LobbyMode();
+    player.ScrollTo(ByText("Hangar"));
+    player.Tap(ByText("Hangar"));
+    player.WaitUntil(
+        "the hangar", [] { return HangarRobot() != 0; }, 10);
+    ASSERT_TRUE(IsShown(WindowNames::POPUP_TITANFRAME_LOBBY_DOOR_NAME)) << "The door had played before the hangar";
+    player.Back();
+    player.WaitUntil(
+        "the door to close", [] { return !IsShown(WindowNames::POPUP_TITANFRAME_LOBBY_DOOR_NAME); }, 10);
+    player.Wait(1);
+    EXPECT_EQ(LobbyMode(), LOBBY_MODE::TITANFRAME_HANGER);
+    EXPECT_NE(HangarRobot(), 0);
+    player.Back();
+    player.WaitUntil(
+        "the door out",
+        [hubMode] { return !IsShown(WindowNames::POPUP_TITANFRAME_LOBBY_DOOR_NAME) && LobbyMode() == hubMode; }, 10);
+    player.Tap(ByText("Hangar"));
 }
 
 } // namespace orvex

@@ -179,7 +179,10 @@ void UILobbyScene::ShowTitanframeHanger()
 
 void UILobbyScene::OnClickBackButton()
 {
-    if (UIPanelTitanframeLobby::s_bIsMoveAnimation)
+    // Mends a black screen: a back while the door still played restarted it past the clip's switch, so that it
+    // closed without switching the lobby back and left the base with no window.
+    const Handle<Node> door = UIWindowManager::FindInstance(POPUP_TITANFRAME_LOBBY_DOOR_NAME);
+    if (UIPanelTitanframeLobby::s_bIsMoveAnimation || (door && door->activeInHierarchy()))
         return;
     const LOBBY_MODE mode = m_eLobbyMode;
     if (const auto focused = GetFocusedWindow())
