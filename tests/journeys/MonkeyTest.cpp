@@ -1,4 +1,5 @@
 #include "foundation/Debug.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
@@ -13,6 +14,9 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerInputModule.h"
+#include "platform/ui/ScrollView.h"
+#include "server/game/Guilds.h"
+#include "server/game/Turn.h"
 #include "startup/EngineManager.h"
 #include "startup/popups/UIPopupNickName.h"
 #include "tables/records/items/ItemFuncData.h"
@@ -54,6 +58,14 @@ constexpr float MostSecondsWithoutControls = 60;
 constexpr double TypingChance = 0.6;
 /// How many of the last moves a failure shows.
 constexpr size_t MovesShown = 12;
+/// The weight of the back key outside battle, and what each move without anything new adds to it, up to a cap: a
+/// player who has seen all that a screen offers goes back and opens another.
+constexpr double BackWeight = 8;
+constexpr double BackWeightPerDullMove = 2;
+constexpr int MostDullMovesCounted = 25;
+/// The weight of a scroll through a list that is shown, outside battle, and how far of its view a scroll moves it.
+constexpr double ScrollWeight = 10;
+constexpr float ScrollShare = 0.7f;
 
 /// Every window of the game, so that a run can say which of them it reached.
 constexpr const char* EveryWindow[] = {
@@ -200,6 +212,9 @@ std::string Describe(Vector2 point)
 struct Spot {
     Handle<Node> node;
     Vector2 point;
+    /// What the control does: its bound call, or its path when it has none. The rows of a list share it, so that a
+    /// shop of a hundred goods counts as one thing seen rather than a hundred.
+    std::string kind;
 };
 
 bool IsInFlight()
@@ -256,8 +271,8 @@ public:
             }
         }
         std::printf("The monkey made %d moves: %d taps on controls, %d elsewhere, %d drags, %d back keys, %d pauses, "
-                    "%d texts typed; %zu windows seen, %d battles, %d launches\n",
-                    m_steps, m_counts[0], m_counts[1], m_counts[2], m_counts[3], m_counts[4], m_counts[5],
+                    "%d texts typed, %d scrolls; %zu windows seen, %d battles, %d launches\n",
+                    m_steps, m_counts[0], m_counts[1], m_counts[2], m_counts[3], m_counts[4], m_counts[5], m_counts[6],
                     m_windowsSeen.size(), m_battles, m_launches);
         if (m_isVerbose) {
             for (const std::string& window : m_windowsSeen)
@@ -278,7 +293,7 @@ public:
     int textsTyped() const { return m_textsTyped; }
 
 private:
-    enum class EMove { TAP_SHOWN, TAP_ANYWHERE, DRAG, BACK, PAUSE, TYPE };
+    enum class EMove { TAP_SHOWN, TAP_ANYWHERE, DRAG, BACK, PAUSE, TYPE, SCROLL };
 
     static void ReportOnDeath()
     {
@@ -310,8 +325,10 @@ private:
         for (const char* window : EveryWindow) {
             if (!m_windowsReached.contains(window)) {
                 const Handle<Node> instance = UIWindowManager::FindInstance(window);
-                if (instance && instance->activeInHierarchy())
+                if (instance && instance->activeInHierarchy()) {
                     m_windowsReached.insert(window);
+                    m_dullMoves = 0;
+                }
             }
         }
     }
@@ -333,38 +350,50 @@ private:
             ++m_counts[static_cast<int>(EMove::TYPE)];
             return Type(fields);
         }
-        switch (PickMove(spots)) {
+        const List<Handle<ScrollView>> lists = ReachableLists();
+        switch (PickMove(spots, !lists.IsEmpty())) {
         case EMove::TAP_SHOWN: return TapShown(spots);
         case EMove::TAP_ANYWHERE: return TapAnywhere();
         case EMove::DRAG: return Drag(spots);
         case EMove::BACK: return PressBack();
         case EMove::PAUSE: return Pause();
         case EMove::TYPE: return;
+        case EMove::SCROLL: return Scroll(lists);
         }
     }
 
-    EMove PickMove(const List<Spot>& spots)
+    EMove PickMove(const List<Spot>& spots, bool canScroll)
     {
         // In a battle the player mostly lets it run, so that battles end and new ones begin.
         const bool isInBattle = static_cast<bool>(AdventureScene::currentAdventureScene());
         const double tapShown = spots.IsEmpty() ? 0 : isInBattle ? 20 : 64;
-        std::discrete_distribution<int> pick({tapShown, 8, 10, isInBattle ? 3.0 : 8.0, isInBattle ? 40.0 : 10.0});
+        // On the hub the back key asks to quit: a bored player there opens another screen instead.
+        const double back = isInBattle ? 3.0
+                            : IsOnHub()
+                                ? BackWeight
+                                : BackWeight + BackWeightPerDullMove * std::min(m_dullMoves, MostDullMovesCounted);
+        ++m_dullMoves;
+        // A list hides what lies past its end, as the hub's strip hides its last tiles, until it is scrolled.
+        const double scroll = canScroll && !isInBattle ? ScrollWeight : 0;
+        std::discrete_distribution<int> pick({tapShown, 8, 10, back, isInBattle ? 40.0 : 10.0, 0, scroll});
         const auto move = static_cast<EMove>(pick(m_random));
         ++m_counts[static_cast<int>(move)];
         return move;
     }
 
-    /// Mostly a control that has been tapped less often, so that the player goes on to what it has not seen yet.
+    /// Mostly a kind of control that has been tapped less often, so that the player goes on to what it has not seen
+    /// yet.
     void TapShown(const List<Spot>& spots)
     {
         std::vector<double> weights;
         for (const Spot& spot : spots) {
-            const auto tapped = m_taps.find(spot.node->path());
+            const auto tapped = m_taps.find(spot.kind);
             const double taps = tapped == m_taps.end() ? 0 : tapped->second;
             weights.push_back(1 / ((1 + taps) * (1 + taps)));
         }
         const Spot& spot = spots[std::discrete_distribution<int>(weights.begin(), weights.end())(m_random)];
-        ++m_taps[spot.node->path()];
+        if (m_taps[spot.kind]++ == 0)
+            m_dullMoves = 0;
         Remember("tap " + spot.node->path() + " at " + Describe(spot.point));
         m_player.TapAt(spot.point);
         Settle();
@@ -386,6 +415,37 @@ private:
         Remember("drag from " + Describe(from) + " to " + Describe(to));
         m_player.DragBetween(from, to, seconds);
         Settle();
+    }
+
+    /// A drag through the middle of a list, along the way it scrolls, towards either end.
+    void Scroll(const List<Handle<ScrollView>>& lists)
+    {
+        const Handle<ScrollView>& list = lists[Uniform(0, lists.Count() - 1)];
+        const Rect view = Canvas::ScreenRectOf(*list->viewport());
+        const float sign = Chance(0.5) ? 1.0f : -1.0f;
+        const Vector2 reach = list->vertical() ? Vector2{0, view.height * ScrollShare * sign}
+                                               : Vector2{view.width * ScrollShare * sign, 0};
+        const Vector2 from = view.center() - reach * 0.5f, to = view.center() + reach * 0.5f;
+        Remember("scroll " + list->node()->path() + " from " + Describe(from) + " to " + Describe(to));
+        m_player.DragBetween(from, to, std::uniform_real_distribution<float>(0.2f, 0.6f)(m_random));
+        Settle();
+    }
+
+    /// The lists whose middle a drag would reach.
+    static List<Handle<ScrollView>> ReachableLists()
+    {
+        const Rect screen({}, Screen::size());
+        List<Handle<ScrollView>> lists;
+        for (const Handle<ScrollView>& list : SceneManager::FindComponents<ScrollView>()) {
+            if (!list->enabled() || !list->node()->activeInHierarchy() || !Canvas::RootOf(*list->node()) ||
+                !list->viewport())
+                continue;
+            const Vector2 middle = Canvas::ScreenRectOf(*list->viewport()).center();
+            const Handle<Graphic> hit = screen.Contains(middle) ? PointerInputModule::HitTest(middle) : nullptr;
+            if (hit && (hit->node() == list->node() || hit->node()->IsChildOf(list->node())))
+                lists.Add(list);
+        }
+        return lists;
     }
 
     void PressBack()
@@ -483,8 +543,10 @@ private:
             const auto* control = dynamic_cast<Control*>(component.get());
             if ((control && !control->isUsable()) || !Canvas::RootOf(*component->node()))
                 continue;
-            if (const auto point = ReachablePoint(component->node(), screen))
-                spots.Add({component->node(), *point});
+            if (const auto point = ReachablePoint(component->node(), screen)) {
+                const std::string call = BoundCallOf(*component);
+                spots.Add({component->node(), *point, call.empty() ? component->node()->path() : call});
+            }
         }
         return spots;
     }
@@ -551,6 +613,12 @@ private:
             m_moves.pop_front();
     }
 
+    static bool IsOnHub()
+    {
+        const auto focused = UIFocusWindow::GetFocusedWindow();
+        return focused && focused == UILobbyScene::lobbySceneUI();
+    }
+
     static std::string FocusedWindow()
     {
         const auto focused = UIFocusWindow::GetFocusedWindow();
@@ -581,9 +649,11 @@ private:
     std::string m_fault;
     int m_errorsLogged = Debug::errorCount();
     int m_idleWaitFrames = 0;
+    /// Moves since the last window reached for the first time or the last kind of control tapped for the first time.
+    int m_dullMoves = 0;
     float m_controlsLastSeen = 0;
     bool m_wasInBattle = false;
-    int m_counts[6] = {};
+    int m_counts[7] = {};
     int m_textsTyped = 0;
     int m_battles = 0;
     int m_launches = 0;
@@ -595,9 +665,60 @@ private:
 
 } // namespace
 
+namespace {
+
+/// Two heroes of the hero shop, whom the restless player's account lacks so that it can buy them.
+constexpr int ShopHeroes[] = {103250000, 102750000};
+/// How many of its heroes have grown as far as heroes grow, whose spare pieces the piece-point shop offers to trade.
+constexpr int FullyGrownHeroes = 3;
+constexpr int DaysAway = 15;
+
+/// The veteran as the restless player finds him: back after two weeks away, his name not chosen yet, two heroes of
+/// the shop still to buy, a few heroes fully grown, and on odd seeds the master of a guild he founded two days ago,
+/// on even seeds in none, so that between them the seeds meet the windows of both.
+void PrepareRestlessAccount(server::Turn& turn, uint64_t seed)
+{
+    turn.account.lastSeenTime = turn.now - DaysAway * server::SecondsPerDay;
+    turn.account.hasChosenNick = false;
+    for (const int hero : ShopHeroes) {
+        if (hero == turn.account.leader)
+            continue;
+        turn.account.heroes.Remove(hero);
+        for (auto& [serial, orb] : turn.account.orbs) {
+            if (orb.wearer == hero)
+                orb.wearer = 0;
+        }
+    }
+    int grown = 0;
+    for (auto& [id, hero] : turn.account.heroes) {
+        if (grown++ == FullyGrownHeroes)
+            break;
+        hero.evolution = server::Hero::MaxEvolution;
+        hero.step = server::Hero::StepsPerEvolution - 1;
+    }
+    if (seed % 2 == 0 || turn.account.guild != 0)
+        return;
+    server::Guilds guilds(turn);
+    server::Guild guild;
+    guild.id = guilds.NextId();
+    guild.name = "Restless Wanderers";
+    guild.type = int(EGuildType::EGT_PUBLIC_AUTH);
+    guild.createdTime = guild.masterChangeTime = turn.now - 2 * server::SecondsPerDay;
+    guild.members.Set(turn.account.number, {int(EGuildMemberGrade::GUILD_MASTER), guild.createdTime, turn.now, 0});
+    turn.account.guild = guild.id;
+    guilds.Save(guild);
+}
+
+} // namespace
+
 TEST_F(Journey, Monkey)
 {
-    EnterLobby(EAccount::VETERAN);
+    const auto seed = static_cast<uint64_t>(FromEnvironment("ORVEX_MONKEY_SEED", DefaultSeed));
+    PrepareReturningPlayer(EAccount::VETERAN);
+    server.Edit(userNumber, [seed](server::Turn& turn) { PrepareRestlessAccount(turn, seed); });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
     RestlessPlayer(world, player, [this] { Launch(); }).Play();
 }
 

@@ -150,6 +150,20 @@ Target ByMethod(const std::string& call)
             [=] { return NodesOf<Component>([&](Component& component) { return BindsCall(component, call); }); }};
 }
 
+std::string BoundCallOf(Component& component)
+{
+    const TypeInfo* type = FindType(component);
+    for (size_t i = 0; type && i < type->fields().size(); ++i) {
+        const Value field = Value::Of(component)[type->fields()[i]];
+        if (field.kind() != Kind::List || field.type().element != &TypeOf<MethodBinding>() || field.Count() == 0)
+            continue;
+        const auto& binding = field.At(0).As<MethodBinding>();
+        const std::string owner = binding.target ? std::string(FindType(*binding.target)->name) + "." : "";
+        return owner + binding.method + "(" + binding.constant.value_or("") + ")";
+    }
+    return "";
+}
+
 Target ByWindow(const std::string& windowName)
 {
     return {"the window " + windowName, [=] {

@@ -35,6 +35,8 @@ Target ByName(const std::string& path);
 /// The window that was opened under a name, and something inside it.
 Target ByWindow(const std::string& windowName);
 Target InWindow(const std::string& windowName, const Target& target);
+/// The first call that a template bound to this component, as `ByMethod` finds it ("UIShop.OnClickTab(2)"), or empty.
+std::string BoundCallOf(Component& component);
 
 /// Plays the game as a player does: through pointer and key events, the real hit test and the real frame loop. It
 /// draws only for a screenshot, and holds the clock while background work is outstanding, so a seed gives one run.
