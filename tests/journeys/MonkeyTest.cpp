@@ -672,6 +672,8 @@ constexpr int ShopHeroes[] = {103250000, 102750000};
 /// How many of its heroes have grown as far as heroes grow, whose spare pieces the piece-point shop offers to trade.
 constexpr int FullyGrownHeroes = 3;
 constexpr int DaysAway = 15;
+/// Every fifth seed plays a newcomer instead, whose hub offers the guide's quest and the new player's attendance.
+constexpr uint64_t NewcomerEvery = 5;
 
 /// The veteran as the restless player finds him: back after two weeks away, his name not chosen yet, two heroes of
 /// the shop still to buy, a few heroes fully grown, and on odd seeds the master of a guild he founded two days ago,
@@ -714,8 +716,10 @@ void PrepareRestlessAccount(server::Turn& turn, uint64_t seed)
 TEST_F(Journey, Monkey)
 {
     const auto seed = static_cast<uint64_t>(FromEnvironment("ORVEX_MONKEY_SEED", DefaultSeed));
-    PrepareReturningPlayer(EAccount::VETERAN);
-    server.Edit(userNumber, [seed](server::Turn& turn) { PrepareRestlessAccount(turn, seed); });
+    const bool isNewcomer = seed % NewcomerEvery == 0;
+    PrepareReturningPlayer(isNewcomer ? EAccount::NEWCOMER : EAccount::VETERAN);
+    if (!isNewcomer)
+        server.Edit(userNumber, [seed](server::Turn& turn) { PrepareRestlessAccount(turn, seed); });
     GameContent::FillBundleCache();
     Launch();
     WaitForLobby();
