@@ -1,7 +1,10 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/DamageMeter.h"
 #include "features/guild/GuildManager.h"
+#include "features/pvp/DimRiftManager.h"
+#include "features/pvp/DimWarManager.h"
 #include "hud/results/UIPanelResult.h"
+#include "modes/TowerManager.h"
 #include "modes/pve/AdventureScene.h"
 #include "modes/pvp/ArenaScene.h"
 #include "modes/raid/RaidScene.h"
@@ -41,8 +44,8 @@ using W = WindowNames;
 constexpr float BattleSeconds = 400;
 constexpr uint64_t Seed = 5;
 
-/// What a game has come to at one moment: both sides' view of the player, and the battle's fighters, where they
-/// stand and how much health they have left, to the bit.
+/// What a game has come to at one moment: both sides' view of the player and of the modes' own records, and the
+/// battle's fighters, where they stand and how much health they have left, to the bit.
 struct Moment {
     PlayerState client;
     PlayerState server;
@@ -88,6 +91,34 @@ PlayerState BattleState()
     if (const auto raid = RaidScene::currentRaidScene())
         battle["raid.damage"] = raid->dealtDamage();
     return battle;
+}
+
+/// The records of the league, the rift, the towers and the guild's raid, as the client holds them. Only managers that
+/// are there already are read, since making one would change the game that is compared.
+void AddClientModes(PlayerState& client)
+{
+    if (DimWarManager::IsInstantiated())
+        client["league.points"] = DimWarManager::Instance()->point().Value();
+    if (DimRiftManager::IsInstantiated())
+        client["rift.dEnergy"] = DimRiftManager::Instance()->CurrRiftDEnergy().Value();
+    if (TowerManager::IsInstantiated())
+        client["tower.floor"] = TowerManager::Instance()->CurUserStageNo();
+    if (GuildManager::IsInstantiated()) {
+        if (const auto raid = GuildManager::Instance()->GetRaidMonster(1))
+            client["raid.health"] = raid->currentHp();
+    }
+}
+
+void AddServerModes(PlayerState& server, const server::Account& account)
+{
+    for (const auto& [name, value] : PlayerState{{"league.points", account.league.points},
+                                                 {"league.wins", account.league.wins},
+                                                 {"league.losses", account.league.losses},
+                                                 {"rift.normalWins", account.rift.normalWins},
+                                                 {"rift.dEnergy", account.rift.dEnergy},
+                                                 {"tower.floor", account.tower.floor},
+                                                 {"seasonTower.floor", account.seasonTower.floor}})
+        server[name] = value;
 }
 
 bool IsShown(const Handle<Node>& node)
@@ -361,7 +392,17 @@ private:
 
     Moment Now()
     {
-        Moment moment{ClientState(), ServerState(server.AccountOf(userNumber)), BattleState()};
+        const server::Account account = server.AccountOf(userNumber);
+        Moment moment{ClientState(), ServerState(account), BattleState()};
+        AddClientModes(moment.client);
+        AddServerModes(moment.server, account);
+        if (account.guild != 0) {
+            server.Edit(userNumber, [&](server::Turn& turn) {
+                const server::GuildRaidSlot raid = server::Guilds(turn).Get(account.guild).raids[0];
+                moment.server["raid.health"] = raid.health;
+                moment.server["raid.damage"] = raid.damage.Get(userNumber);
+            });
+        }
         moment.client["random.next"] = static_cast<int64_t>(Random::source().NextBits() >> 1);
         return moment;
     }
