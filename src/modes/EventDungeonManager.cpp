@@ -5,6 +5,7 @@
 #include "net/NetworkManager.h"
 #include "platform/runtime/Reflect.h"
 #include "screens/stages/UIPanelEventDungeon.h"
+#include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -28,6 +29,26 @@ bool IsNowBetween(DateTime first, DateTime last)
 } // namespace
 
 REFLECT(EventDungeonManager, Component) {}
+
+void EventDungeonManager::OnAwake()
+{
+    EngineManager::onLogOut.Add(this, &EventDungeonManager::OnLogOut);
+}
+
+void EventDungeonManager::OnQuit()
+{
+    EngineManager::onLogOut.Remove(this, &EventDungeonManager::OnLogOut);
+}
+
+// The hero lists held the characters of the account that logged out, and with them every skill and stat of its
+// heroes, until the event dungeon screen was next opened: they go with the login.
+void EventDungeonManager::OnLogOut()
+{
+    newKestrelCharacter = nullptr;
+    availableKestrelList.Clear();
+    notAvailableKestrelList.Clear();
+    notOwnedKestrelList.Clear();
+}
 
 void EventDungeonManager::Init(const Ref<const EventDungeonData>& eventDungeonData,
                                const Ref<const EventDungeonMapListData>& eventDungeonMapListData, int difficulty)

@@ -59,6 +59,9 @@ public:
     void GotoEventDungeon();
 
 private:
+    void OnAwake() override;
+    void OnQuit() override;
+    void OnLogOut();
     void MakeEntries();
 
     Ref<const EventDungeonData> currentEventDungeonData;

@@ -1,6 +1,7 @@
 #include "modes/EventDungeonManager.h"
 #include "modes/SeasonTowerManager.h"
 #include "modes/TowerManager.h"
+#include "startup/EngineManager.h"
 #include "state/character/Character.h"
 #include "support/GameContent.h"
 #include "support/ModelTest.h"
@@ -44,7 +45,7 @@ TEST_F(SampleModes, TheTowerMovesUpToItsTopAndNamesWhoMayEnter)
     EXPECT_EQ(tower->IsEntryLimitKestrel(hero), TowerData::ENTRY_TYPE::COLOR);
 }
 
-TEST_F(SampleModes, AnEventDungeonSortsTheListedHeroesAndLendsOne)
+TEST_F(SampleModes, AnEventDungeonSortsTheListedHeroesAndLendsOneUntilALogOut)
 {
     const auto heroes = KestrelData::GetEnumerator();
     const auto group = AddRow<EventDungeonEntryGroupData>(999);
@@ -73,6 +74,14 @@ TEST_F(SampleModes, AnEventDungeonSortsTheListedHeroesAndLendsOne)
     EXPECT_EQ(dungeons->GetRemainEntryCount(), 3);
     dungeons->Init(MakeRef<EventDungeonData>(), map, 2);
     EXPECT_EQ(dungeons->GetRemainEntryCount(), 0);
+
+    // The lists hold the account's own characters, which go with its login.
+    ASSERT_TRUE(dungeons->NewKestrelCharacter());
+    EngineManager::onLogOut.Raise();
+    EXPECT_TRUE(dungeons->AvailableKestrelList().IsEmpty());
+    EXPECT_TRUE(dungeons->NotAvailableKestrelList().IsEmpty());
+    EXPECT_TRUE(dungeons->NotOwnedKestrelList().IsEmpty());
+    EXPECT_FALSE(dungeons->NewKestrelCharacter());
 }
 
 TEST_F(ModeState, AnEventDungeonIsAnnouncedThreeDaysAhead)
