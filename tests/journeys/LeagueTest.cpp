@@ -1,3 +1,4 @@
+#include "tests/support/League.h"
 #include "features/pvp/DimRiftDeck.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
@@ -7,17 +8,15 @@
 #include "modes/pvp/ArenaScene.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Math.h"
-#include "screens/heroes/UIPopupKestrelSelect.h"
 #include "screens/heroes/UIScrollKestrelList.h"
-#include "screens/team/UIKestrelDeck.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "server/game/Turn.h"
+#include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "tables/records/versus/DimRiftMatchInfoData.h"
 #include "tests/support/Journey.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
-#include "ui/widgets/UIKestrelIcon.h"
 
 namespace orvex {
 namespace {
@@ -39,63 +38,6 @@ CanvasMode LobbyCanvasMode()
     return Canvas::RootOf(*UILobbyScene::lobbySceneUI()->node())->mode();
 }
 
-/// On the team screen: the first five heroes of the list into the five places, by taps.
-void FillTeam(Driver& player)
-{
-    player.WaitUntil("the team screen", [] { return TeamScreen() && IsShown(TeamScreen()->node()); });
-    const auto screen = TeamScreen();
-    player.Wait(1);
-    for (int slot = 0; slot < 5; ++slot) {
-        const auto& list = screen->kestrelDeck()->scrollKestrel();
-        player.Tap(list->cards()[0]);
-        player.Tap(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByField("UIKestrelDeck", "m_arrDeckSlot", slot)));
-    }
-    player.Wait(0.5f);
-}
-
-/// The week's reward hero: the first offered, confirmed.
-void ChooseRewardHero(Driver& player)
-{
-    const auto find = [] {
-        return UIWindowManager::Find<UIPopupKestrelSelect>(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME);
-    };
-    player.WaitUntil("the reward heroes", [&] { return find() && IsShown(find()->node()); });
-    const auto picker = find();
-    player.Wait(1);
-    const auto cards = picker->GetComponentsInChildren<UIKestrelIcon>().FindAll(
-        [&](const Handle<UIKestrelIcon>& card) { return card->node()->activeInHierarchy() && player.CanTap(card); });
-    ASSERT_FALSE(cards.IsEmpty());
-    player.Tap(cards[0]);
-    player.Screenshot("league/journey-reward-hero");
-    player.Tap(InWindow(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME, ByMethod("OnClickConfirm")));
-    player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
-}
-
-/// From the start of a league battle to its result.
-void FightLeague(Driver& player, bool giveUp, const std::string& screenshot)
-{
-    player.WaitUntil(
-        "the arena", [] { return ArenaScene::playStatus() == PLAY_STATUS::POSITIONING; }, 30);
-    player.WaitFor(ByMethod("UIArenaHUD.OnClickStart"));
-    player.Wait(1);
-    player.Tap(ByMethod("UIArenaHUD.OnClickStart"));
-    player.WaitUntil(
-        "the fight", [] { return ArenaScene::playStatus() == PLAY_STATUS::FIGHTING; }, 10);
-    player.Wait(2);
-    if (giveUp) {
-        player.Tap(ByMethod("OnClickOption"));
-        player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
-        if (player.Sees(ByText("Yes")))
-            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
-    }
-    player.WaitUntil(
-        "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
-    player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 30);
-    player.Wait(3);
-    player.ScreenshotShapes(screenshot);
-    player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
-}
-
 } // namespace
 
 /// A veteran sets the league's teams, beats one opponent and loses to another, claims the day's first honor, looks at
@@ -109,7 +51,7 @@ TEST_F(Journey, League)
     // The first week begins with the choice of the hero whose pieces it pays.
     player.ScrollTo(ByText("League"));
     player.Tap(ByText("League"));
-    ChooseRewardHero(player);
+    ChooseRewardHero(player, [&] { player.Screenshot("league/journey-reward-hero"); });
     server.Settle();
     player.WaitFor(ByText("Find opponents"));
     player.Wait(1);
@@ -117,7 +59,7 @@ TEST_F(Journey, League)
 
     // The defence team, and then the attack team from the opponent's start button.
     player.Tap(ByText("Defence team"));
-    FillTeam(player);
+    FillTeam(player, AdventureDeck::SIZE);
     player.Back();
     server.Settle();
     player.Wait(1);
@@ -132,12 +74,12 @@ TEST_F(Journey, League)
     player.Wait(1);
     player.ScreenshotShapes("league/journey-match");
     player.Tap(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")).Shown()[0]);
-    FillTeam(player);
+    FillTeam(player, AdventureDeck::SIZE);
     EXPECT_EQ(LobbyCanvasMode(), CanvasMode::Camera);
     player.ScreenshotShapes("league/journey-attack-team");
     const int pointsBefore = server.AccountOf(userNumber).league.points;
     player.Tap(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
-    FightLeague(player, false, "league/journey-win");
+    FightLeague(player, false, [&] { player.ScreenshotShapes("league/journey-win"); });
     WaitForLobby();
     const auto afterWin = server.AccountOf(userNumber).league;
     EXPECT_EQ(afterWin.wins, 1);
@@ -151,7 +93,7 @@ TEST_F(Journey, League)
     player.WaitUntil("the team screen", [] { return TeamScreen() && IsShown(TeamScreen()->node()); });
     player.Wait(1);
     player.Tap(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
-    FightLeague(player, true, "league/journey-loss");
+    FightLeague(player, true, [&] { player.ScreenshotShapes("league/journey-loss"); });
     WaitForLobby();
     const auto afterLoss = server.AccountOf(userNumber).league;
     EXPECT_EQ(afterLoss.losses, 1);

@@ -1,15 +1,29 @@
+#include "features/pvp/DimRiftManager.h"
+#include "features/pvp/DimWarManager.h"
 #include "foundation/Observable.h"
 #include "hud/results/UIPanelResult.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
+#include "modes/pvp/ArenaScene.h"
+#include "modes/raid/RaidScene.h"
 #include "platform/render/Graphics.h"
 #include "platform/runtime/Event.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneManager.h"
+#include "screens/stages/MissionCells.h"
+#include "screens/stages/UIPanelMissionSelect.h"
+#include "server/game/Guilds.h"
 #include "server/game/Turn.h"
+#include "startup/SceneObject.h"
+#include "state/AdventureDeck.h"
+#include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
+#include "tests/support/League.h"
+#include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 #include <malloc.h>
 
@@ -21,17 +35,17 @@ namespace orvex {
 namespace {
 
 constexpr float BattleSeconds = 400;
-/// The counts are compared with what they were after this many battles, once every screen of the road has been
-/// opened, every asset of the first stage loaded and every cache filled.
-constexpr int WarmBattles = 5;
-/// The battles whose least counts make a level.
-constexpr int LevelBattles = 5;
-/// Enough for four levels of five battles and two of log-outs, in a minute of the sanitized suite; scripts/long-play
-/// asks for 50 and 10.
-constexpr int DefaultBattles = 25;
+/// Four rounds of every mode: one that opens every screen, loads every asset and fills every cache, one that makes
+/// the level, and two that are held to it, in about a minute. scripts/long-play asks for 50 and 10.
+constexpr int DefaultBattles = 44;
 constexpr int DefaultLogOuts = 3;
 /// Long enough for the level-up and quest banners to have gone.
 constexpr float BannerSeconds = 5;
+constexpr int MaxStamina = 100;
+constexpr int RaidBoss = 2;
+constexpr int64_t RaidBossHealth = 100'000'000;
+constexpr int RaidStamina = 40;
+constexpr int LeagueOpponents = 3;
 
 int64_t FromEnvironment(const char* name, int64_t fallback)
 {
@@ -67,11 +81,12 @@ Census LeastOf(const List<Census>& censuses, int first, int count)
 }
 
 /// What a lobby that is warm may hold beyond its first level, and no leak can stay under for long: a few objects for
-/// what a level-up adds to the hub (25 at level 41) and the skills that the last battle's meter holds, and a few of
-/// the listeners that a list drops only when it next changes. Over 40 battles the levels of the listeners lay
-/// between 275 and 283 without growing, so their slack is wider than that spread; a listener left by each battle
-/// still exceeds it by the last level of the default play.
-constexpr Census Slack{.objects = 40, .nodes = 0, .assets = 0, .listeners = 12};
+/// what a level-up adds to the hub (25 at level 41) and the skills that the last battle's meter holds; two nodes for
+/// the singletons that a rare situation makes for good on first use (the first battle with a hidden skill makes
+/// one), which may come as late as the second round; and a few of the listeners that a list drops only when it next
+/// changes. Over 50 battles of every mode the levels of the listeners lay between 245 and 268 without growing, and a
+/// listener left by each battle exceeds their slack by the fourth round. Assets have none.
+constexpr Census Slack{.objects = 40, .nodes = 2, .assets = 0, .listeners = 16};
 
 void ExpectLevel(const Census& now, const Census& warm)
 {
@@ -99,8 +114,8 @@ bool IsResultShown()
     return panel && panel->node()->activeInHierarchy();
 }
 
-/// A player who comes back to the game day after day: mission after mission from the map to its result and back to
-/// the lobby, now and then logging out and in again. After each battle and each log-out the lobby holds as many
+/// A player who comes back to the game day after day and plays every mode in turn, each from the hub to its result
+/// and back, now and then logging out and in again the next day. After each round of modes the hub holds as many
 /// objects, nodes, assets and listeners as it did once it was warm.
 ///
 /// `ORVEX_LONG_PLAY_BATTLES` and `ORVEX_LONG_PLAY_LOGOUTS` ask for a longer run. `ORVEX_LONG_PLAY_FIGURES` names a
@@ -129,17 +144,269 @@ protected:
         };
     }
 
-    void PlayMission()
+public:
+    // The modes, each by the taps of its journey from the hub to its result and back to the lobby.
+
+    void PlayNormalMission()
     {
-        RefillStamina();
         player.Tap(ByText("Adventure"));
+        player.WaitFor(ByMethod("UIStageInfo.OnClickStart"));
+        player.Tap(ByText("Normal"));
+        player.Wait(0.5f);
         player.Tap(ByMethod("UIStageInfo.OnClickStart"));
-        player.Tap(ByMethod("OnClickStartMission"));
+        TapOnceShown(ByMethod("OnClickStartMission"));
+        FightToTheResult(PLAY_MODE::MISSION, DIFFICULTY::NORMAL);
+    }
+
+    void PlayHellMission()
+    {
+        player.Tap(ByText("Adventure"));
+        player.WaitFor(ByMethod("UIStageInfo.OnClickStart"));
+        player.Tap(ByText("Hell"));
+        player.WaitFor(ByField("UIStageInfo", "m_objBtnHellModeStart"));
+        const auto map = UIWindowManager::Find<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME);
+        player.Tap(map->GetComponentsInChildren<UIPanelMissionAreaItem>()[0]);
+        player.Wait(0.5f);
+        player.Tap(map->GetComponentsInChildren<UIPanelMissionStageItem>()[0]);
+        player.Wait(0.5f);
+        player.Tap(ByMethod("UIStageInfo.OnClickStart"));
+        TapOnceShown(ByMethod("UIPanelHellModeTeamSet.OnClickStart"));
+        FightToTheResult(PLAY_MODE::MISSION, DIFFICULTY::HELL);
+    }
+
+    void PlayRobotMission()
+    {
+        player.Tap(ByText("Robot missions"));
+        TapOnceShown(ByMethod("UIStageInfo.OnClickStart"));
+        TapOnceShown(ByMethod("UIPanelTeamSetSeries.OnClickStart"));
+        FightToTheResult(PLAY_MODE::TITANFRAME_MISSION);
+    }
+
+    void PlayWeekdayDungeon()
+    {
+        OpenTile("Daily dungeons");
+        player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickStart"));
+        TapOnceShown(ByMethod("OnClickStartDOW"));
+        FightToTheResult(PLAY_MODE::DAY_OF_WEEK);
+    }
+
+    void PlayEventDungeon()
+    {
+        OpenTile("Event dungeon");
+        // The client counts a cleared tier's entries as used until its own daily reset, which a new day on the
+        // server does not always bring: such a visit is no battle.
+        if (player.Sees(ByText("No entries left."))) {
+            m_hasFought = false;
+            return;
+        }
+        player.Tap(ByMethod("UIPanelEventDungeon.OnClickStart"));
+        player.WaitFor(ByMethod("OnClickEventDungeon"));
+        FillTeam(player, 2);
+        player.Tap(ByMethod("OnClickEventDungeon"));
+        FightToTheResult(PLAY_MODE::ENVENT_DUNGEON);
+    }
+
+    void PlaySeasonTower()
+    {
+        OpenTile("Season tower");
+        player.Tap(
+            InWindow(WindowNames::SEASON_TOWER_LIST_WINDOW_NAME, ByMethod("UIPanelSeasonTowerItem.OnClickEnter")));
+        TapOnceShown(ByMethod("UIPanelSeasonTowerSelect.OnClickStart"));
+        TapOnceShown(ByMethod("OnClickTowerStart"));
+        FightToTheResult(PLAY_MODE::SEASON_TOWER);
+    }
+
+    void PlayTower()
+    {
+        OpenTile("Tower");
+        player.Tap(ByMethod("UIPanelTowerSelect.OnClickReady"));
+        TapOnceShown(ByMethod("OnClickTowerStart"));
+        FightToTheResult(PLAY_MODE::TOWER);
+    }
+
+    /// Into the league's lobby; its first visit of a week chooses the week's reward hero, and the first of all sets
+    /// the defence team.
+    void OpenLeague()
+    {
+        OpenTile("League");
+        player.WaitUntil("the league's lobby", [&] {
+            return player.Sees(ByText("Find opponents")) ||
+                   player.Sees(ByWindow(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME)) ||
+                   player.Sees(ByWindow(WindowNames::DIM_WAR_SEASON_REWARD_NAME));
+        });
+        // A new week first pays the last one.
+        if (player.Sees(ByWindow(WindowNames::DIM_WAR_SEASON_REWARD_NAME))) {
+            TapOnceShown(InWindow(WindowNames::DIM_WAR_SEASON_REWARD_NAME, ByText("OK")));
+            player.WaitFor(ByWindow(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME));
+        }
+        if (player.Sees(ByWindow(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME)))
+            ChooseRewardHero(player);
+        player.WaitFor(ByText("Find opponents"));
+        player.Wait(1);
+        if (DimWarManager::Instance()->GetDefenceDeck()->charUIDs().Contains(0)) {
+            player.Tap(ByText("Defence team"));
+            FillTeam(player, AdventureDeck::SIZE);
+            player.Back();
+            server.Settle();
+            player.Wait(1);
+        }
+    }
+
+    void PlayLeague()
+    {
+        OpenLeague();
+        player.Tap(ByText("Find opponents"));
+        const Target fight = InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight"));
+        player.WaitFor(fight);
+        player.Wait(1);
+        // A beaten opponent is not fought again; once all three are, the list is refreshed.
+        if (!FirstUnbeatenOpponent()) {
+            player.Tap(ByMethod("UIPanelDimWarMatch.OnClickRefresh"));
+            player.Wait(0.5f);
+            if (player.CanTap(ByMethod("UIPopup.OnClickYesEvent")))
+                player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+            server.Settle();
+            player.WaitUntil("new opponents", [&] { return FirstUnbeatenOpponent() != 0; });
+            player.Wait(1);
+        }
+        player.Tap(fight.Shown()[FirstUnbeatenOpponent() - 1]);
+        player.WaitFor(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
+        FillTeam(player, AdventureDeck::SIZE);
+        player.Tap(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
+        FightLeague(player, false, [] { EXPECT_EQ(ArenaScene::playMode(), ArenaScene::PLAY_MODE::DIMENSION_WAR); });
+        WaitForLobby();
+    }
+
+    /// The number of the first opponent offered that the player has not beaten, from 1; 0 for none.
+    static int FirstUnbeatenOpponent()
+    {
+        for (int enemyNo = 1; enemyNo <= LeagueOpponents; ++enemyNo) {
+            const auto enemy = DimWarManager::Instance()->GetEnemyUser(enemyNo);
+            if (enemy && enemy->enemyState() != EDimWarEnemyState::DES_BATTLE_WIN)
+                return enemyNo;
+        }
+        return 0;
+    }
+
+    /// The defence team placed on the arena and saved.
+    void PlaceDefenceOnTheArena()
+    {
+        OpenLeague();
+        player.Tap(ByText("Defence team"));
+        TapOnceShown(ByMethod("UIPanelDimWarTeam.OnClickPositionSetting"));
+        WaitForScene(GameConstants::SCENE_NAME_ARENA);
+        EXPECT_EQ(ArenaScene::playMode(), ArenaScene::PLAY_MODE::DWAR_POSITIONING);
+        TapOnceShown(ByMethod("UIArenaPositioningHUD.OnClickSave"));
+        player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+        WaitForLobby();
+    }
+
+    void PlayRift()
+    {
+        OpenTile("Rift");
+        const Target enter = InWindow(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter"));
+        const Target reward = InWindow(WindowNames::DIM_RIFT_REWARD_POPUP_NAME, ByMethod("OnClickConfirm"));
+        player.WaitUntil("the rifts", [&] { return player.Sees(enter) || player.Sees(reward); });
+        // A new rift first pays the last one.
+        if (player.Sees(reward)) {
+            TapOnceShown(reward);
+            player.Wait(1);
+            while (player.CanTap(ByText("OK"))) {
+                player.Tap(ByText("OK"));
+                player.Wait(1);
+            }
+        }
+        player.WaitFor(enter);
+        player.Wait(1);
+        player.Tap(enter.Shown()[0]);
+        player.WaitUntil("the rift's opponents", [] { return !DimRiftManager::Instance()->listEnemies().IsEmpty(); });
+        player.Wait(1);
+        player.Tap(ByMethod("OnClickStartBattle"));
+        player.Wait(1);
+        // Opponents offered before the rift began again are refused, and new ones are found.
+        if (player.Sees(ByText("Your team's power has changed. New opponents will be found."))) {
+            player.Tap(ByText("OK"));
+            server.Settle();
+            player.Wait(2);
+            TapOnceShown(ByMethod("OnClickStartBattle"));
+            player.Wait(1);
+        }
+        if (player.Sees(ByText("Yes")))
+            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+        player.WaitUntil(
+            "the end", [] { return ArenaScene::isFinishRequested(); }, BattleSeconds);
+        EXPECT_EQ(ArenaScene::playMode(), ArenaScene::PLAY_MODE::DIM_RIFT);
+        player.WaitFor(ByMethod("UIPanelDimRiftResult.OnClickContinue"), 30);
+        TapOnceShown(ByMethod("UIPanelDimRiftResult.OnClickContinue"));
+        WaitForLobby();
+    }
+
+    void PlayGuildRaid()
+    {
+        player.ScrollTo(ByMethod("UILobbyScene.OnClickGuildRaid"));
+        player.Tap(ByMethod("UILobbyScene.OnClickGuildRaid"));
+        TapOnceShown(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
+        TapOnceShown(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
+        player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+        player.Wait(1);
+        FillTeam(player, AdventureDeck::SIZE);
+        player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+        WaitForScene(GameConstants::SCENE_NAME_RAID);
+        player.WaitUntil(
+            "the raid's fight", [] { return RaidScene::playStatus() == RaidScene::PLAY_STATUS::FIGHTING; }, 30);
+        if (!SceneObject::IsAutoPlay())
+            player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
+        player.WaitFor(ByMethod("UIRaidPanel.OnClickExit"), BattleSeconds);
+        TapOnceShown(ByMethod("UIRaidPanel.OnClickExit"));
+        WaitForLobby();
+    }
+
+protected:
+    /// From the start on a team screen to the result, and back to the lobby.
+    void FightToTheResult(PLAY_MODE mode, std::optional<DIFFICULTY> difficulty = std::nullopt)
+    {
         WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
+        player.WaitUntil("the battle's set-up", [] {
+            const auto scene = AdventureScene::currentAdventureScene();
+            return scene && scene->IsSceneStarted();
+        });
+        EXPECT_EQ(AdventureScene::playMode(), mode);
+        if (difficulty)
+            EXPECT_EQ(AdventureScene::currentMapDifficulty(), ToInt(*difficulty));
         player.WaitUntil("the result", &IsResultShown, BattleSeconds);
         player.Wait(3);
         player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
         WaitForLobby();
+    }
+
+    /// The window that holds it has come in and has what it shows.
+    void TapOnceShown(const Target& target)
+    {
+        player.WaitFor(target);
+        player.Wait(1);
+        player.Tap(target);
+    }
+
+    void OpenTile(const std::string& text)
+    {
+        player.ScrollTo(ByText(text));
+        player.Tap(ByText(text));
+        player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
+        player.Wait(1);
+    }
+
+    /// The home button, or the back key where there is none, until the hub's own buttons can be tapped.
+    void BackToHub()
+    {
+        const auto isHub = [&] { return player.CanTap(ByMethod("UILobbyScene.OnClickQuest")); };
+        for (int tries = 0; tries < 8 && !isHub(); ++tries) {
+            if (player.CanTap(ByMethod("UILobbyScene.OnClickHomeButton")))
+                player.Tap(ByMethod("UILobbyScene.OnClickHomeButton"));
+            else
+                player.Back();
+            player.Wait(1);
+        }
+        player.WaitUntil("the hub", isHub);
         AnswerGreetings();
     }
 
@@ -148,6 +415,8 @@ protected:
         player.Tap(ByMethod("UILobbyScene.OnClickOption"));
         player.Tap(ByText("Account"));
         player.Tap(ByText("Log out"));
+        // The player comes back the next day.
+        WallClock::Advance(TimeSpan::FromDays(1));
         player.Tap(player.WaitFor(ByText("Play as a guest")));
         WaitForLobby();
         AnswerGreetings();
@@ -161,28 +430,92 @@ protected:
         server.Settle();
     }
 
-    void RefillStamina()
+    /// Stamina for the next battle, heroes fit for the raid and a guild boss that stands: more than a day of play uses
+    /// up, so that a day can hold any number of battles. The entries of the day's dungeons and towers come back with
+    /// the next day.
+    void Refill()
     {
         server.Edit(userNumber, [](server::Turn& turn) {
-            turn.account.stamina.value = 100;
-            turn.account.stamina.time = turn.now;
+            server::Account& account = turn.account;
+            account.stamina = account.robotStamina = {MaxStamina, turn.now};
+            for (auto& [id, hero] : account.heroes)
+                hero.raidHealth = server::Hero::FullRaidHealth;
+            if (account.guild == 0)
+                return;
+            server::Guilds guilds(turn);
+            server::Guild guild = guilds.Get(account.guild);
+            server::GuildRaidSlot& raid = guild.raids[0];
+            raid.boss = RaidBoss;
+            raid.endTime = turn.now + server::SecondsPerDay;
+            raid.health = RaidBossHealth;
+            raid.isScored = false;
+            guild.raidStamina = RaidStamina;
+            guilds.Save(guild);
         });
     }
 
-    void WriteFigures(int battle)
+    /// A guild of the player's own, old enough for its raid; `Refill` puts a boss in its first raid slot.
+    void FoundGuild()
+    {
+        server.Edit(userNumber, [](server::Turn& turn) {
+            server::Guilds guilds(turn);
+            server::Guild guild;
+            guild.id = guilds.NextId();
+            guild.name = "Long Road";
+            guild.type = int(EGuildType::EGT_PUBLIC_AUTH);
+            guild.createdTime = guild.masterChangeTime = turn.now - 2 * server::SecondsPerDay;
+            guild.members.Set(turn.account.number,
+                              {int(EGuildMemberGrade::GUILD_MASTER), guild.createdTime, turn.now, 0});
+            guilds.Save(guild);
+            turn.account.guild = guild.id;
+        });
+    }
+
+    /// A line of figures after a battle: the battle, the heap in use (bytes), the resident set and its peak (kB), and
+    /// the round of modes that the battle belongs to.
+    ///
+    /// The heap after a battle depends on its mode by a fifth (after a league battle the lobby keeps the league's
+    /// windows, after a hell mission little), so one battle's figure cannot be held against another's: the growth
+    /// is the median of the last round's worth of battles against the median of the second round. The first round is
+    /// left out, as the software renderer compiles the shaders of each mode and fills its cache of them at the mode's
+    /// first battle, and the game fills its own caches: until every mode has been played once, the heap climbs by
+    /// what is new, not by what leaks. A leak still grows every mode's figure, and so the median.
+    void WriteFigures(int battle, int round)
     {
         if (!m_figures)
             return;
         // What the program holds: the chunks in use in the arenas, and the blocks mapped on their own.
         const struct mallinfo2 heap = mallinfo2();
-        std::fprintf(m_figures, "%d %zu %ld %ld\n", battle, heap.uordblks + heap.hblkhd, StatusKilobytes("VmRSS"),
-                     StatusKilobytes("VmHWM"));
+        std::fprintf(m_figures, "%d %zu %ld %ld %d\n", battle, heap.uordblks + heap.hblkhd, StatusKilobytes("VmRSS"),
+                     StatusKilobytes("VmHWM"), round);
         std::fflush(m_figures);
     }
 
     std::FILE* m_figures = nullptr;
     std::function<void()> m_formerBeforeFrame;
     int m_framesSinceDrawing = 0;
+    /// Whether the last mode came to a battle.
+    bool m_hasFought = true;
+};
+
+struct Mode {
+    const char* name;
+    void (LongPlay::*play)();
+};
+
+/// Every mode that the prepared account plays, in the order of a round.
+const List<Mode> Modes{
+    {"normal mission", &LongPlay::PlayNormalMission},
+    {"weekday dungeon", &LongPlay::PlayWeekdayDungeon},
+    {"league", &LongPlay::PlayLeague},
+    {"hell mission", &LongPlay::PlayHellMission},
+    {"event dungeon", &LongPlay::PlayEventDungeon},
+    {"rift", &LongPlay::PlayRift},
+    {"tower", &LongPlay::PlayTower},
+    {"guild raid", &LongPlay::PlayGuildRaid},
+    {"arena placing", &LongPlay::PlaceDefenceOnTheArena},
+    {"season tower", &LongPlay::PlaySeasonTower},
+    {"robot mission", &LongPlay::PlayRobotMission},
 };
 
 } // namespace
@@ -196,37 +529,46 @@ TEST_F(LongPlay, CountsReturnToTheirLevel)
     if (m_figures)
         DrawNowAndThen();
 
-    EnterLobby(EAccount::VETERAN);
+    PrepareReturningPlayer(EAccount::VETERAN);
+    FoundGuild();
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
     AnswerGreetings();
     List<Census> afterBattles;
     List<Census> afterLogOuts;
     const int battlesBetweenLogOuts = Math::Max(battles / (logOuts + 1), 1);
+    int modesPlayed = 0;
     for (int battle = 1; battle <= battles && !HasFailure(); ++battle) {
-        PlayMission();
-        WriteFigures(battle);
+        const Mode& mode = Modes[modesPlayed++ % Modes.Count()];
+        Refill();
+        m_hasFought = true;
+        (this->*mode.play)();
+        BackToHub();
+        if (!m_hasFought) {
+            std::printf("No battle in the %s\n", mode.name);
+            --battle;
+            continue;
+        }
+        WriteFigures(battle, (battle - 1) / Modes.Count() + 1);
         afterBattles.Add(Census());
-        std::printf("After battle %d: %s\n", battle, Describe(afterBattles.Last()).c_str());
+        std::printf("After battle %d (%s): %s\n", battle, mode.name, Describe(afterBattles.Last()).c_str());
         if (battle % battlesBetweenLogOuts == 0 && afterLogOuts.Count() < logOuts) {
             LogOutAndIn();
             afterLogOuts.Add(Census());
             std::printf("After log-out %d: %s\n", afterLogOuts.Count(), Describe(afterLogOuts.Last()).c_str());
         }
     }
-    ASSERT_GE(afterBattles.Count(), WarmBattles + 2 * LevelBattles) << "too short a play to tell a level";
-
-    // The level of five battles in a row is the least that they left; a popup of one visit does not raise it.
-    const Census warm = LeastOf(afterBattles, WarmBattles, LevelBattles);
-    for (int first = WarmBattles + LevelBattles; first + LevelBattles <= afterBattles.Count(); first += LevelBattles) {
-        SCOPED_TRACE(Format("battles {0} to {1}", first + 1, first + LevelBattles));
-        ExpectLevel(LeastOf(afterBattles, first, LevelBattles), warm);
-    }
-    // A log-out keeps the last battle's damage meter until the next battle, so its level is one of its own, taken at
-    // the first log-out after the warm battles.
-    const int warmLogOut = WarmBattles / battlesBetweenLogOuts;
-    ASSERT_GE(afterLogOuts.Count(), warmLogOut + 2) << "too few log-outs to tell a level";
-    for (int logOut = warmLogOut + 1; logOut < afterLogOuts.Count(); ++logOut) {
-        SCOPED_TRACE(Format("log-out {0}", logOut + 1));
-        ExpectLevel(afterLogOuts[logOut], afterLogOuts[warmLogOut]);
+    // A round plays every mode once; the least count that a round left is its level, as every mode returns to the
+    // hub, and a window that one mode keeps open until the next does not raise it. The first round warms up, the
+    // second makes the level. What a log-out leaves is counted after the battle that follows it: in the lobby just
+    // after a login the counts depend on the last mode played and on the day's greetings.
+    const int round = Modes.Count();
+    ASSERT_GE(afterBattles.Count(), 3 * round) << "too short a play to tell a level";
+    const Census warm = LeastOf(afterBattles, round, round);
+    for (int first = 2 * round; first + round <= afterBattles.Count(); first += round) {
+        SCOPED_TRACE(Format("battles {0} to {1}", first + 1, first + round));
+        ExpectLevel(LeastOf(afterBattles, first, round), warm);
     }
     if (m_figures)
         std::fclose(m_figures);

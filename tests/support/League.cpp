@@ -1,0 +1,87 @@
+#include "tests/support/League.h"
+
+#include "modes/pvp/ArenaScene.h"
+#include "platform/runtime/Error.h"
+#include "platform/scene/SceneManager.h"
+#include "screens/heroes/UIPopupKestrelSelect.h"
+#include "screens/heroes/UIScrollKestrelList.h"
+#include "screens/team/UIKestrelDeck.h"
+#include "state/IDeck.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
+#include "ui/widgets/UIKestrelIcon.h"
+
+namespace orvex {
+namespace {
+
+using PLAY_STATUS = ArenaScene::PLAY_STATUS;
+
+Handle<UIKestrelDeck> ShownTeamEditor()
+{
+    for (const auto& editor : SceneManager::FindComponents<UIKestrelDeck>())
+        if (editor->node()->activeInHierarchy())
+            return editor;
+    return nullptr;
+}
+
+} // namespace
+
+void FillTeam(Driver& player, int places)
+{
+    player.WaitUntil("the team editor", [] { return ShownTeamEditor() && ShownTeamEditor()->currentDeck(); });
+    const auto editor = ShownTeamEditor();
+    player.Wait(1);
+    for (int place = 0; place < places; ++place) {
+        if (editor->currentDeck()->GetCharacter(place))
+            continue;
+        player.Tap(editor->scrollKestrel()->cards()[0]);
+        player.Tap(editor->deckSlots()[place]);
+    }
+    player.Wait(0.5f);
+}
+
+void ChooseRewardHero(Driver& player, const std::function<void()>& beforeConfirm)
+{
+    const auto find = [] {
+        return UIWindowManager::Find<UIPopupKestrelSelect>(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME);
+    };
+    player.WaitUntil("the reward heroes", [&] { return find() && find()->node()->activeInHierarchy(); });
+    const auto picker = find();
+    player.Wait(1);
+    const auto cards = picker->GetComponentsInChildren<UIKestrelIcon>().FindAll(
+        [&](const Handle<UIKestrelIcon>& card) { return card->node()->activeInHierarchy() && player.CanTap(card); });
+    if (cards.IsEmpty())
+        Fail("No reward hero can be tapped");
+    player.Tap(cards[0]);
+    if (beforeConfirm)
+        beforeConfirm();
+    player.Tap(InWindow(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME, ByMethod("OnClickConfirm")));
+    player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+}
+
+void FightLeague(Driver& player, bool giveUp, const std::function<void()>& atResult)
+{
+    player.WaitUntil(
+        "the arena", [] { return ArenaScene::playStatus() == PLAY_STATUS::POSITIONING; }, 30);
+    player.WaitFor(ByMethod("UIArenaHUD.OnClickStart"));
+    player.Wait(1);
+    player.Tap(ByMethod("UIArenaHUD.OnClickStart"));
+    player.WaitUntil(
+        "the fight", [] { return ArenaScene::playStatus() == PLAY_STATUS::FIGHTING; }, 10);
+    player.Wait(2);
+    if (giveUp) {
+        player.Tap(ByMethod("OnClickOption"));
+        player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
+        if (player.Sees(ByText("Yes")))
+            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+    }
+    player.WaitUntil(
+        "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
+    player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 30);
+    player.Wait(3);
+    if (atResult)
+        atResult();
+    player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
+}
+
+} // namespace orvex

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tests/support/Driver.h"
+
+#include <functional>
+
+namespace orvex {
+
+/// On the team editor that is shown: each empty place among the first `places` takes the first hero of the list, by
+/// a tap on the hero and one on the place. A full team is left as it is.
+void FillTeam(Driver& player, int places);
+/// In the league's lobby at the start of a week: the first hero offered as the week's reward, confirmed.
+void ChooseRewardHero(Driver& player, const std::function<void()>& beforeConfirm = {});
+/// From the start of a league battle on its team screen to its result, which is continued; `giveUp` quits it from
+/// the pause panel. `atResult` is called while the result is shown.
+void FightLeague(Driver& player, bool giveUp, const std::function<void()>& atResult = {});
+
+} // namespace orvex
