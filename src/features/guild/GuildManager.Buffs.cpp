@@ -30,7 +30,7 @@ void GuildManager::RefreshGuildBuffInfo()
 
 bool GuildManager::RefreshGuildBuffList()
 {
-    if (Time::realTime() < m_fNextGuildBuffInfoRealTime)
+    if (Time::unscaledTime() < m_fNextGuildBuffInfoRealTime)
         return false;
     NetworkManager::RequestGuildBuffInfo();
     return true;
@@ -58,7 +58,7 @@ void GuildManager::ReceiveGuildBuffInfo(const P_GUILD_BUFF_INFO_ACK& ack)
 {
     const auto announced = std::exchange(m_announcedPurchases, {});
     ClearGuildBuffInfo();
-    m_fNextGuildBuffInfoRealTime = Time::realTime() + GUILD_BUFF_INFO_INTERVAL;
+    m_fNextGuildBuffInfoRealTime = Time::unscaledTime() + GUILD_BUFF_INFO_INTERVAL;
     validateGuildBuffDic();
     // The list holds: a purchase that was only announced, and that it does not show, goes from the history.
     for (const AnnouncedPurchase& purchase : announced) {

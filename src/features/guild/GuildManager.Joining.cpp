@@ -42,14 +42,14 @@ void GuildManager::DelInvitedGuildList(int iGuildGuid)
 
 bool GuildManager::isSearchAvailableTime() const
 {
-    return m_fNextSearchRealTime < Time::realTime();
+    return m_fNextSearchRealTime < Time::unscaledTime();
 }
 
 bool GuildManager::TakeSearchTurn()
 {
     if (!isSearchAvailableTime())
         return false;
-    m_fNextSearchRealTime = Time::realTime() + SEARCH_INTERVAL;
+    m_fNextSearchRealTime = Time::unscaledTime() + SEARCH_INTERVAL;
     return true;
 }
 

@@ -26,7 +26,7 @@ int AddToInventory(int itemId, int amount)
 
 bool GuildManager::RefreshGuildTradeList()
 {
-    if (Time::realTime() < m_fNextGuildTradeListRealTime)
+    if (Time::unscaledTime() < m_fNextGuildTradeListRealTime)
         return false;
     NetworkManager::RequestGuildTradeList();
     return true;
@@ -49,7 +49,7 @@ void GuildManager::ReceivedGuildTradeList(const P_GUILD_EXCHANGE_LIST_ACK& ack)
     ClearGuildTradeInfo();
     m_tradeMyReqInfo = MakeRef<GuildTradeMyReqInfo>();
     if (ack.Type() != NetworkManager::OwnTradeRequest) {
-        m_fNextGuildTradeListRealTime = Time::realTime() + GUILD_TRADE_LIST_INTERVAL;
+        m_fNextGuildTradeListRealTime = Time::unscaledTime() + GUILD_TRADE_LIST_INTERVAL;
         for (const auto& entry : ack.RequestListList()) {
             if (entry.Guid() == UserManager::UserNo()) {
                 m_tradeMyReqInfo = OwnRequestOf(entry);

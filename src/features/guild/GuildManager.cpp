@@ -79,10 +79,13 @@ void GuildManager::JoinType(EGuildType value)
 }
 
 // ---- The guild's information ----
+// The waits between refreshes, here and in the trades, buffs and searches, are timed by the frames' unscaled clock: the
+// real time, read in the middle of a frame, let a refresh through or not by how long that frame's work had taken, so a
+// game played again to the frame sent other requests.
 
 bool GuildManager::RefreshGuildInfo(bool bCallFromEnterGuildPanel)
 {
-    if (m_fNextGuildInfoRealTime > Time::realTime())
+    if (m_fNextGuildInfoRealTime > Time::unscaledTime())
         return false;
     SendGuildInfoReq(bCallFromEnterGuildPanel);
     return true;
@@ -107,7 +110,7 @@ bool GuildManager::ReceivedGuildInfo(const P_GUILD_INFO_ACK& ack)
     ClearGuildInfo(false);
     m_bReqGuildInfo = false;
     const bool opensLobby = std::exchange(m_bOpenGuildPanelReserved, false);
-    m_fNextGuildInfoRealTime = Time::realTime() + GUILD_INFO_INTERVAL;
+    m_fNextGuildInfoRealTime = Time::unscaledTime() + GUILD_INFO_INTERVAL;
 
     if (ack.HasMyGuildInfo()) {
         ApplyOwnGuild(ack);

@@ -182,7 +182,7 @@ public:
     void AddInvitedGuildList(const S_GUILD_BASIC_INFO& guildInfo);
     void DelRequestGuildList(int iGuildGuid);
     void DelInvitedGuildList(int iGuildGuid);
-    /// In seconds of real time since the start.
+    /// In seconds of the unscaled clock.
     float nextSearchRealTime() const { return m_fNextSearchRealTime; }
     bool isSearchAvailableTime() const;
     /// A search within the interval of the last one that was sent is dropped.

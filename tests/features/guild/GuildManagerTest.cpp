@@ -1,3 +1,4 @@
+#include "platform/scene/FrameClock.h"
 #include "protocol/guild/GuildExchange.h"
 #include "protocol/guild/GuildShop.h"
 #include "support/SocialTest.h"
@@ -96,6 +97,40 @@ TEST_F(GuildManagerTest, RaidsKeepToTheirSlotsAndTheirThrottle)
     EXPECT_EQ(TakeRequests(), Requests{PID_GUILD_RAID_INFO_REQ});
     EXPECT_EQ(guild->GetRaidCountInProgress(), 0);
     EXPECT_TRUE(guild->IsRaidMonsterOpend(2));
+}
+
+/// Each wait between two refreshes is timed by the frames: a frame whose work has taken an hour lets none through.
+TEST_F(GuildManagerTest, RefreshesWaitByTheFramesClock)
+{
+    const struct {
+        const char* what;
+        std::function<void()> answer;
+        std::function<bool()> refresh;
+    } Waits[] = {
+        {"information", [&] { guild->ReceivedGuildInfo(GuildInfo().Build()); },
+         [&] { return guild->RefreshGuildInfo(false); }},
+        {"trades",
+         [&] {
+             guild->ReceivedGuildTradeList(
+                 P_GUILD_EXCHANGE_LIST_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).Build());
+         },
+         [&] { return guild->RefreshGuildTradeList(); }},
+        {"buffs",
+         [&] {
+             guild->ReceiveGuildBuffInfo(
+                 P_GUILD_BUFF_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).Build());
+         },
+         [&] { return guild->RefreshGuildBuffList(); }},
+        {"search", [&] { guild->RequestSearchGuild("Ember"); }, [&] { return guild->isSearchAvailableTime(); }},
+    };
+    for (const auto& [what, answer, refresh] : Waits) {
+        SCOPED_TRACE(what);
+        answer();
+        frameClock.frameStart = std::chrono::steady_clock::now() - std::chrono::hours(1);
+        EXPECT_FALSE(refresh());
+        frameClock.frameStart.reset();
+        TakeRequests();
+    }
 }
 
 TEST_F(GuildManagerTest, TheQuestTermsAreCountedBackFromThePeriodsEnd)
