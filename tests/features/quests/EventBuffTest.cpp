@@ -4,6 +4,7 @@
 #include "features/quests/UIIconBuffEventLobby.h"
 #include "features/quests/UIIconBuffEventLobbyList.h"
 #include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
 #include "hud/UIAdventureHUD.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
@@ -146,6 +147,24 @@ TEST_F(EventBuffs, AFixedIconShowsOneLineForEachRunningBuffOfItsType)
     MoveClock(91);
     world.RunFrames(1);
     EXPECT_EQ(Lines(), (Texts{"15% 58:29"})) << "the guild's line hid itself; the other counts on";
+}
+
+TEST_F(EventBuffs, AFixedIconsTimeFitsUnderItInEveryLanguage)
+{
+    const auto hud = Spawn<UIAdventureHUD>("010_Bundles/UI/Ingame/AdventureHUD", topLayer);
+    for (const char* shown : {"Hide", "Mission"})
+        hud->node()->FindDescendant(shown)->SetActive(true);
+    const auto time = hud->GetComponentsInChildren<UIIconBuffEvent>()[2]->node()->FindDescendant("Time");
+    for (const int seconds : {2 * 3600 + 59 * 60 + 30, 47 * 3600 + 30}) {
+        RunGameBuff(Type::GOLD_UP, 0.15f, seconds);
+        for (const auto& [language, name] : StringData::s_dicOptionLanguage) {
+            StringData::currentLanguage(language);
+            world.RunFrames(2);
+            EXPECT_FALSE(time->GetComponent<Label>()->overflows())
+                << name << ": " << time->GetComponent<Label>()->text();
+        }
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
 TEST_F(EventBuffs, WithNeitherBuffRunningThereIsNoTooltip)
