@@ -35,9 +35,10 @@ namespace orvex {
 namespace {
 
 constexpr float BattleSeconds = 400;
-/// Four rounds of every mode: one that opens every screen, loads every asset and fills every cache, one that makes
-/// the level, and two that are held to it, in about a minute. scripts/long-play asks for 50 and 10.
-constexpr int DefaultBattles = 44;
+/// Three rounds of every mode: one that opens every screen, loads every asset and fills every cache, one that makes
+/// the level, and one that is held to it, in under a minute of the dev build and four of the sanitized one.
+/// scripts/long-play asks for 50 and 10.
+constexpr int DefaultBattles = 33;
 constexpr int DefaultLogOuts = 3;
 /// Long enough for the level-up and quest banners to have gone.
 constexpr float BannerSeconds = 5;
@@ -84,8 +85,9 @@ Census LeastOf(const List<Census>& censuses, int first, int count)
 /// what a level-up adds to the hub (25 at level 41) and the skills that the last battle's meter holds; two nodes for
 /// the singletons that a rare situation makes for good on first use (the first battle with a hidden skill makes
 /// one), which may come as late as the second round; and a few of the listeners that a list drops only when it next
-/// changes. Over 50 battles of every mode the levels of the listeners lay between 245 and 268 without growing, and a
-/// listener left by each battle exceeds their slack by the fourth round. Assets have none.
+/// changes. Over 50 battles of every mode the levels of the listeners lay between 245 and 268 without growing; two
+/// listeners left by each battle exceed their slack by the third round, and one by the fourth, which the 50 battles
+/// of scripts/long-play reach. Assets have none.
 constexpr Census Slack{.objects = 40, .nodes = 2, .assets = 0, .listeners = 16};
 
 void ExpectLevel(const Census& now, const Census& warm)
