@@ -256,6 +256,25 @@ private:
 /// The first start of a fresh installation: the terms, then the scripted first battle, played by taps.
 class FirstBattle : public Journey {
 protected:
+    /// A fresh installation, up to the battle's first narration.
+    void StartTheBattle()
+    {
+        GameContent::FillBundleCache();
+        Launch();
+        player.Tap(player.WaitFor(ByText("Close")));
+        player.WaitUntil(
+            "the narration", [&] { return tutor.DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
+    }
+
+    /// From the narration, as its lines ask, up to the monsters.
+    void WalkToTheMonsters()
+    {
+        player.Wait(6);
+        tutor.Read("STRING_TUTO_INTRO", "narration");
+        tutor.Read("STRING_TUTO_MOVE", "move");
+        tutor.WalkToTheMonsters();
+    }
+
     Tutor tutor{player};
 };
 
@@ -314,15 +333,8 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
 
 TEST_F(FirstBattle, ItsHeroesHoldOnAtTheLastPointSoThatNoNewcomerLosesIt)
 {
-    GameContent::FillBundleCache();
-    Launch();
-    player.Tap(player.WaitFor(ByText("Close")));
-    player.WaitUntil(
-        "the narration", [&] { return tutor.DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
-    player.Wait(6);
-    tutor.Read("STRING_TUTO_INTRO", "narration");
-    tutor.Read("STRING_TUTO_MOVE", "move");
-    tutor.WalkToTheMonsters();
+    StartTheBattle();
+    WalkToTheMonsters();
 
     // A blow that would fell any of them leaves a hero standing; the monsters fall as ever.
     const auto skill = SkillData::GetTableData(103210, 1);
@@ -348,15 +360,8 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
 {
     constexpr float BackRowReach = 9;
     constexpr float Height = 1.2f;
-    GameContent::FillBundleCache();
-    Launch();
-    player.Tap(player.WaitFor(ByText("Close")));
-    player.WaitUntil(
-        "the narration", [&] { return tutor.DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
-    player.Wait(6);
-    tutor.Read("STRING_TUTO_INTRO", "narration");
-    tutor.Read("STRING_TUTO_MOVE", "move");
-    tutor.WalkToTheMonsters();
+    StartTheBattle();
+    WalkToTheMonsters();
     tutor.Read("STRING_TUTO_SKILL", "skill");
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
@@ -391,11 +396,7 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
 /// won battle to the login at once.
 TEST_F(FirstBattle, EndsForAPlayerWhoIgnoresTheLessons)
 {
-    GameContent::FillBundleCache();
-    Launch();
-    player.Tap(player.WaitFor(ByText("Close")));
-    player.WaitUntil(
-        "the narration", [&] { return tutor.DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
+    StartTheBattle();
     float lastMonsterFell = 0;
     const auto read = tutor.FightWithoutSkills(lastMonsterFell);
     EXPECT_EQ(read, (List<std::string>{"STRING_TUTO_INTRO", "STRING_TUTO_MOVE", "STRING_TUTO_SKILL", "STRING_TUTO_AIM",
@@ -409,15 +410,8 @@ TEST_F(FirstBattle, EndsForAPlayerWhoIgnoresTheLessons)
 /// A newcomer who aims Pip's skill before Tavi's, as the lines did not ask, still hears every lesson and the end.
 TEST_F(FirstBattle, FollowsAPlayerWhoTakesTheLessonsInAnotherOrder)
 {
-    GameContent::FillBundleCache();
-    Launch();
-    player.Tap(player.WaitFor(ByText("Close")));
-    player.WaitUntil(
-        "the narration", [&] { return tutor.DialogText() == "STRING_TUTO_INTRO"; }, TutorialSeconds);
-    player.Wait(6);
-    tutor.Read("STRING_TUTO_INTRO", "narration");
-    tutor.Read("STRING_TUTO_MOVE", "move");
-    tutor.WalkToTheMonsters();
+    StartTheBattle();
+    WalkToTheMonsters();
     tutor.Read("STRING_TUTO_SKILL", "skill");
     // Tapped and then dragged on the ground, as a player who found it out may do.
     tutor.AimSkill(Pip, Tutor::EGesture::TAP_THEN_DRAG);

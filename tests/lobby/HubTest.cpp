@@ -195,9 +195,7 @@ class HubPlayer : public Hub {
 protected:
     HubPlayer()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         level = UserManager::UserLevel();
         // As after any login: the lobby's own login is done.
         LobbyLoginManager::SetLoginProgress(LOBBY_LOGIN_PROGRESS::FINISHED);

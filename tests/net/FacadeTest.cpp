@@ -25,12 +25,7 @@ constexpr int RobotStage = 660010001;
 
 class Facade : public WindowTest {
 protected:
-    void LogInOffline()
-    {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-    }
+    void LogInOffline() { SpawnTestAccount(); }
 
     static Requests TakeRequests() { return QueuedRequests::Take(); }
     void PassGate() { world.RunSeconds(1.5f, 0.25f); }

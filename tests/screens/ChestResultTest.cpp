@@ -39,9 +39,7 @@ class ChestResult : public WindowTest {
 protected:
     ChestResult()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         SoundManager::Instance()->volumeBGM(Volume);
     }
 

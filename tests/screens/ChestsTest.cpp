@@ -33,12 +33,7 @@ constexpr int GoldChestRow = 41;
 /// The offline test account with the chest windows a name away.
 class Chests : public WindowTest {
 protected:
-    Chests()
-    {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-    }
+    Chests() { SpawnTestAccount(); }
 
     static Handle<Node> Field(const std::string& className, const std::string& field)
     {

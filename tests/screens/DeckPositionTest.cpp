@@ -47,9 +47,7 @@ class DeckPositionView : public WindowTest {
 protected:
     DeckPositionView()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         const Handle<Node> canvas = Node::Create("Canvas");
         canvas->AddComponent<Canvas>();
         view = Spawn<UIKestrelDeckPosition>("010_Bundles/UI/Lobby/DeckPosition", canvas);

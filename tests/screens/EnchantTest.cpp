@@ -48,9 +48,7 @@ class Enchant : public WindowTest {
 protected:
     Enchant()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         GuideQuestManager::Instance()->SetGuideQuest(8, 0, false);
     }
 

@@ -40,9 +40,7 @@ class Equipment : public WindowTest {
 protected:
     Equipment()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         hero = UserManager::GetCharacter(HeroId);
     }
 

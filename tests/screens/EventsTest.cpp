@@ -152,9 +152,7 @@ protected:
     HeroChoice()
     {
         ServerClock::currentServerTime = World::StartTime();
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         auto event = InGameEventManager::CreateIngameEvent(EET_PUSH_REWARD, ServerClock::currentServerTime.AddDays(20));
         InGameEventManager::Instance()->CollectInGameEvent({event.ToBuilder()
                                                                 .SetSeq(1)

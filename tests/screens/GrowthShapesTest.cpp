@@ -26,9 +26,7 @@ class GrowthShapes : public WindowTest {
 protected:
     GrowthShapes()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         GuideQuestManager::Instance()->SetGuideQuest(8, 0, false);
         hero = UserManager::GetCharacter(103210000);
         hero->SetEvolution(5);

@@ -53,12 +53,7 @@ namespace {
 /// The offline test account, with the hero windows a name away.
 class Heroes : public WindowTest {
 protected:
-    Heroes()
-    {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-    }
+    Heroes() { SpawnTestAccount(); }
 
     static Ref<Character> FirstHero()
     {

@@ -41,12 +41,7 @@ constexpr int ExpGem = 1006;
 /// The offline test account with the item windows a name away.
 class Items : public WindowTest {
 protected:
-    Items()
-    {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-    }
+    Items() { SpawnTestAccount(); }
 
     static void Hold(int itemId, int amount) { UserManager::SetItem(itemId, itemId, amount, true, false); }
 
@@ -387,12 +382,7 @@ namespace {
 
 class ItemSale : public WindowTest {
 protected:
-    ItemSale()
-    {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-    }
+    ItemSale() { SpawnTestAccount(); }
 };
 
 TEST_F(ItemSale, TheAmountStaysBetweenOneAndTheHeldAmountUpTo999)
@@ -468,9 +458,7 @@ class ItemShapes : public WindowTest {
 protected:
     ItemShapes()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         UserManager::SetItem(500010001, 500010001, 10, true, false);
         UserManager::SetItem(500010002, 500010002, 4, true, false);
     }

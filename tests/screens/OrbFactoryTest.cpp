@@ -25,12 +25,7 @@ constexpr int OrbId(int kind, int slot, int grade)
 /// The offline test account with only the given free orbs, numbered from 1, and the factory open on them.
 class OrbFactory : public WindowTest {
 protected:
-    OrbFactory()
-    {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-    }
+    OrbFactory() { SpawnTestAccount(); }
 
     Handle<UIPanelOrbFactory> OpenWith(const std::vector<int>& ids)
     {

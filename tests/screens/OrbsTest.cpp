@@ -34,9 +34,7 @@ class Orbs : public WindowTest {
 protected:
     Orbs()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         hero = UserManager::GetCharacter(HeroId);
         hero->SetEvolution(5);
     }

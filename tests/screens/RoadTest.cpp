@@ -50,12 +50,7 @@ constexpr int FirstStage = 601010000;
 /// The offline test account in front of the screens that lead into a mission and back.
 class Road : public WindowTest {
 protected:
-    Road()
-    {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-    }
+    Road() { SpawnTestAccount(); }
 
     static void Master(int stage)
     {

@@ -36,9 +36,7 @@ protected:
     RobotBase()
     {
         Screen::Resize(1280, 720);
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         OrvexRPGNetwork::SetServerTime(ServerClock::CurrentTimeStamp());
         // The windows stand over the hub, as in the lobby.
         Destroy(windows);

@@ -29,9 +29,7 @@ class RobotParts : public WindowTest {
 protected:
     RobotParts()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         robot = UserManager::GetUserTitanframeInfo(Hearthguard);
     }
 

@@ -32,10 +32,8 @@ class PartsUpgrade : public WindowTest {
 protected:
     PartsUpgrade()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-        server->LogOut();
+        SpawnTestAccount();
+        StandaloneServer::Instance()->LogOut();
         OrvexRPGNetwork::SetServerTime(Now);
         robot = UserManager::GetUserTitanframeInfo(Hearthguard);
         Hold(OwnMaterial, 10);

@@ -131,9 +131,7 @@ protected:
     RobotInfo()
     {
         Screen::Resize(1280, 720);
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
     }
 
     static std::vector<std::string> Stats()

@@ -30,9 +30,7 @@ class Skills : public WindowTest {
 protected:
     Skills()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         hero = UserManager::GetCharacter(HeroId);
     }
 

@@ -54,12 +54,7 @@ constexpr int64_t TideLeader = 102710000;
 /// The offline test account in front of the team screen.
 class Team : public WindowTest {
 protected:
-    Team()
-    {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-    }
+    Team() { SpawnTestAccount(); }
 
     Handle<UIPanelTeamSet> OpenMission(int stage = FirstStage)
     {

@@ -1,5 +1,6 @@
 #include "support/Content.h"
 
+#include "net/StandaloneServer.h"
 #include "platform/content/BundleManifest.h"
 #include "platform/content/Resources.h"
 
@@ -50,6 +51,13 @@ Ref<Asset> LoadPacked(const std::string& path, const TypeInfo& type)
 Handle<Node> Spawn(const std::string& path, Handle<Node> parent)
 {
     return Instantiate(LoadPacked<Template>(path), parent);
+}
+
+void SpawnTestAccount()
+{
+    Spawn("Resource/TestAccount");
+    const auto server = StandaloneServer::Instance();
+    server->ApplyTestAccount(server->userAccountInfo);
 }
 
 } // namespace orvex

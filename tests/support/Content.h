@@ -35,4 +35,8 @@ Handle<T> Spawn(const std::string& path, Handle<Node> parent = nullptr)
     return Spawn(path, parent)->GetComponentInChildren<T>(true);
 }
 
+/// The offline game's prepared player: the test account's template, applied to the player state as the standalone
+/// server gives it.
+void SpawnTestAccount();
+
 } // namespace orvex

@@ -17,10 +17,8 @@ protected:
 
     WeekdayWindowTest()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-        server->LogOut();
+        SpawnTestAccount();
+        StandaloneServer::Instance()->LogOut();
         QueuedRequests::Take();
     }
 

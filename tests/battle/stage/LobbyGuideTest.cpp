@@ -51,10 +51,8 @@ class LobbyGuide : public WindowTest {
 protected:
     LobbyGuide()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-        server->LogOut();
+        SpawnTestAccount();
+        StandaloneServer::Instance()->LogOut();
         QueuedRequests::Take();
     }
 

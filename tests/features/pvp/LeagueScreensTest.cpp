@@ -38,9 +38,7 @@ protected:
     LeagueScreens()
     {
         Screen::Resize(1280, 720);
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         OrvexRPGNetwork::SetServerTime(Noon);
         UserManager::UserLevel().Value(40);
         InGameEventManager::Instance();

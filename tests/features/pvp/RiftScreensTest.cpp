@@ -30,9 +30,7 @@ protected:
     RiftScreens()
     {
         Screen::Resize(1280, 720);
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         OrvexRPGNetwork::SetServerTime(Noon);
         UserManager::UserLevel().Value(40);
     }

@@ -53,10 +53,8 @@ class PowerBoard : public WindowTest {
 protected:
     PowerBoard()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-        server->LogOut();
+        SpawnTestAccount();
+        StandaloneServer::Instance()->LogOut();
         SetTokens(10);
     }
 

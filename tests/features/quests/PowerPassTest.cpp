@@ -29,10 +29,8 @@ class PowerPass : public WindowTest {
 protected:
     PowerPass()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
-        server->LogOut();
+        SpawnTestAccount();
+        StandaloneServer::Instance()->LogOut();
         OrvexRPGNetwork::SetServerTime(Now);
         auto event = InGameEventManager::CreateIngameEvent(EInGameEventType::EET_BM_PASS_EVENT,
                                                            ServerClock::currentServerTime.AddSeconds(SeasonLeft));

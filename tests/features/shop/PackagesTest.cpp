@@ -41,9 +41,7 @@ class Packages : public WindowTest {
 protected:
     Packages()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         OrvexRPGNetwork::SetServerTime(LateEvening);
         world.RunSeconds(0.1f, 0.05f);
     }

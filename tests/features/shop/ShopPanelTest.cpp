@@ -26,9 +26,7 @@ class ShopPanel : public WindowTest {
 protected:
     ShopPanel()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         UserManager::UserGold().Value(1'000'000);
         UserManager::UserCrystal().Value(10'000);
     }

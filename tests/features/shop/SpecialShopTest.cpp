@@ -21,9 +21,7 @@ class SpecialShop : public WindowTest {
 protected:
     SpecialShop()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         UserManager::UserCrystal().Value(10'000);
     }
 

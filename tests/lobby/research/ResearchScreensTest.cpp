@@ -40,11 +40,9 @@ class Research : public WindowTest {
 protected:
     Research()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         // The requests wait in the queue, and the test answers them.
-        server->LogOut();
+        StandaloneServer::Instance()->LogOut();
         OrvexRPGNetwork::SetServerTime(Now);
         while (UserManager::userKestrels().Count() < 9)
             UserManager::AddKestrelCharacter(

@@ -18,9 +18,7 @@ class ArenaRules : public testing::Test {
 protected:
     ArenaRules()
     {
-        Spawn("Resource/TestAccount");
-        const auto server = StandaloneServer::Instance();
-        server->ApplyTestAccount(server->userAccountInfo);
+        SpawnTestAccount();
         ArenaScene::onFinishDimWar.Add(Forever, [this](const P_DIM_WAR_END_ACK& ack) { finishes.Add(ack.IsWin()); });
     }
 
