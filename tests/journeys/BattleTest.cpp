@@ -48,15 +48,6 @@ protected:
     static Handle<UIPanelResult> ResultPanel() { return SceneManager::FindComponent<UIPanelResult>(); }
     static bool IsResultShown() { return ResultPanel() && ResultPanel()->node()->activeInHierarchy(); }
 
-    void WaitForBattle()
-    {
-        WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
-        player.WaitUntil("the battle's set-up", [] {
-            const auto scene = AdventureScene::currentAdventureScene();
-            return scene && scene->IsSceneStarted();
-        });
-    }
-
     /// Until the result panel has shown all it has to show.
     void WaitForResult(const std::string& picture)
     {

@@ -69,11 +69,7 @@ TEST_F(Journey, Dungeons)
         player.Wait(3);
         player.Screenshot("dungeons/" + picture + "-team");
         player.Tap(ByMethod(startMethod));
-        WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
-        player.WaitUntil("the battle's set-up", [] {
-            const auto scene = AdventureScene::currentAdventureScene();
-            return scene && scene->IsSceneStarted();
-        });
+        WaitForBattle();
         EXPECT_EQ(AdventureScene::playMode(), mode);
         player.Wait(3);
         player.Screenshot("dungeons/" + picture + "-fight");

@@ -180,11 +180,7 @@ protected:
 
     void EnterBattle(const std::string& picture, PLAY_MODE mode)
     {
-        WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
-        player.WaitUntil("the battle's set-up", [] {
-            const auto scene = AdventureScene::currentAdventureScene();
-            return scene && scene->IsSceneStarted();
-        });
+        WaitForBattle();
         EXPECT_EQ(AdventureScene::playMode(), mode);
         player.Wait(3);
         player.Screenshot("missions/" + picture + "-fight");

@@ -433,11 +433,7 @@ private:
 
     void WaitForBattle(PLAY_MODE mode)
     {
-        WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
-        player.WaitUntil("the battle's set-up", [] {
-            const auto scene = AdventureScene::currentAdventureScene();
-            return scene && scene->IsSceneStarted();
-        });
+        Journey::WaitForBattle();
         EXPECT_EQ(AdventureScene::playMode(), mode);
     }
 

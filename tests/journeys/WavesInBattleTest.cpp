@@ -42,11 +42,7 @@ TEST_F(Journey, WavesWaitForTheBattlesSceneStepAndBoss)
 {
     EnterLobby();
     NetworkManager::RequestGameStart(FirstStage, uint8_t(AdventureDeck::CurrentDeckNo()), 0, 0);
-    WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
-    player.WaitUntil("the battle's set-up", [] {
-        const auto scene = AdventureScene::currentAdventureScene();
-        return scene && scene->IsSceneStarted();
-    });
+    WaitForBattle();
 
     // The stage's own waves bring the boss; a wave that waits for it is set up as it enters.
     player.WaitUntil("the boss's entrance", &StageContext::IsBossAppearing, 400);

@@ -1,7 +1,9 @@
 #include "tests/support/Journey.h"
 
 #include "assets/BundleManager.h"
+#include "foundation/GameConstants.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "modes/pve/AdventureScene.h"
 #include "platform/io/BackgroundWork.h"
 #include "platform/io/Preferences.h"
 #include "platform/runtime/Text.h"
@@ -115,6 +117,15 @@ void Journey::WaitForScene(const std::string& sceneName)
         const auto survivor = SceneObject::currentScene();
         return (hasLoaded || (survivor && survivor->node()->name() == sceneName)) && !EngineManager::isSceneLoading() &&
                !SceneManager::FindComponent<LoadingScene>();
+    });
+}
+
+void Journey::WaitForBattle()
+{
+    WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
+    player.WaitUntil("the battle's set-up", [] {
+        const auto scene = AdventureScene::currentAdventureScene();
+        return scene && scene->IsSceneStarted();
     });
 }
 

@@ -55,6 +55,8 @@ protected:
     void WaitForLobby();
     /// Until that scene is loaded and the loading screen is gone.
     void WaitForScene(const std::string& sceneName);
+    /// Until the adventure scene is loaded and its battle set up.
+    void WaitForBattle();
 
     /// `orvex::AnswerGreetings` by this journey's player.
     void AnswerGreetings(const std::function<void(int)>& beforeEach = {})
