@@ -448,6 +448,15 @@ TEST_F(Journey, FirstPlay)
     player.Wait(1);
     player.Screenshot("first-play/series");
     EXPECT_FALSE(player.CanTap(ByMethod("OnClickHomeButton"))) << "home would leave the login waiting for a series";
+    // The back key answers the question as Cancel does, and leaves the series screen, which the login waits for.
+    player.Tap(ByMethod("OnClickSeriesSelect"));
+    player.WaitFor(ByMethod("OnClickYesEvent"));
+    player.Back();
+    player.Wait(1);
+    EXPECT_FALSE(player.CanTap(ByMethod("OnClickYesEvent"))) << "the back key left the question open";
+    player.Back();
+    player.Wait(1);
+    ASSERT_TRUE(player.CanTap(ByMethod("OnClickSeriesSelect"))) << "the back key closed the series screen";
     player.Tap(ByMethod("OnClickSeriesSelect"));
     player.Tap(ByMethod("OnClickYesEvent"));
 

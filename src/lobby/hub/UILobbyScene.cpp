@@ -43,6 +43,7 @@
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UINewIcon.h"
+#include "ui/UIPopup.h"
 #include "ui/UIWindowManager.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIAsyncSprite.h"
@@ -662,8 +663,11 @@ void UILobbyScene::OnUpdate()
 
 void UILobbyScene::UpdateDeviceInput()
 {
-    if (GlobalTopUI::isWaiting() || LobbyLoginManager::selectProgress == KESTREL_SELECT_PROGRESS::WAIT_KESTREL_SELECT ||
-        !TutorialManager::isTutorialComplete() || UITutorialCanvas::isActiveCanvas() ||
+    if (LobbyLoginManager::selectProgress == KESTREL_SELECT_PROGRESS::WAIT_KESTREL_SELECT) {
+        UpdateBackKeyWhileSeriesChosen();
+        return;
+    }
+    if (GlobalTopUI::isWaiting() || !TutorialManager::isTutorialComplete() || UITutorialCanvas::isActiveCanvas() ||
         !TutorialLobby::s_bLobbyTutorialFinished)
         return;
     if (!Input::KeyPressed(Key::Escape))
@@ -678,6 +682,17 @@ void UILobbyScene::UpdateDeviceInput()
         return;
     }
     if (focused)
+        focused->OnEventEscape();
+}
+
+void UILobbyScene::UpdateBackKeyWhileSeriesChosen()
+{
+    // Mends a dead back key on the series question: the series screen itself must stay, for the login waits for its
+    // choice, but a popup in front of it (the question "Start with ...?") is answered as its Cancel would.
+    if (GlobalTopUI::isWaiting() || !Input::KeyPressed(Key::Escape))
+        return;
+    const auto focused = GetFocusedWindow();
+    if (focused && focused->GetComponent<UIPopup>())
         focused->OnEventEscape();
 }
 

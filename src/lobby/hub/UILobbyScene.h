@@ -316,6 +316,7 @@ private:
     bool ShowPopupPackage();
     bool RunFocusChain();
     void UpdateDeviceInput();
+    void UpdateBackKeyWhileSeriesChosen();
     void UpdateResearchRemainTime();
     void UpdateBlackShopCloseRemainTime();
     void UpdateGuildContentBlockRemainTime();
