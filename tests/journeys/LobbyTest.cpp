@@ -130,6 +130,21 @@ TEST_F(Journey, Lobby)
     EXPECT_TRUE(player.Sees(ByText("Endless Tower")));
     EXPECT_TRUE(player.Sees(ByText("Unlocks at level 6.")));
     ScreenshotEachShape(player, "3d");
+    // On a 4:3 screen too the halls at the square's sides show their names whole, clear of the hub's columns.
+    Screen::Resize(1024, 768);
+    player.Wait(0.5f);
+    const Rect screen{Vector2::zero, Screen::size()};
+    for (const std::string_view hall : {"Daily Dungeon", "Endless Tower"}) {
+        const auto names = ByText(std::string(hall)).Shown();
+        ASSERT_FALSE(names.IsEmpty()) << hall;
+        const Rect name = Canvas::ScreenRectOf(*names[0]);
+        EXPECT_TRUE(screen.Contains(name.min()) && screen.Contains(name.max())) << hall << " runs off the screen";
+        for (const std::string_view side : {"Offers", "Shortcuts"})
+            for (const auto& button : ShownButtons(side))
+                EXPECT_FALSE(name.Overlaps(button.rect)) << hall << " under " << button.name;
+    }
+    Screen::Resize(1280, 720);
+    player.Wait(0.5f);
     player.Tap(ByMethod("UILobbyScene.OnClickShow2DLobby"));
     player.Wait(1.5f);
     EXPECT_FALSE(IsThe3DLobbyShown());

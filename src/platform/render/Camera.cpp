@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
+
 #include "platform/device/Screen.h"
 #include "platform/render/gl/Compositor.h"
 #include "platform/runtime/Reflect.h"
@@ -13,7 +15,8 @@ List<Handle<Camera>> s_enabled;
 
 REFLECT(Camera, Component)
 {
-    FIELDS(m_orthographic, m_orthographicSize, m_fieldOfView, m_minAspect, m_nearClip, m_farClip, m_depth, m_viewport);
+    FIELDS(m_orthographic, m_orthographicSize, m_fieldOfView, m_minAspect, m_maxFieldOfView, m_nearClip, m_farClip,
+           m_depth, m_viewport);
     FIELDS(m_clearMode, m_backgroundColor, m_cullingMask, m_targetTexture);
 }
 
@@ -73,7 +76,8 @@ float Camera::shownFieldOfView() const
     if (m_minAspect <= 0 || shape >= m_minAspect)
         return m_fieldOfView;
     const float halfHeight = std::tan(m_fieldOfView * Math::DegToRad / 2) * m_minAspect / shape;
-    return 2 * std::atan(halfHeight) * Math::RadToDeg;
+    const float widened = 2 * std::atan(halfHeight) * Math::RadToDeg;
+    return m_maxFieldOfView > 0 ? std::min(widened, std::max(m_maxFieldOfView, m_fieldOfView)) : widened;
 }
 
 Vector2 Camera::HalfExtentAt(float distance) const
@@ -140,6 +144,7 @@ void Camera::CopyFrom(const Camera& other)
     m_orthographicSize = other.m_orthographicSize;
     m_fieldOfView = other.m_fieldOfView;
     m_minAspect = other.m_minAspect;
+    m_maxFieldOfView = other.m_maxFieldOfView;
     m_nearClip = other.m_nearClip;
     m_farClip = other.m_farClip;
     m_depth = other.m_depth;

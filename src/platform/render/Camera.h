@@ -35,7 +35,12 @@ public:
     /// widens instead of the sides being cut off. 0 keeps the vertical angle in every shape.
     float minAspect() const { return m_minAspect; }
     void minAspect(float value) { m_minAspect = value; }
-    /// The vertical angle that is drawn, in degrees: `fieldOfView`, widened on a screen narrower than `minAspect`.
+    /// The widest vertical angle that `minAspect` may widen the view to, in degrees; 0 sets no limit. On a very tall
+    /// screen the sides are then cut after all, rather than everything shrinking beyond reading.
+    float maxFieldOfView() const { return m_maxFieldOfView; }
+    void maxFieldOfView(float value) { m_maxFieldOfView = value; }
+    /// The vertical angle that is drawn, in degrees: `fieldOfView`, widened on a screen narrower than `minAspect`, up
+    /// to `maxFieldOfView`.
     float shownFieldOfView() const;
     float nearClip() const { return m_nearClip; }
     void nearClip(float value) { m_nearClip = value; }
@@ -90,6 +95,7 @@ private:
     float m_orthographicSize = 5;
     float m_fieldOfView = 60;
     float m_minAspect = 0;
+    float m_maxFieldOfView = 0;
     float m_nearClip = 0.3f;
     float m_farClip = 1000;
     float m_depth = 0;

@@ -60,6 +60,28 @@ TEST(Camera, AViewThatKeepsItsWidthWidensOnATallerScreen)
     Screen::Resize(1280, 720);
 }
 
+/// A limit stops the widening, and never narrows the view below its own angle.
+TEST(Camera, TheWideningStopsAtItsLimit)
+{
+    World world;
+    const auto camera = Node::Create()->AddComponent<Camera>();
+    camera->fieldOfView(40);
+    camera->minAspect(16.0f / 9);
+    struct Case {
+        int width, height;
+        float limit, shown;
+    };
+    // tan(shown / 2) = tan(20) * 16 / 9 / aspect, up to the limit; a limit below the angle itself keeps the angle.
+    for (const Case& at : {Case{1280, 720, 52, 40}, Case{1024, 768, 52, 51.77f}, Case{720, 1280, 52, 52},
+                           Case{720, 1280, 0, 98.0f}, Case{720, 1280, 30, 40}}) {
+        SCOPED_TRACE(testing::Message() << at.width << "x" << at.height << " limit " << at.limit);
+        Screen::Resize(at.width, at.height);
+        camera->maxFieldOfView(at.limit);
+        EXPECT_NEAR(camera->shownFieldOfView(), at.shown, 0.01f);
+    }
+    Screen::Resize(1280, 720);
+}
+
 TEST(Camera, TheMainCameraIsTaggedAndEnabledAndShakesWithoutMoving)
 {
     World world;
