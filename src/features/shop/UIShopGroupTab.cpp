@@ -41,7 +41,7 @@ REFLECT(UIShopDimRiftItem, UIShopGroupItem) {}
 
 REFLECT(UIShopGroupTab, UIShopTabBase)
 {
-    FIELDS(m_objLock, m_objDisable, m_objDisableLock, m_txtBlock);
+    FIELDS(m_objLock, m_objDisable, m_objDisableLock, m_txtBlock, m_objNoGoods);
     METHODS(OnClickRefreshNow, OnClickOpenCondition);
 }
 
@@ -224,15 +224,20 @@ void UIShopGroupTab::InitItemList(int iShopGroupID)
 void UIShopGroupTab::BuildRows(int iShopGroupID)
 {
     m_gridRoot->ClearItems();
-    const auto group = shop().group(iShopGroupID);
-    if (!group)
-        return;
-    for (const GroupItem& goods : group->arrItems()) {
-        if (goods.isEmptySlot())
-            continue;
-        if (const auto row = m_gridRoot->CreateItem<UIShopGroupItem>(true))
-            row->InitItem(goods);
+    int shown = 0;
+    if (const auto group = shop().group(iShopGroupID)) {
+        for (const GroupItem& goods : group->arrItems()) {
+            if (goods.isEmptySlot())
+                continue;
+            if (const auto row = m_gridRoot->CreateItem<UIShopGroupItem>(true)) {
+                row->InitItem(goods);
+                ++shown;
+            }
+        }
     }
+    // A shop that the server has not filled yet (no group before its first refresh) says how to fill it, rather
+    // than stand empty under a clock at zero.
+    m_objNoGoods->SetActive(shown == 0);
 }
 
 void UIShopGroupTab::ShowRefreshPrice()

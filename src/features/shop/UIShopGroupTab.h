@@ -129,6 +129,8 @@ protected:
 
     Handle<Node> m_objLock, m_objDisable, m_objDisableLock;
     Handle<Label> m_txtBlock;
+    /// Tells that the shop has no goods yet, and how to bring them.
+    Handle<Node> m_objNoGoods;
 };
 
 class UIShopRandom final : public UIShopGroupTab {

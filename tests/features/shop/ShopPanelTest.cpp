@@ -121,6 +121,23 @@ TEST_F(ShopPanel, AGroupsGoodsAreListedWithoutItsEmptySlotsAndASlotIsBoughtByIts
     player.Screenshot("shop/items-tall");
 }
 
+/// Before its first refresh a shop has no goods: it says so and how to bring them, and the line goes with the goods.
+TEST_F(ShopPanel, AShopWithoutGoodsYetSaysThatRefreshBringsThem)
+{
+    const std::string noGoods = "Nothing is on sale yet. Tap Refresh to bring in the first goods.";
+    Stock(UserManager::itemShop(), 0, 28800);
+    OpenShop(SHOP_MODE::ITEM);
+    EXPECT_TRUE(ByMethod("UIShopRandomItem.OnClickBuyItem").Shown().IsEmpty());
+    EXPECT_TRUE(player.Sees(ByText(noGoods)));
+    EXPECT_TRUE(player.Sees(ByField("UIShopRandom", "m_btnRefreshFree")));
+    player.Screenshot("shop/items-none-yet");
+
+    Stock(UserManager::itemShop(), 1, 60);
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_FALSE(ByMethod("UIShopRandomItem.OnClickBuyItem").Shown().IsEmpty());
+    EXPECT_FALSE(player.Sees(ByText(noGoods)));
+}
+
 TEST_F(ShopPanel, TheCountdownShowsTheCeilingOfTheTimeLeftAndOnlyTheFittingRefreshButton)
 {
     struct {
