@@ -166,11 +166,13 @@ Routine CoInitScrollRect(Handle<ScrollView> scrollRect, int index, float scrollT
     const Vector2 startPos = scrollRect->normalizedPosition();
     const float share = GetNormalizedPositionByIndex(scrollRect, index, 0, 0);
     const Vector2 endPos = scrollRect->vertical() ? Vector2(startPos.x, 1 - share) : Vector2(share, startPos.y);
-    const float endTime = Time::realTime() + scrollTime;
+    // By the frames' unscaled clock: the real time, read in the middle of a frame, put the list where that frame's work
+    // had let it get to, so a tap played again on the same frame met another row.
+    const float endTime = Time::unscaledTime() + scrollTime;
 
     const bool hasFarToGo = startPos.sqrMagnitude() != endPos.sqrMagnitude();
-    while (hasFarToGo && Time::realTime() < endTime) {
-        const float rate = 1 - (endTime - Time::realTime()) / scrollTime;
+    while (hasFarToGo && Time::unscaledTime() < endTime) {
+        const float rate = 1 - (endTime - Time::unscaledTime()) / scrollTime;
         scrollRect->normalizedPosition(Vector2::Lerp(startPos, endPos, rate));
         co_await NextFrame();
     }

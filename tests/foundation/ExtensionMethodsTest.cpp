@@ -1,5 +1,7 @@
 #include "foundation/ExtensionMethods.h"
 
+#include "platform/scene/Engine.h"
+#include "platform/scene/FrameClock.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -69,7 +71,10 @@ TEST(ExtensionMethods, FindsAnItemInAListAndScrollsOverTime)
 
     list->verticalPosition(0);
     list->StartRoutine(CoInitScrollRect(list, 0, 1));
-    world.RunSeconds(0.5f);
+    world.RunSeconds(0.25f);
+    // A frame whose work has taken an hour moves the list by a frame, as any other.
+    Engine::Post([] { frameClock.frameStart = std::chrono::steady_clock::now() - std::chrono::hours(1); });
+    world.RunSeconds(0.25f);
     EXPECT_NEAR(list->verticalPosition(), 0.5, 0.05);
     world.RunSeconds(0.6f);
     EXPECT_NEAR(list->verticalPosition(), 1, 1e-4);
