@@ -5,6 +5,8 @@
 #include "support/Content.h"
 #include "support/World.h"
 
+#include <chrono>
+
 namespace orvex {
 namespace {
 
@@ -41,10 +43,13 @@ void ChangeOneText(benchmark::State& state)
     World world;
     const Handle<Label> label = OpenCrowdedScreen(world)->GetComponentInChildren<Label>();
     int count = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         label->text(std::to_string(++count % 100));
         world.Step();
     }
+    const std::chrono::duration<double, std::micro> time = std::chrono::steady_clock::now() - start;
+    state.counters["us a frame"] = time.count() / double(state.iterations());
 }
 
 MEASURE("Draw a still screen of 500 controls", DrawStillScreen);

@@ -30,6 +30,8 @@
 #include "support/Driver.h"
 #include "tables/records/skills/SkillData.h"
 
+#include <set>
+
 namespace orvex {
 namespace {
 
@@ -155,6 +157,20 @@ TEST_F(HudBattle, ShowsBothSidesTheirHealthSkillsAndDamage)
     ASSERT_TRUE(heroBar && enemyBar);
     EXPECT_TRUE(meter->isVisible());
     EXPECT_GT(DmgMeterActor::AccumAllPlayerDeal(), 0);
+}
+
+TEST_F(HudBattle, TheHudAndTheBarsDrawEachKindOfPictureInFewBatches)
+{
+    // A kind of picture (texture and material) takes one batch at least, and more only where a shape of another kind
+    // must lie between two of its shapes. A control that kept the next card's pictures out of their batches would add
+    // some for every card.
+    constexpr size_t SplitBatchLimit = 15;
+    arena.world.RunSeconds(4);
+    const auto& batches = hud->node()->parent()->GetComponent<Canvas>()->Paint().geometry->batches;
+    std::set<std::pair<const Texture*, const Material*>> kinds;
+    for (const CanvasBatch& batch : batches)
+        kinds.emplace(batch.texture.get(), batch.material.get());
+    EXPECT_LE(batches.size(), kinds.size() + SplitBatchLimit) << "of " << kinds.size() << " kinds";
 }
 
 TEST_F(HudBattle, TheClocksIconLeadsTheTimeInsideTheStagePanelAndGoesWithIt)

@@ -122,7 +122,8 @@ CanvasPainter::Batch& CanvasPainter::FindBatch(Rect bounds)
         return other.xMin() < bounds.xMax() && bounds.xMin() < other.xMax() && other.yMin() < bounds.yMax() &&
                bounds.yMin() < other.yMax();
     };
-    for (auto next = m_batches.rbegin(); next != m_batches.rend(); ++next) {
+    auto next = m_batches.rbegin();
+    for (; next != m_batches.rend(); ++next) {
         Batch& batch = *next;
         if (!batch.draw.models.empty())
             break;
@@ -131,7 +132,9 @@ CanvasPainter::Batch& CanvasPainter::FindBatch(Rect bounds)
         if (std::any_of(batch.covered.rbegin(), batch.covered.rend(), overlaps))
             break;
     }
-    return m_batches.emplace_back(Batch{.draw = {.texture = m_texture, .material = m_material}});
+    // Right after the last batch that it has to cover rather than at the end, where a picture of its own (a card's
+    // portrait) would keep the frame drawn over it out of the batch that holds the other cards' frames.
+    return *m_batches.insert(next.base(), Batch{.draw = {.texture = m_texture, .material = m_material}});
 }
 
 void CanvasPainter::FinishShape()

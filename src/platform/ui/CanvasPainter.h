@@ -10,7 +10,8 @@
 namespace orvex {
 
 /// Collects what the graphics of one canvas draw, clips it, and packs it into few draw calls: a shape joins an earlier
-/// batch of the same texture and material whenever nothing drawn in between overlaps it.
+/// batch of the same texture and material whenever nothing drawn in between overlaps it, and otherwise starts a batch
+/// right after the last one that it overlaps. Shapes that do not overlap may thus be drawn in another order.
 class CanvasPainter {
 public:
     /// Where the next shapes go, and how they are seen.

@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Mask.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -23,6 +25,34 @@ TEST_F(UiPainting, ShapesShareABatchOnlyWhereTheOrderCannotShow)
     EXPECT_EQ(BatchCount(), 2U);
     Make<Image>(screen, {100, 50});
     EXPECT_EQ(BatchCount(), 3U) << "it must stay over the text";
+}
+
+TEST_F(UiPainting, APictureOfItsOwnKeepsItsNeighboursInTheirBatches)
+{
+    // Cards in a row: a plate, a portrait of its own, a frame over the portrait's foot and a name above.
+    constexpr int Cards = 5;
+    const auto PictureOf = [](Color color) {
+        const auto texture = MakeRef<Texture>(4, 4);
+        texture->Fill(color);
+        return MakeRef<Sprite>(texture);
+    };
+    const auto frame = PictureOf(Color::green);
+    for (int i = 0; i < Cards; ++i) {
+        const auto plate = Make<Image>(screen, {100, 140}, {float(i) * 120 - 240, 0});
+        plate->color(Color::blue);
+        Make<Image>(plate->node(), {80, 80})->sprite(PictureOf(Color::red));
+        Make<Image>(plate->node(), {90, 30}, {0, -40})->sprite(frame);
+        MakeLabel(plate->node(), "Name", {90, 30})->node()->anchoredPosition({0, 55});
+    }
+    // The plates, each portrait, the frames and the names.
+    EXPECT_EQ(BatchCount(), size_t(Cards + 3));
+
+    const Ref<Texture> picture = Graphics::CaptureScreen();
+    for (int i = 0; i < Cards; ++i) {
+        const int x = 640 + i * 120 - 240;
+        EXPECT_EQ(picture->GetPixel(x, 360 + 20), Color::red) << "the portrait of card " << i;
+        EXPECT_EQ(picture->GetPixel(x, 360 - 30), Color::green) << "the frame over it";
+    }
 }
 
 TEST_F(UiPainting, MasksFillsAndOpacityReachThePicture)
