@@ -59,6 +59,7 @@ TEST_F(AccountPopups, ANicknameLosesEmojiAndWhatDoesNotFit)
     const std::string answer = StringData::GetLocalizedString("STRING_CODE_NICKNAME_LENGTH_ERROR");
     EXPECT_TRUE(player.Sees(ByText(answer)));
     EXPECT_THAT(answer, testing::HasSubstr("too short"));
+    player.Screenshot("startup/nickname-too-short");
 }
 
 TEST_F(AccountPopups, TheCreditsStopUnderAFinger)
