@@ -8,6 +8,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "screens/orbs/OrbKindFilter.h"
 #include "screens/orbs/UIPanelOrbDetailInfo.h"
 #include "screens/orbs/UIPanelOrbItem.h"
 #include "state/Orb.h"
@@ -33,17 +34,6 @@ constexpr auto PanelTitle = "오브제작소";
 constexpr int InventorySize = OrbData::MAX_ORB_INVEN_COUNT;
 constexpr int CellCount = OrbProbData::ORB_UPGRADE_MATERIAL_NEEDCOUNT;
 
-/// The kinds that the filter offers, in the order of its options.
-List<OrbData::EOrbKind> OfferedKinds()
-{
-    List<OrbData::EOrbKind> kinds;
-    for (const auto kind : EnumValues<OrbData::EOrbKind>()) {
-        if (!OrbData::IsHideKind(kind))
-            kinds.Add(kind);
-    }
-    return kinds;
-}
-
 List<Ref<Orb>> AllOrbs()
 {
     return UserManager::UserOrbs().Values();
@@ -68,10 +58,7 @@ void UIPanelOrbFactory::OnDestroy()
 
 void UIPanelOrbFactory::FillKindOptions()
 {
-    List<std::string> options;
-    for (const auto kind : OfferedKinds())
-        options.Add(OrbData::GetOrbKindString(kind));
-    m_dropDownList->options(options);
+    m_dropDownList->options(OrbKindFilter::Options());
 }
 
 void UIPanelOrbFactory::OnEnable()

@@ -6,6 +6,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "screens/orbs/OrbKindFilter.h"
 #include "screens/orbs/UIPanelOrbDetailInfo.h"
 #include "screens/orbs/UIPanelOrbFactory.h"
 #include "screens/orbs/UIPanelOrbItem.h"
@@ -40,17 +41,6 @@ namespace {
 constexpr auto ThumbBgPath = "010_Bundles/Icon/FaceKestrelBG/thumb_kestrel_bg";
 constexpr auto PanelTitle = "오브관리";
 constexpr int InventorySize = OrbData::MAX_ORB_INVEN_COUNT;
-
-/// The kinds that the filter offers, in the order of its options.
-List<OrbData::EOrbKind> OfferedKinds()
-{
-    List<OrbData::EOrbKind> kinds;
-    for (const auto kind : EnumValues<OrbData::EOrbKind>()) {
-        if (!OrbData::IsHideKind(kind))
-            kinds.Add(kind);
-    }
-    return kinds;
-}
 
 } // namespace
 
@@ -106,10 +96,7 @@ void UIPanelOrbManage::OnClickClose()
 
 void UIPanelOrbManage::FillKindOptions()
 {
-    List<std::string> options;
-    for (const auto kind : OfferedKinds())
-        options.Add(OrbData::GetOrbKindString(kind));
-    m_dropDownList->options(options);
+    m_dropDownList->options(OrbKindFilter::Options());
 }
 
 // ---- Opening ----
