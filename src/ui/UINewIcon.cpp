@@ -13,6 +13,7 @@
 #include "modes/SeasonTowerManager.h"
 #include "modes/TowerManager.h"
 #include "net/ChatNetwork.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "state/EnchantManager.h"
 #include "state/ResearchManager.h"
@@ -72,6 +73,12 @@ bool TakeFreeRiftEntryAlert()
 }
 
 } // namespace
+
+void UINewIcon::HideAll()
+{
+    for (const auto& mark : SceneManager::FindComponents<UINewIcon>())
+        mark->node()->SetActive(false);
+}
 
 void UINewIcon::SetAlarmCount(int cntAlarm)
 {

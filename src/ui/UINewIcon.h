@@ -13,6 +13,8 @@ class Label;
 class UINewIcon : public CachedComponent {
 public:
     static void Describe(Type<UINewIcon>& type);
+    /// Hides every new mark in the scene: a visitor of another player's screens sees none.
+    static void HideAll();
 
     int iAlarmCount() const { return m_iAlarmCount; }
     void SetAlarmCount(int cntAlarm);

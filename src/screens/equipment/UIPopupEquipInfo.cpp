@@ -184,8 +184,7 @@ void UIPopupEquipInfo::SetupVisitOtherUser(bool isVisitOtherUser)
         hidden->SetActive(!isVisitOtherUser);
     if (!isVisitOtherUser)
         return;
-    for (const auto& mark : SceneManager::FindComponents<UINewIcon>())
-        mark->node()->SetActive(false);
+    UINewIcon::HideAll();
 }
 
 // ---- Changes ----

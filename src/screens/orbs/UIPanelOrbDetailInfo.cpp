@@ -157,8 +157,7 @@ void UIPanelOrbDetailInfo::SetupVisitOtherUser(bool isVisitOtherUser)
         shown->SetActive(isVisitOtherUser);
     if (!isVisitOtherUser)
         return;
-    for (const auto& mark : SceneManager::FindComponents<UINewIcon>())
-        mark->node()->SetActive(false);
+    UINewIcon::HideAll();
 }
 
 // ---- Buttons ----

@@ -365,8 +365,7 @@ void UIPanelOrbManage::SetupVisitOtherUser(bool isVisitOtherUser)
         shown->SetActive(isVisitOtherUser);
     if (!isVisitOtherUser)
         return;
-    for (const auto& mark : SceneManager::FindComponents<UINewIcon>())
-        mark->node()->SetActive(false);
+    UINewIcon::HideAll();
 }
 
 // ---- Other windows ----

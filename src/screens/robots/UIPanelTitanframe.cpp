@@ -335,8 +335,7 @@ void UIPanelTitanframe::SetupVisitOtherUser(bool bVisit)
         hidden->SetActive(!bVisit);
     if (!bVisit)
         return;
-    for (const auto& mark : SceneManager::FindComponents<UINewIcon>())
-        mark->node()->SetActive(false);
+    UINewIcon::HideAll();
 }
 
 // ---- After the first robot ----

@@ -174,8 +174,7 @@ void UITitanframeItem::SetupVisitOtherUser(bool bVisit)
     if (!bVisit)
         return;
     m_objNewIcon->SetActive(false);
-    for (const auto& mark : SceneManager::FindComponents<UINewIcon>())
-        mark->node()->SetActive(false);
+    UINewIcon::HideAll();
     m_objEquipButton->SetActive(false);
     const bool isOwned = m_TitanframeInfo && m_TitanframeInfo->IsOwned();
     m_sliderKestrelCount->node()->SetActive(!isOwned);

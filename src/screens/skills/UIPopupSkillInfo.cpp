@@ -172,8 +172,7 @@ void UIPopupSkillInfo::SetupVisitOtherUser(bool isVisitOtherUser)
         hidden->SetActive(!isVisitOtherUser);
     if (!isVisitOtherUser)
         return;
-    for (const auto& mark : SceneManager::FindComponents<UINewIcon>())
-        mark->node()->SetActive(false);
+    UINewIcon::HideAll();
 }
 
 // ---- The level-up ----
