@@ -68,10 +68,17 @@ TEST_F(Journey, Missions)
     player.Wait(1);
     player.Screenshot("missions/map");
 
-    // Three runs are three requests in a row, each sent once the one before is answered.
+    // The empty list offers the two runs, and nothing else does until a result is shown.
     player.Tap(SweepButton);
+    player.WaitFor(ByText("Sweep ×3"));
+    player.Screenshot("missions/sweep-open");
+    EXPECT_EQ(ByText("Sweep once").Shown().Count(), 1);
+    EXPECT_EQ(ByText("Sweep ×3").Shown().Count(), 1);
+
+    // Three runs are three requests in a row, each sent once the one before is answered.
     player.Tap(ByText("Sweep ×3"));
     player.WaitUntil("three sweeps", [] { return SweepRows() == 3; });
+    EXPECT_EQ(ByText("Sweep once").Shown().Count(), 1);
     player.Wait(1);
     player.Screenshot("missions/sweep");
     const server::Account swept = server.AccountOf(userNumber);
