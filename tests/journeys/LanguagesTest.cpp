@@ -8,6 +8,10 @@
 #include "ui/UIFocusWindow.h"
 #include "ui/WindowNames.h"
 
+#include <algorithm>
+#include <cctype>
+#include <regex>
+
 namespace orvex {
 namespace {
 
@@ -30,14 +34,34 @@ std::string UntranslatedTexts(const Wordings& english)
     for (const auto& [id, wording] : english)
         idsByWording.GetOrAdd(wording).Add(id);
 
+    // A text filled in by the game ("Connected to {0}.") is recognised by its words around the blanks.
+    List<std::regex> filledInEnglish;
+    const std::regex blank(R"(\{\d+\})");
+    for (const auto& [id, wording] : english) {
+        const std::string words = std::regex_replace(wording, blank, "");
+        if (words.size() == wording.size() || StringData::GetLocalizedString(id) == wording ||
+            std::count_if(words.begin(), words.end(), [](unsigned char c) { return std::isalpha(c); }) < 8)
+            continue;
+        std::string pattern;
+        std::sregex_token_iterator part(wording.begin(), wording.end(), blank, {-1, 0});
+        for (; part != std::sregex_token_iterator(); ++part)
+            pattern += std::regex_match(part->str(), blank)
+                           ? std::string(".+")
+                           : std::regex_replace(part->str(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+        filledInEnglish.Add(std::regex(pattern));
+    }
+    const std::regex markup("<[^>]*>");
+
     List<std::string> untranslated;
     for (const Handle<Label>& label : SceneManager::FindComponents<Label>()) {
         if (!label->enabled() || !label->activeInHierarchy())
             continue;
         const std::string text = label->text();
         const List<std::string>* ids = idsByWording.Find(text);
+        const std::string plain = std::regex_replace(text, markup, "");
         const bool keepsEnglish =
-            ids && !ids->Exists([&](const std::string& id) { return StringData::GetLocalizedString(id) == text; });
+            (ids && !ids->Exists([&](const std::string& id) { return StringData::GetLocalizedString(id) == text; })) ||
+            filledInEnglish.Exists([&](const std::regex& english) { return std::regex_match(plain, english); });
         if (keepsEnglish && !untranslated.Contains(text))
             untranslated.Add(text);
     }

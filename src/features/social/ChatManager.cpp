@@ -55,6 +55,17 @@ void ChatManager::AddClientMessage(std::string_view szClientMessage, bool bNotic
     AddedClientChat(ChatText(szClientMessage), bNotice);
 }
 
+void ChatManager::AddClientMessage(ChatText::Wording wording, bool bNotice)
+{
+    AddedClientChat(ChatText(std::move(wording)), bNotice);
+}
+
+void ChatManager::RewordClientMessages()
+{
+    for (ChatText& line : s_lstChatTexts)
+        line.Reword();
+}
+
 void ChatManager::AddedChat(const ChatText& chat, bool bNotice)
 {
     if (s_lstChatTexts.Count() >= MAX_CHAT_TEXT_COUNT)
@@ -114,7 +125,8 @@ bool ChatManager::SendChatMsg(std::string_view szMessage, EGuildChatLogType eTyp
     // The farewell goes out after the guild has been cleared.
     if (!GuildManager::isJoinedGuild() && eType != EGuildChatLogType::SYSTEM_CHAT_LEAVE) {
         const bool isChatShown = dynamic_cast<UIPopupChat*>(UIFocusWindow::GetFocusedWindow().get()) != nullptr;
-        AddClientMessage(StringData::GetLocalizedString("길드에 가입해야만 이용이 가능합니다."), isChatShown);
+        AddClientMessage([] { return StringData::GetLocalizedString("길드에 가입해야만 이용이 가능합니다."); },
+                         isChatShown);
         return false;
     }
     if (StandaloneServer::isStandaloneMode()) {

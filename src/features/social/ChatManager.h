@@ -36,6 +36,10 @@ public:
     static void AddChat(const P_CHAT_GUILD& line) { AddedChat(ChatText(line), true); }
     static void AddChat(const P_CHAT_GUILD_COMMAND& command) { AddedChat(ChatText(command), true); }
     static void AddClientMessage(std::string_view szClientMessage, bool bNotice);
+    /// A line for the player alone that follows the chosen language.
+    static void AddClientMessage(ChatText::Wording wording, bool bNotice);
+    /// Words the game's own lines again after a change of language.
+    static void RewordClientMessages();
     /// A full list loses its oldest line.
     static void AddedChat(const ChatText& chat, bool bNotice);
     static void AddedClientChat(const ChatText& chat, bool bNotice) { AddedChat(chat, bNotice); }

@@ -57,6 +57,17 @@ ChatText::ChatText(std::string_view szClientMessage)
     m_bIsClientMessage = true;
 }
 
+ChatText::ChatText(Wording wording) : ChatText(std::string_view(wording()))
+{
+    m_wording = std::make_shared<const Wording>(std::move(wording));
+}
+
+void ChatText::Reword()
+{
+    if (m_wording)
+        m_szMessage = (*m_wording)();
+}
+
 ChatText::ChatText(const P_CHAT_GUILD_COMMAND& command)
     : ChatText(EGuildChatLogType::NORMAL_CHAT, command.Nick(), {}, 0, OrvexRPGNetwork::CurrentLocalTimeStamp())
 {
@@ -80,14 +91,23 @@ ChatText::ChatText(const P_CHAT_GUILD_COMMAND& command)
 
 void ChatText::CreateBlockWallpapering(int iRemainSecond)
 {
-    const auto text = StringData::FormatLocalizedString("STRING_CODE_BLOCKED_WALLPAPERING_CHAT_WINDOW", iRemainSecond);
-    ChatManager::AddClientMessage(Coloured("cChatBlockWallpapering", text), true);
+    ChatManager::AddClientMessage(
+        [iRemainSecond] {
+            return Coloured(
+                "cChatBlockWallpapering",
+                StringData::FormatLocalizedString("STRING_CODE_BLOCKED_WALLPAPERING_CHAT_WINDOW", iRemainSecond));
+        },
+        true);
 }
 
 void ChatText::CreateBlockBannedWord()
 {
-    const auto text = StringData::GetLocalizedString("STRIING_CODE_GUILD_CHAT_Filtering");
-    ChatManager::AddClientMessage(Coloured("cChatBlockBannedWord", text), true);
+    ChatManager::AddClientMessage(
+        [] {
+            return Coloured("cChatBlockBannedWord",
+                            StringData::GetLocalizedString("STRIING_CODE_GUILD_CHAT_Filtering"));
+        },
+        true);
 }
 
 bool ChatText::isTyped() const

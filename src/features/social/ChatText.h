@@ -2,6 +2,9 @@
 
 #include "protocol/chat/Chat.h"
 
+#include <functional>
+#include <memory>
+
 namespace orvex {
 
 /// A line of the guild chat: the player's own, another member's, or the system's.
@@ -15,8 +18,13 @@ public:
     explicit ChatText(const P_CHAT_GUILD& line);
     /// The notice of a command.
     explicit ChatText(const P_CHAT_GUILD_COMMAND& command);
+    /// Words a line for the player alone in the current language.
+    using Wording = std::function<std::string()>;
+
     /// A line for the player alone.
     explicit ChatText(std::string_view szClientMessage);
+    /// A line for the player alone that is worded again when the language changes.
+    explicit ChatText(Wording wording);
 
     // These add a line that tells the player why nothing was sent.
     static void CreateBlockWallpapering(int iRemainSecond);
@@ -29,6 +37,8 @@ public:
     void Nickname(std::string value) { m_szNick = std::move(value); }
     const std::string& Message() const { return m_szMessage; }
     void SetMessage(std::string szMessage) { m_szMessage = std::move(szMessage); }
+    /// Words the line again in the current language, when it was written by the game itself.
+    void Reword();
     /// The server's time for a line of the history, the time of arrival for any other.
     int TimeStamp() const { return m_iChatTimeStamp; }
     int64_t SenderGuid() const { return m_lSenderGuid; }
@@ -51,6 +61,8 @@ private:
     int64_t m_lSenderGuid = 0;
     bool m_bIsGuildSystemMessage = false;
     bool m_bIsClientMessage = false;
+    // Shared, so that copies of a line stay equal.
+    std::shared_ptr<const Wording> m_wording;
 };
 
 } // namespace orvex

@@ -13,6 +13,7 @@
 #include "features/shop/BlackShopManager.h"
 #include "features/shop/UIPopupSeriesPackage.h"
 #include "features/shop/UIShopSpecial.h"
+#include "features/social/ChatManager.h"
 #include "features/social/UIChatLine.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
@@ -641,6 +642,9 @@ void UILobbyScene::OnChangedAttendTime(int /*value*/)
 void UILobbyScene::OnChangedLanguage(LANGUAGE /*language*/)
 {
     RefreshLevelLimitContents();
+    ChatManager::RewordClientMessages();
+    if (ChatManager::ChatList().Count() > 0)
+        OnChangedRecentChat(ChatManager::LatestChat());
     if (UIFontManager::IsInstantiated())
         UIFontManager::Instance()->ApplyFonts(true, StringData::currentLanguage());
 }

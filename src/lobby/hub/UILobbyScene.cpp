@@ -480,8 +480,12 @@ Routine UILobbyScene::ShowConnectMessage()
 void UILobbyScene::AddConnectChatLine()
 {
     const int server = OrvexRPGNetwork::IsInstantiated() ? OrvexRPGNetwork::Instance()->CurrentServerId() : 0;
+    // Worded anew at each change of language: a line written once stayed in the language of the login.
     ChatManager::AddClientMessage(
-        StringData::FormatLocalizedString("STRING_CODE_SEVER_LOGIN_CHATT", ServerNameData::GetServerName(server)),
+        [server] {
+            return StringData::FormatLocalizedString("STRING_CODE_SEVER_LOGIN_CHATT",
+                                                     ServerNameData::GetServerName(server));
+        },
         true);
 }
 
