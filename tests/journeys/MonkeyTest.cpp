@@ -48,7 +48,7 @@ namespace orvex {
 namespace {
 
 /// Short enough for every run of the suite; `ORVEX_MONKEY_STEPS` asks for more.
-constexpr int DefaultSteps = 1000;
+constexpr int DefaultSteps = 1400;
 constexpr uint64_t DefaultSeed = 1;
 /// How long the wait layer may cover the screen while no request is in flight and no scene is loading.
 constexpr int MostIdleWaitFrames = 5 * 60;
