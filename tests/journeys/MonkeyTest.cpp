@@ -743,18 +743,6 @@ TEST_F(Journey, TheMonkeyTypesIntoTheFieldsThatItMeets)
     EXPECT_GT(monkey.textsTyped(), 0);
 }
 
-/// What the monkey found: from this seed it taps the lab's tile and presses the back key while the lab loads, which
-/// once left an empty scene with nothing to tap.
-TEST_F(Journey, TheBackKeyWhileTheLabLoadsLeavesSomethingToTap)
-{
-    constexpr int Steps = 150;
-    constexpr uint64_t Seed = 3;
-    EnterLobby(EAccount::VETERAN);
-    RestlessPlayer(
-        world, player, [this] { Launch(); }, Steps, Seed)
-        .Play();
-}
-
 /// What the monkey found: a log-out tapped twice in a row logs out once, and the refused second one is no error.
 TEST_F(Journey, ALogOutTappedTwiceLogsOutOnce)
 {

@@ -7,6 +7,7 @@
 #include "lobby/research/UIResearchSlotItem.h"
 #include "platform/scene/SceneManager.h"
 #include "server/game/Turn.h"
+#include "startup/EngineManager.h"
 #include "state/ResearchManager.h"
 #include "state/character/Character.h"
 #include "tables/records/research/ResearchSubjetData.h"
@@ -205,6 +206,35 @@ TEST_F(Journey, ASlotFilledAgainInTheLabShowsItsNewSubject)
         ActorManager::GetPartyMember(ResearchManager::Instance()->GetResearch(1)->listKestrels()[0]->UID());
     ASSERT_TRUE(researcher);
     EXPECT_EQ(researcher->targetController().get(), static_cast<IActorController*>(subject.get()));
+}
+
+} // namespace orvex
+
+namespace orvex {
+
+/// The back key pressed on each frame while the lab loads, as a restless player may, waits for the lab: once it tore
+/// the lab down, and the lobby that it asked for was refused as a second load, which left a scene with nothing to tap.
+TEST_F(Journey, TheBackKeyWhileTheLabLoadsWaitsForTheLab)
+{
+    constexpr int MostLoadingFrames = 600;
+    EnterLobby(EAccount::VETERAN);
+    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    AnswerGreetings();
+    // A key press takes two frames, down and up: the second pass presses on the frames that the first left out.
+    for (const int offset : {0, 1}) {
+        SCOPED_TRACE(offset == 0 ? "on even frames" : "on odd frames");
+        player.Tap(ByText("Research"));
+        player.Step(offset);
+        int presses = 0;
+        for (int frame = 0; frame < MostLoadingFrames && EngineManager::isSceneLoading(); ++frame, ++presses)
+            player.Back();
+        EXPECT_GT(presses, 0) << "The lab loaded within the tap";
+        // The key waits for the load: the lab comes, and its exit leads back to the hub.
+        WaitForScene(GameConstants::SCENE_NAME_RESEARCH);
+        player.Tap(player.WaitFor(ByMethod("UIResearchHUD.OnClickExit")));
+        WaitForLobby();
+        AnswerGreetings();
+    }
 }
 
 } // namespace orvex
