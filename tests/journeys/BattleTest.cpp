@@ -48,6 +48,23 @@ protected:
     static Handle<UIPanelResult> ResultPanel() { return SceneManager::FindComponent<UIPanelResult>(); }
     static bool IsResultShown() { return ResultPanel() && ResultPanel()->node()->activeInHierarchy(); }
 
+    static bool Aims() { return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast(); }
+
+    /// The first skill that is ready takes the aim.
+    void AimTheFirstReadySkill()
+    {
+        for (int attempt = 0; attempt < 40 && !Aims(); ++attempt) {
+            for (const char* button : {"Skills/Skill1", "Skills/Skill2"}) {
+                for (const auto& skill : ByName(button).Shown()) {
+                    if (!Aims() && player.CanTap(skill))
+                        player.Tap(skill);
+                }
+            }
+            if (!Aims())
+                player.Wait(0.25f);
+        }
+    }
+
     /// Until the result panel has shown all it has to show.
     void WaitForResult(const std::string& picture)
     {
@@ -253,19 +270,8 @@ TEST_F(Battles, ASkillIsAimedByHand)
     if (SceneObject::IsAutoPlay())
         player.Tap(ByMethod("OnClickAutoPlay"));
 
-    const auto aims = [] { return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast(); };
-    // The first skill that is ready takes the aim.
-    for (int attempt = 0; attempt < 40 && !aims(); ++attempt) {
-        for (const char* button : {"Skills/Skill1", "Skills/Skill2"}) {
-            for (const auto& skill : ByName(button).Shown()) {
-                if (!aims() && player.CanTap(skill))
-                    player.Tap(skill);
-            }
-        }
-        if (!aims())
-            player.Wait(0.25f);
-    }
-    ASSERT_TRUE(aims()) << "No hero has a skill to aim";
+    AimTheFirstReadySkill();
+    ASSERT_TRUE(Aims()) << "No hero has a skill to aim";
     const auto caster = Cast<ActorController>(SkillCastManager::Instance()->OwnerController());
     ASSERT_TRUE(caster);
     EXPECT_TRUE(EngineManager::isTimeStopped()) << "Time stands still for the aim";
@@ -280,7 +286,7 @@ TEST_F(Battles, ASkillIsAimedByHand)
     const Vector3 from = camera->WorldToScreenPoint(caster->cachedTransform()->position());
     const Vector3 to = camera->WorldToScreenPoint(enemy->position());
     player.DragBetween({from.x, from.y}, {to.x, to.y}, 0.5f);
-    EXPECT_FALSE(aims());
+    EXPECT_FALSE(Aims());
     player.WaitUntil(
         "the cast", [&] { return caster->isActiveSkillCasting(); }, 5);
     player.Screenshot("battle/aimed-skill");
@@ -310,6 +316,42 @@ TEST_F(Battles, TheRobotIsSummonedInARobotMission)
     WaitForResult("robot-mission");
     EXPECT_EQ(ResultPanel()->playMode(), PLAY_MODE::TITANFRAME_MISSION);
     ExpectSameState("a robot mission");
+    BackToLobby();
+}
+
+/// The robot called while a hero's skill takes its aim and cast: time stands still for the aim and the caster's close
+/// view, and runs again once the robot stands in the party's place.
+TEST_F(Battles, TheRobotCalledDuringASkillLetsTimeRunAgain)
+{
+    EnterLobby();
+    const auto robot = UserManager::InitTitanframe();
+    ASSERT_TRUE(robot);
+    CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::TITANFRAME_MISSION));
+    NetworkManager::RequestStartTitanframeMission(FirstRobotStage, ToInt(DECK_NO::TITANFRAME_MISSION), 0,
+                                                  robot->charID());
+    WaitForBattle();
+    player.WaitUntil(
+        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+    if (SceneObject::IsAutoPlay())
+        player.Tap(ByMethod("OnClickAutoPlay"));
+    AimTheFirstReadySkill();
+    ASSERT_TRUE(Aims()) << "No hero has a skill to aim";
+    AdventureScene::ToggleReserveTitanframe();
+    const auto caster = Cast<ActorController>(SkillCastManager::Instance()->OwnerController());
+    Handle<ActorController> enemy;
+    for (const auto& candidate : ActorManager::enemies()) {
+        if (candidate && !candidate->IsDead())
+            enemy = candidate;
+    }
+    ASSERT_TRUE(caster && enemy);
+    const auto camera = HudContext::BattleCamera();
+    const Vector3 from = camera->WorldToScreenPoint(caster->cachedTransform()->position());
+    const Vector3 to = camera->WorldToScreenPoint(enemy->position());
+    player.DragBetween({from.x, from.y}, {to.x, to.y}, 0.5f);
+    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 60);
+    player.WaitUntil(
+        "time to run again", [] { return !EngineManager::isTimeStopped(); }, 30);
+    WaitForResult("robot-called-during-a-skill");
     BackToLobby();
 }
 

@@ -90,6 +90,13 @@ void ActorController::UpdateFocus()
             BattleContext::Unfreeze(std::exchange(s_camFocus, nullptr));
         return;
     }
+    // Mends a battle frozen for good: a hero who has given way to the robot never ends the skill whose close view
+    // holds time still, so the view lets go of him.
+    if (ActorManager::titanframe() && !ActorManager::partyMembers().Contains(actor) &&
+        !ActorManager::enemies().Contains(actor)) {
+        UnfocusActor(actor);
+        return;
+    }
     if (BattleContext::IsGamePaused()) {
         actor->SetUnscaledTime(false);
         return;
