@@ -153,10 +153,20 @@ float GetNormalizedPositionByIndex(const Handle<ScrollView>& scrollRect, int pos
     }
 
     float step = cellSize + cellSpacing;
-    // A grid steps along its start axis: a list that scrolls to an item lays its one line out along the scroll.
-    if (const auto grid = scrollRect->content()->GetComponent<GridLayout>())
-        step = (grid->cellSize() + grid->gap())[grid->startAxis() == GridAxis::Vertical ? 1 : 0];
-    return Math::Clamp01((float(pos) * step - (viewLength - step) / 2) / range);
+    float place = float(pos);
+    if (const auto grid = scrollRect->content()->GetComponent<GridLayout>()) {
+        if (grid->linesInUse()[1 - axis] > 1) {
+            // Lines side by side across the scroll, as a row of buttons on a tall screen: the item's own line and
+            // place in it tell how far along it lies.
+            step = (grid->cellSize() + grid->gap())[axis];
+            place = grid->PlaceOf(pos)[axis];
+        } else {
+            // A grid steps along its start axis: a list that scrolls to an item lays its one line out along the
+            // scroll.
+            step = (grid->cellSize() + grid->gap())[grid->startAxis() == GridAxis::Vertical ? 1 : 0];
+        }
+    }
+    return Math::Clamp01((place * step - (viewLength - step) / 2) / range);
 }
 
 Routine CoInitScrollRect(Handle<ScrollView> scrollRect, int index, float scrollTime)

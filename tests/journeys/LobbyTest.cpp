@@ -309,7 +309,7 @@ TEST_F(Journey, TheNewcomersHubHoldsStillAndApart)
 
     // The hint that the idle hub gives stands clear of the newest chat line.
     player.WaitFor(ByField("UILobbyScene", "m_objLobbyIdle"), 30);
-    EXPECT_FALSE(Canvas::ScreenRectOf(*ByName("Hub/IdleHint").Shown()[0])
+    EXPECT_FALSE(Canvas::ScreenRectOf(*ByName("Hub/Contents/IdleHint").Shown()[0])
                      .Overlaps(Canvas::ScreenRectOf(*ByName("Hub/Play/ChatLine").Shown()[0])));
     player.Screenshot("lobby/hub-newcomer");
 

@@ -21,6 +21,14 @@ float Gaps(size_t count, float gap)
     return count > 1 ? static_cast<float>(count - 1) * gap : 0;
 }
 
+/// Whether the node stands on a canvas taller than wide.
+bool IsOnTallCanvas(const LayoutBox& box)
+{
+    const Handle<Canvas> canvas = box.node ? Canvas::RootOf(*box.node) : nullptr;
+    const Vector2 size = canvas ? canvas->node()->sizeDelta() : Vector2::zero;
+    return size.y > size.x;
+}
+
 float ShareBefore(Justify justify)
 {
     return justify == Justify::Center ? 0.5f : justify == Justify::End ? 1.0f : 0.0f;
@@ -165,11 +173,7 @@ void LineLayout::stacksWhenTall(bool value)
 
 int LineLayout::Along(const LayoutBox& box) const
 {
-    if (!m_stackWhenTall || !box.node)
-        return m_axis;
-    const Handle<Canvas> canvas = Canvas::RootOf(*box.node);
-    const Vector2 size = canvas ? canvas->node()->sizeDelta() : Vector2::zero;
-    return size.y > size.x ? 1 : m_axis;
+    return m_stackWhenTall && IsOnTallCanvas(box) ? 1 : m_axis;
 }
 
 void LineLayout::Measure(LayoutBox& box, int axis) const
@@ -247,7 +251,7 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 
 REFLECT(GridLayout, Layout)
 {
-    FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_startAxis, m_justify);
+    FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_rowsWhenTall, m_startAxis, m_justify);
 }
 
 Vector2 GridLayout::cellSize() const
@@ -275,6 +279,11 @@ void GridLayout::rows(int value)
     Change(*this, m_rows, value);
 }
 
+void GridLayout::rowsWhenTall(int value)
+{
+    Change(*this, m_rowsWhenTall, value);
+}
+
 void GridLayout::startAxis(GridAxis value)
 {
     Change(*this, m_startAxis, value);
@@ -290,14 +299,30 @@ float GridLayout::CellLength(const LayoutBox& box, int axis) const
     return largest;
 }
 
+int GridLayout::Rows(const LayoutBox& box) const
+{
+    if (m_rowsWhenTall <= 0 || !IsOnTallCanvas(box))
+        return m_rows;
+    const Handle<Canvas> canvas = Canvas::RootOf(*box.node);
+    const int cells = Math::Max(static_cast<int>(box.flow.size()), 1);
+    return TallRows(cells, canvas->node()->sizeDelta().x - m_padding.Along(0), CellLength(box, 0), m_gap.x,
+                    m_rowsWhenTall);
+}
+
+int GridLayout::TallRows(int cells, float width, float cellWidth, float gap, int mostRows)
+{
+    const int perRow = Math::Max(Math::FloorToInt((width + gap) / (cellWidth + gap) + 0.001f), 1);
+    return Math::Clamp((cells + perRow - 1) / perRow, 1, Math::Max(mostRows, 1));
+}
+
 int GridLayout::CountAlong(const LayoutBox& box, int axis) const
 {
     const int cells = Math::Max(static_cast<int>(box.flow.size()), 1);
     const auto linesOf = [cells](int perLine) { return (cells + perLine - 1) / perLine; };
     if (m_columns > 0)
         return axis == 0 ? m_columns : linesOf(m_columns);
-    if (m_rows > 0)
-        return axis == 1 ? m_rows : linesOf(m_rows);
+    if (const int rows = Rows(box); rows > 0)
+        return axis == 1 ? rows : linesOf(rows);
 
     // Before the width is known, all cells ask to stand in one row.
     const float room = box.size.x - m_padding.Along(0) + m_gap.x;
@@ -311,7 +336,7 @@ void GridLayout::Measure(LayoutBox& box, int axis) const
     const int count = box.flow.empty() ? 0 : CountAlong(box, axis);
     box.preferred[axis] =
         m_padding.Along(axis) + static_cast<float>(count) * CellLength(box, axis) + Gaps(count, m_gap[axis]);
-    const bool adaptsToWidth = m_rows == 0 && (m_columns == 0 || m_cellSize.x == 0);
+    const bool adaptsToWidth = Rows(box) == 0 && (m_columns == 0 || m_cellSize.x == 0);
     box.minimum[axis] = axis == 0 && adaptsToWidth ? 0 : box.preferred[axis];
 }
 
@@ -325,6 +350,7 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
     const float start = m_padding.Before(axis) + spare * ShareBefore(m_justify);
     const float spread = m_justify == Justify::Between && count > 1 ? spare / static_cast<float>(count - 1) : 0;
     m_usedCellSize[axis] = cell;
+    m_usedLines[axis] = static_cast<float>(count);
 
     const int leadingAxis = ToInt(m_startAxis);
     const int perLine = CountAlong(box, leadingAxis);
@@ -335,6 +361,16 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
             start + static_cast<float>(place) * (cell + m_gap[axis] + spread) + (cell - child.size[axis]) / 2;
         ++i;
     }
+}
+
+Vector2 GridLayout::PlaceOf(int index) const
+{
+    const int leadingAxis = ToInt(m_startAxis);
+    const int perLine = Math::Max(static_cast<int>(m_usedLines[leadingAxis]), 1);
+    Vector2 place;
+    place[leadingAxis] = static_cast<float>(index % perLine);
+    place[1 - leadingAxis] = static_cast<float>(index / perLine);
+    return place;
 }
 
 // What a node asks for
@@ -369,6 +405,12 @@ void LayoutItem::ignoreLayout(bool value)
 REFLECT(SizeFitter, Component)
 {
     FIELDS(m_fitWidth, m_fitHeight);
+}
+
+void SizeFitter::Fit(bool width, bool height)
+{
+    m_fitWidth = width;
+    Change(*this, m_fitHeight, height);
 }
 
 REFLECT(AspectFitter, Component)

@@ -124,6 +124,12 @@ public:
     void columns(int value);
     int rows() const { return m_rows; }
     void rows(int value);
+    /// On a canvas taller than wide, the most rows in place of `rows`: a grid that runs across the screen then takes
+    /// as few rows as hold all its cells within the canvas's width, and no more than these. 0 keeps `rows` there too.
+    int rowsWhenTall() const { return m_rowsWhenTall; }
+    void rowsWhenTall(int value);
+    /// The rows of a tall screen for `cells` cells in `width` (the padding taken off).
+    static int TallRows(int cells, float width, float cellWidth, float gap, int mostRows);
     /// The direction in which cells follow each other.
     GridAxis startAxis() const { return m_startAxis; }
     void startAxis(GridAxis value);
@@ -131,18 +137,26 @@ public:
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
 
+    /// How many columns (x) and rows (y) the last layout made; 0 before the first.
+    Vector2 linesInUse() const { return m_usedLines; }
+    /// The column (x) and row (y) of the shown cell with this index, as the last layout placed it.
+    Vector2 PlaceOf(int index) const;
+
 private:
     float CellLength(const LayoutBox& box, int axis) const;
     int CountAlong(const LayoutBox& box, int axis) const;
+    int Rows(const LayoutBox& box) const;
 
     Vector2 m_cellSize;
     Vector2 m_gap;
     int m_columns = 0;
     int m_rows = 0;
+    int m_rowsWhenTall = 0;
     GridAxis m_startAxis = GridAxis::Horizontal;
     Justify m_justify = Justify::Start;
 
     mutable Vector2 m_usedCellSize;
+    mutable Vector2 m_usedLines;
 };
 
 /// What a node asks of the layout around it.
@@ -178,6 +192,7 @@ public:
     static void Describe(Type<SizeFitter>& type);
 
     bool Fits(int axis) const { return axis == 0 ? m_fitWidth : m_fitHeight; }
+    void Fit(bool width, bool height);
 
 private:
     bool m_fitWidth = true;

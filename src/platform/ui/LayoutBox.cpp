@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/ScrollView.h"
 
 namespace orvex {
 namespace {
@@ -37,6 +38,8 @@ LayoutBox::LayoutBox(Node& source) : node(&source)
             continue;
         LayoutBox child(source.childAt(i));
         const bool isModel = !child.node->hasRect() && !child.m_graphic && child.flow.empty() && child.anchored.empty();
+        if (child.m_isMask)
+            child.m_maskFitAxis = m_fitAcrossAxis;
         if (!isModel || child.m_item)
             (m_layout && Layout::Places(*child.node) ? flow : anchored).push_back(std::move(child));
     }
@@ -52,8 +55,12 @@ void LayoutBox::FindComponents()
         };
         if (!component->enabled() || take(m_graphic) || take(m_layout) || take(m_item))
             continue;
-        if (!take(m_sizeFitter) && !take(m_aspectFitter) && dynamic_cast<const Mask*>(component))
+        if (take(m_sizeFitter) || take(m_aspectFitter))
+            continue;
+        if (dynamic_cast<const Mask*>(component))
             m_isMask = true;
+        else if (const auto* view = dynamic_cast<const ScrollView*>(component); view && view->fitsAcross())
+            m_fitAcrossAxis = view->horizontal() ? 1 : 0;
     }
     m_isLabel = dynamic_cast<const Label*>(m_graphic) != nullptr;
 }
@@ -114,7 +121,8 @@ void LayoutBox::MeasureContent(int axis)
         // Text gives way in width, by wrapping, and then needs all its height.
         minimum[axis] = m_isLabel && axis == 1 ? preferred.y : 0;
     }
-    if (m_isMask || m_isLabel)
+    // A mask hides the size of what it holds, unless its scroll view fits that content across.
+    if ((m_isMask && axis != m_maskFitAxis) || m_isLabel)
         return;
 
     // A plain node holds its children on top of each other.

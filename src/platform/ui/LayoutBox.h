@@ -57,6 +57,10 @@ private:
     const AspectFitter* m_aspectFitter = nullptr;
     bool m_isLabel = false;
     bool m_isMask = false;
+    /// The axis on which a mask measures what it hides, for a scroll view that fits its content across; else -1.
+    int m_maskFitAxis = -1;
+    /// The axis across which this node's scroll view fits its content; else -1.
+    int m_fitAcrossAxis = -1;
     bool m_isSizedByLayout[2] = {};
 };
 

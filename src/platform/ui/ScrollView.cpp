@@ -17,6 +17,8 @@ constexpr float UnitsPerNotch = 64;
 constexpr float SmallestHandle = 0.08f;
 /// Content that is longer than its viewport by less than this does not scroll.
 constexpr float Slack = 0.01f;
+/// What the content must hide past an edge before the edge's mark shows, so that rounding shows none.
+constexpr float MarkSlack = 1;
 
 /// How far content follows a pull past its end: ever less, and never by a whole viewport.
 float Stretched(float pull, float viewLength)
@@ -31,6 +33,13 @@ REFLECT(ScrollView, Component)
 {
     FIELDS(m_content, m_viewport, m_horizontal, m_vertical, m_movement, m_inertia);
     FIELDS(m_horizontalScrollbar, m_verticalScrollbar, onValueChanged);
+    FIELDS(m_fitAcross, m_startMark, m_endMark);
+}
+
+void ScrollView::fitsAcross(bool value)
+{
+    m_fitAcross = value;
+    Layout::Invalidate(*this);
 }
 
 void ScrollView::OnCreate()
@@ -213,6 +222,7 @@ void ScrollView::OnLateUpdate()
     }
 
     UpdateScrollbars();
+    UpdateMarks();
     if (std::exchange(m_lastContentPosition, m_content->anchoredPosition()) != m_content->anchoredPosition())
         onValueChanged.Raise(normalizedPosition());
 }
@@ -231,6 +241,22 @@ void ScrollView::UpdateScrollbars()
             bar->SetWithoutNotify(normalizedPosition()[axis]);
         }
     }
+}
+
+void ScrollView::UpdateMarks()
+{
+    if (!m_startMark && !m_endMark)
+        return;
+    const int axis = m_horizontal ? 0 : 1;
+    const Rect view = viewport()->rect();
+    const Rect content = ContentRect();
+    // Rects run y up, so the top of a view that scrolls up and down is its maximum.
+    const float hiddenBefore = axis == 0 ? view.min().x - content.min().x : content.max().y - view.max().y;
+    const float hiddenAfter = axis == 0 ? content.max().x - view.max().x : view.min().y - content.min().y;
+    if (m_startMark)
+        m_startMark->SetActive(hiddenBefore > MarkSlack);
+    if (m_endMark)
+        m_endMark->SetActive(hiddenAfter > MarkSlack);
 }
 
 } // namespace orvex

@@ -29,6 +29,15 @@ public:
     void movement(ScrollMovement value) { m_movement = value; }
     bool inertia() const { return m_inertia; }
     void inertia(bool value) { m_inertia = value; }
+    /// Whether the view takes its content's size on the axis along which it does not scroll, as a row of buttons
+    /// that scrolls sideways takes the height of its lines.
+    bool fitsAcross() const { return m_fitAcross; }
+    void fitsAcross(bool value);
+    /// Shown while the content goes on past the view's start (its left, or its top), and past its end.
+    const Handle<Node>& startMark() const { return m_startMark; }
+    void startMark(Handle<Node> value) { m_startMark = std::move(value); }
+    const Handle<Node>& endMark() const { return m_endMark; }
+    void endMark(Handle<Node> value) { m_endMark = std::move(value); }
     const Handle<Scrollbar>& horizontalScrollbar() const { return m_horizontalScrollbar; }
     const Handle<Scrollbar>& verticalScrollbar() const { return m_verticalScrollbar; }
 
@@ -73,6 +82,7 @@ private:
     void SetPosition(int axis, float value);
     void Coast(float seconds);
     void UpdateScrollbars();
+    void UpdateMarks();
 
     Handle<Node> m_content;
     Handle<Node> m_viewport;
@@ -80,6 +90,9 @@ private:
     bool m_vertical = true;
     ScrollMovement m_movement = ScrollMovement::Elastic;
     bool m_inertia = true;
+    bool m_fitAcross = false;
+    Handle<Node> m_startMark;
+    Handle<Node> m_endMark;
     Handle<Scrollbar> m_horizontalScrollbar;
     Handle<Scrollbar> m_verticalScrollbar;
 

@@ -1,5 +1,8 @@
 #include "platform/ui/Layout.h"
+#include "foundation/ExtensionMethods.h"
 #include "platform/device/Screen.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace orvex {
@@ -148,6 +151,114 @@ TEST_F(UiLayout, CanvasShowsTheWholeDesignUnlessItWouldNotReadOrItMatchesASide)
     scaler->match(1);
     world.Step();
     EXPECT_EQ(screen->size(), Vector2(640, 720));
+}
+
+/// A row of buttons that scrolls sideways, in a bar as tall as its lines, as the lobby's bottom bar is built.
+struct ButtonBar {
+    Handle<Node> bar, before, after;
+    Handle<ScrollView> view;
+    Handle<GridLayout> grid;
+    List<Handle<Node>> cells;
+};
+
+TEST(UiGrid, TallRowsHoldEveryCellInTheWidthUpToTheMost)
+{
+    struct Case {
+        int cells;
+        float width;
+        int mostRows, rows;
+    };
+    // 132-unit cells 10 apart: six fit in 920 units, six and a half do not make seven.
+    for (const auto& [cells, width, mostRows, rows] :
+         {Case{21, 920, 4, 4}, Case{8, 920, 4, 2}, Case{6, 920, 4, 1}, Case{7, 920, 4, 2}, Case{30, 920, 4, 4},
+          Case{3, 100, 4, 3}, Case{1, 920, 0, 1}, Case{0, 920, 4, 1}, Case{12, 842, 4, 2}, Case{12, 841, 4, 3}})
+        EXPECT_EQ(GridLayout::TallRows(cells, width, 132, 10, mostRows), rows) << cells << " in " << width;
+}
+
+class UiButtonBar : public UiFixture {
+protected:
+    ButtonBar MakeBar(int count)
+    {
+        ButtonBar made;
+        made.bar = Node::Create("Bar", screen);
+        made.bar->anchorMin({0, 0});
+        made.bar->anchorMax({1, 0});
+        made.bar->pivot({0.5f, 0});
+        made.bar->AddComponent<SizeFitter>()->Fit(false, true);
+        made.view = Stretched<ScrollView>(made.bar);
+        made.view->horizontal(true);
+        made.view->vertical(false);
+        made.view->fitsAcross(true);
+        const auto viewport = Stretched<Mask>(made.view->node());
+        made.view->content(Node::Create("Content", viewport->node()));
+        made.view->content()->anchorMin({0, 0});
+        made.view->content()->anchorMax({0, 1});
+        made.view->content()->pivot({0, 0.5f});
+        made.grid = made.view->content()->AddComponent<GridLayout>();
+        made.grid->cellSize({132, 156});
+        made.grid->gap({10, 10});
+        made.grid->padding({20, 12, 20, 28});
+        made.grid->rows(1);
+        made.grid->rowsWhenTall(4);
+        for (int i = 0; i < count; ++i)
+            made.cells.Add(Make<Image>(made.view->content())->node());
+        made.before = Node::Create("Before", made.bar);
+        made.after = Node::Create("After", made.bar);
+        made.view->startMark(made.before);
+        made.view->endMark(made.after);
+        return made;
+    }
+
+    template <class T>
+    Handle<T> Stretched(Handle<Node> parent)
+    {
+        const Handle<Node> node = Node::Create(ClassName(typeid(T)), parent);
+        node->anchorMin({0, 0});
+        node->anchorMax({1, 1});
+        return node->AddComponent<T>();
+    }
+};
+
+/// On a tall screen the bar takes as many lines as hold its buttons in sight, and grows to hold them; at 16:9 and 4:3
+/// it keeps one line. Each edge past which buttons still lie says so, and scrolling to any button brings it in sight.
+TEST_F(UiButtonBar, TakesLinesByTheScreensShapeGrowsWithThemAndBringsEachButtonInSight)
+{
+    struct Case {
+        int width, height, cells;
+        int rows;
+        float barHeight;
+        bool scrolls;
+    };
+    for (const auto& [width, height, cells, rows, barHeight, scrolls] :
+         {Case{1280, 720, 21, 1, 196, true}, Case{1024, 768, 21, 1, 196, true}, Case{1280, 720, 8, 1, 196, false},
+          Case{720, 1280, 21, 4, 694, false}, Case{720, 1280, 8, 2, 362, false}, Case{720, 1280, 30, 4, 694, true}}) {
+        Screen::Resize(width, height);
+        const ButtonBar made = MakeBar(cells);
+        world.Step();
+        const std::string shape = std::to_string(width) + "x" + std::to_string(height) + " " + std::to_string(cells);
+        EXPECT_EQ(made.grid->linesInUse().y, rows) << shape;
+        EXPECT_FLOAT_EQ(made.bar->size().y, barHeight) << shape;
+        EXPECT_FALSE(made.before->activeSelf()) << shape;
+        EXPECT_EQ(made.after->activeSelf(), scrolls) << shape;
+
+        const Rect view = Canvas::ScreenRectOf(*made.view->viewport());
+        for (int i = 0; i < cells; ++i) {
+            made.view->horizontalPosition(ExtensionMethods::GetNormalizedPositionByIndex(made.view, i, 0, 0));
+            world.Step();
+            const Rect cell = Canvas::ScreenRectOf(*made.cells[i]);
+            EXPECT_TRUE(cell.xMin() >= view.xMin() - 0.5f && cell.xMax() <= view.xMax() + 0.5f)
+                << shape << " button " << i;
+        }
+        if (scrolls) {
+            made.view->horizontalPosition(1);
+            world.Step();
+            EXPECT_TRUE(made.before->activeSelf()) << shape;
+            EXPECT_FALSE(made.after->activeSelf()) << shape;
+        }
+        DestroyImmediate(made.bar);
+        world.Step();
+    }
+    Screen::Resize(1280, 720);
 }
 
 } // namespace

@@ -84,9 +84,11 @@ void UITutorialScrollObjectSelector::Select(Handle<Node> entry)
 
 void UITutorialScrollObjectSelector::OnUpdate()
 {
-    if (selectedObject == currentSelectedObject)
+    const Vector2 view = scrollRect && scrollRect->viewport() ? scrollRect->viewport()->size() : Vector2::zero;
+    if (selectedObject == currentSelectedObject && (!currentSelectedObject || view == m_centredInView))
         return;
     currentSelectedObject = selectedObject;
+    m_centredInView = view;
     if (currentSelectedObject)
         Centre(*currentSelectedObject);
 }
@@ -103,13 +105,12 @@ void UITutorialScrollObjectSelector::Centre(const Node& entry) const
     const Node& list = *scrollRect->content();
     const Vector3 middle = entry.TransformPoint(Vector3(entry.rect().center(), 0));
     const Vector3 at = list.InverseTransformPoint(middle) - Vector3(list.rect().center(), 0);
-    // A list that fits its view has nowhere to scroll to, and is left where it is.
-    if (scrollRect->horizontal()) {
-        if (content.x > view.x)
-            scrollRect->horizontalPosition(at.x / (content.x - view.x) + 0.5f);
-    } else if (content.y > view.y) {
-        scrollRect->verticalPosition(at.y / (content.y - view.y) + 0.5f);
-    }
+    // A list that fits its view has nowhere to scroll to, and stands at its start: a list held while the screen
+    // changed shape may have been scrolled before it came to fit, and would otherwise stay off the view.
+    if (scrollRect->horizontal())
+        scrollRect->horizontalPosition(content.x > view.x ? at.x / (content.x - view.x) + 0.5f : 0.0f);
+    else
+        scrollRect->verticalPosition(content.y > view.y ? at.y / (content.y - view.y) + 0.5f : 1.0f);
 }
 
 // ---- UITutorialDRiftSelector ----

@@ -30,6 +30,8 @@ private:
     void Centre(const Node& entry) const;
 
     Handle<Node> currentSelectedObject;
+    /// The view's size when the entry was centred: a new shape of the screen may lay the list out anew.
+    Vector2 m_centredInView;
 };
 
 /// A row of pointer buttons laid over the rift list, one for each rift, of which the first is lit.
