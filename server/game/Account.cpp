@@ -43,7 +43,7 @@ REFLECT(StageProgress)
 
 REFLECT(DungeonProgress)
 {
-    FIELDS(clearedDifficulty, grades, entriesToday);
+    FIELDS(clearedDifficulty, grades, entriesToday, entriesResetTime);
 }
 
 REFLECT(TowerProgress)

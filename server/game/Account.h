@@ -102,7 +102,10 @@ struct DungeonProgress {
     int clearedDifficulty = 0;
     /// A decimal digit for each difficulty, the lowest in the units.
     int grades = 0;
+    /// An event dungeon counts them since entriesResetTime, which may be days ago.
     int entriesToday = 0;
+    /// Event dungeons: when the dungeon's rule last started its difficulties and entries over.
+    int entriesResetTime = 0;
 };
 
 struct TowerProgress {

@@ -117,10 +117,9 @@ void Turn::StartNewDay()
         for (StageResult& result : stage.results)
             result.entriesToday = result.resetsToday = 0;
     }
-    for (auto* dungeons : {&account.weekdayDungeons, &account.eventDungeons}) {
-        for (auto& [id, dungeon] : *dungeons)
-            dungeon.entriesToday = 0;
-    }
+    // An event dungeon starts over by its own rule (see the dungeon rules).
+    for (auto& [id, dungeon] : account.weekdayDungeons)
+        dungeon.entriesToday = 0;
 }
 
 void Turn::StartNewSeason()

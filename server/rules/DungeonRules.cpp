@@ -1,6 +1,7 @@
 #include "protocol/item/ItemUse.h"
 #include "protocol/mission/DayOfWeek.h"
 #include "protocol/tower/EventDungeon.h"
+#include "server/core/Clock.h"
 #include "server/game/Battles.h"
 #include "server/game/Rules.h"
 
@@ -112,33 +113,66 @@ P_DOW_ENTRY_INIT_ACK ResetWeekdayEntries(Turn& turn, const P_DOW_ENTRY_INIT_REQ&
     return Success<P_DOW_ENTRY_INIT_ACK>().SetPrice(WeekdayDungeon(turn, request.MapId()).BuyEntriesBack()).Build();
 }
 
+/// When the dungeon's rule last started its difficulties and entries over: the start of today for a daily one, the
+/// start of the running period for one that counts a period, and never for the rest.
+int EventPeriodStart(const Turn& turn, const Row& dungeon)
+{
+    const std::string rule = dungeon.String("m_eEntryCountResetType");
+    if (rule == "RESET_DAILY")
+        return StartOfDay(turn.now);
+    const int periodStart = dungeon.Time("m_ConStartTime");
+    return rule == "RESET_COUNT" && periodStart <= turn.now ? periodStart : 0;
+}
+
+/// The player's progress in an event dungeon as its rule has it now. The reply's stamp is the last start-over, which
+/// the client compares with the rule itself: stamping the time of the request kept cleared difficulties used up for
+/// good.
+DungeonProgress EventProgress(const Turn& turn, const Row& dungeon)
+{
+    const int periodStart = EventPeriodStart(turn, dungeon);
+    const DungeonProgress unplayed{.entriesResetTime = periodStart > 0 ? periodStart : turn.now};
+    const DungeonProgress kept = turn.account.eventDungeons.Get(dungeon.id(), unplayed);
+    return kept.entriesResetTime < periodStart ? DungeonProgress{.entriesResetTime = periodStart} : kept;
+}
+
 P_EVENT_DUNGEON_INFO_ACK ListEventDungeons(Turn& turn, const P_EVENT_DUNGEON_INFO_REQ&)
 {
     auto reply = Success<P_EVENT_DUNGEON_INFO_ACK>();
-    for (const auto& [id, dungeon] : turn.account.eventDungeons) {
+    for (auto& [id, progress] : turn.account.eventDungeons) {
+        if (const Row dungeon = turn.tables["EventStage"].Find(id))
+            progress = EventProgress(turn, dungeon);
         reply.AddEventDungeonList(P_EVENT_DUNGEON_INFO_ACK::Types::S_EVENT_DUNGEON::CreateBuilder()
                                       .SetId(id)
-                                      .SetDiff(dungeon.clearedDifficulty)
-                                      .SetEntryCount(dungeon.entriesToday)
-                                      .SetInitTime(turn.now));
+                                      .SetDiff(progress.clearedDifficulty)
+                                      .SetEntryCount(progress.entriesToday)
+                                      .SetInitTime(progress.entriesResetTime));
     }
     return reply.Build();
 }
 
+/// As the client counts them: a dungeon that counts a period shares its entries among its difficulties, and in the
+/// others a difficulty cleared since the last start-over has used all of its own.
+bool HasEventEntryLeft(const Row& dungeon, const Row& map, const DungeonProgress& progress)
+{
+    if (dungeon.String("m_eEntryCountResetType") == "RESET_COUNT")
+        return progress.entriesToday < map.Int("m_iEntryCount");
+    return map.Int("m_iDifficulty") > progress.clearedDifficulty;
+}
+
 /// The row of a difficulty that the player may play now.
-Row OpenEventMap(const Turn& turn, int id, int difficulty)
+Row OpenEventMap(const Turn& turn, const Row& dungeon, int difficulty)
 {
     turn.RequireOpen(EventDungeonCondition);
-    const Row maps = turn.tables["EventStage_MapList"].Get(id, RC_NOT_EXIST_EVENT_DUNGEON);
+    const Row maps = turn.tables["EventStage_MapList"].Get(dungeon.id(), RC_NOT_EXIST_EVENT_DUNGEON);
     const auto isAsked = [&](Row map) { return map.Int("m_iDifficulty") == difficulty; };
     const Row map = maps.Records("m_lstEventDungeonMapList").Find(isAsked);
     Require(static_cast<bool>(map), RC_NOT_EXIST_EVENT_DUNGEON_MAP);
 
-    const DungeonProgress progress = turn.account.eventDungeons.Get(id);
+    const DungeonProgress progress = EventProgress(turn, dungeon);
     Require(difficulty <= progress.clearedDifficulty + 1, RC_NOT_EVENT_DUNGEON_DIFF);
     Require(turn.level() >= turn.tables.LevelAt("CONTENT_USER_EXP", map.Int("m_iNeedUserExp")).id(),
             RC_NOT_ENOUGH_USER_LEVEL);
-    Require(progress.entriesToday < map.Int("m_iEntryCount"), RC_NOT_ENOUGH_EVENT_DUNGEON_ENTRY_COUNT);
+    Require(HasEventEntryLeft(dungeon, map, progress), RC_NOT_ENOUGH_EVENT_DUNGEON_ENTRY_COUNT);
     return map;
 }
 
@@ -147,7 +181,7 @@ P_EVENT_DUNGEON_START_ACK StartEventDungeon(Turn& turn, const P_EVENT_DUNGEON_ST
     const Row dungeon = turn.tables["EventStage"].Get(request.DungeonId(), RC_NOT_EXIST_EVENT_DUNGEON);
     Require(dungeon.Time("m_ConStartTime") <= turn.now && turn.now < dungeon.Time("m_ConEndTime"),
             RC_NOT_EVENT_DUNGEON_TIME);
-    const Row featured = OpenEventMap(turn, dungeon.id(), request.Diff()).Record("m_NewKestrel");
+    const Row featured = OpenEventMap(turn, dungeon, request.Diff()).Record("m_NewKestrel");
 
     // The featured hero may go alone.
     const bool bringsFeatured = request.FriendKestrelId() > 0;
@@ -167,10 +201,12 @@ P_EVENT_DUNGEON_END_ACK EndEventDungeon(Turn& turn, const P_EVENT_DUNGEON_END_RE
 {
     auto reply = Success<P_EVENT_DUNGEON_END_ACK>();
     if (request.IsWin()) {
-        const Row map = OpenEventMap(turn, request.DungeonId(), request.Diff());
-        DungeonProgress& progress = turn.account.eventDungeons.GetOrAdd(request.DungeonId());
+        const Row dungeon = turn.tables["EventStage"].Get(request.DungeonId(), RC_NOT_EXIST_EVENT_DUNGEON);
+        const Row map = OpenEventMap(turn, dungeon, request.Diff());
+        DungeonProgress progress = EventProgress(turn, dungeon);
         ++progress.entriesToday;
         progress.clearedDifficulty = std::max(progress.clearedDifficulty, request.Diff());
+        turn.account.eventDungeons.Set(dungeon.id(), progress);
         reply.AddRangeRewardList(turn.GrantPack(map.Int("m_iCompleteRewardID")));
     }
     return reply.SetIsWin(request.IsWin()).Build();

@@ -1,6 +1,7 @@
 #include "foundation/ServerClock.h"
 #include "hud/results/UIPanelResult.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "modes/EventDungeonManager.h"
 #include "modes/TowerManager.h"
 #include "modes/pve/AdventureScene.h"
 #include "platform/device/Screen.h"
@@ -25,6 +26,11 @@ namespace {
 
 constexpr float BattleSeconds = 400;
 constexpr int SweepTicket = 1004;
+// The sample event dungeon, which starts over daily, its difficulties and the entries of each.
+constexpr int EventDungeonId = 1;
+constexpr int EventDifficulties = 3;
+constexpr int EventEntriesEachDifficulty = 3;
+constexpr const char* NoEntriesLeft = "No entries left.";
 
 bool IsResultShown()
 {
@@ -42,7 +48,8 @@ Handle<Window> Shown(const std::string& name)
 } // namespace
 
 /// A veteran plays today's day-of-week dungeon and sweeps it, enters the event dungeon, climbs a season tower floor
-/// and a tower floor, spins the roulette and looks at the ranking; a day later the next weekday's dungeon is open.
+/// and a tower floor, spins the roulette and looks at the ranking; a day later the next weekday's dungeon is open, and
+/// the event dungeon, all of whose difficulties were cleared the day before, is open again from its first.
 TEST_F(Journey, Dungeons)
 {
     // The same picture on a wide, a squarer and a tall screen.
@@ -108,6 +115,16 @@ TEST_F(Journey, Dungeons)
         player.WaitUntil("the hub", isHub);
         player.Wait(0.5f);
     };
+    // After a battle the first tap only fetches the event dungeon's progress.
+    const auto openEventDungeon = [&] {
+        for (int tap = 0; tap < 2 && !Shown<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON); ++tap)
+            openTile("Event dungeon");
+        const auto screen = Shown<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON);
+        if (screen)
+            player.WaitUntil("the event dungeon's load", [&] { return !screen->isLoading(); });
+        player.Wait(1);
+        return screen;
+    };
     const auto todaysEntries = [&] {
         const int today = int(ServerClock::currentLocalTime().dayOfWeek());
         const auto account = server.AccountOf(userNumber);
@@ -156,6 +173,19 @@ TEST_F(Journey, Dungeons)
     player.Tap(list->cards()[1]);
     fight("OnClickEventDungeon", PLAY_MODE::ENVENT_DUNGEON, "event");
 
+    // Every difficulty cleared today: the last one shows that none has an entry left until tomorrow.
+    server.Edit(userNumber, [](server::Turn& turn) {
+        server::DungeonProgress& progress = turn.account.eventDungeons.GetOrAdd(EventDungeonId);
+        progress.clearedDifficulty = progress.entriesToday = EventDifficulties;
+    });
+    const auto usedUp = openEventDungeon();
+    ASSERT_TRUE(usedUp);
+    player.Screenshot("dungeons/event-used-up");
+    EXPECT_EQ(usedUp->difficultyTab(), EventDifficulties);
+    EXPECT_EQ(EventDungeonManager::Instance()->GetRemainEntryCount(), 0);
+    EXPECT_TRUE(player.Sees(ByText(NoEntriesLeft)));
+    backToLobby();
+
     // The running season's first floor, from the list.
     openTile("Season tower");
     player.Tap(InWindow(WindowNames::SEASON_TOWER_LIST_WINDOW_NAME, ByMethod("UIPanelSeasonTowerItem.OnClickEnter")));
@@ -200,6 +230,16 @@ TEST_F(Journey, Dungeons)
     ASSERT_TRUE(next);
     EXPECT_NE(int(next->dailyNo()), weekday);
     EXPECT_EQ(todaysEntries(), 0);
+    backToLobby();
+
+    // The event dungeon starts over from its first difficulty, with its entries back.
+    const auto nextEvent = openEventDungeon();
+    ASSERT_TRUE(nextEvent);
+    player.Screenshot("dungeons/event-next-day");
+    EXPECT_EQ(nextEvent->difficultyTab(), 1);
+    EXPECT_EQ(nextEvent->myDifficulty(), 0);
+    EXPECT_EQ(EventDungeonManager::Instance()->GetRemainEntryCount(), EventEntriesEachDifficulty);
+    EXPECT_FALSE(player.Sees(ByText(NoEntriesLeft)));
 }
 
 } // namespace orvex

@@ -126,20 +126,52 @@ TEST_F(DungeonRules, TheSeasonTowerStartsOverWithTheNextSeason)
     EXPECT_EQ(status().Floor(), 0);
 }
 
-TEST_F(DungeonRules, TheEventDungeonAdmitsItsGuestAloneThreeTimesADay)
+// The sample event dungeon starts over daily; each of its three difficulties has three entries.
+TEST_F(DungeonRules, TheEventDungeonCountsEachDifficultyByItsClearsUntilTheNextDay)
 {
-    const auto start = Whole(New<P_EVENT_DUNGEON_START_REQ>().SetDungeonId(1).SetDiff(1).SetFriendKestrelId(103550000));
-    for (int run = 0; run < 3; ++run) {
-        Granted<P_EVENT_DUNGEON_START_ACK>(start);
-        const auto won =
-            Granted<P_EVENT_DUNGEON_END_ACK>(New<P_EVENT_DUNGEON_END_REQ>().SetDungeonId(1).SetDiff(1).SetIsWin(true));
-        EXPECT_GT(won.RewardListCount(), 0);
+    struct Case {
+        const char* name;
+        std::vector<int> won;
+        int daysLater;
+        int cleared, entries;
+        std::vector<std::pair<int, EResultCode>> starts;
+    };
+    const std::vector<Case> cases = {
+        {"one clear today",
+         {1},
+         0,
+         1,
+         1,
+         {{1, RC_NOT_ENOUGH_EVENT_DUNGEON_ENTRY_COUNT}, {2, RC_SUCCESS}, {3, RC_NOT_EVENT_DUNGEON_DIFF}}},
+        {"every difficulty today",
+         {1, 2, 3},
+         0,
+         3,
+         3,
+         {{1, RC_NOT_ENOUGH_EVENT_DUNGEON_ENTRY_COUNT}, {3, RC_NOT_ENOUGH_EVENT_DUNGEON_ENTRY_COUNT}}},
+        {"every difficulty yesterday", {1, 2, 3}, 1, 0, 0, {{1, RC_SUCCESS}, {2, RC_NOT_EVENT_DUNGEON_DIFF}}},
+        {"one clear a week ago", {1}, 7, 0, 0, {{1, RC_SUCCESS}, {2, RC_NOT_EVENT_DUNGEON_DIFF}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Edit([](Turn& turn) { turn.account.eventDungeons.Clear(); });
+        for (const int difficulty : each.won)
+            Granted<P_EVENT_DUNGEON_END_ACK>(
+                New<P_EVENT_DUNGEON_END_REQ>().SetDungeonId(1).SetDiff(difficulty).SetIsWin(true));
+        PassDays(each.daysLater);
+
+        const auto list = Granted<P_EVENT_DUNGEON_INFO_ACK>(New<P_EVENT_DUNGEON_INFO_REQ>());
+        ASSERT_EQ(list.EventDungeonListCount(), 1);
+        const auto record = list.GetEventDungeonList(0);
+        EXPECT_EQ(record.Diff(), each.cleared);
+        EXPECT_EQ(record.EntryCount(), each.entries);
+        EXPECT_EQ(record.InitTime(), StartOfDay(local.clock().now()));
+        for (const auto& [difficulty, result] : each.starts) {
+            const auto start =
+                New<P_EVENT_DUNGEON_START_REQ>().SetDungeonId(1).SetDiff(difficulty).SetFriendKestrelId(103550000);
+            EXPECT_EQ(ResultOf(start), result) << "difficulty " << difficulty;
+        }
     }
-    EXPECT_EQ(ResultOf(start), RC_NOT_ENOUGH_EVENT_DUNGEON_ENTRY_COUNT);
-    PassDays(1);
-    const auto record = Granted<P_EVENT_DUNGEON_INFO_ACK>(New<P_EVENT_DUNGEON_INFO_REQ>()).GetEventDungeonList(0);
-    EXPECT_EQ(record.Diff(), 1);
-    EXPECT_EQ(record.EntryCount(), 0);
 }
 
 TEST_F(DungeonRules, TheRobotSummonItemIsUsedUpOneAtATime)
