@@ -2,7 +2,10 @@
 
 #include "platform/device/Screen.h"
 #include "platform/render/Quality.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "startup/CartoonManager.h"
 #include "startup/LoadingScene.h"
 #include "startup/LoginSteps.h"
@@ -104,13 +107,32 @@ TEST(LoginSteps, ChoosesAServer)
 
 using Cartoon = WindowTest;
 
+namespace {
+
+/// Whether a plain opaque image under the story's pages covers the screen, so that a page fading in or out never lets
+/// the loading screen or the scene being set up behind it show through.
+bool StoryHidesWhatIsBehindIt()
+{
+    const Rect screen(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    for (const auto& canvas : SceneManager::FindComponents<UICartoonCanvas>())
+        for (const Handle<Image>& image : canvas->GetComponentsInChildren<Image>())
+            if (!image->sprite() && image->alpha() >= 1 &&
+                Canvas::ScreenRectOf(*image->node()).Intersection(screen) == screen)
+                return true;
+    return false;
+}
+
+} // namespace
+
 TEST_F(Cartoon, PlaysOnRealTimeAndResumesTheGame)
 {
     EXPECT_THAT(UICartoonCanvas::SplitIntoPages("1/n2\n\n3\r\n4"), testing::ElementsAre("1\n2\n3", "4"));
 
     CartoonManager::Instance()->Begin(CartoonData::GetTableData(1));
     CartoonManager::Instance()->EnableSkipButton(true);
-    player.Wait(1);
+    player.Wait(0.1f);
+    EXPECT_TRUE(StoryHidesWhatIsBehindIt());
+    player.Wait(0.9f);
     EXPECT_EQ(Time::timeScale(), 0);
     player.Screenshot("startup/cartoon");
     player.WaitUntil("the cartoon's end", [] { return !CartoonManager::IsHaveCartoonData(); });
