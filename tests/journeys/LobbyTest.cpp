@@ -7,6 +7,8 @@
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "lobby/scene/LobbyScene.h"
+#include "lobby/scene/UILobbyContent3D.h"
+#include "lobby/scene/UILobbyContentNameTag.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Screen.h"
@@ -100,6 +102,39 @@ void ExpectApart(const List<ShownButton>& buttons)
         }
 }
 
+/// Every hall's name tag shows, its name and its lock whole on the screen, clear of the hub's buttons and bars and of
+/// the other halls' tags.
+void ExpectHallNamesClear()
+{
+    const Rect screen{Vector2::zero, Screen::size()};
+    const auto tags = SceneManager::FindComponents<UILobbyContentNameTag>();
+    ASSERT_EQ(tags.Count(), SceneManager::FindComponents<UILobbyContent3D>().Count()) << "a hall shows no name";
+    List<Rect> hub;
+    for (const std::string_view side : {"Offers", "Shortcuts"})
+        for (const auto& button : ShownButtons(side))
+            hub.Add(button.rect);
+    for (const std::string_view bar : {"Hub/TopBar", "Hub/Contents"})
+        hub.Add(Canvas::ScreenRectOf(*ByName(std::string(bar)).Shown()[0]));
+    List<std::pair<std::string, Rect>> shown;
+    for (const auto& tag : tags) {
+        const auto name = tag->GetComponentInChildren<Label>();
+        const std::string hall = name->text();
+        // The name's plate and the lock's, each as wide as its text.
+        for (const auto& plate : name->node()->parent()->parent()->children()) {
+            if (!plate->activeInHierarchy())
+                continue;
+            const Rect rect = Canvas::ScreenRectOf(*plate);
+            EXPECT_TRUE(screen.Contains(rect.min()) && screen.Contains(rect.max())) << hall << " runs off the screen";
+            for (const Rect& part : hub)
+                EXPECT_FALSE(rect.Overlaps(part))
+                    << hall << " under the hub at " << part.center().x << "," << part.center().y;
+            for (const auto& [other, otherRect] : shown)
+                EXPECT_FALSE(rect.Overlaps(otherRect)) << hall << " and " << other;
+            shown.Add({hall, rect});
+        }
+    }
+}
+
 } // namespace
 
 /// A player one point short of level 6 opens the tower by a sweep, walks the 3D lobby, picks another leader, sets the
@@ -130,18 +165,12 @@ TEST_F(Journey, Lobby)
     EXPECT_TRUE(player.Sees(ByText("Endless Tower")));
     EXPECT_TRUE(player.Sees(ByText("Unlocks at level 6.")));
     ScreenshotEachShape(player, "3d");
-    // On a 4:3 screen too the halls at the square's sides show their names whole, clear of the hub's columns.
-    Screen::Resize(1024, 768);
-    player.Wait(0.5f);
-    const Rect screen{Vector2::zero, Screen::size()};
-    for (const std::string_view hall : {"Daily Dungeon", "Endless Tower"}) {
-        const auto names = ByText(std::string(hall)).Shown();
-        ASSERT_FALSE(names.IsEmpty()) << hall;
-        const Rect name = Canvas::ScreenRectOf(*names[0]);
-        EXPECT_TRUE(screen.Contains(name.min()) && screen.Contains(name.max())) << hall << " runs off the screen";
-        for (const std::string_view side : {"Offers", "Shortcuts"})
-            for (const auto& button : ShownButtons(side))
-                EXPECT_FALSE(name.Overlaps(button.rect)) << hall << " under " << button.name;
+    // At every shape each hall shows its name whole, on the screen and clear of the hub's columns.
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::Resize(width, height);
+        player.Wait(0.5f);
+        ExpectHallNamesClear();
     }
     Screen::Resize(1280, 720);
     player.Wait(0.5f);
