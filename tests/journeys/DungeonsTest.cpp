@@ -6,7 +6,6 @@
 #include "modes/pve/AdventureScene.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
-#include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPanelEventDungeon.h"
 #include "screens/stages/UIPanelSeasonTowerSelect.h"
@@ -15,6 +14,7 @@
 #include "server/game/Turn.h"
 #include "state/UserManager.h"
 #include "tests/support/Journey.h"
+#include "tests/support/League.h"
 #include "tests/support/PlayerState.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIWindowManager.h"
@@ -166,11 +166,7 @@ TEST_F(Journey, Dungeons)
     shootEachShape("event");
     // Entered from its screen: its team takes two heroes from the list, and the fight is the event dungeon's.
     player.Tap(ByMethod("UIPanelEventDungeon.OnClickStart"));
-    player.Wait(1);
-    const auto list = SceneManager::FindComponent<UIScrollKestrelList>();
-    ASSERT_TRUE(list && list->cards().Count() >= 2);
-    player.Tap(list->cards()[0]);
-    player.Tap(list->cards()[1]);
+    ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, 2));
     fight("OnClickEventDungeon", PLAY_MODE::ENVENT_DUNGEON, "event");
 
     // Every difficulty cleared today: the last one shows that none has an entry left until tomorrow.

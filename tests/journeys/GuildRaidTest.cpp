@@ -4,16 +4,15 @@
 #include "features/guild/GuildManager.h"
 #include "modes/raid/RaidScene.h"
 #include "platform/device/Screen.h"
-#include "platform/scene/SceneManager.h"
 #include "protocol/guild/GuildRaid.h"
-#include "screens/heroes/UIScrollKestrelList.h"
-#include "server/core/Clock.h"
 #include "server/game/Guilds.h"
 #include "server/game/StartingAccounts.h"
 #include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
+#include "tests/support/League.h"
+#include "tests/support/RaidingGuild.h"
 #include "tests/support/RawClient.h"
 #include "ui/WindowNames.h"
 
@@ -39,22 +38,13 @@ void WaitForStatus(Driver& player, PLAY_STATUS status, float seconds = 30)
 /// The player's guild, founded two days ago, with the other player as a plain member and boss 2 opened in slot 1.
 int FoundRaidingGuild(server::Turn& turn, int64_t other)
 {
-    server::Guilds guilds(turn);
-    server::Guild guild;
-    guild.id = guilds.NextId();
-    guild.name = "Ember Wardens";
-    guild.type = int(EGuildType::EGT_PUBLIC_AUTH);
-    guild.createdTime = guild.masterChangeTime = turn.now - 2 * server::SecondsPerDay;
-    guild.members.Set(turn.account.number, {int(GUILD_MASTER), guild.createdTime, turn.now, 0});
-    guild.members.Set(other, {int(GUILD_MEMBER), guild.createdTime, turn.now, 0});
-    guild.raidStamina = 40;
-    guild.raids[Slot - 1].boss = Boss;
-    guild.raids[Slot - 1].endTime = turn.now + server::SecondsPerDay;
-    guild.raids[Slot - 1].health = BossHealth;
-    guilds.Save(guild);
-    turn.account.guild = guild.id;
-    turn.OtherPlayer(other).guild = guild.id;
-    return guild.id;
+    const int guild = FoundGuild(turn, "Ember Wardens", [&](server::Guild& founded) {
+        founded.members.Set(other, {int(GUILD_MEMBER), founded.createdTime, turn.now, 0});
+        founded.raidStamina = 40;
+        OpenRaid(founded.raids[Slot - 1], turn.now, Boss, BossHealth);
+    });
+    turn.OtherPlayer(other).guild = guild;
+    return guild;
 }
 
 /// As the raid board shows a boss's health.
@@ -113,11 +103,7 @@ TEST_F(Journey, GuildRaid)
     player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
     player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
     player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
-    player.Wait(1);
-    const auto list = SceneManager::FindComponent<UIScrollKestrelList>();
-    ASSERT_TRUE(list && list->cards().Count() >= AdventureDeck::SIZE);
-    for (int card = 0; card < AdventureDeck::SIZE; ++card)
-        player.Tap(list->cards()[card]);
+    ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, AdventureDeck::SIZE));
     player.Screenshot("journeys/guild-raid-team");
     player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
     WaitForScene(GameConstants::SCENE_NAME_RAID);

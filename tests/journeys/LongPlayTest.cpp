@@ -11,8 +11,6 @@
 #include "platform/scene/Asset.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneManager.h"
-#include "screens/stages/MissionCells.h"
-#include "screens/stages/UIPanelMissionSelect.h"
 #include "server/game/Guilds.h"
 #include "server/game/Turn.h"
 #include "startup/SceneObject.h"
@@ -20,6 +18,7 @@
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
 #include "tests/support/League.h"
+#include "tests/support/RaidingGuild.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
@@ -162,15 +161,7 @@ public:
 
     void PlayHellMission()
     {
-        player.Tap(ByText("Adventure"));
-        player.WaitFor(ByMethod("UIStageInfo.OnClickStart"));
-        player.Tap(ByText("Hell"));
-        player.WaitFor(ByField("UIStageInfo", "m_objBtnHellModeStart"));
-        const auto map = UIWindowManager::Find<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME);
-        player.Tap(map->GetComponentsInChildren<UIPanelMissionAreaItem>()[0]);
-        player.Wait(0.5f);
-        player.Tap(map->GetComponentsInChildren<UIPanelMissionStageItem>()[0]);
-        player.Wait(0.5f);
+        ChooseFirstHellStage();
         player.Tap(ByMethod("UIStageInfo.OnClickStart"));
         TapOnceShown(ByMethod("UIPanelHellModeTeamSet.OnClickStart"));
         FightToTheResult(PLAY_MODE::MISSION, DIFFICULTY::HELL);
@@ -446,11 +437,8 @@ protected:
                 return;
             server::Guilds guilds(turn);
             server::Guild guild = guilds.Get(account.guild);
-            server::GuildRaidSlot& raid = guild.raids[0];
-            raid.boss = RaidBoss;
-            raid.endTime = turn.now + server::SecondsPerDay;
-            raid.health = RaidBossHealth;
-            raid.isScored = false;
+            OpenRaid(guild.raids[0], turn.now, RaidBoss, RaidBossHealth);
+            guild.raids[0].isScored = false;
             guild.raidStamina = RaidStamina;
             guilds.Save(guild);
         });
@@ -459,18 +447,7 @@ protected:
     /// A guild of the player's own, old enough for its raid; `Refill` puts a boss in its first raid slot.
     void FoundGuild()
     {
-        server.Edit(userNumber, [](server::Turn& turn) {
-            server::Guilds guilds(turn);
-            server::Guild guild;
-            guild.id = guilds.NextId();
-            guild.name = "Long Road";
-            guild.type = int(EGuildType::EGT_PUBLIC_AUTH);
-            guild.createdTime = guild.masterChangeTime = turn.now - 2 * server::SecondsPerDay;
-            guild.members.Set(turn.account.number,
-                              {int(EGuildMemberGrade::GUILD_MASTER), guild.createdTime, turn.now, 0});
-            guilds.Save(guild);
-            turn.account.guild = guild.id;
-        });
+        server.Edit(userNumber, [](server::Turn& turn) { orvex::FoundGuild(turn, "Long Road"); });
     }
 
     /// A line of figures after a battle: the battle, the heap in use (bytes), the resident set and its peak (kB), and

@@ -288,15 +288,7 @@ TEST_F(MissionBattles, EveryMissionIsPlayedFromTheMap)
     FinishBattle("hard");
 
     // Hell: a series' team, and the robot for the hell stage at its end.
-    player.Tap(ByText("Adventure"));
-    player.WaitFor(ByMethod("UIStageInfo.OnClickStart"));
-    player.Tap(ByText("Hell"));
-    player.WaitFor(ByField("UIStageInfo", "m_objBtnHellModeStart"));
-    const auto map = UIWindowManager::Find<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME);
-    player.Tap(map->GetComponentsInChildren<UIPanelMissionAreaItem>()[0]);
-    player.Wait(0.5f);
-    player.Tap(map->GetComponentsInChildren<UIPanelMissionStageItem>()[0]);
-    player.Wait(0.5f);
+    ChooseFirstHellStage();
     player.Screenshot("missions/hell-map");
     OpenTeamScreen(WindowNames::HELLMODE_TEAMSET_WINDOW_NAME);
     player.Screenshot("missions/hell-team");

@@ -12,13 +12,6 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "protocol/guild/GuildRaid.h"
-#include "screens/heroes/UIPopupKestrelSelect.h"
-#include "screens/heroes/UIScrollKestrelList.h"
-#include "screens/stages/MissionCells.h"
-#include "screens/stages/UIPanelMissionSelect.h"
-#include "screens/team/UIKestrelDeck.h"
-#include "screens/team/UIPanelTeamSet.h"
-#include "server/core/Clock.h"
 #include "server/game/Guilds.h"
 #include "server/game/Turn.h"
 #include "startup/SceneObject.h"
@@ -26,12 +19,13 @@
 #include "state/character/Character.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
+#include "tests/support/League.h"
 #include "tests/support/PlayerState.h"
+#include "tests/support/RaidingGuild.h"
 #include "tests/support/Recording.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
-#include "ui/widgets/UIKestrelIcon.h"
 
 #include <bit>
 #include <filesystem>
@@ -193,15 +187,7 @@ public:
 
     void PlayHellMission()
     {
-        player.Tap(ByText("Adventure"));
-        player.WaitFor(ByMethod("UIStageInfo.OnClickStart"));
-        player.Tap(ByText("Hell"));
-        player.WaitFor(ByField("UIStageInfo", "m_objBtnHellModeStart"));
-        const auto map = UIWindowManager::Find<UIPanelMissionSelect>(W::MAP_SELECT_WINDOW_NAME);
-        player.Tap(map->GetComponentsInChildren<UIPanelMissionAreaItem>()[0]);
-        player.Wait(0.5f);
-        player.Tap(map->GetComponentsInChildren<UIPanelMissionStageItem>()[0]);
-        player.Wait(0.5f);
+        ChooseFirstHellStage();
         player.Tap(ByMethod("UIStageInfo.OnClickStart"));
         OpenedWindow(W::HELLMODE_TEAMSET_WINDOW_NAME);
         player.Tap(ByMethod("UIPanelHellModeTeamSet.OnClickStart"));
@@ -236,11 +222,7 @@ public:
     {
         OpenTile("Event dungeon");
         player.Tap(ByMethod("UIPanelEventDungeon.OnClickStart"));
-        player.Wait(1);
-        const auto list = SceneManager::FindComponent<UIScrollKestrelList>();
-        ASSERT_TRUE(list && list->cards().Count() >= 2);
-        player.Tap(list->cards()[0]);
-        player.Tap(list->cards()[1]);
+        ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, 2));
         player.Tap(ByMethod("OnClickEventDungeon"));
         FightToTheResult(PLAY_MODE::ENVENT_DUNGEON);
     }
@@ -272,7 +254,7 @@ public:
         player.WaitFor(InWindow(W::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")));
         player.Wait(1);
         player.Tap(InWindow(W::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")).Shown()[0]);
-        FillTeam();
+        FillTeam(player, AdventureDeck::SIZE);
         player.Tap(InWindow(W::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
         player.WaitUntil(
             "the arena", [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::POSITIONING; }, 30);
@@ -290,7 +272,7 @@ public:
     {
         OpenLeague();
         player.Tap(ByText("Defence team"));
-        FillTeam();
+        FillTeam(player, AdventureDeck::SIZE);
         player.Tap(InWindow(W::TEAM_SETTING_WINDOW_NAME, ByText("Positions")));
         WaitForScene(GameConstants::SCENE_NAME_ARENA);
         player.WaitFor(ByMethod("UIArenaPositioningHUD.OnClickSave"));
@@ -335,11 +317,7 @@ public:
         player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
         player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
         player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
-        player.Wait(1);
-        const auto list = SceneManager::FindComponent<UIScrollKestrelList>();
-        ASSERT_TRUE(list && list->cards().Count() >= AdventureDeck::SIZE);
-        for (int card = 0; card < AdventureDeck::SIZE; ++card)
-            player.Tap(list->cards()[card]);
+        ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, AdventureDeck::SIZE));
         player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
         WaitForScene(GameConstants::SCENE_NAME_RAID);
         player.WaitUntil(
@@ -359,20 +337,10 @@ public:
     void FoundRaidingGuild()
     {
         server.Edit(userNumber, [](server::Turn& turn) {
-            server::Guilds guilds(turn);
-            server::Guild guild;
-            guild.id = guilds.NextId();
-            guild.name = "Ember Wardens";
-            guild.type = int(EGuildType::EGT_PUBLIC_AUTH);
-            guild.createdTime = guild.masterChangeTime = turn.now - 2 * server::SecondsPerDay;
-            guild.members.Set(turn.account.number,
-                              {int(EGuildMemberGrade::GUILD_MASTER), guild.createdTime, turn.now, 0});
-            guild.raidStamina = 40;
-            guild.raids[0].boss = RaidBoss;
-            guild.raids[0].endTime = turn.now + server::SecondsPerDay;
-            guild.raids[0].health = RaidBossHealth;
-            guilds.Save(guild);
-            turn.account.guild = guild.id;
+            FoundGuild(turn, "Ember Wardens", [&](server::Guild& guild) {
+                guild.raidStamina = 40;
+                OpenRaid(guild.raids[0], turn.now, RaidBoss, RaidBossHealth);
+            });
         });
     }
 
@@ -453,32 +421,9 @@ private:
     {
         player.ScrollTo(ByText("League"));
         player.Tap(ByText("League"));
-        const auto picker = [] {
-            return UIWindowManager::Find<UIPopupKestrelSelect>(W::DIM_WAR_REWARD_SELECT_POPUP_NAME);
-        };
-        player.WaitUntil("the reward heroes", [&] { return picker() && IsShown(picker()->node()); });
-        player.Wait(1);
-        const auto cards = picker()->GetComponentsInChildren<UIKestrelIcon>().FindAll(
-            [&](const Handle<UIKestrelIcon>& card) { return IsShown(card->node()) && player.CanTap(card); });
-        ASSERT_FALSE(cards.IsEmpty());
-        player.Tap(cards[0]);
-        player.Tap(InWindow(W::DIM_WAR_REWARD_SELECT_POPUP_NAME, ByMethod("OnClickConfirm")));
-        player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+        ChooseRewardHero(player);
         player.WaitFor(ByText("Find opponents"));
         player.Wait(1);
-    }
-
-    /// On the team screen: the first five heroes of the list into the five places.
-    void FillTeam()
-    {
-        const auto screen = [] { return UIWindowManager::Find<UIPanelTeamSet>(W::TEAM_SETTING_WINDOW_NAME); };
-        player.WaitUntil("the team screen", [&] { return screen() && IsShown(screen()->node()); });
-        player.Wait(1);
-        for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
-            player.Tap(screen()->kestrelDeck()->scrollKestrel()->cards()[0]);
-            player.Tap(InWindow(W::TEAM_SETTING_WINDOW_NAME, ByField("UIKestrelDeck", "m_arrDeckSlot", slot)));
-        }
-        player.Wait(0.5f);
     }
 
     const std::string m_name;

@@ -8,6 +8,8 @@
 #include "platform/io/Preferences.h"
 #include "platform/runtime/Text.h"
 #include "platform/sdk/PlatformSdk.h"
+#include "screens/stages/MissionCells.h"
+#include "screens/stages/UIPanelMissionSelect.h"
 #include "startup/EngineManager.h"
 #include "startup/LoadingScene.h"
 #include "startup/LobbyLoginManager.h"
@@ -187,6 +189,19 @@ void AnswerGreetingsUntil(Driver& player, std::string_view window)
     };
     AnswerGreetingsUnless(player, {}, greets);
     EXPECT_TRUE(greets()) << "the lobby does not greet the player with " << window;
+}
+
+void Journey::ChooseFirstHellStage()
+{
+    player.Tap(ByText("Adventure"));
+    player.WaitFor(ByMethod("UIStageInfo.OnClickStart"));
+    player.Tap(ByText("Hell"));
+    player.WaitFor(ByField("UIStageInfo", "m_objBtnHellModeStart"));
+    const auto map = UIWindowManager::Find<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME);
+    player.Tap(map->GetComponentsInChildren<UIPanelMissionAreaItem>()[0]);
+    player.Wait(0.5f);
+    player.Tap(map->GetComponentsInChildren<UIPanelMissionStageItem>()[0]);
+    player.Wait(0.5f);
 }
 
 void Journey::StartMission(float seconds, const std::string& screenshot)

@@ -11,6 +11,8 @@
 #include "ui/WindowNames.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
+#include <gtest/gtest.h>
+
 namespace orvex {
 namespace {
 
@@ -38,6 +40,15 @@ void FillTeam(Driver& player, int places)
         player.Tap(editor->deckSlots()[place]);
     }
     player.Wait(0.5f);
+}
+
+void PickFirstHeroes(Driver& player, int count)
+{
+    player.Wait(1);
+    const auto list = SceneManager::FindComponent<UIScrollKestrelList>();
+    ASSERT_TRUE(list && list->cards().Count() >= count);
+    for (int card = 0; card < count; ++card)
+        player.Tap(list->cards()[card]);
 }
 
 void ChooseRewardHero(Driver& player, const std::function<void()>& beforeConfirm)

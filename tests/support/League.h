@@ -9,6 +9,9 @@ namespace orvex {
 /// On the team editor that is shown: each empty place among the first `places` takes the first hero of the list, by
 /// a tap on the hero and one on the place. A full team is left as it is.
 void FillTeam(Driver& player, int places);
+/// On a team screen that takes its heroes from the list by a tap each: after a second for the list to settle, a tap on
+/// each of its first `count` heroes; a fatal failure where it holds fewer.
+void PickFirstHeroes(Driver& player, int count);
 /// In the league's lobby at the start of a week: the first hero offered as the week's reward, confirmed.
 void ChooseRewardHero(Driver& player, const std::function<void()>& beforeConfirm = {});
 /// From the start of a league battle on its team screen to its result, which is continued; `giveUp` quits it from
