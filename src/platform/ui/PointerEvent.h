@@ -49,6 +49,8 @@ class DragHandler {
 public:
     /// Asked once the pointer has moved far enough. A refused drag is offered to the ancestors.
     virtual bool AcceptsDrag(const PointerEvent&) const { return true; }
+    /// A press landed on the node or on one within it; it goes to every such node from the graphic up.
+    virtual void OnPressWithin(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

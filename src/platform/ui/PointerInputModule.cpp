@@ -102,6 +102,8 @@ public:
         m_pressedGraphic = m_event.hit;
         m_pressTarget = PointerInputModule::PressTargetOf(m_event.hit);
         Send(m_pressTarget, &PressHandler::OnPointerDown, m_event);
+        for (Handle<Node> at = m_pressedGraphic; at; at = at->parent())
+            Send(at, &DragHandler::OnPressWithin, m_event);
     }
 
     void Drag()

@@ -152,6 +152,13 @@ bool ScrollView::AcceptsDrag(const PointerEvent& event) const
     return m_content && (!isNested || Scrolls(Math::Abs(moved.x) > Math::Abs(moved.y) ? 0 : 1));
 }
 
+void ScrollView::OnPressWithin(const PointerEvent&)
+{
+    // A finger holds the content it lands on. Coasting on under a still finger, the content brought another row under
+    // it before the release, so taps right after a fling were lost until the content came to rest.
+    StopMovement();
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent& event)
 {
     const auto start = Canvas::ScreenToLocal(*viewport(), event.position);

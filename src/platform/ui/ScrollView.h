@@ -58,6 +58,7 @@ public:
     void Reveal(const Node& node);
 
     bool AcceptsDrag(const PointerEvent& event) const override;
+    void OnPressWithin(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -5,6 +5,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/PointerEntries.h"
 #include "platform/ui/PointerInputModule.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace orvex {
@@ -149,6 +150,47 @@ TEST_F(UiPointer, TwoFingersPressTwoButtonsAndAHandlerMayDestroyItsOwn)
         world.Step();
     }
     EXPECT_THAT(heard, ElementsAre("left", "right"));
+}
+
+TEST_F(UiPointer, ATapRightAfterAFlingClicksTheRowItLandedOn)
+{
+    using Action = PointerInput::Action;
+    const auto view = MakeSolid<ScrollView>(screen, {400, 100});
+    view->horizontal(true);
+    view->vertical(false);
+    const Handle<Node> content = Node::Create("Content", view->node());
+    content->sizeDelta({4000, 50});
+    view->content(content);
+    for (int i = 0; i < 80; ++i) {
+        const auto button = MakeSolid<Button>(content, {50, 50}, {-1975.0f + 50 * i, 0});
+        button->node()->name("b" + std::to_string(i));
+        button->onClick.Add(Note(button->node()->name()));
+    }
+
+    // A quick tap at a smooth frame rate, and the press and release that a slow frame rate puts a frame apart.
+    for (const auto& [frameSeconds, framesHeld] : {std::pair{1.0f / 60, 6}, std::pair{0.1f, 0}}) {
+        content->anchoredPosition({});
+        const auto send = [&](Action action, Vector2 at) {
+            Input::Push(PointerInput{action, at});
+            world.Step(frameSeconds);
+        };
+        send(Action::Down, Centre);
+        for (int step = 1; step <= 3; ++step)
+            send(Action::Move, Centre - Vector2(100.0f * step, 0));
+        send(Action::Up, Centre - Vector2(300, 0));
+        const float thrown = content->anchoredPosition().x;
+        world.Step(frameSeconds);
+        EXPECT_LT(content->anchoredPosition().x, thrown) << "the bar coasts on, at " << frameSeconds;
+
+        send(Action::Down, Centre);
+        const std::string under = PointerInputModule::HitTest(Centre)->node()->name();
+        const float pressedAt = content->anchoredPosition().x;
+        for (int frame = 0; frame < framesHeld; ++frame)
+            world.Step(frameSeconds);
+        send(Action::Up, Centre);
+        EXPECT_EQ(content->anchoredPosition().x, pressedAt) << "the finger holds the bar, at " << frameSeconds;
+        EXPECT_THAT(TakeHeard(), ElementsAre(under)) << frameSeconds;
+    }
 }
 
 } // namespace
