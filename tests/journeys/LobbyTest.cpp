@@ -171,6 +171,7 @@ TEST_F(Journey, Lobby)
         Screen::Resize(width, height);
         player.Wait(0.5f);
         ExpectHallNamesClear();
+        player.Screenshot("lobby/3d-names-" + std::to_string(width));
     }
     Screen::Resize(1280, 720);
     player.Wait(0.5f);
