@@ -1,10 +1,13 @@
 #include "battle/actors/ActorManager.h"
+#include "features/quests/UIPopupQuestNotice.h"
 #include "features/social/Friend.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/pve/AdventureScene.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/MissionCells.h"
 #include "screens/stages/MissionSweepItem.h"
@@ -67,6 +70,30 @@ TEST_F(Journey, Missions)
     const server::Account before = server.AccountOf(userNumber);
     player.Wait(1);
     player.Screenshot("missions/map");
+
+    // At every shape a quest notice leaves the map's name and its difficulty tabs in sight.
+    for (const auto& [width, height, name] :
+         {std::tuple{1280, 720, "wide"}, std::tuple{1024, 768, "4x3"}, std::tuple{720, 1280, "tall"}}) {
+        Screen::Resize(width, height);
+        UIPopupQuestNotice::NoticeQuestComplete(RollCall);
+        const auto notice = player.WaitFor(ByWindow(WindowNames::QUEST_NOTICE_WINDOW_NAME), 2);
+        player.Wait(0.5f);
+        Canvas::UpdateAll();
+        const Rect strip = Canvas::ScreenRectOf(*notice);
+        const auto covers = [&](const Target& target) -> bool {
+            const auto shown = target.Shown();
+            EXPECT_EQ(shown.Count(), 1) << target.description;
+            return shown.Count() && strip.Overlaps(Canvas::ScreenRectOf(*shown[0]));
+        };
+        EXPECT_FALSE(covers(ByField("UIPanelMissionSelect", "m_txtStageName"))) << name << ": it covers the name";
+        for (int tab = 0; tab < 3; ++tab)
+            EXPECT_FALSE(covers(ByField("UIPanelMissionSelect", "m_arDifficulty", tab))) << name << ": it covers a tab";
+        player.Screenshot(std::string("missions/notice-") + name);
+        player.WaitUntil(
+            "the notice goes", [] { return !ByWindow(WindowNames::QUEST_NOTICE_WINDOW_NAME).Shown().Count(); }, 10);
+    }
+    Screen::Resize(1280, 720);
+    player.Wait(0.5f);
 
     // The empty list offers the two runs, and nothing else does until a result is shown.
     player.Tap(SweepButton);
