@@ -3,7 +3,6 @@
 #include "features/pvp/DimRiftManager.h"
 #include "features/social/UIPostItem.h"
 #include "lobby/hub/UILobbyScene.h"
-#include "modes/pvp/ArenaScene.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Label.h"
@@ -23,6 +22,7 @@
 #include "tables/records/versus/DimRiftStageData.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
+#include "tests/support/League.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
@@ -706,13 +706,8 @@ TEST_F(Journey, EveryWindowOfARiftPromotion)
             turn.account.rift.normalWins = stage->m_iNormalWinCount;
             turn.account.rift.promotionWins = stage->m_iPromotionWinCount - 1;
         });
-        player.Tap(ByMethod("OnClickNextEnemy"));
-        player.Tap(ByMethod("OnClickStartBattle"));
-        if (player.Sees(ByText("Yes")))
-            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
-        player.WaitUntil(
-            "the end of the fight", [] { return ArenaScene::isFinishRequested(); }, 400);
-        player.Tap(player.WaitFor(ByMethod("UIPanelDimRiftResult.OnClickContinue"), 30));
+        FightRift(player);
+        player.Tap(ByMethod("UIPanelDimRiftResult.OnClickContinue"));
         WaitForLobby();
     };
     EnterGreetedLobby();

@@ -5,7 +5,6 @@
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
 #include "modes/pvp/ArenaScene.h"
-#include "modes/raid/RaidScene.h"
 #include "platform/render/Graphics.h"
 #include "platform/runtime/Event.h"
 #include "platform/scene/Asset.h"
@@ -13,7 +12,6 @@
 #include "platform/scene/SceneManager.h"
 #include "server/game/Guilds.h"
 #include "server/game/Turn.h"
-#include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
@@ -343,12 +341,7 @@ public:
         player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
         player.Wait(1);
         FillTeam(player, AdventureDeck::SIZE);
-        player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
-        WaitForScene(GameConstants::SCENE_NAME_RAID);
-        player.WaitUntil(
-            "the raid's fight", [] { return RaidScene::playStatus() == RaidScene::PLAY_STATUS::FIGHTING; }, 30);
-        if (!SceneObject::IsAutoPlay())
-            player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
+        StartGuildRaidOnAuto();
         player.WaitFor(ByMethod("UIRaidPanel.OnClickExit"), BattleSeconds);
         TapOnceShown(ByMethod("UIRaidPanel.OnClickExit"));
         WaitForLobby();

@@ -14,7 +14,6 @@
 #include "protocol/guild/GuildRaid.h"
 #include "server/game/Guilds.h"
 #include "server/game/Turn.h"
-#include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
 #include "state/character/Character.h"
 #include "tests/support/GameContent.h"
@@ -295,13 +294,7 @@ public:
         player.Tap(InWindow(W::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")).Shown()[0]);
         player.WaitFor(ByWindow(W::DIM_RIFT_LOBBY_WINDOW_NAME));
         player.Wait(1);
-        player.Tap(ByMethod("OnClickNextEnemy"));
-        player.Tap(ByMethod("OnClickStartBattle"));
-        if (player.Sees(ByText("Yes")))
-            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
-        player.WaitUntil(
-            "the end", [] { return ArenaScene::isFinishRequested(); }, BattleSeconds);
-        player.WaitFor(ByMethod("UIPanelDimRiftResult.OnClickContinue"), 30);
+        FightRift(player);
         Checkpoint();
         player.Tap(ByMethod("UIPanelDimRiftResult.OnClickContinue"));
         WaitForLobby();
@@ -318,12 +311,7 @@ public:
         player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
         player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
         ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, AdventureDeck::SIZE));
-        player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
-        WaitForScene(GameConstants::SCENE_NAME_RAID);
-        player.WaitUntil(
-            "the fight", [] { return RaidScene::playStatus() == RaidScene::PLAY_STATUS::FIGHTING; }, 30);
-        if (!SceneObject::IsAutoPlay())
-            player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
+        StartGuildRaidOnAuto();
         player.Wait(RaidSeconds);
         player.Tap(ByMethod("UIIngameHUD.OnClickOption"));
         player.Tap(ByMethod("UIPanelPause.OnClickQuit"));

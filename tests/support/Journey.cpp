@@ -4,6 +4,7 @@
 #include "foundation/GameConstants.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
+#include "modes/raid/RaidScene.h"
 #include "platform/io/BackgroundWork.h"
 #include "platform/io/Preferences.h"
 #include "platform/runtime/Text.h"
@@ -13,6 +14,7 @@
 #include "startup/EngineManager.h"
 #include "startup/LoadingScene.h"
 #include "startup/LobbyLoginManager.h"
+#include "startup/SceneObject.h"
 #include "startup/popups/UIPopupTerms.h"
 #include "state/TutorialKind.h"
 #include "tables/Vorn5DataManager.h"
@@ -202,6 +204,16 @@ void Journey::ChooseFirstHellStage()
     player.Wait(0.5f);
     player.Tap(map->GetComponentsInChildren<UIPanelMissionStageItem>()[0]);
     player.Wait(0.5f);
+}
+
+void Journey::StartGuildRaidOnAuto()
+{
+    player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+    WaitForScene(GameConstants::SCENE_NAME_RAID);
+    player.WaitUntil(
+        "the raid's fight", [] { return RaidScene::playStatus() == RaidScene::PLAY_STATUS::FIGHTING; }, 30);
+    if (!SceneObject::IsAutoPlay())
+        player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
 }
 
 void Journey::StartMission(float seconds, const std::string& screenshot)

@@ -67,6 +67,8 @@ protected:
     /// From the hub: the adventure's hell map, with the first stage of its first area chosen and its start button
     /// shown.
     void ChooseFirstHellStage();
+    /// From the guild raid's team screen: starts the fight against the guild's boss, and puts it on Auto once it is on.
+    void StartGuildRaidOnAuto();
     /// From the team screen: starts the mission and plays on for `seconds` of the battle, then takes its picture.
     void StartMission(float seconds, const std::string& screenshot);
     /// From the lobby: opens the daily quests, takes their picture, and claims the first finished one's reward.

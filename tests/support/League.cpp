@@ -95,4 +95,15 @@ void FightLeague(Driver& player, bool giveUp, const std::function<void()>& atRes
     player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
 }
 
+void FightRift(Driver& player)
+{
+    player.Tap(ByMethod("OnClickNextEnemy"));
+    player.Tap(ByMethod("OnClickStartBattle"));
+    if (player.Sees(ByText("Yes")))
+        player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+    player.WaitUntil(
+        "the end of the fight", [] { return ArenaScene::isFinishRequested(); }, 400);
+    player.WaitFor(ByMethod("UIPanelDimRiftResult.OnClickContinue"), 30);
+}
+
 } // namespace orvex

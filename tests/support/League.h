@@ -17,5 +17,8 @@ void ChooseRewardHero(Driver& player, const std::function<void()>& beforeConfirm
 /// From the start of a league battle on its team screen to its result, which is continued; `giveUp` quits it from
 /// the pause panel. `atResult` is called while the result is shown.
 void FightLeague(Driver& player, bool giveUp, const std::function<void()>& atResult = {});
+/// In the rift's lobby: the fight against the next opponent, started (with the entry confirmed where the rift asks)
+/// and waited out until its result can be continued.
+void FightRift(Driver& player);
 
 } // namespace orvex
