@@ -354,6 +354,37 @@ TEST_F(Journey, TheNewcomersHubHoldsStillAndApart)
     player.Screenshot("lobby/notice");
 }
 
+/// On a small tall window the middle of the hub stands clear of its columns of buttons and of the bottom bar, as on
+/// the other shapes.
+TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
+{
+    EnterLobby(EAccount::VETERAN);
+    AnswerGreetings();
+    for (const auto& [width, height] :
+         {std::pair{432, 768}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::Resize(width, height);
+        player.Wait(0.5f);
+        // TODO(lobby): the top bar's balances and settings do not fit across 432 pixels yet; shoot that shape too
+        // once they do.
+        if (width != 432)
+            player.Screenshot("lobby/hub-" + std::to_string(width) + "x" + std::to_string(height));
+        const Rect screen{Vector2::zero, Screen::size()};
+        const Rect bar = Canvas::ScreenRectOf(*ByName("Hub/Contents").Shown()[0]);
+        for (const auto& part : UILobbyScene::lobbySceneUI()->node()->Find("Play")->children()) {
+            if (!part->activeInHierarchy())
+                continue;
+            const Rect rect = Canvas::ScreenRectOf(*part);
+            EXPECT_TRUE(screen.Contains(rect.min()) && screen.Contains(rect.max())) << part->name() << " runs off";
+            EXPECT_FALSE(rect.Overlaps(bar)) << part->name() << " under the bottom bar";
+            for (const std::string_view side : {"Offers", "Shortcuts"})
+                for (const auto& button : ShownButtons(side))
+                    EXPECT_FALSE(rect.Overlaps(button.rect)) << part->name() << " over " << button.name;
+        }
+    }
+    Screen::Resize(1280, 720);
+}
+
 /// A newcomer's quests: every tab offers a claim only on a full bar, and no two rows of a tab share a name.
 TEST_F(Journey, TheNewcomersQuestsClaimOnlyFullBars)
 {

@@ -251,7 +251,7 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 
 REFLECT(GridLayout, Layout)
 {
-    FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_rowsWhenTall, m_startAxis, m_justify);
+    FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_rowsWhenTall, m_leaveWhenTall, m_startAxis, m_justify);
 }
 
 Vector2 GridLayout::cellSize() const
@@ -284,6 +284,11 @@ void GridLayout::rowsWhenTall(int value)
     Change(*this, m_rowsWhenTall, value);
 }
 
+void GridLayout::leaveWhenTall(float value)
+{
+    Change(*this, m_leaveWhenTall, value);
+}
+
 void GridLayout::startAxis(GridAxis value)
 {
     Change(*this, m_startAxis, value);
@@ -305,14 +310,20 @@ int GridLayout::Rows(const LayoutBox& box) const
         return m_rows;
     const Handle<Canvas> canvas = Canvas::RootOf(*box.node);
     const int cells = Math::Max(static_cast<int>(box.flow.size()), 1);
-    return TallRows(cells, canvas->node()->sizeDelta().x - m_padding.Along(0), CellLength(box, 0), m_gap.x,
-                    m_rowsWhenTall);
+    const Vector2 canvasSize = canvas->node()->sizeDelta();
+    const float room = m_leaveWhenTall > 0 ? Math::Max(canvasSize.y - m_leaveWhenTall - m_padding.Along(1), 0.001f) : 0;
+    return TallRows(cells, canvasSize.x - m_padding.Along(0), CellLength(box, 0), m_gap.x, m_rowsWhenTall, room,
+                    CellLength(box, 1), m_gap.y);
 }
 
-int GridLayout::TallRows(int cells, float width, float cellWidth, float gap, int mostRows)
+int GridLayout::TallRows(int cells, float width, float cellWidth, float gap, int mostRows, float room, float cellHeight,
+                         float gapDown)
 {
     const int perRow = Math::Max(Math::FloorToInt((width + gap) / (cellWidth + gap) + 0.001f), 1);
-    return Math::Clamp((cells + perRow - 1) / perRow, 1, Math::Max(mostRows, 1));
+    int most = Math::Max(mostRows, 1);
+    if (room > 0 && cellHeight > 0)
+        most = Math::Clamp(Math::FloorToInt((room + gapDown) / (cellHeight + gapDown) + 0.001f), 1, most);
+    return Math::Clamp((cells + perRow - 1) / perRow, 1, most);
 }
 
 int GridLayout::CountAlong(const LayoutBox& box, int axis) const

@@ -128,8 +128,14 @@ public:
     /// as few rows as hold all its cells within the canvas's width, and no more than these. 0 keeps `rows` there too.
     int rowsWhenTall() const { return m_rowsWhenTall; }
     void rowsWhenTall(int value);
-    /// The rows of a tall screen for `cells` cells in `width` (the padding taken off).
-    static int TallRows(int cells, float width, float cellWidth, float gap, int mostRows);
+    /// On a canvas taller than wide, the height of the canvas that the grid leaves to what stands above it: it takes
+    /// no more rows than the rest holds, though always one, and cells that do not fit lie past its edge. 0 leaves none.
+    float leaveWhenTall() const { return m_leaveWhenTall; }
+    void leaveWhenTall(float value);
+    /// The rows of a tall screen for `cells` cells in `width` (the padding taken off), of which `room` (the padding
+    /// taken off too; 0 for no limit) holds no more than fit in it.
+    static int TallRows(int cells, float width, float cellWidth, float gap, int mostRows, float room = 0,
+                        float cellHeight = 0, float gapDown = 0);
     /// The direction in which cells follow each other.
     GridAxis startAxis() const { return m_startAxis; }
     void startAxis(GridAxis value);
@@ -152,6 +158,7 @@ private:
     int m_columns = 0;
     int m_rows = 0;
     int m_rowsWhenTall = 0;
+    float m_leaveWhenTall = 0;
     GridAxis m_startAxis = GridAxis::Horizontal;
     Justify m_justify = Justify::Start;
 

@@ -161,18 +161,24 @@ struct ButtonBar {
     List<Handle<Node>> cells;
 };
 
-TEST(UiGrid, TallRowsHoldEveryCellInTheWidthUpToTheMost)
+TEST(UiGrid, TallRowsHoldEveryCellInTheWidthUpToTheMostAndTheRoomDown)
 {
     struct Case {
         int cells;
         float width;
-        int mostRows, rows;
+        int mostRows;
+        float room;
+        int rows;
     };
-    // 132-unit cells 10 apart: six fit in 920 units, six and a half do not make seven.
-    for (const auto& [cells, width, mostRows, rows] :
-         {Case{21, 920, 4, 4}, Case{8, 920, 4, 2}, Case{6, 920, 4, 1}, Case{7, 920, 4, 2}, Case{30, 920, 4, 4},
-          Case{3, 100, 4, 3}, Case{1, 920, 0, 1}, Case{0, 920, 4, 1}, Case{12, 842, 4, 2}, Case{12, 841, 4, 3}})
-        EXPECT_EQ(GridLayout::TallRows(cells, width, 132, 10, mostRows), rows) << cells << " in " << width;
+    // 132x156-unit cells 10 apart: six fit in 920 units, six and a half do not make seven; three rows fit in 488
+    // units down, and a row in less than one still stands.
+    for (const auto& [cells, width, mostRows, room, rows] :
+         {Case{21, 920, 4, 0, 4}, Case{8, 920, 4, 0, 2}, Case{6, 920, 4, 0, 1}, Case{7, 920, 4, 0, 2},
+          Case{30, 920, 4, 0, 4}, Case{3, 100, 4, 0, 3}, Case{1, 920, 0, 0, 1}, Case{0, 920, 4, 0, 1},
+          Case{12, 842, 4, 0, 2}, Case{12, 841, 4, 0, 3}, Case{21, 536, 4, 488, 3}, Case{21, 536, 4, 487, 2},
+          Case{21, 536, 4, 654, 4}, Case{21, 536, 4, 100, 1}, Case{8, 920, 4, 156, 1}})
+        EXPECT_EQ(GridLayout::TallRows(cells, width, 132, 10, mostRows, room, 156, 10), rows)
+            << cells << " in " << width << " by " << room;
 }
 
 class UiButtonBar : public UiFixture {
@@ -200,6 +206,7 @@ protected:
         made.grid->padding({20, 12, 20, 28});
         made.grid->rows(1);
         made.grid->rowsWhenTall(4);
+        made.grid->leaveWhenTall(760);
         for (int i = 0; i < count; ++i)
             made.cells.Add(Make<Image>(made.view->content())->node());
         made.before = Node::Create("Before", made.bar);
@@ -231,7 +238,8 @@ TEST_F(UiButtonBar, TakesLinesByTheScreensShapeGrowsWithThemAndBringsEachButtonI
     };
     for (const auto& [width, height, cells, rows, barHeight, scrolls] :
          {Case{1280, 720, 21, 1, 196, true}, Case{1024, 768, 21, 1, 196, true}, Case{1280, 720, 8, 1, 196, false},
-          Case{720, 1280, 21, 4, 694, false}, Case{720, 1280, 8, 2, 362, false}, Case{720, 1280, 30, 4, 694, true}}) {
+          Case{720, 1280, 21, 4, 694, false}, Case{720, 1280, 8, 2, 362, false}, Case{720, 1280, 30, 4, 694, true},
+          Case{432, 768, 21, 1, 196, true}, Case{432, 768, 3, 1, 196, false}}) {
         Screen::Resize(width, height);
         const ButtonBar made = MakeBar(cells);
         world.Step();
