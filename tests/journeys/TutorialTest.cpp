@@ -362,12 +362,31 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
     constexpr float Height = 1.2f;
     StartTheBattle();
     WalkToTheMonsters();
-    tutor.Read("STRING_TUTO_SKILL", "skill");
+    player.WaitUntil(
+        "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         Screen::Resize(width, height);
         player.Step(2);
+        // The lesson's box stands clear of the damage meter's button and of its record, open as after a tap on it.
+        const Handle<Node> record = ByName("Record").find().First();
+        record->SetActive(true);
+        player.Step(2);
         player.Screenshot(Format("tutorial/framed-{0}x{1}", width, height));
+        int boxes = 0;
+        for (const char* boxName : {"Boxleft", "Boxright"}) {
+            for (const auto& box : ByName(boxName).Shown()) {
+                ++boxes;
+                const Rect lesson = Canvas::ScreenRectOf(*box);
+                for (const char* hud : {"Meter", "Record"}) {
+                    EXPECT_FALSE(lesson.Overlaps(Canvas::ScreenRectOf(*ByName(hud).Shown().First())))
+                        << boxName << " covers " << hud;
+                }
+            }
+        }
+        EXPECT_EQ(boxes, 1) << "the lesson is not in one box";
+        record->SetActive(false);
+        player.Step(1);
         const Rect top = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
         const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
         const auto leader = ActorManager::partyLeader();
@@ -390,6 +409,7 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
         }
     }
     Screen::Resize(1280, 720);
+    tutor.Read("STRING_TUTO_SKILL", "skill");
 }
 
 /// A newcomer who reads the lines away but never uses a skill hears every lesson all the same, and is led from the
