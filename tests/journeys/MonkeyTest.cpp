@@ -1,3 +1,4 @@
+#include "features/pvp/DimRiftManager.h"
 #include "foundation/Debug.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
@@ -15,11 +16,14 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerInputModule.h"
 #include "platform/ui/ScrollView.h"
+#include "protocol/common/MakeReward.h"
 #include "server/game/Guilds.h"
+#include "server/game/Social.h"
 #include "server/game/Turn.h"
 #include "startup/EngineManager.h"
 #include "startup/popups/UIPopupNickName.h"
 #include "tables/records/items/ItemFuncData.h"
+#include "tables/records/versus/DimRiftStageData.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
 #include "tests/support/PlayerState.h"
@@ -675,9 +679,15 @@ constexpr int DaysAway = 15;
 /// Every fifth seed plays a newcomer instead, whose hub offers the guide's quest and the new player's attendance.
 constexpr uint64_t NewcomerEvery = 5;
 
+/// A league week long past, in which the player fought, whose reward his next visit to the league pays.
+constexpr int LongAgoWeek = 1, LastWeeksWins = 1, LastWeeksPoints = 150;
+constexpr int AdvertBonusGems = 100;
+
 /// The veteran as the restless player finds him: back after two weeks away, his name not chosen yet, two heroes of
-/// the shop still to buy, a few heroes fully grown, and on odd seeds the master of a guild he founded two days ago,
-/// on even seeds in none, so that between them the seeds meet the windows of both.
+/// the shop still to buy, a few heroes fully grown with their first equipment at the top step of its evolution, a
+/// league week ended unpaid, an advert bonus in the mailbox, and on odd seeds the master of a guild he founded two
+/// days ago and last attended yesterday, on even seeds in none, so that between them the seeds meet the windows of
+/// both.
 void PrepareRestlessAccount(server::Turn& turn, uint64_t seed)
 {
     turn.account.lastSeenTime = turn.now - DaysAway * server::SecondsPerDay;
@@ -697,7 +707,14 @@ void PrepareRestlessAccount(server::Turn& turn, uint64_t seed)
             break;
         hero.evolution = server::Hero::MaxEvolution;
         hero.step = server::Hero::StepsPerEvolution - 1;
+        // The last step of the evolution below the hero's, so that its icon leads to the next evolution.
+        hero.equipment[0] = (server::Hero::MaxEvolution - 1) * server::Hero::StepsPerEvolution - 1;
     }
+    turn.account.league.week = LongAgoWeek;
+    turn.account.league.wins = LastWeeksWins;
+    turn.account.league.points = LastWeeksPoints;
+    server::SendMail(turn, turn.account, EMailCode::MC_AD_BONUS_REWARD_50,
+                     {MakeReward(ERewardType::RW_GEM, 0, AdvertBonusGems)});
     if (seed % 2 == 0 || turn.account.guild != 0)
         return;
     server::Guilds guilds(turn);
@@ -706,7 +723,8 @@ void PrepareRestlessAccount(server::Turn& turn, uint64_t seed)
     guild.name = "Restless Wanderers";
     guild.type = int(EGuildType::EGT_PUBLIC_AUTH);
     guild.createdTime = guild.masterChangeTime = turn.now - 2 * server::SecondsPerDay;
-    guild.members.Set(turn.account.number, {int(EGuildMemberGrade::GUILD_MASTER), guild.createdTime, turn.now, 0});
+    guild.members.Set(turn.account.number,
+                      {int(EGuildMemberGrade::GUILD_MASTER), guild.createdTime, turn.now - server::SecondsPerDay, 0});
     turn.account.guild = guild.id;
     guilds.Save(guild);
 }
@@ -721,9 +739,30 @@ TEST_F(Journey, Monkey)
     if (!isNewcomer)
         server.Edit(userNumber, [seed](server::Turn& turn) { PrepareRestlessAccount(turn, seed); });
     GameContent::FillBundleCache();
+    // The rift's standing is counted from its first visit: each time the rift lobby comes with its opponents listed,
+    // the player stands one win short of the next tier, so that a win there promotes him.
+    bool wasRiftListed = isNewcomer;
+    const std::function<void()> serverFrame = world.beforeFrame;
+    world.beforeFrame = [&] {
+        if (serverFrame)
+            serverFrame();
+        const Handle<Node> lobby = UIWindowManager::FindInstance(WindowNames::DIM_RIFT_LOBBY_WINDOW_NAME);
+        const bool isListed =
+            !isNewcomer && lobby && lobby->activeInHierarchy() && !DimRiftManager::Instance()->listEnemies().IsEmpty();
+        if (isListed && !wasRiftListed) {
+            server.Edit(userNumber, [](server::Turn& turn) {
+                if (const auto stage = DimRiftStageData::GetTableData(turn.account.rift.stage)) {
+                    turn.account.rift.normalWins = stage->m_iNormalWinCount;
+                    turn.account.rift.promotionWins = stage->m_iPromotionWinCount - 1;
+                }
+            });
+        }
+        wasRiftListed = isListed;
+    };
     Launch();
     WaitForLobby();
     RestlessPlayer(world, player, [this] { Launch(); }).Play();
+    world.beforeFrame = serverFrame;
 }
 
 /// A field stops no player: the monkey types into it, names that fit and names that do not.
