@@ -3,13 +3,14 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "features/quests/UIPopupQuestNotice.h"
 #include "features/quests/UIQuestReItem.h"
+#include "features/social/UIPanelFriendItem.h"
+#include "features/social/UIPopupOtherUserInfo.h"
 #include "foundation/SoundManager.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "lobby/scene/LobbyScene.h"
 #include "lobby/scene/UILobbyContent3D.h"
 #include "lobby/scene/UILobbyContentNameTag.h"
-#include "net/OrvexRPGNetwork.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
@@ -133,6 +134,17 @@ void ExpectHallNamesClear()
             shown.Add({hall, rect});
         }
     }
+}
+
+/// The button of the friend list's row of one friend that opens that friend's profile.
+Target ProfileButtonOfFriend(int64_t guid)
+{
+    return Target("the profile button of friend " + std::to_string(guid), [guid] {
+        return ByMethod("UIPanelFriendItem.OnClickFriendInfo").Shown().FindAll([guid](const Handle<Node>& button) {
+            const auto row = button->GetComponentInParent<UIPanelFriendItem>();
+            return row && row->friendUID() == guid;
+        });
+    });
 }
 
 } // namespace
@@ -270,8 +282,13 @@ TEST_F(Journey, LobbyVisit)
     // The way back to the lobby puts a sped-up game back to its own pace.
     EngineManager::baseTimeScale.Value(2);
     EngineManager::SetGameSpeed(2);
-    // TODO(lobby): tap the visit button of the friend's profile, once the profile popup is built.
-    OrvexRPGNetwork::Instance()->SEND_P_USER_VISIT(host);
+    // From the friend list to the friend's profile, and its visit button.
+    player.Tap(ByMethod("UILobbyScene.OnClickFriend"));
+    player.Tap(ProfileButtonOfFriend(host));
+    player.WaitFor(ByWindow(WindowNames::OTHER_USER_INFO_WINDOW_NAME));
+    ASSERT_EQ(UIWindowManager::Find<UIPopupOtherUserInfo>(WindowNames::OTHER_USER_INFO_WINDOW_NAME)->userInfo()->Guid(),
+              host);
+    player.Tap(InWindow(WindowNames::OTHER_USER_INFO_WINDOW_NAME, ByMethod("UIPopupOtherUserInfo.OnClickVisitUser")));
     player.WaitUntil("the visited lobby", [] {
         const auto lobby = LobbyScene::current();
         return lobby && lobby->isSceneLoaded() && UILobbyScene::lobbySceneUI();
