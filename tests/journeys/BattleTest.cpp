@@ -3,6 +3,7 @@
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "foundation/SoundManager.h"
+#include "foundation/VornDefines.h"
 #include "hud/HudContext.h"
 #include "hud/UIControlHUD.h"
 #include "hud/results/UIPanelResult.h"
@@ -15,6 +16,8 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/FrameClock.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
@@ -370,6 +373,39 @@ TEST_F(Battles, TheRobotFightsTheHellStageAlone)
     WaitForResult("hell-mission");
     ExpectSameState("a hell mission");
     BackToLobby();
+}
+
+/// The hell robot's energy drains once an interval of the frames' clock, however long each frame's work takes: a battle
+/// played again frame by frame runs out of energy at the same frame.
+TEST_F(Battles, TheHellRobotDrainsByTheFramesClock)
+{
+    constexpr int Intervals = 2;
+    EnterLobby();
+    const auto robot = UserManager::GetUserTitanframeInfo(UserManager::GetEquippedTitanframeId());
+    ASSERT_TRUE(robot);
+    CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::HELL));
+    NetworkManager::RequestHellMissionStart(FirstStage, robot->TitanframeId());
+    WaitForBattle();
+    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, BattleSeconds);
+    player.Wait(2);
+    ASSERT_EQ(AdventureScene::playStatus(), PLAY_STATUS::FIGHTING);
+
+    // As the end of the robot's landing camera does.
+    AdventureScene::HellSummonTitanframeStartTime();
+    const int energy = robot->TitanframeEnergy();
+    const std::function<void()> serverFrame = world.beforeFrame;
+    world.beforeFrame = [&] {
+        serverFrame();
+        Engine::Post([] { frameClock.frameStart = std::chrono::steady_clock::now() - std::chrono::hours(1); });
+    };
+    player.Wait((Intervals + 0.5f) * float(VornDefines::HELL_MISSION_TITANFRAME_ENERGY_REDUCE_INTERVAL));
+    world.beforeFrame = serverFrame;
+
+    EXPECT_EQ(AdventureScene::playStatus(), PLAY_STATUS::FIGHTING);
+    EXPECT_EQ(energy - robot->TitanframeEnergy(), Intervals * VornDefines::HELL_MISSION_TITANFRAME_ENERGY_REDUCE);
+    EXPECT_EQ(AdventureScene::CalculateUsedTitanframeEnergy(), energy - robot->TitanframeEnergy())
+        << "the energy that the finish reports is the energy drained";
 }
 
 /// The developer's hell bench, put into a running hell stage, leaves the battle its own: it only silences the sound

@@ -239,12 +239,15 @@ void AdventureScene::SummonFriend(const Ref<Character>& charFriend)
 }
 
 // ---- The robot's energy in hell mode ----
+// Its drains, and the pauses that put them off, are timed by the frames' unscaled clock, as its stopwatch is: the real
+// time, read in the middle of a frame, drained the robot once a frame while each frame's work took longer than the
+// interval, and let how busy the machine was decide when a played-again battle ran out of energy.
 
 void AdventureScene::HellSummonTitanframeStartTime()
 {
     if (s_bEnterHellMode) {
         TimeManager::Instance()->Begin(HellStopwatch);
-        s_fTitanframeEnergyReduceIntervalTime = Time::realTime() + DrainInterval();
+        s_fTitanframeEnergyReduceIntervalTime = Time::unscaledTime() + DrainInterval();
     }
     if (const auto scene = currentAdventureScene())
         scene->SetHellTitanframeLight(false);
@@ -274,7 +277,7 @@ void AdventureScene::UpdateTitanframeEnergy()
         return;
     if (s_ePlayStatus == PLAY_STATUS::CLEAR || s_ePlayStatus == PLAY_STATUS::FAILED)
         return;
-    const float now = Time::realTime();
+    const float now = Time::unscaledTime();
     if (now <= s_fTitanframeEnergyReduceIntervalTime)
         return;
     if (const auto robot = UserManager::GetUserTitanframeInfo(s_curTitanframeID); robot && robot->IsOwned())
@@ -286,14 +289,14 @@ void AdventureScene::UpdateTitanframeEnergy()
 void AdventureScene::OnPauseGame()
 {
     if (isEnergyDraining())
-        fGamePausedRealTime = Time::realTime();
+        fGamePausedRealTime = Time::unscaledTime();
 }
 
 void AdventureScene::OnResumeGame()
 {
     if (!isEnergyDraining() || !fGamePausedRealTime)
         return;
-    s_fTitanframeEnergyReduceIntervalTime += Time::realTime() - *fGamePausedRealTime;
+    s_fTitanframeEnergyReduceIntervalTime += Time::unscaledTime() - *fGamePausedRealTime;
     fGamePausedRealTime.reset();
 }
 
