@@ -843,12 +843,7 @@ public:
     EndState Replay(const Recording& record, uint64_t seed)
     {
         Prepare(seed);
-        record.Play(world, [&](const std::string& action) {
-            if (action == "launch")
-                Launch();
-            else
-                ADD_FAILURE() << "The recording asks for an unknown action: " << action;
-        });
+        record.Play(world, {{"launch", [&] { Launch(); }}});
         return End();
     }
 

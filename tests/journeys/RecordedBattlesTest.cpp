@@ -159,14 +159,7 @@ public:
     Moment Replay(const Recording& record, uint64_t seed)
     {
         Prepare(seed);
-        record.Play(world, [&](const std::string& action) {
-            if (action == "launch")
-                Launch();
-            else if (action == "result")
-                result = Now();
-            else
-                ADD_FAILURE() << "The recording asks for an unknown action: " << action;
-        });
+        record.Play(world, {{"launch", [&] { Launch(); }}, {"result", [&] { result = Now(); }}});
         return Now();
     }
 

@@ -4,6 +4,8 @@
 #include "platform/runtime/Error.h"
 #include "support/World.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -167,11 +169,14 @@ Recording Recording::Load(const std::string& path)
     return record;
 }
 
-void Recording::Play(World& world, const std::function<void(const std::string&)>& act) const
+void Recording::Play(World& world, const Actions& actions) const
 {
     for (const Step& step : steps) {
         if (const auto* action = std::get_if<Action>(&step)) {
-            act(action->name);
+            if (const auto known = actions.find(action->name); known != actions.end())
+                known->second();
+            else
+                ADD_FAILURE() << "The recording asks for an unknown action: " << action->name;
             continue;
         }
         const Frame& frame = std::get<Frame>(step);

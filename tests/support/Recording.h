@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -42,9 +43,12 @@ struct Recording {
     /// Fails on a file that does not read as a recording.
     static Recording Load(const std::string& path);
 
+    /// What a replay does for each action, by its name.
+    using Actions = std::map<std::string, std::function<void()>, std::less<>>;
+
     /// Runs the recorded frames with their inputs, each after the background work has settled as the driver lets it,
-    /// and does each action by its name.
-    void Play(class World& world, const std::function<void(const std::string&)>& act) const;
+    /// and does each action by its name; an action that `actions` does not name fails the test.
+    void Play(class World& world, const Actions& actions) const;
 
 private:
     std::vector<InputEvent> m_pending;
