@@ -17,7 +17,6 @@
 #include "tests/support/Journey.h"
 #include "tests/support/League.h"
 #include "tests/support/RaidingGuild.h"
-#include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -176,9 +175,7 @@ public:
     void PlayWeekdayDungeon()
     {
         OpenTile("Daily dungeons");
-        player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickStart"));
-        TapOnceShown(ByMethod("OnClickStartDOW"));
-        FightToTheResult(PLAY_MODE::DAY_OF_WEEK);
+        FightFromTheTeamScreen("UIPanelDailyMapSelect.OnClickStart", "OnClickStartDOW", PLAY_MODE::DAY_OF_WEEK);
     }
 
     void PlayEventDungeon()
@@ -210,9 +207,7 @@ public:
     void PlayTower()
     {
         OpenTile("Tower");
-        player.Tap(ByMethod("UIPanelTowerSelect.OnClickReady"));
-        TapOnceShown(ByMethod("OnClickTowerStart"));
-        FightToTheResult(PLAY_MODE::TOWER);
+        FightFromTheTeamScreen("UIPanelTowerSelect.OnClickReady", "OnClickTowerStart", PLAY_MODE::TOWER);
     }
 
     /// Into the league's lobby; its first visit of a week chooses the week's reward hero, and the first of all sets
@@ -348,6 +343,14 @@ public:
     }
 
 protected:
+    /// From a mode's own window: `toTeam` opens its team screen, whose `start` begins the fight.
+    void FightFromTheTeamScreen(const std::string& toTeam, const std::string& start, PLAY_MODE mode)
+    {
+        player.Tap(ByMethod(toTeam));
+        TapOnceShown(ByMethod(start));
+        FightToTheResult(mode);
+    }
+
     /// From the start on a team screen to the result, and back to the lobby.
     void FightToTheResult(PLAY_MODE mode, std::optional<DIFFICULTY> difficulty = std::nullopt)
     {
@@ -371,14 +374,6 @@ protected:
         player.WaitFor(target);
         player.Wait(1);
         player.Tap(target);
-    }
-
-    void OpenTile(const std::string& text)
-    {
-        player.ScrollTo(ByText(text));
-        player.Tap(ByText(text));
-        player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
-        player.Wait(1);
     }
 
     /// The home button, or the back key where there is none, until the hub's own buttons can be tapped.

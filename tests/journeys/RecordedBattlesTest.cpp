@@ -204,10 +204,7 @@ public:
     void PlayWeekdayDungeon()
     {
         OpenTile("Daily dungeons");
-        player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickStart"));
-        player.Wait(1);
-        player.Tap(ByMethod("OnClickStartDOW"));
-        FightToTheResult(PLAY_MODE::DAY_OF_WEEK);
+        FightFromTheTeamScreen("UIPanelDailyMapSelect.OnClickStart", "OnClickStartDOW", PLAY_MODE::DAY_OF_WEEK);
     }
 
     void PlayEventDungeon()
@@ -222,10 +219,7 @@ public:
     void PlayTower()
     {
         OpenTile("Tower");
-        player.Tap(ByMethod("UIPanelTowerSelect.OnClickReady"));
-        player.Wait(1);
-        player.Tap(ByMethod("OnClickTowerStart"));
-        FightToTheResult(PLAY_MODE::TOWER);
+        FightFromTheTeamScreen("UIPanelTowerSelect.OnClickReady", "OnClickTowerStart", PLAY_MODE::TOWER);
     }
 
     void PlaySeasonTower()
@@ -233,10 +227,7 @@ public:
         OpenTile("Season tower");
         player.Tap(InWindow(W::SEASON_TOWER_LIST_WINDOW_NAME, ByMethod("UIPanelSeasonTowerItem.OnClickEnter")));
         player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
-        player.Tap(ByMethod("UIPanelSeasonTowerSelect.OnClickStart"));
-        player.Wait(1);
-        player.Tap(ByMethod("OnClickTowerStart"));
-        FightToTheResult(PLAY_MODE::SEASON_TOWER);
+        FightFromTheTeamScreen("UIPanelSeasonTowerSelect.OnClickStart", "OnClickTowerStart", PLAY_MODE::SEASON_TOWER);
     }
 
     void PlayLeague()
@@ -372,18 +363,19 @@ private:
         player.Wait(1);
     }
 
-    void OpenTile(const std::string& text)
-    {
-        player.ScrollTo(ByText(text));
-        player.Tap(ByText(text));
-        player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
-        player.Wait(1);
-    }
-
     void WaitForBattle(PLAY_MODE mode)
     {
         Journey::WaitForBattle();
         EXPECT_EQ(AdventureScene::playMode(), mode);
+    }
+
+    /// From a mode's own window: `toTeam` opens its team screen, whose `start` begins the fight.
+    void FightFromTheTeamScreen(const std::string& toTeam, const std::string& start, PLAY_MODE mode)
+    {
+        player.Tap(ByMethod(toTeam));
+        player.Wait(1);
+        player.Tap(ByMethod(start));
+        FightToTheResult(mode);
     }
 
     void FightToTheResult(PLAY_MODE mode)

@@ -20,6 +20,7 @@
 #include "tables/Vorn5DataManager.h"
 #include "tests/support/Content.h"
 #include "tests/support/GameContent.h"
+#include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -191,6 +192,14 @@ void AnswerGreetingsUntil(Driver& player, std::string_view window)
     };
     AnswerGreetingsUnless(player, {}, greets);
     EXPECT_TRUE(greets()) << "the lobby does not greet the player with " << window;
+}
+
+void Journey::OpenTile(const std::string& text)
+{
+    player.ScrollTo(ByText(text));
+    player.Tap(ByText(text));
+    player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
+    player.Wait(1);
 }
 
 void Journey::ChooseFirstHellStage()
