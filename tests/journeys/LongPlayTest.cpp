@@ -317,12 +317,9 @@ public:
             TapOnceShown(ByMethod("OnClickStartBattle"));
             player.Wait(1);
         }
-        if (player.Sees(ByText("Yes")))
-            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
-        player.WaitUntil(
-            "the end", [] { return ArenaScene::isFinishRequested(); }, BattleSeconds);
+        AnswerYesIfAsked(player);
+        WaitForArenaResult(player, "UIPanelDimRiftResult.OnClickContinue");
         EXPECT_EQ(ArenaScene::playMode(), ArenaScene::PLAY_MODE::DIM_RIFT);
-        player.WaitFor(ByMethod("UIPanelDimRiftResult.OnClickContinue"), 30);
         TapOnceShown(ByMethod("UIPanelDimRiftResult.OnClickContinue"));
         WaitForLobby();
     }

@@ -242,9 +242,7 @@ public:
         player.WaitUntil(
             "the arena", [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::POSITIONING; }, 30);
         player.Tap(ByMethod("UIArenaHUD.OnClickStart"));
-        player.WaitUntil(
-            "the end", [] { return ArenaScene::isFinishRequested(); }, BattleSeconds);
-        player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 30);
+        WaitForArenaResult(player, "UIPanelArenaResult.OnClickContinue");
         Checkpoint();
         player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
         WaitForLobby();

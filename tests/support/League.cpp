@@ -18,6 +18,9 @@ namespace {
 
 using PLAY_STATUS = ArenaScene::PLAY_STATUS;
 
+/// Longer than any arena fight lasts before its time runs out.
+constexpr float ArenaFightSeconds = 400;
+
 Handle<UIKestrelDeck> ShownTeamEditor()
 {
     for (const auto& editor : SceneManager::FindComponents<UIKestrelDeck>())
@@ -70,6 +73,19 @@ void ChooseRewardHero(Driver& player, const std::function<void()>& beforeConfirm
     player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
 }
 
+void AnswerYesIfAsked(Driver& player)
+{
+    if (player.Sees(ByText("Yes")))
+        player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+}
+
+void WaitForArenaResult(Driver& player, const std::string& continueMethod)
+{
+    player.WaitUntil(
+        "the end of the fight", [] { return ArenaScene::isFinishRequested(); }, ArenaFightSeconds);
+    player.WaitFor(ByMethod(continueMethod), 30);
+}
+
 void FightLeague(Driver& player, bool giveUp, const std::function<void()>& atResult)
 {
     player.WaitUntil(
@@ -83,12 +99,9 @@ void FightLeague(Driver& player, bool giveUp, const std::function<void()>& atRes
     if (giveUp) {
         player.Tap(ByMethod("OnClickOption"));
         player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
-        if (player.Sees(ByText("Yes")))
-            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+        AnswerYesIfAsked(player);
     }
-    player.WaitUntil(
-        "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
-    player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 30);
+    WaitForArenaResult(player, "UIPanelArenaResult.OnClickContinue");
     player.Wait(3);
     if (atResult)
         atResult();
@@ -99,11 +112,8 @@ void FightRift(Driver& player)
 {
     player.Tap(ByMethod("OnClickNextEnemy"));
     player.Tap(ByMethod("OnClickStartBattle"));
-    if (player.Sees(ByText("Yes")))
-        player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
-    player.WaitUntil(
-        "the end of the fight", [] { return ArenaScene::isFinishRequested(); }, 400);
-    player.WaitFor(ByMethod("UIPanelDimRiftResult.OnClickContinue"), 30);
+    AnswerYesIfAsked(player);
+    WaitForArenaResult(player, "UIPanelDimRiftResult.OnClickContinue");
 }
 
 } // namespace orvex

@@ -3,6 +3,7 @@
 #include "tests/support/Driver.h"
 
 #include <functional>
+#include <string>
 
 namespace orvex {
 
@@ -14,6 +15,10 @@ void FillTeam(Driver& player, int places);
 void PickFirstHeroes(Driver& player, int count);
 /// In the league's lobby at the start of a week: the first hero offered as the week's reward, confirmed.
 void ChooseRewardHero(Driver& player, const std::function<void()>& beforeConfirm = {});
+/// Where a popup asks to confirm what was tapped, its yes.
+void AnswerYesIfAsked(Driver& player);
+/// Until the arena's fight has ended and its result panel shows `continueMethod`.
+void WaitForArenaResult(Driver& player, const std::string& continueMethod);
 /// From the start of a league battle on its team screen to its result, which is continued; `giveUp` quits it from
 /// the pause panel. `atResult` is called while the result is shown.
 void FightLeague(Driver& player, bool giveUp, const std::function<void()>& atResult = {});
