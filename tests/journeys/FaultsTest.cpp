@@ -34,12 +34,13 @@
 #include "tests/support/Crash.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
+#include "tests/support/League.h"
 #include "tests/support/PlayerState.h"
+#include "tests/support/RaidingGuild.h"
 #include "tests/support/World.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
-#include "ui/widgets/UIKestrelIcon.h"
 
 #include <gmock/gmock.h>
 
@@ -297,8 +298,7 @@ public:
     void ClaimAttendance()
     {
         player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-        Await("the attendance reward", [] { return IsWindowShown(WindowNames::REWARD_INFO_WINDOW_NAME); });
-        player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+        TakeRewards("the attendance reward");
         AnswerGreetings(player);
     }
 
@@ -343,8 +343,7 @@ public:
         player.Tap(ByText("Quests"));
         player.Tap(ByText("Daily"));
         player.Tap(InWindow(WindowNames::QUEST_RE_WINDOW_NAME, ByText("Claim")));
-        Await("the quest reward", [] { return IsWindowShown(WindowNames::REWARD_INFO_WINDOW_NAME); });
-        player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+        TakeRewards("the quest reward");
         player.Back();
     }
 
@@ -405,22 +404,14 @@ public:
     {
         player.Tap(ByText("Shop"));
         player.Tap(ByField("UIShopRandom", "m_btnRefreshFree"));
-        player.Tap(BuyButtonOf("UIShopRandomItem", "OnClickBuyItem", 0));
-        player.Tap(ByMethod("OnClickYesEvent"));
-        TakeRewards("the slot's goods");
-        player.Back();
-        AnswerGreetings(player);
+        Buy(BuyButtonOf("UIShopRandomItem", "OnClickBuyItem", 0), "the slot's goods");
     }
 
     void BuyForGems()
     {
         player.Tap(ByText("Special shop"));
         player.Tap(ByText("Stamina"));
-        player.Tap(BuyButtonOf("UIShopItem", "OnClickBuy", 0));
-        player.Tap(ByMethod("OnClickYesEvent"));
-        TakeRewards("the stamina");
-        player.Back();
-        AnswerGreetings(player);
+        Buy(BuyButtonOf("UIShopItem", "OnClickBuy", 0), "the stamina");
     }
 
     /// The stand-in store takes the payment; the server delivers the crystals as it takes the receipt.
@@ -429,11 +420,7 @@ public:
         player.Tap(ByText("Special shop"));
         player.Tap(ByText("Crystals"));
         // The calendars and funds come first.
-        player.Tap(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 4));
-        player.Tap(ByMethod("OnClickYesEvent"));
-        TakeRewards("the crystals");
-        player.Back();
-        AnswerGreetings(player);
+        Buy(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 4), "the crystals");
     }
 
     void CollectResearch()
@@ -453,9 +440,7 @@ public:
     {
         player.Tap(ByMethod("UILobbyScene.OnClickPostBox"));
         player.Tap(player.WaitFor(ByMethod("UIPostItem.OnClickPost")));
-        TakeRewards("the mail's attachments");
-        player.Back();
-        AnswerGreetings(player);
+        TakeRewardsAndLeave("the mail's attachments");
     }
 
     /// Into the league's match screen, choosing the week's reward hero and the defence team when they are not set.
@@ -476,16 +461,8 @@ public:
             player.Tap(seasonReward);
             player.Wait(1.5f);
         }
-        if (isPicking()) {
-            const auto cards = rewardPicker()->GetComponentsInChildren<UIKestrelIcon>().FindAll(
-                [&](const Handle<UIKestrelIcon>& card) {
-                    return card->node()->activeInHierarchy() && player.CanTap(card);
-                });
-            ASSERT_FALSE(cards.IsEmpty());
-            player.Tap(cards[0]);
-            player.Tap(InWindow(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME, ByMethod("OnClickConfirm")));
-            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
-        }
+        if (isPicking())
+            ChooseRewardHero(player);
         player.WaitFor(findOpponents);
         player.Wait(1);
         if (server.AccountOf(userNumber).league.defence.IsEmpty()) {
@@ -519,8 +496,7 @@ public:
         player.Wait(2);
         player.Tap(ByMethod("OnClickOption"));
         player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
-        if (player.Sees(ByText("Yes")))
-            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+        AnswerYesIfAsked(player);
         Await("the league's result", [] { return IsContinueShown("UIPanelArenaResult.OnClickContinue"); });
         player.Wait(3);
         player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
@@ -548,8 +524,7 @@ public:
         // offered: the server's notice finds new ones.
         if (server.AccountOf(userNumber).rift.opponentNicks.IsEmpty()) {
             player.Tap(ByMethod("OnClickStartBattle"));
-            if (player.Sees(ByText("Yes")))
-                player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+            AnswerYesIfAsked(player);
             player.WaitFor(RenewedOpponents());
             player.Tap(Ok);
             player.WaitUntil("the new opponents",
@@ -566,8 +541,7 @@ public:
                              [] { return !DimRiftManager::Instance()->listEnemies().IsEmpty(); });
             player.Wait(1);
             player.Tap(ByMethod("OnClickStartBattle"));
-            if (player.Sees(ByText("Yes")))
-                player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
+            AnswerYesIfAsked(player);
             Await("the rift fight", [&] { return isFighting() || player.Sees(RenewedOpponents()); });
             if (isFighting())
                 return;
@@ -685,6 +659,22 @@ private:
         Await(what, [] { return IsWindowShown(WindowNames::REWARD_INFO_WINDOW_NAME); });
         player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
     }
+
+    /// `TakeRewards`, and back out of the window that gave them to the hub.
+    void TakeRewardsAndLeave(const std::string& what)
+    {
+        TakeRewards(what);
+        player.Back();
+        AnswerGreetings(player);
+    }
+
+    /// A shop's buy button, confirmed, and what it bought taken.
+    void Buy(const Target& button, const std::string& what)
+    {
+        player.Tap(button);
+        player.Tap(ByMethod("OnClickYesEvent"));
+        TakeRewardsAndLeave(what);
+    }
 };
 
 struct RoadStep {
@@ -778,18 +768,15 @@ void ReadyFeatures(server::Turn& turn)
     turn.account.league.fighting = 0;
     turn.account.rift.fighting = -1;
     // The player's own guild, whose raid boss stands in its first slot all day with its health whole.
+    constexpr int RaidBoss = 2;
+    constexpr int64_t RaidBossHealth = 400'000;
+    if (turn.account.guild == 0)
+        FoundGuild(turn, "Ember Wardens");
     server::Guilds guilds(turn);
-    server::Guild guild = turn.account.guild != 0 ? guilds.Get(turn.account.guild) : server::Guild{};
-    if (guild.id == 0) {
-        guild.id = guilds.NextId();
-        guild.name = "Ember Wardens";
-        guild.type = int(EGuildType::EGT_PUBLIC_AUTH);
-        guild.createdTime = guild.masterChangeTime = turn.now - 2 * server::SecondsPerDay;
-        guild.members.Set(turn.account.number, {int(EGuildMemberGrade::GUILD_MASTER), guild.createdTime, turn.now, 0});
-        turn.account.guild = guild.id;
-    }
+    server::Guild guild = guilds.Get(turn.account.guild);
     guild.raidStamina = 40;
-    guild.raids[0] = {.boss = 2, .endTime = turn.now + server::SecondsPerDay, .health = 400'000};
+    guild.raids[0] = {};
+    OpenRaid(guild.raids[0], turn.now, RaidBoss, RaidBossHealth);
     guilds.Save(guild);
     turn.account.itemShop = {};
     turn.account.researchSlots = std::max(turn.account.researchSlots, FinishedResearchSlot);
