@@ -44,6 +44,26 @@ constexpr float BattleSeconds = 400;
 
 using DECK_NO = AdventureDeck::DECK_NO;
 
+/// The last enemy of the list that still stands, if any.
+Handle<ActorController> LastStandingEnemy()
+{
+    Handle<ActorController> enemy;
+    for (const auto& candidate : ActorManager::enemies()) {
+        if (candidate && !candidate->IsDead())
+            enemy = candidate;
+    }
+    return enemy;
+}
+
+/// A finger dragged across the battle's view from one point of the world to another, as an aimed skill is let go.
+void DragInBattle(Driver& player, const Vector3& from, const Vector3& to)
+{
+    const auto camera = HudContext::BattleCamera();
+    const Vector3 start = camera->WorldToScreenPoint(from);
+    const Vector3 end = camera->WorldToScreenPoint(to);
+    player.DragBetween({start.x, start.y}, {end.x, end.y}, 0.5f);
+}
+
 /// Every battle against monsters, entered as the screens enter it, to its result and back to the lobby. After each,
 /// the client and the server agree on the player.
 class Battles : public Journey {
@@ -53,9 +73,17 @@ protected:
 
     static bool Aims() { return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast(); }
 
-    /// The first skill that is ready takes the aim.
+    void WaitForTheFight()
+    {
+        player.WaitUntil(
+            "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+    }
+
+    /// Auto is turned off, and the first skill that is ready takes the aim.
     void AimTheFirstReadySkill()
     {
+        if (SceneObject::IsAutoPlay())
+            player.Tap(ByMethod("OnClickAutoPlay"));
         for (int attempt = 0; attempt < 40 && !Aims(); ++attempt) {
             for (const char* button : {"Skills/Skill1", "Skills/Skill2"}) {
                 for (const auto& skill : ByName(button).Shown()) {
@@ -104,6 +132,19 @@ protected:
     {
         NetworkManager::RequestGameStart(stage, uint8_t(AdventureDeck::CurrentDeckNo()), uint8_t(difficulty), 0);
     }
+
+    /// The first robot mission, with the mission deck's heroes and the player's first robot, until its fight is on.
+    void StartRobotMission()
+    {
+        const auto robot = UserManager::InitTitanframe();
+        ASSERT_TRUE(robot);
+        CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::TITANFRAME_MISSION));
+        NetworkManager::RequestStartTitanframeMission(FirstRobotStage, ToInt(DECK_NO::TITANFRAME_MISSION), 0,
+                                                      robot->charID());
+        WaitForBattle();
+        EXPECT_EQ(AdventureScene::playMode(), PLAY_MODE::TITANFRAME_MISSION);
+        WaitForTheFight();
+    }
 };
 
 TEST_F(Battles, AMissionIsWonRetriedAndRepeatedByItself)
@@ -111,8 +152,7 @@ TEST_F(Battles, AMissionIsWonRetriedAndRepeatedByItself)
     EnterLobby();
     StartMission();
     WaitForBattle();
-    player.WaitUntil(
-        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+    WaitForTheFight();
     player.Wait(2);
     player.Screenshot("battle/mission-fight");
 
@@ -158,8 +198,6 @@ TEST_F(Battles, AMissionIsWonRetriedAndRepeatedByItself)
     BackToLobby();
 }
 
-/// A skill that is aimed by hand: its button starts the aim, the time crawls while the finger drags it to an enemy,
-/// and the hero casts it where the finger let go.
 /// The three series that a new account may start with.
 class FirstMission : public Battles, public testing::WithParamInterface<int> {};
 
@@ -263,32 +301,23 @@ TEST_F(Battles, TheFightIsFramedBetweenTheTopRowAndTheCards)
     Screen::Resize(1280, 720);
 }
 
+/// A skill that is aimed by hand: its button starts the aim, the time crawls while the finger drags it to an enemy,
+/// and the hero casts it where the finger let go.
 TEST_F(Battles, ASkillIsAimedByHand)
 {
     EnterLobby();
     StartMission();
     WaitForBattle();
-    player.WaitUntil(
-        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
-    if (SceneObject::IsAutoPlay())
-        player.Tap(ByMethod("OnClickAutoPlay"));
-
+    WaitForTheFight();
     AimTheFirstReadySkill();
     ASSERT_TRUE(Aims()) << "No hero has a skill to aim";
     const auto caster = Cast<ActorController>(SkillCastManager::Instance()->OwnerController());
     ASSERT_TRUE(caster);
     EXPECT_TRUE(EngineManager::isTimeStopped()) << "Time stands still for the aim";
 
-    Handle<ActorController> enemy;
-    for (const auto& candidate : ActorManager::enemies()) {
-        if (candidate && !candidate->IsDead())
-            enemy = candidate;
-    }
+    const Handle<ActorController> enemy = LastStandingEnemy();
     ASSERT_TRUE(enemy);
-    const auto camera = HudContext::BattleCamera();
-    const Vector3 from = camera->WorldToScreenPoint(caster->cachedTransform()->position());
-    const Vector3 to = camera->WorldToScreenPoint(enemy->position());
-    player.DragBetween({from.x, from.y}, {to.x, to.y}, 0.5f);
+    DragInBattle(player, caster->cachedTransform()->position(), enemy->position());
     EXPECT_FALSE(Aims());
     player.WaitUntil(
         "the cast", [&] { return caster->isActiveSkillCasting(); }, 5);
@@ -301,15 +330,7 @@ TEST_F(Battles, ASkillIsAimedByHand)
 TEST_F(Battles, TheRobotIsSummonedInARobotMission)
 {
     EnterLobby();
-    const auto robot = UserManager::InitTitanframe();
-    ASSERT_TRUE(robot);
-    CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::TITANFRAME_MISSION));
-    NetworkManager::RequestStartTitanframeMission(FirstRobotStage, ToInt(DECK_NO::TITANFRAME_MISSION), 0,
-                                                  robot->charID());
-    WaitForBattle();
-    EXPECT_EQ(AdventureScene::playMode(), PLAY_MODE::TITANFRAME_MISSION);
-    player.WaitUntil(
-        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+    ASSERT_NO_FATAL_FAILURE(StartRobotMission());
     AdventureScene::ToggleReserveTitanframe();
     ASSERT_TRUE(AdventureScene::isTitanframeReserved());
     player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 60);
@@ -327,30 +348,14 @@ TEST_F(Battles, TheRobotIsSummonedInARobotMission)
 TEST_F(Battles, TheRobotCalledDuringASkillLetsTimeRunAgain)
 {
     EnterLobby();
-    const auto robot = UserManager::InitTitanframe();
-    ASSERT_TRUE(robot);
-    CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::TITANFRAME_MISSION));
-    NetworkManager::RequestStartTitanframeMission(FirstRobotStage, ToInt(DECK_NO::TITANFRAME_MISSION), 0,
-                                                  robot->charID());
-    WaitForBattle();
-    player.WaitUntil(
-        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
-    if (SceneObject::IsAutoPlay())
-        player.Tap(ByMethod("OnClickAutoPlay"));
+    ASSERT_NO_FATAL_FAILURE(StartRobotMission());
     AimTheFirstReadySkill();
     ASSERT_TRUE(Aims()) << "No hero has a skill to aim";
     AdventureScene::ToggleReserveTitanframe();
     const auto caster = Cast<ActorController>(SkillCastManager::Instance()->OwnerController());
-    Handle<ActorController> enemy;
-    for (const auto& candidate : ActorManager::enemies()) {
-        if (candidate && !candidate->IsDead())
-            enemy = candidate;
-    }
+    const Handle<ActorController> enemy = LastStandingEnemy();
     ASSERT_TRUE(caster && enemy);
-    const auto camera = HudContext::BattleCamera();
-    const Vector3 from = camera->WorldToScreenPoint(caster->cachedTransform()->position());
-    const Vector3 to = camera->WorldToScreenPoint(enemy->position());
-    player.DragBetween({from.x, from.y}, {to.x, to.y}, 0.5f);
+    DragInBattle(player, caster->cachedTransform()->position(), enemy->position());
     player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 60);
     player.WaitUntil(
         "time to run again", [] { return !EngineManager::isTimeStopped(); }, 30);
@@ -492,8 +497,7 @@ TEST_F(Battles, AMissionGivenUpTimedOutOrRefused)
     EnterLobby();
     StartMission();
     WaitForBattle();
-    player.WaitUntil(
-        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+    WaitForTheFight();
     EngineManager::PauseGame();
     player.Wait(0.5f);
     player.Screenshot("battle/paused");
@@ -506,8 +510,7 @@ TEST_F(Battles, AMissionGivenUpTimedOutOrRefused)
     // A fight that outlasts its limit is lost, and one that must be endured is won by it.
     StartMission();
     WaitForBattle();
-    player.WaitUntil(
-        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+    WaitForTheFight();
     AdventureScene::SetLimitPlayTime(AdventureScene::playTimeLimitMode() + 2, false);
     WaitForResult("mission-timed-out");
     EXPECT_EQ(AdventureScene::requestedFinishType(), FINISH_TYPE::LOSE);
@@ -597,19 +600,12 @@ bool UseSkill(Driver& player, Handle<Node> button)
     if (!IsAiming())
         return false;
     const auto caster = SkillCastManager::Instance()->OwnerController();
-    Handle<ActorController> enemy;
-    for (const auto& candidate : ActorManager::enemies()) {
-        if (candidate && !candidate->IsDead())
-            enemy = candidate;
-    }
+    const Handle<ActorController> enemy = LastStandingEnemy();
     if (!enemy) {
         SkillCastManager::Instance()->CancelCast();
         return false;
     }
-    const auto camera = HudContext::BattleCamera();
-    const Vector3 from = camera->WorldToScreenPoint(caster->cachedTransform()->position());
-    const Vector3 to = camera->WorldToScreenPoint(enemy->position());
-    player.DragBetween({from.x, from.y}, {to.x, to.y}, 0.5f);
+    DragInBattle(player, caster->cachedTransform()->position(), enemy->position());
     return !IsAiming();
 }
 
