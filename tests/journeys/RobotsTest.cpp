@@ -68,6 +68,22 @@ bool IsResultShown()
     return bool(Shown<UIPopupTitanframePartsUpgrade>(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME));
 }
 
+/// From the hub, through the door, until the hangar shows a robot.
+void EnterHangar(Driver& player)
+{
+    player.ScrollTo(ByText("Hangar"));
+    player.Tap(ByText("Hangar"));
+    player.WaitUntil(
+        "the hangar", [] { return HangarRobot() != 0; }, 10);
+}
+
+/// In the part window: the chosen part's upgrade, confirmed.
+void StartPartUpgrade(Driver& player)
+{
+    player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantStart"));
+    player.Tap(ByText("OK"));
+}
+
 LOBBY_MODE LobbyMode()
 {
     const auto hub = UILobbyScene::lobbySceneUI();
@@ -136,10 +152,7 @@ TEST_F(Journey, Robots)
     player.Back();
 
     // Through the door into the hangar, on the robot that now leads; its skills open their popup.
-    player.ScrollTo(ByText("Hangar"));
-    player.Tap(ByText("Hangar"));
-    player.WaitUntil(
-        "the hangar", [] { return HangarRobot() != 0; }, 10);
+    EnterHangar(player);
     player.Wait(3);
     player.ScreenshotShapes("robots/hangar");
     EXPECT_EQ(HangarRobot(), Breakwater);
@@ -190,8 +203,7 @@ TEST_F(Journey, Robots)
     player.Wait(1);
     player.ScreenshotShapes("robots/parts");
     EXPECT_EQ(LobbyMode(), LOBBY_MODE::TITANFRAME_PARTS);
-    player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantStart"));
-    player.Tap(ByText("OK"));
+    StartPartUpgrade(player);
     player.Tap(player.WaitFor(ByMethod("UIPanelTitanframePartsUpgrade.OnClickResearchImmediately")));
     player.Tap(ByText("OK"));
     player.WaitUntil("the result", &IsResultShown);
@@ -206,8 +218,7 @@ TEST_F(Journey, Robots)
 
     // Its plating's upgrade runs out by the clock and is collected.
     player.Tap(PartWindow()->GetComponentsInChildren<UITitanframePartsSlot>()[1]);
-    player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantStart"));
-    player.Tap(ByText("OK"));
+    StartPartUpgrade(player);
     player.Tap(player.WaitFor(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantEnd"), 125));
     player.WaitUntil("the result", &IsResultShown);
     player.Tap(InWindow(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME, ByText("OK")));
@@ -219,8 +230,7 @@ TEST_F(Journey, Robots)
     // ends the upgrade free, and the game charges nothing either.
     player.Tap(PartWindow()->GetComponentsInChildren<UITitanframePartsSlot>()[2]);
     ASSERT_EQ(PartWindow()->partsType(), TitanframeInfo::PARTS_TYPE::CORE);
-    player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantStart"));
-    player.Tap(ByText("OK"));
+    StartPartUpgrade(player);
     player.WaitFor(ByMethod("UIPanelTitanframePartsUpgrade.OnClickResearchImmediately"));
     player.Wait(114);
     player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickResearchImmediately"));
@@ -240,8 +250,7 @@ TEST_F(Journey, Robots)
     // Its arms' upgrade runs out while the hangar is shown, and the hangar collects it with every finished one.
     player.Tap(PartWindow()->GetComponentsInChildren<UITitanframePartsSlot>()[3]);
     ASSERT_EQ(PartWindow()->partsType(), TitanframeInfo::PARTS_TYPE::ARMS);
-    player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickEnchantStart"));
-    player.Tap(ByText("OK"));
+    StartPartUpgrade(player);
     player.WaitFor(ByMethod("UIPanelTitanframePartsUpgrade.OnClickResearchImmediately"));
     player.Tap(HubBack);
     player.WaitUntil("the hangar again", [] { return HangarRobot() == Hearthguard; });
@@ -269,10 +278,7 @@ TEST_F(Journey, Robots)
     WaitForLobby();
     AnswerGreetings();
     EXPECT_FALSE(UIPanelTitanframeLobby::s_bIsMoveAnimation);
-    player.ScrollTo(ByText("Hangar"));
-    player.Tap(ByText("Hangar"));
-    player.WaitUntil(
-        "the hangar", [] { return HangarRobot() != 0; }, 10);
+    EnterHangar(player);
     player.Wait(3);
     player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickTitanframeIcon"));
     player.WaitUntil("the robot lobby", [] { return RobotLobby() != nullptr; });
@@ -306,10 +312,7 @@ TEST_F(Journey, TheBackKeyWhileTheRobotBaseDoorPlaysWaitsForIt)
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
     AnswerGreetings();
     const LOBBY_MODE hubMode = LobbyMode();
-    player.ScrollTo(ByText("Hangar"));
-    player.Tap(ByText("Hangar"));
-    player.WaitUntil(
-        "the hangar", [] { return HangarRobot() != 0; }, 10);
+    EnterHangar(player);
     ASSERT_TRUE(IsShown(WindowNames::POPUP_TITANFRAME_LOBBY_DOOR_NAME)) << "The door had played before the hangar";
     player.Back();
     player.WaitUntil(
