@@ -69,7 +69,6 @@ void DragInBattle(Driver& player, const Vector3& from, const Vector3& to)
 class Battles : public Journey {
 protected:
     static Handle<UIPanelResult> ResultPanel() { return SceneManager::FindComponent<UIPanelResult>(); }
-    static bool IsResultShown() { return ResultPanel() && ResultPanel()->node()->activeInHierarchy(); }
 
     static bool Aims() { return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast(); }
 
@@ -99,7 +98,7 @@ protected:
     /// Until the result panel has shown all it has to show.
     void WaitForResult(const std::string& picture)
     {
-        player.WaitUntil("the result", &IsResultShown, BattleSeconds);
+        player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
         player.Wait(3);
         player.Screenshot("battle/" + picture);
     }
@@ -182,15 +181,15 @@ TEST_F(Battles, AMissionIsWonRetriedAndRepeatedByItself)
     AutoMissionManager::Instance()->SetAutoMode(true);
     WaitForBattle();
     EXPECT_TRUE(SceneObject::IsAutoPlay());
-    player.WaitUntil("the result", &IsResultShown, BattleSeconds);
+    player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
     EXPECT_FLOAT_EQ(ResultPanel()->autoRemainTime(), UIPanelResult::AutoRepeatSeconds);
     EXPECT_FALSE(player.Sees(ByMethod("UIPanelResult.OnClickLobby")));
     player.Wait(2);
     player.Screenshot("battle/mission-auto-repeat");
     player.WaitUntil(
-        "the next run", [] { return !IsResultShown(); }, 10);
+        "the next run", [] { return !IsBattleResultShown(); }, 10);
     WaitForBattle();
-    player.WaitUntil("the result", &IsResultShown, BattleSeconds);
+    player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
     player.Tap(ByMethod("UIPanelResult.OnClickCancelAuto"));
     EXPECT_FALSE(UserManager::MissionAutoMode());
     EXPECT_EQ(ResultPanel()->autoRemainTime(), 0);
@@ -231,7 +230,7 @@ TEST_P(FirstMission, IsWonOnAutoByTheStartingTeam)
         [&] {
             if (player.CanTap(nextLine))
                 player.Tap(nextLine);
-            return IsResultShown();
+            return IsBattleResultShown();
         },
         BattleSeconds);
     EXPECT_TRUE(ResultPanel()->isClear());
@@ -504,7 +503,7 @@ TEST_F(Battles, AMissionGivenUpTimedOutOrRefused)
     player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
     EXPECT_FALSE(EngineManager::isGamePaused());
     WaitForLobby();
-    EXPECT_FALSE(IsResultShown());
+    EXPECT_FALSE(IsBattleResultShown());
     ExpectSameState("a mission given up");
 
     // A fight that outlasts its limit is lost, and one that must be endured is won by it.
@@ -566,7 +565,7 @@ TEST_F(Battles, TheTowerIsHeldOutGivenUpAndLost)
     // A second end request would be refused, as the floor is no longer entered.
     player.Wait(AdventureScene::limitTimeSec() + 5);
     EXPECT_FALSE(player.Sees(ByText("OK"))) << "The battle was ended twice";
-    EXPECT_TRUE(IsResultShown());
+    EXPECT_TRUE(IsBattleResultShown());
     ExpectSameState("a floor given up");
     BackToLobby();
 

@@ -1,7 +1,6 @@
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "foundation/Observable.h"
-#include "hud/results/UIPanelResult.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
 #include "modes/pvp/ArenaScene.h"
@@ -9,7 +8,6 @@
 #include "platform/runtime/Event.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/SceneManager.h"
 #include "server/game/Guilds.h"
 #include "server/game/Turn.h"
 #include "state/AdventureDeck.h"
@@ -18,7 +16,6 @@
 #include "tests/support/League.h"
 #include "tests/support/RaidingGuild.h"
 #include "ui/UIFocusWindow.h"
-#include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
 #include <malloc.h>
@@ -104,12 +101,6 @@ long StatusKilobytes(const std::string& key)
             return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
     }
     return 0;
-}
-
-bool IsResultShown()
-{
-    const auto panel = SceneManager::FindComponent<UIPanelResult>();
-    return panel && panel->node()->activeInHierarchy();
 }
 
 /// A player who comes back to the game day after day and plays every mode in turn, each from the hub to its result
@@ -359,7 +350,7 @@ protected:
         EXPECT_EQ(AdventureScene::playMode(), mode);
         if (difficulty)
             EXPECT_EQ(AdventureScene::currentMapDifficulty(), ToInt(*difficulty));
-        player.WaitUntil("the result", &IsResultShown, BattleSeconds);
+        player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
         player.Wait(3);
         player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
         WaitForLobby();

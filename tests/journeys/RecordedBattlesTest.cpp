@@ -3,14 +3,12 @@
 #include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
-#include "hud/results/UIPanelResult.h"
 #include "modes/TowerManager.h"
 #include "modes/pve/AdventureScene.h"
 #include "modes/pvp/ArenaScene.h"
 #include "modes/raid/RaidScene.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Random.h"
-#include "platform/scene/SceneManager.h"
 #include "protocol/guild/GuildRaid.h"
 #include "server/game/Guilds.h"
 #include "server/game/Turn.h"
@@ -23,7 +21,6 @@
 #include "tests/support/RaidingGuild.h"
 #include "tests/support/Recording.h"
 #include "ui/GlobalTopUI.h"
-#include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
 #include <bit>
@@ -112,17 +109,6 @@ void AddServerModes(PlayerState& server, const server::Account& account)
                                                  {"tower.floor", account.tower.floor},
                                                  {"seasonTower.floor", account.seasonTower.floor}})
         server[name] = value;
-}
-
-bool IsShown(const Handle<Node>& node)
-{
-    return node && node->activeInHierarchy();
-}
-
-bool IsResultShown()
-{
-    const auto panel = SceneManager::FindComponent<UIPanelResult>();
-    return panel && IsShown(panel->node());
 }
 
 /// One launch of the game on a world of its own, which plays a battle of one mode by taps and is written down, or
@@ -357,7 +343,7 @@ private:
 
     void OpenedWindow(const std::string& window)
     {
-        player.WaitUntil(window, [&] { return IsShown(UIWindowManager::FindInstance(window)); });
+        player.WaitUntil(window, [&] { return IsWindowShown(window); });
         player.Wait(1);
     }
 
@@ -379,7 +365,7 @@ private:
     void FightToTheResult(PLAY_MODE mode)
     {
         WaitForBattle(mode);
-        player.WaitUntil("the result", &IsResultShown, BattleSeconds);
+        player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
         player.Wait(1);
         Checkpoint();
         player.Tap(ByMethod("UIPanelResult.OnClickLobby"));

@@ -2,12 +2,14 @@
 
 #include "assets/BundleManager.h"
 #include "foundation/GameConstants.h"
+#include "hud/results/UIPanelResult.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
 #include "modes/raid/RaidScene.h"
 #include "platform/io/BackgroundWork.h"
 #include "platform/io/Preferences.h"
 #include "platform/runtime/Text.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/sdk/PlatformSdk.h"
 #include "screens/stages/MissionCells.h"
 #include "screens/stages/UIPanelMissionSelect.h"
@@ -237,6 +239,12 @@ bool IsWindowShown(const std::string& windowName)
 {
     const auto window = UIWindowManager::FindInstance(windowName);
     return window && window->activeInHierarchy();
+}
+
+bool IsBattleResultShown()
+{
+    const auto panel = SceneManager::FindComponent<UIPanelResult>();
+    return panel && panel->node()->activeInHierarchy();
 }
 
 void Journey::ClaimDailyQuest(const std::string& screenshot)

@@ -19,6 +19,8 @@ namespace orvex {
 void AnswerGreetings(Driver& player, const std::function<void(int)>& beforeEach = {});
 /// Whether the window opened under that name is shown now.
 bool IsWindowShown(const std::string& windowName);
+/// Whether a battle's result panel is shown now.
+bool IsBattleResultShown();
 
 /// `AnswerGreetings` until that window greets the player, which is left open; a failure if it never comes.
 void AnswerGreetingsUntil(Driver& player, std::string_view window);
