@@ -342,11 +342,7 @@ protected:
     /// From the start on a team screen to the result, and back to the lobby.
     void FightToTheResult(PLAY_MODE mode, std::optional<DIFFICULTY> difficulty = std::nullopt)
     {
-        WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
-        player.WaitUntil("the battle's set-up", [] {
-            const auto scene = AdventureScene::currentAdventureScene();
-            return scene && scene->IsSceneStarted();
-        });
+        WaitForBattle();
         EXPECT_EQ(AdventureScene::playMode(), mode);
         if (difficulty)
             EXPECT_EQ(AdventureScene::currentMapDifficulty(), ToInt(*difficulty));
