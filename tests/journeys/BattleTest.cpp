@@ -132,6 +132,14 @@ protected:
         NetworkManager::RequestGameStart(stage, uint8_t(AdventureDeck::CurrentDeckNo()), uint8_t(difficulty), 0);
     }
 
+    /// The first hell mission, with the mission deck's heroes and the equipped robot, until its battle is set up.
+    void StartHellMission()
+    {
+        CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::HELL));
+        NetworkManager::RequestHellMissionStart(FirstStage, UserManager::GetEquippedTitanframeId());
+        WaitForBattle();
+    }
+
     /// The first robot mission, with the mission deck's heroes and the player's first robot, until its fight is on.
     void StartRobotMission()
     {
@@ -366,10 +374,7 @@ TEST_F(Battles, TheRobotCalledDuringASkillLetsTimeRunAgain)
 TEST_F(Battles, TheRobotFightsTheHellStageAlone)
 {
     EnterLobby();
-    const int robot = UserManager::GetEquippedTitanframeId();
-    CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::HELL));
-    NetworkManager::RequestHellMissionStart(FirstStage, robot);
-    WaitForBattle();
+    StartHellMission();
     player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
     player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, BattleSeconds);
     player.Wait(8);
@@ -417,9 +422,7 @@ TEST_F(Battles, TheHellRobotDrainsByTheFramesClock)
 TEST_F(Battles, AHellBenchInsideTheHellStageOnlyHidesItsPickers)
 {
     EnterLobby();
-    CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::HELL));
-    NetworkManager::RequestHellMissionStart(FirstStage, UserManager::GetEquippedTitanframeId());
-    WaitForBattle();
+    StartHellMission();
     ASSERT_TRUE(SoundManager::Instance()->enableListner());
 
     const Handle<Node> node = Node::Create("HellModeScene");
@@ -446,9 +449,7 @@ TEST_F(Battles, ARefusedHellSummonDropsTheRobotsReservation)
 {
     EnterLobby();
     server.Refuse(EPacketID::PID_HELL_MISSION_TITANFRAME_SUMMON_REQ, EResultCode::RC_DB_BUSY_RETRY);
-    CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::HELL));
-    NetworkManager::RequestHellMissionStart(FirstStage, UserManager::GetEquippedTitanframeId());
-    WaitForBattle();
+    StartHellMission();
     player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
     player.WaitFor(ByText(OrvexRPGNetwork::GetErrorMsg(EResultCode::RC_DB_BUSY_RETRY)));
     EXPECT_FALSE(AdventureScene::isTitanframeReserved());
