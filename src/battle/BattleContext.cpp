@@ -33,9 +33,9 @@ void SetGameSpeed(float speed)
     EngineManager::SetGameSpeed(speed);
 }
 
-void TimeStop(bool stop)
+void TimeStop(bool stop, TimeStopper stopper)
 {
-    EngineManager::TimeStop(stop);
+    EngineManager::TimeStop(stop, stopper);
 }
 
 bool IsResearchScene()

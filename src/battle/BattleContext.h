@@ -4,6 +4,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Vector.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace orvex {
@@ -15,6 +16,7 @@ class Camera;
 class Character;
 class FollowCamera;
 class Node;
+enum class TimeStopper : uint8_t;
 
 /// What actors ask of the scene, the camera and the HUD around them. Actors also live in the lobby, the lab and tests,
 /// so any of these may be missing: a question is then answered with no, and an order does nothing.
@@ -25,7 +27,8 @@ namespace BattleContext {
 bool IsAutoPlay();
 bool IsGamePaused();
 void SetGameSpeed(float speed);
-void TimeStop(bool stop);
+/// Takes or gives back this stopper's own hold on time.
+void TimeStop(bool stop, TimeStopper stopper);
 bool IsResearchScene();
 /// The scene is a battle, and that is under way.
 bool IsFighting();

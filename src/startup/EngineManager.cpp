@@ -32,6 +32,11 @@ constexpr float DownloadShare = 0.5f;
 
 const FrameStep restoreDefaults(Phase::Shutdown, "engine manager", &EngineManager::RestoreDefaults);
 
+uint8_t StopperBit(TimeStopper stopper)
+{
+    return static_cast<uint8_t>(1U << static_cast<unsigned>(stopper));
+}
+
 std::optional<float> Countdown(float duration)
 {
     return duration != 0 ? std::optional(duration) : std::nullopt;
@@ -103,13 +108,33 @@ void EngineManager::ResumeGame()
     onResumeGame.Raise();
 }
 
-void EngineManager::TimeStop(bool bStop)
+bool EngineManager::IsTimeStoppedBy(TimeStopper stopper)
 {
-    if (std::exchange(s_time.isTimeStopped, bStop) == bStop)
+    return (s_time.timeStoppers & StopperBit(stopper)) != 0;
+}
+
+void EngineManager::TimeStop(bool bStop, TimeStopper stopper)
+{
+    const bool wasStopped = isTimeStopped();
+    // Mends time running while another still holds it still: the first to let go no longer releases them all.
+    if (bStop)
+        s_time.timeStoppers |= StopperBit(stopper);
+    else
+        s_time.timeStoppers &= ~StopperBit(stopper);
+    if (wasStopped == isTimeStopped())
         return;
     if (bStop)
         Time::timeScale(0);
     else if (!isGamePaused())
+        ApplyGameSpeed();
+}
+
+void EngineManager::ReleaseAllTimeStops()
+{
+    // Mends a stale stop carried into the next scene: no hold and no countdown outlives the scene that took it.
+    s_time.fResumeDuration.reset();
+    s_time.fPauseDuration.reset();
+    if (std::exchange(s_time.timeStoppers, 0) != 0 && !isGamePaused())
         ApplyGameSpeed();
 }
 
@@ -210,7 +235,7 @@ Routine EngineManager::CoLoadSceneAsync(std::string sceneName, std::string bundl
     s_sceneLoadingProgress = 0;
     if (CartoonManager::IsHaveCartoonData())
         GlobalTopUI::IncWaiting(1, CartoonWait);
-    TimeStop(false);
+    ReleaseAllTimeStops();
     ResumeGame();
     onSceneRequest.Raise(SceneManager::activeScene()->name(), sceneName);
 

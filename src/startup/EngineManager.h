@@ -11,6 +11,14 @@ namespace orvex {
 
 class AsyncBundleRequest;
 
+/// Who holds time still. Each holds and releases its own stop, and time runs again once nobody holds one.
+enum class TimeStopper : uint8_t {
+    SCRIPT,     // a scenario's beats and actions, and any caller that names nobody
+    AIM,        // a skill aimed by hand
+    SKILL_PICK, // the choice of the special skill's caster
+    CLOSE_VIEW, // the close-up on a hero who casts
+};
+
 /// Owns what is engine-wide: pause and game speed, scene loads, the log-out broadcast and the display settings.
 /// Main thread only.
 class EngineManager final : public SingletonComponent<EngineManager> {
@@ -33,13 +41,19 @@ public:
     static inline ObFloat baseTimeScale{1}, playTimeScale{1};
 
     static bool isGamePaused() { return s_time.isGamePaused; }
-    static bool isTimeStopped() { return s_time.isTimeStopped; }
+    /// Somebody holds time still.
+    static bool isTimeStopped() { return s_time.timeStoppers != 0; }
+    static bool IsTimeStoppedBy(TimeStopper stopper);
     bool IsPaused() const;
 
     /// Pauses do not count: one resume undoes any number.
     static void PauseGame(bool bSilently = false);
     static void ResumeGame();
-    static void TimeStop(bool bStop);
+    /// The script's own stop.
+    static void TimeStop(bool bStop) { TimeStop(bStop, TimeStopper::SCRIPT); }
+    /// Takes or gives back this stopper's hold; releasing leaves the others' holds as they are.
+    static void TimeStop(bool bStop, TimeStopper stopper);
+    // The two countdowns are the script's: they take and give back its hold only.
     /// Stops time for so many real seconds; for 0, until it is released.
     static void SetTimeStopForDuration(float fDuration);
     /// Lets time run for so many game seconds, and stops it again; for 0, it runs on.
@@ -118,7 +132,8 @@ public:
 private:
     struct TimeState {
         bool isGamePaused;
-        bool isTimeStopped;
+        // One bit a `TimeStopper`.
+        uint8_t timeStoppers;
         // The two countdowns, while they are armed.
         std::optional<float> fResumeDuration;
         std::optional<float> fPauseDuration;
@@ -126,6 +141,7 @@ private:
 
     void OnUpdate() override;
     static bool ShouldResumeOnReturn();
+    static void ReleaseAllTimeStops();
 
     Routine CoLoadSceneAsync(std::string sceneName, std::string bundleName);
     Routine CoLoadSceneAdditiveAsync(std::string sceneName, std::string bundleName);

@@ -4,6 +4,7 @@
 #include "battle/actors/ActorObject.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "startup/EngineManager.h"
 #include "state/character/Character.h"
 
 namespace orvex {
@@ -73,7 +74,8 @@ void ActorController::FocusActor(Handle<ActorController> ctrlActor)
         DimAllBut(ActorManager::enemies(), ctrlActor->targetController());
     }
 
-    BattleContext::TimeStop(true);
+    // Mends time running under an aim or a scenario's pause when the close-up ends: it lets go of its own stop only.
+    BattleContext::TimeStop(true, TimeStopper::CLOSE_VIEW);
     s_fFocusCameraTime = Time::unscaledTime() + FOCUS_CAMERA_DURATION;
     s_camFocus = s_onFocusModeCamera ? s_onFocusModeCamera(ctrlActor) : BattleContext::CurrentCamera();
     if (ctrlActor->m_actorObject)
@@ -121,7 +123,7 @@ void ActorController::UnfocusActor(Handle<ActorController> ctrlActor)
     if (ctrlActor != s_ctrlFocusedActor)
         return;
     BattleContext::ShowFloatingCanvas(true);
-    BattleContext::TimeStop(false);
+    BattleContext::TimeStop(false, TimeStopper::CLOSE_VIEW);
 
     float releaseDelay = FOCUS_CAMERA_RELEASE_DELAY;
     if (ctrlActor) {

@@ -145,7 +145,8 @@ void UISpecialSkillIcon::OnClickIcon()
 void UISpecialSkillIcon::SetSelecting(bool isSelecting)
 {
     s_bSelectSkillKestrel = isSelecting;
-    EngineManager::TimeStop(isSelecting);
+    // Mends a skill tap, which leaves any choice, letting time run under a scenario's pause or a close-up.
+    EngineManager::TimeStop(isSelecting, TimeStopper::SKILL_PICK);
     SwitchHighlightCamera(isSelecting);
     m_objGuide->SetActive(isSelecting);
     SetCharactersAliveUI(!isSelecting);
@@ -163,7 +164,7 @@ void UISpecialSkillIcon::OnSelectSpecialSkillActor(Handle<ActorController> actor
 void UISpecialSkillIcon::StartSkillCast()
 {
     SetCharactersAliveUI(true);
-    EngineManager::TimeStop(false);
+    EngineManager::TimeStop(false, TimeStopper::SKILL_PICK);
     SwitchHighlightCamera(false);
     m_objGuide->SetActive(false);
     m_skillObject->SetCasterCtrl(m_ownerController);

@@ -10,6 +10,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Layers.h"
+#include "startup/EngineManager.h"
 #include "state/character/Character.h"
 #include "tables/Vorn5DataManager.h"
 
@@ -108,7 +109,8 @@ void SkillCastManager::BeginCast(Handle<ActorController> actorController, int iS
         return;
     }
 
-    BattleContext::TimeStop(true);
+    // Mends time running under the aiming circle when a close-up or a scenario lets go: the aim holds its own stop.
+    BattleContext::TimeStop(true, TimeStopper::AIM);
     ownerController->PlaySkillIndicator(skillIndex, skillObject, true, false);
     BattleContext::EnableHighlightCamera(true);
     BattleContext::Highlight(ownerController);
@@ -328,7 +330,7 @@ void SkillCastManager::CancelCast()
     BattleContext::ClearHighlights(true);
     ownerController->StopSkillIndicator(skillObject);
     hitObject.RemoveHitObject(skillObject);
-    BattleContext::TimeStop(false);
+    BattleContext::TimeStop(false, TimeStopper::AIM);
 
     ownerController = nullptr;
     skillIndex = -1;
