@@ -3,7 +3,6 @@
 #include "assets/WebDownloader.h"
 #include "features/pvp/DimRiftManager.h"
 #include "foundation/StringData.h"
-#include "hud/results/UIPanelResult.h"
 #include "lobby/research/UIResearchSlotItem.h"
 #include "modes/pve/AdventureScene.h"
 #include "modes/pvp/ArenaScene.h"
@@ -65,22 +64,10 @@ Target RenewedOpponents()
     return ByText(StringData::GetLocalizedString("STRING_ERROR_RC_WRONG_MATCH_SECTION"));
 }
 
-bool IsResultShown()
-{
-    const auto panel = SceneManager::FindComponent<UIPanelResult>();
-    return panel && panel->node()->activeInHierarchy();
-}
-
 int SweepRows()
 {
     const auto popup = UIWindowManager::Find<UIPopupMissionSweep>(WindowNames::MISSION_SWEEP_WINDOW_NAME);
     return popup ? popup->GetComponentsInChildren<MissionSweepItem>().Count() : 0;
-}
-
-bool IsWindowShown(const char* name)
-{
-    const auto window = UIWindowManager::FindInstance(name);
-    return window && window->activeInHierarchy();
 }
 
 /// What the server keeps of the road, in counts that each step moves by at most one. Rewards are drawn at random, so
@@ -326,7 +313,7 @@ public:
 
     void FinishBattle()
     {
-        Await("the result", &IsResultShown, BattleSeconds);
+        Await("the result", &IsBattleResultShown, BattleSeconds);
         // The rewards are revealed one by one.
         player.Wait(3);
         player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
