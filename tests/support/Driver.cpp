@@ -41,29 +41,6 @@ Handle<Node> NodeOf(Object* object)
     return component ? component->node() : dynamic_cast<Node*>(object);
 }
 
-bool IsCallOf(const MethodBinding& binding, const std::string& call)
-{
-    const std::string qualified =
-        binding.target ? std::string(FindType(*binding.target)->name) + "." + binding.method : "";
-    const std::string argument = "(" + binding.constant.value_or("") + ")";
-    return call == binding.method || call == qualified || call == binding.method + argument ||
-           call == qualified + argument;
-}
-
-bool BindsCall(Component& component, const std::string& call)
-{
-    const TypeInfo* type = FindType(component);
-    for (size_t i = 0; type && i < type->fields().size(); ++i) {
-        const Value field = Value::Of(component)[type->fields()[i]];
-        const bool holdsBindings = field.kind() == Kind::List && field.type().element == &TypeOf<MethodBinding>();
-        for (int position = 0; holdsBindings && position < field.Count(); ++position) {
-            if (IsCallOf(field.At(position).As<MethodBinding>(), call))
-                return true;
-        }
-    }
-    return false;
-}
-
 void CollectByPath(Node& node, const std::string& path, List<Handle<Node>>& found)
 {
     if (path.ends_with(node.name()) && ("/" + node.path()).ends_with("/" + path))

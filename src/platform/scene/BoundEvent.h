@@ -24,6 +24,12 @@ struct MethodBinding {
     Handle<Node> nodeArgument;
 };
 
+/// Whether the binding calls `call`, written as "Method", "Type.Method", "Method(argument)" or
+/// "Type.Method(argument)".
+bool IsCallOf(const MethodBinding& binding, const std::string& call);
+/// Whether an event of the component that templates bind to holds a call of `call`.
+bool BindsCall(Component& component, const std::string& call);
+
 /// An event that templates bind methods to. They run before the listeners that code adds. To reflection it is a list
 /// of `MethodBinding`, so a clone has the bindings and none of the listeners.
 template <class... Args>

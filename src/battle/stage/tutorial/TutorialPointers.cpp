@@ -157,30 +157,6 @@ namespace {
 constexpr float PulseSeconds = 0.6f;
 constexpr float PulseScale = 1.25f;
 
-bool IsCallOf(const MethodBinding& binding, const std::string& call)
-{
-    const std::string qualified =
-        binding.target ? std::string(FindType(*binding.target)->name) + "." + binding.method : "";
-    const std::string argument = "(" + binding.constant.value_or("") + ")";
-    return call == binding.method || call == qualified || call == binding.method + argument ||
-           call == qualified + argument;
-}
-
-bool BindsCall(Component& component, const std::string& call)
-{
-    const TypeInfo* type = FindType(component);
-    for (size_t i = 0; type && i < type->fields().size(); ++i) {
-        const Value field = Value::Of(component)[type->fields()[i]];
-        if (field.kind() != Kind::List || field.type().element != &TypeOf<MethodBinding>())
-            continue;
-        for (int position = 0; position < field.Count(); ++position) {
-            if (IsCallOf(field.At(position).As<MethodBinding>(), call))
-                return true;
-        }
-    }
-    return false;
-}
-
 void CollectBound(Node& node, const std::string& call, List<Handle<Node>>& found)
 {
     if (!node.activeInHierarchy())
