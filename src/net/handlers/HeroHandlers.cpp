@@ -64,6 +64,16 @@ void RECV_P_KESTREL_GET_ACK(const P_KESTREL_GET_ACK& ack)
 
 // ---- Upgrade and evolution ----
 
+/// The hero that a growth reply names, with the growth's gold paid; nothing where the server refused it or the hero
+/// is not the player's.
+Ref<Character> PaidHero(const auto& ack)
+{
+    if (IsRefused(ack.Result()))
+        return nullptr;
+    AddGold(-ack.UseGold());
+    return UserManager::GetCharacter(ack.KestrelId());
+}
+
 void ShowUpgrade(const Ref<Character>& hero, const Character::Stats& before)
 {
     if (const auto popup = UIWindowManager::Open<UIPopupUpgrade>(WindowNames::UPGRADE_RESULT_WINDOW_NAME))
@@ -72,10 +82,7 @@ void ShowUpgrade(const Ref<Character>& hero, const Character::Stats& before)
 
 void RECV_P_KESTREL_ENCHANT_ACK(const P_KESTREL_ENCHANT_ACK& ack)
 {
-    if (IsRefused(ack.Result()))
-        return;
-    AddGold(-ack.UseGold());
-    const Ref<Character> hero = UserManager::GetCharacter(ack.KestrelId());
+    const Ref<Character> hero = PaidHero(ack);
     if (!hero)
         return;
     const Character::Stats before = hero->characterStat();
@@ -89,10 +96,7 @@ void RECV_P_KESTREL_ENCHANT_ACK(const P_KESTREL_ENCHANT_ACK& ack)
 
 void RECV_P_KESTREL_EVOLUTION_ACK(const P_KESTREL_EVOLUTION_ACK& ack)
 {
-    if (IsRefused(ack.Result()))
-        return;
-    AddGold(-ack.UseGold());
-    const Ref<Character> hero = UserManager::GetCharacter(ack.KestrelId());
+    const Ref<Character> hero = PaidHero(ack);
     if (!hero)
         return;
     const Character::Stats before = hero->characterStat();
