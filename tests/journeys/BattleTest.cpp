@@ -392,9 +392,7 @@ TEST_F(Battles, TheHellRobotDrainsByTheFramesClock)
     EnterLobby();
     const auto robot = UserManager::GetUserTitanframeInfo(UserManager::GetEquippedTitanframeId());
     ASSERT_TRUE(robot);
-    CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::HELL));
-    NetworkManager::RequestHellMissionStart(FirstStage, robot->TitanframeId());
-    WaitForBattle();
+    StartHellMission();
     player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
     player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, BattleSeconds);
     player.Wait(2);
