@@ -4,6 +4,7 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "hud/floating/UIFloatingCanvas.h"
 #include "modes/pve/AdventureScene.h"
+#include "modes/pvp/ArenaScene.h"
 #include "modes/raid/RaidScene.h"
 #include "startup/SceneObject.h"
 
@@ -22,6 +23,18 @@ bool IsRaidScene()
 bool IsRobotSummoned()
 {
     return AdventureScene::isTitanframeSummoned();
+}
+
+bool IsBattleOver()
+{
+    if (AdventureScene::currentAdventureScene())
+        return AdventureScene::requestedFinishType() != FINISH_TYPE::NONE;
+    if (ArenaScene::currentArenaScene()) {
+        using enum ArenaScene::PLAY_STATUS;
+        const auto status = ArenaScene::playStatus();
+        return status == WIN || status == LOSE || status == GIVEUP;
+    }
+    return RaidScene::currentRaidScene() && RaidScene::playStatus() == RaidScene::PLAY_STATUS::END;
 }
 
 bool IsBeforeAdventureStart()

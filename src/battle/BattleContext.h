@@ -89,6 +89,8 @@ void InitRobotDurability();
 float ReachScale(float scale);
 bool IsRaidScene();
 bool IsRobotSummoned();
+/// Won, lost or given up, also while its result is still to come.
+bool IsBattleOver();
 bool IsBeforeAdventureStart();
 /// No entrance, tutorial or end of the fight keeps the player from starting a skill. True without a scene.
 bool AllowsSkillCast();

@@ -200,6 +200,9 @@ Vector2 SkillCastManager::GetInputPosition()
 
 void SkillCastManager::OnLateUpdate()
 {
+    // Mends a battle given up during an aim, whose result never came while the aim held time still.
+    if (IsStartCast() && BattleContext::IsBattleOver())
+        CancelCast();
     UpdateLookAt();
     UpdateHighlight(false);
 }
