@@ -1,5 +1,6 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/aiming/SkillCastManager.h"
+#include "hud/cards/UISpecialSkillIcon.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/pve/AdventureScene.h"
 #include "net/NetworkManager.h"
@@ -7,11 +8,17 @@
 #include "platform/scene/Time.h"
 #include "startup/EngineManager.h"
 #include "state/AdventureDeck.h"
+#include "state/UserManager.h"
+#include "state/character/Character.h"
 #include "support/GameContent.h"
 #include "support/Journey.h"
+#include "tables/records/heroes/KestrelData.h"
+#include "tables/records/skills/SkillData.h"
 
 namespace orvex {
 namespace {
+
+constexpr int FirstRobotStage = 660010001;
 
 using DECK_NO = AdventureDeck::DECK_NO;
 
@@ -52,6 +59,28 @@ protected:
     }
 };
 
+/// A special skill that the deck's heroes share, or 0.
+int SharedSpecialSkill(const Ref<AdventureDeck>& deck)
+{
+    List<int> heroes;
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
+        if (const auto hero = UserManager::GetCharacter(deck->GetCharacterId(slot)))
+            heroes.Add(hero->charID());
+    }
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
+        const auto hero = UserManager::GetCharacter(deck->GetCharacterId(slot));
+        if (!hero)
+            continue;
+        for (const int id : hero->m_kestrelData()->m_lstSpecialSkillID) {
+            const auto skill = SkillData::GetTableData(id, 1);
+            if (skill && !skill->m_lstSpecialSkillNeedKestrelID.IsEmpty() &&
+                !skill->m_lstSpecialSkillNeedKestrelID.Exists([&](int needed) { return !heroes.Contains(needed); }))
+                return id;
+        }
+    }
+    return 0;
+}
+
 TEST_F(StoppedBattles, AFloorGivenUpDuringAnAimEndsInItsResult)
 {
     PrepareReturningPlayer();
@@ -72,6 +101,39 @@ TEST_F(StoppedBattles, AFloorGivenUpDuringAnAimEndsInItsResult)
     player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
     WaitForLobby();
     EXPECT_GT(Time::timeScale(), 0);
+}
+
+TEST_F(StoppedBattles, TheRobotTakingThePartysPlaceEndsTheChoiceOfTheSpecialSkillsCaster)
+{
+    EnterLobby();
+    const auto robot = UserManager::InitTitanframe();
+    ASSERT_TRUE(robot);
+    // The mission's heroes, grown far enough for a special skill that they share.
+    const auto deck = AdventureDeck::GetDeck(DECK_NO::TITANFRAME_MISSION);
+    const auto mission = AdventureDeck::GetDeck();
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
+        deck->SetCharacter(slot, mission->GetCharacterId(slot));
+        if (const auto hero = UserManager::GetCharacter(mission->GetCharacterId(slot)))
+            hero->m_iEvolution.Value(std::max(hero->m_iEvolution.Value(), KestrelData::SPECIAL_SKILL_OPEN_EVOLUTION));
+    }
+    deck->SetSpecialSkill(SharedSpecialSkill(deck));
+    NetworkManager::RequestStartTitanframeMission(FirstRobotStage, ToInt(DECK_NO::TITANFRAME_MISSION), 0,
+                                                  robot->charID());
+    WaitForTheFight();
+    const auto special = SceneManager::FindComponent<UISpecialSkillIcon>();
+    ASSERT_TRUE(special && special->IsActive());
+    const Handle<Node> ready = special->node()->Find("Icon/Ready");
+    player.WaitUntil(
+        "the special skill", [&] { return ready->activeSelf(); }, 60);
+    player.Tap(special->node()->Find("Icon"));
+    ASSERT_TRUE(UISpecialSkillIcon::IsSelectSkillKestrel());
+
+    player.Tap(ByMethod("UITitanframeIcon.OnClickIcon"));
+    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 30);
+    player.WaitUntil(
+        "time to run again", [] { return !EngineManager::isTimeStopped(); }, 30);
+    EXPECT_FALSE(UISpecialSkillIcon::IsSelectSkillKestrel());
+    player.WaitUntil("the result", &IsResultShown, 400);
 }
 
 } // namespace

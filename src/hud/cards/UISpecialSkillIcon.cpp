@@ -152,6 +152,20 @@ void UISpecialSkillIcon::SetSelecting(bool isSelecting)
     SetCharactersAliveUI(!isSelecting);
 }
 
+void UISpecialSkillIcon::OnDisable()
+{
+    // Mends a battle frozen for good: the robot that takes the party's place hides the button, and nothing else would
+    // leave the choice that holds time still.
+    if (s_bSelectSkillKestrel)
+        SetSelecting(false);
+}
+
+void UISpecialSkillIcon::OnDestroy()
+{
+    if (std::exchange(s_bSelectSkillKestrel, false))
+        EngineManager::TimeStop(false, TimeStopper::SKILL_PICK);
+}
+
 void UISpecialSkillIcon::OnSelectSpecialSkillActor(Handle<ActorController> actorCtrl)
 {
     if (!actorCtrl || !m_skillObject || !s_bSelectSkillKestrel || !m_lstCharKestrel.Contains(actorCtrl))

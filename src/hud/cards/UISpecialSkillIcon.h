@@ -35,7 +35,8 @@ public:
 
 private:
     void OnUpdate() override { UpdateCondtion(); }
-    void OnDestroy() override { s_bSelectSkillKestrel = false; }
+    void OnDisable() override;
+    void OnDestroy() override;
     void UpdateCondtion();
     bool AreHeroesReady();
     bool UpdateSpecialSkill();
