@@ -545,12 +545,25 @@ TEST_F(Refinery, ThePickerSortsStrictlyAndTogglesItsKeys)
     const List<Ref<Character>> listed = picker->listedKestrels();
     for (int i = 1; i < listed.Count(); ++i)
         EXPECT_LE(UIPopupKestrelSelect::Compare(SORT::POWER_DESC, listed[i - 1], listed[i]), 0);
+    // Each key's arrow points the way that the list runs once the key sorts it.
+    const auto arrow = [](const std::string& key) {
+        const Handle<Node> icon = ByField("UIPopupKestrelSelect", key).Shown()[0];
+        return std::string(icon->FindDescendant("Down")->activeSelf() ? "down" : "") +
+               (icon->FindDescendant("Up")->activeSelf() ? "up" : "");
+    };
+    EXPECT_EQ(arrow("m_compSortByPower"), "down");
     player.Tap(ByText("Power"));
     EXPECT_EQ(picker->sortType(), SORT::POWER_ASC);
+    EXPECT_EQ(arrow("m_compSortByPower"), "up");
     player.Tap(ByText("Power"));
     EXPECT_EQ(picker->sortType(), SORT::POWER_DESC);
+    EXPECT_EQ(arrow("m_compSortByPower"), "down");
     player.Tap(ByText(StringData::GetLocalizedString("STRING_TEAM_SORT_LEVEL")));
     EXPECT_EQ(picker->sortType(), SORT::LEVEL_DESC);
+    EXPECT_EQ(arrow("m_compSortByLevel"), "down");
+    player.Tap(ByText(StringData::GetLocalizedString("STRING_TEAM_SORT_LEVEL")));
+    EXPECT_EQ(picker->sortType(), SORT::LEVEL_ASC);
+    EXPECT_EQ(arrow("m_compSortByLevel"), "up");
 }
 
 TEST_F(Refinery, AHiddenPickerIgnoresHeroesChosenElsewhere)
@@ -640,6 +653,33 @@ TEST_F(HeroInfo, TheInventoryRefreshesOnlyForAChangedFilterOrAChangedHero)
     Screen::Resize(720, 1280);
     world.RunSeconds(0.2f, 0.05f);
     player.Screenshot("heroes/inventory-tall");
+}
+
+TEST_F(HeroInfo, TheSortKeysArrowShowsTheOrderOfTheListAndItsFirstTapTurnsBoth)
+{
+    Open<UIPanelCharacterInven>("CHARACTER_INVEN");
+    world.RunSeconds(0.5f, 0.05f);
+    const Handle<Node> power = ByField("UIScrollKestrelList", "m_compSortByPower").Shown()[0];
+    const auto arrow = [&] {
+        return std::string(power->FindDescendant("Down")->activeSelf() ? "down" : "") +
+               (power->FindDescendant("Up")->activeSelf() ? "up" : "");
+    };
+    const auto firstAndLastPower = [] {
+        const auto& listed = UIScrollKestrelList::listedKestrels();
+        return std::pair{UserManager::GetCharacter(listed[0])->combatPower(),
+                         UserManager::GetCharacter(listed[listed.Count() - 1])->combatPower()};
+    };
+    ASSERT_GE(UIScrollKestrelList::listedKestrels().Count(), 2);
+    ASSERT_NE(firstAndLastPower().first, firstAndLastPower().second);
+
+    EXPECT_EQ(arrow(), "down");
+    EXPECT_GT(firstAndLastPower().first, firstAndLastPower().second);
+    player.Tap(power);
+    EXPECT_EQ(arrow(), "up");
+    EXPECT_LT(firstAndLastPower().first, firstAndLastPower().second);
+    player.Tap(power);
+    EXPECT_EQ(arrow(), "down");
+    EXPECT_GT(firstAndLastPower().first, firstAndLastPower().second);
 }
 
 TEST_F(HeroInfo, ANewHeroBannerHoldsTheNoticesForThreeSecondsFromTheLatestHero)

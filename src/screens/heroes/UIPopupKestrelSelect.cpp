@@ -133,9 +133,15 @@ void UIPopupKestrelSelect::TapSortKey(const Handle<UISortConditionIcon>& icon, E
     // A key's tab also reports being switched off when another is chosen.
     if (icon && icon->m_objToggle && !icon->m_objToggle->isOn())
         return;
-    changeSort(current == eDescending ? eAscending : eDescending);
-    if (icon)
-        icon->OnClick();
+    const ENUM_SORT_TYPE next = current == eDescending ? eAscending : eDescending;
+    changeSort(next);
+    if (!icon)
+        return;
+    icon->OnClick();
+    // The arrow shows the order that the list now has: the key's own flip alone left it pointing the other way after
+    // the first tap on the key that sorted the list at its start, and after a change of key.
+    icon->m_bIsDecsOrder = next == eDescending;
+    icon->SetDecsOrder();
 }
 
 void UIPopupKestrelSelect::SortBy(ENUM_SORT_TYPE eDescending, ENUM_SORT_TYPE eAscending,

@@ -12,6 +12,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "screens/heroes/UIKestrelInvenItem.h"
 #include "state/IDeck.h"
 #include "state/UserManager.h"
@@ -284,12 +285,36 @@ void UIScrollKestrelList::_InitPropertyIcons()
 
 void UIScrollKestrelList::BindSortIcons()
 {
-    if (std::exchange(bInitSortIcon, true))
-        return;
+    const bool wasBound = std::exchange(bInitSortIcon, true);
     for (const auto& icon : {m_compSortByPower, m_compSortByLevel, m_compSortBySeries, m_compSortByGrade}) {
-        if (icon)
+        if (!icon)
+            continue;
+        if (!wasBound)
             icon->InitSortConditionIcon({this, &UIScrollKestrelList::OnSelectSortCondition});
+        ShowSortOrder(*icon);
     }
+}
+
+// Each icon shows the shared order that sorts the list, not one of its own: else the arrow pointed up over a list in
+// descending order, and the first tap on the chosen key turned the list round with the arrow left as it was.
+void UIScrollKestrelList::ShowSortOrder(UISortConditionIcon& icon)
+{
+    icon.m_bIsDecsOrder = IsDescending(icon.m_eSortCondition);
+    icon.m_bIsSelected = icon.m_eSortCondition == s_eSelectedSortCondition;
+    icon.SetDecsOrder();
+    if (icon.m_bIsSelected)
+        icon.m_objToggle->SetWithoutNotify(true);
+}
+
+bool UIScrollKestrelList::IsDescending(KESTREL_SORT_CONDITION eCondition)
+{
+    switch (eCondition) {
+    case KESTREL_SORT_CONDITION::SERIES: return s_bIsSeriesDecsOrder;
+    case KESTREL_SORT_CONDITION::LEVEL: return s_bIsLevelDecsOrder;
+    case KESTREL_SORT_CONDITION::GRADE: return s_bIsGradeDecsOrder;
+    case KESTREL_SORT_CONDITION::POWER: return s_bIsPowerDecsOrder;
+    }
+    return true;
 }
 
 bool UIScrollKestrelList::MeasureScreen()

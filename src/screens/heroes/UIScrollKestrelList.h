@@ -122,7 +122,10 @@ private:
     void _UpdateScroll();
     void _InitSeriesIcons();
     void _InitPropertyIcons();
+    /// Binds the sort icons once, and shows on each the order and the key that sort the list now.
     void BindSortIcons();
+    void ShowSortOrder(UISortConditionIcon& icon);
+    static bool IsDescending(KESTREL_SORT_CONDITION eCondition);
     void DeleCompleteExpRefinery(const Ref<Character>& hero, int iLevels);
     bool _IsIgnoreKestrel(const KestrelData& row) const;
     bool IsForceIgnoreKestrelID(int iTableId) const { return _lstIgnoreKestrelID.Contains(iTableId); }
