@@ -16,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -371,23 +372,36 @@ TEST_F(Journey, TheNewcomersHubHoldsStillAndApart)
     player.Screenshot("lobby/notice");
 }
 
-/// On a small tall window the middle of the hub stands clear of its columns of buttons and of the bottom bar, as on
-/// the other shapes.
+/// On a small tall window, and on the narrow shapes up to a tall phone's, the top bar holds every balance and button
+/// whole and within reach, the columns below it stand clear of it, and the middle of the hub stands clear of its
+/// columns of buttons and of the bottom bar, as on the other shapes, which keep their one line of balances.
 TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
 {
     EnterLobby(EAccount::VETERAN);
     AnswerGreetings();
     for (const auto& [width, height] :
-         {std::pair{432, 768}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
+         {std::pair{432, 768}, std::pair{480, 800}, std::pair{540, 960}, std::pair{600, 1024}, std::pair{1280, 720},
+          std::pair{1024, 768}, std::pair{720, 1280}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Screen::Resize(width, height);
         player.Wait(0.5f);
-        // TODO(lobby): the top bar's balances and settings do not fit across 432 pixels yet; shoot that shape too
-        // once they do.
-        if (width != 432)
-            player.Screenshot("lobby/hub-" + std::to_string(width) + "x" + std::to_string(height));
+        player.Screenshot("lobby/hub-" + std::to_string(width) + "x" + std::to_string(height));
         const Rect screen{Vector2::zero, Screen::size()};
+        const Rect topBar = Canvas::ScreenRectOf(*ByName("Hub/TopBar").Shown()[0]);
+        int controls = 0;
+        for (const auto& button : ByName("Hub/TopBar").Shown()[0]->GetComponentsInChildren<Button>()) {
+            const Rect rect = Canvas::ScreenRectOf(*button->node());
+            EXPECT_TRUE(screen.Contains(rect.min()) && screen.Contains(rect.max()))
+                << button->node()->name() << " runs off";
+            EXPECT_TRUE(player.CanTap(button->node())) << button->node()->name() << " is out of reach";
+            ++controls;
+        }
+        EXPECT_EQ(controls, 7) << "the account, five balances and the settings";
+        EXPECT_EQ(player.Sees(ByName("TopBar/SecondLine")), width < 720) << "the balances take a second line";
         const Rect bar = Canvas::ScreenRectOf(*ByName("Hub/Contents").Shown()[0]);
+        for (const std::string_view side : {"Offers", "Shortcuts"})
+            for (const auto& button : ShownButtons(side))
+                EXPECT_FALSE(button.rect.Overlaps(topBar)) << button.name << " under the top bar";
         for (const auto& part : UILobbyScene::lobbySceneUI()->node()->Find("Play")->children()) {
             if (!part->activeInHierarchy())
                 continue;

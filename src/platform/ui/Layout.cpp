@@ -124,6 +124,11 @@ uint64_t Layout::passCount()
     return LayoutBox::passCount();
 }
 
+float Layout::MinimumWidth(Node& node)
+{
+    return LayoutBox::MinimumWidth(node);
+}
+
 void Layout::padding(Padding value)
 {
     Change(*this, m_padding, value);

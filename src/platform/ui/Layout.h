@@ -38,6 +38,9 @@ public:
     static bool Places(const Node& node);
     /// How many trees have been laid out since the program started.
     static uint64_t passCount();
+    /// The least width that the node's layout can give it, with its shown children as they are now: what holds more
+    /// than fits runs past its edge.
+    static float MinimumWidth(Node& node);
 
     const Padding& padding() const { return m_padding; }
     void padding(Padding value);

@@ -30,6 +30,13 @@ uint64_t LayoutBox::passCount()
     return s_passCount;
 }
 
+float LayoutBox::MinimumWidth(Node& node)
+{
+    LayoutBox box(node);
+    box.Measure(0);
+    return box.minimum.x;
+}
+
 LayoutBox::LayoutBox(Node& source) : node(&source)
 {
     FindComponents();

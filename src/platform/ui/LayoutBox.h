@@ -20,6 +20,8 @@ struct LayoutBox {
     /// Lays out a node and all below it.
     static void Run(Node& root);
     static uint64_t passCount();
+    /// The least width that the node's layout can give it, with its shown children as they are now.
+    static float MinimumWidth(Node& node);
 
     explicit LayoutBox(Node& node);
 

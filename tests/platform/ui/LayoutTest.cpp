@@ -50,6 +50,25 @@ TEST_F(UiLayout, RowSharesWhatFixedChildrenLeave)
     EXPECT_THAT(Places(row), ElementsAre(Box{10, 10, 360, 80}, Box{380, 10, 50, 80}));
 }
 
+TEST_F(UiLayout, MinimumWidthCountsWhatEachShownChildMustHave)
+{
+    const auto row = Make<RowLayout>(screen, {0, 60});
+    row->padding({10, 0, 6, 0});
+    row->gap(8);
+    Make<Image>(row->node(), {100, 40});
+    MakeGrowing(row->node(), 1)->minSize({50, 0});
+    const auto nested = Make<RowLayout>(row->node());
+    nested->gap(4);
+    Make<Image>(nested->node(), {30, 30});
+    const auto second = Make<Image>(nested->node(), {30, 30});
+    second->node()->SetActive(false);
+    EXPECT_EQ(Layout::MinimumWidth(*row->node()), 10 + 100 + 8 + 50 + 8 + 30 + 6);
+
+    second->node()->SetActive(true);
+    EXPECT_EQ(Layout::MinimumWidth(*row->node()), 10 + 100 + 8 + 50 + 8 + 30 + 4 + 30 + 6);
+    EXPECT_EQ(Layout::MinimumWidth(*nested->node()), 30 + 4 + 30);
+}
+
 TEST_F(UiLayout, JustifiesAndLeavesAnchoredChildrenAlone)
 {
     const auto column = Make<ColumnLayout>(screen, {100, 100});

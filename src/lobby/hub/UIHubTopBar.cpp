@@ -1,0 +1,113 @@
+#include "lobby/hub/UIHubTopBar.h"
+
+#include "platform/ui/Layout.h"
+
+namespace orvex {
+
+REFLECT(UIHubTopBar, Component)
+{
+    FIELDS(m_line, m_balances, m_secondLine, m_below);
+}
+
+void UIHubTopBar::OnStart()
+{
+    m_order = m_balances->children();
+    for (const auto& below : m_below) {
+        const bool stretched = below->anchorMin().y != below->anchorMax().y;
+        m_designedTops.Add(stretched ? below->offsetMax() : below->anchoredPosition());
+    }
+}
+
+List<Handle<Node>> UIHubTopBar::ShownBalances() const
+{
+    return m_order.FindAll([](const Handle<Node>& balance) { return balance && balance->activeSelf(); });
+}
+
+namespace {
+
+/// What a row needs for `count` children of these least widths, starting at `first`.
+float RowNeeds(const LineLayout& row, const std::vector<float>& widths, size_t first, size_t count)
+{
+    float need = row.padding().Along(0) + (count > 1 ? static_cast<float>(count - 1) * row.gap() : 0);
+    for (size_t i = first; i < first + count; ++i)
+        need += widths[i];
+    return need;
+}
+
+} // namespace
+
+int UIHubTopBar::FirstLineHolds(const List<Handle<Node>>& shown) const
+{
+    const float room = m_line->size().x;
+    std::vector<float> widths;
+    for (const auto& balance : shown)
+        widths.push_back(Layout::MinimumWidth(*balance));
+    const size_t count = widths.size();
+    // What the first line needs beside its balances.
+    const auto& onLine = *m_balances->GetComponent<LineLayout>();
+    const float rest = Layout::MinimumWidth(*m_line) - Layout::MinimumWidth(*m_balances);
+    const auto firstLineHolds = [&](size_t first) { return rest + RowNeeds(onLine, widths, 0, first) <= room; };
+    if (firstLineHolds(count))
+        return static_cast<int>(count);
+
+    // The second line, as wide as the first, takes as many of the last balances as it holds, so that the first keeps
+    // its room for the account or a screen's title.
+    const auto& below = *m_secondLine->GetComponent<LineLayout>();
+    size_t first = count;
+    while (first > 0 && RowNeeds(below, widths, first - 1, count - first + 1) <= room)
+        --first;
+    while (first > 0 && !firstLineHolds(first))
+        --first;
+    return static_cast<int>(first);
+}
+
+Handle<Node> UIHubTopBar::LineOf(const List<Handle<Node>>& shown, int onFirstLine, const Handle<Node>& balance) const
+{
+    // Hidden balances wait on the first line.
+    const int index = shown.IndexOf(balance);
+    return index < 0 || index < onFirstLine ? m_balances : m_secondLine;
+}
+
+void UIHubTopBar::Place(const List<Handle<Node>>& shown, int onFirstLine)
+{
+    for (const auto& balance : m_order) {
+        const Handle<Node> line = LineOf(shown, onFirstLine, balance);
+        if (balance->parent() != line)
+            balance->SetParent(line, false);
+        balance->SetAsLastSibling();
+    }
+    m_secondLine->SetActive(shown.Count() > onFirstLine);
+    Layout::Rebuild(*node());
+}
+
+void UIHubTopBar::MoveBelow(float drop)
+{
+    if (drop == m_drop)
+        return;
+    m_drop = drop;
+    for (int i = 0; i < m_below.Count(); ++i) {
+        const auto& below = m_below[i];
+        const Vector2 designed = m_designedTops[i] - Vector2{0, drop};
+        if (below->anchorMin().y != below->anchorMax().y)
+            below->offsetMax(designed);
+        else
+            below->anchoredPosition(designed);
+    }
+}
+
+void UIHubTopBar::OnLateUpdate()
+{
+    if (m_line->size().x <= 0)
+        return;
+    const auto shown = ShownBalances();
+    const int holds = FirstLineHolds(shown);
+    const bool placed =
+        shown.FindAll([&](const Handle<Node>& balance) { return balance->parent() != LineOf(shown, holds, balance); })
+            .IsEmpty();
+    if (!placed || m_secondLine->activeSelf() != (holds < shown.Count()))
+        Place(shown, holds);
+    const auto column = node()->GetComponent<LineLayout>();
+    MoveBelow(m_secondLine->activeSelf() ? m_secondLine->size().y + column->gap() : 0);
+}
+
+} // namespace orvex

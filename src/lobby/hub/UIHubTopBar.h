@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace orvex {
+
+/// Keeps every control of the hub's top bar whole on a screen too narrow for its one line. The balances that the line
+/// cannot hold beside the account and the buttons move, the last first, to a second line under it, which the bar
+/// grows to hold, and what stands below the bar moves down as far. Where the line holds everything, nothing moves.
+class UIHubTopBar final : public Component {
+public:
+    static void Describe(Type<UIHubTopBar>& type);
+
+    /// The first line, and the row on it that holds the balances in their order.
+    Handle<Node> m_line;
+    Handle<Node> m_balances;
+    /// The second line, shown only while it holds a balance.
+    Handle<Node> m_secondLine;
+    /// What stands below the bar: a node stretched down the screen gives up its top to the second line, any other
+    /// moves down.
+    List<Handle<Node>> m_below;
+
+private:
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+    List<Handle<Node>> ShownBalances() const;
+    /// How many of the shown balances the first line holds.
+    int FirstLineHolds(const List<Handle<Node>>& shown) const;
+    Handle<Node> LineOf(const List<Handle<Node>>& shown, int onFirstLine, const Handle<Node>& balance) const;
+    void Place(const List<Handle<Node>>& shown, int onFirstLine);
+    void MoveBelow(float drop);
+
+    /// Every balance, shown or not, in the order of the bar.
+    List<Handle<Node>> m_order;
+    List<Vector2> m_designedTops;
+    float m_drop = 0;
+};
+
+} // namespace orvex
