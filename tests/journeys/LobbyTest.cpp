@@ -413,6 +413,16 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
                     EXPECT_FALSE(rect.Overlaps(button.rect)) << part->name() << " over " << button.name;
         }
     }
+
+    // A screen opened on the narrow window starts below both lines of the bar.
+    Screen::Resize(432, 768);
+    player.Tap(ByMethod("UILobbyScene.OnClickQuest"));
+    const auto quests = player.WaitFor(ByWindow(WindowNames::QUEST_RE_WINDOW_NAME));
+    player.Wait(0.5f);
+    const Rect topBar = Canvas::ScreenRectOf(*ByName("Hub/TopBar").Shown()[0]);
+    for (const auto& part : quests->children())
+        if (part->activeInHierarchy())
+            EXPECT_FALSE(Canvas::ScreenRectOf(*part).Overlaps(topBar)) << part->name() << " under the top bar";
     Screen::Resize(1280, 720);
 }
 

@@ -12,6 +12,7 @@ REFLECT(UIHubTopBar, Component)
 void UIHubTopBar::OnStart()
 {
     m_order = m_balances->children();
+    m_order.RemoveAt(0);
     for (const auto& below : m_below) {
         const bool stretched = below->anchorMin().y != below->anchorMax().y;
         m_designedTops.Add(stretched ? below->offsetMax() : below->anchoredPosition());
@@ -23,19 +24,6 @@ List<Handle<Node>> UIHubTopBar::ShownBalances() const
     return m_order.FindAll([](const Handle<Node>& balance) { return balance && balance->activeSelf(); });
 }
 
-namespace {
-
-/// What a row needs for `count` children of these least widths, starting at `first`.
-float RowNeeds(const LineLayout& row, const std::vector<float>& widths, size_t first, size_t count)
-{
-    float need = row.padding().Along(0) + (count > 1 ? static_cast<float>(count - 1) * row.gap() : 0);
-    for (size_t i = first; i < first + count; ++i)
-        need += widths[i];
-    return need;
-}
-
-} // namespace
-
 int UIHubTopBar::FirstLineHolds(const List<Handle<Node>>& shown) const
 {
     const float room = m_line->size().x;
@@ -43,19 +31,28 @@ int UIHubTopBar::FirstLineHolds(const List<Handle<Node>>& shown) const
     for (const auto& balance : shown)
         widths.push_back(Layout::MinimumWidth(*balance));
     const size_t count = widths.size();
-    // What the first line needs beside its balances.
-    const auto& onLine = *m_balances->GetComponent<LineLayout>();
-    const float rest = Layout::MinimumWidth(*m_line) - Layout::MinimumWidth(*m_balances);
-    const auto firstLineHolds = [&](size_t first) { return rest + RowNeeds(onLine, widths, 0, first) <= room; };
+    // Beside the room before them, each balance on a line takes its least width and a gap.
+    const float gapOn = m_balances->GetComponent<LineLayout>()->gap();
+    float rest = Layout::MinimumWidth(*m_line);
+    for (size_t i = 0; i < count; ++i)
+        if (shown[static_cast<int>(i)]->parent() == m_balances)
+            rest -= widths[i] + gapOn;
+    const auto firstLineHolds = [&](size_t first) {
+        float need = rest;
+        for (size_t i = 0; i < first; ++i)
+            need += widths[i] + gapOn;
+        return need <= room;
+    };
     if (firstLineHolds(count))
         return static_cast<int>(count);
 
     // The second line, as wide as the first, takes as many of the last balances as it holds, so that the first keeps
     // its room for the account or a screen's title.
     const auto& below = *m_secondLine->GetComponent<LineLayout>();
+    float secondNeed = below.padding().Along(0) - below.gap();
     size_t first = count;
-    while (first > 0 && RowNeeds(below, widths, first - 1, count - first + 1) <= room)
-        --first;
+    while (first > 0 && secondNeed + widths[first - 1] + below.gap() <= room)
+        secondNeed += widths[--first] + below.gap();
     while (first > 0 && !firstLineHolds(first))
         --first;
     return static_cast<int>(first);

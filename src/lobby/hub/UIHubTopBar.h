@@ -11,7 +11,8 @@ class UIHubTopBar final : public Component {
 public:
     static void Describe(Type<UIHubTopBar>& type);
 
-    /// The first line, and the row on it that holds the balances in their order.
+    /// The first line, and the row on it that holds the balances in their order, after its first child: the room that
+    /// they leave at their full widths.
     Handle<Node> m_line;
     Handle<Node> m_balances;
     /// The second line, shown only while it holds a balance.
