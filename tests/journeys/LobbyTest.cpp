@@ -373,8 +373,8 @@ TEST_F(Journey, TheNewcomersHubHoldsStillAndApart)
 }
 
 /// On a small tall window, and on the narrow shapes up to a tall phone's, the top bar holds every balance and button
-/// whole and within reach, the columns below it stand clear of it, and the middle of the hub stands clear of its
-/// columns of buttons and of the bottom bar, as on the other shapes, which keep their one line of balances.
+/// whole and within reach, the columns stand between it and the bottom bar, and the middle of the hub stands clear of
+/// its columns of buttons and of the bottom bar, as on the other shapes, which keep their one line of balances.
 TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
 {
     EnterLobby(EAccount::VETERAN);
@@ -399,9 +399,11 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
         EXPECT_EQ(controls, 7) << "the account, five balances and the settings";
         EXPECT_EQ(player.Sees(ByName("TopBar/SecondLine")), width < 720) << "the balances take a second line";
         const Rect bar = Canvas::ScreenRectOf(*ByName("Hub/Contents").Shown()[0]);
-        for (const std::string_view side : {"Offers", "Shortcuts"})
-            for (const auto& button : ShownButtons(side))
-                EXPECT_FALSE(button.rect.Overlaps(topBar)) << button.name << " under the top bar";
+        for (const std::string_view side : {"Offers", "Shortcuts"}) {
+            const Rect column = Canvas::ScreenRectOf(*UILobbyScene::lobbySceneUI()->node()->Find(side));
+            EXPECT_FALSE(column.Overlaps(topBar)) << side << " under the top bar";
+            EXPECT_FALSE(column.Overlaps(bar)) << side << " reaches into the bottom bar";
+        }
         for (const auto& part : UILobbyScene::lobbySceneUI()->node()->Find("Play")->children()) {
             if (!part->activeInHierarchy())
                 continue;
