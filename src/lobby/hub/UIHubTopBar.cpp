@@ -79,17 +79,26 @@ void UIHubTopBar::Place(const List<Handle<Node>>& shown, int onFirstLine)
 
 void UIHubTopBar::MoveBelow(float drop)
 {
-    if (drop == m_drop)
+    // Before its start the bar has moved nothing, and on the way out what stood below it may be gone.
+    if (drop == m_drop || m_designedTops.Count() != m_below.Count())
         return;
     m_drop = drop;
     for (int i = 0; i < m_below.Count(); ++i) {
         const auto& below = m_below[i];
+        if (!below)
+            continue;
         const Vector2 designed = m_designedTops[i] - Vector2{0, drop};
         if (below->anchorMin().y != below->anchorMax().y)
             below->offsetMax(designed);
         else
             below->anchoredPosition(designed);
     }
+}
+
+void UIHubTopBar::OnDisable()
+{
+    // A hidden bar, as during a visit, leaves its room to what stands below it.
+    MoveBelow(0);
 }
 
 void UIHubTopBar::OnLateUpdate()

@@ -24,6 +24,7 @@ public:
 private:
     void OnStart() override;
     void OnLateUpdate() override;
+    void OnDisable() override;
 
     List<Handle<Node>> ShownBalances() const;
     /// How many of the shown balances the first line holds.
