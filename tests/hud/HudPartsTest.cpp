@@ -55,6 +55,43 @@ TEST_F(HudParts, ASkillBubbleOutlastsItsWarning)
     EXPECT_FALSE(shown("Bubble"));
 }
 
+TEST_F(HudParts, TwoBubblesSideBySideStandApartWhileBothShow)
+{
+    const auto first = Spawn<UISpeechBubble>("010_Bundles/UI/Ingame/SkillBubble");
+    const auto second = Spawn<UISpeechBubble>("010_Bundles/UI/Ingame/SkillBubble");
+    const auto third = Spawn<UISpeechBubble>("010_Bundles/UI/Ingame/SkillBubble");
+    first->node()->position({400, 300, 0});
+    second->node()->position({430, 310, 0});
+    third->node()->position({700, 300, 0});
+    world.Step();
+    const auto place = [](const Handle<UISpeechBubble>& bubble) {
+        const Vector3 at = bubble->node()->position();
+        const Vector2 size = bubble->node()->size();
+        return Rect(at.x - size.x / 2, at.y, size.x, size.y);
+    };
+    const List<Handle<UISpeechBubble>> all{first, second, third};
+
+    first->ShowBubble("Smash", 0, 1.2f);
+    world.Step();
+    second->ShowBubble("Smash", 0, 1.2f);
+    third->ShowBubble("Smash", 0, 1.2f);
+    // The one lower on the screen but shown later rises above the first, which keeps its place.
+    for (int frame = 0; frame < 3; ++frame)
+        UISpeechBubble::Spread(all);
+    EXPECT_EQ(place(first).y, 300);
+    EXPECT_FALSE(place(first).Overlaps(place(second)));
+    EXPECT_GT(place(second).y, place(first).yMax());
+    EXPECT_EQ(place(third).y, 300) << "one that covers nobody stays";
+
+    first->InitBubble();
+    UISpeechBubble::Spread(all);
+    EXPECT_EQ(place(second).y, 310) << "it goes back once the other is gone";
+    second->InitBubble();
+    second->ShowBubble("Slash", 0, 1.2f);
+    UISpeechBubble::Spread(all);
+    EXPECT_EQ(place(second).y, 310);
+}
+
 Ref<SkillEffectData> Effect(SkillEffectData::EFFECT_VALUE_UNIT unit, SkillEffectData::EFFECT_VALUE_REF reference,
                             double value)
 {

@@ -262,6 +262,25 @@ TEST_F(HudBattle, AHerosSkillIsNamedOnceAboveTheHero)
     EXPECT_EQ(shown.First()->GetComponentInParent<UIActorFloating>(), bars->FloatingOf(hero)) << "above the hero";
 }
 
+TEST_F(HudBattle, TwoMonstersSideBySideHaveTheirSkillsNamedApart)
+{
+    const auto skill = ActorManager::partyLeader()->GetSkillObjectManual();
+    ASSERT_TRUE(skill);
+    const auto& enemies = ActorManager::enemies();
+    for (int i = 0; i < 2; ++i)
+        enemies[i]->onCastSkill.Raise(skill);
+    player.Step(2);
+    const auto shown = ByText(StringData::GetLocalizedString(skill->skillData()->m_szName)).Shown();
+    ASSERT_EQ(shown.Count(), 2);
+    const auto screenRect = [](const Handle<Node>& node) {
+        const Vector3 corner = node->TransformPoint({node->rect().x, node->rect().y, 0});
+        return Rect(corner.x, corner.y, node->size().x * node->worldScale().x, node->size().y * node->worldScale().y);
+    };
+    const Rect first = screenRect(shown[0]), second = screenRect(shown[1]);
+    ASSERT_LT(std::abs(first.center().x - second.center().x), first.width) << "the monsters stand close enough";
+    EXPECT_FALSE(first.Overlaps(second));
+}
+
 TEST_F(HudBattle, AFallenHerosCardTurnsGreyAndTakesNoOrders)
 {
     const auto fallen = ActorManager::partyMembers()[3];

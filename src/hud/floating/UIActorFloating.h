@@ -60,6 +60,8 @@ public:
     void Clear();
     void EnableHighlight(bool enable);
     void OnDamageTutorial(Handle<UIFloatingSCT> sct);
+    /// The bubble of the bound actor's side; none before it is bound.
+    Handle<UISpeechBubble> usedBubble() const { return m_compUsedBubble; }
 
 private:
     void OnLateUpdate() override;

@@ -5,6 +5,7 @@
 #include "battle/actors/ActorPartController.h"
 #include "foundation/ExtensionMethods.h"
 #include "hud/floating/UIActorFloating.h"
+#include "hud/floating/UISpeechBubble.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Canvas.h"
@@ -39,6 +40,17 @@ void UIFloatingCanvas::OnStart()
     InitFloatingUI();
     ActorManager::onActorCreated.Add(this, &UIFloatingCanvas::OnActorCreated);
     ActorManager::onActorDestroyed.Add(this, &UIFloatingCanvas::OnActorDestroyed);
+}
+
+void UIFloatingCanvas::OnLateUpdate()
+{
+    // Two monsters side by side who cast at once would have their skills' names drawn over each other.
+    List<Handle<UISpeechBubble>> bubbles;
+    for (const auto& [ctrl, floating] : m_dicActorFloatingUIs) {
+        if (floating && floating->node()->activeInHierarchy())
+            bubbles.Add(floating->usedBubble());
+    }
+    UISpeechBubble::Spread(bubbles);
 }
 
 void UIFloatingCanvas::OnDestroy()

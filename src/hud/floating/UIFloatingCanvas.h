@@ -40,6 +40,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
     static inline Handle<UIFloatingCanvas> s_currentFloatinCanvas;

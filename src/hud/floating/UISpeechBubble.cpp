@@ -8,6 +8,9 @@
 #include "platform/ui/Slider.h"
 #include "tables/records/skills/SkillData.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace orvex {
 
 REFLECT(UISpeechBubble, Component)
@@ -18,6 +21,8 @@ REFLECT(UISpeechBubble, Component)
 namespace {
 
 constexpr float SkillBubbleSeconds = 1.2f;
+/// Between two bubbles that one lifts above the other, in screen pixels.
+constexpr float SpreadGapPixels = 2;
 
 } // namespace
 
@@ -33,6 +38,7 @@ void UISpeechBubble::InitBubble()
     m_fWarnHideTime = 0;
     m_objSpeechBubble->SetActive(false);
     m_objWarning->SetActive(false);
+    Lift(0);
 }
 
 void UISpeechBubble::ShowBubble(std::string_view szText, float fWarnTime, float fDuration)
@@ -40,6 +46,7 @@ void UISpeechBubble::ShowBubble(std::string_view szText, float fWarnTime, float 
     if (!m_bShowBubble) {
         m_objSpeechBubble->SetActive(true);
         m_bShowBubble = true;
+        m_fShownAt = Time::time();
     }
     m_fHideTime = Time::time() + fWarnTime + fDuration;
     m_textSpeechBubble->text(std::string(szText));
@@ -85,6 +92,64 @@ void UISpeechBubble::UpdateWarning()
     }
     m_fWarnHideTime = 0;
     m_objWarning->SetActive(false);
+}
+
+Rect UISpeechBubble::PlaceOnScreen() const
+{
+    const Vector3 scale = node()->worldScale();
+    const Rect own = node()->rect();
+    const Vector3 pivot = node()->position();
+    return {pivot.x + own.x * scale.x, pivot.y + (own.y - m_fLift) * scale.y, own.width * scale.x,
+            own.height * scale.y};
+}
+
+void UISpeechBubble::Lift(float pixels)
+{
+    const float scale = node()->worldScale().y;
+    const float lift = scale > 0 ? pixels / scale : 0;
+    if (lift == m_fLift)
+        return;
+    node()->anchoredPosition(node()->anchoredPosition() + Vector2(0, lift - m_fLift));
+    m_fLift = lift;
+}
+
+void UISpeechBubble::Spread(const List<Handle<UISpeechBubble>>& bubbles)
+{
+    struct Placed {
+        Handle<UISpeechBubble> bubble;
+        Rect place;
+        Rect rect;
+    };
+    std::vector<Placed> shown;
+    for (const auto& bubble : bubbles) {
+        if (!bubble)
+            continue;
+        if (!bubble->isShown())
+            bubble->Lift(0);
+        else
+            shown.push_back({bubble, bubble->PlaceOnScreen(), {}});
+    }
+    // The bubble shown first keeps its place and each later one rises clear of those before it, so that none swaps
+    // places while its actors walk; of those shown at once the lowest stays.
+    std::stable_sort(shown.begin(), shown.end(), [](const Placed& a, const Placed& b) {
+        if (a.bubble->m_fShownAt != b.bubble->m_fShownAt)
+            return a.bubble->m_fShownAt < b.bubble->m_fShownAt;
+        return a.place.y != b.place.y ? a.place.y < b.place.y : a.place.x < b.place.x;
+    });
+    for (size_t i = 0; i < shown.size(); ++i) {
+        Rect rect = shown[i].place;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (size_t j = 0; j < i; ++j) {
+                if (!rect.Overlaps(shown[j].rect))
+                    continue;
+                rect.y = shown[j].rect.yMax() + SpreadGapPixels;
+                moved = true;
+            }
+        }
+        shown[i].rect = rect;
+        shown[i].bubble->Lift(rect.y - shown[i].place.y);
+    }
 }
 
 } // namespace orvex

@@ -18,12 +18,21 @@ public:
     /// It stays for `fDuration` after the warning.
     void ShowBubble(std::string_view szText, float fWarnTime, float fDuration);
     void ShowSkill(const SkillObject& skill);
+    bool isShown() const { return m_bShowBubble; }
+
+    /// Lifts each shown bubble above the shown ones lower on the screen that it would cover, so that two actors side by
+    /// side who cast at once have both names read; a hidden bubble goes back to its place.
+    static void Spread(const List<Handle<UISpeechBubble>>& bubbles);
 
 private:
     void OnStart() override;
     void OnUpdate() override;
     void UpdateBubble();
     void UpdateWarning();
+    /// The rectangle on the screen, where it would stand without a lift.
+    Rect PlaceOnScreen() const;
+    /// In screen pixels above its place.
+    void Lift(float pixels);
 
     Handle<Node> m_objSpeechBubble;
     Handle<Label> m_textSpeechBubble;
@@ -33,6 +42,10 @@ private:
     float m_fHideTime = 0;
     /// 0 while no warning runs.
     float m_fWarnHideTime = 0;
+    /// Since when it shows; a second text while it shows keeps it.
+    float m_fShownAt = 0;
+    /// In the node's own units.
+    float m_fLift = 0;
 };
 
 } // namespace orvex
