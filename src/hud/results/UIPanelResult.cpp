@@ -254,7 +254,9 @@ void UIPanelResult::ShowFailureGuide()
         m_groupHellMode.SetActive(true);
         return;
     }
-    if (UserManager::IsKestrelNew()) {
+    // The heroes' advice points at the upgrade button below, which a hell mission never shows.
+    const bool offersUpgrade = m_ePlayMode != PLAY_MODE::MISSION || m_iClearDifficulty != ToInt(DIFFICULTY::HELL);
+    if (offersUpgrade && UserManager::IsKestrelNew()) {
         m_groupKestrel.SetActive(true);
         m_groupChest.SetActive(false);
         m_groupFriend.SetActive(false);

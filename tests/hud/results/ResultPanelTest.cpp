@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "protocol/mission/HellMission.h"
 #include "protocol/mission/Mission.h"
 #include "protocol/social/SocialRecords.h"
 #include "startup/EngineManager.h"
@@ -15,6 +16,7 @@
 #include "support/Content.h"
 #include "support/Driver.h"
 #include "support/GameContent.h"
+#include "tables/records/heroes/KestrelData.h"
 
 namespace orvex {
 namespace {
@@ -179,6 +181,29 @@ TEST_F(ResultPanel, TheFriendAdviceCountsOnlyFriendsAgainstTheLimit)
         EXPECT_EQ(player.Sees(ByMethod("UIPanelResult.OnClickFriend")), advisesFriends) << friends.Count();
         EXPECT_EQ(player.Sees(ByMethod("UIPanelResult.OnClickShopItem")), !advisesFriends) << friends.Count();
     }
+}
+
+/// The heroes' advice has no button of its own: it points at the upgrade button below, so it stands only beside one.
+TEST_F(ResultPanel, TheHeroesAdviceComesOnlyWithTheUpgradeButton)
+{
+    const auto hero = KestrelData::GetEnumerator().First();
+    UserManager::SetItem(hero->pieceItemID(), hero->pieceItemID(), hero->m_iKestrelPiece, false, false);
+    ASSERT_TRUE(UserManager::IsKestrelNew());
+    const Target heroesAdvice = ByText(StringData::GetLocalizedString("STRING_BATTLE_GUIDE_HEROES"));
+
+    panel->ResultMission(P_MISSION_END_ACK(), false, nullptr);
+    world.Step();
+    EXPECT_TRUE(player.Sees(heroesAdvice));
+    EXPECT_TRUE(player.Sees(ByMethod("UIPanelResult.OnClickKestrelUpgrade")));
+
+    panel->ResultMission(P_HELL_MISSION_END_ACK(), nullptr);
+    world.Step();
+    EXPECT_FALSE(player.Sees(ByMethod("UIPanelResult.OnClickKestrelUpgrade")));
+    EXPECT_FALSE(player.Sees(heroesAdvice));
+    EXPECT_TRUE(player.Sees(ByMethod("UIPanelResult.OnClickShopItem")) ||
+                player.Sees(ByMethod("UIPanelResult.OnClickShopChest")) ||
+                player.Sees(ByMethod("UIPanelResult.OnClickFriend")))
+        << "another advice, with its button, takes its place";
 }
 
 TEST_F(ResultPanel, ThePausePanelFollowsTheEngineAndGivesUpBeforeTimeRunsAgain)
