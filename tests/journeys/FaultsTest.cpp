@@ -464,10 +464,7 @@ public:
 
     void StartLeague()
     {
-        const Target fight = InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight"));
-        player.WaitFor(fight);
-        player.Wait(1);
-        player.Tap(fight.Shown()[0]);
+        player.TapFirstOnceSettled(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")));
         FillTeamIfEmpty();
         player.Tap(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
         Await("the arena", [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::POSITIONING; });

@@ -293,9 +293,7 @@ public:
                 player.Wait(1);
             }
         }
-        player.WaitFor(enter);
-        player.Wait(1);
-        player.Tap(enter.Shown()[0]);
+        player.TapFirstOnceSettled(enter);
         player.WaitUntil("the rift's opponents", [] { return !DimRiftManager::Instance()->listEnemies().IsEmpty(); });
         player.Wait(1);
         player.Tap(ByMethod("OnClickStartBattle"));

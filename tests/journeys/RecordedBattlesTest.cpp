@@ -220,9 +220,7 @@ public:
     {
         OpenLeague();
         player.Tap(ByText("Find opponents"));
-        player.WaitFor(InWindow(W::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")));
-        player.Wait(1);
-        player.Tap(InWindow(W::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")).Shown()[0]);
+        player.TapFirstOnceSettled(InWindow(W::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")));
         FillTeam(player, AdventureDeck::SIZE);
         player.Tap(InWindow(W::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
         player.WaitUntil(
@@ -257,9 +255,7 @@ public:
     {
         player.ScrollTo(ByText("Rift"));
         player.Tap(ByText("Rift"));
-        player.WaitFor(InWindow(W::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")));
-        player.Wait(1);
-        player.Tap(InWindow(W::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")).Shown()[0]);
+        player.TapFirstOnceSettled(InWindow(W::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")));
         player.WaitFor(ByWindow(W::DIM_RIFT_LOBBY_WINDOW_NAME));
         player.Wait(1);
         FightRift(player);
@@ -273,9 +269,7 @@ public:
     {
         player.ScrollTo(ByMethod("UILobbyScene.OnClickGuildRaid"));
         player.Tap(ByMethod("UILobbyScene.OnClickGuildRaid"));
-        player.WaitFor(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
-        player.Wait(1);
-        player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
+        player.TapFirstOnceSettled(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
         player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
         player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
         ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, AdventureDeck::SIZE));

@@ -194,6 +194,13 @@ Handle<Node> Driver::WaitFor(const Target& target, float limitSeconds)
     return target.Shown().First();
 }
 
+void Driver::TapFirstOnceSettled(const Target& target)
+{
+    WaitFor(target);
+    Wait(1);
+    Tap(target.Shown()[0]);
+}
+
 bool Driver::CanTap(const Target& target) const
 {
     return FindTapPoint(target).has_value();
