@@ -1,8 +1,10 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/aiming/SkillCastManager.h"
+#include "features/pvp/DimWarManager.h"
 #include "hud/cards/UISpecialSkillIcon.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/pve/AdventureScene.h"
+#include "modes/pvp/ArenaScene.h"
 #include "net/NetworkManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
@@ -101,6 +103,38 @@ TEST_F(StoppedBattles, AFloorGivenUpDuringAnAimEndsInItsResult)
     player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
     WaitForLobby();
     EXPECT_GT(Time::timeScale(), 0);
+}
+
+TEST_F(StoppedBattles, ALeagueBattleGivenUpDuringAnAimLeavesNoStopUnderItsResult)
+{
+    EnterLobby();
+    const auto league = DimWarManager::Instance();
+    NetworkManager::RequestDimWarInfo();
+    server.Settle();
+    player.Wait(0.5f);
+    const auto mission = AdventureDeck::GetDeck();
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
+        league->GetAttackDeck()->SetCharacter(slot, mission->GetCharacterId(slot));
+    NetworkManager::RequestDimWarEnemies(league->weekId());
+    server.Settle();
+    player.WaitUntil(
+        "the opponents", [&] { return static_cast<bool>(league->GetEnemyUser(1)); }, 10);
+    player.Wait(1.5f);
+    NetworkManager::RequestStartPvP(league->GetAttackDeck(), 1);
+    WaitForScene(GameConstants::SCENE_NAME_ARENA);
+    player.Tap(player.WaitFor(ByMethod("UIArenaHUD.OnClickStart")));
+    player.WaitUntil(
+        "the fight", [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::FIGHTING; }, 10);
+    if (SceneObject::IsAutoPlay())
+        player.Tap(ByMethod("OnClickAutoPlay"));
+    AimTheFirstReadySkill();
+    player.Tap(ByMethod("UIIngameHUD.OnClickOption"));
+    player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
+    player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 20);
+    EXPECT_FALSE(Aims());
+    EXPECT_FALSE(EngineManager::isTimeStopped());
+    player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
+    WaitForLobby();
 }
 
 TEST_F(StoppedBattles, TheRobotTakingThePartysPlaceEndsTheChoiceOfTheSpecialSkillsCaster)
