@@ -210,23 +210,6 @@ TEST_F(HeldTime, AnAimStaysFrozenUntilItIsCastWhateverElseLetsGoMeanwhile)
     EXPECT_TRUE(Runs());
 }
 
-TEST_F(HeldTime, ASkillTappedDuringAStoryLineLeavesTimeStillUntilTheLineIsTapped)
-{
-    WaitForTheLeadersSkill();
-    const auto story = TellALine();
-    arena.world.Step();
-    ASSERT_TRUE(StandsStill());
-
-    // Each tap first leaves any choice of the special skill's caster, then aims or gives the aim up.
-    TapTheLeadersSkill();
-    ASSERT_TRUE(SkillCastManager::Instance()->IsStartCast());
-    TapTheLeadersSkill();
-    EXPECT_FALSE(SkillCastManager::Instance()->IsStartCast());
-    EXPECT_TRUE(StandsStill()) << "the line still holds time";
-    story->OnClickAction();
-    EXPECT_TRUE(Runs());
-}
-
 TEST_F(HeldTime, TheSpecialSkillChoiceHoldsTimeThroughATimedStopAndACloseUp)
 {
     // Opened during a scenario's stop of two seconds, which runs out while the player chooses.

@@ -145,7 +145,7 @@ void UISpecialSkillIcon::OnClickIcon()
 void UISpecialSkillIcon::SetSelecting(bool isSelecting)
 {
     s_bSelectSkillKestrel = isSelecting;
-    // Mends a skill tap, which leaves any choice, letting time run under a scenario's pause or a close-up.
+    // Mends time running during the choice when a close-up or a scenario's stop ends: the choice holds its own stop.
     EngineManager::TimeStop(isSelecting, TimeStopper::SKILL_PICK);
     SwitchHighlightCamera(isSelecting);
     m_objGuide->SetActive(isSelecting);
