@@ -170,5 +170,26 @@ TEST_F(StoppedBattles, TheRobotTakingThePartysPlaceEndsTheChoiceOfTheSpecialSkil
     player.WaitUntil("the result", &IsResultShown, 400);
 }
 
+/// The robot called while a hero's skill is aimed: its entrance gives the aim up, as the hero leaves the field for it.
+TEST_F(StoppedBattles, TheRobotTakingThePartysPlaceGivesUpTheAim)
+{
+    EnterLobby();
+    const auto robot = UserManager::InitTitanframe();
+    ASSERT_TRUE(robot);
+    const auto deck = AdventureDeck::GetDeck(DECK_NO::TITANFRAME_MISSION);
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
+        deck->SetCharacter(slot, AdventureDeck::GetDeck()->GetCharacterId(slot));
+    NetworkManager::RequestStartTitanframeMission(FirstRobotStage, ToInt(DECK_NO::TITANFRAME_MISSION), 0,
+                                                  robot->charID());
+    WaitForTheFight();
+    AimTheFirstReadySkill();
+    player.Tap(ByMethod("UITitanframeIcon.OnClickIcon"));
+    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 30);
+    player.WaitUntil(
+        "time to run again", [] { return !EngineManager::isTimeStopped(); }, 30);
+    EXPECT_FALSE(Aims());
+    player.WaitUntil("the result", &IsResultShown, 400);
+}
+
 } // namespace
 } // namespace orvex

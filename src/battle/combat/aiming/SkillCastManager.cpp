@@ -203,6 +203,9 @@ void SkillCastManager::OnLateUpdate()
     // Mends a battle given up during an aim, whose result never came while the aim held time still.
     if (IsStartCast() && BattleContext::IsBattleOver())
         CancelCast();
+    // Mends the robot's entrance standing still behind the aim of a hero who has left the field for it.
+    if (IsStartCast() && BattleContext::IsRobotSummoned())
+        CancelCast();
     UpdateLookAt();
     UpdateHighlight(false);
 }
