@@ -8,12 +8,16 @@
 #include "net/NetworkManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "server/game/Guilds.h"
+#include "server/game/Turn.h"
 #include "startup/EngineManager.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/GameContent.h"
 #include "support/Journey.h"
+#include "support/League.h"
+#include "support/RaidingGuild.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/skills/SkillData.h"
 
@@ -21,6 +25,8 @@ namespace orvex {
 namespace {
 
 constexpr int FirstRobotStage = 660010001;
+constexpr int RaidBoss = 2;
+constexpr int64_t RaidBossHealth = 400'000;
 
 using DECK_NO = AdventureDeck::DECK_NO;
 
@@ -134,6 +140,39 @@ TEST_F(StoppedBattles, ALeagueBattleGivenUpDuringAnAimLeavesNoStopUnderItsResult
     EXPECT_FALSE(Aims());
     EXPECT_FALSE(EngineManager::isTimeStopped());
     player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
+    WaitForLobby();
+}
+
+TEST_F(StoppedBattles, AGuildRaidGivenUpDuringAnAimLeavesNoStopUnderItsResult)
+{
+    PrepareReturningPlayer(EAccount::VETERAN);
+    server.Edit(userNumber, [](server::Turn& turn) {
+        FoundGuild(turn, "Ember Wardens", [&](server::Guild& guild) {
+            guild.raidStamina = 40;
+            OpenRaid(guild.raids[0], turn.now, RaidBoss, RaidBossHealth);
+        });
+    });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    AnswerGreetings();
+    player.ScrollTo(ByMethod("UILobbyScene.OnClickGuildRaid"));
+    player.Tap(ByMethod("UILobbyScene.OnClickGuildRaid"));
+    player.WaitFor(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
+    player.Wait(1);
+    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
+    player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
+    player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+    ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, AdventureDeck::SIZE));
+    StartGuildRaidOnAuto();
+    player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
+    AimTheFirstReadySkill();
+    player.Tap(ByMethod("UIIngameHUD.OnClickOption"));
+    player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
+    player.WaitFor(ByText("Attempt over"));
+    EXPECT_FALSE(Aims());
+    EXPECT_FALSE(EngineManager::isTimeStopped());
+    player.Tap(ByMethod("UIRaidPanel.OnClickExit"));
     WaitForLobby();
 }
 
