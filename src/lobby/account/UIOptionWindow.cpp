@@ -377,6 +377,11 @@ void UIOptionWindow::OnChangedResoultion(int level)
 
 void UIOptionWindow::OnChangedLanguage(LANGUAGE language)
 {
+    // The level names are written by code, so they follow a language chosen here only when written again: else the
+    // graphics rows went on in the language left behind.
+    WriteText(m_txtGraphic, GraphicQualityName(m_iSelectedGraphicQuality));
+    WriteText(m_txtFrame, LevelName(m_iSelectedFrameRate));
+    WriteText(m_txtResolution, LevelName(m_iSelectedResolution));
     const std::string name = StringData::s_dicOptionLanguage.Get(language, {});
     const auto& options = m_dropLanguage->options();
     if (options.Get(m_dropLanguage->value()) == name)

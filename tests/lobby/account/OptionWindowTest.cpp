@@ -93,6 +93,7 @@ TEST_F(OptionWindow, LevelsAreNamedFromVeryLowToUltra)
 TEST_F(OptionWindow, SwitchesAndTheLanguageApplyAtOnce)
 {
     Vorn5DataManager::isIdleSuggestionOn(true);
+    EngineManager::SetScreenResolution(3);
     const auto options = OpenOptions();
     player.Tap(ByField("UIOptionWindow", "m_toggleIdleSuggestion"));
     EXPECT_FALSE(Vorn5DataManager::isIdleSuggestionOn());
@@ -106,6 +107,11 @@ TEST_F(OptionWindow, SwitchesAndTheLanguageApplyAtOnce)
     languages->value(languages->options().FindIndex([](const std::string& name) { return name == "FRANÇAIS"; }));
     EXPECT_EQ(StringData::currentLanguage(), LANGUAGE::FRENCH);
     EXPECT_TRUE(player.Sees(ByText("Langue")));
+    // The level names that the code writes follow as well.
+    player.Tap(ByText("Jeu"));
+    EXPECT_TRUE(player.Sees(ByText("Haute")));
+    EXPECT_FALSE(player.Sees(ByText("High")));
+    player.Tap(ByText("Langue"));
 
     languages->value(languages->options().FindIndex([](const std::string& name) { return name == "ENGLISH"; }));
     player.Tap(ByText("Account"));
