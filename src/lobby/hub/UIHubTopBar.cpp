@@ -103,7 +103,8 @@ void UIHubTopBar::OnDisable()
 
 void UIHubTopBar::OnLateUpdate()
 {
-    if (m_line->size().x <= 0)
+    // Only a layout can have changed what the lines hold or the room they have.
+    if (m_line->size().x <= 0 || Layout::passCount() == m_lookedAtPass)
         return;
     const auto shown = ShownBalances();
     const int holds = FirstLineHolds(shown);
@@ -114,6 +115,7 @@ void UIHubTopBar::OnLateUpdate()
         Place(shown, holds);
     const auto column = node()->GetComponent<LineLayout>();
     MoveBelow(m_secondLine->activeSelf() ? m_secondLine->size().y + column->gap() : 0);
+    m_lookedAtPass = Layout::passCount();
 }
 
 } // namespace orvex

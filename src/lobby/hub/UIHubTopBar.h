@@ -37,6 +37,7 @@ private:
     List<Handle<Node>> m_order;
     List<Vector2> m_designedTops;
     float m_drop = 0;
+    uint64_t m_lookedAtPass = 0;
 };
 
 } // namespace orvex
