@@ -176,6 +176,43 @@ TEST_F(Hub, TheCurrencyBarFollowsTheWindowInFront)
     EXPECT_TRUE(player.Sees(friends));
 }
 
+/// On a narrow window each window's balances stand whole on the screen, and read in the bar's order across its lines,
+/// however many the window in front shows; a wide window takes them back onto one line.
+TEST_F(Hub, OnANarrowWindowTheBalancesReadInTheirOrderAcrossTheBarsLines)
+{
+    using TYPE = UIFocusWindow::CONTENTS_POINT_TYPE;
+    Start();
+    Screen::Resize(432, 768);
+    const Handle<Node> topBar = ByName("Hub/TopBar").Shown()[0];
+    const Rect screen{Vector2::zero, Screen::size()};
+    for (const TYPE type : {TYPE::DIM_RIFT, TYPE::POWER_TOKEN, TYPE::TITANFRAME_STAMINA, TYPE::GUILD_COIN}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(type));
+        hub->SetActiveContentPoint(type);
+        player.Step(2);
+        std::optional<Rect> before;
+        for (const std::string_view name :
+             {"Stamina", "TitanframeStamina", "FriendPoint", "HonorPoint", "GuildCoin", "RaidStamina", "PiecePoint",
+              "DimRiftPoint", "DimRiftEnergy", "PowerToken", "Gold", "Crystal"}) {
+            Handle<Node> balance = topBar->Find("Line/Row/Balances/" + std::string(name));
+            if (!balance)
+                balance = topBar->Find("SecondLine/" + std::string(name));
+            ASSERT_TRUE(balance) << name;
+            if (!balance->activeInHierarchy())
+                continue;
+            const Rect rect = Canvas::ScreenRectOf(*balance);
+            EXPECT_TRUE(screen.Contains(rect.min()) && screen.Contains(rect.max())) << name << " runs off";
+            if (before)
+                EXPECT_TRUE(rect.yMax() < before->yMin() ||
+                            (std::abs(rect.y - before->y) < 1 && rect.xMin() >= before->xMax()))
+                    << name << " out of its order";
+            before = rect;
+        }
+    }
+    Screen::Resize(1280, 720);
+    player.Step(2);
+    EXPECT_FALSE(player.Sees(ByName("TopBar/SecondLine")));
+}
+
 TEST_F(Hub, ScreenshotsAtThreeShapes)
 {
     level = 9;
