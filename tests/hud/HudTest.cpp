@@ -215,6 +215,24 @@ TEST_F(HudBattle, TheBossGaugeStandsBetweenTheStagePanelAndTheTopButtons)
     Screen::Resize(1280, 720);
 }
 
+/// The buttons that steer the party stand clear of the party's strip in each shape of window: on a tall one the strip
+/// reaches below them.
+TEST_F(HudBattle, TheSteeringButtonsStandClearOfThePartysStrip)
+{
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        arena.world.Step(2);
+        const Rect screen(Vector2::zero, Screen::size());
+        const Rect strip = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
+        const Rect controls = Canvas::ScreenRectOf(*ByName("Controls").Shown().First());
+        EXPECT_FALSE(controls.Overlaps(strip));
+        EXPECT_EQ(controls.Intersection(screen), controls) << "on the screen";
+        EXPECT_LT(controls.yMin(), float(height) / 3) << "in reach at the bottom";
+    }
+    Screen::Resize(1280, 720);
+}
+
 TEST_F(HudBattle, TapsOnTheGroundMoveTheLeaderAndTapsOnAnEnemyPickItsTarget)
 {
     const auto leader = ActorManager::partyLeader();
@@ -272,11 +290,7 @@ TEST_F(HudBattle, TwoMonstersSideBySideHaveTheirSkillsNamedApart)
     player.Step(2);
     const auto shown = ByText(StringData::GetLocalizedString(skill->skillData()->m_szName)).Shown();
     ASSERT_EQ(shown.Count(), 2);
-    const auto screenRect = [](const Handle<Node>& node) {
-        const Vector3 corner = node->TransformPoint({node->rect().x, node->rect().y, 0});
-        return Rect(corner.x, corner.y, node->size().x * node->worldScale().x, node->size().y * node->worldScale().y);
-    };
-    const Rect first = screenRect(shown[0]), second = screenRect(shown[1]);
+    const Rect first = Canvas::ScreenRectOf(*shown[0]), second = Canvas::ScreenRectOf(*shown[1]);
     ASSERT_LT(std::abs(first.center().x - second.center().x), first.width) << "the monsters stand close enough";
     EXPECT_FALSE(first.Overlaps(second));
 }
