@@ -87,7 +87,7 @@ bool RunningRoutine::IsDue(Pass pass)
     case Wait::Kind::EndOfFrame: return pass == Pass::EndOfFrame && passCount > m_waitPass;
     case Wait::Kind::FixedStep: return pass == Pass::FixedStep && passCount > m_waitPass;
     case Wait::Kind::GameTime: return isLaterFrame && frameClock.time >= m_wait.seconds;
-    case Wait::Kind::RealTime: return isLaterFrame && frameClock.realTime() >= m_wait.seconds;
+    case Wait::Kind::RealTime: return isLaterFrame && frameClock.unscaledTime >= m_wait.seconds;
     // A routine that runs to its end wakes its waiters itself. This finds those of one that was stopped.
     case Wait::Kind::Routine: return pass != Pass::FixedStep && !m_awaited;
     case Wait::Kind::Condition: break;
@@ -158,7 +158,9 @@ void RunningRoutine::Enter(Routine::Frame nested)
 void RunningRoutine::WaitFor(const Wait& wait)
 {
     m_wait = wait;
-    m_wait.seconds += wait.kind == Wait::Kind::RealTime ? frameClock.realTime() : frameClock.time;
+    // From the frame's unscaled clock: the real time, read in the middle of the frame, let a wait begun late in a long
+    // frame end a frame later, or, after a stall inside the frame, as long again as the stall had taken.
+    m_wait.seconds += wait.kind == Wait::Kind::RealTime ? frameClock.unscaledTime : frameClock.time;
     m_waitFrame = frameClock.frameCount;
     m_waitPass = passCount;
 }

@@ -110,6 +110,7 @@ inline Wait Seconds(float seconds)
     return {Wait::Kind::GameTime, static_cast<double>(seconds)};
 }
 
+/// Unscaled time, which runs on while the time scale is 0, as the frames count it.
 inline Wait RealSeconds(float seconds)
 {
     return {Wait::Kind::RealTime, static_cast<double>(seconds)};

@@ -1,4 +1,6 @@
 #include "Probe.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/FrameClock.h"
 #include "platform/scene/Time.h"
 #include "support/World.h"
 
@@ -71,6 +73,19 @@ TEST_F(Routines, EachWaitFollowsItsOwnClock)
     Time::timeScale(2);
     isReady = true;
     EXPECT_EQ(Step(0.125f), "a.fixed a.game a.ready");
+}
+
+/// A wait on the unscaled clock begun in a frame whose work has taken an hour lasts its time, as one begun in any
+/// other.
+TEST_F(Routines, AnUnscaledWaitCountsTheFramesNotTheWorkInsideOne)
+{
+    Engine::Post({Forever, [this] {
+                      frameClock.frameStart = std::chrono::steady_clock::now() - std::chrono::hours(1);
+                      NoteAfter(RealSeconds(0.25f), "real");
+                  }});
+    EXPECT_EQ(Step(0.125f), "");
+    EXPECT_EQ(Step(0.125f), "");
+    EXPECT_EQ(Step(0.125f), "a.real");
 }
 
 TEST_F(Routines, TwoEndsOfFrameAreTwoFrames)
