@@ -9,6 +9,9 @@ namespace orvex {
 
 namespace {
 
+/// A completion code below 0.
+constexpr int NotFinished = -1;
+
 /// The share of a file's size that its decoder has consumed.
 int ConsumedSize(const TableFuncs& table)
 {
@@ -41,7 +44,8 @@ Routine TableRegistry::CoLoadTables()
         m_loadingTableName = "Post Processing..";
         co_await NextFrame();
         m_postProcessThread = std::jthread([this, work = BackgroundWork()] { RunPostProcess(); });
-        co_await Until([this] { return isDonePostProcess.load(); });
+        const uint64_t startedAt = BackgroundWork::markNow();
+        co_await Until([this, startedAt] { return BackgroundWork::IsSeen(startedAt) && isDonePostProcess.load(); });
         EndPostProcess();
         if (m_currentStatus == STATUS::FINISHED)
             m_loadingTableName.clear();
@@ -120,7 +124,7 @@ bool TableRegistry::StartNextTable(Run& run)
         run.isError = true;
         return false;
     }
-    run.currentTableFuncs.Add(table);
+    run.currentTableFuncs.Add({table.name, table.funcs, BackgroundWork::markNow()});
     return true;
 }
 
@@ -129,7 +133,10 @@ void TableRegistry::WatchTables(Run& run)
     int loadingSize = 0;
     for (int i = run.currentTableFuncs.Count() - 1; i >= 0 && !run.isError; --i) {
         const NamedTable& table = run.currentTableFuncs[i];
-        const int code = table.funcs.tableLoadCompleteCode();
+        // A load is watched from the mark after the one in which it began, as the post-processing is: whether a
+        // worker finished a table, or the post-processing, before the routine looked in the same frame decided
+        // which frame the tables were ready in, so a start-up played again reached the lobby a frame early or late.
+        const int code = BackgroundWork::IsSeen(table.startedAt) ? table.funcs.tableLoadCompleteCode() : NotFinished;
         if (code > 0) {
             run.loadCompleteSize += table.funcs.tableFileSize();
             run.currentTableFuncs.RemoveAt(i);

@@ -78,6 +78,8 @@ private:
     struct NamedTable {
         std::string name;
         TableFuncs funcs;
+        /// The background work's mark when its load began.
+        uint64_t startedAt = 0;
     };
 
     /// One run of the loading routine.

@@ -106,6 +106,24 @@ TEST_F(DataManagerTest, StartsOneTableAFrameLargestFirstAndCountsBytes)
     EXPECT_NE(manager.postProcessThread, std::this_thread::get_id());
 }
 
+/// A table counts as loaded from the frame after the one that started it, whether its worker finished at once or only
+/// by that frame, so a start-up played again has its tables on the same frame however fast the machine is.
+TEST_F(DataManagerTest, ALoadIsSeenFromTheNextFrameHoweverFastItsWorker)
+{
+    constexpr int Size = 100;
+    FakeTable& table = manager.Add("only", Size);
+    for (const int codeAtStart : {1, -1}) {
+        SCOPED_TRACE(codeAtStart == 1 ? "finished at once" : "finished by the next frame");
+        table.code = codeAtStart;
+        manager.LoadTables(true);
+        EXPECT_EQ(manager.CurrentTableSize(), 0);
+        table.code = 1;
+        world.Step();
+        EXPECT_EQ(manager.CurrentTableSize(), Size);
+        EXPECT_EQ(Outcome(), STATUS::FINISHED);
+    }
+}
+
 TEST_F(DataManagerTest, AFailedTableIsNamedAndReleasedAndARetrySucceeds)
 {
     FakeTable& good = manager.Add("good", 2, 1);
