@@ -5,6 +5,7 @@
 #include "platform/io/Preferences.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/FrameClock.h"
 #include "support/Recording.h"
 #include "support/StackTrace.h"
 
@@ -63,6 +64,11 @@ void World::Step(float seconds)
     if (recording)
         recording->AddFrame(seconds);
     Engine::RunFrame(seconds);
+}
+
+void World::Stall()
+{
+    frameClock.frameStart = std::chrono::steady_clock::now() - std::chrono::hours(1);
 }
 
 void World::Push(InputEvent input)

@@ -40,6 +40,11 @@ public:
     /// Runs `action`, and returns the errors caught meanwhile as "context: message" instead of failing the test.
     List<std::string> CaptureErrors(const std::function<void()>& action);
 
+    /// As if the work of the frame under way had taken an hour so far, or, between frames, the work before the next
+    /// one: what reads the real time meanwhile is an hour ahead, the frames' clocks are not. The next frame ends it.
+    /// `Engine::Post(&World::Stall)` stalls inside the next frame.
+    static void Stall();
+
     /// Hands an input to the game for the next frame, as the driver does.
     void Push(InputEvent input);
 

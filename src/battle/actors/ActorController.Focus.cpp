@@ -151,13 +151,15 @@ void ActorController::UnfocusActor(Handle<ActorController> ctrlActor)
 
 void ActorController::StartUnfocusActor()
 {
+    // By the frames' unscaled clock, so that the unfocus comes on the next frame: the real time, read in the middle of
+    // a frame, put it off for as long as a stall inside that frame had taken, the world's time stopped meanwhile.
     if (s_ctrlFocusedActor == this)
-        unfocusActorEndTime = Time::realTime();
+        unfocusActorEndTime = Time::unscaledTime();
 }
 
 void ActorController::UpdateUnfocusActor()
 {
-    if (unfocusActorEndTime == 0 || Time::realTime() <= unfocusActorEndTime)
+    if (unfocusActorEndTime == 0 || Time::unscaledTime() <= unfocusActorEndTime)
         return;
     // Also when the focus has moved on meanwhile, or the request would cut this actor's next close-up short.
     unfocusActorEndTime = 0;

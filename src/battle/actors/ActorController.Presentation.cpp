@@ -187,9 +187,11 @@ void ActorController::HitStopMotion(float stopMotionTime)
 Routine ActorController::RunHitStopMotion(float stopMotionTime)
 {
     HeldModel model(m_actorObject->OwnAnimator());
-    const float start = Time::realTime();
-    while (model && Time::realTime() < start + stopMotionTime) {
-        model.Hold(HitShake(Math::Clamp01((Time::realTime() - start) / stopMotionTime)));
+    // By the frames' unscaled clock: the real time, read in the middle of a frame, held a model that was hit after a
+    // stall inside the frame for as long again as the stall, and let the machine's speed decide the frame it moved on.
+    const float start = Time::unscaledTime();
+    while (model && Time::unscaledTime() < start + stopMotionTime) {
+        model.Hold(HitShake(Math::Clamp01((Time::unscaledTime() - start) / stopMotionTime)));
         co_await NextFrame();
     }
 }

@@ -94,6 +94,22 @@ TEST_F(ActorTest, AHitStopRunsOnRealTimeAndDoesNotOutliveTheModel)
     EXPECT_EQ(next->actorObject()->OwnAnimator()->speed(), 1);
 }
 
+/// A hit-stop and an unfocus count the frames: begun after a stall inside a frame, neither lasts the stall's time too.
+TEST_F(ActorTest, AHitStopAndAnUnfocusCountTheFramesNotAStall)
+{
+    const auto animator = hero->actorObject()->OwnAnimator();
+    World::Stall();
+    hero->HitStopMotion(0.2f);
+    world.RunSeconds(0.25f);
+    EXPECT_EQ(animator->speed(), 1);
+
+    ActorController::FocusActor(hero);
+    World::Stall();
+    hero->StartUnfocusActor();
+    world.RunFrames(2);
+    EXPECT_FALSE(ActorController::focusedActor());
+}
+
 TEST_F(ActorTest, TheDeadAreRemovedOnceAndTheNextHeroLeads)
 {
     const auto second = AddHero(Pip, {2, 0, -6});

@@ -57,6 +57,15 @@ TEST_F(FollowCameras, ALookIsHeldAndThenEasesBackUnlessThatIsSkipped)
     EXPECT_CLOSE(forward(), normalForward);
 }
 
+/// A look begun after a stall inside a frame lasts its time by the frames, as one begun in any other.
+TEST_F(FollowCameras, ALookCountsTheFramesNotAStall)
+{
+    ASSERT_TRUE(FollowCamera::unscaledTime());
+    World::Stall();
+    camera->SetLookTarget(hero, 3, 0.1f, 1, 0, false, 0, 0, true);
+    EXPECT_TRUE(arena.world.RunUntil([&] { return !camera->IsCameraWork(); }, 2));
+}
+
 TEST_F(FollowCameras, TheMissionCameraDrawsBackWhileThePartyMoves)
 {
     const float normalDistance = camera->cameraDistance();

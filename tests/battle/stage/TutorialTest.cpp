@@ -3,7 +3,9 @@
 #include "battle/stage/tutorial/SkillGuidance.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
+#include "battle/stage/tutorial/TutorialTriggers.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
+#include "platform/physics/Collider.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -47,6 +49,15 @@ protected:
         const auto manager = TutorialManager::Existing();
         const auto current = manager ? manager->GetCurrentDialog() : nullptr;
         return current ? manager->getTutorialStage()->m_arDialogs.IndexOf(current) : -1;
+    }
+
+    void ExpectTheFirstCombatEndsAfter(float seconds)
+    {
+        constexpr float Margin = 0.5f;
+        arena.world.RunSeconds(seconds - Margin);
+        EXPECT_EQ(TutorialManager::curProgressStep(), STEP::FIRST_COMBAT) << "too early";
+        arena.world.RunSeconds(2 * Margin);
+        EXPECT_NE(TutorialManager::curProgressStep(), STEP::FIRST_COMBAT);
     }
 
     Arena arena;
@@ -115,6 +126,30 @@ TEST_F(Tutorial, ADialogWaitsWhileASkillIsCastUnlessTheScriptSaysOtherwise)
     TutorialManager::Existing()->SkipCheckSkillCast = true;
     arena.world.Step();
     EXPECT_TRUE(UITutorialCanvas::isActiveCanvas());
+}
+
+/// The first battle's waits count the frames: begun after a stall inside a frame, neither the pause after a lost battle
+/// nor the count-down of its end trigger lasts the stall's time too.
+TEST_F(Tutorial, ThePauseAfterTheBattleCountsTheFramesNotAStall)
+{
+    TutorialManager::InitTutorial(STEP::FIRST_COMBAT);
+    Run({});
+    World::Stall();
+    TutorialManager::FinishStageBattle(false);
+    ExpectTheFirstCombatEndsAfter(2);
+}
+
+TEST_F(Tutorial, TheEndTriggerCountsTheFramesNotAStall)
+{
+    const auto collider = hero->node()->GetComponentInChildren<Collider>();
+    ASSERT_TRUE(collider);
+    const auto timer = Node::Create("EndTimer")->AddComponent<TutorialEndTimer>();
+    timer->EndTimeSec = 3;
+    TutorialManager::InitTutorial(STEP::FIRST_COMBAT);
+    Run({});
+    World::Stall();
+    timer->OnTriggerEnter(*collider);
+    ExpectTheFirstCombatEndsAfter(timer->EndTimeSec);
 }
 
 TEST_F(Tutorial, TheDamageWaitIsForOneMonsterOnly)

@@ -43,7 +43,10 @@ void FollowCamera::OnCreate()
 
 float FollowCamera::currentTime()
 {
-    return s_bUnscaledTime ? Time::realTime() : Time::time();
+    // The frames' unscaled clock: the real time, read in the middle of a frame, made a look begun after a stall inside
+    // the frame hold for as long again as the stall, and where a tap on the battle landed depend on the machine's
+    // speed.
+    return s_bUnscaledTime ? Time::unscaledTime() : Time::time();
 }
 
 float FollowCamera::currentDeltaTime()

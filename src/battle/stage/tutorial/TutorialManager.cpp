@@ -165,7 +165,7 @@ void TutorialManager::FinishStageBattle(bool bWin)
         return;
     manager->m_bStageFinished = true;
     manager->m_bStageWon = bWin;
-    manager->m_fStageFinishedAt = Time::realTime();
+    manager->m_fStageFinishedAt = Time::unscaledTime();
 }
 
 bool TutorialManager::UpdateFinishedStage()
@@ -176,11 +176,13 @@ bool TutorialManager::UpdateFinishedStage()
         return true;
     // A line that shows is read first, whatever the battle did, and the waits below start when it has been.
     if (UITutorialCanvas::isActiveCanvas()) {
-        m_fStageFinishedAt = Time::realTime();
+        m_fStageFinishedAt = Time::unscaledTime();
         return true;
     }
     const int closing = m_currentStep->arDialogs().Count() - 1;
-    const float waited = Time::realTime() - m_fStageFinishedAt;
+    // By the frames' unscaled clock: the real time, read in the middle of a frame, made the pause after the battle
+    // last as long again as a stall inside the frame that ended it, so a first battle played again went on elsewhere.
+    const float waited = Time::unscaledTime() - m_fStageFinishedAt;
     const bool linesRead = m_iDialogIndex > closing;
     if (!m_bStageWon || linesRead) {
         if (waited >= StageEndPause)

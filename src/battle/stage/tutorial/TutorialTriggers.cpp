@@ -46,8 +46,10 @@ void TutorialEndTimer::OnTriggerEnter(Collider& other)
 
 Routine TutorialEndTimer::CoCountDown()
 {
-    const float endTime = Time::realTime() + EndTimeSec;
-    while (IsFirstCombat() && Time::realTime() < endTime)
+    // By the frames' unscaled clock: the real time, read in the middle of a frame, made the count-down begun after a
+    // stall inside the frame last as long again as the stall.
+    const float endTime = Time::unscaledTime() + EndTimeSec;
+    while (IsFirstCombat() && Time::unscaledTime() < endTime)
         co_await RealSeconds(1);
     if (!IsFirstCombat())
         co_return;
