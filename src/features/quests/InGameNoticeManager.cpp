@@ -80,7 +80,7 @@ void InGameNoticeManager::Clear()
 void InGameNoticeManager::UpdateInGameNotice()
 {
     if (currentShowData) {
-        if (Time::realTime() > currentShowData->showTime)
+        if (Time::unscaledTime() > currentShowData->showTime)
             currentShowData.reset();
         return;
     }
@@ -108,7 +108,9 @@ std::optional<InGameNoticeManager::InGameNoticeData> InGameNoticeManager::TakeDu
 void InGameNoticeManager::Show(InGameNoticeData& notice)
 {
     GlobalTopUI::ShowInGameNotice(StringData::FormatLocalizedString("STRING_ERROR_" + EnumName(notice.eNoticeCode)));
-    notice.showTime = Time::realTime() + NOTICE_SHOW_INTERVAL;
+    // By the frames' unscaled clock: the real time, read in the middle of a frame, kept a notice shown after a stall
+    // inside the frame for as long again as the stall, and the notices after it waited as long.
+    notice.showTime = Time::unscaledTime() + NOTICE_SHOW_INTERVAL;
     notice.nextShowTime =
         notice.term == 0 ? DateTime::MaxValue : ServerClock::currentServerTime.AddMinutes(notice.term);
     if (notice.nextShowTime < notice.endTime)
