@@ -811,7 +811,7 @@ constexpr int RecordedMoves = 400;
 constexpr uint64_t MovesSeed = 1;
 
 /// Where both sides left the player, and where the game's random numbers stood: a game that drew one number more or
-/// less than the recorded one, or from another seed, ends with another next number.
+/// less than the recorded one ends with another next number.
 struct EndState {
     PlayerState client;
     PlayerState server;
@@ -866,8 +866,10 @@ private:
 } // namespace
 
 /// A recorded game, its moves saved and read back, played again in a second launch ends as the recorded one did, on
-/// the client and on the server, field by field; played again from another seed it ends elsewhere, so the
-/// comparison would see anything that is left to chance.
+/// the client and on the server, field by field, having drawn as many random numbers. What these moves leave to chance
+/// changes nothing that either side keeps, so another seed would show only in the next number: that a battle played
+/// again from another seed goes otherwise, so that the comparison sees what chance decides, is shown for each mode by
+/// `RecordedBattle.EndsAsItDidWhenPlayedAgain`.
 TEST(RecordedGame, ARecordedGameEndsAsItDidWhenPlayedAgain)
 {
     constexpr uint64_t Seed = 3;
@@ -883,21 +885,9 @@ TEST(RecordedGame, ARecordedGameEndsAsItDidWhenPlayedAgain)
     const Recording record = Recording::Load(path);
     ASSERT_GT(record.frameCount(), RecordedMoves);
 
-    const struct {
-        uint64_t seed;
-        bool isSame;
-    } Cases[] = {{Seed, true}, {Seed + 1, false}};
-    for (const auto& [seed, isSame] : Cases) {
-        SCOPED_TRACE("replayed from seed " + ToText(seed));
-        const EndState replayed = Game().Replay(record, seed);
-        if (isSame) {
-            EXPECT_EQ(StateChanges(recorded.client, replayed.client), "");
-            EXPECT_EQ(StateChanges(recorded.server, replayed.server), "");
-        } else {
-            EXPECT_NE(StateChanges(recorded.client, replayed.client) + StateChanges(recorded.server, replayed.server),
-                      "");
-        }
-    }
+    const EndState replayed = Game().Replay(record, Seed);
+    EXPECT_EQ(StateChanges(recorded.client, replayed.client), "");
+    EXPECT_EQ(StateChanges(recorded.server, replayed.server), "");
 }
 
 } // namespace orvex
