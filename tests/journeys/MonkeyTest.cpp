@@ -2,6 +2,7 @@
 #include "foundation/Debug.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
+#include "modes/pvp/ArenaScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
@@ -33,6 +34,7 @@
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -321,7 +323,7 @@ private:
         if (m_idleWaitFrames == MostIdleWaitFrames)
             m_fault = "the wait layer has covered the screen for " + ToText(MostIdleWaitFrames) +
                       " frames with no request in flight";
-        const bool isInBattle = static_cast<bool>(AdventureScene::currentAdventureScene());
+        const bool isInBattle = IsInBattle();
         if (isInBattle && !m_wasInBattle)
             ++m_battles;
         m_wasInBattle = isInBattle;
@@ -369,7 +371,7 @@ private:
     EMove PickMove(const List<Spot>& spots, bool canScroll)
     {
         // In a battle the player mostly lets it run, so that battles end and new ones begin.
-        const bool isInBattle = static_cast<bool>(AdventureScene::currentAdventureScene());
+        const bool isInBattle = IsInBattle();
         const double tapShown = spots.IsEmpty() ? 0 : isInBattle ? 20 : 64;
         // On the hub the back key asks to quit: a bored player there opens another screen instead.
         const double back = isInBattle ? 3.0
@@ -461,7 +463,7 @@ private:
 
     void Pause()
     {
-        const bool isInBattle = static_cast<bool>(AdventureScene::currentAdventureScene());
+        const bool isInBattle = IsInBattle();
         const float seconds = std::uniform_real_distribution<float>(0.5f, isInBattle ? 12.0f : 4.0f)(m_random);
         Remember(Format("wait {0:F1} s", seconds));
         m_player.Wait(seconds);
@@ -609,12 +611,20 @@ private:
     {
         m_moves.push_back(Format("{0}: {1}", m_step, move));
         if (m_isVerbose)
-            std::printf("%s   [%s, %s %d, %s, scale %.2f]\n", m_moves.back().c_str(), FocusedWindow().c_str(),
+            std::printf("%s   [%s, %s %d, %s, arena %s, scale %.2f]\n", m_moves.back().c_str(), FocusedWindow().c_str(),
                         ToText(AdventureScene::playMode()).c_str(),
                         AdventureScene::currentMapData() ? AdventureScene::currentMapData()->TID : 0,
-                        ToText(AdventureScene::playStatus()).c_str(), static_cast<double>(Time::timeScale()));
+                        ToText(AdventureScene::playStatus()).c_str(), ToText(ArenaScene::playStatus()).c_str(),
+                        static_cast<double>(Time::timeScale()));
         if (m_moves.size() > MovesShown)
             m_moves.pop_front();
+    }
+
+    /// A fight of any mode: a stage's, or a match of the league or the rift in the arena.
+    static bool IsInBattle()
+    {
+        return static_cast<bool>(AdventureScene::currentAdventureScene()) ||
+               static_cast<bool>(ArenaScene::currentArenaScene());
     }
 
     static bool IsOnHub()
@@ -750,12 +760,17 @@ TEST_F(Journey, Monkey)
         const bool isListed =
             !isNewcomer && lobby && lobby->activeInHierarchy() && !DimRiftManager::Instance()->listEnemies().IsEmpty();
         if (isListed && !wasRiftListed) {
-            server.Edit(userNumber, [](server::Turn& turn) {
-                if (const auto stage = DimRiftStageData::GetTableData(turn.account.rift.stage)) {
-                    turn.account.rift.normalWins = stage->m_iNormalWinCount;
-                    turn.account.rift.promotionWins = stage->m_iPromotionWinCount - 1;
-                }
-            });
+            // On the server that the player is logged in to: the server list lets him play on the other group.
+            const int group = std::max(1, OrvexRPGNetwork::GetCurrentServerID());
+            server.Edit(
+                userNumber,
+                [](server::Turn& turn) {
+                    if (const auto stage = DimRiftStageData::GetTableData(turn.account.rift.stage)) {
+                        turn.account.rift.normalWins = stage->m_iNormalWinCount;
+                        turn.account.rift.promotionWins = stage->m_iPromotionWinCount - 1;
+                    }
+                },
+                group);
         }
         wasRiftListed = isListed;
     };
