@@ -16,7 +16,9 @@ float unscaledDeltaTime();
 /// The unscaled time in full precision, for stopwatches over a long session: the real time as the frame began.
 double preciseUnscaledTime();
 
-/// Time since start-up, which also moves on within a frame unless a test drives the clock.
+/// Time since start-up, which also moves on within a frame unless a test drives the clock. For measuring the machine,
+/// such as a download's speed: what decides a battle or a screen reads the clocks above, which stand still within a
+/// frame, so that a game played again frame by frame goes as it went.
 float realTime();
 
 /// At 0 the fixed steps stop; updates and routines go on.
