@@ -95,7 +95,10 @@ TEST_F(Journey, Research)
     server.clock().Advance(TimeSpan::FromSeconds(RunningSeconds + 1));
     Launch();
     WaitForLobby();
-    player.Tap(ByText("Research"));
+    // This time by the 3D lobby: the lab's name stands over the daily dungeon's roof, and a tap on it opens the lab.
+    player.Tap(ByMethod("UILobbyScene.OnClickShow3DLobby"));
+    player.Wait(1.5f);
+    player.Tap(player.WaitFor(ByText("Research Lab"))->parent());
     WaitForScene(GameConstants::SCENE_NAME_RESEARCH);
     player.WaitUntil("the finished research", [] { return StatusOf(2) == ResearchSlot::STATUS::COMPLETE; });
     player.Wait(1);

@@ -1,6 +1,7 @@
 #include "lobby/scene/UILobbyContentNameTag.h"
 
 #include "foundation/StringData.h"
+#include "lobby/scene/UILobbyContent3D.h"
 #include "platform/ui/Label.h"
 #include "ui/UILocalizedText.h"
 
@@ -14,6 +15,7 @@ REFLECT(UILobbyContentNameTag::LockGroup)
 REFLECT(UILobbyContentNameTag, CachedComponent)
 {
     FIELDS(m_txtName, m_objLock);
+    METHODS(OnClickName);
 }
 
 namespace {
@@ -73,6 +75,14 @@ void UILobbyContentNameTag::OnChangedCameraTransform(Vector3 posCamera, Vector3 
     }
     const Vector3 facing = (foot - tag).normalized();
     node()->forward(facing);
+}
+
+// A hall's name is a button of its own: the name of a hall that stands behind another shows over the front one's
+// roof, where a tap reached the front hall or, on the name, nothing.
+void UILobbyContentNameTag::OnClickName()
+{
+    if (const auto hall = m_trParent ? m_trParent->GetComponentInParent<UILobbyContent3D>() : nullptr)
+        hall->OnClickMenu();
 }
 
 } // namespace orvex

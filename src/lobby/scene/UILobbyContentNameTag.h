@@ -25,6 +25,8 @@ public:
     void OnChangedUserLevel(bool bLocked, int iOpenLevelIfLocked);
     void OnLanguage(bool bLocked, int iOpenLevelIfLocked);
     void OnChangedCameraTransform(Vector3 posCamera, Vector3 dirCamera, float fHideTagMinDist, bool bFixPos);
+    /// Opens the tag's hall, as a tap on the building does.
+    void OnClickName();
 
 private:
     Handle<Label> m_txtName;
