@@ -26,6 +26,9 @@
 #include "support/WindowTest.h"
 #include "ui/common/CommonUI.h"
 
+#include <map>
+#include <set>
+
 namespace orvex {
 namespace {
 
@@ -253,6 +256,33 @@ TEST_F(Packages, AnAttendancePackageListsTheNextDayFirstAndClaimsOnlyIt)
     const auto sent = QueuedRequests::TakeOf<P_BM_SHOP_RECV_ATTENDANCE_PRODUCT_REWARD_REQ>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].AttendanceDay(), 4);
+}
+
+// An attendance package's tab once kept the bold white caption of a chosen tab while another was chosen.
+TEST_F(Packages, EveryTabReadsAsTheOthersInItsStateAndOnlyTheChosenOneStandsOut)
+{
+    const auto popup = OpenPackages(POWER_TOKEN_MONTH);
+    const auto captionColours = [] {
+        std::map<bool, std::set<std::string>> byState;
+        for (const auto& tab : ByField("UIPopupEventPackage", "m_toggleButtons").Shown()[0]->parent()->children()) {
+            if (!tab->activeInHierarchy() || !tab->GetComponent<Toggle>())
+                continue;
+            const bool isOn = tab->GetComponent<Toggle>()->isOn();
+            for (const auto& label : tab->GetComponentsInChildren<Label>())
+                byState[isOn].insert(label->color().ToString());
+        }
+        return byState;
+    };
+    for (const EVENT_POPUP_CONTENT chosen : {POWER_TOKEN_MONTH, ATTEND_PACKAGE_2}) {
+        popup->InitWindow(chosen);
+        world.RunSeconds(0.2f, 0.05f);
+        const auto colours = captionColours();
+        SCOPED_TRACE(static_cast<int>(chosen));
+        ASSERT_EQ(colours.at(true).size(), 1u);
+        ASSERT_EQ(colours.at(false).size(), 1u) << "the tabs not chosen read alike";
+        EXPECT_NE(*colours.at(true).begin(), *colours.at(false).begin());
+    }
+    player.Screenshot("shop/package-attend-tab");
 }
 
 TEST_F(Packages, AnAdvertisedOfferCountsDownAndLeadsToItsCategoryOfTheSpecialShop)
