@@ -15,6 +15,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -145,6 +146,15 @@ TEST_F(Packages, TheGoldCalendarStandsFirstAmongTheGoldAndOpensItsPageOfThePacka
     ASSERT_TRUE(page);
     EXPECT_EQ(page->shopBMId(), 103);
     EXPECT_EQ(ShownTexts("UIPackMonthly", "m_txtTotalAmount"), (std::vector<std::string>{"250000"}));
+}
+
+TEST_F(Packages, AMonthlyPackageNotBoughtHidesItsClaimRowWhollyUnderItsLock)
+{
+    OpenPackages(POWER_TOKEN_MONTH);
+    const auto lock = ByField("UIPackMonthly", "m_objBlockPackage").Shown();
+    ASSERT_EQ(lock.Count(), 1);
+    EXPECT_TRUE(player.Sees(ByText("Buy the package to collect its rewards.")));
+    EXPECT_FLOAT_EQ(lock[0]->GetComponent<Image>()->color().a, 1) << "the countdown's caption showed through";
 }
 
 TEST_F(Packages, AMonthlyPackageCountsDownToTheLocalMidnightAndClaimsItsDay)
