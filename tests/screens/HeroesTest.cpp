@@ -867,6 +867,9 @@ TEST_F(HeroInfo, ThePieceDrawGivesTheFirstPickFreeAndPricesTheNext)
     const int held = CommonUI::GetUserItemAmount(piece);
     player.Tap(ball(2));
     EXPECT_EQ(popup->selectedIndex(), 2);
+    // Beside the free pick the crystals are told as the player's own, not as what the pick costs.
+    EXPECT_TRUE(player.Sees(InWindow("POPUP_PIECE_GACHA", ByText("You hold"))));
+    player.Screenshot("heroes/piece-draw-chosen");
     player.Tap(ByText("Take it"));
     world.RunSeconds(2, 0.05f);
     EXPECT_TRUE(player.Sees(ByField("UIPopupPieceGacha", "m_objResult")));
