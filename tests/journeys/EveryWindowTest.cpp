@@ -761,10 +761,16 @@ TEST_F(Journey, EveryWindowOfTheShops)
         {W::ENCHANT_NOWCOMPLETE_POPUP_NAME, EnchantHurried},
         {W::ENCHANT_COMPLETE_POPUP_NAME, Steps({EnchantHurried, Tap("UIPopupEnchantCompleteNow.OnClickYse")})},
         {W::NORMAL_GACHA_POPUP_NAME, Steps({contents, Tap("UIPopupItemSetList.OnClickBuyItem"), ConfirmIfAsked})},
-        // The piece draw, the first of the summons, is bought from the stand-in store; its balls stay on the back key.
+        // The piece draw, the first of the summons, is bought from the stand-in store; its balls stay on the back key,
+        // and its way out comes with the first ball taken.
         {.window = W::PIECE_GACHA_POPUP_NAME,
          .reach = Steps(
              {ToSummons, Tap("UIShopChestItem.OnClick"), Tap("UIPopupItemSetList.OnClickBuyItem"), ConfirmIfAsked}),
+         .beforeClose = Steps(
+             {[](Driver& player) { player.Tap(ByField("UIPopupPieceGacha", "m_arGachaObjects", 0)); },
+              Tap("UIPopupPieceGacha.OnClickGetReward"),
+              [](Driver& player) { player.Tap(player.WaitFor(InWindow(W::PIECE_GACHA_POPUP_NAME, ByText("OK")))); }}),
+         .closeCall = "UIPopupPieceGacha.OnClickClose",
          .staysOnBackKey = true},
     };
     EnterGreetedLobby();

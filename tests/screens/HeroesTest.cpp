@@ -862,6 +862,10 @@ TEST_F(HeroInfo, ThePieceDrawGivesTheFirstPickFreeAndPricesTheNext)
     EXPECT_TRUE(player.Sees(InWindow("POPUP_PIECE_GACHA", ByName(Concat("Ball0/Element", element)))));
     player.Screenshot("heroes/piece-draw");
 
+    // The purchase holds the first pick, so there is no way out before it.
+    const Target leave = ByMethod("UIPopupPieceGacha.OnClickClose");
+    EXPECT_FALSE(player.Sees(leave));
+
     // The first pick asks nothing, even without crystals.
     UserManager::UserCrystal().Value(0);
     const int held = CommonUI::GetUserItemAmount(piece);
@@ -878,6 +882,7 @@ TEST_F(HeroInfo, ThePieceDrawGivesTheFirstPickFreeAndPricesTheNext)
     player.Tap(InWindow("POPUP_PIECE_GACHA", ByText("OK")));
     world.RunSeconds(0.3f, 0.05f);
     EXPECT_FALSE(player.Sees(ball(2)));
+    EXPECT_TRUE(player.CanTap(leave));
 
     // The second costs the price list's entry 1, which the player lacks: the popup says so and sends nothing.
     GoOnline();
