@@ -235,6 +235,15 @@ TEST_F(HeroInfo, SkillsAndOrbsOpenWithTheEvolutionAndThePowerIsGrouped)
     EXPECT_FALSE(Shown("m_objDisableTeamSetBtn"));
     player.Screenshot("heroes/info-16x9");
 
+    // A combination's name stands in the middle of its row.
+    player.Tap(ByText(StringData::GetLocalizedString("STRING_TEAM_COMBOS")));
+    const Handle<Node> combo = screen->node()->FindDescendant("Combo0");
+    ASSERT_TRUE(combo && combo->activeInHierarchy());
+    const Handle<Node> name = combo->GetComponentsInChildren<Label>()[0]->node();
+    EXPECT_NEAR(Canvas::ScreenRectOf(*name).center().y, Canvas::ScreenRectOf(*combo).center().y, 2);
+    player.Screenshot("heroes/info-combos");
+    player.Tap(ByText(StringData::GetLocalizedString("STRING_HERO_SKILLS")));
+
     hero->SetEvolution(3);
     screen->RefreshCharacterInfo();
     world.RunSeconds(0.1f, 0.05f);
