@@ -1,11 +1,9 @@
 #include "foundation/ServerClock.h"
-#include "hud/results/UIPanelResult.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/EventDungeonManager.h"
 #include "modes/TowerManager.h"
 #include "modes/pve/AdventureScene.h"
 #include "platform/device/Screen.h"
-#include "platform/scene/SceneManager.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPanelEventDungeon.h"
 #include "screens/stages/UIPanelSeasonTowerSelect.h"
@@ -24,19 +22,12 @@
 namespace orvex {
 namespace {
 
-constexpr float BattleSeconds = 400;
 constexpr int SweepTicket = 1004;
 // The sample event dungeon, which starts over daily, its difficulties and the entries of each.
 constexpr int EventDungeonId = 1;
 constexpr int EventDifficulties = 3;
 constexpr int EventEntriesEachDifficulty = 3;
 constexpr const char* NoEntriesLeft = "No entries left.";
-
-bool IsResultShown()
-{
-    const auto panel = SceneManager::FindComponent<UIPanelResult>();
-    return panel && panel->node()->activeInHierarchy();
-}
 
 template <class Window>
 Handle<Window> Shown(const std::string& name)
@@ -65,31 +56,13 @@ TEST_F(Journey, Dungeons)
             player.Screenshot("dungeons/" + name + (*suffix ? std::string("-") + suffix : std::string()));
         }
     };
-    const auto openTile = [&](const std::string& text) {
-        player.ScrollTo(ByText(text));
-        player.Tap(ByText(text));
-        player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
-        player.Wait(1);
-    };
-    // From the team screen to the result, where the client and the server agree, and back to the lobby.
+    // From the team screen to the result and back to the lobby.
     const auto fight = [&](const std::string& startMethod, PLAY_MODE mode, const std::string& picture) {
         player.Wait(3);
         player.Screenshot("dungeons/" + picture + "-team");
         player.Tap(ByMethod(startMethod));
-        WaitForBattle();
-        EXPECT_EQ(AdventureScene::playMode(), mode);
-        player.Wait(3);
-        player.Screenshot("dungeons/" + picture + "-fight");
-        player.WaitUntil("the result", &IsResultShown, BattleSeconds);
-        player.Wait(3);
-        player.Screenshot("dungeons/" + picture + "-result");
-        SCOPED_TRACE(picture);
-        server.Settle();
-        EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
-        player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
-        WaitForLobby();
-        player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
-        AnswerGreetings();
+        EnterBattle("dungeons/" + picture, mode);
+        FinishBattle("dungeons/" + picture);
     };
     // After a fresh login the client shows what the server keeps.
     const auto expectTheServersState = [&](const std::string& picture) {
@@ -118,7 +91,7 @@ TEST_F(Journey, Dungeons)
     // After a battle the first tap only fetches the event dungeon's progress.
     const auto openEventDungeon = [&] {
         for (int tap = 0; tap < 2 && !Shown<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON); ++tap)
-            openTile("Event dungeon");
+            OpenTile("Event dungeon");
         const auto screen = Shown<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON);
         if (screen)
             player.WaitUntil("the event dungeon's load", [&] { return !screen->isLoading(); });
@@ -136,7 +109,7 @@ TEST_F(Journey, Dungeons)
     AnswerGreetings();
 
     // Today's day-of-week dungeon: one battle, then the sweep that its three stars allow.
-    openTile("Daily dungeons");
+    OpenTile("Daily dungeons");
     shootEachShape("dow");
     const auto dow = Shown<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME);
     ASSERT_TRUE(dow);
@@ -145,7 +118,7 @@ TEST_F(Journey, Dungeons)
     player.Wait(1);
     fight("OnClickStartDOW", PLAY_MODE::DAY_OF_WEEK, "dow");
     EXPECT_EQ(todaysEntries(), 1);
-    openTile("Daily dungeons");
+    OpenTile("Daily dungeons");
     if (player.CanTap(ByMethod("UIPanelDailyMapSelect.OnClickUseSweep"))) {
         const int tickets = CommonUI::GetUserItemAmount(SweepTicket);
         player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickUseSweep"));
@@ -161,7 +134,7 @@ TEST_F(Journey, Dungeons)
 
     // The event dungeon, from its own tile.
     player.WaitFor(ByText("Event dungeon"));
-    openTile("Event dungeon");
+    OpenTile("Event dungeon");
     ASSERT_TRUE(Shown<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON));
     shootEachShape("event");
     // Entered from its screen: its team takes two heroes from the list, and the fight is the event dungeon's.
@@ -183,7 +156,7 @@ TEST_F(Journey, Dungeons)
     backToLobby();
 
     // The running season's first floor, from the list.
-    openTile("Season tower");
+    OpenTile("Season tower");
     player.Tap(InWindow(WindowNames::SEASON_TOWER_LIST_WINDOW_NAME, ByMethod("UIPanelSeasonTowerItem.OnClickEnter")));
     player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
     shootEachShape("season-floors");
@@ -193,14 +166,14 @@ TEST_F(Journey, Dungeons)
     EXPECT_EQ(server.AccountOf(userNumber).seasonTower.floor, 1);
 
     // The tower's next floor, then its roulette and its ranking.
-    openTile("Tower");
+    OpenTile("Tower");
     shootEachShape("tower");
     const int floor = TowerManager::Instance()->CurUserStageNo();
     player.Tap(ByMethod("UIPanelTowerSelect.OnClickReady"));
     player.Wait(1);
     fight("OnClickTowerStart", PLAY_MODE::TOWER, "tower");
     EXPECT_EQ(server.AccountOf(userNumber).tower.floor, floor);
-    openTile("Tower");
+    OpenTile("Tower");
     player.Tap(ByMethod("UIPanelTowerSelect.OnClickRoulette"));
     player.Tap(ByMethod("UIPopupTowerRoulette.OnClickStartRoulette"));
     player.WaitFor(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")), 60);
@@ -220,7 +193,7 @@ TEST_F(Journey, Dungeons)
     expectTheServersState("next-day");
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
     AnswerGreetings();
-    openTile("Daily dungeons");
+    OpenTile("Daily dungeons");
     player.Screenshot("dungeons/dow-next-day");
     const auto next = Shown<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME);
     ASSERT_TRUE(next);

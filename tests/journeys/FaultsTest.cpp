@@ -31,7 +31,6 @@
 #include "startup/SceneObject.h"
 #include "state/ResearchManager.h"
 #include "tests/support/Crash.h"
-#include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
 #include "tests/support/League.h"
 #include "tests/support/PlayerState.h"
@@ -239,10 +238,9 @@ struct RoadStep;
 /// A road from the lobby, played by taps, where each request can be spoilt.
 class Road {
 public:
-    Road(Driver& player, LocalServer& server, int64_t userNumber, std::function<void()> launch,
-         std::function<void()> waitForLobby, std::function<void(const std::string&)> waitForScene)
-        : player(player), server(server), userNumber(userNumber), launch(std::move(launch)),
-          waitForLobby(std::move(waitForLobby)), waitForScene(std::move(waitForScene))
+    Road(Driver& player, LocalServer& server, int64_t userNumber, Relaunch game)
+        : player(player), server(server), userNumber(userNumber), launch(std::move(game.launch)),
+          waitForLobby(std::move(game.waitForLobby)), waitForScene(std::move(game.waitForScene))
     {}
 
     /// Which steps the road takes, and what the server readies for them before each walk's login.
@@ -622,10 +620,7 @@ private:
 
     void FillTeamIfEmpty()
     {
-        player.WaitUntil("the team screen", [] {
-            const auto screen = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);
-            return screen && screen->node()->activeInHierarchy();
-        });
+        player.WaitUntil("the team screen", [] { return IsWindowShown(WindowNames::TEAM_SETTING_WINDOW_NAME); });
         player.Wait(1);
         const auto screen = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);
         if (screen->kestrelDeck()->GetDeckKestrelCount() > 0)
@@ -825,48 +820,30 @@ void Road::Walk(const RoadFault* fault)
 /// login finds what the server confirmed.
 TEST_F(Journey, Faults)
 {
-    PrepareReturningPlayer(EAccount::VETERAN);
-    GameContent::FillBundleCache();
-    Road(
-        player, server, userNumber, [this] { Launch(); }, [this] { WaitForLobby(); },
-        [this](const std::string& scene) { WaitForScene(scene); })
-        .Taking(MissionSteps)
-        .WalkUnder(ConnectionFaults);
+    PrepareDownloadedPlayer();
+    Road(player, server, userNumber, OwnRelaunch()).Taking(MissionSteps).WalkUnder(ConnectionFaults);
 }
 
 /// The same, with the game servers going down as a request arrives.
 TEST_F(Journey, FaultsOfTheServer)
 {
-    PrepareReturningPlayer(EAccount::VETERAN);
-    GameContent::FillBundleCache();
-    Road(
-        player, server, userNumber, [this] { Launch(); }, [this] { WaitForLobby(); },
-        [this](const std::string& scene) { WaitForScene(scene); })
-        .Taking(MissionSteps)
-        .WalkUnder(ServerCrashes);
+    PrepareDownloadedPlayer();
+    Road(player, server, userNumber, OwnRelaunch()).Taking(MissionSteps).WalkUnder(ServerCrashes);
 }
 
 /// The newer features' requests, a purchase of each kind, a research's collection and a mail's claim, under each
 /// fault of the connection.
 TEST_F(Journey, FaultsOfTheNewFeatures)
 {
-    PrepareReturningPlayer(EAccount::VETERAN);
-    GameContent::FillBundleCache();
-    Road(
-        player, server, userNumber, [this] { Launch(); }, [this] { WaitForLobby(); },
-        [this](const std::string& scene) { WaitForScene(scene); })
-        .Taking(FeatureSteps, &ReadyFeatures)
-        .WalkUnder(ConnectionFaults);
+    PrepareDownloadedPlayer();
+    Road(player, server, userNumber, OwnRelaunch()).Taking(FeatureSteps, &ReadyFeatures).WalkUnder(ConnectionFaults);
 }
 
 /// The same, with the game servers going down as a request arrives, and with the game quit in the middle of a step.
 TEST_F(Journey, FaultsOfTheNewFeaturesOnRestarts)
 {
-    PrepareReturningPlayer(EAccount::VETERAN);
-    GameContent::FillBundleCache();
-    Road road(
-        player, server, userNumber, [this] { Launch(); }, [this] { WaitForLobby(); },
-        [this](const std::string& scene) { WaitForScene(scene); });
+    PrepareDownloadedPlayer();
+    Road road(player, server, userNumber, OwnRelaunch());
     road.Taking(FeatureSteps, &ReadyFeatures);
     std::vector<RoadFault> faults(std::begin(ServerCrashes), std::end(ServerCrashes));
     faults.insert(faults.end(), std::begin(ClientRestarts), std::end(ClientRestarts));

@@ -1,11 +1,9 @@
 #include "battle/actors/ActorManager.h"
 #include "features/quests/UIPopupQuestNotice.h"
 #include "features/social/Friend.h"
-#include "hud/results/UIPanelResult.h"
 #include "modes/pve/AdventureScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "screens/heroes/UIScrollKestrelList.h"
@@ -44,6 +42,13 @@ void OpenMissionMap(Driver& player, bool isFirstToday)
     }
     player.Tap(ByText("Adventure"));
     player.WaitFor(SweepButton);
+}
+
+/// Every point of the player's stamina, spent as of now.
+void SpendAllStamina(server::Turn& turn)
+{
+    turn.account.stamina.value = 0;
+    turn.account.stamina.time = turn.now;
 }
 
 int ClearsOf(const server::Account& account)
@@ -165,10 +170,7 @@ TEST_F(Journey, Missions)
     player.Back();
 
     // Without stamina for a run the map covers the sweep.
-    server.Edit(userNumber, [](server::Turn& turn) {
-        turn.account.stamina.value = 0;
-        turn.account.stamina.time = turn.now;
-    });
+    server.Edit(userNumber, &SpendAllStamina);
     Launch();
     WaitForLobby();
     AnswerGreetings();
@@ -181,12 +183,6 @@ TEST_F(Journey, Missions)
 namespace {
 
 constexpr float BattleSeconds = 400;
-
-bool IsResultShown()
-{
-    const auto panel = SceneManager::FindComponent<UIPanelResult>();
-    return panel && panel->node()->activeInHierarchy();
-}
 
 bool HasParty(const Ref<Character>& hero)
 {
@@ -205,33 +201,8 @@ protected:
     void OpenTeamScreen(const std::string& window)
     {
         player.Tap(ByMethod("UIStageInfo.OnClickStart"));
-        player.WaitUntil(window, [&] {
-            const auto screen = UIWindowManager::FindInstance(window);
-            return screen && screen->activeInHierarchy();
-        });
+        player.WaitUntil(window, [&] { return IsWindowShown(window); });
         player.Wait(1);
-    }
-
-    void EnterBattle(const std::string& picture, PLAY_MODE mode)
-    {
-        WaitForBattle();
-        EXPECT_EQ(AdventureScene::playMode(), mode);
-        player.Wait(3);
-        player.Screenshot("missions/" + picture + "-fight");
-    }
-
-    /// To the result, where the client and the server agree on the player, and back to the lobby.
-    void FinishBattle(const std::string& picture)
-    {
-        player.WaitUntil("the result", &IsResultShown, BattleSeconds);
-        player.Wait(3);
-        player.Screenshot("missions/" + picture + "-result");
-        SCOPED_TRACE(picture);
-        server.Settle();
-        EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
-        player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
-        WaitForLobby();
-        AnswerGreetings();
     }
 };
 
@@ -297,10 +268,10 @@ TEST_F(MissionBattles, EveryMissionIsPlayedFromTheMap)
     player.Wait(0.5f);
     player.Screenshot("missions/friend-chosen");
     player.Tap(ByMethod("OnClickStartMission"));
-    EnterBattle("with-friend", PLAY_MODE::MISSION);
+    EnterBattle("missions/with-friend", PLAY_MODE::MISSION);
     EXPECT_TRUE(HasParty(lent)) << "The friend's hero joins the party";
     EXPECT_TRUE(lent->isPlayerCharacter()) << "The damage meter counts the friend's hero with the party";
-    FinishBattle("with-friend");
+    FinishBattle("missions/with-friend");
 
     // Hard: the same stage, with the new team.
     player.Tap(ByText("Adventure"));
@@ -310,9 +281,9 @@ TEST_F(MissionBattles, EveryMissionIsPlayedFromTheMap)
     EXPECT_EQ(AdventureDeck::CurrentDeckNo(), 1);
     player.Screenshot("missions/hard-team");
     player.Tap(ByMethod("OnClickStartMission"));
-    EnterBattle("hard", PLAY_MODE::MISSION);
+    EnterBattle("missions/hard", PLAY_MODE::MISSION);
     EXPECT_EQ(AdventureScene::currentMapDifficulty(), ToInt(DIFFICULTY::HARD));
-    FinishBattle("hard");
+    FinishBattle("missions/hard");
 
     // Hell: a series' team, and the robot for the hell stage at its end.
     ChooseFirstHellStage();
@@ -320,15 +291,15 @@ TEST_F(MissionBattles, EveryMissionIsPlayedFromTheMap)
     OpenTeamScreen(WindowNames::HELLMODE_TEAMSET_WINDOW_NAME);
     player.Screenshot("missions/hell-team");
     player.Tap(ByMethod("UIPanelHellModeTeamSet.OnClickStart"));
-    EnterBattle("hell", PLAY_MODE::MISSION);
+    EnterBattle("missions/hell", PLAY_MODE::MISSION);
     player.WaitUntil(
-        "the hell stage", [] { return AdventureScene::IsEnterHellMode() || IsResultShown(); }, BattleSeconds);
+        "the hell stage", [] { return AdventureScene::IsEnterHellMode() || IsBattleResultShown(); }, BattleSeconds);
     player.Screenshot("missions/hell-stage");
     ASSERT_TRUE(AdventureScene::IsEnterHellMode());
     player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, BattleSeconds);
     player.Wait(3);
     player.Screenshot("missions/hell-robot");
-    FinishBattle("hell");
+    FinishBattle("missions/hell");
 
     // A robot mission, with its series' team.
     player.Tap(ByText("Robot missions"));
@@ -336,20 +307,17 @@ TEST_F(MissionBattles, EveryMissionIsPlayedFromTheMap)
     OpenTeamScreen(WindowNames::SERIES_TEAM_SETTING_WINDOW_NAME);
     player.Screenshot("missions/robot-team");
     player.Tap(ByMethod("UIPanelTeamSetSeries.OnClickStart"));
-    EnterBattle("robot", PLAY_MODE::TITANFRAME_MISSION);
+    EnterBattle("missions/robot", PLAY_MODE::TITANFRAME_MISSION);
     player.WaitUntil(
         "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
     player.Tap(ByMethod("UITitanframeIcon.OnClickIcon"));
     player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 60);
     player.Wait(2);
     player.Screenshot("missions/robot-summoned");
-    FinishBattle("robot");
+    FinishBattle("missions/robot");
 
     // Without stamina the start offers to buy some, and nothing is sent.
-    server.Edit(userNumber, [](server::Turn& turn) {
-        turn.account.stamina.value = 0;
-        turn.account.stamina.time = turn.now;
-    });
+    server.Edit(userNumber, &SpendAllStamina);
     Launch();
     WaitForLobby();
     AnswerGreetings();

@@ -22,12 +22,19 @@
 #include "tables/Vorn5DataManager.h"
 #include "tests/support/Content.h"
 #include "tests/support/GameContent.h"
+#include "tests/support/PlayerState.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
 namespace orvex {
+namespace {
+
+/// Longer than any battle of the adventure lasts before it ends by itself.
+constexpr float BattleSeconds = 400;
+
+} // namespace
 
 Journey::Journey() : contentServer(PackedContentFolder() + "/served")
 {
@@ -50,18 +57,16 @@ Journey::~Journey()
 
 void Journey::EnterLobby(EAccount account)
 {
-    PrepareReturningPlayer(account);
-    GameContent::FillBundleCache();
+    PrepareDownloadedPlayer(account);
     Launch();
     WaitForLobby();
 }
 
 void Journey::EnterGreetedLobby(const std::function<void(server::Turn&)>& change)
 {
-    PrepareReturningPlayer(EAccount::VETERAN);
+    PrepareDownloadedPlayer(EAccount::VETERAN);
     if (change)
         server.Edit(userNumber, change);
-    GameContent::FillBundleCache();
     Launch();
     WaitForLobby();
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
@@ -70,9 +75,8 @@ void Journey::EnterGreetedLobby(const std::function<void(server::Turn&)>& change
 
 void Journey::EnterLobbyAsNewcomer()
 {
-    PrepareReturningPlayer(EAccount::NEWCOMER);
+    PrepareDownloadedPlayer(EAccount::NEWCOMER);
     server.Edit(userNumber, [](server::Turn& turn) { turn.account.tutorials = 0; });
-    GameContent::FillBundleCache();
     Launch();
     WaitForLobby();
 }
@@ -98,6 +102,12 @@ void Journey::PrepareReturningPlayer(EAccount account)
 
     Preferences::SetInt(UIPopupTerms::SERVICE_TERMS, 1);
     Vorn5DataManager::savedUserID(ToText(userNumber));
+}
+
+void Journey::PrepareDownloadedPlayer(EAccount account)
+{
+    PrepareReturningPlayer(account);
+    GameContent::FillBundleCache();
 }
 
 void Journey::Launch()
@@ -134,6 +144,34 @@ void Journey::WaitForBattle()
         const auto scene = AdventureScene::currentAdventureScene();
         return scene && scene->IsSceneStarted();
     });
+}
+
+Relaunch Journey::OwnRelaunch()
+{
+    return {[this] { Launch(); }, [this] { WaitForLobby(); },
+            [this](const std::string& sceneName) { WaitForScene(sceneName); }};
+}
+
+void Journey::EnterBattle(const std::string& picture, PLAY_MODE mode)
+{
+    WaitForBattle();
+    EXPECT_EQ(AdventureScene::playMode(), mode);
+    player.Wait(3);
+    player.Screenshot(picture + "-fight");
+}
+
+void Journey::FinishBattle(const std::string& picture)
+{
+    player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
+    player.Wait(3);
+    player.Screenshot(picture + "-result");
+    SCOPED_TRACE(picture);
+    server.Settle();
+    EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+    player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
+    WaitForLobby();
+    player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
+    AnswerGreetings();
 }
 
 namespace {

@@ -25,6 +25,14 @@ bool IsBattleResultShown();
 /// `AnswerGreetings` until that window greets the player, which is left open; a failure if it never comes.
 void AnswerGreetingsUntil(Driver& player, std::string_view window);
 
+/// A journey's own `Launch`, `WaitForLobby` and `WaitForScene`, for a player kept outside the fixture that quits the
+/// game and starts it again.
+struct Relaunch {
+    std::function<void()> launch;
+    std::function<void()> waitForLobby;
+    std::function<void(const std::string&)> waitForScene;
+};
+
 /// The whole game, started as `orvex` starts it, against the local servers and played through the driver.
 ///
 ///     TEST_F(Journey, BuysGold)
@@ -51,6 +59,8 @@ protected:
     /// Leaves on the device and the servers what an earlier session would have: accepted terms, a guest's login, and a
     /// character in the first group. Change the account with `server.Edit(userNumber, ...)` before the launch.
     void PrepareReturningPlayer(EAccount account = EAccount::VETERAN);
+    /// `PrepareReturningPlayer`, with the bundles already downloaded.
+    void PrepareDownloadedPlayer(EAccount account = EAccount::VETERAN);
     /// Starts the game. One that is running is quit first, and only what it saved is left.
     void Launch();
     /// Until the login has finished and the loading screen is gone.
@@ -59,6 +69,14 @@ protected:
     void WaitForScene(const std::string& sceneName);
     /// Until the adventure scene is loaded and its battle set up.
     void WaitForBattle();
+    /// This journey's `Launch` and waits, bound for a player kept outside it.
+    Relaunch OwnRelaunch();
+    /// `WaitForBattle`, where the battle is checked to be of `mode`, and three seconds of its fight, whose picture is
+    /// `picture` + "-fight".
+    void EnterBattle(const std::string& picture, PLAY_MODE mode);
+    /// Until the battle's result, whose picture is `picture` + "-result" once its rewards are revealed, where the
+    /// client and the server agree on the player; then back to the lobby, with its greetings answered.
+    void FinishBattle(const std::string& picture);
 
     /// `orvex::AnswerGreetings` by this journey's player.
     void AnswerGreetings(const std::function<void(int)>& beforeEach = {})
