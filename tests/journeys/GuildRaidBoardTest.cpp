@@ -2,14 +2,12 @@
 #include "foundation/GameConstants.h"
 #include "modes/raid/RaidScene.h"
 #include "platform/device/Screen.h"
-#include "platform/scene/SceneManager.h"
 #include "protocol/guild/GuildRaid.h"
-#include "screens/heroes/UIScrollKestrelList.h"
-#include "server/core/Clock.h"
 #include "server/game/Guilds.h"
 #include "server/game/StartingAccounts.h"
-#include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
+#include "tests/support/League.h"
+#include "tests/support/RaidingGuild.h"
 #include "tests/support/RawClient.h"
 #include "ui/WindowNames.h"
 
@@ -18,6 +16,9 @@ namespace {
 
 using enum EGuildMemberGrade;
 using W = WindowNames;
+
+/// The raid board's slots, in their order.
+const Target RaidSlots = ByMethod("UIPanelGuildRaid.OnClickRaidSlot");
 
 constexpr auto OurGuild = "Lantern Keepers";
 /// Pyrelord Ablaze, the third boss of the raid table.
@@ -74,30 +75,24 @@ void SetGrade(LocalServer& server, int64_t editor, int id, int64_t member, EGuil
 /// hero list and goes into the fight.
 TEST_F(Journey, GuildRaidBoard)
 {
-    PrepareReturningPlayer(EAccount::VETERAN);
+    PrepareDownloadedPlayer();
     RawClient other{server};
     other.LogIn("second device");
     server.Edit(other.number(), server::MakeVeteran);
     int ours = 0;
     server.Edit(userNumber, [&](server::Turn& turn) {
-        server::Guilds guilds(turn);
-        server::Guild guild;
-        guild.id = ours = guilds.NextId();
-        guild.name = OurGuild;
-        guild.type = int(EGuildType::EGT_PUBLIC_FREE);
-        guild.symbol = 5;
-        const int founded = turn.now - 2 * server::SecondsPerDay;
-        guild.createdTime = guild.masterChangeTime = founded;
-        guild.members.Set(userNumber, {int(GUILD_MASTER), founded, 0, 0});
-        guild.members.Set(other.number(), {int(GUILD_MEMBER), founded, 0, 0});
-        guild.raidStamina = 45;
-        turn.account.guild = guild.id;
-        turn.OtherPlayer(other.number()).guild = guild.id;
-        guilds.Save(guild);
+        ours = FoundGuild(turn, OurGuild, [&](server::Guild& guild) {
+            guild.type = int(EGuildType::EGT_PUBLIC_FREE);
+            guild.symbol = 5;
+            // Neither member has attended today.
+            guild.members[userNumber].attendanceTime = 0;
+            guild.members.Set(other.number(), {int(GUILD_MEMBER), guild.createdTime, 0, 0});
+            guild.raidStamina = 45;
+        });
+        turn.OtherPlayer(other.number()).guild = ours;
     });
 
     // The master: the raid tab's board, an empty slot, the selection, a boss, and the guild pays 20 of its 45.
-    GameContent::FillBundleCache();
     Launch();
     WaitForLobby();
     AnswerGreetings();
@@ -107,7 +102,7 @@ TEST_F(Journey, GuildRaidBoard)
     player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Raid")));
     player.WaitFor(ByText("No boss yet. Tap to choose one."));
     player.Screenshot("journeys/guild-raid-empty");
-    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
+    player.TapFirstOnceSettled(RaidSlots);
     player.WaitFor(ByText(ChosenBossName));
     // The list keeps the table's order.
     player.Tap(ByMethod("UIGuildRaidStageItem.OnClickItem").Shown()[ChosenBoss - 1]);
@@ -116,7 +111,7 @@ TEST_F(Journey, GuildRaidBoard)
     player.Tap(ByMethod("UIPanelGuildRaidSelect.OnClickRaidOpen"));
     player.WaitUntil("the boss in slot 1",
                      [&] { return ReadGuild(server, other.number(), ours).raids[0].boss == ChosenBoss; });
-    player.WaitFor(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
+    player.WaitFor(RaidSlots);
     player.WaitFor(ByText(ChosenBossName));
     EXPECT_EQ(ReadGuild(server, other.number(), ours).raidStamina, 25);
     ShootEachShape(player, "guild-raid-board");
@@ -138,22 +133,18 @@ TEST_F(Journey, GuildRaidBoard)
 
     player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Raid")));
     player.WaitFor(ByText(ChosenBossName));
-    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[1]);
+    player.Tap(RaidSlots.Shown()[1]);
     player.WaitFor(ByMethod("UIPanelGuildRaidSelect.OnClickRaidOpen"));
     EXPECT_TRUE(player.Sees(ByField("UIPanelGuildRaidSelect", "m_objRaidOpenBtnDisable"))) << "a member opens nothing";
     player.Back();
 
     // The ready screen of slot 1, its team from the hero list, and the fight.
-    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
+    player.TapFirstOnceSettled(RaidSlots);
     player.WaitFor(ByMethod("UIPanelGuildRaidReady.OnClickStartRaid"));
     ShootEachShape(player, "guild-raid-ready");
     player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
     player.WaitFor(ByWindow(W::TEAM_SETTING_WINDOW_NAME));
-    player.Wait(1);
-    const auto list = SceneManager::FindComponent<UIScrollKestrelList>();
-    ASSERT_TRUE(list && list->cards().Count() >= 2);
-    player.Tap(list->cards()[0]);
-    player.Tap(list->cards()[1]);
+    ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, 2));
     player.Screenshot("journeys/guild-raid-team");
     player.Back();
     player.WaitFor(ByMethod("UIPanelGuildRaidReady.OnClickStartRaid"));

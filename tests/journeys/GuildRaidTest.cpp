@@ -9,7 +9,6 @@
 #include "server/game/StartingAccounts.h"
 #include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
-#include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
 #include "tests/support/League.h"
 #include "tests/support/RaidingGuild.h"
@@ -69,13 +68,12 @@ server::GuildRaidSlot RaidOf(LocalServer& server, int64_t reader, int guild)
 /// goes back to the board. Both see the boss's health fall by the sum of their damage.
 TEST_F(Journey, GuildRaid)
 {
-    PrepareReturningPlayer(EAccount::VETERAN);
+    PrepareDownloadedPlayer();
     RawClient other{server};
     other.LogIn("second device");
     server.Edit(other.number(), server::MakeVeteran);
     int guild = 0;
     server.Edit(userNumber, [&](server::Turn& turn) { guild = FoundRaidingGuild(turn, other.number()); });
-    GameContent::FillBundleCache();
     Launch();
     WaitForLobby();
     AnswerGreetings();
@@ -100,7 +98,7 @@ TEST_F(Journey, GuildRaid)
     player.ScrollTo(ByMethod("UILobbyScene.OnClickGuildRaid"));
     player.Tap(ByMethod("UILobbyScene.OnClickGuildRaid"));
     player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText(HealthText(BossHealth - TheirDamage))));
-    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
+    player.TapFirstOnceSettled(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
     player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
     player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
     ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, AdventureDeck::SIZE));

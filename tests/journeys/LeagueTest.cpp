@@ -5,33 +5,21 @@
 #include "features/pvp/UIPanelDimRiftLobby.h"
 #include "features/pvp/UIPanelDimWarMatch.h"
 #include "lobby/hub/UILobbyScene.h"
-#include "modes/pvp/ArenaScene.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Math.h"
 #include "screens/heroes/UIScrollKestrelList.h"
-#include "screens/team/UIPanelTeamSet.h"
 #include "server/game/Turn.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "tables/records/versus/DimRiftMatchInfoData.h"
 #include "tests/support/Journey.h"
-#include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
 namespace orvex {
 namespace {
 
-using PLAY_STATUS = ArenaScene::PLAY_STATUS;
-
-Handle<UIPanelTeamSet> TeamScreen()
-{
-    return UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);
-}
-
-bool IsShown(const Handle<Node>& node)
-{
-    return node && node->activeInHierarchy();
-}
+/// Of the match screen, one for each opponent in the order of its list.
+const Target FightButtons = InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight"));
 
 CanvasMode LobbyCanvasMode()
 {
@@ -70,10 +58,7 @@ TEST_F(Journey, League)
     player.ScreenshotShapes("league/journey-lobby");
 
     player.Tap(ByText("Find opponents"));
-    player.WaitFor(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")));
-    player.Wait(1);
-    player.ScreenshotShapes("league/journey-match");
-    player.Tap(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")).Shown()[0]);
+    player.TapFirstOnceSettled(FightButtons, [&] { player.ScreenshotShapes("league/journey-match"); });
     FillTeam(player, AdventureDeck::SIZE);
     EXPECT_EQ(LobbyCanvasMode(), CanvasMode::Camera);
     player.ScreenshotShapes("league/journey-attack-team");
@@ -87,10 +72,10 @@ TEST_F(Journey, League)
     EXPECT_EQ(DimWarManager::Instance()->point(), afterWin.points);
 
     // The lobby reopens on the match screen; the beaten opponent is covered, and the next one is given up on.
-    player.WaitFor(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")));
+    player.WaitFor(FightButtons);
     player.Wait(1);
-    player.Tap(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")).Shown()[1]);
-    player.WaitUntil("the team screen", [] { return TeamScreen() && IsShown(TeamScreen()->node()); });
+    player.Tap(FightButtons.Shown()[1]);
+    player.WaitUntil("the team screen", [] { return IsWindowShown(WindowNames::TEAM_SETTING_WINDOW_NAME); });
     player.Wait(1);
     player.Tap(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
     FightLeague(player, true, [&] { player.ScreenshotShapes("league/journey-loss"); });
@@ -190,26 +175,18 @@ TEST_F(Journey, Rift)
     player.ScreenshotShapes("rift/journey-lobby");
     // The rift's team screen draws the lobby in the world, and so does the rift lobby again once it is closed.
     player.Tap(ByMethod("UIPanelDimRiftLobby.OnClickTeamSet"));
-    player.WaitUntil("the team screen", [] { return TeamScreen() && IsShown(TeamScreen()->node()); });
+    player.WaitUntil("the team screen", [] { return IsWindowShown(WindowNames::TEAM_SETTING_WINDOW_NAME); });
     player.Wait(1);
     EXPECT_EQ(LobbyCanvasMode(), CanvasMode::World);
     player.ScreenshotShapes("rift/journey-team");
     player.Back();
-    player.WaitUntil("the rift lobby", [] { return !IsShown(TeamScreen()->node()); });
+    player.WaitUntil("the rift lobby", [] { return !IsWindowShown(WindowNames::TEAM_SETTING_WINDOW_NAME); });
     player.Wait(1);
     EXPECT_EQ(LobbyCanvasMode(), CanvasMode::World);
 
     // Battles against the offer's second team, which come back to the rift lobby.
     const auto fight = [&](const std::string& screenshot) {
-        player.Tap(ByMethod("OnClickNextEnemy"));
-        player.Tap(ByMethod("OnClickStartBattle"));
-        if (player.Sees(ByText("Yes")))
-            player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
-        player.WaitUntil(
-            "the rift fight", [] { return ArenaScene::playStatus() == PLAY_STATUS::FIGHTING; }, 30);
-        player.WaitUntil(
-            "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
-        player.WaitFor(ByMethod("UIPanelDimRiftResult.OnClickContinue"), 30);
+        FightRift(player);
         player.Wait(3);
         if (!screenshot.empty())
             player.ScreenshotShapes(screenshot);

@@ -194,10 +194,12 @@ Handle<Node> Driver::WaitFor(const Target& target, float limitSeconds)
     return target.Shown().First();
 }
 
-void Driver::TapFirstOnceSettled(const Target& target)
+void Driver::TapFirstOnceSettled(const Target& target, const std::function<void()>& beforeTap)
 {
     WaitFor(target);
     Wait(1);
+    if (beforeTap)
+        beforeTap();
     Tap(target.Shown()[0]);
 }
 

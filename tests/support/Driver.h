@@ -69,8 +69,9 @@ public:
     void WaitUntil(const std::string& what, const std::function<bool()>& condition, float limitSeconds = 60);
     Handle<Node> WaitFor(const Target& target, float limitSeconds = 60);
     /// Once the target has appeared and its window has had a second to settle, a tap on the first of them that shows:
-    /// the first row of a list, not the first that the pointer happens to reach.
-    void TapFirstOnceSettled(const Target& target);
+    /// the first row of a list, not the first that the pointer happens to reach. `beforeTap` is a look at the settled
+    /// window.
+    void TapFirstOnceSettled(const Target& target, const std::function<void()>& beforeTap = {});
     bool Sees(const Target& target) const { return !target.Shown().IsEmpty(); }
     bool CanTap(const Target& target) const;
 

@@ -113,6 +113,8 @@ void FightRift(Driver& player)
     player.Tap(ByMethod("OnClickNextEnemy"));
     player.Tap(ByMethod("OnClickStartBattle"));
     AnswerYesIfAsked(player);
+    player.WaitUntil(
+        "the rift fight", [] { return ArenaScene::playStatus() == PLAY_STATUS::FIGHTING; }, 30);
     WaitForArenaResult(player, "UIPanelDimRiftResult.OnClickContinue");
 }
 
