@@ -1,9 +1,32 @@
 #include "hud/robot/SummonRecharge.h"
 
 #include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
+#include "net/NetworkManager.h"
 #include "state/UserManager.h"
+#include "tables/records/items/ItemData.h"
+#include "ui/GlobalTopUI.h"
 
 namespace orvex {
+namespace {
+
+void UseItem()
+{
+    NetworkManager::RequestItemUseTitanframeSummon(SummonRecharge::ItemId);
+}
+
+} // namespace
+
+void SummonRecharge::AskToUseItem()
+{
+    // Looked up by the item's id: the held items are keyed by their own numbers, which never equal an item id.
+    if (UserManager::GetItemCount(ItemId) < 1)
+        return;
+    const auto item = ItemData::GetTableData(ItemId);
+    const std::string name = item ? StringData::GetLocalizedString(item->m_szName) : std::string();
+    GlobalTopUI::OpenYesNoPopUp(
+        PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_ASK_USE_ITEM", name)), &UseItem);
+}
 
 SummonRecharge::EChange SummonRecharge::Update()
 {

@@ -2,14 +2,11 @@
 
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
-#include "net/NetworkManager.h"
 #include "platform/ui/Label.h"
 #include "state/TitanframeInfo.h"
 #include "state/UserManager.h"
 #include "tables/records/heroes/SeriesData.h"
-#include "tables/records/items/ItemData.h"
 #include "tables/records/robots/TitanframeData.h"
-#include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/widgets/UIAsyncSprite.h"
@@ -22,17 +19,6 @@ REFLECT(UITitanframeInfo, Component)
            m_objLock, m_objTitanframeRefresh, m_txtTitanframeSummonItemCount, m_txtTitanframeSummonRechargeRemainTime);
     METHODS(OnClickTitanframe, OnClickRechargeTitanframeSummon);
 }
-
-namespace {
-
-constexpr int RechargeItemId = 20000;
-
-void UseRechargeItem()
-{
-    NetworkManager::RequestItemUseTitanframeSummon(RechargeItemId);
-}
-
-} // namespace
 
 void UITitanframeInfo::OnStart()
 {
@@ -50,7 +36,7 @@ void UITitanframeInfo::InitTitanframeInfo()
     ShowRobot(robotId);
     m_recharge.Arm();
     SetActiveEx(m_objTitanframeRefresh, UserManager::UserTitanframeSummon().Value() < 1);
-    SetTextEx(m_txtTitanframeSummonItemCount, std::to_string(UserManager::GetItemCount(RechargeItemId)));
+    SetTextEx(m_txtTitanframeSummonItemCount, std::to_string(UserManager::GetItemCount(SummonRecharge::ItemId)));
     SetActiveEx(m_txtTitanframeSummonRechargeRemainTime, false);
 }
 
@@ -107,12 +93,7 @@ void UITitanframeInfo::OnClickTitanframe()
 
 void UITitanframeInfo::OnClickRechargeTitanframeSummon()
 {
-    if (UserManager::GetItemCount(RechargeItemId) < 1)
-        return;
-    const auto item = ItemData::GetTableData(RechargeItemId);
-    const std::string name = item ? StringData::GetLocalizedString(item->m_szName) : std::string();
-    GlobalTopUI::OpenYesNoPopUp(
-        PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_ASK_USE_ITEM", name)), &UseRechargeItem);
+    SummonRecharge::AskToUseItem();
 }
 
 } // namespace orvex

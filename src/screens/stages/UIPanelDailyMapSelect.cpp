@@ -6,8 +6,8 @@
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "hud/robot/SummonRecharge.h"
 #include "lobby/hub/UILobbyScene.h"
-#include "net/NetworkManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
@@ -18,7 +18,6 @@
 #include "screens/stages/UIRewardPackDataGrid.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "state/UserManager.h"
-#include "tables/records/items/ItemData.h"
 #include "tables/records/monsters/MonsterSpawnListData.h"
 #include "tables/records/monsters/SpawnInfo.h"
 #include "tables/records/stages/MapPackData.h"
@@ -49,7 +48,6 @@ using enum EInGameEventType;
 constexpr int SUNDAY = 0;
 constexpr int TOP_DIFFICULTY = StageDailyDungeonData::DIFFICULTY_COUNT;
 constexpr int SWEEP_TICKET_ITEM = 1004;
-constexpr int TITANFRAME_SUMMON_RECHARGE_ITEM = 20000;
 constexpr float EVENT_REFRESH_SECONDS = 1;
 constexpr float EVENT_OUTLINE = 2;
 constexpr float FULL_HP = 1;
@@ -356,19 +354,7 @@ void UIPanelDailyMapSelect::OnClickUseSweep()
 
 void UIPanelDailyMapSelect::OnClickRechargeTitanframeSummon()
 {
-    // Looked up by the item's id: the held items are keyed by their own numbers, which never equal an item id.
-    if (UserManager::GetItemCount(TITANFRAME_SUMMON_RECHARGE_ITEM) < 1)
-        return;
-    const auto item = ItemData::GetTableData(TITANFRAME_SUMMON_RECHARGE_ITEM);
-    const std::string name = item ? StringData::GetLocalizedString(item->m_szName) : std::string();
-    GlobalTopUI::OpenYesNoPopUp(
-        PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_ASK_USE_ITEM", name)),
-        {this, &UIPanelDailyMapSelect::UseTitanframeSummonItem});
-}
-
-void UIPanelDailyMapSelect::UseTitanframeSummonItem()
-{
-    NetworkManager::RequestItemUseTitanframeSummon(TITANFRAME_SUMMON_RECHARGE_ITEM);
+    SummonRecharge::AskToUseItem();
 }
 
 void UIPanelDailyMapSelect::OnClickTitanframe()

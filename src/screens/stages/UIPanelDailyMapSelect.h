@@ -68,7 +68,6 @@ private:
     void UpdateRemainTime();
     void OnStaminaChanged();
     void OnUpdateInGameEvent();
-    void UseTitanframeSummonItem();
 
     Handle<Label> m_txtDay, m_txtDifficulty, m_txtStageName;
     Handle<UIGridRoot> m_gridMonsterRoot;

@@ -6,10 +6,10 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
+#include "hud/robot/SummonRecharge.h"
 #include "hud/robot/UITitanframeInfo.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/EventDungeonManager.h"
-#include "net/NetworkManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
@@ -23,7 +23,6 @@
 #include "state/character/Character.h"
 #include "tables/records/account/UserExpData.h"
 #include "tables/records/heroes/KestrelData.h"
-#include "tables/records/items/ItemData.h"
 #include "tables/records/monsters/MonsterSpawnListData.h"
 #include "tables/records/monsters/SpawnInfo.h"
 #include "tables/records/rewards/RewardPackData.h"
@@ -55,7 +54,6 @@ namespace {
 using EResetType = EventDungeonData::EResetType;
 using EReason = UserManager::EEventDungeonUnlockResultReason;
 
-constexpr int TitanframeSummonRechargeItem = 20000;
 constexpr int LevelWithoutRecord = 60;
 constexpr float EventRefreshSeconds = 1;
 constexpr float StripStart = 0.0001f;
@@ -487,18 +485,7 @@ void UIPanelEventDungeon::OnClickTitanframe()
 
 void UIPanelEventDungeon::OnClickRechargeTitanframeSummon()
 {
-    if (UserManager::GetItemCount(TitanframeSummonRechargeItem) < 1)
-        return;
-    const auto item = ItemData::GetTableData(TitanframeSummonRechargeItem);
-    const std::string name = item ? StringData::GetLocalizedString(item->m_szName) : std::string();
-    GlobalTopUI::OpenYesNoPopUp(
-        PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_ASK_USE_ITEM", name)),
-        {this, &UIPanelEventDungeon::UseTitanframeSummonItem});
-}
-
-void UIPanelEventDungeon::UseTitanframeSummonItem()
-{
-    NetworkManager::RequestItemUseTitanframeSummon(TitanframeSummonRechargeItem);
+    SummonRecharge::AskToUseItem();
 }
 
 void UIPanelEventDungeon::OnClickEntryKestrel(int64_t kestrelID)

@@ -83,7 +83,6 @@ private:
     static List<Ref<const SpawnInfo>> InitMonsters(const std::string& sceneName, int iDifficulty);
     void RefreshInGameEventBonus();
     void RefreshResetCountdown();
-    void UseTitanframeSummonItem();
 
     static inline Ref<const EventDungeonData> m_EventDungeonData;
     static inline Ref<const EventDungeonMapListData> m_EventDungeonMapData;

@@ -4,9 +4,9 @@
 #include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
+#include "hud/robot/SummonRecharge.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/TowerManager.h"
-#include "net/NetworkManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -16,7 +16,6 @@
 #include "screens/stages/UIPopupTowerRoulette.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "state/UserManager.h"
-#include "tables/records/items/ItemData.h"
 #include "tables/records/monsters/MonsterSpawnListData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
@@ -43,7 +42,6 @@ REFLECT(UIPanelTowerSelect, UIFocusWindow)
 namespace {
 
 constexpr int SweepTicketItem = 1004;
-constexpr int TitanframeSummonRechargeItem = 20000;
 constexpr int FirstRouletteFloor = 2;
 constexpr int MaxEntries = TowerManager::MAX_TOWER_ENTRY_COUNT;
 // The scroll closes this share of the distance each frame, until it is this near, or gives up after so long.
@@ -303,18 +301,7 @@ void UIPanelTowerSelect::OnClickTitanframe()
 
 void UIPanelTowerSelect::OnClickRechargeTitanframeSummon()
 {
-    if (UserManager::GetItemCount(TitanframeSummonRechargeItem) < 1)
-        return;
-    const auto item = ItemData::GetTableData(TitanframeSummonRechargeItem);
-    const std::string name = item ? StringData::GetLocalizedString(item->m_szName) : std::string();
-    GlobalTopUI::OpenYesNoPopUp(
-        PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_ASK_USE_ITEM", name)),
-        {this, &UIPanelTowerSelect::UseTitanframeSummonItem});
-}
-
-void UIPanelTowerSelect::UseTitanframeSummonItem()
-{
-    NetworkManager::RequestItemUseTitanframeSummon(TitanframeSummonRechargeItem);
+    SummonRecharge::AskToUseItem();
 }
 
 } // namespace orvex

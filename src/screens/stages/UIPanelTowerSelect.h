@@ -51,7 +51,6 @@ private:
     void RefreshStageInfo(int iStageNo);
     Routine CoScrollToFloor();
     void StartScrollToFloor();
-    void UseTitanframeSummonItem();
 
     Handle<UIGridRoot> m_stageGridRoot;
     Handle<ScrollView> m_stageScrollRect;
