@@ -182,6 +182,21 @@ void UIPanelCharacterInfo::InitUserKestrelInfo(const Ref<Character>& charKestrel
     RefreshCharacterInfo();
 }
 
+void UIPanelCharacterInfo::OpenEntryKestrel(int64_t kestrelID)
+{
+    const auto info = UIWindowManager::Open<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME);
+    if (!info)
+        return;
+    if (const auto owned = UserManager::userKestrels().Get(kestrelID)) {
+        info->InitUserKestrelInfo(owned);
+    } else if (const auto hero = KestrelData::GetTableData(int(kestrelID))) {
+        info->InitKestrelInfo(hero);
+    } else {
+        return;
+    }
+    info->HideTeamSetButton(true);
+}
+
 void UIPanelCharacterInfo::InitKestrelInfo(const Ref<const KestrelData>& kestrelData)
 {
     if (!kestrelData)

@@ -60,6 +60,10 @@ public:
     /// True for a hero below the top level.
     static bool CheckLevelUpAvailable(const Ref<Character>& charKestrel);
 
+    /// Opens the screen on a hero that a mode lists for its entry, with the team button covered: the player's own
+    /// where `kestrelID` is the number of one, else the table's hero of that id.
+    static void OpenEntryKestrel(int64_t kestrelID);
+
     void InitUserKestrelInfo(const Ref<Character>& charKestrel);
     void InitKestrelInfo(const Ref<const KestrelData>& kestrelData);
     void RefreshCharacterInfo();

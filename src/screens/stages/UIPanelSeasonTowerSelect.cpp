@@ -254,17 +254,7 @@ void UIPanelSeasonTowerSelect::OnClickStart()
 
 void UIPanelSeasonTowerSelect::OnClickEntryKestrel(int64_t kestrelID)
 {
-    const auto info = UIWindowManager::Open<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME);
-    if (!info)
-        return;
-    if (const auto owned = UserManager::userKestrels().Get(kestrelID)) {
-        info->InitUserKestrelInfo(owned);
-    } else if (const auto hero = KestrelData::GetTableData(int(kestrelID))) {
-        info->InitKestrelInfo(hero);
-    } else {
-        return;
-    }
-    info->HideTeamSetButton(true);
+    UIPanelCharacterInfo::OpenEntryKestrel(kestrelID);
 }
 
 void UIPanelSeasonTowerSelect::OnFocused()
