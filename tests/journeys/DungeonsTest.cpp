@@ -3,7 +3,6 @@
 #include "modes/EventDungeonManager.h"
 #include "modes/TowerManager.h"
 #include "modes/pve/AdventureScene.h"
-#include "platform/device/Screen.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPanelEventDungeon.h"
 #include "screens/stages/UIPanelSeasonTowerSelect.h"
@@ -43,19 +42,6 @@ Handle<Window> Shown(const std::string& name)
 /// the event dungeon, all of whose difficulties were cleared the day before, is open again from its first.
 TEST_F(Journey, Dungeons)
 {
-    // The same picture on a wide, a squarer and a tall screen.
-    const auto shootEachShape = [&](const std::string& name) {
-        struct Shape {
-            int width, height;
-            const char* suffix;
-        };
-        for (const auto& [width, height, suffix] :
-             {Shape{1024, 768, "4x3"}, Shape{720, 1280, "9x16"}, Shape{1280, 720, ""}}) {
-            Screen::Resize(width, height);
-            player.Wait(0.5f);
-            player.Screenshot("dungeons/" + name + (*suffix ? std::string("-") + suffix : std::string()));
-        }
-    };
     // From the team screen to the result and back to the lobby.
     const auto fight = [&](const std::string& startMethod, PLAY_MODE mode, const std::string& picture) {
         player.Wait(3);
@@ -104,13 +90,11 @@ TEST_F(Journey, Dungeons)
         return account.weekdayDungeons.ContainsKey(today) ? account.weekdayDungeons.Get(today).entriesToday : 0;
     };
 
-    EnterLobby(EAccount::VETERAN);
-    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
+    EnterGreetedLobby();
 
     // Today's day-of-week dungeon: one battle, then the sweep that its three stars allow.
     OpenTile("Daily dungeons");
-    shootEachShape("dow");
+    player.ScreenshotShapes("dungeons/dow");
     const auto dow = Shown<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME);
     ASSERT_TRUE(dow);
     const int weekday = int(dow->dailyNo());
@@ -136,7 +120,7 @@ TEST_F(Journey, Dungeons)
     player.WaitFor(ByText("Event dungeon"));
     OpenTile("Event dungeon");
     ASSERT_TRUE(Shown<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON));
-    shootEachShape("event");
+    player.ScreenshotShapes("dungeons/event");
     // Entered from its screen: its team takes two heroes from the list, and the fight is the event dungeon's.
     player.Tap(ByMethod("UIPanelEventDungeon.OnClickStart"));
     ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, 2));
@@ -159,7 +143,7 @@ TEST_F(Journey, Dungeons)
     OpenTile("Season tower");
     player.Tap(InWindow(WindowNames::SEASON_TOWER_LIST_WINDOW_NAME, ByMethod("UIPanelSeasonTowerItem.OnClickEnter")));
     player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
-    shootEachShape("season-floors");
+    player.ScreenshotShapes("dungeons/season-floors");
     player.Tap(ByMethod("UIPanelSeasonTowerSelect.OnClickStart"));
     player.Wait(1);
     fight("OnClickTowerStart", PLAY_MODE::SEASON_TOWER, "season");
@@ -167,7 +151,7 @@ TEST_F(Journey, Dungeons)
 
     // The tower's next floor, then its roulette and its ranking.
     OpenTile("Tower");
-    shootEachShape("tower");
+    player.ScreenshotShapes("dungeons/tower");
     const int floor = TowerManager::Instance()->CurUserStageNo();
     player.Tap(ByMethod("UIPanelTowerSelect.OnClickReady"));
     player.Wait(1);
@@ -183,7 +167,7 @@ TEST_F(Journey, Dungeons)
     player.Tap(ByMethod("UIPanelTowerSelect.OnClickRanking"));
     player.WaitFor(ByField("UITowerRankingItem", "m_txtTopRankerLevelName"));
     player.Wait(1);
-    shootEachShape("ranking");
+    player.ScreenshotShapes("dungeons/ranking");
     backToLobby();
     expectTheServersState("after-login");
 

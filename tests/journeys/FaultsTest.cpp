@@ -479,11 +479,7 @@ public:
         player.Tap(ByMethod("OnClickOption"));
         player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
         AnswerYesIfAsked(player);
-        Await("the league's result", [] { return IsContinueShown("UIPanelArenaResult.OnClickContinue"); });
-        player.Wait(3);
-        player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
-        waitForLobby();
-        AnswerGreetings(player);
+        ContinueToLobby("the league's result", "UIPanelArenaResult.OnClickContinue");
     }
 
     void EnterRift()
@@ -532,15 +528,7 @@ public:
         FAIL() << "the rift offers no opponent that it lets the player fight";
     }
 
-    void FinishRift()
-    {
-        Await(
-            "the rift's result", [] { return IsContinueShown("UIPanelDimRiftResult.OnClickContinue"); }, BattleSeconds);
-        player.Wait(3);
-        player.Tap(ByMethod("UIPanelDimRiftResult.OnClickContinue"));
-        waitForLobby();
-        AnswerGreetings(player);
-    }
+    void FinishRift() { ContinueToLobby("the rift's result", "UIPanelDimRiftResult.OnClickContinue", BattleSeconds); }
 
     void StartRaid()
     {
@@ -612,10 +600,15 @@ private:
         return Ledger(account, raid);
     }
 
-    static bool IsContinueShown(const char* method)
+    /// Until an arena's result shows `continueMethod`, which leads back to the lobby once the result has been read.
+    void ContinueToLobby(const std::string& what, const std::string& continueMethod, float limitSeconds = 90)
     {
-        const auto buttons = ByMethod(method).Shown();
-        return !buttons.IsEmpty();
+        Await(
+            what, [&] { return !ByMethod(continueMethod).Shown().IsEmpty(); }, limitSeconds);
+        player.Wait(3);
+        player.Tap(ByMethod(continueMethod));
+        waitForLobby();
+        AnswerGreetings(player);
     }
 
     void FillTeamIfEmpty()

@@ -1,7 +1,6 @@
 #include "features/guild/GuildManager.h"
 #include "foundation/GameConstants.h"
 #include "modes/raid/RaidScene.h"
-#include "platform/device/Screen.h"
 #include "protocol/guild/GuildRaid.h"
 #include "server/game/Guilds.h"
 #include "server/game/StartingAccounts.h"
@@ -40,21 +39,6 @@ server::Guild ReadGuild(LocalServer& server, int64_t reader, int id)
     std::optional<server::Guild> found;
     server.Edit(reader, [&](server::Turn& turn) { found = server::Guilds(turn).Find(id); });
     return found.value();
-}
-
-/// In the three shapes of screen, the usual one last.
-void ShootEachShape(Driver& player, const std::string& name)
-{
-    struct Shape {
-        int width, height;
-        const char* suffix;
-    };
-    for (const auto& [width, height, suffix] :
-         {Shape{1024, 768, "-4x3"}, Shape{720, 1280, "-9x16"}, Shape{1280, 720, ""}}) {
-        Screen::Resize(width, height);
-        player.Wait(0.5f);
-        player.Screenshot("journeys/" + name + suffix);
-    }
 }
 
 void SetGrade(LocalServer& server, int64_t editor, int id, int64_t member, EGuildMemberGrade grade)
@@ -107,14 +91,14 @@ TEST_F(Journey, GuildRaidBoard)
     // The list keeps the table's order.
     player.Tap(ByMethod("UIGuildRaidStageItem.OnClickItem").Shown()[ChosenBoss - 1]);
     player.WaitFor(ByText("45/60"));
-    ShootEachShape(player, "guild-raid-select");
+    player.ScreenshotShapes("journeys/guild-raid-select");
     player.Tap(ByMethod("UIPanelGuildRaidSelect.OnClickRaidOpen"));
     player.WaitUntil("the boss in slot 1",
                      [&] { return ReadGuild(server, other.number(), ours).raids[0].boss == ChosenBoss; });
     player.WaitFor(RaidSlots);
     player.WaitFor(ByText(ChosenBossName));
     EXPECT_EQ(ReadGuild(server, other.number(), ours).raidStamina, 25);
-    ShootEachShape(player, "guild-raid-board");
+    player.ScreenshotShapes("journeys/guild-raid-board");
 
     // The member's client is bypassed: the server refuses him the other slot all the same.
     const auto open =
@@ -129,7 +113,7 @@ TEST_F(Journey, GuildRaidBoard)
     TapGuildTile(player);
     player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("Ironclad Vanguard")));
     EXPECT_TRUE(player.Sees(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("1,200"))));
-    ShootEachShape(player, "guild-raid-ranking");
+    player.ScreenshotShapes("journeys/guild-raid-ranking");
 
     player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Raid")));
     player.WaitFor(ByText(ChosenBossName));
@@ -141,7 +125,7 @@ TEST_F(Journey, GuildRaidBoard)
     // The ready screen of slot 1, its team from the hero list, and the fight.
     player.TapFirstOnceSettled(RaidSlots);
     player.WaitFor(ByMethod("UIPanelGuildRaidReady.OnClickStartRaid"));
-    ShootEachShape(player, "guild-raid-ready");
+    player.ScreenshotShapes("journeys/guild-raid-ready");
     player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
     player.WaitFor(ByWindow(W::TEAM_SETTING_WINDOW_NAME));
     ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, 2));

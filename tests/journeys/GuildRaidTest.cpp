@@ -3,7 +3,6 @@
 #include "battle/stage/cameras/FollowCamera.h"
 #include "features/guild/GuildManager.h"
 #include "modes/raid/RaidScene.h"
-#include "platform/device/Screen.h"
 #include "protocol/guild/GuildRaid.h"
 #include "server/game/Guilds.h"
 #include "server/game/StartingAccounts.h"

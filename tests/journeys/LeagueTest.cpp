@@ -5,7 +5,6 @@
 #include "features/pvp/UIPanelDimRiftLobby.h"
 #include "features/pvp/UIPanelDimWarMatch.h"
 #include "lobby/hub/UILobbyScene.h"
-#include "platform/device/Screen.h"
 #include "platform/runtime/Math.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "server/game/Turn.h"
@@ -32,9 +31,7 @@ CanvasMode LobbyCanvasMode()
 /// the rankings and rewards, and is paid for the week once it is over.
 TEST_F(Journey, League)
 {
-    EnterLobby(EAccount::VETERAN);
-    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
+    EnterGreetedLobby();
 
     // The first week begins with the choice of the hero whose pieces it pays.
     player.ScrollTo(ByText("League"));
@@ -148,9 +145,7 @@ TEST_F(Journey, League)
 /// its team in the world, wins against recorded teams until the rift's first energy quest is due, and claims it.
 TEST_F(Journey, Rift)
 {
-    EnterLobby(EAccount::VETERAN);
-    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
+    EnterGreetedLobby();
 
     player.ScrollTo(ByText("Rift"));
     player.Tap(ByText("Rift"));
