@@ -27,12 +27,7 @@ constexpr auto ChosenBossName = "Pyrelord Ablaze";
 constexpr float GuildInfoWait = GuildManager::GUILD_INFO_INTERVAL + 1;
 
 /// The hub's guild tile, which may stand out of sight along the hub's strip.
-void TapGuildTile(Driver& player)
-{
-    player.ScrollTo(ByMethod("UILobbyScene.OnClickGuild"));
-    player.Tap(ByMethod("UILobbyScene.OnClickGuild"));
-}
-
+const Target GuildTile = ByMethod("UILobbyScene.OnClickGuild");
 /// As the server keeps it; read in a turn of `reader`, which changes nothing.
 server::Guild ReadGuild(LocalServer& server, int64_t reader, int id)
 {
@@ -81,7 +76,7 @@ TEST_F(Journey, GuildRaidBoard)
     WaitForLobby();
     AnswerGreetings();
 
-    TapGuildTile(player);
+    OpenTile(GuildTile);
     player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText(OurGuild)));
     player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildLobby.OnToggleValueChange_Raid")));
     player.WaitFor(ByText("No boss yet. Tap to choose one."));
@@ -110,7 +105,7 @@ TEST_F(Journey, GuildRaidBoard)
     SetGrade(server, other.number(), ours, userNumber, GUILD_MEMBER);
     player.Back();
     player.Wait(GuildInfoWait);
-    TapGuildTile(player);
+    OpenTile(GuildTile);
     player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("Ironclad Vanguard")));
     EXPECT_TRUE(player.Sees(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText("1,200"))));
     player.ScreenshotShapes("journeys/guild-raid-ranking");

@@ -94,8 +94,7 @@ TEST_F(Journey, GuildRaid)
 
     // From the hub's raid tile to the guild's raid board, where the other member's damage shows, then to the slot's
     // ready screen and the raid team, which takes the first five heroes of the list.
-    player.ScrollTo(ByMethod("UILobbyScene.OnClickGuildRaid"));
-    player.Tap(ByMethod("UILobbyScene.OnClickGuildRaid"));
+    OpenTile(ByMethod("UILobbyScene.OnClickGuildRaid"));
     player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText(HealthText(BossHealth - TheirDamage))));
     player.TapFirstOnceSettled(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
     player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));

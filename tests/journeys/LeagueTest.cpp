@@ -34,8 +34,7 @@ TEST_F(Journey, League)
     EnterGreetedLobby();
 
     // The first week begins with the choice of the hero whose pieces it pays.
-    player.ScrollTo(ByText("League"));
-    player.Tap(ByText("League"));
+    OpenTile("League");
     ChooseRewardHero(player, [&] { player.Screenshot("league/journey-reward-hero"); });
     server.Settle();
     player.WaitFor(ByText("Find opponents"));
@@ -116,8 +115,7 @@ TEST_F(Journey, League)
         player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
         AnswerGreetings();
     }
-    player.ScrollTo(ByText("League"));
-    player.Tap(ByText("League"));
+    OpenTile("League");
     player.WaitFor(ByWindow(WindowNames::DIM_WAR_SEASON_REWARD_NAME));
     player.Wait(1);
     player.ScreenshotShapes("league/journey-season-reward");
@@ -131,8 +129,7 @@ TEST_F(Journey, League)
     player.Wait(1);
     player.Back();
     player.Wait(1);
-    player.ScrollTo(ByText("League"));
-    player.Tap(ByText("League"));
+    OpenTile("League");
     server.Settle();
     player.Wait(1);
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::DIM_WAR_SEASON_REWARD_NAME)));
@@ -147,8 +144,7 @@ TEST_F(Journey, Rift)
 {
     EnterGreetedLobby();
 
-    player.ScrollTo(ByText("Rift"));
-    player.Tap(ByText("Rift"));
+    OpenTile("Rift");
     player.WaitFor(InWindow(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")));
     player.Wait(1);
     player.ScreenshotShapes("rift/journey-select");

@@ -236,8 +236,13 @@ void AnswerGreetingsUntil(Driver& player, std::string_view window)
 
 void Journey::OpenTile(const std::string& text)
 {
-    player.ScrollTo(ByText(text));
-    player.Tap(ByText(text));
+    OpenTile(ByText(text));
+}
+
+void Journey::OpenTile(const Target& tile)
+{
+    player.ScrollTo(tile);
+    player.Tap(tile);
     player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
     player.Wait(1);
 }
