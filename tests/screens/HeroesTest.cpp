@@ -337,6 +337,35 @@ TEST_F(HeroInfo, AHeroNotOwnedShowsItsPiecesAndOffersNoGrowth)
     player.Screenshot("heroes/info-not-owned");
 }
 
+TEST_F(HeroInfo, AnEntryHeroOpensAsTheOwnedHeroOfItsNumberOrElseAsTheTableHeroOfItsIdWithTheTeamButtonCovered)
+{
+    int64_t number = 0;
+    for (const auto& [uid, owned] : UserManager::userKestrels()) {
+        if (owned == hero)
+            number = uid;
+    }
+    ASSERT_NE(number, 0);
+    const auto strangers =
+        KestrelData::FindAll([](const KestrelData& row) { return !UserManager::GetCharacterID(row.TID); });
+    ASSERT_FALSE(strangers.IsEmpty());
+    const Ref<const KestrelData> stranger = strangers[0];
+
+    UIPanelCharacterInfo::OpenEntryKestrel(number);
+    world.RunSeconds(0.3f, 0.05f);
+    const auto screen = UIWindowManager::Find<UIPanelCharacterInfo>("CHARACTER");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->shownKestrel(), hero);
+    // An owned hero's own screen offers the team; an entry's does not.
+    EXPECT_TRUE(Shown("m_objDisableTeamSetBtn"));
+    screen->OnClickClose();
+
+    UIPanelCharacterInfo::OpenEntryKestrel(stranger->TID);
+    world.RunSeconds(0.3f, 0.05f);
+    EXPECT_EQ(screen->shownKestrel(), nullptr);
+    EXPECT_EQ(screen->shownKestrelData(), stranger);
+    EXPECT_TRUE(Shown("m_objDisableTeamSetBtn"));
+}
+
 TEST_F(HeroInfo, ClosingALeagueRewardPreviewEndsThePreview)
 {
     UIPanelCharacterInfo::IsDimWarRewardKestrelInfo(true);
