@@ -28,13 +28,6 @@ constexpr int EventDifficulties = 3;
 constexpr int EventEntriesEachDifficulty = 3;
 constexpr const char* NoEntriesLeft = "No entries left.";
 
-template <class Window>
-Handle<Window> Shown(const std::string& name)
-{
-    const auto window = UIWindowManager::Find<Window>(name);
-    return window && window->node()->activeInHierarchy() ? window : nullptr;
-}
-
 } // namespace
 
 /// A veteran plays today's day-of-week dungeon and sweeps it, enters the event dungeon, climbs a season tower floor
@@ -64,7 +57,7 @@ TEST_F(Journey, Dungeons)
         // The hub's own buttons can be tapped only while no window covers them.
         const auto isHub = [&] { return player.CanTap(ByMethod("UILobbyScene.OnClickQuest")); };
         for (const auto* popup : {WindowNames::MISSION_SWEEP_WINDOW_NAME, WindowNames::TOWER_RANKING_WINDOW_NAME}) {
-            if (Shown<UIFocusWindow>(popup)) {
+            if (ShownWindow<UIFocusWindow>(popup)) {
                 player.Back();
                 player.Wait(0.5f);
             }
@@ -76,9 +69,9 @@ TEST_F(Journey, Dungeons)
     };
     // After a battle the first tap only fetches the event dungeon's progress.
     const auto openEventDungeon = [&] {
-        for (int tap = 0; tap < 2 && !Shown<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON); ++tap)
+        for (int tap = 0; tap < 2 && !ShownWindow<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON); ++tap)
             OpenTile("Event dungeon");
-        const auto screen = Shown<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON);
+        const auto screen = ShownWindow<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON);
         if (screen)
             player.WaitUntil("the event dungeon's load", [&] { return !screen->isLoading(); });
         player.Wait(1);
@@ -95,7 +88,7 @@ TEST_F(Journey, Dungeons)
     // Today's day-of-week dungeon: one battle, then the sweep that its three stars allow.
     OpenTile("Daily dungeons");
     player.ScreenshotShapes("dungeons/dow");
-    const auto dow = Shown<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME);
+    const auto dow = ShownWindow<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME);
     ASSERT_TRUE(dow);
     const int weekday = int(dow->dailyNo());
     player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickStart"));
@@ -119,7 +112,7 @@ TEST_F(Journey, Dungeons)
     // The event dungeon, from its own tile.
     player.WaitFor(ByText("Event dungeon"));
     OpenTile("Event dungeon");
-    ASSERT_TRUE(Shown<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON));
+    ASSERT_TRUE(ShownWindow<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON));
     player.ScreenshotShapes("dungeons/event");
     // Entered from its screen: its team takes two heroes from the list, and the fight is the event dungeon's.
     player.Tap(ByMethod("UIPanelEventDungeon.OnClickStart"));
@@ -179,7 +172,7 @@ TEST_F(Journey, Dungeons)
     AnswerGreetings();
     OpenTile("Daily dungeons");
     player.Screenshot("dungeons/dow-next-day");
-    const auto next = Shown<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME);
+    const auto next = ShownWindow<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME);
     ASSERT_TRUE(next);
     EXPECT_NE(int(next->dailyNo()), weekday);
     EXPECT_EQ(todaysEntries(), 0);

@@ -16,7 +16,6 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "protocol/social/SocialRecords.h"
-#include "screens/heroes/UIPopupKestrelSelect.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/MissionSweepItem.h"
 #include "screens/stages/UIPopupMissionSweep.h"
@@ -435,10 +434,7 @@ public:
         player.Tap(ByText("League"));
         const Target findOpponents = ByText("Find opponents");
         const Target seasonReward = InWindow(WindowNames::DIM_WAR_SEASON_REWARD_NAME, ByText("OK"));
-        const auto rewardPicker = [] {
-            return UIWindowManager::Find<UIPopupKestrelSelect>(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME);
-        };
-        const auto isPicking = [&] { return rewardPicker() && rewardPicker()->node()->activeInHierarchy(); };
+        const auto isPicking = [] { return IsWindowShown(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME); };
         // The league opens on what its week asks first, once its list has come.
         player.WaitUntil("the league", [&] { return player.Sees(findOpponents) || isPicking(); });
         player.Wait(1.5f);

@@ -7,6 +7,7 @@
 #include "tests/support/Driver.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/World.h"
+#include "ui/UIWindowManager.h"
 
 #include <gmock/gmock.h>
 
@@ -19,6 +20,13 @@ namespace orvex {
 void AnswerGreetings(Driver& player, const std::function<void(int)>& beforeEach = {});
 /// Whether the window opened under that name is shown now.
 bool IsWindowShown(const std::string& windowName);
+/// The window opened under that name, where it is shown now.
+template <class Window>
+Handle<Window> ShownWindow(const std::string& windowName)
+{
+    const auto window = UIWindowManager::Find<Window>(windowName);
+    return window && window->node()->activeInHierarchy() ? window : nullptr;
+}
 /// Whether a battle's result panel is shown now.
 bool IsBattleResultShown();
 

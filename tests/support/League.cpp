@@ -7,6 +7,7 @@
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/team/UIKestrelDeck.h"
 #include "state/IDeck.h"
+#include "tests/support/Journey.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UIKestrelIcon.h"
@@ -56,10 +57,8 @@ void PickFirstHeroes(Driver& player, int count)
 
 void ChooseRewardHero(Driver& player, const std::function<void()>& beforeConfirm)
 {
-    const auto find = [] {
-        return UIWindowManager::Find<UIPopupKestrelSelect>(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME);
-    };
-    player.WaitUntil("the reward heroes", [&] { return find() && find()->node()->activeInHierarchy(); });
+    const auto find = [] { return ShownWindow<UIPopupKestrelSelect>(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME); };
+    player.WaitUntil("the reward heroes", [&] { return bool(find()); });
     const auto picker = find();
     player.Wait(1);
     const auto cards = picker->GetComponentsInChildren<UIKestrelIcon>().FindAll(
