@@ -1,5 +1,6 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/aiming/SkillCastManager.h"
+#include "battle/stage/cameras/FollowCamera.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "foundation/SoundManager.h"
@@ -414,6 +415,57 @@ TEST_F(Battles, TheHellRobotDrainsByTheFramesClock)
     EXPECT_EQ(AdventureScene::CalculateUsedTitanframeEnergy(), energy - robot->TitanframeEnergy())
         << "the energy that the finish reports is the energy drained";
 }
+
+/// Whether the battle camera can play the camera moves of the actor it follows.
+class HellLanding : public Battles, public testing::WithParamInterface<bool> {};
+
+/// The hell robot lands, under the battle camera's move when the camera has one to play; from then on its energy falls
+/// once an interval of the frames' clock, and the stage is lost when none is left.
+TEST_P(HellLanding, StartsTheRobotsDrainUntilTheStageIsLost)
+{
+    const bool animates = GetParam();
+    EnterLobby();
+    const int interval = VornDefines::HELL_MISSION_TITANFRAME_ENERGY_REDUCE_INTERVAL;
+    const int drain = VornDefines::HELL_MISSION_TITANFRAME_ENERGY_REDUCE;
+    const auto robot = UserManager::GetUserTitanframeInfo(UserManager::GetEquippedTitanframeId());
+    ASSERT_TRUE(robot);
+    StartHellMission();
+    const auto camera = FollowCamera::currentCamera();
+    ASSERT_TRUE(camera);
+    if (!animates)
+        Value::Of(*camera).Field("m_aniCamera").As<Handle<Animator>>() = nullptr;
+    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+    bool cameraMoved = false;
+    player.WaitUntil(
+        "the robot's landing",
+        [&] {
+            cameraMoved = cameraMoved || camera->isAnimating();
+            return AdventureScene::isEnergyDraining();
+        },
+        BattleSeconds);
+    EXPECT_EQ(cameraMoved, animates);
+    EXPECT_FALSE(camera->isAnimating()) << "the landing's camera move is over";
+    if (animates)
+        player.Screenshot("battle/hell-robot-landed");
+
+    const int energy = robot->TitanframeEnergy();
+    player.Wait(2.5f * float(interval));
+    ASSERT_NE(AdventureScene::playStatus(), PLAY_STATUS::CLEAR);
+    ASSERT_NE(AdventureScene::playStatus(), PLAY_STATUS::FAILED);
+    EXPECT_EQ(energy - robot->TitanframeEnergy(), 2 * drain);
+
+    // One drain's worth is left.
+    robot->SetTitanframeEnergy(drain);
+    player.WaitUntil(
+        "the loss", [] { return AdventureScene::playStatus() == PLAY_STATUS::FAILED; }, 1.5f * float(interval));
+    WaitForResult(animates ? "hell-robot-out-of-energy" : "hell-robot-out-of-energy-unanimated");
+    EXPECT_FALSE(ResultPanel()->isClear());
+    EXPECT_EQ(AdventureScene::requestedFinishType(), FINISH_TYPE::LOSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Camera, HellLanding, testing::Values(true, false), [](const auto& info) {
+    return info.param ? std::string("Animated") : std::string("Unanimated");
+});
 
 /// The developer's hell bench, put into a running hell stage, leaves the battle its own: it only silences the sound
 /// manager's listener and hides its pickers, and neither starts the asset system nor loads the tables again.

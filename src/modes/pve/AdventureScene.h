@@ -214,6 +214,8 @@ public:
     static bool isTitanframeReserved() { return static_cast<bool>(s_charReservedTitanframe); }
     static const Ref<Character>& reservedTitanframe() { return s_charReservedTitanframe; }
     static bool isTitanframeSummoned() { return s_isTitanframeSummoned; }
+    /// The hell robot has landed and loses energy at intervals.
+    static bool isEnergyDraining();
     static inline int titanframeSummonCount = 0;
 
     static void ToggleReserveTitanframe();
@@ -334,7 +336,6 @@ private:
     bool ShowHellModeCamera();
     void OnPauseGame();
     void OnResumeGame();
-    static bool isEnergyDraining();
 
     // The end
     static void SendEndRequest(FINISH_TYPE eFinishType);

@@ -61,6 +61,7 @@ void ActorController::ActionDrop::BeginDerivedAction()
 
 void ActorController::ActionDrop::BeginRobotEntrance()
 {
+    m_bCameraAnimation = false;
     const auto record = RobotRecord(actor());
     if (!record)
         return;
@@ -117,18 +118,19 @@ void ActorController::ActionDrop::EndRobotEntrance()
 {
     ActorController& self = actor();
     const bool isHell = BattleContext::IsHellMode();
-    if (m_bCameraAnimation) {
+    if (m_bCameraAnimation)
         self.StopCameraAnimation();
-        if (isHell) {
-            BattleContext::SwitchToHellHud();
-            BattleContext::StartHellRobotTimer();
-        }
-        ShowInterface(true);
-        if (isHell)
-            BattleContext::InitRobotDurability();
-    } else {
+    else
         BattleContext::SlowDownFor(nullptr);
+    // A hell robot that landed without a camera move never lost energy, so its stage could not be lost that way.
+    if (isHell) {
+        BattleContext::SwitchToHellHud();
+        BattleContext::StartHellRobotTimer();
     }
+    if (m_bCameraAnimation)
+        ShowInterface(true);
+    if (isHell)
+        BattleContext::InitRobotDurability();
     BattleContext::HideSummonEffects();
 
     if (!isHell) {

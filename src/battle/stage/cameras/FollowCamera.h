@@ -98,6 +98,7 @@ public:
     bool PlayAnimation(int stateNameHash);
     bool PlayAnimation(std::string_view stateName);
     void StopAnimation();
+    bool isAnimating() const { return m_bAnimating; }
 
     /// These take a layer's number.
     void AddCullingMask(int iMask);
