@@ -428,6 +428,30 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
     Screen::Resize(1280, 720);
 }
 
+/// The top bar hidden on a narrow window, as a visit hides it, gives back the room of its second line to the screens
+/// below it, and takes it again once it shows.
+TEST_F(Journey, TheHubsTopBarGivesBackItsSecondLineWhileHidden)
+{
+    EnterLobby(EAccount::VETERAN);
+    AnswerGreetings();
+    const Handle<Node> screens = ByName("Hub/Screens").Shown()[0];
+    const float designedTop = screens->offsetMax().y;
+    Screen::Resize(432, 768);
+    player.Wait(0.5f);
+    ASSERT_TRUE(player.Sees(ByName("TopBar/SecondLine")));
+    const float droppedTop = screens->offsetMax().y;
+    ASSERT_LT(droppedTop, designedTop);
+
+    const Handle<Node> bar = ByName("Hub/TopBar").Shown()[0];
+    bar->SetActive(false);
+    player.Wait(0.5f);
+    EXPECT_EQ(screens->offsetMax().y, designedTop);
+    bar->SetActive(true);
+    player.Wait(0.5f);
+    EXPECT_EQ(screens->offsetMax().y, droppedTop);
+    Screen::Resize(1280, 720);
+}
+
 /// A newcomer's quests: every tab offers a claim only on a full bar, and no two rows of a tab share a name.
 TEST_F(Journey, TheNewcomersQuestsClaimOnlyFullBars)
 {
