@@ -23,6 +23,7 @@
 #include "server/game/Turn.h"
 #include "startup/EngineManager.h"
 #include "startup/popups/UIPopupNickName.h"
+#include "state/UserManager.h"
 #include "tables/records/items/ItemFuncData.h"
 #include "tables/records/versus/DimRiftStageData.h"
 #include "tests/support/GameContent.h"
@@ -694,10 +695,10 @@ constexpr int LongAgoWeek = 1, LastWeeksWins = 1, LastWeeksPoints = 150;
 constexpr int AdvertBonusGems = 100;
 
 /// The veteran as the restless player finds him: back after two weeks away, his name not chosen yet, two heroes of
-/// the shop still to buy, a few heroes fully grown with their first equipment at the top step of its evolution, a
-/// league week ended unpaid, an advert bonus in the mailbox, and on odd seeds the master of a guild he founded two
-/// days ago and last attended yesterday, on even seeds in none, so that between them the seeds meet the windows of
-/// both.
+/// the shop still to buy, a few heroes fully grown, every other piece of each hero's equipment ready for its next
+/// evolution, a league week ended unpaid, an advert bonus in the mailbox, and on odd seeds the master of a guild he
+/// founded two days ago and last attended yesterday, on even seeds in none, so that between them the seeds meet the
+/// windows of both.
 void PrepareRestlessAccount(server::Turn& turn, uint64_t seed)
 {
     turn.account.lastSeenTime = turn.now - DaysAway * server::SecondsPerDay;
@@ -713,12 +714,14 @@ void PrepareRestlessAccount(server::Turn& turn, uint64_t seed)
     }
     int grown = 0;
     for (auto& [id, hero] : turn.account.heroes) {
-        if (grown++ == FullyGrownHeroes)
-            break;
-        hero.evolution = server::Hero::MaxEvolution;
-        hero.step = server::Hero::StepsPerEvolution - 1;
-        // The last step of the evolution below the hero's, so that its icon leads to the next evolution.
-        hero.equipment[0] = (server::Hero::MaxEvolution - 1) * server::Hero::StepsPerEvolution - 1;
+        if (grown++ < FullyGrownHeroes) {
+            hero.evolution = server::Hero::MaxEvolution;
+            hero.step = server::Hero::StepsPerEvolution - 1;
+        }
+        // The last step of the evolution below the hero's: whichever hero the player opens, a tap on one piece in
+        // two leads to its next evolution, and on the others to what the piece is.
+        for (int slot = 0; hero.evolution > 1 && slot < hero.equipment.Count(); slot += 2)
+            hero.equipment[slot] = (hero.evolution - 1) * server::Hero::StepsPerEvolution - 1;
     }
     turn.account.league.week = LongAgoWeek;
     turn.account.league.wins = LastWeeksWins;
@@ -746,8 +749,10 @@ TEST_F(Journey, Monkey)
     const auto seed = static_cast<uint64_t>(FromEnvironment("ORVEX_MONKEY_SEED", DefaultSeed));
     const bool isNewcomer = seed % NewcomerEvery == 0;
     PrepareReturningPlayer(isNewcomer ? EAccount::NEWCOMER : EAccount::VETERAN);
-    if (!isNewcomer)
-        server.Edit(userNumber, [seed](server::Turn& turn) { PrepareRestlessAccount(turn, seed); });
+    // He has played on each server group, and finds the same on both.
+    for (int group = 1; !isNewcomer && group <= LocalServer::GroupCount; ++group)
+        server.Edit(
+            userNumber, [seed](server::Turn& turn) { PrepareRestlessAccount(turn, seed); }, group);
     GameContent::FillBundleCache();
     // The rift's standing is counted from its first visit: each time the rift lobby comes with its opponents listed,
     // the player stands one win short of the next tier, so that a win there promotes him.
@@ -760,10 +765,10 @@ TEST_F(Journey, Monkey)
         const bool isListed =
             !isNewcomer && lobby && lobby->activeInHierarchy() && !DimRiftManager::Instance()->listEnemies().IsEmpty();
         if (isListed && !wasRiftListed) {
-            // On the server that the player is logged in to: the server list lets him play on the other group.
+            // The account that the player plays now: the server list and a log-out lead to others.
             const int group = std::max(1, OrvexRPGNetwork::GetCurrentServerID());
             server.Edit(
-                userNumber,
+                UserManager::UserNo().Value(),
                 [](server::Turn& turn) {
                     if (const auto stage = DimRiftStageData::GetTableData(turn.account.rift.stage)) {
                         turn.account.rift.normalWins = stage->m_iNormalWinCount;
