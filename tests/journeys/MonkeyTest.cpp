@@ -477,10 +477,14 @@ private:
         const std::string text = AnyText();
         Remember("type " + Quoted(text) + " into " + field.node->path());
         m_player.TapAt(field.point);
-        const auto input = field.node->GetComponent<InputField>();
+        // The frames of a tap or a key may close the field's window, as a league match that begins closes the chat
+        // opened over its arena: the field is asked for only while it stands.
+        Handle<InputField> input;
+        if (field.node)
+            input = field.node->GetComponent<InputField>();
         if (input && input->isFocused()) {
             m_player.Press(Key::End);
-            for (size_t count = Text::ToCodePoints(input->text()).size(); count > 0; --count)
+            for (size_t count = input ? Text::ToCodePoints(input->text()).size() : 0; count > 0; --count)
                 m_player.Press(Key::Backspace);
             m_world.Push(TextInput{text});
             m_player.Step();
