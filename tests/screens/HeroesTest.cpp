@@ -442,6 +442,14 @@ TEST_F(HeroInfo, AnEvolutionToTheTopShowsTheOpenedSpecialSkillsBeforeItCloses)
 }
 
 /// The refinery on the first hero, with gems and gold to spare.
+/// Which arrows of a sort key of the hero picker show.
+std::string PickerArrow(const std::string& key)
+{
+    const Handle<Node> icon = ByField("UIPopupKestrelSelect", key).Shown()[0];
+    return std::string(icon->FindDescendant("Down")->activeSelf() ? "down" : "") +
+           (icon->FindDescendant("Up")->activeSelf() ? "up" : "");
+}
+
 class Refinery : public HeroInfo {
 protected:
     Refinery()
@@ -584,11 +592,7 @@ TEST_F(Refinery, ThePickerSortsStrictlyAndTogglesItsKeys)
     for (int i = 1; i < listed.Count(); ++i)
         EXPECT_LE(UIPopupKestrelSelect::Compare(SORT::POWER_DESC, listed[i - 1], listed[i]), 0);
     // Each key's arrow points the way that the list runs once the key sorts it.
-    const auto arrow = [](const std::string& key) {
-        const Handle<Node> icon = ByField("UIPopupKestrelSelect", key).Shown()[0];
-        return std::string(icon->FindDescendant("Down")->activeSelf() ? "down" : "") +
-               (icon->FindDescendant("Up")->activeSelf() ? "up" : "");
-    };
+    const auto arrow = PickerArrow;
     EXPECT_EQ(arrow("m_compSortByPower"), "down");
     player.Tap(ByText("Power"));
     EXPECT_EQ(picker->sortType(), SORT::POWER_ASC);
@@ -602,6 +606,31 @@ TEST_F(Refinery, ThePickerSortsStrictlyAndTogglesItsKeys)
     player.Tap(ByText(StringData::GetLocalizedString("STRING_TEAM_SORT_LEVEL")));
     EXPECT_EQ(picker->sortType(), SORT::LEVEL_ASC);
     EXPECT_EQ(arrow("m_compSortByLevel"), "up");
+}
+
+TEST_F(Refinery, ThePickerOpenedAgainShowsItsFirstOrderOnEveryArrow)
+{
+    using SORT = UIPopupKestrelSelect::ENUM_SORT_TYPE;
+    const auto picker = Open<UIPopupKestrelSelect>("KESTREL_SELECT");
+    picker->InitExpRefineryKestrelSelect({});
+    world.RunSeconds(0.1f, 0.05f);
+    player.Tap(ByText(StringData::GetLocalizedString("STRING_TEAM_SORT_LEVEL")));
+    player.Tap(ByText(StringData::GetLocalizedString("STRING_TEAM_SORT_LEVEL")));
+    player.Tap(ByText("Power"));
+    player.Tap(ByText("Power"));
+    ASSERT_EQ(picker->sortType(), SORT::POWER_ASC);
+    UIWindowManager::Close("KESTREL_SELECT");
+    world.RunSeconds(0.1f, 0.05f);
+
+    // Opened again, the list is in power's descending order, and every key shows the order it starts with.
+    Open<UIPopupKestrelSelect>("KESTREL_SELECT")->InitExpRefineryKestrelSelect({});
+    world.RunSeconds(0.1f, 0.05f);
+    ASSERT_EQ(picker->sortType(), SORT::POWER_DESC);
+    for (const char* key : {"m_compSortByPower", "m_compSortByLevel", "m_compSortByGrade", "m_compSortBySeries"})
+        EXPECT_EQ(PickerArrow(key), "down") << key;
+    player.Tap(ByText(StringData::GetLocalizedString("STRING_TEAM_SORT_LEVEL")));
+    EXPECT_EQ(picker->sortType(), SORT::LEVEL_DESC);
+    EXPECT_EQ(PickerArrow("m_compSortByLevel"), "down");
 }
 
 TEST_F(Refinery, AHiddenPickerIgnoresHeroesChosenElsewhere)

@@ -120,10 +120,24 @@ void UIPopupKestrelSelect::ChangeSort(ENUM_SORT_TYPE eSortType)
 void UIPopupKestrelSelect::ApplyDefaultSort()
 {
     m_eCurrentSortType = SORT::NONE;
+    // Mends a picker opened again in its default order under the arrows that the last opening left, up over a list
+    // that runs down.
+    ShowFirstOrder();
     const SORT eDefault = m_eDefaultSortType;
     if (eDefault == SORT::NONE)
         _InitKestrelList();
     ChangeSort(eDefault);
+}
+
+void UIPopupKestrelSelect::ShowFirstOrder() const
+{
+    for (const auto& icon : {m_compSortByPower, m_compSortByLevel, m_compSortByGrade, m_compSortBySeries}) {
+        if (!icon)
+            continue;
+        icon->m_bIsDecsOrder = true;
+        icon->m_bIsSelected = icon->m_objToggle && icon->m_objToggle->isOn();
+        icon->SetDecsOrder();
+    }
 }
 
 void UIPopupKestrelSelect::TapSortKey(const Handle<UISortConditionIcon>& icon, ENUM_SORT_TYPE current,

@@ -66,6 +66,8 @@ private:
     void InitToggle() const;
     void SortBy(ENUM_SORT_TYPE eDescending, ENUM_SORT_TYPE eAscending, const Handle<UISortConditionIcon>& icon);
     void ApplyDefaultSort();
+    /// Every sort key's arrow as at the picker's first showing, with its mark of choice as its tab stands.
+    void ShowFirstOrder() const;
     Routine CoScrollToTop();
 
     ENUM_SORT_TYPE m_eDefaultSortType = ENUM_SORT_TYPE::POWER_DESC;
