@@ -376,6 +376,8 @@ TEST_F(RobotHangar, TheCountdownRunsToTheNextEnergyPointAndHidesAtFull)
         world.Step();
         EXPECT_EQ(Text("UIPanelTitanframeHanger", "m_txtEnergyTime"), c.countdown);
         EXPECT_EQ(Hanger()->IsInvoking(&UIPanelTitanframeHanger::RefreshEnergy), c.energy < 100);
+        EXPECT_EQ(Hanger()->node()->FindDescendant("Clock")->activeInHierarchy(), c.energy < 100)
+            << "a clock with no time beside it";
     }
     // At full the hidden countdown holds the zero clock.
     robot->SetTitanframeEnergy(100);
@@ -389,6 +391,22 @@ TEST_F(RobotHangar, TheCountdownRunsToTheNextEnergyPointAndHidesAtFull)
     robot->SetTitanframeEnergyTime(Now() - 1000);
     Hanger()->RefreshEnergy();
     EXPECT_EQ(Text("UIPanelTitanframeHanger", "m_txtEnergyTime"), "15:00");
+}
+
+/// A part shows the bar of its upgrade only while one runs: an empty bar under every part reads as six upgrades that
+/// have not begun.
+TEST_F(RobotHangar, OnlyAPartThatIsUpgradingShowsItsProgress)
+{
+    const auto arm = robot->GetPartsTypeByEquipParts(TitanframeInfo::PARTS_TYPE(2));
+    ASSERT_TRUE(arm);
+    arm->SetUpgradeTime(Now() - 60, Now() + 60);
+    EnterBase();
+    world.Step();
+    const auto progress = ByField("UITitanframeHangerParts", "m_sliderTime").find();
+    ASSERT_EQ(progress.Count(), 6);
+    for (int slot = 0; slot < progress.Count(); ++slot)
+        EXPECT_EQ(progress[slot]->activeInHierarchy(), slot == 1) << slot;
+    player.Screenshot("robots/hangar-one-part-upgrading");
 }
 
 TEST_F(RobotHangar, ARefillIsConfirmedThenPaidAndARefusedOneCanBeAskedAgainAtOnce)

@@ -25,7 +25,10 @@ bool UITitanframeHangerParts::initPartsObject(int iLevel, DateTime dtStart, Date
     onPartsEnchantComplete = std::move(onComplete);
     m_txtPartsLevel->text(Format("Lv. {0}", iLevel));
     bool bFinished = false;
-    if (dtStart == DateTime::MinValue && dtEnd == DateTime::MinValue) {
+    const bool idle = dtStart == DateTime::MinValue && dtEnd == DateTime::MinValue;
+    // An empty bar under a part that no upgrade runs on read as one that had not begun.
+    m_sliderTime->node()->SetActive(!idle);
+    if (idle) {
         m_sliderTime->value(0);
     } else {
         m_dtStartTime = dtStart;
