@@ -1,8 +1,10 @@
 #include "foundation/ServerClock.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/StandaloneServer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "protocol/item/ItemUse.h"
+#include "protocol/mission/DayOfWeek.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPopupMissionSweep.h"
@@ -69,6 +71,24 @@ TEST_F(DailyDungeons, TodaysDungeonOpensOnItsNextDifficultyAndLeadsToTheTeam)
     world.RunFrames(3);
     EXPECT_FALSE(team->GetComponentInChildren<UIScrollKestrelList>()->cards().IsEmpty())
         << "every element may enter on a Tuesday, so the heroes are there to choose";
+}
+
+/// The second tap of a double tap on the dungeon's start lands on the team that it opened, where its start button
+/// stands: it is taken by the team as it shows, and only a tap of its own starts the battle.
+TEST_F(DailyDungeons, ADoubleTapOnStartOpensTheTeamWithoutStartingTheBattle)
+{
+    Today(TUESDAY);
+    OpenScreen(1);
+    QueuedRequests::Take();
+    player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickStart"));
+    const auto teamStart = ByMethod("UIPanelTeamSet.OnClickStartDOW").Shown();
+    ASSERT_EQ(teamStart.Count(), 1);
+    player.TapAt(Canvas::ScreenRectOf(*teamStart[0]).center());
+    world.RunFrames(2);
+    EXPECT_TRUE(QueuedRequests::TakeOf<P_DOW_START_REQ>().empty());
+
+    player.Tap(ByMethod("UIPanelTeamSet.OnClickStartDOW"));
+    EXPECT_EQ(QueuedRequests::TakeOf<P_DOW_START_REQ>().size(), 1u);
 }
 
 TEST_F(DailyDungeons, AnotherWeekdayOrAUsedUpDayCannotBeStarted)
