@@ -105,6 +105,17 @@ TEST_F(LeagueResult, AWinOfNoPointsShowsTheWinAndNoRewardAndAFirstRankNoChange)
     EXPECT_FALSE(Shows(root, "Changed"));
 }
 
+TEST_F(LeagueResult, AnUnchangedPlaceStandsOnceBesideItsShare)
+{
+    panel->InitDimWarResult(Standing(0, 20, 13, 13, 13, true));
+    world.RunSeconds(0.1f);
+    EXPECT_EQ(TextOf(root, "Before"), "13");
+    EXPECT_FALSE(Shows(root, "Down")) << "not \"13 13\"";
+    EXPECT_FALSE(Shows(root, "Up"));
+    EXPECT_EQ(TextOf(root, "DownShare"), "(100%)");
+    EXPECT_FALSE(Shows(root, "Changed"));
+}
+
 TEST_F(LeagueResult, ALossShowsWhatItCostAndTheBarRespansOnceItFallsBelowTheRank)
 {
     // League 3 starts at 120 points and league 2 at 55.
