@@ -107,6 +107,17 @@ TEST_F(RiftScreens, TheCardsStandInTheOrderPreviousCurrentAnnounced)
     EXPECT_TRUE(player.Sees(
         InWindow("DIM_RIFT_SELECT", ByText(StringData::FormatTimeCount(left, StringData::TIME_FORMAT::DD_HH_MM_SS)))));
     player.Screenshot("rift/select");
+
+    // A tall screen holds the three cards side by side in the view, the last one too.
+    Screen::Resize(720, 1280);
+    player.Step(2);
+    const Rect view = Canvas::ScreenRectOf(*ByField("UIPanelDimRiftSelect", "m_gridRiftItemRoot").Shown().First());
+    for (const auto& card : cards) {
+        const Rect rect = Canvas::ScreenRectOf(*card->node());
+        EXPECT_LE(rect.xMax(), view.xMax() + 0.5f) << card->riftData()->TID;
+        EXPECT_GE(rect.xMin(), view.xMin() - 0.5f) << card->riftData()->TID;
+    }
+    player.Screenshot("rift/select-tall");
 }
 
 TEST_F(RiftScreens, ARiftThatEndsWhileShownAsksForARefreshOnce)
