@@ -92,6 +92,17 @@ TEST_F(TextsTest, AChangeOfLanguageReloadsBothTablesBeforeItIsAnnounced)
     EXPECT_EQ(FixedStringData::GetLocalizedString("POPUP_BUTTON_EXIT"), "Quitter");
 }
 
+/// A screen's title is the name of the button that opens it, so the player knows where the tap led.
+TEST_F(TextsTest, TheRobotMissionsTitleIsTheHubButtonsName)
+{
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::KOREAN, LANGUAGE::THAI,
+                                    LANGUAGE::TAIWAN, LANGUAGE::INDONESIAN}) {
+        S::currentLanguage(language);
+        EXPECT_EQ(S::GetLocalizedString("UI_BACK_로봇 미션"), S::GetLocalizedString("STRING_HUB_ROBOT_MISSION"))
+            << EnumName(language);
+    }
+}
+
 TEST_F(TextsTest, AMissingOrUnfitTextShowsItsId)
 {
     ExpectTexts({
