@@ -9,6 +9,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -103,6 +104,17 @@ TEST_F(Journey, Arena)
     WaitForStatus(player, PLAY_STATUS::FIGHTING, 5);
     EXPECT_NE(league->GetAttackDeck()->GetPosition(0), 0) << "The places went into the attack deck";
     player.Wait(4);
+    // The steering buttons stand clear of the party's strip at each shape; on a tall one, above it.
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
+        Screen::Resize(width, height);
+        player.Step(2);
+        const auto strip = ByName("Strip").Shown(), controls = ByName("Controls").Shown();
+        ASSERT_EQ(strip.Count(), 1);
+        ASSERT_EQ(controls.Count(), 1);
+        EXPECT_FALSE(Canvas::ScreenRectOf(*controls[0]).Overlaps(Canvas::ScreenRectOf(*strip[0])))
+            << width << "x" << height;
+    }
+    Screen::Resize(1280, 720);
     player.ScreenshotShapes("arena/league-fight");
     player.WaitUntil(
         "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
