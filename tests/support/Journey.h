@@ -92,8 +92,8 @@ protected:
         orvex::AnswerGreetings(player, beforeEach);
     }
 
-    /// From the hub: the tile with that text, scrolled into view and tapped, once the screen it opens has its reply
-    /// and has settled.
+    /// From the hub: the tile with that text, or that tile, scrolled into view and tapped, once the screen it opens has
+    /// its reply and has settled.
     void OpenTile(const std::string& text);
     void OpenTile(const Target& tile);
     /// From the hub: the adventure's hell map, with the first stage of its first area chosen and its start button
