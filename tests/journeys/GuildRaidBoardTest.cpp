@@ -3,7 +3,6 @@
 #include "modes/raid/RaidScene.h"
 #include "protocol/guild/GuildRaid.h"
 #include "server/game/Guilds.h"
-#include "server/game/StartingAccounts.h"
 #include "tests/support/Journey.h"
 #include "tests/support/League.h"
 #include "tests/support/RaidingGuild.h"
@@ -56,8 +55,7 @@ TEST_F(Journey, GuildRaidBoard)
 {
     PrepareDownloadedPlayer();
     RawClient other{server};
-    other.LogIn("second device");
-    server.Edit(other.number(), server::MakeVeteran);
+    other.LogInAsVeteran("second device");
     int ours = 0;
     server.Edit(userNumber, [&](server::Turn& turn) {
         ours = FoundGuild(turn, OurGuild, [&](server::Guild& guild) {

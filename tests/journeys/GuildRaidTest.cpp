@@ -5,7 +5,6 @@
 #include "modes/raid/RaidScene.h"
 #include "protocol/guild/GuildRaid.h"
 #include "server/game/Guilds.h"
-#include "server/game/StartingAccounts.h"
 #include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
 #include "tests/support/Journey.h"
@@ -69,8 +68,7 @@ TEST_F(Journey, GuildRaid)
 {
     PrepareDownloadedPlayer();
     RawClient other{server};
-    other.LogIn("second device");
-    server.Edit(other.number(), server::MakeVeteran);
+    other.LogInAsVeteran("second device");
     int guild = 0;
     server.Edit(userNumber, [&](server::Turn& turn) { guild = FoundRaidingGuild(turn, other.number()); });
     Launch();

@@ -1,5 +1,6 @@
 #include "support/RawClient.h"
 
+#include "server/game/StartingAccounts.h"
 #include "tests/support/Loopback.h"
 
 #include <chrono>
@@ -60,6 +61,12 @@ P_LOGIN_ACK RawClient::LogIn(const std::string& device, int series)
     const Credentials user = m_server.SignIn(device);
     m_number = user.userNumber;
     return Ask<P_LOGIN_ACK>(LoginRequest(user, series));
+}
+
+void RawClient::LogInAsVeteran(const std::string& device)
+{
+    LogIn(device);
+    m_server.Edit(m_number, server::MakeVeteran);
 }
 
 void RawClient::Send(const WireMessage& message)

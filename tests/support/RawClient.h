@@ -19,6 +19,8 @@ public:
     static P_LOGIN_REQ LoginRequest(const server::Credentials& user, int series = 0);
     /// Signs in to the platform as that device, and logs in.
     P_LOGIN_ACK LogIn(const std::string& device = "device", int series = 0);
+    /// `LogIn` in the first group, and then the account made a veteran's, as the journeys' other players are.
+    void LogInAsVeteran(const std::string& device);
     int64_t number() const { return m_number; }
     /// As the server has saved it.
     server::Account account() const { return m_server.AccountOf(m_number); }
