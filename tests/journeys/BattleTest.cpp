@@ -351,6 +351,29 @@ TEST_F(Battles, TheRobotIsSummonedInARobotMission)
     BackToLobby();
 }
 
+/// The robot called by its button lands under the battle camera's move, and its blows are shown in their own moves of
+/// the camera, each of which gives the view back when it ends.
+TEST_F(Battles, TheRobotCalledByItsButtonMovesTheBattleCamera)
+{
+    EnterLobby();
+    ASSERT_NO_FATAL_FAILURE(StartRobotMission());
+    player.Tap(ByMethod("UITitanframeIcon.OnClickIcon"));
+    ASSERT_TRUE(AdventureScene::isTitanframeReserved());
+    const auto camera = FollowCamera::currentCamera();
+    ASSERT_TRUE(camera && camera->Camera());
+    int moves = 0;
+    bool moving = false;
+    player.WaitUntil("the landing's move and two of the blows'", [&] {
+        moves += camera->isAnimating() && !moving;
+        moving = camera->isAnimating();
+        return moves == 3 && !moving;
+    });
+    EXPECT_TRUE(AdventureScene::isTitanframeSummoned());
+    player.Step(1);
+    const Vector3 eye = camera->Camera()->node()->localPosition().normalized();
+    EXPECT_NEAR(Vector3::Distance(eye, camera->originalDirection()), 0, 0.01f) << "the eye is back on the rig's view";
+}
+
 /// The robot called while a hero's skill takes its aim and cast: time stands still for the aim and the caster's close
 /// view, and runs again once the robot stands in the party's place.
 TEST_F(Battles, TheRobotCalledDuringASkillLetsTimeRunAgain)
