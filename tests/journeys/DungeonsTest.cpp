@@ -17,6 +17,7 @@
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
+#include "ui/widgets/UIKestrelIcon.h"
 
 namespace orvex {
 namespace {
@@ -77,6 +78,19 @@ TEST_F(Journey, Dungeons)
         player.Wait(1);
         return screen;
     };
+    // A tap on an entry hero that the player owns opens the hero, and the back key returns to the screen.
+    const auto openOwnedEntryHero = [&](const std::string& screen, const std::string& window) {
+        const auto grid = ByField(screen, "m_gridEntryKestrel").Shown();
+        ASSERT_EQ(grid.Count(), 1);
+        const auto owned = grid[0]->GetComponentsInChildren<UIKestrelIcon>().Find(
+            [](const Handle<UIKestrelIcon>& icon) { return icon->IconKestrelID() > 0; });
+        ASSERT_TRUE(owned) << screen << " lists no owned hero";
+        player.Tap(Target(owned->node()));
+        player.WaitFor(ByWindow(WindowNames::CHARACTER_WINDOW_NAME));
+        player.Back();
+        player.Wait(0.5f);
+        EXPECT_TRUE(player.Sees(ByWindow(window)));
+    };
     const auto todaysEntries = [&] {
         const int today = int(ServerClock::currentLocalTime().dayOfWeek());
         const auto account = server.AccountOf(userNumber);
@@ -114,6 +128,12 @@ TEST_F(Journey, Dungeons)
     OpenTile("Event dungeon");
     ASSERT_TRUE(ShownWindow<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON));
     player.ScreenshotShapes("dungeons/event");
+    player.WaitUntil("the entry heroes", [] {
+        const auto screen = ShownWindow<UIPanelEventDungeon>(WindowNames::EVENT_DUNGEON);
+        return screen && !screen->isLoading();
+    });
+    player.Wait(1);
+    ASSERT_NO_FATAL_FAILURE(openOwnedEntryHero("UIPanelEventDungeon", WindowNames::EVENT_DUNGEON));
     // Entered from its screen: its team takes two heroes from the list, and the fight is the event dungeon's.
     player.Tap(ByMethod("UIPanelEventDungeon.OnClickStart"));
     ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, 2));
@@ -137,6 +157,9 @@ TEST_F(Journey, Dungeons)
     player.Tap(InWindow(WindowNames::SEASON_TOWER_LIST_WINDOW_NAME, ByMethod("UIPanelSeasonTowerItem.OnClickEnter")));
     player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
     player.ScreenshotShapes("dungeons/season-floors");
+    player.Wait(1);
+    ASSERT_NO_FATAL_FAILURE(
+        openOwnedEntryHero("UIPanelSeasonTowerSelect", WindowNames::SEASON_TOWER_SELECT_WINDOW_NAME));
     player.Tap(ByMethod("UIPanelSeasonTowerSelect.OnClickStart"));
     player.Wait(1);
     fight("OnClickTowerStart", PLAY_MODE::SEASON_TOWER, "season");

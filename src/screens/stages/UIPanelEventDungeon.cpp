@@ -373,29 +373,31 @@ Routine UIPanelEventDungeon::RefreshEntryKestrels()
         for (const auto& label : {m_txtEntryMinCount, m_txtEntryGrade, m_txtEntryMinCountMessage})
             SetColor(label, Color::white);
     } else {
-        const auto addIcon = [this] {
-            const auto icon = m_gridEntryKestrel->CreateItem<UIKestrelIcon>();
+        // The tap is wired once the icon is filled: filling an icon with an owned hero clears the tap it had.
+        const auto wire = [this](const Handle<UIKestrelIcon>& icon) {
             icon->SetClickEvent({this, &UIPanelEventDungeon::OnClickEntryKestrel});
-            return icon;
         };
         SortByStrength(available);
         for (const auto& hero : available) {
-            const auto icon = addIcon();
+            const auto icon = m_gridEntryKestrel->CreateItem<UIKestrelIcon>();
             icon->InitKestrel(hero);
             icon->SetDisable(false);
+            wire(icon);
             co_await NextFrame();
         }
         SortByStrength(notQualifying);
         for (const auto& hero : notQualifying) {
-            const auto icon = addIcon();
+            const auto icon = m_gridEntryKestrel->CreateItem<UIKestrelIcon>();
             icon->InitKestrel(hero);
             icon->SetDisable(true);
+            wire(icon);
             co_await NextFrame();
         }
         for (const auto& hero : notOwned) {
-            const auto icon = addIcon();
+            const auto icon = m_gridEntryKestrel->CreateItem<UIKestrelIcon>();
             icon->InitKestrelData(hero, 0, 0);
             icon->SetDisable(true);
+            wire(icon);
             co_await NextFrame();
         }
         const Color color = available.Count() < manager->GetEntryMinCount() ? Shortage : Color::white;

@@ -188,7 +188,6 @@ Routine UIPanelSeasonTowerSelect::RefreshEntryKestrels()
         if (!entry)
             continue;
         const auto icon = m_gridEntryKestrel->CreateItem<UIKestrelIcon>();
-        icon->SetClickEvent({this, &UIPanelSeasonTowerSelect::OnClickEntryKestrel});
         if (const auto owned = UserManager::GetCharacterID(entry->m_iKestrelID)) {
             icon->InitKestrel(owned);
             icon->SetDisable(false);
@@ -196,6 +195,8 @@ Routine UIPanelSeasonTowerSelect::RefreshEntryKestrels()
             icon->InitKestrelData(hero, 0, 0);
             icon->SetDisable(true);
         }
+        // Wired once filled: filling an icon with an owned hero clears the tap it had.
+        icon->SetClickEvent({this, &UIPanelSeasonTowerSelect::OnClickEntryKestrel});
         co_await NextFrame();
     }
     GlobalTopUI::DecWaiting(1, HeroWait);

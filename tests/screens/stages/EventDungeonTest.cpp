@@ -9,6 +9,7 @@
 #include "state/UserManager.h"
 #include "support/WeekdayWindowTest.h"
 #include "ui/UIGridRoot.h"
+#include "ui/widgets/UIKestrelIcon.h"
 
 namespace orvex {
 namespace {
@@ -96,6 +97,18 @@ TEST_F(EventDungeon, ANewcomerSeesTheFirstDifficultyWithItsHeroesAndGoesToTheTea
     EXPECT_FALSE(team->GetComponentInChildren<UIScrollKestrelList>()->cards().IsEmpty());
     player.Back();
     EXPECT_FALSE(team->activeSelf()) << "the team screen of an event dungeon may be left";
+}
+
+TEST_F(EventDungeon, ATapOnAnOwnedEntryHeroOpensTheHero)
+{
+    OpenScreen();
+    world.RunSeconds(1);
+    const auto icons =
+        ByField("UIPanelEventDungeon", "m_gridEntryKestrel").Shown()[0]->GetComponentsInChildren<UIKestrelIcon>();
+    const auto owned = icons.Find([](const Handle<UIKestrelIcon>& icon) { return icon->IconKestrelID() > 0; });
+    ASSERT_TRUE(owned);
+    player.Tap(Target(owned->node()));
+    player.WaitFor(ByWindow("CHARACTER"));
 }
 
 TEST_F(EventDungeon, TheStartCoverNamesWhyTheDifficultyCannotBeEntered)
