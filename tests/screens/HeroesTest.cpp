@@ -569,6 +569,14 @@ TEST_F(Refinery, ARefineryWithoutAHeroOpensThePickerAndClosingItPicksTheFirst)
     const Rect inView = Canvas::ScreenRectOf(*view->viewport()), shown = Canvas::ScreenRectOf(*card->node());
     EXPECT_GE(shown.y, inView.y);
     EXPECT_LE(shown.y + shown.height, inView.y + inView.height);
+    // Its lines of cards stand centred across the view.
+    float left = inView.xMax(), right = inView.xMin();
+    for (const auto& each : picker->GetComponentsInChildren<UIKestrelIcon>()) {
+        const Rect rect = Canvas::ScreenRectOf(*each->node());
+        left = std::min(left, rect.xMin());
+        right = std::max(right, rect.xMax());
+    }
+    EXPECT_NEAR(left - inView.xMin(), inView.xMax() - right, 1);
     const Ref<Character> first = picker->listedKestrels()[0];
     player.Back();
     world.RunSeconds(0.2f, 0.05f);

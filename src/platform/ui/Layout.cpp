@@ -279,6 +279,11 @@ void GridLayout::columns(int value)
     Change(*this, m_columns, value);
 }
 
+void GridLayout::justify(Justify value)
+{
+    Change(*this, m_justify, value);
+}
+
 void GridLayout::rows(int value)
 {
     Change(*this, m_rows, value);
@@ -363,12 +368,17 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
     const bool sharesWidth = axis == 0 && m_columns > 0 && m_cellSize.x == 0;
     const float cell = sharesWidth ? room / static_cast<float>(count) : CellLength(box, axis);
     const float spare = axis == 0 ? room - cell * static_cast<float>(count) : 0;
-    const float start = m_padding.Before(axis) + spare * ShareBefore(m_justify);
+    const int leadingAxis = ToInt(m_startAxis);
+    // Fewer cells than one line holds are centred (or ended) as the cells they are, not as the empty line's columns,
+    // which left a short centred grid standing left of its middle.
+    const int cells = static_cast<int>(box.flow.size());
+    const int missing = axis == 0 && leadingAxis == 0 && cells < count ? count - cells : 0;
+    const float shortfall = static_cast<float>(missing) * (cell + m_gap[axis]);
+    const float start = m_padding.Before(axis) + (spare + shortfall) * ShareBefore(m_justify);
     const float spread = m_justify == Justify::Between && count > 1 ? spare / static_cast<float>(count - 1) : 0;
     m_usedCellSize[axis] = cell;
     m_usedLines[axis] = static_cast<float>(count);
 
-    const int leadingAxis = ToInt(m_startAxis);
     const int perLine = CountAlong(box, leadingAxis);
     for (int i = 0; LayoutBox & child : box.flow) {
         const int place = axis == leadingAxis ? i % perLine : i / perLine;

@@ -142,6 +142,9 @@ public:
     /// The direction in which cells follow each other.
     GridAxis startAxis() const { return m_startAxis; }
     void startAxis(GridAxis value);
+    /// Where the columns stand across the width that they leave; fewer cells than one line holds stand as themselves.
+    Justify justify() const { return m_justify; }
+    void justify(Justify value);
 
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;

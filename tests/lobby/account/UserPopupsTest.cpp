@@ -4,7 +4,9 @@
 #include "lobby/account/UIPopupUserLevelUp.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/hero/HeroList.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -79,6 +81,18 @@ TEST_F(UserPopups, TappingAnotherHeroMakesItTheLeaderAndTappingTheLeaderDoesNoth
             return found;
         });
     };
+    // Four heroes, fewer than a line holds, stand centred across the list.
+    const Handle<Node> grid = ByField("UIPopupUserInfoKestrels", "m_compGridRoot").Shown()[0];
+    const Rect list = Canvas::ScreenRectOf(*grid->GetComponent<ScrollView>()->viewport());
+    float left = list.xMax(), right = list.xMin();
+    for (const auto& card : grid->GetComponentsInChildren<UIKestrelIcon>()) {
+        if (!card->isActiveAndEnabled())
+            continue;
+        const Rect rect = Canvas::ScreenRectOf(*card->node());
+        left = std::min(left, rect.xMin());
+        right = std::max(right, rect.xMax());
+    }
+    EXPECT_NEAR(left - list.xMin(), list.xMax() - right, 1);
     QueuedRequests::Take();
     player.Tap(cardOf(101));
     EXPECT_TRUE(player.Sees(ByWindow("USER_INFO_KESTRELS")));

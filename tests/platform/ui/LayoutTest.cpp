@@ -113,6 +113,29 @@ TEST_F(UiLayout, GridFitsOrSharesItsWidth)
     EXPECT_THAT(Places(grid), ElementsAre(Box{0, 0, 70, 30}, Box{80, 0, 70, 30}, Box{160, 0, 70, 30}));
 }
 
+TEST_F(UiLayout, ACentredGridCentresItsLinesAndAShortLineByItsOwnCells)
+{
+    // Three columns of 100 with gaps of 10 fit in 340, leaving 20 to share.
+    const auto grid = Make<GridLayout>(screen, {340, 0});
+    grid->gap({10, 5});
+    grid->cellSize({100, 30});
+    grid->justify(Justify::Center);
+    for (int i = 0; i < 2; ++i)
+        Make<Image>(grid->node());
+    EXPECT_THAT(Places(grid), ElementsAre(Box{65, 0, 100, 30}, Box{175, 0, 100, 30}));
+
+    for (int i = 0; i < 2; ++i)
+        Make<Image>(grid->node());
+    EXPECT_THAT(Places(grid),
+                ElementsAre(Box{10, 0, 100, 30}, Box{120, 0, 100, 30}, Box{230, 0, 100, 30}, Box{10, 35, 100, 30}));
+
+    grid->justify(Justify::End);
+    grid->columns(3);
+    for (int i = 1; i < 4; ++i)
+        grid->node()->children()[i]->SetActive(false);
+    EXPECT_THAT(Places(grid), ElementsAre(Box{240, 0, 100, 30}));
+}
+
 TEST_F(UiLayout, FittersFollowContentAndAspect)
 {
     const auto label = MakeLabel(screen, "Hi", {500, 500});
