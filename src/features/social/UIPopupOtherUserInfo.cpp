@@ -29,7 +29,7 @@ REFLECT(UIPopupOtherUserInfo, UIFocusWindow)
     FIELDS(m_iconKestrel, m_txtName, m_txtGuildName, m_txtGuildMemberTitle, m_Toggle, m_Contents, m_contentInfoItem);
     FIELDS(m_contentGuildItem, m_contentDwar, m_objGuildManage, m_dropdownChangeGuildGrade, m_btnDelegateMaster);
     FIELDS(m_btnGuildKickOut, m_btnAskFriend, m_btnInviteGuild, m_btnVisitUser, m_btnAskFriendDisable);
-    FIELDS(m_btnInviteGuildDisable, m_btnVisitUserDisable);
+    FIELDS(m_btnInviteGuildDisable, m_btnVisitUserDisable, m_objGuildLine);
     METHODS(OnInfoToggleValueChanged, OnDwarToggleValueChanged, OnGuildToggleValueChanged, OnClickAskFriend);
     METHODS(OnClickInviteGuild, OnClickVisitUser, OnClickDelegateMaster, OnClickGuildKickOut, OnDropDownValueChanged);
 }
@@ -153,6 +153,7 @@ void UIPopupOtherUserInfo::RefreshBasicInfo()
     SetTextEx(m_txtName, "");
     m_txtGuildName->text("");
     m_txtGuildMemberTitle->text("");
+    m_objGuildLine->SetActive(false);
     if (!m_userInfo)
         return;
     if (m_iconKestrel) {
@@ -166,6 +167,8 @@ void UIPopupOtherUserInfo::RefreshBasicInfo()
     } else {
         m_txtGuildName->playerText(m_userInfo->guildName());
     }
+    // A player outside any guild showed the guild's icon beside no name.
+    m_objGuildLine->SetActive(!m_txtGuildName->text().empty());
 }
 
 int UIPopupOtherUserInfo::MyGuildGuid()

@@ -97,6 +97,8 @@ private:
 
     Handle<UIKestrelIcon> m_iconKestrel;
     Handle<Label> m_txtName, m_txtGuildName, m_txtGuildMemberTitle;
+    /// The guild's icon, name and grade; hidden for a player without a guild.
+    Handle<Node> m_objGuildLine;
     List<Handle<Toggle>> m_Toggle;
     List<Handle<Node>> m_Contents;
     Handle<UIPopupOtherUserInfoContentItem> m_contentInfoItem, m_contentGuildItem;

@@ -150,6 +150,18 @@ TEST_F(OtherUserInfo, AStrangerCanBeAskedAndWithoutAFloorShowsOnlyTheLastLogin)
     EXPECT_EQ(QueuedRequests::TakeOf<P_FRIEND_INVITE_REQ>().size(), 1u);
 }
 
+TEST_F(OtherUserInfo, TheGuildLineShowsOnlyForAPlayerInAGuild)
+{
+    for (const std::string guild : {"Lanterns", ""}) {
+        SCOPED_TRACE(guild);
+        const auto user = GameUser::CreateGameUser(User(41, "Hazel"));
+        user->guildName(guild);
+        Show(user);
+        EXPECT_EQ(Sees("m_objGuildLine"), !guild.empty());
+        UIWindowManager::Close("OTHER_USER_INFO");
+    }
+}
+
 TEST_F(OtherUserInfo, TheGuildManagementFollowsThePlayersRankOverTheMembers)
 {
     JoinGuild(GUILD_SUB_MASTER, {GUILD_ELITE_MEMBER, GUILD_SUB_MASTER, GUILD_MASTER});
