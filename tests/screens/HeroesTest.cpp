@@ -302,6 +302,39 @@ TEST_F(HeroInfo, TheGrowthButtonsFollowTheStepThePiecesAndTheEvolution)
     EXPECT_EQ(Text("m_textEvolvePrice"), StringData::FormatNumberWithCommaString(hero->upgradeData().GetUseGold()));
 }
 
+TEST_F(HeroInfo, TheGrowthButtonsKeepTheirMarginsAroundALongWordAndAFiveFigurePriceInEveryShape)
+{
+    constexpr float Margin = 8;
+    StringData::currentLanguage(LANGUAGE::FRENCH);
+    const auto screen = OpenHero(hero);
+    const struct {
+        const char* button;
+        int evolution, step;
+    } cases[] = {{"m_objUpgradeBtn", 3, 4}, {"m_objEvolveBtn", 5, 5}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
+        Screen::Resize(width, height);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(Format("{0} at {1}x{2}", c.button, width, height));
+            hero->SetEvolution(c.evolution);
+            hero->SetUpgrade(c.step);
+            HoldPieces(hero, hero->needPieceAmount());
+            screen->RefreshCharacterInfo();
+            world.RunSeconds(0.1f, 0.05f);
+            const Handle<Node> button = ByField("UIPanelCharacterInfo", c.button).Shown()[0];
+            const Rect outer = Canvas::ScreenRectOf(*button);
+            for (const auto& label : button->GetComponentsInChildren<Label>()) {
+                const Rect inner = Canvas::ScreenRectOf(*label->node());
+                EXPECT_GE(inner.xMin() - outer.xMin(), Margin) << label->text();
+                EXPECT_GE(outer.xMax() - inner.xMax(), Margin) << label->text();
+                EXPECT_FALSE(label->overflows()) << label->text();
+            }
+        }
+        player.Screenshot(Format("heroes/growth-buttons-french-{0}x{1}", width, height));
+    }
+    Screen::Resize(1280, 720);
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
 TEST_F(HeroInfo, TheExpBarShowsTheShareOfTheLevelReached)
 {
     const auto screen = OpenHero(hero);
