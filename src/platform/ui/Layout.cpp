@@ -403,7 +403,7 @@ Vector2 GridLayout::PlaceOf(int index) const
 
 REFLECT(LayoutItem, Component)
 {
-    FIELDS(m_grow, m_minWidth, m_minHeight, m_maxWidth, m_maxHeight, m_ignoreLayout);
+    FIELDS(m_grow, m_minWidth, m_minHeight, m_maxWidth, m_maxHeight, m_ignoreLayout, m_keepWithin);
 }
 
 void LayoutItem::grow(float value)
@@ -426,6 +426,11 @@ void LayoutItem::maxSize(Vector2 value)
 void LayoutItem::ignoreLayout(bool value)
 {
     Change(*this, m_ignoreLayout, value);
+}
+
+void LayoutItem::keepWithin(float value)
+{
+    Change(*this, m_keepWithin, value);
 }
 
 REFLECT(SizeFitter, Component)

@@ -187,6 +187,10 @@ public:
     void maxSize(Vector2 value);
     bool ignoreLayout() const { return m_ignoreLayout; }
     void ignoreLayout(bool value);
+    /// A node that follows its anchors, unstretched across, is never wider than its parent less this margin on each
+    /// side, whatever width it was given: what it holds wraps, shrinks or scrolls. Below 0 sets no limit.
+    float keepWithin() const { return m_keepWithin; }
+    void keepWithin(float value);
 
 private:
     void OnFieldsChanged() override { Layout::Invalidate(*this); }
@@ -197,6 +201,7 @@ private:
     float m_maxWidth = 0;
     float m_maxHeight = 0;
     bool m_ignoreLayout = false;
+    float m_keepWithin = -1;
 };
 
 /// Gives its node the size of its content, whatever size it was given. Labels and layouts without a size need none.

@@ -159,6 +159,16 @@ void LayoutBox::SizeByAnchors(int axis, Vector2 parentSize)
     } else {
         size[axis] = (node->anchorMax() - node->anchorMin())[axis] * parentSize[axis] + node->sizeDelta()[axis];
     }
+
+    // A window designed wider than a narrow canvas ran past both its sides, its buttons out of reach.
+    const float within = m_item ? m_item->keepWithin() : -1;
+    if (axis == 0 && within >= 0 && !IsStretched(axis) && parentSize.x > 0) {
+        const float room = Math::Max(parentSize.x - 2 * within, 0.0f);
+        if (size.x > room) {
+            size.x = room;
+            m_isSizedByLayout[axis] = true;
+        }
+    }
 }
 
 void LayoutBox::Arrange(int axis)

@@ -98,6 +98,29 @@ TEST_F(UiLayout, ALongTextWrapsBeforeAShortOneAndItsParentsGrow)
     EXPECT_FALSE(story->overflows());
 }
 
+TEST_F(UiLayout, AWindowKeptWithinItsParentNarrowsOnANarrowOneAndItsTextWraps)
+{
+    const auto parent = Make<Image>(screen, {500, 800});
+    const auto window = Make<ColumnLayout>(parent->node(), {900, 0});
+    const auto story = MakeLabel(window->node(), "A story that is too long for one line of the narrow window's width");
+    const auto item = window->node()->AddComponent<LayoutItem>();
+    item->keepWithin(16);
+    const std::vector<Box> narrow = Places(parent);
+    ASSERT_EQ(narrow.size(), 1u);
+    EXPECT_EQ(narrow[0][0], 16);
+    EXPECT_EQ(narrow[0][2], 468);
+    EXPECT_GT(narrow[0][3], 25) << "the text does not wrap";
+    EXPECT_FALSE(story->overflows());
+
+    // Where the parent has room, the window has its own width, and a window kept by nothing runs past the parent.
+    for (const auto& [parentWidth, within, width] : {std::tuple{1000.0f, 16.0f, 900.0f}, {500.0f, -1.0f, 900.0f}}) {
+        parent->node()->sizeDelta({parentWidth, 800});
+        item->keepWithin(within);
+        EXPECT_EQ(Places(parent)[0][2], width) << parentWidth << " " << within;
+        EXPECT_EQ(window->node()->sizeDelta().x, 900);
+    }
+}
+
 TEST_F(UiLayout, GridFitsOrSharesItsWidth)
 {
     const auto grid = Make<GridLayout>(screen, {230, 0});
