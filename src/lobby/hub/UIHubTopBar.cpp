@@ -11,8 +11,8 @@ REFLECT(UIHubTopBar, Component)
 
 void UIHubTopBar::OnStart()
 {
-    m_order = m_balances->children();
-    m_order.RemoveAt(0);
+    // The spacer that takes the room the balances leave stays on the first line, wherever it stands among them.
+    m_order = m_balances->children().FindAll([](const Handle<Node>& child) { return child->name() != "Room"; });
     for (const auto& below : m_below) {
         const bool stretched = below->anchorMin().y != below->anchorMax().y;
         m_designedTops.Add(stretched ? below->offsetMax() : below->anchoredPosition());
@@ -103,8 +103,10 @@ void UIHubTopBar::OnDisable()
 
 void UIHubTopBar::OnLateUpdate()
 {
-    // Only a layout can have changed what the lines hold or the room they have.
-    if (m_line->size().x <= 0 || Layout::passCount() == m_lookedAtPass)
+    // Only a change below the bar, or a new width of its line, can have changed what the lines hold or the room they
+    // have: a layout elsewhere in the game leaves them as they were.
+    const LookedAt now{node()->layoutVersion(), m_line->size().x, m_secondLine->size().y};
+    if (now.lineWidth <= 0 || now == m_lookedAt)
         return;
     const auto shown = ShownBalances();
     const int holds = FirstLineHolds(shown);
@@ -115,7 +117,7 @@ void UIHubTopBar::OnLateUpdate()
         Place(shown, holds);
     const auto column = node()->GetComponent<LineLayout>();
     MoveBelow(m_secondLine->activeSelf() ? m_secondLine->size().y + column->gap() : 0);
-    m_lookedAtPass = Layout::passCount();
+    m_lookedAt = {node()->layoutVersion(), m_line->size().x, m_secondLine->size().y};
 }
 
 } // namespace orvex

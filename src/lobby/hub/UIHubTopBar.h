@@ -11,8 +11,8 @@ class UIHubTopBar final : public Component {
 public:
     static void Describe(Type<UIHubTopBar>& type);
 
-    /// The first line, and the row on it that holds the balances in their order, after its first child: the room that
-    /// they leave at their full widths.
+    /// The first line, and the row on it that holds the balances in their order, and the spacer named Room that takes
+    /// what they leave at their full widths.
     Handle<Node> m_line;
     Handle<Node> m_balances;
     /// The second line, shown only while it holds a balance.
@@ -37,7 +37,14 @@ private:
     List<Handle<Node>> m_order;
     List<Vector2> m_designedTops;
     float m_drop = 0;
-    uint64_t m_lookedAtPass = 0;
+    /// What the bar's lines were last fitted to.
+    struct LookedAt {
+        uint32_t layoutVersion = 0;
+        float lineWidth = 0;
+        float secondLineHeight = 0;
+        bool operator==(const LookedAt&) const = default;
+    };
+    LookedAt m_lookedAt;
 };
 
 } // namespace orvex
