@@ -17,6 +17,7 @@
 #include "tables/records/items/ItemData.h"
 #include "tables/records/rewards/RewardItem.h"
 #include "tables/records/shops/PowerBallShopData.h"
+#include "tables/records/shops/ShopBMData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
 #include "ui/widgets/UIAsyncSprite.h"
@@ -99,6 +100,20 @@ TEST_F(Chests, AShopChestShowsItsPriceOrThatItIsFreeAndItsChancesButton)
     // An item that holds no pack leaves the window as it was.
     popup->OpenChestItemSet(1001, {});
     EXPECT_TRUE(IsShown("UIPopupItemSetList", "m_objProbGuide"));
+}
+
+TEST_F(Chests, APaidProductShowsItsSecondDescriptionAndNoEmptyLineWithoutOne)
+{
+    constexpr int PieceDraw = 501;
+    constexpr int CrystalPinch = 1;
+    const auto popup = contents();
+    popup->OpenShopBMItemSet(ShopBMData::GetTableData(PieceDraw), false);
+    EXPECT_TRUE(IsShown("UIPopupItemSetList", "m_txtItemDesc"));
+    EXPECT_EQ(Text("UIPopupItemSetList", "m_txtItemDesc"), StringData::GetLocalizedString("OFFER_DRAW_PICK"));
+
+    ASSERT_TRUE(ShopBMData::GetTableData(CrystalPinch)->m_szDesc2.empty());
+    popup->OpenShopBMItemSet(ShopBMData::GetTableData(CrystalPinch), false);
+    EXPECT_FALSE(IsShown("UIPopupItemSetList", "m_txtItemDesc"));
 }
 
 TEST_F(Chests, APowerBallRowColoursTheHeldBallsByWhetherTheyCover)

@@ -70,6 +70,8 @@ void UIPopupItemSetList::openItemSetCommon(std::string_view szName, std::string_
     node()->SetActive(true);
     m_txtItemName->text(StringData::GetLocalizedString(szName));
     m_txtItemDesc->text(StringData::GetLocalizedString(szDesc));
+    // A product without a description left an empty line under its name.
+    m_txtItemDesc->SetActive(!m_txtItemDesc->text().empty());
     m_itemList->ClearItems();
     UIItemIcon::selectedItem(0);
     m_coInitList.Stop();
