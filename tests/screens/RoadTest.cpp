@@ -11,6 +11,8 @@
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -421,6 +423,32 @@ TEST_F(Road, AnAttendanceBoardsBackKeyClaimsOnlyItsOwnGift)
     player.Back();
     EXPECT_FALSE(board->activeSelf());
     EXPECT_EQ(QueuedRequests::Take(), Requests());
+}
+
+TEST_F(Road, TheWelcomeHeroStandsWithinItsCardInEveryShape)
+{
+    UserManager::NewUserAttendDay().Value(3);
+    UserManager::NewUserAttendTime().Value(ServerClock::CurrentTimeStamp());
+    const auto board = Open<UIPopupAttendNewReturnUser>("ATTEND_NEW_USER");
+    board->InitPopup(UserManager::NewUserAttendId());
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        world.RunSeconds(1.5f, 0.25f);
+        const Handle<Node> model = ByField("UIPopupAttendNewReturnUserItem", "m_compKestrelModel").Shown()[0];
+        const Rect card = Canvas::ScreenRectOf(*model->parent());
+        const auto renderers = model->GetComponentsInChildren<MeshRenderer>();
+        ASSERT_FALSE(renderers.IsEmpty());
+        for (const auto& renderer : renderers) {
+            const Bounds bounds = renderer->bounds();
+            const float left = Canvas::LocalToScreen(*model, {}).x + (bounds.min().x - model->position().x);
+            const float right = Canvas::LocalToScreen(*model, {}).x + (bounds.max().x - model->position().x);
+            EXPECT_GE(left, card.xMin()) << renderer->node()->name();
+            EXPECT_LE(right, card.xMax()) << renderer->node()->name();
+        }
+        player.Screenshot(Format("road/attendance-new-{0}x{1}", width, height));
+    }
+    Screen::Resize(1280, 720);
 }
 
 } // namespace
