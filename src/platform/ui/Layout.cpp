@@ -21,11 +21,16 @@ float Gaps(size_t count, float gap)
     return count > 1 ? static_cast<float>(count - 1) * gap : 0;
 }
 
+Vector2 CanvasSizeOf(const LayoutBox& box)
+{
+    const Handle<Canvas> canvas = box.node ? Canvas::RootOf(*box.node) : nullptr;
+    return canvas ? canvas->node()->sizeDelta() : Vector2::zero;
+}
+
 /// Whether the node stands on a canvas taller than wide.
 bool IsOnTallCanvas(const LayoutBox& box)
 {
-    const Handle<Canvas> canvas = box.node ? Canvas::RootOf(*box.node) : nullptr;
-    const Vector2 size = canvas ? canvas->node()->sizeDelta() : Vector2::zero;
+    const Vector2 size = CanvasSizeOf(box);
     return size.y > size.x;
 }
 
@@ -149,7 +154,7 @@ void Layout::OnDisable()
 
 REFLECT(LineLayout, Layout)
 {
-    FIELDS(m_gap, m_align, m_justify, m_stackWhenTall);
+    FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackBelow);
 }
 
 REFLECT(RowLayout, LineLayout) {}
@@ -176,9 +181,16 @@ void LineLayout::stacksWhenTall(bool value)
     Change(*this, m_stackWhenTall, value);
 }
 
+void LineLayout::stackBelow(float value)
+{
+    Change(*this, m_stackBelow, value);
+}
+
 int LineLayout::Along(const LayoutBox& box) const
 {
-    return m_stackWhenTall && IsOnTallCanvas(box) ? 1 : m_axis;
+    const float canvasWidth = CanvasSizeOf(box).x;
+    const bool narrow = m_stackBelow > 0 && canvasWidth > 0 && canvasWidth < m_stackBelow;
+    return (m_stackWhenTall && IsOnTallCanvas(box)) || narrow ? 1 : m_axis;
 }
 
 void LineLayout::Measure(LayoutBox& box, int axis) const

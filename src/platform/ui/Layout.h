@@ -74,6 +74,10 @@ public:
     /// whole width.
     bool stacksWhenTall() const { return m_stackWhenTall; }
     void stacksWhenTall(bool value);
+    /// A row that stacks below a canvas width lays its children from top to bottom on a canvas narrower than this
+    /// many units, as one that stacks when tall does. 0 never stacks it so.
+    float stackBelow() const { return m_stackBelow; }
+    void stackBelow(float value);
 
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
@@ -90,6 +94,7 @@ private:
 
     int m_axis;
     bool m_stackWhenTall = false;
+    float m_stackBelow = 0;
     float m_gap = 0;
     Align m_align = Align::Stretch;
     Justify m_justify = Justify::Start;

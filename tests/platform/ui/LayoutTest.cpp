@@ -218,6 +218,24 @@ TEST_F(UiLayout, CanvasShowsTheWholeDesignUnlessItWouldNotReadOrItMatchesASide)
     EXPECT_EQ(screen->size(), Vector2(640, 720));
 }
 
+/// A row that stacks below a canvas width lays its children top to bottom on a narrower canvas, tall or not, and side
+/// by side on one as wide as that.
+TEST_F(UiLayout, RowStacksOnACanvasNarrowerThanItsStackWidth)
+{
+    const auto row = Make<RowLayout>(screen, {300, 200});
+    row->gap(10);
+    row->stackBelow(960);
+    Make<Image>(row->node(), {100, 40});
+    MakeGrowing(row->node(), 1)->minSize({0, 30});
+    const std::vector<Box> stacked{Box{0, 0, 300, 40}, Box{0, 50, 300, 150}};
+    const std::vector<Box> sideBySide{Box{0, 80, 100, 40}, Box{110, 0, 190, 200}};
+    for (const auto& [width, height, places] : {std::tuple{432, 768, stacked}, std::tuple{640, 720, stacked},
+                                                std::tuple{720, 1280, sideBySide}, std::tuple{1280, 720, sideBySide}}) {
+        Screen::Resize(width, height);
+        EXPECT_EQ(Places(row), places) << width << " x " << height;
+    }
+}
+
 /// A row of buttons that scrolls sideways, in a bar as tall as its lines, as the lobby's bottom bar is built.
 struct ButtonBar {
     Handle<Node> bar, before, after;
