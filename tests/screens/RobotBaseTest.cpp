@@ -14,6 +14,7 @@
 #include "screens/robots/UIPanelTitanframeLobby.h"
 #include "screens/robots/UIPanelTitanframePartsUpgrade.h"
 #include "screens/robots/UIPopupTitanframeLobbyDoor.h"
+#include "screens/robots/UITitanframeHangerParts.h"
 #include "screens/robots/UITitanframeLobbyItem.h"
 #include "state/UserManager.h"
 #include "support/WindowTest.h"
@@ -407,6 +408,26 @@ TEST_F(RobotHangar, OnlyAPartThatIsUpgradingShowsItsProgress)
     for (int slot = 0; slot < progress.Count(); ++slot)
         EXPECT_EQ(progress[slot]->activeInHierarchy(), slot == 1) << slot;
     player.Screenshot("robots/hangar-one-part-upgrading");
+}
+
+/// A slot filled again with a part that no upgrade runs on stops the clock of the upgrade it showed before, which
+/// would otherwise tick on under the idle part and call that upgrade's end once more.
+TEST_F(RobotHangar, APartFilledAgainWithoutAnUpgradeStopsItsClock)
+{
+    const auto arm = robot->GetPartsTypeByEquipParts(TitanframeInfo::PARTS_TYPE(2));
+    ASSERT_TRUE(arm);
+    arm->SetUpgradeTime(Now() - 60, Now() + 60);
+    EnterBase();
+    world.Step();
+    const auto slots = Hanger()->node()->GetComponentsInChildren<UITitanframeHangerParts>();
+    ASSERT_EQ(slots.Count(), 6);
+    ASSERT_TRUE(slots[1]->IsInvoking(&UITitanframeHangerParts::RefreshEnchantTime));
+
+    arm->SetUpgradeTime(0, 0);
+    UserManager::onRefreshHanderParts.Raise();
+    world.Step();
+    EXPECT_FALSE(slots[1]->IsInvoking(&UITitanframeHangerParts::RefreshEnchantTime));
+    EXPECT_FALSE(ByField("UITitanframeHangerParts", "m_sliderTime").find()[1]->activeInHierarchy());
 }
 
 TEST_F(RobotHangar, ARefillIsConfirmedThenPaidAndARefusedOneCanBeAskedAgainAtOnce)

@@ -29,6 +29,8 @@ bool UITitanframeHangerParts::initPartsObject(int iLevel, DateTime dtStart, Date
     // An empty bar under a part that no upgrade runs on read as one that had not begun.
     m_sliderTime->node()->SetActive(!idle);
     if (idle) {
+        // The clock of the upgrade the slot showed before ticked on under an idle part and called that upgrade's end.
+        CancelInvoke(&UITitanframeHangerParts::RefreshEnchantTime);
         m_sliderTime->value(0);
     } else {
         m_dtStartTime = dtStart;
