@@ -92,6 +92,10 @@ TEST_F(RiftScreens, TheCardsStandInTheOrderPreviousCurrentAnnounced)
 
     // The previous card offers its result, the current one its entrance, the announced one a lock.
     EXPECT_EQ(Shown(cards[0]->node(), "Over"), "shown");
+    // The ended card's caption reads with its ended text as with a countdown.
+    const auto caption = cards[0]->node()->FindDescendant("Ends");
+    ASSERT_TRUE(caption && caption->activeInHierarchy());
+    EXPECT_EQ(caption->GetComponent<Label>()->text(), "Time left:");
     EXPECT_EQ(Shown(cards[1]->node(), "Lock"), "hidden");
     EXPECT_EQ(Shown(cards[2]->node(), "Lock"), "shown");
     EXPECT_EQ(Shown(cards[2]->node(), "Starts"), "shown");
@@ -168,6 +172,8 @@ TEST_F(RiftScreens, TheLobbyShowsTheStageTheOpponentAndWhatTheBattleCosts)
     player.Step();
     EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("x1.30"))));
     EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("35,000/40,000"))));
+    // The lobby names the energy as its quests do.
+    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("Rift energy"))));
     ASSERT_EQ(requests.size(), 1u);
 
     const auto snapshot = [](const char* nick, int power) {
