@@ -3,6 +3,7 @@
 #include "assets/AssetManager.h"
 #include "features/quests/UIRemainTimeToday.h"
 #include "foundation/ExtensionMethods.h"
+#include "foundation/GameConstants.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "platform/render/Sprite.h"
@@ -89,6 +90,10 @@ void UIPanelEventDungeonItem::RefreshRemainTime()
     } else if (now >= m_DungeonData->m_ConEndTime) {
         label->text(StringData::GetLocalizedString("STRING_CODE_UI_D_RIFT_END"));
         label->color(Color::red);
+    } else if (m_DungeonData->m_ConEndTime + TimeSpan::FromDays(1) >= GameConstants::UNLIMITED_BUY_TIME_VALUE) {
+        // The tables' date for a dungeon without end once counted down as thousands of days left.
+        label->text(StringData::GetLocalizedString("STRING_EVENT_DUNGEON_NO_END"));
+        label->color(Color::green);
     } else {
         label->text(StringData::GetLocalizedString("STRING_CODE_UI_D_RIFT_END_REMAIN_TIME") + " : " +
                     StringData::FormatTimeRemain(WholeSecondsUntil(m_DungeonData->m_ConEndTime), false));

@@ -170,6 +170,12 @@ TEST_F(EventDungeon, ARowCountsDownToItsOpeningAndThenToItsEnd)
     EXPECT_EQ(label()->text(), "Opens in : " + StringData::FormatTimeRemain(2 * 24 * 3600, true));
     EXPECT_EQ(label()->color(), Color::white);
 
+    // The sample dungeon runs without end, which no countdown of thousands of days shows.
+    ServerClock::currentServerTime = start + TimeSpan::FromDays(1);
+    row->RefreshRemainTime();
+    EXPECT_EQ(label()->text(), "Open with no end");
+    EXPECT_EQ(label()->color(), Color::green);
+
     ServerClock::currentServerTime = end;
     row->RefreshRemainTime();
     EXPECT_EQ(label()->text(), "Over");
