@@ -699,9 +699,9 @@ constexpr int LongAgoWeek = 1, LastWeeksWins = 1, LastWeeksPoints = 150;
 constexpr int AdvertBonusGems = 100;
 
 /// The veteran as the restless player finds him: back after two weeks away, his name not chosen yet, two heroes of
-/// the shop still to buy, a few heroes fully grown, every other piece of each hero's equipment ready for its next
-/// evolution, a league week ended unpaid, an advert bonus in the mailbox, and on odd seeds the master of a guild he
-/// founded two days ago and last attended yesterday, on even seeds in none, so that between them the seeds meet the
+/// the shop still to buy, a few heroes fully grown, every other piece of every other hero's equipment ready for its
+/// next evolution, a league week ended unpaid, an advert bonus in the mailbox, and on odd seeds the master of a guild
+/// he founded two days ago and last attended yesterday, on even seeds in none, so that between them the seeds meet the
 /// windows of both.
 void PrepareRestlessAccount(server::Turn& turn, uint64_t seed)
 {
@@ -722,8 +722,11 @@ void PrepareRestlessAccount(server::Turn& turn, uint64_t seed)
             hero.evolution = server::Hero::MaxEvolution;
             hero.step = server::Hero::StepsPerEvolution - 1;
         }
-        // The last step of the evolution below the hero's: whichever hero the player opens, a tap on one piece in
-        // two leads to its next evolution, and on the others to what the piece is.
+        // The last step of the evolution below the hero's, on every other hero: a tap on one piece in two of his
+        // leads to its next evolution, and on the others to what the piece is. The heroes between keep pieces that a
+        // time enchant can still raise, which no piece at its top step can take.
+        if (grown % 2 == 0)
+            continue;
         for (int slot = 0; hero.evolution > 1 && slot < hero.equipment.Count(); slot += 2)
             hero.equipment[slot] = (hero.evolution - 1) * server::Hero::StepsPerEvolution - 1;
     }
