@@ -1,11 +1,9 @@
 #include "screens/equipment/UIPopupEquipEvolution.h"
 
-#include "features/quests/InGameEventManager.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "net/NetworkManager.h"
 #include "screens/equipment/UIEquipIcon.h"
-#include "screens/equipment/UIPopupEquipInfo.h"
 #include "state/UserManager.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/items/ItemData.h"
@@ -14,7 +12,6 @@
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIPriceListData.h"
-#include "ui/widgets/UIUpgradeDescItem.h"
 
 namespace orvex {
 
@@ -29,46 +26,14 @@ REFLECT(UIPopupEquipEvolution, UIPopupWindowBase)
 
 void UIPopupEquipEvolution::OnCreate()
 {
-    UIPopupWindowBase::OnCreate();
+    UIPopupEquipBase::OnCreate();
     UserManager::onItemUpdated.Add(this, &UIPopupEquipEvolution::RefreshItemInfo);
 }
 
 void UIPopupEquipEvolution::OnDestroy()
 {
     UserManager::onItemUpdated.Remove(this, &UIPopupEquipEvolution::RefreshItemInfo);
-    UIPopupWindowBase::OnDestroy();
-}
-
-void UIPopupEquipEvolution::OnEnable()
-{
-    UIPopupWindowBase::OnEnable();
-    if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPopupEquipEvolution::OnUpdateInGameEvent);
-}
-
-void UIPopupEquipEvolution::OnDisable()
-{
-    UIPopupWindowBase::OnDisable();
-    if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Remove(this, &UIPopupEquipEvolution::OnUpdateInGameEvent);
-    DestroyUpgradeEffect();
-}
-
-void UIPopupEquipEvolution::OnFocused()
-{
-    UIPopupWindowBase::OnFocused();
-}
-
-void UIPopupEquipEvolution::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
-{
-    UIPopupWindowBase::OnUnfocused(gotFocusWindow);
-}
-
-void UIPopupEquipEvolution::DestroyUpgradeEffect()
-{
-    if (m_objUpgradeEffectInstance)
-        DestroyImmediate(m_objUpgradeEffectInstance);
-    m_objUpgradeEffectInstance = nullptr;
+    UIPopupEquipBase::OnDestroy();
 }
 
 // ---- Filling ----
@@ -112,16 +77,8 @@ void UIPopupEquipEvolution::ClearPopup()
 void UIPopupEquipEvolution::SetEquipStat(const Character::Stats& equipItemStats, const Character::Stats& equipBaseStats,
                                          const Handle<UIGridRoot>& gridStatRoot)
 {
-    if (!gridStatRoot)
-        return;
-    gridStatRoot->ClearItems();
-    for (const auto& line : UIUpgradeDescItem::StatLines) {
-        const float fValue = equipItemStats.*line.stat;
-        if (fValue <= 0)
-            continue;
-        if (const auto cell = gridStatRoot->CreateItem<UIUpgradeDescItem>(true))
-            cell->InitStatUpgrade(line.szTextKey, fValue, equipBaseStats.*line.stat);
-    }
+    if (gridStatRoot)
+        FillStatLines(gridStatRoot, equipItemStats, equipBaseStats);
 }
 
 void UIPopupEquipEvolution::RefreshMaterialInfo(const Ref<const ItemData>& equipItemData)
@@ -135,11 +92,11 @@ void UIPopupEquipEvolution::RefreshMaterialInfo(const Ref<const ItemData>& equip
         if (!cell)
             continue;
         const auto record = ItemData::GetTableData(material.m_iID);
-        cell->InitMaterial(record, material.m_iCount, {this, &UIPopupEquipEvolution::OnClickMaterial});
+        cell->InitMaterial(record, material.m_iCount, {this, &UIPopupEquipEvolution::OnClickMaterialItem});
         // A material without a row holds none, so it is short when any is needed.
         bAllHeld = bAllHeld && cell->IsEnoughMaterial();
     }
-    UIPopupEquipInfo::ShowEnchantGoldEvent(m_compEvolvePrice);
+    ShowEnchantGoldEvent(m_compEvolvePrice);
     m_compEvolvePrice->InitPriceList(equipItemData->m_craftData.m_iSwapPrice, 0, 1);
     m_objDisableEvolveBtn->SetActive(!(bAllHeld && m_compEvolvePrice->m_bEnoughPrice));
 }
@@ -157,9 +114,7 @@ void UIPopupEquipEvolution::OnUpdateInGameEvent()
 
 void UIPopupEquipEvolution::OnEquipEvolve(const Ref<Character>&, KESTREL_EQUIP)
 {
-    DestroyUpgradeEffect();
-    m_objUpgradeEffectInstance = Instantiate(m_objUpgradeEffect, m_objUpgradeEffect->parent());
-    m_objUpgradeEffectInstance->SetActive(true);
+    PlayUpgradeEffect();
     m_objCompletedEvolve->SetActive(true);
     OnClickClose();
 }
@@ -180,19 +135,9 @@ void UIPopupEquipEvolution::OnClickEvolve()
             StringData::FormatLocalizedString("STRING_CODE_NOT_ENOUGH_EVOLUTION_TO_EQUIP", hero->m_iEvolution + 1)));
         return;
     }
-    for (const auto& material : item->m_craftData.m_lstCombines) {
-        const auto stack = UserManager::GetItemID(material.m_iID);
-        if (!stack || stack->amount() < material.m_iCount) {
-            CommonUI::OpenNotEnoughPrice(PRICE_TYPE::ITEM);
-            return;
-        }
-    }
+    if (!HoldsMaterialsOf(*item))
+        return;
     NetworkManager::RequestEquipEvolution(hero->UID(), item->TID, m_eEquipType);
-}
-
-void UIPopupEquipEvolution::OnClickMaterial(int iItemID, int iNeedAmount)
-{
-    CommonUI::OpenMaterialInfoPopup(iItemID, iNeedAmount);
 }
 
 } // namespace orvex

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "state/character/Character.h"
-#include "ui/UIPopupWindowBase.h"
+#include "screens/equipment/UIPopupEquipBase.h"
 
 namespace orvex {
 
@@ -12,7 +11,7 @@ class UIPriceListData;
 
 /// Takes a slot from the last step of its evolution to the first step of the next: the current equipment beside the
 /// next one, each with its stats, the materials and the price. An equipment's evolution may not pass the hero's.
-class UIPopupEquipEvolution final : public UIPopupWindowBase {
+class UIPopupEquipEvolution final : public UIPopupEquipBase {
 public:
     static void Describe(Type<UIPopupEquipEvolution>& type);
 
@@ -21,26 +20,17 @@ public:
     void OnEquipEvolve(const Ref<Character>& charKestrel, KESTREL_EQUIP eType);
 
     void OnClickEvolve();
-    void OnClickMaterial(int iItemID, int iNeedAmount);
     void RefreshItemInfo();
-    void OnUpdateInGameEvent();
+    void OnUpdateInGameEvent() override;
 
     void ClearPopup();
     void SetEquipStat(const Character::Stats& equipItemStats, const Character::Stats& equipBaseStats,
                       const Handle<UIGridRoot>& gridStatRoot);
     void RefreshMaterialInfo(const Ref<const ItemData>& equipItemData);
 
-    int64_t kestrelUID() const { return m_lKestrelUID; }
-
-    void OnFocused() override;
-    void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
-
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
-    void DestroyUpgradeEffect();
 
     Handle<UIEquipIcon> m_CurrEquipIcon;
     Handle<UIGridRoot> m_CurrGridStatRoot;
@@ -50,10 +40,6 @@ private:
     Handle<Node> m_objDisableEvolveBtn;
     Handle<Node> m_objCompletedEvolve;
     Handle<UIPriceListData> m_compEvolvePrice;
-    Handle<Node> m_objUpgradeEffect;
-    Handle<Node> m_objUpgradeEffectInstance;
-    int64_t m_lKestrelUID = 0;
-    KESTREL_EQUIP m_eEquipType = KESTREL_EQUIP::WEAPON;
     Ref<const ItemData> m_EquipItemData;
 };
 

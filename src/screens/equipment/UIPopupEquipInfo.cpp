@@ -1,6 +1,5 @@
 #include "screens/equipment/UIPopupEquipInfo.h"
 
-#include "features/quests/InGameEventManager.h"
 #include "foundation/VornDefines.h"
 #include "net/NetworkManager.h"
 #include "platform/scene/SceneManager.h"
@@ -18,7 +17,6 @@
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIPriceListData.h"
-#include "ui/widgets/UIUpgradeDescItem.h"
 
 namespace orvex {
 
@@ -30,66 +28,35 @@ REFLECT(UIPopupEquipInfo, UIPopupWindowBase)
     METHODS(OnClickUpgrade);
 }
 
-void UIPopupEquipInfo::ShowEnchantGoldEvent(const Handle<UIPriceListData>& price)
-{
-    if (InGameEventManager::IsInstantiated() &&
-        InGameEventManager::Instance()->HasInGameEvent(EInGameEventType::EET_KESTREL_ENCHANT_GOLD))
-        price->SetIngameEvent(EInGameEventType::EET_KESTREL_ENCHANT_GOLD);
-    else
-        price->ClearIngameEvent();
-}
-
 // ---- Life ----
 
 void UIPopupEquipInfo::OnCreate()
 {
-    UIPopupWindowBase::OnCreate();
+    UIPopupEquipBase::OnCreate();
     UserManager::onKestrelUpdated.Add(this, &UIPopupEquipInfo::RefreshEquipInfo);
 }
 
 void UIPopupEquipInfo::OnDestroy()
 {
     UserManager::onKestrelUpdated.Remove(this, &UIPopupEquipInfo::RefreshEquipInfo);
-    UIPopupWindowBase::OnDestroy();
-}
-
-void UIPopupEquipInfo::OnEnable()
-{
-    UIPopupWindowBase::OnEnable();
-    if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPopupEquipInfo::OnUpdateInGameEvent);
+    UIPopupEquipBase::OnDestroy();
 }
 
 void UIPopupEquipInfo::OnDisable()
 {
-    UIPopupWindowBase::OnDisable();
+    UIPopupEquipBase::OnDisable();
     m_bWaitUpdateUntilFocus = false;
-    if (InGameEventManager::IsInstantiated())
-        InGameEventManager::Instance()->onInGameEventChanged.Remove(this, &UIPopupEquipInfo::OnUpdateInGameEvent);
-    DestroyUpgradeEffect();
 }
 
 void UIPopupEquipInfo::OnFocused()
 {
-    UIPopupWindowBase::OnFocused();
+    UIPopupEquipBase::OnFocused();
     if (m_bWaitUpdateUntilFocus) {
         m_bWaitUpdateUntilFocus = false;
         RefreshEquipInfo();
     } else if (m_fItemUpdatedTime < UserManager::userItemUpdatedTime()) {
         RefreshEquipInfo();
     }
-}
-
-void UIPopupEquipInfo::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
-{
-    UIPopupWindowBase::OnUnfocused(gotFocusWindow);
-}
-
-void UIPopupEquipInfo::DestroyUpgradeEffect()
-{
-    if (m_objUpgradeEffectInstance)
-        DestroyImmediate(m_objUpgradeEffectInstance);
-    m_objUpgradeEffectInstance = nullptr;
 }
 
 // ---- Filling ----
@@ -154,14 +121,7 @@ void UIPopupEquipInfo::InitEquipInfo(const Ref<Character>& charKestrel, KESTREL_
 
 void UIPopupEquipInfo::SetEquipStat(const Character::Stats& equipItemStats, const Character::Stats& equipBaseStats)
 {
-    m_gridStatRoot->ClearItems();
-    for (const auto& line : UIUpgradeDescItem::StatLines) {
-        const float fValue = equipItemStats.*line.stat;
-        if (fValue <= 0)
-            continue;
-        if (const auto cell = m_gridStatRoot->CreateItem<UIUpgradeDescItem>(true))
-            cell->InitStatUpgrade(line.szTextKey, fValue, equipBaseStats.*line.stat);
-    }
+    FillStatLines(m_gridStatRoot, equipItemStats, equipBaseStats);
 }
 
 void UIPopupEquipInfo::InitMaterials(const Ref<const ItemData>& equipItemData)
@@ -203,11 +163,7 @@ void UIPopupEquipInfo::OnUpdateInGameEvent()
 
 void UIPopupEquipInfo::OnEquipUpgrade(const Ref<Character>& charKestrel, KESTREL_EQUIP eType)
 {
-    DestroyUpgradeEffect();
-    if (m_objUpgradeEffect) {
-        m_objUpgradeEffectInstance = Instantiate(m_objUpgradeEffect, m_objUpgradeEffect->parent());
-        m_objUpgradeEffectInstance->SetActive(true);
-    }
+    PlayUpgradeEffect();
     InitToggleInfo(charKestrel, eType);
 }
 
@@ -225,19 +181,9 @@ void UIPopupEquipInfo::OnClickUpgrade()
         GlobalTopUI::OpenOkPopUp("STRING_CODE_CANT_UPGRADE_EQUIP_ANYMORE");
         return;
     }
-    for (const auto& material : item->m_craftData.m_lstCombines) {
-        const auto stack = UserManager::GetItemID(material.m_iID);
-        if (!stack || stack->amount() < material.m_iCount) {
-            CommonUI::OpenNotEnoughPrice(PRICE_TYPE::ITEM);
-            return;
-        }
-    }
+    if (!HoldsMaterialsOf(*item))
+        return;
     NetworkManager::RequestEquipUpgrade(hero->UID(), item->TID, m_eEquipType);
-}
-
-void UIPopupEquipInfo::OnClickMaterialItem(int iItemID, int iNeedAmount)
-{
-    CommonUI::OpenMaterialInfoPopup(iItemID, iNeedAmount);
 }
 
 } // namespace orvex

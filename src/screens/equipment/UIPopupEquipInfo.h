@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/runtime/List.h"
-#include "state/character/Character.h"
-#include "ui/UIPopupWindowBase.h"
+#include "screens/equipment/UIPopupEquipBase.h"
 
 namespace orvex {
 
@@ -14,7 +13,7 @@ class UIPriceListData;
 
 /// The equipment of one slot of a hero: the current item, a toggle for each upgrade step, and for the chosen step the
 /// stats after it, its materials and its price. An upgrade always raises the slot by the one step after the current.
-class UIPopupEquipInfo final : public UIPopupWindowBase {
+class UIPopupEquipInfo final : public UIPopupEquipBase {
 public:
     static void Describe(Type<UIPopupEquipInfo>& type);
 
@@ -27,42 +26,30 @@ public:
     void RefreshEquipInfo();
 
     void OnClickUpgrade();
-    void OnClickMaterialItem(int iItemID, int iNeedAmount);
 
     void SetupVisitOtherUser(bool isVisitOtherUser);
     void SetEquipStat(const Character::Stats& equipItemStats, const Character::Stats& equipBaseStats);
     void InitMaterials(const Ref<const ItemData>& equipItemData);
-    void OnUpdateInGameEvent();
-    /// Shows the enchant gold event's discount on a price while the event runs.
-    static void ShowEnchantGoldEvent(const Handle<UIPriceListData>& price);
+    void OnUpdateInGameEvent() override;
 
-    int64_t kestrelUID() const { return m_lKestrelUID; }
-    KESTREL_EQUIP equipType() const { return m_eEquipType; }
     const Array<Handle<UIEquipLevel>>& levelToggles() const { return m_arEquipLevelToggle; }
 
     void OnFocused() override;
-    void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void DestroyUpgradeEffect();
 
     Handle<UIEquipIcon> m_compEquipIcon;
     Handle<UIPriceListData> m_compPriceList;
     Handle<UIGridRoot> m_gridStatRoot;
     Handle<UIGridRoot> m_gridMaterialRoot;
-    Handle<Node> m_objUpgradeEffect;
     Array<Handle<UIEquipLevel>> m_arEquipLevelToggle;
     Handle<Node> m_objCompleteUpgrade;
     Handle<Node> m_objDisableUpgrade;
     Handle<Node> m_objDisableUpgradeWithEnchant;
     Array<Handle<Node>> m_arrDisableUIForVisitOtherUser;
-    int64_t m_lKestrelUID = 0;
-    KESTREL_EQUIP m_eEquipType = KESTREL_EQUIP::WEAPON;
-    Handle<Node> m_objUpgradeEffectInstance;
     float m_fItemUpdatedTime = 0;
 };
 
