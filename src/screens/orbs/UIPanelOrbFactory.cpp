@@ -8,7 +8,6 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
-#include "screens/orbs/OrbKindFilter.h"
 #include "screens/orbs/UIPanelOrbDetailInfo.h"
 #include "screens/orbs/UIPanelOrbItem.h"
 #include "state/Orb.h"
@@ -43,48 +42,28 @@ List<Ref<Orb>> AllOrbs()
 
 // ---- Life ----
 
-void UIPanelOrbFactory::OnCreate()
-{
-    UIFocusWindow::OnCreate();
-    FillKindOptions();
-    StringData::s_onLanguage.Add(this, &UIPanelOrbFactory::FillKindOptions);
-}
-
-void UIPanelOrbFactory::OnDestroy()
-{
-    StringData::s_onLanguage.Remove(this, &UIPanelOrbFactory::FillKindOptions);
-    UIFocusWindow::OnDestroy();
-}
-
-void UIPanelOrbFactory::FillKindOptions()
-{
-    m_dropDownList->options(OrbKindFilter::Options());
-}
-
 void UIPanelOrbFactory::OnEnable()
 {
-    UIFocusWindow::OnEnable();
-    UserManager::onUpdateOrbInfo.Add(this, &UIPanelOrbFactory::OnChangedOrbInfo);
+    UIPanelOrbInventory::OnEnable();
     m_dropDownList->value(OrbData::GetDropDownIndex(m_eSelectedKindFilter));
 }
 
 void UIPanelOrbFactory::OnDisable()
 {
-    UIFocusWindow::OnDisable();
-    UserManager::onUpdateOrbInfo.Remove(this, &UIPanelOrbFactory::OnChangedOrbInfo);
+    UIPanelOrbInventory::OnDisable();
     StopScrollReset();
     DestroySelectEffect();
 }
 
 void UIPanelOrbFactory::OnFocused()
 {
-    UIFocusWindow::OnFocused();
+    UIPanelOrbInventory::OnFocused();
     UILobbyScene::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelOrbFactory::OnClickClose()
 {
-    UIFocusWindow::OnClickClose();
+    UIPanelOrbInventory::OnClickClose();
 }
 
 void UIPanelOrbFactory::OnChangedOrbInfo()
@@ -163,15 +142,7 @@ void UIPanelOrbFactory::RefreshOrbInven()
         if (const auto cell = m_gridOrbItems->CreateItem<UIPanelOrbItem>())
             cell->InitOrb(orb->SerialNo(), {this, &UIPanelOrbFactory::OnClickInvenOrb});
     }
-    StopScrollReset();
-    m_coScrollReset = StartRoutine(CoResetScroll());
-}
-
-Routine UIPanelOrbFactory::CoResetScroll()
-{
-    co_await EndOfFrame();
-    co_await EndOfFrame();
-    m_scrollBar->value(1);
+    ResetScrollLater(m_coScrollReset, m_scrollBar);
 }
 
 void UIPanelOrbFactory::StopScrollReset()
@@ -358,13 +329,8 @@ void UIPanelOrbFactory::OnClickUpgrade()
 
 void UIPanelOrbFactory::OnDropdownOrbKind(int iIndex)
 {
-    if (iIndex < 0 || iIndex >= m_dropDownList->options().Count())
-        return;
-    const OrbData::EOrbKind kind = OrbData::GetOrbKindByDropDownIndex(iIndex);
-    if (kind == m_eSelectedKindFilter)
-        return;
-    m_eSelectedKindFilter = kind;
-    RefreshOrbInven();
+    if (ChooseKind(iIndex))
+        RefreshOrbInven();
 }
 
 void UIPanelOrbFactory::OnSelectAll()

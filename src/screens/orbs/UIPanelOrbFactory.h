@@ -1,14 +1,11 @@
 #pragma once
 
-#include "tables/records/items/OrbData.h"
-#include "ui/UIFocusWindow.h"
+#include "screens/orbs/UIPanelOrbInventory.h"
 
 namespace orvex {
 
-class Dropdown;
 class Label;
 class Orb;
-class Scrollbar;
 class UIGridRoot;
 class UIPanelOrbDetailInfo;
 class UIPanelOrbItem;
@@ -16,7 +13,7 @@ class UIPriceListData;
 
 /// Fuses three free orbs of one grade and one sort into a new one, with the chances of a higher grade and of a special
 /// orb and the price shown before; the server decides the outcome.
-class UIPanelOrbFactory final : public UIFocusWindow {
+class UIPanelOrbFactory final : public UIPanelOrbInventory {
 public:
     static void Describe(Type<UIPanelOrbFactory>& type);
 
@@ -32,13 +29,10 @@ public:
     /// The serial numbers in the three cells; 0 for an empty one.
     List<int64_t> chosenSerials() const;
     int fixedGrade() const { return m_iSelectedOrbGrade; }
-    OrbData::EOrbKind kindFilter() const { return m_eSelectedKindFilter; }
     /// The serial numbers that the inventory lists, in order.
     List<int64_t> listedSerials() const;
 
 private:
-    void OnCreate() override;
-    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFocused() override;
@@ -50,16 +44,10 @@ private:
     int FilledCount() const;
     void ShowFilledState();
     void ReleaseChoice();
-    void OnChangedOrbInfo();
-    void FillKindOptions();
+    void OnChangedOrbInfo() override;
     void StopScrollReset();
     void DestroySelectEffect();
-    Routine CoResetScroll();
 
-    Handle<Dropdown> m_dropDownList;
-    Handle<Label> m_txtUserOrbCount;
-    Handle<UIGridRoot> m_gridOrbItems;
-    Handle<Scrollbar> m_scrollBar;
     List<Handle<UIPanelOrbItem>> m_arUpgradeSlotOrb;
     Handle<UIPanelOrbDetailInfo> m_compSelectedOrb;
     Handle<Label> m_txtUpgradeSuccessRate, m_txtSpecialUpgradeRate;
@@ -68,7 +56,6 @@ private:
     Handle<Node> m_fxSelect;
     Handle<Node> m_fxSelectInstance;
 
-    OrbData::EOrbKind m_eSelectedKindFilter = OrbData::EOrbKind::All;
     int m_iSelectedOrbGrade = 0;
     int m_iUpgradePriceId = 0;
     bool m_bIsNeedSpecialOrb = false;

@@ -6,7 +6,6 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
-#include "screens/orbs/OrbKindFilter.h"
 #include "screens/orbs/UIPanelOrbDetailInfo.h"
 #include "screens/orbs/UIPanelOrbFactory.h"
 #include "screens/orbs/UIPanelOrbItem.h"
@@ -46,31 +45,16 @@ constexpr int InventorySize = OrbData::MAX_ORB_INVEN_COUNT;
 
 // ---- Life ----
 
-void UIPanelOrbManage::OnCreate()
-{
-    UIFocusWindow::OnCreate();
-    FillKindOptions();
-    StringData::s_onLanguage.Add(this, &UIPanelOrbManage::FillKindOptions);
-}
-
-void UIPanelOrbManage::OnDestroy()
-{
-    StringData::s_onLanguage.Remove(this, &UIPanelOrbManage::FillKindOptions);
-    UIFocusWindow::OnDestroy();
-}
-
 void UIPanelOrbManage::OnEnable()
 {
-    UIFocusWindow::OnEnable();
-    UserManager::onUpdateOrbInfo.Add(this, &UIPanelOrbManage::OnChangedOrbInfo);
+    UIPanelOrbInventory::OnEnable();
     m_dropDownList->SetWithoutNotify(OrbData::GetDropDownIndex(m_eSelectedKindFilter));
 }
 
 void UIPanelOrbManage::OnDisable()
 {
-    UIFocusWindow::OnDisable();
+    UIPanelOrbInventory::OnDisable();
     StopAllRoutines();
-    UserManager::onUpdateOrbInfo.Remove(this, &UIPanelOrbManage::OnChangedOrbInfo);
     for (Handle<Node>* effect : {&m_fxEquipInstance, &m_fxUnEquipInstance}) {
         if (*effect)
             DestroyImmediate(*effect);
@@ -80,23 +64,13 @@ void UIPanelOrbManage::OnDisable()
 
 void UIPanelOrbManage::OnFocused()
 {
-    UIFocusWindow::OnFocused();
+    UIPanelOrbInventory::OnFocused();
     UILobbyScene::SetPanelTitle(PanelTitle);
-}
-
-void UIPanelOrbManage::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
-{
-    UIFocusWindow::OnUnfocused(gotFocusWindow);
 }
 
 void UIPanelOrbManage::OnClickClose()
 {
-    UIFocusWindow::OnClickClose();
-}
-
-void UIPanelOrbManage::FillKindOptions()
-{
-    m_dropDownList->options(OrbKindFilter::Options());
+    UIPanelOrbInventory::OnClickClose();
 }
 
 // ---- Opening ----
@@ -166,7 +140,7 @@ void UIPanelOrbManage::RefreshTotalOrbInfo()
             ++iShown;
         }
     }
-    RestartScrollReset(m_equippedScrollReset, m_equippedOrbScrollBar);
+    ResetScrollLater(m_equippedScrollReset, m_equippedOrbScrollBar);
     m_objEmptyStatInfo->SetActive(iShown == 0);
 }
 
@@ -205,7 +179,7 @@ void UIPanelOrbManage::RefreshOrbInven()
         if (const auto cell = m_gridOrbItems->CreateItem<UIPanelOrbItem>(true))
             cell->InitOrb(orb->SerialNo(), {this, &UIPanelOrbManage::OnClickInvenOrb});
     }
-    RestartScrollReset(m_scrollReset, m_scrollBar);
+    ResetScrollLater(m_scrollReset, m_scrollBar);
 }
 
 List<int64_t> UIPanelOrbManage::listedOrbs() const
@@ -216,20 +190,6 @@ List<int64_t> UIPanelOrbManage::listedOrbs() const
             serials.Add(cell->SerialNo());
     }
     return serials;
-}
-
-void UIPanelOrbManage::RestartScrollReset(RoutineHandle& running, const Handle<Scrollbar>& scrollBar)
-{
-    running.Stop();
-    running = StartRoutine(CoInitScroll(scrollBar));
-}
-
-Routine UIPanelOrbManage::CoInitScroll(Handle<Scrollbar> scrollBar)
-{
-    co_await EndOfFrame();
-    co_await EndOfFrame();
-    if (scrollBar)
-        scrollBar->value(1);
 }
 
 // ---- Selection ----
@@ -318,13 +278,8 @@ void UIPanelOrbManage::OnChangedSelectedSlot()
 
 void UIPanelOrbManage::OnDropdownOrbKind(int iIndex)
 {
-    if (iIndex < 0 || iIndex >= m_dropDownList->options().Count())
-        return;
-    const OrbData::EOrbKind kind = OrbData::GetOrbKindByDropDownIndex(iIndex);
-    if (kind == m_eSelectedKindFilter)
-        return;
-    m_eSelectedKindFilter = kind;
-    OnClickCloseOrbDetail();
+    if (ChooseKind(iIndex))
+        OnClickCloseOrbDetail();
 }
 
 // ---- Changes ----

@@ -2,13 +2,11 @@
 
 #include "platform/runtime/Event.h"
 #include "platform/runtime/List.h"
-#include "tables/records/items/OrbData.h"
-#include "ui/UIFocusWindow.h"
+#include "screens/orbs/UIPanelOrbInventory.h"
 
 namespace orvex {
 
 class Character;
-class Dropdown;
 class Label;
 class Scrollbar;
 class UIGridRoot;
@@ -18,7 +16,7 @@ class UIPanelOrbSlotItem;
 
 /// One hero's six orb slots, a summary of the orbs it carries, the player's free orbs under a kind filter, and a
 /// comparison of a free orb with the one in its slot. From here orbs are equipped, taken off and looked up.
-class UIPanelOrbManage final : public UIFocusWindow {
+class UIPanelOrbManage final : public UIPanelOrbInventory {
 public:
     using EventOnChangedSelectedInvenOrb = Event<int64_t>;
 
@@ -46,32 +44,23 @@ public:
     void RefreshOrbSlot(const Ref<Character>& charKestrel);
     void RefreshOrbInven();
     void OnChangedSelectedSlot();
-    void OnChangedOrbInfo();
+    void OnChangedOrbInfo() override;
     void SetupVisitOtherUser(bool isVisitOtherUser);
 
-    OrbData::EOrbKind kindFilter() const { return m_eSelectedKindFilter; }
     int selectedSlot() const { return m_iSelectedOrbSlot; }
     int64_t selectedInvenOrb() const { return m_lSelectedInvenOrbSerialNo; }
     List<int64_t> listedOrbs() const;
 
     void OnFocused() override;
-    void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
 
 private:
-    void OnCreate() override;
-    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
     void Clear();
     void RefreshKestrelInfo(const Ref<Character>& charKestrel);
-    void FillKindOptions();
-    void RestartScrollReset(RoutineHandle& running, const Handle<Scrollbar>& scrollBar);
-    static Routine CoInitScroll(Handle<Scrollbar> scrollBar);
     static void PlayEffect(const Handle<Node>& effect, Handle<Node>& instance);
     Handle<UIPanelOrbSlotItem> SlotWidget(int iSlotNo) const;
 
-    Handle<Dropdown> m_dropDownList;
-    Handle<Label> m_txtUserOrbCount;
     Handle<Node> m_objStatInfo;
     Handle<Node> m_objDetailInfo;
     Handle<UIGridRoot> m_gridEquippedOrbInfo;
@@ -79,8 +68,6 @@ private:
     Handle<Node> m_objEmptyStatInfo;
     Handle<UIPanelOrbDetailInfo> m_compEquippedOrb;
     Handle<UIPanelOrbDetailInfo> m_compSelectedOrb;
-    Handle<UIGridRoot> m_gridOrbItems;
-    Handle<Scrollbar> m_scrollBar;
     List<Handle<UIPanelOrbSlotItem>> m_arOrbSlots;
     Handle<UIKestrelIcon> m_compKestrelIcon;
     Handle<Label> m_txtKestrelName;
@@ -94,7 +81,6 @@ private:
     List<Handle<Node>> m_arrEnableUIForVisitOtherUser;
 
     Ref<Character> m_charKestrel;
-    OrbData::EOrbKind m_eSelectedKindFilter = OrbData::EOrbKind::All;
     int m_iSelectedOrbSlot = -1;
     int64_t m_lSelectedInvenOrbSerialNo = -1;
     RoutineHandle m_scrollReset;
