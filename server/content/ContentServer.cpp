@@ -30,6 +30,7 @@ constexpr auto PagesFolder = "pages/";
 constexpr int RangeNotSatisfiable = 416;
 constexpr int NotFound = 404;
 constexpr std::chrono::milliseconds StallPoll{5};
+constexpr std::chrono::milliseconds DripPause{5};
 
 /// Declares the whole length and sends half. A stalled response then waits until the client hangs up.
 void SendHalf(httplib::Response& response, std::string body, bool stalls)
@@ -55,8 +56,21 @@ void SendForever(httplib::Response& response, std::string body)
     });
 }
 
+/// Declares the whole length and sends it a byte at a time, until it is sent or the client hangs up.
+void SendDrops(httplib::Response& response, std::string body)
+{
+    const size_t length = body.size();
+    response.set_content_provider(length, BinaryType,
+                                  [body = std::move(body)](size_t offset, size_t, httplib::DataSink& sink) {
+                                      std::this_thread::sleep_for(DripPause);
+                                      return sink.is_writable() && sink.write(body.data() + offset, 1);
+                                  });
+}
+
 void Send(httplib::Response& response, std::string body, EFault fault, const char* type)
 {
+    if (fault == EFault::DRIPPING && !body.empty())
+        return SendDrops(response, std::move(body));
     if (fault == EFault::ENDLESS)
         return SendForever(response, std::move(body));
     if (fault == EFault::CUT || fault == EFault::STALLED)

@@ -26,6 +26,8 @@ public:
         STALLED,
         /// The body comes again and again without a declared length, until the client hangs up.
         ENDLESS,
+        /// One byte of the body every few milliseconds, too little for a download yet never silent for long.
+        DRIPPING,
     };
 
     static constexpr const char* ConfigFile = "ClientConfig.json";

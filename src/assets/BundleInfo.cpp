@@ -1,5 +1,6 @@
 #include "assets/BundleInfo.h"
 
+#include "assets/UtilFile.h"
 #include "platform/runtime/Reflect.h"
 
 namespace orvex {
@@ -28,6 +29,18 @@ bool BundleInfo::PostLoadProcess(const BundleInfos* dictionary)
             info->name = key;
     }
     return true;
+}
+
+std::optional<BundleInfos> BundleInfo::ReadIndex(ByteView compressed)
+{
+    return UtilFile::LoadJsonToObjectCompressed<BundleInfos>(compressed, MostIndexBytes, MostIndexValues);
+}
+
+std::optional<BundleInfos> BundleInfo::ReadIndexText(std::string_view text)
+{
+    if (text.size() > MostIndexBytes)
+        return std::nullopt;
+    return UtilFile::ParseJsonToObject<BundleInfos>(text, MostIndexValues);
 }
 
 } // namespace orvex

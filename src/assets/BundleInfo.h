@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Bytes.h"
 #include "platform/runtime/Dictionary.h"
 #include "platform/runtime/Ref.h"
 
@@ -31,9 +32,17 @@ struct BundleInfo final : Object {
 
     static constexpr const char* FILE_NAME = "BundleInfo.txt";
     static constexpr const char* FILE_NAME_COMPRESSED = "BundleInfo.dat";
+    /// An index of a few hundred rows takes kilobytes: these leave it room to grow a hundredfold, and keep a small
+    /// file that unpacks to a flood of values from taking the memory.
+    static constexpr size_t MostIndexBytes = size_t{1} << 20;
+    static constexpr size_t MostIndexValues = 100'000;
 
     /// Names each entry after its key. False for no dictionary.
     static bool PostLoadProcess(const BundleInfos* dictionary);
+
+    /// The index in either form, or nothing when it is damaged or larger than the bounds above.
+    static std::optional<BundleInfos> ReadIndex(ByteView compressed);
+    static std::optional<BundleInfos> ReadIndexText(std::string_view text);
 
     std::string name;
     /// It is fetched before the login, with all that it depends on.

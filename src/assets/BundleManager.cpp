@@ -107,9 +107,15 @@ void BundleManager::Clear()
 Routine BundleManager::CoInitialize()
 {
     s_currentStatus = STATUS::LOADING_MANIFEST;
-    for (const auto fetch :
-         {&BundleManager::CoFetchBundleInfo, &BundleManager::CoFetchListInfo, &BundleManager::CoFetchManifest}) {
-        co_await (this->*fetch)();
+    for (const auto& [fetch, file] : {std::pair(&BundleManager::CoFetchBundleInfo, BundleInfo::FILE_NAME),
+                                      std::pair(&BundleManager::CoFetchListInfo, BundleListInfo::FILE_NAME),
+                                      std::pair(&BundleManager::CoFetchManifest, BundleManifest::Path)}) {
+        // Any failure, even of memory, is an error that the start-up shows with a retry, not a wait without end.
+        try {
+            co_await (this->*fetch)();
+        } catch (const std::exception& failure) {
+            SetBundleManagerError(failure.what(), file);
+        }
         if (isError())
             co_return;
     }
@@ -128,28 +134,30 @@ Routine BundleManager::CoInitialize()
 
 Routine BundleManager::CoFetchBundleInfo()
 {
-    const auto compressed = WebDownloader::Fetch(GetDownloadUrl(BundleInfo::FILE_NAME_COMPRESSED), "application/zip");
+    const auto compressed = WebDownloader::Fetch(GetDownloadUrl(BundleInfo::FILE_NAME_COMPRESSED), "application/zip",
+                                                 BundleInfo::MostIndexBytes);
     co_await compressed;
     if (compressed->isError())
         Debug::LogWarning(compressed->error());
     else
-        dictBundleInfo = UtilFile::LoadJsonToObjectCompressed<BundleInfos>(compressed->bytes());
+        dictBundleInfo = BundleInfo::ReadIndex(compressed->bytes());
     if (dictBundleInfo)
         co_return;
 
     const std::string url = GetDownloadUrl(BundleInfo::FILE_NAME);
-    const auto plain = WebDownloader::Fetch(url, JsonType);
+    const auto plain = WebDownloader::Fetch(url, JsonType, BundleInfo::MostIndexBytes);
     co_await plain;
     if (plain->isError())
         co_return SetBundleManagerError(plain->error(), url);
-    dictBundleInfo = UtilFile::ParseJsonToObject<BundleInfos>(plain->text());
+    dictBundleInfo = BundleInfo::ReadIndexText(plain->text());
     if (!dictBundleInfo)
         SetBundleManagerError("failed download bundleInfo - " + url, url);
 }
 
 Routine BundleManager::CoFetchListInfo()
 {
-    const auto request = WebDownloader::Fetch(GetDownloadUrl(BundleListInfo::FILE_NAME), JsonType);
+    const auto request =
+        WebDownloader::Fetch(GetDownloadUrl(BundleListInfo::FILE_NAME), JsonType, BundleInfo::MostIndexBytes);
     co_await request;
     if (request->isError())
         co_return SetBundleManagerError(request->error(), BundleListInfo::FILE_NAME);

@@ -194,7 +194,7 @@ void ClientConfig::Apply(std::string_view text)
         ApplyLinks(section);
         ApplyEventTimes(section);
         ApplyLimits(section);
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         Utility::SendLogException("ClientConfig", error);
     }
 }

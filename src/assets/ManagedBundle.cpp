@@ -225,7 +225,9 @@ void ManagedBundle::StartDownload()
     StopDownload();
 
     if (m_isStreaming) {
-        m_streamingRequest = WebDownloader::Fetch(m_downloadUrl);
+        // A packaged bundle is a file of the installation, as large as its content.
+        m_streamingRequest =
+            WebDownloader::Fetch(m_downloadUrl, {}, static_cast<size_t>(WebDownloader::LargestUndeclaredFile));
     } else {
         if (IsVersionCached())
             OpenCachedFile();

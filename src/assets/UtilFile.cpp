@@ -32,20 +32,20 @@ std::string ReadOrEmpty(const std::string& path)
     return std::string(AsText(File::TryReadAllBytes(path).value_or(Bytes())));
 }
 
-std::string DecompressOrEmpty(ByteView bytes)
+std::string DecompressOrEmpty(ByteView bytes, size_t mostBytes)
 {
     try {
-        return std::string(AsText(BZip2::Decompress(bytes)));
+        return std::string(AsText(BZip2::Decompress(bytes, mostBytes)));
     } catch (const Error& error) {
         Debug::LogException(error);
         return {};
     }
 }
 
-bool TryMapJson(std::string_view text, const Value& target)
+bool TryMapJson(std::string_view text, const Value& target, size_t mostValues)
 {
     try {
-        const Json json = Json::Parse(text);
+        const Json json = Json::Parse(text, mostValues);
         if (!json.isNull())
             ValueFromJson(json, target);
         return !json.isNull();

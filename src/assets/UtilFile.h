@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/io/Compression.h"
 #include "platform/io/JsonMapping.h"
 #include "platform/runtime/Bytes.h"
 
@@ -19,15 +20,16 @@ std::string FileLengthToString(int64_t length);
 
 void SaveJson(const Json& json, const std::string& path, bool prettyPrint, bool compress);
 std::string ReadOrEmpty(const std::string& path);
-std::string DecompressOrEmpty(ByteView bytes);
-/// False when the text is not JSON, is `null`, or does not fit the target.
-bool TryMapJson(std::string_view text, const Value& target);
+/// Empty also when the content would be longer than `mostBytes`.
+std::string DecompressOrEmpty(ByteView bytes, size_t mostBytes = DefaultDecompressionLimit);
+/// False when the text is not JSON, holds more than `mostValues` values, is `null`, or does not fit the target.
+bool TryMapJson(std::string_view text, const Value& target, size_t mostValues = Json::DefaultMostValues);
 
 template <class T>
-std::optional<T> ParseJsonToObject(std::string_view text)
+std::optional<T> ParseJsonToObject(std::string_view text, size_t mostValues = Json::DefaultMostValues)
 {
     T value{};
-    return TryMapJson(text, Value::Of(value)) ? std::optional(std::move(value)) : std::nullopt;
+    return TryMapJson(text, Value::Of(value), mostValues) ? std::optional(std::move(value)) : std::nullopt;
 }
 
 template <class T>
@@ -36,11 +38,12 @@ std::optional<T> LoadJsonToObject(const std::string& path)
     return ParseJsonToObject<T>(ReadOrEmpty(path));
 }
 
-/// The bytes are one BZip2 stream.
+/// The bytes are one BZip2 stream, of at most `mostBytes` of text and `mostValues` values once decompressed.
 template <class T>
-std::optional<T> LoadJsonToObjectCompressed(ByteView bytes)
+std::optional<T> LoadJsonToObjectCompressed(ByteView bytes, size_t mostBytes = DefaultDecompressionLimit,
+                                            size_t mostValues = Json::DefaultMostValues)
 {
-    return ParseJsonToObject<T>(DecompressOrEmpty(bytes));
+    return ParseJsonToObject<T>(DecompressOrEmpty(bytes, mostBytes), mostValues);
 }
 
 template <class T>

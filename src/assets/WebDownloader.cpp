@@ -50,6 +50,7 @@ WebDownloader::WebDownloader(std::string url, const std::string& destPath, uint3
     const HttpOptions options{.url = downloadURL,
                               .responseTimeout = responseTimeout,
                               .stallTimeout = stallTimeout,
+                              .floor = throughputFloor,
                               .isLocalFile = IsLocalFile(url)};
     const HttpReceiver receiver{.onResponse = [this](int64_t length) { BeginFile(length); },
                                 .onData = [this](ByteView chunk) { WriteChunk(chunk); },
@@ -74,12 +75,14 @@ void WebDownloader::Dispose()
     fileStream.reset();
 }
 
-Ref<HttpRequest> WebDownloader::Fetch(const std::string& url, const std::string& contentType)
+Ref<HttpRequest> WebDownloader::Fetch(const std::string& url, const std::string& contentType, size_t mostBytes)
 {
     HttpOptions options{.url = url,
                         .headers = {{"Cache-Control", "no-cache"}},
+                        .timeout = fetchDeadline,
                         .responseTimeout = stallTimeout,
                         .stallTimeout = stallTimeout,
+                        .mostBodyBytes = mostBytes,
                         .isLocalFile = IsLocalFile(url)};
     if (!contentType.empty())
         options.headers.emplace_back("Content-Type", contentType);

@@ -36,6 +36,12 @@ public:
     /// How long the content server may take to answer, and to go on with an answer.
     static inline std::chrono::milliseconds responseTimeout{3'000};
     static inline std::chrono::milliseconds stallTimeout{30'000};
+    /// A file must come at least this fast, about 1 KB a second, or it fails rather than hold the game.
+    static inline HttpFloor throughputFloor{30 * 1024, std::chrono::seconds(30)};
+    /// How long a small file may take in all, however it trickles.
+    static inline std::chrono::milliseconds fetchDeadline{30'000};
+    /// The configuration, the indexes and the manifest: a few kilobytes each.
+    static constexpr size_t SmallFileBytes = size_t{4} << 20;
     /// The most that a file whose size nobody declares may take, so that a server that streams without end stops.
     static constexpr int64_t LargestUndeclaredFile = int64_t{512} << 20;
 
@@ -56,8 +62,9 @@ public:
 
     static bool CheckCRC(uint32_t diffCRC, uint32_t CRC) { return diffCRC == 0 || diffCRC == CRC; }
 
-    /// Requests a small file into memory, past any cache on the way.
-    static Ref<HttpRequest> Fetch(const std::string& url, const std::string& contentType = {});
+    /// Requests a file into memory, past any cache on the way. It fails past `mostBytes` or `fetchDeadline`.
+    static Ref<HttpRequest> Fetch(const std::string& url, const std::string& contentType = {},
+                                  size_t mostBytes = SmallFileBytes);
     static bool IsLocalFile(std::string_view url) { return url.starts_with("file://"); }
 
 private:

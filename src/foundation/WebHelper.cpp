@@ -14,7 +14,9 @@ HttpOptions FormPost(const std::string& url, const WebHelper::Fields& form)
     HttpFields fields;
     for (const auto& [name, value] : form)
         fields.emplace_back(name, value);
-    return HttpOptions::Form(url, fields);
+    HttpOptions options = HttpOptions::Form(url, fields);
+    options.timeout = WebHelper::requestDeadline;
+    return options;
 }
 
 /// Waits at least a frame, so that no receiver runs inside the call that sent the request.
@@ -28,7 +30,7 @@ Routine CoFinish(Ref<HttpRequest> request)
 
 void WebHelper::get(int id, const std::string& url)
 {
-    StartRoutine(WaitForRequest(id, MakeRef<HttpRequest>(HttpOptions{.url = url})));
+    StartRoutine(WaitForRequest(id, MakeRef<HttpRequest>(HttpOptions{.url = url, .timeout = requestDeadline})));
 }
 
 void WebHelper::post(int id, const std::string& url, const Fields& data)
@@ -45,7 +47,8 @@ void WebHelper::Send(int id, const std::string& szUrl, ENUM_METHOD_TYPE eMethod,
 void WebHelper::Send(int id, const std::string& szUrl, ENUM_METHOD_TYPE eMethod, const std::string& bodyData,
                      const Fields& headerData, Completion callBack)
 {
-    SendRequest(id, {.url = szUrl, .body = bodyData}, eMethod, headerData, std::move(callBack));
+    SendRequest(id, {.url = szUrl, .body = bodyData, .timeout = requestDeadline}, eMethod, headerData,
+                std::move(callBack));
 }
 
 Json WebHelper::dicToJSON(const Fields& dic)
@@ -60,7 +63,7 @@ void WebHelper::SendRequest(int id, HttpOptions options, ENUM_METHOD_TYPE method
                             Completion callBack)
 {
     if (method == ENUM_METHOD_TYPE::GET)
-        options = {.url = options.url};
+        options = {.url = options.url, .timeout = requestDeadline};
     options.method = EnumName(method);
     for (const auto& header : headers) {
         std::erase_if(options.headers, [&](const auto& set) { return Text::EqualsIgnoreCase(set.first, header.key); });

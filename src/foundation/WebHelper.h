@@ -9,9 +9,12 @@
 namespace orvex {
 
 /// Sends single HTTP requests, and hands each back on the main thread when it has finished, failed or not. The request
-/// is released as soon as its receivers return. There is no time-out and no retry.
+/// is released as soon as its receivers return. Each fails after `requestDeadline`; there is no retry.
 class WebHelper final : public SingletonComponent<WebHelper> {
 public:
+    /// A server that accepts and never answers, or answers a byte now and then, fails the request by then.
+    static inline std::chrono::milliseconds requestDeadline{20'000};
+
     ENUM(ENUM_METHOD_TYPE, GET, POST, PUT, DELETE);
     using Fields = Dictionary<std::string, std::string>;
     using Completion = Callback<void(const HttpRequest& request)>;

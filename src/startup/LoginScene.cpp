@@ -5,6 +5,7 @@
 #include "assets/ClientConfig.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "features/developer/EditorConfig.h"
+#include "foundation/Debug.h"
 #include "foundation/Settings.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
@@ -129,8 +130,12 @@ void LoginScene::StartInitialize()
 Routine LoginScene::CoGameInitialize()
 {
     ResetProgress();
-    for (const auto step : {CoCheckNetwork, CoDownloadConfig, CoCheckBuildUpdate, CoUpdateBundle, CoLoadTable}) {
-        co_await step();
+    // A failed configuration is none: its defaults stay (the start-up goes on without it).
+    for (const auto& [step, failure] :
+         {std::pair(&CoCheckNetwork, Init::NETWORK_ERROR), std::pair(&CoDownloadConfig, Init::NONE),
+          std::pair(&CoCheckBuildUpdate, Init::UPDATE_BUNDLE_ERROR),
+          std::pair(&CoUpdateBundle, Init::UPDATE_BUNDLE_ERROR), std::pair(&CoLoadTable, Init::LOAD_TABLE_ERROR)}) {
+        co_await CoRunStep(step(), failure);
         if (IsAt(Init::NETWORK_ERROR, Init::CHECK_BUILD_ERROR, Init::UPDATE_BUNDLE_ERROR, Init::ASSET_INFO_ERROR,
                  Init::LOAD_TABLE_ERROR))
             co_return;
@@ -157,6 +162,19 @@ Routine LoginScene::CoGameInitialize()
         co_return;
     SetInitProgress(Init::FINISHED);
     co_await CoServerList();
+}
+
+/// Any failure of a step, even of memory, ends in its error state, whose popup offers a retry, rather than leave the
+/// start-up waiting without a word.
+Routine LoginScene::CoRunStep(Routine step, GAME_INIT_PROGRESS failure)
+{
+    try {
+        co_await step;
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+        if (failure != Init::NONE)
+            SetInitProgress(failure);
+    }
 }
 
 Routine LoginScene::CoCheckNetwork()

@@ -80,6 +80,7 @@ private:
     void OnDestroy() override;
 
     Routine CoGameInitialize();
+    static Routine CoRunStep(Routine step, GAME_INIT_PROGRESS failure);
     static Routine CoCheckNetwork();
     static Routine CoDownloadConfig();
     static Routine CoCheckBuildUpdate();

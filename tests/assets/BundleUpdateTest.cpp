@@ -6,6 +6,7 @@
 #include "platform/content/BundleFile.h"
 #include "platform/content/BundleManifest.h"
 #include "platform/content/TextAsset.h"
+#include "platform/io/Compression.h"
 #include "platform/io/File.h"
 #include "platform/scene/Engine.h"
 #include "server/content/ContentServer.h"
@@ -181,6 +182,53 @@ TEST_F(BundleUpdateTest, ADownloadPastItsDeclaredSizeStopsAndLeavesNoFile)
     server.SetFault("hall", EFault::NONE);
     ASSERT_TRUE(Start());
     EXPECT_EQ(Motto(), "first");
+}
+
+TEST_F(BundleUpdateTest, AFileThatTricklesFailsBelowItsFloorOrPastItsDeadline)
+{
+    const Override floor(WebDownloader::throughputFloor, HttpFloor{1024, std::chrono::milliseconds(50)});
+    const Override deadline(WebDownloader::fetchDeadline, std::chrono::milliseconds(100));
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"hall"}, "less than 1024 bytes"},
+        {{"BundleInfo.dat", "BundleInfo.txt"}, "Timeout"},
+        {{"Android"}, "Timeout"},
+    };
+    for (const auto& [files, error] : cases) {
+        for (const char* file : files)
+            server.SetFault(file, EFault::DRIPPING);
+        EXPECT_FALSE(Start()) << files.back();
+        EXPECT_THAT(BundleManager::error(), HasSubstr(error));
+        EXPECT_THAT(BundleManager::errorBundleName(), testing::EndsWith(files.back()));
+        for (const char* file : files)
+            server.SetFault(file, EFault::NONE);
+    }
+
+    const std::string former = ClientConfig::LatestVersion;
+    server.Configure("latest_version", "0.9.9");
+    server.SetFault(server::ContentServer::ConfigFile, EFault::DRIPPING);
+    bool hasCompleted = false;
+    Node::Create()->AddComponent<ClientConfig>()->BeginDownloadConfig({Forever, [&] { hasCompleted = true; }});
+    EXPECT_TRUE(world.RunUntil([&] { return hasCompleted; }));
+    EXPECT_EQ(ClientConfig::LatestVersion, former) << "the configuration failed, and changed nothing";
+}
+
+TEST_F(BundleUpdateTest, AnIndexPastItsBoundIsRefused)
+{
+    // A valid index, padded: what a small file that unpacks to a flood of values would cost is never taken on.
+    const std::string index = File::ReadAllText(workshop.Output("served/Android/BundleInfo.txt"));
+    const std::string padded = index + std::string(BundleInfo::MostIndexBytes, ' ');
+    File::WriteAllBytes(workshop.Output("served/Android/BundleInfo.dat"), BZip2::Compress(ToBytes(padded)));
+    EXPECT_TRUE(Start()) << "the plain file is taken instead";
+    File::WriteAllText(workshop.Output("served/Android/BundleInfo.txt"), padded);
+    EXPECT_FALSE(Start());
+    EXPECT_THAT(BundleManager::error(), HasSubstr("longer than the 1048576 bytes"));
+
+    std::string zeros = "[0";
+    for (size_t item = 1; item < BundleInfo::MostIndexValues; ++item)
+        zeros += ",0";
+    EXPECT_FALSE(BundleInfo::ReadIndexText(zeros + "]"));
+    EXPECT_FALSE(BundleInfo::ReadIndex(BZip2::Compress(ToBytes(padded))));
+    EXPECT_TRUE(BundleInfo::ReadIndex(BZip2::Compress(ToBytes(index))));
 }
 
 TEST_F(BundleUpdateTest, BundlesOfTheSameNameInTwoFoldersKeepFilesOfTheirOwn)

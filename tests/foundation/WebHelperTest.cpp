@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <latch>
 #include <thread>
 
 namespace orvex {
@@ -23,6 +24,7 @@ protected:
             response.body = Concat(request.method, '|', request.get_header_value("Content-Type"), '|', request.body);
         };
         m_server.Get("/", echo).Post("/", echo);
+        m_server.Post("/silent", [this](const httplib::Request&, httplib::Response&) { m_release.wait(); });
         url = Format("http://127.0.0.1:{0}/", m_server.bind_to_any_port("127.0.0.1"));
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running())
@@ -37,6 +39,7 @@ protected:
 
     void TearDown() override
     {
+        m_release.count_down();
         m_server.stop();
         m_thread.join();
     }
@@ -52,6 +55,7 @@ protected:
     std::vector<std::string> heard;
 
 private:
+    std::latch m_release{1};
     httplib::Server m_server;
     std::thread m_thread;
 };
@@ -73,6 +77,17 @@ TEST_F(WebHelperTest, EveryDownloadIsHeardFailedOrNot)
     web->get(2, url + "missing");
     ASSERT_TRUE(Hear(2));
     EXPECT_THAT(heard, UnorderedElementsAre("1 200 POST|application/x-www-form-urlencoded|b=x%26y&a=1", "2 404 "));
+}
+
+TEST_F(WebHelperTest, AServerThatNeverAnswersFailsTheRequestAtItsDeadline)
+{
+    const auto former = std::exchange(WebHelper::requestDeadline, std::chrono::milliseconds(50));
+    std::string error;
+    web->Send(1, url + "silent", Method::POST, "{}", {},
+              {web, [&](const HttpRequest& request) { error = request.error(); }});
+    EXPECT_TRUE(Hear(1));
+    WebHelper::requestDeadline = former;
+    EXPECT_THAT(error, testing::HasSubstr("Timeout"));
 }
 
 } // namespace

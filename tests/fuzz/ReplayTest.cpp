@@ -10,8 +10,9 @@ namespace {
 
 /// Every target, which scripts/fuzz runs for minutes. Here each takes its seeds and the inputs that once broke it,
 /// once through, so that a fault found comes back as a failing test.
-const std::vector<std::string> TargetNames = {"Bundle", "ClientConfig", "Frames",   "Gateway",      "Messages",
-                                              "Nrbf",   "PageText",     "RichText", "RiftSnapshot", "ServerRequests"};
+const std::vector<std::string> TargetNames = {"Bundle",   "BundleIndex", "ClientConfig", "Frames",
+                                              "Gateway",  "Json",        "Messages",     "Nrbf",
+                                              "PageText", "RichText",    "RiftSnapshot", "ServerRequests"};
 
 class Replay : public testing::TestWithParam<std::string> {
 protected:

@@ -3,6 +3,7 @@
 #include "platform/io/BackgroundWork.h"
 #include "platform/io/File.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Format.h"
 
 #include <curl/curl.h>
 
@@ -22,7 +23,6 @@ constexpr int FirstErrorStatus = 400;
 constexpr long MaxRedirects = 8;
 constexpr long ChunkSize = 65536;
 constexpr int PollMilliseconds = 50;
-constexpr size_t MaxBodyInMemory = size_t{512} << 20;
 constexpr const char* AbortedText = "The request was aborted.";
 
 template <auto Free>
@@ -220,6 +220,7 @@ private:
             const auto patience = status == 0 ? options.responseTimeout : options.stallTimeout;
             if (patience.count() > 0 && std::chrono::steady_clock::now() > m_lastHeard + patience)
                 Fail(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
+            CheckFloor();
             curl_multi_poll(m_multi.get(), nullptr, 0, PollMilliseconds, nullptr);
         }
 
@@ -227,6 +228,17 @@ private:
         const CURLMsg* outcome = curl_multi_info_read(m_multi.get(), &queued);
         if (outcome && outcome->data.result != CURLE_OK)
             Fail(curl_easy_strerror(outcome->data.result));
+    }
+
+    void CheckFloor()
+    {
+        const HttpFloor& floor = options.floor;
+        if (floor.window.count() <= 0 || std::chrono::steady_clock::now() < m_windowStart + floor.window)
+            return;
+        if (receivedLength - m_windowStartLength < floor.bytes)
+            Fail(Concat("The transfer brought less than ", floor.bytes, " bytes in ", floor.window.count(), " ms."));
+        m_windowStart = std::chrono::steady_clock::now();
+        m_windowStartLength = receivedLength;
     }
 
     void BeginResponse()
@@ -252,10 +264,10 @@ private:
         BeginResponse();
         if (m_isSuccess && m_receiver.onData)
             m_receiver.onData(chunk);
-        else if (body.size() + chunk.size() <= MaxBodyInMemory)
+        else if (body.size() + chunk.size() <= options.mostBodyBytes)
             body.insert(body.end(), chunk.begin(), chunk.end());
         else
-            Fail("The response is too large to hold in memory.");
+            Fail(Concat("The response is longer than the ", options.mostBodyBytes, " bytes expected."));
         receivedLength += std::ssize(chunk);
         m_lastHeard = std::chrono::steady_clock::now();
     }
@@ -271,6 +283,8 @@ private:
     CURL* m_easy = nullptr;
     std::atomic<bool> m_isAborted = false;
     std::chrono::steady_clock::time_point m_lastHeard = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point m_windowStart = m_lastHeard;
+    int64_t m_windowStartLength = 0;
     bool m_hasBegun = false;
     bool m_isSuccess = false;
     std::thread m_thread;

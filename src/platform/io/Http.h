@@ -17,7 +17,17 @@ namespace orvex {
 /// Names and values in order: the headers of a request, or the fields of a form.
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
+/// The least that a transfer must bring over each window of time from its start, so that a server that answers one
+/// byte now and then cannot hold it. No window: no floor.
+struct HttpFloor {
+    int64_t bytes = 0;
+    std::chrono::milliseconds window{0};
+};
+
 struct HttpOptions {
+    /// Enough for a page or a reply; a larger body is fetched with its own limit.
+    static constexpr size_t DefaultMostBodyBytes = size_t{4} << 20;
+
     std::string url;
     std::string method = "GET";
     HttpFields headers;
@@ -29,6 +39,9 @@ struct HttpOptions {
     std::chrono::milliseconds responseTimeout{0};
     /// For a response that has begun and then brings nothing more. 0: no limit.
     std::chrono::milliseconds stallTimeout{0};
+    HttpFloor floor;
+    /// The most of a body that is held in memory; a receiver's `onData` takes a body of any length.
+    size_t mostBodyBytes = DefaultMostBodyBytes;
     /// The address is a "file://" one, which no other request may be.
     bool isLocalFile = false;
 

@@ -30,17 +30,19 @@ double WithSameDigits(float value)
 /// Builds a value from the events of nlohmann's parser, whose names these are.
 class Json::Builder {
 public:
+    explicit Builder(size_t mostValues) : m_leftValues(mostValues) {}
+
     Json result;
 
-    bool null() { return Put({}); }
-    bool boolean(bool value) { return Put(value); }
-    bool number_integer(int64_t value) { return Put(value); }
+    bool null() { return PutNew({}); }
+    bool boolean(bool value) { return PutNew(value); }
+    bool number_integer(int64_t value) { return PutNew(value); }
     bool number_unsigned(uint64_t value)
     {
-        return std::in_range<int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
+        return std::in_range<int64_t>(value) ? PutNew(value) : PutNew(static_cast<double>(value));
     }
-    bool number_float(double value, const std::string& /*text*/) { return Put(value); }
-    bool string(std::string& value) { return Put(std::move(value)); }
+    bool number_float(double value, const std::string& /*text*/) { return PutNew(value); }
+    bool string(std::string& value) { return PutNew(std::move(value)); }
     bool binary(nlohmann::json::binary_t& /*value*/) { return false; }
     bool start_array(size_t /*count*/) { return Open(Array()); }
     bool end_array() { return Close(); }
@@ -59,6 +61,13 @@ public:
     }
 
 private:
+    void Count()
+    {
+        if (m_leftValues == 0)
+            Fail("The JSON text holds too many values.");
+        --m_leftValues;
+    }
+
     bool Put(Json value)
     {
         if (m_open.empty())
@@ -70,8 +79,15 @@ private:
         return true;
     }
 
+    bool PutNew(Json value)
+    {
+        Count();
+        return Put(std::move(value));
+    }
+
     bool Open(Json container)
     {
+        Count();
         if (m_open.size() == MaxDepth)
             Fail("The JSON text is nested too deeply.");
         m_open.push_back(std::move(container));
@@ -86,6 +102,7 @@ private:
     }
 
     Items m_open;
+    size_t m_leftValues;
 };
 
 /// Makes nlohmann's form of a value, for its writer.
@@ -147,18 +164,18 @@ Json Json::Object(Members members)
     return object;
 }
 
-Json Json::Parse(std::string_view text)
+Json Json::Parse(std::string_view text, size_t mostValues)
 {
-    Builder builder;
+    Builder builder(mostValues);
     nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                               /*ignore_comments=*/true);
     return std::move(builder.result);
 }
 
-std::optional<Json> Json::TryParse(std::string_view text)
+std::optional<Json> Json::TryParse(std::string_view text, size_t mostValues)
 {
     try {
-        return Parse(text);
+        return Parse(text, mostValues);
     } catch (const Error&) {
         return std::nullopt;
     }

@@ -40,9 +40,14 @@ public:
     static Json Array(Items items = {});
     static Json Object(Members members = {});
 
-    /// Raises an error that says where the text stops being JSON. Accepts a byte-order mark and comments.
-    static Json Parse(std::string_view text);
-    static std::optional<Json> TryParse(std::string_view text);
+    /// The most values that a document may hold unless its reader says otherwise: many times the largest table, and
+    /// a bound on the memory that a small text of many short values can take.
+    static constexpr size_t DefaultMostValues = 1'000'000;
+
+    /// Raises an error that says where the text stops being JSON, or that it holds more than `mostValues` values
+    /// (every member, item and container counts). Accepts a byte-order mark and comments.
+    static Json Parse(std::string_view text, size_t mostValues = DefaultMostValues);
+    static std::optional<Json> TryParse(std::string_view text, size_t mostValues = DefaultMostValues);
     /// Without any blank, or indented when `pretty`.
     std::string ToString(bool pretty = false) const;
 

@@ -100,6 +100,9 @@ TEST(Http, StreamsADownloadAndFailsItWhenItIsCutOrRefused)
     EXPECT_TRUE(whole->bytes().empty());
 
     EXPECT_TRUE(Finished({serving.Url("/cut")})->isNetworkError());
+    EXPECT_THAT(Finished({.url = serving.Url("/a file"), .mostBodyBytes = 299'999})->error(),
+                HasSubstr("longer than the 299999 bytes expected"));
+    EXPECT_EQ(Finished({.url = serving.Url("/a file"), .mostBodyBytes = 300'000})->bytes().size(), 300'000);
     EXPECT_EQ(Finished({serving.Url("/a file")}, {.onData = [](ByteView) { Fail("disk full"); }})->error(),
               "disk full");
     EXPECT_EQ(Finished({serving.Url("/a file")}, {.onEnd = [](auto&) { Fail("bad sum"); }})->error(), "bad sum");
@@ -115,6 +118,7 @@ TEST(Http, AStalledRequestEndsByTimeOutOrAbort)
 
     EXPECT_THAT(Finished({.url = url, .timeout = 20ms})->error(), HasSubstr("Timeout"));
     EXPECT_THAT(Finished({.url = url, .responseTimeout = 20ms})->error(), HasSubstr("Timeout"));
+    EXPECT_THAT(Finished({.url = url, .floor = {1, 20ms}})->error(), HasSubstr("less than 1 bytes in 20 ms"));
 
     HttpRequest request({url}, {.onEnd = [](auto&) { ADD_FAILURE(); }});
     EXPECT_EQ(BackgroundWork::outstanding(), 1);

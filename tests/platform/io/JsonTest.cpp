@@ -26,6 +26,14 @@ TEST(Json, BadTextAndWrongKindsAreErrors)
     for (const std::string& text : std::vector<std::string>{"", "{", "<html>", "[1] 2", std::string(100'000, '[')})
         EXPECT_FALSE(Json::TryParse(text)) << text.substr(0, 10);
 
+    // Every member, item and container counts towards the bound.
+    EXPECT_TRUE(Json::TryParse(R"([0,{"a":[]}])", 4));
+    EXPECT_THAT([] { Json::Parse(R"([0,{"a":[]}])", 3); }, Raises("too many values"));
+    std::string zeros = "[0";
+    for (size_t item = 1; item < Json::DefaultMostValues; ++item)
+        zeros += ",0";
+    EXPECT_THAT([&] { Json::Parse(zeros + "]"); }, Raises("too many values")) << "the array counts as well";
+
     const Json json = Json::Parse(R"([{"big":4294967295,"half":0.5,"text":"1"}])");
     EXPECT_THAT([&] { json[1]; }, Raises("no item 1"));
     EXPECT_THAT([&] { json[0]["other"]; }, Raises("no member \"other\""));
