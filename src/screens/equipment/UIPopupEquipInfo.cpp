@@ -13,7 +13,7 @@
 #include "tables/records/items/ItemData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
-#include "ui/UINewIcon.h"
+#include "ui/VisitorView.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIPriceListData.h"
@@ -140,11 +140,7 @@ void UIPopupEquipInfo::InitMaterials(const Ref<const ItemData>& equipItemData)
 
 void UIPopupEquipInfo::SetupVisitOtherUser(bool isVisitOtherUser)
 {
-    for (const auto& hidden : m_arrDisableUIForVisitOtherUser)
-        hidden->SetActive(!isVisitOtherUser);
-    if (!isVisitOtherUser)
-        return;
-    UINewIcon::HideAll();
+    VisitorView::Show(isVisitOtherUser, m_arrDisableUIForVisitOtherUser.span());
 }
 
 // ---- Changes ----

@@ -14,8 +14,8 @@
 #include "tables/records/rewards/PriceListData.h"
 #include "tables/records/skills/BuffPack.h"
 #include "ui/GlobalTopUI.h"
-#include "ui/UINewIcon.h"
 #include "ui/UIWindowManager.h"
+#include "ui/VisitorView.h"
 #include "ui/WindowNames.h"
 
 namespace orvex {
@@ -151,13 +151,7 @@ void UIPanelOrbDetailInfo::ClearInfo()
 
 void UIPanelOrbDetailInfo::SetupVisitOtherUser(bool isVisitOtherUser)
 {
-    for (const auto& hidden : m_arrDisableUIForVisitOtherUser)
-        hidden->SetActive(!isVisitOtherUser);
-    for (const auto& shown : m_arrEnableUIForVisitOtherUser)
-        shown->SetActive(isVisitOtherUser);
-    if (!isVisitOtherUser)
-        return;
-    UINewIcon::HideAll();
+    VisitorView::Show(isVisitOtherUser, m_arrDisableUIForVisitOtherUser.span(), m_arrEnableUIForVisitOtherUser.span());
 }
 
 // ---- Buttons ----

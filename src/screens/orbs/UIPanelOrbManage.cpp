@@ -17,8 +17,8 @@
 #include "tables/records/heroes/KestrelData.h"
 #include "ui/UICommonTextTooltip.h"
 #include "ui/UIGridRoot.h"
-#include "ui/UINewIcon.h"
 #include "ui/UIWindowManager.h"
+#include "ui/VisitorView.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
@@ -314,13 +314,7 @@ void UIPanelOrbManage::OnUnEquipOrb()
 
 void UIPanelOrbManage::SetupVisitOtherUser(bool isVisitOtherUser)
 {
-    for (const auto& hidden : m_arrDisableUIForVisitOtherUser)
-        hidden->SetActive(!isVisitOtherUser);
-    for (const auto& shown : m_arrEnableUIForVisitOtherUser)
-        shown->SetActive(isVisitOtherUser);
-    if (!isVisitOtherUser)
-        return;
-    UINewIcon::HideAll();
+    VisitorView::Show(isVisitOtherUser, m_arrDisableUIForVisitOtherUser.span(), m_arrEnableUIForVisitOtherUser.span());
 }
 
 // ---- Other windows ----

@@ -21,8 +21,8 @@
 #include "tables/records/robots/TitanframeOpenData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
-#include "ui/UINewIcon.h"
 #include "ui/UIWindowManager.h"
+#include "ui/VisitorView.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIAsyncSprite.h"
@@ -331,11 +331,7 @@ void UIPanelTitanframe::OnClickNeedItem(int iItemId, int iNeedAmount)
 
 void UIPanelTitanframe::SetupVisitOtherUser(bool bVisit)
 {
-    for (const auto& hidden : m_arrDisableUIForVisitOtherUser)
-        hidden->SetActive(!bVisit);
-    if (!bVisit)
-        return;
-    UINewIcon::HideAll();
+    VisitorView::Show(bVisit, m_arrDisableUIForVisitOtherUser.span());
 }
 
 // ---- After the first robot ----

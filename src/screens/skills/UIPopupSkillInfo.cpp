@@ -11,7 +11,7 @@
 #include "state/character/Character.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/skills/SkillGroupData.h"
-#include "ui/UINewIcon.h"
+#include "ui/VisitorView.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIAsyncSprite.h"
 #include "ui/widgets/UIItemIcon.h"
@@ -168,11 +168,7 @@ void UIPopupSkillInfo::ShowUpgradeState(const SkillData& row, int iLearned)
 
 void UIPopupSkillInfo::SetupVisitOtherUser(bool isVisitOtherUser)
 {
-    for (const auto& hidden : m_arrDisableUIForVisitOtherUser)
-        hidden->SetActive(!isVisitOtherUser);
-    if (!isVisitOtherUser)
-        return;
-    UINewIcon::HideAll();
+    VisitorView::Show(isVisitOtherUser, m_arrDisableUIForVisitOtherUser.span());
 }
 
 // ---- The level-up ----
