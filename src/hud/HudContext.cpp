@@ -20,6 +20,13 @@
 
 namespace orvex::HudContext {
 
+namespace {
+
+/// How far a tap reaches into the battle.
+constexpr float PickReach = 1000;
+
+} // namespace
+
 bool IsBusy()
 {
     return UISpecialSkillIcon::IsSelectSkillKestrel() || EngineManager::isTimeStopped();
@@ -161,6 +168,16 @@ Color ColorOf(Handle<ActorController> actor)
     const auto character = actor ? actor->character() : nullptr;
     const auto hero = character ? character->m_kestrelData() : nullptr;
     return hero ? VornDefines::GetColor(hero->m_eColor) : Color::white;
+}
+
+std::optional<RaycastHit> PickAt(const Handle<Camera>& camera, Vector2 point, uint32_t mask)
+{
+    if (!camera)
+        return std::nullopt;
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(point), PickReach, mask);
+    if (!hit || !hit->collider)
+        return std::nullopt;
+    return hit;
 }
 
 Handle<Camera> BattleCamera()

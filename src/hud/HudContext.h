@@ -1,7 +1,10 @@
 #pragma once
 
 #include "battle/actors/ActorTypes.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Component.h"
+
+#include <optional>
 
 namespace orvex {
 
@@ -52,6 +55,9 @@ std::string Countdown(float seconds);
 Color ColorOf(Handle<ActorController> actor);
 /// The camera whose picture the player sees: the last one drawn to the screen, such as a camera rail's while it runs.
 Handle<Camera> BattleCamera();
+/// The first collider under a point of the screen as `camera` sees it, on the layers of `mask`, within a tap's reach;
+/// none without a camera.
+std::optional<RaycastHit> PickAt(const Handle<Camera>& camera, Vector2 point, uint32_t mask);
 /// Where a mark on the ground lies for this point.
 Vector3 OnGround(Vector3 point);
 

@@ -14,7 +14,6 @@ namespace orvex {
 
 namespace {
 
-constexpr float RayLength = 1000;
 constexpr float DragTintShare = 0.5f;
 
 bool IsAiming()
@@ -29,13 +28,9 @@ uint32_t FieldMask()
 
 std::optional<RaycastHit> CastFromFinger(uint32_t mask)
 {
-    const auto camera = HudContext::BattleCamera();
-    if (!camera || Input::touchCount() < 1)
+    if (Input::touchCount() < 1)
         return std::nullopt;
-    const auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::GetTouch(0).position), RayLength, mask);
-    if (!hit || !hit->collider)
-        return std::nullopt;
-    return hit;
+    return HudContext::PickAt(HudContext::BattleCamera(), Input::GetTouch(0).position, mask);
 }
 
 bool IsOn(const RaycastHit& hit, int layer)
@@ -48,11 +43,10 @@ bool IsOn(const RaycastHit& hit, int layer)
 Handle<ActorObject> UIControlHUD::ClickToControl(Vector2 posClick, bool& isBackgroundClick)
 {
     const auto leader = ActorManager::partyLeader();
-    const auto camera = HudContext::BattleCamera();
-    if (IsAiming() || !IsCharacterMoveable() || !leader || HudContext::IsLobbyTutorialRunning() || !camera)
+    if (IsAiming() || !IsCharacterMoveable() || !leader || HudContext::IsLobbyTutorialRunning())
         return nullptr;
-    const auto hit = Physics::Raycast(camera->ScreenPointToRay(posClick), RayLength, FieldMask());
-    if (!hit || !hit->collider)
+    const auto hit = HudContext::PickAt(HudContext::BattleCamera(), posClick, FieldMask());
+    if (!hit)
         return nullptr;
 
     if (IsOn(*hit, Vorn5DataManager::LAYER_MONSTER)) {

@@ -42,8 +42,6 @@ REFLECT(UIArenaHUD, Component)
 
 namespace {
 
-constexpr float RayLength = 1000;
-
 bool IsAiming()
 {
     return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast();
@@ -60,13 +58,7 @@ uint32_t Mask(std::initializer_list<int> layers)
 /// The first thing under a screen point, on the layers given.
 std::optional<RaycastHit> CastAt(Vector2 point, uint32_t mask)
 {
-    const auto camera = Camera::main();
-    if (!camera)
-        return std::nullopt;
-    const auto hit = Physics::Raycast(camera->ScreenPointToRay(point), RayLength, mask);
-    if (!hit || !hit->collider)
-        return std::nullopt;
-    return hit;
+    return HudContext::PickAt(Camera::main(), point, mask);
 }
 
 std::optional<Vector2> FirstTouch()

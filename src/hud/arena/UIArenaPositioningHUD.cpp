@@ -5,6 +5,7 @@
 #include "battle/stage/maps/MapArena.h"
 #include "features/pvp/DimWarDeck.h"
 #include "foundation/VornDefines.h"
+#include "hud/HudContext.h"
 #include "hud/UIIngameHUD.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pvp/ArenaScene.h"
@@ -27,17 +28,9 @@ REFLECT(UIArenaPositioningHUD, Component)
 
 namespace {
 
-constexpr float RayLength = 1000;
-
 std::optional<RaycastHit> CastAt(Vector2 point, uint32_t mask)
 {
-    const auto camera = Camera::main();
-    if (!camera)
-        return std::nullopt;
-    const auto hit = Physics::Raycast(camera->ScreenPointToRay(point), RayLength, mask);
-    if (!hit || !hit->collider)
-        return std::nullopt;
-    return hit;
+    return HudContext::PickAt(Camera::main(), point, mask);
 }
 
 } // namespace
