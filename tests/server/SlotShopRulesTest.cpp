@@ -56,6 +56,26 @@ TEST_F(SlotShopRules, AFreeRefreshComesOnceTheGoodsHaveStoodTheirTimeAndAPaidOne
     EXPECT_EQ(client.account().itemShop.paidRefreshes, 0);
 }
 
+/// What the client asks for a paid refresh (the step of the shop's paid refreshes so far) is what is taken.
+TEST_F(SlotShopRules, APaidRefreshOfTheHonorAndRiftShopsChargesTheStepOfItsCount)
+{
+    Funds(0, 1000);
+    Edit([](Turn& turn) {
+        turn.account.honorShop = {.group = 1, .refreshTime = turn.now, .paidRefreshes = 2};
+        turn.account.riftShop = {.group = 1, .refreshTime = turn.now, .paidRefreshes = 6};
+    });
+    const auto honor =
+        Granted<P_HONOR_SHOP_REFRESH_ACK>(New<P_HONOR_SHOP_REFRESH_REQ>().SetRefreshType(RT_PAID_REFRESH));
+    EXPECT_EQ(honor.Price().PriceCount(), 30);
+    EXPECT_EQ(client.account().crystals, 1000 - 30);
+    EXPECT_EQ(client.account().honorShop.paidRefreshes, 3);
+    // Past the list's last step the price stays at that step.
+    const auto rift =
+        Granted<P_DIM_RIFT_SHOP_REFRESH_ACK>(New<P_DIM_RIFT_SHOP_REFRESH_REQ>().SetRefreshType(RT_PAID_REFRESH));
+    EXPECT_EQ(rift.Price().PriceCount(), 50);
+    EXPECT_EQ(client.account().crystals, 1000 - 30 - 50);
+}
+
 TEST_F(SlotShopRules, ASlotIsBoughtOnceFromTheGroupOnSale)
 {
     const int group = Restocked();

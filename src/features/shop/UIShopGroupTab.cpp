@@ -244,7 +244,7 @@ void UIShopGroupTab::ShowRefreshPrice()
 {
     const auto priceList = PriceListData::GetTableData(shop().refreshPriceListID);
     if (priceList && m_sprPriceIcon) {
-        const PriceData price = priceList->GetPrice(shopRefreshCount());
+        const PriceData price = priceList->GetPrice(shop().state().refreshCount);
         m_sprPriceIcon->SetSpriteAsync(VornDefines::GetMoneySpritePath(price.m_ePriceType));
     }
 }
@@ -258,7 +258,9 @@ void UIShopGroupTab::OnClickRefreshNow()
     const auto priceList = PriceListData::GetTableData(shop().refreshPriceListID);
     if (!priceList)
         return;
-    const int buyCount = shopRefreshCount();
+    // The shop's own count: the tab's count stays 0 on the honor, piece-point and rift tabs, which priced every paid
+    // refresh at the first step while the server charged the next.
+    const int buyCount = shop().state().refreshCount;
     if (!priceList->CheckCondition(buyCount))
         return;
     const PriceData price = priceList->GetPrice(buyCount);

@@ -183,6 +183,43 @@ TEST_F(ShopPanel, AFreeRefreshAsksNothingAndAPaidOneTellsTheCountSoFar)
     EXPECT_EQ(paid[0].RefreshType(), ERefreshType::RT_PAID_REFRESH);
 }
 
+/// Every shop prices a paid refresh at its own count of paid refreshes, which the server charges by too.
+TEST_F(ShopPanel, APaidRefreshIsPricedAtTheShopsOwnCount)
+{
+    struct {
+        SHOP_MODE mode;
+        UserManager::ShopGroupState& shop;
+        const char* tab;
+        int paidSoFar;
+        const char* asked;
+    } cases[] = {
+        {SHOP_MODE::ITEM, UserManager::itemShop(), "UIShopRandom", 1,
+         "Refresh the goods for 20 Crystals? Paid refreshes so far: 1"},
+        {SHOP_MODE::HONOR, UserManager::honorShop(), "UIShopHonor", 2,
+         "Refresh the goods for 30 Crystals? Paid refreshes so far: 2"},
+        {SHOP_MODE::DIM_RIFT, UserManager::dimRiftShop(), "UIShopDimRift", 4,
+         "Refresh the goods for 50 Crystals? Paid refreshes so far: 4"},
+        // Past the last step of the list the price stays at that step.
+        {SHOP_MODE::HONOR, UserManager::honorShop(), "UIShopHonor", 7,
+         "Refresh the goods for 50 Crystals? Paid refreshes so far: 7"},
+    };
+    UserManager::UserLevel().Value(
+        std::max(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL, VornDefines::DIM_RIFT_LIMIT_USER_LEVEL));
+    GoOnline();
+    const auto shop = OpenShop(SHOP_MODE::ITEM);
+    for (const auto& c : cases) {
+        Stock(c.shop, 1, 60);
+        c.shop.refreshCount.Value(c.paidSoFar);
+        shop->InitShop(c.mode);
+        world.RunSeconds(0.1f, 0.05f);
+        player.Tap(ByField(c.tab, "m_btnRefreshNow"));
+        player.WaitFor(ByText(c.asked));
+        player.Tap(ByMethod("OnClickNoEvent"));
+        world.RunSeconds(0.1f, 0.05f);
+    }
+    EXPECT_TRUE(QueuedRequests::Take().empty());
+}
+
 TEST_F(ShopPanel, EachTabSetsTheCurrencyOfTheBarAndAnUnknownModeShowsNoTab)
 {
     FullyGrownHero(1);
