@@ -105,12 +105,13 @@ TEST_F(LeagueResult, AWinOfNoPointsShowsTheWinAndNoRewardAndAFirstRankNoChange)
     EXPECT_FALSE(Shows(root, "Changed"));
 }
 
-TEST_F(LeagueResult, AnUnchangedPlaceStandsOnceBesideItsShare)
+TEST_F(LeagueResult, AnUnchangedPlaceStandsInTheNotImprovedPairWithoutTheChangeMark)
 {
     panel->InitDimWarResult(Standing(0, 20, 13, 13, 13, true));
     world.RunSeconds(0.1f);
     EXPECT_EQ(TextOf(root, "Before"), "13");
-    EXPECT_FALSE(Shows(root, "Down")) << "not \"13 13\"";
+    EXPECT_TRUE(Shows(root, "Down"));
+    EXPECT_EQ(TextOf(root, "Down"), "13");
     EXPECT_FALSE(Shows(root, "Up"));
     EXPECT_EQ(TextOf(root, "DownShare"), "(100%)");
     EXPECT_FALSE(Shows(root, "Changed"));

@@ -108,7 +108,7 @@ void UIPanelDimWarMatchEnemyItem::InitEnemyItem(const Ref<DimWarUser>& enemyInfo
     m_iEnemyNo = deck->deckNo();
     m_txtEnemyUserName->text(StringData::FormatUserLevelNameWithForceColor(
         enemyInfo->userLevel(), StringData::FormatArenaEnemyName(enemyInfo->name()), EnemyLevelColor));
-    m_txtCombatPower->text(StringData::FormatNumberWithCommaString(Math::CeilToInt(deck->GetCombatPower())));
+    m_txtCombatPower->text(std::to_string(Math::CeilToInt(deck->GetCombatPower())));
     m_txtDimWarPoint->text(std::to_string(enemyInfo->point()));
     m_objBlockStartButton->SetActive(enemyInfo->enemyState() == EDimWarEnemyState::DES_BATTLE_WIN);
 }

@@ -66,9 +66,8 @@ void UIDimWarResult::InitDimWarResult(const P_DIM_WAR_END_ACK& pvpInfo)
     const bool improved = newRank < oldRank;
     for (const auto& label : {m_txtIncreasedRank, m_txtIncreasedRankRate})
         label->SetActive(improved);
-    // A place that did not change stands once, before its share, rather than twice over.
-    m_txtDecreasedRank->SetActive(!improved && newRank != oldRank);
-    m_txtDecreasedRankRate->SetActive(!improved);
+    for (const auto& label : {m_txtDecreasedRank, m_txtDecreasedRankRate})
+        label->SetActive(!improved);
     (improved ? m_txtIncreasedRank : m_txtDecreasedRank)->text(Commas(newRank));
     (improved ? m_txtIncreasedRankRate : m_txtDecreasedRankRate)->text(shareText);
     m_objChangedRank->SetActive(newRank != oldRank);

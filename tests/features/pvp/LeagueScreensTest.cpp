@@ -191,8 +191,8 @@ TEST_F(LeagueScreens, EachOpponentTakesTheLayoutOfItsTeamAndABeatenOneIsCovered)
     EXPECT_TRUE(shows(2, "Beaten"));
     EXPECT_EQ(cells[0]->enemyNo(), 1);
     const std::string power = Text("UIPanelDimWarMatchEnemyItem", "m_txtCombatPower");
-    ASSERT_GE(power.size(), 5u) << "a team of five has a power in the thousands";
-    EXPECT_EQ(power[power.size() - 4], ',') << power << ": grouped as the player's own power is";
+    // The deck's power of 7,493.82 rises to the next whole number and stands in plain digits.
+    EXPECT_EQ(power, "7494");
 
     // Five battles with the first step claimed: the second is due, the third is not.
     EXPECT_EQ(Text("UIPanelDimWarMatch", "m_txtDailyRewardProgress"), "5/10");
