@@ -1,6 +1,6 @@
 #include "net/OrvexRPGNetwork.h"
 #include "features/pvp/DimRiftManager.h"
-#include "features/quests/PowerBoardManager.h"
+#include "features/quests/pass/PowerBoardManager.h"
 #include "foundation/LogManager.h"
 #include "platform/scene/Time.h"
 #include "protocol/common/MakeReward.h"

@@ -5,7 +5,7 @@
 #include "battle/stage/scenario/ScenarioStep.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "features/guild/GuildManager.h"
-#include "features/quests/OnTimeRewardManager.h"
+#include "features/quests/events/OnTimeRewardManager.h"
 #include "features/social/ChatManager.h"
 #include "foundation/Debug.h"
 #include "foundation/StringData.h"

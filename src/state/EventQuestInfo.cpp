@@ -1,6 +1,6 @@
 #include "state/EventQuestInfo.h"
 
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ServerClock.h"
 #include "protocol/quest/QuestRecords.h"
 #include "tables/records/quests/EventQuestData.h"

@@ -1,7 +1,7 @@
 #include "state/UserManager.h"
 
 #include "assets/EncryptPrefs.h"
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"

@@ -1,7 +1,7 @@
 #include "state/UserManager.h"
 
-#include "features/quests/InGameEventManager.h"
 #include "features/quests/UIPopupQuestNotice.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "protocol/quest/QuestRecords.h"

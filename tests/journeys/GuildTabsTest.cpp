@@ -1,5 +1,5 @@
 #include "features/guild/GuildManager.h"
-#include "features/guild/screens/UIGuildTradeReqItem.h"
+#include "features/guild/activities/UIGuildTradeReqItem.h"
 #include "platform/device/Screen.h"
 #include "protocol/guild/GuildExchange.h"
 #include "protocol/guild/GuildQuest.h"

@@ -1,6 +1,6 @@
 #include "protocol/guild/Guild.h"
 #include "features/guild/GuildManager.h"
-#include "features/guild/screens/UIPanelGuildMemberItem.h"
+#include "features/guild/members/UIPanelGuildMemberItem.h"
 #include "protocol/guild/GuildMembership.h"
 #include "server/game/Guilds.h"
 #include "server/game/StartingAccounts.h"

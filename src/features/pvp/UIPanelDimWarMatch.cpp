@@ -1,7 +1,7 @@
 #include "features/pvp/UIPanelDimWarMatch.h"
 
 #include "features/pvp/UIPanelDimWarTeam.h"
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"

@@ -1,7 +1,7 @@
 #include "features/pvp/UIPopupDimWarRewardInfo.h"
 
 #include "features/pvp/DimWarManager.h"
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/Format.h"

@@ -1,10 +1,10 @@
 #include "features/quests/UIPanelQuestRe.h"
 
 #include "battle/stage/tutorial/TutorialLobby.h"
-#include "features/quests/InGameEventManager.h"
-#include "features/quests/OnTimeRewardManager.h"
 #include "features/quests/UIQuestReItem.h"
 #include "features/quests/UIRemainTimeToday.h"
+#include "features/quests/events/InGameEventManager.h"
+#include "features/quests/events/OnTimeRewardManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/VornDefines.h"
 #include "lobby/hub/UILobbyScene.h"

@@ -1,6 +1,6 @@
 #include "features/quests/UIPopupAttendReward.h"
 
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"

@@ -1,7 +1,7 @@
 #include "features/shop/UIPopupEventPackage.h"
 
-#include "features/quests/InGameEventManager.h"
-#include "features/quests/UIEventAttend.h"
+#include "features/quests/events/InGameEventManager.h"
+#include "features/quests/events/UIEventAttend.h"
 #include "features/shop/UIPackGrowth.h"
 #include "features/shop/UIPackMonthly.h"
 #include "features/shop/UIShopAttendPack.h"

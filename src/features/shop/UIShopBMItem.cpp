@@ -1,7 +1,7 @@
 #include "features/shop/UIShopBMItem.h"
 
-#include "features/quests/PowerBoardManager.h"
-#include "features/quests/PowerPassManager.h"
+#include "features/quests/pass/PowerBoardManager.h"
+#include "features/quests/pass/PowerPassManager.h"
 #include "features/shop/UIPopupEventPackage.h"
 #include "features/shop/UIShopItem.h"
 #include "foundation/GameConstants.h"

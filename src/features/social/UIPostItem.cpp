@@ -1,6 +1,6 @@
 #include "features/social/UIPostItem.h"
 
-#include "features/quests/UIPopupPushReward.h"
+#include "features/quests/events/UIPopupPushReward.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"

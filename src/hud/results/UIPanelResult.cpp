@@ -2,8 +2,8 @@
 
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
-#include "features/quests/InGameEventData.h"
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventData.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/SoundManager.h"
 #include "foundation/VornDefines.h"

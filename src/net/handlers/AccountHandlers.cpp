@@ -1,4 +1,4 @@
-#include "features/quests/OnTimeRewardManager.h"
+#include "features/quests/events/OnTimeRewardManager.h"
 #include "net/Prompts.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"

@@ -1,5 +1,5 @@
 #include "features/guild/GuildManager.h"
-#include "features/guild/screens/UIPanelGuildLobby.h"
+#include "features/guild/UIPanelGuildLobby.h"
 #include "foundation/VornDefines.h"
 #include "net/ChatNetwork.h"
 #include "net/handlers/ReplyHandlers.h"

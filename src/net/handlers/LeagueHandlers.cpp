@@ -2,7 +2,7 @@
 #include "features/pvp/DimWarManager.h"
 #include "features/pvp/UIPanelDimWarLobby.h"
 #include "features/pvp/UIPopupDimWarReward.h"
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/VornDefines.h"
 #include "modes/pvp/ArenaScene.h"
 #include "net/NetworkManager.h"

@@ -1,5 +1,5 @@
-#include "features/quests/PowerPassManager.h"
 #include "features/quests/UIPopupQuestNotice.h"
+#include "features/quests/pass/PowerPassManager.h"
 #include "features/shop/BlackShopManager.h"
 #include "features/shop/ShopItemOpenManager.h"
 #include "foundation/StringData.h"

@@ -1,5 +1,5 @@
 #include "assets/ClientConfig.h"
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/quest/Quest.h"

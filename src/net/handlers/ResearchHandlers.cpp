@@ -1,5 +1,5 @@
-#include "features/quests/PowerBoardManager.h"
-#include "features/quests/UIPanelPowerBoard.h"
+#include "features/quests/pass/PowerBoardManager.h"
+#include "features/quests/pass/UIPanelPowerBoard.h"
 #include "foundation/VornDefines.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"

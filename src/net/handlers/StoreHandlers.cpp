@@ -1,6 +1,6 @@
 #include "assets/ClientConfig.h"
-#include "features/quests/PowerPassManager.h"
-#include "features/quests/UIPanelPowerPass.h"
+#include "features/quests/pass/PowerPassManager.h"
+#include "features/quests/pass/UIPanelPowerPass.h"
 #include "features/shop/UIPopupNormalGacha.h"
 #include "foundation/Debug.h"
 #include "lobby/hub/UILobbyScene.h"

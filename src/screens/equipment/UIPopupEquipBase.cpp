@@ -1,6 +1,6 @@
 #include "screens/equipment/UIPopupEquipBase.h"
 
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "state/UserManager.h"
 #include "tables/records/items/ItemData.h"
 #include "ui/UIGridRoot.h"

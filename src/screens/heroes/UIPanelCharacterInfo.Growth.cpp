@@ -1,6 +1,6 @@
 #include "screens/heroes/UIPanelCharacterInfo.h"
 
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "net/NetworkManager.h"

@@ -7,7 +7,7 @@
 #include "screens/skills/UIPopupSkillInfo.h"
 #include "screens/skills/UIPopupSpecialSkillInfo.h"
 
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/GameConstants.h"
 #include "foundation/StringData.h"

@@ -1,6 +1,6 @@
 #include "screens/stages/DailyMapCells.h"
 
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "platform/ui/Toggle.h"
 #include "screens/stages/UIRewardPackDataGrid.h"

@@ -1,6 +1,6 @@
 #include "screens/stages/MissionCells.h"
 
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"

@@ -1,7 +1,7 @@
 #include "screens/stages/UIItemGetItem.h"
 
 #include "features/guild/GuildManager.h"
-#include "features/guild/screens/UIPanelGuildLobby.h"
+#include "features/guild/UIPanelGuildLobby.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/shop/UIPanelShop.h"

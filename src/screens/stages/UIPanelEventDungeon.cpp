@@ -1,7 +1,7 @@
 #include "screens/stages/UIPanelEventDungeon.h"
 
 #include "battle/stage/maps/MapPointGroup.h"
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "features/shop/UIShopSpecial.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"

@@ -1,7 +1,7 @@
 #include "screens/stages/UIPanelMissionSelect.h"
 
 #include "battle/stage/tutorial/TutorialLobby.h"
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"

@@ -1,7 +1,7 @@
 #include "screens/stages/UIStageInfo.h"
 
 #include "battle/stage/maps/MapPointGroup.h"
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"

@@ -7,7 +7,7 @@
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/UIPanelDimRiftLobby.h"
 #include "features/pvp/UIPanelDimWarTeam.h"
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "features/social/Friend.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"

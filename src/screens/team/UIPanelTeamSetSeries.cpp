@@ -1,7 +1,7 @@
 #include "screens/team/UIPanelTeamSetSeries.h"
 
 #include "assets/DeckSaveData.h"
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"

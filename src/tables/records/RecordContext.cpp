@@ -1,7 +1,7 @@
 #include "tables/records/RecordContext.h"
 
 #include "features/pvp/DimRiftManager.h"
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ServerClock.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Math.h"

@@ -1,8 +1,8 @@
 #include "ui/common/CommonUI.h"
 
 #include "assets/ClientConfig.h"
-#include "features/quests/PowerBoardManager.h"
-#include "features/quests/PowerPassManager.h"
+#include "features/quests/pass/PowerBoardManager.h"
+#include "features/quests/pass/PowerPassManager.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/Text.h"
 #include "startup/PlinthManager.h"

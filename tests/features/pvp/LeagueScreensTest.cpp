@@ -7,7 +7,7 @@
 #include "features/pvp/UIPanelDimWarRanking.h"
 #include "features/pvp/UIPopupDimWarReward.h"
 #include "features/pvp/UIPopupDimWarRewardInfo.h"
-#include "features/quests/InGameEventManager.h"
+#include "features/quests/events/InGameEventManager.h"
 #include "features/social/UIPopupOtherUserInfo.h"
 #include "net/NetworkManager.h"
 #include "net/StandaloneServer.h"

@@ -1,6 +1,6 @@
 #include "state/Packages.h"
-#include "features/quests/InGameEventManager.h"
-#include "features/quests/UIEventAttend.h"
+#include "features/quests/events/InGameEventManager.h"
+#include "features/quests/events/UIEventAttend.h"
 #include "features/shop/ShopItemOpenManager.h"
 #include "features/shop/UIPackGrowth.h"
 #include "features/shop/UIPackMonthly.h"

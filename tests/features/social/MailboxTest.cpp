@@ -1,4 +1,4 @@
-#include "features/quests/UIPopupPushReward.h"
+#include "features/quests/events/UIPopupPushReward.h"
 #include "features/social/UIPanelPost.h"
 #include "features/social/UIPostItem.h"
 #include "foundation/ServerClock.h"

@@ -4,7 +4,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
-#include "features/quests/PowerPassManager.h"
+#include "features/quests/pass/PowerPassManager.h"
 #include "modes/TowerManager.h"
 #include "state/GuideQuestManager.h"
 #include "state/ResearchManager.h"

@@ -7,7 +7,7 @@
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/TutorialPointers.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
-#include "features/guild/screens/UIPanelGuildJoin.h"
+#include "features/guild/members/UIPanelGuildJoin.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/pvp/UIPanelDimRiftSelect.h"
 #include "features/pvp/UIPanelDimWarLobby.h"

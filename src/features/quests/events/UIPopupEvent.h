@@ -1,0 +1,50 @@
+#pragma once
+
+#include "features/quests/events/InGameEventData.h"
+#include "ui/UIPopupWindowBase.h"
+
+#include <limits>
+
+namespace orvex {
+
+class Label;
+class UIGridRoot;
+
+/// One event of the list: its number, title, boosted rewards and countdown.
+class UIPopupEventItem final : public Component {
+public:
+    static void Describe(Type<UIPopupEventItem>& type);
+
+    void InitPopupEventItem(int number, const InGameEventData& inGameEvent);
+    void RefreshRemainTime();
+    void OnClickItemIcon(int itemId);
+
+    /// The title of an event row; a formatted one carries the type's rate.
+    static std::string TitleOf(const InGameEventData& inGameEvent);
+
+private:
+    void OnUpdate() override;
+
+    Handle<Label> m_txtEventNumber, m_txtEventName, m_txtEndEventRemainTime, m_txtStartEventRemainTime;
+    Handle<Node> m_objDisabledEvent;
+    Handle<UIGridRoot> m_itemGridRoot;
+    InGameEventData inGameEventData;
+    /// The first frame refreshes at once.
+    float updateElapsedTime = std::numeric_limits<float>::max();
+};
+
+/// The bonus and discount events that run or are coming, for everybody.
+class UIPopupEvent final : public UIPopupWindowBase {
+public:
+    static void Describe(Type<UIPopupEvent>& type);
+
+    void InitPopupEvent();
+    void OnInGameEventChanged();
+    void OnFocused() override;
+    void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
+
+private:
+    Handle<UIGridRoot> eventGridRoot;
+};
+
+} // namespace orvex

@@ -1,0 +1,581 @@
+#include "features/guild/GuildManager.h"
+#include "features/guild/UIPanelGuildLobby.h"
+#include "features/guild/members/UIGuildBasicInfo.h"
+#include "features/guild/members/UIPanelGuildJoin.h"
+#include "features/guild/members/UIPanelGuildJoinItem.h"
+#include "features/guild/members/UIPanelGuildMember.h"
+#include "features/guild/members/UIPanelGuildMemberItem.h"
+#include "features/guild/members/UIPanelGuildMemberList.h"
+#include "features/guild/members/UIPopupGuildCountrySelect.h"
+#include "features/guild/members/UIPopupGuildCreate.h"
+#include "features/guild/members/UIPopupGuildMemberInfo.h"
+#include "features/guild/members/UIPopupGuildRequestList.h"
+#include "features/social/GameUser.h"
+#include "foundation/ServerClock.h"
+#include "foundation/VornDefines.h"
+#include "net/OrvexRPGNetwork.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "protocol/guild/Guild.h"
+#include "protocol/guild/GuildMembership.h"
+#include "startup/EngineManager.h"
+#include "state/UserManager.h"
+#include "tables/records/account/UserExpData.h"
+#include "tests/support/QueuedRequests.h"
+#include "tests/support/WindowTest.h"
+
+#include <limits>
+
+namespace orvex {
+
+namespace {
+
+using enum EGuildMemberGrade;
+using enum EGuildType;
+using enum EResponseType;
+
+constexpr int64_t Me = 7;
+constexpr int Stamp = 1'772'452'800;
+constexpr int Day = 86'400;
+
+class GuildWindows : public WindowTest {
+protected:
+    GuildWindows()
+    {
+        UserManager::UserNo().Value(Me);
+        UserManager::SetUserName("Wren");
+        UserManager::UserLevel().Value(30);
+        OrvexRPGNetwork::SetServerTime(Stamp);
+    }
+
+    ~GuildWindows() override
+    {
+        EngineManager::onLogOut.Raise();
+        QueuedRequests::Take();
+    }
+
+    static S_USER_BASIC_INFO User(int64_t guid, const std::string& nick, int level = 20, int lastLogin = Stamp)
+    {
+        return GameUser::PlayerBasicInfo()
+            .ToBuilder()
+            .SetGuid(guid)
+            .SetNick(nick)
+            .SetExp(UserExpData::LevelToExp(level))
+            .SetLastLoginTime(lastLogin)
+            .Build();
+    }
+
+    struct Member {
+        int64_t guid;
+        EGuildMemberGrade grade;
+        int level = 20;
+        int lastLogin = Stamp;
+    };
+
+    /// The player's guild with these members (the player is number 7), joined two days ago.
+    static void ReceiveGuild(const List<Member>& members, int impeachEnd = 0)
+    {
+        auto basics = S_GUILD_BASIC_INFO::CreateBuilder().SetGuid(4).SetName("Lanterns").SetIntro("Warm and bright");
+        basics.SetSymbol(3).SetType(EGT_PUBLIC_AUTH).SetJoinExp(0).SetCountryCode(76);
+        basics.SetMemberCount(members.Count()).SetMaxMemberCount(30);
+        auto guild = P_GUILD_INFO_ACK::Types::S_MY_GUILD_INFO::CreateBuilder().SetGuildBasicInfo(basics);
+        guild.SetMasterGuid(Me)
+            .SetCreateTime(Stamp - 10 * Day)
+            .SetNotice("Raid at nine")
+            .SetMasterChangeTime(Stamp - 5 * Day);
+        guild.SetImpeachEndTime(impeachEnd).SetTodayAttendanceCount(2).SetYesterdayAttendanceCount(5);
+        guild.SetAttendanceTime(Stamp).SetRaidStamina(20).SetRaidTopScore(1234);
+        auto ack = P_GUILD_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetMyGuildInfo(guild);
+        for (const Member& member : members) {
+            auto record = S_GUILD_MEMBER_INFO::CreateBuilder().SetAttendanceTime(0).SetJoinTime(Stamp - 2 * Day);
+            const std::string nick = member.guid == Me ? "Wren" : Concat("Member", member.guid);
+            ack.AddGuildMemberList(
+                record.SetBasicInfo(User(member.guid, nick, member.level, member.lastLogin)).SetGrade(member.grade));
+        }
+        GuildManager::Instance()->ReceivedGuildInfo(ack.Build());
+        QueuedRequests::Take();
+    }
+
+    Handle<UIPanelGuildLobby> ShowLobby()
+    {
+        const auto lobby = Open<UIPanelGuildLobby>("GUILD_LOBBY");
+        lobby->InitGuildLobby();
+        player.Step(2);
+        QueuedRequests::Take();
+        return lobby;
+    }
+
+    bool Sees(const std::string& window, const std::string& cls, const std::string& field) const
+    {
+        return player.Sees(InWindow(window, ByField(cls, field)));
+    }
+
+    /// The texts of the window's shown labels.
+    static List<std::string> Texts(const std::string& window)
+    {
+        List<std::string> texts;
+        for (const auto& node : ByWindow(window).Shown()) {
+            for (const auto& label : node->GetComponentsInChildren<Label>()) {
+                if (label->node()->activeInHierarchy())
+                    texts.Add(label->text());
+            }
+        }
+        return texts;
+    }
+
+    static bool Shows(const std::string& window, const std::string& text) { return Texts(window).Contains(text); }
+
+    static std::string TextOf(const std::string& cls, const std::string& field)
+    {
+        const auto shown = ByField(cls, field).Shown();
+        return shown.IsEmpty() ? "" : shown[0]->GetComponent<Label>()->text();
+    }
+};
+
+TEST_F(GuildWindows, TheLobbyShowsTheGuildTheMasterAndTheAttendance)
+{
+    ReceiveGuild({{Me, GUILD_MASTER}, {11, GUILD_SUB_MASTER}, {12, GUILD_MEMBER}});
+    const auto lobby = ShowLobby();
+    EXPECT_EQ(TextOf("UIGuildBasicInfo", "m_txtGuildName"), "Lanterns");
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtMasterName"), "Wren");
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtAttendanceToday"), "2");
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtAttendanceYesterday"), "5");
+    EXPECT_FALSE(lobby->isBlockContents());
+    EXPECT_TRUE(player.Sees(InWindow("GUILD_LOBBY", ByText("Symbol"))));
+    EXPECT_FALSE(player.Sees(InWindow("GUILD_LOBBY", ByText("Vote out the master")))) << "not to the master";
+    player.Screenshot("guild/lobby");
+}
+
+TEST_F(GuildWindows, AtMidnightTheAttendanceRollsAndThePlayerMayAttendAgain)
+{
+    ReceiveGuild({{Me, GUILD_MASTER}, {11, GUILD_MEMBER}});
+    GuildManager::Instance()->CheckAttendanceToday(VornDefines::GetDateTime(Stamp));
+    ShowLobby();
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtAttendanceToday"), "3");
+    EXPECT_TRUE(Sees("GUILD_LOBBY", "UIPanelGuildLobby", "m_objAttendanceLock"));
+
+    const int midnight = Stamp - Stamp % Day + Day;
+    OrvexRPGNetwork::SetServerTime(midnight - 1);
+    player.Step();
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtAttendanceToday"), "3");
+    OrvexRPGNetwork::SetServerTime(midnight + 1);
+    player.Step();
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtAttendanceToday"), "0");
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtAttendanceYesterday"), "3");
+    EXPECT_FALSE(Sees("GUILD_LOBBY", "UIPanelGuildLobby", "m_objAttendanceLock"));
+}
+
+TEST_F(GuildWindows, TheMemberCaptionCountsMembersAgainstThirty)
+{
+    List<Member> members{{Me, GUILD_MASTER}};
+    for (int64_t guid = 11; guid < 41; ++guid)
+        members.Add({guid, GUILD_MEMBER});
+    ReceiveGuild(members);
+    ShowLobby();
+    EXPECT_TRUE(Shows("GUILD_LOBBY", "Members <size=16>31/30</size>"));
+}
+
+TEST_F(GuildWindows, AMemberMayImpeachAMasterWhoHasBeenAwayForMoreThanAWeek)
+{
+    const struct {
+        int awaySeconds;
+        bool offered;
+    } cases[] = {{604'800, false}, {604'801, true}, {60, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.awaySeconds);
+        ReceiveGuild({{Me, GUILD_MEMBER}, {11, GUILD_MASTER, 20, Stamp - each.awaySeconds}});
+        ShowLobby();
+        EXPECT_EQ(player.Sees(InWindow("GUILD_LOBBY", ByText("Vote out the master"))), each.offered);
+        EXPECT_FALSE(player.Sees(InWindow("GUILD_LOBBY", ByText("Settings"))));
+    }
+}
+
+TEST_F(GuildWindows, AMissingOwnRecordBlocksTheLobbyAndItsCountDownDoesNotOverflow)
+{
+    ReceiveGuild({{11, GUILD_MASTER}});
+    const auto lobby = ShowLobby();
+    EXPECT_TRUE(lobby->isBlockContents());
+    lobby->OnClickAttendance();
+    EXPECT_TRUE(QueuedRequests::Take().empty());
+
+    const struct {
+        DateTime date;
+        int seconds;
+    } cases[] = {
+        {DateTime::MaxValue, std::numeric_limits<int>::max()},
+        {ServerClock::currentServerTime.AddSeconds(-5), 0},
+        {ServerClock::currentServerTime.AddSeconds(1.2), 2},
+        {ServerClock::currentServerTime.AddSeconds(86'400), 86'400},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(UIPanelGuildLobby::SecondsUntil(each.date), each.seconds);
+}
+
+TEST_F(GuildWindows, TheCountrySelectionScrollsToTheRowOfTheChosenCountry)
+{
+    const struct {
+        int position, count;
+        float handle, value;
+    } cases[] = {
+        {1, 251, 0.2f, 1.0f},   // the first row stands at the top
+        {251, 251, 0.2f, 0.0f}, // the last at the bottom
+        {126, 251, 0.2f, 0.50498003f},
+        {5, 251, 1.0f, 1.0f}, // a handle as long as the track leaves nothing to scroll
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.position);
+        EXPECT_FLOAT_EQ(UIPopupGuildCountrySelect::ScrollValueFor(each.position, each.count, each.handle), each.value);
+    }
+    EXPECT_EQ(UIPopupGuildCountrySelect::GetCountry("France"), Country::France);
+    EXPECT_EQ(UIPopupGuildCountrySelect::GetCountry("Atlantis"), Country::Global);
+
+    Country chosen = Country::ETC;
+    const auto popup = Open<UIPopupGuildCountrySelect>("GUILD_COUNTRY_SELECT");
+    popup->InitCountrySelect({Forever, [&](Country country) { chosen = country; }}, Country::Japan);
+    player.Step(4);
+    player.Screenshot("guild/countries");
+    popup->OnClickConfirm();
+    EXPECT_EQ(chosen, Country::Japan) << "confirming untouched gives back the start";
+}
+
+S_GUILD_BASIC_INFO Found(int guid, const std::string& name, EGuildType type, int members = 5)
+{
+    return S_GUILD_BASIC_INFO::CreateBuilder()
+        .SetGuid(guid)
+        .SetName(name)
+        .SetType(type)
+        .SetSymbol(guid % 12 + 1)
+        .SetJoinExp(0)
+        .SetIntro("We raid")
+        .SetCountryCode(0)
+        .SetMemberCount(members)
+        .SetMaxMemberCount(30)
+        .Build();
+}
+
+void DeliverSearch(const List<S_GUILD_BASIC_INFO>& guilds)
+{
+    auto reply = P_GUILD_SEARCH_ACK::CreateBuilder();
+    for (const auto& guild : guilds)
+        reply.AddSearchGuildList(guild);
+    OrvexRPGNetwork::Deliver(reply.Build());
+}
+
+TEST_F(GuildWindows, TheSearchListsGuildsByIdAndIsHeldBackForThreeSeconds)
+{
+    Open<UIPanelGuildJoin>("GUILD_JOIN");
+    player.Step(2);
+    EXPECT_EQ(QueuedRequests::TakeOf<P_GUILD_SEARCH_REQ>().size(), 1u) << "an empty list asks at once";
+    DeliverSearch({Found(30, "Thirty", EGT_PUBLIC_AUTH), Found(7, "Seven", EGT_PUBLIC_FREE),
+                   Found(12, "Twelve", EGT_PUBLIC_AUTH)});
+    player.Step();
+    const auto rows = ByField("UIPanelGuildJoinItem", "m_uiGuildBasicInfo").Shown();
+    List<std::string> names;
+    for (const auto& row : rows)
+        names.Add(row->GetComponentInChildren<UIGuildBasicInfo>()->GetComponentsInChildren<Label>()[0]->text());
+    EXPECT_EQ(names, (List<std::string>{"Seven", "Twelve", "Thirty"}));
+    player.Screenshot("guild/join");
+
+    player.Tap(ByText("Search"));
+    player.Wait(1);
+    player.Tap(ByText("Search"));
+    EXPECT_TRUE(QueuedRequests::TakeOf<P_GUILD_SEARCH_REQ>().empty()) << "within 3 s of the last";
+    player.Wait(2.5f);
+    player.Tap(ByText("Search"));
+    EXPECT_EQ(QueuedRequests::TakeOf<P_GUILD_SEARCH_REQ>().size(), 1u);
+}
+
+TEST_F(GuildWindows, TheMemberConditionsStayWithinOneToThirtyAndCarryEachOther)
+{
+    Open<UIPanelGuildJoin>("GUILD_JOIN");
+    player.Step(2);
+    const auto search = ByField("UIPanelGuildJoin", "m_objSearch").Shown()[0]->GetComponent<UIGuildSearch>();
+    search->SetMinMemberCount(20);
+    search->SetMaxMemberCount(20);
+    for (int press = 0; press < 5; ++press)
+        search->OnClickIncMinMemberCount();
+    EXPECT_EQ(std::pair(search->minMember(), search->maxMember()), std::pair(25, 25));
+    search->SetMinMemberCount(5);
+    search->SetMaxMemberCount(5);
+    search->OnClickDecMaxMemberCount();
+    search->OnClickDecMaxMemberCount();
+    EXPECT_EQ(std::pair(search->minMember(), search->maxMember()), std::pair(3, 3));
+    for (int press = 0; press < 40; ++press) {
+        search->OnClickDecMinMemberCount();
+        search->OnClickIncMaxMemberCount();
+    }
+    EXPECT_EQ(std::pair(search->minMember(), search->maxMember()), std::pair(1, 30));
+
+    search->OnClickPrevType();
+    EXPECT_EQ(search->joinType(), EGT_NONE);
+    search->OnClickNextType();
+    search->OnClickNextType();
+    search->OnClickNextType();
+    EXPECT_EQ(search->joinType(), EGT_PUBLIC_AUTH) << "a closed guild is no condition";
+}
+
+TEST_F(GuildWindows, AskingAnotherGuildWithdrawsThePendingApplicationFirst)
+{
+    const auto guild = GuildManager::Instance();
+    guild->AddRequestGuildList(Found(5, "Hollow", EGT_PUBLIC_AUTH));
+    Open<UIPanelGuildJoin>("GUILD_JOIN");
+    player.Step(2);
+    DeliverSearch({Found(5, "Hollow", EGT_PUBLIC_AUTH), Found(9, "Harbor", EGT_PUBLIC_AUTH)});
+    player.Step();
+    QueuedRequests::Take();
+
+    const auto rows = ByField("UIPanelGuildJoinItem", "m_uiGuildBasicInfo").Shown();
+    const auto harbor = rows[1]->parent()->GetComponent<UIPanelGuildJoinItem>();
+    ASSERT_EQ(harbor->guildGuid(), 9);
+    harbor->OnConfirmCancelExistRequest();
+    const auto cancels = QueuedRequests::TakeOf<P_GUILD_JOIN_RESPONSE_REQ>();
+    ASSERT_EQ(cancels.size(), 1u);
+    EXPECT_EQ(cancels[0].GuildGuid(), 5);
+    EXPECT_EQ(cancels[0].ResponseType(), ERT_CANCEL);
+
+    // The server refuses the withdrawal: nothing is left armed, and a later plain withdrawal asks nobody else.
+    OrvexRPGNetwork::Deliver(
+        P_GUILD_JOIN_RESPONSE_ACK::CreateBuilder().SetResult(EResultCode::RC_NOT_GUILD_JOIN_REQUEST_USER).Build());
+    EXPECT_FALSE(GuildManager::IsAutoCancelJoinRequest);
+    EXPECT_EQ(GuildManager::JoinRequestGuildGuid, 0);
+    OrvexRPGNetwork::Deliver(P_GUILD_JOIN_RESPONSE_ACK::CreateBuilder()
+                                 .SetResult(EResultCode::RC_SUCCESS)
+                                 .SetTargetGuid(Me)
+                                 .SetResponseType(ERT_CANCEL)
+                                 .SetGuildGuid(5)
+                                 .Build());
+    EXPECT_TRUE(QueuedRequests::TakeOf<P_GUILD_JOIN_REQ>().empty());
+    EXPECT_TRUE(guild->requestJoinGuildList().IsEmpty());
+
+    // Accepted, the withdrawal is followed by the new application.
+    guild->AddRequestGuildList(Found(5, "Hollow", EGT_PUBLIC_AUTH));
+    harbor->OnConfirmCancelExistRequest();
+    QueuedRequests::Take();
+    OrvexRPGNetwork::Deliver(P_GUILD_JOIN_RESPONSE_ACK::CreateBuilder()
+                                 .SetResult(EResultCode::RC_SUCCESS)
+                                 .SetTargetGuid(Me)
+                                 .SetResponseType(ERT_CANCEL)
+                                 .SetGuildGuid(5)
+                                 .Build());
+    const auto joins = QueuedRequests::TakeOf<P_GUILD_JOIN_REQ>();
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(joins[0].GuildGuid(), 9);
+}
+
+TEST_F(GuildWindows, TheFoundingPopupCutsTheNameAndStepsItsSettingsWithinBounds)
+{
+    UserManager::UserGold().Value(50'000);
+    const auto popup = Open<UIPopupGuildCreate>("GUILD_CREATE");
+    popup->InitGuildCreate();
+    player.Step(2);
+    const auto name = ByField("UIPopupGuildCreate", "m_inputGuildName").Shown()[0]->GetComponent<InputField>();
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"abcdefghijklmnopqrstu", "abcdefghijklmnopqrst"},
+        {"가나다라마바사아자차카", "가나다라마바사아자차"},
+        {"가나다라마바사아자차a", "가나다라마바사아자차"},
+        {"Owl\xF0\x9F\x98\x80s", "Owls"},
+    };
+    for (const auto& each : cases) {
+        name->text(each.typed);
+        EXPECT_EQ(name->text(), each.kept);
+    }
+
+    popup->OnClickDecJoinLevel();
+    EXPECT_EQ(popup->joinLevel(), 1);
+    for (int press = 0; press < 70; ++press)
+        popup->OnClickIncJoinLevel();
+    EXPECT_EQ(popup->joinLevel(), 60);
+    popup->OnClickPrevJoinType();
+    EXPECT_EQ(popup->joinType(), EGT_PRIVATE);
+    popup->OnClickNextJoinType();
+    EXPECT_EQ(popup->joinType(), EGT_PUBLIC_FREE);
+    player.Screenshot("guild/create");
+
+    name->text("");
+    popup->OnClickCreate();
+    EXPECT_TRUE(QueuedRequests::Take().empty()) << "an empty name asks for one";
+    player.Tap(ByText("OK"));
+
+    name->text("Owls");
+    player.Tap(InWindow("GUILD_CREATE", ByMethod("UIGuildSymbolButton.OnClickSymbol")));
+    popup->OnClickCreate();
+    const auto sent = QueuedRequests::TakeOf<P_GUILD_CREATE_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Name(), "Owls");
+    EXPECT_EQ(sent[0].JoinExp(), UserExpData::LevelToExp(60));
+}
+
+TEST_F(GuildWindows, EditingSendsOnlyWhatChanged)
+{
+    ReceiveGuild({{Me, GUILD_MASTER}});
+    const auto popup = Open<UIPopupGuildCreate>("GUILD_CHANGE_INFO");
+    popup->InitGuildEditing();
+    player.Step(2);
+    player.Screenshot("guild/settings");
+    popup->OnClickEditGuildInfo();
+    auto sent = QueuedRequests::TakeOf<P_GUILD_CHANGE_INFO_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(sent[0].HasSymbol() || sent[0].HasType() || sent[0].HasJoinExp() || sent[0].HasCountryCode() ||
+                 sent[0].HasIntro() || sent[0].HasNotice());
+
+    const auto symbols = Open<UIPopupGuildCreate>("GUILD_SYMBOL_EDIT");
+    symbols->InitGuildEditing();
+    player.Step(2);
+    player.Screenshot("guild/symbol");
+    UIGuildSymbolButton::selectedGuildSymbol().Value(5);
+    symbols->OnClickEditGuildInfo();
+    sent = QueuedRequests::TakeOf<P_GUILD_CHANGE_INFO_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Symbol(), 5);
+    EXPECT_FALSE(sent[0].HasNotice());
+}
+
+TEST_F(GuildWindows, AMasterAloneClosesTheGuildAndOneWithMembersCannotLeave)
+{
+    ReceiveGuild({{Me, GUILD_MASTER}});
+    const auto lobby = ShowLobby();
+    lobby->OnClickMembers();
+    player.Step(2);
+    EXPECT_TRUE(player.Sees(InWindow("GUILD_LOBBY", ByText("Close the guild"))));
+    EXPECT_FALSE(player.Sees(InWindow("GUILD_LOBBY", ByText("Leave"))));
+
+    ReceiveGuild({{Me, GUILD_MASTER}, {11, GUILD_MEMBER, 40}, {12, GUILD_SUB_MASTER, 10}});
+    player.Step(2);
+    EXPECT_TRUE(player.Sees(InWindow("GUILD_LOBBY", ByText("Leave"))));
+    EXPECT_FALSE(ByField("UIPanelGuildMember", "m_btnGuildLeave").Shown()[0]->GetComponent<Button>()->interactable());
+    EXPECT_TRUE(player.Sees(ByField("UIPanelGuildMember", "m_objLockLeave")));
+    player.Screenshot("guild/members");
+
+    // A second reply replaces the rows.
+    ReceiveGuild({{Me, GUILD_MASTER}, {11, GUILD_MEMBER, 40}, {12, GUILD_SUB_MASTER, 10}});
+    player.Step(2);
+    EXPECT_EQ(InWindow("GUILD_LOBBY", ByMethod("UIPanelGuildMemberItem.OnClickDetail")).Shown().Count(), 3);
+}
+
+TEST_F(GuildWindows, SortingFollowsTheKeyAndItsDirectionAndKeepsTiesInOrder)
+{
+    GuildManager::Members members;
+    const auto add = [&](int64_t guid, EGuildMemberGrade grade, int level, int lastLogin) {
+        members.Set(guid, MakeRef<GuildMember>(User(guid, Concat("M", guid), level, lastLogin), grade,
+                                               ServerClock::currentServerTime));
+    };
+    add(1, GUILD_MEMBER, 10, Stamp - 50);
+    add(2, GUILD_MASTER, 30, Stamp - 10);
+    add(3, GUILD_ELITE_MEMBER, 30, Stamp - 90);
+    add(4, GUILD_MEMBER, 5, Stamp - 10);
+    using SORT = UIPanelGuildMemberList::SORT_TYPE;
+    const struct {
+        SORT sort;
+        bool descending;
+        List<int64_t> order;
+    } cases[] = {
+        {SORT::USER_LEVEL, false, {2, 3, 1, 4}},   {SORT::USER_LEVEL, true, {4, 1, 2, 3}},
+        {SORT::MEMBER_GRADE, false, {2, 3, 1, 4}}, {SORT::MEMBER_GRADE, true, {1, 4, 3, 2}},
+        {SORT::LAST_LOGIN, false, {2, 4, 1, 3}},   {SORT::LAST_LOGIN, true, {3, 1, 2, 4}},
+        {SORT::TRADE_COUNT, false, {2, 3, 1, 4}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Concat(int(each.sort), each.descending));
+        const auto sorted = UIPanelGuildMemberList::Sorted(members, each.sort, each.descending);
+        EXPECT_EQ(sorted.Map([](const Ref<GuildMember>& m) { return m->Guid(); }), each.order);
+    }
+}
+
+TEST_F(GuildWindows, AnUntickedApplicantStaysOutAfterSelectAllAndARefill)
+{
+    ReceiveGuild({{Me, GUILD_MASTER},
+                  {21, GUILD_WAITING_MEMBER, 12},
+                  {22, GUILD_WAITING_MEMBER, 18},
+                  {23, GUILD_WAITING_MEMBER, 9}});
+    const auto guild = GuildManager::Instance();
+    const auto popup = Open<UIPopupGuildRequestList>("GUILD_REQUEST_LIST");
+    popup->InitRequestList(guild->waitingMembers());
+    player.Step(2);
+    player.Tap(InWindow("GUILD_REQUEST_LIST", ByText("All")));
+    popup->RefreshMemberList(guild->waitingMembers());
+    player.Screenshot("guild/applicants");
+    EXPECT_EQ(popup->selectedMemberGuids().Count(), 3);
+
+    // Unticking the first row takes that applicant out once and for all.
+    const auto boxes = ByField("UIPanelGuildMemberItem", "m_toggle").Shown();
+    ASSERT_EQ(boxes.Count(), 3);
+    player.Tap(boxes[0]);
+    EXPECT_EQ(popup->selectedMemberGuids().Count(), 2);
+    const int64_t unticked = boxes[0]->parent()->GetComponent<UIPanelGuildMemberItem>()->lMemberGuid();
+    EXPECT_FALSE(popup->IsSelected(unticked));
+
+    // A double tap answers each once.
+    QueuedRequests::Take();
+    const auto accept = InWindow("GUILD_REQUEST_LIST", ByMethod("UIPopupGuildRequestList.OnClickAcceptSelected"));
+    player.Tap(accept);
+    player.Tap(accept);
+    player.Wait(1);
+    const auto answers = QueuedRequests::TakeOf<P_GUILD_JOIN_RESPONSE_REQ>();
+    ASSERT_EQ(answers.size(), 2u);
+    for (const auto& answer : answers) {
+        EXPECT_NE(answer.TargetGuid(), unticked);
+        EXPECT_EQ(answer.ResponseType(), ERT_ALLOW);
+    }
+}
+
+TEST_F(GuildWindows, TheMemberPopupOffersWhatTheViewersGradeAllows)
+{
+    const struct {
+        EGuildMemberGrade viewer, target;
+        int impeachEnd;
+        bool handOver, kick, enabled, grade;
+        int options;
+    } cases[] = {
+        {GUILD_MEMBER, GUILD_MEMBER, 0, false, false, false, false, 0},
+        {GUILD_SUB_MASTER, GUILD_ELITE_MEMBER, 0, false, true, true, true, 2},
+        {GUILD_SUB_MASTER, GUILD_SUB_MASTER, 0, false, false, true, false, 0},
+        {GUILD_MASTER, GUILD_MEMBER, 0, true, true, true, true, 3},
+        {GUILD_MASTER, GUILD_MEMBER, Stamp + 3600, true, true, false, false, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Concat(int(each.viewer), "/", int(each.target), "/", each.impeachEnd));
+        ReceiveGuild({{Me, each.viewer}, {11, each.target}, {12, GUILD_MASTER}}, each.impeachEnd);
+        const auto popup = Open<UIPopupGuildMemberInfo>("GUILD_MEMBER_INFO");
+        popup->InitMemberInfo(GuildManager::Instance()->GetGuildMember(11));
+        player.Step();
+        EXPECT_EQ(player.Sees(InWindow("GUILD_MEMBER_INFO", ByText("Hand over"))), each.handOver);
+        EXPECT_EQ(player.Sees(InWindow("GUILD_MEMBER_INFO", ByText("Expel"))), each.kick)
+            << Text::Join(", ", Texts("GUILD_MEMBER_INFO"));
+        if (each.kick) {
+            const auto kick = InWindow("GUILD_MEMBER_INFO", ByText("Expel")).Shown()[0]->GetComponentInParent<Button>();
+            EXPECT_EQ(kick->interactable(), each.enabled);
+        }
+        EXPECT_EQ(player.Sees(ByField("UIPopupGuildMemberInfo", "m_objGradeButton")), each.grade);
+        if (each.grade) {
+            const auto dropdown =
+                ByField("UIPopupGuildMemberInfo", "m_dropMemberGrade").Shown()[0]->GetComponent<Dropdown>();
+            EXPECT_EQ(dropdown->options().Count(), each.options);
+            QueuedRequests::Take();
+            const int current = int(each.target) - int(popup->gradeDropStart());
+            EXPECT_EQ(dropdown->value(), current);
+            const int other = current == 0 ? 1 : 0;
+            dropdown->SetWithoutNotify(other);
+            dropdown->value(current);
+            EXPECT_TRUE(QueuedRequests::Take().empty()) << "the member's own grade";
+            dropdown->value(other);
+            const auto sent = QueuedRequests::TakeOf<P_GUILD_CHANGE_GRADE_REQ>();
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(int(sent[0].Grade()), int(popup->gradeDropStart()) + other);
+        }
+        if (each.viewer == GUILD_MASTER && each.impeachEnd == 0)
+            player.Screenshot("guild/member");
+        popup->OnClickClose();
+        player.Step();
+    }
+}
+
+} // namespace
+
+} // namespace orvex
