@@ -158,19 +158,25 @@ void NetworkManager::RequestGuildTradeList(int iType)
         Server()->SEND_P_GUILD_EXCHANGE_LIST_REQ(UserNo(), GuildId(), iType);
 }
 
+// The three trade operations sent offline too, and their requests stayed in the connection's queue, where offline
+// nothing may wait. Offline they do nothing: the trade list is empty offline, so there is nothing to ask for, give or
+// collect.
 void NetworkManager::RequestGuildTradeReqItem(int iItemID)
 {
-    Server()->SEND_P_GUILD_EXCHANGE_REQUEST_REQ(UserNo(), GuildId(), iItemID);
+    if (IsOnline())
+        Server()->SEND_P_GUILD_EXCHANGE_REQUEST_REQ(UserNo(), GuildId(), iItemID);
 }
 
 void NetworkManager::RequestGuildTradeGiveItem(int64_t lUserGuid, int iItemID)
 {
-    Server()->SEND_P_GUILD_EXCHANGE_GIVE_REQ(UserNo(), GuildId(), lUserGuid, iItemID);
+    if (IsOnline())
+        Server()->SEND_P_GUILD_EXCHANGE_GIVE_REQ(UserNo(), GuildId(), lUserGuid, iItemID);
 }
 
 void NetworkManager::RequestGuildTradeRecvGetItem()
 {
-    Server()->SEND_P_GUILD_EXCHANGE_RECEIVE_REQ(UserNo(), GuildId());
+    if (IsOnline())
+        Server()->SEND_P_GUILD_EXCHANGE_RECEIVE_REQ(UserNo(), GuildId());
 }
 
 void NetworkManager::RequestGuildRaidStartReq(int iRaidNo, int iMonsterId, const Deck& deckData)

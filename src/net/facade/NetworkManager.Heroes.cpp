@@ -272,9 +272,12 @@ void NetworkManager::RequestPieceChestUse(int iItemId)
     Deliver(reply.SetItemId(iItemId));
 }
 
+// It sent offline too, and the request stayed in the connection's queue, where offline nothing may wait. Offline it
+// does nothing, as the treasure chest does: what a chest holds is the server's draw.
 void NetworkManager::RequestOrbChestOpen(int iItemId)
 {
-    Server()->SEND_P_ITEM_USE_ORB_CHEST_REQ(UserNo(), iItemId);
+    if (IsOnline())
+        Server()->SEND_P_ITEM_USE_ORB_CHEST_REQ(UserNo(), iItemId);
 }
 
 void NetworkManager::RequestOrbItemUpgrade(int64_t lOrbSerialNo1, int64_t lOrbSerialNo2, int64_t lOrbSerialNo3)
