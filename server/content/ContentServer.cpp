@@ -127,7 +127,7 @@ public:
         if (port < 0 || (wantedPort != 0 && !m_http.bind_to_port(Loopback, wantedPort)))
             Fail("The content server cannot listen on port " + std::to_string(wantedPort));
 
-        m_thread = std::jthread([this] { m_http.listen_after_bind(); });
+        m_thread = std::jthread([this] { m_http.Run(); });
         // A server that is not running yet would miss its stop.
         while (!m_http.is_running())
             std::this_thread::yield();
@@ -175,7 +175,7 @@ private:
     }
 
     std::string m_folder;
-    httplib::Server m_http;
+    HttpServer m_http;
     std::jthread m_thread;
 };
 

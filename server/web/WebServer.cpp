@@ -36,7 +36,7 @@ void ReuseAddress(int socket)
 } // namespace
 
 WebServer::WebServer(Services& services, const Certificate& certificate, int port, const Routes& routes)
-    : m_host(std::make_unique<httplib::SSLServer>(certificate.file.c_str(), certificate.keyFile.c_str()))
+    : m_host(std::make_unique<HttpsServer>(certificate.file.c_str(), certificate.keyFile.c_str()))
 {
     if (!m_host->is_valid())
         Fail("Cannot use the certificate " + certificate.file);
@@ -57,7 +57,7 @@ WebServer::WebServer(Services& services, const Certificate& certificate, int por
     if (m_port <= 0)
         Fail("Cannot listen on port " + std::to_string(port));
 
-    m_thread = std::thread([this] { m_host->listen_after_bind(); });
+    m_thread = std::thread([this] { m_host->Run(); });
     // Until it runs, it would overlook being stopped.
     while (!m_host->is_running())
         std::this_thread::yield();

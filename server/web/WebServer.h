@@ -13,6 +13,9 @@ class SSLServer;
 
 namespace orvex::server {
 
+template <class Library>
+class GuardedServer;
+
 /// Answers POSTs of JSON over HTTPS on loopback, on threads of its own, from its construction to its destruction.
 class WebServer {
 public:
@@ -28,7 +31,7 @@ public:
     int port() const { return m_port; }
 
 private:
-    std::unique_ptr<httplib::SSLServer> m_host;
+    std::unique_ptr<GuardedServer<httplib::SSLServer>> m_host;
     int m_port = 0;
     std::thread m_thread;
 };

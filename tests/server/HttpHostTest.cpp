@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <thread>
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -48,6 +49,13 @@ public:
             Fail("Cannot send");
     }
 
+    /// Something has come to read, or the connection has ended.
+    bool HasNews() const
+    {
+        pollfd readable{.fd = m_socket, .events = POLLIN};
+        return poll(&readable, 1, 0) > 0;
+    }
+
     /// One whole answer, as far as its declared length, or what came until the server closed the connection or sent
     /// nothing for `patience`. "(closed)" marks a connection that the server closed.
     std::string Receive(std::chrono::milliseconds patience) const
@@ -74,13 +82,16 @@ int PortOf(const std::string& url)
     return std::stoi(url.substr(colon + 1));
 }
 
-/// Sets the read deadline until the end of the block.
+/// Sets a deadline, the read deadline unless told otherwise, until the end of the block.
 class Deadline {
 public:
-    explicit Deadline(std::chrono::milliseconds value) : m_former(std::exchange(HttpHost::readDeadline, value)) {}
-    ~Deadline() { HttpHost::readDeadline = m_former; }
+    explicit Deadline(std::chrono::milliseconds value, std::chrono::milliseconds& deadline = HttpHost::readDeadline)
+        : m_deadline(deadline), m_former(std::exchange(deadline, value))
+    {}
+    ~Deadline() { m_deadline = m_former; }
 
 private:
+    std::chrono::milliseconds& m_deadline;
     std::chrono::milliseconds m_former;
 };
 
@@ -123,6 +134,88 @@ TEST_F(HttpHostTest, IdleAndHalfSentConnectionsLeaveTheOthersAnswered)
     EXPECT_EQ(login->responseCode(), 200) << login->error();
 }
 
+TEST_F(HttpHostTest, ConnectionsThatSendTheirHeadersSlowlyHoldNoOneUpAndEndAtTheRequestDeadline)
+{
+    using namespace std::chrono_literals;
+    // Each sends a line well within the read deadline, and goes on past the request's until it is answered.
+    const Deadline reads(500ms);
+    const Deadline requests(1s, HttpHost::requestDeadline);
+    const ContentServer slowlyRead(PackedContentFolder() + "/served");
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 100; ++i)
+        slow.emplace_back(std::make_unique<RawConnection>(slowlyRead.port()))
+            ->Send("GET /ClientConfig.json HTTP/1.1\r\n");
+
+    const auto probe = MakeRef<HttpRequest>(HttpOptions{.url = slowlyRead.configUrl(), .timeout = 1s});
+    for (int round = 0; round < 15; ++round) {
+        for (const auto& connection : slow) {
+            if (!connection->HasNews())
+                connection->Send("X-Slow: 1\r\n");
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    probe->Wait();
+    EXPECT_EQ(probe->responseCode(), 200) << probe->error();
+    for (const auto& connection : slow)
+        EXPECT_THAT(connection->Receive(5s), testing::StartsWith("HTTP/1.1 408 "));
+}
+
+TEST_F(HttpHostTest, AThousandConnectionsAtOnceAreAllTakenAndAnswered)
+{
+    constexpr int Crowd = 1'000;
+    const std::string request = "GET /Android/BundleListInfo.txt HTTP/1.1\r\nConnection: close\r\n\r\n";
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(content.port()))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+
+    // All connect at once, without waiting for one another.
+    std::vector<pollfd> sockets;
+    for (int i = 0; i < Crowd; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        sockets.push_back({.fd = socket, .events = POLLOUT});
+    }
+    // The system makes a connection that waits to be taken within a millisecond or so; one that it turned away is
+    // tried again only after a second.
+    const auto start = std::chrono::steady_clock::now();
+    int connected = 0;
+    while (connected < Crowd && std::chrono::steady_clock::now() < start + std::chrono::milliseconds(900)) {
+        poll(sockets.data(), sockets.size(), 100);
+        for (pollfd& each : sockets) {
+            if (each.events == POLLOUT && (each.revents & POLLOUT)) {
+                send(each.fd, request.data(), request.size(), MSG_NOSIGNAL);
+                each.events = POLLIN;
+                ++connected;
+            }
+        }
+    }
+    EXPECT_EQ(connected, Crowd) << "connected within 0.9 s";
+
+    std::vector<std::string> answers(Crowd);
+    int ended = 0;
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ended < connected && std::chrono::steady_clock::now() < patience) {
+        poll(sockets.data(), sockets.size(), 100);
+        for (int i = 0; i < Crowd; ++i) {
+            if (sockets[i].events != POLLIN || !(sockets[i].revents & (POLLIN | POLLHUP)))
+                continue;
+            char buffer[4096];
+            const ssize_t count = recv(sockets[i].fd, buffer, sizeof buffer, 0);
+            if (count > 0) {
+                answers[i].append(buffer, count);
+            } else {
+                sockets[i].events = 0;
+                ++ended;
+            }
+        }
+    }
+    for (const pollfd& each : sockets)
+        close(each.fd);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            answers, [](const std::string& answer) { return answer.starts_with("HTTP/1.1 200 ") && IsWhole(answer); }),
+        Crowd);
+}
+
 TEST_F(HttpHostTest, AConnectionThatSendsNothingIsClosedAtTheReadDeadline)
 {
     const Deadline soon(std::chrono::milliseconds(100));
@@ -159,6 +252,13 @@ TEST_F(HttpHostTest, AnswersWithTheStatusThatHttpNames)
         {"GET /Android/BundleListInfo.txt HTTP/1.1\r\n",
          "^HTTP/1.1 200 [\\s\\S]*\r\nContent-Type: application/json\r\n"},
         {"GET /Android/Android HTTP/1.1\r\n", "^HTTP/1.1 200 [\\s\\S]*\r\nContent-Type: application/octet-stream\r\n"},
+        // At once, each: the read deadline is far longer than the patience of `Answer`.
+        {"BREW /ClientConfig.json HTTP/1.1\r\n", "^HTTP/1.1 501 "},
+        {"get /ClientConfig.json HTTP/1.1\r\n", "^HTTP/1.1 501 "},
+        {"hello\r\n", "^HTTP/1.1 400 "},
+        {"GET  /ClientConfig.json HTTP/1.1\r\n", "^HTTP/1.1 400 "},
+        {"GET /ClientConfig.json HTTP/1.1\r\nContent-Length: -5\r\n", "^HTTP/1.1 400 "},
+        {"GET /ClientConfig.json?q=" + std::string(9'000, 'q') + " HTTP/1.1\r\n", "^HTTP/1.1 414 "},
     };
     for (const Case& each : cases) {
         const std::string answer = Answer(each.request);
