@@ -24,6 +24,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto WidthKey = "Window.Width";
 constexpr auto HeightKey = "Window.Height";
+constexpr auto LeftKey = "Window.Left";
+constexpr auto TopKey = "Window.Top";
+constexpr auto MaximisedKey = "Window.Maximised";
 constexpr auto FullScreenKey = "Window.FullScreen";
 /// Enough to keep the connections alive while nothing is seen.
 constexpr int MinimisedFrameRate = 10;
@@ -35,38 +38,81 @@ bool HasFlag(Uint32 flag)
     return (SDL_GetWindowFlags(s_window) & flag) != 0;
 }
 
-/// What the desktop leaves to windows on the display that holds this one, less its frame where that is known.
-WindowSize UsableArea()
+int DisplayIndex()
 {
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(s_window), 0), &usable) != 0)
-        return {};
+    return std::max(SDL_GetWindowDisplayIndex(s_window), 0);
+}
+
+struct Frame {
     int top = 0;
     int left = 0;
     int bottom = 0;
     int right = 0;
-    SDL_GetWindowBordersSize(s_window, &top, &left, &bottom, &right);
-    return {usable.w - left - right, usable.h - top - bottom};
+};
+
+/// The window manager's frame around the window, where one is known.
+Frame BordersOf()
+{
+    Frame frame;
+    SDL_GetWindowBordersSize(s_window, &frame.top, &frame.left, &frame.bottom, &frame.right);
+    return frame;
 }
 
-/// The size that the player left the window at, or else the one asked for.
-WindowSize WantedSize(const WindowOptions& options)
+/// What the desktop leaves to windows on that display, less the window's frame.
+std::optional<SDL_Rect> UsableBounds(int display)
+{
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return std::nullopt;
+    const Frame frame = BordersOf();
+    return SDL_Rect{usable.x + frame.left, usable.y + frame.top, usable.w - frame.left - frame.right,
+                    usable.h - frame.top - frame.bottom};
+}
+
+/// The size that the player left the window at, or else the one asked for, or else none.
+std::optional<WindowSize> WantedSize(const WindowOptions& options)
 {
     const WindowSize kept{Preferences::GetInt(WidthKey), Preferences::GetInt(HeightKey)};
-    return kept.width > 0 && kept.height > 0 ? kept : WindowSize{options.width, options.height};
+    if (kept.width > 0 && kept.height > 0)
+        return kept;
+    if (options.width > 0 && options.height > 0)
+        return WindowSize{options.width, options.height};
+    return std::nullopt;
+}
+
+/// Where the player left the window, when that place still lies on a display: the window is kept within it.
+std::optional<SDL_Point> KeptPlace(WindowSize size)
+{
+    if (!Preferences::HasKey(LeftKey) || !Preferences::HasKey(TopKey))
+        return std::nullopt;
+    const WindowPlace kept{Preferences::GetInt(LeftKey), Preferences::GetInt(TopKey), size.width, size.height};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        const std::optional<SDL_Rect> usable = UsableBounds(display);
+        if (!usable)
+            continue;
+        if (const auto placed = Window::KeepOnDisplay(kept, {usable->x, usable->y, usable->w, usable->h}))
+            return SDL_Point{placed->left, placed->top};
+    }
+    return std::nullopt;
 }
 
 void PlaceOnDisplay(const WindowOptions& options)
 {
-    const WindowSize usable = UsableArea();
-    if (usable.width <= 0 || usable.height <= 0)
+    const std::optional<SDL_Rect> usable = UsableBounds(DisplayIndex());
+    if (!usable)
         return;
-    const WindowSize size = Window::FitToDisplay(WantedSize(options), usable);
-    SDL_SetWindowMinimumSize(s_window, std::min(Window::LeastReadable.width, usable.width),
-                             std::min(Window::LeastReadable.height, usable.height));
+    const WindowSize area{usable->w, usable->h};
+    const std::optional<WindowSize> wanted = WantedSize(options);
+    const WindowSize size = wanted ? Window::FitToDisplay(*wanted, area) : Window::FirstSize(area);
+    SDL_SetWindowMinimumSize(s_window, std::min(Window::Least.width, area.width),
+                             std::min(Window::Least.height, area.height));
     SDL_SetWindowSize(s_window, size.width, size.height);
-    SDL_SetWindowPosition(s_window, SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(s_window), 0)),
-                          SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(s_window), 0)));
+    if (const std::optional<SDL_Point> kept = KeptPlace(size)) {
+        SDL_SetWindowPosition(s_window, kept->x, kept->y);
+    } else {
+        SDL_SetWindowPosition(s_window, SDL_WINDOWPOS_CENTERED_DISPLAY(DisplayIndex()),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(DisplayIndex()));
+    }
 }
 
 /// Where the window stood before it covered the display by itself, while it does.
@@ -129,23 +175,42 @@ void SetFullScreen(bool isFull)
         CoverDisplay(isFull);
 }
 
-/// Only a window in neither full screen nor minimised or maximised state has a size of the player's choosing.
-void KeepSize()
+/// Whether the window was maximised when it went to full screen, and so is again when it comes back.
+bool s_maximisedBefore = false;
+
+/// Only a window in neither full screen nor minimised or maximised state has a size and place of the player's
+/// choosing; a maximised one keeps them from before.
+void KeepPlace()
 {
-    if (IsFullScreen() || HasFlag(SDL_WINDOW_MINIMIZED) || HasFlag(SDL_WINDOW_MAXIMIZED))
+    if (IsFullScreen() || HasFlag(SDL_WINDOW_MINIMIZED))
+        return;
+    const bool isMaximised = HasFlag(SDL_WINDOW_MAXIMIZED);
+    Preferences::SetInt(MaximisedKey, isMaximised ? 1 : 0);
+    if (isMaximised)
         return;
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(s_window, &width, &height);
     Preferences::SetInt(WidthKey, width);
     Preferences::SetInt(HeightKey, height);
+    // The frame's corner: a window that is placed before its frame is known is placed by that corner.
+    int left = 0;
+    int top = 0;
+    SDL_GetWindowPosition(s_window, &left, &top);
+    const Frame frame = BordersOf();
+    Preferences::SetInt(LeftKey, left - frame.left);
+    Preferences::SetInt(TopKey, top - frame.top);
 }
 
 void SwitchFullScreen()
 {
-    KeepSize();
+    KeepPlace();
     const bool becomesFull = !IsFullScreen();
+    if (becomesFull)
+        s_maximisedBefore = HasFlag(SDL_WINDOW_MAXIMIZED);
     SetFullScreen(becomesFull);
+    if (!becomesFull && std::exchange(s_maximisedBefore, false))
+        SDL_MaximizeWindow(s_window);
     Preferences::SetInt(FullScreenKey, becomesFull ? 1 : 0);
     Preferences::Save();
 }
@@ -211,8 +276,10 @@ void Window::State::Handle(const SDL_Event& event)
         Engine::RequestQuit();
     else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
         SwitchFullScreen();
-    else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        KeepSize();
+    else if (event.type == SDL_WINDOWEVENT &&
+             (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED ||
+              event.window.event == SDL_WINDOWEVENT_MAXIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED))
+        KeepPlace();
     else
         input.Translate(event, WindowExtent());
 }
@@ -243,30 +310,59 @@ Window::Window(const WindowOptions& options) : m_state(std::make_unique<State>()
 {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    s_window = gl::Context::OpenOnDisplay(options.title, options.width, options.height);
+    const bool isSized = options.width > 0 && options.height > 0;
+    s_window = gl::Context::OpenOnDisplay(options.title, isSized ? options.width : Design.width,
+                                          isSized ? options.height : Design.height);
     PlaceOnDisplay(options);
-    if (Preferences::GetInt(FullScreenKey, options.fullScreen ? 1 : 0) != 0)
+    const bool wasMaximised = Preferences::GetInt(MaximisedKey) != 0;
+    if (Preferences::GetInt(FullScreenKey, options.fullScreen ? 1 : 0) != 0) {
+        s_maximisedBefore = wasMaximised;
         SetFullScreen(true);
+    } else if (wasMaximised) {
+        SDL_MaximizeWindow(s_window);
+    }
     SDL_StopTextInput();
     FollowWindowSize();
 }
 
 Window::~Window()
 {
-    KeepSize();
+    KeepPlace();
     Preferences::Save();
     s_coveredFrom.reset();
+    s_maximisedBefore = false;
     // The context lives in the window, and assets may still have to release what they keep there.
     SDL_HideWindow(std::exchange(s_window, nullptr));
 }
 
 WindowSize Window::FitToDisplay(WindowSize wanted, WindowSize usable)
 {
-    const WindowSize least{std::min(LeastReadable.width, usable.width), std::min(LeastReadable.height, usable.height)};
+    const WindowSize least{std::min(Least.width, usable.width), std::min(Least.height, usable.height)};
     const double shrink =
         std::min({1.0, double(usable.width) / double(wanted.width), double(usable.height) / double(wanted.height)});
     return {std::clamp(int(std::lround(double(wanted.width) * shrink)), least.width, usable.width),
             std::clamp(int(std::lround(double(wanted.height) * shrink)), least.height, usable.height)};
+}
+
+WindowSize Window::FirstSize(WindowSize usable)
+{
+    const double grow = std::max(1.0, FirstShare * std::min(double(usable.width) / double(Design.width),
+                                                            double(usable.height) / double(Design.height)));
+    return FitToDisplay({int(std::lround(Design.width * grow)), int(std::lround(Design.height * grow))}, usable);
+}
+
+std::optional<WindowPlace> Window::KeepOnDisplay(WindowPlace kept, WindowPlace display)
+{
+    const int middleX = kept.left + kept.width / 2;
+    const int middleY = kept.top + kept.height / 2;
+    if (middleX < display.left || middleX >= display.left + display.width || middleY < display.top ||
+        middleY >= display.top + display.height)
+        return std::nullopt;
+    const auto within = [](int corner, int start, int room, int extent) {
+        return std::clamp(corner, start, std::max(start, start + room - extent));
+    };
+    return WindowPlace{within(kept.left, display.left, display.width, kept.width),
+                       within(kept.top, display.top, display.height, kept.height), kept.width, kept.height};
 }
 
 bool Window::isOpen()

@@ -78,16 +78,79 @@ TEST(Window, OpensAtASizeThatFitsTheDisplay)
     for (const auto& [wanted, usable, opened] : {
              Case{{1280, 720}, {1920, 1050}, {1280, 720}},
              Case{{1280, 720}, {1280, 720}, {1280, 720}},
-             // A smaller screen keeps the shape; a tall one gets the least height that reads.
+             // A smaller screen keeps the shape; a tall window stays as tall and narrow as it was left.
              Case{{1280, 720}, {1024, 600}, {1024, 576}},
-             Case{{1280, 720}, {720, 1280}, {720, 540}},
+             Case{{1280, 720}, {720, 1280}, {720, 432}},
+             Case{{720, 1280}, {1920, 1050}, {591, 1050}},
+             Case{{720, 1280}, {2560, 1400}, {720, 1280}},
+             Case{{432, 768}, {1920, 1050}, {432, 768}},
              Case{{1900, 1000}, {1280, 720}, {1280, 674}},
-             Case{{700, 300}, {1920, 1050}, {960, 540}},
-             Case{{1280, 720}, {800, 480}, {800, 480}},
+             // Below the narrowest shape that is laid out, as far as the screen allows.
+             Case{{300, 200}, {1920, 1050}, {432, 432}},
+             Case{{1280, 720}, {400, 300}, {400, 300}},
          }) {
         EXPECT_EQ(Window::FitToDisplay(wanted, usable), opened)
             << wanted.width << " x " << wanted.height << " on " << usable.width << " x " << usable.height;
     }
+}
+
+TEST(Window, OpensForTheFirstTimeAtTwoThirdsOfALargeDisplay)
+{
+    struct Case {
+        WindowSize usable, opened;
+    };
+    for (const auto& [usable, opened] : {
+             Case{{2560, 1400}, {1659, 933}},
+             Case{{3840, 2100}, {2489, 1400}},
+             // Two thirds of these are smaller than the design, which they hold whole or shrunk in its shape.
+             Case{{1920, 1050}, {1280, 720}},
+             Case{{1024, 740}, {1024, 576}},
+             Case{{2560, 1040}, {1280, 720}},
+         }) {
+        EXPECT_EQ(Window::FirstSize(usable), opened) << usable.width << " x " << usable.height;
+    }
+}
+
+/// The place is kept as the size is, and comes back where it still lies on a display.
+TEST(Window, KeepsItsPlace)
+{
+    World world;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Preferences::DeleteAll();
+    for (const auto& [key, value] :
+         {std::pair("Window.Width", 600), {"Window.Height", 400}, {"Window.Left", 40}, {"Window.Top", 30}})
+        Preferences::SetInt(key, value);
+    {
+        Window window({.title = "Test"});
+        int left = 0;
+        int top = 0;
+        SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &left, &top);
+        EXPECT_EQ(std::pair(left, top), std::pair(40, 30));
+        SDL_SetWindowPosition(SDL_GL_GetCurrentWindow(), 60, 50);
+    }
+    EXPECT_EQ(Preferences::GetInt("Window.Left"), 60);
+    EXPECT_EQ(Preferences::GetInt("Window.Top"), 50);
+    Preferences::DeleteAll();
+}
+
+TEST(Window, ComesBackWithinTheDisplayOnWhichItWasLeft)
+{
+    struct Case {
+        WindowPlace kept, placed;
+    };
+    const WindowPlace display{100, 0, 1920, 1050};
+    for (const auto& [kept, placed] : {
+             Case{{140, 30, 600, 400}, {140, 30, 600, 400}},
+             // Its middle still on the display: moved in whole.
+             Case{{1600, 800, 600, 400}, {1420, 650, 600, 400}},
+             Case{{-100, -20, 600, 400}, {100, 0, 600, 400}},
+             // Larger than the display: its corner at the display's.
+             Case{{90, 10, 2400, 1200}, {100, 0, 2400, 1200}},
+         }) {
+        EXPECT_EQ(Window::KeepOnDisplay(kept, display), placed) << kept.left << ", " << kept.top;
+    }
+    for (const WindowPlace off : {WindowPlace{-5000, 30, 600, 400}, WindowPlace{1800, 1000, 600, 400}})
+        EXPECT_FALSE(Window::KeepOnDisplay(off, display)) << off.left << ", " << off.top;
 }
 
 TEST(Window, SaysSoWhenThereIsNoDisplay)
