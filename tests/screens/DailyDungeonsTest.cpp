@@ -55,7 +55,7 @@ TEST_F(DailyDungeons, TodaysDungeonOpensOnItsNextDifficultyAndLeadsToTheTeam)
     EXPECT_EQ(TextOf("m_txtDay"), "Tue");
     EXPECT_EQ(TextOf("m_txtDifficulty"), "Tier 3");
     EXPECT_EQ(TextOf("m_txtEntryCount"), "(2/3)");
-    EXPECT_EQ(TextOf("m_txtRecommendPower"), "540,000") << "grouped as every power is";
+    EXPECT_EQ(TextOf("m_txtRecommendPower"), "540000");
     const int remaining = int(ServerClock::currentLocalRemainSecondsToday());
     EXPECT_EQ(TextOf("m_txtRemainTime"),
               Format("{0:00}:{1:00}:{2:00}", remaining / 3600, remaining / 60 % 60, remaining % 60));

@@ -180,8 +180,8 @@ void UIPanelDimRiftLobby::RefreshDEnergyQuest()
     m_sliderRiftEnergyQuest->maxValue(float(quest->m_iConditionValue));
     m_sliderRiftEnergyQuest->wholeNumbers(true);
     m_sliderRiftEnergyQuest->value(float(rift->CurrRiftDEnergy()));
-    // Grouped as the quest's own name writes the goal.
-    m_txtRiftEnergyQuestProgress->text(Format("{0:n0}/{1:n0}", rift->CurrRiftDEnergy(), quest->m_iConditionValue));
+    m_txtRiftEnergyQuestProgress->text(
+        StringData::FormatProgressCount(rift->CurrRiftDEnergy(), quest->m_iConditionValue));
 }
 
 void UIPanelDimRiftLobby::RefreshWinProgress()

@@ -241,7 +241,7 @@ void UIPanelDailyMapSelect::RefreshDailyDungeonInfo()
     m_txtDay->text(StringData::GetTextDayOfWeekShort(int(m_eDailyNo)));
     m_txtDifficulty->text(StringData::GetTextDailyMapDifficulty(m_iDifficulty, false));
     TextEx::SetLocalizedText(m_txtStageName, _MapData->m_szName);
-    m_txtRecommendPower->text(ToText(_MapData->m_iRecommendedPower, "n0"));
+    m_txtRecommendPower->text(ToText(_MapData->m_iRecommendedPower));
     SetMonster(_MapData->listSceneIDs());
     ShowDailyDungeonRewards(*m_rewardPackGrid, *_MapData);
 

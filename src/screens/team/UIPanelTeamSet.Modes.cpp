@@ -75,7 +75,7 @@ void UIPanelTeamSet::InitDailyTeamSet()
     m_kestrelDeck->SetDisableBySavedHP(false);
     m_kestrelDeck->OnChangedDeck(deck);
     m_eTeamSetMode = ETeamSetMode::DOW;
-    m_txtRecommendPower->text(ToText(dowMapData->m_iRecommendedPower, "n0"));
+    m_txtRecommendPower->text(std::to_string(dowMapData->m_iRecommendedPower));
     m_objRecommendPower->SetActive(true);
 }
 

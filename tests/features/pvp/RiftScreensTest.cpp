@@ -171,7 +171,7 @@ TEST_F(RiftScreens, TheLobbyShowsTheStageTheOpponentAndWhatTheBattleCosts)
     const auto requests = QueuedRequests::TakeOf<P_DIM_RIFT_REFRESH_ENEMY_REQ>();
     player.Step();
     EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("x1.30"))));
-    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("35,000/40,000"))));
+    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("35000/40000"))));
     // The lobby names the energy as its quests do.
     EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("Rift energy"))));
     ASSERT_EQ(requests.size(), 1u);
