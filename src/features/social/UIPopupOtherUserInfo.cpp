@@ -24,6 +24,8 @@
 
 namespace orvex {
 
+REFLECT(UIPopupOtherUserInfoContentGuildActivity, Component) {}
+
 REFLECT(UIPopupOtherUserInfo, UIFocusWindow)
 {
     FIELDS(m_iconKestrel, m_txtName, m_txtGuildName, m_txtGuildMemberTitle, m_Toggle, m_Contents, m_contentInfoItem);

@@ -18,6 +18,12 @@ class UIPopupOtherUserInfoContentItem;
 enum class EGuildMemberGrade : int32_t;
 enum class EGuildMemberStatisticsAction : int32_t;
 
+/// The guild page of another player's profile. Its rows are made and filled by the profile itself.
+class UIPopupOtherUserInfoContentGuildActivity final : public Component {
+public:
+    static void Describe(Type<UIPopupOtherUserInfoContentGuildActivity>& type);
+};
+
 /// Another player's profile: the leader, level, nickname and guild, with pages of general, league and guild records,
 /// and the actions that the player may take on that player.
 class UIPopupOtherUserInfo final : public UIFocusWindow {

@@ -26,6 +26,11 @@ void AudioSource::clip(Ref<AudioClip> value)
     m_clip = std::move(value);
 }
 
+bool AudioSource::isPlaying(const Ref<AudioClip>& clip) const
+{
+    return !m_isPaused && std::ranges::any_of(m_sounds, [&](const Sound& sound) { return sound.clip == clip; });
+}
+
 float AudioSource::audibleVolume() const
 {
     if (!AudioListener::isAnyEnabled())

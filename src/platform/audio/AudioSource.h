@@ -32,6 +32,8 @@ public:
 
     /// While the clip or a one-shot sounds, and is not paused.
     bool isPlaying() const { return !m_isPaused && !m_sounds.empty(); }
+    /// While that clip sounds, as the clip or as a one-shot, and is not paused.
+    bool isPlaying(const Ref<AudioClip>& clip) const;
     /// The volume after the group and the listener have had their say.
     float audibleVolume() const;
 
