@@ -20,18 +20,6 @@ namespace {
 
 using PLAY_STATUS = ArenaScene::PLAY_STATUS;
 
-/// The heroes of the player's mission team, in slot order.
-List<Ref<Character>> TeamHeroes()
-{
-    List<Ref<Character>> heroes;
-    const auto deck = AdventureDeck::GetDeck();
-    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
-        if (const auto hero = deck->GetCharacter(slot))
-            heroes.Add(hero);
-    }
-    return heroes;
-}
-
 /// Where an actor stands on the screen.
 Vector2 OnScreen(const Handle<ActorController>& actor)
 {
@@ -88,11 +76,7 @@ TEST_F(Journey, Arena)
     // A league battle: placed, started by hand, fought to its end and its result.
     for (int slot = 0; slot < heroes.Count(); ++slot)
         league->GetAttackDeck()->SetCharacter(slot, heroes[slot]->UID());
-    NetworkManager::RequestDimWarEnemies(league->weekId());
-    server.Settle();
-    player.WaitUntil(
-        "the opponents", [&] { return static_cast<bool>(league->GetEnemyUser(1)); }, 10);
-    player.Wait(1.5f);
+    FetchLeagueOpponents();
     NetworkManager::RequestStartPvP(league->GetAttackDeck(), 1);
     WaitForScene(GameConstants::SCENE_NAME_ARENA);
     WaitForStatus(player, PLAY_STATUS::POSITIONING, 10);

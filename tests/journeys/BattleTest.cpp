@@ -71,31 +71,6 @@ class Battles : public Journey {
 protected:
     static Handle<UIPanelResult> ResultPanel() { return SceneManager::FindComponent<UIPanelResult>(); }
 
-    static bool Aims() { return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast(); }
-
-    void WaitForTheFight()
-    {
-        player.WaitUntil(
-            "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
-    }
-
-    /// Auto is turned off, and the first skill that is ready takes the aim.
-    void AimTheFirstReadySkill()
-    {
-        if (SceneObject::IsAutoPlay())
-            player.Tap(ByMethod("OnClickAutoPlay"));
-        for (int attempt = 0; attempt < 40 && !Aims(); ++attempt) {
-            for (const char* button : {"Skills/Skill1", "Skills/Skill2"}) {
-                for (const auto& skill : ByName(button).Shown()) {
-                    if (!Aims() && player.CanTap(skill))
-                        player.Tap(skill);
-                }
-            }
-            if (!Aims())
-                player.Wait(0.25f);
-        }
-    }
-
     /// Until the result panel has shown all it has to show.
     void WaitForResult(const std::string& picture)
     {
@@ -117,15 +92,6 @@ protected:
         WaitForLobby();
         EXPECT_EQ(AdventureScene::playMode(), PLAY_MODE::NONE);
         EXPECT_FALSE(AdventureScene::currentAdventureScene());
-    }
-
-    /// A deck that the client keeps for itself gets the heroes of the mission deck.
-    static Ref<AdventureDeck> CopyMissionDeck(const Ref<AdventureDeck>& deck)
-    {
-        const auto mission = AdventureDeck::GetDeck();
-        for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
-            deck->SetCharacter(slot, mission->GetCharacterId(slot));
-        return deck;
     }
 
     static void StartMission(int stage = FirstStage, int difficulty = 0)
@@ -317,8 +283,7 @@ TEST_F(Battles, ASkillIsAimedByHand)
     StartMission();
     WaitForBattle();
     WaitForTheFight();
-    AimTheFirstReadySkill();
-    ASSERT_TRUE(Aims()) << "No hero has a skill to aim";
+    ASSERT_NO_FATAL_FAILURE(AimTheFirstReadySkill());
     const auto caster = Cast<ActorController>(SkillCastManager::Instance()->OwnerController());
     ASSERT_TRUE(caster);
     EXPECT_TRUE(EngineManager::isTimeStopped()) << "Time stands still for the aim";
@@ -326,7 +291,7 @@ TEST_F(Battles, ASkillIsAimedByHand)
     const Handle<ActorController> enemy = LastStandingEnemy();
     ASSERT_TRUE(enemy);
     DragInBattle(player, caster->cachedTransform()->position(), enemy->position());
-    EXPECT_FALSE(Aims());
+    EXPECT_FALSE(IsAiming());
     player.WaitUntil(
         "the cast", [&] { return caster->isActiveSkillCasting(); }, 5);
     player.Screenshot("battle/aimed-skill");
@@ -380,8 +345,7 @@ TEST_F(Battles, TheRobotCalledDuringASkillLetsTimeRunAgain)
 {
     EnterLobby();
     ASSERT_NO_FATAL_FAILURE(StartRobotMission());
-    AimTheFirstReadySkill();
-    ASSERT_TRUE(Aims()) << "No hero has a skill to aim";
+    ASSERT_NO_FATAL_FAILURE(AimTheFirstReadySkill());
     AdventureScene::ToggleReserveTitanframe();
     const auto caster = Cast<ActorController>(SkillCastManager::Instance()->OwnerController());
     const Handle<ActorController> enemy = LastStandingEnemy();
@@ -658,11 +622,6 @@ TEST_F(Battles, TheTowerIsHeldOutGivenUpAndLost)
 
 namespace orvex {
 namespace {
-
-bool IsAiming()
-{
-    return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast();
-}
 
 /// Taps a skill button of a hero card and, when its skill is aimed, drags it onto an enemy. False when it did not cast.
 bool UseSkill(Driver& player, Handle<Node> button)

@@ -308,8 +308,7 @@ TEST_F(MissionBattles, EveryMissionIsPlayedFromTheMap)
     player.Screenshot("missions/robot-team");
     player.Tap(ByMethod("UIPanelTeamSetSeries.OnClickStart"));
     EnterBattle("missions/robot", PLAY_MODE::TITANFRAME_MISSION);
-    player.WaitUntil(
-        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+    WaitForTheFight();
     player.Tap(ByMethod("UITitanframeIcon.OnClickIcon"));
     player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 60);
     player.Wait(2);

@@ -181,8 +181,7 @@ public:
         OpenedWindow(W::SERIES_TEAM_SETTING_WINDOW_NAME);
         player.Tap(ByMethod("UIPanelTeamSetSeries.OnClickStart"));
         WaitForBattle(PLAY_MODE::TITANFRAME_MISSION);
-        player.WaitUntil(
-            "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+        WaitForTheFight();
         player.Tap(ByMethod("UITitanframeIcon.OnClickIcon"));
         FightToTheResult(PLAY_MODE::TITANFRAME_MISSION);
     }

@@ -1,8 +1,6 @@
 #include "battle/actors/ActorManager.h"
-#include "battle/combat/aiming/SkillCastManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "hud/cards/UISpecialSkillIcon.h"
-#include "hud/results/UIPanelResult.h"
 #include "modes/pve/AdventureScene.h"
 #include "modes/pvp/ArenaScene.h"
 #include "net/NetworkManager.h"
@@ -33,37 +31,13 @@ using DECK_NO = AdventureDeck::DECK_NO;
 /// Battles in which the player stops time while something else changes the clock.
 class StoppedBattles : public Journey {
 protected:
-    static bool IsResultShown()
-    {
-        const auto panel = SceneManager::FindComponent<UIPanelResult>();
-        return panel && panel->node()->activeInHierarchy();
-    }
-
-    static bool Aims() { return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast(); }
-
-    void WaitForTheFight()
+    /// Until the battle is set up and its fight has begun, which the player then plays by hand.
+    void WaitForTheFightByHand()
     {
         WaitForBattle();
-        player.WaitUntil(
-            "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+        WaitForTheFight();
         if (SceneObject::IsAutoPlay())
             player.Tap(ByMethod("OnClickAutoPlay"));
-    }
-
-    /// The first skill that is ready takes the aim.
-    void AimTheFirstReadySkill()
-    {
-        for (int attempt = 0; attempt < 40 && !Aims(); ++attempt) {
-            for (const char* button : {"Skills/Skill1", "Skills/Skill2"}) {
-                for (const auto& skill : ByName(button).Shown()) {
-                    if (!Aims() && player.CanTap(skill))
-                        player.Tap(skill);
-                }
-            }
-            if (!Aims())
-                player.Wait(0.25f);
-        }
-        ASSERT_TRUE(Aims()) << "No hero has a skill to aim";
     }
 };
 
@@ -95,16 +69,14 @@ TEST_F(StoppedBattles, AFloorGivenUpDuringAnAimEndsInItsResult)
     GameContent::FillBundleCache();
     Launch();
     WaitForLobby();
-    const auto deck = AdventureDeck::GetDeck(DECK_NO::TOWER);
-    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
-        deck->SetCharacter(slot, AdventureDeck::GetDeck()->GetCharacterId(slot));
+    CopyMissionDeck(AdventureDeck::GetDeck(DECK_NO::TOWER));
     NetworkManager::RequestTowerStart(1);
-    WaitForTheFight();
+    WaitForTheFightByHand();
     AimTheFirstReadySkill();
     player.Tap(ByMethod("UIIngameHUD.OnClickOption"));
     player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
-    player.WaitUntil("the result", &IsResultShown, 60);
-    EXPECT_FALSE(Aims());
+    player.WaitUntil("the result", &IsBattleResultShown, 60);
+    EXPECT_FALSE(IsAiming());
     EXPECT_FALSE(EngineManager::isTimeStopped());
     player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
     WaitForLobby();
@@ -121,23 +93,17 @@ TEST_F(StoppedBattles, ALeagueBattleGivenUpDuringAnAimLeavesNoStopUnderItsResult
     const auto mission = AdventureDeck::GetDeck();
     for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
         league->GetAttackDeck()->SetCharacter(slot, mission->GetCharacterId(slot));
-    NetworkManager::RequestDimWarEnemies(league->weekId());
-    server.Settle();
-    player.WaitUntil(
-        "the opponents", [&] { return static_cast<bool>(league->GetEnemyUser(1)); }, 10);
-    player.Wait(1.5f);
+    FetchLeagueOpponents();
     NetworkManager::RequestStartPvP(league->GetAttackDeck(), 1);
     WaitForScene(GameConstants::SCENE_NAME_ARENA);
     player.Tap(player.WaitFor(ByMethod("UIArenaHUD.OnClickStart")));
     player.WaitUntil(
         "the fight", [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::FIGHTING; }, 10);
-    if (SceneObject::IsAutoPlay())
-        player.Tap(ByMethod("OnClickAutoPlay"));
     AimTheFirstReadySkill();
     player.Tap(ByMethod("UIIngameHUD.OnClickOption"));
     player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
     player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 20);
-    EXPECT_FALSE(Aims());
+    EXPECT_FALSE(IsAiming());
     EXPECT_FALSE(EngineManager::isTimeStopped());
     player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
     WaitForLobby();
@@ -165,12 +131,11 @@ TEST_F(StoppedBattles, AGuildRaidGivenUpDuringAnAimLeavesNoStopUnderItsResult)
     player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
     ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, AdventureDeck::SIZE));
     StartGuildRaidOnAuto();
-    player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
     AimTheFirstReadySkill();
     player.Tap(ByMethod("UIIngameHUD.OnClickOption"));
     player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
     player.WaitFor(ByText("Attempt over"));
-    EXPECT_FALSE(Aims());
+    EXPECT_FALSE(IsAiming());
     EXPECT_FALSE(EngineManager::isTimeStopped());
     player.Tap(ByMethod("UIRaidPanel.OnClickExit"));
     WaitForLobby();
@@ -192,7 +157,7 @@ TEST_F(StoppedBattles, TheRobotTakingThePartysPlaceEndsTheChoiceOfTheSpecialSkil
     deck->SetSpecialSkill(SharedSpecialSkill(deck));
     NetworkManager::RequestStartTitanframeMission(FirstRobotStage, ToInt(DECK_NO::TITANFRAME_MISSION), 0,
                                                   robot->charID());
-    WaitForTheFight();
+    WaitForTheFightByHand();
     const auto special = SceneManager::FindComponent<UISpecialSkillIcon>();
     ASSERT_TRUE(special && special->IsActive());
     const Handle<Node> ready = special->node()->Find("Icon/Ready");
@@ -206,7 +171,7 @@ TEST_F(StoppedBattles, TheRobotTakingThePartysPlaceEndsTheChoiceOfTheSpecialSkil
     player.WaitUntil(
         "time to run again", [] { return !EngineManager::isTimeStopped(); }, 30);
     EXPECT_FALSE(UISpecialSkillIcon::IsSelectSkillKestrel());
-    player.WaitUntil("the result", &IsResultShown, 400);
+    player.WaitUntil("the result", &IsBattleResultShown, 400);
 }
 
 /// The robot called while a hero's skill is aimed: its entrance gives the aim up, as the hero leaves the field for it.
@@ -220,14 +185,14 @@ TEST_F(StoppedBattles, TheRobotTakingThePartysPlaceGivesUpTheAim)
         deck->SetCharacter(slot, AdventureDeck::GetDeck()->GetCharacterId(slot));
     NetworkManager::RequestStartTitanframeMission(FirstRobotStage, ToInt(DECK_NO::TITANFRAME_MISSION), 0,
                                                   robot->charID());
-    WaitForTheFight();
+    WaitForTheFightByHand();
     AimTheFirstReadySkill();
     player.Tap(ByMethod("UITitanframeIcon.OnClickIcon"));
     player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 30);
     player.WaitUntil(
         "time to run again", [] { return !EngineManager::isTimeStopped(); }, 30);
-    EXPECT_FALSE(Aims());
-    player.WaitUntil("the result", &IsResultShown, 400);
+    EXPECT_FALSE(IsAiming());
+    player.WaitUntil("the result", &IsBattleResultShown, 400);
 }
 
 } // namespace

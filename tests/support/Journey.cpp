@@ -1,11 +1,14 @@
 #include "tests/support/Journey.h"
 
 #include "assets/BundleManager.h"
+#include "battle/combat/aiming/SkillCastManager.h"
+#include "features/pvp/DimWarManager.h"
 #include "foundation/GameConstants.h"
 #include "hud/results/UIPanelResult.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
 #include "modes/raid/RaidScene.h"
+#include "net/NetworkManager.h"
 #include "platform/io/BackgroundWork.h"
 #include "platform/io/Preferences.h"
 #include "platform/runtime/Text.h"
@@ -18,6 +21,7 @@
 #include "startup/LobbyLoginManager.h"
 #include "startup/SceneObject.h"
 #include "startup/popups/UIPopupTerms.h"
+#include "state/AdventureDeck.h"
 #include "state/TutorialKind.h"
 #include "tables/Vorn5DataManager.h"
 #include "tests/support/Content.h"
@@ -298,6 +302,63 @@ void Journey::ClaimDailyQuest(const std::string& screenshot)
     player.Screenshot(screenshot);
     player.Tap(InWindow(WindowNames::QUEST_RE_WINDOW_NAME, ByText("Claim")));
     player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));
+}
+
+void Journey::WaitForTheFight()
+{
+    player.WaitUntil(
+        "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
+}
+
+bool IsAiming()
+{
+    return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast();
+}
+
+void Journey::AimTheFirstReadySkill()
+{
+    if (SceneObject::IsAutoPlay())
+        player.Tap(ByMethod("OnClickAutoPlay"));
+    for (int attempt = 0; attempt < 40 && !IsAiming(); ++attempt) {
+        for (const char* button : {"Skills/Skill1", "Skills/Skill2"}) {
+            for (const auto& skill : ByName(button).Shown()) {
+                if (!IsAiming() && player.CanTap(skill))
+                    player.Tap(skill);
+            }
+        }
+        if (!IsAiming())
+            player.Wait(0.25f);
+    }
+    ASSERT_TRUE(IsAiming()) << "No hero has a skill to aim";
+}
+
+void Journey::FetchLeagueOpponents()
+{
+    const auto league = DimWarManager::Instance();
+    NetworkManager::RequestDimWarEnemies(league->weekId());
+    server.Settle();
+    player.WaitUntil(
+        "the opponents", [&] { return static_cast<bool>(league->GetEnemyUser(1)); }, 10);
+    player.Wait(1.5f);
+}
+
+List<Ref<Character>> Journey::TeamHeroes()
+{
+    List<Ref<Character>> heroes;
+    const auto deck = AdventureDeck::GetDeck();
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
+        if (const auto hero = deck->GetCharacter(slot))
+            heroes.Add(hero);
+    }
+    return heroes;
+}
+
+Ref<AdventureDeck> Journey::CopyMissionDeck(const Ref<AdventureDeck>& deck)
+{
+    const auto mission = AdventureDeck::GetDeck();
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
+        deck->SetCharacter(slot, mission->GetCharacterId(slot));
+    return deck;
 }
 
 } // namespace orvex

@@ -13,6 +13,9 @@
 
 namespace orvex {
 
+class AdventureDeck;
+class Character;
+
 /// Answers what the lobby greets the player with until the hub holds the focus: the day's attendance gifts and the
 /// event attendance's day are claimed (left unclaimed, the event attendance comes back each time the hub does),
 /// rewards and notices are acknowledged, and an offer's advert is closed. `beforeEach` is told of each greeting, by
@@ -29,6 +32,8 @@ Handle<Window> ShownWindow(const std::string& windowName)
 }
 /// Whether a battle's result panel is shown now.
 bool IsBattleResultShown();
+/// Whether a skill's aim is under way.
+bool IsAiming();
 
 /// `AnswerGreetings` until that window greets the player, which is left open; a failure if it never comes.
 void AnswerGreetingsUntil(Driver& player, std::string_view window);
@@ -105,6 +110,16 @@ protected:
     void StartMission(float seconds, const std::string& screenshot);
     /// From the lobby: opens the daily quests, takes their picture, and claims the first finished one's reward.
     void ClaimDailyQuest(const std::string& screenshot);
+    /// In a battle against monsters: until its fight has begun.
+    void WaitForTheFight();
+    /// In a fight: Auto is turned off, and the first hero's skill that is ready takes the aim; a failure if none does.
+    void AimTheFirstReadySkill();
+    /// The league's opponents of the week, asked for with the attack deck as it stands, until the client has them.
+    void FetchLeagueOpponents();
+    /// The heroes of the player's mission team, in slot order.
+    static List<Ref<Character>> TeamHeroes();
+    /// A deck that the client keeps for itself gets the heroes of the mission deck.
+    static Ref<AdventureDeck> CopyMissionDeck(const Ref<AdventureDeck>& deck);
 
     World world;
     LocalServer server{world};

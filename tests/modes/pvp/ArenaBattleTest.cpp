@@ -27,18 +27,6 @@ using PLAY_STATUS = ArenaScene::PLAY_STATUS;
 /// same ids, on both sides.
 class ArenaBattle : public Journey {
 protected:
-    /// The heroes of the player's mission team, in slot order.
-    static List<Ref<Character>> TeamHeroes()
-    {
-        List<Ref<Character>> heroes;
-        const auto deck = AdventureDeck::GetDeck();
-        for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
-            if (const auto hero = deck->GetCharacter(slot))
-                heroes.Add(hero);
-        }
-        return heroes;
-    }
-
     template <class Deck>
     static void FillDeck(Deck& deck, const List<Ref<Character>>& heroes)
     {
