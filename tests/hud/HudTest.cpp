@@ -22,12 +22,12 @@
 #include "platform/ui/Slider.h"
 #include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
-#include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/Arena.h"
 #include "support/Content.h"
 #include "support/Driver.h"
+#include "support/HudParty.h"
 #include "tables/records/skills/SkillData.h"
 
 #include <set>
@@ -35,46 +35,13 @@
 namespace orvex {
 namespace {
 
-constexpr std::array Heroes{Arena::Tavi, Arena::Maren, Arena::Pip, Arena::Sorrel, Arena::Lumi};
-constexpr int HeroLevel = 20;
-
-/// A special skill that some of the five heroes share, or 0.
-int SharedSpecialSkill(const Ref<Character>& hero)
-{
-    for (const int id : hero->m_kestrelData()->m_lstSpecialSkillID) {
-        const auto skill = SkillData::GetTableData(id, 1);
-        const auto isAbsent = [](int needed) { return std::ranges::count(Heroes, needed) == 0; };
-        if (skill && !skill->m_lstSpecialSkillNeedKestrelID.IsEmpty() &&
-            !skill->m_lstSpecialSkillNeedKestrelID.Exists(isAbsent))
-            return id;
-    }
-    return 0;
-}
-
 /// The five heroes and a wave with its boss on the meadow, under the battle's HUD and floating bars, set up as the PvE
 /// scene sets them up.
-class HudBattle : public testing::Test {
+class HudBattle : public HudParty {
 protected:
     HudBattle()
     {
-        camera->node()->tag("MainCamera");
-        camera->node()->position({0, 12, -15});
-        camera->node()->LookAt({0, 0, 0.5f});
         camera->fieldOfView(42);
-
-        for (int slot = 0; slot < int(Heroes.size()); ++slot) {
-            const auto hero = Character::CreateKestrelLevel(1000 + slot, Heroes[slot], HeroLevel, 4, slot % 3);
-            UserManager::AddKestrelCharacter(hero, false);
-            deck->SetCharacter(slot, hero->UID());
-            if (!deck->specialSkillID())
-                deck->SetSpecialSkill(SharedSpecialSkill(hero));
-        }
-        ActorManager::CreateParty(deck);
-        for (int slot = 0; slot < ActorManager::partyMembers().Count(); ++slot) {
-            const auto& hero = ActorManager::partyMembers()[slot];
-            hero->SetSpawnLocation({float(slot) * 1.3f - 2.6f, 0, -3.5f});
-            hero->SetTargetLocation(hero->position(), Quaternion::identity);
-        }
         for (int i = 0; i < 4; ++i)
             arena.AddMonster(Arena::Gloop + 100 * i, {float(i) * 1.6f - 2.4f, 0, 3});
         boss = arena.AddMonster(Arena::Monolith, {0.5f, 0, 5.5f}, 14);
@@ -82,17 +49,9 @@ protected:
         // A day-of-week dungeon lets the player's robot join.
         AdventureScene::playMode(PLAY_MODE::DAY_OF_WEEK);
         UserManager::userTitanframe(Character::CreateTitanframe(Arena::Hearthguard, 6));
-        const auto overlay = Node::Create("Overlay");
-        overlay->AddComponent<Canvas>();
+        const auto overlay = MakeOverlay();
         bars = Spawn<UIFloatingCanvas>("010_Bundles/UI/Ingame/FloatingCanvas", overlay);
-        hud = Spawn<UIAdventureHUD>("010_Bundles/UI/Ingame/AdventureHUD", overlay);
-        arena.world.Step();
-        arena.Start();
-        SceneObject::ResetFlags(/*isAutoPlay=*/false);
-        AdventureScene::onInitializedAdventure.Raise();
-        AdventureScene::onInitializedSpecialSkill.Raise(deck->specialSkillID());
-        // The gauge listens from its first frame in the shown HUD.
-        arena.world.Step();
+        StartUnderHud(overlay);
         AdventureScene::onBossSpawn.Raise(boss);
 
         meter = hud->node()->GetComponentInChildren<UIPanelDmgMeter>(true);
@@ -108,27 +67,14 @@ protected:
         UserManager::userTitanframe(nullptr);
     }
 
-    Handle<UICharacterControl> CardOf(Handle<ActorController> hero) const
-    {
-        for (const auto& card : hud->node()->GetComponentsInChildren<UICharacterControl>())
-            if (card->actorCtrl() == hero)
-                return card;
-        Fail("No card shows " + hero->ToString());
-    }
-
     Vector2 OnScreen(Vector3 point) const
     {
         const Vector3 screen = camera->WorldToScreenPoint(point);
         return {screen.x, screen.y};
     }
 
-    Arena arena;
-    Driver player{arena.world};
-    Handle<Camera> camera = Node::Create("Camera")->AddComponent<Camera>();
-    Ref<AdventureDeck> deck = MakeRef<AdventureDeck>(1);
     Handle<ActorController> boss;
     Handle<UIFloatingCanvas> bars;
-    Handle<UIAdventureHUD> hud;
     Handle<UIPanelDmgMeter> meter;
 };
 

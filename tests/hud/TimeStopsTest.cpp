@@ -5,18 +5,13 @@
 #include "hud/cards/UICharacterControl.h"
 #include "hud/cards/UISpecialSkillIcon.h"
 #include "modes/pve/AdventureScene.h"
-#include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
-#include "platform/ui/Canvas.h"
 #include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
-#include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/Arena.h"
-#include "support/Content.h"
-#include "support/Driver.h"
-#include "tables/records/skills/SkillData.h"
+#include "support/HudParty.h"
 
 namespace orvex {
 namespace {
@@ -85,61 +80,14 @@ TEST(TimeStops, ANewSceneLeavesNoHoldNorCountdownOfTheLastOne)
     EXPECT_TRUE(Runs()) << "the last scene's release has not stopped time again";
 }
 
-/// Five heroes on the meadow with their special skill, under the battle's HUD, set up as the PvE scene sets them up.
-class HeldTime : public testing::Test {
+/// The party and a monster, under the battle's HUD.
+class HeldTime : public HudParty {
 protected:
-    static constexpr std::array Heroes{Arena::Tavi, Arena::Maren, Arena::Pip, Arena::Sorrel, Arena::Lumi};
-
     HeldTime()
     {
-        camera->node()->tag("MainCamera");
-        camera->node()->position({0, 12, -15});
-        camera->node()->LookAt({0, 0, 0.5f});
-        for (int slot = 0; slot < int(Heroes.size()); ++slot) {
-            const auto hero = Character::CreateKestrelLevel(1000 + slot, Heroes[slot], 20, 4, slot % 3);
-            UserManager::AddKestrelCharacter(hero, false);
-            deck->SetCharacter(slot, hero->UID());
-            if (!deck->specialSkillID())
-                deck->SetSpecialSkill(SharedSpecialSkill(hero));
-        }
-        ActorManager::CreateParty(deck);
-        for (int slot = 0; slot < ActorManager::partyMembers().Count(); ++slot) {
-            const auto& hero = ActorManager::partyMembers()[slot];
-            hero->SetSpawnLocation({float(slot) * 1.3f - 2.6f, 0, -3.5f});
-            hero->SetTargetLocation(hero->position(), Quaternion::identity);
-        }
         arena.AddMonster(Arena::Gloop, {0, 0, 3});
-        const auto overlay = Node::Create("Overlay");
-        overlay->AddComponent<Canvas>();
-        hud = Spawn<UIAdventureHUD>("010_Bundles/UI/Ingame/AdventureHUD", overlay);
-        arena.world.Step();
-        arena.Start();
-        SceneObject::ResetFlags(/*isAutoPlay=*/false);
-        AdventureScene::onInitializedAdventure.Raise();
-        AdventureScene::onInitializedSpecialSkill.Raise(deck->specialSkillID());
-        arena.world.Step();
+        StartUnderHud(MakeOverlay());
         special = hud->node()->GetComponentInChildren<UISpecialSkillIcon>();
-    }
-
-    /// A special skill that some of the five heroes share, or 0.
-    static int SharedSpecialSkill(const Ref<Character>& hero)
-    {
-        for (const int id : hero->m_kestrelData()->m_lstSpecialSkillID) {
-            const auto skill = SkillData::GetTableData(id, 1);
-            const auto isAbsent = [](int needed) { return std::ranges::count(Heroes, needed) == 0; };
-            if (skill && !skill->m_lstSpecialSkillNeedKestrelID.IsEmpty() &&
-                !skill->m_lstSpecialSkillNeedKestrelID.Exists(isAbsent))
-                return id;
-        }
-        return 0;
-    }
-
-    Handle<UICharacterControl> CardOf(Handle<ActorController> hero) const
-    {
-        for (const auto& card : hud->node()->GetComponentsInChildren<UICharacterControl>())
-            if (card->actorCtrl() == hero)
-                return card;
-        Fail("No card shows " + hero->ToString());
     }
 
     void WaitForTheLeadersSkill()
@@ -183,11 +131,6 @@ protected:
         return step;
     }
 
-    Arena arena;
-    Driver player{arena.world};
-    Handle<Camera> camera = Node::Create("Camera")->AddComponent<Camera>();
-    Ref<AdventureDeck> deck = MakeRef<AdventureDeck>(1);
-    Handle<UIAdventureHUD> hud;
     Handle<UISpecialSkillIcon> special;
 };
 
