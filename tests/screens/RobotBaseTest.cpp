@@ -357,6 +357,19 @@ protected:
 
     static constexpr int Noon = 1781092800; // 2026-06-10 12:00
     static int Now() { return ServerClock::CurrentTimeStamp(); }
+
+    /// Into the base while the part in the second slot, an arm, is halfway through its upgrade.
+    Ref<TitanframeInfo::PartsInfo> EnterWhileTheArmUpgrades()
+    {
+        const auto arm = robot->GetPartsTypeByEquipParts(TitanframeInfo::PARTS_TYPE(2));
+        if (!arm)
+            Fail("The robot has no arm");
+        arm->SetUpgradeTime(Now() - 60, Now() + 60);
+        EnterBase();
+        world.Step();
+        return arm;
+    }
+
     Ref<TitanframeInfo> robot = UserManager::GetUserTitanframeInfo(Hearthguard);
 };
 
@@ -398,11 +411,7 @@ TEST_F(RobotHangar, TheCountdownRunsToTheNextEnergyPointAndHidesAtFull)
 /// have not begun.
 TEST_F(RobotHangar, OnlyAPartThatIsUpgradingShowsItsProgress)
 {
-    const auto arm = robot->GetPartsTypeByEquipParts(TitanframeInfo::PARTS_TYPE(2));
-    ASSERT_TRUE(arm);
-    arm->SetUpgradeTime(Now() - 60, Now() + 60);
-    EnterBase();
-    world.Step();
+    EnterWhileTheArmUpgrades();
     const auto progress = ByField("UITitanframeHangerParts", "m_sliderTime").find();
     ASSERT_EQ(progress.Count(), 6);
     for (int slot = 0; slot < progress.Count(); ++slot)
@@ -414,11 +423,7 @@ TEST_F(RobotHangar, OnlyAPartThatIsUpgradingShowsItsProgress)
 /// would otherwise tick on under the idle part and call that upgrade's end once more.
 TEST_F(RobotHangar, APartFilledAgainWithoutAnUpgradeStopsItsClock)
 {
-    const auto arm = robot->GetPartsTypeByEquipParts(TitanframeInfo::PARTS_TYPE(2));
-    ASSERT_TRUE(arm);
-    arm->SetUpgradeTime(Now() - 60, Now() + 60);
-    EnterBase();
-    world.Step();
+    const auto arm = EnterWhileTheArmUpgrades();
     const auto slots = Hanger()->node()->GetComponentsInChildren<UITitanframeHangerParts>();
     ASSERT_EQ(slots.Count(), 6);
     ASSERT_TRUE(slots[1]->IsInvoking(&UITitanframeHangerParts::RefreshEnchantTime));
