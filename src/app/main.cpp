@@ -91,6 +91,8 @@ void Play(const Options& options)
         Settings::Load(options.settingsFile);
     if (!options.dataFolder.empty())
         Folders::data(options.dataFolder);
+    // The login, the options and the downloads are kept there: a folder that cannot take them stops the game at once.
+    Folders::RequireWritableData();
     HttpRequest::TrustCertificates(Settings::current().trustedCertificateFile);
 
     Window window({.title = Settings::current().title});

@@ -24,10 +24,22 @@ constexpr auto DefaultFile = "config/local.json";
 
 std::optional<Settings> loaded;
 
+/// Without these the game cannot reach its servers or open its own files, and would wait on its logo for good.
+constexpr const char* RequiredKeys[] = {"title",           "liveGatewayUrl",    "testGatewayUrl",
+                                        "clientConfigUrl", "tableScramblerKey", "tableDocumentPassword",
+                                        "preferencesKey",  "fileDesKey",        "fileSalt",
+                                        "filePassPhrase"};
+
 Settings Read(const std::string& path)
 {
     try {
-        return FromJson<Settings>(Json::Parse(File::ReadAllText(path)));
+        const Json file = Json::Parse(File::ReadAllText(path));
+        for (const char* key : RequiredKeys) {
+            const Json* value = file.Find(key);
+            if (!value || !value->isString() || value->AsString().empty())
+                Fail(std::string("\"") + key + "\" is missing or empty.");
+        }
+        return FromJson<Settings>(file);
     } catch (const Error& error) {
         Fail("Cannot read the settings in " + path + ": " + error.what());
     }

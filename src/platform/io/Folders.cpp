@@ -65,4 +65,18 @@ void Folders::data(const std::string& folder)
     chosenFolder = folder;
 }
 
+void Folders::RequireWritableData()
+{
+    std::string folder = Chosen();
+    try {
+        folder = data();
+        const std::string probe = Path::Combine(folder, ".written");
+        File::WriteAllText(probe, "");
+        File::Delete(probe);
+    } catch (const std::exception& failure) {
+        Fail("Cannot keep the game's files in " + (folder.empty() ? std::string("the data folder") : folder) + ": " +
+             failure.what());
+    }
+}
+
 } // namespace orvex

@@ -14,5 +14,7 @@ std::string program();
 
 /// Puts the data into `folder` and the cache into `folder`/cache, for a second profile or a test.
 void data(const std::string& folder);
+/// Raises an error that names the data folder when a file cannot be written there.
+void RequireWritableData();
 
 } // namespace orvex::Folders

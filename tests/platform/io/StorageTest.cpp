@@ -35,6 +35,14 @@ TEST(Files, DataLiesUnderTheStandardFoldersAndIsPrivate)
     EXPECT_THAT([&] { File::ReadAllBytes(file + "s"); }, Raises(file + "s"));
 }
 
+TEST(Files, ADataFolderThatCannotBeWrittenIsRefusedAtOnce)
+{
+    const World world;
+    EXPECT_NO_THROW(Folders::RequireWritableData());
+    Folders::data("/proc/self");
+    EXPECT_THAT([] { Folders::RequireWritableData(); }, Raises("Cannot keep the game's files in /proc/self"));
+}
+
 TEST(Files, ANameFromOutsideMustStayInside)
 {
     EXPECT_TRUE(Path::StaysInside("Datas/ui..bundle"));
