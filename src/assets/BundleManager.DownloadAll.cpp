@@ -2,6 +2,7 @@
 
 #include "assets/BundleManager.h"
 
+#include "assets/WebDownloader.h"
 #include "foundation/StringData.h"
 #include "net/Prompts.h"
 #include "platform/scene/Time.h"
@@ -22,12 +23,33 @@ void Retry()
     BundleManager::Instance()->DownloadAllBundelsAsyncUI();
 }
 
-void ReportFailure(const ManagedBundle& failed)
+/// The room that bundles take, in whole megabytes.
+int64_t MegabytesOf(const List<Ref<ManagedBundle>>& bundles)
 {
+    constexpr int64_t Megabyte = 1 << 20;
+    int64_t bytes = 0;
+    for (const auto& bundle : bundles)
+        bytes += BundleManager::Instance()->GetBundleInfoSize(bundle->name());
+    return std::max<int64_t>((bytes + Megabyte - 1) / Megabyte, 1);
+}
+
+std::string FailureText(const List<Ref<ManagedBundle>>& failed)
+{
+    const ManagedBundle& first = *failed.First();
+    // A full disk says so, and how much room the download needs, where it said only that a file failed.
+    if (WebDownloader::IsDiskFull(first.error()))
+        return FixedStringData::GetLocalizedString("STRING_CODE_NOT_ENOUGH_STORAGE") + "\n" +
+               Format(FixedStringData::GetLocalizedString("GAME_INIT_PROGRESS.CHECK_AVAILABLE_SPACE"),
+                      MegabytesOf(failed));
+    return Format(FixedStringData::GetLocalizedString("STRING_CODE_DOWNLOAD_ERROR_FILE"), first.name());
+}
+
+void ReportFailure(const List<Ref<ManagedBundle>>& failed)
+{
+    const ManagedBundle& first = *failed.First();
     if (!GlobalTopUI::IsInstantiated())
-        return BundleManager::SendError(failed.error(), failed.name());
-    const std::string question = FixedStringData::GetLocalizedString("STRING_CODE_DOWNLOAD_ERROR_FILE");
-    GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(Format(question, failed.name())), &Retry, &Prompts::LogOut, true);
+        return BundleManager::SendError(first.error(), first.name());
+    GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(FailureText(failed)), &Retry, &Prompts::LogOut, true);
 }
 
 } // namespace
@@ -61,7 +83,7 @@ Routine ManagedBundle::CoDownloadAllAsync(int iDownloadCapacity)
         CollectFinished(inFlight, failed);
     }
     if (!failed.IsEmpty())
-        ReportFailure(*failed.First());
+        ReportFailure(failed);
 }
 
 void ManagedBundle::CollectFinished(Bundles& inFlight, Bundles& failed)

@@ -4,6 +4,9 @@
 #include "platform/io/File.h"
 #include "platform/runtime/Format.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <thread>
 
 namespace orvex {
@@ -56,6 +59,13 @@ WebDownloader::WebDownloader(std::string url, const std::string& destPath, uint3
                                 .onData = [this](ByteView chunk) { WriteChunk(chunk); },
                                 .onEnd = [this](const std::string& failure) { EndFile(failure); }};
     webRequest = MakeRef<HttpRequest>(options, receiver);
+}
+
+bool WebDownloader::IsDiskFull(std::string_view error)
+{
+    return std::ranges::any_of(std::initializer_list<int>{ENOSPC, EDQUOT, EFBIG}, [&](int code) {
+        return error.find(std::generic_category().message(code)) != std::string_view::npos;
+    });
 }
 
 float WebDownloader::progress() const

@@ -66,6 +66,8 @@ public:
     static Ref<HttpRequest> Fetch(const std::string& url, const std::string& contentType = {},
                                   size_t mostBytes = SmallFileBytes);
     static bool IsLocalFile(std::string_view url) { return url.starts_with("file://"); }
+    /// The failure of a download says that the disk, or the room that the game may take of it, is full.
+    static bool IsDiskFull(std::string_view error);
 
 private:
     void BeginFile(int64_t declaredLength);

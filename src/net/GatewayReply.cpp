@@ -104,7 +104,11 @@ std::string GatewayReply::FailureText(int responseCode) const
     }
     if (!reason.empty()) {
         const auto restriction = ERestrictionReason(Text::TryParse<int>(reason).value_or(0));
-        const std::string why = StringData::GetLocalizedString(Concat(STRING_ERROR_PREFIX, restriction));
+        std::string key = Concat(STRING_ERROR_PREFIX, restriction);
+        // A reason that the texts do not know reads as the general one, where it showed its bare key.
+        if (!StringData::GetTableData(key))
+            key = Concat(STRING_ERROR_PREFIX, ERestrictionReason::RR_OTHERS);
+        const std::string why = StringData::GetLocalizedString(key);
         text += "\n" + StringData::FormatLocalizedString("STRING_CODE_RESTRICTION_REASON", why);
     }
     return text;

@@ -4,6 +4,7 @@
 #include "assets/BundleManager.h"
 #include "assets/ClientConfig.h"
 #include "assets/UtilFile.h"
+#include "assets/WebDownloader.h"
 #include "foundation/BannedWords.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/GameConstants.h"
@@ -366,7 +367,8 @@ bool UILoginScene::Ask(std::string_view titleId, const std::string& message, Cho
 
 void UILoginScene::ShowError(const std::string& message)
 {
-    if (!Ask("POPUP_TITLE_ERROR", message, {Retry, &UILoginScene::Restart}, {Exit, &UILoginScene::OnClickQuit}))
+    // Its button reads "Quit", and quits, where it loaded the login scene again as Retry does.
+    if (!Ask("POPUP_TITLE_ERROR", message, {Retry, &UILoginScene::Restart}, {Exit, &UILoginScene::OnConfirmQuit}))
         Restart();
 }
 
@@ -376,10 +378,14 @@ std::string UILoginScene::DownloadErrorText(const std::string& error, const std:
     constexpr int64_t GuessedMegabytes = 500;
     if (Text::Contains(error, "CRC Mismatch"))
         return Format(Fixed("STRING_CODE_DOWNLOAD_ERROR_FILE"), bundleName);
-    if (Text::Contains(error, "Failed to initialize cache") || Text::Contains(error, "Failed to decompress data")) {
-        const int64_t megabytes = pendingBytes >= Megabyte ? pendingBytes / Megabyte : GuessedMegabytes;
-        return FindFixed("STRING_CODE_NOT_ENOUGH_STORAGE").value_or(bundleName + "\n" + BuiltInStorageText(megabytes));
+    const int64_t megabytes = pendingBytes >= Megabyte ? pendingBytes / Megabyte : GuessedMegabytes;
+    if (WebDownloader::IsDiskFull(error)) {
+        const auto full = FindFixed("STRING_CODE_NOT_ENOUGH_STORAGE");
+        const auto room = FindFixed("GAME_INIT_PROGRESS.CHECK_AVAILABLE_SPACE");
+        return full && room ? *full + "\n" + Format(*room, megabytes) : BuiltInStorageText(megabytes);
     }
+    if (Text::Contains(error, "Failed to initialize cache") || Text::Contains(error, "Failed to decompress data"))
+        return FindFixed("STRING_CODE_NOT_ENOUGH_STORAGE").value_or(bundleName + "\n" + BuiltInStorageText(megabytes));
     return Format(TextOf(Init::UPDATE_BUNDLE_ERROR), ClientConfig::ShowError ? error : "");
 }
 

@@ -259,6 +259,7 @@ TEST_F(BundleUpdateTest, AFullDiskLeavesNothingAsCurrent)
     std::signal(SIGXFSZ, formerHandler);
 
     EXPECT_FALSE(hasStarted);
+    EXPECT_TRUE(WebDownloader::IsDiskFull(BundleManager::error())) << BundleManager::error();
     EXPECT_FALSE(File::Exists(Cached("hall.meta")));
     ASSERT_TRUE(Start());
     EXPECT_EQ(Motto(), "first");

@@ -5,6 +5,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/io/File.h"
 #include "platform/io/Preferences.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Label.h"
 #include "startup/EngineManager.h"
 #include "startup/LobbyLoginManager.h"
@@ -105,6 +106,11 @@ TEST_F(Journey, StartupFailures)
     EXPECT_FALSE(player.Sees(Retry));
     WaitForState(player, Init::UPDATE_BUNDLE_ERROR);
     expect("bundle", Retry);
+    player.Tap(ByText("Quit"));
+    EXPECT_TRUE(Engine::isQuitRequested());
+    Launch();
+    WaitForState(player, Init::UPDATE_BUNDLE_ERROR);
+    player.WaitFor(Retry);
 
     contentServer.SetFault("tables", EFault::NONE);
     const std::string password = std::exchange(Settings::current().tableDocumentPassword, "a-wrong-password");

@@ -3,10 +3,11 @@
 #include "net/OrvexRPGNetwork.h"
 #include "protocol/common/MakeReward.h"
 #include "state/UserManager.h"
+#include "support/GameContent.h"
 #include "support/World.h"
 
 #include <functional>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace orvex {
 namespace {
@@ -140,6 +141,21 @@ TEST(GatewayReply, ReadsGroupsAndRestrictionsAndSurvivesAnythingElse)
     for (const auto* text :
          {"", "<html>", "[]", R"([{"Guid":1},{"ResultCode":{"ResultCode":0,"AccountRestore":"N"}}])"})
         EXPECT_FALSE(GatewayReply::Read(text).userNumber) << text;
+}
+
+TEST_F(GameContentTest, ABanGivesItsReasonOrTheGeneralOne)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"3", "Reason: Abusive behaviour"},
+        {"0", "Reason: Breach of the terms of service"},
+        {"99", "Reason: Breach of the terms of service"},
+        {"many", "Reason: Breach of the terms of service"},
+    };
+    for (const auto& [reason, text] : cases) {
+        const auto banned = GatewayReply::Read(
+            Concat(R"([{},{"ResultCode":{"ResultCode":9,"Endtime":null,"Reason":")", reason, R"("}}])"));
+        EXPECT_THAT(banned.FailureText(200), testing::EndsWith(std::string("\n") + text)) << reason;
+    }
 }
 
 } // namespace
