@@ -2,20 +2,12 @@
 
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
-#include "features/pvp/DimWarManager.h"
-#include "features/pvp/UIPanelDimWarLobby.h"
 #include "features/quests/UIPopupGuideQuest.h"
-#include "foundation/StringData.h"
-#include "foundation/VornDefines.h"
 #include "lobby/hub/UILobbyScene.h"
-#include "lobby/research/ResearchScene.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
-#include "screens/stages/UIPanelDailyMapSelect.h"
-#include "screens/stages/UIPanelTowerSelect.h"
-#include "state/ResearchManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
-#include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -41,12 +33,6 @@ bool IsLobbyFree()
 
 // Each of the following gives whether the player was moved.
 
-bool RefuseBelowLevel(int level)
-{
-    GlobalTopUI::OpenContentsUserLevelLimitPopup(level);
-    return false;
-}
-
 /// The lobby runs a reserved tutorial from its home view.
 bool GoHomeForTutorial(TUTORIAL_KIND kind)
 {
@@ -63,33 +49,6 @@ bool GoToMission(const GuideQuestData& step)
         CommonUI::OpenMapSelectOrReadyWindow(step.m_iGoalValue, difficulty, /*bOpenPopup*/ true);
     else
         CommonUI::OpenMapSelectWindow(difficulty, /*bSelectClearedMap*/ false);
-    return true;
-}
-
-bool GoToDailyDungeon()
-{
-    if (UserManager::UserLevel() < VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL)
-        return RefuseBelowLevel(VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL);
-    if (const auto screen = UIWindowManager::Open<UIPanelDailyMapSelect>(UILobbyScene::DOW_SELECT_WINDOW_NAME))
-        screen->ShowMapSelect(UIPanelDailyMapSelect::lastDifficulty());
-    return true;
-}
-
-bool GoToLeague()
-{
-    if (!DimWarManager::IsDimWarAvailable())
-        return RefuseBelowLevel(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL);
-    if (const auto lobby = UIWindowManager::Open<UIPanelDimWarLobby>(UILobbyScene::DIM_WAR_LOBBY_WINDOW_NAME))
-        lobby->InitDimWarLobby();
-    return true;
-}
-
-bool GoToTower()
-{
-    if (!UserManager::isTowerAvailable())
-        return RefuseBelowLevel(VornDefines::TOWER_ENTRY_LIMIT_USER_LEVEL);
-    if (const auto screen = UIWindowManager::Open<UIPanelTowerSelect>(WindowNames::TOWER_SELECT_WINDOW_NAME))
-        screen->InitWindow();
     return true;
 }
 
@@ -133,14 +92,6 @@ bool GoToRefinery()
     return true;
 }
 
-bool GoToResearch()
-{
-    if (!ResearchManager::IsResearchAvailable())
-        return RefuseBelowLevel(VornDefines::RESEARCH_ENTRY_LIMIT_USER_LEVEL);
-    ResearchScene::EnterResearch();
-    return true;
-}
-
 bool GoToRobots()
 {
     if (!UserManager::DidTutorialKind(TUTORIAL_KIND::TITANFRAME))
@@ -153,9 +104,9 @@ bool GoToRobots()
 bool GoToPlaceOf(EQuestType type)
 {
     switch (type) {
-    case EQuestType::ENTER_DAILY_DUNGEON: return GoToDailyDungeon();
-    case EQuestType::ENTER_ARENA: return GoToLeague();
-    case EQuestType::ENTER_TOWNER: return GoToTower();
+    case EQuestType::ENTER_DAILY_DUNGEON: return Places::GoToDailyDungeons();
+    case EQuestType::ENTER_ARENA: return Places::GoToLeague();
+    case EQuestType::ENTER_TOWNER: return Places::GoToTower();
     case EQuestType::BUY_ITEM: return GoToShop();
     case EQuestType::UPGRADE_KESTREL_EQUIP:
         return GoToHeroes(TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE, AimTutorialAtEquipment);
@@ -164,7 +115,7 @@ bool GoToPlaceOf(EQuestType type)
         return GoToHeroes(TUTORIAL_KIND::KESTREL_UPGRADE, UserManager::IsKestrelUpgradable);
     case EQuestType::SUMMON_KESTREL:
         return GoToHeroes(TUTORIAL_KIND::KESTREL_SUMMON, UserManager::IsKestrelSummonAvilable);
-    case EQuestType::START_RESEARCH: return GoToResearch();
+    case EQuestType::START_RESEARCH: return Places::GoToResearch();
     case EQuestType::SUMMON_TITANFRAME: return GoToRobots();
     case EQuestType::USE_SWEEP_ITEM:
         CommonUI::OpenMapSelectWindow(int(DIFFICULTY::NORMAL), /*bSelectClearedMap*/ true);

@@ -16,7 +16,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "screens/items/UIPopupRiftTierUp.h"
-#include "screens/team/UIPanelTeamSet.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
@@ -25,6 +24,7 @@
 #include "tables/records/versus/DimRiftStageData.h"
 #include "ui/EventSystemManager.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UINewIcon.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -348,8 +348,7 @@ void UIPanelDimRiftLobby::OnClickNextEnemy()
 
 void UIPanelDimRiftLobby::OnClickTeamSet()
 {
-    if (const auto teamSet = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
-        teamSet->InitDImRiftTeamSet();
+    Places::OpenRiftTeamSet();
 }
 
 void UIPanelDimRiftLobby::OnClickShowInfo()

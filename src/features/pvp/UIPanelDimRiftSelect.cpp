@@ -3,7 +3,6 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "features/pvp/UIPanelDimRiftLobby.h"
 #include "features/pvp/UIPopupDimRiftReward.h"
-#include "features/shop/UIPanelShop.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "lobby/hub/UILobbyScene.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UINewIcon.h"
 #include "ui/UIWindowManager.h"
@@ -261,8 +261,7 @@ void UIPanelDimRiftSelect::OnClickDimRiftShop()
             PopupText::Finished(StringData::GetUserLevelLimit(VornDefines::DIM_RIFT_LIMIT_USER_LEVEL)));
         return;
     }
-    if (const auto shop = UIWindowManager::Open<UIPanelShop>(WindowNames::SHOP_GAME_WINDOW_NAME))
-        shop->InitShop(UIPanelShop::MODE::DIM_RIFT);
+    Places::OpenItemShop(SHOP_MODE::DIM_RIFT);
 }
 
 } // namespace orvex

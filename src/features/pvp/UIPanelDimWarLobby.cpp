@@ -6,11 +6,11 @@
 #include "features/pvp/UIPanelDimWarMatch.h"
 #include "features/pvp/UIPanelDimWarRanking.h"
 #include "features/pvp/UIPopupDimWarRewardInfo.h"
-#include "features/shop/UIPanelShop.h"
 #include "foundation/VornDefines.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/runtime/Reflect.h"
 #include "screens/team/UIKestrelDeck.h"
+#include "ui/Places.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
@@ -93,8 +93,7 @@ void UIPanelDimWarLobby::OnClickRewardInfo()
 
 void UIPanelDimWarLobby::OnClickHonorShop()
 {
-    if (const auto shop = UIWindowManager::Open<UIPanelShop>(WindowNames::SHOP_GAME_WINDOW_NAME))
-        shop->InitShop(UIPanelShop::MODE::HONOR);
+    Places::OpenItemShop(SHOP_MODE::HONOR);
 }
 
 void UIPanelDimWarLobby::OnClickRankInfo()

@@ -18,6 +18,7 @@
 #include "tables/records/rewards/PriceListData.h"
 #include "tables/records/versus/DWarRankData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -120,8 +121,7 @@ void UIPanelDimWarMatchEnemyItem::OnClickStartDimWar()
         GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_NOT_ENABLE_BATTLE");
         return;
     }
-    if (const auto teamSet = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
-        teamSet->InitDimWarTeamSet(UIPanelTeamSet::DECK_KIND::ATTACK, m_iEnemyNo);
+    Places::OpenLeagueAttackTeam(m_iEnemyNo);
 }
 
 // ---- The screen ----

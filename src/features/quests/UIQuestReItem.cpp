@@ -1,42 +1,31 @@
 #include "features/quests/UIQuestReItem.h"
 
 #include "assets/ClientConfig.h"
-#include "features/pvp/DimRiftManager.h"
-#include "features/pvp/DimWarManager.h"
-#include "features/pvp/UIPanelDimRiftSelect.h"
-#include "features/pvp/UIPanelDimWarLobby.h"
 #include "features/quests/UIRewardItem.h"
 #include "features/quests/events/InGameEventManager.h"
 #include "features/quests/events/OnTimeRewardManager.h"
-#include "features/shop/UIPanelShop.h"
-#include "features/shop/UIShopSpecial.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
-#include "foundation/VornDefines.h"
-#include "lobby/account/UIOptionWindow.h"
 #include "lobby/hub/UILobbyScene.h"
-#include "lobby/research/ResearchScene.h"
 #include "net/NetworkManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
-#include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIRewardPackDataGrid.h"
 #include "state/EventQuestInfo.h"
-#include "state/ResearchManager.h"
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/account/UserExpData.h"
 #include "tables/records/quests/EventQuestData.h"
 #include "tables/records/rewards/RewardPackData.h"
-#include "ui/GlobalTopUI.h"
-#include "ui/UIFocusWindow.h"
+#include "ui/Places.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UILocalizedText.h"
-#include "ui/UIWindowManager.h"
-#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace orvex {
 
@@ -75,14 +64,6 @@ bool IsInLevelEvent(const QuestData& quest)
            level <= LastEventLevel;
 }
 
-/// Tells the level when the content is not open.
-bool Require(bool isOpen, int level)
-{
-    if (!isOpen)
-        GlobalTopUI::OpenContentsUserLevelLimitPopup(level);
-    return isOpen;
-}
-
 void GoToMissions(DIFFICULTY difficulty)
 {
     CommonUI::OpenMapSelectWindow(ToInt(difficulty), false);
@@ -96,71 +77,46 @@ void GoToLastMission()
         GoToMissions(DIFFICULTY::NORMAL);
 }
 
-void GoToRift()
+/// The lobby's home, with its content bar at the advert.
+void GoToLobbyAdvert()
 {
-    if (!Require(DimRiftManager::IsDimRiftLevelAvailable(), VornDefines::DIM_RIFT_LIMIT_USER_LEVEL))
-        return;
-    if (!DimRiftManager::IsDimRiftAvailable())
-        return GlobalTopUI::OpenOkPopUp("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL");
-    if (const auto select = UIWindowManager::Open<UIPanelDimRiftSelect>(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME))
-        select->InitDimRiftSelect(false);
+    if (const auto hub = UILobbyScene::lobbySceneUI()) {
+        hub->SetNoShowPopupPackage();
+        hub->OnClickHomeButton();
+        hub->ScrollLobbyIcon(0);
+    }
 }
+
+/// Where the move button of a quest of each condition leads. The other conditions have no button.
+struct Move {
+    QuestData::CONDITION condition;
+    void (*go)();
+};
+
+constexpr Move Moves[] = {
+    {LINK_ACCOUNT, [] { Places::OpenAccountOptions(); }},
+    {WATCH_AD, GoToLobbyAdvert},
+    {CONTENT_MISSION_CLEAR, GoToLastMission},
+    {CONTENT_MISSION_CLEAR_NORMAL, [] { GoToMissions(DIFFICULTY::NORMAL); }},
+    {CONTENT_MISSION_CLEAR_HARD, [] { GoToMissions(DIFFICULTY::HARD); }},
+    {CONTENT_MISSION_CLEAR_HELL, [] { GoToMissions(DIFFICULTY::HELL); }},
+    {CONTENT_DOW_CLEAR, [] { Places::GoToDailyDungeons(); }},
+    {CONTENT_DIM_WAR_TRY, [] { Places::GoToLeague(); }},
+    {CONTENT_DIM_WAR_WIN, [] { Places::GoToLeague(); }},
+    {CONTENT_RESEARCH, [] { Places::GoToResearch(); }},
+    {CONTENT_DIM_RIFT_TRY, [] { Places::GoToRift(); }},
+    {CONTENT_DIM_RIFT_TRY_ACHIEVE, [] { Places::GoToRift(); }},
+    {KESTREL_UPGRADE_COUNT, [] { Places::OpenHeroes(); }},
+    {KESTREL_EVOLVE_COUNT, [] { Places::OpenHeroes(); }},
+    {EQUIP_UPGRADE_COUNT, [] { Places::OpenHeroes(); }},
+    {ITEM_BUY_COUNT, [] { Places::OpenItemShop(SHOP_MODE::ITEM); }},
+    {GACHA_BUY_COUNT, [] { Places::GoToSpecialShop(SPECIAL_SHOP_CATEGORY::SUMMON); }},
+};
 
 void GoToPlaceOf(QuestData::CONDITION condition)
 {
-    switch (condition) {
-    case LINK_ACCOUNT:
-        if (const auto options = UIWindowManager::Open<UIOptionWindow>(WindowNames::OPTION_WINDOW_NAME)) {
-            options->ShowCategory(UIOptionWindow::CATEGORY::ACCOUNT);
-            options->OnClickAccountInfo();
-        }
-        break;
-    case WATCH_AD:
-        if (const auto hub = UILobbyScene::lobbySceneUI()) {
-            hub->SetNoShowPopupPackage();
-            hub->OnClickHomeButton();
-            hub->ScrollLobbyIcon(0);
-        }
-        break;
-    case CONTENT_MISSION_CLEAR: return GoToLastMission();
-    case CONTENT_MISSION_CLEAR_NORMAL: return GoToMissions(DIFFICULTY::NORMAL);
-    case CONTENT_MISSION_CLEAR_HARD: return GoToMissions(DIFFICULTY::HARD);
-    case CONTENT_MISSION_CLEAR_HELL: return GoToMissions(DIFFICULTY::HELL);
-    case CONTENT_DOW_CLEAR:
-        if (const int level = VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL;
-            Require(UserManager::UserLevel() >= level, level)) {
-            if (const auto screen = UIWindowManager::Open<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME))
-                screen->ShowMapSelect(UIPanelDailyMapSelect::lastDifficulty());
-        }
-        break;
-    case CONTENT_DIM_WAR_TRY:
-    case CONTENT_DIM_WAR_WIN:
-        if (Require(DimWarManager::IsDimWarAvailable(), VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL)) {
-            if (const auto lobby = UIWindowManager::Open<UIPanelDimWarLobby>(WindowNames::DIM_WAR_LOBBY_WINDOW_NAME))
-                lobby->InitDimWarLobby();
-        }
-        break;
-    case CONTENT_RESEARCH:
-        if (Require(ResearchManager::IsResearchAvailable(), VornDefines::RESEARCH_ENTRY_LIMIT_USER_LEVEL))
-            ResearchScene::EnterResearch();
-        break;
-    case CONTENT_DIM_RIFT_TRY:
-    case CONTENT_DIM_RIFT_TRY_ACHIEVE: return GoToRift();
-    case KESTREL_UPGRADE_COUNT:
-    case KESTREL_EVOLVE_COUNT:
-    case EQUIP_UPGRADE_COUNT: UIWindowManager::Open<UIFocusWindow>(WindowNames::CHARACTER_INVEN_WINDOW_NAME); break;
-    case ITEM_BUY_COUNT:
-        if (const auto shop = UIWindowManager::Open<UIPanelShop>(WindowNames::SHOP_GAME_WINDOW_NAME))
-            shop->InitShop(SHOP_MODE::ITEM);
-        break;
-    case GACHA_BUY_COUNT:
-        if (Require(VornDefines::IsSpecialShopAvailable(), VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL)) {
-            if (const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
-                shop->ShowCategory(UIShopSpecial::CATEGORY::SUMMON);
-        }
-        break;
-    default: break;
-    }
+    if (const auto move = std::ranges::find(Moves, condition, &Move::condition); move != std::end(Moves))
+        move->go();
 }
 
 } // namespace

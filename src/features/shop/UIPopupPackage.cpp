@@ -1,7 +1,6 @@
 #include "features/shop/UIPopupPackage.h"
 
 #include "features/shop/ShopItemOpenManager.h"
-#include "features/shop/UIShopSpecial.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "net/OrvexRPGNetwork.h"
@@ -10,6 +9,7 @@
 #include "state/UserManager.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UILocalizedText.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -76,19 +76,11 @@ void UIPopupPackage::OnClickMove()
 {
     const auto product = m_shopBMData;
     OnClickClose();
-    if (!VornDefines::IsSpecialShopAvailable()) {
-        GlobalTopUI::OpenOkPopUp(
-            PopupText::Finished(StringData::GetUserLevelLimit(VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL)));
-        return;
-    }
-    const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME);
-    if (!shop)
-        return;
-    using enum UIShopSpecial::CATEGORY;
+    using enum SPECIAL_SHOP_CATEGORY;
     const auto kind = product ? product->m_eShopKind : ShopData::SHOP_KIND::NONE;
-    shop->ShowCategory(kind == ShopData::SHOP_KIND::KESTREL_PIECE_GACHA ? SUMMON
-                       : kind == ShopData::SHOP_KIND::SPECIAL_PACKAGE   ? SPECIAL_PACKAGE
-                                                                        : PACKAGE);
+    Places::GoToSpecialShop(kind == ShopData::SHOP_KIND::KESTREL_PIECE_GACHA ? SUMMON
+                            : kind == ShopData::SHOP_KIND::SPECIAL_PACKAGE   ? SPECIAL_PACKAGE
+                                                                             : PACKAGE);
 }
 
 } // namespace orvex

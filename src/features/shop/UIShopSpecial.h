@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tables/records/shops/ShopBMData.h"
+#include "ui/Places.h"
 #include "ui/UIFocusWindow.h"
 
 namespace orvex {
@@ -15,8 +16,7 @@ class UIShopSpecial final : public UIFocusWindow {
 public:
     static void Describe(Type<UIShopSpecial>& type);
 
-    ENUM(CATEGORY, SPECIAL_PACKAGE, SUMMON, PACKAGE, CRYSTAL, GOLD, STAMINA, POWER_BALL, EVENT_POWER_BALL, SPECIAL_ITEM,
-         END);
+    using CATEGORY = SPECIAL_SHOP_CATEGORY;
     static constexpr int CategoryCount = int(CATEGORY::END);
 
     void ShowCategory(CATEGORY eCategory);

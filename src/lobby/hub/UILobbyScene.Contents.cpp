@@ -16,9 +16,7 @@
 #include "features/quests/pass/PowerPassManager.h"
 #include "features/quests/pass/UIPanelPowerPass.h"
 #include "features/quests/pass/UIPopupPowerBoardInfo.h"
-#include "features/shop/UIPanelShop.h"
 #include "features/shop/UIPopupEventPackage.h"
-#include "features/shop/UIShopSpecial.h"
 #include "features/social/UIPanelFriend.h"
 #include "features/social/UIPanelPost.h"
 #include "features/social/UIPopupChat.h"
@@ -50,6 +48,7 @@
 #include "tables/records/stages/AreaInfoData.h"
 #include "tables/records/stages/MapAdventureData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIWindowManager.h"
 #include "ui/utilities/OrvexNativePlugins.h"
 
@@ -120,14 +119,7 @@ void UILobbyScene::ActOnStartMode()
     case SHOP_CHEST: OnClickBuyPackage(); break;
     case SHOP_GOLD: OnClickBuyGold(); break;
     case SHOP_ITEM: OnClickShop(SHOP_MODE::ITEM); break;
-    case SPECIALSHOP_FUNC:
-        if (VornDefines::IsSpecialShopAvailable()) {
-            if (const auto shop = UIWindowManager::Open<UIShopSpecial>(SHOP_SPECIAL_WINDOW_NAME))
-                shop->ShowCategory(UIShopSpecial::CATEGORY::SPECIAL_ITEM);
-        } else {
-            LevelTextPopup(VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL);
-        }
-        break;
+    case SPECIALSHOP_FUNC: Places::GoToSpecialShop(SPECIAL_SHOP_CATEGORY::SPECIAL_ITEM); break;
     case FRIEND: OpenFriend(EFriendState(0)); break;
     case TOWER:
     case RETRY_TOWER:
@@ -489,19 +481,13 @@ void UILobbyScene::OnClickGuildRaid()
 
 void UILobbyScene::OnClickBuyPackage()
 {
-    if (!OpenAtLevel(VornDefines::IsSpecialShopAvailable(), VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL,
-                     SHOP_SPECIAL_WINDOW_NAME))
-        return;
-    if (const auto shop = UIWindowManager::Find<UIShopSpecial>(SHOP_SPECIAL_WINDOW_NAME)) {
-        shop->ShowCategory(UserManager::CheckShowSpecialPackageTab() ? UIShopSpecial::CATEGORY::SPECIAL_PACKAGE
-                                                                     : UIShopSpecial::CATEGORY::SUMMON);
-    }
+    Places::GoToSpecialShop(UserManager::CheckShowSpecialPackageTab() ? SPECIAL_SHOP_CATEGORY::SPECIAL_PACKAGE
+                                                                      : SPECIAL_SHOP_CATEGORY::SUMMON);
 }
 
 void UILobbyScene::OnClickShop(SHOP_MODE eMode)
 {
-    if (const auto shop = UIWindowManager::Open<UIPanelShop>(SHOP_GAME_WINDOW_NAME))
-        shop->InitShop(eMode);
+    Places::OpenItemShop(eMode);
 }
 
 void UILobbyScene::OnClickBlackShop()

@@ -12,7 +12,6 @@
 #include "features/quests/pass/PowerPassManager.h"
 #include "features/shop/BlackShopManager.h"
 #include "features/shop/UIPopupSeriesPackage.h"
-#include "features/shop/UIShopSpecial.h"
 #include "features/social/ChatManager.h"
 #include "features/social/UIChatLine.h"
 #include "foundation/ExtensionMethods.h"
@@ -35,6 +34,7 @@
 #include "tables/records/quests/PowerPassData.h"
 #include "tables/records/robots/TitanframeData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UICommonTextTooltip.h"
 #include "ui/UILocalizedText.h"
 #include "ui/UINewIcon.h"
@@ -470,22 +470,19 @@ void UILobbyScene::ShowDimRiftPoint(bool bShow)
 
 void UILobbyScene::OnClickBuyGold()
 {
-    if (const auto shop = UIWindowManager::Open<UIShopSpecial>(SHOP_SPECIAL_WINDOW_NAME))
-        shop->ShowCategory(UIShopSpecial::CATEGORY::GOLD);
+    Places::OpenSpecialShop(SPECIAL_SHOP_CATEGORY::GOLD);
 }
 
 void UILobbyScene::OnClickBuyCrystal()
 {
-    if (const auto shop = UIWindowManager::Open<UIShopSpecial>(SHOP_SPECIAL_WINDOW_NAME))
-        shop->ShowCategory(UIShopSpecial::CATEGORY::CRYSTAL);
+    Places::OpenSpecialShop(SPECIAL_SHOP_CATEGORY::CRYSTAL);
 }
 
 void UILobbyScene::OnClickBuyStamina()
 {
     if (!s_isBuyStamina)
         return;
-    if (const auto shop = UIWindowManager::Open<UIShopSpecial>(SHOP_SPECIAL_WINDOW_NAME))
-        shop->ShowCategory(UIShopSpecial::CATEGORY::STAMINA);
+    Places::OpenSpecialShop(SPECIAL_SHOP_CATEGORY::STAMINA);
 }
 
 void UILobbyScene::OnClickHonor()

@@ -5,11 +5,11 @@
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/rift/Rift.h"
-#include "screens/team/UIPanelTeamSet.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/versus/DimRiftEnergyQuestData.h"
 #include "tables/records/versus/DimRiftStageData.h"
+#include "ui/Places.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -93,8 +93,7 @@ void RECV_P_DIM_RIFT_DENERGY_REWARD_ACK(const P_DIM_RIFT_DENERGY_REWARD_ACK& ack
 
 void EditRiftDeck()
 {
-    if (const auto window = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
-        window->InitDImRiftTeamSet();
+    Places::OpenRiftTeamSet();
 }
 
 bool IsSearchRefused(EResultCode result)

@@ -32,6 +32,7 @@
 #include "tables/records/heroes/KestrelExpData.h"
 #include "tables/records/heroes/SeriesData.h"
 #include "tables/records/skills/SkillData.h"
+#include "ui/Places.h"
 #include "ui/UICommonTextTooltip.h"
 #include "ui/UILocalizedText.h"
 #include "ui/UINewIcon.h"
@@ -410,8 +411,7 @@ void UIPanelCharacterInfo::OnClickTeamSet()
         OnClickClose();
         return;
     }
-    if (const auto opened = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
-        opened->InitTeamSet(PLAY_MODE::NONE, 0, DIFFICULTY::NORMAL);
+    Places::OpenTeamSet(PLAY_MODE::NONE, 0, DIFFICULTY::NORMAL);
 }
 
 void UIPanelCharacterInfo::OnClickPropertyInfo()

@@ -7,10 +7,10 @@
 #include "screens/heroes/UIPanelExpRefinery.h"
 #include "screens/heroes/UIPanelKestrelBook.h"
 #include "screens/heroes/UIScrollKestrelList.h"
-#include "screens/team/UIPanelTeamSet.h"
 #include "state/IDeck.h"
 #include "state/UserManager.h"
 #include "tables/records/characters/PropertyData.h"
+#include "ui/Places.h"
 #include "ui/UINewIcon.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -105,8 +105,7 @@ void UIPanelCharacterInven::OnClickExpRefinery()
 
 void UIPanelCharacterInven::OnClickTeamSetting()
 {
-    if (const auto team = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
-        team->InitTeamSet(PLAY_MODE::NONE, 0, DIFFICULTY::NORMAL);
+    Places::OpenTeamSet(PLAY_MODE::NONE, 0, DIFFICULTY::NORMAL);
 }
 
 // ---- Visits ----

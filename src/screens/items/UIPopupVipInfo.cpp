@@ -1,14 +1,9 @@
 #include "screens/items/UIPopupVipInfo.h"
 
-#include "features/shop/UIShopSpecial.h"
-#include "foundation/StringData.h"
-#include "foundation/VornDefines.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Label.h"
-#include "ui/GlobalTopUI.h"
-#include "ui/UIWindowManager.h"
-#include "ui/WindowNames.h"
+#include "ui/Places.h"
 
 namespace orvex {
 
@@ -25,14 +20,8 @@ void UIPopupVipInfo::OnChangedVipLevel(int iLevel)
 
 void UIPopupVipInfo::OnClickPointUp()
 {
-    if (!VornDefines::IsSpecialShopAvailable()) {
-        GlobalTopUI::OpenOkPopUp(
-            PopupText::Finished(StringData::GetUserLevelLimit(VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL)));
-        return;
-    }
-    if (const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
-        shop->ShowCategory(UIShopSpecial::CATEGORY::CRYSTAL);
-    OnClickClose();
+    if (Places::GoToSpecialShop(SPECIAL_SHOP_CATEGORY::CRYSTAL))
+        OnClickClose();
 }
 
 } // namespace orvex

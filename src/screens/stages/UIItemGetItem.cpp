@@ -5,7 +5,6 @@
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/shop/UIPanelShop.h"
-#include "features/shop/UIShopSpecial.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -18,6 +17,7 @@
 #include "state/UserManager.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
@@ -60,12 +60,12 @@ void CloseItemWindows()
         UIWindowManager::Close(name);
 }
 
-UIShopSpecial::CATEGORY CategoryOf(CONTENT eContent)
+SPECIAL_SHOP_CATEGORY CategoryOf(CONTENT eContent)
 {
     switch (eContent) {
-    case SHOP_PACKAGE: return UIShopSpecial::CATEGORY::PACKAGE;
-    case SHOP_SUMMON: return UIShopSpecial::CATEGORY::SUMMON;
-    default: return UIShopSpecial::CATEGORY::SPECIAL_PACKAGE;
+    case SHOP_PACKAGE: return SPECIAL_SHOP_CATEGORY::PACKAGE;
+    case SHOP_SUMMON: return SPECIAL_SHOP_CATEGORY::SUMMON;
+    default: return SPECIAL_SHOP_CATEGORY::SPECIAL_PACKAGE;
     }
 }
 
@@ -331,16 +331,8 @@ void UIItemGetItem::OnClickGo()
 
 void UIItemGetItem::GoSpecialShop()
 {
-    if (!VornDefines::IsSpecialShopAvailable()) {
-        GlobalTopUI::OpenOkPopUp(
-            PopupText::Finished(StringData::GetUserLevelLimit(VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL)));
-        return;
-    }
-    const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME);
-    if (!shop)
-        return;
-    shop->ShowCategory(CategoryOf(m_ContentInfo->ContentType()));
-    CloseItemWindows();
+    if (Places::GoToSpecialShop(CategoryOf(m_ContentInfo->ContentType())))
+        CloseItemWindows();
 }
 
 void UIItemGetItem::GoShop()

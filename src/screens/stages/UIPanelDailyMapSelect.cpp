@@ -16,12 +16,12 @@
 #include "screens/stages/DailyMapCells.h"
 #include "screens/stages/UIPopupMissionSweep.h"
 #include "screens/stages/UIRewardPackDataGrid.h"
-#include "screens/team/UIPanelTeamSet.h"
 #include "state/UserManager.h"
 #include "tables/records/monsters/MonsterSpawnListData.h"
 #include "tables/records/monsters/SpawnInfo.h"
 #include "tables/records/stages/MapPackData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UILocalizedText.h"
 #include "ui/UIWindowManager.h"
@@ -340,8 +340,7 @@ void UIPanelDailyMapSelect::OnClickStart()
         GlobalTopUI::OpenOkPopUp("STRING_CODE_CAN_NOT_ENTER_TODAY_ANYMORE");
         return;
     }
-    if (const auto teamSet = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
-        teamSet->InitTeamSet(PLAY_MODE::DAY_OF_WEEK, _MapData->TID, DIFFICULTY::NORMAL);
+    Places::OpenTeamSet(PLAY_MODE::DAY_OF_WEEK, _MapData->TID, DIFFICULTY::NORMAL);
 }
 
 void UIPanelDailyMapSelect::OnClickUseSweep()

@@ -2,7 +2,6 @@
 
 #include "battle/stage/maps/MapPointGroup.h"
 #include "features/quests/events/InGameEventManager.h"
-#include "features/shop/UIShopSpecial.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -18,7 +17,6 @@
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/stages/EventDungeonCells.h"
 #include "screens/stages/UIRewardPackDataGrid.h"
-#include "screens/team/UIPanelTeamSet.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/account/UserExpData.h"
@@ -27,6 +25,7 @@
 #include "tables/records/monsters/SpawnInfo.h"
 #include "tables/records/rewards/RewardPackData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UILocalizedText.h"
 #include "ui/UIWindowManager.h"
@@ -470,14 +469,12 @@ void UIPanelEventDungeon::OnClickStart()
 {
     if (!m_EventDungeonMapData)
         return;
-    if (const auto teamSet = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
-        teamSet->InitTeamSet(PLAY_MODE::ENVENT_DUNGEON, m_EventDungeonMapData->TID, DIFFICULTY::NORMAL);
+    Places::OpenTeamSet(PLAY_MODE::ENVENT_DUNGEON, m_EventDungeonMapData->TID, DIFFICULTY::NORMAL);
 }
 
 void UIPanelEventDungeon::OnClickShop()
 {
-    if (const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
-        shop->ShowCategory(UIShopSpecial::CATEGORY::EVENT_POWER_BALL);
+    Places::OpenSpecialShop(SPECIAL_SHOP_CATEGORY::EVENT_POWER_BALL);
 }
 
 void UIPanelEventDungeon::OnClickTitanframe()

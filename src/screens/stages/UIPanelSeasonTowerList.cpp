@@ -1,7 +1,6 @@
 #include "screens/stages/UIPanelSeasonTowerList.h"
 
 #include "battle/stage/tutorial/TutorialLobby.h"
-#include "features/shop/UIShopSpecial.h"
 #include "foundation/ExtensionMethods.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/SeasonTowerManager.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/ScrollView.h"
 #include "screens/stages/SeasonTowerCells.h"
 #include "state/UserManager.h"
+#include "ui/Places.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -111,8 +111,7 @@ void UIPanelSeasonTowerList::RefreshSeasonTowerList()
 
 void UIPanelSeasonTowerList::OnClickShop()
 {
-    if (const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
-        shop->ShowCategory(UIShopSpecial::CATEGORY::POWER_BALL);
+    Places::OpenSpecialShop(SPECIAL_SHOP_CATEGORY::POWER_BALL);
 }
 
 void UIPanelSeasonTowerList::OnEnable()

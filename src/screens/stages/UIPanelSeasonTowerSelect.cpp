@@ -10,7 +10,6 @@
 #include "platform/ui/ScrollView.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/stages/SeasonTowerCells.h"
-#include "screens/team/UIPanelTeamSet.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -19,6 +18,7 @@
 #include "tables/records/stages/EventDungeonEntryGroupData.h"
 #include "tables/records/stages/SeasonTowerData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -249,8 +249,7 @@ void UIPanelSeasonTowerSelect::OnClickStart()
 {
     if (!m_towerInfo)
         return;
-    if (const auto teamSet = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
-        teamSet->InitTeamSet(PLAY_MODE::SEASON_TOWER, m_towerInfo->SeasonId(), DIFFICULTY::NORMAL);
+    Places::OpenTeamSet(PLAY_MODE::SEASON_TOWER, m_towerInfo->SeasonId(), DIFFICULTY::NORMAL);
 }
 
 void UIPanelSeasonTowerSelect::OnClickEntryKestrel(int64_t kestrelID)

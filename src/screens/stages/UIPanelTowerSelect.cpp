@@ -14,10 +14,10 @@
 #include "screens/stages/UIPopupMissionSweep.h"
 #include "screens/stages/UIPopupTowerRanking.h"
 #include "screens/stages/UIPopupTowerRoulette.h"
-#include "screens/team/UIPanelTeamSet.h"
 #include "state/UserManager.h"
 #include "tables/records/monsters/MonsterSpawnListData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -261,10 +261,7 @@ void UIPanelTowerSelect::OnClickReady()
     }
     if (tower->SelectedStageNo() < 1)
         return;
-    if (const auto teamSet = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME)) {
-        teamSet->InitTeamSet(PLAY_MODE::TOWER, m_iMapId, DIFFICULTY::NORMAL);
-        teamSet->m_iTowerStageNo = tower->SelectedStageNo();
-    }
+    Places::OpenTowerTeamSet(m_iMapId, tower->SelectedStageNo());
 }
 
 void UIPanelTowerSelect::OnClickUseSweep()

@@ -1,12 +1,8 @@
 #include "ui/common/CommonUI.h"
 
-#include "features/shop/UIShopSpecial.h"
-#include "foundation/VornDefines.h"
 #include "tables/records/RecordContext.h"
 #include "ui/GlobalTopUI.h"
-#include "ui/UIFocusWindow.h"
-#include "ui/UIWindowManager.h"
-#include "ui/WindowNames.h"
+#include "ui/Places.h"
 
 namespace orvex {
 
@@ -53,14 +49,6 @@ int64_t TotalOf(const List<PriceData>& prices, PRICE_TYPE currency)
 }
 
 /// Tells the player when it is not.
-bool CheckShopOpen()
-{
-    if (VornDefines::IsSpecialShopAvailable())
-        return true;
-    GlobalTopUI::OpenContentsUserLevelLimitPopup(VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL);
-    return false;
-}
-
 } // namespace
 
 bool CommonUI::CheckEnoughPrice(const List<PriceData>& lstPrices, EventClick onCallbackYes, EventClick onCallbackNo)
@@ -103,34 +91,22 @@ void CommonUI::OpenNotEnoughPrice(PRICE_TYPE eType, EventClick onCallbackYes, Ev
 
 void CommonUI::OnClickBuyStamina()
 {
-    if (CheckShopOpen()) {
-        if (const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
-            shop->ShowCategory(UIShopSpecial::CATEGORY::STAMINA);
-    }
+    Places::GoToSpecialShop(SPECIAL_SHOP_CATEGORY::STAMINA);
 }
 
 void CommonUI::OnClickBuyGold()
 {
-    if (CheckShopOpen()) {
-        if (const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
-            shop->ShowCategory(UIShopSpecial::CATEGORY::GOLD);
-    }
+    Places::GoToSpecialShop(SPECIAL_SHOP_CATEGORY::GOLD);
 }
 
 void CommonUI::OnClickBuyCrystal()
 {
-    if (CheckShopOpen()) {
-        if (const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
-            shop->ShowCategory(UIShopSpecial::CATEGORY::CRYSTAL);
-    }
+    Places::GoToSpecialShop(SPECIAL_SHOP_CATEGORY::CRYSTAL);
 }
 
 void CommonUI::OnClickBuyPowerToken()
 {
-    if (CheckShopOpen()) {
-        if (const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
-            shop->ShowCategory(UIShopSpecial::CATEGORY::SPECIAL_PACKAGE);
-    }
+    Places::GoToSpecialShop(SPECIAL_SHOP_CATEGORY::SPECIAL_PACKAGE);
 }
 
 } // namespace orvex

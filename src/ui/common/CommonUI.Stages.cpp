@@ -6,8 +6,6 @@
 #include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "screens/team/UIPanelHellModeTeamSet.h"
-#include "screens/team/UIPanelTeamSet.h"
-#include "screens/team/UIPanelTeamSetSeries.h"
 #include "state/UserManager.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -16,6 +14,7 @@
 #include "tables/records/stages/AreaInfoData.h"
 #include "tables/records/stages/MapAdventureData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -150,22 +149,19 @@ void CommonUI::OpenTeamSet(const Stage& mapAdventureData, DIFFICULTY eDifficulty
     if (!mapAdventureData)
         return;
     if (mapAdventureData->MissionType() == MapAdventureData::MISSIONTYPE::TITANFRAME) {
-        if (const auto window =
-                UIWindowManager::Open<UIPanelTeamSetSeries>(WindowNames::SERIES_TEAM_SETTING_WINDOW_NAME))
-            window->InitTeamSet(mapAdventureData->TID, eDifficulty);
+        Places::OpenRobotMissionTeamSet(mapAdventureData->TID, eDifficulty);
     } else if (eDifficulty == DIFFICULTY::HELL) {
         if (const auto window =
                 UIWindowManager::Open<UIPanelHellModeTeamSet>(WindowNames::HELLMODE_TEAMSET_WINDOW_NAME))
             window->InitTeamSet(mapAdventureData);
-    } else if (const auto window = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME)) {
-        window->InitTeamSet(PLAY_MODE::MISSION, mapAdventureData->TID, eDifficulty);
+    } else {
+        Places::OpenTeamSet(PLAY_MODE::MISSION, mapAdventureData->TID, eDifficulty);
     }
 }
 
 void CommonUI::OpenDimWarDefenceDeck()
 {
-    if (const auto window = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
-        window->InitDimWarTeamSet(UIPanelTeamSet::DECK_KIND::DEFENCE, -1);
+    Places::OpenLeagueDefenceTeam();
 }
 
 void CommonUI::GetPieceMap(const Ref<const KestrelData>& kestrelData, const EventMapInfo& onMapInfo)

@@ -2,6 +2,7 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/TutorialPointers.h"
+#include "features/shop/UIShopSpecial.h"
 #include "foundation/ExtensionMethods.h"
 #include "net/StandaloneServer.h"
 #include "platform/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "protocol/robot/RobotParts.h"
 #include "screens/equipment/UIPopupEquipInfo.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
+#include "screens/team/UIPanelTeamSet.h"
 #include "state/TitanframeInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -20,6 +22,7 @@
 #include "support/WeekdayWindowTest.h"
 #include "support/WindowTest.h"
 #include "ui/UIGridRoot.h"
+#include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
@@ -163,6 +166,43 @@ TEST_F(LobbyGuide, TheRobotPartUpgradeTakesTheLeaderElseTheFirstOwnedRobot)
         EXPECT_EQ(requests[0].PartsId(), WeaponPartOf(test.enchanted));
         EXPECT_EQ(int(requests[0].PartsTpye()), ToInt(TitanframeInfo::PARTS_TYPE::WEAPON));
         EXPECT_TRUE(requests[0].IsTutorial());
+    }
+}
+
+TEST_F(LobbyGuide, EachButtonRowOpensTheWindowOfItsButtonSetUpAsTheButtonWould)
+{
+    const struct {
+        TYPE row;
+        std::string_view window;
+    } rows[] = {
+        {TYPE::LOBBY_HOME_SHOP_BUTTON, WindowNames::SHOP_GAME_WINDOW_NAME},
+        {TYPE::LOBBY_SHOP_CHEST_BUTTON, WindowNames::SHOP_SPECIAL_WINDOW_NAME},
+        {TYPE::LOBBY_SPECIAL_SHOP_BUTTON, WindowNames::SHOP_SPECIAL_WINDOW_NAME},
+        {TYPE::LOBBY_HOME_KESTREL_BUTTON, WindowNames::CHARACTER_INVEN_WINDOW_NAME},
+        {TYPE::LOBBY_HOME_QUEST_BUTTON, WindowNames::QUEST_RE_WINDOW_NAME},
+        {TYPE::LOBBY_QUEST_ACHIEVEMENT_BUTTON, WindowNames::QUEST_RE_WINDOW_NAME},
+        {TYPE::LOBBY_VS_DWAR_BUTTON, WindowNames::DIM_WAR_LOBBY_WINDOW_NAME},
+        {TYPE::LOBBY_VS_DOW_BUTTON, WindowNames::DOW_SELECT_WINDOW_NAME},
+        {TYPE::LOBBY_MISSION_TEAM_SETTING_OPEN, WindowNames::TEAM_SETTING_WINDOW_NAME},
+        {TYPE::LOBBY_VS_TOWER_BUTTON, WindowNames::TOWER_SELECT_WINDOW_NAME},
+        {TYPE::LOBBY_TITANFRAME_BUTTON, WindowNames::TITANFRAME_WINDOW_NAME},
+        {TYPE::LOBBY_GUIDEQUEST_BUTTON, WindowNames::GUIDE_QUEST_WINDOW_NAME},
+        {TYPE::LOBBY_GUILD_BUTTON, WindowNames::GUILD_JOIN_WINDOW_NAME},
+        {TYPE::LOBBY_TITANMISSION_TEAM_SETTING_BUTTON, WindowNames::SERIES_TEAM_SETTING_WINDOW_NAME},
+        {TYPE::LOBBY_DRIFT_BUTTON, WindowNames::DIM_RIFT_SELECT_WINDOW_NAME},
+        {TYPE::LOBBY_SEASONTOWER_BUTTON, WindowNames::SEASON_TOWER_LIST_WINDOW_NAME},
+    };
+    for (const auto& [row, window] : rows) {
+        SCOPED_TRACE(EnumName(row));
+        Run(Row(row));
+        const auto opened = UIWindowManager::FindInstance(window);
+        ASSERT_TRUE(opened && opened->activeInHierarchy()) << window;
+        if (row == TYPE::LOBBY_SPECIAL_SHOP_BUTTON) {
+            EXPECT_EQ(UIWindowManager::Find<UIShopSpecial>(window)->category(), UIShopSpecial::CATEGORY::SUMMON);
+        } else if (row == TYPE::LOBBY_MISSION_TEAM_SETTING_OPEN) {
+            EXPECT_EQ(UIWindowManager::Find<UIPanelTeamSet>(window)->playMode(), PLAY_MODE::MISSION);
+        }
+        UIWindowManager::Close(window);
     }
 }
 

@@ -7,14 +7,9 @@
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/TutorialPointers.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
-#include "features/guild/members/UIPanelGuildJoin.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/pvp/UIPanelDimRiftSelect.h"
 #include "features/pvp/UIPanelDimWarLobby.h"
-#include "features/quests/UIPanelQuestRe.h"
-#include "features/quests/UIPopupGuideQuest.h"
-#include "features/shop/UIPanelShop.h"
-#include "features/shop/UIShopSpecial.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "lobby/research/ResearchScene.h"
@@ -28,15 +23,10 @@
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
 #include "screens/items/UIPopupChest.h"
-#include "screens/orbs/UIPanelOrbManage.h"
 #include "screens/robots/UIPanelTitanframeHanger.h"
-#include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "screens/stages/UIPanelSeasonTowerList.h"
-#include "screens/stages/UIPanelTowerSelect.h"
 #include "screens/team/UIPanelHellModeTeamSet.h"
-#include "screens/team/UIPanelTeamSet.h"
-#include "screens/team/UIPanelTeamSetSeries.h"
 #include "state/AdventureDeck.h"
 #include "state/GameItem.h"
 #include "state/TitanframeInfo.h"
@@ -48,13 +38,16 @@
 #include "tables/records/stages/MapAdventureData.h"
 #include "tables/records/stages/StageDailyDungeonData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace orvex {
 
@@ -90,12 +83,24 @@ void CloseThroughHandler(std::string_view name)
         window->OnClickClose();
 }
 
-void MapSelect(Handle<UIPanelMissionSelect> window, int area, int stage, int difficulty)
+void Close(std::string_view name)
+{
+    UIWindowManager::Close(name);
+}
+
+/// The mission list at the area and stage of the row's two values.
+void MapSelect(Handle<UIPanelMissionSelect> window, const ScenarioAction& row, int difficulty)
 {
     if (!window)
         return;
-    window->InitWindow(area, stage, difficulty, false);
+    const int stage = Truncated(row.m_fValue2);
+    window->InitWindow(Truncated(row.m_fValue1), stage, difficulty, false);
     window->OnClickStage(stage);
+}
+
+void OpenFirstMission(int difficulty)
+{
+    UILobbyScene::OpenAdventureWindow(FirstMissionMap, difficulty, false, false, false);
 }
 
 void ClearTarget()
@@ -136,231 +141,226 @@ bool ScenarioAction::IsLobbyGuideAction(TYPE type)
            value == 640 || within(642, 644) || within(648, 654);
 }
 
+// The rows of the guide, each a button of the lobby that it presses. The rows that the guide no longer uses have
+// none and do nothing.
+const ScenarioAction::LobbyGuideRow ScenarioAction::s_lobbyGuideRows[] = {
+    // Shops
+    {TYPE::LOBBY_HOME_SHOP_BUTTON, [](ScenarioAction&) { Places::OpenItemShop(SHOP_MODE::ITEM); }},
+    {TYPE::LOBBY_SHOP_CHEST_BUTTON, [](ScenarioAction&) { Places::OpenSpecialShop(SPECIAL_SHOP_CATEGORY::SUMMON); }},
+    {TYPE::LOBBY_SPECIAL_SHOP_BUTTON, [](ScenarioAction&) { Places::OpenSpecialShop(SPECIAL_SHOP_CATEGORY::SUMMON); }},
+    {TYPE::LOBBY_SHOP_CHEST_RESULT_CLOSE, [](ScenarioAction&) { Close(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME); }},
+    {TYPE::LOBBY_SHOP_CLOSE, [](ScenarioAction&) { Close(WindowNames::SHOP_SPECIAL_WINDOW_NAME); }},
+    {TYPE::LOBBY_SHOP_CHEST_SINGLE_OPEN_BUTTON,
+     [](ScenarioAction&) {
+         if (const auto chest = Open<UIPopupChest>(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME))
+             chest->OnClickChestObject();
+     }},
+
+    // Heroes and their equipment
+    {TYPE::LOBBY_HOME_KESTREL_BUTTON, [](ScenarioAction&) { Places::OpenHeroes(); }},
+    {TYPE::LOBBY_KESTREL_SELECT_BUTTON, [](ScenarioAction& row) { CommonUI::OpenKestrelInfoPopup(row.GuideHeroId()); }},
+    {TYPE::LOBBY_KESTREL_EQUIP_BUTTON,
+     [](ScenarioAction& row) {
+         if (const auto hero = row.GuideHero()) {
+             if (const auto popup = Open<UIPopupEquipInfo>(WindowNames::EQUIP_INFO_WINDOW_NAME))
+                 popup->InitToggleInfo(hero, TargetSlotOrWeapon());
+         }
+     }},
+    {TYPE::LOBBY_KESTREL_EQUIP_UPGRADE_BUTTON, [](ScenarioAction& row) { row.RequestGuideEquipUpgrade(); }},
+    {TYPE::LOBBY_KESTREL_EQUIP_CLOSE_BUTTON, [](ScenarioAction&) { Close(WindowNames::EQUIP_INFO_WINDOW_NAME); }},
+    {TYPE::LOBBY_KESTREL_INFO_CLOSE, [](ScenarioAction&) { Close(WindowNames::CHARACTER_WINDOW_NAME); }},
+    {TYPE::LOBBY_KESTREL_INVEN_CLOSE, [](ScenarioAction&) { Close(WindowNames::CHARACTER_INVEN_WINDOW_NAME); }},
+    {TYPE::LOBBY_KESTREL_SUMMON_BUTTON,
+     [](ScenarioAction& row) {
+         GlobalTopUI::CloseYesNoPopup();
+         NetworkManager::RequestKestrelGet(row.GuideHeroId());
+         ClearTarget();
+     }},
+    {TYPE::LOBBY_KESTREL_UPGRADE_BUTTON,
+     [](ScenarioAction& row) {
+         if (const auto hero = row.GuideHero()) {
+             NetworkManager::RequestKestrelUpgrade(hero->UID());
+             ClearTarget();
+         }
+     }},
+    {TYPE::LOBBY_KESTREL_UPGRADE_CLOSE_BUTTON, [](ScenarioAction&) { Close(WindowNames::UPGRADE_RESULT_WINDOW_NAME); }},
+    {TYPE::LOBBY_KESTREL_LEVEL_BUTTON,
+     [](ScenarioAction&) {
+         if (const auto info = Find<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME))
+             info->OnClickExpRefinery();
+     }},
+    {TYPE::LOBBY_KESTREL_LEVEL_UP_BUTTON,
+     [](ScenarioAction&) {
+         if (const auto refinery = Find<UIPanelExpRefinery>(WindowNames::EXP_REFINERY_WINDOW_NAME))
+             refinery->OnClickSliderValueLevel(1);
+     }},
+    {TYPE::LOBBY_KESTREL_REFINERY_START_BUTTON,
+     [](ScenarioAction&) {
+         if (const auto refinery = Find<UIPanelExpRefinery>(WindowNames::EXP_REFINERY_WINDOW_NAME))
+             refinery->OnClickStartRefinery();
+         ClearTarget();
+     }},
+    {TYPE::LOBBY_KESTREL_EQUIP_EVO_BUTTON,
+     [](ScenarioAction& row) {
+         if (const auto hero = row.GuideHero()) {
+             if (const auto popup = Open<UIPopupEquipEvolution>(WindowNames::EQUIP_EVOLUTION_WINDOW_NAME))
+                 popup->InitPopup(hero, TargetSlotOrWeapon());
+             ClearTarget();
+         }
+     }},
+    {TYPE::LOBBY_KESTREL_LEVELUP_CONFIRM_BUTTON,
+     [](ScenarioAction&) { CloseThroughHandler(WindowNames::UPGRADE_RESULT_WINDOW_NAME); }},
+    {TYPE::LOBBY_KESTREL_REFINERY_CLOSE_BUTTON,
+     [](ScenarioAction&) { CloseThroughHandler(WindowNames::EXP_REFINERY_WINDOW_NAME); }},
+    {TYPE::LOBBY_KESTREL_ORB_MANAGE_BUTTON,
+     [](ScenarioAction&) { Places::OpenOrbs(UIPanelCharacterInfo::CurrentCharacterKestrel()); }},
+
+    // Missions and their team
+    {TYPE::LOBBY_HOME_MISSION_BUTTON, [](ScenarioAction&) { OpenFirstMission(0); }},
+    {TYPE::LOBBY_MISSION_HARD_BUTTON, [](ScenarioAction&) { OpenFirstMission(1); }},
+    {TYPE::LOBBY_MISSION_HARD_MAP_SELECT_BUTTON, [](ScenarioAction&) { OpenFirstMission(1); }},
+    {TYPE::GUIDE_QUEST_MISSION_BUTTON,
+     [](ScenarioAction&) {
+         OpenFirstMission(0);
+         Close(WindowNames::GUIDE_QUEST_WINDOW_NAME);
+     }},
+    {TYPE::LOBBY_MISSION_MAP_SELECT_BUTTON,
+     [](ScenarioAction& row) { MapSelect(Find<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME), row, 0); }},
+    {TYPE::LOBBY_MISSION_EPIC_BUTTON,
+     [](ScenarioAction& row) {
+         MapSelect(Find<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME), row, ToInt(DIFFICULTY::HELL));
+     }},
+    {TYPE::LOBBY_MISSION_SCROLL_SELECT_MAP,
+     [](ScenarioAction& row) {
+         if (const auto map = Find<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME)) {
+             map->InitWindow(Truncated(row.m_fValue1), 1, 0, false);
+             map->ScrollMapSelect(Truncated(row.m_fValue2) + 1);
+         }
+     }},
+    {TYPE::LOBBY_MISSION_READY_KESTREL_SELECT_BUTTON,
+     [](ScenarioAction& row) {
+         if (const auto hero = row.GuideHero())
+             UIKestrelIcon::selectedKestrel(hero->UID());
+     }},
+    {TYPE::LOBBY_MISSION_READY_KESTREL_DECK_BUTTON, [](ScenarioAction& row) { row.PutGuideHeroInDeck(); }},
+    {TYPE::LOBBY_MISSION_READY_START_BUTTON,
+     [](ScenarioAction&) {
+         NetworkManager::RequestGameStart(FirstMissionMap, static_cast<uint8_t>(AdventureDeck::CurrentDeckNo() & 0xff),
+                                          0, 0);
+     }},
+    {TYPE::LOBBY_MISSION_TEAM_SETTING_OPEN,
+     [](ScenarioAction&) { Places::OpenTeamSet(PLAY_MODE::MISSION, FirstMissionMap, DIFFICULTY::NORMAL); }},
+    {TYPE::LOBBY_MISSION_TEAM_SETTING_CLOSE, [](ScenarioAction&) { Close(WindowNames::TEAM_SETTING_WINDOW_NAME); }},
+    {TYPE::LOBBY_MISSION_EPIC_TEAM_SETTING_OPEN, [](ScenarioAction& row) { row.OpenEpicTeam(); }},
+    {TYPE::LOBBY_TITANMISSION_BUTTON,
+     [](ScenarioAction&) { UILobbyScene::OpenAdventureWindow(0, 0, false, false, true); }},
+    {TYPE::LOBBY_TITANMISSION_MAP_SELECT_BUTTON,
+     [](ScenarioAction& row) { MapSelect(Open<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME), row, 0); }},
+    {TYPE::LOBBY_TITANMISSION_TEAM_SETTING_BUTTON,
+     [](ScenarioAction&) { Places::OpenRobotMissionTeamSet(FirstRobotMissionMap, DIFFICULTY::NORMAL); }},
+
+    // Quests
+    {TYPE::LOBBY_HOME_QUEST_BUTTON, [](ScenarioAction&) { Places::OpenQuests(); }},
+    {TYPE::LOBBY_QUEST_ACHIEVEMENT_BUTTON, [](ScenarioAction&) { Places::OpenAchievements(); }},
+    {TYPE::LOBBY_QUEST_REQUEST_REWARD_BUTTON, [](ScenarioAction&) { NetworkManager::RequestQuestComplete(FirstQuest); }},
+    {TYPE::LOBBY_REWARD_CLOSE_BUTTON, [](ScenarioAction&) { Close(WindowNames::REWARD_INFO_WINDOW_NAME); }},
+    {TYPE::LOBBY_QUEST_CLOSE_BUTTON, [](ScenarioAction&) { Close(WindowNames::QUEST_RE_WINDOW_NAME); }},
+    {TYPE::LOBBY_GUIDEQUEST_BUTTON, [](ScenarioAction&) { Places::OpenGuideQuest(); }},
+
+    // The league, the dungeons, the towers and the rift
+    {TYPE::LOBBY_VS_DWAR_BUTTON, [](ScenarioAction&) { Places::OpenLeagueLobby(); }},
+    {TYPE::LOBBY_VS_DWAR_MATCHING_TAB_BUTTON,
+     [](ScenarioAction&) {
+         if (const auto league = Open<UIPanelDimWarLobby>(WindowNames::DIM_WAR_LOBBY_WINDOW_NAME)) {
+             league->InitDimWarLobby();
+             league->OnClickStart();
+         }
+     }},
+    {TYPE::LOBBY_VS_DWAR_SELECT_REWARD, [](ScenarioAction& row) { row.ClaimLeagueReward(); }},
+    {TYPE::LOBBY_VS_DOW_BUTTON, [](ScenarioAction&) { Places::OpenDailyDungeons(1); }},
+    {TYPE::LOBBY_VS_DOW_SELECT_BUTTON, [](ScenarioAction& row) { row.OpenTodaysDungeon(); }},
+    {TYPE::LOBBY_VS_TOWER_BUTTON, [](ScenarioAction&) { Places::OpenTowerSelect(); }},
+    {TYPE::LOBBY_SEASONTOWER_BUTTON, [](ScenarioAction&) { Places::OpenSeasonTowers(); }},
+    {TYPE::LOBBY_SEASONTOWER_SELECT_BUTTON,
+     [](ScenarioAction&) {
+         if (const auto towers = Open<UIPanelSeasonTowerList>(WindowNames::SEASON_TOWER_LIST_WINDOW_NAME))
+             towers->OpenTutorialSeason();
+     }},
+    {TYPE::LOBBY_EDG_BUTTON,
+     [](ScenarioAction&) {
+         if (EventDungeonManager::IsInstantiated())
+             EventDungeonManager::Instance()->GotoEventDungeon();
+     }},
+    {TYPE::LOBBY_DRIFT_BUTTON, [](ScenarioAction&) { Places::OpenRiftSelect(false); }},
+    {TYPE::LOBBY_DRIFT_SELET_BUTTON,
+     [](ScenarioAction&) {
+         if (const auto rifts = Find<UIPanelDimRiftSelect>(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME))
+             rifts->OpenCurrentRift();
+     }},
+    {TYPE::DRIFT_SELECT,
+     [](ScenarioAction&) {
+         const auto rifts = Find<UIPanelDimRiftSelect>(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME);
+         if (const auto pointer = SceneManager::FindComponent<UITutorialDRiftSelector>(); rifts && pointer)
+             pointer->SetButtonGrid(rifts->GetRiftCount());
+     }},
+
+    // Robots, research and the guild
+    {TYPE::LOBBY_TITANFRAME_BUTTON, [](ScenarioAction&) { Places::OpenRobots(); }},
+    {TYPE::LOBBY_TITANFRAME_HANGER_BUTTON,
+     [](ScenarioAction&) {
+         if (const auto hub = UILobbyScene::lobbySceneUI())
+             hub->OpenTitanframeLobby(true);
+     }},
+    {TYPE::LOBBY_TITANFRAME_HANGER_PARTS_UPGRADE,
+     [](ScenarioAction&) {
+         if (const auto hangar = Open<UIPanelTitanframeHanger>(WindowNames::TITANFRAME_HANGER_WINDOW_NAME))
+             hangar->OnClickParts(ToInt(TitanframePartsData::PARTS_TYPE::WEAPON));
+     }},
+    {TYPE::LOBBY_TITANFRAME_HANGER_ICON,
+     [](ScenarioAction&) {
+         if (const auto hangar = Open<UIPanelTitanframeHanger>(WindowNames::TITANFRAME_HANGER_WINDOW_NAME))
+             hangar->OnClickTitanframeIcon();
+     }},
+    {TYPE::LOBBY_TITANFRAME_PARTS_UPGRADE, [](ScenarioAction& row) { row.RequestGuideRobotPartEnchant(); }},
+    {TYPE::LOBBY_RESEARCH_BUTTON, [](ScenarioAction&) { ResearchScene::EnterResearch(); }},
+    {TYPE::LOBBY_RESEARCH_SLOT_BUTTON,
+     [](ScenarioAction&) {
+         if (const auto research = UIResearchHUD::s_currentResearchHUD())
+             research->OnClickResearchSlot(0);
+     }},
+    {TYPE::LOBBY_GUILD_BUTTON, [](ScenarioAction&) { Places::OpenGuildJoin(); }},
+
+    // The tutorial itself and the lobby
+    {TYPE::LOBBY_SHOW_ATTEND_REWARD_INFO,
+     [](ScenarioAction&) {
+         UITutorialCanvas::CloseTutorialCanvas();
+         if (OrvexRPGNetwork::IsInstantiated())
+             OrvexRPGNetwork::Instance()->SEND_P_ACCOUNT_LINK_REQ(UserManager::UserNo());
+     }},
+    {TYPE::LOBBY_TUTORIAL_END_DIVIDE_POINT, [](ScenarioAction& row) { row.SplitTheGuide(); }},
+    {TYPE::LOBBY_OPEN_3D_LOBBY, [](ScenarioAction&) { UILobbyScene::Open3DLobbyForce(); }},
+    {TYPE::LOBBY_BACK_BUTTON,
+     [](ScenarioAction&) {
+         if (const auto hub = UILobbyScene::lobbySceneUI())
+             hub->OnClickBackButton();
+     }},
+    {TYPE::LOBBY_SCROLL_SELECT,
+     [](ScenarioAction& row) {
+         if (const auto pointer = FirstListPointer())
+             pointer->SetScrollObjectByIndex(static_cast<int>(std::ceil(row.m_fValue1)));
+     }},
+    {TYPE::LOBBY_SCROLL_RELEASE,
+     [](ScenarioAction&) {
+         if (const auto pointer = FirstListPointer())
+             pointer->ReleaseScrollRect();
+     }},
+};
+
 void ScenarioAction::DoLobbyGuideAction()
 {
-    switch (m_eType) {
-    case TYPE::LOBBY_HOME_SHOP_BUTTON:
-        if (const auto shop = Open<UIPanelShop>(WindowNames::SHOP_GAME_WINDOW_NAME))
-            shop->InitShop(SHOP_MODE::ITEM);
-        return;
-    case TYPE::LOBBY_SHOP_CHEST_BUTTON:
-    case TYPE::LOBBY_SPECIAL_SHOP_BUTTON:
-        if (const auto shop = Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
-            shop->ShowCategory(UIShopSpecial::CATEGORY::SUMMON);
-        return;
-    case TYPE::LOBBY_SHOP_CHEST_RESULT_CLOSE:
-        UIWindowManager::Close(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME);
-        return;
-    case TYPE::LOBBY_SHOP_CLOSE: UIWindowManager::Close(WindowNames::SHOP_SPECIAL_WINDOW_NAME); return;
-    case TYPE::LOBBY_SHOP_CHEST_SINGLE_OPEN_BUTTON:
-        if (const auto chest = Open<UIPopupChest>(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME))
-            chest->OnClickChestObject();
-        return;
-    case TYPE::LOBBY_HOME_KESTREL_BUTTON: Open<UIFocusWindow>(WindowNames::CHARACTER_INVEN_WINDOW_NAME); return;
-    case TYPE::LOBBY_KESTREL_SELECT_BUTTON: CommonUI::OpenKestrelInfoPopup(GuideHeroId()); return;
-    case TYPE::LOBBY_KESTREL_EQUIP_BUTTON:
-        if (const auto hero = GuideHero()) {
-            if (const auto popup = Open<UIPopupEquipInfo>(WindowNames::EQUIP_INFO_WINDOW_NAME))
-                popup->InitToggleInfo(hero, TargetSlotOrWeapon());
-        }
-        return;
-    case TYPE::LOBBY_KESTREL_EQUIP_UPGRADE_BUTTON: RequestGuideEquipUpgrade(); return;
-    case TYPE::LOBBY_KESTREL_EQUIP_CLOSE_BUTTON: UIWindowManager::Close(WindowNames::EQUIP_INFO_WINDOW_NAME); return;
-    case TYPE::LOBBY_KESTREL_INFO_CLOSE: UIWindowManager::Close(WindowNames::CHARACTER_WINDOW_NAME); return;
-    case TYPE::LOBBY_KESTREL_INVEN_CLOSE: UIWindowManager::Close(WindowNames::CHARACTER_INVEN_WINDOW_NAME); return;
-    case TYPE::LOBBY_KESTREL_SUMMON_BUTTON:
-        GlobalTopUI::CloseYesNoPopup();
-        NetworkManager::RequestKestrelGet(GuideHeroId());
-        ClearTarget();
-        return;
-    case TYPE::LOBBY_HOME_MISSION_BUTTON:
-        UILobbyScene::OpenAdventureWindow(FirstMissionMap, 0, false, false, false);
-        return;
-    case TYPE::LOBBY_MISSION_MAP_SELECT_BUTTON:
-        MapSelect(Find<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME), Truncated(m_fValue1),
-                  Truncated(m_fValue2), 0);
-        return;
-    case TYPE::LOBBY_MISSION_READY_KESTREL_SELECT_BUTTON:
-        if (const auto hero = GuideHero())
-            UIKestrelIcon::selectedKestrel(hero->UID());
-        return;
-    case TYPE::LOBBY_MISSION_READY_KESTREL_DECK_BUTTON: PutGuideHeroInDeck(); return;
-    case TYPE::LOBBY_MISSION_READY_START_BUTTON:
-        NetworkManager::RequestGameStart(FirstMissionMap, static_cast<uint8_t>(AdventureDeck::CurrentDeckNo() & 0xff),
-                                         0, 0);
-        return;
-    case TYPE::LOBBY_HOME_QUEST_BUTTON:
-        if (const auto quests = Open<UIPanelQuestRe>(WindowNames::QUEST_RE_WINDOW_NAME))
-            quests->InitQuests();
-        return;
-    case TYPE::LOBBY_QUEST_ACHIEVEMENT_BUTTON:
-        if (const auto quests = Open<UIPanelQuestRe>(WindowNames::QUEST_RE_WINDOW_NAME))
-            quests->ShowQuestType(QuestData::TYPE::ACHIEVEMENT);
-        return;
-    case TYPE::LOBBY_QUEST_REQUEST_REWARD_BUTTON: NetworkManager::RequestQuestComplete(FirstQuest); return;
-    case TYPE::LOBBY_REWARD_CLOSE_BUTTON: UIWindowManager::Close(WindowNames::REWARD_INFO_WINDOW_NAME); return;
-    case TYPE::LOBBY_QUEST_CLOSE_BUTTON: UIWindowManager::Close(WindowNames::QUEST_RE_WINDOW_NAME); return;
-    case TYPE::LOBBY_KESTREL_UPGRADE_BUTTON:
-        if (const auto hero = GuideHero()) {
-            NetworkManager::RequestKestrelUpgrade(hero->UID());
-            ClearTarget();
-        }
-        return;
-    case TYPE::LOBBY_KESTREL_UPGRADE_CLOSE_BUTTON:
-        UIWindowManager::Close(WindowNames::UPGRADE_RESULT_WINDOW_NAME);
-        return;
-    case TYPE::LOBBY_SHOW_ATTEND_REWARD_INFO:
-        UITutorialCanvas::CloseTutorialCanvas();
-        if (OrvexRPGNetwork::IsInstantiated())
-            OrvexRPGNetwork::Instance()->SEND_P_ACCOUNT_LINK_REQ(UserManager::UserNo());
-        return;
-    case TYPE::LOBBY_VS_DWAR_BUTTON:
-        if (const auto league = Open<UIPanelDimWarLobby>(WindowNames::DIM_WAR_LOBBY_WINDOW_NAME))
-            league->InitDimWarLobby();
-        return;
-    case TYPE::LOBBY_VS_DOW_BUTTON:
-        if (const auto dungeons = Open<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME))
-            dungeons->ShowMapSelect(1);
-        return;
-    case TYPE::LOBBY_VS_DOW_SELECT_BUTTON: OpenTodaysDungeon(); return;
-    case TYPE::LOBBY_MISSION_HARD_BUTTON:
-    case TYPE::LOBBY_MISSION_HARD_MAP_SELECT_BUTTON:
-        UILobbyScene::OpenAdventureWindow(FirstMissionMap, 1, false, false, false);
-        return;
-    case TYPE::LOBBY_VS_DWAR_MATCHING_TAB_BUTTON:
-        if (const auto league = Open<UIPanelDimWarLobby>(WindowNames::DIM_WAR_LOBBY_WINDOW_NAME)) {
-            league->InitDimWarLobby();
-            league->OnClickStart();
-        }
-        return;
-    case TYPE::LOBBY_MISSION_TEAM_SETTING_OPEN:
-        if (const auto team = Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
-            team->InitTeamSet(PLAY_MODE::MISSION, FirstMissionMap, DIFFICULTY::NORMAL);
-        return;
-    case TYPE::LOBBY_MISSION_TEAM_SETTING_CLOSE: UIWindowManager::Close(WindowNames::TEAM_SETTING_WINDOW_NAME); return;
-    case TYPE::LOBBY_TUTORIAL_END_DIVIDE_POINT: SplitTheGuide(); return;
-    case TYPE::LOBBY_OPEN_3D_LOBBY: UILobbyScene::Open3DLobbyForce(); return;
-    case TYPE::LOBBY_VS_TOWER_BUTTON:
-        if (const auto tower = Open<UIPanelTowerSelect>(WindowNames::TOWER_SELECT_WINDOW_NAME))
-            tower->InitWindow();
-        return;
-    case TYPE::LOBBY_VS_DWAR_SELECT_REWARD: ClaimLeagueReward(); return;
-    case TYPE::LOBBY_TITANFRAME_BUTTON: Open<UIFocusWindow>(WindowNames::TITANFRAME_WINDOW_NAME); return;
-    case TYPE::LOBBY_RESEARCH_BUTTON: ResearchScene::EnterResearch(); return;
-    case TYPE::LOBBY_RESEARCH_SLOT_BUTTON:
-        if (const auto research = UIResearchHUD::s_currentResearchHUD())
-            research->OnClickResearchSlot(0);
-        return;
-    case TYPE::LOBBY_GUIDEQUEST_BUTTON:
-        if (const auto guide = Open<UIPopupGuideQuest>(WindowNames::GUIDE_QUEST_WINDOW_NAME))
-            guide->InitGuideQuest();
-        return;
-    case TYPE::LOBBY_GUILD_BUTTON: Open<UIFocusWindow>(WindowNames::GUILD_JOIN_WINDOW_NAME); return;
-    case TYPE::LOBBY_KESTREL_LEVEL_BUTTON:
-        if (const auto info = Find<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME))
-            info->OnClickExpRefinery();
-        return;
-    case TYPE::LOBBY_KESTREL_LEVEL_UP_BUTTON:
-        if (const auto refinery = Find<UIPanelExpRefinery>(WindowNames::EXP_REFINERY_WINDOW_NAME))
-            refinery->OnClickSliderValueLevel(1);
-        return;
-    case TYPE::LOBBY_KESTREL_REFINERY_START_BUTTON:
-        if (const auto refinery = Find<UIPanelExpRefinery>(WindowNames::EXP_REFINERY_WINDOW_NAME))
-            refinery->OnClickStartRefinery();
-        ClearTarget();
-        return;
-    case TYPE::LOBBY_KESTREL_EQUIP_EVO_BUTTON:
-        if (const auto hero = GuideHero()) {
-            if (const auto popup = Open<UIPopupEquipEvolution>(WindowNames::EQUIP_EVOLUTION_WINDOW_NAME))
-                popup->InitPopup(hero, TargetSlotOrWeapon());
-            ClearTarget();
-        }
-        return;
-    case TYPE::LOBBY_KESTREL_LEVELUP_CONFIRM_BUTTON:
-        CloseThroughHandler(WindowNames::UPGRADE_RESULT_WINDOW_NAME);
-        return;
-    case TYPE::LOBBY_MISSION_SCROLL_SELECT_MAP:
-        if (const auto map = Find<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME)) {
-            map->InitWindow(Truncated(m_fValue1), 1, 0, false);
-            map->ScrollMapSelect(Truncated(m_fValue2) + 1);
-        }
-        return;
-    case TYPE::LOBBY_KESTREL_REFINERY_CLOSE_BUTTON: CloseThroughHandler(WindowNames::EXP_REFINERY_WINDOW_NAME); return;
-    case TYPE::LOBBY_SCROLL_SELECT:
-        if (const auto pointer = FirstListPointer())
-            pointer->SetScrollObjectByIndex(static_cast<int>(std::ceil(m_fValue1)));
-        return;
-    case TYPE::LOBBY_SCROLL_RELEASE:
-        if (const auto pointer = FirstListPointer())
-            pointer->ReleaseScrollRect();
-        return;
-    case TYPE::LOBBY_TITANMISSION_BUTTON: UILobbyScene::OpenAdventureWindow(0, 0, false, false, true); return;
-    case TYPE::LOBBY_TITANMISSION_MAP_SELECT_BUTTON:
-        MapSelect(Open<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME), Truncated(m_fValue1),
-                  Truncated(m_fValue2), 0);
-        return;
-    case TYPE::LOBBY_TITANMISSION_TEAM_SETTING_BUTTON:
-        if (const auto team = Open<UIPanelTeamSetSeries>(WindowNames::SERIES_TEAM_SETTING_WINDOW_NAME))
-            team->InitTeamSet(FirstRobotMissionMap, DIFFICULTY::NORMAL);
-        return;
-    case TYPE::LOBBY_KESTREL_ORB_MANAGE_BUTTON:
-        if (const auto orbs = Open<UIPanelOrbManage>(WindowNames::ORB_MANAGE_WINDOW_NAME))
-            orbs->InitOrbManage(UIPanelCharacterInfo::CurrentCharacterKestrel());
-        return;
-    case TYPE::LOBBY_DRIFT_BUTTON:
-        if (const auto rifts = Open<UIPanelDimRiftSelect>(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME))
-            rifts->InitDimRiftSelect(false);
-        return;
-    case TYPE::LOBBY_DRIFT_SELET_BUTTON:
-        if (const auto rifts = Find<UIPanelDimRiftSelect>(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME))
-            rifts->OpenCurrentRift();
-        return;
-    case TYPE::DRIFT_SELECT:
-        if (const auto rifts = Find<UIPanelDimRiftSelect>(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME)) {
-            if (const auto pointer = SceneManager::FindComponent<UITutorialDRiftSelector>())
-                pointer->SetButtonGrid(rifts->GetRiftCount());
-        }
-        return;
-    case TYPE::LOBBY_EDG_BUTTON:
-        if (EventDungeonManager::IsInstantiated())
-            EventDungeonManager::Instance()->GotoEventDungeon();
-        return;
-    case TYPE::LOBBY_SEASONTOWER_BUTTON:
-        if (const auto towers = Open<UIPanelSeasonTowerList>(WindowNames::SEASON_TOWER_LIST_WINDOW_NAME))
-            towers->InitWindow();
-        return;
-    case TYPE::LOBBY_SEASONTOWER_SELECT_BUTTON:
-        if (const auto towers = Open<UIPanelSeasonTowerList>(WindowNames::SEASON_TOWER_LIST_WINDOW_NAME))
-            towers->OpenTutorialSeason();
-        return;
-    case TYPE::GUIDE_QUEST_MISSION_BUTTON:
-        UILobbyScene::OpenAdventureWindow(FirstMissionMap, 0, false, false, false);
-        UIWindowManager::Close(WindowNames::GUIDE_QUEST_WINDOW_NAME);
-        return;
-    case TYPE::LOBBY_TITANFRAME_HANGER_BUTTON:
-        if (const auto hub = UILobbyScene::lobbySceneUI())
-            hub->OpenTitanframeLobby(true);
-        return;
-    case TYPE::LOBBY_TITANFRAME_HANGER_PARTS_UPGRADE:
-        if (const auto hangar = Open<UIPanelTitanframeHanger>(WindowNames::TITANFRAME_HANGER_WINDOW_NAME))
-            hangar->OnClickParts(ToInt(TitanframePartsData::PARTS_TYPE::WEAPON));
-        return;
-    case TYPE::LOBBY_TITANFRAME_HANGER_ICON:
-        if (const auto hangar = Open<UIPanelTitanframeHanger>(WindowNames::TITANFRAME_HANGER_WINDOW_NAME))
-            hangar->OnClickTitanframeIcon();
-        return;
-    case TYPE::LOBBY_TITANFRAME_PARTS_UPGRADE: RequestGuideRobotPartEnchant(); return;
-    case TYPE::LOBBY_BACK_BUTTON:
-        if (const auto hub = UILobbyScene::lobbySceneUI())
-            hub->OnClickBackButton();
-        return;
-    case TYPE::LOBBY_MISSION_EPIC_BUTTON:
-        MapSelect(Find<UIPanelMissionSelect>(WindowNames::MAP_SELECT_WINDOW_NAME), Truncated(m_fValue1),
-                  Truncated(m_fValue2), ToInt(DIFFICULTY::HELL));
-        return;
-    case TYPE::LOBBY_MISSION_EPIC_TEAM_SETTING_OPEN: OpenEpicTeam(); return;
-    default: return; // The rows that the guide no longer uses do nothing.
-    }
+    const auto row = std::ranges::find(s_lobbyGuideRows, m_eType, &LobbyGuideRow::type);
+    if (row != std::end(s_lobbyGuideRows))
+        row->step(*this);
 }
 
 void ScenarioAction::RequestGuideEquipUpgrade() const
@@ -411,8 +411,7 @@ void ScenarioAction::OpenTodaysDungeon() const
         day = ToInt(DayOfWeek::Monday);
     if (!StageDailyDungeonData::GetDailyDungeon(1, StageDailyDungeonData::DAILY_NO(day)))
         return;
-    if (const auto dungeons = Open<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME))
-        dungeons->ShowMapSelect(1);
+    Places::OpenDailyDungeons(1);
 }
 
 void ScenarioAction::ClaimLeagueReward() const

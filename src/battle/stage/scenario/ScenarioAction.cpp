@@ -13,14 +13,12 @@
 #include "foundation/GameConstants.h"
 #include "hud/UIControlHUD.h"
 #include "hud/UIIngameHUD.h"
-#include "lobby/research/UIResearchHUD.h"
 #include "modes/pve/AdventureScene.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
-#include "screens/items/UIPopupChest.h"
 #include "screens/items/UIPopupPropertyInfo.h"
 #include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
@@ -115,14 +113,6 @@ void ScenarioAction::DoAction()
     case TYPE::TITANFRAME_SUMMON_BLOCK: BlockRobotButton(true); return;
     case TYPE::TITANFRAME_SUMMON_UNBLOCK: BlockRobotButton(false); return;
     case TYPE::ORB_MISSION_SUMMON_TITANFRAME: AdventureScene::ToggleReserveTitanframe(); return;
-    case TYPE::LOBBY_SHOP_CHEST_SINGLE_OPEN_BUTTON:
-        if (const auto chest = UIWindowManager::Open<UIPopupChest>(WindowNames::SHOP_CHEST_RESULT_WINDOW_NAME))
-            chest->OnClickChestObject();
-        return;
-    case TYPE::LOBBY_RESEARCH_SLOT_BUTTON:
-        if (const auto hud = UIResearchHUD::s_currentResearchHUD())
-            hud->OnClickResearchSlot(0);
-        return;
     default: break;
     }
     if (IsLobbyGuideAction(m_eType))

@@ -108,6 +108,12 @@ private:
     void UseSkillCancel() const;
 
     // The lobby's guide
+    struct LobbyGuideRow {
+        TYPE type;
+        void (*step)(ScenarioAction& row);
+    };
+    static const LobbyGuideRow s_lobbyGuideRows[];
+
     void DoLobbyGuideAction();
     /// The tutorial's hero, else the first value.
     int GuideHeroId() const;

@@ -16,12 +16,12 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "screens/team/UIKestrelDeck.h"
-#include "screens/team/UIPanelTeamSet.h"
 #include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -155,8 +155,7 @@ void UIPanelGuildRaidReady::_InitDeck()
 
 void UIPanelGuildRaidReady::OnClickRaidReady()
 {
-    if (const auto teamSet = UIWindowManager::Open<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME))
-        teamSet->InitRaidTeamSet(_iSlotIdx);
+    Places::OpenGuildRaidTeamSet(_iSlotIdx);
 }
 
 void UIPanelGuildRaidReady::OnClickStartRaid()

@@ -1,13 +1,6 @@
 #include "tables/records/quests/EventQuestData.h"
-#include "features/pvp/DimWarManager.h"
-#include "features/shop/UIPanelShop.h"
-#include "foundation/StringData.h"
-#include "foundation/VornDefines.h"
 #include "tables/Vorn5DataManager.h"
-#include "ui/GlobalTopUI.h"
-#include "ui/UIFocusWindow.h"
-#include "ui/UIWindowManager.h"
-#include "ui/WindowNames.h"
+#include "ui/Places.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex {
@@ -21,14 +14,7 @@ bool EventQuestData::Move() const
         else
             CommonUI::OpenMapSelectWindow(ToInt(DIFFICULTY::NORMAL), false);
         return true;
-    case CONDITION::USE_HONOR:
-        if (!DimWarManager::IsDimWarAvailable()) {
-            GlobalTopUI::OpenContentsUserLevelLimitPopup(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL);
-            return false;
-        }
-        if (const auto shop = UIWindowManager::Open<UIPanelShop>(WindowNames::SHOP_GAME_WINDOW_NAME))
-            shop->InitShop(SHOP_MODE::HONOR);
-        return true;
+    case CONDITION::USE_HONOR: return Places::GoToLeagueShop();
     default: return false;
     }
 }

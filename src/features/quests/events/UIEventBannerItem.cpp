@@ -1,13 +1,7 @@
 #include "features/quests/events/UIEventBannerItem.h"
 
-#include "features/shop/UIPanelShop.h"
-#include "features/shop/UIShopSpecial.h"
-#include "foundation/StringData.h"
-#include "foundation/VornDefines.h"
 #include "platform/runtime/Reflect.h"
-#include "ui/GlobalTopUI.h"
-#include "ui/UIWindowManager.h"
-#include "ui/WindowNames.h"
+#include "ui/Places.h"
 #include "ui/widgets/UIAsyncSprite.h"
 
 namespace orvex {
@@ -39,18 +33,10 @@ void UIEventBannerItem::OnClickBannerItem()
         onRequestRefresh();
         return;
     }
-    if (m_BannerInfo.m_szToDo == ToCrystal) {
-        if (!VornDefines::IsSpecialShopAvailable()) {
-            GlobalTopUI::OpenOkPopUp(
-                PopupText::Finished(StringData::GetUserLevelLimit(VornDefines::SPECIAL_SHOP_LIMIT_USER_LEVEL)));
-            return;
-        }
-        if (const auto shop = UIWindowManager::Open<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME))
-            shop->ShowCategory(UIShopSpecial::CATEGORY::CRYSTAL);
-    } else if (m_BannerInfo.m_szToDo == ToGacha) {
-        if (const auto shop = UIWindowManager::Open<UIPanelShop>(WindowNames::SHOP_GAME_WINDOW_NAME))
-            shop->InitShop(UIPanelShop::MODE::CHEST);
-    }
+    if (m_BannerInfo.m_szToDo == ToCrystal)
+        Places::GoToSpecialShop(SPECIAL_SHOP_CATEGORY::CRYSTAL);
+    else if (m_BannerInfo.m_szToDo == ToGacha)
+        Places::OpenItemShop(SHOP_MODE::CHEST);
 }
 
 } // namespace orvex
