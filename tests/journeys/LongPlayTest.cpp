@@ -452,7 +452,8 @@ struct Mode {
     void (LongPlay::*play)();
 };
 
-/// Every mode that the prepared account plays, in the order of a round.
+/// Every mode that the prepared account plays, in the order of a round. scripts/long-play refuses fewer battles than
+/// three rounds of them.
 const List<Mode> Modes{
     {"normal mission", &LongPlay::PlayNormalMission},
     {"weekday dungeon", &LongPlay::PlayWeekdayDungeon},
