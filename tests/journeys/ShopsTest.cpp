@@ -14,7 +14,7 @@
 #include "tests/support/PlayerState.h"
 #include "ui/WindowNames.h"
 
-#include <bit>
+#include <span>
 
 namespace orvex {
 namespace {
@@ -72,187 +72,336 @@ List<int> ClientsBlackMarket()
     return offers;
 }
 
+class ShopVisit;
+
+/// A step of the visit, and what it changes of the player on the server, written out as `StateChanges` reads it.
+struct ShopScene {
+    const char* name;
+    void (ShopVisit::*play)();
+    const char* changes;
+};
+
+/// A veteran's round of the shops, played by taps; each scene's price is checked to the coin.
+class ShopVisit {
+public:
+    ShopVisit(Driver& player, LocalServer& server, int64_t userNumber)
+        : player(player), server(server), userNumber(userNumber)
+    {}
+
+    /// Plays each scene and compares what it changed of the player with what the scene says.
+    void Play(std::span<const ShopScene> scenes)
+    {
+        for (const ShopScene& scene : scenes) {
+            SCOPED_TRACE(scene.name);
+            const PlayerState before = ServerState(Account());
+            (this->*scene.play)();
+            server.Settle();
+            EXPECT_EQ(StateChanges(before, ServerState(Account())), scene.changes);
+        }
+    }
+
+    /// The item shop is stocked by its first free refresh, and a slot is bought with gold.
+    void BuyItemForGold()
+    {
+        player.Tap(ByText("Shop"));
+        player.Tap(ByField("UIShopRandom", "m_btnRefreshFree"));
+        Buy(BuyButtonOf("UIShopRandomItem", "OnClickBuyItem", 0));
+        player.Screenshot("journeys/shops/items");
+    }
+
+    /// A paid refresh brings another group.
+    void RefreshItemsForGems()
+    {
+        player.Tap(ByField("UIShopRandom", "m_btnRefreshNow"));
+        Confirm(player);
+        player.WaitUntil("the paid refresh", [&] { return Account().itemShop.paidRefreshes == 1; });
+    }
+
+    /// The new group sells hero pieces for gems.
+    void BuyItemForGems()
+    {
+        const Target itemForGems("an item sold for gems", [] {
+            const auto group = GroupShop::ITEM.group(UserManager::itemShop().groupID);
+            for (const auto& button : ByMethod("UIShopRandomItem.OnClickBuyItem").find()) {
+                const auto row = button->GetComponentInParent<UIShopRandomItem>();
+                const auto prices = PriceListData::GetTableData(group->arrItems()[row->slotIndex()].priceID());
+                if (prices && prices->GetPrices(0).First().m_ePriceType == PRICE_TYPE::CRYSTAL)
+                    return List<Handle<Node>>{button};
+            }
+            return List<Handle<Node>>{};
+        });
+        player.ScrollTo(itemForGems);
+        Buy(itemForGems);
+    }
+
+    /// The honor tab shows honor in the bar and sells for it.
+    void BuyForHonor()
+    {
+        player.Tap(ByText("Honor"));
+        player.Tap(ByField("UIShopHonor", "m_btnRefreshFree"));
+        Buy(BuyButtonOf("UIShopHonorItem", "OnClickBuyItem", 0));
+    }
+
+    void BuyForRiftPoints()
+    {
+        player.Tap(ByText("Rift"));
+        player.Tap(ByField("UIShopDimRift", "m_btnRefreshFree"));
+        Buy(BuyButtonOf("UIShopDimRiftItem", "OnClickBuyItem", 0));
+        player.Screenshot("journeys/shops/rift");
+        player.Back();
+    }
+
+    void BuyStamina()
+    {
+        player.Tap(ByText("Special shop"));
+        player.Tap(ByText("Stamina"));
+        Buy(BuyButtonOf("UIShopItem", "OnClickBuy", 0));
+    }
+
+    void BuyGold()
+    {
+        player.Tap(ByText("Gold"));
+        Buy(BuyButtonOf("UIShopItem", "OnClickBuy", 0));
+        player.Screenshot("journeys/shops/special-gold");
+    }
+
+    /// The first crystal chest of the summons is free. The piece draw of the store comes first, with a free pull of
+    /// its own.
+    void OpenFreeChest()
+    {
+        player.Tap(ByText("Summons"));
+        player.Wait(0.5f);
+        player.Screenshot("journeys/shops/summons");
+        player.Tap(Target("the crystal chest's free button", [] {
+            const auto buttons = ByField("UIShopChestItem", "m_objFreeGachaButton").Shown();
+            return buttons.IsEmpty() ? List<Handle<Node>>{} : List<Handle<Node>>{buttons.Last()};
+        }));
+        BuyFromContents(player);
+        player.Screenshot("journeys/shops/free-chest");
+        player.Tap(InWindow(WindowNames::NORMAL_GACHA_POPUP_NAME, ByText("OK")));
+        EXPECT_NE(Account().freeGachaTime, 0);
+    }
+
+    /// The next one costs crystals; its buy button is the last of the page's.
+    void BuyChest()
+    {
+        player.Tap(Target("the crystal chest's buy button", [] {
+            const auto buttons = ByMethod("UIShopChestItem.OnClick").Shown();
+            return buttons.IsEmpty() ? List<Handle<Node>>{} : List<Handle<Node>>{buttons.Last()};
+        }));
+        BuyFromContents(player);
+        Confirm(player);
+        player.Tap(InWindow(WindowNames::NORMAL_GACHA_POPUP_NAME, ByText("OK")));
+    }
+
+    /// The stand-in store takes the payment, and the server hands out the first crystals twice.
+    void BuyCrystals()
+    {
+        player.Tap(ByText("Crystals"));
+        player.Screenshot("journeys/shops/crystals");
+        // The calendars and funds come first.
+        Buy(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 3));
+        EXPECT_EQ(Account().purchases.Get(1).count, 1);
+    }
+
+    void BuyStorePackage()
+    {
+        player.Tap(ByText("Packages"));
+        player.Screenshot("journeys/shops/packages");
+        player.Tap(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 0));
+        BuyFromContents(player);
+        Confirm(player);
+        TakeRewards(player);
+        EXPECT_EQ(Account().purchases.Get(201).count, 1);
+    }
+
+    /// The crystal calendar leads to its page of the package popup, where it is bought and pays its first day.
+    void BuyCrystalCalendar()
+    {
+        player.Tap(ByText("Crystals"));
+        player.Tap(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 0));
+        player.Screenshot("journeys/shops/monthly");
+        Buy(BuyButtonOf("UIPackMonthly", "OnClickPurchase", 0));
+        player.Tap(BuyButtonOf("UIPackMonthly", "OnClickReceive", 0));
+        TakeRewards(player);
+        player.Screenshot("journeys/shops/monthly-claimed");
+        EXPECT_EQ(Account().purchases.Get(100).count, 1);
+        EXPECT_NE(Account().purchases.Get(100).lastClaim, 0);
+    }
+
+    /// The level fund pays its first step, which the veteran has long passed.
+    void BuyLevelFund()
+    {
+        player.Tap(ByText("Level Fund"));
+        Buy(BuyButtonOf("UIPackGrowth", "OnClickPurchase", 0));
+        player.Tap(BuyButtonOf("UIPackGrowthItem", "OnClickReceive", 0));
+        TakeRewards(player);
+        player.Screenshot("journeys/shops/growth");
+        EXPECT_EQ(Account().purchases.Get(101).lastClaim, 5);
+    }
+
+    /// The grand week pays nothing at once, and its first day the same day.
+    void BuyGrandWeek()
+    {
+        player.Tap(ByText("Grand Week"));
+        player.Tap(BuyButtonOf("UIShopAttendPack", "OnClickPurchase", 0));
+        Confirm(player);
+        player.Tap(ByText("OK"));
+        player.Tap(BuyButtonOf("UIShopAttendPackItem", "OnClickReceive", 0));
+        TakeRewards(player);
+        player.Screenshot("journeys/shops/attendance");
+        EXPECT_EQ(Account().purchases.Get(106).lastClaim, 1);
+        player.Tap(ByMethod("UIPopupEventPackage.OnClickClose"));
+    }
+
+    /// The black market opens meanwhile; its ten offers are drawn and handed in as the lobby comes back, and its
+    /// button leads to its tab, where the first offer is bought for what its row asks.
+    void BuyInTheBlackMarket()
+    {
+        OpenBlackMarket(server, userNumber);
+        player.Back();
+        player.ScrollTo(player.WaitFor(BlackMarketButton));
+        player.Tap(BlackMarketButton);
+        player.Wait(0.5f);
+        player.Screenshot("journeys/shops/black-market");
+        EXPECT_EQ(Account().blackShop.offers.Count(), 10);
+        Buy(BuyButtonOf("UIShopBlackItem", "OnClickBuyItem", 0));
+        player.Screenshot("journeys/shops/black-market-bought");
+        EXPECT_EQ(Account().blackShop.sold, 1);
+        EXPECT_TRUE(player.Sees(ByField("UIShopBlackItem", "m_objSoldOut")));
+        player.Back();
+    }
+
+    /// The piece-point shop, open since the leader's full enchantment, stocks itself and offers the leader's spare
+    /// pieces for points at once.
+    void SellSparePieces()
+    {
+        player.Tap(ByText("Shop"));
+        const Target sellPieces =
+            InWindow(WindowNames::PIECE_SHOP_SELL_WINDOW_NAME, ByMethod("UIPopupPieceShopSellItem.OnClickItem"));
+        player.WaitFor(sellPieces);
+        player.Wait(0.5f);
+        player.Screenshot("journeys/shops/piece-sell");
+        player.Tap(sellPieces);
+        Confirm(player);
+        player.Tap(ByText("OK"));
+        EXPECT_FALSE(player.Sees(ByWindow(WindowNames::PIECE_SHOP_SELL_WINDOW_NAME)))
+            << "no other hero has pieces to sell";
+        player.Back();
+    }
+
+    /// The next opening of the black market draws ten offers anew, none of them sold.
+    void VisitTheRedrawnBlackMarket()
+    {
+        player.ScrollTo(player.WaitFor(BlackMarketButton));
+        player.Tap(BlackMarketButton);
+        player.Wait(0.5f);
+        player.Screenshot("journeys/shops/black-market-again");
+        EXPECT_EQ(Account().blackShop.sold, 0);
+        EXPECT_EQ(ClientsBlackMarket(), Account().blackShop.offers);
+        EXPECT_FALSE(player.Sees(ByField("UIShopBlackItem", "m_objSoldOut")));
+    }
+
+    /// Without gems, the server refuses an offer for gems: the refusal says so, and nothing is bought.
+    void AskForAnOfferWithoutGems()
+    {
+        const auto& offers = BlackShopManager::Instance()->arSlotItem();
+        const auto forGems = std::ranges::find_if(
+            offers, [](const auto& offer) { return offer && offer->m_ePriceType == PRICE_TYPE::CRYSTAL; });
+        ASSERT_NE(forGems, offers.end());
+        player.Tap(BuyButtonOf("UIShopBlackItem", "OnClickBuyItem", int(forGems - offers.begin())));
+        Confirm(player);
+        player.WaitFor(ByText(StringData::GetLocalizedString("STRING_ERROR_RC_NOT_ENOUGH_GEM")));
+        player.Screenshot("journeys/shops/black-market-shortage");
+        player.Tap(ByText("OK"));
+        server.Settle();
+        EXPECT_EQ(Account().blackShop.sold, 0);
+    }
+
+    /// A paid refresh of the item shop without gems opens their shortage popup, which asks before it leads away.
+    void AskForARefreshWithoutGems()
+    {
+        player.Tap(ByText("Items"));
+        player.Tap(ByField("UIShopRandom", "m_btnRefreshNow"));
+        player.WaitFor(ByText(StringData::GetLocalizedString("STRING_CODE_ASK_BUY_CRYSTAL")));
+        player.Screenshot("journeys/shops/shortage");
+        player.Tap(ByMethod("OnClickNoEvent"));
+    }
+
+    /// The piece-point shop sells for the points of the pieces.
+    void BuyForPiecePoints()
+    {
+        player.Tap(ByText("Piece Points"));
+        Buy(BuyButtonOf("UIShopPieceItem", "OnClickBuyItem", 0));
+        player.Screenshot("journeys/shops/piece-points");
+        EXPECT_EQ(Account().piecePointShop.sold, 1);
+        player.Back();
+    }
+
+private:
+    server::Account Account() const { return server.AccountOf(userNumber); }
+
+    /// A row's buy button, confirmed, and what it bought taken.
+    void Buy(const Target& button)
+    {
+        player.Tap(button);
+        Confirm(player);
+        TakeRewards(player);
+    }
+
+    Driver& player;
+    LocalServer& server;
+    int64_t userNumber;
+};
+
+// What each scene costs and brings, as the tables set it: the stamina's first refill for 30 gems, 10,000 gold for 50,
+// a crystal chest for 100, the store's first 100 crystals doubled; the goods that a chest or a refresh draws are the
+// server's draws under the journey's seed.
+const ShopScene FirstVisit[] = {
+    {"a slot of the item shop for gold", &ShopVisit::BuyItemForGold,
+     "gold-3000 item.1006+10 itemShop.group+4 itemShop.sold+1"},
+    {"a paid refresh of the item shop", &ShopVisit::RefreshItemsForGems,
+     "crystals-10 itemShop.group-3 itemShop.refreshes+1 itemShop.sold-1"},
+    {"hero pieces of the new group for gems", &ShopVisit::BuyItemForGems,
+     "crystals-100 item.510322000+5 itemShop.sold+256"},
+    {"a slot of the honor shop", &ShopVisit::BuyForHonor, "honor-50 honorShop.group+3 honorShop.sold+1 item.1006+10"},
+    {"a slot of the rift shop", &ShopVisit::BuyForRiftPoints,
+     "item.1006+10 riftPoints-50 riftShop.group+1 riftShop.sold+1"},
+    {"stamina for gems", &ShopVisit::BuyStamina, "crystals-30 stamina+60"},
+    {"gold for gems", &ShopVisit::BuyGold, "crystals-50 gold+10000"},
+    {"the free crystal chest", &ShopVisit::OpenFreeChest, "item.510274000+6"},
+    {"a crystal chest", &ShopVisit::BuyChest, "crystals-100 item.510351000+8"},
+    {"crystals of the store, doubled the first time", &ShopVisit::BuyCrystals, "crystals+200"},
+    {"a package of the store", &ShopVisit::BuyStorePackage,
+     "crystals+300 gold+50000 item.1004+20 item.1006+50 stamina+100"},
+    {"the crystal calendar and its first day", &ShopVisit::BuyCrystalCalendar, "crystals+350"},
+    {"the level fund and its first step", &ShopVisit::BuyLevelFund, "crystals+600"},
+    {"the grand week and its first day", &ShopVisit::BuyGrandWeek, "crystals+80"},
+    {"the first offer of the black market", &ShopVisit::BuyInTheBlackMarket, "gold-3000 item.1006+20"},
+};
+
+const ShopScene VisitWithoutGems[] = {
+    {"the leader's spare pieces for piece points", &ShopVisit::SellSparePieces,
+     "item.510321000-300 piecePointShop.group+2 piecePoints+3000"},
+    {"the black market drawn anew", &ShopVisit::VisitTheRedrawnBlackMarket, ""},
+    {"an offer for gems, refused", &ShopVisit::AskForAnOfferWithoutGems, ""},
+    {"a paid refresh, not sent", &ShopVisit::AskForARefreshWithoutGems, ""},
+    {"a slot of the piece-point shop", &ShopVisit::BuyForPiecePoints,
+     "item.1006+10 piecePointShop.sold+1 piecePoints-50"},
+};
+
 } // namespace
 
 /// A veteran restocks the item and honor shops, buys with gold, honor and gems, refreshes for gems, buys stamina, gold,
-/// chests and packages in the special shop, and buys in the black market, which its next opening draws anew; the
-/// server's balances are the client's at the end.
+/// chests and packages in the special shop, and buys in the black market, which its next opening draws anew; each
+/// price is checked to the coin, and the server's balances are the client's at the end.
 TEST_F(Journey, Shops)
 {
     EnterLobby(EAccount::VETERAN);
     player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
     AnswerGreetings();
-    const server::Account before = server.AccountOf(userNumber);
-
-    // The item shop is stocked by its first free refresh, and a slot is bought with gold.
-    player.Tap(ByText("Shop"));
-    player.Tap(ByField("UIShopRandom", "m_btnRefreshFree"));
-    player.Tap(BuyButtonOf("UIShopRandomItem", "OnClickBuyItem", 0));
-    Confirm(player);
-    TakeRewards(player);
-    player.Screenshot("journeys/shops/items");
-    const server::Account boughtWithGold = server.AccountOf(userNumber);
-    EXPECT_LT(boughtWithGold.gold, before.gold);
-    EXPECT_EQ(boughtWithGold.itemShop.sold, 1);
-
-    // A paid refresh costs gems and brings another group.
-    player.Tap(ByField("UIShopRandom", "m_btnRefreshNow"));
-    Confirm(player);
-    player.WaitUntil("the paid refresh", [&] { return server.AccountOf(userNumber).itemShop.paidRefreshes == 1; });
-    EXPECT_LT(server.AccountOf(userNumber).crystals, before.crystals);
-    EXPECT_NE(server.AccountOf(userNumber).itemShop.group, boughtWithGold.itemShop.group);
-
-    // The new group sells hero pieces for gems.
-    const server::Account refreshed = server.AccountOf(userNumber);
-    const Target itemForGems("an item sold for gems", [] {
-        const auto group = GroupShop::ITEM.group(UserManager::itemShop().groupID);
-        for (const auto& button : ByMethod("UIShopRandomItem.OnClickBuyItem").find()) {
-            const auto row = button->GetComponentInParent<UIShopRandomItem>();
-            const auto prices = PriceListData::GetTableData(group->arrItems()[row->slotIndex()].priceID());
-            if (prices && prices->GetPrices(0).First().m_ePriceType == PRICE_TYPE::CRYSTAL)
-                return List<Handle<Node>>{button};
-        }
-        return List<Handle<Node>>{};
-    });
-    player.ScrollTo(itemForGems);
-    player.Tap(itemForGems);
-    Confirm(player);
-    TakeRewards(player);
-    EXPECT_LT(server.AccountOf(userNumber).crystals, refreshed.crystals);
-    EXPECT_EQ(server.AccountOf(userNumber).gold, refreshed.gold);
-    EXPECT_EQ(std::popcount(unsigned(server.AccountOf(userNumber).itemShop.sold)), 1);
-
-    // The honor tab shows honor in the bar and sells for it.
-    player.Tap(ByText("Honor"));
-    player.Tap(ByField("UIShopHonor", "m_btnRefreshFree"));
-    player.Tap(BuyButtonOf("UIShopHonorItem", "OnClickBuyItem", 0));
-    Confirm(player);
-    TakeRewards(player);
-    EXPECT_LT(server.AccountOf(userNumber).honor, before.honor);
-
-    // So does the rift tab, for rift points.
-    player.Tap(ByText("Rift"));
-    player.Tap(ByField("UIShopDimRift", "m_btnRefreshFree"));
-    player.Tap(BuyButtonOf("UIShopDimRiftItem", "OnClickBuyItem", 0));
-    Confirm(player);
-    TakeRewards(player);
-    player.Screenshot("journeys/shops/rift");
-    EXPECT_LT(server.AccountOf(userNumber).riftPoints, before.riftPoints);
-    player.Back();
-
-    // The special shop sells stamina and gold for gems.
-    player.Tap(ByText("Special shop"));
-    player.Tap(ByText("Stamina"));
-    player.Tap(BuyButtonOf("UIShopItem", "OnClickBuy", 0));
-    Confirm(player);
-    TakeRewards(player);
-    player.Tap(ByText("Gold"));
-    player.Tap(BuyButtonOf("UIShopItem", "OnClickBuy", 0));
-    Confirm(player);
-    TakeRewards(player);
-    player.Screenshot("journeys/shops/special-gold");
-
-    // The first crystal chest of the summons is free, and the next one costs crystals.
-    player.Tap(ByText("Summons"));
-    // The piece draw of the store comes first, with a free pull of its own.
-    const auto crystalChestFree = Target("the crystal chest's free button", [] {
-        const auto buttons = ByField("UIShopChestItem", "m_objFreeGachaButton").Shown();
-        return buttons.IsEmpty() ? List<Handle<Node>>{} : List<Handle<Node>>{buttons.Last()};
-    });
-    player.Wait(0.5f);
-    player.Screenshot("journeys/shops/summons");
-    player.Tap(crystalChestFree);
-    BuyFromContents(player);
-    player.Screenshot("journeys/shops/free-chest");
-    player.Tap(InWindow(WindowNames::NORMAL_GACHA_POPUP_NAME, ByText("OK")));
-    EXPECT_NE(server.AccountOf(userNumber).freeGachaTime, 0);
-    const int crystalsBeforeChest = server.AccountOf(userNumber).crystals;
-    // The chest's buy button is the last of the page's.
-    player.Tap(Target("the crystal chest's buy button", [] {
-        const auto buttons = ByMethod("UIShopChestItem.OnClick").Shown();
-        return buttons.IsEmpty() ? List<Handle<Node>>{} : List<Handle<Node>>{buttons.Last()};
-    }));
-    BuyFromContents(player);
-    Confirm(player);
-    player.Tap(InWindow(WindowNames::NORMAL_GACHA_POPUP_NAME, ByText("OK")));
-    EXPECT_LT(server.AccountOf(userNumber).crystals, crystalsBeforeChest);
-
-    // Crystals from the store: the stand-in store takes the payment, and the server hands out the first ones twice.
-    player.Tap(ByText("Crystals"));
-    player.Screenshot("journeys/shops/crystals");
-    const int crystalsBeforeStore = server.AccountOf(userNumber).crystals;
-    // The calendars and funds come first.
-    player.Tap(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 3));
-    Confirm(player);
-    TakeRewards(player);
-    EXPECT_EQ(server.AccountOf(userNumber).crystals, crystalsBeforeStore + 2 * 100);
-    EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(1).count, 1);
-
-    // A store package of the packages page.
-    player.Tap(ByText("Packages"));
-    player.Screenshot("journeys/shops/packages");
-    player.Tap(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 0));
-    BuyFromContents(player);
-    Confirm(player);
-    TakeRewards(player);
-    EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(201).count, 1);
-
-    // The crystal calendar leads to its page of the package popup, where it is bought and pays its first day.
-    player.Tap(ByText("Crystals"));
-    player.Tap(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 0));
-    player.Screenshot("journeys/shops/monthly");
-    player.Tap(BuyButtonOf("UIPackMonthly", "OnClickPurchase", 0));
-    Confirm(player);
-    TakeRewards(player);
-    player.Tap(BuyButtonOf("UIPackMonthly", "OnClickReceive", 0));
-    TakeRewards(player);
-    player.Screenshot("journeys/shops/monthly-claimed");
-    EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(100).count, 1);
-    EXPECT_NE(server.AccountOf(userNumber).purchases.Get(100).lastClaim, 0);
-
-    // The level fund pays its first step, which the veteran has long passed.
-    player.Tap(ByText("Level Fund"));
-    player.Tap(BuyButtonOf("UIPackGrowth", "OnClickPurchase", 0));
-    Confirm(player);
-    TakeRewards(player);
-    player.Tap(BuyButtonOf("UIPackGrowthItem", "OnClickReceive", 0));
-    TakeRewards(player);
-    player.Screenshot("journeys/shops/growth");
-    EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(101).lastClaim, 5);
-
-    // The grand week pays nothing at once, and its first day the same day.
-    player.Tap(ByText("Grand Week"));
-    player.Tap(BuyButtonOf("UIShopAttendPack", "OnClickPurchase", 0));
-    Confirm(player);
-    player.Tap(ByText("OK"));
-    player.Tap(BuyButtonOf("UIShopAttendPackItem", "OnClickReceive", 0));
-    TakeRewards(player);
-    player.Screenshot("journeys/shops/attendance");
-    EXPECT_EQ(server.AccountOf(userNumber).purchases.Get(106).lastClaim, 1);
-    player.Tap(ByMethod("UIPopupEventPackage.OnClickClose"));
-
-    // The black market opens meanwhile; its ten offers are drawn and handed in as the lobby comes back, and its button
-    // leads to its tab, where an offer is bought for what its row asks.
-    OpenBlackMarket(server, userNumber);
-    player.Back();
-    player.ScrollTo(player.WaitFor(BlackMarketButton));
-    player.Tap(BlackMarketButton);
-    player.Wait(0.5f);
-    player.Screenshot("journeys/shops/black-market");
-    EXPECT_EQ(server.AccountOf(userNumber).blackShop.offers.Count(), 10);
-    const server::Account beforeMarket = server.AccountOf(userNumber);
-    const auto firstOffer = BlackShopManager::Instance()->arSlotItem()[0];
-    ASSERT_TRUE(firstOffer);
-    player.Tap(BuyButtonOf("UIShopBlackItem", "OnClickBuyItem", 0));
-    Confirm(player);
-    TakeRewards(player);
-    player.Screenshot("journeys/shops/black-market-bought");
-    const server::Account afterMarket = server.AccountOf(userNumber);
-    EXPECT_EQ(afterMarket.blackShop.sold, 1);
-    EXPECT_EQ(beforeMarket.gold + beforeMarket.crystals - (afterMarket.gold + afterMarket.crystals),
-              firstOffer->m_iPriceValue);
-    EXPECT_TRUE(player.Sees(ByField("UIShopBlackItem", "m_objSoldOut")));
-    player.Back();
+    ShopVisit visit(player, server, userNumber);
+    visit.Play(FirstVisit);
 
     // A fresh login finds the same offers, the bought one sold out. The gems are spent elsewhere meanwhile, and the
     // leader is enchanted in full, which opens the piece-point shop.
@@ -267,64 +416,11 @@ TEST_F(Journey, Shops)
     EXPECT_TRUE(BlackShopManager::Instance()->IsBlackShopSlotItemSoldOut(0));
     EXPECT_FALSE(BlackShopManager::Instance()->IsBlackShopSlotItemSoldOut(1));
 
-    // Once it has closed, its button is gone; the next opening draws ten offers anew, none of them sold.
+    // Once it has closed, its button is gone; the next opening draws ten offers anew.
     WallClock::Advance(TimeSpan::FromMinutes(61));
     player.WaitUntil("the market to close", [&] { return !player.Sees(BlackMarketButton); });
     OpenBlackMarket(server, userNumber);
-    player.Tap(ByText("Shop"));
-    // The piece-point shop, open now, stocks itself and offers the leader's spare pieces for points at once.
-    const int piecePoints = server.AccountOf(userNumber).piecePoints;
-    const Target sellPieces =
-        InWindow(WindowNames::PIECE_SHOP_SELL_WINDOW_NAME, ByMethod("UIPopupPieceShopSellItem.OnClickItem"));
-    player.WaitFor(sellPieces);
-    player.Wait(0.5f);
-    player.Screenshot("journeys/shops/piece-sell");
-    player.Tap(sellPieces);
-    Confirm(player);
-    player.Tap(ByText("OK"));
-    EXPECT_GT(server.AccountOf(userNumber).piecePoints, piecePoints);
-    EXPECT_FALSE(player.Sees(ByWindow(WindowNames::PIECE_SHOP_SELL_WINDOW_NAME))) << "no other hero has pieces to sell";
-    player.Back();
-    player.ScrollTo(player.WaitFor(BlackMarketButton));
-    player.Tap(BlackMarketButton);
-    player.Wait(0.5f);
-    player.Screenshot("journeys/shops/black-market-again");
-    EXPECT_EQ(server.AccountOf(userNumber).blackShop.sold, 0);
-    EXPECT_EQ(ClientsBlackMarket(), server.AccountOf(userNumber).blackShop.offers);
-    EXPECT_FALSE(player.Sees(ByField("UIShopBlackItem", "m_objSoldOut")));
-
-    // Without gems, the server refuses an offer for gems: the refusal says so, and nothing is bought.
-    const auto& offers = BlackShopManager::Instance()->arSlotItem();
-    const auto forGems = std::ranges::find_if(
-        offers, [](const auto& offer) { return offer && offer->m_ePriceType == PRICE_TYPE::CRYSTAL; });
-    ASSERT_NE(forGems, offers.end());
-    player.Tap(BuyButtonOf("UIShopBlackItem", "OnClickBuyItem", int(forGems - offers.begin())));
-    Confirm(player);
-    player.WaitFor(ByText(StringData::GetLocalizedString("STRING_ERROR_RC_NOT_ENOUGH_GEM")));
-    player.Screenshot("journeys/shops/black-market-shortage");
-    player.Tap(ByText("OK"));
-    server.Settle();
-    EXPECT_EQ(server.AccountOf(userNumber).blackShop.sold, 0);
-
-    // A paid refresh of the item shop without gems opens their shortage popup, which asks before it leads away.
-    player.Tap(ByText("Items"));
-    player.Tap(ByField("UIShopRandom", "m_btnRefreshNow"));
-    player.WaitFor(ByText(StringData::GetLocalizedString("STRING_CODE_ASK_BUY_CRYSTAL")));
-    player.Screenshot("journeys/shops/shortage");
-    player.Tap(ByMethod("OnClickNoEvent"));
-    server.Settle();
-    EXPECT_EQ(server.AccountOf(userNumber).itemShop.paidRefreshes, 1) << "the refresh was not sent";
-
-    // The piece-point shop sells for the points of the pieces.
-    player.Tap(ByText("Piece Points"));
-    const int piecePointsSold = server.AccountOf(userNumber).piecePoints;
-    player.Tap(BuyButtonOf("UIShopPieceItem", "OnClickBuyItem", 0));
-    Confirm(player);
-    TakeRewards(player);
-    player.Screenshot("journeys/shops/piece-points");
-    EXPECT_LT(server.AccountOf(userNumber).piecePoints, piecePointsSold);
-    EXPECT_EQ(server.AccountOf(userNumber).piecePointShop.sold, 1);
-    player.Back();
+    visit.Play(VisitWithoutGems);
 
     EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
     // A fresh login reads every balance as the client had it.
