@@ -40,6 +40,7 @@
 #include "tables/records/items/ExpRefineryData.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/quests/QuestData.h"
+#include "tables/records/rewards/PriceListData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UICharacterModel.h"
@@ -999,6 +1000,43 @@ TEST_F(HeroInfo, ThePieceDrawGivesTheFirstPickFreeAndPricesTheNext)
     player.WaitFor(ByText(StringData::GetLocalizedString("STRING_CODE_NOT_ENOUGH_CRYSTAL")));
     EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>());
     player.Back();
+}
+
+/// A draw whose product lacks its price list sells no pick after the first, and its way out stays in reach.
+TEST_F(HeroInfo, ADrawWithoutAPriceListEndsAfterItsFirstPickAndStillCloses)
+{
+    constexpr int Unpriced = 9501;
+    auto product = MakeRef<ShopBMData>(*ShopBMData::GetTableData(501));
+    product->TID = Unpriced;
+    product->m_iPriceValue = 987654;
+    ASSERT_FALSE(PriceListData::GetTableData(product->m_iPriceValue));
+    ShopBMData::AddTableData(Unpriced, product);
+
+    const auto popup = Open<UIPopupPieceGacha>("POPUP_PIECE_GACHA");
+    auto ack = P_BM_SHOP_BUY_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetId(Unpriced);
+    const int piece = hero->m_kestrelData()->pieceItemID();
+    for (int i = 0; i < 5; ++i)
+        ack.AddBuyItemList(MakeReward(ERewardType::RW_ITEM, piece, 1));
+    popup->InitGacha(ack.Build());
+    world.RunSeconds(0.5f, 0.05f);
+    const auto ball = [](int i) { return ByField("UIPopupPieceGacha", "m_arGachaObjects", i); };
+    player.Tap(ball(1));
+    player.Tap(ByText("Take it"));
+    world.RunSeconds(2, 0.05f);
+    player.Tap(InWindow("POPUP_PIECE_GACHA", ByText("OK")));
+    world.RunSeconds(0.3f, 0.05f);
+
+    // A second ball may be chosen, but no pick is offered for it, and a pick asked all the same keeps the scene.
+    GoOnline();
+    player.Tap(ball(3));
+    EXPECT_FALSE(player.Sees(ByField("UIPopupPieceGacha", "m_objSummonAgain")));
+    popup->OnClickGetReward();
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_TRUE(player.Sees(ByField("UIPopupPieceGacha", "m_objGachaModel")));
+    EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>());
+    player.Tap(ByMethod("UIPopupPieceGacha.OnClickClose"));
+    world.RunSeconds(0.1f, 0.05f);
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
 }
 
 TEST_F(HeroInfo, AClaimedBookQuestGivesWayToItsSuccessor)

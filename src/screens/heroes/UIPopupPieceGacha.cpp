@@ -111,6 +111,11 @@ bool UIPopupPieceGacha::IsInState(const char* szState) const
     return m_objAnimator && m_objAnimator->GetCurrentState().IsName(szState);
 }
 
+bool UIPopupPieceGacha::SellsFurtherPicks() const
+{
+    return m_shopBMData && PriceListData::GetTableData(m_shopBMData->m_iPriceValue);
+}
+
 void UIPopupPieceGacha::ShowNextPrice(int iTaken)
 {
     if (m_shopBMData)
@@ -131,8 +136,8 @@ void UIPopupPieceGacha::OnSelectGacha(int iIndex)
     const int taken = GetSelectedRewardCount();
     m_objFirstSummon->SetActive(taken == 0);
     m_objBackButton->SetActive(taken > 0);
-    m_objSummonAgain->SetActive(taken > 0);
-    if (taken > 0)
+    m_objSummonAgain->SetActive(taken > 0 && SellsFurtherPicks());
+    if (taken > 0 && SellsFurtherPicks())
         ShowNextPrice(taken);
     const auto prices = m_shopBMData ? PriceListData::GetTableData(m_shopBMData->m_iPriceValue) : nullptr;
     if (prices)
@@ -155,7 +160,11 @@ void UIPopupPieceGacha::OnClickGetReward()
     if (taken == 0)
         return ConfirmSelectGacha();
     const auto prices = PriceListData::GetTableData(m_shopBMData->m_iPriceValue);
-    const int price = prices ? prices->GetPrice(taken).m_iAmount : 0;
+    // Without a price list there is no further pick to sell: hiding the scene for one left the popup without its
+    // way out, since the back key does not close it.
+    if (!prices)
+        return;
+    const int price = prices->GetPrice(taken).m_iAmount;
     ShowModel(false);
     if (UserManager::UserCrystal() < price) {
         GlobalTopUI::OpenOkPopUp("STRING_CODE_NOT_ENOUGH_CRYSTAL", {this, showAgain});
@@ -246,8 +255,9 @@ void UIPopupPieceGacha::OnClickCloseResult()
     for (const auto& obj : {m_objButtonGridRoot, m_objCrystal, m_objBackButton})
         obj->SetActive(true);
     m_objFirstSummon->SetActive(false);
-    ShowNextPrice(taken);
-    m_objSummonAgain->SetActive(taken < BallCount);
+    if (SellsFurtherPicks())
+        ShowNextPrice(taken);
+    m_objSummonAgain->SetActive(taken < BallCount && SellsFurtherPicks());
     m_selectedReward->ClearData();
     m_compEventListener->SetActiveTargetObjects(1);
     OnChangedCrystal(UserManager::UserCrystal());

@@ -58,6 +58,8 @@ private:
     Routine CoResult(S_REWARD reward);
     bool IsInState(const char* szState) const;
     void ShowNextPrice(int iTaken);
+    /// A product without its price list sells no pick after the first.
+    bool SellsFurtherPicks() const;
 
     Ref<const ShopBMData> m_shopBMData;
     List<S_REWARD> lstRewards;

@@ -179,7 +179,10 @@ void CommonUI::OpenConfirmBuyGachaAgain(const Ref<const ShopBMData>& shopBMData,
 {
     if (!shopBMData || !shopBMData->m_bIsGacha() || shopBMData->m_eShopKind != SHOP_KIND::KESTREL_PIECE_GACHA)
         return;
-    const int price = PriceListData::GetTableData(shopBMData->m_iPriceValue)->GetPrice(iBuyCount).m_iAmount;
+    const auto prices = PriceListData::GetTableData(shopBMData->m_iPriceValue);
+    if (!prices)
+        return;
+    const int price = prices->GetPrice(iBuyCount).m_iAmount;
     GlobalTopUI::OpenYesNoPopUp(
         PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_ASK_BUY_GACHA_AGAIN", price)), onYes, onNo);
 }
