@@ -1,7 +1,10 @@
 #include "features/guild/GuildManager.h"
 
 #include "net/NetworkManager.h"
+#include "startup/SceneObject.h"
+#include "state/AdventureDeck.h"
 #include "state/UserManager.h"
+#include "ui/GlobalTopUI.h"
 
 namespace orvex {
 
@@ -11,6 +14,24 @@ void GuildManager::RefreshRaidInfo()
         NetworkManager::RequestGuildRaidInfo();
     else
         onGuildRaidInfo.Raise();
+}
+
+void GuildManager::RequestRaidStart(int iRaidNo)
+{
+    const auto guild = Instance();
+    const Ref<GuildRaid> raid = guild ? guild->GetRaidMonster(iRaidNo) : nullptr;
+    if (!raid || raid->isClear() || raid->isEnd())
+        return;
+    const Ref<AdventureDeck> deck = AdventureDeck::GetDeck(AdventureDeck::DECK_NO::GUILD_RAID);
+    if (!deck)
+        return;
+    if (deck->isEmptyDeck()) {
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_GUILD_RAID_START_NOT_ENOUGH_KESTREL");
+        return;
+    }
+    if (SceneObject::IsAutoPlay())
+        SceneObject::ToggleAutoPlay();
+    NetworkManager::RequestGuildRaidStartReq(iRaidNo, raid->monsterId(), deck);
 }
 
 void GuildManager::RefreshTopRank()

@@ -297,6 +297,10 @@ public:
 
     ObEncInt& RaidStamina() { return m_iRaidStamina; }
     Ref<GuildRaid> GetRaidMonster(int iRaidNo) const { return m_arrRaids.Get(int64_t(iRaidNo) - 1); }
+    /// The start button of a raid team, on the ready screen and the team screen alike: the fight against the slot's
+    /// boss with the raid deck. Nothing for a slot whose raid is cleared or has ended, without the raid deck, or once
+    /// the model is gone; an empty deck says so. Automatic play stops before the request goes out.
+    static void RequestRaidStart(int iRaidNo);
     Ref<GuildRaid> GetRaidMonsterById(int iMonsterId) const;
     /// Also when its raid has ended.
     bool IsRaidMonsterOpend(int iMonsterId) const { return bool(GetRaidMonsterById(iMonsterId)); }

@@ -2,7 +2,6 @@
 // wait; the reply's handler enters the battle or shows the refusal.
 #include "screens/team/UIPanelTeamSet.h"
 #include "features/guild/GuildManager.h"
-#include "features/guild/GuildRaid.h"
 #include "features/pvp/DimRiftDeck.h"
 #include "features/pvp/DimRiftManager.h"
 #include "foundation/StringData.h"
@@ -15,7 +14,6 @@
 #include "platform/runtime/Format.h"
 #include "screens/team/UIKestrelDeck.h"
 #include "screens/team/UIPopupReadyFriend.h"
-#include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -217,22 +215,8 @@ void UIPanelTeamSet::EnterEventDungeon()
 
 void UIPanelTeamSet::OnClickStartGuildRaid()
 {
-    if (m_eTeamSetMode != ETeamSetMode::RAID)
-        return;
-    const auto guild = GuildManager::Instance();
-    const Ref<GuildRaid> raid = guild ? guild->GetRaidMonster(m_iRaidSlot) : nullptr;
-    if (!raid || raid->isClear() || raid->isEnd())
-        return;
-    const Ref<AdventureDeck> deck = AdventureDeck::GetDeck(DECK_NO::GUILD_RAID);
-    if (!deck)
-        return;
-    if (deck->isEmptyDeck()) {
-        GlobalTopUI::OpenOkPopUp("STRING_CODE_GUILD_RAID_START_NOT_ENOUGH_KESTREL");
-        return;
-    }
-    if (SceneObject::IsAutoPlay())
-        SceneObject::ToggleAutoPlay();
-    NetworkManager::RequestGuildRaidStartReq(m_iRaidSlot, raid->monsterId(), deck);
+    if (m_eTeamSetMode == ETeamSetMode::RAID)
+        GuildManager::RequestRaidStart(m_iRaidSlot);
 }
 
 void UIPanelTeamSet::OnClickMemberRevive()

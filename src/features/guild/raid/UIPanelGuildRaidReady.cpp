@@ -16,7 +16,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "screens/team/UIKestrelDeck.h"
-#include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -160,19 +159,7 @@ void UIPanelGuildRaidReady::OnClickRaidReady()
 
 void UIPanelGuildRaidReady::OnClickStartRaid()
 {
-    const auto raid = GuildManager::Instance()->GetRaidMonster(_iSlotIdx);
-    if (!raid || raid->isClear() || raid->isEnd())
-        return;
-    const Ref<AdventureDeck> deck = AdventureDeck::GetDeck(DECK_NO::GUILD_RAID);
-    if (!deck)
-        return;
-    if (deck->isEmptyDeck()) {
-        GlobalTopUI::OpenOkPopUp("STRING_CODE_GUILD_RAID_START_NOT_ENOUGH_KESTREL");
-        return;
-    }
-    if (SceneObject::IsAutoPlay())
-        SceneObject::ToggleAutoPlay();
-    NetworkManager::RequestGuildRaidStartReq(_iSlotIdx, raid->monsterId(), deck);
+    GuildManager::RequestRaidStart(_iSlotIdx);
 }
 
 // ---- Revival ----

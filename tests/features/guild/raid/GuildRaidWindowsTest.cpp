@@ -18,6 +18,7 @@
 #include "platform/ui/Slider.h"
 #include "protocol/guild/Guild.h"
 #include "protocol/guild/GuildRaid.h"
+#include "screens/team/UIPanelTeamSet.h"
 #include "startup/EngineManager.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
@@ -25,6 +26,9 @@
 #include "tables/records/account/UserExpData.h"
 #include "tests/support/QueuedRequests.h"
 #include "tests/support/WindowTest.h"
+#include "ui/Places.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 #include <algorithm>
 #include <limits>
@@ -503,6 +507,29 @@ TEST_F(GuildRaidWindows, TheReadyScreenDropsDownedHeroesAndOffersTheDaysRevivals
     player.Step(2);
     EXPECT_TRUE(QueuedRequests::TakeOf<P_GUILD_RAID_START_REQ>().empty());
     EXPECT_TRUE(player.Sees(ByText("Put at least one standing hero in the raid team.")));
+}
+
+TEST_F(GuildRaidWindows, BothStartButtonsAskNothingOnceTheGuildsModelIsGone)
+{
+    ReceiveGuild(GUILD_MEMBER);
+    ShowRaidTab();
+    ReceiveRaids({Raid(1, 1, 60'000)});
+    player.Step(2);
+    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
+    player.Step(2);
+    const auto ready = Shown<UIPanelGuildRaidReady>();
+    ASSERT_TRUE(ready);
+    ASSERT_TRUE(Places::OpenGuildRaidTeamSet(1));
+    const auto team = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);
+    ASSERT_TRUE(team);
+
+    Destroy(GuildManager::Instance()->node());
+    player.Step(1);
+    ASSERT_FALSE(GuildManager::Instance());
+    QueuedRequests::Take();
+    ready->OnClickStartRaid();
+    team->OnClickStartGuildRaid();
+    EXPECT_TRUE(QueuedRequests::TakeOf<P_GUILD_RAID_START_REQ>().empty());
 }
 
 } // namespace
