@@ -5,12 +5,18 @@
 #include "features/pvp/UIPanelDimRiftSelect.h"
 #include "features/pvp/UIPanelDimWarLobby.h"
 #include "features/quests/UIPanelQuestRe.h"
+#include "features/quests/UIPopupAttendNewReturnUser.h"
 #include "features/quests/UIPopupGuideQuest.h"
+#include "features/quests/events/UIPopupPushReward.h"
 #include "features/shop/UIPanelShop.h"
+#include "features/shop/UIPopupSeriesPackage.h"
 #include "features/shop/UIShopSpecial.h"
+#include "features/social/UIPopupOtherUserInfo.h"
+#include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "lobby/account/UIOptionWindow.h"
 #include "lobby/research/ResearchScene.h"
+#include "net/NetworkManager.h"
 #include "screens/orbs/UIPanelOrbManage.h"
 #include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPanelSeasonTowerList.h"
@@ -63,6 +69,12 @@ bool OpenTeam(SetUp setUp)
 bool OpenItemShop(SHOP_MODE mode)
 {
     return Open<UIPanelShop>(WindowNames::SHOP_GAME_WINDOW_NAME, [mode](UIPanelShop& shop) { shop.InitShop(mode); });
+}
+
+bool OpenSeriesPackage()
+{
+    return Open<UIPopupSeriesPackage>(WindowNames::SERIES_PACKAGE_POPUP_NAME,
+                                      [](UIPopupSeriesPackage& package) { package.InitSeriesPackage(); });
 }
 
 bool OpenSpecialShop(SPECIAL_SHOP_CATEGORY category)
@@ -197,6 +209,48 @@ bool OpenAccountOptions()
         options.ShowCategory(UIOptionWindow::CATEGORY::ACCOUNT);
         options.OnClickAccountInfo();
     });
+}
+
+bool OpenNewUserAttendance(int groupId)
+{
+    return Open<UIPopupAttendNewReturnUser>(WindowNames::ATTEND_NEW_USER_WINDOW_NAME,
+                                            [groupId](auto& attendance) { attendance.InitPopup(groupId); });
+}
+
+bool OpenReturnUserAttendance(int groupId)
+{
+    return Open<UIPopupAttendNewReturnUser>(WindowNames::ATTEND_RETURN_USER_WINDOW_NAME,
+                                            [groupId](auto& attendance) { attendance.InitPopup(groupId); });
+}
+
+void OpenDueAttendances()
+{
+    const auto isDue = [](int groupId, int lastTime) {
+        return groupId > 0 && ServerClock::IsDailyRefreshLocal(VornDefines::GetLocalDateTime(lastTime));
+    };
+    if (isDue(UserManager::ReturnUserAttendId(), UserManager::ReturnUserAttendTime()))
+        OpenReturnUserAttendance(UserManager::ReturnUserAttendId());
+    if (isDue(UserManager::NewUserAttendId(), UserManager::NewUserAttendTime()))
+        OpenNewUserAttendance(UserManager::NewUserAttendId());
+}
+
+void OpenProfile(const Ref<IUser>& user, int64_t userGuid, PROFILE_PAGE page)
+{
+    UIPopupOtherUserInfo::LastRequestUserInfo = user;
+    UIPopupOtherUserInfo::ReservedToggleType = page;
+    NetworkManager::RequestUserVisitTowerInfo(userGuid);
+}
+
+bool OpenHeroChoice()
+{
+    return Open<UIPopupPushReward>(WindowNames::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME,
+                                   [](UIPopupPushReward& choice) { choice.InitPushRewardPopup(); });
+}
+
+bool OpenHeroTicket(int itemId)
+{
+    return Open<UIPopupPushReward>(WindowNames::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME,
+                                   [itemId](UIPopupPushReward& choice) { choice.InitKestrelSelectTicket(itemId); });
 }
 
 // ---- Contents behind their entry rules ----

@@ -11,10 +11,14 @@
 namespace orvex {
 
 class Character;
+class IUser;
 
 /// The pages of the special shop, in the order of its tabs. `UIShopSpecial::CATEGORY` names the same.
 ENUM(SPECIAL_SHOP_CATEGORY, SPECIAL_PACKAGE, SUMMON, PACKAGE, CRYSTAL, GOLD, STAMINA, POWER_BALL, EVENT_POWER_BALL,
      SPECIAL_ITEM, END);
+
+/// The pages of another player's profile.
+ENUM(PROFILE_PAGE, INFO, DWAR, GUILD, MAX);
 
 /// The places that a screen sends the player to: each opens its window and sets it up as the place needs. A caller
 /// names the place and knows nothing of the window's class, so screens of one feature open another's windows without
@@ -26,6 +30,8 @@ namespace Places {
 // ---- Shops ----
 /// "SHOP_GAME" in one of its modes.
 bool OpenItemShop(SHOP_MODE mode = SHOP_MODE::ITEM);
+/// The series' package for the player's series.
+bool OpenSeriesPackage();
 /// "SHOP_SPECIAL" on one of its pages.
 bool OpenSpecialShop(SPECIAL_SHOP_CATEGORY category);
 /// The special shop's page, or the popup of the level at which the special shop opens.
@@ -62,6 +68,17 @@ bool OpenSeasonTowers();
 bool OpenGuildJoin();
 /// The account page of the options, with the account's details open.
 bool OpenAccountOptions();
+/// The attendance of a new or a returning player, for its group.
+bool OpenNewUserAttendance(int groupId);
+bool OpenReturnUserAttendance(int groupId);
+/// Each of the two whose day has come by the local clock, the returning player's first.
+void OpenDueAttendances();
+/// Another player's profile, on one of its pages: it opens once the server has told that player's tower.
+void OpenProfile(const Ref<IUser>& user, int64_t userGuid, PROFILE_PAGE page);
+/// The choice of a hero that the push reward offers.
+bool OpenHeroChoice();
+/// The choice of a hero that a ticket item gives.
+bool OpenHeroTicket(int itemId);
 
 // ---- Contents behind their entry rules ----
 bool GoToLeague();

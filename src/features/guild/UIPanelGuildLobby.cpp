@@ -7,7 +7,6 @@
 #include "features/guild/members/UIPopupGuildCreate.h"
 #include "features/guild/members/UIPopupGuildRequestList.h"
 #include "features/guild/raid/UIGuildRaidRankItem.h"
-#include "features/shop/UIPanelShop.h"
 #include "foundation/DefineData.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/Toggle.h"
 #include "state/UserManager.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -581,8 +581,8 @@ void UIPanelGuildLobby::OnClickImpeachMasterNo()
 
 void UIPanelGuildLobby::OnClickShop()
 {
-    if (const auto shop = OpenContentsPanelIfNotBlocked<UIPanelShop>(WindowNames::SHOP_GAME_WINDOW_NAME))
-        shop->InitShop(UIPanelShop::MODE::GUILD);
+    if (!m_bBlockContents)
+        Places::OpenItemShop(SHOP_MODE::GUILD);
 }
 
 void UIPanelGuildLobby::OnClickAttendance()

@@ -3,16 +3,15 @@
 #include "features/guild/GuildManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/pvp/UIIconDimWarLeague.h"
-#include "features/social/UIPopupOtherUserInfo.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
-#include "net/NetworkManager.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/text/RichText.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
+#include "ui/Places.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
 namespace orvex {
@@ -106,9 +105,7 @@ void UIItemDimWarRank::OnClickFriendInfo()
 {
     if (!m_userInfo)
         return;
-    UIPopupOtherUserInfo::LastRequestUserInfo = m_userInfo;
-    UIPopupOtherUserInfo::ReservedToggleType = UIPopupOtherUserInfo::EToggleType::DWAR;
-    NetworkManager::RequestUserVisitTowerInfo(m_userInfo->Guid());
+    Places::OpenProfile(m_userInfo, m_userInfo->Guid(), PROFILE_PAGE::DWAR);
 }
 
 } // namespace orvex

@@ -3,15 +3,14 @@
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildMember.h"
 #include "features/social/ChatText.h"
-#include "features/social/UIPopupOtherUserInfo.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
-#include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/text/RichText.h"
 #include "platform/ui/Label.h"
+#include "ui/Places.h"
 
 namespace orvex {
 
@@ -112,9 +111,7 @@ void ChatMessage::OnClickName()
     const Ref<GuildMember> member = GuildManager::Instance()->GetGuildMember(m_lSenderGuid);
     if (!member)
         return;
-    UIPopupOtherUserInfo::LastRequestUserInfo = member;
-    UIPopupOtherUserInfo::ReservedToggleType = UIPopupOtherUserInfo::EToggleType::GUILD;
-    NetworkManager::RequestUserVisitTowerInfo(m_lSenderGuid);
+    Places::OpenProfile(member, m_lSenderGuid, PROFILE_PAGE::GUILD);
 }
 
 void ChatMessage::PlaceTime()

@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "startup/EngineManager.h"
+#include "startup/popups/TypedText.h"
 #include "state/UserManager.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
@@ -178,14 +179,7 @@ void UIPanelFriend::OnEndEditSearch(const std::string& szNick)
 
 std::string UIPanelFriend::WithoutEmoji(const std::string& szText)
 {
-    // The pictographs are what a high surrogate of U+D83C or U+D83D begins in UTF-16.
-    constexpr char32_t PICTOGRAPHS_FIRST = 0x1F000, PICTOGRAPHS_LAST = 0x1F7FF, REPLACEMENT = 0xFFFD;
-    std::u32string kept;
-    for (const char32_t codePoint : Text::ToCodePoints(szText)) {
-        if (codePoint != REPLACEMENT && (codePoint < PICTOGRAPHS_FIRST || codePoint > PICTOGRAPHS_LAST))
-            kept.push_back(codePoint);
-    }
-    return Text::FromCodePoints(kept);
+    return TypedText::WithoutEmoji(szText);
 }
 
 void UIPanelFriend::OnValueChanged(const std::string& szText)

@@ -1,12 +1,10 @@
 #include "features/social/UIPanelFriendItem.h"
 
 #include "features/social/Friend.h"
-#include "features/social/UIPopupOtherUserInfo.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/text/RichText.h"
@@ -14,6 +12,7 @@
 #include "protocol/social/Friend.h"
 #include "state/UserManager.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
 #include <cmath>
@@ -203,9 +202,7 @@ void UIPanelFriendItem::OnConfirmRequest(int64_t lUID)
 
 void UIPanelFriendItem::OnClickFriendInfo()
 {
-    UIPopupOtherUserInfo::LastRequestUserInfo = m_userInfo;
-    UIPopupOtherUserInfo::ReservedToggleType = UIPopupOtherUserInfo::EToggleType::INFO;
-    NetworkManager::RequestUserVisitTowerInfo(m_lUID);
+    Places::OpenProfile(m_userInfo, m_lUID, PROFILE_PAGE::INFO);
 }
 
 } // namespace orvex

@@ -1,6 +1,5 @@
 #include "features/social/UIPanelPost.h"
 
-#include "features/quests/UIPopupAttendNewReturnUser.h"
 #include "features/social/UIPostItem.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/VornDefines.h"
@@ -12,6 +11,7 @@
 #include "state/ChestItemController.h"
 #include "state/UserManager.h"
 #include "tables/records/items/ItemData.h"
+#include "ui/Places.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UINewIcon.h"
 #include "ui/UIWindowManager.h"
@@ -35,18 +35,6 @@ bool IsChest(ItemData::TYPE eType)
 {
     using enum ItemData::TYPE;
     return eType == PIECE_CHEST || eType == TREASURE || eType == ORB_CHEST;
-}
-
-/// A day has passed by the local clock since the last attendance of that kind.
-bool IsAttendanceDue(int iAttendId, int iLastTime)
-{
-    return iAttendId > 0 && OrvexRPGNetwork::IsDailyRefreshLocal(VornDefines::GetLocalDateTime(iLastTime));
-}
-
-void OpenAttendance(const char* szWindowName, int iAttendId)
-{
-    if (const auto popup = UIWindowManager::Open<UIPopupAttendNewReturnUser>(szWindowName))
-        popup->InitPopup(iAttendId);
 }
 
 } // namespace
@@ -163,10 +151,7 @@ void UIPanelPost::OnChangedToggleTreasureChest(bool isOn)
 void UIPanelPost::OnClickAttend()
 {
     UIWindowManager::Open<UIFocusWindow>(WindowNames::ATTEND_REWARD_WINDOW_NAME);
-    if (IsAttendanceDue(UserManager::ReturnUserAttendId(), UserManager::ReturnUserAttendTime()))
-        OpenAttendance(WindowNames::ATTEND_RETURN_USER_WINDOW_NAME, UserManager::ReturnUserAttendId());
-    if (IsAttendanceDue(UserManager::NewUserAttendId(), UserManager::NewUserAttendTime()))
-        OpenAttendance(WindowNames::ATTEND_NEW_USER_WINDOW_NAME, UserManager::NewUserAttendId());
+    Places::OpenDueAttendances();
 }
 
 void UIPanelPost::OnChangedAttendTime()

@@ -2,6 +2,7 @@
 
 #include "features/pvp/UIPopupOtherUserInfoContentDwar.h"
 #include "features/social/GameUser.h"
+#include "ui/Places.h"
 #include "ui/UIFocusWindow.h"
 
 #include <map>
@@ -32,7 +33,7 @@ public:
     static void RestoreDefaults();
     static void Describe(Type<UIPopupOtherUserInfo>& type);
 
-    ENUM(EToggleType, INFO, DWAR, GUILD, MAX);
+    using EToggleType = PROFILE_PAGE;
 
     struct GuildMemeberStatistics {
         EGuildMemberStatisticsAction action{};

@@ -1,6 +1,5 @@
 #include "features/social/UIPostItem.h"
 
-#include "features/quests/events/UIPopupPushReward.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -11,6 +10,7 @@
 #include "screens/items/UIPopupMailAdBonus.h"
 #include "state/UserManager.h"
 #include "tables/records/items/ItemData.h"
+#include "ui/Places.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -112,8 +112,7 @@ void UIPostItem::OnClickTicketUse()
 {
     if (!ticketItemData)
         return;
-    if (const auto popup = UIWindowManager::Open<UIPopupPushReward>(WindowNames::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME))
-        popup->InitKestrelSelectTicket(ticketItemData->TID);
+    Places::OpenHeroTicket(ticketItemData->TID);
 }
 
 } // namespace orvex

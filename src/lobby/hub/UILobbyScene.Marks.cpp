@@ -6,12 +6,9 @@
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftManager.h"
-#include "features/quests/UIPopupAttendNewReturnUser.h"
 #include "features/quests/events/InGameEventManager.h"
-#include "features/quests/events/UIPopupPushReward.h"
 #include "features/quests/pass/PowerPassManager.h"
 #include "features/shop/BlackShopManager.h"
-#include "features/shop/UIPopupSeriesPackage.h"
 #include "features/social/ChatManager.h"
 #include "features/social/UIChatLine.h"
 #include "foundation/ExtensionMethods.h"
@@ -261,8 +258,7 @@ void UILobbyScene::OnClickPushRewardIcon()
                                                                            UserManager::PushRewardSelectedKestrelId());
         return;
     }
-    if (const auto popup = UIWindowManager::Open<UIPopupPushReward>(PUSH_REWARD_KESTREL_SELECT_POPUP_NAME))
-        popup->InitPushRewardPopup();
+    Places::OpenHeroChoice();
 }
 
 void UILobbyScene::SetLobbyAdReward()
@@ -341,8 +337,7 @@ void UILobbyScene::RefreshSeriesPackage()
 
 void UILobbyScene::OnClickSeriesPackage()
 {
-    if (const auto popup = UIWindowManager::Open<UIPopupSeriesPackage>(SERIES_PACKAGE_POPUP_NAME))
-        popup->InitSeriesPackage();
+    Places::OpenSeriesPackage();
 }
 
 // --- idle hints
@@ -733,32 +728,17 @@ void UILobbyScene::OpenAttendReward()
     UIWindowManager::Open<UIFocusWindow>(ATTEND_REWARD_WINDOW_NAME);
 }
 
-namespace {
-
-void OpenNewReturn(const char* name, int groupId)
-{
-    if (const auto popup = UIWindowManager::Open<UIPopupAttendNewReturnUser>(name))
-        popup->InitPopup(groupId);
-}
-
-} // namespace
-
 void UILobbyScene::OpenAttendNewReturn()
 {
-    if (UserManager::ReturnUserAttendId() > 0 &&
-        OrvexRPGNetwork::IsDailyRefreshLocal(VornDefines::GetLocalDateTime(UserManager::ReturnUserAttendTime())))
-        OpenNewReturn(ATTEND_RETURN_USER_WINDOW_NAME, UserManager::ReturnUserAttendId());
-    if (UserManager::NewUserAttendId() > 0 &&
-        OrvexRPGNetwork::IsDailyRefreshLocal(VornDefines::GetLocalDateTime(UserManager::NewUserAttendTime())))
-        OpenNewReturn(ATTEND_NEW_USER_WINDOW_NAME, UserManager::NewUserAttendId());
+    Places::OpenDueAttendances();
 }
 
 void UILobbyScene::OnClickNewReturnAttend()
 {
     if (UserManager::ReturnUserAttendId() > 0)
-        OpenNewReturn(ATTEND_RETURN_USER_WINDOW_NAME, UserManager::ReturnUserAttendId());
+        Places::OpenReturnUserAttendance(UserManager::ReturnUserAttendId());
     if (UserManager::NewUserAttendId() > 0)
-        OpenNewReturn(ATTEND_NEW_USER_WINDOW_NAME, UserManager::NewUserAttendId());
+        Places::OpenNewUserAttendance(UserManager::NewUserAttendId());
 }
 
 void UILobbyScene::OnChangedNewReturnAttend(int /*value*/)

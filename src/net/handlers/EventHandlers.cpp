@@ -7,6 +7,7 @@
 #include "protocol/event/Attendance.h"
 #include "protocol/event/InGameEvent.h"
 #include "state/UserManager.h"
+#include "ui/Places.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
@@ -90,8 +91,7 @@ void OfferNextHeroChoice()
     if (!UserManager::IsPushRewardEventOn() || !UserManager::IsPushRewardNeedSelect() ||
         UserManager::IsPushRewardOnGracePeriod())
         return CloseHeroChoice();
-    if (const auto popup = UIWindowManager::Open<UIPopupPushReward>(WindowNames::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME))
-        popup->InitPushRewardPopup();
+    Places::OpenHeroChoice();
 }
 
 void SetHeroChoice(int heroId, int pieceCount, DateTime time)

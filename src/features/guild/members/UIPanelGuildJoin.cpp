@@ -2,7 +2,6 @@
 
 #include "features/guild/members/UIPanelGuildJoinItem.h"
 #include "features/guild/members/UIPopupGuildCreate.h"
-#include "features/social/UIPanelFriend.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "startup/popups/TypedText.h"
 #include "state/UserManager.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
@@ -290,7 +290,7 @@ void UIGuildSearch::OnClickSearchNameDelete()
 
 void UIGuildSearch::OnValueChanged(const std::string& szInputMessage)
 {
-    m_inputName->text(UIPanelFriend::WithoutEmoji(szInputMessage));
+    m_inputName->text(TypedText::WithoutEmoji(szInputMessage));
 }
 
 // ---- Applications and invitations ----

@@ -1,16 +1,15 @@
 #include "features/guild/members/UIPanelGuildMemberItem.h"
 
 #include "features/guild/GuildManager.h"
-#include "features/social/UIPopupOtherUserInfo.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "net/NetworkManager.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "ui/Places.h"
 #include "ui/UILocalizedText.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
@@ -65,9 +64,7 @@ void UIPanelGuildMemberItem::OnClickDetail()
     const Ref<GuildMember> member = GuildManager::Instance()->GetGuildMember(m_lMemberGuid);
     if (!member)
         return;
-    UIPopupOtherUserInfo::LastRequestUserInfo = member;
-    UIPopupOtherUserInfo::ReservedToggleType = UIPopupOtherUserInfo::EToggleType::GUILD;
-    NetworkManager::RequestUserVisitTowerInfo(m_lMemberGuid);
+    Places::OpenProfile(member, m_lMemberGuid, PROFILE_PAGE::GUILD);
 }
 
 void UIPanelGuildMemberItem::OnClickAcceptWaiting()

@@ -2,7 +2,6 @@
 
 #include "assets/AssetManager.h"
 #include "features/guild/GuildManager.h"
-#include "features/social/UIPanelFriend.h"
 #include "foundation/BannedWords.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "startup/popups/TypedText.h"
 #include "state/UserManager.h"
 #include "tables/records/account/UserExpData.h"
 #include "tables/records/guild/GuildSymbolData.h"
@@ -253,7 +253,7 @@ void UIPopupGuildCreate::OnClickChangeCountry()
 
 bool UIPopupGuildCreate::DropEmoji(const Handle<InputField>& input, const std::string& text)
 {
-    const std::string kept = UIPanelFriend::WithoutEmoji(text);
+    const std::string kept = TypedText::WithoutEmoji(text);
     if (kept == text || !input)
         return false;
     input->text(kept);

@@ -1,10 +1,10 @@
 #include "features/quests/events/UIPopupSeriesBanner.h"
 
-#include "features/shop/UIPopupSeriesPackage.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Toggle.h"
 #include "state/UserManager.h"
 #include "tables/records/heroes/SeriesData.h"
+#include "ui/Places.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UIAsyncSprite.h"
@@ -26,11 +26,8 @@ void UIPopupSeriesBanner::InitPopup()
 
 void UIPopupSeriesBanner::OnClickShowPackage()
 {
-    const auto package = UIWindowManager::Open<UIPopupSeriesPackage>(WindowNames::SERIES_PACKAGE_POPUP_NAME);
-    if (!package)
-        return;
-    package->InitSeriesPackage();
-    OnClickClose();
+    if (Places::OpenSeriesPackage())
+        OnClickClose();
 }
 
 void UIPopupSeriesBanner::OnClickClose()
