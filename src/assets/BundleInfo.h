@@ -13,7 +13,7 @@ namespace orvex {
 struct BundleSettings {
     static void Describe(Type<BundleSettings>& type);
 
-    static constexpr const char* RESOURCE_NAME = "Tesmo.BundleSettings";
+    static constexpr const char* ResourceName = "Tesmo.BundleSettings";
 
     std::string downloadBaseUrl;
     /// How many bundles are fetched at once. Anything below 1 counts as 1.

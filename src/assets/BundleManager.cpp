@@ -23,7 +23,7 @@ const FrameStep forgetAddress(Phase::Shutdown, "bundle address", [] { BundleMana
 
 BundleSettings LoadSettings()
 {
-    const Ref<TextAsset> file = Resources::Load<TextAsset>(BundleSettings::RESOURCE_NAME);
+    const Ref<TextAsset> file = Resources::Load<TextAsset>(BundleSettings::ResourceName);
     return UtilFile::ParseJsonToObject<BundleSettings>(file ? file->text() : "").value_or(BundleSettings());
 }
 

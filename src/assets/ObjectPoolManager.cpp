@@ -98,7 +98,7 @@ void ObjectPoolManager::DestroyPool(std::string_view path)
 
 void ObjectPoolManager::EnabledLobbySceneObject(bool visible)
 {
-    if (const Handle<ObjectPool> pool = PoolOf(ACTOR_CONTROLLER_PATH))
+    if (const Handle<ObjectPool> pool = PoolOf(ActorControllerPath))
         pool->SetActive(visible);
 }
 

@@ -14,7 +14,7 @@ public:
     static void Describe(Type<ObjectPoolManager>& type);
 
     /// The template of every actor's controller. A pool is known by its path as it is spelt.
-    static constexpr const char* ACTOR_CONTROLLER_PATH = "010_Bundles/KESTREL/ActorController";
+    static constexpr const char* ActorControllerPath = "010_Bundles/KESTREL/ActorController";
 
     /// An active instance below its pool's node, or nothing when the template cannot be loaded at once.
     static Handle<ManagedObject> PopInstance(std::string_view path);

@@ -14,7 +14,7 @@ namespace {
 
 bool Holds(const SeasonTowerManager::Runs& runs, int64_t sequence)
 {
-    return sequence == SeasonTowerManager::ANY_RUN ? !runs.IsEmpty() : runs.ContainsKey(sequence);
+    return sequence == SeasonTowerManager::AnyRun ? !runs.IsEmpty() : runs.ContainsKey(sequence);
 }
 
 Ref<SeasonTowerInfo> FindSeason(const SeasonTowerManager::Runs& runs, int seasonId)

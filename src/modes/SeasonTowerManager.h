@@ -51,7 +51,7 @@ public:
     using Runs = Dictionary<int64_t, Ref<SeasonTowerInfo>>;
     using OnInGameSeasonTowerChanged = Event<>;
 
-    static constexpr int64_t ANY_RUN = -1;
+    static constexpr int64_t AnyRun = -1;
 
     OnInGameSeasonTowerChanged onInGameSeasonTowerChanged;
 
@@ -71,8 +71,8 @@ public:
     bool SetUpComingSeasonTowerStart(int64_t lSeq);
     bool SetOnGoingSeasonTowerEnd(int64_t lSeq) { return dicOnGoingTowerInfo.Remove(lSeq); }
 
-    bool HasOnGoingSeasonTower(int64_t lSeq = ANY_RUN) const;
-    bool HasUpcomingSeasonTower(int64_t lSeq = ANY_RUN) const;
+    bool HasOnGoingSeasonTower(int64_t lSeq = AnyRun) const;
+    bool HasUpcomingSeasonTower(int64_t lSeq = AnyRun) const;
     Ref<SeasonTowerInfo> GetOnGoingSeasonTowerInfo(int iSeasonId) const;
     Ref<SeasonTowerInfo> GetUpComingSeasonTowerInfo(int iSeasonId) const;
 

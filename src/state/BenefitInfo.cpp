@@ -17,7 +17,7 @@ struct Benefit {
     const char* textKey;
 };
 
-constexpr Benefit BENEFITS[] = {
+constexpr Benefit AllBenefits[] = {
     {FRIEND_COUNT, 30, "STRING_CODE_VIP_BENEFIT_FRIEND_COUNT"},
     {STAMINA_RECHARGE_COUNT, Unlimited, "STRING_CODE_VIP_BENEFIT_STAMINA_RECHARGE_COUNT"},
     {GOLD_RECHARGE_COUNT, Unlimited, "STRING_CODE_VIP_BENEFIT_GOLD_RECHARGE_COUNT"},
@@ -50,7 +50,7 @@ std::optional<std::string> LineOf(const Benefit& benefit, int count)
 void BenefitInfo::ClearBenefit()
 {
     _dicBenefits.Clear();
-    for (const Benefit& benefit : BENEFITS) {
+    for (const Benefit& benefit : AllBenefits) {
         if (benefit.defaultCount)
             _dicBenefits.Add(benefit.kind, ObInt(*benefit.defaultCount));
     }
@@ -70,7 +70,7 @@ int BenefitInfo::GetBenefitCount(BENEFIT_KIND eKind) const
 std::string BenefitInfo::GetBenefitText() const
 {
     std::string text;
-    for (const Benefit& benefit : BENEFITS) {
+    for (const Benefit& benefit : AllBenefits) {
         if (const auto line = LineOf(benefit, GetBenefitCount(benefit.kind)))
             text += *line + '\n';
     }

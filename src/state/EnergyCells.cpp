@@ -13,8 +13,8 @@ struct Band {
     Quota quota;
 };
 
-constexpr Band BANDS[] = {
-    {100, {.green = COUNT}},
+constexpr Band Bands[] = {
+    {100, {.green = CellCount}},
     {70, {.red = 1, .yellow = 6, .green = 13}},
     {50, {.red = 4, .yellow = 10, .green = 6}},
     {30, {.red = 13, .yellow = 5, .green = 2}},
@@ -26,30 +26,30 @@ struct Paint {
     int Quota::*left;
 };
 
-constexpr Paint Red{RED, &Quota::red};
-constexpr Paint Yellow{YELLOW, &Quota::yellow};
-constexpr Paint Green{GREEN, &Quota::green};
+constexpr Paint Red{RedCell, &Quota::red};
+constexpr Paint Yellow{YellowCell, &Quota::yellow};
+constexpr Paint Green{GreenCell, &Quota::green};
 
 /// Each cell draws one of these orders, and takes its first colour that is not used up.
-constexpr Paint PREFERENCES[3][3] = {{Red, Green, Yellow}, {Yellow, Green, Red}, {Green, Red, Yellow}};
+constexpr Paint Preferences[3][3] = {{Red, Green, Yellow}, {Yellow, Green, Red}, {Green, Red, Yellow}};
 
 } // namespace
 
 Quota QuotaOf(int energy)
 {
-    for (const Band& band : BANDS) {
+    for (const Band& band : Bands) {
         if (energy >= band.leastEnergy)
             return band.quota;
     }
-    return {.red = COUNT};
+    return {.red = CellCount};
 }
 
 List<Color> GetColorArray(int energy)
 {
     Quota quota = QuotaOf(energy);
     List<Color> cells;
-    for (int cell = 0; cell < COUNT; ++cell) {
-        for (const auto& [color, left] : PREFERENCES[Random::Range(0, int(std::size(PREFERENCES)))]) {
+    for (int cell = 0; cell < CellCount; ++cell) {
+        for (const auto& [color, left] : Preferences[Random::Range(0, int(std::size(Preferences)))]) {
             if (quota.*left > 0) {
                 --(quota.*left);
                 cells.Add(color);
@@ -62,7 +62,7 @@ List<Color> GetColorArray(int energy)
 
 List<Color> GetDefault()
 {
-    return List<Color>::Filled(COUNT, GREEN);
+    return List<Color>::Filled(CellCount, GreenCell);
 }
 
 } // namespace EnergyCells

@@ -8,10 +8,10 @@ namespace orvex {
 /// The colours of the cells of a robot's energy gauge. The robot keeps them, so that the picture does not flicker.
 namespace EnergyCells {
 
-inline constexpr int COUNT = 20;
-inline constexpr Color RED{1, 0, 0, 1};
-inline constexpr Color YELLOW{1, 235.0f / 255, 4.0f / 255, 1};
-inline constexpr Color GREEN{0, 1, 0, 1};
+inline constexpr int CellCount = 20;
+inline constexpr Color RedCell{1, 0, 0, 1};
+inline constexpr Color YellowCell{1, 235.0f / 255, 4.0f / 255, 1};
+inline constexpr Color GreenCell{0, 1, 0, 1};
 
 /// How many cells take each colour.
 struct Quota {

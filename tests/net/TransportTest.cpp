@@ -16,7 +16,7 @@ namespace {
 
 constexpr int BufferSize = 64;
 
-Bytes FrameOf(int bodySize, uint8_t fill, int16_t sequence = PacketGame::UNSEQUENCED)
+Bytes FrameOf(int bodySize, uint8_t fill, int16_t sequence = PacketGame::Unsequenced)
 {
     Bytes frame{uint8_t(bodySize + PacketGame::HEADER_SIZE), 0, 2, 0, uint8_t(sequence), uint8_t(sequence >> 8)};
     frame.resize(frame.size() + bodySize, fill);
@@ -78,7 +78,7 @@ TEST(Frames, CarryTheLastSequenceReceivedWhenTheyAreWritten)
 {
     PacketGame ping(EPacketID::PID_PING, Bytes{8, 1}, IPacket::NoReply);
     PacketGame::Create(FrameOf(0, 0, 12), 0);
-    PacketGame::Create(FrameOf(0, 0, PacketGame::UNSEQUENCED), 0);
+    PacketGame::Create(FrameOf(0, 0, PacketGame::Unsequenced), 0);
     ping.UpdateSequence();
 
     EXPECT_TRUE(std::ranges::equal(ping.rawData(), Bytes{8, 0, 54, 0, 12, 0, 8, 1}));

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(DailyDungeons, TodaysDungeonOpensOnItsNextDifficultyAndLeadsToTheTeam)
 {
-    Today(TUESDAY);
+    Today(DayOfWeek::Tuesday);
     UserManager::SetDOWMapClearDiff(DAILY_NO::TUESDAY, 2);
     UserManager::SetDowEntryCount(DAILY_NO::TUESDAY, 1, false);
     const auto screen = OpenScreen(UIPanelDailyMapSelect::lastDifficulty());
@@ -61,7 +61,7 @@ TEST_F(DailyDungeons, TodaysDungeonOpensOnItsNextDifficultyAndLeadsToTheTeam)
               Format("{0:00}:{1:00}:{2:00}", remaining / 3600, remaining / 60 % 60, remaining % 60));
     // Only today's weekday is open, and difficulties beyond the next one are locked.
     for (int day = 1; day <= 6; ++day)
-        EXPECT_EQ(IsShown("m_arDailyLock", day - 1), day != TUESDAY) << "weekday " << day;
+        EXPECT_EQ(IsShown("m_arDailyLock", day - 1), day != ToInt(DayOfWeek::Tuesday)) << "weekday " << day;
     EXPECT_FALSE(IsShown("m_objDisable"));
     EXPECT_TRUE(IsShown("m_objLockSweepButton")) << "the newest difficulty is not cleared, so not swept";
 
@@ -77,7 +77,7 @@ TEST_F(DailyDungeons, TodaysDungeonOpensOnItsNextDifficultyAndLeadsToTheTeam)
 /// stands: it is taken by the team as it shows, and only a tap of its own starts the battle.
 TEST_F(DailyDungeons, ADoubleTapOnStartOpensTheTeamWithoutStartingTheBattle)
 {
-    Today(TUESDAY);
+    Today(DayOfWeek::Tuesday);
     OpenScreen(1);
     QueuedRequests::Take();
     player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickStart"));
@@ -93,7 +93,7 @@ TEST_F(DailyDungeons, ADoubleTapOnStartOpensTheTeamWithoutStartingTheBattle)
 
 TEST_F(DailyDungeons, AnotherWeekdayOrAUsedUpDayCannotBeStarted)
 {
-    Today(TUESDAY);
+    Today(DayOfWeek::Tuesday);
     const auto screen = OpenScreen(1);
     player.Tap(ByText("Mon"));
     EXPECT_EQ(screen->dailyNo(), DAILY_NO::MONDAY);
@@ -114,7 +114,7 @@ TEST_F(DailyDungeons, AnotherWeekdayOrAUsedUpDayCannotBeStarted)
 
 TEST_F(DailyDungeons, OnSundayEveryWeekdayIsOpenAndTheFirstWithEntriesIsShown)
 {
-    Today(SUNDAY);
+    Today(DayOfWeek::Sunday);
     UserManager::SetDowEntryCount(DAILY_NO::MONDAY, 3, false);
     const auto screen = OpenScreen(1);
     EXPECT_EQ(screen->dailyNo(), DAILY_NO::TUESDAY);
@@ -125,7 +125,7 @@ TEST_F(DailyDungeons, OnSundayEveryWeekdayIsOpenAndTheFirstWithEntriesIsShown)
 
 TEST_F(DailyDungeons, TheRememberedDifficultyHoldsAtTheTopAndReplacesAnInvalidOne)
 {
-    Today(TUESDAY);
+    Today(DayOfWeek::Tuesday);
     UserManager::SetDOWMapClearDiff(DAILY_NO::TUESDAY, 1);
     struct Case {
         int stored, written, read;
@@ -140,7 +140,7 @@ TEST_F(DailyDungeons, TheRememberedDifficultyHoldsAtTheTopAndReplacesAnInvalidOn
 
 TEST_F(DailyDungeons, SweepOpensThePopupOnTheShownDungeon)
 {
-    Today(TUESDAY);
+    Today(DayOfWeek::Tuesday);
     UserManager::SetDOWMapClearDiff(DAILY_NO::TUESDAY, 2);
     UserManager::SetDowClearGrade(DAILY_NO::TUESDAY, 0, 3);
     OpenScreen(1);
@@ -150,7 +150,7 @@ TEST_F(DailyDungeons, SweepOpensThePopupOnTheShownDungeon)
 
 TEST_F(DailyDungeons, TheRobotButtonsAskBeforeUsingTheRechargeItemAndTheRefillIsRefused)
 {
-    Today(TUESDAY);
+    Today(DayOfWeek::Tuesday);
     OpenScreen(1);
     UserManager::SetItem(20000, 20000, 0, true, false);
     player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickRechargeTitanframeSummon"));

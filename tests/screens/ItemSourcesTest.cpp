@@ -13,7 +13,6 @@ using DAILY_NO = StageDailyDungeonData::DAILY_NO;
 using enum UIItemGetItem::CONTENT;
 
 constexpr int FirstStage = 601010000;
-constexpr int HELL = 2;
 constexpr int MondayTier1 = 610000101;
 constexpr int TuesdayTier1 = 610000201;
 
@@ -51,7 +50,7 @@ protected:
 
 TEST_F(ItemSources, ARecycledRowShowsOnlyWhatItsNewPlaceSays)
 {
-    Today(TUESDAY);
+    Today(DayOfWeek::Tuesday);
     UserManager::SetDowEntryCount(DAILY_NO::TUESDAY, 3, false);
     Fill(DOW_OPEN, TuesdayTier1, 1);
     EXPECT_EQ(Shown(), "m_objLock m_objRefreshText m_objLockSweep ") << "used up today";
@@ -69,7 +68,7 @@ TEST_F(ItemSources, ARecycledRowShowsOnlyWhatItsNewPlaceSays)
 
 TEST_F(ItemSources, EntriesLeftShowTheCountAndNoneLeftShowsTheRefill)
 {
-    Today(TUESDAY);
+    Today(DayOfWeek::Tuesday);
     struct Case {
         int entries;
         std::string shown, text;
@@ -88,11 +87,11 @@ TEST_F(ItemSources, EntriesLeftShowTheCountAndNoneLeftShowsTheRefill)
 
 TEST_F(ItemSources, OnSundayAnUnlockedDayIsOpenWithoutEntriesAndOnTuesdayMondayIsLocked)
 {
-    Today(SUNDAY);
+    Today(DayOfWeek::Sunday);
     UserManager::SetDowEntryCount(DAILY_NO::MONDAY, 3, false);
     Fill(DOW_OPEN, MondayTier1, 1);
     EXPECT_FALSE(Field("m_objLock")->activeSelf());
-    Today(TUESDAY);
+    Today(DayOfWeek::Tuesday);
     UserManager::SetDowEntryCount(DAILY_NO::MONDAY, 0, false);
     Fill(DOW_OPEN, MondayTier1, 1);
     EXPECT_TRUE(Field("m_objLock")->activeSelf());
@@ -100,11 +99,12 @@ TEST_F(ItemSources, OnSundayAnUnlockedDayIsOpenWithoutEntriesAndOnTuesdayMondayI
 
 TEST_F(ItemSources, AHellRowStaysUnsweptWhateverNotificationComes)
 {
-    UserManager::IncMapClearCount(FirstStage, HELL);
-    UserManager::SetMissionClearGrade(FirstStage, HELL, 3);
+    UserManager::IncMapClearCount(FirstStage, ToInt(DIFFICULTY::HELL));
+    UserManager::SetMissionClearGrade(FirstStage, ToInt(DIFFICULTY::HELL), 3);
     const Ref<const IMapData> stage = MapAdventureData::GetTableData(FirstStage);
-    ASSERT_GE(UserManager::CheckSweepAvailableCount(stage, HELL), 1) << "the count alone would allow a sweep";
-    Fill(MISSION_OPEN, FirstStage, HELL);
+    ASSERT_GE(UserManager::CheckSweepAvailableCount(stage, ToInt(DIFFICULTY::HELL)), 1)
+        << "the count alone would allow a sweep";
+    Fill(MISSION_OPEN, FirstStage, ToInt(DIFFICULTY::HELL));
     EXPECT_TRUE(Field("m_objLockSweep")->activeSelf());
     // What the items-changed notification runs.
     row->UpdateSweepAvailable();

@@ -121,9 +121,9 @@ protected:
         for (const int x : {35, 79, 132, 185}) {
             for (const int y : {34, 75, 125, 176, 227}) {
                 const Color pixel = painted->GetPixel(x, y);
-                counts[0] += pixel == EnergyCells::RED;
-                counts[1] += pixel == EnergyCells::YELLOW;
-                counts[2] += pixel == EnergyCells::GREEN;
+                counts[0] += pixel == EnergyCells::RedCell;
+                counts[1] += pixel == EnergyCells::YellowCell;
+                counts[2] += pixel == EnergyCells::GreenCell;
             }
         }
         return counts;
@@ -196,8 +196,8 @@ TEST_F(EnergyGauge, PaintsTheRobotsArrangementOnItsOwnCopyAndRepaintsOverIt)
     const auto percent = [&](int i) { return gauges[i]->node()->FindDescendant("Percent")->GetComponent<Label>(); };
     EXPECT_EQ(percent(1)->text(), "49%");
     EXPECT_EQ(percent(1)->color(), RobotEnergyText::COLOR_DURABILITY_FONT_ORANGE);
-    EXPECT_EQ(percent(1)->outlineColor(), EnergyCells::RED);
-    EXPECT_EQ(percent(2)->outlineColor(), EnergyCells::GREEN);
+    EXPECT_EQ(percent(1)->outlineColor(), EnergyCells::RedCell);
+    EXPECT_EQ(percent(2)->outlineColor(), EnergyCells::GreenCell);
 
     // A second arrangement replaces the first wholly; the art itself stays blank.
     gauges[0]->InitEnergy(75, UITitanframeEnergy::GetColorArray(75));

@@ -150,7 +150,7 @@ TEST_F(UserManagerTest, RobotEnergyRegeneratesAndRefillsAtLocalMidnight)
     Pass(2000);
     EXPECT_EQ(robot->TitanframeEnergy(), 42);
     EXPECT_EQ(robot->TitanframeEnergyTime(), Now() - 200);
-    EXPECT_EQ(robot->m_arEnergyColor.CountIf([](Color cell) { return cell == EnergyCells::RED; }), 13);
+    EXPECT_EQ(robot->m_arEnergyColor.CountIf([](Color cell) { return cell == EnergyCells::RedCell; }), 13);
     EXPECT_EQ(notices, 1);
 
     Pass(5 * 3600 - 2001);

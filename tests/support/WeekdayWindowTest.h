@@ -12,9 +12,6 @@ namespace orvex {
 /// entered; online the weekday decides, and requests wait in the queue.
 class WeekdayWindowTest : public WindowTest {
 protected:
-    static constexpr int SUNDAY = 0;
-    static constexpr int TUESDAY = 2;
-
     WeekdayWindowTest()
     {
         SpawnTestAccount();
@@ -24,12 +21,12 @@ protected:
 
     ~WeekdayWindowTest() override { ServerClock::currentServerTime = {}; }
 
-    /// Makes it the given weekday (0 for Sunday) at the world's start time, and starts that day.
-    static void Today(int weekday)
+    /// Makes it the given weekday at the world's start time, and starts that day.
+    static void Today(DayOfWeek weekday)
     {
         ServerClock::localTimeGap = {};
         ServerClock::currentServerTime = World::StartTime();
-        while (int(ServerClock::currentLocalTime().dayOfWeek()) != weekday)
+        while (ServerClock::currentLocalTime().dayOfWeek() != weekday)
             ServerClock::currentServerTime += TimeSpan::FromDays(1);
         UserManager::RefreshDailyInitLocal();
     }

@@ -231,7 +231,7 @@ void UIPanelGuildLobby::ApplyPlayerGrade(EGuildMemberGrade eGrade)
     m_bMasterImpeachVoteProgress = HasGuild() && Guild()->isMasterImpeachVote();
     bool absent = true;
     if (const auto master = HasGuild() ? Guild()->GetGuildMaster() : nullptr)
-        absent = (ServerClock::currentServerTime - master->lastLoginDate()).totalSeconds() > MASTER_ABSENT_SECONDS;
+        absent = (ServerClock::currentServerTime - master->lastLoginDate()).totalSeconds() > MasterAbsentSeconds;
 
     bool offerImpeachment = false;
     if (eGrade == GUILD_MASTER) {

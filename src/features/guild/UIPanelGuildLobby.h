@@ -53,7 +53,7 @@ public:
     };
 
     /// A week away makes a master impeachable.
-    static constexpr int MASTER_ABSENT_SECONDS = 604800;
+    static constexpr int MasterAbsentSeconds = 604800;
     static constexpr float SecondsPerDay = 86400;
 
     /// For every opener, right after opening the window.

@@ -41,7 +41,7 @@ std::string UIItemDimWarRank::RankText(int iRank) const
 
 void UIItemDimWarRank::ShowLeader(const Ref<Character>& leader)
 {
-    m_compKestrelIcon->propertyBGPath = CARD_BG_PATH;
+    m_compKestrelIcon->propertyBGPath = CardBackgroundPath;
     m_compKestrelIcon->InitKestrel(leader);
 }
 
@@ -53,7 +53,7 @@ void UIItemDimWarRank::InitMyDimWarRankInfo(ELeagueId eLeague)
     const int rank = eLeague == ELeagueId::FRIEND ? 0
                      : eLeague == ELeagueId::NONE ? int(league->rank())
                                                   : int(league->leagueRank());
-    m_txtUserName->text(Format("{0} {1}", StringData::FormatLevelColoredString(UserManager::UserLevel(), LEVEL_COLOR),
+    m_txtUserName->text(Format("{0} {1}", StringData::FormatLevelColoredString(UserManager::UserLevel(), LevelColor),
                                RichText::Escape(UserManager::UserName())));
     m_txtGuildName->playerText(GuildManager::isJoinedGuild() ? GuildManager::Instance()->GuildName() : "");
     if (!m_arrRankObjects.IsEmpty() && m_arrRankObjects[0])
@@ -87,7 +87,7 @@ void UIItemDimWarRank::InitDimWarRanker(const Ref<DimWarUser>& userInfo)
     const int point = userInfo ? userInfo->point() : 0;
     const bool isMine = userInfo && userInfo->Guid() == UserManager::UserNo();
     if (userInfo) {
-        m_txtUserName->text(Format("{0} {1}", StringData::FormatLevelColoredString(userInfo->userLevel(), LEVEL_COLOR),
+        m_txtUserName->text(Format("{0} {1}", StringData::FormatLevelColoredString(userInfo->userLevel(), LevelColor),
                                    RichText::Escape(userInfo->name())));
     } else {
         m_txtUserName->text("");

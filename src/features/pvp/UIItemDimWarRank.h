@@ -14,8 +14,8 @@ class UIItemDimWarRank final : public Component {
 public:
     static void Describe(Type<UIItemDimWarRank>& type);
 
-    static constexpr auto LEVEL_COLOR = "#0078FFFF";
-    static constexpr auto CARD_BG_PATH = "010_Bundles/Icon/FaceKestrelBG/thumb_kestrel_bg";
+    static constexpr auto LevelColor = "#0078FFFF";
+    static constexpr auto CardBackgroundPath = "010_Bundles/Icon/FaceKestrelBG/thumb_kestrel_bg";
 
     /// Does nothing before the league is open.
     void InitMyDimWarRankInfo(ELeagueId eLeague);

@@ -72,7 +72,7 @@ void UIPanelDimWarMatchEnemyItem::ClearEnemyInfo()
 void UIPanelDimWarMatchEnemyItem::ShowCard(const Handle<UIKestrelIcon>& card, const Ref<Character>& hero)
 {
     card->SetActive(true);
-    card->propertyBGPath = CARD_BG_PATH;
+    card->propertyBGPath = CardBackgroundPath;
     card->InitKestrel(hero);
 }
 

@@ -19,7 +19,7 @@ class UIPanelDimWarMatchEnemyItem final : public Component {
 public:
     static void Describe(Type<UIPanelDimWarMatchEnemyItem>& type);
 
-    static constexpr auto CARD_BG_PATH = "010_Bundles/Icon/FaceKestrelBG/mission_kestrelcard_bg";
+    static constexpr auto CardBackgroundPath = "010_Bundles/Icon/FaceKestrelBG/mission_kestrelcard_bg";
 
     void InitEnemyItem(const Ref<DimWarUser>& enemyInfo);
     void ClearEnemyInfo();

@@ -57,7 +57,7 @@ void UIPopupOtherUserInfoContentDwar::InitUserInfoDimWar(const UserInfoDimWar& r
         const UserDeckInfo& hero = record.defenceDeck[i];
         if (const auto row = KestrelData::GetTableData(hero.id)) {
             icon->ClearKestrel();
-            icon->propertyBGPath = CARD_BG_PATH;
+            icon->propertyBGPath = CardBackgroundPath;
             icon->InitKestrelData(row, hero.evolution, hero.enchant);
         }
     }

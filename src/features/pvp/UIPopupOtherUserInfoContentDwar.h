@@ -16,7 +16,7 @@ class UIPopupOtherUserInfoContentDwar final : public Component {
 public:
     static void Describe(Type<UIPopupOtherUserInfoContentDwar>& type);
 
-    static constexpr auto CARD_BG_PATH = "010_Bundles/Icon/FaceKestrelBG/mission_kestrelcard_bg";
+    static constexpr auto CardBackgroundPath = "010_Bundles/Icon/FaceKestrelBG/mission_kestrelcard_bg";
 
     struct UserDeckInfo {
         int id = 0;

@@ -37,7 +37,7 @@ using Quests = List<Ref<const QuestData>>;
 using OnTime = OnTimeRewardManager;
 
 /// The room below the list, with and without a report row.
-constexpr Vector2 ABOVE_REPORT{0, 100}, ABOVE_EDGE{0, 20};
+constexpr Vector2 AboveReport{0, 100}, AboveEdge{0, 20};
 /// More rows are made when less than this share of a page is left to scroll.
 constexpr float GrowthShare = 0.9f;
 
@@ -297,7 +297,7 @@ void UIPanelQuestRe::ShowBottom(std::optional<QuestData::TYPE> type)
     m_objBottom->SetActive(hasReport);
     m_compDailyReport->SetActive(type == DAILY);
     m_compWeeklyReport->SetActive(type == WEEKLY);
-    m_rectGridMask->offsetMin(hasReport ? ABOVE_REPORT : ABOVE_EDGE);
+    m_rectGridMask->offsetMin(hasReport ? AboveReport : AboveEdge);
     m_compRemainTimeToday->SetType(type == WEEKLY ? UIRemainTimeToday::TYPE::WEEK : UIRemainTimeToday::TYPE::TODAY);
     m_compRemainTimeToday->SetTime(UIRemainTimeToday::TIME::LOCAL);
     m_compRemainTimeToday->SetVisible(hasReport);

@@ -22,7 +22,7 @@ namespace orvex {
 namespace {
 
 /// The tables' end time of what never ends.
-const DateTime NO_END_TIME{2036, 7, 1};
+const DateTime NoEndTime{2036, 7, 1};
 
 } // namespace
 
@@ -69,7 +69,7 @@ void UIShopItem::InitShopItem(const Ref<const ShopData>& shopData)
     }
     // A counter that never starts over ends at a sentinel: counting down to it showed an absurd time, so only a real
     // refresh time is shown.
-    const bool hasRefreshTime = m_dateRefreshEndTime >= DateTime::UnixEpoch && m_dateRefreshEndTime < NO_END_TIME;
+    const bool hasRefreshTime = m_dateRefreshEndTime >= DateTime::UnixEpoch && m_dateRefreshEndTime < NoEndTime;
     m_txtRefreshEndTime->SetActive(hasRefreshTime);
 
     const int limit = shopData->m_iLimitCount;

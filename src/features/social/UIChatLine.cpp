@@ -28,7 +28,7 @@ REFLECT(ChatMessage, Component)
 namespace {
 
 /// The time label sits this far above the middle of its message.
-constexpr float TIME_LABEL_RISE = 10;
+constexpr float TimeLabelRise = 10;
 
 } // namespace
 
@@ -129,7 +129,7 @@ Routine ChatMessage::CoSetTimeTextPos()
         co_return;
     const float half = m_txtMessage ? m_txtMessage->node()->size().y / 2 : 0;
     const Vector2 position = m_txtChatTime->node()->anchoredPosition();
-    m_txtChatTime->node()->anchoredPosition({position.x, TIME_LABEL_RISE - half});
+    m_txtChatTime->node()->anchoredPosition({position.x, TimeLabelRise - half});
 }
 
 void UIChatLine::SetLobbyRecentChatLine(const ChatText& chatData)

@@ -142,8 +142,8 @@ void UIPanelFriend::OnClickRecommend(bool isOn)
 {
     if (!isOn)
         return;
-    SetFilter(RECOMMEND_TAB);
-    Refresh(RECOMMEND_TAB);
+    SetFilter(RecommendTab);
+    Refresh(RecommendTab);
 }
 
 void UIPanelFriend::SetFilter(EFriendState eState)

@@ -22,7 +22,7 @@ public:
     static void Describe(Type<UIPanelFriend>& type);
 
     /// The recommendations are any state other than the three of the friend list.
-    static constexpr EFriendState RECOMMEND_TAB = EFriendState(0);
+    static constexpr EFriendState RecommendTab = EFriendState(0);
 
     /// A point send of the send-all pass waits for its reply.
     static inline bool s_bIsWaitingSendAck = false;

@@ -153,10 +153,10 @@ void UIPopupChat::OnRecvChat(const ChatText& chatData)
 std::string UIPopupChat::CleanInput(const std::string& szText)
 {
     // The pictographs are what a high surrogate of U+D83C or U+D83D begins in UTF-16.
-    constexpr char32_t PICTOGRAPHS_FIRST = 0x1F000, PICTOGRAPHS_LAST = 0x1F7FF, REPLACEMENT = 0xFFFD;
+    constexpr char32_t PictographsFirst = 0x1F000, PictographsLast = 0x1F7FF, Replacement = 0xFFFD;
     std::u32string kept;
     for (const char32_t codePoint : Text::ToCodePoints(szText)) {
-        if (codePoint != REPLACEMENT && (codePoint < PICTOGRAPHS_FIRST || codePoint > PICTOGRAPHS_LAST))
+        if (codePoint != Replacement && (codePoint < PictographsFirst || codePoint > PictographsLast))
             kept.push_back(codePoint);
     }
     return Text::FromCodePoints(kept);
@@ -167,7 +167,7 @@ void UIPopupChat::OnChangedInputString(const std::string& szInputMessage)
     if (!m_inputMessage || szInputMessage.empty())
         return;
     std::string taken;
-    if (int(szInputMessage.size()) > MAX_MESSAGE_BYTES) {
+    if (int(szInputMessage.size()) > MaxMessageBytes) {
         taken = szPrevInputMessage;
     } else {
         taken = CleanInput(szInputMessage);

@@ -19,7 +19,7 @@ public:
     static void Describe(Type<UIPopupChat>& type);
 
     /// The most UTF-8 bytes that a line may hold.
-    static constexpr int MAX_MESSAGE_BYTES = 150;
+    static constexpr int MaxMessageBytes = 150;
 
     void InitChat();
     void RefreshChatList(bool bReset);

@@ -55,7 +55,7 @@ void UIResearchDeck::RestoreDefaults()
 
 Ref<IDeck> UIResearchDeck::GetResearchDeck(int iSlotNo)
 {
-    if (iSlotNo < 1 || iSlotNo > SLOT_COUNT || s_deckData.IsEmpty())
+    if (iSlotNo < 1 || iSlotNo > SlotCount || s_deckData.IsEmpty())
         return nullptr;
     return s_deckData.Get(iSlotNo - 1);
 }
@@ -69,7 +69,7 @@ void UIResearchDeck::InitResearchDeck(int iSlotNo, int iResearchID, EventOnChang
     m_iDeckIndex = iSlotNo - 1;
     OnChangeDeck = std::move(onChangeDeck);
     // Only the slot initialised last keeps a deck.
-    s_deckData = List<Ref<ResearchDeck>>::Filled(SLOT_COUNT);
+    s_deckData = List<Ref<ResearchDeck>>::Filled(SlotCount);
 
     m_lstResearchKestrelUID.Clear();
     m_lstReadyKestrelUID.Clear();
@@ -137,7 +137,7 @@ void UIResearchDeck::_SetResearchDeck()
     const auto deck = MakeRef<ResearchDeck>(m_iSlotNo);
     m_deck = deck;
     if (s_deckData.IsEmpty())
-        s_deckData = List<Ref<ResearchDeck>>::Filled(SLOT_COUNT);
+        s_deckData = List<Ref<ResearchDeck>>::Filled(SlotCount);
     s_deckData[m_iDeckIndex] = deck;
     for (int position = 0; position < m_lstResearchKestrelUID.Count(); ++position) {
         if (m_lstResearchKestrelUID[position] > 0)

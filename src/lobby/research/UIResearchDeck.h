@@ -43,7 +43,7 @@ public:
         EventOnDeck m_onChangedDeck;
     };
 
-    static constexpr int SLOT_COUNT = 5;
+    static constexpr int SlotCount = 5;
 
     static void Describe(Type<UIResearchDeck>& type);
     static void RestoreDefaults();

@@ -133,7 +133,7 @@ void HellModeScene::CreateTitanframe(const Ref<const TitanframeData>& row)
     robot->RestartGame(DummyAttack, DummyHealth, true);
     robot->SetSqrSight(SqrSight);
 
-    m_acTitanframe = ActorManager::CreateActor(robot, BORN_TYPE::TITANFRAME, TITANFRAME_FSM_NAME, true);
+    m_acTitanframe = ActorManager::CreateActor(robot, BORN_TYPE::TITANFRAME, TitanframeFsmName, true);
     if (!m_acTitanframe)
         return;
     m_acTitanframe->SetModelBaseScale(static_cast<float>(m_MonsterSize));
@@ -154,7 +154,7 @@ void HellModeScene::CreateMonster(const Ref<const MonsterData>& row)
     monster->RestartGame(DummyAttack, DummyHealth, true);
     monster->SetSqrSight(SqrSight);
 
-    m_acMob = ActorManager::CreateActor(monster, BORN_TYPE::ENEMY_BOSS, MONSTER_FSM_NAME, true);
+    m_acMob = ActorManager::CreateActor(monster, BORN_TYPE::ENEMY_BOSS, MonsterFsmName, true);
     if (!m_acMob)
         return;
     m_acMob->SetModelBaseScale(static_cast<float>(m_MonsterSize));

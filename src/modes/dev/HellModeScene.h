@@ -19,8 +19,8 @@ class HellModeScene final : public Component {
 public:
     static void Describe(Type<HellModeScene>& type);
 
-    static constexpr auto TITANFRAME_FSM_NAME = "monster";
-    static constexpr auto MONSTER_FSM_NAME = "monster_area_last_boss_01";
+    static constexpr auto TitanframeFsmName = "monster";
+    static constexpr auto MonsterFsmName = "monster_area_last_boss_01";
 
     void OnClickTitanframe(int iIndex);
     void OnClickMonster(int iIndex);

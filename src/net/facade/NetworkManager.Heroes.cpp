@@ -25,7 +25,7 @@ constexpr int SummonGold = 5000;
 constexpr int RefineryUpgradeCrystals = 100;
 constexpr int SampleEnchantId = 111110;
 constexpr int SamplePieceId = 510321000;
-constexpr int HOUR = 3600;
+constexpr int HourSeconds = 3600;
 
 /// A hero's unique id is its table id.
 int HeroId(int64_t uid)
@@ -194,8 +194,8 @@ void NetworkManager::RequestEnchantInfo(int64_t lGuid)
     const int now = EnchantNow();
     auto reply = Success<P_KESTREL_TIME_ENCHANT_INFO_ACK>();
     reply.AddKestrelTimeEnchantList(EnchantSlot(1, SampleEnchantId, 0, 0, 0));
-    reply.AddKestrelTimeEnchantList(EnchantSlot(2, 121200, 103220000, now - HOUR / 2, now + HOUR));
-    reply.AddKestrelTimeEnchantList(EnchantSlot(3, 131204, 103230000, now - HOUR, now));
+    reply.AddKestrelTimeEnchantList(EnchantSlot(2, 121200, 103220000, now - HourSeconds / 2, now + HourSeconds));
+    reply.AddKestrelTimeEnchantList(EnchantSlot(3, 131204, 103230000, now - HourSeconds, now));
     Deliver(reply.SetInitTime(0).SetResetCount(0));
 }
 
@@ -205,8 +205,10 @@ void NetworkManager::RequestEnchantStart(int64_t lGuid, int iSlotNo, int iKestre
         return Server()->SEND_P_KESTREL_TIME_ENCHANT_START_REQ(lGuid, iSlotNo, iKestrelId);
 
     auto reply = Success<P_KESTREL_TIME_ENCHANT_START_ACK>();
-    Deliver(
-        reply.SetSlotNo(iSlotNo).SetKestrelId(iKestrelId).SetStartTime(EnchantNow()).SetEndTime(EnchantNow() + HOUR));
+    Deliver(reply.SetSlotNo(iSlotNo)
+                .SetKestrelId(iKestrelId)
+                .SetStartTime(EnchantNow())
+                .SetEndTime(EnchantNow() + HourSeconds));
 }
 
 void NetworkManager::RequestEnchantEnd(int64_t lGuid, int iSlotNo, int iKestrelId, bool bIsPaid)

@@ -59,7 +59,7 @@ PacketGame::PacketGame(ByteView buffer, int startIndex) : IPacket(HEADER_SIZE, b
     if (packetSize() == 0)
         return;
     m_packetSequence = ReadInt16(buffer, startIndex + INDEX_OF_PACKET_SEQUENCE);
-    if (m_packetSequence != UNSEQUENCED)
+    if (m_packetSequence != Unsequenced)
         s_packetSequence = m_packetSequence;
 }
 

@@ -68,7 +68,7 @@ public:
     static constexpr int INDEX_OF_PACKET_DATA = 6;
     static constexpr int HEADER_SIZE = INDEX_OF_PACKET_DATA;
     /// Marks a frame that leaves the sequence as it is.
-    static constexpr int16_t UNSEQUENCED = 9999;
+    static constexpr int16_t Unsequenced = 9999;
 
     static inline std::atomic<int16_t> s_packetSequence = 0;
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr auto Whole = "0";
 constexpr auto Decimals = "0.##";
-constexpr auto PERCENT = "0.##%";
+constexpr auto PercentFormat = "0.##%";
 /// The rates are stored as percentages; the percent format multiplies by 100 again.
 constexpr float PercentToRate = 0.01f;
 
@@ -45,10 +45,10 @@ void UIPopupCharacterDetailInfo::InitCharacter(const Ref<Character>& charKestrel
     AddLine("STRING_CODE_STAT_HITPOINT", stat.m_fHP, Whole, m_colorDefence);
     AddLine("STRING_CODE_STAT_PHYSIC_DEFENCE", stat.m_fDefencePhysic, Whole, m_colorDefence);
     AddLine("STRING_CODE_STAT_RESIST", stat.m_fDmgReduce, Whole, m_colorDefence);
-    AddLine("STRING_CODE_STAT_HIT_RATE", stat.m_fHitRate * PercentToRate, PERCENT, m_colorSubRate);
-    AddLine("STRING_CODE_STAT_CRITICAL_RATE", stat.m_fCriticalRate * PercentToRate, PERCENT, m_colorSubRate);
-    AddLine("STRING_CODE_STAT_CRITICAL_DAMAGE", stat.m_fCriticalDamage * PercentToRate, PERCENT, m_colorSubRate);
-    AddLine("STRING_CODE_STAT_DODGE", stat.m_fDodgeRate * PercentToRate, PERCENT, m_colorSubRate);
+    AddLine("STRING_CODE_STAT_HIT_RATE", stat.m_fHitRate * PercentToRate, PercentFormat, m_colorSubRate);
+    AddLine("STRING_CODE_STAT_CRITICAL_RATE", stat.m_fCriticalRate * PercentToRate, PercentFormat, m_colorSubRate);
+    AddLine("STRING_CODE_STAT_CRITICAL_DAMAGE", stat.m_fCriticalDamage * PercentToRate, PercentFormat, m_colorSubRate);
+    AddLine("STRING_CODE_STAT_DODGE", stat.m_fDodgeRate * PercentToRate, PercentFormat, m_colorSubRate);
     AddLine("STRING_CODE_STAT_MOVE_SPEED", stat.m_fSpeed, Decimals, m_colorSubRate);
 }
 

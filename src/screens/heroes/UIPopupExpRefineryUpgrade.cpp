@@ -32,12 +32,12 @@ REFLECT(UIPopupExpRefineryUpgrade, UIPopupWindowBase)
 
 namespace {
 
-constexpr auto LEVEL_TEXT = "STRING_CODE_DOW_DIFFICULTY";
+constexpr auto LevelTextId = "STRING_CODE_DOW_DIFFICULTY";
 constexpr auto RefineryName = "경험치 정제소";
 
 std::string LevelText(int iLevel)
 {
-    return StringData::FormatLocalizedString(LEVEL_TEXT, iLevel);
+    return StringData::FormatLocalizedString(LevelTextId, iLevel);
 }
 
 } // namespace

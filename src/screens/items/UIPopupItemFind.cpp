@@ -153,7 +153,7 @@ void UIPopupItemFind::InitOrbFind(const Ref<const OrbData>& orbData)
 
 void UIPopupItemFind::RefreshSweepTicket()
 {
-    m_txtSweepTicketCount->text(Format("{0}", CommonUI::GetUserItemAmount(SWEEP_TICKET_ITEM_ID)));
+    m_txtSweepTicketCount->text(Format("{0}", CommonUI::GetUserItemAmount(SweepTicketItemId)));
 }
 
 // ---- The list ----
@@ -173,7 +173,7 @@ Routine UIPopupItemFind::CoSetFindInfoContentList()
 {
     m_lstContentInfoList.Clear();
     if (!m_bHoldsWait)
-        GlobalTopUI::IncWaiting(1, WAIT_NAME);
+        GlobalTopUI::IncWaiting(1, WaitName);
     m_bHoldsWait = true;
     UserManager::RefreshDailyInitLocal();
     const bool isItem = m_eFindingTarget == eFindTarget::ITEM;
@@ -294,7 +294,7 @@ void UIPopupItemFind::_ShowGetInfo()
         m_compController->InitItemList(m_lstContentInfoList, true);
     }
     if (std::exchange(m_bHoldsWait, false))
-        GlobalTopUI::DecWaiting(1, WAIT_NAME);
+        GlobalTopUI::DecWaiting(1, WaitName);
     coCreateList.Stop();
     coCreateList = StartRoutine(_CoInitScroll());
 }
@@ -312,7 +312,7 @@ void UIPopupItemFind::StopRoutines()
     coSetFindInfoList.Stop();
     coCreateList.Stop();
     if (std::exchange(m_bHoldsWait, false))
-        GlobalTopUI::DecWaiting(1, WAIT_NAME);
+        GlobalTopUI::DecWaiting(1, WaitName);
 }
 
 // ---- Life ----

@@ -27,8 +27,8 @@ public:
     ENUM(eFindTarget, ITEM = 0, ORB = 1);
     using IsSoldOut = std::function<bool(int iIndex)>;
 
-    static constexpr int SWEEP_TICKET_ITEM_ID = 1004;
-    static constexpr auto WAIT_NAME = "ItemFInd";
+    static constexpr int SweepTicketItemId = 1004;
+    static constexpr auto WaitName = "ItemFInd";
 
     void InitItemFindInfo(const Ref<const ItemData>& itemData, int iNeedAmount);
     void InitItemFindInfo(const Ref<const GameItem>& userItem);

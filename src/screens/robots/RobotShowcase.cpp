@@ -16,8 +16,8 @@ namespace orvex::RobotShowcase {
 
 namespace {
 
-constexpr int IDLE_ATTACK = 2;
-constexpr auto THOUSANDS = "N0";
+constexpr int IdleAttack = 2;
+constexpr auto Thousands = "N0";
 
 } // namespace
 
@@ -49,7 +49,7 @@ void UpdateIdleMotion(const Handle<ActorObject>& model, float& fNextIdleMotion, 
 {
     if (model->IsPlayAction(ACTOR_ACTION::WAIT)) {
         if (Time::time() > fNextIdleMotion)
-            model->PlayAttack(IDLE_ATTACK);
+            model->PlayAttack(IdleAttack);
     } else if (!model->isPlayAnimation()) {
         model->PlayAction(ACTOR_ACTION::WAIT);
         fNextIdleMotion = Time::time() + Random::Range(interval.x, interval.y);
@@ -70,9 +70,9 @@ void SetStatValues(const Ref<Character>& robot, const Handle<Label>& attack, con
 {
     if (!robot)
         return;
-    attack->text(ToText(robot->fAttackPhysic.Value(), THOUSANDS));
-    defence->text(ToText(robot->fDefencePhysic.Value(), THOUSANDS));
-    hp->text(ToText(robot->fCurHP.Value(), THOUSANDS));
+    attack->text(ToText(robot->fAttackPhysic.Value(), Thousands));
+    defence->text(ToText(robot->fDefencePhysic.Value(), Thousands));
+    hp->text(ToText(robot->fCurHP.Value(), Thousands));
     const auto& skills = robot->characterData()->m_arrSkillIDs;
     const auto firstSkill = skills.Count() > 0 ? SkillData::GetTableData(skills[0], 1) : nullptr;
     speed->text(firstSkill ? ToText(firstSkill->m_fCoolTime) : "");

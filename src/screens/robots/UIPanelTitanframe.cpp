@@ -45,13 +45,13 @@ namespace {
 
 using State = TitanframeInfo::STATE;
 
-constexpr auto PANEL_TITLE = "타이탄프레임";
+constexpr auto PanelTitle = "타이탄프레임";
 /// Degrees of turn for each unit of pointer travel.
-constexpr float DRAG_TURN = 0.4f;
-constexpr auto APP_RATE_KEY = "KEY_APP_RATE_PAGE_";
+constexpr float DragTurn = 0.4f;
+constexpr auto AppRateKey = "KEY_APP_RATE_PAGE_";
 
 /// Asked once for each user number on a device, whatever the answer.
-const LocalSetting<bool> appRateAsked{.name = APP_RATE_KEY, .scope = ESettingScope::USER_NUMBER};
+const LocalSetting<bool> appRateAsked{.name = AppRateKey, .scope = ESettingScope::USER_NUMBER};
 
 Vector3 PointerPoint()
 {
@@ -105,7 +105,7 @@ void UIPanelTitanframe::OnFocused()
     if (m_bNeedUpdate)
         RefreshTitanframeItems();
     m_transTitanframeRoot->SetActive(true);
-    UILobbyScene::SetPanelTitle(PANEL_TITLE);
+    UILobbyScene::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelTitanframe::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
@@ -283,9 +283,9 @@ void UIPanelTitanframe::RotateByDrag()
     const Handle<Node> model = m_TitanframeActorObject->node();
     const Vector3 angles = model->localEulerAngles();
     if (m_vecStartPoint.x < current.x)
-        model->localEulerAngles({m_vTitanframeRotation.x, angles.y - DRAG_TURN * distance, m_vTitanframeRotation.z});
+        model->localEulerAngles({m_vTitanframeRotation.x, angles.y - DragTurn * distance, m_vTitanframeRotation.z});
     else if (m_vecStartPoint.x > current.x)
-        model->localEulerAngles({m_vTitanframeRotation.x, angles.y + DRAG_TURN * distance, m_vTitanframeRotation.z});
+        model->localEulerAngles({m_vTitanframeRotation.x, angles.y + DragTurn * distance, m_vTitanframeRotation.z});
     m_vecStartPoint = current;
 }
 
@@ -344,15 +344,15 @@ void UIPanelTitanframe::OnCutSceneFinished()
     TransformationCutSceneManager::OnCutSceneFinished.Remove(&UIPanelTitanframe::OnCutSceneFinished);
     if (appRateAsked() || !UserManager::IsTitanframeFirstGet())
         return;
-    GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(StringData::GetLocalizedString("UI_POPUP_평점관리1")),
-                                &UIPanelTitanframe::OnClickCheckAppRateYes, &UIPanelTitanframe::OnClickAppRateNo);
+    GlobalTopUI::OpenYesNoPopUp("UI_POPUP_평점관리1", &UIPanelTitanframe::OnClickCheckAppRateYes,
+                                &UIPanelTitanframe::OnClickAppRateNo);
     appRateAsked(true);
 }
 
 void UIPanelTitanframe::OnClickCheckAppRateYes()
 {
-    GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(StringData::GetLocalizedString("UI_POPUP_평점관리2")),
-                                &UIPanelTitanframe::OnClickMoveAppRateYes, &UIPanelTitanframe::OnClickAppRateNo);
+    GlobalTopUI::OpenYesNoPopUp("UI_POPUP_평점관리2", &UIPanelTitanframe::OnClickMoveAppRateYes,
+                                &UIPanelTitanframe::OnClickAppRateNo);
 }
 
 void UIPanelTitanframe::OnClickMoveAppRateYes()
@@ -362,7 +362,7 @@ void UIPanelTitanframe::OnClickMoveAppRateYes()
 
 void UIPanelTitanframe::OnClickAppRateNo()
 {
-    GlobalTopUI::OpenOkPopUp(PopupText::Finished(StringData::GetLocalizedString("UI_POPUP_평점관리3")));
+    GlobalTopUI::OpenOkPopUp("UI_POPUP_평점관리3");
 }
 
 } // namespace orvex

@@ -249,7 +249,7 @@ void UIPanelTitanframeHanger::InitTitanframeEnergy()
         m_txtEnergyTime->node()->SetActive(true);
         InvokeRepeating(&UIPanelTitanframeHanger::RefreshEnergy, 0, TimerSeconds);
     }
-    const auto prices = PriceListData::GetTableData(ENERGY_CHARGE_PRICE_ID);
+    const auto prices = PriceListData::GetTableData(EnergyChargePriceId);
     if (!prices)
         return;
     m_txtChargePrice->text(Format("{0}", prices->GetPrice(m_titanframeInfo->TitanframeChargeConut()).m_iAmount));
@@ -290,7 +290,7 @@ void UIPanelTitanframeHanger::OnClickEnergyCharge()
     if (!m_titanframeInfo)
         return;
     const auto data = TitanframeData::GetTableData(m_titanframeInfo->TitanframeId());
-    const auto prices = PriceListData::GetTableData(ENERGY_CHARGE_PRICE_ID);
+    const auto prices = PriceListData::GetTableData(EnergyChargePriceId);
     if (!data || !prices)
         return;
     const int charges = m_titanframeInfo->TitanframeChargeConut();
@@ -299,7 +299,7 @@ void UIPanelTitanframeHanger::OnClickEnergyCharge()
     const PriceData price = prices->GetPrice(charges);
     const std::string text = StringData::FormatLocalizedString(
         "STRING_CODE_TITANFRAME_HANGER_POPUP_CHARGE", StringData::GetLocalizedString(data->m_szName),
-        StringData::FormatNumberWithCommaString(price.m_iAmount), ENERGY_CHARGE_AMOUNT, charges);
+        StringData::FormatNumberWithCommaString(price.m_iAmount), EnergyChargeAmount, charges);
     GlobalTopUI::OpenTitanframeYesNoPopUp(PopupText::Finished(text),
                                           {this, &UIPanelTitanframeHanger::OnEventEnergyCharge}, {}, false);
 }

@@ -36,9 +36,9 @@ public:
     static constexpr Color COLOR_DURABILITY_FONT_ORANGE = RobotEnergyText::COLOR_DURABILITY_FONT_ORANGE;
     static constexpr Color COLOR_DURABILITY_FONT_RED = RobotEnergyText::COLOR_DURABILITY_FONT_RED;
     /// The price list of a paid refill, by the refills bought today.
-    static constexpr int ENERGY_CHARGE_PRICE_ID = 20190603;
+    static constexpr int EnergyChargePriceId = 20190603;
     /// The energy that a paid refill gives, as the confirmation says.
-    static constexpr int ENERGY_CHARGE_AMOUNT = 50;
+    static constexpr int EnergyChargeAmount = 50;
 
     static void Describe(Type<UIPanelTitanframeHanger>& type);
 

@@ -59,13 +59,13 @@ using EnchantStats = TitanframeInfo::PartsInfo::EnchantStats;
 using TIME_FORMAT = StringData::TIME_FORMAT;
 using LOBBY_MODE = UILobbyScene::LOBBY_MODE;
 
-constexpr auto PANEL_TITLE = "TITANFRAME_PARTS_UPGRADE";
-constexpr auto THOUSANDS = "N0";
-constexpr auto NEED_ITEM_TEXT = "STRING_CODE_TITANFRAME_PARTS_UPGRADE_BTN_NEED_ITEM";
-constexpr auto MAX_LEVEL_TEXT = "STRING_CODE_TITANFRAME_PARTS_UPGRADE_BTN_MAX_LEVEL";
-constexpr auto MAX_ENCHANT_COUNT_TEXT = "STRING_CODE_TITANFRAME_PARTS_UPGRADE_BTN_MAX_ENCHANT_COUNT";
-constexpr auto START_QUESTION = "STRING_CODE_TITANFRAME_PARTS_UPGRADE_POPUP_START";
-constexpr auto IMMEDIATELY_QUESTION = "STRING_CODE_TITANFRAME_PARTS_UPGRADE_POPUP_IMMEDIATELY";
+constexpr auto PanelTitle = "TITANFRAME_PARTS_UPGRADE";
+constexpr auto Thousands = "N0";
+constexpr auto NeedItemText = "STRING_CODE_TITANFRAME_PARTS_UPGRADE_BTN_NEED_ITEM";
+constexpr auto MaxLevelText = "STRING_CODE_TITANFRAME_PARTS_UPGRADE_BTN_MAX_LEVEL";
+constexpr auto MaxEnchantCountText = "STRING_CODE_TITANFRAME_PARTS_UPGRADE_BTN_MAX_ENCHANT_COUNT";
+constexpr auto StartQuestion = "STRING_CODE_TITANFRAME_PARTS_UPGRADE_POPUP_START";
+constexpr auto ImmediatelyQuestion = "STRING_CODE_TITANFRAME_PARTS_UPGRADE_POPUP_IMMEDIATELY";
 /// The robots whose models stand turned away from the part views.
 constexpr std::array TurnedRobots = {302700000, 303000000, 303700000};
 constexpr Vector3 TurnedRobotRotation{0, 35, 0};
@@ -127,7 +127,7 @@ void UIPanelTitanframePartsUpgrade::OnFocused()
     UIFocusWindow::OnFocused();
     if (const auto hub = UILobbyScene::lobbySceneUI())
         hub->SetLobbyMode(LOBBY_MODE::TITANFRAME_PARTS);
-    UILobbyScene::SetPanelTitle(PANEL_TITLE);
+    UILobbyScene::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelTitanframePartsUpgrade::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
@@ -199,7 +199,7 @@ void UIPanelTitanframePartsUpgrade::RefreshTitanframeInfo()
     const Ref<Character> character =
         Character::CreateTitanframe(m_titanframeInfo->TitanframeId(), m_titanframeInfo->EquipPartsTotalLevel());
     if (character)
-        m_txtTitanframeCombatPower->text(ToText(Math::FloorToInt(character->combatPower()), THOUSANDS));
+        m_txtTitanframeCombatPower->text(ToText(Math::FloorToInt(character->combatPower()), Thousands));
 }
 
 void UIPanelTitanframePartsUpgrade::RefreshTitanframePartsInfo()
@@ -254,7 +254,7 @@ void UIPanelTitanframePartsUpgrade::InitNeedItem(int iPartsId, int iLevel)
         if (const auto icon = m_gridRootNeedItem->CreateItem<UIItemIcon>())
             icon->InitMaterial(needed.item, needed.count, {this, &UIPanelTitanframePartsUpgrade::OnClickMaterialItem});
         if (RobotPartsMaterials::IsShort(needed))
-            ShowDisabledButton(NEED_ITEM_TEXT);
+            ShowDisabledButton(NeedItemText);
     }
 }
 
@@ -324,7 +324,7 @@ void UIPanelTitanframePartsUpgrade::RefreshEnchantButton()
         return;
 
     if (m_partsInfo->PartsLevel() >= TitanframePartsGrowData::MAX_PARTS_LEVEL) {
-        ShowDisabledButton(MAX_LEVEL_TEXT);
+        ShowDisabledButton(MaxLevelText);
     } else if (IsSet(m_dtStartTime) && IsSet(m_dtEndTime)) {
         m_objBtnResearchNone->SetActive(false);
         const bool isRunning = VornDefines::GetRemainTime(m_dtEndTime) > 0;
@@ -335,7 +335,7 @@ void UIPanelTitanframePartsUpgrade::RefreshEnchantButton()
         // show together.
         m_objBtnResearchStart->SetActive(!m_objBtnResearchNone->activeSelf());
     } else {
-        ShowDisabledButton(MAX_ENCHANT_COUNT_TEXT);
+        ShowDisabledButton(MaxEnchantCountText);
     }
 }
 
@@ -352,7 +352,7 @@ void UIPanelTitanframePartsUpgrade::OnClickEnchantStart()
         return;
     const int seconds = TitanframePartsGrowData::GetPartsUpgradeNeedTime(m_partsInfo->PartsLevel());
     const std::string question = StringData::FormatLocalizedString(
-        START_QUESTION, LocalizedPartsName(), StringData::FormatTimeCount(seconds, TIME_FORMAT::DD_HH_MM_SS));
+        StartQuestion, LocalizedPartsName(), StringData::FormatTimeCount(seconds, TIME_FORMAT::DD_HH_MM_SS));
     GlobalTopUI::OpenTitanframeYesNoPopUp(PopupText::Finished(question),
                                           {this, &UIPanelTitanframePartsUpgrade::OnEventEnchantStart});
 }
@@ -375,7 +375,7 @@ void UIPanelTitanframePartsUpgrade::OnClickResearchImmediately()
         CommonUI::OpenNotEnoughPrice(PRICE_TYPE::CRYSTAL);
         return;
     }
-    const std::string question = StringData::FormatLocalizedString(IMMEDIATELY_QUESTION, LocalizedPartsName(), price);
+    const std::string question = StringData::FormatLocalizedString(ImmediatelyQuestion, LocalizedPartsName(), price);
     GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(question),
                                 {this, &UIPanelTitanframePartsUpgrade::OnEventImmediately});
 }

@@ -25,8 +25,8 @@ REFLECT(UIPopupTitanframeInfo, UIPopupWindowBase)
 namespace {
 
 /// The popup reads a robot at this level, whatever its parts add up to.
-constexpr int SHOWN_LEVEL = 30;
-constexpr auto PANEL_TITLE = "타이탄프레임";
+constexpr int ShownLevel = 30;
+constexpr auto PanelTitle = "타이탄프레임";
 
 } // namespace
 
@@ -53,7 +53,7 @@ void UIPopupTitanframeInfo::InitTitanframeInfo(const Ref<const TitanframeData>& 
 
     m_Titanframe = UserManager::InitTitanframe(titanframeData->TID);
     RobotShowcase::SetStatLabels(m_txtAttack, m_txtDefense, m_txtHp, m_txtSpeed);
-    m_txtTitanframeLevel->text(StringData::FormatLevel(SHOWN_LEVEL));
+    m_txtTitanframeLevel->text(StringData::FormatLevel(ShownLevel));
     RobotShowcase::SetStatValues(m_Titanframe, m_txtTitanframeAtk, m_txtTitanframeDef, m_txtTitanframeHp,
                                  m_txtTitanframeSpd);
     m_txtTitanframeDetail->text(StringData::GetLocalizedString(titanframeData->m_szTitanframeInfoDesc));
@@ -84,7 +84,7 @@ void UIPopupTitanframeInfo::OnFocused()
 {
     UIPopupWindowBase::OnFocused();
     m_transTitanframeRoot->SetActive(true);
-    UILobbyScene::SetPanelTitle(PANEL_TITLE);
+    UILobbyScene::SetPanelTitle(PanelTitle);
 }
 
 void UIPopupTitanframeInfo::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

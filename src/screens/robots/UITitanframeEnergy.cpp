@@ -39,8 +39,8 @@ bool IsCellPixel(Color pixel)
         return false;
     if (pixel.r > 0.5f && pixel.g > 0.5f && pixel.b > 0.5f)
         return true;
-    return SameColor(pixel, EnergyCells::RED) || SameColor(pixel, EnergyCells::GREEN) ||
-           SameColor(pixel, EnergyCells::YELLOW);
+    return SameColor(pixel, EnergyCells::RedCell) || SameColor(pixel, EnergyCells::GreenCell) ||
+           SameColor(pixel, EnergyCells::YellowCell);
 }
 
 } // namespace
@@ -75,7 +75,7 @@ int UITitanframeEnergy::GetColorCount(STATE eState, eCOLOR eColor)
     if (eColor == eCOLOR::NONE)
         return 0;
     switch (eState) {
-    case STATE::EMPTY: return eColor == eCOLOR::RED ? EnergyCells::COUNT : 0;
+    case STATE::EMPTY: return eColor == eCOLOR::RED ? EnergyCells::CellCount : 0;
     case STATE::VERY_LOW:
     case STATE::LOW:
     case STATE::MID:
@@ -83,7 +83,7 @@ int UITitanframeEnergy::GetColorCount(STATE eState, eCOLOR eColor)
         const EnergyCells::Quota quota = EnergyCells::QuotaOf(ToInt(eState));
         return eColor == eCOLOR::RED ? quota.red : eColor == eCOLOR::YELLOW ? quota.yellow : quota.green;
     }
-    default: return eColor == eCOLOR::GREEN ? EnergyCells::COUNT : 0;
+    default: return eColor == eCOLOR::GREEN ? EnergyCells::CellCount : 0;
     }
 }
 
@@ -94,9 +94,9 @@ void UITitanframeEnergy::InitEnergy(int iEnergy, const List<Color>& arColors)
         const Color color = RobotEnergyText::FontColorOf(iEnergy);
         m_txtEnergy->color(color);
         if (m_txtEnergy->outline() > 0) {
-            m_txtEnergy->outlineColor(color == RobotEnergyText::COLOR_DURABILITY_FONT_GREEN    ? EnergyCells::GREEN
-                                      : color == RobotEnergyText::COLOR_DURABILITY_FONT_YELLOW ? EnergyCells::YELLOW
-                                                                                               : EnergyCells::RED);
+            m_txtEnergy->outlineColor(color == RobotEnergyText::COLOR_DURABILITY_FONT_GREEN    ? EnergyCells::GreenCell
+                                      : color == RobotEnergyText::COLOR_DURABILITY_FONT_YELLOW ? EnergyCells::YellowCell
+                                                                                               : EnergyCells::RedCell);
         }
     }
     if (!arColors.IsEmpty())

@@ -23,8 +23,8 @@ REFLECT(UITitanframeParts, Component)
 
 namespace {
 
-constexpr auto START_QUESTION = "연구를 시작 하시겠습니까?";
-constexpr auto INSTANT_QUESTION = "수정 {0}개를 사용하여\n연구를 단축 하시겠습니까?";
+constexpr auto StartQuestion = "연구를 시작 하시겠습니까?";
+constexpr auto InstantQuestion = "수정 {0}개를 사용하여\n연구를 단축 하시겠습니까?";
 constexpr float SecondsPerMinute = 60;
 
 } // namespace
@@ -86,7 +86,7 @@ void UITitanframeParts::OnUpdate()
 
 void UITitanframeParts::OnClickResearchStart()
 {
-    GlobalTopUI::OpenYesNoPopUp(START_QUESTION, {});
+    GlobalTopUI::OpenYesNoPopUp(StartQuestion, {});
 }
 
 void UITitanframeParts::OnClickResearchInstant()
@@ -95,7 +95,7 @@ void UITitanframeParts::OnClickResearchInstant()
         CommonUI::OpenNotEnoughPrice(PRICE_TYPE::CRYSTAL);
         return;
     }
-    GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(StringData::FormatLocalizedString(INSTANT_QUESTION, _iCostCristal)),
+    GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(StringData::FormatLocalizedString(InstantQuestion, _iCostCristal)),
                                 {});
 }
 

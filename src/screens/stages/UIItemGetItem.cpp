@@ -37,9 +37,7 @@ namespace {
 using CONTENT = UIItemGetItem::CONTENT;
 using enum UIItemGetItem::CONTENT;
 
-constexpr int SUNDAY = 0;
-constexpr int HELL = ToInt(DIFFICULTY::HELL);
-constexpr int NO_DIFFICULTY = 0;
+constexpr int NoDifficulty = 0;
 
 bool IsInGuildAndAllowed()
 {
@@ -212,7 +210,7 @@ void UIItemGetItem::InitEventDungeon(bool bIslock)
 void UIItemGetItem::InitMissionStage(const Ref<const MapAdventureData>& mapData, int iDifficulty, bool isLocked)
 {
     m_txtName->text(StringData::GetTextMissionStageName(mapData, DIFFICULTY(iDifficulty), false));
-    if (iDifficulty != HELL && !isLocked) {
+    if (iDifficulty != ToInt(DIFFICULTY::HELL) && !isLocked) {
         OnRefreshMissionEntryCount();
         return;
     }
@@ -259,7 +257,7 @@ void UIItemGetItem::OnRefreshDOWEntryCount()
     const int entries = UserManager::GetDowEntryCount(stage->m_eDailyNo);
     const int limit = stage->GetMaxEntryCount();
     _RefreshEntryCount(entries, limit);
-    const bool isSunday = int(ServerClock::currentLocalTime().dayOfWeek()) == SUNDAY;
+    const bool isSunday = ServerClock::currentLocalTime().dayOfWeek() == DayOfWeek::Sunday;
     const bool isOpen =
         isSunday ? UserManager::IsDOWUnlocked(stage) : UserManager::IsDOWEnterAvailable(stage) && entries < limit;
     if (isOpen) {
@@ -287,7 +285,7 @@ void UIItemGetItem::UpdateSweepAvailable()
     switch (m_ContentInfo->ContentType()) {
     case MISSION_OPEN: {
         // Hell stages are never swept, whatever a later notification finds.
-        if (m_ContentInfo->ContentOption() == HELL) {
+        if (m_ContentInfo->ContentOption() == ToInt(DIFFICULTY::HELL)) {
             m_objLockSweep->SetActive(true);
             return;
         }
@@ -299,7 +297,7 @@ void UIItemGetItem::UpdateSweepAvailable()
     case DOW_OPEN: {
         const auto stage = StageDailyDungeonData::GetTableData(m_ContentInfo->ContentId());
         m_objLockSweep->SetActive(stage &&
-                                  UserManager::CheckSweepAvailableCount(Ref<const IMapData>(stage), NO_DIFFICULTY) < 1);
+                                  UserManager::CheckSweepAvailableCount(Ref<const IMapData>(stage), NoDifficulty) < 1);
         return;
     }
     default: return;

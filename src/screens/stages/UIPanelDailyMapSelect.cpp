@@ -45,12 +45,11 @@ namespace {
 using DAILY_NO = StageDailyDungeonData::DAILY_NO;
 using enum EInGameEventType;
 
-constexpr int SUNDAY = 0;
-constexpr int TOP_DIFFICULTY = StageDailyDungeonData::DIFFICULTY_COUNT;
-constexpr int SWEEP_TICKET_ITEM = 1004;
-constexpr float EVENT_REFRESH_SECONDS = 1;
-constexpr float EVENT_OUTLINE = 2;
-constexpr float FULL_HP = 1;
+constexpr int TopDifficulty = StageDailyDungeonData::DIFFICULTY_COUNT;
+constexpr int SweepTicketItem = 1004;
+constexpr float EventRefreshSeconds = 1;
+constexpr float EventOutline = 2;
+constexpr float FullHp = 1;
 
 int Weekday()
 {
@@ -59,7 +58,7 @@ int Weekday()
 
 bool IsSunday()
 {
-    return Weekday() == SUNDAY;
+    return ServerClock::currentLocalTime().dayOfWeek() == DayOfWeek::Sunday;
 }
 
 bool HasEvent(EInGameEventType eType)
@@ -96,7 +95,7 @@ List<Ref<const SpawnInfo>> SpawnsOf(const List<int>& listMapPacks, int iDifficul
 
 int UIPanelDailyMapSelect::lastDifficulty()
 {
-    if (s_lastSelectedDifficulty <= 0 || s_lastSelectedDifficulty > TOP_DIFFICULTY) {
+    if (s_lastSelectedDifficulty <= 0 || s_lastSelectedDifficulty > TopDifficulty) {
         const DAILY_NO weekday = IsSunday() ? UserManager::GetDowEntryAvailableDailyNo() : DAILY_NO(Weekday());
         s_lastSelectedDifficulty = UserManager::GetDOWMapClearDiff(weekday, true);
     }
@@ -105,7 +104,7 @@ int UIPanelDailyMapSelect::lastDifficulty()
 
 void UIPanelDailyMapSelect::lastDifficulty(int iDifficulty)
 {
-    if (s_lastSelectedDifficulty == TOP_DIFFICULTY || iDifficulty == s_lastSelectedDifficulty)
+    if (s_lastSelectedDifficulty == TopDifficulty || iDifficulty == s_lastSelectedDifficulty)
         return;
     s_lastSelectedDifficulty = iDifficulty;
 }
@@ -261,7 +260,7 @@ void UIPanelDailyMapSelect::OnRefreshEntryCount()
     const std::string count = StringData::FormatEntryCount(limit - entries, limit);
     const bool isEvent = HasEvent(EET_DOW_ENTRY);
     m_txtEntryCount->text(isEvent ? Format("<color={0}>{1}</color>", "#FFFFFFFF", count) : count);
-    m_txtEntryCount->outline(isEvent ? EVENT_OUTLINE : 0);
+    m_txtEntryCount->outline(isEvent ? EventOutline : 0);
     UpdateTicket();
     const bool isOpen =
         UserManager::IsDOWUnlocked(_MapData) && UserManager::IsDOWEnterAvailable(_MapData) && entries < limit;
@@ -273,13 +272,13 @@ void UIPanelDailyMapSelect::OnRefreshEntryCount()
 
 void UIPanelDailyMapSelect::UpdateTicket()
 {
-    m_txtSweepTicketCount->text(ToText(UserManager::GetItemCount(SWEEP_TICKET_ITEM)));
+    m_txtSweepTicketCount->text(ToText(UserManager::GetItemCount(SweepTicketItem)));
     m_objLockSweepButton->SetActive(!_MapData || UserManager::CheckSweepAvailableCount(_MapData) < 1);
 }
 
 void UIPanelDailyMapSelect::RefreshInGameEventBonus()
 {
-    if (inGameEventRefreshTimeElapsedTime > EVENT_REFRESH_SECONDS) {
+    if (inGameEventRefreshTimeElapsedTime > EventRefreshSeconds) {
         if (InGameEventManager::IsInstantiated())
             InGameEventManager::Instance()->UpdateInGameEvent(true);
         inGameEventRefreshTimeElapsedTime = 0;
@@ -296,7 +295,7 @@ void UIPanelDailyMapSelect::SetMonster(const List<int>& listMapPacks, int iDiffi
         if (shown.Contains(spawn->m_iMonID))
             continue;
         shown.Add(spawn->m_iMonID);
-        m_gridMonsterRoot->CreateItem<UIMonsterIcon>()->InitMonster(spawn, FULL_HP);
+        m_gridMonsterRoot->CreateItem<UIMonsterIcon>()->InitMonster(spawn, FullHp);
     }
 }
 

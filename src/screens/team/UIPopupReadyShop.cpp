@@ -124,7 +124,7 @@ void UIPopupReadyShop::OnClickStart()
 void UIPopupReadyShop::OnClickFriend()
 {
     if (const auto window = UIWindowManager::Open<UIPanelFriend>(WindowNames::FRIEND_WINDOW_NAME))
-        window->InitFriend(UIPanelFriend::RECOMMEND_TAB);
+        window->InitFriend(UIPanelFriend::RecommendTab);
     OnClickClose();
 }
 

@@ -237,8 +237,8 @@ protected:
 TEST_F(WeekdayGuide, TodaysDungeonIsMondaysOnASunday)
 {
     // The sample content has a dungeon from Monday to Saturday and none on Sunday.
-    for (const int weekday : {SUNDAY, TUESDAY}) {
-        SCOPED_TRACE(weekday);
+    for (const DayOfWeek weekday : {DayOfWeek::Sunday, DayOfWeek::Tuesday}) {
+        SCOPED_TRACE(ToInt(weekday));
         UIWindowManager::Close(WindowNames::DOW_SELECT_WINDOW_NAME);
         Today(weekday);
         ScenarioAction row;

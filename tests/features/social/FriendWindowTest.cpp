@@ -123,7 +123,7 @@ TEST_F(FriendWindow, EachTabListsItsOwnEntriesAndTheRecommendationsLeaveOutTheLi
     } tabs[] = {
         {"STRING_FRIEND_TAB_RECEIVED", FS_RECV, {"Fir"}},
         {"STRING_FRIEND_TAB_SENT", FS_SEND, {"Gorse"}},
-        {"STRING_FRIEND_TAB_RECOMMENDED", UIPanelFriend::RECOMMEND_TAB, {"Hazel"}},
+        {"STRING_FRIEND_TAB_RECOMMENDED", UIPanelFriend::RecommendTab, {"Hazel"}},
     };
     for (const auto& tab : tabs) {
         SCOPED_TRACE(tab.tab);
@@ -218,7 +218,7 @@ TEST_F(FriendWindow, TheSendCoverLastsTheWholeCoolDownToTheSecond)
 
 TEST_F(FriendWindow, SearchingRefusesTheOwnNicknameAndSendsAnyOtherAsTyped)
 {
-    const auto window = OpenOn(UIPanelFriend::RECOMMEND_TAB);
+    const auto window = OpenOn(UIPanelFriend::RecommendTab);
     const auto field = ByField("UIPanelFriend", "m_inputSearch");
     QueuedRequests::Take();
     player.Tap(ByMethod("UIPanelFriend.OnClickSearch"));
@@ -243,7 +243,7 @@ TEST_F(FriendWindow, SearchingRefusesTheOwnNicknameAndSendsAnyOtherAsTyped)
                                  .SetUserInfo(User(41, "<color=red>Hazel</color>"))
                                  .Build());
     player.Step();
-    EXPECT_EQ(window->state(), UIPanelFriend::RECOMMEND_TAB);
+    EXPECT_EQ(window->state(), UIPanelFriend::RecommendTab);
     ASSERT_EQ(ShownNames().Count(), 1);
     EXPECT_TRUE(ShownNames()[0].ends_with("<color=red>Hazel</color>")) << "a nickname shows as it was written";
     player.Tap(ByMethod("UIPanelFriendItem.OnClickRequest"));
@@ -271,7 +271,7 @@ TEST_F(FriendWindow, TheSearchFieldDropsEmojiAndReplacementCharacters)
     for (const auto& c : cases)
         EXPECT_EQ(UIPanelFriend::WithoutEmoji(c.typed), c.kept) << c.typed;
 
-    OpenOn(UIPanelFriend::RECOMMEND_TAB);
+    OpenOn(UIPanelFriend::RecommendTab);
     const auto field = ByField("UIPanelFriend", "m_inputSearch");
     player.Type(field, "Ash\U0001F600");
     EXPECT_EQ(field.Shown()[0]->GetComponent<InputField>()->text(), "Ash");

@@ -23,7 +23,7 @@ class EventDungeon : public WeekdayWindowTest {
 protected:
     EventDungeon()
     {
-        Today(TUESDAY);
+        Today(DayOfWeek::Tuesday);
         UserManager::SetEventDungeonList({});
         EventDungeonManager::Instance()->IsNeedRefresh(false);
     }

@@ -23,7 +23,7 @@ class SeasonTowers : public WeekdayWindowTest {
 protected:
     SeasonTowers()
     {
-        Today(TUESDAY);
+        Today(DayOfWeek::Tuesday);
         Advance(0);
     }
 

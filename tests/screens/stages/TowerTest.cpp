@@ -27,7 +27,7 @@ class Tower : public WeekdayWindowTest {
 protected:
     Tower()
     {
-        Today(TUESDAY);
+        Today(DayOfWeek::Tuesday);
         OrvexRPGNetwork::SetServerTime(ServerClock::CurrentTimeStamp());
     }
 

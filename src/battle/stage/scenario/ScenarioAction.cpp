@@ -39,7 +39,7 @@ namespace {
 using TYPE = ScenarioAction::TYPE;
 
 /// Where `MOVE_POSITION` sends the heroes, a spot of the tutorial map.
-constexpr Vector3 TUTORIAL_MOVE_POSITION{-7.3f, 4.7f, -56.2f};
+constexpr Vector3 TutorialMovePosition{-7.3f, 4.7f, -56.2f};
 constexpr auto PathGrowthEffect = "010_Bundles/Effect/Skill/Fx_Skill_Monster_Scale_Up";
 constexpr float GroundRayHeight = 1000;
 constexpr float GroundRayLength = 10000;
@@ -141,7 +141,7 @@ void ScenarioAction::SelectLeader() const
 
 void ScenarioAction::MovePosition() const
 {
-    UIControlHUD::MoveToPosition(TUTORIAL_MOVE_POSITION);
+    UIControlHUD::MoveToPosition(TutorialMovePosition);
 }
 
 void ScenarioAction::SelectEnemy() const

@@ -37,10 +37,10 @@ namespace {
 using SORT = UIPopupPushReward::ENUM_SORT_TYPE;
 using MODE = UIPopupPushReward::SELECT_MODE;
 
-constexpr auto CARD_BG_PATH = "010_Bundles/Icon/FaceKestrelBG/mission_kestrelcard_bg";
-constexpr auto WAIT_NAME = "CreateKestrelIconList";
+constexpr auto CardBackgroundPath = "010_Bundles/Icon/FaceKestrelBG/mission_kestrelcard_bg";
+constexpr auto WaitName = "CreateKestrelIconList";
 /// The last week of the event is its grace period, when no new choice is taken.
-constexpr int GRACE_SECONDS = 604800;
+constexpr int GraceSeconds = 604800;
 
 } // namespace
 
@@ -139,14 +139,14 @@ void UIPopupPushReward::InitList()
 
 Routine UIPopupPushReward::CreateKestrelIconList()
 {
-    GlobalTopUI::IncWaiting(1, WAIT_NAME);
+    GlobalTopUI::IncWaiting(1, WaitName);
     if (m_gridItemRoot) {
         m_gridItemRoot->ClearItems();
         for (const Ref<Character>& hero : m_lstCharKestrel) {
             const auto card = hero ? m_gridItemRoot->CreateItem<UIKestrelIcon>(true) : nullptr;
             if (!card)
                 continue;
-            card->propertyBGPath = CARD_BG_PATH;
+            card->propertyBGPath = CardBackgroundPath;
             card->InitKestrel(hero);
             if (hero->m_kestrelData())
                 card->SetPushRewardCount(PieceCountOf(*hero));
@@ -159,7 +159,7 @@ Routine UIPopupPushReward::CreateKestrelIconList()
                 card->SetPieceInfo(hero->m_kestrelData(), owned);
         }
     }
-    GlobalTopUI::DecWaiting(1, WAIT_NAME);
+    GlobalTopUI::DecWaiting(1, WaitName);
     co_await NextFrame();
     co_await NextFrame();
     if (m_scrollBar)
@@ -271,7 +271,7 @@ void UIPopupPushReward::RefreshEventRemainTime()
         }
         const int choosing =
             int(std::floor(VornDefines::GetRemainTime(m_eventData.endTime, ServerClock::currentServerTime))) -
-            GRACE_SECONDS;
+            GraceSeconds;
         m_txtEventTime->text(choosing < 1
                                  ? std::string()
                                  : StringData::FormatLocalizedString(
