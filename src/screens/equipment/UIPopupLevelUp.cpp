@@ -19,8 +19,6 @@ void UIPopupLevelUp::OnCreate()
     // A card on the popup's own node takes the place of the one the template binds.
     if (const auto own = node()->GetComponent<UIKestrelIcon>())
         m_compKestrelIcon = own;
-    if (m_objStatItem)
-        m_transItemRoot = m_objStatItem->parent();
 }
 
 void UIPopupLevelUp::SetLevelUpInfo(const Ref<Character>& upgradedKestrel, const Character::Stats& prevStat)
@@ -36,34 +34,17 @@ void UIPopupLevelUp::SetLevelUpInfo(const Ref<Character>& upgradedKestrel, const
 
 void UIPopupLevelUp::ClearItems()
 {
-    if (!m_transItemRoot)
-        return;
-    for (const Handle<Node>& child : m_transItemRoot->children()) {
-        if (child == m_objStatItem)
-            continue;
-        child->SetParent(nullptr);
-        Destroy(child);
-    }
-    m_objStatItem->SetActive(false);
+    UIUpgradeDescItem::ClearCopiesOf(m_objStatItem);
 }
 
 void UIPopupLevelUp::SetDiffStat(const Character::Stats& curStat, const Character::Stats& preStat)
 {
-    for (const auto& line : UIUpgradeDescItem::StatLines) {
-        if (curStat.*line.stat <= preStat.*line.stat)
-            continue;
-        if (const auto item = CreateItem())
-            item->InitStatUpgrade(line.szTextKey, curStat.*line.stat, preStat.*line.stat);
-    }
+    UIUpgradeDescItem::ListRisenStats(m_objStatItem, curStat, preStat);
 }
 
 Handle<UIUpgradeDescItem> UIPopupLevelUp::CreateItem()
 {
-    if (!m_objStatItem)
-        return nullptr;
-    const Handle<Node> copy = Instantiate(m_objStatItem, m_transItemRoot);
-    copy->SetActive(true);
-    return copy->GetComponentInChildren<UIUpgradeDescItem>(true);
+    return UIUpgradeDescItem::CopyOf(m_objStatItem);
 }
 
 } // namespace orvex

@@ -25,7 +25,6 @@ private:
     Handle<UIKestrelIcon> m_compKestrelIcon;
     Handle<Label> m_txtName;
     Handle<Node> m_objStatItem;
-    Handle<Node> m_transItemRoot;
 };
 
 } // namespace orvex

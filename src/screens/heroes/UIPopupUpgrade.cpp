@@ -75,12 +75,6 @@ void UIPopupUpgrade::SkillIcon::SetActive(bool bActive) const
 
 // ---- Filling ----
 
-void UIPopupUpgrade::OnCreate()
-{
-    UIPopupWindowBase::OnCreate();
-    m_transItemRoot = m_objStatItem->parent();
-}
-
 void UIPopupUpgrade::SetType(TYPE eType)
 {
     m_eType = eType;
@@ -110,14 +104,7 @@ void UIPopupUpgrade::InitKestrelCard(const Ref<Character>& hero) const
 
 void UIPopupUpgrade::SetDiffStat(const Character::Stats& curStat, const Character::Stats& prevStat)
 {
-    for (const auto& line : UIUpgradeDescItem::StatLines) {
-        const float fCurrent = curStat.*line.stat;
-        const float fPrevious = prevStat.*line.stat;
-        if (fCurrent <= fPrevious)
-            continue;
-        if (const auto item = CreateItem())
-            item->InitStatUpgrade(line.szTextKey, fCurrent, fPrevious);
-    }
+    UIUpgradeDescItem::ListRisenStats(m_objStatItem, curStat, prevStat);
 }
 
 void UIPopupUpgrade::ShowEffect(const Handle<Node>& effectTemplate)
@@ -211,22 +198,12 @@ void UIPopupUpgrade::SetTitanframeUpgradeInfo(const Ref<Character>& robot, const
 
 void UIPopupUpgrade::ClearItems()
 {
-    if (!m_transItemRoot)
-        return;
-    for (const Handle<Node>& child : m_transItemRoot->children()) {
-        if (child == m_objStatItem)
-            continue;
-        child->SetParent(nullptr);
-        Destroy(child);
-    }
-    m_objStatItem->SetActive(false);
+    UIUpgradeDescItem::ClearCopiesOf(m_objStatItem);
 }
 
 Handle<UIUpgradeDescItem> UIPopupUpgrade::CreateItem()
 {
-    const Handle<Node> copy = Instantiate(m_objStatItem, m_transItemRoot);
-    copy->SetActive(true);
-    return copy->GetComponentInChildren<UIUpgradeDescItem>(true);
+    return UIUpgradeDescItem::CopyOf(m_objStatItem);
 }
 
 // ---- Closing ----

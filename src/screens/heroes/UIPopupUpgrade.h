@@ -53,7 +53,6 @@ public:
     const List<int>& specialSkillIds() const { return lstSpecialSkillId; }
 
 private:
-    void OnCreate() override;
     void OnDisable() override;
     void ShowBackground(bool bEvolution) const;
     void ShowEffect(const Handle<Node>& effectTemplate);
@@ -72,7 +71,6 @@ private:
     Handle<UIEquipIcon> m_compEquipIcon;
     Handle<Node> m_objStat;
     Handle<Node> m_objStatItem;
-    Handle<Node> m_transItemRoot;
     Handle<Node> m_objSkill;
     Array<SkillIcon> m_arSkillIcons;
 

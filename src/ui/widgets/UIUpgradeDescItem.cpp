@@ -29,6 +29,41 @@ std::string SignedInBrackets(float fValue, std::string_view szFormat)
 
 } // namespace
 
+Handle<UIUpgradeDescItem> UIUpgradeDescItem::CopyOf(const Handle<Node>& row)
+{
+    if (!row)
+        return nullptr;
+    const Handle<Node> copy = Instantiate(row, row->parent());
+    copy->SetActive(true);
+    return copy->GetComponentInChildren<UIUpgradeDescItem>(true);
+}
+
+void UIUpgradeDescItem::ListRisenStats(const Handle<Node>& row, const CharacterStats& after,
+                                       const CharacterStats& before)
+{
+    for (const auto& line : StatLines) {
+        const float fCurrent = after.*line.stat;
+        const float fPrevious = before.*line.stat;
+        if (fCurrent <= fPrevious)
+            continue;
+        if (const auto item = CopyOf(row))
+            item->InitStatUpgrade(line.szTextKey, fCurrent, fPrevious);
+    }
+}
+
+void UIUpgradeDescItem::ClearCopiesOf(const Handle<Node>& row)
+{
+    if (!row || !row->parent())
+        return;
+    for (const Handle<Node>& child : row->parent()->children()) {
+        if (child == row)
+            continue;
+        child->SetParent(nullptr);
+        Destroy(child);
+    }
+    row->SetActive(false);
+}
+
 void UIUpgradeDescItem::InitStatUpgrade(std::string_view szName, float fCurValue, float fPrevValue)
 {
     m_txtName->text(StringData::GetLocalizedString(szName));

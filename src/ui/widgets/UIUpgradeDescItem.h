@@ -38,6 +38,13 @@ public:
         {"STRING_CODE_STAT_MOVE_SPEED", &CharacterStats::m_fSpeed},
     }};
 
+    /// A shown copy of the template line `row`, beside it; none without a template.
+    static Handle<UIUpgradeDescItem> CopyOf(const Handle<Node>& row);
+    /// A copy of `row` for each stat of `StatLines` that rose from `before` to `after`.
+    static void ListRisenStats(const Handle<Node>& row, const CharacterStats& after, const CharacterStats& before);
+    /// Removes the copies beside the template line `row`, and hides the template.
+    static void ClearCopiesOf(const Handle<Node>& row);
+
     /// `szName` is a text id; the gain shows only when the value rose.
     void InitStatUpgrade(std::string_view szName, float fCurValue, float fPrevValue);
     /// The notice of a newly learned skill; `szName` is the skill's name text id.
