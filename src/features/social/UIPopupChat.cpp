@@ -12,6 +12,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
+#include "startup/popups/TypedText.h"
 #include "state/UserManager.h"
 
 #include <cmath>
@@ -152,14 +153,7 @@ void UIPopupChat::OnRecvChat(const ChatText& chatData)
 
 std::string UIPopupChat::CleanInput(const std::string& szText)
 {
-    // The pictographs are what a high surrogate of U+D83C or U+D83D begins in UTF-16.
-    constexpr char32_t PictographsFirst = 0x1F000, PictographsLast = 0x1F7FF, Replacement = 0xFFFD;
-    std::u32string kept;
-    for (const char32_t codePoint : Text::ToCodePoints(szText)) {
-        if (codePoint != Replacement && (codePoint < PictographsFirst || codePoint > PictographsLast))
-            kept.push_back(codePoint);
-    }
-    return Text::FromCodePoints(kept);
+    return TypedText::WithoutEmoji(szText);
 }
 
 void UIPopupChat::OnChangedInputString(const std::string& szInputMessage)
