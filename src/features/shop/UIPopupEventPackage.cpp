@@ -153,9 +153,9 @@ void UIPopupEventPackage::InitWindow(EVENT_POPUP_CONTENT eContent)
 void UIPopupEventPackage::OnEnable()
 {
     UIPopupWindowBase::OnEnable();
-    if (!std::exchange(m_bNewMarkRunning, true)) {
-        m_fNewMarkElapsed = 0;
+    if (!IsInvoking(&UIPopupEventPackage::RefreshNewMark)) {
         RefreshNewMark();
+        InvokeRepeating(&UIPopupEventPackage::RefreshNewMark, NewMarkSeconds, NewMarkSeconds);
     }
     if (InGameEventManager::IsInstantiated())
         InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPopupEventPackage::OnChangedIngameEvent);
@@ -169,7 +169,7 @@ void UIPopupEventPackage::OnEnable()
 void UIPopupEventPackage::OnDisable()
 {
     UIPopupWindowBase::OnDisable();
-    m_bNewMarkRunning = false;
+    CancelInvoke(&UIPopupEventPackage::RefreshNewMark);
     if (InGameEventManager::IsInstantiated())
         InGameEventManager::Instance()->onInGameEventChanged.RemoveAll(this);
     UserManager::OnUpdateGrowthPackInfo.RemoveAll(this);
@@ -188,17 +188,6 @@ void UIPopupEventPackage::OnFocused()
     OnUpdatedGrowthPackInfo(0);
     OnChangedIngameEvent();
     OnUpdatedAttendPackInfo(0);
-}
-
-void UIPopupEventPackage::OnUpdate()
-{
-    if (!m_bNewMarkRunning)
-        return;
-    m_fNewMarkElapsed += Time::deltaTime();
-    if (m_fNewMarkElapsed < NewMarkSeconds)
-        return;
-    m_fNewMarkElapsed -= NewMarkSeconds;
-    RefreshNewMark();
 }
 
 bool UIPopupEventPackage::KeepTab(const Handle<Node>& button, const Handle<Node>& content, bool isAvailable)

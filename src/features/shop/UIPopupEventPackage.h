@@ -50,7 +50,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override;
 
     /// Shows the tab's button while it is available, and hides its page when not. True when it is available.
     bool KeepTab(const Handle<Node>& button, const Handle<Node>& content, bool isAvailable);
@@ -69,8 +68,6 @@ private:
         m_objAttendPackNewMark_2;
     List<Handle<Toggle>> m_toggleButtons;
     int m_iMonthPackId = 0, m_iGoldMonthPackId = 0, m_iPowerTokenMonthPackId = 0;
-    bool m_bNewMarkRunning = false;
-    float m_fNewMarkElapsed = 0;
 };
 
 } // namespace orvex

@@ -31,27 +31,16 @@ void UIPopupSeriesPackage::OnEnable()
 void UIPopupSeriesPackage::OnDisable()
 {
     UIPopupWindowBase::OnDisable();
-    m_bTimerRunning = false;
+    CancelInvoke(&UIPopupSeriesPackage::RefreshRemainTime);
     UserManager::OnUpdateBMInfo.RemoveAll(this);
-}
-
-void UIPopupSeriesPackage::OnUpdate()
-{
-    if (!m_bTimerRunning)
-        return;
-    m_fTimerElapsed += Time::deltaTime();
-    if (m_fTimerElapsed < TickSeconds)
-        return;
-    m_fTimerElapsed -= TickSeconds;
-    RefreshRemainTime();
 }
 
 void UIPopupSeriesPackage::InitSeriesPackage()
 {
     const int series = UserManager::UserSeriesNo();
-    if (!std::exchange(m_bTimerRunning, true)) {
-        m_fTimerElapsed = 0;
+    if (!IsInvoking(&UIPopupSeriesPackage::RefreshRemainTime)) {
         RefreshRemainTime();
+        InvokeRepeating(&UIPopupSeriesPackage::RefreshRemainTime, TickSeconds, TickSeconds);
     }
     if (!m_gridItemRoot)
         return;
@@ -76,7 +65,7 @@ void UIPopupSeriesPackage::InitSeriesPackage()
 void UIPopupSeriesPackage::RefreshRemainTime()
 {
     if (!m_txtRemainTime) {
-        m_bTimerRunning = false;
+        CancelInvoke(&UIPopupSeriesPackage::RefreshRemainTime);
         return;
     }
     const int seconds = UserManager::SeriesPackageRemainSeconds();

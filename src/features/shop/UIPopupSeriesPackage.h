@@ -21,12 +21,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override;
 
     Handle<Label> m_txtRemainTime;
     Handle<UIGridRoot> m_gridItemRoot;
-    bool m_bTimerRunning = false;
-    float m_fTimerElapsed = 0;
 };
 
 } // namespace orvex

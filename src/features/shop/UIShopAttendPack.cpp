@@ -55,7 +55,7 @@ void UIShopAttendPackItem::InitItem(const Ref<const ShopAttendPackData>& shopDat
         return;
     m_attendPackData = shopData;
     m_attendPackInfo = packInfo;
-    m_bTimerRunning = false;
+    CancelInvoke(&UIShopAttendPackItem::RefreshRemainTime);
 
     const int today = shopData->m_iDay;
     m_txtDay->text(StringData::FormatLocalizedString("STRING_CODE_ATTEND_DAYS", today));
@@ -71,23 +71,12 @@ void UIShopAttendPackItem::InitItem(const Ref<const ShopAttendPackData>& shopDat
     }
     m_objOnGoing->SetActive(true);
     const bool isReceivable = packInfo->IsAttendPackReceivable();
-    if (!isReceivable && !std::exchange(m_bTimerRunning, true)) {
-        m_fTimerElapsed = 0;
+    if (!isReceivable && !IsInvoking(&UIShopAttendPackItem::RefreshRemainTime)) {
         RefreshRemainTime();
+        InvokeRepeating(&UIShopAttendPackItem::RefreshRemainTime, TickSeconds, TickSeconds);
     }
     m_objReceive->SetActive(isReceivable);
     m_objReceived->SetActive(today <= last);
-}
-
-void UIShopAttendPackItem::OnUpdate()
-{
-    if (!m_bTimerRunning)
-        return;
-    m_fTimerElapsed += Time::deltaTime();
-    if (m_fTimerElapsed < TickSeconds)
-        return;
-    m_fTimerElapsed -= TickSeconds;
-    RefreshRemainTime();
 }
 
 void UIShopAttendPackItem::RefreshRemainTime()

@@ -24,16 +24,13 @@ public:
     int day() const;
 
 private:
-    void OnDisable() override { m_bTimerRunning = false; }
-    void OnUpdate() override;
+    void OnDisable() override { CancelInvoke(&UIShopAttendPackItem::RefreshRemainTime); }
 
     Handle<Label> m_txtDay, m_txtRewardCount, m_txtReceiveRemainTime;
     Handle<UIAsyncSprite> m_sprRewardIcon;
     Handle<Node> m_objOnGoing, m_objReceive, m_objReceived;
     Ref<const ShopAttendPackData> m_attendPackData;
     Ref<AttendPackageInfo> m_attendPackInfo;
-    bool m_bTimerRunning = false;
-    float m_fTimerElapsed = 0;
 };
 
 /// A tab of the event package popup for one attendance package: the product and its days, the next day first.

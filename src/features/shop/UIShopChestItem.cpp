@@ -65,26 +65,15 @@ void UIShopChestItem::OnEnable()
 
 void UIShopChestItem::OnDisable()
 {
-    m_bTimerRunning = false;
-}
-
-void UIShopChestItem::OnUpdate()
-{
-    if (!m_bTimerRunning)
-        return;
-    m_fTimerElapsed += Time::deltaTime();
-    if (m_fTimerElapsed < TickSeconds)
-        return;
-    m_fTimerElapsed -= TickSeconds;
-    UpdateRemainSeconds();
+    CancelInvoke(&UIShopChestItem::UpdateRemainSeconds);
 }
 
 void UIShopChestItem::StartTimer()
 {
-    if (std::exchange(m_bTimerRunning, true))
+    if (IsInvoking(&UIShopChestItem::UpdateRemainSeconds))
         return;
-    m_fTimerElapsed = 0;
     UpdateRemainSeconds();
+    InvokeRepeating(&UIShopChestItem::UpdateRemainSeconds, TickSeconds, TickSeconds);
 }
 
 void UIShopChestItem::ShowSecondDescription(const std::string& textId)
@@ -120,7 +109,7 @@ void UIShopChestItem::InitChestItem(const Ref<const ShopBMData>& shopBMData)
     m_objInfoButton->SetActive(product.m_bShowInfo);
     if (product.m_bShowInfo && ShowsChancesNotice())
         m_objInfoDescText->SetActive(true);
-    m_bTimerRunning = false;
+    CancelInvoke(&UIShopChestItem::UpdateRemainSeconds);
     StartTimer();
 }
 
@@ -142,7 +131,7 @@ void UIShopChestItem::InitChestItem(const Ref<const ShopData>& shopData)
                                                 StringData::GetLocalizedString("STRING_CODE_MINUTE"))));
     m_objInfoDescText->SetActive(false);
     m_objInfoButton->SetActive(false);
-    m_bTimerRunning = false;
+    CancelInvoke(&UIShopChestItem::UpdateRemainSeconds);
     StartTimer();
 }
 

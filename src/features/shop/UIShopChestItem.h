@@ -33,7 +33,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override;
 
     void StartTimer();
     void ShowSecondDescription(const std::string& textId);
@@ -46,8 +45,6 @@ private:
     Handle<Node> m_objAdvertize, m_objFreeGachaButton, m_objInfoButton, m_objInfoDescText;
     Ref<const ShopBMData> m_shopBMdata;
     Ref<const ShopData> m_shopData;
-    bool m_bTimerRunning = false;
-    float m_fTimerElapsed = 0;
 };
 
 } // namespace orvex

@@ -46,7 +46,7 @@ void UIShopPowerballItem::OnEnable()
 void UIShopPowerballItem::OnDisable()
 {
     UserManager::onItemUpdated.RemoveAll(this);
-    m_bTimerRunning = false;
+    CancelInvoke(&UIShopPowerballItem::UpdateRemainSeconds);
 }
 
 void UIShopPowerballItem::InitPowerBallShopItem(const Ref<const PowerBallShopData>& shopData)
@@ -62,24 +62,13 @@ void UIShopPowerballItem::InitPowerBallShopItem(const Ref<const PowerBallShopDat
     if (m_txtRemainTime)
         m_txtRemainTime->SetActive(false);
     if (IsEvent(shopData)) {
-        if (!std::exchange(m_bTimerRunning, true)) {
-            m_fTimerElapsed = 0;
+        if (!IsInvoking(&UIShopPowerballItem::UpdateRemainSeconds)) {
             UpdateRemainSeconds();
+            InvokeRepeating(&UIShopPowerballItem::UpdateRemainSeconds, TickSeconds, TickSeconds);
         }
     } else {
-        m_bTimerRunning = false;
+        CancelInvoke(&UIShopPowerballItem::UpdateRemainSeconds);
     }
-}
-
-void UIShopPowerballItem::OnUpdate()
-{
-    if (!m_bTimerRunning)
-        return;
-    m_fTimerElapsed += Time::deltaTime();
-    if (m_fTimerElapsed < TickSeconds)
-        return;
-    m_fTimerElapsed -= TickSeconds;
-    UpdateRemainSeconds();
 }
 
 void UIShopPowerballItem::RefreshItemCount()
@@ -107,7 +96,7 @@ void UIShopPowerballItem::UpdateRemainSeconds()
     }
     if (!m_shopData->IsTimeValid()) {
         SetActive(false);
-        m_bTimerRunning = false;
+        CancelInvoke(&UIShopPowerballItem::UpdateRemainSeconds);
         return;
     }
     const float remain = VornDefines::GetRemainTime(m_shopData->m_EndTime, ServerClock::currentServerTime);

@@ -22,13 +22,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override;
 
     Ref<const PowerBallShopData> m_shopData;
     int m_iEndRemainSecondsOnUI = -1;
-    /// The countdown of an event exchange ticks once a second while it runs.
-    bool m_bTimerRunning = false;
-    float m_fTimerElapsed = 0;
     Handle<UIAsyncSprite> m_sprIcon, m_sprPriceItemIcon;
     Handle<Label> m_txtName, m_txtDesc, m_txtDesc2, m_txtPriceItemCount, m_txtRemainTime;
 };
