@@ -248,6 +248,27 @@ TEST_F(Journey, Guide)
     }
 }
 
+/// A guide that is open when the game quits, at its first line or halfway, is shown again from its start at the next
+/// launch: a step is done once it has been passed to its end.
+TEST_F(Journey, AGuideOpenAtAQuitIsShownAgain)
+{
+    EnterLobbyAsNewcomer();
+    WaitForHand(player, "", "OnClickGuideQuest", "reopened-hub");
+    Launch();
+    WaitForLobby();
+    WaitForHand(player, "", "OnClickGuideQuest", "reopened-hub-again");
+    player.Tap(Hand);
+
+    WaitForHand(player, WindowNames::GUIDE_QUEST_WINDOW_NAME, "UIPopupGuideQuest.OnClickMove", "reopened-go");
+    server.Settle();
+    EXPECT_EQ(server.AccountOf(userNumber).tutorials & int64_t(TUTORIAL_KIND::GUIDE_QUEST), 0)
+        << "the guide was done before its end";
+    Launch();
+    WaitForLobby();
+    WaitForHand(player, "", "OnClickGuideQuest", "reopened-hub-last");
+    EXPECT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::GUIDE_QUEST);
+}
+
 /// A veteran who has yet to see the rift's guide is shown the rift's tile, which the hub's row of contents brings from
 /// past the screen's edge to its middle, and is led by taps into the rift's selection.
 TEST_F(Journey, GuideRift)

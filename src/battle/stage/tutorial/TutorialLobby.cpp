@@ -135,33 +135,33 @@ void Prepare(TUTORIAL_KIND kind)
     }
 }
 
-void MarkDone(TUTORIAL_KIND kind, Handle<Node> content)
+/// The kinds that showing `kind` teaches, in the order in which they are reported done.
+List<TUTORIAL_KIND> KindsTaughtBy(TUTORIAL_KIND kind)
 {
-    const auto complete = [](TUTORIAL_KIND done) { UserManager::CompleteTutorialKind(int64_t(done)); };
     switch (kind) {
     case ORB_MANAGE_LOBBY:
-    case ORB_MANAGE:
-        complete(ORB_MANAGE_LOBBY);
-        complete(ORB_MANAGE);
+    case ORB_MANAGE: return {ORB_MANAGE_LOBBY, ORB_MANAGE};
+    case DIM_RIFT_SELECT: return {DIM_RIFT_LOBBY, DIM_RIFT_SELECT, DIM_RIFT_NO_RIFT};
+    case SEASON_TOWER_SELECT: return {SEASON_TOWER, SEASON_TOWER_SELECT, SEASON_TOWER_NO_TOWER};
+    default: return {kind};
+    }
+}
+
+int64_t MaskOf(const List<TUTORIAL_KIND>& kinds)
+{
+    int64_t mask = 0;
+    for (const auto kind : kinds)
+        mask |= int64_t(kind);
+    return mask;
+}
+
+void MarkDone(TUTORIAL_KIND kind)
+{
+    for (const auto done : KindsTaughtBy(kind))
+        UserManager::CompleteTutorialKind(int64_t(done));
+    if (kind == ORB_MANAGE_LOBBY || kind == ORB_MANAGE) {
         if (const auto hub = UILobbyScene::lobbySceneUI())
             hub->RefreshLevelLimitContents();
-        return;
-    case DIM_RIFT_SELECT:
-        complete(DIM_RIFT_LOBBY);
-        complete(DIM_RIFT_SELECT);
-        complete(DIM_RIFT_NO_RIFT);
-        return;
-    case SEASON_TOWER_SELECT:
-        complete(SEASON_TOWER);
-        complete(SEASON_TOWER_SELECT);
-        complete(SEASON_TOWER_NO_TOWER);
-        return;
-    case ORB_MISSION:
-        complete(ORB_MISSION);
-        if (const auto step = content->GetComponent<ScenarioStep>())
-            step->InitStep();
-        return;
-    default: complete(kind); return;
     }
 }
 
@@ -172,7 +172,7 @@ bool InLevelWindow(int level, int define)
 
 bool NotDone(TUTORIAL_KIND kind)
 {
-    return !UserManager::DidTutorialKind(kind);
+    return !TutorialLobby::IsDoneOrShown(kind);
 }
 
 /// A kind whose content the packed game lacks can never be shown, and so never done.
@@ -201,7 +201,7 @@ bool TutorialLobby::SetTutorialLobbyByKind(Handle<Node> transRoot, KIND tutorial
         return false;
 
     Handle<Node> content;
-    if (isForce || !UserManager::DidTutorialKind(tutorialKind)) {
+    if (isForce || !IsDoneOrShown(tutorialKind)) {
         if (tutorialKind == GUILD_RAID && IsAimingOrCasting()) {
             // It comes once the skill is over; the retry does not force it.
             s_ReservedTransRoot = transRoot;
@@ -217,7 +217,6 @@ bool TutorialLobby::SetTutorialLobbyByKind(Handle<Node> transRoot, KIND tutorial
     bool shown = false;
     if (content) {
         Adopt(content, tutorialKind);
-        MarkDone(tutorialKind, content);
         shown = true;
     }
     if (tutorialKind != ORB_MISSION)
@@ -225,11 +224,24 @@ bool TutorialLobby::SetTutorialLobbyByKind(Handle<Node> transRoot, KIND tutorial
     return shown;
 }
 
-void TutorialLobby::Adopt(Handle<Node>, KIND kind)
+void TutorialLobby::Adopt(Handle<Node> content, KIND kind)
 {
+    // A kind was once done the moment it showed, and a quit in its middle lost the lesson for good.
+    s_lShownKinds |= MaskOf(KindsTaughtBy(kind));
+    if (const auto guide = content->GetComponentInChildren<TutorialLobby>())
+        guide->m_eKind = kind;
     s_eTutorialKind = kind;
     if (s_eReservedTutorialKind != NONE && s_eReservedTutorialKind == kind)
         s_eReservedTutorialKind = NONE;
+    if (kind == ORB_MISSION) {
+        if (const auto step = content->GetComponent<ScenarioStep>())
+            step->InitStep();
+    }
+}
+
+bool TutorialLobby::IsDoneOrShown(KIND kind)
+{
+    return UserManager::DidTutorialKind(kind) || (s_lShownKinds & int64_t(kind)) != 0;
 }
 
 bool TutorialLobby::SetTutorialLobbyByCondition(Handle<Node> transRoot)
@@ -333,6 +345,7 @@ void TutorialLobby::RestoreDefaults()
     s_ReservedTransRoot = nullptr;
     s_eReservedTutorialKindInGame = NONE;
     s_running = nullptr;
+    s_lShownKinds = 0;
 }
 
 // ---- The content's dialogs ----
@@ -346,6 +359,10 @@ void TutorialLobby::NextDialog()
     }
     if (m_curDialog)
         m_curDialog->ActionDialog();
+    if (!next && m_eKind != NONE) {
+        s_lShownKinds &= ~MaskOf(KindsTaughtBy(m_eKind));
+        MarkDone(std::exchange(m_eKind, NONE));
+    }
     if (m_curScreen)
         m_curScreen->SetActive(false);
     m_curDialog = next;

@@ -10,7 +10,8 @@ namespace orvex {
 struct FrameStep;
 
 /// The short tutorials that teach each part of the game once an account. The statics choose and start a kind; the
-/// component, on the root of that kind's template, plays its dialogs. A kind is done as soon as it is shown.
+/// component, on the root of that kind's template, plays its dialogs. A kind is done once its last line has been passed
+/// and its actions run; until then a shown kind is held back for the rest of the run, and a restart shows it again.
 class TutorialLobby final : public Component {
 public:
     using KIND = TUTORIAL_KIND;
@@ -50,6 +51,8 @@ public:
     static KIND CheckTutorialCondition();
     /// The same among the kinds that are not in the set.
     static KIND FirstDueKind(int64_t passedOver);
+    /// Whether the kind is done, or shown in this run and not yet passed to its end.
+    static bool IsDoneOrShown(KIND kind);
     /// Back to the state at launch. The engine's shutdown calls it.
     static void RestoreDefaults();
 
@@ -73,11 +76,15 @@ private:
     static inline Handle<Node> s_ReservedTransRoot;
     static inline KIND s_eReservedTutorialKindInGame = KIND::NONE;
     static inline Handle<TutorialLobby> s_running;
+    /// The kinds shown in this run whose content has not been passed to its end.
+    static inline int64_t s_lShownKinds = 0;
 
     Handle<DialogManager> m_compDialogManager;
     Ref<Dialog> m_curDialog;
     Handle<Node> m_curScreen;
     int m_iCurDialog = -1;
+    /// The kind this content teaches, marked done when its last line is passed.
+    KIND m_eKind = KIND::NONE;
 };
 
 } // namespace orvex
