@@ -9,6 +9,7 @@
 #include "platform/io/Folders.h"
 #include "platform/io/Http.h"
 #include "platform/runtime/Error.h"
+#include "platform/scene/Engine.h"
 #include "startup/LoginScene.h"
 #include "startup/UILoginScene.h"
 #include "tables/DataManager.h"
@@ -87,6 +88,7 @@ std::string DeveloperScenesHelp()
 void Play(const Options& options)
 {
     Debug::enabled(options.logs);
+    Engine::QuitOnSignals();
     if (!options.settingsFile.empty())
         Settings::Load(options.settingsFile);
     if (!options.dataFolder.empty())

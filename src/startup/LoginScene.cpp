@@ -282,7 +282,8 @@ Routine LoginScene::CoTermsCheck()
 
 Routine LoginScene::CoTutorialCheck()
 {
-    if (!Vorn5DataManager::savedUserID().empty() || !Settings::current().preparedLogin.empty())
+    if (!Vorn5DataManager::savedUserID().empty() || !Settings::current().preparedLogin.empty() ||
+        TutorialManager::isFirstCombatPassedHere())
         co_return;
     co_await Until([] { return !BundleManager::isError(); });
     TutorialManager::Clear();

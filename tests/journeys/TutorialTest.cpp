@@ -14,6 +14,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
@@ -27,6 +28,8 @@
 #include "tables/records/skills/SkillData.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/WindowNames.h"
+
+#include <csignal>
 
 namespace orvex {
 namespace {
@@ -588,6 +591,56 @@ TEST_F(Journey, FirstPlay)
     EXPECT_EQ(StateChanges(before, ClientState()), "");
     EXPECT_TRUE(UserManager::IsQuestComplete(RollCall));
     EXPECT_FALSE(TutorialManager::getTutorialStage());
+}
+
+/// Whatever ends the game, what the first play has passed is kept: ended by a signal inside the first battle, the game
+/// starts that battle again without asking for the terms; killed once the new account has logged in, it starts at its
+/// login, with no terms, story or first battle.
+TEST_F(Journey, WhatTheFirstPlayPassedSurvivesAnyEnd)
+{
+    const auto inTutorialBattle = [] {
+        const auto scene = AdventureScene::currentAdventureScene();
+        return scene && scene->IsSceneStarted() && TutorialManager::getTutorialStage();
+    };
+    Launch();
+    player.Tap(player.WaitFor(ByText("Close")));
+    player.WaitUntil("the tutorial battle", inTutorialBattle);
+    Engine::QuitOnSignals();
+    std::raise(SIGTERM);
+    ASSERT_TRUE(Engine::isQuitRequested()) << "the signal did not ask the game to quit";
+    Launch();
+    player.WaitUntil("the tutorial battle, with no terms before it", inTutorialBattle);
+
+    Tutor tutor{player, "first-play-ended/tutorial-"};
+    tutor.PlayThrough();
+    WaitForScene(GameConstants::SCENE_NAME_LOBBY);
+    // The closing story.
+    player.Wait(2);
+    player.Tap(player.WaitFor(ByText("Play as a guest")));
+    player.Tap(player.WaitFor(ByMethod("OnClickNextSeries")));
+    player.Tap(player.WaitFor(ByMethod("OnClickSeriesSelect")));
+    player.Tap(player.WaitFor(ByMethod("OnClickYesEvent")));
+    const Target nickname = ByWindow(WindowNames::POPUP_INIT_NICKNAME_WINDOW_NAME);
+    player.WaitFor(nickname);
+    const int64_t account = UserManager::UserNo().Value();
+
+    // Killed while the new account is asked for its nickname, it asks for its series again at the next start.
+    EndAbruptly();
+    Launch();
+    const Target series = ByMethod("OnClickSeriesSelect");
+    player.WaitUntil("the series", [&] { return TutorialManager::getTutorialStage() || player.CanTap(series); });
+    ASSERT_FALSE(TutorialManager::getTutorialStage()) << "the first battle came again";
+    player.Wait(1);
+    player.Screenshot("first-play-ended/restarted");
+    player.Tap(series);
+    player.Tap(player.WaitFor(ByMethod("OnClickYesEvent")));
+    player.WaitFor(nickname);
+    player.Type(InWindow(WindowNames::POPUP_INIT_NICKNAME_WINDOW_NAME, ByMethod("OnInputNicknameChanged")), Newcomer);
+    player.Tap(ByMethod("UIPopupNickName.OnClickChange"));
+    WaitForLobby();
+    EXPECT_EQ(UserManager::UserNo().Value(), account);
+    EXPECT_FALSE(TutorialManager::getTutorialStage());
+    EXPECT_TRUE(player.Sees(ByText(Newcomer)));
 }
 
 /// A veteran replays the first battle from the options and gives it up from the pause panel: the replay has no end to

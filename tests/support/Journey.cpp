@@ -10,6 +10,8 @@
 #include "modes/raid/RaidScene.h"
 #include "net/NetworkManager.h"
 #include "platform/io/BackgroundWork.h"
+#include "platform/io/File.h"
+#include "platform/io/Folders.h"
 #include "platform/io/Preferences.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
@@ -121,6 +123,19 @@ void Journey::Launch()
         Preferences::Reload();
     }
     m_game.emplace();
+}
+
+void Journey::EndAbruptly()
+{
+    const std::string file = Path::Combine(Folders::data(), "preferences.json");
+    const std::optional<std::string> written =
+        File::Exists(file) ? std::optional(File::ReadAllText(file)) : std::nullopt;
+    m_game.reset();
+    if (written)
+        File::WriteAllText(file, *written);
+    else
+        File::Delete(file);
+    Preferences::Reload();
 }
 
 void Journey::WaitForLobby()

@@ -76,6 +76,9 @@ protected:
     void PrepareDownloadedPlayer(EAccount account = EAccount::VETERAN);
     /// Starts the game. One that is running is quit first, and only what it saved is left.
     void Launch();
+    /// Ends the running game as a kill or a crash would: only what it had written by then is left, and nothing of its
+    /// shutdown reaches the preferences.
+    void EndAbruptly();
     /// Until the login has finished and the loading screen is gone.
     void WaitForLobby();
     /// Until that scene is loaded and the loading screen is gone.

@@ -10,6 +10,7 @@
 #include "platform/scene/Updates.h"
 
 #include <algorithm>
+#include <csignal>
 #include <mutex>
 #include <tuple>
 
@@ -44,6 +45,13 @@ Mailbox& TheMailbox()
 
 bool isFrameRunning = false;
 std::atomic<bool> hasQuitRequest = false;
+// Set from a signal handler, where only a lock-free atomic may be touched.
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void RequestQuitOnSignal(int)
+{
+    hasQuitRequest = true;
+}
 
 void RunPhase(Phase phase)
 {
@@ -162,6 +170,21 @@ void Engine::RequestQuit()
 bool Engine::isQuitRequested()
 {
     return hasQuitRequest;
+}
+
+void Engine::QuitOnSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = &RequestQuitOnSignal;
+    sigemptyset(&action.sa_mask);
+    // The handler gives way to the default after its first signal, so that a second one ends a stuck shutdown.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (const int signal : {SIGTERM, SIGINT}) {
+        // One that whoever started the game ignores, as a shell does SIGINT for a job in the background, stays so.
+        struct sigaction former = {};
+        if (sigaction(signal, nullptr, &former) == 0 && former.sa_handler != SIG_IGN)
+            sigaction(signal, &action, nullptr);
+    }
 }
 
 void Engine::Shutdown()

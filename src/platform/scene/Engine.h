@@ -47,6 +47,9 @@ void SetPaused(bool isPaused);
 /// Asks whoever runs the frames to stop.
 void RequestQuit();
 bool isQuitRequested();
+/// From now on SIGTERM and SIGINT ask for the quit as a closed window does, so that the game saves what a close saves
+/// and exits as it would then. A second one ends the process at once.
+void QuitOnSignals();
 
 /// Sends `OnApplicationQuit`, destroys every node, and puts the clocks back to their start.
 void Shutdown();

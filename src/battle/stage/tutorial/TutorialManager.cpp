@@ -9,6 +9,7 @@
 #include "modes/pve/AdventureScene.h"
 #include "net/legacy/Records.h"
 #include "platform/animation/Animator.h"
+#include "platform/io/Preferences.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
@@ -25,6 +26,16 @@ REFLECT(TutorialManager, Component)
 }
 
 namespace {
+
+constexpr std::string_view FirstCombatPassedKey = "KEY_FIRST_COMBAT_PASSED";
+
+/// Only a saved login used to tell that the first battle was over, and a game ended before the login made the next
+/// start play it all again.
+void RememberFirstCombatPassed()
+{
+    Preferences::SetInt(FirstCombatPassedKey, 1);
+    Preferences::Save();
+}
 
 const FrameStep restoreDefaults(Phase::Shutdown, "first-combat tutorial", &TutorialManager::RestoreDefaults);
 
@@ -90,6 +101,8 @@ Handle<TutorialManager> TutorialManager::InitTutorial(TUTORIAL_STEP iCurProgress
     isShowGuideMoving = false;
     isShowPartyTargetEffects = false;
 
+    if (previous == TUTORIAL_STEP::FIRST_COMBAT && iCurProgressIndex == TUTORIAL_STEP::FINISHED_TUTORIAL)
+        RememberFirstCombatPassed();
     Handle<TutorialManager> manager;
     if (iCurProgressIndex == TUTORIAL_STEP::FIRST_COMBAT)
         manager = CreateManager();
@@ -120,8 +133,15 @@ void TutorialManager::Clear()
     s_eCurProgressStep.Value(ToInt(TUTORIAL_STEP::NONE));
 }
 
+bool TutorialManager::isFirstCombatPassedHere()
+{
+    return Preferences::GetInt(FirstCombatPassedKey) != 0;
+}
+
 void TutorialManager::FinishTutorial()
 {
+    if (curProgressStep() == TUTORIAL_STEP::FIRST_COMBAT)
+        RememberFirstCombatPassed();
     s_eCurProgressStep.Value(ToInt(TUTORIAL_STEP::FINISHED_TUTORIAL));
     if (const auto manager = Existing())
         manager->Run(nullptr);

@@ -40,6 +40,8 @@ public:
     static TUTORIAL_STEP curProgressStep() { return TUTORIAL_STEP(s_eCurProgressStep.Value()); }
     /// Also true while nothing is known, and during a replay.
     static bool isTutorialComplete() { return curProgressStep() != TUTORIAL_STEP::FIRST_COMBAT; }
+    /// Whether this device has seen the first battle to its end, even if no login followed.
+    static bool isFirstCombatPassedHere();
     static bool IsShowGuideMoving() { return isTutorialComplete() || isShowGuideMoving; }
     static void IsShowGuideMoving(bool value) { isShowGuideMoving = value; }
     static bool IsShowPartyTargetEffects() { return isTutorialComplete() || isShowPartyTargetEffects; }
