@@ -231,5 +231,81 @@ TEST_F(Tower, TheRankingListsTheServersClimbersWithTheirMarks)
     UserManager::ClearFriendList();
 }
 
+/// A row of the friend ranking as it reads: the friend's name, the mark shown (0 to 3) and the number beside mark 3.
+struct FriendRow {
+    std::string name;
+    int mark;
+    std::string number;
+    bool operator==(const FriendRow&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const FriendRow& row)
+    {
+        return out << row.name << " mark " << row.mark << " " << row.number;
+    }
+};
+
+/// Friends ranked by the last floor each cleared: equal floors share a rank and the next floor takes the next number,
+/// ranks 1 to 3 have their own marks and every other rank its number.
+TEST_F(Tower, TheFriendRankingSharesTheRankOfEqualFloorsAndMarksTheFirstThree)
+{
+    const auto befriend = [](int number, int floor) {
+        auto basics = GameUser::PlayerBasicInfo().ToBuilder().SetGuid(number).SetNick(Concat("Pal", number));
+        auto record = S_FRIEND::CreateBuilder().SetBasicInfo(basics.SetLastLoginTime(0));
+        record.SetState(EFriendState::FS_FRIEND).SetDimwarPoint(0).SetTowerFloor(floor);
+        record.SetLastFPtSendTime(0).SetLastFPtRecvTime(0).SetLastHelperTime(0);
+        record.SetLeaderEquip1Lv(0).SetLeaderEquip2Lv(0).SetLeaderEquip3Lv(0);
+        record.SetLeaderEquip4Lv(0).SetLeaderEquip5Lv(0).SetLeaderEquip6Lv(0);
+        record.SetLeaderSkill1Lv(1).SetLeaderSkill2Lv(1).SetLeaderSkill3Lv(1);
+        return record.SetLeaderSkill4Lv(1).SetLeaderSkill5Lv(1).SetLeaderSkill6Lv(1).Build();
+    };
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> friends; // number, floor
+        std::vector<FriendRow> rows;
+    } cases[] = {
+        {"shared floors",
+         {{1, 25}, {2, 30}, {3, 0}, {4, 30}},
+         {{"Pal2", 0, ""}, {"Pal4", 0, ""}, {"Pal1", 1, ""}, {"Pal3", 2, ""}}},
+        {"five floors",
+         {{5, 3}, {6, 9}, {7, 1}, {8, 7}, {9, 5}},
+         {{"Pal6", 0, ""}, {"Pal8", 1, ""}, {"Pal9", 2, ""}, {"Pal5", 3, "4"}, {"Pal7", 3, "5"}}},
+        {"a friend who never climbed is left out", {{10, -1}, {11, 2}}, {{"Pal11", 0, ""}}},
+    };
+    Climbed(5, 0);
+    OpenScreen();
+    player.Tap(ByMethod("UIPanelTowerSelect.OnClickRanking"));
+    const auto ranking = UIWindowManager::Find<UIPopupTowerRanking>("TOWER_RANKING");
+    for (const auto& c : cases) {
+        List<S_FRIEND> records;
+        for (const auto& [number, floor] : c.friends)
+            records.Add(befriend(number, floor));
+        UserManager::SetFriendList(records);
+        ranking->InitFriendRank();
+        world.RunFrames(2);
+
+        std::vector<FriendRow> rows;
+        const auto names = ByField("UITowerRankingItem", "m_txtFriendLevelName").Shown();
+        for (int i = 0; i < names.Count(); ++i) {
+            FriendRow row{names[i]->GetComponent<Label>()->plainText(), -1, ""};
+            row.name = row.name.substr(row.name.rfind(' ') + 1);
+            for (int mark = 0; mark < 4; ++mark) {
+                if (ByField("UITowerRankingItem", "m_arrObjRankIcon", mark)
+                        .Shown()
+                        .Exists([&](const Handle<Node>& node) {
+                            return node->IsChildOf(names[i]->GetComponentInParent<UITowerRankingItem>()->node());
+                        }))
+                    row.mark = mark;
+            }
+            if (row.mark == 3)
+                row.number = ByField("UITowerRankingItem", "m_txtOtherRank").find()[i]->GetComponent<Label>()->text();
+            rows.push_back(row);
+        }
+        // The two friends at floor 30 may stand in either order.
+        if (rows.size() == 4 && rows[0].name == "Pal4")
+            std::swap(rows[0].name, rows[1].name);
+        EXPECT_EQ(rows, c.rows) << c.what;
+    }
+    UserManager::ClearFriendList();
+}
+
 } // namespace
 } // namespace orvex
