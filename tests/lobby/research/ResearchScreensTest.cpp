@@ -201,12 +201,30 @@ TEST_F(Research, TheSelectPopupStartsWithTheFirstSubjectAndCoversStartWhileItIsC
     EXPECT_EQ(QueuedRequests::Take(), Requests{});
 
     const auto cover = ByField("UIPopupResearchSelect", "m_objBlockStartButton");
-    const auto woods = ResearchSubjetData::GetTableData(Woods);
-    if (!woods->CheckOpenCondition()) {
-        select->OnClickResearch(Woods);
+    // A subject that opens with a stage not yet cleared is locked, with its condition told; once the stage is cleared,
+    // or for a subject without a condition, it is not.
+    constexpr int AfterAreaTwoStageFive = 602060000, AreaTwoStageFive = 602050000;
+    ResearchSubjetData::GetMutableTableData(Woods)->m_iOpenCondition = AfterAreaTwoStageFive;
+    ASSERT_EQ(UserManager::GetMapClearCountAccum(AreaTwoStageFive, 0), 0);
+    const struct {
+        bool cleared;
+        int subject;
+        bool locked;
+        const char* told;
+    } cases[] = {
+        {false, Woods, true, "Your reward for clearing stage 2-5 on Normal."},
+        {false, Gloops, false, ""},
+        {true, Woods, false, ""},
+    };
+    for (const auto& c : cases) {
+        if (c.cleared)
+            UserManager::IncMapClearCount(AreaTwoStageFive, 0);
+        select->OnClickResearch(c.subject);
         world.RunFrames(1);
-        EXPECT_TRUE(player.Sees(cover));
-        EXPECT_TRUE(player.Sees(ByField("UIPopupResearchSelect", "m_txtLockDesc")));
+        EXPECT_EQ(player.Sees(cover), c.locked) << c.cleared << " " << c.subject;
+        const auto told = ByField("UIPopupResearchSelect", "m_txtLockDesc").Shown();
+        EXPECT_EQ(told.IsEmpty() ? "" : told[0]->GetComponent<Label>()->text(), c.told)
+            << c.cleared << " " << c.subject;
     }
     ResearchSubjetData::GetTableData(Gazer)->coolEndTime(ServerClock::currentServerTime.AddSeconds(30));
     select->OnClickResearch(Gazer);
