@@ -5,6 +5,7 @@
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
 #include "platform/ui/Label.h"
+#include "protocol/item/ItemUse.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/QueuedRequests.h"
@@ -208,6 +209,49 @@ TEST_F(HeroChoice, AHeroMustBeChosenBeforeThePopupLetsGo)
     popup->OnClickSelect();
     player.Tap(player.WaitFor(ByMethod("OnClickYesEvent")));
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_PUSH_REWARD_EVENT_SELECT_REQ});
+}
+
+/// Each key's first press sorts descending and the next one ascending; another key starts again from descending.
+TEST_F(HeroChoice, EachSortKeyTurnsBetweenItsTwoDirections)
+{
+    using SORT = UIPopupPushReward::ENUM_SORT_TYPE;
+    UserManager::PushRewardSelectedKestrelId().Value(0);
+    const auto popup = OpenChoice();
+    const struct {
+        const char* key;
+        SORT sort;
+    } taps[] = {
+        {"OnClickSortLevel", SORT::LEVEL_DESC},  {"OnClickSortLevel", SORT::LEVEL_ASC},
+        {"OnClickSortLevel", SORT::LEVEL_DESC},  {"OnClickSortPower", SORT::POWER_DESC},
+        {"OnClickSortPower", SORT::POWER_ASC},   {"OnClickSortGrade", SORT::GRADE_DESC},
+        {"OnClickSortGrade", SORT::GRADE_ASC},   {"OnClickSortSeries", SORT::SERIES_DESC},
+        {"OnClickSortSeries", SORT::SERIES_ASC}, {"OnClickSortPower", SORT::POWER_DESC},
+    };
+    for (const auto& tap : taps) {
+        player.Tap(InWindow("PUSH_REWARD_KESTREL_SELECT", ByMethod(Concat("UIPopupPushReward.", tap.key))));
+        EXPECT_EQ(popup->sortType(), tap.sort) << tap.key;
+    }
+}
+
+/// A hero-select ticket asks about its own piece count and spends the ticket on the chosen hero.
+TEST_F(HeroChoice, ATicketsChoiceSendsTheTicketAndTheHero)
+{
+    constexpr int Ticket = 2100;
+    const auto popup = Open<UIPopupPushReward>("PUSH_REWARD_KESTREL_SELECT");
+    popup->InitKestrelSelectTicket(Ticket);
+    world.RunSeconds(0.3f, 0.05f);
+    ASSERT_EQ(popup->mode(), UIPopupPushReward::SELECT_MODE::Kestrel_Select_Ticket);
+    const auto hero = popup->listedKestrels().First();
+    popup->OnClickKestrel(hero->charID());
+    popup->OnClickSelect();
+    player.WaitFor(
+        ByText(Concat("Take 20 pieces of ", StringData::GetLocalizedString(hero->m_kestrelData()->m_szName), "?")));
+    player.Tap(ByMethod("OnClickYesEvent"));
+    const auto sent = QueuedRequests::TakeOf<P_ITEM_USE_KESTREL_SELECT_TICKET_REQ>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].ItemId(), Ticket);
+    EXPECT_EQ(sent[0].KestrelId(), hero->charID());
+    EXPECT_EQ(sent[0].Guid(), UserManager::UserNo());
 }
 
 TEST_F(HeroChoice, AChosenHeroCountsDownToItsPiecesAndThenOffersThem)
