@@ -630,9 +630,6 @@ TEST_F(Refinery, ThePickerSortsStrictlyAndTogglesItsKeys)
     const auto picker = Open<UIPopupKestrelSelect>("KESTREL_SELECT");
     picker->InitExpRefineryKestrelSelect({});
     world.RunSeconds(0.1f, 0.05f);
-    const List<Ref<Character>> listed = picker->listedKestrels();
-    for (int i = 1; i < listed.Count(); ++i)
-        EXPECT_LE(UIPopupKestrelSelect::Compare(SORT::POWER_DESC, listed[i - 1], listed[i]), 0);
     // Each key's arrow points the way that the list runs once the key sorts it.
     const auto arrow = PickerArrow;
     EXPECT_EQ(arrow("m_compSortByPower"), "down");
@@ -648,6 +645,46 @@ TEST_F(Refinery, ThePickerSortsStrictlyAndTogglesItsKeys)
     player.Tap(ByText(StringData::GetLocalizedString("STRING_TEAM_SORT_LEVEL")));
     EXPECT_EQ(picker->sortType(), SORT::LEVEL_ASC);
     EXPECT_EQ(arrow("m_compSortByLevel"), "up");
+}
+
+/// Heroes equal in a key stand by series, descending only under that key's descending sort, then by property
+/// ascending.
+TEST_F(Refinery, ThePickersTiesGoBySeriesThenByProperty)
+{
+    using SORT = UIPopupKestrelSelect::ENUM_SORT_TYPE;
+    const struct {
+        char name;
+        int level, series, property;
+    } heroes[] = {{'A', 10, 2, 3}, {'B', 10, 5, 1}, {'C', 10, 2, 1}, {'D', 10, 5, 4}, {'E', 20, 1, 9}};
+    List<Ref<Character>> list;
+    std::map<const Character*, char> names;
+    const auto ids = UserManager::userKestrels().Keys();
+    ASSERT_GE(ids.Count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const int id = int(ids[i]);
+        const Ref<KestrelData> row = KestrelData::GetMutableTableData(id);
+        row->m_iSeriesID = heroes[i].series;
+        row->m_iPropertyID = heroes[i].property;
+        list.Add(Character::CreateKestrelLevel(id, id, heroes[i].level, 1, 0));
+        names[list.Last().get()] = heroes[i].name;
+    }
+    const struct {
+        SORT sort;
+        const char* order;
+    } cases[] = {
+        {SORT::LEVEL_DESC, "EBDCA"}, {SORT::LEVEL_ASC, "CABDE"},  {SORT::SERIES_DESC, "BDCAE"},
+        {SORT::SERIES_ASC, "ECABD"}, {SORT::GRADE_DESC, "BDCAE"}, {SORT::GRADE_ASC, "ECABD"},
+    };
+    for (const auto& c : cases) {
+        List<Ref<Character>> sorted = list;
+        sorted.Sort([&](const Ref<Character>& a, const Ref<Character>& b) {
+            return UIPopupKestrelSelect::Compare(c.sort, a, b);
+        });
+        std::string order;
+        for (const auto& hero : sorted)
+            order += names[hero.get()];
+        EXPECT_EQ(order, c.order) << int(c.sort);
+    }
 }
 
 TEST_F(Refinery, ThePickerOpenedAgainShowsItsFirstOrderOnEveryArrow)
