@@ -77,12 +77,7 @@ List<Ref<const SpawnInfo>> SpawnsOf(const List<int>& listMapPacks, int iDifficul
         for (const std::string& scene : pack->listMapNames()) {
             if (scene.empty())
                 continue;
-            for (const auto& group : MapPointGroup::Load(scene, iDifficulty)) {
-                for (const MapPointData& point : group->pointData()) {
-                    if (const auto spawnList = MonsterSpawnListData::GetTableData(point.monsterID()))
-                        spawns.AddRange(spawnList->m_lstSpawnInfo);
-                }
-            }
+            spawns.AddRange(MapPointGroup::SpawnsOf(scene, iDifficulty));
             spawns.Sort([](const auto& a, const auto& b) { return a->m_iBossType > b->m_iBossType; });
         }
     }

@@ -427,15 +427,7 @@ Routine UIPanelEventDungeon::RefreshMonster(std::string sceneName, int iDifficul
 
 List<Ref<const SpawnInfo>> UIPanelEventDungeon::InitMonsters(const std::string& sceneName, int iDifficulty)
 {
-    List<Ref<const SpawnInfo>> spawns;
-    for (const auto& group : MapPointGroup::Load(sceneName, iDifficulty)) {
-        for (const MapPointData& point : group->pointData()) {
-            if (const auto spawnList = MonsterSpawnListData::GetTableData(point.monsterID()))
-                spawns.AddRange(spawnList->m_lstSpawnInfo);
-        }
-    }
-    spawns.Sort([](const auto& a, const auto& b) { return a->m_iBossType > b->m_iBossType; });
-    return spawns;
+    return MapPointGroup::SpawnsOf(sceneName, iDifficulty);
 }
 
 void UIPanelEventDungeon::RefreshInGameEventBonus()

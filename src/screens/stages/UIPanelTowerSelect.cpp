@@ -174,14 +174,7 @@ void UIPanelTowerSelect::RefreshStageInfo(int iStageNo)
     m_txtStageName->text(StringData::GetLocalizedString(floor->m_szName));
 
     m_enemyGridRoot->ClearItems();
-    _lstSpawnInfos.Clear();
-    for (const auto& group : MapPointGroup::Load(floor->m_szMapPointFileName, 1)) {
-        for (const MapPointData& point : group->pointData()) {
-            if (const auto spawnList = MonsterSpawnListData::GetTableData(point.monsterID()))
-                _lstSpawnInfos.AddRange(spawnList->m_lstSpawnInfo);
-        }
-    }
-    _lstSpawnInfos.Sort([](const auto& a, const auto& b) { return a->m_iBossType > b->m_iBossType; });
+    _lstSpawnInfos = MapPointGroup::SpawnsOf(floor->m_szMapPointFileName, 1);
     List<int> shown;
     for (const auto& spawn : _lstSpawnInfos) {
         if (shown.Contains(spawn->m_iMonID))

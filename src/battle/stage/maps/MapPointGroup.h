@@ -6,6 +6,8 @@
 
 namespace orvex {
 
+class SpawnInfo;
+
 /// One wave of a scene's point file: what it waits for, and which monsters stand on the spawn points.
 class MapPointGroup final : public Object {
 public:
@@ -17,6 +19,9 @@ public:
     static std::string GetSaveFileName(std::string_view szSceneName, int iDifficulty);
     /// Empty when the file is missing or unreadable.
     static List<Ref<MapPointGroup>> Load(std::string_view szSceneName, int iDifficulty);
+    /// Every spawn entry of the scene's points, wave by wave, the bosses first; what a stage's screen lists as its
+    /// monsters.
+    static List<Ref<const SpawnInfo>> SpawnsOf(std::string_view szSceneName, int iDifficulty);
 
     int groupID() const { return m_iGroupID; }
     List<StageCondition>& listConditions() { return m_lstConditions; }
