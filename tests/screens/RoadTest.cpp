@@ -6,6 +6,7 @@
 #include "features/quests/UIPopupQuestNotice.h"
 #include "features/quests/UIQuestReItem.h"
 #include "features/quests/events/InGameEventData.h"
+#include "features/shop/UIShopSpecial.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
@@ -35,6 +36,8 @@
 #include "tables/records/items/ItemData.h"
 #include "tables/records/rewards/RewardItem.h"
 #include "tables/records/rewards/RewardPackData.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIRewardIcon.h"
@@ -279,6 +282,39 @@ TEST_F(Road, AFinishedQuestIsListedFirstAndClaimed)
     EXPECT_EQ(TextsOf(first).back(), "Claim");
     player.Tap(first->GetComponentsInChildren<Label>().Find([](auto& label) { return label->text() == "Claim"; }));
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_QUEST_REWARD_REQ});
+}
+
+TEST_F(Road, EachQuestsMoveButtonLeadsToThePlaceOfItsCondition)
+{
+    using enum QuestData::CONDITION;
+    const struct {
+        QuestData::CONDITION condition;
+        std::string_view window;
+    } moves[] = {
+        {LINK_ACCOUNT, WindowNames::OPTION_WINDOW_NAME},
+        {CONTENT_MISSION_CLEAR_HARD, WindowNames::MAP_SELECT_WINDOW_NAME},
+        {CONTENT_DOW_CLEAR, WindowNames::DOW_SELECT_WINDOW_NAME},
+        {CONTENT_DIM_WAR_WIN, WindowNames::DIM_WAR_LOBBY_WINDOW_NAME},
+        {CONTENT_DIM_RIFT_TRY, WindowNames::DIM_RIFT_SELECT_WINDOW_NAME},
+        {EQUIP_UPGRADE_COUNT, WindowNames::CHARACTER_INVEN_WINDOW_NAME},
+        {ITEM_BUY_COUNT, WindowNames::SHOP_GAME_WINDOW_NAME},
+        {GACHA_BUY_COUNT, WindowNames::SHOP_SPECIAL_WINDOW_NAME},
+    };
+    const auto quests = Open<UIPanelQuestRe>("QUEST_RE");
+    const auto row = quests->GetComponentInChildren<UIQuestReItem>();
+    ASSERT_TRUE(row);
+    for (const auto& [condition, window] : moves) {
+        SCOPED_TRACE(EnumName(condition));
+        const auto quest = MakeRef<QuestData>();
+        quest->m_eCondition = condition;
+        row->InitQuest(quest);
+        row->OnClickMoveQuest();
+        const auto opened = UIWindowManager::FindInstance(window);
+        ASSERT_TRUE(opened && opened->activeInHierarchy()) << window;
+        UIWindowManager::Close(window);
+    }
+    EXPECT_EQ(UIWindowManager::Find<UIShopSpecial>(WindowNames::SHOP_SPECIAL_WINDOW_NAME)->category(),
+              SPECIAL_SHOP_CATEGORY::SUMMON);
 }
 
 TEST_F(Road, TheLevelEventDoublesTheCrystalsOfThePlayersOwnPack)

@@ -4,7 +4,6 @@
 #include "features/guild/UIPanelGuildLobby.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
-#include "features/shop/UIPanelShop.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -18,6 +17,7 @@
 #include "tables/records/account/OpenConditionsData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/Places.h"
+#include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
@@ -335,26 +335,28 @@ void UIItemGetItem::GoSpecialShop()
 
 void UIItemGetItem::GoShop()
 {
-    const auto shop = UIWindowManager::Open<UIPanelShop>(WindowNames::SHOP_GAME_WINDOW_NAME);
-    if (!shop)
-        return;
+    std::optional<SHOP_MODE> mode;
     switch (m_ContentInfo->ContentType()) {
-    case SHOP: shop->InitShop(UIPanelShop::MODE::ITEM); break;
+    case SHOP: mode = SHOP_MODE::ITEM; break;
     case SHOP_HONOR:
         if (DimWarManager::IsDimWarAvailable())
-            shop->InitShop(UIPanelShop::MODE::HONOR);
+            mode = SHOP_MODE::HONOR;
         break;
     case SHOP_GUILD:
         if (IsInGuildAndAllowed())
-            shop->InitShop(UIPanelShop::MODE::GUILD);
+            mode = SHOP_MODE::GUILD;
         break;
     case SHOP_RIFT:
         if (DimRiftManager::IsDimRiftLevelAvailable())
-            shop->InitShop(UIPanelShop::MODE::DIM_RIFT);
+            mode = SHOP_MODE::DIM_RIFT;
         break;
     default: break;
     }
-    CloseItemWindows();
+    // A shop that the player may not use yet still opens, on the page it was last left at.
+    const bool opened = mode ? Places::OpenItemShop(*mode)
+                             : bool(UIWindowManager::Open<UIFocusWindow>(WindowNames::SHOP_GAME_WINDOW_NAME));
+    if (opened)
+        CloseItemWindows();
 }
 
 void UIItemGetItem::GoGuildRaid()
