@@ -353,12 +353,12 @@ void UILobbyScene::MarkStarted()
 /// Each runs at once and then every second, until the hub goes; a second start keeps the running ones.
 void UILobbyScene::StartRepeatingRefreshes()
 {
-    if (!coRefreshEventDungeonIcon)
-        coRefreshEventDungeonIcon = StartRoutine(RepeatEverySecond(&UILobbyScene::RefreshEventDungeonIcon));
-    if (!coRefreshPushRewardEvent)
-        coRefreshPushRewardEvent = StartRoutine(RepeatEverySecond(&UILobbyScene::RefreshPushRewardEvent));
-    if (!coRefreshSeriesPackage)
-        coRefreshSeriesPackage = StartRoutine(RepeatEverySecond(&UILobbyScene::RefreshSeriesPackage));
+    for (const auto refresh : RepeatingRefreshes) {
+        if (IsInvoking(refresh))
+            continue;
+        (this->*refresh)();
+        InvokeRepeating(refresh, RefreshSeconds, RefreshSeconds);
+    }
     SetActiveEx(m_objSeriesPackage, false);
 }
 
@@ -429,11 +429,8 @@ void UILobbyScene::OnDestroy()
 {
     if (s_curLobbyUI.get() == this)
         s_curLobbyUI = nullptr;
-    for (auto* routine : {&coRefreshEventDungeonIcon, &coRefreshPushRewardEvent, &coRefreshSeriesPackage}) {
-        if (*routine)
-            StopRoutine(**routine);
-        routine->reset();
-    }
+    for (const auto refresh : RepeatingRefreshes)
+        CancelInvoke(refresh);
     Unsubscribe();
     onWindowFocused.RemoveAll(this);
     UIFontManager::OnChangedFont.RemoveAll(this);
@@ -487,14 +484,6 @@ void UILobbyScene::AddConnectChatLine()
                                                      ServerNameData::GetServerName(server));
         },
         true);
-}
-
-Routine UILobbyScene::RepeatEverySecond(void (UILobbyScene::*step)())
-{
-    while (true) {
-        (this->*step)();
-        co_await Seconds(1.0f);
-    }
 }
 
 // --- focus

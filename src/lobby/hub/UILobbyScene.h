@@ -329,8 +329,12 @@ private:
     Routine ShowConnectMessage();
     Routine CoDimWarEscalationEndCount();
     Routine DisabledLobbySceneMesh();
-    Routine RepeatEverySecond(void (UILobbyScene::*step)());
     static void AddConnectChatLine();
+
+    static constexpr float RefreshSeconds = 1;
+    static constexpr void (UILobbyScene::*RepeatingRefreshes[])() = {&UILobbyScene::RefreshEventDungeonIcon,
+                                                                     &UILobbyScene::RefreshPushRewardEvent,
+                                                                     &UILobbyScene::RefreshSeriesPackage};
 
     static inline START_MODE s_startMode = START_MODE::NONE;
     static inline bool s_isBuyStamina = false;
@@ -343,7 +347,6 @@ private:
     bool m_bStarted = false;
     LOBBY_MODE m_eLobbyMode = LOBBY_MODE::NONE;
     std::optional<RoutineHandle> coWaitForWindowManagerInit, coDimWarEnd, coDisabledLobbySceneMesh, coScrollLobbyIcon;
-    std::optional<RoutineHandle> coRefreshEventDungeonIcon, coRefreshPushRewardEvent, coRefreshSeriesPackage;
     DateTime showPopupPackageCoolTime = DateTime::MinValue;
     bool noShowPopupPackage = false;
     std::string lastEventDungeonLobbyIcon;
