@@ -2,7 +2,6 @@
 #include "battle/stage/tutorial/TutorialPointers.h"
 #include "foundation/Debug.h"
 #include "foundation/GameConstants.h"
-#include "hud/results/UIPanelResult.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -125,18 +124,7 @@ TEST_F(Journey, Guide)
     // The mission is played to its result, whose stars the last guide explains.
     WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
     EXPECT_TRUE(TutorialLobby::s_bLobbyTutorialFinished);
-    const auto result = [] {
-        const auto panel = SceneManager::FindComponent<UIPanelResult>();
-        return panel && panel->node()->activeInHierarchy();
-    };
-    player.WaitUntil(
-        "the result",
-        [&] {
-            if (!result() && player.CanTap(NextLine))
-                player.Tap(NextLine);
-            return result();
-        },
-        400);
+    TapTheStoryToTheResult();
     player.WaitUntil("the word on the stars", [] { return !TutorialLobby::s_bLobbyTutorialFinished; });
     player.Wait(1);
     player.Screenshot("guide/grade");

@@ -516,19 +516,8 @@ TEST_F(Journey, FirstPlay)
 
     // The mission's story is tapped through, the party fights by itself, and the result, whose stars a line explains,
     // leads home.
+    TapTheStoryToTheResult();
     const Target nextLine = ByMethod("UIDialogScreen.OnClickNext");
-    const auto result = [] {
-        const auto panel = SceneManager::FindComponent<UIPanelResult>();
-        return panel && panel->node()->activeInHierarchy();
-    };
-    player.WaitUntil(
-        "the result",
-        [&] {
-            if (!result() && player.CanTap(nextLine))
-                player.Tap(nextLine);
-            return result();
-        },
-        400);
     player.Wait(3);
     player.Screenshot("first-play/result");
     EXPECT_TRUE(SceneManager::FindComponent<UIPanelResult>()->isClear());

@@ -325,6 +325,19 @@ void Journey::WaitForTheFight()
         "the fight", [] { return AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; }, 60);
 }
 
+void Journey::TapTheStoryToTheResult()
+{
+    const Target nextLine = ByMethod("UIDialogScreen.OnClickNext");
+    player.WaitUntil(
+        "the result",
+        [&] {
+            if (!IsBattleResultShown() && player.CanTap(nextLine))
+                player.Tap(nextLine);
+            return IsBattleResultShown();
+        },
+        400);
+}
+
 bool IsAiming()
 {
     return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast();

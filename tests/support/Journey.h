@@ -115,6 +115,8 @@ protected:
     void ClaimDailyQuest(const std::string& screenshot);
     /// In a battle against monsters: until its fight has begun.
     void WaitForTheFight();
+    /// In a battle whose story speaks: each line tapped on, until the result shows.
+    void TapTheStoryToTheResult();
     /// In a fight: Auto is turned off, and the first hero's skill that is ready takes the aim; a failure if none does.
     void AimTheFirstReadySkill();
     /// The league's opponents of the week, asked for with the attack deck as it stands, until the client has them.

@@ -53,6 +53,16 @@ protected:
         return info.SetReserveDimRiftId1(3).SetReserveDimRiftStartTime1(Noon + endsIn);
     }
 
+    /// The rift's info has come, and its team is the player's first heroes.
+    static void EnterWithATeam()
+    {
+        Deliver(Info().Build());
+        const Ref<DimRiftDeck> team = DimRiftDeck::GetDeck();
+        const auto heroes = UserManager::DicUserCharacters().Keys();
+        for (int slot = 0; slot < DimRiftDeck::NEED_KESTREL_COUNT; ++slot)
+            team->SetCharacter(slot, heroes[slot]);
+    }
+
     static void Deliver(const WireMessage& reply)
     {
         OrvexRPGNetwork::Deliver(reply);
@@ -159,11 +169,7 @@ TEST_F(RiftScreens, DuringTheDailyResetTheScreensRefuseAndClose)
 
 TEST_F(RiftScreens, TheLobbyShowsTheStageTheOpponentAndWhatTheBattleCosts)
 {
-    Deliver(Info().Build());
-    const Ref<DimRiftDeck> team = DimRiftDeck::GetDeck();
-    const auto heroes = UserManager::DicUserCharacters().Keys();
-    for (int slot = 0; slot < DimRiftDeck::NEED_KESTREL_COUNT; ++slot)
-        team->SetCharacter(slot, heroes[slot]);
+    EnterWithATeam();
     Rift()->ClearEnemies();
     // Stage 2's weight after one win is 1.3, and opponent 0 is worth 10,000 combat power.
     const auto lobby = Open<UIPanelDimRiftLobby>("DIM_RIFT_LOBBY");
@@ -209,11 +215,7 @@ TEST_F(RiftScreens, TheLobbyShowsTheStageTheOpponentAndWhatTheBattleCosts)
 
 TEST_F(RiftScreens, AnOpponentWhoseTeamCannotBeReadShowsAsUnavailableAndTheOthersStay)
 {
-    Deliver(Info().Build());
-    const Ref<DimRiftDeck> team = DimRiftDeck::GetDeck();
-    const auto heroes = UserManager::DicUserCharacters().Keys();
-    for (int slot = 0; slot < DimRiftDeck::NEED_KESTREL_COUNT; ++slot)
-        team->SetCharacter(slot, heroes[slot]);
+    EnterWithATeam();
     Rift()->ClearEnemies();
     const auto lobby = Open<UIPanelDimRiftLobby>("DIM_RIFT_LOBBY");
     lobby->InitDimRiftLobby();
@@ -250,11 +252,7 @@ TEST_F(RiftScreens, AnOpponentWhoseTeamCannotBeReadShowsAsUnavailableAndTheOther
 
 TEST_F(RiftScreens, TheLobbyShowsAReservedTierUpOnceAndForgetsIt)
 {
-    Deliver(Info().Build());
-    const Ref<DimRiftDeck> team = DimRiftDeck::GetDeck();
-    const auto heroes = UserManager::DicUserCharacters().Keys();
-    for (int slot = 0; slot < DimRiftDeck::NEED_KESTREL_COUNT; ++slot)
-        team->SetCharacter(slot, heroes[slot]);
+    EnterWithATeam();
     Rift()->SetTierUpPopupReserve(1);
     const auto lobby = Open<UIPanelDimRiftLobby>("DIM_RIFT_LOBBY");
     lobby->InitDimRiftLobby();

@@ -40,6 +40,18 @@ protected:
         return canvas;
     }
 
+    /// The first stage's end, won at the second clear grade.
+    static P_MISSION_END_ACK WonFirstStage()
+    {
+        return P_MISSION_END_ACK::CreateBuilder()
+            .SetResult(EResultCode::RC_SUCCESS)
+            .SetMapId(FirstStage)
+            .SetDifficult(0)
+            .SetIsWin(true)
+            .SetClearGrade(2)
+            .BuildPartial();
+    }
+
     Handle<Node> canvas = MakeCanvas();
     Handle<UIPanelResult> panel = Spawn<UIPanelResult>("010_Bundles/UI/Ingame/ResultPanel", canvas);
     Driver player{world};
@@ -59,15 +71,8 @@ TEST_F(ResultPanel, AnEndThatCouldNotBeSentShowsAFailureWithAWayOn)
 
 TEST_F(ResultPanel, AutoRepeatCountsDownUnlessCancelledAndBringsBackTheButtons)
 {
-    const auto won = P_MISSION_END_ACK::CreateBuilder()
-                         .SetResult(EResultCode::RC_SUCCESS)
-                         .SetMapId(FirstStage)
-                         .SetDifficult(0)
-                         .SetIsWin(true)
-                         .SetClearGrade(2)
-                         .BuildPartial();
     UserManager::MissionAutoMode(true);
-    panel->ResultMission(won, false, nullptr);
+    panel->ResultMission(WonFirstStage(), false, nullptr);
     const auto count = panel->node()->FindDescendant("Count")->GetComponent<Label>();
     const auto mask = panel->node()->FindDescendant("Mask")->GetComponent<Image>();
     EXPECT_EQ(count->text(), "5");
@@ -94,14 +99,7 @@ TEST_F(ResultPanel, AutoRepeatCountsDownUnlessCancelledAndBringsBackTheButtons)
 /// of the other buttons.
 TEST_F(ResultPanel, ThePointerToContinueStandsBesideIt)
 {
-    const auto won = P_MISSION_END_ACK::CreateBuilder()
-                         .SetResult(EResultCode::RC_SUCCESS)
-                         .SetMapId(FirstStage)
-                         .SetDifficult(0)
-                         .SetIsWin(true)
-                         .SetClearGrade(2)
-                         .BuildPartial();
-    panel->ResultMission(won, false, nullptr);
+    panel->ResultMission(WonFirstStage(), false, nullptr);
     world.RunSeconds(2);
     const auto pointer = panel->node()->FindDescendant("Pointer");
     pointer->SetActive(true);
@@ -117,13 +115,6 @@ TEST_F(ResultPanel, ThePointerToContinueStandsBesideIt)
 TEST_F(ResultPanel, ARestartThatCannotGoSaysWhy)
 {
     Spawn("Resource/GlobalTopUI");
-    const auto won = P_MISSION_END_ACK::CreateBuilder()
-                         .SetResult(EResultCode::RC_SUCCESS)
-                         .SetMapId(FirstStage)
-                         .SetDifficult(0)
-                         .SetIsWin(true)
-                         .SetClearGrade(2)
-                         .BuildPartial();
     ASSERT_FALSE(AdventureDeck::GetDeck() && !AdventureDeck::GetDeck()->isEmptyDeck()) << "the fixture has no team";
     const struct {
         int stamina;
@@ -139,7 +130,7 @@ TEST_F(ResultPanel, ARestartThatCannotGoSaysWhy)
     for (const auto& [stamina, isAuto, textId, autoAfter] : cases) {
         UserManager::UserStamina().Value(stamina);
         UserManager::MissionAutoMode(isAuto);
-        panel->ResultMission(won, false, nullptr);
+        panel->ResultMission(WonFirstStage(), false, nullptr);
         panel->RestartMission();
         EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString(textId)))) << textId << isAuto;
         EXPECT_EQ(UserManager::MissionAutoMode(), autoAfter) << textId << isAuto;
