@@ -40,6 +40,15 @@ ResearchSlot::STATUS StatusOf(int slotNo)
     return slot ? slot->status() : ResearchSlot::STATUS::EMPTY;
 }
 
+/// The gloops' research under way in `slot`, by the player's last hero.
+void StartGloopsResearch(server::Turn& turn, int slot)
+{
+    List<int> heroes = List<int>::Filled(8, 0);
+    heroes[0] = turn.account.heroes.Keys().Last();
+    turn.account.research.Set(
+        slot, {.subject = Gloops, .startTime = turn.now, .endTime = turn.now + RunningSeconds, .heroes = heroes});
+}
+
 } // namespace
 
 /// A veteran researches with the heroes' cut, collects a research that the server's clock finished, turns power board
@@ -49,10 +58,7 @@ TEST_F(Journey, Research)
     PrepareReturningPlayer(EAccount::VETERAN);
     server.Edit(userNumber, [](server::Turn& turn) {
         turn.account.researchSlots = 2;
-        List<int> heroes = List<int>::Filled(8, 0);
-        heroes[0] = turn.account.heroes.Keys().Last();
-        turn.account.research.Set(
-            2, {.subject = Gloops, .startTime = turn.now, .endTime = turn.now + RunningSeconds, .heroes = heroes});
+        StartGloopsResearch(turn, 2);
         turn.account.items.Set(PowerToken, 5);
         turn.account.pass = {.isPaid = false, .points = 350};
     });
@@ -176,10 +182,7 @@ TEST_F(Journey, ASlotFilledAgainInTheLabShowsItsNewSubject)
     PrepareReturningPlayer(EAccount::VETERAN);
     server.Edit(userNumber, [](server::Turn& turn) {
         turn.account.researchSlots = 1;
-        List<int> heroes = List<int>::Filled(8, 0);
-        heroes[0] = turn.account.heroes.Keys().Last();
-        turn.account.research.Set(
-            1, {.subject = Gloops, .startTime = turn.now, .endTime = turn.now + RunningSeconds, .heroes = heroes});
+        StartGloopsResearch(turn, 1);
     });
     GameContent::FillBundleCache();
     Launch();
