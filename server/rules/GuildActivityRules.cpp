@@ -62,6 +62,16 @@ GuildQuestProgress& RequestedQuest(GuildQuestPeriod& period, int guildQuestId, i
     return period.quests[index];
 }
 
+/// The guild whose quests an officer chooses or gives up: the master and the sub master only, while its contents are
+/// open to them.
+Guild OfficersGuild(const Guilds& guilds, const Turn& turn, int requested)
+{
+    Guild guild = guilds.Mine(requested);
+    Guilds::RequireGrade(guild, turn.account.number, GUILD_SUB_MASTER);
+    Guilds::RequireOpenContents(guild, turn.account.number, turn.now);
+    return guild;
+}
+
 P_GUILD_QUEST_INFO_ACK DescribeGuildQuests(Turn& turn, const P_GUILD_QUEST_INFO_REQ& request)
 {
     Guilds guilds(turn);
@@ -86,9 +96,7 @@ P_GUILD_QUEST_INFO_ACK DescribeGuildQuests(Turn& turn, const P_GUILD_QUEST_INFO_
 P_GUILD_QUEST_START_ACK StartGuildQuest(Turn& turn, const P_GUILD_QUEST_START_REQ& request)
 {
     Guilds guilds(turn);
-    Guild guild = guilds.Mine(request.GuildGuid());
-    Guilds::RequireGrade(guild, turn.account.number, GUILD_SUB_MASTER);
-    Guilds::RequireOpenContents(guild, turn.account.number, turn.now);
+    Guild guild = OfficersGuild(guilds, turn, request.GuildGuid());
     GuildQuestPeriod& period = CurrentQuestPeriod(guild, turn);
     GuildQuestProgress& quest = RequestedQuest(period, request.GuildQuestId(), request.QuestId());
     Require(IsPlayingTerm(turn, period), RC_GUILD_QUEST_INITTIME);
@@ -110,9 +118,7 @@ P_GUILD_QUEST_START_ACK StartGuildQuest(Turn& turn, const P_GUILD_QUEST_START_RE
 P_GUILD_QUEST_CANCEL_ACK CancelGuildQuest(Turn& turn, const P_GUILD_QUEST_CANCEL_REQ& request)
 {
     Guilds guilds(turn);
-    Guild guild = guilds.Mine(request.GuildGuid());
-    Guilds::RequireGrade(guild, turn.account.number, GUILD_SUB_MASTER);
-    Guilds::RequireOpenContents(guild, turn.account.number, turn.now);
+    Guild guild = OfficersGuild(guilds, turn, request.GuildGuid());
     GuildQuestPeriod& period = CurrentQuestPeriod(guild, turn);
     GuildQuestProgress& quest = RequestedQuest(period, request.GuildQuestId(), request.QuestId());
     Require(quest.state == StateOf(QUEST_START), RC_GUILD_QUEST_WAIT_STATE);
