@@ -867,6 +867,49 @@ TEST_F(HeroInfo, AShopRewardShowsTheLastHeroReadAndItsPieceLine)
     EXPECT_EQ(line(), StringData::FormatLocalizedString("STRING_CODE_GACHA_KESTREL_REWARD_DESC_2", pieceName, 3));
 }
 
+/// The hero shop lists the heroes whose product can be bought now, the sale's apart and first, and never a new hero.
+TEST_F(HeroInfo, TheHeroShopLeavesOutWhatCannotBeBoughtNowAndNewHeroes)
+{
+    constexpr int Lumi = 103250000, Coralie = 102750000, Iris = 103550000;
+    const Ref<ShopBMData> lumi = ShopBMData::GetMutableTableData(601), iris = ShopBMData::GetMutableTableData(603);
+    const ShopBMData lumiAsItWas = *lumi, irisAsItWas = *iris;
+    const int level = UserManager::UserLevel();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        List<int> onSale, others;
+    } cases[] = {
+        {"all on sale", [] {}, {Coralie}, {Iris, Lumi}},
+        {"a product at its buy limit",
+         [&] {
+             lumi->m_iConBuyCount = 1;
+             UserManager::SetShopBMBuyInfo(lumi->m_iId, 1, ServerClock::CurrentTimeStamp(), 0, 0, false);
+         },
+         {Coralie},
+         {Iris}},
+        {"a product from a level above the player's", [&] { iris->m_iConStartLv = level + 1; }, {Coralie}, {Lumi}},
+        {"a product up to a level below the player's", [&] { iris->m_iConEndLv = level - 1; }, {Coralie}, {Lumi}},
+        {"a new hero", [&] { KestrelData::GetMutableTableData(Iris)->m_iFaceBGFX = 1; }, {Coralie}, {Lumi}},
+    };
+    // The sample's Iris is a new hero; here she is not, unless the case says so.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KestrelData::GetMutableTableData(Iris)->m_iFaceBGFX = 0;
+        c.change();
+        ShopBMData::CheckKestrelShopOnSale();
+        const auto shop = Open<UIPanelKestrelShop>("KESTREL_SHOP");
+        shop->RefreshKestrelList();
+        world.RunSeconds(0.5f, 0.05f);
+        EXPECT_EQ(shop->discountKestrels(), c.onSale);
+        EXPECT_EQ(shop->kestrels(), c.others);
+        UIWindowManager::Close("KESTREL_SHOP");
+        world.RunSeconds(0.1f, 0.05f);
+        *lumi = lumiAsItWas;
+        *iris = irisAsItWas;
+        UserManager::SetShopBMBuyInfo(lumi->m_iId, 0, ServerClock::CurrentTimeStamp(), 0, 0, false);
+    }
+}
+
 TEST_F(HeroInfo, TheHeroShopRebuildsOnlyWhenARecordedSaleRunsOut)
 {
     // The sample sale runs: its heroes come first, and only there.
