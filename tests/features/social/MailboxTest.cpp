@@ -2,6 +2,7 @@
 #include "features/social/UIPanelPost.h"
 #include "features/social/UIPostItem.h"
 #include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Label.h"
@@ -134,6 +135,62 @@ TEST_F(Mailbox, ClaimingSendsTheAttachmentsAndTheReplyTakesTheMailAway)
     EXPECT_FALSE(UserManager::GetMail(claimed));
     EXPECT_EQ(Header(), "(1/50)");
     EXPECT_TRUE(player.Sees(ByWindow("REWARD_INFO")));
+}
+
+/// The chest tab lists one row for each chest held, of the three kinds of chest only.
+TEST_F(Mailbox, TheChestTabHasARowForEachChestHeld)
+{
+    constexpr int Treasure = 2001, PieceChest = 2002, OrbChest = 2011, Gems = 1006;
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> held; // item, amount
+        const char* count;
+        bool isNew, isEmpty;
+    } cases[] = {
+        {"no chest", {{Gems, 40}}, "(0)", false, true},
+        {"one of each kind", {{Treasure, 1}, {PieceChest, 1}, {OrbChest, 1}}, "(3)", true, false},
+        {"a row a unit", {{PieceChest, 3}, {OrbChest, 2}, {Gems, 9}}, "(5)", true, false},
+    };
+    UserManager::SetMails({});
+    OpenMailbox();
+    player.Tap(ByText(StringData::GetLocalizedString("STRING_MAIL_TAB_CHESTS")));
+    for (const auto& c : cases) {
+        UserManager::ClearItems();
+        for (const auto& [item, amount] : c.held)
+            UserManager::SetItem(item, item, amount, false, false);
+        UserManager::onItemUpdated.Raise();
+        player.Step();
+        EXPECT_EQ(ShownTexts("UIPanelPost", "m_txtTreasureChestAmount"), std::vector<std::string>{c.count}) << c.what;
+        EXPECT_EQ(player.Sees(ByField("UIPanelPost", "m_objNewTreasureChest")), c.isNew) << c.what;
+        EXPECT_EQ(player.Sees(ByField("UIPanelPost", "m_objEmptyTreasure")), c.isEmpty) << c.what;
+    }
+    UserManager::ClearItems();
+}
+
+/// An advertisement-bonus mail is marked, and is claimed through its popup rather than at once.
+TEST_F(Mailbox, AnAdvertBonusMailIsMarkedAndOpensItsPopup)
+{
+    const struct {
+        EMailCode code;
+        bool isMarked;
+        std::vector<EPacketID> sent;
+    } cases[] = {
+        {EMailCode::MC_AD_BONUS_REWARD_50, true, {}},
+        {EMailCode::MC_AD_BONUS_REWARD_100, true, {}},
+        {EMailCode::MC_GM_REWARD, false, {EPacketID::PID_MAIL_RECV_REQ}},
+    };
+    for (const auto& c : cases) {
+        UserManager::SetMails({MailOf(1, 0, c.code)});
+        const auto window = OpenMailbox();
+        QueuedRequests::Take();
+        EXPECT_EQ(player.Sees(ByField("UIPostItem", "m_objAdBonus")), c.isMarked) << int(c.code);
+        player.Tap(ByMethod("UIPostItem.OnClickPost"));
+        EXPECT_EQ(QueuedRequests::Take(), c.sent) << int(c.code);
+        EXPECT_EQ(player.Sees(ByWindow("MAIL_AD_BONUS")), c.isMarked) << int(c.code);
+        UIWindowManager::Close("MAIL_AD_BONUS");
+        window->OnClickClose();
+        player.Step();
+    }
 }
 
 TEST_F(Mailbox, AMailThatExpiresWhileShownLeavesAtItsNextSecondAndTheHeaderWaits)
