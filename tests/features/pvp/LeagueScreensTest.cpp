@@ -283,6 +283,46 @@ TEST_F(LeagueScreens, TheFriendRankingPlacesThePlayerAmongFriendsWithPoints)
     player.Screenshot("league/ranking-friends");
 }
 
+/// The league and total tabs' summary panels: the next league's points still to make, or the band above, with the
+/// next row and reward, and nothing of the next where there is none.
+TEST_F(LeagueScreens, TheSummaryPanelsTellTheNextGoalOrNothingAtTheTop)
+{
+    const struct {
+        const char* tab;
+        ELeagueId league;
+        int points, rank, users;
+        std::vector<std::string> goal;
+        bool showsNext;
+    } cases[] = {
+        // League 4 starts at 195 points.
+        {"My league", ELeagueId::SILVER, 125, 40, 1000, {"70 more points"}, true},
+        {"My league", ELeagueId::CHAMPION, 9000, 40, 1000, {}, false},
+        {"Overall", ELeagueId::SILVER, 125, 5, 1000, {"3rd place"}, true},
+        {"Overall", ELeagueId::SILVER, 125, 150, 1000, {"Ranks 31-100"}, true},
+        {"Overall", ELeagueId::SILVER, 125, 400, 1000, {"Top 25%"}, true},
+        {"Overall", ELeagueId::SILVER, 125, 1, 1000, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Concat(c.tab, " ", c.rank));
+        auto info = P_DIM_WAR_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetPoint(c.points);
+        info.SetWeekReward(ERewardRecvState::RRS_RECV).SetWin(0).SetLose(0).SetWinning(0).SetRefreshCount(0);
+        info.SetRefreshInitTime(Noon - 60).SetLeague(c.league).SetLeagueRank(3).SetUserCount(c.users).SetRank(c.rank);
+        info.SetLastBattleTime(0).SetWeekId(202602).SetTopLeague(c.league).SetTodayPlayCount(0);
+        OrvexRPGNetwork::Deliver(info.SetSeasonReward(510321000).SetDayRewardState(0).Build());
+        QueuedRequests::Take();
+
+        const auto ranking = Open<UIPanelDimWarRanking>("DIM_WAR_RANK");
+        ranking->ClearInfo();
+        player.Tap(InWindow("DIM_WAR_RANK", ByText(c.tab)));
+        player.Step();
+        EXPECT_EQ(ShownTexts("UIPanelDimWarRankingInfoItem", "m_txtNextGoal"), c.goal);
+        EXPECT_EQ(player.Sees(ByField("UIPanelDimWarRankingInfoItem", "m_compNextRankInfo")), c.showsNext);
+        EXPECT_EQ(player.Sees(ByField("UIPanelDimWarRankingInfoItem", "m_arNextRewardItemIcon")), c.showsNext);
+        UIWindowManager::Close("DIM_WAR_RANK");
+        player.Step();
+    }
+}
+
 TEST(LeagueRankRate, IsRoundedUpToOneDecimalInSinglePrecision)
 {
     struct Case {
