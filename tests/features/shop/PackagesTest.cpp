@@ -25,6 +25,9 @@
 #include "state/UserManager.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
+#include "tables/records/account/OpenConditionsData.h"
+#include "tables/records/shops/ShopBMData.h"
+#include "tables/records/shops/ShopData.h"
 #include "ui/common/CommonUI.h"
 
 #include <map>
@@ -112,6 +115,40 @@ TEST_F(Packages, OnlyARowThatCannotBeBoughtAgainIsMarkedBought)
     std::ranges::sort(purchased);
     EXPECT_EQ(marked, std::vector<int>{101});
     EXPECT_EQ(purchased, (std::vector<int>{1, 101}));
+}
+
+/// The package tab: the summons in descending key order, the open package offers first among the store's packages,
+/// and what is left of a product's purchase limit.
+TEST_F(Packages, ThePackageTabOrdersItsRowsAndPutsTheOpenOffersFirst)
+{
+    // The two timed offers, sold here as packages, to a player past both their levels.
+    for (const int offer : {203, 204})
+        ShopBMData::GetMutableTableData(offer)->m_eShopKind = ShopBMData::SHOP_KIND::PACKAGE;
+    UserManager::UserExp().Value(OpenConditionsData::GetTableData(2020)->m_iConUserExp);
+    ShopItemOpenManager::Instance()->LogOut();
+    ShopItemOpenManager::Instance()->Init();
+    // The gold chest may be bought three times, and was bought once.
+    ShopData::GetMutableTableData(41)->m_iLimitCount = 3;
+    UserManager::SetBuyCounter(ShopData::BUY_COUNT_TYPE::CHEST_GOLD_ONE, 1, ServerClock::currentServerTime);
+
+    const auto shop = Open<UIShopSpecial>("SHOP_SPECIAL");
+    shop->ShowCategory(CATEGORY::PACKAGE);
+    world.RunSeconds(0.3f, 0.05f);
+
+    std::vector<int> summons;
+    for (const auto& row : SceneManager::FindComponents<UIShopPackageItem>()) {
+        if (row->node()->activeInHierarchy())
+            summons.push_back(row->chestId());
+    }
+    EXPECT_EQ(summons, (std::vector<int>{44, 43, 42, 41}));
+    EXPECT_EQ(ShownTexts("UIShopPackageItem", "m_txtEnableBuyCount"), std::vector<std::string>{"2/3"});
+
+    std::vector<int> store;
+    for (const auto& row : SceneManager::FindComponents<UIShopBMItem>()) {
+        if (row->node()->activeInHierarchy() && row->node()->IsChildOf(shop->node()))
+            store.push_back(row->product()->m_iId);
+    }
+    EXPECT_EQ(store, (std::vector<int>{203, 204, 201}));
 }
 
 TEST_F(Packages, AnInGamePackageRowShowsItsContentsWhoseBuyButtonBuysThatRow)
