@@ -2,7 +2,6 @@
 
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
-#include "features/quests/UIPopupGuideQuest.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
 #include "state/UserManager.h"
@@ -162,10 +161,8 @@ bool GuideQuestManager::OpenGuideQuestPopup(bool force)
         ReserveOpenPopup();
         return false;
     }
-    const auto popup = UIWindowManager::Open<UIPopupGuideQuest>(WindowNames::GUIDE_QUEST_WINDOW_NAME);
-    if (!popup)
+    if (!Places::OpenGuideQuest())
         return false;
-    popup->InitGuideQuest();
     isReservedOpenPopup = false;
     return true;
 }

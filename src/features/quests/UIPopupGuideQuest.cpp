@@ -1,6 +1,5 @@
 #include "features/quests/UIPopupGuideQuest.h"
 
-#include "features/quests/UIPanelQuestRe.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "net/NetworkManager.h"
@@ -16,6 +15,7 @@
 #include "tables/records/rewards/RewardItem.h"
 #include "tables/records/rewards/RewardPackData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UILocalizedText.h"
 #include "ui/UIWindowManager.h"
@@ -225,10 +225,8 @@ void UIPopupGuideQuest::OnClickCompleteReward()
 {
     if (UserManager::UserSeriesNo() < 1)
         return GoToRobot();
-    if (const auto quests = UIWindowManager::Open<UIPanelQuestRe>(WindowNames::QUEST_RE_WINDOW_NAME)) {
-        quests->ShowQuestType(QuestData::TYPE::ACHIEVEMENT);
+    if (Places::OpenAchievements())
         OnClickClose();
-    }
 }
 
 void UIPopupGuideQuest::GoToRobot()

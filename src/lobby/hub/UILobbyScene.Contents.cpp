@@ -9,7 +9,6 @@
 #include "features/guild/UIPanelGuildLobby.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
-#include "features/pvp/UIPanelDimRiftSelect.h"
 #include "features/pvp/UIPanelDimWarLobby.h"
 #include "features/quests/UIPanelQuestRe.h"
 #include "features/quests/events/UIPopupEvent.h"
@@ -393,8 +392,7 @@ void UILobbyScene::OnClickDow()
         LevelTextPopup(VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL);
         return;
     }
-    if (const auto screen = UIWindowManager::Open<UIPanelDailyMapSelect>(DOW_SELECT_WINDOW_NAME))
-        screen->ShowMapSelect(UIPanelDailyMapSelect::lastDifficulty());
+    Places::OpenDailyDungeons(UIPanelDailyMapSelect::lastDifficulty());
 }
 
 void UILobbyScene::OnClickTower()
@@ -512,8 +510,7 @@ void UILobbyScene::OpenCurrentDimRiftLobby()
         GlobalTopUI::OpenOkPopUp("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL");
         return;
     }
-    if (const auto select = UIWindowManager::Open<UIPanelDimRiftSelect>(DIM_RIFT_SELECT_WINDOW_NAME))
-        select->InitDimRiftSelect(true);
+    Places::OpenRiftSelect(true);
 }
 
 void UILobbyScene::OnClickDimRift()
@@ -530,8 +527,7 @@ void UILobbyScene::OnClickDimRift()
         GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_DIM_RIFT_INIT_TIME");
         return;
     }
-    if (const auto select = UIWindowManager::Open<UIPanelDimRiftSelect>(DIM_RIFT_SELECT_WINDOW_NAME))
-        select->InitDimRiftSelect(false);
+    Places::OpenRiftSelect(false);
 }
 
 void UILobbyScene::OnClickSeasonTower(bool bOpenLastSeason)

@@ -11,6 +11,7 @@
 #include "protocol/common/MakeReward.h"
 #include "protocol/league/League.h"
 #include "state/UserManager.h"
+#include "ui/Places.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
@@ -126,10 +127,8 @@ void RECV_P_DIM_WAR_SELECT_WEEK_REWARD_ACK(const P_DIM_WAR_SELECT_WEEK_REWARD_AC
         League()->SelectedRewardKestrelPieceId(ack.ItemId());
     ClickClose(WindowNames::DIM_WAR_REWARD_SELECT_POPUP_NAME);
     const auto shown = UIWindowManager::Find<UIPanelDimWarLobby>(WindowNames::DIM_WAR_LOBBY_WINDOW_NAME);
-    if (!shown || !shown->node()->activeSelf()) {
-        if (const auto lobby = UIWindowManager::Open<UIPanelDimWarLobby>(WindowNames::DIM_WAR_LOBBY_WINDOW_NAME))
-            lobby->InitDimWarLobby();
-    }
+    if (!shown || !shown->node()->activeSelf())
+        Places::OpenLeagueLobby();
     League()->GetDefenceDeck();
 }
 

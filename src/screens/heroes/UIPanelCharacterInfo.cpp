@@ -1,8 +1,6 @@
 #include "screens/heroes/UIPanelCharacterInfo.h"
 
-#include "features/pvp/UIPanelDimWarLobby.h"
 #include "screens/equipment/UIEquipIcon.h"
-#include "screens/orbs/UIPanelOrbManage.h"
 #include "screens/orbs/UIPanelOrbSlotItem.h"
 #include "screens/skills/UIPopupSkillInfo.h"
 #include "screens/skills/UIPopupSpecialSkillInfo.h"
@@ -474,8 +472,7 @@ void UIPanelCharacterInfo::OnClickManageOrb()
 {
     if (!m_charKestrel)
         return;
-    if (const auto screen = UIWindowManager::Open<UIPanelOrbManage>(WindowNames::ORB_MANAGE_WINDOW_NAME))
-        screen->InitOrbManage(m_charKestrel);
+    Places::OpenOrbs(m_charKestrel);
 }
 
 void UIPanelCharacterInfo::OnClickClose()
@@ -486,8 +483,7 @@ void UIPanelCharacterInfo::OnClickClose()
     UIFocusWindow::OnClickClose();
     if (!bWasPreview)
         return;
-    if (const auto lobby = UIWindowManager::Open<UIPanelDimWarLobby>(WindowNames::DIM_WAR_LOBBY_WINDOW_NAME))
-        lobby->InitDimWarLobby();
+    Places::OpenLeagueLobby();
 }
 
 void UIPanelCharacterInfo::OnChangedSkillToggle(bool bIsOn)

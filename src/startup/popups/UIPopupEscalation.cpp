@@ -3,7 +3,6 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "lobby/account/UIOptionWindow.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/io/Preferences.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Toggle.h"
 #include "state/UserManager.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/Places.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
@@ -131,10 +131,7 @@ void UIPopupEscalation::OnClickDisagreeCancel()
 
 void UIPopupEscalation::OnClickGuestGo()
 {
-    if (const auto options = UIWindowManager::Open<UIOptionWindow>(WindowNames::OPTION_WINDOW_NAME)) {
-        options->ShowCategory(UIOptionWindow::CATEGORY::ACCOUNT);
-        options->OnClickAccountInfo();
-    }
+    Places::OpenAccountOptions();
     OnClickClose();
 }
 

@@ -3,7 +3,6 @@
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "screens/stages/UIPanelDailyMapSelect.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "screens/team/UIPanelHellModeTeamSet.h"
 #include "state/UserManager.h"
@@ -133,10 +132,7 @@ bool CommonUI::OpenDOWSelectWindow(int iMapID)
             StringData::FormatLocalizedString("STRING_CODE_DOW_ENTRY_DAY", StringData::GetTextDayOfWeek(day))));
         return false;
     }
-    const auto screen = UIWindowManager::Open<UIPanelDailyMapSelect>(WindowNames::DOW_SELECT_WINDOW_NAME);
-    if (screen)
-        screen->ShowMapSelect(dungeon->m_iDifficulty);
-    return bool(screen);
+    return Places::OpenDailyDungeons(dungeon->m_iDifficulty);
 }
 
 void CommonUI::OpenTeamSet(int mapID, DIFFICULTY eDifficulty)
