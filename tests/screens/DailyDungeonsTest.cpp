@@ -71,6 +71,9 @@ TEST_F(DailyDungeons, TodaysDungeonOpensOnItsNextDifficultyAndLeadsToTheTeam)
     world.RunFrames(3);
     EXPECT_FALSE(team->GetComponentInChildren<UIScrollKestrelList>()->cards().IsEmpty())
         << "every element may enter on a Tuesday, so the heroes are there to choose";
+    const auto power = ByField("UIPanelTeamSet", "m_txtRecommendPower").Shown();
+    ASSERT_EQ(power.Count(), 1);
+    EXPECT_EQ(power[0]->GetComponent<Label>()->text(), "540000");
 }
 
 /// The second tap of a double tap on the dungeon's start lands on the team that it opened, where its start button
