@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "protocol/common/MakeReward.h"
 #include "protocol/social/Mail.h"
+#include "screens/items/UIPopupMailAdBonus.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "tables/records/items/ItemData.h"
@@ -187,6 +188,43 @@ TEST_F(Mailbox, AnAdvertBonusMailIsMarkedAndOpensItsPopup)
         player.Tap(ByMethod("UIPostItem.OnClickPost"));
         EXPECT_EQ(QueuedRequests::Take(), c.sent) << int(c.code);
         EXPECT_EQ(player.Sees(ByWindow("MAIL_AD_BONUS")), c.isMarked) << int(c.code);
+        UIWindowManager::Close("MAIL_AD_BONUS");
+        window->OnClickClose();
+        player.Step();
+    }
+}
+
+/// From the advert-bonus popup the plain claim takes the mail as it is; an advert seen raises its attachments by the
+/// mail's rate, rounded up.
+TEST_F(Mailbox, TheAdvertBonusPopupClaimsPlainlyOrRaisedAfterAnAdvert)
+{
+    const struct {
+        const char* what;
+        EMailCode code;
+        bool afterAdvert;
+        int gold;
+        bool isAdBonus;
+    } cases[] = {
+        {"a plain claim", EMailCode::MC_AD_BONUS_REWARD_50, false, 101, false},
+        {"half as much again", EMailCode::MC_AD_BONUS_REWARD_50, true, 152, true},
+        {"twice as much", EMailCode::MC_AD_BONUS_REWARD_100, true, 202, true},
+    };
+    for (const auto& c : cases) {
+        auto mail = MailOf(1, 0, c.code).ToBuilder().SetAttach1(MakeReward(ERewardType::RW_GOLD, 0, 101)).Build();
+        UserManager::SetMails({mail});
+        const auto window = OpenMailbox();
+        player.Tap(ByMethod("UIPostItem.OnClickPost"));
+        const auto popup = UIWindowManager::Find<UIPopupMailAdBonus>("MAIL_AD_BONUS");
+        ASSERT_TRUE(popup) << c.what;
+        QueuedRequests::Take();
+        if (c.afterAdvert)
+            popup->OnAdRewarded(true);
+        else
+            player.Tap(ByMethod("UIPopupMailAdBonus.OnClickNormalReceive"));
+        const auto sent = QueuedRequests::TakeOf<P_MAIL_RECV_REQ>();
+        ASSERT_EQ(sent.size(), 1u) << c.what;
+        EXPECT_EQ(sent[0].Attach1().RewardCount(), c.gold) << c.what;
+        EXPECT_EQ(sent[0].IsAdBonus(), c.isAdBonus) << c.what;
         UIWindowManager::Close("MAIL_AD_BONUS");
         window->OnClickClose();
         player.Step();
