@@ -36,6 +36,14 @@ bool SetTextEx(const Handle<Label>& txt, std::string_view szString)
     return true;
 }
 
+bool SetNameTextEx(const Handle<Label>& txt, std::string_view szString)
+{
+    if (!txt)
+        return false;
+    txt->nameText(std::string(szString));
+    return true;
+}
+
 bool SetActiveEx(const Handle<Node>& obj, bool bActive)
 {
     if (!obj)

@@ -22,6 +22,8 @@ inline namespace ExtensionMethods {
 // These setters skip a missing or destroyed target, and then return false.
 
 bool SetTextEx(const Handle<Label>& txt, std::string_view szString);
+/// A text made around another player's name, on one line cut to the label (`Label::nameText`).
+bool SetNameTextEx(const Handle<Label>& txt, std::string_view szString);
 bool SetActiveEx(const Handle<Node>& obj, bool bActive);
 /// Shows or hides the component's node.
 bool SetActiveEx(const Handle<Component>& component, bool bActive);

@@ -149,18 +149,18 @@ std::string StringData::FormatLevelColoredString(int iLevel, std::string_view sz
 std::string StringData::FormatUserLevelName(int iLevel, std::string_view szName)
 {
     return Format("{0} {1}", ColorSetData::FormatStringWithColorTag("cUserLevel", FormatLevel(iLevel)),
-                  RichText::Escape(szName));
+                  RichText::Escape(RichText::OneLine(szName)));
 }
 
 std::string StringData::FormatUserLevelNameWithForceColor(int iLevel, std::string_view szName, std::string_view color)
 {
-    return Format("{0} {1}", FormatLevelColoredString(iLevel, color), RichText::Escape(szName));
+    return Format("{0} {1}", FormatLevelColoredString(iLevel, color), RichText::Escape(RichText::OneLine(szName)));
 }
 
 std::string StringData::FormatGuildLevelName(int iLevel, std::string_view szName)
 {
     return Format("{0} {1}", ColorSetData::FormatStringWithColorTag("cGuildLevel", FormatLevel(iLevel)),
-                  RichText::Escape(szName));
+                  RichText::Escape(RichText::OneLine(szName)));
 }
 
 std::string StringData::GetUserLevelLimit(int iLevel)

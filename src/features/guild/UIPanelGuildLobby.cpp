@@ -220,7 +220,7 @@ void UIPanelGuildLobby::OnChangedGuildMember(const GuildManager::Members& dicMem
 void UIPanelGuildLobby::ApplyGuildMasterInfo(const Ref<GuildMember>& master, const Ref<GuildMember>& playerInfo)
 {
     if (m_txtMasterName)
-        m_txtMasterName->playerText(master ? master->name() : "");
+        m_txtMasterName->playerName(master ? master->name() : "");
     SetTextEx(m_txtMasterDate, HasGuild() ? Guild()->MasterChangedTime().ToString(ShortDatePattern) : "");
     if (playerInfo)
         ApplyPlayerGrade(playerInfo->GuildMemberGrade());

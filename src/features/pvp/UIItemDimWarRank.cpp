@@ -55,7 +55,7 @@ void UIItemDimWarRank::InitMyDimWarRankInfo(ELeagueId eLeague)
                                                   : int(league->leagueRank());
     m_txtUserName->text(Format("{0} {1}", StringData::FormatLevelColoredString(UserManager::UserLevel(), LevelColor),
                                RichText::Escape(UserManager::UserName())));
-    m_txtGuildName->playerText(GuildManager::isJoinedGuild() ? GuildManager::Instance()->GuildName() : "");
+    m_txtGuildName->playerName(GuildManager::isJoinedGuild() ? GuildManager::Instance()->GuildName() : "");
     if (!m_arrRankObjects.IsEmpty() && m_arrRankObjects[0])
         m_arrRankObjects[0]->SetActive(true);
     m_txtRank->text(RankText(rank));
@@ -96,7 +96,7 @@ void UIItemDimWarRank::InitDimWarRanker(const Ref<DimWarUser>& userInfo)
     ShowRankBadges(rank);
     m_txtRank->text(RankText(rank));
     m_txtPoint->text(StringData::FormatNumberWithCommaString(point));
-    m_txtGuildName->playerText(userInfo ? userInfo->guildName() : "");
+    m_txtGuildName->playerName(userInfo ? userInfo->guildName() : "");
     ShowLeader(userInfo ? userInfo->leaderKestrel() : nullptr);
     m_compLeagueIcon->InitDimWarLeague(point);
 }

@@ -244,7 +244,7 @@ void UIPanelDimRiftLobby::RefreshMyDeck(const Ref<DimRiftDeck>& deck)
         if (const Ref<Character> hero = deck->GetCharacter(i))
             m_arCompUserDeck[i]->InitCharacter(hero, false);
     }
-    m_txtUserName->playerText(UserManager::UserName());
+    m_txtUserName->playerName(UserManager::UserName());
     const float power = deck->GetCombatPower();
     m_txtUserCombatPower->text(Format("{0:n0}", power));
     RefreshStartButton();
@@ -303,7 +303,7 @@ void UIPanelDimRiftLobby::RefreshEnemyDeck(const Ref<DimRiftDeckInfo>& snapshot)
         if (const auto row = hero ? KestrelData::GetTableData(hero->Id) : nullptr)
             m_arCompEnemyDeck[i]->InitKestrel(row, false);
     }
-    m_txtEnemyName->playerText(StringData::FormatRiftEnemyName(snapshot->Nickname.value_or("")));
+    m_txtEnemyName->playerName(StringData::FormatRiftEnemyName(snapshot->Nickname.value_or("")));
     m_txtEnemyCombatPower->text(StringData::FormatNumberWithCommaString(snapshot->CombatPower));
 
     const auto rift = ReadyRift();

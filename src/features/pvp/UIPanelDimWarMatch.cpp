@@ -107,7 +107,7 @@ void UIPanelDimWarMatchEnemyItem::InitEnemyItem(const Ref<DimWarUser>& enemyInfo
     if (const auto row = leader ? leader->m_kestrelData() : nullptr)
         m_sprEnemyLeaderKestrelIcon->SetSpriteAsync(row->m_szIconPath);
     m_iEnemyNo = deck->deckNo();
-    m_txtEnemyUserName->text(StringData::FormatUserLevelNameWithForceColor(
+    m_txtEnemyUserName->nameText(StringData::FormatUserLevelNameWithForceColor(
         enemyInfo->userLevel(), StringData::FormatArenaEnemyName(enemyInfo->name()), EnemyLevelColor));
     m_txtCombatPower->text(std::to_string(Math::CeilToInt(deck->GetCombatPower())));
     m_txtDimWarPoint->text(std::to_string(enemyInfo->point()));

@@ -98,8 +98,8 @@ void UIPanelFriendItem::InitFriendInfo(const Ref<IUser>& user)
         m_iconKestrel->propertyBGPath = VornDefines::PATH_KESTREL_FRIEND_GRADE_BG_PATH;
         m_iconKestrel->InitKestrel(leader);
     }
-    SetTextEx(m_txtName, StringData::FormatUserLevelName(level, nick));
-    m_txtGuildName->playerText(guildName);
+    SetNameTextEx(m_txtName, StringData::FormatUserLevelName(level, nick));
+    m_txtGuildName->playerName(guildName);
     UpdateTime();
     CancelInvoke(&UIPanelFriendItem::UpdateTime);
     InvokeRepeating(&UIPanelFriendItem::UpdateTime, TimeRefreshSeconds, TimeRefreshSeconds);

@@ -162,12 +162,12 @@ void UIPopupOtherUserInfo::RefreshBasicInfo()
         m_iconKestrel->levelTextSize(CardLevelTextSize);
         m_iconKestrel->InitKestrel(m_userInfo->leaderKestrel());
     }
-    SetTextEx(m_txtName, StringData::FormatUserLevelName(m_userInfo->userLevel(), m_userInfo->name()));
+    SetNameTextEx(m_txtName, StringData::FormatUserLevelName(m_userInfo->userLevel(), m_userInfo->name()));
     if (const auto member = Cast<GuildMember>(m_userInfo)) {
-        m_txtGuildName->playerText(GuildManager::IsInstantiated() ? GuildManager::Instance()->GuildName() : "");
+        m_txtGuildName->playerName(GuildManager::IsInstantiated() ? GuildManager::Instance()->GuildName() : "");
         m_txtGuildMemberTitle->text(StringData::GetTextGuildMemberGrade(member->GuildMemberGrade()));
     } else {
-        m_txtGuildName->playerText(m_userInfo->guildName());
+        m_txtGuildName->playerName(m_userInfo->guildName());
     }
     // A player outside any guild showed the guild's icon beside no name.
     m_objGuildLine->SetActive(!m_txtGuildName->text().empty());

@@ -60,7 +60,7 @@ void UIPopupUserInfo::OnDestroy()
 void UIPopupUserInfo::InitUserInfo()
 {
     m_txtUserUID->text("");
-    m_txtNickName->playerText(UserManager::UserName());
+    m_txtNickName->playerName(UserManager::UserName());
     const int level = UserManager::UserLevel();
     m_txtUserLevel->text(ToText(level));
     int exp = 0;

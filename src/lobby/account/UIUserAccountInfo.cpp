@@ -195,7 +195,7 @@ void UIUserAccountInfo::RefreshUserExp()
 
 void UIUserAccountInfo::RefreshUserName()
 {
-    m_textUserName->playerText(UserManager::UserName());
+    m_textUserName->playerName(UserManager::UserName());
 }
 
 void UIUserAccountInfo::RefreshTextNumberWithComma(const Handle<Label>& label, int number)

@@ -1,5 +1,8 @@
 #include "platform/text/RichText.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -159,6 +162,30 @@ std::string RichText::Escape(std::string_view text)
             markup += c;
     }
     return markup;
+}
+
+std::string RichText::OneLine(std::string_view name)
+{
+    std::string line;
+    line.reserve(name.size());
+    int marks = 0;
+    for (int32_t at = 0; at < static_cast<int32_t>(name.size());) {
+        const int32_t start = at;
+        UChar32 character = 0;
+        U8_NEXT(name.data(), at, static_cast<int32_t>(name.size()), character);
+        const auto category = U_GET_GC_MASK(character);
+        if (character < 0 || (category & U_GC_CC_MASK) != 0 || character == 0x2028 || character == 0x2029) {
+            line += ' ';
+            marks = 0;
+        } else if ((category & (U_GC_MN_MASK | U_GC_ME_MASK)) != 0) {
+            if (++marks <= MostStackedMarks)
+                line.append(name.substr(start, at - start));
+        } else {
+            line.append(name.substr(start, at - start));
+            marks = 0;
+        }
+    }
+    return line;
 }
 
 } // namespace orvex

@@ -30,6 +30,11 @@ struct RichText {
     static RichText Plain(std::string_view text);
     /// Markup that shows `text` as it stands. For what players wrote.
     static std::string Escape(std::string_view text);
+    /// A name that a player wrote, fit for one line of its own: every line break and other control character becomes
+    /// a blank, and no character carries more than `MostStackedMarks` combining marks, which would rise into the line
+    /// above.
+    static std::string OneLine(std::string_view name);
+    static constexpr int MostStackedMarks = 2;
 
     std::string text;
     std::vector<Span> spans;

@@ -15,6 +15,7 @@ constexpr float LineHeight = 1.25f;
 constexpr float Ascent = 0.98f;
 // Lets a text fit a box of exactly its own measured width.
 constexpr float WrapTolerance = 0.01f;
+constexpr const char* Ellipsis = "\u2026";
 
 uint64_t s_shapeCount = 0;
 
@@ -169,6 +170,41 @@ void ShapedText::AddLine(TextBlock& block, size_t begin, size_t end, const TextF
     block.height = line.bottom;
 }
 
+void ShapedText::CutLine(TextBlock& block, const TextFormat& format) const
+{
+    static const ShapedText regular(RichText::Plain(Ellipsis), false);
+    static const ShapedText bold(RichText::Plain(Ellipsis), true);
+    TextBlock::Line& line = block.lines.back();
+    if (line.begin == line.end)
+        return;
+    const TextStyle* style = block.glyphs[line.begin].style;
+    const float size = block.glyphs[line.begin].size;
+    const ShapedText& mark = style && style->bold ? bold : regular;
+    if (mark.m_glyphs.empty())
+        return;
+    const float room = format.cutWidth - mark.m_glyphs.front().advance * size;
+
+    // Whole characters only: a mark goes with the character that it sits on.
+    size_t end = line.begin;
+    while (end < line.end && block.glyphs[end].x + block.glyphs[end].advance <= room + WrapTolerance)
+        ++end;
+    while (end > line.begin && end < line.end && block.glyphs[end].cluster == block.glyphs[end - 1].cluster)
+        --end;
+    const float pen = end > line.begin ? block.glyphs[end - 1].x + block.glyphs[end - 1].advance : 0;
+    const uint32_t cluster = end < line.end ? block.glyphs[end].cluster : static_cast<uint32_t>(m_source.text.size());
+    block.glyphs.erase(block.glyphs.begin() + static_cast<ptrdiff_t>(end),
+                       block.glyphs.begin() + static_cast<ptrdiff_t>(line.end));
+
+    const Glyph& dots = mark.m_glyphs.front();
+    block.glyphs.push_back({dots.face, dots.index, cluster, pen + dots.offsetX * size, dots.offsetY * size,
+                            dots.advance * size, size, style});
+    line.end = block.glyphs.size();
+    line.width = pen + dots.advance * size;
+    block.width = 0;
+    for (const TextBlock::Line& each : block.lines)
+        block.width = std::max(block.width, each.width);
+}
+
 TextBlock ShapedText::Arrange(const TextFormat& format) const
 {
     TextBlock block;
@@ -177,6 +213,8 @@ TextBlock ShapedText::Arrange(const TextFormat& format) const
     do {
         const size_t end = FindLineEnd(begin, format);
         AddLine(block, begin, end, format);
+        if (block.lines.back().width > format.cutWidth + WrapTolerance)
+            CutLine(block, format);
         block.splitsWord |= end < m_glyphs.size() && !m_glyphs[end].mayStartLine;
         begin = end;
     } while (begin < m_glyphs.size());

@@ -13,6 +13,8 @@ struct TextFormat {
     float scale = 1; ///< Applies to `size` and to every `<size>` tag.
     float lineSpacing = 1;
     float wrapWidth = std::numeric_limits<float>::infinity();
+    /// A line wider than this is cut between two characters and ends in an ellipsis.
+    float cutWidth = std::numeric_limits<float>::infinity();
 };
 
 /// Text broken into lines. The origin is the upper left corner, and y grows downwards.
@@ -75,6 +77,7 @@ private:
     char CharacterOf(const Glyph& glyph) const { return m_source.text[glyph.cluster]; }
     size_t FindLineEnd(size_t begin, const TextFormat& format) const;
     void AddLine(TextBlock& block, size_t begin, size_t end, const TextFormat& format) const;
+    void CutLine(TextBlock& block, const TextFormat& format) const;
 
     RichText m_source;
     std::vector<Glyph> m_glyphs;

@@ -29,6 +29,8 @@ constexpr FallbackEntry FallbackChain[] = {
     {"truetype/noto/NotoSansSymbols-Regular.ttf", "truetype/noto/NotoSansSymbols-Bold.ttf"},
     {"truetype/noto/NotoSansSymbols2-Regular.ttf", "truetype/noto/NotoSansSymbols2-Regular.ttf"},
     {"truetype/font-awesome/fontawesome-webfont.ttf", "truetype/font-awesome/fontawesome-webfont.ttf"},
+    // Last, for the scripts that none of the above has, such as Hebrew, Armenian and Georgian in players' names.
+    {"truetype/dejavu/DejaVuSans.ttf", "truetype/dejavu/DejaVuSans-Bold.ttf"},
 };
 
 template <class T, auto Release>

@@ -55,6 +55,7 @@ void PaintGlyph(CanvasPainter& painter, const TextBlock::Glyph& glyph, Vector2 p
 REFLECT(Label, Graphic)
 {
     FIELDS(m_text, m_font, m_fontSize, m_minFontSize, m_lineSpacing, m_alignment, m_bold, m_richText, m_wrap, m_fit);
+    FIELDS(m_ellipsis);
     FIELDS(m_outline, m_outlineColor);
 }
 
@@ -81,6 +82,23 @@ void Label::text(std::string value)
 void Label::playerText(std::string_view written)
 {
     text(m_richText ? RichText::Escape(written) : std::string(written));
+}
+
+void Label::playerName(std::string_view written)
+{
+    ellipsis(true);
+    playerText(RichText::OneLine(written));
+}
+
+void Label::nameText(std::string markup)
+{
+    ellipsis(true);
+    text(std::move(markup));
+}
+
+void Label::ellipsis(bool value)
+{
+    Change(m_ellipsis, value);
 }
 
 void Label::richText(bool value)
@@ -141,13 +159,17 @@ const TextBlock& Label::Fitted(std::optional<Fitting>& cache, Vector2 box) const
         return cache->result;
 
     TextFormat format{.size = static_cast<float>(m_fontSize), .lineSpacing = m_lineSpacing};
-    if (m_wrap)
+    if (m_wrap && !m_ellipsis)
         format.wrapWidth = box.x + FitTolerance / 2;
     TextBlock block = text.Arrange(format);
     for (int size = m_fontSize - 1; m_fit && size >= Math::Max(m_minFontSize, 1); --size) {
         if (FitsInto(block, box) && !block.splitsWord)
             break;
         format.scale = static_cast<float>(size) / format.size;
+        block = text.Arrange(format);
+    }
+    if (m_ellipsis && block.width > box.x + FitTolerance / 2) {
+        format.cutWidth = box.x;
         block = text.Arrange(format);
     }
     cache = {box, std::move(block)};

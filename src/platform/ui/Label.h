@@ -20,6 +20,10 @@ public:
     /// Shows what a player wrote (a nickname, a guild name, a chat line) as it stands, whether or not the label reads
     /// markup. Markup of the game's own around such words goes with `RichText::Escape` on the player's part.
     void playerText(std::string_view written);
+    /// Shows a name that a player chose on one line, cut to the box.
+    void playerName(std::string_view written);
+    /// Markup of the game's own around such a name (put in with `RichText::OneLine` and `RichText::Escape`), the same.
+    void nameText(std::string markup);
     /// The text without its markup.
     const std::string& plainText() const { return shaped().text(); }
     /// Off, the text is shown literally.
@@ -37,6 +41,10 @@ public:
     void alignment(TextAlignment value) { m_alignment = value; }
     bool wrap() const { return m_wrap; }
     void wrap(bool value);
+    /// On, the text stays on its lines, and one that is too wide for the box, even after fitting, is cut and ends in
+    /// an ellipsis.
+    bool ellipsis() const { return m_ellipsis; }
+    void ellipsis(bool value);
     /// Whether a text that is too large for its rectangle shrinks, down to `minFontSize`.
     bool fit() const { return m_fit; }
     void fit(bool value);
@@ -94,6 +102,7 @@ private:
     bool m_bold = false;
     bool m_richText = true;
     bool m_wrap = true;
+    bool m_ellipsis = false;
     bool m_fit = true;
     float m_outline = 0;
     Color m_outlineColor = Color::black;

@@ -132,7 +132,7 @@ void UITowerRankingItem::InitItem(const TowerManager::S_TOWER_RANKER& tRanker)
         icon->InitKestrel(Character::CreateKestrel(tRanker.GetKestrelList(index)));
     }
     SetRankIcon(tRanker.Rank());
-    m_txtTopRankerLevelName->playerText(tRanker.Nick());
+    m_txtTopRankerLevelName->playerName(tRanker.Nick());
     m_txtTopRankerRecordFloor->text(FloorName(tRanker.Floor()));
 }
 
@@ -151,8 +151,8 @@ void UITowerRankingItem::InitItem(const Friend& tRanker)
     m_txtFriendLeaderKestrelLevel->text(StringData::FormatLevelSizedString(level ? level->m_iLevel : 0, LevelTextSize));
     // The level's markup is ours; the name is the player's, which the format escapes: escaped here as well, it showed
     // the escape's markup.
-    m_txtFriendLevelName->text(StringData::FormatUserLevelName(tRanker.userLevel(), tRanker.name()));
-    m_txtFriendGuildName->playerText(tRanker.guildName());
+    m_txtFriendLevelName->nameText(StringData::FormatUserLevelName(tRanker.userLevel(), tRanker.name()));
+    m_txtFriendGuildName->playerName(tRanker.guildName());
     m_txtFriendRecordFloor->text(FloorName(tRanker.lastClearTowerFloor()));
     m_txtFriendRecordTime->text(FriendRecordTime);
 }

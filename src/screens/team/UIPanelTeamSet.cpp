@@ -351,7 +351,7 @@ void UIPanelTeamSet::ShowFriendHero(const Ref<Character>& hero, std::string_view
             VornDefines::GetSpritePathByKestrelClass(hero->m_kestrelData()->m_ePosition));
     m_objFriendInfo->SetActive(true);
     m_txtFriendName->SetActive(true);
-    m_txtFriendName->playerText(szName);
+    m_txtFriendName->playerName(szName);
 }
 
 void UIPanelTeamSet::RefreshReadyFriend(int64_t lFriendGuid)

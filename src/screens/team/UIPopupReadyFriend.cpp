@@ -54,7 +54,7 @@ void UIPopupReadyFriendItem::InitFriendItem(const Ref<IUser>& user)
         if (const auto helper = Cast<Friend>(user))
             m_dateHelperTime = helper->lastHelpDate().AddSeconds(HelperCoolSeconds);
         m_txtHelperCooltime->SetActive(true);
-        m_txtGuildName->playerText(user->guildName());
+        m_txtGuildName->playerName(user->guildName());
         const int past = int((ServerClock::currentServerTime - user->lastLoginDate()).totalSeconds());
         m_txtLastLoginTime->text(StringData::FormatTimePast(past, false));
         m_objAlreadyJoinedKestrel->SetActive(false);
@@ -65,7 +65,7 @@ void UIPopupReadyFriendItem::InitFriendItem(const Ref<IUser>& user)
     }
     if (m_iconKestrel)
         m_iconKestrel->InitKestrel(leader);
-    SetTextEx(m_txtName, StringData::FormatUserLevelName(level, nick));
+    SetNameTextEx(m_txtName, StringData::FormatUserLevelName(level, nick));
     OnSelectedItem(selectedFriend());
     RefreshTap();
 }

@@ -47,7 +47,7 @@ void UIPopupNickName::InitNickName(const Ref<const ItemFuncData>& itemData)
         return;
     m_iItemFuncID = itemData->TID;
     if (m_txtCurrentNickName)
-        m_txtCurrentNickName->playerText(UserManager::UserName());
+        m_txtCurrentNickName->playerName(UserManager::UserName());
     if (m_compPrice)
         m_compPrice->InitPriceList(itemData->m_iPriceID);
     m_txtPlaceHolder->text(TypedText::NicknameGuide());

@@ -58,8 +58,46 @@ TEST(ShapedText, BreaksLinesAsEachScriptDoes)
 TEST(ShapedText, FallsBackAcrossFontsAndSurvivesBadBytes)
 {
     EXPECT_FALSE(ShapedText(RichText::Plain("Aé 한국어 ไทย 繁體 ★→\n"), true).lacksGlyphs());
+    EXPECT_FALSE(ShapedText(RichText::Plain("שלום Բարեւ გამარჯობა"), false).lacksGlyphs()) << "names in other scripts";
     EXPECT_TRUE(ShapedText(RichText::Plain("\U0010FFFD"), false).lacksGlyphs());
     EXPECT_GT(ShapedText(RichText::Parse("a\xFF\xE2<b>\x82"), false).Arrange({}).width, 0);
+}
+
+TEST(RichText, ANameGoesOnOneLineWithoutTowersOfMarks)
+{
+    const std::string acute = "\u0301";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Mira\nVale", "Mira Vale"},
+        {"a\r\n\tb\x7F", "a   b "},
+        {"a\u2028b\u2029c", "a b c"},
+        {"e" + acute + acute + acute + acute + "x" + acute, "e" + acute + acute + "x" + acute},
+        {"שלום", "שלום"},
+        {"bad\xFF"
+         "byte",
+         "bad byte"},
+    };
+    for (const auto& [written, shown] : cases)
+        EXPECT_EQ(RichText::OneLine(written), shown) << written;
+}
+
+TEST(ShapedText, ALineTooWideForItsCutEndsInAnEllipsis)
+{
+    const ShapedText name(RichText::Plain(std::string(10'000, 'W')), false);
+    const TextBlock whole = name.Arrange({});
+    const TextBlock cut = name.Arrange({.cutWidth = 200});
+    ASSERT_EQ(cut.lines.size(), 1U);
+    EXPECT_LE(cut.width, 200);
+    EXPECT_GT(cut.width, 150);
+    EXPECT_LT(cut.glyphs.size(), 20U);
+    EXPECT_EQ(cut.glyphs.back().index, ShapedText(RichText::Plain("\u2026"), false).Arrange({}).glyphs.at(0).index);
+    EXPECT_GT(whole.width, 10'000);
+
+    const ShapedText shortName(RichText::Plain("Mira"), false);
+    EXPECT_EQ(shortName.Arrange({.cutWidth = 200}).glyphs.size(), 4U) << "a name that fits stays whole";
+    const std::string marked = "e\u0301\u0301";
+    const TextBlock tight = ShapedText(RichText::Plain(marked + marked + marked), false).Arrange({.cutWidth = 40});
+    ASSERT_GT(tight.glyphs.size(), 1U);
+    EXPECT_EQ(tight.glyphs.back().cluster % marked.size(), 0U) << "the cut leaves no mark without its character";
 }
 
 TEST(GlyphAtlas, KeepsGlyphsApartAndStartsAfreshWhenFull)

@@ -178,6 +178,20 @@ TEST_F(UiLayout, LabelShrinksRatherThanSplitsANumber)
     EXPECT_FALSE(label->overflows());
 }
 
+TEST_F(UiLayout, APlayersNameStaysOnItsLineCutToItsBox)
+{
+    const auto label = MakeLabel(screen, "", {200, 30});
+    const auto legible = MakeLabel(screen, "", {200, 30});
+    label->playerName("Mira\n" + std::string(10'000, 'W') + "\u0301\u0301\u0301\u0301");
+    legible->playerName("Mira");
+    world.Step();
+    EXPECT_FALSE(label->overflows());
+    EXPECT_EQ(label->plainText().find('\n'), std::string::npos);
+    EXPECT_EQ(label->CaretAt(0).y, label->CaretAt(label->plainText().size() / 2).y) << "one line";
+    EXPECT_EQ(legible->plainText(), "Mira");
+    EXPECT_EQ(legible->fontSize(), 20);
+}
+
 TEST_F(UiLayout, NothingIsLaidOutOrShapedWhileNothingChanges)
 {
     const auto label = MakeLabel(Make<RowLayout>(screen)->node(), "Still");

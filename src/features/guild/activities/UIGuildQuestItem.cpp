@@ -173,7 +173,7 @@ void UIGuildQuestMemberItem::InitItem(int64_t lGuid, int iPoint)
         return;
     m_compKestrelIcon->propertyBGPath = VornDefines::PATH_KESTREL_FRIEND_GRADE_BG_PATH;
     m_compKestrelIcon->InitKestrel(member->leaderKestrel());
-    m_txtName->playerText(Format("{0} {1}", StringData::FormatLevel(member->userLevel()), member->name()));
+    m_txtName->playerName(Format("{0} {1}", StringData::FormatLevel(member->userLevel()), member->name()));
     TextEx::SetLocalizedText(m_txtGrade, StringData::GetTextIDGuildMemberGrade(member->GuildMemberGrade()));
     m_txtCount->text(count);
 }

@@ -125,7 +125,7 @@ void UIGuildTradeMember::InitTradeMember(int iNo, const Ref<GuildTradeReqMemberI
         }
         if (m_reqUserInfo.txtName)
             // The name was escaped twice, once here and once by the format, and showed the escape's markup.
-            m_reqUserInfo.txtName->text(StringData::FormatUserLevelName(member->userLevel(), member->name()));
+            m_reqUserInfo.txtName->nameText(StringData::FormatUserLevelName(member->userLevel(), member->name()));
         TextEx::SetLocalizedText(m_reqUserInfo.txtGrade,
                                  StringData::GetTextIDGuildMemberGrade(member->GuildMemberGrade()));
     }

@@ -126,7 +126,7 @@ void UIGuildBuffLog::InitGuildBuffLog(const GuildBuffLog& log)
     m_txtDateBegin->text(log.dateBegin());
     m_txtDateEnd->text(log.dateEnd());
     if (log.userNick())
-        m_txtUserNick->playerText(*log.userNick());
+        m_txtUserNick->playerName(*log.userNick());
     else
         m_txtUserNick->text(StringData::GetLocalizedString("STRING_CODE_GUILD_NOT_EXIST_MEMBER"));
 }

@@ -76,7 +76,7 @@ void UIGuildBasicInfo::InitBasicInfo(const S_GUILD_BASIC_INFO& basicInfo)
 void UIGuildBasicInfo::SetGuildName(const std::string& name)
 {
     if (m_txtGuildName)
-        m_txtGuildName->playerText(name);
+        m_txtGuildName->playerName(name);
 }
 
 void UIGuildBasicInfo::SetJoinType(EGuildType eType)

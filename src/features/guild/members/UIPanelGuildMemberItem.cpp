@@ -38,8 +38,8 @@ void UIPanelGuildMemberItem::InitMemberInfo(int iNo, const Ref<GuildMember>& mem
         m_iconKestrel->propertyBGPath = VornDefines::PATH_KESTREL_FRIEND_GRADE_BG_PATH;
         m_iconKestrel->InitKestrel(memberInfo->leaderKestrel());
     }
-    SetTextEx(m_txtName,
-              StringData::FormatUserLevelNameWithForceColor(memberInfo->userLevel(), memberInfo->name(), LevelColor));
+    SetNameTextEx(m_txtName, StringData::FormatUserLevelNameWithForceColor(memberInfo->userLevel(), memberInfo->name(),
+                                                                           LevelColor));
     TextEx::SetLocalizedText(m_txtGrade, StringData::GetTextIDGuildMemberGrade(memberInfo->GuildMemberGrade()));
     const int past = int((ServerClock::currentServerTime - memberInfo->lastLoginDate()).totalSeconds());
     SetTextEx(m_txtLoginPastTime, StringData::FormatTimePast(past));

@@ -78,7 +78,7 @@ void UIPopupGuildMemberInfo::InitMemberInfo(const Ref<GuildMember>& memberInfo)
     m_eGradeDropStart = memberInfo->GuildMemberGrade();
     if (m_compKestrelIcon)
         m_compKestrelIcon->InitKestrel(memberInfo->leaderKestrel());
-    SetTextEx(m_txtUserName, StringData::FormatUserLevelName(memberInfo->userLevel(), memberInfo->name()));
+    SetNameTextEx(m_txtUserName, StringData::FormatUserLevelName(memberInfo->userLevel(), memberInfo->name()));
     TextEx::SetLocalizedText(m_txtMemberGrade, StringData::GetTextIDGuildMemberGrade(memberInfo->GuildMemberGrade()));
 
     if (m_gridInfoItems) {

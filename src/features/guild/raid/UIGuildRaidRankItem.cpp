@@ -60,7 +60,7 @@ void UIGuildRaidRankItem::InitListItem(int iRankNum, const std::optional<S_GUILD
             m_imgGuildIcon->sprite(AssetManager::LoadAsset<Sprite>(symbol->m_szImagePath));
     }
     if (rankInfo->HasName())
-        m_txtGuildName->playerText(rankInfo->Name());
+        m_txtGuildName->playerName(rankInfo->Name());
     if (rankInfo->HasScore())
         m_txtRaidScore->text(Format("{0:N0}", rankInfo->Score()));
 }
