@@ -30,12 +30,7 @@ bool IsShown(Handle<CameraRail> rail)
 
 Handle<FollowCamera> AdventureScene::FocusCamera(Actor ctrlActor)
 {
-    const auto camera = FollowCamera::currentCamera();
-    if (!camera)
-        return nullptr;
-    camera->SetZoomTarget(ctrlActor, FocusDistance, FocusZoomSeconds, FocusActionSeconds, FocusTargetOffset);
-    camera->freezeAction(true);
-    return camera;
+    return FollowCamera::FocusOn(ctrlActor, FocusDistance, FocusZoomSeconds, FocusActionSeconds, FocusTargetOffset);
 }
 
 bool AdventureScene::CameraSetting(int iIndex)

@@ -171,12 +171,7 @@ int64_t RaidScene::dealtDamage() const
 
 Handle<FollowCamera> RaidScene::FocusCamera(Actor ctrlActor)
 {
-    const auto camera = FollowCamera::currentCamera();
-    if (!camera)
-        return nullptr;
-    camera->SetZoomTarget(ctrlActor, FocusDistance, FocusZoomSeconds, FocusActionSeconds, FocusTargetOffset);
-    camera->freezeAction(true);
-    return camera;
+    return FollowCamera::FocusOn(ctrlActor, FocusDistance, FocusZoomSeconds, FocusActionSeconds, FocusTargetOffset);
 }
 
 } // namespace orvex

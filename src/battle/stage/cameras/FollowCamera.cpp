@@ -73,6 +73,17 @@ void FollowCamera::ZoomTarget(Handle<ActorController> ctrlTarget, float fZoomDis
         s_currentCamera->SetZoomTarget(ctrlTarget, fZoomDistance, fZoomDuration, fActionDuration, 0);
 }
 
+Handle<FollowCamera> FollowCamera::FocusOn(Handle<ActorController> ctrlTarget, float fZoomDistance, float fZoomDuration,
+                                           float fActionDuration, float fOffsetToTarget)
+{
+    const auto camera = s_currentCamera;
+    if (!camera)
+        return nullptr;
+    camera->SetZoomTarget(ctrlTarget, fZoomDistance, fZoomDuration, fActionDuration, fOffsetToTarget);
+    camera->freezeAction(true);
+    return camera;
+}
+
 void FollowCamera::ReleaseZoomTarget()
 {
     if (s_currentCamera)

@@ -35,6 +35,10 @@ public:
     static void ZoomTarget(Handle<ActorController> ctrlTarget, float fZoomDistance, float fZoomDuration,
                            float fActionDuration);
     static void ReleaseZoomTarget();
+    /// A close-up: the current camera closes in on the actor as `SetZoomTarget` does, and stops following meanwhile.
+    /// None without a current camera.
+    static Handle<FollowCamera> FocusOn(Handle<ActorController> ctrlTarget, float fZoomDistance, float fZoomDuration,
+                                        float fActionDuration, float fOffsetToTarget);
 
     // Following
 
