@@ -163,7 +163,11 @@ private:
     {
         const std::lock_guard lock(mutex);
         requests.Add(file);
-        return faults.Get(file);
+        const EFault fault = faults.Get(file);
+        if (fault != EFault::CORRUPTED_ONCE)
+            return fault;
+        faults.Remove(file);
+        return EFault::CORRUPTED;
     }
 
     std::optional<Bytes> Read(const std::string& path)

@@ -22,6 +22,8 @@ public:
         CUT,
         /// One byte is changed.
         CORRUPTED,
+        /// The same, at the next request only.
+        CORRUPTED_ONCE,
         /// Half of the body comes, and then nothing until the client gives up.
         STALLED,
         /// The body comes again and again without a declared length, until the client hangs up.

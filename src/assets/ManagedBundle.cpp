@@ -214,7 +214,8 @@ bool ManagedBundle::HasCurrentMetaFile() const
 
 void ManagedBundle::OpenCachedFile()
 {
-    m_assetBundle = Bundle::Open(BundleManager::GetBundlePathFilenameFromURL(m_downloadUrl));
+    m_openFailure.clear();
+    m_assetBundle = Bundle::Open(BundleManager::GetBundlePathFilenameFromURL(m_downloadUrl), &m_openFailure);
     if (!m_assetBundle)
         DeleteMetaFile(m_downloadUrl);
 }
@@ -222,6 +223,7 @@ void ManagedBundle::OpenCachedFile()
 void ManagedBundle::StartDownload()
 {
     m_error.clear();
+    m_isFetchedAgain = false;
     StopDownload();
 
     if (m_isStreaming) {
@@ -233,16 +235,21 @@ void ManagedBundle::StartDownload()
             OpenCachedFile();
         if (m_assetBundle)
             return;
-        // The old meta file must not vouch for a file that is half written.
-        DeleteMetaFile(m_downloadUrl);
-        m_webRequest = MakeRef<WebDownloader>(
-            m_downloadUrl, BundleManager::LOCAL_BUNDLE_PATH(), m_crc, &BundleManager::CreateBundleMetaFile,
-            m_hash.ToString(),
-            BundleManager::IsInstantiated() ? BundleManager::Instance()->GetBundleInfoSize(m_bundleName) : 0,
-            BundleManager::CacheFileName(m_downloadUrl));
+        StartFileDownload();
     }
     m_isLoadComplete = false;
     s_listLoadingBundle.Add(this);
+}
+
+void ManagedBundle::StartFileDownload()
+{
+    // The old meta file must not vouch for a file that is half written.
+    DeleteMetaFile(m_downloadUrl);
+    m_webRequest = MakeRef<WebDownloader>(
+        m_downloadUrl, BundleManager::LOCAL_BUNDLE_PATH(), m_crc, &BundleManager::CreateBundleMetaFile,
+        m_hash.ToString(),
+        BundleManager::IsInstantiated() ? BundleManager::Instance()->GetBundleInfoSize(m_bundleName) : 0,
+        BundleManager::CacheFileName(m_downloadUrl));
 }
 
 bool ManagedBundle::UpdateDownload()
@@ -261,10 +268,19 @@ bool ManagedBundle::UpdateDownload()
         m_error = m_webRequest->error();
         if (m_error.empty())
             OpenCachedFile();
+        // A file that came whole but does not open is fetched once more before the bundle fails.
+        if (m_error.empty() && !m_assetBundle && !std::exchange(m_isFetchedAgain, true)) {
+            Debug::LogWarning(Concat("[ManagedBundle] ", m_bundleName, " is fetched again: ", m_openFailure));
+            std::exchange(m_webRequest, nullptr)->Dispose();
+            StartFileDownload();
+            return false;
+        }
     }
 
+    // It says what failed, where it said only that something had.
     if (!m_assetBundle && m_error.empty())
-        m_error = Format("[ManagedBundle] Unknown error : url = '{0}', hash = '{1}'", m_downloadUrl, m_hash.ToString());
+        m_error = Format("[ManagedBundle] Unknown error : url = '{0}', hash = '{1}': {2}", m_downloadUrl,
+                         m_hash.ToString(), m_openFailure.empty() ? "it opens as no bundle" : m_openFailure);
     if (!m_error.empty())
         Debug::LogError(m_error);
     m_isLoadComplete = true;

@@ -79,6 +79,7 @@ private:
     void RetainWithDependencies();
     bool HasCurrentMetaFile() const;
     void OpenCachedFile();
+    void StartFileDownload();
     void StartDownload();
     /// True when the load has ended.
     bool UpdateDownload();
@@ -106,6 +107,10 @@ private:
     int m_referenceCounter = 0;
     Ref<Bundle> m_assetBundle;
     std::string m_error;
+    /// Why the last file did not open, for the log.
+    std::string m_openFailure;
+    /// The download of this load has been made again, once, since its file did not open.
+    bool m_isFetchedAgain = false;
     bool m_isLoadComplete = false;
     Ref<WebDownloader> m_webRequest;
     Ref<HttpRequest> m_streamingRequest;

@@ -184,6 +184,23 @@ TEST_F(BundleUpdateTest, ADownloadPastItsDeclaredSizeStopsAndLeavesNoFile)
     EXPECT_EQ(Motto(), "first");
 }
 
+TEST_F(BundleUpdateTest, AFileThatComesWholeButDoesNotOpenIsFetchedOnceMoreAndSaysWhy)
+{
+    // Without the check sum, a damaged file passes its download and fails only as it is opened.
+    server.Configure("not_use_crc", Json::Array({"1.0.5"}));
+    server.SetFault("hall", EFault::CORRUPTED_ONCE);
+    ASSERT_TRUE(Start()) << BundleManager::error();
+    EXPECT_EQ(FetchedBundles(), (Names{"hall", "hall", "props", "tesmo_assetinfo"}));
+    EXPECT_EQ(Motto(), "first");
+
+    Publish("second");
+    server.SetFault("hall", EFault::CORRUPTED);
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(FetchedBundles(), (Names{"hall", "hall"}));
+    EXPECT_THAT(BundleManager::error(), HasSubstr("Unknown error : url = '" + BundleManager::GetDownloadUrl("hall")));
+    EXPECT_THAT(BundleManager::error(), HasSubstr("The bundle is damaged"));
+}
+
 TEST_F(BundleUpdateTest, AFileThatTricklesFailsBelowItsFloorOrPastItsDeadline)
 {
     const Override floor(WebDownloader::throughputFloor, HttpFloor{1024, std::chrono::milliseconds(50)});

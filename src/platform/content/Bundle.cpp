@@ -99,9 +99,18 @@ Ref<Asset> Decode(const BundleFile::Entry& entry, WeakRef<Asset>& slot)
 
 } // namespace
 
-Ref<Bundle> Bundle::Open(const std::string& file)
+Ref<Bundle> Bundle::Open(const std::string& file, std::string* failure)
 {
-    return FromBytes(File::TryReadAllBytes(file).value_or(Bytes()));
+    Bytes bytes;
+    try {
+        bytes = File::ReadAllBytes(file);
+    } catch (const Error& error) {
+        if (failure)
+            *failure = error.what();
+        return nullptr;
+    }
+    std::optional<BundleFile> opened = BundleFile::Read(std::move(bytes), failure);
+    return opened ? MakeRef<Bundle>(std::make_shared<BundleFile>(std::move(*opened))) : nullptr;
 }
 
 Ref<Bundle> Bundle::FromBytes(Bytes bytes)

@@ -19,8 +19,8 @@ class BundleFile;
 /// open bundle holds them, or from the built-in resources; a field whose asset none holds stays empty.
 class Bundle final : public Object {
 public:
-    /// Each gives nothing for a missing, cut or altered file.
-    static Ref<Bundle> Open(const std::string& file);
+    /// Each gives nothing for a missing, cut or altered file; `failure` then says why.
+    static Ref<Bundle> Open(const std::string& file, std::string* failure = nullptr);
     static Ref<Bundle> FromBytes(Bytes bytes);
 
     explicit Bundle(std::shared_ptr<const BundleFile> file);

@@ -33,11 +33,13 @@ Bytes BundleFile::Write(std::string_view name, std::vector<Entry> entries)
     return file.Take();
 }
 
-std::optional<BundleFile> BundleFile::Read(Bytes bytes)
+std::optional<BundleFile> BundleFile::Read(Bytes bytes, std::string* failure)
 {
     try {
         return BundleFile(std::move(bytes));
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        if (failure)
+            *failure = error.what();
         return std::nullopt;
     }
 }

@@ -22,8 +22,8 @@ public:
 
     static Bytes Write(std::string_view name, std::vector<Entry> entries);
 
-    /// Nothing for bytes that are no bundle, or one that was cut or altered.
-    static std::optional<BundleFile> Read(Bytes bytes);
+    /// Nothing for bytes that are no bundle, or one that was cut or altered; `failure` then says which.
+    static std::optional<BundleFile> Read(Bytes bytes, std::string* failure = nullptr);
 
     BundleFile(BundleFile&&) = default;
     BundleFile& operator=(BundleFile&&) = default;
