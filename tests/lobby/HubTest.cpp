@@ -1,4 +1,5 @@
 #include "assets/ClientConfig.h"
+#include "features/pvp/DimRiftManager.h"
 #include "features/shop/BlackShopManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -159,8 +160,8 @@ TEST_F(Hub, TheBackKeyAsksToLeaveOnlyWhenTheHubIsInFront)
 TEST_F(Hub, TheCurrencyBarFollowsTheWindowInFront)
 {
     Start();
-    const auto stamina = ByMethod("UILobbyScene.OnClickBuyStamina");
-    const auto friends = ByMethod("UILobbyScene.OnClickFriendPoint");
+    const auto stamina = ByMethod("UIHubCurrencyBar.OnClickBuyStamina");
+    const auto friends = ByMethod("UIHubCurrencyBar.OnClickFriendPoint");
     EXPECT_TRUE(player.Sees(stamina));
     hub->SetActiveContentPoint(UIFocusWindow::CONTENTS_POINT_TYPE::POWER_TOKEN);
     player.Step();
@@ -434,7 +435,7 @@ TEST_F(HubPlayer, TheGuidesTagStandsClearOfItsButton)
 {
     StartPastTheBoards();
     const auto button = ByName("Guide").Shown();
-    const auto tag = ByField("UILobbyScene", "m_objGuideQuestText").Shown();
+    const auto tag = ByField("UIHubMarks", "m_objGuideQuestText").Shown();
     ASSERT_EQ(button.Count(), 1);
     ASSERT_EQ(tag.Count(), 1);
     EXPECT_LE(Canvas::ScreenRectOf(*tag[0]).xMax(), Canvas::ScreenRectOf(*button[0]).xMin());
@@ -458,7 +459,7 @@ TEST_F(HubPlayer, AVisitShowsWhoseLobbyItIsWithoutMarksOrBalances)
     player.WaitFor(ByText("Visiting Lv.30 Mira"));
     EXPECT_FALSE(player.Sees(ByMethod("UILobbyScene.OnClickAdventure")));
     EXPECT_FALSE(player.Sees(ByMethod("UILobbyScene.OnClickUserInfo")));
-    EXPECT_FALSE(player.Sees(ByMethod("UILobbyScene.OnClickBuyGold")));
+    EXPECT_FALSE(player.Sees(ByMethod("UIHubCurrencyBar.OnClickBuyGold")));
     // A visited player without robots shows none.
     EXPECT_FALSE(hubNode->FindDescendant("Visit")->FindDescendant("Robot")->activeSelf());
     for (const auto& mark : SceneManager::FindComponents<UINewIcon>())
@@ -484,6 +485,33 @@ TEST_F(HubPlayer, TheBlackMarketCountsDownToItsCloseAndGoes)
     world.RunSeconds(91, 0.5f);
     player.Step();
     EXPECT_FALSE(player.Sees(tile));
+}
+
+/// During the rift's daily reset its tile shows its lock with the wait in place of the level, until the wait is over.
+TEST_F(HubPlayer, TheRiftsTileCountsDownItsDailyReset)
+{
+    VornDefines::DIM_RIFT_LIMIT_USER_LEVEL = 1;
+    StartPastTheBoards();
+    ASSERT_TRUE(DimRiftManager::IsDimRiftAvailable());
+    // The reset runs from the server's midnight for five minutes.
+    constexpr int Midnight = 1'767'571'200 + 2 * 86'400;
+    OrvexRPGNetwork::SetServerTime(Midnight + 60);
+    ASSERT_TRUE(DimRiftManager::SetDimRiftWaitForInit());
+    world.beforeFrame = [] { OrvexRPGNetwork::UpdateServerTime(); };
+    player.Step();
+    const auto tile = hubNode->FindDescendant("TileDimRift");
+    ASSERT_TRUE(tile && tile->activeSelf());
+    EXPECT_TRUE(tile->Find("Lock")->activeSelf());
+    EXPECT_FALSE(tile->Find("Lock/Level")->activeSelf());
+    const auto wait = ByField("UIHubCountdowns", "m_txtDImRiftWaitForInitRemainTime");
+    ASSERT_TRUE(player.Sees(wait));
+    const std::string left = wait.Shown()[0]->GetComponent<Label>()->text();
+    EXPECT_TRUE(left == "00:04:00" || left == "00:03:59") << left;
+    world.RunSeconds(241, 1);
+    player.Step();
+    EXPECT_FALSE(DimRiftManager::IsDimRiftWaitForInit());
+    EXPECT_FALSE(tile->Find("Lock")->activeSelf());
+    EXPECT_FALSE(player.Sees(wait));
 }
 
 TEST_F(HubPlayer, TheBackKeyWaitsForTheNetwork)

@@ -53,8 +53,8 @@ namespace orvex {
 
 REFLECT(UILobbyScene, UIFocusWindow)
 {
-    FIELDS(m_objFacebook, m_objEscalation, m_objGuideQuestButton, m_objGuideQuestText, m_objGuideQuestCompleteText);
-    FIELDS(m_objTitanframeStamina, m_objSeriesPackage);
+    FIELDS(m_objFacebook, m_objEscalation, m_objGuideQuestButton);
+    FIELDS(m_objSeriesPackage);
     FIELDS(m_objDimRiftButton, m_objLockDimRiftButton, m_txtDimRiftButton, m_objSeasonTowerButton);
     FIELDS(m_objLockSeasonTowerButton, m_txtSeasonTowerButton, m_objSpecialShopButton, m_objLockSpecialShopButton);
     FIELDS(m_txtSpecialShopButton, m_objFriendButton, m_objLockFriendButton, m_txtFriendButton);
@@ -72,23 +72,13 @@ REFLECT(UILobbyScene, UIFocusWindow)
     FIELDS(m_objTFCamera, m_transContentsTutorial, m_arrEnableUIForVisitOtherUser, m_arrDisableUIForVisitOtherUser);
     FIELDS(m_objTitanframe, m_txtVisitOtherUserLabel, m_tmplCharModel, m_arrTransCharModels);
     FIELDS(m_trTitanframeContainerRoot, m_trTitanframeRootLeft, m_trTitanframeRootRight);
-    FIELDS(m_objResearchRemainTime, m_txtResearchRemainTime, m_objBlackShop, m_txtBlackShopCloseRemainTime);
-    FIELDS(m_objGuildContentBlock, m_txtGuildContentBlockRemainTime, m_txtDImRiftWaitForInitRemainTime);
-    FIELDS(m_objLobbyAdWatchCoolTime, m_txtLobbyAdWatchRemainTime);
     FIELDS(m_objInGameEventRoot, m_arrInGameEvent, m_arrInGameEventRemainTime, m_objAttendEventIcon);
     FIELDS(m_objGachaEventIcon, m_objDowEventIcon, m_objMissionEventIcon, m_objTitanframeMissionEventIcon);
     FIELDS(m_objDimWarEventIcon, m_objKestrelEventIcon, m_objQuestEventIcon, m_objPushRewardIcon);
     FIELDS(m_objPushRewardReceiveRemainTime, m_objPushRewardGuideText, m_txtPushRewardReceiveRemainTime);
-    FIELDS(m_txtPushRewardGuideText, m_sprLobbyAdReward, m_sprLockLobbyAdReward, m_objPowerPass, m_objMegaPowerPass);
+    FIELDS(m_txtPushRewardGuideText, m_objPowerPass, m_objMegaPowerPass);
     FIELDS(m_sprNormalPassIcon, m_sprMegaPassIcon, m_newPowerPass);
     FIELDS(m_objLobbyIdle, m_txtLobbyIdle, m_arLobbyIdleFocus, m_scrollLobbyContents);
-    FIELDS(m_objCrystal, m_objGold, m_objStamina, m_objFriendPoint, m_objHonorPoint, m_objGuildCoin);
-    FIELDS(m_objRaidStamina, m_objPiecePoint, m_objDimRiftEnergy, m_objDimRiftPoint, m_objPowerToken);
-    FIELDS(m_trsTitanframeStaminaTooltip, m_trsRiftPEnergyTooltip);
-    FIELDS(m_newPost, m_newChat, m_newShop, m_newGuild, m_newDow, m_newDimWar, m_newTower, m_newGuildRaid);
-    FIELDS(m_newGacha, m_newPackageScreen, m_newResearch, m_newDimRift, m_newSeasonTower, m_newEnchant);
-    FIELDS(m_newHanger, m_newKestrel, m_newTitanframe, m_newHomeButton, m_newPowerBoard, m_newQuest);
-    FIELDS(m_newMission, m_newKestrelBook, m_newTitanframeMission, m_newEventQuest, m_newFriend);
     FIELDS(m_objLeftAttend, m_newLeftAttend, m_compChatLine);
 
     METHODS(OnClickAdventure, OnClickTitanframeMission, OnClickDow, OnClickTower, OnClickDimWar, OnClickResearch);
@@ -99,9 +89,7 @@ REFLECT(UILobbyScene, UIFocusWindow)
     METHODS(OnClickInGameEvent, OnClickChat, OnClickPowerBoard, OnClickFacebook, OnClickCannotUse);
     METHODS(OnClickShow2DLobby, OnClickShow3DLobby, OnClickTitanframeLobby, OnClickBackButton, OnClickHomeButton);
     METHODS(OnClickLeaveVisitUser, OnClickCharacterModel, OnClickPushRewardIcon, OnClickLobbyAD);
-    METHODS(OnClickSeriesPackage, OnClickBuyGold, OnClickBuyCrystal, OnClickBuyStamina, OnClickFriendPoint);
-    METHODS(OnClickHonor, OnClickGuildCoin, OnClickPowerToken, OnClickDimRiftPoint, OnClickDimRiftEnergy);
-    METHODS(OnClickTitanframeStamina, OnClickNewReturnAttend, OnConfirmQuit);
+    METHODS(OnClickSeriesPackage, OnClickNewReturnAttend, OnConfirmQuit);
 }
 
 namespace {
@@ -138,7 +126,6 @@ void UILobbyScene::RestoreDefaults()
     s_startMode = START_MODE::NONE;
     s_isBuyStamina = false;
     s_iLastUserLevel = 0;
-    s_dtResearchRemainTime = DateTime::MinValue;
     s_isShowConnectMessage = false;
     s_bInInitializedWindowManager = false;
 }
@@ -158,10 +145,14 @@ void UILobbyScene::lobbyMode(LOBBY_MODE mode)
 void UILobbyScene::OnCreate()
 {
     UIFocusWindow::OnCreate();
+    m_marks = GetComponent<UIHubMarks>();
+    m_countdowns = GetComponent<UIHubCountdowns>();
+    m_currencyBar = GetComponentInChildren<UIHubCurrencyBar>();
     s_curLobbyUI = this;
     ClearFocusedUI();
     if (!UserManager::IsVisitOtherUser()) {
-        onWindowFocused.Add(this, &UILobbyScene::OnWindowFocused);
+        // The hub subscribes its bar, so that the bar hears the hub's own first focus whichever of them is made first.
+        onWindowFocused.Add(m_currencyBar, &UIHubCurrencyBar::OnWindowFocused);
         if (ResearchManager::IsInstantiated())
             ResearchManager::Instance()->onResearchSlot.Add(this, &UILobbyScene::OnResearchSlot);
         if (s_startMode == START_MODE::NONE)
@@ -432,7 +423,7 @@ void UILobbyScene::OnDestroy()
     for (const auto refresh : RepeatingRefreshes)
         CancelInvoke(refresh);
     Unsubscribe();
-    onWindowFocused.RemoveAll(this);
+    onWindowFocused.Remove(m_currencyBar, &UIHubCurrencyBar::OnWindowFocused);
     UIFontManager::OnChangedFont.RemoveAll(this);
     if (ResearchManager::IsInstantiated())
         ResearchManager::Instance()->onResearchSlot.RemoveAll(this);
@@ -505,7 +496,7 @@ void UILobbyScene::OnFocused()
         // An old record that cannot be read is left as it is.
     }
     UserManager::RefreshDailyInitLocal();
-    m_objTitanframeStamina->SetActive(UserManager::CheckTitanframeState() != TitanframeInfo::STATE::PROGRESS);
+    m_currencyBar->ShowTitanframeStamina(UserManager::CheckTitanframeState() != TitanframeInfo::STATE::PROGRESS);
     ShowUserLevelName(true);
     ShowBackButton(false);
     SetHomeOptionButton(true);
@@ -647,11 +638,7 @@ void UILobbyScene::OnUpdate()
     // The hint goes first, so that a back key that opens the quit question takes the hint away with it.
     UpdateLobbyIdle();
     UpdateDeviceInput();
-    UpdateResearchRemainTime();
-    UpdateBlackShopCloseRemainTime();
-    UpdateGuildContentBlockRemainTime();
-    UpdateDimRiftWaintForInitRemainTime();
-    UpdateLobbyAdWatchRemainTime();
+    m_countdowns->UpdateAll();
 }
 
 void UILobbyScene::UpdateDeviceInput()
@@ -693,21 +680,9 @@ void UILobbyScene::OnFixedUpdate()
 {
     if (!Updating())
         return;
-    RefreshShopNew();
-    RefreshGuildNew();
-    RefreshDowNew();
-    RefreshDimWarNew();
-    RefreshTowerNew();
-    RefreshGuildRaidNew();
-    RefreshGachaNew();
-    RefreshPackageNew();
-    RefreshResearchNew();
-    RefreshGuideQuestNew();
+    // The event box after the marks: it shows no mark and changes nothing that they count.
+    m_marks->RefreshEachStep();
     RefreshInGameEvent();
-    RefreshDimRiftNew();
-    RefreshSeasonTowerNew();
-    RefreshEnchantNew();
-    RefreshHangerNew();
 }
 
 } // namespace orvex

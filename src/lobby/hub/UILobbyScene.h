@@ -1,6 +1,9 @@
 #pragma once
 
 #include "foundation/LogManager.h"
+#include "lobby/hub/UIHubCountdowns.h"
+#include "lobby/hub/UIHubCurrencyBar.h"
+#include "lobby/hub/UIHubMarks.h"
 #include "lobby/scene/LobbyIdleManager.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/SortedList.h"
@@ -30,9 +33,11 @@ class ResearchSlot;
 class MapInfo;
 
 /// The hub of the lobby: the lowest window of the focus list, over which every lobby screen opens. It carries the
-/// content buttons with their locks, the currency bar, the new-marks, the countdowns, the event icons, the idle hints,
-/// the two lobby views and the chat line. Other screens reach it through `lobbySceneUI`, which is empty outside the
-/// lobby. It gives the back key to the focused window each frame, so the lobby scene does not.
+/// content buttons with their locks, the event icons, the idle hints, the two lobby views and the chat line, and runs
+/// its parts, each a component of its own: the new-marks (`UIHubMarks`), the countdowns (`UIHubCountdowns`), the
+/// currency bar (`UIHubCurrencyBar`) and the top bar's lines (`UIHubTopBar`). Its operations of the same names hand on
+/// to them. Other screens reach it through `lobbySceneUI`, which is empty outside the lobby. It gives the back key to
+/// the focused window each frame, so the lobby scene does not.
 ///
 /// Its template is the `LobbyHub` definition: the lobby scene's canvas holds
 /// `<LobbyHub><Windows name="Root_Panel">...</Windows></LobbyHub>`, so that screens open under the hub's top bar.
@@ -180,9 +185,9 @@ public:
 
     // --- countdowns
 
-    void SetResearchRemainTime();
+    void SetResearchRemainTime() { m_countdowns->SetResearchRemainTime(); }
     void OnResearchSlot(int iSlotNo, Ref<ResearchSlot> slotInfo);
-    void OnChangedBlackShop();
+    void OnChangedBlackShop() { m_countdowns->OnChangedBlackShop(); }
 
     // --- event icons, push reward, advert and pass
 
@@ -190,9 +195,9 @@ public:
     void OnUpdateInGameEvent();
     void RefreshPushRewardEvent();
     void OnClickPushRewardIcon();
-    void SetLobbyAdReward();
+    void SetLobbyAdReward() { m_countdowns->SetLobbyAdReward(); }
     /// After a lobby advert was rewarded.
-    void InitLobbyAdReward();
+    void InitLobbyAdReward() { m_countdowns->InitLobbyAdReward(); }
     void OnClickLobbyAD();
     void OnAdRewarded(bool bSuccess);
     void OnResultWatchAd(bool bSuccess);
@@ -212,51 +217,51 @@ public:
 
     // --- currency bar
 
-    void SetActiveContentPoint(CONTENTS_POINT_TYPE type);
-    void OnWindowFocused(Handle<UIFocusWindow> uiWindow);
+    void SetActiveContentPoint(CONTENTS_POINT_TYPE type) { m_currencyBar->SetActiveContentPoint(type); }
+    void OnWindowFocused(Handle<UIFocusWindow> uiWindow) { m_currencyBar->OnWindowFocused(uiWindow); }
     static void ShowHonorPoint(bool bShow);
     static void ShowGuildCoin(bool bShow);
     static void ShowPiecePoint(bool bShow);
     static void ShowDimRiftPoint(bool bShow);
-    void OnClickBuyGold();
-    void OnClickBuyCrystal();
-    void OnClickBuyStamina();
-    void OnClickFriendPoint() { OnClickBuyStamina(); }
-    void OnClickHonor();
-    void OnClickGuildCoin();
-    void OnClickPowerToken();
-    void OnClickDimRiftPoint();
-    void OnClickDimRiftEnergy();
-    void OnClickTitanframeStamina();
+    void OnClickBuyGold() { m_currencyBar->OnClickBuyGold(); }
+    void OnClickBuyCrystal() { m_currencyBar->OnClickBuyCrystal(); }
+    void OnClickBuyStamina() { m_currencyBar->OnClickBuyStamina(); }
+    void OnClickFriendPoint() { m_currencyBar->OnClickFriendPoint(); }
+    void OnClickHonor() { m_currencyBar->OnClickHonor(); }
+    void OnClickGuildCoin() { m_currencyBar->OnClickGuildCoin(); }
+    void OnClickPowerToken() { m_currencyBar->OnClickPowerToken(); }
+    void OnClickDimRiftPoint() { m_currencyBar->OnClickDimRiftPoint(); }
+    void OnClickDimRiftEnergy() { m_currencyBar->OnClickDimRiftEnergy(); }
+    void OnClickTitanframeStamina() { m_currencyBar->OnClickTitanframeStamina(); }
 
     // --- new-marks and change handlers
 
-    void RefreshPostNew();
-    void RefreshChatNew();
-    void RefreshShopNew();
-    void RefreshGuildNew();
-    void RefreshDowNew();
-    void RefreshDimWarNew();
-    void RefreshTowerNew();
-    void RefreshGuildRaidNew();
-    void RefreshGachaNew();
-    void RefreshPackageNew();
-    void RefreshResearchNew();
-    void RefreshDimRiftNew();
-    void RefreshSeasonTowerNew();
-    void RefreshEnchantNew();
-    void RefreshHangerNew();
-    void RefreshKestrelNew();
-    void RefreshTitanframeNew();
-    void RefreshHomeNew();
-    void RefreshPowerBoardNew();
-    void RefreshQuestNew();
-    void RefreshMissionNew();
-    void RefreshKestrelBookNew();
-    void RefreshTitanframeMissionNew();
-    void RefreshEventQuestNew();
-    void RefreshFriendNew();
-    void RefreshGuideQuestNew();
+    void RefreshPostNew() { m_marks->RefreshPostNew(); }
+    void RefreshChatNew() { m_marks->RefreshChatNew(); }
+    void RefreshShopNew() { m_marks->RefreshShopNew(); }
+    void RefreshGuildNew() { m_marks->RefreshGuildNew(); }
+    void RefreshDowNew() { m_marks->RefreshDowNew(); }
+    void RefreshDimWarNew() { m_marks->RefreshDimWarNew(); }
+    void RefreshTowerNew() { m_marks->RefreshTowerNew(); }
+    void RefreshGuildRaidNew() { m_marks->RefreshGuildRaidNew(); }
+    void RefreshGachaNew() { m_marks->RefreshGachaNew(); }
+    void RefreshPackageNew() { m_marks->RefreshPackageNew(); }
+    void RefreshResearchNew() { m_marks->RefreshResearchNew(); }
+    void RefreshDimRiftNew() { m_marks->RefreshDimRiftNew(); }
+    void RefreshSeasonTowerNew() { m_marks->RefreshSeasonTowerNew(); }
+    void RefreshEnchantNew() { m_marks->RefreshEnchantNew(); }
+    void RefreshHangerNew() { m_marks->RefreshHangerNew(); }
+    void RefreshKestrelNew() { m_marks->RefreshKestrelNew(); }
+    void RefreshTitanframeNew() { m_marks->RefreshTitanframeNew(); }
+    void RefreshHomeNew() { m_marks->RefreshHomeNew(); }
+    void RefreshPowerBoardNew() { m_marks->RefreshPowerBoardNew(); }
+    void RefreshQuestNew() { m_marks->RefreshQuestNew(); }
+    void RefreshMissionNew() { m_marks->RefreshMissionNew(); }
+    void RefreshKestrelBookNew() { m_marks->RefreshKestrelBookNew(); }
+    void RefreshTitanframeMissionNew() { m_marks->RefreshTitanframeMissionNew(); }
+    void RefreshEventQuestNew() { m_marks->RefreshEventQuestNew(); }
+    void RefreshFriendNew() { m_marks->RefreshFriendNew(); }
+    void RefreshGuideQuestNew() { m_marks->RefreshGuideQuestNew(); }
     void OnUpdatedKestrels();
     void OnUpdatedTitanframe();
     void OnUpdatedItems();
@@ -317,11 +322,6 @@ private:
     bool RunFocusChain();
     void UpdateDeviceInput();
     void UpdateBackKeyWhileSeriesChosen();
-    void UpdateResearchRemainTime();
-    void UpdateBlackShopCloseRemainTime();
-    void UpdateGuildContentBlockRemainTime();
-    void UpdateDimRiftWaintForInitRemainTime();
-    void UpdateLobbyAdWatchRemainTime();
     void Unsubscribe();
     bool Updating() const { return !m_bStarted || isFocused(); }
     Routine CoWaitLogin();
@@ -340,7 +340,6 @@ private:
     static inline bool s_isBuyStamina = false;
     static inline Handle<UILobbyScene> s_curLobbyUI;
     static inline int s_iLastUserLevel = 0;
-    static inline DateTime s_dtResearchRemainTime = DateTime::MinValue;
     static inline bool s_isShowConnectMessage = false;
     static inline bool s_bInInitializedWindowManager = false;
 
@@ -352,16 +351,18 @@ private:
     std::string lastEventDungeonLobbyIcon;
     TimeSpan inGameEventRemainTime{};
     float inGameEventRefreshTimeElapsedTime = std::numeric_limits<float>::max();
-    bool bSetLobbyADReward = false;
     float fLobbyIdleCheckTime = 0;
     IDLE_CASE m_eCurrentIdleCase = IDLE_CASE::NONE;
     Handle<LobbyIdleManager> m_IdleManager;
     SortedList<int, Handle<UICharacterModel>> m_sltCharModels;
+    /// The parts of the hub that are components of their own, on its node or below it.
+    Handle<UIHubMarks> m_marks;
+    Handle<UIHubCurrencyBar> m_currencyBar;
+    Handle<UIHubCountdowns> m_countdowns;
 
     // Template objects. The hub's template leaves out m_objEscalation and m_objSeriesPackage.
-    Handle<Node> m_objFacebook, m_objEscalation, m_objGuideQuestButton, m_objGuideQuestText,
-        m_objGuideQuestCompleteText;
-    Handle<Node> m_objTitanframeStamina, m_objSeriesPackage;
+    Handle<Node> m_objFacebook, m_objEscalation, m_objGuideQuestButton;
+    Handle<Node> m_objSeriesPackage;
     // Content buttons: the button, its lock and the lock's label.
     Handle<Node> m_objDimRiftButton, m_objLockDimRiftButton;
     Handle<Label> m_txtDimRiftButton;
@@ -406,16 +407,6 @@ private:
     Ref<Template> m_tmplCharModel;
     List<Handle<Node>> m_arrTransCharModels;
     Handle<Node> m_trTitanframeContainerRoot, m_trTitanframeRootLeft, m_trTitanframeRootRight;
-    // Countdowns.
-    Handle<Node> m_objResearchRemainTime;
-    Handle<Label> m_txtResearchRemainTime;
-    Handle<Node> m_objBlackShop;
-    Handle<Label> m_txtBlackShopCloseRemainTime;
-    Handle<Node> m_objGuildContentBlock;
-    Handle<Label> m_txtGuildContentBlockRemainTime;
-    Handle<Label> m_txtDImRiftWaitForInitRemainTime;
-    Handle<Node> m_objLobbyAdWatchCoolTime;
-    Handle<Label> m_txtLobbyAdWatchRemainTime;
     // Events, push reward, advert and pass.
     Handle<Node> m_objInGameEventRoot;
     List<Handle<Node>> m_arrInGameEvent;
@@ -424,7 +415,6 @@ private:
     Handle<Node> m_objTitanframeMissionEventIcon, m_objDimWarEventIcon, m_objKestrelEventIcon, m_objQuestEventIcon;
     Handle<Node> m_objPushRewardIcon, m_objPushRewardReceiveRemainTime, m_objPushRewardGuideText;
     Handle<Label> m_txtPushRewardReceiveRemainTime, m_txtPushRewardGuideText;
-    Handle<UIAsyncSprite> m_sprLobbyAdReward, m_sprLockLobbyAdReward;
     Handle<Node> m_objPowerPass, m_objMegaPowerPass;
     Handle<UIAsyncSprite> m_sprNormalPassIcon, m_sprMegaPassIcon;
     Handle<UINewIcon> m_newPowerPass;
@@ -433,15 +423,6 @@ private:
     Handle<Label> m_txtLobbyIdle;
     List<Handle<Node>> m_arLobbyIdleFocus;
     Handle<ScrollView> m_scrollLobbyContents;
-    // Currency slots.
-    Handle<Node> m_objCrystal, m_objGold, m_objStamina, m_objFriendPoint, m_objHonorPoint, m_objGuildCoin;
-    Handle<Node> m_objRaidStamina, m_objPiecePoint, m_objDimRiftEnergy, m_objDimRiftPoint, m_objPowerToken;
-    Handle<Node> m_trsTitanframeStaminaTooltip, m_trsRiftPEnergyTooltip;
-    // New-marks.
-    Handle<UINewIcon> m_newPost, m_newChat, m_newShop, m_newGuild, m_newDow, m_newDimWar, m_newTower, m_newGuildRaid;
-    Handle<UINewIcon> m_newGacha, m_newPackageScreen, m_newResearch, m_newDimRift, m_newSeasonTower, m_newEnchant;
-    Handle<UINewIcon> m_newHanger, m_newKestrel, m_newTitanframe, m_newHomeButton, m_newPowerBoard, m_newQuest;
-    Handle<UINewIcon> m_newMission, m_newKestrelBook, m_newTitanframeMission, m_newEventQuest, m_newFriend;
     // Notices and the chat line.
     Handle<Node> m_objLeftAttend;
     Handle<UINewIcon> m_newLeftAttend;

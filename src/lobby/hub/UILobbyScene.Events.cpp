@@ -1,18 +1,15 @@
-// What the hub shows beside its buttons: countdowns, event icons, idle hints, currency slots, new-marks, notices and
-// the chat line.
+// What the hub shows beside its buttons and the events that change it: event icons, the push reward, the advert and
+// the pass, idle hints, the currency bar's switches, change handlers, notices and the chat line.
 
 #include "lobby/hub/UILobbyScene.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
-#include "features/guild/GuildManager.h"
-#include "features/pvp/DimRiftManager.h"
 #include "features/quests/events/InGameEventManager.h"
 #include "features/quests/pass/PowerPassManager.h"
 #include "features/shop/BlackShopManager.h"
 #include "features/social/ChatManager.h"
 #include "features/social/UIChatLine.h"
 #include "foundation/ExtensionMethods.h"
-#include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "net/OrvexRPGNetwork.h"
@@ -23,39 +20,20 @@
 #include "platform/ui/ScrollView.h"
 #include "protocol/shop/ShopRecords.h"
 #include "startup/LobbyLoginManager.h"
-#include "state/GuideQuestManager.h"
-#include "state/ResearchManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelData.h"
-#include "tables/records/quests/AdRewardData.h"
 #include "tables/records/quests/PowerPassData.h"
 #include "tables/records/robots/TitanframeData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/Places.h"
-#include "ui/UICommonTextTooltip.h"
 #include "ui/UILocalizedText.h"
 #include "ui/UINewIcon.h"
 #include "ui/UIWindowManager.h"
-#include "ui/common/CommonUI.h"
 #include "ui/widgets/UIAsyncSprite.h"
 
 namespace orvex {
 
 namespace {
-
-using TIME_FORMAT = StringData::TIME_FORMAT;
-
-/// The whole seconds left, or -1 once the moment has passed.
-int SecondsTo(DateTime end)
-{
-    const float remain = VornDefines::GetRemainTime(end);
-    return remain >= 1 ? int(remain) : -1;
-}
-
-std::string Countdown(int seconds)
-{
-    return StringData::FormatTimeCount(seconds, TIME_FORMAT::HH_MM_SS);
-}
 
 bool TutorialsDone()
 {
@@ -66,92 +44,10 @@ bool TutorialsDone()
 
 // --- countdowns
 
-void UILobbyScene::SetResearchRemainTime()
-{
-    if (!ResearchManager::IsResearchAvailable() || !ResearchManager::IsInstantiated())
-        return;
-    s_dtResearchRemainTime = ResearchManager::Instance()->GetLeastRemainTimeResearch();
-    m_objResearchRemainTime->SetActive(s_dtResearchRemainTime != DateTime::MinValue);
-}
-
 void UILobbyScene::OnResearchSlot(int /*iSlotNo*/, Ref<ResearchSlot> /*slotInfo*/)
 {
     RefreshResearchNew();
     SetResearchRemainTime();
-}
-
-void UILobbyScene::UpdateResearchRemainTime()
-{
-    if (ResearchManager::IsResearchAvailable() && s_dtResearchRemainTime != DateTime::MinValue)
-        m_txtResearchRemainTime->text(Countdown(SecondsTo(s_dtResearchRemainTime)));
-}
-
-namespace {
-
-bool IsBlackShopShown()
-{
-    return BlackShopManager::IsBlackShopAvailable() && BlackShopManager::IsInstantiated() &&
-           BlackShopManager::Instance()->IsBlackShopOpened() && BlackShopManager::Instance()->IsShopItemListInitialized;
-}
-
-} // namespace
-
-void UILobbyScene::OnChangedBlackShop()
-{
-    m_objBlackShop->SetActive(IsBlackShopShown());
-}
-
-void UILobbyScene::UpdateBlackShopCloseRemainTime()
-{
-    if (!IsBlackShopShown()) {
-        OnChangedBlackShop();
-        return;
-    }
-    m_txtBlackShopCloseRemainTime->text(Countdown(SecondsTo(BlackShopManager::Instance()->ShopEndTime())));
-}
-
-void UILobbyScene::UpdateGuildContentBlockRemainTime()
-{
-    const auto guild = GuildManager::IsInstantiated() ? GuildManager::Instance() : nullptr;
-    const auto mine = guild && GuildManager::isJoinedGuild() ? guild->GetGuildMemberMine() : nullptr;
-    if (!mine || !guild->IsBlockContents()) {
-        m_objGuildContentBlock->SetActive(false);
-        return;
-    }
-    m_objGuildContentBlock->SetActive(true);
-    m_txtGuildContentBlockRemainTime->text(Countdown(SecondsTo(mine->dateOpenContents())));
-}
-
-void UILobbyScene::UpdateDimRiftWaintForInitRemainTime()
-{
-    if (!DimRiftManager::IsDimRiftAvailable())
-        return;
-    const bool waiting = DimRiftManager::IsDimRiftWaitForInit();
-    m_objLockDimRiftButton->SetActive(waiting);
-    m_txtDImRiftWaitForInitRemainTime->SetActive(waiting);
-    m_txtDimRiftButton->SetActive(!waiting);
-    if (!waiting)
-        return;
-    const int seconds = SecondsTo(DimRiftManager::DimRiftInitWaitingTime());
-    m_txtDImRiftWaitForInitRemainTime->text(Countdown(seconds));
-    if (seconds < 1)
-        DimRiftManager::ClearDimRiftWaitForInit();
-}
-
-void UILobbyScene::UpdateLobbyAdWatchRemainTime()
-{
-    const bool available = UserManager::IsLobbyADWatchAvailable();
-    if (!available) {
-        const int seconds = int(OrvexRPGNetwork::currentLocalRemainSecondsToday());
-        if (seconds < 1) {
-            SetLobbyAdReward();
-            m_txtLobbyAdWatchRemainTime->text("");
-        } else {
-            bSetLobbyADReward = false;
-            m_txtLobbyAdWatchRemainTime->text(Countdown(seconds));
-        }
-    }
-    m_objLobbyAdWatchCoolTime->SetActive(!available);
 }
 
 // --- event icons, push reward, advert and pass
@@ -173,7 +69,7 @@ void UILobbyScene::RefreshInGameEvent()
             for (int i = 0; i < m_arrInGameEvent.Count(); ++i)
                 SetActiveEx(m_arrInGameEvent[i], i == shown);
             if (const auto label = m_arrInGameEventRemainTime.Get(shown))
-                label->text(Countdown(int(inGameEventRemainTime.totalSeconds())));
+                label->text(UIHubCountdowns::CountdownText(int(inGameEventRemainTime.totalSeconds())));
         }
         using enum EInGameEventType;
         const auto any = [&](std::initializer_list<EInGameEventType> types) {
@@ -223,7 +119,8 @@ void UILobbyScene::RefreshPushRewardEvent()
     };
     const auto countdown = [&] {
         m_objPushRewardReceiveRemainTime->SetActive(true);
-        m_txtPushRewardReceiveRemainTime->text(Countdown(int(UserManager::PushRewardRemainSeconds())));
+        m_txtPushRewardReceiveRemainTime->text(
+            UIHubCountdowns::CountdownText(int(UserManager::PushRewardRemainSeconds())));
         m_objPushRewardGuideText->SetActive(false);
         m_txtPushRewardGuideText->text("");
     };
@@ -259,27 +156,6 @@ void UILobbyScene::OnClickPushRewardIcon()
         return;
     }
     Places::OpenHeroChoice();
-}
-
-void UILobbyScene::SetLobbyAdReward()
-{
-    if (std::exchange(bSetLobbyADReward, true))
-        return;
-    const std::string path = AdRewardData::GetIconPath(UserManager::LastLobbyADRewardDataID());
-    const bool available = UserManager::IsLobbyADWatchAvailable();
-    m_sprLobbyAdReward->SetActive(!path.empty());
-    if (!path.empty())
-        m_sprLobbyAdReward->SetSpriteAsync(path);
-    m_sprLockLobbyAdReward->SetActive(!available && !path.empty());
-    if (!available && !path.empty())
-        m_sprLockLobbyAdReward->SetSpriteAsync(path);
-    m_txtLobbyAdWatchRemainTime->SetActive(!available);
-}
-
-void UILobbyScene::InitLobbyAdReward()
-{
-    bSetLobbyADReward = false;
-    SetLobbyAdReward();
 }
 
 void UILobbyScene::OnClickLobbyAD()
@@ -402,32 +278,6 @@ void UILobbyScene::ScrollLobbyIcon(int iIndex)
 
 // --- currency bar
 
-void UILobbyScene::SetActiveContentPoint(CONTENTS_POINT_TYPE type)
-{
-    using enum CONTENTS_POINT_TYPE;
-    if (type == DONT_CARE)
-        return;
-    const bool basics = type != POWER_TOKEN;
-    m_objCrystal->SetActive(basics);
-    m_objGold->SetActive(basics);
-    m_objStamina->SetActive(basics);
-    m_objFriendPoint->SetActive(type == FRIEND_POINT || type == TITANFRAME_STAMINA);
-    m_objHonorPoint->SetActive(type == HONOR_POINT);
-    m_objGuildCoin->SetActive(type == GUILD_COIN);
-    m_objRaidStamina->SetActive(type == RAID_STAMINA);
-    m_objPiecePoint->SetActive(type == PIECE_POINT);
-    m_objTitanframeStamina->SetActive(type == TITANFRAME_STAMINA);
-    m_objDimRiftEnergy->SetActive(type == DIM_RIFT);
-    m_objDimRiftPoint->SetActive(type == DIM_RIFT);
-    m_objPowerToken->SetActive(type == POWER_TOKEN);
-}
-
-void UILobbyScene::OnWindowFocused(Handle<UIFocusWindow> uiWindow)
-{
-    if (uiWindow)
-        SetActiveContentPoint(uiWindow->GetContentPointType());
-}
-
 namespace {
 
 void ShowSlot(bool bShow, UIFocusWindow::CONTENTS_POINT_TYPE type)
@@ -463,116 +313,7 @@ void UILobbyScene::ShowDimRiftPoint(bool bShow)
     ShowSlot(bShow, CONTENTS_POINT_TYPE::DIM_RIFT);
 }
 
-void UILobbyScene::OnClickBuyGold()
-{
-    Places::OpenSpecialShop(SPECIAL_SHOP_CATEGORY::GOLD);
-}
-
-void UILobbyScene::OnClickBuyCrystal()
-{
-    Places::OpenSpecialShop(SPECIAL_SHOP_CATEGORY::CRYSTAL);
-}
-
-void UILobbyScene::OnClickBuyStamina()
-{
-    if (!s_isBuyStamina)
-        return;
-    Places::OpenSpecialShop(SPECIAL_SHOP_CATEGORY::STAMINA);
-}
-
-void UILobbyScene::OnClickHonor()
-{
-    OnClickShop(SHOP_MODE::HONOR);
-}
-
-void UILobbyScene::OnClickGuildCoin()
-{
-    if (!GuildManager::IsGuildContentAvailable() || !GuildManager::isJoinedGuild())
-        return;
-    if (GuildManager::IsInstantiated() && GuildManager::Instance()->IsBlockContents()) {
-        GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_24_HOUR_AFTER_GUILD_JOIN");
-        return;
-    }
-    OnClickShop(SHOP_MODE::GUILD);
-}
-
-void UILobbyScene::OnClickPowerToken()
-{
-    GlobalTopUI::OpenYesNoPopUp("STRING_CODE_POWERBOARD_ASK_BUY_TOKEN", [] { CommonUI::OnClickBuyPowerToken(); });
-}
-
-void UILobbyScene::OnClickDimRiftPoint()
-{
-    if (!DimRiftManager::IsDimRiftLevelAvailable()) {
-        GlobalTopUI::OpenContentsUserLevelLimitPopup(VornDefines::DIM_RIFT_LIMIT_USER_LEVEL);
-        return;
-    }
-    OnClickShop(SHOP_MODE::DIM_RIFT);
-}
-
-void UILobbyScene::OnClickDimRiftEnergy()
-{
-    if (m_trsRiftPEnergyTooltip)
-        UICommonTextTooltip::ShowTooltip(StringData::GetLocalizedString("STRING_CODE_RIFT_TOOLTIP_PROTECTION_ENERGY"),
-                                         m_trsRiftPEnergyTooltip->position(), true);
-}
-
-void UILobbyScene::OnClickTitanframeStamina()
-{
-    if (m_trsTitanframeStaminaTooltip)
-        UICommonTextTooltip::ShowTooltip(StringData::GetLocalizedString("LOBBY_TOOLTIP_BLUE_STAMINA"),
-                                         m_trsTitanframeStaminaTooltip->position(), true);
-}
-
 // --- new-marks and change handlers
-
-#define ORVEX_HUB_MARK(Operation, field, call)                                                                         \
-    void UILobbyScene::Operation()                                                                                     \
-    {                                                                                                                  \
-        if (field)                                                                                                     \
-            field->call;                                                                                               \
-    }
-
-ORVEX_HUB_MARK(RefreshPostNew, m_newPost, RefreshPostNew())
-ORVEX_HUB_MARK(RefreshChatNew, m_newChat, RefreshChatNew())
-ORVEX_HUB_MARK(RefreshShopNew, m_newShop, RefreshShopNew())
-ORVEX_HUB_MARK(RefreshGuildNew, m_newGuild, RefreshGuildNew())
-ORVEX_HUB_MARK(RefreshDowNew, m_newDow, RefreshDowNew())
-ORVEX_HUB_MARK(RefreshDimWarNew, m_newDimWar, RefreshDimWarNew())
-ORVEX_HUB_MARK(RefreshTowerNew, m_newTower, RefreshTowerNew())
-ORVEX_HUB_MARK(RefreshGuildRaidNew, m_newGuildRaid, RefreshGuildRaidNew())
-ORVEX_HUB_MARK(RefreshGachaNew, m_newGacha, RefreshGachaNew())
-ORVEX_HUB_MARK(RefreshResearchNew, m_newResearch, RefreshResearchNew())
-ORVEX_HUB_MARK(RefreshDimRiftNew, m_newDimRift, RefreshDimRiftLobbyNew())
-ORVEX_HUB_MARK(RefreshSeasonTowerNew, m_newSeasonTower, RefreshSeasonTowerNew())
-ORVEX_HUB_MARK(RefreshEnchantNew, m_newEnchant, RefreshEnchantNew())
-ORVEX_HUB_MARK(RefreshHangerNew, m_newHanger, RefreshHangerNew())
-ORVEX_HUB_MARK(RefreshKestrelNew, m_newKestrel, RefreshKestrelNew())
-ORVEX_HUB_MARK(RefreshTitanframeNew, m_newTitanframe, RefreshTitanframeNew())
-ORVEX_HUB_MARK(RefreshHomeNew, m_newHomeButton, RefreshHomeNew())
-ORVEX_HUB_MARK(RefreshPowerBoardNew, m_newPowerBoard, RefreshPowerBoardNew())
-ORVEX_HUB_MARK(RefreshQuestNew, m_newQuest, RefreshQuestNew())
-ORVEX_HUB_MARK(RefreshMissionNew, m_newMission, RefreshAdventureNew())
-ORVEX_HUB_MARK(RefreshKestrelBookNew, m_newKestrelBook, RefreshKestrelBookNew())
-ORVEX_HUB_MARK(RefreshTitanframeMissionNew, m_newTitanframeMission, RefreshTitanframeMissionNew())
-ORVEX_HUB_MARK(RefreshEventQuestNew, m_newEventQuest, RefreshEventQuestNew())
-ORVEX_HUB_MARK(RefreshFriendNew, m_newFriend, RefreshFriendNew())
-
-#undef ORVEX_HUB_MARK
-
-void UILobbyScene::RefreshPackageNew()
-{
-    if (m_newPackageScreen)
-        m_newPackageScreen->RefreshPackageNew();
-}
-
-void UILobbyScene::RefreshGuideQuestNew()
-{
-    const auto guide = GuideQuestManager::IsInstantiated() ? GuideQuestManager::Instance() : nullptr;
-    const bool complete = guide && guide->IsCurrentGuideQuestComplete() && !guide->IsRecvReward();
-    m_objGuideQuestCompleteText->SetActive(complete);
-    m_objGuideQuestText->SetActive(!complete);
-}
 
 void UILobbyScene::OnUpdatedKestrels()
 {
