@@ -2,6 +2,7 @@
 
 #include "features/guild/GuildManager.h"
 #include "features/social/ChatManager.h"
+#include "lobby/hub/HubServices.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "platform/scene/Time.h"
@@ -129,8 +130,7 @@ void ChatNetwork::OnChannelLeft()
     m_isLeaving = false;
     ChatManager::ClearChat();
     UILobbyScene::InitConnectMsg();
-    if (const auto hub = UILobbyScene::lobbySceneUI())
-        hub->ClearChatInfo();
+    HubServices::ClearChatInfo();
 }
 
 // ---- Sending ----

@@ -8,7 +8,7 @@
 #include "foundation/Debug.h"
 #include "foundation/Settings.h"
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "lobby/scene/LobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Device.h"
@@ -50,7 +50,7 @@ bool IsAt(std::same_as<Init> auto... states)
 
 bool IsInLobby()
 {
-    return static_cast<bool>(UILobbyScene::lobbySceneUI());
+    return HubServices::IsLive();
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Format.h"
@@ -145,9 +145,8 @@ void UIPanelGuildLobby::OnStart()
         guild->onGuildQuestUpdate.Add(this, &UIPanelGuildLobby::RefreshGuildQuestNew);
         SetTextEx(m_txtGuildDate, guild->GuildCreatedTime().ToString(ShortDatePattern));
     }
-    const auto hub = UILobbyScene::lobbySceneUI();
-    if (GuildManager::isJoinedGuild() && hub)
-        hub->SetTutorialLobby(TUTORIAL_KIND::GUILD_JOIN);
+    if (GuildManager::isJoinedGuild())
+        HubServices::SetTutorialLobby(TUTORIAL_KIND::GUILD_JOIN);
 }
 
 void UIPanelGuildLobby::OnDestroy()
@@ -182,7 +181,7 @@ void UIPanelGuildLobby::OnFocused()
         m_uiEditGuildListButton.SetActive(!canManage, false);
         SetActiveEx(m_btnRequestList, canManage);
     }
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelGuildLobby::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

@@ -5,6 +5,7 @@
 #include "foundation/StringData.h"
 #include "hud/results/UIDimRiftResult.h"
 #include "hud/results/UIDimRiftWinProgress.h"
+#include "lobby/hub/HubServices.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pvp/ArenaScene.h"
 #include "net/OrvexRPGNetwork.h"
@@ -112,7 +113,7 @@ void UIPanelDimRiftLobby::OnDisable()
 void UIPanelDimRiftLobby::OnFocused()
 {
     UIPanelWithDimRiftEnergy::OnFocused();
-    UILobbyScene::SetPanelTitle("차원균열");
+    HubServices::SetPanelTitle("차원균열");
     ShowKestrelModel(true);
     ShowWorldSpaceObject(true);
     if (const auto rift = ReadyRift())
@@ -420,7 +421,7 @@ Routine UIPanelDimRiftLobby::CoSwitchCanvasRenderMode(bool bActive)
 {
     if (bActive)
         co_await EndOfFrame();
-    UILobbyScene::SwitchCanvasMode(bActive ? CanvasMode::World : CanvasMode::Camera);
+    HubServices::SwitchCanvasMode(bActive ? CanvasMode::World : CanvasMode::Camera);
     co_await EndOfFrame();
 }
 
@@ -441,7 +442,7 @@ void UIPanelDimRiftResult::InitDimRiftResult(const P_DIM_RIFT_END_ACK& ack)
 
 void UIPanelDimRiftResult::OnClickContinue()
 {
-    if (UILobbyScene::lobbySceneUI()) {
+    if (HubServices::IsLive()) {
         SetActive(false);
         return;
     }

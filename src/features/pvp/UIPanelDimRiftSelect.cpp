@@ -5,7 +5,7 @@
 #include "features/pvp/UIPopupDimRiftReward.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Label.h"
@@ -174,7 +174,7 @@ void UIPanelDimRiftSelect::OnDestroy()
 void UIPanelDimRiftSelect::OnFocused()
 {
     UIPanelWithDimRiftEnergy::OnFocused();
-    UILobbyScene::SetPanelTitle("차원균열");
+    HubServices::SetPanelTitle("차원균열");
     if (const auto rift = DimRiftManager::Instance(); IsReady(rift))
         rift->CheckDailyPEnergyReceive();
 }
@@ -245,13 +245,12 @@ int UIPanelDimRiftSelect::GetRiftCount()
 
 void UIPanelDimRiftSelect::SetTutorial()
 {
-    const auto hub = UILobbyScene::lobbySceneUI();
     const auto rift = DimRiftManager::Instance();
-    if (!hub || !TutorialLobby::s_bLobbyTutorialFinished || !IsReady(rift))
+    if (!HubServices::IsLive() || !TutorialLobby::s_bLobbyTutorialFinished || !IsReady(rift))
         return;
     const TUTORIAL_KIND kind = currRiftItem ? TUTORIAL_KIND::DIM_RIFT_SELECT : TUTORIAL_KIND::DIM_RIFT_NO_RIFT;
     if (!UserManager::DidTutorialKind(kind))
-        hub->SetTutorialLobby(kind);
+        HubServices::SetTutorialLobby(kind);
 }
 
 void UIPanelDimRiftSelect::OnClickDimRiftShop()

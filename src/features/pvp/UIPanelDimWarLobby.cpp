@@ -7,7 +7,7 @@
 #include "features/pvp/UIPanelDimWarRanking.h"
 #include "features/pvp/UIPopupDimWarRewardInfo.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "platform/runtime/Reflect.h"
 #include "screens/team/UIKestrelDeck.h"
 #include "ui/Places.h"
@@ -108,7 +108,7 @@ void UIPanelDimWarLobby::OnFocused()
 {
     UIPanelWithHonorPoint::OnFocused();
     SetKestrelVisible(true);
-    UILobbyScene::SetPanelTitle("차원 대전");
+    HubServices::SetPanelTitle("차원 대전");
 }
 
 void UIPanelDimWarLobby::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

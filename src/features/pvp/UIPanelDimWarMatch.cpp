@@ -5,7 +5,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Reflect.h"
@@ -167,15 +167,14 @@ void UIPanelDimWarMatch::OnDisable()
 void UIPanelDimWarMatch::OnStart()
 {
     UIPanelWithHonorPoint::OnStart();
-    const auto hub = UILobbyScene::lobbySceneUI();
-    if (hub && !UserManager::DidTutorialKind(TUTORIAL_KIND::DWAR_MATCHING))
-        hub->SetTutorialLobby(TUTORIAL_KIND::DWAR_MATCHING);
+    if (!UserManager::DidTutorialKind(TUTORIAL_KIND::DWAR_MATCHING))
+        HubServices::SetTutorialLobby(TUTORIAL_KIND::DWAR_MATCHING);
 }
 
 void UIPanelDimWarMatch::OnFocused()
 {
     UIPanelWithHonorPoint::OnFocused();
-    UILobbyScene::SetPanelTitle("차원 대전");
+    HubServices::SetPanelTitle("차원 대전");
 }
 
 void UIPanelDimWarMatch::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

@@ -3,7 +3,7 @@
 #include "features/pvp/UIItemDimWarRank.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Reflect.h"
@@ -170,9 +170,8 @@ void UIPanelDimWarRanking::OnDestroy()
 void UIPanelDimWarRanking::OnStart()
 {
     UIPanelWithHonorPoint::OnStart();
-    const auto hub = UILobbyScene::lobbySceneUI();
-    if (hub && !UserManager::DidTutorialKind(TUTORIAL_KIND::DWAR_RANKING))
-        hub->SetTutorialLobby(TUTORIAL_KIND::DWAR_RANKING);
+    if (!UserManager::DidTutorialKind(TUTORIAL_KIND::DWAR_RANKING))
+        HubServices::SetTutorialLobby(TUTORIAL_KIND::DWAR_RANKING);
 }
 
 void UIPanelDimWarRanking::ClearInfo()

@@ -7,7 +7,7 @@
 #include "features/quests/events/OnTimeRewardManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Layout.h"
@@ -125,8 +125,7 @@ void UIPanelQuestRe::OnDisable()
 
 void UIPanelQuestRe::OnStart()
 {
-    if (const auto hub = UILobbyScene::lobbySceneUI())
-        hub->SetTutorialLobby(TUTORIAL_KIND::QUEST);
+    HubServices::SetTutorialLobby(TUTORIAL_KIND::QUEST);
     if (TutorialLobby::s_bLobbyTutorialFinished && HasUnrewardedLink())
         OrvexRPGNetwork::Instance()->SEND_P_ACCOUNT_LINK_REQ(UserManager::UserNo());
 }
@@ -136,7 +135,7 @@ void UIPanelQuestRe::OnFocused()
     UIFocusWindow::OnFocused();
     if (std::exchange(m_bWaitUpdateUntilFocus, false))
         isEventTab() ? OnUpdateEventQuest() : OnUpdatedQuest();
-    UILobbyScene::SetPanelTitle("퀘스트");
+    HubServices::SetPanelTitle("퀘스트");
 }
 
 void UIPanelQuestRe::LeaveEventTab()

@@ -7,7 +7,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/NetworkManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
@@ -80,11 +80,9 @@ void GoToLastMission()
 /// The lobby's home, with its content bar at the advert.
 void GoToLobbyAdvert()
 {
-    if (const auto hub = UILobbyScene::lobbySceneUI()) {
-        hub->SetNoShowPopupPackage();
-        hub->OnClickHomeButton();
-        hub->ScrollLobbyIcon(0);
-    }
+    HubServices::SetNoShowPopupPackage();
+    HubServices::GoHome();
+    HubServices::ScrollLobbyIcon(0);
 }
 
 /// Where the move button of a quest of each condition leads. The other conditions have no button.

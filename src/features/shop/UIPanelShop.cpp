@@ -4,7 +4,7 @@
 #include "features/shop/UIShopBlack.h"
 #include "features/shop/UIShopChest.h"
 #include "features/shop/UIShopGroupTab.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 
 namespace orvex {
 
@@ -40,7 +40,7 @@ Handle<UIShopTabBase> UIPanelShop::TabOf(MODE eMode) const
 void UIPanelShop::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    UILobbyScene::SetPanelTitle("상 점");
+    HubServices::SetPanelTitle("상 점");
 }
 
 void UIPanelShop::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

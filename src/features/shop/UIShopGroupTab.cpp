@@ -8,7 +8,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Scalar.h"
 #include "platform/ui/Label.h"
@@ -294,7 +294,7 @@ std::string UIShopHonor::openConditionText() const
 
 void UIShopHonor::ShowCurrency(bool bShow)
 {
-    UILobbyScene::ShowHonorPoint(bShow);
+    HubServices::ShowHonorPoint(bShow);
 }
 
 // ---- Piece points ----
@@ -311,7 +311,7 @@ std::string UIShopPiece::openConditionText() const
 
 void UIShopPiece::ShowCurrency(bool bShow)
 {
-    UILobbyScene::ShowPiecePoint(bShow);
+    HubServices::ShowPiecePoint(bShow);
 }
 
 void UIShopPiece::RefreshLock()
@@ -361,7 +361,7 @@ std::string UIShopDimRift::openConditionText() const
 
 void UIShopDimRift::ShowCurrency(bool bShow)
 {
-    UILobbyScene::ShowDimRiftPoint(bShow);
+    HubServices::ShowDimRiftPoint(bShow);
 }
 
 // ---- Guild ----
@@ -470,7 +470,7 @@ std::string UIShopGuild::openConditionText() const
 
 void UIShopGuild::ShowCurrency(bool bShow)
 {
-    UILobbyScene::ShowGuildCoin(bShow);
+    HubServices::ShowGuildCoin(bShow);
 }
 
 } // namespace orvex

@@ -9,6 +9,7 @@
 #include "features/shop/UIShopTabBase.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "lobby/hub/HubServices.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/ui/Toggle.h"
 #include "state/TutorialKind.h"
@@ -69,7 +70,7 @@ void UIShopSpecial::OnFocused()
     UIFocusWindow::OnFocused();
     UILobbyScene::IsBuyStamina(true);
     if (const auto hub = UILobbyScene::lobbySceneUI()) {
-        UILobbyScene::SetPanelTitle("특별 상점");
+        HubServices::SetPanelTitle("특별 상점");
         hub->SetLobbyMode(UILobbyScene::LOBBY_MODE::LOBBY_2D);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "features/guild/GuildManager.h"
 #include "foundation/ExtensionMethods.h"
+#include "lobby/hub/HubServices.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/runtime/Reflect.h"
 #include "screens/robots/UIPanelTitanframe.h"
@@ -39,8 +40,7 @@ void UIChatButtonController::OnStart()
         GuildManager::Instance()->onGuildMemeberLeave.Add(this, &UIChatButtonController::OnGuildMemeberLeave);
     }
     UIFocusWindow::onWindowFocused.Add(this, &UIChatButtonController::OnFocused);
-    const auto hub = UILobbyScene::lobbySceneUI();
-    SetActiveEx(m_objButton, (hub && hub->isFocused()) || GuildManager::isJoinedGuild());
+    SetActiveEx(m_objButton, HubServices::IsInFront() || GuildManager::isJoinedGuild());
 }
 
 void UIChatButtonController::OnDestroy()

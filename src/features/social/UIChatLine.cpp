@@ -5,7 +5,7 @@
 #include "features/social/ChatText.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/text/RichText.h"
@@ -106,7 +106,7 @@ void ChatMessage::SetSystemMessage(const ChatText& chat)
 void ChatMessage::OnClickName()
 {
     // The profile is a window of the lobby; the chat opens over battles and the research lab too.
-    if (m_lSenderGuid == 0 || !UILobbyScene::lobbySceneUI() || !GuildManager::IsInstantiated())
+    if (m_lSenderGuid == 0 || !HubServices::IsLive() || !GuildManager::IsInstantiated())
         return;
     const Ref<GuildMember> member = GuildManager::Instance()->GetGuildMember(m_lSenderGuid);
     if (!member)

@@ -4,7 +4,7 @@
 #include "features/social/IUserItemController.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Text.h"
@@ -57,8 +57,7 @@ void UIPanelFriend::OnCreate()
 void UIPanelFriend::OnStart()
 {
     m_inputSearch->onValueChanged.Add(this, &UIPanelFriend::OnValueChanged);
-    if (const auto hub = UILobbyScene::lobbySceneUI())
-        hub->SetTutorialLobby(TUTORIAL_KIND::FRIEND);
+    HubServices::SetTutorialLobby(TUTORIAL_KIND::FRIEND);
 }
 
 void UIPanelFriend::OnDisable()
@@ -79,7 +78,7 @@ void UIPanelFriend::OnDestroy()
 void UIPanelFriend::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
 }
 
 bool UIPanelFriend::IsFriendTab(EFriendState eState)

@@ -3,7 +3,7 @@
 #include "features/social/UIPostItem.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Label.h"
@@ -65,7 +65,7 @@ void UIPanelPost::OnDisable()
 void UIPanelPost::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelPost::InitPost()

@@ -36,8 +36,8 @@ class MapInfo;
 /// content buttons with their locks, the event icons, the idle hints, the two lobby views and the chat line, and runs
 /// its parts, each a component of its own: the new-marks (`UIHubMarks`), the countdowns (`UIHubCountdowns`), the
 /// currency bar (`UIHubCurrencyBar`) and the top bar's lines (`UIHubTopBar`). Its operations of the same names hand on
-/// to them. Other screens reach it through `lobbySceneUI`, which is empty outside the lobby. It gives the back key to
-/// the focused window each frame, so the lobby scene does not.
+/// to them. Screens over it ask for its services through `HubServices`; `lobbySceneUI` is the hub itself, empty outside
+/// the lobby. It gives the back key to the focused window each frame, so the lobby scene does not.
 ///
 /// Its template is the `LobbyHub` definition: the lobby scene's canvas holds
 /// `<LobbyHub><Windows name="Root_Panel">...</Windows></LobbyHub>`, so that screens open under the hub's top bar.

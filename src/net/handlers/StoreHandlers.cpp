@@ -3,7 +3,7 @@
 #include "features/quests/pass/UIPanelPowerPass.h"
 #include "features/shop/UIPopupNormalGacha.h"
 #include "foundation/Debug.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/NetworkManager.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
@@ -229,8 +229,7 @@ void RewardLobbyAdvert(const List<S_REWARD>& rewards)
         Grant(rewards);
         UIPopupNormalGacha::Open(rewards);
     }
-    if (const auto hub = UILobbyScene::lobbySceneUI())
-        hub->InitLobbyAdReward();
+    HubServices::InitLobbyAdReward();
 }
 
 void ShortenFreeChestWait()

@@ -3,7 +3,7 @@
 #include "foundation/GameConstants.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/ui/Label.h"
@@ -67,7 +67,7 @@ void UIPanelEnchantList::OnDisable()
 void UIPanelEnchantList::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
     for (const auto& slot : m_lstEnchantSlots)
         slot->RefreshSlotStatus();
 }
@@ -102,8 +102,7 @@ void UIPanelEnchantList::RefreshEnchantList()
         return;
     const auto enchants = EnchantManager::Instance();
     if (!UserManager::DidTutorialKind(int64_t(TUTORIAL_KIND::ENCHANT_LOBBY))) {
-        if (const auto hub = UILobbyScene::lobbySceneUI())
-            hub->SetTutorialLobby(TUTORIAL_KIND::ENCHANT_LOBBY);
+        HubServices::SetTutorialLobby(TUTORIAL_KIND::ENCHANT_LOBBY);
     }
     if (!IsInvoking(&UIPanelEnchantList::RefreshEnchantResetTime))
         InvokeRepeating(&UIPanelEnchantList::RefreshEnchantResetTime, 0, OneSecond);

@@ -10,7 +10,7 @@
 #include "foundation/GameConstants.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Engine.h"
@@ -589,7 +589,7 @@ void UIPanelCharacterInfo::OnFocused()
     UIFocusWindow::OnFocused();
     for (const SkillInfo& slot : m_arSpecialSkillInfo)
         slot.SetSpecialEffectActive(true);
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelCharacterInfo::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

@@ -1,7 +1,7 @@
 #include "screens/heroes/UIPanelCharacterInven.h"
 
 #include "foundation/ExtensionMethods.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "screens/heroes/UIPanelExpRefinery.h"
@@ -169,7 +169,7 @@ void UIPanelCharacterInven::OnDisable()
 void UIPanelCharacterInven::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
     if (UserManager::IsVisitOtherUser()) {
         SetupVisitOtherUser(true);
         return;

@@ -4,7 +4,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/GameConstants.h"
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Label.h"
@@ -381,7 +381,7 @@ void UIPanelExpRefinery::OnFocused()
 {
     UIFocusWindow::OnFocused();
     m_compKestrelModel->ShowModel(true);
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelExpRefinery::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

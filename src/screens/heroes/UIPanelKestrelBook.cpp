@@ -6,7 +6,7 @@
 #include "features/quests/UIRewardItem.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Time.h"
@@ -386,8 +386,7 @@ void UIPanelKestrelBook::OnStart()
 {
     UIFocusWindow::OnStart();
     UserManager::onQuestUpdated.Add(this, &UIPanelKestrelBook::InitSeriesQuestRe);
-    if (const auto lobby = UILobbyScene::lobbySceneUI())
-        lobby->SetTutorialLobby(TUTORIAL_KIND::KESTRELBOOK);
+    HubServices::SetTutorialLobby(TUTORIAL_KIND::KESTRELBOOK);
 }
 
 void UIPanelKestrelBook::OnDestroy()
@@ -405,7 +404,7 @@ void UIPanelKestrelBook::OnFocused()
     SetActiveEx(m_transModelRoot, true);
     if (m_transModelRoot)
         InitSeries(m_iCurrenSeriesNo);
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelKestrelBook::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

@@ -4,7 +4,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/NetworkManager.h"
 #include "platform/ui/Label.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
@@ -352,7 +352,7 @@ void UIPanelKestrelShop::OnDisable()
 void UIPanelKestrelShop::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
 }
 
 } // namespace orvex

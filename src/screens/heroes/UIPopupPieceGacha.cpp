@@ -2,7 +2,7 @@
 
 #include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/ExtensionMethods.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/NetworkManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/runtime/Format.h"
@@ -290,8 +290,7 @@ void UIPopupPieceGacha::OnEnable()
     UIPopupQuestNotice::PauseNotice();
     UserManager::UserCrystal().AddObserver({this, &UIPopupPieceGacha::OnChangedCrystal}, true);
     // The engine here has no per-pixel light limit to raise for the scene.
-    if (const auto lobby = UILobbyScene::lobbySceneUI())
-        lobby->SetDirectionalLightVisible(false);
+    HubServices::SetDirectionalLightVisible(false);
 }
 
 void UIPopupPieceGacha::OnDisable()
@@ -299,8 +298,7 @@ void UIPopupPieceGacha::OnDisable()
     UIPopupWindowBase::OnDisable();
     UIPopupQuestNotice::ResumeNotice();
     UserManager::UserCrystal().DelObserver({this, &UIPopupPieceGacha::OnChangedCrystal});
-    if (const auto lobby = UILobbyScene::lobbySceneUI())
-        lobby->SetDirectionalLightVisible(true);
+    HubServices::SetDirectionalLightVisible(true);
 }
 
 } // namespace orvex

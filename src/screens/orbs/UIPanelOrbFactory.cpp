@@ -1,7 +1,7 @@
 #include "screens/orbs/UIPanelOrbFactory.h"
 
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
@@ -58,7 +58,7 @@ void UIPanelOrbFactory::OnDisable()
 void UIPanelOrbFactory::OnFocused()
 {
     UIPanelOrbInventory::OnFocused();
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelOrbFactory::OnClickClose()
@@ -80,8 +80,7 @@ void UIPanelOrbFactory::InitOrbFactory()
     Clear();
     m_txtUserOrbCount->text(StringData::FormatEntryCount(UserManager::GetAvailableOrbCount(), InventorySize));
     RefreshOrbInven();
-    if (const auto lobby = UILobbyScene::lobbySceneUI())
-        lobby->SetTutorialLobby(TUTORIAL_KIND::ORB_FACTORY);
+    HubServices::SetTutorialLobby(TUTORIAL_KIND::ORB_FACTORY);
 }
 
 void UIPanelOrbFactory::Clear()

@@ -1,7 +1,7 @@
 #include "screens/orbs/UIPanelOrbManage.h"
 
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
@@ -65,7 +65,7 @@ void UIPanelOrbManage::OnDisable()
 void UIPanelOrbManage::OnFocused()
 {
     UIPanelOrbInventory::OnFocused();
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelOrbManage::OnClickClose()
@@ -90,8 +90,7 @@ void UIPanelOrbManage::InitOrbManage(const Ref<Character>& charKestrel)
         return;
     }
     RefreshOrbInven();
-    if (const auto hub = UILobbyScene::lobbySceneUI())
-        hub->SetTutorialLobby(TUTORIAL_KIND::ORB_MANAGE);
+    HubServices::SetTutorialLobby(TUTORIAL_KIND::ORB_MANAGE);
 }
 
 void UIPanelOrbManage::Clear()

@@ -4,7 +4,7 @@
 #include "battle/stage/cutscenes/TransformationCutSceneManager.h"
 #include "foundation/LocalSetting.h"
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/NetworkManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
@@ -105,7 +105,7 @@ void UIPanelTitanframe::OnFocused()
     if (m_bNeedUpdate)
         RefreshTitanframeItems();
     m_transTitanframeRoot->SetActive(true);
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelTitanframe::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

@@ -5,6 +5,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "lobby/hub/HubServices.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/NetworkManager.h"
 #include "platform/animation/Animator.h"
@@ -112,7 +113,7 @@ void UIPanelTitanframeHanger::OnFocused()
     UIFocusWindow::OnFocused();
     if (const auto hub = UILobbyScene::lobbySceneUI())
         hub->SetLobbyMode(UILobbyScene::LOBBY_MODE::TITANFRAME_HANGER);
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
     RobotBaseView::PlayMusic();
     StartRoutine(CrtChangeBgm());
 }
@@ -178,8 +179,7 @@ void UIPanelTitanframeHanger::InitWindow(const Ref<TitanframeInfo>& titanframeIn
 Routine UIPanelTitanframeHanger::CrtTutorial()
 {
     co_await Seconds(TutorialDelay);
-    if (const auto hub = UILobbyScene::lobbySceneUI())
-        hub->SetTutorialLobbyForce(TUTORIAL_KIND::TITANFRAME_HANGER);
+    HubServices::SetTutorialLobbyForce(TUTORIAL_KIND::TITANFRAME_HANGER);
 }
 
 // --- the robot

@@ -3,6 +3,7 @@
 #include "assets/ManagedObject.h"
 #include "assets/ObjectPoolManager.h"
 #include "foundation/SoundManager.h"
+#include "lobby/hub/HubServices.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/animation/Animator.h"
 #include "platform/runtime/Quaternion.h"
@@ -98,7 +99,7 @@ void UIPanelTitanframeLobby::OnFocused()
     UIFocusWindow::OnFocused();
     if (const auto hub = UILobbyScene::lobbySceneUI())
         hub->SetLobbyMode(UILobbyScene::LOBBY_MODE::TITANFRAME_LOBBY);
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
     RobotBaseView::PlayMusic();
 }
 
@@ -118,8 +119,7 @@ void UIPanelTitanframeLobby::InitWindow(const Ref<TitanframeInfo>& titanframeInf
 Routine UIPanelTitanframeLobby::CrtTutorial()
 {
     co_await Seconds(TutorialDelay);
-    if (const auto hub = UILobbyScene::lobbySceneUI())
-        hub->SetTutorialLobby(TUTORIAL_KIND::TITANFRAME_HANGER_LOBBY);
+    HubServices::SetTutorialLobby(TUTORIAL_KIND::TITANFRAME_HANGER_LOBBY);
 }
 
 void UIPanelTitanframeLobby::InitTitanframeSlot()

@@ -4,6 +4,7 @@
 #include "foundation/PopupText.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "lobby/hub/HubServices.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Format.h"
@@ -127,7 +128,7 @@ void UIPanelTitanframePartsUpgrade::OnFocused()
     UIFocusWindow::OnFocused();
     if (const auto hub = UILobbyScene::lobbySceneUI())
         hub->SetLobbyMode(LOBBY_MODE::TITANFRAME_PARTS);
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelTitanframePartsUpgrade::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

@@ -3,7 +3,7 @@
 #include "battle/actors/ActorObject.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "screens/robots/RobotShowcase.h"
@@ -84,7 +84,7 @@ void UIPopupTitanframeInfo::OnFocused()
 {
     UIPopupWindowBase::OnFocused();
     m_transTitanframeRoot->SetActive(true);
-    UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
 }
 
 void UIPopupTitanframeInfo::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

@@ -7,7 +7,7 @@
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "hud/robot/SummonRecharge.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
@@ -138,7 +138,7 @@ void UIPanelDailyMapSelect::OnDisable()
 void UIPanelDailyMapSelect::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    UILobbyScene::SetPanelTitle("요일 던전");
+    HubServices::SetPanelTitle("요일 던전");
 }
 
 void UIPanelDailyMapSelect::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

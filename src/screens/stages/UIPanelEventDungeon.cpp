@@ -7,7 +7,7 @@
 #include "foundation/StringData.h"
 #include "hud/robot/SummonRecharge.h"
 #include "hud/robot/UITitanframeInfo.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/EventDungeonManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
@@ -498,7 +498,7 @@ void UIPanelEventDungeon::OnValueChangedStepScroll(Vector2 position)
 void UIPanelEventDungeon::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    UILobbyScene::SetPanelTitle("STRING_CODE_EVENT_DUNGEON_TITLE");
+    HubServices::SetPanelTitle("STRING_CODE_EVENT_DUNGEON_TITLE");
     if (m_stepScrollRect)
         m_stepScrollRect->onValueChanged.Add(this, &UIPanelEventDungeon::OnValueChangedStepScroll);
 }

@@ -4,6 +4,7 @@
 #include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
+#include "lobby/hub/HubServices.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/AutoMissionManager.h"
 #include "platform/scene/Engine.h"
@@ -57,8 +58,7 @@ void UIPanelMissionSelect::OnStart()
     const auto area = AreaInfoData::GetTableData(FirstArea);
     const Stage stage = area ? area->listMapData().Get(LastTutoredStage) : nullptr;
     if (stage && UserManager::GetMapClearCountAccum(stage->TID, ToInt(DIFFICULTY::NORMAL)) < 1) {
-        if (const auto hub = UILobbyScene::lobbySceneUI())
-            hub->SetTutorialLobby(TUTORIAL_KIND::FIRST_MISSION);
+        HubServices::SetTutorialLobby(TUTORIAL_KIND::FIRST_MISSION);
     }
 }
 
@@ -89,7 +89,7 @@ void UIPanelMissionSelect::OnFocused()
     UIFocusWindow::OnFocused();
     TellLobbyStaminaKind();
     UserManager::RefreshDailyInitLocal();
-    UILobbyScene::SetPanelTitle(isForRobots() ? "로봇 미션" : "맵 선택");
+    HubServices::SetPanelTitle(isForRobots() ? "로봇 미션" : "맵 선택");
 }
 
 UIFocusWindow::CONTENTS_POINT_TYPE UIPanelMissionSelect::GetContentPointType() const

@@ -2,7 +2,7 @@
 
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "foundation/ExtensionMethods.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/SeasonTowerManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/ScrollView.h"
@@ -80,8 +80,7 @@ void UIPanelSeasonTowerList::RefreshSeasonTowerList()
     const TUTORIAL_KIND kind =
         manager->HasOnGoingSeasonTower() ? TUTORIAL_KIND::SEASON_TOWER_SELECT : TUTORIAL_KIND::SEASON_TOWER_NO_TOWER;
     if (!UserManager::DidTutorialKind(kind)) {
-        if (const auto hub = UILobbyScene::lobbySceneUI())
-            hub->SetTutorialLobby(kind);
+        HubServices::SetTutorialLobby(kind);
     }
 
     const bool isEmpty = HasNoSeason();
@@ -134,8 +133,7 @@ void UIPanelSeasonTowerList::OnDisable()
 void UIPanelSeasonTowerList::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    if (UILobbyScene::lobbySceneUI())
-        UILobbyScene::SetPanelTitle("SEASON_TOWER");
+    HubServices::SetPanelTitle("SEASON_TOWER");
     m_objEmptyList->SetActive(HasNoSeason());
     UIPanelSeasonTowerItem::s_bSkipRefreshRemainTime = false;
 }

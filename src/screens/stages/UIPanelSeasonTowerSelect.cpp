@@ -4,7 +4,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -260,8 +260,7 @@ void UIPanelSeasonTowerSelect::OnClickEntryKestrel(int64_t kestrelID)
 void UIPanelSeasonTowerSelect::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    if (UILobbyScene::lobbySceneUI())
-        UILobbyScene::SetPanelTitle("SEASON_TOWER");
+    HubServices::SetPanelTitle("SEASON_TOWER");
     if (!IsInvoking(&UIPanelSeasonTowerSelect::RefreshSeasonRemainTime))
         InvokeRepeating(&UIPanelSeasonTowerSelect::RefreshSeasonRemainTime, 0, CountdownSeconds);
 }

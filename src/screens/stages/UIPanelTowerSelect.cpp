@@ -5,7 +5,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "hud/robot/SummonRecharge.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/TowerManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
@@ -83,7 +83,7 @@ void UIPanelTowerSelect::OnFocused()
 {
     UIFocusWindow::OnFocused();
     TowerManager::OnSelectTowerStage.Add(this, &UIPanelTowerSelect::OnSelectTowerStage);
-    UILobbyScene::SetPanelTitle("차원 탐사");
+    HubServices::SetPanelTitle("차원 탐사");
 }
 
 void UIPanelTowerSelect::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

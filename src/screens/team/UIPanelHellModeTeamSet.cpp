@@ -4,7 +4,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/AutoMissionManager.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Format.h"
@@ -362,7 +362,7 @@ void UIPanelHellModeTeamSet::OnFocused()
     UIFocusWindow::OnFocused();
     SetKestrelModelActive(true);
     if (!std::exchange(m_bWaitUpdateUntilFocus, false)) {
-        UILobbyScene::SetPanelTitle("팀 설정");
+        HubServices::SetPanelTitle("팀 설정");
         return;
     }
     if (currentSeriesData)

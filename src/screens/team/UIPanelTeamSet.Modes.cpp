@@ -8,7 +8,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/EventDungeonManager.h"
 #include "modes/SeasonTowerManager.h"
 #include "modes/TowerManager.h"
@@ -233,9 +233,9 @@ void UIPanelTeamSet::InitDimWarTeamSet(DECK_KIND eKind, int iEnemyNo)
     m_objDimWar->SetActive(true);
     m_compDimWarTeam->InitDimWarTeam(eKind, iEnemyNo);
     if (eKind == DECK_KIND::DEFENCE) {
-        UILobbyScene::SetPanelTitle("방어팀 설정");
+        HubServices::SetPanelTitle("방어팀 설정");
     } else {
-        UILobbyScene::SetPanelTitle("공격팀 설정");
+        HubServices::SetPanelTitle("공격팀 설정");
         m_objDimWarStart->SetActive(true);
         SetMaskWidth(REDUCED_MASK_SIZE);
     }
@@ -266,7 +266,7 @@ void UIPanelTeamSet::InitDImRiftTeamSet()
     SetMaskWidth(REDUCED_MASK_SIZE);
     m_eTeamSetMode = ETeamSetMode::DIM_RIFT;
     ShowWorldSpaceObject(true);
-    UILobbyScene::ShowDimRiftPoint(true);
+    HubServices::ShowDimRiftPoint(true);
 }
 
 void UIPanelTeamSet::InitRaidTeamSet(int iRaidSlot)

@@ -12,7 +12,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/AutoMissionManager.h"
 #include "modes/EventDungeonManager.h"
 #include "modes/SeasonTowerManager.h"
@@ -261,11 +261,10 @@ void UIPanelTeamSet::RunTutorialHook()
     const auto& heroes = m_kestrelDeck->scrollKestrel()->m_iKestrelList();
     if (heroes.IsEmpty())
         return;
-    const auto hub = UILobbyScene::lobbySceneUI();
-    if (!hub)
+    if (!HubServices::IsLive())
         return;
     TutorialLobby::s_lTutorialTargetKestrelUid = heroes[0];
-    hub->SetTutorialLobby(TUTORIAL_KIND::TEAM_SET);
+    HubServices::SetTutorialLobby(TUTORIAL_KIND::TEAM_SET);
     ClearFriendSlot();
 }
 
@@ -405,7 +404,7 @@ Routine UIPanelTeamSet::CoSwitchCanvas(bool bActive)
 {
     if (bActive)
         co_await EndOfFrame();
-    UILobbyScene::SwitchCanvasMode(bActive ? CanvasMode::World : CanvasMode::Camera);
+    HubServices::SwitchCanvasMode(bActive ? CanvasMode::World : CanvasMode::Camera);
     co_await EndOfFrame();
 }
 
@@ -414,7 +413,7 @@ void UIPanelTeamSet::OnFocused()
     UIFocusWindow::OnFocused();
     SetKestrelModelActive(true);
     m_kestrelDeck->SetActiveSpecialSkill(true);
-    UILobbyScene::SetPanelTitle("팀 설정");
+    HubServices::SetPanelTitle("팀 설정");
     if (m_eTeamSetMode == ETeamSetMode::DIM_RIFT) {
         ShowWorldSpaceObject(true);
         if (const auto rift = DimRiftManager::Instance(); rift && rift->IsInitialized())
@@ -430,7 +429,7 @@ void UIPanelTeamSet::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
     SetKestrelModelActive(false);
     m_kestrelDeck->SetActiveSpecialSkill(false);
     if (m_eTeamSetMode == ETeamSetMode::RAID)
-        UILobbyScene::SetPanelTitle("길드 로비");
+        HubServices::SetPanelTitle("길드 로비");
 }
 
 bool UIPanelTeamSet::LeaveAllowed()

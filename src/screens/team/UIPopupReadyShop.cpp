@@ -4,7 +4,7 @@
 #include "features/social/UIPanelFriend.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/AutoMissionManager.h"
 #include "net/NetworkManager.h"
 #include "platform/scene/Time.h"
@@ -200,7 +200,7 @@ void UIPopupReadyShopAuto::OnFocused()
         hellTeamSetWindow->SetKestrelModelActive(true);
     if (teamSetWindow && teamSetWindow->node()->activeInHierarchy() && teamSetWindow->enabled())
         teamSetWindow->SetKestrelModelActive(true);
-    UILobbyScene::SetPanelTitle("팀 설정");
+    HubServices::SetPanelTitle("팀 설정");
 }
 
 void UIPopupReadyShopAuto::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

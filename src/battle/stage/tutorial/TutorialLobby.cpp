@@ -9,7 +9,7 @@
 #include "features/quests/UIPanelQuestRe.h"
 #include "features/social/UIPanelFriend.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/EventDungeonManager.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Engine.h"
@@ -160,8 +160,7 @@ void MarkDone(TUTORIAL_KIND kind)
     for (const auto done : KindsTaughtBy(kind))
         UserManager::CompleteTutorialKind(int64_t(done));
     if (kind == ORB_MANAGE_LOBBY || kind == ORB_MANAGE) {
-        if (const auto hub = UILobbyScene::lobbySceneUI())
-            hub->RefreshLevelLimitContents();
+        HubServices::RefreshLevelLimitContents();
     }
 }
 

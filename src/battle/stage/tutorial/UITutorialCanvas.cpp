@@ -6,7 +6,7 @@
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "foundation/StringData.h"
 #include "hud/UIControlHUD.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
@@ -65,7 +65,7 @@ std::optional<std::string> TextOf(const TutorialDialog& dialog)
 /// The lobby's screen exists: the overlay uses its lobby block and dialog box.
 bool IsLobbyScreenUp()
 {
-    return static_cast<bool>(UILobbyScene::lobbySceneUI());
+    return HubServices::IsLive();
 }
 
 bool IsFirstCombat()
@@ -324,8 +324,7 @@ void UITutorialCanvas::OnUpdate()
 void UITutorialCanvas::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    if (UILobbyScene::lobbySceneUI())
-        UILobbyScene::SetPanelTitle(TutorialPanelTitle);
+    HubServices::SetPanelTitle(TutorialPanelTitle);
 }
 
 void UITutorialCanvas::CloseTutorialCanvas()

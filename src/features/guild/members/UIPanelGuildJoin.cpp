@@ -5,7 +5,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Text.h"
@@ -102,8 +102,7 @@ void UIPanelGuildJoin::OnFocused()
 {
     UIFocusWindow::OnFocused();
     SetActiveEx(m_objGuildMakeBtn, !Guild()->GetGuildMemberMine());
-    if (UILobbyScene::lobbySceneUI())
-        UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
 }
 
 void UIPanelGuildJoin::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)

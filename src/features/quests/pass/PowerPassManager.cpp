@@ -1,7 +1,7 @@
 #include "features/quests/pass/PowerPassManager.h"
 
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "platform/runtime/Reflect.h"
 #include "startup/EngineManager.h"
 #include "tables/records/quests/PowerPassData.h"
@@ -13,8 +13,7 @@ namespace {
 
 void RefreshLobbyPassIcon()
 {
-    if (const auto hub = UILobbyScene::lobbySceneUI())
-        hub->SetPassIcon();
+    HubServices::SetPassIcon();
 }
 
 } // namespace

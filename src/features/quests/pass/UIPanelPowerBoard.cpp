@@ -1,7 +1,7 @@
 #include "features/quests/pass/UIPanelPowerBoard.h"
 
 #include "features/quests/pass/UIPowerBoardItem.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
@@ -252,8 +252,7 @@ void UIPanelPowerBoard::OnEventEscape()
 void UIPanelPowerBoard::OnFocused()
 {
     UIPanelWithPowerToken::OnFocused();
-    if (UILobbyScene::lobbySceneUI())
-        UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
     UpdateCost();
     UpdateRefreshCover();
 }

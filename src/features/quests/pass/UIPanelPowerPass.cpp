@@ -7,7 +7,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "platform/runtime/Math.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -51,8 +51,7 @@ void UIPanelPowerPass::OnCreate()
 void UIPanelPowerPass::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    if (UILobbyScene::lobbySceneUI())
-        UILobbyScene::SetPanelTitle(PanelTitle);
+    HubServices::SetPanelTitle(PanelTitle);
 }
 
 // ---- Tabs ----

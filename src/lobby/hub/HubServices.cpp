@@ -1,0 +1,110 @@
+#include "lobby/hub/HubServices.h"
+
+#include "lobby/hub/UILobbyScene.h"
+
+namespace orvex {
+
+namespace {
+
+/// Runs the step on the live hub, if there is one.
+template <class Step>
+void OnHub(Step&& step)
+{
+    if (const auto hub = UILobbyScene::lobbySceneUI())
+        step(*hub);
+}
+
+} // namespace
+
+bool HubServices::IsLive()
+{
+    return static_cast<bool>(UILobbyScene::lobbySceneUI());
+}
+
+bool HubServices::IsInFront()
+{
+    const auto hub = UILobbyScene::lobbySceneUI();
+    return hub && hub->isFocused();
+}
+
+void HubServices::SetPanelTitle(const std::string& title)
+{
+    UILobbyScene::SetPanelTitle(title);
+}
+
+void HubServices::ShowHonorPoint(bool bShow)
+{
+    UILobbyScene::ShowHonorPoint(bShow);
+}
+
+void HubServices::ShowGuildCoin(bool bShow)
+{
+    UILobbyScene::ShowGuildCoin(bShow);
+}
+
+void HubServices::ShowPiecePoint(bool bShow)
+{
+    UILobbyScene::ShowPiecePoint(bShow);
+}
+
+void HubServices::ShowDimRiftPoint(bool bShow)
+{
+    UILobbyScene::ShowDimRiftPoint(bShow);
+}
+
+void HubServices::SwitchCanvasMode(CanvasMode mode)
+{
+    UILobbyScene::SwitchCanvasMode(mode);
+}
+
+void HubServices::SetTutorialLobby(TUTORIAL_KIND kind)
+{
+    OnHub([&](UILobbyScene& hub) { hub.SetTutorialLobby(kind); });
+}
+
+void HubServices::SetTutorialLobbyForce(TUTORIAL_KIND kind)
+{
+    OnHub([&](UILobbyScene& hub) { hub.SetTutorialLobbyForce(kind); });
+}
+
+void HubServices::GoHome()
+{
+    OnHub([](UILobbyScene& hub) { hub.OnClickHomeButton(); });
+}
+
+void HubServices::ScrollLobbyIcon(int index)
+{
+    OnHub([&](UILobbyScene& hub) { hub.ScrollLobbyIcon(index); });
+}
+
+void HubServices::SetNoShowPopupPackage()
+{
+    OnHub([](UILobbyScene& hub) { hub.SetNoShowPopupPackage(); });
+}
+
+void HubServices::RefreshLevelLimitContents()
+{
+    OnHub([](UILobbyScene& hub) { hub.RefreshLevelLimitContents(); });
+}
+
+void HubServices::SetPassIcon()
+{
+    OnHub([](UILobbyScene& hub) { hub.SetPassIcon(); });
+}
+
+void HubServices::InitLobbyAdReward()
+{
+    OnHub([](UILobbyScene& hub) { hub.InitLobbyAdReward(); });
+}
+
+void HubServices::ClearChatInfo()
+{
+    OnHub([](UILobbyScene& hub) { hub.ClearChatInfo(); });
+}
+
+void HubServices::SetDirectionalLightVisible(bool bShow)
+{
+    OnHub([&](UILobbyScene& hub) { hub.SetDirectionalLightVisible(bShow); });
+}
+
+} // namespace orvex
