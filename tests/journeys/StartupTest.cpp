@@ -160,7 +160,11 @@ TEST_F(Journey, AFirstStartAsksForTheTerms)
     player.Wait(1);
     player.Screenshot("startup/terms");
     EXPECT_FALSE(player.Sees(ByText("Accept all")));
+    // The back key is no agreement: the terms stay until they are closed.
     player.Back();
+    player.Wait(1);
+    EXPECT_EQ(LoginScene::initProgress(), Init::WAIT_TERMS);
+    player.Tap(ByText("Close"));
     WaitForState(player, Init::FINISHED);
 
     Preferences::Reload();

@@ -30,8 +30,9 @@ public:
     /// Closes without an answer.
     void OnClickConfirm() { UIFocusWindow::OnClickClose(); }
     void OnClickClose() override;
-    /// Answers as the close does: hidden without an answer, the popup left the start-up waiting for ever.
-    void OnEventEscape() override { OnClickClose(); }
+    /// Keeps the popup: hidden without an answer it left the start-up waiting for ever, and answering as the close
+    /// does took the back key for an agreement.
+    void OnEventEscape() override {}
     /// Opens the text of a required agreement.
     void ShowTermsWebView(int iType);
 
