@@ -318,15 +318,35 @@ TEST_F(Journey, LobbyVisit)
     EXPECT_TRUE(lobby->LobbyCamera()->enabled());
     EXPECT_EQ(lobby->spawnedKestrelCount(), shown);
 
-    player.Tap(ByMethod("OnClickLeaveVisitUser"));
+    // The back key leaves for home, as the leave button does.
+    player.Back();
     player.WaitUntil("the own lobby", [] {
         const auto lobby = LobbyScene::current();
         return lobby && !UserManager::IsVisitOtherUser() && UILobbyScene::lobbySceneUI() &&
                UILobbyScene::lobbySceneUI()->isStarted();
     });
     player.Wait(1);
+    EXPECT_FALSE(player.Sees(ByText("Leave the game?")));
     EXPECT_EQ(LobbyScene::current()->spawnedKestrelCount(), 0);
     EXPECT_FALSE(IsThe3DLobbyShown());
+}
+
+/// The special offer greets the player once in its cool time, also when the lobby is loaded again, as after a battle.
+TEST_F(Journey, TheSpecialOfferWaitsOutItsCoolTimeOverAReturnToTheLobby)
+{
+    const auto countOffers = [](int& offers) {
+        return [&offers](int) { offers += IsWindowShown(WindowNames::PACKAGE_POPUP) ? 1 : 0; };
+    };
+    EnterLobby();
+    int offers = 0;
+    AnswerGreetings(countOffers(offers));
+    ASSERT_EQ(offers, 1) << "the veteran is offered a package";
+
+    LobbyScene::EnterLobby();
+    WaitForLobby();
+    int offersAgain = 0;
+    AnswerGreetings(countOffers(offersAgain));
+    EXPECT_EQ(offersAgain, 0);
 }
 
 /// A newcomer's hub: its buttons stand apart and keep their places while the replies bring more of them, the hint

@@ -128,6 +128,7 @@ void UILobbyScene::RestoreDefaults()
     s_iLastUserLevel = 0;
     s_isShowConnectMessage = false;
     s_bInInitializedWindowManager = false;
+    s_showPopupPackageCoolTime = DateTime::MinValue;
 }
 
 UILobbyScene::LOBBY_MODE UILobbyScene::lobbyMode()
@@ -587,13 +588,13 @@ bool UILobbyScene::ShowPopupPackage()
         return false;
     }
     const DateTime now = DateTime::Now();
-    if (now <= showPopupPackageCoolTime || !ShopItemOpenManager::IsInstantiated())
+    if (now <= s_showPopupPackageCoolTime || !ShopItemOpenManager::IsInstantiated())
         return false;
     const auto package = ShopItemOpenManager::Instance()->GetCurrentShowOpenShopPackage();
     if (!package)
         return false;
     CommonUI::OpenPackagePopup(package);
-    showPopupPackageCoolTime = now + TimeSpan::FromMinutes(ClientConfig::PopupPackageCoolTimeMin);
+    s_showPopupPackageCoolTime = now + TimeSpan::FromMinutes(ClientConfig::PopupPackageCoolTimeMin);
     return true;
 }
 
@@ -605,6 +606,9 @@ void UILobbyScene::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 
 void UILobbyScene::OnEventEscape()
 {
+    // A visit is left for home, as its leave button does; asking to quit the game there took the player aback.
+    if (UserManager::IsVisitOtherUser())
+        return OnClickLeaveVisitUser();
     GlobalTopUI::OpenYesNoPopUp("STRING_CODE_CONFIRM_QUIT_APPLICATION", {this, &UILobbyScene::OnConfirmQuit}, {});
 }
 

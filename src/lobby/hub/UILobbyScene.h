@@ -342,11 +342,12 @@ private:
     static inline int s_iLastUserLevel = 0;
     static inline bool s_isShowConnectMessage = false;
     static inline bool s_bInInitializedWindowManager = false;
+    /// Kept for the run: held by each hub, it began again with every return to the lobby, and the offer with it.
+    static inline DateTime s_showPopupPackageCoolTime = DateTime::MinValue;
 
     bool m_bStarted = false;
     LOBBY_MODE m_eLobbyMode = LOBBY_MODE::NONE;
     std::optional<RoutineHandle> coWaitForWindowManagerInit, coDimWarEnd, coDisabledLobbySceneMesh, coScrollLobbyIcon;
-    DateTime showPopupPackageCoolTime = DateTime::MinValue;
     bool noShowPopupPackage = false;
     std::string lastEventDungeonLobbyIcon;
     TimeSpan inGameEventRemainTime{};
