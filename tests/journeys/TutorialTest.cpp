@@ -287,7 +287,7 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     Launch();
     player.WaitFor(ByText("Close"));
     player.Wait(1);
-    player.Back();
+    player.Tap(ByText("Close"));
     player.WaitUntil("the tutorial battle", [] {
         const auto scene = AdventureScene::currentAdventureScene();
         return scene && scene->IsSceneStarted() && TutorialManager::getTutorialStage();

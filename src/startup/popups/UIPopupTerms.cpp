@@ -63,6 +63,12 @@ void UIPopupTerms::OnClickClose()
     Answer(!NeedsTickedConsent());
 }
 
+void UIPopupTerms::OnEventEscape()
+{
+    if (NeedsTickedConsent())
+        Answer(false);
+}
+
 void UIPopupTerms::Answer(bool isAccepted)
 {
     LoginScene::SetInitTerms(isAccepted ? GAME_INIT_PROGRESS::TERMS_OF_USE : GAME_INIT_PROGRESS::TERMS_OF_USE_NO);

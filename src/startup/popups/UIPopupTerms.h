@@ -30,9 +30,9 @@ public:
     /// Closes without an answer.
     void OnClickConfirm() { UIFocusWindow::OnClickClose(); }
     void OnClickClose() override;
-    /// Keeps the popup: hidden without an answer it left the start-up waiting for ever, and answering as the close
-    /// does took the back key for an agreement.
-    void OnEventEscape() override {}
+    /// Refuses where the close refuses, and else keeps the popup: hidden without an answer it left the start-up
+    /// waiting for ever, and answering as the close does took the back key for an agreement.
+    void OnEventEscape() override;
     /// Opens the text of a required agreement.
     void ShowTermsWebView(int iType);
 
