@@ -139,9 +139,21 @@ TEST_F(Journey, Robots)
     player.Tap(InWindow(WindowNames::TITANFRAME_WINDOW_NAME, ByText("Awaken")));
     player.Tap(ByText("OK"));
     player.WaitUntil("the robot", [] { return UserManager::CheckUserTitanframeReady(Breakwater); });
-    player.WaitUntil(
-        "the cut scene's end", [] { return !TransformationCutSceneManager::Instance()->IsPlay(); }, 30);
+    player.WaitUntil("the cut scene", [] {
+        return TransformationCutSceneManager::IsInstantiated() && TransformationCutSceneManager::Instance()->IsPlay();
+    });
     player.Wait(1);
+    // The back key skips the cut scene, step by step, and the collection stays.
+    player.WaitUntil(
+        "the cut scene's end",
+        [&] {
+            if (TransformationCutSceneManager::Instance()->IsPlay())
+                player.Back();
+            return !TransformationCutSceneManager::Instance()->IsPlay();
+        },
+        5);
+    player.Wait(1);
+    ASSERT_TRUE(Collection()) << "the back key closed the collection";
     player.Screenshot("robots/obtained");
     EXPECT_EQ(server.AccountOf(userNumber).gold, before.gold - 20'000);
     player.Tap(ByText("Equip"));

@@ -1,6 +1,8 @@
 #include "lobby/hub/UILobbyScene.h"
 
 #include "assets/ClientConfig.h"
+#include "battle/stage/cutscenes/TitanframeTransformationHandler.h"
+#include "battle/stage/cutscenes/TransformationCutSceneManager.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
@@ -23,6 +25,7 @@
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -656,6 +659,10 @@ void UILobbyScene::UpdateDeviceInput()
         return;
     if (!Input::KeyPressed(Key::Escape))
         return;
+    // A robot's cut scene is skipped, as its skip button does; the key went on to the robots' screen beneath and
+    // closed it for the lobby.
+    if (TransformationCutSceneManager::IsInstantiated() && TransformationCutSceneManager::Instance()->IsPlay())
+        return SkipTransformationCutScene();
     const auto focused = GetFocusedWindow();
     if (focused && focused->GetComponent<UIPopupTitanframeLobbyDoor>())
         return;
@@ -667,6 +674,14 @@ void UILobbyScene::UpdateDeviceInput()
     }
     if (focused)
         focused->OnEventEscape();
+}
+
+void UILobbyScene::SkipTransformationCutScene()
+{
+    for (const auto& handler : SceneManager::FindComponents<TitanframeTransformationHandler>()) {
+        if (handler->isActiveAndEnabled() && handler->IsPlaying())
+            handler->OnClickSkip();
+    }
 }
 
 void UILobbyScene::UpdateBackKeyWhileSeriesChosen()

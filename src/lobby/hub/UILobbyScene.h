@@ -322,6 +322,7 @@ private:
     bool RunFocusChain();
     void UpdateDeviceInput();
     void UpdateBackKeyWhileSeriesChosen();
+    static void SkipTransformationCutScene();
     void Unsubscribe();
     bool Updating() const { return !m_bStarted || isFocused(); }
     Routine CoWaitLogin();
