@@ -206,4 +206,50 @@ TEST_F(Journey, Guild)
     EXPECT_FALSE(FindGuild(server, other.number(), ours).has_value());
 }
 
+/// An application to a guild that approves its members lasts over a restart until it is answered, and the sample
+/// guild that takes members by invitation only invites a player without a guild.
+TEST_F(Journey, AnApplicationLastsOverARestartUntilItIsAnswered)
+{
+    EnterLobby(EAccount::VETERAN);
+    GreetTheDay(player);
+    RawClient other{server};
+    other.LogIn("second device");
+    server.Edit(other.number(), server::MakeVeteran);
+    const int theirs = other
+                           .Ask<P_GUILD_CREATE_ACK>(P_GUILD_CREATE_REQ::CreateBuilder()
+                                                        .SetName(TheirGuild)
+                                                        .SetType(EGT_PUBLIC_AUTH)
+                                                        .SetSymbol(6)
+                                                        .SetJoinExp(0)
+                                                        .SetIntro("We keep the harbour lit.")
+                                                        .SetCountryCode(76))
+                           .GuildInfo()
+                           .Guid();
+
+    TapGuildTile(player);
+    player.WaitFor(ByMethod("UIPanelGuildJoinItem.OnClickJoin"));
+    player.Wait(GuildManager::SEARCH_INTERVAL);
+    player.Type(ByField("UIGuildSearch", "m_inputName"), TheirGuild);
+    player.Tap(ByMethod("UIGuildSearch.OnClickSearchName"));
+    player.WaitUntil("one guild found",
+                     [] { return ByMethod("UIPanelGuildJoinItem.OnClickJoin").Shown().Count() == 1; });
+    player.Tap(ByMethod("UIPanelGuildJoinItem.OnClickJoin"));
+    SayYes(player);
+    player.WaitUntil("the application",
+                     [&] { return FindGuild(server, other.number(), theirs)->applicants.ContainsKey(userNumber); });
+
+    Launch();
+    WaitForLobby();
+    AnswerGreetings();
+    TapGuildTile(player);
+    player.WaitFor(ByWindow(W::GUILD_JOIN_WINDOW_NAME));
+    player.Tap(InWindow(W::GUILD_JOIN_WINDOW_NAME, ByText("Applications")));
+    player.WaitFor(ByMethod("UIPanelGuildJoinItem.OnClickCancel"));
+    player.Screenshot("journeys/guild-applied-restarted");
+    EXPECT_TRUE(FindGuild(server, other.number(), theirs)->applicants.ContainsKey(userNumber));
+    player.Tap(InWindow(W::GUILD_JOIN_WINDOW_NAME, ByText("Invitations (1/10)")));
+    player.WaitFor(ByMethod("UIPanelGuildJoinItem.OnClickAccept"));
+    player.Screenshot("journeys/guild-invited");
+}
+
 } // namespace orvex

@@ -444,7 +444,9 @@ void UILobbyScene::OpenFriend(EFriendState eState)
 
 void UILobbyScene::OnClickGuild()
 {
-    if (GuildManager::IsInstantiated() && GuildManager::Instance()->RefreshGuildInfo(true))
+    // Asked only of a manager that existed, a player outside any guild never read his application or his
+    // invitations after a restart.
+    if (GuildManager::Instance()->RefreshGuildInfo(true))
         return;
     if (GuildManager::isJoinedGuild()) {
         if (const auto lobby = UIWindowManager::Open<UIPanelGuildLobby>(GUILD_LOBBY_WINDOW_NAME))
