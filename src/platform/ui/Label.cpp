@@ -168,7 +168,9 @@ const TextBlock& Label::Fitted(std::optional<Fitting>& cache, Vector2 box) const
         format.scale = static_cast<float>(size) / format.size;
         block = text.Arrange(format);
     }
+    // A name that no smaller size fits is cut at its own size, rather than shrunk to the smallest and cut all the same.
     if (m_ellipsis && block.width > box.x + FitTolerance / 2) {
+        format.scale = 1;
         format.cutWidth = box.x;
         block = text.Arrange(format);
     }

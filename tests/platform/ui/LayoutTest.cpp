@@ -186,6 +186,7 @@ TEST_F(UiLayout, APlayersNameStaysOnItsLineCutToItsBox)
     legible->playerName("Mira");
     world.Step();
     EXPECT_FALSE(label->overflows());
+    EXPECT_GT(label->CaretAt(0).height, 20) << "cut at its own size, not shrunk";
     EXPECT_EQ(label->plainText().find('\n'), std::string::npos);
     EXPECT_EQ(label->CaretAt(0).y, label->CaretAt(label->plainText().size() / 2).y) << "one line";
     EXPECT_EQ(legible->plainText(), "Mira");
