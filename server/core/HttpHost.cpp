@@ -122,7 +122,7 @@ private:
 /// request's deadline while one is being read.
 class Connection final : public httplib::Stream {
 public:
-    Connection(int socket, SSL_CTX* tls) : m_socket(socket)
+    Connection(int socket, SSL_CTX* tls, HttpHost::Deadlines deadlines) : m_socket(socket), m_deadlines(deadlines)
     {
         fcntl(m_socket, F_SETFL, fcntl(m_socket, F_GETFL) | O_NONBLOCK);
         if (tls) {
@@ -151,7 +151,7 @@ public:
             return true;
         if (!Await(POLLIN))
             return false;
-        m_deadline = Clock::now() + HttpHost::requestDeadline;
+        m_deadline = Clock::now() + m_deadlines.request;
         while (true) {
             const int result = SSL_accept(m_tls);
             if (result == 1)
@@ -168,7 +168,7 @@ public:
     {
         if (m_buffer.empty() && Fill() <= 0)
             return false;
-        m_deadline = Clock::now() + HttpHost::requestDeadline;
+        m_deadline = Clock::now() + m_deadlines.request;
         return true;
     }
 
@@ -202,7 +202,7 @@ public:
         if (!m_buffer.empty() || (m_tls && SSL_pending(m_tls) > 0))
             return true;
         pollfd ready{.fd = m_socket, .events = POLLIN};
-        return poll(&ready, 1, static_cast<int>(HttpHost::readDeadline.count())) > 0;
+        return poll(&ready, 1, static_cast<int>(m_deadlines.read.count())) > 0;
     }
 
     /// The client is still there, and takes what is sent within the write deadline.
@@ -360,7 +360,7 @@ private:
     /// Waits for the socket for at most the read deadline, and never past the request's.
     bool Await(short events)
     {
-        auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(HttpHost::readDeadline);
+        auto patience = m_deadlines.read;
         if (m_deadline) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(*m_deadline - Clock::now());
             if (left.count() <= 0)
@@ -401,6 +401,7 @@ private:
     }
 
     int m_socket;
+    HttpHost::Deadlines m_deadlines;
     SSL* m_tls = nullptr;
     std::string m_buffer;
     std::optional<Clock::time_point> m_deadline;
@@ -443,14 +444,14 @@ void HttpHost::Configure(httplib::Server& host, const std::vector<std::string>& 
     }
 }
 
-void HttpHost::Serve(int socket, SSL_CTX* tls, size_t mostRequests, const ProcessRequest& process)
+void HttpHost::Serve(int socket, SSL_CTX* tls, Deadlines deadlines, size_t mostRequests, const ProcessRequest& process)
 {
     struct Count {
         Count() { ++liveConnections; }
         ~Count() { --liveConnections; }
     } const counted;
 
-    Connection connection(socket, tls);
+    Connection connection(socket, tls, deadlines);
     if (!connection.Open())
         return;
     if (liveConnections > MostConnections)

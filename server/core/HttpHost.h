@@ -30,11 +30,18 @@ struct HttpHost {
     /// `MostHeaderBytes`, and 413 for a body past `MostBodyBytes`.
     static void Configure(httplib::Server& host, const std::vector<std::string>& paths, const std::string& allowed);
 
+    /// The two deadlines above as a server took them when it was made, since its connections' threads read them.
+    struct Deadlines {
+        std::chrono::milliseconds read = readDeadline;
+        std::chrono::milliseconds request = requestDeadline;
+    };
+
     /// Lets the library answer one request that has come on `stream`.
     using ProcessRequest = std::function<bool(httplib::Stream& stream, bool closeConnection, bool& connectionClosed)>;
     /// Serves a connection until it closes, is silent for too long or its requests end; `tls` is null for plain HTTP.
     /// A request whose head is malformed, too long or too slow is answered at once, before the library sees it.
-    static void Serve(int socket, SSL_CTX* tls, size_t mostRequests, const ProcessRequest& process);
+    static void Serve(int socket, SSL_CTX* tls, Deadlines deadlines, size_t mostRequests,
+                      const ProcessRequest& process);
     /// Lets as many connections wait to be taken as the system allows, so that a crowd that comes at once is served.
     static void WidenBacklog(int listeningSocket);
 };
@@ -58,12 +65,14 @@ private:
         SSL_CTX* tls = nullptr;
         if constexpr (std::is_base_of_v<httplib::SSLServer, Library>)
             tls = this->ssl_context();
-        HttpHost::Serve(socket, tls, this->keep_alive_max_count_,
+        HttpHost::Serve(socket, tls, m_deadlines, this->keep_alive_max_count_,
                         [this](httplib::Stream& stream, bool closeConnection, bool& connectionClosed) {
                             return this->process_request(stream, closeConnection, connectionClosed, nullptr);
                         });
         return true;
     }
+
+    const HttpHost::Deadlines m_deadlines;
 };
 
 using HttpServer = GuardedServer<httplib::Server>;
