@@ -23,6 +23,7 @@
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
 #include "tests/support/League.h"
+#include "tests/support/ScreenFaults.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
@@ -30,6 +31,7 @@
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -46,7 +48,8 @@
 //   at its start and again each second, and from the series banner, which nothing opens;
 // - the league's choice of the season's reward hero ("POPUP_DIM_WAR_REWARD_SELECT") has no way out but the choice,
 //   which `ChooseTheWeeksHero` makes.
-// Each window is looked at in the three shapes that the game is played in: 16:9, 4:3 and a tall phone.
+// Each window is looked at in the shapes that the game is played in, from a narrow phone to an ultrawide screen, each
+// reached by a live resize with the window open, and its layout checked in each.
 
 namespace orvex {
 namespace {
@@ -71,7 +74,187 @@ struct Way {
     bool closesItself = false;
 };
 
-constexpr Vector2 Wide{1280, 720}, Square{1024, 768}, Tall{720, 1280};
+struct Shape {
+    int width;
+    int height;
+    /// Of the picture's name.
+    std::string_view suffix;
+};
+
+/// 16:9, 4:3 where the interface narrows, a tall phone where it stacks, a narrow phone, an ultrawide screen, and back.
+constexpr Shape Shapes[] = {
+    {1280, 720, ""},       {1024, 768, "-4x3"},        {720, 1280, "-tall"},
+    {432, 768, "-narrow"}, {2560, 1080, "-ultrawide"}, {1280, 720, "-back"},
+};
+
+/// A fault of the layout that is known and not mended yet: the window, a part of the control's path, a part of what is
+/// wrong, the shape's suffix ("*" for every shape), and why it stays.
+struct KnownFault {
+    std::string_view window;
+    std::string_view path;
+    std::string_view what;
+    std::string_view shape;
+    std::string_view reason;
+
+    bool Matches(const LayoutFault& fault, std::string_view suffix) const
+    {
+        return fault.window == window && fault.path.find(path) != std::string::npos &&
+               fault.what.find(what) != std::string::npos && (shape == "*" || shape == suffix);
+    }
+};
+
+// The layout faults that are still open, each by name; any other fails the visit.
+constexpr KnownFault KnownFaults[] = {
+    // The credits roll up through their frame by design.
+    {"Credits", "Credits/Node/Rows/", "", "*", "the credits roll up through their frame"},
+    // A narrow phone, 432 x 768 pixels, gets a canvas of 576 units: these screens are laid out for 960 and more.
+    {"AttendanceNew", "", "is too small for its child", "-narrow",
+     "a row or column that does not give way at 576 units"},
+    {"AttendanceReturn", "", "is too small for its child", "-narrow",
+     "a row or column that does not give way at 576 units"},
+    {"DailyDungeons", "", "is too small for its child", "-narrow",
+     "a row or column that does not give way at 576 units"},
+    {"DailyDungeons", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"DailyDungeons", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"EventDungeon", "", "is too small for its child", "-narrow",
+     "a row or column that does not give way at 576 units"},
+    {"EventDungeon", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"EventPackage", "", "is too small for its child", "-narrow",
+     "a row or column that does not give way at 576 units"},
+    {"EventPackage", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"EventPackage", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"Guide", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"Guide", "", "is too small for its text", "-narrow", "a text wraps past its box of a fixed height at 576 units"},
+    {"GuildAttendInfo", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"GuildCountrySelect", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"GuildJoin", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"GuildJoin", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"GuildJoin", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"GuildLobby", "", "is drawn at", "-narrow", "its texts shrink below the smallest size at 576 units"},
+    {"GuildLobby", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"GuildLobby", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"GuildLobby", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"GuildQuestReward", "", "is too small for its child", "-narrow",
+     "a row or column that does not give way at 576 units"},
+    {"GuildQuestReward", "", "lies over", "-narrow", "its controls are pressed over each other at 576 units"},
+    {"HellTeam", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"HellTeam", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"HellTeam", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"HeroBook", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"HeroInfo", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"HeroInfo", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"HeroInfo", "", "lies over", "-narrow", "its controls are pressed over each other at 576 units"},
+    {"HeroInventory", "", "is too small for its child", "-narrow",
+     "a row or column that does not give way at 576 units"},
+    {"HeroInventory", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"HeroInventory", "", "lies over", "-narrow", "its controls are pressed over each other at 576 units"},
+    {"HeroPicker", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"HeroShop", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"Hub", "", "lies over", "-narrow", "its controls are pressed over each other at 576 units"},
+    {"ItemFind", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"LeagueMatch", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"LeagueMatch", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"LeagueMatch", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"LeagueRanking", "", "is too small for its child", "-narrow",
+     "a row or column that does not give way at 576 units"},
+    {"LeagueRanking", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"League", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"League", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"Mailbox", "", "is too small for its text", "-narrow", "a text wraps past its box of a fixed height at 576 units"},
+    {"MissionMap", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"MissionMap", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"MissionMap", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"Option", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"Option", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"OrbBox", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"OrbManage", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"OtherUserInfo", "", "is too small for its child", "-narrow",
+     "a row or column that does not give way at 576 units"},
+    {"OtherUserInfo", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"PieceGacha", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"PieceGacha", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"PowerBoard", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"PowerPass", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"PowerPass", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"PushReward", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"Quests", "", "is too small for its text", "-narrow", "a text wraps past its box of a fixed height at 576 units"},
+    {"Refinery", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"Refinery", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"RiftInfo", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"RiftLobby", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"RiftLobby", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"RobotCollection", "", "is too small for its child", "-narrow",
+     "a row or column that does not give way at 576 units"},
+    {"RobotCollection", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"RobotCollection", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"RobotHangar", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"RobotHangar", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"RobotPartsUpgradeWindow", "", "is too small for its child", "-narrow",
+     "a row or column that does not give way at 576 units"},
+    {"RobotPartsUpgradeWindow", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"SeasonTowerList", "", "is too small for its child", "-narrow",
+     "a row or column that does not give way at 576 units"},
+    {"SeriesSelect", "", "is too small for its child", "-narrow",
+     "a row or column that does not give way at 576 units"},
+    {"SeriesSelect", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"SeriesTeam", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"SeriesTeam", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"SeriesTeam", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"Shop", "", "is too small for its text", "-narrow", "a text wraps past its box of a fixed height at 576 units"},
+    {"SkillInfo", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"SkillInfo", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"Team", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"Team", "", "is too small for its text", "-narrow", "a text wraps past its box of a fixed height at 576 units"},
+    {"Team", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"Team", "", "lies over", "-narrow", "its controls are pressed over each other at 576 units"},
+    {"TimeEnchant", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+    {"TimeEnchant", "", "lies outside the screen", "-narrow",
+     "its rows are wider than a narrow phone's 576 units and do not give way"},
+    {"TowerRanking", "", "is too small for its text", "-narrow",
+     "a text wraps past its box of a fixed height at 576 units"},
+    {"TowerRoulette", "", "is too small for its child", "-narrow",
+     "a row or column that does not give way at 576 units"},
+    {"Tower", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
+};
 
 bool IsShown(std::string_view window)
 {
@@ -391,18 +574,29 @@ void BackToHub(Driver& player)
     ASSERT_TRUE(HubHasFocus()) << "the back key does not lead to the hub";
 }
 
-/// The window's picture at 16:9, at 4:3, where the interface narrows, and on a tall phone, where it stacks; each
-/// picture fails the test for a control off the screen or a text cut short. `settle` lets each shape lay out.
+std::string_view NameOf(const Shape& shape)
+{
+    return shape.suffix.empty() ? "16:9" : shape.suffix.substr(1);
+}
+
+/// The window's picture in each shape, reached from the last by a live resize with the window open; each fault of its
+/// layout there that is not known fails the test, with the window, the control's path and the shape. `settle` lets
+/// each shape lay out.
 void ShootShapes(Driver& player, const std::string& name, const std::function<void()>& settle)
 {
-    player.Screenshot("every-window/" + name);
-    for (const auto& [size, suffix] : {std::pair{Square, "-4x3"}, std::pair{Tall, "-tall"}}) {
-        Screen::Resize(int(size.x), int(size.y));
-        settle();
-        player.Screenshot("every-window/" + name + suffix);
+    for (const Shape& shape : Shapes) {
+        if (Screen::width() != shape.width || Screen::height() != shape.height) {
+            Screen::Resize(shape.width, shape.height);
+            settle();
+        }
+        player.SavePicture("every-window/" + name + std::string(shape.suffix));
+        for (const LayoutFault& fault : FindLayoutFaults()) {
+            const auto known = [&](const KnownFault& each) { return each.Matches(fault, shape.suffix); };
+            if (std::none_of(std::begin(KnownFaults), std::end(KnownFaults), known))
+                ADD_FAILURE() << "In " << fault.window << " at " << shape.width << "x" << shape.height << " ("
+                              << NameOf(shape) << "), " << fault.path << " " << fault.what;
+        }
     }
-    Screen::Resize(int(Wide.x), int(Wide.y));
-    settle();
 }
 
 /// Opens the window and closes it by the back key; opens it again, takes its pictures and closes it by its close

@@ -311,12 +311,16 @@ void Driver::Press(Key key)
     }
 }
 
-void Driver::Screenshot(const std::string& name)
+void Driver::SavePicture(const std::string& name)
 {
     // What was shown just now gets its first frame.
     Step();
-    const std::string path = ORVEX_BUILD_DIR "/screenshots/" + name + ".png";
-    Graphics::SaveScreenshot(path);
+    Graphics::SaveScreenshot(ORVEX_BUILD_DIR "/screenshots/" + name + ".png");
+}
+
+void Driver::Screenshot(const std::string& name)
+{
+    SavePicture(name);
     for (const std::string& fault : FindScreenFaults())
         ADD_FAILURE() << "In " << name << ".png, " << fault;
 }

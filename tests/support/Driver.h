@@ -77,6 +77,8 @@ public:
 
     /// Saves build/<preset>/screenshots/<name>.png, and fails the test for each of `FindScreenFaults`.
     void Screenshot(const std::string& name);
+    /// Saves the picture alone, for a caller that judges the faults itself.
+    void SavePicture(const std::string& name);
     /// The same moment at 1280x720, on a squarer screen and on a tall one: `name`, `name-square` and `name-tall`.
     void ScreenshotShapes(const std::string& name);
 

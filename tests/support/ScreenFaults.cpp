@@ -9,7 +9,15 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/PointerInputModule.h"
 #include "platform/ui/ScrollView.h"
+#include "ui/UIFocusWindow.h"
+#include "ui/UIPopupNotice.h"
+#include "ui/UIWindowManager.h"
+
+#include <algorithm>
+#include <unordered_map>
 
 namespace orvex {
 namespace {
@@ -70,12 +78,204 @@ std::string FaultOf(const Layout& layout)
     return {};
 }
 
-template <class T>
-void Inspect(List<std::string>& faults)
+template <class T, class Sink>
+void Inspect(const Sink& add)
 {
     for (const Handle<T>& component : SceneManager::FindComponents<T>()) {
         if (const std::string fault = IsVisible(*component) ? FaultOf(*component) : ""; !fault.empty())
-            faults.Add(component->node()->path() + " " + fault);
+            add(*component->node(), fault);
+    }
+}
+
+template <class Sink>
+void InspectScreen(const Sink& add)
+{
+    Canvas::UpdateAll();
+    Inspect<Label>(add);
+    Inspect<Image>(add);
+    Inspect<Control>(add);
+    Inspect<Layout>(add);
+}
+
+// ---- Layout at a shape ----
+
+/// The design's smallest text, 12 units: 9 pixels at the readable scale.
+constexpr float SmallestTextSize = 12;
+/// Less overlap than this, on either axis, is a shared edge.
+constexpr float LeastOverlap = 4;
+
+bool IsOnWorldCanvas(const Node& node)
+{
+    return Canvas::RootOf(node)->mode() == CanvasMode::World;
+}
+
+/// Shown as far as the pointer and the eye go: active, not hidden by a group, and not fully transparent.
+bool IsSeen(const Graphic& graphic)
+{
+    return graphic.node()->activeInHierarchy() && IsVisible(graphic) && graphic.alpha() > 0;
+}
+
+/// Whether the mask is the viewport of a view that scrolls what it cuts off into sight.
+bool Scrolls(const Mask& mask)
+{
+    const Node& node = *mask.node();
+    return node.GetComponent<ScrollView>() || (node.parent() && node.parent()->GetComponent<ScrollView>());
+}
+
+/// The innermost mask above the node that cuts part of it off and does not scroll, if any; a view that scrolls ends the
+/// search, since what lies past it scrolls into sight.
+Handle<Mask> CuttingMask(const Node& node, Rect area)
+{
+    for (Handle<Node> above = node.parent(); above; above = above->parent()) {
+        const Handle<Mask> mask = above->GetComponent<Mask>();
+        if (!mask || !mask->enabled())
+            continue;
+        if (Scrolls(*mask))
+            return nullptr;
+        if (!Encloses(Canvas::ScreenRectOf(*above), area))
+            return mask;
+    }
+    return nullptr;
+}
+
+bool InScrollView(const Node& node)
+{
+    return bool(node.GetComponentInParent<ScrollView>());
+}
+
+std::string WindowOf(const Node& node)
+{
+    if (const Handle<UIFocusWindow> window = node.GetComponentInParent<UIFocusWindow>())
+        return window->node()->name();
+    const Handle<Canvas> canvas = Canvas::RootOf(node);
+    return canvas ? canvas->node()->name() : node.name();
+}
+
+/// The layer that a window is shown in: its window manager's, else the canvas that it is drawn with.
+const Node* LayerOf(const Node& node)
+{
+    if (const Handle<UIWindowManager> manager = node.GetComponentInParent<UIWindowManager>())
+        return manager->node().get();
+    for (const Handle<Canvas>& canvas : node.GetComponentsInParent<Canvas>()) {
+        if (canvas->standsAlone())
+            return canvas->node().get();
+    }
+    return nullptr;
+}
+
+/// Each shown node's place in the order of drawing, from back to front.
+std::unordered_map<const Node*, int> DrawOrder()
+{
+    std::unordered_map<const Node*, int> order;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        order.emplace(&node, int(order.size()));
+        for (int i = 0; i < node.childCount(); ++i) {
+            if (node.childAt(i).activeSelf())
+                visit(node.childAt(i));
+        }
+    };
+    for (const Handle<Canvas>& canvas : Canvas::All())
+        visit(*canvas->node());
+    return order;
+}
+
+/// A translucent image over the whole screen that takes the pointer: the dimming under a popup.
+bool IsDimming(const Image& image)
+{
+    return IsSeen(image) && image.raycastTarget() && image.alpha() < 1 &&
+           Encloses(Canvas::ScreenRectOf(*image.node()), Rect({}, Screen::size()));
+}
+
+/// What stands in front of everything in its layer: the popups, whose window lies on their dimming, and the notices.
+List<Handle<Node>> FrontWindows()
+{
+    List<Handle<Node>> fronts;
+    for (const Handle<Image>& image : SceneManager::FindComponents<Image>()) {
+        if (IsDimming(*image) && image->node()->childCount() > 0) {
+            const Handle<Node> window = image->node()->Find("Window");
+            if (window && window->activeInHierarchy())
+                fronts.Add(window);
+        }
+    }
+    for (const Handle<UIPopupNotice>& notice : SceneManager::FindComponents<UIPopupNotice>()) {
+        if (notice->node()->activeInHierarchy())
+            fronts.Add(notice->node());
+    }
+    return fronts;
+}
+
+void FindUnderDimming(const std::function<void(const Node&, const std::string&)>& add)
+{
+    const auto order = DrawOrder();
+    const auto placeOf = [&](const Node& node) {
+        const auto found = order.find(&node);
+        return found == order.end() ? -1 : found->second;
+    };
+    const List<Handle<Image>> dims =
+        SceneManager::FindComponents<Image>().FindAll([](const Handle<Image>& image) { return IsDimming(*image); });
+    for (const Handle<Node>& front : FrontWindows()) {
+        const Rect area = Canvas::ScreenRectOf(*front);
+        for (const Handle<Image>& dim : dims) {
+            const Node& dimNode = *dim->node();
+            if (front->IsChildOf(dim->node()) || LayerOf(dimNode) == LayerOf(*front) ||
+                placeOf(dimNode) <= placeOf(*front) || !area.Overlaps(Canvas::ScreenRectOf(dimNode)))
+                continue;
+            add(*front, "lies under the dimming of " + dimNode.path());
+            break;
+        }
+    }
+}
+
+/// The part of the node that is seen: its box on the screen less what the masks above it cut off.
+std::optional<Rect> SeenArea(const Node& node)
+{
+    Rect area = Canvas::ScreenRectOf(node).Intersection(Rect({}, Screen::size()));
+    for (const Handle<Mask>& mask : node.GetComponentsInParent<Mask>()) {
+        if (mask->enabled() && mask->node().get() != &node)
+            area = area.Intersection(Canvas::ScreenRectOf(*mask->node()));
+    }
+    if (area.width <= 0 || area.height <= 0)
+        return std::nullopt;
+    return area;
+}
+
+/// Whether a press somewhere on the seen part of the control reaches it.
+bool TakesTaps(const Control& control, Rect area)
+{
+    if (!control.isUsable())
+        return false;
+    const Handle<Node> receiver = PointerInputModule::PressTargetOf(control.node());
+    for (const Vector2 spot :
+         {Vector2(0.5f, 0.5f), Vector2(0.2f, 0.2f), Vector2(0.8f, 0.2f), Vector2(0.2f, 0.8f), Vector2(0.8f, 0.8f)}) {
+        const Handle<Graphic> hit = PointerInputModule::HitTest(area.min() + Vector2::Scale(area.size(), spot));
+        if (hit &&
+            (PointerInputModule::PressTargetOf(hit->node()) == receiver || hit->node()->IsChildOf(control.node())))
+            return true;
+    }
+    return false;
+}
+
+void FindOverlappingControls(const std::function<void(const Node&, const std::string&)>& add)
+{
+    List<std::pair<Handle<Control>, Rect>> taking;
+    for (const Handle<Control>& control : SceneManager::FindComponents<Control>()) {
+        if (!IsVisible(*control) || IsOnWorldCanvas(*control->node()))
+            continue;
+        if (const std::optional<Rect> area = SeenArea(*control->node()); area && TakesTaps(*control, *area))
+            taking.Add({control, *area});
+    }
+    for (int i = 0; i < taking.Count(); ++i) {
+        for (int j = i + 1; j < taking.Count(); ++j) {
+            const auto& [first, firstArea] = taking[i];
+            const auto& [second, secondArea] = taking[j];
+            if (first->node() == second->node() || first->node()->IsChildOf(second->node()) ||
+                second->node()->IsChildOf(first->node()))
+                continue;
+            const Vector2 low = Vector2::Max(firstArea.min(), secondArea.min());
+            const Vector2 high = Vector2::Min(firstArea.max(), secondArea.max());
+            if (high.x - low.x > LeastOverlap && high.y - low.y > LeastOverlap)
+                add(*first->node(), "lies over " + second->node()->path());
+        }
     }
 }
 
@@ -83,12 +283,40 @@ void Inspect(List<std::string>& faults)
 
 List<std::string> FindScreenFaults()
 {
-    Canvas::UpdateAll();
     List<std::string> faults;
-    Inspect<Label>(faults);
-    Inspect<Image>(faults);
-    Inspect<Control>(faults);
-    Inspect<Layout>(faults);
+    InspectScreen([&](const Node& node, const std::string& fault) { faults.Add(node.path() + " " + fault); });
+    return faults;
+}
+
+List<LayoutFault> FindLayoutFaults()
+{
+    List<LayoutFault> faults;
+    const auto add = [&](const Node& node, const std::string& what) {
+        faults.Add({WindowOf(node), node.path(), what});
+    };
+    InspectScreen(add);
+
+    const Rect screen({}, Screen::size());
+    for (const Handle<Label>& label : SceneManager::FindComponents<Label>()) {
+        if (!IsSeen(*label) || label->plainText().empty() || IsOnWorldCanvas(*label->node()))
+            continue;
+        const Rect area = Canvas::ScreenRectOf(*label->node());
+        if (!InScrollView(*label->node()) && !Encloses(screen, area) && !Encloses(area, screen))
+            add(*label->node(), "lies outside the screen: \"" + label->plainText() + "\"");
+        if (const Handle<Mask> mask = CuttingMask(*label->node(), area))
+            add(*label->node(), "is cut off by " + mask->node()->path() + ": \"" + label->plainText() + "\"");
+        if (label->shownFontSize() < SmallestTextSize)
+            add(*label->node(), "is drawn at " + std::to_string(int(label->shownFontSize())) + " units: \"" +
+                                    label->plainText() + "\"");
+    }
+    for (const Handle<Control>& control : SceneManager::FindComponents<Control>()) {
+        if (!IsVisible(*control) || !control->isUsable() || IsOnWorldCanvas(*control->node()))
+            continue;
+        if (const Handle<Mask> mask = CuttingMask(*control->node(), Canvas::ScreenRectOf(*control->node())))
+            add(*control->node(), "is cut off by " + mask->node()->path());
+    }
+    FindOverlappingControls(add);
+    FindUnderDimming(add);
     return faults;
 }
 

@@ -10,4 +10,17 @@ namespace orvex {
 /// by its box, a missing picture, a control outside the screen, and children that spill out of a row or column.
 List<std::string> FindScreenFaults();
 
+/// Something that does not fit the screen's shape: the window it is in (the focus window, else the canvas), the path of
+/// its node, and what is wrong.
+struct LayoutFault {
+    std::string window;
+    std::string path;
+    std::string what;
+};
+
+/// The screen faults, and besides them: a shown text or control outside the screen or cut off by a parent that does not
+/// scroll, a text drawn smaller than the smallest text of the design, two controls that take taps over each other, and
+/// a popup or notice under the dimming of another layer.
+List<LayoutFault> FindLayoutFaults();
+
 } // namespace orvex

@@ -199,6 +199,17 @@ float Label::PreferredHeightAt(float width) const
     return std::ceil(isOneRun ? m_unbounded->result.height : Fitted(m_atWidth, {width, Math::Infinity}).height);
 }
 
+float Label::shownFontSize() const
+{
+    const TextBlock& shown = block();
+    if (shown.glyphs.empty())
+        return float(m_fontSize);
+    float smallest = Math::Infinity;
+    for (const TextBlock::Glyph& glyph : shown.glyphs)
+        smallest = Math::Min(smallest, glyph.size);
+    return smallest;
+}
+
 bool Label::overflows() const
 {
     return !plainText().empty() && !FitsInto(block(), node()->size());

@@ -64,6 +64,8 @@ public:
     /// Whether the text is larger than its rectangle even after fitting. It is drawn all the same.
     bool overflows() const;
     bool lacksGlyphs() const { return shaped().lacksGlyphs(); }
+    /// The size of its smallest character as it is drawn in its rectangle, after fitting; `fontSize` without text.
+    float shownFontSize() const;
 
     /// The upright line, in the node's space, before the character at a byte offset of `plainText`.
     Rect CaretAt(size_t offset) const;

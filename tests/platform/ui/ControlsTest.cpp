@@ -192,5 +192,42 @@ TEST_F(UiControls, TheDriverReportsWhatAPlayerWouldTripOver)
     EXPECT_THAT([&] { player.Tap(ByText("Under")); }, testing::ThrowsMessage<Error>(HasSubstr("Wait")));
 }
 
+TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
+{
+    const auto found = [] {
+        List<std::string> faults;
+        for (const LayoutFault& fault : FindLayoutFaults())
+            faults.Add(fault.path.substr(fault.path.rfind('/') + 1) + " " + fault.what);
+        return faults;
+    };
+    const Handle<Node> built = Build(R"(
+        <Layer>
+          <Label text="Past the edge" anchor="right" at="150 0" size="120 24" wrap="false"/>
+          <Mask anchor="top-left" at="100 -100" size="60 30">
+            <Label text="Behind the mask" anchor="top-left" size="200 24" wrap="false"/>
+          </Mask>
+          <ScrollView anchor="top-left" at="100 -200" size="60 30" horizontal="true" flow="Row">
+            <Label text="Scrolls into sight" size="200 24" wrap="false"/>
+          </ScrollView>
+          <Label text="Shrinks into a small box" minFontSize="6" anchor="top-left" at="400 -100" size="80 24"
+                 wrap="false"/>
+          <Button text="One" anchor="bottom-left" at="100 100" size="120 48"/>
+          <Button text="Two" anchor="bottom-left" at="160 110" size="120 48"/>
+          <Button text="Beside" anchor="bottom-left" at="282 100" size="120 48"/>
+          <Popup name="Over" title="Over" size="300 200" active="false"/>
+          <Canvas name="Dim" overrideSorting="true" sortingOrder="1" active="false"><Cover/></Canvas>
+        </Layer>)");
+    EXPECT_THAT(found(), testing::UnorderedElementsAre("Label lies outside the screen: \"Past the edge\"",
+                                                       HasSubstr("Label is cut off by Screen/Test/Node"),
+                                                       HasSubstr("Label is drawn at 7 units"),
+                                                       HasSubstr("Row lies over Screen/Test/Row")));
+
+    // A layer drawn over the popup dims it, as it dims the rest.
+    built->Find("Over")->SetActive(true);
+    EXPECT_THAT(found(), testing::Not(testing::Contains(HasSubstr("dimming"))));
+    built->Find("Dim")->SetActive(true);
+    EXPECT_THAT(found(), testing::Contains(HasSubstr("Window lies under the dimming of Screen/Test/Dim/Cover")));
+}
+
 } // namespace
 } // namespace orvex
