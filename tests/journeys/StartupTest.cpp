@@ -3,9 +3,11 @@
 #include "foundation/Settings.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
 #include "platform/io/File.h"
 #include "platform/io/Preferences.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "startup/EngineManager.h"
 #include "startup/LobbyLoginManager.h"
@@ -58,6 +60,14 @@ TEST_F(Journey, ReturningPlayer)
     Launch();
     player.WaitFor(ByField("UILoadingCanvas", "m_txtTipDescription"));
     player.Screenshot("startup/loading");
+    // On a tall window the picture keeps its shape, and still covers the screen.
+    Screen::Resize(720, 1280);
+    player.Step(2);
+    player.SavePicture("startup/loading-tall");
+    const Rect picture = Canvas::ScreenRectOf(*ByField("UILoadingCanvas", "m_sprLoadingBG").find()[0]);
+    EXPECT_NEAR(picture.width / picture.height, 16.0f / 9, 0.01f);
+    EXPECT_GE(picture.height, 1279);
+    Screen::Resize(1280, 720);
     WaitForLobby();
 
     EXPECT_THAT(contentServer.TakeRequests(), testing::Not(testing::Contains("tables")));
