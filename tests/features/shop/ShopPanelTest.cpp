@@ -199,12 +199,18 @@ TEST_F(ShopPanel, APaidRefreshIsPricedAtTheShopsOwnCount)
          "Refresh the goods for 30 Crystals? Paid refreshes so far: 2"},
         {SHOP_MODE::DIM_RIFT, UserManager::dimRiftShop(), "UIShopDimRift", 4,
          "Refresh the goods for 50 Crystals? Paid refreshes so far: 4"},
+        {SHOP_MODE::PIECE, UserManager::piecePointShop(), "UIShopPiece", 3,
+         "Refresh the goods for 40 Crystals? Paid refreshes so far: 3"},
         // Past the last step of the list the price stays at that step.
         {SHOP_MODE::HONOR, UserManager::honorShop(), "UIShopHonor", 7,
          "Refresh the goods for 50 Crystals? Paid refreshes so far: 7"},
     };
     UserManager::UserLevel().Value(
         std::max(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL, VornDefines::DIM_RIFT_LIMIT_USER_LEVEL));
+    // The piece-point shop opens with a fully grown hero; one piece does not bring up the piece sale, and goods on sale
+    // ask for no first refresh.
+    FullyGrownHero(1);
+    Stock(UserManager::piecePointShop(), 1, 60);
     GoOnline();
     const auto shop = OpenShop(SHOP_MODE::ITEM);
     for (const auto& c : cases) {
