@@ -55,18 +55,12 @@ void StartGloopsResearch(server::Turn& turn, int slot)
 /// cards over and claims tiers of both tracks of the pass; each time the game holds what the server does.
 TEST_F(Journey, Research)
 {
-    PrepareReturningPlayer(EAccount::VETERAN);
-    server.Edit(userNumber, [](server::Turn& turn) {
+    EnterGreetedLobby([](server::Turn& turn) {
         turn.account.researchSlots = 2;
         StartGloopsResearch(turn, 2);
         turn.account.items.Set(PowerToken, 5);
         turn.account.pass = {.isPaid = false, .points = 350};
     });
-    GameContent::FillBundleCache();
-    Launch();
-    WaitForLobby();
-    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
 
     // Into the lab; the second slot is busy for two more minutes.
     player.Tap(ByText("Research"));
@@ -179,16 +173,10 @@ TEST_F(Journey, Research)
 /// working on it.
 TEST_F(Journey, ASlotFilledAgainInTheLabShowsItsNewSubject)
 {
-    PrepareReturningPlayer(EAccount::VETERAN);
-    server.Edit(userNumber, [](server::Turn& turn) {
+    EnterGreetedLobby([](server::Turn& turn) {
         turn.account.researchSlots = 1;
         StartGloopsResearch(turn, 1);
     });
-    GameContent::FillBundleCache();
-    Launch();
-    WaitForLobby();
-    player.Tap(InWindow(WindowNames::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
-    AnswerGreetings();
     player.Tap(ByText("Research"));
     WaitForScene(GameConstants::SCENE_NAME_RESEARCH);
     player.WaitUntil("the subject", [] { return ActorManager::GetEnemy(1) != nullptr; });
