@@ -365,6 +365,29 @@ TEST_F(StockLibrary, DamagedBytesAreRefusedOrReadAsItReadsThem)
     }
 }
 
+/// Every damage of one byte, to every value, and every cut, of encodings with records, a repeated record, strings
+/// and varints of every length.
+TEST_F(StockLibrary, EveryOneByteDamageAndEveryCutOfSomeEncodingsIsReadAsTheRulesSay)
+{
+    for (const char* name : {"P_MAIL_RECV_REQ", "P_MAIL_LIST_ACK", "P_KESTREL_LIST_REQ"}) {
+        const MessageSchema& schema = SchemaNamed(name);
+        const Bytes valid = MakeTwins(schema, Fill::EveryField).ours.ToByteArray();
+        for (size_t cut = 0; cut < valid.size(); ++cut) {
+            const Bytes bytes(valid.begin(), valid.begin() + static_cast<ptrdiff_t>(cut));
+            const Readings readings = Read(schema, bytes);
+            ASSERT_EQ(readings.actual, readings.expected) << name << ", cut at " << cut;
+        }
+        for (size_t at = 0; at < valid.size(); ++at) {
+            for (int value = 0; value < 256; ++value) {
+                Bytes bytes = valid;
+                bytes[at] = static_cast<uint8_t>(value);
+                const Readings readings = Read(schema, bytes);
+                ASSERT_EQ(readings.actual, readings.expected) << name << ", byte " << at << " set to " << value;
+            }
+        }
+    }
+}
+
 /// Each of the reader's own rules, on bytes written out by hand, beside what the stock library makes of them.
 TEST_F(StockLibrary, TheReadersOwnRulesHoldWhereTheStockLibraryPartsFromThem)
 {
