@@ -63,6 +63,20 @@ std::optional<server::Guild> FindGuild(LocalServer& server, int64_t reader, int 
     return found;
 }
 
+/// From the search: the other player's guild found by its name and applied to, until its server holds the
+/// application.
+void ApplyByName(Driver& player, LocalServer& server, int64_t owner, int theirs, int64_t applicant)
+{
+    player.Type(ByField("UIGuildSearch", "m_inputName"), TheirGuild);
+    player.Tap(ByMethod("UIGuildSearch.OnClickSearchName"));
+    player.WaitUntil("one guild found",
+                     [] { return ByMethod("UIPanelGuildJoinItem.OnClickJoin").Shown().Count() == 1; });
+    player.Tap(ByMethod("UIPanelGuildJoinItem.OnClickJoin"));
+    SayYes(player);
+    player.WaitUntil("the application",
+                     [&] { return FindGuild(server, owner, theirs)->applicants.ContainsKey(applicant); });
+}
+
 } // namespace
 
 /// A veteran finds a guild that another player has founded, asks to join and is accepted, leaves it, founds a guild
@@ -95,14 +109,7 @@ TEST_F(Journey, Guild)
 
     // By name, once the search that opened the window is 3 s old.
     player.Wait(GuildManager::SEARCH_INTERVAL);
-    player.Type(ByField("UIGuildSearch", "m_inputName"), TheirGuild);
-    player.Tap(ByMethod("UIGuildSearch.OnClickSearchName"));
-    player.WaitUntil("one guild found",
-                     [] { return ByMethod("UIPanelGuildJoinItem.OnClickJoin").Shown().Count() == 1; });
-    player.Tap(ByMethod("UIPanelGuildJoinItem.OnClickJoin"));
-    SayYes(player);
-    player.WaitUntil("the application",
-                     [&] { return FindGuild(server, other.number(), theirs)->applicants.ContainsKey(userNumber); });
+    ApplyByName(player, server, other.number(), theirs, userNumber);
     player.Tap(InWindow(W::GUILD_JOIN_WINDOW_NAME, ByText("Applications")));
     player.WaitFor(ByMethod("UIPanelGuildJoinItem.OnClickCancel"));
     player.Screenshot("journeys/guild-applied");
@@ -229,14 +236,7 @@ TEST_F(Journey, AnApplicationLastsOverARestartUntilItIsAnswered)
     TapGuildTile(player);
     player.WaitFor(ByMethod("UIPanelGuildJoinItem.OnClickJoin"));
     player.Wait(GuildManager::SEARCH_INTERVAL);
-    player.Type(ByField("UIGuildSearch", "m_inputName"), TheirGuild);
-    player.Tap(ByMethod("UIGuildSearch.OnClickSearchName"));
-    player.WaitUntil("one guild found",
-                     [] { return ByMethod("UIPanelGuildJoinItem.OnClickJoin").Shown().Count() == 1; });
-    player.Tap(ByMethod("UIPanelGuildJoinItem.OnClickJoin"));
-    SayYes(player);
-    player.WaitUntil("the application",
-                     [&] { return FindGuild(server, other.number(), theirs)->applicants.ContainsKey(userNumber); });
+    ApplyByName(player, server, other.number(), theirs, userNumber);
 
     Launch();
     WaitForLobby();
