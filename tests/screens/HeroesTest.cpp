@@ -48,6 +48,8 @@
 #include "ui/widgets/UIUpgradeDescItem.h"
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace orvex {
 namespace {
 
@@ -588,6 +590,22 @@ TEST_F(Refinery, ACompletionOpensTheResultOnlyForALevelGained)
     world.RunSeconds(0.1f, 0.05f);
     EXPECT_FALSE(UIWindowManager::Find<UIPopupUpgrade>("UPGRADE_RESULT")->node()->activeInHierarchy());
     EXPECT_FALSE(ByField("UIPanelExpRefinery", "m_objLevelUpEffect").Shown().IsEmpty());
+}
+
+/// A new refinery tier or account level sets the screen up again for the hero it shows, asking for none.
+TEST_F(Refinery, ANewTierOrAccountLevelKeepsTheHero)
+{
+    const auto screen = OpenRefinery(hero);
+    for (const auto& change :
+         {std::function<void()>([] { UserManager::ExpRefineryLevel().Value(2); }),
+          std::function<void()>([] { UserManager::UserLevel().Value(UserManager::UserLevel() + 1); })}) {
+        change();
+        world.RunSeconds(0.1f, 0.05f);
+        EXPECT_EQ(screen->hero(), hero);
+        const auto picker = UIWindowManager::Find<UIPopupKestrelSelect>("KESTREL_SELECT");
+        EXPECT_FALSE(picker && picker->node()->activeInHierarchy());
+        EXPECT_EQ(RefineryText("m_txtSldBeforeKestrelLevel"), std::to_string(hero->m_iLevel));
+    }
 }
 
 TEST_F(Refinery, ARefineryWithoutAHeroOpensThePickerAndClosingItPicksTheFirst)

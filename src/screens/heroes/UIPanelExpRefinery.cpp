@@ -118,6 +118,8 @@ void UIPanelExpRefinery::ClearWindow()
 
 void UIPanelExpRefinery::InitWindow(const Ref<Character>& charData)
 {
+    // Held apart from the argument: a refresh for the shown hero passes `_charData` itself, which the clearing empties.
+    const Ref<Character> hero = charData;
     ClearWindow();
     const auto levelRow = UserExpData::GetTableData(UserManager::UserLevel());
     if (!levelRow)
@@ -125,9 +127,9 @@ void UIPanelExpRefinery::InitWindow(const Ref<Character>& charData)
     _iMaxKestrelLevel = levelRow->m_iMaxKestrelLevel;
     if (_iMaxKestrelLevel > 0)
         m_txtSldMaxKestrelLevel->text(ToText(_iMaxKestrelLevel));
-    if (charData) {
-        _charData = charData;
-        _prevCharStat = charData->characterStat();
+    if (hero) {
+        _charData = hero;
+        _prevCharStat = hero->characterStat();
     } else {
         OnClickSelectKestrel();
     }
