@@ -129,6 +129,18 @@ protected:
         return lobby;
     }
 
+    /// A member taps the first slot, whose boss stands, and gets its ready screen.
+    Handle<UIPanelGuildRaidReady> OpenTheFirstBossReady()
+    {
+        ReceiveGuild(GUILD_MEMBER);
+        ShowRaidTab();
+        ReceiveRaids({Raid(1, 1, 60'000)});
+        player.Step(2);
+        player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
+        player.Step(2);
+        return Shown<UIPanelGuildRaidReady>();
+    }
+
     /// The shown component of that class that holds the field.
     template <class T>
     static List<Handle<T>> ShownOf(const std::string& field)
@@ -436,13 +448,7 @@ TEST_F(GuildRaidWindows, TheReadyScreenDropsDownedHeroesAndOffersTheDaysRevivals
     for (const auto& [slot, hero] : List<std::pair<int, int>>{{0, Tavi}, {1, Maren}, {2, Pip}})
         deck->RequestEditDeck(DeckSaveData::CreateSaveData(deck, slot, hero));
 
-    ReceiveGuild(GUILD_MEMBER);
-    ShowRaidTab();
-    ReceiveRaids({Raid(1, 1, 60'000)});
-    player.Step(2);
-    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
-    player.Step(2);
-    const auto ready = Shown<UIPanelGuildRaidReady>();
+    const auto ready = OpenTheFirstBossReady();
     ASSERT_TRUE(ready);
     EXPECT_EQ(deck->charUIDs().FindAll([](int64_t uid) { return uid > 0; }), (List<int64_t>{Tavi, Pip}));
     player.Screenshot("guild/raid-ready");
@@ -511,13 +517,7 @@ TEST_F(GuildRaidWindows, TheReadyScreenDropsDownedHeroesAndOffersTheDaysRevivals
 
 TEST_F(GuildRaidWindows, BothStartButtonsAskNothingOnceTheGuildsModelIsGone)
 {
-    ReceiveGuild(GUILD_MEMBER);
-    ShowRaidTab();
-    ReceiveRaids({Raid(1, 1, 60'000)});
-    player.Step(2);
-    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
-    player.Step(2);
-    const auto ready = Shown<UIPanelGuildRaidReady>();
+    const auto ready = OpenTheFirstBossReady();
     ASSERT_TRUE(ready);
     ASSERT_TRUE(Places::OpenGuildRaidTeamSet(1));
     const auto team = UIWindowManager::Find<UIPanelTeamSet>(WindowNames::TEAM_SETTING_WINDOW_NAME);
