@@ -95,6 +95,8 @@ TEST_F(Journey, Research)
     server.clock().Advance(TimeSpan::FromSeconds(RunningSeconds + 1));
     Launch();
     WaitForLobby();
+    // The next offer greets the fresh launch, since the return from the lab came within the last one's cool time.
+    AnswerGreetings();
     // This time by the 3D lobby: the lab's name stands over the daily dungeon's roof, and a tap on it opens the lab.
     player.Tap(ByMethod("UILobbyScene.OnClickShow3DLobby"));
     player.Wait(1.5f);
