@@ -11,6 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/common/PacketId.h"
 #include "protocol/mission/Mission.h"
 #include "screens/heroes/UIKestrelInvenItem.h"
@@ -602,6 +603,14 @@ TEST_F(SeriesTeams, ANewPlayerPicksTheFirstSeries)
     const auto& offered = screen->SeriesDataList();
     ASSERT_EQ(offered.Count(), 3);
     EXPECT_EQ(screen->selectedSeries(), offered[0]);
+    // The chosen series' frame is seen whole, also round the first card, which stands at the list's edge.
+    const auto chosen = ByField("UIPanelKestrelSelectItem", "m_objSelect").Shown();
+    ASSERT_EQ(chosen.Count(), 1);
+    const auto list = ByField("UIPanelKestrelSelectEvent", "m_scrollRect").find()[0]->GetComponent<ScrollView>();
+    const Rect seen = Canvas::ScreenRectOf(*list->viewport());
+    const Rect frame = Canvas::ScreenRectOf(*chosen[0]);
+    EXPECT_TRUE(Rect(seen.min() - Vector2::one, seen.size() + Vector2::one * 2).Contains(frame.min()) &&
+                Rect(seen.min() - Vector2::one, seen.size() + Vector2::one * 2).Contains(frame.max()));
 
     player.Tap(ByMethod("OnClickPrevSeries"));
     EXPECT_EQ(screen->selectedSeries(), offered[2]);
