@@ -2,6 +2,7 @@
 #include "battle/stage/cameras/FinalSlowAction.h"
 #include "battle/stage/cameras/LobbyCamera.h"
 #include "battle/stage/cameras/ResearchCamera.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/Time.h"
 #include "support/Arena.h"
 #include "support/CameraRig.h"
@@ -141,6 +142,29 @@ TEST_F(FreeCameras, OneFingerPansWithinTheLimitTwoZoomAndAWarpResets)
     Touch(Up, {1270, 300}, 1);
     Touch(Move, {100, 100});
     EXPECT_CLOSE(eye->position(), RigCameraOffset) << "The finger that is left does not pan";
+}
+
+/// Fingers that spread by a quarter of the screen zoom alike in a window that had that width from the start and in one
+/// that was resized to it.
+TEST_F(FreeCameras, APinchZoomsByTheShareOfTheScreenAlsoAfterAResize)
+{
+    const auto zoomed = [&](int widthAtStart) {
+        Screen::Resize(widthAtStart, 720);
+        const auto rig = MakeRig()->AddComponent<ResearchCamera>();
+        rig->InitLookAt(nullptr);
+        Screen::Resize(640, 720);
+        Touch(Down, {200, 300});
+        Touch(Down, {300, 300}, 1);
+        Touch(Move, {380, 300}, 1);
+        Touch(Up, {380, 300}, 1);
+        Touch(Up, {200, 300});
+        const Vector3 eye = rig->Camera()->node()->position();
+        DestroyImmediate(rig->node());
+        return eye;
+    };
+    const Vector3 fromTheStart = zoomed(640);
+    EXPECT_CLOSE(zoomed(1280), fromTheStart);
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(FreeCameras, TheLobbyCameraFliesOutAndIsThenReadyToFlyIn)

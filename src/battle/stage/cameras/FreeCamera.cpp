@@ -194,8 +194,16 @@ void FreeCamera::ControlWith(const Touch& first, const Touch& second)
     }
 }
 
+void FreeCamera::FollowScreenWidth()
+{
+    // Mended: taken only when the camera was made, the width no longer held once the window was resized, and a pinch
+    // zoomed by the old window's share.
+    m_halfScreenWidth = Screen::size().x / 2;
+}
+
 void FreeCamera::ControlWithWheel()
 {
+    FollowScreenWidth();
     const bool isZoomed = addZoomRatio(-Input::pinch() / m_halfScreenWidth);
     const bool isTwisted = Input::twist() != 0 && addMoveAroundDegree(Input::twist());
     if (isZoomed || isTwisted)
@@ -234,6 +242,7 @@ bool FreeCamera::checkTwoTouchMove(Vector2 v, float d)
 {
     const float turn = v == m_vecTouchPrev ? 0 : Vector2::SignedAngle(m_vecTouchPrev, v);
     m_vecTouchPrev = v;
+    FollowScreenWidth();
     const bool isTwisted = turn != 0 && addMoveAroundDegree(turn);
     const bool isZoomed = addZoomRatio((std::exchange(m_touchInputDist, d) - d) / m_halfScreenWidth);
     return isTwisted || isZoomed;

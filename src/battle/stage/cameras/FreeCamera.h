@@ -76,6 +76,8 @@ private:
     bool checkOneTouchMove(Vector2 currTouchPos);
     bool checkTwoTouchMove(Vector2 v, float d);
     bool addZoomRatio(float deltaRatio);
+    /// Half the screen's width as it is now, for a pinch's share of it.
+    void FollowScreenWidth();
     bool addMoveAroundDegree(float addDeg);
     static float adjustDegree360(float deg) { return deg - 360 * std::floor(deg / 360); }
     float PanDistance(Vector3 lookAt) const;
