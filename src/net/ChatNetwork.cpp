@@ -3,7 +3,6 @@
 #include "features/guild/GuildManager.h"
 #include "features/social/ChatManager.h"
 #include "lobby/hub/HubServices.h"
-#include "lobby/hub/UILobbyScene.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "platform/scene/Time.h"
 #include "protocol/account/Connection.h"
@@ -129,7 +128,7 @@ void ChatNetwork::OnChannelLeft()
     m_iChannel = 0;
     m_isLeaving = false;
     ChatManager::ClearChat();
-    UILobbyScene::InitConnectMsg();
+    HubServices::InitConnectMsg();
     HubServices::ClearChatInfo();
 }
 

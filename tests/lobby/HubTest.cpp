@@ -4,6 +4,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "lobby/hub/HubServices.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
@@ -72,6 +73,30 @@ TEST_F(Hub, IsTheLiveHubUntilItGoes)
     Destroy(hubNode);
     world.Step();
     EXPECT_FALSE(UILobbyScene::lobbySceneUI());
+}
+
+/// Screens call the hub's services without asking for a hub first, so outside the lobby each does nothing; the start
+/// mode waits for the next hub.
+TEST_F(Hub, ItsServicesDoNothingOutsideTheLobby)
+{
+    ASSERT_FALSE(HubServices::IsLive());
+    HubServices::SetPanelTitle("QUEST");
+    HubServices::ShowDimRiftPoint(true);
+    HubServices::SwitchCanvasMode(CanvasMode::World);
+    HubServices::SetTutorialLobby(TUTORIAL_KIND::QUEST);
+    HubServices::SetTutorialLobbyForce(TUTORIAL_KIND::QUEST);
+    HubServices::GoHome();
+    HubServices::ScrollLobbyIcon(0);
+    HubServices::SetNoShowPopupPackage();
+    HubServices::RefreshLevelLimitContents();
+    HubServices::SetPassIcon();
+    HubServices::InitLobbyAdReward();
+    HubServices::ClearChatInfo();
+    HubServices::SetDirectionalLightVisible(false);
+    EXPECT_FALSE(HubServices::IsInFront());
+    HubServices::startMode(START_MODE::KESTRELS);
+    EXPECT_EQ(UILobbyScene::startMode(), START_MODE::KESTRELS);
+    UILobbyScene::startMode(START_MODE::NONE);
 }
 
 TEST_F(Hub, ShowsAContentLockedFromThreeLevelsBelowItsLevel)

@@ -6,7 +6,6 @@
 #include "hud/results/UIDimRiftResult.h"
 #include "hud/results/UIDimRiftWinProgress.h"
 #include "lobby/hub/HubServices.h"
-#include "lobby/hub/UILobbyScene.h"
 #include "modes/pvp/ArenaScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Format.h"
@@ -446,7 +445,7 @@ void UIPanelDimRiftResult::OnClickContinue()
         SetActive(false);
         return;
     }
-    UILobbyScene::startMode(UILobbyScene::START_MODE::DIM_RIFT);
+    HubServices::startMode(START_MODE::DIM_RIFT);
     ArenaScene::ExitArena();
 }
 

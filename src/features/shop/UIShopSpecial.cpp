@@ -68,7 +68,7 @@ void UIShopSpecial::OnDisable()
 void UIShopSpecial::OnFocused()
 {
     UIFocusWindow::OnFocused();
-    UILobbyScene::IsBuyStamina(true);
+    HubServices::IsBuyStamina(true);
     if (const auto hub = UILobbyScene::lobbySceneUI()) {
         HubServices::SetPanelTitle("특별 상점");
         hub->SetLobbyMode(UILobbyScene::LOBBY_MODE::LOBBY_2D);

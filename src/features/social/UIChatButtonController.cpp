@@ -3,7 +3,6 @@
 #include "features/guild/GuildManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "lobby/hub/HubServices.h"
-#include "lobby/hub/UILobbyScene.h"
 #include "platform/runtime/Reflect.h"
 #include "screens/robots/UIPanelTitanframe.h"
 #include "screens/robots/UIPanelTitanframeHanger.h"
@@ -61,7 +60,7 @@ void UIChatButtonController::Decide(const Handle<UIFocusWindow>& focused)
 {
     if (focused && HidesChat(*focused))
         SetActiveEx(m_objButton, false);
-    else if (focused && dynamic_cast<const UILobbyScene*>(focused.get()))
+    else if (focused && HubServices::IsHub(*focused))
         SetActiveEx(m_objButton, true);
     else
         SetActiveEx(m_objButton, GuildManager::isJoinedGuild());

@@ -7,7 +7,7 @@
 #include "foundation/VornDefines.h"
 #include "hud/HudContext.h"
 #include "hud/UIIngameHUD.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/pvp/ArenaScene.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -140,7 +140,7 @@ void UIArenaPositioningHUD::OnClickExit()
 
 void UIArenaPositioningHUD::OnConfirmExit()
 {
-    UILobbyScene::startMode(UILobbyScene::START_MODE::ARENA_TEAM);
+    HubServices::startMode(START_MODE::ARENA_TEAM);
     ArenaScene::ExitArena();
 }
 

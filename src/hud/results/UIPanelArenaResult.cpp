@@ -3,7 +3,7 @@
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "foundation/SoundManager.h"
 #include "hud/results/UIDimWarResult.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/pvp/ArenaScene.h"
 #include "platform/input/Input.h"
 #include "protocol/league/League.h"
@@ -25,9 +25,9 @@ namespace {
 
 constexpr float MusicChangeSeconds = 1;
 
-void LeaveFor(UILobbyScene::START_MODE mode)
+void LeaveFor(START_MODE mode)
 {
-    UILobbyScene::startMode(mode);
+    HubServices::startMode(mode);
     ArenaScene::ExitArena();
 }
 
@@ -79,12 +79,12 @@ void UIPanelArenaResult::OnUpdate()
 
 void UIPanelArenaResult::OnClickContinue()
 {
-    LeaveFor(UILobbyScene::START_MODE::RETRY_ARENA);
+    LeaveFor(START_MODE::RETRY_ARENA);
 }
 
 void UIPanelArenaResult::OnClickKestrelUpgrade()
 {
-    LeaveFor(UILobbyScene::START_MODE::KESTRELS);
+    LeaveFor(START_MODE::KESTRELS);
 }
 
 } // namespace orvex

@@ -1,7 +1,7 @@
 #include "hud/results/UIPanelResult.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/AutoMissionManager.h"
 #include "modes/TowerManager.h"
 #include "modes/pve/AdventureScene.h"
@@ -22,13 +22,13 @@ namespace orvex {
 
 namespace {
 
-using START_MODE = UILobbyScene::START_MODE;
-using enum UILobbyScene::START_MODE;
+using START_MODE = START_MODE;
+using enum START_MODE;
 
 /// Leaves the battle for the lobby, which opens the screen of the start mode.
 void Leave(START_MODE startMode)
 {
-    UILobbyScene::startMode(startMode);
+    HubServices::startMode(startMode);
     AdventureScene::ExitAdventure();
 }
 

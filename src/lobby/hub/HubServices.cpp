@@ -21,6 +21,11 @@ bool HubServices::IsLive()
     return static_cast<bool>(UILobbyScene::lobbySceneUI());
 }
 
+bool HubServices::IsHub(const UIFocusWindow& window)
+{
+    return dynamic_cast<const UILobbyScene*>(&window) != nullptr;
+}
+
 bool HubServices::IsInFront()
 {
     const auto hub = UILobbyScene::lobbySceneUI();
@@ -105,6 +110,26 @@ void HubServices::ClearChatInfo()
 void HubServices::SetDirectionalLightVisible(bool bShow)
 {
     OnHub([&](UILobbyScene& hub) { hub.SetDirectionalLightVisible(bShow); });
+}
+
+START_MODE HubServices::startMode()
+{
+    return UILobbyScene::startMode();
+}
+
+void HubServices::startMode(START_MODE mode)
+{
+    UILobbyScene::startMode(mode);
+}
+
+void HubServices::IsBuyStamina(bool value)
+{
+    UILobbyScene::IsBuyStamina(value);
+}
+
+void HubServices::InitConnectMsg()
+{
+    UILobbyScene::InitConnectMsg();
 }
 
 } // namespace orvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/LogManager.h"
+#include "lobby/hub/HubServices.h"
 #include "lobby/hub/UIHubCountdowns.h"
 #include "lobby/hub/UIHubCurrencyBar.h"
 #include "lobby/hub/UIHubMarks.h"
@@ -46,11 +47,7 @@ class MapInfo;
 ///     every focus -> OnFocused: one chain of checks that stops at the first popup it opens
 class UILobbyScene final : public UIFocusWindow, public WindowNames {
 public:
-    /// What the hub opens on its next start; written by the screen that leaves for the lobby.
-    ENUM(START_MODE, NONE, AUTO_MODE, RETRY_STAGE, NEXT_STAGE, KESTRELS, RETRY_ARENA, ARENA_TEAM, RETRY_DOW, NEXT_DOW,
-         RETRY_GUILD_WAR, SHOP_CHEST, SHOP_GOLD, SHOP_ITEM, SPECIALSHOP_FUNC, FRIEND, TOWER, RETRY_TOWER, NEXT_TOWER,
-         GUILD_RAID, RETRY_EVENT_DUNGEON, BUY_STAMINA_FROM_RETRY_STAGE, NEXT_TITANFRAME_STAGE, RETRY_TITANFRAME_STAGE,
-         DIM_RIFT, SEASON_TOWER, HANGAR, TITANFRAME_LOBBY);
+    using START_MODE = orvex::START_MODE;
     ENUM(LOBBY_MODE, NONE = 0, LOBBY_2D = 1, LOBBY_3D = 2, TITANFRAME_LOBBY = 10, TITANFRAME_HANGER = 11,
          TITANFRAME_PARTS = 12);
     using EShowStep = orvex::EShowStep;

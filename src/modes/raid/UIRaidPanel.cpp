@@ -6,7 +6,7 @@
 #include "hud/HudContext.h"
 #include "hud/meter/UIPanelDmgMeter.h"
 #include "hud/results/UIPanelPause.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/raid/RaidScene.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
@@ -113,7 +113,7 @@ void UIRaidPanel::InitRaidMeter()
 
 void UIRaidPanel::OnClickExit()
 {
-    UILobbyScene::startMode(UILobbyScene::START_MODE::GUILD_RAID);
+    HubServices::startMode(START_MODE::GUILD_RAID);
     RaidScene::ExitRaid();
 }
 

@@ -1,6 +1,6 @@
 #include "features/pvp/DimRiftDeckInfo.h"
 #include "features/pvp/DimRiftManager.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/pvp/ArenaScene.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
@@ -191,7 +191,7 @@ void LeaveArenaUntilReset()
 
 void LeaveArenaForNewRift()
 {
-    UILobbyScene::startMode(UILobbyScene::START_MODE::DIM_RIFT);
+    HubServices::startMode(START_MODE::DIM_RIFT);
     LeaveArena();
 }
 

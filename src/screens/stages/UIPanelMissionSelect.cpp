@@ -5,7 +5,6 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/HubServices.h"
-#include "lobby/hub/UILobbyScene.h"
 #include "modes/AutoMissionManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Label.h"
@@ -48,7 +47,7 @@ bool IsTutorialRunning()
 /// The stamina slot of the lobby sells stamina only on adventure missions.
 void TellLobbyStaminaKind()
 {
-    UILobbyScene::IsBuyStamina(UIPanelMissionSelect::CurrentMissionType == MapAdventureData::MISSIONTYPE::ADVENTURE);
+    HubServices::IsBuyStamina(UIPanelMissionSelect::CurrentMissionType == MapAdventureData::MISSIONTYPE::ADVENTURE);
 }
 
 } // namespace

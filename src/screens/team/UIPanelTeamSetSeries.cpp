@@ -4,7 +4,7 @@
 #include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/AutoMissionManager.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Format.h"
@@ -357,7 +357,7 @@ void UIPanelTeamSetSeries::SetKestrelModelActive(bool isActive)
 void UIPanelTeamSetSeries::OnFocused()
 {
     UIPanelWithTitanframeMissionStamina::OnFocused();
-    UILobbyScene::IsBuyStamina(false);
+    HubServices::IsBuyStamina(false);
     SetKestrelModelActive(true);
 }
 

@@ -1,7 +1,7 @@
 #include "features/guild/screens/UIPanelGuildWarResult.h"
 
 #include "foundation/SoundManager.h"
-#include "lobby/hub/UILobbyScene.h"
+#include "lobby/hub/HubServices.h"
 #include "modes/pvp/ArenaScene.h"
 #include "platform/ui/Label.h"
 
@@ -33,7 +33,7 @@ void UIPanelGuildWarResult::InitGuildWarResult(const std::optional<legacy::Rpy_G
 
 void UIPanelGuildWarResult::OnClickExit()
 {
-    UILobbyScene::startMode(UILobbyScene::START_MODE::RETRY_GUILD_WAR);
+    HubServices::startMode(START_MODE::RETRY_GUILD_WAR);
     ArenaScene::ExitArena();
 }
 
