@@ -774,6 +774,28 @@ TEST_F(Refinery, TheLevelsShowWhatIsAheadAndTheNextIsBoughtForCrystals)
     EXPECT_FALSE(ByField("UIPopupExpRefineryUpgrade", "m_objDisableUpgrade").Shown().IsEmpty());
 }
 
+/// The levels open on the current one, wherever it stands in the list.
+TEST_F(Refinery, TheLevelsOpenOnTheCurrentLevel)
+{
+    const int last = ExpRefineryData::dataDictionary().Count();
+    for (const int level : {1, 2, last / 2, last}) {
+        SCOPED_TRACE(level);
+        UserManager::ExpRefineryLevel().Value(level);
+        const auto popup = Open<UIPopupExpRefineryUpgrade>("EXP_REFINERY_UPGRADE");
+        popup->InitWindow();
+        world.RunSeconds(0.2f, 0.05f);
+        const auto view = popup->GetComponentInChildren<ScrollView>();
+        const auto rows = popup->GetComponentsInChildren<UIPopupExpRefineryUpgradeItem>();
+        ASSERT_GE(rows.Count(), level);
+        const Rect inView = Canvas::ScreenRectOf(*view->viewport());
+        const Rect shown = Canvas::ScreenRectOf(*rows[level - 1]->node());
+        EXPECT_GE(shown.y, inView.y);
+        EXPECT_LE(shown.y + shown.height, inView.y + inView.height);
+        UIWindowManager::Close("EXP_REFINERY_UPGRADE");
+        world.RunSeconds(0.1f, 0.05f);
+    }
+}
+
 TEST_F(HeroInfo, TheInventoryRefreshesOnlyForAChangedFilterOrAChangedHero)
 {
     const auto inven = Open<UIPanelCharacterInven>("CHARACTER_INVEN");

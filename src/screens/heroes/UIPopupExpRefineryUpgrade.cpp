@@ -6,6 +6,7 @@
 #include "net/NetworkManager.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
@@ -114,16 +115,19 @@ Routine UIPopupExpRefineryUpgrade::CoScrollToFocus()
     co_await EndOfFrame();
     if (!_rectFocusObject || !m_gridRoot || !m_scrollBar)
         co_return;
-    float fItemHeight = _rectFocusObject->size().y;
-    if (const auto layout = m_gridRoot->GetComponent<Layout>())
-        fItemHeight += layout->padding().top * 0.5f + layout->padding().bottom * 0.5f;
-    const float fRootHeight = m_gridRoot->node()->size().y;
-    const float fRate =
-        fRootHeight > 0 ? (std::abs(_rectFocusObject->localPosition().y) - fItemHeight) / fRootHeight : 0;
-    const auto& bar = m_scrollBar->verticalScrollbar();
-    const float fDivider = 1 - (bar ? bar->size() : 0);
-    const float fPosition = fDivider > 0 ? fRate / fDivider : 1;
-    m_scrollBar->verticalPosition(std::clamp(1 - fPosition, 0.0f, 1.0f));
+    // The current level's row is centred in the view, measured from the top of the list as laid out. Reading the row's
+    // position against its parent's pivot opened a list at level 1 on its fifth row.
+    Layout::Rebuild(*m_scrollBar->node());
+    const Rect view = Canvas::ScreenRectOf(*m_scrollBar->viewport());
+    const Rect content = Canvas::ScreenRectOf(*m_scrollBar->content());
+    const Rect row = Canvas::ScreenRectOf(*_rectFocusObject);
+    const float fRange = content.height - view.height;
+    if (fRange <= 0)
+        co_return;
+    // Screen rectangles rise from the bottom.
+    const float fRowFromTop = content.y + content.height - (row.y + row.height);
+    const float fFromTop = fRowFromTop - (view.height - row.height) / 2;
+    m_scrollBar->verticalPosition(1 - std::clamp(fFromTop / fRange, 0.0f, 1.0f));
 }
 
 // ---- Buying ----
