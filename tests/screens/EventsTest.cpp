@@ -211,6 +211,23 @@ TEST_F(HeroChoice, AHeroMustBeChosenBeforeThePopupLetsGo)
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_PUSH_REWARD_EVENT_SELECT_REQ});
 }
 
+/// A hero chosen on another screen before is not this choice: no card is highlighted while Choose is locked.
+TEST_F(HeroChoice, TheListOpensWithNoCardChosen)
+{
+    UserManager::PushRewardSelectedKestrelId().Value(0);
+    UserManager::PushRewardSelectedRewardCount().Value(0);
+    ASSERT_FALSE(UserManager::userKestrels().IsEmpty());
+    for (const auto& [id, hero] : UserManager::userKestrels())
+        UIKestrelIcon::selectedKestrel(hero->UID());
+    const auto popup = OpenChoice();
+    EXPECT_TRUE(InWindow("PUSH_REWARD_KESTREL_SELECT", ByField("UIKestrelIcon", "m_objSelected")).Shown().IsEmpty());
+    EXPECT_FALSE(InWindow("PUSH_REWARD_KESTREL_SELECT", ByField("UIPopupPushReward", "m_objDisableSelectButton"))
+                     .Shown()
+                     .IsEmpty());
+    popup->OnClickSelect();
+    EXPECT_EQ(QueuedRequests::Take(), Requests{});
+}
+
 /// Each key's first press sorts descending and the next one ascending; another key starts again from descending.
 TEST_F(HeroChoice, EachSortKeyTurnsBetweenItsTwoDirections)
 {

@@ -636,6 +636,28 @@ TEST_F(Refinery, ARefineryWithoutAHeroOpensThePickerAndClosingItPicksTheFirst)
     EXPECT_FALSE(picker->node()->activeInHierarchy());
 }
 
+/// A player tells whom they pick and whom they grow by the name under each card and over the hero.
+TEST_F(Refinery, ThePickerAndTheHeroScreenNameTheirHeroes)
+{
+    const auto picker = Open<UIPopupKestrelSelect>("KESTREL_SELECT");
+    picker->InitExpRefineryKestrelSelect({});
+    world.RunSeconds(0.1f, 0.05f);
+    const auto cards = picker->GetComponentsInChildren<UIKestrelIcon>();
+    ASSERT_EQ(cards.Count(), picker->listedKestrels().Count());
+    for (int i = 0; i < cards.Count(); ++i) {
+        const auto name = cards[i]->node()->FindDescendant("Name");
+        ASSERT_TRUE(name && name->activeInHierarchy());
+        EXPECT_EQ(name->GetComponent<Label>()->text(),
+                  StringData::GetLocalizedString(picker->listedKestrels()[i]->m_kestrelData()->m_szName));
+    }
+    UIWindowManager::Close("KESTREL_SELECT");
+
+    OpenHero(hero);
+    const auto name = UIWindowManager::Find<UIPanelCharacterInfo>("CHARACTER")->node()->FindDescendant("Name");
+    ASSERT_TRUE(name && name->activeInHierarchy());
+    EXPECT_EQ(name->GetComponent<Label>()->text(), StringData::GetLocalizedString(hero->m_kestrelData()->m_szName));
+}
+
 TEST_F(Refinery, ThePickerSortsStrictlyAndTogglesItsKeys)
 {
     using SORT = UIPopupKestrelSelect::ENUM_SORT_TYPE;
@@ -997,6 +1019,10 @@ TEST_F(HeroInfo, TheBookShowsASeriesSlidesToTheNextAndHidesQuestsItDoesNotHave)
     book->InitKestrelBook(1);
     world.RunSeconds(2, 0.05f);
     player.Screenshot("heroes/book");
+    // Each hero of the series, owned or not, is named under its place.
+    for (const int id : SeriesData::GetSeries(1)->listKestrels())
+        EXPECT_FALSE(ByText(StringData::GetLocalizedString(KestrelData::GetTableData(id)->m_szName)).Shown().IsEmpty())
+            << id;
     for (const auto& [width, height, shape] : {std::tuple{1024, 768, "4x3"}, {720, 1280, "tall"}, {1280, 720, ""}}) {
         Screen::Resize(width, height);
         world.RunSeconds(0.5f, 0.05f);

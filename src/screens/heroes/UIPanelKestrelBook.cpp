@@ -23,13 +23,14 @@
 #include "tables/records/quests/QuestData.h"
 #include "tables/records/robots/TitanframeData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UILocalizedText.h"
 #include "ui/filters/UISeriesIconItem.h"
 
 namespace orvex {
 
 REFLECT(UIPanelKestrelBook::Members)
 {
-    FIELDS(m_tranRoot, m_objStars, m_arrStarGrids);
+    FIELDS(m_tranRoot, m_objStars, m_arrStarGrids, m_arrNames);
 }
 
 REFLECT(UIPanelKestrelBook::SeriesFormation)
@@ -238,6 +239,8 @@ Routine UIPanelKestrelBook::CoLoadFormation(int iIndex, Ref<const SeriesData> se
             PlaceModel(model, layout.m_tranRoot->GetChild(i), formation.m_vKestrelRotation,
                        row->m_fModelScale * formation.m_fKestrelScale);
             const Handle<Node> grid = i < layout.m_arrStarGrids.Count() ? layout.m_arrStarGrids[i] : nullptr;
+            if (i < layout.m_arrNames.Count())
+                TextEx::SetLocalizedText(layout.m_arrNames[i], row->m_szName);
             if (const Ref<Character> owned = UserManager::GetCharacterID(row->TID)) {
                 model->EnableGrayScale(false);
                 ShowStars(grid, owned->m_iEvolution);

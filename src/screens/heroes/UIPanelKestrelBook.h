@@ -30,6 +30,8 @@ public:
         Handle<Node> m_tranRoot;
         Handle<Node> m_objStars;
         Array<Handle<Node>> m_arrStarGrids;
+        /// Under each place, the name of the hero who stands there.
+        Array<Handle<Label>> m_arrNames;
     };
 
     /// One page of the book.

@@ -35,7 +35,7 @@ namespace orvex {
 REFLECT(UIKestrelIcon, Component)
 {
     FIELDS(m_compKestrelSprite, m_compRarity, m_sprPosition, m_sprPropertyBG, propertyBGPath, m_eNewKestrelBG);
-    FIELDS(m_spriteSkillIcon, m_txtGrade, m_txtLevel, m_iLevelSize, m_sliderHP, m_sliderExp);
+    FIELDS(m_spriteSkillIcon, m_txtGrade, m_txtLevel, m_txtName, m_iLevelSize, m_sliderHP, m_sliderExp);
     FIELDS(m_objSelected, m_objDisable, m_objDead, m_objHaveKestrel, m_objNewSign, m_txtNewCount);
     FIELDS(m_objPiece, m_sliderPiece, m_txtPiece, m_objPieceFull, m_objKestrelGet, m_txtKestrelGetPrice);
     FIELDS(m_compRiftPEnergyPrice, m_txtRiftFreeEnterRemainTime, m_objPushReward, m_txtPushRewardCount);
@@ -92,6 +92,7 @@ void UIKestrelIcon::ClearKestrel()
     Blank(m_sprPosition);
     Blank(m_sprPropertyBG);
     HideGrowth();
+    SetTextEx(m_txtName, "");
     SetValueEx(m_sliderExp, 0);
     SetValueEx(m_sliderHP, 0);
     for (const Handle<Node>& part : {m_objSelected, m_objDisable, m_objHaveKestrel, m_objPiece, m_objPushReward})
@@ -145,6 +146,7 @@ void UIKestrelIcon::InitKestrelData(const Ref<const KestrelData>& kestrelData, i
     m_compKestrelSprite->SetSpriteAsync(kestrelData->m_szIconPath);
     m_compRarity->InitCharacter(rarity);
     m_txtGrade->text(StringData::FormatUpgradeString(iGrade));
+    SetTextEx(m_txtName, StringData::GetLocalizedString(kestrelData->m_szName));
     m_sprPosition->SetSpriteAsync(VornDefines::GetSpritePathByKestrelClass(kestrelData->m_ePosition));
     if (!propertyBGPath.empty())
         LoadGradeBG(m_sprPropertyBG, propertyBGPath, *kestrelData, m_eNewKestrelBG, rarity);

@@ -116,6 +116,8 @@ private:
     Handle<UIAsyncSprite> m_spriteSkillIcon;
     Handle<Label> m_txtGrade;
     Handle<Label> m_txtLevel;
+    /// The hero's name, on the cards that show one.
+    Handle<Label> m_txtName;
     int m_iLevelSize = 0;
     Handle<Slider> m_sliderHP;
     Handle<Slider> m_sliderExp;

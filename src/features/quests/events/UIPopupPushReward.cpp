@@ -78,6 +78,8 @@ void UIPopupPushReward::ShowSelection()
     SetActiveEx(m_objDisableSelectButton, true);
     UIKestrelIcon::s_onSelectKestrel.RemoveAll(this);
     UIKestrelIcon::s_onSelectKestrel.Add(this, &UIPopupPushReward::OnClickKestrel);
+    // A hero chosen on another screen would stay highlighted here while nothing is chosen and Choose is locked.
+    UIKestrelIcon::ClearSelectedKestrel();
     InitList();
 }
 
