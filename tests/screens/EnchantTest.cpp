@@ -13,6 +13,7 @@
 #include "screens/enchant/UIPopupEnchantComplete.h"
 #include "screens/enchant/UIPopupEnchantCompleteNow.h"
 #include "screens/enchant/UIPopupEnchantInfo.h"
+#include "screens/heroes/UIPopupKestrelSelect.h"
 #include "state/EnchantManager.h"
 #include "state/GuideQuestManager.h"
 #include "state/UserManager.h"
@@ -21,8 +22,10 @@
 #include "support/WindowTest.h"
 #include "tables/records/heroes/EnchantData.h"
 #include "tables/records/skills/SkillData.h"
+#include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UIAsyncSprite.h"
+#include "ui/widgets/UIKestrelIcon.h"
 #include "ui/widgets/UIUpgradeDescItem.h"
 
 namespace orvex {
@@ -302,6 +305,49 @@ TEST_F(Enchant, TheCompletionPopupShowsThePartBeforeAndAfterWithGainsOverGradeZe
     };
     EXPECT_EQ(gains("Before"), 0);
     EXPECT_GT(gains("After"), 0);
+}
+
+/// A hero that the upgrade slot refuses is told why: the pieces it holds already pay for its next upgrade, or its
+/// steps are done.
+TEST_F(Enchant, TheUpgradeSlotSaysWhyItRefusesAHero)
+{
+    Ref<const EnchantData> upgrade;
+    for (const auto& [id, row] : EnchantData::dataDictionary()) {
+        if (row->enchantType() == ENCHANTTYPE::KESTREL) {
+            upgrade = row;
+            break;
+        }
+    }
+    ASSERT_TRUE(upgrade);
+    OpenEnchant();
+    List<Ref<Character>> heroes;
+    for (const auto& [id, hero] : UserManager::userKestrels()) {
+        if (!EnchantManager::Instance()->CheckUseSlotKestrel(hero->charID()))
+            heroes.Add(hero);
+    }
+    ASSERT_GE(heroes.Count(), 2);
+    const Ref<Character> ready = heroes[0], done = heroes[1];
+    UserManager::SetItem(ready->m_kestrelData()->pieceItemID(), ready->m_kestrelData()->pieceItemID(),
+                         ready->needPieceAmount(), true, false);
+    done->m_iUpgrade.Value(Character::MAX_UPGRADE_COUNT);
+
+    const struct {
+        Ref<Character> hero;
+        const char* text;
+    } cases[] = {{ready, "STRING_CODE_ENCHANT_IMPOSSIBLE_KESTREL_READY"},
+                 {done, "STRING_CODE_ENCHANT_IMPOSSIBLE_KESTREL"}};
+    for (const auto& [hero, text] : cases) {
+        SCOPED_TRACE(text);
+        const auto picker = Open<UIPopupKestrelSelect>("KESTREL_SELECT");
+        picker->InitEnchantKestrelSelect(1, upgrade);
+        world.RunSeconds(0.1f, 0.05f);
+        UIKestrelIcon::selectedKestrel(hero->UID());
+        EXPECT_TRUE(player.Sees(player.WaitFor(ByText(StringData::GetLocalizedString(text)))));
+        player.Screenshot("enchant/refused");
+        player.Tap(ByText(StringData::GetLocalizedString("확 인")));
+        UIWindowManager::Close("KESTREL_SELECT");
+        world.RunSeconds(0.1f, 0.05f);
+    }
 }
 
 } // namespace

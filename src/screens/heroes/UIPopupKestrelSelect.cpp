@@ -401,6 +401,9 @@ void UIPopupKestrelSelect::OnSelectedEnchantKestrel(int64_t lKestrelId)
     case ENCHANTTYPE::KESTREL:
         if (hero->m_iEvolution >= Character::MAX_EVOLUTION_COUNT)
             return GlobalTopUI::OpenOkPopUp("STRING_CODE_ENCHANT_POPUP_SIXSTAR");
+        // The refusal says why: one text for both reasons left a player who held the pieces guessing.
+        if (hero->m_iUpgrade != Character::MAX_UPGRADE_COUNT)
+            return askToMove("STRING_CODE_ENCHANT_IMPOSSIBLE_KESTREL_READY");
         return askToMove("STRING_CODE_ENCHANT_IMPOSSIBLE_KESTREL");
     case ENCHANTTYPE::SKILL: return askToMove("STRING_CODE_ENCHANT_IMPOSSIBLE_EQUIP");
     case ENCHANTTYPE::EQUIP:
