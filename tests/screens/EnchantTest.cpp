@@ -205,7 +205,7 @@ TEST_F(Enchant, AnEndReplyForAHeroMissingHereStillGivesTheSlotItsNewOffer)
     EXPECT_EQ(finished->enchantData()->TID, newOffer);
 }
 
-TEST_F(Enchant, ASlotThatTakesAnOfferWithoutAPictureDropsThePartThatItShowedBefore)
+TEST_F(Enchant, ASlotThatTakesASkillOfferDropsThePartThatItShowedBeforeAndNamesTheSkill)
 {
     const auto screen = OpenEnchant();
     const auto finished = EnchantManager::Instance()->GetEnchantSlot(3);
@@ -214,7 +214,8 @@ TEST_F(Enchant, ASlotThatTakesAnOfferWithoutAPictureDropsThePartThatItShowedBefo
                               ->GetComponentsInChildren<UIAsyncSprite>();
     ASSERT_EQ(pictures.Count(), 2) << "the frame, then the picture";
     const auto shown = [&](int i) { return pictures[i]->GetComponent<Image>()->sprite(); };
-    // The finished slot shows its hero's gloves in their frame; its new offer raises a skill, which has no picture.
+    // The finished slot shows its hero's gloves in their frame; its new offer raises a skill, with a picture of its own
+    // and no frame.
     const Ref<Sprite> frame = shown(0);
     const Ref<Sprite> gloves = shown(1);
     ASSERT_TRUE(frame && gloves);
@@ -231,6 +232,28 @@ TEST_F(Enchant, ASlotThatTakesAnOfferWithoutAPictureDropsThePartThatItShowedBefo
     ASSERT_EQ(finished->enchantData()->TID, SkillOffer);
     EXPECT_NE(shown(1), gloves);
     EXPECT_NE(shown(0), frame);
+    EXPECT_TRUE(shown(1));
+    EXPECT_TRUE(player.Sees(
+        InWindow("TIME_ENCHANT", ByText(StringData::FormatLocalizedString("STRING_CODE_ENCHANT_UPGRADE_SKILL",
+                                                                          finished->enchantData()->enchantPart())))));
+    player.Screenshot("enchant/skill-offer");
+}
+
+/// A slot that took no time, as a skill's does, reads as done beside its Collect.
+TEST_F(Enchant, ASlotThatTookNoTimeReadsAsDone)
+{
+    const auto screen = OpenEnchant();
+    const auto now = int(ServerClock::CurrentTimeStamp());
+    EnchantManager::Instance()->RecvEnchantStartSlot(
+        P_KESTREL_TIME_ENCHANT_START_ACK::CreateBuilder()
+            .SetSlotNo(1)
+            .SetKestrelId(UserManager::DicUserCharacters().Values().First()->charID())
+            .SetStartTime(now)
+            .SetEndTime(now)
+            .BuildPartial());
+    world.RunSeconds(1.5f, 0.05f);
+    EXPECT_EQ(EnchantManager::Instance()->GetEnchantSlot(1)->status(), STATUS::COMPLETE);
+    EXPECT_EQ(TimeLabelOf(screen, 0), "00:00:00(100%)");
 }
 
 /// A finished skill enchant raises the skill on the hero as the server does: an open skill below its last level only.

@@ -26,6 +26,9 @@ constexpr auto ThumbBg = "010_Bundles/Icon/FaceKestrelBG/thumb_kestrel_bg";
 constexpr auto CardBg = "010_Bundles/Icon/FaceKestrelBG/kestrelcard_bg";
 constexpr auto EquipBg = "010_Bundles/Icon/FaceKestrelBG/bg_equip";
 constexpr float Percent = 100;
+// A skill offer names its skill slot and has a picture, as the other offers do; it once showed neither.
+constexpr auto SkillIconPath = "010_Bundles/Icon/DevIcon/ICON_DEV_SKILL.png";
+constexpr auto SkillTextId = "STRING_CODE_ENCHANT_UPGRADE_SKILL";
 constexpr int StepsPerEvolution = Character::MAX_UPGRADE_COUNT + 1;
 
 struct EquipPart {
@@ -55,6 +58,8 @@ std::string UIEnchantIcon::GetEnchantPartIconPath(ENCHANTTYPE eType, int iPart)
         return GameConstants::PATH_ENCHANT_TYPE_ICON_KESTREL;
     if (eType == ENCHANTTYPE::EQUIP && IsEquipPart(iPart))
         return EquipParts[iPart].icon;
+    if (eType == ENCHANTTYPE::SKILL)
+        return SkillIconPath;
     return {};
 }
 
@@ -64,13 +69,19 @@ std::string UIEnchantIcon::GetEnchantText(ENCHANTTYPE eType, int iPart)
         return "STRING_CODE_ENCHANT_UPGRADE_KESTREL";
     if (eType == ENCHANTTYPE::EQUIP && IsEquipPart(iPart))
         return EquipParts[iPart].text;
+    if (eType == ENCHANTTYPE::SKILL)
+        return SkillTextId;
     return {};
 }
 
 void UIEnchantIcon::ShowPartName(const EnchantData& enchantData)
 {
     const std::string key = GetEnchantText(enchantData.enchantType(), enchantData.enchantPart());
-    if (m_txtPartName)
+    if (!m_txtPartName)
+        return;
+    if (enchantData.enchantType() == ENCHANTTYPE::SKILL)
+        m_txtPartName->text(StringData::FormatLocalizedString(key, enchantData.enchantPart()));
+    else
         m_txtPartName->text(key.empty() ? std::string() : StringData::GetLocalizedString(key));
 }
 

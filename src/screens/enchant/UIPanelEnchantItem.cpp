@@ -185,7 +185,8 @@ void UIPanelEnchantItem::RefreshEnchantTime()
     m_sliderTimeBar->maxValue(fTotal);
     m_sliderTimeBar->value(fLeft > 0 ? fTotal - fLeft : fTotal);
     const float fShown = fLeft > 0 ? fLeft : 0;
-    const float fDone = fTotal > 0 ? (fTotal - fShown) / fTotal : 0;
+    // A slot whose time is up reads as done, also one that took no time at all, where the share once read 0%.
+    const float fDone = fTotal > 0 ? (fTotal - fShown) / fTotal : (fLeft <= 0 ? 1.0f : 0.0f);
     m_txtTimeSilderBar->text(TimeText(int(fShown), fDone));
     if (fLeft <= 0)
         m_EnchantSlot->UpdateStatus();
