@@ -196,7 +196,7 @@ void Guilds::FoundSampleGuilds()
         guild.intro = sample.intro;
         guild.notice = sample.notice;
         guild.createdTime = guild.masterChangeTime = founded;
-        guild.raidStamina = 20;
+        guild.raidStamina = Guild::StartingRaidStamina;
         guild.raidTopScore = sample.raidTopScore;
         for (int index = 0; index < sample.members.Count(); ++index) {
             const int number = sample.members[index];

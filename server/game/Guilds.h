@@ -110,6 +110,9 @@ struct Guild {
     static void Describe(Type<Guild>& type);
 
     static constexpr int RaidSlots = 2;
+    /// What every guild of this server starts with: one boss's raid. Attendance adds one a member a day, so a guild
+    /// founded with nothing waited twenty days for its first raid with one member.
+    static constexpr int StartingRaidStamina = 20;
 
     static constexpr int MaxMembers = 30;
     static constexpr int MaxApplicants = 10;

@@ -244,6 +244,7 @@ P_GUILD_CREATE_ACK FoundGuild(Turn& turn, const P_GUILD_CREATE_REQ& request)
     guild.intro = request.Intro();
     guild.country = request.CountryCode();
     guild.createdTime = guild.masterChangeTime = turn.now;
+    guild.raidStamina = Guild::StartingRaidStamina;
     guild.members.Set(turn.account.number, {GradeOf(GUILD_MASTER), turn.now, 0, 0});
     RollAttendanceDay(guild, turn.now);
     turn.account.guild = guild.id;

@@ -1,5 +1,6 @@
 #include "protocol/guild/Guild.h"
 #include "protocol/guild/GuildMembership.h"
+#include "protocol/guild/GuildRaid.h"
 #include "support/RulesFixture.h"
 
 namespace orvex::server {
@@ -202,6 +203,23 @@ TEST_F(GuildRules, TheServerJudgesEveryActionByTheSendersGrade)
     EXPECT_EQ(Leave(other, guild), RC_SUCCESS) << "the last member closes the guild";
     const auto search = New<P_GUILD_SEARCH_REQ>().SetSearchGuildName("Lanterns");
     EXPECT_TRUE(Names(client.Ask<P_GUILD_SEARCH_ACK>(search)).IsEmpty());
+}
+
+TEST_F(GuildRules, AFounderAloneRaidsTheFirstBossOnceHisFirstDayIsOver)
+{
+    const int guild = FoundGuild(client, "Lanterns");
+    EXPECT_EQ(Info(client).MyGuildInfo().RaidStamina(), 20);
+    const auto open = New<P_GUILD_RAID_OPEN_REQ>().SetGuildGuid(guild).SetRaidNo(1).SetMonsterId(1);
+    EXPECT_EQ(client.Ask<P_GUILD_RAID_OPEN_ACK>(open).Result(), RC_24_HOUR_AFTER_GUILD_JOIN);
+
+    PassDays(1);
+    EXPECT_EQ(Granted<P_GUILD_RAID_OPEN_ACK>(open).UseRaidStamina(), 20);
+    Granted<P_GUILD_RAID_START_ACK>(
+        New<P_GUILD_RAID_START_REQ>().SetGuildGuid(guild).SetRaidNo(1).SetMonsterId(1).AddKestrelList(leader()));
+    const auto ended = Granted<P_GUILD_RAID_END_ACK>(
+        New<P_GUILD_RAID_END_REQ>().SetGuildGuid(guild).SetRaidNo(1).SetMonsterId(1).SetDamage(30'000).SetPlayTime(40));
+    EXPECT_EQ(ended.MonsterCurrHp(), 70'000);
+    EXPECT_TRUE(ended.HasDamageReward());
 }
 
 TEST_F(GuildRules, AMemberAttendsOnceADayAfterHisFirstDay)
