@@ -1,5 +1,6 @@
 #include "support/Arena.h"
 
+#include "battle/actors/behaviour/FSM.h"
 #include "platform/runtime/Random.h"
 #include "startup/SceneObject.h"
 #include "state/character/Character.h"
@@ -59,6 +60,13 @@ Handle<ActorController> Arena::AddHero(int id, Vector3 position, int level)
     const int evolution = Math::Min(1 + level / 5, Character::MAX_EVOLUTION_COUNT);
     return Place(ActorManager::CreateParty(Character::CreateKestrelLevel(++m_lastUID, id, level, evolution, 0), false),
                  position);
+}
+
+Handle<ActorController> Arena::AddEnemyHero(int id, Vector3 position, int level)
+{
+    const int evolution = Math::Min(1 + level / 5, Character::MAX_EVOLUTION_COUNT);
+    const auto hero = Character::CreateKestrelLevel(++m_lastUID, id, level, evolution, 0);
+    return Place(ActorManager::CreateEnemy(hero, BORN_TYPE::ENEMY, FSM::FSM_NAME_PARTY, 0), position);
 }
 
 Handle<ActorController> Arena::AddMonster(int id, Vector3 position, int level)

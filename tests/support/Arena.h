@@ -24,6 +24,8 @@ public:
 
     Handle<ActorController> AddHero(int id, Vector3 position, int level = 10);
     Handle<ActorController> AddMonster(int id, Vector3 position, int level = 10);
+    /// A hero on the enemies' side, as the league and the rift field an opponent's team.
+    Handle<ActorController> AddEnemyHero(int id, Vector3 position, int level = 10);
     /// Ranks of heroes on one side and of monsters on the other, drawn from the tables with the world's dice.
     void AddRandomTeams(int heroCount, int monsterCount);
 

@@ -1,3 +1,4 @@
+#include "battle/combat/SkillEffectObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/runtime/Format.h"
@@ -5,6 +6,7 @@
 #include "platform/scene/Time.h"
 #include "state/character/Character.h"
 #include "support/Arena.h"
+#include "tables/records/skills/SkillData.h"
 
 namespace orvex {
 namespace {
@@ -62,6 +64,45 @@ TEST(Fight, IsDrawn)
     arena.world.RunSeconds(3.4f);
     Graphics::SaveScreenshot(ORVEX_BUILD_DIR "/screenshots/fight.png");
     EXPECT_LE(Graphics::statistics().drawCalls, 80);
+}
+
+/// Doubles cast what doubles cast, on either side. A double that cast its hero's doubling skill would make doubles of
+/// itself, and they doubles of theirs, until the field is full of them.
+TEST(Fight, DoublesDoNotMakeDoubles)
+{
+    constexpr int Nori = 102740000;
+    constexpr int Doubling = 102744;
+    constexpr float Sturdy = 1e7f;
+    constexpr float WhileTheyLive = 8;
+    for (const bool isEnemy : {false, true}) {
+        SCOPED_TRACE(isEnemy ? "the enemy's" : "the player's");
+        Arena arena;
+        const auto foe =
+            isEnemy ? arena.AddHero(Arena::Tavi, {0, 0, -3}, 1) : arena.AddMonster(Arena::Gloop, {0, 0, 3}, 1);
+        foe->character()->fMaxHP.Value(Sturdy);
+        foe->character()->SetCurHP(Sturdy);
+        const auto nori = isEnemy ? arena.AddEnemyHero(Nori, {0, 0, 1}, 30) : arena.AddHero(Nori, {0, 0, -1}, 30);
+        const auto row = SkillData::GetTableData(Doubling, 1);
+        SkillEffectObject::ApplyEffects(row->m_arrEffects[0], nori, {}, nullptr, {}, false, row, nullptr);
+        ActorManager::DestroyActor(nori);
+        const BORN_TYPE doubles = isEnemy ? BORN_TYPE::ENEMY_CLONE : BORN_TYPE::PLAYER_CLONE;
+        const auto countDoubles = [&] {
+            return ActorManager::actors().CountIf(
+                [&](const auto& actor) { return actor && actor->bornType() == doubles; });
+        };
+        const int made = countDoubles();
+        ASSERT_GT(made, 0);
+        // Every skill ready, the doubling one included.
+        for (const auto& actor : ActorManager::actors())
+            actor->ResetSkillCoolDown(false);
+        arena.Start();
+        int most = made;
+        for (float seconds = 0; seconds < WhileTheyLive; seconds += 0.05f) {
+            arena.world.Step(0.05f);
+            most = Math::Max(most, countDoubles());
+        }
+        EXPECT_EQ(most, made);
+    }
 }
 
 constexpr int Batches = 10;

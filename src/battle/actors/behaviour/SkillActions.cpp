@@ -25,8 +25,10 @@ bool ActorController::ActionAttack::CheckBeforeCondition()
     case BORN_TYPE::TITANFRAME: m_iSeletedSkill = ChooseForRobot(); break;
     case BORN_TYPE::ENEMY:
     case BORN_TYPE::ENEMY_BOSS:
-    case BORN_TYPE::ENEMY_CAMP:
-    case BORN_TYPE::ENEMY_CLONE: m_iSeletedSkill = actor().GetCastableSkillID(true); break;
+    case BORN_TYPE::ENEMY_CAMP: m_iSeletedSkill = actor().GetCastableSkillID(true); break;
+    // Mended: an enemy's double chose any castable skill, the doubling one included, so doubles made doubles of
+    // themselves without end; it keeps to the doubles' own skill as the player's do.
+    case BORN_TYPE::ENEMY_CLONE:
     case BORN_TYPE::PLAYER_CLONE: m_iSeletedSkill = CastableOrNormalAttack(KestrelData::SKILL_INDEX_CLONE_SKILL); break;
     default: m_iSeletedSkill = actor().GetCastableSkillID(MayUseManualSkills());
     }
