@@ -33,7 +33,8 @@ REFLECT(UIPopupGuildTradeItemReq, UIPopupWindowBase)
 namespace {
 
 constexpr auto GradeNameFormat = "{0}등급 재료";
-constexpr auto RequestTitle = "아이템 요청";
+// The title is looked up in the player's language: a fixed title read the same in every language.
+constexpr auto RequestTitle = "STRING_GUILD_TRADE_ASK";
 
 } // namespace
 
@@ -139,7 +140,7 @@ void UIPopupGuildTradeItemReq::OpenItemReqQuestPopup(int iItemID, Callback<> onC
         NetworkManager::RequestGuildTradeReqItem(iItemID);
     };
     GlobalTopUI::OpenYesNoPopUp(
-        "", PopupText::Finished(RequestTitle),
+        "", RequestTitle,
         PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_GUILD_TRADE_REQ_ITEM_QUEST", name)),
         {Forever, ask}, {});
 }

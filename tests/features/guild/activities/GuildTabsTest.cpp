@@ -308,6 +308,9 @@ TEST_F(GuildTabs, TheItemPopupListsTheGradesAndAsksBeforeARequest)
 
     player.Tap(InWindow("GUILD_LOBBY", ByMethod("UIItemIcon.OnClickItem")));
     player.Screenshot("guild/trade-ask");
+    const auto title = ByField("UIPopup", "txtTitleText").Shown();
+    ASSERT_FALSE(title.IsEmpty());
+    EXPECT_EQ(title[0]->GetComponent<Label>()->text(), "Ask for an item");
     player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
     const auto sent = QueuedRequests::TakeOf<P_GUILD_EXCHANGE_REQUEST_REQ>();
     ASSERT_EQ(sent.size(), 1u);
