@@ -61,7 +61,10 @@ void UIPanelGuildJoinItem::OnClickJoin()
     const S_GUILD_BASIC_INFO guild = Guild()->GetSearchGuild(m_iGuildGuid);
     if (!guild.HasGuid())
         return;
-    if (guild.Type() == EGuildType::EGT_PUBLIC_FREE) {
+    if (guild.Type() == EGuildType::EGT_PRIVATE) {
+        // Mended: a guild by invitation only was asked for and always refused; it says so at once instead.
+        GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_CANNOT_JOIN_PRIVATE_GUILD");
+    } else if (guild.Type() == EGuildType::EGT_PUBLIC_FREE) {
         GlobalTopUI::OpenYesNoPopUp(Ask("STRING_CODE_GUILD_ASK_JOIN_FREE", guild),
                                     {this, &UIPanelGuildJoinItem::OnConfirmJoin});
     } else if (!Guild()->requestJoinGuildList().IsEmpty()) {

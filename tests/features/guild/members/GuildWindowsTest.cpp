@@ -289,6 +289,24 @@ TEST_F(GuildWindows, TheSearchListsGuildsByIdAndIsHeldBackForThreeSeconds)
     EXPECT_EQ(QueuedRequests::TakeOf<P_GUILD_SEARCH_REQ>().size(), 1u);
 }
 
+TEST_F(GuildWindows, JoiningAGuildByInvitationOnlySaysSoWithoutAsking)
+{
+    Open<UIPanelGuildJoin>("GUILD_JOIN");
+    player.Step(2);
+    DeliverSearch({Found(4, "Closed Circle", EGT_PRIVATE)});
+    player.Step();
+    QueuedRequests::Take();
+    ByField("UIPanelGuildJoinItem", "m_uiGuildBasicInfo")
+        .Shown()[0]
+        ->parent()
+        ->GetComponent<UIPanelGuildJoinItem>()
+        ->OnClickJoin();
+    player.Step();
+    EXPECT_TRUE(player.Sees(ByText("That guild is by invitation only.")));
+    EXPECT_FALSE(player.Sees(ByText("Ask to join Closed Circle?")));
+    EXPECT_TRUE(QueuedRequests::TakeOf<P_GUILD_JOIN_REQ>().empty());
+}
+
 TEST_F(GuildWindows, TheMemberConditionsStayWithinOneToThirtyAndCarryEachOther)
 {
     Open<UIPanelGuildJoin>("GUILD_JOIN");
