@@ -4,7 +4,6 @@
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Ref.h"
 #include "tables/records/Vocabulary.h"
-#include "ui/Places.h"
 
 #include <cstdint>
 
