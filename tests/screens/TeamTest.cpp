@@ -576,6 +576,29 @@ TEST_F(SeriesTeams, TooLittleEnergyOffersACharge)
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_TITANFRAME_ENERGY_CHARGE_REQ});
 }
 
+/// A full robot is told so at once rather than asked to pay, and the bar under the team keeps its place while the
+/// popup hides the models.
+TEST_F(SeriesTeams, AFullRobotIsToldSoAtOnceAndTheTeamKeepsItsPlaceBehindThePopup)
+{
+    GiveEnergy(EmberRobot, 100);
+    Vorn5DataManager::lastSavedHellMissionSeries(Ember);
+    OpenHell();
+    GoOnline();
+    const auto start = ByMethod("UIPanelHellModeTeamSet.OnClickStart").Shown();
+    ASSERT_EQ(start.Count(), 1);
+    const Rect before = Canvas::ScreenRectOf(*start[0]);
+
+    player.Tap(ByMethod("UIPanelHellModeTeamSet.OnClickEnergyCharge"));
+    world.RunFrames(3);
+    EXPECT_FALSE(ByText(StringData::GetLocalizedString("STRING_ERROR_RC_ENOUGH_TITANFRAME_ENERGY")).Shown().IsEmpty());
+    EXPECT_TRUE(ByMethod("OnClickYesEvent").Shown().IsEmpty());
+    EXPECT_TRUE(QueuedRequests::Take().empty());
+    const Rect behind = Canvas::ScreenRectOf(*start[0]);
+    EXPECT_EQ(behind.y, before.y);
+    EXPECT_EQ(behind.x, before.x);
+    player.Screenshot("team/hell-full");
+}
+
 TEST_F(SeriesTeams, ARobotMissionGoesWithASeries)
 {
     UserManager::UserTitanframeStamina().Value(100);

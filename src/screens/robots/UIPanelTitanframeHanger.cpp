@@ -293,6 +293,11 @@ void UIPanelTitanframeHanger::OnClickEnergyCharge()
     const auto prices = PriceListData::GetTableData(EnergyChargePriceId);
     if (!data || !prices)
         return;
+    // Fault: a full robot was offered the charge, and only the server's refusal after Yes said it was full.
+    if (m_titanframeInfo->TitanframeEnergy() >= FullEnergy) {
+        GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_ENOUGH_TITANFRAME_ENERGY");
+        return;
+    }
     const int charges = m_titanframeInfo->TitanframeChargeConut();
     if (!prices->CheckCondition(charges))
         return;

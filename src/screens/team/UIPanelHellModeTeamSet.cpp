@@ -295,6 +295,11 @@ void UIPanelHellModeTeamSet::OnClickEnergyCharge()
     const Ref<TitanframeInfo> robot = robotInfo();
     if (!robot)
         return;
+    // Fault: a full robot was offered the charge, and only the server's refusal after Yes said it was full.
+    if (robot->TitanframeEnergy() >= MaxEnergy) {
+        GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_ENOUGH_TITANFRAME_ENERGY");
+        return;
+    }
     const auto prices = PriceListData::GetTableData(ChargePriceList);
     if (!prices || !prices->CheckCondition(robot->TitanframeChargeConut()))
         return;
