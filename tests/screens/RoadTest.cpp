@@ -142,6 +142,30 @@ TEST_F(Road, TheMapLeadsFromAMasteredStageToItsSweep)
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_SWEEP_ITEM_REQ});
 }
 
+TEST_F(Road, ASweepChainPastTodaysEntriesAsksBeforeItSpendsAnEntryTicket)
+{
+    constexpr int Hard = 1; // five entries a day
+    for (int run = 0; run < 3; ++run)
+        UserManager::IncMapClearCount(FirstStage, Hard);
+    UserManager::SetMissionClearGrade(FirstStage, Hard, 3);
+    const auto hold = [](int itemId, int amount) {
+        const auto held = UserManager::GetItemID(itemId);
+        UserManager::AddItem(itemId, itemId, amount - (held ? held->amount() : 0), true, false);
+    };
+    hold(1004, 5); // sweep tickets
+    hold(1005, 1); // entry tickets
+    UserManager::UserStamina().Value(500);
+    GoOnline();
+    const auto popup = Open<UIPopupMissionSweep>("MISSION_SWEEP");
+    popup->InitSweepPopup(Ref<const IMapData>(MapAdventureData::GetTableData(FirstStage)), Hard);
+
+    player.Tap(ByText("Sweep ×3"));
+    player.WaitFor(ByText("1 of these runs go past today's entries and use entry tickets. Go on?"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests());
+    player.Tap(ByMethod("OnClickYesEvent"));
+    EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_SWEEP_ITEM_REQ});
+}
+
 struct MapShape {
     const char* name;
     int width, height;

@@ -171,13 +171,29 @@ void UIPopupMissionSweep::CheckMissionEntry()
         return GlobalTopUI::OpenOkPopUp("STRING_CODE_SWEEP_FAIL_CLEAR_COUNT");
 
     const LIMIT limit = CommonUI::CheckMissionLimitCondition(m_MapData, m_iDifficulty, false);
-    if (limit == LIMIT::NONE)
+    // A chain longer than today's entries went on into the entry tickets without a word; it asks as a single run
+    // past the limit does.
+    if (const int ticketRuns = RunsOnTickets(); limit == LIMIT::NONE && ticketRuns > 0)
+        GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(StringData::FormatLocalizedString(
+                                        "STRING_CODE_SWEEP_CONFIRM_USE_TICKET_SOME", ticketRuns)),
+                                    {this, &UIPopupMissionSweep::CheckOrbInventory});
+    else if (limit == LIMIT::NONE)
         CheckOrbInventory();
     else if (limit == LIMIT::HAVE_TICKET)
         GlobalTopUI::OpenYesNoPopUp("STRING_CODE_SWEEP_CONFIRM_USE_TICKET",
                                     {this, &UIPopupMissionSweep::CheckOrbInventory});
     else
         CommonUI::CheckMissionLimitCondition(m_MapData, m_iDifficulty, true);
+}
+
+int UIPopupMissionSweep::RunsOnTickets() const
+{
+    const auto rules = m_MapData ? m_MapData->GetMapDiffInfo(m_iDifficulty) : nullptr;
+    const Ref<MapInfo> progress = m_MapData ? UserManager::GetMapInfo(m_MapData->TID) : nullptr;
+    if (!rules || rules->m_iEntryLimitCount < 1 || !progress)
+        return 0;
+    const int entriesLeft = std::max(rules->m_iEntryLimitCount - progress->GetClearCountToday(m_iDifficulty), 0);
+    return std::max(m_iSweepCount - entriesLeft, 0);
 }
 
 void UIPopupMissionSweep::CheckOrbInventory()

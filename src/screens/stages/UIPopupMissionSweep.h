@@ -52,6 +52,8 @@ private:
 
     void CheckMissionEntry();
     void CheckOrbInventory();
+    /// The runs of the chain asked for that today's entries leave to the entry tickets.
+    int RunsOnTickets() const;
     void GoToHeroes();
     CommonUI::ENTRY_LIMIT_CONDITION _CheckDOWLimitCount(bool bShowPopup) const;
     void StartChain();
