@@ -387,7 +387,6 @@ public:
     void BuyForGold()
     {
         player.Tap(ByText("Shop"));
-        player.Tap(ByField("UIShopRandom", "m_btnRefreshFree"));
         Buy(BuyButtonOf("UIShopRandomItem", "OnClickBuyItem", 0), "the slot's goods");
     }
 

@@ -100,11 +100,10 @@ public:
         }
     }
 
-    /// The item shop is stocked by its first free refresh, and a slot is bought with gold.
+    /// The item shop takes its first goods when it opens, and a slot is bought with gold.
     void BuyItemForGold()
     {
         player.Tap(ByText("Shop"));
-        player.Tap(ByField("UIShopRandom", "m_btnRefreshFree"));
         Buy(BuyButtonOf("UIShopRandomItem", "OnClickBuyItem", 0));
         player.Screenshot("journeys/shops/items");
     }
@@ -138,14 +137,12 @@ public:
     void BuyForHonor()
     {
         player.Tap(ByText("Honor"));
-        player.Tap(ByField("UIShopHonor", "m_btnRefreshFree"));
         Buy(BuyButtonOf("UIShopHonorItem", "OnClickBuyItem", 0));
     }
 
     void BuyForRiftPoints()
     {
         player.Tap(ByText("Rift"));
-        player.Tap(ByField("UIShopDimRift", "m_btnRefreshFree"));
         Buy(BuyButtonOf("UIShopDimRiftItem", "OnClickBuyItem", 0));
         player.Screenshot("journeys/shops/rift");
         player.Back();
@@ -359,14 +356,13 @@ private:
 // server's draws under the journey's seed.
 const ShopScene FirstVisit[] = {
     {"a slot of the item shop for gold", &ShopVisit::BuyItemForGold,
-     "gold-3000 item.1006+10 itemShop.group+4 itemShop.sold+1"},
+     "gold-3000 honorShop.group+1 item.1006+10 itemShop.group+4 itemShop.sold+1 riftShop.group+3"},
     {"a paid refresh of the item shop", &ShopVisit::RefreshItemsForGems,
      "crystals-10 itemShop.group-3 itemShop.refreshes+1 itemShop.sold-1"},
     {"hero pieces of the new group for gems", &ShopVisit::BuyItemForGems,
      "crystals-100 item.510322000+5 itemShop.sold+256"},
-    {"a slot of the honor shop", &ShopVisit::BuyForHonor, "honor-50 honorShop.group+3 honorShop.sold+1 item.1006+10"},
-    {"a slot of the rift shop", &ShopVisit::BuyForRiftPoints,
-     "item.1006+10 riftPoints-50 riftShop.group+1 riftShop.sold+1"},
+    {"a slot of the honor shop", &ShopVisit::BuyForHonor, "honor-50 honorShop.sold+1 item.1006+10"},
+    {"a slot of the rift shop", &ShopVisit::BuyForRiftPoints, "item.1006+10 riftPoints-50 riftShop.sold+1"},
     {"stamina for gems", &ShopVisit::BuyStamina, "crystals-30 stamina+60"},
     {"gold for gems", &ShopVisit::BuyGold, "crystals-50 gold+10000"},
     {"the free crystal chest", &ShopVisit::OpenFreeChest, "item.510274000+6"},

@@ -191,6 +191,10 @@ void UIShopGroupTab::OnDestroy()
 void UIShopGroupTab::OnEnable()
 {
     UIShopTabBase::OnEnable();
+    // A shop that has never been stocked (a new player's) opened empty until Refresh was tapped; it takes its first
+    // goods at once, as the piece-point and guild shops do.
+    if (isOpen() && shopGroupID() == 0)
+        shop().refresh(RT_FREE_REFRESH);
     RefreshLock();
 }
 

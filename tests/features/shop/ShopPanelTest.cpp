@@ -15,6 +15,9 @@
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "tables/records/shops/ShopGroupData.h"
+#include "ui/UIWindowManager.h"
+
+#include <algorithm>
 
 namespace orvex {
 namespace {
@@ -125,6 +128,8 @@ TEST_F(ShopPanel, AGroupsGoodsAreListedWithoutItsEmptySlotsAndASlotIsBoughtByIts
 TEST_F(ShopPanel, AShopWithoutGoodsYetSaysThatRefreshBringsThem)
 {
     const std::string noGoods = "Nothing is on sale yet. Tap Refresh to bring in the first goods.";
+    // The first refresh that the opening asks for has not been answered.
+    GoOnline();
     Stock(UserManager::itemShop(), 0, 28800);
     OpenShop(SHOP_MODE::ITEM);
     EXPECT_TRUE(ByMethod("UIShopRandomItem.OnClickBuyItem").Shown().IsEmpty());
@@ -136,6 +141,29 @@ TEST_F(ShopPanel, AShopWithoutGoodsYetSaysThatRefreshBringsThem)
     world.RunSeconds(0.1f, 0.05f);
     EXPECT_FALSE(ByMethod("UIShopRandomItem.OnClickBuyItem").Shown().IsEmpty());
     EXPECT_FALSE(player.Sees(ByText(noGoods)));
+}
+
+/// A new player's item and honour shops have never been stocked: they take their first goods when they open, and a
+/// stocked shop asks for nothing.
+TEST_F(ShopPanel, AShopNeverStockedTakesItsFirstGoodsWhenItOpens)
+{
+    UserManager::UserLevel().Value(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL);
+    Stock(UserManager::itemShop(), 0, 0);
+    Stock(UserManager::honorShop(), 0, 0);
+    GoOnline();
+    OpenShop(SHOP_MODE::HONOR);
+    const auto refreshes = [] {
+        const Requests sent = QueuedRequests::Take();
+        return std::pair{std::ranges::count(sent, EPacketID::PID_ITEM_SHOP_REFRESH_REQ),
+                         std::ranges::count(sent, EPacketID::PID_HONOR_SHOP_REFRESH_REQ)};
+    };
+    EXPECT_EQ(refreshes(), std::pair(1L, 1L));
+
+    UIWindowManager::Close("SHOP_GAME");
+    Stock(UserManager::itemShop(), 1, 60);
+    Stock(UserManager::honorShop(), 1, 60);
+    OpenShop(SHOP_MODE::HONOR);
+    EXPECT_EQ(refreshes(), std::pair(0L, 0L));
 }
 
 TEST_F(ShopPanel, TheCountdownShowsTheCeilingOfTheTimeLeftAndOnlyTheFittingRefreshButton)
@@ -210,7 +238,8 @@ TEST_F(ShopPanel, APaidRefreshIsPricedAtTheShopsOwnCount)
     // The piece-point shop opens with a fully grown hero; one piece does not bring up the piece sale, and goods on sale
     // ask for no first refresh.
     FullyGrownHero(1);
-    Stock(UserManager::piecePointShop(), 1, 60);
+    for (const auto& c : cases)
+        Stock(c.shop, 1, 60);
     GoOnline();
     const auto shop = OpenShop(SHOP_MODE::ITEM);
     for (const auto& c : cases) {
