@@ -472,6 +472,16 @@ TEST_F(RobotHangar, ARefillIsConfirmedThenPaidAndARefusedOneCanBeAskedAgainAtOnc
     EXPECT_TRUE(player.Sees(ByText("Charge Hearthguard for 60? It gains 50% energy. Charges so far: 1.")));
 }
 
+TEST_F(RobotHangar, AtFullEnergyTheRefillSaysSoAndOffersNoPrice)
+{
+    robot->SetTitanframeEnergy(100);
+    robot->SetTitanframeEnergyTime(Noon);
+    EnterBase();
+    player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickEnergyCharge"));
+    EXPECT_TRUE(player.Sees(ByText("The robot's energy is full.")));
+    EXPECT_TRUE(ByMethod("OnClickYesEvent").Shown().IsEmpty());
+}
+
 TEST_F(RobotHangar, AnUpgradeThatEndsWhileShownUncoversCollectAllWhichLevelsThePartUp)
 {
     const auto weapon = robot->GetPartsTypeByEquipParts(TitanframeInfo::PARTS_TYPE(1));
