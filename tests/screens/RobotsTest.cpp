@@ -12,6 +12,7 @@
 #include "state/TitanframeInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -298,7 +299,7 @@ TEST_F(RobotCollection, ARobotWithItsHeroesGatheredCanBeObtainedAndOneWithoutFal
         return item()->node()->FindDescendant("Count")->GetComponentInChildren<Label>(true)->text();
     };
     EXPECT_EQ(count(), "<color=#FFFFFF>5</color>/5");
-    EXPECT_TRUE(ByMethod("UITitanframeItem.CheckActivePrice").Shown().Count() == 1);
+    EXPECT_TRUE(ByMethod("UITitanframeItem.OnClickGet").Shown().Count() == 1);
 
     player.Tap(item()->node());
     EXPECT_EQ(window->SelectedTitanframeId(), Breakwater);
@@ -310,7 +311,7 @@ TEST_F(RobotCollection, ARobotWithItsHeroesGatheredCanBeObtainedAndOneWithoutFal
     world.RunSeconds(0.1f, 0.05f);
     EXPECT_EQ(robot->m_eState, TitanframeInfo::STATE::PROGRESS);
     EXPECT_EQ(count(), "<color=#FF6B6B>4</color>/5");
-    EXPECT_TRUE(ByMethod("UITitanframeItem.CheckActivePrice").Shown().IsEmpty());
+    EXPECT_TRUE(ByMethod("UITitanframeItem.OnClickGet").Shown().IsEmpty());
     EXPECT_TRUE(ByMethod("UIPanelTitanframe.OnClickSummon").Shown().IsEmpty());
 }
 
@@ -354,6 +355,21 @@ TEST_F(RobotCollection, BeforeTheGuidesRobotTheFirstIsObtainedWithoutGold)
     world.RunSeconds(0.5f, 0.05f);
     EXPECT_EQ(robot->m_eState, TitanframeInfo::STATE::READY);
     EXPECT_EQ(UserManager::UserGold().Value(), 0);
+}
+
+TEST_F(RobotCollection, TheCardsAwakenShowsThePriceAndAsksBeforeItSpendsGold)
+{
+    const auto robot = UserManager::GetUserTitanframeInfo(Breakwater);
+    robot->SetTitanframeState(TitanframeInfo::STATE::PROGRESS);
+    GoOnline();
+    Vorn5DataManager::isReceivedGuideQuestTitanframe(true);
+    UserManager::UserGold().Value(50000);
+    OpenCollection();
+    player.Tap(ByMethod("UITitanframeItem.OnClickGet"));
+    player.WaitFor(ByText("Activate Breakwater for 20,000 Gold?"));
+    EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>());
+    player.Tap(ByMethod("OnClickYesEvent"));
+    EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>{EPacketID::PID_TITANFRAME_GET_REQ});
 }
 
 TEST_F(RobotCollection, TheRatingPromptNeedsTheFirstRobotAndComesOncePerUser)

@@ -9,10 +9,13 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "screens/robots/UIPanelTitanframe.h"
 #include "state/UserManager.h"
 #include "tables/records/robots/TitanframeData.h"
 #include "tables/records/robots/TitanframeOpenData.h"
 #include "ui/UINewIcon.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIAsyncSprite.h"
 
@@ -22,7 +25,7 @@ REFLECT(UITitanframeItem, Component)
 {
     FIELDS(m_compTitanframeSprite, m_objGetButton, m_txtGet, m_objEquipButton, m_txtEquip, m_txtCount,
            m_sliderKestrelCount, m_objNewIcon, m_bSelectable, m_objSelected);
-    METHODS(OnClickIcon, CheckActivePrice);
+    METHODS(OnClickIcon, OnClickGet, CheckActivePrice);
 }
 
 int UITitanframeItem::s_iSelectedItemID = 0;
@@ -158,6 +161,16 @@ void UITitanframeItem::OnSelectedItem(int iTitanframeId)
 {
     if (m_bSelectable && m_objSelected)
         m_objSelected->SetActive(m_iTitanframeId != 0 && iTitanframeId == m_iTitanframeId);
+}
+
+// The card's button went straight to the gold check and the request, so it spent the robot's price without showing
+// it; it now selects its robot and asks as the panel's Awaken does.
+void UITitanframeItem::OnClickGet()
+{
+    OnClickIcon();
+    const auto panel = UIWindowManager::Find<UIPanelTitanframe>(WindowNames::TITANFRAME_WINDOW_NAME);
+    if (panel && panel->SelectedTitanframeId() == m_iTitanframeId)
+        panel->OnClickSummon();
 }
 
 void UITitanframeItem::CheckActivePrice()

@@ -30,6 +30,8 @@ public:
     void InitTitanframeItem(int iTitanframeId, OnClickTitanframeIcon onClick);
     void RefreshTitanframeItem();
     void OnClickIcon();
+    /// The card's obtain button: selects the robot and runs the panel's obtain flow, which asks first.
+    void OnClickGet();
     /// The entry's own obtain action: the gold check, then the request.
     void CheckActivePrice();
     void SetupVisitOtherUser(bool bVisit);
