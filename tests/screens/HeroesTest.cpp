@@ -1013,6 +1013,25 @@ TEST_F(HeroInfo, TheHeroShopRebuildsOnlyWhenARecordedSaleRunsOut)
         EXPECT_EQ(KestrelData::GetTableData(id)->m_ePosition, KESTREL_POSITION::SUPPORTER);
 }
 
+TEST_F(HeroInfo, TheHeroShopCountsASalesEndDownAndShowsNoClockForASaleForGood)
+{
+    ShopBMData::CheckKestrelShopOnSale();
+    const auto shop = Open<UIPanelKestrelShop>("KESTREL_SHOP");
+    world.RunSeconds(0.5f, 0.05f);
+    const auto shown = [] {
+        return ByField("UIPanelKestrelShop", "m_txtRemainTime").Shown()[0]->GetComponent<Label>()->text();
+    };
+    ASSERT_FALSE(shop->discountKestrels().IsEmpty()) << "the sample's sale runs for good";
+    EXPECT_EQ(shown(), "");
+
+    ShopBMData::KestrelShopEndTime = ServerClock::CurrentTimeStamp() + 2 * 86400 + 5;
+    world.RunSeconds(1, 0.05f);
+    EXPECT_EQ(shown(), "Sale ends in 2d 00:00:05");
+    ServerClock::currentServerTime = ServerClock::currentServerTime.AddSeconds(1);
+    world.RunSeconds(1, 0.05f);
+    EXPECT_EQ(shown(), "Sale ends in 2d 00:00:04");
+}
+
 TEST_F(HeroInfo, TheBookShowsASeriesSlidesToTheNextAndHidesQuestsItDoesNotHave)
 {
     const auto book = Open<UIPanelKestrelBook>("KESTREL_BOOK");

@@ -2,6 +2,7 @@
 
 #include "assets/ClientConfig.h"
 #include "foundation/ExtensionMethods.h"
+#include "foundation/GameConstants.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "lobby/hub/HubServices.h"
@@ -233,8 +234,22 @@ void UIPanelKestrelShop::Clear()
     m_objEmpty->SetActive(true);
 }
 
+bool UIPanelKestrelShop::IsSaleWithoutEnd()
+{
+    return ShopBMData::KestrelShopEndTime != 0 &&
+           VornDefines::GetDateTime(ShopBMData::KestrelShopEndTime) + TimeSpan::FromDays(1) >=
+               GameConstants::UNLIMITED_BUY_TIME_VALUE;
+}
+
 void UIPanelKestrelShop::RefreshRemainTime()
 {
+    // A sale without end carries the tables' far date, which counted down as thousands of days.
+    if (IsSaleWithoutEnd()) {
+        SetTextEx(m_txtRemainTime, "");
+        if (m_iListedSaleEnd != ShopBMData::KestrelShopEndTime)
+            RefreshKestrelList();
+        return;
+    }
     const int r = int(std::floor(VornDefines::GetRemainTime(int64_t(ShopBMData::KestrelShopEndTime))));
     if (r > 0) {
         m_txtRemainTime->text(

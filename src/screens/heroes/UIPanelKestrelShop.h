@@ -54,6 +54,8 @@ public:
     /// Negative when `left` comes first.
     int ComparerKestrelData(int left, int right) const;
     void RefreshRemainTime();
+    /// The running sale ends at the tables' date for a sale for good.
+    static bool IsSaleWithoutEnd();
     void Clear();
 
     void OnChangedTab1(bool bIsOn);
