@@ -166,6 +166,14 @@ TEST_F(Road, ASweepChainPastTodaysEntriesAsksBeforeItSpendsAnEntryTicket)
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_SWEEP_ITEM_REQ});
 }
 
+TEST_F(Road, ARobotMissionsSweepCountsRobotStamina)
+{
+    constexpr int FirstRobotStage = 660010001;
+    const auto popup = Open<UIPopupMissionSweep>("MISSION_SWEEP");
+    popup->InitSweepPopup(Ref<const IMapData>(MapAdventureData::GetTableData(FirstRobotStage)), 0);
+    EXPECT_TRUE(player.Sees(ByText("Robot stamina")));
+}
+
 struct MapShape {
     const char* name;
     int width, height;
