@@ -221,6 +221,10 @@ TEST_F(RobotCollection, TheFirstRobotIsSelectedAndTheArrowsWrapAroundTheList)
     EXPECT_EQ(window->SelectedTitanframeId(), Hearthguard);
     EXPECT_EQ(UITitanframeItem::SelectedItemID(), Hearthguard);
     EXPECT_EQ(Name(), "Hearthguard");
+    // The level column's heading names it, so that the value's own prefix is not read twice.
+    const auto level = ByField("UIPanelTitanframe", "m_txtCurrLevel").Shown();
+    ASSERT_EQ(level.Count(), 1);
+    EXPECT_EQ(level[0]->parent()->GetComponentInChildren<Label>()->text(), "Level");
     ASSERT_TRUE(window->model());
     world.RunSeconds(2, 0.05f);
     player.Screenshot("robots/collection-16x9");
