@@ -113,19 +113,26 @@ TEST_F(Heroes, ADetailLineShowsItsValueAndChangeInTheCallersFormat)
         EXPECT_EQ(TextOf(line->node(), "Gain"), c.shownGain) << c.what;
     }
 
+    // Attack, defence, HP, penetration and resistance in whole numbers, whose gain is that of the numbers shown; the
+    // rates and the speed to two decimals.
     struct {
+        const char* stat;
         float current, previous;
         const char* value;
         const char* gain;
-    } rises[] = {{1250, 1000, "1250", "+250"},
-                 {1000, 1000, "1000", ""},
-                 {900, 1000, "900", ""},
-                 {12.345f, 10, "12.35", "+2.35"}};
+    } rises[] = {{"STRING_CODE_STAT_HITPOINT", 1250, 1000, "1250", "+250"},
+                 {"STRING_CODE_STAT_HITPOINT", 1000, 1000, "1000", ""},
+                 {"STRING_CODE_STAT_HITPOINT", 900, 1000, "900", ""},
+                 {"STRING_CODE_STAT_HITPOINT", 26109.44f, 25000.5f, "26109", "+1108"},
+                 {"STRING_CODE_STAT_PHYSIC_ATTACK", 282.19f, 270.6f, "282", "+11"},
+                 {"STRING_CODE_STAT_PHYSIC_DEFENCE", 100.4f, 100.2f, "100", ""},
+                 {"STRING_CODE_STAT_CRITICAL_RATE", 12.345f, 10, "12.35", "+2.35"},
+                 {"STRING_CODE_STAT_MOVE_SPEED", 3.5f, 3, "3.5", "+0.5"}};
     for (const auto& r : rises) {
-        line->InitStatUpgrade("STRING_CODE_STAT_HITPOINT", r.current, r.previous);
-        EXPECT_EQ(TextOf(line->node(), "Name"), StringData::GetLocalizedString("STRING_CODE_STAT_HITPOINT"));
-        EXPECT_EQ(TextOf(line->node(), "Value"), r.value);
-        EXPECT_EQ(TextOf(line->node(), "Gain"), r.gain);
+        line->InitStatUpgrade(r.stat, r.current, r.previous);
+        EXPECT_EQ(TextOf(line->node(), "Name"), StringData::GetLocalizedString(r.stat));
+        EXPECT_EQ(TextOf(line->node(), "Value"), r.value) << r.stat << " " << r.current;
+        EXPECT_EQ(TextOf(line->node(), "Gain"), r.gain) << r.stat << " " << r.current;
     }
 
     // A cleared line forgets its background, so a later colour leaves the old background as it was.

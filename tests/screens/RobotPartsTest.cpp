@@ -94,9 +94,9 @@ TEST_F(RobotParts, StatRowsShowTheTenStatsAboveZeroWithTheirGains)
 {
     const auto grid = popup->GetComponentInChildren<UIGridRoot>(true);
     CharacterStats previous, current;
-    current.m_fAttackPhysic = 12.346f;
+    current.m_fAttackPhysic = 12.6f;
     previous.m_fAttackPhysic = 12;
-    current.m_fHP = 12.5f;
+    current.m_fHP = 12.4f;
     previous.m_fHP = 13;
     current.m_fDodgeRate = 12;
     previous.m_fDodgeRate = 12;
@@ -104,7 +104,7 @@ TEST_F(RobotParts, StatRowsShowTheTenStatsAboveZeroWithTheirGains)
     previous.m_fDefencePhysic = 9;
     RobotStatRows::Fill(grid, current, previous);
     world.RunFrames(1);
-    EXPECT_THAT(Rows(), testing::ElementsAre("Physical Attack 12.35 +0.35", "HP 12.5 ", "Dodge 12 "));
+    EXPECT_THAT(Rows(), testing::ElementsAre("Physical Attack 13 +1", "HP 12 ", "Dodge 12 "));
 
     RobotStatRows::Fill(grid, CharacterStats{}, previous);
     EXPECT_THAT(Rows(), testing::IsEmpty());

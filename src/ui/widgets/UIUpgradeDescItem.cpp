@@ -6,6 +6,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvex {
 
 REFLECT(UIUpgradeDescItem, Component)
@@ -16,6 +19,18 @@ REFLECT(UIUpgradeDescItem, Component)
 namespace {
 
 constexpr auto StatFormat = "0.##";
+constexpr auto WholeFormat = "0";
+
+/// The stats that the hero's detail shows in whole numbers; the growth lines show them so too, where their decimals
+/// read as noise ("HP 26109.44").
+constexpr std::string_view WholeStats[] = {"STRING_CODE_STAT_PHYSIC_ATTACK", "STRING_CODE_STAT_PHYSIC_DEFENCE",
+                                           "STRING_CODE_STAT_HITPOINT", "STRING_CODE_STAT_PENETRATE",
+                                           "STRING_CODE_STAT_RESIST"};
+
+bool IsWholeStat(std::string_view szName)
+{
+    return std::find(std::begin(WholeStats), std::end(WholeStats), szName) != std::end(WholeStats);
+}
 
 /// "(+1.5)" or "(-1.5)" for a change, nothing for none.
 std::string SignedInBrackets(float fValue, std::string_view szFormat)
@@ -68,6 +83,14 @@ void UIUpgradeDescItem::InitStatUpgrade(std::string_view szName, float fCurValue
 {
     m_txtName->text(StringData::GetLocalizedString(szName));
     m_txtDesc->SetActive(false);
+    if (IsWholeStat(szName)) {
+        // The gain is that of the numbers shown, so that the two lines add up.
+        const float fShown = std::round(fCurValue);
+        const float fGain = fShown - std::round(fPrevValue);
+        m_txtValue->text(ToText(fShown, WholeFormat));
+        m_txtAddedValue->text(fGain > 0 ? Concat("+", ToText(fGain, WholeFormat)) : std::string());
+        return;
+    }
     m_txtValue->text(ToText(fCurValue, StatFormat));
     const float fGain = fCurValue - fPrevValue;
     m_txtAddedValue->text(fGain > 0 ? Format("+{0:0.##}", fGain) : std::string());
