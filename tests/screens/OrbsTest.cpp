@@ -90,7 +90,7 @@ TEST_F(Orbs, TheListSortsFreeOrbsByGradeSlotKindAndIdAndLeavesWornOnesOut)
     EXPECT_EQ(screen->listedOrbs(), (List<int64_t>{3, 1})) << "the same slot again closes the comparison";
 
     Give(7, OrbId(0, 5, 2));
-    EXPECT_EQ(CountText(), "6/100") << "after a change the count has no brackets";
+    EXPECT_EQ(CountText(), "(6/100)") << "after a change the count keeps its brackets";
 }
 
 TEST_F(Orbs, TheSpecialSlotStaysLockedBelowEvolutionFive)

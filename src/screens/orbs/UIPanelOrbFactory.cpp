@@ -69,7 +69,8 @@ void UIPanelOrbFactory::OnClickClose()
 void UIPanelOrbFactory::OnChangedOrbInfo()
 {
     Clear();
-    m_txtUserOrbCount->text(StringData::FormatProgressCount(UserManager::GetAvailableOrbCount(), InventorySize));
+    // The count keeps the brackets that it opened with: "(25/100)" once turned into "24/100" after a change.
+    m_txtUserOrbCount->text(StringData::FormatEntryCount(UserManager::GetAvailableOrbCount(), InventorySize));
     RefreshOrbInven();
 }
 

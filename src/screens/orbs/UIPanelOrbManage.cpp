@@ -285,7 +285,8 @@ void UIPanelOrbManage::OnDropdownOrbKind(int iIndex)
 
 void UIPanelOrbManage::OnChangedOrbInfo()
 {
-    m_txtUserOrbCount->text(StringData::FormatProgressCount(UserManager::GetAvailableOrbCount(), InventorySize));
+    // The count keeps the brackets that it opened with: "(25/100)" once turned into "24/100" after a change.
+    m_txtUserOrbCount->text(StringData::FormatEntryCount(UserManager::GetAvailableOrbCount(), InventorySize));
     if (!m_charKestrel)
         return;
     RefreshKestrelInfo(m_charKestrel);
