@@ -50,6 +50,7 @@ using enum EPacketID;
 using Texts = std::vector<std::string>;
 using Requests = std::vector<EPacketID>;
 
+constexpr int RobotStage = 660010001;
 constexpr int FirstStage = 601010000;
 
 /// The offline test account in front of the screens that lead into a mission and back.
@@ -179,6 +180,17 @@ struct MapShape {
     int width, height;
     bool stacks;
 };
+
+/// Robot missions have one difficulty, so the map of robot missions offers no choice of difficulty at all.
+TEST_F(Road, TheRobotMissionsMapShowsNoDifficultyTabs)
+{
+    const int robotArea = MapAdventureData::GetTableData(RobotStage)->m_iArea;
+    OpenMap(robotArea, 1);
+    for (const char* call : {"OnClickDifficulty(0)", "OnClickDifficulty(1)", "OnClickDifficulty(2)"})
+        EXPECT_TRUE(ByMethod(std::string("UIPanelMissionSelect.") + call).Shown().IsEmpty()) << call;
+    OpenMap(1, 1);
+    EXPECT_EQ(ByMethod("UIPanelMissionSelect.OnClickDifficulty(0)").Shown().Count(), 1);
+}
 
 TEST_F(Road, TheMapKeepsItsStageNamesInTheirTilesAndStacksTheDetailsOnATallScreen)
 {
