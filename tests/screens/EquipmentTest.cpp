@@ -1,6 +1,7 @@
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "protocol/common/MakeReward.h"
@@ -127,12 +128,19 @@ TEST_F(Equipment, APreviewedStepShowsItsStatsMaterialsAndPriceAndCoversTheButton
     EXPECT_EQ(materials(), 1);
 
     // A done step shows its cover and no materials; a later one its cover with its materials.
+    // A cover hides the button beneath it whole: the price of the next step once showed through "Step done".
+    const auto opaque = [&](const char* cover) {
+        return InWindow("EQUIP_INFO", ByName(cover)).Shown()[0]->GetComponent<Image>()->color().a == 1;
+    };
     popup->levelToggles()[1]->toggle()->isOn(true);
     EXPECT_EQ(covers(), std::tuple(1, 0, 0));
     EXPECT_EQ(materials(), 0);
+    EXPECT_TRUE(opaque("Done"));
+    player.Screenshot("equipment/info-done");
     popup->levelToggles()[4]->toggle()->isOn(true);
     EXPECT_EQ(covers(), std::tuple(0, 1, 0));
     EXPECT_EQ(materials(), 1);
+    EXPECT_TRUE(opaque("Later"));
 
     // The lines show the stats after step 5 with their gain over grade 0.
     const auto lines = popup->GetComponentsInChildren<UIUpgradeDescItem>();
