@@ -27,7 +27,8 @@ REFLECT(UIPanelPowerPass, UIFocusWindow)
 {
     FIELDS(m_arToggles, m_arTabObjects, m_compController, m_txtPassName, m_sprPassImage, m_txtCurrTier, m_txtNextTier,
            m_txtTierPointProgress, m_sliderTierPoint, m_txtRemainTime, m_trsCurrTierInfo, m_objNextTierInfo,
-           m_scrollRectTierItem, m_sprNormalPassIcon, m_sprMegaPassIcon, m_objDisableMegaPassItem);
+           m_scrollRectTierItem, m_sprNormalPassIcon, m_sprMegaPassIcon, m_objDisableMegaPassItem,
+           m_objGetMegaPassButton);
     FIELDS(m_compMegaPassBM, m_objDisableMegaPassBM, m_compTierPlus1BM, m_objDisableTierPlus1BM, m_compTierPlus8BM,
            m_objDisableTierPlus8BM, m_gridFAQItemRoot, m_txtFAQTitle, m_txtFAQDesc, m_objFAQ);
     METHODS(OnChangedPassToggle, OnChangedPurchaseToggle, OnChangedFAQToggle, OnClickPurchaseMegaPowerPass);
@@ -164,6 +165,8 @@ void UIPanelPowerPass::ShowCurrentPassInfo()
                                     pass->HaveMegaPass());
     coScrollRect = StartRoutine(CoInitScroll(target));
     m_objDisableMegaPassItem->SetActive(!pass->HaveMegaPass());
+    // The button that leads to the premium pass's purchase went on offering it once it was bought.
+    m_objGetMegaPassButton->SetActive(!pass->HaveMegaPass());
 }
 
 Routine UIPanelPowerPass::CoInitScroll(int iIndex)

@@ -64,6 +64,8 @@ private:
     Handle<ScrollView> m_scrollRectTierItem;
     Handle<UIAsyncSprite> m_sprNormalPassIcon, m_sprMegaPassIcon;
     Handle<Node> m_objDisableMegaPassItem;
+    /// The button that leads to the premium pass's purchase, shown until it is owned.
+    Handle<Node> m_objGetMegaPassButton;
     Handle<UIShopBMItem> m_compMegaPassBM, m_compTierPlus1BM, m_compTierPlus8BM;
     Handle<Node> m_objDisableMegaPassBM, m_objDisableTierPlus1BM, m_objDisableTierPlus8BM;
     Handle<UIGridRoot> m_gridFAQItemRoot;

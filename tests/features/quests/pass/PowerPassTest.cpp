@@ -159,6 +159,17 @@ TEST_F(PowerPass, ATierIsClaimedOnItsTurnOnEachTrackAndTheRowRedrawsFromTheReply
     EXPECT_TRUE(player.Sees(ByWindow(WindowNames::REWARD_INFO_WINDOW_NAME)));
 }
 
+TEST_F(PowerPass, TheMegaPassIsOfferedOnlyUntilItIsOwned)
+{
+    for (const bool owned : {false, true}) {
+        SCOPED_TRACE(owned ? "owned" : "not owned");
+        OpenPass(350, 1, 0, owned);
+        EXPECT_EQ(player.Sees(ByMethod("UIPanelPowerPass.OnClickPurchaseMegaPowerPass")), !owned);
+        UIWindowManager::Close(WindowNames::POWER_PASS_WINDOW_NAME);
+        world.RunFrames(1);
+    }
+}
+
 TEST_F(PowerPass, TheCountdownKeepsItsLastTextInTheSeasonsLastSecond)
 {
     OpenPass(0, 0, 0, false);
