@@ -7,6 +7,7 @@
 #include "server/game/StartingAccounts.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace orvex::server {
 
@@ -275,28 +276,12 @@ void CountLoss(RiftProgress& rift, Row stage)
 
 // ---- Opponents ----
 
-/// The band of combat power that the player is matched in, as the client finds it.
-Row BandOf(Turn& turn, const RiftProgress& rift, int combatPower)
+/// The player's combat power weighted by the stage, as the client weighs it to find the band.
+int MatchedPower(Turn& turn, const RiftProgress& rift, int combatPower)
 {
     const float power =
         static_cast<float>(combatPower) * WeightOf(StageOf(turn, rift), "m_lstMatchCombatPowerWeight", rift);
-    const int matched = static_cast<int>(std::floor(power));
-    for (const Row band : turn.tables["DRIFT_MATCH"].rows()) {
-        const int most = band.Int("m_iMaxCombatPower");
-        if (band.Int("m_iMinCombatPower") <= matched && (most == 0 || matched <= most))
-            return band;
-    }
-    Refuse(RC_NOT_EXIST_DIM_RIFT_MATCH_INFO);
-}
-
-/// A combat power inside the band for the k-th made-up opponent.
-int PowerInBand(Row band, int k)
-{
-    const int least = band.Int("m_iMinCombatPower");
-    const int most = band.Int("m_iMaxCombatPower");
-    if (most == 0)
-        return least + least / 5 * k;
-    return least + (most - least) / (OpponentCount + 1) * (k + 1);
+    return static_cast<int>(std::floor(power));
 }
 
 bool IsInBand(Row band, int power)
@@ -305,8 +290,44 @@ bool IsInBand(Row band, int power)
     return band.Int("m_iMinCombatPower") <= power && (most == 0 || power <= most);
 }
 
-/// Recorded teams of players in the band first, then made-up players' teams written for it.
-void DrawOpponents(Turn& turn, RiftProgress& rift, Row band)
+/// The band of combat power that the player is matched in, as the client finds it.
+Row BandOf(Turn& turn, int matched)
+{
+    for (const Row band : turn.tables["DRIFT_MATCH"].rows()) {
+        if (IsInBand(band, matched))
+            return band;
+    }
+    Refuse(RC_NOT_EXIST_DIM_RIFT_MATCH_INFO);
+}
+
+// Opponents are offered within a tenth or two of the player's matched power, not anywhere in the band: the first band
+// spans nought to 300,000, and its opponents stood at 75,000, 150,000 and 225,000 whatever the player's power.
+constexpr int NearestPercent = 80;
+constexpr int FarthestPercent = 120;
+constexpr int MadeUpPercents[OpponentCount] = {90, 100, 110};
+
+int PercentOf(int power, int percent)
+{
+    return static_cast<int>(static_cast<int64_t>(power) * percent / 100);
+}
+
+bool IsNear(int matched, int power)
+{
+    return PercentOf(matched, NearestPercent) <= power && power <= PercentOf(matched, FarthestPercent);
+}
+
+/// A combat power near the matched power, inside the band, for the k-th made-up opponent.
+int PowerNear(Row band, int matched, int k)
+{
+    const int least = band.Int("m_iMinCombatPower");
+    const int most = band.Int("m_iMaxCombatPower");
+    const int power = std::max(least, PercentOf(matched, MadeUpPercents[k % OpponentCount]));
+    return most == 0 ? power : std::min(most, power);
+}
+
+/// Recorded teams of other players near the player's power first, then made-up players' teams written for a power near
+/// the player's.
+void DrawOpponents(Turn& turn, RiftProgress& rift, Row band, int matched)
 {
     rift.opponentNicks.Clear();
     rift.opponentPowers.Clear();
@@ -319,15 +340,16 @@ void DrawOpponents(Turn& turn, RiftProgress& rift, Row band)
     };
     for (const Account& other : others) {
         if (rift.opponentDecks.Count() < OpponentCount && !other.rift.deck.empty() &&
-            IsInBand(band, other.rift.deckPower))
+            IsInBand(band, other.rift.deckPower) && IsNear(matched, other.rift.deckPower))
             offer(other.nick, other.rift.deckPower, other.rift.deck);
     }
     List<Account> madeUp = others.FindAll([](const Account& other) {
         return other.isMadeUp && other.rift.deck.empty() && other.heroes.Count() >= TeamSize;
     });
+
     for (int k = 0; rift.opponentDecks.Count() < OpponentCount && !madeUp.IsEmpty(); ++k) {
         const Account owner = madeUp.RemoveAt(turn.random.Range(0, madeUp.Count()));
-        const int power = PowerInBand(band, k);
+        const int power = PowerNear(band, matched, k);
         offer(owner.nick, power, MadeUpSnapshot(owner, power));
     }
     Require(!rift.opponentDecks.IsEmpty(), RC_CAN_NOT_MATCH);
@@ -338,8 +360,9 @@ P_DIM_RIFT_REFRESH_ENEMY_ACK OfferOpponents(Turn& turn, const P_DIM_RIFT_REFRESH
 {
     RiftProgress& rift = OpenRift(turn, request.DimRiftNo());
     Require(request.MyCombatPower() > 0, RC_CAN_NOT_MATCH);
-    const Row band = BandOf(turn, rift, request.MyCombatPower());
-    DrawOpponents(turn, rift, band);
+    const int matched = MatchedPower(turn, rift, request.MyCombatPower());
+    const Row band = BandOf(turn, matched);
+    DrawOpponents(turn, rift, band, matched);
 
     auto reply = Success<P_DIM_RIFT_REFRESH_ENEMY_ACK>();
     reply.SetMyCombatPower(request.MyCombatPower()).SetMatchCombatSectionId(band.id());

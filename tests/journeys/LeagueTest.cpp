@@ -10,7 +10,8 @@
 #include "server/game/Turn.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
-#include "tables/records/versus/DimRiftMatchInfoData.h"
+#include "tables/records/versus/DimRiftEnergyQuestData.h"
+#include "tables/records/versus/DimRiftStageData.h"
 #include "tests/support/Journey.h"
 #include "ui/WindowNames.h"
 
@@ -148,13 +149,16 @@ TEST_F(Journey, Rift)
     player.WaitFor(InWindow(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")));
     player.Wait(1);
     player.ScreenshotShapes("rift/journey-select");
-    // A recorded team of the player's band that is damaged on the server is left out of the offer.
+    // A recorded team near the player's power that is damaged on the server is left out of the offer.
+    const auto rift = DimRiftManager::Instance();
     const int power = Math::FloorToInt(DimRiftDeck::GetDeck()->GetCombatPower());
-    const auto band = DimRiftMatchInfoData::GetTableData(DimRiftManager::Instance()->GetMatchTableId(power));
-    ASSERT_TRUE(band);
+    const auto stage = DimRiftStageData::GetTableData(rift->RiftStageNo());
+    ASSERT_TRUE(stage);
+    const int matched = Math::FloorToInt(
+        float(power) * stage->GetCurrentCombatPowerWeight(rift->NormalWinCount(), rift->PromotionWinCount()));
     server.Edit(1, [&](server::Turn& turn) {
         turn.account.rift.deck = "not a snapshot";
-        turn.account.rift.deckPower = band->m_iMinCombatPower;
+        turn.account.rift.deckPower = matched;
     });
     player.Tap(InWindow(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")).Shown()[0]);
     server.Settle();
@@ -196,8 +200,22 @@ TEST_F(Journey, Rift)
     const auto afterTwo = server.AccountOf(userNumber).rift;
     EXPECT_EQ(afterTwo.normalWins, 2);
     EXPECT_EQ(afterTwo.claimedQuest, 0);
+    // Opponents stand near the player's power, so the first energy quest takes a few more wins.
+    const auto firstQuest = DimRiftEnergyQuestData::GetTableData(1);
+    ASSERT_TRUE(firstQuest);
+    constexpr int MostWins = 12;
+    for (int win = 2; server.AccountOf(userNumber).rift.dEnergy < firstQuest->m_iConditionValue; ++win) {
+        ASSERT_LT(win, MostWins) << "The first energy quest is out of reach";
+        if (player.Sees(ByWindow(WindowNames::DIM_RIFT_TIER_UP_POPUP_NAME))) {
+            player.Screenshot("rift/journey-tier-up");
+            player.Tap(InWindow(WindowNames::DIM_RIFT_TIER_UP_POPUP_NAME, ByMethod("UIPopupRiftTierUp.OnClickClose")));
+            player.Wait(1);
+        }
+        fight("");
+    }
+    const auto afterWins = server.AccountOf(userNumber).rift;
 
-    // The D-energy of two wins has reached the first energy quest, whose reward the rift's information pays.
+    // The D-energy of the wins has reached the first energy quest, whose reward the rift's information pays.
     player.Tap(ByMethod("UIPanelDimRiftLobby.OnClickShowInfo"));
     player.WaitFor(InWindow(WindowNames::DIM_RIFT_REWARD_INFO_POPUP_NAME, ByText("Claim")));
     player.Wait(1);
@@ -208,7 +226,7 @@ TEST_F(Journey, Rift)
     player.Wait(1);
     player.Screenshot("rift/journey-quest-reward");
     EXPECT_NE(server.AccountOf(userNumber).rift.claimedQuest, 0);
-    EXPECT_EQ(DimRiftManager::Instance()->CurrRiftDEnergy().Value(), afterTwo.dEnergy);
+    EXPECT_EQ(DimRiftManager::Instance()->CurrRiftDEnergy().Value(), afterWins.dEnergy);
     player.Tap(ByText("OK"));
     player.Wait(1);
     EXPECT_FALSE(player.Sees(InWindow(WindowNames::DIM_RIFT_REWARD_INFO_POPUP_NAME, ByText("Claim"))));

@@ -367,6 +367,21 @@ TEST_F(RiftRules, OpponentsComeAsSnapshotsThatTheClientReads)
     EXPECT_EQ(Search(700'000).MatchCombatSectionId(), 2);
 }
 
+TEST_F(RiftRules, OpponentsStandNearThePlayersPower)
+{
+    // 35,000 at the first stage's weight of 0.78 is matched at 27,300, far under the first band's top of 299,999.
+    constexpr int Power = 35'000;
+    constexpr int Matched = 27'300;
+    for (int search = 0; search < 5; ++search) {
+        const auto found = Search(Power);
+        ASSERT_EQ(found.EnemyDeckInfoListCount(), 3);
+        for (const S_DIM_RIFT_DECK& offered : found.EnemyDeckInfoListList()) {
+            EXPECT_GE(offered.CombatPower(), Matched * 8 / 10) << offered.Nick();
+            EXPECT_LE(offered.CombatPower(), Matched * 12 / 10) << offered.Nick();
+        }
+    }
+}
+
 TEST_F(RiftRules, AWinEarnsDEnergyByTheStagesWeightAndTheFreeEntriesRunOut)
 {
     const S_DIM_RIFT_DECK enemy = Search(250'000).GetEnemyDeckInfoList(0);

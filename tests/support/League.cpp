@@ -112,6 +112,9 @@ void FightRift(Driver& player)
     player.Tap(ByMethod("OnClickNextEnemy"));
     player.Tap(ByMethod("OnClickStartBattle"));
     AnswerYesIfAsked(player);
+    // Once the energy has run out, the entries are paid in crystals.
+    if (player.Sees(ByText("OK")))
+        player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
     player.WaitUntil(
         "the rift fight", [] { return ArenaScene::playStatus() == PLAY_STATUS::FIGHTING; }, 30);
     WaitForArenaResult(player, "UIPanelDimRiftResult.OnClickContinue");
