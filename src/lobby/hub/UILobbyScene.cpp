@@ -131,7 +131,7 @@ void UILobbyScene::RestoreDefaults()
     s_iLastUserLevel = 0;
     s_isShowConnectMessage = false;
     s_bInInitializedWindowManager = false;
-    s_showPopupPackageCoolTime = DateTime::MinValue;
+    showPopupPackageCoolTime = DateTime::MinValue;
 }
 
 UILobbyScene::LOBBY_MODE UILobbyScene::lobbyMode()
@@ -591,13 +591,13 @@ bool UILobbyScene::ShowPopupPackage()
         return false;
     }
     const DateTime now = DateTime::Now();
-    if (now <= s_showPopupPackageCoolTime || !ShopItemOpenManager::IsInstantiated())
+    if (now <= showPopupPackageCoolTime || !ShopItemOpenManager::IsInstantiated())
         return false;
     const auto package = ShopItemOpenManager::Instance()->GetCurrentShowOpenShopPackage();
     if (!package)
         return false;
     CommonUI::OpenPackagePopup(package);
-    s_showPopupPackageCoolTime = now + TimeSpan::FromMinutes(ClientConfig::PopupPackageCoolTimeMin);
+    showPopupPackageCoolTime = now + TimeSpan::FromMinutes(ClientConfig::PopupPackageCoolTimeMin);
     return true;
 }
 

@@ -341,7 +341,7 @@ private:
     static inline bool s_isShowConnectMessage = false;
     static inline bool s_bInInitializedWindowManager = false;
     /// Kept for the run: held by each hub, it began again with every return to the lobby, and the offer with it.
-    static inline DateTime s_showPopupPackageCoolTime = DateTime::MinValue;
+    static inline DateTime showPopupPackageCoolTime = DateTime::MinValue;
 
     bool m_bStarted = false;
     LOBBY_MODE m_eLobbyMode = LOBBY_MODE::NONE;
