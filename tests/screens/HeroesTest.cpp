@@ -929,11 +929,19 @@ TEST_F(HeroInfo, AShopRewardShowsTheLastHeroReadAndItsPieceLine)
         {MakeReward(ERewardType::RW_KESTREL, row->TID, 1), MakeReward(ERewardType::RW_ITEM, piece, 7)});
     EXPECT_EQ(popup->shownKestrel(), row);
     EXPECT_EQ(line(), StringData::FormatLocalizedString("STRING_CODE_GACHA_KESTREL_REWARD_DESC_1", pieceName, 7));
+    const auto title = [&] {
+        world.RunFrames(1);
+        return ByField("UIPopupKestrelReward", "m_txtTitle").Shown()[0]->GetComponent<Label>()->text();
+    };
+    EXPECT_EQ(title(), StringData::GetLocalizedString("STRING_HERO_REWARD_TITLE"));
     world.RunSeconds(0.3f, 0.05f);
     player.Screenshot("heroes/hero-reward");
 
+    // A hero already owned comes as pieces, and the title says so.
     popup->InitKestrelShopReward({MakeReward(ERewardType::RW_ITEM, piece, 7)});
     EXPECT_EQ(line(), StringData::FormatLocalizedString("STRING_CODE_GACHA_KESTREL_REWARD_DESC_2", pieceName, 3));
+    EXPECT_EQ(title(), StringData::GetLocalizedString("STRING_HERO_REWARD_PIECES_TITLE"));
+    player.Screenshot("heroes/hero-reward-pieces");
 }
 
 /// The hero shop lists the heroes whose product can be bought now, the sale's apart and first, and never a new hero.

@@ -5,19 +5,22 @@
 #include "platform/ui/Label.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/items/ItemData.h"
+#include "ui/UILocalizedText.h"
 #include "ui/widgets/UICharacterModel.h"
 
 namespace orvex {
 
 REFLECT(UIPopupKestrelReward, UIPopupWindowBase)
 {
-    FIELDS(m_compCharacterModel, m_txtAlreadyOwnKestrelDesc, m_txtKestrelPieceCount, originalDescColor,
+    FIELDS(m_compCharacterModel, m_txtTitle, m_txtAlreadyOwnKestrelDesc, m_txtKestrelPieceCount, originalDescColor,
            kestrelShopEventDescColor);
 }
 
 void UIPopupKestrelReward::ShowKestrel(const Ref<const KestrelData>& kestrelData, bool bIdle)
 {
     m_shownKestrel = kestrelData;
+    // Pieces of a hero already owned were once titled "New Hero"; the idle model stands for a hero that came itself.
+    TextEx::SetLocalizedText(m_txtTitle, bIdle ? "STRING_HERO_REWARD_TITLE" : "STRING_HERO_REWARD_PIECES_TITLE");
     m_compCharacterModel->InitCharacter(kestrelData, 1, kestrelData->m_iGrade, 0, bIdle, {}, false);
 }
 
@@ -73,6 +76,8 @@ void UIPopupKestrelReward::InitKestrelShopReward(const List<S_REWARD>& lstReward
             if (!row || !item)
                 return;
             ShowKestrel(row, false);
+            if (bHeroSeen)
+                TextEx::SetLocalizedText(m_txtTitle, "STRING_HERO_REWARD_TITLE");
             const std::string itemName = StringData::GetLocalizedString(item->m_szName);
             // Pieces after the hero are the hero's own extra; pieces alone are the hero come as pieces.
             const std::string text = i > 0 && bHeroSeen

@@ -30,6 +30,8 @@ private:
     void ShowPieceLine(const std::string& text, Color colour);
 
     Handle<UICharacterModel> m_compCharacterModel;
+    /// "New Hero", or for pieces of a hero already owned what came instead.
+    Handle<Label> m_txtTitle;
     Handle<Label> m_txtAlreadyOwnKestrelDesc;
     Handle<Label> m_txtKestrelPieceCount;
     Color originalDescColor = Color::white;
