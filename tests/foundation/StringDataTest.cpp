@@ -103,6 +103,13 @@ TEST_F(TextsTest, TheRobotMissionsTitleIsTheHubButtonsName)
     }
 }
 
+TEST_F(TextsTest, ThePowerBoardIsNamedInTheIndonesianHub)
+{
+    S::currentLanguage(LANGUAGE::INDONESIAN);
+    EXPECT_EQ(S::GetLocalizedString("STRING_HUB_POWER_BOARD"), "Papan power");
+    EXPECT_EQ(S::GetLocalizedString("STRING_POWERBOARD_TITLE"), "Papan Power");
+}
+
 TEST_F(TextsTest, AMissingOrUnfitTextShowsItsId)
 {
     ExpectTexts({
