@@ -1,11 +1,11 @@
 #include "state/AdventureDeck.h"
 
 #include "assets/DeckSaveData.h"
-#include "features/social/Friend.h"
 #include "screens/team/UIPopupReadyFriend.h"
 #include "state/SpecialSkill.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/social/Friend.h"
 #include "tables/Vorn5DataManager.h"
 
 namespace orvex {

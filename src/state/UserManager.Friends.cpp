@@ -1,9 +1,9 @@
 #include "state/UserManager.h"
 
-#include "features/social/Friend.h"
 #include "foundation/VornDefines.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
+#include "state/social/Friend.h"
 
 namespace orvex {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "features/guild/GuildBuffInfo.h"
-#include "features/guild/GuildMember.h"
 #include "features/guild/GuildRaid.h"
 #include "features/guild/GuildTradeReqMemberInfo.h"
 #include "foundation/Observable.h"
@@ -11,6 +10,7 @@
 #include "protocol/common/Response.h"
 #include "protocol/guild/Guild.h"
 #include "protocol/guild/GuildQuest.h"
+#include "state/social/GuildMember.h"
 #include "tables/records/guild/GuildQuestList.h"
 
 namespace orvex {

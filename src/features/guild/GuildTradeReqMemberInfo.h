@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/guild/GuildMember.h"
+#include "state/social/GuildMember.h"
 
 namespace orvex {
 

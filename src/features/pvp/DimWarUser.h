@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/pvp/DimWarDeck.h"
-#include "features/social/GameUser.h"
+#include "state/social/GameUser.h"
 
 namespace orvex {
 

@@ -1,7 +1,6 @@
 #include "features/shop/UIShopGroupTab.h"
 
 #include "features/guild/GuildManager.h"
-#include "features/guild/GuildMember.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/shop/UIPopupPieceShopSell.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Toggle.h"
 #include "protocol/common/Refresh.h"
 #include "state/character/Character.h"
+#include "state/social/GuildMember.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/rewards/PriceListData.h"
 #include "tables/records/shops/ShopGroupData.h"

@@ -1,6 +1,5 @@
 #include "features/social/UIPanelFriend.h"
 
-#include "features/social/Friend.h"
 #include "features/social/IUserItemController.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
@@ -16,6 +15,7 @@
 #include "startup/EngineManager.h"
 #include "startup/popups/TypedText.h"
 #include "state/UserManager.h"
+#include "state/social/Friend.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
 

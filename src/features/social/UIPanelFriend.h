@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/social/GameUser.h"
 #include "platform/scene/Routine.h"
+#include "state/social/GameUser.h"
 #include "ui/UIFocusWindow.h"
 
 namespace orvex {

@@ -1,6 +1,5 @@
 #include "features/social/UIPanelFriendItem.h"
 
-#include "features/social/Friend.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "protocol/social/Friend.h"
 #include "state/UserManager.h"
+#include "state/social/Friend.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/Places.h"
 #include "ui/widgets/UIKestrelIcon.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/social/GameUser.h"
 #include "platform/ui/RecyclingList.h"
+#include "state/social/GameUser.h"
 
 namespace orvex {
 

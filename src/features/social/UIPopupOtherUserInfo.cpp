@@ -2,8 +2,6 @@
 #include "net/NetworkManager.h"
 
 #include "features/guild/GuildManager.h"
-#include "features/guild/GuildMember.h"
-#include "features/social/Friend.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -18,6 +16,8 @@
 #include "platform/ui/Toggle.h"
 #include "protocol/guild/GuildRecords.h"
 #include "state/UserManager.h"
+#include "state/social/Friend.h"
+#include "state/social/GuildMember.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/widgets/PartHolders.h"
 #include "ui/widgets/UIKestrelIcon.h"

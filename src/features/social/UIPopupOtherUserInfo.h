@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/pvp/UIPopupOtherUserInfoContentDwar.h"
-#include "features/social/GameUser.h"
+#include "state/social/GameUser.h"
 #include "ui/Places.h"
 #include "ui/UIFocusWindow.h"
 

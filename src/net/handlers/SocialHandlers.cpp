@@ -1,5 +1,4 @@
 #include "features/pvp/DimWarManager.h"
-#include "features/social/Friend.h"
 #include "features/social/UIPanelFriend.h"
 #include "features/social/UIPopupOtherUserInfo.h"
 #include "foundation/VornDefines.h"
@@ -11,6 +10,7 @@
 #include "protocol/social/Mail.h"
 #include "protocol/social/Visit.h"
 #include "state/UserManager.h"
+#include "state/social/Friend.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 

@@ -1,7 +1,6 @@
 #include "screens/items/UIPopupItemInfo.h"
 
 #include "features/guild/GuildManager.h"
-#include "features/guild/GuildMember.h"
 #include "features/guild/GuildTradeReqMemberInfo.h"
 #include "features/guild/UIPanelGuildLobby.h"
 #include "features/guild/activities/UIGuildTradeReqItem.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "screens/items/UIPopupItemFind.h"
 #include "state/UserManager.h"
+#include "state/social/GuildMember.h"
 #include "tables/records/guild/GuildTradeData.h"
 #include "tables/records/items/ItemData.h"
 #include "ui/UIGridRoot.h"

@@ -1,6 +1,5 @@
 #include "screens/stages/TowerCells.h"
 
-#include "features/social/Friend.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/GameConstants.h"
 #include "foundation/StringData.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "screens/stages/UIPopupTowerRanking.h"
 #include "state/UserManager.h"
+#include "state/social/Friend.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"

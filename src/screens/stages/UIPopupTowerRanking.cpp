@@ -1,6 +1,5 @@
 #include "screens/stages/UIPopupTowerRanking.h"
 
-#include "features/social/Friend.h"
 #include "foundation/GameConstants.h"
 #include "foundation/StringData.h"
 #include "net/NetworkManager.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Slider.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/social/Friend.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/KestrelExpData.h"
 #include "tables/records/stages/TowerData.h"

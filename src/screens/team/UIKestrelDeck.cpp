@@ -2,7 +2,6 @@
 
 #include "assets/DeckSaveData.h"
 #include "features/pvp/DimRiftDeck.h"
-#include "features/social/Friend.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "platform/scene/Engine.h"
@@ -16,6 +15,7 @@
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/social/Friend.h"
 #include "tables/records/characters/PropertyData.h"
 #include "tables/records/heroes/KestrelComboData.h"
 #include "tables/records/skills/SkillData.h"

@@ -1,6 +1,5 @@
 #include "screens/team/UIPopupReadyFriend.h"
 
-#include "features/social/Friend.h"
 #include "features/social/UIPanelFriend.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
@@ -13,6 +12,7 @@
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/social/Friend.h"
 #include "tables/records/stages/MapAdventureData.h"
 #include "tables/records/stages/StageDailyDungeonData.h"
 #include "ui/UIGridRoot.h"

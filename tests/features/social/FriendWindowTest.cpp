@@ -1,4 +1,3 @@
-#include "features/social/Friend.h"
 #include "features/social/UIPanelFriend.h"
 #include "features/social/UIPanelFriendItem.h"
 #include "foundation/ServerClock.h"
@@ -11,6 +10,7 @@
 #include "protocol/social/Friend.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
+#include "state/social/Friend.h"
 #include "tests/support/QueuedRequests.h"
 #include "tests/support/WindowTest.h"
 

@@ -1,4 +1,4 @@
-#include "features/social/Friend.h"
+#include "state/social/Friend.h"
 #include "support/SocialTest.h"
 
 namespace orvex {

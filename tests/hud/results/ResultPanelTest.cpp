@@ -1,4 +1,3 @@
-#include "features/social/GameUser.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "hud/results/UIPanelPause.h"
@@ -13,6 +12,7 @@
 #include "startup/EngineManager.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
+#include "state/social/GameUser.h"
 #include "support/Content.h"
 #include "support/Driver.h"
 #include "support/GameContent.h"

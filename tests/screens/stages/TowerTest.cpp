@@ -1,4 +1,3 @@
-#include "features/social/GameUser.h"
 #include "foundation/ServerClock.h"
 #include "modes/TowerManager.h"
 #include "net/OrvexRPGNetwork.h"
@@ -11,6 +10,7 @@
 #include "screens/stages/UIPopupTowerRoulette.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "state/character/Character.h"
+#include "state/social/GameUser.h"
 #include "support/WeekdayWindowTest.h"
 #include "tables/records/rewards/RewardPackData.h"
 #include "tables/records/stages/TowerData.h"

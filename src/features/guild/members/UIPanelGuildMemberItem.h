@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/guild/GuildMember.h"
 #include "platform/scene/Component.h"
+#include "state/social/GuildMember.h"
 
 namespace orvex {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/social/GameUser.h"
 #include "protocol/guild/GuildRecords.h"
+#include "state/social/GameUser.h"
 
 namespace orvex {
 

@@ -1,4 +1,4 @@
-#include "features/social/GameUser.h"
+#include "state/social/GameUser.h"
 
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"

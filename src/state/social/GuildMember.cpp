@@ -1,9 +1,9 @@
-#include "features/guild/GuildMember.h"
+#include "state/social/GuildMember.h"
 
 #include "features/guild/GuildManager.h"
-#include "features/social/Friend.h"
 #include "foundation/VornDefines.h"
 #include "state/UserManager.h"
+#include "state/social/Friend.h"
 
 namespace orvex {
 
