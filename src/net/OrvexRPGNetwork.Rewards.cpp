@@ -1,6 +1,5 @@
 #include "net/OrvexRPGNetwork.h"
 #include "features/pvp/DimRiftManager.h"
-#include "features/quests/pass/PowerBoardManager.h"
 #include "foundation/LogManager.h"
 #include "platform/scene/Time.h"
 #include "protocol/common/MakeReward.h"
@@ -8,6 +7,7 @@
 #include "protocol/item/ItemRecords.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/pass/PowerBoardManager.h"
 #include "tables/records/items/ItemData.h"
 
 namespace orvex {

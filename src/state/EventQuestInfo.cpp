@@ -1,8 +1,8 @@
 #include "state/EventQuestInfo.h"
 
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ServerClock.h"
 #include "protocol/quest/QuestRecords.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/quests/EventQuestData.h"
 
 namespace orvex {

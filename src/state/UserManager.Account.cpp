@@ -1,11 +1,11 @@
 #include "state/UserManager.h"
 
 #include "assets/EncryptPrefs.h"
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "net/OrvexRPGNetwork.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/account/UserExpData.h"
 #include "tables/records/quests/AttendRewardData.h"
@@ -177,6 +177,16 @@ void UserManager::UpdateTitanframeStamina()
 }
 
 // Attendance
+
+bool UserManager::IsDimWarAvailable()
+{
+    return UserLevel() >= VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL;
+}
+
+bool UserManager::IsDimRiftLevelAvailable()
+{
+    return UserLevel() >= VornDefines::DIM_RIFT_LIMIT_USER_LEVEL;
+}
 
 bool UserManager::IsAttendTodayAvailable()
 {

@@ -1,11 +1,11 @@
 #include "state/UserManager.h"
 
 #include "features/quests/UIPopupQuestNotice.h"
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "protocol/quest/QuestRecords.h"
 #include "state/EventQuestInfo.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/quests/EventQuestData.h"
 
 namespace orvex {

@@ -157,6 +157,9 @@ public:
     /// While the instance exists, the level, the stamina maxima and the friend limit follow this.
     static ObInt& UserExp() { return s_iExp; }
     static ObInt& UserLevel() { return s_iLevel; }
+    // The player's level opens the league and the rift, and with them their shops.
+    static bool IsDimWarAvailable();
+    static bool IsDimRiftLevelAvailable();
     /// Observes `UserExp`. The login calls it for an account without experience, which changes nothing.
     static void OnChangedUserExp();
     /// How far the player is through the level, 0 to 1.

@@ -1,4 +1,3 @@
-#include "features/quests/events/InGameEventManager.h"
 #include "features/quests/events/UIPopupEvent.h"
 #include "features/quests/events/UIPopupPushReward.h"
 #include "foundation/ServerClock.h"
@@ -8,6 +7,7 @@
 #include "protocol/item/ItemUse.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/events/InGameEventManager.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "ui/UIGridRoot.h"

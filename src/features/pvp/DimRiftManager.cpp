@@ -90,7 +90,7 @@ void DimRiftManager::OnQuit()
 
 bool DimRiftManager::IsDimRiftLevelAvailable()
 {
-    return UserManager::UserLevel() >= VornDefines::DIM_RIFT_LIMIT_USER_LEVEL;
+    return UserManager::IsDimRiftLevelAvailable();
 }
 
 bool DimRiftManager::IsDimRiftAvailable()

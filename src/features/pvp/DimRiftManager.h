@@ -59,6 +59,7 @@ public:
     Event<> onUpdateDEnergyQuest;
     Event<ERewardRecvState> onRiftRewardRecvState;
 
+    /// `UserManager::IsDimRiftLevelAvailable`, which screens of other features ask.
     static bool IsDimRiftLevelAvailable();
     /// The player also has enough heroes.
     static bool IsDimRiftAvailable();

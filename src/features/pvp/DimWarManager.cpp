@@ -41,7 +41,7 @@ void DimWarManager::OnQuit()
 
 bool DimWarManager::IsDimWarAvailable()
 {
-    return UserManager::UserLevel() >= VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL;
+    return UserManager::IsDimWarAvailable();
 }
 
 int DimWarManager::GetTopLeagueGradePoint() const

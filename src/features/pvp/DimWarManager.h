@@ -47,6 +47,7 @@ public:
 
     // The week
 
+    /// `UserManager::IsDimWarAvailable`, which screens of other features ask.
     static bool IsDimWarAvailable();
     bool isInitialized() const { return m_dateUpdatedBasicInfo != DateTime::MinValue; }
     int weekId() const { return m_iWeekId; }

@@ -1,7 +1,6 @@
 #include "features/pvp/UIPanelDimWarMatch.h"
 
 #include "features/pvp/UIPanelDimWarTeam.h"
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Slider.h"
 #include "protocol/common/MakeReward.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/rewards/PriceListData.h"
 #include "tables/records/versus/DWarRankData.h"

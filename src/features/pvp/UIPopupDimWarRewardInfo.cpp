@@ -1,7 +1,6 @@
 #include "features/pvp/UIPopupDimWarRewardInfo.h"
 
 #include "features/pvp/DimWarManager.h"
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/Format.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/versus/DWarRankData.h"
 #include "tables/records/versus/DWarTopRankData.h"
 #include "ui/UIGridRoot.h"

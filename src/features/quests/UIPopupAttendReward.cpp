@@ -1,12 +1,12 @@
 #include "features/quests/UIPopupAttendReward.h"
 
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "net/NetworkManager.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/quests/AttendRewardData.h"
 #include "tables/records/rewards/RewardItem.h"
 #include "ui/UIGridRoot.h"

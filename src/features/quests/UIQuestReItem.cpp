@@ -2,7 +2,6 @@
 
 #include "assets/ClientConfig.h"
 #include "features/quests/UIRewardItem.h"
-#include "features/quests/events/InGameEventManager.h"
 #include "features/quests/events/OnTimeRewardManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
@@ -15,6 +14,7 @@
 #include "screens/stages/UIRewardPackDataGrid.h"
 #include "state/EventQuestInfo.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/account/UserExpData.h"
 #include "tables/records/quests/EventQuestData.h"

@@ -1,6 +1,5 @@
 #include "features/shop/UIPopupEventPackage.h"
 
-#include "features/quests/events/InGameEventManager.h"
 #include "features/quests/events/UIEventAttend.h"
 #include "features/shop/UIPackGrowth.h"
 #include "features/shop/UIPackMonthly.h"
@@ -8,6 +7,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Toggle.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/shops/ShopBMData.h"
 
 namespace orvex {

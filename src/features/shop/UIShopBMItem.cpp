@@ -1,7 +1,5 @@
 #include "features/shop/UIShopBMItem.h"
 
-#include "features/quests/pass/PowerBoardManager.h"
-#include "features/quests/pass/PowerPassManager.h"
 #include "features/shop/UIPopupEventPackage.h"
 #include "features/shop/UIShopItem.h"
 #include "foundation/GameConstants.h"
@@ -16,6 +14,8 @@
 #include "screens/items/UIPopupItemSetList.h"
 #include "startup/PlinthManager.h"
 #include "state/UserManager.h"
+#include "state/pass/PowerBoardManager.h"
+#include "state/pass/PowerPassManager.h"
 #include "tables/records/quests/PowerPassData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/UILocalizedText.h"

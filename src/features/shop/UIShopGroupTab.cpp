@@ -1,8 +1,6 @@
 #include "features/shop/UIShopGroupTab.h"
 
 #include "features/guild/GuildManager.h"
-#include "features/pvp/DimRiftManager.h"
-#include "features/pvp/DimWarManager.h"
 #include "features/shop/UIPopupPieceShopSell.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "protocol/common/Refresh.h"
+#include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "state/social/GuildMember.h"
 #include "tables/records/items/ItemData.h"
@@ -287,7 +286,7 @@ void UIShopGroupTab::OnClickOpenCondition()
 
 bool UIShopHonor::isOpen() const
 {
-    return DimWarManager::IsDimWarAvailable();
+    return UserManager::IsDimWarAvailable();
 }
 
 std::string UIShopHonor::openConditionText() const
@@ -355,7 +354,7 @@ void UIShopPiece::InitItemList(int iShopGroupID)
 
 bool UIShopDimRift::isOpen() const
 {
-    return DimRiftManager::IsDimRiftLevelAvailable();
+    return UserManager::IsDimRiftLevelAvailable();
 }
 
 std::string UIShopDimRift::openConditionText() const

@@ -2,8 +2,6 @@
 
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
-#include "features/quests/events/InGameEventData.h"
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/SoundManager.h"
 #include "foundation/VornDefines.h"
@@ -25,6 +23,8 @@
 #include "screens/team/UIPopupReadyFriend.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventData.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/stages/MapAdventureData.h"
 #include "tables/records/stages/StageDailyDungeonData.h"
 #include "tables/records/stages/TowerData.h"

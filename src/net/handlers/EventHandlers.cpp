@@ -1,4 +1,3 @@
-#include "features/quests/events/InGameEventManager.h"
 #include "features/quests/events/InGameNoticeManager.h"
 #include "features/quests/events/UIPopupPushReward.h"
 #include "net/handlers/ReplyHandlers.h"
@@ -7,6 +6,7 @@
 #include "protocol/event/Attendance.h"
 #include "protocol/event/InGameEvent.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "ui/Places.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"

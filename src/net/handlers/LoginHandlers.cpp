@@ -1,5 +1,4 @@
 #include "features/quests/UIPopupQuestNotice.h"
-#include "features/quests/pass/PowerPassManager.h"
 #include "features/shop/BlackShopManager.h"
 #include "features/shop/ShopItemOpenManager.h"
 #include "foundation/StringData.h"
@@ -22,6 +21,7 @@
 #include "state/GuideQuestManager.h"
 #include "state/ResearchManager.h"
 #include "state/UserManager.h"
+#include "state/pass/PowerPassManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/common/CommonUI.h"

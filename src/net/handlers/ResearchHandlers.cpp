@@ -1,4 +1,3 @@
-#include "features/quests/pass/PowerBoardManager.h"
 #include "features/quests/pass/UIPanelPowerBoard.h"
 #include "foundation/VornDefines.h"
 #include "net/handlers/ReplyHandlers.h"
@@ -7,6 +6,7 @@
 #include "protocol/research/PowerBoard.h"
 #include "protocol/research/Research.h"
 #include "state/ResearchManager.h"
+#include "state/pass/PowerBoardManager.h"
 #include "tables/records/research/ResearchSubjetData.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"

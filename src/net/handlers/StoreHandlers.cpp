@@ -1,5 +1,4 @@
 #include "assets/ClientConfig.h"
-#include "features/quests/pass/PowerPassManager.h"
 #include "features/quests/pass/UIPanelPowerPass.h"
 #include "features/shop/UIPopupNormalGacha.h"
 #include "foundation/Debug.h"
@@ -14,6 +13,7 @@
 #include "screens/heroes/UIPopupPieceGacha.h"
 #include "startup/PlinthManager.h"
 #include "state/UserManager.h"
+#include "state/pass/PowerPassManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/quests/AdRewardData.h"
 #include "tables/records/shops/ShopBMData.h"

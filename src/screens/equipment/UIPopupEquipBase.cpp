@@ -1,7 +1,7 @@
 #include "screens/equipment/UIPopupEquipBase.h"
 
-#include "features/quests/events/InGameEventManager.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/items/ItemData.h"
 #include "ui/UIGridRoot.h"
 #include "ui/common/CommonUI.h"

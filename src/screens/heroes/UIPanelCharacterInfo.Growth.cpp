@@ -1,6 +1,5 @@
 #include "screens/heroes/UIPanelCharacterInfo.h"
 
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "net/NetworkManager.h"
@@ -12,6 +11,7 @@
 #include "state/EnchantManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/heroes/EnchantData.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/KestrelExpData.h"

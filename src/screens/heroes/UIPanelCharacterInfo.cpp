@@ -5,7 +5,6 @@
 #include "screens/skills/UIPopupSkillInfo.h"
 #include "screens/skills/UIPopupSpecialSkillInfo.h"
 
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/GameConstants.h"
 #include "foundation/StringData.h"
@@ -25,6 +24,7 @@
 #include "state/EnchantManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/heroes/KestrelComboData.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/KestrelExpData.h"

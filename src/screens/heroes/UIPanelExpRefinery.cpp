@@ -1,6 +1,5 @@
 #include "screens/heroes/UIPanelExpRefinery.h"
 
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/GameConstants.h"
 #include "foundation/StringData.h"
@@ -13,6 +12,7 @@
 #include "screens/heroes/UIPopupKestrelSelect.h"
 #include "screens/heroes/UIPopupUpgrade.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/account/UserExpData.h"
 #include "tables/records/heroes/KestrelExpData.h"
 #include "tables/records/items/ExpRefineryData.h"

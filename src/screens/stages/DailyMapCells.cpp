@@ -1,10 +1,10 @@
 #include "screens/stages/DailyMapCells.h"
 
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "platform/ui/Toggle.h"
 #include "screens/stages/UIRewardPackDataGrid.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/rewards/RewardPackData.h"
 #include "ui/widgets/UIStageClearGrade.h"
 

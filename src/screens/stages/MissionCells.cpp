@@ -1,12 +1,12 @@
 #include "screens/stages/MissionCells.h"
 
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
 #include "platform/ui/Label.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "tables/records/rewards/RewardItem.h"
 #include "tables/records/rewards/RewardPackData.h"

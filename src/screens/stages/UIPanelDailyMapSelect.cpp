@@ -1,7 +1,6 @@
 #include "screens/stages/UIPanelDailyMapSelect.h"
 
 #include "battle/stage/maps/MapPointGroup.h"
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -17,6 +16,7 @@
 #include "screens/stages/UIPopupMissionSweep.h"
 #include "screens/stages/UIRewardPackDataGrid.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/monsters/MonsterSpawnListData.h"
 #include "tables/records/monsters/SpawnInfo.h"
 #include "tables/records/stages/MapPackData.h"

@@ -1,7 +1,6 @@
 #include "screens/stages/UIPanelEventDungeon.h"
 
 #include "battle/stage/maps/MapPointGroup.h"
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -19,6 +18,7 @@
 #include "screens/stages/UIRewardPackDataGrid.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/account/UserExpData.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/monsters/MonsterSpawnListData.h"

@@ -1,7 +1,6 @@
 #include "screens/stages/UIPanelMissionSelect.h"
 
 #include "battle/stage/tutorial/TutorialLobby.h"
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/HubServices.h"
@@ -13,6 +12,7 @@
 #include "screens/stages/MissionCells.h"
 #include "screens/stages/UIStageInfo.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "tables/records/stages/AreaInfoData.h"

@@ -1,6 +1,6 @@
 #include "screens/stages/UIRewardPackDataGrid.h"
 
-#include "features/quests/events/InGameEventData.h"
+#include "state/events/InGameEventData.h"
 
 #include "tables/records/items/ItemData.h"
 #include "tables/records/rewards/RewardItem.h"

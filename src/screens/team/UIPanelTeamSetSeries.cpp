@@ -1,7 +1,6 @@
 #include "screens/team/UIPanelTeamSetSeries.h"
 
 #include "assets/DeckSaveData.h"
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/HubServices.h"
@@ -14,6 +13,7 @@
 #include "state/TitanframeInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelComboData.h"
 #include "tables/records/heroes/KestrelData.h"

@@ -1,13 +1,13 @@
 #include "tables/records/RecordContext.h"
 
 #include "features/pvp/DimRiftManager.h"
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ServerClock.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Math.h"
 #include "startup/LoadingScene.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/events/InGameEventManager.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex {

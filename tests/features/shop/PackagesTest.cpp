@@ -1,5 +1,4 @@
 #include "state/Packages.h"
-#include "features/quests/events/InGameEventManager.h"
 #include "features/quests/events/UIEventAttend.h"
 #include "features/shop/ShopItemOpenManager.h"
 #include "features/shop/UIPackGrowth.h"
@@ -23,6 +22,7 @@
 #include "protocol/store/PackageReward.h"
 #include "protocol/store/Purchase.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "tables/records/account/OpenConditionsData.h"

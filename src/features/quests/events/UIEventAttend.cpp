@@ -1,13 +1,13 @@
 #include "features/quests/events/UIEventAttend.h"
 
 #include "features/quests/events/EventAttendItemController.h"
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/quests/EventAttendData.h"
 
 namespace orvex {

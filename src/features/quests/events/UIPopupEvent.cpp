@@ -1,12 +1,12 @@
 #include "features/quests/events/UIPopupEvent.h"
 
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
+#include "state/events/InGameEventManager.h"
 #include "ui/UIGridRoot.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIItemIcon.h"

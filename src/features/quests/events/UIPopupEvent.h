@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/quests/events/InGameEventData.h"
+#include "state/events/InGameEventData.h"
 #include "ui/UIPopupWindowBase.h"
 
 #include <limits>

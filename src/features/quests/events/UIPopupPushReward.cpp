@@ -1,6 +1,5 @@
 #include "features/quests/events/UIPopupPushReward.h"
 
-#include "features/quests/events/InGameEventManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Toggle.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/events/InGameEventManager.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/items/ItemData.h"
 #include "ui/GlobalTopUI.h"

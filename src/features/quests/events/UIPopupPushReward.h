@@ -1,9 +1,9 @@
 #pragma once
 
-#include "features/quests/events/InGameEventData.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Routine.h"
 #include "screens/heroes/UIPopupKestrelSelect.h"
+#include "state/events/InGameEventData.h"
 #include "ui/UIPopupWindowBase.h"
 
 namespace orvex {

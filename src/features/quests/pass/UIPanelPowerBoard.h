@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/quests/pass/PowerBoardManager.h"
 #include "platform/runtime/Dictionary.h"
 #include "platform/scene/Routine.h"
+#include "state/pass/PowerBoardManager.h"
 #include "ui/UIFocusWindow.h"
 
 namespace orvex {

@@ -1,7 +1,6 @@
 #include "features/quests/pass/UIPanelPowerPass.h"
 
 #include "features/quests/pass/PassItemController.h"
-#include "features/quests/pass/PowerPassManager.h"
 #include "features/quests/pass/UIPanelPowerPassFAQItem.h"
 #include "features/shop/UIShopBMItem.h"
 #include "foundation/ExtensionMethods.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "state/UserManager.h"
+#include "state/pass/PowerPassManager.h"
 #include "tables/records/account/HelpInfoData.h"
 #include "tables/records/quests/PowerPassData.h"
 #include "tables/records/quests/PowerPassTierData.h"

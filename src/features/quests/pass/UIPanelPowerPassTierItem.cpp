@@ -1,9 +1,9 @@
 #include "features/quests/pass/UIPanelPowerPassTierItem.h"
 
-#include "features/quests/pass/PowerPassManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
+#include "state/pass/PowerPassManager.h"
 #include "tables/records/quests/PowerPassTierData.h"
 #include "ui/widgets/UIRewardIcon.h"
 

@@ -1,8 +1,8 @@
 #include "features/quests/pass/UIPowerBoardItem.h"
 
-#include "features/quests/pass/PowerBoardManager.h"
 #include "features/quests/pass/UIPanelPowerBoard.h"
 #include "platform/animation/Animator.h"
+#include "state/pass/PowerBoardManager.h"
 #include "ui/widgets/UIItemIcon.h"
 
 namespace orvex {

@@ -1,10 +1,10 @@
-#include "features/quests/events/InGameEventManager.h"
 #include "features/quests/events/UIEventAttend.h"
 #include "features/quests/events/UIEventAttendItem.h"
 #include "foundation/ServerClock.h"
 #include "platform/ui/Label.h"
 #include "protocol/event/Attendance.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 

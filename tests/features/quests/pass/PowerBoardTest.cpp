@@ -1,5 +1,4 @@
 #include "assets/ClientConfig.h"
-#include "features/quests/pass/PowerBoardManager.h"
 #include "features/quests/pass/UIPanelPowerBoard.h"
 #include "features/quests/pass/UIPopupPowerBoardInfo.h"
 #include "features/quests/pass/UIPowerBoardItem.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "protocol/common/MakeReward.h"
 #include "state/UserManager.h"
+#include "state/pass/PowerBoardManager.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "ui/WindowNames.h"

@@ -1,5 +1,3 @@
-#include "features/quests/events/InGameEventManager.h"
-#include "features/quests/pass/PowerPassManager.h"
 #include "features/quests/pass/UIPanelPowerPass.h"
 #include "features/quests/pass/UIPanelPowerPassFAQItem.h"
 #include "features/quests/pass/UIPanelPowerPassTierItem.h"
@@ -12,6 +10,8 @@
 #include "protocol/common/MakeReward.h"
 #include "protocol/store/PackageReward.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
+#include "state/pass/PowerPassManager.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "features/quests/events/InGameEventData.h"
 #include "foundation/SingletonComponent.h"
 #include "platform/runtime/Dictionary.h"
 #include "platform/runtime/Event.h"
+#include "state/events/InGameEventData.h"
 
 namespace orvex {
 

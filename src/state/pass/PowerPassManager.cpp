@@ -1,4 +1,4 @@
-#include "features/quests/pass/PowerPassManager.h"
+#include "state/pass/PowerPassManager.h"
 
 #include "foundation/VornDefines.h"
 #include "lobby/hub/HubServices.h"

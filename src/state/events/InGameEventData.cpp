@@ -1,4 +1,4 @@
-#include "features/quests/events/InGameEventData.h"
+#include "state/events/InGameEventData.h"
 
 #include "foundation/VornDefines.h"
 

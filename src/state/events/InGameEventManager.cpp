@@ -1,6 +1,5 @@
-#include "features/quests/events/InGameEventManager.h"
+#include "state/events/InGameEventManager.h"
 
-#include "features/quests/pass/PowerPassManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "net/OrvexRPGNetwork.h"
@@ -9,6 +8,7 @@
 #include "startup/EngineManager.h"
 #include "state/EventQuestInfo.h"
 #include "state/UserManager.h"
+#include "state/pass/PowerPassManager.h"
 #include "tables/records/quests/EventQuestData.h"
 #include "tables/records/rewards/RewardPackData.h"
 #include "tables/records/stages/MapAdventureData.h"

@@ -1,4 +1,4 @@
-#include "features/quests/pass/PowerBoardManager.h"
+#include "state/pass/PowerBoardManager.h"
 
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
