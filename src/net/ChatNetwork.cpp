@@ -1,7 +1,6 @@
 #include "net/ChatNetwork.h"
 
 #include "features/guild/GuildManager.h"
-#include "features/social/ChatManager.h"
 #include "lobby/hub/HubServices.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "platform/scene/Time.h"
@@ -9,6 +8,7 @@
 #include "protocol/chat/Chat.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
+#include "state/social/ChatManager.h"
 
 namespace orvex {
 

@@ -6,7 +6,6 @@
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "features/guild/GuildManager.h"
 #include "features/quests/events/OnTimeRewardManager.h"
-#include "features/social/ChatManager.h"
 #include "foundation/Debug.h"
 #include "foundation/StringData.h"
 #include "modes/pve/AdventureScene.h"
@@ -17,6 +16,7 @@
 #include "platform/scene/Time.h"
 #include "startup/CartoonManager.h"
 #include "startup/SceneObject.h"
+#include "state/social/ChatManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "ui/GlobalTopUI.h"
 

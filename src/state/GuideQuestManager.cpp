@@ -1,10 +1,10 @@
 #include "state/GuideQuestManager.h"
 
-#include "features/quests/UIPopupQuestNotice.h"
 #include "platform/io/Preferences.h"
 #include "platform/runtime/Format.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
+#include "ui/UIPopupQuestNotice.h"
 
 namespace orvex {
 

@@ -1,11 +1,11 @@
 #include "state/MapInfo.h"
 
-#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "state/UserManager.h"
 #include "tables/records/stages/AreaInfoData.h"
 #include "tables/records/stages/MapAdventureData.h"
+#include "ui/UIPopupQuestNotice.h"
 
 namespace orvex {
 

@@ -1,12 +1,12 @@
 #include "state/UserManager.h"
 
-#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "protocol/quest/QuestRecords.h"
 #include "state/EventQuestInfo.h"
 #include "state/events/InGameEventManager.h"
 #include "tables/records/quests/EventQuestData.h"
+#include "ui/UIPopupQuestNotice.h"
 
 namespace orvex {
 

@@ -1,12 +1,12 @@
 #include "state/UserManager.h"
 
-#include "features/quests/UIPopupQuestNotice.h"
 #include "features/shop/BlackShopManager.h"
 #include "foundation/LogManager.h"
 #include "modes/pve/AdventureScene.h"
 #include "modes/pvp/ArenaScene.h"
 #include "platform/scene/Engine.h"
 #include "tables/records/shops/ShopBMData.h"
+#include "ui/UIPopupQuestNotice.h"
 
 namespace orvex {
 

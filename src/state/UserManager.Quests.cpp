@@ -2,11 +2,11 @@
 
 #include "assets/EncryptPrefs.h"
 #include "battle/stage/tutorial/TutorialManager.h"
-#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "tables/Vorn5DataManager.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIPopupQuestNotice.h"
 
 namespace orvex {
 

@@ -1,5 +1,4 @@
 #include "battle/actors/ActorManager.h"
-#include "features/quests/UIPopupQuestNotice.h"
 #include "modes/pve/AdventureScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
@@ -20,6 +19,7 @@
 #include "state/social/Friend.h"
 #include "tests/support/Journey.h"
 #include "tests/support/PlayerState.h"
+#include "ui/UIPopupQuestNotice.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"

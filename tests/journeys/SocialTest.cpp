@@ -1,5 +1,4 @@
 #include "features/guild/GuildManager.h"
-#include "features/social/ChatManager.h"
 #include "features/social/UIPanelFriend.h"
 #include "features/social/UIPopupOtherUserInfo.h"
 #include "net/OrvexRPGNetwork.h"
@@ -9,6 +8,7 @@
 #include "server/game/StartingAccounts.h"
 #include "server/game/Turn.h"
 #include "state/UserManager.h"
+#include "state/social/ChatManager.h"
 #include "state/social/Friend.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"

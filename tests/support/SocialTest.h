@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/guild/GuildManager.h"
-#include "features/social/ChatManager.h"
 #include "startup/EngineManager.h"
+#include "state/social/ChatManager.h"
 #include "support/ModelTest.h"
 
 namespace orvex {

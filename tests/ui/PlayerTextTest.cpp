@@ -1,4 +1,3 @@
-#include "features/social/ChatText.h"
 #include "features/social/UIChatLine.h"
 #include "lobby/account/UIPopupUserInfo.h"
 #include "net/OrvexRPGNetwork.h"
@@ -7,6 +6,7 @@
 #include "protocol/shop/Shop.h"
 #include "startup/popups/UIPopupNickName.h"
 #include "state/UserManager.h"
+#include "state/social/ChatText.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/items/ItemFuncData.h"

@@ -1,10 +1,10 @@
 #include "features/guild/GuildManager.h"
 
-#include "features/social/ChatManager.h"
 #include "net/NetworkManager.h"
 #include "platform/scene/Time.h"
 #include "protocol/guild/GuildShop.h"
 #include "state/UserManager.h"
+#include "state/social/ChatManager.h"
 
 namespace orvex {
 

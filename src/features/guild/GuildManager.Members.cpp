@@ -1,9 +1,9 @@
 #include "features/guild/GuildManager.h"
 
-#include "features/social/ChatManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "state/UserManager.h"
+#include "state/social/ChatManager.h"
 
 namespace orvex {
 

@@ -1,10 +1,10 @@
 #include "features/guild/GuildManager.h"
 
-#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/VornDefines.h"
 #include "net/NetworkManager.h"
 #include "state/UserManager.h"
 #include "tables/records/guild/GuildQuestData.h"
+#include "ui/UIPopupQuestNotice.h"
 
 namespace orvex {
 

@@ -1,6 +1,5 @@
 #include "features/guild/GuildManager.h"
 
-#include "features/social/ChatManager.h"
 #include "foundation/VornDefines.h"
 #include "net/ChatNetwork.h"
 #include "net/NetworkManager.h"
@@ -11,6 +10,7 @@
 #include "protocol/hero/HeroList.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
+#include "state/social/ChatManager.h"
 #include "tables/records/account/UserExpData.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"

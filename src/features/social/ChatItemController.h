@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/social/ChatText.h"
 #include "platform/ui/RecyclingList.h"
+#include "state/social/ChatText.h"
 
 namespace orvex {
 

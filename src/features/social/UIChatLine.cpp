@@ -1,7 +1,6 @@
 #include "features/social/UIChatLine.h"
 
 #include "features/guild/GuildManager.h"
-#include "features/social/ChatText.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/HubServices.h"
@@ -9,6 +8,7 @@
 #include "platform/runtime/Reflect.h"
 #include "platform/text/RichText.h"
 #include "platform/ui/Label.h"
+#include "state/social/ChatText.h"
 #include "state/social/GuildMember.h"
 #include "ui/Places.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/social/ChatText.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/RecyclingList.h"
+#include "state/social/ChatText.h"
 
 namespace orvex {
 

@@ -1,7 +1,6 @@
 #include "features/social/UIPopupChat.h"
 
 #include "features/social/ChatItemController.h"
-#include "features/social/ChatManager.h"
 #include "foundation/BannedWords.h"
 #include "foundation/ExtensionMethods.h"
 #include "net/ChatNetwork.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/ScrollView.h"
 #include "startup/popups/TypedText.h"
 #include "state/UserManager.h"
+#include "state/social/ChatManager.h"
 
 #include <cmath>
 

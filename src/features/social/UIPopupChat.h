@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/social/ChatText.h"
 #include "platform/scene/Routine.h"
+#include "state/social/ChatText.h"
 #include "ui/UIPopupWindowBase.h"
 
 #include <deque>

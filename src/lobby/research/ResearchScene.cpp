@@ -8,7 +8,6 @@
 #include "battle/stage/maps/MapManager.h"
 #include "battle/stage/maps/PartyFormation.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
-#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/GameConstants.h"
 #include "lobby/scene/LobbyScene.h"
 #include "platform/scene/Engine.h"
@@ -19,6 +18,7 @@
 #include "state/character/Character.h"
 #include "tables/records/characters/FormationData.h"
 #include "tables/records/research/ResearchSubjetData.h"
+#include "ui/UIPopupQuestNotice.h"
 
 namespace orvex {
 

@@ -1,5 +1,4 @@
 #include "features/guild/GuildManager.h"
-#include "features/social/ChatManager.h"
 #include "foundation/VornDefines.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
@@ -8,6 +7,7 @@
 #include "protocol/guild/GuildQuest.h"
 #include "protocol/guild/GuildShop.h"
 #include "state/UserManager.h"
+#include "state/social/ChatManager.h"
 
 namespace orvex {
 

@@ -1,4 +1,3 @@
-#include "features/quests/UIPopupQuestNotice.h"
 #include "features/shop/BlackShopManager.h"
 #include "features/shop/ShopItemOpenManager.h"
 #include "foundation/StringData.h"
@@ -24,6 +23,7 @@
 #include "state/pass/PowerPassManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/shops/ShopBMData.h"
+#include "ui/UIPopupQuestNotice.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex {

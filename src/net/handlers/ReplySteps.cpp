@@ -1,6 +1,5 @@
 #include "net/handlers/ReplySteps.h"
 
-#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/StringData.h"
 #include "foundation/TimeManager.h"
 #include "modes/pvp/ArenaScene.h"
@@ -11,6 +10,7 @@
 #include "protocol/shop/ShopRecords.h"
 #include "state/UserManager.h"
 #include "ui/UIFocusWindow.h"
+#include "ui/UIPopupQuestNotice.h"
 #include "ui/UIWindowManager.h"
 #include "ui/common/CommonUI.h"
 

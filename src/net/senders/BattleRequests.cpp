@@ -1,8 +1,8 @@
 #include "net/senders/BattleRequests.h"
 
-#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/TimeManager.h"
 #include "state/IDeck.h"
+#include "ui/UIPopupQuestNotice.h"
 
 namespace orvex {
 

@@ -1,6 +1,5 @@
 #include "screens/heroes/UIPopupExpRefineryUpgrade.h"
 
-#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "net/NetworkManager.h"
@@ -16,6 +15,7 @@
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UILocalizedText.h"
+#include "ui/UIPopupQuestNotice.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex {

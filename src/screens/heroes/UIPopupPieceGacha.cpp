@@ -1,6 +1,5 @@
 #include "screens/heroes/UIPopupPieceGacha.h"
 
-#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/ExtensionMethods.h"
 #include "lobby/hub/HubServices.h"
 #include "net/NetworkManager.h"
@@ -13,6 +12,7 @@
 #include "tables/records/rewards/PriceListData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/UIPopupQuestNotice.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/PartHolders.h"
 #include "ui/widgets/UIItemIcon.h"

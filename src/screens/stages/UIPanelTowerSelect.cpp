@@ -1,7 +1,6 @@
 #include "screens/stages/UIPanelTowerSelect.h"
 
 #include "battle/stage/maps/MapPointGroup.h"
-#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "hud/robot/SummonRecharge.h"
@@ -19,6 +18,7 @@
 #include "ui/GlobalTopUI.h"
 #include "ui/Places.h"
 #include "ui/UIGridRoot.h"
+#include "ui/UIPopupQuestNotice.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"

@@ -1,6 +1,5 @@
 #include "screens/stages/UIPopupMissionSweep.h"
 
-#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
@@ -12,6 +11,7 @@
 #include "tables/records/stages/TowerData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
+#include "ui/UIPopupQuestNotice.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 

@@ -1,6 +1,5 @@
 #include "screens/stages/UIPopupTowerRoulette.h"
 
-#include "features/quests/UIPopupQuestNotice.h"
 #include "foundation/ExtensionMethods.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Random.h"
@@ -8,6 +7,7 @@
 #include "tables/records/rewards/RewardPackData.h"
 #include "tables/records/stages/TowerData.h"
 #include "ui/UIGridRoot.h"
+#include "ui/UIPopupQuestNotice.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIItemIcon.h"
 

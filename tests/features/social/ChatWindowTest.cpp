@@ -1,5 +1,4 @@
 #include "features/guild/GuildManager.h"
-#include "features/social/ChatManager.h"
 #include "features/social/UIChatLine.h"
 #include "features/social/UIPopupChat.h"
 #include "foundation/ServerClock.h"
@@ -12,6 +11,7 @@
 #include "protocol/chat/Chat.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
+#include "state/social/ChatManager.h"
 #include "tests/support/WindowTest.h"
 
 namespace orvex {

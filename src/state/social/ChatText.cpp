@@ -1,11 +1,11 @@
-#include "features/social/ChatText.h"
+#include "state/social/ChatText.h"
 
-#include "features/social/ChatManager.h"
 #include "foundation/ColorSetData.h"
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/text/RichText.h"
 #include "state/UserManager.h"
+#include "state/social/ChatManager.h"
 #include "tables/records/guild/GuildBuffData.h"
 #include "tables/records/heroes/KestrelData.h"
 

@@ -1,4 +1,4 @@
-#include "features/quests/UIPopupQuestNotice.h"
+#include "ui/UIPopupQuestNotice.h"
 
 #include "screens/heroes/UIPopupKestrelGet.h"
 

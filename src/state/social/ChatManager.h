@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/social/ChatText.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Event.h"
+#include "state/social/ChatText.h"
 
 namespace orvex {
 

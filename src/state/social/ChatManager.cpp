@@ -1,4 +1,4 @@
-#include "features/social/ChatManager.h"
+#include "state/social/ChatManager.h"
 
 #include "features/guild/GuildManager.h"
 #include "features/social/UIPopupChat.h"
