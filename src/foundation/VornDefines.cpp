@@ -1,11 +1,11 @@
 #include "foundation/VornDefines.h"
 
-#include "features/guild/GuildManager.h"
 #include "foundation/ServerClock.h"
 #include "platform/device/Screen.h"
 #include "platform/io/Json.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Node.h"
+#include "state/guild/GuildManager.h"
 
 namespace orvex {
 

@@ -1,6 +1,5 @@
 #include "net/ChatNetwork.h"
 
-#include "features/guild/GuildManager.h"
 #include "lobby/hub/HubServices.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "platform/scene/Time.h"
@@ -8,6 +7,7 @@
 #include "protocol/chat/Chat.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "state/social/ChatManager.h"
 
 namespace orvex {

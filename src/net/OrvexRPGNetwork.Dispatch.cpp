@@ -1,7 +1,7 @@
 #include "net/OrvexRPGNetwork.h"
-#include "features/guild/GuildManager.h"
 #include "foundation/StringData.h"
 #include "net/handlers/ReplyHandlers.h"
+#include "state/guild/GuildManager.h"
 
 namespace orvex {
 

@@ -1,6 +1,5 @@
 #include "ui/UINewIcon.h"
 
-#include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/quests/events/OnTimeRewardManager.h"
@@ -16,6 +15,7 @@
 #include "state/ResearchManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/guild/GuildManager.h"
 #include "state/pass/PowerBoardManager.h"
 #include "state/pass/PowerPassManager.h"
 #include "state/social/ChatManager.h"

@@ -1,4 +1,3 @@
-#include "features/guild/GuildManager.h"
 #include "features/guild/activities/UIGuildTradeReqItem.h"
 #include "platform/device/Screen.h"
 #include "protocol/guild/GuildExchange.h"
@@ -13,6 +12,7 @@
 #include "server/game/Guilds.h"
 #include "server/game/StartingAccounts.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "tests/support/Journey.h"
 #include "tests/support/RawClient.h"
 #include "ui/UIWindowManager.h"

@@ -1,4 +1,3 @@
-#include "features/guild/GuildManager.h"
 #include "features/social/UIPanelFriend.h"
 #include "features/social/UIPopupOtherUserInfo.h"
 #include "net/OrvexRPGNetwork.h"
@@ -8,6 +7,7 @@
 #include "server/game/StartingAccounts.h"
 #include "server/game/Turn.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "state/social/ChatManager.h"
 #include "state/social/Friend.h"
 #include "tests/support/GameContent.h"

@@ -1,8 +1,8 @@
 #include "support/PlayerState.h"
 
-#include "features/guild/GuildManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/guild/GuildManager.h"
 #include "tables/records/items/OrbData.h"
 #include "tables/records/stages/MapAdventureData.h"
 

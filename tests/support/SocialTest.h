@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/guild/GuildManager.h"
 #include "startup/EngineManager.h"
+#include "state/guild/GuildManager.h"
 #include "state/social/ChatManager.h"
 #include "support/ModelTest.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "features/guild/GuildManager.h"
 #include "features/guild/UIPanelWithGuildCoin.h"
 #include "features/guild/raid/UIGuildRaidContents.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/scene/Routine.h"
+#include "state/guild/GuildManager.h"
 #include "ui/UIWindowManager.h"
 
 namespace orvex {

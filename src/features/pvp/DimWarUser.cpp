@@ -1,7 +1,7 @@
 #include "features/pvp/DimWarUser.h"
 
-#include "features/guild/GuildManager.h"
 #include "features/pvp/DimWarManager.h"
+#include "state/guild/GuildManager.h"
 
 namespace orvex {
 

@@ -1,6 +1,5 @@
 #include "features/pvp/UIItemDimWarRank.h"
 
-#include "features/guild/GuildManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/pvp/UIIconDimWarLeague.h"
 #include "foundation/ExtensionMethods.h"
@@ -11,6 +10,7 @@
 #include "platform/text/RichText.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "ui/Places.h"
 #include "ui/widgets/UIKestrelIcon.h"
 

@@ -1,6 +1,5 @@
 #include "features/shop/UIShopGroupTab.h"
 
-#include "features/guild/GuildManager.h"
 #include "features/shop/UIPopupPieceShopSell.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -13,7 +12,8 @@
 #include "protocol/common/Refresh.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
-#include "state/social/GuildMember.h"
+#include "state/guild/GuildManager.h"
+#include "state/guild/GuildMember.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/rewards/PriceListData.h"
 #include "tables/records/shops/ShopGroupData.h"

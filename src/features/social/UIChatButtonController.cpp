@@ -1,6 +1,5 @@
 #include "features/social/UIChatButtonController.h"
 
-#include "features/guild/GuildManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "lobby/hub/HubServices.h"
 #include "platform/runtime/Reflect.h"
@@ -10,6 +9,7 @@
 #include "screens/robots/UIPanelTitanframePartsUpgrade.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "screens/team/UIPanelTeamSetSeries.h"
+#include "state/guild/GuildManager.h"
 
 namespace orvex {
 

@@ -1,6 +1,5 @@
 #include "features/social/UIChatLine.h"
 
-#include "features/guild/GuildManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/HubServices.h"
@@ -8,8 +7,9 @@
 #include "platform/runtime/Reflect.h"
 #include "platform/text/RichText.h"
 #include "platform/ui/Label.h"
+#include "state/guild/GuildManager.h"
+#include "state/guild/GuildMember.h"
 #include "state/social/ChatText.h"
-#include "state/social/GuildMember.h"
 #include "ui/Places.h"
 
 namespace orvex {

@@ -1,7 +1,6 @@
 #include "features/social/UIPopupOtherUserInfo.h"
 #include "net/NetworkManager.h"
 
-#include "features/guild/GuildManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -16,8 +15,9 @@
 #include "platform/ui/Toggle.h"
 #include "protocol/guild/GuildRecords.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
+#include "state/guild/GuildMember.h"
 #include "state/social/Friend.h"
-#include "state/social/GuildMember.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/widgets/PartHolders.h"
 #include "ui/widgets/UIKestrelIcon.h"

@@ -1,6 +1,5 @@
 #include "lobby/hub/UIHubCountdowns.h"
 
-#include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/shop/BlackShopManager.h"
 #include "foundation/StringData.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "state/ResearchManager.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "tables/records/quests/AdRewardData.h"
 #include "ui/widgets/UIAsyncSprite.h"
 

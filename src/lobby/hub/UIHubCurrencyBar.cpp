@@ -1,10 +1,10 @@
 #include "lobby/hub/UIHubCurrencyBar.h"
 
-#include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftManager.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "state/guild/GuildManager.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/Places.h"
 #include "ui/UICommonTextTooltip.h"

@@ -1,6 +1,5 @@
 #include "lobby/scene/LobbyIdleManager.h"
 
-#include "features/guild/GuildManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/pvp/DimWarUser.h"
 #include "features/shop/BlackShopManager.h"
@@ -13,6 +12,7 @@
 #include "state/GuideQuestManager.h"
 #include "state/ResearchManager.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "tables/Vorn5DataManager.h"
 
 namespace orvex {

@@ -5,8 +5,6 @@
 #include "battle/stage/cameras/FollowCamera.h"
 #include "battle/stage/maps/MapManager.h"
 #include "battle/stage/maps/SceneMonsters.h"
-#include "features/guild/GuildManager.h"
-#include "features/guild/GuildRaid.h"
 #include "foundation/GameConstants.h"
 #include "lobby/scene/LobbyScene.h"
 #include "platform/scene/Engine.h"
@@ -15,6 +13,8 @@
 #include "startup/LoadingScene.h"
 #include "state/AdventureDeck.h"
 #include "state/character/Character.h"
+#include "state/guild/GuildManager.h"
+#include "state/guild/GuildRaid.h"
 #include "tables/records/guild/GuildRaidData.h"
 
 #include <cmath>

@@ -1,6 +1,5 @@
 #include "net/NetworkManager.h"
 
-#include "features/guild/GuildManager.h"
 #include "net/facade/Facade.h"
 #include "platform/runtime/Format.h"
 #include "protocol/guild/Guild.h"
@@ -10,6 +9,7 @@
 #include "protocol/guild/GuildShop.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/guild/GuildManager.h"
 #include "tables/records/guild/GuildQuestReward.h"
 #include "tables/records/guild/GuildRaidData.h"
 #include "tables/records/rewards/PriceListData.h"

@@ -1,4 +1,3 @@
-#include "features/guild/GuildManager.h"
 #include "foundation/VornDefines.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
@@ -7,6 +6,7 @@
 #include "protocol/guild/GuildQuest.h"
 #include "protocol/guild/GuildShop.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "state/social/ChatManager.h"
 
 namespace orvex {

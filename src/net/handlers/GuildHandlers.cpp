@@ -1,4 +1,3 @@
-#include "features/guild/GuildManager.h"
 #include "features/guild/UIPanelGuildLobby.h"
 #include "foundation/VornDefines.h"
 #include "net/ChatNetwork.h"
@@ -8,6 +7,7 @@
 #include "protocol/guild/GuildMembership.h"
 #include "screens/items/UIPopupRewardGet.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 

@@ -1,4 +1,3 @@
-#include "features/guild/GuildManager.h"
 #include "features/guild/UIPanelGuildLobby.h"
 #include "foundation/VornDefines.h"
 #include "modes/raid/RaidScene.h"
@@ -7,6 +6,7 @@
 #include "protocol/guild/GuildRaid.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/guild/GuildManager.h"
 #include "tables/records/rewards/PriceListData.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"

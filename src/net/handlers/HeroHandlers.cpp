@@ -1,4 +1,3 @@
-#include "features/guild/GuildManager.h"
 #include "foundation/VornDefines.h"
 #include "net/handlers/ReplyHandlers.h"
 #include "net/handlers/ReplySteps.h"
@@ -16,6 +15,7 @@
 #include "state/EnchantManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/guild/GuildManager.h"
 #include "tables/records/heroes/EnchantData.h"
 #include "tables/records/skills/SkillData.h"
 #include "ui/UIWindowManager.h"

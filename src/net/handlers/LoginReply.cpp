@@ -1,11 +1,11 @@
 #include "net/handlers/LoginReply.h"
 
 #include "battle/stage/tutorial/TutorialManager.h"
-#include "features/guild/GuildManager.h"
 #include "foundation/VornDefines.h"
 #include "net/handlers/ReplySteps.h"
 #include "protocol/account/Login.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "tables/Vorn5DataManager.h"
 
 namespace orvex {

@@ -1,5 +1,4 @@
 #include "net/OrvexRPGNetwork.h"
-#include "features/guild/GuildManager.h"
 #include "net/senders/BattleRequests.h"
 #include "protocol/guild/Guild.h"
 #include "protocol/guild/GuildExchange.h"
@@ -9,6 +8,7 @@
 #include "protocol/guild/GuildShop.h"
 #include "state/IDeck.h"
 #include "state/character/Character.h"
+#include "state/guild/GuildManager.h"
 #include "tables/records/account/UserExpData.h"
 
 namespace orvex {

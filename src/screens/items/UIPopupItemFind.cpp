@@ -1,6 +1,5 @@
 #include "screens/items/UIPopupItemFind.h"
 
-#include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftManager.h"
 #include "foundation/ColorSetData.h"
 #include "foundation/ServerClock.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "screens/stages/UIItemGetItem.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "tables/records/items/ItemData.h"
 #include "tables/records/items/OrbData.h"

@@ -1,7 +1,5 @@
 #include "screens/items/UIPopupItemInfo.h"
 
-#include "features/guild/GuildManager.h"
-#include "features/guild/GuildTradeReqMemberInfo.h"
 #include "features/guild/UIPanelGuildLobby.h"
 #include "features/guild/activities/UIGuildTradeReqItem.h"
 #include "features/guild/activities/UIPopupGuildTradeItemReq.h"
@@ -15,7 +13,9 @@
 #include "platform/ui/Slider.h"
 #include "screens/items/UIPopupItemFind.h"
 #include "state/UserManager.h"
-#include "state/social/GuildMember.h"
+#include "state/guild/GuildManager.h"
+#include "state/guild/GuildMember.h"
+#include "state/guild/GuildTradeReqMemberInfo.h"
 #include "tables/records/guild/GuildTradeData.h"
 #include "tables/records/items/ItemData.h"
 #include "ui/UIGridRoot.h"

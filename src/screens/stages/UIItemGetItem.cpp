@@ -1,6 +1,5 @@
 #include "screens/stages/UIItemGetItem.h"
 
-#include "features/guild/GuildManager.h"
 #include "features/guild/UIPanelGuildLobby.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
@@ -14,6 +13,7 @@
 #include "screens/stages/UIPopupMissionSweep.h"
 #include "state/MapInfo.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "tables/records/account/OpenConditionsData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/Places.h"

@@ -1,7 +1,6 @@
 // The set-ups of the team screen for the modes other than missions.
 #include "screens/team/UIPanelTeamSet.h"
 #include "assets/DeckSaveData.h"
-#include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftDeck.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/UIPanelDimWarTeam.h"
@@ -19,6 +18,7 @@
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/guild/GuildManager.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/stages/EventDungeonEntryGroupData.h"
 #include "tables/records/stages/EventDungeonMapListData.h"

@@ -1,7 +1,6 @@
 // The start buttons of the team screen: the local checks of each mode, then its start request. The screen does not
 // wait; the reply's handler enters the battle or shows the refusal.
 #include "screens/team/UIPanelTeamSet.h"
-#include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftDeck.h"
 #include "features/pvp/DimRiftManager.h"
 #include "foundation/StringData.h"
@@ -17,6 +16,7 @@
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/guild/GuildManager.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/stages/EventDungeonMapListData.h"
 #include "tables/records/stages/SeasonTowerData.h"

@@ -2,7 +2,6 @@
 
 #include "assets/DeckSaveData.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
-#include "features/guild/GuildManager.h"
 #include "features/pvp/DimRiftDeck.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/UIPanelDimRiftLobby.h"
@@ -26,6 +25,7 @@
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "state/events/InGameEventManager.h"
+#include "state/guild/GuildManager.h"
 #include "state/social/Friend.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/stages/EventDungeonEntryGroupData.h"

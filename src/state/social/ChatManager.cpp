@@ -1,6 +1,5 @@
 #include "state/social/ChatManager.h"
 
-#include "features/guild/GuildManager.h"
 #include "features/social/UIPopupChat.h"
 #include "foundation/StringData.h"
 #include "net/ChatNetwork.h"
@@ -9,6 +8,7 @@
 #include "platform/io/Preferences.h"
 #include "platform/scene/Engine.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 
 namespace orvex {
 

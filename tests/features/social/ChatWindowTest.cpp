@@ -1,4 +1,3 @@
-#include "features/guild/GuildManager.h"
 #include "features/social/UIChatLine.h"
 #include "features/social/UIPopupChat.h"
 #include "foundation/ServerClock.h"
@@ -11,6 +10,7 @@
 #include "protocol/chat/Chat.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "state/social/ChatManager.h"
 #include "tests/support/WindowTest.h"
 

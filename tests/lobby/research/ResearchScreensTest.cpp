@@ -1,4 +1,3 @@
-#include "features/guild/GuildManager.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "lobby/research/ResearchScene.h"
@@ -17,6 +16,7 @@
 #include "state/ResearchManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/guild/GuildManager.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 

@@ -1,6 +1,5 @@
 #include "features/guild/activities/UIGuildTradeReqItem.h"
 
-#include "features/guild/GuildManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "ui/UILocalizedText.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIKestrelIcon.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/guild/GuildTradeReqMemberInfo.h"
 #include "foundation/CachedComponent.h"
+#include "state/guild/GuildTradeReqMemberInfo.h"
 
 namespace orvex {
 

@@ -1,7 +1,6 @@
 #include "features/guild/activities/UIPanelGuildBuff.h"
 
 #include "assets/AssetManager.h"
-#include "features/guild/GuildManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "net/NetworkManager.h"
 #include "platform/runtime/Format.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
 #include "ui/common/CommonUI.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/guild/GuildBuffInfo.h"
 #include "foundation/CachedComponent.h"
 #include "foundation/StringData.h"
+#include "state/guild/GuildBuffInfo.h"
 
 namespace orvex {
 

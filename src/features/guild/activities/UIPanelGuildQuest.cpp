@@ -1,6 +1,5 @@
 #include "features/guild/activities/UIPanelGuildQuest.h"
 
-#include "features/guild/GuildManager.h"
 #include "features/guild/UIPanelGuildLobby.h"
 #include "features/guild/activities/UIGuildQuestItem.h"
 #include "foundation/ExtensionMethods.h"
@@ -11,6 +10,7 @@
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "tables/records/guild/GuildQuestData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/guild/GuildManager.h"
 #include "foundation/CachedComponent.h"
 #include "foundation/StringData.h"
+#include "state/guild/GuildManager.h"
 
 namespace orvex {
 

@@ -1,6 +1,5 @@
 #include "features/guild/activities/UIPopupGuildAttendInfo.h"
 
-#include "features/guild/GuildManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "ui/UIGridRoot.h"
 #include "ui/widgets/UIItemIcon.h"
 

@@ -1,10 +1,10 @@
 #include "features/guild/activities/UIPopupGuildReward.h"
 
-#include "features/guild/GuildManager.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "state/guild/GuildManager.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UILocalizedText.h"
 #include "ui/widgets/UIItemIcon.h"

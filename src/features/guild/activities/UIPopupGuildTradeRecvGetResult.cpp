@@ -1,11 +1,11 @@
 #include "features/guild/activities/UIPopupGuildTradeRecvGetResult.h"
 
-#include "features/guild/GuildManager.h"
 #include "foundation/StringData.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/text/RichText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "state/guild/GuildManager.h"
 #include "ui/UIGridRoot.h"
 
 namespace orvex {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/guild/GuildManager.h"
 #include "features/guild/members/UIPopupGuildCountrySelect.h"
 #include "platform/scene/Component.h"
+#include "state/guild/GuildManager.h"
 #include "ui/UIFocusWindow.h"
 
 namespace orvex {

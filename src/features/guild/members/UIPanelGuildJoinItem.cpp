@@ -1,6 +1,5 @@
 #include "features/guild/members/UIPanelGuildJoinItem.h"
 
-#include "features/guild/GuildManager.h"
 #include "features/guild/members/UIGuildBasicInfo.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
@@ -8,6 +7,7 @@
 #include "platform/runtime/Reflect.h"
 #include "platform/text/RichText.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "ui/GlobalTopUI.h"
 
 namespace orvex {

@@ -1,6 +1,5 @@
 #include "features/guild/members/UIPanelGuildMemberItem.h"
 
-#include "features/guild/GuildManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
@@ -9,6 +8,7 @@
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "state/guild/GuildManager.h"
 #include "ui/Places.h"
 #include "ui/UILocalizedText.h"
 #include "ui/widgets/UIKestrelIcon.h"

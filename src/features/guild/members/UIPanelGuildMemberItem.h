@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "state/social/GuildMember.h"
+#include "state/guild/GuildMember.h"
 
 namespace orvex {
 

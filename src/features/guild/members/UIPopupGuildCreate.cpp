@@ -1,7 +1,6 @@
 #include "features/guild/members/UIPopupGuildCreate.h"
 
 #include "assets/AssetManager.h"
-#include "features/guild/GuildManager.h"
 #include "foundation/BannedWords.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "startup/popups/TypedText.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "tables/records/account/UserExpData.h"
 #include "tables/records/guild/GuildSymbolData.h"
 #include "tables/records/rewards/PriceListData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/guild/GuildManager.h"
+#include "state/guild/GuildManager.h"
 #include "ui/UIPopupWindowBase.h"
 
 namespace orvex {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/guild/GuildManager.h"
 #include "features/guild/members/UIPanelGuildMemberList.h"
 #include "platform/scene/Routine.h"
+#include "state/guild/GuildManager.h"
 #include "ui/UIPopupWindowBase.h"
 
 namespace orvex {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/guild/GuildManager.h"
 #include "platform/scene/Component.h"
+#include "state/guild/GuildManager.h"
 
 namespace orvex {
 

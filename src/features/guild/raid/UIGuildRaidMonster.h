@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/guild/GuildRaid.h"
 #include "features/guild/raid/UIGuildRaidGlowSet.h"
+#include "state/guild/GuildRaid.h"
 #include "tables/records/guild/GuildRaidData.h"
 #include "tables/records/guild/GuildRaidMonsterData.h"
 

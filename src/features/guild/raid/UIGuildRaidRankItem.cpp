@@ -1,12 +1,12 @@
 #include "features/guild/raid/UIGuildRaidRankItem.h"
 
 #include "assets/AssetManager.h"
-#include "features/guild/GuildManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "state/guild/GuildManager.h"
 #include "tables/records/guild/GuildSymbolData.h"
 
 namespace orvex {

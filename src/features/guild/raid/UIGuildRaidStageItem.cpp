@@ -1,7 +1,6 @@
 #include "features/guild/raid/UIGuildRaidStageItem.h"
 
 #include "assets/AssetManager.h"
-#include "features/guild/GuildManager.h"
 #include "features/guild/raid/UIGuildRaidMonster.h"
 #include "features/guild/raid/UIPanelGuildRaidSelect.h"
 #include "foundation/ServerClock.h"
@@ -12,6 +11,7 @@
 #include "platform/runtime/Scalar.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "state/guild/GuildManager.h"
 
 namespace orvex {
 

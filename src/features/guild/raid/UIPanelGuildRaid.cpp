@@ -1,11 +1,11 @@
 #include "features/guild/raid/UIPanelGuildRaid.h"
 
-#include "features/guild/GuildManager.h"
 #include "features/guild/UIPanelGuildLobby.h"
 #include "features/guild/raid/UIPanelGuildRaidReady.h"
 #include "features/guild/raid/UIPanelGuildRaidSelect.h"
 #include "foundation/VornDefines.h"
 #include "platform/runtime/Reflect.h"
+#include "state/guild/GuildManager.h"
 
 namespace orvex {
 

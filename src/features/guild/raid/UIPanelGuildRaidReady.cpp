@@ -2,7 +2,6 @@
 
 #include "assets/AssetManager.h"
 #include "assets/DeckSaveData.h"
-#include "features/guild/GuildManager.h"
 #include "features/guild/UIPanelGuildLobby.h"
 #include "features/guild/raid/UIGuildRaidMemberItem.h"
 #include "features/guild/raid/UIPanelGuildRaid.h"
@@ -19,6 +18,7 @@
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/guild/GuildManager.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/Places.h"
 #include "ui/UIGridRoot.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/guild/GuildManager.h"
 #include "features/guild/raid/UIGuildRaidMonster.h"
 #include "features/guild/raid/UIGuildRaidReward.h"
+#include "state/guild/GuildManager.h"
 #include "ui/UIFocusWindow.h"
 
 namespace orvex {

@@ -1,4 +1,3 @@
-#include "features/guild/GuildManager.h"
 #include "features/guild/UIPanelGuildLobby.h"
 #include "features/guild/members/UIGuildBasicInfo.h"
 #include "features/guild/members/UIPanelGuildJoin.h"
@@ -23,6 +22,7 @@
 #include "protocol/guild/GuildMembership.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "state/social/GameUser.h"
 #include "tables/records/account/UserExpData.h"
 #include "tests/support/QueuedRequests.h"

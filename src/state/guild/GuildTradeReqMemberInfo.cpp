@@ -1,9 +1,9 @@
-#include "features/guild/GuildTradeReqMemberInfo.h"
+#include "state/guild/GuildTradeReqMemberInfo.h"
 
-#include "features/guild/GuildManager.h"
 #include "foundation/VornDefines.h"
 #include "platform/runtime/Math.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "tables/records/guild/GuildTradeData.h"
 
 namespace orvex {

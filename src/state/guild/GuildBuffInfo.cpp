@@ -1,9 +1,9 @@
-#include "features/guild/GuildBuffInfo.h"
+#include "state/guild/GuildBuffInfo.h"
 
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "platform/runtime/Math.h"
-#include "state/social/GuildMember.h"
+#include "state/guild/GuildMember.h"
 
 namespace orvex {
 

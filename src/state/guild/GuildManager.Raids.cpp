@@ -1,4 +1,4 @@
-#include "features/guild/GuildManager.h"
+#include "state/guild/GuildManager.h"
 
 #include "net/NetworkManager.h"
 #include "startup/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "features/guild/GuildManager.h"
+#include "state/guild/GuildManager.h"
 
 #include "foundation/VornDefines.h"
 #include "net/NetworkManager.h"

@@ -1,4 +1,4 @@
-#include "features/guild/GuildRaid.h"
+#include "state/guild/GuildRaid.h"
 
 #include "foundation/VornDefines.h"
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "features/guild/GuildBuffInfo.h"
-#include "features/guild/GuildRaid.h"
-#include "features/guild/GuildTradeReqMemberInfo.h"
 #include "foundation/Observable.h"
 #include "foundation/SingletonComponent.h"
 #include "platform/runtime/Event.h"
@@ -10,7 +7,10 @@
 #include "protocol/common/Response.h"
 #include "protocol/guild/Guild.h"
 #include "protocol/guild/GuildQuest.h"
-#include "state/social/GuildMember.h"
+#include "state/guild/GuildBuffInfo.h"
+#include "state/guild/GuildMember.h"
+#include "state/guild/GuildRaid.h"
+#include "state/guild/GuildTradeReqMemberInfo.h"
 #include "tables/records/guild/GuildQuestList.h"
 
 namespace orvex {

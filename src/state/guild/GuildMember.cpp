@@ -1,8 +1,8 @@
-#include "state/social/GuildMember.h"
+#include "state/guild/GuildMember.h"
 
-#include "features/guild/GuildManager.h"
 #include "foundation/VornDefines.h"
 #include "state/UserManager.h"
+#include "state/guild/GuildManager.h"
 #include "state/social/Friend.h"
 
 namespace orvex {

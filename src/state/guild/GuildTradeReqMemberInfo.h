@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/social/GuildMember.h"
+#include "state/guild/GuildMember.h"
 
 namespace orvex {
 
