@@ -25,7 +25,7 @@ REFLECT(UITitanframeItem, Component)
 {
     FIELDS(m_compTitanframeSprite, m_objGetButton, m_txtGet, m_objEquipButton, m_txtEquip, m_txtCount,
            m_sliderKestrelCount, m_objNewIcon, m_bSelectable, m_objSelected);
-    METHODS(OnClickIcon, OnClickGet, CheckActivePrice);
+    METHODS(OnClickIcon, OnClickGet);
 }
 
 int UITitanframeItem::s_iSelectedItemID = 0;
