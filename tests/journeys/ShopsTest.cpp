@@ -136,7 +136,7 @@ public:
     /// The honor tab shows honor in the bar and sells for it.
     void BuyForHonor()
     {
-        player.Tap(ByText("Honor"));
+        player.Tap(ByText("Honour"));
         Buy(BuyButtonOf("UIShopHonorItem", "OnClickBuyItem", 0));
     }
 

@@ -30,7 +30,7 @@ TEST_F(CommonUITest, PricesAddUpAndTheFirstShortCurrencyDecides)
 
     bool isAcknowledged = false;
     EXPECT_FALSE(CommonUI::CheckEnoughPrice({{HONOR, 1}}, {Forever, [&] { isAcknowledged = true; }}));
-    ExpectMessage("You do not have enough honor.");
+    ExpectMessage("You do not have enough honour.");
     player.Tap(ByText("OK"));
     EXPECT_TRUE(isAcknowledged);
 }
