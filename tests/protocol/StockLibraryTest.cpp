@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <tuple>
 
 namespace orvex {
 namespace {
@@ -367,26 +368,36 @@ TEST_F(StockLibrary, DamagedBytesAreRefusedOrReadAsItReadsThem)
 
 /// Every damage of one byte, to every value, and every cut, of encodings with records, a repeated record, strings
 /// and varints of every length.
-TEST_F(StockLibrary, EveryOneByteDamageAndEveryCutOfSomeEncodingsIsReadAsTheRulesSay)
+/// A message and a quarter of its bytes a case, so that each stays well within a test's time under the sanitizers.
+class StockLibraryDamages : public StockLibrary, public testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+constexpr int DamageQuarters = 4;
+
+TEST_P(StockLibraryDamages, EveryOneByteDamageAndEveryCutIsReadAsTheRulesSay)
 {
-    for (const char* name : {"P_MAIL_RECV_REQ", "P_MAIL_LIST_ACK", "P_KESTREL_LIST_REQ"}) {
-        const MessageSchema& schema = SchemaNamed(name);
-        const Bytes valid = MakeTwins(schema, Fill::EveryField).ours.ToByteArray();
-        for (size_t cut = 0; cut < valid.size(); ++cut) {
-            const Bytes bytes(valid.begin(), valid.begin() + static_cast<ptrdiff_t>(cut));
+    const auto [name, quarter] = GetParam();
+    const MessageSchema& schema = SchemaNamed(name);
+    const Bytes valid = MakeTwins(schema, Fill::EveryField).ours.ToByteArray();
+    const size_t first = valid.size() * static_cast<size_t>(quarter) / DamageQuarters;
+    const size_t last = valid.size() * static_cast<size_t>(quarter + 1) / DamageQuarters;
+    for (size_t cut = first; cut < last; ++cut) {
+        const Bytes bytes(valid.begin(), valid.begin() + static_cast<ptrdiff_t>(cut));
+        const Readings readings = Read(schema, bytes);
+        ASSERT_EQ(readings.actual, readings.expected) << name << ", cut at " << cut;
+    }
+    for (size_t at = first; at < last; ++at) {
+        for (int value = 0; value < 256; ++value) {
+            Bytes bytes = valid;
+            bytes[at] = static_cast<uint8_t>(value);
             const Readings readings = Read(schema, bytes);
-            ASSERT_EQ(readings.actual, readings.expected) << name << ", cut at " << cut;
-        }
-        for (size_t at = 0; at < valid.size(); ++at) {
-            for (int value = 0; value < 256; ++value) {
-                Bytes bytes = valid;
-                bytes[at] = static_cast<uint8_t>(value);
-                const Readings readings = Read(schema, bytes);
-                ASSERT_EQ(readings.actual, readings.expected) << name << ", byte " << at << " set to " << value;
-            }
+            ASSERT_EQ(readings.actual, readings.expected) << name << ", byte " << at << " set to " << value;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Encodings, StockLibraryDamages,
+                         testing::Combine(testing::Values("P_MAIL_RECV_REQ", "P_MAIL_LIST_ACK", "P_KESTREL_LIST_REQ"),
+                                          testing::Range(0, DamageQuarters)));
 
 /// Each of the reader's own rules, on bytes written out by hand, beside what the stock library makes of them.
 TEST_F(StockLibrary, TheReadersOwnRulesHoldWhereTheStockLibraryPartsFromThem)
