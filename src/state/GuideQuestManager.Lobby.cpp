@@ -30,7 +30,8 @@ bool IsLobbyFree()
            TutorialLobby::CheckTutorialCondition() == TUTORIAL_KIND::NONE;
 }
 
-// Each of the following gives whether the player was moved.
+// Each of the following gives whether the player was moved. A lesson shown in this run and given up halfway is not
+// reserved again: the home would not start it, and the player would stay where they were.
 
 /// The lobby runs a reserved tutorial from its home view.
 bool GoHomeForTutorial(TUTORIAL_KIND kind)
@@ -53,7 +54,7 @@ bool GoToMission(const GuideQuestData& step)
 
 bool GoToShop()
 {
-    if (!UserManager::DidTutorialKind(TUTORIAL_KIND::SHOP))
+    if (!TutorialLobby::IsDoneOrShown(TUTORIAL_KIND::SHOP))
         return GoHomeForTutorial(TUTORIAL_KIND::SHOP);
     if (const auto hub = UILobbyScene::lobbySceneUI())
         hub->OnClickShop(SHOP_MODE::ITEM);
@@ -70,7 +71,7 @@ bool GoToHeroList()
 /// The hero list, unless a tutorial is still to be seen and has a hero to be shown on.
 bool GoToHeroes(TUTORIAL_KIND tutorial, bool (*hasHeroForIt)())
 {
-    return !UserManager::DidTutorialKind(tutorial) && hasHeroForIt() ? GoHomeForTutorial(tutorial) : GoToHeroList();
+    return !TutorialLobby::IsDoneOrShown(tutorial) && hasHeroForIt() ? GoHomeForTutorial(tutorial) : GoToHeroList();
 }
 
 bool AimTutorialAtEquipment()
@@ -84,7 +85,7 @@ bool AimTutorialAtEquipment()
 
 bool GoToRefinery()
 {
-    if (!UserManager::DidTutorialKind(TUTORIAL_KIND::KESTREL_LEVELUP) && UserManager::IsKestrelLevelUpAvailable())
+    if (!TutorialLobby::IsDoneOrShown(TUTORIAL_KIND::KESTREL_LEVELUP) && UserManager::IsKestrelLevelUpAvailable())
         return GoHomeForTutorial(TUTORIAL_KIND::KESTREL_LEVELUP);
     if (const auto refinery = UIWindowManager::Open<UIPanelExpRefinery>(WindowNames::EXP_REFINERY_WINDOW_NAME))
         refinery->InitWindow(nullptr);
@@ -93,7 +94,7 @@ bool GoToRefinery()
 
 bool GoToRobots()
 {
-    if (!UserManager::DidTutorialKind(TUTORIAL_KIND::TITANFRAME))
+    if (!TutorialLobby::IsDoneOrShown(TUTORIAL_KIND::TITANFRAME))
         return GoHomeForTutorial(TUTORIAL_KIND::TITANFRAME);
     if (const auto hub = UILobbyScene::lobbySceneUI())
         hub->OnClickTitanframe();

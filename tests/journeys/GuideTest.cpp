@@ -338,6 +338,44 @@ TEST_P(GuideStepMissing, EndsTheGuideWithAWarning)
     player.WaitFor(ByWindow(WindowNames::MAP_SELECT_WINDOW_NAME));
 }
 
+/// A lesson given up halfway is not offered again in this run, so the guide's own Go leads to the lesson's place: it
+/// went home to start the lesson there, which did not come, and left the player where they were.
+TEST_P(GuideStepMissing, TheGuidesGoThenLeadsToTheLessonsPlace)
+{
+    PrepareDownloadedPlayer(EAccount::VETERAN);
+    // The guide stands at its step of equipment, which the veteran has yet to do.
+    constexpr int EquipmentStep = 2;
+    server.Edit(userNumber, [](server::Turn& turn) {
+        turn.account.tutorials &= ~int64_t(TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE);
+        turn.account.guideQuest = {.id = EquipmentStep};
+        turn.account.guideEndTime = 0;
+        const server::Row step = turn.guideStep();
+        const server::Row watcher = turn.tables["CONTENT_QUEST_RE"].Find(step.Int("m_iQuestTableId"));
+        turn.account.quests.Remove(watcher.Int("m_iConditionKey"));
+    });
+    Launch();
+    WaitForLobby();
+    player.WaitUntil("the lesson of equipment", [&] {
+        AnswerGreetings();
+        return TutorialLobby::s_eTutorialKind == TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE && ShownPointer();
+    });
+    const auto pointer = ShownPointer();
+    switch (GetParam()) {
+    case Missing::WINDOW: pointer->m_szWindowName = "NO_SUCH_WINDOW"; break;
+    case Missing::CONTROL: pointer->m_szTarget = "OnClickNothingOfTheSort"; break;
+    case Missing::ROW: pointer->m_iIndex = 99; break;
+    }
+    player.WaitUntil("the guide's end", [] { return TutorialLobby::s_bLobbyTutorialFinished; });
+    EXPECT_FALSE(UserManager::DidTutorialKind(TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE));
+
+    AnswerGreetings();
+    player.Tap(ByMethod("UILobbyScene.OnClickGuideQuest"));
+    player.Tap(
+        player.WaitFor(InWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME, ByMethod("UIPopupGuideQuest.OnClickMove"))));
+    player.WaitFor(ByWindow(WindowNames::CHARACTER_INVEN_WINDOW_NAME));
+    player.Screenshot("guide/given-up-go-" + MissingName({GetParam(), 0}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, GuideStepMissing, testing::Values(Missing::WINDOW, Missing::CONTROL, Missing::ROW),
                          MissingName);
 
