@@ -226,7 +226,8 @@ void UILoginScene::OnInitProgress(GAME_INIT_PROGRESS eProgress)
             {Cancel, &UILoginScene::OnConfirmQuit});
         return;
     case Init::CHECK_BUILD_ERROR:
-        Ask(UpdateTitle, TextOf(eProgress), {Ok, &UILoginScene::GotoOpenMarket}, {Exit, &UILoginScene::OnClickQuit});
+        // Quit quits, as on the error popup; it came back to this same question.
+        Ask(UpdateTitle, TextOf(eProgress), {Ok, &UILoginScene::GotoOpenMarket}, {Exit, &UILoginScene::OnConfirmQuit});
         return;
     case Init::PLATFORM_ERROR: return ShowError(TextOf(eProgress));
     case Init::SERVER_INSPECTION_ERROR: return ShowError(Fixed("PLATFORM_SERVER_UNDER_INSPECTION"));
@@ -399,8 +400,9 @@ void UILoginScene::CheckAvailableSpace()
         return;
     }
     const auto text = FindFixed("GAME_INIT_PROGRESS.CHECK_AVAILABLE_SPACE");
+    // Quit quits, as the message asks the player to make room and start again; it came back to this same question.
     Ask(UpdateTitle, text ? Format(*text, need - free) : BuiltInStorageText(need - free),
-        {Retry, &UILoginScene::OnClickCheckAvaiableSpaceRetry}, {Exit, &UILoginScene::OnClickQuit});
+        {Retry, &UILoginScene::OnClickCheckAvaiableSpaceRetry}, {Exit, &UILoginScene::OnConfirmQuit});
 }
 
 void UILoginScene::AskDownload()
@@ -414,8 +416,9 @@ void UILoginScene::AskDownload()
 
 void UILoginScene::CancelDownload()
 {
+    // Quit quits, where it started the game over to the same question.
     Ask(UpdateTitle, Fixed("GAME_INIT_PROGRESS.DOWNLOAD_ERROR"), {Ok, &UILoginScene::AskDownload},
-        {Exit, &UILoginScene::OnClickQuit});
+        {Exit, &UILoginScene::OnConfirmQuit});
 }
 
 void UILoginScene::Restart()

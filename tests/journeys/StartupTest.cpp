@@ -101,6 +101,11 @@ TEST_F(Journey, StartupFailures)
     EXPECT_FALSE(player.Sees(Retry)) << "The last run's error is shown again";
     WaitForState(player, Init::CHECK_BUILD_ERROR);
     expect("version", Ok);
+    player.Tap(ByText("Quit"));
+    EXPECT_TRUE(Engine::isQuitRequested());
+    Launch();
+    WaitForState(player, Init::CHECK_BUILD_ERROR);
+    player.WaitFor(Ok);
 
     // A server that streams without end is cut off at the bundle's declared size, and nothing of it stays.
     contentServer.Configure("latest_version", "1.0.5");
@@ -239,6 +244,11 @@ TEST_F(Journey, MobileDataNeedsConsent)
 {
     PrepareReturningPlayer();
     Device::info().reachability = Reachability::Mobile;
+    Launch();
+    player.Tap(player.WaitFor(ByText("Cancel")));
+    player.Tap(player.WaitFor(ByText("Quit")));
+    EXPECT_TRUE(Engine::isQuitRequested());
+
     Launch();
     player.Tap(player.WaitFor(ByText("Cancel")));
     player.Tap(Ok);
