@@ -332,8 +332,10 @@ bool UIScrollKestrelList::MeasureScreen()
         _scrollBar = m_scrollRect->verticalScrollbar();
         const float h = std::abs(viewport.y);
         const float cell = grid->cellSize().y + grid->gap().y;
+        // A grid that takes as many columns as fit may hold more of them than the count it was given.
+        const int columns = std::max(m_iColumnCount, static_cast<int>(grid->linesInUse().x));
         if (cell > 0)
-            _iScreenItemCount = int(std::ceil(std::max(h, h * scale) / cell)) * m_iColumnCount;
+            _iScreenItemCount = int(std::ceil(std::max(h, h * scale) / cell)) * columns;
     } else if (m_scrollRect->horizontal()) {
         _scrollBar = m_scrollRect->horizontalScrollbar();
         const float w = std::abs(viewport.x);
