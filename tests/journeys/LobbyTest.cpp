@@ -401,7 +401,7 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
     AnswerGreetings();
     for (const auto& [width, height] :
          {std::pair{432, 768}, std::pair{480, 800}, std::pair{540, 960}, std::pair{600, 1024}, std::pair{1280, 720},
-          std::pair{1024, 768}, std::pair{720, 1280}}) {
+          std::pair{1024, 768}, std::pair{720, 1280}, std::pair{960, 1280}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Screen::Resize(width, height);
         player.Wait(0.5f);

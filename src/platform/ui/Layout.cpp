@@ -354,8 +354,19 @@ int GridLayout::CountAlong(const LayoutBox& box, int axis) const
     const auto linesOf = [cells](int perLine) { return (cells + perLine - 1) / perLine; };
     if (m_columns > 0)
         return axis == 0 ? m_columns : linesOf(m_columns);
-    if (const int rows = Rows(box); rows > 0)
-        return axis == 1 ? rows : linesOf(rows);
+    if (const int rows = Rows(box); rows > 0) {
+        if (axis == 1)
+            return rows;
+        // A tall screen's rows are filled across its width, the last one short, where sharing the cells out evenly
+        // among the rows left an empty column at the right of a wide canvas.
+        if (m_rowsWhenTall > 0 && IsOnTallCanvas(box)) {
+            const float width = CanvasSizeOf(box).x - m_padding.Along(0);
+            const int perRow =
+                Math::Max(Math::FloorToInt((width + m_gap.x) / (CellLength(box, 0) + m_gap.x) + 0.001f), 1);
+            return Math::Max(linesOf(rows), Math::Min(perRow, cells));
+        }
+        return linesOf(rows);
+    }
 
     // Before the width is known, all cells ask to stand in one row.
     const float room = box.size.x - m_padding.Along(0) + m_gap.x;

@@ -324,24 +324,29 @@ protected:
     }
 };
 
-/// On a tall screen the bar takes as many lines as hold its buttons in sight, and grows to hold them; at 16:9 and 4:3
-/// it keeps one line. Each edge past which buttons still lie says so, and scrolling to any button brings it in sight.
+/// On a tall screen the bar takes as many lines as hold its buttons in sight, each as full as the width holds, and
+/// grows to hold them; at 16:9 and 4:3 it keeps one line. Each edge past which buttons still lie says so, and
+/// scrolling to any button brings it in sight.
 TEST_F(UiButtonBar, TakesLinesByTheScreensShapeGrowsWithThemAndBringsEachButtonInSight)
 {
     struct Case {
         int width, height, cells;
-        int rows;
+        int columns, rows;
         float barHeight;
         bool scrolls;
     };
-    for (const auto& [width, height, cells, rows, barHeight, scrolls] :
-         {Case{1280, 720, 21, 1, 196, true}, Case{1024, 768, 21, 1, 196, true}, Case{1280, 720, 8, 1, 196, false},
-          Case{720, 1280, 21, 4, 694, false}, Case{720, 1280, 8, 2, 362, false}, Case{720, 1280, 30, 4, 694, true},
-          Case{432, 768, 21, 1, 196, true}, Case{432, 768, 3, 1, 196, false}}) {
+    // A tall canvas 960 units wide holds six buttons across, one 1280 wide eight.
+    for (const auto& [width, height, cells, columns, rows, barHeight, scrolls] :
+         {Case{1280, 720, 21, 21, 1, 196, true}, Case{1024, 768, 21, 21, 1, 196, true},
+          Case{1280, 720, 8, 8, 1, 196, false}, Case{720, 1280, 21, 6, 4, 694, false},
+          Case{720, 1280, 19, 6, 4, 694, false}, Case{720, 1280, 8, 6, 2, 362, false},
+          Case{720, 1280, 30, 8, 4, 694, true}, Case{960, 1280, 21, 8, 3, 528, false},
+          Case{432, 768, 21, 21, 1, 196, true}, Case{432, 768, 3, 3, 1, 196, false}}) {
         Screen::Resize(width, height);
         const ButtonBar made = MakeBar(cells);
         world.Step();
         const std::string shape = std::to_string(width) + "x" + std::to_string(height) + " " + std::to_string(cells);
+        EXPECT_EQ(made.grid->linesInUse().x, columns) << shape;
         EXPECT_EQ(made.grid->linesInUse().y, rows) << shape;
         EXPECT_FLOAT_EQ(made.bar->size().y, barHeight) << shape;
         EXPECT_FALSE(made.before->activeSelf()) << shape;
