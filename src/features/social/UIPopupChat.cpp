@@ -176,6 +176,9 @@ void UIPopupChat::OnEndEditMessage(const std::string& szMessage)
     if (Input::KeyPressed(Key::Escape))
         return;
     SendChatMsg(szMessage);
+    // Return sends and leaves the field ready for the next line, as a chat does; it ended the typing.
+    if (Input::KeyPressed(Key::Enter) && m_inputMessage)
+        m_inputMessage->Focus();
 }
 
 void UIPopupChat::OnClickInput()

@@ -141,6 +141,18 @@ TEST_F(ChatWindow, WithoutAGuildALineIsNotSentAndTheChatSaysWhy)
     EXPECT_EQ(Shown("m_txtMessage").Count(), 1);
 }
 
+TEST_F(ChatWindow, ReturnSendsTheLineAndTheFieldTakesTheNextOne)
+{
+    OpenChat();
+    const auto field = ByField("UIPopupChat", "m_inputMessage");
+    const auto input = field.Shown()[0]->GetComponent<InputField>();
+    player.Type(field, "Anyone there?");
+    player.Press(Key::Enter);
+    EXPECT_EQ(ChatManager::ChatList().Count(), 1) << "Return sent no line";
+    EXPECT_EQ(input->text(), "");
+    EXPECT_TRUE(input->isFocused());
+}
+
 TEST_F(ChatWindow, TheSixthLineWithinTenSecondsBlocksSendingForTenMore)
 {
     Spawn("Resource/TestAccount");
