@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/InputField.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIPopupWindowBase.h"
 
@@ -109,9 +110,31 @@ void UIFocusWindow::LeaveFocusList()
 
 namespace {
 
+/// After the pointer's events, so that a tap and a Tab of one frame end on the field that Tab chose.
+constexpr int AfterPointerEvents = 200;
+
 const FrameStep restoreDefaults(Phase::Shutdown, "focused windows", &UIFocusWindow::RestoreDefaults);
+const FrameStep tabStep(Phase::Input, "the Tab key", &UIFocusWindow::RouteTabKey, AfterPointerEvents);
 
 } // namespace
+
+void UIFocusWindow::RouteTabKey()
+{
+    if (!Input::KeyPressed(Key::Tab) || GlobalTopUI::isWaiting())
+        return;
+    const auto window = GetFocusedWindow();
+    if (!window)
+        return;
+    List<Handle<InputField>> fields = window->GetComponentsInChildren<InputField>();
+    fields.RemoveAll([](const Handle<InputField>& field) { return !field->isUsable(); });
+    if (fields.IsEmpty())
+        return;
+    const int count = fields.Count();
+    const int typedIn = fields.FindIndex([](const Handle<InputField>& field) { return field->isFocused(); });
+    const int step = Input::KeyHeld(Key::Shift) ? -1 : 1;
+    const int next = typedIn < 0 ? (step > 0 ? 0 : count - 1) : (typedIn + step + count) % count;
+    fields[next]->Focus();
+}
 
 void UIFocusWindow::RestoreDefaults()
 {

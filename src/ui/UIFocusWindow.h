@@ -30,6 +30,9 @@ public:
     /// For the scene that owns the input, once a frame: gives a press of the back key to the focused window. True
     /// when no window has the focus, so that the scene is to act. During a network wait the key does nothing.
     static bool RouteBackKey();
+    /// Once a frame: Tab moves the typing to the focused window's next text field, round its end, and into its first
+    /// one when none is typed in; Shift+Tab goes the other way. During a network wait the key does nothing.
+    static void RouteTabKey();
 
     bool isFocused() const { return GetFocusedWindow().get() == this; }
     /// True while the window is being hidden.

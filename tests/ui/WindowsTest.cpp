@@ -1,6 +1,9 @@
+#include "features/guild/members/UIPopupGuildCreate.h"
 #include "foundation/StringData.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "support/WindowTest.h"
 #include "ui/EventSystemManager.h"
@@ -67,6 +70,45 @@ TEST_F(Windows, TheFocusAndTheBackKeyFollowTheOrderOfShowing)
     UIFocusWindow::CloseAllWindow();
     EXPECT_TRUE(c->isFocused());
     EXPECT_FALSE(b->activeSelf());
+}
+
+TEST_F(Windows, TabMovesTheTypingThroughTheFocusedWindowsFieldsRoundTheirEnd)
+{
+    Open<UIFocusWindow>("CHATTING");
+    const auto founding = Open<UIPopupGuildCreate>("GUILD_CREATE");
+    founding->InitGuildCreate();
+    player.Step(2);
+    const auto field = [](const char* name) {
+        return ByField("UIPopupGuildCreate", name).Shown()[0]->GetComponent<InputField>();
+    };
+    const auto name = field("m_inputGuildName"), intro = field("m_inputGuildIntro");
+    const auto typedIn = [&]() -> std::string {
+        for (const auto& each : SceneManager::FindComponents<InputField>()) {
+            if (each->isFocused())
+                return each == name ? "name" : each == intro ? "intro" : "the chat's";
+        }
+        return "none";
+    };
+    const auto shiftTab = [&] {
+        world.Push(KeyInput{Key::Shift, true});
+        player.Press(Key::Tab);
+        world.Push(KeyInput{Key::Shift, false});
+        player.Step();
+    };
+
+    EXPECT_EQ(typedIn(), "none");
+    for (const char* expected : {"name", "intro", "name"}) {
+        player.Press(Key::Tab);
+        EXPECT_EQ(typedIn(), expected);
+    }
+    shiftTab();
+    EXPECT_EQ(typedIn(), "intro");
+
+    // Closed, the founding hands the focus, and the Tab key, to the chat beneath it.
+    player.Back();
+    EXPECT_EQ(typedIn(), "none");
+    player.Press(Key::Tab);
+    EXPECT_EQ(typedIn(), "the chat's");
 }
 
 TEST_F(Windows, ACallbackMayReopenItsOwnPopup)
