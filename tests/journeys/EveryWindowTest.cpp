@@ -240,7 +240,6 @@ constexpr KnownFault KnownFaults[] = {
      "a text wraps past its box of a fixed height at 576 units"},
     {"TowerRoulette", "", "is too small for its child", "-narrow",
      "a row or column that does not give way at 576 units"},
-    {"Tower", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
 };
 
 bool IsShown(std::string_view window)
