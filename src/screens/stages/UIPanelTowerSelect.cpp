@@ -95,6 +95,14 @@ void UIPanelTowerSelect::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 
 void UIPanelTowerSelect::OnUpdate()
 {
+    // A resize that changes the list's height brings the chosen floor back to its middle, where the list kept its
+    // scroll and a shorter one lost the floor from sight.
+    if (m_stageScrollRect && m_stageScrollRect->viewport()) {
+        const float height = m_stageScrollRect->viewport()->size().y;
+        if (m_fListHeight > 0 && std::fabs(height - m_fListHeight) > 0.5f)
+            StartScrollToFloor();
+        m_fListHeight = height;
+    }
     if (!UserManager::isEnoughTowerEntryCount()) {
         m_txtInitRemainTime->text(StringData::FormatTimeCount(int(ServerClock::currentLocalRemainSecondsToday()),
                                                               StringData::TIME_FORMAT::HH_MM_SS));

@@ -73,6 +73,8 @@ private:
     Dictionary<int, Handle<Node>> _dictStageItems;
     List<Ref<const SpawnInfo>> _lstSpawnInfos;
     RoutineHandle m_coScroll;
+    /// The list's height when the chosen floor was last brought to its middle.
+    float m_fListHeight = 0;
 };
 
 } // namespace orvex

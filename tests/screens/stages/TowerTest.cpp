@@ -1,7 +1,10 @@
 #include "foundation/ServerClock.h"
 #include "modes/TowerManager.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/common/MakeReward.h"
 #include "protocol/social/Friend.h"
 #include "screens/stages/TowerCells.h"
@@ -97,6 +100,32 @@ TEST_F(Tower, TheFloorsStandHighestOnTopAndTheCurrentFloorIsChosen)
     const auto team = UIWindowManager::Find<UIPanelTeamSet>("TEAM_SETTING");
     ASSERT_TRUE(team && team->activeSelf());
     EXPECT_EQ(team->m_iTowerStageNo, 6);
+}
+
+TEST_F(Tower, TheChosenFloorStaysInSightThroughEveryResize)
+{
+    Climbed(5, 3);
+    ASSERT_TRUE(OpenScreen());
+    world.RunFrames(60);
+    const auto view = ByField("UIPanelTowerSelect", "m_stageScrollRect").Shown()[0]->GetComponent<ScrollView>();
+    const auto chosen = [&] {
+        for (const auto& cell : ByField("UIPanelTowerSelect", "m_stageGridRoot").Shown()[0]->children()) {
+            if (cell->activeSelf() && cell->GetComponent<UITowerStageItem>()->stageNo() == 6)
+                return cell;
+        }
+        return Handle<Node>();
+    }();
+    ASSERT_TRUE(chosen);
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{720, 1280}, std::pair{432, 768},
+                                        std::pair{2560, 1080}, std::pair{1280, 720}}) {
+        Screen::Resize(width, height);
+        world.RunFrames(60);
+        const Rect list = Canvas::ScreenRectOf(*view->viewport());
+        const Rect floor = Canvas::ScreenRectOf(*chosen);
+        EXPECT_TRUE(floor.yMin() >= list.yMin() - 0.5f && floor.yMax() <= list.yMax() + 0.5f)
+            << width << "x" << height << ": the floor stands at " << floor.yMin() << "-" << floor.yMax()
+            << " in a list from " << list.yMin() << " to " << list.yMax();
+    }
 }
 
 TEST_F(Tower, UsedUpEntriesCoverTheStartAndCountDownToMidnight)
