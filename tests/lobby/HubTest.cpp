@@ -11,6 +11,7 @@
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "protocol/hero/HeroRecords.h"
@@ -29,6 +30,7 @@
 #include "ui/UINewIcon.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace orvex {
 namespace {
@@ -237,6 +239,25 @@ TEST_F(Hub, OnANarrowWindowTheBalancesReadInTheirOrderAcrossTheBarsLines)
     Screen::Resize(1280, 720);
     player.Step(2);
     EXPECT_FALSE(player.Sees(ByName("TopBar/SecondLine")));
+}
+
+/// Each balance of the bar is told by its picture: the power tokens once wore the crystals' diamond.
+TEST_F(Hub, EachBalanceOfTheBarShowsAPictureOfItsOwn)
+{
+    Start();
+    const Handle<Node> balances = ByName("Hub/TopBar").Shown()[0]->FindDescendant("Balances");
+    ASSERT_TRUE(balances);
+    std::map<std::string, std::string> owners;
+    for (const auto& image : balances->GetComponentsInChildren<Image>(true)) {
+        const Handle<Node> balance = image->node()->parent();
+        if (!balance || balance->parent() != balances || !image->sprite() || !image->sprite()->texture())
+            continue;
+        const ByteView pixels = image->sprite()->texture()->pixels();
+        const std::string picture(reinterpret_cast<const char*>(pixels.data()), pixels.size());
+        const auto [owner, isNew] = owners.emplace(picture, balance->name());
+        EXPECT_TRUE(isNew) << balance->name() << " shows the picture of " << owner->second;
+    }
+    EXPECT_GE(owners.size(), 12u);
 }
 
 TEST_F(Hub, ScreenshotsAtThreeShapes)
