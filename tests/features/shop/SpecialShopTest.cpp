@@ -5,16 +5,45 @@
 #include "foundation/VornDefines.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "protocol/shop/Shop.h"
 #include "state/UserManager.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 
+#include <cmath>
+
 namespace orvex {
 namespace {
 
 using CATEGORY = UIShopSpecial::CATEGORY;
+
+/// The colour that a text stands on: the middle of the nearest picture under it that mostly covers what lies behind.
+Color BackdropOf(const Handle<Node>& text)
+{
+    for (Handle<Node> at = text->parent(); at; at = at->parent()) {
+        const auto image = at->GetComponent<Image>();
+        if (!image || !image->sprite() || !image->sprite()->texture())
+            continue;
+        const Rect area = image->sprite()->rect();
+        const Color middle = image->sprite()->texture()->GetPixel(int(area.center().x), int(area.center().y));
+        const Color shown = middle * image->color();
+        if (shown.a >= 0.5f)
+            return shown;
+    }
+    return Color::black;
+}
+
+/// The ratio of the lighter colour's luminance to the darker's, from 1 to 21.
+float ContrastOf(Color x, Color y)
+{
+    const auto luminance = [](Color c) {
+        const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b) + 0.05f;
+    };
+    return std::max(luminance(x), luminance(y)) / std::min(luminance(x), luminance(y));
+}
 
 /// The offline test account, with the special shop a name away.
 class SpecialShop : public WindowTest {
@@ -159,6 +188,11 @@ TEST_F(SpecialShop, PowerBallExchangesShowWhatIsHeldAgainstThePriceAndTheEventOn
     EXPECT_EQ(ShownTexts("UIShopPowerballItem", "m_txtPriceItemCount"),
               (std::vector<std::string>{"<color=#00AB3AFF>2</color>/1", "<color=#D60000FF>2</color>/3"}));
     EXPECT_TRUE(ShownTexts("UIShopPowerballItem", "m_txtRemainTime").empty());
+    // Both colours of the held count read on what the count stands on: on the blue button the green could hardly be.
+    for (const auto& count : ByField("UIShopPowerballItem", "m_txtPriceItemCount").Shown()) {
+        for (const char* held : {"#00AB3AFF", "#D60000FF"})
+            EXPECT_GE(ContrastOf(*Color::Parse(held), BackdropOf(count)), 3.0f) << held;
+    }
 
     OpenCategory(CATEGORY::EVENT_POWER_BALL);
     const auto left = ShownTexts("UIShopPowerballItem", "m_txtRemainTime");
