@@ -93,9 +93,15 @@ TEST_F(Chests, AShopChestShowsItsPriceOrThatItIsFreeAndItsChancesButton)
     EXPECT_FALSE(IsShown("UIPopupItemSetList", "m_objOpen"));
     EXPECT_EQ(Amounts().size(), 6u) << "the six items of its one group";
 
+    // A free draw is taken with a button that says so, over its "Buy".
     popup->OpenChestItemSet(GoldChestRow, {}, true);
     EXPECT_TRUE(IsShown("UIPopupItemSetList", "m_rootRealMoney"));
     EXPECT_EQ(Text("UIPopupItemSetList", "m_txtPriceRealMoney"), "Free");
+    player.Screenshot("items/contents-free");
+    const auto button = ByMethod("UIPopupItemSetList.OnClickBuyItem").Shown();
+    ASSERT_EQ(button.Count(), 1);
+    EXPECT_TRUE(Field("UIPopupItemSetList", "m_txtPriceRealMoney")->IsChildOf(button[0]))
+        << "the free text stands on the button";
 
     // An item that holds no pack leaves the window as it was.
     popup->OpenChestItemSet(1001, {});
