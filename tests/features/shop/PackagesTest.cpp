@@ -222,6 +222,21 @@ TEST_F(Packages, AMonthlyPackageCountsDownToTheLocalMidnightAndClaimsItsDay)
     EXPECT_EQ(sent[0].Id(), 100);
 }
 
+TEST_F(Packages, AMonthlyPaymentWaitingToBeClaimedShowsNoCountdownUntilItIsClaimed)
+{
+    Bought(100, 1, LateEvening + 19 * Day);
+    OpenPackages(CRYSTAL_MONTH);
+    EXPECT_FALSE(player.Sees(ByField("UIPackMonthly", "m_objBlockReceiveButton")));
+    player.Screenshot("shop/package-monthly-claimable");
+    EXPECT_FALSE(player.Sees(ByText("Next claim in"))) << "beside an empty bar and no time";
+    EXPECT_FALSE(player.Sees(ByField("UIPackMonthly", "m_sliderRefreshTime")));
+
+    UserManager::SetMonthPackRecvTime(LateEvening - 60);
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_TRUE(player.Sees(ByText("Next claim in")));
+    EXPECT_EQ(ShownTexts("UIPackMonthly", "m_txtRefreshTime"), (std::vector<std::string>{"01:02:03"}));
+}
+
 TEST_F(Packages, GrowthStepsStandInOrderWithTheReceivedLastAndOnlyTheLowestMayBeClaimed)
 {
     UserManager::UserLevel().Value(25);
