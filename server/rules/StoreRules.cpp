@@ -179,8 +179,10 @@ P_BM_SHOP_BUY_ACK DeliverPurchase(Turn& turn, const P_BM_SHOP_BUY_REQ& request)
     Purchase& purchase = turn.account.purchases.GetOrAdd(product.id());
     purchase.time = turn.now;
     ++purchase.count;
+    // A package pays once a day from the day it is bought, so it ends at a midnight: ended at the hour of purchase,
+    // one bought in the evening paid a day more than it promises.
     if (IsMonthly(product))
-        purchase.endTime = std::max(purchase.endTime, turn.now) + PaidDaysOf(product) * SecondsPerDay;
+        purchase.endTime = std::max(purchase.endTime, StartOfDay(turn.now)) + PaidDaysOf(product) * SecondsPerDay;
     if (product.String("m_eShopKind") == "KESTREL_PIECE_GACHA")
         OfferPieceDraw(turn, product, reply);
     else if (product.String("m_eShopKind") == "POWER_PASS")

@@ -44,8 +44,8 @@ TEST_F(PackageRules, AMonthlyPackagePaysOnceADayForAsManyDaysAsItPromises)
     const auto bought = Buy(100);
     EXPECT_EQ(bought.BuyGem(), 300);
     // The power-token calendar pays 100 crystals at once as well.
-    EXPECT_EQ(bought.MonthProductEndTime() - bought.BuyTime(), 20 * SecondsPerDay);
-    EXPECT_EQ(Buy(104).MonthProductEndTime() - bought.BuyTime(), 14 * SecondsPerDay);
+    EXPECT_EQ(bought.MonthProductEndTime() - StartOfDay(bought.BuyTime()), 20 * SecondsPerDay);
+    EXPECT_EQ(Buy(104).MonthProductEndTime() - StartOfDay(bought.BuyTime()), 14 * SecondsPerDay);
 
     const auto claim = client.Ask<P_BM_SHOP_RECV_MONTH_PRODUCT_REWARD_ACK>(Monthly(100));
     ASSERT_EQ(claim.Result(), RC_SUCCESS);
@@ -70,6 +70,34 @@ TEST_F(PackageRules, AMonthlyPackagePaysOnceADayForAsManyDaysAsItPromises)
     EXPECT_EQ(ResultOf(Monthly(100)), RC_SUCCESS);
     PassDays(19);
     EXPECT_EQ(ResultOf(Monthly(100)), RC_NOT_BUY_BM_SHOP_PRODUCT);
+}
+
+/// Bought late in the evening and claimed each morning: the day of purchase is the first of its twenty.
+TEST_F(PackageRules, AMonthlyPackageBoughtLateInTheDayPaysTheDaysItPromisesAndNoMore)
+{
+    const auto moveTo = [&](int hour) {
+        const int now = local.clock().now();
+        int next = StartOfDay(now) + hour * SecondsPerHour;
+        if (next <= now)
+            next += SecondsPerDay;
+        local.clock().Advance(TimeSpan::FromSeconds(next - now));
+    };
+    moveTo(22);
+    Buy(100);
+    int payments = 0;
+    for (int day = 0; day <= 21; ++day) {
+        payments += ResultOf(Monthly(100)) == RC_SUCCESS ? 1 : 0;
+        moveTo(8);
+    }
+    EXPECT_EQ(payments, 20);
+    EXPECT_EQ(ResultOf(Monthly(100)), RC_NOT_BUY_BM_SHOP_PRODUCT) << "it has ended";
+
+    // Bought again while it runs, it runs twenty days more, to a midnight still.
+    const auto first = Buy(103);
+    moveTo(15);
+    const auto again = Buy(103);
+    EXPECT_EQ(again.MonthProductEndTime(), first.MonthProductEndTime() + 20 * SecondsPerDay);
+    EXPECT_EQ(again.MonthProductEndTime() % SecondsPerDay, 0);
 }
 
 TEST_F(PackageRules, GrowthStepsAreClaimedInOrderOnceTheirGoalIsMet)
