@@ -219,9 +219,12 @@ public:
         player.Tap(BuyButtonOf("UIShopBMItem", "OnClickBuyItem", 0));
         player.Screenshot("journeys/shops/monthly");
         Buy(BuyButtonOf("UIPackMonthly", "OnClickPurchase", 0));
+        // Twenty days, the first today: it said 21 when bought in the day.
+        EXPECT_TRUE(player.Sees(ByText("20 claims to come")));
         player.Tap(BuyButtonOf("UIPackMonthly", "OnClickReceive", 0));
         TakeRewards(player);
         player.Screenshot("journeys/shops/monthly-claimed");
+        EXPECT_TRUE(player.Sees(ByText("19 claims to come")));
         EXPECT_EQ(Account().purchases.Get(100).count, 1);
         EXPECT_NE(Account().purchases.Get(100).lastClaim, 0);
     }
