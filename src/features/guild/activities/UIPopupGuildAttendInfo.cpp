@@ -16,7 +16,7 @@ namespace orvex {
 REFLECT(UIGuildAttendInfoSlot, Component)
 {
     FIELDS(m_txtAttendCount, m_goPointOn, m_rewardGroup, m_fRewardGroupNotActiveAlpha, m_itemIcon, m_nextItemPosY);
-    FIELDS(m_progressSlider);
+    FIELDS(m_progressSlider, m_goPaysToday);
 }
 
 REFLECT(UIPopupGuildAttendInfo, UIPopupWindowBase)
@@ -42,6 +42,7 @@ void UIGuildAttendInfoSlot::InitSlotInfo(const Ref<const GuildAttendData>& currD
     m_goPointOn->SetActive(isReached);
     const bool isHighest = isReached && (!nextData || attendCount < nextData->m_iCutOff);
     m_rewardGroup->alpha(isHighest ? 1 : m_fRewardGroupNotActiveAlpha);
+    m_goPaysToday->SetActive(isHighest);
 
     if (currData->m_Reward2_Count >= 1) {
         const Handle<UIItemIcon> second = Instantiate(m_itemIcon, m_itemIcon->node()->parent());

@@ -28,6 +28,8 @@ private:
     Handle<UIItemIcon> m_itemIcon;
     int m_nextItemPosY = -70;
     Handle<Slider> m_progressSlider;
+    /// Marks the tier that an attendance today pays, which the opacity alone does not make plain.
+    Handle<Node> m_goPaysToday;
 };
 
 /// The attendance reward tiers of the guild, the one that yesterday's attendance reached standing out.

@@ -376,7 +376,11 @@ TEST_F(GuildTabs, TheAttendanceTiersShowTheOneThatYesterdayReached)
         float alpha;
         bool reached;
         std::optional<float> progress;
-    } cases[] = {{0.6f, true, 1.0f}, {1, true, 2.0f / 7.0f}, {0.6f, false, 0}, {0.6f, false, std::nullopt}};
+        bool paysToday;
+    } cases[] = {{0.6f, true, 1.0f, false},
+                 {1, true, 2.0f / 7.0f, true},
+                 {0.6f, false, 0, false},
+                 {0.6f, false, std::nullopt, false}};
     for (int index = 0; index < slots.Count(); ++index) {
         SCOPED_TRACE(index);
         const auto& slot = slots[index];
@@ -387,6 +391,10 @@ TEST_F(GuildTabs, TheAttendanceTiersShowTheOneThatYesterdayReached)
         if (cases[index].progress)
             EXPECT_FLOAT_EQ(gauge->value(), *cases[index].progress);
         EXPECT_FALSE(check.IsEmpty());
+        EXPECT_EQ(check.Exists([](const Handle<Label>& label) {
+            return label->text() == "Pays today" && label->node()->activeInHierarchy();
+        }),
+                  cases[index].paysToday);
     }
     // The first tier pays one reward, the others two.
     EXPECT_EQ(slots[0]->GetComponentsInChildren<UIItemIcon>().Count(), 1);

@@ -76,8 +76,8 @@ protected:
         int lastLogin = Stamp;
     };
 
-    /// The player's guild with these members (the player is number 7), joined two days ago.
-    static void ReceiveGuild(const List<Member>& members, int impeachEnd = 0)
+    /// The player's guild with these members (the player is number 7), joined two days ago unless said otherwise.
+    static void ReceiveGuild(const List<Member>& members, int impeachEnd = 0, int joinedAgo = 2 * Day)
     {
         auto basics = S_GUILD_BASIC_INFO::CreateBuilder().SetGuid(4).SetName("Lanterns").SetIntro("Warm and bright");
         basics.SetSymbol(3).SetType(EGT_PUBLIC_AUTH).SetJoinExp(0).SetCountryCode(76);
@@ -91,7 +91,7 @@ protected:
         guild.SetAttendanceTime(Stamp).SetRaidStamina(20).SetRaidTopScore(1234);
         auto ack = P_GUILD_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetMyGuildInfo(guild);
         for (const Member& member : members) {
-            auto record = S_GUILD_MEMBER_INFO::CreateBuilder().SetAttendanceTime(0).SetJoinTime(Stamp - 2 * Day);
+            auto record = S_GUILD_MEMBER_INFO::CreateBuilder().SetAttendanceTime(0).SetJoinTime(Stamp - joinedAgo);
             const std::string nick = member.guid == Me ? "Wren" : Concat("Member", member.guid);
             ack.AddGuildMemberList(
                 record.SetBasicInfo(User(member.guid, nick, member.level, member.lastLogin)).SetGrade(member.grade));
@@ -167,6 +167,22 @@ TEST_F(GuildWindows, AtMidnightTheAttendanceRollsAndThePlayerMayAttendAgain)
     EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtAttendanceToday"), "0");
     EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtAttendanceYesterday"), "3");
     EXPECT_FALSE(Sees("GUILD_LOBBY", "UIPanelGuildLobby", "m_objAttendanceLock"));
+}
+
+TEST_F(GuildWindows, OnTheFirstDayTheAttendanceBoxSaysThatItOpensAfterIt)
+{
+    ReceiveGuild({{Me, GUILD_MEMBER}, {11, GUILD_MASTER}}, 0, 3);
+    const auto lobby = ShowLobby();
+    ASSERT_TRUE(lobby->isBlockContents());
+    // The box's cover names the first day and counts down to its end, over the lock that names the next attendance.
+    const auto covers = InWindow("GUILD_LOBBY", ByField("UIPanelGuildLobby", "m_arrObjBlockContents")).Shown();
+    ASSERT_EQ(covers.Count(), 1);
+    List<std::string> texts;
+    for (const auto& label : covers[0]->GetComponentsInChildren<Label>())
+        texts.Add(label->text());
+    EXPECT_EQ(texts, (List<std::string>{"Open to you after your first day in the guild", "23:59:57"}));
+    EXPECT_TRUE(covers[0]->IsChildOf(ByField("UIPanelGuildLobby", "m_objAttendanceLock").Shown()[0]->parent()));
+    player.Screenshot("guild/attendance-first-day");
 }
 
 TEST_F(GuildWindows, TheMemberCaptionCountsMembersAgainstThirty)
