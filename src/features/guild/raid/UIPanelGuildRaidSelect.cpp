@@ -18,7 +18,7 @@ namespace orvex {
 REFLECT(UIPanelGuildRaidSelect, UIPanelWithRaidStamina)
 {
     FIELDS(m_stageGridRoot, m_objMonsterTab, m_objRewardTab, m_txtGuildStamina, m_objRaidOpenBtnDisable);
-    FIELDS(m_toggleButtons, m_uiRaidMonster, m_uiRaidReward);
+    FIELDS(m_toggleButtons, m_uiRaidMonster, m_uiRaidReward, m_objMasterOnly);
     METHODS(OnClickRaidOpen, OnChangedToggleMember);
 }
 
@@ -61,6 +61,7 @@ void UIPanelGuildRaidSelect::InitWindow(int iSlotIdx)
     // The cap is the client's own and the count is not followed while the screen stays open.
     const int stamina = GuildManager::IsInstantiated() ? int(GuildManager::Instance()->RaidStamina()) : 0;
     m_txtGuildStamina->text(Format("{0}/{1}", stamina, GuildManager::MAX_GUILD_RAID_STAMINA));
+    m_objMasterOnly->SetActive(!IsOpenerGrade());
     NetworkManager::RequestGuildRaidMonsterCoolTime();
 }
 
@@ -120,7 +121,14 @@ bool UIPanelGuildRaidSelect::CanOpen() const
 {
     if (StandaloneServer::isStandaloneMode())
         return true;
-    return !_bSelectedRaidOpend && GuildManager::Instance()->GetMyGuildGrade() == EGuildMemberGrade::GUILD_MASTER;
+    return !_bSelectedRaidOpend && IsOpenerGrade();
+}
+
+bool UIPanelGuildRaidSelect::IsOpenerGrade()
+{
+    return StandaloneServer::isStandaloneMode() ||
+           (GuildManager::IsInstantiated() &&
+            GuildManager::Instance()->GetMyGuildGrade() == EGuildMemberGrade::GUILD_MASTER);
 }
 
 void UIPanelGuildRaidSelect::OnClickRaidOpen()

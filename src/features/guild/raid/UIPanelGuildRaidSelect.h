@@ -39,11 +39,14 @@ private:
     void _SetMonsterCoolTime();
     void _OnSelectedListItem(const Ref<const GuildRaidData>& raidData);
     bool CanOpen() const;
+    static bool IsOpenerGrade();
 
     Handle<UIGridRoot> m_stageGridRoot;
     Handle<Node> m_objMonsterTab, m_objRewardTab;
     Handle<Label> m_txtGuildStamina;
     Handle<Node> m_objRaidOpenBtnDisable;
+    /// Tells a player who may never open a boss why the button stays shut.
+    Handle<Node> m_objMasterOnly;
     List<Handle<Toggle>> m_toggleButtons;
     UIGuildRaidMonster m_uiRaidMonster;
     UIGuildRaidReward m_uiRaidReward;

@@ -314,6 +314,7 @@ TEST_F(GuildRaidWindows, TheSelectionPicksTheFirstFreeBossAndOnlyTheMasterOpensI
     EXPECT_EQ(Shows(select->raidMonster().m_txtHpPoint), "400,000");
     EXPECT_FLOAT_EQ(select->raidMonster().m_sldHpGuage->value(), 1.0f);
     EXPECT_FALSE(SeesField("UIPanelGuildRaidSelect", "m_objRaidOpenBtnDisable"));
+    EXPECT_FALSE(player.Sees(ByText("Only the guild master opens raids.")));
     EXPECT_EQ(TextOf("UIGuildRaidStageItem", "m_txtObjClosedRemainTime"), "50m left");
     player.Screenshot("guild/raid-select");
 
@@ -354,9 +355,41 @@ TEST_F(GuildRaidWindows, ASubMasterSeesTheBossesButCannotOpenOne)
     ASSERT_TRUE(select && select->selectedRaidData());
     EXPECT_EQ(select->selectedRaidData()->TID, 1);
     EXPECT_TRUE(SeesField("UIPanelGuildRaidSelect", "m_objRaidOpenBtnDisable"));
+    EXPECT_TRUE(player.Sees(ByText("Only the guild master opens raids."))) << "the shut button says why";
+    player.Screenshot("guild/raid-select-sub-master");
     QueuedRequests::Take();
     select->OnClickRaidOpen();
     EXPECT_TRUE(QueuedRequests::Take().empty());
+}
+
+TEST_F(GuildRaidWindows, RaidStaminaIsDrawnWithTheTopBarsPictureWhereverItStands)
+{
+    ReceiveGuild(GUILD_MASTER);
+    ShowRaidTab();
+    ReceiveRaids({});
+    player.Step(2);
+    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
+    OrvexRPGNetwork::Deliver(P_GUILD_RAID_MONSTER_COOLTIME_ACK::CreateBuilder().SetResult(RC_SUCCESS).Build());
+    player.Step(2);
+    const auto pictures = [](const Handle<Node>& row) {
+        List<const void*> sprites;
+        for (const auto& image : row->GetComponentsInChildren<Image>(true)) {
+            if (image->sprite())
+                sprites.Add(image->sprite().get());
+        }
+        return sprites;
+    };
+    Spawn("010_Bundles/UI/Lobby/AccountBarSample");
+    const auto topBar = pictures(ByName("Balances/RaidStamina").find()[0]);
+    const List<Handle<Node>> figures{ByField("UIPanelGuildRaidSelect", "m_txtGuildStamina").Shown()[0],
+                                     Shown<UIPanelGuildRaidSelect>()->raidMonster().m_txtOpenCost->node(),
+                                     ByField("UIGuildRaidStageItem", "m_txtOpenCost").Shown()[0]};
+    for (const auto& figure : figures) {
+        SCOPED_TRACE(figure->path());
+        const auto beside = pictures(figure->parent());
+        ASSERT_EQ(beside.Count(), 1);
+        EXPECT_TRUE(topBar.Contains(beside[0]));
+    }
 }
 
 TEST_F(GuildRaidWindows, TheRankingGivesEqualScoresTheRankOfTheFirst)
