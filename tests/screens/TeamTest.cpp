@@ -164,6 +164,27 @@ TEST_F(Team, AHeroGoesFromTheListIntoAPlaceAndOut)
     player.Screenshot("team/edited");
 }
 
+/// The hint says to tap a place, and the place's figure takes up most of it: a tap there places a hero as a tap on its
+/// card does, on an empty place as on a filled one.
+TEST_F(Team, APlaceTakesATapOnItsFigure)
+{
+    const auto screen = OpenMission();
+    const Ref<IDeck> deck = ShownDeck(screen);
+    const auto figureOf = [&](int place) {
+        const auto slot = screen->kestrelDeck()->deckSlots()[place];
+        return Canvas::ScreenRectOf(*slot->GetComponentInChildren<UICharacterModel>()->node()).center();
+    };
+    player.Tap(ByField("UIKestrelDeck", "m_arrDeckSlot", 3));
+    ASSERT_EQ(deck->charUIDs()[3], 0);
+
+    const int64_t newcomer = screen->kestrelDeck()->scrollKestrel()->m_iKestrelList()[0];
+    player.Tap(ListedCard(screen, 0));
+    player.TapAt(figureOf(3));
+    EXPECT_EQ(deck->charUIDs()[3], newcomer) << "an empty place";
+    player.TapAt(figureOf(3));
+    EXPECT_EQ(deck->charUIDs()[3], 0) << "a filled place";
+}
+
 TEST_F(Team, TheMissionStartSendsTheSelectedDeck)
 {
     ASSERT_TRUE(OpenMission());
@@ -537,6 +558,19 @@ TEST_F(SeriesTeams, TheHellTeamOpensOnItsSavedSeries)
     team.Sort();
     EXPECT_EQ(team, HeroesOf(Tide));
     player.Screenshot("team/hell");
+}
+
+/// A hell place gives its hero back at a tap on its figure, as at one on its card.
+TEST_F(SeriesTeams, AHellPlaceTakesATapOnItsFigure)
+{
+    GiveEnergy(EmberRobot, 100);
+    Vorn5DataManager::lastSavedHellMissionSeries(Ember);
+    const auto screen = OpenHell();
+    const auto hell = AdventureDeck::GetDeck(AdventureDeck::DECK_NO::HELL);
+    ASSERT_EQ(hell->DeckCharCount(), 5);
+    const auto figure = screen->GetComponentsInChildren<UICharacterModel>()[0];
+    player.TapAt(Canvas::ScreenRectOf(*figure->node()).center());
+    EXPECT_EQ(hell->DeckCharCount(), 4);
 }
 
 /// A tap on the series already shown rebuilds the deck, and what the screen shows is that deck.
