@@ -185,6 +185,30 @@ TEST_F(Team, APlaceTakesATapOnItsFigure)
     EXPECT_EQ(deck->charUIDs()[3], 0) << "a filled place";
 }
 
+/// A place offers a friend only where one may come; elsewhere it shows a lock, not an empty place that takes nothing.
+TEST_F(Team, TheFriendsPlaceIsLockedWhereNoFriendMayCome)
+{
+    constexpr int Monday = 610000101;
+    const struct {
+        PLAY_MODE mode;
+        int map;
+        bool locked;
+    } cases[] = {{PLAY_MODE::MISSION, FirstStage, false},
+                 {PLAY_MODE::DAY_OF_WEEK, Monday, true},
+                 {PLAY_MODE::NONE, 0, true},
+                 {PLAY_MODE::MISSION, FirstStage, false}};
+    const auto screen = UIWindowManager::Open<UIPanelTeamSet>("TEAM_SETTING");
+    for (const auto& [mode, map, locked] : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(mode));
+        screen->InitTeamSet(mode, map, DIFFICULTY::NORMAL);
+        world.RunSeconds(0.5f, 0.05f);
+        EXPECT_EQ(player.Sees(ByField("UIPanelTeamSet", "m_objFriendLock")), locked);
+        EXPECT_EQ(player.CanTap(ByMethod("OnClickSelectFriend")), !locked);
+        if (mode == PLAY_MODE::DAY_OF_WEEK)
+            player.Screenshot("team/weekday-friend-locked");
+    }
+}
+
 TEST_F(Team, TheMissionStartSendsTheSelectedDeck)
 {
     ASSERT_TRUE(OpenMission());

@@ -90,7 +90,7 @@ REFLECT(UIPanelTeamSet, UIFocusWindow)
            m_objCombo, m_btnStartGuildRaid, m_objGuildRaid, m_txtGuildRaidSurviveState, m_imgGuildRaidReviveRefresh,
            m_txtGuildRaidReviveTime, m_objDisableReviveBtn, m_objDimRiftReady, m_compFriendKestrel,
            m_sprFriendKestrelClass, m_txtFriendName, m_objFriendInfo, m_objSelectFriendButton, m_objChangeFriendButton,
-           m_arFriendObjectItems, m_arWorldSpaceObjects);
+           m_objFriendLock, m_arFriendObjectItems, m_arWorldSpaceObjects);
     METHODS(OnClickStartMission, OnClickStartDOW, OnClickTowerStart, OnClickEventDungeon, OnClickStartGuildRaid,
             OnClickMemberRevive, OnClickDimRiftDeckReady, OnClickSelectFriend, OnClickAuto, OnClickComboInfo);
 }
@@ -156,6 +156,7 @@ void UIPanelTeamSet::ClearFriendSlot()
     m_objChangeFriendButton->SetActive(false);
     m_compFriendKestrel->InitCharacter(Ref<Character>());
     m_objFriendInfo->SetActive(false);
+    m_objFriendLock->SetActive(true);
 }
 
 void UIPanelTeamSet::ClearTeamSetUI()
@@ -349,6 +350,7 @@ void UIPanelTeamSet::ShowFriendHero(const Ref<Character>& hero, std::string_view
         m_sprFriendKestrelClass->SetSpriteAsync(
             VornDefines::GetSpritePathByKestrelClass(hero->m_kestrelData()->m_ePosition));
     m_objFriendInfo->SetActive(true);
+    m_objFriendLock->SetActive(false);
     m_txtFriendName->SetActive(true);
     m_txtFriendName->playerName(szName);
 }
@@ -363,6 +365,7 @@ void UIPanelTeamSet::RefreshReadyFriend(int64_t lFriendGuid)
             SetActiveEx(item, true);
         m_compFriendKestrel->InitCharacter(Ref<Character>());
         m_objFriendInfo->SetActive(false);
+        m_objFriendLock->SetActive(false);
         return;
     }
     const Ref<Friend> helper = UserManager::GetFriend(lFriendGuid);

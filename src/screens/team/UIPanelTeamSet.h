@@ -158,6 +158,8 @@ private:
     Handle<UIAsyncSprite> m_sprFriendKestrelClass;
     Handle<Label> m_txtFriendName;
     Handle<Node> m_objFriendInfo, m_objSelectFriendButton, m_objChangeFriendButton;
+    /// Stands in the friend's place while it offers no friend and shows none, as in a weekday dungeon.
+    Handle<Node> m_objFriendLock;
     Array<Handle<Node>> m_arFriendObjectItems;
     Array<Handle<Node>> m_arWorldSpaceObjects;
 };
