@@ -212,6 +212,32 @@ TEST_F(Equipment, AnUpgradeReplyRaisesTheSlotAndMovesTheSelectionToTheNextStep)
     EXPECT_EQ(hero->GetEquipGrade(KESTREL_EQUIP::WEAPON), 1);
 }
 
+/// The upgrade that does the last step offers the evolution in its place, where the icon would have had to be tapped
+/// again; at the top step of the hero's own evolution there is none to offer.
+TEST_F(Equipment, TheLastStepOffersTheEvolutionAtOnce)
+{
+    HoldAlloys(10);
+    SetWeaponGrade(4);
+    const auto popup = OpenInfo();
+    const auto evolve = ByMethod("UIPopupEquipInfo.OnClickEvolve");
+    EXPECT_FALSE(player.Sees(evolve));
+    player.Tap(ByMethod("UIPopupEquipInfo.OnClickUpgrade"));
+    ASSERT_EQ(hero->GetEquipGrade(KESTREL_EQUIP::WEAPON), 5);
+    world.RunSeconds(0.2f, 0.05f);
+    player.Screenshot("equipment/last-step");
+    player.Tap(evolve);
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
+    const auto evolution = UIWindowManager::Find<UIPopupEquipEvolution>(WindowNames::EQUIP_EVOLUTION_WINDOW_NAME);
+    ASSERT_TRUE(evolution && evolution->node()->activeInHierarchy());
+    EXPECT_EQ(evolution->kestrelUID(), HeroId);
+
+    UIWindowManager::Close(WindowNames::EQUIP_EVOLUTION_WINDOW_NAME);
+    SetWeaponGrade(11);
+    OpenInfo();
+    EXPECT_TRUE(player.Sees(ByText("Step done")));
+    EXPECT_FALSE(player.Sees(evolve));
+}
+
 TEST_F(Equipment, TheIconOpensTheEvolutionOnlyAtTheTopStepBelowTheHerosEvolution)
 {
     const auto screen = Open<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME);

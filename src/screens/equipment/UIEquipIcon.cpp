@@ -111,13 +111,8 @@ void UIEquipIcon::OnClick()
     const Ref<Character> hero = UserManager::GetCharacter(m_lKestrelUID);
     if (!hero)
         return;
-    const int iGrade = hero->GetEquipGrade(m_eEquip);
-    const int iEvolution = VornDefines::GetEquipEvolution(iGrade);
-    if (VornDefines::GetEquipUpgrade(iGrade) == Character::MAX_UPGRADE_COUNT && iEvolution < hero->m_iEvolution) {
-        if (const auto popup = UIWindowManager::Open<UIPopupEquipEvolution>(WindowNames::EQUIP_EVOLUTION_WINDOW_NAME))
-            popup->InitPopup(hero, m_eEquip);
-        return;
-    }
+    if (UIPopupEquipEvolution::IsEvolutionNext(*hero, m_eEquip))
+        return UIPopupEquipEvolution::Open(hero, m_eEquip);
     if (const auto popup = UIWindowManager::Open<UIPopupEquipInfo>(WindowNames::EQUIP_INFO_WINDOW_NAME))
         popup->InitToggleInfo(hero, m_eEquip);
 }

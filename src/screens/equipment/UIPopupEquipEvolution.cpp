@@ -9,6 +9,8 @@
 #include "tables/records/items/ItemData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIPriceListData.h"
@@ -37,6 +39,19 @@ void UIPopupEquipEvolution::OnDestroy()
 }
 
 // ---- Filling ----
+
+bool UIPopupEquipEvolution::IsEvolutionNext(const Character& hero, KESTREL_EQUIP eType)
+{
+    const int iGrade = hero.GetEquipGrade(eType);
+    return VornDefines::GetEquipUpgrade(iGrade) == Character::MAX_UPGRADE_COUNT &&
+           VornDefines::GetEquipEvolution(iGrade) < hero.m_iEvolution;
+}
+
+void UIPopupEquipEvolution::Open(const Ref<Character>& charKestrel, KESTREL_EQUIP eType)
+{
+    if (const auto popup = UIWindowManager::Open<UIPopupEquipEvolution>(WindowNames::EQUIP_EVOLUTION_WINDOW_NAME))
+        popup->InitPopup(charKestrel, eType);
+}
 
 void UIPopupEquipEvolution::InitPopup(const Ref<Character>& charKestrel, KESTREL_EQUIP eType)
 {

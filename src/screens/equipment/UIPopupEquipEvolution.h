@@ -15,6 +15,11 @@ class UIPopupEquipEvolution final : public UIPopupEquipBase {
 public:
     static void Describe(Type<UIPopupEquipEvolution>& type);
 
+    /// Whether a slot's next growth is its evolution: its last step is done and the hero's evolution lets it go on.
+    static bool IsEvolutionNext(const Character& hero, KESTREL_EQUIP eType);
+    /// Opens the popup for a hero's slot.
+    static void Open(const Ref<Character>& charKestrel, KESTREL_EQUIP eType);
+
     void InitPopup(const Ref<Character>& charKestrel, KESTREL_EQUIP eType);
     /// After the evolution reply has raised the grade.
     void OnEquipEvolve(const Ref<Character>& charKestrel, KESTREL_EQUIP eType);

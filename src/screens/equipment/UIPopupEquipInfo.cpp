@@ -6,6 +6,7 @@
 #include "platform/ui/Toggle.h"
 #include "screens/equipment/UIEquipIcon.h"
 #include "screens/equipment/UIEquipLevel.h"
+#include "screens/equipment/UIPopupEquipEvolution.h"
 #include "state/EnchantManager.h"
 #include "state/UserManager.h"
 #include "tables/records/heroes/EnchantData.h"
@@ -23,9 +24,9 @@ namespace orvex {
 REFLECT(UIPopupEquipInfo, UIPopupWindowBase)
 {
     FIELDS(m_compEquipIcon, m_compPriceList, m_gridStatRoot, m_gridMaterialRoot, m_objUpgradeEffect,
-           m_arEquipLevelToggle, m_objCompleteUpgrade, m_objDisableUpgrade, m_objDisableUpgradeWithEnchant,
-           m_arrDisableUIForVisitOtherUser);
-    METHODS(OnClickUpgrade);
+           m_arEquipLevelToggle, m_objCompleteUpgrade, m_objEvolveOffer, m_objDisableUpgrade,
+           m_objDisableUpgradeWithEnchant, m_arrDisableUIForVisitOtherUser);
+    METHODS(OnClickUpgrade, OnClickEvolve);
 }
 
 // ---- Life ----
@@ -114,6 +115,10 @@ void UIPopupEquipInfo::InitEquipInfo(const Ref<Character>& charKestrel, KESTREL_
         m_objCompleteUpgrade->SetActive(true);
         m_gridMaterialRoot->ClearItems();
     }
+    // The upgrade that does the last step leaves the popup on its done steps; their cover offers the evolution that
+    // the slot's icon would open, so that it need not be closed and tapped again.
+    m_objEvolveOffer->SetActive(m_objCompleteUpgrade->activeSelf() &&
+                                UIPopupEquipEvolution::IsEvolutionNext(*charKestrel, eType));
     m_fItemUpdatedTime = UserManager::userItemUpdatedTime();
     if (UserManager::IsVisitOtherUser())
         SetupVisitOtherUser(true);
@@ -180,6 +185,16 @@ void UIPopupEquipInfo::OnClickUpgrade()
     if (!HoldsMaterialsOf(*item))
         return;
     NetworkManager::RequestEquipUpgrade(hero->UID(), item->TID, m_eEquipType);
+}
+
+void UIPopupEquipInfo::OnClickEvolve()
+{
+    const Ref<Character> hero = UserManager::GetCharacter(m_lKestrelUID);
+    if (!hero || !UIPopupEquipEvolution::IsEvolutionNext(*hero, m_eEquipType))
+        return;
+    const KESTREL_EQUIP eType = m_eEquipType;
+    OnClickClose();
+    UIPopupEquipEvolution::Open(hero, eType);
 }
 
 } // namespace orvex

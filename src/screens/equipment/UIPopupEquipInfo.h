@@ -26,6 +26,8 @@ public:
     void RefreshEquipInfo();
 
     void OnClickUpgrade();
+    /// Where the last step is done and the hero's evolution allows, the cover of the done steps offers the evolution.
+    void OnClickEvolve();
 
     void SetupVisitOtherUser(bool isVisitOtherUser);
     void SetEquipStat(const Character::Stats& equipItemStats, const Character::Stats& equipBaseStats);
@@ -47,6 +49,7 @@ private:
     Handle<UIGridRoot> m_gridMaterialRoot;
     Array<Handle<UIEquipLevel>> m_arEquipLevelToggle;
     Handle<Node> m_objCompleteUpgrade;
+    Handle<Node> m_objEvolveOffer;
     Handle<Node> m_objDisableUpgrade;
     Handle<Node> m_objDisableUpgradeWithEnchant;
     Array<Handle<Node>> m_arrDisableUIForVisitOtherUser;
