@@ -2,6 +2,7 @@
 #include "battle/stage/tutorial/TutorialPointers.h"
 #include "foundation/Debug.h"
 #include "foundation/GameConstants.h"
+#include "foundation/StringData.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -233,6 +234,29 @@ TEST_F(Journey, Guide)
         EXPECT_TRUE(UserManager::DidTutorialKind(kind)) << ToText(kind);
         server.Settle();
         EXPECT_NE(server.AccountOf(userNumber).tutorials & int64_t(kind), 0) << ToText(kind) << " on the server";
+    }
+}
+
+/// The first visit's greeting comes from the first hero of the series that the player started with, in its own words.
+TEST_F(Journey, ANewcomerIsGreetedByTheSeriesTheyChose)
+{
+    PrepareDownloadedPlayer(EAccount::NEWCOMER);
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.tutorials = 0; });
+    const struct {
+        int series;
+        const char *host, *line;
+    } cases[] = {{27, "HERO_NAME_102710000", "STRING_GUIDE_TUTO_HUB_TIDE"},
+                 {35, "HERO_NAME_103550000", "STRING_GUIDE_TUTO_HUB_PRISM"},
+                 {32, "STRING_TUTO_TAVI", "STRING_GUIDE_TUTO_HUB"}};
+    for (const auto& [series, host, line] : cases) {
+        SCOPED_TRACE(testing::Message() << "series " << series);
+        server.Edit(userNumber, [series](server::Turn& turn) { turn.account.series = series; });
+        Launch();
+        WaitForLobby();
+        WaitForHand(player, "", "OnClickGuideQuest", "greeting-" + std::to_string(series));
+        EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString(host))));
+        EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString(line))));
+        EXPECT_EQ(player.Sees(ByText(StringData::GetLocalizedString("STRING_GUIDE_TUTO_HUB"))), series == 32);
     }
 }
 

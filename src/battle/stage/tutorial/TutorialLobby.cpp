@@ -24,9 +24,14 @@
 
 namespace orvex {
 
+REFLECT(TutorialLobby::Dialog::SeriesLine)
+{
+    FIELDS(m_iSeries, m_dialogPlay);
+}
+
 REFLECT(TutorialLobby::Dialog)
 {
-    FIELDS(m_objScreen, m_dialogPlay, m_arActions, m_cameraPlay, m_fDelay);
+    FIELDS(m_objScreen, m_dialogPlay, m_arSeriesLines, m_arActions, m_cameraPlay, m_fDelay);
 }
 
 REFLECT(TutorialLobby, Component)
@@ -391,20 +396,30 @@ void TutorialLobby::OnDestroy()
 
 void TutorialLobby::Dialog::ActiveDialog(DialogManager& dialogManager, UIDialogScreen::EventOn onClickNext)
 {
+    const DialogPlay& line = LineFor(UserManager::UserSeriesNo());
     Handle<UIDialogScreen> screen;
     if (m_objScreen) {
         m_objScreen->SetActive(true);
         screen = m_objScreen->GetComponentInChildren<UIDialogScreen>();
     } else {
-        screen = dialogManager.GetScreen(m_dialogPlay.m_eType);
+        screen = dialogManager.GetScreen(line.m_eType);
     }
     if (!screen)
         return;
-    screen->InitDialog(m_dialogPlay.m_szImage, m_dialogPlay.m_szTitle, m_dialogPlay.m_szText, std::move(onClickNext),
-                       m_dialogPlay.GetDialogType(), m_fDelay);
-    if (m_objScreen && m_dialogPlay.m_eType == DialogPlay::TYPE::NONE)
+    screen->InitDialog(line.m_szImage, line.m_szTitle, line.m_szText, std::move(onClickNext), line.GetDialogType(),
+                       m_fDelay);
+    if (m_objScreen && line.m_eType == DialogPlay::TYPE::NONE)
         screen->HideBoxes();
     m_cameraPlay.PlayCamera();
+}
+
+const DialogPlay& TutorialLobby::Dialog::LineFor(int iSeries) const
+{
+    for (const auto& line : m_arSeriesLines) {
+        if (line.m_iSeries == iSeries)
+            return line.m_dialogPlay;
+    }
+    return m_dialogPlay;
 }
 
 void TutorialLobby::Dialog::ActionDialog()

@@ -18,14 +18,25 @@ public:
 
     class Dialog final : public Object {
     public:
+        /// The line as a series' own hero says it, to a player who started with that series.
+        struct SeriesLine {
+            static void Describe(Type<SeriesLine>& type);
+
+            int m_iSeries = 0;
+            DialogPlay m_dialogPlay;
+        };
+
         static void Describe(Type<Dialog>& type);
 
         void ActiveDialog(DialogManager& dialogManager, UIDialogScreen::EventOn onClickNext);
         void ActionDialog();
+        /// The line of the player's series where it has one of its own, else `m_dialogPlay`.
+        const DialogPlay& LineFor(int iSeries) const;
 
         /// A screen with a dialog screen of its own; none for a standard one.
         Handle<Node> m_objScreen;
         DialogPlay m_dialogPlay;
+        List<SeriesLine> m_arSeriesLines;
         List<ScenarioAction> m_arActions;
         CameraPlay m_cameraPlay;
         float m_fDelay = 0;
