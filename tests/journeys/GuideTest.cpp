@@ -237,8 +237,9 @@ TEST_F(Journey, Guide)
     }
 }
 
-/// The first visit's greeting comes from the first hero of the series that the player started with, in its own words.
-TEST_F(Journey, ANewcomerIsGreetedByTheSeriesTheyChose)
+/// The guides speak through the heroes of the series that the player started with: the first visit's greeting in that
+/// series' own words, the next line in the words that every series shares.
+TEST_F(Journey, ANewcomerIsGuidedByTheSeriesTheyChose)
 {
     PrepareDownloadedPlayer(EAccount::NEWCOMER);
     server.Edit(userNumber, [](server::Turn& turn) { turn.account.tutorials = 0; });
@@ -246,7 +247,7 @@ TEST_F(Journey, ANewcomerIsGreetedByTheSeriesTheyChose)
         int series;
         const char *host, *line;
     } cases[] = {{27, "HERO_NAME_102710000", "STRING_GUIDE_TUTO_HUB_TIDE"},
-                 {35, "HERO_NAME_103550000", "STRING_GUIDE_TUTO_HUB_PRISM"},
+                 {35, "HERO_NAME_103510000", "STRING_GUIDE_TUTO_HUB_PRISM"},
                  {32, "STRING_TUTO_TAVI", "STRING_GUIDE_TUTO_HUB"}};
     for (const auto& [series, host, line] : cases) {
         SCOPED_TRACE(testing::Message() << "series " << series);
@@ -257,6 +258,11 @@ TEST_F(Journey, ANewcomerIsGreetedByTheSeriesTheyChose)
         EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString(host))));
         EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString(line))));
         EXPECT_EQ(player.Sees(ByText(StringData::GetLocalizedString("STRING_GUIDE_TUTO_HUB"))), series == 32);
+        player.Tap(Hand);
+        WaitForHand(player, WindowNames::GUIDE_QUEST_WINDOW_NAME, "UIPopupGuideQuest.OnClickMove",
+                    "guide-go-" + std::to_string(series));
+        EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString(host))));
+        EXPECT_TRUE(player.Sees(ByText(StringData::GetLocalizedString("STRING_GUIDE_TUTO_GO"))));
     }
 }
 

@@ -396,7 +396,7 @@ void TutorialLobby::OnDestroy()
 
 void TutorialLobby::Dialog::ActiveDialog(DialogManager& dialogManager, UIDialogScreen::EventOn onClickNext)
 {
-    const DialogPlay& line = LineFor(UserManager::UserSeriesNo());
+    const DialogPlay line = LineFor(UserManager::UserSeriesNo());
     Handle<UIDialogScreen> screen;
     if (m_objScreen) {
         m_objScreen->SetActive(true);
@@ -413,11 +413,15 @@ void TutorialLobby::Dialog::ActiveDialog(DialogManager& dialogManager, UIDialogS
     m_cameraPlay.PlayCamera();
 }
 
-const DialogPlay& TutorialLobby::Dialog::LineFor(int iSeries) const
+DialogPlay TutorialLobby::Dialog::LineFor(int iSeries) const
 {
     for (const auto& line : m_arSeriesLines) {
-        if (line.m_iSeries == iSeries)
-            return line.m_dialogPlay;
+        if (line.m_iSeries != iSeries)
+            continue;
+        DialogPlay play = line.m_dialogPlay;
+        if (play.m_szText.empty())
+            play.m_szText = m_dialogPlay.m_szText;
+        return play;
     }
     return m_dialogPlay;
 }

@@ -18,7 +18,8 @@ public:
 
     class Dialog final : public Object {
     public:
-        /// The line as a series' own hero says it, to a player who started with that series.
+        /// The line as a series' own hero says it, to a player who started with that series; without words of its
+        /// own it speaks those of `m_dialogPlay`.
         struct SeriesLine {
             static void Describe(Type<SeriesLine>& type);
 
@@ -31,7 +32,7 @@ public:
         void ActiveDialog(DialogManager& dialogManager, UIDialogScreen::EventOn onClickNext);
         void ActionDialog();
         /// The line of the player's series where it has one of its own, else `m_dialogPlay`.
-        const DialogPlay& LineFor(int iSeries) const;
+        DialogPlay LineFor(int iSeries) const;
 
         /// A screen with a dialog screen of its own; none for a standard one.
         Handle<Node> m_objScreen;
