@@ -11,6 +11,7 @@
 #include "tables/records/quests/EventQuestData.h"
 #include "tables/records/quests/GuideQuestData.h"
 #include "tables/records/quests/QuestData.h"
+#include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
@@ -31,11 +32,27 @@ Handle<UIPopupQuestNotice> OpenStrip()
     return UIWindowManager::Open<UIPopupQuestNotice>(WindowNames::QUEST_NOTICE_WINDOW_NAME);
 }
 
+/// Whether the window in front is a popup, under whose dimming, and over whose title, the strip would stand.
+bool PopupInFront()
+{
+    const auto focused = UIFocusWindow::GetFocusedWindow();
+    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
+    return focused && popups && focused->node()->IsChildOf(popups);
+}
+
 } // namespace
 
 bool UIPopupQuestNotice::isNoticeAvailable()
 {
-    return !s_bPauseNotice && s_fHideTime < Time::time() && !UIPopupKestrelGet::isShow();
+    return !s_bPauseNotice && s_fHideTime < Time::time() && !UIPopupKestrelGet::isShow() && !PopupInFront();
+}
+
+void UIPopupQuestNotice::ShowHeldNotices()
+{
+    if (!s_bHeldForPopup || !isNoticeAvailable())
+        return;
+    s_bHeldForPopup = false;
+    ShowQuestComplete();
 }
 
 void UIPopupQuestNotice::NoticeSimpleString(std::string szTitle, std::string szContent)
@@ -48,6 +65,8 @@ void UIPopupQuestNotice::Raise(Notice notice)
     if (const auto strip = isNoticeAvailable() ? OpenStrip() : nullptr)
         return strip->Fill(notice);
 
+    if (PopupInFront())
+        s_bHeldForPopup = true;
     if (notice.kind == Kind::STAGE_OPEN)
         std::erase_if(s_queueNotices, [](const Notice& waiting) { return waiting.kind == Kind::STAGE_OPEN; });
     s_queueNotices.insert(std::ranges::upper_bound(s_queueNotices, notice.kind, {}, &Notice::kind), notice);
@@ -68,6 +87,7 @@ void UIPopupQuestNotice::ResumeNotice()
 void UIPopupQuestNotice::ForgetNotices()
 {
     s_queueNotices.clear();
+    s_bHeldForPopup = false;
 }
 
 void UIPopupQuestNotice::OnCreate()
@@ -98,6 +118,13 @@ void UIPopupQuestNotice::OnLanguage(LANGUAGE /*language*/)
 
 void UIPopupQuestNotice::UpdateNotice()
 {
+    // A popup that opens over the strip sends its notice back to wait, whole, until the popups are answered.
+    if (m_shown && PopupInFront()) {
+        s_queueNotices.push_front(*m_shown);
+        s_bHeldForPopup = true;
+        SetActive(false);
+        return;
+    }
     if (s_fHideTime > Time::time())
         return;
     SetActive(false);
@@ -160,6 +187,7 @@ void UIPopupQuestNotice::Show(ENoticeType eType, std::string_view szTitle, std::
 namespace {
 
 const FrameStep restoreDefaults(Phase::Shutdown, "quest notices", &UIPopupQuestNotice::RestoreDefaults);
+const FrameStep heldNotices(Phase::Input, "quest notices held for a popup", &UIPopupQuestNotice::ShowHeldNotices);
 
 } // namespace
 
@@ -168,6 +196,7 @@ void UIPopupQuestNotice::RestoreDefaults()
     ForgetNotices();
     s_fHideTime = NeverShown;
     s_bPauseNotice = false;
+    s_bHeldForPopup = false;
 }
 
 } // namespace orvex

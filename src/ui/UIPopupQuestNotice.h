@@ -42,6 +42,8 @@ public:
     static void ResumeNotice();
     /// Drops all that waits, at log-out.
     static void ForgetNotices();
+    /// Once every frame: shows what waited for the popups in front to close, once they have.
+    static void ShowHeldNotices();
 
     ENoticeType noticeType() const { return m_eNoticeType; }
     void OnClick() { SetActive(false); }
@@ -74,6 +76,8 @@ private:
 
     static inline float s_fHideTime = NeverShown;
     static inline bool s_bPauseNotice = false;
+    /// Set while a notice waits for the popups in front.
+    static inline bool s_bHeldForPopup = false;
     static std::deque<Notice> s_queueNotices;
 
     ENoticeType m_eNoticeType = ENoticeType::NONE;

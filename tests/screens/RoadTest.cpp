@@ -409,7 +409,7 @@ TEST_F(Road, NoticesWaitTheirTurnByKindAndEndWithTheLogin)
     EXPECT_EQ(shown(), NONE);
 }
 
-TEST_F(Road, ANoticeStandsOverTheScreensAndUnderThePopups)
+TEST_F(Road, ANoticeStandsOverTheScreensAndWaitsForThePopups)
 {
     OpenMap(1, 1);
     UIPopupQuestNotice::NoticeSimpleString("Quest complete", "Roll Call");
@@ -419,11 +419,18 @@ TEST_F(Road, ANoticeStandsOverTheScreensAndUnderThePopups)
     EXPECT_FALSE(area.Overlaps(Canvas::ScreenRectOf(*player.WaitFor(ByText("Greenhollow")))))
         << "the notice hides the map's title";
 
-    // A popup that asks for an answer covers it, title and all.
+    // A popup that asks for an answer sends it back to wait, so that it stands neither under the popup's dimming nor
+    // over its title, and it shows again once the popup is answered.
     Open<UIPopupAttendReward>("ATTEND_REWARD");
-    player.Screenshot("road/notice-under-popup");
-    EXPECT_TRUE(player.Sees(strip));
-    EXPECT_FALSE(player.CanTap(strip)) << "the notice lies over the popup";
+    world.RunFrames(2);
+    player.Screenshot("road/notice-held-by-popup");
+    EXPECT_FALSE(player.Sees(strip));
+    // Its back key shows what it gave, which waits for its own answer.
+    player.Back();
+    world.RunFrames(2);
+    EXPECT_FALSE(player.Sees(strip));
+    player.Back();
+    EXPECT_TRUE(player.WaitFor(strip, 1));
 }
 
 TEST_F(Road, TheGuideTellsOfAFinishedStepOnceThoughEveryLoginNamesItAgain)

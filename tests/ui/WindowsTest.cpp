@@ -11,6 +11,7 @@
 #include "ui/UIGridRoot.h"
 #include "ui/UILocalizedText.h"
 #include "ui/UINewIcon.h"
+#include "ui/UIPopupQuestNotice.h"
 #include "ui/common/CommonUI.h"
 
 namespace orvex {
@@ -195,6 +196,29 @@ TEST_F(Windows, AWaitSwallowsInputAndIsGivenUpAfterTwoMinutes)
     }
     player.Tap(ByText("OK"));
     EXPECT_EQ(log, "ok");
+}
+
+TEST_F(Windows, AQuestNoticeWaitsForThePopupsInFrontAndThenShowsWhole)
+{
+    const Target notice = ByText("Win three battles");
+    GlobalTopUI::OpenOkPopUp("First", Note("ok"));
+    UIPopupQuestNotice::NoticeSimpleString("Daily quest complete!", "Win three battles");
+    world.RunFrames(2);
+    EXPECT_FALSE(player.Sees(notice)) << "it stands under the popup's dimming";
+    player.Tap(ByText("OK"));
+    world.RunFrames(2);
+    EXPECT_TRUE(player.Sees(notice)) << "it shows once the popup is answered";
+
+    // A popup that opens over the notice sends it back to wait, and it then shows for its whole time.
+    player.Wait(1);
+    GlobalTopUI::OpenOkPopUp("Second", Note("ok"));
+    world.RunFrames(2);
+    EXPECT_FALSE(player.Sees(notice));
+    player.Wait(5);
+    player.Tap(ByText("OK"));
+    world.RunFrames(2);
+    EXPECT_TRUE(player.Sees(notice));
+    EXPECT_EQ(log, "okok");
 }
 
 TEST_F(Windows, EachNetworkErrorShowsItsOwnButtons)
