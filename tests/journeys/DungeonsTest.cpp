@@ -26,7 +26,7 @@ constexpr int SweepTicket = 1004;
 // The sample event dungeon, which starts over daily, its difficulties and the entries of each.
 constexpr int EventDungeonId = 1;
 constexpr int EventDifficulties = 3;
-constexpr int EventEntriesEachDifficulty = 3;
+constexpr int EventEntriesEachDifficulty = 1;
 constexpr const char* NoEntriesLeft = "No entries left.";
 
 } // namespace

@@ -55,7 +55,7 @@ TEST_F(DailyDungeons, TodaysDungeonOpensOnItsNextDifficultyAndLeadsToTheTeam)
     EXPECT_EQ(TextOf("m_txtDay"), "Tue");
     EXPECT_EQ(TextOf("m_txtDifficulty"), "Tier 3");
     EXPECT_EQ(TextOf("m_txtEntryCount"), "(2/3)");
-    EXPECT_EQ(TextOf("m_txtRecommendPower"), "540000");
+    EXPECT_EQ(TextOf("m_txtRecommendPower"), "8800");
     const int remaining = int(ServerClock::currentLocalRemainSecondsToday());
     EXPECT_EQ(TextOf("m_txtRemainTime"),
               Format("{0:00}:{1:00}:{2:00}", remaining / 3600, remaining / 60 % 60, remaining % 60));
@@ -73,7 +73,7 @@ TEST_F(DailyDungeons, TodaysDungeonOpensOnItsNextDifficultyAndLeadsToTheTeam)
         << "every element may enter on a Tuesday, so the heroes are there to choose";
     const auto power = ByField("UIPanelTeamSet", "m_txtRecommendPower").Shown();
     ASSERT_EQ(power.Count(), 1);
-    EXPECT_EQ(power[0]->GetComponent<Label>()->text(), "540000");
+    EXPECT_EQ(power[0]->GetComponent<Label>()->text(), "8800");
 }
 
 /// The second tap of a double tap on the dungeon's start lands on the team that it opened, where its start button

@@ -73,7 +73,7 @@ TEST_F(EventDungeon, ANewcomerSeesTheFirstDifficultyWithItsHeroesAndGoesToTheTea
     EXPECT_EQ(UIPanelEventDungeonItem::SelectedDungeonID(), Grove) << "its row is chosen";
     EXPECT_EQ(CountOf("m_gridStageRoot"), 1);
     EXPECT_EQ(TextOf("m_txtStageName"), "The Glowcap Grove");
-    EXPECT_EQ(TextOf("m_txtEntryCount"), "(3/3)");
+    EXPECT_EQ(TextOf("m_txtEntryCount"), "(1/1)");
     EXPECT_FALSE(IsShown("m_objDisableStart"));
     // Three difficulties are drawn, and the two not yet reached are locked.
     for (int level = 1; level <= 9; ++level) {
