@@ -273,10 +273,24 @@ TEST_F(PartsUpgrade, TheButtonSaysWhyAnUpgradeCannotStart)
     EXPECT_THAT(Buttons(), testing::ElementsAre("in progress"));
 }
 
+TEST_F(PartsUpgrade, TheHurryButtonsPriceFollowsTheTimeLeft)
+{
+    Started(Weapon, Now, Now + 7200);
+    OpenOn(PARTS_TYPE::WEAPON);
+    // A crystal buys about a minute; the price is rounded up, and the clock moves on by the second.
+    for (const auto& [left, price] : {std::pair{7200, "121"}, {3590, "60"}, {70, "2"}, {30, "1"}}) {
+        OrvexRPGNetwork::SetServerTime(Now + 7200 - left);
+        world.RunSeconds(1.1f, 0.1f);
+        EXPECT_EQ(Text("m_txtBtnResearchingPrice"), price) << left << " s left";
+    }
+}
+
 TEST_F(PartsUpgrade, FinishingNowAsksTheCrystalsThatTheTimeLeftCosts)
 {
     Started(Weapon, Now, Now + 3600);
     OpenOn(PARTS_TYPE::WEAPON);
+    // The button carries the price that a tap asks.
+    EXPECT_EQ(Text("m_txtBtnResearchingPrice"), "61");
     UserManager::crystalServer(60);
     player.Tap(ByMethod("UIPanelTitanframePartsUpgrade.OnClickResearchImmediately"));
     // 61 crystals for the hour, which the player lacks.

@@ -40,7 +40,7 @@ REFLECT(UIPanelTitanframePartsUpgrade, UIFocusWindow)
            m_compPartsIcon, m_gridRootCurrStats, m_gridRootNextStats, m_gridRootNeedItem, m_gridRootPartsSlot,
            m_arNextStatObjects, m_txtSliderRemainTime, m_sliderUpgradeTime, m_txtPartsEnchantCount,
            m_objBtnResearchNone, m_txtBtnResearchNone, m_objBtnResearchStart, m_objBtnResearching, m_objBtnResearchEnd,
-           m_trUICamera);
+           m_txtBtnResearchingPrice, m_trUICamera);
     METHODS(OnClickEnchantStart, OnClickResearchImmediately, OnClickEnchantEnd);
 }
 
@@ -290,6 +290,8 @@ void UIPanelTitanframePartsUpgrade::RefreshResearchRemainTime()
     const float shown = remaining > 0 ? remaining : 0;
     m_sliderUpgradeTime->value(remaining > 0 ? total - shown : total);
     m_txtSliderRemainTime->text(StringData::FormatTimeCount(Math::TruncateToInt(shown), TIME_FORMAT::DD_HH_MM_SS));
+    // The button showed a crystal and no amount: it follows the price that a tap asks, second by second.
+    m_txtBtnResearchingPrice->text(ToText(ImmediatelyPrice(), Thousands));
     if (shown != 0)
         return;
     RefreshPartsSlot();
@@ -370,8 +372,7 @@ void UIPanelTitanframePartsUpgrade::OnClickResearchImmediately()
 {
     if (!m_partsInfo || !TitanframePartsData::GetTableData(m_partsInfo->PartsId()))
         return;
-    const float remaining = VornDefines::GetRemainTime(m_dtEndTime);
-    const int price = GetPartsImmediatelyPrice(remaining, m_partsInfo->PartsLevel());
+    const int price = ImmediatelyPrice();
     if (UserManager::crystalServer() < price) {
         CommonUI::OpenNotEnoughPrice(PRICE_TYPE::CRYSTAL);
         return;
@@ -403,6 +404,12 @@ void UIPanelTitanframePartsUpgrade::OnClickEnchantEnd()
 void UIPanelTitanframePartsUpgrade::OnClickMaterialItem(int iItemId, int iNeedAmount)
 {
     CommonUI::OpenMaterialInfoPopup(iItemId, iNeedAmount);
+}
+
+int UIPanelTitanframePartsUpgrade::ImmediatelyPrice() const
+{
+    return m_partsInfo ? GetPartsImmediatelyPrice(VornDefines::GetRemainTime(m_dtEndTime), m_partsInfo->PartsLevel())
+                       : 0;
 }
 
 int UIPanelTitanframePartsUpgrade::GetPartsImmediatelyPrice(float fRemainSeconds, int iLevel)

@@ -59,6 +59,7 @@ private:
     void InitNeedItem(int iPartsId, int iLevel);
     void SetPartsEnchantTime(const Ref<PartsInfo>& partsInfo);
     void RefreshResearchRemainTime();
+    int ImmediatelyPrice() const;
     void RefreshPartsSlot();
     void RefreshEnchantButton();
     void ShowDisabledButton(const char* szTextId);
@@ -79,6 +80,8 @@ private:
     Handle<Node> m_objBtnResearchNone;
     Handle<Label> m_txtBtnResearchNone;
     Handle<Node> m_objBtnResearchStart, m_objBtnResearching, m_objBtnResearchEnd;
+    /// The crystals that finishing now costs, on the in-progress button.
+    Handle<Label> m_txtBtnResearchingPrice;
     Handle<Node> m_trUICamera;
 
     Ref<TitanframeInfo> m_titanframeInfo;
