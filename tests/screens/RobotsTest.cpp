@@ -1,4 +1,5 @@
 #include "battle/actors/ActorObject.h"
+#include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
@@ -92,7 +93,10 @@ TEST_F(RobotSkills, ACardKeepsItsHighestLevelAndOpensThePopupWithIt)
     EXPECT_EQ(popup->skillData()->m_iSkillID, RobotStrike);
     const std::vector<std::string> shown = {Shown("m_txtSkillName"), Shown("m_txtSkillLevel"), Shown("m_txtSkillType")};
     EXPECT_EQ(shown, (std::vector<std::string>{"Ash Landing", "Lv.3", "Active skill"}));
-    EXPECT_NE(Shown("m_txtSkillDesc"), "");
+    // The type stands once, beside the level; the description goes on from the cooldown.
+    const std::string desc = Shown("m_txtSkillDesc");
+    EXPECT_THAT(desc, testing::Not(testing::HasSubstr("Active skill")));
+    EXPECT_THAT(desc, testing::StartsWith("Cool-down"));
     player.Screenshot("robots/skill-16x9");
 
     Screen::Resize(720, 1280);
@@ -115,6 +119,8 @@ TEST_F(RobotSkills, OnlyActiveAndPassiveSkillsSetTheType)
     world.RunSeconds(0.1f, 0.05f);
     EXPECT_EQ(Shown("m_txtSkillType"), "Passive skill");
     EXPECT_EQ(Shown("m_txtSkillLevel"), "Lv.2");
+    EXPECT_THAT(Shown("m_txtSkillDesc"), testing::Not(testing::StartsWith("Passive skill")));
+    EXPECT_THAT(Shown("m_txtSkillDesc"), testing::Not(testing::StartsWith("\n")));
 
     popup->InitWindow(RobotAttack, 1);
     EXPECT_EQ(popup->skillData()->m_iSkillID, RobotAttack);
@@ -376,6 +382,38 @@ TEST_F(RobotCollection, TheCardsAwakenShowsThePriceAndAsksBeforeItSpendsGold)
     EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>{EPacketID::PID_TITANFRAME_GET_REQ});
 }
 
+/// The server takes gold for every robot once one is equipped, so the second of a session is asked for and paid.
+TEST_F(RobotCollection, OnceTheFirstRobotIsEquippedTheNextOneCostsItsPrice)
+{
+    GoOnline();
+    for (const int id : {Hearthguard, Breakwater})
+        UserManager::GetUserTitanframeInfo(id)->SetTitanframeState(TitanframeInfo::STATE::FINISH_COLLECT);
+    UserManager::goldServer(50'000);
+    Vorn5DataManager::isReceivedGuideQuestTitanframe(false);
+    const auto obtained = [](int id) {
+        OrvexRPGNetwork::Deliver(
+            P_TITANFRAME_GET_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetId(id).SetEnergy(100).Build());
+    };
+
+    obtained(Hearthguard);
+    EXPECT_EQ(UserManager::goldServer(), 50'000);
+    EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>{EPacketID::PID_TITANFRAME_EQUIP_REQ});
+    OrvexRPGNetwork::Deliver(P_TITANFRAME_EQUIP_ACK::CreateBuilder()
+                                 .SetResult(EResultCode::RC_SUCCESS)
+                                 .SetOldId(0)
+                                 .SetNewId(Hearthguard)
+                                 .Build());
+
+    OpenCollection()->ShowTitanframeInfo(Breakwater);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Tap(ByMethod("UIPanelTitanframe.OnClickSummon"));
+    player.WaitFor(ByText("Activate Breakwater for 20,000 Gold?"));
+    player.Tap(ByMethod("OnClickYesEvent"));
+    EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>{EPacketID::PID_TITANFRAME_GET_REQ});
+    obtained(Breakwater);
+    EXPECT_EQ(UserManager::goldServer(), 30'000);
+}
+
 TEST_F(RobotCollection, TheRatingPromptNeedsTheFirstRobotAndComesOncePerUser)
 {
     const auto asked = [this] {
@@ -403,6 +441,14 @@ TEST_F(RobotCollection, TheRatingPromptNeedsTheFirstRobotAndComesOncePerUser)
 TEST_F(RobotCollection, OnlyAnOwnedRobotNotInUseOffersEquipWhichSwapsTheEquippedRobot)
 {
     const auto window = OpenCollection();
+    const auto marked = [&] {
+        std::vector<int> robots;
+        for (const auto& item : window->Items())
+            if (item->node()->FindDescendant("Equipped")->activeInHierarchy())
+                robots.push_back(item->TitanframeId());
+        return robots;
+    };
+    EXPECT_EQ(marked(), std::vector<int>{Hearthguard});
     const Target equip = ByMethod("UIPanelTitanframe.OnClickEquip");
     // The equipped robot cannot be equipped again, nor one that is not owned.
     EXPECT_FALSE(player.Sees(equip));
@@ -417,6 +463,7 @@ TEST_F(RobotCollection, OnlyAnOwnedRobotNotInUseOffersEquipWhichSwapsTheEquipped
     world.RunSeconds(0.1f, 0.05f);
     EXPECT_EQ(UserManager::GetEquippedTitanframeId(), Breakwater);
     EXPECT_EQ(UserManager::GetUserTitanframeInfo(Hearthguard)->m_eState, TitanframeInfo::STATE::READY);
+    EXPECT_EQ(marked(), std::vector<int>{Breakwater});
     EXPECT_FALSE(player.Sees(equip));
     player.Tap(ByMethod("UIPanelTitanframe.OnClickNextButton"));
     EXPECT_TRUE(player.Sees(equip));
@@ -434,6 +481,7 @@ TEST_F(RobotCollection, AVisitorSeesNoActionButtonOrNewMark)
     world.RunSeconds(0.1f, 0.05f);
     for (const char* action : {"UIPanelTitanframe.OnClickSummon", "UIPanelTitanframe.OnClickEquip"})
         EXPECT_TRUE(ByMethod(action).Shown().IsEmpty()) << action;
+    EXPECT_TRUE(ByName("Equipped").Shown().IsEmpty());
     for (const auto& mark : window->node()->GetComponentsInChildren<UINewIcon>())
         EXPECT_FALSE(mark->node()->activeInHierarchy());
 }

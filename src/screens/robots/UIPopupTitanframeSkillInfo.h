@@ -20,7 +20,8 @@ public:
     const Ref<const SkillData>& skillData() const { return m_skillData; }
 
 private:
-    void SetSkillType(const SkillData& skillData);
+    std::string SetSkillType(const SkillData& skillData);
+    static std::string WithoutTypeLine(std::string desc, const std::string& type);
 
     Handle<Image> m_imgSkillIcon;
     Handle<Label> m_txtSkillName;

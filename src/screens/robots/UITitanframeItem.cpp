@@ -132,7 +132,8 @@ void UITitanframeItem::SetButton(State eState)
 
 void UITitanframeItem::SetEquipButton()
 {
-    m_objEquipButton->SetActive(false);
+    // Nothing told which robot was equipped: the equipped one carries the mark, which a visit hides again.
+    m_objEquipButton->SetActive(m_TitanframeInfo && m_TitanframeInfo->m_eState == State::EQUIPPED);
     m_txtEquip->text(StringData::GetLocalizedString("장착 중"));
 }
 
