@@ -1,4 +1,5 @@
 #include "battle/actors/ActorManager.h"
+#include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/cameras/FollowCamera.h"
 #include "battle/stage/tutorial/TutorialManager.h"
@@ -370,6 +371,19 @@ TEST_F(Battles, TheRobotFightsTheHellStageAlone)
     WaitForResult("hell-mission");
     ExpectSameState("a hell mission");
     BackToLobby();
+}
+
+/// The hell robot comes when the stage begins, even while the heroes' skills keep the party's global cool-down running.
+TEST_F(Battles, TheHellRobotDoesNotWaitForTheHeroesSkills)
+{
+    EnterLobby();
+    StartHellMission();
+    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+    SkillObject::GlobalCooltime::s_fCommonCooldownTime = Time::time() + 1000;
+    SkillObject::ApplyCommonCoolToPartyMainSkill(true);
+    ASSERT_TRUE(SkillObject::GetPartyMainGlobalCooltime().isGlobalCoolDown());
+    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 10);
+    SkillObject::GlobalCooltime::s_fCommonCooldownTime = 0;
 }
 
 /// The hell robot's energy drains once an interval of the frames' clock, however long each frame's work takes: a battle

@@ -77,7 +77,9 @@ void AdventureScene::UpdateSummonTitanframe()
 {
     if (!s_curMapData || !s_charReservedTitanframe || m_bRequestedTitanframe)
         return;
-    if (!CheckTitanframeSummonable(s_charReservedTitanframe, false) || ScenarioStep::currentDialog())
+    // Mended: the hell stage's robot has no button and is the stage's one fighter, but it waited for a gap in the
+    // party's global cool-down, which heroes on auto keep running; it came only once they had fallen, or never.
+    if (!CheckTitanframeSummonable(s_charReservedTitanframe, s_bEnterHellMode) || ScenarioStep::currentDialog())
         return;
     m_bRequestedTitanframe = true;
     const int robotId = s_charReservedTitanframe->charID();
