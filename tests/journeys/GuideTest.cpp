@@ -108,7 +108,9 @@ TEST_F(Journey, Guide)
     player.Tap(Hand);
 
     // The map: the first stage, then its start.
-    WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIPanelMissionStageItem.OnClick", "stage");
+    pointer = WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIPanelMissionStageItem.OnClick", "stage");
+    EXPECT_FALSE(BoxCovers(*pointer, Canvas::ScreenRectOf(*player.WaitFor(ByMethod("UIStageInfo.OnClickStart")))))
+        << "the line hides the start, which comes next";
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME))) << "the guide stays open";
     player.Back();
     player.Tap(Hand);

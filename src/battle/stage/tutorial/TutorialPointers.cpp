@@ -12,7 +12,10 @@
 #include "platform/scene/BoundEvent.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "ui/UIFocusWindow.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UIWindowManager.h"
 #include "ui/widgets/UIKestrelIcon.h"
@@ -256,7 +259,31 @@ void UITutorialGuidePointer::Place(const Node& target)
         m_transHand->localRotation(Quaternion::Euler(0, 0, lower ? 180.0f : 0.0f));
     }
     if (m_transBox)
-        PlaceBox(onScreen, Subject(target));
+        PlaceBox(onScreen, Subject(target), OtherParts());
+}
+
+List<Rect> UITutorialGuidePointer::OtherParts() const
+{
+    List<Rect> parts;
+    const Handle<UIFocusWindow> window = m_target ? m_target->GetComponentInParent<UIFocusWindow>() : nullptr;
+    if (!window)
+        return parts;
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+    const auto add = [&](const Node& node) {
+        const Rect rect = Canvas::ScreenRectOf(node).Intersection(screen);
+        if (rect.width > 0 && rect.height > 0)
+            parts.Add(rect);
+    };
+    for (const Handle<Control>& control : window->GetComponentsInChildren<Control>()) {
+        const Handle<Node> node = control->node();
+        if (control->isUsable() && node != m_target && !node->IsChildOf(m_target) && !m_target->IsChildOf(node))
+            add(*node);
+    }
+    for (const Handle<Label>& label : window->GetComponentsInChildren<Label>()) {
+        if (label->node()->name() == "Title" && label->activeInHierarchy())
+            add(*label->node());
+    }
+    return parts;
 }
 
 Rect UITutorialGuidePointer::Subject(const Node& target) const
@@ -282,7 +309,7 @@ float OverlapArea(const Rect& first, const Rect& second)
 
 } // namespace
 
-void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& subject)
+void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& subject, const List<Rect>& others)
 {
     const Node& box = *m_transBox;
     if (!box.parent() || box.rect().width <= 0)
@@ -318,15 +345,18 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& subject)
     const bool controlLeft = control.center().x < area.center().x;
     const float columns[] = {centre, controlLeft ? right : left, controlLeft ? left : right};
     // The box covers neither the control nor the panel that the line speaks of; where no place leaves both free, the
-    // control stays free and the box covers as little of the panel as it can.
+    // control stays free and the box covers as little of the panel as it can. Of the places left it takes the one
+    // that covers least of the window's other buttons and its title, where it hid a start button or a popup's title.
     bool found = false;
-    float best = 0;
+    double best = 0;
     Rect chosen;
     bool chosenTop = false;
     for (const float column : columns) {
         for (const float row : rows) {
             const Rect place{column, row, now.width, now.height};
-            const float cost = OverlapArea(place, control) * 1e6f + OverlapArea(place, subject);
+            double cost = double(OverlapArea(place, control)) * 1e12 + double(OverlapArea(place, subject)) * 1e6;
+            for (const Rect& other : others)
+                cost += double(OverlapArea(place, other));
             if (!found || cost < best) {
                 found = true;
                 best = cost;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Geometry.h"
+#include "platform/runtime/List.h"
 #include "platform/scene/Component.h"
 
 namespace orvex {
@@ -109,7 +110,9 @@ private:
     Handle<Node> FindTarget() const;
     void Place(const Node& target);
     Rect Subject(const Node& target) const;
-    void PlaceBox(const Rect& control, const Rect& subject);
+    /// What else of the control's window the box should leave in sight where it can: its buttons and its title.
+    List<Rect> OtherParts() const;
+    void PlaceBox(const Rect& control, const Rect& subject, const List<Rect>& others);
     void GiveUp();
 
     Handle<Node> m_target;
