@@ -6,6 +6,8 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
 
+#include <algorithm>
+
 namespace orvex {
 namespace {
 
@@ -13,7 +15,10 @@ constexpr float SpringSeconds = 0.1f;
 /// The share of its speed that coasting content keeps after a second.
 constexpr float SpeedKeptPerSecond = 0.135f;
 constexpr float RestingSpeed = 4;
+/// How far a notch of the wheel moves content that has no further row to go to.
 constexpr float UnitsPerNotch = 64;
+/// What a row may lie off a position and still stand at it, and overlap the row before and still share its line.
+constexpr float RowSlack = 0.5f;
 constexpr float SmallestHandle = 0.08f;
 /// Content that is longer than its viewport by less than this does not scroll.
 constexpr float Slack = 0.01f;
@@ -190,9 +195,87 @@ void ScrollView::OnEndDrag(const PointerEvent&)
 
 void ScrollView::OnWheel(Vector2 notches)
 {
-    const Vector2 shift = (m_vertical ? -notches : Vector2(notches.y - notches.x, 0)) * UnitsPerNotch;
+    // Content that moved a fixed distance a notch crept through long lists: each notch now moves a row.
+    const int axis = m_vertical ? 1 : 0;
+    // Towards the content's end: down a column; along a row, to the right, or down as a plain wheel turns.
+    const float towardsEnd = m_vertical ? -notches.y : notches.x - notches.y;
+    if (!m_content || !std::isfinite(towardsEnd))
+        return;
+    Layout::Rebuild(*node());
+    if (towardsEnd * m_wheelRemainder < 0)
+        m_wheelRemainder = 0;
+    m_wheelRemainder += towardsEnd;
+    const int rows = Math::TruncateToInt(m_wheelRemainder);
+    m_wheelRemainder -= static_cast<float>(rows);
+
+    const float travel = RowTravel(axis, HiddenBefore(axis), rows);
+    Vector2 shift;
+    shift[axis] = axis == 1 ? travel : -travel;
+    if (m_vertical && m_horizontal)
+        shift.x = -notches.x * UnitsPerNotch;
     MoveContent(shift + Overshoot(shift));
     StopMovement();
+}
+
+float ScrollView::HiddenBefore(int axis) const
+{
+    const Rect view = viewport()->rect();
+    const Rect content = RectInViewport(*m_content);
+    return axis == 0 ? view.min().x - content.min().x : content.max().y - view.max().y;
+}
+
+std::vector<float> ScrollView::RowStarts(int axis) const
+{
+    const Rect content = RectInViewport(*m_content);
+    std::vector<std::pair<float, float>> spans;
+    for (int index = 0; index < m_content->childCount(); ++index) {
+        const Node& child = m_content->childAt(index);
+        if (!child.activeSelf())
+            continue;
+        const Rect rect = RectInViewport(child);
+        spans.push_back(axis == 0 ? std::pair(rect.min().x - content.min().x, rect.max().x - content.min().x)
+                                  : std::pair(content.max().y - rect.max().y, content.max().y - rect.min().y));
+    }
+    std::ranges::sort(spans);
+
+    // Cells that overlap share a row.
+    std::vector<std::pair<float, float>> rows;
+    for (const auto& [start, end] : spans) {
+        if (rows.empty() || start >= rows.back().second - RowSlack)
+            rows.emplace_back(start, end);
+        else
+            rows.back().second = Math::Max(rows.back().second, end);
+    }
+    // The first row starts with the content, so that the padding before it shows with it. It is the row that lies
+    // nearer the content's start than its own length; a recycling list holds only the rows around its view.
+    std::vector<float> starts{0};
+    for (const auto& [start, end] : rows) {
+        if (start >= end - start)
+            starts.push_back(start);
+    }
+    return starts;
+}
+
+float ScrollView::RowTravel(int axis, float from, int notches) const
+{
+    const float viewLength = viewport()->size()[axis];
+    const float hidden = RectInViewport(*m_content).size()[axis] - viewLength;
+    if (viewLength <= 0 || notches == 0)
+        return 0;
+    const std::vector<float> starts = RowStarts(axis);
+    float at = from;
+    // A row longer than the view moves it by a view at most. Past either end the view would only spring back.
+    for (int notch = 0; notch < Math::Abs(notches) && (notches > 0 ? at < hidden : at > 0); ++notch) {
+        float step = UnitsPerNotch;
+        if (notches > 0) {
+            if (const auto next = std::ranges::upper_bound(starts, at + RowSlack); next != starts.end())
+                step = *next - at;
+        } else if (const auto here = std::ranges::lower_bound(starts, at - RowSlack); here != starts.begin()) {
+            step = at - *std::prev(here);
+        }
+        at += (notches > 0 ? 1.0f : -1.0f) * Math::Min(step, viewLength);
+    }
+    return at - from;
 }
 
 void ScrollView::Coast(float seconds)

@@ -5,6 +5,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/PointerEvent.h"
 
+#include <vector>
+
 namespace orvex {
 
 class Scrollbar;
@@ -79,6 +81,12 @@ private:
     Rect ContentRect() const;
     /// How far the content must move, after `shift`, to leave no gap in the viewport.
     Vector2 Overshoot(Vector2 shift = {}) const;
+    /// How far the view's start stands past the content's start, along the axis of rows.
+    float HiddenBefore(int axis) const;
+    /// Where each row of the content starts, from the content's start, in order; the first at 0.
+    std::vector<float> RowStarts(int axis) const;
+    /// How far `notches` whole notches carry the view's start from `from`: towards the end when positive.
+    float RowTravel(int axis, float from, int notches) const;
     void MoveContent(Vector2 shift);
     void SetPosition(int axis, float value);
     void Coast(float seconds);
@@ -102,6 +110,8 @@ private:
     Vector2 m_dragStart;
     Vector2 m_contentAtDragStart;
     Vector2 m_lastContentPosition;
+    /// The share of a notch that the wheel has turned and that has not yet moved a row.
+    float m_wheelRemainder = 0;
 };
 
 } // namespace orvex

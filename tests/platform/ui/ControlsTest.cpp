@@ -174,6 +174,93 @@ TEST_F(UiControls, RecyclingListMeasuresCellsWithoutAHeightAlsoWhenFilledHidden)
     EXPECT_EQ(list->scrollView()->content()->size().y, 35 + 8 + 60 + 8 + 35);
 }
 
+/// A notch of the wheel brings the next row, or the one before, to the view's start, and never carries the content past
+/// its ends; a row that a drag left half hidden is the first to come.
+TEST_F(UiControls, TheWheelScrollsListsByRows)
+{
+    // Ten rows 100 apart after a padding of 8; the view shows three, so its start can go from 0 to 708.
+    std::string rows;
+    for (int row = 0; row < 10; ++row)
+        rows += "<Node height='92'/>";
+    const Handle<Node> root = Build("<Row size='1200 700'><ScrollView name='Long' size='400 300' padding='8' gap='8'>" +
+                                    rows + "</ScrollView><ScrollView name='Short' size='400 300'>" +
+                                    "<Node height='92'/><Node height='92'/></ScrollView></Row>");
+    const auto view = root->FindDescendant("Long")->GetComponent<ScrollView>();
+    const auto hiddenBefore = [&] { return view->content()->anchoredPosition().y; };
+
+    struct Case {
+        float from;
+        std::vector<float> notches;
+        float to;
+    };
+    const Case cases[] = {
+        {0, {-1}, 108},  // down a row, leaving the padding above the first
+        {108, {1}, 0},   // up again, with the padding
+        {0, {1}, 0},     // nothing before the start
+        {0, {-3}, 308},  // three notches in one frame
+        {50, {-1}, 108}, // halfway through the first row
+        {50, {1}, 0},
+        {608, {-1}, 708}, // the last full step
+        {650, {-1}, 708}, // a step cut short by the end
+        {708, {-1}, 708}, // nothing after the end
+        {708, {1}, 608},
+        {0, {-0.5f}, 0}, // half a notch waits for its other half
+        {0, {-0.5f, -0.5f}, 108},
+        {0, {-0.5f, 0.5f, -0.5f}, 0}, // a turn back drops what was turned before it
+        {0, {-1e9f}, 708},
+        {0, {std::nanf("")}, 0},
+    };
+    for (const Case& each : cases) {
+        view->content()->anchoredPosition({0, each.from});
+        for (const float notches : each.notches)
+            view->OnWheel({0, notches});
+        EXPECT_EQ(hiddenBefore(), each.to) << "from " << each.from << " by " << testing::PrintToString(each.notches);
+        view->OnWheel({0, 1e-3f}); // forgets a half notch
+    }
+
+    // The mouse turns the view under it; a view that holds all of its rows stays.
+    view->content()->anchoredPosition({});
+    Input::Push(PointerInput{PointerInput::Action::Move, Canvas::ScreenRectOf(*view->node()).center()});
+    Input::Push(WheelInput{{0, -2}});
+    world.Step();
+    EXPECT_EQ(hiddenBefore(), 208);
+    const auto shortView = root->FindDescendant("Short")->GetComponent<ScrollView>();
+    shortView->OnWheel({0, -1});
+    EXPECT_EQ(shortView->content()->anchoredPosition().y, 0);
+}
+
+/// A recycling list has cells only around the view, and a row sideways is a column: the wheel still moves by one.
+TEST_F(UiControls, TheWheelScrollsRecycledAndSidewaysListsByRows)
+{
+    const Handle<Node> root = Build(R"(
+        <Row size='1200 700'>
+          <List component="NoteList" size="400 300">
+            <Row component="NoteCell" bind="m_cellTemplate" height="96"><Label/></Row>
+          </List>
+          <ScrollView name='Sideways' size='300 100' flow='Row' horizontal='true'>
+            <Node width='120'/><Node width='120'/><Node width='120'/><Node width='120'/>
+          </ScrollView>
+        </Row>)");
+    const auto list = root->GetComponentInChildren<NoteList>();
+    list->SetCellData(Numbered(1505));
+    world.Step();
+    const auto view = list->scrollView();
+    view->OnWheel({0, -1});
+    EXPECT_EQ(view->content()->anchoredPosition().y, 104);
+    list->ScrollTo(1000);
+    world.Step();
+    view->OnWheel({0, 1});
+    world.Step();
+    view->OnWheel({0, 1});
+    EXPECT_EQ(view->content()->anchoredPosition().y, 998 * 104);
+
+    const auto sideways = root->FindDescendant("Sideways")->GetComponent<ScrollView>();
+    sideways->OnWheel({0, -1});
+    EXPECT_EQ(sideways->content()->anchoredPosition().x, -128);
+    sideways->OnWheel({-1, 0});
+    EXPECT_EQ(sideways->content()->anchoredPosition().x, 0);
+}
+
 TEST_F(UiControls, TheDriverReportsWhatAPlayerWouldTripOver)
 {
     Build(R"(
