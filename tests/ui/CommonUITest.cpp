@@ -3,6 +3,7 @@
 #include "state/UserManager.h"
 #include "support/TableFixture.h"
 #include "support/WindowTest.h"
+#include "tables/records/research/ResearchSlotPriceData.h"
 #include "tables/records/rewards/PriceListData.h"
 
 namespace orvex {
@@ -48,6 +49,16 @@ TEST_F(CommonUITest, APaidActionTestsThePriceThatItShows)
     UserManager::goldServer(400);
     CommonUI::OpenConfirmBuy("Pay {0} {1}?", prices->TID, 2, nullptr);
     ExpectMessage("Pay 400 Gold?");
+}
+
+TEST_F(CommonUITest, AResearchSlotsPriceStandsApartFromItsCurrency)
+{
+    ResearchSlotPriceData::table().Reset();
+    const auto slot = AddRow<ResearchSlotPriceData>(2);
+    slot->m_iSlotNo = 2;
+    slot->m_iPrice = 10000;
+    CommonUI::OpenConfirmBuyResearchSlot(2, nullptr);
+    ExpectMessage("Buy a research slot for 10,000 Gold?");
 }
 
 TEST_F(CommonUITest, AtTheEntryLimitTicketsComeBeforeResets)

@@ -167,8 +167,9 @@ void CommonUI::OpenConfirmBuyResearchSlot(int iSlotNo, EventClick onYes, EventCl
 {
     if (!ResearchSlotPriceData::GetTableData(iSlotNo))
         return;
+    // Joined without a space, the amount ran into the currency's name ("10,000Gold").
     const std::string price = StringData::FormatNumberWithCommaString(ResearchSlotPriceData::GetSlotPrice(iSlotNo)) +
-                              StringData::GetLocalizedString("STRING_CODE_MONEY_GOLD");
+                              " " + StringData::GetLocalizedString("STRING_CODE_MONEY_GOLD");
     const std::string slot = StringData::GetLocalizedString("연구 슬롯");
     GlobalTopUI::OpenYesNoPopUp(
         PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_ASK_BUY_BM", price, slot)), onYes, onNo);
