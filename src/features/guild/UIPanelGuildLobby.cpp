@@ -212,6 +212,7 @@ void UIPanelGuildLobby::OnChangedGuildMember(const GuildManager::Members& dicMem
         m_dateOpenContents = playerInfo->dateOpenContents();
         m_bBlockContents = GuildManager::IsBlockContents(m_dateOpenContents);
         ShowBlockOverlays(m_bBlockContents);
+        RefreshGuildQuestNew();
     }
     RefreshGuildMemeberCount();
 }
@@ -336,6 +337,7 @@ void UIPanelGuildLobby::UpdateBlockContents()
     if (isBlock != m_bBlockContents) {
         m_bBlockContents = isBlock;
         ShowBlockOverlays(isBlock);
+        RefreshGuildQuestNew();
     }
 }
 
@@ -436,6 +438,11 @@ void UIPanelGuildLobby::RefreshGuildQuestNew()
 {
     if (!HasGuild() || !m_ObjNewContents)
         return;
+    // A new member's quest tab is covered until the block ends, and a mark on it called to what could not be done.
+    if (m_bBlockContents) {
+        m_ObjNewContents->SetActive(false);
+        return;
+    }
     const auto guild = Guild();
     const bool isPlaying = guild->m_ePlayingStatus == GuildManager::PlayingStatus::PLAYINGTERM;
     if (guild->m_currQuestInfo) {

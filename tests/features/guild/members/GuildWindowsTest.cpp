@@ -231,6 +231,22 @@ TEST_F(GuildWindows, AMissingOwnRecordBlocksTheLobbyAndItsCountDownDoesNotOverfl
         EXPECT_EQ(UIPanelGuildLobby::SecondsUntil(each.date), each.seconds);
 }
 
+TEST_F(GuildWindows, TheQuestTabIsMarkedOnlyOnceANewMembersBlockIsOver)
+{
+    ReceiveGuild({{11, GUILD_MASTER}, {Me, GUILD_MEMBER}}, 0, 60);
+    const auto guild = GuildManager::Instance();
+    guild->m_ePlayingStatus = GuildManager::PlayingStatus::PLAYINGTERM;
+    const auto lobby = ShowLobby();
+    lobby->RefreshGuildQuestNew();
+    EXPECT_TRUE(lobby->isBlockContents());
+    EXPECT_FALSE(Sees("GUILD_LOBBY", "UIPanelGuildLobby", "m_ObjNewContents")) << "the tab is covered";
+
+    OrvexRPGNetwork::SetServerTime(Stamp - 60 + Day + 1);
+    player.Step();
+    EXPECT_FALSE(lobby->isBlockContents());
+    EXPECT_TRUE(Sees("GUILD_LOBBY", "UIPanelGuildLobby", "m_ObjNewContents"));
+}
+
 TEST_F(GuildWindows, TheCountrySelectionScrollsToTheRowOfTheChosenCountry)
 {
     const struct {
