@@ -25,7 +25,7 @@ REFLECT(UIPanelFriend, UIFocusWindow)
 {
     FIELDS(m_toggleFriends, m_toggleReceived, m_toggleRequested, m_toggleRecommended, m_txtFriendCount);
     FIELDS(m_compItemController, m_gridFriend, m_scrollRectFriend, m_objBtnSendAll, m_objBtnRefresh, m_objSearch);
-    FIELDS(m_inputSearch, m_objReceiveNew);
+    FIELDS(m_inputSearch, m_objReceiveNew, m_txtEmpty);
     METHODS(OnClickMyFriends, OnClickRecvFriend, OnClickReqFriend, OnClickRecommend, OnClickRefresh, OnClickSearch);
     METHODS(OnEndEditSearch, OnValueChanged, OnClickSendAll);
 }
@@ -191,7 +191,7 @@ void UIPanelFriend::ListUser(const S_USER_BASIC_INFO& userInfo)
     const Ref<GameUser> user = GameUser::CreateGameUser(userInfo);
     if (!user || !m_compItemController)
         return;
-    m_compItemController->InitIUserList(List<Ref<IUser>>{Ref<IUser>(user)}, true);
+    ShowUsers(List<Ref<IUser>>{Ref<IUser>(user)});
 }
 
 void UIPanelFriend::OnUpdatedFriendList()
@@ -228,7 +228,7 @@ void UIPanelFriend::ListFriends()
             friends.Add(entry);
     }
     m_lstFrineds = friends;
-    m_compItemController->InitIUserList(std::move(friends), true);
+    ShowUsers(std::move(friends));
 }
 
 void UIPanelFriend::ListRecommends()
@@ -238,7 +238,27 @@ void UIPanelFriend::ListRecommends()
         if (guid != UserManager::UserNo() && !UserManager::userFriendLists().ContainsKey(guid))
             users.Add(user);
     }
+    ShowUsers(std::move(users));
+}
+
+void UIPanelFriend::ShowUsers(List<Ref<IUser>> users)
+{
+    // An empty tab showed a blank well, as if its list had not come yet.
+    if (m_txtEmpty) {
+        m_txtEmpty->text(StringData::GetLocalizedString(EmptyTextId(m_eState)));
+        m_txtEmpty->SetActive(users.IsEmpty());
+    }
     m_compItemController->InitIUserList(std::move(users), true);
+}
+
+std::string UIPanelFriend::EmptyTextId(EFriendState eState)
+{
+    switch (eState) {
+    case FS_FRIEND: return "STRING_FRIEND_EMPTY_FRIENDS";
+    case FS_RECV: return "STRING_FRIEND_EMPTY_RECEIVED";
+    case FS_SEND: return "STRING_FRIEND_EMPTY_SENT";
+    default: return "STRING_FRIEND_EMPTY_RECOMMENDED";
+    }
 }
 
 void UIPanelFriend::OnClickSendAll()

@@ -65,6 +65,9 @@ private:
     void UpdateReceiveNew();
     void ListFriends();
     void ListRecommends();
+    /// Hands the rows to the list, or says why the tab has none.
+    void ShowUsers(List<Ref<IUser>> users);
+    static std::string EmptyTextId(EFriendState eState);
     Routine CoSendAll();
 
     Handle<Toggle> m_toggleFriends, m_toggleReceived, m_toggleRequested, m_toggleRecommended;
@@ -75,6 +78,8 @@ private:
     Handle<ScrollView> m_scrollRectFriend;
     Handle<Node> m_objBtnSendAll, m_objBtnRefresh, m_objSearch, m_objReceiveNew;
     Handle<InputField> m_inputSearch;
+    /// Says why a tab lists nobody.
+    Handle<Label> m_txtEmpty;
 
     EFriendState m_eState = EFriendState::FS_FRIEND;
     List<Ref<IUser>> m_lstFrineds;

@@ -138,12 +138,26 @@ TEST_F(FriendWindow, EachTabListsItsOwnEntriesAndTheRecommendationsLeaveOutTheLi
     EXPECT_TRUE(player.Sees(ByField("UIPanelFriend", "m_objSearch")));
     player.Screenshot("social/friends-recommended");
 
-    // With nobody waiting, the received tab's mark goes; an empty tab shows no rows.
+    // With nobody waiting, the received tab's mark goes; an empty tab shows no rows and says why.
     UserManager::SetFriendList({Entry(11, "Ash", FS_FRIEND)});
-    window->InitFriend(FS_RECV);
-    player.Step();
+    const struct {
+        EFriendState state;
+        const char* says;
+    } empties[] = {
+        {FS_RECV, "Nobody has asked to be your friend."},
+        {FS_SEND, "You have no requests waiting for an answer."},
+    };
+    for (const auto& tab : empties) {
+        window->InitFriend(tab.state);
+        player.Step();
+        EXPECT_TRUE(ShownNames().IsEmpty());
+        EXPECT_TRUE(player.Sees(ByText(tab.says)));
+    }
     EXPECT_FALSE(player.Sees(ByField("UIPanelFriend", "m_objReceiveNew")));
-    EXPECT_TRUE(ShownNames().IsEmpty());
+    player.Screenshot("social/friends-sent-empty");
+    window->InitFriend(FS_FRIEND);
+    player.Step();
+    EXPECT_FALSE(player.Sees(ByField("UIPanelFriend", "m_txtEmpty")));
 }
 
 TEST_F(FriendWindow, SendingToAllSendsOneAtATimeToThoseNotCoolingDownAndGoesOnPastAnError)
