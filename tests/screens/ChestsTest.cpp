@@ -15,7 +15,9 @@
 #include "support/WindowTest.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/items/ItemData.h"
+#include "tables/records/items/OrbData.h"
 #include "tables/records/rewards/RewardItem.h"
+#include "tables/records/rewards/RewardPackData.h"
 #include "tables/records/shops/PowerBallShopData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/GlobalTopUI.h"
@@ -185,6 +187,32 @@ TEST_F(Chests, AnOrbChestShowsTheOrbsThatItsSlotTypeAllows)
     EXPECT_FALSE(UIPopupOrbBox::IsAvailableOrbSlot(1, 1));
     EXPECT_TRUE(UIPopupOrbBox::IsAvailableOrbSlot(2, 5));
     EXPECT_FALSE(UIPopupOrbBox::IsAvailableOrbSlot(2, 0));
+}
+
+/// Its icons' badges read 2 to 6, which a player took for grades: they are the slots, and every orb is of the named
+/// grade.
+TEST_F(Chests, AnOrbChestGivesOrbsOfTheGradeThatItNamesAndSaysWhatTheBadgesAre)
+{
+    for (const int id : {2011, 2012, 2013}) {
+        SCOPED_TRACE(id);
+        const auto chest = ItemData::GetTableData(id);
+        const auto pack = RewardPackData::GetTableData(chest->m_iRewardId);
+        ASSERT_TRUE(pack);
+        for (const auto& group : pack->groups()) {
+            for (const auto& reward : group->items()) {
+                const auto orb = OrbData::GetTableData(reward->m_iItemID);
+                ASSERT_TRUE(orb) << reward->m_iItemID;
+                EXPECT_EQ(orb->m_iGrade, chest->m_iGrade);
+                EXPECT_TRUE(UIPopupOrbBox::IsAvailableOrbSlot(chest->m_iGroupID, orb->m_iSlotNo));
+            }
+        }
+        EXPECT_EQ(StringData::GetLocalizedString(chest->m_szDesc),
+                  Format("Holds one orb of grade {0}.", chest->m_iGrade));
+    }
+    Open<UIPopupOrbBox>("POPUP_ORB_BOX")->InitOrbBox(ItemData::GetTableData(2013), {});
+    player.Step();
+    player.Screenshot("chests/orb-box-rare");
+    EXPECT_TRUE(player.Sees(ByText("The number on an orb is the slot that it fits.")));
 }
 
 TEST_F(Chests, AnOrbChestOpensOnlyThroughItsOpenButtonAndNotWithAFullBag)
