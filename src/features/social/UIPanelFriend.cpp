@@ -151,6 +151,8 @@ void UIPanelFriend::SetFilter(EFriendState eState)
     m_objBtnSendAll->SetActive(eState == FS_FRIEND);
     m_objBtnRefresh->SetActive(!IsFriendTab(eState));
     m_objSearch->SetActive(!IsFriendTab(eState));
+    // Until the new tab's list comes, the last tab's reason for an empty list is not this one's.
+    m_txtEmpty->SetActive(false);
 }
 
 void UIPanelFriend::OnClickRefresh()
@@ -244,10 +246,8 @@ void UIPanelFriend::ListRecommends()
 void UIPanelFriend::ShowUsers(List<Ref<IUser>> users)
 {
     // An empty tab showed a blank well, as if its list had not come yet.
-    if (m_txtEmpty) {
-        m_txtEmpty->text(StringData::GetLocalizedString(EmptyTextId(m_eState)));
-        m_txtEmpty->SetActive(users.IsEmpty());
-    }
+    m_txtEmpty->text(StringData::GetLocalizedString(EmptyTextId(m_eState)));
+    m_txtEmpty->SetActive(users.IsEmpty());
     m_compItemController->InitIUserList(std::move(users), true);
 }
 

@@ -160,6 +160,17 @@ TEST_F(FriendWindow, EachTabListsItsOwnEntriesAndTheRecommendationsLeaveOutTheLi
     EXPECT_FALSE(player.Sees(ByField("UIPanelFriend", "m_txtEmpty")));
 }
 
+TEST_F(FriendWindow, ATabWhoseListHasNotComeYetSaysNothingOfTheLastTabs)
+{
+    UserManager::SetFriendList({});
+    OpenOn(FS_SEND);
+    EXPECT_TRUE(player.Sees(ByText("You have no requests waiting for an answer.")));
+    player.Tap(ByText(StringData::GetLocalizedString("STRING_FRIEND_TAB_RECOMMENDED")));
+    player.Step();
+    EXPECT_FALSE(QueuedRequests::TakeOf<P_FRIEND_RECOMMEND_LIST_REQ>().empty()) << "the list is asked for";
+    EXPECT_FALSE(player.Sees(ByField("UIPanelFriend", "m_txtEmpty")));
+}
+
 TEST_F(FriendWindow, SendingToAllSendsOneAtATimeToThoseNotCoolingDownAndGoesOnPastAnError)
 {
     PrepareFriends();
