@@ -317,6 +317,14 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     ASSERT_TRUE(struck);
     EXPECT_LT(Vector3::Distance(struck->position().WithY(0), tutor.aimedAt.WithY(0)), 0.5f)
         << "the skill strikes where the finger let go";
+    // The longest line holds in its box on a tall phone and a narrow one, where it wraps further.
+    player.WaitUntil(
+        "the aiming line", [&] { return tutor.DialogText() == "STRING_TUTO_AIM"; }, TutorialSeconds);
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{432, 768}, std::pair{1280, 720}}) {
+        Screen::Resize(width, height);
+        player.Step(3);
+        player.Screenshot(Format("tutorial/aim-{0}x{1}", width, height));
+    }
     tutor.Read("STRING_TUTO_AIM", "aim");
     tutor.AimSkill(Pip);
     tutor.Read("STRING_TUTO_AIMED", "aimed");
