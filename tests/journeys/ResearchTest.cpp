@@ -155,6 +155,8 @@ TEST_F(Journey, Research)
     player.Tap(ByText("OK"));
     player.WaitUntil("the mega pass", [] { return PowerPassManager::Instance()->HaveMegaPass(); });
     EXPECT_TRUE(server.AccountOf(userNumber).pass.isPaid);
+    player.WaitFor(ByText("You bought Mega Pass."));
+    player.Tap(ByText("OK"));
     player.Tap(ByText("Pass"));
     player.Tap(ByMethod("UIPanelPowerPassTierItem.OnClickMegaReward"));
     player.Tap(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK")));

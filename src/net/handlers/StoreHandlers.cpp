@@ -56,6 +56,12 @@ void DeliverPass(const ShopBMData& product, const P_BM_SHOP_BUY_ACK& ack)
     }
     if (const auto window = UIWindowManager::Find<UIPanelPowerPass>(WindowNames::POWER_PASS_WINDOW_NAME))
         window->InitPowerPass(UIPanelPowerPass::eToggleType::PURCHASE);
+    // The purchase page shows neither the tier nor the track, so without a word a purchase seemed to do nothing.
+    const std::string name = StringData::GetLocalizedString(product.m_szName);
+    if (product.m_iTierAddValue < 1)
+        ShowFormatted("STRING_CODE_BUY_SHOP_RESULT", name);
+    else
+        ShowFormatted("STRING_CODE_POWERPASS_TIER_BOUGHT", name, static_cast<int>(pass->Tier()));
 }
 
 void DeliverGoods(const ShopBMData& product, const P_BM_SHOP_BUY_ACK& ack)

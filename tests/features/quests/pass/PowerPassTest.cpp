@@ -9,6 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "protocol/common/MakeReward.h"
 #include "protocol/store/PackageReward.h"
+#include "protocol/store/Purchase.h"
 #include "state/UserManager.h"
 #include "state/events/InGameEventManager.h"
 #include "state/pass/PowerPassManager.h"
@@ -198,6 +199,36 @@ TEST_F(PowerPass, TheProductsAreCoveredWhenTheyHaveNothingToGive)
     EXPECT_TRUE(covered("m_objDisableMegaPassBM")) << "owned";
     EXPECT_TRUE(covered("m_objDisableTierPlus1BM")) << "the last tier";
     EXPECT_TRUE(covered("m_objDisableTierPlus8BM"));
+}
+
+TEST_F(PowerPass, APurchaseSaysWhatItBoughtAndTheTierThatBoughtTiersReach)
+{
+    constexpr int MegaPass = 401;
+    constexpr int OneTier = 402;
+    struct Case {
+        int product;
+        int points;
+        const char* said;
+    };
+    // The purchase page shows no tier, so a bought tier once seemed to do nothing.
+    for (const Case& c : {Case{OneTier, 150, "You bought One Tier. Your pass is now at tier 2."},
+                          Case{MegaPass, 0, "You bought Mega Pass."}}) {
+        SCOPED_TRACE(c.product);
+        const auto window = OpenPass(50, 0, 0, false);
+        window->InitPowerPass(TAB::PURCHASE);
+        auto ack =
+            P_BM_SHOP_BUY_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetId(c.product).SetBuyCount(1);
+        if (c.points > 0)
+            ack.SetGainTierPoint(c.points);
+        OrvexRPGNetwork::Deliver(ack.Build());
+        world.RunFrames(2);
+        EXPECT_TRUE(player.Sees(ByText(c.said)));
+        EXPECT_EQ(window->toggleType(), TAB::PURCHASE);
+        player.Tap(ByText("OK"));
+        UIWindowManager::Close(WindowNames::POWER_PASS_WINDOW_NAME);
+        world.RunFrames(1);
+    }
+    EXPECT_TRUE(pass->HaveMegaPass());
 }
 
 TEST_F(PowerPass, TheQuestionPageOpensTheFirstQuestionAndMovesTheMarkToAnother)
