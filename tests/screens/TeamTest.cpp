@@ -36,6 +36,7 @@
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/SeriesData.h"
+#include "tables/records/robots/TitanframeData.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIKestrelIcon.h"
@@ -48,7 +49,7 @@ using Requests = std::vector<EPacketID>;
 
 constexpr int FirstStage = 601010000;
 constexpr int RobotStage = 660010001;
-constexpr int Ember = 32, Tide = 27;
+constexpr int Ember = 32, Tide = 27, Prism = 35;
 constexpr int EmberRobot = 303200000;
 constexpr int64_t TideLeader = 102710000;
 
@@ -701,8 +702,8 @@ TEST_F(SeriesTeams, ANewPlayerPicksTheFirstSeries)
     world.RunSeconds(1, 0.05f);
     player.Screenshot("team/first-series");
     // The robot beside the heroes comes later, which the screen says: a new account has none.
-    EXPECT_TRUE(
-        player.Sees(ByText("Your first heroes come from this series. Gather its whole crew to earn its Titanframe.")));
+    EXPECT_TRUE(player.Sees(ByText("Your first heroes come from this series.")));
+    EXPECT_TRUE(player.Sees(ByText("Gather its whole crew to earn its Titanframe.")));
 
     // The question stands over the heroes it asks about.
     player.Tap(ByMethod("OnClickSeriesSelect"));
@@ -750,6 +751,28 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
         world.RunSeconds(0.2f, 0.05f);
     }
     Screen::Resize(1280, 720);
+}
+
+/// A series without a robot shows no empty place for one, nor the promise of one.
+TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsARobotsPlaceOnlyForASeriesWithARobot)
+{
+    const auto screen = Open<UIPanelKestrelSelectEvent>("KESTREL_SERIES_SELECT");
+    screen->Init();
+    world.RunSeconds(1, 0.05f);
+    const auto robotsPlace = ByField("UIPanelKestrelSelectEvent", "m_objTitanframePlace");
+    const auto promise = ByText("Gather its whole crew to earn its Titanframe.");
+    for (const int series : {Prism, Ember}) {
+        SCOPED_TRACE(series);
+        player.Tap(ByText(StringData::GetLocalizedString(SeriesData::GetTableData(series)->m_szName)));
+        world.RunSeconds(1, 0.05f);
+        ASSERT_EQ(screen->selectedSeries()->TID, series);
+        const bool hasRobot = TitanframeData::GetSeriesTitanframeId(series) != 0;
+        EXPECT_EQ(hasRobot, series == Ember) << "the sample content";
+        EXPECT_EQ(player.Sees(robotsPlace), hasRobot);
+        EXPECT_EQ(player.Sees(promise), hasRobot);
+        if (!hasRobot)
+            player.Screenshot("team/first-series-without-robot");
+    }
 }
 
 TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsOnlyTheChosenSeries)

@@ -60,7 +60,8 @@ void UIPanelKestrelSelectItem::SelecteItem(const Ref<const SeriesData>& seriesDa
 
 REFLECT(UIPanelKestrelSelectEvent, UIFocusWindow)
 {
-    FIELDS(m_arrKestrelSlot, m_titanframeSlot, m_objTeamModelRoot, m_rectMask, m_gridRootSeries, m_scrollRect);
+    FIELDS(m_arrKestrelSlot, m_titanframeSlot, m_objTitanframePlace, m_objTeamModelRoot, m_rectMask, m_gridRootSeries,
+           m_scrollRect);
     METHODS(OnClickPrevSeries, OnClickNextSeries, OnClickSeriesSelect);
 }
 
@@ -123,6 +124,8 @@ Routine UIPanelKestrelSelectEvent::CoRefreshSlots(Ref<const SeriesData> seriesDa
         m_titanframeSlot.InitTitanframe(titanframeData, true, false);
     else
         m_titanframeSlot.Clear();
+    // A series without a robot left its place standing empty under the promise of one.
+    m_objTitanframePlace->SetActive(static_cast<bool>(titanframeData));
 }
 
 void UIPanelKestrelSelectEvent::ScrollSeriesSelect(int index)

@@ -63,6 +63,8 @@ private:
     Array<UIPanelTeamSetSeries::KestrelSlot> m_arrKestrelSlot;
     UIPanelTeamSetSeries::KestrelSlot m_titanframeSlot;
     Ref<const TitanframeData> titanframeData;
+    /// The robot's place, shown only for a series that has a robot.
+    Handle<Node> m_objTitanframePlace;
     Handle<Node> m_objTeamModelRoot;
     Handle<Node> m_rectMask;
     Handle<UIGridRoot> m_gridRootSeries;
