@@ -4,6 +4,7 @@
 #include "platform/device/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/MissionCells.h"
 #include "screens/stages/MissionSweepItem.h"
@@ -59,6 +60,13 @@ int ClearsOf(const server::Account& account)
     return clears;
 }
 
+/// The stamina that the chosen stage's start asks.
+int ShownStaminaCost()
+{
+    const auto shown = ByField("UIStageInfo", "m_txtUseStamina").Shown();
+    return shown.IsEmpty() ? -1 : std::stoi(shown[0]->GetComponent<Label>()->plainText());
+}
+
 int SweepRows()
 {
     const auto popup = UIWindowManager::Find<UIPopupMissionSweep>(WindowNames::MISSION_SWEEP_WINDOW_NAME);
@@ -100,6 +108,11 @@ TEST_F(Journey, Missions)
     Screen::Resize(1280, 720);
     player.Wait(0.5f);
 
+    // The stamina that the stage shows is what each run takes: the server announces no stamina event, so both are
+    // the table's cost.
+    const int shownCost = ShownStaminaCost();
+    ASSERT_GT(shownCost, 0);
+
     // The empty list offers the two runs, and nothing else does until a result is shown.
     player.Tap(SweepButton);
     player.WaitFor(ByText("Sweep ×3"));
@@ -115,7 +128,7 @@ TEST_F(Journey, Missions)
     player.Screenshot("missions/sweep");
     const server::Account swept = server.AccountOf(userNumber);
     EXPECT_EQ(ClearsOf(swept), ClearsOf(before) + 3);
-    EXPECT_LT(swept.stamina.value, before.stamina.value);
+    EXPECT_EQ(before.stamina.value - swept.stamina.value, 3 * shownCost);
     EXPECT_EQ(CommonUI::GetUserItemAmount(SweepTicket), swept.items.Get(SweepTicket));
     player.Back();
 
@@ -153,13 +166,15 @@ TEST_F(Journey, Missions)
     // A robot mission is swept with the robots' stamina.
     player.Back();
     player.Tap(ByText("Robot missions"));
+    player.WaitFor(SweepButton);
+    const int shownRobotCost = ShownStaminaCost();
     player.Tap(SweepButton);
     player.Tap(ByText("Sweep once"));
     player.WaitUntil("a robot sweep", [] { return SweepRows() == 1; });
     player.Wait(1);
     player.Screenshot("missions/robot-sweep");
     const server::Account flown = server.AccountOf(userNumber);
-    EXPECT_LT(flown.robotStamina.value, refused.robotStamina.value);
+    EXPECT_EQ(refused.robotStamina.value - flown.robotStamina.value, shownRobotCost);
     EXPECT_EQ(flown.stamina.value, refused.stamina.value);
     player.Back();
 
