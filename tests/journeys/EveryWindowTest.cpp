@@ -631,7 +631,12 @@ void Visit(Driver& player, const Way& way)
         return BackToHub(player);
     }
 
-    const auto shoot = [&] { ShootShapes(player, name, [&] { player.Wait(0.5f); }); };
+    const auto shoot = [&] {
+        // A quest notice that the last window raised passes over the screens for its few seconds: it is no part of
+        // this window's layout.
+        player.WaitUntil("the quest notice gone", [] { return !IsShown(W::QUEST_NOTICE_WINDOW_NAME); });
+        ShootShapes(player, name, [&] { player.Wait(0.5f); });
+    };
     open();
     player.Back();
     if (way.staysOnBackKey) {
