@@ -231,9 +231,11 @@ void UIPanelGuildBuff::OnClickBuy()
     const int price = m_selBuffIcon->buffPrice();
     if (UserManager::UserCrystal() < price)
         return CommonUI::OpenNotEnoughPrice(PRICE_TYPE::CRYSTAL);
+    // The shared question takes the price before the currency, as every shop passes them; the currency first read
+    // "for Crystals 100".
     GlobalTopUI::OpenYesNoPopUp(PopupText::Finished(StringData::FormatLocalizedString(
-                                    "STRING_CODE_ASK_BUY_SHOP_ITEM", StringData::GetTextMoneyName(PRICE_TYPE::CRYSTAL),
-                                    StringData::FormatNumberWithCommaString(price), m_selBuffIcon->buffName())),
+                                    "STRING_CODE_ASK_BUY_SHOP_ITEM", StringData::FormatNumberWithCommaString(price),
+                                    StringData::GetTextMoneyName(PRICE_TYPE::CRYSTAL), m_selBuffIcon->buffName())),
                                 {this, &UIPanelGuildBuff::OnBuyConfirmed});
 }
 

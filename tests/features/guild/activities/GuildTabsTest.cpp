@@ -348,6 +348,7 @@ TEST_F(GuildTabs, TheBuffTabShowsTheBonusTheTimeLeftAndThePurchases)
     UserManager::crystalServer(100);
     UserManager::ApplyUserCrystal();
     player.Tap(ByMethod("UIPanelGuildBuff.OnClickBuy"));
+    EXPECT_TRUE(player.Sees(ByText("Buy War Drums +10% for 100 Crystals?")));
     player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
     const auto sent = QueuedRequests::TakeOf<P_GUILD_BUFF_BUY_REQ>();
     ASSERT_EQ(sent.size(), 1u);
