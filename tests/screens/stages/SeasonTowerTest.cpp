@@ -1,3 +1,4 @@
+#include "features/shop/UIShopSpecial.h"
 #include "foundation/ServerClock.h"
 #include "modes/SeasonTowerManager.h"
 #include "net/OrvexRPGNetwork.h"
@@ -6,7 +7,9 @@
 #include "screens/stages/UIPanelSeasonTowerList.h"
 #include "screens/stages/UIPanelSeasonTowerSelect.h"
 #include "support/WeekdayWindowTest.h"
+#include "tables/records/items/ItemData.h"
 #include "tables/records/stages/SeasonTowerData.h"
+#include "tables/records/stages/SeasonTowerStageData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
 
@@ -115,6 +118,20 @@ TEST_F(SeasonTowers, RunningSeasonsComeFirstEndingSoonestAndAComingOneIsLocked)
     player.Tap(InWindow("SEASON_TOWER_LIST", ByMethod("UIPanelSeasonTowerItem.OnClickEnter")));
     const auto floors = UIWindowManager::Find<UIPanelSeasonTowerSelect>("SEASON_TOWER_SELECT");
     ASSERT_TRUE(floors && floors->activeSelf());
+}
+
+TEST_F(SeasonTowers, TheShopButtonNamesThePowerBallsThatItLeadsTo)
+{
+    Schedule({{1, 1, -1, 4}});
+    OpenList();
+    player.Tap(InWindow("SEASON_TOWER_LIST", ByText("Power Balls")));
+    const auto shop = UIWindowManager::Find<UIShopSpecial>("SHOP_SPECIAL");
+    ASSERT_TRUE(shop && shop->activeInHierarchy());
+    EXPECT_EQ(shop->category(), UIShopSpecial::CATEGORY::POWER_BALL);
+    // What the floors pay is what that tab spends.
+    const auto floor = SeasonTowerStageData::GetTableData(101);
+    ASSERT_TRUE(floor);
+    EXPECT_EQ(ItemData::GetTableData(floor->m_iRewardId2)->m_eItemType, ItemData::TYPE::POWER_BALL);
 }
 
 TEST_F(SeasonTowers, WithoutASeasonTheListSaysSo)
