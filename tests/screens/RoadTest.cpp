@@ -114,9 +114,28 @@ TEST_F(Road, TheMapLeadsFromAMasteredStageToItsSweep)
     const Rect viewport = Canvas::ScreenRectOf(*map->GetComponentInChildren<ScrollView>()->viewport());
     const List<Handle<Node>> arrows = ByName("Route").Shown();
     EXPECT_EQ(arrows.Count(), 5) << "one between each two of the six stages";
-    for (const auto& arrow : arrows) {
+    for (int index = 0; index < arrows.Count(); ++index) {
+        const Handle<Node> cell = ByField("UIPanelMissionSelect", "m_arStageItems", index).Shown()[0];
+        const Handle<Node> arrow = arrows.Find([&](const Handle<Node>& each) { return each->IsChildOf(cell); });
+        ASSERT_TRUE(arrow);
         const Rect area = Canvas::ScreenRectOf(*arrow);
         EXPECT_TRUE(viewport.Contains(area.min()) && viewport.Contains(area.max())) << arrow->path() << " is cut off";
+        // Each stands between its stage and the next, beside it or, at the end of a row, above it, and points at it.
+        const Rect from = Canvas::ScreenRectOf(*cell);
+        const Rect next =
+            Canvas::ScreenRectOf(*ByField("UIPanelMissionSelect", "m_arStageItems", index + 1).Shown()[0]);
+        const Vector2 tip = area.center();
+        const auto between = [](float a, float b, float value) {
+            return std::min(a, b) <= value && value <= std::max(a, b);
+        };
+        const bool beside =
+            between(from.center().x, next.center().x, tip.x) && between(next.min().y, next.max().y, tip.y);
+        const bool above =
+            between(from.center().y, next.center().y, tip.y) && between(next.min().x, next.max().x, tip.x);
+        const float turn = arrow->GetChild(0)->eulerAngles().z * Math::Pi / 180;
+        const Vector2 towards = next.center() - tip;
+        EXPECT_TRUE((beside || above) && std::cos(turn) * towards.x + std::sin(turn) * towards.y > 0)
+            << "the arrow after stage " << index + 1 << " points at no stage";
     }
     // A locked difficulty says what opens it.
     player.Tap(ByMethod("UIPanelMissionSelect.OnClickDifficultyLock"));

@@ -206,6 +206,27 @@ void UIPanelMissionStageItem::ShowLastStageRoute(bool bShow)
     SetActiveEx(m_objClearedRoute, bShow);
 }
 
+void UIPanelMissionStageItem::TurnRouteTowards(ERouteWay eWay)
+{
+    struct Placing {
+        Vector2 anchor, pivot;
+        float turn;
+    };
+    static constexpr Placing Placings[] = {
+        {{1, 0.5f}, {0, 0.5f}, 0}, {{0.5f, 0}, {0.5f, 1}, -90}, {{0, 0.5f}, {1, 0.5f}, 180}};
+    const Placing& placing = Placings[int(eWay)];
+    for (const auto& route : {m_objRoute, m_objClearedRoute}) {
+        if (!route)
+            continue;
+        route->SetAnchors(placing.anchor, placing.anchor);
+        route->pivot(placing.pivot);
+        route->anchoredPosition({});
+        // The arrow turns in its own place, so that the route keeps to its side of the tile.
+        for (const auto& arrow : route->children())
+            arrow->localEulerAngles({0, 0, placing.turn});
+    }
+}
+
 void UIPanelMissionStageItem::OnClick()
 {
     if (m_MapData && m_eStatus != EStageState::LOCKED)

@@ -37,6 +37,8 @@ public:
     using EventOnClickStage = Callback<void(int iStageNo)>;
     using MapDiffInfo = MapAdventureData::MapDiffInfo;
     ENUM(EStageState, LOCKED = -1, TRYING, CLEARED);
+    /// Where the next stage stands.
+    ENUM(ERouteWay, RIGHT, DOWN, LEFT);
 
     static void Describe(Type<UIPanelMissionStageItem>& type);
 
@@ -49,6 +51,8 @@ public:
     void SetStageIcon();
     void OnSelectStage(int iSelectedStageNo);
     void ShowLastStageRoute(bool bShow);
+    /// Puts the route on the side of the tile that faces the next stage, its arrow pointing there.
+    void TurnRouteTowards(ERouteWay eWay);
 
     EStageState StageStatus() const { return m_eStatus; }
     void StageStatus(EStageState eStatus);

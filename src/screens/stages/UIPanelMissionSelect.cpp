@@ -7,6 +7,7 @@
 #include "modes/AutoMissionManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "screens/stages/MissionCells.h"
@@ -184,6 +185,29 @@ void UIPanelMissionSelect::InitStageList()
                         stageNo == m_iStageNo && !IsTutorialRunning());
         if (stageNo == stages.Count())
             cell->ShowLastStageRoute(false);
+    }
+    WindStageRows(stages.Count());
+}
+
+/// The stages run along the rows of the map's grid as one road: every other row runs from right to left, and the last
+/// stage of a row leads down to the one below it. Rows that all ran from the left left the arrow at a row's end
+/// pointing at nothing.
+void UIPanelMissionSelect::WindStageRows(int iStageCount)
+{
+    const auto grid = m_scrollRect ? m_scrollRect->content()->GetComponent<GridLayout>() : nullptr;
+    const int perRow = grid && grid->columns() > 0 ? grid->columns() : m_arStageItems.Count();
+    if (perRow < 1)
+        return;
+    using ERouteWay = UIPanelMissionStageItem::ERouteWay;
+    for (int place = 0; place < m_arStageItems.Count(); ++place) {
+        const int row = place / perRow, column = place % perRow;
+        const int index = row % 2 == 0 ? place : row * perRow + perRow - 1 - column;
+        const auto cell = m_arStageItems.Get(index);
+        if (!cell)
+            continue;
+        cell->node()->SetSiblingIndex(place);
+        const bool endsRow = (index + 1) % perRow == 0 || index + 1 == iStageCount;
+        cell->TurnRouteTowards(endsRow ? ERouteWay::DOWN : row % 2 == 0 ? ERouteWay::RIGHT : ERouteWay::LEFT);
     }
 }
 

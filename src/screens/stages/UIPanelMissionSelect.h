@@ -60,6 +60,7 @@ private:
     void ShowMissionType();
     void InitAreaList();
     void InitStageList();
+    void WindStageRows(int iStageCount);
     void RefreshDifficultyLock();
 
     Handle<UIGridRoot> m_gridAreaItemRoot;
