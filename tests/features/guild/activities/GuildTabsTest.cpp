@@ -13,6 +13,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -157,6 +158,14 @@ TEST_F(GuildTabs, TheQuestTabShowsThePeriodTheCurrentQuestAndTheMembersByPoints)
     EXPECT_FALSE(player.CanTap(ByMethod("UIPanelGuildQuest.OnClickCancle")));
     const auto members = ByComponent<UIGuildQuestMemberItem>().Shown();
     ASSERT_EQ(members.Count(), 3) << "the player's own and the two of the list";
+    // The player's own row is marked as the player's, apart from everybody's list, which holds the player too.
+    const auto headings = InWindow("GUILD_LOBBY", ByText("Your points")).Shown();
+    ASSERT_EQ(headings.Count(), 1);
+    const auto mine = ByField("UIPanelGuildQuest", "m_currMyGuildMemberItem").Shown()[0];
+    const auto list = ByField("UIPanelGuildQuest", "m_gridMemberItemRoot").Shown()[0];
+    const auto top = [](const Handle<Node>& node) { return Canvas::ScreenRectOf(*node).max().y; };
+    EXPECT_TRUE(top(headings[0]) > top(mine) && top(mine) > top(ByText("Members' points").Shown()[0]) &&
+                top(ByText("Members' points").Shown()[0]) > top(list));
     EXPECT_EQ(GuildManager::Instance()->m_lstQuestMember[0]->lGuid, Friend) << "sorted by points";
     EXPECT_EQ(LabelOf("UIGuildQuestMemberItem", "m_txtCount"), "60/300");
     player.Screenshot("guild/quests");
