@@ -2,6 +2,7 @@
 #include "protocol/account/Account.h"
 #include "protocol/hero/HeroList.h"
 #include "protocol/item/Inventory.h"
+#include "protocol/mission/Mission.h"
 #include "protocol/quest/Quest.h"
 #include "protocol/robot/Robot.h"
 #include "server/game/StartingAccounts.h"
@@ -82,6 +83,36 @@ TEST_F(LoginRules, NoNewcomerStartsWithTheHeroThatTheWelcomeBoardGives)
         EXPECT_EQ(heroes.KestrelListCount(), 3);
         for (int index = 0; index < heroes.KestrelListCount(); ++index)
             EXPECT_NE(heroes.GetKestrelList(index).BasicInfo().Id(), gift);
+    }
+}
+
+/// Every series plays the same first missions. What they pay leaves a newcomer with heroes of the chosen series only,
+/// and with none of another series to summon, for the summoning lesson takes the first hero that can be summoned.
+TEST_F(LoginRules, ANewcomersFirstMissionsBringNoHeroOfAnotherSeries)
+{
+    const List<int> firstMissions = {601010000, 601020000};
+    for (const Row series : local.tables()["CONTENT_KESTREL_SERIES"].rows()) {
+        SCOPED_TRACE(series.id());
+        RawClient newcomer(local);
+        const P_LOGIN_ACK login = newcomer.LogIn("first-missions" + std::to_string(series.id()), series.id());
+        for (const int stage : firstMissions) {
+            const auto start = newcomer.Ask<P_MISSION_START_ACK>(
+                P_MISSION_START_REQ::CreateBuilder().SetMapId(stage).SetKestrelId1(login.LeaderId()));
+            ASSERT_EQ(start.Result(), EResultCode::RC_SUCCESS) << stage;
+            const auto end = newcomer.Ask<P_MISSION_END_ACK>(
+                P_MISSION_END_REQ::CreateBuilder().SetMapId(stage).SetIsWin(true).SetClearGrade(3));
+            ASSERT_EQ(end.Result(), EResultCode::RC_SUCCESS) << stage;
+            EXPECT_GT(end.FirstClearRewardCount(), 0) << stage;
+        }
+
+        const server::Account account = newcomer.account();
+        for (const Row hero : local.tables()["CONTENT_KESTREL"].rows()) {
+            if (hero.Int("m_iSeriesID") == series.id())
+                continue;
+            EXPECT_FALSE(account.heroes.ContainsKey(hero.id())) << hero.id();
+            EXPECT_LT(account.items.Get(hero.Int("m_iKestrelPieceID")), hero.Int("m_iKestrelPiece"))
+                << "pieces enough to summon " << hero.id();
+        }
     }
 }
 
