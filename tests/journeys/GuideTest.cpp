@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/stages/UIStageInfo.h"
+#include "server/game/StartingAccounts.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/GameContent.h"
@@ -239,21 +240,25 @@ TEST_F(Journey, Guide)
     }
 }
 
-/// The guides speak through the heroes of the series that the player started with: the first visit's greeting in that
-/// series' own words, the next line in the words that every series shares.
+/// The guides speak through the heroes of the series that the player started with, each one whom a newcomer of that
+/// series has: the first visit's greeting in that series' own words, the next line in the words that every series
+/// shares.
 TEST_F(Journey, ANewcomerIsGuidedByTheSeriesTheyChose)
 {
     PrepareDownloadedPlayer(EAccount::NEWCOMER);
-    server.Edit(userNumber, [](server::Turn& turn) { turn.account.tutorials = 0; });
     const struct {
-        int series;
+        int series, hero;
         const char *host, *line;
-    } cases[] = {{27, "HERO_NAME_102710000", "STRING_GUIDE_TUTO_HUB_TIDE"},
-                 {35, "HERO_NAME_103510000", "STRING_GUIDE_TUTO_HUB_PRISM"},
-                 {32, "STRING_TUTO_TAVI", "STRING_GUIDE_TUTO_HUB"}};
-    for (const auto& [series, host, line] : cases) {
+    } cases[] = {{27, 102720000, "HERO_NAME_102720000", "STRING_GUIDE_TUTO_HUB_TIDE"},
+                 {35, 103510000, "HERO_NAME_103510000", "STRING_GUIDE_TUTO_HUB_PRISM"},
+                 {32, 103210000, "STRING_TUTO_TAVI", "STRING_GUIDE_TUTO_HUB"}};
+    for (const auto& [series, hero, host, line] : cases) {
         SCOPED_TRACE(testing::Message() << "series " << series);
-        server.Edit(userNumber, [series](server::Turn& turn) { turn.account.series = series; });
+        server.Edit(userNumber, [&](server::Turn& turn) {
+            turn.account = {};
+            server::StartAccount(turn, userNumber, series);
+        });
+        EXPECT_TRUE(server.AccountOf(userNumber).heroes.ContainsKey(hero)) << "the guide's host is not the player's";
         Launch();
         WaitForLobby();
         WaitForHand(player, "", "OnClickGuideQuest", "greeting-" + std::to_string(series));
