@@ -232,7 +232,6 @@ constexpr KnownFault KnownFaults[] = {
      "a text wraps past its box of a fixed height at 576 units"},
     {"SeriesTeam", "", "lies outside the screen", "-narrow",
      "its rows are wider than a narrow phone's 576 units and do not give way"},
-    {"Shop", "", "is too small for its text", "-narrow", "a text wraps past its box of a fixed height at 576 units"},
     {"TimeEnchant", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
     {"TimeEnchant", "", "lies outside the screen", "-narrow",
      "its rows are wider than a narrow phone's 576 units and do not give way"},
