@@ -161,8 +161,6 @@ constexpr KnownFault KnownFaults[] = {
     {"HeroShop", "", "is too small for its text", "-narrow",
      "a text wraps past its box of a fixed height at 576 units"},
     {"Hub", "", "lies over", "-narrow", "its controls are pressed over each other at 576 units"},
-    {"ItemFind", "", "is too small for its text", "-narrow",
-     "a text wraps past its box of a fixed height at 576 units"},
     {"LeagueMatch", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
     {"LeagueMatch", "", "is too small for its text", "-narrow",
      "a text wraps past its box of a fixed height at 576 units"},
