@@ -4,7 +4,6 @@
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
-#include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "state/events/InGameEventManager.h"
 #include "ui/UIGridRoot.h"
@@ -27,6 +26,8 @@ REFLECT(UIPopupEvent, UIPopupWindowBase)
 namespace {
 
 using enum EInGameEventType;
+
+constexpr float CountdownSeconds = 1;
 
 /// Whole seconds from now to `time`, truncated toward zero.
 int SecondsUntil(const DateTime& time)
@@ -126,15 +127,16 @@ void UIPopupEventItem::RefreshRemainTime()
     }
 }
 
-void UIPopupEventItem::OnUpdate()
+// The countdown refreshes in the frame the row is shown, and each second of game time after.
+void UIPopupEventItem::OnEnable()
 {
-    if (updateElapsedTime <= 1.0f) {
-        updateElapsedTime += Time::deltaTime();
-        if (updateElapsedTime <= 1.0f)
-            return;
-    }
-    updateElapsedTime = 0.0f;
-    RefreshRemainTime();
+    if (!IsInvoking(&UIPopupEventItem::RefreshRemainTime))
+        InvokeRepeating(&UIPopupEventItem::RefreshRemainTime, 0, CountdownSeconds);
+}
+
+void UIPopupEventItem::OnDisable()
+{
+    CancelInvoke(&UIPopupEventItem::RefreshRemainTime);
 }
 
 void UIPopupEventItem::OnClickItemIcon(int itemId)

@@ -3,8 +3,6 @@
 #include "state/events/InGameEventData.h"
 #include "ui/UIPopupWindowBase.h"
 
-#include <limits>
-
 namespace orvex {
 
 class Label;
@@ -23,14 +21,13 @@ public:
     static std::string TitleOf(const InGameEventData& inGameEvent);
 
 private:
-    void OnUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Handle<Label> m_txtEventNumber, m_txtEventName, m_txtEndEventRemainTime, m_txtStartEventRemainTime;
     Handle<Node> m_objDisabledEvent;
     Handle<UIGridRoot> m_itemGridRoot;
     InGameEventData inGameEventData;
-    /// The first frame refreshes at once.
-    float updateElapsedTime = std::numeric_limits<float>::max();
 };
 
 /// The bonus and discount events that run or are coming, for everybody.
