@@ -8,7 +8,6 @@
 #include "foundation/StringData.h"
 #include "lobby/hub/HubServices.h"
 #include "net/NetworkManager.h"
-#include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "screens/stages/UIRewardPackDataGrid.h"
@@ -44,14 +43,6 @@ using OnTime = OnTimeRewardManager;
 constexpr float CheckInterval = 1;
 /// The level achievements whose crystals the event doubles.
 constexpr int FirstEventLevel = 5, LastEventLevel = 30;
-
-/// True about once a second.
-bool IsDue(float& elapsed)
-{
-    const bool isDue = elapsed >= CheckInterval;
-    elapsed = isDue ? 0 : elapsed + Time::deltaTime();
-    return isDue;
-}
 
 bool IsInLevelEvent(const QuestData& quest)
 {
@@ -156,7 +147,6 @@ void UIQuestReItem::InitQuest(const Ref<const QuestData>& questData)
         m_rewardPackGrid->InitRewardPackData(RewardPack());
     }
     bIsInitialized = true;
-    m_fElpasedUserLevelAchieveRewardEventRefreshTime = CheckInterval;
     UpdateLevelAchieveRewardEvent();
 }
 
@@ -226,7 +216,18 @@ void UIQuestReItem::SetAccumReportQuest(const Ref<const QuestData>& questData, c
     }
 }
 
-void UIQuestReItem::OnUpdate()
+void UIQuestReItem::OnEnable()
+{
+    if (!IsInvoking(&UIQuestReItem::RefreshEachSecond))
+        InvokeRepeating(&UIQuestReItem::RefreshEachSecond, CheckInterval, CheckInterval);
+}
+
+void UIQuestReItem::OnDisable()
+{
+    CancelInvoke(&UIQuestReItem::RefreshEachSecond);
+}
+
+void UIQuestReItem::RefreshEachSecond()
 {
     UpdateOnTimeReward();
     UpdateLevelAchieveRewardEvent();
@@ -234,7 +235,7 @@ void UIQuestReItem::OnUpdate()
 
 void UIQuestReItem::UpdateLevelAchieveRewardEvent()
 {
-    if (!bIsInitialized || !activeInHierarchy() || !IsDue(m_fElpasedUserLevelAchieveRewardEventRefreshTime))
+    if (!bIsInitialized || !activeInHierarchy())
         return;
     const bool isOn = IsInLevelEvent(*m_questData);
     if (!m_rewardPackGrid || m_rewardPackGrid->IsLevelAchieveRewardEventSet() == isOn)
@@ -252,7 +253,7 @@ void UIQuestReItem::SetRefreshAction(Callback<> refreshOnTimeStaminaQuest)
 
 void UIQuestReItem::UpdateOnTimeReward()
 {
-    if (OnTime::IsOnTimeQuest(m_iQuestID) && IsDue(m_fElpasedOnTimeRewardRefreshTime) && IsNeedRefreshOnTimeReward())
+    if (OnTime::IsOnTimeQuest(m_iQuestID) && IsNeedRefreshOnTimeReward())
         RefreshOnTimeStaminaQuest();
 }
 

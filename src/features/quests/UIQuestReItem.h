@@ -36,7 +36,10 @@ private:
         bool isComplete = false, isWaiting = false;
     };
 
-    void OnUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The on-time quest's claim and the level event's doubled crystals, checked once a second.
+    void RefreshEachSecond();
     void UpdateOnTimeReward();
     void UpdateLevelAchieveRewardEvent();
 
@@ -54,8 +57,6 @@ private:
     // Never both.
     Ref<const QuestData> m_questData;
     Ref<const EventQuestData> m_eventQuestData;
-    float m_fElpasedOnTimeRewardRefreshTime = 0;
-    float m_fElpasedUserLevelAchieveRewardEventRefreshTime = 0;
     /// It shows an ordinary quest with its rewards.
     bool bIsInitialized = false;
     Callback<> RefreshOnTimeStaminaQuest;
