@@ -1,10 +1,8 @@
 #include "features/shop/UIPopupPackage.h"
 
 #include "features/shop/ShopItemOpenManager.h"
-#include "foundation/StringData.h"
-#include "foundation/VornDefines.h"
+#include "features/shop/UIShopPackageItem.h"
 #include "net/OrvexRPGNetwork.h"
-#include "platform/runtime/Scalar.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
 #include "tables/records/shops/ShopBMData.h"
@@ -63,13 +61,7 @@ void UIPopupPackage::UpdateRemainSeconds()
         m_txtRemainTime->text("");
         return;
     }
-    const float remain = VornDefines::GetRemainTime(m_endTime, ShopItemOpenManager::GetDateTime());
-    const int seconds = remain > 0 ? Math::CeilToInt(remain) : 0;
-    if (seconds == m_iEndRemainSecondsOnUI)
-        return;
-    m_iEndRemainSecondsOnUI = seconds;
-    m_txtRemainTime->text(StringData::FormatLocalizedString(
-        "STRING_CODE_GUILD_N_REMAIN", StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::DD_HH_MM_SS)));
+    UIShopPackageItem::ShowTimeLeft(*m_txtRemainTime, m_endTime, m_iEndRemainSecondsOnUI);
 }
 
 void UIPopupPackage::OnClickMove()

@@ -56,15 +56,22 @@ void UIShopPackageItem::UpdateRemainSeconds()
         return;
     if (m_endTime == DateTime::MinValue)
         return m_objRemainTime->SetActive(false);
-    const float remain = VornDefines::GetRemainTime(m_endTime, ShopItemOpenManager::GetDateTime());
-    const int seconds = remain > 0 ? Math::CeilToInt(remain) : 0;
-    if (seconds == m_iEndRemainSecondsOnUI)
+    if (!ShowTimeLeft(*m_txtRemainTime, m_endTime, m_iEndRemainSecondsOnUI))
         return;
-    m_iEndRemainSecondsOnUI = seconds;
-    m_txtRemainTime->text(StringData::FormatLocalizedString(
-        "STRING_CODE_GUILD_N_REMAIN", StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::DD_HH_MM_SS)));
     if (!m_objRemainTime->activeSelf())
         m_objRemainTime->SetActive(true);
+}
+
+bool UIShopPackageItem::ShowTimeLeft(Label& label, DateTime endTime, int& shownSeconds)
+{
+    const float remain = VornDefines::GetRemainTime(endTime, ShopItemOpenManager::GetDateTime());
+    const int seconds = remain > 0 ? Math::CeilToInt(remain) : 0;
+    if (seconds == shownSeconds)
+        return false;
+    shownSeconds = seconds;
+    label.text(StringData::FormatLocalizedString(
+        "STRING_CODE_GUILD_N_REMAIN", StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::DD_HH_MM_SS)));
+    return true;
 }
 
 void UIShopPackageItem::UpdateEnableBuyCount()

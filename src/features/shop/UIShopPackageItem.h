@@ -23,6 +23,10 @@ public:
 
     int chestId() const { return m_iChestID; }
 
+    /// Writes the time left of an offer that ends at `endTime`, in whole seconds rounded up and 0 once it is over,
+    /// where that differs from `shownSeconds`, which then holds it; false where nothing changed.
+    static bool ShowTimeLeft(Label& label, DateTime endTime, int& shownSeconds);
+
 private:
     void OnStart() override;
     void OnUpdate() override { UpdateRemainSeconds(); }
