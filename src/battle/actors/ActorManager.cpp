@@ -98,6 +98,21 @@ bool ActorManager::isAllEnemyDead()
     return !s_lstEnemies.Exists([](const auto& enemy) { return !enemy->IsDead(); });
 }
 
+ActorManager::PartyActivity ActorManager::partyActivity()
+{
+    PartyActivity activity;
+    for (const auto& member : partyMembers()) {
+        if (!member || member->IsDead())
+            continue;
+        activity.anyAlive = true;
+        if (!member->IsCurrentState(FSM::STATE_NAME_IDLE)) {
+            activity.anyBusy = true;
+            break;
+        }
+    }
+    return activity;
+}
+
 const ActorList& ActorManager::actorsCopyEnumerator()
 {
     return Snapshot(s_lstActorsCopy, s_lstActors);

@@ -44,6 +44,13 @@ public:
     static Handle<ActorController> partyLeader() { return s_actorTitanframe ? s_actorTitanframe : s_actorLeader; }
     static Handle<ActorController> titanframe() { return s_actorTitanframe; }
     static bool isAllEnemyDead();
+    /// Of the party's members: whether any lives, and whether one that lives is doing more than standing idle, which
+    /// means that the fight goes on.
+    struct PartyActivity {
+        bool anyAlive = false;
+        bool anyBusy = false;
+    };
+    static PartyActivity partyActivity();
 
     // The lists as they were at the frame's first request, for loops that create or destroy actors.
 

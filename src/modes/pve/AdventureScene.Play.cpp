@@ -141,17 +141,12 @@ PLAY_STATUS AdventureScene::StatusWithoutEnemies()
 
 PLAY_STATUS AdventureScene::StatusAmongEnemies()
 {
-    bool anyAlive = false;
-    for (const auto& member : ActorManager::partyMembers()) {
-        if (!member || member->IsDead())
-            continue;
-        anyAlive = true;
-        if (!member->IsCurrentState(StateIdle))
-            return PLAY_STATUS::FIGHTING;
-    }
+    const auto party = ActorManager::partyActivity();
+    if (party.anyBusy)
+        return PLAY_STATUS::FIGHTING;
     if (s_ePlayStatus == PLAY_STATUS::FIGHTING)
         FinishStrategyMode();
-    return !anyAlive && !s_isTitanframeSummoned ? PLAY_STATUS::FAILED : PLAY_STATUS::WAITING;
+    return !party.anyAlive && !s_isTitanframeSummoned ? PLAY_STATUS::FAILED : PLAY_STATUS::WAITING;
 }
 
 void AdventureScene::UpdateStepMonsters(bool bIngoreDelay)

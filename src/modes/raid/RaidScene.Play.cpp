@@ -33,7 +33,6 @@ namespace orvex {
 namespace {
 
 constexpr auto FormationBasic = "basic";
-constexpr auto StateIdle = "idle";
 constexpr float PartyModelScale = 0.5f;
 /// Long enough for the boss's drop, which ends the entrance by itself.
 constexpr float AppearPauseSeconds = 10;
@@ -210,15 +209,10 @@ RaidScene::PLAY_STATUS RaidScene::CheckPlayStatus(bool isAllEnemyDead) const
         return PLAY_STATUS::NONE;
     if (isAllEnemyDead)
         return PLAY_STATUS::END;
-    bool anyAlive = false;
-    for (const auto& member : ActorManager::partyMembers()) {
-        if (!member || member->IsDead())
-            continue;
-        anyAlive = true;
-        if (!member->IsCurrentState(StateIdle))
-            return PLAY_STATUS::FIGHTING;
-    }
-    if (!anyAlive && !ActorManager::titanframe())
+    const auto party = ActorManager::partyActivity();
+    if (party.anyBusy)
+        return PLAY_STATUS::FIGHTING;
+    if (!party.anyAlive && !ActorManager::titanframe())
         return PLAY_STATUS::END;
     const Actor boss = raidBoss();
     if (!boss || !boss->isPausedFSM())
