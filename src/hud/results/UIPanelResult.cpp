@@ -100,47 +100,43 @@ void UIPanelResult::TakeEventData(EInGameEventType type, int difficulty)
 void UIPanelResult::ResultMission(const P_MISSION_END_ACK& ack, bool isTitanframeMission, Handle<Node> tutorialRoot)
 {
     Open(isTitanframeMission ? PLAY_MODE::TITANFRAME_MISSION : PLAY_MODE::MISSION);
-    m_transContentsTutorial = tutorialRoot;
-    m_ClearMapData = MapAdventureData::GetTableData(ack.MapId());
-    m_iClearDifficulty = ack.Difficult();
     const bool isWin = IsWon(ack);
-    if (isWin) {
-        m_bIsClear = true;
-        m_compClearGrade->InitClearGrade(ack.ClearGrade());
-    } else {
-        AutoMissionManager::Instance()->SetAutoMode(false);
-    }
-    node()->SetActive(true);
-    SetClear(isWin);
+    ShowMissionOutcome(ack.MapId(), ack.Difficult(), isWin, ack.ClearGrade(), std::move(tutorialRoot));
     if (m_ePlayMode == PLAY_MODE::MISSION)
         TakeEventData(EInGameEventType::EET_MISSION, ack.Difficult());
-    if (isWin)
-        SetReward(&ack.RewardListList(), ack.FirstClearRewardList(), ack.RewardUserExp(), ack.RewardGold());
-    ShowButtons(isWin, !isWin);
-    StartAutoCount();
-    if (m_bIsClear)
-        RunTutorialClearGrade(false);
+    ShowMissionRewards(ack, isWin, !isWin);
 }
 
 void UIPanelResult::ResultMission(const P_HELL_MISSION_END_ACK& ack, Handle<Node> tutorialRoot)
 {
     Open(PLAY_MODE::MISSION);
-    m_transContentsTutorial = tutorialRoot;
-    m_ClearMapData = MapAdventureData::GetTableData(ack.MapId());
-    m_iClearDifficulty = ToInt(DIFFICULTY::HELL);
     const bool isWin = IsWon(ack);
+    ShowMissionOutcome(ack.MapId(), ToInt(DIFFICULTY::HELL), isWin, ack.ClearGrade(), std::move(tutorialRoot));
+    TakeEventData(EInGameEventType::EET_MISSION, ToInt(DIFFICULTY::HELL));
+    ShowMissionRewards(ack, isWin, false);
+}
+
+void UIPanelResult::ShowMissionOutcome(int mapId, int difficulty, bool isWin, int clearGrade, Handle<Node> tutorialRoot)
+{
+    m_transContentsTutorial = std::move(tutorialRoot);
+    m_ClearMapData = MapAdventureData::GetTableData(mapId);
+    m_iClearDifficulty = difficulty;
     if (isWin) {
         m_bIsClear = true;
-        m_compClearGrade->InitClearGrade(ack.ClearGrade());
+        m_compClearGrade->InitClearGrade(clearGrade);
     } else {
         AutoMissionManager::Instance()->SetAutoMode(false);
     }
     node()->SetActive(true);
     SetClear(isWin);
-    TakeEventData(EInGameEventType::EET_MISSION, ToInt(DIFFICULTY::HELL));
+}
+
+template <class EndAck>
+void UIPanelResult::ShowMissionRewards(const EndAck& ack, bool isWin, bool showUpgrade)
+{
     if (isWin)
         SetReward(&ack.RewardListList(), ack.FirstClearRewardList(), ack.RewardUserExp(), ack.RewardGold());
-    ShowButtons(isWin, false);
+    ShowButtons(isWin, showUpgrade);
     StartAutoCount();
     if (m_bIsClear)
         RunTutorialClearGrade(false);
@@ -156,11 +152,7 @@ void UIPanelResult::ResultDayOfWeek(const P_DOW_END_ACK& ack)
     }
     if (const auto dungeon = StageDailyDungeonData::GetTableData(ack.MapId()))
         TakeEventData(EInGameEventType::EET_DOW, dungeon->m_iDifficulty);
-    node()->SetActive(true);
-    SetClear(isWin);
-    if (isWin)
-        SetReward(&ack.RewardListList(), NoRewards, 0, 0);
-    ShowButtons(isWin, !isWin);
+    ShowDungeonOutcome(isWin, ack.RewardListList());
 }
 
 void UIPanelResult::ResultEventDungeon(const P_EVENT_DUNGEON_END_ACK& ack)
@@ -168,11 +160,7 @@ void UIPanelResult::ResultEventDungeon(const P_EVENT_DUNGEON_END_ACK& ack)
     Open(PLAY_MODE::ENVENT_DUNGEON);
     const bool isWin = IsWon(ack);
     m_bIsClear = m_bIsClear || isWin;
-    node()->SetActive(true);
-    SetClear(isWin);
-    if (isWin)
-        SetReward(&ack.RewardListList(), NoRewards, 0, 0);
-    ShowButtons(isWin, !isWin);
+    ShowDungeonOutcome(isWin, ack.RewardListList());
 }
 
 void UIPanelResult::ResultTower(const P_TOWER_END_ACK& ack)
@@ -182,11 +170,7 @@ void UIPanelResult::ResultTower(const P_TOWER_END_ACK& ack)
     m_bIsClear = m_bIsClear || isWin;
     if (!isWin)
         ActorManager::DestroyAllFSM();
-    node()->SetActive(true);
-    SetClear(isWin);
-    if (isWin)
-        SetReward(&ack.RewardListList(), NoRewards, 0, 0);
-    ShowButtons(isWin, !isWin);
+    ShowDungeonOutcome(isWin, ack.RewardListList());
     if (!ack.HasFloor())
         return;
     m_iCurrTriedTowerFloor = ack.Floor();
@@ -201,12 +185,17 @@ void UIPanelResult::ResultSeasonTower(const P_SEASON_TOWER_END_ACK& ack)
     m_bIsClear = m_bIsClear || isWin;
     if (!isWin)
         ActorManager::DestroyAllFSM();
+    ShowDungeonOutcome(isWin, ack.RewardListList());
+    UIPanelSeasonTowerList::LastOpenedSeasonId = ack.SeasonId();
+}
+
+void UIPanelResult::ShowDungeonOutcome(bool isWin, const List<S_REWARD>& rewards)
+{
     node()->SetActive(true);
     SetClear(isWin);
     if (isWin)
-        SetReward(&ack.RewardListList(), NoRewards, 0, 0);
+        SetReward(&rewards, NoRewards, 0, 0);
     ShowButtons(isWin, !isWin);
-    UIPanelSeasonTowerList::LastOpenedSeasonId = ack.SeasonId();
 }
 
 void UIPanelResult::ShowButtons(bool /*isWin*/, bool showUpgrade)

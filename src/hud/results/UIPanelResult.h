@@ -81,6 +81,14 @@ private:
     void SetReward(const List<S_REWARD>* rewards, const List<S_REWARD>& firstClear, int exp, int gold);
     Routine CoShowReward(List<S_REWARD> rewards, bool hasGold);
     void ShowButtons(bool isWin, bool showUpgrade);
+    /// A mission's result, up to its rewards: the stage, the clear grade of a win or the end of auto play after a loss,
+    /// the panel and the outcome.
+    void ShowMissionOutcome(int mapId, int difficulty, bool isWin, int clearGrade, Handle<Node> tutorialRoot);
+    /// A mission's rewards after a win, its buttons, the count to the next auto play and the clear grade's guide.
+    template <class EndAck>
+    void ShowMissionRewards(const EndAck& ack, bool isWin, bool showUpgrade);
+    /// A dungeon's or tower's result: the panel, the outcome, a win's rewards, and the upgrade button after a loss.
+    void ShowDungeonOutcome(bool isWin, const List<S_REWARD>& rewards);
     void StartAutoCount();
     void RunTutorialClearGrade(bool isForce);
     void TakeEventData(EInGameEventType type, int difficulty);
