@@ -13,6 +13,7 @@
 #include "features/shop/UIShopSpecial.h"
 #include "features/social/UIPopupOtherUserInfo.h"
 #include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "lobby/account/UIOptionWindow.h"
 #include "lobby/research/ResearchScene.h"
@@ -305,6 +306,18 @@ bool GoToResearch()
     if (!Require(ResearchManager::IsResearchAvailable(), VornDefines::RESEARCH_ENTRY_LIMIT_USER_LEVEL))
         return false;
     ResearchScene::EnterResearch();
+    return true;
+}
+
+bool GoToGuildJoin()
+{
+    const int level = VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL;
+    if (UserManager::UserLevel() < level) {
+        GlobalTopUI::OpenOkPopUp(
+            PopupText::Finished(StringData::FormatLocalizedString("STRING_CODE_GUILD_CREATE_USER_LEVEL_LIMIT", level)));
+        return false;
+    }
+    OpenGuildJoin();
     return true;
 }
 

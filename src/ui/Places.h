@@ -89,6 +89,8 @@ bool GoToRift();
 bool GoToDailyDungeons();
 bool GoToTower();
 bool GoToResearch();
+/// The guilds to join or found, from the level at which a player may; below it an OK popup tells that level.
+bool GoToGuildJoin();
 
 } // namespace Places
 

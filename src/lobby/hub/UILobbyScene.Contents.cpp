@@ -7,7 +7,6 @@
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "features/guild/UIPanelGuildLobby.h"
 #include "features/pvp/DimRiftManager.h"
-#include "features/pvp/DimWarManager.h"
 #include "features/pvp/UIPanelDimWarLobby.h"
 #include "features/quests/UIPanelQuestRe.h"
 #include "features/quests/events/UIPopupEvent.h"
@@ -24,7 +23,6 @@
 #include "lobby/account/UIOptionWindow.h"
 #include "lobby/account/UIPopupUserInfo.h"
 #include "lobby/account/UIPopupUserLevelUp.h"
-#include "lobby/research/ResearchScene.h"
 #include "modes/EventDungeonManager.h"
 #include "modes/SeasonTowerManager.h"
 #include "platform/animation/SkeletonGraphic.h"
@@ -36,10 +34,8 @@
 #include "screens/stages/UIPanelEventDungeon.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "screens/stages/UIPanelSeasonTowerList.h"
-#include "screens/stages/UIPanelTowerSelect.h"
 #include "state/EnchantManager.h"
 #include "state/GuideQuestManager.h"
-#include "state/ResearchManager.h"
 #include "state/guild/GuildManager.h"
 #include "state/pass/PowerPassManager.h"
 #include "tables/Vorn5DataManager.h"
@@ -388,38 +384,22 @@ void UILobbyScene::RefreshEventDungeonIcon()
 
 void UILobbyScene::OnClickDow()
 {
-    if (Level() < VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL) {
-        LevelTextPopup(VornDefines::DOW_ENTRY_LIMIT_USER_LEVEL);
-        return;
-    }
-    Places::OpenDailyDungeons(UIPanelDailyMapSelect::lastDifficulty());
+    Places::GoToDailyDungeons();
 }
 
 void UILobbyScene::OnClickTower()
 {
-    if (!OpenAtLevel(UserManager::isTowerAvailable(), VornDefines::TOWER_ENTRY_LIMIT_USER_LEVEL,
-                     TOWER_SELECT_WINDOW_NAME))
-        return;
-    if (const auto screen = UIWindowManager::Find<UIPanelTowerSelect>(TOWER_SELECT_WINDOW_NAME))
-        screen->InitWindow();
+    Places::GoToTower();
 }
 
 void UILobbyScene::OnClickDimWar()
 {
-    if (!OpenAtLevel(DimWarManager::IsDimWarAvailable(), VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL,
-                     DIM_WAR_LOBBY_WINDOW_NAME))
-        return;
-    if (const auto lobby = UIWindowManager::Find<UIPanelDimWarLobby>(DIM_WAR_LOBBY_WINDOW_NAME))
-        lobby->InitDimWarLobby();
+    Places::GoToLeague();
 }
 
 void UILobbyScene::OnClickResearch()
 {
-    if (!ResearchManager::IsResearchAvailable()) {
-        LevelTextPopup(VornDefines::RESEARCH_ENTRY_LIMIT_USER_LEVEL);
-        return;
-    }
-    ResearchScene::EnterResearch();
+    Places::GoToResearch();
 }
 
 void UILobbyScene::OnClickTitanframe()
@@ -451,11 +431,8 @@ void UILobbyScene::OnClickGuild()
     if (GuildManager::isJoinedGuild()) {
         if (const auto lobby = UIWindowManager::Open<UIPanelGuildLobby>(GUILD_LOBBY_WINDOW_NAME))
             lobby->InitGuildLobby();
-    } else if (Level() >= VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL) {
-        UIWindowManager::Open<UIFocusWindow>(GUILD_JOIN_WINDOW_NAME);
     } else {
-        GlobalTopUI::OpenOkPopUp(PopupText::Finished(StringData::FormatLocalizedString(
-            "STRING_CODE_GUILD_CREATE_USER_LEVEL_LIMIT", VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL)));
+        Places::GoToGuildJoin();
     }
 }
 
@@ -471,11 +448,8 @@ void UILobbyScene::OnClickGuildRaid()
         }
     } else if (GuildManager::isJoinedGuild()) {
         GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_24_HOUR_AFTER_GUILD_JOIN");
-    } else if (Level() >= VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL) {
-        UIWindowManager::Open<UIFocusWindow>(GUILD_JOIN_WINDOW_NAME);
     } else {
-        GlobalTopUI::OpenOkPopUp(PopupText::Finished(StringData::FormatLocalizedString(
-            "STRING_CODE_GUILD_CREATE_USER_LEVEL_LIMIT", VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL)));
+        Places::GoToGuildJoin();
     }
 }
 

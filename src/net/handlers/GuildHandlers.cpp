@@ -8,6 +8,7 @@
 #include "screens/items/UIPopupRewardGet.h"
 #include "state/UserManager.h"
 #include "state/guild/GuildManager.h"
+#include "ui/Places.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
@@ -46,21 +47,15 @@ void OpenGuildLobby()
 
 // ---- The guild ----
 
-void OfferGuilds()
-{
-    if (UserManager::UserLevel() >= VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL)
-        UIWindowManager::Open<Component>(WindowNames::GUILD_JOIN_WINDOW_NAME);
-    else
-        ShowFormatted("STRING_CODE_GUILD_CREATE_USER_LEVEL_LIMIT", VornDefines::GUILD_CREATE_LIMIT_USER_LEVEL);
-}
-
 void RECV_P_GUILD_INFO_ACK(const P_GUILD_INFO_ACK& ack)
 {
     if (IsRefusedByGuild(ack.Result()))
         return Guild()->AbandonGuildInfoReq();
     const bool opensLobby = Guild()->ReceivedGuildInfo(ack);
-    if (!GuildManager::isJoinedGuild())
-        return OfferGuilds();
+    if (!GuildManager::isJoinedGuild()) {
+        Places::GoToGuildJoin();
+        return;
+    }
     if (opensLobby)
         OpenGuildLobby();
     if (ack.HasMyGuildInfo() && !Guild()->IsBlockContents())
