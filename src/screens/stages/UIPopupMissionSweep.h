@@ -48,7 +48,6 @@ private:
     void InitMission(const Ref<const MapAdventureData>& mapData, int iDifficulty);
     void CountRuns();
     void ShowLocks(bool isOnceLocked, bool isMultiLocked);
-    void ShowFirstOpenButtons(bool isShown);
 
     void CheckMissionEntry();
     void CheckOrbInventory();
@@ -68,8 +67,6 @@ private:
     /// A second pair of buttons, shown until the first result.
     Handle<Node> m_objFirstOpenButtons, m_objFirstOpenLock, m_objFirstOpenMultiLock;
     Handle<Label> m_txtFirstOpenMultiSweep;
-    /// The pair below the list, for the runs after the first result.
-    Handle<Node> m_objSweepButtons;
 
     ESweepType m_ePlayMode = ESweepType::MISSION;
     // Only the stage of the kind shown is set.
