@@ -1,5 +1,6 @@
 #include "assets/ManagedObject.h"
 #include "foundation/ServerClock.h"
+#include "foundation/VornDefines.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
@@ -8,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "protocol/robot/Robot.h"
 #include "protocol/robot/RobotParts.h"
 #include "screens/robots/UIPanelTitanframeHanger.h"
@@ -407,15 +409,22 @@ TEST_F(RobotHangar, TheCountdownRunsToTheNextEnergyPointAndHidesAtFull)
     EXPECT_EQ(Text("UIPanelTitanframeHanger", "m_txtEnergyTime"), "15:00");
 }
 
-/// A part shows the bar of its upgrade only while one runs: an empty bar under every part reads as six upgrades that
-/// have not begun.
-TEST_F(RobotHangar, OnlyAPartThatIsUpgradingShowsItsProgress)
+/// Every part shows its bar: empty under a part that no upgrade runs on, and the time gone of the one that runs.
+TEST_F(RobotHangar, EachPartShowsItsBarEmptyUnlessAnUpgradeRunsOnIt)
 {
-    EnterWhileTheArmUpgrades();
-    const auto progress = ByField("UITitanframeHangerParts", "m_sliderTime").find();
-    ASSERT_EQ(progress.Count(), 6);
-    for (int slot = 0; slot < progress.Count(); ++slot)
-        EXPECT_EQ(progress[slot]->activeInHierarchy(), slot == 1) << slot;
+    const auto arm = EnterWhileTheArmUpgrades();
+    const auto bars = ByField("UITitanframeHangerParts", "m_sliderTime").find();
+    ASSERT_EQ(bars.Count(), 6);
+    // The arm's upgrade began 60 s before the base was entered, and its clock has run since.
+    const float armGone = VornDefines::GetRemainTime(ServerClock::currentServerTime, arm->PartsEnchantStartTime());
+    ASSERT_GE(armGone, 60);
+    const float gone[] = {0, armGone, 0, 0, 0, 0};
+    for (int slot = 0; slot < bars.Count(); ++slot) {
+        const auto bar = bars[slot]->GetComponent<Slider>();
+        EXPECT_TRUE(bars[slot]->activeInHierarchy()) << slot;
+        EXPECT_NEAR(bar->value(), gone[slot], 1) << slot;
+    }
+    EXPECT_NEAR(bars[1]->GetComponent<Slider>()->maxValue(), 120, 1);
     player.Screenshot("robots/hangar-one-part-upgrading");
 }
 
@@ -432,7 +441,7 @@ TEST_F(RobotHangar, APartFilledAgainWithoutAnUpgradeStopsItsClock)
     UserManager::onRefreshHanderParts.Raise();
     world.Step();
     EXPECT_FALSE(slots[1]->IsInvoking(&UITitanframeHangerParts::RefreshEnchantTime));
-    EXPECT_FALSE(ByField("UITitanframeHangerParts", "m_sliderTime").find()[1]->activeInHierarchy());
+    EXPECT_EQ(ByField("UITitanframeHangerParts", "m_sliderTime").find()[1]->GetComponent<Slider>()->value(), 0);
 }
 
 TEST_F(RobotHangar, ARefillIsConfirmedThenPaidAndARefusedOneCanBeAskedAgainAtOnce)

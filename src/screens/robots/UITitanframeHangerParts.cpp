@@ -26,8 +26,6 @@ bool UITitanframeHangerParts::initPartsObject(int iLevel, DateTime dtStart, Date
     m_txtPartsLevel->text(Format("Lv. {0}", iLevel));
     bool bFinished = false;
     const bool idle = dtStart == DateTime::MinValue && dtEnd == DateTime::MinValue;
-    // An empty bar under a part that no upgrade runs on read as one that had not begun.
-    m_sliderTime->node()->SetActive(!idle);
     if (idle) {
         // The clock of the upgrade the slot showed before ticked on under an idle part and called that upgrade's end.
         CancelInvoke(&UITitanframeHangerParts::RefreshEnchantTime);
