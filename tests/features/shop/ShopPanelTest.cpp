@@ -212,6 +212,40 @@ TEST_F(ShopPanel, AFreeRefreshAsksNothingAndAPaidOneTellsTheCountSoFar)
 }
 
 /// Every shop prices a paid refresh at its own count of paid refreshes, which the server charges by too.
+/// A row buys by the slot index that its goods carry, of every size: one beyond the group's goods, or below its first,
+/// buys nothing, where a slot number cut to a byte would have bought other goods.
+TEST_F(ShopPanel, ARowBuysItsOwnSlotAndNothingBeyondTheGroupsGoods)
+{
+    UserManager::UserLevel().Value(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL);
+    Stock(UserManager::honorShop(), 1, 60);
+    OpenShop(SHOP_MODE::HONOR);
+    const auto group = HonorShopGroupData::GetTableData(1);
+    ASSERT_TRUE(group);
+    GroupItem goods = group->arrItems()[5];
+    ASSERT_FALSE(goods.isEmptySlot());
+    const auto rows = ByMethod("UIShopHonorItem.OnClickBuyItem").Shown();
+    ASSERT_FALSE(rows.IsEmpty());
+    const auto row = rows[0]->GetComponentInParent<UIShopHonorItem>();
+    GoOnline();
+    const struct {
+        int slotIndex;
+        std::vector<int> sent;
+    } cases[] = {{5, {6}}, {256 + 5, {}}, {ShopGroupRow::ITEM_COUNT_PER_GROUP, {}}, {-1, {}}};
+    for (const auto& c : cases) {
+        goods.m_iSlotIndex = c.slotIndex;
+        row->InitItem(goods);
+        row->OnClickBuyItem();
+        world.RunSeconds(0.1f, 0.05f);
+        if (!c.sent.empty())
+            player.Tap(ByMethod("OnClickYesEvent"));
+        std::vector<int> sent;
+        for (const auto& request : QueuedRequests::TakeOf<P_HONOR_SHOP_BUY_REQ>())
+            sent.push_back(request.BuySlot());
+        EXPECT_EQ(sent, c.sent) << c.slotIndex;
+        EXPECT_TRUE(QueuedRequests::Take().empty()) << c.slotIndex;
+    }
+}
+
 TEST_F(ShopPanel, APaidRefreshIsPricedAtTheShopsOwnCount)
 {
     struct {
