@@ -244,9 +244,26 @@ TEST_F(HeroChoice, EachSortKeyTurnsBetweenItsTwoDirections)
         {"OnClickSortGrade", SORT::GRADE_ASC},   {"OnClickSortSeries", SORT::SERIES_DESC},
         {"OnClickSortSeries", SORT::SERIES_ASC}, {"OnClickSortPower", SORT::POWER_DESC},
     };
+    // Levels that tell the two directions apart: the owned heroes at 5, 4, 3..., the others at 1.
+    int level = 5;
+    for (const auto& [id, hero] : UserManager::userKestrels())
+        hero->m_iLevel.Value(std::max(level--, 2));
     for (const auto& tap : taps) {
         player.Tap(InWindow("PUSH_REWARD_KESTREL_SELECT", ByMethod(Concat("UIPopupPushReward.", tap.key))));
         EXPECT_EQ(popup->sortType(), tap.sort) << tap.key;
+        world.RunSeconds(0.3f, 0.05f);
+        // The cards are built again in the new order.
+        std::vector<int64_t> listed, shown;
+        for (const auto& hero : popup->listedKestrels())
+            listed.push_back(hero->UID());
+        for (const auto& card : popup->GetComponentsInChildren<UIKestrelIcon>())
+            shown.push_back(card->IconKestrelID());
+        EXPECT_EQ(shown, listed) << tap.key;
+        if (tap.sort == SORT::LEVEL_DESC || tap.sort == SORT::LEVEL_ASC) {
+            const int first = popup->listedKestrels().First()->m_iLevel.Value();
+            const int last = popup->listedKestrels().Last()->m_iLevel.Value();
+            EXPECT_EQ(std::pair(first, last), tap.sort == SORT::LEVEL_DESC ? std::pair(5, 1) : std::pair(1, 5));
+        }
     }
 }
 
