@@ -25,7 +25,8 @@ REFLECT(UIItemDimWarRank, Component)
 
 std::string UIItemDimWarRank::FormatRankRate(int iRank, int iUserCount)
 {
-    if (iUserCount == 0 || iRank < 0)
+    // Rank 0 is no rank: the friends' own row read "(0%)" beside the league's rate.
+    if (iUserCount == 0 || iRank < 1)
         return "";
     const float rate = float(iRank * 100) / float(iUserCount);
     return Format("({0}%)", std::ceil(rate * 10.0f) / 10.0f);
@@ -33,7 +34,8 @@ std::string UIItemDimWarRank::FormatRankRate(int iRank, int iUserCount)
 
 std::string UIItemDimWarRank::RankText(int iRank) const
 {
-    if (iRank < 0)
+    // Rank 0 is no rank: the next league's card read "Rank 0" over the points that it takes.
+    if (iRank < 1)
         return "";
     return m_bShowRankText ? StringData::FormatLocalizedString("STRING_CODE_ARENA_RANK_FORMAT", iRank)
                            : std::to_string(iRank);

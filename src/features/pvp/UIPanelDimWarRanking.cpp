@@ -111,7 +111,9 @@ void UIPanelDimWarRankingInfoItem::InitTotalRankInfo(DimWarManager& league)
         ShowNextGoal(false);
         return;
     }
-    m_compNextRankInfo->SetActive(true);
+    // The band above is no one's standing: its card, shown and never filled, stood empty with a blank portrait. The
+    // goal's text names the band.
+    m_compNextRankInfo->SetActive(false);
     if (m_arNextRewardItemIcon.IsEmpty())
         return;
     m_txtNextGoal->SetActive(true);

@@ -239,7 +239,7 @@ TEST_F(LeagueScreens, ARefreshWaitsForThreeBattlesAndIsFreeOnceItsTimeHasCome)
     Stand(130, 2, 0);
     match->OnClickRefresh();
     player.Step();
-    EXPECT_TRUE(player.Sees(ByText("Your opponents cannot be changed yet.")));
+    EXPECT_TRUE(player.Sees(ByText("Play three league battles this week before you look for new opponents.")));
     EXPECT_TRUE(QueuedRequests::TakeOf<P_DIM_WAR_REFRESH_ENEMY_REQ>().empty());
     GlobalTopUI::CloseOkPopup();
 
@@ -280,6 +280,8 @@ TEST_F(LeagueScreens, TheFriendRankingPlacesThePlayerAmongFriendsWithPoints)
 
     EXPECT_TRUE(player.Sees(ByText("200 more points")));
     EXPECT_EQ(Text("UIItemDimWarRank", "m_txtRank"), "Rank 2");
+    // A rank among friends is no share of the league's players.
+    EXPECT_FALSE(player.Sees(InWindow("DIM_WAR_RANK", ByText("(0%)"))));
     player.Screenshot("league/ranking-friends");
 }
 
@@ -292,15 +294,16 @@ TEST_F(LeagueScreens, TheSummaryPanelsTellTheNextGoalOrNothingAtTheTop)
         ELeagueId league;
         int points, rank, users;
         std::vector<std::string> goal;
-        bool showsNext;
+        bool showsNextCard, showsNextReward;
     } cases[] = {
         // League 4 starts at 195 points.
-        {"My league", ELeagueId::SILVER, 125, 40, 1000, {"70 more points"}, true},
-        {"My league", ELeagueId::CHAMPION, 9000, 40, 1000, {}, false},
-        {"Overall", ELeagueId::SILVER, 125, 5, 1000, {"3rd place"}, true},
-        {"Overall", ELeagueId::SILVER, 125, 150, 1000, {"Ranks 31-100"}, true},
-        {"Overall", ELeagueId::SILVER, 125, 400, 1000, {"Top 25%"}, true},
-        {"Overall", ELeagueId::SILVER, 125, 1, 1000, {}, false},
+        {"My league", ELeagueId::SILVER, 125, 40, 1000, {"70 more points"}, true, true},
+        {"My league", ELeagueId::CHAMPION, 9000, 40, 1000, {}, false, false},
+        // A band above is no one's standing, so it has no card.
+        {"Overall", ELeagueId::SILVER, 125, 5, 1000, {"3rd place"}, false, true},
+        {"Overall", ELeagueId::SILVER, 125, 150, 1000, {"Ranks 31-100"}, false, true},
+        {"Overall", ELeagueId::SILVER, 125, 400, 1000, {"Top 25%"}, false, true},
+        {"Overall", ELeagueId::SILVER, 125, 1, 1000, {}, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Concat(c.tab, " ", c.rank));
@@ -316,8 +319,23 @@ TEST_F(LeagueScreens, TheSummaryPanelsTellTheNextGoalOrNothingAtTheTop)
         player.Tap(InWindow("DIM_WAR_RANK", ByText(c.tab)));
         player.Step();
         EXPECT_EQ(ShownTexts("UIPanelDimWarRankingInfoItem", "m_txtNextGoal"), c.goal);
-        EXPECT_EQ(player.Sees(ByField("UIPanelDimWarRankingInfoItem", "m_compNextRankInfo")), c.showsNext);
-        EXPECT_EQ(player.Sees(ByField("UIPanelDimWarRankingInfoItem", "m_arNextRewardItemIcon")), c.showsNext);
+        EXPECT_EQ(player.Sees(ByField("UIPanelDimWarRankingInfoItem", "m_compNextRankInfo")), c.showsNextCard);
+        EXPECT_EQ(player.Sees(ByField("UIPanelDimWarRankingInfoItem", "m_arNextRewardItemIcon")), c.showsNextReward);
+        if (c.showsNextCard) {
+            // The next league's card shows its badge and the points that it takes, and no rank: nobody holds it.
+            const auto next = ByField("UIPanelDimWarRankingInfoItem", "m_compNextRankInfo").Shown();
+            ASSERT_EQ(next.Count(), 1);
+            const auto onCard = [&](const char* field) {
+                std::vector<std::string> texts;
+                for (const auto& node : ByField("UIItemDimWarRank", field).Shown()) {
+                    if (node->IsChildOf(next[0]))
+                        texts.push_back(node->GetComponent<Label>()->text());
+                }
+                return texts;
+            };
+            EXPECT_EQ(onCard("m_txtRank"), std::vector<std::string>{""});
+            EXPECT_EQ(onCard("m_txtPoint"), std::vector<std::string>{"195"});
+        }
         UIWindowManager::Close("DIM_WAR_RANK");
         player.Step();
     }
@@ -331,7 +349,7 @@ TEST(LeagueRankRate, IsRoundedUpToOneDecimalInSinglePrecision)
         const char* text;
     };
     const Case cases[] = {{3, 7, "(42.9%)"}, {250, 1000, "(25%)"}, {1, 3, "(33.4%)"},
-                          {5, 0, ""},        {-1, 10, ""},         {0, 10, "(0%)"}};
+                          {5, 0, ""},        {-1, 10, ""},         {0, 10, ""}};
     for (const Case& each : cases)
         EXPECT_EQ(UIItemDimWarRank::FormatRankRate(each.rank, each.users), each.text) << each.rank << "/" << each.users;
 }
@@ -410,6 +428,7 @@ TEST_F(LeagueScreens, AProfileAsksForTheLeagueRecordOnceAndShowsIt)
     player.Step();
     for (const char* text : {"Overall rank 3", "130", "2 wins, 1 losses", "(66.7% won)"})
         EXPECT_TRUE(player.Sees(InWindow("OTHER_USER_INFO", ByText(text)))) << text;
+    EXPECT_EQ(InWindow("OTHER_USER_INFO", ByText("Silver")).Shown().Count(), 1) << "the league is named once";
     const auto section = popup->GetComponentInChildren<UIPopupOtherUserInfoContentDwar>(true);
     EXPECT_EQ(ShownBelow<UIKestrelIcon>(section->node()).Count(), 5);
     player.Wait(0.5f);
