@@ -70,6 +70,8 @@ void UIItemDimWarRank::InitMyDimWarRankInfo(ELeagueId eLeague)
 void UIItemDimWarRank::SetFriendRankListMyInfo(int iRank)
 {
     m_txtRank->text(RankText(iRank));
+    // The share is of the league's players: beside a rank among friends it read "Rank 1 (15.4%)".
+    SetTextEx(m_txtRankRate, "");
 }
 
 void UIItemDimWarRank::ShowRankBadges(int iRank)

@@ -280,8 +280,9 @@ TEST_F(LeagueScreens, TheFriendRankingPlacesThePlayerAmongFriendsWithPoints)
 
     EXPECT_TRUE(player.Sees(ByText("200 more points")));
     EXPECT_EQ(Text("UIItemDimWarRank", "m_txtRank"), "Rank 2");
-    // A rank among friends is no share of the league's players.
-    EXPECT_FALSE(player.Sees(InWindow("DIM_WAR_RANK", ByText("(0%)"))));
+    // A rank among friends is no share of the league's players, in the list or in the standing.
+    for (const char* share : {"(0%)", "(42.9%)"})
+        EXPECT_FALSE(player.Sees(InWindow("DIM_WAR_RANK", ByText(share)))) << share;
     player.Screenshot("league/ranking-friends");
 }
 
