@@ -180,7 +180,7 @@ TEST_F(Road, ASweepChainPastTodaysEntriesAsksBeforeItSpendsAnEntryTicket)
     popup->InitSweepPopup(Ref<const IMapData>(MapAdventureData::GetTableData(FirstStage)), Hard);
 
     player.Tap(ByText("Sweep ×3"));
-    player.WaitFor(ByText("1 of these runs go past today's entries and use entry tickets. Go on?"));
+    player.WaitFor(ByText("This sweep goes past today's entries: entry tickets pay for 1 of its runs. Go on?"));
     EXPECT_EQ(QueuedRequests::Take(), Requests());
     player.Tap(ByMethod("OnClickYesEvent"));
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_MISSION_SWEEP_ITEM_REQ});
