@@ -71,7 +71,8 @@ void Folders::RequireWritableData()
     try {
         folder = data();
         const std::string probe = Path::Combine(folder, ".written");
-        File::WriteAllText(probe, "");
+        // A byte, not an empty file, which a full disk still takes.
+        File::WriteAllText(probe, "written");
         File::Delete(probe);
     } catch (const std::exception& failure) {
         Fail("Cannot keep the game's files in " + (folder.empty() ? std::string("the data folder") : folder) + ": " +

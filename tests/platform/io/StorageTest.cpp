@@ -39,6 +39,16 @@ TEST(Files, ADataFolderThatCannotBeWrittenIsRefusedAtOnce)
 {
     const World world;
     EXPECT_NO_THROW(Folders::RequireWritableData());
+
+    // A full disk: no file of even a byte can be written.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_THAT([] { Folders::RequireWritableData(); }, Raises("Cannot keep the game's files in " + Folders::data()));
+    setrlimit(RLIMIT_FSIZE, &limit);
+
     Folders::data("/proc/self");
     EXPECT_THAT([] { Folders::RequireWritableData(); }, Raises("Cannot keep the game's files in /proc/self"));
 }
