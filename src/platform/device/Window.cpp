@@ -5,6 +5,7 @@
 #include "platform/io/Preferences.h"
 #include "platform/render/Quality.h"
 #include "platform/render/gl/Compositor.h"
+#include "platform/runtime/Error.h"
 #include "platform/scene/Engine.h"
 
 #include <SDL.h>
@@ -178,6 +179,12 @@ void SetFullScreen(bool isFull)
 /// Whether the window was maximised when it went to full screen, and so is again when it comes back.
 bool s_maximisedBefore = false;
 
+/// A full disk loses the window's place with a report, where it raised out of the frame or out of the destructor.
+void SavePlace()
+{
+    Guard("keeping the window's place", &Preferences::Save);
+}
+
 /// Only a window in neither full screen nor minimised or maximised state has a size and place of the player's
 /// choosing; a maximised one keeps them from before.
 void KeepPlace()
@@ -212,7 +219,7 @@ void SwitchFullScreen()
     if (!becomesFull && std::exchange(s_maximisedBefore, false))
         SDL_MaximizeWindow(s_window);
     Preferences::SetInt(FullScreenKey, becomesFull ? 1 : 0);
-    Preferences::Save();
+    SavePlace();
 }
 
 Vector2 WindowExtent()
@@ -328,7 +335,7 @@ Window::Window(const WindowOptions& options) : m_state(std::make_unique<State>()
 Window::~Window()
 {
     KeepPlace();
-    Preferences::Save();
+    SavePlace();
     s_coveredFrom.reset();
     s_maximisedBefore = false;
     // The context lives in the window, and assets may still have to release what they keep there.

@@ -9,6 +9,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace orvex {
 namespace {
@@ -67,6 +70,29 @@ TEST(Window, KeepsItsSizeAndFullScreen)
     ASSERT_TRUE(window.RunFrame());
     EXPECT_EQ(SDL_GetWindowFlags(shown) & SDL_WINDOW_FULLSCREEN, 0u);
     EXPECT_EQ(Preferences::GetInt("Window.FullScreen"), 0);
+    Preferences::DeleteAll();
+}
+
+/// On a full disk the window switches to full screen and closes as ever, and reports what it could not keep.
+TEST(Window, GoesOnWhenTheDiskIsFull)
+{
+    World world;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Preferences::DeleteAll();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    const List<std::string> errors = world.CaptureErrors([&] {
+        Window window({.title = "Test"});
+        setrlimit(RLIMIT_FSIZE, &full);
+        Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_F11}}});
+        EXPECT_TRUE(window.RunFrame());
+        EXPECT_EQ(Preferences::GetInt("Window.FullScreen"), 1);
+    });
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_EQ(errors.Count(), 2) << "full screen and closing";
+    EXPECT_THAT(errors.First(), testing::StartsWith("keeping the window's place: "));
     Preferences::DeleteAll();
 }
 
