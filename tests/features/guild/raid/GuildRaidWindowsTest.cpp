@@ -11,6 +11,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -317,6 +318,10 @@ TEST_F(GuildRaidWindows, TheSelectionPicksTheFirstFreeBossAndOnlyTheMasterOpensI
     EXPECT_FALSE(player.Sees(ByText("Only the guild master opens raids.")));
     EXPECT_EQ(TextOf("UIGuildRaidStageItem", "m_txtObjClosedRemainTime"), "50m left");
     player.Screenshot("guild/raid-select");
+    const Rect open = Canvas::ScreenRectOf(*ByMethod("UIPanelGuildRaidSelect.OnClickRaidOpen").Shown().First());
+    const Rect back = Canvas::ScreenRectOf(*ByMethod("UIPanelGuildRaidSelect.OnClickClose").Shown().First());
+    EXPECT_EQ(open.height, back.height) << "the open button stands as tall as the back button";
+    EXPECT_EQ(open.y, back.y);
 
     // Boss 1 still rests: the master may not open it.
     player.Tap(ByMethod("UIGuildRaidStageItem.OnClickItem").Shown()[0]);
