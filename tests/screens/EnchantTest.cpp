@@ -256,8 +256,9 @@ TEST_F(Enchant, ASlotThatTookNoTimeReadsAsDone)
     EXPECT_EQ(TimeLabelOf(screen, 0), "00:00:00(100%)");
 }
 
-/// A finished skill enchant raises the skill on the hero as the server does: an open skill below its last level only.
-TEST_F(Enchant, AFinishedSkillEnchantRaisesAnOpenSkillBelowItsLastLevel)
+/// A finished skill enchant raises the skill on the hero as the server does: an open skill below its last level only,
+/// and says so.
+TEST_F(Enchant, AFinishedSkillEnchantRaisesAnOpenSkillBelowItsLastLevelAndSaysSo)
 {
     OpenEnchant();
     const Ref<Character> hero = UserManager::DicUserCharacters().Values().First();
@@ -289,7 +290,19 @@ TEST_F(Enchant, AFinishedSkillEnchantRaisesAnOpenSkillBelowItsLastLevel)
                                      .SetEnchantId(c.enchant)
                                      .SetNewEnchantId(100)
                                      .Build());
+        world.RunFrames(2);
         EXPECT_EQ(hero->GetActiveSkillLevelBySkillIndex(c.slot), c.raised);
+        const auto skill = SkillData::GetTableData(hero->characterData()->m_arrSkillIDs[c.slot], 1);
+        ASSERT_TRUE(skill);
+        const std::string said = StringData::FormatLocalizedString(
+            "STRING_CODE_ENCHANT_SKILL_RAISED", StringData::GetLocalizedString(hero->name()),
+            StringData::GetLocalizedString(skill->m_szName), c.raised);
+        EXPECT_EQ(player.Sees(ByText(said)), c.raised > c.level);
+        if (c.raised > c.level) {
+            player.Screenshot("enchant/skill-raised");
+            player.Tap(ByText("OK"));
+            world.RunFrames(1);
+        }
     }
 }
 
