@@ -158,6 +158,23 @@ TEST_F(PowerPass, ATierIsClaimedOnItsTurnOnEachTrackAndTheRowRedrawsFromTheReply
     EXPECT_EQ(pass->CurrReceivableNormalRewardTier(), 3);
     EXPECT_TRUE(player.Sees(InWindow(WindowNames::POWER_PASS_WINDOW_NAME, ByName("Received"))));
     EXPECT_TRUE(player.Sees(ByWindow(WindowNames::REWARD_INFO_WINDOW_NAME)));
+
+    // The mega track's claim moves on to the next row as soon as its reply has come.
+    const auto megaClaim = [this](int tier, const char* part) {
+        return Row(tier)->node()->FindDescendant("Mega")->FindDescendant(part)->activeInHierarchy();
+    };
+    ASSERT_TRUE(megaClaim(2, "Waiting"));
+    OrvexRPGNetwork::Deliver(P_BM_SHOP_RECV_PASS_REWARD_ACK::CreateBuilder()
+                                 .SetResult(EResultCode::RC_SUCCESS)
+                                 .SetIsPaid(true)
+                                 .SetPassRecvTierLv(1)
+                                 .AddRewardList(MakeReward(ERewardType::RW_GEM, 0, 50))
+                                 .Build());
+    world.RunFrames(2);
+    EXPECT_EQ(pass->CurrReceivableMegaRewardTier(), 2);
+    EXPECT_TRUE(megaClaim(1, "Received"));
+    EXPECT_TRUE(megaClaim(2, "Claim"));
+    EXPECT_FALSE(megaClaim(2, "Waiting"));
 }
 
 TEST_F(PowerPass, TheMegaPassIsOfferedOnlyUntilItIsOwned)
