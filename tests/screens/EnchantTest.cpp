@@ -5,6 +5,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "protocol/common/PacketId.h"
 #include "protocol/hero/TimeEnchant.h"
 #include "screens/enchant/UIEnchantIcon.h"
@@ -254,6 +255,9 @@ TEST_F(Enchant, ASlotThatTookNoTimeReadsAsDone)
     world.RunSeconds(1.5f, 0.05f);
     EXPECT_EQ(EnchantManager::Instance()->GetEnchantSlot(1)->status(), STATUS::COMPLETE);
     EXPECT_EQ(TimeLabelOf(screen, 0), "00:00:00(100%)");
+    const auto bar = screen->GetComponentsInChildren<UIPanelEnchantItem>()[0]->node()->FindDescendant("Time");
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->GetComponentInChildren<Slider>()->normalizedValue(), 1) << "the bar is full too";
 }
 
 /// A finished skill enchant raises the skill on the hero as the server does: an open skill below its last level only,

@@ -182,11 +182,17 @@ void UIPanelEnchantItem::RefreshEnchantTime()
         return;
     const float fTotal = VornDefines::GetRemainTime(m_EnchantSlot->endTime(), m_EnchantSlot->startTime());
     const float fLeft = std::max(-1.0f, VornDefines::GetRemainTime(m_EnchantSlot->endTime()));
-    m_sliderTimeBar->maxValue(fTotal);
-    m_sliderTimeBar->value(fLeft > 0 ? fTotal - fLeft : fTotal);
     const float fShown = fLeft > 0 ? fLeft : 0;
     // A slot whose time is up reads as done, also one that took no time at all, where the share once read 0%.
     const float fDone = fTotal > 0 ? (fTotal - fShown) / fTotal : (fLeft <= 0 ? 1.0f : 0.0f);
+    if (fTotal > 0) {
+        m_sliderTimeBar->maxValue(fTotal);
+        m_sliderTimeBar->value(fLeft > 0 ? fTotal - fLeft : fTotal);
+    } else {
+        // Mended: a bar whose length is no time at all stood empty beside its 100%.
+        m_sliderTimeBar->maxValue(1);
+        m_sliderTimeBar->value(fDone);
+    }
     m_txtTimeSilderBar->text(TimeText(int(fShown), fDone));
     if (fLeft <= 0)
         m_EnchantSlot->UpdateStatus();
