@@ -383,6 +383,8 @@ TEST_F(Enchant, TheUpgradeSlotSaysWhyItRefusesAHero)
         world.RunSeconds(0.1f, 0.05f);
         UIKestrelIcon::selectedKestrel(hero->UID());
         EXPECT_TRUE(player.Sees(player.WaitFor(ByText(StringData::GetLocalizedString(text)))));
+        // Its buttons are OK and Go, so it asks nothing that OK would answer.
+        EXPECT_FALSE(StringData::GetLocalizedString(text).ends_with("?"));
         player.Screenshot("enchant/refused");
         player.Tap(ByText(StringData::GetLocalizedString("확 인")));
         UIWindowManager::Close("KESTREL_SELECT");
