@@ -1017,7 +1017,7 @@ TEST_F(HeroInfo, TheHeroShopRebuildsOnlyWhenARecordedSaleRunsOut)
     world.RunSeconds(1.5f, 0.05f);
     EXPECT_EQ(shop->rebuilds(), withSale + 1);
     EXPECT_TRUE(shop->discountKestrels().IsEmpty());
-    EXPECT_EQ(ByField("UIPanelKestrelShop", "m_txtRemainTime").Shown()[0]->GetComponent<Label>()->text(), "");
+    EXPECT_FALSE(player.Sees(ByField("UIPanelKestrelShop", "m_objRemainTime"))) << "no clock without a countdown";
 
     // Without a sale the countdown leaves the list and its filters alone.
     shop->OnClickClassType(3);
@@ -1033,11 +1033,15 @@ TEST_F(HeroInfo, TheHeroShopCountsASalesEndDownAndShowsNoClockForASaleForGood)
     ShopBMData::CheckKestrelShopOnSale();
     const auto shop = Open<UIPanelKestrelShop>("KESTREL_SHOP");
     world.RunSeconds(0.5f, 0.05f);
-    const auto shown = [] {
-        return ByField("UIPanelKestrelShop", "m_txtRemainTime").Shown()[0]->GetComponent<Label>()->text();
+    // The clock shows with its countdown only.
+    const auto shown = [this] {
+        const auto label = ByField("UIPanelKestrelShop", "m_txtRemainTime").Shown();
+        return player.Sees(ByField("UIPanelKestrelShop", "m_objRemainTime")) && !label.IsEmpty()
+                   ? label[0]->GetComponent<Label>()->text()
+                   : std::string("no clock");
     };
     ASSERT_FALSE(shop->discountKestrels().IsEmpty()) << "the sample's sale runs for good";
-    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(shown(), "no clock");
 
     ShopBMData::KestrelShopEndTime = ServerClock::CurrentTimeStamp() + 2 * 86400 + 5;
     world.RunSeconds(1, 0.05f);

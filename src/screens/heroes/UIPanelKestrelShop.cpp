@@ -36,8 +36,8 @@ REFLECT(UIKestrelShopItem, Component)
 
 REFLECT(UIPanelKestrelShop, UIFocusWindow)
 {
-    FIELDS(m_gridRoot, m_objEmpty, m_txtRemainTime, m_objSubFilterProperty, m_objSubFilterSeries, m_objSubFilterClass,
-           m_compSeriesIcon);
+    FIELDS(m_gridRoot, m_objEmpty, m_txtRemainTime, m_objRemainTime, m_objSubFilterProperty, m_objSubFilterSeries,
+           m_objSubFilterClass, m_compSeriesIcon);
     METHODS(OnChangedTab1, OnChangedTab2, OnChangedTab3, OnChangedTab4, OnClickPropertyType, OnSeriesFilter,
             OnClickClassType);
 }
@@ -246,11 +246,14 @@ void UIPanelKestrelShop::RefreshRemainTime()
     // A sale without end carries the tables' far date, which counted down as thousands of days.
     if (IsSaleWithoutEnd()) {
         SetTextEx(m_txtRemainTime, "");
+        m_objRemainTime->SetActive(false);
         if (m_iListedSaleEnd != ShopBMData::KestrelShopEndTime)
             RefreshKestrelList();
         return;
     }
     const int r = int(std::floor(VornDefines::GetRemainTime(int64_t(ShopBMData::KestrelShopEndTime))));
+    // Mended: the clock stood beside an empty label when no sale counted down.
+    m_objRemainTime->SetActive(r > 0);
     if (r > 0) {
         m_txtRemainTime->text(
             StringData::FormatLocalizedString("STRING_CODE_UI_KESTREL_SHOP_REMAIN_TIME",

@@ -96,6 +96,8 @@ private:
     Handle<UIGridRoot> m_gridRoot;
     Handle<Node> m_objEmpty;
     Handle<Label> m_txtRemainTime;
+    /// The countdown with its clock, shown only while it counts.
+    Handle<Node> m_objRemainTime;
     Handle<Node> m_objSubFilterProperty;
     Handle<Node> m_objSubFilterSeries;
     Handle<Node> m_objSubFilterClass;
