@@ -3,6 +3,8 @@
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "protocol/item/ItemUse.h"
 #include "state/UserManager.h"
@@ -286,6 +288,18 @@ TEST_F(HeroChoice, ATicketsChoiceSendsTheTicketAndTheHero)
     EXPECT_EQ(sent[0].ItemId(), Ticket);
     EXPECT_EQ(sent[0].KestrelId(), hero->charID());
     EXPECT_EQ(sent[0].Guid(), UserManager::UserNo());
+}
+
+/// The ticket's choice shows its Choose and its Close beneath the grid, and still its frame fits the window.
+TEST_F(HeroChoice, ATicketsChoiceFitsTheWindowWithItsFrame)
+{
+    const auto popup = Open<UIPopupPushReward>("PUSH_REWARD_KESTREL_SELECT");
+    popup->InitKestrelSelectTicket(2100);
+    world.RunSeconds(0.3f, 0.05f);
+    player.Screenshot("events/hero-ticket");
+    const Rect frame = Canvas::ScreenRectOf(*popup->node()->FindDescendant("Frame"));
+    EXPECT_GE(frame.yMin(), 0) << "the frame's top";
+    EXPECT_LE(frame.yMax(), Screen::size().y) << "the frame's bottom";
 }
 
 TEST_F(HeroChoice, AChosenHeroCountsDownToItsPiecesAndThenOffersThem)
