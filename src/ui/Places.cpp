@@ -272,7 +272,7 @@ bool GoToLeagueShop()
     return true;
 }
 
-bool GoToRift()
+bool GoToRift(bool openCurrentRift)
 {
     if (!Require(DimRiftManager::IsDimRiftLevelAvailable(), VornDefines::DIM_RIFT_LIMIT_USER_LEVEL))
         return false;
@@ -280,7 +280,7 @@ bool GoToRift()
         GlobalTopUI::OpenOkPopUp("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL");
         return false;
     }
-    OpenRiftSelect(false);
+    OpenRiftSelect(openCurrentRift);
     return true;
 }
 

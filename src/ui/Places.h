@@ -83,8 +83,9 @@ bool OpenHeroTicket(int itemId);
 bool GoToLeague();
 /// The honour shop, which the league's players buy from.
 bool GoToLeagueShop();
-/// The rift needs a level and enough heroes; without the heroes an OK popup says so.
-bool GoToRift();
+/// The rift needs a level and enough heroes; without the heroes an OK popup says so. With `openCurrentRift` the
+/// player's own tier opens at once.
+bool GoToRift(bool openCurrentRift = false);
 /// The day-of-week dungeons at the difficulty last chosen.
 bool GoToDailyDungeons();
 bool GoToTower();

@@ -478,32 +478,18 @@ void UILobbyScene::OnClickKestrelShop()
 
 void UILobbyScene::OpenCurrentDimRiftLobby()
 {
-    if (!DimRiftManager::IsDimRiftLevelAvailable()) {
-        LevelTextPopup(VornDefines::DIM_RIFT_LIMIT_USER_LEVEL);
-        return;
-    }
-    if (!DimRiftManager::IsDimRiftAvailable()) {
-        GlobalTopUI::OpenOkPopUp("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL");
-        return;
-    }
-    Places::OpenRiftSelect(true);
+    Places::GoToRift(true);
 }
 
 void UILobbyScene::OnClickDimRift()
 {
-    if (!DimRiftManager::IsDimRiftLevelAvailable()) {
-        LevelTextPopup(VornDefines::DIM_RIFT_LIMIT_USER_LEVEL);
-        return;
-    }
-    if (!DimRiftManager::IsDimRiftAvailable()) {
-        GlobalTopUI::OpenOkPopUp("STRING_CODE_RIFT_NOT_ENOUGH_USER_KESTREL");
-        return;
-    }
-    if (DimRiftManager::IsDimRiftWaitForInit()) {
+    // A player who may enter is told so while the rift resets, in place of its tiers.
+    const bool mayEnter = DimRiftManager::IsDimRiftLevelAvailable() && DimRiftManager::IsDimRiftAvailable();
+    if (mayEnter && DimRiftManager::IsDimRiftWaitForInit()) {
         GlobalTopUI::OpenOkPopUp("STRING_ERROR_RC_DIM_RIFT_INIT_TIME");
         return;
     }
-    Places::OpenRiftSelect(false);
+    Places::GoToRift();
 }
 
 void UILobbyScene::OnClickSeasonTower(bool bOpenLastSeason)
