@@ -45,4 +45,10 @@ S_USER_BASIC_INFO BasicInfoOf(const Account& account, int now)
         .Build();
 }
 
+int LeaguePointsOf(const Account& player)
+{
+    constexpr int MadeUpStep = 25;
+    return player.isMadeUp ? MadeUpStep * static_cast<int>(player.number * player.number) : player.league.points;
+}
+
 } // namespace orvex::server

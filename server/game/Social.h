@@ -17,5 +17,7 @@ void SetFriendship(Turn& turn, int64_t other, EFriendState state);
 /// Refuses anybody who is not a confirmed friend.
 Friendship& FriendshipWith(Turn& turn, int64_t other);
 S_USER_BASIC_INFO BasicInfoOf(const Account& account, int now);
+/// The league points that the rankings show: a made-up player's never change, and the strongest have the most.
+int LeaguePointsOf(const Account& player);
 
 } // namespace orvex::server

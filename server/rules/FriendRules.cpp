@@ -29,7 +29,9 @@ S_FRIEND FriendRecord(Turn& turn, int64_t number)
     auto record = S_FRIEND::CreateBuilder();
     record.SetBasicInfo(BasicInfoOf(other, turn.now)).SetState(StateWith(turn, number));
     record.SetLastFPtSendTime(friendship.pointSentTime).SetLastFPtRecvTime(friendship.pointReceivedTime);
-    record.SetLastHelperTime(friendship.helperTime).SetTowerFloor(other.tower.floor).SetDimwarPoint(0);
+    record.SetLastHelperTime(friendship.helperTime).SetTowerFloor(other.tower.floor);
+    // A friend's league points rank the friends in the league: at 0 for all, that ranking held the player alone.
+    record.SetDimwarPoint(LeaguePointsOf(other));
     SetSeries(record, "LeaderEquip{0}Lv", leader.equipment);
     SetSeries(record, "LeaderSkill{0}Lv", leader.skills);
     return record.Build();

@@ -34,13 +34,6 @@ int WeekIdOf(int stamp)
     return monday.year() * 100 + (monday.dayOfYear() - 1) / 7 + 1;
 }
 
-/// A made-up player's points never change: the strongest have the most.
-int PointsOf(const Account& player)
-{
-    constexpr int MadeUpStep = 25;
-    return player.isMadeUp ? MadeUpStep * static_cast<int>(player.number * player.number) : player.league.points;
-}
-
 /// The league of the points: the highest whose threshold they reach.
 Row LeagueRowOf(const Tables& tables, int points)
 {
@@ -63,7 +56,7 @@ List<Account> Standings(Turn& turn)
 {
     List<Account> players = turn.OtherPlayers();
     players.Add(turn.account);
-    players.SortBy([](const Account& player) { return -PointsOf(player); });
+    players.SortBy([](const Account& player) { return -LeaguePointsOf(player); });
     return players;
 }
 
@@ -74,9 +67,9 @@ int RankOf(const List<Account>& standings, int64_t number)
 
 int LeagueRankOf(const Tables& tables, const List<Account>& standings, const Account& player)
 {
-    const ELeagueId league = LeagueOf(tables, PointsOf(player));
+    const ELeagueId league = LeagueOf(tables, LeaguePointsOf(player));
     const auto above = [&](const Account& other) {
-        return PointsOf(other) > PointsOf(player) && LeagueOf(tables, PointsOf(other)) == league;
+        return LeaguePointsOf(other) > LeaguePointsOf(player) && LeagueOf(tables, LeaguePointsOf(other)) == league;
     };
     return standings.CountIf(above) + 1;
 }
@@ -221,7 +214,7 @@ P_DIM_WAR_DECK_CHANGE_ACK ChangeDefence(Turn& turn, const P_DIM_WAR_DECK_CHANGE_
 S_DIM_WAR_ENEMY EnemyRecord(Turn& turn, const Account& player, EDimWarEnemyState state)
 {
     auto record = S_DIM_WAR_ENEMY::CreateBuilder();
-    record.SetBasicInfo(BasicInfoOf(player, turn.now)).SetPoint(PointsOf(player)).SetState(state);
+    record.SetBasicInfo(BasicInfoOf(player, turn.now)).SetPoint(LeaguePointsOf(player)).SetState(state);
     record.SetCountryCode(player.country.empty() ? "US" : player.country);
     const List<LeagueSlot> team = DefenceOf(player);
     const auto hero = [&](int slot) {
@@ -250,7 +243,7 @@ void DrawOpponents(Turn& turn)
     if (others.Count() < OpponentCount)
         others =
             turn.OtherPlayers().FindAll([](const Account& player) { return DefenceOf(player).Count() == TeamSize; });
-    others.SortBy([&](const Account& player) { return std::abs(PointsOf(player) - league.points); });
+    others.SortBy([&](const Account& player) { return std::abs(LeaguePointsOf(player) - league.points); });
 
     List<Account> pool;
     for (int index = 0; index < std::min(OpponentPool, others.Count()); ++index)
@@ -258,7 +251,7 @@ void DrawOpponents(Turn& turn)
     List<Account> picked;
     while (picked.Count() < OpponentCount && !pool.IsEmpty())
         picked.Add(pool.RemoveAt(turn.random.Range(0, pool.Count())));
-    picked.SortBy([](const Account& player) { return -PointsOf(player); });
+    picked.SortBy([](const Account& player) { return -LeaguePointsOf(player); });
     Require(!picked.IsEmpty(), RC_CAN_NOT_MATCH);
     league.opponents = picked.Map([](const Account& player) { return LeagueOpponent{player.number, 0}; });
 }
@@ -417,7 +410,7 @@ S_RANKER RankerRecord(const Turn& turn, const Account& player, int rank)
     return S_RANKER::CreateBuilder()
         .SetBasicInfo(BasicInfoOf(player, turn.now))
         .SetRank(rank)
-        .SetPoint(PointsOf(player))
+        .SetPoint(LeaguePointsOf(player))
         .Build();
 }
 
@@ -437,7 +430,7 @@ P_DIM_WAR_LEAGUE_TOP_RANK_ACK RankOneLeague(Turn& turn, const P_DIM_WAR_LEAGUE_T
 {
     CatchUpLeague(turn);
     const List<Account> members = Standings(turn).FindAll(
-        [&](const Account& player) { return LeagueOf(turn.tables, PointsOf(player)) == request.LeagueId(); });
+        [&](const Account& player) { return LeagueOf(turn.tables, LeaguePointsOf(player)) == request.LeagueId(); });
     auto reply = P_DIM_WAR_LEAGUE_TOP_RANK_ACK::CreateBuilder();
     reply.SetLeagueId(request.LeagueId());
     for (int index = 0; index < std::min(MostRankers, members.Count()); ++index)
@@ -451,9 +444,9 @@ P_USER_VISIT_DIM_WAR_INFO_ACK DescribePlayersLeague(Turn& turn, const P_USER_VIS
     const Account visited = turn.OtherPlayer(request.UserGuid());
     const List<Account> standings = Standings(turn);
     auto reply = Success<P_USER_VISIT_DIM_WAR_INFO_ACK>();
-    reply.SetRank(RankOf(standings, visited.number)).SetScore(PointsOf(visited));
+    reply.SetRank(RankOf(standings, visited.number)).SetScore(LeaguePointsOf(visited));
     reply.SetWin(visited.league.wins).SetLose(visited.league.losses);
-    reply.SetLeague(LeagueOf(turn.tables, PointsOf(visited)));
+    reply.SetLeague(LeagueOf(turn.tables, LeaguePointsOf(visited)));
     using Hero = P_USER_VISIT_DIM_WAR_INFO_ACK::Types::S_DEFENSE_DECK;
     for (const LeagueSlot& slot : DefenceOf(visited)) {
         const server::Hero hero = visited.heroes.Get(slot.hero);

@@ -232,6 +232,21 @@ TEST_F(LobbyRules, AFriendshipHasTwoSides)
     EXPECT_TRUE(FriendStates(other).IsEmpty());
 }
 
+/// The league ranks the friends by the points in their records, so each carries the points that the rankings show.
+TEST_F(LobbyRules, AFriendCarriesTheLeaguePointsOfTheRankings)
+{
+    BecomeVeteran();
+    const auto friends = Granted<P_FRIEND_LIST_ACK>(New<P_FRIEND_LIST_REQ>()).FriendListList();
+    ASSERT_FALSE(friends.IsEmpty());
+    for (const S_FRIEND& other : friends) {
+        const int64_t guid = other.BasicInfo().Guid();
+        const auto league =
+            Granted<P_USER_VISIT_DIM_WAR_INFO_ACK>(New<P_USER_VISIT_DIM_WAR_INFO_REQ>().SetUserGuid(guid));
+        EXPECT_GT(other.DimwarPoint(), 0) << guid;
+        EXPECT_EQ(other.DimwarPoint(), league.Score()) << guid;
+    }
+}
+
 TEST_F(LobbyRules, AMadeUpPlayerCanBeFoundVisitedAndBefriended)
 {
     const auto recommended = [&] {
