@@ -349,6 +349,52 @@ TEST_F(Journey, TheSpecialOfferWaitsOutItsCoolTimeOverAReturnToTheLobby)
     EXPECT_EQ(offersAgain, 0);
 }
 
+/// The day's gifts greet the player by themselves once a day: closed unclaimed with their close, they come back neither
+/// at once nor at the next return to the lobby, and the mailbox still opens them; the next start greets again.
+TEST_F(Journey, TheDaysGiftsGreetOnceADay)
+{
+    using W = WindowNames;
+    const auto gifts = {W::ATTEND_REWARD_WINDOW_NAME, W::EVENT_PACKAGE_WINDOW_NAME};
+    const auto shownGift = [&]() -> std::string {
+        for (const char* window : gifts) {
+            if (IsWindowShown(window))
+                return window;
+        }
+        return {};
+    };
+    const auto closeEachGreeting = [&] {
+        for (int greeting = 0; greeting < 8; ++greeting) {
+            player.Wait(1.5f);
+            const std::string gift = shownGift();
+            if (!gift.empty())
+                player.Tap(InWindow(gift, ByMethod("OnClickClose")));
+            else if (player.CanTap(InWindow(W::PACKAGE_POPUP, ByMethod("OnClickClose"))))
+                player.Tap(InWindow(W::PACKAGE_POPUP, ByMethod("OnClickClose")));
+            else
+                return;
+        }
+        ADD_FAILURE() << "the greetings keep coming";
+    };
+    EnterLobby();
+    player.WaitFor(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+    closeEachGreeting();
+    EXPECT_EQ(UIFocusWindow::GetFocusedWindow(), UILobbyScene::lobbySceneUI());
+    ASSERT_TRUE(UserManager::IsAttendTodayAvailable()) << "nothing was claimed";
+
+    LobbyScene::EnterLobby();
+    WaitForLobby();
+    player.Wait(3);
+    EXPECT_EQ(shownGift(), "") << "a gift came back with the return to the lobby";
+
+    player.Tap(ByMethod("UILobbyScene.OnClickPostBox"));
+    player.Tap(player.WaitFor(InWindow(W::POST_BOX_WINDOW_NAME, ByMethod("OnClickAttend"))));
+    player.WaitFor(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+
+    Launch();
+    WaitForLobby();
+    player.WaitFor(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+}
+
 /// A newcomer's hub: its buttons stand apart and keep their places while the replies bring more of them, the hint
 /// stands clear of the chat line.
 TEST_F(Journey, TheNewcomersHubHoldsStillAndApart)

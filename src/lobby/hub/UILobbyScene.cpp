@@ -11,6 +11,7 @@
 #include "features/shop/ShopItemOpenManager.h"
 #include "features/social/UIChatLine.h"
 #include "foundation/ExtensionMethods.h"
+#include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "lobby/scene/LobbyScene.h"
 #include "modes/pve/AdventureScene.h"
@@ -132,6 +133,21 @@ void UILobbyScene::RestoreDefaults()
     s_isShowConnectMessage = false;
     s_bInInitializedWindowManager = false;
     showPopupPackageCoolTime = DateTime::MinValue;
+    ForgetGreetings();
+}
+
+void UILobbyScene::ForgetGreetings()
+{
+    s_dicGreetedOn.Clear();
+}
+
+bool UILobbyScene::GreetsToday(GREETING greeting)
+{
+    const DateTime today = ServerClock::currentLocalTime().date();
+    if (s_dicGreetedOn.ContainsKey(greeting) && s_dicGreetedOn[greeting] == today)
+        return false;
+    s_dicGreetedOn.Set(greeting, today);
+    return true;
 }
 
 UILobbyScene::LOBBY_MODE UILobbyScene::lobbyMode()
@@ -164,6 +180,9 @@ void UILobbyScene::OnCreate()
     }
     EngineManager::onLogOut.Remove(&InitConnectMsg);
     EngineManager::onLogOut.Add(&InitConnectMsg);
+    // Kept for the run, since a log-out may come while no hub is there.
+    EngineManager::onLogOut.Remove(&ForgetGreetings);
+    EngineManager::onLogOut.Add(&ForgetGreetings);
 }
 
 void UILobbyScene::OnStart()
@@ -539,24 +558,26 @@ bool UILobbyScene::RunFocusChain()
             OrvexRPGNetwork::Instance()->SEND_P_ACCOUNT_LINK_REQ(UserManager::UserNo());
         return true;
     }
-    if (UserManager::IsAttendTodayAvailable()) {
+    // Each gift greets the player once a day: asked at every focus, a board closed unclaimed with its close came
+    // straight back, and again at every return to the lobby. The mailbox and the event icons still open them.
+    if (UserManager::IsAttendTodayAvailable() && GreetsToday(GREETING::ATTEND)) {
         OpenAttendReward();
         return true;
     }
-    if (UserManager::IsNewReturnAttendAvailable()) {
+    if (UserManager::IsNewReturnAttendAvailable() && GreetsToday(GREETING::ATTEND_NEW_RETURN)) {
         OpenAttendNewReturn();
         return true;
     }
     using enum EVENT_POPUP_CONTENT;
-    if (UserManager::IsEventAttendReceivable()) {
+    if (UserManager::IsEventAttendReceivable() && GreetsToday(GREETING::EVENT_ATTEND)) {
         CommonUI::OpenEventPackagePopup(EVENT_ATTEND);
         return true;
     }
-    if (UserManager::IsAttendPackReceivable(AttendPack105)) {
+    if (UserManager::IsAttendPackReceivable(AttendPack105) && GreetsToday(GREETING::ATTEND_PACK_105)) {
         CommonUI::OpenEventPackagePopup(EVENT_POPUP_CONTENT(6));
         return true;
     }
-    if (UserManager::IsAttendPackReceivable(AttendPack106)) {
+    if (UserManager::IsAttendPackReceivable(AttendPack106) && GreetsToday(GREETING::ATTEND_PACK_106)) {
         CommonUI::OpenEventPackagePopup(EVENT_POPUP_CONTENT(7));
         return true;
     }

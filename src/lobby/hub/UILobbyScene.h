@@ -342,6 +342,13 @@ private:
     static inline bool s_bInInitializedWindowManager = false;
     /// Kept for the run: held by each hub, it began again with every return to the lobby, and the offer with it.
     static inline DateTime showPopupPackageCoolTime = DateTime::MinValue;
+    /// The day's gifts that the lobby greets the player with by itself, by kind: the region-local day on which each
+    /// last did since the login.
+    ENUM(GREETING, ATTEND, ATTEND_NEW_RETURN, EVENT_ATTEND, ATTEND_PACK_105, ATTEND_PACK_106);
+    static inline Dictionary<GREETING, DateTime> s_dicGreetedOn;
+    /// True once a day and login for each kind: the first time it is asked.
+    static bool GreetsToday(GREETING greeting);
+    static void ForgetGreetings();
 
     bool m_bStarted = false;
     LOBBY_MODE m_eLobbyMode = LOBBY_MODE::NONE;
