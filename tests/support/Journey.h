@@ -17,7 +17,7 @@ class AdventureDeck;
 class Character;
 
 /// Answers what the lobby greets the player with until the hub holds the focus: the day's attendance gifts and the
-/// event attendance's day are claimed (left unclaimed, the event attendance comes back each time the hub does),
+/// event attendance's day are claimed (left unclaimed, they greet the player again only on the next day or login),
 /// rewards and notices are acknowledged, and an offer's advert is closed. `beforeEach` is told of each greeting, by
 /// its number, before it is answered.
 void AnswerGreetings(Driver& player, const std::function<void(int)>& beforeEach = {});
