@@ -8,8 +8,10 @@
 #include "foundation/Debug.h"
 #include "foundation/StringData.h"
 #include "modes/pve/AdventureScene.h"
+#include "modes/pvp/ArenaScene.h"
 #include "modes/raid/RaidScene.h"
 #include "net/ChatNetwork.h"
+#include "platform/device/WindowFocus.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
@@ -75,6 +77,7 @@ void ReportFailure(const std::string& message)
 void EngineManager::RestoreDefaults()
 {
     s_time = {};
+    s_isHeldWhileUnfocused = false;
     baseTimeScale.Value(1);
     playTimeScale.Value(1);
     s_isSceneLoading = false;
@@ -171,6 +174,11 @@ void EngineManager::ApplyGameSpeed()
     Time::timeScale(baseTimeScale.Value() * playTimeScale.Value());
 }
 
+void EngineManager::OnAwake()
+{
+    WindowFocus::onChanged.Add(this, &EngineManager::OnWindowFocus);
+}
+
 void EngineManager::OnUpdate()
 {
     if (s_time.fResumeDuration) {
@@ -193,6 +201,31 @@ void EngineManager::OnApplicationPause(bool isPaused)
         ChatManager::CheckChatLogRequestNeed();
     if (ShouldResumeOnReturn())
         ResumeGame();
+}
+
+void EngineManager::OnWindowFocus(bool hasFocus)
+{
+    // A fight played on while the player was in another window, where only a minimised one paused. It holds without
+    // its menu, since a fight that restarts in its scene reads as under way before it can show one, and goes on when
+    // the window comes back.
+    if (!hasFocus && !isGamePaused() && IsFightUnderWay()) {
+        PauseGame(true);
+        s_isHeldWhileUnfocused = true;
+    } else if (hasFocus && std::exchange(s_isHeldWhileUnfocused, false) && isGamePaused()) {
+        ResumeGame();
+    }
+}
+
+/// Where the back key pauses: a fight with monsters or opponents left, after the first battle and outside a story.
+bool EngineManager::IsFightUnderWay()
+{
+    if (!TutorialManager::isTutorialComplete() || ScenarioStep::currentDialog())
+        return false;
+    if (const auto adventure = AdventureScene::currentAdventureScene(); adventure && adventure->IsSceneStarted())
+        return !AdventureScene::isNoMoreMonsters();
+    if (RaidScene::currentRaidScene())
+        return RaidScene::playStatus() == RaidScene::PLAY_STATUS::FIGHTING;
+    return ArenaScene::currentArenaScene() && ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::FIGHTING;
 }
 
 /// A fight stays paused behind its own pause menu.

@@ -16,6 +16,7 @@
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
+#include "platform/device/WindowFocus.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Engine.h"
@@ -541,6 +542,48 @@ TEST_F(Battles, TheDungeonsAndTheTowersEndInTheirResults)
     WaitForResult("season-tower");
     ExpectSameState("a season tower");
     BackToLobby();
+}
+
+/// A fight holds while the window has lost the focus and goes on when it is back, where it played on; a minimised
+/// window pauses it behind its pause menu, which it stays behind. The lobby holds for neither.
+TEST_F(Battles, AFightHoldsWhileTheWindowIsLeft)
+{
+    EnterLobby();
+    WindowFocus::onChanged.Raise(false);
+    EXPECT_FALSE(EngineManager::isGamePaused()) << "the lobby";
+    WindowFocus::onChanged.Raise(true);
+
+    StartMission();
+    WaitForBattle();
+    WaitForTheFight();
+    const Target pauseMenu = ByMethod("UIPanelPause.OnClickClose");
+    WindowFocus::onChanged.Raise(false);
+    player.Wait(0.5f);
+    EXPECT_TRUE(EngineManager::isGamePaused()) << "another window";
+    EXPECT_FALSE(player.CanTap(pauseMenu));
+    WindowFocus::onChanged.Raise(true);
+    player.Wait(0.5f);
+    EXPECT_FALSE(EngineManager::isGamePaused()) << "back from another window";
+
+    Engine::SetPaused(true);
+    player.Wait(0.5f);
+    Engine::SetPaused(false);
+    player.Wait(0.5f);
+    EXPECT_TRUE(EngineManager::isGamePaused()) << "minimised";
+    player.Tap(pauseMenu);
+    EXPECT_FALSE(EngineManager::isGamePaused());
+
+    // A retry restarts the mission in its scene: a focus lost meanwhile holds it no longer than the window is away.
+    WaitForResult("left-won");
+    player.Tap(ByMethod("UIPanelResult.OnClickRetry"));
+    for (int step = 0; step < 20; ++step) {
+        WindowFocus::onChanged.Raise(step % 2 == 1);
+        player.Wait(0.25f);
+    }
+    WindowFocus::onChanged.Raise(true);
+    WaitForBattle();
+    WaitForTheFight();
+    EXPECT_FALSE(EngineManager::isGamePaused());
 }
 
 TEST_F(Battles, AMissionGivenUpTimedOutOrRefused)

@@ -1,6 +1,7 @@
 #include "platform/device/Window.h"
 
 #include "platform/device/Screen.h"
+#include "platform/device/WindowFocus.h"
 #include "platform/device/WindowInput.h"
 #include "platform/io/Preferences.h"
 #include "platform/render/Quality.h"
@@ -287,6 +288,9 @@ void Window::State::Handle(const SDL_Event& event)
              (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED ||
               event.window.event == SDL_WINDOWEVENT_MAXIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED))
         KeepPlace();
+    else if (event.type == SDL_WINDOWEVENT &&
+             (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+        WindowFocus::onChanged.Raise(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
     else
         input.Translate(event, WindowExtent());
 }
