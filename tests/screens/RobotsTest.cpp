@@ -382,7 +382,7 @@ TEST_F(RobotCollection, TheCardsAwakenShowsThePriceAndAsksBeforeItSpendsGold)
     EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>{EPacketID::PID_TITANFRAME_GET_REQ});
 }
 
-/// The server takes gold for every robot once one is equipped, so the second of a session is asked for and paid.
+/// The server takes gold for every robot once one is equipped, so the second since the login is asked for and paid.
 TEST_F(RobotCollection, OnceTheFirstRobotIsEquippedTheNextOneCostsItsPrice)
 {
     GoOnline();

@@ -108,7 +108,7 @@ void RECV_P_TITANFRAME_EQUIP_ACK(const P_TITANFRAME_EQUIP_ACK& ack)
         return;
     if (robot->m_eState == State::READY)
         robot->SetTitanframeState(State::EQUIPPED);
-    // Mended: the flag waited for the next robot list, so a second robot obtained in the same session was shown and
+    // Mended: the flag waited for the next robot list, so a second robot obtained since the login was shown and
     // counted as free while the server, for which every robot after the first equipped one costs gold, charged it.
     if (robot->m_eState == State::EQUIPPED && !Vorn5DataManager::isReceivedGuideQuestTitanframe())
         Vorn5DataManager::isReceivedGuideQuestTitanframe(true);
