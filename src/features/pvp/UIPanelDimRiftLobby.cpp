@@ -180,11 +180,8 @@ void UIPanelDimRiftLobby::RefreshDEnergyQuest()
     m_sliderRiftEnergyQuest->maxValue(float(quest->m_iConditionValue));
     m_sliderRiftEnergyQuest->wholeNumbers(true);
     m_sliderRiftEnergyQuest->value(float(rift->CurrRiftDEnergy()));
-    // Grouped as the battle's result writes the same bar and the quest's name its goal: "0/10000" stood under
-    // "Gather 10,000 rift energy".
-    m_txtRiftEnergyQuestProgress->text(Format("{0}/{1}",
-                                              StringData::FormatNumberWithCommaString(rift->CurrRiftDEnergy()),
-                                              StringData::FormatNumberWithCommaString(quest->m_iConditionValue)));
+    m_txtRiftEnergyQuestProgress->text(
+        StringData::FormatProgressCount(rift->CurrRiftDEnergy(), quest->m_iConditionValue));
 }
 
 void UIPanelDimRiftLobby::RefreshWinProgress()

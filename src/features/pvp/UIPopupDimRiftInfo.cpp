@@ -4,7 +4,6 @@
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "net/OrvexRPGNetwork.h"
-#include "platform/runtime/Format.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Label.h"
@@ -71,9 +70,7 @@ void UIPopupDimRiftQuestItem::InitDEnergyQuestItem(const Ref<const DimRiftData>&
     const bool claimable = reached && questData->m_iIndex == due;
 
     m_txtQuestTitle->text(StringData::GetLocalizedString(questData->m_szName));
-    // Grouped as the quest's name writes its goal, which read "Gather 10,000 rift energy" over "0/10000".
-    m_txtQuestProgress->text(Format("{0}/{1}", StringData::FormatNumberWithCommaString(std::min(energy, goal)),
-                                    StringData::FormatNumberWithCommaString(goal)));
+    m_txtQuestProgress->text(StringData::FormatProgressCount(std::min(energy, goal), goal));
     if (m_sliderQuestProgress) {
         m_sliderQuestProgress->minValue(0);
         m_sliderQuestProgress->maxValue(float(goal));
