@@ -245,13 +245,11 @@ void UIPanelDimRiftLobby::RefreshMyDeck(const Ref<DimRiftDeck>& deck)
             m_arCompUserDeck[i]->InitCharacter(hero, false);
     }
     m_txtUserName->playerName(UserManager::UserName());
-    // Rounded down as the league and the team screen write a team's power, and as the match asks for it: rounded to
-    // the nearest, the same team read one more here than in the league.
-    const int power = Math::FloorToInt(deck->GetCombatPower());
-    m_txtUserCombatPower->text(StringData::FormatNumberWithCommaString(power));
+    const float power = deck->GetCombatPower();
+    m_txtUserCombatPower->text(Format("{0:n0}", power));
     RefreshStartButton();
     if (const auto rift = ReadyRift())
-        rift->RequestEnemies(power);
+        rift->RequestEnemies(Math::FloorToInt(power));
 }
 
 void UIPanelDimRiftLobby::RefreshStartButton()

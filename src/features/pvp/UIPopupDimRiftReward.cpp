@@ -3,7 +3,6 @@
 #include "foundation/StringData.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
-#include "platform/runtime/Scalar.h"
 #include "platform/ui/Label.h"
 #include "screens/stages/UIRewardPackDataGrid.h"
 #include "tables/records/rewards/RewardPackData.h"
@@ -35,20 +34,18 @@ void UIPopupDimRiftReward::InitPrevRiftRewardInfo(const Ref<DimRiftManager::Rift
     const auto& rift = riftInfo->RiftData();
     const int rank = riftInfo->Rank();
     m_txtRiftName->text(StringData::GetLocalizedString(rift->m_szName));
-    // Rank 0 is a rift not taken part in, which read "Rank 0".
-    m_txtRank->text(rank < 0   ? ""
-                    : rank < 1 ? StringData::GetLocalizedString("STRING_CODE_ARENA_NO_RANK")
-                               : StringData::FormatLocalizedString("STRING_CODE_ARENA_RANK_FORMAT", rank));
+    m_txtRank->text(rank < 0 ? "" : StringData::FormatLocalizedString("STRING_CODE_ARENA_RANK_FORMAT", rank));
     m_txtRankInfo->text("");
     const auto band = DimRiftRankInfoData::GetRankData(rank, riftInfo->UserCount());
     if (band)
         m_txtRankInfo->text(StringData::GetLocalizedString(band->m_szName));
     m_txtRankPercent->text(riftInfo->RankRate() <= 0 ? "" : Format("({0})", FormatRankRate(riftInfo->RankRate())));
-    // No energy is 0 of it: left empty, the energy's caption stood alone.
-    m_txtDEnergy->text(StringData::FormatNumberWithCommaString(Math::Max(riftInfo->RiftDEnergy(), 0)));
+    m_txtDEnergy->text(riftInfo->RiftDEnergy() < 1 ? ""
+                                                   : StringData::FormatNumberWithCommaString(riftInfo->RiftDEnergy()));
 
     m_txtDEnergyQuestProgress->text("");
-    // Without a band nothing is paid: the grid kept the reward of an earlier opening, or its empty template's "x0".
+    // Mends a reward shown that is not paid: without a band the grid kept an earlier opening's reward, or its empty
+    // template's "x0".
     if (!band)
         m_rewardPackDataGrid->InitRewardPackData(nullptr, false, 0, 0);
     const auto quests = DimRiftEnergyQuestData::GetDEnergyQuestList(rift->m_iEnergyQuestSubType);
