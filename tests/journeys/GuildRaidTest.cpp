@@ -2,7 +2,6 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/cameras/FollowCamera.h"
 #include "modes/raid/RaidScene.h"
-#include "platform/runtime/Format.h"
 #include "protocol/guild/GuildRaid.h"
 #include "server/game/Guilds.h"
 #include "startup/SceneObject.h"
@@ -48,7 +47,7 @@ int FoundRaidingGuild(server::Turn& turn, int64_t other)
 /// As the raid board shows a boss's health.
 std::string HealthText(int64_t health)
 {
-    return Format("{0:N0}/{1:N0}", health, BossHealth);
+    return std::to_string(health) + "/" + std::to_string(BossHealth);
 }
 
 /// What the server keeps of the boss of slot 1, read in a turn of `reader`, which changes nothing.

@@ -86,8 +86,7 @@ void UIGuildRaidMonster::Fill()
         m_sldHpGuage->value(ratio);
         const float shown = m_sldHpGuage->value();
         m_txtHpPercent->text(Format("{0}%", Math::RoundToInt(shown * 100)));
-        // Grouped as the same view writes a boss without a raid: "100000/100000" stood beside "100,000".
-        m_txtHpPoint->text(Format("{0:N0}/{1:N0}", _raidInfo->currentHp(), _raidData->m_lHP));
+        m_txtHpPoint->text(Format("{0}/{1}", _raidInfo->currentHp(), _raidData->m_lHP));
         m_txtRemainTime->SetActive(!_raidInfo->isEnd());
     } else {
         m_sldHpGuage->value(1);

@@ -198,8 +198,7 @@ TEST_F(GuildRaidWindows, TheBoardShowsEachSlotsHealthAndTime)
     const auto& slot = BoardSlot(1);
     EXPECT_FLOAT_EQ(slot.m_sldHpGuage->value(), 0.25f);
     EXPECT_EQ(Shows(slot.m_txtHpPercent), "25%");
-    // Grouped as the boss selection writes the full health.
-    EXPECT_EQ(Shows(slot.m_txtHpPoint), "100,000/400,000");
+    EXPECT_EQ(Shows(slot.m_txtHpPoint), "100000/400000");
     EXPECT_EQ(Shows(slot.m_txtRemainTime), "2h 30m left");
     EXPECT_EQ(Shows(slot.m_txtRaidPoint), "200 Point");
     EXPECT_TRUE(player.Sees(InWindow("GUILD_LOBBY", ByText("No boss yet. Tap to choose one.")))) << "slot 2 is empty";
