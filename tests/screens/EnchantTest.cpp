@@ -260,9 +260,8 @@ TEST_F(Enchant, ASlotThatTookNoTimeReadsAsDone)
     EXPECT_FLOAT_EQ(bar->GetComponentInChildren<Slider>()->normalizedValue(), 1) << "the bar is full too";
 }
 
-/// A finished skill enchant raises the skill on the hero as the server does: an open skill below its last level only,
-/// and says so.
-TEST_F(Enchant, AFinishedSkillEnchantRaisesAnOpenSkillBelowItsLastLevelAndSaysSo)
+/// A finished skill enchant raises the skill on the hero as the server does: an open skill below its last level only.
+TEST_F(Enchant, AFinishedSkillEnchantRaisesAnOpenSkillBelowItsLastLevel)
 {
     OpenEnchant();
     const Ref<Character> hero = UserManager::DicUserCharacters().Values().First();
@@ -294,19 +293,7 @@ TEST_F(Enchant, AFinishedSkillEnchantRaisesAnOpenSkillBelowItsLastLevelAndSaysSo
                                      .SetEnchantId(c.enchant)
                                      .SetNewEnchantId(100)
                                      .Build());
-        world.RunFrames(2);
         EXPECT_EQ(hero->GetActiveSkillLevelBySkillIndex(c.slot), c.raised);
-        const auto skill = SkillData::GetTableData(hero->characterData()->m_arrSkillIDs[c.slot], 1);
-        ASSERT_TRUE(skill);
-        const std::string said = StringData::FormatLocalizedString(
-            "STRING_CODE_ENCHANT_SKILL_RAISED", StringData::GetLocalizedString(hero->name()),
-            StringData::GetLocalizedString(skill->m_szName), c.raised);
-        EXPECT_EQ(player.Sees(ByText(said)), c.raised > c.level);
-        if (c.raised > c.level) {
-            player.Screenshot("enchant/skill-raised");
-            player.Tap(ByText("OK"));
-            world.RunFrames(1);
-        }
     }
 }
 

@@ -236,13 +236,8 @@ void ApplyEnchant(const Ref<Character>& hero, const Ref<const EnchantData>& ench
         // until the next login.
         const int slot = enchant->enchantPart();
         if (slot <= hero->m_iEvolution.Value() && hero->GetSkillData(slot, true)) {
-            const int level = hero->GetActiveSkillLevelBySkillIndex(slot) + 1;
-            hero->SetSkillLevel(slot, level);
+            hero->SetSkillLevel(slot, hero->GetActiveSkillLevelBySkillIndex(slot) + 1);
             hero->RefreshTotalSkillCombatPower();
-            // Mended: a skill's enchant opened no result, so its Collect seemed to do nothing.
-            const auto skill = hero->GetSkillData(slot, true);
-            ShowFormatted("STRING_CODE_ENCHANT_SKILL_RAISED", StringData::GetLocalizedString(hero->name()),
-                          skill ? StringData::GetLocalizedString(skill->m_szName) : std::string(), level);
         }
     }
 }
