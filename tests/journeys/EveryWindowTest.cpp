@@ -155,8 +155,6 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice passes over the hub's buttons"},
     {"HeroInventory", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
      "the quest notice passes over the position tabs and buttons"},
-    {"HeroInventory", "HeroInventory/Column/Row/Row", "is too small for its child Row", "-narrow",
-     "the count and sort keys stand a little wider than their line at 576 units"},
     // With a hero in a slot, the three stacked slots push the reset row below a narrow phone's 1024 units.
     {"TimeEnchant", "Root_Panel/TimeEnchant", "is too small for its child Reset", "-narrow",
      "a slot with its hero stands taller than a narrow phone leaves it"},
