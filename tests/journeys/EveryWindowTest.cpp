@@ -108,12 +108,6 @@ constexpr KnownFault KnownFaults[] = {
     // The credits roll up through their frame by design.
     {"Credits", "Credits/Node/Rows/", "", "*", "the credits roll up through their frame"},
     // A narrow phone, 432 x 768 pixels, gets a canvas of 576 units: these screens are laid out for 960 and more.
-    {"DailyDungeons", "", "is too small for its child", "-narrow",
-     "a row or column that does not give way at 576 units"},
-    {"DailyDungeons", "", "is too small for its text", "-narrow",
-     "a text wraps past its box of a fixed height at 576 units"},
-    {"DailyDungeons", "", "lies outside the screen", "-narrow",
-     "its rows are wider than a narrow phone's 576 units and do not give way"},
     {"EventDungeon", "", "is too small for its child", "-narrow",
      "a row or column that does not give way at 576 units"},
     {"EventDungeon", "", "lies outside the screen", "-narrow",
@@ -128,9 +122,6 @@ constexpr KnownFault KnownFaults[] = {
     {"GuildLobby", "", "is too small for its text", "-narrow",
      "a text wraps past its box of a fixed height at 576 units"},
     {"GuildLobby", "", "lies outside the screen", "-narrow",
-     "its rows are wider than a narrow phone's 576 units and do not give way"},
-    {"PowerPass", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
-    {"PowerPass", "", "lies outside the screen", "-narrow",
      "its rows are wider than a narrow phone's 576 units and do not give way"},
     {"RobotCollection", "", "is too small for its child", "-narrow",
      "a row or column that does not give way at 576 units"},
