@@ -17,6 +17,9 @@
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
+#include <tuple>
+#include <vector>
+
 namespace orvex {
 namespace {
 
@@ -68,11 +71,15 @@ Handle<UITutorialGuidePointer> WaitForHand(Driver& player, const std::string& wi
     return pointer;
 }
 
-/// The step's hand on screens of two other shapes, and back to the journey's own.
-void CheckOtherShapes(Driver& player, const std::string& screenshot)
+/// The step's hand and its line's box on screens of two other shapes, and of a narrow phone with `narrow`, and back to
+/// the journey's own.
+void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow = false)
 {
     const Vector2 shape{float(Screen::width()), float(Screen::height())};
-    for (const auto& [width, height, name] : {std::tuple{1024, 768, "4x3"}, std::tuple{720, 1280, "tall"}}) {
+    std::vector<std::tuple<int, int, const char*>> shapes{{1024, 768, "4x3"}, {720, 1280, "tall"}};
+    if (narrow)
+        shapes.emplace_back(432, 768, "narrow");
+    for (const auto& [width, height, name] : shapes) {
         Screen::Resize(width, height);
         player.Wait(0.5f);
         const auto pointer = ShownPointer();
@@ -80,6 +87,8 @@ void CheckOtherShapes(Driver& player, const std::string& screenshot)
         Canvas::UpdateAll();
         EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer->m_rectPointer), Canvas::ScreenRectOf(*pointer->target())))
             << name << ": the hand is not on its control";
+        const Rect screen{0, 0, float(width), float(height)};
+        EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer->m_transBox), screen)) << name << ": the line's box runs off";
         player.Screenshot("guide/" + screenshot + "-" + name);
     }
     Screen::Resize(int(shape.x), int(shape.y));
@@ -101,7 +110,7 @@ TEST_F(Journey, Guide)
     player.Wait(0.5f);
     EXPECT_EQ(ShownPointer(), pointer) << "a tap beside the hand or the back key passed the step over";
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME)));
-    CheckOtherShapes(player, "hub");
+    CheckOtherShapes(player, "hub", true);
     player.Tap(Hand);
 
     // The guide's first step, whose go button leads to the mission map.

@@ -326,7 +326,9 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& subject, 
     if (m_fBoxWidth <= 0)
         m_fBoxWidth = box.rect().width;
     // Beside a panel that leaves too little room for the whole box, the box narrows to the wider free side.
-    now.width = m_fBoxWidth * scale;
+    // A canvas narrower than the box, as a narrow phone's is, takes it whole within its sides, where the box ran past
+    // the right edge and cut its line off.
+    now.width = std::min(m_fBoxWidth * scale, area.width - 2 * SideRoom * scale);
     if (subject.width > 0) {
         const float freeLeft = subject.xMin() - area.xMin() - 2 * SideRoom * scale;
         const float freeRight = area.xMax() - subject.xMax() - 2 * SideRoom * scale;
