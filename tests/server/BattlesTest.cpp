@@ -53,7 +53,7 @@ class QuitBattles : public GuildRaidFixture {
 protected:
     QuitBattles()
     {
-        SetDefence();
+        SetLeagueDefence();
         EXPECT_EQ(ResultOf(Whole(New<P_GUILD_RAID_OPEN_REQ>().SetGuildGuid(guild).SetRaidNo(1).SetMonsterId(RaidBoss))),
                   RC_SUCCESS);
     }
@@ -87,22 +87,6 @@ protected:
         auto request = New<Request>();
         request.SetKestrelId1(team[0]).SetKestrelId2(team[1]).SetKestrelId3(team[2]).SetKestrelId4(team[3]);
         return request.SetKestrelId5(team[4]);
-    }
-
-    void SetDefence()
-    {
-        const List<int> team = Team();
-        Granted<P_DIM_WAR_DECK_CHANGE_ACK>(New<P_DIM_WAR_DECK_CHANGE_REQ>()
-                                               .SetSlot1KestrelId(team[0])
-                                               .SetSlot1Position(0)
-                                               .SetSlot2KestrelId(team[1])
-                                               .SetSlot2Position(EncodeArenaPlace({40, 30}))
-                                               .SetSlot3KestrelId(team[2])
-                                               .SetSlot3Position(0)
-                                               .SetSlot4KestrelId(team[3])
-                                               .SetSlot4Position(0)
-                                               .SetSlot5KestrelId(team[4])
-                                               .SetSlot5Position(0));
     }
 
     WireMessage StartLeague()

@@ -20,22 +20,6 @@ protected:
 
     List<int> Heroes() { return client.account().heroes.Keys(); }
 
-    void SetDefence()
-    {
-        const List<int> heroes = Heroes();
-        Granted<P_DIM_WAR_DECK_CHANGE_ACK>(New<P_DIM_WAR_DECK_CHANGE_REQ>()
-                                               .SetSlot1KestrelId(heroes[0])
-                                               .SetSlot1Position(0)
-                                               .SetSlot2KestrelId(heroes[1])
-                                               .SetSlot2Position(EncodeArenaPlace({40, 30}))
-                                               .SetSlot3KestrelId(heroes[2])
-                                               .SetSlot3Position(0)
-                                               .SetSlot4KestrelId(heroes[3])
-                                               .SetSlot4Position(0)
-                                               .SetSlot5KestrelId(heroes[4])
-                                               .SetSlot5Position(0));
-    }
-
     P_DIM_WAR_ENEMY_DECK_ACK Opponents()
     {
         return Granted<P_DIM_WAR_ENEMY_DECK_ACK>(New<P_DIM_WAR_ENEMY_DECK_REQ>().SetWeekId(week()));
@@ -99,7 +83,7 @@ TEST_F(LeagueRules, ThreeOpponentsOfFiveHeroesAreOfferedUntilARefresh)
 
 TEST_F(LeagueRules, ABattleMovesThePointsAndBlocksABeatenOpponent)
 {
-    SetDefence();
+    SetLeagueDefence();
     const auto defence = Granted<P_DIM_WAR_DEFENCE_DECK_ACK>(New<P_DIM_WAR_DEFENCE_DECK_REQ>());
     EXPECT_EQ(defence.GetDefenceDeckList(1).Position(), EncodeArenaPlace({40, 30}));
 
@@ -128,7 +112,7 @@ TEST_F(LeagueRules, ABattleMovesThePointsAndBlocksABeatenOpponent)
 
 TEST_F(LeagueRules, ABattleLeftWithoutItsEndIsLostAtTheNextStartOrLogin)
 {
-    SetDefence();
+    SetLeagueDefence();
     const auto opponents = Opponents();
     const int64_t first = opponents.Enemy1Info().BasicInfo().Guid();
     const int64_t second = opponents.Enemy2Info().BasicInfo().Guid();
@@ -176,7 +160,7 @@ TEST_F(LeagueRules, RefuseWhatTheLeagueDoesNotAllow)
 
 TEST_F(LeagueRules, TheDailyRewardsAndARefreshFollowTheBattles)
 {
-    SetDefence();
+    SetLeagueDefence();
     Fight(1, true);
     Fight(2, true);
     Fight(3, false);
@@ -209,7 +193,7 @@ TEST_F(LeagueRules, TheDailyRewardsAndARefreshFollowTheBattles)
 
 TEST_F(LeagueRules, TheNextWeekPaysTheLastOnceAndStartsFromTheLeaguesSeasonPoints)
 {
-    SetDefence();
+    SetLeagueDefence();
     const int rotation = week() % 100 % 3 + 1;
     const int piece = local.tables()["CONTENT_DWAR_LIST"].Get(rotation).Ints("m_arKestrelPieceId")[2];
     Granted<P_DIM_WAR_SELECT_WEEK_REWARD_ACK>(
@@ -240,7 +224,7 @@ TEST_F(LeagueRules, TheNextWeekPaysTheLastOnceAndStartsFromTheLeaguesSeasonPoint
 
 TEST_F(LeagueRules, RankingsListEveryoneByPoints)
 {
-    SetDefence();
+    SetLeagueDefence();
     Fight(1, true);
     const auto top = client.Ask<P_DIM_WAR_TOP_RANK_ACK>(New<P_DIM_WAR_TOP_RANK_REQ>());
     ASSERT_EQ(top.RankListCount(), MadeUpPlayerCount + 1);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "protocol/account/Account.h"
+#include "protocol/league/League.h"
 #include "server/game/StartingAccounts.h"
+#include "server/rules/ArenaPlaces.h"
 #include "support/ServerFixture.h"
 
 namespace orvex {
@@ -61,6 +63,23 @@ protected:
             EXPECT_TRUE(ToJson(client.account()) == before);
         }
         Edit([&](server::Turn& turn) { turn.account = original; });
+    }
+
+    /// Places the account's first five heroes as its league defence, the second one off the line.
+    void SetLeagueDefence()
+    {
+        const List<int> team = client.account().heroes.Keys();
+        Granted<P_DIM_WAR_DECK_CHANGE_ACK>(New<P_DIM_WAR_DECK_CHANGE_REQ>()
+                                               .SetSlot1KestrelId(team[0])
+                                               .SetSlot1Position(0)
+                                               .SetSlot2KestrelId(team[1])
+                                               .SetSlot2Position(server::EncodeArenaPlace({40, 30}))
+                                               .SetSlot3KestrelId(team[2])
+                                               .SetSlot3Position(0)
+                                               .SetSlot4KestrelId(team[3])
+                                               .SetSlot4Position(0)
+                                               .SetSlot5KestrelId(team[4])
+                                               .SetSlot5Position(0));
     }
 
     void BecomeVeteran() { Edit(server::MakeVeteran); }
