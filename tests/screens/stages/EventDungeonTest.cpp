@@ -1,5 +1,8 @@
 #include "foundation/StringData.h"
 #include "modes/EventDungeonManager.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "screens/heroes/UIScrollKestrelList.h"
@@ -134,6 +137,44 @@ TEST_F(EventDungeon, TheStartCoverNamesWhyTheDifficultyCannotBeEntered)
         if (!each.reason.empty())
             EXPECT_EQ(TextOf("m_txtDisableStartText"), each.reason);
     }
+}
+
+/// Over a start that is refused, its reason is all that reads: the button's own word does not show through the cover.
+TEST_F(EventDungeon, TheStartCoverHidesTheButtonsOwnWord)
+{
+    Progress(3, 0);
+    OpenScreen();
+    ASSERT_EQ(TextOf("m_txtDisableStartText"), "No entries left.");
+    ByField("UIPanelEventDungeon", "m_txtDisableStartText").Shown()[0]->GetComponent<Label>()->text("");
+    const Rect word = Canvas::ScreenRectOf(*InWindow("EVENT_DUNGEON", ByText("Start")).Shown()[0]);
+    const Ref<Texture> picture = Graphics::CaptureScreen();
+    const Color ground = picture->GetPixel(int(word.min().x), int(word.min().y));
+    int seen = 0;
+    for (int x = int(word.min().x); x < int(word.max().x); ++x) {
+        for (int y = int(word.min().y); y < int(word.max().y); ++y) {
+            const Color pixel = picture->GetPixel(x, y);
+            seen += std::abs(pixel.r - ground.r) + std::abs(pixel.g - ground.g) + std::abs(pixel.b - ground.b) > 0.02f;
+        }
+    }
+    EXPECT_EQ(seen, 0) << "pixels of the word under the cover";
+}
+
+/// The rule's count and grade are two halves of one sentence, a space apart as its words are.
+TEST_F(EventDungeon, TheEntryRuleReadsAsOneSentence)
+{
+    OpenScreen();
+    const auto part = [](const std::string& field) {
+        return ByField("UIPanelEventDungeon", field).Shown()[0]->GetComponent<Label>();
+    };
+    const auto count = part("m_txtEntryMinCount");
+    const auto grade = part("m_txtEntryGrade");
+    const float apart = Canvas::ScreenRectOf(*grade->node()).min().x - Canvas::ScreenRectOf(*count->node()).max().x;
+    const std::string first = count->text();
+    const float widths = count->preferredWidth() + grade->preferredWidth();
+    count->text(first + " " + grade->text());
+    const float space = count->preferredWidth() - widths;
+    count->text(first);
+    EXPECT_NEAR(apart, space, 1.0f) << first << " / " << grade->text();
 }
 
 TEST_F(EventDungeon, TheStripArrowsFollowItsPosition)
