@@ -118,12 +118,6 @@ constexpr KnownFault KnownFaults[] = {
      "a text wraps past its box of a fixed height at 576 units"},
     {"GuildLobby", "", "lies outside the screen", "-narrow",
      "its rows are wider than a narrow phone's 576 units and do not give way"},
-    {"RobotCollection", "", "is too small for its child", "-narrow",
-     "a row or column that does not give way at 576 units"},
-    {"RobotCollection", "", "is too small for its text", "-narrow",
-     "a text wraps past its box of a fixed height at 576 units"},
-    {"RobotCollection", "", "lies outside the screen", "-narrow",
-     "its rows are wider than a narrow phone's 576 units and do not give way"},
     // The hero's combinations page stands taller than its skills page, past a narrow phone's height.
     {"HeroInfo", "Root_Panel/HeroInfo", "is too small for its child Row", "-narrow",
      "with its combinations shown the hero's screen stands taller than a narrow phone"},
