@@ -481,14 +481,35 @@ TEST_F(RobotHangar, ARefillIsConfirmedThenPaidAndARefusedOneCanBeAskedAgainAtOnc
     EXPECT_TRUE(player.Sees(ByText("Charge Hearthguard for 60? It gains 50% energy. Charges so far: 1.")));
 }
 
-TEST_F(RobotHangar, AtFullEnergyTheRefillSaysSoAndOffersNoPrice)
+/// A full robot's refill is covered, as Collect all is while nothing waits, and uncovered once a point is short.
+TEST_F(RobotHangar, AtFullEnergyTheRefillIsCoveredAndOffersNoPrice)
 {
+    const Target refill = ByMethod("UIPanelTitanframeHanger.OnClickEnergyCharge");
+    const auto covered = [this] {
+        return Hanger()->node()->FindDescendant("Charge")->FindDescendant("Cover")->activeSelf();
+    };
     robot->SetTitanframeEnergy(100);
     robot->SetTitanframeEnergyTime(Noon);
     EnterBase();
-    player.Tap(ByMethod("UIPanelTitanframeHanger.OnClickEnergyCharge"));
+    EXPECT_TRUE(covered());
+    EXPECT_FALSE(player.CanTap(refill));
+    // A press already on its way as the energy filled is told so, and asks no price.
+    Hanger()->OnClickEnergyCharge();
     EXPECT_TRUE(player.Sees(ByText("The robot's energy is full.")));
     EXPECT_TRUE(ByMethod("OnClickYesEvent").Shown().IsEmpty());
+    player.Tap(ByMethod("OnClickOkEvent"));
+
+    robot->SetTitanframeEnergy(99);
+    Hanger()->InitWindow(robot);
+    world.Step();
+    EXPECT_FALSE(covered());
+    EXPECT_TRUE(player.CanTap(refill));
+
+    // The last point comes while the hangar is shown.
+    robot->SetTitanframeEnergy(100);
+    robot->SetTitanframeEnergyTime(Now() - 1000);
+    Hanger()->RefreshEnergy();
+    EXPECT_TRUE(covered());
 }
 
 TEST_F(RobotHangar, AnUpgradeThatEndsWhileShownUncoversCollectAllWhichLevelsThePartUp)

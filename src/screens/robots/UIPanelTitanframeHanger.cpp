@@ -44,8 +44,9 @@ REFLECT(UIPanelTitanframeHanger, UIFocusWindow)
     FIELDS(m_txtTitanframeName, m_txtTitanframeCombatPower, m_compTitanframeSeriesIcon, m_objSelectStatInfo,
            m_objTitanframeStatInfo, m_gridRootTitanframeStat, m_objSelectSkillInfo, m_objTitanframeSkillInfo,
            m_gridRootTitanframeSkill);
-    FIELDS(m_imgEnergy, m_txtEnergy, m_txtEnergyTime, m_txtChargePrice, m_compEnergy, m_txtTitanframeUpgradeInfo,
-           m_partsObject, m_objAllUpgradeDisable, m_trUICamera, m_aniContainer, m_compDepthOfFiled);
+    FIELDS(m_imgEnergy, m_txtEnergy, m_txtEnergyTime, m_txtChargePrice, m_objEnergyChargeDisable, m_compEnergy,
+           m_txtTitanframeUpgradeInfo, m_partsObject, m_objAllUpgradeDisable, m_trUICamera, m_aniContainer,
+           m_compDepthOfFiled);
     METHODS(OnClickParts, OnClickTitanframeIcon, OnClickEnergyCharge, OnClickAllUpgrade, OnChangedInfoStatToggle,
             OnChangedInfoSkillToggle);
 }
@@ -243,6 +244,8 @@ void UIPanelTitanframeHanger::InitTitanframeEnergy()
     m_titanframeInfo->UpdateTitanframeEnergy();
     const int energy = m_titanframeInfo->TitanframeEnergy();
     m_compEnergy->InitEnergy(energy, m_titanframeInfo->m_arEnergyColor);
+    // Fault: a full robot's hangar offered the refill at its price, and a tap only said that the energy was full.
+    m_objEnergyChargeDisable->SetActive(energy >= FullEnergy);
     m_txtEnergyTime->node()->SetActive(false);
     m_txtEnergyTime->text(StringData::FormatTimeCount(0, StringData::TIME_FORMAT::MM_SS));
     if (energy < FullEnergy) {
@@ -261,10 +264,12 @@ void UIPanelTitanframeHanger::RefreshEnergy()
         return;
     float seconds = VornDefines::GetRemainTime(m_titanframeInfo->TitanframeEnergyNextTime());
     if (seconds < 0) {
-        if (m_titanframeInfo->TitanframeEnergy() >= FullEnergy)
+        const bool full = m_titanframeInfo->TitanframeEnergy() >= FullEnergy;
+        if (full)
             CancelInvoke(&UIPanelTitanframeHanger::RefreshEnergy);
         else
             seconds = float(SecondsPerEnergy);
+        m_objEnergyChargeDisable->SetActive(full);
         m_compEnergy->InitEnergy(m_titanframeInfo->TitanframeEnergy(), m_titanframeInfo->m_arEnergyColor);
     }
     m_txtEnergyTime->text(StringData::FormatTimeCount(Math::TruncateToInt(seconds), StringData::TIME_FORMAT::MM_SS));

@@ -99,6 +99,8 @@ private:
     Handle<Label> m_txtEnergy;
     Handle<Label> m_txtEnergyTime;
     Handle<Label> m_txtChargePrice;
+    /// Cover over the refill button while the energy is full.
+    Handle<Node> m_objEnergyChargeDisable;
     Handle<UITitanframeEnergy> m_compEnergy;
     Handle<Label> m_txtTitanframeUpgradeInfo;
     List<Handle<UITitanframeHangerParts>> m_partsObject;
