@@ -140,6 +140,9 @@ void UIPanelGuildLobby::OnStart()
         guild->todayAttendanceCount().AddObserver({this, &UIPanelGuildLobby::OnChangedAttendanceToday}, true);
         guild->yesterdayAttendanceCount().AddObserver({this, &UIPanelGuildLobby::OnChangedAttendanceYesterday}, true);
         guild->onGuildRaidTopRank.Add(this, &UIPanelGuildLobby::_OnChangedRaidTopRank);
+        // Applied at once: the opener's request for the ranking can be answered before this first frame, and the
+        // ranking then stayed empty until the next open.
+        _OnChangedRaidTopRank();
         // Called at once, or the best score of a guild that was known before the first show would read 0.
         guild->RaidTopScore().AddObserver({this, &UIPanelGuildLobby::OnChangedRaidTopScore}, true);
         guild->onGuildQuestUpdate.Add(this, &UIPanelGuildLobby::RefreshGuildQuestNew);

@@ -430,6 +430,23 @@ TEST_F(GuildRaidWindows, TheRankingGivesEqualScoresTheRankOfTheFirst)
     EXPECT_EQ(TextOf("UIGuildRaidRankItem", "m_txtRankNum"), "--");
 }
 
+TEST_F(GuildRaidWindows, ARankingThatCameBeforeTheLobbysFirstFrameIsShown)
+{
+    ReceiveGuild(GUILD_MEMBER);
+    lobby = Open<UIPanelGuildLobby>("GUILD_LOBBY");
+    lobby->InitGuildLobby();
+    // On loopback the reply to the lobby's own request can arrive within the frame that opened it.
+    auto ack = P_GUILD_RAID_TOP_RANK_ACK::CreateBuilder().SetRank(2).SetScore(500);
+    ack.AddRankList(
+        S_GUILD_RAID_RANK::CreateBuilder().SetRank(1).SetGuid(21).SetName("Ironclad").SetSymbol(1).SetScore(900));
+    ack.AddRankList(
+        S_GUILD_RAID_RANK::CreateBuilder().SetRank(2).SetGuid(4).SetName("Lanterns").SetSymbol(3).SetScore(500));
+    OrvexRPGNetwork::Deliver(ack.Build());
+    player.Step(2);
+    EXPECT_EQ(ShownOf<UIGuildRaidRankItem>("m_txtGuildName").Count(), 3) << "the own line and both guilds";
+    EXPECT_EQ(TextOf("UIGuildRaidRankItem", "m_txtGuildName", 1), "Ironclad");
+}
+
 TEST_F(GuildRaidWindows, TheStandingsSortByDamageAndShowItsShareOfTheBoss)
 {
     const struct {
