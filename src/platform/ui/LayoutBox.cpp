@@ -45,8 +45,11 @@ LayoutBox::LayoutBox(Node& source) : node(&source)
             continue;
         LayoutBox child(source.childAt(i));
         const bool isModel = !child.node->hasRect() && !child.m_graphic && child.flow.empty() && child.anchored.empty();
-        if (child.m_isMask)
+        if (child.m_isMask) {
             child.m_maskFitAxis = m_fitAcrossAxis;
+            for (LayoutBox& content : child.anchored)
+                content.m_fillParentAxis = m_fillViewAxis;
+        }
         if (!isModel || child.m_item)
             (m_layout && Layout::Places(*child.node) ? flow : anchored).push_back(std::move(child));
     }
@@ -66,8 +69,12 @@ void LayoutBox::FindComponents()
             continue;
         if (dynamic_cast<const Mask*>(component))
             m_isMask = true;
-        else if (const auto* view = dynamic_cast<const ScrollView*>(component); view && view->fitsAcross())
-            m_fitAcrossAxis = view->horizontal() ? 1 : 0;
+        else if (const auto* view = dynamic_cast<const ScrollView*>(component)) {
+            if (view->fitsAcross())
+                m_fitAcrossAxis = view->horizontal() ? 1 : 0;
+            if (view->fillsView())
+                m_fillViewAxis = view->horizontal() ? 0 : 1;
+        }
     }
     m_isLabel = dynamic_cast<const Label*>(m_graphic) != nullptr;
 }
@@ -155,7 +162,7 @@ void LayoutBox::SizeByAnchors(int axis, Vector2 parentSize)
         const float width = (parentSize.x < parentSize.y * aspect) == fits ? parentSize.x : parentSize.y * aspect;
         size[axis] = axis == 0 ? width : width / aspect;
     } else if (followsContent) {
-        size[axis] = preferred[axis];
+        size[axis] = axis == m_fillParentAxis ? Math::Max(preferred[axis], parentSize[axis]) : preferred[axis];
     } else {
         size[axis] = (node->anchorMax() - node->anchorMin())[axis] * parentSize[axis] + node->sizeDelta()[axis];
     }

@@ -63,6 +63,10 @@ private:
     int m_maskFitAxis = -1;
     /// The axis across which this node's scroll view fits its content; else -1.
     int m_fitAcrossAxis = -1;
+    /// The axis along which this node's scroll view fills its view with its content; else -1.
+    int m_fillViewAxis = -1;
+    /// For the content of such a view, the axis on which it is at least as long as the view; else -1.
+    int m_fillParentAxis = -1;
     bool m_isSizedByLayout[2] = {};
 };
 

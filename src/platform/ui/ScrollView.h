@@ -35,6 +35,11 @@ public:
     /// that scrolls sideways takes the height of its lines.
     bool fitsAcross() const { return m_fitAcross; }
     void fitsAcross(bool value);
+    /// Whether the content is at least as long as the view on the axis along which it scrolls, so that what grows in
+    /// it shares the room that the view leaves, as it would outside a scroll view; it then scrolls only once what it
+    /// holds needs more than the view.
+    bool fillsView() const { return m_fillView; }
+    void fillsView(bool value);
     /// Shown while the content goes on past the view's start (its left, or its top), and past its end.
     const Handle<Node>& startMark() const { return m_startMark; }
     void startMark(Handle<Node> value) { m_startMark = std::move(value); }
@@ -100,6 +105,7 @@ private:
     ScrollMovement m_movement = ScrollMovement::Elastic;
     bool m_inertia = true;
     bool m_fitAcross = false;
+    bool m_fillView = false;
     Handle<Node> m_startMark;
     Handle<Node> m_endMark;
     Handle<Scrollbar> m_horizontalScrollbar;

@@ -251,6 +251,40 @@ TEST_F(UiLayout, RowStacksOnACanvasNarrowerThanItsStackWidth)
     }
 }
 
+/// A column in a view that it fills is stretched to the view while what it holds fits, its growing child taking the
+/// rest as it would outside a view, and is as long as what it holds, and scrolls, once that needs more.
+TEST_F(UiLayout, AColumnThatFillsItsViewGrowsToItAndScrollsOnlyPastIt)
+{
+    const auto view = Make<ScrollView>(screen, {200, 300});
+    const auto viewport = Make<Mask>(view->node());
+    viewport->node()->anchorMin({0, 0});
+    viewport->node()->anchorMax({1, 1});
+    view->content(Node::Create("Content", viewport->node()));
+    view->content()->anchorMin({0, 1});
+    view->content()->anchorMax({1, 1});
+    view->content()->pivot({0.5f, 1});
+    const auto column = view->content()->AddComponent<ColumnLayout>();
+    column->gap(10);
+    Make<Image>(column->node(), {0, 100});
+    MakeGrowing(column->node(), 1)->minSize({0, 50});
+    struct Case {
+        bool fills;
+        float viewHeight;
+        std::vector<Box> places;
+        float contentHeight;
+    };
+    for (const auto& [fills, viewHeight, places, contentHeight] : {
+             Case{false, 300, {Box{0, 0, 200, 100}, Box{0, 110, 200, 50}}, 160},
+             Case{true, 300, {Box{0, 0, 200, 100}, Box{0, 110, 200, 190}}, 300},
+             Case{true, 120, {Box{0, 0, 200, 100}, Box{0, 110, 200, 50}}, 160},
+         }) {
+        view->fillsView(fills);
+        view->node()->sizeDelta({200, viewHeight});
+        EXPECT_EQ(Places(column), places) << fills << " " << viewHeight;
+        EXPECT_EQ(view->content()->size().y, contentHeight) << fills << " " << viewHeight;
+    }
+}
+
 /// A row of buttons that scrolls sideways, in a bar as tall as its lines, as the lobby's bottom bar is built.
 struct ButtonBar {
     Handle<Node> bar, before, after;
