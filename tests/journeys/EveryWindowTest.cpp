@@ -72,6 +72,8 @@ struct Way {
     bool staysOnBackKey = false;
     /// Set for a passage or a notice that has no button and no back key, and closes itself when it has played.
     bool closesItself = false;
+    /// The name of its pictures, for a window visited in more than one state; else the window's.
+    std::string_view picture = {};
 };
 
 struct Shape {
@@ -111,12 +113,6 @@ constexpr KnownFault KnownFaults[] = {
     {"EventDungeon", "", "is too small for its child", "-narrow",
      "a row or column that does not give way at 576 units"},
     {"EventDungeon", "", "lies outside the screen", "-narrow",
-     "its rows are wider than a narrow phone's 576 units and do not give way"},
-    {"GuildLobby", "", "is drawn at", "-narrow", "its texts shrink below the smallest size at 576 units"},
-    {"GuildLobby", "", "is too small for its child", "-narrow", "a row or column that does not give way at 576 units"},
-    {"GuildLobby", "", "is too small for its text", "-narrow",
-     "a text wraps past its box of a fixed height at 576 units"},
-    {"GuildLobby", "", "lies outside the screen", "-narrow",
      "its rows are wider than a narrow phone's 576 units and do not give way"},
     // The hero's combinations page stands taller than its skills page, past a narrow phone's height.
     {"HeroInfo", "Root_Panel/HeroInfo", "is too small for its child Row", "-narrow",
@@ -484,7 +480,8 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
 void Visit(Driver& player, const Way& way)
 {
     const std::string name(way.window);
-    SCOPED_TRACE(name);
+    const std::string picture(way.picture.empty() ? way.window : way.picture);
+    SCOPED_TRACE(picture);
     const Target close = way.closeCall ? InWindow(name, ByMethod(*way.closeCall)) : CloseButtonOf(name);
     const auto open = [&] {
         way.reach(player);
@@ -520,7 +517,7 @@ void Visit(Driver& player, const Way& way)
         player.Back();
         EXPECT_TRUE(IsShown(name)) << "the back key cut the passage short";
         // A passage is short: each shape is looked at after a frame or two.
-        ShootShapes(player, name, [&] { player.Step(2); });
+        ShootShapes(player, picture, [&] { player.Step(2); });
         player.WaitUntil(name + " played", [&] { return !IsShown(name); });
         return BackToHub(player);
     }
@@ -529,7 +526,7 @@ void Visit(Driver& player, const Way& way)
         // A quest notice that the last window raised passes over the screens for its few seconds: it is no part of
         // this window's layout.
         player.WaitUntil("the quest notice gone", [] { return !IsShown(W::QUEST_NOTICE_WINDOW_NAME); });
-        ShootShapes(player, name, [&] { player.Wait(0.5f); });
+        ShootShapes(player, picture, [&] { player.Wait(0.5f); });
     };
     open();
     player.Back();
@@ -728,6 +725,34 @@ TEST_F(Journey, EveryWindowOfTheGuild)
     };
     aDayLater(player);
     VisitAll(player, nextDays);
+
+    // The lobby's other tabs, once the first day no longer covers them.
+    const auto tab = [&](int index) {
+        return Steps({guild, [index](Driver& player) {
+                          player.Tap(
+                              InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByField("UIPanelGuildLobby", "m_arrToggle", index)));
+                      }});
+    };
+    const Way tabs[] = {
+        {.window = W::GUILD_LOBBY_WINDOW_NAME, .reach = tab(1), .picture = "GUILD_LOBBY_MEMBERS"},
+        {.window = W::GUILD_LOBBY_WINDOW_NAME, .reach = tab(2), .picture = "GUILD_LOBBY_TRADE"},
+        {.window = W::GUILD_LOBBY_WINDOW_NAME, .reach = tab(3), .picture = "GUILD_LOBBY_RAID"},
+        {.window = W::GUILD_LOBBY_WINDOW_NAME, .reach = tab(4), .picture = "GUILD_LOBBY_QUESTS"},
+        {.window = W::GUILD_LOBBY_WINDOW_NAME, .reach = tab(5), .picture = "GUILD_LOBBY_BUFFS"},
+    };
+    VisitAll(player, tabs);
+
+    // The raid's choice of a boss, and the ready screen of the boss that the master opens; the back key leaves either
+    // for the raid's board.
+    Steps({tab(3), Tap("UIPanelGuildRaid.OnClickRaidSlot(1)")})(player);
+    player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildRaidSelect.OnClickRaidOpen")));
+    ShootShapes(player, "GUILD_LOBBY_RAID_SELECT", [&] { player.Wait(0.5f); });
+    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildRaidSelect.OnClickRaidOpen")));
+    player.Wait(1);
+    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildRaid.OnClickRaidSlot(1)")));
+    player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildRaidReady.OnClickStartRaid")));
+    ShootShapes(player, "GUILD_LOBBY_RAID_READY", [&] { player.Wait(0.5f); });
+    BackToHub(player);
 }
 
 /// The windows of the league, the rift, the towers and the power board.

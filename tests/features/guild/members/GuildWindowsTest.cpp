@@ -558,7 +558,7 @@ TEST_F(GuildWindows, AnUntickedApplicantStaysOutAfterSelectAllAndARefill)
     ASSERT_EQ(boxes.Count(), 3);
     player.Tap(boxes[0]);
     EXPECT_EQ(popup->selectedMemberGuids().Count(), 2);
-    const int64_t unticked = boxes[0]->parent()->GetComponent<UIPanelGuildMemberItem>()->lMemberGuid();
+    const int64_t unticked = boxes[0]->GetComponentInParent<UIPanelGuildMemberItem>()->lMemberGuid();
     EXPECT_FALSE(popup->IsSelected(unticked));
 
     // A double tap answers each once.
