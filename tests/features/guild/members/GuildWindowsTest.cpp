@@ -12,6 +12,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Button.h"
@@ -26,6 +27,7 @@
 #include "state/social/GameUser.h"
 #include "tables/records/account/UserExpData.h"
 #include "tests/support/QueuedRequests.h"
+#include "tests/support/ScreenFaults.h"
 #include "tests/support/WindowTest.h"
 
 #include <limits>
@@ -573,6 +575,24 @@ TEST_F(GuildWindows, AnUntickedApplicantStaysOutAfterSelectAllAndARefill)
         EXPECT_NE(answer.TargetGuid(), unticked);
         EXPECT_EQ(answer.ResponseType(), ERT_ALLOW);
     }
+}
+
+/// On a narrow phone an applicant's grade, last login and answers go below the name, within the window.
+TEST_F(GuildWindows, AnApplicantsRowStandsWithinANarrowPhone)
+{
+    ReceiveGuild({{Me, GUILD_MASTER}, {21, GUILD_WAITING_MEMBER, 12}, {22, GUILD_WAITING_MEMBER, 18}});
+    ShowLobby();
+    player.Tap(InWindow("GUILD_LOBBY", ByField("UIPanelGuildLobby", "m_arrToggle", 1)));
+    player.Tap(InWindow("GUILD_LOBBY", ByField("UIPanelGuildMember", "m_tabManageRequest")));
+    Screen::Resize(432, 768);
+    player.Step(2);
+    List<std::string> faults;
+    for (const LayoutFault& fault : FindLayoutFaults())
+        faults.Add(fault.path + " " + fault.what);
+    EXPECT_TRUE(faults.IsEmpty()) << Text::Join("\n", faults);
+    EXPECT_EQ(ByMethod("UIPanelGuildMemberItem.OnClickAcceptWaiting").Shown().Count(), 2);
+    player.Screenshot("guild/applicants-narrow");
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(GuildWindows, TheMemberPopupOffersWhatTheViewersGradeAllows)
