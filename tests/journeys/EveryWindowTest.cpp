@@ -114,22 +114,12 @@ constexpr KnownFault KnownFaults[] = {
      "a row or column that does not give way at 576 units"},
     {"EventDungeon", "", "lies outside the screen", "-narrow",
      "its rows are wider than a narrow phone's 576 units and do not give way"},
-    // The hero's combinations page stands taller than its skills page, past a narrow phone's height.
-    {"HeroInfo", "Root_Panel/HeroInfo", "is too small for its child Row", "-narrow",
-     "with its combinations shown the hero's screen stands taller than a narrow phone"},
-    {"HeroInfo", "HeroInfo/Row/Side/Pages/Combos/", "lies outside the screen", "-narrow",
-     "with its combinations shown the hero's screen stands taller than a narrow phone"},
     // A quest notice passes over a screen for its few seconds, below the top bar and the header row; a narrow phone has
     // no band free of buttons for it.
     {"Hub", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
      "the quest notice passes over the hub's buttons"},
     {"HeroInventory", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
      "the quest notice passes over the position tabs and buttons"},
-    // With a hero in a slot, the three stacked slots push the reset row below a narrow phone's 1024 units.
-    {"TimeEnchant", "Root_Panel/TimeEnchant", "is too small for its child Reset", "-narrow",
-     "a slot with its hero stands taller than a narrow phone leaves it"},
-    {"TimeEnchant", "TimeEnchant/Reset/", "lies outside the screen", "-narrow",
-     "a slot with its hero stands taller than a narrow phone leaves it"},
 };
 
 bool IsShown(std::string_view window)
