@@ -18,6 +18,7 @@
 #include "platform/scene/Destruction.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Layers.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
@@ -33,7 +34,8 @@ REFLECT(UIIngameHUD, Component)
 {
     FIELDS(m_objOptionButton, m_objChatButton, m_objCameraButton, m_objPropertyButton, m_objTotalControlButton,
            m_objHide, m_objTitanframeName, m_txtTitanframeName, m_objAllBlockButton, m_objAutoRepeat,
-           m_objAutoSkillEffect, m_objBlockAlphaAllSkill, m_compTitanframeIcon, m_objMissionUI, m_objHellMissionUI);
+           m_objAutoSkillEffect, m_objBlockAlphaAllSkill, m_compTitanframeIcon, m_objMissionUI, m_objHellMissionUI,
+           m_arTopRows);
     METHODS(OnClickOption, OnClickChat, OnClickProperty, OnClickAutoPlayText);
 }
 
@@ -161,6 +163,18 @@ void UIIngameHUD::SetVisible(bool bVisible)
 {
     if (s_currentHUD)
         s_currentHUD->Show(bVisible);
+}
+
+List<Rect> UIIngameHUD::TopRowsOnScreen()
+{
+    List<Rect> rows;
+    if (!s_currentHUD)
+        return rows;
+    for (const auto& row : s_currentHUD->m_arTopRows) {
+        if (row && row->activeInHierarchy())
+            rows.Add(Canvas::ScreenRectOf(*row));
+    }
+    return rows;
 }
 
 void UIIngameHUD::OnCreate()

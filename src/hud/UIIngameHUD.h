@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/actors/ActorTypes.h"
+#include "platform/runtime/Geometry.h"
 #include "platform/scene/Component.h"
 
 namespace orvex {
@@ -72,6 +73,9 @@ public:
     void ShowOption(bool bShow);
     void OnChangedAutoRepeat(bool bOn);
     void ShowAutoSkillTweening(std::string_view /*szText*/) {}
+    /// Where the current HUD's top row stands on the screen, one rectangle for each of its shown parts; none without a
+    /// HUD. What floats over the field keeps below them.
+    static List<Rect> TopRowsOnScreen();
 
     void InitPartyTargetEffects();
     void ClearPartyTargetEffects();
@@ -101,6 +105,8 @@ private:
     Handle<Node> m_objBlockAlphaAllSkill;
     Handle<UITitanframeIcon> m_compTitanframeIcon;
     Handle<Node> m_objMissionUI, m_objHellMissionUI;
+    /// The parts of the top row: the stage or the players' names, the clock, the boss's gauge and the buttons.
+    List<Handle<Node>> m_arTopRows;
     List<TargetEffect> m_lstTargetEffect;
 };
 

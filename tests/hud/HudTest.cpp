@@ -1,4 +1,5 @@
 #include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorObject.h"
 #include "battle/combat/DamageMeter.h"
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
@@ -157,6 +158,37 @@ TEST_F(HudBattle, TheBossGaugeStandsBetweenTheStagePanelAndTheTopButtons)
         EXPECT_LE(boss.xMax(), options.xMin());
         EXPECT_GT(boss.width, float(width) / 4) << "the gauge is too narrow to read";
         player.Screenshot(Format("hud/boss-gauge-{0}x{1}", width, height));
+    }
+    Screen::Resize(1280, 720);
+}
+
+/// A monster whose head the camera shows behind the top row, as at the back of a field seen from above, has its bar
+/// below the row, in each shape of window.
+TEST_F(HudBattle, ABarBehindTheTopRowStandsBelowIt)
+{
+    const auto monster = ActorManager::enemies()[3];
+    const Vector3 start = camera->node()->position();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        arena.world.Step(2);
+        const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+        // The camera slides until the head is seen just inside the buttons' lower edge.
+        const Vector2 behind{options.center().x, options.yMin() + 4};
+        const auto head = [&] { return OnScreen(monster->actorObject()->posHeight()); };
+        for (int i = 0; i < 50 && Vector2::Distance(head(), behind) > 1; ++i) {
+            const Handle<Node> eye = camera->node();
+            const Vector3 point = monster->actorObject()->posHeight();
+            const float perUnit = Vector2::Distance(OnScreen(point + eye->right()), head());
+            const Vector2 miss = behind - head();
+            eye->position(eye->position() - (eye->right() * miss.x + eye->up() * miss.y) / perUnit);
+        }
+        ASSERT_LT(Vector2::Distance(head(), behind), 1);
+        arena.world.Step(2);
+        const Rect drawn = Canvas::ScreenRectOf(*bars->FloatingOf(monster)->node());
+        EXPECT_LE(drawn.yMax(), options.yMin() + 0.5f) << "the bar lies under the buttons";
+        EXPECT_GT(drawn.yMin(), 0) << "the bar left the screen";
+        camera->node()->position(start);
     }
     Screen::Resize(1280, 720);
 }

@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "state/character/Character.h"
@@ -417,8 +418,26 @@ void UIActorFloating::OnLateUpdate()
     if (m_gaugeBoss.isActive())
         screen.y = Math::Min(screen.y, TOP_LIMIT_RATE * float(camera->pixelHeight()));
     node()->position(screen);
+    if (screen.y < float(camera->pixelHeight()))
+        KeepBelowTopRow(screen);
     UpdateHPGauge();
     UpdateDodge();
+}
+
+// A monster at the back of the field, seen from above as the league's placing shows it, would have its bar under the
+// HUD's top row, where nobody can read it.
+void UIActorFloating::KeepBelowTopRow(Vector3 screen)
+{
+    const Rect own = Canvas::ScreenRectOf(*node());
+    float top = own.yMax();
+    for (const Rect& row : UIIngameHUD::TopRowsOnScreen()) {
+        if (row.xMin() < own.xMax() && row.xMax() > own.xMin())
+            top = Math::Min(top, row.yMin());
+    }
+    if (top >= own.yMax())
+        return;
+    screen.y -= own.yMax() - top;
+    node()->position(screen);
 }
 
 void UIActorFloating::Clear()

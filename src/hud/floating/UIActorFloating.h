@@ -78,6 +78,8 @@ private:
     void ClearPart();
     void OnClearActorController();
     Vector3 anchorPoint() const;
+    /// Moves the bar, placed at `screen`, down below whatever part of the HUD's top row stands over it.
+    void KeepBelowTopRow(Vector3 screen);
 
     // Gauges and marks
     void OnCurHP(float value);
