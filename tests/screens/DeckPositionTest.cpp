@@ -48,7 +48,7 @@ protected:
     DeckPositionView()
     {
         SpawnTestAccount();
-        const Handle<Node> canvas = Node::Create("Canvas");
+        canvas = Node::Create("Canvas");
         canvas->AddComponent<Canvas>();
         view = Spawn<UIKestrelDeckPosition>("010_Bundles/UI/Lobby/DeckPosition", canvas);
         // A free width of 600 and a height of 300: a unit of 5.
@@ -68,6 +68,7 @@ protected:
         return view->node()->FindDescendant("Place" + std::to_string(place))->anchoredPosition();
     }
 
+    Handle<Node> canvas;
     Handle<UIKestrelDeckPosition> view;
     Ref<AttackDeck> attack = MakeRef<AttackDeck>();
     Ref<DefenceDeck> defence = MakeRef<DefenceDeck>();
@@ -102,6 +103,59 @@ TEST_F(DeckPositionView, AViewDrawnBeforeItsLayoutDrawsAgainAtItsSettledSize)
     view->node()->size({840, 300});
     world.Step();
     EXPECT_EQ(At(1), Vector2(780, 330));
+}
+
+/// The side column's small view, the depth of the field down its height, as the league team screen shows it.
+class SideColumnPlaces : public DeckPositionView {
+protected:
+    SideColumnPlaces()
+    {
+        view = Spawn<UIKestrelDeckPosition>("010_Bundles/UI/Lobby/LeaguePlaces", canvas);
+        world.Step();
+    }
+
+    /// Where each shown card stands, and that none lies on another or past the view's edges.
+    void ExpectCardsApartWithinTheView(const std::string& deck)
+    {
+        SCOPED_TRACE(deck);
+        world.Step();
+        const Rect within = Canvas::ScreenRectOf(*view->node());
+        List<Rect> cards;
+        for (int place = 0; place < 5; ++place) {
+            const Handle<Node> card = view->node()->FindDescendant("Place" + std::to_string(place));
+            if (card->activeSelf())
+                cards.Add(Canvas::ScreenRectOf(*card));
+        }
+        ASSERT_EQ(cards.Count(), 5);
+        for (int i = 0; i < cards.Count(); ++i) {
+            EXPECT_EQ(cards[i].Intersection(within), cards[i]) << "card " << i << " runs past the view";
+            for (int j = i + 1; j < cards.Count(); ++j) {
+                const Rect both = cards[i].Intersection(cards[j]);
+                EXPECT_FALSE(both.width > 0.5f && both.height > 0.5f) << "cards " << i << " and " << j << " overlap";
+            }
+        }
+    }
+};
+
+TEST_F(SideColumnPlaces, TheFiveHeroesStandApartWithinTheViewAsTheirFormationGoes)
+{
+    view->InitDeckPosition(attack);
+    ExpectCardsApartWithinTheView("the attack deck's default places");
+    // The front line is to the right, towards the other side, and the middle slot's hero stands in it.
+    EXPECT_GT(At(0).x, At(1).x);
+    EXPECT_GT(At(1).x, At(3).x);
+    EXPECT_EQ(At(1).x, At(2).x);
+
+    view->InitDeckPosition(defence);
+    ExpectCardsApartWithinTheView("the defence deck's default places, mirrored");
+    EXPECT_LT(At(0).x, At(1).x);
+
+    // Places stored at the corners and the middle of the side, reaching further off the middle line than the view's
+    // half at the field's scale, stand within it.
+    const int stored[] = {10 + 120 * 10, 10 + 120 * 60, 60 + 120 * 35, 110 + 120 * 10, 110 + 120 * 60};
+    for (int place = 0; place < 5; ++place)
+        defence->SetPosition(place, stored[place]);
+    ExpectCardsApartWithinTheView("stored places");
 }
 
 } // namespace

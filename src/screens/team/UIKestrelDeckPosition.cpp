@@ -65,6 +65,7 @@ void UIKestrelDeckPosition::InitDeckPosition()
         centre.x = -centre.x;
     const bool isAttackDeck = static_cast<bool>(Cast<AttackDeck>(m_currentDeck));
 
+    List<std::pair<Handle<Node>, Vector2>> placed;
     for (int slot = 0; slot < m_arrDeckIcon.Count(); ++slot) {
         const auto& icon = m_arrDeckIcon[slot];
         if (!icon || !SetKestrelIcon(icon, m_currentDeck->GetCharacter(slot)) || !icon->node()->hasRect())
@@ -73,8 +74,32 @@ void UIKestrelDeckPosition::InitDeckPosition()
         const float depth = unit * float(place.depth);
         const float side = unit * float(place.side);
         const Vector2 offset = m_bHorizontal ? Vector2(depth, side) : Vector2(side, -depth);
-        icon->node()->anchoredPosition(centre + offset);
+        placed.Add({icon->node(), centre + offset});
     }
+    if (!m_bHorizontal)
+        SpreadOverTheView(placed, Vector2(centre.x, 0), view - card);
+    for (const auto& [icon, at] : placed)
+        icon->anchoredPosition(at);
+}
+
+// At the field's own scale the five heroes of a side, a few units apart, stood as one pile of cards in a corner of the
+// side column's small view. They keep their order in rows and lines, drawn as wide as the view holds them.
+void UIKestrelDeckPosition::SpreadOverTheView(List<std::pair<Handle<Node>, Vector2>>& placed, Vector2 middle,
+                                              Vector2 room)
+{
+    if (placed.IsEmpty())
+        return;
+    Vector2 least = placed.First().second, most = least;
+    for (const auto& [icon, at] : placed) {
+        least = Vector2(Math::Min(least.x, at.x), Math::Min(least.y, at.y));
+        most = Vector2(Math::Max(most.x, at.x), Math::Max(most.y, at.y));
+    }
+    const Vector2 spread = most - least;
+    // Each axis on its own, so that heroes a row or a line apart stand at least a card apart.
+    const Vector2 scale(spread.x > 0 ? room.x / spread.x : 1.0f, spread.y > 0 ? room.y / spread.y : 1.0f);
+    const Vector2 group = (least + most) / 2;
+    for (auto& [icon, at] : placed)
+        at = middle + Vector2((at.x - group.x) * scale.x, (at.y - group.y) * scale.y);
 }
 
 bool UIKestrelDeckPosition::SetKestrelIcon(const Handle<UIKestrelIcon>& compIcon, const Ref<Character>& charDeck)

@@ -35,6 +35,9 @@ public:
 
 private:
     void OnDestroy() override;
+    /// Stretches or narrows the cards' places about their group's middle, each axis to fill `room`, and puts that
+    /// middle at `middle`.
+    static void SpreadOverTheView(List<std::pair<Handle<Node>, Vector2>>& placed, Vector2 middle, Vector2 room);
     /// A view drawn before the layout had settled its size draws again once it has.
     void OnRectChanged() override { InitDeckPosition(); }
 
