@@ -317,13 +317,29 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     ASSERT_TRUE(struck);
     EXPECT_LT(Vector3::Distance(struck->position().WithY(0), tutor.aimedAt.WithY(0)), 0.5f)
         << "the skill strikes where the finger let go";
-    // The longest line holds in its box on a tall phone and a narrow one, where it wraps further.
+    // The longest line holds in its box on a tall phone and a narrow one, where it wraps further, and the box leaves
+    // the monsters that it asks the player to throw at in sight, at each shape.
     player.WaitUntil(
         "the aiming line", [&] { return tutor.DialogText() == "STRING_TUTO_AIM"; }, TutorialSeconds);
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{432, 768}, std::pair{1280, 720}}) {
+    for (const auto& [width, height] :
+         {std::pair{720, 1280}, std::pair{432, 768}, std::pair{1024, 768}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
         Screen::Resize(width, height);
         player.Step(3);
         player.Screenshot(Format("tutorial/aim-{0}x{1}", width, height));
+        auto boxes = ByName("Boxleft").Shown();
+        boxes.AddRange(ByName("Boxright").Shown());
+        ASSERT_EQ(boxes.Count(), 1);
+        const Rect box = Canvas::ScreenRectOf(*boxes.First());
+        int monsters = 0;
+        for (const auto& enemy : ActorManager::enemies()) {
+            if (!enemy || enemy->IsDead())
+                continue;
+            ++monsters;
+            for (const Vector3 point : {enemy->position(), enemy->position() + Vector3{0, 1.2f, 0}})
+                EXPECT_FALSE(box.Contains(Tutor::OnScreen(point))) << "a monster is under the line";
+        }
+        EXPECT_GT(monsters, 1) << "the line speaks of monsters that are not there";
     }
     tutor.Read("STRING_TUTO_AIM", "aim");
     tutor.AimSkill(Pip);

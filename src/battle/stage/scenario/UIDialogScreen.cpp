@@ -1,12 +1,18 @@
 #include "battle/stage/scenario/UIDialogScreen.h"
 
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorObject.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "foundation/StringData.h"
 #include "hud/UIControlHUD.h"
+#include "hud/cards/UICharacterControl.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Text.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
@@ -22,7 +28,7 @@ REFLECT(UIDialogScreen::DialogBox)
 
 REFLECT(UIDialogScreen, Component)
 {
-    FIELDS(m_dialogBoxLeft, m_dialogBoxRight, m_objBaseImage, m_txtNarration, m_bAdvanceByBackKey);
+    FIELDS(m_dialogBoxLeft, m_dialogBoxRight, m_objBaseImage, m_txtNarration, m_bAdvanceByBackKey, m_bClearOfFighters);
     METHODS(OnClickNext, OnDragBeginGround, OnDragGround, OnDragEndGround);
 }
 
@@ -237,6 +243,74 @@ void UIDialogScreen::OnUpdate()
 {
     UpdateNarration();
     UpdateDeviceInput();
+}
+
+void UIDialogScreen::OnLateUpdate()
+{
+    if (!m_bClearOfFighters)
+        return;
+    KeepClearOfFighters(m_dialogBoxLeft);
+    KeepClearOfFighters(m_dialogBoxRight);
+}
+
+// A box below the top row lay over the monsters at the back of the field, which a line asked the player to throw at,
+// where a tall screen shows them.
+void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
+{
+    const Handle<Node> shown = box.m_gameObject;
+    const Handle<Node> room = shown ? shown->parent() : nullptr;
+    const auto camera = Camera::main();
+    if (!room || !camera || !shown->activeInHierarchy())
+        return;
+    if (!box.m_restAt)
+        box.m_restAt = room->anchoredPosition();
+    const Rect placed = Canvas::ScreenRectOf(*shown);
+    const float perUnit = room->size().x > 0 ? Canvas::ScreenRectOf(*room).width / room->size().x : 1.0f;
+    const float lowered = (box.m_restAt->y - room->anchoredPosition().y) * perUnit;
+    const Rect atRest(placed.x, placed.y + lowered, placed.width, placed.height);
+
+    // Each fighter's feet, head and the bar above it, weighed: a monster counts more than a hero.
+    struct Spot {
+        Vector2 at;
+        int weight;
+    };
+    constexpr float BarAbove = 40;
+    List<Spot> spots;
+    for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
+        if (!actor || actor->IsDead() || !actor->actorObject())
+            continue;
+        const int weight = actor->isMonster() ? 2 : 1;
+        const Vector3 feet = camera->WorldToScreenPoint(actor->position());
+        const Vector3 head = camera->WorldToScreenPoint(actor->actorObject()->posHeight());
+        if (feet.z <= 0 || head.z <= 0)
+            continue;
+        for (const Vector2 at : {Vector2(feet.x, feet.y), Vector2(head.x, head.y), Vector2(head.x, head.y + BarAbove)})
+            spots.Add({at, weight});
+    }
+    const auto covered = [&](float down) {
+        int cost = 0;
+        const Rect moved(atRest.x, atRest.y - down, atRest.width, atRest.height);
+        for (const Spot& spot : spots)
+            cost += moved.Contains(spot.at) ? spot.weight : 0;
+        return cost;
+    };
+    // The box stays at its place, or stands just below one of the spots that it covers there, above the hero cards.
+    float floor = 0;
+    for (const auto& card : SceneManager::FindComponents<UICharacterControl>())
+        floor = Math::Max(floor, Canvas::ScreenRectOf(*card->node()).yMax());
+    float best = 0;
+    int least = covered(0);
+    for (const Spot& spot : spots) {
+        const float down = atRest.yMax() - spot.at.y + 1;
+        if (down <= 0 || atRest.yMin() - down < floor)
+            continue;
+        const int cost = covered(down);
+        if (cost < least || (cost == least && down < best)) {
+            least = cost;
+            best = down;
+        }
+    }
+    room->anchoredPosition(Vector2(box.m_restAt->x, box.m_restAt->y - best / perUnit));
 }
 
 void UIDialogScreen::OnDisable()

@@ -3,6 +3,8 @@
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Component.h"
 
+#include <optional>
+
 namespace orvex {
 
 class Image;
@@ -26,6 +28,8 @@ public:
         Handle<UIAsyncSprite> m_compSprite;
         Handle<Image> m_imgPortrait, m_imgNameBG;
         Handle<Label> m_textName, m_textDialog;
+        /// Where the box's room stands by its layout, before it moved aside for the fighters.
+        std::optional<Vector2> m_restAt;
     };
 
     /// Characters a second.
@@ -51,7 +55,10 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
+    /// Moves a shown box down the screen, from its own place, to where it covers the fewest fighters, monsters first.
+    void KeepClearOfFighters(DialogBox& box);
 
     void ShowLine(std::string_view szPortraitPath, std::string_view szName, std::string_view szDialog, TYPE eType);
     Routine CoDelayLine(std::string szPortraitPath, std::string szName, std::string szDialog, EventOn onClickNext,
@@ -69,6 +76,8 @@ private:
     Handle<Label> m_txtNarration;
     /// Off where the line waits for a tap on one control, which the back key would pass over.
     bool m_bAdvanceByBackKey = true;
+    /// In battle, the boxes move aside for the fighters that a line speaks of.
+    bool m_bClearOfFighters = false;
 
     EventOn m_onClickNext;
     bool m_isLineDelayed = false;
