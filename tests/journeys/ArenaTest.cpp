@@ -4,11 +4,13 @@
 #include "features/pvp/DimWarManager.h"
 #include "hud/arena/UIArenaHUD.h"
 #include "hud/arena/UIArenaPositioningHUD.h"
+#include "hud/floating/UIActorFloating.h"
 #include "modes/pvp/ArenaScene.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
@@ -104,6 +106,9 @@ TEST_F(Journey, Arena)
         "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
     player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 20);
     player.Wait(3);
+    ASSERT_EQ(ArenaScene::playStatus(), PLAY_STATUS::WIN);
+    // The camera has come close to the winners' faces, and no bar, skill name or number lies over them.
+    EXPECT_TRUE(SceneManager::FindComponents<UIActorFloating>().IsEmpty());
     player.ScreenshotShapes("arena/league-result");
     // The back key continues, as the button does.
     player.Back();

@@ -1,5 +1,6 @@
 #include "modes/pvp/ArenaScene.h"
 
+#include "battle/BattleContext.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/BuffObject.h"
 #include "battle/stage/cameras/CameraMission.h"
@@ -238,6 +239,8 @@ void ArenaScene::OnFinishedFinalAction()
     camera->SetLookTarget(ActorManager::partyLeader(), m_fWinZoomDistance, m_fWinZoomDuration, m_fWinZoomDuration, 0,
                           false, 0, 0, false);
     camera->freezeAction(true);
+    // So close, the bars, skill names and numbers over the heroes' heads lay over their faces.
+    BattleContext::ShowFloatingCanvas(false);
 }
 
 } // namespace orvex
