@@ -134,6 +134,7 @@ void RaidScene::InitRaid()
     m_fStartedBossHp = boss && boss->character() ? std::trunc(boss->character()->fCurHP.Value()) : 0;
     m_fPlayStartedTime = Time::time();
     m_fClearTime = 0;
+    m_lLastDealt = 0;
     playStatus(PLAY_STATUS::APPEAR);
     LoadAutoPlay();
     onInitialized.Raise(this);
@@ -188,6 +189,7 @@ void RaidScene::ClearRaid()
     m_formationData = nullptr;
     m_bInitRaid = false;
     m_fPlayStartedTime = m_fClearTime = m_fStartedBossHp = 0;
+    m_lLastDealt = 0;
     s_ePlayStatus = PLAY_STATUS::NONE;
 }
 

@@ -163,10 +163,13 @@ float RaidScene::playTime() const
 int64_t RaidScene::dealtDamage() const
 {
     const Actor boss = raidBoss();
+    // A fallen boss's actor goes, and with it what it lost, so that the deal gauge read 0 behind the result: what was
+    // last measured stays.
     if (!boss || !boss->character())
-        return 0;
+        return m_lLastDealt;
     // In doubles, so that a boss of more than 2^24 health loses no damage to rounding.
-    return int64_t(std::ceil(double(m_fStartedBossHp) - double(boss->character()->fCurHP.Value())));
+    m_lLastDealt = int64_t(std::ceil(double(m_fStartedBossHp) - double(boss->character()->fCurHP.Value())));
+    return m_lLastDealt;
 }
 
 Handle<FollowCamera> RaidScene::FocusCamera(Actor ctrlActor)

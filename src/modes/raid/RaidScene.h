@@ -124,6 +124,8 @@ private:
     float m_fPlayStartedTime = 0;
     float m_fClearTime = 0;
     float m_fStartedBossHp = 0;
+    /// The dealt damage as last measured on the boss.
+    mutable int64_t m_lLastDealt = 0;
 };
 
 } // namespace orvex

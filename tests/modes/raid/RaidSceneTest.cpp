@@ -179,6 +179,17 @@ TEST_F(RaidBattle, TheDamageIsTheBossesLossRoundedUpAndTheClockStopsAtTheEnd)
     EXPECT_EQ(scene->playTime(), fixed) << "Fixed at the end";
 }
 
+TEST_F(RaidBattle, AFallenBossLeavesItsWholeLossOnTheDealGaugeOnceItsActorIsGone)
+{
+    EnterAndHold(10'000);
+    const auto scene = RaidScene::currentRaidScene();
+    Deal(float(raidStartHp));
+    ActorManager::DestroyActor(RaidScene::raidBoss());
+    player.Step(2);
+    EXPECT_EQ(scene->dealtDamage(), raidStartHp);
+    EXPECT_EQ(TextOf("Attempt/Dealt/Amount"), std::to_string(raidStartHp));
+}
+
 /// The deal gauge of a raid with steps of 100,000, 300,000 and 500,000 damage, and a fourth marker without a step.
 TEST_F(RaidBattle, TheDealGaugeMarksEachStepAndLiftsItsShadeFromTheStepOn)
 {
