@@ -154,7 +154,7 @@ void Layout::OnDisable()
 
 REFLECT(LineLayout, Layout)
 {
-    FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackBelow);
+    FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackBelow, m_besideBelow);
 }
 
 REFLECT(RowLayout, LineLayout) {}
@@ -186,11 +186,18 @@ void LineLayout::stackBelow(float value)
     Change(*this, m_stackBelow, value);
 }
 
+void LineLayout::besideBelow(float value)
+{
+    Change(*this, m_besideBelow, value);
+}
+
 int LineLayout::Along(const LayoutBox& box) const
 {
     const float canvasWidth = CanvasSizeOf(box).x;
-    const bool narrow = m_stackBelow > 0 && canvasWidth > 0 && canvasWidth < m_stackBelow;
-    return (m_stackWhenTall && IsOnTallCanvas(box)) || narrow ? 1 : m_axis;
+    const auto below = [canvasWidth](float width) { return width > 0 && canvasWidth > 0 && canvasWidth < width; };
+    if (below(m_besideBelow))
+        return 0;
+    return (m_stackWhenTall && IsOnTallCanvas(box)) || below(m_stackBelow) ? 1 : m_axis;
 }
 
 void LineLayout::Measure(LayoutBox& box, int axis) const
@@ -250,8 +257,9 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 {
     const float room = box.size[axis] - m_padding.Along(axis);
     const float shareBefore = m_align == Align::Start ? 0.0f : m_align == Align::End ? 1.0f : 0.5f;
-    // What stood side by side gives up its own width when stacked, as a text gives up its line.
-    const bool stacked = Stacks(box);
+    // What stood side by side gives up its own width when stacked, as a text gives up its line. A column laid beside
+    // keeps its children's own heights.
+    const bool stacked = Stacks(box) && m_axis == 0;
     for (LayoutBox& child : box.flow) {
         if (stacked)
             child.size[axis] = child.Limited(axis, room);

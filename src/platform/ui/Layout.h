@@ -78,6 +78,11 @@ public:
     /// many units, as one that stacks when tall does. 0 never stacks it so.
     float stackBelow() const { return m_stackBelow; }
     void stackBelow(float value);
+    /// A column that goes beside below a canvas width lays its children from left to right, as a row, on a canvas
+    /// narrower than this many units, where a wide screen's narrow column becomes a narrow screen's full-width line.
+    /// 0 never lays it so.
+    float besideBelow() const { return m_besideBelow; }
+    void besideBelow(float value);
 
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
@@ -95,6 +100,7 @@ private:
     int m_axis;
     bool m_stackWhenTall = false;
     float m_stackBelow = 0;
+    float m_besideBelow = 0;
     float m_gap = 0;
     Align m_align = Align::Stretch;
     Justify m_justify = Justify::Start;

@@ -285,6 +285,24 @@ TEST_F(UiLayout, AColumnThatFillsItsViewGrowsToItAndScrollsOnlyPastIt)
     }
 }
 
+/// A column that goes beside below a canvas width lays its children left to right on a narrower canvas, each keeping
+/// its own height there, and top to bottom on one as wide as that, tall or not.
+TEST_F(UiLayout, ColumnGoesBesideOnACanvasNarrowerThanItsWidth)
+{
+    const auto column = Make<ColumnLayout>(screen, {300, 200});
+    column->gap(10);
+    column->besideBelow(960);
+    Make<Image>(column->node(), {100, 40});
+    MakeGrowing(column->node(), 1)->minSize({0, 30});
+    const std::vector<Box> beside{Box{0, 80, 100, 40}, Box{110, 0, 190, 200}};
+    const std::vector<Box> down{Box{100, 0, 100, 40}, Box{0, 50, 300, 150}};
+    for (const auto& [width, height, places] : {std::tuple{432, 768, beside}, std::tuple{640, 720, beside},
+                                                std::tuple{720, 1280, down}, std::tuple{1280, 720, down}}) {
+        Screen::Resize(width, height);
+        EXPECT_EQ(Places(column), places) << width << " x " << height;
+    }
+}
+
 /// A row of buttons that scrolls sideways, in a bar as tall as its lines, as the lobby's bottom bar is built.
 struct ButtonBar {
     Handle<Node> bar, before, after;
