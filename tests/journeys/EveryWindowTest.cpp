@@ -109,11 +109,6 @@ struct KnownFault {
 constexpr KnownFault KnownFaults[] = {
     // The credits roll up through their frame by design.
     {"Credits", "Credits/Node/Rows/", "", "*", "the credits roll up through their frame"},
-    // A narrow phone, 432 x 768 pixels, gets a canvas of 576 units: these screens are laid out for 960 and more.
-    {"EventDungeon", "", "is too small for its child", "-narrow",
-     "a row or column that does not give way at 576 units"},
-    {"EventDungeon", "", "lies outside the screen", "-narrow",
-     "its rows are wider than a narrow phone's 576 units and do not give way"},
     // A quest notice passes over a screen for its few seconds, below the top bar and the header row; a narrow phone has
     // no band free of buttons for it.
     {"Hub", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
