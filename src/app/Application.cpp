@@ -52,6 +52,7 @@ Application::~Application()
 {
     Engine::Shutdown();
     Guard("saving the preferences", &Preferences::Save);
+    Engine::TraceQuit("the preferences were saved");
 }
 
 } // namespace orvex

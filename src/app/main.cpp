@@ -14,6 +14,8 @@
 #include "startup/UILoginScene.h"
 #include "tables/DataManager.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -85,9 +87,35 @@ std::string DeveloperScenesHelp()
     return help;
 }
 
+/// A line of the log for each step of the quit. It is written straight, since its last line comes while the
+/// program's statics are being torn down.
+void TraceQuitStep(std::string_view step, double milliseconds)
+{
+    if (Debug::enabled())
+        std::fprintf(stderr, "[log] [quit] %.1f ms: %.*s\n", milliseconds, static_cast<int>(step.size()), step.data());
+}
+
+/// After the statics made since the start of `main`, such as the pools whose threads are joined, have gone.
+void TraceProcessEnd()
+{
+    Engine::TraceQuit("the process ends");
+}
+
+void RunGame(const Options& options, Window& window)
+{
+    const auto game = options.developerScene.empty() ? std::make_unique<Application>()
+                                                     : std::make_unique<Application>(options.developerScene);
+    if (options.measureStartup)
+        MeasureStartup(window);
+    else
+        window.Run();
+}
+
 void Play(const Options& options)
 {
     Debug::enabled(options.logs);
+    Engine::TraceQuitTo(&TraceQuitStep);
+    std::atexit(&TraceProcessEnd);
     Engine::QuitOnSignals();
     if (!options.settingsFile.empty())
         Settings::Load(options.settingsFile);
@@ -100,12 +128,9 @@ void Play(const Options& options)
     Window window({.title = Settings::current().title});
     if (!AudioDevice::Open())
         std::cerr << "orvex: no sound device was found, so the game plays without sound.\n";
-    const auto game = options.developerScene.empty() ? std::make_unique<Application>()
-                                                     : std::make_unique<Application>(options.developerScene);
-    if (options.measureStartup)
-        MeasureStartup(window);
-    else
-        window.Run();
+    RunGame(options, window);
+    AudioDevice::Close();
+    Engine::TraceQuit("the sound device was closed");
 }
 
 } // namespace
@@ -131,6 +156,7 @@ int main(int argc, char** argv)
 
     try {
         Play(options);
+        Engine::TraceQuit("the window was closed");
         return 0;
     } catch (const std::exception& failure) {
         std::cerr << "orvex: " << failure.what() << '\n';

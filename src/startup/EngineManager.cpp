@@ -359,7 +359,7 @@ void EngineManager::OnLogOutError(int iErrorCode)
 void EngineManager::Quit()
 {
     Debug::LogError("Engine QUIT");
-    Engine::RequestQuit();
+    Engine::RequestQuit("the game's Quit");
 }
 
 } // namespace orvex

@@ -103,7 +103,24 @@ std::optional<int> WaitForExit(const Game& game)
     }
 }
 
-/// SIGTERM and SIGINT end the running game as a closed window does: it saves the preferences and exits with 0.
+/// The steps of the quit that the game's log traced, in their order, without their times.
+List<std::string> QuitSteps(const Game& game)
+{
+    std::string log;
+    char chunk[4096];
+    for (ssize_t count = 0; (count = ::read(game.log, chunk, sizeof chunk)) > 0;)
+        log.append(chunk, static_cast<size_t>(count));
+    List<std::string> steps;
+    constexpr std::string_view Mark = "[quit] ";
+    for (const std::string& line : Text::Split(log, '\n')) {
+        if (const size_t at = line.find(Mark); at != std::string::npos)
+            steps.Add(line.substr(line.find(": ", at) + 2));
+    }
+    return steps;
+}
+
+/// SIGTERM and SIGINT end the running game as a closed window does: it saves the preferences and exits with 0, and
+/// its log traces each step of the quit up to the end of the process.
 TEST(QuitOnSignal, TheGameSavesAndExitsWithZero)
 {
     for (const int signal : {SIGTERM, SIGINT}) {
@@ -112,6 +129,7 @@ TEST(QuitOnSignal, TheGameSavesAndExitsWithZero)
         ASSERT_TRUE(WaitUntilRunning(game)) << "the game did not start";
         kill(game.pid, signal);
         const std::optional<int> status = WaitForExit(game);
+        const List<std::string> steps = status ? QuitSteps(game) : List<std::string>();
         close(game.log);
         if (!status) {
             kill(game.pid, SIGKILL);
@@ -121,6 +139,14 @@ TEST(QuitOnSignal, TheGameSavesAndExitsWithZero)
         ASSERT_TRUE(WIFEXITED(*status)) << strsignal(signal) << ": ended by signal " << WTERMSIG(*status);
         EXPECT_EQ(WEXITSTATUS(*status), 0) << strsignal(signal);
         EXPECT_TRUE(File::Exists(world.folder() + "/data/preferences.json")) << strsignal(signal) << ": nothing saved";
+        const std::string name = signal == SIGTERM ? "SIGTERM" : "SIGINT";
+        EXPECT_EQ(steps, (List<std::string>{"the frames stopped, as " + name + " asked", "every component was told",
+                                            "the scenes were closed, and with them the managers, downloads and "
+                                            "connections",
+                                            "the shutdown steps ran", "what was left was destroyed",
+                                            "the preferences were saved", "the sound device was closed",
+                                            "the window was closed", "the process ends"}))
+            << name;
     }
 }
 

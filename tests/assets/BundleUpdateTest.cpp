@@ -6,6 +6,7 @@
 #include "platform/content/BundleFile.h"
 #include "platform/content/BundleManifest.h"
 #include "platform/content/TextAsset.h"
+#include "platform/io/BackgroundWork.h"
 #include "platform/io/Compression.h"
 #include "platform/io/File.h"
 #include "platform/scene/Engine.h"
@@ -15,7 +16,11 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <thread>
 
 namespace orvex {
 namespace {
@@ -62,6 +67,16 @@ later: {delivery: background, paths: ["Later*"]}
     /// Starts the client anew, as far as the bundles. True when they are ready.
     bool Start()
     {
+        BeginStart();
+        const Override patience(WebDownloader::stallTimeout, downloadStallTimeout);
+        BundleManager::Instance()->StartPredownload();
+        EXPECT_TRUE(world.RunUntil(HasEnded));
+        return BundleManager::isInitialized();
+    }
+
+    /// Starts the client anew, as far as the question before the preloads.
+    void BeginStart()
+    {
         Engine::Shutdown();
         server.TakeRequests();
         const RoutineHandle configuring = Node::Create()->AddComponent<ClientConfig>()->BeginDownloadConfig();
@@ -69,10 +84,6 @@ later: {delivery: background, paths: ["Later*"]}
 
         BundleManager::InitManager(false);
         EXPECT_TRUE(world.RunUntil([] { return BundleManager::isReadyPredownload() || HasEnded(); }));
-        const Override patience(WebDownloader::stallTimeout, downloadStallTimeout);
-        BundleManager::Instance()->StartPredownload();
-        EXPECT_TRUE(world.RunUntil(HasEnded));
-        return BundleManager::isInitialized();
     }
 
     static bool HasEnded() { return BundleManager::isInitialized() || BundleManager::isError(); }
@@ -169,6 +180,45 @@ TEST_F(BundleUpdateTest, AFaultEndsInErrorAndTheNextStartRepairsIt)
         ASSERT_TRUE(Start());
         EXPECT_EQ(Motto(), motto);
     }
+}
+
+/// Until the condition holds; a bound, not an expectation, for transfers that a loaded machine runs slowly.
+bool WaitFor(const std::function<bool()>& condition)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!condition() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
+    return condition();
+}
+
+TEST_F(BundleUpdateTest, AQuitEndsTheDownloadsUnderWayAndTheNextStartFetchesThemAgain)
+{
+    const Names preloads{"hall", "props", "tesmo_assetinfo"};
+    for (const std::string& file : preloads)
+        server.SetFault(file, EFault::STALLED);
+    BeginStart();
+    {
+        // Left to themselves, these transfers would hold their threads for ten minutes.
+        const Override patience(WebDownloader::stallTimeout, std::chrono::milliseconds(std::chrono::minutes(10)));
+        BundleManager::Instance()->StartPredownload();
+        for (int frame = 0; frame < 10 && ManagedBundle::downloadingCount() == 0; ++frame)
+            world.Step();
+        ASSERT_TRUE(WaitFor([&] {
+            return preloads.Exists(
+                [](const std::string& file) { return ManagedBundle::GetManagedBundle(file)->downloadProgress() > 0; });
+        })) << "no file was begun";
+        Engine::Shutdown();
+    }
+    EXPECT_EQ(BackgroundWork::outstanding(), 0) << "a transfer outlived the quit";
+    for (const std::string& file : preloads)
+        EXPECT_FALSE(File::Exists(Cached(file + ".meta"))) << file << " is half written";
+
+    for (const std::string& file : preloads)
+        server.SetFault(file, EFault::NONE);
+    ASSERT_TRUE(Start()) << BundleManager::error();
+    for (const std::string& file : preloads)
+        EXPECT_TRUE(File::Exists(Cached(file + ".meta"))) << file;
+    EXPECT_EQ(Motto(), "first");
 }
 
 TEST_F(BundleUpdateTest, ADownloadPastItsDeclaredSizeStopsAndLeavesNoFile)

@@ -281,7 +281,7 @@ struct Window::State {
 void Window::State::Handle(const SDL_Event& event)
 {
     if (event.type == SDL_QUIT)
-        Engine::RequestQuit();
+        Engine::RequestQuit("the window's close");
     else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
         SwitchFullScreen();
     else if (event.type == SDL_WINDOWEVENT &&
@@ -385,6 +385,7 @@ void Window::Run()
 {
     while (RunFrame()) {
     }
+    Engine::TraceQuit("the frames stopped, as " + Engine::quitCause() + " asked");
 }
 
 bool Window::RunFrame()

@@ -1,6 +1,7 @@
 #include "platform/scene/Engine.h"
 
 #include "platform/io/BackgroundWork.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/Destruction.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/RunningRoutine.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <mutex>
 #include <tuple>
 
@@ -45,11 +47,33 @@ Mailbox& TheMailbox()
 
 bool isFrameRunning = false;
 std::atomic<bool> hasQuitRequest = false;
-// Set from a signal handler, where only a lock-free atomic may be touched.
-static_assert(std::atomic<bool>::is_always_lock_free);
+// These three are set from a signal handler, where only a lock-free atomic may be touched.
+std::atomic<int> quitSignal = 0;
+std::atomic<int64_t> quitAskedAt = 0;
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free &&
+              std::atomic<int64_t>::is_always_lock_free);
+std::string quitCauseText;
+Engine::QuitTracer quitTracer;
 
-extern "C" void RequestQuitOnSignal(int)
+/// Of the monotonic clock, which a signal handler may read.
+int64_t NanosecondsNow()
 {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+double MillisecondsSince(int64_t nanoseconds)
+{
+    return static_cast<double>(NanosecondsNow() - nanoseconds) / 1e6;
+}
+
+extern "C" void RequestQuitOnSignal(int signal)
+{
+    if (hasQuitRequest)
+        return;
+    quitSignal = signal;
+    quitAskedAt = NanosecondsNow();
     hasQuitRequest = true;
 }
 
@@ -58,6 +82,19 @@ void RunPhase(Phase phase)
     for (const Step& step : Steps()) {
         if (step.phase == phase)
             Guard(step.name, step.run);
+    }
+}
+
+/// The shutdown's steps, each that is slow named in the quit's trace.
+void RunShutdownSteps()
+{
+    for (const Step& step : Steps()) {
+        if (step.phase != Phase::Shutdown)
+            continue;
+        const int64_t start = NanosecondsNow();
+        Guard(step.name, step.run);
+        if (const double took = MillisecondsSince(start); took > Engine::SlowShutdownStepMilliseconds)
+            Engine::TraceQuit(Concat("the shutdown step \"", step.name, "\" took ", static_cast<int>(took), " ms"));
     }
 }
 
@@ -162,14 +199,27 @@ void Engine::SetPaused(bool isPaused)
     TellAllComponents("OnApplicationPause", [&](Component& component) { component.OnApplicationPause(isPaused); });
 }
 
-void Engine::RequestQuit()
+void Engine::RequestQuit(std::string_view cause)
 {
+    if (!hasQuitRequest) {
+        quitCauseText = cause;
+        quitAskedAt = NanosecondsNow();
+    }
     hasQuitRequest = true;
 }
 
 bool Engine::isQuitRequested()
 {
     return hasQuitRequest;
+}
+
+std::string Engine::quitCause()
+{
+    switch (quitSignal) {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    default: return quitCauseText;
+    }
 }
 
 void Engine::QuitOnSignals()
@@ -187,11 +237,29 @@ void Engine::QuitOnSignals()
     }
 }
 
+void Engine::TraceQuitTo(QuitTracer tracer)
+{
+    quitTracer = std::move(tracer);
+}
+
+void Engine::TraceQuit(std::string_view step)
+{
+    if (!quitTracer)
+        return;
+    // A shutdown that nobody asked for, as a test's, counts from its first step.
+    if (quitAskedAt == 0)
+        quitAskedAt = NanosecondsNow();
+    quitTracer(step, MillisecondsSince(quitAskedAt));
+}
+
 void Engine::Shutdown()
 {
     TellAllComponents("OnApplicationQuit", [](Component& component) { component.OnApplicationQuit(); });
+    TraceQuit("every component was told");
     CloseAllScenes();
-    RunPhase(Phase::Shutdown);
+    TraceQuit("the scenes were closed, and with them the managers, downloads and connections");
+    RunShutdownSteps();
+    TraceQuit("the shutdown steps ran");
 
     // With no component left, these passes only empty their lists.
     TakePostedCalls();
@@ -199,9 +267,12 @@ void Engine::Shutdown()
     RunningRoutine::ResumeDue(RunningRoutine::Pass::Frame);
     Timers::RunDue();
     DestroyPending();
+    TraceQuit("what was left was destroyed");
 
     frameClock = {};
     hasQuitRequest = false;
+    quitSignal = 0;
+    quitCauseText.clear();
 }
 
 } // namespace orvex

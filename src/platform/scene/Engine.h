@@ -3,6 +3,8 @@
 #include "platform/runtime/Callback.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace orvex {
 
@@ -44,12 +46,22 @@ void Post(Callback<> call);
 /// Tells every created component of an active node.
 void SetPaused(bool isPaused);
 
-/// Asks whoever runs the frames to stop.
-void RequestQuit();
+/// Asks whoever runs the frames to stop; `cause` says who asked, for the quit's trace.
+void RequestQuit(std::string_view cause = "the game");
 bool isQuitRequested();
+/// Who asked for the quit: the signal's name, or what was given to `RequestQuit`; empty while none has.
+std::string quitCause();
 /// From now on SIGTERM and SIGINT ask for the quit as a closed window does, so that the game saves what a close saves
 /// and exits as it would then. A second one ends the process at once.
 void QuitOnSignals();
+
+/// Where the steps of a quit are written as they end, each with the milliseconds since the quit was asked for. None
+/// by default; a step that nobody traces costs nothing.
+using QuitTracer = std::function<void(std::string_view step, double milliseconds)>;
+void TraceQuitTo(QuitTracer tracer);
+void TraceQuit(std::string_view step);
+/// A step of the shutdown that takes longer than this is traced by its name.
+inline constexpr double SlowShutdownStepMilliseconds = 10;
 
 /// Sends `OnApplicationQuit`, destroys every node, and puts the clocks back to their start.
 void Shutdown();
