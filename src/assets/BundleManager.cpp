@@ -59,6 +59,8 @@ void BundleManager::OnAwake()
     m_currentPlatform = RuntimeBundlePlatform();
     MakeDownloadUrl();
     Directory::Create(LOCAL_BUNDLE_PATH());
+    // A download writes beside its file, and one that was killed leaves that behind, as large as it had come.
+    File::DeleteAbandonedDrafts(LOCAL_BUNDLE_PATH());
 }
 
 void BundleManager::OnUpdate()

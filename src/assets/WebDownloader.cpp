@@ -2,6 +2,7 @@
 
 #include "assets/ClientConfig.h"
 #include "platform/io/File.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
 
 #include <algorithm>
@@ -83,6 +84,8 @@ void WebDownloader::Dispose()
     webRequest = nullptr;
     crcStream.reset();
     fileStream.reset();
+    // The transfer's thread has ended, and what it left half written is of no use.
+    Guard("deleting a stopped download", [this] { DiscardFile(); });
 }
 
 Ref<HttpRequest> WebDownloader::Fetch(const std::string& url, const std::string& contentType, size_t mostBytes)
@@ -104,9 +107,12 @@ void WebDownloader::BeginFile(int64_t declaredLength)
     if (declaredLength > mostLength)
         Fail(Format("The download declares {0} bytes, more than the {1} expected", declaredLength, mostLength));
     contentLength = declaredLength;
-    // The old file may be a link, and what it points to is not ours to change.
-    File::Delete(bundlePathName);
-    crcStream.emplace(fileStream.emplace(bundlePathName, EFileMode::CREATE));
+    // Written beside its place and moved there only once it is whole and checked, so that whoever opens the place
+    // finds a whole file, even while another client on the same data folder fetches it too; where both wrote the
+    // place itself, the one that ended first opened the other's half-written file. The move replaces an old file that
+    // is a link, and not what it points to.
+    draftPathName = File::DraftName(bundlePathName);
+    crcStream.emplace(fileStream.emplace(draftPathName, EFileMode::CREATE));
 }
 
 void WebDownloader::WriteChunk(ByteView chunk)
@@ -132,6 +138,13 @@ void WebDownloader::EndFile(const std::string& failure)
         DiscardFile();
         Fail("CRC not match");
     }
+    try {
+        File::Move(draftPathName, bundlePathName);
+    } catch (const Error&) {
+        DiscardFile();
+        throw;
+    }
+    draftPathName.clear();
     if (const OnDownloadComplete handler = std::exchange(onDownloadCompleteHandler, nullptr))
         handler(downloadURL, fileHash, crcStream->WriteCrc());
 }
@@ -139,8 +152,8 @@ void WebDownloader::EndFile(const std::string& failure)
 void WebDownloader::DiscardFile()
 {
     // Only a file that this download began; nothing vouches for it, and it may be large.
-    if (fileStream)
-        File::Delete(bundlePathName);
+    if (!draftPathName.empty())
+        File::Delete(std::exchange(draftPathName, {}));
 }
 
 } // namespace orvex

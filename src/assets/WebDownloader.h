@@ -27,7 +27,7 @@ private:
 };
 
 /// Downloads one file into a folder on a thread of its own, and checks its length and CRC. It starts as it is made,
-/// and is then polled. A file that fails is deleted.
+/// and is then polled. The file takes its name only once it has passed its checks; one that fails is deleted.
 class WebDownloader final : public Object {
 public:
     /// Runs on the download's thread, once the file is whole, checked and closed.
@@ -57,7 +57,7 @@ public:
     std::string error() const { return webRequest ? webRequest->error() : exceptionText; }
     /// Stays 0 when the server declares no length.
     float progress() const;
-    /// Stops the transfer and waits for its thread. A file that was being written stays behind incomplete.
+    /// Stops the transfer, waits for its thread, and deletes what it had written of a file that did not end.
     void Dispose();
 
     static bool CheckCRC(uint32_t diffCRC, uint32_t CRC) { return diffCRC == 0 || diffCRC == CRC; }
@@ -84,6 +84,8 @@ private:
     // These belong to the download's thread while it runs.
     std::string downloadURL;
     std::string bundlePathName;
+    /// Where the file is written until it has passed its checks; empty when there is none.
+    std::string draftPathName;
     uint32_t diffCRC;
     std::string fileHash;
     OnDownloadComplete onDownloadCompleteHandler;

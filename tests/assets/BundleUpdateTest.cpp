@@ -8,6 +8,7 @@
 #include "platform/content/TextAsset.h"
 #include "platform/io/BackgroundWork.h"
 #include "platform/io/Compression.h"
+#include "platform/io/Digest.h"
 #include "platform/io/File.h"
 #include "platform/scene/Engine.h"
 #include "server/content/ContentServer.h"
@@ -212,6 +213,8 @@ TEST_F(BundleUpdateTest, AQuitEndsTheDownloadsUnderWayAndTheNextStartFetchesThem
     EXPECT_EQ(BackgroundWork::outstanding(), 0) << "a transfer outlived the quit";
     for (const std::string& file : preloads)
         EXPECT_FALSE(File::Exists(Cached(file + ".meta"))) << file << " is half written";
+    for (const std::string& file : Directory::Files(BundleManager::LOCAL_BUNDLE_PATH()))
+        EXPECT_FALSE(file.ends_with(".tmp")) << file << " was left behind";
 
     for (const std::string& file : preloads)
         server.SetFault(file, EFault::NONE);
@@ -219,6 +222,29 @@ TEST_F(BundleUpdateTest, AQuitEndsTheDownloadsUnderWayAndTheNextStartFetchesThem
     for (const std::string& file : preloads)
         EXPECT_TRUE(File::Exists(Cached(file + ".meta"))) << file;
     EXPECT_EQ(Motto(), "first");
+}
+
+TEST_F(BundleUpdateTest, AFileThatAnotherClientFetchesMeanwhileOpensWhole)
+{
+    const std::string folder = world.folder() + "/shared";
+    Directory::Create(folder);
+    const std::string place = folder + "/hall";
+    const Bytes served = File::ReadAllBytes(workshop.Output("served/Android/hall"));
+    ASSERT_GT(served.size(), 100) << "the drip must outlast the other client's write";
+
+    server.SetFault("hall", EFault::DRIPPING);
+    std::atomic<bool> isWhole{false};
+    const auto download = MakeRef<WebDownloader>(
+        server.bundleUrl() + "/hall", folder, Crc32(served), [&](auto&, auto&, uint32_t) { isWhole = true; }, "");
+    ASSERT_TRUE(WaitFor([&] { return download->progress() > 0; }));
+    // Another client on the same data folder begins the same file where this one is writing, and stops half-way.
+    File::Delete(place);
+    File::WriteAllBytes(place, ByteView(served).first(served.size() / 2));
+    ASSERT_TRUE(WaitFor([&] { return isWhole.load(); })) << download->error();
+
+    std::string failure;
+    EXPECT_TRUE(Bundle::Open(place, &failure)) << failure;
+    EXPECT_EQ(Directory::Files(folder), std::vector<std::string>{place});
 }
 
 TEST_F(BundleUpdateTest, ADownloadPastItsDeclaredSizeStopsAndLeavesNoFile)

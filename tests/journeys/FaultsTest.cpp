@@ -960,6 +960,13 @@ void Download(const std::string& url, const CachedBundle& cached)
         Fail(download->error());
 }
 
+std::vector<std::string> DraftsIn(const std::string& folder)
+{
+    std::vector<std::string> drafts = Directory::Files(folder);
+    std::erase_if(drafts, [](const std::string& file) { return !file.ends_with(".tmp"); });
+    return drafts;
+}
+
 TEST(Crashes, AKilledDownloadIsNeverTakenForAWholeBundle)
 {
     World world;
@@ -978,8 +985,12 @@ TEST(Crashes, AKilledDownloadIsNeverTakenForAWholeBundle)
             }
         });
         EXPECT_EQ(downloaded, 1);
-        EXPECT_LT(File::Size(cached.file), BundleSize) << "the kill came halfway through the next download";
+        const std::vector<std::string> drafts = DraftsIn(BundleManager::LOCAL_BUNDLE_PATH());
+        ASSERT_EQ(drafts.size(), 1) << "the kill came halfway through the next download";
+        EXPECT_LT(File::Size(drafts[0]), BundleSize);
         EXPECT_EQ(cached.vouchedCrc(), std::nullopt) << "nothing vouches for a half-written file";
+        File::DeleteAbandonedDrafts(BundleManager::LOCAL_BUNDLE_PATH());
+        EXPECT_EQ(DraftsIn(BundleManager::LOCAL_BUNDLE_PATH()), std::vector<std::string>()) << "the killed one's";
     }
 
     // Once it is whole, it is vouched for.
@@ -991,6 +1002,12 @@ TEST(Crashes, AKilledDownloadIsNeverTakenForAWholeBundle)
     });
     EXPECT_EQ(cached.vouchedCrc(), crcs[0]);
     EXPECT_EQ(Crc32(File::ReadAllBytes(cached.file)), crcs[0]);
+
+    // A running client's draft, as this process's, is its own.
+    const std::string running = File::DraftName(cached.file);
+    File::WriteAllText(running, "half");
+    File::DeleteAbandonedDrafts(BundleManager::LOCAL_BUNDLE_PATH());
+    EXPECT_TRUE(File::Exists(running));
 }
 
 } // namespace

@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
+#include <optional>
 
 namespace orvex {
 
@@ -18,6 +21,30 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view DraftEnding = ".tmp";
+
+/// The process that wrote a draft, from its name: "<file>.<process>-<count>.tmp".
+std::optional<pid_t> WriterOfDraft(std::string_view path)
+{
+    if (!path.ends_with(DraftEnding))
+        return std::nullopt;
+    path.remove_suffix(DraftEnding.size());
+    const size_t dot = path.rfind('.');
+    const size_t dash = path.rfind('-');
+    if (dot == std::string_view::npos || dash == std::string_view::npos || dash < dot)
+        return std::nullopt;
+    pid_t writer = 0;
+    const std::string_view digits = path.substr(dot + 1, dash - dot - 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+    return error == std::errc() && end == digits.data() + digits.size() && writer > 0 ? std::optional(writer)
+                                                                                      : std::nullopt;
+}
+
+/// A process that still runs, or that this one may not signal, counts as running.
+bool HasEnded(pid_t process)
+{
+    return process != getpid() && kill(process, 0) != 0 && errno == ESRCH;
+}
 
 void Check(const std::error_code& error, const char* action, const std::string& path)
 {
@@ -42,14 +69,21 @@ std::vector<std::string> SortedFiles(const std::string& folder)
     return files;
 }
 
-/// A name beside `path` that no other thread or process is writing.
-std::string DraftName(const std::string& path)
+} // namespace
+
+std::string File::DraftName(const std::string& path)
 {
     static std::atomic<unsigned> count = 0;
-    return path + "." + std::to_string(getpid()) + "-" + std::to_string(count++) + ".tmp";
+    return path + "." + std::to_string(getpid()) + "-" + std::to_string(count++) + std::string(DraftEnding);
 }
 
-} // namespace
+void File::DeleteAbandonedDrafts(const std::string& folder)
+{
+    for (const std::string& file : Directory::Files(folder)) {
+        if (const std::optional<pid_t> writer = WriterOfDraft(file); writer && HasEnded(*writer))
+            Delete(file);
+    }
+}
 
 bool File::Exists(const std::string& path)
 {

@@ -27,6 +27,10 @@ void WriteAllText(const std::string& path, std::string_view text);
 void AppendText(const std::string& path, std::string_view text);
 /// Writes beside the file, syncs and renames: a kill at any moment leaves the old content or the new.
 void WriteAtomically(const std::string& path, ByteView bytes);
+/// A name beside `path` that no other thread or process is writing, ending in ".tmp".
+std::string DraftName(const std::string& path);
+/// Deletes the drafts in the folder whose process has ended, as one that was killed while it wrote leaves them.
+void DeleteAbandonedDrafts(const std::string& folder);
 
 /// Replaces `to` if it exists.
 void Move(const std::string& from, const std::string& to);
