@@ -6,6 +6,7 @@
 #include "platform/device/Screen.h"
 #include "platform/io/File.h"
 #include "platform/io/Preferences.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -22,6 +23,7 @@
 #include "tables/records/account/ServerNameData.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
+#include "tests/support/ScreenFaults.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
@@ -175,6 +177,21 @@ TEST_F(Journey, AFirstStartAsksForTheTerms)
     player.Wait(1);
     player.Screenshot("startup/terms");
     EXPECT_FALSE(player.Sees(ByText("Accept all")));
+    // The title behind the terms fits each shape: its wordmark and loading bar narrow to a narrow phone's window.
+    for (const auto& [width, height] :
+         {std::pair{432, 768}, std::pair{720, 1280}, std::pair{2560, 1080}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Step(3);
+        player.Screenshot(Format("startup/terms-{0}x{1}", width, height));
+        const Rect screen({}, Screen::size());
+        for (const auto& part : {"Wordmark", "Progress"}) {
+            const Rect area = Canvas::ScreenRectOf(*ByName(part).Shown().First());
+            EXPECT_TRUE(screen.Contains(area.min()) && screen.Contains(area.max())) << part << " runs off the window";
+        }
+        for (const LayoutFault& fault : FindLayoutFaults())
+            ADD_FAILURE() << fault.path << " " << fault.what;
+    }
     // The back key is no agreement: the terms stay until they are closed.
     player.Back();
     player.Wait(1);
