@@ -14,6 +14,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
@@ -25,6 +26,7 @@
 #include "support/GameContent.h"
 #include "support/Journey.h"
 #include "support/PlayerState.h"
+#include "support/ScreenFaults.h"
 #include "tables/records/skills/SkillData.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/WindowNames.h"
@@ -379,6 +381,26 @@ TEST_F(FirstBattle, ItsHeroesHoldOnAtTheLastPointSoThatNoNewcomerLosesIt)
     tutor.Read("STRING_TUTO_SKILL", "held-on");
     tutor.AimSkill(Tavi);
     EXPECT_EQ(ActorManager::partyMembers().Count(), 3);
+}
+
+/// The opening narration wraps within the window at every shape, a narrow phone's included, where a line as wide as
+/// a desktop's ran past both its edges.
+TEST_F(FirstBattle, TellsItsOpeningWithinEveryShape)
+{
+    StartTheBattle();
+    player.Wait(6);
+    for (const auto& [width, height] :
+         {std::pair{432, 768}, std::pair{720, 1280}, std::pair{2560, 1080}, std::pair{1280, 720}}) {
+        Screen::Resize(width, height);
+        player.Step(3);
+        player.Screenshot(Format("tutorial/narration-{0}x{1}", width, height));
+        ASSERT_TRUE(player.Sees(ByName("NarrationLine")));
+        for (const LayoutFault& fault : FindLayoutFaults()) {
+            EXPECT_FALSE(Text::Contains(fault.path, "NarrationLine"))
+                << width << "x" << height << ": " << fault.path << " " << fault.what;
+        }
+    }
+    tutor.Read("STRING_TUTO_INTRO", "narration");
 }
 
 /// The close view of the fight shows the party and the monsters that the lessons point at, up to the ones at the back,
