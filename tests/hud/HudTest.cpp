@@ -31,6 +31,7 @@
 #include "support/HudParty.h"
 #include "tables/records/skills/SkillData.h"
 
+#include <algorithm>
 #include <set>
 
 namespace orvex {
@@ -142,10 +143,12 @@ TEST_F(HudBattle, TheClocksIconLeadsTheTimeInsideTheStagePanelAndGoesWithIt)
     AdventureScene::SetLimitPlayTime(0, false);
 }
 
-/// The boss's gauge lies between the stage panel and the top row's buttons, in each shape of window.
+/// The boss's gauge lies between the stage panel and the top row's buttons, in each shape of window; on a narrow
+/// phone, which leaves no room between them, it lies across the window below them and the damage meter.
 TEST_F(HudBattle, TheBossGaugeStandsBetweenTheStagePanelAndTheTopButtons)
 {
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280},
+                                        std::pair{2560, 1080}, std::pair{432, 768}}) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         Screen::Resize(width, height);
         arena.world.Step(2);
@@ -154,10 +157,18 @@ TEST_F(HudBattle, TheBossGaugeStandsBetweenTheStagePanelAndTheTopButtons)
         const Rect boss = Canvas::ScreenRectOf(*gauge[0]);
         const Rect stage = Canvas::ScreenRectOf(*ByName("Stage").Shown().First());
         const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
-        EXPECT_GE(boss.xMin(), stage.xMax());
-        EXPECT_LE(boss.xMax(), options.xMin());
+        const Rect meter = Canvas::ScreenRectOf(*ByName("Meter").Shown().First());
+        if (width < 720) {
+            EXPECT_LE(boss.yMax(), std::min({stage.yMin(), options.yMin(), meter.yMin()}));
+            EXPECT_GE(boss.xMin(), 0);
+            EXPECT_LE(boss.xMax(), float(width));
+        } else {
+            EXPECT_GE(boss.xMin(), stage.xMax());
+            EXPECT_LE(boss.xMax(), options.xMin());
+        }
         EXPECT_GT(boss.width, float(width) / 4) << "the gauge is too narrow to read";
-        player.Screenshot(Format("hud/boss-gauge-{0}x{1}", width, height));
+        if (width >= 720)
+            player.Screenshot(Format("hud/boss-gauge-{0}x{1}", width, height));
     }
     Screen::Resize(1280, 720);
 }
