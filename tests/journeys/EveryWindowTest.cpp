@@ -115,6 +115,8 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice passes over the hub's buttons"},
     {"HeroInventory", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
      "the quest notice passes over the position tabs and buttons"},
+    // The new hero's notice passes over the top of a screen for its few seconds, over the top bar and the filters.
+    {"Lobby", "Root_Notice/HeroNotice/", "cuts into", "*", "the new hero's notice passes over the screen's buttons"},
 };
 
 bool IsShown(std::string_view window)
@@ -911,6 +913,8 @@ TEST_F(Journey, EveryWindowOfANewcomer)
     };
     EnterLobby(EAccount::NEWCOMER);
     AnswerGreetings();
+    // A newcomer's hub holds fewer offers, and so other places, than a veteran's.
+    ShootShapes(player, "HUB-newcomer", [&] { player.Wait(0.5f); });
     VisitAll(player, ways);
 }
 

@@ -255,26 +255,96 @@ bool TakesTaps(const Control& control, Rect area)
     return false;
 }
 
-void FindOverlappingControls(const std::function<void(const Node&, const std::string&)>& add)
+using TapTakers = List<std::pair<Handle<Control>, Rect>>;
+
+/// The shown controls that a press reaches, each with its seen part.
+TapTakers FindTapTakers()
 {
-    List<std::pair<Handle<Control>, Rect>> taking;
+    TapTakers taking;
     for (const Handle<Control>& control : SceneManager::FindComponents<Control>()) {
         if (!IsVisible(*control) || IsOnWorldCanvas(*control->node()))
             continue;
         if (const std::optional<Rect> area = SeenArea(*control->node()); area && TakesTaps(*control, *area))
             taking.Add({control, *area});
     }
+    return taking;
+}
+
+bool OverlapsMuch(Rect one, Rect other)
+{
+    const Vector2 low = Vector2::Max(one.min(), other.min());
+    const Vector2 high = Vector2::Min(one.max(), other.max());
+    return high.x - low.x > LeastOverlap && high.y - low.y > LeastOverlap;
+}
+
+bool OfOneAnother(const Handle<Node>& one, const Handle<Node>& other)
+{
+    return one == other || one->IsChildOf(other) || other->IsChildOf(one);
+}
+
+void FindOverlappingControls(const TapTakers& taking, const std::function<void(const Node&, const std::string&)>& add)
+{
     for (int i = 0; i < taking.Count(); ++i) {
         for (int j = i + 1; j < taking.Count(); ++j) {
             const auto& [first, firstArea] = taking[i];
             const auto& [second, secondArea] = taking[j];
-            if (first->node() == second->node() || first->node()->IsChildOf(second->node()) ||
-                second->node()->IsChildOf(first->node()))
-                continue;
-            const Vector2 low = Vector2::Max(firstArea.min(), secondArea.min());
-            const Vector2 high = Vector2::Min(firstArea.max(), secondArea.max());
-            if (high.x - low.x > LeastOverlap && high.y - low.y > LeastOverlap)
+            if (!OfOneAnother(first->node(), second->node()) && OverlapsMuch(firstArea, secondArea))
                 add(*first->node(), "lies over " + second->node()->path());
+        }
+    }
+}
+
+/// Whether the picture, or a picture that it stands on below what it shares with the control, covers the whole control.
+bool PartOfACover(const Handle<Node>& picture, const Handle<Node>& control, Rect controlArea)
+{
+    for (Handle<Node> node = picture; node && !control->IsChildOf(node); node = node->parent()) {
+        const Handle<Image> image = node->GetComponent<Image>();
+        if (image && IsSeen(*image) && Encloses(Canvas::ScreenRectOf(*node), controlArea))
+            return true;
+    }
+    return false;
+}
+
+/// A picture that lets the pointer through, drawn in front of a control that takes taps and across its edge: a tap
+/// still reaches the control, which the eye sees cut into. A cover over the whole control (a lock, a claimed mark) is
+/// its state, a mark within it is its own, a picture on another control that takes taps is that control's, whose
+/// overlap is seen as such, a scroll view's marks of more content lie over its edge, and a translucent picture lets
+/// the control show through.
+void FindHiddenControls(const TapTakers& taking, const std::function<void(const Node&, const std::string&)>& add)
+{
+    constexpr float LeastOpacity = 0.9f;
+    List<Handle<Node>> marks;
+    for (const Handle<ScrollView>& view : SceneManager::FindComponents<ScrollView>()) {
+        for (const Handle<Node>& mark : {view->startMark(), view->endMark()}) {
+            if (mark)
+                marks.Add(mark);
+        }
+    }
+    const auto order = DrawOrder();
+    const auto placeOf = [&](const Node& node) {
+        const auto found = order.find(&node);
+        return found == order.end() ? -1 : found->second;
+    };
+    for (const Handle<Image>& image : SceneManager::FindComponents<Image>()) {
+        const Handle<Node> picture = image->node();
+        if (image->raycastTarget() || !image->sprite() || image->alpha() < LeastOpacity || !IsSeen(*image) ||
+            IsOnWorldCanvas(*picture) ||
+            marks.Exists([&](const Handle<Node>& mark) { return picture == mark || picture->IsChildOf(mark); }))
+            continue;
+        const std::optional<Rect> area = SeenArea(*picture);
+        const auto onATaker = [&](const std::pair<Handle<Control>, Rect>& each) {
+            return picture->IsChildOf(each.first->node());
+        };
+        if (!area || taking.Exists(onATaker))
+            continue;
+        for (const auto& [control, controlArea] : taking) {
+            const Handle<Node> covered = control->node();
+            if (!OfOneAnother(picture, covered) && placeOf(*picture) > placeOf(*covered) &&
+                OverlapsMuch(*area, controlArea) && !Encloses(controlArea, *area) &&
+                !PartOfACover(picture, covered, controlArea)) {
+                add(*picture, "cuts into " + covered->path());
+                break;
+            }
         }
     }
 }
@@ -315,7 +385,9 @@ List<LayoutFault> FindLayoutFaults()
         if (const Handle<Mask> mask = CuttingMask(*control->node(), Canvas::ScreenRectOf(*control->node())))
             add(*control->node(), "is cut off by " + mask->node()->path());
     }
-    FindOverlappingControls(add);
+    const TapTakers taking = FindTapTakers();
+    FindOverlappingControls(taking, add);
+    FindHiddenControls(taking, add);
     FindUnderDimming(add);
     return faults;
 }

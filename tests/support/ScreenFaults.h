@@ -19,8 +19,9 @@ struct LayoutFault {
 };
 
 /// The screen faults, and besides them: a shown text or control outside the screen or cut off by a parent that does not
-/// scroll, a text drawn smaller than the smallest text of the design, two controls that take taps over each other, and
-/// a popup or notice under the dimming of another layer.
+/// scroll, a text drawn smaller than the smallest text of the design, two controls that take taps over each other, a
+/// picture that lets the pointer through over part of a control that takes taps, and a popup or notice under the
+/// dimming of another layer.
 List<LayoutFault> FindLayoutFaults();
 
 } // namespace orvex

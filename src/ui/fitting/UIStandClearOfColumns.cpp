@@ -1,14 +1,16 @@
 #include "ui/fitting/UIStandClearOfColumns.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
 
 namespace orvex {
 
 REFLECT(UIStandClearOfColumns, Component)
 {
-    FIELDS(m_columns, m_floor, m_gap);
+    FIELDS(m_columns, m_floor, m_aside, m_gap);
 }
 
 namespace {
@@ -23,20 +25,26 @@ bool ShareWidth(const Rect& one, const Rect& other)
 void UIStandClearOfColumns::OnStart()
 {
     m_designed = node()->anchoredPosition();
+    if (m_aside) {
+        m_asideAnchorMin = m_aside->anchorMin();
+        m_asideAnchorMax = m_aside->anchorMax();
+        m_asidePivot = m_aside->pivot();
+        m_asidePlace = m_aside->anchoredPosition();
+    }
 }
 
-float UIStandClearOfColumns::Drop() const
+UIStandClearOfColumns::Room UIStandClearOfColumns::Measure() const
 {
+    Room room;
     const Rect block = Canvas::ScreenRectOf(*node());
     if (block.height <= 0 || node()->rect().height <= 0)
-        return 0;
+        return room;
     // Screen pixels to the canvas's units.
-    const float pixelsPerUnit = block.height / node()->rect().height;
-    const float gap = m_gap * pixelsPerUnit;
-    float drop = 0;
+    room.pixelsPerUnit = block.height / node()->rect().height;
+    const float gap = m_gap * room.pixelsPerUnit;
     float lowest = block.yMax();
     for (const auto& part : node()->children()) {
-        if (!part->activeInHierarchy())
+        if (!part->activeInHierarchy() || (m_asideOut && part == m_aside))
             continue;
         const Rect partRect = Canvas::ScreenRectOf(*part);
         lowest = std::min(lowest, partRect.yMin());
@@ -45,21 +53,81 @@ float UIStandClearOfColumns::Drop() const
                 if (button->activeInHierarchy()) {
                     const Rect buttonRect = Canvas::ScreenRectOf(*button);
                     if (ShareWidth(partRect, buttonRect))
-                        drop = std::max(drop, partRect.yMax() - (buttonRect.yMin() - gap));
+                        room.needed = std::max(room.needed, partRect.yMax() - (buttonRect.yMin() - gap));
                 }
     }
-    if (m_floor && m_floor->activeInHierarchy())
-        drop = std::min(drop, std::max(0.0f, lowest - (Canvas::ScreenRectOf(*m_floor).yMax() + gap)));
-    return drop / pixelsPerUnit;
+    room.allowed = m_floor && m_floor->activeInHierarchy()
+                       ? std::max(0.0f, lowest - (Canvas::ScreenRectOf(*m_floor).yMax() + gap))
+                       : std::numeric_limits<float>::infinity();
+    room.needed /= room.pixelsPerUnit;
+    room.allowed /= room.pixelsPerUnit;
+    return room;
+}
+
+float UIStandClearOfColumns::Drop() const
+{
+    const Room room = Measure();
+    return std::min(room.needed, room.allowed);
+}
+
+void UIStandClearOfColumns::SetAsideOut(bool out)
+{
+    m_asideOut = out;
+    m_aside->GetOrAddComponent<LayoutItem>()->ignoreLayout(out);
+    if (!out) {
+        m_aside->localScale({1, 1, 1});
+        m_aside->anchorMin(m_asideAnchorMin);
+        m_aside->anchorMax(m_asideAnchorMax);
+        m_aside->pivot(m_asidePivot);
+        m_aside->anchoredPosition(m_asidePlace);
+    }
+    Layout::Rebuild(*node());
+}
+
+void UIStandClearOfColumns::PlaceAside(float pixelsPerUnit)
+{
+    const float middle = Canvas::ScreenRectOf(*node()).center().x;
+    float left = -std::numeric_limits<float>::infinity(), right = std::numeric_limits<float>::infinity();
+    float top = std::numeric_limits<float>::infinity();
+    for (const auto& column : m_columns) {
+        const Rect rect = Canvas::ScreenRectOf(*column);
+        (rect.center().x < middle ? left : right) =
+            rect.center().x < middle ? std::max(left, rect.xMax()) : std::min(right, rect.xMin());
+        top = std::min(top, rect.yMax());
+    }
+    const Rect block = Canvas::ScreenRectOf(*node());
+    const float gap = m_gap * pixelsPerUnit;
+    const Vector2 size = m_aside->size();
+    const float room = (right - left - 2 * gap) / pixelsPerUnit;
+    const float scale = std::clamp(room / size.x, 0.0f, 1.0f);
+    // Placed from the block's top-left corner, in its units, with the aside's own pivot at the middle of its top.
+    m_aside->anchorMin({0, 1});
+    m_aside->anchorMax({0, 1});
+    m_aside->pivot({0.5f, 1});
+    m_aside->localScale({scale, scale, 1});
+    m_aside->anchoredPosition(
+        {((left + right) / 2 - block.xMin()) / pixelsPerUnit, (top - block.yMax()) / pixelsPerUnit});
 }
 
 void UIStandClearOfColumns::OnLateUpdate()
 {
     // Measured from where the block was put, so that it comes back up when the screen widens again.
     node()->anchoredPosition(m_designed);
-    const float drop = Drop();
+    if (m_aside) {
+        const Room room = Measure();
+        // Back in only with room to spare for it and the gaps around it, so that it does not go back and forth.
+        const float asideNeeds = m_aside->size().y + 3 * m_gap;
+        if (!m_asideOut && room.needed > room.allowed)
+            SetAsideOut(true);
+        else if (m_asideOut && room.needed + asideNeeds <= room.allowed)
+            SetAsideOut(false);
+    }
+    const Room room = Measure();
+    const float drop = std::min(room.needed, room.allowed);
     if (drop > 0)
         node()->anchoredPosition(m_designed - Vector2{0, drop});
+    if (m_asideOut)
+        PlaceAside(room.pixelsPerUnit);
 }
 
 } // namespace orvex

@@ -301,13 +301,16 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
           <Button text="One" anchor="bottom-left" at="100 100" size="120 48"/>
           <Button text="Two" anchor="bottom-left" at="160 110" size="120 48"/>
           <Button text="Beside" anchor="bottom-left" at="282 100" size="120 48"/>
+          <Button text="Under" anchor="bottom-left" at="100 300" size="120 48"/>
+          <Icon name="Mark" sign="check" anchor="bottom-left" at="110 300" size="40"/>
+          <Icon name="Picture" sign="check" anchor="bottom-left" at="200 300" size="48"/>
           <Popup name="Over" title="Over" size="300 200" active="false"/>
           <Canvas name="Dim" overrideSorting="true" sortingOrder="1" active="false"><Cover/></Canvas>
         </Layer>)");
-    EXPECT_THAT(found(), testing::UnorderedElementsAre("Label lies outside the screen: \"Past the edge\"",
-                                                       HasSubstr("Label is cut off by Screen/Test/Node"),
-                                                       HasSubstr("Label is drawn at 7 units"),
-                                                       HasSubstr("Row lies over Screen/Test/Row")));
+    EXPECT_THAT(found(), testing::UnorderedElementsAre(
+                             "Label lies outside the screen: \"Past the edge\"",
+                             HasSubstr("Label is cut off by Screen/Test/Node"), HasSubstr("Label is drawn at 7 units"),
+                             HasSubstr("Row lies over Screen/Test/Row"), "Picture cuts into Screen/Test/Row"));
 
     // A layer drawn over the popup dims it, as it dims the rest.
     built->Find("Over")->SetActive(true);
