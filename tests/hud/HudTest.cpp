@@ -204,6 +204,27 @@ TEST_F(HudBattle, ABarBehindTheTopRowStandsBelowIt)
     Screen::Resize(1280, 720);
 }
 
+/// On a narrow phone the stage panel narrows beside the top row's buttons, and a long name takes a second line at its
+/// size.
+TEST_F(HudBattle, TheStagePanelStandsClearOfTheTopButtonsOnANarrowPhone)
+{
+    Screen::Resize(432, 768);
+    const auto panel = ByName("Stage").Shown();
+    ASSERT_EQ(panel.Count(), 1);
+    const Handle<Label> name = panel[0]->FindDescendant("Title")->GetComponent<Label>();
+    name->text("[Normal] Millbrook Meadow (1-1)");
+    name->node()->SetActive(true);
+    arena.world.Step(2);
+    const Rect stage = Canvas::ScreenRectOf(*ByName("Stage").Shown().First());
+    const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+    EXPECT_LE(stage.xMax(), options.xMin()) << "the stage's name runs under the view button";
+    EXPECT_EQ(name->shownFontSize(), name->fontSize());
+    EXPECT_FALSE(name->overflows());
+    EXPECT_FALSE(stage.Overlaps(Canvas::ScreenRectOf(*ByName("Meter").Shown().First()))) << "over the meter's button";
+    player.SavePicture("hud/stage-432x768");
+    Screen::Resize(1280, 720);
+}
+
 /// The buttons that steer the party stand clear of the party's strip in each shape of window: on a tall one the strip
 /// reaches below them.
 TEST_F(HudBattle, TheSteeringButtonsStandClearOfThePartysStrip)

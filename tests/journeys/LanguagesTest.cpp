@@ -1,5 +1,6 @@
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "platform/device/Screen.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
@@ -115,6 +116,49 @@ void Languages::ChooseAndCheckEveryShownText(const std::string& label, LANGUAGE 
     player.Screenshot("lobby/" + name + "-after-restart");
     CloseGreetings(player);
     EXPECT_EQ(UntranslatedTexts(english), "");
+}
+
+/// In every language that the game ships, on a tall and on a narrow window, the hub's balances and contents, the
+/// refinery and the time enchant draw each text whole at its own size: their boxes give it room.
+TEST_F(Languages, EveryLanguageKeepsItsTextsSizeOnTallAndNarrowWindows)
+{
+    EnterLobby();
+    AnswerGreetings();
+    const auto expectWhole = [](const Handle<Node>& root) {
+        for (const auto& label : root->GetComponentsInChildren<Label>()) {
+            if (!label->activeInHierarchy() || label->plainText().empty())
+                continue;
+            EXPECT_EQ(label->shownFontSize(), label->fontSize()) << '"' << label->plainText() << "\" shrinks";
+            EXPECT_FALSE(label->overflows()) << '"' << label->plainText() << "\" runs past its box";
+        }
+    };
+    const auto open = [&](const std::string& call, const std::string& window) {
+        const Target control = ByMethod(call);
+        if (!player.CanTap(control))
+            player.ScrollTo(control);
+        player.Tap(control);
+        const auto shown = player.WaitFor(ByWindow(window));
+        player.Wait(0.5f);
+        return shown;
+    };
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::KOREAN, LANGUAGE::INDONESIAN,
+                                    LANGUAGE::TAIWAN, LANGUAGE::THAI}) {
+        StringData::currentLanguage(language);
+        for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{432, 768}}) {
+            SCOPED_TRACE(testing::Message() << EnumName(language) << " at " << width << "x" << height);
+            Screen::Resize(width, height);
+            player.Wait(0.5f);
+            expectWhole(ByName("Hub/TopBar").Shown()[0]);
+            expectWhole(ByName("Hub/Contents").Shown()[0]);
+            open("UILobbyScene.OnClickKestrels", WindowNames::CHARACTER_INVEN_WINDOW_NAME);
+            expectWhole(open("UIPanelCharacterInven.OnClickExpRefinery", WindowNames::EXP_REFINERY_WINDOW_NAME));
+            CloseGreetings(player);
+            expectWhole(open("UILobbyScene.OnClickEnchant", WindowNames::ENCHANT_WINDOW_NAME));
+            CloseGreetings(player);
+        }
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(Languages, FrenchWordsEveryShownText)

@@ -480,6 +480,12 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
                 for (const auto& button : ShownButtons(side))
                     EXPECT_FALSE(rect.Overlaps(button.rect)) << part->name() << " over " << button.name;
         }
+        // The bar's figures and the contents' names keep their size: the boxes give them room.
+        for (const std::string texts : {"Hub/TopBar", "Hub/Contents"})
+            for (const auto& label : ByName(texts).Shown()[0]->GetComponentsInChildren<Label>()) {
+                if (label->activeInHierarchy() && !label->plainText().empty())
+                    EXPECT_EQ(label->shownFontSize(), label->fontSize()) << '"' << label->plainText() << "\" shrinks";
+            }
     }
 
     // A screen opened on the narrow window starts below both lines of the bar.

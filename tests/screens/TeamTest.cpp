@@ -108,15 +108,25 @@ protected:
     }
 };
 
+/// On a tall screen and a narrow phone the side column stands under the deck, and leaves the hero list room for a whole
+/// line of cards and part of the next below the deck's places.
 TEST_F(Team, OnATallScreenTheSideColumnStandsUnderTheDeckAndEveryPlaceShows)
 {
-    const std::pair<Vector2, bool> shapes[] = {{{1280, 720}, false}, {{720, 1280}, true}};
-    for (const auto& [pixels, tall] : shapes) {
-        SCOPED_TRACE(tall ? "tall" : "wide");
+    const std::tuple<Vector2, bool, std::string_view> shapes[] = {
+        {{1280, 720}, false, "wide"}, {{720, 1280}, true, "tall"}, {{432, 768}, true, "narrow"}};
+    for (const auto& [pixels, tall, name] : shapes) {
+        SCOPED_TRACE(name);
         Screen::Resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
         const auto screen = OpenMission();
         ASSERT_TRUE(screen);
-        player.Screenshot(tall ? "team/mission-tall" : "team/mission-wide");
+        player.Screenshot("team/mission-" + std::string(name));
+        // A line of cards is 120 units tall, and the next stands 10 below it.
+        const Handle<Node> list = screen->node()
+                                      ->GetComponentInChildren<UIScrollKestrelList>()
+                                      ->node()
+                                      ->GetComponentInChildren<ScrollView>()
+                                      ->node();
+        EXPECT_GE(list->rect().height, 120 + 10 + 30) << "the hero list has little room";
         const Rect main = Canvas::ScreenRectOf(*screen->node()->FindDescendant("Main"));
         const Rect side = Canvas::ScreenRectOf(*screen->node()->FindDescendant("Side"));
         const Rect places = Canvas::ScreenRectOf(*screen->node()->FindDescendant("Places"));

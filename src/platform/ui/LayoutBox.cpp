@@ -132,8 +132,11 @@ void LayoutBox::MeasureContent(int axis)
 
     if (m_graphic) {
         preferred[axis] = axis == 0 ? m_graphic->preferredWidth() : m_graphic->PreferredHeightAt(size.x);
-        // Text gives way in width, by wrapping, and then needs all its height.
-        minimum[axis] = m_isLabel && axis == 1 ? preferred.y : 0;
+        // Text gives way in width, by wrapping or shrinking, and then needs all its height; a text that may do neither
+        // needs its whole width too.
+        const auto* label = m_isLabel ? static_cast<const Label*>(m_graphic) : nullptr;
+        const bool givesWay = label && (label->wrap() || label->fit());
+        minimum[axis] = label && (axis == 1 || !givesWay) ? preferred[axis] : 0;
     }
     // A mask hides the size of what it holds, unless its scroll view fits that content across.
     if ((m_isMask && axis != m_maskFitAxis) || m_isLabel)

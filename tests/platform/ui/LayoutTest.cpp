@@ -1,6 +1,7 @@
 #include "platform/ui/Layout.h"
 #include "foundation/ExtensionMethods.h"
 #include "platform/device/Screen.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -48,6 +49,20 @@ TEST_F(UiLayout, RowSharesWhatFixedChildrenLeave)
     fixed->SetActive(false);
     wide->maxSize({50, 0});
     EXPECT_THAT(Places(row), ElementsAre(Box{10, 10, 360, 80}, Box{380, 10, 50, 80}));
+}
+
+TEST_F(UiLayout, ATextThatNeitherWrapsNorShrinksHoldsItsWholeWidth)
+{
+    const auto row = Make<RowLayout>(screen, {0, 40});
+    const auto label = MakeLabel(row->node(), "A figure of some width");
+    label->wrap(false);
+    const float whole = label->preferredWidth();
+    ASSERT_GT(whole, 100);
+    EXPECT_EQ(Layout::MinimumWidth(*row->node()), 0) << "a text that shrinks to fit gives way";
+    label->fit(false);
+    EXPECT_EQ(Layout::MinimumWidth(*row->node()), whole);
+    label->wrap(true);
+    EXPECT_EQ(Layout::MinimumWidth(*row->node()), 0) << "a text that wraps gives way";
 }
 
 TEST_F(UiLayout, MinimumWidthCountsWhatEachShownChildMustHave)
