@@ -19,6 +19,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerInputModule.h"
 #include "state/UserManager.h"
@@ -342,6 +343,11 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
                 EXPECT_FALSE(box.Contains(Tutor::OnScreen(point))) << "a monster is under the line";
         }
         EXPECT_GT(monsters, 1) << "the line speaks of monsters that are not there";
+        for (const auto& button : ByName("Controls").Shown().First()->GetComponentsInChildren<Control>()) {
+            if (button->isUsable())
+                EXPECT_FALSE(box.Overlaps(Canvas::ScreenRectOf(*button->node())))
+                    << "the line hides " << button->node()->name() << ", which steers the party";
+        }
     }
     tutor.Read("STRING_TUTO_AIM", "aim");
     tutor.AimSkill(Pip);

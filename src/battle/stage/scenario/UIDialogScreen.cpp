@@ -13,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
@@ -294,10 +295,18 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
             cost += moved.Contains(spot.at) ? spot.weight : 0;
         return cost;
     };
-    // The box stays at its place, or stands just below one of the spots that it covers there, above the hero cards.
+    // The box stays at its place, or stands just below one of the spots that it covers there, above the hero cards
+    // and the HUD's buttons below its place.
     float floor = 0;
     for (const auto& card : SceneManager::FindComponents<UICharacterControl>())
         floor = Math::Max(floor, Canvas::ScreenRectOf(*card->node()).yMax());
+    if (const auto hud = UIControlHUD::currentControlHUD) {
+        for (const auto& control : hud->node()->GetComponentsInChildren<Control>()) {
+            const Rect button = Canvas::ScreenRectOf(*control->node());
+            if (control->isUsable() && button.yMax() < atRest.yMin())
+                floor = Math::Max(floor, button.yMax());
+        }
+    }
     float best = 0;
     int least = covered(0);
     for (const Spot& spot : spots) {
