@@ -1,9 +1,12 @@
 #include "assets/AssetManager.h"
 #include "battle/stage/scenario/ScenarioStep.h"
 #include "foundation/StringData.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/text/RichText.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
@@ -165,6 +168,25 @@ TEST_F(Scenario, TheFirstMissionsStorySpeaksOverTheBattleAndATapGoesOn)
     driver.Wait(0.5f);
     EXPECT_EQ(Shown(), "STRING_STORY_1_1_1");
     driver.Screenshot("dialog");
+    // The box stands whole within each shape of window: a tall or narrow one is too narrow to hold it off the middle.
+    for (const auto& [width, height] :
+         {std::pair{432, 768}, std::pair{720, 1280}, std::pair{2560, 1080}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        driver.Step(2);
+        driver.Screenshot(Format("dialog-{0}x{1}", width, height));
+        const Rect screen({}, Screen::size());
+        int boxes = 0;
+        for (const char* side : {"Boxleft", "Boxright"}) {
+            for (const auto& box : ByName(side).Shown()) {
+                ++boxes;
+                const Rect area = Canvas::ScreenRectOf(*box);
+                EXPECT_TRUE(screen.Contains(area.min()) && screen.Contains(area.max()))
+                    << side << " runs off the window";
+            }
+        }
+        EXPECT_EQ(boxes, 1);
+    }
     driver.Tap(ByMethod("OnClickNext"));
     driver.Step();
     EXPECT_EQ(Shown(), "STRING_STORY_1_1_2");
