@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace orvex {
 namespace {
@@ -349,6 +350,177 @@ void FindHiddenControls(const TapTakers& taking, const std::function<void(const 
     }
 }
 
+// ---- Pictures over texts ----
+
+/// The tag of a node that lies over what is beneath it by design: a cover, a badge on a corner, a stamp.
+constexpr std::string_view CoverTag = "Cover";
+
+/// Whether a layout places the node, rather than its anchors.
+bool IsPlaced(const Node& node)
+{
+    const Handle<Node> parent = node.parent();
+    const Handle<Layout> layout = parent ? parent->GetComponent<Layout>() : nullptr;
+    return layout && layout->enabled() && Layout::Places(node);
+}
+
+/// Where a node lies by its anchors: the lowest node at or above it that no layout places, and the cell that this lies
+/// over, the lowest node above it that a layout places.
+struct Pinning {
+    const Node* pinned;
+    const Node* cell;
+};
+
+std::optional<Pinning> PinningOf(const Node& node)
+{
+    const Node* pinned = &node;
+    while (pinned && IsPlaced(*pinned))
+        pinned = pinned->parent().get();
+    if (!pinned)
+        return std::nullopt;
+    for (const Node* cell = pinned->parent().get(); cell; cell = cell->parent().get()) {
+        if (IsPlaced(*cell))
+            return Pinning{pinned, cell};
+    }
+    return std::nullopt;
+}
+
+/// Whether the node is that one or lies below it.
+bool IsWithin(const Node& node, const Node& ancestor)
+{
+    for (const Node* at = &node; at; at = at->parent().get()) {
+        if (at == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+/// The marks that scroll views show at their edges while their content goes on past them: they lie over what scrolls
+/// beneath them by design.
+std::unordered_set<const Node*> EdgeMarks()
+{
+    std::unordered_set<const Node*> marks;
+    for (const Handle<ScrollView>& view : SceneManager::FindComponents<ScrollView>()) {
+        for (const Handle<Node>& mark : {view->startMark(), view->endMark()}) {
+            if (mark)
+                marks.insert(mark.get());
+        }
+    }
+    return marks;
+}
+
+/// Whether the node, or one above it below the cell, is tagged as lying over the rest of the cell by design, or is a
+/// scroll view's edge mark.
+bool IsMeantAsCover(const Node& node, const Node& cell, const std::unordered_set<const Node*>& marks)
+{
+    for (const Node* at = &node; at && at != &cell; at = at->parent().get()) {
+        if (at->tag() == CoverTag || marks.contains(at))
+            return true;
+    }
+    return false;
+}
+
+/// The node, or the lowest above it, that is drawn with a skin: the frame that what lies in it keeps within.
+const Node* FrameAround(const Node& node)
+{
+    for (const Node* at = &node; at; at = at->parent().get()) {
+        if (at->GetComponent<UIFocusWindow>())
+            return nullptr;
+        const Handle<Image> skin = at->GetComponent<Image>();
+        if (skin && IsSeen(*skin) && skin->isSliced())
+            return at;
+    }
+    return nullptr;
+}
+
+/// A rectangle in the node's space, on the screen, less what the masks above the node cut off.
+std::optional<Rect> SeenPart(const Node& node, Rect local)
+{
+    Vector2 low = Canvas::LocalToScreen(node, local.min());
+    Vector2 high = low;
+    for (const Vector2 corner :
+         {local.max(), Vector2(local.xMin(), local.yMax()), Vector2(local.xMax(), local.yMin())}) {
+        low = Vector2::Min(low, Canvas::LocalToScreen(node, corner));
+        high = Vector2::Max(high, Canvas::LocalToScreen(node, corner));
+    }
+    const std::optional<Rect> seen = SeenArea(node);
+    if (!seen)
+        return std::nullopt;
+    const Rect area = Rect::MinMax(low, high).Intersection(*seen);
+    if (area.width <= 0 || area.height <= 0)
+        return std::nullopt;
+    return area;
+}
+
+bool Overlap(Rect first, Rect second)
+{
+    const Vector2 low = Vector2::Max(first.min(), second.min());
+    const Vector2 high = Vector2::Min(first.max(), second.max());
+    return high.x - low.x > LeastOverlap && high.y - low.y > LeastOverlap;
+}
+
+/// A text that an anchor lays past the frame that its cell is drawn in; a picture that an anchor lays over a text of
+/// its cell, or a text that an anchor lays under a picture of its cell, where the picture is drawn over the text and
+/// neither is tagged as a cover. A skin that stretches over its parent is a backdrop, and a translucent glow or shade
+/// lets the text show through: neither is a picture here.
+void FindPinnedFaults(const std::function<void(const Node&, const std::string&)>& add)
+{
+    const auto order = DrawOrder();
+    const auto placeOf = [&](const Node& node) {
+        const auto found = order.find(&node);
+        return found == order.end() ? -1 : found->second;
+    };
+    List<std::pair<Handle<Image>, Rect>> pictures;
+    for (const Handle<Image>& image : SceneManager::FindComponents<Image>()) {
+        if (!IsSeen(*image) || !image->sprite() || image->isSliced() || image->alpha() < 1 ||
+            IsOnWorldCanvas(*image->node()))
+            continue;
+        if (const std::optional<Rect> area = SeenPart(*image->node(), image->DrawnArea()))
+            pictures.Add({image, *area});
+    }
+    List<std::pair<Handle<Label>, Rect>> texts;
+    for (const Handle<Label>& label : SceneManager::FindComponents<Label>()) {
+        if (!IsSeen(*label) || Text::Trim(label->plainText()).empty() || IsOnWorldCanvas(*label->node()))
+            continue;
+        if (const std::optional<Rect> area = SeenPart(*label->node(), label->InkArea()))
+            texts.Add({label, *area});
+    }
+    // Of the two, the one that an anchor pins over the cell of the other.
+    const auto marks = EdgeMarks();
+    const auto pinnedOver = [&](const Node& pinnedOne, const Node& other) {
+        const std::optional<Pinning> pinning = PinningOf(pinnedOne);
+        return pinning && IsWithin(other, *pinning->cell) && !IsWithin(other, *pinning->pinned) &&
+               !IsMeantAsCover(pinnedOne, *pinning->cell, marks) && !IsMeantAsCover(other, *pinning->cell, marks);
+    };
+    for (const auto& [label, textArea] : texts) {
+        const std::optional<Pinning> pinning = PinningOf(*label->node());
+        if (!pinning || IsMeantAsCover(*label->node(), *pinning->cell, marks))
+            continue;
+        if (const Node* frame = FrameAround(*pinning->cell); frame && !Encloses(Canvas::ScreenRectOf(*frame), textArea))
+            add(*label->node(), "hangs out of the frame of " + frame->path() + ": \"" + label->plainText() + "\"");
+    }
+    for (const auto& [image, pictureArea] : pictures) {
+        const Node& picture = *image->node();
+        for (const auto& [label, textArea] : texts) {
+            const Node& text = *label->node();
+            if (!Overlap(pictureArea, textArea) || placeOf(picture) <= placeOf(text) ||
+                !(pinnedOver(picture, text) || pinnedOver(text, picture)))
+                continue;
+            add(picture, "lies over the text " + text.path() + ": \"" + label->plainText() + "\"");
+        }
+    }
+}
+
+/// A popup whose window runs past the screen's edges: its frame, drawn along the window's edges, is cut off there. The
+/// frame's shadow beyond them may be.
+void FindPopupsPastTheScreen(const std::function<void(const Node&, const std::string&)>& add)
+{
+    const Rect screen({}, Screen::size());
+    for (const Handle<Node>& window : FrontWindows()) {
+        if (!window->GetComponent<UIPopupNotice>() && !Encloses(screen, Canvas::ScreenRectOf(*window)))
+            add(*window, "lies outside the screen with its frame");
+    }
+}
+
 } // namespace
 
 List<std::string> FindScreenFaults()
@@ -388,7 +560,9 @@ List<LayoutFault> FindLayoutFaults()
     const TapTakers taking = FindTapTakers();
     FindOverlappingControls(taking, add);
     FindHiddenControls(taking, add);
+    FindPinnedFaults(add);
     FindUnderDimming(add);
+    FindPopupsPastTheScreen(add);
     return faults;
 }
 

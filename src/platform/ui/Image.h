@@ -28,14 +28,17 @@ public:
     /// The sprite's size in canvas units, of which 100 make one of the sprite's units.
     Vector2 nativeSize() const;
     void SetNativeSize();
+    /// Whether its sprite is drawn in nine parts, as a frame or a skin that stretches to any size.
+    bool isSliced() const;
+    /// The part of its rectangle, in the node's space, that its sprite is drawn in: less than all of it when it keeps
+    /// the sprite's shape.
+    Rect DrawnArea() const;
 
     float preferredWidth() const override;
     float PreferredHeightAt(float width) const override;
     void Paint(CanvasPainter& painter) const override;
 
 private:
-    bool isSliced() const;
-    Rect DrawnArea() const;
     Rect FilledPart(Rect area) const;
     void PaintSliced(CanvasPainter& painter, Rect area) const;
     void PaintRadial(CanvasPainter& painter, Rect area, Rect uv) const;

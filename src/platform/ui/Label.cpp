@@ -240,6 +240,19 @@ Rect Label::CaretAt(size_t offset) const
     return {pen.x + x, pen.y + line->baseline - line->bottom, 0, line->bottom - line->top};
 }
 
+Rect Label::InkArea() const
+{
+    const TextBlock& text = block();
+    std::optional<Rect> area;
+    for (const TextBlock::Line& line : text.lines) {
+        const Vector2 pen = PenOf(text, line);
+        const Rect drawn{pen.x, pen.y + line.baseline - line.bottom, line.width, line.bottom - line.top};
+        area =
+            area ? Rect::MinMax(Vector2::Min(area->min(), drawn.min()), Vector2::Max(area->max(), drawn.max())) : drawn;
+    }
+    return *area;
+}
+
 size_t Label::OffsetAt(Vector2 point) const
 {
     const TextBlock& text = block();

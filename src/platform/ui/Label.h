@@ -70,6 +70,8 @@ public:
     /// The upright line, in the node's space, before the character at a byte offset of `plainText`.
     Rect CaretAt(size_t offset) const;
     size_t OffsetAt(Vector2 localPoint) const;
+    /// The rectangle, in the node's space, that its lines are drawn in: the width of the widest and the height of all.
+    Rect InkArea() const;
 
     void Paint(CanvasPainter& painter) const override;
 

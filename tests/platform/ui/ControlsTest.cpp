@@ -319,5 +319,49 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
     EXPECT_THAT(found(), testing::Contains(HasSubstr("Window lies under the dimming of Screen/Test/Dim/Cover")));
 }
 
+TEST_F(UiControls, TheLayoutCheckSeesAPictureLaidOverATextOfItsCellAndAPopupPastTheScreen)
+{
+    const auto found = [] {
+        List<std::string> faults;
+        for (const LayoutFault& fault : FindLayoutFaults())
+            faults.Add(fault.path.substr(fault.path.find("Test/") + 5) + " " + fault.what);
+        return faults;
+    };
+    const Handle<Node> built = Build(R"(
+        <Layer>
+          <Column anchor="top-left" at="40 -40" width="600">
+            <Button name="Ticked" text="Fight">
+              <Row anchor="fill" justify="Center" align="Center"><Icon sign="check" size="24"/></Row>
+            </Button>
+            <Button name="Beside" text="Fight"><Icon sign="check" size="24" anchor="right" at="4 0"/></Button>
+            <Button name="Stamped" text="Fight">
+              <Node anchor="fill" tag="Cover"><Icon sign="check" size="24" anchor="center"/></Node>
+            </Button>
+            <Button name="Badged" text="New"><Badge size="40" at="0 0" anchor="center"/></Button>
+            <Node name="Counted" size="80">
+              <Icon sign="check" size="80" anchor="center"/>
+              <Label text="x3" anchor="bottom-right" size="40 24" wrap="false"/>
+            </Node>
+            <Row name="Flowing"><Icon sign="check" size="24"/><Label text="In a row" wrap="false"/></Row>
+            <Node name="Strip" size="200 40">
+              <ScrollView flow="Row" horizontal="true" anchor="fill" endMark="@stripEnd">
+                <Label text="Runs on past the edge of its strip" wrap="false"/>
+              </ScrollView>
+              <Row name="More" id="stripEnd" anchor="fill-right" width="28"><Icon sign="chevron-right" size="22"/></Row>
+            </Node>
+            <Row name="Tile" skin="card" size="120 60">
+              <Node anchor="bottom" size="84 16" at="0 -14"><Label text="1h 20m" anchor="fill" wrap="false"/></Node>
+            </Row>
+          </Column>
+          <Popup name="Tall" title="Tall" size="300 900" active="false"/>
+        </Layer>)");
+    EXPECT_THAT(found(), testing::UnorderedElementsAre(
+                             HasSubstr("Column/Ticked/Row/Icon lies over the text Screen/Test/Column/Ticked/"),
+                             "Column/Tile/Node/Label hangs out of the frame of Screen/Test/Column/Tile: \"1h 20m\""));
+
+    built->Find("Tall")->SetActive(true);
+    EXPECT_THAT(found(), testing::Contains("Tall/Window lies outside the screen with its frame"));
+}
+
 } // namespace
 } // namespace orvex

@@ -208,6 +208,27 @@ TEST_F(UiLayout, APlayersNameStaysOnItsLineCutToItsBox)
     EXPECT_EQ(legible->fontSize(), 20);
 }
 
+TEST_F(UiLayout, ALabelsInkIsWhereItsLinesStandInItsBox)
+{
+    const auto word = MakeLabel(screen, "Fight", {300, 100});
+    word->alignment(TextAlignment::Center);
+    const auto lines = MakeLabel(screen, "Two words", {60, 100});
+    lines->alignment(TextAlignment::TopLeft);
+    world.Step();
+    const Rect box = word->node()->rect();
+    const Rect ink = word->InkArea();
+    EXPECT_LT(ink.width, 100);
+    EXPECT_LT(ink.height, 40);
+    EXPECT_NEAR(ink.center().x, box.center().x, 1);
+    EXPECT_NEAR(ink.center().y, box.center().y, 2);
+
+    const Rect top = lines->node()->rect();
+    const Rect both = lines->InkArea();
+    EXPECT_NEAR(both.xMin(), top.xMin(), 1);
+    EXPECT_NEAR(both.yMax(), top.yMax(), 1) << "from the box's top";
+    EXPECT_GT(both.height, lines->CaretAt(0).height * 1.5f) << "both lines";
+}
+
 TEST_F(UiLayout, NothingIsLaidOutOrShapedWhileNothingChanges)
 {
     const auto label = MakeLabel(Make<RowLayout>(screen)->node(), "Still");
