@@ -21,6 +21,7 @@
 #include "state/UserManager.h"
 #include "state/events/InGameEventManager.h"
 #include "support/QueuedRequests.h"
+#include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/widgets/UIItemIcon.h"
@@ -201,6 +202,9 @@ TEST_F(LeagueScreens, EachOpponentTakesTheLayoutOfItsTeamAndABeatenOneIsCovered)
     EXPECT_TRUE(Shows("UIPanelDimWarMatch", "m_arCompleteDailyReward", 1));
     EXPECT_FALSE(Shows("UIPanelDimWarMatch", "m_arCompleteDailyReward", 2));
     player.Screenshot("league/match");
+    // The beaten opponent's tick and the claimed step's stand clear of the words and counts beneath them.
+    for (const LayoutFault& fault : FindLayoutFaults())
+        ADD_FAILURE() << fault.path << " " << fault.what;
 
     player.Tap(InWindow("DIM_WAR_MATCH", ByMethod("OnClickReceiveReward(1)")));
     const auto claims = QueuedRequests::TakeOf<P_DIM_WAR_DAY_REWARD_REQ>();
