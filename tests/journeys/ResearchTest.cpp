@@ -3,6 +3,7 @@
 #include "features/quests/pass/UIPanelPowerBoard.h"
 #include "lobby/research/ResearchScene.h"
 #include "lobby/research/UIResearchSlotItem.h"
+#include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "server/game/Turn.h"
 #include "startup/EngineManager.h"
@@ -14,6 +15,7 @@
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
 #include "tests/support/PlayerState.h"
+#include "tests/support/ScreenFaults.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
@@ -92,6 +94,12 @@ TEST_F(Journey, Research)
     // The server's clock finishes the other research; a fresh login shows it, and a tap collects it once.
     player.Tap(ByMethod("UIResearchHUD.OnClickExit"));
     WaitForLobby();
+    // Meanwhile the hub's tile counts down the research that ends first, within the tile.
+    player.WaitFor(ByField("UIHubCountdowns", "m_txtResearchRemainTime"));
+    for (const LayoutFault& fault : FindLayoutFaults()) {
+        if (Text::Contains(fault.path, "TileResearch"))
+            ADD_FAILURE() << fault.path << " " << fault.what;
+    }
     server.clock().Advance(TimeSpan::FromSeconds(RunningSeconds + 1));
     Launch();
     WaitForLobby();
