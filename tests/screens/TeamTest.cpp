@@ -9,6 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "protocol/common/PacketId.h"
 #include "protocol/mission/Mission.h"
@@ -748,12 +749,21 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
         world.RunSeconds(1, 0.05f);
         const auto models = screen->GetComponentsInChildren<UICharacterModel>();
         ASSERT_EQ(models.Count(), 6);
+        const Handle<Node> robotsPlace = ByField("UIPanelKestrelSelectEvent", "m_objTitanframePlace").find()[0];
         for (const auto& model : models) {
             const Rect place = Canvas::ScreenRectOf(*model->node());
             EXPECT_TRUE(place.xMin() >= 0 && place.xMax() <= float(width) && place.yMin() >= 0 &&
                         place.yMax() <= float(height))
                 << model->node()->name() << " lies at " << place.xMin() << ", " << place.yMin() << " to "
                 << place.xMax() << ", " << place.yMax();
+            if (model->node()->IsChildOf(robotsPlace))
+                continue;
+            // A hero's figure is cut at its place, so that a raised weapon or a tall hat stays on its card.
+            const auto clips = model->GetComponentsInChildren<Mask>();
+            ASSERT_FALSE(clips.IsEmpty()) << "the figure is not cut at its place";
+            const Rect card = Canvas::ScreenRectOf(*model->node()->parent());
+            const Rect clip = Canvas::ScreenRectOf(*clips[0]->node());
+            EXPECT_TRUE(card.Contains(clip.min()) && card.Contains(clip.max() - Vector2::one));
         }
         if (width == 1280)
             player.Screenshot("team/first-series");
