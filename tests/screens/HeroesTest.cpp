@@ -1139,6 +1139,22 @@ TEST_F(HeroInfo, TheBooksModelsKeepTheirSizeInTheirPlacesInEveryShape)
     Screen::Resize(1280, 720);
 }
 
+/// The page that slid out stands a page aside, which a screen wider than 16:9 still shows: it keeps no model there.
+TEST_F(HeroInfo, TheBooksPageThatSlidOutLeavesNoModelAside)
+{
+    Screen::Resize(2560, 1080);
+    const auto book = Open<UIPanelKestrelBook>("KESTREL_BOOK");
+    book->InitKestrelBook(1);
+    world.RunSeconds(2, 0.05f);
+    player.Tap(ByMethod("UIPanelKestrelBook.OnClickNext"));
+    world.RunSeconds(2, 0.05f);
+    ASSERT_EQ(book->currentSeriesNo(), 2);
+    const auto shown = book->GetComponentsInChildren<ActorObject>();
+    EXPECT_EQ(shown.Count(), book->currentFormation().m_lstKestrelModel.Count());
+    player.Screenshot("heroes/book-next-ultrawide");
+    Screen::Resize(1280, 720);
+}
+
 TEST_F(HeroInfo, ThePieceDrawGivesTheFirstPickFreeAndPricesTheNext)
 {
     constexpr int Draw = 501;

@@ -301,8 +301,14 @@ void UIPanelKestrelBook::UpdateScroll()
         return;
     }
     m_transModelRoot->localPosition(m_vTargetRootPos);
-    if (m_formation.Count() >= FORMATION_LENGTH)
-        m_formation[m_iCurrenIndex].PlayAction();
+    if (m_formation.Count() < FORMATION_LENGTH)
+        return;
+    // The page that slid out stands a page aside, where a screen wider than 16:9 still shows its edge.
+    for (int i = 0; i < m_formation.Count(); ++i) {
+        if (i != m_iCurrenIndex)
+            m_formation[i].ClearModels();
+    }
+    m_formation[m_iCurrenIndex].PlayAction();
 }
 
 // ---- Quests ----
