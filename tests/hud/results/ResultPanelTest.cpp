@@ -3,6 +3,8 @@
 #include "hud/results/UIPanelPause.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/AutoMissionManager.h"
+#include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -96,18 +98,26 @@ TEST_F(ResultPanel, AutoRepeatCountsDownUnlessCancelledAndBringsBackTheButtons)
 }
 
 /// The pointer that a guide waiting in the lobby puts on Continue stands beside that button, clear of the rewards and
-/// of the other buttons.
+/// of the other buttons, and the panel stands whole within a desktop's window and a narrow phone's.
 TEST_F(ResultPanel, ThePointerToContinueStandsBesideIt)
 {
     panel->ResultMission(WonFirstStage(), false, nullptr);
     world.RunSeconds(2);
     const auto pointer = panel->node()->FindDescendant("Pointer");
     pointer->SetActive(true);
-    player.Step();
-    const Rect at = Canvas::ScreenRectOf(*pointer);
-    for (const char* other : {"Rewards", "Lobby", "Retry", "Continue"})
-        EXPECT_FALSE(at.Overlaps(Canvas::ScreenRectOf(*panel->node()->FindDescendant(other)))) << other;
-    EXPECT_NEAR(at.center().y, Canvas::ScreenRectOf(*panel->node()->FindDescendant("Continue")).center().y, 1);
+    for (const auto& [width, height] : {std::pair{432, 768}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Step(2);
+        const Rect at = Canvas::ScreenRectOf(*pointer);
+        for (const char* other : {"Rewards", "Lobby", "Retry", "Continue"})
+            EXPECT_FALSE(at.Overlaps(Canvas::ScreenRectOf(*panel->node()->FindDescendant(other)))) << other;
+        EXPECT_NEAR(at.center().y, Canvas::ScreenRectOf(*panel->node()->FindDescendant("Continue")).center().y, 1);
+        const Rect screen({}, Screen::size());
+        for (const Rect area : {at, Canvas::ScreenRectOf(*panel->node()->FindDescendant("Body"))})
+            EXPECT_TRUE(screen.Contains(area.min()) && screen.Contains(area.max())) << "runs off the window";
+        player.Screenshot(Format("hud/result-{0}x{1}", width, height));
+    }
 }
 
 /// A restart that cannot go is one popup saying why. In auto mode a shortage ends the auto-repeat; an empty team leaves
