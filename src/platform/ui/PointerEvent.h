@@ -61,6 +61,8 @@ protected:
 
 class WheelHandler {
 public:
+    /// A refused turn of the wheel is offered to the ancestors.
+    virtual bool AcceptsWheel(Vector2) const { return true; }
     virtual void OnWheel(Vector2 notches) = 0;
 
 protected:

@@ -203,8 +203,10 @@ void DispatchPointers()
         FollowTouch(touch);
     if (Input::touchCount() == 0 && s_pointers[MouseFinger].position() != Input::pointerPosition())
         s_pointers[MouseFinger].MoveTo(MouseFinger, Input::pointerPosition());
-    if (Input::wheel() != Vector2::zero)
-        Send(FindTarget<WheelHandler>(NodeAt(Input::pointerPosition())), &WheelHandler::OnWheel, Input::wheel());
+    if (const Vector2 wheel = Input::wheel(); wheel != Vector2::zero) {
+        const auto accepts = [wheel](WheelHandler& handler) { return handler.AcceptsWheel(wheel); };
+        Send(FindTarget<WheelHandler>(NodeAt(Input::pointerPosition()), accepts), &WheelHandler::OnWheel, wheel);
+    }
 }
 
 constexpr int AfterDevices = 100;

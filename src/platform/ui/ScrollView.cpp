@@ -199,6 +199,16 @@ void ScrollView::OnEndDrag(const PointerEvent&)
     m_dragging = false;
 }
 
+bool ScrollView::AcceptsWheel(Vector2) const
+{
+    // A view that holds all of its content leaves the wheel to the one around it, as a row of a few icons within a
+    // column that scrolls, where the wheel over the row moved nothing.
+    if (!m_content)
+        return false;
+    const Vector2 hidden = ContentRect().size() - viewport()->size();
+    return (m_horizontal && hidden.x > Slack) || (m_vertical && hidden.y > Slack);
+}
+
 void ScrollView::OnWheel(Vector2 notches)
 {
     // Content that moved a fixed distance a notch crept through long lists: each notch now moves a row.

@@ -69,6 +69,7 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    bool AcceptsWheel(Vector2 notches) const override;
     void OnWheel(Vector2 notches) override;
 
     /// Raised with the normalised position in each frame in which the content has moved.

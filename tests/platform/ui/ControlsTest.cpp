@@ -261,6 +261,34 @@ TEST_F(UiControls, TheWheelScrollsRecycledAndSidewaysListsByRows)
     EXPECT_EQ(sideways->content()->anchoredPosition().x, 0);
 }
 
+/// Within a column that scrolls, a row that holds all of its icons leaves the wheel to the column; one with icons
+/// hidden past its edge takes it.
+TEST_F(UiControls, TheWheelOverARowThatFitsTurnsTheColumnAroundIt)
+{
+    const Handle<Node> root = Build(R"(
+        <ScrollView name='Column' size='400 300' gap='0'>
+          <ScrollView name='Fits' height='100' flow='Row' horizontal='true'><Node width='120'/></ScrollView>
+          <ScrollView name='Overflows' height='100' flow='Row' horizontal='true'>
+            <Node width='300'/><Node width='300'/><Node width='300'/>
+          </ScrollView>
+          <Node height='300'/>
+        </ScrollView>)");
+    world.Step();
+    const auto column = root->GetComponent<ScrollView>();
+    const auto overflows = root->FindDescendant("Overflows")->GetComponent<ScrollView>();
+    const auto turnOver = [&](const char* name) {
+        column->content()->anchoredPosition({});
+        overflows->content()->anchoredPosition({});
+        Input::Push(
+            PointerInput{PointerInput::Action::Move, Canvas::ScreenRectOf(*root->FindDescendant(name)).center()});
+        Input::Push(WheelInput{{0, -1}});
+        world.Step();
+        return std::pair(column->content()->anchoredPosition().y, overflows->content()->anchoredPosition().x);
+    };
+    EXPECT_EQ(turnOver("Fits"), std::pair(100.0f, 0.0f));
+    EXPECT_EQ(turnOver("Overflows"), std::pair(0.0f, -308.0f));
+}
+
 TEST_F(UiControls, TheDriverReportsWhatAPlayerWouldTripOver)
 {
     Build(R"(
