@@ -109,14 +109,15 @@ struct KnownFault {
 constexpr KnownFault KnownFaults[] = {
     // The credits roll up through their frame by design.
     {"Credits", "Credits/Node/Rows/", "", "*", "the credits roll up through their frame"},
-    // A quest notice passes over a screen for its few seconds, below the top bar and the header row; a narrow phone has
-    // no band free of buttons for it.
+    // The notices are banners over the top of whatever is on screen, for their few seconds, by design: a tap on the
+    // quest notice hides it at once, and the new hero's notice lets taps through. A narrow phone has no band free of
+    // buttons below the top bar, so there the quest notice lies over some of them.
     {"Hub", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
-     "the quest notice passes over the hub's buttons"},
+     "the quest notice is a banner over the screen for its few seconds"},
     {"HeroInventory", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
-     "the quest notice passes over the position tabs and buttons"},
-    // The new hero's notice passes over the top of a screen for its few seconds, over the top bar and the filters.
-    {"Lobby", "Root_Notice/HeroNotice/", "cuts into", "*", "the new hero's notice passes over the screen's buttons"},
+     "the quest notice is a banner over the screen for its few seconds"},
+    {"Lobby", "Root_Notice/HeroNotice/", "cuts into", "*",
+     "the new hero's notice is a banner over the screen for its few seconds"},
 };
 
 bool IsShown(std::string_view window)
