@@ -3,6 +3,7 @@
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "protocol/robot/Robot.h"
 #include "screens/robots/UIPanelTitanframe.h"
@@ -25,6 +26,8 @@
 #include "ui/widgets/UITitanframeKestrelIcon.h"
 
 #include <gmock/gmock.h>
+
+#include <tuple>
 
 namespace orvex {
 namespace {
@@ -292,6 +295,27 @@ TEST_F(RobotCollection, TheModelKeepsItsSizeOnItsStageInEveryShape)
         ASSERT_TRUE(window->model());
         EXPECT_FLOAT_EQ(window->model()->node()->localScale().x, wide);
         player.Screenshot(Format("robots/collection-loaded-{0}x{1}", width, height));
+    }
+    Screen::Resize(1280, 720);
+}
+
+/// The robot stands beside what it is on a wide window, and over it on a narrow or tall one, where side by side the
+/// robot's column ran down a tall window's whole height with its model in a small stage at the top.
+TEST_F(RobotCollection, TheRobotStandsOverWhatItIsOnANarrowOrTallWindow)
+{
+    OpenCollection();
+    for (const auto& [width, height, stacked] :
+         {std::tuple{1280, 720, false}, std::tuple{1024, 768, false}, std::tuple{2560, 1080, false},
+          std::tuple{720, 1280, true}, std::tuple{432, 768, true}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        world.RunSeconds(0.2f, 0.05f);
+        const Rect showcase = Canvas::ScreenRectOf(*ByName("Showcase").Shown().First());
+        const Rect about = Canvas::ScreenRectOf(*ByName("About").Shown().First());
+        const bool sideBySide = showcase.xMax() <= about.xMin();
+        const bool overIt = showcase.yMax() <= about.yMin() || about.yMax() <= showcase.yMin();
+        EXPECT_EQ(sideBySide, !stacked);
+        EXPECT_EQ(overIt, stacked);
     }
     Screen::Resize(1280, 720);
 }
