@@ -447,6 +447,36 @@ TEST_F(GuildRaidWindows, ARankingThatCameBeforeTheLobbysFirstFrameIsShown)
     EXPECT_EQ(TextOf("UIGuildRaidRankItem", "m_txtGuildName", 1), "Ironclad");
 }
 
+/// A guild's name too long for its line gives way by a size or two and is then cut, in the list as on the own guild's
+/// line above it, where the list once shrank it to two thirds of its neighbours' size.
+TEST_F(GuildRaidWindows, ARankingsLongNameIsCutAtItsOwnSize)
+{
+    ReceiveGuild(GUILD_MEMBER);
+    lobby = Open<UIPanelGuildLobby>("GUILD_LOBBY");
+    lobby->InitGuildLobby();
+    player.Step(2);
+    auto ack = P_GUILD_RAID_TOP_RANK_ACK::CreateBuilder().SetRank(1).SetScore(1200);
+    ack.AddRankList(S_GUILD_RAID_RANK::CreateBuilder()
+                        .SetRank(1)
+                        .SetGuid(21)
+                        .SetName("Ironclad Vanguard")
+                        .SetSymbol(1)
+                        .SetScore(1200));
+    ack.AddRankList(
+        S_GUILD_RAID_RANK::CreateBuilder().SetRank(2).SetGuid(4).SetName("Lanterns").SetSymbol(3).SetScore(900));
+    OrvexRPGNetwork::Deliver(ack.Build());
+    player.Step(2);
+    const auto names = ByField("UIGuildRaidRankItem", "m_txtGuildName").Shown();
+    ASSERT_EQ(names.Count(), 3) << "the own line and both guilds";
+    for (const auto& node : names) {
+        const auto name = node->GetComponent<Label>();
+        SCOPED_TRACE(name->text());
+        EXPECT_GE(name->shownFontSize(), 0.9f * float(name->fontSize()));
+        EXPECT_FALSE(name->overflows());
+    }
+    player.Screenshot("guild/raid-ranking-long-name");
+}
+
 TEST_F(GuildRaidWindows, TheStandingsSortByDamageAndShowItsShareOfTheBoss)
 {
     const struct {
