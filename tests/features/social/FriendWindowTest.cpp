@@ -5,8 +5,10 @@
 #include "foundation/VornDefines.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "protocol/social/Friend.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
@@ -320,6 +322,35 @@ TEST_F(FriendWindow, YesSendsForThePlayerAskedAboutWhateverTheRowShowsByThen)
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].FGuid(), 21);
     EXPECT_EQ(answers[0].ResponseType(), EResponseType::ERT_DENY);
+}
+
+/// The tabs keep their texts at their size in every shape, scrolling sideways where the window is too narrow for all
+/// four beside the count, where a narrow phone shrank the requests' tab to a smaller text than its neighbours'.
+TEST_F(FriendWindow, TheTabsKeepTheirTextsAtTheirSizeInEveryShape)
+{
+    PrepareFriends();
+    OpenOn(FS_FRIEND);
+    for (const auto& [width, height] :
+         {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}, std::pair{432, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Step(2);
+        for (const char* tab : {"m_toggleFriends", "m_toggleReceived", "m_toggleRequested", "m_toggleRecommended"}) {
+            const auto shown = ByField("UIPanelFriend", tab).Shown();
+            ASSERT_EQ(shown.Count(), 1) << tab;
+            const auto label = shown[0]->GetComponentInChildren<Label>();
+            ASSERT_TRUE(label) << tab;
+            EXPECT_EQ(label->shownFontSize(), float(label->fontSize())) << tab;
+        }
+    }
+    // The last tab is reached by scrolling, and opens its list.
+    const Target recommended = ByMethod("UIPanelFriend.OnClickRecommend");
+    if (!player.CanTap(recommended))
+        player.ScrollTo(recommended);
+    player.Tap(recommended);
+    EXPECT_TRUE(ByField("UIPanelFriend", "m_toggleRecommended").Shown()[0]->GetComponent<Toggle>()->isOn());
+    player.Screenshot("social/friends-narrow");
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(FriendWindow, ScreenshotsAtThreeShapes)
