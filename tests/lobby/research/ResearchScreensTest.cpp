@@ -10,6 +10,8 @@
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "protocol/research/Research.h"
@@ -325,6 +327,26 @@ TEST_F(Research, TheBackKeyClosesThePopupFirstAndThenLeavesTheLab)
     EXPECT_FALSE(ResearchScene::isEndResearch());
     player.Back();
     EXPECT_TRUE(ResearchScene::isEndResearch());
+}
+
+/// The five slots stand within the window in every shape, in two rows on a narrow phone, where their one row ran past
+/// both edges there, with the first slot's start out of reach.
+TEST_F(Research, EverySlotStandsWithinTheWindowInEveryShape)
+{
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280},
+                                        std::pair{2560, 1080}, std::pair{432, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        world.RunFrames(2);
+        for (int slot = 1; slot <= 5; ++slot) {
+            const Rect cell = Canvas::ScreenRectOf(*Cell(slot)->node());
+            EXPECT_TRUE(cell.xMin() >= -0.5f && cell.xMax() <= float(width) + 0.5f && cell.yMin() >= -0.5f &&
+                        cell.yMax() <= float(height) + 0.5f)
+                << "slot " << slot;
+        }
+    }
+    player.Screenshot("research/hud-narrow");
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(Research, TheHudAndTheSelectPopupFitOtherShapes)
