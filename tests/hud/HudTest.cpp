@@ -29,6 +29,7 @@
 #include "support/Content.h"
 #include "support/Driver.h"
 #include "support/HudParty.h"
+#include "support/ScreenFaults.h"
 #include "tables/records/skills/SkillData.h"
 
 #include <algorithm>
@@ -240,6 +241,30 @@ TEST_F(HudBattle, TheSteeringButtonsStandClearOfThePartysStrip)
         EXPECT_EQ(controls.Intersection(screen), controls) << "on the screen";
         EXPECT_LT(controls.yMin(), float(height) / 3) << "in reach at the bottom";
     }
+    Screen::Resize(1280, 720);
+}
+
+/// On a narrow phone the party's strip of five cards and the robot narrows to the window: every card, its skills and
+/// its texts stay whole within it, side by side, and the steering buttons stand clear above.
+TEST_F(HudBattle, ThePartysStripFitsANarrowPhone)
+{
+    Screen::Resize(432, 768);
+    arena.world.Step(2);
+    for (const LayoutFault& fault : FindLayoutFaults())
+        if (fault.path.find("/Party/") != std::string::npos || fault.path.find("/ControlsRoom/") != std::string::npos)
+            ADD_FAILURE() << fault.path << ": " << fault.what;
+    const Rect strip = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
+    EXPECT_GE(strip.xMin(), 0);
+    EXPECT_LE(strip.xMax(), 432);
+    const auto cards = ByField("UICharacterControl", "m_imgPortrait").Shown();
+    ASSERT_EQ(cards.Count(), 5);
+    const Rect robot = Canvas::ScreenRectOf(*ByName("Robot").Shown().First());
+    EXPECT_TRUE(strip.Contains(robot.center()));
+    for (int i = 0; i + 1 < cards.Count(); ++i)
+        EXPECT_NEAR(Canvas::ScreenRectOf(*cards[i]).center().y, Canvas::ScreenRectOf(*cards[i + 1]).center().y, 1)
+            << "the cards stand in one line";
+    EXPECT_FALSE(Canvas::ScreenRectOf(*ByName("Controls").Shown().First()).Overlaps(strip));
+    player.SavePicture("hud/strip-432x768");
     Screen::Resize(1280, 720);
 }
 
