@@ -71,9 +71,20 @@ Handle<UITutorialGuidePointer> WaitForHand(Driver& player, const std::string& wi
     return pointer;
 }
 
+/// Checks that the line's box leaves in sight each shown node of `inSight`, which the step needs seen or tapped.
+void CheckInSight(const UITutorialGuidePointer& pointer, const std::vector<Target>& inSight, const std::string& shape)
+{
+    for (const Target& target : inSight) {
+        for (const auto& node : target.Shown())
+            EXPECT_FALSE(BoxCovers(pointer, Canvas::ScreenRectOf(*node)))
+                << shape << ": the line's box covers " << target.description << " at " << node->name();
+    }
+}
+
 /// The step's hand and its line's box on screens of two other shapes, and of a narrow phone with `narrow`, and back to
-/// the journey's own.
-void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow = false)
+/// the journey's own; the box leaves `inSight` in sight at each.
+void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow = false,
+                      const std::vector<Target>& inSight = {})
 {
     const Vector2 shape{float(Screen::width()), float(Screen::height())};
     std::vector<std::tuple<int, int, const char*>> shapes{{1024, 768, "4x3"}, {720, 1280, "tall"}};
@@ -89,6 +100,9 @@ void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow
             << name << ": the hand is not on its control";
         const Rect screen{0, 0, float(width), float(height)};
         EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer->m_transBox), screen)) << name << ": the line's box runs off";
+        EXPECT_FALSE(BoxCovers(*pointer, Canvas::ScreenRectOf(*pointer->target())))
+            << name << ": the line's box covers its control";
+        CheckInSight(*pointer, inSight, name);
         player.Screenshot("guide/" + screenshot + "-" + name);
     }
     Screen::Resize(int(shape.x), int(shape.y));
@@ -130,8 +144,11 @@ TEST_F(Journey, Guide)
     EXPECT_FALSE(BoxCovers(*pointer, Canvas::ScreenRectOf(*info->node()))) << "the line hides the stage's enemies";
     player.Tap(Hand);
 
-    // The team screen's start.
-    WaitForHand(player, WindowNames::TEAM_SETTING_WINDOW_NAME, "OnClickStartMission", "team");
+    // The team screen's start, which leaves the team's heroes and its combos in sight: the line speaks of them.
+    pointer = WaitForHand(player, WindowNames::TEAM_SETTING_WINDOW_NAME, "OnClickStartMission", "team");
+    const std::vector<Target> team{ByMethod("OnClickSlot"), ByName("Combos")};
+    CheckInSight(*pointer, team, "wide");
+    CheckOtherShapes(player, "team", true, team);
     player.Tap(Hand);
 
     // The mission is played to its result, whose stars the last guide explains.

@@ -1,6 +1,7 @@
 #include "battle/stage/tutorial/TutorialPointers.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "battle/stage/scenario/UIDialogScreen.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
@@ -286,17 +287,46 @@ List<Rect> UITutorialGuidePointer::OtherParts() const
     return parts;
 }
 
-Rect UITutorialGuidePointer::Subject(const Node& target) const
+List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
 {
-    if (m_szAbout.empty())
-        return Rect::zero;
-    for (const Node* node = &target; node; node = node->parent().get()) {
-        for (const auto& component : node->GetComponents<Component>()) {
-            if (const TypeInfo* type = FindType(*component); type && type->name == m_szAbout)
-                return Canvas::ScreenRectOf(*node);
+    List<Rect> parts;
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+    const auto add = [&](const Node& node) {
+        const Rect rect = Canvas::ScreenRectOf(node).Intersection(screen);
+        if (rect.width > 0 && rect.height > 0)
+            parts.Add(rect);
+    };
+    const auto named = [](const Node& node, const std::string& name) {
+        if (node.name() == name)
+            return true;
+        for (const auto& component : node.GetComponents<Component>()) {
+            if (const TypeInfo* type = FindType(*component); type && type->name == name)
+                return true;
+        }
+        return false;
+    };
+    const Handle<UIFocusWindow> window = target.GetComponentInParent<UIFocusWindow>();
+    std::istringstream names(m_szAbout);
+    for (std::string name; names >> name;) {
+        const Node* around = &target;
+        while (around && !named(*around, name))
+            around = around->parent().get();
+        if (around) {
+            add(*around);
+            continue;
+        }
+        if (!window)
+            continue;
+        List<const Node*> seen;
+        for (const auto& component : window->GetComponentsInChildren<Component>()) {
+            const Node& node = *component->node();
+            if (!seen.Contains(&node) && node.activeInHierarchy() && named(node, name)) {
+                seen.Add(&node);
+                add(node);
+            }
         }
     }
-    return Rect::zero;
+    return parts;
 }
 
 namespace {
@@ -309,7 +339,7 @@ float OverlapArea(const Rect& first, const Rect& second)
 
 } // namespace
 
-void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& subject, const List<Rect>& others)
+void UITutorialGuidePointer::PlaceBox(const Rect& control, const List<Rect>& subject, const List<Rect>& others)
 {
     const Node& box = *m_transBox;
     if (!box.parent() || box.rect().width <= 0)
@@ -329,9 +359,15 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& subject, 
     // A canvas narrower than the box, as a narrow phone's is, takes it whole within its sides, where the box ran past
     // the right edge and cut its line off.
     now.width = std::min(m_fBoxWidth * scale, area.width - 2 * SideRoom * scale);
-    if (subject.width > 0) {
-        const float freeLeft = subject.xMin() - area.xMin() - 2 * SideRoom * scale;
-        const float freeRight = area.xMax() - subject.xMax() - 2 * SideRoom * scale;
+    if (!subject.IsEmpty()) {
+        float subjectLeft = subject.Get(0).xMin();
+        float subjectRight = subject.Get(0).xMax();
+        for (const Rect& part : subject) {
+            subjectLeft = std::min(subjectLeft, part.xMin());
+            subjectRight = std::max(subjectRight, part.xMax());
+        }
+        const float freeLeft = subjectLeft - area.xMin() - 2 * SideRoom * scale;
+        const float freeRight = area.xMax() - subjectRight - 2 * SideRoom * scale;
         const float free = std::max(freeLeft, freeRight);
         if (free < now.width && free >= MinBoxWidth * scale)
             now.width = free;
@@ -340,7 +376,16 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& subject, 
     const bool lower = control.center().y < area.center().y;
     const float top = area.yMax() - TopRoom * scale - now.height;
     const float bottom = area.yMin() + BottomRoom * scale;
-    const float rows[] = {lower ? top : bottom, lower ? bottom : top};
+    // Then the places just above and below each part of what the line speaks of, within the window, where a tall
+    // window's team stood at its top and its start at its bottom and the box at either edge covered one of them.
+    constexpr float Gap = 8;
+    List<float> rows{lower ? top : bottom, lower ? bottom : top};
+    for (const Rect& part : subject) {
+        for (const float row : {part.yMin() - Gap * scale - now.height, part.yMax() + Gap * scale}) {
+            if (row >= bottom && row <= top)
+                rows.Add(row);
+        }
+    }
     const float centre = area.center().x - now.width / 2;
     const float left = area.xMin() + SideRoom * scale;
     const float right = area.xMax() - SideRoom * scale - now.width;
@@ -356,14 +401,16 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& subject, 
     for (const float column : columns) {
         for (const float row : rows) {
             const Rect place{column, row, now.width, now.height};
-            double cost = double(OverlapArea(place, control)) * 1e12 + double(OverlapArea(place, subject)) * 1e6;
+            double cost = double(OverlapArea(place, control)) * 1e12;
+            for (const Rect& part : subject)
+                cost += double(OverlapArea(place, part)) * 1e6;
             for (const Rect& other : others)
                 cost += double(OverlapArea(place, other));
             if (!found || cost < best) {
                 found = true;
                 best = cost;
                 chosen = place;
-                chosenTop = row == top;
+                chosenTop = row != bottom;
             }
         }
     }
@@ -371,7 +418,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& subject, 
     const float x = (chosen.center().x - area.center().x) / scale;
     m_transBox->SetAnchors({0.5f, edge}, {0.5f, edge});
     m_transBox->pivot({0.5f, edge});
-    m_transBox->anchoredPosition({x, chosenTop ? -TopRoom : BottomRoom});
+    m_transBox->anchoredPosition({x, chosenTop ? (chosen.yMax() - area.yMax()) / scale : BottomRoom});
     m_transBox->sizeDelta({now.width / scale, m_transBox->sizeDelta().y});
 }
 

@@ -100,8 +100,10 @@ public:
     Handle<Node> m_transHand;
     /// The speech box, moved to where it leaves the control and the panel that the line speaks of in sight.
     Handle<Node> m_transBox;
-    /// The component of the panel that the line speaks of, around the control (as "UIStageInfo"); empty for the
-    /// control alone.
+    /// What the line speaks of, which the box leaves in sight with the control: names of components or of nodes,
+    /// apart by spaces. A name found around the control stands for that panel (as "UIStageInfo"); one found only
+    /// beside it, in the control's window, for every shown node of that name (as "UIKestrelDeckSlot Combos", the
+    /// team and its combos). Empty for the control alone.
     std::string m_szAbout;
 
 private:
@@ -109,10 +111,10 @@ private:
     void OnLateUpdate() override;
     Handle<Node> FindTarget() const;
     void Place(const Node& target);
-    Rect Subject(const Node& target) const;
+    List<Rect> Subject(const Node& target) const;
     /// What else of the control's window the box should leave in sight where it can: its buttons and its title.
     List<Rect> OtherParts() const;
-    void PlaceBox(const Rect& control, const Rect& subject, const List<Rect>& others);
+    void PlaceBox(const Rect& control, const List<Rect>& subject, const List<Rect>& others);
     void GiveUp();
 
     Handle<Node> m_target;
