@@ -6,7 +6,6 @@
 #include "platform/device/Screen.h"
 #include "platform/io/File.h"
 #include "platform/io/Preferences.h"
-#include "platform/runtime/Format.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -178,12 +177,7 @@ TEST_F(Journey, AFirstStartAsksForTheTerms)
     player.Screenshot("startup/terms");
     EXPECT_FALSE(player.Sees(ByText("Accept all")));
     // The title behind the terms fits each shape: its wordmark and loading bar narrow to a narrow phone's window.
-    for (const auto& [width, height] :
-         {std::pair{432, 768}, std::pair{720, 1280}, std::pair{2560, 1080}, std::pair{1280, 720}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        player.Step(3);
-        player.Screenshot(Format("startup/terms-{0}x{1}", width, height));
+    const auto fits = [](int, int) {
         const Rect screen({}, Screen::size());
         for (const auto& part : {"Wordmark", "Progress"}) {
             const Rect area = Canvas::ScreenRectOf(*ByName(part).Shown().First());
@@ -191,7 +185,8 @@ TEST_F(Journey, AFirstStartAsksForTheTerms)
         }
         for (const LayoutFault& fault : FindLayoutFaults())
             ADD_FAILURE() << fault.path << " " << fault.what;
-    }
+    };
+    player.ScreenshotShapes("startup/terms", {{432, 768}, {720, 1280}, {2560, 1080}, {1280, 720}}, fits, 4);
     // The back key is no agreement: the terms stay until they are closed.
     player.Back();
     player.Wait(1);

@@ -324,12 +324,7 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     // the monsters that it asks the player to throw at in sight, at each shape.
     player.WaitUntil(
         "the aiming line", [&] { return tutor.DialogText() == "STRING_TUTO_AIM"; }, TutorialSeconds);
-    for (const auto& [width, height] :
-         {std::pair{720, 1280}, std::pair{432, 768}, std::pair{1024, 768}, std::pair{1280, 720}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        player.Step(3);
-        player.Screenshot(Format("tutorial/aim-{0}x{1}", width, height));
+    const auto clearOfTheMonsters = [](int, int) {
         auto boxes = ByName("Boxleft").Shown();
         boxes.AddRange(ByName("Boxright").Shown());
         ASSERT_EQ(boxes.Count(), 1);
@@ -348,7 +343,8 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
                 EXPECT_FALSE(box.Overlaps(Canvas::ScreenRectOf(*button->node())))
                     << "the line hides " << button->node()->name() << ", which steers the party";
         }
-    }
+    };
+    player.ScreenshotShapes("tutorial/aim", {{720, 1280}, {432, 768}, {1024, 768}, {1280, 720}}, clearOfTheMonsters, 4);
     tutor.Read("STRING_TUTO_AIM", "aim");
     tutor.AimSkill(Pip);
     tutor.Read("STRING_TUTO_AIMED", "aimed");
@@ -395,17 +391,12 @@ TEST_F(FirstBattle, TellsItsOpeningWithinEveryShape)
 {
     StartTheBattle();
     player.Wait(6);
-    for (const auto& [width, height] :
-         {std::pair{432, 768}, std::pair{720, 1280}, std::pair{2560, 1080}, std::pair{1280, 720}}) {
-        Screen::Resize(width, height);
-        player.Step(3);
-        player.Screenshot(Format("tutorial/narration-{0}x{1}", width, height));
+    const auto whole = [&](int, int) {
         ASSERT_TRUE(player.Sees(ByName("NarrationLine")));
-        for (const LayoutFault& fault : FindLayoutFaults()) {
-            EXPECT_FALSE(Text::Contains(fault.path, "NarrationLine"))
-                << width << "x" << height << ": " << fault.path << " " << fault.what;
-        }
-    }
+        for (const LayoutFault& fault : FindLayoutFaults())
+            EXPECT_FALSE(Text::Contains(fault.path, "NarrationLine")) << fault.path << " " << fault.what;
+    };
+    player.ScreenshotShapes("tutorial/narration", {{432, 768}, {720, 1280}, {2560, 1080}, {1280, 720}}, whole, 4);
     tutor.Read("STRING_TUTO_INTRO", "narration");
 }
 
@@ -419,10 +410,7 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
     WalkToTheMonsters();
     player.WaitUntil(
         "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        player.Step(2);
+    const auto framed = [&](int width, int height) {
         // The lesson's box stands clear of the damage meter's button and of its record, open as after a tap on it.
         const Handle<Node> record = ByName("Record").find().First();
         record->SetActive(true);
@@ -462,8 +450,9 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
                     << "room between the cards, up to " << cards.yMax() << ", and the top row, from " << top.yMin();
             }
         }
-    }
-    Screen::Resize(1280, 720);
+    };
+    // The check takes its pictures itself, with the record open.
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, framed);
     tutor.Read("STRING_TUTO_SKILL", "skill");
 }
 

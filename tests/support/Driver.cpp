@@ -3,6 +3,7 @@
 #include "platform/device/Screen.h"
 #include "platform/io/BackgroundWork.h"
 #include "platform/render/Graphics.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/BoundEvent.h"
 #include "platform/scene/SceneManager.h"
@@ -328,13 +329,30 @@ void Driver::Screenshot(const std::string& name)
 void Driver::ScreenshotShapes(const std::string& name)
 {
     Screenshot(name);
-    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "square"}, std::tuple{720, 1280, "tall"}}) {
-        Screen::Resize(width, height);
-        Step(2);
-        Screenshot(name + "-" + shape);
+    ScreenshotShapes(name, {{1024, 768, "square"}, {720, 1280, "tall"}});
+}
+
+void Driver::ScreenshotShapes(const std::string& name, std::initializer_list<WindowShape> shapes,
+                              const std::function<void(int width, int height)>& check, int frames)
+{
+    const int startWidth = Screen::width(), startHeight = Screen::height();
+    for (const WindowShape& shape : shapes) {
+        const std::string size = Format("{0}x{1}", shape.width, shape.height);
+        SCOPED_TRACE(size);
+        Screen::Resize(shape.width, shape.height);
+        Step(frames);
+        if (check)
+            check(shape.width, shape.height);
+        // A check's ASSERT ends the round of shapes, as it ended the test's own loop.
+        if (testing::Test::HasFatalFailure())
+            return;
+        if (!name.empty())
+            Screenshot(name + "-" + (shape.suffix.empty() ? size : shape.suffix));
     }
-    Screen::Resize(1280, 720);
-    Step(2);
+    if (Screen::width() != startWidth || Screen::height() != startHeight) {
+        Screen::Resize(startWidth, startHeight);
+        Step(frames);
+    }
 }
 
 } // namespace orvex

@@ -38,6 +38,14 @@ Target InWindow(const std::string& windowName, const Target& target);
 /// The first call that a template bound to this component, as `ByMethod` finds it ("UIShop.OnClickTab(2)"), or empty.
 std::string BoundCallOf(Component& component);
 
+/// A window's shape for `Driver::ScreenshotShapes`: its size in pixels, and the end of its picture's name, which is
+/// "WIDTHxHEIGHT" when none is given.
+struct WindowShape {
+    int width;
+    int height;
+    std::string suffix = {};
+};
+
 /// Plays the game as a player does: through pointer and key events, the real hit test and the real frame loop. It
 /// draws only for a screenshot, and holds the clock while background work is outstanding, so a seed gives one run.
 /// An action that cannot be done raises an error that says why, which ends the test.
@@ -81,6 +89,11 @@ public:
     void SavePicture(const std::string& name);
     /// The same moment at 1280x720, on a squarer screen and on a tall one: `name`, `name-square` and `name-tall`.
     void ScreenshotShapes(const std::string& name);
+    /// Resizes the window live to each shape in turn and lets `frames` frames pass; then runs `check`, with the shape
+    /// in the trace of its failures, and saves `name-suffix` as `Screenshot` does (no picture for an empty name). It
+    /// ends at the size that it began at.
+    void ScreenshotShapes(const std::string& name, std::initializer_list<WindowShape> shapes,
+                          const std::function<void(int width, int height)>& check = {}, int frames = 2);
 
 private:
     Vector2 Reach(const Target& target);

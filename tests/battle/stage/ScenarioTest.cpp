@@ -3,7 +3,6 @@
 #include "foundation/StringData.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
-#include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/text/RichText.h"
 #include "platform/ui/Canvas.h"
@@ -169,12 +168,7 @@ TEST_F(Scenario, TheFirstMissionsStorySpeaksOverTheBattleAndATapGoesOn)
     EXPECT_EQ(Shown(), "STRING_STORY_1_1_1");
     driver.Screenshot("dialog");
     // The box stands whole within each shape of window: a tall or narrow one is too narrow to hold it off the middle.
-    for (const auto& [width, height] :
-         {std::pair{432, 768}, std::pair{720, 1280}, std::pair{2560, 1080}, std::pair{1280, 720}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        driver.Step(2);
-        driver.Screenshot(Format("dialog-{0}x{1}", width, height));
+    const auto wholeBox = [](int, int) {
         const Rect screen({}, Screen::size());
         int boxes = 0;
         for (const char* side : {"Boxleft", "Boxright"}) {
@@ -186,7 +180,8 @@ TEST_F(Scenario, TheFirstMissionsStorySpeaksOverTheBattleAndATapGoesOn)
             }
         }
         EXPECT_EQ(boxes, 1);
-    }
+    };
+    driver.ScreenshotShapes("dialog", {{432, 768}, {720, 1280}, {2560, 1080}, {1280, 720}}, wholeBox, 3);
     driver.Tap(ByMethod("OnClickNext"));
     driver.Step();
     EXPECT_EQ(Shown(), "STRING_STORY_1_1_2");
