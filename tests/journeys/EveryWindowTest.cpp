@@ -1,7 +1,10 @@
+#include "battle/actors/ActorManager.h"
+#include "battle/combat/SkillObject.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/social/UIPostItem.h"
+#include "hud/HudContext.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/DateTime.h"
@@ -15,6 +18,7 @@
 #include "screens/team/UIPanelTeamSet.h"
 #include "server/game/Social.h"
 #include "server/game/Turn.h"
+#include "startup/SceneObject.h"
 #include "state/Mail.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -55,6 +59,8 @@ namespace orvex {
 namespace {
 
 using W = WindowNames;
+/// Long enough for a mission to be won on Auto.
+constexpr float BattleSeconds = 400;
 /// What a player does to get somewhere, by taps alone.
 using Route = std::function<void(Driver&)>;
 
@@ -973,6 +979,40 @@ TEST_F(Journey, EveryWindowOfAnUnnamedPlayer)
     EnterGreetedLobby([](server::Turn& turn) { turn.account.hasChosenNick = false; });
     ASSERT_NO_FATAL_FAILURE(Visit(player, {W::POPUP_INIT_NICKNAME_WINDOW_NAME,
                                            From("OnClickUserInfo", "UIPopupUserInfo.OnClickChangeNickname")}));
+}
+
+/// A mission's battle at every shape, each reached by a live resize with the fight going on: the party on its way to
+/// the first wave, the fight with its heroes' skills ready on their cards, the boss with its gauge, and the result.
+TEST_F(Journey, EveryWindowOfAMission)
+{
+    const auto settle = [&] { player.Step(3); };
+    const auto aSkillIsReady = [] {
+        return ActorManager::partyMembers().Exists([](const Handle<ActorController>& hero) {
+            const auto skill = hero && !hero->IsDead() ? hero->GetSkillObjectManual() : nullptr;
+            return skill && !skill->IsCoolDown();
+        });
+    };
+    EnterGreetedLobby();
+    Steps({ToMissionTeam, Tap("UIPanelTeamSet.OnClickStartMission")})(player);
+    WaitForBattle();
+    ShootShapes(player, "BATTLE_ON_ITS_WAY", settle);
+
+    WaitForTheFight();
+    if (SceneObject::IsAutoPlay())
+        player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
+    player.WaitUntil("a skill ready", aSkillIsReady);
+    ShootShapes(player, "BATTLE_FIGHT", settle);
+
+    player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
+    player.WaitUntil(
+        "the boss's gauge",
+        [] { return !ByField("UIBossGauge", "m_objHP").Shown().IsEmpty() && !HudContext::IsBossAppearing(); },
+        BattleSeconds);
+    ShootShapes(player, "BATTLE_BOSS", settle);
+
+    player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
+    player.Wait(3);
+    ShootShapes(player, "BATTLE_RESULT", [&] { player.Wait(0.5f); });
 }
 
 /// Two heroes of the hero shop that the player lacks, bought one after the other into the heroes' reward.

@@ -12,6 +12,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/PointerInputModule.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIPopupNotice.h"
 #include "ui/UIWindowManager.h"
@@ -556,6 +557,15 @@ List<LayoutFault> FindLayoutFaults()
             continue;
         if (const Handle<Mask> mask = CuttingMask(*control->node(), Canvas::ScreenRectOf(*control->node())))
             add(*control->node(), "is cut off by " + mask->node()->path());
+    }
+    // A gauge cut by the window's edge is misread; one wholly outside is not seen at all.
+    for (const Handle<Slider>& gauge : SceneManager::FindComponents<Slider>()) {
+        const Node& node = *gauge->node();
+        if (!node.activeInHierarchy() || !IsVisible(*gauge) || IsOnWorldCanvas(node) || InScrollView(node))
+            continue;
+        const Rect area = Canvas::ScreenRectOf(node);
+        if (area.Overlaps(screen) && !Encloses(screen, area) && !Encloses(area, screen))
+            add(node, "is a gauge cut by the edge of the screen");
     }
     const TapTakers taking = FindTapTakers();
     FindOverlappingControls(taking, add);

@@ -418,10 +418,29 @@ void UIActorFloating::OnLateUpdate()
     if (m_gaugeBoss.isActive())
         screen.y = Math::Min(screen.y, TOP_LIMIT_RATE * float(camera->pixelHeight()));
     node()->position(screen);
+    screen = KeepWithinTheSides(screen, float(camera->pixelWidth()));
     if (screen.y < float(camera->pixelHeight()))
         KeepBelowTopRow(screen);
     UpdateHPGauge();
     UpdateDodge();
+}
+
+// A fighter at the side of the view, as the flanks of a wave on a narrow phone, had its bar run past the window's edge.
+Vector3 UIActorFloating::KeepWithinTheSides(Vector3 screen, float windowWidth)
+{
+    // A boss-like actor's bar is wider than the marks around it.
+    const Handle<Slider> longBar = m_gaugeBoss.isActive() ? m_gaugeBoss.m_sliderHP : nullptr;
+    const Rect own = Canvas::ScreenRectOf(longBar && longBar->node()->parent() ? *longBar->node()->parent() : *node());
+    if (own.xMax() <= 0 || own.xMin() >= windowWidth || own.width > windowWidth)
+        return screen;
+    if (own.xMin() < 0)
+        screen.x -= own.xMin();
+    else if (own.xMax() > windowWidth)
+        screen.x -= own.xMax() - windowWidth;
+    else
+        return screen;
+    node()->position(screen);
+    return screen;
 }
 
 // A monster at the back of the field, seen from above as the league's placing shows it, would have its bar under the

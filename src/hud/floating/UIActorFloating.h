@@ -78,6 +78,8 @@ private:
     void ClearPart();
     void OnClearActorController();
     Vector3 anchorPoint() const;
+    /// Moves the bar, placed at `screen`, sideways within the window when part of it is in sight.
+    Vector3 KeepWithinTheSides(Vector3 screen, float windowWidth);
     /// Moves the bar, placed at `screen`, down below whatever part of the HUD's top row stands over it.
     void KeepBelowTopRow(Vector3 screen);
 
