@@ -131,9 +131,12 @@ void UIAdventureHUD::InitHUD()
     m_textStageName->SetActive(!title.empty());
 
     const int withRobot = shown + (InitTitanframeButton() ? 1 : 0);
+    // The background holds the cards and keeps within a narrow window, so its designed width is set, not the width that
+    // the window leaves it: five cards without the robot spread past a background cut to the narrowed strip less a
+    // slot.
     if (m_rectCharacterControlBG)
-        SetSize(m_rectCharacterControlBG, {float(withRobot + 1) * m_fGridOffset, m_rectCharacterControlBG->size().y},
-                true);
+        m_rectCharacterControlBG->sizeDelta(
+            {float(withRobot + 1) * m_fGridOffset, m_rectCharacterControlBG->sizeDelta().y});
 
     m_iCameraIndex = Vorn5DataManager::SavedCameraIndex();
     ChangeCameraSetting(m_iCameraIndex, m_iNextCameraIndex);

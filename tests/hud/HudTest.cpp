@@ -18,6 +18,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -265,6 +266,41 @@ TEST_F(HudBattle, ThePartysStripFitsANarrowPhone)
             << "the cards stand in one line";
     EXPECT_FALSE(Canvas::ScreenRectOf(*ByName("Controls").Shown().First()).Overlaps(strip));
     player.SavePicture("hud/strip-432x768");
+    Screen::Resize(1280, 720);
+}
+
+/// A mission shows no robot, so its strip narrows by a slot: its five cards, their skills and the strip's background
+/// stay together within the window at every shape, the party set up on a narrow phone or on a wide screen.
+TEST_F(HudBattle, AMissionsStripHoldsItsFiveCardsWithinItsBackground)
+{
+    AdventureScene::playMode(PLAY_MODE::MISSION);
+    const std::pair<int, int> shapes[] = {{432, 768}, {1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}, {432, 768}};
+    for (const bool setUpNarrow : {true, false}) {
+        Screen::Resize(setUpNarrow ? 432 : 1280, setUpNarrow ? 768 : 720);
+        arena.world.Step(2);
+        ActorManager::onPartyCreated.Raise();
+        for (const auto& [width, height] : shapes) {
+            SCOPED_TRACE(Format("{0}x{1}, set up at {2}", width, height, setUpNarrow ? "432x768" : "1280x720"));
+            Screen::Resize(width, height);
+            arena.world.Step(2);
+            ASSERT_FALSE(player.Sees(ByName("Strip/Cards/Robot")));
+            const Rect back = Canvas::ScreenRectOf(*ByName("Strip/Back").Shown().First());
+            EXPECT_GE(back.xMin(), 0);
+            EXPECT_LE(back.xMax(), float(width));
+            const auto cards = ByField("UICharacterControl", "m_imgPortrait").Shown();
+            ASSERT_EQ(cards.Count(), 5);
+            for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
+                if (!card->node()->activeInHierarchy() || !card->node()->IsChildOf(ByName("Strip").Shown().First()))
+                    continue;
+                for (const char* part : {"Face", "Skill1", "Skill2"}) {
+                    const Rect drawn = Canvas::ScreenRectOf(*card->node()->FindDescendant(part));
+                    EXPECT_GT(drawn.xMin(), back.xMin()) << card->node()->name() << "/" << part;
+                    EXPECT_LT(drawn.xMax(), back.xMax()) << card->node()->name() << "/" << part;
+                }
+            }
+        }
+    }
+    player.SavePicture("hud/mission-strip-432x768");
     Screen::Resize(1280, 720);
 }
 
