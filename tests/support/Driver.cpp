@@ -332,7 +332,7 @@ void Driver::ScreenshotShapes(const std::string& name)
     ScreenshotShapes(name, {{1024, 768, "square"}, {720, 1280, "tall"}});
 }
 
-void Driver::ScreenshotShapes(const std::string& name, std::initializer_list<WindowShape> shapes,
+void Driver::ScreenshotShapes(const std::string& name, const std::vector<WindowShape>& shapes,
                               const std::function<void(int width, int height)>& check, int frames)
 {
     const int startWidth = Screen::width(), startHeight = Screen::height();

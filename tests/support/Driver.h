@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orvex {
 
@@ -92,7 +93,7 @@ public:
     /// Resizes the window live to each shape in turn and lets `frames` frames pass; then runs `check`, with the shape
     /// in the trace of its failures, and saves `name-suffix` as `Screenshot` does (no picture for an empty name). It
     /// ends at the size that it began at.
-    void ScreenshotShapes(const std::string& name, std::initializer_list<WindowShape> shapes,
+    void ScreenshotShapes(const std::string& name, const std::vector<WindowShape>& shapes,
                           const std::function<void(int width, int height)>& check = {}, int frames = 2);
 
 private:

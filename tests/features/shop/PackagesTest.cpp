@@ -278,12 +278,7 @@ TEST_F(Packages, TheFirstAvailableTabFromTheAskedOneOpensAndNoneBeforeIt)
 
     Bought(106, 1);
     EXPECT_EQ(UIPopupEventPackage::iNewEventPackageCount(), 1);
-    Screen::Resize(1024, 768);
-    world.RunSeconds(0.1f, 0.05f);
-    player.Screenshot("shop/package-attend-4x3");
-    Screen::Resize(720, 1280);
-    world.RunSeconds(0.1f, 0.05f);
-    player.Screenshot("shop/package-attend-tall");
+    player.ScreenshotShapes("shop/package-attend", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, {}, 6);
 }
 
 TEST_F(Packages, ATabWithoutItsContentIsNeverChosenAndMarksNothing)

@@ -116,12 +116,7 @@ TEST_F(ShopPanel, AGroupsGoodsAreListedWithoutItsEmptySlotsAndASlotIsBoughtByIts
     EXPECT_TRUE(UserManager::itemShop().IsSoldOut(secondSlot));
 
     // The tabs and the goods fit a 4:3 and a tall screen too.
-    Screen::Resize(1024, 768);
-    world.RunSeconds(0.1f, 0.05f);
-    player.Screenshot("shop/items-4x3");
-    Screen::Resize(720, 1280);
-    world.RunSeconds(0.1f, 0.05f);
-    player.Screenshot("shop/items-tall");
+    player.ScreenshotShapes("shop/items", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, {}, 6);
 }
 
 /// Before its first refresh a shop has no goods: it says so and how to bring them, and the line goes with the goods.

@@ -78,12 +78,7 @@ TEST_F(SpecialShop, TheGoldPageListsGoldThenExperienceGemsAndBuysAfterAsking)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].ShopId(), 31);
 
-    Screen::Resize(1024, 768);
-    world.RunSeconds(0.1f, 0.05f);
-    player.Screenshot("shop/special-gold-4x3");
-    Screen::Resize(720, 1280);
-    world.RunSeconds(0.1f, 0.05f);
-    player.Screenshot("shop/special-gold-tall");
+    player.ScreenshotShapes("shop/special-gold", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, {}, 6);
 }
 
 TEST_F(SpecialShop, AProductWithALimitTellsWhatIsLeftAndRefusesOnceItIsReached)

@@ -225,13 +225,7 @@ TEST_F(ChatWindow, ScreenshotsAtThreeShapes)
     Say(Other, "Ash", "A line long enough to need a second line when the screen stands upright and narrow.");
     Say(Me, "Wren", "Short");
     OpenChat();
-    player.Screenshot("social/chat-16x9");
-    Screen::Resize(1024, 768);
-    player.Step(2);
-    player.Screenshot("social/chat-4x3");
-    Screen::Resize(720, 1280);
-    player.Step(2);
-    player.Screenshot("social/chat-9x16");
+    player.ScreenshotShapes("social/chat", {{1280, 720, "16x9"}, {1024, 768, "4x3"}, {720, 1280, "9x16"}});
 }
 
 } // namespace orvex

@@ -357,13 +357,7 @@ TEST_F(FriendWindow, ScreenshotsAtThreeShapes)
 {
     PrepareFriends();
     OpenOn(FS_FRIEND);
-    player.Screenshot("social/friends-16x9");
-    Screen::Resize(1024, 768);
-    player.Step(2);
-    player.Screenshot("social/friends-4x3");
-    Screen::Resize(720, 1280);
-    player.Step(2);
-    player.Screenshot("social/friends-9x16");
+    player.ScreenshotShapes("social/friends", {{1280, 720, "16x9"}, {1024, 768, "4x3"}, {720, 1280, "9x16"}});
 }
 
 } // namespace orvex

@@ -246,13 +246,7 @@ TEST_F(Mailbox, ScreenshotsAtThreeShapes)
 {
     UserManager::SetMails({MailOf(1), MailOf(2)});
     OpenMailbox();
-    player.Screenshot("social/mailbox-16x9");
-    Screen::Resize(1024, 768);
-    player.Step(2);
-    player.Screenshot("social/mailbox-4x3");
-    Screen::Resize(720, 1280);
-    player.Step(2);
-    player.Screenshot("social/mailbox-9x16");
+    player.ScreenshotShapes("social/mailbox", {{1280, 720, "16x9"}, {1024, 768, "4x3"}, {720, 1280, "9x16"}});
 }
 
 } // namespace orvex

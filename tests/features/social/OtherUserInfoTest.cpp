@@ -281,13 +281,7 @@ TEST_F(OtherUserInfo, TheGuildTabAsksForTheRecordOnceAndShowsEachActionButQuests
 TEST_F(OtherUserInfo, ScreenshotsAtThreeShapes)
 {
     Show(GameUser::CreateGameUser(User(41, "Hazel")), Tab::INFO, 3);
-    player.Screenshot("social/profile-16x9");
-    Screen::Resize(1024, 768);
-    player.Step(2);
-    player.Screenshot("social/profile-4x3");
-    Screen::Resize(720, 1280);
-    player.Step(2);
-    player.Screenshot("social/profile-9x16");
+    player.ScreenshotShapes("social/profile", {{1280, 720, "16x9"}, {1024, 768, "4x3"}, {720, 1280, "9x16"}});
 }
 
 } // namespace orvex

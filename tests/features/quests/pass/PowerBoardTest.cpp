@@ -253,12 +253,7 @@ TEST_F(PowerBoard, WithoutTokensItOffersTheShopAndAShuffleTurnsEveryCellFaceDown
 TEST_F(PowerBoard, TheBoardFitsOtherShapes)
 {
     board = OpenBoard({2, 11});
-    for (const auto& [width, height, name] : {std::tuple{1024, 768, "4x3"}, std::tuple{720, 1280, "tall"}}) {
-        Screen::Resize(width, height);
-        world.RunFrames(2);
-        player.Screenshot(std::string("powerboard/board-") + name);
-    }
-    Screen::Resize(1280, 720);
+    player.ScreenshotShapes("powerboard/board", {{1024, 768, "4x3"}, {720, 1280, "tall"}});
 }
 
 TEST(PowerBoardOdds, EachLanguageHasItsGuide)

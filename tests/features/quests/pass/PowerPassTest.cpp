@@ -265,12 +265,7 @@ TEST_F(PowerPass, TheQuestionPageOpensTheFirstQuestionAndMovesTheMarkToAnother)
 TEST_F(PowerPass, ThePassFitsOtherShapes)
 {
     OpenPass(350, 1, 0, false);
-    for (const auto& [width, height, name] : {std::tuple{1024, 768, "4x3"}, std::tuple{720, 1280, "tall"}}) {
-        Screen::Resize(width, height);
-        world.RunFrames(3);
-        player.Screenshot(std::string("powerpass/pass-") + name);
-    }
-    Screen::Resize(1280, 720);
+    player.ScreenshotShapes("powerpass/pass", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, {}, 3);
 }
 
 } // namespace
