@@ -265,13 +265,7 @@ TEST_F(Hub, ScreenshotsAtThreeShapes)
     level = 9;
     UserManager::UserLevel().Value(9);
     Start();
-    player.Screenshot("lobby/hub-16x9");
-    Screen::Resize(1024, 768);
-    player.Step(2);
-    player.Screenshot("lobby/hub-4x3");
-    Screen::Resize(1600, 720);
-    player.Step(2);
-    player.Screenshot("lobby/hub-20x9");
+    player.ScreenshotShapes("lobby/hub", {{1280, 720, "16x9"}, {1024, 768, "4x3"}, {1600, 720, "20x9"}});
 }
 
 /// The offline test account in the lobby's hub.

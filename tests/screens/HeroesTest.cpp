@@ -263,16 +263,12 @@ TEST_F(HeroInfo, SkillsAndOrbsOpenWithTheEvolutionAndThePowerIsGrouped)
     // Only a 4:3 screen lowers the model.
     const auto model = screen->node()->GetComponentInChildren<UICharacterModel>();
     const float standing = model->m_vOriginalModelRootPos.y;
-    Screen::Resize(1024, 768);
-    screen->RefreshCharacterInfo();
-    world.RunSeconds(0.2f, 0.05f);
-    EXPECT_EQ(model->node()->FindDescendant("Model")->localPosition().y, standing - 30);
-    player.Screenshot("heroes/info-4x3");
-    Screen::Resize(720, 1280);
-    screen->RefreshCharacterInfo();
-    world.RunSeconds(0.2f, 0.05f);
-    EXPECT_EQ(model->node()->FindDescendant("Model")->localPosition().y, standing);
-    player.Screenshot("heroes/info-tall");
+    const auto lowered = [&](int width, int) {
+        screen->RefreshCharacterInfo();
+        world.RunSeconds(0.2f, 0.05f);
+        EXPECT_EQ(model->node()->FindDescendant("Model")->localPosition().y, width == 1024 ? standing - 30 : standing);
+    };
+    player.ScreenshotShapes("heroes/info", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, lowered, 0);
 }
 
 struct GrowthCase {
@@ -321,10 +317,9 @@ TEST_F(HeroInfo, TheGrowthButtonsKeepTheirMarginsAroundALongWordAndAFiveFigurePr
         const char* button;
         int evolution, step;
     } cases[] = {{"m_objUpgradeBtn", 3, 4}, {"m_objEvolveBtn", 5, 5}};
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
-        Screen::Resize(width, height);
+    const auto clearOfTheirEdges = [&](int, int) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(Format("{0} at {1}x{2}", c.button, width, height));
+            SCOPED_TRACE(c.button);
             hero->SetEvolution(c.evolution);
             hero->SetUpgrade(c.step);
             HoldPieces(hero, hero->needPieceAmount());
@@ -339,9 +334,8 @@ TEST_F(HeroInfo, TheGrowthButtonsKeepTheirMarginsAroundALongWordAndAFiveFigurePr
                 EXPECT_FALSE(label->overflows()) << label->text();
             }
         }
-        player.Screenshot(Format("heroes/growth-buttons-french-{0}x{1}", width, height));
-    }
-    Screen::Resize(1280, 720);
+    };
+    player.ScreenshotShapes("heroes/growth-buttons-french", {{1280, 720}, {1024, 768}, {720, 1280}}, clearOfTheirEdges);
     StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
@@ -994,12 +988,7 @@ TEST_F(HeroInfo, TheHeroShopRebuildsOnlyWhenARecordedSaleRunsOut)
     const auto shop = Open<UIPanelKestrelShop>("KESTREL_SHOP");
     world.RunSeconds(0.5f, 0.05f);
     player.Screenshot("heroes/shop");
-    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "4x3"}, {720, 1280, "tall"}, {1280, 720, ""}}) {
-        Screen::Resize(width, height);
-        world.RunSeconds(0.2f, 0.05f);
-        if (*shape)
-            player.Screenshot(std::string("heroes/shop-") + shape);
-    }
+    player.ScreenshotShapes("heroes/shop", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, {}, 12);
     ASSERT_FALSE(shop->discountKestrels().IsEmpty());
     for (const int id : shop->discountKestrels())
         EXPECT_FALSE(shop->kestrels().Contains(id)) << id;
@@ -1061,12 +1050,7 @@ TEST_F(HeroInfo, TheBookShowsASeriesSlidesToTheNextAndHidesQuestsItDoesNotHave)
     for (const int id : SeriesData::GetSeries(1)->listKestrels())
         EXPECT_FALSE(ByText(StringData::GetLocalizedString(KestrelData::GetTableData(id)->m_szName)).Shown().IsEmpty())
             << id;
-    for (const auto& [width, height, shape] : {std::tuple{1024, 768, "4x3"}, {720, 1280, "tall"}, {1280, 720, ""}}) {
-        Screen::Resize(width, height);
-        world.RunSeconds(0.5f, 0.05f);
-        if (*shape)
-            player.Screenshot(std::string("heroes/book-") + shape);
-    }
+    player.ScreenshotShapes("heroes/book", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, {}, 30);
     const auto first = SeriesData::GetSeries(1);
     ASSERT_TRUE(first);
     EXPECT_EQ(book->currentSeriesNo(), 1);
@@ -1123,20 +1107,16 @@ TEST_F(HeroInfo, TheBooksModelsKeepTheirSizeInTheirPlacesInEveryShape)
     };
     const float wide = firstModelScale();
     ASSERT_GT(wide, 0);
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1024, 768}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        world.RunSeconds(0.5f, 0.05f);
-        // The first series again, loaded in this shape.
+    // The first series again, loaded in each shape.
+    const auto reloaded = [&](int, int) {
         for (const char* slide : {"UIPanelKestrelBook.OnClickNext", "UIPanelKestrelBook.OnClickPrev"}) {
             player.Tap(ByMethod(slide));
             world.RunSeconds(2, 0.05f);
         }
         ASSERT_EQ(book->currentSeriesNo(), 1);
         EXPECT_FLOAT_EQ(firstModelScale(), wide);
-        player.Screenshot(Format("heroes/book-loaded-{0}x{1}", width, height));
-    }
-    Screen::Resize(1280, 720);
+    };
+    player.ScreenshotShapes("heroes/book-loaded", {{720, 1280}, {1024, 768}}, reloaded, 30);
 }
 
 /// The page that slid out stands a page aside, which a screen wider than 16:9 still shows: it keeps no model there.

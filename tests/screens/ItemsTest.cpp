@@ -465,14 +465,12 @@ protected:
 
     void OnEachShape(const std::string& name, const std::function<void()>& fill)
     {
-        for (const auto& [width, height, shape] :
-             {std::tuple{1280, 720, "16x9"}, std::tuple{1024, 768, "4x3"}, std::tuple{720, 1280, "tall"}}) {
-            Screen::Resize(width, height);
+        const auto filled = [&](int, int) {
             fill();
             world.RunSeconds(0.3f, 0.05f);
-            player.Screenshot("items/" + name + "-" + shape);
-        }
-        Screen::Resize(1280, 720);
+        };
+        player.ScreenshotShapes("items/" + name, {{1280, 720, "16x9"}, {1024, 768, "4x3"}, {720, 1280, "tall"}}, filled,
+                                0);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "protocol/robot/Robot.h"
@@ -133,13 +134,7 @@ TEST_F(RobotBase, TheDoorOpensTheHangarOnTheLeaderRobotAndTheBackButtonLeavesThr
     EXPECT_EQ(Text("UILobbyScene", "m_txtWindowTitle"), "HANGAR");
     EXPECT_TRUE(hub->tfCamera()->localPosition() == UIPanelTitanframeHanger::CAM_POSITION);
     player.Screenshot("robots/hangar-16x9");
-    Screen::Resize(720, 1280);
-    world.RunSeconds(0.2f, 0.05f);
-    player.Screenshot("robots/hangar-tall");
-    Screen::Resize(1024, 768);
-    world.RunSeconds(0.2f, 0.05f);
-    player.Screenshot("robots/hangar-4x3");
-    Screen::Resize(1280, 720);
+    player.ScreenshotShapes("robots/hangar", {{720, 1280, "tall"}, {1024, 768, "4x3"}}, {}, 12);
 
     // A second entry while the hangar is shown opens no door; a second tap on back is harmless.
     player.Tap(ByMethod("UILobbyScene.OnClickBackButton"));
@@ -300,7 +295,7 @@ private:
 
 TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooksAtIt)
 {
-    const std::tuple<int, int, const char*> shapes[] = {{1280, 720, "16x9"}, {1024, 768, "4x3"}, {720, 1280, "tall"}};
+    const std::vector<WindowShape> shapes{{1280, 720, "16x9"}, {1024, 768, "4x3"}, {720, 1280, "tall"}};
     // The windows lie over the hub here, so its back button is pressed in code.
     EnterBase();
     for (const int robot : {Hearthguard, Breakwater}) {
@@ -310,13 +305,8 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             world.RunSeconds(3, 0.05f);
         }
         ASSERT_EQ(RobotOn(hub->TitanframeRootLeft()), robot);
-        for (const auto& [width, height, shape] : shapes) {
-            Screen::Resize(width, height);
-            world.RunFrames(2);
-            EXPECT_TRUE(RobotInView(hub, hub->TitanframeRootLeft()).IsWhole()) << "the hangar, " << shape;
-            player.Screenshot("robots/hangar-" + std::to_string(robot) + "-" + shape);
-        }
-        Screen::Resize(1280, 720);
+        const auto whole = [&](int, int) { EXPECT_TRUE(RobotInView(hub, hub->TitanframeRootLeft()).IsWhole()); };
+        player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), shapes, whole);
 
         // Each part's view, once the camera has glided there; the middle of the picture does not depend on its shape.
         for (int type = 1; type <= 6; ++type) {
@@ -329,13 +319,7 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             ASSERT_TRUE(model);
             EXPECT_TRUE(model->node()->localRotation() ==
                         (robot == Breakwater ? Quaternion::Euler(0, 35, 0) : Quaternion::identity));
-            for (const auto& [width, height, shape] : shapes) {
-                Screen::Resize(width, height);
-                world.RunFrames(2);
-                player.Screenshot("robots/parts-view-" + std::to_string(robot) + "-" + std::to_string(type) + "-" +
-                                  shape);
-            }
-            Screen::Resize(1280, 720);
+            player.ScreenshotShapes(Format("robots/parts-view-{0}-{1}", robot, type), shapes);
             hub->OnClickBackButton();
             world.RunFrames(2);
         }

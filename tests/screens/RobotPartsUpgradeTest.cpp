@@ -170,12 +170,8 @@ TEST_F(PartsUpgrade, AnUpgradeStartsRunsOutAndIsCollectedIntoTheResult)
 
     Started(Weapon, Now, Now + 120);
     EXPECT_THAT(Buttons(), testing::ElementsAre("in progress"));
-    for (const auto& [width, height, shape] :
-         {std::tuple{720, 1280, "tall"}, {1024, 768, "4x3"}, {1280, 720, "16x9"}}) {
-        Screen::Resize(width, height);
-        world.RunSeconds(0.1f, 0.05f);
-        player.Screenshot(std::string("robots/parts-upgrading-") + shape);
-    }
+    player.ScreenshotShapes("robots/parts-upgrading", {{720, 1280, "tall"}, {1024, 768, "4x3"}, {1280, 720, "16x9"}},
+                            {}, 6);
     EXPECT_EQ(Text("m_txtPartsEnchantCount"), "1 / 12");
     EXPECT_TRUE(Shows("m_txtSliderRemainTime"));
     EXPECT_NE(Text("m_txtSliderRemainTime"), StringData::FormatTimeCount(0, StringData::TIME_FORMAT::DD_HH_MM_SS));

@@ -252,12 +252,7 @@ TEST_F(RobotCollection, TheFirstRobotIsSelectedAndTheArrowsWrapAroundTheList)
     window->ShowTitanframeInfo(Breakwater);
     EXPECT_EQ(window->model(), shown);
 
-    Screen::Resize(720, 1280);
-    world.RunSeconds(2, 0.05f);
-    player.Screenshot("robots/collection-tall");
-    Screen::Resize(1024, 768);
-    world.RunSeconds(0.1f, 0.05f);
-    player.Screenshot("robots/collection-4x3");
+    player.ScreenshotShapes("robots/collection", {{720, 1280, "tall"}, {1024, 768, "4x3"}}, {}, 120);
 }
 
 TEST_F(RobotCollection, ItsCrewIsTheHeroesOfItsSeriesButThoseWithAHiddenSkill)
@@ -287,16 +282,13 @@ TEST_F(RobotCollection, TheModelKeepsItsSizeOnItsStageInEveryShape)
     const auto window = OpenCollection();
     ASSERT_TRUE(window->model());
     const float wide = window->model()->node()->localScale().x;
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1024, 768}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
+    const auto loadedAtItsSize = [&](int, int) {
         player.Tap(ByMethod("UIPanelTitanframe.OnClickNextButton"));
         world.RunSeconds(1, 0.05f);
         ASSERT_TRUE(window->model());
         EXPECT_FLOAT_EQ(window->model()->node()->localScale().x, wide);
-        player.Screenshot(Format("robots/collection-loaded-{0}x{1}", width, height));
-    }
-    Screen::Resize(1280, 720);
+    };
+    player.ScreenshotShapes("robots/collection-loaded", {{720, 1280}, {1024, 768}}, loadedAtItsSize, 0);
 }
 
 /// The robot stands beside what it is on a wide window, and over it on a narrow or tall one, where side by side the

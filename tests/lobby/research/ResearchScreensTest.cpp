@@ -333,34 +333,31 @@ TEST_F(Research, TheBackKeyClosesThePopupFirstAndThenLeavesTheLab)
 /// both edges there, with the first slot's start out of reach.
 TEST_F(Research, EverySlotStandsWithinTheWindowInEveryShape)
 {
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280},
-                                        std::pair{2560, 1080}, std::pair{432, 768}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        world.RunFrames(2);
+    const auto within = [&](int width, int height) {
         for (int slot = 1; slot <= 5; ++slot) {
             const Rect cell = Canvas::ScreenRectOf(*Cell(slot)->node());
             EXPECT_TRUE(cell.xMin() >= -0.5f && cell.xMax() <= float(width) + 0.5f && cell.yMin() >= -0.5f &&
                         cell.yMax() <= float(height) + 0.5f)
                 << "slot " << slot;
         }
-    }
-    player.Screenshot("research/hud-narrow");
-    Screen::Resize(1280, 720);
+        if (width == 432)
+            player.Screenshot("research/hud-narrow");
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}, {432, 768}}, within);
 }
 
 TEST_F(Research, TheHudAndTheSelectPopupFitOtherShapes)
 {
-    for (const auto& [width, height, name] : {std::tuple{1024, 768, "4x3"}, std::tuple{720, 1280, "tall"}}) {
-        Screen::Resize(width, height);
-        world.RunFrames(2);
-        player.Screenshot(std::string("research/hud-") + name);
+    // The check takes the pictures itself, of the hud and of the popup over it.
+    const auto hudAndPopup = [&](int width, int) {
+        const std::string name = width == 1024 ? "4x3" : "tall";
+        player.Screenshot("research/hud-" + name);
         player.Tap(Cell(1));
         world.RunFrames(2);
-        player.Screenshot(std::string("research/select-") + name);
+        player.Screenshot("research/select-" + name);
         player.Back();
-    }
-    Screen::Resize(1280, 720);
+    };
+    player.ScreenshotShapes("", {{1024, 768}, {720, 1280}}, hudAndPopup);
 }
 
 } // namespace

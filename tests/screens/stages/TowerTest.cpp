@@ -116,16 +116,14 @@ TEST_F(Tower, TheChosenFloorStaysInSightThroughEveryResize)
         return Handle<Node>();
     }();
     ASSERT_TRUE(chosen);
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{720, 1280}, std::pair{432, 768},
-                                        std::pair{2560, 1080}, std::pair{1280, 720}}) {
-        Screen::Resize(width, height);
-        world.RunFrames(60);
+    const auto inTheList = [&](int, int) {
         const Rect list = Canvas::ScreenRectOf(*view->viewport());
         const Rect floor = Canvas::ScreenRectOf(*chosen);
         EXPECT_TRUE(floor.yMin() >= list.yMin() - 0.5f && floor.yMax() <= list.yMax() + 0.5f)
-            << width << "x" << height << ": the floor stands at " << floor.yMin() << "-" << floor.yMax()
-            << " in a list from " << list.yMin() << " to " << list.yMax();
-    }
+            << "the floor stands at " << floor.yMin() << "-" << floor.yMax() << " in a list from " << list.yMin()
+            << " to " << list.yMax();
+    };
+    player.ScreenshotShapes("", {{1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}}, inTheList, 60);
 }
 
 TEST_F(Tower, UsedUpEntriesCoverTheStartAndCountDownToMidnight)
