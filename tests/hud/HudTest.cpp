@@ -149,11 +149,7 @@ TEST_F(HudBattle, TheClocksIconLeadsTheTimeInsideTheStagePanelAndGoesWithIt)
 /// phone, which leaves no room between them, it lies across the window below them and the damage meter.
 TEST_F(HudBattle, TheBossGaugeStandsBetweenTheStagePanelAndTheTopButtons)
 {
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280},
-                                        std::pair{2560, 1080}, std::pair{432, 768}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        arena.world.Step(2);
+    const auto between = [&](int width, int height) {
         const auto gauge = ByField("UIBossGauge", "m_objHP").Shown();
         ASSERT_EQ(gauge.Count(), 1);
         const Rect boss = Canvas::ScreenRectOf(*gauge[0]);
@@ -171,8 +167,8 @@ TEST_F(HudBattle, TheBossGaugeStandsBetweenTheStagePanelAndTheTopButtons)
         EXPECT_GT(boss.width, float(width) / 4) << "the gauge is too narrow to read";
         if (width >= 720)
             player.Screenshot(Format("hud/boss-gauge-{0}x{1}", width, height));
-    }
-    Screen::Resize(1280, 720);
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}, {432, 768}}, between);
 }
 
 /// A monster whose head the camera shows behind the top row, as at the back of a field seen from above, has its bar
@@ -181,10 +177,7 @@ TEST_F(HudBattle, ABarBehindTheTopRowStandsBelowIt)
 {
     const auto monster = ActorManager::enemies()[3];
     const Vector3 start = camera->node()->position();
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        arena.world.Step(2);
+    const auto belowTheRow = [&](int, int) {
         const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
         // The camera slides until the head is seen just inside the buttons' lower edge.
         const Vector2 behind{options.center().x, options.yMin() + 4};
@@ -202,8 +195,8 @@ TEST_F(HudBattle, ABarBehindTheTopRowStandsBelowIt)
         EXPECT_LE(drawn.yMax(), options.yMin() + 0.5f) << "the bar lies under the buttons";
         EXPECT_GT(drawn.yMin(), 0) << "the bar left the screen";
         camera->node()->position(start);
-    }
-    Screen::Resize(1280, 720);
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, belowTheRow);
 }
 
 /// On a narrow phone the stage panel narrows beside the top row's buttons, and a long name takes a second line at its
@@ -231,18 +224,15 @@ TEST_F(HudBattle, TheStagePanelStandsClearOfTheTopButtonsOnANarrowPhone)
 /// reaches below them.
 TEST_F(HudBattle, TheSteeringButtonsStandClearOfThePartysStrip)
 {
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        arena.world.Step(2);
+    const auto clearOfTheStrip = [](int, int height) {
         const Rect screen(Vector2::zero, Screen::size());
         const Rect strip = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
         const Rect controls = Canvas::ScreenRectOf(*ByName("Controls").Shown().First());
         EXPECT_FALSE(controls.Overlaps(strip));
         EXPECT_EQ(controls.Intersection(screen), controls) << "on the screen";
         EXPECT_LT(controls.yMin(), float(height) / 3) << "in reach at the bottom";
-    }
-    Screen::Resize(1280, 720);
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, clearOfTheStrip);
 }
 
 /// On a narrow phone the party's strip of five cards and the robot narrows to the window: every card, its skills and

@@ -91,16 +91,13 @@ TEST_F(Journey, Arena)
     EXPECT_NE(league->GetAttackDeck()->GetPosition(0), 0) << "The places went into the attack deck";
     player.Wait(4);
     // The steering buttons stand clear of the party's strip at each shape; on a tall one, above it.
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
-        Screen::Resize(width, height);
-        player.Step(2);
+    const auto clearOfTheStrip = [](int, int) {
         const auto strip = ByName("Strip").Shown(), controls = ByName("Controls").Shown();
         ASSERT_EQ(strip.Count(), 1);
         ASSERT_EQ(controls.Count(), 1);
-        EXPECT_FALSE(Canvas::ScreenRectOf(*controls[0]).Overlaps(Canvas::ScreenRectOf(*strip[0])))
-            << width << "x" << height;
-    }
-    Screen::Resize(1280, 720);
+        EXPECT_FALSE(Canvas::ScreenRectOf(*controls[0]).Overlaps(Canvas::ScreenRectOf(*strip[0])));
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, clearOfTheStrip);
     player.ScreenshotShapes("arena/league-fight");
     player.WaitUntil(
         "the end", [] { return ArenaScene::isFinishRequested(); }, 400);

@@ -245,11 +245,7 @@ TEST_F(Battles, TheFightIsFramedBetweenTheTopRowAndTheCards)
                    Vector3::Distance(enemy->position(), ActorManager::partyLeader()->position()) < MeleeReach;
         });
     });
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{720, 1280}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        player.Step(2);
-        player.Screenshot(Format("battle/framed-{0}x{1}", width, height));
+    const auto framed = [](int width, int) {
         const Rect top = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
         const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
         const Rect cancel =
@@ -273,8 +269,8 @@ TEST_F(Battles, TheFightIsFramedBetweenTheTopRowAndTheCards)
                 EXPECT_FALSE(cancel.Contains(spot)) << fighter->node()->name() << " stands on the cancel mark";
             }
         }
-    }
-    Screen::Resize(1280, 720);
+    };
+    player.ScreenshotShapes("battle/framed", {{1280, 720}, {1920, 1080}, {720, 1280}}, framed, 3);
 }
 
 /// A skill that is aimed by hand: its button starts the aim, the time crawls while the finger drags it to an enemy,

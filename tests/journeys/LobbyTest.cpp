@@ -53,17 +53,7 @@ bool IsThe3DLobbyShown()
 /// The same picture at 16:9, 4:3 and 20:9.
 void ScreenshotEachShape(Driver& player, const std::string& name)
 {
-    struct Shape {
-        int width;
-        int height;
-        std::string_view suffix;
-    };
-    for (const auto& [width, height, suffix] :
-         {Shape{1024, 768, "4x3"}, Shape{1600, 720, "20x9"}, Shape{1280, 720, "16x9"}}) {
-        Screen::Resize(width, height);
-        player.Wait(0.5f);
-        player.Screenshot("lobby/" + name + "-" + std::string(suffix));
-    }
+    player.ScreenshotShapes("lobby/" + name, {{1024, 768, "4x3"}, {1600, 720, "20x9"}, {1280, 720, "16x9"}}, {}, 30);
 }
 
 /// The hub's buttons of one side, with where each shows and the rectangles of its texts, which may stand below it.
@@ -179,15 +169,9 @@ TEST_F(Journey, Lobby)
     EXPECT_TRUE(player.Sees(ByText("Unlocks at level 6.")));
     ScreenshotEachShape(player, "3d");
     // At every shape each hall shows its name whole, on the screen and clear of the hub's columns.
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        Screen::Resize(width, height);
-        player.Wait(0.5f);
-        ExpectHallNamesClear();
-        player.Screenshot("lobby/3d-names-" + std::to_string(width));
-    }
-    Screen::Resize(1280, 720);
-    player.Wait(0.5f);
+    player.ScreenshotShapes(
+        "lobby/3d-names", {{1280, 720, "1280"}, {1024, 768, "1024"}, {720, 1280, "720"}},
+        [](int, int) { ExpectHallNamesClear(); }, 30);
     player.Tap(ByMethod("UILobbyScene.OnClickShow2DLobby"));
     player.Wait(1.5f);
     EXPECT_FALSE(IsThe3DLobbyShown());
@@ -445,13 +429,7 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
 {
     EnterLobby(EAccount::VETERAN);
     AnswerGreetings();
-    for (const auto& [width, height] :
-         {std::pair{432, 768}, std::pair{480, 800}, std::pair{540, 960}, std::pair{600, 1024}, std::pair{1280, 720},
-          std::pair{1024, 768}, std::pair{720, 1280}, std::pair{960, 1280}}) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        Screen::Resize(width, height);
-        player.Wait(0.5f);
-        player.Screenshot("lobby/hub-" + std::to_string(width) + "x" + std::to_string(height));
+    const auto clearOfItsBars = [&](int width, int) {
         const Rect screen{Vector2::zero, Screen::size()};
         const Rect topBar = Canvas::ScreenRectOf(*ByName("Hub/TopBar").Shown()[0]);
         int controls = 0;
@@ -486,7 +464,11 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
                 if (label->activeInHierarchy() && !label->plainText().empty())
                     EXPECT_EQ(label->shownFontSize(), label->fontSize()) << '"' << label->plainText() << "\" shrinks";
             }
-    }
+    };
+    player.ScreenshotShapes(
+        "lobby/hub",
+        {{432, 768}, {480, 800}, {540, 960}, {600, 1024}, {1280, 720}, {1024, 768}, {720, 1280}, {960, 1280}},
+        clearOfItsBars, 31);
 
     // A screen opened on the narrow window starts below both lines of the bar.
     Screen::Resize(432, 768);

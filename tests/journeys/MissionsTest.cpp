@@ -85,9 +85,9 @@ TEST_F(Journey, Missions)
     player.Screenshot("missions/map");
 
     // At every shape a quest notice leaves the map's name and its difficulty tabs in sight.
-    for (const auto& [width, height, name] :
-         {std::tuple{1280, 720, "wide"}, std::tuple{1024, 768, "4x3"}, std::tuple{720, 1280, "tall"}}) {
-        Screen::Resize(width, height);
+    // The check takes its pictures itself, while the notice shows.
+    const auto clearOfTheNotice = [&](int width, int) {
+        const char* name = width == 1280 ? "wide" : width == 1024 ? "4x3" : "tall";
         UIPopupQuestNotice::NoticeQuestComplete(RollCall);
         const auto notice = player.WaitFor(ByWindow(WindowNames::QUEST_NOTICE_WINDOW_NAME), 2);
         player.Wait(0.5f);
@@ -104,8 +104,8 @@ TEST_F(Journey, Missions)
         player.Screenshot(std::string("missions/notice-") + name);
         player.WaitUntil(
             "the notice goes", [] { return !ByWindow(WindowNames::QUEST_NOTICE_WINDOW_NAME).Shown().Count(); }, 10);
-    }
-    Screen::Resize(1280, 720);
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, clearOfTheNotice, 0);
     player.Wait(0.5f);
 
     // The stamina that the stage shows is what each run takes: the server announces no stamina event, so both are

@@ -105,10 +105,7 @@ TEST_F(ResultPanel, ThePointerToContinueStandsBesideIt)
     world.RunSeconds(2);
     const auto pointer = panel->node()->FindDescendant("Pointer");
     pointer->SetActive(true);
-    for (const auto& [width, height] : {std::pair{432, 768}, std::pair{1280, 720}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        player.Step(2);
+    const auto besideIt = [&](int, int) {
         const Rect at = Canvas::ScreenRectOf(*pointer);
         for (const char* other : {"Rewards", "Lobby", "Retry", "Continue"})
             EXPECT_FALSE(at.Overlaps(Canvas::ScreenRectOf(*panel->node()->FindDescendant(other)))) << other;
@@ -116,8 +113,8 @@ TEST_F(ResultPanel, ThePointerToContinueStandsBesideIt)
         const Rect screen({}, Screen::size());
         for (const Rect area : {at, Canvas::ScreenRectOf(*panel->node()->FindDescendant("Body"))})
             EXPECT_TRUE(screen.Contains(area.min()) && screen.Contains(area.max())) << "runs off the window";
-        player.Screenshot(Format("hud/result-{0}x{1}", width, height));
-    }
+    };
+    player.ScreenshotShapes("hud/result", {{432, 768}, {1280, 720}}, besideIt);
 }
 
 /// A restart that cannot go is one popup saying why. In auto mode a shortage ends the auto-repeat; an empty team leaves
