@@ -120,26 +120,44 @@ protected:
         OrvexRPGNetwork::Deliver(ack.SetGuildRaidRevivalTime(revivalTime).SetGuildRaidPaidRevivalCount(paid).Build());
     }
 
-    Handle<UIPanelGuildLobby> ShowRaidTab()
+    /// The guild's lobby, opened and drawn.
+    void ShowLobby()
     {
         lobby = Open<UIPanelGuildLobby>("GUILD_LOBBY");
         lobby->InitGuildLobby();
         player.Step(2);
+    }
+
+    Handle<UIPanelGuildLobby> ShowRaidTab()
+    {
+        ShowLobby();
         lobby->OnClickRaid();
         player.Step(2);
         return lobby;
     }
 
-    /// A member taps the first slot, whose boss stands, and gets its ready screen.
-    Handle<UIPanelGuildRaidReady> OpenTheFirstBossReady()
+    /// A member taps the first slot, whose boss stands with that health, and gets its ready screen.
+    Handle<UIPanelGuildRaidReady> OpenTheFirstBossReady(int64_t health = 60'000)
     {
         ReceiveGuild(GUILD_MEMBER);
         ShowRaidTab();
-        ReceiveRaids({Raid(1, 1, 60'000)});
+        ReceiveRaids({Raid(1, 1, health)});
         player.Step(2);
         player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
         player.Step(2);
         return Shown<UIPanelGuildRaidReady>();
+    }
+
+    /// A player of that grade taps the first slot of a board without raids, and gets the choice of its boss.
+    void OpenTheBossChoice(EGuildMemberGrade grade)
+    {
+        ReceiveGuild(grade);
+        ShowRaidTab();
+        ReceiveRaids({});
+        player.Step(2);
+        player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
+        OrvexRPGNetwork::Deliver(P_GUILD_RAID_MONSTER_COOLTIME_ACK::CreateBuilder().SetResult(RC_SUCCESS).Build());
+        player.Step(2);
     }
 
     /// The shown component of that class that holds the field.
@@ -349,13 +367,7 @@ TEST_F(GuildRaidWindows, TheSelectionPicksTheFirstFreeBossAndOnlyTheMasterOpensI
 
 TEST_F(GuildRaidWindows, ASubMasterSeesTheBossesButCannotOpenOne)
 {
-    ReceiveGuild(GUILD_SUB_MASTER);
-    ShowRaidTab();
-    ReceiveRaids({});
-    player.Step(2);
-    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
-    OrvexRPGNetwork::Deliver(P_GUILD_RAID_MONSTER_COOLTIME_ACK::CreateBuilder().SetResult(RC_SUCCESS).Build());
-    player.Step(2);
+    OpenTheBossChoice(GUILD_SUB_MASTER);
     const auto select = Shown<UIPanelGuildRaidSelect>();
     ASSERT_TRUE(select && select->selectedRaidData());
     EXPECT_EQ(select->selectedRaidData()->TID, 1);
@@ -369,13 +381,7 @@ TEST_F(GuildRaidWindows, ASubMasterSeesTheBossesButCannotOpenOne)
 
 TEST_F(GuildRaidWindows, RaidStaminaIsDrawnWithTheTopBarsPictureWhereverItStands)
 {
-    ReceiveGuild(GUILD_MASTER);
-    ShowRaidTab();
-    ReceiveRaids({});
-    player.Step(2);
-    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
-    OrvexRPGNetwork::Deliver(P_GUILD_RAID_MONSTER_COOLTIME_ACK::CreateBuilder().SetResult(RC_SUCCESS).Build());
-    player.Step(2);
+    OpenTheBossChoice(GUILD_MASTER);
     const auto pictures = [](const Handle<Node>& row) {
         List<const void*> sprites;
         for (const auto& image : row->GetComponentsInChildren<Image>(true)) {
@@ -400,9 +406,7 @@ TEST_F(GuildRaidWindows, RaidStaminaIsDrawnWithTheTopBarsPictureWhereverItStands
 TEST_F(GuildRaidWindows, TheRankingGivesEqualScoresTheRankOfTheFirst)
 {
     ReceiveGuild(GUILD_MEMBER);
-    lobby = Open<UIPanelGuildLobby>("GUILD_LOBBY");
-    lobby->InitGuildLobby();
-    player.Step(2);
+    ShowLobby();
     auto ack = P_GUILD_RAID_TOP_RANK_ACK::CreateBuilder().SetRank(5).SetScore(0);
     int id = 20;
     for (const int score : {100, 90, 90, 80, 80, 70}) {
@@ -452,9 +456,7 @@ TEST_F(GuildRaidWindows, ARankingThatCameBeforeTheLobbysFirstFrameIsShown)
 TEST_F(GuildRaidWindows, ARankingsLongNameIsCutAtItsOwnSize)
 {
     ReceiveGuild(GUILD_MEMBER);
-    lobby = Open<UIPanelGuildLobby>("GUILD_LOBBY");
-    lobby->InitGuildLobby();
-    player.Step(2);
+    ShowLobby();
     auto ack = P_GUILD_RAID_TOP_RANK_ACK::CreateBuilder().SetRank(1).SetScore(1200);
     ack.AddRankList(S_GUILD_RAID_RANK::CreateBuilder()
                         .SetRank(1)
@@ -491,12 +493,7 @@ TEST_F(GuildRaidWindows, TheStandingsSortByDamageAndShowItsShareOfTheBoss)
     for (const auto& each : formats)
         EXPECT_EQ(UIGuildRaidMemberItem::FormatDamage(each.damage, each.percent), each.shown);
 
-    ReceiveGuild(GUILD_MEMBER);
-    ShowRaidTab();
-    ReceiveRaids({Raid(1, 1, 20'000)});
-    player.Step(2);
-    player.Tap(ByMethod("UIPanelGuildRaid.OnClickRaidSlot").Shown()[0]);
-    player.Step(2);
+    OpenTheFirstBossReady(20'000);
     using Record = P_GUILD_RAID_MEMBER_ACK::Types::S_MEMBER_RAID_INFO;
     const auto record = [](int64_t guid, int64_t damage) {
         return Record::CreateBuilder().SetGuid(guid).SetAccrueDamage(damage).Build();
