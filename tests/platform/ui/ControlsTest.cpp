@@ -62,6 +62,15 @@ protected:
         return Instantiate(workshop.Open()->Load<Template>("Test.prefab"), screen);
     }
 
+    /// What the layout check finds, each fault with the path of its control below the template's root.
+    static List<std::string> FoundLayoutFaults()
+    {
+        List<std::string> faults;
+        for (const LayoutFault& fault : FindLayoutFaults())
+            faults.Add(fault.path.substr(fault.path.find("Test/") + 5) + " " + fault.what);
+        return faults;
+    }
+
     static List<std::string> Numbered(int count)
     {
         List<std::string> items;
@@ -309,12 +318,6 @@ TEST_F(UiControls, TheDriverReportsWhatAPlayerWouldTripOver)
 
 TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
 {
-    const auto found = [] {
-        List<std::string> faults;
-        for (const LayoutFault& fault : FindLayoutFaults())
-            faults.Add(fault.path.substr(fault.path.rfind('/') + 1) + " " + fault.what);
-        return faults;
-    };
     const Handle<Node> built = Build(R"(
         <Layer>
           <Label text="Past the edge" anchor="right" at="150 0" size="120 24" wrap="false"/>
@@ -335,26 +338,22 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
           <Popup name="Over" title="Over" size="300 200" active="false"/>
           <Canvas name="Dim" overrideSorting="true" sortingOrder="1" active="false"><Cover/></Canvas>
         </Layer>)");
-    EXPECT_THAT(found(), testing::UnorderedElementsAre(
-                             "Label lies outside the screen: \"Past the edge\"",
-                             HasSubstr("Label is cut off by Screen/Test/Node"), HasSubstr("Label is drawn at 7 units"),
-                             HasSubstr("Row lies over Screen/Test/Row"), "Picture cuts into Screen/Test/Row"));
+    EXPECT_THAT(FoundLayoutFaults(), testing::UnorderedElementsAre("Label lies outside the screen: \"Past the edge\"",
+                                                                   HasSubstr("Label is cut off by Screen/Test/Node"),
+                                                                   HasSubstr("Label is drawn at 7 units"),
+                                                                   HasSubstr("Row lies over Screen/Test/Row"),
+                                                                   "Picture cuts into Screen/Test/Row"));
 
     // A layer drawn over the popup dims it, as it dims the rest.
     built->Find("Over")->SetActive(true);
-    EXPECT_THAT(found(), testing::Not(testing::Contains(HasSubstr("dimming"))));
+    EXPECT_THAT(FoundLayoutFaults(), testing::Not(testing::Contains(HasSubstr("dimming"))));
     built->Find("Dim")->SetActive(true);
-    EXPECT_THAT(found(), testing::Contains(HasSubstr("Window lies under the dimming of Screen/Test/Dim/Cover")));
+    EXPECT_THAT(FoundLayoutFaults(),
+                testing::Contains(HasSubstr("Window lies under the dimming of Screen/Test/Dim/Cover")));
 }
 
 TEST_F(UiControls, TheLayoutCheckSeesAPictureLaidOverATextOfItsCellAndAPopupPastTheScreen)
 {
-    const auto found = [] {
-        List<std::string> faults;
-        for (const LayoutFault& fault : FindLayoutFaults())
-            faults.Add(fault.path.substr(fault.path.find("Test/") + 5) + " " + fault.what);
-        return faults;
-    };
     const Handle<Node> built = Build(R"(
         <Layer>
           <Column anchor="top-left" at="40 -40" width="600">
@@ -383,12 +382,13 @@ TEST_F(UiControls, TheLayoutCheckSeesAPictureLaidOverATextOfItsCellAndAPopupPast
           </Column>
           <Popup name="Tall" title="Tall" size="300 900" active="false"/>
         </Layer>)");
-    EXPECT_THAT(found(), testing::UnorderedElementsAre(
-                             HasSubstr("Column/Ticked/Row/Icon lies over the text Screen/Test/Column/Ticked/"),
-                             "Column/Tile/Node/Label hangs out of the frame of Screen/Test/Column/Tile: \"1h 20m\""));
+    EXPECT_THAT(FoundLayoutFaults(),
+                testing::UnorderedElementsAre(
+                    HasSubstr("Column/Ticked/Row/Icon lies over the text Screen/Test/Column/Ticked/"),
+                    "Column/Tile/Node/Label hangs out of the frame of Screen/Test/Column/Tile: \"1h 20m\""));
 
     built->Find("Tall")->SetActive(true);
-    EXPECT_THAT(found(), testing::Contains("Tall/Window lies outside the screen with its frame"));
+    EXPECT_THAT(FoundLayoutFaults(), testing::Contains("Tall/Window lies outside the screen with its frame"));
 }
 
 } // namespace

@@ -270,20 +270,31 @@ TEST_F(UiLayout, CanvasShowsTheWholeDesignUnlessItWouldNotReadOrItMatchesASide)
 }
 
 /// A row that stacks below a canvas width lays its children top to bottom on a narrower canvas, tall or not, and side
-/// by side on one as wide as that.
-TEST_F(UiLayout, RowStacksOnACanvasNarrowerThanItsStackWidth)
+/// by side on one as wide as that. A column that goes beside below a canvas width lays them left to right on a
+/// narrower canvas, each keeping its own height there, and top to bottom on one as wide as that, tall or not.
+TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidth)
 {
     const auto row = Make<RowLayout>(screen, {300, 200});
-    row->gap(10);
     row->stackBelow(960);
-    Make<Image>(row->node(), {100, 40});
-    MakeGrowing(row->node(), 1)->minSize({0, 30});
-    const std::vector<Box> stacked{Box{0, 0, 300, 40}, Box{0, 50, 300, 150}};
+    const auto column = Make<ColumnLayout>(screen, {300, 200});
+    column->besideBelow(960);
     const std::vector<Box> sideBySide{Box{0, 80, 100, 40}, Box{110, 0, 190, 200}};
-    for (const auto& [width, height, places] : {std::tuple{432, 768, stacked}, std::tuple{640, 720, stacked},
-                                                std::tuple{720, 1280, sideBySide}, std::tuple{1280, 720, sideBySide}}) {
-        Screen::Resize(width, height);
-        EXPECT_EQ(Places(row), places) << width << " x " << height;
+    struct Case {
+        const char* what;
+        Handle<LineLayout> line;
+        std::vector<Box> narrow, wide;
+    };
+    for (const auto& [what, line, narrow, wide] :
+         {Case{"row", row, {Box{0, 0, 300, 40}, Box{0, 50, 300, 150}}, sideBySide},
+          Case{"column", column, sideBySide, {Box{100, 0, 100, 40}, Box{0, 50, 300, 150}}}}) {
+        line->gap(10);
+        Make<Image>(line->node(), {100, 40});
+        MakeGrowing(line->node(), 1)->minSize({0, 30});
+        for (const auto& [width, height, places] : {std::tuple{432, 768, narrow}, std::tuple{640, 720, narrow},
+                                                    std::tuple{720, 1280, wide}, std::tuple{1280, 720, wide}}) {
+            Screen::Resize(width, height);
+            EXPECT_EQ(Places(line), places) << what << " at " << width << " x " << height;
+        }
     }
 }
 
@@ -318,24 +329,6 @@ TEST_F(UiLayout, AColumnThatFillsItsViewGrowsToItAndScrollsOnlyPastIt)
         view->node()->sizeDelta({200, viewHeight});
         EXPECT_EQ(Places(column), places) << fills << " " << viewHeight;
         EXPECT_EQ(view->content()->size().y, contentHeight) << fills << " " << viewHeight;
-    }
-}
-
-/// A column that goes beside below a canvas width lays its children left to right on a narrower canvas, each keeping
-/// its own height there, and top to bottom on one as wide as that, tall or not.
-TEST_F(UiLayout, ColumnGoesBesideOnACanvasNarrowerThanItsWidth)
-{
-    const auto column = Make<ColumnLayout>(screen, {300, 200});
-    column->gap(10);
-    column->besideBelow(960);
-    Make<Image>(column->node(), {100, 40});
-    MakeGrowing(column->node(), 1)->minSize({0, 30});
-    const std::vector<Box> beside{Box{0, 80, 100, 40}, Box{110, 0, 190, 200}};
-    const std::vector<Box> down{Box{100, 0, 100, 40}, Box{0, 50, 300, 150}};
-    for (const auto& [width, height, places] : {std::tuple{432, 768, beside}, std::tuple{640, 720, beside},
-                                                std::tuple{720, 1280, down}, std::tuple{1280, 720, down}}) {
-        Screen::Resize(width, height);
-        EXPECT_EQ(Places(column), places) << width << " x " << height;
     }
 }
 
