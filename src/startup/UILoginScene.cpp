@@ -232,6 +232,8 @@ void UILoginScene::OnInitProgress(GAME_INIT_PROGRESS eProgress)
     case Init::PLATFORM_ERROR: return ShowError(TextOf(eProgress));
     case Init::SERVER_INSPECTION_ERROR: return ShowError(Fixed("PLATFORM_SERVER_UNDER_INSPECTION"));
     case Init::UPDATE_BUNDLE_ERROR:
+        // A stopped download leaves no line that reads as one under way, where it kept naming the bundle counted last.
+        SetLoadingMessage("");
         return ShowError(DownloadErrorText(BundleManager::error(), BundleManager::errorBundleName(),
                                            BundleManager::Instance()->totalAllDownloadSize()));
     case Init::ASSET_INFO_ERROR:

@@ -1,13 +1,17 @@
 #include "assets/BundleManager.h"
 #include "assets/ClientConfig.h"
+#include "assets/WebDownloader.h"
 #include "foundation/Settings.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
 #include "platform/io/File.h"
 #include "platform/io/Preferences.h"
+#include "platform/runtime/Text.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "startup/EngineManager.h"
 #include "startup/LobbyLoginManager.h"
@@ -27,6 +31,10 @@
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace orvex {
 namespace {
@@ -197,6 +205,65 @@ TEST_F(Journey, AFirstStartAsksForTheTerms)
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt(UIPopupTerms::SERVICE_TERMS), 1);
     EXPECT_FALSE(LobbyLoginManager::isAlreadyPlatformLogin);
+}
+
+namespace {
+
+/// Files may grow to `bytes` at most while it lives, as on a disk that has that much room left.
+class RoomOnTheDisk {
+public:
+    explicit RoomOnTheDisk(rlim_t bytes) : m_formerHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_former);
+        const rlimit limited{bytes, m_former.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~RoomOnTheDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_former);
+        std::signal(SIGXFSZ, m_formerHandler);
+    }
+    RoomOnTheDisk(const RoomOnTheDisk&) = delete;
+    RoomOnTheDisk& operator=(const RoomOnTheDisk&) = delete;
+
+private:
+    rlimit m_former{};
+    void (*m_formerHandler)(int);
+};
+
+/// The dimmings shown across the middle of the screen, one under each open popup.
+List<std::string> Dimmings()
+{
+    List<std::string> dims;
+    for (const auto& image : SceneManager::FindComponents<Image>()) {
+        if (image->node()->activeInHierarchy() && image->raycastTarget() && image->alpha() < 1 &&
+            Canvas::ScreenRectOf(*image->node()).Contains(Rect({}, Screen::size()).center()))
+            dims.Add(image->node()->path());
+    }
+    return dims;
+}
+
+} // namespace
+
+/// A first start on a disk too full for the bundles: the progress line no longer reads as a download under way once
+/// one has failed, and Retry, once there is room, goes on to the terms.
+TEST_F(Journey, AFirstStartOnAFullDiskStopsItsProgressLineAndRetryGoesOnToTheTerms)
+{
+    constexpr rlim_t Room = 2 << 20;
+    const auto line = [] { return ByField("UILoginScene", "m_textLoadingMsg").Shown()[0]->GetComponent<Label>(); };
+    {
+        const RoomOnTheDisk full(Room);
+        Launch();
+        WaitForState(player, Init::UPDATE_BUNDLE_ERROR);
+        player.WaitFor(Retry);
+    }
+    EXPECT_TRUE(WebDownloader::IsDiskFull(BundleManager::error())) << BundleManager::error();
+    EXPECT_FALSE(Text::Contains(line()->text(), "Downloading")) << line()->text();
+    player.Screenshot("startup/failure-full-disk");
+
+    player.Tap(Retry);
+    player.WaitFor(ByText("Close"));
+    EXPECT_EQ(Dimmings().Count(), 1) << Text::Join("\n", Dimmings());
 }
 
 /// On a desktop without a browser the terms, the privacy policy and the community page are read in the game, as the
