@@ -291,6 +291,13 @@ void UILoginScene::OnLoginProgress(LOGIN_PROGRESS eProgress)
 
 void UILoginScene::OnTermsProgress()
 {
+    StartRoutine(ShowTermsOnceAnswered());
+}
+
+Routine UILoginScene::ShowTermsOnceAnswered()
+{
+    // The terms wait for the answer to an open popup, such as a background download's error, where they stood over it.
+    co_await Until([this] { return !m_compPopup->isOpened(); });
     m_objTerms->SetActive(true);
     m_objTerms->GetComponent<UIPopupTerms>()->InitPopup();
 }

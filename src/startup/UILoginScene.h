@@ -113,6 +113,7 @@ private:
     const List<Handle<TextureImage>>& m_arrLogoImages() const;
     void ChooseLogoSet();
     void UpdateLogoImage();
+    Routine ShowTermsOnceAnswered();
     Routine ShowLogoEffect();
     Routine ShowTitleSkeleton();
     Routine _CrtParticleEffect();

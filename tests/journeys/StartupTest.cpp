@@ -266,6 +266,27 @@ TEST_F(Journey, AFirstStartOnAFullDiskStopsItsProgressLineAndRetryGoesOnToTheTer
     EXPECT_EQ(Dimmings().Count(), 1) << Text::Join("\n", Dimmings());
 }
 
+/// A bundle of the background download that fails on a first start is answered before the terms come, which came
+/// over its popup and its dimming; Retry starts over, and the terms come alone.
+TEST_F(Journey, ABackgroundBundleThatFailsIsAnsweredBeforeTheTerms)
+{
+    contentServer.SetFault("maps", EFault::CORRUPTED);
+    Launch();
+    player.WaitFor(Retry);
+    player.Wait(3);
+    EXPECT_EQ(LoginScene::initProgress(), Init::WAIT_TERMS);
+    EXPECT_FALSE(player.Sees(ByText("Close"))) << "the terms stand over the error";
+    EXPECT_EQ(Dimmings().Count(), 1) << Text::Join("\n", Dimmings());
+    player.Screenshot("startup/failure-background");
+
+    contentServer.SetFault("maps", EFault::NONE);
+    player.Tap(Retry);
+    player.WaitFor(ByText("Close"));
+    player.Wait(1);
+    EXPECT_EQ(Dimmings().Count(), 1) << Text::Join("\n", Dimmings());
+    player.Screenshot("startup/terms-after-retry");
+}
+
 /// On a desktop without a browser the terms, the privacy policy and the community page are read in the game, as the
 /// content server serves them.
 TEST_F(Journey, WithoutABrowserTheGamesPagesAreReadInTheGame)
