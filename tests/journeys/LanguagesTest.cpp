@@ -1,6 +1,5 @@
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
-#include "platform/device/Screen.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
@@ -144,10 +143,8 @@ TEST_F(Languages, EveryLanguageKeepsItsTextsSizeOnTallAndNarrowWindows)
     for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::KOREAN, LANGUAGE::INDONESIAN,
                                     LANGUAGE::TAIWAN, LANGUAGE::THAI}) {
         StringData::currentLanguage(language);
-        for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{432, 768}}) {
-            SCOPED_TRACE(testing::Message() << EnumName(language) << " at " << width << "x" << height);
-            Screen::Resize(width, height);
-            player.Wait(0.5f);
+        SCOPED_TRACE(EnumName(language));
+        const auto whole = [&](int, int) {
             expectWhole(ByName("Hub/TopBar").Shown()[0]);
             expectWhole(ByName("Hub/Contents").Shown()[0]);
             open("UILobbyScene.OnClickKestrels", WindowNames::CHARACTER_INVEN_WINDOW_NAME);
@@ -155,10 +152,10 @@ TEST_F(Languages, EveryLanguageKeepsItsTextsSizeOnTallAndNarrowWindows)
             CloseGreetings(player);
             expectWhole(open("UILobbyScene.OnClickEnchant", WindowNames::ENCHANT_WINDOW_NAME));
             CloseGreetings(player);
-        }
+        };
+        player.ScreenshotShapes("", {{720, 1280}, {432, 768}}, whole, 30);
     }
     StringData::currentLanguage(LANGUAGE::ENGLISH);
-    Screen::Resize(1280, 720);
 }
 
 TEST_F(Languages, FrenchWordsEveryShownText)

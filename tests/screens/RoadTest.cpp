@@ -11,7 +11,6 @@
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -537,10 +536,7 @@ TEST_F(Road, TheWelcomeHeroStandsWithinItsCardInEveryShape)
     UserManager::NewUserAttendTime().Value(ServerClock::CurrentTimeStamp());
     const auto board = Open<UIPopupAttendNewReturnUser>("ATTEND_NEW_USER");
     board->InitPopup(UserManager::NewUserAttendId());
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        world.RunSeconds(1.5f, 0.25f);
+    const auto onItsCard = [](int, int) {
         const Handle<Node> model = ByField("UIPopupAttendNewReturnUserItem", "m_compKestrelModel").Shown()[0];
         const Rect card = Canvas::ScreenRectOf(*model->parent());
         const auto renderers = model->GetComponentsInChildren<MeshRenderer>();
@@ -552,9 +548,8 @@ TEST_F(Road, TheWelcomeHeroStandsWithinItsCardInEveryShape)
             EXPECT_GE(left, card.xMin()) << renderer->node()->name();
             EXPECT_LE(right, card.xMax()) << renderer->node()->name();
         }
-        player.Screenshot(Format("road/attendance-new-{0}x{1}", width, height));
-    }
-    Screen::Resize(1280, 720);
+    };
+    player.ScreenshotShapes("road/attendance-new", {{1280, 720}, {1024, 768}, {720, 1280}}, onItsCard, 90);
 }
 
 } // namespace
