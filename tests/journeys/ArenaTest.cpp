@@ -8,7 +8,6 @@
 #include "modes/pvp/ArenaScene.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
-#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"

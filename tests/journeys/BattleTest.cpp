@@ -15,7 +15,6 @@
 #include "modes/pve/AdventureScene.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
-#include "platform/device/Screen.h"
 #include "platform/device/WindowFocus.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"

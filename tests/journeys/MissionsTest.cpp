@@ -1,7 +1,6 @@
 #include "battle/actors/ActorManager.h"
 #include "modes/pve/AdventureScene.h"
 #include "net/OrvexRPGNetwork.h"
-#include "platform/device/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"

@@ -11,7 +11,6 @@
 #include "hud/results/UIPanelResult.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
-#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"

@@ -1,7 +1,6 @@
 #include "foundation/ColorSetData.h"
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
-#include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"

@@ -1,7 +1,6 @@
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
-#include "platform/device/Screen.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "protocol/robot/Robot.h"

@@ -5,7 +5,6 @@
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "net/StandaloneServer.h"
-#include "platform/device/Screen.h"
 #include "platform/ui/Label.h"
 #include "protocol/shop/BlackShop.h"
 #include "protocol/shop/ItemShop.h"

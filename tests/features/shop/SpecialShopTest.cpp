@@ -4,7 +4,6 @@
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "net/StandaloneServer.h"
-#include "platform/device/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "protocol/shop/Shop.h"

@@ -4,7 +4,6 @@
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
-#include "platform/device/Screen.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "protocol/chat/Chat.h"

@@ -4,7 +4,6 @@
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
-#include "platform/device/Screen.h"
 #include "platform/ui/Label.h"
 #include "protocol/common/MakeReward.h"
 #include "protocol/social/Mail.h"

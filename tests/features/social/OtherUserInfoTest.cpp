@@ -2,7 +2,6 @@
 #include "features/social/UIPopupOtherUserInfo.h"
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
-#include "platform/device/Screen.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
 #include "protocol/guild/Guild.h"

@@ -4,7 +4,6 @@
 #include "hud/results/UIPanelResult.h"
 #include "modes/AutoMissionManager.h"
 #include "platform/device/Screen.h"
-#include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

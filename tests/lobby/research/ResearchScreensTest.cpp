@@ -9,8 +9,6 @@
 #include "lobby/research/UIResearchSlotItem.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
-#include "platform/device/Screen.h"
-#include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -1,7 +1,6 @@
 #include "foundation/ServerClock.h"
 #include "modes/TowerManager.h"
 #include "net/OrvexRPGNetwork.h"
-#include "platform/device/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"

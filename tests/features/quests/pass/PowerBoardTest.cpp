@@ -5,7 +5,6 @@
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
-#include "platform/device/Screen.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/Label.h"
 #include "protocol/common/MakeReward.h"
