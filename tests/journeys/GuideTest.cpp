@@ -1,11 +1,15 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialPointers.h"
+#include "features/quests/UIPopupGuideQuest.h"
 #include "foundation/Debug.h"
 #include "foundation/GameConstants.h"
 #include "foundation/StringData.h"
+#include "lobby/hub/UILobbyScene.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/stages/UIStageInfo.h"
 #include "server/game/StartingAccounts.h"
@@ -51,6 +55,54 @@ bool BoxCovers(const UITutorialGuidePointer& pointer, const Rect& what)
     return shared.width > Rounding && shared.height > Rounding;
 }
 
+/// Whether the pointing hand lies over a control of its step's window, or of the hub, that the player may tap.
+bool HandCoversAnotherControl(const UITutorialGuidePointer& pointer, std::string& covered)
+{
+    const Handle<Node> target = pointer.target();
+    Handle<Node> window =
+        target->GetComponentInParent<UIFocusWindow>() ? target->GetComponentInParent<UIFocusWindow>()->node() : nullptr;
+    if (!window && UILobbyScene::lobbySceneUI())
+        window = UILobbyScene::lobbySceneUI()->node();
+    if (!window)
+        return false;
+    constexpr float Rounding = 1;
+    const Rect hand = Canvas::ScreenRectOf(*pointer.m_transHand);
+    const auto covers = [&](const Node& node) {
+        const Rect shared = hand.Intersection(Canvas::ScreenRectOf(node));
+        if (shared.width <= Rounding || shared.height <= Rounding)
+            return false;
+        covered = node.name();
+        return true;
+    };
+    for (const auto& control : window->GetComponentsInChildren<Control>()) {
+        const Handle<Node> node = control->node();
+        if (control->isUsable() && node != target && !node->IsChildOf(target) && !target->IsChildOf(node) &&
+            !node->IsChildOf(pointer.node()) && covers(*node))
+            return true;
+    }
+    // Nor a text of the control's own that stands beside it.
+    const Rect control = Canvas::ScreenRectOf(*target);
+    for (const auto& label : target->GetComponentsInChildren<Label>()) {
+        if (label->activeInHierarchy() && !control.Contains(Canvas::ScreenRectOf(*label->node()).center()) &&
+            covers(*label->node()))
+            return true;
+    }
+    return false;
+}
+
+/// The hand lies inside the control, its line's box leaves the control free, and the hand covers no other control.
+void CheckHand(const UITutorialGuidePointer& pointer, const std::string& shape)
+{
+    const Rect target = Canvas::ScreenRectOf(*pointer.target());
+    EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer.m_rectPointer), target))
+        << shape << ": the hand is not on its control";
+    EXPECT_FALSE(BoxCovers(pointer, target)) << shape << ": the line's box covers its control";
+    std::string covered;
+    EXPECT_FALSE(HandCoversAnotherControl(pointer, covered)) << shape << ": the hand covers " << covered;
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+    EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer.m_transHand), screen)) << shape << ": the hand runs off";
+}
+
 /// Waits for the hand over the control that the guide names, checks that it lies inside it, and takes its picture.
 Handle<UITutorialGuidePointer> WaitForHand(Driver& player, const std::string& window, const std::string& control,
                                            const std::string& screenshot)
@@ -62,10 +114,7 @@ Handle<UITutorialGuidePointer> WaitForHand(Driver& player, const std::string& wi
     player.Wait(0.5f);
     const auto pointer = ShownPointer();
     Canvas::UpdateAll();
-    const Rect hand = Canvas::ScreenRectOf(*pointer->m_rectPointer);
-    const Rect target = Canvas::ScreenRectOf(*pointer->target());
-    EXPECT_TRUE(Inside(hand, target)) << control << ": the hand is not on its control";
-    EXPECT_FALSE(BoxCovers(*pointer, target)) << control << ": the line's box covers its control";
+    CheckHand(*pointer, control);
     EXPECT_FALSE(TutorialLobby::s_bLobbyTutorialFinished);
     player.Screenshot("guide/" + screenshot);
     return pointer;
@@ -96,12 +145,9 @@ void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow
         const auto pointer = ShownPointer();
         ASSERT_TRUE(pointer) << name;
         Canvas::UpdateAll();
-        EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer->m_rectPointer), Canvas::ScreenRectOf(*pointer->target())))
-            << name << ": the hand is not on its control";
+        CheckHand(*pointer, name);
         const Rect screen{0, 0, float(width), float(height)};
         EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer->m_transBox), screen)) << name << ": the line's box runs off";
-        EXPECT_FALSE(BoxCovers(*pointer, Canvas::ScreenRectOf(*pointer->target())))
-            << name << ": the line's box covers its control";
         CheckInSight(*pointer, inSight, name);
         player.Screenshot("guide/" + screenshot + "-" + name);
     }
@@ -127,8 +173,13 @@ TEST_F(Journey, Guide)
     CheckOtherShapes(player, "hub", true);
     player.Tap(Hand);
 
-    // The guide's first step, whose go button leads to the mission map.
-    WaitForHand(player, WindowNames::GUIDE_QUEST_WINDOW_NAME, "UIPopupGuideQuest.OnClickMove", "guide-quest");
+    // The guide's first step, whose go button leads to the mission map; the line speaks of the steps' rewards, the
+    // final one included.
+    pointer = WaitForHand(player, WindowNames::GUIDE_QUEST_WINDOW_NAME, "UIPopupGuideQuest.OnClickMove", "guide-quest");
+    const std::vector<Target> rewards{ByName("FinalReward"),
+                                      Target(pointer->target()->GetComponentInParent<UIPopupGuideQuestItem>())};
+    CheckInSight(*pointer, rewards, "wide");
+    CheckOtherShapes(player, "guide-quest", true, rewards);
     player.Tap(Hand);
 
     // The map: the first stage, then its start.
@@ -136,6 +187,11 @@ TEST_F(Journey, Guide)
     EXPECT_FALSE(BoxCovers(*pointer, Canvas::ScreenRectOf(*player.WaitFor(ByMethod("UIStageInfo.OnClickStart")))))
         << "the line hides the start, which comes next";
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME))) << "the guide stays open";
+    // The stages' line leaves the rest of the map in sight: the difficulties, the stage's enemies and its buttons.
+    const std::vector<Target> map{ByName("Difficulties"), ByName("Enemies"), ByMethod("UIStageInfo.OnClickStart"),
+                                  ByMethod("OnClickUseSweep")};
+    CheckInSight(*pointer, map, "wide");
+    CheckOtherShapes(player, "stage", true, map);
     player.Back();
     player.Tap(Hand);
     pointer = WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIStageInfo.OnClickStart", "stage-start");

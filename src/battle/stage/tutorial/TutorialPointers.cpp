@@ -11,6 +11,7 @@
 #include "platform/device/Screen.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/BoundEvent.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
@@ -182,6 +183,12 @@ bool ShowsGuideHero(const Node& control)
     return hero != 0 && icon && (icon->IconKestrelID() & 0xffffffff) == (hero & 0xffffffff);
 }
 
+float OverlapArea(const Rect& first, const Rect& second)
+{
+    const Rect shared = first.Intersection(second);
+    return shared.width > 0 && shared.height > 0 ? shared.width * shared.height : 0;
+}
+
 bool IsOnScreen(const Rect& rect)
 {
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
@@ -248,25 +255,98 @@ void UITutorialGuidePointer::Place(const Node& target)
     m_rectPointer->localScale(Vector3::one * pulse);
     SetActiveEx(m_rectPointer, true);
 
-    // The box and the hand leave the control in sight: in the screen's lower half (screen pixels count from the
-    // bottom) the box stands at the top and the hand above the control.
-    const bool lower = onScreen.center().y < Screen::height() / 2.0f;
-    if (m_transHand) {
-        constexpr float HandOffset = 34;
-        const float edge = lower ? 1.0f : 0.0f;
-        m_transHand->SetAnchors({0.5f, edge}, {0.5f, edge});
-        m_transHand->pivot({0.5f, 0.5f});
-        m_transHand->anchoredPosition({0, lower ? HandOffset : -HandOffset});
-        m_transHand->localRotation(Quaternion::Euler(0, 0, lower ? 180.0f : 0.0f));
+    const List<Rect> others = OtherParts();
+    // The hand also leaves the control's own texts in sight that stand beside it, as the guide's "Next step".
+    List<Rect> aside = others;
+    for (const Handle<Label>& label : target.GetComponentsInChildren<Label>()) {
+        const Rect text = Canvas::ScreenRectOf(*label->node());
+        if (label->activeInHierarchy() && !onScreen.Contains(text.center()))
+            aside.Add(text);
     }
+    const Rect hand = m_transHand ? PlaceHand(onScreen, aside) : Rect::zero;
     if (m_transBox)
-        PlaceBox(onScreen, Subject(target), OtherParts());
+        PlaceBox(onScreen, hand, Subject(target), others);
+}
+
+Rect UITutorialGuidePointer::PlaceHand(const Rect& control, const List<Rect>& others)
+{
+    // The hand points at the control from below it, or from above one in the screen's lower half (screen pixels count
+    // from the bottom), else from a side: from the first of these where it lies within the screen and over no other
+    // control, where it stood over the button next to the control (Auto repeat above a start, Friends below the
+    // guide) whose tap its pulse then invited. Where each side is taken, the hand draws nearer, onto the control.
+    constexpr float HandOffset = 34;
+    constexpr float NearerStep = 8;
+    const Rect now = Canvas::ScreenRectOf(*m_transHand);
+    const float scale = m_transHand->rect().width > 0 ? now.width / m_transHand->rect().width : 0;
+    const float size = m_transHand->rect().width * scale;
+    struct Side {
+        Vector2 anchor, away;
+        float turn;
+    };
+    const bool lower = control.center().y < Screen::height() / 2.0f;
+    const Side below{{0.5f, 0}, {0, -1}, 0};
+    const Side above{{0.5f, 1}, {0, 1}, 180};
+    const Side sides[] = {
+        lower ? above : below, lower ? below : above, {{0, 0.5f}, {-1, 0}, -90}, {{1, 0.5f}, {1, 0}, 90}};
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+    const auto placeOf = [&](const Side& side, float offset) {
+        const Vector2 edge{control.x + control.width * side.anchor.x, control.y + control.height * side.anchor.y};
+        const Vector2 centre = edge + side.away * (offset * scale);
+        return Rect{centre.x - size / 2, centre.y - size / 2, size, size};
+    };
+    const Side* chosen = &sides[0];
+    float chosenOffset = HandOffset;
+    double least = -1;
+    // At the nearest the hand lies just within the control's edge.
+    const float nearest = scale > 0 ? -size / scale / 2 : 0;
+    List<float> offsets;
+    for (float offset = HandOffset; offset > nearest; offset -= NearerStep)
+        offsets.Add(offset);
+    offsets.Add(nearest);
+    for (const float offset : offsets) {
+        if (least == 0)
+            break;
+        for (const Side& side : sides) {
+            const Rect place = placeOf(side, offset);
+            double cost = OverlapArea(place, screen) < size * size - 1 ? 1e12 : 0;
+            for (const Rect& other : others)
+                cost += double(OverlapArea(place, other));
+            if (least < 0 || cost < least) {
+                least = cost;
+                chosen = &side;
+                chosenOffset = offset;
+            }
+            if (least == 0)
+                break;
+        }
+    }
+    m_transHand->SetAnchors(chosen->anchor, chosen->anchor);
+    m_transHand->pivot({0.5f, 0.5f});
+    m_transHand->anchoredPosition(chosen->away * chosenOffset);
+    m_transHand->localRotation(Quaternion::Euler(0, 0, chosen->turn));
+    return placeOf(*chosen, chosenOffset);
+}
+
+Handle<Node> UITutorialGuidePointer::StepWindow(const Node& target)
+{
+    if (const Handle<UIFocusWindow> window = target.GetComponentInParent<UIFocusWindow>())
+        return window->node();
+    // The hub is a step's window too, where its steps kept clear of nothing but their control; not while a window
+    // stands over it and hides the hub's parts.
+    const auto hub = UILobbyScene::lobbySceneUI();
+    if (!hub || !target.IsChildOf(hub->node()))
+        return nullptr;
+    for (const auto& window : SceneManager::FindComponents<UIFocusWindow>()) {
+        if (window->isActiveAndEnabled())
+            return nullptr;
+    }
+    return hub->node();
 }
 
 List<Rect> UITutorialGuidePointer::OtherParts() const
 {
     List<Rect> parts;
-    const Handle<UIFocusWindow> window = m_target ? m_target->GetComponentInParent<UIFocusWindow>() : nullptr;
+    const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
     if (!window)
         return parts;
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
@@ -277,7 +357,9 @@ List<Rect> UITutorialGuidePointer::OtherParts() const
     };
     for (const Handle<Control>& control : window->GetComponentsInChildren<Control>()) {
         const Handle<Node> node = control->node();
-        if (control->isUsable() && node != m_target && !node->IsChildOf(m_target) && !m_target->IsChildOf(node))
+        // The guide's own hand, which a guide over the hub stands among the hub's parts, is no other part.
+        if (control->isUsable() && node != m_target && !node->IsChildOf(m_target) && !m_target->IsChildOf(node) &&
+            !node->IsChildOf(this->node()))
             add(*node);
     }
     for (const Handle<Label>& label : window->GetComponentsInChildren<Label>()) {
@@ -305,7 +387,7 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
         }
         return false;
     };
-    const Handle<UIFocusWindow> window = target.GetComponentInParent<UIFocusWindow>();
+    const Handle<Node> window = StepWindow(target);
     std::istringstream names(m_szAbout);
     for (std::string name; names >> name;) {
         const Node* around = &target;
@@ -329,17 +411,8 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
     return parts;
 }
 
-namespace {
-
-float OverlapArea(const Rect& first, const Rect& second)
-{
-    const Rect shared = first.Intersection(second);
-    return shared.width > 0 && shared.height > 0 ? shared.width * shared.height : 0;
-}
-
-} // namespace
-
-void UITutorialGuidePointer::PlaceBox(const Rect& control, const List<Rect>& subject, const List<Rect>& others)
+void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject,
+                                      const List<Rect>& others)
 {
     const Node& box = *m_transBox;
     if (!box.parent() || box.rect().width <= 0)
@@ -391,9 +464,10 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const List<Rect>& sub
     const float right = area.xMax() - SideRoom * scale - now.width;
     const bool controlLeft = control.center().x < area.center().x;
     const float columns[] = {centre, controlLeft ? right : left, controlLeft ? left : right};
-    // The box covers neither the control nor the panel that the line speaks of; where no place leaves both free, the
-    // control stays free and the box covers as little of the panel as it can. Of the places left it takes the one
-    // that covers least of the window's other buttons and its title, where it hid a start button or a popup's title.
+    // The box covers neither the control and its hand nor the panel that the line speaks of; where no place leaves both
+    // free, the control stays free and the box covers as little of the panel as it can. Of the places left it takes the
+    // one that covers least of the window's other buttons and its title, where it hid a start button or a popup's
+    // title.
     bool found = false;
     double best = 0;
     Rect chosen;
@@ -401,7 +475,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const List<Rect>& sub
     for (const float column : columns) {
         for (const float row : rows) {
             const Rect place{column, row, now.width, now.height};
-            double cost = double(OverlapArea(place, control)) * 1e12;
+            double cost = (double(OverlapArea(place, control)) + double(OverlapArea(place, hand))) * 1e12;
             for (const Rect& part : subject)
                 cost += double(OverlapArea(place, part)) * 1e6;
             for (const Rect& other : others)

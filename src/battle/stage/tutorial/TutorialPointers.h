@@ -96,7 +96,8 @@ public:
     /// Real seconds.
     float m_fWaitSeconds = 6;
     Handle<Node> m_rectPointer;
-    /// The hand inside it, which points up from below the control, or down from above one in the screen's lower half.
+    /// The hand inside it, which points up from below the control, or down from above one in the screen's lower half,
+    /// or from a side where those cover another control.
     Handle<Node> m_transHand;
     /// The speech box, moved to where it leaves the control and the panel that the line speaks of in sight.
     Handle<Node> m_transBox;
@@ -111,10 +112,14 @@ private:
     void OnLateUpdate() override;
     Handle<Node> FindTarget() const;
     void Place(const Node& target);
+    /// The window of the control, or the hub for a control of the hub.
+    static Handle<Node> StepWindow(const Node& target);
     List<Rect> Subject(const Node& target) const;
     /// What else of the control's window the box should leave in sight where it can: its buttons and its title.
     List<Rect> OtherParts() const;
-    void PlaceBox(const Rect& control, const List<Rect>& subject, const List<Rect>& others);
+    /// Turns the hand to the side of the control where it covers nothing else, and gives where it stands on screen.
+    Rect PlaceHand(const Rect& control, const List<Rect>& others);
+    void PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject, const List<Rect>& others);
     void GiveUp();
 
     Handle<Node> m_target;
