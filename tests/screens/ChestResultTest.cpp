@@ -1,7 +1,6 @@
 #include "battle/stage/scenario/ScenarioAction.h"
 #include "foundation/SoundManager.h"
 #include "net/StandaloneServer.h"
-#include "platform/device/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "protocol/common/Reward.h"
@@ -214,21 +213,21 @@ TEST_F(ChestResult, TheDrawFitsEveryShape)
     List<S_GACHA_REWARD> results;
     for (int i = 0; i < 10; ++i)
         results.Add(Gems(5));
-    for (const auto& [width, height, shape] :
-         {std::tuple{1280, 720, "16x9"}, std::tuple{1024, 768, "4x3"}, std::tuple{720, 1280, "tall"}}) {
-        Screen::Resize(width, height);
+    // The check takes its pictures itself, of one card and of ten.
+    const auto drawn = [&](int width, int) {
+        const std::string shape = width == 1280 ? "16x9" : width == 1024 ? "4x3" : "tall";
         const auto popup = Stage({Gems(250)});
         OpenChest(popup);
-        player.Screenshot(std::string("items/chest-single-") + shape);
+        player.Screenshot("items/chest-single-" + shape);
         popup->InitGachaResult(results, GoldChestRow);
         OpenChest(popup);
         player.Tap(ByMethod("UIPopupChest.OnClickFlipAllCards"));
         player.WaitUntil("every card", [&] { return popup->isFinished(); });
         world.RunSeconds(0.5f, 0.05f);
-        player.Screenshot(std::string("items/chest-ten-") + shape);
+        player.Screenshot("items/chest-ten-" + shape);
         player.Tap(ByMethod("UIPopupChest.OnClickClose"));
-    }
-    Screen::Resize(1280, 720);
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, drawn, 0);
 }
 
 } // namespace

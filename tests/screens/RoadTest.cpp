@@ -9,7 +9,6 @@
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
-#include "platform/device/Screen.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -193,12 +192,6 @@ TEST_F(Road, ARobotMissionsSweepCountsRobotStamina)
     EXPECT_TRUE(player.Sees(ByText("Robot stamina")));
 }
 
-struct MapShape {
-    const char* name;
-    int width, height;
-    bool stacks;
-};
-
 /// Robot missions have one difficulty, so the map of robot missions offers no choice of difficulty at all.
 TEST_F(Road, TheRobotMissionsMapShowsNoDifficultyTabs)
 {
@@ -212,13 +205,10 @@ TEST_F(Road, TheRobotMissionsMapShowsNoDifficultyTabs)
 
 TEST_F(Road, TheMapKeepsItsStageNamesInTheirTilesAndStacksTheDetailsOnATallScreen)
 {
-    const MapShape shapes[] = {
-        {"wide", 1280, 720, false}, {"4x3", 1024, 768, false}, {"narrow", 720, 540, false}, {"tall", 720, 1280, true}};
-    for (const MapShape& shape : shapes) {
-        SCOPED_TRACE(shape.name);
-        Screen::Resize(shape.width, shape.height);
+    // Only the tall shape stacks the details under the map.
+    const auto inTheirTiles = [&](int width, int height) {
+        const bool stacks = height > width;
         const auto map = OpenMap(1, 1);
-        player.Screenshot(std::string("road/map-") + shape.name);
         const List<Handle<Node>> names = ByField("UIPanelMissionStageItem", "m_txtAreaStage").Shown();
         ASSERT_EQ(names.Count(), 6);
         for (const auto& name : names) {
@@ -229,16 +219,18 @@ TEST_F(Road, TheMapKeepsItsStageNamesInTheirTilesAndStacksTheDetailsOnATallScree
         const Rect tiles = Canvas::ScreenRectOf(*map->GetComponentInChildren<ScrollView>()->node());
         const Rect details = Canvas::ScreenRectOf(*ByField("UIPanelMissionSelect", "m_compStageInfo").Shown()[0]);
         EXPECT_FALSE(tiles.Overlaps(details));
-        if (shape.stacks) {
-            EXPECT_GT(tiles.width, 0.9f * static_cast<float>(shape.width)) << "the map takes the width";
+        if (stacks) {
+            EXPECT_GT(tiles.width, 0.9f * static_cast<float>(width)) << "the map takes the width";
             EXPECT_NEAR(details.width, tiles.width, 30) << "the details stand under the map, as wide";
         } else {
             EXPECT_GT(details.xMin(), tiles.xMax()) << "the details stand beside the map";
         }
-        if (shape.width == 1280)
+        if (width == 1280)
             EXPECT_EQ(details.width, 440);
-    }
-    Screen::Resize(1280, 720);
+    };
+    player.ScreenshotShapes("road/map",
+                            {{1280, 720, "wide"}, {1024, 768, "4x3"}, {720, 540, "narrow"}, {720, 1280, "tall"}},
+                            inTheirTiles, 0);
 }
 
 TEST_F(Road, ASweepWithoutTheStaminaOffersTheShopAndMakesWay)

@@ -4,8 +4,6 @@
 #include "modes/TowerManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
-#include "platform/device/Screen.h"
-#include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -113,14 +111,11 @@ protected:
 /// line of cards and part of the next below the deck's places.
 TEST_F(Team, OnATallScreenTheSideColumnStandsUnderTheDeckAndEveryPlaceShows)
 {
-    const std::tuple<Vector2, bool, std::string_view> shapes[] = {
-        {{1280, 720}, false, "wide"}, {{720, 1280}, true, "tall"}, {{432, 768}, true, "narrow"}};
-    for (const auto& [pixels, tall, name] : shapes) {
-        SCOPED_TRACE(name);
-        Screen::Resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    // The tall and the narrow shape stand the side column under the deck.
+    const auto opened = [&](int width, int height) {
+        const bool tall = height > width;
         const auto screen = OpenMission();
         ASSERT_TRUE(screen);
-        player.Screenshot("team/mission-" + std::string(name));
         // A line of cards is 120 units tall, and the next stands 10 below it.
         const Handle<Node> list = screen->node()
                                       ->GetComponentInChildren<UIScrollKestrelList>()
@@ -134,14 +129,15 @@ TEST_F(Team, OnATallScreenTheSideColumnStandsUnderTheDeckAndEveryPlaceShows)
         EXPECT_FALSE(main.Overlaps(side));
         EXPECT_TRUE(places.xMin() >= main.xMin() - 0.5f && places.xMax() <= main.xMax() + 0.5f) << "a place is cut off";
         if (tall) {
-            EXPECT_GT(main.width, 0.9f * pixels.x) << "the deck takes the width";
+            EXPECT_GT(main.width, 0.9f * float(width)) << "the deck takes the width";
             EXPECT_NEAR(side.width, main.width, 1) << "the side column stands under it, as wide";
         } else {
             EXPECT_GT(side.xMin(), main.xMax());
             EXPECT_EQ(side.width, 216);
         }
-    }
-    Screen::Resize(1280, 720);
+    };
+    player.ScreenshotShapes("team/mission", {{1280, 720, "wide"}, {720, 1280, "tall"}, {432, 768, "narrow"}}, opened,
+                            0);
 }
 
 TEST_F(Team, AHeroGoesFromTheListIntoAPlaceAndOut)
@@ -741,9 +737,8 @@ TEST_F(SeriesTeams, TheFirstSeriesIsChosenBeforeTheHub)
 /// Each place of the first series choice, the robot's too, shows whole in each shape of window.
 TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
 {
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
+    // The check takes the wide shape's picture itself, before the screen closes.
+    const auto whole = [&](int width, int height) {
         const auto screen = Open<UIPanelKestrelSelectEvent>("KESTREL_SERIES_SELECT");
         screen->Init();
         world.RunSeconds(1, 0.05f);
@@ -769,8 +764,8 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
             player.Screenshot("team/first-series");
         screen->OnClickClose();
         world.RunSeconds(0.2f, 0.05f);
-    }
-    Screen::Resize(1280, 720);
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, whole, 0);
 }
 
 /// A series without a robot shows no empty place for one, nor the promise of one.
