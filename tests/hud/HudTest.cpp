@@ -3,6 +3,7 @@
 #include "battle/combat/DamageMeter.h"
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
+#include "battle/stage/scenario/UIDialogScreen.h"
 #include "foundation/StringData.h"
 #include "hud/UIAdventureHUD.h"
 #include "hud/UIBossGauge.h"
@@ -292,6 +293,41 @@ TEST_F(HudBattle, AMissionsStripHoldsItsFiveCardsWithinItsBackground)
     }
     player.SavePicture("hud/mission-strip-432x768");
     Screen::Resize(1280, 720);
+}
+
+/// A lesson's box below the top row moves aside for the monsters that it speaks of. Where they stand in a file from
+/// below the box down to the cards, no lower place is free of them, and the box slides sideways off their bars.
+TEST_F(HudBattle, ALessonsBoxSlidesOffTheMonstersBarsWhereNoLowerPlaceIsFree)
+{
+    const auto dialog = Spawn<UIDialogScreen>("010_Bundles/Tuto/BattleDialog", MakeOverlay());
+    ASSERT_TRUE(dialog);
+    dialog->InitDialog({}, "STRING_TUTO_PIP", "STRING_TUTO_AIM", {Forever, [] {}}, UIDialogScreen::TYPE::RIGHT, 0);
+    arena.world.Step(2);
+    const auto box = [] { return Canvas::ScreenRectOf(*ByName("Boxright").Shown().First()); };
+    const Rect atRest = box();
+    float cards = 0;
+    for (const auto& card : SceneManager::FindComponents<UICharacterControl>())
+        cards = std::max(cards, Canvas::ScreenRectOf(*card->node()).yMax());
+    // The monsters' feet in a file down the right of the box, from its top to just above the cards.
+    const auto enemies = ActorManager::enemies();
+    for (int i = 0; i < enemies.Count(); ++i) {
+        const float y = atRest.yMax() - (atRest.yMax() - cards - 40) * float(i) / float(enemies.Count() - 1);
+        const Ray ray = camera->ScreenPointToRay({atRest.xMax() - 60, y});
+        const Vector3 feet = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+        enemies[i]->cachedTransform()->position(feet);
+    }
+    arena.world.Step(2);
+    player.SavePicture("hud/lesson-aside");
+    const Rect shown = box();
+    EXPECT_GT(shown.yMin(), cards) << "the box came down over the cards";
+    for (const auto& enemy : enemies) {
+        const Rect bar = Canvas::ScreenRectOf(*bars->FloatingOf(enemy)->node()->FindDescendant(
+            enemy == boss ? "BossBar" : "Bar"));
+        EXPECT_FALSE(shown.Overlaps(bar)) << "the box lies over the bar of " << enemy->node()->name();
+        EXPECT_FALSE(shown.Contains(OnScreen(enemy->position()))) << "the box lies over " << enemy->node()->name();
+    }
+    EXPECT_GE(shown.xMin(), 0);
+    EXPECT_LE(shown.xMax(), 1280);
 }
 
 TEST_F(HudBattle, TapsOnTheGroundMoveTheLeaderAndTapsOnAnEnemyPickItsTarget)

@@ -6,6 +6,8 @@
 #include "foundation/StringData.h"
 #include "hud/UIControlHUD.h"
 #include "hud/cards/UICharacterControl.h"
+#include "hud/floating/UIActorFloating.h"
+#include "hud/floating/UIFloatingCanvas.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Reflect.h"
@@ -267,15 +269,16 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
         box.m_restAt = room->anchoredPosition();
     const Rect placed = Canvas::ScreenRectOf(*shown);
     const float perUnit = room->size().x > 0 ? Canvas::ScreenRectOf(*room).width / room->size().x : 1.0f;
-    const float lowered = (box.m_restAt->y - room->anchoredPosition().y) * perUnit;
-    const Rect atRest(placed.x, placed.y + lowered, placed.width, placed.height);
+    const Vector2 moved = (room->anchoredPosition() - *box.m_restAt) * perUnit;
+    const Rect atRest(placed.x - moved.x, placed.y - moved.y, placed.width, placed.height);
 
-    // Each fighter's feet, head and the bar above it, weighed: a monster counts more than a hero.
+    // Each fighter's feet, head and bar, weighed: a monster counts more than a hero.
     struct Spot {
-        Vector2 at;
+        Rect area;
         int weight;
     };
     constexpr float BarAbove = 40;
+    const auto floating = UIFloatingCanvas::currentCanvas();
     List<Spot> spots;
     for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
         if (!actor || actor->IsDead() || !actor->actorObject())
@@ -285,14 +288,19 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
         const Vector3 head = camera->WorldToScreenPoint(actor->actorObject()->posHeight());
         if (feet.z <= 0 || head.z <= 0)
             continue;
-        for (const Vector2 at : {Vector2(feet.x, feet.y), Vector2(head.x, head.y), Vector2(head.x, head.y + BarAbove)})
-            spots.Add({at, weight});
+        spots.Add({Rect(Vector2(feet.x, feet.y), Vector2::zero), weight});
+        spots.Add({Rect(Vector2(head.x, head.y), Vector2::zero), weight});
+        const auto bar = floating ? floating->FloatingOf(actor) : nullptr;
+        if (bar && bar->node()->activeInHierarchy())
+            spots.Add({Canvas::ScreenRectOf(*bar->node()), weight});
+        else
+            spots.Add({Rect(Vector2(head.x, head.y + BarAbove), Vector2::zero), weight});
     }
-    const auto covered = [&](float down) {
+    const auto covered = [&](Vector2 move) {
         int cost = 0;
-        const Rect moved(atRest.x, atRest.y - down, atRest.width, atRest.height);
+        const Rect moved(atRest.x + move.x, atRest.y - move.y, atRest.width, atRest.height);
         for (const Spot& spot : spots)
-            cost += moved.Contains(spot.at) ? spot.weight : 0;
+            cost += moved.Overlaps(spot.area) || moved.Contains(spot.area.min()) ? spot.weight : 0;
         return cost;
     };
     // The box stays at its place, or stands just below one of the spots that it covers there, above the hero cards
@@ -307,19 +315,38 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
                 floor = Math::Max(floor, button.yMax());
         }
     }
-    float best = 0;
-    int least = covered(0);
+    List<float> downs{0};
     for (const Spot& spot : spots) {
-        const float down = atRest.yMax() - spot.at.y + 1;
-        if (down <= 0 || atRest.yMin() - down < floor)
-            continue;
-        const int cost = covered(down);
-        if (cost < least || (cost == least && down < best)) {
-            least = cost;
-            best = down;
+        const float down = atRest.yMax() - spot.area.yMin() + 1;
+        if (down > 0 && atRest.yMin() - down >= floor)
+            downs.Add(down);
+    }
+    // Where no lower place is free, as with the party close below the monsters, the box may also slide sideways
+    // within the window, just past a spot that it covers: it lay over the bars of the monsters at the back.
+    const Rect window = Canvas::ScreenRectOf(*room);
+    const float margin = SideMargin * perUnit;
+    const float leftmost = window.xMin() - moved.x + margin - atRest.xMin();
+    const float rightmost = window.xMax() - moved.x - margin - atRest.xMax();
+    List<float> slides{0};
+    for (const Spot& spot : spots) {
+        for (const float slide : {spot.area.xMin() - 1 - atRest.xMax(), spot.area.xMax() + 1 - atRest.xMin()}) {
+            if (slide >= leftmost && slide <= rightmost)
+                slides.Add(slide);
         }
     }
-    room->anchoredPosition(Vector2(box.m_restAt->x, box.m_restAt->y - best / perUnit));
+    Vector2 best;
+    int least = covered(best);
+    for (const float down : downs) {
+        for (const float slide : slides) {
+            const Vector2 move(slide, down);
+            const int cost = covered(move);
+            if (cost < least || (cost == least && move.sqrMagnitude() < best.sqrMagnitude())) {
+                least = cost;
+                best = move;
+            }
+        }
+    }
+    room->anchoredPosition(Vector2(box.m_restAt->x + best.x / perUnit, box.m_restAt->y - best.y / perUnit));
 }
 
 void UIDialogScreen::OnDisable()

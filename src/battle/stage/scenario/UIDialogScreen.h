@@ -32,6 +32,8 @@ public:
         std::optional<Vector2> m_restAt;
     };
 
+    /// The room that a box in battle keeps from the window's sides as it moves aside, in canvas units.
+    static constexpr float SideMargin = 16;
     /// Characters a second.
     static constexpr float NARRATION_SPEED = 30;
     static constexpr float AutoAdvanceSeconds = 2;
