@@ -265,32 +265,33 @@ TEST_F(HudBattle, ThePartysStripFitsANarrowPhone)
 TEST_F(HudBattle, AMissionsStripHoldsItsFiveCardsWithinItsBackground)
 {
     AdventureScene::playMode(PLAY_MODE::MISSION);
-    const std::pair<int, int> shapes[] = {{432, 768}, {1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}, {432, 768}};
-    for (const bool setUpNarrow : {true, false}) {
-        Screen::Resize(setUpNarrow ? 432 : 1280, setUpNarrow ? 768 : 720);
-        arena.world.Step(2);
-        ActorManager::onPartyCreated.Raise();
-        for (const auto& [width, height] : shapes) {
-            SCOPED_TRACE(Format("{0}x{1}, set up at {2}", width, height, setUpNarrow ? "432x768" : "1280x720"));
-            Screen::Resize(width, height);
-            arena.world.Step(2);
-            ASSERT_FALSE(player.Sees(ByName("Strip/Cards/Robot")));
-            const Rect back = Canvas::ScreenRectOf(*ByName("Strip/Back").Shown().First());
-            EXPECT_GE(back.xMin(), 0);
-            EXPECT_LE(back.xMax(), float(width));
-            const auto cards = ByField("UICharacterControl", "m_imgPortrait").Shown();
-            ASSERT_EQ(cards.Count(), 5);
-            for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
-                if (!card->node()->activeInHierarchy() || !card->node()->IsChildOf(ByName("Strip").Shown().First()))
-                    continue;
-                for (const char* part : {"Face", "Skill1", "Skill2"}) {
-                    const Rect drawn = Canvas::ScreenRectOf(*card->node()->FindDescendant(part));
-                    EXPECT_GT(drawn.xMin(), back.xMin()) << card->node()->name() << "/" << part;
-                    EXPECT_LT(drawn.xMax(), back.xMax()) << card->node()->name() << "/" << part;
-                }
+    const auto check = [&](int width, int) {
+        ASSERT_FALSE(player.Sees(ByName("Strip/Cards/Robot")));
+        const Rect back = Canvas::ScreenRectOf(*ByName("Strip/Back").Shown().First());
+        EXPECT_GE(back.xMin(), 0);
+        EXPECT_LE(back.xMax(), float(width));
+        const auto cards = ByField("UICharacterControl", "m_imgPortrait").Shown();
+        ASSERT_EQ(cards.Count(), 5);
+        for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
+            if (!card->node()->activeInHierarchy() || !card->node()->IsChildOf(ByName("Strip").Shown().First()))
+                continue;
+            for (const char* part : {"Face", "Skill1", "Skill2"}) {
+                const Rect drawn = Canvas::ScreenRectOf(*card->node()->FindDescendant(part));
+                EXPECT_GT(drawn.xMin(), back.xMin()) << card->node()->name() << "/" << part;
+                EXPECT_LT(drawn.xMax(), back.xMax()) << card->node()->name() << "/" << part;
             }
         }
+    };
+    for (const auto& [width, height] : {std::pair{432, 768}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(Format("set up at {0}x{1}", width, height));
+        Screen::Resize(width, height);
+        arena.world.Step(2);
+        ActorManager::onPartyCreated.Raise();
+        player.ScreenshotShapes("", {{432, 768}, {1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}, {432, 768}},
+                                check);
     }
+    Screen::Resize(432, 768);
+    arena.world.Step(2);
     player.SavePicture("hud/mission-strip-432x768");
     Screen::Resize(1280, 720);
 }
@@ -321,8 +322,8 @@ TEST_F(HudBattle, ALessonsBoxSlidesOffTheMonstersBarsWhereNoLowerPlaceIsFree)
     const Rect shown = box();
     EXPECT_GT(shown.yMin(), cards) << "the box came down over the cards";
     for (const auto& enemy : enemies) {
-        const Rect bar = Canvas::ScreenRectOf(*bars->FloatingOf(enemy)->node()->FindDescendant(
-            enemy == boss ? "BossBar" : "Bar"));
+        const Rect bar =
+            Canvas::ScreenRectOf(*bars->FloatingOf(enemy)->node()->FindDescendant(enemy == boss ? "BossBar" : "Bar"));
         EXPECT_FALSE(shown.Overlaps(bar)) << "the box lies over the bar of " << enemy->node()->name();
         EXPECT_FALSE(shown.Contains(OnScreen(enemy->position()))) << "the box lies over " << enemy->node()->name();
     }
