@@ -7,7 +7,9 @@
 #include "hud/HudContext.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "screens/equipment/UIEquipIcon.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
@@ -1013,6 +1015,64 @@ TEST_F(Journey, EveryWindowOfAMission)
     player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
     player.Wait(3);
     ShootShapes(player, "BATTLE_RESULT", [&] { player.Wait(0.5f); });
+}
+
+/// The first battle of a fresh installation at every shape, each reached by a live resize with a lesson's box up: the
+/// line that asks for a walk, and the one that points at a hero's skill with the monsters in reach.
+TEST_F(Journey, EveryWindowOfTheFirstBattle)
+{
+    const auto line = [&] {
+        const auto dialog = UITutorialCanvas::currentDialogData();
+        return dialog && player.Sees(ByMethod("OnClickNext")) ? dialog->m_szText : "";
+    };
+    const auto onScreen = [](Vector3 point) {
+        const Vector3 screen = HudContext::BattleCamera()->WorldToScreenPoint(point);
+        return Vector2{screen.x, screen.y};
+    };
+    // The box leaves the hint that shows with its line in sight.
+    const auto settle = [&] {
+        player.Step(3);
+        const auto canvas = UITutorialCanvas::CurrentCanvas();
+        const auto hint = canvas ? canvas->activeScreen() : nullptr;
+        if (!hint)
+            return;
+        auto boxes = ByName("Boxleft").Shown();
+        boxes.AddRange(ByName("Boxright").Shown());
+        for (const auto& box : boxes) {
+            for (const auto& label : hint->GetComponentsInChildren<Label>()) {
+                EXPECT_FALSE(Canvas::ScreenRectOf(*box).Overlaps(Canvas::ScreenRectOf(*label->node())))
+                    << "at " << Screen::width() << "x" << Screen::height() << " the box lies over \""
+                    << label->plainText() << "\"";
+            }
+        }
+    };
+    GameContent::FillBundleCache();
+    Launch();
+    player.Tap(player.WaitFor(ByText("Close")));
+    player.WaitUntil(
+        "the narration", [&] { return line() == "STRING_TUTO_INTRO"; }, BattleSeconds);
+    player.Wait(6);
+    for (int tap = 0; tap < 3 && line() == "STRING_TUTO_INTRO"; ++tap) {
+        player.Tap(ByMethod("OnClickNext"));
+        player.Step(2);
+    }
+    player.WaitUntil("the walking lesson", [&] { return line() == "STRING_TUTO_MOVE"; });
+    player.Wait(0.5f);
+    ShootShapes(player, "FIRST_BATTLE_MOVE", settle);
+
+    // The party is led at the monsters, until the skill's lesson comes.
+    const auto leader = ActorManager::partyLeader();
+    ASSERT_TRUE(leader);
+    for (int drag = 0; drag < 30 && line() != "STRING_TUTO_SKILL"; ++drag) {
+        const auto enemy = ActorManager::enemies().Find([](const auto& each) { return each && !each->IsDead(); });
+        ASSERT_TRUE(enemy);
+        const Vector3 from = leader->position();
+        player.DragBetween(onScreen(from), onScreen(from + (enemy->position() - from).normalized() * 4.0f), 0.4f);
+        player.Wait(1);
+    }
+    player.WaitUntil("the skill's lesson", [&] { return line() == "STRING_TUTO_SKILL"; });
+    player.Wait(0.5f);
+    ShootShapes(player, "FIRST_BATTLE_SKILL", settle);
 }
 
 /// Two heroes of the hero shop that the player lacks, bought one after the other into the heroes' reward.

@@ -5,6 +5,7 @@
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "foundation/StringData.h"
 #include "hud/UIControlHUD.h"
+#include "hud/UIIngameHUD.h"
 #include "hud/cards/UICharacterControl.h"
 #include "hud/floating/UIActorFloating.h"
 #include "hud/floating/UIFloatingCanvas.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
@@ -296,6 +298,15 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
         else
             spots.Add({Rect(Vector2(head.x, head.y + BarAbove), Vector2::zero), weight});
     }
+    // The hint that shows with the line, which points at what the line speaks of, stays in sight above all.
+    constexpr int HintWeight = 100;
+    const auto tutorial = UITutorialCanvas::CurrentCanvas();
+    if (const auto hint = tutorial ? tutorial->activeScreen() : nullptr) {
+        for (const auto& graphic : hint->GetComponentsInChildren<Graphic>()) {
+            if (graphic->node()->activeInHierarchy() && graphic->color().a > 0)
+                spots.Add({Canvas::ScreenRectOf(*graphic->node()), HintWeight});
+        }
+    }
     const auto covered = [&](Vector2 move) {
         int cost = 0;
         const Rect moved(atRest.x + move.x, atRest.y - move.y, atRest.width, atRest.height);
@@ -315,11 +326,18 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
                 floor = Math::Max(floor, button.yMax());
         }
     }
+    // A box that its layout drops low on a tall window may also rise, as far as the HUD's top row.
+    float ceiling = Canvas::ScreenRectOf(*room).yMax() - moved.y;
+    for (const Rect& row : UIIngameHUD::TopRowsOnScreen())
+        ceiling = Math::Min(ceiling, row.yMin());
     List<float> downs{0};
     for (const Spot& spot : spots) {
         const float down = atRest.yMax() - spot.area.yMin() + 1;
         if (down > 0 && atRest.yMin() - down >= floor)
             downs.Add(down);
+        const float up = spot.area.yMax() + 1 - atRest.yMin();
+        if (up > 0 && atRest.yMax() + up <= ceiling)
+            downs.Add(-up);
     }
     // Where no lower place is free, as with the party close below the monsters, the box may also slide sideways
     // within the window, just past a spot that it covers: it lay over the bars of the monsters at the back.

@@ -53,6 +53,8 @@ public:
     void SetActiveScreen(Handle<Node> objScreen);
     void SetActiveScreen(int iIndex);
     bool isActiveScreen() const { return m_curScreen && m_curScreen->activeSelf(); }
+    /// The screen that is up with the dialog, if any: the hint that points at what the line speaks of.
+    Handle<Node> activeScreen() const { return isActiveScreen() ? m_curScreen : nullptr; }
     void SetBlockScreen(bool bBlock);
     Handle<Node> m_objBlockAlpha() const;
     Handle<UIDialogScreen> m_dialog() const;
