@@ -6,6 +6,7 @@
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
@@ -21,7 +22,6 @@
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 
-#include <tuple>
 #include <vector>
 
 namespace orvex {
@@ -135,13 +135,11 @@ void CheckInSight(const UITutorialGuidePointer& pointer, const std::vector<Targe
 void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow = false,
                       const std::vector<Target>& inSight = {})
 {
-    const Vector2 shape{float(Screen::width()), float(Screen::height())};
-    std::vector<std::tuple<int, int, const char*>> shapes{{1024, 768, "4x3"}, {720, 1280, "tall"}};
+    std::vector<WindowShape> shapes{{1024, 768, "4x3"}, {720, 1280, "tall"}};
     if (narrow)
-        shapes.emplace_back(432, 768, "narrow");
-    for (const auto& [width, height, name] : shapes) {
-        Screen::Resize(width, height);
-        player.Wait(0.5f);
+        shapes.push_back({432, 768, "narrow"});
+    const auto placed = [&](int width, int height) {
+        const std::string name = Format("{0}x{1}", width, height);
         const auto pointer = ShownPointer();
         ASSERT_TRUE(pointer) << name;
         Canvas::UpdateAll();
@@ -149,10 +147,8 @@ void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow
         const Rect screen{0, 0, float(width), float(height)};
         EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer->m_transBox), screen)) << name << ": the line's box runs off";
         CheckInSight(*pointer, inSight, name);
-        player.Screenshot("guide/" + screenshot + "-" + name);
-    }
-    Screen::Resize(int(shape.x), int(shape.y));
-    player.Wait(0.5f);
+    };
+    player.ScreenshotShapes("guide/" + screenshot, shapes, placed, 30);
 }
 
 } // namespace
