@@ -80,6 +80,20 @@ void CloseGreetings(Driver& player)
     FAIL() << "the lobby keeps a popup in front";
 }
 
+/// Each shown text below `root` is drawn whole at its own size.
+void ExpectWholeTexts(const Handle<Node>& root)
+{
+    for (const auto& label : root->GetComponentsInChildren<Label>()) {
+        if (!label->activeInHierarchy() || label->plainText().empty())
+            continue;
+        EXPECT_EQ(label->shownFontSize(), label->fontSize()) << '"' << label->plainText() << "\" shrinks";
+        EXPECT_FALSE(label->overflows()) << '"' << label->plainText() << "\" runs past its box";
+    }
+}
+
+constexpr LANGUAGE ShippedLanguages[] = {LANGUAGE::ENGLISH,    LANGUAGE::FRENCH, LANGUAGE::KOREAN,
+                                         LANGUAGE::INDONESIAN, LANGUAGE::TAIWAN, LANGUAGE::THAI};
+
 } // namespace
 
 class Languages : public Journey {
@@ -123,14 +137,7 @@ TEST_F(Languages, EveryLanguageKeepsItsTextsSizeOnTallAndNarrowWindows)
 {
     EnterLobby();
     AnswerGreetings();
-    const auto expectWhole = [](const Handle<Node>& root) {
-        for (const auto& label : root->GetComponentsInChildren<Label>()) {
-            if (!label->activeInHierarchy() || label->plainText().empty())
-                continue;
-            EXPECT_EQ(label->shownFontSize(), label->fontSize()) << '"' << label->plainText() << "\" shrinks";
-            EXPECT_FALSE(label->overflows()) << '"' << label->plainText() << "\" runs past its box";
-        }
-    };
+    const auto expectWhole = ExpectWholeTexts;
     const auto open = [&](const std::string& call, const std::string& window) {
         const Target control = ByMethod(call);
         if (!player.CanTap(control))
@@ -140,8 +147,7 @@ TEST_F(Languages, EveryLanguageKeepsItsTextsSizeOnTallAndNarrowWindows)
         player.Wait(0.5f);
         return shown;
     };
-    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::KOREAN, LANGUAGE::INDONESIAN,
-                                    LANGUAGE::TAIWAN, LANGUAGE::THAI}) {
+    for (const LANGUAGE language : ShippedLanguages) {
         StringData::currentLanguage(language);
         SCOPED_TRACE(EnumName(language));
         const auto whole = [&](int, int) {
@@ -154,6 +160,25 @@ TEST_F(Languages, EveryLanguageKeepsItsTextsSizeOnTallAndNarrowWindows)
             CloseGreetings(player);
         };
         player.ScreenshotShapes("", {{720, 1280}, {432, 768}}, whole, 30);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
+/// In every language that the game ships, the guide's steps keep their titles and lines at their own size, on a
+/// desktop window and on a tall and a narrow one, their rows growing where a title takes a second line.
+TEST_F(Languages, EveryLanguageKeepsTheGuidesStepsWholeOnEveryShape)
+{
+    EnterLobby(EAccount::NEWCOMER);
+    AnswerGreetings();
+    for (const LANGUAGE language : ShippedLanguages) {
+        StringData::currentLanguage(language);
+        SCOPED_TRACE(EnumName(language));
+        player.Tap(ByMethod("UILobbyScene.OnClickGuideQuest"));
+        const auto guide = player.WaitFor(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME));
+        player.ScreenshotShapes(
+            "", {{1280, 720}, {720, 1280}, {432, 768}}, [&](int, int) { ExpectWholeTexts(guide); }, 30);
+        player.Back();
+        player.Wait(0.5f);
     }
     StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
