@@ -1,5 +1,7 @@
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
 #include "protocol/common/PacketId.h"
@@ -140,6 +142,31 @@ TEST_F(Orbs, AFreeOrbIsComparedWithTheOneInItsSlotAndASecondTapReturnsToTheSumma
     EXPECT_TRUE(player.Sees(InWindow("ORB_MANAGE", ByName("Summary"))));
     EXPECT_EQ(screen->selectedSlot(), -1);
     EXPECT_EQ(marked(), List<int64_t>{});
+}
+
+/// On a narrow phone the comparison shows both orbs side by side, each with its name and main stat in sight.
+TEST_F(Orbs, ANarrowPhoneComparesBothOrbsInSight)
+{
+    Wear(Give(1, OrbId(0, 2, 1)));
+    Give(2, OrbId(3, 2, 4));
+    Screen::Resize(432, 768);
+    const auto screen = OpenOrbs();
+    screen->OnClickInvenOrb(2);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("orbs/compare-narrow");
+    const Rect view = Canvas::ScreenRectOf(*ByName("Comparison/Viewport").Shown()[0]);
+    for (const char* block : {"m_compSelectedOrb", "m_compEquippedOrb"}) {
+        const auto detail = ByField("UIPanelOrbManage", block).Shown()[0]->GetComponent<UIPanelOrbDetailInfo>();
+        for (const char* field : {"m_txtOrbName", "m_txtMainStat"}) {
+            const Rect text =
+                Canvas::ScreenRectOf(*ByField("UIPanelOrbDetailInfo", field).Shown().Find([&](const auto& node) {
+                    return node->template GetComponentInParent<UIPanelOrbDetailInfo>() == detail;
+                }));
+            EXPECT_TRUE(view.Contains(text.min()) && view.Contains(text.max() - Vector2(1, 1)))
+                << block << "." << field << " lies out of the view";
+        }
+    }
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(Orbs, EquippingIntoAnEmptySlotSendsAtOnceAndOverAnotherOrbAsksFirst)
