@@ -1,3 +1,5 @@
+#include "platform/device/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
@@ -355,6 +357,32 @@ const HeroScene HeroShops[] = {
 /// the refinery and a skill in its popup, is refused an upgrade without gold, and finds all of it again after a fresh
 /// login; then claims a book reward, buys a hero in the hero shop, draws in the piece draw, and looks at a hero of the
 /// league's reward choice. Each scene's price is checked to the coin and the piece.
+/// On a narrow phone the hero's screen opens with its skills' names and kinds in sight.
+TEST_F(Journey, ANarrowPhoneShowsTheHerosSkillsWithoutScrolling)
+{
+    EnterLobby();
+    AnswerGreetings();
+    Screen::Resize(432, 768);
+    player.Wait(0.5f);
+    player.Tap(ByMethod("UILobbyScene.OnClickKestrels"));
+    player.WaitUntil("the inventory", [] { return IsWindowShown(WindowNames::CHARACTER_INVEN_WINDOW_NAME); });
+    const auto inven = UIWindowManager::Find<UIPanelCharacterInven>(WindowNames::CHARACTER_INVEN_WINDOW_NAME);
+    const auto shelf = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
+    const int owned =
+        shelf->m_iKestrelList().FindIndex([](int64_t id) { return bool(UserManager::GetCharacterID(int(id))); });
+    ASSERT_GE(owned, 0);
+    player.Tap(shelf->cards()[owned]);
+    player.WaitUntil("the hero info", [] { return IsWindowShown(WindowNames::CHARACTER_WINDOW_NAME); });
+    player.Wait(0.5f);
+    player.Screenshot("heroes/narrow-info");
+    const Rect page =
+        Canvas::ScreenRectOf(*InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByName("Page/Viewport")).Shown()[0]);
+    const Rect skills =
+        Canvas::ScreenRectOf(*InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByName("Pages/Skills")).Shown()[0]);
+    EXPECT_GE(skills.min().y, page.min().y) << "the skills' names lie below the page's edge";
+    Screen::Resize(1280, 720);
+}
+
 TEST_F(Journey, Heroes)
 {
     PrepareReturningPlayer();
