@@ -283,7 +283,9 @@ void Driver::ScrollTo(const Target& target)
         if (window.Contains(centre))
             return;
         const bool isAhead = view->vertical() ? centre.y < window.center().y : centre.x > window.center().x;
-        m_world.Push(WheelInput{{0, isAhead ? -1.0f : 1.0f}});
+        // A row that scrolls sideways within a page takes the sideways wheel, as a player turns it there.
+        const float towardsEnd = isAhead ? 1.0f : -1.0f;
+        m_world.Push(WheelInput{view->vertical() ? Vector2(0, -towardsEnd) : Vector2(towardsEnd, 0)});
         Step();
     }
     Fail("Cannot scroll to " + target.description);

@@ -199,14 +199,26 @@ void ScrollView::OnEndDrag(const PointerEvent&)
     m_dragging = false;
 }
 
-bool ScrollView::AcceptsWheel(Vector2) const
+bool ScrollView::Hides(int axis) const
+{
+    return m_content && Scrolls(axis) && (ContentRect().size() - viewport()->size())[axis] > Slack;
+}
+
+bool ScrollView::AcceptsWheel(Vector2 notches) const
 {
     // A view that holds all of its content leaves the wheel to the one around it, as a row of a few icons within a
     // column that scrolls, where the wheel over the row moved nothing.
-    if (!m_content)
+    if (!Hides(0) && !Hides(1))
         return false;
-    const Vector2 hidden = ContentRect().size() - viewport()->size();
-    return (m_horizontal && hidden.x > Slack) || (m_vertical && hidden.y > Slack);
+    // A plain turn over a row that scrolls sideways within a page that scrolls up and down moves the page, the way
+    // the wheel turns, where it moved the row sideways under the pointer; the sideways wheel still moves the row.
+    if (m_vertical || notches.x != 0)
+        return true;
+    for (Handle<Node> above = node()->parent(); above; above = above->parent()) {
+        if (const auto view = above->GetComponent<ScrollView>(); view && view->enabled() && view->Hides(1))
+            return false;
+    }
+    return true;
 }
 
 void ScrollView::OnWheel(Vector2 notches)

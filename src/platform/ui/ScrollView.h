@@ -82,6 +82,8 @@ protected:
 
 private:
     bool Scrolls(int axis) const { return axis == 0 ? m_horizontal : m_vertical; }
+    /// Whether it scrolls along the axis and its content goes on past the view there.
+    bool Hides(int axis) const;
     Rect RectInViewport(const Node& node) const;
     /// The content in the viewport's space, grown to at least the viewport's size.
     Rect ContentRect() const;

@@ -270,32 +270,52 @@ TEST_F(UiControls, TheWheelScrollsRecycledAndSidewaysListsByRows)
     EXPECT_EQ(sideways->content()->anchoredPosition().x, 0);
 }
 
-/// Within a column that scrolls, a row that holds all of its icons leaves the wheel to the column; one with icons
-/// hidden past its edge takes it.
-TEST_F(UiControls, TheWheelOverARowThatFitsTurnsTheColumnAroundIt)
+/// Within a column that scrolls, a row that holds all of its icons leaves the wheel to the column, and so does a row
+/// with icons hidden past its edge for a plain turn, which moves the page the way the wheel turns; the sideways wheel
+/// moves that row, and so does the plain one where the column holds all of its own content.
+TEST_F(UiControls, TheWheelOverARowTurnsTheColumnAroundItUnlessTurnedSideways)
 {
     const Handle<Node> root = Build(R"(
-        <ScrollView name='Column' size='400 300' gap='0'>
-          <ScrollView name='Fits' height='100' flow='Row' horizontal='true'><Node width='120'/></ScrollView>
-          <ScrollView name='Overflows' height='100' flow='Row' horizontal='true'>
-            <Node width='300'/><Node width='300'/><Node width='300'/>
+        <Row>
+          <ScrollView name='Column' size='400 300' gap='0'>
+            <ScrollView name='Fits' height='100' flow='Row' horizontal='true'><Node width='120'/></ScrollView>
+            <ScrollView name='Overflows' height='100' flow='Row' horizontal='true'>
+              <Node width='300'/><Node width='300'/><Node width='300'/>
+            </ScrollView>
+            <Node height='300'/>
           </ScrollView>
-          <Node height='300'/>
-        </ScrollView>)");
+          <ScrollView name='Short' size='400 300' gap='0'>
+            <ScrollView name='Alone' height='100' flow='Row' horizontal='true'>
+              <Node width='300'/><Node width='300'/><Node width='300'/>
+            </ScrollView>
+          </ScrollView>
+        </Row>)");
     world.Step();
-    const auto column = root->GetComponent<ScrollView>();
-    const auto overflows = root->FindDescendant("Overflows")->GetComponent<ScrollView>();
-    const auto turnOver = [&](const char* name) {
-        column->content()->anchoredPosition({});
-        overflows->content()->anchoredPosition({});
+    const auto viewOf = [&](const char* name) { return root->FindDescendant(name)->GetComponent<ScrollView>(); };
+    const auto turnOver = [&](const char* name, Vector2 notches) {
+        for (const char* each : {"Column", "Overflows", "Short", "Alone"})
+            viewOf(each)->content()->anchoredPosition({});
         Input::Push(
             PointerInput{PointerInput::Action::Move, Canvas::ScreenRectOf(*root->FindDescendant(name)).center()});
-        Input::Push(WheelInput{{0, -1}});
+        Input::Push(WheelInput{notches});
         world.Step();
-        return std::pair(column->content()->anchoredPosition().y, overflows->content()->anchoredPosition().x);
+        return std::tuple(viewOf("Column")->content()->anchoredPosition().y,
+                          viewOf("Overflows")->content()->anchoredPosition().x,
+                          viewOf("Alone")->content()->anchoredPosition().x);
     };
-    EXPECT_EQ(turnOver("Fits"), std::pair(100.0f, 0.0f));
-    EXPECT_EQ(turnOver("Overflows"), std::pair(0.0f, -308.0f));
+    const struct {
+        const char* over;
+        Vector2 notches;
+        std::tuple<float, float, float> moved;
+    } cases[] = {
+        {"Fits", {0, -1}, {100.0f, 0.0f, 0.0f}},
+        {"Overflows", {0, -1}, {100.0f, 0.0f, 0.0f}},
+        {"Overflows", {1, 0}, {0.0f, -308.0f, 0.0f}},
+        {"Alone", {0, -1}, {0.0f, 0.0f, -308.0f}},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(turnOver(each.over, each.notches), each.moved)
+            << "over " << each.over << " turned " << each.notches.x << ", " << each.notches.y;
 }
 
 TEST_F(UiControls, TheDriverReportsWhatAPlayerWouldTripOver)
