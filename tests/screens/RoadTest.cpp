@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Toggle.h"
 #include "protocol/common/MakeReward.h"
 #include "protocol/mission/Mission.h"
 #include "screens/items/UIPopupItemUseTreasure.h"
@@ -336,6 +337,42 @@ TEST_F(Road, AFinishedQuestIsListedFirstAndClaimed)
     EXPECT_EQ(TextsOf(first).back(), "Claim");
     player.Tap(first->GetComponentsInChildren<Label>().Find([](auto& label) { return label->text() == "Claim"; }));
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_QUEST_REWARD_REQ});
+}
+
+/// On a narrow phone the quest tabs stand in one line that scrolls above the list, beside the reset's countdown, where
+/// their column took a third of the height from the list; in every shape each tab is in reach.
+TEST_F(Road, TheQuestListKeepsTheHeightAndEveryTabIsInReachInEveryShape)
+{
+    const auto quests = Open<UIPanelQuestRe>("QUEST_RE");
+    quests->ShowQuestType(QUEST_TYPE::DAILY);
+    const auto check = [&](int width, int) {
+        if (width < 720) {
+            EXPECT_LE(quests->node()->FindDescendant("TabBar")->size().y, 64) << "the tabs take more than a line";
+            EXPECT_GE(ByField("UIPanelQuestRe", "m_gridRootItems").Shown()[0]->size().y, 700)
+                << "the quests have little room";
+        }
+        const Handle<Node> bar = quests->node()->FindDescendant("TabBar");
+        const auto tabs = bar->GetComponentsInChildren<Toggle>();
+        EXPECT_GE(tabs.Count(), 4);
+        for (const Handle<Toggle>& tab : tabs) {
+            const Rect shown = Canvas::ScreenRectOf(*tab->node());
+            const Rect room = Canvas::ScreenRectOf(*bar);
+            if (width >= 720)
+                EXPECT_TRUE(shown.xMin() >= room.xMin() - 0.5f && shown.xMax() <= room.xMax() + 0.5f)
+                    << tab->node()->name() << " is cut off beside the list";
+            if (!player.CanTap(tab))
+                player.ScrollTo(tab);
+            EXPECT_TRUE(player.CanTap(tab)) << tab->node()->name();
+        }
+    };
+    player.ScreenshotShapes("road/quests-daily", {{1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}, {432, 768}},
+                            check);
+    // The area quests' names take a second line on a narrow phone.
+    player.ScreenshotShapes("road/quests-areas", {{432, 768, "narrow"}}, [&](int, int) {
+        const Target areas = InWindow("QUEST_RE", ByText("Areas"));
+        player.ScrollTo(areas);
+        player.Tap(areas);
+    });
 }
 
 TEST_F(Road, EachQuestsMoveButtonLeadsToThePlaceOfItsCondition)

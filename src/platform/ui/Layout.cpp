@@ -276,12 +276,14 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 
 REFLECT(GridLayout, Layout)
 {
-    FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_rowsWhenTall, m_leaveWhenTall, m_startAxis, m_justify);
+    FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_rowsWhenTall, m_leaveWhenTall, m_startAxis, m_justify, m_widenCells);
 }
 
 Vector2 GridLayout::cellSize() const
 {
-    return {m_cellSize.x > 0 ? m_cellSize.x : m_usedCellSize.x, m_cellSize.y > 0 ? m_cellSize.y : m_usedCellSize.y};
+    const bool widened = m_widenCells && m_usedCellSize.x > 0;
+    return {m_cellSize.x > 0 && !widened ? m_cellSize.x : m_usedCellSize.x,
+            m_cellSize.y > 0 ? m_cellSize.y : m_usedCellSize.y};
 }
 
 void GridLayout::cellSize(Vector2 value)
@@ -302,6 +304,11 @@ void GridLayout::columns(int value)
 void GridLayout::justify(Justify value)
 {
     Change(*this, m_justify, value);
+}
+
+void GridLayout::widensCells(bool value)
+{
+    Change(*this, m_widenCells, value);
 }
 
 void GridLayout::rows(int value)
@@ -344,6 +351,13 @@ int GridLayout::Rows(const LayoutBox& box) const
     const float room = m_leaveWhenTall > 0 ? Math::Max(canvasSize.y - m_leaveWhenTall - m_padding.Along(1), 0.001f) : 0;
     return TallRows(cells, canvasSize.x - m_padding.Along(0), CellLength(box, 0), m_gap.x, m_rowsWhenTall, room,
                     CellLength(box, 1), m_gap.y);
+}
+
+bool GridLayout::SharesWidth(const LayoutBox& box) const
+{
+    if (m_columns > 0)
+        return m_cellSize.x == 0;
+    return m_widenCells && Rows(box) == 0;
 }
 
 int GridLayout::TallRows(int cells, float width, float cellWidth, float gap, int mostRows, float room, float cellHeight,
@@ -396,7 +410,7 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
 {
     const int count = CountAlong(box, axis);
     const float room = box.size[axis] - m_padding.Along(axis) - Gaps(count, m_gap[axis]);
-    const bool sharesWidth = axis == 0 && m_columns > 0 && m_cellSize.x == 0;
+    const bool sharesWidth = axis == 0 && SharesWidth(box);
     const float cell = sharesWidth ? room / static_cast<float>(count) : CellLength(box, axis);
     const float spare = axis == 0 ? room - cell * static_cast<float>(count) : 0;
     const int leadingAxis = ToInt(m_startAxis);

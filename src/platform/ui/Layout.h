@@ -156,6 +156,11 @@ public:
     /// Where the columns stand across the width that they leave; fewer cells than one line holds stand as themselves.
     Justify justify() const { return m_justify; }
     void justify(Justify value);
+    /// A grid that holds as many columns as fit and widens its cells: the columns that fit at the cell's width share
+    /// the width of the line between them, so that no empty band is left at its end. The cell's width is then the
+    /// least that a cell takes.
+    bool widensCells() const { return m_widenCells; }
+    void widensCells(bool value);
 
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
@@ -169,6 +174,7 @@ private:
     float CellLength(const LayoutBox& box, int axis) const;
     int CountAlong(const LayoutBox& box, int axis) const;
     int Rows(const LayoutBox& box) const;
+    bool SharesWidth(const LayoutBox& box) const;
 
     Vector2 m_cellSize;
     Vector2 m_gap;
@@ -178,6 +184,7 @@ private:
     float m_leaveWhenTall = 0;
     GridAxis m_startAxis = GridAxis::Horizontal;
     Justify m_justify = Justify::Start;
+    bool m_widenCells = false;
 
     mutable Vector2 m_usedCellSize;
     mutable Vector2 m_usedLines;

@@ -6,6 +6,7 @@
 #include "foundation/VornDefines.h"
 #include "net/StandaloneServer.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "protocol/shop/BlackShop.h"
 #include "protocol/shop/ItemShop.h"
 #include "protocol/shop/PieceShop.h"
@@ -116,6 +117,48 @@ TEST_F(ShopPanel, AGroupsGoodsAreListedWithoutItsEmptySlotsAndASlotIsBoughtByIts
 
     // The tabs and the goods fit a 4:3 and a tall screen too.
     player.ScreenshotShapes("shop/items", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, {}, 6);
+}
+
+/// The goods fill their page's width in every shape, a line of them ending within a gap of its edge, where a narrow or
+/// tall page was left up to a third empty; every tab is in reach, and on a narrow phone the tabs stand in one line
+/// that scrolls above the page, where their column took a quarter of the height from the goods.
+TEST_F(ShopPanel, TheGoodsFillTheirPageAndEveryTabIsInReachInEveryShape)
+{
+    UserManager::UserLevel().Value(VornDefines::ARENA_ENTRY_LIMIT_USER_LEVEL);
+    Stock(UserManager::itemShop(), 1, 60);
+    Stock(UserManager::dimRiftShop(), 1, 60);
+    const auto shop = OpenShop(SHOP_MODE::ITEM);
+    const char* const tabs[] = {"UIShopRandom", "UIShopHonor", "UIShopGuild", "UIShopPiece", "UIShopDimRift"};
+    const auto check = [&](int width, int) {
+        const Handle<Node> page = ByField("UIShopRandom", "m_gridRoot").Shown()[0];
+        const auto grid = page->GetComponentInChildren<GridLayout>();
+        const auto cards = page->GetComponentsInChildren<UIShopRandomItem>();
+        ASSERT_FALSE(cards.IsEmpty());
+        const int columns = static_cast<int>(grid->linesInUse().x);
+        const float line = grid->padding().Along(0) + static_cast<float>(columns) * cards[0]->node()->size().x +
+                           static_cast<float>(columns - 1) * grid->gap().x;
+        EXPECT_NEAR(line, grid->node()->size().x, 1) << "the goods leave an empty band at the end of their line";
+        if (width < 720) {
+            EXPECT_LE(shop->node()->FindDescendant("TabBar")->size().y, 64) << "the tabs take more than a line";
+            EXPECT_GE(page->size().y, 700) << "the goods have little room";
+        }
+        for (const std::string tab : tabs) {
+            // A locked tab's cover takes its taps, and tells what opens it.
+            const Target cover = ByMethod(tab + ".OnClickOpenCondition");
+            const Target toggle = cover.Shown().IsEmpty() ? ByField(tab, "m_toggleTab") : cover;
+            if (!player.CanTap(toggle))
+                player.ScrollTo(toggle);
+            EXPECT_TRUE(player.CanTap(toggle)) << tab;
+        }
+    };
+    player.ScreenshotShapes("shop/items", {{1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}, {432, 768}}, check);
+    // On a narrow phone the last tab is reached by scrolling, and opens its page.
+    player.ScreenshotShapes("shop/rift", {{432, 768, "narrow"}}, [this](int, int) {
+        const Target rift = ByField("UIShopDimRift", "m_toggleTab");
+        player.ScrollTo(rift);
+        player.Tap(rift);
+        EXPECT_TRUE(player.Sees(ByField("UIShopDimRift", "m_objTabRoot")));
+    });
 }
 
 /// Before its first refresh a shop has no goods: it says so and how to bring them, and the line goes with the goods.

@@ -4,8 +4,10 @@
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "net/StandaloneServer.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "protocol/shop/Shop.h"
 #include "state/UserManager.h"
 #include "support/QueuedRequests.h"
@@ -78,6 +80,48 @@ TEST_F(SpecialShop, TheGoldPageListsGoldThenExperienceGemsAndBuysAfterAsking)
     EXPECT_EQ(sent[0].ShopId(), 31);
 
     player.ScreenshotShapes("shop/special-gold", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, {}, 6);
+}
+
+/// The products fill their page's width in every shape, a line of them ending within a gap of its edge, where a narrow
+/// phone showed one column beside the tabs and left a third empty; every tab is in reach, and on a narrow phone they
+/// stand in one line that scrolls above the page.
+TEST_F(SpecialShop, TheProductsFillTheirPageAndEveryTabIsInReachInEveryShape)
+{
+    const auto shop = OpenCategory(CATEGORY::GOLD);
+    const auto check = [&](int width, int) {
+        const auto rows = ByMethod("UIShopItem.OnClickBuy").Shown();
+        ASSERT_FALSE(rows.IsEmpty());
+        const auto card = rows[0]->GetComponentInParent<UIShopItem>()->node();
+        const auto grid = card->parent()->GetComponent<GridLayout>();
+        const int columns = static_cast<int>(grid->linesInUse().x);
+        const float line = grid->padding().Along(0) + static_cast<float>(columns) * card->size().x +
+                           static_cast<float>(columns - 1) * grid->gap().x;
+        EXPECT_NEAR(line, grid->node()->size().x, 1) << "the products leave an empty band at the end of their line";
+        if (width < 720) {
+            EXPECT_LE(shop->node()->FindDescendant("TabBar")->size().y, 64) << "the tabs take more than a line";
+            EXPECT_GE(columns, 2);
+        }
+        for (int tab = 0; tab < UIShopSpecial::CategoryCount; ++tab) {
+            const Target toggle = ByField("UIShopSpecial", "m_arToggleCategories", tab);
+            if (!player.CanTap(toggle))
+                player.ScrollTo(toggle);
+            EXPECT_TRUE(player.CanTap(toggle)) << tab;
+        }
+    };
+    player.ScreenshotShapes("shop/special-gold", {{1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}, {432, 768}},
+                            check);
+    // On a narrow phone the last tab is reached by scrolling and opens its page, and each page fits.
+    player.ScreenshotShapes("", {{432, 768}}, [&](int, int) {
+        const Target last = ByField("UIShopSpecial", "m_arToggleCategories", UIShopSpecial::CategoryCount - 1);
+        player.ScrollTo(last);
+        player.Tap(last);
+        EXPECT_EQ(shop->category(), CATEGORY::SPECIAL_ITEM);
+        for (int page = 0; page < UIShopSpecial::CategoryCount; ++page) {
+            shop->ShowCategory(static_cast<CATEGORY>(page));
+            world.RunSeconds(0.2f, 0.05f);
+            player.Screenshot(Format("shop/special-{0}-narrow", EnumName(static_cast<CATEGORY>(page))));
+        }
+    });
 }
 
 TEST_F(SpecialShop, AProductWithALimitTellsWhatIsLeftAndRefusesOnceItIsReached)

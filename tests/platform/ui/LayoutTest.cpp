@@ -149,6 +149,16 @@ TEST_F(UiLayout, GridFitsOrSharesItsWidth)
     grid->cellSize({});
     grid->columns(3);
     EXPECT_THAT(Places(grid), ElementsAre(Box{0, 0, 70, 30}, Box{80, 0, 70, 30}, Box{160, 0, 70, 30}));
+
+    // Widened, the two columns that fit at 100 share the whole 230, as wide as the line, and the cells' width reads
+    // as laid out; in 350, where three fit, each is 110 too.
+    grid->columns(0);
+    grid->cellSize({100, 0});
+    grid->widensCells(true);
+    EXPECT_THAT(Places(grid), ElementsAre(Box{0, 0, 110, 30}, Box{120, 0, 110, 30}, Box{0, 35, 110, 30}));
+    EXPECT_EQ(grid->cellSize().x, 110);
+    grid->node()->sizeDelta({350, 0});
+    EXPECT_THAT(Places(grid), ElementsAre(Box{0, 0, 110, 30}, Box{120, 0, 110, 30}, Box{240, 0, 110, 30}));
 }
 
 TEST_F(UiLayout, ACentredGridCentresItsLinesAndAShortLineByItsOwnCells)
