@@ -261,7 +261,8 @@ TEST_F(HudBattle, ThePartysStripFitsANarrowPhone)
 }
 
 /// A mission shows no robot, so its strip narrows by a slot: its five cards, their skills and the strip's background
-/// stay together within the window at every shape, the party set up on a narrow phone or on a wide screen.
+/// stay together within the window at every shape, the party set up on a narrow phone or on a wide screen, and the
+/// skills stand clear of the background's lower edge.
 TEST_F(HudBattle, AMissionsStripHoldsItsFiveCardsWithinItsBackground)
 {
     AdventureScene::playMode(PLAY_MODE::MISSION);
@@ -279,6 +280,8 @@ TEST_F(HudBattle, AMissionsStripHoldsItsFiveCardsWithinItsBackground)
                 const Rect drawn = Canvas::ScreenRectOf(*card->node()->FindDescendant(part));
                 EXPECT_GT(drawn.xMin(), back.xMin()) << card->node()->name() << "/" << part;
                 EXPECT_LT(drawn.xMax(), back.xMax()) << card->node()->name() << "/" << part;
+                EXPECT_GT(drawn.yMin(), back.yMin()) << card->node()->name() << "/" << part << " on the edge below";
+                EXPECT_LT(drawn.yMax(), back.yMax()) << card->node()->name() << "/" << part << " on the edge above";
             }
         }
     };
