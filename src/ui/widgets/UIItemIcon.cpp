@@ -10,6 +10,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
 #include "screens/items/UIPopupItemFind.h"
 #include "screens/items/UIPopupItemTooltip.h"
 #include "state/UserManager.h"
@@ -72,6 +73,7 @@ void UIItemIcon::ClearData()
     m_compItemSprite->RestoreDefaultSprite();
     m_sprKestrelPropertyBG->CancelLoad();
     m_sprKestrelPropertyBG->SetActive(false);
+    CutPictureAtRim(false);
     ShowPieceType(false);
     ShowNewMark(false);
 }
@@ -331,6 +333,13 @@ void UIItemIcon::SetKestrelGradeBG(const Ref<const KestrelData>& kestrelData)
     UIKestrelIcon::LoadGradeBG(m_sprKestrelPropertyBG, VornDefines::PATH_KESTREL_FRIEND_GRADE_BG_PATH, *kestrelData,
                                VornDefines::ENewKestrelBG::THUMB, kestrelData->m_iGrade);
     m_sprKestrelPropertyBG->SetActive(true);
+    CutPictureAtRim(true);
+}
+
+void UIItemIcon::CutPictureAtRim(bool bCut)
+{
+    if (const auto window = m_compItemSprite ? m_compItemSprite->node()->parent()->GetComponent<Mask>() : nullptr)
+        window->enabled(bCut);
 }
 
 void UIItemIcon::ShowNewMark(bool bShow)

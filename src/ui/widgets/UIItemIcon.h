@@ -98,6 +98,9 @@ private:
     void ShowItemRow(const Ref<const ItemData>& itemData);
     void ShowPlainAmount(int iAmountMin, int iAmountMax);
     void RefreshSelection();
+    /// A hero's portrait runs to its picture's edges, over the rim of its grade's frame, and the window around the
+    /// picture cuts it there; an item's own picture is drawn whole, with the frame it has.
+    void CutPictureAtRim(bool bCut);
 
     static inline int s_iSelectedItemID = 0;
     static inline Event<int> s_onSelectItem;

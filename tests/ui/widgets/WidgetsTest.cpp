@@ -1,12 +1,14 @@
 #include "battle/actors/ActorObject.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "protocol/common/MakeReward.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "support/Pictures.h"
 #include "support/WindowTest.h"
 #include "tables/records/heroes/KestrelExpData.h"
 #include "tables/records/items/ItemData.h"
@@ -184,6 +186,31 @@ TEST_F(Widgets, AReusedItemIconForgetsItsLoadsAndItsCallback)
     EXPECT_FALSE(Shows(icon, "Grade"));
     EXPECT_EQ(icon->node()->FindDescendant("Picture")->GetComponent<Image>()->sprite(),
               LoadSprite(ItemData::GetTableData(Ticket)->m_szIconPath));
+}
+
+/// A hero's portrait in an item icon stands within the icon's frame: the hair, horns and weapons at the portrait's
+/// edges leave the rim whole, in a shop's cell and under a mission's rewards alike.
+TEST_F(Widgets, AHerosPortraitLeavesItsIconsFrameWhole)
+{
+    Show("ItemGallery");
+    const auto icons = All<UIItemIcon>("Items");
+    icons[0]->InitItemData(PieceOf(Tavi), 1);
+    icons[1]->InitReward(MakeReward(RW_KESTREL, Iris, 6));
+    icons[2]->InitReward(RewardItem::CreateRewardItem(RW_KESTREL, Lumi, 1, 0));
+    player.Wait(0.5f);
+    // The rim is 3 of the icon's 96 units.
+    const auto rim = [](const Handle<UIItemIcon>& icon) {
+        const Handle<Node> face = icon->node()->FindDescendant("Face");
+        return EdgeBandOf(*face, 3 * Canvas::ScreenRectOf(*face).width / 96);
+    };
+    List<List<Color>> withPortraits;
+    for (int i = 0; i < 3; ++i)
+        withPortraits.Add(rim(icons[i]));
+    for (int i = 0; i < 3; ++i)
+        icons[i]->node()->FindDescendant("Picture")->SetActive(false);
+    player.Step();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(DifferingPixels(withPortraits[i], rim(icons[i])), 0) << "pixels of the rim of icon " << i;
 }
 
 TEST_F(Widgets, HeroCardsShowEveryState)
