@@ -1,6 +1,7 @@
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
@@ -18,6 +19,7 @@
 #include "state/EnchantManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "support/Pictures.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -90,6 +92,22 @@ protected:
 
     Ref<Character> hero;
 };
+
+/// The icon's "+3" stands within its frame, where it lay on the rim and on the line inside it.
+TEST_F(Equipment, TheIconsGradeStandsWithinItsFrame)
+{
+    SetWeaponGrade(3);
+    const auto icon = OpenInfo()->GetComponentsInChildren<UIEquipIcon>()[0];
+    const Handle<Node> face = icon->node()->FindDescendant("Face");
+    const Handle<Node> grade = icon->node()->FindDescendant("Upgrade");
+    ASSERT_TRUE(grade->activeInHierarchy());
+    // The frame reaches 12 of the icon's 96 units in.
+    const float frame = 12 * Canvas::ScreenRectOf(*face).width / 96;
+    const auto withGrade = EdgeBandOf(*face, frame);
+    grade->SetActive(false);
+    player.Step();
+    EXPECT_EQ(DifferingPixels(withGrade, EdgeBandOf(*face, frame)), 0) << "pixels of the frame";
+}
 
 TEST_F(Equipment, TheStepTogglesMarkDoneAndLaterStepsAndSelectTheNext)
 {
