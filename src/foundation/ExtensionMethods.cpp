@@ -52,6 +52,14 @@ bool SetActiveEx(const Handle<Node>& obj, bool bActive)
     return true;
 }
 
+Handle<Node> ShowCopyInPlace(const Handle<Node>& effect)
+{
+    const Handle<Node> copy = Instantiate(effect, effect->parent());
+    copy->SetSiblingIndex(effect->siblingIndex() + 1);
+    copy->SetActive(true);
+    return copy;
+}
+
 bool SetActiveEx(const Handle<Component>& component, bool bActive)
 {
     return component && SetActiveEx(component->node(), bActive);

@@ -43,6 +43,10 @@ void SetSize(const Handle<Node>& self, Vector2 size, bool movePosition);
 void SetWidth(const Handle<Node>& self, float size);
 void SetHeight(const Handle<Node>& self, float size);
 
+/// A shown copy of an effect's template, put just after the template among its siblings: what the template stands
+/// behind, such as the card that it glows around, stays in front of the copy.
+Handle<Node> ShowCopyInPlace(const Handle<Node>& effect);
+
 /// For the node and all below it, active or not.
 void SetLayer(const Handle<Node>& trans, int layer);
 /// Binds each material of the active tree to the built-in shader that has its shader's name.

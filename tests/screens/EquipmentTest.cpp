@@ -230,6 +230,22 @@ TEST_F(Equipment, AnUpgradeReplyRaisesTheSlotAndMovesTheSelectionToTheNextStep)
     EXPECT_EQ(hero->GetEquipGrade(KESTREL_EQUIP::WEAPON), 1);
 }
 
+/// An upgrade's glow stands behind the icon that it glows around, where it was drawn over it.
+TEST_F(Equipment, AnUpgradesGlowStandsBehindTheIcon)
+{
+    HoldAlloys(10);
+    const auto popup = OpenInfo();
+    player.Tap(ByMethod("UIPopupEquipInfo.OnClickUpgrade"));
+    world.RunSeconds(0.2f, 0.05f);
+    const auto glow = InWindow("EQUIP_INFO", ByName("Effect")).Shown();
+    ASSERT_EQ(glow.Count(), 1);
+    const Rect middle = MiddleOf(*popup->GetComponentsInChildren<UIEquipIcon>()[0]->node());
+    const auto lit = PixelsWithin(middle);
+    glow[0]->SetActive(false);
+    player.Step();
+    EXPECT_EQ(DifferingPixels(lit, PixelsWithin(middle)), 0);
+}
+
 /// The upgrade that does the last step offers the evolution in its place, where the icon would have had to be tapped
 /// again; at the top step of the hero's own evolution there is none to offer.
 TEST_F(Equipment, TheLastStepOffersTheEvolutionAtOnce)

@@ -30,6 +30,7 @@
 #include "state/QuestInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "support/Pictures.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "tables/records/account/UserExpData.h"
@@ -453,6 +454,28 @@ TEST_F(HeroInfo, AGrowthResultListsOnlyTheStatsThatRose)
     EXPECT_EQ(LineTexts("UIUpgradeDescItem", "m_txtAddedValue"), (std::vector<std::string>{"+10", "+100"}));
     EXPECT_EQ(ByName("UpgradeEffect(Clone)").Shown().Count() + ByName("UpgradeEffect").Shown().Count(), 1);
     player.Screenshot("heroes/growth-result");
+}
+
+/// The growth result's glow and its background stand behind the hero's card, which shows its own colours, where the
+/// glow was drawn over it and washed it in blue.
+TEST_F(HeroInfo, TheGrowthResultsGlowStandsBehindTheHerosCard)
+{
+    const auto popup = Open<UIPopupUpgrade>("UPGRADE_RESULT");
+    for (const bool evolution : {false, true}) {
+        if (evolution)
+            popup->SetKestrelEvolutionInfo(hero, Character::Stats{});
+        else
+            popup->SetKestrelUpgradeInfo(hero, Character::Stats{});
+        world.RunSeconds(0.2f, 0.05f);
+        const Rect middle = MiddleOf(*ByField("UIPopupUpgrade", "m_compKestrelIcon").Shown()[0]);
+        const auto lit = PixelsWithin(middle);
+        for (const auto* glow : {"Window/Upgrade", "Window/Evolution", "UpgradeEffect", "EvolutionEffect"}) {
+            for (const auto& node : InWindow("UPGRADE_RESULT", ByName(glow)).Shown())
+                node->SetActive(false);
+        }
+        player.Step();
+        EXPECT_EQ(DifferingPixels(lit, PixelsWithin(middle)), 0) << (evolution ? "evolution" : "upgrade");
+    }
 }
 
 TEST_F(HeroInfo, AnEvolutionToTheTopShowsTheOpenedSpecialSkillsBeforeItCloses)

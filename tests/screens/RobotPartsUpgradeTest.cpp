@@ -12,6 +12,7 @@
 #include "state/GameItem.h"
 #include "state/TitanframeInfo.h"
 #include "state/UserManager.h"
+#include "support/Pictures.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "tables/records/robots/TitanframeData.h"
@@ -214,6 +215,15 @@ TEST_F(PartsUpgrade, AnUpgradeStartsRunsOutAndIsCollectedIntoTheResult)
         UIWindowManager::Find<UIPopupTitanframePartsUpgrade>(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME);
     ASSERT_TRUE(result && result->node()->activeInHierarchy());
     player.Screenshot("robots/parts-upgrade-result");
+    {
+        // The result's glow stands behind the part's icon, where it was drawn over it.
+        const Rect middle = MiddleOf(*ByField("UIPopupTitanframePartsUpgrade", "m_compPartsIcon").Shown()[0]);
+        const auto lit = PixelsWithin(middle);
+        for (const auto& glow : InWindow(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME, ByName("Effect")).Shown())
+            glow->SetActive(false);
+        player.Step();
+        EXPECT_EQ(DifferingPixels(lit, PixelsWithin(middle)), 0);
+    }
     player.Tap(InWindow(WindowNames::TITANFRAME_PARTS_UPGRADE_POPUP_NAME, ByText("OK")));
     EXPECT_EQ(Text("m_txtPartsLevel"), "Lv. 2");
     EXPECT_EQ(Text("m_txtPartsEnchantCount"), "0 / 12");

@@ -1,5 +1,6 @@
 #include "screens/equipment/UIPopupEquipBase.h"
 
+#include "foundation/ExtensionMethods.h"
 #include "state/UserManager.h"
 #include "state/events/InGameEventManager.h"
 #include "tables/records/items/ItemData.h"
@@ -64,8 +65,7 @@ void UIPopupEquipBase::PlayUpgradeEffect()
     DestroyUpgradeEffect();
     if (!m_objUpgradeEffect)
         return;
-    m_objUpgradeEffectInstance = Instantiate(m_objUpgradeEffect, m_objUpgradeEffect->parent());
-    m_objUpgradeEffectInstance->SetActive(true);
+    m_objUpgradeEffectInstance = ShowCopyInPlace(m_objUpgradeEffect);
 }
 
 void UIPopupEquipBase::DestroyUpgradeEffect()

@@ -114,8 +114,7 @@ void UIPopupUpgrade::ShowEffect(const Handle<Node>& effectTemplate)
     m_objEffectInstance = nullptr;
     if (!effectTemplate)
         return;
-    m_objEffectInstance = Instantiate(effectTemplate, effectTemplate->parent());
-    m_objEffectInstance->SetActive(true);
+    m_objEffectInstance = ShowCopyInPlace(effectTemplate);
 }
 
 void UIPopupUpgrade::SetKestrelUpgradeInfo(const Ref<Character>& hero, const Character::Stats& prevStat)

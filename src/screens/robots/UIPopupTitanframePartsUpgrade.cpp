@@ -1,5 +1,6 @@
 #include "screens/robots/UIPopupTitanframePartsUpgrade.h"
 
+#include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
 #include "platform/audio/AudioSource.h"
@@ -85,8 +86,7 @@ void UIPopupTitanframePartsUpgrade::InitTitanframePartsInfo(int iIndex)
 
         if (m_objEffectInstance)
             Destroy(m_objEffectInstance);
-        m_objEffectInstance = Instantiate(m_objUpgradeEffect, m_objUpgradeEffect->parent());
-        m_objEffectInstance->SetActive(true);
+        m_objEffectInstance = ShowCopyInPlace(m_objUpgradeEffect);
     }
     ++m_iPartsCount;
 }
