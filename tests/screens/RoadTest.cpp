@@ -570,15 +570,20 @@ TEST_F(Road, TheWelcomeHeroStandsWithinItsCardInEveryShape)
         const Rect card = Canvas::ScreenRectOf(*model->parent());
         const auto renderers = model->GetComponentsInChildren<MeshRenderer>();
         ASSERT_FALSE(renderers.IsEmpty());
+        const Vector2 origin = Canvas::LocalToScreen(*model, {});
         for (const auto& renderer : renderers) {
             const Bounds bounds = renderer->bounds();
-            const float left = Canvas::LocalToScreen(*model, {}).x + (bounds.min().x - model->position().x);
-            const float right = Canvas::LocalToScreen(*model, {}).x + (bounds.max().x - model->position().x);
-            EXPECT_GE(left, card.xMin()) << renderer->node()->name();
-            EXPECT_LE(right, card.xMax()) << renderer->node()->name();
+            const Vector2 low =
+                origin + Vector2{bounds.min().x - model->position().x, bounds.min().y - model->position().y};
+            const Vector2 high =
+                origin + Vector2{bounds.max().x - model->position().x, bounds.max().y - model->position().y};
+            EXPECT_TRUE(card.Contains(low) && card.Contains(high))
+                << renderer->node()->name() << " reaches " << low.x << ", " << low.y << " to " << high.x << ", "
+                << high.y << " in a card of " << card.xMin() << ", " << card.yMin() << " to " << card.xMax() << ", "
+                << card.yMax();
         }
     };
-    player.ScreenshotShapes("road/attendance-new", {{1280, 720}, {1024, 768}, {720, 1280}}, onItsCard, 90);
+    player.ScreenshotShapes("road/attendance-new", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}}, onItsCard, 90);
 }
 
 } // namespace
