@@ -198,8 +198,10 @@ void UIItemIcon::InitItemType(int iItemType, int iAmount, int itemId, std::strin
         show(VornDefines::GetMoneyItemSpritePath(type), szItemName);
     } else if (type == ERewardType::RW_KESTREL) {
         const auto hero = KestrelData::GetTableData(itemId);
-        if (const auto piece = hero ? ItemData::GetTableData(hero->pieceItemID()) : nullptr)
+        if (const auto piece = hero ? ItemData::GetTableData(hero->pieceItemID()) : nullptr) {
             show(piece->m_szIconPath, hero->m_szName);
+            CutPictureAtRim(true);
+        }
     } else {
         SetActive(false);
     }

@@ -197,20 +197,26 @@ TEST_F(Widgets, AHerosPortraitLeavesItsIconsFrameWhole)
     icons[0]->InitItemData(PieceOf(Tavi), 1);
     icons[1]->InitReward(MakeReward(RW_KESTREL, Iris, 6));
     icons[2]->InitReward(RewardItem::CreateRewardItem(RW_KESTREL, Lumi, 1, 0));
+    icons[3]->InitItemType(ToInt(RW_KESTREL), 1, Maren, "");
+    // An item's own picture is its frame, rim and all: it is drawn whole, also in an icon that showed a hero before.
+    icons[4]->InitItemData(PieceOf(Pip), 1);
+    icons[4]->InitItemData(Gears, 1);
     player.Wait(0.5f);
     // The rim is 3 of the icon's 96 units.
     const auto rim = [](const Handle<UIItemIcon>& icon) {
         const Handle<Node> face = icon->node()->FindDescendant("Face");
         return EdgeBandOf(*face, 3 * Canvas::ScreenRectOf(*face).width / 96);
     };
-    List<List<Color>> withPortraits;
-    for (int i = 0; i < 3; ++i)
-        withPortraits.Add(rim(icons[i]));
-    for (int i = 0; i < 3; ++i)
+    constexpr int Portraits = 4;
+    List<List<Color>> withPictures;
+    for (int i = 0; i <= Portraits; ++i)
+        withPictures.Add(rim(icons[i]));
+    for (int i = 0; i <= Portraits; ++i)
         icons[i]->node()->FindDescendant("Picture")->SetActive(false);
     player.Step();
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(DifferingPixels(withPortraits[i], rim(icons[i])), 0) << "pixels of the rim of icon " << i;
+    for (int i = 0; i < Portraits; ++i)
+        EXPECT_EQ(DifferingPixels(withPictures[i], rim(icons[i])), 0) << "pixels of the rim of icon " << i;
+    EXPECT_GT(DifferingPixels(withPictures[Portraits], rim(icons[Portraits])), 0) << "the item's own rim";
 }
 
 TEST_F(Widgets, HeroCardsShowEveryState)
