@@ -4,6 +4,7 @@
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
@@ -1118,28 +1119,58 @@ TEST_F(HeroInfo, TheBookShowsASeriesSlidesToTheNextAndHidesQuestsItDoesNotHave)
 }
 
 /// The models stand in places of a fixed size in the canvas, so a book opened in any shape of window shows them at one
-/// size there; a book opened on a tall screen once showed its heroes a third larger, overlapping each other.
+/// size there; a book opened on a tall screen once showed its heroes a third larger, overlapping each other. On a
+/// narrow phone, whose places are narrower still, the heroes narrow with them, where each reached over its neighbour.
 TEST_F(HeroInfo, TheBooksModelsKeepTheirSizeInTheirPlacesInEveryShape)
 {
     const auto book = Open<UIPanelKestrelBook>("KESTREL_BOOK");
     book->InitKestrelBook(1);
     world.RunSeconds(2, 0.05f);
-    const auto firstModelScale = [&] {
-        const auto& models = book->currentFormation().m_lstKestrelModel;
-        return models.IsEmpty() || !models[0] ? 0.0f : models[0]->node()->localScale().x;
+    const auto heroes = [&] {
+        List<Handle<ActorObject>> shown;
+        for (const auto& model : book->currentFormation().m_lstKestrelModel) {
+            if (model && model->node()->parent() != book->currentFormation().m_transTitanframe)
+                shown.Add(model);
+        }
+        return shown;
     };
+    const auto firstModelScale = [&] { return heroes().IsEmpty() ? 0.0f : heroes()[0]->node()->localScale().x; };
     const float wide = firstModelScale();
     ASSERT_GT(wide, 0);
+    // How much of their places' width the heroes' figures take, weapons and all.
+    const auto crowding = [&] {
+        float figures = 0, places = 0;
+        for (const auto& hero : heroes()) {
+            float left = 1e9f, right = -1e9f;
+            for (const auto& renderer : hero->GetComponentsInChildren<MeshRenderer>()) {
+                left = std::min(left, renderer->bounds().min().x);
+                right = std::max(right, renderer->bounds().max().x);
+            }
+            figures += right - left;
+            const Node& place = *hero->node()->parent();
+            places += place.TransformPoint({place.rect().xMax(), 0, 0}).x -
+                      place.TransformPoint({place.rect().xMin(), 0, 0}).x;
+        }
+        return figures / places;
+    };
+    float onATallPhone = 0;
     // The first series again, loaded in each shape.
-    const auto reloaded = [&](int, int) {
+    const auto reloaded = [&](int width, int) {
         for (const char* slide : {"UIPanelKestrelBook.OnClickNext", "UIPanelKestrelBook.OnClickPrev"}) {
             player.Tap(ByMethod(slide));
             world.RunSeconds(2, 0.05f);
         }
         ASSERT_EQ(book->currentSeriesNo(), 1);
-        EXPECT_FLOAT_EQ(firstModelScale(), wide);
+        if (width == 720)
+            onATallPhone = crowding();
+        if (width == 432) {
+            EXPECT_LT(firstModelScale(), wide);
+            EXPECT_LE(crowding(), onATallPhone * 1.01f);
+        } else {
+            EXPECT_FLOAT_EQ(firstModelScale(), wide);
+        }
     };
-    player.ScreenshotShapes("heroes/book-loaded", {{720, 1280}, {1024, 768}}, reloaded, 30);
+    player.ScreenshotShapes("heroes/book-loaded", {{720, 1280}, {1024, 768}, {432, 768}}, reloaded, 30);
 }
 
 /// The page that slid out stands a page aside, which a screen wider than 16:9 still shows: it keeps no model there.

@@ -79,6 +79,9 @@ void PlaceModel(const Handle<ActorObject>& model, const Handle<Node>& place, Vec
     model->StartAppearModel(AppearSpeed);
 }
 
+/// The widest that a place grows, which it is from a tall phone up: in a narrower one the hero narrows with it.
+constexpr float RoomyPlaceWidth = 160;
+
 } // namespace
 
 // ---- A page ----
@@ -105,6 +108,7 @@ void UIPanelKestrelBook::SeriesFormation::ClearModels()
         ObjectPoolManager::PushInstance(model);
     }
     m_lstKestrelModel.Clear();
+    m_lstPlacedScale.Clear();
 }
 
 void UIPanelKestrelBook::SeriesFormation::PlayAction() const
@@ -115,6 +119,18 @@ void UIPanelKestrelBook::SeriesFormation::PlayAction() const
         if (const auto& model = m_lstKestrelModel[i])
             model->PlayAttack(
                 i < m_lstKestrelData.Count() && m_lstKestrelData[i] ? m_lstKestrelData[i]->m_iDefaultAnimation : 0);
+    }
+}
+
+void UIPanelKestrelBook::SeriesFormation::FitModels() const
+{
+    for (int i = 0; i < m_lstKestrelModel.Count() && i < m_lstPlacedScale.Count(); ++i) {
+        const Handle<ActorObject>& model = m_lstKestrelModel[i];
+        if (!model || model->node()->parent() == m_transTitanframe)
+            continue;
+        const float room = model->node()->parent()->rect().width;
+        const float fit = room > 0 ? std::min(1.0f, room / RoomyPlaceWidth) : 1.0f;
+        model->node()->localScale(m_lstPlacedScale[i] * fit);
     }
 }
 
@@ -238,6 +254,8 @@ Routine UIPanelKestrelBook::CoLoadFormation(int iIndex, Ref<const SeriesData> se
             formation.m_lstKestrelModel.Add(model);
             PlaceModel(model, layout.m_tranRoot->GetChild(i), formation.m_vKestrelRotation,
                        row->m_fModelScale * formation.m_fKestrelScale);
+            formation.m_lstPlacedScale.Add(model->node()->localScale());
+            formation.FitModels();
             const Handle<Node> grid = i < layout.m_arrStarGrids.Count() ? layout.m_arrStarGrids[i] : nullptr;
             if (i < layout.m_arrNames.Count())
                 TextEx::SetLocalizedText(layout.m_arrNames[i], row->m_szName);
@@ -267,6 +285,7 @@ Routine UIPanelKestrelBook::CoLoadFormation(int iIndex, Ref<const SeriesData> se
             formation.m_lstKestrelModel.Add(robot);
             PlaceModel(robot, formation.m_transTitanframe, formation.m_vTitanframeRotation,
                        robotRow->m_fModelScale * formation.m_fTitanframeScale);
+            formation.m_lstPlacedScale.Add(robot->node()->localScale());
             robot->PlayManagedParticles(false);
             const bool bReady = UserManager::CheckUserTitanframeReady(robotId);
             robot->EnableGrayScale(!bReady);
@@ -283,6 +302,8 @@ Routine UIPanelKestrelBook::CoLoadFormation(int iIndex, Ref<const SeriesData> se
 void UIPanelKestrelBook::OnUpdate()
 {
     UpdateScroll();
+    for (const SeriesFormation& formation : m_formation)
+        formation.FitModels();
     if (m_formation.Count() >= FORMATION_LENGTH)
         m_formation[m_iCurrenIndex].UpdateSeries();
 }

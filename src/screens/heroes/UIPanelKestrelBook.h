@@ -47,6 +47,8 @@ public:
         void ClearModels();
         void PlayAction() const;
         void UpdateSeries() const;
+        /// Narrows each hero with its place where the place is narrower than a hero's room, as on a narrow phone.
+        void FitModels() const;
 
         Handle<Node> m_transRoot;
         Handle<Node> m_transTitanframe;
@@ -57,6 +59,8 @@ public:
         Array<Members> m_arrMembers;
         List<Ref<const ICharacterData>> m_lstKestrelData;
         List<Handle<ActorObject>> m_lstKestrelModel;
+        /// Each model's local scale as it was placed, before it narrows with its place.
+        List<Vector3> m_lstPlacedScale;
         bool m_bLoadComplete = false;
     };
 
