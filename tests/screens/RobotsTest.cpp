@@ -5,6 +5,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/robot/Robot.h"
 #include "screens/robots/UIPanelTitanframe.h"
 #include "screens/robots/UIPopupTitanframeInfo.h"
@@ -310,6 +311,24 @@ TEST_F(RobotCollection, TheRobotStandsOverWhatItIsOnANarrowOrTallWindow)
         EXPECT_EQ(overIt, stacked);
     }
     Screen::Resize(1280, 720);
+}
+
+/// On a narrow phone the stage gives way to what the robot is, whose scrolling part had some 190 units beside the
+/// awakening, and the model stands at the stage's share of its height, its head below the name; a window with the
+/// room keeps the whole stage and the model's full size.
+TEST_F(RobotCollection, OnANarrowPhoneTheStageGivesWayToWhatTheRobotIsAndTheModelWithIt)
+{
+    OpenCollection();
+    constexpr float GivenStage = 300;
+    constexpr float LeastRoom = 280;
+    player.ScreenshotShapes("robots/collection", {{1024, 768}, {720, 1280}, {432, 768, "narrow"}}, [&](int width, int) {
+        const Handle<Node> about = ByName("About").Shown().First();
+        EXPECT_GE(about->GetComponentInChildren<ScrollView>()->node()->size().y, LeastRoom)
+            << "what the robot is has little room";
+        const float stage = ByName("Showcase/Stage").Shown().First()->size().y;
+        EXPECT_EQ(stage < GivenStage, width < 720);
+        EXPECT_FLOAT_EQ(ByName("Stage/Stand/Model").Shown().First()->localScale().x, stage / GivenStage);
+    });
 }
 
 TEST_F(RobotCollection, ARobotWithItsHeroesGatheredCanBeObtainedAndOneWithoutFallsBack)

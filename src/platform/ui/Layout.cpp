@@ -448,7 +448,7 @@ Vector2 GridLayout::PlaceOf(int index) const
 
 REFLECT(LayoutItem, Component)
 {
-    FIELDS(m_grow, m_minWidth, m_minHeight, m_maxWidth, m_maxHeight, m_ignoreLayout, m_keepWithin);
+    FIELDS(m_grow, m_minWidth, m_minHeight, m_maxWidth, m_maxHeight, m_ignoreLayout, m_keepWithin, m_givesWay);
 }
 
 void LayoutItem::grow(float value)
@@ -476,6 +476,11 @@ void LayoutItem::ignoreLayout(bool value)
 void LayoutItem::keepWithin(float value)
 {
     Change(*this, m_keepWithin, value);
+}
+
+void LayoutItem::givesWay(bool value)
+{
+    Change(*this, m_givesWay, value);
 }
 
 REFLECT(SizeFitter, Component)

@@ -209,6 +209,10 @@ public:
     /// side, whatever width it was given: what it holds wraps, shrinks or scrolls. Below 0 sets no limit.
     float keepWithin() const { return m_keepWithin; }
     void keepWithin(float value);
+    /// A node given its size keeps it where a row or column has the room, and gives way down to its minimum size
+    /// where it has not, as a model's stage does on a narrow phone. Else a given size is kept whatever the room.
+    bool givesWay() const { return m_givesWay; }
+    void givesWay(bool value);
 
 private:
     void OnFieldsChanged() override { Layout::Invalidate(*this); }
@@ -220,6 +224,7 @@ private:
     float m_maxHeight = 0;
     bool m_ignoreLayout = false;
     float m_keepWithin = -1;
+    bool m_givesWay = false;
 };
 
 /// Gives its node the size of its content, whatever size it was given. Labels and layouts without a size need none.

@@ -110,9 +110,11 @@ void LayoutBox::Measure(int axis)
             child.Measure(axis);
     }
 
-    if (HasOwnSize(axis))
+    if (HasOwnSize(axis)) {
         minimum[axis] = preferred[axis] = node->sizeDelta()[axis];
-    else
+        if (m_item && m_item->givesWay() && m_item->minSize()[axis] > 0)
+            minimum[axis] = Math::Min(minimum[axis], m_item->minSize()[axis]);
+    } else
         MeasureContent(axis);
 
     if (m_aspectFitter && axis == 1 && m_aspectFitter->aspectMode() == AspectMode::HeightFromWidth)

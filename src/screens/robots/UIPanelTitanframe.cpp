@@ -33,8 +33,8 @@ namespace orvex {
 REFLECT(UIPanelTitanframe, UIFocusWindow)
 {
     FIELDS(m_txtTitanframeLevel, m_txtTitanframeName, m_txtTitanframeDesc, m_sprSeriesIcon, m_transTitanframeRoot,
-           m_fTitanframeScale, m_vTitanframeRotation, m_vIdleMotionInterval, m_txtAttack, m_txtDefense, m_txtHp,
-           m_txtSpeed, m_txtCurrLevel, m_txtCurrAtk, m_txtCurrDef, m_txtCurrHp, m_txtCurrSpd, m_txtNextLevel,
+           m_rectStage, m_fTitanframeScale, m_vTitanframeRotation, m_vIdleMotionInterval, m_txtAttack, m_txtDefense,
+           m_txtHp, m_txtSpeed, m_txtCurrLevel, m_txtCurrAtk, m_txtCurrDef, m_txtCurrHp, m_txtCurrSpd, m_txtNextLevel,
            m_txtNextAtk, m_txtNextDef, m_txtNextHp, m_txtNextSpd, m_rootKestrels, m_needKestrelList, m_objSummonButton,
            m_objSummonNew, m_objEquipButton, m_rootEnchant, m_objUpgradeInfo, m_objEquipped, m_gridItemRoot,
            m_arrDisableUIForVisitOtherUser);
@@ -89,6 +89,7 @@ void UIPanelTitanframe::OnStart()
 
 void UIPanelTitanframe::OnUpdate()
 {
+    FitModelToStage();
     if (m_TitanframeActorObject)
         RobotShowcase::UpdateIdleMotion(m_TitanframeActorObject, m_fNextIdleMotion, m_vIdleMotionInterval);
 }
@@ -258,6 +259,16 @@ void UIPanelTitanframe::LoadModel()
     m_transTitanframeRoot->SetActive(true);
     m_fNextIdleMotion = 0;
     m_TitanframeActorObject->PlayAction(ACTOR_ACTION::DROP);
+}
+
+/// A stage that gives way to what the robot is, on a narrow phone, stands the model at its share of the stage's given
+/// height, so that its head stays below the robot's name.
+void UIPanelTitanframe::FitModelToStage()
+{
+    const float given = m_rectStage->sizeDelta().y;
+    const float share = given > 0 ? Math::Min(m_rectStage->size().y / given, 1.0f) : 1.0f;
+    if (m_transTitanframeRoot->localScale().x != share)
+        m_transTitanframeRoot->localScale(Vector3{1, 1, 1} * share);
 }
 
 // ---- Turning the model ----

@@ -65,6 +65,7 @@ private:
     void ShowStats();
     void ShowSeriesHeroes();
     void LoadModel();
+    void FitModelToStage();
     void RotateByDrag();
     void SelectEntry(int index);
     int SelectedIndex() const;
@@ -76,6 +77,8 @@ private:
     Handle<Label> m_txtTitanframeDesc;
     Handle<UIAsyncSprite> m_sprSeriesIcon;
     Handle<Node> m_transTitanframeRoot;
+    /// The stage that the model stands on, drawn at its full scale while the stage keeps its given height.
+    Handle<Node> m_rectStage;
     float m_fTitanframeScale = 1;
     Vector3 m_vTitanframeRotation;
     Vector2 m_vIdleMotionInterval{1, 1};

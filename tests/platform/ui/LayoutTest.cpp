@@ -51,6 +51,33 @@ TEST_F(UiLayout, RowSharesWhatFixedChildrenLeave)
     EXPECT_THAT(Places(row), ElementsAre(Box{10, 10, 360, 80}, Box{380, 10, 50, 80}));
 }
 
+/// A node given its size that gives way keeps it while the column has room beside what the others must have, and
+/// gives way down to its minimum where the column is short; one that does not keeps its size and runs past the end.
+TEST_F(UiLayout, AGivenSizeThatGivesWayKeepsItWhereThereIsRoomAndShrinksToItsMinimumWhereNot)
+{
+    const auto column = Make<ColumnLayout>(screen, {100, 300});
+    column->gap(10);
+    const auto stage = Make<Image>(column->node(), {100, 150});
+    const auto item = stage->node()->AddComponent<LayoutItem>();
+    item->minSize({0, 80});
+    MakeGrowing(column->node(), 1)->minSize({0, 100});
+    struct Case {
+        bool givesWay;
+        float height;
+        std::vector<Box> places;
+    };
+    for (const auto& [givesWay, height, places] : {
+             Case{true, 300, {Box{0, 0, 100, 150}, Box{0, 160, 100, 140}}},
+             Case{true, 200, {Box{0, 0, 100, 90}, Box{0, 100, 100, 100}}},
+             Case{true, 150, {Box{0, 0, 100, 80}, Box{0, 90, 100, 100}}},
+             Case{false, 200, {Box{0, 0, 100, 150}, Box{0, 160, 100, 100}}},
+         }) {
+        item->givesWay(givesWay);
+        column->node()->sizeDelta({100, height});
+        EXPECT_EQ(Places(column), places) << givesWay << " " << height;
+    }
+}
+
 TEST_F(UiLayout, ATextThatNeitherWrapsNorShrinksHoldsItsWholeWidth)
 {
     const auto row = Make<RowLayout>(screen, {0, 40});
