@@ -640,6 +640,34 @@ TEST_F(Journey, EveryWindowOfTheMissions)
     VisitAll(player, ways);
 }
 
+/// The pages of the power pass and of the event package, each a state of its window of its own.
+TEST_F(Journey, EveryWindowOfThePassAndThePackages)
+{
+    const auto pass = [](const std::string& tab) {
+        return From("OnClickPowerPass", {TapText(tab, W::POWER_PASS_WINDOW_NAME)});
+    };
+    const auto package = [](const std::string& tab) {
+        return From("OnClickEventPackage", {TapText(tab, W::EVENT_PACKAGE_WINDOW_NAME)});
+    };
+    const Way ways[] = {
+        {.window = W::POWER_PASS_WINDOW_NAME, .reach = pass("Shop"), .picture = "POWER_PASS_SHOP"},
+        {.window = W::POWER_PASS_WINDOW_NAME,
+         .reach = Steps({pass("Questions"), Tap("UIPanelPowerPassFAQItem.OnClick")}),
+         .picture = "POWER_PASS_QUESTIONS"},
+        {.window = W::EVENT_PACKAGE_WINDOW_NAME,
+         .reach = package("Crystal Calendar"),
+         .picture = "EVENT_PACKAGE_CRYSTAL"},
+        {.window = W::EVENT_PACKAGE_WINDOW_NAME, .reach = package("Level Fund"), .picture = "EVENT_PACKAGE_LEVEL"},
+        {.window = W::EVENT_PACKAGE_WINDOW_NAME, .reach = package("Mission Fund"), .picture = "EVENT_PACKAGE_MISSION"},
+        {.window = W::EVENT_PACKAGE_WINDOW_NAME,
+         .reach = package("Event Attendance"),
+         .picture = "EVENT_PACKAGE_ATTEND"},
+        {.window = W::EVENT_PACKAGE_WINDOW_NAME, .reach = package("Grand Week"), .picture = "EVENT_PACKAGE_WEEK"},
+    };
+    EnterGreetedLobby();
+    VisitAll(player, ways);
+}
+
 /// The windows of the player's account, its options and his name.
 TEST_F(Journey, EveryWindowOfTheAccount)
 {
