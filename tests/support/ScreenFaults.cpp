@@ -548,6 +548,8 @@ List<LayoutFault> FindLayoutFaults()
             add(*label->node(), "lies outside the screen: \"" + label->plainText() + "\"");
         if (const Handle<Mask> mask = CuttingMask(*label->node(), area))
             add(*label->node(), "is cut off by " + mask->node()->path() + ": \"" + label->plainText() + "\"");
+        if (label->splitsWord())
+            add(*label->node(), "breaks a word between its characters: \"" + label->plainText() + "\"");
         if (label->shownFontSize() < SmallestTextSize)
             add(*label->node(), "is drawn at " + std::to_string(int(label->shownFontSize())) + " units: \"" +
                                     label->plainText() + "\"");

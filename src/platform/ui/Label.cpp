@@ -215,6 +215,11 @@ bool Label::overflows() const
     return !plainText().empty() && !FitsInto(block(), node()->size());
 }
 
+bool Label::splitsWord() const
+{
+    return !plainText().empty() && block().splitsWord;
+}
+
 Vector2 Label::PenOf(const TextBlock& block, const TextBlock::Line& line) const
 {
     const Rect area = node()->rect();

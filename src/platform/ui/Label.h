@@ -63,6 +63,8 @@ public:
     float PreferredHeightAt(float width) const override;
     /// Whether the text is larger than its rectangle even after fitting. It is drawn all the same.
     bool overflows() const;
+    /// Whether a word too wide for the rectangle, even after fitting, is broken between its characters.
+    bool splitsWord() const;
     bool lacksGlyphs() const { return shaped().lacksGlyphs(); }
     /// The size of its smallest character as it is drawn in its rectangle, after fitting; `fontSize` without text.
     float shownFontSize() const;

@@ -230,6 +230,20 @@ TEST_F(UiLayout, LabelShrinksRatherThanSplitsANumber)
     EXPECT_FALSE(label->overflows());
 }
 
+/// A label says when even its smallest size leaves a word wider than its box, which it then breaks between two
+/// characters: the layout check reports it.
+TEST_F(UiLayout, ALabelSaysWhetherItBreaksAWordBetweenItsCharacters)
+{
+    // The box's width, and whether a word is broken.
+    const std::pair<float, bool> cases[] = {{400, false}, {150, false}, {40, true}};
+    for (const auto& [width, breaks] : cases) {
+        SCOPED_TRACE(width);
+        const auto label = MakeLabel(screen, "Lv.40 Veteran1001", {width, 0});
+        world.Step();
+        EXPECT_EQ(label->splitsWord(), breaks);
+    }
+}
+
 TEST_F(UiLayout, APlayersNameStaysOnItsLineCutToItsBox)
 {
     const auto label = MakeLabel(screen, "", {200, 30});
