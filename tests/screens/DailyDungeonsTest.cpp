@@ -1,8 +1,10 @@
 #include "foundation/ServerClock.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/item/ItemUse.h"
 #include "protocol/mission/DayOfWeek.h"
 #include "screens/heroes/UIScrollKestrelList.h"
@@ -74,6 +76,38 @@ TEST_F(DailyDungeons, TodaysDungeonOpensOnItsNextDifficultyAndLeadsToTheTeam)
     const auto power = ByField("UIPanelTeamSet", "m_txtRecommendPower").Shown();
     ASSERT_EQ(power.Count(), 1);
     EXPECT_EQ(power[0]->GetComponent<Label>()->text(), "8800");
+}
+
+/// On a narrow phone the tiers stand above the stage and scroll: the chosen one is scrolled into view as the screen
+/// opens on it, and again as a live resize narrows the window with it chosen, where it lay below the view's edge.
+TEST_F(DailyDungeons, TheChosenTierStandsInItsViewOnANarrowPhone)
+{
+    const auto inView = [](int difficulty) {
+        const auto tier = ByField("UIPanelDailyMapSelect", "m_arToggleDiff", difficulty - 1).find();
+        if (tier.IsEmpty())
+            return false;
+        const auto view = tier[0]->GetComponentInParent<ScrollView>();
+        const Rect shown = Canvas::ScreenRectOf(*view->viewport());
+        const Rect rect = Canvas::ScreenRectOf(*tier[0]);
+        constexpr float Tolerance = 1;
+        return rect.yMin() >= shown.yMin() - Tolerance && rect.yMax() <= shown.yMax() + Tolerance;
+    };
+    Today(DayOfWeek::Tuesday);
+    UserManager::SetDOWMapClearDiff(DAILY_NO::TUESDAY, 4);
+    Screen::Resize(432, 768);
+    OpenScreen(UIPanelDailyMapSelect::lastDifficulty());
+    player.Screenshot("dungeons/tier-5-narrow");
+    EXPECT_TRUE(inView(5)) << "as it opens";
+
+    Screen::Resize(1280, 720);
+    world.RunFrames(3);
+    player.Tap(ByField("UIPanelDailyMapSelect", "m_arToggleDiff", 0));
+    world.RunFrames(3);
+    player.Tap(ByField("UIPanelDailyMapSelect", "m_arToggleDiff", 4));
+    Screen::Resize(432, 768);
+    world.RunFrames(3);
+    EXPECT_TRUE(inView(5)) << "after a live resize";
+    Screen::Resize(1280, 720);
 }
 
 /// The second tap of a double tap on the dungeon's start lands on the team that it opened, where its start button
