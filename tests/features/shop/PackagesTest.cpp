@@ -13,8 +13,10 @@
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "protocol/shop/Shop.h"
@@ -312,6 +314,26 @@ TEST_F(Packages, AnAttendancePackageListsTheNextDayFirstAndClaimsOnlyIt)
     const auto sent = QueuedRequests::TakeOf<P_BM_SHOP_RECV_ATTENDANCE_PRODUCT_REWARD_REQ>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].AttendanceDay(), 4);
+}
+
+/// A week's days scroll sideways, with a mark at the edge past which they go on: a narrow phone showed three of the
+/// seven and nothing told of the others.
+TEST_F(Packages, AWeeksDaysMarkTheEdgePastWhichTheyGoOn)
+{
+    const auto marked = [](const std::string& edge) { return !ByName("Days/" + edge).Shown().IsEmpty(); };
+    Screen::Resize(432, 768);
+    OpenPackages(ATTEND_PACKAGE_2);
+    player.Screenshot("shop/package-week-narrow");
+    EXPECT_TRUE(marked("After"));
+    EXPECT_FALSE(marked("Before"));
+
+    const auto days = ByField("UIShopAttendPack", "m_GridItemRoot").Shown();
+    ASSERT_EQ(days.Count(), 1);
+    days[0]->GetComponent<ScrollView>()->horizontalPosition(1);
+    world.RunFrames(2);
+    EXPECT_FALSE(marked("After"));
+    EXPECT_TRUE(marked("Before"));
+    Screen::Resize(1280, 720);
 }
 
 // An attendance package's tab once kept the bold white caption of a chosen tab while another was chosen.
