@@ -380,6 +380,16 @@ TEST_F(Journey, ANarrowPhoneShowsTheHerosSkillsWithoutScrolling)
     const Rect skills =
         Canvas::ScreenRectOf(*InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByName("Pages/Skills")).Shown()[0]);
     EXPECT_GE(skills.min().y, page.min().y) << "the skills' names lie below the page's edge";
+
+    // Shorter still, the card keeps the height of its equipment, and the page scrolls.
+    Screen::Resize(432, 640);
+    player.Wait(0.5f);
+    const auto shown = [](const char* name) {
+        return Canvas::ScreenRectOf(*InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByName(name)).Shown()[0]);
+    };
+    const auto equipment = InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByName("Hero/Equipment")).Shown()[0];
+    const Rect lastPiece = Canvas::ScreenRectOf(equipment->childAt(equipment->childCount() - 1));
+    EXPECT_LE(shown("Row/Hero").min().y, lastPiece.min().y) << "the equipment runs out of the card";
     Screen::Resize(1280, 720);
 }
 
