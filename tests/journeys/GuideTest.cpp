@@ -55,8 +55,9 @@ bool BoxCovers(const UITutorialGuidePointer& pointer, const Rect& what)
     return shared.width > Rounding && shared.height > Rounding;
 }
 
-/// Whether the pointing hand lies over a control of its step's window, or of the hub, that the player may tap.
-bool HandCoversAnotherControl(const UITutorialGuidePointer& pointer, std::string& covered)
+/// Whether the pointing hand lies over a control of its step's window, or of the hub, that the player may tap, or over
+/// a text.
+bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string& covered)
 {
     const Handle<Node> target = pointer.target();
     Handle<Node> window =
@@ -80,11 +81,12 @@ bool HandCoversAnotherControl(const UITutorialGuidePointer& pointer, std::string
             !node->IsChildOf(pointer.node()) && covers(*node))
             return true;
     }
-    // Nor a text of the control's own that stands beside it.
+    // Nor a text, but the control's own within it.
     const Rect control = Canvas::ScreenRectOf(*target);
-    for (const auto& label : target->GetComponentsInChildren<Label>()) {
-        if (label->activeInHierarchy() && !control.Contains(Canvas::ScreenRectOf(*label->node()).center()) &&
-            covers(*label->node()))
+    for (const auto& label : window->GetComponentsInChildren<Label>()) {
+        const Handle<Node> text = label->node();
+        const bool within = text->IsChildOf(target) && control.Contains(Canvas::ScreenRectOf(*text).center());
+        if (label->activeInHierarchy() && !within && !text->IsChildOf(pointer.node()) && covers(*text))
             return true;
     }
     return false;
@@ -98,7 +100,7 @@ void CheckHand(const UITutorialGuidePointer& pointer, const std::string& shape)
         << shape << ": the hand is not on its control";
     EXPECT_FALSE(BoxCovers(pointer, target)) << shape << ": the line's box covers its control";
     std::string covered;
-    EXPECT_FALSE(HandCoversAnotherControl(pointer, covered)) << shape << ": the hand covers " << covered;
+    EXPECT_FALSE(HandCoversSomethingElse(pointer, covered)) << shape << ": the hand covers " << covered;
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
     EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer.m_transHand), screen)) << shape << ": the hand runs off";
 }

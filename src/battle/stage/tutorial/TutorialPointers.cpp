@@ -11,7 +11,6 @@
 #include "platform/device/Screen.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/BoundEvent.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
@@ -256,12 +255,17 @@ void UITutorialGuidePointer::Place(const Node& target)
     SetActiveEx(m_rectPointer, true);
 
     const List<Rect> others = OtherParts();
-    // The hand also leaves the control's own texts in sight that stand beside it, as the guide's "Next step".
+    // The hand also leaves the window's texts in sight, as a hero's name below its card, and the control's own that
+    // stand beside it, as the guide's "Next step".
     List<Rect> aside = others;
-    for (const Handle<Label>& label : target.GetComponentsInChildren<Label>()) {
-        const Rect text = Canvas::ScreenRectOf(*label->node());
-        if (label->activeInHierarchy() && !onScreen.Contains(text.center()))
-            aside.Add(text);
+    if (const Handle<Node> window = StepWindow(target)) {
+        for (const Handle<Label>& label : window->GetComponentsInChildren<Label>()) {
+            const Handle<Node> text = label->node();
+            const Rect place = Canvas::ScreenRectOf(*text);
+            if (label->activeInHierarchy() && !text->IsChildOf(node()) &&
+                (!text->IsChildOf(m_target) || !onScreen.Contains(place.center())))
+                aside.Add(place);
+        }
     }
     const Rect hand = m_transHand ? PlaceHand(onScreen, aside) : Rect::zero;
     if (m_transBox)
@@ -331,15 +335,13 @@ Handle<Node> UITutorialGuidePointer::StepWindow(const Node& target)
 {
     if (const Handle<UIFocusWindow> window = target.GetComponentInParent<UIFocusWindow>())
         return window->node();
-    // The hub is a step's window too, where its steps kept clear of nothing but their control; not while a window
-    // stands over it and hides the hub's parts.
+    // The hub is a step's window too, where its steps kept clear of nothing but their control; while a window stands
+    // over it, as for the top bar's back button, that window is, whose parts hide the hub's.
     const auto hub = UILobbyScene::lobbySceneUI();
     if (!hub || !target.IsChildOf(hub->node()))
         return nullptr;
-    for (const auto& window : SceneManager::FindComponents<UIFocusWindow>()) {
-        if (window->isActiveAndEnabled())
-            return nullptr;
-    }
+    if (const auto window = UIFocusWindow::GetFocusedWindow(); window && window->activeInHierarchy())
+        return window->node();
     return hub->node();
 }
 
