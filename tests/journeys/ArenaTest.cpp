@@ -85,6 +85,7 @@ TEST_F(Journey, Arena)
     player.Wait(2);
     DragHero(player, ActorManager::partyLeader(), {80, -40});
     player.ScreenshotShapes("arena/league-placing");
+    player.ExpectFitsEveryShape("arena/league-placing");
     player.Tap(ByMethod("UIArenaHUD.OnClickStart"));
     WaitForStatus(player, PLAY_STATUS::FIGHTING, 5);
     EXPECT_NE(league->GetAttackDeck()->GetPosition(0), 0) << "The places went into the attack deck";
@@ -98,6 +99,9 @@ TEST_F(Journey, Arena)
     };
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, clearOfTheStrip);
     player.ScreenshotShapes("arena/league-fight");
+    // The heroes' cards and the numbers over the fighters are the battle HUD's, which its own tests judge.
+    const auto battleHud = {std::string_view("/Cards/Card/"), std::string_view("/FloatingCanvas/")};
+    player.ExpectFitsEveryShape("arena/league-fight", battleHud);
     player.WaitUntil(
         "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
     player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 20);
@@ -106,6 +110,7 @@ TEST_F(Journey, Arena)
     // The camera has come close to the winners' faces, and no bar, skill name or number lies over them.
     EXPECT_TRUE(SceneManager::FindComponents<UIActorFloating>().IsEmpty());
     player.ScreenshotShapes("arena/league-result");
+    player.ExpectFitsEveryShape("arena/league-result");
     // The back key continues, as the button does.
     player.Back();
     WaitForLobby();
@@ -136,6 +141,7 @@ TEST_F(Journey, Arena)
         "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
     player.Wait(3);
     player.Screenshot("arena/rift-end");
+    player.ExpectFitsEveryShape("arena/rift-end", battleHud);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orvex {
 namespace {
 
@@ -355,6 +357,19 @@ void Driver::ScreenshotShapes(const std::string& name, const std::vector<WindowS
         Screen::Resize(startWidth, startHeight);
         Step(frames);
     }
+}
+
+void Driver::ExpectFitsEveryShape(const std::string& name, std::initializer_list<std::string_view> checkedElsewhere)
+{
+    const auto check = [&](int width, int height) {
+        SavePicture(Format("{0}-{1}x{2}", name, width, height));
+        for (const LayoutFault& fault : FindLayoutFaults()) {
+            const auto elsewhere = [&](std::string_view part) { return fault.path.find(part) != std::string::npos; };
+            if (std::none_of(checkedElsewhere.begin(), checkedElsewhere.end(), elsewhere))
+                ADD_FAILURE() << name << ": " << fault.path << " " << fault.what;
+        }
+    };
+    ScreenshotShapes({}, {{1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}}, check);
 }
 
 } // namespace orvex

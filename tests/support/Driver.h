@@ -5,7 +5,9 @@
 #include "support/World.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvex {
@@ -95,6 +97,10 @@ public:
     /// ends at the size that it began at.
     void ScreenshotShapes(const std::string& name, const std::vector<WindowShape>& shapes,
                           const std::function<void(int width, int height)>& check = {}, int frames = 2);
+    /// The same moment on a squarer screen, a tall phone, a narrow phone, an ultrawide screen and back at 1280x720,
+    /// each reached by a live resize: `name-WxH`, and a failure for each of `FindLayoutFaults` there, with its shape,
+    /// but for those whose path holds one of `checkedElsewhere`: parts that other tests judge.
+    void ExpectFitsEveryShape(const std::string& name, std::initializer_list<std::string_view> checkedElsewhere = {});
 
 private:
     Vector2 Reach(const Target& target);
