@@ -298,5 +298,16 @@ TEST_F(RaidBattle, TheResultShowsTheGradeOfTheStepsReachedAndWhetherTheBossFell)
     player.Screenshot("raid/result-defeated");
 }
 
+/// The raid keeps its gauges, buttons, party and result within the window and clear of each other in every shape, a
+/// narrow phone's included, with the party's record open.
+TEST_F(RaidBattle, TheFightAndItsResultFitEveryShape)
+{
+    EnterAndHold(90'000);
+    player.Tap(ByName("Meter"));
+    player.ExpectFitsEveryShape("raid/fight");
+    Reply(90'000, 10);
+    player.ExpectFitsEveryShape("raid/result");
+}
+
 } // namespace
 } // namespace orvex
