@@ -116,6 +116,20 @@ TEST_F(ResultPanel, ThePointerToContinueStandsBesideIt)
     player.ScreenshotShapes("hud/result", {{432, 768}, {1280, 720}}, besideIt);
 }
 
+/// A lost mission's advice and its buttons stand within the panel and the window in every shape, a narrow phone's
+/// included, where the advice kept a desktop's width and ran past both sides of the panel.
+TEST_F(ResultPanel, ALossesAdviceFitsEveryShape)
+{
+    panel->ResultMission(P_MISSION_END_ACK(), false, nullptr);
+    world.RunSeconds(2);
+    ASSERT_TRUE(Shows("Guide"));
+    EXPECT_TRUE(player.Sees(ByMethod("UIPanelResult.OnClickShopItem")) ||
+                player.Sees(ByMethod("UIPanelResult.OnClickShopChest")) ||
+                player.Sees(ByMethod("UIPanelResult.OnClickFriend")))
+        << "an advice with its button";
+    player.ExpectFitsEveryShape("hud/result-loss");
+}
+
 /// A restart that cannot go is one popup saying why. In auto mode a shortage ends the auto-repeat; an empty team leaves
 /// it on, for the cancel button to end.
 TEST_F(ResultPanel, ARestartThatCannotGoSaysWhy)
