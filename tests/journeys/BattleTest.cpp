@@ -15,6 +15,8 @@
 #include "modes/pve/AdventureScene.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/animation/CameraRail.h"
+#include "platform/device/Screen.h"
 #include "platform/device/WindowFocus.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
@@ -367,6 +369,30 @@ TEST_F(Battles, TheRobotFightsTheHellStageAlone)
     WaitForResult("hell-mission");
     ExpectSameState("a hell mission");
     BackToLobby();
+}
+
+/// When the party's leader falls in a hell mission, the battle's view turns to the next leader and the fight, where it
+/// kept looking at the fallen one and showed an empty field until the next step.
+TEST_F(Battles, TheHellMissionsViewTurnsToTheNextLeaderWhenTheLeaderFalls)
+{
+    EnterLobby();
+    StartHellMission();
+    WaitForTheFight();
+    player.Wait(3);
+    const auto fallen = ActorManager::partyLeader();
+    ASSERT_TRUE(fallen);
+    fallen->Die();
+    player.Wait(4);
+    const auto leader = ActorManager::partyLeader();
+    ASSERT_TRUE(leader && leader != fallen);
+    const auto rail = AdventureScene::currentAdventureScene()->currentCameraPath();
+    ASSERT_TRUE(rail);
+    EXPECT_EQ(rail->lookTarget(), leader->transformCenter());
+    const Vector3 seen = Camera::main()->WorldToScreenPoint(leader->position());
+    const Vector2 screen = Screen::size();
+    EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < screen.x && seen.y > 0 && seen.y < screen.y)
+        << "the new leader stands at " << seen.x << ", " << seen.y << " of " << screen.x << "x" << screen.y;
+    player.Screenshot("battle/hell-leader-fallen");
 }
 
 /// The hell robot comes when the stage begins, even while the heroes' skills keep the party's global cool-down running.

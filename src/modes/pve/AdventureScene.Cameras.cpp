@@ -189,6 +189,13 @@ void AdventureScene::PlaceRail(Handle<Node> point, Actor leader)
     rail->lookTarget(leader ? leader->transformCenter() : nullptr);
 }
 
+void AdventureScene::FollowNewLeader(Actor leader)
+{
+    // Mended: the move rail kept looking at a fallen leader, so that the fight went out of sight until the next step.
+    if (const auto rail = railInUse(); rail && leader && m_curCameraPathStatus == CameraPathStatus::MOVE)
+        rail->lookTarget(leader->transformCenter());
+}
+
 void AdventureScene::LookAtVictor(Actor leader)
 {
     if (!s_isUseCameraPath) {

@@ -63,6 +63,7 @@ void AdventureScene::OnCreate()
     EngineManager::onResumeGame.Add(this, &AdventureScene::OnResumeGame);
     EngineManager::onSceneLoaded.Add(this, &AdventureScene::OnSceneLoaded);
     EngineManager::onSceneFailed.Add(this, &AdventureScene::OnSceneFailed);
+    ActorManager::onLeaderChanged.Add(this, &AdventureScene::FollowNewLeader);
 }
 
 void AdventureScene::OnDestroy()

@@ -281,6 +281,7 @@ private:
     void PlaceRail(Handle<Node> point, Actor leader);
     Handle<CameraRail> railInUse() const { return s_isUseCameraPath ? m_curCameraPath : nullptr; }
     void LookAtVictor(Actor leader);
+    void FollowNewLeader(Actor leader);
 
     // Set-up
     void OnCreate() override;
