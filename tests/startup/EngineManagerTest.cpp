@@ -2,6 +2,8 @@
 
 #include "platform/device/Screen.h"
 #include "platform/render/Quality.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
@@ -10,6 +12,7 @@
 #include "startup/LoadingScene.h"
 #include "startup/LoginSteps.h"
 #include "startup/UICartoonCanvas.h"
+#include "support/ScreenFaults.h"
 #include "tests/support/WindowTest.h"
 #include "ui/GlobalTopUI.h"
 
@@ -142,6 +145,23 @@ TEST_F(Cartoon, PlaysOnRealTimeAndResumesTheGame)
     CartoonManager::Instance()->EnableSkipButton(true);
     player.Tap(ByMethod("OnClickSkip"));
     EXPECT_TRUE(CartoonManager::IsCartoonEnd());
+}
+
+/// A page's lines wrap within the window at every shape, where they kept a desktop's width and on a narrow phone ran
+/// past both its edges.
+TEST_F(Cartoon, TellsItsPagesWithinEveryShape)
+{
+    CartoonManager::Instance()->Begin(CartoonData::GetTableData(1));
+    player.Wait(1);
+    for (const auto& [width, height] : {std::pair{432, 768}, std::pair{720, 1280}, std::pair{2560, 1080}}) {
+        Screen::Resize(width, height);
+        player.Step(3);
+        player.Screenshot(Format("startup/cartoon-{0}x{1}", width, height));
+        ASSERT_TRUE(player.Sees(ByName("Script")));
+        for (const LayoutFault& fault : FindLayoutFaults())
+            EXPECT_FALSE(Text::Contains(fault.path, "Script"))
+                << width << "x" << height << ": " << fault.path << " " << fault.what;
+    }
 }
 
 TEST_F(Cartoon, AFailedLoadEndsOnlyItsOwnWait)
