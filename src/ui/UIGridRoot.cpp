@@ -74,8 +74,9 @@ void UIGridRoot::DeleteItem(int iIndex)
 
 void UIGridRoot::ResetScrollPosition()
 {
+    // Mended: a vertical position of 0 stood a list that runs past its view at its foot, its first rows out of sight.
     if (m_scrollRect && m_scrollRect->vertical())
-        m_scrollRect->verticalPosition(0);
+        m_scrollRect->verticalPosition(1);
     if (m_scrollRect && m_scrollRect->horizontal())
         m_scrollRect->horizontalPosition(0);
 }

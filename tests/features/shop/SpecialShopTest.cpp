@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/shop/Shop.h"
 #include "state/UserManager.h"
 #include "support/QueuedRequests.h"
@@ -121,6 +122,17 @@ TEST_F(SpecialShop, TheProductsFillTheirPageAndEveryTabIsInReachInEveryShape)
             world.RunSeconds(0.2f, 0.05f);
             player.Screenshot(Format("shop/special-{0}-narrow", EnumName(static_cast<CATEGORY>(page))));
         }
+    });
+}
+
+/// A page opens at its first products, where one that runs past its view, as on a narrow phone, opened at its foot.
+TEST_F(SpecialShop, APageOpensAtItsFirstProducts)
+{
+    player.ScreenshotShapes("shop/special-opened", {{432, 768, "narrow"}}, [&](int, int) {
+        OpenCategory(CATEGORY::GOLD);
+        const auto view = ByMethod("UIShopItem.OnClickBuy").Shown().First()->GetComponentInParent<ScrollView>();
+        ASSERT_GT(view->content()->size().y, view->viewport()->size().y) << "the page fits its view";
+        EXPECT_EQ(view->verticalPosition(), 1);
     });
 }
 
