@@ -57,14 +57,7 @@ TEST_F(Journey, Equipment)
 
     // An owned hero from the inventory.
     player.Tap(ByText("Heroes"));
-    player.WaitUntil("the inventory", [] { return IsWindowShown(WindowNames::CHARACTER_INVEN_WINDOW_NAME); });
-    const auto inven = UIWindowManager::Find<UIPanelCharacterInven>(WindowNames::CHARACTER_INVEN_WINDOW_NAME);
-    const auto shelf = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
-    const int owned =
-        shelf->m_iKestrelList().FindIndex([](int64_t id) { return bool(UserManager::GetCharacterID(int(id))); });
-    ASSERT_GE(owned, 0);
-    player.Tap(shelf->cards()[owned]);
-    player.WaitUntil("the hero info", [] { return IsWindowShown(WindowNames::CHARACTER_WINDOW_NAME); });
+    OpenFirstOwnedHero(player);
     const auto info = UIWindowManager::Find<UIPanelCharacterInfo>(WindowNames::CHARACTER_WINDOW_NAME);
     const Ref<Character> hero = info->shownKestrel();
     ASSERT_TRUE(hero);

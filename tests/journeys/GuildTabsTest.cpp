@@ -107,14 +107,7 @@ TEST_F(Journey, GuildTabs)
 
     // From a hero's weapon to its material, which the guild is asked for.
     player.Tap(ByText("Heroes"));
-    player.WaitUntil("the inventory", [] { return IsWindowShown(W::CHARACTER_INVEN_WINDOW_NAME); });
-    const auto inven = UIWindowManager::Find<UIPanelCharacterInven>(W::CHARACTER_INVEN_WINDOW_NAME);
-    const auto shelf = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
-    const int owned =
-        shelf->m_iKestrelList().FindIndex([](int64_t id) { return bool(UserManager::GetCharacterID(int(id))); });
-    ASSERT_GE(owned, 0);
-    player.Tap(shelf->cards()[owned]);
-    player.WaitUntil("the hero info", [] { return IsWindowShown(W::CHARACTER_WINDOW_NAME); });
+    OpenFirstOwnedHero(player);
     const auto info = UIWindowManager::Find<UIPanelCharacterInfo>(W::CHARACTER_WINDOW_NAME);
     player.Tap(info->GetComponentsInChildren<UIEquipIcon>()[0]);
     player.WaitUntil("the equipment info", [] { return IsWindowShown(W::EQUIP_INFO_WINDOW_NAME); });

@@ -191,13 +191,7 @@ public:
         player.Wait(0.5f);
         player.Screenshot("heroes/journey-inventory");
         // The first card is a hero not owned yet, whose tap offers to summon it.
-        const auto inven = UIWindowManager::Find<UIPanelCharacterInven>(WindowNames::CHARACTER_INVEN_WINDOW_NAME);
-        const auto shelf = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
-        const int owned =
-            shelf->m_iKestrelList().FindIndex([](int64_t id) { return bool(UserManager::GetCharacterID(int(id))); });
-        ASSERT_GE(owned, 0);
-        player.Tap(shelf->cards()[owned]);
-        player.WaitUntil("a hero from the inventory", [] { return IsWindowShown(WindowNames::CHARACTER_WINDOW_NAME); });
+        OpenFirstOwnedHero(player);
         player.Back();
         player.Tap(ByText("Hero Book"));
         player.WaitUntil("the book", [] { return IsWindowShown(WindowNames::KESTREL_BOOK_WINDOW_NAME); });
@@ -365,14 +359,7 @@ TEST_F(Journey, ANarrowPhoneShowsTheHerosSkillsWithoutScrolling)
     Screen::Resize(432, 768);
     player.Wait(0.5f);
     player.Tap(ByMethod("UILobbyScene.OnClickKestrels"));
-    player.WaitUntil("the inventory", [] { return IsWindowShown(WindowNames::CHARACTER_INVEN_WINDOW_NAME); });
-    const auto inven = UIWindowManager::Find<UIPanelCharacterInven>(WindowNames::CHARACTER_INVEN_WINDOW_NAME);
-    const auto shelf = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
-    const int owned =
-        shelf->m_iKestrelList().FindIndex([](int64_t id) { return bool(UserManager::GetCharacterID(int(id))); });
-    ASSERT_GE(owned, 0);
-    player.Tap(shelf->cards()[owned]);
-    player.WaitUntil("the hero info", [] { return IsWindowShown(WindowNames::CHARACTER_WINDOW_NAME); });
+    OpenFirstOwnedHero(player);
     player.Wait(0.5f);
     player.Screenshot("heroes/narrow-info");
     const Rect page =

@@ -16,6 +16,8 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/PlatformSdk.h"
+#include "screens/heroes/UIPanelCharacterInven.h"
+#include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/MissionCells.h"
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "startup/EngineManager.h"
@@ -25,6 +27,7 @@
 #include "startup/popups/UIPopupTerms.h"
 #include "state/AdventureDeck.h"
 #include "state/TutorialKind.h"
+#include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
 #include "tests/support/Content.h"
 #include "tests/support/GameContent.h"
@@ -358,6 +361,18 @@ void Journey::AimTheFirstReadySkill()
             player.Wait(0.25f);
     }
     ASSERT_TRUE(IsAiming()) << "No hero has a skill to aim";
+}
+
+void OpenFirstOwnedHero(Driver& player)
+{
+    player.WaitUntil("the inventory", [] { return IsWindowShown(WindowNames::CHARACTER_INVEN_WINDOW_NAME); });
+    const auto inven = UIWindowManager::Find<UIPanelCharacterInven>(WindowNames::CHARACTER_INVEN_WINDOW_NAME);
+    const auto shelf = inven->node()->GetComponentInChildren<UIScrollKestrelList>();
+    const int owned =
+        shelf->m_iKestrelList().FindIndex([](int64_t id) { return bool(UserManager::GetCharacterID(int(id))); });
+    ASSERT_GE(owned, 0) << "The player owns no hero";
+    player.Tap(shelf->cards()[owned]);
+    player.WaitUntil("the hero info", [] { return IsWindowShown(WindowNames::CHARACTER_WINDOW_NAME); });
 }
 
 void Journey::FetchLeagueOpponents()

@@ -38,6 +38,9 @@ bool IsAiming();
 /// `AnswerGreetings` until that window greets the player, which is left open; a failure if it never comes.
 void AnswerGreetingsUntil(Driver& player, std::string_view window);
 
+/// In the hero inventory: the first hero that the player owns is tapped, until its information shows.
+void OpenFirstOwnedHero(Driver& player);
+
 /// A journey's own `Launch`, `WaitForLobby` and `WaitForScene`, for a player kept outside the fixture that quits the
 /// game and starts it again.
 struct Relaunch {
