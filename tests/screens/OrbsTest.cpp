@@ -13,6 +13,7 @@
 #include "state/Orb.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "support/Pictures.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "tables/records/items/OrbData.h"
@@ -191,6 +192,41 @@ TEST_F(Orbs, EquippingIntoAnEmptySlotSendsAtOnceAndOverAnotherOrbAsksFirst)
     player.Tap(InWindow("ORB_MANAGE", ByMethod("UIPanelOrbDetailInfo.OnClickEquip")));
     player.Tap(ByMethod("OnClickYesEvent"));
     EXPECT_EQ(QueuedRequests::Take(), Requests{EPacketID::PID_ORB_ITEM_EQUIP_REQ});
+}
+
+/// Putting an orb on and taking it off each light the hero's panel behind its slots, and the light is gone within a
+/// second, where a glow over the whole screen stayed until the next one.
+TEST_F(Orbs, PuttingAnOrbOnOrOffLightsTheHerosPanelBehindItsSlotsForAMoment)
+{
+    Give(1, OrbId(0, 2, 1));
+    const auto screen = OpenOrbs();
+    const Rect slot = MiddleOf(*SlotOf(screen, 2)->node());
+    for (const bool on : {true, false}) {
+        const std::string flash = on ? "EquipEffect" : "UnEquipEffect";
+        SCOPED_TRACE(flash);
+        if (on) {
+            screen->OnClickInvenOrb(1);
+            player.Tap(InWindow("ORB_MANAGE", ByMethod("UIPanelOrbDetailInfo.OnClickEquip")));
+        } else {
+            screen->OnClickOrbSlot(2);
+            player.Tap(InWindow("ORB_MANAGE", ByMethod("UIPanelOrbDetailInfo.OnClickUnEquip")));
+            player.Tap(ByMethod("OnClickYesEvent"));
+        }
+        world.RunSeconds(0.3f, 0.05f);
+        EXPECT_EQ(InWindow("ORB_MANAGE", ByName(flash)).Shown().Count(), 1);
+        world.RunSeconds(1, 0.05f);
+        EXPECT_TRUE(InWindow("ORB_MANAGE", ByName(flash)).Shown().IsEmpty());
+
+        // Lit again, as the reply's handler lights it, and looked at without the light.
+        on ? screen->OnEquipOrb() : screen->OnUnEquipOrb();
+        world.RunSeconds(0.2f, 0.05f);
+        const auto lit = PixelsWithin(slot);
+        const auto glow = InWindow("ORB_MANAGE", ByName(flash)).Shown();
+        ASSERT_EQ(glow.Count(), 1);
+        glow[0]->SetActive(false);
+        player.Step();
+        EXPECT_EQ(DifferingPixels(lit, PixelsWithin(slot)), 0) << "the slot stands in front of the light";
+    }
 }
 
 TEST_F(Orbs, TakingAnOrbOffNamesItsPriceAndPaysIt)

@@ -10,6 +10,7 @@
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "support/Pictures.h"
 #include "support/WindowTest.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/skills/SkillData.h"
@@ -126,6 +127,30 @@ TEST_F(Skills, ALevelUpTakesItsScrollsAndSelectsTheNextLevelAndAShortageClosesTh
     EXPECT_EQ(hero->GetActiveSkillLevelBySkillIndex(1), 2);
     EXPECT_TRUE(player.Sees(InWindow("SKILL_INFO", ByName("LevelUpEffect"))));
     EXPECT_EQ(popup->skillData()->m_iSkillLevel, 2) << "level 3 waits for hero level 12";
+}
+
+/// A level learned lights the skill from behind its icon, and the light is gone within a second, where it lay over the
+/// icon until the popup closed.
+TEST_F(Skills, ALevelLearnedLightsTheSkillFromBehindItsIconForAMoment)
+{
+    Hold(FirstScroll, 5);
+    const auto popup = OpenSkill(1);
+    popup->OnClickUpgrade();
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_EQ(InWindow("SKILL_INFO", ByName("LevelUpEffect")).Shown().Count(), 1);
+    world.RunSeconds(1, 0.05f);
+    EXPECT_TRUE(InWindow("SKILL_INFO", ByName("LevelUpEffect")).Shown().IsEmpty());
+
+    // Lit again, as the reply's handler lights it, and looked at without the light.
+    popup->OnSkillLevelUp(hero, popup->skillData(), 1);
+    world.RunSeconds(0.2f, 0.05f);
+    const Rect icon = MiddleOf(*ByField("UIPopupSkillInfo", "m_iconSkill").Shown()[0]);
+    const auto lit = PixelsWithin(icon);
+    const auto glow = InWindow("SKILL_INFO", ByName("LevelUpEffect")).Shown();
+    ASSERT_EQ(glow.Count(), 1);
+    glow[0]->SetActive(false);
+    player.Step();
+    EXPECT_EQ(DifferingPixels(lit, PixelsWithin(icon)), 0) << "the icon stands in front of its light";
 }
 
 TEST_F(Skills, TheHeroScreenOpensTheSkillAndTheSpecialSkillOfItsSlots)

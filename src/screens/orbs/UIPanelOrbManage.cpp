@@ -1,5 +1,6 @@
 #include "screens/orbs/UIPanelOrbManage.h"
 
+#include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "lobby/hub/HubServices.h"
 #include "platform/scene/SceneManager.h"
@@ -298,8 +299,7 @@ void UIPanelOrbManage::PlayEffect(const Handle<Node>& effect, Handle<Node>& inst
 {
     if (instance)
         DestroyImmediate(instance);
-    instance = Instantiate(effect, effect->parent());
-    instance->SetActive(true);
+    instance = ShowCopyInPlace(effect);
 }
 
 void UIPanelOrbManage::OnEquipOrb()

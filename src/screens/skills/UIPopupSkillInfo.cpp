@@ -1,5 +1,6 @@
 #include "screens/skills/UIPopupSkillInfo.h"
 
+#include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "hud/tooltips/UISkillTooltipEx.h"
 #include "net/NetworkManager.h"
@@ -189,8 +190,7 @@ void UIPopupSkillInfo::OnSkillLevelUp(const Ref<Character>& character, const Ref
                                       int iSkillIndex)
 {
     DestroyLevelUpEffect();
-    m_fxSkillLevelUpInstance = Instantiate(m_fxSkillLevelUp, m_fxSkillLevelUp->parent());
-    m_fxSkillLevelUpInstance->SetActive(true);
+    m_fxSkillLevelUpInstance = ShowCopyInPlace(m_fxSkillLevelUp);
     InitSkill(character, skillData, iSkillIndex);
 }
 
