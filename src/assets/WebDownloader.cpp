@@ -136,7 +136,7 @@ void WebDownloader::EndFile(const std::string& failure)
     }
     if (!CheckCRC(diffCRC, crcStream->WriteCrc())) {
         DiscardFile();
-        Fail("CRC not match");
+        Fail(std::string(CheckFailure));
     }
     try {
         File::Move(draftPathName, bundlePathName);

@@ -68,6 +68,9 @@ public:
     static bool IsLocalFile(std::string_view url) { return url.starts_with("file://"); }
     /// The failure of a download says that the disk, or the room that the game may take of it, is full.
     static bool IsDiskFull(std::string_view error);
+    /// The failure of a download says that the file came with other contents than the bundle list vouches for.
+    static bool FailedItsCheck(std::string_view error) { return error.find(CheckFailure) != std::string_view::npos; }
+    static constexpr std::string_view CheckFailure = "CRC not match";
 
 private:
     void BeginFile(int64_t declaredLength);

@@ -386,7 +386,9 @@ std::string UILoginScene::DownloadErrorText(const std::string& error, const std:
                                             int64_t pendingBytes)
 {
     constexpr int64_t GuessedMegabytes = 500;
-    if (Text::Contains(error, "CRC Mismatch"))
+    // The downloader reports a damaged file in words of its own, which read as no CRC failure here: the message
+    // left out the bundle's name.
+    if (Text::Contains(error, "CRC Mismatch") || WebDownloader::FailedItsCheck(error))
         return Format(Fixed("STRING_CODE_DOWNLOAD_ERROR_FILE"), bundleName);
     const int64_t megabytes = pendingBytes >= Megabyte ? pendingBytes / Megabyte : GuessedMegabytes;
     if (WebDownloader::IsDiskFull(error)) {

@@ -266,13 +266,14 @@ TEST_F(Journey, AFirstStartOnAFullDiskStopsItsProgressLineAndRetryGoesOnToTheTer
     EXPECT_EQ(Dimmings().Count(), 1) << Text::Join("\n", Dimmings());
 }
 
-/// A bundle of the background download that fails on a first start is answered before the terms come, which came
-/// over its popup and its dimming; Retry starts over, and the terms come alone.
+/// A bundle of the background download that fails on a first start is answered, by its name, before the terms come,
+/// which came over its popup and its dimming; Retry starts over, and the terms come alone.
 TEST_F(Journey, ABackgroundBundleThatFailsIsAnsweredBeforeTheTerms)
 {
     contentServer.SetFault("maps", EFault::CORRUPTED);
     Launch();
     player.WaitFor(Retry);
+    EXPECT_TRUE(player.Sees(ByText("maps could not be downloaded. Try again?")));
     player.Wait(3);
     EXPECT_EQ(LoginScene::initProgress(), Init::WAIT_TERMS);
     EXPECT_FALSE(player.Sees(ByText("Close"))) << "the terms stand over the error";

@@ -19,7 +19,9 @@ TEST_F(GameContentTest, ABundleErrorSaysWhatFailedAndAFullDiskHowMuchRoomIsNeede
         EXPECT_THAT(text(full), HasSubstr("There is not enough room for the game's data.")) << full;
         EXPECT_THAT(text(full), HasSubstr("The download needs 3 MB more free space.")) << full;
     }
-    EXPECT_THAT(text("CRC Mismatch"), HasSubstr("ui could not be downloaded"));
+    // A damaged file, in the words of the engine's cache and of the game's own downloader.
+    for (const char* damaged : {"CRC Mismatch", "CRC not match"})
+        EXPECT_THAT(text(damaged), HasSubstr("ui could not be downloaded")) << damaged;
     EXPECT_THAT(text("HTTP status 404"), testing::Not(HasSubstr("room")));
 }
 
