@@ -388,7 +388,8 @@ void UIPanelGuildLobby::OnChangedAttendanceYesterday(ObInt& count)
 
 void UIPanelGuildLobby::OnChangedRaidTopScore(ObInt& score)
 {
-    SetTextEx(m_txtGuildRaidTopScore, Format("{0}", score.Value()));
+    // Grouped as the ranking lines below it are, where "1200" stood above the guild's own line of "1,200".
+    SetTextEx(m_txtGuildRaidTopScore, StringData::FormatNumberWithCommaString(score.Value()));
 }
 
 void UIPanelGuildLobby::_OnChangedRaidTopRank()

@@ -146,6 +146,7 @@ TEST_F(GuildWindows, TheLobbyShowsTheGuildTheMasterAndTheAttendance)
     EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtMasterName"), "Wren");
     EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtAttendanceToday"), "2");
     EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtAttendanceYesterday"), "5");
+    EXPECT_EQ(TextOf("UIPanelGuildLobby", "m_txtGuildRaidTopScore"), "1,234") << "grouped as the ranking's scores";
     EXPECT_FALSE(lobby->isBlockContents());
     EXPECT_TRUE(player.Sees(InWindow("GUILD_LOBBY", ByText("Symbol"))));
     EXPECT_FALSE(player.Sees(InWindow("GUILD_LOBBY", ByText("Vote out the master")))) << "not to the master";
