@@ -46,6 +46,17 @@ std::string TextOf(const Handle<Node>& root, const std::string& path)
     return Find(root, path)->GetComponent<Label>()->text();
 }
 
+/// What the shown labels below the node read, in their order.
+std::string LineOf(const Handle<Node>& root, const std::string& path)
+{
+    List<std::string> words;
+    for (const auto& label : Find(root, path)->GetComponentsInChildren<Label>()) {
+        if (label->node()->activeInHierarchy())
+            words.Add(label->text());
+    }
+    return Text::Join(" ", words);
+}
+
 TEST(LeagueShare, TheShareOfRankedPlayersRisesToTheNextTenth)
 {
     struct Case {
@@ -105,16 +116,17 @@ TEST_F(LeagueResult, AWinOfNoPointsShowsTheWinAndNoRewardAndAFirstRankNoChange)
     EXPECT_FALSE(Shows(root, "Changed"));
 }
 
-TEST_F(LeagueResult, AnUnchangedPlaceStandsInTheNotImprovedPairWithoutTheChangeMark)
+/// An unchanged place stands in the not-improved pair, and reads once, where the line read "Ranking 13 13 (100%)".
+TEST_F(LeagueResult, AnUnchangedPlaceReadsOnceWithItsShareAndWithoutTheChangeMark)
 {
     panel->InitDimWarResult(Standing(0, 20, 13, 13, 13, true));
     world.RunSeconds(0.1f);
     EXPECT_EQ(TextOf(root, "Before"), "13");
-    EXPECT_TRUE(Shows(root, "Down"));
+    EXPECT_TRUE(Find(root, "Down")->activeSelf());
+    EXPECT_FALSE(Find(root, "Up")->activeSelf());
     EXPECT_EQ(TextOf(root, "Down"), "13");
-    EXPECT_FALSE(Shows(root, "Up"));
-    EXPECT_EQ(TextOf(root, "DownShare"), "(100%)");
     EXPECT_FALSE(Shows(root, "Changed"));
+    EXPECT_EQ(LineOf(root, "Ranking"), "Ranking 13 (100%)");
 }
 
 TEST_F(LeagueResult, ALossShowsWhatItCostAndTheBarRespansOnceItFallsBelowTheRank)
@@ -132,6 +144,7 @@ TEST_F(LeagueResult, ALossShowsWhatItCostAndTheBarRespansOnceItFallsBelowTheRank
     EXPECT_TRUE(Shows(root, "Changed"));
 
     world.RunSeconds(1.05f);
+    EXPECT_EQ(LineOf(root, "Ranking"), "Ranking 30 37 (3.1%)");
     const auto bar = Find(root, "League")->GetComponentInChildren<Slider>();
     EXPECT_EQ(bar->minValue(), 120) << "From the start of the rank of the points before the battle";
     EXPECT_EQ(bar->maxValue(), 195) << "To the start of the next";
