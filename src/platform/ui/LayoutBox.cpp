@@ -144,8 +144,11 @@ void LayoutBox::MeasureContent(int axis)
     if ((m_isMask && axis != m_maskFitAxis) || m_isLabel)
         return;
 
-    // A plain node holds its children on top of each other.
+    // A plain node holds its children on top of each other; one that ignores the layout is no part of its size, as
+    // it is of no row's or column's.
     for (const LayoutBox& child : anchored) {
+        if (child.m_item && child.m_item->ignoreLayout())
+            continue;
         const float margins = child.IsStretched(axis) ? -child.node->sizeDelta()[axis] : 0;
         minimum[axis] = Math::Max(minimum[axis], child.minimum[axis] + margins);
         preferred[axis] = Math::Max(preferred[axis], child.preferred[axis] + margins);

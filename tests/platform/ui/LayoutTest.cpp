@@ -122,6 +122,17 @@ TEST_F(UiLayout, JustifiesAndLeavesAnchoredChildrenAlone)
     EXPECT_THAT(Places(column), ElementsAre(Box{80, 0, 20, 20}, Box{0, 0, 100, 100}, Box{60, 80, 40, 20}));
 }
 
+/// A plain node is as large as what it holds, less what ignores the layout, as a row or column is.
+TEST_F(UiLayout, APlainNodeLeavesWhatIgnoresTheLayoutOutOfItsSize)
+{
+    const auto row = Make<RowLayout>(screen);
+    const auto plain = Make<LayoutItem>(row->node());
+    Make<Image>(plain->node(), {40, 30});
+    Make<Image>(plain->node(), {300, 200})->node()->AddComponent<LayoutItem>()->ignoreLayout(true);
+    EXPECT_THAT(Places(row), ElementsAre(Box{0, 0, 40, 30}));
+    EXPECT_EQ(Layout::MinimumWidth(*row->node()), 40);
+}
+
 TEST_F(UiLayout, ALongTextWrapsBeforeAShortOneAndItsParentsGrow)
 {
     const auto column = Make<ColumnLayout>(screen, {300, 0});
