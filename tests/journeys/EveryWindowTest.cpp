@@ -117,15 +117,12 @@ struct KnownFault {
 constexpr KnownFault KnownFaults[] = {
     // The credits roll up through their frame by design.
     {"Credits", "Credits/Node/Rows/", "", "*", "the credits roll up through their frame"},
-    // The notices are banners over the top of whatever is on screen, for their few seconds, by design: a tap on the
-    // quest notice hides it at once, and the new hero's notice lets taps through. A narrow phone has no band free of
-    // buttons below the top bar, so there the quest notice lies over some of them.
+    // The quest notice is a banner over the top of whatever is on screen, for its few seconds, by design, and a tap on
+    // it hides it at once. A narrow phone has no band free of buttons below the top bar, so there it lies over some.
     {"Hub", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
      "the quest notice is a banner over the screen for its few seconds"},
     {"HeroInventory", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
      "the quest notice is a banner over the screen for its few seconds"},
-    {"Lobby", "Root_Notice/HeroNotice/", "cuts into", "*",
-     "the new hero's notice is a banner over the screen for its few seconds"},
 };
 
 bool IsShown(std::string_view window)
