@@ -1,6 +1,8 @@
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "startup/PlinthManager.h"
 #include "startup/popups/UIPopupCoupon.h"
@@ -62,7 +64,7 @@ TEST_F(AccountPopups, ANicknameLosesEmojiAndWhatDoesNotFit)
     player.Screenshot("startup/nickname-too-short");
 }
 
-TEST_F(AccountPopups, TheCreditsStopUnderAFinger)
+TEST_F(AccountPopups, TheCreditsStopUnderAFingerAndNarrowWithTheWindow)
 {
     Open<UIPopupCoupon>("POPUP_COUPON")->InitCoupon();
     player.Screenshot("startup/coupon");
@@ -80,6 +82,13 @@ TEST_F(AccountPopups, TheCreditsStopUnderAFinger)
     EXPECT_NEAR(rows->anchoredPosition().y, before, 10);
     player.Wait(1);
     EXPECT_GT(rows->anchoredPosition().y, before + 80);
+
+    // A narrow phone's frame is narrower than the lines' own width, and they narrow with it.
+    Screen::Resize(432, 768);
+    player.Step(2);
+    const Rect lines = Canvas::ScreenRectOf(*rows);
+    EXPECT_GE(lines.x, 0);
+    EXPECT_LE(lines.xMax(), Screen::width());
 }
 
 TEST_F(AccountPopups, TheTransferQuestionIsPutOffForOneUser)
