@@ -1,5 +1,6 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorObject.h"
+#include "battle/combat/BuffObject.h"
 #include "battle/combat/DamageMeter.h"
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
@@ -19,6 +20,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -396,6 +398,18 @@ TEST_F(HudBattle, TwoMonstersSideBySideHaveTheirSkillsNamedApart)
     EXPECT_FALSE(first.Overlaps(second));
 }
 
+/// The layout faults of the shown parts of a card whose path holds `part`, a line each, "path: fault".
+std::string FaultsOfTheCard(const Handle<UICharacterControl>& card, std::string_view part)
+{
+    List<std::string> faults;
+    const std::string path = card->node()->path() + "/";
+    for (const LayoutFault& fault : FindLayoutFaults()) {
+        if (fault.path.starts_with(path) && fault.path.find(part) != std::string::npos)
+            faults.Add(fault.path + ": " + fault.what);
+    }
+    return Text::Join("\n", faults);
+}
+
 TEST_F(HudBattle, AFallenHerosCardTurnsGreyAndTakesNoOrders)
 {
     const auto fallen = ActorManager::partyMembers()[3];
@@ -403,12 +417,31 @@ TEST_F(HudBattle, AFallenHerosCardTurnsGreyAndTakesNoOrders)
     fallen->Die();
     player.Step();
     EXPECT_TRUE(card->node()->Find("Face/Dead")->activeSelf());
+    // The skull leaves the fallen hero's level readable.
+    player.ScreenshotShapes("", {{1280, 720}, {432, 768}},
+                            [&](int, int) { EXPECT_EQ(FaultsOfTheCard(card, "/Face/"), ""); });
     for (const char* skill : {"Skills/Skill1/Disabled", "Skills/Skill2/Disabled"})
         EXPECT_TRUE(card->node()->Find(skill)->activeSelf()) << skill << " still looks ready";
     EXPECT_FALSE(card->actorCtrl());
     const auto leader = ActorManager::partyLeader();
     player.Tap(card->node()->Find("Face"));
     EXPECT_EQ(ActorManager::partyLeader(), leader);
+}
+
+/// A hero's buff shows on its card with the whole seconds that it has left, readable at every shape.
+TEST_F(HudBattle, ABuffOnAHerosCardCountsItsSecondsReadably)
+{
+    constexpr int Haste = 830009; // five seconds of quicker blows
+    const auto hero = ActorManager::partyLeader();
+    BuffObject::CreateBuff(Haste, nullptr, hero, hero, false);
+    arena.world.Step(2);
+    const auto card = CardOf(hero);
+    const auto seconds = card->node()->FindDescendant("Buffs")->GetComponentsInChildren<Label>().FindAll(
+        [](const Handle<Label>& label) { return label->node()->name() == "Seconds"; });
+    ASSERT_EQ(seconds.Count(), 1);
+    EXPECT_EQ(seconds[0]->text(), "5");
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
+                            [&](int, int) { EXPECT_EQ(FaultsOfTheCard(card, "/Buffs/"), ""); });
 }
 
 TEST_F(HudBattle, ASkillIsAimedByHandAndCastOrGivenUpOverTheCancelMark)
