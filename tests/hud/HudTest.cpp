@@ -80,6 +80,20 @@ protected:
         return {screen.x, screen.y};
     }
 
+    /// Slides the camera until the monster's head is seen at `spot`.
+    void BringHeadTo(const Handle<ActorController>& monster, Vector2 spot)
+    {
+        const auto head = [&] { return OnScreen(monster->actorObject()->posHeight()); };
+        for (int i = 0; i < 50 && Vector2::Distance(head(), spot) > 1; ++i) {
+            const Handle<Node> eye = camera->node();
+            const Vector3 point = monster->actorObject()->posHeight();
+            const float perUnit = Vector2::Distance(OnScreen(point + eye->right()), head());
+            const Vector2 miss = spot - head();
+            eye->position(eye->position() - (eye->right() * miss.x + eye->up() * miss.y) / perUnit);
+        }
+        ASSERT_LT(Vector2::Distance(head(), spot), 1);
+    }
+
     Handle<ActorController> boss;
     Handle<UIFloatingCanvas> bars;
     Handle<UIPanelDmgMeter> meter;
@@ -183,16 +197,7 @@ TEST_F(HudBattle, ABarBehindTheTopRowStandsBelowIt)
     const auto belowTheRow = [&](int, int) {
         const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
         // The camera slides until the head is seen just inside the buttons' lower edge.
-        const Vector2 behind{options.center().x, options.yMin() + 4};
-        const auto head = [&] { return OnScreen(monster->actorObject()->posHeight()); };
-        for (int i = 0; i < 50 && Vector2::Distance(head(), behind) > 1; ++i) {
-            const Handle<Node> eye = camera->node();
-            const Vector3 point = monster->actorObject()->posHeight();
-            const float perUnit = Vector2::Distance(OnScreen(point + eye->right()), head());
-            const Vector2 miss = behind - head();
-            eye->position(eye->position() - (eye->right() * miss.x + eye->up() * miss.y) / perUnit);
-        }
-        ASSERT_LT(Vector2::Distance(head(), behind), 1);
+        BringHeadTo(monster, {options.center().x, options.yMin() + 4});
         arena.world.Step(2);
         const Rect drawn = Canvas::ScreenRectOf(*bars->FloatingOf(monster)->node());
         EXPECT_LE(drawn.yMax(), options.yMin() + 0.5f) << "the bar lies under the buttons";
@@ -200,6 +205,48 @@ TEST_F(HudBattle, ABarBehindTheTopRowStandsBelowIt)
         camera->node()->position(start);
     };
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, belowTheRow);
+}
+
+/// The combat texts that stack over a monster seen just below the top row's buttons or the boss's gauge stay below
+/// them, and those over a monster at the window's side within it, in each shape of window.
+TEST_F(HudBattle, CombatTextsStayBelowTheTopRowAndWithinTheWindow)
+{
+    const auto monster = ActorManager::enemies()[3];
+    // It lives through the party's blows while it stands at each place.
+    monster->character()->fMaxHP.Value(1e9f);
+    monster->character()->SetCurHP(1e9f);
+    const Handle<Node> texts = bars->FloatingOf(monster)->node()->Find("Texts");
+    const Vector3 start = camera->node()->position();
+    const auto inSight = [&](int width, int height) {
+        const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+        const Rect gauge = Canvas::ScreenRectOf(*ByField("UIBossGauge", "m_objHP").Shown().First());
+        for (const Vector2 spot : {Vector2(options.center().x, options.yMin() + 4),
+                                   Vector2(gauge.center().x, gauge.yMin() + 4), Vector2(4, float(height) / 2)}) {
+            SCOPED_TRACE(Format("the head at {0}, {1}", spot.x, spot.y));
+            BringHeadTo(monster, spot);
+            for (int hit = 0; hit < 6; ++hit) {
+                monster->onDamage.Raise(nullptr, float(1000 + hit), 0, false, false, "");
+                arena.world.Step();
+            }
+            arena.world.RunSeconds(0.3f);
+            int shown = 0;
+            for (const auto& label : texts->GetComponentsInChildren<Label>()) {
+                if (label->text().empty())
+                    continue;
+                ++shown;
+                const Rect drawn = Canvas::ScreenRectOf(*label->node());
+                EXPECT_TRUE(Rect({}, Vector2(float(width), float(height))).Contains(drawn.min()) &&
+                            Rect({}, Vector2(float(width), float(height))).Contains(drawn.max()))
+                    << label->text() << " leaves the window";
+                for (const Rect& row : UIIngameHUD::TopRowsOnScreen())
+                    EXPECT_FALSE(drawn.Overlaps(row)) << label->text() << " lies over the top row";
+            }
+            EXPECT_GE(shown, 6);
+            arena.world.RunSeconds(1);
+        }
+        camera->node()->position(start);
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {720, 1280}, {2560, 1080}}, inSight);
 }
 
 /// On a narrow phone the stage panel narrows beside the top row's buttons, and a long name takes a second line at its

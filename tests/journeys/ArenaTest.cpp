@@ -99,9 +99,7 @@ TEST_F(Journey, Arena)
     };
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, clearOfTheStrip);
     player.ScreenshotShapes("arena/league-fight");
-    // The heroes' cards and the numbers over the fighters are the battle HUD's, which its own tests judge.
-    const auto battleHud = {std::string_view("/Cards/Card/"), std::string_view("/FloatingCanvas/")};
-    player.ExpectFitsEveryShape("arena/league-fight", battleHud);
+    player.ExpectFitsEveryShape("arena/league-fight");
     player.WaitUntil(
         "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
     player.WaitFor(ByMethod("UIPanelArenaResult.OnClickContinue"), 20);
@@ -141,7 +139,7 @@ TEST_F(Journey, Arena)
         "the end", [] { return ArenaScene::isFinishRequested(); }, 400);
     player.Wait(3);
     player.Screenshot("arena/rift-end");
-    player.ExpectFitsEveryShape("arena/rift-end", battleHud);
+    player.ExpectFitsEveryShape("arena/rift-end");
 }
 
 } // namespace

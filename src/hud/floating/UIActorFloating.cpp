@@ -16,6 +16,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "state/character/Character.h"
 
@@ -421,6 +422,7 @@ void UIActorFloating::OnLateUpdate()
     screen = KeepWithinTheSides(screen, float(camera->pixelWidth()));
     if (screen.y < float(camera->pixelHeight()))
         KeepBelowTopRow(screen);
+    KeepTextsInSight({float(camera->pixelWidth()), float(camera->pixelHeight())});
     UpdateHPGauge();
     UpdateDodge();
 }
@@ -457,6 +459,56 @@ void UIActorFloating::KeepBelowTopRow(Vector3 screen)
         return;
     screen.y -= own.yMax() - top;
     node()->position(screen);
+}
+
+namespace {
+
+/// The boxes of the shown texts of the combat texts under `root` on the screen, taken together, or nothing.
+std::optional<Rect> TextsOnScreen(const Node& root)
+{
+    std::optional<Rect> area;
+    for (const Handle<Label>& label : root.GetComponentsInChildren<Label>()) {
+        if (label->text().empty())
+            continue;
+        const Rect box = Canvas::ScreenRectOf(*label->node());
+        area = area ? Rect::MinMax(Vector2::Min(area->min(), box.min()), Vector2::Max(area->max(), box.max())) : box;
+    }
+    return area;
+}
+
+} // namespace
+
+// Texts stacked above a bar near the top of the view rose over the boss's gauge and the top row, and those of a fighter
+// at the side ran past the window's edge.
+void UIActorFloating::KeepTextsInSight(Vector2 window)
+{
+    if (!m_posTextsHome)
+        m_posTextsHome = m_tranSCT->anchoredPosition();
+    m_tranSCT->anchoredPosition(*m_posTextsHome);
+    const std::optional<Rect> texts = m_tranSCT->childCount() > 0 ? TextsOnScreen(*m_tranSCT) : std::nullopt;
+    if (!texts)
+        return;
+    float ceiling = window.y;
+    for (const Rect& row : UIIngameHUD::TopRowsOnScreen()) {
+        if (row.xMin() < texts->xMax() && row.xMax() > texts->xMin() && row.yMax() > texts->yMin())
+            ceiling = Math::Min(ceiling, row.yMin());
+    }
+    // Where the room between the bar and the ceiling is too low for the stack, as under a boss's gauge, it hangs below
+    // the bar, over the actor, rather than over the bar.
+    const Rect own = Canvas::ScreenRectOf(*node());
+    Vector2 shift{0, Math::Min(0.0f, ceiling - texts->yMax())};
+    if (shift.y < 0 && texts->yMin() + shift.y < own.yMax())
+        shift.y = own.yMin() - texts->yMax();
+    if (texts->width <= window.x) {
+        if (texts->xMin() < 0)
+            shift.x = -texts->xMin();
+        else if (texts->xMax() > window.x)
+            shift.x = window.x - texts->xMax();
+    }
+    if (shift == Vector2::zero)
+        return;
+    const Vector3 scale = m_tranSCT->parent()->worldScale();
+    m_tranSCT->anchoredPosition(*m_posTextsHome + Vector2(shift.x / scale.x, shift.y / scale.y));
 }
 
 void UIActorFloating::Clear()

@@ -3,6 +3,8 @@
 #include "assets/ManagedObject.h"
 #include "battle/actors/IActorController.h"
 
+#include <optional>
+
 namespace orvex {
 
 class Image;
@@ -82,6 +84,9 @@ private:
     Vector3 KeepWithinTheSides(Vector3 screen, float windowWidth);
     /// Moves the bar, placed at `screen`, down below whatever part of the HUD's top row stands over it.
     void KeepBelowTopRow(Vector3 screen);
+    /// Moves the stack of combat texts, from its place above the bar, down below the top row and the window's top and
+    /// sideways within the window, as far as its texts would pass them.
+    void KeepTextsInSight(Vector2 window);
 
     // Gauges and marks
     void OnCurHP(float value);
@@ -115,6 +120,8 @@ private:
     Ref<Material> m_matDamageSCT, m_matCriDamageSCT, m_matHealSCT, m_matImmuneSCT, m_matCanceledSkillCastSCT;
     float m_sizeDamageSCT = 1, m_sizeCriDamageSCT = 1, m_sizeHealSCT = 1, m_sizeImmuneSCT = 1;
     Handle<Node> m_tranSCT;
+    /// Where the template places the stack of combat texts.
+    std::optional<Vector2> m_posTextsHome;
     Handle<Node> m_objDodge;
     Handle<Image> m_imgDodge;
     float m_fDodgeEndTime = 0;
