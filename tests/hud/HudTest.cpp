@@ -320,19 +320,8 @@ TEST_F(HudBattle, AMissionsStripHoldsItsFiveCardsWithinItsBackground)
         const Rect back = Canvas::ScreenRectOf(*ByName("Strip/Back").Shown().First());
         EXPECT_GE(back.xMin(), 0);
         EXPECT_LE(back.xMax(), float(width));
-        const auto cards = ByField("UICharacterControl", "m_imgPortrait").Shown();
-        ASSERT_EQ(cards.Count(), 5);
-        for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
-            if (!card->node()->activeInHierarchy() || !card->node()->IsChildOf(ByName("Strip").Shown().First()))
-                continue;
-            for (const char* part : {"Face", "Skill1", "Skill2"}) {
-                const Rect drawn = Canvas::ScreenRectOf(*card->node()->FindDescendant(part));
-                EXPECT_GT(drawn.xMin(), back.xMin()) << card->node()->name() << "/" << part;
-                EXPECT_LT(drawn.xMax(), back.xMax()) << card->node()->name() << "/" << part;
-                EXPECT_GT(drawn.yMin(), back.yMin()) << card->node()->name() << "/" << part << " on the edge below";
-                EXPECT_LT(drawn.yMax(), back.yMax()) << card->node()->name() << "/" << part << " on the edge above";
-            }
-        }
+        ASSERT_EQ(ByField("UICharacterControl", "m_imgPortrait").Shown().Count(), 5);
+        ExpectCardsWithinTheirStrip();
     };
     for (const auto& [width, height] : {std::pair{432, 768}, std::pair{1280, 720}}) {
         SCOPED_TRACE(Format("set up at {0}x{1}", width, height));

@@ -14,6 +14,7 @@
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "tests/support/HudParty.h"
 #include "tests/support/Journey.h"
 
 namespace orvex {
@@ -90,14 +91,16 @@ TEST_F(Journey, Arena)
     WaitForStatus(player, PLAY_STATUS::FIGHTING, 5);
     EXPECT_NE(league->GetAttackDeck()->GetPosition(0), 0) << "The places went into the attack deck";
     player.Wait(4);
-    // The steering buttons stand clear of the party's strip at each shape; on a tall one, above it.
+    // The steering buttons stand clear of the party's strip at each shape; on a tall one, above it. The cards stand
+    // within the strip's background.
     const auto clearOfTheStrip = [](int, int) {
         const auto strip = ByName("Strip").Shown(), controls = ByName("Controls").Shown();
         ASSERT_EQ(strip.Count(), 1);
         ASSERT_EQ(controls.Count(), 1);
         EXPECT_FALSE(Canvas::ScreenRectOf(*controls[0]).Overlaps(Canvas::ScreenRectOf(*strip[0])));
+        ExpectCardsWithinTheirStrip();
     };
-    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, clearOfTheStrip);
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, clearOfTheStrip);
     player.ScreenshotShapes("arena/league-fight");
     player.ExpectFitsEveryShape("arena/league-fight");
     player.WaitUntil(

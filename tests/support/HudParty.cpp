@@ -4,6 +4,7 @@
 #include "hud/cards/UICharacterControl.h"
 #include "modes/pve/AdventureScene.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "startup/SceneObject.h"
 #include "state/UserManager.h"
@@ -12,6 +13,27 @@
 #include "tables/records/skills/SkillData.h"
 
 namespace orvex {
+
+void ExpectCardsWithinTheirStrip()
+{
+    const auto strips = ByName("Strip").Shown();
+    ASSERT_EQ(strips.Count(), 1);
+    const Rect back = Canvas::ScreenRectOf(*strips[0]->Find("Back"));
+    int cards = 0;
+    for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
+        if (!card->node()->activeInHierarchy() || !card->node()->IsChildOf(strips[0]))
+            continue;
+        ++cards;
+        for (const char* part : {"Face", "Skill1", "Skill2"}) {
+            const Rect drawn = Canvas::ScreenRectOf(*card->node()->FindDescendant(part));
+            EXPECT_GT(drawn.xMin(), back.xMin()) << card->node()->name() << "/" << part;
+            EXPECT_LT(drawn.xMax(), back.xMax()) << card->node()->name() << "/" << part;
+            EXPECT_GT(drawn.yMin(), back.yMin()) << card->node()->name() << "/" << part << " on the edge below";
+            EXPECT_LT(drawn.yMax(), back.yMax()) << card->node()->name() << "/" << part << " on the edge above";
+        }
+    }
+    EXPECT_GT(cards, 0) << "the strip shows no card";
+}
 
 HudParty::HudParty() : camera(Node::Create("Camera")->AddComponent<Camera>())
 {

@@ -15,6 +15,10 @@ class Character;
 class UIAdventureHUD;
 class UICharacterControl;
 
+/// Each hero card shown in the battle's strip has its face and skills within the strip's background, clear of its
+/// edges.
+void ExpectCardsWithinTheirStrip();
+
 /// Five heroes on the meadow, with a special skill that some of them share, and a camera on them, set up as the PvE
 /// scene sets them up. A fixture adds what else its battle needs, then starts it under the battle's HUD.
 class HudParty : public testing::Test {

@@ -16,6 +16,7 @@
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "state/guild/GuildManager.h"
+#include "support/HudParty.h"
 #include "support/Journey.h"
 #include "tables/records/guild/GuildRaidData.h"
 #include "tables/records/monsters/MonsterSpawnListData.h"
@@ -305,6 +306,8 @@ TEST_F(RaidBattle, TheFightAndItsResultFitEveryShape)
     EnterAndHold(90'000);
     player.Tap(ByName("Meter"));
     player.ExpectFitsEveryShape("raid/fight");
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
+                            [](int, int) { ExpectCardsWithinTheirStrip(); });
     Reply(90'000, 10);
     player.ExpectFitsEveryShape("raid/result");
 }
