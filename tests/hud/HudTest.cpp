@@ -188,23 +188,26 @@ TEST_F(HudBattle, TheBossGaugeStandsBetweenTheStagePanelAndTheTopButtons)
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}, {432, 768}}, between);
 }
 
-/// A monster whose head the camera shows behind the top row, as at the back of a field seen from above, has its bar
-/// below the row, in each shape of window.
-TEST_F(HudBattle, ABarBehindTheTopRowStandsBelowIt)
+/// A monster whose head the camera shows behind the top row or the damage meter's button below it, as at the back of a
+/// field seen from above, has its bar below them, in each shape of window.
+TEST_F(HudBattle, ABarBehindTheTopRowOrTheDamageMeterStandsBelowIt)
 {
     const auto monster = ActorManager::enemies()[3];
     const Vector3 start = camera->node()->position();
     const auto belowTheRow = [&](int, int) {
-        const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
-        // The camera slides until the head is seen just inside the buttons' lower edge.
-        BringHeadTo(monster, {options.center().x, options.yMin() + 4});
-        arena.world.Step(2);
-        const Rect drawn = Canvas::ScreenRectOf(*bars->FloatingOf(monster)->node());
-        EXPECT_LE(drawn.yMax(), options.yMin() + 0.5f) << "the bar lies under the buttons";
-        EXPECT_GT(drawn.yMin(), 0) << "the bar left the screen";
-        camera->node()->position(start);
+        for (const char* row : {"Options", "Meter"}) {
+            SCOPED_TRACE(row);
+            const Rect above = Canvas::ScreenRectOf(*ByName(row).Shown().First());
+            // The camera slides until the head is seen just inside the row's lower edge.
+            BringHeadTo(monster, {above.center().x, above.yMin() + 4});
+            arena.world.Step(2);
+            const Rect drawn = Canvas::ScreenRectOf(*bars->FloatingOf(monster)->node());
+            EXPECT_LE(drawn.yMax(), above.yMin() + 0.5f) << "the bar lies under the row";
+            EXPECT_GT(drawn.yMin(), 0) << "the bar left the screen";
+            camera->node()->position(start);
+        }
     };
-    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, belowTheRow);
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}}, belowTheRow);
 }
 
 /// The combat texts that stack over a monster seen just below the top row's buttons or the boss's gauge stay below
