@@ -20,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PointerInputModule.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -347,6 +348,25 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     tutor.Read("STRING_TUTO_AIM", "aim");
     tutor.AimSkill(Pip);
     tutor.Read("STRING_TUTO_AIMED", "aimed");
+    // The robot's hint leaves the buttons that steer the party in sight, where a tall canvas raises them above the
+    // strip too.
+    player.WaitUntil(
+        "the robot line", [&] { return tutor.DialogText() == "STRING_TUTO_ROBOT"; }, TutorialSeconds);
+    const auto hintClearOfTheButtons = [](int, int) {
+        const auto hints = ByText("Hearthguard is coming").Shown();
+        ASSERT_EQ(hints.Count(), 1);
+        const Handle<Label> hint = hints[0]->GetComponent<Label>();
+        const Rect ink = hint->InkArea();
+        const Rect words = Rect::MinMax(Canvas::LocalToScreen(*hint->node(), ink.min()),
+                                        Canvas::LocalToScreen(*hint->node(), ink.max()));
+        for (const auto& button : ByName("Controls").Shown().First()->GetComponentsInChildren<Control>()) {
+            if (button->isUsable())
+                EXPECT_FALSE(words.Overlaps(Canvas::ScreenRectOf(*button->node())))
+                    << "the hint lies over " << button->node()->name();
+        }
+    };
+    player.ScreenshotShapes("tutorial/robot-hint", {{432, 768}, {720, 1280}, {1024, 768}, {1280, 720}},
+                            hintClearOfTheButtons, 4);
     tutor.Read("STRING_TUTO_ROBOT", "robot");
     player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 30);
     player.Wait(2);
