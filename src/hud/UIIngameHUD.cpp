@@ -35,7 +35,7 @@ REFLECT(UIIngameHUD, Component)
     FIELDS(m_objOptionButton, m_objChatButton, m_objCameraButton, m_objPropertyButton, m_objTotalControlButton,
            m_objHide, m_objTitanframeName, m_txtTitanframeName, m_objAllBlockButton, m_objAutoRepeat,
            m_objAutoSkillEffect, m_objBlockAlphaAllSkill, m_compTitanframeIcon, m_objMissionUI, m_objHellMissionUI,
-           m_arTopRows);
+           m_arTopRows, m_arBarCeilings);
     METHODS(OnClickOption, OnClickChat, OnClickProperty, OnClickAutoPlayText);
 }
 
@@ -173,6 +173,18 @@ List<Rect> UIIngameHUD::TopRowsOnScreen()
     for (const auto& row : s_currentHUD->m_arTopRows) {
         if (row && row->activeInHierarchy())
             rows.Add(Canvas::ScreenRectOf(*row));
+    }
+    return rows;
+}
+
+List<Rect> UIIngameHUD::BarCeilingsOnScreen()
+{
+    List<Rect> rows = TopRowsOnScreen();
+    if (!s_currentHUD)
+        return rows;
+    for (const auto& part : s_currentHUD->m_arBarCeilings) {
+        if (part && part->activeInHierarchy())
+            rows.Add(Canvas::ScreenRectOf(*part));
     }
     return rows;
 }

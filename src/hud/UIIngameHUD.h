@@ -76,6 +76,8 @@ public:
     /// Where the current HUD's top row stands on the screen, one rectangle for each of its shown parts; none without a
     /// HUD. What floats over the field keeps below them.
     static List<Rect> TopRowsOnScreen();
+    /// The same, with what else the bars over the field keep below: the damage meter's button below the stage's panel.
+    static List<Rect> BarCeilingsOnScreen();
 
     void InitPartyTargetEffects();
     void ClearPartyTargetEffects();
@@ -107,6 +109,8 @@ private:
     Handle<Node> m_objMissionUI, m_objHellMissionUI;
     /// The parts of the top row: the stage or the players' names, the clock, the boss's gauge and the buttons.
     List<Handle<Node>> m_arTopRows;
+    /// What else the bars keep below, which the lessons' boxes may cover: the damage meter's button.
+    List<Handle<Node>> m_arBarCeilings;
     List<TargetEffect> m_lstTargetEffect;
 };
 

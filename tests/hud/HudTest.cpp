@@ -241,7 +241,7 @@ TEST_F(HudBattle, CombatTextsStayBelowTheTopRowAndWithinTheWindow)
                 EXPECT_TRUE(Rect({}, Vector2(float(width), float(height))).Contains(drawn.min()) &&
                             Rect({}, Vector2(float(width), float(height))).Contains(drawn.max()))
                     << label->text() << " leaves the window";
-                for (const Rect& row : UIIngameHUD::TopRowsOnScreen())
+                for (const Rect& row : UIIngameHUD::BarCeilingsOnScreen())
                     EXPECT_FALSE(drawn.Overlaps(row)) << label->text() << " lies over the top row";
             }
             EXPECT_GE(shown, 6);

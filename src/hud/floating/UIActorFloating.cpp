@@ -451,7 +451,7 @@ void UIActorFloating::KeepBelowTopRow(Vector3 screen)
 {
     const Rect own = Canvas::ScreenRectOf(*node());
     float top = own.yMax();
-    for (const Rect& row : UIIngameHUD::TopRowsOnScreen()) {
+    for (const Rect& row : UIIngameHUD::BarCeilingsOnScreen()) {
         if (row.xMin() < own.xMax() && row.xMax() > own.xMin())
             top = Math::Min(top, row.yMin());
     }
@@ -489,7 +489,7 @@ void UIActorFloating::KeepTextsInSight(Vector2 window)
     if (!texts)
         return;
     float ceiling = window.y;
-    for (const Rect& row : UIIngameHUD::TopRowsOnScreen()) {
+    for (const Rect& row : UIIngameHUD::BarCeilingsOnScreen()) {
         if (row.xMin() < texts->xMax() && row.xMax() > texts->xMin() && row.yMax() > texts->yMin())
             ceiling = Math::Min(ceiling, row.yMin());
     }

@@ -82,7 +82,7 @@ private:
     Vector3 anchorPoint() const;
     /// Moves the bar, placed at `screen`, sideways within the window when part of it is in sight.
     Vector3 KeepWithinTheSides(Vector3 screen, float windowWidth);
-    /// Moves the bar, placed at `screen`, down below whatever part of the HUD's top row stands over it.
+    /// Moves the bar, placed at `screen`, down below whatever part of the HUD's top row or its meter stands over it.
     void KeepBelowTopRow(Vector3 screen);
     /// Moves the stack of combat texts, from its place above the bar, down below the top row and the window's top and
     /// sideways within the window, as far as its texts would pass them.
