@@ -353,6 +353,30 @@ TEST_F(FriendWindow, TheTabsKeepTheirTextsAtTheirSizeInEveryShape)
     Screen::Resize(1280, 720);
 }
 
+/// On a narrow phone a row's buttons give way to a name of two words, which was drawn smaller than the short names
+/// around it beside Send, Accept or Cancel.
+TEST_F(FriendWindow, ANarrowPhoneDrawsEveryNameAtItsSizeBesideItsButtons)
+{
+    UserManager::SetFriendList({Entry(11, "Marsh Baron", FS_FRIEND), Entry(12, "Grey Comet", FS_FRIEND, 600),
+                                Entry(13, "Saffron Fox", FS_FRIEND), Entry(21, "Marsh Baron", FS_RECV),
+                                Entry(31, "Grey Comet", FS_SEND)});
+    const auto window = OpenOn(FS_FRIEND);
+    Screen::Resize(432, 768);
+    for (const EFriendState tab : {FS_FRIEND, FS_RECV, FS_SEND}) {
+        SCOPED_TRACE(int(tab));
+        window->InitFriend(tab);
+        player.Step(2);
+        const auto names = ByField("UIPanelFriendItem", "m_txtName").Shown();
+        ASSERT_FALSE(names.IsEmpty());
+        for (const auto& name : names) {
+            const auto label = name->GetComponent<Label>();
+            EXPECT_EQ(label->shownFontSize(), float(label->fontSize())) << label->plainText();
+        }
+        player.Screenshot(Format("social/friends-names-narrow-{0}", int(tab)));
+    }
+    Screen::Resize(1280, 720);
+}
+
 TEST_F(FriendWindow, ScreenshotsAtThreeShapes)
 {
     PrepareFriends();
