@@ -4,6 +4,9 @@
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "protocol/common/MakeReward.h"
 #include "protocol/social/Mail.h"
@@ -14,6 +17,7 @@
 #include "tests/support/QueuedRequests.h"
 #include "tests/support/WindowTest.h"
 #include "ui/UIWindowManager.h"
+#include "ui/widgets/UIRewardIcon.h"
 
 namespace orvex {
 
@@ -239,6 +243,35 @@ TEST_F(Mailbox, AMailThatExpiresWhileShownLeavesAtItsNextSecondAndTheHeaderWaits
     player.Wait(1.2f);
     EXPECT_EQ(Entries(), 1);
     EXPECT_EQ(Header(), "(2/50)");
+}
+
+/// Both of a mail's rewards are in sight in its row at every shape: on a narrow phone they stand below its text,
+/// where beside it the row held the first and the second lay past its view with nothing to say so.
+TEST_F(Mailbox, BothRewardsOfAMailAreInSightInEveryShape)
+{
+    UserManager::SetMails({MailOf(1).ToBuilder().SetAttach2(MakeReward(ERewardType::RW_GEM, 0, 100)).Build()});
+    OpenMailbox();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280},
+                                        std::pair{2560, 1080}, std::pair{432, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Step(2);
+        const auto rewards = ByField("UIPostItem", "m_gridRewards").Shown();
+        ASSERT_EQ(rewards.Count(), 1);
+        const Rect view = Canvas::ScreenRectOf(*rewards[0]);
+        const Rect row = Canvas::ScreenRectOf(*rewards[0]->GetComponentInParent<UIPostItem>()->node());
+        const auto icons = rewards[0]->GetComponentsInChildren<UIRewardIcon>();
+        ASSERT_EQ(icons.Count(), 2);
+        for (const auto& icon : icons) {
+            const Rect drawn = Canvas::ScreenRectOf(*icon->node());
+            for (const Rect& within : {view, row})
+                EXPECT_TRUE(within.Contains(drawn.min()) && within.Contains(drawn.max() - Vector2(1, 1)))
+                    << "a reward at " << drawn.min().x << ".." << drawn.max().x << " lies past " << within.min().x
+                    << ".." << within.max().x;
+        }
+    }
+    player.Screenshot("social/mailbox-narrow");
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(Mailbox, ScreenshotsAtThreeShapes)
