@@ -324,6 +324,36 @@ TEST_F(GuildWindows, TheSearchListsGuildsByIdAndIsHeldBackForThreeSeconds)
     EXPECT_EQ(QueuedRequests::TakeOf<P_GUILD_SEARCH_REQ>().size(), 1u);
 }
 
+/// The search's three tabs keep their words on one line at their size in every shape, scrolling sideways on a narrow
+/// phone, where sharing its width broke "Invitations (0/10)" into two smaller lines; the last is reached and opens.
+TEST_F(GuildWindows, TheSearchsTabsKeepTheirWordsWholeInEveryShapeAndEachIsInReach)
+{
+    Open<UIPanelGuildJoin>("GUILD_JOIN");
+    player.Step(2);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280},
+                                        std::pair{432, 768}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Step(2);
+        for (const char* tab : {"m_txtRequestCount", "m_txtInvitedCount"}) {
+            const auto shown = ByField("UIPanelGuildJoin", tab).Shown();
+            ASSERT_EQ(shown.Count(), 1) << tab;
+            const auto label = shown[0]->GetComponent<Label>();
+            EXPECT_EQ(label->shownFontSize(), float(label->fontSize())) << label->plainText();
+            EXPECT_LE(label->preferredWidth(), label->node()->size().x + 0.5f) << label->plainText() << " wraps";
+        }
+    }
+    Screen::Resize(432, 768);
+    player.Step(2);
+    const Target invitations = ByMethod("UIPanelGuildJoin.OnClickInvitedList");
+    if (!player.CanTap(invitations))
+        player.ScrollTo(invitations);
+    player.Tap(invitations);
+    EXPECT_TRUE(player.Sees(ByField("UIPanelGuildJoin", "m_objJoinInvited")));
+    player.Screenshot("guild/join-narrow");
+    Screen::Resize(1280, 720);
+}
+
 TEST_F(GuildWindows, JoiningAGuildByInvitationOnlySaysSoWithoutAsking)
 {
     Open<UIPanelGuildJoin>("GUILD_JOIN");
