@@ -1,8 +1,10 @@
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "protocol/item/Orb.h"
 #include "screens/orbs/UIPanelOrbFactory.h"
 #include "screens/orbs/UIPopupOrbUpgrade.h"
@@ -138,6 +140,30 @@ TEST_F(OrbFactory, TheKindFilterNarrowsTheListAndReopeningGoesBackToAllKinds)
     EXPECT_EQ(dropdown->value(), OrbData::GetDropDownIndex(OrbData::EOrbKind::All)) << "mended: it showed kind 3";
     EXPECT_EQ(factory->listedSerials().Count(), 3);
     EXPECT_EQ(factory->chosenSerials(), (List<int64_t>{0, 0, 0}));
+}
+
+/// The free orbs fill their grid's width at every shape, where on a narrow phone four columns left 84 units empty at
+/// the end of each line.
+TEST_F(OrbFactory, TheFreeOrbsFillTheirGridsWidthInEveryShape)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < 20; ++i)
+        ids.push_back(OrbId(3, 1 + i % 5, 1 + i % 6));
+    OpenWith(ids);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280},
+                                        std::pair{2560, 1080}, std::pair{432, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        world.RunFrames(2);
+        const auto grid =
+            ByField("UIPanelOrbFactory", "m_gridOrbItems").Shown()[0]->GetComponentInChildren<GridLayout>();
+        const int columns = static_cast<int>(grid->linesInUse().x);
+        const float line = grid->padding().Along(0) + static_cast<float>(columns) * grid->cellSize().x +
+                           static_cast<float>(columns - 1) * grid->gap().x;
+        EXPECT_NEAR(line, grid->node()->size().x, 1) << "the free orbs leave an empty band at the end of their line";
+    }
+    player.Screenshot("items/factory-narrow");
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(OrbFactory, TheResultTitleAndEffectFollowHowTheFusionTurnedOut)

@@ -1,9 +1,11 @@
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "protocol/common/PacketId.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/orbs/UIPanelOrbDetailInfo.h"
@@ -167,6 +169,41 @@ TEST_F(Orbs, ANarrowPhoneComparesBothOrbsInSight)
                 << block << "." << field << " lies out of the view";
         }
     }
+    Screen::Resize(1280, 720);
+}
+
+/// The free orbs fill their list's width at every shape, where a line of cells left some 50 units empty at its end.
+/// Where the panels stand one above the other, the free orbs take two shares of the height to the summary's one,
+/// where an empty summary left them two rows, and as much as the comparison of two orbs while it is open.
+TEST_F(Orbs, TheFreeOrbsFillTheirWidthAndShareATallOrNarrowScreensHeight)
+{
+    for (int serial = 1; serial <= 24; ++serial)
+        Give(serial, OrbId(3, 1 + serial % 5, 1 + serial % 6));
+    const auto screen = OpenOrbs();
+    const auto heightOf = [](const char* panel) { return InWindow("ORB_MANAGE", ByName(panel)).Shown()[0]->size().y; };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280},
+                                        std::pair{432, 768}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        world.RunSeconds(0.1f, 0.05f);
+        const auto grid =
+            ByField("UIPanelOrbManage", "m_gridOrbItems").Shown()[0]->GetComponentInChildren<GridLayout>();
+        const int columns = static_cast<int>(grid->linesInUse().x);
+        const float line = grid->padding().Along(0) + static_cast<float>(columns) * grid->cellSize().x +
+                           static_cast<float>(columns - 1) * grid->gap().x;
+        EXPECT_NEAR(line, grid->node()->size().x, 1) << "the free orbs leave an empty band at the end of their line";
+        if (height < width)
+            continue;
+        EXPECT_NEAR(heightOf("Inventory"), 2 * heightOf("Middle"), 1) << "beside the summary";
+        screen->OnClickInvenOrb(2);
+        world.RunSeconds(0.1f, 0.05f);
+        EXPECT_NEAR(heightOf("Inventory"), heightOf("Middle"), 1) << "beside the comparison";
+        screen->OnClickCloseOrbDetail();
+        world.RunSeconds(0.1f, 0.05f);
+    }
+    Screen::Resize(432, 768);
+    world.RunSeconds(0.1f, 0.05f);
+    player.Screenshot("orbs/manage-narrow");
     Screen::Resize(1280, 720);
 }
 

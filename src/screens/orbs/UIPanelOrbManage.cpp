@@ -6,6 +6,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
 #include "screens/orbs/UIPanelOrbDetailInfo.h"
 #include "screens/orbs/UIPanelOrbFactory.h"
@@ -32,12 +33,16 @@ REFLECT(UIPanelOrbManage, UIFocusWindow)
     FIELDS(m_dropDownList, m_txtUserOrbCount, m_objStatInfo, m_objDetailInfo, m_gridEquippedOrbInfo,
            m_equippedOrbScrollBar, m_objEmptyStatInfo, m_compEquippedOrb, m_compSelectedOrb, m_gridOrbItems,
            m_scrollBar, m_arOrbSlots, m_compKestrelIcon, m_txtKestrelName, m_txtKestrelCombatPower, m_transKestrelClass,
-           m_fxEquip, m_fxUnEquip, m_arrDisableUIForVisitOtherUser, m_arrEnableUIForVisitOtherUser);
+           m_fxEquip, m_fxUnEquip, m_layoutInventory, m_arrDisableUIForVisitOtherUser, m_arrEnableUIForVisitOtherUser);
     METHODS(OnClickCloseOrbDetail, OnDropdownOrbKind, OnClickOrbFactory, OnPointerDownClass, OnPointerUpClass);
 }
 
 namespace {
 
+/// Where the panels stand one above the other, on a tall or narrow screen, the free orbs take this many shares of the
+/// height to the middle panel's one: the most beside the summary, and as much as the comparison of two orbs.
+constexpr float InventoryShareBesideSummary = 2;
+constexpr float InventoryShareBesideComparison = 1;
 constexpr auto ThumbBgPath = "010_Bundles/Icon/FaceKestrelBG/thumb_kestrel_bg";
 constexpr auto PanelTitle = "오브관리";
 constexpr int InventorySize = OrbData::MAX_ORB_INVEN_COUNT;
@@ -156,6 +161,7 @@ void UIPanelOrbManage::ShowKestrelStat(bool bShow)
 {
     m_objStatInfo->SetActive(bShow);
     m_objDetailInfo->SetActive(!bShow);
+    m_layoutInventory->grow(bShow ? InventoryShareBesideSummary : InventoryShareBesideComparison);
 }
 
 // ---- The free orbs ----

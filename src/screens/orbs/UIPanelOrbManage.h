@@ -8,6 +8,7 @@ namespace orvex {
 
 class Character;
 class Label;
+class LayoutItem;
 class Scrollbar;
 class UIGridRoot;
 class UIKestrelIcon;
@@ -77,6 +78,7 @@ private:
     Handle<Node> m_fxUnEquip;
     Handle<Node> m_fxEquipInstance;
     Handle<Node> m_fxUnEquipInstance;
+    Handle<LayoutItem> m_layoutInventory;
     List<Handle<Node>> m_arrDisableUIForVisitOtherUser;
     List<Handle<Node>> m_arrEnableUIForVisitOtherUser;
 
