@@ -4,15 +4,18 @@
 #include "features/quests/UIPopupAttendReward.h"
 #include "features/quests/UIPopupGuideQuest.h"
 #include "features/quests/UIQuestReItem.h"
+#include "features/quests/UIRewardItem.h"
 #include "features/shop/UIShopSpecial.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "protocol/common/MakeReward.h"
 #include "protocol/mission/Mission.h"
@@ -373,6 +376,31 @@ TEST_F(Road, TheQuestListKeepsTheHeightAndEveryTabIsInReachInEveryShape)
         player.ScrollTo(areas);
         player.Tap(areas);
     });
+}
+
+/// The daily and weekly reports' goals stand at their points along the bar with some of it in sight before each, in
+/// every shape, where on a narrow phone the bar shrank to a stub under its three goals, packed side by side.
+TEST_F(Road, TheReportsGoalsStandApartAlongItsBarInEveryShape)
+{
+    const auto quests = Open<UIPanelQuestRe>("QUEST_RE");
+    for (const auto& [type, report] :
+         {std::pair{QUEST_TYPE::DAILY, "m_compDailyReport"}, std::pair{QUEST_TYPE::WEEKLY, "m_compWeeklyReport"}}) {
+        SCOPED_TRACE(report);
+        quests->ShowQuestType(type);
+        player.ScreenshotShapes(
+            Format("road/quests-{0}", report), {{1280, 720}, {720, 1280}, {2560, 1080}, {432, 768}}, [&](int, int) {
+                const Handle<Node> row = ByField("UIPanelQuestRe", report).Shown()[0];
+                const Rect bar = Canvas::ScreenRectOf(*row->GetComponentInChildren<Slider>()->node());
+                const auto goals = row->GetComponentsInChildren<UIRewardItem>();
+                ASSERT_GE(goals.Count(), 2);
+                float before = bar.xMin();
+                for (const auto& goal : goals) {
+                    const Rect drawn = Canvas::ScreenRectOf(*goal->node());
+                    EXPECT_GE(drawn.xMin() - before, 0.4f * drawn.width) << "a goal covers the bar before it";
+                    before = drawn.xMax();
+                }
+            });
+    }
 }
 
 TEST_F(Road, EachQuestsMoveButtonLeadsToThePlaceOfItsCondition)
