@@ -1,6 +1,7 @@
 #include "foundation/ServerClock.h"
 #include "modes/TowerManager.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -123,6 +124,22 @@ TEST_F(Tower, TheChosenFloorStaysInSightThroughEveryResize)
             << " to " << list.yMax();
     };
     player.ScreenshotShapes("", {{1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}}, inTheList, 60);
+}
+
+/// On a narrow phone the floor's enemies stand beside its rewards, so that the list shows more floors, where it held
+/// three and a half above the floor's panel.
+TEST_F(Tower, ANarrowPhoneListsFourFloorsAndMoreAboveTheFloorsPanel)
+{
+    Climbed(5, 3);
+    ASSERT_TRUE(OpenScreen());
+    Screen::Resize(432, 768);
+    world.RunFrames(3);
+    const auto view = ByField("UIPanelTowerSelect", "m_stageScrollRect").Shown()[0]->GetComponent<ScrollView>();
+    const auto floors = ByField("UIPanelTowerSelect", "m_stageGridRoot").Shown()[0]->children();
+    const float floorHeight = floors[0]->size().y + 6;
+    EXPECT_GE(view->viewport()->size().y, 4.5f * floorHeight);
+    player.Screenshot("stages/tower-narrow");
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(Tower, UsedUpEntriesCoverTheStartAndCountDownToMidnight)
