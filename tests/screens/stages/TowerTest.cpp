@@ -1,4 +1,5 @@
 #include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
 #include "modes/TowerManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
@@ -19,6 +20,7 @@
 #include "tables/records/stages/TowerData.h"
 #include "ui/UIGridRoot.h"
 #include "ui/widgets/UIItemIcon.h"
+#include "ui/widgets/UIMonsterIcon.h"
 
 namespace orvex {
 namespace {
@@ -127,18 +129,32 @@ TEST_F(Tower, TheChosenFloorStaysInSightThroughEveryResize)
 }
 
 /// On a narrow phone the floor's enemies stand beside its rewards, so that the list shows more floors, where it held
-/// three and a half above the floor's panel.
-TEST_F(Tower, ANarrowPhoneListsFourFloorsAndMoreAboveTheFloorsPanel)
+/// four above the floor's panel; in the longer languages the rewards' headings take a second line at their size and
+/// the three enemies stay in sight.
+TEST_F(Tower, ANarrowPhoneListsFiveFloorsAboveTheFloorsPanelInEveryLanguage)
 {
     Climbed(5, 3);
     ASSERT_TRUE(OpenScreen());
     Screen::Resize(432, 768);
-    world.RunFrames(3);
-    const auto view = ByField("UIPanelTowerSelect", "m_stageScrollRect").Shown()[0]->GetComponent<ScrollView>();
-    const auto floors = ByField("UIPanelTowerSelect", "m_stageGridRoot").Shown()[0]->children();
-    const float floorHeight = floors[0]->size().y + 6;
-    EXPECT_GE(view->viewport()->size().y, 4.5f * floorHeight);
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN, LANGUAGE::THAI}) {
+        SCOPED_TRACE(EnumName(language));
+        StringData::currentLanguage(language);
+        world.RunFrames(3);
+        const auto view = ByField("UIPanelTowerSelect", "m_stageScrollRect").Shown()[0]->GetComponent<ScrollView>();
+        const auto floors = ByField("UIPanelTowerSelect", "m_stageGridRoot").Shown()[0]->children();
+        EXPECT_GE(view->viewport()->size().y, 4.5f * (floors[0]->size().y + 6));
+        const Handle<Node> foes = InWindow("TOWER_SELECT", ByName("Foes")).Shown()[0];
+        for (const auto& label : foes->GetComponentsInChildren<Label>())
+            EXPECT_EQ(label->shownFontSize(), float(label->fontSize())) << label->plainText();
+        const Handle<Node> enemies = ByField("UIPanelTowerSelect", "m_enemyGridRoot").Shown()[0];
+        const Rect room = Canvas::ScreenRectOf(*enemies);
+        const auto icons = enemies->GetComponentsInChildren<UIMonsterIcon>();
+        ASSERT_EQ(icons.Count(), 3);
+        for (const auto& icon : icons)
+            EXPECT_LE(Canvas::ScreenRectOf(*icon->node()).xMax(), room.xMax() + 0.5f) << "an enemy lies past its room";
+    }
     player.Screenshot("stages/tower-narrow");
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
     Screen::Resize(1280, 720);
 }
 
