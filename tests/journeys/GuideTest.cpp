@@ -41,6 +41,11 @@ Handle<UITutorialGuidePointer> ShownPointer()
     return nullptr;
 }
 
+std::string Describe(const Rect& rect)
+{
+    return Format("({0}, {1}; {2}x{3})", rect.x, rect.y, rect.width, rect.height);
+}
+
 bool Inside(const Rect& inner, const Rect& outer)
 {
     constexpr float Rounding = 1;
@@ -128,8 +133,17 @@ void CheckInSight(const UITutorialGuidePointer& pointer, const std::vector<Targe
     for (const Target& target : inSight) {
         for (const auto& node : target.Shown())
             EXPECT_FALSE(BoxCovers(pointer, Canvas::ScreenRectOf(*node)))
-                << shape << ": the line's box covers " << target.description << " at " << node->name();
+                << shape << ": the line's box " << Describe(Canvas::ScreenRectOf(*pointer.m_transBox)) << " covers "
+                << target.description << " at " << node->name() << " " << Describe(Canvas::ScreenRectOf(*node));
     }
+}
+
+/// An upgrade's result, which the line speaks of, stays in sight beside the box: the popup's title, the hero and its
+/// stats.
+void CheckResultInSight(const UITutorialGuidePointer& pointer)
+{
+    const auto part = [](const char* name) { return InWindow(WindowNames::UPGRADE_RESULT_WINDOW_NAME, ByName(name)); };
+    CheckInSight(pointer, {part("Title"), part("Hero"), part("Stats")}, "wide");
 }
 
 /// The step's hand and its line's box on screens of two other shapes, and of a narrow phone with `narrow`, and back to
@@ -168,7 +182,10 @@ TEST_F(Journey, Guide)
     player.Wait(0.5f);
     EXPECT_EQ(ShownPointer(), pointer) << "a tap beside the hand or the back key passed the step over";
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME)));
-    CheckOtherShapes(player, "hub", true);
+    // The welcome leaves the hall in sight: its greeting and way to the missions, and its columns of buttons.
+    const std::vector<Target> hall{ByName("Play"), ByName("Offers"), ByName("Shortcuts")};
+    CheckInSight(*pointer, hall, "wide");
+    CheckOtherShapes(player, "hub", true, hall);
     player.Tap(Hand);
 
     // The guide's first step, whose go button leads to the mission map; the line speaks of the steps' rewards, the
@@ -243,7 +260,8 @@ TEST_F(Journey, Guide)
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickStartRefinery", "level-start");
     player.Tap(Hand);
-    WaitForHand(player, WindowNames::UPGRADE_RESULT_WINDOW_NAME, "UIPopupUpgrade.OnClickClose", "level-result");
+    CheckResultInSight(
+        *WaitForHand(player, WindowNames::UPGRADE_RESULT_WINDOW_NAME, "UIPopupUpgrade.OnClickClose", "level-result"));
     EXPECT_EQ(UserManager::GetCharacter(heroUid)->m_iLevel.Value(), levelBefore + 1);
     player.Tap(Hand);
     WaitForHand(player, "", "UILobbyScene.OnClickBackButton", "level-back");
@@ -284,7 +302,8 @@ TEST_F(Journey, Guide)
     player.Tap(Hand);
     WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "OnClickKestrelUpgrade", "step-upgrade");
     player.Tap(Hand);
-    WaitForHand(player, WindowNames::UPGRADE_RESULT_WINDOW_NAME, "UIPopupUpgrade.OnClickClose", "step-result");
+    CheckResultInSight(
+        *WaitForHand(player, WindowNames::UPGRADE_RESULT_WINDOW_NAME, "UIPopupUpgrade.OnClickClose", "step-result"));
     EXPECT_EQ(UserManager::GetCharacter(stepHero)->m_iUpgrade.Value(), stepBefore + 1);
     player.Tap(Hand);
     player.WaitUntil("the hub", [] { return TutorialLobby::s_bLobbyTutorialFinished; });

@@ -1,6 +1,7 @@
 #include "battle/stage/tutorial/TutorialPointers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "battle/stage/scenario/UIDialogScreen.h"
@@ -422,7 +423,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     constexpr float TopRoom = 84;
     constexpr float BottomRoom = 24;
     constexpr float SideRoom = 24;
-    constexpr float MinBoxWidth = 560;
+    constexpr float MinBoxWidth = 520;
     const Rect area = Canvas::ScreenRectOf(*box.parent());
     Rect now = Canvas::ScreenRectOf(box);
     const float scale = now.width / box.rect().width;
@@ -451,51 +452,94 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     const bool lower = control.center().y < area.center().y;
     const float top = area.yMax() - TopRoom * scale - now.height;
     const float bottom = area.yMin() + BottomRoom * scale;
-    // Then the places just above and below each part of what the line speaks of, within the window, where a tall
-    // window's team stood at its top and its start at its bottom and the box at either edge covered one of them.
     constexpr float Gap = 8;
-    List<float> rows{lower ? top : bottom, lower ? bottom : top};
-    for (const Rect& part : subject) {
-        for (const float row : {part.yMin() - Gap * scale - now.height, part.yMax() + Gap * scale}) {
-            if (row >= bottom && row <= top)
-                rows.Add(row);
-        }
-    }
-    const float centre = area.center().x - now.width / 2;
+    struct Column {
+        float x, width;
+    };
     const float left = area.xMin() + SideRoom * scale;
-    const float right = area.xMax() - SideRoom * scale - now.width;
+    const float right = area.xMax() - SideRoom * scale;
     const bool controlLeft = control.center().x < area.center().x;
-    const float columns[] = {centre, controlLeft ? right : left, controlLeft ? left : right};
+    List<Column> columns{{area.center().x - now.width / 2, now.width},
+                         {controlLeft ? right - now.width : left, now.width},
+                         {controlLeft ? left : right - now.width, now.width}};
+    // Beside the control and its hand, narrowed to the room there, as beside a popup's button at its foot where the
+    // popup filled the window's middle and the box lay over its title.
+    const float besideLeft = std::min(control.xMin(), hand.width > 0 ? hand.xMin() : control.xMin()) - Gap * scale;
+    const float besideRight = std::max(control.xMax(), hand.width > 0 ? hand.xMax() : control.xMax()) + Gap * scale;
+    if (const float width = std::min(now.width, besideLeft - left); width >= MinBoxWidth * scale && width < now.width)
+        columns.Add({besideLeft - width, width});
+    if (const float width = std::min(now.width, right - besideRight); width >= MinBoxWidth * scale && width < now.width)
+        columns.Add({besideRight, width});
     // The box covers neither the control and its hand nor the panel that the line speaks of; where no place leaves both
     // free, the control stays free and the box covers as little of the panel as it can. Of the places left it takes the
     // one that covers least of the window's other buttons and its title, where it hid a start button or a popup's
     // title.
+    // Areas count in whole pixels: a panel's edge a fraction of a pixel off from one frame to the next, weighed as the
+    // panel is, outweighed whole buttons, and the box leapt between two places each frame.
+    const auto covered = [](const Rect& place, const Rect& part) {
+        return std::round(double(OverlapArea(place, part)));
+    };
+    const auto costOf = [&](const Rect& place) {
+        double cost = (covered(place, control) + covered(place, hand)) * 1e12;
+        for (const Rect& part : subject)
+            cost += covered(place, part) * 1e6;
+        for (const Rect& other : others)
+            cost += covered(place, other);
+        return cost;
+    };
+    List<float> rows{lower ? top : bottom, lower ? bottom : top};
+    // Then, where each place at the edges covers some of what the line speaks of, the places just above and below each
+    // part of it, within the window, where a tall window's team stood at its top and its start at its bottom and the
+    // box at either edge covered one of them. Where an edge leaves it free, the box keeps to that edge, where it stood
+    // just below the hub's middle, half over the row of contents.
+    const auto coversSubject = [&](float row) {
+        return !columns.Exists([&](const Column& column) {
+            const Rect place{column.x, row, column.width, now.height};
+            return !subject.Exists([&](const Rect& part) { return OverlapArea(place, part) > 0; });
+        });
+    };
+    if (!rows.Exists([&](float row) { return !coversSubject(row); })) {
+        for (const Rect& part : subject) {
+            for (const float row : {part.yMin() - Gap * scale - now.height, part.yMax() + Gap * scale}) {
+                if (row >= bottom && row <= top)
+                    rows.Add(row);
+            }
+        }
+    }
     bool found = false;
     double best = 0;
     Rect chosen;
-    bool chosenTop = false;
-    for (const float column : columns) {
+    for (const Column& column : columns) {
         for (const float row : rows) {
-            const Rect place{column, row, now.width, now.height};
-            double cost = (double(OverlapArea(place, control)) + double(OverlapArea(place, hand))) * 1e12;
-            for (const Rect& part : subject)
-                cost += double(OverlapArea(place, part)) * 1e6;
-            for (const Rect& other : others)
-                cost += double(OverlapArea(place, other));
+            const Rect place{column.x, row, column.width, now.height};
+            const double cost = costOf(place);
             if (!found || cost < best) {
                 found = true;
                 best = cost;
                 chosen = place;
-                chosenTop = row != bottom;
             }
         }
     }
+    // A band between the window's edges that leaves everything in sight, as the middle of a tall hub, takes the box
+    // where both edges covered something: the box stood over the hub's top buttons above an empty middle.
+    for (float row = lower ? top : bottom; best > 0 && row >= bottom && row <= top;
+         row += (lower ? -Gap : Gap) * scale) {
+        for (const Column& column : columns) {
+            const Rect place{column.x, row, column.width, now.height};
+            if (costOf(place) == 0) {
+                best = 0;
+                chosen = place;
+                break;
+            }
+        }
+    }
+    const bool chosenTop = chosen.y != bottom;
     const float edge = chosenTop ? 1.0f : 0.0f;
     const float x = (chosen.center().x - area.center().x) / scale;
     m_transBox->SetAnchors({0.5f, edge}, {0.5f, edge});
     m_transBox->pivot({0.5f, edge});
     m_transBox->anchoredPosition({x, chosenTop ? (chosen.yMax() - area.yMax()) / scale : BottomRoom});
-    m_transBox->sizeDelta({now.width / scale, m_transBox->sizeDelta().y});
+    m_transBox->sizeDelta({chosen.width / scale, m_transBox->sizeDelta().y});
 }
 
 void UITutorialGuidePointer::OnClickPointer()
