@@ -69,6 +69,11 @@ bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string&
         target->GetComponentInParent<UIFocusWindow>() ? target->GetComponentInParent<UIFocusWindow>()->node() : nullptr;
     if (!window && UILobbyScene::lobbySceneUI())
         window = UILobbyScene::lobbySceneUI()->node();
+    // The hub's top bar stands over the screen that is open, whose parts are what the hand lies over.
+    const auto focused = UIFocusWindow::GetFocusedWindow();
+    if (window && UILobbyScene::lobbySceneUI() && window == UILobbyScene::lobbySceneUI()->node() && focused &&
+        focused->activeInHierarchy())
+        window = focused->node();
     if (!window)
         return false;
     constexpr float Rounding = 1;
@@ -138,6 +143,16 @@ void CheckInSight(const UITutorialGuidePointer& pointer, const std::vector<Targe
     }
 }
 
+/// The hand points at its control from beside it, where the room there is free: the back button's stood on the button,
+/// held off by the screens hidden below the one open.
+void CheckHandBeside(const UITutorialGuidePointer& pointer)
+{
+    constexpr float Rounding = 1;
+    const Rect shared =
+        Canvas::ScreenRectOf(*pointer.m_transHand).Intersection(Canvas::ScreenRectOf(*pointer.target()));
+    EXPECT_FALSE(shared.width > Rounding && shared.height > Rounding) << "the hand stands on " << pointer.m_szTarget;
+}
+
 /// An upgrade's result, which the line speaks of, stays in sight beside the box: the popup's title, the hero and its
 /// stats.
 void CheckResultInSight(const UITutorialGuidePointer& pointer)
@@ -188,13 +203,28 @@ TEST_F(Journey, Guide)
     CheckOtherShapes(player, "hub", true, hall);
     player.Tap(Hand);
 
-    // The guide's first step, whose go button leads to the mission map; the line speaks of the steps' rewards, the
-    // final one included.
+    // The guide's first step, whose go button leads to the mission map; the line speaks of the steps and their
+    // rewards, which stay in sight up to the third, and at every shape but a narrow phone's the final one too.
     pointer = WaitForHand(player, WindowNames::GUIDE_QUEST_WINDOW_NAME, "UIPopupGuideQuest.OnClickMove", "guide-quest");
-    const std::vector<Target> rewards{ByName("FinalReward"),
-                                      Target(pointer->target()->GetComponentInParent<UIPopupGuideQuestItem>())};
+    std::vector<Target> steps;
+    const Handle<Node> list = pointer->target()->GetComponentInParent<UIPopupGuideQuestItem>()->node()->parent();
+    for (const auto& step : list->GetComponentsInChildren<UIPopupGuideQuestItem>()) {
+        if (step->node()->parent() == list && step->node()->activeInHierarchy() && steps.size() < 3)
+            steps.emplace_back(step->node());
+    }
+    ASSERT_EQ(steps.size(), 3u);
+    std::vector<Target> rewards = steps;
+    rewards.push_back(ByName("FinalReward"));
     CheckInSight(*pointer, rewards, "wide");
-    CheckOtherShapes(player, "guide-quest", true, rewards);
+    CheckOtherShapes(player, "guide-quest", false, rewards);
+    const auto stepsInSight = [&](int width, int height) {
+        const auto shown = ShownPointer();
+        ASSERT_TRUE(shown);
+        Canvas::UpdateAll();
+        CheckHand(*shown, "narrow");
+        CheckInSight(*shown, steps, Format("{0}x{1}", width, height));
+    };
+    player.ScreenshotShapes("guide/guide-quest", {{432, 768, "narrow"}}, stepsInSight, 30);
     player.Tap(Hand);
 
     // The map: the first stage, then its start.
@@ -264,7 +294,7 @@ TEST_F(Journey, Guide)
         *WaitForHand(player, WindowNames::UPGRADE_RESULT_WINDOW_NAME, "UIPopupUpgrade.OnClickClose", "level-result"));
     EXPECT_EQ(UserManager::GetCharacter(heroUid)->m_iLevel.Value(), levelBefore + 1);
     player.Tap(Hand);
-    WaitForHand(player, "", "UILobbyScene.OnClickBackButton", "level-back");
+    CheckHandBeside(*WaitForHand(player, "", "UILobbyScene.OnClickBackButton", "level-back"));
     player.Tap(Hand);
     player.WaitUntil("the hub", [] { return TutorialLobby::s_eTutorialKind != TUTORIAL_KIND::KESTREL_LEVELUP; });
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::EXP_REFINERY_WINDOW_NAME)));
@@ -325,7 +355,7 @@ TEST_F(Journey, Guide)
     player.Wait(0.5f);
     player.Screenshot("guide/quest-claims");
     player.Tap(NextLine);
-    WaitForHand(player, "", "UILobbyScene.OnClickBackButton", "quest-back");
+    CheckHandBeside(*WaitForHand(player, "", "UILobbyScene.OnClickBackButton", "quest-back"));
     player.Tap(Hand);
     player.WaitUntil("the hub", [] { return TutorialLobby::s_bLobbyTutorialFinished; });
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::QUEST_RE_WINDOW_NAME)));

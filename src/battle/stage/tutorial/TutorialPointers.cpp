@@ -334,11 +334,13 @@ Rect UITutorialGuidePointer::PlaceHand(const Rect& control, const List<Rect>& ot
 
 Handle<Node> UITutorialGuidePointer::StepWindow(const Node& target)
 {
-    if (const Handle<UIFocusWindow> window = target.GetComponentInParent<UIFocusWindow>())
+    const auto hub = UILobbyScene::lobbySceneUI();
+    if (const Handle<UIFocusWindow> window = target.GetComponentInParent<UIFocusWindow>();
+        window && window.get() != hub.get())
         return window->node();
     // The hub is a step's window too, where its steps kept clear of nothing but their control; while a window stands
-    // over it, as for the top bar's back button, that window is, whose parts hide the hub's.
-    const auto hub = UILobbyScene::lobbySceneUI();
+    // over it, as for the top bar's back button, that window is, whose parts hide the hub's and those of the screens
+    // below it: the hero's tabs below the refinery held the hand onto the back button.
     if (!hub || !target.IsChildOf(hub->node()))
         return nullptr;
     if (const auto window = UIFocusWindow::GetFocusedWindow(); window && window->activeInHierarchy())
