@@ -154,7 +154,7 @@ void Layout::OnDisable()
 
 REFLECT(LineLayout, Layout)
 {
-    FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackBelow, m_besideBelow);
+    FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackBelow, m_besideBelow, m_besideWhenTall);
 }
 
 REFLECT(RowLayout, LineLayout) {}
@@ -191,11 +191,16 @@ void LineLayout::besideBelow(float value)
     Change(*this, m_besideBelow, value);
 }
 
+void LineLayout::besideWhenTall(bool value)
+{
+    Change(*this, m_besideWhenTall, value);
+}
+
 int LineLayout::Along(const LayoutBox& box) const
 {
     const float canvasWidth = CanvasSizeOf(box).x;
     const auto below = [canvasWidth](float width) { return width > 0 && canvasWidth > 0 && canvasWidth < width; };
-    if (below(m_besideBelow))
+    if (below(m_besideBelow) || (m_besideWhenTall && IsOnTallCanvas(box)))
         return 0;
     return (m_stackWhenTall && IsOnTallCanvas(box)) || below(m_stackBelow) ? 1 : m_axis;
 }
@@ -276,7 +281,8 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 
 REFLECT(GridLayout, Layout)
 {
-    FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_rowsWhenTall, m_leaveWhenTall, m_startAxis, m_justify, m_widenCells);
+    FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_rowsWhenTall, m_leaveWhenTall, m_startAxis,
+           m_justify, m_widenCells);
 }
 
 Vector2 GridLayout::cellSize() const
@@ -314,6 +320,16 @@ void GridLayout::widensCells(bool value)
 void GridLayout::rows(int value)
 {
     Change(*this, m_rows, value);
+}
+
+void GridLayout::columnsWhenTall(int value)
+{
+    Change(*this, m_columnsWhenTall, value);
+}
+
+int GridLayout::Columns(const LayoutBox& box) const
+{
+    return m_columnsWhenTall > 0 && IsOnTallCanvas(box) ? m_columnsWhenTall : m_columns;
 }
 
 void GridLayout::rowsWhenTall(int value)
@@ -355,6 +371,8 @@ int GridLayout::Rows(const LayoutBox& box) const
 
 bool GridLayout::SharesWidth(const LayoutBox& box) const
 {
+    if (m_columnsWhenTall > 0 && IsOnTallCanvas(box))
+        return true;
     if (m_columns > 0)
         return m_cellSize.x == 0;
     return m_widenCells && Rows(box) == 0;
@@ -374,8 +392,8 @@ int GridLayout::CountAlong(const LayoutBox& box, int axis) const
 {
     const int cells = Math::Max(static_cast<int>(box.flow.size()), 1);
     const auto linesOf = [cells](int perLine) { return (cells + perLine - 1) / perLine; };
-    if (m_columns > 0)
-        return axis == 0 ? m_columns : linesOf(m_columns);
+    if (const int columns = Columns(box); columns > 0)
+        return axis == 0 ? columns : linesOf(columns);
     if (const int rows = Rows(box); rows > 0) {
         if (axis == 1)
             return rows;
@@ -402,7 +420,8 @@ void GridLayout::Measure(LayoutBox& box, int axis) const
     const int count = box.flow.empty() ? 0 : CountAlong(box, axis);
     box.preferred[axis] =
         m_padding.Along(axis) + static_cast<float>(count) * CellLength(box, axis) + Gaps(count, m_gap[axis]);
-    const bool adaptsToWidth = Rows(box) == 0 && (m_columns == 0 || m_cellSize.x == 0);
+    const bool tallColumns = m_columnsWhenTall > 0 && IsOnTallCanvas(box);
+    const bool adaptsToWidth = tallColumns || (Rows(box) == 0 && (m_columns == 0 || m_cellSize.x == 0));
     box.minimum[axis] = axis == 0 && adaptsToWidth ? 0 : box.preferred[axis];
 }
 
@@ -448,12 +467,18 @@ Vector2 GridLayout::PlaceOf(int index) const
 
 REFLECT(LayoutItem, Component)
 {
-    FIELDS(m_grow, m_minWidth, m_minHeight, m_maxWidth, m_maxHeight, m_ignoreLayout, m_keepWithin, m_givesWay);
+    FIELDS(m_grow, m_growWhenTall, m_minWidth, m_minHeight, m_maxWidth, m_maxHeight, m_ignoreLayout, m_keepWithin,
+           m_givesWay);
 }
 
 void LayoutItem::grow(float value)
 {
     Change(*this, m_grow, value);
+}
+
+void LayoutItem::growWhenTall(float value)
+{
+    Change(*this, m_growWhenTall, value);
 }
 
 void LayoutItem::minSize(Vector2 value)

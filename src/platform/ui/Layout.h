@@ -83,6 +83,10 @@ public:
     /// 0 never lays it so.
     float besideBelow() const { return m_besideBelow; }
     void besideBelow(float value);
+    /// A column that goes beside when tall lays its children from left to right, as a row, on a canvas taller than
+    /// wide, as a card that stands in a row of cards on a wide screen becomes a band of a tall screen's list.
+    bool besideWhenTall() const { return m_besideWhenTall; }
+    void besideWhenTall(bool value);
 
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
@@ -101,6 +105,7 @@ private:
     bool m_stackWhenTall = false;
     float m_stackBelow = 0;
     float m_besideBelow = 0;
+    bool m_besideWhenTall = false;
     float m_gap = 0;
     Align m_align = Align::Stretch;
     Justify m_justify = Justify::Start;
@@ -138,6 +143,10 @@ public:
     void columns(int value);
     int rows() const { return m_rows; }
     void rows(int value);
+    /// On a canvas taller than wide, this many columns in place of `columns` (and of `rows`), which share the width as
+    /// given columns do: a grid of a few wide cards becomes a list of them across a tall screen. 0 keeps the others.
+    int columnsWhenTall() const { return m_columnsWhenTall; }
+    void columnsWhenTall(int value);
     /// On a canvas taller than wide, the most rows in place of `rows`: a grid that runs across the screen then takes
     /// as few rows as hold all its cells within the canvas's width, and no more than these. 0 keeps `rows` there too.
     int rowsWhenTall() const { return m_rowsWhenTall; }
@@ -175,11 +184,13 @@ private:
     int CountAlong(const LayoutBox& box, int axis) const;
     int Rows(const LayoutBox& box) const;
     bool SharesWidth(const LayoutBox& box) const;
+    int Columns(const LayoutBox& box) const;
 
     Vector2 m_cellSize;
     Vector2 m_gap;
     int m_columns = 0;
     int m_rows = 0;
+    int m_columnsWhenTall = 0;
     int m_rowsWhenTall = 0;
     float m_leaveWhenTall = 0;
     GridAxis m_startAxis = GridAxis::Horizontal;
@@ -198,6 +209,12 @@ public:
     /// Children that grow share the room that the others leave in a row or column, in the ratio of these numbers.
     float grow() const { return m_grow; }
     void grow(float value);
+    /// On a canvas taller than wide, the grow in place of `grow`, as a panel that fills a wide screen's height takes
+    /// only what it holds on a tall one. Below 0 keeps `grow` there too.
+    float growWhenTall() const { return m_growWhenTall; }
+    void growWhenTall(float value);
+    /// The grow on a canvas of that shape.
+    float GrowOn(bool tallCanvas) const { return tallCanvas && m_growWhenTall >= 0 ? m_growWhenTall : m_grow; }
     Vector2 minSize() const { return {m_minWidth, m_minHeight}; }
     void minSize(Vector2 value);
     /// 0 sets no limit.
@@ -218,6 +235,7 @@ private:
     void OnFieldsChanged() override { Layout::Invalidate(*this); }
 
     float m_grow = 0;
+    float m_growWhenTall = -1;
     float m_minWidth = 0;
     float m_minHeight = 0;
     float m_maxWidth = 0;

@@ -1,4 +1,5 @@
 #include "platform/ui/LayoutBox.h"
+#include "platform/ui/Canvas.h"
 
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -47,6 +48,7 @@ LayoutBox::LayoutBox(Node& source) : node(&source)
         const bool isModel = !child.node->hasRect() && !child.m_graphic && child.flow.empty() && child.anchored.empty();
         if (child.m_isMask) {
             child.m_maskFitAxis = m_fitAcrossAxis;
+            child.m_maskPrefersAxis = m_fitAlongAxis;
             for (LayoutBox& content : child.anchored)
                 content.m_fillParentAxis = m_fillViewAxis;
         }
@@ -74,6 +76,8 @@ void LayoutBox::FindComponents()
                 m_fitAcrossAxis = view->horizontal() ? 1 : 0;
             if (view->fillsView())
                 m_fillViewAxis = view->horizontal() ? 0 : 1;
+            if (view->fitsAlong())
+                m_fitAlongAxis = view->horizontal() ? 0 : 1;
         }
     }
     m_isLabel = dynamic_cast<const Label*>(m_graphic) != nullptr;
@@ -81,7 +85,12 @@ void LayoutBox::FindComponents()
 
 float LayoutBox::Grow(int axis) const
 {
-    return m_item && !HasOwnSize(axis) ? m_item->grow() : 0;
+    if (!m_item || HasOwnSize(axis))
+        return 0;
+    if (m_item->growWhenTall() < 0)
+        return m_item->grow();
+    const Handle<Canvas> canvas = Canvas::RootOf(*node);
+    return m_item->GrowOn(canvas && canvas->node()->sizeDelta().y > canvas->node()->sizeDelta().x);
 }
 
 bool LayoutBox::IsStretched(int axis) const
@@ -140,7 +149,13 @@ void LayoutBox::MeasureContent(int axis)
         const bool givesWay = label && (label->wrap() || label->fit());
         minimum[axis] = label && (axis == 1 || !givesWay) ? preferred[axis] : 0;
     }
-    // A mask hides the size of what it holds, unless its scroll view fits that content across.
+    // A mask hides the size of what it holds, unless its scroll view fits that content across, or asks for its length
+    // along while it can scroll it.
+    if (m_isMask && axis == m_maskPrefersAxis) {
+        for (const LayoutBox& child : anchored)
+            preferred[axis] = Math::Max(preferred[axis], child.preferred[axis]);
+        return;
+    }
     if ((m_isMask && axis != m_maskFitAxis) || m_isLabel)
         return;
 

@@ -61,6 +61,11 @@ private:
     bool m_isMask = false;
     /// The axis on which a mask measures what it hides, for a scroll view that fits its content across; else -1.
     int m_maskFitAxis = -1;
+    /// The axis on which a mask asks for the length of what it hides but needs none, for a scroll view that fits its
+    /// content along; else -1.
+    int m_maskPrefersAxis = -1;
+    /// The axis along which this node's scroll view fits its content; else -1.
+    int m_fitAlongAxis = -1;
     /// The axis across which this node's scroll view fits its content; else -1.
     int m_fitAcrossAxis = -1;
     /// The axis along which this node's scroll view fills its view with its content; else -1.

@@ -40,6 +40,11 @@ public:
     /// holds needs more than the view.
     bool fillsView() const { return m_fillView; }
     void fillsView(bool value);
+    /// Whether the view asks for its content's length on the axis along which it scrolls, though it can do with none:
+    /// where what holds it has the room it is as long as its content, and elsewhere it scrolls, as a short list above
+    /// a page that takes the rest does.
+    bool fitsAlong() const { return m_fitAlong; }
+    void fitsAlong(bool value);
     /// Shown while the content goes on past the view's start (its left, or its top), and past its end.
     const Handle<Node>& startMark() const { return m_startMark; }
     void startMark(Handle<Node> value) { m_startMark = std::move(value); }
@@ -109,6 +114,7 @@ private:
     bool m_inertia = true;
     bool m_fitAcross = false;
     bool m_fillView = false;
+    bool m_fitAlong = false;
     Handle<Node> m_startMark;
     Handle<Node> m_endMark;
     Handle<Scrollbar> m_horizontalScrollbar;

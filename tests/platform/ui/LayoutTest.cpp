@@ -334,28 +334,34 @@ TEST_F(UiLayout, CanvasShowsTheWholeDesignUnlessItWouldNotReadOrItMatchesASide)
 /// A row that stacks below a canvas width lays its children top to bottom on a narrower canvas, tall or not, and side
 /// by side on one as wide as that. A column that goes beside below a canvas width lays them left to right on a
 /// narrower canvas, each keeping its own height there, and top to bottom on one as wide as that, tall or not.
-TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidth)
+TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthOrTallerThanWide)
 {
     const auto row = Make<RowLayout>(screen, {300, 200});
     row->stackBelow(960);
     const auto column = Make<ColumnLayout>(screen, {300, 200});
     column->besideBelow(960);
+    const auto tallColumn = Make<ColumnLayout>(screen, {300, 200});
+    tallColumn->besideWhenTall(true);
     const std::vector<Box> sideBySide{Box{0, 80, 100, 40}, Box{110, 0, 190, 200}};
+    const std::vector<Box> stacked{Box{0, 0, 300, 40}, Box{0, 50, 300, 150}};
+    const std::vector<Box> columnar{Box{100, 0, 100, 40}, Box{0, 50, 300, 150}};
     struct Case {
         const char* what;
         Handle<LineLayout> line;
-        std::vector<Box> narrow, wide;
+        // At 432x768, 640x720 (whose canvas, 960 units high, is taller than wide), 720x1280 and 1280x720.
+        std::array<std::vector<Box>, 4> places;
     };
-    for (const auto& [what, line, narrow, wide] :
-         {Case{"row", row, {Box{0, 0, 300, 40}, Box{0, 50, 300, 150}}, sideBySide},
-          Case{"column", column, sideBySide, {Box{100, 0, 100, 40}, Box{0, 50, 300, 150}}}}) {
+    for (const auto& [what, line, places] :
+         {Case{"row", row, {stacked, stacked, sideBySide, sideBySide}},
+          Case{"column", column, {sideBySide, sideBySide, columnar, columnar}},
+          Case{"column beside when tall", tallColumn, {sideBySide, sideBySide, sideBySide, columnar}}}) {
         line->gap(10);
         Make<Image>(line->node(), {100, 40});
         MakeGrowing(line->node(), 1)->minSize({0, 30});
-        for (const auto& [width, height, places] : {std::tuple{432, 768, narrow}, std::tuple{640, 720, narrow},
-                                                    std::tuple{720, 1280, wide}, std::tuple{1280, 720, wide}}) {
+        for (size_t shape = 0; const auto& [width, height] :
+                               {std::pair{432, 768}, std::pair{640, 720}, std::pair{720, 1280}, std::pair{1280, 720}}) {
             Screen::Resize(width, height);
-            EXPECT_EQ(Places(line), places) << what << " at " << width << " x " << height;
+            EXPECT_EQ(Places(line), places[shape++]) << what << " at " << width << " x " << height;
         }
     }
 }
@@ -391,6 +397,96 @@ TEST_F(UiLayout, AColumnThatFillsItsViewGrowsToItAndScrollsOnlyPastIt)
         view->node()->sizeDelta({200, viewHeight});
         EXPECT_EQ(Places(column), places) << fills << " " << viewHeight;
         EXPECT_EQ(view->content()->size().y, contentHeight) << fills << " " << viewHeight;
+    }
+}
+
+/// A grid of a few cards takes the columns of a tall canvas there, which share its width, and keeps its own elsewhere.
+TEST_F(UiLayout, AGridTakesItsTallColumnsOnATallCanvasAndTheyShareItsWidth)
+{
+    const auto grid = Make<GridLayout>(screen, {300, 0});
+    grid->gap({10, 10});
+    grid->cellSize({100, 30});
+    grid->columnsWhenTall(1);
+    for (int i = 0; i < 3; ++i)
+        Make<Image>(grid->node());
+    struct Case {
+        int width, height, columns, tallColumns;
+        std::vector<Box> places;
+    };
+    for (const auto& [width, height, columns, tallColumns, places] : {
+             Case{1280, 720, 0, 1, {Box{0, 0, 100, 30}, Box{110, 0, 100, 30}, Box{0, 40, 100, 30}}},
+             Case{720, 1280, 0, 1, {Box{0, 0, 300, 30}, Box{0, 40, 300, 30}, Box{0, 80, 300, 30}}},
+             Case{432, 768, 0, 1, {Box{0, 0, 300, 30}, Box{0, 40, 300, 30}, Box{0, 80, 300, 30}}},
+             Case{1280, 720, 3, 2, {Box{0, 0, 100, 30}, Box{110, 0, 100, 30}, Box{220, 0, 100, 30}}},
+             Case{720, 1280, 3, 2, {Box{0, 0, 145, 30}, Box{155, 0, 145, 30}, Box{0, 40, 145, 30}}},
+         }) {
+        Screen::Resize(width, height);
+        grid->columns(columns);
+        grid->columnsWhenTall(tallColumns);
+        EXPECT_EQ(Places(grid), places) << width << "x" << height << " " << columns;
+    }
+    Screen::Resize(1280, 720);
+}
+
+/// A child that grows on a wide canvas and not on a tall one takes what it holds there, and a centred column then
+/// stands its children together in its middle.
+TEST_F(UiLayout, AChildGrowsByItsTallGrowOnATallCanvas)
+{
+    const auto column = Make<ColumnLayout>(screen, {300, 400});
+    column->gap(10);
+    column->justify(Justify::Center);
+    const auto panel = MakeGrowing(column->node(), 1);
+    panel->minSize({0, 50});
+    Make<Image>(column->node(), {0, 40});
+    struct Case {
+        int width, height;
+        float tallGrow;
+        std::vector<Box> places;
+    };
+    for (const auto& [width, height, tallGrow, places] : {
+             Case{1280, 720, 0, {Box{0, 0, 300, 350}, Box{0, 360, 300, 40}}},
+             Case{720, 1280, 0, {Box{0, 150, 300, 50}, Box{0, 210, 300, 40}}},
+             Case{720, 1280, -1, {Box{0, 0, 300, 350}, Box{0, 360, 300, 40}}},
+         }) {
+        Screen::Resize(width, height);
+        panel->growWhenTall(tallGrow);
+        EXPECT_EQ(Places(column), places) << width << "x" << height << " " << tallGrow;
+    }
+    Screen::Resize(1280, 720);
+}
+
+/// A view that fits its content along is as long as that content where its column has the room, leaving the rest to
+/// what grows, and scrolls where it has not; without, it asks for nothing and only a grow gives it room.
+TEST_F(UiLayout, AViewThatFitsAlongTakesItsContentsLengthWhereThereIsRoomAndScrollsWhereNot)
+{
+    const auto column = Make<ColumnLayout>(screen, {200, 400});
+    column->gap(10);
+    const auto view = Make<ScrollView>(column->node());
+    const auto viewport = Make<Mask>(view->node());
+    viewport->node()->anchorMin({0, 0});
+    viewport->node()->anchorMax({1, 1});
+    view->content(Node::Create("Content", viewport->node()));
+    view->content()->anchorMin({0, 1});
+    view->content()->anchorMax({1, 1});
+    view->content()->pivot({0.5f, 1});
+    view->content()->AddComponent<ColumnLayout>()->gap(10);
+    for (int i = 0; i < 2; ++i)
+        Make<Image>(view->content(), {0, 100});
+    MakeGrowing(column->node(), 1);
+    struct Case {
+        bool fits;
+        float columnHeight;
+        std::vector<Box> places;
+    };
+    for (const auto& [fits, columnHeight, places] : {
+             Case{false, 400, {Box{0, 0, 200, 0}, Box{0, 10, 200, 390}}},
+             Case{true, 400, {Box{0, 0, 200, 210}, Box{0, 220, 200, 180}}},
+             Case{true, 150, {Box{0, 0, 200, 140}, Box{0, 150, 200, 0}}},
+         }) {
+        view->fitsAlong(fits);
+        column->node()->sizeDelta({200, columnHeight});
+        EXPECT_EQ(Places(column), places) << fits << " " << columnHeight;
+        EXPECT_EQ(view->content()->size().y, 210) << fits << " " << columnHeight;
     }
 }
 
