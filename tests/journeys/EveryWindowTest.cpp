@@ -125,6 +125,18 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds"},
 };
 
+/// The windows, by their pictures' names, that use the height of a tall screen (a tall phone's and a narrow one's) as
+/// such a phone's game would: their lists and cards stand together there, where they left a band of half the screen
+/// empty between their top and their foot.
+constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
+    {"DIM_WAR_MATCH", W::DIM_WAR_MATCH_WINDOW_NAME},     {"MAP_SELECT", W::MAP_SELECT_WINDOW_NAME},
+    {"DIM_RIFT_SELECT", W::DIM_RIFT_SELECT_WINDOW_NAME}, {"EVENT_DUNGEON", W::EVENT_DUNGEON},
+    {"POWER_PASS_QUESTIONS", W::POWER_PASS_WINDOW_NAME},
+};
+/// The most that such a window leaves empty between two things that it shows: a card's margins, or a row of rewards
+/// kept for a stage that pays more than one row holds.
+constexpr float MostEmptyBandWhenTall = 140;
+
 bool IsShown(std::string_view window)
 {
     const Handle<Node> instance = UIWindowManager::FindInstance(window);
@@ -459,6 +471,11 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
             settle();
         }
         player.SavePicture("every-window/" + name + std::string(shape.suffix));
+        const auto usesHeight =
+            std::ranges::find(UsesTallHeight, name, &std::pair<std::string_view, std::string_view>::first);
+        if (shape.height > shape.width && usesHeight != std::end(UsesTallHeight))
+            EXPECT_LE(LargestEmptyBand(usesHeight->second), MostEmptyBandWhenTall)
+                << name << " at " << shape.width << "x" << shape.height << " leaves a band empty";
         for (const LayoutFault& fault : FindLayoutFaults()) {
             const auto known = [&](const KnownFault& each) { return each.Matches(fault, shape.suffix); };
             if (std::none_of(std::begin(KnownFaults), std::end(KnownFaults), known))

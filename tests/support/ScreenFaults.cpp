@@ -531,6 +531,40 @@ List<std::string> FindScreenFaults()
     return faults;
 }
 
+float LargestEmptyBand(std::string_view window)
+{
+    const Handle<Node> root = UIWindowManager::FindInstance(window);
+    if (!root || !root->activeInHierarchy())
+        return 0;
+    Canvas::UpdateAll();
+    const Handle<Canvas> canvas = Canvas::RootOf(*root);
+    const float unitsPerPixel = canvas ? canvas->node()->sizeDelta().y / static_cast<float>(Screen::height()) : 1;
+    std::vector<std::pair<float, float>> spans;
+    for (const Handle<Graphic>& graphic : root->GetComponentsInChildren<Graphic>()) {
+        const Node& node = *graphic->node();
+        const bool holds = node.GetComponent<Layout>() || node.anchorMin() != node.anchorMax();
+        const auto* label = dynamic_cast<const Label*>(graphic.get());
+        if (!IsSeen(*graphic) || holds || (label && label->plainText().empty()))
+            continue;
+        Rect area = Canvas::ScreenRectOf(node);
+        for (const Handle<Mask>& mask : node.GetComponentsInParent<Mask>()) {
+            const Rect cut = Canvas::ScreenRectOf(*mask->node());
+            const float low = Math::Max(area.yMin(), cut.yMin()), high = Math::Min(area.yMax(), cut.yMax());
+            area = Rect{area.x, low, area.width, Math::Max(high - low, 0.0f)};
+        }
+        if (area.height > 0)
+            spans.emplace_back(area.yMin(), area.yMax());
+    }
+    std::ranges::sort(spans);
+    float largest = 0;
+    for (size_t i = 1, reach = 0; i < spans.size(); ++i) {
+        largest = Math::Max(largest, spans[i].first - spans[reach].second);
+        if (spans[i].second > spans[reach].second)
+            reach = i;
+    }
+    return largest * unitsPerPixel;
+}
+
 List<LayoutFault> FindLayoutFaults()
 {
     List<LayoutFault> faults;

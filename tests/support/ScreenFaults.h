@@ -26,4 +26,10 @@ struct LayoutFault {
 /// notice under the dimming of another layer.
 List<LayoutFault> FindLayoutFaults();
 
+/// The tallest band across the window, in its canvas's units, between two of the things it shows (texts, pictures and
+/// controls, not the frames and skins that hold them): the room that a tall screen's window leaves empty in its middle.
+/// What lies above its first thing and below its last is not counted, since a screen may stand what it holds in its
+/// middle.
+float LargestEmptyBand(std::string_view window);
+
 } // namespace orvex
