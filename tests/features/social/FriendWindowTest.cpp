@@ -354,12 +354,16 @@ TEST_F(FriendWindow, TheTabsKeepTheirTextsAtTheirSizeInEveryShape)
 }
 
 /// On a narrow phone a row's buttons give way to a name of two words, which was drawn smaller than the short names
-/// around it beside Send, Accept or Cancel.
+/// around it beside Send, Accept or Cancel; the time of the last points received stands below the name, where beside
+/// it it pushed Send and the bin out of the row.
 TEST_F(FriendWindow, ANarrowPhoneDrawsEveryNameAtItsSizeBesideItsButtons)
 {
-    UserManager::SetFriendList({Entry(11, "Marsh Baron", FS_FRIEND), Entry(12, "Grey Comet", FS_FRIEND, 600),
-                                Entry(13, "Saffron Fox", FS_FRIEND), Entry(21, "Marsh Baron", FS_RECV),
-                                Entry(31, "Grey Comet", FS_SEND)});
+    const S_FRIEND received = Entry(11, "Marsh Baron", FS_FRIEND)
+                                  .ToBuilder()
+                                  .SetLastFPtRecvTime(ServerClock::CurrentTimeStamp() - 7200)
+                                  .Build();
+    UserManager::SetFriendList({received, Entry(12, "Grey Comet", FS_FRIEND, 600), Entry(13, "Saffron Fox", FS_FRIEND),
+                                Entry(21, "Marsh Baron", FS_RECV), Entry(31, "Grey Comet", FS_SEND)});
     const auto window = OpenOn(FS_FRIEND);
     Screen::Resize(432, 768);
     for (const EFriendState tab : {FS_FRIEND, FS_RECV, FS_SEND}) {
@@ -374,7 +378,12 @@ TEST_F(FriendWindow, ANarrowPhoneDrawsEveryNameAtItsSizeBesideItsButtons)
         }
         player.Screenshot(Format("social/friends-names-narrow-{0}", int(tab)));
     }
+    window->InitFriend(FS_FRIEND);
+    player.Step(2);
+    EXPECT_TRUE(player.CanTap(ByMethod("UIPanelFriendItem.OnClickSend"))) << "the first row's Send";
     Screen::Resize(1280, 720);
+    player.Step(2);
+    player.Screenshot("social/friends-names");
 }
 
 TEST_F(FriendWindow, ScreenshotsAtThreeShapes)
