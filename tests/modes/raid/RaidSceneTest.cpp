@@ -3,11 +3,13 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/maps/MapManager.h"
 #include "battle/stage/maps/SceneMonsters.h"
+#include "hud/HudContext.h"
 #include "modes/raid/UIRaidHUD.h"
 #include "modes/raid/UIRaidPanel.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "protocol/common/MakeReward.h"
@@ -297,6 +299,37 @@ TEST_F(RaidBattle, TheResultShowsTheGradeOfTheStepsReachedAndWhetherTheBossFell)
         EXPECT_TRUE(player.Sees(ByText(Format("{0:n0}", each.damage))));
     }
     player.Screenshot("raid/result-defeated");
+}
+
+/// Once the party has closed in on the boss, the view shows every fighter above the cards and within the window, in
+/// every shape: the heroes who fight from behind the leader stood under the cards on a wide window.
+TEST_F(RaidBattle, TheFightIsFramedAboveTheCards)
+{
+    constexpr float Height = 0.9f;
+    OpenBoss(100'000'000);
+    Enter();
+    WaitForStatus(PLAY_STATUS::FIGHTING);
+    player.Wait(8);
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    const auto framed = [](int width, int height) {
+        const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
+        List<Handle<ActorController>> fighters = ActorManager::partyMembers();
+        fighters.Add(RaidScene::raidBoss());
+        for (const auto& fighter : fighters) {
+            if (!fighter || fighter->IsDead())
+                continue;
+            for (const Vector3 point : {fighter->position(), fighter->position() + Vector3{0, Height, 0}}) {
+                const Vector3 onScreen = HudContext::BattleCamera()->WorldToScreenPoint(point);
+                EXPECT_TRUE(onScreen.y > cards.yMax() && onScreen.y < float(height) && onScreen.x > 0 &&
+                            onScreen.x < float(width))
+                    << fighter->node()->name() << " stands at " << onScreen.x << ", " << onScreen.y
+                    << ", under the cards, which reach up to " << cards.yMax() << ", or outside the window";
+            }
+        }
+    };
+    player.ScreenshotShapes("raid/framed", {{1280, 720}, {1024, 768}, {2560, 1080}, {720, 1280}, {432, 768}}, framed,
+                            3);
 }
 
 /// The raid keeps its gauges, buttons, party and result within the window and clear of each other in every shape, a
