@@ -110,6 +110,37 @@ TEST_F(DailyDungeons, TheChosenTierStandsInItsViewOnANarrowPhone)
     Screen::Resize(1280, 720);
 }
 
+/// The stage names every element that may enter, side by side: on a Saturday the red, yellow, green and blue heroes,
+/// where the four marks lay on one another and only the blue one showed.
+TEST_F(DailyDungeons, TheStageShowsEveryElementThatMayEnterSideBySide)
+{
+    struct Case {
+        DayOfWeek day;
+        List<std::string> shown;
+    };
+    for (const Case& each : {Case{DayOfWeek::Saturday, {"Red", "Yellow", "Green", "Blue"}},
+                             Case{DayOfWeek::Tuesday, {"Red", "Yellow", "Green", "Blue", "Pink", "Black", "White"}}}) {
+        SCOPED_TRACE(int(each.day));
+        Today(each.day);
+        OpenScreen(1);
+        const auto power = ByField("UIPanelDailyMapSelect", "m_txtRecommendPower").Shown();
+        ASSERT_EQ(power.Count(), 1);
+        const Handle<Node> line = power[0]->parent();
+        List<Rect> marks;
+        for (const char* element : {"Red", "Yellow", "Green", "Blue", "Pink", "Black", "White"}) {
+            const auto mark = line->FindDescendant(element);
+            ASSERT_TRUE(mark) << element;
+            EXPECT_EQ(mark->activeInHierarchy(), each.shown.Contains(element)) << element;
+            if (mark->activeInHierarchy())
+                marks.Add(Canvas::ScreenRectOf(*mark));
+        }
+        for (int i = 0; i < marks.Count(); ++i) {
+            for (int j = i + 1; j < marks.Count(); ++j)
+                EXPECT_FALSE(marks[i].Overlaps(marks[j])) << each.shown[i] << " lies over " << each.shown[j];
+        }
+    }
+}
+
 /// The second tap of a double tap on the dungeon's start lands on the team that it opened, where its start button
 /// stands: it is taken by the team as it shows, and only a tap of its own starts the battle.
 TEST_F(DailyDungeons, ADoubleTapOnStartOpensTheTeamWithoutStartingTheBattle)
