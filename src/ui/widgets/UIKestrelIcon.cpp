@@ -95,7 +95,9 @@ void UIKestrelIcon::ClearKestrel()
     SetTextEx(m_txtName, "");
     SetValueEx(m_sliderExp, 0);
     SetValueEx(m_sliderHP, 0);
-    for (const Handle<Node>& part : {m_objSelected, m_objDisable, m_objHaveKestrel, m_objPiece, m_objPushReward})
+    // The fallen mark goes with the rest: an emptied cell of the raid team's list kept the skull of the hero it held.
+    for (const Handle<Node>& part :
+         {m_objSelected, m_objDisable, m_objDead, m_objHaveKestrel, m_objPiece, m_objPushReward})
         SetActiveEx(part, false);
     SetNewCount(0);
     m_txtPushRewardCount->text("");

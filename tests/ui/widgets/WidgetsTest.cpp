@@ -275,6 +275,18 @@ TEST_F(Widgets, HeroCardsShowEveryState)
     player.WaitFor(ByText("Recruit Iris to use this special skill."), 1);
 }
 
+/// An emptied card shows nothing of the hero it held: a fallen raid hero's mark stayed on the empty cell that the raid
+/// team's list leaves at its end once the hero is put in the team.
+TEST_F(Widgets, AnEmptiedCardShowsNoFallenMark)
+{
+    Show("HeroGallery");
+    const auto card = All<UIKestrelIcon>("Cards")[0];
+    card->InitKestrel(Hero(Pip, 48, 5));
+    card->SetDead(true);
+    card->InitKestrel(nullptr);
+    EXPECT_FALSE(Shows(card, "Dead"));
+}
+
 TEST_F(Widgets, ACardTogglesTheSelectionButNotAfterAHoldOrADrag)
 {
     Show("HeroGallery");
