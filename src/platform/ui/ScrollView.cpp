@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ REFLECT(ScrollView, Component)
 {
     FIELDS(m_content, m_viewport, m_horizontal, m_vertical, m_movement, m_inertia);
     FIELDS(m_horizontalScrollbar, m_verticalScrollbar, onValueChanged);
-    FIELDS(m_fitAcross, m_fillView, m_fitAlong, m_startMark, m_endMark);
+    FIELDS(m_fitAcross, m_fillView, m_fitAlong, m_keepChosenInSight, m_startMark, m_endMark);
 }
 
 void ScrollView::fitsAcross(bool value)
@@ -153,7 +154,17 @@ void ScrollView::SetPosition(int axis, float value)
 void ScrollView::Reveal(const Node& shown)
 {
     Layout::Rebuild(*node());
-    const Rect view = viewport()->rect();
+    // Clear of the edges' marks too, which stand over the view where the content goes on; at an end of the content
+    // the spring back leaves it at that end, where its mark hides.
+    const int axis = m_horizontal ? 0 : 1;
+    const float startMark = m_startMark ? m_startMark->size()[axis] : 0;
+    const float endMark = m_endMark ? m_endMark->size()[axis] : 0;
+    // Rects run y up, so the start of a view that scrolls up and down is its top.
+    Vector2 low, high;
+    low[axis] = axis == 0 ? startMark : endMark;
+    high[axis] = axis == 0 ? endMark : startMark;
+    const Rect outer = viewport()->rect();
+    const Rect view{outer.min() + low, Vector2::Max(outer.size() - low - high, Vector2::zero)};
     const Rect rect = RectInViewport(shown);
     const Vector2 shift =
         Vector2::Max(view.min() - rect.min(), Vector2::zero) + Vector2::Min(view.max() - rect.max(), Vector2::zero);
@@ -345,10 +356,33 @@ void ScrollView::OnLateUpdate()
         Coast(seconds);
     }
 
+    if (m_keepChosenInSight)
+        KeepChosenInSight();
     UpdateScrollbars();
     UpdateMarks();
     if (std::exchange(m_lastContentPosition, m_content->anchoredPosition()) != m_content->anchoredPosition())
         onValueChanged.Raise(normalizedPosition());
+}
+
+void ScrollView::KeepChosenInSight()
+{
+    Handle<Toggle> chosen;
+    for (const Handle<Toggle>& toggle : m_content->GetComponentsInChildren<Toggle>()) {
+        if (toggle->isOn() && toggle->GetComponentInParent<ScrollView>().get() == this) {
+            chosen = toggle;
+            break;
+        }
+    }
+    const Vector2 view = viewport()->size();
+    const Vector2 content = m_content->size();
+    // Once shown, the toggle stays where a drag or the wheel takes it, until the choice or a size changes.
+    if (!chosen || m_dragging ||
+        (chosen == m_shownChosen && view == m_shownChosenView && content == m_shownChosenContent))
+        return;
+    Reveal(*chosen->node());
+    m_shownChosen = chosen;
+    m_shownChosenView = view;
+    m_shownChosenContent = content;
 }
 
 void ScrollView::UpdateScrollbars()

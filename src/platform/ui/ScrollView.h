@@ -10,6 +10,7 @@
 namespace orvex {
 
 class Scrollbar;
+class Toggle;
 
 /// What happens at the content's ends: nothing, it stretches and springs back, or it stops.
 ENUM(ScrollMovement, Unrestricted, Elastic, Clamped);
@@ -50,6 +51,11 @@ public:
     void startMark(Handle<Node> value) { m_startMark = std::move(value); }
     const Handle<Node>& endMark() const { return m_endMark; }
     void endMark(Handle<Node> value) { m_endMark = std::move(value); }
+    /// Whether the view keeps the toggle of its content that is on in sight, as a line of tabs does: when another
+    /// turns on, by a tap or from code, and when the view or its content changes size, it scrolls no further than it
+    /// takes to show it.
+    bool keepsChosenInSight() const { return m_keepChosenInSight; }
+    void keepsChosenInSight(bool value) { m_keepChosenInSight = value; }
     const Handle<Scrollbar>& horizontalScrollbar() const { return m_horizontalScrollbar; }
     const Handle<Scrollbar>& verticalScrollbar() const { return m_verticalScrollbar; }
 
@@ -66,7 +72,7 @@ public:
     void velocity(Vector2 value) { m_velocity = value; }
     void StopMovement() { m_velocity = {}; }
     bool isDragging() const { return m_dragging; }
-    /// Scrolls no further than it takes to show a node of the content.
+    /// Scrolls no further than it takes to show a node of the content, clear of the edges' marks.
     void Reveal(const Node& node);
 
     bool AcceptsDrag(const PointerEvent& event) const override;
@@ -105,6 +111,7 @@ private:
     void Coast(float seconds);
     void UpdateScrollbars();
     void UpdateMarks();
+    void KeepChosenInSight();
 
     Handle<Node> m_content;
     Handle<Node> m_viewport;
@@ -115,6 +122,7 @@ private:
     bool m_fitAcross = false;
     bool m_fillView = false;
     bool m_fitAlong = false;
+    bool m_keepChosenInSight = false;
     Handle<Node> m_startMark;
     Handle<Node> m_endMark;
     Handle<Scrollbar> m_horizontalScrollbar;
@@ -127,6 +135,9 @@ private:
     Vector2 m_lastContentPosition;
     /// The share of a notch that the wheel has turned and that has not yet moved a row.
     float m_wheelRemainder = 0;
+    /// The toggle last brought in sight, with the sizes of the view and the content at that time.
+    Handle<Toggle> m_shownChosen;
+    Vector2 m_shownChosenView, m_shownChosenContent;
 };
 
 } // namespace orvex

@@ -7,11 +7,9 @@
 #include "foundation/VornDefines.h"
 #include "hud/robot/SummonRecharge.h"
 #include "lobby/hub/HubServices.h"
-#include "platform/device/Screen.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "screens/items/UIPopupItemFind.h"
 #include "screens/stages/DailyMapCells.h"
@@ -151,19 +149,6 @@ void UIPanelDailyMapSelect::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 void UIPanelDailyMapSelect::OnUpdate()
 {
     UpdateRemainTime();
-    // Once a new choice or a new size of the window has been laid out, for a frame, the chosen tier is shown.
-    const Vector2 screen = Screen::size();
-    if (screen != m_tierRevealedAt && screen == m_lastFrameScreen)
-        RevealChosenTier();
-    m_lastFrameScreen = screen;
-}
-
-void UIPanelDailyMapSelect::RevealChosenTier()
-{
-    m_tierRevealedAt = Screen::size();
-    const auto toggle = m_arToggleDiff.Get(m_iDifficulty - 1);
-    if (const auto view = toggle ? toggle->GetComponentInParent<ScrollView>() : Handle<ScrollView>())
-        view->Reveal(*toggle->node());
 }
 
 void UIPanelDailyMapSelect::OnStaminaChanged()
@@ -230,7 +215,6 @@ void UIPanelDailyMapSelect::RefreshDayToggle()
 
 void UIPanelDailyMapSelect::InitDailyDungeon()
 {
-    m_tierRevealedAt = {};
     UserManager::RefreshDailyInitLocal();
     RefreshDailyDungeonInfo();
     OnRefreshEntryCount();

@@ -68,8 +68,6 @@ private:
     void UpdateRemainTime();
     void OnStaminaChanged();
     void OnUpdateInGameEvent();
-    /// Scrolls the tiers, where a narrow window leaves them too little room, to show the chosen one.
-    void RevealChosenTier();
 
     Handle<Label> m_txtDay, m_txtDifficulty, m_txtStageName;
     Handle<UIGridRoot> m_gridMonsterRoot;
@@ -94,8 +92,6 @@ private:
     DAILY_NO m_eDailyNo = DAILY_NO::MONDAY;
     int m_iDifficulty = 0;
     Ref<const StageDailyDungeonData> _MapData;
-    /// The screen's size when the chosen tier was last scrolled into view, and at the frame before.
-    Vector2 m_tierRevealedAt, m_lastFrameScreen;
     /// So that the first refresh after the screen is made recomputes the events at once.
     float inGameEventRefreshTimeElapsedTime = std::numeric_limits<float>::max();
 };

@@ -318,6 +318,43 @@ TEST_F(UiControls, TheWheelOverARowTurnsTheColumnAroundItUnlessTurnedSideways)
             << "over " << each.over << " turned " << each.notches.x << ", " << each.notches.y;
 }
 
+/// A line of tabs brings a tab chosen from code in sight, clear of the marks at its edges, and again as the line
+/// narrows; once shown, it stays where the player scrolls the line away from it.
+TEST_F(UiControls, ALineOfTabsKeepsTheChosenTabInSight)
+{
+    const Handle<Node> root = Build(R"(
+        <Column size='360 120'>
+          <TabBar>
+            <Tabs>
+              <Tab text='One'/><Tab text='Two'/><Tab text='Three'/><Tab text='Four'/>
+              <Tab text='Five'/><Tab text='Six'/><Tab text='Seven'/><Tab text='Eight'/>
+            </Tabs>
+          </TabBar>
+        </Column>)");
+    world.Step();
+    const auto view = root->GetComponentInChildren<ScrollView>();
+    const auto tabs = root->GetComponentsInChildren<Toggle>();
+    ASSERT_EQ(tabs.Count(), 8);
+    const auto inSight = [&](int index) {
+        world.RunFrames(2);
+        const Rect tab = Canvas::ScreenRectOf(*tabs[index]->node());
+        const Rect shown = Canvas::ScreenRectOf(*view->viewport());
+        bool clear = tab.xMin() >= shown.xMin() - 0.5f && tab.xMax() <= shown.xMax() + 0.5f;
+        for (const Handle<Node>& mark : {view->startMark(), view->endMark()})
+            clear = clear && !(mark->activeInHierarchy() && Canvas::ScreenRectOf(*mark).Overlaps(tab));
+        return clear;
+    };
+    ASSERT_FALSE(inSight(6)) << "the line holds all its tabs";
+    for (const int chosen : {6, 3, 0, 7, 4}) {
+        tabs[chosen]->isOn(true);
+        EXPECT_TRUE(inSight(chosen)) << "chosen from code: " << chosen;
+    }
+    view->horizontalPosition(0);
+    EXPECT_FALSE(inSight(4)) << "the line went back to the chosen tab";
+    root->sizeDelta({300, 120});
+    EXPECT_TRUE(inSight(4)) << "after a resize";
+}
+
 TEST_F(UiControls, TheDriverReportsWhatAPlayerWouldTripOver)
 {
     Build(R"(
