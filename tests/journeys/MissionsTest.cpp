@@ -112,12 +112,12 @@ TEST_F(Journey, Missions)
     const int shownCost = ShownStaminaCost();
     ASSERT_GT(shownCost, 0);
 
-    // Until the first result the empty list offers the two runs too, beside the pair below it.
+    // Until the first result the empty list offers the two runs, and nothing else offers them.
     player.Tap(SweepButton);
     player.WaitFor(ByText("Sweep ×3"));
     player.Screenshot("missions/sweep-open");
-    EXPECT_EQ(ByText("Sweep once").Shown().Count(), 2);
-    EXPECT_EQ(ByText("Sweep ×3").Shown().Count(), 2);
+    EXPECT_EQ(ByText("Sweep once").Shown().Count(), 1);
+    EXPECT_EQ(ByText("Sweep ×3").Shown().Count(), 1);
 
     // Three runs are three requests in a row, each sent once the one before is answered.
     player.Tap(ByText("Sweep ×3"));

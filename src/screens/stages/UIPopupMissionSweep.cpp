@@ -22,7 +22,7 @@ REFLECT(UIPopupMissionSweep, UIPopupWindowBase)
     FIELDS(m_txtStageName, m_gridSweepItemRoot, m_objSweepMultiLock, m_txtMultiSweep, m_objOnceSweepLock);
     FIELDS(m_objEntryTicket, m_txtEntryTicketCount, m_txtSweepTicketCount, m_objStamina, m_objTitanframeStamina);
     FIELDS(m_txtStaminaName, m_txtStamina, m_objFirstOpenButtons, m_objFirstOpenLock, m_txtFirstOpenMultiSweep);
-    FIELDS(m_objFirstOpenMultiLock);
+    FIELDS(m_objFirstOpenMultiLock, m_objSweepButtons);
     METHODS(OnClickMissionSweep, OnClickBuyMissionEntryReset, OnClickBuyDowEntryReset);
 }
 
@@ -90,7 +90,7 @@ void UIPopupMissionSweep::InitSweepPopup(const Ref<const IMapData>& mapData, int
     OnTicketUse();
     m_objEntryTicket->SetActive(m_MapData && m_iEntryStamina > 0);
     m_gridSweepItemRoot->ClearItems();
-    m_objFirstOpenButtons->SetActive(true);
+    ShowFirstOpenButtons(true);
 }
 
 void UIPopupMissionSweep::InitMission(const Ref<const MapAdventureData>& mapData, int iDifficulty)
@@ -288,9 +288,16 @@ void UIPopupMissionSweep::EndChain()
 void UIPopupMissionSweep::ShowSweepResult(const List<S_REWARD>& lstRewards, int iUserExp, int iGold,
                                           const List<S_REWARD>& lstFirstClear)
 {
-    m_objFirstOpenButtons->SetActive(false);
+    ShowFirstOpenButtons(false);
     if (const auto row = m_gridSweepItemRoot->CreateItem<MissionSweepItem>())
         row->SetReward(lstRewards, iUserExp, iGold, lstFirstClear);
+}
+
+// Mended: the pair below the list stood beside the empty list's pair, so that the popup offered the same runs twice.
+void UIPopupMissionSweep::ShowFirstOpenButtons(bool isShown)
+{
+    m_objFirstOpenButtons->SetActive(isShown);
+    m_objSweepButtons->SetActive(!isShown);
 }
 
 void UIPopupMissionSweep::OnClickBuyMissionEntryReset()

@@ -48,6 +48,8 @@ private:
     void InitMission(const Ref<const MapAdventureData>& mapData, int iDifficulty);
     void CountRuns();
     void ShowLocks(bool isOnceLocked, bool isMultiLocked);
+    /// The empty list's pair until the first result, the pair below the list from then on.
+    void ShowFirstOpenButtons(bool isShown);
 
     void CheckMissionEntry();
     void CheckOrbInventory();
@@ -67,6 +69,8 @@ private:
     /// A second pair of buttons, shown until the first result.
     Handle<Node> m_objFirstOpenButtons, m_objFirstOpenLock, m_objFirstOpenMultiLock;
     Handle<Label> m_txtFirstOpenMultiSweep;
+    /// The pair below the list, for the runs after the first result.
+    Handle<Node> m_objSweepButtons;
 
     ESweepType m_ePlayMode = ESweepType::MISSION;
     // Only the stage of the kind shown is set.
