@@ -1,4 +1,5 @@
 #include "platform/device/Screen.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
@@ -367,6 +368,15 @@ TEST_F(Journey, ANarrowPhoneShowsTheHerosSkillsWithoutScrolling)
     const Rect skills =
         Canvas::ScreenRectOf(*InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByName("Pages/Skills")).Shown()[0]);
     EXPECT_GE(skills.min().y, page.min().y) << "the skills' names lie below the page's edge";
+    // The figure shrinks with the shorter card, its hair below its name.
+    const Handle<Node> slot = ByField("UIPanelCharacterInfo", "m_compKestrelModel").Shown()[0];
+    const Rect name = Canvas::ScreenRectOf(*slot->FindDescendant("Name"));
+    const auto renderers = slot->GetComponentsInChildren<MeshRenderer>();
+    ASSERT_FALSE(renderers.IsEmpty());
+    const float origin = Canvas::LocalToScreen(*slot, {}).y;
+    for (const auto& renderer : renderers)
+        EXPECT_LE(origin + renderer->bounds().max().y - slot->position().y, name.yMin())
+            << renderer->node()->name() << " reaches into the name";
 
     // Shorter still, the card keeps the height of its equipment, and the page scrolls.
     Screen::Resize(432, 640);

@@ -28,7 +28,7 @@ REFLECT(UICharacterModel, Component)
     FIELDS(m_bIgnoreScreenRatio, m_iLevelSize, modelScale, modelRotation, m_tranModelRoot, m_objInfoRoot);
     FIELDS(m_spriteSeries, m_textSeriesName, m_textLevel, m_textName, m_textUpgrade, m_uiRarity);
     FIELDS(m_compRiftPEnergyPrice, m_txtRiftFreeEnterRemainTime, m_vIdleMotionInterval, m_bUseAutoRotate,
-           m_fAutoRotateSpeed);
+           m_fAutoRotateSpeed, m_fShrinkBelow);
     METHODS(OnPointerDown, OnPointerUp, OnClick);
 }
 
@@ -47,6 +47,7 @@ constexpr float AppearSpeed = 3;
 void UICharacterModel::OnCreate()
 {
     m_vOriginalModelRootPos = modelRoot()->localPosition();
+    m_vModelRootScale = modelRoot()->localScale();
 }
 
 // ---- Fills ----
@@ -194,6 +195,7 @@ void UICharacterModel::SetLayer(int Layer)
 
 void UICharacterModel::OnUpdate()
 {
+    FitToSlot();
     if (m_reqModel && m_reqModel->isDone())
         TakeLoadedModel();
     if (m_actorObject) {
@@ -201,6 +203,16 @@ void UICharacterModel::OnUpdate()
         ApplyAvailability();
     }
     RiftEntryPrice::UpdateCountdown(m_charKestrel, m_compRiftPEnergyPrice, m_txtRiftFreeEnterRemainTime);
+}
+
+void UICharacterModel::FitToSlot()
+{
+    const float height = node()->size().y;
+    if (m_fShrinkBelow <= 0 || height <= 0)
+        return;
+    const Vector3 scale = m_vModelRootScale * Math::Min(height / m_fShrinkBelow, 1.0f);
+    if (modelRoot()->localScale() != scale)
+        modelRoot()->localScale(scale);
 }
 
 void UICharacterModel::UpdateIdleMotion()

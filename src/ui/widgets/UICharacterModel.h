@@ -74,6 +74,7 @@ private:
     Handle<Node> modelRoot() const { return m_tranModelRoot; }
     void TakeLoadedModel();
     void ReturnModel();
+    void FitToSlot();
     void UpdateIdleMotion();
     void ApplyAvailability();
     void Turn(float degrees);
@@ -94,6 +95,11 @@ private:
     Vector2 m_vIdleMotionInterval{1, 1};
     /// Degrees a frame.
     float m_fAutoRotateSpeed = 0.3f;
+    /// On a slot shorter than this, the figure shrinks with the slot, so that its head stays below what stands at the
+    /// slot's top, as a name does. 0 keeps its size.
+    float m_fShrinkBelow = 0;
+    /// The figure's scale as the template gave it.
+    Vector3 m_vModelRootScale{1, 1, 1};
 
     Handle<ActorObject> m_actorObject;
     Ref<ObjectRequest> m_reqModel;
