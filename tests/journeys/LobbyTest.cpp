@@ -455,8 +455,12 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
             EXPECT_TRUE(screen.Contains(rect.min()) && screen.Contains(rect.max())) << part->name() << " runs off";
             EXPECT_FALSE(rect.Overlaps(bar)) << part->name() << " under the bottom bar";
             for (const std::string_view side : {"Offers", "Shortcuts"})
-                for (const auto& button : ShownButtons(side))
+                for (const auto& button : ShownButtons(side)) {
                     EXPECT_FALSE(rect.Overlaps(button.rect)) << part->name() << " over " << button.name;
+                    // A countdown hangs below its shortcut.
+                    for (const Rect& text : button.texts)
+                        EXPECT_FALSE(rect.Overlaps(text)) << part->name() << " over a text of " << button.name;
+                }
         }
         // The bar's figures and the contents' names keep their size: the boxes give them room.
         for (const std::string texts : {"Hub/TopBar", "Hub/Contents"})

@@ -20,6 +20,17 @@ bool ShareWidth(const Rect& one, const Rect& other)
     return one.xMin() < other.xMax() && other.xMin() < one.xMax();
 }
 
+/// A button's place down to the foot of what hangs below it, as a countdown under a shortcut's caption.
+Rect WithWhatHangsBelow(const Node& button)
+{
+    const Rect rect = Canvas::ScreenRectOf(button);
+    float foot = rect.yMin();
+    for (const auto& part : button.children())
+        if (part->activeInHierarchy())
+            foot = std::min(foot, Canvas::ScreenRectOf(*part).yMin());
+    return {rect.xMin(), foot, rect.width, rect.yMax() - foot};
+}
+
 } // namespace
 
 void UIStandClearOfColumns::OnStart()
@@ -51,7 +62,7 @@ UIStandClearOfColumns::Room UIStandClearOfColumns::Measure() const
         for (const auto& column : m_columns)
             for (const auto& button : column->children())
                 if (button->activeInHierarchy()) {
-                    const Rect buttonRect = Canvas::ScreenRectOf(*button);
+                    const Rect buttonRect = WithWhatHangsBelow(*button);
                     if (ShareWidth(partRect, buttonRect))
                         room.needed = std::max(room.needed, partRect.yMax() - (buttonRect.yMin() - gap));
                 }
