@@ -292,11 +292,14 @@ std::vector<float> ScrollView::RowStarts(int axis) const
             rows.back().second = Math::Max(rows.back().second, end);
     }
     // The first row starts with the content, so that the padding before it shows with it. It is the row that lies
-    // nearer the content's start than its own length; a recycling list holds only the rows around its view.
+    // nearer the content's start than its own length; a recycling list holds only the rows around its view. The
+    // others come to rest beside the start's mark, which shows once the content has moved, rather than under it.
+    const bool marked = m_startMark && axis == (m_horizontal ? 0 : 1);
+    const float beside = marked ? m_startMark->size()[axis] : 0;
     std::vector<float> starts{0};
     for (const auto& [start, end] : rows) {
-        if (start >= end - start)
-            starts.push_back(start);
+        if (start >= end - start && start - beside > RowSlack)
+            starts.push_back(start - beside);
     }
     return starts;
 }

@@ -102,7 +102,8 @@ private:
     Vector2 Overshoot(Vector2 shift = {}) const;
     /// How far the view's start stands past the content's start, along the axis of rows.
     float HiddenBefore(int axis) const;
-    /// Where each row of the content starts, from the content's start, in order; the first at 0.
+    /// Where the view's start stands, from the content's start, with each row of the content at rest, in order: the
+    /// first at 0, the others beside the start's mark.
     std::vector<float> RowStarts(int axis) const;
     /// How far `notches` whole notches carry the view's start from `from`: towards the end when positive.
     float RowTravel(int axis, float from, int notches) const;

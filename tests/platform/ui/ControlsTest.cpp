@@ -319,7 +319,7 @@ TEST_F(UiControls, TheWheelOverARowTurnsTheColumnAroundItUnlessTurnedSideways)
 }
 
 /// A line of tabs brings a tab chosen from code in sight, clear of the marks at its edges, and again as the line
-/// narrows; once shown, it stays where the player scrolls the line away from it.
+/// narrows; once shown, it stays where the player scrolls the line away from it. The wheel rests a tab beside a mark.
 TEST_F(UiControls, ALineOfTabsKeepsTheChosenTabInSight)
 {
     const Handle<Node> root = Build(R"(
@@ -353,6 +353,11 @@ TEST_F(UiControls, ALineOfTabsKeepsTheChosenTabInSight)
     EXPECT_FALSE(inSight(4)) << "the line went back to the chosen tab";
     root->sizeDelta({300, 120});
     EXPECT_TRUE(inSight(4)) << "after a resize";
+
+    // A notch of the wheel rests the next tab beside the start's mark, where it stopped under it.
+    view->horizontalPosition(0);
+    view->OnWheel({0, -1});
+    EXPECT_TRUE(inSight(1)) << "after a notch of the wheel";
 }
 
 TEST_F(UiControls, TheDriverReportsWhatAPlayerWouldTripOver)
