@@ -125,7 +125,8 @@ TEST_F(SpecialShop, TheProductsFillTheirPageAndEveryTabIsInReachInEveryShape)
     });
 }
 
-/// A page opens at its first products, where one that runs past its view, as on a narrow phone, opened at its foot.
+/// A page opens at its first products, where one that runs past its view, as on a narrow phone, opened at its foot;
+/// a page left scrolled to its foot opens at its first products again when its tab is chosen after another.
 TEST_F(SpecialShop, APageOpensAtItsFirstProducts)
 {
     player.ScreenshotShapes("shop/special-opened", {{432, 768, "narrow"}}, [&](int, int) {
@@ -133,6 +134,15 @@ TEST_F(SpecialShop, APageOpensAtItsFirstProducts)
         const auto view = ByMethod("UIShopItem.OnClickBuy").Shown().First()->GetComponentInParent<ScrollView>();
         ASSERT_GT(view->content()->size().y, view->viewport()->size().y) << "the page fits its view";
         EXPECT_EQ(view->verticalPosition(), 1);
+
+        view->verticalPosition(0);
+        for (const CATEGORY tab : {CATEGORY::STAMINA, CATEGORY::GOLD}) {
+            const Target toggle = ByField("UIShopSpecial", "m_arToggleCategories", int(tab));
+            player.ScrollTo(toggle);
+            player.Tap(toggle);
+            world.RunSeconds(0.2f, 0.05f);
+        }
+        EXPECT_EQ(view->verticalPosition(), 1) << "the page kept the foot that it was left at";
     });
 }
 
