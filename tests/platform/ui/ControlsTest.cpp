@@ -270,6 +270,28 @@ TEST_F(UiControls, TheWheelScrollsRecycledAndSidewaysListsByRows)
     EXPECT_EQ(sideways->content()->anchoredPosition().x, 0);
 }
 
+/// A notch of the wheel rests the next row of a view with marks beside its start's mark, as the hub's row of contents
+/// is built, where the row stopped under the mark; the first row still rests at the content's start.
+TEST_F(UiControls, TheWheelRestsARowBesideTheStartsMark)
+{
+    const Handle<Node> root = Build(R"(
+        <Node size='400 160'>
+          <ScrollView flow='Row' horizontal='true' gap='10' padding='20 0 20 0' anchor='fill' startMark='@before'
+                      endMark='@after'>
+            <Node width='132'/><Node width='132'/><Node width='132'/><Node width='132'/><Node width='132'/>
+          </ScrollView>
+          <Row id='before' anchor='fill-left' width='28' active='false'/>
+          <Row id='after' anchor='fill-right' width='28' active='false'/>
+        </Node>)");
+    world.Step();
+    const auto view = root->GetComponentInChildren<ScrollView>();
+    const float restsAt[] = {-(20 + 142 - 28), -(20 + 2 * 142 - 28), -(20 + 142 - 28), 0};
+    for (int notch = 0; notch < 4; ++notch) {
+        view->OnWheel({0, notch < 2 ? -1.0f : 1.0f});
+        EXPECT_EQ(view->content()->anchoredPosition().x, restsAt[notch]) << "notch " << notch;
+    }
+}
+
 /// Within a column that scrolls, a row that holds all of its icons leaves the wheel to the column, and so does a row
 /// with icons hidden past its edge for a plain turn, which moves the page the way the wheel turns; the sideways wheel
 /// moves that row, and so does the plain one where the column holds all of its own content.
@@ -319,7 +341,7 @@ TEST_F(UiControls, TheWheelOverARowTurnsTheColumnAroundItUnlessTurnedSideways)
 }
 
 /// A line of tabs brings a tab chosen from code in sight, clear of the marks at its edges, and again as the line
-/// narrows; once shown, it stays where the player scrolls the line away from it. The wheel rests a tab beside a mark.
+/// narrows; once shown, it stays where the player scrolls the line away from it.
 TEST_F(UiControls, ALineOfTabsKeepsTheChosenTabInSight)
 {
     const Handle<Node> root = Build(R"(
@@ -353,11 +375,6 @@ TEST_F(UiControls, ALineOfTabsKeepsTheChosenTabInSight)
     EXPECT_FALSE(inSight(4)) << "the line went back to the chosen tab";
     root->sizeDelta({300, 120});
     EXPECT_TRUE(inSight(4)) << "after a resize";
-
-    // A notch of the wheel rests the next tab beside the start's mark, where it stopped under it.
-    view->horizontalPosition(0);
-    view->OnWheel({0, -1});
-    EXPECT_TRUE(inSight(1)) << "after a notch of the wheel";
 }
 
 TEST_F(UiControls, TheDriverReportsWhatAPlayerWouldTripOver)
