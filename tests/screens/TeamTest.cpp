@@ -734,7 +734,8 @@ TEST_F(SeriesTeams, TheFirstSeriesIsChosenBeforeTheHub)
 }
 
 /// A switch to a series of fewer heroes leaves none of the last series' heroes beside its own.
-/// Each place of the first series choice, the robot's too, shows whole in each shape of window.
+/// Each place of the first series choice, the robot's too, shows whole in each shape of window, and on a tall one the
+/// robot stands with its crew.
 TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
 {
     // The check takes the wide shape's picture itself, before the screen closes.
@@ -759,6 +760,13 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
             const Rect card = Canvas::ScreenRectOf(*model->node()->parent());
             const Rect clip = Canvas::ScreenRectOf(*clips[0]->node());
             EXPECT_TRUE(card.Contains(clip.min()) && card.Contains(clip.max() - Vector2::one));
+        }
+        // On a tall screen the heroes and the robot below them stand together, not at the two ends of the height.
+        if (height > width) {
+            const Rect heroes = Canvas::ScreenRectOf(*screen->node()->FindDescendant("Places"));
+            const Rect robot = Canvas::ScreenRectOf(*robotsPlace);
+            const float apart = Math::Max(robot.yMin() - heroes.yMax(), heroes.yMin() - robot.yMax());
+            EXPECT_LT(apart, 0.03f * float(height)) << "the robot stands apart from its crew";
         }
         if (width == 1280)
             player.Screenshot("team/first-series");
