@@ -241,6 +241,35 @@ TEST_F(Hub, OnANarrowWindowTheBalancesReadInTheirOrderAcrossTheBarsLines)
     EXPECT_FALSE(player.Sees(ByName("TopBar/SecondLine")));
 }
 
+/// Tiles that the contents' bar holds whole stand in its middle on a wide screen and a tall one, where they stood at
+/// its start and left the bar's far end empty.
+TEST_F(Hub, TilesThatTheBarHoldsStandInItsMiddle)
+{
+    Start();
+    const auto view = hubNode->FindDescendant("Contents")->GetComponentInChildren<ScrollView>();
+    // A new player's few tiles.
+    int kept = 0;
+    for (const Handle<Node>& tile : view->content()->children())
+        tile->SetActive(tile->activeSelf() && ++kept <= 5);
+    for (const auto& [width, height] : {std::pair{2560, 1080}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::Resize(width, height);
+        player.Step(2);
+        const auto shown =
+            view->content()->children().FindAll([](const Handle<Node>& tile) { return tile->activeSelf(); });
+        ASSERT_GT(shown.Count(), 1);
+        const Rect viewport = Canvas::ScreenRectOf(*view->viewport());
+        float left = viewport.xMax(), right = viewport.xMin();
+        for (const Handle<Node>& tile : shown) {
+            const Rect area = Canvas::ScreenRectOf(*tile);
+            ASSERT_TRUE(viewport.Contains(area.min()) && viewport.Contains(area.max())) << tile->name();
+            left = Math::Min(left, area.xMin());
+            right = Math::Max(right, area.xMax());
+        }
+        EXPECT_NEAR(left - viewport.xMin(), viewport.xMax() - right, 2.0f);
+    }
+}
+
 /// Each balance of the bar is told by its picture: the power tokens once wore the crystals' diamond.
 TEST_F(Hub, EachBalanceOfTheBarShowsAPictureOfItsOwn)
 {
