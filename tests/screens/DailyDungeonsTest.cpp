@@ -110,6 +110,38 @@ TEST_F(DailyDungeons, TheChosenTierStandsInItsViewOnANarrowPhone)
     Screen::Resize(1280, 720);
 }
 
+/// The stage's rewards stand whole in a grid as tall as their lines, on a wide screen and a narrow phone, where the
+/// grid kept two lines for a pack of one reward and a narrow phone's tiers got a row less.
+TEST_F(DailyDungeons, TheRewardsGridIsAsTallAsItsLines)
+{
+    Today(DayOfWeek::Tuesday);
+    OpenScreen(1);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{432, 768}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::Resize(width, height);
+        world.RunFrames(3);
+        const auto grid = ByField("UIPanelDailyMapSelect", "m_rewardPackGrid").Shown();
+        ASSERT_EQ(grid.Count(), 1);
+        const auto view = grid[0]->GetComponent<ScrollView>();
+        const Rect shown = Canvas::ScreenRectOf(*view->viewport());
+        float lowest = shown.yMax(), highest = shown.yMin();
+        int rewards = 0;
+        for (const Handle<Node>& cell : view->content()->children()) {
+            if (!cell->activeInHierarchy())
+                continue;
+            const Rect rect = Canvas::ScreenRectOf(*cell);
+            EXPECT_TRUE(shown.Contains(rect.min()) && shown.Contains(rect.max())) << "a reward cut off";
+            lowest = Math::Min(lowest, rect.yMin());
+            highest = Math::Max(highest, rect.yMax());
+            ++rewards;
+        }
+        ASSERT_GT(rewards, 0);
+        // The rewards' lines and the grid's padding of a few units, no line kept empty.
+        EXPECT_LT(shown.height - (highest - lowest), 16 * Canvas::RootOf(*grid[0])->scaleFactor());
+    }
+    Screen::Resize(1280, 720);
+}
+
 /// The stage names every element that may enter, side by side: on a Saturday the red, yellow, green and blue heroes,
 /// where the four marks lay on one another and only the blue one showed.
 TEST_F(DailyDungeons, TheStageShowsEveryElementThatMayEnterSideBySide)
