@@ -276,7 +276,7 @@ TEST_F(Journey, Guide)
     player.Tap(player.WaitFor(InWindow(WindowNames::USER_LEVEL_UP_WINDOW_NAME, ByText("OK"))));
 
     // Back home, a hero who can level up is shown the way: its card, the refinery, one level and its result.
-    WaitForHand(player, "", "OnClickKestrels", "level-heroes");
+    CheckInSight(*WaitForHand(player, "", "OnClickKestrels", "level-heroes"), {ByName("Play")}, "wide");
     const int64_t heroUid = TutorialLobby::s_lTutorialTargetKestrelUid;
     ASSERT_NE(heroUid, 0);
     const int levelBefore = UserManager::GetCharacter(heroUid)->m_iLevel.Value();
@@ -304,7 +304,7 @@ TEST_F(Journey, Guide)
               UserManager::GetCharacter(heroUid)->m_iExp.Value());
 
     // The hub takes the focus back, and a piece of equipment that can be upgraded is next.
-    WaitForHand(player, "", "OnClickKestrels", "equip-heroes");
+    CheckInSight(*WaitForHand(player, "", "OnClickKestrels", "equip-heroes"), {ByName("Play")}, "wide");
     ASSERT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE);
     const int64_t equipHero = TutorialLobby::s_lTutorialTargetKestrelUid;
     const auto slot = TutorialLobby::TutorialTargetKestrelEquipKind;
@@ -323,7 +323,7 @@ TEST_F(Journey, Guide)
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::CHARACTER_INVEN_WINDOW_NAME)));
 
     // Then a hero with the pieces for its next step.
-    WaitForHand(player, "", "OnClickKestrels", "step-heroes");
+    CheckInSight(*WaitForHand(player, "", "OnClickKestrels", "step-heroes"), {ByName("Play")}, "wide");
     ASSERT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::KESTREL_UPGRADE);
     const int64_t stepHero = TutorialLobby::s_lTutorialTargetKestrelUid;
     const int stepBefore = UserManager::GetCharacter(stepHero)->m_iUpgrade.Value();
