@@ -15,6 +15,7 @@
 #include "hud/floating/UIActorFloating.h"
 #include "hud/floating/UIFloatingCanvas.h"
 #include "hud/floating/UIFloatingSCT.h"
+#include "hud/floating/UISpeechBubble.h"
 #include "hud/meter/UIPanelDmgMeter.h"
 #include "modes/pve/AdventureScene.h"
 #include "platform/device/Screen.h"
@@ -210,42 +211,72 @@ TEST_F(HudBattle, ABarBehindTheTopRowOrTheDamageMeterStandsBelowIt)
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}}, belowTheRow);
 }
 
-/// The combat texts that stack over a monster seen just below the top row's buttons or the boss's gauge stay below
-/// them, and those over a monster at the window's side within it, in each shape of window.
-TEST_F(HudBattle, CombatTextsStayBelowTheTopRowAndWithinTheWindow)
+/// The combat texts that stack over a monster and the name of the skill it casts, seen just below the top row's
+/// buttons, the damage meter's button or the boss's gauge, stay below them, and over a monster at the window's side
+/// within it, in each shape of window; the texts never cover the name.
+TEST_F(HudBattle, CombatTextsAndSkillNamesStayBelowTheTopRowAndWithinTheWindow)
 {
+    // The monsters, the boss with its gauge among them, live through the party's blows while this one stands at each
+    // place.
+    for (const auto& enemy : ActorManager::enemies()) {
+        enemy->character()->fMaxHP.Value(1e9f);
+        enemy->character()->SetCurHP(1e9f);
+    }
     const auto monster = ActorManager::enemies()[3];
-    // It lives through the party's blows while it stands at each place.
-    monster->character()->fMaxHP.Value(1e9f);
-    monster->character()->SetCurHP(1e9f);
-    const Handle<Node> texts = bars->FloatingOf(monster)->node()->Find("Texts");
+    const Handle<UIActorFloating> floating = bars->FloatingOf(monster);
+    const Handle<Node> texts = floating->node()->Find("Texts");
+    const Handle<UISpeechBubble> bubble = floating->usedBubble();
+    ASSERT_TRUE(bubble);
     const Vector3 start = camera->node()->position();
+    struct Case {
+        const char* shown;
+        bool numbers, name;
+    };
+    const Case cases[] = {{"numbers", true, false}, {"a skill's name", false, true}, {"both", true, true}};
     const auto inSight = [&](int width, int height) {
+        const Rect window({}, Vector2(float(width), float(height)));
+        std::cerr << "shape " << width << "x" << height << " options " << ByName("Options").Shown().Count() << " meter "
+                  << ByName("Meter").Shown().Count() << " gauge " << ByField("UIBossGauge", "m_objHP").Shown().Count()
+                  << "\n";
         const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+        const Rect meter = Canvas::ScreenRectOf(*ByName("Meter").Shown().First());
         const Rect gauge = Canvas::ScreenRectOf(*ByField("UIBossGauge", "m_objHP").Shown().First());
-        for (const Vector2 spot : {Vector2(options.center().x, options.yMin() + 4),
-                                   Vector2(gauge.center().x, gauge.yMin() + 4), Vector2(4, float(height) / 2)}) {
-            SCOPED_TRACE(Format("the head at {0}, {1}", spot.x, spot.y));
-            BringHeadTo(monster, spot);
-            for (int hit = 0; hit < 6; ++hit) {
-                monster->onDamage.Raise(nullptr, float(1000 + hit), 0, false, false, "");
-                arena.world.Step();
+        for (const Case& c : cases) {
+            for (const Vector2 spot :
+                 {Vector2(options.center().x, options.yMin() + 4), Vector2(meter.center().x, meter.yMin() + 4),
+                  Vector2(gauge.center().x, gauge.yMin() + 4), Vector2(4, float(height) / 2)}) {
+                SCOPED_TRACE(Format("{0}, the head at {1}, {2}", c.shown, spot.x, spot.y));
+                BringHeadTo(monster, spot);
+                if (c.name)
+                    bubble->ShowBubble("Smash", 0, 30);
+                for (int hit = 0; c.numbers && hit < 6; ++hit) {
+                    monster->onDamage.Raise(nullptr, float(1000 + hit), 0, false, false, "");
+                    arena.world.Step();
+                }
+                arena.world.RunSeconds(0.3f);
+                const auto expectInSight = [&](const Rect& drawn, const std::string& what) {
+                    EXPECT_TRUE(window.Contains(drawn.min()) && window.Contains(drawn.max()))
+                        << what << " leaves the window";
+                    for (const Rect& row : UIIngameHUD::BarCeilingsOnScreen())
+                        EXPECT_FALSE(drawn.Overlaps(row)) << what << " lies over the top row";
+                };
+                const Rect name = Canvas::ScreenRectOf(*bubble->node());
+                if (c.name)
+                    expectInSight(name, "the skill's name");
+                int shown = 0;
+                for (const auto& label : texts->GetComponentsInChildren<Label>()) {
+                    if (label->text().empty())
+                        continue;
+                    ++shown;
+                    const Rect drawn = Canvas::ScreenRectOf(*label->node());
+                    expectInSight(drawn, label->text());
+                    if (c.name)
+                        EXPECT_FALSE(drawn.Overlaps(name)) << label->text() << " lies over the skill's name";
+                }
+                EXPECT_GE(shown, c.numbers ? 6 : 0);
+                bubble->InitBubble();
+                arena.world.RunSeconds(1);
             }
-            arena.world.RunSeconds(0.3f);
-            int shown = 0;
-            for (const auto& label : texts->GetComponentsInChildren<Label>()) {
-                if (label->text().empty())
-                    continue;
-                ++shown;
-                const Rect drawn = Canvas::ScreenRectOf(*label->node());
-                EXPECT_TRUE(Rect({}, Vector2(float(width), float(height))).Contains(drawn.min()) &&
-                            Rect({}, Vector2(float(width), float(height))).Contains(drawn.max()))
-                    << label->text() << " leaves the window";
-                for (const Rect& row : UIIngameHUD::BarCeilingsOnScreen())
-                    EXPECT_FALSE(drawn.Overlaps(row)) << label->text() << " lies over the top row";
-            }
-            EXPECT_GE(shown, 6);
-            arena.world.RunSeconds(1);
         }
         camera->node()->position(start);
     };

@@ -422,6 +422,7 @@ void UIActorFloating::OnLateUpdate()
     screen = KeepWithinTheSides(screen, float(camera->pixelWidth()));
     if (screen.y < float(camera->pixelHeight()))
         KeepBelowTopRow(screen);
+    KeepBubbleInSight({float(camera->pixelWidth()), float(camera->pixelHeight())});
     KeepTextsInSight({float(camera->pixelWidth()), float(camera->pixelHeight())});
     UpdateHPGauge();
     UpdateDodge();
@@ -463,6 +464,9 @@ void UIActorFloating::KeepBelowTopRow(Vector3 screen)
 
 namespace {
 
+/// Between the skill's name and the combat texts that rise above it, in screen pixels.
+constexpr float NameGapPixels = 2;
+
 /// The boxes of the shown texts of the combat texts under `root` on the screen, taken together, or nothing.
 std::optional<Rect> TextsOnScreen(const Node& root)
 {
@@ -476,35 +480,64 @@ std::optional<Rect> TextsOnScreen(const Node& root)
     return area;
 }
 
+/// How far `area`, drawn above `floor` (the bar), moves down below whatever part of the bars' ceilings and the window's
+/// top it would pass and sideways within the window. Where the room between the floor and the ceiling is too low for
+/// it, as under a boss's gauge, it hangs below the floor, over the actor, rather than over the bar.
+Vector2 ShiftIntoSight(const Rect& area, const Rect& floor, Vector2 window)
+{
+    float ceiling = window.y;
+    for (const Rect& row : UIIngameHUD::BarCeilingsOnScreen()) {
+        if (row.xMin() < area.xMax() && row.xMax() > area.xMin() && row.yMax() > area.yMin())
+            ceiling = Math::Min(ceiling, row.yMin());
+    }
+    Vector2 shift{0, Math::Min(0.0f, ceiling - area.yMax())};
+    if (shift.y < 0 && area.yMin() + shift.y < floor.yMax())
+        shift.y = floor.yMin() - area.yMax();
+    if (area.width <= window.x) {
+        if (area.xMin() < 0)
+            shift.x = -area.xMin();
+        else if (area.xMax() > window.x)
+            shift.x = window.x - area.xMax();
+    }
+    return shift;
+}
+
 } // namespace
 
-// Texts stacked above a bar near the top of the view rose over the boss's gauge and the top row, and those of a fighter
-// at the side ran past the window's edge.
+// A skill's name over a bar near the top of the view lay under the top row, the boss's gauge or the meter's button.
+void UIActorFloating::KeepBubbleInSight(Vector2 window)
+{
+    if (!m_compUsedBubble)
+        return;
+    if (!m_compUsedBubble->isShown()) {
+        m_compUsedBubble->KeepAt({});
+        return;
+    }
+    m_compUsedBubble->KeepAt(ShiftIntoSight(m_compUsedBubble->HomeOnScreen(), Canvas::ScreenRectOf(*node()), window));
+}
+
+// Texts stacked above a bar near the top of the view rose over the boss's gauge and the top row, those of a fighter at
+// the side ran past the window's edge, and those of a fighter casting a skill covered the skill's name.
 void UIActorFloating::KeepTextsInSight(Vector2 window)
 {
     if (!m_posTextsHome)
         m_posTextsHome = m_tranSCT->anchoredPosition();
     m_tranSCT->anchoredPosition(*m_posTextsHome);
-    const std::optional<Rect> texts = m_tranSCT->childCount() > 0 ? TextsOnScreen(*m_tranSCT) : std::nullopt;
+    std::optional<Rect> texts = m_tranSCT->childCount() > 0 ? TextsOnScreen(*m_tranSCT) : std::nullopt;
     if (!texts)
         return;
-    float ceiling = window.y;
-    for (const Rect& row : UIIngameHUD::BarCeilingsOnScreen()) {
-        if (row.xMin() < texts->xMax() && row.xMax() > texts->xMin() && row.yMax() > texts->yMin())
-            ceiling = Math::Min(ceiling, row.yMin());
+    Rect floor = Canvas::ScreenRectOf(*node());
+    Vector2 shift;
+    if (m_compUsedBubble && m_compUsedBubble->isShown()) {
+        // They rise clear of the name, or hang below both it and the bar.
+        const Rect name = Canvas::ScreenRectOf(*m_compUsedBubble->node());
+        floor = Rect::MinMax(Vector2::Min(floor.min(), name.min()) - Vector2(0, NameGapPixels),
+                             Vector2::Max(floor.max(), name.max()));
+        if (texts->Overlaps(name))
+            shift.y = name.yMax() + NameGapPixels - texts->yMin();
+        texts->y += shift.y;
     }
-    // Where the room between the bar and the ceiling is too low for the stack, as under a boss's gauge, it hangs below
-    // the bar, over the actor, rather than over the bar.
-    const Rect own = Canvas::ScreenRectOf(*node());
-    Vector2 shift{0, Math::Min(0.0f, ceiling - texts->yMax())};
-    if (shift.y < 0 && texts->yMin() + shift.y < own.yMax())
-        shift.y = own.yMin() - texts->yMax();
-    if (texts->width <= window.x) {
-        if (texts->xMin() < 0)
-            shift.x = -texts->xMin();
-        else if (texts->xMax() > window.x)
-            shift.x = window.x - texts->xMax();
-    }
+    shift += ShiftIntoSight(*texts, floor, window);
     if (shift == Vector2::zero)
         return;
     const Vector3 scale = m_tranSCT->parent()->worldScale();

@@ -84,8 +84,10 @@ private:
     Vector3 KeepWithinTheSides(Vector3 screen, float windowWidth);
     /// Moves the bar, placed at `screen`, down below whatever part of the HUD's top row or its meter stands over it.
     void KeepBelowTopRow(Vector3 screen);
-    /// Moves the stack of combat texts, from its place above the bar, down below the top row and the window's top and
-    /// sideways within the window, as far as its texts would pass them.
+    /// Moves the shown skill's name, from its place above the bar, down below the top row and the window's top and
+    /// sideways within the window, as far as it would pass them.
+    void KeepBubbleInSight(Vector2 window);
+    /// Moves the stack of combat texts likewise, and above the skill's name where that leaves it below the top row.
     void KeepTextsInSight(Vector2 window);
 
     // Gauges and marks

@@ -4,6 +4,8 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorPartController.h"
 #include "foundation/ExtensionMethods.h"
+#include "hud/HudContext.h"
+#include "hud/UIIngameHUD.h"
 #include "hud/floating/UIActorFloating.h"
 #include "hud/floating/UISpeechBubble.h"
 #include "platform/render/Camera.h"
@@ -50,7 +52,12 @@ void UIFloatingCanvas::OnLateUpdate()
         if (floating && floating->node()->activeInHierarchy())
             bubbles.Add(floating->usedBubble());
     }
-    UISpeechBubble::Spread(bubbles);
+    List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
+    if (const auto camera = HudContext::BattleCamera()) {
+        const Vector2 window(float(camera->pixelWidth()), float(camera->pixelHeight()));
+        ceilings.Add(Rect(-window.x, window.y, 3 * window.x, window.y));
+    }
+    UISpeechBubble::Spread(bubbles, ceilings);
 }
 
 void UIFloatingCanvas::OnDestroy()

@@ -39,6 +39,7 @@ void UISpeechBubble::InitBubble()
     m_objSpeechBubble->SetActive(false);
     m_objWarning->SetActive(false);
     Lift(0);
+    KeepAt({});
 }
 
 void UISpeechBubble::ShowBubble(std::string_view szText, float fWarnTime, float fDuration)
@@ -94,13 +95,22 @@ void UISpeechBubble::UpdateWarning()
     m_objWarning->SetActive(false);
 }
 
-Rect UISpeechBubble::PlaceOnScreen() const
+Rect UISpeechBubble::HomeOnScreen() const
 {
     const Vector3 scale = node()->worldScale();
     const Rect own = node()->rect();
     const Vector3 pivot = node()->position();
-    return {pivot.x + own.x * scale.x, pivot.y + (own.y - m_fLift) * scale.y, own.width * scale.x,
-            own.height * scale.y};
+    return {pivot.x + (own.x - m_vKept.x) * scale.x, pivot.y + (own.y - m_fLift - m_vKept.y) * scale.y,
+            own.width * scale.x, own.height * scale.y};
+}
+
+Rect UISpeechBubble::PlaceOnScreen() const
+{
+    const Vector3 scale = node()->worldScale();
+    Rect place = HomeOnScreen();
+    place.x += m_vKept.x * scale.x;
+    place.y += m_vKept.y * scale.y;
+    return place;
 }
 
 void UISpeechBubble::Lift(float pixels)
@@ -113,7 +123,17 @@ void UISpeechBubble::Lift(float pixels)
     m_fLift = lift;
 }
 
-void UISpeechBubble::Spread(const List<Handle<UISpeechBubble>>& bubbles)
+void UISpeechBubble::KeepAt(Vector2 pixels)
+{
+    const Vector3 scale = node()->worldScale();
+    const Vector2 kept(scale.x > 0 ? pixels.x / scale.x : 0, scale.y > 0 ? pixels.y / scale.y : 0);
+    if (kept == m_vKept)
+        return;
+    node()->anchoredPosition(node()->anchoredPosition() + (kept - m_vKept));
+    m_vKept = kept;
+}
+
+void UISpeechBubble::Spread(const List<Handle<UISpeechBubble>>& bubbles, const List<Rect>& ceilings)
 {
     struct Placed {
         Handle<UISpeechBubble> bubble;
@@ -145,6 +165,22 @@ void UISpeechBubble::Spread(const List<Handle<UISpeechBubble>>& bubbles)
                     continue;
                 rect.y = shown[j].rect.yMax() + SpreadGapPixels;
                 moved = true;
+            }
+        }
+        // A name lifted under the top row could not be read at all: it goes below those it would cover instead.
+        const auto underACeiling = [&](const Rect& at) {
+            return std::any_of(ceilings.begin(), ceilings.end(), [&](const Rect& row) { return at.Overlaps(row); });
+        };
+        if (rect.y != shown[i].place.y && underACeiling(rect)) {
+            rect = shown[i].place;
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (size_t j = 0; j < i; ++j) {
+                    if (!rect.Overlaps(shown[j].rect))
+                        continue;
+                    rect.y = shown[j].rect.yMin() - SpreadGapPixels - rect.height;
+                    moved = true;
+                }
             }
         }
         shown[i].rect = rect;

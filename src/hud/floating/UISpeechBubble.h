@@ -21,8 +21,14 @@ public:
     bool isShown() const { return m_bShowBubble; }
 
     /// Lifts each shown bubble above the shown ones lower on the screen that it would cover, so that two actors side by
-    /// side who cast at once have both names read; a hidden bubble goes back to its place.
-    static void Spread(const List<Handle<UISpeechBubble>>& bubbles);
+    /// side who cast at once have both names read; one that would rise into any of `ceilings` (the HUD's top row, the
+    /// space above the window) goes below them instead. A hidden bubble goes back to its place.
+    static void Spread(const List<Handle<UISpeechBubble>>& bubbles, const List<Rect>& ceilings = {});
+    /// The rectangle on the screen, where it would stand at its place under its actor's bar.
+    Rect HomeOnScreen() const;
+    /// Moves it by `pixels` on the screen from its place, below the HUD's top row or within the window; a lift comes on
+    /// top of it.
+    void KeepAt(Vector2 pixels);
 
 private:
     void OnStart() override;
@@ -46,6 +52,8 @@ private:
     float m_fShownAt = 0;
     /// In the node's own units.
     float m_fLift = 0;
+    /// In the node's own units, set by `KeepAt`.
+    Vector2 m_vKept;
 };
 
 } // namespace orvex
