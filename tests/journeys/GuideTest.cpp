@@ -161,14 +161,11 @@ void CheckResultInSight(const UITutorialGuidePointer& pointer)
     CheckInSight(pointer, {part("Title"), part("Hero"), part("Stats")}, "wide");
 }
 
-/// The step's hand and its line's box on screens of two other shapes, and of a narrow phone with `narrow`, and back to
-/// the journey's own; the box leaves `inSight` in sight at each.
-void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow = false,
-                      const std::vector<Target>& inSight = {})
+/// The step's hand and its line's box on screens of each of `shapes`, and back to the journey's own; the box leaves
+/// `inSight` in sight at each.
+void CheckShapes(Driver& player, const std::string& screenshot, const std::vector<WindowShape>& shapes,
+                 const std::vector<Target>& inSight)
 {
-    std::vector<WindowShape> shapes{{1024, 768, "4x3"}, {720, 1280, "tall"}};
-    if (narrow)
-        shapes.push_back({432, 768, "narrow"});
     const auto placed = [&](int width, int height) {
         const std::string name = Format("{0}x{1}", width, height);
         const auto pointer = ShownPointer();
@@ -180,6 +177,24 @@ void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow
         CheckInSight(*pointer, inSight, name);
     };
     player.ScreenshotShapes("guide/" + screenshot, shapes, placed, 30);
+}
+
+/// The same on screens of two other shapes, and of a narrow phone with `narrow`.
+void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow = false,
+                      const std::vector<Target>& inSight = {})
+{
+    std::vector<WindowShape> shapes{{1024, 768, "4x3"}, {720, 1280, "tall"}};
+    if (narrow)
+        shapes.push_back({432, 768, "narrow"});
+    CheckShapes(player, screenshot, shapes, inSight);
+}
+
+/// An upgrade's result at a squarer screen, a narrow phone and a large full screen, where the box lay over its title.
+void CheckResultShapes(Driver& player, const std::string& screenshot)
+{
+    const auto part = [](const char* name) { return InWindow(WindowNames::UPGRADE_RESULT_WINDOW_NAME, ByName(name)); };
+    CheckShapes(player, screenshot, {{1024, 768, "4x3"}, {432, 768, "narrow"}, {2600, 1440, "large"}},
+                {part("Title"), part("Hero"), part("Stats")});
 }
 
 } // namespace
@@ -292,6 +307,7 @@ TEST_F(Journey, Guide)
     player.Tap(Hand);
     CheckResultInSight(
         *WaitForHand(player, WindowNames::UPGRADE_RESULT_WINDOW_NAME, "UIPopupUpgrade.OnClickClose", "level-result"));
+    CheckResultShapes(player, "level-result");
     EXPECT_EQ(UserManager::GetCharacter(heroUid)->m_iLevel.Value(), levelBefore + 1);
     player.Tap(Hand);
     CheckHandBeside(*WaitForHand(player, "", "UILobbyScene.OnClickBackButton", "level-back"));
@@ -315,6 +331,7 @@ TEST_F(Journey, Guide)
     WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "UIEquipIcon.OnClick", "equip-slot");
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EQUIP_INFO_WINDOW_NAME, "UIPopupEquipInfo.OnClickUpgrade", "equip-upgrade");
+    CheckShapes(player, "equip-upgrade", {{2560, 1080, "wide"}}, {});
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EQUIP_INFO_WINDOW_NAME, "UIPopupEquipInfo.OnClickClose", "equip-done");
     player.WaitUntil("the upgrade",
@@ -334,6 +351,7 @@ TEST_F(Journey, Guide)
     player.Tap(Hand);
     CheckResultInSight(
         *WaitForHand(player, WindowNames::UPGRADE_RESULT_WINDOW_NAME, "UIPopupUpgrade.OnClickClose", "step-result"));
+    CheckResultShapes(player, "step-result");
     EXPECT_EQ(UserManager::GetCharacter(stepHero)->m_iUpgrade.Value(), stepBefore + 1);
     player.Tap(Hand);
     player.WaitUntil("the hub", [] { return TutorialLobby::s_bLobbyTutorialFinished; });

@@ -497,14 +497,21 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     const auto coversSubject = [&](float row) {
         return !columns.Exists([&](const Column& column) {
             const Rect place{column.x, row, column.width, now.height};
-            return !subject.Exists([&](const Rect& part) { return OverlapArea(place, part) > 0; });
+            // An edge that the control or its hand takes is no free edge either.
+            return OverlapArea(place, control) <= 0 && OverlapArea(place, hand) <= 0 &&
+                   !subject.Exists([&](const Rect& part) { return OverlapArea(place, part) > 0; });
         });
     };
+    // Over a popup, which stands above the top bar, such a place may rise into the room kept for that bar, up to the
+    // window's edge: a popup that fills a narrow phone's height left the box no place above its title but over it.
+    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
+    const bool overPopup = m_target && popups && m_target->IsChildOf(popups);
     if (!rows.Exists([&](float row) { return !coversSubject(row); })) {
+        const float highest = overPopup ? std::round(area.yMax() - now.height) : top;
         for (const Rect& part : subject) {
             for (const float row : {part.yMin() - Gap * scale - now.height, part.yMax() + Gap * scale}) {
-                if (row >= bottom && row <= top)
-                    rows.Add(row);
+                if (row >= bottom && std::round(row) <= highest)
+                    rows.Add(std::min(row, highest));
             }
         }
     }
