@@ -19,6 +19,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/guild/Guild.h"
 #include "protocol/guild/GuildMembership.h"
 #include "startup/EngineManager.h"
@@ -351,6 +352,33 @@ TEST_F(GuildWindows, TheSearchsTabsKeepTheirWordsWholeInEveryShapeAndEachIsInRea
     player.Tap(invitations);
     EXPECT_TRUE(player.Sees(ByField("UIPanelGuildJoin", "m_objJoinInvited")));
     player.Screenshot("guild/join-narrow");
+    Screen::Resize(1280, 720);
+}
+
+/// On a narrow phone the search's filters keep to one line that scrolls sideways, so that its list shows more than
+/// two and a half guilds, where three lines of filters left it room for about two; each filter stays in reach.
+TEST_F(GuildWindows, ANarrowPhonesSearchListsSeveralGuildsBelowItsFilters)
+{
+    Open<UIPanelGuildJoin>("GUILD_JOIN");
+    player.Step(2);
+    DeliverSearch({Found(1, "One", EGT_PUBLIC_FREE), Found(2, "Two", EGT_PUBLIC_AUTH),
+                   Found(3, "Three", EGT_PUBLIC_FREE), Found(4, "Four", EGT_PUBLIC_AUTH),
+                   Found(5, "Five", EGT_PUBLIC_FREE)});
+    Screen::Resize(432, 768);
+    player.Step(2);
+    const auto view = ByField("UIGuildSearch", "m_gridGuilds").Shown()[0]->GetComponent<ScrollView>();
+    const auto rows = ByField("UIPanelGuildJoinItem", "m_uiGuildBasicInfo").Shown();
+    ASSERT_EQ(rows.Count(), 5);
+    const float row = rows[0]->parent()->size().y + 8;
+    EXPECT_GE(view->viewport()->size().y, 3 * row) << "a guild's row is " << row << " units";
+    for (const char* method : {"UIGuildSearch.OnClickPrevType", "UIGuildSearch.OnClickIncMaxMemberCount",
+                               "UIGuildSearch.OnClickChangeCountry", "UIGuildSearch.OnClickSearchCondition"}) {
+        const Target filter = ByMethod(method);
+        if (!player.CanTap(filter))
+            player.ScrollTo(filter);
+        EXPECT_TRUE(player.CanTap(filter)) << method;
+    }
+    player.Screenshot("guild/join-filters-narrow");
     Screen::Resize(1280, 720);
 }
 
