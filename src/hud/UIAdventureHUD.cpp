@@ -15,6 +15,7 @@
 #include "modes/pve/AdventureScene.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "startup/EngineManager.h"
@@ -101,6 +102,14 @@ bool UIAdventureHUD::IsCharacterSelectable()
 bool UIAdventureHUD::IsCharacterMoveable()
 {
     return !ActorManager::IsPartySkillCasting() && !HudContext::IsBossAppearing() && IsCharacterSelectable();
+}
+
+float UIAdventureHUD::CardsTop()
+{
+    const Handle<UIAdventureHUD> hud = s_currentAdventureHUD;
+    if (!hud || !hud->m_rectCharacterControlBG || !hud->m_rectCharacterControlBG->activeInHierarchy())
+        return 0;
+    return Canvas::ScreenRectOf(*hud->m_rectCharacterControlBG).yMax();
 }
 
 void UIAdventureHUD::OnChangedAutoPlay(bool isAutoPlay)

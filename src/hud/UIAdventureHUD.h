@@ -22,6 +22,8 @@ public:
     static Handle<UIAdventureHUD> currentAdventureHUD() { return s_currentAdventureHUD; }
     static bool IsCharacterSelectable();
     static bool IsCharacterMoveable();
+    /// The top edge of the party's cards, in pixels from the bottom of the screen; 0 while they are not shown.
+    static float CardsTop();
 
     void InitHUD();
     /// While the camera cannot change, `iNextIndex` becomes `iIndex`, so that the next press Tries again.

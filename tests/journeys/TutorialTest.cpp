@@ -324,7 +324,7 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     // the monsters that it asks the player to throw at in sight, at each shape.
     player.WaitUntil(
         "the aiming line", [&] { return tutor.DialogText() == "STRING_TUTO_AIM"; }, TutorialSeconds);
-    const auto clearOfTheMonsters = [](int, int) {
+    const auto clearOfTheMonsters = [](int width, int height) {
         auto boxes = ByName("Boxleft").Shown();
         boxes.AddRange(ByName("Boxright").Shown());
         ASSERT_EQ(boxes.Count(), 1);
@@ -338,13 +338,24 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
                 EXPECT_FALSE(box.Contains(Tutor::OnScreen(point))) << "a monster is under the line";
         }
         EXPECT_GT(monsters, 1) << "the line speaks of monsters that are not there";
+        // The party that throws stays in sight above the cards, as the view leans towards the monsters at the back.
+        const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
+        for (const auto& hero : ActorManager::partyMembers()) {
+            for (const Vector3 point : {hero->position(), hero->position() + Vector3{0, 1.2f, 0}}) {
+                const Vector2 spot = Tutor::OnScreen(point);
+                EXPECT_TRUE(spot.y > cards.yMax() && spot.x > 0 && spot.x < float(width) && spot.y < float(height))
+                    << hero->node()->name() << " stands at " << spot.x << ", " << spot.y
+                    << ", under the cards, which reach up to " << cards.yMax() << ", or outside the window";
+            }
+        }
         for (const auto& button : ByName("Controls").Shown().First()->GetComponentsInChildren<Control>()) {
             if (button->isUsable())
                 EXPECT_FALSE(box.Overlaps(Canvas::ScreenRectOf(*button->node())))
                     << "the line hides " << button->node()->name() << ", which steers the party";
         }
     };
-    player.ScreenshotShapes("tutorial/aim", {{720, 1280}, {432, 768}, {1024, 768}, {1280, 720}}, clearOfTheMonsters, 4);
+    player.ScreenshotShapes("tutorial/aim", {{720, 1280}, {432, 768}, {1024, 768}, {2560, 1080}, {1280, 720}},
+                            clearOfTheMonsters, 4);
     tutor.Read("STRING_TUTO_AIM", "aim");
     tutor.AimSkill(Pip);
     tutor.Read("STRING_TUTO_AIMED", "aimed");

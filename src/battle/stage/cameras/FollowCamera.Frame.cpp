@@ -4,6 +4,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/StageContext.h"
+#include "hud/UIAdventureHUD.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Time.h"
 #include "startup/EngineManager.h"
@@ -20,6 +21,12 @@ constexpr float LeastRestoreDuration = 0.01f;
 constexpr float DefaultFieldOfView = 60;
 /// How far from the leader towards its foe the first battle looks while they fight.
 constexpr float FightCentre = 0.5f;
+/// The height of a hero's head above its feet, in metres.
+constexpr float HeadHeight = 1.2f;
+/// The share of the window kept clear around the party while the view leans, for the rig that trails its goal.
+constexpr float PartyMargin = 0.05f;
+/// The steps in which the lean is shortened until the party fits.
+constexpr int LeanSteps = 16;
 
 Vector3 CenterOf(Handle<IActorController> actor)
 {
@@ -166,15 +173,46 @@ bool FollowCamera::AimAtFollowed(Goal& goal)
     }
     goal.point += m_vTargetOffset;
     if (StageContext::IsCameraDirected() && m_eCameraStatus == CameraStatus::FIGHT) {
-        // Mended: a view of the leader alone keeps the monsters that it fights at the edge of the screen.
+        // Mended: a view of the leader alone keeps the monsters that it fights at the edge of the screen. Mended too:
+        // halfway to a foe at the back of the field left the party under the cards or below the window.
         if (const auto foe = m_ctrlTarget->targetController(); foe && !foe->IsDead())
-            goal.point += (foe->position() - goal.point) * FightCentre;
+            goal.point += LeanKeepingThePartyInSight(goal.point, (foe->position() - goal.point) * FightCentre);
     }
     if (!SceneObject::IsAutoPlay())
         return true;
     const std::optional<float> framing = FramingDistance();
     goal.distance = framing.value_or(goal.distance);
     return framing.has_value();
+}
+
+Vector3 FollowCamera::LeanKeepingThePartyInSight(Vector3 point, Vector3 lean) const
+{
+    if (!m_camera)
+        return lean;
+    const Vector2 window = Screen::size();
+    const Vector2 margin = window * PartyMargin;
+    const float floor = UIAdventureHUD::CardsTop() + margin.y;
+    // The render camera travels with the rig, so the view from a rig moved by `shift` is the present view of the
+    // world moved back by it.
+    const auto partyFits = [&](Vector3 shift) {
+        for (const auto& hero : ActorManager::partyMembers()) {
+            if (!hero || hero->IsDead())
+                continue;
+            for (const Vector3 spot : {hero->position(), hero->position() + Vector3::up * HeadHeight}) {
+                const Vector3 seen = m_camera->WorldToScreenPoint(spot - shift);
+                if (seen.z <= 0 || seen.y < floor || seen.y > window.y - margin.y || seen.x < margin.x ||
+                    seen.x > window.x - margin.x)
+                    return false;
+            }
+        }
+        return true;
+    };
+    for (int step = LeanSteps; step > 0; --step) {
+        const Vector3 tried = lean * (float(step) / LeanSteps);
+        if (partyFits(point + tried - node()->position()))
+            return tried;
+    }
+    return Vector3::zero;
 }
 
 std::optional<float> FollowCamera::FramingDistance() const

@@ -155,6 +155,9 @@ private:
     /// False when there is nothing to frame.
     bool AimAtFollowed(Goal& goal);
     std::optional<float> FramingDistance() const;
+    /// As much of `lean`, the way from the rig's `point` towards a foe, as keeps every hero's feet and head above the
+    /// cards and inside the window.
+    Vector3 LeanKeepingThePartyInSight(Vector3 point, Vector3 lean) const;
     void Approach(const Goal& goal);
     float TrackingFactor(float length) const;
     void BlendFromHere();
