@@ -165,27 +165,32 @@ void UIIngameHUD::SetVisible(bool bVisible)
         s_currentHUD->Show(bVisible);
 }
 
+namespace {
+
+/// Where each of the parts that are shown stands on the screen.
+void AddShownOnScreen(const List<Handle<Node>>& parts, List<Rect>& into)
+{
+    for (const auto& part : parts) {
+        if (part && part->activeInHierarchy())
+            into.Add(Canvas::ScreenRectOf(*part));
+    }
+}
+
+} // namespace
+
 List<Rect> UIIngameHUD::TopRowsOnScreen()
 {
     List<Rect> rows;
-    if (!s_currentHUD)
-        return rows;
-    for (const auto& row : s_currentHUD->m_arTopRows) {
-        if (row && row->activeInHierarchy())
-            rows.Add(Canvas::ScreenRectOf(*row));
-    }
+    if (s_currentHUD)
+        AddShownOnScreen(s_currentHUD->m_arTopRows, rows);
     return rows;
 }
 
 List<Rect> UIIngameHUD::BarCeilingsOnScreen()
 {
     List<Rect> rows = TopRowsOnScreen();
-    if (!s_currentHUD)
-        return rows;
-    for (const auto& part : s_currentHUD->m_arBarCeilings) {
-        if (part && part->activeInHierarchy())
-            rows.Add(Canvas::ScreenRectOf(*part));
-    }
+    if (s_currentHUD)
+        AddShownOnScreen(s_currentHUD->m_arBarCeilings, rows);
     return rows;
 }
 

@@ -475,7 +475,7 @@ std::optional<Rect> TextsOnScreen(const Node& root)
         if (label->text().empty())
             continue;
         const Rect box = Canvas::ScreenRectOf(*label->node());
-        area = area ? Rect::MinMax(Vector2::Min(area->min(), box.min()), Vector2::Max(area->max(), box.max())) : box;
+        area = area ? area->Union(box) : box;
     }
     return area;
 }

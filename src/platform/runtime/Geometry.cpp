@@ -20,6 +20,11 @@ Rect Rect::Intersection(const Rect& other) const
     return MinMax(low, Vector2::Max(low, Vector2::Min(max(), other.max())));
 }
 
+Rect Rect::Union(const Rect& other) const
+{
+    return MinMax(Vector2::Min(min(), other.min()), Vector2::Max(max(), other.max()));
+}
+
 bool Bounds::Contains(Vector3 point) const
 {
     const Vector3 offset = point - center;

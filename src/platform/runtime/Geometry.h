@@ -35,6 +35,8 @@ struct Rect {
     bool Overlaps(const Rect& other) const;
     /// What the two share; without area when they are apart.
     Rect Intersection(const Rect& other) const;
+    /// The least rect that holds both.
+    Rect Union(const Rect& other) const;
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

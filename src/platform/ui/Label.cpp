@@ -252,8 +252,7 @@ Rect Label::InkArea() const
     for (const TextBlock::Line& line : text.lines) {
         const Vector2 pen = PenOf(text, line);
         const Rect drawn{pen.x, pen.y + line.baseline - line.bottom, line.width, line.bottom - line.top};
-        area =
-            area ? Rect::MinMax(Vector2::Min(area->min(), drawn.min()), Vector2::Max(area->max(), drawn.max())) : drawn;
+        area = area ? area->Union(drawn) : drawn;
     }
     return *area;
 }

@@ -21,19 +21,6 @@ float Gaps(size_t count, float gap)
     return count > 1 ? static_cast<float>(count - 1) * gap : 0;
 }
 
-Vector2 CanvasSizeOf(const LayoutBox& box)
-{
-    const Handle<Canvas> canvas = box.node ? Canvas::RootOf(*box.node) : nullptr;
-    return canvas ? canvas->node()->sizeDelta() : Vector2::zero;
-}
-
-/// Whether the node stands on a canvas taller than wide.
-bool IsOnTallCanvas(const LayoutBox& box)
-{
-    const Vector2 size = CanvasSizeOf(box);
-    return size.y > size.x;
-}
-
 float ShareBefore(Justify justify)
 {
     return justify == Justify::Center ? 0.5f : justify == Justify::End ? 1.0f : 0.0f;
@@ -198,11 +185,11 @@ void LineLayout::besideWhenTall(bool value)
 
 int LineLayout::Along(const LayoutBox& box) const
 {
-    const float canvasWidth = CanvasSizeOf(box).x;
+    const float canvasWidth = box.CanvasSize().x;
     const auto below = [canvasWidth](float width) { return width > 0 && canvasWidth > 0 && canvasWidth < width; };
-    if (below(m_besideBelow) || (m_besideWhenTall && IsOnTallCanvas(box)))
+    if (below(m_besideBelow) || (m_besideWhenTall && box.IsOnTallCanvas()))
         return 0;
-    return (m_stackWhenTall && IsOnTallCanvas(box)) || below(m_stackBelow) ? 1 : m_axis;
+    return (m_stackWhenTall && box.IsOnTallCanvas()) || below(m_stackBelow) ? 1 : m_axis;
 }
 
 void LineLayout::Measure(LayoutBox& box, int axis) const
@@ -329,7 +316,7 @@ void GridLayout::columnsWhenTall(int value)
 
 int GridLayout::Columns(const LayoutBox& box) const
 {
-    return m_columnsWhenTall > 0 && IsOnTallCanvas(box) ? m_columnsWhenTall : m_columns;
+    return m_columnsWhenTall > 0 && box.IsOnTallCanvas() ? m_columnsWhenTall : m_columns;
 }
 
 void GridLayout::rowsWhenTall(int value)
@@ -359,7 +346,7 @@ float GridLayout::CellLength(const LayoutBox& box, int axis) const
 
 int GridLayout::Rows(const LayoutBox& box) const
 {
-    if (m_rowsWhenTall <= 0 || !IsOnTallCanvas(box))
+    if (m_rowsWhenTall <= 0 || !box.IsOnTallCanvas())
         return m_rows;
     const Handle<Canvas> canvas = Canvas::RootOf(*box.node);
     const int cells = Math::Max(static_cast<int>(box.flow.size()), 1);
@@ -371,7 +358,7 @@ int GridLayout::Rows(const LayoutBox& box) const
 
 bool GridLayout::SharesWidth(const LayoutBox& box) const
 {
-    if (m_columnsWhenTall > 0 && IsOnTallCanvas(box))
+    if (m_columnsWhenTall > 0 && box.IsOnTallCanvas())
         return true;
     if (m_columns > 0)
         return m_cellSize.x == 0;
@@ -399,8 +386,8 @@ int GridLayout::CountAlong(const LayoutBox& box, int axis) const
             return rows;
         // A tall screen's rows are filled across its width, the last one short, where sharing the cells out evenly
         // among the rows left an empty column at the right of a wide canvas.
-        if (m_rowsWhenTall > 0 && IsOnTallCanvas(box)) {
-            const float width = CanvasSizeOf(box).x - m_padding.Along(0);
+        if (m_rowsWhenTall > 0 && box.IsOnTallCanvas()) {
+            const float width = box.CanvasSize().x - m_padding.Along(0);
             const int perRow =
                 Math::Max(Math::FloorToInt((width + m_gap.x) / (CellLength(box, 0) + m_gap.x) + 0.001f), 1);
             return Math::Max(linesOf(rows), Math::Min(perRow, cells));
@@ -420,7 +407,7 @@ void GridLayout::Measure(LayoutBox& box, int axis) const
     const int count = box.flow.empty() ? 0 : CountAlong(box, axis);
     box.preferred[axis] =
         m_padding.Along(axis) + static_cast<float>(count) * CellLength(box, axis) + Gaps(count, m_gap[axis]);
-    const bool tallColumns = m_columnsWhenTall > 0 && IsOnTallCanvas(box);
+    const bool tallColumns = m_columnsWhenTall > 0 && box.IsOnTallCanvas();
     const bool adaptsToWidth = tallColumns || (Rows(box) == 0 && (m_columns == 0 || m_cellSize.x == 0));
     box.minimum[axis] = axis == 0 && adaptsToWidth ? 0 : box.preferred[axis];
 }

@@ -89,8 +89,19 @@ float LayoutBox::Grow(int axis) const
         return 0;
     if (m_item->growWhenTall() < 0)
         return m_item->grow();
-    const Handle<Canvas> canvas = Canvas::RootOf(*node);
-    return m_item->GrowOn(canvas && canvas->node()->sizeDelta().y > canvas->node()->sizeDelta().x);
+    return m_item->GrowOn(IsOnTallCanvas());
+}
+
+Vector2 LayoutBox::CanvasSize() const
+{
+    const Handle<Canvas> canvas = node ? Canvas::RootOf(*node) : nullptr;
+    return canvas ? canvas->node()->sizeDelta() : Vector2::zero;
+}
+
+bool LayoutBox::IsOnTallCanvas() const
+{
+    const Vector2 size = CanvasSize();
+    return size.y > size.x;
 }
 
 bool LayoutBox::IsStretched(int axis) const

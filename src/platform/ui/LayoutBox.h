@@ -30,6 +30,10 @@ struct LayoutBox {
     bool HasOwnSize(int axis) const;
     /// `length` within the limits of its `LayoutItem`.
     float Limited(int axis, float length) const;
+    /// The size of the canvas that the node stands on; nothing where it stands on none.
+    Vector2 CanvasSize() const;
+    /// Whether that canvas is taller than wide.
+    bool IsOnTallCanvas() const;
 
     Handle<Node> node;
     /// The children that the node's layout places, and those that follow their anchors.

@@ -6,8 +6,8 @@ namespace orvex {
 
 /// Keeps a block that stands in the middle of the screen clear of the columns at its sides. Where the screen is too
 /// narrow for a part of the block beside the columns' lowest shown children (down to what hangs below them, as a
-/// countdown under a shortcut), the block moves down until every part
-/// stands below what it would cross, though not onto the floor under it. On a wide screen it stays where it was put.
+/// countdown under a shortcut), the block moves down until every part stands below what it would cross, though not
+/// onto the floor under it. On a wide screen it stays where it was put.
 /// Where even that leaves too little room, its part `m_aside` leaves the block for the room between the columns, at
 /// their top, made smaller as a whole until it fits that room.
 class UIStandClearOfColumns final : public Component {
