@@ -10,6 +10,7 @@
 #include "screens/orbs/UIPopupOrbUpgrade.h"
 #include "state/UserManager.h"
 #include "support/QueuedRequests.h"
+#include "support/ScreenFaults.h"
 #include "support/WeekdayWindowTest.h"
 #include "support/WindowTest.h"
 #include "tables/records/items/OrbData.h"
@@ -157,10 +158,8 @@ TEST_F(OrbFactory, TheFreeOrbsFillTheirGridsWidthInEveryShape)
         world.RunFrames(2);
         const auto grid =
             ByField("UIPanelOrbFactory", "m_gridOrbItems").Shown()[0]->GetComponentInChildren<GridLayout>();
-        const int columns = static_cast<int>(grid->linesInUse().x);
-        const float line = grid->padding().Along(0) + static_cast<float>(columns) * grid->cellSize().x +
-                           static_cast<float>(columns - 1) * grid->gap().x;
-        EXPECT_NEAR(line, grid->node()->size().x, 1) << "the free orbs leave an empty band at the end of their line";
+        EXPECT_NEAR(EmptyAtLineEnd(*grid, grid->cellSize().x), 0, 1)
+            << "the free orbs leave an empty band at the end of their line";
     }
     player.Screenshot("items/factory-narrow");
     Screen::Resize(1280, 720);

@@ -17,6 +17,7 @@
 #include "state/character/Character.h"
 #include "support/Pictures.h"
 #include "support/QueuedRequests.h"
+#include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 #include "tables/records/items/OrbData.h"
 #include "ui/WindowNames.h"
@@ -188,10 +189,8 @@ TEST_F(Orbs, TheFreeOrbsFillTheirWidthAndShareATallOrNarrowScreensHeight)
         world.RunSeconds(0.1f, 0.05f);
         const auto grid =
             ByField("UIPanelOrbManage", "m_gridOrbItems").Shown()[0]->GetComponentInChildren<GridLayout>();
-        const int columns = static_cast<int>(grid->linesInUse().x);
-        const float line = grid->padding().Along(0) + static_cast<float>(columns) * grid->cellSize().x +
-                           static_cast<float>(columns - 1) * grid->gap().x;
-        EXPECT_NEAR(line, grid->node()->size().x, 1) << "the free orbs leave an empty band at the end of their line";
+        EXPECT_NEAR(EmptyAtLineEnd(*grid, grid->cellSize().x), 0, 1)
+            << "the free orbs leave an empty band at the end of their line";
         if (height < width)
             continue;
         EXPECT_NEAR(heightOf("Inventory"), 2 * heightOf("Middle"), 1) << "beside the summary";

@@ -612,4 +612,11 @@ List<LayoutFault> FindLayoutFaults()
     return faults;
 }
 
+float EmptyAtLineEnd(const GridLayout& grid, float cell)
+{
+    const float columns = grid.linesInUse().x;
+    return grid.node()->size().x - grid.padding().Along(0) - columns * cell -
+           Math::Max(columns - 1, 0.0f) * grid.gap().x;
+}
+
 } // namespace orvex

@@ -6,6 +6,8 @@
 
 namespace orvex {
 
+class GridLayout;
+
 /// What a player should never see, each with its node's path: a raw text id, a character that no font has, text cut off
 /// by its box, a missing picture, a control outside the screen, and children that spill out of a row or column.
 List<std::string> FindScreenFaults();
@@ -31,5 +33,9 @@ List<LayoutFault> FindLayoutFaults();
 /// What lies above its first thing and below its last is not counted, since a screen may stand what it holds in its
 /// middle.
 float LargestEmptyBand(std::string_view window);
+
+/// The room that a grid's line leaves empty at its end, in its canvas's units: its width less its padding and its
+/// columns in use, each `cell` wide, with the gaps between them.
+float EmptyAtLineEnd(const GridLayout& grid, float cell);
 
 } // namespace orvex

@@ -13,6 +13,7 @@
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/QueuedRequests.h"
+#include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 #include "tables/records/shops/ShopGroupData.h"
 #include "ui/UIWindowManager.h"
@@ -134,10 +135,8 @@ TEST_F(ShopPanel, TheGoodsFillTheirPageAndEveryTabIsInReachInEveryShape)
         const auto grid = page->GetComponentInChildren<GridLayout>();
         const auto cards = page->GetComponentsInChildren<UIShopRandomItem>();
         ASSERT_FALSE(cards.IsEmpty());
-        const int columns = static_cast<int>(grid->linesInUse().x);
-        const float line = grid->padding().Along(0) + static_cast<float>(columns) * cards[0]->node()->size().x +
-                           static_cast<float>(columns - 1) * grid->gap().x;
-        EXPECT_NEAR(line, grid->node()->size().x, 1) << "the goods leave an empty band at the end of their line";
+        EXPECT_NEAR(EmptyAtLineEnd(*grid, cards[0]->node()->size().x), 0, 1)
+            << "the goods leave an empty band at the end of their line";
         if (width < 720) {
             EXPECT_LE(shop->node()->FindDescendant("TabBar")->size().y, 64) << "the tabs take more than a line";
             EXPECT_GE(page->size().y, 700) << "the goods have little room";

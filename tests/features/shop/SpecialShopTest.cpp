@@ -12,6 +12,7 @@
 #include "protocol/shop/Shop.h"
 #include "state/UserManager.h"
 #include "support/QueuedRequests.h"
+#include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 
 #include <cmath>
@@ -95,9 +96,8 @@ TEST_F(SpecialShop, TheProductsFillTheirPageAndEveryTabIsInReachInEveryShape)
         const auto card = rows[0]->GetComponentInParent<UIShopItem>()->node();
         const auto grid = card->parent()->GetComponent<GridLayout>();
         const int columns = static_cast<int>(grid->linesInUse().x);
-        const float line = grid->padding().Along(0) + static_cast<float>(columns) * card->size().x +
-                           static_cast<float>(columns - 1) * grid->gap().x;
-        EXPECT_NEAR(line, grid->node()->size().x, 1) << "the products leave an empty band at the end of their line";
+        EXPECT_NEAR(EmptyAtLineEnd(*grid, card->size().x), 0, 1)
+            << "the products leave an empty band at the end of their line";
         if (width < 720) {
             EXPECT_LE(shop->node()->FindDescendant("TabBar")->size().y, 64) << "the tabs take more than a line";
             EXPECT_GE(columns, 2);
