@@ -15,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIPopupNotice.h"
+#include "ui/UIPopupQuestNotice.h"
 #include "ui/UIWindowManager.h"
 
 #include <algorithm>
@@ -165,6 +166,13 @@ const Node* LayerOf(const Node& node)
     return nullptr;
 }
 
+/// Whether the node holds a canvas of its own sorting, which is drawn in its own place among the canvases.
+bool SortsApart(const Node& node)
+{
+    const Handle<Canvas> canvas = node.GetComponent<Canvas>();
+    return canvas && canvas->standsAlone();
+}
+
 /// Each shown node's place in the order of drawing, from back to front.
 std::unordered_map<const Node*, int> DrawOrder()
 {
@@ -172,7 +180,8 @@ std::unordered_map<const Node*, int> DrawOrder()
     const std::function<void(const Node&)> visit = [&](const Node& node) {
         order.emplace(&node, int(order.size()));
         for (int i = 0; i < node.childCount(); ++i) {
-            if (node.childAt(i).activeSelf())
+            // A canvas of its own sorting within another is drawn with the canvases, not where its tree puts it.
+            if (node.childAt(i).activeSelf() && !SortsApart(node.childAt(i)))
                 visit(node.childAt(i));
         }
     };
@@ -188,6 +197,21 @@ bool IsDimming(const Image& image)
            Encloses(Canvas::ScreenRectOf(*image.node()), Rect({}, Screen::size()));
 }
 
+/// The notices that pass over the screen: the top layer's, and the strip that tells of a finished quest.
+List<Handle<Node>> ShownNotices()
+{
+    List<Handle<Node>> notices;
+    for (const Handle<UIPopupNotice>& notice : SceneManager::FindComponents<UIPopupNotice>()) {
+        if (notice->node()->activeInHierarchy())
+            notices.Add(notice->node());
+    }
+    for (const Handle<UIPopupQuestNotice>& notice : SceneManager::FindComponents<UIPopupQuestNotice>()) {
+        if (notice->node()->activeInHierarchy() && IsVisible(*notice))
+            notices.Add(notice->node());
+    }
+    return notices;
+}
+
 /// What stands in front of everything in its layer: the popups, whose window lies on their dimming, and the notices.
 List<Handle<Node>> FrontWindows()
 {
@@ -199,10 +223,8 @@ List<Handle<Node>> FrontWindows()
                 fronts.Add(window);
         }
     }
-    for (const Handle<UIPopupNotice>& notice : SceneManager::FindComponents<UIPopupNotice>()) {
-        if (notice->node()->activeInHierarchy())
-            fronts.Add(notice->node());
-    }
+    for (const Handle<Node>& notice : ShownNotices())
+        fronts.Add(notice);
     return fronts;
 }
 
@@ -516,8 +538,9 @@ void FindPinnedFaults(const std::function<void(const Node&, const std::string&)>
 void FindPopupsPastTheScreen(const std::function<void(const Node&, const std::string&)>& add)
 {
     const Rect screen({}, Screen::size());
+    const List<Handle<Node>> notices = ShownNotices();
     for (const Handle<Node>& window : FrontWindows()) {
-        if (!window->GetComponent<UIPopupNotice>() && !Encloses(screen, Canvas::ScreenRectOf(*window)))
+        if (!notices.Contains(window) && !Encloses(screen, Canvas::ScreenRectOf(*window)))
             add(*window, "lies outside the screen with its frame");
     }
 }
@@ -593,6 +616,20 @@ List<LayoutFault> FindLayoutFaults()
             continue;
         if (const Handle<Mask> mask = CuttingMask(*control->node(), Canvas::ScreenRectOf(*control->node())))
             add(*control->node(), "is cut off by " + mask->node()->path());
+    }
+    // What a scroll view holds scrolls into sight within the view only: a view outside the screen, or cut off by a
+    // parent that does not scroll, hides it however it scrolls. Its viewport may reach past it, over a glow or a head
+    // that would be cut off at its edges.
+    for (const Handle<ScrollView>& view : SceneManager::FindComponents<ScrollView>()) {
+        const Node& node = *view->node();
+        if (!node.activeInHierarchy() || !IsVisible(*view) || IsOnWorldCanvas(node))
+            continue;
+        const Rect area = Canvas::ScreenRectOf(node);
+        const Handle<Node> above = node.parent();
+        if (!(above && InScrollView(*above)) && !Encloses(screen, area) && !Encloses(area, screen))
+            add(node, "lies outside the screen with what it scrolls");
+        if (const Handle<Mask> mask = CuttingMask(node, area))
+            add(node, "is cut off by " + mask->node()->path() + " with what it scrolls");
     }
     // A gauge cut by the window's edge is misread; one wholly outside is not seen at all.
     for (const Handle<Slider>& gauge : SceneManager::FindComponents<Slider>()) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 #include "ui/EventSystemManager.h"
 #include "ui/UICommonTextTooltip.h"
@@ -219,6 +220,26 @@ TEST_F(Windows, AQuestNoticeWaitsForThePopupsInFrontAndThenShowsWhole)
     world.RunFrames(2);
     EXPECT_TRUE(player.Sees(notice));
     EXPECT_EQ(log, "okok");
+}
+
+/// The layout check sees a quest notice that stands under a popup's dimming, as it did before it waited for the popups.
+TEST_F(Windows, TheLayoutCheckSeesAQuestNoticeUnderAPopupsDimming)
+{
+    const auto underTheDimming = [] {
+        return FindLayoutFaults().Exists([](const LayoutFault& fault) {
+            return fault.path.find("QuestNotice") != std::string::npos &&
+                   fault.what.find("lies under the dimming of") != std::string::npos;
+        });
+    };
+    UIPopupQuestNotice::NoticeSimpleString("Daily quest complete!", "Win three battles");
+    world.RunFrames(2);
+    ASSERT_TRUE(player.Sees(ByText("Win three battles")));
+    EXPECT_FALSE(underTheDimming());
+    // Until its next frame sends it back to wait, the notice stands under the popup that opens over it.
+    GlobalTopUI::OpenOkPopUp("First", Note("ok"));
+    EXPECT_TRUE(underTheDimming());
+    world.RunFrames(2);
+    EXPECT_FALSE(underTheDimming());
 }
 
 TEST_F(Windows, EachNetworkErrorShowsItsOwnButtons)

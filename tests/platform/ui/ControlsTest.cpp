@@ -406,6 +406,9 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
           <ScrollView anchor="top-left" at="100 -200" size="60 30" horizontal="true" flow="Row">
             <Label text="Scrolls into sight" size="200 24" wrap="false"/>
           </ScrollView>
+          <ScrollView name="Strip" anchor="top-left" at="-100 -260" size="200 30" horizontal="true" flow="Row">
+            <Label text="Scrolls along past the edge" size="300 24" wrap="false"/>
+          </ScrollView>
           <Label text="Shrinks into a small box" minFontSize="6" anchor="top-left" at="400 -100" size="80 24"
                  wrap="false"/>
           <Button text="One" anchor="bottom-left" at="100 100" size="120 48"/>
@@ -414,14 +417,16 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
           <Button text="Under" anchor="bottom-left" at="100 300" size="120 48"/>
           <Icon name="Mark" sign="check" anchor="bottom-left" at="110 300" size="40"/>
           <Icon name="Picture" sign="check" anchor="bottom-left" at="200 300" size="48"/>
+          <Canvas name="DimFirst" overrideSorting="true" sortingOrder="1" active="false"><Cover/></Canvas>
           <Popup name="Over" title="Over" size="300 200" active="false"/>
           <Canvas name="Dim" overrideSorting="true" sortingOrder="1" active="false"><Cover/></Canvas>
         </Layer>)");
-    EXPECT_THAT(FoundLayoutFaults(), testing::UnorderedElementsAre("Label lies outside the screen: \"Past the edge\"",
-                                                                   HasSubstr("Label is cut off by Screen/Test/Node"),
-                                                                   HasSubstr("Label is drawn at 7 units"),
-                                                                   HasSubstr("Row lies over Screen/Test/Row"),
-                                                                   "Picture cuts into Screen/Test/Row"));
+    EXPECT_THAT(FoundLayoutFaults(),
+                testing::UnorderedElementsAre(
+                    "Label lies outside the screen: \"Past the edge\"",
+                    HasSubstr("Label is cut off by Screen/Test/Node"), HasSubstr("Label is drawn at 7 units"),
+                    HasSubstr("Row lies over Screen/Test/Row"), "Picture cuts into Screen/Test/Row",
+                    "Strip lies outside the screen with what it scrolls"));
 
     // A layer drawn over the popup dims it, as it dims the rest.
     built->Find("Over")->SetActive(true);
@@ -429,6 +434,11 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
     built->Find("Dim")->SetActive(true);
     EXPECT_THAT(FoundLayoutFaults(),
                 testing::Contains(HasSubstr("Window lies under the dimming of Screen/Test/Dim/Cover")));
+    // A layer of its own sorting is drawn over the popup wherever its tree puts it.
+    built->Find("Dim")->SetActive(false);
+    built->Find("DimFirst")->SetActive(true);
+    EXPECT_THAT(FoundLayoutFaults(),
+                testing::Contains(HasSubstr("Window lies under the dimming of Screen/Test/DimFirst/Cover")));
 }
 
 TEST_F(UiControls, TheLayoutCheckSeesAPictureLaidOverATextOfItsCellAndAPopupPastTheScreen)
