@@ -35,7 +35,7 @@ REFLECT(UIIngameHUD, Component)
     FIELDS(m_objOptionButton, m_objChatButton, m_objCameraButton, m_objPropertyButton, m_objTotalControlButton,
            m_objHide, m_objTitanframeName, m_txtTitanframeName, m_objAllBlockButton, m_objAutoRepeat,
            m_objAutoSkillEffect, m_objBlockAlphaAllSkill, m_compTitanframeIcon, m_objMissionUI, m_objHellMissionUI,
-           m_arTopRows, m_arBarCeilings);
+           m_arTopRows, m_arBarCeilings, m_arFloors);
     METHODS(OnClickOption, OnClickChat, OnClickProperty, OnClickAutoPlayText);
 }
 
@@ -192,6 +192,14 @@ List<Rect> UIIngameHUD::BarCeilingsOnScreen()
     if (s_currentHUD)
         AddShownOnScreen(s_currentHUD->m_arBarCeilings, rows);
     return rows;
+}
+
+List<Rect> UIIngameHUD::FloorsOnScreen()
+{
+    List<Rect> floors;
+    if (s_currentHUD)
+        AddShownOnScreen(s_currentHUD->m_arFloors, floors);
+    return floors;
 }
 
 void UIIngameHUD::OnCreate()

@@ -78,6 +78,9 @@ public:
     static List<Rect> TopRowsOnScreen();
     /// The same, with what else the bars over the field keep below: the damage meter's button below the stage's panel.
     static List<Rect> BarCeilingsOnScreen();
+    /// Where the current HUD's pieces along the bottom stand on the screen: the party's strip and the buttons that
+    /// steer it, one rectangle for each shown part; none without a HUD. A close-up keeps its hero above them.
+    static List<Rect> FloorsOnScreen();
 
     void InitPartyTargetEffects();
     void ClearPartyTargetEffects();
@@ -111,6 +114,8 @@ private:
     List<Handle<Node>> m_arTopRows;
     /// What else the bars keep below, which the lessons' boxes may cover: the damage meter's button.
     List<Handle<Node>> m_arBarCeilings;
+    /// The party's strip and the steering buttons.
+    List<Handle<Node>> m_arFloors;
     List<TargetEffect> m_lstTargetEffect;
 };
 

@@ -428,12 +428,16 @@ void UIActorFloating::OnLateUpdate()
     UpdateDodge();
 }
 
+Rect UIActorFloating::BarOnScreen() const
+{
+    const Handle<Slider> longBar = m_gaugeBoss.isActive() ? m_gaugeBoss.m_sliderHP : nullptr;
+    return Canvas::ScreenRectOf(longBar && longBar->node()->parent() ? *longBar->node()->parent() : *node());
+}
+
 // A fighter at the side of the view, as the flanks of a wave on a narrow phone, had its bar run past the window's edge.
 Vector3 UIActorFloating::KeepWithinTheSides(Vector3 screen, float windowWidth)
 {
-    // A boss-like actor's bar is wider than the marks around it.
-    const Handle<Slider> longBar = m_gaugeBoss.isActive() ? m_gaugeBoss.m_sliderHP : nullptr;
-    const Rect own = Canvas::ScreenRectOf(longBar && longBar->node()->parent() ? *longBar->node()->parent() : *node());
+    const Rect own = BarOnScreen();
     if (own.xMax() <= 0 || own.xMin() >= windowWidth || own.width > windowWidth)
         return screen;
     if (own.xMin() < 0)
@@ -451,9 +455,12 @@ Vector3 UIActorFloating::KeepWithinTheSides(Vector3 screen, float windowWidth)
 void UIActorFloating::KeepBelowTopRow(Vector3 screen)
 {
     const Rect own = Canvas::ScreenRectOf(*node());
+    // Mended: a boss's longer bar, whose ends reach past the marks, slid under a panel beside them, as the raid's
+    // attempt panel on a narrow phone.
+    const Rect bar = BarOnScreen();
     float top = own.yMax();
     for (const Rect& row : UIIngameHUD::BarCeilingsOnScreen()) {
-        if (row.xMin() < own.xMax() && row.xMax() > own.xMin())
+        if (row.xMin() < Math::Max(own.xMax(), bar.xMax()) && row.xMax() > Math::Min(own.xMin(), bar.xMin()))
             top = Math::Min(top, row.yMin());
     }
     if (top >= own.yMax())

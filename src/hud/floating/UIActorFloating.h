@@ -80,6 +80,8 @@ private:
     void ClearPart();
     void OnClearActorController();
     Vector3 anchorPoint() const;
+    /// Where the bar stands on the screen: a boss-like actor's longer bar reaches past the marks around it.
+    Rect BarOnScreen() const;
     /// Moves the bar, placed at `screen`, sideways within the window when part of it is in sight.
     Vector3 KeepWithinTheSides(Vector3 screen, float windowWidth);
     /// Moves the bar, placed at `screen`, down below whatever part of the HUD's top row or its meter stands over it.

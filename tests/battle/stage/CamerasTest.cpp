@@ -24,6 +24,36 @@ protected:
     const Vector3 normalForward = forward();
 };
 
+/// Where a close-up's heroes stand on a narrow phone of 432 x 768: the party's strip and the steering buttons at the
+/// bottom, the attempt panel, the meter's button and the boss's gauge at the top, each kept 8 pixels away.
+TEST(CloseUps, TheHeroesStandBetweenTheHudsPiecesThatStandOverThem)
+{
+    const Rect window(0, 0, 432, 768);
+    const List<Rect> floors{{8, 8, 416, 147}, {325, 160, 90, 60}};
+    const List<Rect> ceilings{{12, 576, 260, 84}, {12, 523, 148, 37}, {12, 680, 408, 20}};
+    struct Case {
+        const char* what;
+        Rect seen;
+        Vector2 shift;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"clear of everything", {150, 300, 100, 150}, {0, 0}, true},
+        {"under the steering buttons", {280, 200, 80, 150}, {0, 28}, true},
+        {"under the strip, left of the buttons", {100, 120, 80, 150}, {0, 43}, true},
+        {"under the attempt panel, right of the meter", {200, 450, 80, 150}, {0, -32}, true},
+        {"past the right edge, then over the buttons", {400, 300, 80, 100}, {-56, 0}, true},
+        {"taller than the room between the strip and the meter", {150, 100, 100, 500}, {0, -11}, false},
+        {"wider than the window", {-50, 300, 600, 100}, {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto fit = FollowCamera::FitCloseUp(c.seen, window, floors, ceilings, 8);
+        EXPECT_EQ(fit.shift, c.shift) << fit.shift.x << ", " << fit.shift.y;
+        EXPECT_EQ(fit.whole, c.whole);
+    }
+}
+
 TEST_F(FollowCameras, JumpsToItsFirstActorAndTravelsToTheNext)
 {
     EXPECT_EQ(camera->node()->position(), hero->position());

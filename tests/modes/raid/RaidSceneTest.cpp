@@ -1,12 +1,18 @@
 #include "modes/raid/RaidScene.h"
 
 #include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorObject.h"
+#include "battle/stage/cameras/FollowCamera.h"
 #include "battle/stage/maps/MapManager.h"
 #include "battle/stage/maps/SceneMonsters.h"
 #include "hud/HudContext.h"
+#include "hud/UIIngameHUD.h"
+#include "hud/floating/UIActorFloating.h"
+#include "hud/floating/UIFloatingCanvas.h"
 #include "modes/raid/UIRaidHUD.h"
 #include "modes/raid/UIRaidPanel.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -123,6 +129,40 @@ protected:
                                      .SetDamageReward(MakeReward(ERewardType::RW_GUILD_COIN, 0, 30))
                                      .Build());
         player.Step();
+    }
+
+    static Vector2 OnScreen(Vector3 point)
+    {
+        const Vector3 screen = HudContext::BattleCamera()->WorldToScreenPoint(point);
+        return {screen.x, screen.y};
+    }
+
+    /// Holds the raid's camera rig and slides it until `point` is seen at `spot`.
+    static void BringTo(const std::function<Vector3()>& point, Vector2 spot)
+    {
+        const auto rig = FollowCamera::currentCamera();
+        rig->freezeAction(true);
+        const Handle<Node> eye = HudContext::BattleCamera()->node();
+        for (int i = 0; i < 50 && Vector2::Distance(OnScreen(point()), spot) > 1; ++i) {
+            const float perUnit = Vector2::Distance(OnScreen(point() + eye->right()), OnScreen(point()));
+            const Vector2 miss = spot - OnScreen(point());
+            rig->node()->position(rig->node()->position() - (eye->right() * miss.x + eye->up() * miss.y) / perUnit);
+        }
+        ASSERT_LT(Vector2::Distance(OnScreen(point()), spot), 1);
+    }
+
+    /// The pieces of the HUD that stand over the field: its top row's panels and buttons, and the party's strip and
+    /// the steering buttons at the bottom.
+    static List<Rect> HudPiecesOnScreen()
+    {
+        List<Rect> pieces;
+        for (const char* name : {"Attempt", "Options", "Meter", "Strip", "Controls"}) {
+            for (const auto& piece : ByName(name).Shown())
+                pieces.Add(Canvas::ScreenRectOf(*piece));
+        }
+        for (const auto& gauge : ByField("UIBossGauge", "m_objHP").Shown())
+            pieces.Add(Canvas::ScreenRectOf(*gauge));
+        return pieces;
     }
 
     int64_t raidStartHp = 0;
@@ -329,6 +369,66 @@ TEST_F(RaidBattle, TheFightIsFramedAboveTheCards)
         }
     };
     player.ScreenshotShapes("raid/framed", {{1280, 720}, {1024, 768}, {2560, 1080}, {720, 1280}, {432, 768}}, framed,
+                            3);
+}
+
+/// A close-up on a hero who casts a skill shows it whole, from its feet to its bar, between the top row's panels and
+/// the party's strip and steering buttons, and within the window, in every shape, whichever hero it is: centred
+/// between the hero and the boss, it took the hero under the steering buttons on a narrow phone, or out of the window.
+TEST_F(RaidBattle, ACloseUpShowsItsHeroBetweenThePanelsAndTheButtons)
+{
+    EnterAndHold(100'000'000);
+    const auto boss = RaidScene::raidBoss();
+    const auto bars = UIFloatingCanvas::currentCanvas();
+    const auto inSight = [&](int width, int height) {
+        const Rect window({}, Vector2(float(width), float(height)));
+        for (const auto& hero : ActorManager::partyMembers()) {
+            SCOPED_TRACE(hero->node()->name());
+            hero->targetController(boss);
+            ActorController::FocusActor(hero);
+            player.Step(30);
+            const Vector2 feet = OnScreen(hero->position());
+            const Vector2 head = OnScreen(hero->actorObject()->posHeight());
+            const float halfBar = Canvas::ScreenRectOf(*bars->FloatingOf(hero)->node()).width / 2;
+            const Rect seen = Rect::MinMax({Math::Min(feet.x, head.x) - halfBar, feet.y},
+                                           {Math::Max(feet.x, head.x) + halfBar, head.y});
+            EXPECT_TRUE(window.Contains(seen.min()) && window.Contains(seen.max()))
+                << "the hero, seen at " << seen.x << ", " << seen.y << ", leaves the window";
+            for (const Rect& piece : HudPiecesOnScreen())
+                EXPECT_FALSE(seen.Overlaps(piece))
+                    << "the hero, seen at " << seen.x << ", " << seen.y << " to " << seen.xMax() << ", " << seen.yMax()
+                    << ", stands under a piece of the HUD at " << piece.x << ", " << piece.y;
+            if (hero == ActorManager::partyLeader())
+                player.Screenshot(Format("raid/close-up-{0}x{1}", width, height));
+            ActorController::UnfocusActor(hero);
+            player.Step(30);
+        }
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, inSight, 3);
+}
+
+/// The boss's bar, whose ends reach past the marks around it, stands below the attempt panel when the boss's head is
+/// seen just under the panel's end, in every shape: the bar's end slid under the panel on a narrow phone.
+TEST_F(RaidBattle, TheBossBarStandsBelowTheAttemptPanel)
+{
+    EnterAndHold(90'000);
+    const auto boss = RaidScene::raidBoss();
+    const Handle<UIActorFloating> floating = UIFloatingCanvas::currentCanvas()->FloatingOf(boss);
+    ASSERT_TRUE(floating);
+    const Handle<Node> bar = floating->node()->Find("BossBar");
+    ASSERT_TRUE(bar && bar->activeInHierarchy());
+    const auto below = [&](int, int) {
+        const Rect panel = Canvas::ScreenRectOf(*ByName("Attempt").Shown().First());
+        const float halfMarks = Canvas::ScreenRectOf(*floating->node()).width / 2;
+        // The marks clear the panel's end; the bar's end does not.
+        BringTo([&] { return boss->actorObject()->posHeight(); }, {panel.xMax() + halfMarks + 2, panel.yMin() + 4});
+        player.Step(2);
+        const Rect drawn = Canvas::ScreenRectOf(*bar);
+        ASSERT_LT(drawn.xMin(), panel.xMax()) << "the bar is no longer than its marks";
+        EXPECT_LE(drawn.yMax(), panel.yMin() + 0.5f) << "the bar lies under the panel";
+        EXPECT_GT(drawn.yMin(), 0) << "the bar left the window";
+    };
+    player.ScreenshotShapes("raid/boss-bar", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, below,
                             3);
 }
 

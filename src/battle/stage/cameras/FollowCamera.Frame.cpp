@@ -2,10 +2,13 @@
 
 #include "battle/BattleContext.h"
 #include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/StageContext.h"
 #include "hud/UIAdventureHUD.h"
+#include "hud/UIIngameHUD.h"
 #include "platform/device/Screen.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Time.h"
 #include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
@@ -27,10 +30,32 @@ constexpr float HeadHeight = 1.2f;
 constexpr float PartyMargin = 0.05f;
 /// The steps in which the lean is shortened until the party fits.
 constexpr int LeanSteps = 16;
+/// Above a close-up's hero's head, in metres: its bar.
+constexpr float HeadRoom = 0.4f;
+/// Between a close-up's hero and the HUD's pieces or the window's edges.
+constexpr float CloseUpMarginPixels = 8;
 
 Vector3 CenterOf(Handle<IActorController> actor)
 {
     return actor->transformCenter()->position();
+}
+
+/// What an actor's model fills, from its feet, with the room of its bar above its head.
+Bounds BodyOf(const ActorController& actor)
+{
+    const Vector3 feet = actor.position();
+    const auto model = actor.actorObject();
+    Bounds body(Vector3::zero, Vector3::zero);
+    body.Encapsulate((model ? model->posHeight() : feet + Vector3::up * HeadHeight) + Vector3::up * HeadRoom - feet);
+    if (!model)
+        return body;
+    for (const auto& part : model->GetComponentsInChildren<MeshRenderer>()) {
+        if (part->enabled()) {
+            const Bounds drawn = part->bounds();
+            body.Encapsulate(Bounds::MinMax(drawn.min() - feet, drawn.max() - feet));
+        }
+    }
+    return body;
 }
 
 Handle<IActorController> AimingActor()
@@ -118,13 +143,19 @@ void FollowCamera::AimAtAction(Goal& goal)
     UpdateRigRotation();
     goal.isTracking = StageContext::IsCameraDirected() && !m_freezeAction;
     goal.point = CenterOf(m_ctrlZoomTarget);
+    Vector3 lean;
     if (const auto opponent = m_fZoomOffsetToTarget > 0 ? m_ctrlZoomTarget->targetController() : nullptr)
-        goal.point += (CenterOf(opponent) - goal.point) * m_fZoomOffsetToTarget;
-    goal.point += m_vZoomOffset;
+        lean = (CenterOf(opponent) - goal.point) * m_fZoomOffsetToTarget;
     goal.direction = m_vTargetCameraDirection;
     goal.forward = m_vTargetCameraRotation;
     goal.distance = m_fTargetCameraDistance;
     goal.zoomDuration = m_fTargetZoomDuration;
+    // Mended: a close-up leaning towards a foe far off, or a big one, took its hero under the cards and the steering
+    // buttons, or out of the window, on a narrow phone.
+    if (m_lstCloseUpBodies.IsEmpty())
+        goal.point = goal.point + lean + m_vZoomOffset;
+    else
+        goal.point = FrameCloseUp(goal.point + m_vZoomOffset, lean, goal);
 
     const float now = currentTime();
     if (goal.isTracking && (m_eCameraStatus == CameraStatus::MOVE || m_eCameraStatus == CameraStatus::WAIT))
@@ -141,6 +172,7 @@ void FollowCamera::AimAtAction(Goal& goal)
 void FollowCamera::EndAction()
 {
     m_ctrlZoomTarget = nullptr;
+    m_lstCloseUpBodies.Clear();
     m_fZoomOffsetToTarget = 0;
     if (std::exchange(m_skipRestore, false)) {
         m_vStartCameraDirection = m_vOrgCameraDirection;
@@ -213,6 +245,111 @@ Vector3 FollowCamera::LeanKeepingThePartyInSight(Vector3 point, Vector3 lean) co
             return tried;
     }
     return Vector3::zero;
+}
+
+FollowCamera::CloseUpFit FollowCamera::FitCloseUp(Rect seen, Rect window, const List<Rect>& floors,
+                                                  const List<Rect>& ceilings, float margin)
+{
+    CloseUpFit fit;
+    const float left = window.xMin() + margin, right = window.xMax() - margin;
+    if (seen.width > right - left)
+        fit.whole = false;
+    else if (seen.xMin() < left)
+        fit.shift.x = left - seen.xMin();
+    else if (seen.xMax() > right)
+        fit.shift.x = right - seen.xMax();
+    seen.x += fit.shift.x;
+    const auto over = [&](const Rect& piece) { return piece.xMin() < seen.xMax() && piece.xMax() > seen.xMin(); };
+    float floor = window.yMin() + margin, ceiling = window.yMax() - margin;
+    for (const Rect& piece : floors) {
+        if (over(piece))
+            floor = Math::Max(floor, piece.yMax() + margin);
+    }
+    for (const Rect& piece : ceilings) {
+        if (over(piece))
+            ceiling = Math::Min(ceiling, piece.yMin() - margin);
+    }
+    if (ceiling - floor < seen.height) {
+        fit.whole = false;
+        fit.shift.y = (floor + ceiling) / 2 - seen.center().y;
+    } else if (seen.yMin() < floor) {
+        fit.shift.y = floor - seen.yMin();
+    } else if (seen.yMax() > ceiling) {
+        fit.shift.y = ceiling - seen.yMax();
+    }
+    return fit;
+}
+
+Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, const Goal& goal) const
+{
+    if (!m_camera || !m_transCamera)
+        return point + lean;
+    std::optional<Vector3> framed;
+    for (int step = LeanSteps; step >= 0 && !framed; --step) {
+        const Vector3 tried = point + lean * (float(step) / LeanSteps);
+        if (const auto shift = KeepCloseUpInSight(tried, goal.direction, goal.distance, step == 0))
+            framed = tried + *shift;
+    }
+    return framed.value_or(point);
+}
+
+std::optional<Vector3> FollowCamera::KeepCloseUpInSight(Vector3 point, Vector3 direction, float distance,
+                                                        bool evenInPart) const
+{
+    // The render camera keeps its turn through a close-up, so the view from the rig at `point` is the present view of
+    // the world moved back by the way that the render camera goes there.
+    const Vector3 travel =
+        point - node()->position() + node()->TransformDirection(direction * distance - m_dirCamera * m_fCameraDistance);
+    const Rect window(Vector2::zero, Screen::size());
+    // An actor's box on the screen; nothing where part of it is behind the camera.
+    const auto seenBox = [&](const Handle<ActorController>& actor, const Bounds& body) -> std::optional<Rect> {
+        std::optional<Rect> box;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 toCorner = Vector3::Scale(
+                body.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f});
+            const Vector3 seen = m_camera->WorldToScreenPoint(actor->position() + body.center + toCorner - travel);
+            if (seen.z <= m_camera->nearClip())
+                return std::nullopt;
+            box = box ? box->Union(Rect(seen.xy(), Vector2::zero)) : Rect(seen.xy(), Vector2::zero);
+        }
+        return box;
+    };
+    const std::optional<Rect> caster = seenBox(m_ctrlZoomTarget, m_lstCloseUpBodies.First().second);
+    if (!caster)
+        return std::nullopt;
+    Rect party = *caster;
+    for (const auto& [actor, body] : m_lstCloseUpBodies) {
+        if (actor && actor != m_ctrlZoomTarget && !actor->IsDead()) {
+            if (const auto box = seenBox(actor, body); box && box->Overlaps(window))
+                party = party.Union(*box);
+        }
+    }
+    const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
+    const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
+    CloseUpFit fit = FitCloseUp(party, window, floors, ceilings, CloseUpMarginPixels);
+    if (!fit.whole)
+        fit = FitCloseUp(*caster, window, floors, ceilings, CloseUpMarginPixels);
+    if (!fit.whole && !evenInPart)
+        return std::nullopt;
+    if (fit.shift == Vector2::zero)
+        return Vector3::zero;
+    // The rig goes the other way, at the depth of the hero's feet.
+    const Vector3 at = m_camera->WorldToScreenPoint(m_ctrlZoomTarget->position() - travel);
+    return m_camera->ScreenToWorldPoint(at) - m_camera->ScreenToWorldPoint(at + Vector3(fit.shift, 0));
+}
+
+void FollowCamera::ListCloseUpBodies()
+{
+    m_lstCloseUpBodies.Clear();
+    if (!m_ctrlZoomTarget)
+        return;
+    m_lstCloseUpBodies.Add({m_ctrlZoomTarget, BodyOf(*m_ctrlZoomTarget)});
+    if (!ActorManager::partyMembers().Contains(m_ctrlZoomTarget))
+        return;
+    for (const auto& hero : ActorManager::partyMembers()) {
+        if (hero && hero != m_ctrlZoomTarget)
+            m_lstCloseUpBodies.Add({hero, BodyOf(*hero)});
+    }
 }
 
 std::optional<float> FollowCamera::FramingDistance() const

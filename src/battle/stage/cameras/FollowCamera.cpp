@@ -80,6 +80,7 @@ Handle<FollowCamera> FollowCamera::FocusOn(Handle<ActorController> ctrlTarget, f
     if (!camera)
         return nullptr;
     camera->SetZoomTarget(ctrlTarget, fZoomDistance, fZoomDuration, fActionDuration, fOffsetToTarget);
+    camera->ListCloseUpBodies();
     camera->freezeAction(true);
     return camera;
 }
@@ -153,6 +154,7 @@ void FollowCamera::StartAction(Handle<ActorController> actor, Vector3 direction,
     m_fActionDuration = duration;
     m_fActionEndTime = m_fActionStartTime + duration;
     m_skipRestore = false;
+    m_lstCloseUpBodies.Clear();
 }
 
 void FollowCamera::SetLookTarget(Handle<ActorController> ctrlTarget, float fZoomDistance, float fZoomDuration,
@@ -194,6 +196,7 @@ void FollowCamera::SetZoomTarget(Handle<ActorController> ctrlTarget, float fZoom
 void FollowCamera::UnsetLookTarget()
 {
     m_ctrlZoomTarget = nullptr;
+    m_lstCloseUpBodies.Clear();
     m_fTargetCameraDistance = m_fOrgCameraDistance;
     m_fTargetZoomDuration = m_fZoomDuration;
     m_fZoomOffsetToTarget = 0;

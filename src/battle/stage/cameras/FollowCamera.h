@@ -39,6 +39,15 @@ public:
     /// None without a current camera.
     static Handle<FollowCamera> FocusOn(Handle<ActorController> ctrlTarget, float fZoomDistance, float fZoomDuration,
                                         float fActionDuration, float fOffsetToTarget);
+    /// How far, in pixels, what a close-up shows within `seen` moves to stand within `window` less `margin`, above the
+    /// `floors` and below the `ceilings` that stand over it, each `margin` away.
+    struct CloseUpFit {
+        Vector2 shift;
+        /// False where the room is too low or too narrow for it: it then stands in the room's middle.
+        bool whole = true;
+    };
+    static CloseUpFit FitCloseUp(Rect seen, Rect window, const List<Rect>& floors, const List<Rect>& ceilings,
+                                 float margin);
 
     // Following
 
@@ -158,6 +167,14 @@ private:
     /// As much of `lean`, the way from the rig's `point` towards a foe, as keeps every hero's feet and head above the
     /// cards and inside the window.
     Vector3 LeanKeepingThePartyInSight(Vector3 point, Vector3 lean) const;
+    /// Where the rig stands for a close-up that would look from `point` along `lean`, towards the hero's foe: as much
+    /// of the lean as lets the hero stand whole between the HUD's top rows and its strip and buttons at the bottom,
+    /// and moved so that it does, with the heroes beside it where there is the room.
+    Vector3 FrameCloseUp(Vector3 point, Vector3 lean, const Goal& goal) const;
+    /// How far the rig at `point`, its render camera `distance` away along `direction`, moves for that; nothing where
+    /// the hero is out of the camera's sight, or cannot stand whole there unless `evenInPart`.
+    std::optional<Vector3> KeepCloseUpInSight(Vector3 point, Vector3 direction, float distance, bool evenInPart) const;
+    void ListCloseUpBodies();
     void Approach(const Goal& goal);
     float TrackingFactor(float length) const;
     void BlendFromHere();
@@ -211,6 +228,9 @@ private:
     float m_fCameraRotActionStartTime = 0;
     float m_fCameraRotActionDuration = 0;
     bool m_skipRestore = false;
+    /// The actors that the close-up made by `FocusOn` keeps in sight, its hero first, each with what its model fills
+    /// from its feet as the close-up began, before the skill's effects joined it; empty for another action.
+    List<std::pair<Handle<ActorController>, Bounds>> m_lstCloseUpBodies;
 
     // The directed view, from behind the leader
     float m_fTutorialCamMoveDistance = 2.5f;
