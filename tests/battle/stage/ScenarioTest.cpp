@@ -1,5 +1,6 @@
 #include "assets/AssetManager.h"
 #include "battle/stage/scenario/ScenarioStep.h"
+#include "battle/stage/scenario/UIDialogScreen.h"
 #include "foundation/StringData.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
@@ -254,6 +255,88 @@ TEST(DialogScreen, InAutoModeALineClosesByItselfAfterTwoSeconds)
     world.RunSeconds(0.2f);
     EXPECT_EQ(closed, 1);
     UserManager::MissionAutoMode(false);
+}
+
+/// Where a lesson's box stands in battle, on a 1280 x 720 screen, y up: the box of 800 units below the top row, or of
+/// 440 where it narrows, above the cards, kept 16 pixels inside the window's sides.
+TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
+{
+    using Placing = UIDialogScreen::ClearPlacing;
+    using Spot = Placing::Spot;
+    const Rect wide(410, 460, 800, 176), narrow(590, 416, 440, 220);
+    const Rect cards(408, 12, 464, 188), tallCards(408, 12, 464, 300);
+    // A fight in the window's middle: a hero's body, and two monsters' bars above it.
+    const List<Spot> fight{{Rect(560, 300, 40, 150), 1}, {Rect(450, 600, 80, 10), 2}, {Rect(700, 590, 80, 10), 2}};
+    struct Case {
+        const char* what;
+        List<Spot> spots;
+        Rect below;
+        float ceiling;
+        int current;
+        int shape;
+        Vector2 move;
+        int covered;
+    };
+    const Case cases[] = {
+        {"with nothing to cover it stays", {}, cards, 636, 0, 0, {0, 0}, 0},
+        {"a narrowed box stays narrow for its line", {}, cards, 636, 1, 1, {0, 0}, 0},
+        {"over a monster it drops just below it", {{Rect(700, 560, 0, 0), 2}}, cards, 636, 0, 0, {0, -77}, 0},
+        {"where the ceiling leaves room it rises just above it",
+         {{Rect(700, 470, 0, 0), 2}},
+         cards,
+         700,
+         0,
+         0,
+         {0, 11},
+         0},
+        {"with no room above the cards it narrows and slides just past it",
+         {{Rect(700, 470, 0, 0), 2}},
+         tallCards,
+         636,
+         0,
+         1,
+         {111, 0},
+         0},
+        {"where its width finds no free place it narrows, beside the hero and below the bars",
+         fight,
+         cards,
+         636,
+         0,
+         1,
+         {11, -47},
+         0},
+        {"a narrowed box widens again where its width covers less",
+         {{Rect(16, 420, 1248, 10), 1}},
+         cards,
+         636,
+         1,
+         0,
+         {0, 0},
+         0},
+        {"what points at the lesson outweighs the fighters",
+         {{Rect(16, 560, 1248, 40), 100}, {Rect(16, 330, 1248, 60), 1}},
+         cards,
+         636,
+         0,
+         0,
+         {0, -77},
+         1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Placing placing;
+        placing.shapes = {wide, narrow};
+        placing.current = each.current;
+        placing.spots = each.spots;
+        placing.below = {each.below};
+        placing.ceiling = each.ceiling;
+        placing.left = 16;
+        placing.right = 1264;
+        const auto choice = placing.Choose();
+        EXPECT_EQ(choice.shape, each.shape);
+        EXPECT_EQ(choice.move, each.move);
+        EXPECT_EQ(choice.covered, each.covered);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "hud/cards/UICharacterControl.h"
 #include "hud/floating/UIActorFloating.h"
 #include "hud/floating/UIFloatingCanvas.h"
+#include "hud/meter/UIPanelDmgMeter.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Reflect.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "state/UserManager.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/widgets/UIAsyncSprite.h"
@@ -33,7 +35,8 @@ REFLECT(UIDialogScreen::DialogBox)
 
 REFLECT(UIDialogScreen, Component)
 {
-    FIELDS(m_dialogBoxLeft, m_dialogBoxRight, m_objBaseImage, m_txtNarration, m_bAdvanceByBackKey, m_bClearOfFighters);
+    FIELDS(m_dialogBoxLeft, m_dialogBoxRight, m_objBaseImage, m_txtNarration, m_bAdvanceByBackKey, m_bClearOfFighters,
+           m_fNarrowWidth);
     METHODS(OnClickNext, OnDragBeginGround, OnDragGround, OnDragEndGround);
 }
 
@@ -114,6 +117,8 @@ void UIDialogScreen::InitDialog(std::string szPortraitPath, std::string szName, 
 void UIDialogScreen::ShowLine(std::string_view szPortraitPath, std::string_view szName, std::string_view szDialog,
                               TYPE eType)
 {
+    ResetPlacing(m_dialogBoxLeft);
+    ResetPlacing(m_dialogBoxRight);
     switch (eType) {
     case TYPE::NARRATION:
         SetNarration(szDialog);
@@ -259,7 +264,8 @@ void UIDialogScreen::OnLateUpdate()
 }
 
 // A box below the top row lay over the monsters at the back of the field, which a line asked the player to throw at,
-// where a tall screen shows them.
+// where a tall screen shows them. Mended too: a box of its full width found no free place in a landscape window, whose
+// middle the fight fills, and lay over the heroes' heads and bars; it now narrows to stand beside the fight.
 void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
 {
     const Handle<Node> shown = box.m_gameObject;
@@ -269,102 +275,171 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
         return;
     if (!box.m_restAt)
         box.m_restAt = room->anchoredPosition();
-    const Rect placed = Canvas::ScreenRectOf(*shown);
+    if (!box.m_givenWidth)
+        box.m_givenWidth = shown->sizeDelta().x;
     const float perUnit = room->size().x > 0 ? Canvas::ScreenRectOf(*room).width / room->size().x : 1.0f;
     const Vector2 moved = (room->anchoredPosition() - *box.m_restAt) * perUnit;
-    const Rect atRest(placed.x - moved.x, placed.y - moved.y, placed.width, placed.height);
+    // After a resize the canvas may follow a frame later: its room on the screen tells when to measure again.
+    if (box.m_shapes.IsEmpty() || box.m_measuredOn != Canvas::ScreenRectOf(*room).size())
+        MeasureShapes(box, *shown, *room, moved);
 
-    // Each fighter's feet, head and bar, weighed: a monster counts more than a hero.
-    struct Spot {
-        Rect area;
-        int weight;
-    };
+    ClearPlacing placing;
+    placing.shapes = box.m_shapes;
+    placing.current = Math::Clamp(box.m_shape, 0, box.m_shapes.Count() - 1);
+    // Each fighter's body, as wide as it stands on the ground and from its feet to its head, and its bar, weighed: a
+    // monster counts more than a hero.
     constexpr float BarAbove = 40;
+    constexpr float LeastWidthPerHeight = 0.5f;
+    const Vector3 across = camera->node()->right();
     const auto floating = UIFloatingCanvas::currentCanvas();
-    List<Spot> spots;
     for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
         if (!actor || actor->IsDead() || !actor->actorObject())
             continue;
         const int weight = actor->isMonster() ? 2 : 1;
         const Vector3 feet = camera->WorldToScreenPoint(actor->position());
+        const Vector3 side = camera->WorldToScreenPoint(actor->position() + across * actor->actorRadius());
         const Vector3 head = camera->WorldToScreenPoint(actor->actorObject()->posHeight());
-        if (feet.z <= 0 || head.z <= 0)
+        if (feet.z <= 0 || head.z <= 0 || side.z <= 0)
             continue;
-        spots.Add({Rect(Vector2(feet.x, feet.y), Vector2::zero), weight});
-        spots.Add({Rect(Vector2(head.x, head.y), Vector2::zero), weight});
+        const float halfWidth =
+            Math::Max(Math::Abs(side.x - feet.x), Math::Abs(head.y - feet.y) * LeastWidthPerHeight / 2);
+        placing.spots.Add({Rect::MinMax(Vector2(Math::Min(feet.x, head.x) - halfWidth, Math::Min(feet.y, head.y)),
+                                        Vector2(Math::Max(feet.x, head.x) + halfWidth, Math::Max(feet.y, head.y))),
+                           weight});
         const auto bar = floating ? floating->FloatingOf(actor) : nullptr;
         if (bar && bar->node()->activeInHierarchy())
-            spots.Add({Canvas::ScreenRectOf(*bar->node()), weight});
+            placing.spots.Add({Canvas::ScreenRectOf(*bar->node()), weight});
         else
-            spots.Add({Rect(Vector2(head.x, head.y + BarAbove), Vector2::zero), weight});
+            placing.spots.Add({Rect(Vector2(head.x, head.y + BarAbove), Vector2::zero), weight});
     }
+    // The damage meter's button and its record, when open, stand in the view below the top row: the box leaves them
+    // in sight rather than two of the heroes' spots, but a narrow phone has no room to spare for both.
+    constexpr int HudPartWeight = 3;
+    const List<Rect> topRows = UIIngameHUD::TopRowsOnScreen();
+    for (const Rect& part : UIIngameHUD::BarCeilingsOnScreen()) {
+        if (!topRows.Exists([&](const Rect& row) { return row == part; }))
+            placing.spots.Add({part, HudPartWeight});
+    }
+    if (const auto record = UIPanelDmgMeter::currentMeter(); record && record->node()->activeInHierarchy())
+        placing.spots.Add({Canvas::ScreenRectOf(*record->node()), HudPartWeight});
     // The hint that shows with the line, which points at what the line speaks of, stays in sight above all.
     constexpr int HintWeight = 100;
     const auto tutorial = UITutorialCanvas::CurrentCanvas();
     if (const auto hint = tutorial ? tutorial->activeScreen() : nullptr) {
         for (const auto& graphic : hint->GetComponentsInChildren<Graphic>()) {
             if (graphic->node()->activeInHierarchy() && graphic->color().a > 0)
-                spots.Add({Canvas::ScreenRectOf(*graphic->node()), HintWeight});
+                placing.spots.Add({Canvas::ScreenRectOf(*graphic->node()), HintWeight});
         }
     }
-    const auto covered = [&](Vector2 move) {
-        int cost = 0;
-        const Rect moved(atRest.x + move.x, atRest.y - move.y, atRest.width, atRest.height);
-        for (const Spot& spot : spots)
-            cost += moved.Overlaps(spot.area) || moved.Contains(spot.area.min()) ? spot.weight : 0;
-        return cost;
-    };
-    // The box stays at its place, or stands just below one of the spots that it covers there, above the hero cards
-    // and the HUD's buttons below its place.
-    float floor = 0;
+    // The box stays above the hero cards and the HUD's buttons below its place.
     for (const auto& card : SceneManager::FindComponents<UICharacterControl>())
-        floor = Math::Max(floor, Canvas::ScreenRectOf(*card->node()).yMax());
+        placing.below.Add(Canvas::ScreenRectOf(*card->node()));
     if (const auto hud = UIControlHUD::currentControlHUD) {
         for (const auto& control : hud->node()->GetComponentsInChildren<Control>()) {
-            const Rect button = Canvas::ScreenRectOf(*control->node());
-            if (control->isUsable() && button.yMax() < atRest.yMin())
-                floor = Math::Max(floor, button.yMax());
+            if (control->isUsable())
+                placing.below.Add(Canvas::ScreenRectOf(*control->node()));
         }
     }
     // A box that its layout drops low on a tall window may also rise, as far as the HUD's top row.
-    float ceiling = Canvas::ScreenRectOf(*room).yMax() - moved.y;
-    for (const Rect& row : UIIngameHUD::TopRowsOnScreen())
-        ceiling = Math::Min(ceiling, row.yMin());
-    List<float> downs{0};
-    for (const Spot& spot : spots) {
-        const float down = atRest.yMax() - spot.area.yMin() + 1;
-        if (down > 0 && atRest.yMin() - down >= floor)
-            downs.Add(down);
-        const float up = spot.area.yMax() + 1 - atRest.yMin();
-        if (up > 0 && atRest.yMax() + up <= ceiling)
-            downs.Add(-up);
-    }
-    // Where no lower place is free, as with the party close below the monsters, the box may also slide sideways
-    // within the window, just past a spot that it covers: it lay over the bars of the monsters at the back.
     const Rect window = Canvas::ScreenRectOf(*room);
+    placing.ceiling = window.yMax() - moved.y;
+    for (const Rect& row : topRows)
+        placing.ceiling = Math::Min(placing.ceiling, row.yMin());
     const float margin = SideMargin * perUnit;
-    const float leftmost = window.xMin() - moved.x + margin - atRest.xMin();
-    const float rightmost = window.xMax() - moved.x - margin - atRest.xMax();
-    List<float> slides{0};
-    for (const Spot& spot : spots) {
-        for (const float slide : {spot.area.xMin() - 1 - atRest.xMax(), spot.area.xMax() + 1 - atRest.xMin()}) {
-            if (slide >= leftmost && slide <= rightmost)
-                slides.Add(slide);
-        }
+    placing.left = window.xMin() - moved.x + margin;
+    placing.right = window.xMax() - moved.x - margin;
+
+    const ClearPlacing::Choice choice = placing.Choose();
+    if (choice.shape != placing.current) {
+        box.m_shape = choice.shape;
+        const List<float> widths = {*box.m_givenWidth, m_fNarrowWidth};
+        shown->sizeDelta(Vector2(widths[choice.shape], shown->sizeDelta().y));
     }
-    Vector2 best;
-    int least = covered(best);
-    for (const float down : downs) {
-        for (const float slide : slides) {
-            const Vector2 move(slide, down);
-            const int cost = covered(move);
-            if (cost < least || (cost == least && move.sqrMagnitude() < best.sqrMagnitude())) {
-                least = cost;
-                best = move;
+    room->anchoredPosition(*box.m_restAt + choice.move / perUnit);
+}
+
+void UIDialogScreen::MeasureShapes(DialogBox& box, Node& shown, Node& room, Vector2 moved) const
+{
+    const Vector2 given = shown.sizeDelta();
+    box.m_shapes.Clear();
+    for (const float width : {*box.m_givenWidth, m_fNarrowWidth}) {
+        if (width <= 0)
+            continue;
+        shown.sizeDelta(Vector2(width, given.y));
+        Layout::Rebuild(room);
+        const Rect placed = Canvas::ScreenRectOf(shown);
+        const Rect atRest(placed.x - moved.x, placed.y - moved.y, placed.width, placed.height);
+        // A room that stacks on a tall window spans it with the box whatever its width.
+        if (!box.m_shapes.Exists([&](const Rect& shape) { return shape.size() == atRest.size(); }))
+            box.m_shapes.Add(atRest);
+    }
+    // A window of another shape tries the given width first again.
+    box.m_shape = 0;
+    shown.sizeDelta(Vector2(*box.m_givenWidth, given.y));
+    Layout::Rebuild(room);
+    box.m_measuredOn = Canvas::ScreenRectOf(room).size();
+}
+
+void UIDialogScreen::ResetPlacing(DialogBox& box)
+{
+    if (box.m_gameObject && box.m_givenWidth)
+        box.m_gameObject->sizeDelta(Vector2(*box.m_givenWidth, box.m_gameObject->sizeDelta().y));
+    box.m_shape = 0;
+    box.m_shapes.Clear();
+}
+
+// ---- ClearPlacing ----
+
+int UIDialogScreen::ClearPlacing::Covered(const Rect& box) const
+{
+    int cost = 0;
+    for (const Spot& spot : spots)
+        cost += box.Overlaps(spot.area) || box.Contains(spot.area.min()) ? spot.weight : 0;
+    return cost;
+}
+
+UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() const
+{
+    Choice best{current, Vector2::zero, shapes.HasIndex(current) ? Covered(shapes[current]) : 0};
+    for (int shape = 0; shape < shapes.Count(); ++shape) {
+        const Rect& atRest = shapes[shape];
+        float floor = 0;
+        for (const Rect& part : below) {
+            if (part.yMax() < atRest.yMin())
+                floor = Math::Max(floor, part.yMax());
+        }
+        // Just below or just above each spot, within the floor and the ceiling.
+        List<float> lifts{0};
+        // Just past each spot's side, or at a side of the room.
+        List<float> slides{0, left - atRest.xMin(), right - atRest.xMax()};
+        for (const Spot& spot : spots) {
+            const float down = spot.area.yMin() - 1 - atRest.yMax();
+            if (down < 0 && atRest.yMin() + down >= floor)
+                lifts.Add(down);
+            const float up = spot.area.yMax() + 1 - atRest.yMin();
+            if (up > 0 && atRest.yMax() + up <= ceiling)
+                lifts.Add(up);
+            slides.Add(spot.area.xMin() - 1 - atRest.xMax());
+            slides.Add(spot.area.xMax() + 1 - atRest.xMin());
+        }
+        slides.RemoveAll(
+            [&](float slide) { return atRest.xMin() + slide < left - 0.5f || atRest.xMax() + slide > right + 0.5f; });
+        if (!slides.Contains(0.0f))
+            slides.Add(0);
+        for (const float lift : lifts) {
+            for (const float slide : slides) {
+                const Vector2 move(slide, lift);
+                const int cost = Covered(Rect(atRest.position() + move, atRest.size()));
+                const auto key = [&](const Choice& choice) {
+                    return std::tuple(choice.covered, choice.shape != current, choice.move.sqrMagnitude());
+                };
+                const Choice tried{shape, move, cost};
+                if (key(tried) < key(best))
+                    best = tried;
             }
         }
     }
-    room->anchoredPosition(Vector2(box.m_restAt->x + best.x / perUnit, box.m_restAt->y - best.y / perUnit));
+    return best;
 }
 
 void UIDialogScreen::OnDisable()

@@ -30,6 +30,43 @@ public:
         Handle<Label> m_textName, m_textDialog;
         /// Where the box's room stands by its layout, before it moved aside for the fighters.
         std::optional<Vector2> m_restAt;
+        /// The width that its template gives the box.
+        std::optional<float> m_givenWidth;
+        /// The box at rest in each of its widths, the given one first, with its room of `m_measuredOn` pixels.
+        List<Rect> m_shapes;
+        Vector2 m_measuredOn;
+        /// Which of them is shown.
+        int m_shape = 0;
+    };
+
+    /// Where a box in battle stands, in screen pixels with y up: at rest in one of its shapes, or moved from there to
+    /// where it covers the least of what it should leave in sight.
+    struct ClearPlacing {
+        struct Spot {
+            Rect area;
+            int weight;
+        };
+        struct Choice {
+            int shape = 0;
+            Vector2 move;
+            int covered = 0;
+        };
+
+        /// Chooses the shape and the move that cover the least weight, then the shape shown now, then the shortest
+        /// move. A box moves off its place only as far as just past a spot that it covers, or to a side of the room.
+        Choice Choose() const;
+        int Covered(const Rect& box) const;
+
+        /// The box at rest in each of its shapes, the one to prefer first.
+        List<Rect> shapes;
+        int current = 0;
+        List<Spot> spots;
+        /// What the box stays above where it lies below its place at rest: the cards, the HUD's buttons.
+        List<Rect> below;
+        /// Where the box's top may rise to, where it is not there at rest already.
+        float ceiling = 0;
+        /// The sides that it keeps within.
+        float left = 0, right = 0;
     };
 
     /// The room that a box in battle keeps from the window's sides as it moves aside, in canvas units.
@@ -59,8 +96,13 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
     void OnDisable() override;
-    /// Moves a shown box down the screen, from its own place, to where it covers the fewest fighters, monsters first.
+    /// Moves a shown box, and narrows it where that helps, from its own place to where it covers the fewest fighters,
+    /// monsters first, and the fewest of the HUD's parts that stand in the view.
     void KeepClearOfFighters(DialogBox& box);
+    /// The box at rest in each of its widths, laid out in turn; it is shown in the given one again.
+    void MeasureShapes(DialogBox& box, Node& shown, Node& room, Vector2 moved) const;
+    /// A new line starts in the given width again.
+    static void ResetPlacing(DialogBox& box);
 
     void ShowLine(std::string_view szPortraitPath, std::string_view szName, std::string_view szDialog, TYPE eType);
     Routine CoDelayLine(std::string szPortraitPath, std::string szName, std::string szDialog, EventOn onClickNext,
@@ -80,6 +122,8 @@ private:
     bool m_bAdvanceByBackKey = true;
     /// In battle, the boxes move aside for the fighters that a line speaks of.
     bool m_bClearOfFighters = false;
+    /// In battle, the width that a box narrows to where it finds no free place in its own; 0 keeps its width.
+    float m_fNarrowWidth = 0;
 
     EventOn m_onClickNext;
     bool m_isLineDelayed = false;
