@@ -283,6 +283,60 @@ TEST_F(HudBattle, CombatTextsAndSkillNamesStayBelowTheTopRowAndWithinTheWindow)
     player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {720, 1280}, {2560, 1080}}, inSight);
 }
 
+/// The combat texts over a monster beside another that casts a skill stand clear of the skill's name, rising above it
+/// or, just below the top row, hanging below it, in each shape of window: the neighbour's numbers were drawn over it.
+TEST_F(HudBattle, CombatTextsStandClearOfANeighboursSkillName)
+{
+    for (const auto& enemy : ActorManager::enemies()) {
+        enemy->character()->fMaxHP.Value(1e9f);
+        enemy->character()->SetCurHP(1e9f);
+        enemy->Pause(ActorController::EndlessPause);
+    }
+    const auto caster = ActorManager::enemies()[1];
+    const auto neighbour = ActorManager::enemies()[2];
+    // Side by side, as a wave closes in on the party.
+    neighbour->node()->position(caster->position() + Vector3::right * 0.4f);
+    const Handle<UISpeechBubble> name = bars->FloatingOf(caster)->usedBubble();
+    const Handle<Node> texts = bars->FloatingOf(neighbour)->node()->Find("Texts");
+    ASSERT_TRUE(name && texts);
+    const Vector3 start = camera->node()->position();
+    const auto clear = [&](int width, int height) {
+        const Rect window({}, Vector2(float(width), float(height)));
+        const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+        for (const Vector2 spot : {Vector2(float(width) / 2, float(height) / 2),
+                                   Vector2(options.center().x - float(width) / 8, options.yMin() - 4)}) {
+            SCOPED_TRACE(Format("the caster's head at {0}, {1}", spot.x, spot.y));
+            BringHeadTo(caster, spot);
+            name->ShowBubble("Smash", 0, 30);
+            for (int hit = 0; hit < 4; ++hit) {
+                neighbour->onDamage.Raise(nullptr, float(1000 + hit), 0, false, false, "");
+                arena.world.Step();
+            }
+            arena.world.RunSeconds(0.3f);
+            const Rect said = Canvas::ScreenRectOf(*name->node());
+            int shown = 0;
+            for (const auto& label : texts->GetComponentsInChildren<Label>()) {
+                if (label->text().empty())
+                    continue;
+                ++shown;
+                const Rect drawn = Canvas::ScreenRectOf(*label->node());
+                EXPECT_FALSE(drawn.Overlaps(said)) << label->text() << " lies over the neighbour's skill name";
+                EXPECT_TRUE(window.Contains(drawn.min()) && window.Contains(drawn.max()))
+                    << label->text() << " leaves the window";
+                for (const Rect& row : UIIngameHUD::BarCeilingsOnScreen())
+                    EXPECT_FALSE(drawn.Overlaps(row)) << label->text() << " lies over the top row";
+            }
+            EXPECT_GE(shown, 4);
+            if (spot.y > float(height) / 2)
+                player.Screenshot(Format("hud/neighbours-name-{0}x{1}", width, height));
+            name->InitBubble();
+            arena.world.RunSeconds(1);
+        }
+        camera->node()->position(start);
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, clear);
+}
+
 /// On a narrow phone the stage panel narrows beside the top row's buttons, and a long name takes a second line at its
 /// size.
 TEST_F(HudBattle, TheStagePanelStandsClearOfTheTopButtonsOnANarrowPhone)

@@ -509,7 +509,35 @@ Vector2 ShiftIntoSight(const Rect& area, const Rect& floor, Vector2 window)
     return shift;
 }
 
+/// How far `area` moves up, or else down, until it covers none of `names`, each `NameGapPixels` away.
+float Clearing(Rect area, const List<Rect>& names, bool up)
+{
+    const float start = area.y;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& name : names) {
+            if (!area.Overlaps(name))
+                continue;
+            area.y = up ? name.yMax() + NameGapPixels : name.yMin() - NameGapPixels - area.height;
+            moved = true;
+        }
+    }
+    return area.y - start;
+}
+
 } // namespace
+
+List<Rect> UIActorFloating::NeighboursNames() const
+{
+    List<Rect> names;
+    if (const auto canvas = UIFloatingCanvas::currentCanvas()) {
+        for (const auto& [bubble, place] : canvas->namesOnScreen()) {
+            if (bubble && bubble != m_compUsedBubble)
+                names.Add(place);
+        }
+    }
+    return names;
+}
 
 // A skill's name over a bar near the top of the view lay under the top row, the boss's gauge or the meter's button.
 void UIActorFloating::KeepBubbleInSight(Vector2 window)
@@ -524,7 +552,7 @@ void UIActorFloating::KeepBubbleInSight(Vector2 window)
 }
 
 // Texts stacked above a bar near the top of the view rose over the boss's gauge and the top row, those of a fighter at
-// the side ran past the window's edge, and those of a fighter casting a skill covered the skill's name.
+// the side ran past the window's edge, and those of a fighter casting a skill, or beside one, covered the skill's name.
 void UIActorFloating::KeepTextsInSight(Vector2 window)
 {
     if (!m_posTextsHome)
@@ -534,17 +562,23 @@ void UIActorFloating::KeepTextsInSight(Vector2 window)
     if (!texts)
         return;
     Rect floor = Canvas::ScreenRectOf(*node());
-    Vector2 shift;
+    List<Rect> names = NeighboursNames();
     if (m_compUsedBubble && m_compUsedBubble->isShown()) {
-        // They rise clear of the name, or hang below both it and the bar.
+        // They hang below both their own name and the bar where they cannot rise.
         const Rect name = Canvas::ScreenRectOf(*m_compUsedBubble->node());
         floor = Rect::MinMax(Vector2::Min(floor.min(), name.min()) - Vector2(0, NameGapPixels),
                              Vector2::Max(floor.max(), name.max()));
-        if (texts->Overlaps(name))
-            shift.y = name.yMax() + NameGapPixels - texts->yMin();
-        texts->y += shift.y;
+        names.Add(name);
     }
-    shift += ShiftIntoSight(*texts, floor, window);
+    Vector2 shift(0, Clearing(*texts, names, true));
+    texts->y += shift.y;
+    const Vector2 kept = ShiftIntoSight(*texts, floor, window);
+    shift += kept;
+    if (kept.y < 0) {
+        // Hung below, they go on down past the names below them.
+        texts->y += kept.y;
+        shift.y += Clearing(*texts, names, false);
+    }
     if (shift == Vector2::zero)
         return;
     const Vector3 scale = m_tranSCT->parent()->worldScale();

@@ -89,8 +89,11 @@ private:
     /// Moves the shown skill's name, from its place above the bar, down below the top row and the window's top and
     /// sideways within the window, as far as it would pass them.
     void KeepBubbleInSight(Vector2 window);
-    /// Moves the stack of combat texts likewise, and above the skill's name where that leaves it below the top row.
+    /// Moves the stack of combat texts likewise, and above the skills' names that it would cover, this actor's and its
+    /// neighbours', where that leaves it below the top row; else it hangs below the bar and the names under it.
     void KeepTextsInSight(Vector2 window);
+    /// Where the names of the skills that other actors cast stand on the screen.
+    List<Rect> NeighboursNames() const;
 
     // Gauges and marks
     void OnCurHP(float value);

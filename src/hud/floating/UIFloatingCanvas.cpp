@@ -58,6 +58,11 @@ void UIFloatingCanvas::OnLateUpdate()
         ceilings.Add(Rect(-window.x, window.y, 3 * window.x, window.y));
     }
     UISpeechBubble::Spread(bubbles, ceilings);
+    m_lstNamesOnScreen.Clear();
+    for (const auto& bubble : bubbles) {
+        if (bubble && bubble->isShown())
+            m_lstNamesOnScreen.Add({bubble, Canvas::ScreenRectOf(*bubble->node())});
+    }
 }
 
 void UIFloatingCanvas::OnDestroy()

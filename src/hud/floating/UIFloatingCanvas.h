@@ -9,6 +9,7 @@ class Camera;
 class Canvas;
 class Material;
 class UIActorFloating;
+class UISpeechBubble;
 
 /// Gives every actor, and every part of a boss, its floating bar. It holds the look of each side's bars and texts.
 class UIFloatingCanvas final : public Component {
@@ -29,6 +30,8 @@ public:
     void EnableHighlight(bool enable);
     void SetActorHighlight(Handle<ActorController> actorCtrl, int layerNum, bool enable);
     void SetLayer(int layerNum) { node()->layer(layerNum); }
+    /// The skills' names shown over the actors, where this frame's spreading left them on the screen.
+    const List<std::pair<Handle<UISpeechBubble>, Rect>>& namesOnScreen() const { return m_lstNamesOnScreen; }
 
     Color m_colorPlayerHPGauge = Color::green;
     Color m_colorEnemyHPGauge = Color::red;
@@ -48,6 +51,7 @@ private:
     Handle<Canvas> uiCanvas;
     Handle<Camera> defaultCamera, highlightCamera;
     Dictionary<Handle<IActorController>, Handle<UIActorFloating>> m_dicActorFloatingUIs;
+    List<std::pair<Handle<UISpeechBubble>, Rect>> m_lstNamesOnScreen;
 };
 
 } // namespace orvex
