@@ -83,6 +83,8 @@ Reply BuySlot(Turn& turn, const SlotShop& kind, int group, int slotNumber)
     reply.SetPrice(turn.ChargePriceList(slot.Int("m_iPriceID")).price());
     shop.sold |= bit;
     turn.Grant(ERewardType::RW_ITEM, slot.Int("m_iItemID"), slot.Int("m_iAmount"));
+    // A purchase counts towards the day's shopping quest and the guide's step of buying, which waited for ever.
+    turn.AdvanceQuests("ITEM_BUY_COUNT");
     return reply.SetBuySlot(slotNumber).SetItemId(slot.Int("m_iItemID")).SetItemCount(slot.Int("m_iAmount")).Build();
 }
 

@@ -1,4 +1,5 @@
 #include "protocol/guild/GuildShop.h"
+#include "protocol/quest/Quest.h"
 #include "protocol/research/PowerBoard.h"
 #include "protocol/rift/Rift.h"
 #include "protocol/shop/BlackShop.h"
@@ -97,6 +98,23 @@ TEST_F(SlotShopRules, ASlotIsBoughtOnceFromTheGroupOnSale)
         {"a slot past the group", Buy(group, 17), RC_CAN_NOT_BUY_ITEM},
         {"without the gold", Buy(group, 2), RC_NOT_ENOUGH_GOLD, [](Account& a) { a.gold = 0; }},
     });
+}
+
+/// Any of the shop's pages will do for the day's quest to buy something and for the guide's step of buying.
+TEST_F(SlotShopRules, APurchaseCountsTowardsTheDaysShoppingQuestAndTheGuidesStepOfBuying)
+{
+    constexpr int ShoppingQuest = 720050001;
+    constexpr int BuyingStep = 10;
+    Edit([](Turn& turn) {
+        turn.account.guideQuest = {.id = BuyingStep};
+        turn.account.honor = 100'000;
+    });
+    EXPECT_EQ(ResultOf(New<P_QUEST_REWARD_REQ>().SetQuestId(ShoppingQuest)), RC_NOT_ENOUGH_FINISH_COUNT_QUEST);
+    const int group =
+        Granted<P_HONOR_SHOP_REFRESH_ACK>(New<P_HONOR_SHOP_REFRESH_REQ>().SetRefreshType(RT_FREE_REFRESH)).Group();
+    Granted<P_HONOR_SHOP_BUY_ACK>(New<P_HONOR_SHOP_BUY_REQ>().SetGroup(group).SetBuySlot(1));
+    EXPECT_EQ(client.Await<P_GUIDE_QUEST_CHANGED_INFO>().Count(), 1);
+    EXPECT_EQ(ResultOf(New<P_QUEST_REWARD_REQ>().SetQuestId(ShoppingQuest)), RC_SUCCESS);
 }
 
 TEST_F(SlotShopRules, TheGuildAndPiecePointShopsAreOpenOnlyToThoseWhoQualify)
