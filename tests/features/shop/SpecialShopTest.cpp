@@ -5,6 +5,7 @@
 #include "foundation/VornDefines.h"
 #include "net/StandaloneServer.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -123,6 +124,53 @@ TEST_F(SpecialShop, TheProductsFillTheirPageAndEveryTabIsInReachInEveryShape)
             player.Screenshot(Format("shop/special-{0}-narrow", EnumName(static_cast<CATEGORY>(page))));
         }
     });
+}
+
+/// Every product's texts stand at their own size, and its buy button holds its price clear of the button's edges and
+/// stands within its card's padding, where a store product's button lay on the card's foot with its price filling it
+/// edge to edge, and a package's description of two lines shrank.
+TEST_F(SpecialShop, EveryProductKeepsItsTextsAtTheirSizeAndItsButtonWithinItsCard)
+{
+    constexpr float CardPadding = 12;
+    constexpr float ButtonPadding = 12;
+    constexpr float Slack = 1;
+    const auto shop = OpenCategory(CATEGORY::SPECIAL_PACKAGE);
+    size_t cards = 0;
+    for (const CATEGORY page : {CATEGORY::SPECIAL_PACKAGE, CATEGORY::PACKAGE, CATEGORY::CRYSTAL, CATEGORY::GOLD}) {
+        SCOPED_TRACE(EnumName(page));
+        shop->ShowCategory(page);
+        world.RunSeconds(0.2f, 0.05f);
+        // Offline the store tells no prices: each is given one as long as the store tells.
+        for (const Handle<Node>& price : ByField("UIShopBMItem", "m_txtPrice").Shown()) {
+            if (price->GetComponent<Label>()->text().empty())
+                price->GetComponent<Label>()->text("USD 15.99");
+        }
+        world.RunSeconds(0.1f, 0.05f);
+        List<Handle<Node>> buttons;
+        for (const char* call : {"UIShopBMItem.OnClickBuyItem", "UIShopItem.OnClickBuy", "UIShopPackageItem.OnClick"})
+            buttons.AddRange(ByMethod(call).Shown());
+        for (const Handle<Node>& node : buttons) {
+            const Handle<Node> card = node->parent();
+            SCOPED_TRACE(card->name());
+            ++cards;
+            const Rect within = Canvas::ScreenRectOf(*card);
+            const Rect area = Canvas::ScreenRectOf(*node);
+            // The screen's y rises upwards.
+            EXPECT_GE(area.min().y, within.min().y + CardPadding - Slack) << "the button lies on the card's foot";
+            for (const Handle<Label>& label : card->GetComponentsInChildren<Label>()) {
+                if (!label->node()->activeInHierarchy() || label->plainText().empty())
+                    continue;
+                SCOPED_TRACE(label->plainText());
+                EXPECT_NEAR(label->shownFontSize(), label->fontSize(), 0.5f) << "the text shrank";
+                if (label->node()->IsChildOf(node)) {
+                    EXPECT_LE(label->InkArea().size().x, area.size().x - 2 * ButtonPadding + Slack)
+                        << "the price meets the button's edges";
+                }
+            }
+        }
+    }
+    player.Screenshot("shop/special-packages");
+    EXPECT_GE(cards, 10u);
 }
 
 /// A page opens at its first products, where one that runs past its view, as on a narrow phone, opened at its foot;
