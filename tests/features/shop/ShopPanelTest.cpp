@@ -5,6 +5,7 @@
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
 #include "net/StandaloneServer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "protocol/shop/BlackShop.h"
@@ -130,6 +131,7 @@ TEST_F(ShopPanel, TheGoodsFillTheirPageAndEveryTabIsInReachInEveryShape)
     Stock(UserManager::dimRiftShop(), 1, 60);
     const auto shop = OpenShop(SHOP_MODE::ITEM);
     const char* const tabs[] = {"UIShopRandom", "UIShopHonor", "UIShopGuild", "UIShopPiece", "UIShopDimRift"};
+    constexpr float ButtonPadding = 20;
     const auto check = [&](int width, int) {
         const Handle<Node> page = ByField("UIShopRandom", "m_gridRoot").Shown()[0];
         const auto grid = page->GetComponentInChildren<GridLayout>();
@@ -137,6 +139,15 @@ TEST_F(ShopPanel, TheGoodsFillTheirPageAndEveryTabIsInReachInEveryShape)
         ASSERT_FALSE(cards.IsEmpty());
         EXPECT_NEAR(EmptyAtLineEnd(*grid, cards[0]->node()->size().x), 0, 1)
             << "the goods leave an empty band at the end of their line";
+        // The paid refresh's price and word stand clear of its button's edges, where they met them.
+        const Handle<Node> refresh = ByField("UIShopRandom", "m_btnRefreshNow").Shown()[0];
+        const Rect button = Canvas::ScreenRectOf(*refresh);
+        const float padding = ButtonPadding * button.size().x / refresh->size().x;
+        for (const Handle<Node>& part : refresh->children()) {
+            const Rect area = Canvas::ScreenRectOf(*part);
+            EXPECT_GE(area.min().x, button.min().x + padding - 1) << part->name();
+            EXPECT_LE(area.max().x, button.max().x - padding + 1) << part->name();
+        }
         if (width < 720) {
             EXPECT_LE(shop->node()->FindDescendant("TabBar")->size().y, 64) << "the tabs take more than a line";
             EXPECT_GE(page->size().y, 700) << "the goods have little room";
