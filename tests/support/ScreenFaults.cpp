@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/PointerEntries.h"
 #include "platform/ui/PointerInputModule.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
@@ -263,33 +264,46 @@ std::optional<Rect> SeenArea(const Node& node)
     return area;
 }
 
-/// Whether a press somewhere on the seen part of the control reaches it.
-bool TakesTaps(const Control& control, Rect area)
+/// Whether a press somewhere on the seen part of the node that takes taps reaches it.
+bool TakesTaps(const Handle<Node>& taker, Rect area)
 {
-    if (!control.isUsable())
-        return false;
-    const Handle<Node> receiver = PointerInputModule::PressTargetOf(control.node());
+    const Handle<Node> receiver = PointerInputModule::PressTargetOf(taker);
     for (const Vector2 spot :
          {Vector2(0.5f, 0.5f), Vector2(0.2f, 0.2f), Vector2(0.8f, 0.2f), Vector2(0.2f, 0.8f), Vector2(0.8f, 0.8f)}) {
         const Handle<Graphic> hit = PointerInputModule::HitTest(area.min() + Vector2::Scale(area.size(), spot));
-        if (hit &&
-            (PointerInputModule::PressTargetOf(hit->node()) == receiver || hit->node()->IsChildOf(control.node())))
+        if (hit && (PointerInputModule::PressTargetOf(hit->node()) == receiver || hit->node()->IsChildOf(taker)))
             return true;
     }
     return false;
 }
 
-using TapTakers = List<std::pair<Handle<Control>, Rect>>;
+/// Whether the node's pointer entries take a tap as a control does, as a skill's button in battle: a ground or a
+/// blocker over the whole screen takes the taps that nothing else takes, and a control's own entries are the control.
+bool TakesTapsByEntries(const PointerEntries& entries, Rect area)
+{
+    return entries.Hears(PointerEventType::Click) && !entries.GetComponent<Control>() &&
+           !Encloses(area, Rect({}, Screen::size()));
+}
 
-/// The shown controls that a press reaches, each with its seen part.
+using TapTakers = List<std::pair<Handle<Node>, Rect>>;
+
+/// The shown controls, and nodes whose entries take taps, that a press reaches, each with its seen part.
 TapTakers FindTapTakers()
 {
     TapTakers taking;
     for (const Handle<Control>& control : SceneManager::FindComponents<Control>()) {
-        if (!IsVisible(*control) || IsOnWorldCanvas(*control->node()))
+        if (!IsVisible(*control) || IsOnWorldCanvas(*control->node()) || !control->isUsable())
             continue;
-        if (const std::optional<Rect> area = SeenArea(*control->node()); area && TakesTaps(*control, *area))
-            taking.Add({control, *area});
+        if (const std::optional<Rect> area = SeenArea(*control->node()); area && TakesTaps(control->node(), *area))
+            taking.Add({control->node(), *area});
+    }
+    for (const Handle<PointerEntries>& entries : SceneManager::FindComponents<PointerEntries>()) {
+        if (!IsVisible(*entries) || IsOnWorldCanvas(*entries->node()))
+            continue;
+        const Rect whole = Canvas::ScreenRectOf(*entries->node());
+        if (const std::optional<Rect> area = SeenArea(*entries->node());
+            area && TakesTapsByEntries(*entries, whole) && TakesTaps(entries->node(), *area))
+            taking.Add({entries->node(), *area});
     }
     return taking;
 }
@@ -312,8 +326,8 @@ void FindOverlappingControls(const TapTakers& taking, const std::function<void(c
         for (int j = i + 1; j < taking.Count(); ++j) {
             const auto& [first, firstArea] = taking[i];
             const auto& [second, secondArea] = taking[j];
-            if (!OfOneAnother(first->node(), second->node()) && OverlapsMuch(firstArea, secondArea))
-                add(*first->node(), "lies over " + second->node()->path());
+            if (!OfOneAnother(first, second) && OverlapsMuch(firstArea, secondArea))
+                add(*first, "lies over " + second->path());
         }
     }
 }
@@ -356,13 +370,10 @@ void FindHiddenControls(const TapTakers& taking, const std::function<void(const 
             marks.Exists([&](const Handle<Node>& mark) { return picture == mark || picture->IsChildOf(mark); }))
             continue;
         const std::optional<Rect> area = SeenArea(*picture);
-        const auto onATaker = [&](const std::pair<Handle<Control>, Rect>& each) {
-            return picture->IsChildOf(each.first->node());
-        };
+        const auto onATaker = [&](const std::pair<Handle<Node>, Rect>& each) { return picture->IsChildOf(each.first); };
         if (!area || taking.Exists(onATaker))
             continue;
-        for (const auto& [control, controlArea] : taking) {
-            const Handle<Node> covered = control->node();
+        for (const auto& [covered, controlArea] : taking) {
             if (!OfOneAnother(picture, covered) && placeOf(*picture) > placeOf(*covered) &&
                 OverlapsMuch(*area, controlArea) && !Encloses(controlArea, *area) &&
                 !PartOfACover(picture, covered, controlArea)) {

@@ -22,10 +22,10 @@ struct LayoutFault {
 
 /// The screen faults, and besides them: a shown text, control or scroll view outside the screen or cut off by a parent
 /// that does not scroll, a gauge cut by the screen's edge, a text drawn smaller than the smallest text of the design,
-/// two controls that take taps over each other, a picture that lets the pointer through over part of a control that
-/// takes taps, a picture that an anchor lays over a text of its cell or a text that it lays past its cell's frame
-/// (unless one of them, or a node above it in the cell, has `tag="Cover"`), a popup whose frame runs past the screen,
-/// and a popup or notice under the dimming of another layer.
+/// two controls that take taps over each other (or nodes whose pointer entries take them), a picture that lets the
+/// pointer through over part of a control that takes taps, a picture that an anchor lays over a text of its cell or a
+/// text that it lays past its cell's frame (unless one of them, or a node above it in the cell, has `tag="Cover"`), a
+/// popup whose frame runs past the screen, and a popup or notice under the dimming of another layer.
 List<LayoutFault> FindLayoutFaults();
 
 /// The tallest band across the window, in its canvas's units, between two of the things it shows (texts, pictures and

@@ -24,6 +24,8 @@ public:
     void CopyFrom(const PointerEntries& other);
     /// Drops the entries and the bound methods.
     void Clear();
+    /// Whether an entry or a bound method hears events of that type.
+    bool Hears(PointerEventType type) const;
 
     List<Entry> entries;
     BoundEvent<> onDown;
@@ -46,7 +48,6 @@ private:
     void OnEndDrag(const PointerEvent& event) override { Raise(PointerEventType::EndDrag, event); }
     bool AcceptsDrag(const PointerEvent& event) const override;
 
-    bool Hears(PointerEventType type) const;
     void Raise(PointerEventType type, const PointerEvent& event);
 };
 

@@ -441,6 +441,27 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
                 testing::Contains(HasSubstr("Window lies under the dimming of Screen/Test/DimFirst/Cover")));
 }
 
+/// A node whose pointer entries take a tap, as a skill's button in battle, takes taps as a control does; a ground over
+/// the whole screen takes what nothing else takes.
+TEST_F(UiControls, TheLayoutCheckSeesPointerEntriesThatTakeTapsOverOthers)
+{
+    Build(R"x(
+        <Layer component="Notebook" unbound="buttons OnFlag OnLabel OnText">
+          <Node name="Ground" component="Image PointerEntries" Image.color="$clear" anchor="fill" click="OnNumber(0)"/>
+          <Node name="Skill" component="Image PointerEntries" Image.color="$clear" anchor="bottom-left" at="100 100"
+                size="80" click="OnNumber(1)"/>
+          <Node name="Next" component="Image PointerEntries" Image.color="$clear" anchor="bottom-left" at="140 120"
+                size="80" click="OnNumber(2)"/>
+          <Node name="Apart" component="Image PointerEntries" Image.color="$clear" anchor="bottom-left" at="100 300"
+                size="80" click="OnNumber(3)"/>
+          <Button name="Robot" text="Robot" anchor="bottom-left" at="300 100" size="120 48"/>
+          <Node name="Near" component="Image PointerEntries" Image.color="$clear" anchor="bottom-left" at="380 110"
+                size="80" click="OnNumber(4)"/>
+        </Layer>)x");
+    EXPECT_THAT(FoundLayoutFaults(),
+                testing::UnorderedElementsAre("Robot lies over Screen/Test/Near", "Skill lies over Screen/Test/Next"));
+}
+
 TEST_F(UiControls, TheLayoutCheckSeesAPictureLaidOverATextOfItsCellAndAPopupPastTheScreen)
 {
     const Handle<Node> built = Build(R"(
