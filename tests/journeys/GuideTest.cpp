@@ -331,7 +331,9 @@ TEST_F(Journey, Guide)
     WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "UIEquipIcon.OnClick", "equip-slot");
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EQUIP_INFO_WINDOW_NAME, "UIPopupEquipInfo.OnClickUpgrade", "equip-upgrade");
-    CheckShapes(player, "equip-upgrade", {{2560, 1080, "wide"}}, {});
+    // The hero's slots beneath the popup stay in sight beside it on a wide window, where an empty side is free.
+    CheckShapes(player, "equip-upgrade", {{2560, 1080, "wide"}},
+                {InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByMethod("UIEquipIcon.OnClick"))});
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EQUIP_INFO_WINDOW_NAME, "UIPopupEquipInfo.OnClickClose", "equip-done");
     player.WaitUntil("the upgrade",

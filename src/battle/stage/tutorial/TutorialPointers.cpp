@@ -12,6 +12,7 @@
 #include "platform/device/Screen.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/BoundEvent.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
@@ -270,7 +271,31 @@ void UITutorialGuidePointer::Place(const Node& target)
     }
     const Rect hand = m_transHand ? PlaceHand(onScreen, aside) : Rect::zero;
     if (m_transBox)
-        PlaceBox(onScreen, hand, Subject(target), others);
+        PlaceBox(onScreen, hand, Subject(target), others, PartsBeneath());
+}
+
+List<Rect> UITutorialGuidePointer::PartsBeneath()
+{
+    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
+    const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
+    if (!window || !popups || !window->IsChildOf(popups)) {
+        m_arrBeneath.Clear();
+        return {};
+    }
+    if (m_beneathOf != window) {
+        m_beneathOf = window;
+        m_arrBeneath.Clear();
+        for (const auto& other : SceneManager::FindComponents<UIFocusWindow>()) {
+            if (other->node() != window && !other->node()->IsChildOf(popups) && !other->node()->IsChildOf(node()))
+                m_arrBeneath.AddRange(other->node()->GetComponentsInChildren<Control>());
+        }
+    }
+    List<Rect> parts;
+    for (const auto& control : m_arrBeneath) {
+        if (control && control->isUsable() && control->activeInHierarchy())
+            parts.Add(Canvas::ScreenRectOf(*control->node()));
+    }
+    return parts;
 }
 
 Rect UITutorialGuidePointer::PlaceHand(const Rect& control, const List<Rect>& others)
@@ -417,7 +442,7 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
 }
 
 void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject,
-                                      const List<Rect>& others)
+                                      const List<Rect>& others, const List<Rect>& beneath)
 {
     const Node& box = *m_transBox;
     if (!box.parent() || box.rect().width <= 0)
@@ -515,16 +540,27 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
             }
         }
     }
+    // Of places otherwise alike, the one over fewer of the buttons beneath a popup: beside an equipment popup in the
+    // middle of a wide window, the box stood over the hero's figure and slots rather than the empty side.
+    const auto beneathOf = [&](const Rect& place) {
+        double cost = 0;
+        for (const Rect& part : beneath)
+            cost += covered(place, part);
+        return cost;
+    };
     bool found = false;
     double best = 0;
+    double bestBeneath = 0;
     Rect chosen;
     for (const Column& column : columns) {
         for (const float row : rows) {
             const Rect place{column.x, row, column.width, now.height};
             const double cost = costOf(place);
-            if (!found || cost < best) {
+            const double under = beneath.IsEmpty() ? 0 : beneathOf(place);
+            if (!found || cost < best || (cost == best && under < bestBeneath)) {
                 found = true;
                 best = cost;
+                bestBeneath = under;
                 chosen = place;
             }
         }

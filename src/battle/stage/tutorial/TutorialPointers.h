@@ -6,6 +6,7 @@
 
 namespace orvex {
 
+class Control;
 class ScrollView;
 class UIGridRoot;
 
@@ -119,7 +120,10 @@ private:
     List<Rect> OtherParts() const;
     /// Turns the hand to the side of the control where it covers nothing else, and gives where it stands on screen.
     Rect PlaceHand(const Rect& control, const List<Rect>& others);
-    void PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject, const List<Rect>& others);
+    /// The buttons of the windows that a popup of the step stands over.
+    List<Rect> PartsBeneath();
+    void PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject, const List<Rect>& others,
+                  const List<Rect>& beneath);
     void GiveUp();
 
     Handle<Node> m_target;
@@ -127,6 +131,9 @@ private:
     float m_fPulseTime = 0;
     /// The speech box's own width, before it narrows beside a panel.
     float m_fBoxWidth = 0;
+    /// The buttons beneath the popup of `m_beneathOf`, found once for its step.
+    Handle<Node> m_beneathOf;
+    List<Handle<Control>> m_arrBeneath;
 };
 
 } // namespace orvex
