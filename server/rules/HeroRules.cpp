@@ -66,6 +66,8 @@ P_KESTREL_ENCHANT_ACK UpgradeHero(Turn& turn, const P_KESTREL_ENCHANT_REQ& reque
     const int gold = step.Int("m_iReqGoldAmount");
     turn.Charge(EPriceType::PT_GOLD, gold);
     ++hero.step;
+    // Counted, where the guide's step of upgrades and the quests of upgrades waited for good.
+    turn.AdvanceQuests("KESTREL_UPGRADE_COUNT");
     return Success<P_KESTREL_ENCHANT_ACK>()
         .SetKestrelId(hero.id)
         .SetEnchant(hero.step)
@@ -84,6 +86,7 @@ P_KESTREL_EVOLUTION_ACK EvolveHero(Turn& turn, const P_KESTREL_EVOLUTION_REQ& re
     turn.Charge(EPriceType::PT_GOLD, gold);
     ++hero.evolution;
     hero.step = 0;
+    turn.AdvanceQuests("KESTREL_EVOLVE_COUNT");
     return Success<P_KESTREL_EVOLUTION_ACK>()
         .SetKestrelId(hero.id)
         .SetEvolution(hero.evolution)

@@ -107,6 +107,8 @@ P_RESEARCH_START_ACK StartResearch(Turn& turn, const P_RESEARCH_START_REQ& reque
     const int coolEnd = research.endTime + subject.Int("m_iCooltime");
     if (subject.Int("m_iCooltime") > 0)
         turn.account.researchCoolTimes.Set(subject.id(), coolEnd);
+    // Counted, where the guide's last step and the daily research quest waited for good.
+    turn.AdvanceQuests("CONTENT_RESEARCH");
 
     auto reply = Success<P_RESEARCH_START_ACK>();
     reply.SetSlot(slot).SetResearchId(subject.id()).SetStartTime(research.startTime).SetEndTime(research.endTime);

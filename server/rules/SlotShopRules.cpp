@@ -95,7 +95,10 @@ P_ITEM_SHOP_REFRESH_ACK RefreshItemShop(Turn& turn, const P_ITEM_SHOP_REFRESH_RE
 
 P_ITEM_SHOP_BUY_ACK BuyItemShopSlot(Turn& turn, const P_ITEM_SHOP_BUY_REQ& request)
 {
-    return BuySlot<P_ITEM_SHOP_BUY_ACK>(turn, ItemShop, request.Group(), request.BuySlot());
+    auto reply = BuySlot<P_ITEM_SHOP_BUY_ACK>(turn, ItemShop, request.Group(), request.BuySlot());
+    // Counted, where the guide's step of shopping and the daily purchase quest waited for good.
+    turn.AdvanceQuests("ITEM_BUY_COUNT");
+    return reply;
 }
 
 P_HONOR_SHOP_REFRESH_ACK RefreshHonorShop(Turn& turn, const P_HONOR_SHOP_REFRESH_REQ& request)

@@ -1,8 +1,11 @@
 #include "protocol/account/Account.h"
 #include "protocol/event/Attendance.h"
 #include "protocol/event/InGameEvent.h"
+#include "protocol/hero/HeroGrowth.h"
 #include "protocol/mission/Mission.h"
 #include "protocol/quest/Quest.h"
+#include "protocol/research/Research.h"
+#include "protocol/shop/ItemShop.h"
 #include "support/RulesFixture.h"
 
 namespace orvex::server {
@@ -84,6 +87,43 @@ TEST_F(QuestRules, TheGuideIsPushedStepByStepToItsEnd)
     EXPECT_EQ(Claim(711410001), RC_NOT_ENOUGH_FINISH_COUNT_QUEST);
     EXPECT_EQ(Granted<P_GUIDE_QUEST_REWARD_ACK>(claim(14)).NextQuestId(), 0);
     EXPECT_EQ(Claim(711410001), RC_SUCCESS);
+}
+
+TEST_F(QuestRules, AHeroUpgradeAPurchaseAndAResearchEachCompleteTheirGuideStepAndQuests)
+{
+    BecomeVeteran();
+    Edit([this](Turn& turn) {
+        turn.account.gold = 1'000'000;
+        turn.account.heroes[leader()].step = 0;
+        for (const auto& [id, hero] : turn.account.heroes)
+            turn.account.items.Set(turn.tables["CONTENT_KESTREL"].Get(id).Int("m_iKestrelPieceID"), 100);
+    });
+    const int shopGroup =
+        Granted<P_ITEM_SHOP_REFRESH_ACK>(New<P_ITEM_SHOP_REFRESH_REQ>().SetRefreshType(ERefreshType::RT_FREE_REFRESH))
+            .Group();
+    const List<int> heroes = client.account().heroes.Keys();
+    const auto research = [&] {
+        auto request = New<P_RESEARCH_START_REQ>().SetSlot(1).SetResearchId(1);
+        return Whole(request.SetKestrelId1(heroes[0]));
+    };
+    const struct {
+        const char* name;
+        int guideStep, quest;
+        std::function<WireMessage()> request;
+    } cases[] = {
+        {"a hero's upgrade", 5, 710030001, [&] { return Whole(New<P_KESTREL_ENCHANT_REQ>().SetKestrelId(leader())); }},
+        {"a purchase in the item shop", 10, 720050001,
+         [&] { return Whole(New<P_ITEM_SHOP_BUY_REQ>().SetGroup(shopGroup).SetBuySlot(1)); }},
+        {"a research", 14, 720070001, research},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Edit([&](Turn& turn) { turn.account.guideQuest = {.id = each.guideStep}; });
+        EXPECT_EQ(ChainOf(each.quest).count, 0);
+        EXPECT_EQ(ResultOf(each.request()), RC_SUCCESS);
+        EXPECT_EQ(client.Await<P_GUIDE_QUEST_CHANGED_INFO>().Count(), 1);
+        EXPECT_EQ(ChainOf(each.quest).count, 1);
+    }
 }
 
 TEST_F(QuestRules, EventQuestsCountSpendingWithinTheirEvent)
