@@ -95,10 +95,7 @@ P_ITEM_SHOP_REFRESH_ACK RefreshItemShop(Turn& turn, const P_ITEM_SHOP_REFRESH_RE
 
 P_ITEM_SHOP_BUY_ACK BuyItemShopSlot(Turn& turn, const P_ITEM_SHOP_BUY_REQ& request)
 {
-    auto reply = BuySlot<P_ITEM_SHOP_BUY_ACK>(turn, ItemShop, request.Group(), request.BuySlot());
-    // Counted, where the guide's step of shopping and the daily purchase quest waited for good.
-    turn.AdvanceQuests("ITEM_BUY_COUNT");
-    return reply;
+    return BuySlot<P_ITEM_SHOP_BUY_ACK>(turn, ItemShop, request.Group(), request.BuySlot());
 }
 
 P_HONOR_SHOP_REFRESH_ACK RefreshHonorShop(Turn& turn, const P_HONOR_SHOP_REFRESH_REQ& request)
