@@ -570,6 +570,44 @@ TEST_F(Refinery, TheGemsFollowTheTargetLevelAndStopAtTheTopAllowed)
     EXPECT_EQ(screen->gemsToUse(), chosen - 1);
 }
 
+/// On a tall screen the hero stands twice as tall above the refining panels, which leave it the room; where they do
+/// not, the figure grows only with what is left, and on a wide screen it keeps its size.
+TEST_F(Refinery, OnATallScreenTheHeroStandsAsTallAsThePanelsLeaveTheRoomFor)
+{
+    OpenRefinery(hero);
+    const auto slot = ByField("UIPanelExpRefinery", "m_compKestrelModel").Shown();
+    ASSERT_EQ(slot.Count(), 1);
+    const Handle<Node> figure = slot[0]->FindDescendant("Model");
+    ASSERT_TRUE(figure);
+    const float designed = figure->localScale().y;
+    struct Case {
+        int width, height;
+        float slotHeight;
+    };
+    for (const auto& [width, height, slotHeight] : {
+             Case{1280, 720, 320},
+             Case{1024, 768, 320},
+             Case{720, 1280, 640},
+             Case{2560, 1080, 320},
+         }) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        world.RunSeconds(0.2f, 0.05f);
+        EXPECT_EQ(slot[0]->size().y, slotHeight);
+        EXPECT_FLOAT_EQ(figure->localScale().y, designed * slotHeight / 320);
+    }
+    // A narrow phone leaves it the little that its panels spare, and the figure no more than that.
+    Screen::Resize(432, 768);
+    world.RunSeconds(0.2f, 0.05f);
+    EXPECT_GE(slot[0]->size().y, 320);
+    EXPECT_LT(slot[0]->size().y, 400);
+    EXPECT_FLOAT_EQ(figure->localScale().y, designed * slot[0]->size().y / 320);
+    Screen::Resize(720, 1280);
+    world.RunSeconds(0.2f, 0.05f);
+    player.Screenshot("heroes/refinery-tall");
+    Screen::Resize(1280, 720);
+}
+
 /// Dragging the level slider, which notifies its handler, to each level it offers: whatever the hero's exp, the
 /// handler settles at once on the level that the chosen gems reach.
 TEST_F(Refinery, TheLevelSliderSettlesWhereverItIsDragged)

@@ -10,6 +10,7 @@
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
@@ -31,6 +32,7 @@
 #include "state/UserManager.h"
 #include "state/events/InGameEventData.h"
 #include "support/QueuedRequests.h"
+#include "support/ScreenFaults.h"
 #include "support/TableFixture.h"
 #include "support/WindowTest.h"
 #include "tables/records/account/UserExpData.h"
@@ -563,6 +565,50 @@ TEST_F(Road, TheGuideScrollsToItsCurrentStep)
         EXPECT_TRUE(viewport.Contains(row.min()) && viewport.Contains(row.max())) << "step " << step;
         UIWindowManager::Close("GUIDE_QUEST");
     }
+}
+
+/// A wide screen's guide shows its steps in a list of its design's height; a tall phone's shows the whole chain of
+/// fourteen, where the same list left two thirds of the screen empty, and a narrow phone's list takes what the final
+/// reward leaves of the screen's height, where its two-line steps take more room.
+TEST_F(Road, TheGuidesStepsTakeTheHeightOfATallScreen)
+{
+    UserManager::UserSeriesNo().Value(32);
+    GuideQuestManager::Instance()->SetGuideQuest(2, 0, false);
+    ASSERT_TRUE(GuideQuestManager::Instance()->OpenGuideQuestPopup(true));
+    world.RunSeconds(0.5f, 0.05f);
+    const auto view = UIWindowManager::Find<UIPopupGuideQuest>("GUIDE_QUEST")->GetComponentInChildren<ScrollView>();
+    const auto rows = view->content()->GetComponentsInChildren<UIPopupGuideQuestItem>();
+    ASSERT_EQ(rows.Count(), 14);
+    const auto inSight = [&] {
+        const Rect viewport = Canvas::ScreenRectOf(*view->viewport());
+        return rows
+            .FindAll([&](const Handle<UIPopupGuideQuestItem>& row) {
+                const Rect place = Canvas::ScreenRectOf(*row->node());
+                return viewport.Contains(place.min()) && viewport.Contains(place.max());
+            })
+            .Count();
+    };
+    struct Case {
+        int width, height;
+        float list;
+        int shown;
+    };
+    for (const auto& [width, height, list, shown] : {
+             Case{1280, 720, 472, 4},
+             Case{2560, 1080, 472, 4},
+             Case{720, 1280, 1452, 14},
+             Case{432, 768, 560, 3},
+         }) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        world.RunSeconds(0.5f, 0.05f);
+        EXPECT_EQ(view->node()->size().y, list);
+        EXPECT_EQ(inSight(), shown);
+        for (const LayoutFault& fault : FindLayoutFaults())
+            ADD_FAILURE() << fault.path << " " << fault.what;
+        player.Screenshot(Format("road/guide-{0}x{1}", width, height));
+    }
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(Road, AnAttendanceBoardsBackKeyClaimsOnlyItsOwnGift)

@@ -454,8 +454,8 @@ Vector2 GridLayout::PlaceOf(int index) const
 
 REFLECT(LayoutItem, Component)
 {
-    FIELDS(m_grow, m_growWhenTall, m_minWidth, m_minHeight, m_maxWidth, m_maxHeight, m_ignoreLayout, m_keepWithin,
-           m_givesWay);
+    FIELDS(m_grow, m_growWhenTall, m_heightWhenTall, m_minWidth, m_minHeight, m_maxWidth, m_maxHeight, m_ignoreLayout,
+           m_keepWithin, m_givesWay);
 }
 
 void LayoutItem::grow(float value)
@@ -466,6 +466,11 @@ void LayoutItem::grow(float value)
 void LayoutItem::growWhenTall(float value)
 {
     Change(*this, m_growWhenTall, value);
+}
+
+void LayoutItem::heightWhenTall(float value)
+{
+    Change(*this, m_heightWhenTall, value);
 }
 
 void LayoutItem::minSize(Vector2 value)

@@ -215,6 +215,11 @@ public:
     void growWhenTall(float value);
     /// The grow on a canvas of that shape.
     float GrowOn(bool tallCanvas) const { return tallCanvas && m_growWhenTall >= 0 ? m_growWhenTall : m_grow; }
+    /// On a canvas taller than wide, the height in place of the one the node was given, as a list of a wide screen's
+    /// height stands as long as what it holds on a tall one: 0 gives it none, so that it takes its content's. Below 0
+    /// keeps the given height there too.
+    float heightWhenTall() const { return m_heightWhenTall; }
+    void heightWhenTall(float value);
     Vector2 minSize() const { return {m_minWidth, m_minHeight}; }
     void minSize(Vector2 value);
     /// 0 sets no limit.
@@ -222,8 +227,9 @@ public:
     void maxSize(Vector2 value);
     bool ignoreLayout() const { return m_ignoreLayout; }
     void ignoreLayout(bool value);
-    /// A node that follows its anchors, unstretched across, is never wider than its parent less this margin on each
-    /// side, whatever width it was given: what it holds wraps, shrinks or scrolls. Below 0 sets no limit.
+    /// A node that follows its anchors, unstretched, is never wider than its parent less this margin on each side, nor
+    /// taller than its parent, whatever size it was given: what it holds wraps, shrinks or scrolls. Below 0 sets no
+    /// limit.
     float keepWithin() const { return m_keepWithin; }
     void keepWithin(float value);
     /// A node given its size keeps it where a row or column has the room, and gives way down to its minimum size
@@ -236,6 +242,7 @@ private:
 
     float m_grow = 0;
     float m_growWhenTall = -1;
+    float m_heightWhenTall = -1;
     float m_minWidth = 0;
     float m_minHeight = 0;
     float m_maxWidth = 0;

@@ -109,9 +109,19 @@ bool LayoutBox::IsStretched(int axis) const
     return node->anchorMin()[axis] != node->anchorMax()[axis];
 }
 
+bool LayoutBox::TakesTallHeight(int axis) const
+{
+    return axis == 1 && m_item && m_item->heightWhenTall() >= 0 && IsOnTallCanvas();
+}
+
+float LayoutBox::OwnLength(int axis) const
+{
+    return TakesTallHeight(axis) ? m_item->heightWhenTall() : node->sizeDelta()[axis];
+}
+
 bool LayoutBox::HasOwnSize(int axis) const
 {
-    return !IsStretched(axis) && node->sizeDelta()[axis] > 0 && !(m_sizeFitter && m_sizeFitter->Fits(axis));
+    return !IsStretched(axis) && OwnLength(axis) > 0 && !(m_sizeFitter && m_sizeFitter->Fits(axis));
 }
 
 float LayoutBox::Limited(int axis, float length) const
@@ -131,7 +141,7 @@ void LayoutBox::Measure(int axis)
     }
 
     if (HasOwnSize(axis)) {
-        minimum[axis] = preferred[axis] = node->sizeDelta()[axis];
+        minimum[axis] = preferred[axis] = OwnLength(axis);
         if (m_item && m_item->givesWay() && m_item->minSize()[axis] > 0)
             minimum[axis] = Math::Min(minimum[axis], m_item->minSize()[axis]);
     } else
@@ -188,7 +198,8 @@ void LayoutBox::SizeByAnchors(int axis, Vector2 parentSize)
                                 (m_aspectFitter && m_aspectFitter->aspectMode() == derivedAxis) ||
                                 ((m_layout || m_isLabel) && !IsStretched(axis) && !HasOwnSize(axis));
     const bool followsParent = m_aspectFitter && m_aspectFitter->aspectMode() >= AspectMode::FitInParent;
-    m_isSizedByLayout[axis] = followsContent || followsParent;
+    const bool tallLength = TakesTallHeight(axis) && !IsStretched(axis);
+    m_isSizedByLayout[axis] = followsContent || followsParent || tallLength;
 
     if (followsParent) {
         const float aspect = m_aspectFitter->aspect();
@@ -197,16 +208,20 @@ void LayoutBox::SizeByAnchors(int axis, Vector2 parentSize)
         size[axis] = axis == 0 ? width : width / aspect;
     } else if (followsContent) {
         size[axis] = axis == m_fillParentAxis ? Math::Max(preferred[axis], parentSize[axis]) : preferred[axis];
+    } else if (tallLength) {
+        size[axis] = OwnLength(axis);
     } else {
         size[axis] = (node->anchorMax() - node->anchorMin())[axis] * parentSize[axis] + node->sizeDelta()[axis];
     }
 
-    // A window designed wider than a narrow canvas ran past both its sides, its buttons out of reach.
+    // A window designed wider than a narrow canvas ran past both its sides, its buttons out of reach; one whose list
+    // is as long as it holds ran past a short canvas's top and foot. Its height keeps no margin, as a window that
+    // stands as tall as a wide screen allows, its frame's shadow past the edges, was designed.
     const float within = m_item ? m_item->keepWithin() : -1;
-    if (axis == 0 && within >= 0 && !IsStretched(axis) && parentSize.x > 0) {
-        const float room = Math::Max(parentSize.x - 2 * within, 0.0f);
-        if (size.x > room) {
-            size.x = room;
+    if (within >= 0 && !IsStretched(axis) && parentSize[axis] > 0) {
+        const float room = Math::Max(parentSize[axis] - (axis == 0 ? 2 * within : 0.0f), 0.0f);
+        if (size[axis] > room) {
+            size[axis] = room;
             m_isSizedByLayout[axis] = true;
         }
     }

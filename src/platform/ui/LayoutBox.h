@@ -28,6 +28,8 @@ struct LayoutBox {
     float Grow(int axis) const;
     /// Whether it was given a size on the axis, which it then keeps.
     bool HasOwnSize(int axis) const;
+    /// The size it was given on the axis, on a tall canvas the height that it takes there; 0 where it was given none.
+    float OwnLength(int axis) const;
     /// `length` within the limits of its `LayoutItem`.
     float Limited(int axis, float length) const;
     /// The size of the canvas that the node stands on; nothing where it stands on none.
@@ -50,6 +52,8 @@ struct LayoutBox {
 private:
     void FindComponents();
     bool IsStretched(int axis) const;
+    /// Whether its own height on this canvas is the one that it takes on a tall canvas.
+    bool TakesTallHeight(int axis) const;
     void Measure(int axis);
     void MeasureContent(int axis);
     void SizeByAnchors(int axis, Vector2 parentSize);

@@ -28,7 +28,7 @@ REFLECT(UICharacterModel, Component)
     FIELDS(m_bIgnoreScreenRatio, m_iLevelSize, modelScale, modelRotation, m_tranModelRoot, m_objInfoRoot);
     FIELDS(m_spriteSeries, m_textSeriesName, m_textLevel, m_textName, m_textUpgrade, m_uiRarity);
     FIELDS(m_compRiftPEnergyPrice, m_txtRiftFreeEnterRemainTime, m_vIdleMotionInterval, m_bUseAutoRotate,
-           m_fAutoRotateSpeed, m_fShrinkBelow);
+           m_fAutoRotateSpeed, m_fShrinkBelow, m_fGrowAbove);
     METHODS(OnPointerDown, OnPointerUp, OnClick);
 }
 
@@ -208,9 +208,14 @@ void UICharacterModel::OnUpdate()
 void UICharacterModel::FitToSlot()
 {
     const float height = node()->size().y;
-    if (m_fShrinkBelow <= 0 || height <= 0)
+    if ((m_fShrinkBelow <= 0 && m_fGrowAbove <= 0) || height <= 0)
         return;
-    const Vector3 scale = m_vModelRootScale * Math::Min(height / m_fShrinkBelow, 1.0f);
+    float factor = 1;
+    if (m_fShrinkBelow > 0 && height < m_fShrinkBelow)
+        factor = height / m_fShrinkBelow;
+    else if (m_fGrowAbove > 0 && height > m_fGrowAbove)
+        factor = height / m_fGrowAbove;
+    const Vector3 scale = m_vModelRootScale * factor;
     if (modelRoot()->localScale() != scale)
         modelRoot()->localScale(scale);
 }

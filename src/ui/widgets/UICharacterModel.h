@@ -98,6 +98,9 @@ private:
     /// On a slot shorter than this, the figure shrinks with the slot, so that its head stays below what stands at the
     /// slot's top, as a name does. 0 keeps its size.
     float m_fShrinkBelow = 0;
+    /// On a slot taller than this, the figure grows with the slot, as a tall screen's slot takes the room that a wide
+    /// one leaves to the rest. 0 keeps its size.
+    float m_fGrowAbove = 0;
     /// The figure's scale as the template gave it.
     Vector3 m_vModelRootScale{1, 1, 1};
 

@@ -11,7 +11,9 @@
 #include "net/NetworkManager.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "protocol/league/League.h"
@@ -215,6 +217,54 @@ TEST_F(LeagueScreens, EachOpponentTakesTheLayoutOfItsTeamAndABeatenOneIsCovered)
     player.Tap(InWindow("DIM_WAR_MATCH", ByText("Fight")).Shown()[1]);
     player.Step();
     EXPECT_TRUE(UIWindowManager::Find<UIFocusWindow>("TEAM_SETTING"));
+}
+
+/// An opponent's cards are drawn as large as their band holds: a wide screen's cell keeps them near their design
+/// width, and a tall screen's cell across the whole width, in a taller band, draws them larger, where they kept 64
+/// units.
+TEST_F(LeagueScreens, AnOpponentsCardsTakeTheRoomOfTheirCellInEveryShape)
+{
+    Stand(130, 2, 0, 5, 1);
+    auto enemies = P_DIM_WAR_ENEMY_DECK_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS);
+    enemies.SetEnemy1Info(*Opponent(1, 0, 5, EDimWarEnemyState::DES_BATTLE_WAIT));
+    enemies.SetEnemy2Info(*Opponent(2, 0, 4, EDimWarEnemyState::DES_BATTLE_WAIT));
+    enemies.SetEnemy3Info(*Opponent(3, 1, 3, EDimWarEnemyState::DES_BATTLE_WAIT));
+    const auto match = Open<UIPanelDimWarMatch>("DIM_WAR_MATCH");
+    match->InitDimWarMatch();
+    OrvexRPGNetwork::Deliver(enemies.Build());
+    player.Step();
+    const auto cells = ShownBelow<UIPanelDimWarMatchEnemyItem>(match->node());
+    ASSERT_EQ(cells.Count(), 3);
+    // The width of a cell's first card, in the canvas's units.
+    const auto cardWidth = [&](int cell) {
+        const auto card = ShownBelow<UIKestrelIcon>(cells[cell]->node())[0];
+        const float unitsPerPixel =
+            Canvas::RootOf(*card->node())->node()->sizeDelta().y / static_cast<float>(Screen::height());
+        return Canvas::ScreenRectOf(*card->node()).width * unitsPerPixel;
+    };
+    struct Case {
+        int width, height;
+        float five, four, three;
+    };
+    // The cards stand 344 units wide, as five do, and 80 tall, or 166 for four in two lines on a wide screen, in a band
+    // 356 x 168 there, 884 x 220 on a tall phone, where four stand in one line, and 500 x 220 on a narrow one.
+    for (const auto& [width, height, five, four, three] : {
+             Case{1280, 720, 66.23f, 64.77f, 66.23f},
+             Case{1024, 768, 66.23f, 64.77f, 66.23f},
+             Case{720, 1280, 164.47f, 164.47f, 164.47f},
+             Case{432, 768, 93.02f, 93.02f, 93.02f},
+         }) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Step(2);
+        EXPECT_NEAR(cardWidth(0), five, 0.05f);
+        EXPECT_NEAR(cardWidth(1), four, 0.05f);
+        EXPECT_NEAR(cardWidth(2), three, 0.05f);
+        for (const LayoutFault& fault : FindLayoutFaults())
+            ADD_FAILURE() << fault.path << " " << fault.what;
+        player.Screenshot(Format("league/match-{0}x{1}", width, height));
+    }
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(LeagueScreens, TheDayCountStopsAtTenAndTheHonorEventRaisesTheSteps)

@@ -455,6 +455,53 @@ TEST_F(UiLayout, AChildGrowsByItsTallGrowOnATallCanvas)
     Screen::Resize(1280, 720);
 }
 
+/// On a tall canvas a node takes its tall height in place of the one it was given: a number sets it, 0 leaves it its
+/// content's; elsewhere, and where none is set, it keeps its own.
+TEST_F(UiLayout, ANodeTakesItsTallHeightOnATallCanvas)
+{
+    const auto column = Make<ColumnLayout>(screen, {300, 600});
+    const auto list = Make<ColumnLayout>(column->node(), {0, 100});
+    Make<Image>(list->node(), {0, 40});
+    Make<Image>(list->node(), {0, 40});
+    const auto item = list->node()->AddComponent<LayoutItem>();
+    struct Case {
+        int width, height;
+        float tallHeight, expected;
+    };
+    for (const auto& [width, height, tallHeight, expected] : {
+             Case{1280, 720, 250, 100},
+             Case{1280, 720, 0, 100},
+             Case{720, 1280, 250, 250},
+             Case{720, 1280, 0, 80},
+             Case{720, 1280, -1, 100},
+         }) {
+        Screen::Resize(width, height);
+        item->heightWhenTall(tallHeight);
+        EXPECT_EQ(Places(column).at(0)[3], expected) << width << "x" << height << " " << tallHeight;
+    }
+    Screen::Resize(1280, 720);
+}
+
+/// A window kept within its parent is no taller than the parent either, and what grows in it gives up the height; where
+/// the parent has the room, it keeps its own. The margin holds only across, so that a window designed as tall as a
+/// wide screen allows keeps its height.
+TEST_F(UiLayout, AWindowKeptWithinItsParentIsNoTallerThanIt)
+{
+    const auto parent = Make<Image>(screen, {500, 300});
+    const auto window = Make<ColumnLayout>(parent->node(), {400, 600});
+    Make<Image>(window->node(), {0, 50});
+    MakeGrowing(window->node(), 1);
+    window->node()->AddComponent<LayoutItem>()->keepWithin(16);
+    for (const auto& [parentHeight, height, rest] :
+         {std::tuple{300.0f, 300.0f, 250.0f}, std::tuple{610.0f, 600.0f, 550.0f}, std::tuple{800.0f, 600.0f, 550.0f}}) {
+        parent->node()->sizeDelta({500, parentHeight});
+        const std::vector<Box> places = Places(parent);
+        ASSERT_EQ(places.size(), 1u);
+        EXPECT_EQ(places[0][3], height) << parentHeight;
+        EXPECT_EQ(Places(window).at(1)[3], rest) << parentHeight;
+    }
+}
+
 /// A view that fits its content along is as long as that content where its column has the room, leaving the rest to
 /// what grows, and scrolls where it has not; without, it asks for nothing and only a grow gives it room.
 TEST_F(UiLayout, AViewThatFitsAlongTakesItsContentsLengthWhereThereIsRoomAndScrollsWhereNot)

@@ -16,6 +16,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -379,6 +380,33 @@ TEST_F(GuildWindows, ANarrowPhonesSearchListsSeveralGuildsBelowItsFilters)
         EXPECT_TRUE(player.CanTap(filter)) << method;
     }
     player.Screenshot("guild/join-filters-narrow");
+    Screen::Resize(1280, 720);
+}
+
+/// The filters' search button stands whole at the end of their line in every shape, where on a narrow phone it went on
+/// past the line's edge under its mark; the filters scroll only where a narrow phone's line cannot hold them.
+TEST_F(GuildWindows, TheFiltersSearchButtonStandsWholeAtTheirLinesEndInEveryShape)
+{
+    Open<UIPanelGuildJoin>("GUILD_JOIN");
+    player.Step(2);
+    for (const auto& [width, height, scrolls] :
+         {std::tuple{1280, 720, false}, std::tuple{1024, 768, false}, std::tuple{720, 1280, false},
+          std::tuple{432, 768, true}, std::tuple{2560, 1080, false}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Step(2);
+        const auto shown = ByMethod("UIGuildSearch.OnClickSearchCondition").Shown();
+        ASSERT_EQ(shown.Count(), 1);
+        const Rect button = Canvas::ScreenRectOf(*shown[0]);
+        const Rect line = Canvas::ScreenRectOf(*shown[0]->parent());
+        EXPECT_EQ(button.Intersection(line), button) << "the button passes its line's edge";
+        EXPECT_TRUE(player.CanTap(shown[0]));
+        const auto view = ByName("Filters/ScrollView").Shown()[0]->GetComponent<ScrollView>();
+        EXPECT_EQ(view->content()->size().x > view->viewport()->size().x + 0.5f, scrolls);
+    }
+    Screen::Resize(720, 1280);
+    player.Step(2);
+    player.Screenshot("guild/join-filters-tall");
     Screen::Resize(1280, 720);
 }
 

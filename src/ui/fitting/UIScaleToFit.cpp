@@ -1,0 +1,31 @@
+#include "ui/fitting/UIScaleToFit.h"
+
+#include "platform/runtime/Math.h"
+
+namespace orvex {
+
+REFLECT(UIScaleToFit, Component)
+{
+    FIELDS(m_content);
+}
+
+float UIScaleToFit::Scale() const
+{
+    const Vector2 room = node()->size();
+    const Vector2 block = m_content ? m_content->size() : Vector2::zero;
+    if (block.x <= 0 || block.y <= 0 || room.x <= 0 || room.y <= 0)
+        return 1;
+    return Math::Min(room.x / block.x, room.y / block.y);
+}
+
+void UIScaleToFit::Apply()
+{
+    if (!m_content)
+        return;
+    const float scale = Scale();
+    const Vector3 wanted{scale, scale, 1};
+    if (m_content->localScale() != wanted)
+        m_content->localScale(wanted);
+}
+
+} // namespace orvex

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace orvex {
+
+/// Draws a block, laid out at its own size, as large as its node's room holds, keeping its shape: the cards of a wide
+/// screen's cell fill the wider and taller cell that a tall screen gives them, and they shrink where a cell is smaller
+/// than they are. The block keeps its size for the layout, so what it holds stands as it was designed, drawn larger;
+/// a block that takes the size of what it shows, as a row of five cards or a grid of four, is fitted as it changes.
+class UIScaleToFit final : public Component {
+public:
+    static void Describe(Type<UIScaleToFit>& type);
+
+    /// The scale at which the block fills the room, along the axis that it fills first.
+    float Scale() const;
+
+    Handle<Node> m_content;
+
+private:
+    void OnEnable() override { Apply(); }
+    void OnLateUpdate() override { Apply(); }
+    void Apply();
+};
+
+} // namespace orvex
