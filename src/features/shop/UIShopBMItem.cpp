@@ -153,7 +153,8 @@ void UIShopBMItem::FillPrice(const ShopBMData& product)
     m_txtPrice->SetActive(true);
     m_txtPrice->text(StringData::FormatBMShopItemPrice(product.m_iPriceValue));
     m_txtPrice->text(PlinthManager::Instance()->GetProductInfo(product.m_iId).GetPriceString());
-    m_compPriceList->SetActive(false);
+    // The price list leaves the button with its whole row, whose room pushed the store's price off the middle.
+    m_compPriceList->node()->SetActive(false);
 
     const auto description = m_txtProductDesc->node();
     if (product.m_eShopKind == ShopKind::SPECIAL_PACKAGE)
@@ -168,6 +169,7 @@ void UIShopBMItem::FillPrice(const ShopBMData& product)
     }
     if (product.m_ePriceType != PRICE_TYPE::REAL_MONEY) {
         m_txtPrice->SetActive(false);
+        m_compPriceList->node()->SetActive(true);
         m_compPriceList->SetActive(true);
         m_compPriceList->InitPriceList(product.m_iPriceValue, 0, 1);
     }

@@ -127,8 +127,8 @@ TEST_F(SpecialShop, TheProductsFillTheirPageAndEveryTabIsInReachInEveryShape)
 }
 
 /// Every product's texts stand at their own size, and its buy button holds its price clear of the button's edges and
-/// stands within its card's padding, where a store product's button lay on the card's foot with its price filling it
-/// edge to edge, and a package's description of two lines shrank.
+/// stands within its card's padding with the price in its middle, where a store product's button lay on the card's foot
+/// with its price filling it edge to edge, and a package's description of two lines shrank.
 TEST_F(SpecialShop, EveryProductKeepsItsTextsAtTheirSizeAndItsButtonWithinItsCard)
 {
     constexpr float CardPadding = 12;
@@ -165,6 +165,10 @@ TEST_F(SpecialShop, EveryProductKeepsItsTextsAtTheirSizeAndItsButtonWithinItsCar
                 if (label->node()->IsChildOf(node)) {
                     EXPECT_LE(label->InkArea().size().x, area.size().x - 2 * ButtonPadding + Slack)
                         << "the price meets the button's edges";
+                    if (label->node()->parent() == node) {
+                        EXPECT_NEAR(Canvas::ScreenRectOf(*label->node()).center().x, area.center().x, Slack)
+                            << "the store's price stands off the button's middle";
+                    }
                 }
             }
         }
