@@ -24,6 +24,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "startup/EngineManager.h"
@@ -209,6 +210,64 @@ TEST_F(HudBattle, ABarBehindTheTopRowOrTheDamageMeterStandsBelowIt)
         }
     };
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}}, belowTheRow);
+}
+
+/// A monster at the window's edge, as beside a close-up that hides the top row, keeps its bar and the mark of its dodge
+/// whole within the window while its head is in sight, at the top as at the foot, and shows nothing once its bar has
+/// left the window, in each shape: the top and the foot cut its bar, and its mark poked in from below.
+TEST_F(HudBattle, ABarAtTheWindowsEdgeStaysWholeOrIsNotSeen)
+{
+    for (const auto& enemy : ActorManager::enemies()) {
+        enemy->character()->fMaxHP.Value(1e9f);
+        enemy->character()->SetCurHP(1e9f);
+        enemy->Pause(ActorController::EndlessPause);
+    }
+    UIIngameHUD::SetVisible(false);
+    const auto monster = ActorManager::enemies()[3];
+    const Handle<UIActorFloating> floating = bars->FloatingOf(monster);
+    const Handle<Node> bar = floating->node()->Find("Bar");
+    const Handle<Node> dodge = floating->node()->Find("Dodge");
+    ASSERT_TRUE(bar && dodge);
+    const Vector3 start = camera->node()->position();
+    const auto atTheEdge = [&](int width, int height) {
+        // Within half a pixel.
+        const Rect window(-0.5f, -0.5f, float(width) + 1, float(height) + 1);
+        BringHeadTo(monster, {float(width) / 2, float(height) / 2});
+        arena.world.Step(2);
+        const Rect whole = Canvas::ScreenRectOf(*floating->node());
+        const Rect gauge = Canvas::ScreenRectOf(*bar);
+        struct Case {
+            const char* where;
+            /// Of the head, from the window's foot.
+            float y;
+            bool seen;
+        };
+        const Case cases[] = {
+            {"just inside the top", float(height) - 2, true},
+            {"just inside the foot", 2, true},
+            {"with half its bar below the foot", whole.yMin() - gauge.center().y, true},
+            {"below the foot", -whole.height - 10, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.where);
+            BringHeadTo(monster, {float(width) / 2, c.y});
+            monster->onDodge.Raise();
+            arena.world.Step(2);
+            const auto group = floating->node()->GetComponent<GroupOpacity>();
+            const bool seen = !group || group->alpha() > 0;
+            EXPECT_EQ(seen, c.seen);
+            if (!c.seen)
+                continue;
+            for (const Handle<Node>& part : {bar, dodge}) {
+                const Rect drawn = Canvas::ScreenRectOf(*part);
+                EXPECT_TRUE(window.Contains(drawn.min()) && window.Contains(drawn.max()))
+                    << part->name() << " at " << drawn.x << ", " << drawn.y << " is cut by the window's edge";
+            }
+        }
+        camera->node()->position(start);
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {720, 1280}, {2560, 1080}}, atTheEdge);
+    UIIngameHUD::SetVisible(true);
 }
 
 /// The combat texts that stack over a monster and the name of the skill it casts, seen just below the top row's

@@ -15,6 +15,7 @@
 #include "platform/render/Material.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -419,9 +420,14 @@ void UIActorFloating::OnLateUpdate()
     if (m_gaugeBoss.isActive())
         screen.y = Math::Min(screen.y, TOP_LIMIT_RATE * float(camera->pixelHeight()));
     node()->position(screen);
-    screen = KeepWithinTheSides(screen, float(camera->pixelWidth()));
-    if (screen.y < float(camera->pixelHeight()))
-        KeepBelowTopRow(screen);
+    const Vector2 window(float(camera->pixelWidth()), float(camera->pixelHeight()));
+    // Mended: the marks and numbers of a fighter out of the view, as below the window while the boss drops in or
+    // beside a close-up, poked in at the window's edge.
+    ShowInSight(screen.z > 0 && BarOnScreen().Overlaps(Rect(Vector2::zero, window)));
+    screen = KeepWithinTheSides(screen, window.x);
+    screen = KeepAboveTheBottom(screen);
+    if (screen.y < window.y)
+        KeepBelowTopRow(screen, window.y);
     KeepBubbleInSight({float(camera->pixelWidth()), float(camera->pixelHeight())});
     KeepTextsInSight({float(camera->pixelWidth()), float(camera->pixelHeight())});
     UpdateHPGauge();
@@ -450,9 +456,27 @@ Vector3 UIActorFloating::KeepWithinTheSides(Vector3 screen, float windowWidth)
     return screen;
 }
 
+// A fighter at the foot of the view, as a close-up's neighbour on a narrow phone, had its bar cut by the window's edge.
+Vector3 UIActorFloating::KeepAboveTheBottom(Vector3 screen)
+{
+    const Rect own = BarOnScreen();
+    if (own.yMin() >= 0 || own.yMax() <= 0)
+        return screen;
+    screen.y -= own.yMin();
+    node()->position(screen);
+    return screen;
+}
+
+void UIActorFloating::ShowInSight(bool shown)
+{
+    const auto group = node()->GetOrAddComponent<GroupOpacity>();
+    if (group->alpha() != (shown ? 1.0f : 0.0f))
+        group->alpha(shown ? 1 : 0);
+}
+
 // A monster at the back of the field, seen from above as the league's placing shows it, would have its bar under the
 // HUD's top row, where nobody can read it.
-void UIActorFloating::KeepBelowTopRow(Vector3 screen)
+void UIActorFloating::KeepBelowTopRow(Vector3 screen, float windowHeight)
 {
     const Rect own = Canvas::ScreenRectOf(*node());
     // Mended: a boss's longer bar, whose ends reach past the marks, slid under a panel beside them, as the raid's
@@ -463,6 +487,11 @@ void UIActorFloating::KeepBelowTopRow(Vector3 screen)
         if (row.xMin() < Math::Max(own.xMax(), bar.xMax()) && row.xMax() > Math::Min(own.xMin(), bar.xMin()))
             top = Math::Min(top, row.yMin());
     }
+    // Mended: a fighter at the top of a close-up had its bar and the mark of its dodge cut by the window's top.
+    const float marks = m_objDodge && m_objDodge->activeInHierarchy()
+                            ? Math::Max(own.yMax(), Canvas::ScreenRectOf(*m_objDodge).yMax())
+                            : own.yMax();
+    top = Math::Min(top, windowHeight - (marks - own.yMax()));
     if (top >= own.yMax())
         return;
     screen.y -= own.yMax() - top;

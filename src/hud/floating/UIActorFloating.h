@@ -84,8 +84,13 @@ private:
     Rect BarOnScreen() const;
     /// Moves the bar, placed at `screen`, sideways within the window when part of it is in sight.
     Vector3 KeepWithinTheSides(Vector3 screen, float windowWidth);
-    /// Moves the bar, placed at `screen`, down below whatever part of the HUD's top row or its meter stands over it.
-    void KeepBelowTopRow(Vector3 screen);
+    /// Moves the bar, placed at `screen`, up within the window when part of it is in sight at its foot.
+    Vector3 KeepAboveTheBottom(Vector3 screen);
+    /// The bar, its marks and its texts are seen only while the bar is in the window, in front of the camera.
+    void ShowInSight(bool shown);
+    /// Moves the bar, placed at `screen`, down below whatever part of the HUD's top row or its meter stands over it,
+    /// and with the mark of a dodge below the window's top.
+    void KeepBelowTopRow(Vector3 screen, float windowHeight);
     /// Moves the shown skill's name, from its place above the bar, down below the top row and the window's top and
     /// sideways within the window, as far as it would pass them.
     void KeepBubbleInSight(Vector2 window);
