@@ -9,6 +9,7 @@
 #include "platform/ui/Layout.h"
 #include "state/UserManager.h"
 #include "tables/records/account/UserExpData.h"
+#include "ui/UILocalizedText.h"
 #include "ui/widgets/UIAsyncSprite.h"
 
 namespace orvex {
@@ -16,14 +17,16 @@ namespace orvex {
 REFLECT(UIPopupUserLevelUp, UIPopupWindowBase)
 {
     FIELDS(m_txtUserLevel, m_txtPrevMaxStamina, m_txtCurrMaxStamina, m_txtPrevMaxKestrelLv, m_txtCurrMaxKestrelLv,
-           m_objContent, m_sprContentIcon, m_txtContentName, m_objLock, m_sprContentLock, m_txtContentLock,
-           m_compRatioFitter, m_objUnlockFx, m_skeletonGraphic);
+           m_objContent, m_sprContentIcon, m_txtContentHeading, m_txtContentName, m_objLock, m_sprContentLock,
+           m_txtContentLock, m_compRatioFitter, m_objUnlockFx, m_skeletonGraphic);
 }
 
 namespace {
 
 constexpr auto IconFolder = "010_Bundles/Icon/LevelUp/";
 constexpr auto ContentLevelLimit = "STRING_CODE_CONTENT_LEVEL_LIMIT";
+constexpr auto ContentComingUp = "STRING_CODE_LEVEL_UP_NEXT_CONTENT";
+constexpr auto ContentOpened = "STRING_CODE_LEVEL_UP_OPENED";
 
 void WriteNumber(const Handle<Label>& label, int number)
 {
@@ -101,6 +104,8 @@ void UIPopupUserLevelUp::SetContentLock(int level, int prevLevel, int nextLevel,
     const bool isOpenedNow = prevLevel >= level || level >= nextLevel;
     m_objUnlockFx->SetActive(isOpenedNow);
     m_objLock->SetActive(!isOpenedNow);
+    // A content that opens at this very level is no longer to come: the heading said "Coming up" over it.
+    TextEx::SetLocalizedText(m_txtContentHeading, isOpenedNow ? ContentOpened : ContentComingUp);
     if (isOpenedNow)
         return;
     m_sprContentLock->SetSpriteAsync(iconPath);

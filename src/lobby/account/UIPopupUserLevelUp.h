@@ -36,6 +36,7 @@ private:
     Handle<Label> m_txtPrevMaxKestrelLv, m_txtCurrMaxKestrelLv;
     Handle<Node> m_objContent;
     Handle<UIAsyncSprite> m_sprContentIcon;
+    Handle<Label> m_txtContentHeading;
     Handle<Label> m_txtContentName;
     Handle<Node> m_objLock;
     Handle<UIAsyncSprite> m_sprContentLock;

@@ -127,6 +127,7 @@ TEST_F(UserPopups, TheLevelUpShowsTheNextContentOfTheLadder)
     popup->InitUserLevelUp();
     player.Wait(0.5f);
     EXPECT_EQ(TextOf("UIPopupUserLevelUp", "m_txtContentName"), "Guild");
+    EXPECT_EQ(TextOf("UIPopupUserLevelUp", "m_txtContentHeading"), "Unlocked!");
     EXPECT_TRUE(player.Sees(unlocked));
     EXPECT_FALSE(player.Sees(lock));
     player.Screenshot("lobby/level-up-opened");
@@ -135,6 +136,7 @@ TEST_F(UserPopups, TheLevelUpShowsTheNextContentOfTheLadder)
     popup->InitUserLevelUp();
     player.Wait(0.5f);
     EXPECT_EQ(TextOf("UIPopupUserLevelUp", "m_txtContentName"), "Special Shop");
+    EXPECT_EQ(TextOf("UIPopupUserLevelUp", "m_txtContentHeading"), "Coming up");
     EXPECT_TRUE(player.Sees(lock));
     EXPECT_EQ(TextOf("UIPopupUserLevelUp", "m_txtContentLock"), "Opens at level " + ToText(shop));
     player.Screenshot("lobby/level-up-locked");
