@@ -6,6 +6,7 @@
 #include "features/social/UIPostItem.h"
 #include "hud/HudContext.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "modes/raid/RaidScene.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/DateTime.h"
@@ -21,6 +22,7 @@
 #include "server/game/Social.h"
 #include "server/game/Turn.h"
 #include "startup/SceneObject.h"
+#include "state/AdventureDeck.h"
 #include "state/Mail.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -29,6 +31,7 @@
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
 #include "tests/support/League.h"
+#include "tests/support/RaidingGuild.h"
 #include "tests/support/ScreenFaults.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIFocusWindow.h"
@@ -1116,6 +1119,105 @@ TEST_F(Journey, EveryWindowOfTheFirstBattle)
     player.WaitUntil("the skill's lesson", [&] { return line() == "STRING_TUTO_SKILL"; });
     player.Wait(0.5f);
     ShootShapes(player, "FIRST_BATTLE_SKILL", settle);
+}
+
+namespace {
+
+/// Waits for a close-up on a hero who casts a skill, and shoots it at every shape; the close-up holds the battle's
+/// time.
+void ShootACloseUp(Driver& player, const std::string& name, float seconds)
+{
+    player.WaitUntil(
+        "a close-up", [] { return bool(ActorController::focusedActor()); }, seconds);
+    player.Step(30);
+    ShootShapes(player, name, [&] { player.Step(3); });
+}
+
+} // namespace
+
+/// A guild raid's battle at every shape, each reached by a live resize with the fight going on: the boss's drop, the
+/// fight, a close-up on a hero who casts a skill, and the result of the attempt given up.
+TEST_F(Journey, EveryWindowOfAGuildRaid)
+{
+    using PLAY_STATUS = RaidScene::PLAY_STATUS;
+    const auto settle = [&] { player.Step(3); };
+    EnterGreetedLobby([](server::Turn& turn) {
+        FoundGuild(turn, "Ember Wardens", [&](server::Guild& founded) {
+            founded.raidStamina = 40;
+            OpenRaid(founded.raids[0], turn.now, 2, 400'000);
+        });
+    });
+    OpenTile(ByMethod("UILobbyScene.OnClickGuildRaid"));
+    player.TapFirstOnceSettled(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
+    player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
+    player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+    ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, AdventureDeck::SIZE));
+    player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+    WaitForScene(GameConstants::SCENE_NAME_RAID);
+    player.WaitUntil("the boss's drop", [] { return RaidScene::playStatus() == PLAY_STATUS::APPEAR; });
+    player.Wait(0.5f);
+    ShootShapes(player, "RAID_APPEAR", settle);
+
+    player.WaitUntil("the fight", [] { return RaidScene::playStatus() == PLAY_STATUS::FIGHTING; });
+    if (!SceneObject::IsAutoPlay())
+        player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
+    player.Wait(4);
+    ShootShapes(player, "RAID_FIGHT", settle);
+    ShootACloseUp(player, "RAID_CLOSE_UP", BattleSeconds);
+
+    player.Tap(ByMethod("UIIngameHUD.OnClickOption"));
+    player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
+    player.WaitFor(ByText("Attempt over"));
+    ShootShapes(player, "RAID_RESULT", [&] { player.Wait(0.5f); });
+}
+
+/// A league battle at every shape, each reached by a live resize: the placing of the teams, the fight, a close-up on a
+/// hero who casts a skill, and the result.
+TEST_F(Journey, EveryWindowOfALeagueBattle)
+{
+    const auto settle = [&] { player.Step(3); };
+    EnterGreetedLobby();
+    Steps({OpenLeague, TapText("Defence team")})(player);
+    FillTeam(player, AdventureDeck::SIZE);
+    player.Back();
+    server.Settle();
+    player.Wait(1);
+    player.Tap(ByText("Find opponents"));
+    player.TapFirstOnceSettled(InWindow(W::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")));
+    FillTeam(player, AdventureDeck::SIZE);
+    player.Tap(InWindow(W::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
+    player.WaitFor(ByMethod("UIArenaHUD.OnClickStart"), BattleSeconds);
+    player.Wait(1);
+    ShootShapes(player, "LEAGUE_PLACING", settle);
+
+    player.Tap(ByMethod("UIArenaHUD.OnClickStart"));
+    player.Wait(4);
+    ShootShapes(player, "LEAGUE_FIGHT", settle);
+    ShootACloseUp(player, "LEAGUE_CLOSE_UP", BattleSeconds);
+
+    WaitForArenaResult(player, "UIPanelArenaResult.OnClickContinue");
+    player.Wait(3);
+    ShootShapes(player, "LEAGUE_RESULT", [&] { player.Wait(0.5f); });
+}
+
+/// Today's day-of-week dungeon at every shape, each reached by a live resize with the fight going on: the fight, a
+/// close-up on a hero who casts a skill, and the result.
+TEST_F(Journey, EveryWindowOfADungeon)
+{
+    const auto settle = [&] { player.Step(3); };
+    EnterGreetedLobby();
+    OpenTile("Daily dungeons");
+    player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickStart"));
+    player.Wait(3);
+    player.Tap(ByMethod("OnClickStartDOW"));
+    WaitForBattle();
+    player.Wait(3);
+    ShootShapes(player, "DUNGEON_FIGHT", settle);
+    ShootACloseUp(player, "DUNGEON_CLOSE_UP", BattleSeconds);
+
+    player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
+    player.Wait(3);
+    ShootShapes(player, "DUNGEON_RESULT", [&] { player.Wait(0.5f); });
 }
 
 /// Two heroes of the hero shop that the player lacks, bought one after the other into the heroes' reward.
