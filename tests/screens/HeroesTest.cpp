@@ -262,11 +262,10 @@ TEST_F(HeroInfo, SkillsAndOrbsOpenWithTheEvolutionAndThePowerIsGrouped)
     EXPECT_FALSE(locked(2));
     EXPECT_FALSE(Shown("m_objLockOrb"));
 
-    // Only a 4:3 screen lowers the model.
+    // Only a 4:3 screen lowers the model, as soon as a live resize reaches it and leaves it.
     const auto model = screen->node()->GetComponentInChildren<UICharacterModel>();
     const float standing = model->m_vOriginalModelRootPos.y;
     const auto lowered = [&](int width, int) {
-        screen->RefreshCharacterInfo();
         world.RunSeconds(0.2f, 0.05f);
         EXPECT_EQ(model->node()->FindDescendant("Model")->localPosition().y, width == 1024 ? standing - 30 : standing);
     };

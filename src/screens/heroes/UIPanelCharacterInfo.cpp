@@ -289,6 +289,15 @@ void UIPanelCharacterInfo::RefreshModel(const Ref<Character>& display)
     // The model stays on the UI layer: a model there below a canvas is drawn in its place among the controls, while
     // the UI model layer has no camera here.
     m_compKestrelModel->InitCharacter(display, true, {}, false);
+    m_bModelPlaced = true;
+    PlaceModel();
+}
+
+void UIPanelCharacterInfo::PlaceModel()
+{
+    // Before the first refresh the model may not have taken its starting place yet.
+    if (!m_bModelPlaced || !m_compKestrelModel)
+        return;
     const float fAspect = float(Screen::height()) / float(Screen::width());
     Vector3 rootPosition = m_compKestrelModel->m_vOriginalModelRootPos;
     if (fAspect == FourByThree)

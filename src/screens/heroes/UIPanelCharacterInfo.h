@@ -115,12 +115,16 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// A live resize to or from a 4:3 screen moves the model as a refresh there would.
+    void OnRectChanged() override { PlaceModel(); }
 
     Ref<Character> DisplayKestrel() const;
     /// A hero made from the row, for the popups of a hero that is not owned.
     Ref<Character> PopupKestrel() const;
     void RefreshBasicInfo();
     void RefreshModel(const Ref<Character>& display);
+    /// The model's root for the screen's shape: a 4:3 screen lowers it.
+    void PlaceModel();
     void RefreshEquipInfo();
     void RefreshSkillInfo();
     void RefreshSpecialSkillInfo();
@@ -132,6 +136,7 @@ private:
     void SubscribeEnchant(bool bSubscribe);
 
     Handle<UICharacterModel> m_compKestrelModel;
+    bool m_bModelPlaced = false;
     Handle<UIAsyncSprite> m_sprKestrelSeries;
     Handle<UIAsyncSprite> m_sprKestrelClass;
     Handle<UIAsyncSprite> m_sprKestrelBG;
