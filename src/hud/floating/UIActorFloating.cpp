@@ -426,10 +426,12 @@ void UIActorFloating::OnLateUpdate()
     ShowInSight(screen.z > 0 && BarOnScreen().Overlaps(Rect(Vector2::zero, window)));
     screen = KeepWithinTheSides(screen, window.x);
     screen = KeepAboveTheBottom(screen);
+    // Taken once for the bar, its skill's name and its texts, which each keep below them.
+    const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
     if (screen.y < window.y)
-        KeepBelowTopRow(screen, window.y);
-    KeepBubbleInSight({float(camera->pixelWidth()), float(camera->pixelHeight())});
-    KeepTextsInSight({float(camera->pixelWidth()), float(camera->pixelHeight())});
+        KeepBelowTopRow(screen, window.y, ceilings);
+    KeepBubbleInSight(window, ceilings);
+    KeepTextsInSight(window, ceilings);
     UpdateHPGauge();
     UpdateDodge();
 }
@@ -476,14 +478,14 @@ void UIActorFloating::ShowInSight(bool shown)
 
 // A monster at the back of the field, seen from above as the league's placing shows it, would have its bar under the
 // HUD's top row, where nobody can read it.
-void UIActorFloating::KeepBelowTopRow(Vector3 screen, float windowHeight)
+void UIActorFloating::KeepBelowTopRow(Vector3 screen, float windowHeight, const List<Rect>& ceilings)
 {
     const Rect own = Canvas::ScreenRectOf(*node());
     // Mended: a boss's longer bar, whose ends reach past the marks, slid under a panel beside them, as the raid's
     // attempt panel on a narrow phone.
     const Rect bar = BarOnScreen();
     float top = own.yMax();
-    for (const Rect& row : UIIngameHUD::BarCeilingsOnScreen()) {
+    for (const Rect& row : ceilings) {
         if (row.xMin() < Math::Max(own.xMax(), bar.xMax()) && row.xMax() > Math::Min(own.xMin(), bar.xMin()))
             top = Math::Min(top, row.yMin());
     }
@@ -516,13 +518,13 @@ std::optional<Rect> TextsOnScreen(const Node& root)
     return area;
 }
 
-/// How far `area`, drawn above `floor` (the bar), moves down below whatever part of the bars' ceilings and the window's
-/// top it would pass and sideways within the window. Where the room between the floor and the ceiling is too low for
-/// it, as under a boss's gauge, it hangs below the floor, over the actor, rather than over the bar.
-Vector2 ShiftIntoSight(const Rect& area, const Rect& floor, Vector2 window)
+/// How far `area`, drawn above `floor` (the bar), moves down below whatever part of the bars' `ceilings` and the
+/// window's top it would pass and sideways within the window. Where the room between the floor and the ceiling is too
+/// low for it, as under a boss's gauge, it hangs below the floor, over the actor, rather than over the bar.
+Vector2 ShiftIntoSight(const Rect& area, const Rect& floor, Vector2 window, const List<Rect>& ceilings)
 {
     float ceiling = window.y;
-    for (const Rect& row : UIIngameHUD::BarCeilingsOnScreen()) {
+    for (const Rect& row : ceilings) {
         if (row.xMin() < area.xMax() && row.xMax() > area.xMin() && row.yMax() > area.yMin())
             ceiling = Math::Min(ceiling, row.yMin());
     }
@@ -569,7 +571,7 @@ List<Rect> UIActorFloating::NeighboursNames() const
 }
 
 // A skill's name over a bar near the top of the view lay under the top row, the boss's gauge or the meter's button.
-void UIActorFloating::KeepBubbleInSight(Vector2 window)
+void UIActorFloating::KeepBubbleInSight(Vector2 window, const List<Rect>& ceilings)
 {
     if (!m_compUsedBubble)
         return;
@@ -577,12 +579,13 @@ void UIActorFloating::KeepBubbleInSight(Vector2 window)
         m_compUsedBubble->KeepAt({});
         return;
     }
-    m_compUsedBubble->KeepAt(ShiftIntoSight(m_compUsedBubble->HomeOnScreen(), Canvas::ScreenRectOf(*node()), window));
+    m_compUsedBubble->KeepAt(
+        ShiftIntoSight(m_compUsedBubble->HomeOnScreen(), Canvas::ScreenRectOf(*node()), window, ceilings));
 }
 
 // Texts stacked above a bar near the top of the view rose over the boss's gauge and the top row, those of a fighter at
 // the side ran past the window's edge, and those of a fighter casting a skill, or beside one, covered the skill's name.
-void UIActorFloating::KeepTextsInSight(Vector2 window)
+void UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& ceilings)
 {
     if (!m_posTextsHome)
         m_posTextsHome = m_tranSCT->anchoredPosition();
@@ -601,7 +604,7 @@ void UIActorFloating::KeepTextsInSight(Vector2 window)
     }
     Vector2 shift(0, Clearing(*texts, names, true));
     texts->y += shift.y;
-    const Vector2 kept = ShiftIntoSight(*texts, floor, window);
+    const Vector2 kept = ShiftIntoSight(*texts, floor, window, ceilings);
     shift += kept;
     if (kept.y < 0) {
         // Hung below, they go on down past the names below them.

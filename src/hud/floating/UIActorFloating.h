@@ -88,15 +88,15 @@ private:
     Vector3 KeepAboveTheBottom(Vector3 screen);
     /// The bar, its marks and its texts are seen only while the bar is in the window, in front of the camera.
     void ShowInSight(bool shown);
-    /// Moves the bar, placed at `screen`, down below whatever part of the HUD's top row or its meter stands over it,
-    /// and with the mark of a dodge below the window's top.
-    void KeepBelowTopRow(Vector3 screen, float windowHeight);
+    /// Moves the bar, placed at `screen`, down below whatever of `ceilings`, the HUD's top row and its meter on the
+    /// screen, stands over it, and with the mark of a dodge below the window's top.
+    void KeepBelowTopRow(Vector3 screen, float windowHeight, const List<Rect>& ceilings);
     /// Moves the shown skill's name, from its place above the bar, down below the top row and the window's top and
     /// sideways within the window, as far as it would pass them.
-    void KeepBubbleInSight(Vector2 window);
+    void KeepBubbleInSight(Vector2 window, const List<Rect>& ceilings);
     /// Moves the stack of combat texts likewise, and above the skills' names that it would cover, this actor's and its
     /// neighbours', where that leaves it below the top row; else it hangs below the bar and the names under it.
-    void KeepTextsInSight(Vector2 window);
+    void KeepTextsInSight(Vector2 window, const List<Rect>& ceilings);
     /// Where the names of the skills that other actors cast stand on the screen.
     List<Rect> NeighboursNames() const;
 

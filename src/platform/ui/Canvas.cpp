@@ -50,16 +50,18 @@ Rect BoundsOfCorners(Rect rect, Project project)
     Vector2 min = project(rect.min());
     Vector2 max = min;
     for (const Vector2 corner : {rect.max(), Vector2(rect.xMin(), rect.yMax()), Vector2(rect.xMax(), rect.yMin())}) {
-        min = Vector2::Min(min, project(corner));
-        max = Vector2::Max(max, project(corner));
+        const Vector2 projected = project(corner);
+        min = Vector2::Min(min, projected);
+        max = Vector2::Max(max, projected);
     }
     return Rect::MinMax(min, max);
 }
 
-Handle<Camera> ViewCameraOf(const Node& node)
+/// Where a point of the node stands on the screen, seen through `camera`, or as it is without one.
+Vector2 ToScreen(const Node& node, const Camera* camera, Vector2 point)
 {
-    const Handle<Canvas> canvas = Canvas::RootOf(node);
-    return canvas ? canvas->viewCamera() : nullptr;
+    const Vector3 world = node.TransformPoint(point);
+    return (camera ? camera->WorldToScreenPoint(world) : world).xy();
 }
 
 /// Paints the tree of one canvas, parents before children and siblings in order.
@@ -176,8 +178,13 @@ List<Handle<Canvas>> Canvas::All()
 
 Handle<Canvas> Canvas::RootOf(const Node& node)
 {
-    const List<Handle<Canvas>> above = node.GetComponentsInParent<Canvas>();
-    return above.IsEmpty() ? nullptr : above.Last();
+    // Asked for many times a frame by whatever places itself on the screen: it walks up without gathering a list.
+    Handle<Canvas> root;
+    for (const Node* above = &node; above; above = above->parent().get()) {
+        if (const Handle<Canvas> canvas = above->GetComponent<Canvas>())
+            root = canvas;
+    }
+    return root;
 }
 
 bool Canvas::isRoot() const
@@ -205,10 +212,20 @@ void Canvas::planeDistance(float value)
 
 Handle<Camera> Canvas::viewCamera() const
 {
-    const Canvas& root = *RootOf(*node());
-    if (root.m_mode == CanvasMode::Overlay)
+    return RootOf(*node())->cameraAsRoot();
+}
+
+Handle<Camera> Canvas::cameraAsRoot() const
+{
+    if (m_mode == CanvasMode::Overlay)
         return nullptr;
-    return root.m_camera || root.m_mode == CanvasMode::Camera ? root.m_camera : Camera::main();
+    return m_camera || m_mode == CanvasMode::Camera ? m_camera : Camera::main();
+}
+
+Handle<Camera> Canvas::ViewCameraOf(const Node& node)
+{
+    const Handle<Canvas> root = RootOf(node);
+    return root ? root->cameraAsRoot() : nullptr;
 }
 
 Rect Canvas::pixelRect() const
@@ -310,9 +327,7 @@ CanvasDraw Canvas::Paint()
 
 Vector2 Canvas::LocalToScreen(const Node& node, Vector2 point)
 {
-    const Handle<Camera> camera = ViewCameraOf(node);
-    const Vector3 world = node.TransformPoint(point);
-    return (camera ? camera->WorldToScreenPoint(world) : world).xy();
+    return ToScreen(node, ViewCameraOf(node).get(), point);
 }
 
 std::optional<Vector2> Canvas::ScreenToLocal(const Node& node, Vector2 screenPoint)
@@ -337,7 +352,9 @@ std::optional<Vector2> Canvas::ScreenToLocal(const Node& node, Vector2 screenPoi
 
 Rect Canvas::ScreenRectOf(const Node& node)
 {
-    return BoundsOfCorners(node.rect(), [&](Vector2 corner) { return LocalToScreen(node, corner); });
+    // The camera is looked up once for the four corners.
+    const Handle<Camera> camera = ViewCameraOf(node);
+    return BoundsOfCorners(node.rect(), [&](Vector2 corner) { return ToScreen(node, camera.get(), corner); });
 }
 
 bool Canvas::Contains(const Node& node, Vector2 screenPoint)

@@ -65,6 +65,10 @@ private:
     void OnDisable() override;
     void OnParentChanged() override;
     void FitToScreen();
+    /// The camera that a root canvas is seen through; none for an overlay.
+    Handle<Camera> cameraAsRoot() const;
+    /// The camera that the root canvas above the node is seen through; none for an overlay or without a canvas.
+    static Handle<Camera> ViewCameraOf(const Node& node);
     /// Screen pixels for each unit of a root that fills its camera's picture or the screen.
     float ScreenScale(Vector2 pixels) const;
 

@@ -53,19 +53,21 @@ UIStandClearOfColumns::Room UIStandClearOfColumns::Measure() const
     // Screen pixels to the canvas's units.
     room.pixelsPerUnit = block.height / node()->rect().height;
     const float gap = m_gap * room.pixelsPerUnit;
+    // Each button is measured once for all the parts, where it was measured again for each.
+    List<Rect> buttons;
+    for (const auto& column : m_columns)
+        for (const auto& button : column->children())
+            if (button->activeInHierarchy())
+                buttons.Add(WithWhatHangsBelow(*button));
     float lowest = block.yMax();
     for (const auto& part : node()->children()) {
         if (!part->activeInHierarchy() || (m_asideOut && part == m_aside))
             continue;
         const Rect partRect = Canvas::ScreenRectOf(*part);
         lowest = std::min(lowest, partRect.yMin());
-        for (const auto& column : m_columns)
-            for (const auto& button : column->children())
-                if (button->activeInHierarchy()) {
-                    const Rect buttonRect = WithWhatHangsBelow(*button);
-                    if (ShareWidth(partRect, buttonRect))
-                        room.needed = std::max(room.needed, partRect.yMax() - (buttonRect.yMin() - gap));
-                }
+        for (const Rect& buttonRect : buttons)
+            if (ShareWidth(partRect, buttonRect))
+                room.needed = std::max(room.needed, partRect.yMax() - (buttonRect.yMin() - gap));
     }
     room.allowed = m_floor && m_floor->activeInHierarchy()
                        ? std::max(0.0f, lowest - (Canvas::ScreenRectOf(*m_floor).yMax() + gap))
