@@ -43,6 +43,8 @@ constexpr int64_t Tavi = 1;
 constexpr int64_t Pip = 3;
 /// The daily quest of the first visit.
 constexpr int RollCall = 720010001;
+/// A hero's head above its feet, in metres.
+constexpr float HeadHeight = 1.2f;
 /// Where an aimed skill lands, from its hero: on the ground to the left of the party and a step ahead.
 constexpr Vector3 AsideOfTheParty{-2.5f, 0, 1};
 /// The nickname that the newcomer chooses.
@@ -76,6 +78,23 @@ public:
         return false;
     }
 
+    /// The heroes whose feet or head a speech box that is up lies over, by their characters' ids.
+    static std::string HeroesUnderTheBox()
+    {
+        std::string under;
+        for (const char* side : {"Boxleft", "Boxright"}) {
+            for (const auto& box : ByName(side).Shown()) {
+                const Rect area = Canvas::ScreenRectOf(*box);
+                for (const auto& hero : ActorManager::partyMembers()) {
+                    const Vector3 feet = hero->position();
+                    if (area.Contains(OnScreen(feet)) || area.Contains(OnScreen(feet + Vector3{0, HeadHeight, 0})))
+                        under += Format(" {0}", hero->character()->charID());
+                }
+            }
+        }
+        return under;
+    }
+
     /// Taps where a player reads on: on the speech box that is up, else anywhere.
     void ReadOn()
     {
@@ -92,6 +111,7 @@ public:
         player.Wait(0.5f);
         player.Screenshot(pictures + picture);
         EXPECT_FALSE(BoxCoversTheCards()) << "the line of " << picture << " hides the hero cards";
+        EXPECT_EQ(HeroesUnderTheBox(), "") << "the line of " << picture << " hides heroes";
         EXPECT_FALSE(StageContext::IsBossAppearing()) << "the line of " << picture << " hides a boss's entrance";
         for (int tap = 0; tap < 3 && DialogText() == text; ++tap) {
             ReadOn();
@@ -338,6 +358,7 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
                 EXPECT_FALSE(box.Contains(Tutor::OnScreen(point))) << "a monster is under the line";
         }
         EXPECT_GT(monsters, 1) << "the line speaks of monsters that are not there";
+        EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the line hides the heroes who throw";
         // The party that throws stays in sight above the cards, as the view leans towards the monsters at the back.
         const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
         for (const auto& hero : ActorManager::partyMembers()) {
@@ -363,7 +384,10 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     // strip too.
     player.WaitUntil(
         "the robot line", [&] { return tutor.DialogText() == "STRING_TUTO_ROBOT"; }, TutorialSeconds);
-    const auto hintClearOfTheButtons = [](int, int) {
+    const auto hintClearOfTheButtons = [](int width, int height) {
+        // A narrow phone's fight, with the nearest hero large below it, leaves the box no room clear of the party.
+        if (width > height)
+            EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the robot's line hides heroes";
         const auto hints = ByText("Hearthguard is coming").Shown();
         ASSERT_EQ(hints.Count(), 1);
         const Handle<Label> hint = hints[0]->GetComponent<Label>();

@@ -295,7 +295,7 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
     for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
         if (!actor || actor->IsDead() || !actor->actorObject())
             continue;
-        const int weight = actor->isMonster() ? 2 : 1;
+        const int weight = actor->isMonster() ? 4 : 2;
         const Vector3 feet = camera->WorldToScreenPoint(actor->position());
         const Vector3 side = camera->WorldToScreenPoint(actor->position() + across * actor->actorRadius());
         const Vector3 head = camera->WorldToScreenPoint(actor->actorObject()->posHeight());
@@ -313,8 +313,9 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
             placing.spots.Add({Rect(Vector2(head.x, head.y + BarAbove), Vector2::zero), weight});
     }
     // The damage meter's button and its record, when open, stand in the view below the top row: the box leaves them
-    // in sight rather than two of the heroes' spots, but a narrow phone has no room to spare for both.
-    constexpr int HudPartWeight = 3;
+    // in sight where it can, but on a narrow phone, which has no room to spare, it lies over them before a hero's body
+    // or bar.
+    constexpr int HudPartWeight = 1;
     const List<Rect> topRows = UIIngameHUD::TopRowsOnScreen();
     for (const Rect& part : UIIngameHUD::BarCeilingsOnScreen()) {
         if (!topRows.Exists([&](const Rect& row) { return row == part; }))
@@ -323,7 +324,7 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
     if (const auto record = UIPanelDmgMeter::currentMeter(); record && record->node()->activeInHierarchy())
         placing.spots.Add({Canvas::ScreenRectOf(*record->node()), HudPartWeight});
     // The hint that shows with the line, which points at what the line speaks of, stays in sight above all.
-    constexpr int HintWeight = 100;
+    constexpr int HintWeight = 200;
     const auto tutorial = UITutorialCanvas::CurrentCanvas();
     if (const auto hint = tutorial ? tutorial->activeScreen() : nullptr) {
         for (const auto& graphic : hint->GetComponentsInChildren<Graphic>()) {
