@@ -10,6 +10,9 @@
 #include "platform/io/Http.h"
 #include "platform/io/Json.h"
 #include "platform/render/Quality.h"
+#include "platform/scene/Engine.h"
+
+#include <optional>
 
 namespace orvex {
 
@@ -30,6 +33,17 @@ void Store(std::string_view key, int level)
     EncryptPrefs::SetInt(key, level);
     EncryptPrefs::Save();
 }
+
+/// The window's size when the resolution was last set, while one is set: a window resized since takes the level's share
+/// of its new size, so that a narrowed window draws no fewer pixels across than `LeastWidth`.
+std::optional<Vector2> s_resolutionFor;
+
+const FrameStep followWindow(Phase::Layout, "resolution for the window's size", [] {
+    if (s_resolutionFor && *s_resolutionFor != Screen::size())
+        EngineManager::SetScreenResolution(EngineManager::EResolutionQuality(EngineManager::ScreenResolutionLevel()),
+                                           false, true);
+});
+const FrameStep forgetWindow(Phase::Shutdown, "resolution's window size", [] { s_resolutionFor.reset(); });
 
 /// The size that the levels are shares of. It is the window's, which a lower resolution leaves as it is.
 Vector2 FullScreenSize()
@@ -150,6 +164,7 @@ void EngineManager::SetScreenResolution(EResolutionQuality quality, bool portrai
     const Vector2 size =
         portrait ? Vector2{target.x * full.x / full.y, target.x} : Vector2{target.x, target.x * full.y / full.x};
     Screen::SetResolution(Math::Truncate<int>(size.x), Math::Truncate<int>(size.y));
+    s_resolutionFor = Screen::size();
 }
 
 std::string EngineManager::GetCountryCode()

@@ -58,6 +58,20 @@ TEST(EngineManager, DisplayLevelsStayWithinTheirLimits)
     }
 }
 
+/// A window resized live draws the level's share of its new width, and never fewer pixels across than a narrow window
+/// has at the full level.
+TEST(EngineManager, TheResolutionFollowsALiveResize)
+{
+    World world;
+    EngineManager::SetScreenResolution(2);
+    for (const auto& [width, height, drawn] :
+         {std::tuple{720, 1280, 720.f}, {2560, 1440, 1440.f}, {432, 768, 432.f}, {1280, 720, 720.f}}) {
+        Screen::Resize(width, height);
+        world.Step();
+        EXPECT_NEAR(Screen::resolutionScale() * float(width), drawn, 1) << width << "x" << height;
+    }
+}
+
 TEST(SceneObject, OnlyTheFirstLongLivedOneSurvives)
 {
     struct Battle : SceneObject {
