@@ -576,6 +576,9 @@ TEST_F(Journey, FirstPlay)
     player.Wait(1);
     ASSERT_TRUE(player.CanTap(ByMethod("OnClickSeriesSelect"))) << "the back key closed the series screen";
     player.Tap(ByMethod("OnClickSeriesSelect"));
+    // The series screen and its question follow a live resize to every shape, as the login's later screens do.
+    player.WaitFor(ByMethod("OnClickYesEvent"));
+    player.ExpectFitsEveryShape("first-play/series-question");
     player.Tap(ByMethod("OnClickYesEvent"));
 
     // The new account is asked for its nickname; one that a made-up player has is refused, and the popup stays.
@@ -583,6 +586,7 @@ TEST_F(Journey, FirstPlay)
     player.WaitFor(nicknamePopup);
     player.Wait(1);
     player.Screenshot("first-play/nickname-asked");
+    player.ExpectFitsEveryShape("first-play/nickname-asked");
     player.Type(InWindow(WindowNames::POPUP_INIT_NICKNAME_WINDOW_NAME, ByMethod("OnInputNicknameChanged")),
                 "pebblewick");
     player.Wait(1);
