@@ -139,6 +139,25 @@ protected:
     }
 };
 
+/// The chosen tab stays in sight of the line of tabs, which scrolls on a narrow phone: after a resize to one, and when
+/// code chooses it, as the hub's raid button does; where the line was left at its start with the tab past its end.
+TEST_F(GuildTabs, TheChosenTabStaysInSightOfTheLineOfTabs)
+{
+    const auto lobby = ShowLobby();
+    constexpr int Buffs = 5;
+    constexpr int Raid = 3;
+    player.Tap(ByField("UIPanelGuildLobby", "m_arrToggle", Buffs));
+    player.ScreenshotShapes("guild/lobby-chosen-tab", {{432, 768, "narrow"}}, [&](int, int) {
+        EXPECT_TRUE(player.CanTap(ByField("UIPanelGuildLobby", "m_arrToggle", Buffs))) << "after the resize";
+        const Target first = ByField("UIPanelGuildLobby", "m_arrToggle", 0);
+        player.ScrollTo(first);
+        player.Tap(first);
+        lobby->OnClickRaid();
+        player.Step(2);
+        EXPECT_TRUE(player.CanTap(ByField("UIPanelGuildLobby", "m_arrToggle", Raid))) << "chosen by code";
+    });
+}
+
 TEST_F(GuildTabs, TheQuestTabShowsThePeriodTheCurrentQuestAndTheMembersByPoints)
 {
     ShowLobby();
