@@ -132,11 +132,17 @@ constexpr KnownFault KnownFaults[] = {
 /// such a phone's game would: their lists and cards stand together there, where they left a band of half the screen
 /// empty between their top and their foot.
 constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
-    {"DIM_WAR_MATCH", W::DIM_WAR_MATCH_WINDOW_NAME},     {"MAP_SELECT", W::MAP_SELECT_WINDOW_NAME},
-    {"DIM_RIFT_SELECT", W::DIM_RIFT_SELECT_WINDOW_NAME}, {"EVENT_DUNGEON", W::EVENT_DUNGEON},
-    {"POWER_PASS_QUESTIONS", W::POWER_PASS_WINDOW_NAME}, {"EXP_REFINERY", W::EXP_REFINERY_WINDOW_NAME},
-    {"GUILD_LOBBY", W::GUILD_LOBBY_WINDOW_NAME},         {"DOW_SELECT", W::DOW_SELECT_WINDOW_NAME},
-    {"DIM_WAR_LOBBY", W::DIM_WAR_LOBBY_WINDOW_NAME},     {"TIME_ENCHANT", W::ENCHANT_WINDOW_NAME},
+    {"DIM_WAR_MATCH", W::DIM_WAR_MATCH_WINDOW_NAME},
+    {"MAP_SELECT", W::MAP_SELECT_WINDOW_NAME},
+    {"DIM_RIFT_SELECT", W::DIM_RIFT_SELECT_WINDOW_NAME},
+    {"EVENT_DUNGEON", W::EVENT_DUNGEON},
+    {"POWER_PASS_QUESTIONS", W::POWER_PASS_WINDOW_NAME},
+    {"EXP_REFINERY", W::EXP_REFINERY_WINDOW_NAME},
+    {"GUILD_LOBBY", W::GUILD_LOBBY_WINDOW_NAME},
+    {"DOW_SELECT", W::DOW_SELECT_WINDOW_NAME},
+    {"DIM_WAR_LOBBY", W::DIM_WAR_LOBBY_WINDOW_NAME},
+    {"TIME_ENCHANT", W::ENCHANT_WINDOW_NAME},
+    {"SEASON_TOWER_SELECT", W::SEASON_TOWER_SELECT_WINDOW_NAME},
 };
 /// The most that such a window leaves empty between two things that it shows: a card's margins, or a row of rewards
 /// kept for a stage that pays more than one row holds.
