@@ -6,8 +6,10 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "protocol/social/Friend.h"
 #include "startup/EngineManager.h"
@@ -326,7 +328,7 @@ TEST_F(FriendWindow, YesSendsForThePlayerAskedAboutWhateverTheRowShowsByThen)
 
 /// The tabs keep their texts at their size in every shape, scrolling sideways where the window is too narrow for all
 /// four beside the count, where a narrow phone shrank the requests' tab to a smaller text than its neighbours'.
-TEST_F(FriendWindow, TheTabsKeepTheirTextsAtTheirSizeInEveryShape)
+TEST_F(FriendWindow, TheTabsKeepTheirTextsAtTheirSizeInEveryShapeAndTheChosenOneInSight)
 {
     PrepareFriends();
     OpenOn(FS_FRIEND);
@@ -350,6 +352,19 @@ TEST_F(FriendWindow, TheTabsKeepTheirTextsAtTheirSizeInEveryShape)
     player.Tap(recommended);
     EXPECT_TRUE(ByField("UIPanelFriend", "m_toggleRecommended").Shown()[0]->GetComponent<Toggle>()->isOn());
     player.Screenshot("social/friends-narrow");
+    // Chosen where every tab shows, the last stays in sight through a resize to the narrow phone, where the line stood
+    // at its start with the tab past its end.
+    Screen::Resize(1280, 720);
+    player.Step(2);
+    player.Tap(ByMethod("UIPanelFriend.OnClickMyFriends"));
+    player.Tap(recommended);
+    Screen::Resize(432, 768);
+    player.Step(2);
+    const Handle<Node> tab = ByField("UIPanelFriend", "m_toggleRecommended").Shown()[0];
+    const Handle<Node> bar = tab->GetComponentInParent<ScrollView>()->node();
+    const List<Handle<Node>> after = ByName("TabBar/After").Shown();
+    const float end = after.IsEmpty() ? Canvas::ScreenRectOf(*bar).max().x : Canvas::ScreenRectOf(*after[0]).min().x;
+    EXPECT_LE(Canvas::ScreenRectOf(*tab).max().x, end + 1) << "the chosen tab runs past the line's end";
     Screen::Resize(1280, 720);
 }
 
