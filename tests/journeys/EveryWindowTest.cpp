@@ -547,7 +547,8 @@ void Visit(Driver& player, const Way& way)
         // A quest notice that the last window raised passes over the screens for its few seconds: it is no part of
         // this window's layout.
         player.WaitUntil("the quest notice gone", [] { return !IsShown(W::QUEST_NOTICE_WINDOW_NAME); });
-        ShootShapes(player, picture, [&] { player.Wait(0.5f); });
+        // A window follows a resize at once: each shape is looked at three frames after it.
+        ShootShapes(player, picture, [&] { player.Step(3); });
     };
     open();
     player.Back();
