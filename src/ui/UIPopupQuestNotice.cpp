@@ -7,6 +7,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
+#include "state/GuideQuestManager.h"
 #include "tables/records/guild/GuildQuestList.h"
 #include "tables/records/quests/EventQuestData.h"
 #include "tables/records/quests/GuideQuestData.h"
@@ -41,6 +42,15 @@ bool PopupInFront()
 }
 
 } // namespace
+
+bool UIPopupQuestNotice::IsStale(const Notice& notice)
+{
+    if (notice.kind != Kind::GUIDE_QUEST)
+        return false;
+    const auto guide = GuideQuestManager::Instance();
+    const auto step = GuideQuestData::GetTableData(notice.id);
+    return guide && step && guide->CurrentQuestId() != step->m_iID;
+}
 
 bool UIPopupQuestNotice::isNoticeAvailable()
 {
@@ -128,6 +138,9 @@ void UIPopupQuestNotice::UpdateNotice()
     if (s_fHideTime > Time::time())
         return;
     SetActive(false);
+    // A guide's step claimed while its notice waited behind the guide's popup was told "complete" after its reward.
+    while (!s_queueNotices.empty() && IsStale(s_queueNotices.front()))
+        s_queueNotices.pop_front();
     if (s_queueNotices.empty())
         return;
     Fill(s_queueNotices.front());

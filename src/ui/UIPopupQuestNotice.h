@@ -62,6 +62,8 @@ private:
     static constexpr float NeverShown = std::numeric_limits<float>::lowest();
 
     static void Raise(Notice notice);
+    /// A notice of a guide's step that is no longer the guide's current one, its reward taken.
+    static bool IsStale(const Notice& notice);
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -5,8 +5,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "state/GuideQuestManager.h"
 #include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
+#include "tables/records/quests/GuideQuestData.h"
 #include "ui/EventSystemManager.h"
 #include "ui/UICommonTextTooltip.h"
 #include "ui/UIGridRoot.h"
@@ -220,6 +222,30 @@ TEST_F(Windows, AQuestNoticeWaitsForThePopupsInFrontAndThenShowsWhole)
     world.RunFrames(2);
     EXPECT_TRUE(player.Sees(notice));
     EXPECT_EQ(log, "okok");
+}
+
+/// The guide's popup holds back the notice of the step that it shows; a step claimed meanwhile is not told afterwards.
+TEST_F(Windows, AGuideNoticeWhoseStepWasClaimedWhileItWaitedIsDropped)
+{
+    const auto guide = GuideQuestManager::Instance();
+    const auto notify = [&](int step) {
+        guide->SetGuideQuest(step, 0, false);
+        GlobalTopUI::OpenOkPopUp("Guide", Note("ok"));
+        UIPopupQuestNotice::NoticeGuideQuestComplete(GuideQuestData::GetTableData(step, true)->TID);
+        world.RunFrames(2);
+    };
+    const Target claimed = ByText(StringData::GetLocalizedString(GuideQuestData::GetTableData(2, true)->m_szName));
+    notify(2);
+    guide->SetGuideQuest(3, 0, false);
+    player.Tap(ByText("OK"));
+    world.RunFrames(2);
+    EXPECT_FALSE(player.Sees(claimed));
+
+    const Target current = ByText(StringData::GetLocalizedString(GuideQuestData::GetTableData(3, true)->m_szName));
+    notify(3);
+    player.Tap(ByText("OK"));
+    world.RunFrames(2);
+    EXPECT_TRUE(player.Sees(current));
 }
 
 /// The layout check sees a quest notice that stands under a popup's dimming, as it did before it waited for the popups.
