@@ -12,6 +12,7 @@
 #include "modes/raid/UIRaidHUD.h"
 #include "modes/raid/UIRaidPanel.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
@@ -373,33 +374,45 @@ TEST_F(RaidBattle, TheFightIsFramedAboveTheCards)
 }
 
 /// A close-up on a hero who casts a skill shows it whole, from its feet to its bar, between the top row's panels and
-/// the party's strip and steering buttons, and within the window, in every shape, whichever hero it is: centred
-/// between the hero and the boss, it took the hero under the steering buttons on a narrow phone, or out of the window.
+/// the party's strip and steering buttons, and within the window, in every shape, whichever hero it is, and still once
+/// the window takes another shape while the close-up holds: centred between the hero and the boss, it took the hero
+/// under the steering buttons on a narrow phone, or out of the window, and a wide window made a tall one's close-up
+/// closer still.
 TEST_F(RaidBattle, ACloseUpShowsItsHeroBetweenThePanelsAndTheButtons)
 {
     EnterAndHold(100'000'000);
     const auto boss = RaidScene::raidBoss();
     const auto bars = UIFloatingCanvas::currentCanvas();
+    const auto expectInSight = [&](const Handle<ActorController>& hero) {
+        const Rect window({}, Vector2(float(Screen::width()), float(Screen::height())));
+        const Vector2 feet = OnScreen(hero->position());
+        const Vector2 head = OnScreen(hero->actorObject()->posHeight());
+        const float halfBar = Canvas::ScreenRectOf(*bars->FloatingOf(hero)->node()).width / 2;
+        const Rect seen =
+            Rect::MinMax({Math::Min(feet.x, head.x) - halfBar, feet.y}, {Math::Max(feet.x, head.x) + halfBar, head.y});
+        EXPECT_TRUE(window.Contains(seen.min()) && window.Contains(seen.max()))
+            << "the hero, seen at " << seen.x << ", " << seen.y << ", leaves the window";
+        for (const Rect& piece : HudPiecesOnScreen())
+            EXPECT_FALSE(seen.Overlaps(piece))
+                << "the hero, seen at " << seen.x << ", " << seen.y << " to " << seen.xMax() << ", " << seen.yMax()
+                << ", stands under a piece of the HUD at " << piece.x << ", " << piece.y;
+    };
     const auto inSight = [&](int width, int height) {
-        const Rect window({}, Vector2(float(width), float(height)));
         for (const auto& hero : ActorManager::partyMembers()) {
             SCOPED_TRACE(hero->node()->name());
             hero->targetController(boss);
             ActorController::FocusActor(hero);
             player.Step(30);
-            const Vector2 feet = OnScreen(hero->position());
-            const Vector2 head = OnScreen(hero->actorObject()->posHeight());
-            const float halfBar = Canvas::ScreenRectOf(*bars->FloatingOf(hero)->node()).width / 2;
-            const Rect seen = Rect::MinMax({Math::Min(feet.x, head.x) - halfBar, feet.y},
-                                           {Math::Max(feet.x, head.x) + halfBar, head.y});
-            EXPECT_TRUE(window.Contains(seen.min()) && window.Contains(seen.max()))
-                << "the hero, seen at " << seen.x << ", " << seen.y << ", leaves the window";
-            for (const Rect& piece : HudPiecesOnScreen())
-                EXPECT_FALSE(seen.Overlaps(piece))
-                    << "the hero, seen at " << seen.x << ", " << seen.y << " to " << seen.xMax() << ", " << seen.yMax()
-                    << ", stands under a piece of the HUD at " << piece.x << ", " << piece.y;
-            if (hero == ActorManager::partyLeader())
+            expectInSight(hero);
+            if (hero == ActorManager::partyLeader()) {
                 player.Screenshot(Format("raid/close-up-{0}x{1}", width, height));
+                SCOPED_TRACE("resized while the close-up holds");
+                Screen::Resize(height > width ? 2560 : 432, height > width ? 1080 : 768);
+                player.Step(3);
+                expectInSight(hero);
+                Screen::Resize(width, height);
+                player.Step(3);
+            }
             ActorController::UnfocusActor(hero);
             player.Step(30);
         }

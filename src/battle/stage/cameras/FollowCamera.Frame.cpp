@@ -34,6 +34,8 @@ constexpr int LeanSteps = 16;
 constexpr float HeadRoom = 0.4f;
 /// Between a close-up's hero and the HUD's pieces or the window's edges.
 constexpr float CloseUpMarginPixels = 8;
+/// A close-up is framed again in the frame of a resize and in the next, once the HUD has its new layout.
+constexpr int CloseUpRefitFrames = 2;
 
 Vector3 CenterOf(Handle<IActorController> actor)
 {
@@ -86,6 +88,11 @@ void FollowCamera::UpdateCamera()
     if (m_ctrlZoomTarget) {
         AimAtAction(goal);
     } else if (m_freezeAction) {
+        if (RefitCloseUp()) {
+            AimAtAction(goal);
+            Approach(goal);
+            return;
+        }
         node()->position(goal.point + s_vShakingOffset);
         return;
     } else if (m_ctrlTarget) {
@@ -172,7 +179,6 @@ void FollowCamera::AimAtAction(Goal& goal)
 void FollowCamera::EndAction()
 {
     m_ctrlZoomTarget = nullptr;
-    m_lstCloseUpBodies.Clear();
     m_fZoomOffsetToTarget = 0;
     if (std::exchange(m_skipRestore, false)) {
         m_vStartCameraDirection = m_vOrgCameraDirection;
@@ -343,6 +349,9 @@ void FollowCamera::ListCloseUpBodies()
     m_lstCloseUpBodies.Clear();
     if (!m_ctrlZoomTarget)
         return;
+    m_fCloseUpLean = m_fZoomOffsetToTarget;
+    m_vCloseUpScreen = Screen::size();
+    m_iCloseUpRefits = 0;
     m_lstCloseUpBodies.Add({m_ctrlZoomTarget, BodyOf(*m_ctrlZoomTarget)});
     if (!ActorManager::partyMembers().Contains(m_ctrlZoomTarget))
         return;
@@ -350,6 +359,28 @@ void FollowCamera::ListCloseUpBodies()
         if (hero && hero != m_ctrlZoomTarget)
             m_lstCloseUpBodies.Add({hero, BodyOf(*hero)});
     }
+}
+
+// Mended: a close-up held through a live resize kept the rig where it stood, so that the taller view of a tall window
+// became a closer one on a wide window and took the hero below the cards or out of the window.
+bool FollowCamera::RefitCloseUp()
+{
+    if (m_lstCloseUpBodies.IsEmpty())
+        return false;
+    if (Screen::size() != m_vCloseUpScreen) {
+        m_vCloseUpScreen = Screen::size();
+        m_iCloseUpRefits = CloseUpRefitFrames;
+    }
+    const Handle<ActorController> hero = m_lstCloseUpBodies.First().first;
+    if (m_iCloseUpRefits <= 0 || !hero || hero->IsDead())
+        return false;
+    --m_iCloseUpRefits;
+    // An action that ends as it starts: the rig goes straight to the new framing.
+    m_ctrlZoomTarget = hero;
+    m_fZoomOffsetToTarget = m_fCloseUpLean;
+    m_fActionDuration = 0;
+    m_fActionEndTime = currentTime() - 1;
+    return true;
 }
 
 std::optional<float> FollowCamera::FramingDistance() const

@@ -85,6 +85,13 @@ Handle<FollowCamera> FollowCamera::FocusOn(Handle<ActorController> ctrlTarget, f
     return camera;
 }
 
+void FollowCamera::freezeAction(bool value)
+{
+    m_freezeAction = value;
+    if (!value)
+        m_lstCloseUpBodies.Clear();
+}
+
 void FollowCamera::ReleaseZoomTarget()
 {
     if (s_currentCamera)
@@ -105,6 +112,7 @@ void FollowCamera::RestartOn(Handle<ActorController> actor)
 {
     m_bInitPosition = false;
     m_freezeAction = false;
+    m_lstCloseUpBodies.Clear();
     SetFollowTarget(actor);
 }
 

@@ -61,7 +61,8 @@ public:
     CameraStatus cameraStatus() const { return m_eCameraStatus; }
     /// The rig stops following. An action still runs.
     bool freezeAction() const { return m_freezeAction; }
-    void freezeAction(bool value) { m_freezeAction = value; }
+    /// A thawed rig has no close-up to fit to a new shape of window.
+    void freezeAction(bool value);
 
     // Actions
 
@@ -175,6 +176,8 @@ private:
     /// the hero is out of the camera's sight, or cannot stand whole there unless `evenInPart`.
     std::optional<Vector3> KeepCloseUpInSight(Vector3 point, Vector3 direction, float distance, bool evenInPart) const;
     void ListCloseUpBodies();
+    /// True when the held close-up is framed again, as the window's shape has changed since it was.
+    bool RefitCloseUp();
     void Approach(const Goal& goal);
     float TrackingFactor(float length) const;
     void BlendFromHere();
@@ -231,6 +234,11 @@ private:
     /// The actors that the close-up made by `FocusOn` keeps in sight, its hero first, each with what its model fills
     /// from its feet as the close-up began, before the skill's effects joined it; empty for another action.
     List<std::pair<Handle<ActorController>, Bounds>> m_lstCloseUpBodies;
+    /// How far the close-up leans towards its hero's foe, and the window's size when it was framed.
+    float m_fCloseUpLean = 0;
+    Vector2 m_vCloseUpScreen;
+    /// The frames in which the close-up is framed again, the HUD's new layout in the second.
+    int m_iCloseUpRefits = 0;
 
     // The directed view, from behind the leader
     float m_fTutorialCamMoveDistance = 2.5f;
