@@ -213,6 +213,14 @@ void UIPopupTowerRoulette::_StartRoulette()
 
 void UIPopupTowerRoulette::OnUpdate()
 {
+    // The pointer stands in the middle of the background, which a resize may narrow or widen: the strip moves with
+    // it, so that the cell under it stays there, as the prize once the strip has stopped.
+    const float width = m_imgBackground->size().x;
+    if (m_fStripWidth > 0 && width != m_fStripWidth) {
+        const Vector2 at = m_rectTransformGrid->anchoredPosition();
+        m_rectTransformGrid->anchoredPosition({at.x + (width - m_fStripWidth) / 2, at.y});
+    }
+    m_fStripWidth = width;
     if (!_isRolling || _fRollingSec <= 0)
         return;
     _fRollTime += Time::deltaTime();

@@ -88,6 +88,8 @@ private:
     int _iFinishStep = 0;
     bool _isItemRollingFinish = false;
     ROULETTE_STATE m_eState = ROULETTE_STATE::INIT;
+    /// The background's width that the strip was last placed for.
+    float m_fStripWidth = 0;
     Ref<SoundManager::ManagedSound> _rouletteSfx, _rouletteTickSfx;
 };
 

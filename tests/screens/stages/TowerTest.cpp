@@ -235,6 +235,34 @@ TEST_F(TowerRoulette, TheStripHoldsEveryEntryGroupByGroupAndStopsOnTheServersPri
     player.WaitFor(InWindow("REWARD_INFO", ByMethod("UIPopupRewardGet.OnClickClose")));
 }
 
+/// The strip follows the pointer in its background's middle through a resize, so that the prize stays under it on a
+/// narrow phone, where the narrower popup left the pointer over its neighbour.
+TEST_F(TowerRoulette, ThePrizeStaysUnderThePointerThroughAResize)
+{
+    ASSERT_TRUE(roulette);
+    const auto prize = roulette->createdRewards().Get(5);
+    player.Tap(ByMethod("UIPopupTowerRoulette.OnClickStartRoulette"));
+    TowerManager::OnResponseRoulette.Raise(
+        Reply(EResultCode::RC_SUCCESS, MakeReward(prize->m_eType, prize->m_iItemID, prize->m_iAmount)));
+    ASSERT_TRUE(world.RunUntil([&] { return roulette->state() == UIPopupTowerRoulette::ROULETTE_STATE::FINISH; }));
+    player.Tap(InWindow("REWARD_INFO", ByMethod("UIPopupRewardGet.OnClickClose")));
+    const auto cells = roulette->node()->GetComponentsInChildren<UITowerRouletteItem>();
+    ASSERT_FALSE(cells.IsEmpty());
+    const auto offPointer = [&](const Handle<Node>& cell) {
+        const float pointer = Canvas::ScreenRectOf(*cell->parent()->parent()).center().x;
+        return std::fabs(Canvas::ScreenRectOf(*cell).center().x - pointer);
+    };
+    Handle<Node> under = cells[0]->node();
+    for (const auto& cell : cells) {
+        if (offPointer(cell->node()) < offPointer(under))
+            under = cell->node();
+    }
+    EXPECT_LT(offPointer(under), 2);
+    player.ScreenshotShapes("stages/tower-roulette-won", {{432, 768, "narrow"}, {720, 1280, "tall"}},
+                            [&](int, int) { EXPECT_LT(offPointer(under), 2); });
+    EXPECT_LT(offPointer(under), 2);
+}
+
 TEST_F(TowerRoulette, ARefusedSpinCanBeTriedAgainOrLeft)
 {
     ASSERT_TRUE(roulette);
