@@ -309,6 +309,16 @@ TEST_F(RobotCollection, TheRobotStandsOverWhatItIsOnANarrowOrTallWindow)
         const bool overIt = showcase.yMax() <= about.yMin() || about.yMax() <= showcase.yMin();
         EXPECT_EQ(sideBySide, !stacked);
         EXPECT_EQ(overIt, stacked);
+        // Stacked, what the robot is stands as long as it is, at least its least height, and the robots under it,
+        // where a third of a tall screen stood empty between the crew and the robots.
+        const Rect crew = Canvas::ScreenRectOf(*ByName("About/ScrollView/Viewport/Content/Crew").Shown().First());
+        const Rect robots = Canvas::ScreenRectOf(*ByName("Robots").Shown().First());
+        const float unitsPerPixel =
+            Canvas::RootOf(*ByName("Robots").Shown().First())->node()->sizeDelta().y / static_cast<float>(height);
+        const float between = Math::Max(crew.yMin() - robots.yMax(), robots.yMin() - crew.yMax()) * unitsPerPixel;
+        constexpr float MostBetween = 140;
+        if (stacked)
+            EXPECT_LE(between, MostBetween) << "between the crew and the robots";
     }
     Screen::Resize(1280, 720);
 }
@@ -322,8 +332,9 @@ TEST_F(RobotCollection, OnANarrowPhoneTheStageGivesWayToWhatTheRobotIsAndTheMode
     constexpr float GivenStage = 300;
     constexpr float LeastRoom = 280;
     player.ScreenshotShapes("robots/collection", {{1024, 768}, {720, 1280}, {432, 768, "narrow"}}, [&](int width, int) {
-        const Handle<Node> about = ByName("About").Shown().First();
-        EXPECT_GE(about->GetComponentInChildren<ScrollView>()->node()->size().y, LeastRoom)
+        // Its scrolling part has the room, or shows the whole of what it holds.
+        const Handle<ScrollView> about = ByName("About").Shown().First()->GetComponentInChildren<ScrollView>();
+        EXPECT_GE(about->node()->size().y, Math::Min(LeastRoom, about->content()->size().y))
             << "what the robot is has little room";
         const float stage = ByName("Showcase/Stage").Shown().First()->size().y;
         EXPECT_EQ(stage < GivenStage, width < 720);
