@@ -859,6 +859,35 @@ TEST_F(Refinery, TheLevelsShowWhatIsAheadAndTheNextIsBoughtForCrystals)
 }
 
 /// The levels open on the current one, wherever it stands in the list.
+/// A wide screen's levels stand in a list of the design's height; a tall screen's show every level at once, where the
+/// same list left most of its height empty.
+TEST_F(Refinery, OnATallScreenTheLevelsShowEveryLevel)
+{
+    const auto popup = Open<UIPopupExpRefineryUpgrade>("EXP_REFINERY_UPGRADE");
+    popup->InitWindow();
+    const auto view = popup->GetComponentInChildren<ScrollView>();
+    const auto rows = popup->GetComponentsInChildren<UIPopupExpRefineryUpgradeItem>();
+    ASSERT_EQ(rows.Count(), ExpRefineryData::dataDictionary().Count());
+    const auto inSight = [&] {
+        const Rect viewport = Canvas::ScreenRectOf(*view->viewport());
+        return rows
+            .FindAll([&](const Handle<UIPopupExpRefineryUpgradeItem>& row) {
+                const Rect place = Canvas::ScreenRectOf(*row->node());
+                return place.yMin() >= viewport.yMin() - 0.5f && place.yMax() <= viewport.yMax() + 0.5f;
+            })
+            .Count();
+    };
+    for (const auto& [width, height, list, shown] :
+         {std::tuple{1280, 720, 360.0f, 5}, std::tuple{720, 1280, 614.0f, 10}, std::tuple{432, 768, 614.0f, 10}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        world.RunSeconds(0.2f, 0.05f);
+        EXPECT_EQ(view->node()->size().y, list);
+        EXPECT_EQ(inSight(), shown);
+    }
+    Screen::Resize(1280, 720);
+}
+
 TEST_F(Refinery, TheLevelsOpenOnTheCurrentLevel)
 {
     const int last = ExpRefineryData::dataDictionary().Count();
