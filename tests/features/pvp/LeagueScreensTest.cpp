@@ -247,10 +247,13 @@ TEST_F(LeagueScreens, AnOpponentsCardsTakeTheRoomOfTheirCellInEveryShape)
         float five, four, three;
     };
     // The cards stand 344 units wide, as five do, and 80 tall, or 166 for four in two lines on a wide screen, in a band
-    // 356 x 168 there, 884 x 220 on a tall phone, where four stand in one line, and 500 x 220 on a narrow one.
+    // of a third of the width less the cell's padding, 168 tall: 377 units wide on a wide screen, 520 on an ultrawide
+    // one; and in one across the width, 220 tall, on a tall phone, 884 units wide, where four stand in one line, and
+    // on a narrow one, 500 units wide.
     for (const auto& [width, height, five, four, three] : {
-             Case{1280, 720, 66.23f, 64.77f, 66.23f},
-             Case{1024, 768, 66.23f, 64.77f, 66.23f},
+             Case{1280, 720, 70.2f, 64.77f, 70.2f},
+             Case{1024, 768, 70.2f, 64.77f, 70.2f},
+             Case{2560, 1080, 96.67f, 64.77f, 96.67f},
              Case{720, 1280, 164.47f, 164.47f, 164.47f},
              Case{432, 768, 93.02f, 93.02f, 93.02f},
          }) {
