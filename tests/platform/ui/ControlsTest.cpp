@@ -490,15 +490,17 @@ TEST_F(UiControls, TheLayoutCheckSeesAPictureLaidOverATextOfItsCellAndAPopupPast
               <Node anchor="bottom" size="84 16" at="0 -14"><Label text="1h 20m" anchor="fill" wrap="false"/></Node>
             </Row>
           </Column>
-          <Popup name="Tall" title="Tall" size="300 900" active="false"/>
+          <Popup name="Low" title="Low" size="300 400" active="false"/>
         </Layer>)");
     EXPECT_THAT(FoundLayoutFaults(),
                 testing::UnorderedElementsAre(
                     HasSubstr("Column/Ticked/Row/Icon lies over the text Screen/Test/Column/Ticked/"),
                     "Column/Tile/Node/Label hangs out of the frame of Screen/Test/Column/Tile: \"1h 20m\""));
 
-    built->Find("Tall")->SetActive(true);
-    EXPECT_THAT(FoundLayoutFaults(), testing::Contains("Tall/Window lies outside the screen with its frame"));
+    // A popup's window is kept within the screen's size; one moved past its foot is still cut off there.
+    built->Find("Low")->SetActive(true);
+    built->Find("Low/Window")->anchoredPosition({0, -400});
+    EXPECT_THAT(FoundLayoutFaults(), testing::Contains("Low/Window lies outside the screen with its frame"));
 }
 
 } // namespace
