@@ -9,6 +9,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -239,6 +240,25 @@ TEST_F(Hub, OnANarrowWindowTheBalancesReadInTheirOrderAcrossTheBarsLines)
     Screen::Resize(1280, 720);
     player.Step(2);
     EXPECT_FALSE(player.Sees(ByName("TopBar/SecondLine")));
+}
+
+/// A screen's title stands whole on one line at its size beside the balances of its screen, which take the second line
+/// where they leave it no room, in every shape; where the rift's five balances broke its title into two small lines.
+TEST_F(Hub, AScreensTitleStandsWholeOnOneLineBesideItsBalances)
+{
+    using TYPE = UIFocusWindow::CONTENTS_POINT_TYPE;
+    Start();
+    HubServices::SetPanelTitle("차원균열");
+    hub->SetActiveContentPoint(TYPE::DIM_RIFT);
+    for (const auto& [width, height] : {std::pair{720, 1280}, {432, 768}, {1024, 768}, {1280, 720}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Step(2);
+        const auto title = ByField("UILobbyScene", "m_txtWindowTitle").Shown()[0]->GetComponent<Label>();
+        EXPECT_EQ(title->plainText(), "DIMENSION RIFT");
+        EXPECT_EQ(title->shownFontSize(), float(title->fontSize()));
+        EXPECT_FALSE(title->overflows());
+    }
 }
 
 /// Tiles that the contents' bar holds whole stand in its middle on a wide screen and a tall one, where they stood at
