@@ -1,5 +1,6 @@
 #include "foundation/GameConstants.h"
 #include "modes/raid/RaidScene.h"
+#include "platform/ui/Image.h"
 #include "protocol/guild/GuildRaid.h"
 #include "server/game/Guilds.h"
 #include "state/guild/GuildManager.h"
@@ -128,6 +129,31 @@ TEST_F(Journey, GuildRaidBoard)
     player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickStartRaid"));
     WaitForScene(GameConstants::SCENE_NAME_RAID);
     EXPECT_TRUE(ReadGuild(server, other.number(), ours).raids[0].fighters.ContainsKey(userNumber));
+}
+
+/// The ready screen of a boss that the guild has defeated locks its start behind a card of the theme, which a tap
+/// does not pass, where the lock stood on a plain white box.
+TEST_F(Journey, ADefeatedBossLocksItsStart)
+{
+    PrepareDownloadedPlayer();
+    server.Edit(userNumber, [&](server::Turn& turn) {
+        FoundGuild(turn, OurGuild, [&](server::Guild& founded) {
+            founded.raidStamina = 40;
+            OpenRaid(founded.raids[0], turn.now, ChosenBoss, 0);
+        });
+    });
+    Launch();
+    WaitForLobby();
+    AnswerGreetings();
+    OpenTile(ByMethod("UILobbyScene.OnClickGuildRaid"));
+    player.TapFirstOnceSettled(RaidSlots);
+    const auto lock = player.WaitFor(ByField("UIPanelGuildRaidReady", "m_objDisableStartBtn"));
+    player.Wait(1);
+    player.Screenshot("journeys/guild-raid-defeated");
+    const auto pictures = lock->GetComponents<Image>();
+    ASSERT_EQ(pictures.Count(), 1);
+    EXPECT_TRUE(pictures[0]->sprite()) << "the lock stands on a plain box";
+    EXPECT_FALSE(player.CanTap(ByMethod("UIPanelGuildRaidReady.OnClickStartRaid")));
 }
 
 } // namespace orvex
