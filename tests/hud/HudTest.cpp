@@ -294,9 +294,6 @@ TEST_F(HudBattle, CombatTextsAndSkillNamesStayBelowTheTopRowAndWithinTheWindow)
     const Case cases[] = {{"numbers", true, false}, {"a skill's name", false, true}, {"both", true, true}};
     const auto inSight = [&](int width, int height) {
         const Rect window({}, Vector2(float(width), float(height)));
-        std::cerr << "shape " << width << "x" << height << " options " << ByName("Options").Shown().Count() << " meter "
-                  << ByName("Meter").Shown().Count() << " gauge " << ByField("UIBossGauge", "m_objHP").Shown().Count()
-                  << "\n";
         const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
         const Rect meter = Canvas::ScreenRectOf(*ByName("Meter").Shown().First());
         const Rect gauge = Canvas::ScreenRectOf(*ByField("UIBossGauge", "m_objHP").Shown().First());
