@@ -2,6 +2,7 @@
 #include "foundation/ServerClock.h"
 #include "modes/SeasonTowerManager.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "screens/stages/SeasonTowerCells.h"
 #include "screens/stages/UIPanelSeasonTowerList.h"
@@ -12,6 +13,8 @@
 #include "tables/records/stages/SeasonTowerStageData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
+
+#include <algorithm>
 
 namespace orvex {
 namespace {
@@ -114,6 +117,9 @@ TEST_F(SeasonTowers, RunningSeasonsComeFirstEndingSoonestAndAComingOneIsLocked)
     EXPECT_EQ(rows[2]->towerInfo()->Seq(), 2);
     EXPECT_TRUE(InWindow("SEASON_TOWER_LIST", ByField("UIPanelSeasonTowerItem", "m_objLockButton")).Shown().Count() ==
                 1);
+    // A running season's one control is its enter button, where a help button beside it did nothing.
+    const auto controls = rows[0]->node()->GetComponentsInChildren<Button>();
+    EXPECT_EQ(std::ranges::count_if(controls, [](const auto& b) { return b->node()->activeInHierarchy(); }), 1);
 
     player.Tap(InWindow("SEASON_TOWER_LIST", ByMethod("UIPanelSeasonTowerItem.OnClickEnter")));
     const auto floors = UIWindowManager::Find<UIPanelSeasonTowerSelect>("SEASON_TOWER_SELECT");
