@@ -290,22 +290,24 @@ Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, const Goal& goal
 {
     if (!m_camera || !m_transCamera)
         return point + lean;
+    const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
+    const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
     std::optional<Vector3> framed;
     for (int step = LeanSteps; step >= 0 && !framed; --step) {
         const Vector3 tried = point + lean * (float(step) / LeanSteps);
-        if (const auto shift = KeepCloseUpInSight(tried, goal.direction, goal.distance, step == 0))
+        if (const auto shift = KeepCloseUpInSight(tried, goal, floors, ceilings, step == 0))
             framed = tried + *shift;
     }
     return framed.value_or(point);
 }
 
-std::optional<Vector3> FollowCamera::KeepCloseUpInSight(Vector3 point, Vector3 direction, float distance,
-                                                        bool evenInPart) const
+std::optional<Vector3> FollowCamera::KeepCloseUpInSight(Vector3 point, const Goal& goal, const List<Rect>& floors,
+                                                        const List<Rect>& ceilings, bool evenInPart) const
 {
     // The render camera keeps its turn through a close-up, so the view from the rig at `point` is the present view of
     // the world moved back by the way that the render camera goes there.
-    const Vector3 travel =
-        point - node()->position() + node()->TransformDirection(direction * distance - m_dirCamera * m_fCameraDistance);
+    const Vector3 travel = point - node()->position() +
+                           node()->TransformDirection(goal.direction * goal.distance - m_dirCamera * m_fCameraDistance);
     const Rect window(Vector2::zero, Screen::size());
     // An actor's box on the screen; nothing where part of it is behind the camera.
     const auto seenBox = [&](const Handle<ActorController>& actor, const Bounds& body) -> std::optional<Rect> {
@@ -330,8 +332,6 @@ std::optional<Vector3> FollowCamera::KeepCloseUpInSight(Vector3 point, Vector3 d
                 party = party.Union(*box);
         }
     }
-    const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
-    const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
     CloseUpFit fit = FitCloseUp(party, window, floors, ceilings, CloseUpMarginPixels);
     if (!fit.whole)
         fit = FitCloseUp(*caster, window, floors, ceilings, CloseUpMarginPixels);

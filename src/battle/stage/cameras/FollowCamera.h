@@ -172,9 +172,11 @@ private:
     /// of the lean as lets the hero stand whole between the HUD's top rows and its strip and buttons at the bottom,
     /// and moved so that it does, with the heroes beside it where there is the room.
     Vector3 FrameCloseUp(Vector3 point, Vector3 lean, const Goal& goal) const;
-    /// How far the rig at `point`, its render camera `distance` away along `direction`, moves for that; nothing where
-    /// the hero is out of the camera's sight, or cannot stand whole there unless `evenInPart`.
-    std::optional<Vector3> KeepCloseUpInSight(Vector3 point, Vector3 direction, float distance, bool evenInPart) const;
+    /// How far the rig at `point`, with the render camera of `goal`, moves for that between the HUD's `floors` and
+    /// `ceilings`; nothing where the hero is out of the camera's sight, or cannot stand whole there unless
+    /// `evenInPart`.
+    std::optional<Vector3> KeepCloseUpInSight(Vector3 point, const Goal& goal, const List<Rect>& floors,
+                                              const List<Rect>& ceilings, bool evenInPart) const;
     void ListCloseUpBodies();
     /// True when the held close-up is framed again, as the window's shape has changed since it was.
     bool RefitCloseUp();
