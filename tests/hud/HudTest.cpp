@@ -339,9 +339,10 @@ TEST_F(HudBattle, CombatTextsAndSkillNamesStayBelowTheTopRowAndWithinTheWindow)
     player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {720, 1280}, {2560, 1080}}, inSight);
 }
 
-/// The combat texts over a monster beside another that casts a skill stand clear of the skill's name, rising above it
-/// or, just below the top row, hanging below it, in each shape of window: the neighbour's numbers were drawn over it.
-TEST_F(HudBattle, CombatTextsStandClearOfANeighboursSkillName)
+/// The combat texts over a monster beside another that casts a skill and dodges stand clear of the skill's name and of
+/// the mark of the dodge, rising above them or, just below the top row, hanging below them, in each shape of window:
+/// the neighbour's numbers were drawn over them.
+TEST_F(HudBattle, CombatTextsStandClearOfANeighboursWords)
 {
     for (const auto& enemy : ActorManager::enemies()) {
         enemy->character()->fMaxHP.Value(1e9f);
@@ -364,12 +365,15 @@ TEST_F(HudBattle, CombatTextsStandClearOfANeighboursSkillName)
             SCOPED_TRACE(Format("the caster's head at {0}, {1}", spot.x, spot.y));
             BringHeadTo(caster, spot);
             name->ShowBubble("Smash", 0, 30);
+            caster->onDodge.Raise();
             for (int hit = 0; hit < 4; ++hit) {
                 neighbour->onDamage.Raise(nullptr, float(1000 + hit), 0, false, false, "");
                 arena.world.Step();
             }
             arena.world.RunSeconds(0.3f);
             const Rect said = Canvas::ScreenRectOf(*name->node());
+            const Rect dodged = Canvas::ScreenRectOf(*bars->FloatingOf(caster)->dodgeMark());
+            ASSERT_TRUE(bars->FloatingOf(caster)->dodgeMark()->activeInHierarchy());
             int shown = 0;
             for (const auto& label : texts->GetComponentsInChildren<Label>()) {
                 if (label->text().empty())
@@ -377,6 +381,7 @@ TEST_F(HudBattle, CombatTextsStandClearOfANeighboursSkillName)
                 ++shown;
                 const Rect drawn = Canvas::ScreenRectOf(*label->node());
                 EXPECT_FALSE(drawn.Overlaps(said)) << label->text() << " lies over the neighbour's skill name";
+                EXPECT_FALSE(drawn.Overlaps(dodged)) << label->text() << " lies over the neighbour's dodge";
                 EXPECT_TRUE(window.Contains(drawn.min()) && window.Contains(drawn.max()))
                     << label->text() << " leaves the window";
                 for (const Rect& row : UIIngameHUD::BarCeilingsOnScreen())

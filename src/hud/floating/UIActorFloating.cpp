@@ -558,16 +558,16 @@ float Clearing(Rect area, const List<Rect>& names, bool up)
 
 } // namespace
 
-List<Rect> UIActorFloating::NeighboursNames() const
+List<Rect> UIActorFloating::NeighboursWords() const
 {
-    List<Rect> names;
+    List<Rect> words;
     if (const auto canvas = UIFloatingCanvas::currentCanvas()) {
-        for (const auto& [bubble, place] : canvas->namesOnScreen()) {
-            if (bubble && bubble != m_compUsedBubble)
-                names.Add(place);
+        for (const auto& [floating, place] : canvas->wordsOnScreen()) {
+            if (floating && floating != this)
+                words.Add(place);
         }
     }
-    return names;
+    return words;
 }
 
 // A skill's name over a bar near the top of the view lay under the top row, the boss's gauge or the meter's button.
@@ -594,14 +594,18 @@ void UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& ceiling
     if (!texts)
         return;
     Rect floor = Canvas::ScreenRectOf(*node());
-    List<Rect> names = NeighboursNames();
-    if (m_compUsedBubble && m_compUsedBubble->isShown()) {
-        // They hang below both their own name and the bar where they cannot rise.
-        const Rect name = Canvas::ScreenRectOf(*m_compUsedBubble->node());
-        floor = Rect::MinMax(Vector2::Min(floor.min(), name.min()) - Vector2(0, NameGapPixels),
-                             Vector2::Max(floor.max(), name.max()));
-        names.Add(name);
-    }
+    List<Rect> names = NeighboursWords();
+    // They hang below the bar and their own words where they cannot rise.
+    const auto own = [&](const Node& word) {
+        const Rect place = Canvas::ScreenRectOf(word);
+        floor = Rect::MinMax(Vector2::Min(floor.min(), place.min()) - Vector2(0, NameGapPixels),
+                             Vector2::Max(floor.max(), place.max()));
+        names.Add(place);
+    };
+    if (m_compUsedBubble && m_compUsedBubble->isShown())
+        own(*m_compUsedBubble->node());
+    if (m_objDodge && m_objDodge->activeInHierarchy())
+        own(*m_objDodge);
     Vector2 shift(0, Clearing(*texts, names, true));
     texts->y += shift.y;
     const Vector2 kept = ShiftIntoSight(*texts, floor, window, ceilings);

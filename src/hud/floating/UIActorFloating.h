@@ -64,6 +64,7 @@ public:
     void OnDamageTutorial(Handle<UIFloatingSCT> sct);
     /// The bubble of the bound actor's side; none before it is bound.
     Handle<UISpeechBubble> usedBubble() const { return m_compUsedBubble; }
+    Handle<Node> dodgeMark() const { return m_objDodge; }
 
 private:
     void OnLateUpdate() override;
@@ -97,8 +98,8 @@ private:
     /// Moves the stack of combat texts likewise, and above the skills' names that it would cover, this actor's and its
     /// neighbours', where that leaves it below the top row; else it hangs below the bar and the names under it.
     void KeepTextsInSight(Vector2 window, const List<Rect>& ceilings);
-    /// Where the names of the skills that other actors cast stand on the screen.
-    List<Rect> NeighboursNames() const;
+    /// Where the names of the skills that other actors cast, and the marks of their dodges, stand on the screen.
+    List<Rect> NeighboursWords() const;
 
     // Gauges and marks
     void OnCurHP(float value);

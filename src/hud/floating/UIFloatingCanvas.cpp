@@ -58,10 +58,14 @@ void UIFloatingCanvas::OnLateUpdate()
         ceilings.Add(Rect(-window.x, window.y, 3 * window.x, window.y));
     }
     UISpeechBubble::Spread(bubbles, ceilings);
-    m_lstNamesOnScreen.Clear();
-    for (const auto& bubble : bubbles) {
-        if (bubble && bubble->isShown())
-            m_lstNamesOnScreen.Add({bubble, Canvas::ScreenRectOf(*bubble->node())});
+    m_lstWordsOnScreen.Clear();
+    for (const auto& [ctrl, floating] : m_dicActorFloatingUIs) {
+        if (!floating || !floating->node()->activeInHierarchy())
+            continue;
+        if (const auto bubble = floating->usedBubble(); bubble && bubble->isShown())
+            m_lstWordsOnScreen.Add({floating, Canvas::ScreenRectOf(*bubble->node())});
+        if (const auto dodge = floating->dodgeMark(); dodge && dodge->activeInHierarchy())
+            m_lstWordsOnScreen.Add({floating, Canvas::ScreenRectOf(*dodge)});
     }
 }
 

@@ -9,7 +9,6 @@ class Camera;
 class Canvas;
 class Material;
 class UIActorFloating;
-class UISpeechBubble;
 
 /// Gives every actor, and every part of a boss, its floating bar. It holds the look of each side's bars and texts.
 class UIFloatingCanvas final : public Component {
@@ -30,8 +29,9 @@ public:
     void EnableHighlight(bool enable);
     void SetActorHighlight(Handle<ActorController> actorCtrl, int layerNum, bool enable);
     void SetLayer(int layerNum) { node()->layer(layerNum); }
-    /// The skills' names shown over the actors, where this frame's spreading left them on the screen.
-    const List<std::pair<Handle<UISpeechBubble>, Rect>>& namesOnScreen() const { return m_lstNamesOnScreen; }
+    /// The words shown over the actors, each with its actor's floating UI: the skills' names, where this frame's
+    /// spreading left them on the screen, and the marks of dodges.
+    const List<std::pair<Handle<UIActorFloating>, Rect>>& wordsOnScreen() const { return m_lstWordsOnScreen; }
 
     Color m_colorPlayerHPGauge = Color::green;
     Color m_colorEnemyHPGauge = Color::red;
@@ -51,7 +51,7 @@ private:
     Handle<Canvas> uiCanvas;
     Handle<Camera> defaultCamera, highlightCamera;
     Dictionary<Handle<IActorController>, Handle<UIActorFloating>> m_dicActorFloatingUIs;
-    List<std::pair<Handle<UISpeechBubble>, Rect>> m_lstNamesOnScreen;
+    List<std::pair<Handle<UIActorFloating>, Rect>> m_lstWordsOnScreen;
 };
 
 } // namespace orvex
