@@ -348,9 +348,8 @@ int GridLayout::Rows(const LayoutBox& box) const
 {
     if (m_rowsWhenTall <= 0 || !box.IsOnTallCanvas())
         return m_rows;
-    const Handle<Canvas> canvas = Canvas::RootOf(*box.node);
     const int cells = Math::Max(static_cast<int>(box.flow.size()), 1);
-    const Vector2 canvasSize = canvas->node()->sizeDelta();
+    const Vector2 canvasSize = box.CanvasSize();
     const float room = m_leaveWhenTall > 0 ? Math::Max(canvasSize.y - m_leaveWhenTall - m_padding.Along(1), 0.001f) : 0;
     return TallRows(cells, canvasSize.x - m_padding.Along(0), CellLength(box, 0), m_gap.x, m_rowsWhenTall, room,
                     CellLength(box, 1), m_gap.y);

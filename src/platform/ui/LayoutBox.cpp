@@ -38,13 +38,27 @@ float LayoutBox::MinimumWidth(Node& node)
     return box.minimum.x;
 }
 
-LayoutBox::LayoutBox(Node& source) : node(&source)
+namespace {
+
+Vector2 SizeOfCanvasAbove(const Node& node)
+{
+    const Handle<Canvas> canvas = Canvas::RootOf(node);
+    return canvas ? canvas->node()->sizeDelta() : Vector2::zero;
+}
+
+} // namespace
+
+LayoutBox::LayoutBox(Node& source) : LayoutBox(source, SizeOfCanvasAbove(source)) {}
+
+LayoutBox::LayoutBox(Node& source, Vector2 canvasSize) : node(&source), m_canvasSize(canvasSize)
 {
     FindComponents();
     for (int i = 0; i < source.childCount(); ++i) {
         if (!source.childAt(i).activeSelf())
             continue;
-        LayoutBox child(source.childAt(i));
+        // A tree that stands on no canvas may hold one of its own.
+        LayoutBox child(source.childAt(i),
+                        canvasSize != Vector2::zero ? canvasSize : SizeOfCanvasAbove(source.childAt(i)));
         const bool isModel = !child.node->hasRect() && !child.m_graphic && child.flow.empty() && child.anchored.empty();
         if (child.m_isMask) {
             child.m_maskFitAxis = m_fitAcrossAxis;
@@ -94,8 +108,7 @@ float LayoutBox::Grow(int axis) const
 
 Vector2 LayoutBox::CanvasSize() const
 {
-    const Handle<Canvas> canvas = node ? Canvas::RootOf(*node) : nullptr;
-    return canvas ? canvas->node()->sizeDelta() : Vector2::zero;
+    return m_canvasSize;
 }
 
 bool LayoutBox::IsOnTallCanvas() const

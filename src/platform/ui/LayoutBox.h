@@ -50,6 +50,8 @@ struct LayoutBox {
     Vector2 offset;
 
 private:
+    /// A box below another, on the canvas of that size.
+    LayoutBox(Node& node, Vector2 canvasSize);
     void FindComponents();
     bool IsStretched(int axis) const;
     /// Whether its own height on this canvas is the one that it takes on a tall canvas.
@@ -81,6 +83,8 @@ private:
     /// For the content of such a view, the axis on which it is at least as long as the view; else -1.
     int m_fillParentAxis = -1;
     bool m_isSizedByLayout[2] = {};
+    /// Found once for the whole tree, whose boxes all stand on that canvas.
+    Vector2 m_canvasSize;
 };
 
 } // namespace orvex
