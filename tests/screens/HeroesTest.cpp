@@ -712,6 +712,14 @@ TEST_F(Refinery, ThePickerAndTheHeroScreenNameTheirHeroes)
         EXPECT_EQ(name->GetComponent<Label>()->text(),
                   StringData::GetLocalizedString(picker->listedKestrels()[i]->m_kestrelData()->m_szName));
     }
+    // The last line's names stand within the list scrolled to its end, in every shape, where they lay past its foot.
+    const auto view = picker->GetComponentInChildren<ScrollView>();
+    const auto lastName = cards[cards.Count() - 1]->node()->FindDescendant("Name");
+    player.ScreenshotShapes("heroes/picker", {{1280, 720}, {720, 1280, "tall"}, {432, 768, "narrow"}}, [&](int, int) {
+        view->verticalPosition(0);
+        player.Step(2);
+        EXPECT_GE(Canvas::ScreenRectOf(*lastName).min().y, Canvas::ScreenRectOf(*view->viewport()).min().y - 1);
+    });
     UIWindowManager::Close("KESTREL_SELECT");
 
     OpenHero(hero);
