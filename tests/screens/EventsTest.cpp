@@ -6,6 +6,7 @@
 #include "platform/device/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/item/ItemUse.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -300,6 +301,16 @@ TEST_F(HeroChoice, ATicketsChoiceFitsTheWindowWithItsFrame)
     const Rect frame = Canvas::ScreenRectOf(*popup->node()->FindDescendant("Frame"));
     EXPECT_GE(frame.yMin(), 0) << "the frame's top";
     EXPECT_LE(frame.yMax(), Screen::size().y) << "the frame's bottom";
+    // The last line's names stand within the list scrolled to its end, where they lay past its foot.
+    const auto view = popup->GetComponentInChildren<ScrollView>();
+    const auto cards = view->GetComponentsInChildren<UIKestrelIcon>();
+    ASSERT_FALSE(cards.IsEmpty());
+    const auto lastName = cards[cards.Count() - 1]->node()->FindDescendant("Name");
+    player.ScreenshotShapes("events/hero-ticket", {{720, 1280, "tall"}, {432, 768, "narrow"}}, [&](int, int) {
+        view->verticalPosition(0);
+        player.Step(2);
+        EXPECT_GE(Canvas::ScreenRectOf(*lastName).min().y, Canvas::ScreenRectOf(*view->viewport()).min().y - 1);
+    });
 }
 
 TEST_F(HeroChoice, AChosenHeroCountsDownToItsPiecesAndThenOffersThem)
