@@ -15,8 +15,8 @@ List<Handle<Camera>> s_enabled;
 
 REFLECT(Camera, Component)
 {
-    FIELDS(m_orthographic, m_orthographicSize, m_fieldOfView, m_minAspect, m_maxFieldOfView, m_nearClip, m_farClip,
-           m_depth, m_viewport);
+    FIELDS(m_orthographic, m_orthographicSize, m_fieldOfView, m_minAspect, m_maxFieldOfView, m_lensShift, m_nearClip,
+           m_farClip, m_depth, m_viewport);
     FIELDS(m_clearMode, m_backgroundColor, m_cullingMask, m_targetTexture);
 }
 
@@ -93,7 +93,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 point) const
     const Vector2 half = HalfExtentAt(seen.z);
     if (half.y == 0)
         return {0.5f, 0.5f, seen.z};
-    return {(seen.x / half.x + 1) / 2, (seen.y / half.y + 1) / 2, seen.z};
+    return {(seen.x / half.x + 1) / 2 + m_lensShift.x, (seen.y / half.y + 1) / 2 + m_lensShift.y, seen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const
@@ -103,7 +103,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 point) const
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 point) const
 {
-    const Vector2 offset = Vector2::Scale(point.xy() * 2 - Vector2::one, HalfExtentAt(point.z));
+    const Vector2 offset = Vector2::Scale((point.xy() - m_lensShift) * 2 - Vector2::one, HalfExtentAt(point.z));
     return node()->position() + node()->TransformDirection({offset, point.z});
 }
 
@@ -127,7 +127,7 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 point) const
 
 Ray Camera::ViewportPointToRay(Vector2 point) const
 {
-    const Vector2 slope = Vector2::Scale(point * 2 - Vector2::one, HalfExtentAt(1) - HalfExtentAt(0));
+    const Vector2 slope = Vector2::Scale((point - m_lensShift) * 2 - Vector2::one, HalfExtentAt(1) - HalfExtentAt(0));
     return {ViewportToWorldPoint({point, m_nearClip}), node()->TransformDirection({slope, 1})};
 }
 
@@ -145,6 +145,7 @@ void Camera::CopyFrom(const Camera& other)
     m_fieldOfView = other.m_fieldOfView;
     m_minAspect = other.m_minAspect;
     m_maxFieldOfView = other.m_maxFieldOfView;
+    m_lensShift = other.m_lensShift;
     m_nearClip = other.m_nearClip;
     m_farClip = other.m_farClip;
     m_depth = other.m_depth;

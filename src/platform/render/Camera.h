@@ -42,6 +42,10 @@ public:
     /// The vertical angle that is drawn, in degrees: `fieldOfView`, widened on a screen narrower than `minAspect`, up
     /// to `maxFieldOfView`.
     float shownFieldOfView() const;
+    /// How far the picture moves across the viewport, in shares of its width and height, its angles kept: -0.2 in y
+    /// draws the middle a fifth of the height lower, and shows that much more of what lies above.
+    Vector2 lensShift() const { return m_lensShift; }
+    void lensShift(Vector2 value) { m_lensShift = value; }
     float nearClip() const { return m_nearClip; }
     void nearClip(float value) { m_nearClip = value; }
     float farClip() const { return m_farClip; }
@@ -96,6 +100,7 @@ private:
     float m_fieldOfView = 60;
     float m_minAspect = 0;
     float m_maxFieldOfView = 0;
+    Vector2 m_lensShift;
     float m_nearClip = 0.3f;
     float m_farClip = 1000;
     float m_depth = 0;

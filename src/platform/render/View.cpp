@@ -13,11 +13,14 @@ constexpr float OverlayDepth = 4000;
 
 Matrix4x4 ProjectionOf(const Camera& camera)
 {
+    // The viewport runs from -1 to 1 in clip space, twice its share.
+    const Matrix4x4 shift = Matrix4x4::Translate({camera.lensShift() * 2, 0});
     if (!camera.orthographic())
-        return Matrix4x4::Perspective(camera.shownFieldOfView(), camera.aspect(), camera.nearClip(), camera.farClip());
+        return shift *
+               Matrix4x4::Perspective(camera.shownFieldOfView(), camera.aspect(), camera.nearClip(), camera.farClip());
     const float top = camera.orthographicSize();
     const float right = top * camera.aspect();
-    return Matrix4x4::Ortho(-right, right, -top, top, camera.nearClip(), camera.farClip());
+    return shift * Matrix4x4::Ortho(-right, right, -top, top, camera.nearClip(), camera.farClip());
 }
 
 void TakeSceneLights(View& view)
@@ -54,6 +57,7 @@ View View::Of(const Camera& camera)
         .orthographic = camera.orthographic(),
         .aspect = camera.aspect(),
         .fieldOfView = camera.shownFieldOfView(),
+        .lensShift = camera.lensShift(),
     };
     view.toClip = ProjectionOf(camera) * Matrix4x4::TRS(view.position, rotation, Vector3::one).inverse();
     view = view.InStudioLight();

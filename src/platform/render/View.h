@@ -27,6 +27,8 @@ struct View {
     bool orthographic = true;
     float aspect = 1;
     float fieldOfView = 60;
+    /// The camera's, in shares of the viewport.
+    Vector2 lensShift;
 
     Atmosphere atmosphere;
     Vector3 towardsSun;

@@ -20,17 +20,34 @@ TEST(Camera, ConversionsAndRaysAgreeWithWhatIsDrawn)
     camera->viewport({0.25f, 0, 0.5f, 1});
     const Vector3 point{1, 0.5f, 2};
 
-    for (const bool orthographic : {false, true}) {
-        camera->orthographic(orthographic);
-        const Vector3 onScreen = camera->WorldToScreenPoint(point);
-        const Vector3 drawn = View::Of(*camera).toClip.MultiplyPoint(point);
-        EXPECT_NEAR(onScreen.x, 640 + drawn.x * 320, 0.01);
-        EXPECT_NEAR(onScreen.y, 360 + drawn.y * 360, 0.01);
-        EXPECT_LT(Vector3::Distance(camera->ScreenToWorldPoint(onScreen), point), 1e-3f);
+    for (const Vector2 shift : {Vector2::zero, Vector2{0.1f, -0.25f}})
+        for (const bool orthographic : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "shift " << shift.y << (orthographic ? " orthographic" : ""));
+            camera->lensShift(shift);
+            camera->orthographic(orthographic);
+            const Vector3 onScreen = camera->WorldToScreenPoint(point);
+            const Vector3 drawn = View::Of(*camera).toClip.MultiplyPoint(point);
+            EXPECT_NEAR(onScreen.x, 640 + drawn.x * 320, 0.01);
+            EXPECT_NEAR(onScreen.y, 360 + drawn.y * 360, 0.01);
+            EXPECT_LT(Vector3::Distance(camera->ScreenToWorldPoint(onScreen), point), 1e-3f);
 
-        const Ray ray = camera->ScreenPointToRay(onScreen.xy());
-        EXPECT_LT(Vector3::Distance(ray.GetPoint(Vector3::Distance(ray.origin, point)), point), 1e-3f);
-    }
+            const Ray ray = camera->ScreenPointToRay(onScreen.xy());
+            EXPECT_LT(Vector3::Distance(ray.GetPoint(Vector3::Distance(ray.origin, point)), point), 1e-3f);
+        }
+}
+
+/// A shifted picture keeps its angles: what stood at the middle stands lower by the shift's share of the screen.
+TEST(Camera, AShiftedPictureMovesWithoutWidening)
+{
+    World world;
+    const auto camera = Node::Create()->AddComponent<Camera>();
+    camera->fieldOfView(40);
+    const Vector3 ahead{0, 0, 10};
+    const Vector3 above{0, std::tan(20 * Math::DegToRad) * 10, 10};
+    camera->lensShift({0, -0.25f});
+    EXPECT_NEAR(camera->WorldToScreenPoint(ahead).y, 360 - 180, 0.01f);
+    EXPECT_NEAR(camera->WorldToScreenPoint(above).y, 720 - 180, 0.01f);
+    EXPECT_NEAR(camera->shownFieldOfView(), 40, 1e-4f);
 }
 
 /// A view that keeps its width widens its vertical angle on a taller screen, so that what it shows at the sides stays.

@@ -119,7 +119,8 @@ void DrawSky(const View& view)
     const float halfHeight = std::tan(view.fieldOfView * Math::DegToRad / 2);
     const Vector3 up = view.up * halfHeight;
     const Vector3 right = view.right * (halfHeight * view.aspect);
-    program.Use().Set("corner", view.forward - right - up).Set("across", right * 2).Set("upwards", up * 2);
+    const Vector3 shifted = right * (view.lensShift.x * 2) + up * (view.lensShift.y * 2);
+    program.Use().Set("corner", view.forward - right - up - shifted).Set("across", right * 2).Set("upwards", up * 2);
     program.Set("top", view.atmosphere.skyTop).Set("horizon", view.atmosphere.skyHorizon);
 
     glDisable(GL_BLEND);
