@@ -168,10 +168,10 @@ TEST_F(Journey, Lobby)
     EXPECT_TRUE(player.Sees(ByText("Endless Tower")));
     EXPECT_TRUE(player.Sees(ByText("Unlocks at level 6.")));
     ScreenshotEachShape(player, "3d");
-    // At these shapes each hall shows its name whole, on the screen and clear of the hub's columns. A narrow phone's
-    // columns still cover some of the names.
+    // At every shape each hall shows its name whole, on the screen and clear of the hub's columns.
     player.ScreenshotShapes(
-        "lobby/3d-names", {{1280, 720, "1280"}, {1024, 768, "1024"}, {720, 1280, "720"}, {2560, 1080, "2560"}},
+        "lobby/3d-names",
+        {{1280, 720, "1280"}, {1024, 768, "1024"}, {720, 1280, "720"}, {432, 768, "432"}, {2560, 1080, "2560"}},
         [](int, int) { ExpectHallNamesClear(); }, 30);
     player.Tap(ByMethod("UILobbyScene.OnClickShow2DLobby"));
     player.Wait(1.5f);
