@@ -151,6 +151,15 @@ P_BM_SHOP_GACHA_SELECT_ACK PickPieceDraw(Turn& turn, const P_BM_SHOP_GACHA_SELEC
         .Build();
 }
 
+/// The draw of a product that is kept with none of its prizes taken, as one left by a quit while its balls stood.
+const PieceDraw* UnpickedDraw(const Turn& turn, Row product)
+{
+    if (product.String("m_eShopKind") != "KESTREL_PIECE_GACHA" || !turn.account.pieceDraws.ContainsKey(product.id()))
+        return nullptr;
+    const PieceDraw& draw = turn.account.pieceDraws[product.id()];
+    return draw.taken.Exists([](int taken) { return taken != 0; }) ? nullptr : &draw;
+}
+
 /// A piece draw with a free pull gives one each sale: to an account that has not drawn it since the sale began.
 bool IsFreeDraw(const Turn& turn, Row product)
 {
@@ -171,6 +180,15 @@ P_BM_SHOP_BUY_ACK DeliverPurchase(Turn& turn, const P_BM_SHOP_BUY_REQ& request)
                 RC_PLINTH_PURCHASE_FAIL);
     } else {
         RequireOnSale(turn, product);
+        // A draw paid for and left before its first pick is offered again for nothing, where a new one was charged
+        // and the pick that the first had paid for was lost.
+        if (const PieceDraw* kept = UnpickedDraw(turn, product)) {
+            for (int i = 0; i < kept->items.Count(); ++i)
+                reply.AddBuyItemList(MakeReward(RW_ITEM, kept->items[i], kept->counts[i]));
+            const Purchase& bought = turn.account.purchases.Get(product.id());
+            reply.SetId(product.id()).SetBuyTime(turn.now).SetBuyCount(bought.count);
+            return reply.SetStampToken(request.StampToken()).SetMonthProductEndTime(bought.endTime).Build();
+        }
         // The client offers the free pull as free; taking its price would charge for what it calls free.
         if (!IsFreeDraw(turn, product))
             reply.SetPrice(turn.ChargePriceList(product.Int("m_iPriceValue")).price());

@@ -135,5 +135,29 @@ TEST_F(HeroRules, ThePieceDrawsFirstPullOfASaleIsFreeAndOfItsFivePrizesOnlyTheFi
     EXPECT_EQ(Granted<P_BM_SHOP_BUY_ACK>(buy()).Price().PriceCount(), 50);
 }
 
+TEST_F(HeroRules, ADrawLeftBeforeItsFirstPickIsOfferedAgainForNothing)
+{
+    constexpr int Draw = 501;
+    Edit([](Turn& turn) { turn.account.crystals = 1'000; });
+    const auto buy = [] { return New<P_BM_SHOP_BUY_REQ>().SetId(Draw).SetStampToken(""); };
+    const auto offered = Granted<P_BM_SHOP_BUY_ACK>(buy());
+    // The player quits with the balls on screen, and buys the draw again once back.
+    const auto again = Granted<P_BM_SHOP_BUY_ACK>(buy());
+    EXPECT_FALSE(again.HasPrice() && again.Price().PriceCount() > 0);
+    EXPECT_EQ(client.account().crystals, 1'000);
+    ASSERT_EQ(again.BuyItemListCount(), offered.BuyItemListCount());
+    for (int i = 0; i < offered.BuyItemListCount(); ++i) {
+        EXPECT_EQ(again.GetBuyItemList(i).RewardId(), offered.GetBuyItemList(i).RewardId());
+        EXPECT_EQ(again.GetBuyItemList(i).RewardCount(), offered.GetBuyItemList(i).RewardCount());
+    }
+    const S_REWARD first = again.GetBuyItemList(0);
+    const auto free = Granted<P_BM_SHOP_GACHA_SELECT_ACK>(
+        New<P_BM_SHOP_GACHA_SELECT_REQ>().SetOrder(0).SetProductId(Draw).SetRewardId(first.RewardId()));
+    EXPECT_FALSE(free.HasPrice() && free.Price().PriceCount() > 0);
+
+    // Once a prize is taken, the next purchase is a new draw at its price.
+    EXPECT_EQ(Granted<P_BM_SHOP_BUY_ACK>(buy()).Price().PriceCount(), 50);
+}
+
 } // namespace
 } // namespace orvex::server
