@@ -14,6 +14,7 @@
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "ui/UIGridRoot.h"
+#include "ui/filters/UISortConditionIcon.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
@@ -310,6 +311,11 @@ TEST_F(HeroChoice, ATicketsChoiceFitsTheWindowWithItsFrame)
         view->verticalPosition(0);
         player.Step(2);
         EXPECT_GE(Canvas::ScreenRectOf(*lastName).min().y, Canvas::ScreenRectOf(*view->viewport()).min().y - 1);
+        // The sort keys keep their words at their size, where on a narrow phone they shrank.
+        for (const auto& key : popup->GetComponentsInChildren<UISortConditionIcon>()) {
+            const auto label = key->GetComponentInChildren<Label>();
+            EXPECT_EQ(label->shownFontSize(), float(label->fontSize())) << label->text();
+        }
     });
 }
 

@@ -45,6 +45,7 @@
 #include "tables/records/rewards/PriceListData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/common/CommonUI.h"
+#include "ui/filters/UISortConditionIcon.h"
 #include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIKestrelIcon.h"
 #include "ui/widgets/UIUpgradeDescItem.h"
@@ -719,6 +720,11 @@ TEST_F(Refinery, ThePickerAndTheHeroScreenNameTheirHeroes)
         view->verticalPosition(0);
         player.Step(2);
         EXPECT_GE(Canvas::ScreenRectOf(*lastName).min().y, Canvas::ScreenRectOf(*view->viewport()).min().y - 1);
+        // The sort keys keep their words at their size, where on a narrow phone they shrank.
+        for (const auto& key : picker->GetComponentsInChildren<UISortConditionIcon>()) {
+            const auto label = key->GetComponentInChildren<Label>();
+            EXPECT_EQ(label->shownFontSize(), float(label->fontSize())) << label->text();
+        }
     });
     UIWindowManager::Close("KESTREL_SELECT");
 
