@@ -54,6 +54,84 @@ TEST(CloseUps, TheHeroesStandBetweenTheHudsPiecesThatStandOverThem)
     }
 }
 
+/// A HUD of one shape: the party's cards across the foot and the steering buttons over their right end, the top row
+/// on the left, as the battle HUD stands them, each at its size in pixels.
+FollowCamera::Room HudRoom(int width, int height)
+{
+    const float w = float(width), h = float(height);
+    return {Rect(0, 0, w, h),
+            {{8, 8, w - 16, 140}, {w - 100, 156, 90, 64}},
+            {{12, h - 96, Math::Min(260.0f, w / 2), 84}},
+            Vector2(w, h) * 0.05f};
+}
+
+/// Feet and head of heroes that stand at `feet`.
+List<Vector3> FeetAndHeads(std::initializer_list<Vector3> feet)
+{
+    List<Vector3> spots;
+    for (const Vector3 spot : feet) {
+        spots.Add(spot);
+        spots.Add(spot + Vector3::up * 1.2f);
+    }
+    return spots;
+}
+
+/// The fight's view keeps its distance while the party fits between the top row and the cards, and pulls back only as
+/// far as a spread-out party needs, at every shape of window from a narrow phone to an ultrawide screen.
+TEST(PartyInSight, TheViewPullsBackOnlyAsFarAsThePartyNeeds)
+{
+    Arena arena;
+    const Handle<CameraMission> rig = MakeBattleCamera();
+    const orvex::Camera& camera = *rig->Camera();
+    const Vector3 toCamera = RigCameraOffset.normalized();
+    constexpr float Near = 6, Far = 17.5f;
+    const Vector2 before = Screen::size();
+    struct Spread {
+        const char* what;
+        List<Vector3> spots;
+        /// The window's width over its height below which the view pulls back.
+        float pullsBackBelow;
+    };
+    constexpr float Always = 10;
+    const Spread spreads[] = {
+        {"together", FeetAndHeads({{0, 0, 0}, {0.8f, 0, -0.5f}, {-0.8f, 0, -0.5f}}), 0},
+        {"Pip 3 m behind", FeetAndHeads({{0, 0, 0}, {0, 0, -3}}), Always},
+        {"one 5 m behind and one beside", FeetAndHeads({{0, 0, 0}, {1, 0, 0}, {-0.5f, 0, -5}}), Always},
+        {"strung out 8 m across", FeetAndHeads({{-4, 0, 0}, {0, 0, 0}, {4, 0, 0}}), 1.5f},
+    };
+    const std::pair<int, int> shapes[] = {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}};
+    for (const auto& [width, height] : shapes) {
+        Screen::Resize(width, height);
+        const FollowCamera::Room room = HudRoom(width, height);
+        const auto fits = [&](const List<Vector3>& spots, float distance) {
+            const Vector3 shift = toCamera * distance - camera.node()->position();
+            return std::all_of(spots.begin(), spots.end(),
+                               [&](Vector3 spot) { return room.Holds(camera.WorldToScreenPoint(spot - shift)); });
+        };
+        float pipBehind = Near;
+        for (const Spread& spread : spreads) {
+            SCOPED_TRACE(std::string(spread.what) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            const float distance =
+                FollowCamera::DistanceKeepingInSight(camera, Vector3::zero, toCamera, Near, Far, spread.spots, room);
+            EXPECT_TRUE(fits(spread.spots, distance)) << distance;
+            if (float(width) / float(height) > spread.pullsBackBelow) {
+                EXPECT_EQ(distance, Near) << "the party fits at the normal distance";
+                continue;
+            }
+            EXPECT_GT(distance, Near);
+            EXPECT_LT(distance, Far);
+            EXPECT_FALSE(fits(spread.spots, distance - 0.01f)) << distance << " is farther than the party needs";
+            if (spread.what == spreads[1].what)
+                pipBehind = distance;
+            else if (spread.what == spreads[2].what)
+                EXPECT_GT(distance, pipBehind) << "a hero 5 m behind needs no more room than one 3 m behind";
+        }
+        const List<Vector3> buried = FeetAndHeads({{0, 0, -30}});
+        EXPECT_EQ(FollowCamera::DistanceKeepingInSight(camera, Vector3::zero, toCamera, Near, Far, buried, room), Far);
+    }
+    Screen::Resize(int(before.x), int(before.y));
+}
+
 TEST_F(FollowCameras, JumpsToItsFirstActorAndTravelsToTheNext)
 {
     EXPECT_EQ(camera->node()->position(), hero->position());
@@ -109,6 +187,32 @@ TEST_F(FollowCameras, TheMissionCameraDrawsBackWhileThePartyMoves)
     arena.world.RunSeconds(4);
     EXPECT_NEAR(camera->cameraDistance(), normalDistance, 0.05f);
     EXPECT_CLOSE(forward(), normalForward);
+}
+
+/// A hero left far behind the leader and to its side draws the view back until it stands inside the window, and the
+/// view comes back, easing, once the party gathers.
+TEST_F(FollowCameras, DrawsBackForAStragglerAndComesBackOnceThePartyGathers)
+{
+    const Vector2 before = Screen::size();
+    Screen::Resize(432, 768);
+    arena.world.RunSeconds(3);
+    const float normalDistance = camera->cameraDistance();
+    const auto straggler = arena.AddHero(Arena::Pip, hero->position() + Vector3::right * 3.5f + Vector3::back * 2);
+    arena.world.RunSeconds(1);
+    const float halfway = camera->cameraDistance();
+    arena.world.RunSeconds(3);
+    EXPECT_GT(halfway, normalDistance + 0.5f);
+    EXPECT_GT(camera->cameraDistance(), halfway) << "the view eases back, rather than jumping";
+    for (const Vector3 spot : {straggler->position(), straggler->position() + Vector3::up * 1.2f}) {
+        const Vector3 seen = camera->Camera()->WorldToScreenPoint(spot);
+        EXPECT_TRUE(seen.x > 0 && seen.x < 432 && seen.y > 0 && seen.y < 768)
+            << "the straggler stands at " << seen.x << ", " << seen.y << ", outside the window";
+    }
+
+    straggler->node()->position(hero->position() + Vector3::right);
+    arena.world.RunSeconds(6);
+    EXPECT_NEAR(camera->cameraDistance(), normalDistance, 0.05f);
+    Screen::Resize(int(before.x), int(before.y));
 }
 
 TEST_F(FollowCameras, ShakesOnlyOnGameTime)

@@ -30,6 +30,8 @@ constexpr float HeadHeight = 1.2f;
 constexpr float PartyMargin = 0.05f;
 /// The steps in which the lean is shortened until the party fits.
 constexpr int LeanSteps = 16;
+/// The halvings in which the view's distance is found that keeps the party in sight.
+constexpr int PullBackSteps = 12;
 /// Above a close-up's hero's head, in metres: its bar.
 constexpr float HeadRoom = 0.4f;
 /// Between a close-up's hero and the HUD's pieces or the window's edges.
@@ -216,11 +218,93 @@ bool FollowCamera::AimAtFollowed(Goal& goal)
         if (const auto foe = m_ctrlTarget->targetController(); foe && !foe->IsDead())
             goal.point += LeanKeepingThePartyInSight(goal.point, (foe->position() - goal.point) * FightCentre);
     }
-    if (!SceneObject::IsAutoPlay())
+    if (SceneObject::IsAutoPlay()) {
+        const std::optional<float> framing = FramingDistance();
+        if (!framing)
+            return false;
+        goal.distance = *framing;
+    }
+    // Mended: a hero standing far behind the leader, or far to its side, dropped under the cards or out of the window,
+    // as the view kept its distance however widely the fight spread.
+    goal.distance = PullBackKeepingThePartyInSight(goal);
+    return true;
+}
+
+float FollowCamera::PullBackKeepingThePartyInSight(const Goal& goal) const
+{
+    if (!m_camera)
+        return goal.distance;
+    const Vector2 window = Screen::size();
+    const Room room{Rect(Vector2::zero, window), UIIngameHUD::FloorsOnScreen(), UIIngameHUD::BarCeilingsOnScreen(),
+                    window * PartyMargin};
+    // The fight: the heroes, the foes that they strike and the foes that strike them.
+    const auto& party = ActorManager::partyMembers();
+    const auto isHero = [&](const Handle<IActorController>& actor) {
+        return party.Exists(
+            [&](const Handle<ActorController>& hero) { return Handle<IActorController>(hero) == actor; });
+    };
+    List<Handle<IActorController>> fighters;
+    for (const auto& hero : party) {
+        if (hero && !hero->IsDead()) {
+            fighters.Add(hero);
+            if (const auto foe = hero->targetController(); foe && !foe->IsDead() && !isHero(foe))
+                fighters.Add(foe);
+        }
+    }
+    for (const auto& enemy : ActorManager::enemies()) {
+        if (enemy && !enemy->IsDead() && isHero(enemy->targetController()))
+            fighters.Add(enemy);
+    }
+    List<Vector3> spots;
+    for (const auto& fighter : fighters) {
+        spots.Add(fighter->position());
+        spots.Add(fighter->position() + Vector3::up * HeadHeight);
+    }
+    const float farthest = m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe;
+    return DistanceKeepingInSight(*m_camera, goal.point, node()->TransformDirection(goal.direction), goal.distance,
+                                  farthest, spots, room);
+}
+
+bool FollowCamera::Room::Holds(Vector3 seen) const
+{
+    if (seen.z <= 0 || seen.x < window.xMin() + margin.x || seen.x > window.xMax() - margin.x)
+        return false;
+    const auto over = [&](const Rect& piece) { return piece.xMin() <= seen.x && piece.xMax() >= seen.x; };
+    float floor = window.yMin() + margin.y, ceiling = window.yMax() - margin.y;
+    for (const Rect& piece : floors) {
+        if (over(piece))
+            floor = Math::Max(floor, piece.yMax() + margin.y);
+    }
+    for (const Rect& piece : ceilings) {
+        if (over(piece))
+            ceiling = Math::Min(ceiling, piece.yMin() - margin.y);
+    }
+    return seen.y >= floor && seen.y <= ceiling;
+}
+
+float FollowCamera::DistanceKeepingInSight(const orvex::Camera& camera, Vector3 point, Vector3 toCamera, float nearest,
+                                           float farthest, const List<Vector3>& spots, const Room& room)
+{
+    // The view from the camera moved by a shift is the present view of the world moved back by it.
+    const Vector3 eye = camera.node()->position();
+    const auto fits = [&](float distance) {
+        const Vector3 shift = point + toCamera * distance - eye;
+        for (const Vector3 spot : spots) {
+            if (!room.Holds(camera.WorldToScreenPoint(spot - shift)))
+                return false;
+        }
         return true;
-    const std::optional<float> framing = FramingDistance();
-    goal.distance = framing.value_or(goal.distance);
-    return framing.has_value();
+    };
+    if (farthest <= nearest || fits(nearest))
+        return nearest;
+    if (!fits(farthest))
+        return farthest;
+    float near = nearest, far = farthest;
+    for (int step = 0; step < PullBackSteps; ++step) {
+        const float middle = (near + far) / 2;
+        (fits(middle) ? far : near) = middle;
+    }
+    return far;
 }
 
 Vector3 FollowCamera::LeanKeepingThePartyInSight(Vector3 point, Vector3 lean) const

@@ -48,6 +48,20 @@ public:
     };
     static CloseUpFit FitCloseUp(Rect seen, Rect window, const List<Rect>& floors, const List<Rect>& ceilings,
                                  float margin);
+    /// Where on the screen a fighter may stand: inside `window` less `margin`, above the `floors` and below the
+    /// `ceilings` that stand over it, each `margin` away.
+    struct Room {
+        Rect window;
+        List<Rect> floors;
+        List<Rect> ceilings;
+        Vector2 margin;
+
+        bool Holds(Vector3 seen) const;
+    };
+    /// The least distance from `nearest` up to `farthest` at which `camera`, moved with its turn kept to stand at
+    /// `point` plus `toCamera` times the distance, sees every one of `spots` within `room`; `farthest` where none is.
+    static float DistanceKeepingInSight(const orvex::Camera& camera, Vector3 point, Vector3 toCamera, float nearest,
+                                        float farthest, const List<Vector3>& spots, const Room& room);
 
     // Following
 
@@ -168,6 +182,10 @@ private:
     /// As much of `lean`, the way from the rig's `point` towards a foe, as keeps every hero's feet and head above the
     /// cards and inside the window.
     Vector3 LeanKeepingThePartyInSight(Vector3 point, Vector3 lean) const;
+    /// The frame's distance, or as much farther as keeps the feet and head of every hero, and of the foes that the
+    /// heroes fight, between the HUD's top pieces and its cards and buttons, and inside the window, seen from the rig
+    /// at the frame's point.
+    float PullBackKeepingThePartyInSight(const Goal& goal) const;
     /// Where the rig stands for a close-up that would look from `point` along `lean`, towards the hero's foe: as much
     /// of the lean as lets the hero stand whole between the HUD's top rows and its strip and buttons at the bottom,
     /// and moved so that it does, with the heroes beside it where there is the room.
