@@ -274,16 +274,25 @@ TEST_F(Journey, Guide)
     player.WaitUntil("the word on the stars", [] { return !TutorialLobby::s_bLobbyTutorialFinished; });
     player.Wait(1);
     player.Screenshot("guide/grade");
-    {
+    // The word on the stars leaves the result's buttons whole at every shape, where on an ultrawide screen it lay over
+    // their feet.
+    const auto gradeClear = [](int width, int height) {
         Canvas::UpdateAll();
         const auto boxes = ByName("Boxleft").Shown();
         ASSERT_FALSE(boxes.IsEmpty());
         const Rect box = Canvas::ScreenRectOf(*boxes.Get(0));
-        for (const char* button : {"UIPanelResult.OnClickLobby", "UIPanelResult.OnClickRetry"}) {
+        for (const char* button :
+             {"UIPanelResult.OnClickLobby", "UIPanelResult.OnClickRetry", "UIPanelResult.OnClickContinue"}) {
             for (const auto& control : ByMethod(button).Shown())
-                EXPECT_FALSE(box.Overlaps(Canvas::ScreenRectOf(*control))) << "the word on the stars hides " << button;
+                EXPECT_FALSE(box.Overlaps(Canvas::ScreenRectOf(*control)))
+                    << width << "x" << height << ": the word on the stars hides " << button << " "
+                    << Describe(Canvas::ScreenRectOf(*control)) << " under " << Describe(box);
         }
-    }
+    };
+    gradeClear(Screen::width(), Screen::height());
+    player.ScreenshotShapes("guide/grade",
+                            {{1024, 768, "4x3"}, {720, 1280, "tall"}, {432, 768, "narrow"}, {2560, 1080, "wide"}},
+                            gradeClear, 30);
     player.Tap(NextLine);
     EXPECT_TRUE(TutorialLobby::s_bLobbyTutorialFinished);
     player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
@@ -331,9 +340,13 @@ TEST_F(Journey, Guide)
     WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "UIEquipIcon.OnClick", "equip-slot");
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EQUIP_INFO_WINDOW_NAME, "UIPopupEquipInfo.OnClickUpgrade", "equip-upgrade");
-    // The hero's slots beneath the popup stay in sight beside it on a wide window, where an empty side is free.
+    // The popup's title stays in sight at every shape, where at 1280x720 the line lay over it, and the hero's slots
+    // beneath the popup beside it on a wide window, where an empty side is free.
+    const Target equipTitle = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Title"));
+    CheckShapes(player, "equip-upgrade",
+                {{1280, 720, "1280x720"}, {1024, 768, "4x3"}, {720, 1280, "tall"}, {432, 768, "narrow"}}, {equipTitle});
     CheckShapes(player, "equip-upgrade", {{2560, 1080, "wide"}},
-                {InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByMethod("UIEquipIcon.OnClick"))});
+                {equipTitle, InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByMethod("UIEquipIcon.OnClick"))});
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EQUIP_INFO_WINDOW_NAME, "UIPopupEquipInfo.OnClickClose", "equip-done");
     player.WaitUntil("the upgrade",

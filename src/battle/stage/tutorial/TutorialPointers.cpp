@@ -271,7 +271,7 @@ void UITutorialGuidePointer::Place(const Node& target)
     }
     const Rect hand = m_transHand ? PlaceHand(onScreen, aside) : Rect::zero;
     if (m_transBox)
-        PlaceBox(onScreen, hand, Subject(target), others, PartsBeneath());
+        PlaceBox(onScreen, hand, Subject(target), Titles(), others, PartsBeneath());
 }
 
 List<Rect> UITutorialGuidePointer::PartsBeneath()
@@ -399,6 +399,23 @@ List<Rect> UITutorialGuidePointer::OtherParts() const
     return parts;
 }
 
+List<Rect> UITutorialGuidePointer::Titles() const
+{
+    List<Rect> parts;
+    const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
+    if (!window)
+        return parts;
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+    for (const Handle<Label>& label : window->GetComponentsInChildren<Label>()) {
+        if (label->node()->name() != "Title" || !label->activeInHierarchy())
+            continue;
+        const Rect rect = Canvas::ScreenRectOf(*label->node()).Intersection(screen);
+        if (rect.width > 0 && rect.height > 0)
+            parts.Add(rect);
+    }
+    return parts;
+}
+
 List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
 {
     List<Rect> parts;
@@ -442,7 +459,7 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
 }
 
 void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject,
-                                      const List<Rect>& others, const List<Rect>& beneath)
+                                      const List<Rect>& titles, const List<Rect>& others, const List<Rect>& beneath)
 {
     const Node& box = *m_transBox;
     if (!box.parent() || box.rect().width <= 0)
@@ -510,21 +527,27 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         double cost = (covered(place, control) + covered(place, hand)) * 1e12;
         for (const Rect& part : subject)
             cost += covered(place, part) * 1e6;
+        // A window's title weighs as the panel does: at 1280x720 the equipment popup's lay under the box, which weighed
+        // it as one of the buttons that every place there covered.
+        for (const Rect& part : titles)
+            cost += covered(place, part) * 1e6;
         for (const Rect& other : others)
             cost += covered(place, other);
         return cost;
     };
     List<float> rows{lower ? top : bottom, lower ? bottom : top};
-    // Then, where each place at the edges covers some of what the line speaks of, the places just above and below each
-    // part of it, within the window, where a tall window's team stood at its top and its start at its bottom and the
-    // box at either edge covered one of them. Where an edge leaves it free, the box keeps to that edge, where it stood
-    // just below the hub's middle, half over the row of contents.
+    // Then, where each place at the edges covers some of what the line speaks of or the window's title, the places just
+    // above and below each part of them, within the window, where a tall window's team stood at its top and its start
+    // at its bottom and the box at either edge covered one of them. Where an edge leaves it free, the box keeps to that
+    // edge, where it stood just below the hub's middle, half over the row of contents.
+    List<Rect> kept = subject;
+    kept.AddRange(titles);
     const auto coversSubject = [&](float row) {
         return !columns.Exists([&](const Column& column) {
             const Rect place{column.x, row, column.width, now.height};
             // An edge that the control or its hand takes is no free edge either.
             return OverlapArea(place, control) <= 0 && OverlapArea(place, hand) <= 0 &&
-                   !subject.Exists([&](const Rect& part) { return OverlapArea(place, part) > 0; });
+                   !kept.Exists([&](const Rect& part) { return OverlapArea(place, part) > 0; });
         });
     };
     // Over a popup, which stands above the top bar, such a place may rise into the room kept for that bar, up to the
@@ -533,7 +556,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     const bool overPopup = m_target && popups && m_target->IsChildOf(popups);
     if (!rows.Exists([&](float row) { return !coversSubject(row); })) {
         const float highest = overPopup ? std::round(area.yMax() - now.height) : top;
-        for (const Rect& part : subject) {
+        for (const Rect& part : kept) {
             for (const float row : {part.yMin() - Gap * scale - now.height, part.yMax() + Gap * scale}) {
                 if (row >= bottom && std::round(row) <= highest)
                     rows.Add(std::min(row, highest));

@@ -118,12 +118,14 @@ private:
     List<Rect> Subject(const Node& target) const;
     /// What else of the control's window the box should leave in sight where it can: its buttons and its title.
     List<Rect> OtherParts() const;
+    /// The titles of the control's window, which the box leaves in sight before its other buttons.
+    List<Rect> Titles() const;
     /// Turns the hand to the side of the control where it covers nothing else, and gives where it stands on screen.
     Rect PlaceHand(const Rect& control, const List<Rect>& others);
     /// The buttons of the windows that a popup of the step stands over.
     List<Rect> PartsBeneath();
-    void PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject, const List<Rect>& others,
-                  const List<Rect>& beneath);
+    void PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject, const List<Rect>& titles,
+                  const List<Rect>& others, const List<Rect>& beneath);
     void GiveUp();
 
     Handle<Node> m_target;
