@@ -326,24 +326,7 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     // The move line is answered by doing what it says, without a tap on its box first.
     player.WaitUntil("the move line", [&] { return tutor.DialogText() == "STRING_TUTO_MOVE"; });
     player.Wait(0.5f);
-    const auto leader = ActorManager::partyLeader();
-    ASSERT_TRUE(leader);
-    const Vector3 start = leader->position();
-    // The party walks where the finger leads, until the monsters strike.
-    tutor.WalkToTheMonsters();
-    EXPECT_GT(Vector3::Distance(leader->position(), start), 4) << "drags on the ground walk the party";
-
-    tutor.Read("STRING_TUTO_SKILL", "skill");
-    // As the line says: pressed on the card, dragged to where it should strike, and let go.
-    tutor.AimSkill(Tavi);
-    const auto struck = ActorManager::GetPartyMember(Tavi)->targetController();
-    ASSERT_TRUE(struck);
-    EXPECT_LT(Vector3::Distance(struck->position().WithY(0), tutor.aimedAt.WithY(0)), 0.5f)
-        << "the skill strikes where the finger let go";
-    // The longest line holds in its box on a tall phone and a narrow one, where it wraps further, and the box leaves
-    // the monsters that it asks the player to throw at in sight, at each shape.
-    player.WaitUntil(
-        "the aiming line", [&] { return tutor.DialogText() == "STRING_TUTO_AIM"; }, TutorialSeconds);
+    // Its box leaves the monsters on the road that it speaks of in sight at each shape, as the aiming line's does.
     const auto clearOfTheMonsters = [](int width, int height) {
         auto boxes = ByName("Boxleft").Shown();
         boxes.AddRange(ByName("Boxright").Shown());
@@ -375,6 +358,26 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
                     << "the line hides " << button->node()->name() << ", which steers the party";
         }
     };
+    player.ScreenshotShapes("tutorial/move", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
+                            clearOfTheMonsters, 4);
+    const auto leader = ActorManager::partyLeader();
+    ASSERT_TRUE(leader);
+    const Vector3 start = leader->position();
+    // The party walks where the finger leads, until the monsters strike.
+    tutor.WalkToTheMonsters();
+    EXPECT_GT(Vector3::Distance(leader->position(), start), 4) << "drags on the ground walk the party";
+
+    tutor.Read("STRING_TUTO_SKILL", "skill");
+    // As the line says: pressed on the card, dragged to where it should strike, and let go.
+    tutor.AimSkill(Tavi);
+    const auto struck = ActorManager::GetPartyMember(Tavi)->targetController();
+    ASSERT_TRUE(struck);
+    EXPECT_LT(Vector3::Distance(struck->position().WithY(0), tutor.aimedAt.WithY(0)), 0.5f)
+        << "the skill strikes where the finger let go";
+    // The longest line holds in its box on a tall phone and a narrow one, where it wraps further, and the box leaves
+    // the monsters that it asks the player to throw at in sight, at each shape.
+    player.WaitUntil(
+        "the aiming line", [&] { return tutor.DialogText() == "STRING_TUTO_AIM"; }, TutorialSeconds);
     player.ScreenshotShapes("tutorial/aim", {{720, 1280}, {432, 768}, {1024, 768}, {2560, 1080}, {1280, 720}},
                             clearOfTheMonsters, 4);
     tutor.Read("STRING_TUTO_AIM", "aim");
