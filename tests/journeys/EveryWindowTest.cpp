@@ -4,6 +4,7 @@
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/social/UIPostItem.h"
+#include "foundation/StringData.h"
 #include "hud/HudContext.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/raid/RaidScene.h"
@@ -99,6 +100,22 @@ constexpr Shape Shapes[] = {
     {1280, 720, ""},       {1024, 768, "-4x3"},        {720, 1280, "-tall"},
     {432, 768, "-narrow"}, {2560, 1080, "-ultrawide"}, {1280, 720, "-back"},
 };
+
+/// The shapes where a language's longer words run out of room: a narrow phone, and the desktop's 16:9.
+constexpr Shape TextShapes[] = {{1280, 720, ""}, {432, 768, "-narrow"}};
+
+/// What is looked at in each window: in which shapes, which of its faults, and where its pictures go.
+struct Look {
+    std::span<const Shape> shapes;
+    List<LayoutFault> (*faults)();
+    std::string_view folder;
+    /// Set where the visit also closes the window by the back key first and measures a tall window's empty bands: what
+    /// the words of a language do not change, seen once.
+    bool whole;
+};
+
+/// The whole layout, in English, in every shape.
+constexpr Look WholeLayout{Shapes, FindLayoutFaults, "every-window/", true};
 
 /// A fault of the layout that is known and not mended yet: the window, a part of the control's path, a part of what is
 /// wrong, the shape's suffix ("*" for every shape), and why it stays.
@@ -474,20 +491,21 @@ std::string_view NameOf(const Shape& shape)
 /// The window's picture in each shape, reached from the last by a live resize with the window open; each fault of its
 /// layout there that is not known fails the test, with the window, the control's path and the shape. `settle` lets
 /// each shape lay out.
-void ShootShapes(Driver& player, const std::string& name, const std::function<void()>& settle)
+void ShootShapes(Driver& player, const std::string& name, const std::function<void()>& settle,
+                 const Look& look = WholeLayout)
 {
-    for (const Shape& shape : Shapes) {
+    for (const Shape& shape : look.shapes) {
         if (Screen::width() != shape.width || Screen::height() != shape.height) {
             Screen::Resize(shape.width, shape.height);
             settle();
         }
-        player.SavePicture("every-window/" + name + std::string(shape.suffix));
+        player.SavePicture(std::string(look.folder) + name + std::string(shape.suffix));
         const auto usesHeight =
             std::ranges::find(UsesTallHeight, name, &std::pair<std::string_view, std::string_view>::first);
-        if (shape.height > shape.width && usesHeight != std::end(UsesTallHeight))
+        if (look.whole && shape.height > shape.width && usesHeight != std::end(UsesTallHeight))
             EXPECT_LE(LargestEmptyBand(usesHeight->second), MostEmptyBandWhenTall)
                 << name << " at " << shape.width << "x" << shape.height << " leaves a band empty";
-        for (const LayoutFault& fault : FindLayoutFaults()) {
+        for (const LayoutFault& fault : look.faults()) {
             const auto known = [&](const KnownFault& each) { return each.Matches(fault, shape.suffix); };
             if (std::none_of(std::begin(KnownFaults), std::end(KnownFaults), known))
                 ADD_FAILURE() << "In " << fault.window << " at " << shape.width << "x" << shape.height << " ("
@@ -498,7 +516,7 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
 
 /// Opens the window and closes it by the back key; opens it again, takes its pictures and closes it by its close
 /// button. A window that stays on the back key, or that comes only once, is opened once for both.
-void Visit(Driver& player, const Way& way)
+void Visit(Driver& player, const Way& way, const Look& look = WholeLayout)
 {
     const std::string name(way.window);
     const std::string picture(way.picture.empty() ? way.window : way.picture);
@@ -538,7 +556,8 @@ void Visit(Driver& player, const Way& way)
         player.Back();
         EXPECT_TRUE(IsShown(name)) << "the back key cut the passage short";
         // A passage is short: each shape is looked at after a frame or two.
-        ShootShapes(player, picture, [&] { player.Step(2); });
+        const auto settle = [&] { player.Step(2); };
+        ShootShapes(player, picture, settle, look);
         player.WaitUntil(name + " played", [&] { return !IsShown(name); });
         return BackToHub(player);
     }
@@ -548,35 +567,37 @@ void Visit(Driver& player, const Way& way)
         // this window's layout.
         player.WaitUntil("the quest notice gone", [] { return !IsShown(W::QUEST_NOTICE_WINDOW_NAME); });
         // A window follows a resize at once: each shape is looked at three frames after it.
-        ShootShapes(player, picture, [&] { player.Step(3); });
+        const auto settle = [&] { player.Step(3); };
+        ShootShapes(player, picture, settle, look);
     };
     open();
-    player.Back();
     if (way.staysOnBackKey) {
+        player.Back();
         player.Wait(0.5f);
         EXPECT_TRUE(IsShown(name)) << "the back key closed it";
         shoot();
         return closeByItsControl();
     }
-    // The back key first: what a button waits for may be done only once.
-    ASSERT_NO_FATAL_FAILURE(expectClosed());
-    open();
+    if (look.whole) {
+        // The back key first: what a button waits for may be done only once.
+        player.Back();
+        ASSERT_NO_FATAL_FAILURE(expectClosed());
+        open();
+    }
     shoot();
     closeByItsControl();
 }
 
-void VisitAll(Driver& player, std::span<const Way> ways)
+void VisitAll(Driver& player, std::span<const Way> ways, const Look& look = WholeLayout)
 {
     for (const Way& way : ways)
-        ASSERT_NO_FATAL_FAILURE(Visit(player, way));
+        ASSERT_NO_FATAL_FAILURE(Visit(player, way, look));
 }
 
-} // namespace
-
 /// The windows that the hub opens itself.
-TEST_F(Journey, EveryWindowOfTheHub)
+std::vector<Way> HubsOwnWindows()
 {
-    const Way ways[] = {
+    return {
         {W::CHARACTER_INVEN_WINDOW_NAME, Hub("OnClickKestrels")},
         {W::MAP_SELECT_WINDOW_NAME, Hub("OnClickAdventure")},
         {W::SHOP_GAME_WINDOW_NAME, Hub("OnClickShop(ITEM)")},
@@ -604,18 +625,16 @@ TEST_F(Journey, EveryWindowOfTheHub)
         {W::INGAME_EVENT_NAME, Hub("OnClickInGameEvent")},
         {W::EVENT_DUNGEON,
          [](Driver& player) {
-             player.WaitFor(ByText("Event dungeon"));
+             player.WaitFor(ByText(StringData::GetLocalizedString("STRING_HUB_EVENT_DUNGEON")));
              Hub("OnClickEventDungeon")(player);
          }},
         // Without a browser on the desktop, the community page opens in the game.
         {W::WebPageWindowName, Hub("OnClickFacebook")},
     };
-    EnterGreetedLobby();
-    VisitAll(player, ways);
 }
 
 /// The windows of a hero, from the inventory's first owned hero.
-TEST_F(Journey, EveryWindowOfAHero)
+std::vector<Way> HerosWindows()
 {
     const auto hero = [](const std::string& call) {
         return Steps({OpenOwnedHero, Tap("UIPanelCharacterInfo." + call)});
@@ -623,7 +642,7 @@ TEST_F(Journey, EveryWindowOfAHero)
     const auto refinery = [&](const std::string& call) {
         return Steps({hero("OnClickExpRefinery"), Tap("UIPanelExpRefinery." + call)});
     };
-    const Way ways[] = {
+    return {
         {W::CHARACTER_WINDOW_NAME, OpenOwnedHero},
         {W::CHARACTER_DETAIL_WINDOW_NAME, hero("OnClickKestrelStatDetail")},
         {W::SKILL_INFO_WINDOW_NAME, hero("OnClickSkill(0)")},
@@ -642,8 +661,52 @@ TEST_F(Journey, EveryWindowOfAHero)
         {.window = W::KESTREL_GET_NOTICE_WINDOW_NAME, .reach = HeroFromItsPieces, .closesItself = true},
         {W::UPGRADE_RESULT_WINDOW_NAME, hero("OnClickKestrelUpgrade")},
     };
+}
+
+} // namespace
+
+TEST_F(Journey, EveryWindowOfTheHub)
+{
     EnterGreetedLobby();
-    VisitAll(player, ways);
+    VisitAll(player, HubsOwnWindows());
+}
+
+/// The hub's windows in French and in Indonesian, whose words run longer than English ones: their texts keep within
+/// their boxes and the screen at their own size, on the desktop and on a narrow phone.
+TEST_F(Journey, EveryWindowOfTheHubInFrench)
+{
+    EnterGreetedLobby();
+    StringData::currentLanguage(LANGUAGE::FRENCH);
+    VisitAll(player, HubsOwnWindows(), {TextShapes, FindTextFaults, "every-window/french/", false});
+}
+
+TEST_F(Journey, EveryWindowOfTheHubInIndonesian)
+{
+    EnterGreetedLobby();
+    StringData::currentLanguage(LANGUAGE::INDONESIAN);
+    VisitAll(player, HubsOwnWindows(), {TextShapes, FindTextFaults, "every-window/indonesian/", false});
+}
+
+/// The windows of a hero, from the inventory's first owned hero.
+TEST_F(Journey, EveryWindowOfAHero)
+{
+    EnterGreetedLobby();
+    VisitAll(player, HerosWindows());
+}
+
+/// A hero's windows in French and in Indonesian, as the hub's.
+TEST_F(Journey, EveryWindowOfAHeroInFrench)
+{
+    EnterGreetedLobby();
+    StringData::currentLanguage(LANGUAGE::FRENCH);
+    VisitAll(player, HerosWindows(), {TextShapes, FindTextFaults, "every-window/french/", false});
+}
+
+TEST_F(Journey, EveryWindowOfAHeroInIndonesian)
+{
+    EnterGreetedLobby();
+    StringData::currentLanguage(LANGUAGE::INDONESIAN);
+    VisitAll(player, HerosWindows(), {TextShapes, FindTextFaults, "every-window/indonesian/", false});
 }
 
 /// The windows on the way into a mission.

@@ -68,7 +68,7 @@ std::string FaultOf(const Control& control)
     const Rect screen({}, Screen::size());
     const Rect area = Canvas::ScreenRectOf(*control.node());
     const bool mayLeaveScreen = control.GetComponentInParent<ScrollView>() || Encloses(area, screen) ||
-                                Canvas::RootOf(*control.node())->mode() == CanvasMode::World;
+                                !Canvas::RootOf(*control.node())->fillsItsView();
     return !control.interactable() || mayLeaveScreen || Encloses(screen, area) ? "" : "lies outside the screen";
 }
 
@@ -108,9 +108,12 @@ constexpr float SmallestTextSize = 12;
 /// Less overlap than this, on either axis, is a shared edge.
 constexpr float LeastOverlap = 4;
 
-bool IsOnWorldCanvas(const Node& node)
+/// Whether the node is on a canvas that stands in the world, as a hall's name over the plaza, rather than on a screen,
+/// one drawn in the world included. The player turns the plaza's camera: such a name lies past the window's edge, or
+/// under the screen's controls, as the view goes, and a turn brings it into sight; a screen does not move.
+bool StandsInTheWorld(const Node& node)
 {
-    return Canvas::RootOf(node)->mode() == CanvasMode::World;
+    return !Canvas::RootOf(node)->fillsItsView();
 }
 
 /// Shown as far as the pointer and the eye go: active, not hidden by a group, and not fully transparent.
@@ -287,23 +290,28 @@ bool TakesTapsByEntries(const PointerEntries& entries, Rect area)
 
 using TapTakers = List<std::pair<Handle<Node>, Rect>>;
 
-/// The shown controls, and nodes whose entries take taps, that a press reaches, each with its seen part.
-TapTakers FindTapTakers()
+/// The shown controls, and nodes whose entries take taps, each with its seen part: those that a press reaches, and
+/// those that it does not, which lie under something that takes it.
+struct TapTaking {
+    TapTakers reached;
+    TapTakers unreached;
+};
+
+TapTaking FindTapTakers()
 {
-    TapTakers taking;
+    TapTaking taking;
+    const auto sort = [&](const Handle<Node>& node) {
+        if (const std::optional<Rect> area = SeenArea(*node))
+            (TakesTaps(node, *area) ? taking.reached : taking.unreached).Add({node, *area});
+    };
     for (const Handle<Control>& control : SceneManager::FindComponents<Control>()) {
-        if (!IsVisible(*control) || IsOnWorldCanvas(*control->node()) || !control->isUsable())
-            continue;
-        if (const std::optional<Rect> area = SeenArea(*control->node()); area && TakesTaps(control->node(), *area))
-            taking.Add({control->node(), *area});
+        if (IsVisible(*control) && !StandsInTheWorld(*control->node()) && control->isUsable())
+            sort(control->node());
     }
     for (const Handle<PointerEntries>& entries : SceneManager::FindComponents<PointerEntries>()) {
-        if (!IsVisible(*entries) || IsOnWorldCanvas(*entries->node()))
-            continue;
-        const Rect whole = Canvas::ScreenRectOf(*entries->node());
-        if (const std::optional<Rect> area = SeenArea(*entries->node());
-            area && TakesTapsByEntries(*entries, whole) && TakesTaps(entries->node(), *area))
-            taking.Add({entries->node(), *area});
+        if (IsVisible(*entries) && !StandsInTheWorld(*entries->node()) &&
+            TakesTapsByEntries(*entries, Canvas::ScreenRectOf(*entries->node())))
+            sort(entries->node());
     }
     return taking;
 }
@@ -328,6 +336,52 @@ void FindOverlappingControls(const TapTakers& taking, const std::function<void(c
             const auto& [second, secondArea] = taking[j];
             if (!OfOneAnother(first, second) && OverlapsMuch(firstArea, secondArea))
                 add(*first, "lies over " + second->path());
+        }
+    }
+}
+
+/// A control that a press cannot reach, since another of its window that takes taps lies over the whole of it. What a
+/// press cannot reach under a popup, its dimming or an opaque picture is hidden from the eye as well, and a control
+/// within another (a lock over a button) is that control's state: neither is a fault here. A layer over the whole
+/// screen takes the taps that nothing else takes, and hides what is under it by design.
+void FindControlsUnderOthers(const TapTaking& taking, const std::function<void(const Node&, const std::string&)>& add)
+{
+    const Rect screen({}, Screen::size());
+    // A control without a picture of its own that catches the pointer, as a passive hero card, leaves its taps to what
+    // lies over or under it by design.
+    const auto catchesThePointer = [](const Node& node) {
+        const Handle<Graphic> own = node.GetComponent<Graphic>();
+        return own && own->enabled() && own->raycastTarget();
+    };
+    // A layer over the whole screen drawn over the control, as a popup's dimming or a result's cover, is what keeps the
+    // press from it, whatever lies over that layer.
+    const auto order = DrawOrder();
+    const auto placeOf = [&](const Node& node) {
+        const auto found = order.find(&node);
+        return found == order.end() ? -1 : found->second;
+    };
+    List<int> layers;
+    for (const Handle<Graphic>& graphic : SceneManager::FindComponents<Graphic>()) {
+        const Node& node = *graphic->node();
+        if (graphic->raycastTarget() && graphic->enabled() && node.activeInHierarchy() && !StandsInTheWorld(node) &&
+            Encloses(Canvas::ScreenRectOf(node), screen))
+            layers.Add(placeOf(node));
+    }
+    for (const auto& [hidden, area] : taking.unreached) {
+        const int place = placeOf(*hidden);
+        if (!catchesThePointer(*hidden) || layers.Exists([&](int layer) { return layer > place; }))
+            continue;
+        const Handle<Graphic> hit = PointerInputModule::HitTest(area.center());
+        if (!hit)
+            continue;
+        const Handle<Node> receiver = PointerInputModule::PressTargetOf(hit->node());
+        for (const auto& [over, overArea] : taking.reached) {
+            if ((over == receiver || hit->node()->IsChildOf(over) || hit->node() == over) &&
+                !OfOneAnother(hidden, over) && WindowOf(*hidden) == WindowOf(*over) && !Encloses(overArea, screen) &&
+                OverlapsMuch(area, overArea)) {
+                add(*hidden, "lies under " + over->path());
+                break;
+            }
         }
     }
 }
@@ -366,7 +420,7 @@ void FindHiddenControls(const TapTakers& taking, const std::function<void(const 
     for (const Handle<Image>& image : SceneManager::FindComponents<Image>()) {
         const Handle<Node> picture = image->node();
         if (image->raycastTarget() || !image->sprite() || image->alpha() < LeastOpacity || !IsSeen(*image) ||
-            IsOnWorldCanvas(*picture) ||
+            StandsInTheWorld(*picture) ||
             marks.Exists([&](const Handle<Node>& mark) { return picture == mark || picture->IsChildOf(mark); }))
             continue;
         const std::optional<Rect> area = SeenArea(*picture);
@@ -506,14 +560,14 @@ void FindPinnedFaults(const std::function<void(const Node&, const std::string&)>
     List<std::pair<Handle<Image>, Rect>> pictures;
     for (const Handle<Image>& image : SceneManager::FindComponents<Image>()) {
         if (!IsSeen(*image) || !image->sprite() || image->isSliced() || image->alpha() < 1 ||
-            IsOnWorldCanvas(*image->node()))
+            StandsInTheWorld(*image->node()))
             continue;
         if (const std::optional<Rect> area = SeenPart(*image->node(), image->DrawnArea()))
             pictures.Add({image, *area});
     }
     List<std::pair<Handle<Label>, Rect>> texts;
     for (const Handle<Label>& label : SceneManager::FindComponents<Label>()) {
-        if (!IsSeen(*label) || Text::Trim(label->plainText()).empty() || IsOnWorldCanvas(*label->node()))
+        if (!IsSeen(*label) || Text::Trim(label->plainText()).empty() || StandsInTheWorld(*label->node()))
             continue;
         if (const std::optional<Rect> area = SeenPart(*label->node(), label->InkArea()))
             texts.Add({label, *area});
@@ -556,12 +610,45 @@ void FindPopupsPastTheScreen(const std::function<void(const Node&, const std::st
     }
 }
 
+/// A shown text outside the screen or cut off by a parent that does not scroll, one that breaks a word between its
+/// characters, and one drawn smaller than the design's smallest text.
+void FindTextsPastTheirRoom(const std::function<void(const Node&, const std::string&)>& add)
+{
+    const Rect screen({}, Screen::size());
+    for (const Handle<Label>& label : SceneManager::FindComponents<Label>()) {
+        if (!IsSeen(*label) || label->plainText().empty() || StandsInTheWorld(*label->node()))
+            continue;
+        const Rect area = Canvas::ScreenRectOf(*label->node());
+        if (!InScrollView(*label->node()) && !Encloses(screen, area) && !Encloses(area, screen))
+            add(*label->node(), "lies outside the screen: \"" + label->plainText() + "\"");
+        if (const Handle<Mask> mask = CuttingMask(*label->node(), area))
+            add(*label->node(), "is cut off by " + mask->node()->path() + ": \"" + label->plainText() + "\"");
+        if (label->splitsWord())
+            add(*label->node(), "breaks a word between its characters: \"" + label->plainText() + "\"");
+        if (label->shownFontSize() < SmallestTextSize)
+            add(*label->node(), "is drawn at " + std::to_string(int(label->shownFontSize())) + " units: \"" +
+                                    label->plainText() + "\"");
+    }
+}
+
 } // namespace
 
 List<std::string> FindScreenFaults()
 {
     List<std::string> faults;
     InspectScreen([&](const Node& node, const std::string& fault) { faults.Add(node.path() + " " + fault); });
+    return faults;
+}
+
+List<LayoutFault> FindTextFaults()
+{
+    List<LayoutFault> faults;
+    const auto add = [&](const Node& node, const std::string& what) {
+        faults.Add({WindowOf(node), node.path(), what});
+    };
+    Canvas::UpdateAll();
+    Inspect<Label>(add);
+    FindTextsPastTheirRoom(add);
     return faults;
 }
 
@@ -606,24 +693,11 @@ List<LayoutFault> FindLayoutFaults()
         faults.Add({WindowOf(node), node.path(), what});
     };
     InspectScreen(add);
+    FindTextsPastTheirRoom(add);
 
     const Rect screen({}, Screen::size());
-    for (const Handle<Label>& label : SceneManager::FindComponents<Label>()) {
-        if (!IsSeen(*label) || label->plainText().empty() || IsOnWorldCanvas(*label->node()))
-            continue;
-        const Rect area = Canvas::ScreenRectOf(*label->node());
-        if (!InScrollView(*label->node()) && !Encloses(screen, area) && !Encloses(area, screen))
-            add(*label->node(), "lies outside the screen: \"" + label->plainText() + "\"");
-        if (const Handle<Mask> mask = CuttingMask(*label->node(), area))
-            add(*label->node(), "is cut off by " + mask->node()->path() + ": \"" + label->plainText() + "\"");
-        if (label->splitsWord())
-            add(*label->node(), "breaks a word between its characters: \"" + label->plainText() + "\"");
-        if (label->shownFontSize() < SmallestTextSize)
-            add(*label->node(), "is drawn at " + std::to_string(int(label->shownFontSize())) + " units: \"" +
-                                    label->plainText() + "\"");
-    }
     for (const Handle<Control>& control : SceneManager::FindComponents<Control>()) {
-        if (!IsVisible(*control) || !control->isUsable() || IsOnWorldCanvas(*control->node()))
+        if (!IsVisible(*control) || !control->isUsable() || StandsInTheWorld(*control->node()))
             continue;
         if (const Handle<Mask> mask = CuttingMask(*control->node(), Canvas::ScreenRectOf(*control->node())))
             add(*control->node(), "is cut off by " + mask->node()->path());
@@ -633,7 +707,7 @@ List<LayoutFault> FindLayoutFaults()
     // that would be cut off at its edges.
     for (const Handle<ScrollView>& view : SceneManager::FindComponents<ScrollView>()) {
         const Node& node = *view->node();
-        if (!node.activeInHierarchy() || !IsVisible(*view) || IsOnWorldCanvas(node))
+        if (!node.activeInHierarchy() || !IsVisible(*view) || StandsInTheWorld(node))
             continue;
         const Rect area = Canvas::ScreenRectOf(node);
         const Handle<Node> above = node.parent();
@@ -645,15 +719,16 @@ List<LayoutFault> FindLayoutFaults()
     // A gauge cut by the window's edge is misread; one wholly outside is not seen at all.
     for (const Handle<Slider>& gauge : SceneManager::FindComponents<Slider>()) {
         const Node& node = *gauge->node();
-        if (!node.activeInHierarchy() || !IsVisible(*gauge) || IsOnWorldCanvas(node) || InScrollView(node))
+        if (!node.activeInHierarchy() || !IsVisible(*gauge) || StandsInTheWorld(node) || InScrollView(node))
             continue;
         const Rect area = Canvas::ScreenRectOf(node);
         if (area.Overlaps(screen) && !Encloses(screen, area) && !Encloses(area, screen))
             add(node, "is a gauge cut by the edge of the screen");
     }
-    const TapTakers taking = FindTapTakers();
-    FindOverlappingControls(taking, add);
-    FindHiddenControls(taking, add);
+    const TapTaking taking = FindTapTakers();
+    FindOverlappingControls(taking.reached, add);
+    FindControlsUnderOthers(taking, add);
+    FindHiddenControls(taking.reached, add);
     FindPinnedFaults(add);
     FindUnderDimming(add);
     FindPopupsPastTheScreen(add);

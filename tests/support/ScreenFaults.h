@@ -22,11 +22,17 @@ struct LayoutFault {
 
 /// The screen faults, and besides them: a shown text, control or scroll view outside the screen or cut off by a parent
 /// that does not scroll, a gauge cut by the screen's edge, a text drawn smaller than the smallest text of the design,
-/// two controls that take taps over each other (or nodes whose pointer entries take them), a picture that lets the
-/// pointer through over part of a control that takes taps, a picture that an anchor lays over a text of its cell or a
-/// text that it lays past its cell's frame (unless one of them, or a node above it in the cell, has `tag="Cover"`), a
-/// popup whose frame runs past the screen, and a popup or notice under the dimming of another layer.
+/// two controls that take taps over each other (or nodes whose pointer entries take them), a control under another that
+/// takes its taps, a picture that lets the pointer through over part of a control that takes taps, a picture that an
+/// anchor lays over a text of its cell or a text that it lays past its cell's frame (unless one of them, or a node
+/// above it in the cell, has `tag="Cover"`), a popup whose frame runs past the screen, and a popup or notice under the
+/// dimming of another layer.
 List<LayoutFault> FindLayoutFaults();
+
+/// Of the layout faults, those of the texts alone: a raw text id, a character that no font has, a text too long for its
+/// box, outside the screen or cut off by a parent that does not scroll, a word broken between its characters, and a
+/// text drawn smaller than the smallest text of the design. What a language's longer words do to a screen.
+List<LayoutFault> FindTextFaults();
 
 /// The tallest band across the window, in its canvas's units, between two of the things it shows (texts, pictures and
 /// controls, not the frames and skins that hold them): the room that a tall screen's window leaves empty in its middle.

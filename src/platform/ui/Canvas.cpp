@@ -228,6 +228,12 @@ Handle<Camera> Canvas::ViewCameraOf(const Node& node)
     return root ? root->cameraAsRoot() : nullptr;
 }
 
+bool Canvas::fillsItsView() const
+{
+    const Canvas& root = *RootOf(*node());
+    return root.m_mode != CanvasMode::World || root.m_isFitted;
+}
+
 Rect Canvas::pixelRect() const
 {
     const Handle<Camera> camera = viewCamera();

@@ -48,6 +48,9 @@ public:
     bool isRoot() const;
     /// Whether it is drawn and hit by itself rather than with the canvas around it.
     bool standsAlone() const { return m_overrideSorting || isRoot(); }
+    /// Whether its root fills the screen or its camera's picture, as an overlay or a camera's canvas does and a world's
+    /// does once a camera's has fitted it, rather than standing where its node is in the world.
+    bool fillsItsView() const;
     /// The camera that it is seen through; none for an overlay.
     Handle<Camera> viewCamera() const;
     /// The part of the screen that it covers.

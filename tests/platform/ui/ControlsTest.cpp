@@ -1,3 +1,5 @@
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -415,6 +417,8 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
           <Button text="Two" anchor="bottom-left" at="160 110" size="120 48"/>
           <Button text="Beside" anchor="bottom-left" at="282 100" size="120 48"/>
           <Button text="Under" anchor="bottom-left" at="100 300" size="120 48"/>
+          <Button name="Hidden" text="In" anchor="bottom-left" at="500 96" size="80 36"/>
+          <Button name="Lid" text="Lid" anchor="bottom-left" at="490 90" size="120 48"/>
           <Icon name="Mark" sign="check" anchor="bottom-left" at="110 300" size="40"/>
           <Icon name="Picture" sign="check" anchor="bottom-left" at="200 300" size="48"/>
           <Canvas name="DimFirst" overrideSorting="true" sortingOrder="1" active="false"><Cover/></Canvas>
@@ -426,7 +430,7 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
                     "Label lies outside the screen: \"Past the edge\"",
                     HasSubstr("Label is cut off by Screen/Test/Node"), HasSubstr("Label is drawn at 7 units"),
                     HasSubstr("Row lies over Screen/Test/Row"), "Picture cuts into Screen/Test/Row",
-                    "Strip lies outside the screen with what it scrolls"));
+                    "Hidden lies under Screen/Test/Lid", "Strip lies outside the screen with what it scrolls"));
 
     // A layer drawn over the popup dims it, as it dims the rest.
     built->Find("Over")->SetActive(true);
@@ -460,6 +464,39 @@ TEST_F(UiControls, TheLayoutCheckSeesPointerEntriesThatTakeTapsOverOthers)
         </Layer>)x");
     EXPECT_THAT(FoundLayoutFaults(),
                 testing::UnorderedElementsAre("Robot lies over Screen/Test/Near", "Skill lies over Screen/Test/Next"));
+}
+
+/// A screen drawn in the world, as the team's screen among its heroes' models, is looked at as any screen; a hall's
+/// name that stands in the world comes into sight as the player turns the camera.
+TEST_F(UiControls, TheLayoutCheckSeesAScreenDrawnInTheWorldAndLeavesANameStandingInIt)
+{
+    const Handle<Node> built = Build(R"(
+        <Layer>
+          <Label text="Past the edge" anchor="right" at="150 0" size="120 24" wrap="false"/>
+          <Button name="One" text="One" anchor="bottom-left" at="100 100" size="120 48"/>
+          <Button name="Two" text="Two" anchor="bottom-left" at="160 110" size="120 48"/>
+          <Canvas name="Hall" mode="World" size="360 120" scale="0.026">
+            <Label text="A hall's name" size="340 60"/>
+          </Canvas>
+        </Layer>)");
+    const Handle<Camera> camera = Node::Create("Camera")->AddComponent<Camera>();
+    const Handle<Canvas> canvas = screen->GetComponent<Canvas>();
+    canvas->camera(camera);
+    canvas->mode(CanvasMode::Camera);
+    canvas->mode(CanvasMode::World);
+
+    const Handle<Node> hall = built->Find("Hall");
+    hall->SetParent(nullptr);
+    hall->GetComponent<Canvas>()->camera(camera);
+    const Node& eye = *camera->node();
+    hall->position(eye.position() + eye.forward() * 10 + eye.right() * 10);
+    const Handle<Label> name = hall->GetComponentInChildren<Label>();
+    Canvas::UpdateAll();
+    const Rect shown = Canvas::ScreenRectOf(*name->node());
+    ASSERT_TRUE(shown.Overlaps(Rect({}, Screen::size())) && shown.xMax() > float(Screen::width())) << "at the edge";
+
+    EXPECT_THAT(FoundLayoutFaults(), testing::UnorderedElementsAre("Label lies outside the screen: \"Past the edge\"",
+                                                                   "One lies over Screen/Test/Two"));
 }
 
 TEST_F(UiControls, TheLayoutCheckSeesAPictureLaidOverATextOfItsCellAndAPopupPastTheScreen)
