@@ -101,17 +101,17 @@ constexpr Shape Shapes[] = {
     {432, 768, "-narrow"}, {2560, 1080, "-ultrawide"}, {1280, 720, "-back"},
 };
 
-/// The shapes where a language's longer words run out of room: a narrow phone, and the desktop's 16:9.
-constexpr Shape TextShapes[] = {{1280, 720, ""}, {432, 768, "-narrow"}};
+/// The shapes where a language's longer words run out of room: a narrow phone, and the desktop's 16:9, where the way to
+/// the next window starts as the English one does.
+constexpr Shape TextShapes[] = {{432, 768, "-narrow"}, {1280, 720, ""}};
 
 /// What is looked at in each window: in which shapes, which of its faults, and where its pictures go.
 struct Look {
     std::span<const Shape> shapes;
     List<LayoutFault> (*faults)();
     std::string_view folder;
-    /// Set where the visit also closes the window by the back key first and measures a tall window's empty bands: what
-    /// the words of a language do not change, seen once.
-    bool whole;
+    /// Set where a tall window's empty bands are measured too: what the words of a language do not change, seen once.
+    bool bands;
 };
 
 /// The whole layout, in English, in every shape.
@@ -502,7 +502,7 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
         player.SavePicture(std::string(look.folder) + name + std::string(shape.suffix));
         const auto usesHeight =
             std::ranges::find(UsesTallHeight, name, &std::pair<std::string_view, std::string_view>::first);
-        if (look.whole && shape.height > shape.width && usesHeight != std::end(UsesTallHeight))
+        if (look.bands && shape.height > shape.width && usesHeight != std::end(UsesTallHeight))
             EXPECT_LE(LargestEmptyBand(usesHeight->second), MostEmptyBandWhenTall)
                 << name << " at " << shape.width << "x" << shape.height << " leaves a band empty";
         for (const LayoutFault& fault : look.faults()) {
@@ -571,19 +571,16 @@ void Visit(Driver& player, const Way& way, const Look& look = WholeLayout)
         ShootShapes(player, picture, settle, look);
     };
     open();
+    player.Back();
     if (way.staysOnBackKey) {
-        player.Back();
         player.Wait(0.5f);
         EXPECT_TRUE(IsShown(name)) << "the back key closed it";
         shoot();
         return closeByItsControl();
     }
-    if (look.whole) {
-        // The back key first: what a button waits for may be done only once.
-        player.Back();
-        ASSERT_NO_FATAL_FAILURE(expectClosed());
-        open();
-    }
+    // The back key first: what a button waits for may be done only once.
+    ASSERT_NO_FATAL_FAILURE(expectClosed());
+    open();
     shoot();
     closeByItsControl();
 }
