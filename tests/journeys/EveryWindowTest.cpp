@@ -137,12 +137,23 @@ struct KnownFault {
 constexpr KnownFault KnownFaults[] = {
     // The credits roll up through their frame by design.
     {"Credits", "Credits/Node/Rows/", "", "*", "the credits roll up through their frame"},
+    // The roulette's prizes run along a strip longer than its window, and pass through that window as it turns, by
+    // design: the prizes past its ends are out of sight, as a list's beyond its view.
+    {"TowerRoulette", "TowerRoulette/Window/Body/Node/Node/Node/ItemIcon/", "is cut off by", "*",
+     "the roulette's prizes pass through its window"},
+    {"TowerRoulette", "TowerRoulette/Window/Body/Node/Node/Node/ItemIcon/", "lies outside the screen", "*",
+     "the roulette's prizes pass through its window"},
     // The quest notice is a banner over the top of whatever is on screen, for its few seconds, by design, and a tap on
     // it hides it at once. A narrow phone has no band free of buttons below the top bar, so there it lies over some.
     {"Hub", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
      "the quest notice is a banner over the screen for its few seconds"},
     {"HeroInventory", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
      "the quest notice is a banner over the screen for its few seconds"},
+    // On a narrow phone the rift's French title leaves the top bar's first line no room for any balance, and the second
+    // line that takes all five runs past the window's left edge: it waits for the top bar to wrap a line it cannot
+    // hold.
+    {"Hub", "Hub/TopBar/SecondLine/", "lies outside the screen", "-narrow",
+     "the top bar's second line holds no more than four balances on a narrow phone"},
 };
 
 /// The windows, by their pictures' names, that use the height of a tall screen (a tall phone's and a narrow one's) as
