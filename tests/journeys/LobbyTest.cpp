@@ -334,6 +334,29 @@ TEST_F(Journey, TheSpecialOfferWaitsOutItsCoolTimeOverAReturnToTheLobby)
     EXPECT_EQ(offersAgain, 0);
 }
 
+/// The special offer's way to the shop leads to the shop: the greetings still to come wait for the next return to the
+/// hub instead of opening over it.
+TEST_F(Journey, TheSpecialOffersWayToTheShopIsNotCoveredByTheNextGreeting)
+{
+    using W = WindowNames;
+    EnterLobby();
+    AnswerGreetingsUntil(player, W::PACKAGE_POPUP);
+    // Friend points that came in meanwhile are a greeting that the hub's next focus tells.
+    UserManager::receivedFriendPoint = 10;
+    player.Tap(InWindow(W::PACKAGE_POPUP, ByMethod("OnClickMove")));
+    player.WaitUntil("the special shop", [] { return IsWindowShown(W::SHOP_SPECIAL_WINDOW_NAME); });
+    player.Wait(2);
+    const auto focused = UIFocusWindow::GetFocusedWindow();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused, UIWindowManager::FindInstance(W::SHOP_SPECIAL_WINDOW_NAME)->GetComponent<UIFocusWindow>())
+        << focused->node()->name() << " has the focus over the shop";
+    EXPECT_EQ(UserManager::receivedFriendPoint, 10) << "the friend points were told over the shop";
+    player.Screenshot("lobby/offer-to-shop");
+
+    player.Back();
+    player.WaitUntil("the friend points told in the hub", [] { return UserManager::receivedFriendPoint == 0; });
+}
+
 /// The day's gifts greet the player by themselves once a day: closed unclaimed with their close, they come back neither
 /// at once nor at the next return to the lobby, and the mailbox still opens them; the next start greets again.
 TEST_F(Journey, TheDaysGiftsGreetOnceADay)

@@ -66,13 +66,14 @@ void UIPopupPackage::UpdateRemainSeconds()
 
 void UIPopupPackage::OnClickMove()
 {
-    const auto product = m_shopBMData;
-    OnClickClose();
     using enum SPECIAL_SHOP_CATEGORY;
-    const auto kind = product ? product->m_eShopKind : ShopData::SHOP_KIND::NONE;
+    const auto kind = m_shopBMData ? m_shopBMData->m_eShopKind : ShopData::SHOP_KIND::NONE;
+    // The shop opens before the offer closes: closed first, the offer handed the focus back to the hub, whose next
+    // greeting then opened over the shop.
     Places::GoToSpecialShop(kind == ShopData::SHOP_KIND::KESTREL_PIECE_GACHA ? SUMMON
                             : kind == ShopData::SHOP_KIND::SPECIAL_PACKAGE   ? SPECIAL_PACKAGE
                                                                              : PACKAGE);
+    OnClickClose();
 }
 
 } // namespace orvex
