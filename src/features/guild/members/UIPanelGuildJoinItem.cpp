@@ -6,6 +6,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/text/RichText.h"
+#include "platform/ui/Button.h"
 #include "state/UserManager.h"
 #include "state/guild/GuildManager.h"
 #include "ui/GlobalTopUI.h"
@@ -14,7 +15,7 @@ namespace orvex {
 
 REFLECT(UIPanelGuildJoinItem, Component)
 {
-    FIELDS(m_uiGuildBasicInfo, m_objBtnCancel, m_objBtnDeny, m_objBtnAccept);
+    FIELDS(m_uiGuildBasicInfo, m_objBtnCancel, m_objBtnDeny, m_objBtnAccept, m_btnJoin);
     METHODS(OnClickJoin, OnClickCancel, OnClickAccept, OnClickDeny);
 }
 
@@ -46,6 +47,9 @@ void UIPanelGuildJoinItem::InitGuildItem(const S_GUILD_BASIC_INFO& basicInfo)
         return;
     m_iGuildGuid = basicInfo.Guid();
     m_uiGuildBasicInfo->InitBasicInfo(basicInfo);
+    // Mended: a closed guild's row offered its join as readily as an open one's, for a request always refused.
+    if (m_btnJoin)
+        m_btnJoin->interactable(basicInfo.Type() != EGuildType::EGT_PRIVATE);
 }
 
 void UIPanelGuildJoinItem::InitGuildJoinItem(const S_GUILD_BASIC_INFO& basicInfo, bool bIsJoinRequest)

@@ -5,6 +5,7 @@
 
 namespace orvex {
 
+class Button;
 class UIGuildBasicInfo;
 
 /// A guild of the join window: a search result to join, a pending application to withdraw, or an invitation to answer.
@@ -30,6 +31,8 @@ public:
 private:
     Handle<UIGuildBasicInfo> m_uiGuildBasicInfo;
     Handle<Node> m_objBtnCancel, m_objBtnDeny, m_objBtnAccept;
+    /// A search row's join button, which a guild by invitation only leaves greyed.
+    Handle<Button> m_btnJoin;
     int m_iGuildGuid = 0;
 };
 

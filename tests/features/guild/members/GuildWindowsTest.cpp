@@ -356,6 +356,23 @@ TEST_F(GuildWindows, TheSearchsTabsKeepTheirWordsWholeInEveryShapeAndEachIsInRea
     Screen::Resize(1280, 720);
 }
 
+/// The chosen tab stays in sight of the line of tabs, which scrolls on a narrow phone, after a resize to one, where the
+/// line was left at its start with the chosen tab past its end.
+TEST_F(GuildWindows, TheSearchsChosenTabStaysInSightOfItsLineOfTabs)
+{
+    Open<UIPanelGuildJoin>("GUILD_JOIN");
+    player.Step(2);
+    const Target invitations = ByMethod("UIPanelGuildJoin.OnClickInvitedList");
+    player.Tap(invitations);
+    Screen::Resize(432, 768);
+    player.Step(2);
+    const auto view = ByName("TabBar/ScrollView").Shown()[0]->GetComponent<ScrollView>();
+    ASSERT_GT(view->content()->size().x, view->viewport()->size().x + 0.5f) << "the line scrolls";
+    const Rect tab = Canvas::ScreenRectOf(*invitations.Shown()[0]);
+    EXPECT_EQ(tab.Intersection(Canvas::ScreenRectOf(*view->viewport())), tab) << "after the resize";
+    Screen::Resize(1280, 720);
+}
+
 /// On a narrow phone the search's filters keep to one line that scrolls sideways, so that its list shows more than
 /// two and a half guilds, where three lines of filters left it room for about two; each filter stays in reach.
 TEST_F(GuildWindows, ANarrowPhonesSearchListsSeveralGuildsBelowItsFilters)
@@ -410,13 +427,27 @@ TEST_F(GuildWindows, TheFiltersSearchButtonStandsWholeAtTheirLinesEndInEveryShap
     Screen::Resize(1280, 720);
 }
 
+/// A guild by invitation only offers no join on its row, where its button stood as ready as an open guild's; the
+/// others' rows stay ready, and one asked for from code still says why without asking.
 TEST_F(GuildWindows, JoiningAGuildByInvitationOnlySaysSoWithoutAsking)
 {
     Open<UIPanelGuildJoin>("GUILD_JOIN");
     player.Step(2);
-    DeliverSearch({Found(4, "Closed Circle", EGT_PRIVATE)});
+    DeliverSearch({Found(2, "Open Door", EGT_PUBLIC_FREE), Found(3, "Ask First", EGT_PUBLIC_AUTH),
+                   Found(4, "Closed Circle", EGT_PRIVATE)});
     player.Step();
     QueuedRequests::Take();
+    const auto joins = ByMethod("UIPanelGuildJoinItem.OnClickJoin").Shown();
+    ASSERT_EQ(joins.Count(), 3);
+    for (const auto& [row, ready] : {std::pair{0, true}, std::pair{1, true}, std::pair{2, false}})
+        EXPECT_EQ(joins[row]->GetComponent<Button>()->interactable(), ready) << "row " << row;
+    player.Screenshot("guild/join-closed");
+    DeliverSearch({Found(4, "Closed Circle", EGT_PUBLIC_AUTH)});
+    player.Step();
+    EXPECT_TRUE(ByMethod("UIPanelGuildJoinItem.OnClickJoin").Shown()[0]->GetComponent<Button>()->interactable())
+        << "a row made anew follows its guild";
+    DeliverSearch({Found(4, "Closed Circle", EGT_PRIVATE)});
+    player.Step();
     ByField("UIPanelGuildJoinItem", "m_uiGuildBasicInfo")
         .Shown()[0]
         ->parent()
