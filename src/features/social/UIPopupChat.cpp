@@ -30,7 +30,10 @@ namespace {
 
 void MarkAllRead()
 {
-    ChatManager::LastReadMsgTimeStamp(OrvexRPGNetwork::CurrentLocalTimeStamp());
+    // The client knows the server's time to the whole second of its login only, so the server's stamp of a line
+    // shown now may be a second ahead; marked at the client's second, such a line came back unread in the history
+    // of the next start.
+    ChatManager::LastReadMsgTimeStamp(OrvexRPGNetwork::CurrentLocalTimeStamp() + 1);
 }
 
 } // namespace

@@ -219,6 +219,31 @@ TEST_F(ChatWindow, TheUnreadMarkShowsWhenTheUnreadLinesFillTheView)
     EXPECT_FALSE(player.Sees(ByField("UIPopupChat", "m_objUnreadMessage")));
 }
 
+/// The client's clock knows the server's time to the whole second of the login only, so the server may stamp a line
+/// one second later than the client did when it arrived: read in the open chat, it is still read in the history of
+/// the next start, while a line of two seconds later is not.
+TEST_F(ChatWindow, ALineReadAsItCameStaysReadInTheHistoryOfTheNextStart)
+{
+    ServerClock::currentServerTime = World::StartTime();
+    OpenChat();
+    Say(Other, "Ash", "Read as it came");
+    player.Step();
+    const int arrived = ChatManager::LatestChat().TimeStamp();
+
+    ChatManager::OnLogOut();
+    ChatManager::RestoreDefaults();
+    ServerClock::currentServerTime = ServerClock::currentServerTime.AddSeconds(30);
+    auto history = P_CHAT_GUILD_LOG_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS);
+    auto entry = ChatText::S_CHAT_GUILD_LOG::CreateBuilder().SetChatType(EGuildChatLogType::NORMAL_CHAT);
+    history.AddChatList(entry.SetGuid(Other).SetNick("Ash").SetMessage("Read as it came").SetChatTime(arrived + 1));
+    ChatManager::RecvChatLog(history.Build());
+    EXPECT_EQ(ChatManager::GetUnreadMessageCount(), 0);
+
+    history.AddChatList(entry.SetMessage("Sent after").SetChatTime(arrived + 2));
+    ChatManager::RecvChatLog(history.Build());
+    EXPECT_EQ(ChatManager::GetUnreadMessageCount(), 1);
+}
+
 TEST_F(ChatWindow, ScreenshotsAtThreeShapes)
 {
     Say(Other, "Ash", "A line long enough to need a second line when the screen stands upright and narrow.");
