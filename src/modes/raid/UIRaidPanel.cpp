@@ -24,7 +24,8 @@ namespace orvex {
 
 REFLECT(UIRaidPanel::ResultInfo)
 {
-    FIELDS(m_objRoot, m_txtClearDamage, m_txtClearPlayTime, m_sliderDamage, m_arrDamageRanks, m_compDamageRewards);
+    FIELDS(m_objRoot, m_txtClearDamage, m_txtClearPlayTime, m_sliderDamage, m_arrDamageRanks, m_compDamageRewards,
+           m_objDamageReward);
 }
 
 REFLECT(UIRaidPanel, Component)
@@ -84,6 +85,8 @@ void UIRaidPanel::ResultInfo::SetResultInfo(const Ref<const GuildRaidData>& raid
         else
             m_compDamageRewards->SetEmptyReward();
     }
+    // A given-up attempt's reply carries no reward: its heading goes with the icon, where it stood over an empty one.
+    SetActiveEx(m_objDamageReward, rewardRepeat.has_value());
     const int reached = StepsReached(*raidData, lDamage);
     for (int index = 0; index < m_arrDamageRanks.Count(); ++index)
         SetActiveEx(m_arrDamageRanks[index], index == reached);

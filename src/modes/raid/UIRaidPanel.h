@@ -33,6 +33,8 @@ public:
         /// One a number of steps reached, from none upward.
         List<Handle<Node>> m_arrDamageRanks;
         Handle<UIRewardIcon> m_compDamageRewards;
+        /// The reward's heading with its icon, shown only when the reply carries a reward.
+        Handle<Node> m_objDamageReward;
     };
 
     static void Describe(Type<UIRaidPanel>& type);

@@ -120,15 +120,17 @@ protected:
     }
 
     /// The end reply of an attempt that took the boss from `before` to `after`, as the server would send it.
-    void Reply(int64_t before, int64_t after)
+    /// A given-up attempt's reply carries no reward.
+    void Reply(int64_t before, int64_t after, bool rewarded = true)
     {
         GuildManager::Instance()->SetRaidMonsterHp(Slot, before);
-        OrvexRPGNetwork::Deliver(P_GUILD_RAID_END_ACK::CreateBuilder()
-                                     .SetResult(EResultCode::RC_SUCCESS)
-                                     .SetRaidNo(Slot)
-                                     .SetMonsterCurrHp(after)
-                                     .SetDamageReward(MakeReward(ERewardType::RW_GUILD_COIN, 0, 30))
-                                     .Build());
+        auto reply = P_GUILD_RAID_END_ACK::CreateBuilder()
+                         .SetResult(EResultCode::RC_SUCCESS)
+                         .SetRaidNo(Slot)
+                         .SetMonsterCurrHp(after);
+        if (rewarded)
+            reply.SetDamageReward(MakeReward(ERewardType::RW_GUILD_COIN, 0, 30));
+        OrvexRPGNetwork::Deliver(reply.Build());
         player.Step();
     }
 
@@ -340,6 +342,20 @@ TEST_F(RaidBattle, TheResultShowsTheGradeOfTheStepsReachedAndWhetherTheBossFell)
         EXPECT_TRUE(player.Sees(ByText(Format("{0:n0}", each.damage))));
     }
     player.Screenshot("raid/result-defeated");
+}
+
+/// The reward's heading stands only over a reward: a given-up attempt's result showed it over an empty icon.
+TEST_F(RaidBattle, TheResultHeadsARewardOnlyWhenThereIsOne)
+{
+    EnterAndHold(90'000);
+    for (const bool rewarded : {false, true, false}) {
+        SCOPED_TRACE(rewarded);
+        OpenBoss(100'000);
+        Reply(100'000, 60'000, rewarded);
+        EXPECT_TRUE(player.Sees(ByText("Attempt over")));
+        EXPECT_EQ(player.Sees(ByText("Damage reward")), rewarded);
+    }
+    player.Screenshot("raid/result-given-up");
 }
 
 /// Once the party has closed in on the boss, the view shows every fighter above the cards and within the window, in
