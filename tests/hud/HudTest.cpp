@@ -23,6 +23,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/text/Font.h"
+#include "platform/text/Typeface.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Label.h"
@@ -706,6 +708,53 @@ TEST_F(HudBattle, NewerCombatTextsPushTheEarlierOnesUp)
         for (int j = i + 1; j < numbers.Count(); ++j)
             EXPECT_FALSE(numbers[i].Overlaps(numbers[j])) << i << " and " << j;
     }
+}
+
+/// Each kind of number, at its side's scale, is drawn shorter than the step by which a newer one pushes it up, so that
+/// one fighter's numbers stand apart: critical hits, drawn larger than the step, touched each other.
+TEST_F(HudBattle, EachKindOfNumberIsShorterThanTheStepBetweenNumbers)
+{
+    constexpr float LeastGap = 4;
+    const auto text = UIFloatingSCT::CreateSCT(UIFloatingSCT::DAMAGE_SCT);
+    ASSERT_TRUE(text);
+    const Handle<Label> value = text->node()->FindDescendant("Value")->GetComponent<Label>();
+    const bool bold = value->bold() || (value->font() && value->font()->bold());
+    // From the top of the tallest digit to the foot of the lowest, outline and all.
+    const auto inked = [&](float scale) {
+        float top = -Math::Infinity, foot = Math::Infinity;
+        for (const char digit : std::string_view("0123456789+")) {
+            Typeface& face = Typeface::For(char32_t(digit), bold);
+            const std::string one(1, digit);
+            const GlyphBitmap bitmap = face.Rasterise(face.Shape(one, 0, 1).at(0).index,
+                                                      float(value->fontSize()) * scale, value->outline() * scale, 0);
+            top = std::max(top, float(bitmap.top));
+            foot = std::min(foot, float(bitmap.top - bitmap.height));
+        }
+        return top - foot;
+    };
+    struct Case {
+        const char* kind;
+        float scale;
+    };
+    for (const Case& each :
+         {Case{"a hero's damage", bars->m_sizePlayerDmgSCT}, Case{"a hero's critical hit", bars->m_sizePlayerCriDmgSCT},
+          Case{"a hero's heal", bars->m_sizePlayerHealSCT}, Case{"a monster's damage", bars->m_sizeEnemyDmgSCT},
+          Case{"a monster's critical hit", bars->m_sizeEnemyCriDmgSCT},
+          Case{"a monster's heal", bars->m_sizeEnemyHealSCT}})
+        EXPECT_LE(inked(each.scale) + LeastGap, UIFloatingSCT::STACK_OFFSET.y)
+            << each.kind << " at " << each.scale << " is drawn " << inked(each.scale) << " tall";
+    text->OnAnimationEnd();
+
+    // Three critical hits on a monster and on a hero, the fight held, once they have popped, for the eye.
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    for (const float damage : {12345.0f, 12346.0f, 12347.0f}) {
+        ActorManager::enemies()[0]->onDamage.Raise(nullptr, damage, 0, true, false, "");
+        ActorManager::partyMembers()[0]->onDamage.Raise(nullptr, damage, 0, true, false, "");
+        arena.world.Step();
+    }
+    arena.world.RunSeconds(0.5f);
+    player.Screenshot("hud/critical-hits");
 }
 
 TEST_F(HudBattle, TheSpecialSkillStopsTimeUntilOneOfItsHeroesIsChosenToCastIt)
