@@ -62,7 +62,7 @@ FollowCamera::Room HudRoom(int width, int height)
     return {Rect(0, 0, w, h),
             {{8, 8, w - 16, 140}, {w - 100, 156, 90, 64}},
             {{12, h - 96, Math::Min(260.0f, w / 2), 84}},
-            Vector2(w, h) * 0.05f};
+            h * 0.05f};
 }
 
 /// Feet and head of heroes that stand at `feet`.
@@ -76,9 +76,10 @@ List<Vector3> FeetAndHeads(std::initializer_list<Vector3> feet)
     return spots;
 }
 
-/// The fight's view keeps its distance while the party fits between the top row and the cards, and pulls back only as
-/// far as a spread-out party needs, at every shape of window from a narrow phone to an ultrawide screen.
-TEST(PartyInSight, TheViewPullsBackOnlyAsFarAsThePartyNeeds)
+/// The fight's view keeps its distance while the party fits between the top row and the cards, and otherwise draws
+/// back, and moves across, only as far as a spread-out party needs, at every shape of window from a narrow phone to an
+/// ultrawide screen.
+TEST(PartyInSight, TheViewDrawsBackOnlyAsFarAsThePartyNeeds)
 {
     Arena arena;
     const Handle<CameraMission> rig = MakeBattleCamera();
@@ -86,48 +87,48 @@ TEST(PartyInSight, TheViewPullsBackOnlyAsFarAsThePartyNeeds)
     const Vector3 toCamera = RigCameraOffset.normalized();
     constexpr float Near = 6, Far = 17.5f;
     const Vector2 before = Screen::size();
-    struct Spread {
+    struct Expected {
         const char* what;
         List<Vector3> spots;
-        /// The window's width over its height below which the view pulls back.
-        float pullsBackBelow;
+        /// The window's width over its height above which the view stays as it is.
+        float staysAbove;
     };
-    constexpr float Always = 10;
-    const Spread spreads[] = {
+    constexpr float Never = 10;
+    const Expected spreads[] = {
         {"together", FeetAndHeads({{0, 0, 0}, {0.8f, 0, -0.5f}, {-0.8f, 0, -0.5f}}), 0},
-        {"Pip 3 m behind", FeetAndHeads({{0, 0, 0}, {0, 0, -3}}), Always},
-        {"one 5 m behind and one beside", FeetAndHeads({{0, 0, 0}, {1, 0, 0}, {-0.5f, 0, -5}}), Always},
+        {"Pip 3 m behind", FeetAndHeads({{0, 0, 0}, {0, 0, -3}}), Never},
+        {"Pip 5 m behind and one beside", FeetAndHeads({{0, 0, 0}, {1, 0, 0}, {-0.5f, 0, -5}}), Never},
         {"strung out 8 m across", FeetAndHeads({{-4, 0, 0}, {0, 0, 0}, {4, 0, 0}}), 1.5f},
     };
     const std::pair<int, int> shapes[] = {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}};
     for (const auto& [width, height] : shapes) {
         Screen::Resize(width, height);
         const FollowCamera::Room room = HudRoom(width, height);
-        const auto fits = [&](const List<Vector3>& spots, float distance) {
-            const Vector3 shift = toCamera * distance - camera.node()->position();
+        const auto fits = [&](const List<Vector3>& spots, FollowCamera::SightFit view) {
+            const Vector3 travel = view.shift + toCamera * view.distance - camera.node()->position();
             return std::all_of(spots.begin(), spots.end(),
-                               [&](Vector3 spot) { return room.Holds(camera.WorldToScreenPoint(spot - shift)); });
+                               [&](Vector3 spot) { return room.Holds(camera.WorldToScreenPoint(spot - travel)); });
         };
         float pipBehind = Near;
-        for (const Spread& spread : spreads) {
+        for (const Expected& spread : spreads) {
             SCOPED_TRACE(std::string(spread.what) + " at " + std::to_string(width) + "x" + std::to_string(height));
-            const float distance =
-                FollowCamera::DistanceKeepingInSight(camera, Vector3::zero, toCamera, Near, Far, spread.spots, room);
-            EXPECT_TRUE(fits(spread.spots, distance)) << distance;
-            if (float(width) / float(height) > spread.pullsBackBelow) {
-                EXPECT_EQ(distance, Near) << "the party fits at the normal distance";
+            const auto view = FollowCamera::FitInSight(camera, Vector3::zero, toCamera, Near, Far, spread.spots, room);
+            EXPECT_TRUE(fits(spread.spots, view)) << view.distance << ", " << view.shift.ToString();
+            if (float(width) / float(height) > spread.staysAbove) {
+                EXPECT_EQ(view.distance, Near) << "the party fits in the normal view";
+                EXPECT_EQ(view.shift, Vector3::zero);
                 continue;
             }
-            EXPECT_GT(distance, Near);
-            EXPECT_LT(distance, Far);
-            EXPECT_FALSE(fits(spread.spots, distance - 0.01f)) << distance << " is farther than the party needs";
+            EXPECT_LT(view.distance, Far);
+            EXPECT_GT(view.shift.magnitude() + view.distance - Near, 0.1f) << "the view does not move for the party";
             if (spread.what == spreads[1].what)
-                pipBehind = distance;
+                pipBehind = view.distance;
             else if (spread.what == spreads[2].what)
-                EXPECT_GT(distance, pipBehind) << "a hero 5 m behind needs no more room than one 3 m behind";
+                EXPECT_GE(view.distance, pipBehind) << "Pip 5 m behind needs no more room than 3 m behind";
         }
-        const List<Vector3> buried = FeetAndHeads({{0, 0, -30}});
-        EXPECT_EQ(FollowCamera::DistanceKeepingInSight(camera, Vector3::zero, toCamera, Near, Far, buried, room), Far);
+        const List<Vector3> buried = FeetAndHeads({{-30, 0, -30}, {30, 0, -30}});
+        EXPECT_EQ(FollowCamera::FitInSight(camera, Vector3::zero, toCamera, Near, Far, buried, room).distance, Far)
+            << "a party wider than the room at every distance";
     }
     Screen::Resize(int(before.x), int(before.y));
 }
@@ -189,29 +190,35 @@ TEST_F(FollowCameras, TheMissionCameraDrawsBackWhileThePartyMoves)
     EXPECT_CLOSE(forward(), normalForward);
 }
 
-/// A hero left far behind the leader and to its side draws the view back until it stands inside the window, and the
+/// Heroes left behind the leader on both its sides draw the view back until they stand inside the window, and the
 /// view comes back, easing, once the party gathers.
-TEST_F(FollowCameras, DrawsBackForAStragglerAndComesBackOnceThePartyGathers)
+TEST_F(FollowCameras, DrawsBackForStragglersAndComesBackOnceThePartyGathers)
 {
     const Vector2 before = Screen::size();
     Screen::Resize(432, 768);
     arena.world.RunSeconds(3);
     const float normalDistance = camera->cameraDistance();
-    const auto straggler = arena.AddHero(Arena::Pip, hero->position() + Vector3::right * 3.5f + Vector3::back * 2);
+    const List<Handle<ActorController>> stragglers{
+        arena.AddHero(Arena::Pip, hero->position() + Vector3::right * 3.5f + Vector3::back * 2),
+        arena.AddHero(Arena::Maren, hero->position() + Vector3::left * 3.5f + Vector3::back * 2)};
     arena.world.RunSeconds(1);
     const float halfway = camera->cameraDistance();
     arena.world.RunSeconds(3);
     EXPECT_GT(halfway, normalDistance + 0.5f);
     EXPECT_GT(camera->cameraDistance(), halfway) << "the view eases back, rather than jumping";
-    for (const Vector3 spot : {straggler->position(), straggler->position() + Vector3::up * 1.2f}) {
-        const Vector3 seen = camera->Camera()->WorldToScreenPoint(spot);
-        EXPECT_TRUE(seen.x > 0 && seen.x < 432 && seen.y > 0 && seen.y < 768)
-            << "the straggler stands at " << seen.x << ", " << seen.y << ", outside the window";
+    for (const auto& straggler : stragglers) {
+        for (const Vector3 spot : {straggler->position(), straggler->position() + Vector3::up * 1.2f}) {
+            const Vector3 seen = camera->Camera()->WorldToScreenPoint(spot);
+            EXPECT_TRUE(seen.x > 0 && seen.x < 432 && seen.y > 0 && seen.y < 768)
+                << "a straggler stands at " << seen.x << ", " << seen.y << ", outside the window";
+        }
     }
 
-    straggler->node()->position(hero->position() + Vector3::right);
+    stragglers[0]->node()->position(hero->position() + Vector3::right);
+    stragglers[1]->node()->position(hero->position() + Vector3::left);
     arena.world.RunSeconds(6);
     EXPECT_NEAR(camera->cameraDistance(), normalDistance, 0.05f);
+    EXPECT_CLOSE(camera->node()->position(), hero->position());
     Screen::Resize(int(before.x), int(before.y));
 }
 

@@ -32,6 +32,8 @@ constexpr float PartyMargin = 0.05f;
 constexpr int LeanSteps = 16;
 /// The halvings in which the view's distance is found that keeps the party in sight.
 constexpr int PullBackSteps = 12;
+/// The times that the rig's move across is made again, from where the party then stands.
+constexpr int ShiftPasses = 3;
 /// Above a close-up's hero's head, in metres: its bar.
 constexpr float HeadRoom = 0.4f;
 /// Between a close-up's hero and the HUD's pieces or the window's edges.
@@ -212,31 +214,33 @@ bool FollowCamera::AimAtFollowed(Goal& goal)
         return true;
     }
     goal.point += m_vTargetOffset;
-    if (StageContext::IsCameraDirected() && m_eCameraStatus == CameraStatus::FIGHT) {
-        // Mended: a view of the leader alone keeps the monsters that it fights at the edge of the screen. Mended too:
-        // halfway to a foe at the back of the field left the party under the cards or below the window.
-        if (const auto foe = m_ctrlTarget->targetController(); foe && !foe->IsDead())
-            goal.point += LeanKeepingThePartyInSight(goal.point, (foe->position() - goal.point) * FightCentre);
-    }
     if (SceneObject::IsAutoPlay()) {
         const std::optional<float> framing = FramingDistance();
         if (!framing)
             return false;
         goal.distance = *framing;
     }
+    if (StageContext::IsCameraDirected() && m_eCameraStatus == CameraStatus::FIGHT) {
+        // Mended: a view of the leader alone keeps the monsters that it fights at the edge of the screen. Mended too:
+        // halfway to a foe at the back of the field left the party under the cards or below the window.
+        if (const auto foe = m_ctrlTarget->targetController(); foe && !foe->IsDead())
+            goal.point += LeanKeepingThePartyInSight(goal, (foe->position() - goal.point) * FightCentre);
+    }
     // Mended: a hero standing far behind the leader, or far to its side, dropped under the cards or out of the window,
     // as the view kept its distance however widely the fight spread.
-    goal.distance = PullBackKeepingThePartyInSight(goal);
+    const SightFit sight = PullBackKeepingThePartyInSight(goal);
+    goal.distance = sight.distance;
+    goal.point += sight.shift;
     return true;
 }
 
-float FollowCamera::PullBackKeepingThePartyInSight(const Goal& goal) const
+FollowCamera::SightFit FollowCamera::PullBackKeepingThePartyInSight(const Goal& goal) const
 {
     if (!m_camera)
-        return goal.distance;
+        return {goal.distance};
     const Vector2 window = Screen::size();
     const Room room{Rect(Vector2::zero, window), UIIngameHUD::FloorsOnScreen(), UIIngameHUD::BarCeilingsOnScreen(),
-                    window * PartyMargin};
+                    window.y * PartyMargin};
     // The fight: the heroes, the foes that they strike and the foes that strike them.
     const auto& party = ActorManager::partyMembers();
     const auto isHero = [&](const Handle<IActorController>& actor) {
@@ -261,53 +265,79 @@ float FollowCamera::PullBackKeepingThePartyInSight(const Goal& goal) const
         spots.Add(fighter->position() + Vector3::up * HeadHeight);
     }
     const float farthest = m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe;
-    return DistanceKeepingInSight(*m_camera, goal.point, node()->TransformDirection(goal.direction), goal.distance,
-                                  farthest, spots, room);
+    return FitInSight(*m_camera, goal.point, node()->TransformDirection(goal.direction), goal.distance, farthest, spots,
+                      room);
 }
 
 bool FollowCamera::Room::Holds(Vector3 seen) const
 {
-    if (seen.z <= 0 || seen.x < window.xMin() + margin.x || seen.x > window.xMax() - margin.x)
+    if (seen.z <= 0 || seen.x < window.xMin() + margin || seen.x > window.xMax() - margin)
         return false;
     const auto over = [&](const Rect& piece) { return piece.xMin() <= seen.x && piece.xMax() >= seen.x; };
-    float floor = window.yMin() + margin.y, ceiling = window.yMax() - margin.y;
+    float floor = window.yMin() + margin, ceiling = window.yMax() - margin;
     for (const Rect& piece : floors) {
         if (over(piece))
-            floor = Math::Max(floor, piece.yMax() + margin.y);
+            floor = Math::Max(floor, piece.yMax() + margin);
     }
     for (const Rect& piece : ceilings) {
         if (over(piece))
-            ceiling = Math::Min(ceiling, piece.yMin() - margin.y);
+            ceiling = Math::Min(ceiling, piece.yMin() - margin);
     }
     return seen.y >= floor && seen.y <= ceiling;
 }
 
-float FollowCamera::DistanceKeepingInSight(const orvex::Camera& camera, Vector3 point, Vector3 toCamera, float nearest,
-                                           float farthest, const List<Vector3>& spots, const Room& room)
+FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Vector3 point, Vector3 toCamera,
+                                                float nearest, float farthest, const List<Vector3>& spots,
+                                                const Room& room)
 {
     // The view from the camera moved by a shift is the present view of the world moved back by it.
     const Vector3 eye = camera.node()->position();
-    const auto fits = [&](float distance) {
-        const Vector3 shift = point + toCamera * distance - eye;
-        for (const Vector3 spot : spots) {
-            if (!room.Holds(camera.WorldToScreenPoint(spot - shift)))
-                return false;
-        }
-        return true;
+    const auto travel = [&](const SightFit& view) { return point + view.shift + toCamera * view.distance - eye; };
+    const auto holdsAll = [&](const SightFit& view) {
+        return std::all_of(spots.begin(), spots.end(),
+                           [&](Vector3 spot) { return room.Holds(camera.WorldToScreenPoint(spot - travel(view))); });
     };
-    if (farthest <= nearest || fits(nearest))
-        return nearest;
-    if (!fits(farthest))
-        return farthest;
+    // What the spots fill on the screen, and how far it moves to stand in the room; nothing where one is behind.
+    const auto fitOf = [&](const SightFit& view) -> std::optional<CloseUpFit> {
+        std::optional<Rect> box;
+        for (const Vector3 spot : spots) {
+            const Vector3 seen = camera.WorldToScreenPoint(spot - travel(view));
+            if (seen.z <= camera.nearClip())
+                return std::nullopt;
+            const Rect at(seen.xy(), Vector2::zero);
+            box = box ? box->Union(at) : at;
+        }
+        return FitCloseUp(*box, room.window, room.floors, room.ceilings, room.margin);
+    };
+    // The rig moves across at the depth of its point; the spots nearer or farther move more or less, so the move is
+    // made again from where they then stand.
+    const auto moved = [&](float distance) {
+        SightFit view{distance};
+        for (int pass = 0; pass < ShiftPasses; ++pass) {
+            const std::optional<CloseUpFit> fit = fitOf(view);
+            if (!fit || fit->shift == Vector2::zero)
+                break;
+            const Vector3 at = camera.WorldToScreenPoint(point - travel(view));
+            view.shift += camera.ScreenToWorldPoint(at) - camera.ScreenToWorldPoint(at + Vector3(fit->shift, 0));
+        }
+        return view;
+    };
+    const SightFit normal{nearest};
+    if (spots.IsEmpty() || farthest <= nearest || holdsAll(normal))
+        return normal;
     float near = nearest, far = farthest;
+    if (holdsAll(moved(near)))
+        return moved(near);
+    if (!holdsAll(moved(far)))
+        return moved(far);
     for (int step = 0; step < PullBackSteps; ++step) {
         const float middle = (near + far) / 2;
-        (fits(middle) ? far : near) = middle;
+        (holdsAll(moved(middle)) ? far : near) = middle;
     }
-    return far;
+    return moved(far);
 }
 
-Vector3 FollowCamera::LeanKeepingThePartyInSight(Vector3 point, Vector3 lean) const
+Vector3 FollowCamera::LeanKeepingThePartyInSight(const Goal& goal, Vector3 lean) const
 {
     if (!m_camera)
         return lean;
@@ -315,7 +345,9 @@ Vector3 FollowCamera::LeanKeepingThePartyInSight(Vector3 point, Vector3 lean) co
     const Vector2 margin = window * PartyMargin;
     const float floor = UIAdventureHUD::CardsTop() + margin.y;
     // The render camera travels with the rig, so the view from a rig moved by `shift` is the present view of the
-    // world moved back by it.
+    // world moved back by it. The lean is judged at the frame's distance, so that a view drawn back for a spread party
+    // does not lean farther for the room that it has made, and then draw back farther again.
+    const Vector3 zoom = node()->TransformDirection(goal.direction * goal.distance - m_dirCamera * m_fCameraDistance);
     const auto partyFits = [&](Vector3 shift) {
         for (const auto& hero : ActorManager::partyMembers()) {
             if (!hero || hero->IsDead())
@@ -331,7 +363,7 @@ Vector3 FollowCamera::LeanKeepingThePartyInSight(Vector3 point, Vector3 lean) co
     };
     for (int step = LeanSteps; step > 0; --step) {
         const Vector3 tried = lean * (float(step) / LeanSteps);
-        if (partyFits(point + tried - node()->position()))
+        if (partyFits(goal.point + tried - node()->position() + zoom))
             return tried;
     }
     return Vector3::zero;

@@ -54,14 +54,21 @@ public:
         Rect window;
         List<Rect> floors;
         List<Rect> ceilings;
-        Vector2 margin;
+        float margin = 0;
 
         bool Holds(Vector3 seen) const;
     };
-    /// The least distance from `nearest` up to `farthest` at which `camera`, moved with its turn kept to stand at
-    /// `point` plus `toCamera` times the distance, sees every one of `spots` within `room`; `farthest` where none is.
-    static float DistanceKeepingInSight(const orvex::Camera& camera, Vector3 point, Vector3 toCamera, float nearest,
-                                        float farthest, const List<Vector3>& spots, const Room& room);
+    /// A view that keeps what it shows within a room: the render camera's distance, and the rig's move across it.
+    struct SightFit {
+        float distance = 0;
+        Vector3 shift;
+    };
+    /// The view from `nearest` up to `farthest` in which `camera`, moved with its turn kept to stand at `point` plus
+    /// `toCamera` times the distance, sees every one of `spots` within `room`: at `nearest` where they are; else at the
+    /// least distance at which they stand there once the rig moves across, and moved so; else at `farthest`, moved to
+    /// the room's middle.
+    static SightFit FitInSight(const orvex::Camera& camera, Vector3 point, Vector3 toCamera, float nearest,
+                               float farthest, const List<Vector3>& spots, const Room& room);
 
     // Following
 
@@ -179,13 +186,12 @@ private:
     /// False when there is nothing to frame.
     bool AimAtFollowed(Goal& goal);
     std::optional<float> FramingDistance() const;
-    /// As much of `lean`, the way from the rig's `point` towards a foe, as keeps every hero's feet and head above the
-    /// cards and inside the window.
-    Vector3 LeanKeepingThePartyInSight(Vector3 point, Vector3 lean) const;
-    /// The frame's distance, or as much farther as keeps the feet and head of every hero, and of the foes that the
-    /// heroes fight, between the HUD's top pieces and its cards and buttons, and inside the window, seen from the rig
-    /// at the frame's point.
-    float PullBackKeepingThePartyInSight(const Goal& goal) const;
+    /// As much of `lean`, the way from the frame's point towards a foe, as keeps every hero's feet and head above the
+    /// cards and inside the window, seen from the frame's distance.
+    Vector3 LeanKeepingThePartyInSight(const Goal& goal, Vector3 lean) const;
+    /// The frame's view, or one drawn back as far, and moved across, as keeps the feet and head of every hero, and of
+    /// the foes that the heroes fight, between the HUD's top pieces and its cards and buttons and inside the window.
+    SightFit PullBackKeepingThePartyInSight(const Goal& goal) const;
     /// Where the rig stands for a close-up that would look from `point` along `lean`, towards the hero's foe: as much
     /// of the lean as lets the hero stand whole between the HUD's top rows and its strip and buttons at the bottom,
     /// and moved so that it does, with the heroes beside it where there is the room.
