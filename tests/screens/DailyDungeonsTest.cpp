@@ -110,6 +110,42 @@ TEST_F(DailyDungeons, TheChosenTierStandsInItsViewOnANarrowPhone)
     Screen::Resize(1280, 720);
 }
 
+/// On a tall screen the days, the tiers and the stage stand together in the screen's middle, where they stood at its
+/// top over a band of some 540 units empty at its foot; on a wide one, and a narrow phone, they fill it.
+TEST_F(DailyDungeons, OnATallScreenTheTiersAndTheStageStandInItsMiddle)
+{
+    // The screen keeps 80 units under the top bar and 24 at its foot; the bands are what it leaves inside those.
+    constexpr float TopBar = 80;
+    constexpr float Foot = 24;
+    Today(DayOfWeek::Tuesday);
+    const auto screen = OpenScreen(UIPanelDailyMapSelect::lastDifficulty());
+    for (const auto& [width, height, centred] : {std::tuple{720, 1280, true}, std::tuple{432, 768, false},
+                                                 std::tuple{1280, 720, false}, std::tuple{2560, 1080, false}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::Resize(width, height);
+        world.RunFrames(3);
+        const Rect whole = Canvas::ScreenRectOf(*screen->node());
+        const float scale = whole.height / screen->node()->size().y;
+        const auto& children = screen->node()->children();
+        ASSERT_GE(children.Count(), 2);
+        const Rect first = Canvas::ScreenRectOf(*children[0]);
+        const Rect last = Canvas::ScreenRectOf(*children[children.Count() - 1]);
+        const float underTop = (whole.yMax() - std::max(first.yMax(), last.yMax())) / scale - TopBar;
+        const float aboveFoot = (std::min(first.yMin(), last.yMin()) - whole.yMin()) / scale - Foot;
+        if (centred) {
+            EXPECT_GT(underTop, 1.0f) << "the screen has room to spare";
+            EXPECT_NEAR(underTop, aboveFoot, 1.5f);
+        } else {
+            EXPECT_NEAR(underTop, 0, 1.0f);
+            EXPECT_NEAR(aboveFoot, 0, 1.0f);
+        }
+    }
+    Screen::Resize(720, 1280);
+    world.RunFrames(3);
+    player.Screenshot("dungeons/tall");
+    Screen::Resize(1280, 720);
+}
+
 /// The stage's rewards stand whole in a grid as tall as their lines, on a wide screen and a narrow phone, where the
 /// grid kept two lines for a pack of one reward and a narrow phone's tiers got a row less.
 TEST_F(DailyDungeons, TheRewardsGridIsAsTallAsItsLines)
