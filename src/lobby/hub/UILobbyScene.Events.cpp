@@ -155,7 +155,7 @@ void UILobbyScene::OnClickPushRewardIcon()
                                                                            UserManager::PushRewardSelectedKestrelId());
         return;
     }
-    Places::OpenHeroChoice();
+    Places::OpenHeroChoice(HERO_CHOICE_OPENER::Player);
 }
 
 void UILobbyScene::OnClickLobbyAD()

@@ -46,7 +46,8 @@ constexpr int GraceSeconds = 604800;
 
 bool UIPopupPushReward::MustChoose() const
 {
-    return eMode == MODE::Push_Event && UserManager::IsPushRewardNeedSelect() &&
+    // Opened with the hub's button, the choice may be left for later: the player had no way out but to choose.
+    return eMode == MODE::Push_Event && m_eOpener == OPENER::Next_Choice && UserManager::IsPushRewardNeedSelect() &&
            !UserManager::IsPushRewardOnGracePeriod();
 }
 
@@ -83,12 +84,14 @@ void UIPopupPushReward::ShowSelection()
     InitList();
 }
 
-void UIPopupPushReward::InitPushRewardPopup()
+void UIPopupPushReward::InitPushRewardPopup(OPENER eOpener)
 {
     eMode = MODE::Push_Event;
+    m_eOpener = eOpener;
     if (!InGameEventManager::IsInstantiated() || !UserManager::IsPushRewardEventOn())
         return;
     ClearPopup();
+    SetActiveEx(m_objClose, !MustChoose());
     m_eventData = InGameEventManager::Instance()->GetIngameEventData(EInGameEventType::EET_PUSH_REWARD, 0);
     SetTextEx(m_txtTitle, StringData::GetLocalizedString("STRING_CODE_UI_PUSH_EVENT"));
 
