@@ -239,6 +239,30 @@ TEST_F(Road, TheMapKeepsItsStageNamesInTheirTilesAndStacksTheDetailsOnATallScree
                             inTheirTiles, 0);
 }
 
+/// The arrow that leads down from the end of a row to the stage below it stays clear of that stage's bonus tag in every
+/// shape, where on an ultrawide screen it touched the tag that stands on the top edge of the stage's tile.
+TEST_F(Road, TheArrowDownAStageRowStaysClearOfTheBonusTagBelowIt)
+{
+    const auto clear = [&](int, int) {
+        OpenMap(1, 1);
+        // Every stage's tag, shown as a running bonus event shows them.
+        const auto tags = ByField("UIPanelMissionStageItem", "m_objInGameEventBonus").find();
+        ASSERT_EQ(tags.Count(), 6);
+        for (const auto& tag : tags)
+            tag->SetActive(true);
+        player.Step(2);
+        const auto routes = ByField("UIPanelMissionStageItem", "m_objRoute").Shown();
+        ASSERT_EQ(routes.Count(), 5) << "each stage but the last leads on";
+        for (const auto& route : routes) {
+            const Rect arrow = Canvas::ScreenRectOf(*route->children()[0]);
+            for (const auto& tag : tags)
+                EXPECT_FALSE(arrow.Overlaps(Canvas::ScreenRectOf(*tag))) << route->path() << " lies on " << tag->path();
+        }
+    };
+    player.ScreenshotShapes("road/map-arrow-down", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
+                            clear, 0);
+}
+
 TEST_F(Road, ASweepWithoutTheStaminaOffersTheShopAndMakesWay)
 {
     Master(FirstStage);

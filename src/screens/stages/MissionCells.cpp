@@ -212,8 +212,10 @@ void UIPanelMissionStageItem::TurnRouteTowards(ERouteWay eWay)
         Vector2 anchor, pivot;
         float turn;
     };
+    // The way down stands at the tile's right, clear of the tag on the top edge's middle of the tile below, where
+    // it lay on that tag.
     static constexpr Placing Placings[] = {
-        {{1, 0.5f}, {0, 0.5f}, 0}, {{0.5f, 0}, {0.5f, 1}, -90}, {{0, 0.5f}, {1, 0.5f}, 180}};
+        {{1, 0.5f}, {0, 0.5f}, 0}, {{1, 0}, {1, 1}, -90}, {{0, 0.5f}, {1, 0.5f}, 180}};
     const Placing& placing = Placings[int(eWay)];
     for (const auto& route : {m_objRoute, m_objClearedRoute}) {
         if (!route)
