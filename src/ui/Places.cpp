@@ -242,10 +242,10 @@ void OpenProfile(const Ref<IUser>& user, int64_t userGuid, PROFILE_PAGE page)
     NetworkManager::RequestUserVisitTowerInfo(userGuid);
 }
 
-bool OpenHeroChoice(HERO_CHOICE_OPENER opener)
+bool OpenHeroChoice()
 {
     return Open<UIPopupPushReward>(WindowNames::PUSH_REWARD_KESTREL_SELECT_POPUP_NAME,
-                                   [opener](UIPopupPushReward& choice) { choice.InitPushRewardPopup(opener); });
+                                   [](UIPopupPushReward& choice) { choice.InitPushRewardPopup(); });
 }
 
 bool OpenHeroTicket(int itemId)

@@ -18,8 +18,6 @@ ENUM(SPECIAL_SHOP_CATEGORY, SPECIAL_PACKAGE, SUMMON, PACKAGE, CRYSTAL, GOLD, STA
 
 /// The pages of another player's profile.
 ENUM(PROFILE_PAGE, INFO, DWAR, GUILD, MAX);
-/// Who asks for the push reward's choice of a hero: the reward just received, or the player with the hub's button.
-ENUM(HERO_CHOICE_OPENER, Next_Choice, Player);
 
 /// The places that a screen sends the player to: each opens its window and sets it up as the place needs. A caller
 /// names the place and knows nothing of the window's class, so screens of one feature open another's windows without
@@ -77,7 +75,7 @@ void OpenDueAttendances();
 /// Another player's profile, on one of its pages: it opens once the server has told that player's tower.
 void OpenProfile(const Ref<IUser>& user, int64_t userGuid, PROFILE_PAGE page);
 /// The choice of a hero that the push reward offers.
-bool OpenHeroChoice(HERO_CHOICE_OPENER opener);
+bool OpenHeroChoice();
 /// The choice of a hero that a ticket item gives.
 bool OpenHeroTicket(int itemId);
 

@@ -177,10 +177,10 @@ protected:
 
     static constexpr int Hour = 3600;
 
-    Handle<UIPopupPushReward> OpenChoice(HERO_CHOICE_OPENER opener = HERO_CHOICE_OPENER::Next_Choice)
+    Handle<UIPopupPushReward> OpenChoice()
     {
         const auto popup = Open<UIPopupPushReward>("PUSH_REWARD_KESTREL_SELECT");
-        popup->InitPushRewardPopup(opener);
+        popup->InitPushRewardPopup();
         world.RunSeconds(0.3f, 0.05f);
         return popup;
     }
@@ -213,24 +213,6 @@ TEST_F(HeroChoice, AHeroMustBeChosenBeforeThePopupLetsGo)
     popup->OnClickSelect();
     player.Tap(player.WaitFor(ByMethod("OnClickYesEvent")));
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_PUSH_REWARD_EVENT_SELECT_REQ});
-}
-
-/// Opened by the player with the hub's button, the choice may be left for later, with the back key or the close.
-TEST_F(HeroChoice, AChoiceThePlayerOpenedMayBeLeftForLater)
-{
-    UserManager::PushRewardSelectedKestrelId().Value(0);
-    UserManager::PushRewardSelectedRewardCount().Value(0);
-    auto popup = OpenChoice(HERO_CHOICE_OPENER::Player);
-    player.Back();
-    player.Step();
-    EXPECT_FALSE(popup->node()->activeInHierarchy()) << "the back key";
-
-    popup = OpenChoice(HERO_CHOICE_OPENER::Player);
-    player.Screenshot("events/hero-choice-by-player");
-    player.Tap(InWindow("PUSH_REWARD_KESTREL_SELECT", ByMethod("OnClickClose")));
-    player.Step();
-    EXPECT_FALSE(popup->node()->activeInHierarchy()) << "the close";
-    EXPECT_EQ(QueuedRequests::Take(), Requests{});
 }
 
 /// A hero chosen on another screen before is not this choice: no card is highlighted while Choose is locked.

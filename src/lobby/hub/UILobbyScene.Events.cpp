@@ -155,7 +155,7 @@ void UILobbyScene::OnClickPushRewardIcon()
                                                                            UserManager::PushRewardSelectedKestrelId());
         return;
     }
-    Places::OpenHeroChoice(HERO_CHOICE_OPENER::Player);
+    Places::OpenHeroChoice();
 }
 
 void UILobbyScene::OnClickLobbyAD()

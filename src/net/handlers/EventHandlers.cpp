@@ -91,7 +91,7 @@ void OfferNextHeroChoice()
     if (!UserManager::IsPushRewardEventOn() || !UserManager::IsPushRewardNeedSelect() ||
         UserManager::IsPushRewardOnGracePeriod())
         return CloseHeroChoice();
-    Places::OpenHeroChoice(HERO_CHOICE_OPENER::Next_Choice);
+    Places::OpenHeroChoice();
 }
 
 void SetHeroChoice(int heroId, int pieceCount, DateTime time)

@@ -46,8 +46,7 @@ constexpr int GraceSeconds = 604800;
 
 bool UIPopupPushReward::MustChoose() const
 {
-    // Opened with the hub's button, the choice may be left for later: the player had no way out but to choose.
-    return eMode == MODE::Push_Event && m_eOpener == OPENER::Next_Choice && UserManager::IsPushRewardNeedSelect() &&
+    return eMode == MODE::Push_Event && UserManager::IsPushRewardNeedSelect() &&
            !UserManager::IsPushRewardOnGracePeriod();
 }
 
@@ -84,14 +83,12 @@ void UIPopupPushReward::ShowSelection()
     InitList();
 }
 
-void UIPopupPushReward::InitPushRewardPopup(OPENER eOpener)
+void UIPopupPushReward::InitPushRewardPopup()
 {
     eMode = MODE::Push_Event;
-    m_eOpener = eOpener;
     if (!InGameEventManager::IsInstantiated() || !UserManager::IsPushRewardEventOn())
         return;
     ClearPopup();
-    SetActiveEx(m_objClose, !MustChoose());
     m_eventData = InGameEventManager::Instance()->GetIngameEventData(EInGameEventType::EET_PUSH_REWARD, 0);
     SetTextEx(m_txtTitle, StringData::GetLocalizedString("STRING_CODE_UI_PUSH_EVENT"));
 

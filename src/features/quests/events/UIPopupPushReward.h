@@ -4,7 +4,6 @@
 #include "platform/scene/Routine.h"
 #include "screens/heroes/UIPopupKestrelSelect.h"
 #include "state/events/InGameEventData.h"
-#include "ui/Places.h"
 #include "ui/UIPopupWindowBase.h"
 
 namespace orvex {
@@ -22,12 +21,11 @@ class UISortConditionIcon;
 class UIPopupPushReward final : public UIPopupWindowBase {
 public:
     ENUM(SELECT_MODE, Push_Event, Kestrel_Select_Ticket);
-    using OPENER = HERO_CHOICE_OPENER;
     using ENUM_SORT_TYPE = UIPopupKestrelSelect::ENUM_SORT_TYPE;
 
     static void Describe(Type<UIPopupPushReward>& type);
 
-    void InitPushRewardPopup(OPENER eOpener = OPENER::Next_Choice);
+    void InitPushRewardPopup();
     void InitKestrelSelectTicket(int iItemId);
 
     void OnClickSortPower();
@@ -57,13 +55,11 @@ private:
     void ConfirmSelect(int iCount);
     void OnConfirmSelect();
     int PieceCountOf(const Character& hero) const;
-    /// In push mode, while a choice is still needed outside the grace period, the player cannot leave the choice
-    /// that the reward just received offers.
+    /// In push mode, while a choice is still needed outside the grace period, the player cannot leave.
     bool MustChoose() const;
 
     ENUM_SORT_TYPE m_eCurrentSortType = ENUM_SORT_TYPE::NONE;
     SELECT_MODE eMode = SELECT_MODE::Push_Event;
-    OPENER m_eOpener = OPENER::Next_Choice;
     Handle<Label> m_txtTitle, m_txtEventTime;
     Handle<Node> m_objSelectReward;
     Handle<UIGridRoot> m_gridItemRoot;
