@@ -149,11 +149,6 @@ constexpr KnownFault KnownFaults[] = {
      "the quest notice is a banner over the screen for its few seconds"},
     {"HeroInventory", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
      "the quest notice is a banner over the screen for its few seconds"},
-    // On a narrow phone the rift's French title leaves the top bar's first line no room for any balance, and the second
-    // line that takes all five runs past the window's left edge: it waits for the top bar to wrap a line it cannot
-    // hold.
-    {"Hub", "Hub/TopBar/SecondLine/", "lies outside the screen", "-narrow",
-     "the top bar's second line holds no more than four balances on a narrow phone"},
 };
 
 /// The windows, by their pictures' names, that use the height of a tall screen (a tall phone's and a narrow one's) as

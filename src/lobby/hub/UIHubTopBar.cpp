@@ -6,7 +6,7 @@ namespace orvex {
 
 REFLECT(UIHubTopBar, Component)
 {
-    FIELDS(m_line, m_balances, m_secondLine, m_below);
+    FIELDS(m_line, m_balances, m_secondLine, m_thirdLine, m_below);
 }
 
 void UIHubTopBar::OnStart()
@@ -24,7 +24,7 @@ List<Handle<Node>> UIHubTopBar::ShownBalances() const
     return m_order.FindAll([](const Handle<Node>& balance) { return balance && balance->activeSelf(); });
 }
 
-int UIHubTopBar::FirstLineHolds(const List<Handle<Node>>& shown) const
+UIHubTopBar::Split UIHubTopBar::LinesHold(const List<Handle<Node>>& shown) const
 {
     const float room = m_line->size().x;
     std::vector<float> widths;
@@ -44,7 +44,7 @@ int UIHubTopBar::FirstLineHolds(const List<Handle<Node>>& shown) const
         return need <= room;
     };
     if (firstLineHolds(count))
-        return static_cast<int>(count);
+        return {static_cast<int>(count), static_cast<int>(count)};
 
     // The second line, as wide as the first, takes as many of the last balances as it holds, so that the first keeps
     // its room for the account or a screen's title.
@@ -55,25 +55,38 @@ int UIHubTopBar::FirstLineHolds(const List<Handle<Node>>& shown) const
         secondNeed += widths[--first] + below.gap();
     while (first > 0 && !firstLineHolds(first))
         --first;
-    return static_cast<int>(first);
+    if (!m_thirdLine)
+        return {static_cast<int>(first), static_cast<int>(count)};
+
+    // Where a long title leaves the first line fewer balances than the second holds beside the rest, the second takes
+    // as many as it holds in their order, at least one, and the third the rest; the second ran past the window's edge.
+    float secondUsed = below.padding().Along(0) - below.gap();
+    size_t second = first;
+    while (second < count && (second == first || secondUsed + widths[second] + below.gap() <= room))
+        secondUsed += widths[second++] + below.gap();
+    return {static_cast<int>(first), static_cast<int>(second)};
 }
 
-Handle<Node> UIHubTopBar::LineOf(const List<Handle<Node>>& shown, int onFirstLine, const Handle<Node>& balance) const
+Handle<Node> UIHubTopBar::LineOf(const List<Handle<Node>>& shown, Split split, const Handle<Node>& balance) const
 {
     // Hidden balances wait on the first line.
     const int index = shown.IndexOf(balance);
-    return index < 0 || index < onFirstLine ? m_balances : m_secondLine;
+    if (index < 0 || index < split.first)
+        return m_balances;
+    return index < split.second ? m_secondLine : m_thirdLine;
 }
 
-void UIHubTopBar::Place(const List<Handle<Node>>& shown, int onFirstLine)
+void UIHubTopBar::Place(const List<Handle<Node>>& shown, Split split)
 {
     for (const auto& balance : m_order) {
-        const Handle<Node> line = LineOf(shown, onFirstLine, balance);
+        const Handle<Node> line = LineOf(shown, split, balance);
         if (balance->parent() != line)
             balance->SetParent(line, false);
         balance->SetAsLastSibling();
     }
-    m_secondLine->SetActive(shown.Count() > onFirstLine);
+    m_secondLine->SetActive(shown.Count() > split.first);
+    if (m_thirdLine)
+        m_thirdLine->SetActive(shown.Count() > split.second);
     Layout::Rebuild(*node());
 }
 
@@ -105,19 +118,29 @@ void UIHubTopBar::OnLateUpdate()
 {
     // Only a change below the bar, or a new width of its line, can have changed what the lines hold or the room they
     // have: a layout elsewhere in the game leaves them as they were.
-    const LookedAt now{node()->layoutVersion(), m_line->size().x, m_secondLine->size().y};
+    const auto lookAt = [&] {
+        return LookedAt{node()->layoutVersion(), m_line->size().x, m_secondLine->size().y,
+                        m_thirdLine ? m_thirdLine->size().y : 0};
+    };
+    const LookedAt now = lookAt();
     if (now.lineWidth <= 0 || now == m_lookedAt)
         return;
     const auto shown = ShownBalances();
-    const int holds = FirstLineHolds(shown);
+    const Split holds = LinesHold(shown);
     const bool placed =
         shown.FindAll([&](const Handle<Node>& balance) { return balance->parent() != LineOf(shown, holds, balance); })
             .IsEmpty();
-    if (!placed || m_secondLine->activeSelf() != (holds < shown.Count()))
+    const bool thirdShown = m_thirdLine && m_thirdLine->activeSelf();
+    if (!placed || m_secondLine->activeSelf() != (holds.first < shown.Count()) ||
+        (m_thirdLine && thirdShown != (holds.second < shown.Count())))
         Place(shown, holds);
     const auto column = node()->GetComponent<LineLayout>();
-    MoveBelow(m_secondLine->activeSelf() ? m_secondLine->size().y + column->gap() : 0);
-    m_lookedAt = {node()->layoutVersion(), m_line->size().x, m_secondLine->size().y};
+    float drop = 0;
+    for (const auto& line : {m_secondLine, m_thirdLine})
+        if (line && line->activeSelf())
+            drop += line->size().y + column->gap();
+    MoveBelow(drop);
+    m_lookedAt = lookAt();
 }
 
 } // namespace orvex

@@ -5,8 +5,9 @@
 namespace orvex {
 
 /// Keeps every control of the hub's top bar whole on a screen too narrow for its one line. The balances that the line
-/// cannot hold beside the account and the buttons move, the last first, to a second line under it, which the bar
-/// grows to hold, and what stands below the bar moves down as far. Where the line holds everything, nothing moves.
+/// cannot hold beside the account and the buttons move, the last first, to a second line under it, and those that the
+/// second cannot hold either go on to a third; the bar grows to hold its lines, and what stands below the bar moves
+/// down as far. Where the line holds everything, nothing moves.
 class UIHubTopBar final : public Component {
 public:
     static void Describe(Type<UIHubTopBar>& type);
@@ -15,8 +16,9 @@ public:
     /// what they leave at their full widths.
     Handle<Node> m_line;
     Handle<Node> m_balances;
-    /// The second line, shown only while it holds a balance.
+    /// The second line and the third, each shown only while it holds a balance.
     Handle<Node> m_secondLine;
+    Handle<Node> m_thirdLine;
     /// What stands below the bar: a node stretched down the screen gives up its top to the second line, any other
     /// moves down.
     List<Handle<Node>> m_below;
@@ -26,11 +28,18 @@ private:
     void OnLateUpdate() override;
     void OnDisable() override;
 
+    /// Where the shown balances stand: those before `first` on the first line, those before `second` on the second,
+    /// the rest on the third.
+    struct Split {
+        int first = 0;
+        int second = 0;
+        bool operator==(const Split&) const = default;
+    };
+
     List<Handle<Node>> ShownBalances() const;
-    /// How many of the shown balances the first line holds.
-    int FirstLineHolds(const List<Handle<Node>>& shown) const;
-    Handle<Node> LineOf(const List<Handle<Node>>& shown, int onFirstLine, const Handle<Node>& balance) const;
-    void Place(const List<Handle<Node>>& shown, int onFirstLine);
+    Split LinesHold(const List<Handle<Node>>& shown) const;
+    Handle<Node> LineOf(const List<Handle<Node>>& shown, Split split, const Handle<Node>& balance) const;
+    void Place(const List<Handle<Node>>& shown, Split split);
     void MoveBelow(float drop);
 
     /// Every balance, shown or not, in the order of the bar.
@@ -42,6 +51,7 @@ private:
         uint32_t layoutVersion = 0;
         float lineWidth = 0;
         float secondLineHeight = 0;
+        float thirdLineHeight = 0;
         bool operator==(const LookedAt&) const = default;
     };
     LookedAt m_lookedAt;
