@@ -69,6 +69,24 @@ Handle<IActorController> AimingActor()
     return SkillCastManager::IsInstantiated() ? SkillCastManager::Instance()->OwnerController() : nullptr;
 }
 
+/// The band of the window, `margin` within its edges, between the highest of `floors` and the lowest of `ceilings` that
+/// `over` takes to stand over the span in question: {floor, ceiling}.
+template <typename Over>
+std::pair<float, float> BandBetween(const Rect& window, const List<Rect>& floors, const List<Rect>& ceilings,
+                                    float margin, Over over)
+{
+    float floor = window.yMin() + margin, ceiling = window.yMax() - margin;
+    for (const Rect& piece : floors) {
+        if (over(piece))
+            floor = Math::Max(floor, piece.yMax() + margin);
+    }
+    for (const Rect& piece : ceilings) {
+        if (over(piece))
+            ceiling = Math::Min(ceiling, piece.yMin() - margin);
+    }
+    return {floor, ceiling};
+}
+
 } // namespace
 
 void FollowCamera::UpdateCamera()
@@ -273,16 +291,9 @@ bool FollowCamera::Room::Holds(Vector3 seen) const
 {
     if (seen.z <= 0 || seen.x < window.xMin() + margin || seen.x > window.xMax() - margin)
         return false;
-    const auto over = [&](const Rect& piece) { return piece.xMin() <= seen.x && piece.xMax() >= seen.x; };
-    float floor = window.yMin() + margin, ceiling = window.yMax() - margin;
-    for (const Rect& piece : floors) {
-        if (over(piece))
-            floor = Math::Max(floor, piece.yMax() + margin);
-    }
-    for (const Rect& piece : ceilings) {
-        if (over(piece))
-            ceiling = Math::Min(ceiling, piece.yMin() - margin);
-    }
+    const auto [floor, ceiling] = BandBetween(window, floors, ceilings, margin, [&](const Rect& piece) {
+        return piece.xMin() <= seen.x && piece.xMax() >= seen.x;
+    });
     return seen.y >= floor && seen.y <= ceiling;
 }
 
@@ -381,16 +392,9 @@ FollowCamera::CloseUpFit FollowCamera::FitCloseUp(Rect seen, Rect window, const 
     else if (seen.xMax() > right)
         fit.shift.x = right - seen.xMax();
     seen.x += fit.shift.x;
-    const auto over = [&](const Rect& piece) { return piece.xMin() < seen.xMax() && piece.xMax() > seen.xMin(); };
-    float floor = window.yMin() + margin, ceiling = window.yMax() - margin;
-    for (const Rect& piece : floors) {
-        if (over(piece))
-            floor = Math::Max(floor, piece.yMax() + margin);
-    }
-    for (const Rect& piece : ceilings) {
-        if (over(piece))
-            ceiling = Math::Min(ceiling, piece.yMin() - margin);
-    }
+    const auto [floor, ceiling] = BandBetween(window, floors, ceilings, margin, [&](const Rect& piece) {
+        return piece.xMin() < seen.xMax() && piece.xMax() > seen.xMin();
+    });
     if (ceiling - floor < seen.height) {
         fit.whole = false;
         fit.shift.y = (floor + ceiling) / 2 - seen.center().y;
