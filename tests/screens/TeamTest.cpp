@@ -172,6 +172,48 @@ TEST_F(Team, AHeroGoesFromTheListIntoAPlaceAndOut)
     player.Screenshot("team/edited");
 }
 
+/// The hint to place the chosen hero stands in the free room beside the team's pages, clear of every place, figure
+/// and control, at its own size, in every shape and in the longer languages, with a special skill shown too.
+TEST_F(Team, ThePlacingHintStandsClearOfTheHeroesAndTheControlsInEveryShape)
+{
+    for (const int64_t uid : AdventureDeck::GetDeck()->charUIDs()) {
+        if (const auto hero = UserManager::GetCharacter(uid))
+            hero->SetEvolution(Character::MAX_EVOLUTION_COUNT);
+    }
+    AdventureDeck::GetDeck()->CheckSpecialSkillCondition();
+    const auto screen = OpenMission();
+    ASSERT_TRUE(screen);
+    player.Tap(ListedCard(screen, 0));
+    const auto clear = [&](int width, int height) {
+        const auto hints = ByField("UIKestrelDeck", "m_objSelectedGuide").Shown();
+        ASSERT_EQ(hints.Count(), 1) << "the hint is not shown";
+        const Rect hint = Canvas::ScreenRectOf(*hints[0]);
+        EXPECT_TRUE(hint.xMin() >= 0 && hint.yMin() >= 0 && hint.xMax() <= float(width) &&
+                    hint.yMax() <= float(height));
+        for (const auto& label : hints[0]->GetComponentsInChildren<Label>())
+            EXPECT_EQ(label->shownFontSize(), float(label->fontSize())) << "the hint shrinks";
+        // The six places with their figures, the team's pages and what stands beside them.
+        List<Handle<Node>> others =
+            screen->node()->FindDescendant("Places")->GetComponentInChildren<ScrollView>()->content()->children();
+        others.Add(screen->node()->FindDescendant("Pages"));
+        for (const char* field : {"m_objSpecialSkill", "m_txtTeamName", "m_txtCombatPower"})
+            others.AddRange(ByField("UIKestrelDeck", field).Shown());
+        EXPECT_EQ(others.Count(), 10);
+        for (const auto& other : others) {
+            if (other->activeInHierarchy())
+                EXPECT_FALSE(hint.Overlaps(Canvas::ScreenRectOf(*other))) << other->name();
+        }
+    };
+    ASSERT_TRUE(ByField("UIKestrelDeck", "m_objSpecialSkill").Shown().Count()) << "no special skill";
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+        SCOPED_TRACE(EnumName(language));
+        StringData::currentLanguage(language);
+        player.ScreenshotShapes(language == LANGUAGE::ENGLISH ? "team/hint" : "",
+                                {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, clear);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
 /// The hint says to tap a place, and the place's figure takes up most of it: a tap there places a hero as a tap on its
 /// card does, on an empty place as on a filled one.
 TEST_F(Team, APlaceTakesATapOnItsFigure)
