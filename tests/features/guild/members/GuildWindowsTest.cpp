@@ -400,15 +400,18 @@ TEST_F(GuildWindows, ANarrowPhonesSearchListsSeveralGuildsBelowItsFilters)
     Screen::Resize(1280, 720);
 }
 
-/// The filters' search button stands whole at the end of their line in every shape, where on a narrow phone it went on
-/// past the line's edge under its mark; the filters scroll only where a narrow phone's line cannot hold them.
-TEST_F(GuildWindows, TheFiltersSearchButtonStandsWholeAtTheirLinesEndInEveryShape)
+/// The filters' search button stands whole in every shape: at the end of their line, where on a narrow phone it went on
+/// past the line's edge under its mark, and in the middle under their two lines on a tall screen, where it stood right
+/// over the name's search button at the end of the two. The name's search is the magnifier at its field's end, so that
+/// the two never stand as one column of like buttons. The filters scroll only where a narrow phone's line cannot hold
+/// them.
+TEST_F(GuildWindows, TheTwoSearchButtonsStandApartWithTheirOwnFieldsInEveryShape)
 {
     Open<UIPanelGuildJoin>("GUILD_JOIN");
     player.Step(2);
-    for (const auto& [width, height, scrolls] :
-         {std::tuple{1280, 720, false}, std::tuple{1024, 768, false}, std::tuple{720, 1280, false},
-          std::tuple{432, 768, true}, std::tuple{2560, 1080, false}}) {
+    for (const auto& [width, height, scrolls, under] :
+         {std::tuple{1280, 720, false, false}, std::tuple{1024, 768, false, false}, std::tuple{720, 1280, false, true},
+          std::tuple{432, 768, true, false}, std::tuple{2560, 1080, false, false}}) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         Screen::Resize(width, height);
         player.Step(2);
@@ -418,8 +421,26 @@ TEST_F(GuildWindows, TheFiltersSearchButtonStandsWholeAtTheirLinesEndInEveryShap
         const Rect line = Canvas::ScreenRectOf(*shown[0]->parent());
         EXPECT_EQ(button.Intersection(line), button) << "the button passes its line's edge";
         EXPECT_TRUE(player.CanTap(shown[0]));
-        const auto view = ByName("Filters/ScrollView").Shown()[0]->GetComponent<ScrollView>();
+        const Handle<Node> filters = ByName("Filters/ScrollView").Shown()[0];
+        const auto view = filters->GetComponent<ScrollView>();
         EXPECT_EQ(view->content()->size().x > view->viewport()->size().x + 0.5f, scrolls);
+        const Rect filtersRect = Canvas::ScreenRectOf(*filters);
+        if (under) {
+            // Screen rectangles run up from the window's foot.
+            EXPECT_LE(button.yMax(), filtersRect.yMin() + 0.5f) << "the button stands beside the filters";
+            EXPECT_NEAR(button.center().x, filtersRect.center().x, 8) << "the button stands off the middle";
+        } else {
+            EXPECT_GE(button.xMin(), filtersRect.xMax() - 0.5f) << "the button stands under the filters";
+            EXPECT_TRUE(button.center().y > filtersRect.yMin() && button.center().y < filtersRect.yMax());
+        }
+
+        const auto byName = ByMethod("UIGuildSearch.OnClickSearchName").Shown();
+        ASSERT_EQ(byName.Count(), 1);
+        EXPECT_TRUE(player.CanTap(byName[0]));
+        const Rect nameButton = Canvas::ScreenRectOf(*byName[0]);
+        const bool sameColumn = nameButton.xMin() < button.xMax() && button.xMin() < nameButton.xMax();
+        EXPECT_FALSE(sameColumn && std::abs(nameButton.width - button.width) < 8)
+            << "the two search buttons stand as one column of like buttons";
     }
     Screen::Resize(720, 1280);
     player.Step(2);
