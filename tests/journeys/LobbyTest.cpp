@@ -13,12 +13,15 @@
 #include "platform/animation/Animator.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerInputModule.h"
 #include "platform/ui/Slider.h"
 #include "server/game/Turn.h"
 #include "startup/EngineManager.h"
@@ -94,21 +97,31 @@ void ExpectApart(const List<ShownButton>& buttons)
         }
 }
 
-/// Every hall's name tag shows, its name and its lock whole on the screen, clear of the hub's buttons and bars and of
-/// the other halls' tags.
-void ExpectHallNamesClear()
+/// What of the hub stands over the 3D lobby: its columns' and its buffs' buttons, and its bars.
+List<Rect> HubOverTheHalls()
 {
-    const Rect screen{Vector2::zero, Screen::size()};
-    const auto tags = SceneManager::FindComponents<UILobbyContentNameTag>();
-    ASSERT_EQ(tags.Count(), SceneManager::FindComponents<UILobbyContent3D>().Count()) << "a hall shows no name";
     List<Rect> hub;
-    for (const std::string_view side : {"Offers", "Shortcuts"})
+    for (const std::string_view side : {"Offers", "Shortcuts", "Buffs"})
         for (const auto& button : ShownButtons(side))
             hub.Add(button.rect);
     for (const std::string_view bar : {"Hub/TopBar", "Hub/Contents"})
         hub.Add(Canvas::ScreenRectOf(*ByName(std::string(bar)).Shown()[0]));
+    return hub;
+}
+
+/// Each hall's name that shows lies whole on the screen, its name and its lock, clear of the hub's buttons and bars
+/// and of the other names that show; a name that does not show would be cut by one of them or by the window's edge.
+/// With `isEveryNameShown`, as in the opening view, every hall shows its name. Gives the names that show.
+List<Handle<UILobbyContentNameTag>> ExpectHallNamesClear(bool isEveryNameShown)
+{
+    const Rect screen{Vector2::zero, Screen::size()};
+    const auto tags = SceneManager::FindComponents<UILobbyContentNameTag>();
+    const auto seen = tags.FindAll([](const Handle<UILobbyContentNameTag>& tag) { return !tag->covered(); });
+    if (isEveryNameShown)
+        EXPECT_EQ(seen.Count(), SceneManager::FindComponents<UILobbyContent3D>().Count()) << "a hall shows no name";
+    const List<Rect> hub = HubOverTheHalls();
     List<std::pair<std::string, Rect>> shown;
-    for (const auto& tag : tags) {
+    for (const auto& tag : seen) {
         const auto name = tag->GetComponentInChildren<Label>();
         const std::string hall = name->text();
         // The name's plate and the lock's, each as wide as its text.
@@ -125,6 +138,57 @@ void ExpectHallNamesClear()
             shown.Add({hall, rect});
         }
     }
+    for (const auto& tag : tags) {
+        if (!tag->covered())
+            continue;
+        const Rect area = *tag->ScreenArea();
+        const bool isOnScreen =
+            area.xMin() >= 0 && area.yMin() >= 0 && area.xMax() <= screen.xMax() && area.yMax() <= screen.yMax();
+        const bool isCut = !isOnScreen || hub.Exists([&](const Rect& part) { return part.Overlaps(area); }) ||
+                           shown.Exists([&](const auto& other) { return other.second.Overlaps(area); });
+        EXPECT_TRUE(isCut) << tag->GetComponentInChildren<Label>(true)->text() << " is hidden though it stands clear";
+    }
+    return seen;
+}
+
+/// The hall of a content, and its name.
+Handle<UILobbyContent3D> HallOf(UILobbyContentMenu::CONTENT_TYPE content)
+{
+    return SceneManager::FindComponents<UILobbyContent3D>().Find(
+        [&](const Handle<UILobbyContent3D>& hall) { return hall->Content_Type() == content; });
+}
+
+/// A point of the window where a tap reaches the hall itself, past every name and the hub, or nothing.
+std::optional<Vector2> OpenSpotOf(const UILobbyContent3D& hall)
+{
+    const Handle<Collider> body = hall.GetComponent<Collider>();
+    const Bounds box = body->bounds();
+    // Across the middle of the box, from its foot up, a tenth of its size apart.
+    for (int up = -4; up <= 4; ++up)
+        for (int across = -3; across <= 3; ++across) {
+            const Vector3 point = box.center + Vector3::Scale(Vector3(across, up, 0) / 10, box.size());
+            const Vector2 spot = Camera::main()->WorldToScreenPoint(point).xy();
+            const auto hit = Physics::Raycast(Camera::main()->ScreenPointToRay(spot));
+            if (hit && hit->collider == body && !PointerInputModule::HitTest(spot))
+                return spot;
+        }
+    return std::nullopt;
+}
+
+/// Turns the wheel over the middle of the window by `notches` at each of `frames` frames: a zoom, or with Shift a turn
+/// round the square.
+void TurnTheWheel(Driver& player, float notches, int frames, bool isShifted)
+{
+    Input::Push(PointerInput{PointerInput::Action::Move, Screen::size() / 2});
+    if (isShifted)
+        Input::Push(KeyInput{Key::Shift, true});
+    for (int frame = 0; frame < frames; ++frame) {
+        Input::Push(WheelInput{{0, notches}});
+        player.Step();
+    }
+    if (isShifted)
+        Input::Push(KeyInput{Key::Shift, false});
+    player.Step();
 }
 
 /// The button of the friend list's row of one friend that opens that friend's profile.
@@ -172,7 +236,7 @@ TEST_F(Journey, Lobby)
     player.ScreenshotShapes(
         "lobby/3d-names",
         {{1280, 720, "1280"}, {1024, 768, "1024"}, {720, 1280, "720"}, {432, 768, "432"}, {2560, 1080, "2560"}},
-        [](int, int) { ExpectHallNamesClear(); }, 30);
+        [](int, int) { ExpectHallNamesClear(true); }, 30);
     player.Tap(ByMethod("UILobbyScene.OnClickShow2DLobby"));
     player.Wait(1.5f);
     EXPECT_FALSE(IsThe3DLobbyShown());
@@ -608,6 +672,59 @@ TEST_F(Journey, TheNewcomers3DLobbyShowsOnlyWhatTheyHave)
     turn(2, false);
     turn(1, true);
     player.Screenshot("lobby/3d-turned");
+}
+
+/// However the player turns, zooms out or pans the 3D lobby, at every shape and through the live resizes between them,
+/// each hall's name shows only whole and clear of the hub, which leaves a name it would cut undrawn; a tap on a name,
+/// or on a hall, still opens that hall.
+TEST_F(Journey, TheHallsNamesStandClearOfTheHubHoweverTheViewTurns)
+{
+    EnterLobby(EAccount::VETERAN);
+    AnswerGreetings();
+    player.Tap(ByMethod("UILobbyScene.OnClickShow3DLobby"));
+    player.Wait(1.5f);
+    ASSERT_TRUE(IsThe3DLobbyShown());
+    const std::vector<WindowShape> shapes{
+        {1280, 720, "1280"}, {1024, 768, "1024"}, {720, 1280, "720"}, {432, 768, "432"}, {2560, 1080, "2560"}};
+    // Ten degrees and a sixteenth of the zoom at 1280 wide for each notch.
+    const std::pair<const char*, std::function<void()>> views[] = {
+        {"turned", [&] { TurnTheWheel(player, 1, 4, true); }},
+        {"turned-aside", [&] { TurnTheWheel(player, 1, 5, true); }},
+        {"turned-round", [&] { TurnTheWheel(player, 1, 9, true); }},
+        {"zoomed-out",
+         [&] {
+             TurnTheWheel(player, -1, 18, true);
+             TurnTheWheel(player, -1, 20, false);
+         }},
+        {"zoomed-out-turned", [&] { TurnTheWheel(player, -1, 6, true); }},
+        {"panned",
+         [&] {
+             TurnTheWheel(player, 1, 20, false);
+             player.DragBetween({640, 300}, {1040, 340}, 0.5f);
+         }},
+    };
+    for (const auto& [view, move] : views) {
+        SCOPED_TRACE(view);
+        move();
+        player.ScreenshotShapes(
+            std::string("lobby/3d-") + view, shapes, [](int, int) { ExpectHallNamesClear(false); }, 30);
+    }
+
+    // Drawn aside, the friends' hall stands in the open with its name, and the robots' hall too.
+    const auto shown = ExpectHallNamesClear(false);
+    const auto friends = HallOf(UILobbyContentMenu::CONTENT_TYPE::FRIEND);
+    ASSERT_TRUE(shown.Contains(friends->nameTag())) << "the friends' hall shows no name";
+    player.Tap(friends->nameTag()->GetComponentInChildren<Button>()->node());
+    player.WaitFor(ByWindow(WindowNames::FRIEND_WINDOW_NAME), 2);
+    // The hub comes back in its flat view, once the camera has flown out, and the 3D one as it was left.
+    player.Back();
+    player.Wait(1);
+    player.Tap(ByMethod("UILobbyScene.OnClickShow3DLobby"));
+    player.Wait(1.5f);
+    const std::optional<Vector2> robots = OpenSpotOf(*HallOf(UILobbyContentMenu::CONTENT_TYPE::TITANFRAME));
+    ASSERT_TRUE(robots) << "the robots' hall stands nowhere in the open";
+    player.TapAt(*robots);
+    player.WaitFor(ByWindow(WindowNames::TITANFRAME_WINDOW_NAME), 2);
 }
 
 /// A newcomer's hub advertises the guide, and its button opens it; while a lesson is under way it says why not.

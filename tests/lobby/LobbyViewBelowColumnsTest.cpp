@@ -32,5 +32,36 @@ TEST(LobbyViewBelowColumns, DropsThePictureOnlyUnderColumnsThatCrowdTheMiddle)
     }
 }
 
+/// A name shows whole on the screen and clear of the hub's pieces and of the nearer names that show; edges may touch.
+TEST(LobbyViewBelowColumns, ShowsANameOnlyWholeOnTheScreenAndClearOfTheHubAndOfNearerNames)
+{
+    struct Case {
+        const char* names;
+        List<Rect> nearestFirst;
+        List<bool> shown;
+    };
+    // A 400x300 window, a bar along its foot and a column at its left.
+    const Rect screen{0, 0, 400, 300};
+    const List<Rect> hub{{0, 0, 400, 60}, {0, 60, 80, 240}};
+    for (const Case& at : {
+             Case{"in the open", {{150, 150, 100, 30}}, {true}},
+             Case{"on the bar's and the column's edges, and the window's",
+                  {{80, 60, 100, 30}, {300, 270, 100, 30}},
+                  {true, true}},
+             Case{"a pixel over the column, the bar, and past the window's right and top",
+                  {{79, 150, 100, 30}, {150, 59, 100, 30}, {301, 150, 100, 30}, {150, 271, 100, 30}},
+                  {false, false, false, false}},
+             Case{"behind a nearer name, and sharing an edge with it",
+                  {{150, 150, 100, 30}, {200, 170, 100, 30}, {150, 180, 100, 30}},
+                  {true, false, true}},
+             Case{"behind a nearer name that the column covers",
+                  {{60, 150, 100, 30}, {100, 160, 100, 30}},
+                  {false, true}},
+         }) {
+        SCOPED_TRACE(at.names);
+        EXPECT_EQ(UILobbyViewBelowColumns::ClearNames(screen, hub, at.nearestFirst), at.shown);
+    }
+}
+
 } // namespace
 } // namespace orvex

@@ -2,15 +2,24 @@
 
 #include <optional>
 
+#include "platform/runtime/Geometry.h"
 #include "platform/scene/Component.h"
 
 namespace orvex {
+
+class Camera;
+class UILobbyContent3DManager;
 
 /// Keeps the 3D lobby's halls in sight beside the hub's columns of buttons. Where the columns leave less than
 /// `m_leastMiddle` of the screen's width between them, narrower than the far halls' names stand across, the lobby's
 /// camera draws its picture lower, its angles kept, until the line where those names begin lies `m_gap` below the
 /// columns' foot, though never so low that the picture's middle passes the top of `m_floor`. Elsewhere the picture
 /// stays where the camera puts it.
+///
+/// However the player turns or zooms the view, a hall's name is drawn only where it stands whole on the screen and
+/// clear of the columns' buttons, of `m_floor` and of `m_covers`: a name that one of them, the window's edge or a
+/// nearer hall's name would cut is covered until the view brings it clear again, and a tap there reaches what lies
+/// beneath it, the hub's button or the hall.
 class UILobbyViewBelowColumns final : public Component {
 public:
     /// Where the columns stand, in pixels: their inner edges, and their foot down from the screen's top.
@@ -24,9 +33,15 @@ public:
     /// `floorTop` is the top of the floor down from the screen's top, and the gap is in pixels.
     static float Drop(Vector2 screen, const Columns& columns, float floorTop, float namesLine, float leastMiddle,
                       float gap);
+    /// Which of the names show, given nearest the camera first: each that lies whole on the screen, clear of every
+    /// cover and of every nearer name that shows. Sharing an edge is no overlap.
+    static List<bool> ClearNames(Rect screen, const List<Rect>& covers, const List<Rect>& names);
 
     List<Handle<Node>> m_columns;
     Handle<Node> m_floor;
+    /// More of the hub that stands over the halls, as its top bar. One that draws nothing of its own, as a row, covers
+    /// with what it shows.
+    List<Handle<Node>> m_covers;
     /// Where the far halls' names begin in the camera's own picture, as a share of its height from the top.
     float m_namesLine = 0.3f;
     float m_leastMiddle = 0.5f;
@@ -37,6 +52,10 @@ private:
     void OnLateUpdate() override;
     /// Empty where no column shows a button.
     std::optional<Columns> Measure(Vector2 screen, float& pixelsPerUnit) const;
+    List<Rect> Covers() const;
+    void CoverNames(const Camera& camera, Vector2 screen);
+
+    Handle<UILobbyContent3DManager> m_halls;
 };
 
 } // namespace orvex

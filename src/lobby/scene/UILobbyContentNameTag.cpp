@@ -2,6 +2,8 @@
 
 #include "foundation/StringData.h"
 #include "lobby/scene/UILobbyContent3D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Label.h"
 #include "ui/UILocalizedText.h"
 
@@ -83,6 +85,38 @@ void UILobbyContentNameTag::OnClickName()
 {
     if (const auto hall = m_trParent ? m_trParent->GetComponentInParent<UILobbyContent3D>() : nullptr)
         hall->OnClickMenu();
+}
+
+std::optional<Rect> UILobbyContentNameTag::ScreenArea() const
+{
+    std::optional<Rect> area;
+    for (const auto& graphic : GetComponentsInChildren<Graphic>()) {
+        if (!graphic->enabled() || graphic->alpha() <= 0)
+            continue;
+        const Rect drawn = Canvas::ScreenRectOf(*graphic->node());
+        area = area ? area->Union(drawn) : drawn;
+    }
+    return area;
+}
+
+bool UILobbyContentNameTag::covered() const
+{
+    return m_cover && m_cover->alpha() <= 0;
+}
+
+void UILobbyContentNameTag::covered(bool value)
+{
+    if (!m_cover) {
+        if (!value)
+            return;
+        const auto canvas = GetComponentInChildren<Canvas>(true);
+        if (!canvas)
+            return;
+        m_cover = canvas->node()->GetOrAddComponent<GroupOpacity>();
+    }
+    m_cover->alpha(value ? 0.0f : 1.0f);
+    m_cover->interactable(!value);
+    m_cover->blocksRaycasts(!value);
 }
 
 } // namespace orvex
