@@ -84,6 +84,7 @@ TEST(PartyInSight, TheViewDrawsBackOnlyAsFarAsThePartyNeeds)
     Arena arena;
     const Handle<CameraMission> rig = MakeBattleCamera();
     const orvex::Camera& camera = *rig->Camera();
+    const Quaternion facing = camera.node()->rotation();
     const Vector3 toCamera = RigCameraOffset.normalized();
     constexpr float Near = 6, Far = 17.5f;
     const Vector2 before = Screen::size();
@@ -112,8 +113,16 @@ TEST(PartyInSight, TheViewDrawsBackOnlyAsFarAsThePartyNeeds)
         float pipBehind = Near;
         for (const Expected& spread : spreads) {
             SCOPED_TRACE(std::string(spread.what) + " at " + std::to_string(width) + "x" + std::to_string(height));
-            const auto view = FollowCamera::FitInSight(camera, Vector3::zero, toCamera, Near, Far, spread.spots, room);
+            const auto view =
+                FollowCamera::FitInSight(camera, facing, Vector3::zero, toCamera, Near, Far, spread.spots, room);
             EXPECT_TRUE(fits(spread.spots, view)) << view.distance << ", " << view.shift.ToString();
+            // The view is judged as the camera will face, whichever way it faces as it is judged.
+            camera.node()->rotation(Quaternion::Euler(-25, 30, 0) * facing);
+            const auto turned =
+                FollowCamera::FitInSight(camera, facing, Vector3::zero, toCamera, Near, Far, spread.spots, room);
+            camera.node()->rotation(facing);
+            EXPECT_NEAR(turned.distance, view.distance, 0.01f);
+            EXPECT_LT(Vector3::Distance(turned.shift, view.shift), 0.01f) << turned.shift.ToString();
             if (float(width) / float(height) > spread.staysAbove) {
                 EXPECT_EQ(view.distance, Near) << "the party fits in the normal view";
                 EXPECT_EQ(view.shift, Vector3::zero);
@@ -127,8 +136,109 @@ TEST(PartyInSight, TheViewDrawsBackOnlyAsFarAsThePartyNeeds)
                 EXPECT_GE(view.distance, pipBehind) << "Pip 5 m behind needs no more room than 3 m behind";
         }
         const List<Vector3> buried = FeetAndHeads({{-30, 0, -30}, {30, 0, -30}});
-        EXPECT_EQ(FollowCamera::FitInSight(camera, Vector3::zero, toCamera, Near, Far, buried, room).distance, Far)
+        EXPECT_EQ(FollowCamera::FitInSight(camera, facing, Vector3::zero, toCamera, Near, Far, buried, room).distance,
+                  Far)
             << "a party wider than the room at every distance";
+    }
+    Screen::Resize(int(before.x), int(before.y));
+}
+
+/// A hero's body, from its feet up, in the world.
+Bounds BodyAt(Vector3 feet)
+{
+    return Bounds(feet + Vector3::up * 0.8f, {0.8f, 1.6f, 0.8f});
+}
+
+/// What a body fills on the screen; nothing where part of it is behind the camera.
+std::optional<Rect> SeenBox(const orvex::Camera& camera, const Bounds& body)
+{
+    std::optional<Rect> box;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 seen = camera.WorldToScreenPoint(
+            body.center + Vector3::Scale(body.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                                        corner & 4 ? 1.0f : -1.0f}));
+        if (seen.z <= camera.nearClip())
+            return std::nullopt;
+        box = box ? box->Union(Rect(seen.xy(), Vector2::zero)) : Rect(seen.xy(), Vector2::zero);
+    }
+    return box;
+}
+
+/// A close-up keeps its distance while its hero and the heroes that the window shows beside it stand whole between the
+/// top row and the cards, and otherwise draws back only as far as they need, at every shape of window; where they
+/// cannot stand so even as far back as the view it began from, the hero alone stands whole at the close-up's distance.
+TEST(CloseUps, TheHeroesBesideTheHeroStandClearOfTheCardsOrTheViewDrawsBack)
+{
+    Arena arena;
+    const Handle<CameraMission> rig = MakeBattleCamera();
+    orvex::Camera& camera = *rig->Camera();
+    const Quaternion facing = camera.node()->rotation();
+    const Vector3 eye = camera.node()->position();
+    const Vector3 toCamera = RigCameraOffset.normalized();
+    constexpr float Near = 6.5f, Far = 13;
+    const Vector3 lean{0, 0, 1.5f};
+    const Vector2 before = Screen::size();
+    const std::pair<int, int> shapes[] = {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}};
+    struct Spread {
+        const char* what;
+        List<Vector3> feet;
+        /// The close-up's distance at each of the shapes.
+        std::array<float, 5> distances;
+    };
+    const Spread spreads[] = {
+        {"alone", {{0, 0, 0}}, {Near, Near, Near, Near, Near}},
+        {"one close beside", {{0, 0, 0}, {1, 0, 0.5f}}, {Near, Near, Near, Near, Near}},
+        {"one on each side 1.8 m away", {{0, 0, 0}, {1.8f, 0, 0}, {-1.8f, 0, 0}}, {Near, Near, 8.21f, 8.32f, Near}},
+        {"one on each side 3 m away, beyond a narrow window",
+         {{0, 0, 0}, {3, 0, 0}, {-3, 0, 0}},
+         {Near, Near, Near, Near, Near}},
+        {"one 5 m behind, behind the camera", {{0, 0, 0}, {0.5f, 0, -5}}, {Near, Near, Near, Near, Near}},
+        {"two 3 m behind", {{0, 0, 0}, {2, 0, -3}, {-2, 0, -3}}, {6.87f, 7.47f, Near, Near, Near}},
+        {"strung out 8 m across", {{0, 0, 0}, {-4, 0, 0}, {4, 0, 0}}, {Near, 7.09f, Near, Near, Near}},
+        {"beside a giant taller than the room at every distance",
+         {{0, 0, 0}, {1.5f, 0, 0}},
+         {Near, Near, Near, Near, Near}},
+    };
+    for (int shape = 0; shape < 5; ++shape) {
+        const auto [width, height] = shapes[shape];
+        Screen::Resize(width, height);
+        FollowCamera::Room room = HudRoom(width, height);
+        room.margin = 8;
+        // Whether the body stands whole within the room, or the window does not show it at all; with a pixel's slack,
+        // as the view's move across is made once.
+        const auto clear = [&](const Bounds& body) {
+            const std::optional<Rect> box = SeenBox(camera, body);
+            if (!box)
+                return false;
+            if (!box->Overlaps(room.window))
+                return true;
+            const Rect inner(room.margin - 1, room.margin - 1, float(width) - 2 * room.margin + 2,
+                             float(height) - 2 * room.margin + 2);
+            const auto overlaps = [&](const Rect& piece) {
+                return box->Overlaps(Rect(piece.x + 1, piece.y + 1, piece.width - 2, piece.height - 2));
+            };
+            return inner.Contains(box->min()) && inner.Contains(box->max()) &&
+                   std::none_of(room.floors.begin(), room.floors.end(), overlaps) &&
+                   std::none_of(room.ceilings.begin(), room.ceilings.end(), overlaps);
+        };
+        for (const Spread& spread : spreads) {
+            SCOPED_TRACE(std::string(spread.what) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            List<Bounds> bodies;
+            for (const Vector3 feet : spread.feet)
+                bodies.Add(BodyAt(feet));
+            if (spread.what == spreads[std::size(spreads) - 1].what)
+                bodies[1] = Bounds({1.5f, 10, 0}, {1, 20, 1});
+            const auto view =
+                FollowCamera::FitCloseUpInSight(camera, facing, Vector3::zero, lean, toCamera, Near, Far, bodies, room);
+            EXPECT_NEAR(view.distance, spread.distances[shape], 0.02f);
+            camera.node()->position(view.shift + toCamera * view.distance);
+            EXPECT_TRUE(clear(bodies.First())) << "the hero, at " << view.distance << ", " << view.shift.ToString();
+            if (spread.what != spreads[std::size(spreads) - 1].what) {
+                for (const Bounds& body : bodies)
+                    EXPECT_TRUE(clear(body)) << "a hero at " << body.center.ToString() << " is cut off";
+            }
+            camera.node()->position(eye);
+        }
     }
     Screen::Resize(int(before.x), int(before.y));
 }
@@ -219,6 +329,31 @@ TEST_F(FollowCameras, DrawsBackForStragglersAndComesBackOnceThePartyGathers)
     arena.world.RunSeconds(6);
     EXPECT_NEAR(camera->cameraDistance(), normalDistance, 0.05f);
     EXPECT_CLOSE(camera->node()->position(), hero->position());
+    Screen::Resize(int(before.x), int(before.y));
+}
+
+/// A live resize takes the fight's view straight to its new framing: heroes whom a wide window showed beside the leader
+/// stood outside a narrow one while the view eased back.
+TEST_F(FollowCameras, FollowALiveResizeAtOnce)
+{
+    const Vector2 before = Screen::size();
+    Screen::Resize(1280, 720);
+    const List<Handle<ActorController>> beside{
+        arena.AddHero(Arena::Pip, hero->position() + Vector3::right * 3.5f + Vector3::back * 2),
+        arena.AddHero(Arena::Maren, hero->position() + Vector3::left * 3.5f + Vector3::back * 2)};
+    arena.world.RunSeconds(4);
+    const float wideDistance = camera->cameraDistance();
+    Screen::Resize(432, 768);
+    arena.world.Step();
+    arena.world.Step();
+    EXPECT_GT(camera->cameraDistance(), wideDistance + 1);
+    for (const auto& other : beside) {
+        for (const Vector3 spot : {other->position(), other->position() + Vector3::up * 1.2f}) {
+            const Vector3 seen = camera->Camera()->WorldToScreenPoint(spot);
+            EXPECT_TRUE(seen.x > 0 && seen.x < 432 && seen.y > 0 && seen.y < 768)
+                << "a hero stands at " << seen.x << ", " << seen.y << ", outside the window";
+        }
+    }
     Screen::Resize(int(before.x), int(before.y));
 }
 

@@ -38,8 +38,8 @@ constexpr int ShiftPasses = 3;
 constexpr float HeadRoom = 0.4f;
 /// Between a close-up's hero and the HUD's pieces or the window's edges.
 constexpr float CloseUpMarginPixels = 8;
-/// A close-up is framed again in the frame of a resize and in the next, once the HUD has its new layout.
-constexpr int CloseUpRefitFrames = 2;
+/// A view is framed again at once in the frame of a resize and in the next, once the HUD has its new layout.
+constexpr int ResizeFrames = 2;
 
 Vector3 CenterOf(Handle<IActorController> actor)
 {
@@ -63,6 +63,27 @@ Bounds BodyOf(const ActorController& actor)
     }
     return body;
 }
+
+/// What the render camera would see from another place, turned another way: the present view of the world moved back
+/// by the way that the camera goes there, and turned back about its eye by the way that it turns.
+struct Outlook {
+    Outlook(const Camera& camera, Quaternion facing)
+        : camera(camera), eye(camera.node()->position()), turn(camera.node()->rotation() * Quaternion::Inverse(facing))
+    {}
+
+    /// Where the camera standing at `at` sees `world`.
+    Vector3 Seen(Vector3 world, Vector3 at) const { return camera.WorldToScreenPoint(eye + turn * (world - at)); }
+    /// The move of the camera that takes what it sees at `seen` across by `shift` pixels.
+    Vector3 Moving(Vector3 seen, Vector2 shift) const
+    {
+        return Quaternion::Inverse(turn) *
+               (camera.ScreenToWorldPoint(seen) - camera.ScreenToWorldPoint(seen + Vector3(shift, 0)));
+    }
+
+    const Camera& camera;
+    Vector3 eye;
+    Quaternion turn;
+};
 
 Handle<IActorController> AimingActor()
 {
@@ -103,29 +124,55 @@ void FollowCamera::UpdateCamera()
     }
 
     UpdateShaking();
+    m_bResized = FollowsAResize();
     if (StageContext::IsCameraDirected())
         UpdateTutorialCamera();
 
     Goal goal{node()->position(), m_vOrgCameraDirection, m_vOrgCameraRotation, m_fOrgCameraDistance, m_fZoomDuration};
     if (m_ctrlZoomTarget) {
+        const bool isCloseUp = !m_lstCloseUpBodies.IsEmpty();
         AimAtAction(goal);
+        if (isCloseUp && m_bResized)
+            return FollowTheResize(goal);
     } else if (m_freezeAction) {
         if (RefitCloseUp()) {
             AimAtAction(goal);
-            Approach(goal);
-            return;
+            return FollowTheResize(goal);
         }
         node()->position(goal.point + s_vShakingOffset);
         return;
     } else if (m_ctrlTarget) {
         if (!AimAtFollowed(goal))
             return;
+        // Mended: after a live resize the fight's view eased to its new framing for a second or more, with fighters
+        // under the cards or out of the window meanwhile.
+        if (m_bResized)
+            return FollowTheResize(goal);
     } else {
         if (_vForceTarget != Vector3::zero)
             goal.point = _vForceTarget;
         goal.isTracking = true;
     }
     Approach(goal);
+}
+
+bool FollowCamera::FollowsAResize()
+{
+    if (Screen::size() != m_vFramedScreen) {
+        m_vFramedScreen = Screen::size();
+        m_iResizeFrames = ResizeFrames;
+    }
+    if (m_iResizeFrames <= 0)
+        return false;
+    --m_iResizeFrames;
+    return true;
+}
+
+void FollowCamera::FollowTheResize(const Goal& goal)
+{
+    Approach(goal);
+    node()->position(goal.point + s_vShakingOffset);
+    cameraDistance(goal.distance);
 }
 
 void FollowCamera::UpdateShaking()
@@ -283,8 +330,10 @@ FollowCamera::SightFit FollowCamera::PullBackKeepingThePartyInSight(const Goal& 
         spots.Add(fighter->position() + Vector3::up * HeadHeight);
     }
     const float farthest = m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe;
-    return FitInSight(*m_camera, goal.point, node()->TransformDirection(goal.direction), goal.distance, farthest, spots,
-                      room);
+    // Mended: judged from the render camera's turn of the moment, a view turning back from a boss's entrance moved
+    // the rig under the ground, from where the camera saw the party above the window on an ultrawide screen.
+    return FitInSight(*m_camera, Quaternion::LookRotation(goal.forward), goal.point,
+                      node()->TransformDirection(goal.direction), goal.distance, farthest, spots, room);
 }
 
 bool FollowCamera::Room::Holds(Vector3 seen) const
@@ -297,22 +346,21 @@ bool FollowCamera::Room::Holds(Vector3 seen) const
     return seen.y >= floor && seen.y <= ceiling;
 }
 
-FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Vector3 point, Vector3 toCamera,
-                                                float nearest, float farthest, const List<Vector3>& spots,
-                                                const Room& room)
+FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point,
+                                                Vector3 toCamera, float nearest, float farthest,
+                                                const List<Vector3>& spots, const Room& room)
 {
-    // The view from the camera moved by a shift is the present view of the world moved back by it.
-    const Vector3 eye = camera.node()->position();
-    const auto travel = [&](const SightFit& view) { return point + view.shift + toCamera * view.distance - eye; };
+    const Outlook outlook(camera, facing);
+    const auto eyeOf = [&](const SightFit& view) { return point + view.shift + toCamera * view.distance; };
     const auto holdsAll = [&](const SightFit& view) {
         return std::all_of(spots.begin(), spots.end(),
-                           [&](Vector3 spot) { return room.Holds(camera.WorldToScreenPoint(spot - travel(view))); });
+                           [&](Vector3 spot) { return room.Holds(outlook.Seen(spot, eyeOf(view))); });
     };
     // What the spots fill on the screen, and how far it moves to stand in the room; nothing where one is behind.
     const auto fitOf = [&](const SightFit& view) -> std::optional<CloseUpFit> {
         std::optional<Rect> box;
         for (const Vector3 spot : spots) {
-            const Vector3 seen = camera.WorldToScreenPoint(spot - travel(view));
+            const Vector3 seen = outlook.Seen(spot, eyeOf(view));
             if (seen.z <= camera.nearClip())
                 return std::nullopt;
             const Rect at(seen.xy(), Vector2::zero);
@@ -328,8 +376,7 @@ FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Vec
             const std::optional<CloseUpFit> fit = fitOf(view);
             if (!fit || fit->shift == Vector2::zero)
                 break;
-            const Vector3 at = camera.WorldToScreenPoint(point - travel(view));
-            view.shift += camera.ScreenToWorldPoint(at) - camera.ScreenToWorldPoint(at + Vector3(fit->shift, 0));
+            view.shift += outlook.Moving(outlook.Seen(point, eyeOf(view)), fit->shift);
         }
         return view;
     };
@@ -406,62 +453,124 @@ FollowCamera::CloseUpFit FollowCamera::FitCloseUp(Rect seen, Rect window, const 
     return fit;
 }
 
-Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, const Goal& goal) const
+FollowCamera::SightFit FollowCamera::FitCloseUpInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point,
+                                                       Vector3 lean, Vector3 toCamera, float nearest, float farthest,
+                                                       const List<Bounds>& bodies, const Room& room)
 {
-    if (!m_camera || !m_transCamera)
-        return point + lean;
-    const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
-    const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
-    std::optional<Vector3> framed;
-    for (int step = LeanSteps; step >= 0 && !framed; --step) {
-        const Vector3 tried = point + lean * (float(step) / LeanSteps);
-        if (const auto shift = KeepCloseUpInSight(tried, goal, floors, ceilings, step == 0))
-            framed = tried + *shift;
-    }
-    return framed.value_or(point);
-}
-
-std::optional<Vector3> FollowCamera::KeepCloseUpInSight(Vector3 point, const Goal& goal, const List<Rect>& floors,
-                                                        const List<Rect>& ceilings, bool evenInPart) const
-{
-    // The render camera keeps its turn through a close-up, so the view from the rig at `point` is the present view of
-    // the world moved back by the way that the render camera goes there.
-    const Vector3 travel = point - node()->position() +
-                           node()->TransformDirection(goal.direction * goal.distance - m_dirCamera * m_fCameraDistance);
-    const Rect window(Vector2::zero, Screen::size());
-    // An actor's box on the screen; nothing where part of it is behind the camera.
-    const auto seenBox = [&](const Handle<ActorController>& actor, const Bounds& body) -> std::optional<Rect> {
+    if (bodies.IsEmpty())
+        return {nearest, lean};
+    const Outlook outlook(camera, facing);
+    // A body's box on the screen, seen from `eye`: nothing where part of it is behind the camera, and unseen where all
+    // of it is.
+    struct Sighted {
         std::optional<Rect> box;
+        bool unseen = true;
+    };
+    const auto seenBox = [&](const Bounds& body, Vector3 eye) {
+        Sighted sighted;
+        bool isCut = false;
         for (int corner = 0; corner < 8; ++corner) {
             const Vector3 toCorner = Vector3::Scale(
                 body.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f});
-            const Vector3 seen = m_camera->WorldToScreenPoint(actor->position() + body.center + toCorner - travel);
-            if (seen.z <= m_camera->nearClip())
-                return std::nullopt;
-            box = box ? box->Union(Rect(seen.xy(), Vector2::zero)) : Rect(seen.xy(), Vector2::zero);
+            const Vector3 seen = outlook.Seen(body.center + toCorner, eye);
+            if (seen.z <= camera.nearClip()) {
+                isCut = true;
+                continue;
+            }
+            sighted.unseen = false;
+            const Rect spot(seen.xy(), Vector2::zero);
+            sighted.box = sighted.box ? sighted.box->Union(spot) : spot;
         }
-        return box;
+        if (isCut)
+            sighted.box.reset();
+        return sighted;
     };
-    const std::optional<Rect> caster = seenBox(m_ctrlZoomTarget, m_lstCloseUpBodies.First().second);
-    if (!caster)
-        return std::nullopt;
-    Rect party = *caster;
-    for (const auto& [actor, body] : m_lstCloseUpBodies) {
-        if (actor && actor != m_ctrlZoomTarget && !actor->IsDead()) {
-            if (const auto box = seenBox(actor, body); box && box->Overlaps(window))
-                party = party.Union(*box);
+    // What the hero and the others that the window shows fill, and how far that moves to stand in the room; a hero
+    // beside it who stands partly behind the camera keeps them from standing whole.
+    struct Seen {
+        Rect hero, party;
+        CloseUpFit fit;
+    };
+    const auto seenFrom = [&](Vector3 eye) -> std::optional<Seen> {
+        const std::optional<Rect> hero = seenBox(bodies.First(), eye).box;
+        if (!hero)
+            return std::nullopt;
+        Seen seen{*hero, *hero};
+        bool isCut = false;
+        for (int other = 1; other < bodies.Count(); ++other) {
+            const Sighted sighted = seenBox(bodies[other], eye);
+            if (sighted.box && sighted.box->Overlaps(room.window))
+                seen.party = seen.party.Union(*sighted.box);
+            isCut = isCut || (!sighted.box && !sighted.unseen);
         }
-    }
-    CloseUpFit fit = FitCloseUp(party, window, floors, ceilings, CloseUpMarginPixels);
-    if (!fit.whole)
-        fit = FitCloseUp(*caster, window, floors, ceilings, CloseUpMarginPixels);
-    if (!fit.whole && !evenInPart)
+        seen.fit = FitCloseUp(seen.party, room.window, room.floors, room.ceilings, room.margin);
+        seen.fit.whole = seen.fit.whole && !isCut;
+        return seen;
+    };
+    enum class Whole { Party, Hero, HeroInPart };
+    // The rig's move from `point` for the close-up at `distance`, leant by `leant`, to stand so; nothing where the hero
+    // is behind the camera, or where they cannot stand whole.
+    const auto framed = [&](float distance, Vector3 leant, Whole whole) -> std::optional<Vector3> {
+        const Vector3 eye = point + leant + toCamera * distance;
+        const std::optional<Seen> seen = seenFrom(eye);
+        if (!seen)
+            return std::nullopt;
+        CloseUpFit fit = seen->fit;
+        if (!fit.whole && whole != Whole::Party)
+            fit = FitCloseUp(seen->hero, room.window, room.floors, room.ceilings, room.margin);
+        if (!fit.whole && whole != Whole::HeroInPart)
+            return std::nullopt;
+        if (fit.shift == Vector2::zero)
+            return leant;
+        const Vector3 shift = outlook.Moving(outlook.Seen(bodies.First().center, eye), fit.shift);
+        if (whole != Whole::Party)
+            return leant + shift;
+        // A hero whom the window did not show may come into it as the view moves across.
+        const std::optional<Seen> moved = seenFrom(eye + shift);
+        const bool stays = moved && moved->fit.whole && moved->fit.shift.magnitude() < 1;
+        return stays ? std::optional(leant + shift) : std::nullopt;
+    };
+    const auto leaning = [&](float distance, Whole whole) -> std::optional<Vector3> {
+        for (int step = LeanSteps; step >= 0; --step) {
+            const Whole atLeast = step == 0 && whole == Whole::Hero ? Whole::HeroInPart : whole;
+            if (const auto move = framed(distance, lean * (float(step) / LeanSteps), atLeast))
+                return move;
+        }
         return std::nullopt;
-    if (fit.shift == Vector2::zero)
-        return Vector3::zero;
-    // The rig goes the other way, at the depth of the hero's feet.
-    const Vector3 at = m_camera->WorldToScreenPoint(m_ctrlZoomTarget->position() - travel);
-    return m_camera->ScreenToWorldPoint(at) - m_camera->ScreenToWorldPoint(at + Vector3(fit.shift, 0));
+    };
+    if (const auto move = leaning(nearest, Whole::Party))
+        return {nearest, *move};
+    // Mended: a close-up that framed its hero alone where the party did not fit let the heroes beside it reach over
+    // the cards, or past the window's edge, on a wide window; it draws back as far as they need.
+    if (farthest > nearest && leaning(farthest, Whole::Party)) {
+        float near = nearest, far = farthest;
+        for (int step = 0; step < PullBackSteps; ++step) {
+            const float middle = (near + far) / 2;
+            (leaning(middle, Whole::Party) ? far : near) = middle;
+        }
+        return {far, *leaning(far, Whole::Party)};
+    }
+    return {nearest, leaning(nearest, Whole::Hero).value_or(Vector3::zero)};
+}
+
+Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal) const
+{
+    if (!m_camera || !m_transCamera)
+        return point + lean;
+    List<Bounds> bodies;
+    for (const auto& [actor, body] : m_lstCloseUpBodies) {
+        if (actor && (actor == m_ctrlZoomTarget || !actor->IsDead()))
+            bodies.Add(Bounds(actor->position() + body.center, body.size()));
+    }
+    if (bodies.IsEmpty() || m_lstCloseUpBodies.First().first != m_ctrlZoomTarget)
+        return point + lean;
+    const Room room{Rect(Vector2::zero, Screen::size()), UIIngameHUD::FloorsOnScreen(),
+                    UIIngameHUD::BarCeilingsOnScreen(), CloseUpMarginPixels};
+    const SightFit sight = FitCloseUpInSight(*m_camera, Quaternion::LookRotation(goal.forward), point, lean,
+                                             node()->TransformDirection(goal.direction), goal.distance,
+                                             Math::Max(goal.distance, m_fCloseUpFrom), bodies, room);
+    goal.distance = sight.distance;
+    return point + sight.shift;
 }
 
 void FollowCamera::ListCloseUpBodies()
@@ -470,11 +579,10 @@ void FollowCamera::ListCloseUpBodies()
     if (!m_ctrlZoomTarget)
         return;
     m_fCloseUpLean = m_fZoomOffsetToTarget;
-    m_vCloseUpScreen = Screen::size();
-    m_iCloseUpRefits = 0;
+    m_fCloseUpFrom = Math::Max(m_fCameraDistance, m_fOrgCameraDistance);
     m_lstCloseUpBodies.Add({m_ctrlZoomTarget, BodyOf(*m_ctrlZoomTarget)});
-    if (!ActorManager::partyMembers().Contains(m_ctrlZoomTarget))
-        return;
+    // Mended: a close-up on a foe kept it alone in sight, and left the party's heroes under their cards or cut off
+    // by the window's edge in a battle between two teams of heroes.
     for (const auto& hero : ActorManager::partyMembers()) {
         if (hero && hero != m_ctrlZoomTarget)
             m_lstCloseUpBodies.Add({hero, BodyOf(*hero)});
@@ -485,16 +593,11 @@ void FollowCamera::ListCloseUpBodies()
 // became a closer one on a wide window and took the hero below the cards or out of the window.
 bool FollowCamera::RefitCloseUp()
 {
-    if (m_lstCloseUpBodies.IsEmpty())
+    if (m_lstCloseUpBodies.IsEmpty() || !m_bResized)
         return false;
-    if (Screen::size() != m_vCloseUpScreen) {
-        m_vCloseUpScreen = Screen::size();
-        m_iCloseUpRefits = CloseUpRefitFrames;
-    }
     const Handle<ActorController> hero = m_lstCloseUpBodies.First().first;
-    if (m_iCloseUpRefits <= 0 || !hero || hero->IsDead())
+    if (!hero || hero->IsDead())
         return false;
-    --m_iCloseUpRefits;
     // An action that ends as it starts: the rig goes straight to the new framing.
     m_ctrlZoomTarget = hero;
     m_fZoomOffsetToTarget = m_fCloseUpLean;

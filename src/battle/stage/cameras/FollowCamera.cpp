@@ -3,6 +3,7 @@
 #include "battle/BattleContext.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/StageContext.h"
+#include "platform/device/Screen.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
@@ -38,6 +39,7 @@ void FollowCamera::OnCreate()
     cameraDistance(m_fCameraDistance);
     m_fOrgActionRestoreDuration = m_fActionRestoreDuration;
     m_fBackupZoomDuration = m_fTargetZoomDuration = m_fZoomDuration;
+    m_vFramedScreen = Screen::size();
     StopAnimation();
 }
 

@@ -63,12 +63,19 @@ public:
         float distance = 0;
         Vector3 shift;
     };
-    /// The view from `nearest` up to `farthest` in which `camera`, moved with its turn kept to stand at `point` plus
-    /// `toCamera` times the distance, sees every one of `spots` within `room`: at `nearest` where they are; else at the
-    /// least distance at which they stand there once the rig moves across, and moved so; else at `farthest`, moved to
-    /// the room's middle.
-    static SightFit FitInSight(const orvex::Camera& camera, Vector3 point, Vector3 toCamera, float nearest,
-                               float farthest, const List<Vector3>& spots, const Room& room);
+    /// The view from `nearest` up to `farthest` in which `camera`, moved to stand at `point` plus `toCamera` times the
+    /// distance and turned to `facing`, sees every one of `spots` within `room`: at `nearest` where they are; else at
+    /// the least distance at which they stand there once the rig moves across, and moved so; else at `farthest`, moved
+    /// to the room's middle.
+    static SightFit FitInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point, Vector3 toCamera,
+                               float nearest, float farthest, const List<Vector3>& spots, const Room& room);
+    /// A close-up's view, seen as `FitInSight` sees it, of the `bodies` that stand in the world, its hero's first: the
+    /// rig at `point` moved by as much of `lean` as lets the hero and the others that the window shows stand whole
+    /// within `room`, and moved across so that they do, at `nearest`; else drawn back as little towards `farthest` as
+    /// lets them; else the hero alone at `nearest`, whole where it can be, and otherwise in the room's middle.
+    static SightFit FitCloseUpInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point, Vector3 lean,
+                                      Vector3 toCamera, float nearest, float farthest, const List<Bounds>& bodies,
+                                      const Room& room);
 
     // Following
 
@@ -192,17 +199,16 @@ private:
     /// The frame's view, or one drawn back as far, and moved across, as keeps the feet and head of every hero, and of
     /// the foes that the heroes fight, between the HUD's top pieces and its cards and buttons and inside the window.
     SightFit PullBackKeepingThePartyInSight(const Goal& goal) const;
-    /// Where the rig stands for a close-up that would look from `point` along `lean`, towards the hero's foe: as much
-    /// of the lean as lets the hero stand whole between the HUD's top rows and its strip and buttons at the bottom,
-    /// and moved so that it does, with the heroes beside it where there is the room.
-    Vector3 FrameCloseUp(Vector3 point, Vector3 lean, const Goal& goal) const;
-    /// How far the rig at `point`, with the render camera of `goal`, moves for that between the HUD's `floors` and
-    /// `ceilings`; nothing where the hero is out of the camera's sight, or cannot stand whole there unless
-    /// `evenInPart`.
-    std::optional<Vector3> KeepCloseUpInSight(Vector3 point, const Goal& goal, const List<Rect>& floors,
-                                              const List<Rect>& ceilings, bool evenInPart) const;
+    /// Where the rig stands for a close-up that would look from `point` along `lean`, towards the hero's foe, and how
+    /// far back the render camera, as `FitCloseUpInSight` finds them between the HUD's top rows and its strip and
+    /// buttons at the bottom; drawn back no farther than the view from which the close-up began.
+    Vector3 FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal) const;
     void ListCloseUpBodies();
-    /// True when the held close-up is framed again, as the window's shape has changed since it was.
+    /// True in the frame in which the window's shape changes and in the next, once the HUD has its new layout.
+    bool FollowsAResize();
+    /// A view follows a resize at once: the rig and the render camera's distance go straight to the goal.
+    void FollowTheResize(const Goal& goal);
+    /// True when the held close-up is framed again, as the window's shape has just changed.
     bool RefitCloseUp();
     void Approach(const Goal& goal);
     float TrackingFactor(float length) const;
@@ -257,14 +263,17 @@ private:
     float m_fCameraRotActionStartTime = 0;
     float m_fCameraRotActionDuration = 0;
     bool m_skipRestore = false;
-    /// The actors that the close-up made by `FocusOn` keeps in sight, its hero first, each with what its model fills
-    /// from its feet as the close-up began, before the skill's effects joined it; empty for another action.
+    /// The actors that the close-up made by `FocusOn` keeps in sight, its actor first and then the party's heroes, each
+    /// with what its model fills from its feet as the close-up began, before the skill's effects joined it; empty for
+    /// another action.
     List<std::pair<Handle<ActorController>, Bounds>> m_lstCloseUpBodies;
-    /// How far the close-up leans towards its hero's foe, and the window's size when it was framed.
+    /// How far the close-up leans towards its hero's foe, and the render camera's distance as it began.
     float m_fCloseUpLean = 0;
-    Vector2 m_vCloseUpScreen;
-    /// The frames in which the close-up is framed again, the HUD's new layout in the second.
-    int m_iCloseUpRefits = 0;
+    float m_fCloseUpFrom = 0;
+    /// The window's size as the view was last framed, and the frames left in which it is framed again at once.
+    Vector2 m_vFramedScreen;
+    int m_iResizeFrames = 0;
+    bool m_bResized = false;
 
     // The directed view, from behind the leader
     float m_fTutorialCamMoveDistance = 2.5f;
