@@ -151,7 +151,7 @@ List<Handle<UILobbyContentNameTag>> ExpectHallNamesClear(bool isEveryNameShown)
     return seen;
 }
 
-/// The hall of a content, and its name.
+/// The hall that opens a content.
 Handle<UILobbyContent3D> HallOf(UILobbyContentMenu::CONTENT_TYPE content)
 {
     return SceneManager::FindComponents<UILobbyContent3D>().Find(

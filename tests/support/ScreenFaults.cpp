@@ -109,8 +109,9 @@ constexpr float SmallestTextSize = 12;
 constexpr float LeastOverlap = 4;
 
 /// Whether the node is on a canvas that stands in the world, as a hall's name over the plaza, rather than on a screen,
-/// one drawn in the world included. The player turns the plaza's camera: such a name lies past the window's edge, or
-/// under the screen's controls, as the view goes, and a turn brings it into sight; a screen does not move.
+/// one drawn in the world included. The player turns the plaza's camera: such a name comes into sight and goes past the
+/// window's edge and behind the screen's controls as the view goes, undrawn there while they would cut it, which the
+/// lobby's journeys judge; a screen does not move.
 bool StandsInTheWorld(const Node& node)
 {
     return !Canvas::RootOf(node)->fillsItsView();
