@@ -97,15 +97,19 @@ void ExpectApart(const List<ShownButton>& buttons)
         }
 }
 
-/// What of the hub stands over the 3D lobby: its columns' and its buffs' buttons, and its bars.
+/// What of the hub stands over the 3D lobby: its columns' and its buffs' buttons with their captions, its bars, and the
+/// idle hint over the bottom one.
 List<Rect> HubOverTheHalls()
 {
     List<Rect> hub;
     for (const std::string_view side : {"Offers", "Shortcuts", "Buffs"})
-        for (const auto& button : ShownButtons(side))
+        for (const auto& button : ShownButtons(side)) {
             hub.Add(button.rect);
-    for (const std::string_view bar : {"Hub/TopBar", "Hub/Contents"})
-        hub.Add(Canvas::ScreenRectOf(*ByName(std::string(bar)).Shown()[0]));
+            hub.AddRange(button.texts);
+        }
+    for (const std::string_view bar : {"Hub/TopBar", "Hub/Contents", "Hub/Contents/IdleHint"})
+        for (const auto& shown : ByName(std::string(bar)).Shown())
+            hub.Add(Canvas::ScreenRectOf(*shown));
     return hub;
 }
 
