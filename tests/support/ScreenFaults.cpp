@@ -1,5 +1,8 @@
 #include "support/ScreenFaults.h"
 
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorPlan.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
@@ -611,6 +614,54 @@ void FindPopupsPastTheScreen(const std::function<void(const Node&, const std::st
     }
 }
 
+/// The scale that a node keeps: its own, or where a clip that an animator above it plays is still scaling it, the
+/// scale at the clip's end, so that a number popping into sight is judged at the size it comes to rest at. A loop
+/// never rests, and counts at its smallest.
+Vector2 KeptScale(const Node& node)
+{
+    Vector2 kept = node.localScale().xy();
+    for (const Handle<Animator>& animator : node.GetComponentsInParent<Animator>()) {
+        // A paused animator leaves the node as it is.
+        if (!animator->isInitialized() || !animator->enabled())
+            continue;
+        const AnimatorPlan& plan = animator->controller()->plan();
+        for (int layer = 0; layer < AnimatorController::LayerCount; ++layer) {
+            const AnimatorStateInfo playing = animator->GetCurrentState(layer);
+            const int state = playing.nameHash ? plan.FindState(playing.nameHash) : AnimatorPlan::NoState;
+            if (state == AnimatorPlan::NoState || !plan.states[state].clip)
+                continue;
+            const AnimationClip& clip = *plan.states[state].clip;
+            for (const ClipTrack& track : clip.tracks) {
+                const Node* scaled =
+                    track.path.empty() ? animator->node().get() : animator->node()->Find(track.path).get();
+                if (track.property != ClipProperty::Scale || track.keys.IsEmpty() || track.relative || scaled != &node)
+                    continue;
+                if (!clip.loop) {
+                    kept = Vector2{track.keys.Last().x, track.keys.Last().y};
+                    continue;
+                }
+                for (const ClipKey& key : track.keys)
+                    kept = Vector2::Min(kept, {key.x, key.y});
+            }
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+float DrawnFontSize(const Label& label)
+{
+    Vector2 scale = Vector2::one;
+    const Handle<Canvas> root = Canvas::RootOf(*label.node());
+    const Node* canvas = root ? root->node().get() : nullptr;
+    for (const Node* at = label.node().get(); at && at != canvas; at = at->parent().get())
+        scale = Vector2::Scale(scale, KeptScale(*at));
+    return label.shownFontSize() * Math::Min(Math::Abs(scale.x), Math::Abs(scale.y));
+}
+
+namespace {
+
 /// A shown text outside the screen or cut off by a parent that does not scroll, one that breaks a word between its
 /// characters, and one drawn smaller than the design's smallest text.
 void FindTextsPastTheirRoom(const std::function<void(const Node&, const std::string&)>& add)
@@ -626,9 +677,8 @@ void FindTextsPastTheirRoom(const std::function<void(const Node&, const std::str
             add(*label->node(), "is cut off by " + mask->node()->path() + ": \"" + label->plainText() + "\"");
         if (label->splitsWord())
             add(*label->node(), "breaks a word between its characters: \"" + label->plainText() + "\"");
-        if (label->shownFontSize() < SmallestTextSize)
-            add(*label->node(), "is drawn at " + std::to_string(int(label->shownFontSize())) + " units: \"" +
-                                    label->plainText() + "\"");
+        if (const float drawn = DrawnFontSize(*label); drawn < SmallestTextSize)
+            add(*label->node(), "is drawn at " + std::to_string(int(drawn)) + " units: \"" + label->plainText() + "\"");
     }
 }
 

@@ -7,10 +7,17 @@
 namespace orvex {
 
 class GridLayout;
+class Label;
 
 /// What a player should never see, each with its node's path: a raw text id, a character that no font has, text cut off
 /// by its box, a missing picture, a control outside the screen, and children that spill out of a row or column.
 List<std::string> FindScreenFaults();
+
+/// The size that a text is drawn at on its canvas: the size that it is fitted to in its box, times the scale of every
+/// node from it up to the canvas, as a card drawn at its design size and scaled down draws its texts smaller with it. A
+/// node that a playing clip is still scaling counts at the scale that the clip leaves it at, and one that a loop scales
+/// at the loop's smallest.
+float DrawnFontSize(const Label& label);
 
 /// Something that does not fit the screen's shape: the window it is in (the focus window, else the canvas), the path of
 /// its node, and what is wrong.

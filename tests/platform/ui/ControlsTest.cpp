@@ -1,3 +1,4 @@
+#include "platform/animation/Animator.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Reflect.h"
@@ -413,6 +414,9 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
           </ScrollView>
           <Label text="Shrinks into a small box" minFontSize="6" anchor="top-left" at="400 -100" size="80 24"
                  wrap="false"/>
+          <Node name="Card" anchor="top-left" at="600 -100" size="96" scale="0.5">
+            <Label name="Level" text="Lv.5" fontSize="20" anchor="top-right" size="60 26" wrap="false"/>
+          </Node>
           <Button text="One" anchor="bottom-left" at="100 100" size="120 48"/>
           <Button text="Two" anchor="bottom-left" at="160 110" size="120 48"/>
           <Button text="Beside" anchor="bottom-left" at="282 100" size="120 48"/>
@@ -429,8 +433,9 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
                 testing::UnorderedElementsAre(
                     "Label lies outside the screen: \"Past the edge\"",
                     HasSubstr("Label is cut off by Screen/Test/Node"), HasSubstr("Label is drawn at 7 units"),
-                    HasSubstr("Row lies over Screen/Test/Row"), "Picture cuts into Screen/Test/Row",
-                    "Hidden lies under Screen/Test/Lid", "Strip lies outside the screen with what it scrolls"));
+                    "Card/Level is drawn at 10 units: \"Lv.5\"", HasSubstr("Row lies over Screen/Test/Row"),
+                    "Picture cuts into Screen/Test/Row", "Hidden lies under Screen/Test/Lid",
+                    "Strip lies outside the screen with what it scrolls"));
 
     // A layer drawn over the popup dims it, as it dims the rest.
     built->Find("Over")->SetActive(true);
@@ -443,6 +448,32 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
     built->Find("DimFirst")->SetActive(true);
     EXPECT_THAT(FoundLayoutFaults(),
                 testing::Contains(HasSubstr("Window lies under the dimming of Screen/Test/DimFirst/Cover")));
+}
+
+/// A text that a clip scales is judged at the scale that the clip leaves it at: a number popping into sight is a
+/// moment, while one that the clip shrinks stays small.
+TEST_F(UiControls, TheLayoutCheckJudgesAScaledTextAtTheSizeItsClipLeavesIt)
+{
+    const Handle<Node> built = Build(R"(
+        <Layer>
+          <Node name="Pops" component="Animator" anchor="top-left" at="100 -100" size="0">
+            <controller><states name="Pop"><clip length="1">
+              <tracks property="Scale" keys="0 0.4 0.4 1, 0.5 1 1 1"/>
+            </clip></states></controller>
+            <Label text="120" fontSize="20" size="80 26" wrap="false"/>
+          </Node>
+          <Node name="Shrinks" component="Animator" anchor="top-left" at="300 -100" size="0">
+            <controller><states name="Shrink"><clip length="1">
+              <tracks property="Scale" keys="0 1 1 1, 0.5 0.4 0.4 1"/>
+            </clip></states></controller>
+            <Label text="121" fontSize="20" size="80 26" wrap="false"/>
+          </Node>
+        </Layer>)");
+    for (const char* name : {"Pops", "Shrinks"})
+        built->Find(name)->GetComponent<Animator>()->Advance(0.1f);
+    ASSERT_LT(built->Find("Pops")->localScale().x, 0.6f) << "the number is still popping";
+    ASSERT_GT(built->Find("Shrinks")->localScale().x, 0.6f) << "the number is still shrinking";
+    EXPECT_THAT(FoundLayoutFaults(), ElementsAre("Shrinks/Label is drawn at 8 units: \"121\""));
 }
 
 /// A node whose pointer entries take a tap, as a skill's button in battle, takes taps as a control does; a ground over

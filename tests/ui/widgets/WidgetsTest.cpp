@@ -9,6 +9,7 @@
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/Pictures.h"
+#include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 #include "tables/records/heroes/KestrelExpData.h"
 #include "tables/records/items/ItemData.h"
@@ -262,7 +263,7 @@ TEST_F(Widgets, HeroCardsShowEveryState)
 
     const auto thumbs = All<UIKestrelIcon>("Thumbs");
     for (int i = 0; i < thumbs.Count(); ++i)
-        thumbs[i]->InitKestrel(Hero(Tavi + 10000 * i, 10 * i + 5, i + 2, i));
+        thumbs[i]->InitKestrel(Hero(Tavi + 10000 * (i % 5), 10 * i + 5, i % 5 + 2, i % 6));
     All<UITitanframeKestrelIcon>()[0]->InitKestrelData(KestrelData::GetTableData(Vesper));
     All<UIResearchKestrelItem>()[0]->InitKestrel(Tavi, {});
     All<UIKestrelSpecialSkillItem>()[0]->InitKestrelIcon(KestrelData::GetTableData(Tavi));
@@ -273,6 +274,29 @@ TEST_F(Widgets, HeroCardsShowEveryState)
 
     All<UIKestrelSpecialSkillItem>()[1]->OnClickItem();
     player.WaitFor(ByText("Recruit Iris to use this special skill."), 1);
+}
+
+/// A thumbnail's level reads at the smallest text size however small the thumbnail is drawn: below 72 units there is
+/// no room for the level's word beside the class, and its number stands alone.
+TEST_F(Widgets, AThumbnailsLevelReadsAtTheSmallestTextSizeHoweverSmallItIsDrawn)
+{
+    Show("HeroGallery");
+    const auto thumbs = All<UIKestrelIcon>("Thumbs");
+    const struct {
+        float side;
+        std::string level;
+    } cases[] = {{36, "48"}, {48, "48"}, {64, "48"}, {72, "Lv.48"}, {88, "Lv.48"}, {112, "Lv.48"}};
+    ASSERT_EQ(thumbs.Count(), int(std::size(cases)));
+    for (int i = 0; i < thumbs.Count(); ++i)
+        thumbs[i]->InitKestrel(Hero(Tavi, 48));
+    Canvas::UpdateAll();
+    for (int i = 0; i < thumbs.Count(); ++i) {
+        const Handle<Label> level = thumbs[i]->node()->FindDescendant("Level")->GetComponent<Label>();
+        EXPECT_EQ(thumbs[i]->node()->size().x, cases[i].side);
+        EXPECT_EQ(level->plainText(), cases[i].level) << cases[i].side;
+        EXPECT_GE(DrawnFontSize(*level), 12) << cases[i].side;
+        EXPECT_FALSE(level->overflows()) << cases[i].side;
+    }
 }
 
 /// An emptied card shows nothing of the hero it held: a fallen raid hero's mark stayed on the empty cell that the raid
