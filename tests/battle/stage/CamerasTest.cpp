@@ -123,6 +123,16 @@ TEST(PartyInSight, TheViewDrawsBackOnlyAsFarAsThePartyNeeds)
             camera.node()->rotation(facing);
             EXPECT_NEAR(turned.distance, view.distance, 0.01f);
             EXPECT_LT(Vector3::Distance(turned.shift, view.shift), 0.01f) << turned.shift.ToString();
+            // Looking ahead along the road, as while the party walks, the view goes down for the party only as far as
+            // keeps the camera above the heroes' heads.
+            const Quaternion ahead = Quaternion::Euler(-20, 0, 0) * facing;
+            const auto onTheRoad =
+                FollowCamera::FitInSight(camera, ahead, Vector3::zero, toCamera, Near, Far, spread.spots, room);
+            EXPECT_GT((toCamera * onTheRoad.distance + onTheRoad.shift).y, 2.49f) << onTheRoad.shift.ToString();
+            camera.node()->rotation(ahead);
+            EXPECT_TRUE(onTheRoad.distance == Far || fits(spread.spots, onTheRoad))
+                << onTheRoad.distance << ", " << onTheRoad.shift.ToString();
+            camera.node()->rotation(facing);
             if (float(width) / float(height) > spread.staysAbove) {
                 EXPECT_EQ(view.distance, Near) << "the party fits in the normal view";
                 EXPECT_EQ(view.shift, Vector3::zero);

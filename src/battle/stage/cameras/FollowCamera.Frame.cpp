@@ -38,6 +38,8 @@ constexpr int ShiftPasses = 3;
 constexpr float HeadRoom = 0.4f;
 /// Between a close-up's hero and the HUD's pieces or the window's edges.
 constexpr float CloseUpMarginPixels = 8;
+/// How high above the ground a view that moves across keeps its camera, in metres: above the heroes' heads.
+constexpr float LeastEyeHeight = 2.5f;
 /// A view is framed again at once in the frame of a resize and in the next, once the HUD has its new layout.
 constexpr int ResizeFrames = 2;
 
@@ -68,19 +70,29 @@ Bounds BodyOf(const ActorController& actor)
 /// by the way that the camera goes there, and turned back about its eye by the way that it turns.
 struct Outlook {
     Outlook(const Camera& camera, Quaternion facing)
-        : camera(camera), eye(camera.node()->position()), turn(camera.node()->rotation() * Quaternion::Inverse(facing))
+        : camera(camera), facing(facing), eye(camera.node()->position()),
+          turn(camera.node()->rotation() * Quaternion::Inverse(facing))
     {}
 
     /// Where the camera standing at `at` sees `world`.
     Vector3 Seen(Vector3 world, Vector3 at) const { return camera.WorldToScreenPoint(eye + turn * (world - at)); }
-    /// The move of the camera that takes what it sees at `seen` across by `shift` pixels.
-    Vector3 Moving(Vector3 seen, Vector2 shift) const
+    /// The move across the screen of the camera standing at `at` that takes `anchor` by `shift` pixels, as far as
+    /// keeps it `LeastEyeHeight` above `ground`.
+    Vector3 Moving(Vector3 anchor, Vector3 at, Vector2 shift, float ground) const
     {
-        return Quaternion::Inverse(turn) *
-               (camera.ScreenToWorldPoint(seen) - camera.ScreenToWorldPoint(seen + Vector3(shift, 0)));
+        const Vector3 seen = Seen(anchor, at);
+        Vector3 move = Quaternion::Inverse(turn) *
+                       (camera.ScreenToWorldPoint(seen) - camera.ScreenToWorldPoint(seen + Vector3(shift, 0)));
+        // Mended: a view that looked ahead over the party, as while it walks, went down for it under the ground.
+        const Vector3 up = facing * Vector3::up;
+        const float lowest = Math::Min(ground + LeastEyeHeight, at.y);
+        if (at.y + move.y < lowest && up.y > 0)
+            move += up * ((lowest - (at.y + move.y)) / up.y);
+        return move;
     }
 
     const Camera& camera;
+    Quaternion facing;
     Vector3 eye;
     Quaternion turn;
 };
@@ -376,7 +388,7 @@ FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Qua
             const std::optional<CloseUpFit> fit = fitOf(view);
             if (!fit || fit->shift == Vector2::zero)
                 break;
-            view.shift += outlook.Moving(outlook.Seen(point, eyeOf(view)), fit->shift);
+            view.shift += outlook.Moving(point, eyeOf(view), fit->shift, point.y);
         }
         return view;
     };
@@ -522,7 +534,7 @@ FollowCamera::SightFit FollowCamera::FitCloseUpInSight(const orvex::Camera& came
             return std::nullopt;
         if (fit.shift == Vector2::zero)
             return leant;
-        const Vector3 shift = outlook.Moving(outlook.Seen(bodies.First().center, eye), fit.shift);
+        const Vector3 shift = outlook.Moving(bodies.First().center, eye, fit.shift, bodies.First().min().y);
         if (whole != Whole::Party)
             return leant + shift;
         // A hero whom the window did not show may come into it as the view moves across.

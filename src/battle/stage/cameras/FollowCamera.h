@@ -66,7 +66,7 @@ public:
     /// The view from `nearest` up to `farthest` in which `camera`, moved to stand at `point` plus `toCamera` times the
     /// distance and turned to `facing`, sees every one of `spots` within `room`: at `nearest` where they are; else at
     /// the least distance at which they stand there once the rig moves across, and moved so; else at `farthest`, moved
-    /// to the room's middle.
+    /// to the room's middle. A move across goes down only as far as keeps the camera above the heroes' heads.
     static SightFit FitInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point, Vector3 toCamera,
                                float nearest, float farthest, const List<Vector3>& spots, const Room& room);
     /// A close-up's view, seen as `FitInSight` sees it, of the `bodies` that stand in the world, its hero's first: the
