@@ -273,6 +273,53 @@ TEST_F(HeroInfo, SkillsAndOrbsOpenWithTheEvolutionAndThePowerIsGrouped)
     player.ScreenshotShapes("heroes/info", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, lowered, 0);
 }
 
+/// A hero stands whole in its card, between the marks and the previous hero's button on the left and the equipment and
+/// the next hero's button on the right, below its name, in every shape and through a live resize: a hero with a
+/// shield and an axe, and one with a shield and a hammer, whose shields lay over the equipment.
+TEST_F(HeroInfo, AHerosFigureStandsWholeInItsCardClearOfTheEquipmentAndTheButtons)
+{
+    constexpr int Maren = 103220000;
+    constexpr int Bruna = 102720000;
+    for (const int id : {Bruna, Maren}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(CommonUI::OpenKestrelInfoPopup(KestrelData::GetTableData(id)));
+        world.RunSeconds(0.3f, 0.05f);
+        // As for an owned hero among others.
+        for (const char* button : {"m_objPrevButton", "m_objNextButton"})
+            ByField("UIPanelCharacterInfo", button).find()[0]->SetActive(true);
+        const Handle<Node> slot = ByField("UIPanelCharacterInfo", "m_compKestrelModel").Shown()[0];
+        const Handle<Node> figure = slot->FindDescendant("Model");
+        const auto neighbours = [&] {
+            List<Handle<Node>> nodes = ByName("Hero/Equipment/EquipIcon").Shown();
+            const Handle<Node> marks = ByName("Hero/Marks").Shown()[0];
+            for (int i = 0; i < marks->childCount(); ++i)
+                nodes.Add(marks->GetChild(i));
+            nodes.Add(ByName("Hero/OrbSlots").Shown()[0]);
+            for (const char* button : {"m_objPrevButton", "m_objNextButton"})
+                nodes.Add(ByField("UIPanelCharacterInfo", button).Shown()[0]);
+            return nodes;
+        };
+        const auto standsWhole = [&](int, int) {
+            world.RunSeconds(0.1f, 0.05f);
+            const Rect drawn = DrawnRectOf(figure, slot);
+            ASSERT_GT(drawn.height, 0);
+            const Rect card = Canvas::ScreenRectOf(*ByName("Row/Hero").Shown()[0]);
+            EXPECT_EQ(card.Intersection(drawn), drawn) << "the figure runs out of its card";
+            EXPECT_LE(drawn.yMax(), Canvas::ScreenRectOf(*slot->FindDescendant("Name")).yMin())
+                << "the figure reaches into its name";
+            for (const auto& neighbour : neighbours())
+                EXPECT_FALSE(drawn.Overlaps(Canvas::ScreenRectOf(*neighbour)))
+                    << "the figure lies over " << neighbour->name();
+        };
+        player.ScreenshotShapes(
+            Concat("heroes/info-figure-", id),
+            {{1280, 720}, {1024, 768, "4x3"}, {720, 1280, "tall"}, {432, 768, "narrow"}, {2560, 1080, "ultrawide"}},
+            standsWhole, 2);
+        player.Back();
+        world.RunSeconds(0.3f, 0.05f);
+    }
+}
+
 struct GrowthCase {
     const char* what;
     int evolution, step, heldLessNeed;
@@ -570,42 +617,57 @@ TEST_F(Refinery, TheGemsFollowTheTargetLevelAndStopAtTheTopAllowed)
     EXPECT_EQ(screen->gemsToUse(), chosen - 1);
 }
 
-/// On a tall screen the hero stands twice as tall above the refining panels, which leave it the room; where they do
-/// not, the figure grows only with what is left, and on a wide screen it keeps its size.
+/// On a tall screen the hero stands taller above the refining panels, which leave it the room; where they do not, the
+/// figure grows only with what is left, and on a wide screen it keeps its size. In every shape the hero stands whole
+/// in its slot, as one with horns does, whose horns reached into the top bar.
 TEST_F(Refinery, OnATallScreenTheHeroStandsAsTallAsThePanelsLeaveTheRoomFor)
 {
-    OpenRefinery(hero);
-    const auto slot = ByField("UIPanelExpRefinery", "m_compKestrelModel").Shown();
-    ASSERT_EQ(slot.Count(), 1);
-    const Handle<Node> figure = slot[0]->FindDescendant("Model");
-    ASSERT_TRUE(figure);
-    const float designed = figure->localScale().y;
-    struct Case {
-        int width, height;
-        float slotHeight;
-    };
-    for (const auto& [width, height, slotHeight] : {
-             Case{1280, 720, 320},
-             Case{1024, 768, 320},
-             Case{720, 1280, 640},
-             Case{2560, 1080, 320},
-         }) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
+    constexpr int Bruna = 102720000;
+    for (const auto& shown : {hero, Character::CreateKestrelLevel(Bruna, Bruna, 1, 1, 0)}) {
+        SCOPED_TRACE(shown->charID());
+        OpenRefinery(shown);
+        const auto slot = ByField("UIPanelExpRefinery", "m_compKestrelModel").Shown();
+        ASSERT_EQ(slot.Count(), 1);
+        const Handle<Node> figure = slot[0]->FindDescendant("Model");
+        ASSERT_TRUE(figure);
+        const float designed = figure->localScale().y;
+        struct Case {
+            int width, height;
+            float slotHeight;
+        };
+        for (const auto& [width, height, slotHeight] : {
+                 Case{1280, 720, 320},
+                 Case{1024, 768, 320},
+                 Case{720, 1280, 640},
+                 Case{2560, 1080, 320},
+                 // A narrow phone leaves it the little that its panels spare, and the figure no more than that.
+                 Case{432, 768, 0},
+             }) {
+            SCOPED_TRACE(Format("{0}x{1}", width, height));
+            Screen::Resize(width, height);
+            world.RunSeconds(0.2f, 0.05f);
+            const float room = slot[0]->size().y;
+            if (slotHeight > 0) {
+                EXPECT_EQ(room, slotHeight);
+            } else {
+                EXPECT_GE(room, 320);
+                EXPECT_LT(room, 400);
+            }
+            const float scale = figure->localScale().y;
+            EXPECT_LE(scale, designed * room / 320 * 1.0001f);
+            if (room == 320)
+                EXPECT_FLOAT_EQ(scale, designed) << "the hero keeps its size where the slot holds it";
+            else
+                EXPECT_GT(scale, designed) << "the hero does not grow with its slot";
+            const Rect drawn = DrawnRectOf(figure, slot[0]);
+            EXPECT_EQ(Canvas::ScreenRectOf(*slot[0]).Intersection(drawn), drawn) << "the hero runs out of its slot";
+        }
+        Screen::Resize(720, 1280);
         world.RunSeconds(0.2f, 0.05f);
-        EXPECT_EQ(slot[0]->size().y, slotHeight);
-        EXPECT_FLOAT_EQ(figure->localScale().y, designed * slotHeight / 320);
+        player.Screenshot(Concat("heroes/refinery-tall-", shown->charID()));
+        Screen::Resize(1280, 720);
+        world.RunSeconds(0.2f, 0.05f);
     }
-    // A narrow phone leaves it the little that its panels spare, and the figure no more than that.
-    Screen::Resize(432, 768);
-    world.RunSeconds(0.2f, 0.05f);
-    EXPECT_GE(slot[0]->size().y, 320);
-    EXPECT_LT(slot[0]->size().y, 400);
-    EXPECT_FLOAT_EQ(figure->localScale().y, designed * slot[0]->size().y / 320);
-    Screen::Resize(720, 1280);
-    world.RunSeconds(0.2f, 0.05f);
-    player.Screenshot("heroes/refinery-tall");
-    Screen::Resize(1280, 720);
 }
 
 /// Dragging the level slider, which notifies its handler, to each level it offers: whatever the hero's exp, the

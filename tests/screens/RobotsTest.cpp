@@ -15,6 +15,7 @@
 #include "state/TitanframeInfo.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "support/Pictures.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "tables/Vorn5DataManager.h"
@@ -325,21 +326,50 @@ TEST_F(RobotCollection, TheRobotStandsOverWhatItIsOnANarrowOrTallWindow)
 
 /// On a narrow phone the stage gives way to what the robot is, whose scrolling part had some 190 units beside the
 /// awakening, and the model stands at the stage's share of its height, its head below the name; a window with the
-/// room keeps the whole stage and the model's full size.
+/// room keeps the whole stage and the model's full size. On a 4:3 screen the stage takes its panel's height, where the
+/// robot stood at the top of an empty panel, and the robot grows with it as far as the stage's width lets it, in the
+/// stage's middle. Every robot stands whole on its stage, its weapon within the panel.
 TEST_F(RobotCollection, OnANarrowPhoneTheStageGivesWayToWhatTheRobotIsAndTheModelWithIt)
 {
-    OpenCollection();
-    constexpr float GivenStage = 300;
+    const auto window = OpenCollection();
+    // The stage's height on a 16:9 screen, where the robot has its full size.
+    constexpr float GivenStage = 296;
     constexpr float LeastRoom = 280;
-    player.ScreenshotShapes("robots/collection", {{1024, 768}, {720, 1280}, {432, 768, "narrow"}}, [&](int width, int) {
-        // Its scrolling part has the room, or shows the whole of what it holds.
-        const Handle<ScrollView> about = ByName("About").Shown().First()->GetComponentInChildren<ScrollView>();
-        EXPECT_GE(about->node()->size().y, Math::Min(LeastRoom, about->content()->size().y))
-            << "what the robot is has little room";
-        const float stage = ByName("Showcase/Stage").Shown().First()->size().y;
-        EXPECT_EQ(stage < GivenStage, width < 720);
-        EXPECT_FLOAT_EQ(ByName("Stage/Stand/Model").Shown().First()->localScale().x, stage / GivenStage);
-    });
+    // The robot's box on the screen is measured in pixels; a pixel is the most it may be off by.
+    constexpr float Pixel = 1;
+    for (int robot = 0; robot < window->GetTitanframeListCount(); ++robot) {
+        SCOPED_TRACE(Name());
+        // The robot has dropped onto its stage.
+        world.RunSeconds(1.5f, 0.05f);
+        player.ScreenshotShapes(
+            Concat("robots/collection-", robot),
+            {{1280, 720, "16x9"}, {1024, 768, "4x3"}, {720, 1280, "tall"}, {432, 768, "narrow"}, {2560, 1080, "wide"}},
+            [&](int width, int height) {
+                // Its scrolling part has the room, or shows the whole of what it holds.
+                const Handle<ScrollView> about = ByName("About").Shown().First()->GetComponentInChildren<ScrollView>();
+                EXPECT_GE(about->node()->size().y, Math::Min(LeastRoom, about->content()->size().y))
+                    << "what the robot is has little room";
+                const Handle<Node> stage = ByName("Showcase/Stage").Shown().First();
+                const float share = stage->size().y / GivenStage;
+                EXPECT_EQ(share < 1, width < 720);
+                EXPECT_EQ(share > 1.5f, width * 3 == height * 4) << "the stage takes its panel's height";
+                const float scale = ByName("Stage/Stand/Model").Shown().First()->localScale().x;
+                EXPECT_LE(scale, share * 1.0001f);
+                const Rect drawn = DrawnRectOf(window->model()->node(), stage);
+                const Rect room = Canvas::ScreenRectOf(*stage);
+                EXPECT_GE(drawn.xMin(), room.xMin() - Pixel);
+                EXPECT_LE(drawn.xMax(), room.xMax() + Pixel);
+                EXPECT_LE(drawn.yMax(), room.yMax() + Pixel) << "the robot reaches into its name";
+                if (width * 3 == height * 4) {
+                    EXPECT_GT(scale, 1) << "the robot keeps its size on a taller stage";
+                    const float floor = Canvas::ScreenRectOf(*ByName("Stage/Stand/Floor").Shown().First()).center().y;
+                    EXPECT_NEAR(room.yMax() - drawn.yMax(), floor - room.yMin(), 2 * Pixel)
+                        << "the robot stands at the foot of an empty band";
+                }
+            });
+        player.Tap(ByMethod("UIPanelTitanframe.OnClickNextButton"));
+        world.RunSeconds(1, 0.05f);
+    }
 }
 
 TEST_F(RobotCollection, ARobotWithItsHeroesGatheredCanBeObtainedAndOneWithoutFallsBack)

@@ -3,6 +3,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
+#include "ui/widgets/ModelFit.h"
 
 #include <cmath>
 
@@ -57,6 +58,16 @@ int DifferingPixels(const List<Color>& one, const List<Color>& other)
         differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.02f;
     }
     return differing;
+}
+
+Rect DrawnRectOf(const Handle<Node>& figure, const Handle<Node>& panel)
+{
+    const auto box = ModelFit::Measure(figure, panel, {}, 1);
+    if (!box)
+        return {};
+    const Vector2 one = Canvas::LocalToScreen(*panel, {box->min().x, box->min().y});
+    const Vector2 other = Canvas::LocalToScreen(*panel, {box->max().x, box->max().y});
+    return Rect::MinMax(Vector2::Min(one, other), Vector2::Max(one, other));
 }
 
 } // namespace orvex

@@ -18,6 +18,10 @@ List<Color> PixelsWithin(const Rect& box);
 /// The middle half of a node's box on the screen, clear of a card's rounded corners and of what glows around it.
 Rect MiddleOf(const Node& node);
 
+/// The box on the screen, in pixels, around what the meshes below a 3D figure shown in a panel draw now, in the pose
+/// that they have; empty where they draw nothing.
+Rect DrawnRectOf(const Handle<Node>& figure, const Handle<Node>& panel);
+
 /// How many of two such looks' pixels differ by more than a trace.
 int DifferingPixels(const List<Color>& one, const List<Color>& other);
 

@@ -134,6 +134,21 @@ void Animator::Advance(float seconds)
     }
 }
 
+void Animator::PoseAt(AnimationName state, float share)
+{
+    if (!isInitialized() || !HasState(state))
+        return;
+    const int index = m_controller->plan().FindState(state.hash);
+    const int layerIndex = m_controller->plan().states[index].layer;
+    Layer& layer = m_layers[layerIndex];
+    const Playback kept = layer;
+    layer.state = index;
+    layer.time = m_controller->plan().states[index].duration * Math::Clamp(share, 0.0f, 1.0f);
+    layer.fadeTime = layer.fadeSeconds = 0;
+    Pose(layerIndex);
+    static_cast<Playback&>(layer) = kept;
+}
+
 void Animator::OnEnable()
 {
     enabledAnimators.Add(this);

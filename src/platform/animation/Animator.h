@@ -73,6 +73,10 @@ public:
 
     /// Runs the animator for a time. The engine does so once a frame.
     void Advance(float seconds);
+    /// Poses the nodes as a state stands at that share of its length (0 its start, 1 its end), without its events or
+    /// behaviours and without moving the animator on: the next advance poses them where the animator is. An unknown
+    /// state is ignored.
+    void PoseAt(AnimationName state, float share);
 
 private:
     struct Parameter {

@@ -25,6 +25,7 @@
 #include "ui/VisitorView.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
+#include "ui/widgets/ModelFit.h"
 #include "ui/widgets/UIAsyncSprite.h"
 #include "ui/widgets/UITitanframeKestrelIcon.h"
 
@@ -33,11 +34,11 @@ namespace orvex {
 REFLECT(UIPanelTitanframe, UIFocusWindow)
 {
     FIELDS(m_txtTitanframeLevel, m_txtTitanframeName, m_txtTitanframeDesc, m_sprSeriesIcon, m_transTitanframeRoot,
-           m_rectStage, m_fTitanframeScale, m_vTitanframeRotation, m_vIdleMotionInterval, m_txtAttack, m_txtDefense,
-           m_txtHp, m_txtSpeed, m_txtCurrLevel, m_txtCurrAtk, m_txtCurrDef, m_txtCurrHp, m_txtCurrSpd, m_txtNextLevel,
-           m_txtNextAtk, m_txtNextDef, m_txtNextHp, m_txtNextSpd, m_rootKestrels, m_needKestrelList, m_objSummonButton,
-           m_objSummonNew, m_objEquipButton, m_rootEnchant, m_objUpgradeInfo, m_objEquipped, m_gridItemRoot,
-           m_arrDisableUIForVisitOtherUser);
+           m_rectStage, m_fStageHeight, m_fTitanframeScale, m_vTitanframeRotation, m_vIdleMotionInterval, m_txtAttack,
+           m_txtDefense, m_txtHp, m_txtSpeed, m_txtCurrLevel, m_txtCurrAtk, m_txtCurrDef, m_txtCurrHp, m_txtCurrSpd,
+           m_txtNextLevel, m_txtNextAtk, m_txtNextDef, m_txtNextHp, m_txtNextSpd, m_rootKestrels, m_needKestrelList,
+           m_objSummonButton, m_objSummonNew, m_objEquipButton, m_rootEnchant, m_objUpgradeInfo, m_objEquipped,
+           m_gridItemRoot, m_arrDisableUIForVisitOtherUser);
     METHODS(OnClickPrevButton, OnClickNextButton, OnClickSummon, OnClickEquip, OnPointerDown, OnPointerUp);
 }
 
@@ -66,6 +67,7 @@ Vector3 PointerPoint()
 void UIPanelTitanframe::OnCreate()
 {
     UIFocusWindow::OnCreate();
+    m_vStandAt = m_transTitanframeRoot->parent()->anchoredPosition();
     UserManager::OnTitanframeUpdate.Add(this, &UIPanelTitanframe::RefreshTitanframeItems);
     UserManager::onKestrelUpdated.Add(this, &UIPanelTitanframe::RefreshTitanframeItems);
     UserManager::onItemUpdated.Add(this, &UIPanelTitanframe::RefreshEnchantItem);
@@ -258,17 +260,38 @@ void UIPanelTitanframe::LoadModel()
     m_TitanframeActorObject->node()->localScale(Vector3{1, 1, 1} * m_fTitanframeScale);
     m_transTitanframeRoot->SetActive(true);
     m_fNextIdleMotion = 0;
+    // Measured as it waits, which is how it stands between its strikes, and not as it drops onto the stage from above.
+    const Handle<Node> stand = m_transTitanframeRoot->parent();
+    const Vector3 standing = m_rectStage->InverseTransformPoint(m_transTitanframeRoot->position());
+    const Vector2 lifted = stand->anchoredPosition() - m_vStandAt;
+    m_modelBox =
+        ModelFit::MeasurePoses(m_TitanframeActorObject->node(), m_rectStage, standing - Vector3{lifted.x, lifted.y, 0},
+                               m_transTitanframeRoot->localScale().x, {ActorObject::ActionToHash(ACTOR_ACTION::WAIT)});
     m_TitanframeActorObject->PlayAction(ACTOR_ACTION::DROP);
 }
 
-/// A stage that gives way to what the robot is, on a narrow phone, stands the model at its share of the stage's given
-/// height, so that its head stays below the robot's name.
+/// The model stands at the stage's share of its given height: smaller on a narrow phone's stage, which gives way to
+/// what the robot is, and larger on a 4:3 screen's, which takes the height of its panel. It is drawn no larger than
+/// keeps it whole on the stage, its head below the robot's name and its weapon clear of the panel's edges, moved across
+/// where its weapon reaches farther on one side, and where the stage's width holds it smaller than its height would, it
+/// stands in the stage's middle, not at its foot under an empty band.
 void UIPanelTitanframe::FitModelToStage()
 {
-    const float given = m_rectStage->sizeDelta().y;
-    const float share = given > 0 ? Math::Min(m_rectStage->size().y / given, 1.0f) : 1.0f;
+    const Handle<Node> stand = m_transTitanframeRoot->parent();
+    float share = m_fStageHeight > 0 ? m_rectStage->size().y / m_fStageHeight : 1.0f;
+    Vector2 shift;
+    if (m_modelBox && m_TitanframeActorObject) {
+        const Rect room = m_rectStage->rect();
+        const Vector3 standing = m_rectStage->InverseTransformPoint(stand->position());
+        const Vector2 origin = Vector2{standing.x, standing.y} - (stand->anchoredPosition() - m_vStandAt);
+        const auto placement = ModelFit::Place(room, origin, *m_modelBox, share);
+        share = placement.scale;
+        shift = {placement.across, ModelFit::Rise(room, origin, *m_modelBox, share)};
+    }
     if (m_transTitanframeRoot->localScale().x != share)
         m_transTitanframeRoot->localScale(Vector3{1, 1, 1} * share);
+    if (stand->anchoredPosition() != m_vStandAt + shift)
+        stand->anchoredPosition(m_vStandAt + shift);
 }
 
 // ---- Turning the model ----

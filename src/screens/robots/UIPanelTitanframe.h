@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Geometry.h"
+
 #include "foundation/Observable.h"
 #include "platform/runtime/Vector.h"
 #include "state/TitanframeInfo.h"
@@ -77,8 +79,15 @@ private:
     Handle<Label> m_txtTitanframeDesc;
     Handle<UIAsyncSprite> m_sprSeriesIcon;
     Handle<Node> m_transTitanframeRoot;
-    /// The stage that the model stands on, drawn at its full scale while the stage keeps its given height.
+    /// The stage that the model stands on: the model grows and shrinks with the stage's height, and is drawn no larger
+    /// than keeps it whole on the stage.
     Handle<Node> m_rectStage;
+    /// The stage's height at which the model is drawn at its full scale, as it is on a 16:9 screen.
+    float m_fStageHeight = 0;
+    /// What the model fills as it stands, at the stage's given height, measured from its root.
+    std::optional<Bounds> m_modelBox;
+    /// Where the template puts the model's stand, which rises from there in a stage with room to spare above it.
+    Vector2 m_vStandAt;
     float m_fTitanframeScale = 1;
     Vector3 m_vTitanframeRotation;
     Vector2 m_vIdleMotionInterval{1, 1};

@@ -16,6 +16,7 @@
 #include "tables/records/heroes/SeriesData.h"
 #include "tables/records/robots/TitanframeData.h"
 #include "ui/UILocalizedText.h"
+#include "ui/widgets/ModelFit.h"
 #include "ui/widgets/RiftEntryPrice.h"
 #include "ui/widgets/UIAsyncSprite.h"
 #include "ui/widgets/UICharacterRarity.h"
@@ -28,7 +29,7 @@ REFLECT(UICharacterModel, Component)
     FIELDS(m_bIgnoreScreenRatio, m_iLevelSize, modelScale, modelRotation, m_tranModelRoot, m_objInfoRoot);
     FIELDS(m_spriteSeries, m_textSeriesName, m_textLevel, m_textName, m_textUpgrade, m_uiRarity);
     FIELDS(m_compRiftPEnergyPrice, m_txtRiftFreeEnterRemainTime, m_vIdleMotionInterval, m_bUseAutoRotate,
-           m_fAutoRotateSpeed, m_fShrinkBelow, m_fGrowAbove);
+           m_fAutoRotateSpeed, m_fShrinkBelow, m_fGrowAbove, m_bCutAtEdges, m_fHeadroom);
     METHODS(OnPointerDown, OnPointerUp, OnClick);
 }
 
@@ -134,6 +135,7 @@ void UICharacterModel::ClearModel()
 void UICharacterModel::ReturnModel()
 {
     m_bIsGreyed = false;
+    m_figureBox.reset();
     if (m_actorObject)
         ObjectPoolManager::PushInstance(std::exchange(m_actorObject, nullptr));
 }
@@ -161,6 +163,21 @@ void UICharacterModel::TakeLoadedModel()
     m_actorObject->SetModelTranparency(m_bIsAppearModel ? 0 : 1);
     if (m_bIsAppearModel)
         m_actorObject->StartAppearModel(AppearSpeed);
+    MeasureFigure();
+}
+
+void UICharacterModel::MeasureFigure()
+{
+    if (m_bCutAtEdges)
+        return;
+    const Vector3 at = modelRoot()->localPosition();
+    const Vector3 origin =
+        node()->InverseTransformPoint(modelRoot()->position()) - Vector3{at.x - m_vOriginalModelRootPos.x, 0, 0};
+    // As it waits, which is how it stands between its idle motions: a swing or a leap measured too would leave the
+    // figure a fraction of its panel.
+    m_figureBox =
+        ModelFit::MeasurePoses(m_actorObject->node(), node(), origin, modelRoot()->localScale().x / m_vModelRootScale.x,
+                               {ActorObject::ActionToHash(ACTOR_ACTION::WAIT)});
 }
 
 void UICharacterModel::ShowModel(bool bShow)
@@ -195,9 +212,9 @@ void UICharacterModel::SetLayer(int Layer)
 
 void UICharacterModel::OnUpdate()
 {
-    FitToSlot();
     if (m_reqModel && m_reqModel->isDone())
         TakeLoadedModel();
+    FitToSlot();
     if (m_actorObject) {
         UpdateIdleMotion();
         ApplyAvailability();
@@ -208,16 +225,34 @@ void UICharacterModel::OnUpdate()
 void UICharacterModel::FitToSlot()
 {
     const float height = node()->size().y;
-    if ((m_fShrinkBelow <= 0 && m_fGrowAbove <= 0) || height <= 0)
+    if (height <= 0 || (m_fShrinkBelow <= 0 && m_fGrowAbove <= 0 && !m_figureBox))
         return;
-    float factor = 1;
-    if (m_fShrinkBelow > 0 && height < m_fShrinkBelow)
-        factor = height / m_fShrinkBelow;
-    else if (m_fGrowAbove > 0 && height > m_fGrowAbove)
-        factor = height / m_fGrowAbove;
+    float factor = ScaleForHeight(height);
+    if (m_figureBox && m_actorObject) {
+        Rect room = node()->rect();
+        room.height -= m_fHeadroom;
+        // Measured from where the figure stands before it is moved across.
+        const Vector3 at = modelRoot()->localPosition();
+        const Vector3 origin = node()->InverseTransformPoint(modelRoot()->position());
+        const auto placement =
+            ModelFit::Place(room, {origin.x - (at.x - m_vOriginalModelRootPos.x), origin.y}, *m_figureBox, factor);
+        factor = placement.scale;
+        const float across = m_vOriginalModelRootPos.x + placement.across;
+        if (at.x != across)
+            modelRoot()->localPosition(at.WithX(across));
+    }
     const Vector3 scale = m_vModelRootScale * factor;
     if (modelRoot()->localScale() != scale)
         modelRoot()->localScale(scale);
+}
+
+float UICharacterModel::ScaleForHeight(float height) const
+{
+    if (m_fShrinkBelow > 0 && height < m_fShrinkBelow)
+        return height / m_fShrinkBelow;
+    if (m_fGrowAbove > 0 && height > m_fGrowAbove)
+        return height / m_fGrowAbove;
+    return 1;
 }
 
 void UICharacterModel::UpdateIdleMotion()

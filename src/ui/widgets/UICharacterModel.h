@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Callback.h"
+#include "platform/runtime/Geometry.h"
 #include "platform/scene/Component.h"
 
 namespace orvex {
@@ -75,6 +76,9 @@ private:
     void TakeLoadedModel();
     void ReturnModel();
     void FitToSlot();
+    /// The factor on the template's scale that the slot's height asks for, before the figure's own size is looked at.
+    float ScaleForHeight(float height) const;
+    void MeasureFigure();
     void UpdateIdleMotion();
     void ApplyAvailability();
     void Turn(float degrees);
@@ -103,6 +107,12 @@ private:
     float m_fGrowAbove = 0;
     /// The figure's scale as the template gave it.
     Vector3 m_vModelRootScale{1, 1, 1};
+    /// A slot whose figure is cut off at its edges, as a card's place is, leaves it its size; any other keeps the
+    /// whole figure inside it, below `m_fHeadroom` at its top, where a name stands.
+    bool m_bCutAtEdges = false;
+    float m_fHeadroom = 0;
+    /// What the figure fills as it stands, at the template's scale, measured from the figure's root.
+    std::optional<Bounds> m_figureBox;
 
     Handle<ActorObject> m_actorObject;
     Ref<ObjectRequest> m_reqModel;
