@@ -187,6 +187,32 @@ TEST_F(Animation, ClipsKeyPosesFlagsAndFieldsAndFadeBackToRest)
     EXPECT_TRUE(animator->GetCurrentState(1).IsName("Grow"));
 }
 
+TEST_F(Animation, AStateIsPosedAtAShareOfItsLengthWithoutItsEventsAndTheAnimatorCarriesOn)
+{
+    Start(kWatched, R"(
+        <states name="Idle"><clip length="1" loop="true">
+          <tracks path="Arm" property="Position" relative="true" ease="Linear" keys="0 0 0 0, 1 0 1 0"/>
+        </clip></states>
+        <states name="Swing"><clip length="0.4">
+          <tracks path="Arm" property="Position" relative="true" ease="Linear" keys="0 0 0 0, 0.4 0 0 8"/>
+          <events time="0.2" method="Say" argument="hit"/>
+        </clip></states>)");
+    EXPECT_EQ(Step(0.25f), " +Idle");
+    EXPECT_EQ(arm->localPosition(), Vector3(1, 0.25f, 0));
+
+    animator->PoseAt("Swing", 0.5f);
+    EXPECT_EQ(arm->localPosition(), Vector3(1, 0, 4)) << "halfway through the swing, which leaves the idle's lift";
+    animator->PoseAt("Swing", 2);
+    EXPECT_EQ(arm->localPosition(), Vector3(1, 0, 8)) << "a share past the end is the end";
+    animator->PoseAt("Nowhere", 0.5f);
+    EXPECT_EQ(arm->localPosition(), Vector3(1, 0, 8));
+    EXPECT_EQ(puppet->log, "") << "no event, and no state entered or left";
+
+    EXPECT_EQ(Step(0.25f), "");
+    EXPECT_TRUE(animator->GetCurrentState().IsName("Idle"));
+    EXPECT_EQ(arm->localPosition(), Vector3(1, 0.5f, 0)) << "the idle goes on from where it was";
+}
+
 TEST_F(Animation, AMissingTargetIsReportedOnceAndAnEventMayDestroyTheAnimator)
 {
     Start("", R"(<states name="Last"><clip>
