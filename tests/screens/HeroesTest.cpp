@@ -617,9 +617,9 @@ TEST_F(Refinery, TheGemsFollowTheTargetLevelAndStopAtTheTopAllowed)
     EXPECT_EQ(screen->gemsToUse(), chosen - 1);
 }
 
-/// On a tall screen the hero stands taller above the refining panels, which leave it the room; where they do not, the
-/// figure grows only with what is left, and on a wide screen it keeps its size. In every shape the hero stands whole
-/// in its slot, as one with horns does, whose horns reached into the top bar.
+/// On a tall screen the hero stands twice as tall above the refining panels, which leave it the room; where they do
+/// not, the figure grows only with what is left, and on a wide screen it keeps its size. In every shape the hero
+/// stands whole in its slot, as one with horns and a shield does, whose horns reached into the top bar.
 TEST_F(Refinery, OnATallScreenTheHeroStandsAsTallAsThePanelsLeaveTheRoomFor)
 {
     constexpr int Bruna = 102720000;
@@ -653,12 +653,7 @@ TEST_F(Refinery, OnATallScreenTheHeroStandsAsTallAsThePanelsLeaveTheRoomFor)
                 EXPECT_GE(room, 320);
                 EXPECT_LT(room, 400);
             }
-            const float scale = figure->localScale().y;
-            EXPECT_LE(scale, designed * room / 320 * 1.0001f);
-            if (room == 320)
-                EXPECT_FLOAT_EQ(scale, designed) << "the hero keeps its size where the slot holds it";
-            else
-                EXPECT_GT(scale, designed) << "the hero does not grow with its slot";
+            EXPECT_FLOAT_EQ(figure->localScale().y, designed * room / 320);
             const Rect drawn = DrawnRectOf(figure, slot[0]);
             EXPECT_EQ(Canvas::ScreenRectOf(*slot[0]).Intersection(drawn), drawn) << "the hero runs out of its slot";
         }
