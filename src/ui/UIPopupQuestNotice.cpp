@@ -6,7 +6,10 @@
 #include "foundation/StringData.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "state/GuideQuestManager.h"
 #include "tables/records/guild/GuildQuestList.h"
 #include "tables/records/quests/EventQuestData.h"
@@ -115,6 +118,56 @@ void UIPopupQuestNotice::OnDisable()
     s_fHideTime = NeverShown;
     m_eNoticeType = ENoticeType::NONE;
     m_shown.reset();
+}
+
+void UIPopupQuestNotice::OnLateUpdate()
+{
+    if (!m_designedPosition)
+        m_designedPosition = node()->anchoredPosition();
+    node()->anchoredPosition(*m_designedPosition + Vector2{0, Lift()});
+}
+
+float UIPopupQuestNotice::Lift() const
+{
+    const auto focused = UIFocusWindow::GetFocusedWindow();
+    const auto canvas = Canvas::RootOf(*node());
+    if (!focused || PopupInFront() || !canvas || !m_designedPosition)
+        return 0;
+    // A screen is a column that keeps room at its top for the bar above it; a window of another build keeps the
+    // strip's place.
+    const Handle<Node> screen = focused->node();
+    const auto column = screen->GetComponent<LineLayout>();
+    const float scale = canvas->scaleFactor();
+    if (!column || scale <= 0)
+        return 0;
+
+    // Screen rectangles run up from the window's foot.
+    Rect strip = Canvas::ScreenRectOf(*node());
+    strip.y += (m_designedPosition->y - node()->anchoredPosition().y) * scale;
+    const float top = Canvas::ScreenRectOf(*screen).yMax() - column->padding().top * scale;
+    List<Rect> things;
+    const auto add = [&](const Node& thing) {
+        const Rect rect = Canvas::ScreenRectOf(thing);
+        if (rect.xMax() > strip.xMin() && rect.xMin() < strip.xMax())
+            things.Add(rect);
+    };
+    for (const auto& label : screen->GetComponentsInChildren<Label>())
+        if (label->activeInHierarchy() && !label->text().empty())
+            add(*label->node());
+    for (const auto& control : screen->GetComponentsInChildren<Control>())
+        if (control->activeInHierarchy())
+            add(*control->node());
+    if (things.FindAll([&](const Rect& thing) { return thing.Overlaps(strip); }).IsEmpty())
+        return 0;
+
+    float firstRow = std::numeric_limits<float>::lowest();
+    for (const Rect& thing : things)
+        firstRow = std::max(firstRow, thing.yMax());
+    const float room = top - firstRow;
+    if (room < strip.height)
+        return 0;
+    const float gap = std::min(8 * scale, (room - strip.height) / 2);
+    return (firstRow + gap - strip.yMin()) / scale;
 }
 
 void UIPopupQuestNotice::OnLanguage(LANGUAGE /*language*/)

@@ -68,6 +68,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override { UpdateNotice(); }
+    void OnLateUpdate() override;
     void OnDisable() override;
     /// Words the notice on screen anew, for as long as it was to stay.
     void OnLanguage(LANGUAGE language);
@@ -75,6 +76,11 @@ private:
     /// A notice whose id its table lacks leaves the strip as it is.
     void Fill(const Notice& notice);
     void Show(ENoticeType eType, std::string_view szTitle, std::string_view szContent);
+    /// How far, in its canvas's units, the strip stands above its designed place. It stays there unless it would lie
+    /// over a text or a control of the screen in front, and the band between that screen's top room and its first
+    /// row holds it: it then stands in that band, just above the row, as the day's dungeons' weekday tabs stand
+    /// below a band on a tall window that is not tall enough for the strip's designed place to clear them.
+    float Lift() const;
 
     static inline float s_fHideTime = NeverShown;
     static inline bool s_bPauseNotice = false;
@@ -85,6 +91,8 @@ private:
     ENoticeType m_eNoticeType = ENoticeType::NONE;
     std::optional<Notice> m_shown;
     float m_fShowDuration = 3;
+    /// Where the template puts the strip.
+    std::optional<Vector2> m_designedPosition;
     Handle<Label> m_txtQuestType, m_txtQuestName;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Toggle.h"
 #include "protocol/item/ItemUse.h"
 #include "protocol/mission/DayOfWeek.h"
 #include "screens/heroes/UIScrollKestrelList.h"
@@ -14,7 +15,9 @@
 #include "state/UserManager.h"
 #include "support/QueuedRequests.h"
 #include "support/WeekdayWindowTest.h"
+#include "ui/UIPopupQuestNotice.h"
 #include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 
 namespace orvex {
 namespace {
@@ -143,6 +146,44 @@ TEST_F(DailyDungeons, OnATallScreenTheTiersAndTheStageStandInItsMiddle)
     Screen::Resize(720, 1280);
     world.RunFrames(3);
     player.Screenshot("dungeons/tall");
+    Screen::Resize(1280, 720);
+}
+
+/// A quest notice is a banner over the top of the screen for its seconds; on a tall window that leaves a band above the
+/// weekday tabs, though not where the banner's own place is, it stands in that band rather than over the tabs. Where
+/// it clears them already it keeps its place, and where no band holds it, it lies over them as over any screen.
+TEST_F(DailyDungeons, AQuestNoticeStandsClearOfTheWeekdayTabsWhereABandAboveThemHoldsIt)
+{
+    Today(DayOfWeek::Tuesday);
+    const auto screen = OpenScreen(UIPanelDailyMapSelect::lastDifficulty());
+    const Handle<Node> tabs = ByField("UIPanelDailyMapSelect", "m_arToggleDaily").Shown()[0]->parent();
+    ASSERT_TRUE(tabs->GetComponent<ToggleGroup>()) << "not the weekday tabs: " << tabs->name();
+    enum Place { Designed, Lifted };
+    for (const auto& [width, height, place, clear] :
+         {std::tuple{720, 1280, Designed, true}, std::tuple{720, 1000, Lifted, true},
+          std::tuple{720, 900, Designed, false}, std::tuple{1280, 720, Designed, true}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::Resize(width, height);
+        world.RunFrames(3);
+        UIPopupQuestNotice::NoticeSimpleString("Daily quest complete!", "Dungeon of the Day");
+        world.RunFrames(2);
+        const auto strip = UIWindowManager::Find<UIPopupQuestNotice>(WindowNames::QUEST_NOTICE_WINDOW_NAME);
+        ASSERT_TRUE(strip && strip->activeInHierarchy());
+        const Rect notice = Canvas::ScreenRectOf(*strip->node());
+        const Rect whole = Canvas::ScreenRectOf(*screen->node());
+        const float scale = whole.height / screen->node()->size().y;
+        // The template puts the strip 144 units below the top of the screen; the screen keeps 80 for the bar.
+        const float below = (whole.yMax() - notice.yMax()) / scale;
+        if (place == Designed)
+            EXPECT_NEAR(below, 144, 0.5f);
+        else
+            EXPECT_TRUE(below >= 80 && below < 144) << below << " units below the top";
+        EXPECT_EQ(!notice.Overlaps(Canvas::ScreenRectOf(*tabs)), clear);
+        if (height == 1000)
+            player.Screenshot("dungeons/notice-tall");
+        strip->OnClick();
+        world.RunFrames(1);
+    }
     Screen::Resize(1280, 720);
 }
 
