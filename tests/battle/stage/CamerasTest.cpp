@@ -1,8 +1,10 @@
+#include "battle/actors/ActorObject.h"
 #include "battle/stage/cameras/CameraMission.h"
 #include "battle/stage/cameras/FinalSlowAction.h"
 #include "battle/stage/cameras/LobbyCamera.h"
 #include "battle/stage/cameras/ResearchCamera.h"
 #include "platform/device/Screen.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Time.h"
 #include "support/Arena.h"
 #include "support/CameraRig.h"
@@ -363,6 +365,35 @@ TEST_F(FollowCameras, FollowALiveResizeAtOnce)
             EXPECT_TRUE(seen.x > 0 && seen.x < 432 && seen.y > 0 && seen.y < 768)
                 << "a hero stands at " << seen.x << ", " << seen.y << ", outside the window";
         }
+    }
+    Screen::Resize(int(before.x), int(before.y));
+}
+
+/// The fight's view keeps the whole of each hero's model inside the window, from a hero close to the camera behind the
+/// leader to one beside it, not only its feet and the height of a head: the model of one near the camera reached
+/// below the window.
+TEST_F(FollowCameras, KeepsTheWholeOfEachHerosModelInSight)
+{
+    const Vector2 before = Screen::size();
+    Screen::Resize(1024, 768);
+    const List<Handle<ActorController>> heroes{
+        hero, arena.AddHero(Arena::Pip, hero->position() + Vector3::back * 4.5f + Vector3::left * 2),
+        arena.AddHero(Arena::Maren, hero->position() + Vector3::back * 3.5f + Vector3::right * 2.5f)};
+    arena.world.RunSeconds(6);
+    for (int index = 0; index < heroes.Count(); ++index) {
+        const Handle<ActorController>& each = heroes[index];
+        int corners = 0;
+        for (const auto& part : each->actorObject()->GetComponentsInChildren<MeshRenderer>()) {
+            const Bounds drawn = part->bounds();
+            for (int corner = 0; corner < 8; ++corner, ++corners) {
+                const Vector3 seen = camera->Camera()->WorldToScreenPoint(
+                    drawn.center + Vector3::Scale(drawn.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                                                  corner & 4 ? 1.0f : -1.0f}));
+                EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1024 && seen.y > 0 && seen.y < 768)
+                    << "hero " << index << "'s model reaches " << seen.x << ", " << seen.y << ", out of the window";
+            }
+        }
+        EXPECT_GT(corners, 0) << "a hero without a model";
     }
     Screen::Resize(int(before.x), int(before.y));
 }

@@ -311,7 +311,20 @@ bool FollowCamera::AimAtFollowed(Goal& goal)
     return true;
 }
 
-FollowCamera::SightFit FollowCamera::PullBackKeepingThePartyInSight(const Goal& goal) const
+Bounds FollowCamera::BodyOfFighter(const Handle<IActorController>& fighter)
+{
+    for (const auto& [known, body] : m_lstFighterBodies) {
+        if (known == fighter)
+            return body;
+    }
+    m_lstFighterBodies.RemoveAll([](const auto& known) { return !known.first; });
+    const Handle<ActorController> actor = Cast<ActorController>(fighter);
+    const Bounds body = actor ? BodyOf(*actor) : Bounds::MinMax(Vector3::zero, Vector3::up * (HeadHeight + HeadRoom));
+    m_lstFighterBodies.Add({fighter, body});
+    return body;
+}
+
+FollowCamera::SightFit FollowCamera::PullBackKeepingThePartyInSight(const Goal& goal)
 {
     if (!m_camera)
         return {goal.distance};
@@ -325,21 +338,31 @@ FollowCamera::SightFit FollowCamera::PullBackKeepingThePartyInSight(const Goal& 
             [&](const Handle<ActorController>& hero) { return Handle<IActorController>(hero) == actor; });
     };
     List<Handle<IActorController>> fighters;
+    const auto addFighter = [&](const Handle<IActorController>& fighter) {
+        if (!fighters.Contains(fighter))
+            fighters.Add(fighter);
+    };
     for (const auto& hero : party) {
         if (hero && !hero->IsDead()) {
-            fighters.Add(hero);
+            addFighter(hero);
             if (const auto foe = hero->targetController(); foe && !foe->IsDead() && !isHero(foe))
-                fighters.Add(foe);
+                addFighter(foe);
         }
     }
     for (const auto& enemy : ActorManager::enemies()) {
         if (enemy && !enemy->IsDead() && isHero(enemy->targetController()))
-            fighters.Add(enemy);
+            addFighter(enemy);
     }
+    // Mended: a fighter's feet and the height of a head stood in the room while the model of a hero near the camera,
+    // or the bar over a tall foe, lay under the cards or the top row.
     List<Vector3> spots;
     for (const auto& fighter : fighters) {
-        spots.Add(fighter->position());
-        spots.Add(fighter->position() + Vector3::up * HeadHeight);
+        const Bounds body = BodyOfFighter(fighter);
+        for (int corner = 0; corner < 8; ++corner) {
+            spots.Add(fighter->position() + body.center +
+                      Vector3::Scale(body.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                                    corner & 4 ? 1.0f : -1.0f}));
+        }
     }
     const float farthest = m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe;
     // Mended: judged from the render camera's turn of the moment, a view turning back from a boss's entrance moved

@@ -7,6 +7,7 @@
 namespace orvex {
 
 class ActorController;
+class IActorController;
 struct FrameStep;
 
 /// The camera rig of every battle. The rig moves after a point; the render camera stands at a direction times a
@@ -196,9 +197,11 @@ private:
     /// As much of `lean`, the way from the frame's point towards a foe, as keeps every hero's feet and head above the
     /// cards and inside the window, seen from the frame's distance.
     Vector3 LeanKeepingThePartyInSight(const Goal& goal, Vector3 lean) const;
-    /// The frame's view, or one drawn back as far, and moved across, as keeps the feet and head of every hero, and of
+    /// The frame's view, or one drawn back as far, and moved across, as keeps the body and bar of every hero, and of
     /// the foes that the heroes fight, between the HUD's top pieces and its cards and buttons and inside the window.
-    SightFit PullBackKeepingThePartyInSight(const Goal& goal) const;
+    SightFit PullBackKeepingThePartyInSight(const Goal& goal);
+    /// What a fighter's model fills from its feet, with its bar above its head, as the fight's view first saw it.
+    Bounds BodyOfFighter(const Handle<IActorController>& fighter);
     /// Where the rig stands for a close-up that would look from `point` along `lean`, towards the hero's foe, and how
     /// far back the render camera, as `FitCloseUpInSight` finds them between the HUD's top rows and its strip and
     /// buttons at the bottom; drawn back no farther than the view from which the close-up began.
@@ -267,6 +270,9 @@ private:
     /// with what its model fills from its feet as the close-up began, before the skill's effects joined it; empty for
     /// another action.
     List<std::pair<Handle<ActorController>, Bounds>> m_lstCloseUpBodies;
+    /// What each fighter that the fight's view has kept in sight fills from its feet, measured once, before a skill's
+    /// effects joined it.
+    List<std::pair<Handle<IActorController>, Bounds>> m_lstFighterBodies;
     /// How far the close-up leans towards its hero's foe, and the render camera's distance as it began.
     float m_fCloseUpLean = 0;
     float m_fCloseUpFrom = 0;
