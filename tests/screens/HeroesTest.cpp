@@ -1310,6 +1310,34 @@ TEST_F(HeroInfo, TheBooksModelsKeepTheirSizeInTheirPlacesInEveryShape)
     player.ScreenshotShapes("heroes/book-loaded", {{720, 1280}, {1024, 768}, {432, 768}}, reloaded, 30);
 }
 
+/// Each hero of the book stands on its place's floor, just above its stars and name, in every shape, where its feet
+/// stood in the place's middle with an empty band as tall as the stars' row and more between them and its stars.
+TEST_F(HeroInfo, TheBooksHeroesStandJustAboveTheirStars)
+{
+    const auto book = Open<UIPanelKestrelBook>("KESTREL_BOOK");
+    book->InitKestrelBook(1);
+    world.RunSeconds(2, 0.05f);
+    const auto onTheirFloors = [&](int, int) {
+        int heroes = 0;
+        for (const auto& model : book->currentFormation().m_lstKestrelModel) {
+            if (!model || model->node()->parent() == book->currentFormation().m_transTitanframe)
+                continue;
+            ++heroes;
+            float feet = 1e9f;
+            for (const auto& renderer : model->GetComponentsInChildren<MeshRenderer>())
+                feet = std::min(feet, renderer->bounds().min().y);
+            const Node& place = *model->node()->parent();
+            const float foot = place.TransformPoint({0, place.rect().yMin(), 0}).y;
+            const float unit = (place.TransformPoint({0, place.rect().yMax(), 0}).y - foot) / place.rect().height;
+            const float above = (feet - foot) / unit;
+            EXPECT_TRUE(above >= 0 && above <= 72)
+                << place.name() << "'s hero stands " << above << " units above its stars";
+        }
+        EXPECT_EQ(heroes, SeriesData::GetSeries(1)->listKestrels().Count());
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {720, 1280}, {432, 768}, {2560, 1080}}, onTheirFloors, 30);
+}
+
 /// The page that slid out stands a page aside, which a screen wider than 16:9 still shows: it keeps no model there.
 TEST_F(HeroInfo, TheBooksPageThatSlidOutLeavesNoModelAside)
 {
