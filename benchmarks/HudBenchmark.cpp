@@ -54,7 +54,6 @@ struct BattleWithHud {
         if (lasting)
             MakeEverybodyLast();
 
-        const auto overlay = Node::Create("Overlay");
         overlay->AddComponent<Canvas>();
         Spawn("010_Bundles/UI/Ingame/FloatingCanvas", overlay);
         Spawn("010_Bundles/UI/Ingame/AdventureHUD", overlay);
@@ -67,6 +66,7 @@ struct BattleWithHud {
     }
 
     Arena arena;
+    Handle<Node> overlay = Node::Create("Overlay");
 };
 
 void DrawBattleWithHud(benchmark::State& state)
@@ -87,10 +87,18 @@ void RunBattleWithHud(benchmark::State& state)
 {
     BattleWithHud battle(true);
     const uint64_t passes = Layout::passCount();
-    for (auto _ : state)
+    uint64_t wholeCanvas = 0;
+    for (auto _ : state) {
+        const uint32_t version = battle.overlay->layoutVersion();
         battle.arena.world.Step();
-    state.counters["layout passes a frame"] =
-        static_cast<double>(Layout::passCount() - passes) / static_cast<double>(state.iterations());
+        wholeCanvas += battle.overlay->layoutVersion() != version ? 1 : 0;
+    }
+    const auto perFrame = [&](uint64_t count) {
+        return static_cast<double>(count) / static_cast<double>(state.iterations());
+    };
+    state.counters["layout passes a frame"] = perFrame(Layout::passCount() - passes);
+    // The bars and the combat texts are laid out by themselves: what is left is the HUD's own.
+    state.counters["frames that lay out the whole canvas"] = perFrame(wholeCanvas);
 }
 
 void RunBattleWithoutHud(benchmark::State& state)

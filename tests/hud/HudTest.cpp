@@ -710,6 +710,37 @@ TEST_F(HudBattle, NewerCombatTextsPushTheEarlierOnesUp)
     }
 }
 
+/// A blow, a critical hit, a heal and a bar that empties lay out the floating bars and texts by themselves, where each
+/// new text laid out the whole HUD, and they stand where the HUD's own pass puts them.
+TEST_F(HudBattle, CombatTextsAndBarsAreLaidOutWithoutTheHud)
+{
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    arena.world.RunSeconds(1);
+    const Handle<Node> overlay = hud->node()->parent();
+    const auto monster = ActorManager::enemies()[0];
+    const Handle<Node> texts = bars->FloatingOf(monster)->node()->Find("Texts");
+    const uint32_t version = overlay->layoutVersion();
+    monster->onDamage.Raise(nullptr, 1234, 0, false, false, "");
+    arena.world.Step();
+    monster->onDamage.Raise(nullptr, 5678, 12, true, true, "");
+    monster->onHeal.Raise(40);
+    monster->character()->SetCurHP(monster->character()->fMaxHP / 3);
+    arena.world.Step();
+    EXPECT_EQ(overlay->layoutVersion(), version) << "the HUD was laid out";
+
+    List<std::pair<std::string, Rect>> alone;
+    for (const auto& label : texts->GetComponentsInChildren<Label>())
+        alone.Add({label->text(), Canvas::ScreenRectOf(*label->node())});
+    EXPECT_GE(alone.Count(), 9);
+    overlay->InvalidateLayout();
+    Canvas::UpdateAll();
+    for (int i = 0; const auto& label : texts->GetComponentsInChildren<Label>()) {
+        EXPECT_EQ(Canvas::ScreenRectOf(*label->node()), alone[i].second) << alone[i].first;
+        ++i;
+    }
+}
+
 /// Each kind of number, at its side's scale, is drawn shorter than the step by which a newer one pushes it up, so that
 /// one fighter's numbers stand apart: critical hits, drawn larger than the step, touched each other.
 TEST_F(HudBattle, EachKindOfNumberIsShorterThanTheStepBetweenNumbers)

@@ -167,8 +167,11 @@ void Node::SetAnchors(Vector2 min, Vector2 max)
 
 void Node::InvalidateLayout()
 {
-    for (Node* node = this; node; node = node->m_parent)
+    for (Node* node = this; node; node = node->m_parent) {
         ++node->m_layoutVersion;
+        if (node->m_laysOutAlone && node != this)
+            return;
+    }
 }
 
 void Node::SetLayoutSize(std::optional<float> width, std::optional<float> height)

@@ -163,6 +163,10 @@ public:
     /// Changes whenever the anchors, pivot, size delta, activity or children of this node or of a descendant have.
     uint32_t layoutVersion() const { return m_layoutVersion; }
     void InvalidateLayout();
+    /// A node laid out alone is laid out by itself when what is below it changes, and the version of the nodes above
+    /// it stays; a change to the node itself still reaches them. Its size must not depend on what it holds.
+    bool laysOutAlone() const { return m_laysOutAlone; }
+    void laysOutAlone(bool value) { m_laysOutAlone = value; }
 
     // Components. A lookup takes a class, a base class or an interface. "Children" and "parent" include this node;
     // descendants come in tree order, and inactive ones only on request.
@@ -338,6 +342,7 @@ private:
     std::optional<float> m_layoutWidth;
     std::optional<float> m_layoutHeight;
     uint32_t m_layoutVersion = 0;
+    bool m_laysOutAlone = false;
 };
 
 /// Destroys a node with everything below it, or one component, at the end of the frame; with a delay, at the end of

@@ -292,11 +292,13 @@ void Canvas::FitToScreen()
 void Canvas::Update()
 {
     FitToScreen();
-    if (m_laidOutVersion == node()->layoutVersion())
-        return;
-    // Noted first: what a hook changes during the pass is laid out by the next one.
-    m_laidOutVersion = node()->layoutVersion();
-    LayoutBox::Run(*node());
+    const bool changed = m_laidOutVersion != node()->layoutVersion();
+    if (changed) {
+        // Noted first: what a hook changes during the pass is laid out by the next one.
+        m_laidOutVersion = node()->layoutVersion();
+        LayoutBox::Run(*node());
+    }
+    LayoutRoot::UpdateOn(*this, changed);
 }
 
 void Canvas::UpdateAll()

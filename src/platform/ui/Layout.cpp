@@ -510,6 +510,42 @@ void SizeFitter::Fit(bool width, bool height)
     Change(*this, m_fitHeight, height);
 }
 
+namespace {
+
+List<Handle<LayoutRoot>> s_layoutRoots;
+
+} // namespace
+
+REFLECT(LayoutRoot, Component) {}
+
+void LayoutRoot::OnEnable()
+{
+    node()->AddRect();
+    node()->laysOutAlone(true);
+    s_layoutRoots.Add(this);
+}
+
+void LayoutRoot::OnDisable()
+{
+    s_layoutRoots.Remove(this);
+    m_laidOutVersion.reset();
+    node()->laysOutAlone(false);
+    // What changed below it since its last pass is the canvas's to lay out now.
+    node()->InvalidateLayout();
+}
+
+void LayoutRoot::UpdateOn(const Canvas& canvas, bool laidOutWhole)
+{
+    for (const auto& root : List<Handle<LayoutRoot>>(s_layoutRoots)) {
+        if (!root || Canvas::RootOf(*root->node()) != &canvas)
+            continue;
+        // Noted first, as the canvas does: what a hook changes during the pass is laid out by the next one.
+        const uint32_t version = root->node()->layoutVersion();
+        if (std::exchange(root->m_laidOutVersion, version) != version && !laidOutWhole)
+            LayoutBox::Run(*root->node());
+    }
+}
+
 REFLECT(AspectFitter, Component)
 {
     FIELDS(m_aspectMode, m_aspect);

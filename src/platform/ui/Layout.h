@@ -3,8 +3,11 @@
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Component.h"
 
+#include <optional>
+
 namespace orvex {
 
+class Canvas;
 struct LayoutBox;
 
 struct Padding {
@@ -263,6 +266,24 @@ public:
 private:
     bool m_fitWidth = true;
     bool m_fitHeight = true;
+};
+
+/// Lays out its node's tree by itself: a change below it, as a text that appears or a bar that fills, lays out this
+/// tree alone rather than the whole canvas around it. Its node follows its anchors, and what it holds gives it
+/// no size; a change to the node itself still lays out the canvas.
+class LayoutRoot final : public Component {
+public:
+    static void Describe(Type<LayoutRoot>& type);
+
+    /// Lays out the trees of the roots on `canvas` that have changed since they were last laid out. `laidOutWhole`
+    /// says that the canvas has just been laid out with everything on it, these trees too.
+    static void UpdateOn(const Canvas& canvas, bool laidOutWhole);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::optional<uint32_t> m_laidOutVersion;
 };
 
 ENUM(AspectMode, HeightFromWidth, WidthFromHeight, FitInParent, CoverParent);

@@ -303,6 +303,44 @@ TEST_F(UiLayout, NothingIsLaidOutOrShapedWhileNothingChanges)
     EXPECT_EQ(std::pair(Layout::passCount(), ShapedText::shapeCount()), before);
 }
 
+/// A change inside a tree laid out alone, as a text that appears over a fighter, lays out that tree by itself and
+/// leaves the canvas around it as it was; a change to the tree's own node, or a root given up with a change pending,
+/// lays the canvas out again.
+TEST_F(UiLayout, ATreeLaidOutAloneLaysOutByItselfAndTheCanvasOnlyForItsOwnNode)
+{
+    const auto hud = Make<RowLayout>(screen);
+    MakeLabel(hud->node(), "Gold");
+    const auto root = Make<LayoutRoot>(screen);
+    root->node()->SetAnchors(Vector2::zero, Vector2::one);
+    const auto row = Make<RowLayout>(root->node());
+    const auto label = MakeLabel(row->node(), "7");
+    world.Step();
+    const float hudWidth = hud->node()->size().x;
+    const float narrow = row->node()->size().x;
+    const auto canvasPasses = [&](const auto& change) {
+        const uint32_t version = screen->layoutVersion();
+        const uint64_t passes = Layout::passCount();
+        change();
+        world.Step();
+        return std::pair(screen->layoutVersion() != version, Layout::passCount() - passes);
+    };
+
+    EXPECT_EQ(canvasPasses([&] { label->text("7777777"); }), std::pair(false, uint64_t(1)));
+    EXPECT_GT(row->node()->size().x, narrow) << "the row takes its text's new width";
+    EXPECT_EQ(canvasPasses([&] { row->node()->SetActive(false); }), std::pair(false, uint64_t(1)));
+    EXPECT_EQ(canvasPasses([] {}), std::pair(false, uint64_t(0)));
+
+    EXPECT_EQ(canvasPasses([&] { root->node()->SetAnchors({0, 0}, {0.5f, 1}); }), std::pair(true, uint64_t(1)));
+    EXPECT_EQ(hud->node()->size().x, hudWidth);
+    row->node()->SetActive(true);
+    EXPECT_EQ(canvasPasses([&] {
+                  label->text("7");
+                  root->enabled(false);
+              }),
+              std::pair(true, uint64_t(1)));
+    EXPECT_FLOAT_EQ(row->node()->size().x, narrow) << "laid out with the canvas";
+}
+
 /// A screen that is too narrow for the whole design at a readable scale narrows the canvas instead, down to the
 /// design's height; one too small for that height as well keeps the whole design.
 TEST_F(UiLayout, CanvasShowsTheWholeDesignUnlessItWouldNotReadOrItMatchesASide)
