@@ -43,6 +43,7 @@
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
+#include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIRewardIcon.h"
 
@@ -572,6 +573,23 @@ TEST_F(Road, TheGuideShowsTheChainAndClaimsItsCurrentStep)
     GoOnline();
     player.Tap(ByText("Claim"));
     EXPECT_EQ(QueuedRequests::Take(), Requests{PID_GUIDE_QUEST_REWARD_REQ});
+}
+
+/// The final reward's stage holds the robot that ends the first series' chain, and stands hidden under the other
+/// series' icons, where it glowed empty below them.
+TEST_F(Road, TheGuidesFinalRewardShowsItsStageOnlyUnderTheRobot)
+{
+    for (const int series : {32, 0}) {
+        UserManager::UserSeriesNo().Value(series);
+        GuideQuestManager::Instance()->SetGuideQuest(2, 0, false);
+        ASSERT_TRUE(GuideQuestManager::Instance()->OpenGuideQuestPopup(true));
+        world.RunSeconds(0.5f, 0.05f);
+        const auto model =
+            UIWindowManager::Find<UIPopupGuideQuest>("GUIDE_QUEST")->GetComponentInChildren<UICharacterModel>(true);
+        ASSERT_TRUE(model) << "series " << series;
+        EXPECT_EQ(model->activeInHierarchy(), series == 0) << "series " << series;
+        UIWindowManager::Close("GUIDE_QUEST");
+    }
 }
 
 TEST_F(Road, TheGuideScrollsToItsCurrentStep)

@@ -193,7 +193,13 @@ void UIPopupGuideQuest::ShowStepMarks(int currentIndex)
 
 void UIPopupGuideQuest::ShowCompleteReward()
 {
-    if (UserManager::UserSeriesNo() == 0)
+    if (!m_compCharacterModel)
+        return;
+    // Only the first series' chain ends in a robot, which stands on the final reward's stage; the others' reward is
+    // its icons, where the stage glowed empty beneath them.
+    const bool showsRobot = UserManager::UserSeriesNo() == 0;
+    SetActiveEx(m_compCharacterModel, showsRobot);
+    if (showsRobot)
         m_compCharacterModel->InitTitanframe(GUIDE_QUEST_COMPLETE_TITANFRAME_ID, false, false);
     m_compCompleteReward->SetTotalCompleteRewardButton();
 }
