@@ -7,6 +7,7 @@
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
@@ -61,7 +62,7 @@ bool BoxCovers(const UITutorialGuidePointer& pointer, const Rect& what)
 }
 
 /// Whether the pointing hand lies over a control of its step's window, or of the hub, that the player may tap, or over
-/// a text.
+/// the words of a text, its own control's too.
 bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string& covered)
 {
     const Handle<Node> target = pointer.target();
@@ -91,13 +92,20 @@ bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string&
             !node->IsChildOf(pointer.node()) && covers(*node))
             return true;
     }
-    // Nor a text, but the control's own within it.
-    const Rect control = Canvas::ScreenRectOf(*target);
+    // Nor the words of a text, the control's own too.
     for (const auto& label : window->GetComponentsInChildren<Label>()) {
         const Handle<Node> text = label->node();
-        const bool within = text->IsChildOf(target) && control.Contains(Canvas::ScreenRectOf(*text).center());
-        if (label->activeInHierarchy() && !within && !text->IsChildOf(pointer.node()) && covers(*text))
+        if (!label->activeInHierarchy() || text->IsChildOf(pointer.node()) || Text::Trim(label->plainText()).empty())
+            continue;
+        const Rect ink = label->InkArea();
+        const Vector2 first = Canvas::LocalToScreen(*text, ink.min());
+        const Vector2 second = Canvas::LocalToScreen(*text, ink.max());
+        const Rect words = Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second));
+        const Rect shared = hand.Intersection(words);
+        if (shared.width > Rounding && shared.height > Rounding) {
+            covered = "\"" + label->plainText() + "\"";
             return true;
+        }
     }
     return false;
 }
@@ -179,13 +187,15 @@ void CheckShapes(Driver& player, const std::string& screenshot, const std::vecto
     player.ScreenshotShapes("guide/" + screenshot, shapes, placed, 30);
 }
 
-/// The same on screens of two other shapes, and of a narrow phone with `narrow`.
+/// The same on screens of two other shapes, and of a narrow phone and an ultrawide screen with `narrow`.
 void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow = false,
                       const std::vector<Target>& inSight = {})
 {
     std::vector<WindowShape> shapes{{1024, 768, "4x3"}, {720, 1280, "tall"}};
-    if (narrow)
+    if (narrow) {
         shapes.push_back({432, 768, "narrow"});
+        shapes.push_back({2560, 1080, "wide"});
+    }
     CheckShapes(player, screenshot, shapes, inSight);
 }
 
@@ -308,9 +318,28 @@ TEST_F(Journey, Guide)
     WaitForHand(player, WindowNames::CHARACTER_INVEN_WINDOW_NAME, "UIKestrelInvenItem.OnClickKestrel", "level-hero");
     CheckOtherShapes(player, "level-hero");
     player.Tap(Hand);
+    // The hand leaves what the buttons say in sight at every shape, where on a narrow phone it lay on the badge of
+    // Level up and on "+1".
     WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "OnClickExpRefinery", "level-button");
+    CheckOtherShapes(player, "level-button", true);
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickSliderValueLevel(1)", "level-one");
+    CheckOtherShapes(player, "level-one");
+    // A narrow phone's rows of buttons leave the hand no room that touches none of them, but it keeps off the words.
+    const auto wordsInSight = [](int width, int height) {
+        const auto shown = ShownPointer();
+        ASSERT_TRUE(shown);
+        Canvas::UpdateAll();
+        const Rect hand = Canvas::ScreenRectOf(*shown->m_transHand);
+        for (const auto& label : shown->target()->GetComponentsInChildren<Label>()) {
+            const Rect ink = label->InkArea();
+            const Vector2 first = Canvas::LocalToScreen(*label->node(), ink.min());
+            const Vector2 second = Canvas::LocalToScreen(*label->node(), ink.max());
+            EXPECT_FALSE(hand.Overlaps(Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second))))
+                << width << "x" << height << ": the hand covers \"" << label->plainText() << "\"";
+        }
+    };
+    player.ScreenshotShapes("guide/level-one", {{432, 768, "narrow"}}, wordsInSight, 30);
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickStartRefinery", "level-start");
     player.Tap(Hand);
@@ -342,11 +371,17 @@ TEST_F(Journey, Guide)
     WaitForHand(player, WindowNames::EQUIP_INFO_WINDOW_NAME, "UIPopupEquipInfo.OnClickUpgrade", "equip-upgrade");
     // The popup's title stays in sight at every shape, where at 1280x720 the line lay over it, and the hero's slots
     // beneath the popup beside it on a wide window, where an empty side is free.
+    // Where the window leaves a band beside or below the popup, its weapon and stats stay in sight too, where at
+    // 1280x720 the line lay over them.
     const Target equipTitle = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Title"));
-    CheckShapes(player, "equip-upgrade",
-                {{1280, 720, "1280x720"}, {1024, 768, "4x3"}, {720, 1280, "tall"}, {432, 768, "narrow"}}, {equipTitle});
+    const Target equipItem = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Item"));
+    const Target equipStep = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Step"));
+    CheckShapes(player, "equip-upgrade", {{1280, 720, "1280x720"}, {1024, 768, "4x3"}, {720, 1280, "tall"}},
+                {equipTitle, equipItem, equipStep});
+    CheckShapes(player, "equip-upgrade", {{432, 768, "narrow"}}, {equipTitle});
     CheckShapes(player, "equip-upgrade", {{2560, 1080, "wide"}},
-                {equipTitle, InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByMethod("UIEquipIcon.OnClick"))});
+                {equipTitle, equipItem, equipStep,
+                 InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByMethod("UIEquipIcon.OnClick"))});
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EQUIP_INFO_WINDOW_NAME, "UIPopupEquipInfo.OnClickClose", "equip-done");
     player.WaitUntil("the upgrade",

@@ -403,4 +403,50 @@ TEST_F(RiftPointers, OneButtonForEachRiftOfWhichOnlyTheFirstIsLit)
 }
 
 } // namespace
+/// Where the guide's hand stands beside its control, on a 432x768 screen at one pixel a unit, with a hand of 56.
+TEST(GuideHand, PointsFromTheFirstFreeSideSlidingAlongItsEdgeAndKeepsOffTheControlsWords)
+{
+    const Rect screen{0, 0, 432, 768};
+    const Rect high{100, 600, 160, 40};
+    const Rect low{100, 100, 160, 40};
+    const struct {
+        const char* what;
+        Rect control;
+        List<Rect> avoid;
+        Vector2 centre;
+        float turn;
+    } cases[] = {
+        {"from below a control in the upper half", high, {}, {180, 566}, 0},
+        {"from above one in the lower half", low, {}, {180, 174}, 180},
+        {"from above where a button stands below", high, {{100, 520, 160, 40}}, {180, 674}, 180},
+        // Off the middle, clear of a button under the right half, before the other side is tried.
+        {"sliding along the edge", high, {{180, 520, 80, 40}, {100, 650, 160, 40}}, {148, 566}, 0},
+        {"from the left where both edges are taken", high, {{100, 520, 160, 40}, {100, 650, 160, 40}}, {66, 620}, -90},
+        // Drawn nearer, clear of a button close below, before another side is tried.
+        {"nearer where a button stands close below",
+         high,
+         {{100, 520, 160, 40}, {100, 650, 160, 40}, {20, 590, 80, 60}, {262, 590, 80, 60}},
+         {180, 590},
+         0},
+    };
+    for (const auto& [what, control, avoid, centre, turn] : cases) {
+        const GuideHandPlace place = PlaceGuideHand(control, 56, 1, avoid, {}, screen);
+        EXPECT_NEAR(place.place.center().x, centre.x, 0.01f) << what;
+        EXPECT_NEAR(place.place.center().y, centre.y, 0.01f) << what;
+        EXPECT_EQ(place.turn, turn) << what;
+    }
+
+    // In a grid of buttons, where every side is taken, the least covered place lay on the button's own words; it
+    // keeps off them at the cost of a neighbour's edge.
+    const Rect button{100, 600, 56, 30};
+    const List<Rect> grid{{100, 638, 56, 30}, {100, 562, 56, 30}, {36, 600, 56, 30}, {164, 600, 56, 30}};
+    const Rect words{116, 607, 24, 16};
+    const auto overWords = [&](const GuideHandPlace& place) {
+        const Rect shared = place.place.Intersection(words);
+        return shared.width > 0 && shared.height > 0;
+    };
+    EXPECT_TRUE(overWords(PlaceGuideHand(button, 56, 1, grid, {}, screen)));
+    EXPECT_FALSE(overWords(PlaceGuideHand(button, 56, 1, grid, {words}, screen)));
+}
+
 } // namespace orvex

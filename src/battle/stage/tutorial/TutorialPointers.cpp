@@ -16,6 +16,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "ui/UIFocusWindow.h"
@@ -190,6 +191,46 @@ float OverlapArea(const Rect& first, const Rect& second)
     return shared.width > 0 && shared.height > 0 ? shared.width * shared.height : 0;
 }
 
+/// Where a label's lines are drawn on screen; none for a label without words.
+std::optional<Rect> InkOnScreen(const Label& label)
+{
+    if (label.plainText().find_first_not_of(" \n") == std::string::npos)
+        return std::nullopt;
+    const Rect ink = label.InkArea();
+    const Node& node = *label.node();
+    return Rect::MinMax(Vector2::Min(Canvas::LocalToScreen(node, ink.min()), Canvas::LocalToScreen(node, ink.max())),
+                        Vector2::Max(Canvas::LocalToScreen(node, ink.min()), Canvas::LocalToScreen(node, ink.max())));
+}
+
+/// The frame of a popup window, and the words and pictures of its body, on screen; no frame for a window that is no
+/// popup.
+void FindPopupParts(const Node& window, Rect& frame, List<Rect>& body)
+{
+    const Handle<Node> panel = window.FindDescendant("Window");
+    const Handle<Node> drawn = panel ? panel->Find("Frame") : nullptr;
+    const Handle<Node> inside = panel ? panel->Find("Body") : nullptr;
+    if (!drawn || !inside || !drawn->activeInHierarchy())
+        return;
+    frame = Canvas::ScreenRectOf(*drawn);
+    const Rect whole = Canvas::ScreenRectOf(*inside);
+    // What a list has scrolled out of the body is out of sight already.
+    const auto add = [&](const Rect& part) {
+        if (const Rect seen = part.Intersection(whole); seen.width > 0 && seen.height > 0)
+            body.Add(seen);
+    };
+    for (const Handle<Label>& label : inside->GetComponentsInChildren<Label>()) {
+        if (label->activeInHierarchy())
+            if (const auto ink = InkOnScreen(*label))
+                add(*ink);
+    }
+    // Not the wells and panels that its parts stand on, which fill most of it.
+    for (const Handle<Image>& image : inside->GetComponentsInChildren<Image>()) {
+        const Rect place = Canvas::ScreenRectOf(*image->node());
+        if (image->activeInHierarchy() && place.width * place.height < whole.width * whole.height / 4)
+            add(place);
+    }
+}
+
 bool IsOnScreen(const Rect& rect)
 {
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
@@ -257,19 +298,33 @@ void UITutorialGuidePointer::Place(const Node& target)
     SetActiveEx(m_rectPointer, true);
 
     const List<Rect> others = OtherParts();
-    // The hand also leaves the window's texts in sight, as a hero's name below its card, and the control's own that
-    // stand beside it, as the guide's "Next step".
+    // The hand also leaves the window's words in sight, as a hero's name below its card, and before them what the
+    // control itself shows: its words and its badge, which the hand drawn onto a narrow phone's buttons hid ("Go",
+    // "+1", the badge of Level up).
     List<Rect> aside = others;
+    List<Rect> shown;
+    // A tile or a card that is large beside the hand takes it over its own parts, as a stage's tile under its bonus
+    // tag; a button's are what it says.
+    const Rect handNow = m_transHand ? Canvas::ScreenRectOf(*m_transHand) : Rect::zero;
+    const bool saysWhat = std::min(onScreen.width, onScreen.height) < 2 * std::max(handNow.width, handNow.height);
     if (const Handle<Node> window = StepWindow(target)) {
         for (const Handle<Label>& label : window->GetComponentsInChildren<Label>()) {
             const Handle<Node> text = label->node();
-            const Rect place = Canvas::ScreenRectOf(*text);
-            if (label->activeInHierarchy() && !text->IsChildOf(node()) &&
-                (!text->IsChildOf(m_target) || !onScreen.Contains(place.center())))
-                aside.Add(place);
+            if (!label->activeInHierarchy() || text->IsChildOf(node()) || (!saysWhat && text->IsChildOf(m_target)))
+                continue;
+            if (const auto ink = InkOnScreen(*label))
+                (text->IsChildOf(m_target) ? shown : aside).Add(*ink);
         }
     }
-    const Rect hand = m_transHand ? PlaceHand(onScreen, aside) : Rect::zero;
+    // Its badge is the mark on its corner, which reaches past its edge.
+    const Rect within{onScreen.x - 1, onScreen.y - 1, onScreen.width + 2, onScreen.height + 2};
+    for (const Handle<Image>& image : target.GetComponentsInChildren<Image>()) {
+        const Rect place = Canvas::ScreenRectOf(*image->node());
+        if (saysWhat && image->activeInHierarchy() && image->node() != m_target &&
+            (!within.Contains(place.min()) || !within.Contains(place.max())))
+            shown.Add(place);
+    }
+    const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown) : Rect::zero;
     if (m_transBox)
         PlaceBox(onScreen, hand, Subject(target), Titles(), others, PartsBeneath());
 }
@@ -298,63 +353,81 @@ List<Rect> UITutorialGuidePointer::PartsBeneath()
     return parts;
 }
 
-Rect UITutorialGuidePointer::PlaceHand(const Rect& control, const List<Rect>& others)
+GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, const List<Rect>& avoid,
+                              const List<Rect>& shown, const Rect& screen)
 {
-    // The hand points at the control from below it, or from above one in the screen's lower half (screen pixels count
-    // from the bottom), else from a side: from the first of these where it lies within the screen and over no other
-    // control, where it stood over the button next to the control (Auto repeat above a start, Friends below the
-    // guide) whose tap its pulse then invited. Where each side is taken, the hand draws nearer, onto the control.
+    // From the first of these where the hand lies within the screen and over nothing to avoid, where it stood over the
+    // button next to the control (Auto repeat above a start, Friends below the guide) whose tap its pulse then invited.
+    // Along each side it slides off the middle of the control's edge before the next side is tried, and where each
+    // side is taken it draws nearer, onto the control.
     constexpr float HandOffset = 34;
     constexpr float NearerStep = 8;
-    const Rect now = Canvas::ScreenRectOf(*m_transHand);
-    const float scale = m_transHand->rect().width > 0 ? now.width / m_transHand->rect().width : 0;
-    const float size = m_transHand->rect().width * scale;
+    constexpr float SlideStep = 8;
     struct Side {
         Vector2 anchor, away;
         float turn;
     };
-    const bool lower = control.center().y < Screen::height() / 2.0f;
+    const bool lower = control.center().y < screen.center().y;
     const Side below{{0.5f, 0}, {0, -1}, 0};
     const Side above{{0.5f, 1}, {0, 1}, 180};
     const Side sides[] = {
         lower ? above : below, lower ? below : above, {{0, 0.5f}, {-1, 0}, -90}, {{1, 0.5f}, {1, 0}, 90}};
-    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
-    const auto placeOf = [&](const Side& side, float offset) {
+    const auto placeOf = [&](const Side& side, float offset, float slide) {
+        const Vector2 along{std::abs(side.away.y), std::abs(side.away.x)};
         const Vector2 edge{control.x + control.width * side.anchor.x, control.y + control.height * side.anchor.y};
-        const Vector2 centre = edge + side.away * (offset * scale);
+        const Vector2 centre = edge + (side.away * offset + along * slide) * scale;
         return Rect{centre.x - size / 2, centre.y - size / 2, size, size};
     };
-    const Side* chosen = &sides[0];
-    float chosenOffset = HandOffset;
-    double least = -1;
-    // At the nearest the hand lies just within the control's edge.
+    // At the nearest the hand lies just within the control's edge; sliding, its middle stays over the control.
     const float nearest = scale > 0 ? -size / scale / 2 : 0;
     List<float> offsets;
     for (float offset = HandOffset; offset > nearest; offset -= NearerStep)
         offsets.Add(offset);
     offsets.Add(nearest);
+    GuideHandPlace chosen{
+        sides[0].anchor, sides[0].away, sides[0].turn, HandOffset, 0, placeOf(sides[0], HandOffset, 0)};
+    double least = -1;
     for (const float offset : offsets) {
-        if (least == 0)
-            break;
         for (const Side& side : sides) {
-            const Rect place = placeOf(side, offset);
-            double cost = OverlapArea(place, screen) < size * size - 1 ? 1e12 : 0;
-            for (const Rect& other : others)
-                cost += double(OverlapArea(place, other));
-            if (least < 0 || cost < least) {
-                least = cost;
-                chosen = &side;
-                chosenOffset = offset;
+            const float reach = scale > 0 ? (side.away.x == 0 ? control.width : control.height) / scale / 2 : 0;
+            List<float> slides{0};
+            for (float slide = SlideStep; slide <= reach; slide += SlideStep) {
+                slides.Add(slide);
+                slides.Add(-slide);
             }
-            if (least == 0)
-                break;
+            for (const float slide : slides) {
+                const Rect place = placeOf(side, offset, slide);
+                double cost = OverlapArea(place, screen) < size * size - 1 ? 1e12 : 0;
+                for (const Rect& other : avoid)
+                    cost += double(OverlapArea(place, other));
+                // The control's own words hidden say nothing of where the hand points.
+                for (const Rect& part : shown)
+                    cost += double(OverlapArea(place, part)) * 1e3;
+                if (least < 0 || cost < least) {
+                    least = cost;
+                    chosen = {side.anchor, side.away, side.turn, offset, slide, place};
+                }
+                if (least == 0)
+                    return chosen;
+            }
         }
     }
-    m_transHand->SetAnchors(chosen->anchor, chosen->anchor);
+    return chosen;
+}
+
+Rect UITutorialGuidePointer::PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown)
+{
+    const Rect now = Canvas::ScreenRectOf(*m_transHand);
+    const float scale = m_transHand->rect().width > 0 ? now.width / m_transHand->rect().width : 0;
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+    const GuideHandPlace chosen =
+        PlaceGuideHand(control, m_transHand->rect().width * scale, scale, others, shown, screen);
+    const Vector2 along{std::abs(chosen.away.y), std::abs(chosen.away.x)};
+    m_transHand->SetAnchors(chosen.anchor, chosen.anchor);
     m_transHand->pivot({0.5f, 0.5f});
-    m_transHand->anchoredPosition(chosen->away * chosenOffset);
-    m_transHand->localRotation(Quaternion::Euler(0, 0, chosen->turn));
-    return placeOf(*chosen, chosenOffset);
+    m_transHand->anchoredPosition(chosen.away * chosen.offset + along * chosen.slide);
+    m_transHand->localRotation(Quaternion::Euler(0, 0, chosen.turn));
+    return chosen.place;
 }
 
 Handle<Node> UITutorialGuidePointer::StepWindow(const Node& target)
@@ -468,6 +541,8 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     constexpr float BottomRoom = 24;
     constexpr float SideRoom = 24;
     constexpr float MinBoxWidth = 520;
+    // As wide as the box on a narrow phone, whose line it holds on a few more lines.
+    constexpr float PopupBoxWidth = 384;
     const Rect area = Canvas::ScreenRectOf(*box.parent());
     Rect now = Canvas::ScreenRectOf(box);
     const float scale = now.width / box.rect().width;
@@ -499,6 +574,8 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     constexpr float Gap = 8;
     struct Column {
         float x, width;
+        /// Narrower than a box should be but to leave a popup's body whole, which it stands only where it does.
+        bool narrowed = false;
     };
     const float left = area.xMin() + SideRoom * scale;
     const float right = area.xMax() - SideRoom * scale;
@@ -506,14 +583,35 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     List<Column> columns{{area.center().x - now.width / 2, now.width},
                          {controlLeft ? right - now.width : left, now.width},
                          {controlLeft ? left : right - now.width, now.width}};
+    // Over a popup the box keeps the popup in sight where a band beside, above or below it is free, and its body's
+    // icons, stats and words before its frame where none is, narrowed to the room beside it as far as a narrow phone's
+    // box: at 1280x720 it lay over the equipment popup's weapon and stats, and over the refinery's success popup's
+    // lower corner where it could have stood nearer the window's edge.
+    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
+    const bool overPopup = m_target && popups && m_target->IsChildOf(popups);
+    Rect frame;
+    List<Rect> body;
+    if (overPopup)
+        if (const Handle<Node> window = StepWindow(*m_target))
+            FindPopupParts(*window, frame, body);
+    if (frame.width > 0) {
+        const float least = std::min(now.width, PopupBoxWidth * scale);
+        const float toRight = std::clamp(right - frame.xMax() - Gap * scale, least, now.width);
+        const float toLeft = std::clamp(frame.xMin() - Gap * scale - left, least, now.width);
+        if (toRight < now.width)
+            columns.Add({right - toRight, toRight, toRight < MinBoxWidth * scale});
+        if (toLeft < now.width)
+            columns.Add({left, toLeft, toLeft < MinBoxWidth * scale});
+    }
     // Beside the control and its hand, narrowed to the room there, as beside a popup's button at its foot where the
     // popup filled the window's middle and the box lay over its title.
     const float besideLeft = std::min(control.xMin(), hand.width > 0 ? hand.xMin() : control.xMin()) - Gap * scale;
     const float besideRight = std::max(control.xMax(), hand.width > 0 ? hand.xMax() : control.xMax()) + Gap * scale;
-    if (const float width = std::min(now.width, besideLeft - left); width >= MinBoxWidth * scale && width < now.width)
-        columns.Add({besideLeft - width, width});
-    if (const float width = std::min(now.width, right - besideRight); width >= MinBoxWidth * scale && width < now.width)
-        columns.Add({besideRight, width});
+    const float narrowest = (frame.width > 0 ? PopupBoxWidth : MinBoxWidth) * scale;
+    if (const float width = std::min(now.width, besideLeft - left); width >= narrowest && width < now.width)
+        columns.Add({besideLeft - width, width, width < MinBoxWidth * scale});
+    if (const float width = std::min(now.width, right - besideRight); width >= narrowest && width < now.width)
+        columns.Add({besideRight, width, width < MinBoxWidth * scale});
     // The box covers neither the control and its hand nor the panel that the line speaks of; where no place leaves both
     // free, the control stays free and the box covers as little of the panel as it can. Of the places left it takes the
     // one that covers least of the window's other buttons and its title, where it hid a start button or a popup's
@@ -531,6 +629,9 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         // it as one of the buttons that every place there covered.
         for (const Rect& part : titles)
             cost += covered(place, part) * 1e6;
+        for (const Rect& part : body)
+            cost += covered(place, part) * 1e3;
+        cost += covered(place, frame);
         for (const Rect& other : others)
             cost += covered(place, other);
         return cost;
@@ -552,8 +653,6 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     };
     // Over a popup, which stands above the top bar, such a place may rise into the room kept for that bar, up to the
     // window's edge: a popup that fills a narrow phone's height left the box no place above its title but over it.
-    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
-    const bool overPopup = m_target && popups && m_target->IsChildOf(popups);
     if (!rows.Exists([&](float row) { return !coversSubject(row); })) {
         const float highest = overPopup ? std::round(area.yMax() - now.height) : top;
         for (const Rect& part : kept) {
@@ -561,6 +660,13 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                 if (row >= bottom && std::round(row) <= highest)
                     rows.Add(std::min(row, highest));
             }
+        }
+    }
+    // Just below and just above a popup, where the band between it and the window's edge holds the box.
+    if (frame.width > 0) {
+        for (const float row : {frame.yMin() - Gap * scale - now.height, frame.yMax() + Gap * scale}) {
+            if (row >= bottom && std::round(row) <= std::round(area.yMax() - now.height))
+                rows.Add(row);
         }
     }
     // Of places otherwise alike, the one over fewer of the buttons beneath a popup: beside an equipment popup in the
@@ -575,9 +681,14 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     double best = 0;
     double bestBeneath = 0;
     Rect chosen;
+    const auto hidesBody = [&](const Rect& place) {
+        return body.Exists([&](const Rect& part) { return covered(place, part) > 0; });
+    };
     for (const Column& column : columns) {
         for (const float row : rows) {
             const Rect place{column.x, row, column.width, now.height};
+            if (column.narrowed && hidesBody(place))
+                continue;
             const double cost = costOf(place);
             const double under = beneath.IsEmpty() ? 0 : beneathOf(place);
             if (!found || cost < best || (cost == best && under < bestBeneath)) {
@@ -594,7 +705,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
          row += (lower ? -Gap : Gap) * scale) {
         for (const Column& column : columns) {
             const Rect place{column.x, row, column.width, now.height};
-            if (costOf(place) == 0) {
+            if (costOf(place) == 0 && !(column.narrowed && hidesBody(place))) {
                 best = 0;
                 chosen = place;
                 break;

@@ -71,6 +71,27 @@ private:
     RoutineHandle coScrollRect;
 };
 
+/// Where a guide's hand stands to point at a control, in screen pixels, which count from the bottom.
+struct GuideHandPlace {
+    /// The point of the control's rectangle that the hand stands out from, in fractions of its size.
+    Vector2 anchor;
+    /// The way out from the control there, and the hand's turn, in degrees, from pointing up.
+    Vector2 away;
+    float turn = 0;
+    /// Design units out from the anchor, and along the control's edge (rightwards or upwards).
+    float offset = 0;
+    float slide = 0;
+    Rect place;
+};
+
+/// The hand points at `control` from below it, or from above one in the screen's lower half, else from its left or
+/// its right: from the first place that lies within `screen` and over none of `avoid` and `shown`, sliding along the
+/// control's edge and then drawing nearer, onto the control; where every place covers some of them, from the one that
+/// covers least, of `shown` (what the control itself shows) before the rest. `size` is the hand's side on screen and
+/// `scale` the screen pixels of a design unit.
+GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, const List<Rect>& avoid,
+                              const List<Rect>& shown, const Rect& screen);
+
 /// The hand of a guide's step: it stands over a control of a window, which it finds by the call that the control's
 /// template binds (as "UIStageInfo.OnClickStart" or "OnClickArea(2)"), and a tap on it goes on to the next line, whose
 /// actions press that control for the player. Taps elsewhere are held back. A control that does not come within the
@@ -121,7 +142,7 @@ private:
     /// The titles of the control's window, which the box leaves in sight before its other buttons.
     List<Rect> Titles() const;
     /// Turns the hand to the side of the control where it covers nothing else, and gives where it stands on screen.
-    Rect PlaceHand(const Rect& control, const List<Rect>& others);
+    Rect PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown);
     /// The buttons of the windows that a popup of the step stands over.
     List<Rect> PartsBeneath();
     void PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject, const List<Rect>& titles,
