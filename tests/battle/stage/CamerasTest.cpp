@@ -1,4 +1,5 @@
 #include "battle/actors/ActorObject.h"
+#include "battle/combat/SkillObject.h"
 #include "battle/stage/cameras/CameraMission.h"
 #include "battle/stage/cameras/FinalSlowAction.h"
 #include "battle/stage/cameras/LobbyCamera.h"
@@ -395,6 +396,36 @@ TEST_F(FollowCameras, KeepsTheWholeOfEachHerosModelInSight)
         }
         EXPECT_GT(corners, 0) << "a hero without a model";
     }
+    Screen::Resize(int(before.x), int(before.y));
+}
+
+/// The view of a leader that casts a skill comes closer only as far as keeps the heroes behind it inside the window.
+TEST_F(FollowCameras, ALeaderCastingASkillKeepsThePartyInSight)
+{
+    const Vector2 before = Screen::size();
+    Screen::Resize(1024, 768);
+    const List<Handle<ActorController>> behind{
+        arena.AddHero(Arena::Pip, hero->position() + Vector3::back * 4.5f + Vector3::left * 3),
+        arena.AddHero(Arena::Maren, hero->position() + Vector3::back * 4.5f + Vector3::right * 3)};
+    arena.AddMonster(Arena::Gloop, hero->position() + Vector3::forward * 2);
+    arena.world.RunSeconds(3);
+    hero->ResetSkillCoolDown(false);
+    ASSERT_TRUE(hero->CastSkill(hero->GetSkillObjectManual()->skillID()));
+    int seen = 0;
+    for (int frame = 0; frame < 120 && hero->isActiveSkillCasting(); ++frame) {
+        arena.world.Step();
+        if (camera->freezeAction())
+            continue;
+        ++seen;
+        for (const auto& other : behind) {
+            for (const Vector3 spot : {other->position(), other->position() + Vector3::up * 1.2f}) {
+                const Vector3 at = camera->Camera()->WorldToScreenPoint(spot);
+                EXPECT_TRUE(at.x > 0 && at.x < 1024 && at.y > 0 && at.y < 768)
+                    << "a hero stands at " << at.x << ", " << at.y << ", outside the window, in frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(seen, 10) << "the cast was not seen";
     Screen::Resize(int(before.x), int(before.y));
 }
 

@@ -287,9 +287,22 @@ bool FollowCamera::AimAtFollowed(Goal& goal)
         return true;
     }
     if (m_ctrlTarget->isActiveSkillCasting()) {
+        // Mended: the view of a leader that casts a skill came closer whatever the room, and took the heroes behind it
+        // under the cards.
         goal.distance = m_fZoomDistance;
-        return true;
+    } else if (!AimAtTheFight(goal)) {
+        return false;
     }
+    // Mended: a hero standing far behind the leader, or far to its side, dropped under the cards or out of the window,
+    // as the view kept its distance however widely the fight spread.
+    const SightFit sight = PullBackKeepingThePartyInSight(goal);
+    goal.distance = sight.distance;
+    goal.point += sight.shift;
+    return true;
+}
+
+bool FollowCamera::AimAtTheFight(Goal& goal) const
+{
     goal.point += m_vTargetOffset;
     if (SceneObject::IsAutoPlay()) {
         const std::optional<float> framing = FramingDistance();
@@ -303,11 +316,6 @@ bool FollowCamera::AimAtFollowed(Goal& goal)
         if (const auto foe = m_ctrlTarget->targetController(); foe && !foe->IsDead())
             goal.point += LeanKeepingThePartyInSight(goal, (foe->position() - goal.point) * FightCentre);
     }
-    // Mended: a hero standing far behind the leader, or far to its side, dropped under the cards or out of the window,
-    // as the view kept its distance however widely the fight spread.
-    const SightFit sight = PullBackKeepingThePartyInSight(goal);
-    goal.distance = sight.distance;
-    goal.point += sight.shift;
     return true;
 }
 

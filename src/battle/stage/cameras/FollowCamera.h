@@ -193,6 +193,9 @@ private:
     void EndAction();
     /// False when there is nothing to frame.
     bool AimAtFollowed(Goal& goal);
+    /// The fight's point and distance before the party is kept in sight: the leader's, the whole fight's on auto play,
+    /// or leaning towards the leader's foe in a directed fight. False when there is nothing to frame.
+    bool AimAtTheFight(Goal& goal) const;
     std::optional<float> FramingDistance() const;
     /// As much of `lean`, the way from the frame's point towards a foe, as keeps every hero's feet and head above the
     /// cards and inside the window, seen from the frame's distance.
