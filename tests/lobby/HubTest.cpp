@@ -29,6 +29,7 @@
 #include "tables/records/stages/MapAdventureData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UINewIcon.h"
+#include "ui/fitting/UIStandClearOfColumns.h"
 
 #include <gmock/gmock.h>
 #include <map>
@@ -287,6 +288,47 @@ TEST_F(Hub, TilesThatTheBarHoldsStandInItsMiddle)
             right = Math::Max(right, area.xMax());
         }
         EXPECT_NEAR(left - viewport.xMin(), viewport.xMax() - right, 2.0f);
+    }
+}
+
+/// The middle of a window widened from a narrow phone stands as that of a window opened at the wide shape: its banner
+/// back above the tagline, where the banner stayed between the columns' tops, over the tagline.
+TEST_F(Hub, TheMiddleTakesItsBannerBackWhenTheWindowWidensFromANarrowPhone)
+{
+    Start();
+    // A newcomer's offers, with the day's event among them, make a column long enough to leave the banner no room on
+    // a narrow phone.
+    for (const Handle<Node>& offer : hubNode->FindDescendant("Offers")->children())
+        offer->SetActive(true);
+    const Handle<Node> middle = hubNode->FindDescendant("Play");
+    const auto standing = middle->GetComponent<UIStandClearOfColumns>();
+    const auto places = [&] {
+        List<Rect> rects;
+        for (const Handle<Node>& part : middle->children())
+            if (part->activeInHierarchy())
+                rects.Add(Canvas::ScreenRectOf(*part));
+        return rects;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2560, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Step(2);
+        const List<Rect> opened = places();
+        Screen::Resize(432, 768);
+        player.Step(2);
+        ASSERT_TRUE(standing->isAsideOut());
+        Screen::Resize(width, height);
+        player.Step(2);
+        EXPECT_FALSE(standing->isAsideOut());
+        const List<Rect> widened = places();
+        ASSERT_EQ(widened.Count(), opened.Count());
+        for (int i = 0; i < opened.Count(); ++i) {
+            EXPECT_NEAR(widened[i].xMin(), opened[i].xMin(), 0.5f) << i;
+            EXPECT_NEAR(widened[i].yMin(), opened[i].yMin(), 0.5f) << i;
+            EXPECT_NEAR(widened[i].width, opened[i].width, 0.5f) << i;
+            if (i > 0)
+                EXPECT_LE(widened[i].yMax(), widened[i - 1].yMin() + 0.5f) << i << " runs into the part above it";
+        }
     }
 }
 

@@ -127,13 +127,13 @@ void UIStandClearOfColumns::OnLateUpdate()
     // Measured from where the block was put, so that it comes back up when the screen widens again.
     node()->anchoredPosition(m_designed);
     if (m_aside) {
-        const Room room = Measure();
-        // Back in only with room to spare for it and the gaps around it, so that it does not go back and forth.
-        const float asideNeeds = m_aside->size().y + 3 * m_gap;
-        if (!m_asideOut && room.needed > room.allowed)
-            SetAsideOut(true);
-        else if (m_asideOut && room.needed + asideNeeds <= room.allowed)
+        // Measured with the aside in, so that where it stands follows the screen's shape alone, as on a screen first
+        // opened at that shape. A guess at the room that taking it back would cost kept it out, over the block's top,
+        // after a narrow phone's shape widened again.
+        if (m_asideOut)
             SetAsideOut(false);
+        if (const Room room = Measure(); room.needed > room.allowed)
+            SetAsideOut(true);
     }
     const Room room = Measure();
     const float drop = std::min(room.needed, room.allowed);
