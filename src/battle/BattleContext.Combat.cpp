@@ -2,6 +2,7 @@
 #include "battle/stage/cameras/FollowCamera.h"
 #include "battle/stage/maps/PartyFormation.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
+#include "hud/HudContext.h"
 #include "hud/floating/UIFloatingCanvas.h"
 #include "modes/pve/AdventureScene.h"
 #include "modes/pvp/ArenaScene.h"
@@ -76,8 +77,8 @@ void ShakeForHit()
 
 Handle<Camera> ViewCamera()
 {
-    const auto rig = FollowCamera::currentCamera();
-    return rig ? rig->Camera() : nullptr;
+    // Mends an aim cast through the follow camera while a rail's camera draws the fight, away from the finger.
+    return HudContext::BattleCamera();
 }
 
 void EnableHighlightCamera(bool enable)

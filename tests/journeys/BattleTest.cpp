@@ -8,6 +8,7 @@
 #include "foundation/VornDefines.h"
 #include "hud/HudContext.h"
 #include "hud/UIControlHUD.h"
+#include "hud/cards/UICharacterControl.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/AutoMissionManager.h"
 #include "modes/SeasonTowerManager.h"
@@ -34,6 +35,8 @@
 #include "support/Journey.h"
 #include "support/PlayerState.h"
 #include "tables/Vorn5DataManager.h"
+#include "tables/records/heroes/KestrelData.h"
+#include "tables/records/skills/TargetCondition.h"
 #include "tables/records/stages/SeasonTowerData.h"
 
 namespace orvex {
@@ -297,6 +300,57 @@ TEST_F(Battles, ASkillIsAimedByHand)
     WaitForResult("aimed-skill-won");
     ExpectSameState("a mission with an aimed skill");
     BackToLobby();
+}
+
+/// A skill that lands on an area, pressed on its card and dragged out to a foe in one stroke, as the first battle
+/// teaches it, is aimed where the finger holds it.
+TEST_F(Battles, AnAreaSkillDraggedFromItsCardIsAimedUnderTheFinger)
+{
+    EnterLobby();
+    StartMission();
+    WaitForBattle();
+    WaitForTheFight();
+    if (SceneObject::IsAutoPlay())
+        player.Tap(ByMethod("OnClickAutoPlay"));
+    const auto areaSkillOf = [](const Handle<ActorController>& hero) {
+        const auto skill = hero->GetSkillObject(hero->SkillIndexToID(int(KestrelData::SKILLSLOT::SKILL1)));
+        return skill && skill->mainEffect() && !skill->IsOneTargetSkill() &&
+               skill->mainEffect()->m_targetCondition.m_eRangePoint == TargetCondition::RANGE_POINT::TARGET;
+    };
+    Handle<Node> button;
+    Handle<ActorController> caster;
+    player.WaitUntil("a ready skill that lands on an area", [&] {
+        for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
+            const auto hero = card->actorCtrl();
+            if (hero && areaSkillOf(hero) &&
+                hero->IsSkillReservable(hero->SkillIndexToID(int(KestrelData::SKILLSLOT::SKILL1)), true)) {
+                button = card->node()->Find("Skills/Skill1");
+                caster = hero;
+            }
+        }
+        return bool(caster);
+    });
+    const Handle<ActorController> enemy = LastStandingEnemy();
+    ASSERT_TRUE(enemy);
+    const auto camera = HudContext::BattleCamera();
+    const Vector2 from = Canvas::ScreenRectOf(*button).center();
+    const Vector3 at = camera->WorldToScreenPoint(enemy->position());
+    const Vector2 to{at.x, at.y};
+    world.Push(PointerInput{PointerInput::Action::Down, from});
+    player.Step();
+    for (int frame = 1; frame <= 10; ++frame) {
+        world.Push(PointerInput{PointerInput::Action::Move, Vector2::Lerp(from, to, float(frame) / 10)});
+        player.Step();
+    }
+    player.Step(3);
+    ASSERT_TRUE(IsAiming());
+    const auto aimed = caster->targetController();
+    ASSERT_TRUE(aimed);
+    const Vector3 expected = SkillCastManager::Instance()->GetDummyPosition(enemy->position());
+    EXPECT_LT(Vector3::Distance(aimed->position().WithY(0), expected.WithY(0)), 0.5f);
+    world.Push(PointerInput{PointerInput::Action::Up, to});
+    player.Step();
+    EXPECT_FALSE(IsAiming());
 }
 
 TEST_F(Battles, TheRobotIsSummonedInARobotMission)
