@@ -400,6 +400,114 @@ TEST_F(HudBattle, CombatTextsStandClearOfANeighboursWords)
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, clear);
 }
 
+/// Fighters crowded together, as in a close-up on a narrow phone, keep each one's numbers clear of the others' numbers
+/// and bars: the stack hit first keeps its place unless it would rise under a neighbour's bar, and a stack that moves
+/// stands just clear of what it would cover. Each keeps its own rise and scales.
+TEST_F(HudBattle, CrowdedFightersNumbersStandClearOfEachOthersNumbersAndBars)
+{
+    constexpr float Gap = 2;
+    constexpr Vector2 Home{0, 60};
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    const auto front = ActorManager::enemies()[1];
+    const auto other = ActorManager::enemies()[2];
+    // The rest of the wave stands aside, out of the view.
+    for (const auto& enemy : ActorManager::enemies()) {
+        if (enemy != front && enemy != other)
+            enemy->node()->position(enemy->position() + Vector3::right * 40);
+    }
+    const Vector3 otherHome = other->position();
+    struct Case {
+        const char* crowd;
+        Vector3 offset;
+        bool otherHitFirst;
+        bool frontStays, otherStays;
+    };
+    // Seen from behind the party, the further one stands higher on the screen.
+    const Case cases[] = {
+        {"side by side", Vector3::right * 0.4f, false, true, false},
+        {"side by side, the other hit first", Vector3::right * 0.4f, true, false, true},
+        {"one behind the other", Vector3::forward * 1.2f, false, false, false},
+        {"one behind the other, the one behind hit first", Vector3::forward * 1.2f, true, false, true},
+        {"far apart", Vector3::right * 3, false, true, true},
+    };
+    const auto unionOf = [](const List<Rect>& rects) {
+        Rect area = rects[0];
+        for (const Rect& each : rects)
+            area = area.Union(each);
+        return area;
+    };
+    const Vector3 start = camera->node()->position();
+    const auto apart = [&](int width, int height) {
+        for (int i = 0; const Case& c : cases) {
+            SCOPED_TRACE(c.crowd);
+            other->node()->position(front->position() + c.offset);
+            BringHeadTo(front, Vector2(float(width) / 2, float(height) / 2));
+            List<Handle<ActorController>> order{front, other};
+            if (c.otherHitFirst)
+                order.Reverse();
+            for (const auto& fighter : order) {
+                for (const float damage : {1234.0f, 56789.0f, 4321.0f}) {
+                    fighter->onDamage.Raise(nullptr, damage, 0, damage > 50000, false, "");
+                    arena.world.Step();
+                }
+            }
+            arena.world.RunSeconds(0.3f);
+
+            for (const auto& [fighter, stays] : {std::pair(front, c.frontStays), std::pair(other, c.otherStays)}) {
+                const Handle<UIActorFloating> mine = bars->FloatingOf(fighter);
+                const Handle<UIActorFloating> theirs = bars->FloatingOf(fighter == front ? other : front);
+                const Handle<Node> texts = mine->node()->Find("Texts");
+                const std::string who = fighter == front ? "the front one's" : "the other's";
+                EXPECT_EQ(texts->anchoredPosition() == Home, stays) << who << " numbers stay at their place";
+                std::vector<float> rise;
+                for (const auto& text : texts->GetComponentsInChildren<UIFloatingSCT>()) {
+                    rise.push_back(text->node()->localPosition().y);
+                    const bool critical =
+                        text->node()->FindDescendant("Value")->GetComponent<Label>()->text() == "56789";
+                    EXPECT_EQ(text->node()->localScale().x,
+                              critical ? bars->m_sizeEnemyCriDmgSCT : bars->m_sizeEnemyDmgSCT);
+                }
+                std::ranges::sort(rise);
+                ASSERT_EQ(rise.size(), 3u) << who;
+                for (int step = 0; step < 3; ++step)
+                    EXPECT_NEAR(rise[step], float(step) * UIFloatingSCT::STACK_OFFSET.y, 0.001f) << who;
+
+                const List<Rect> drawn = mine->TextsDrawnOnScreen();
+                const Rect bar = *theirs->ShownBarOnScreen();
+                List<Rect> below{bar};
+                for (const Rect& number : drawn) {
+                    EXPECT_FALSE(number.Overlaps(bar)) << who << " number lies under the neighbour's bar";
+                    for (const Rect& their : theirs->TextsDrawnOnScreen()) {
+                        EXPECT_FALSE(number.Overlaps(their)) << who << " number lies over the neighbour's";
+                        below.Add(their);
+                    }
+                }
+                if (stays)
+                    continue;
+                // Risen just clear of the highest of what it would cover, or, where the top row leaves no room for
+                // that, hung below its own bar.
+                const Rect area = unionOf(drawn);
+                if (area.yMax() < mine->ShownBarOnScreen()->yMin())
+                    continue;
+                float highest = -Math::Infinity;
+                for (const Rect& under : below) {
+                    if (under.xMax() > area.xMin() && under.xMin() < area.xMax() && under.yMax() <= area.yMin() + 0.01f)
+                        highest = Math::Max(highest, under.yMax());
+                }
+                EXPECT_NEAR(area.yMin() - highest, Gap, 0.01f) << who << " numbers rise just clear";
+            }
+            if (width == 432)
+                player.Screenshot(Format("hud/crowded-numbers-{0}", i));
+            arena.world.RunSeconds(1);
+            ++i;
+        }
+        other->node()->position(otherHome);
+        camera->node()->position(start);
+    };
+    player.ScreenshotShapes("", {{432, 768}, {1280, 720}}, apart);
+}
+
 /// On a narrow phone the stage panel narrows beside the top row's buttons, and a long name takes a second line at its
 /// size.
 TEST_F(HudBattle, TheStagePanelStandsClearOfTheTopButtonsOnANarrowPhone)

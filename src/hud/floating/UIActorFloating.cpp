@@ -411,27 +411,20 @@ Vector3 UIActorFloating::anchorPoint() const
     return Vector3::zero;
 }
 
-void UIActorFloating::OnLateUpdate()
+void UIActorFloating::PlaceBar(const Camera& camera, const List<Rect>& ceilings)
 {
-    const auto camera = HudContext::BattleCamera();
-    if (!camera)
-        return;
-    Vector3 screen = camera->WorldToScreenPoint(anchorPoint());
+    Vector3 screen = camera.WorldToScreenPoint(anchorPoint());
     if (m_gaugeBoss.isActive())
-        screen.y = Math::Min(screen.y, TOP_LIMIT_RATE * float(camera->pixelHeight()));
+        screen.y = Math::Min(screen.y, TOP_LIMIT_RATE * float(camera.pixelHeight()));
     node()->position(screen);
-    const Vector2 window(float(camera->pixelWidth()), float(camera->pixelHeight()));
+    const Vector2 window(float(camera.pixelWidth()), float(camera.pixelHeight()));
     // Mended: the marks and numbers of a fighter out of the view, as below the window while the boss drops in or
     // beside a close-up, poked in at the window's edge.
     ShowInSight(screen.z > 0 && BarOnScreen().Overlaps(Rect(Vector2::zero, window)));
     screen = KeepWithinTheSides(screen, window.x);
     screen = KeepAboveTheBottom(screen);
-    // Taken once for the bar, its skill's name and its texts, which each keep below them.
-    const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
     if (screen.y < window.y)
         KeepBelowTopRow(screen, window.y, ceilings);
-    KeepBubbleInSight(window, ceilings);
-    KeepTextsInSight(window, ceilings);
     UpdateHPGauge();
     UpdateDodge();
 }
@@ -518,6 +511,26 @@ std::optional<Rect> TextsOnScreen(const Node& root)
     return area;
 }
 
+/// Where the label draws its letters on the screen, narrower than its box.
+Rect DrawnOnScreen(const Label& label)
+{
+    const Rect ink = label.InkArea();
+    return Rect::MinMax(
+        Vector2::Min(Canvas::LocalToScreen(*label.node(), ink.min()), Canvas::LocalToScreen(*label.node(), ink.max())),
+        Vector2::Max(Canvas::LocalToScreen(*label.node(), ink.min()), Canvas::LocalToScreen(*label.node(), ink.max())));
+}
+
+/// Where each shown text of the combat texts under `root` draws its letters on the screen.
+List<Rect> LettersOnScreen(const Node& root)
+{
+    List<Rect> drawn;
+    for (const Handle<Label>& label : root.GetComponentsInChildren<Label>()) {
+        if (!label->text().empty())
+            drawn.Add(DrawnOnScreen(*label));
+    }
+    return drawn;
+}
+
 /// How far `area`, drawn above `floor` (the bar), moves down below whatever part of the bars' `ceilings` and the
 /// window's top it would pass and sideways within the window. Where the room between the floor and the ceiling is too
 /// low for it, as under a boss's gauge, it hangs below the floor, over the actor, rather than over the bar.
@@ -540,18 +553,27 @@ Vector2 ShiftIntoSight(const Rect& area, const Rect& floor, Vector2 window, cons
     return shift;
 }
 
-/// How far `area` moves up, or else down, until it covers none of `names`, each `NameGapPixels` away.
-float Clearing(Rect area, const List<Rect>& names, bool up)
+/// How far texts whose boxes take `area` and whose letters take `drawn` move up, or else down, until the boxes cover
+/// none of `names` and the letters none of `others`, each `NameGapPixels` away. A neighbour's number or bar is met by
+/// the letters alone, so that fighters side by side keep their numbers where the boxes, wider than any number, meet.
+float Clearing(Rect area, Rect drawn, const List<Rect>& names, const List<Rect>& others, bool up)
 {
     const float start = area.y;
+    const auto clear = [up, &area, &drawn](const Rect& mover, const Rect& obstacle) {
+        if (!mover.Overlaps(obstacle))
+            return false;
+        const float by =
+            (up ? obstacle.yMax() + NameGapPixels : obstacle.yMin() - NameGapPixels - mover.height) - mover.y;
+        area.y += by;
+        drawn.y += by;
+        return true;
+    };
     for (bool moved = true; moved;) {
         moved = false;
-        for (const Rect& name : names) {
-            if (!area.Overlaps(name))
-                continue;
-            area.y = up ? name.yMax() + NameGapPixels : name.yMin() - NameGapPixels - area.height;
-            moved = true;
-        }
+        for (const Rect& name : names)
+            moved = clear(area, name) || moved;
+        for (const Rect& other : others)
+            moved = clear(drawn, other) || moved;
     }
     return area.y - start;
 }
@@ -585,14 +607,22 @@ void UIActorFloating::KeepBubbleInSight(Vector2 window, const List<Rect>& ceilin
 
 // Texts stacked above a bar near the top of the view rose over the boss's gauge and the top row, those of a fighter at
 // the side ran past the window's edge, and those of a fighter casting a skill, or beside one, covered the skill's name.
-void UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& ceilings)
+void UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& ceilings, const List<Rect>& floors,
+                                       const List<Rect>& others)
 {
     if (!m_posTextsHome)
         m_posTextsHome = m_tranSCT->anchoredPosition();
     m_tranSCT->anchoredPosition(*m_posTextsHome);
     std::optional<Rect> texts = m_tranSCT->childCount() > 0 ? TextsOnScreen(*m_tranSCT) : std::nullopt;
-    if (!texts)
+    if (!texts) {
+        m_fTextsShownSince.reset();
         return;
+    }
+    if (!m_fTextsShownSince)
+        m_fTextsShownSince = Time::time();
+    Rect drawn = *texts;
+    for (bool first = true; const Rect& letters : LettersOnScreen(*m_tranSCT))
+        drawn = std::exchange(first, false) ? letters : drawn.Union(letters);
     Rect floor = Canvas::ScreenRectOf(*node());
     List<Rect> names = NeighboursWords();
     // They hang below the bar and their own words where they cannot rise.
@@ -606,19 +636,66 @@ void UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& ceiling
         own(*m_compUsedBubble->node());
     if (m_objDodge && m_objDodge->activeInHierarchy())
         own(*m_objDodge);
-    Vector2 shift(0, Clearing(*texts, names, true));
+    Vector2 shift(0, Clearing(*texts, drawn, names, others, true));
     texts->y += shift.y;
+    drawn.y += shift.y;
     const Vector2 kept = ShiftIntoSight(*texts, floor, window, ceilings);
     shift += kept;
     if (kept.y < 0) {
-        // Hung below, they go on down past the names below them.
         texts->y += kept.y;
-        shift.y += Clearing(*texts, names, false);
+        drawn.x += kept.x;
+        drawn.y += kept.y;
+        // Held down under the top row, over their own bar or what they rose above, they hang below the bar instead,
+        // and go on down past the names, numbers and bars below it, unless that takes them under the HUD's pieces
+        // along the bottom or out of the window, as a crowd's tall stack went: then past the names alone.
+        const bool covers = std::ranges::any_of(others, [&](const Rect& other) { return drawn.Overlaps(other); });
+        if (covers || texts->yMin() < floor.yMax()) {
+            const float hang = Math::Min(0.0f, floor.yMin() - texts->yMax());
+            texts->y += hang;
+            drawn.y += hang;
+            shift.y += hang;
+        }
+        float lowest = 0;
+        for (const Rect& piece : floors) {
+            if (piece.xMin() < drawn.xMax() && piece.xMax() > drawn.xMin())
+                lowest = Math::Max(lowest, piece.yMax());
+        }
+        float down = Clearing(*texts, drawn, names, others, false);
+        if (drawn.yMin() + down < lowest)
+            down = Clearing(*texts, drawn, names, {}, false);
+        shift.y += down;
     }
     if (shift == Vector2::zero)
         return;
     const Vector3 scale = m_tranSCT->parent()->worldScale();
     m_tranSCT->anchoredPosition(*m_posTextsHome + Vector2(shift.x / scale.x, shift.y / scale.y));
+}
+
+bool UIActorFloating::isSeen() const
+{
+    const Handle<GroupOpacity> group = node()->GetComponent<GroupOpacity>();
+    return !group || group->alpha() > 0;
+}
+
+std::optional<Rect> UIActorFloating::ShownBarOnScreen() const
+{
+    if (!isSeen())
+        return std::nullopt;
+    std::optional<Rect> bar;
+    for (const Handle<Slider>& gauge : {m_gaugeNormal.m_sliderHP, m_gaugeBoss.m_sliderHP}) {
+        if (gauge && gauge->node()->activeInHierarchy())
+            bar = bar ? bar->Union(Canvas::ScreenRectOf(*gauge->node())) : Canvas::ScreenRectOf(*gauge->node());
+    }
+    for (const Handle<Node>& marks : {m_objPropertiesParent, m_objBossPropertiesParent}) {
+        if (bar && marks && marks->activeInHierarchy())
+            bar = bar->Union(Canvas::ScreenRectOf(*marks));
+    }
+    return bar;
+}
+
+List<Rect> UIActorFloating::TextsDrawnOnScreen() const
+{
+    return isSeen() ? LettersOnScreen(*m_tranSCT) : List<Rect>();
 }
 
 void UIActorFloating::Clear()

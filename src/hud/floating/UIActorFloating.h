@@ -7,6 +7,7 @@
 
 namespace orvex {
 
+class Camera;
 class Image;
 class Material;
 class Slider;
@@ -66,8 +67,28 @@ public:
     Handle<UISpeechBubble> usedBubble() const { return m_compUsedBubble; }
     Handle<Node> dodgeMark() const { return m_objDodge; }
 
+    // Placement on the screen, each frame, by the canvas: the bars first, then the skills' names, then the texts.
+
+    /// Places the bar over its actor as `camera` sees it, below the HUD's `ceilings` (its top row and its meter), and
+    /// runs its gauges' and its dodge's timers.
+    void PlaceBar(const Camera& camera, const List<Rect>& ceilings);
+    /// Moves the shown skill's name, from its place above the bar, down below the top row and the window's top and
+    /// sideways within the window, as far as it would pass them.
+    void KeepBubbleInSight(Vector2 window, const List<Rect>& ceilings);
+    /// Moves the stack of combat texts likewise, and above the skills' names and the marks of dodges that it would
+    /// cover, this actor's and its neighbours', and above what it would draw over of `others` (the neighbours' bars
+    /// and the texts placed before it), where that leaves it below the top row; else it hangs below the bar and what
+    /// stands under it, above the HUD's `floors` along the bottom.
+    void KeepTextsInSight(Vector2 window, const List<Rect>& ceilings, const List<Rect>& floors,
+                          const List<Rect>& others);
+    /// Where the bar and its marks of element are drawn on the screen; nothing while no gauge shows.
+    std::optional<Rect> ShownBarOnScreen() const;
+    /// Where each shown text of the stack draws its letters on the screen.
+    List<Rect> TextsDrawnOnScreen() const;
+    /// Since when the stack has shown texts without a break; nothing while it shows none.
+    std::optional<float> textsShownSince() const { return m_fTextsShownSince; }
+
 private:
-    void OnLateUpdate() override;
     void OnDestroy() override;
 
     void InitController(Handle<IActorController> ctrl);
@@ -89,15 +110,10 @@ private:
     Vector3 KeepAboveTheBottom(Vector3 screen);
     /// The bar, its marks and its texts are seen only while the bar is in the window, in front of the camera.
     void ShowInSight(bool shown);
+    bool isSeen() const;
     /// Moves the bar, placed at `screen`, down below whatever of `ceilings`, the HUD's top row and its meter on the
     /// screen, stands over it, and with the mark of a dodge below the window's top.
     void KeepBelowTopRow(Vector3 screen, float windowHeight, const List<Rect>& ceilings);
-    /// Moves the shown skill's name, from its place above the bar, down below the top row and the window's top and
-    /// sideways within the window, as far as it would pass them.
-    void KeepBubbleInSight(Vector2 window, const List<Rect>& ceilings);
-    /// Moves the stack of combat texts likewise, and above the skills' names that it would cover, this actor's and its
-    /// neighbours', where that leaves it below the top row; else it hangs below the bar and the names under it.
-    void KeepTextsInSight(Vector2 window, const List<Rect>& ceilings);
     /// Where the names of the skills that other actors cast, and the marks of their dodges, stand on the screen.
     List<Rect> NeighboursWords() const;
 
@@ -135,6 +151,7 @@ private:
     Handle<Node> m_tranSCT;
     /// Where the template places the stack of combat texts.
     std::optional<Vector2> m_posTextsHome;
+    std::optional<float> m_fTextsShownSince;
     Handle<Node> m_objDodge;
     Handle<Image> m_imgDodge;
     float m_fDodgeEndTime = 0;

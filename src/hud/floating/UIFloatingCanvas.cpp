@@ -46,26 +46,72 @@ void UIFloatingCanvas::OnStart()
 
 void UIFloatingCanvas::OnLateUpdate()
 {
+    // Without a camera nothing is placed, and the bars' timers wait.
+    const auto camera = HudContext::BattleCamera();
+    if (!camera)
+        return;
+    // Taken once for the bars, the skills' names and the texts, which each keep below them.
+    const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
+    List<Handle<UIActorFloating>> shown;
+    for (int i = 0; i < node()->childCount(); ++i) {
+        Node& child = node()->childAt(i);
+        const Handle<UIActorFloating> floating = child.activeSelf() ? child.GetComponent<UIActorFloating>() : nullptr;
+        if (floating) {
+            floating->PlaceBar(*camera, ceilings);
+            shown.Add(floating);
+        }
+    }
+    const Vector2 window(float(camera->pixelWidth()), float(camera->pixelHeight()));
+    SpreadNames(shown, window, ceilings);
+    for (const auto& floating : shown)
+        floating->KeepBubbleInSight(window, ceilings);
+    PlaceTexts(shown, window, ceilings);
+}
+
+void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, Vector2 window,
+                                   const List<Rect>& ceilings)
+{
     // Two monsters side by side who cast at once would have their skills' names drawn over each other.
     List<Handle<UISpeechBubble>> bubbles;
-    for (const auto& [ctrl, floating] : m_dicActorFloatingUIs) {
-        if (floating && floating->node()->activeInHierarchy())
-            bubbles.Add(floating->usedBubble());
-    }
-    List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
-    if (const auto camera = HudContext::BattleCamera()) {
-        const Vector2 window(float(camera->pixelWidth()), float(camera->pixelHeight()));
-        ceilings.Add(Rect(-window.x, window.y, 3 * window.x, window.y));
-    }
-    UISpeechBubble::Spread(bubbles, ceilings);
+    for (const auto& floating : shown)
+        bubbles.Add(floating->usedBubble());
+    List<Rect> above = ceilings;
+    above.Add(Rect(-window.x, window.y, 3 * window.x, window.y));
+    UISpeechBubble::Spread(bubbles, above);
     m_lstWordsOnScreen.Clear();
-    for (const auto& [ctrl, floating] : m_dicActorFloatingUIs) {
-        if (!floating || !floating->node()->activeInHierarchy())
-            continue;
+    for (const auto& floating : shown) {
         if (const auto bubble = floating->usedBubble(); bubble && bubble->isShown())
             m_lstWordsOnScreen.Add({floating, Canvas::ScreenRectOf(*bubble->node())});
         if (const auto dodge = floating->dodgeMark(); dodge && dodge->activeInHierarchy())
             m_lstWordsOnScreen.Add({floating, Canvas::ScreenRectOf(*dodge)});
+    }
+}
+
+// In a crowded close-up on a narrow phone one fighter's numbers lay over a neighbour's, or rose under its bar.
+void UIFloatingCanvas::PlaceTexts(List<Handle<UIActorFloating>> shown, Vector2 window, const List<Rect>& ceilings)
+{
+    List<std::pair<Handle<UIActorFloating>, Rect>> bars;
+    for (const auto& floating : shown) {
+        if (const auto bar = floating->ShownBarOnScreen())
+            bars.Add({floating, *bar});
+    }
+    // The stack shown first keeps its place and each later one rises clear of those before it, so that none swaps
+    // places while its fighters walk; of those shown at once the lowest stays.
+    const auto order = [](const Handle<UIActorFloating>& floating) {
+        const Vector3 at = floating->node()->position();
+        return std::tuple(floating->textsShownSince().value_or(Math::Infinity), at.y, at.x);
+    };
+    shown.SortBy(order);
+    const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
+    List<Rect> placed;
+    for (const auto& floating : shown) {
+        List<Rect> others = placed;
+        for (const auto& [owner, bar] : bars) {
+            if (owner != floating)
+                others.Add(bar);
+        }
+        floating->KeepTextsInSight(window, ceilings, floors, others);
+        placed.AddRange(floating->TextsDrawnOnScreen());
     }
 }
 

@@ -45,6 +45,10 @@ private:
     void OnStart() override;
     void OnLateUpdate() override;
     void OnDestroy() override;
+    /// Spreads the shown skills' names apart and notes where they and the marks of dodges stand.
+    void SpreadNames(const List<Handle<UIActorFloating>>& shown, Vector2 window, const List<Rect>& ceilings);
+    /// Keeps each stack of combat texts in sight and clear of the words, bars and texts of the others.
+    void PlaceTexts(List<Handle<UIActorFloating>> shown, Vector2 window, const List<Rect>& ceilings);
 
     static inline Handle<UIFloatingCanvas> s_currentFloatinCanvas;
 
