@@ -818,6 +818,39 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, whole, 0);
 }
 
+/// The robot of a robot mission's team, and of a hell team with its energy, stands in the middle of its place, which
+/// the row makes as tall as the heroes' room, in every shape: on a 4:3 screen it stood at the top of an empty place.
+TEST_F(SeriesTeams, TheRobotStandsInTheMiddleOfItsPlace)
+{
+    GiveEnergy(EmberRobot, 100);
+    UserManager::UserTitanframeStamina().Value(100);
+    struct Team {
+        DIFFICULTY difficulty;
+        int stage;
+        std::string window;
+    };
+    for (const auto& [difficulty, stage, window] : {Team{DIFFICULTY::NORMAL, RobotStage, "SERIES_TEAM_SETTING"},
+                                                    Team{DIFFICULTY::HELL, FirstStage, "HELL_TEAMSET"}}) {
+        SCOPED_TRACE(window);
+        CommonUI::OpenTeamSet(stage, difficulty);
+        world.RunSeconds(1, 0.05f);
+        const auto centred = [&](int, int) {
+            world.RunSeconds(0.2f, 0.05f);
+            // The robot's place follows the heroes'.
+            const Handle<Node> slot =
+                UIWindowManager::FindInstance(window)->GetComponentsInChildren<UICharacterModel>().Last()->node();
+            const Rect place = Canvas::ScreenRectOf(*slot->parent());
+            const Rect robot = Canvas::ScreenRectOf(*slot);
+            EXPECT_GT(robot.center().y, place.yMin() + place.height / 3) << "the robot stands low in its place";
+            EXPECT_LT(robot.center().y, place.yMax() - place.height / 3) << "the robot stands high in its place";
+        };
+        player.ScreenshotShapes(Concat("team/robot-place-", window), {{1280, 720}, {1024, 768, "4x3"}, {2560, 1080}},
+                                centred);
+        player.Back();
+        world.RunSeconds(0.5f, 0.05f);
+    }
+}
+
 /// A series without a robot shows no empty place for one, nor the promise of one.
 TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsARobotsPlaceOnlyForASeriesWithARobot)
 {
