@@ -665,6 +665,27 @@ TEST_F(Refinery, OnATallScreenTheHeroStandsAsTallAsThePanelsLeaveTheRoomFor)
     }
 }
 
+/// A hero chosen while the picker lies over the refinery arrives with its model hidden, and stands whole in its slot
+/// once the picker has closed, as one shown at once does.
+TEST_F(Refinery, AHeroChosenBehindThePickerStandsWholeOnceItShows)
+{
+    constexpr int Bruna = 102720000;
+    const auto screen = OpenRefinery(hero);
+    screen->OnClickSelectKestrel();
+    world.RunSeconds(0.3f, 0.05f);
+    const Handle<Node> slot = ByField("UIPanelExpRefinery", "m_compKestrelModel").find()[0];
+    const Handle<Node> figure = slot->FindDescendant("Model");
+    ASSERT_FALSE(figure->activeInHierarchy()) << "the picker leaves the model in sight";
+    screen->InitWindow(Character::CreateKestrelLevel(Bruna, Bruna, 1, 1, 0));
+    world.RunSeconds(0.5f, 0.05f);
+    player.Back();
+    world.RunSeconds(0.3f, 0.05f);
+    ASSERT_TRUE(figure->activeInHierarchy());
+    const Rect drawn = DrawnRectOf(figure, slot);
+    ASSERT_GT(drawn.height, 0);
+    EXPECT_EQ(Canvas::ScreenRectOf(*slot).Intersection(drawn), drawn) << "the hero runs out of its slot";
+}
+
 /// Dragging the level slider, which notifies its handler, to each level it offers: whatever the hero's exp, the
 /// handler settles at once on the level that the chosen gems reach.
 TEST_F(Refinery, TheLevelSliderSettlesWhereverItIsDragged)
