@@ -26,6 +26,7 @@
 #include "server/game/Turn.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
+#include "tables/Vorn5DataManager.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
 #include "ui/UIFocusWindow.h"
@@ -676,6 +677,28 @@ TEST_F(Journey, TheNewcomers3DLobbyShowsOnlyWhatTheyHave)
     turn(2, false);
     turn(1, true);
     player.Screenshot("lobby/3d-turned");
+}
+
+/// A screen opened from the 3D lobby, as the friends, brings the hub back in its 2D view when it closes, as every start
+/// of the hub does: the choice of the 3D view is cleared, and the 3D lobby is a tap away again.
+TEST_F(Journey, AScreenOpenedFromThe3DLobbyReturnsToThe2DHub)
+{
+    EnterLobby(EAccount::VETERAN);
+    AnswerGreetings();
+    player.Tap(ByMethod("UILobbyScene.OnClickShow3DLobby"));
+    player.Wait(1.5f);
+    ASSERT_TRUE(IsThe3DLobbyShown());
+    ASSERT_TRUE(Vorn5DataManager::IsEnter3DLobby());
+
+    player.Tap(ByMethod("UILobbyScene.OnClickFriend").Shown()[0]);
+    player.WaitFor(ByWindow(WindowNames::FRIEND_WINDOW_NAME));
+    player.Back();
+    player.Wait(1.5f);
+    ASSERT_EQ(UIFocusWindow::GetFocusedWindow(), UILobbyScene::lobbySceneUI());
+    EXPECT_FALSE(IsThe3DLobbyShown());
+    EXPECT_EQ(UILobbyScene::lobbyMode(), UILobbyScene::LOBBY_MODE::LOBBY_2D);
+    EXPECT_FALSE(Vorn5DataManager::IsEnter3DLobby());
+    EXPECT_TRUE(player.CanTap(ByMethod("UILobbyScene.OnClickShow3DLobby")));
 }
 
 /// However the player turns, zooms out or pans the 3D lobby, at every shape and through the live resizes between them,
