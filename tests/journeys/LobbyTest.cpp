@@ -125,10 +125,25 @@ List<Handle<UILobbyContentNameTag>> ExpectHallNamesClear(bool isEveryNameShown)
     if (isEveryNameShown)
         EXPECT_EQ(seen.Count(), SceneManager::FindComponents<UILobbyContent3D>().Count()) << "a hall shows no name";
     const List<Rect> hub = HubOverTheHalls();
+    // No text of a name is drawn smaller than the hub's smallest, 12 of its units, and a name grows no further.
+    const auto bar = ByName("Hub/TopBar").Shown()[0];
+    const float leastPixels = 12 * Canvas::ScreenRectOf(*bar).height / bar->rect().height;
     List<std::pair<std::string, Rect>> shown;
     for (const auto& tag : seen) {
         const auto name = tag->GetComponentInChildren<Label>();
         const std::string hall = name->text();
+        float smallest = Math::Infinity;
+        for (const auto& text : tag->GetComponentsInChildren<Label>()) {
+            if (text->text().empty() || text->node()->rect().height <= 0)
+                continue;
+            const float drawn =
+                text->shownFontSize() * Canvas::ScreenRectOf(*text->node()).height / text->node()->rect().height;
+            EXPECT_GE(drawn, leastPixels - 0.05f)
+                << hall << ": \"" << text->text() << "\" is drawn " << drawn << " pixels high of " << leastPixels;
+            smallest = Math::Min(smallest, drawn);
+        }
+        if (tag->node()->localScale().x > 1)
+            EXPECT_NEAR(smallest, leastPixels, 0.05f) << hall << " has grown past the least height";
         // The name's plate and the lock's, each as wide as its text.
         for (const auto& plate : name->node()->parent()->parent()->children()) {
             if (!plate->activeInHierarchy())

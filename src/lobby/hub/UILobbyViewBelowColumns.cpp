@@ -1,6 +1,7 @@
 #include "lobby/hub/UILobbyViewBelowColumns.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/stage/cameras/LobbyCamera.h"
 #include "lobby/scene/LobbyScene.h"
@@ -21,6 +22,28 @@ REFLECT(UILobbyViewBelowColumns, Component)
 }
 
 namespace {
+
+/// The design's smallest text, in the hub's units: no hall's name is drawn smaller on the screen.
+constexpr float SmallestTextSize = 12;
+
+Rect Whole(const List<Rect>& plates)
+{
+    Rect whole = plates.Count() ? plates[0] : Rect();
+    for (const Rect& plate : plates)
+        whole = whole.Union(plate);
+    return whole;
+}
+
+Rect Moved(Rect plate, Vector2 move)
+{
+    return {plate.position() + move, plate.size()};
+}
+
+bool Overlap(const List<Rect>& one, const List<Rect>& other)
+{
+    return one.Exists(
+        [&](const Rect& plate) { return other.Exists([&](const Rect& it) { return it.Overlaps(plate); }); });
+}
 
 bool Encloses(Rect outer, Rect inner)
 {
@@ -62,15 +85,49 @@ float UILobbyViewBelowColumns::Drop(Vector2 screen, const Columns& columns, floa
     return std::clamp(needed, 0.0f, std::max(allowed, 0.0f)) / screen.y;
 }
 
-List<bool> UILobbyViewBelowColumns::ClearNames(Rect screen, const List<Rect>& covers, const List<Rect>& names)
+List<Vector2> UILobbyViewBelowColumns::Moves(Rect screen, const List<Plates>& names)
+{
+    List<Vector2> moves;
+    List<Plates> placed;
+    for (const Plates& name : names) {
+        const Rect whole = Whole(name);
+        Vector2 move = Vector2::zero;
+        // In whole pixels, so that the name is not cut again by the error of the move through the world.
+        const float side = whole.xMin() < screen.xMin()   ? std::ceil(screen.xMin() - whole.xMin())
+                           : whole.xMax() > screen.xMax() ? std::floor(screen.xMax() - whole.xMax())
+                                                          : 0;
+        if (Math::Abs(side) <= whole.height && whole.width <= screen.width)
+            move.x = side;
+        // A rise may bring the name onto a nearer one further up: it rises at most once for each nearer name.
+        for (int rises = 0; rises <= placed.Count() && move.y <= whole.height; ++rises) {
+            float rise = 0;
+            for (const Plates& nearer : placed)
+                for (const Rect& plate : nearer)
+                    for (const Rect& own : name)
+                        if (Moved(own, move).Overlaps(plate))
+                            rise = Math::Max(rise, plate.yMax() - (own.yMin() + move.y));
+            if (rise <= 0)
+                break;
+            move.y += std::ceil(rise);
+        }
+        if (move.y > whole.height)
+            move.y = 0;
+        placed.Add(name.Map([&](const Rect& plate) { return Moved(plate, move); }));
+        moves.Add(move);
+    }
+    return moves;
+}
+
+List<bool> UILobbyViewBelowColumns::ClearNames(Rect screen, const List<Rect>& covers, const List<Plates>& names)
 {
     List<bool> clear;
     for (int i = 0; i < names.Count(); ++i) {
-        const Rect name = names[i];
-        bool isClear =
-            Encloses(screen, name) && !covers.Exists([&](const Rect& cover) { return cover.Overlaps(name); });
+        const Plates& name = names[i];
+        bool isClear = !name.Exists([&](const Rect& plate) {
+            return !Encloses(screen, plate) || covers.Exists([&](const Rect& cover) { return cover.Overlaps(plate); });
+        });
         for (int nearer = 0; isClear && nearer < i; ++nearer)
-            isClear = !(clear[nearer] && names[nearer].Overlaps(name));
+            isClear = !(clear[nearer] && Overlap(names[nearer], name));
         clear.Add(isClear);
     }
     return clear;
@@ -147,28 +204,45 @@ void UILobbyViewBelowColumns::CoverNames(const Camera& camera, Vector2 screen)
     struct Name {
         Handle<UILobbyContentNameTag> tag;
         float depth;
-        Rect area;
+        Plates plates;
     };
     const Vector3 eye = camera.node()->position();
     const Vector3 ahead = camera.node()->forward();
+    const auto hub = Canvas::RootOf(*node());
+    const float leastPixels = SmallestTextSize * (hub ? hub->scaleFactor() : 1.0f);
     List<Name> names;
     for (const auto& hall : m_halls->contents()) {
         const auto tag = hall ? hall->nameTag() : nullptr;
         if (!tag || !tag->activeInHierarchy())
             continue;
+        // Measured where it hangs, without the last frame's move.
+        tag->node()->localPosition(Vector3::zero);
         const float depth = Vector3::Dot(tag->node()->position() - eye, ahead);
-        const std::optional<Rect> area = tag->ScreenArea();
+        if (depth > 0)
+            tag->KeepReadable(leastPixels);
+        Plates plates = tag->ScreenPlates();
         // Behind the camera a name's corners would land on the screen mirrored.
-        if (depth <= 0 || !area)
+        if (depth <= 0 || plates.Count() == 0)
             tag->covered(depth <= 0);
         else
-            names.Add({tag, depth, *area});
+            names.Add({tag, depth, std::move(plates)});
     }
     names.Sort([](const Name& one, const Name& other) { return one.depth < other.depth; });
-    const List<bool> clear =
-        ClearNames(Rect(Vector2::zero, screen), Covers(), names.Map([](const Name& name) { return name.area; }));
+    const Rect window(Vector2::zero, screen);
+    const List<Vector2> moves = Moves(window, names.Map([](const Name& name) { return name.plates; }));
+    List<Plates> moved;
     for (int i = 0; i < names.Count(); ++i)
-        names[i].tag->covered(!clear[i]);
+        moved.Add(names[i].plates.Map([&](const Rect& plate) { return Moved(plate, moves[i]); }));
+    const List<bool> clear = ClearNames(window, Covers(), moved);
+    for (int i = 0; i < names.Count(); ++i) {
+        const auto& tag = names[i].tag;
+        // A name that shows nowhere keeps its place.
+        if (clear[i] && moves[i] != Vector2::zero) {
+            const Vector3 at = camera.WorldToScreenPoint(tag->node()->position());
+            tag->node()->position(camera.ScreenToWorldPoint(at + Vector3(moves[i].x, moves[i].y, 0)));
+        }
+        tag->covered(!clear[i]);
+    }
 }
 
 } // namespace orvex

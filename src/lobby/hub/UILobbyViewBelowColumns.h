@@ -16,6 +16,8 @@ class UILobbyContent3DManager;
 /// columns' foot, though never so low that the picture's middle passes the top of `m_floor`. Elsewhere the picture
 /// stays where the camera puts it.
 ///
+/// A far hall's name grows as it goes, so that its smallest text is never drawn smaller than the hub's smallest.
+/// A name that the window's side or a nearer name would cut moves clear where a short move does it.
 /// However the player turns or zooms the view, a hall's name is drawn only where it stands whole on the screen and
 /// clear of the columns' buttons, of `m_floor` and of `m_covers`: a name that one of them, the window's edge or a
 /// nearer hall's name would cut is covered until the view brings it clear again, and a tap there reaches what lies
@@ -33,9 +35,15 @@ public:
     /// `floorTop` is the top of the floor down from the screen's top, and the gap is in pixels.
     static float Drop(Vector2 screen, const Columns& columns, float floorTop, float namesLine, float leastMiddle,
                       float gap);
-    /// Which of the names show, given nearest the camera first: each that lies whole on the screen, clear of every
-    /// cover and of every nearer name that shows. Sharing an edge is no overlap.
-    static List<bool> ClearNames(Rect screen, const List<Rect>& covers, const List<Rect>& names);
+    /// A name's plates on the screen, in pixels.
+    using Plates = List<Rect>;
+    /// How far each name moves on the screen, given nearest the camera first, where a move no longer than its own
+    /// height brings it clear: one that crosses the window's left or right edge comes in, and one that nearer names'
+    /// plates would cut rises above them.
+    static List<Vector2> Moves(Rect screen, const List<Plates>& names);
+    /// Which of the names show, given nearest the camera first: each whose plates lie whole on the screen, clear of
+    /// every cover and of the plates of every nearer name that shows. Sharing an edge is no overlap.
+    static List<bool> ClearNames(Rect screen, const List<Rect>& covers, const List<Plates>& names);
 
     List<Handle<Node>> m_columns;
     Handle<Node> m_floor;

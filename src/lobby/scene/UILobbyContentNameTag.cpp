@@ -24,6 +24,12 @@ namespace {
 
 constexpr auto LevelLimitText = "STRING_CODE_AVAILABLE_WHEN_USER_LEVEL";
 
+/// Screen pixels to one unit of the canvas, as it stands now.
+float PixelsPerUnit(const Node& canvas)
+{
+    return Vector2::Distance(Canvas::LocalToScreen(canvas, {}), Canvas::LocalToScreen(canvas, {0, 1}));
+}
+
 } // namespace
 
 void UILobbyContentNameTag::InitNameTag(Handle<Node> parent, const std::string& keyName,
@@ -90,13 +96,18 @@ void UILobbyContentNameTag::OnClickName()
 std::optional<Rect> UILobbyContentNameTag::ScreenArea() const
 {
     std::optional<Rect> area;
-    for (const auto& graphic : GetComponentsInChildren<Graphic>()) {
-        if (!graphic->enabled() || graphic->alpha() <= 0)
-            continue;
-        const Rect drawn = Canvas::ScreenRectOf(*graphic->node());
+    for (const Rect& drawn : ScreenPlates())
         area = area ? area->Union(drawn) : drawn;
-    }
     return area;
+}
+
+List<Rect> UILobbyContentNameTag::ScreenPlates() const
+{
+    List<Rect> plates;
+    for (const auto& graphic : GetComponentsInChildren<Graphic>())
+        if (graphic->enabled() && graphic->alpha() > 0)
+            plates.Add(Canvas::ScreenRectOf(*graphic->node()));
+    return plates;
 }
 
 bool UILobbyContentNameTag::covered() const
@@ -117,6 +128,44 @@ void UILobbyContentNameTag::covered(bool value)
     m_cover->alpha(value ? 0.0f : 1.0f);
     m_cover->interactable(!value);
     m_cover->blocksRaycasts(!value);
+}
+
+float UILobbyContentNameTag::ReadableScale(float pixelsPerUnit, float smallestFontSize, float leastPixels)
+{
+    const float drawn = pixelsPerUnit * smallestFontSize;
+    return drawn > 0 ? Math::Max(1.0f, leastPixels / drawn) : 1.0f;
+}
+
+std::optional<float> UILobbyContentNameTag::SmallestFontSize() const
+{
+    std::optional<float> smallest;
+    for (const auto& label : GetComponentsInChildren<Label>())
+        if (label->enabled() && !label->text().empty())
+            smallest = Math::Min(smallest.value_or(Math::Infinity), label->shownFontSize());
+    return smallest;
+}
+
+std::optional<float> UILobbyContentNameTag::SmallestTextPixels() const
+{
+    const auto canvas = GetComponentInChildren<Canvas>();
+    const std::optional<float> smallest = SmallestFontSize();
+    if (!canvas || !smallest)
+        return std::nullopt;
+    return *smallest * PixelsPerUnit(*canvas->node());
+}
+
+void UILobbyContentNameTag::KeepReadable(float leastPixels)
+{
+    const auto canvas = GetComponentInChildren<Canvas>();
+    const std::optional<float> smallest = SmallestFontSize();
+    const float size = node()->localScale().x;
+    if (!canvas || !smallest || size <= 0)
+        return;
+    // The canvas's units grow with the tag: what they are at its own size.
+    const float pixelsPerUnit = PixelsPerUnit(*canvas->node()) / size;
+    const float scale = ReadableScale(pixelsPerUnit, *smallest, leastPixels);
+    if (scale != size)
+        node()->localScale(Vector3::one * scale);
 }
 
 } // namespace orvex

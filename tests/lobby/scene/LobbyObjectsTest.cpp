@@ -126,6 +126,29 @@ TEST_F(LobbyObjects, ANameTagHidesUpCloseAndCirclesItsHallTowardTheCamera)
     EXPECT_NEAR(Vector3::Distance(attach->position(), {0, 2, 13}), 0, 1e-3f) << "a fixed tag stays";
 }
 
+/// A far tag grows until its smallest text is drawn at the least height; a near one keeps its own size.
+TEST(LobbyNameTag, GrowsOnlyUntilItsSmallestTextReadsAtTheLeastHeight)
+{
+    struct Case {
+        const char* tag;
+        float pixelsPerUnit;
+        float smallestFontSize;
+        float leastPixels;
+        float scale;
+    };
+    for (const Case& at : {
+             Case{"near, its 16-unit lock drawn 24 high", 1.5f, 16, 12, 1},
+             Case{"drawn exactly at the least height", 0.75f, 16, 12, 1},
+             Case{"far, its lock drawn 5 high of 9", 0.3125f, 16, 9, 1.8f},
+             Case{"far and open, its 20-unit name drawn 6 high of 18", 0.3f, 20, 18, 3},
+             Case{"edge on, drawn nothing high", 0, 16, 12, 1},
+         }) {
+        SCOPED_TRACE(at.tag);
+        EXPECT_NEAR(UILobbyContentNameTag::ReadableScale(at.pixelsPerUnit, at.smallestFontSize, at.leastPixels),
+                    at.scale, 1e-5f);
+    }
+}
+
 TEST_F(LobbyObjects, AContentOpensAtItsLevelAndAContentWithoutLevelNeverLocks)
 {
     const auto button = Node::Create("Button")->AddComponent<UILobbyContent2D>();
