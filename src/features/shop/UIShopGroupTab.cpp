@@ -300,6 +300,12 @@ void UIShopHonor::ShowCurrency(bool bShow)
     HubServices::ShowHonorPoint(bShow);
 }
 
+void UIShopGroupTab::ShowBlock(const std::string& text)
+{
+    m_txtBlock->text(text);
+    m_txtBlock->node()->SetActive(!text.empty());
+}
+
 // ---- Piece points ----
 
 bool UIShopPiece::isOpen() const
@@ -327,7 +333,7 @@ void UIShopPiece::RefreshLock()
     if (m_objDisableLock)
         m_objDisableLock->SetActive(!open);
     if (m_txtBlock)
-        m_txtBlock->text("");
+        ShowBlock("");
 }
 
 void UIShopPiece::OnEnable()
@@ -432,7 +438,7 @@ void UIShopGuild::RefreshLock()
     if (m_objDisableLock)
         m_objDisableLock->SetActive(!m_bIsJoinedGuild);
     if (m_txtBlock)
-        m_txtBlock->text("");
+        ShowBlock("");
     m_iLastBlockSeconds = -1;
     SetToggleNewMark(false);
 }
@@ -461,7 +467,7 @@ void UIShopGuild::OnUpdate()
     if (seconds == m_iLastBlockSeconds)
         return;
     m_iLastBlockSeconds = seconds;
-    m_txtBlock->text(StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::HH_MM_SS));
+    ShowBlock(StringData::FormatTimeCount(seconds, StringData::TIME_FORMAT::HH_MM_SS));
 }
 
 std::string UIShopGuild::openConditionText() const

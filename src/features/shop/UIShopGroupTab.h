@@ -126,6 +126,8 @@ protected:
 
     void BuildRows(int iShopGroupID);
     void ShowRefreshPrice();
+    /// The time until a closed shop opens, beside its tab's name, which it leaves where it stands when there is none.
+    void ShowBlock(const std::string& text);
 
     Handle<Node> m_objLock, m_objDisable, m_objDisableLock;
     Handle<Label> m_txtBlock;

@@ -4,15 +4,20 @@
 #include "features/shop/UIShopGroupTab.h"
 #include "foundation/ServerClock.h"
 #include "foundation/VornDefines.h"
+#include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "protocol/guild/Guild.h"
 #include "protocol/shop/BlackShop.h"
 #include "protocol/shop/ItemShop.h"
 #include "protocol/shop/PieceShop.h"
+#include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
+#include "state/guild/GuildManager.h"
+#include "state/social/GameUser.h"
 #include "support/QueuedRequests.h"
 #include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
@@ -20,6 +25,7 @@
 #include "ui/UIWindowManager.h"
 
 #include <algorithm>
+#include <gmock/gmock.h>
 
 namespace orvex {
 namespace {
@@ -169,6 +175,48 @@ TEST_F(ShopPanel, TheGoodsFillTheirPageAndEveryTabIsInReachInEveryShape)
         player.Tap(rift);
         EXPECT_TRUE(player.Sees(ByField("UIShopDimRift", "m_objTabRoot")));
     });
+}
+
+/// A member's first day in a guild counts down beside the guild tab's name, where it was drawn over the name.
+TEST_F(ShopPanel, TheGuildTabsCountdownToItsOpeningStandsBesideItsName)
+{
+    constexpr int64_t Me = 7;
+    constexpr int Stamp = 1'772'452'800;
+    // The offline account opens a guild's contents at once; the game's servers hold them for a member's first day.
+    StandaloneServer::RestoreDefaults();
+    UserManager::UserNo().Value(Me);
+    OrvexRPGNetwork::SetServerTime(Stamp);
+    auto basics = S_GUILD_BASIC_INFO::CreateBuilder().SetGuid(4).SetName("Lanterns").SetSymbol(3).SetIntro("");
+    basics.SetType(EGuildType::EGT_PUBLIC_AUTH).SetJoinExp(0).SetCountryCode(76);
+    basics.SetMemberCount(1).SetMaxMemberCount(30);
+    auto guild = P_GUILD_INFO_ACK::Types::S_MY_GUILD_INFO::CreateBuilder().SetGuildBasicInfo(basics);
+    guild.SetMasterGuid(Me).SetCreateTime(Stamp).SetYesterdayAttendanceCount(0).SetNotice("");
+    guild.SetMasterChangeTime(Stamp).SetImpeachEndTime(0).SetTodayAttendanceCount(0);
+    guild.SetAttendanceTime(Stamp).SetRaidStamina(20).SetRaidTopScore(0);
+    auto ack = P_GUILD_INFO_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS).SetMyGuildInfo(guild);
+    const auto me = GameUser::PlayerBasicInfo().ToBuilder().SetGuid(Me).SetNick("Wren").SetLastLoginTime(Stamp);
+    ack.AddGuildMemberList(S_GUILD_MEMBER_INFO::CreateBuilder()
+                               .SetBasicInfo(me)
+                               .SetGrade(EGuildMemberGrade::GUILD_MASTER)
+                               .SetJoinTime(Stamp)
+                               .SetAttendanceTime(0));
+    GuildManager::Instance()->ReceivedGuildInfo(ack.Build());
+    QueuedRequests::Take();
+
+    OpenShop(SHOP_MODE::ITEM);
+    const auto check = [&](int, int) {
+        const Handle<Node> countdown = ByField("UIShopGuild", "m_txtBlock").Shown()[0];
+        EXPECT_THAT(countdown->GetComponent<Label>()->text(), testing::MatchesRegex("2[34]:[0-9]{2}:[0-9]{2}"));
+        const Handle<Node> tab = ByField("UIShopGuild", "m_toggleTab").Shown()[0];
+        for (const auto& label : tab->GetComponentsInChildren<Label>()) {
+            if (label->node() != countdown && label->node()->activeInHierarchy())
+                EXPECT_FALSE(Canvas::ScreenRectOf(*label->node()).Overlaps(Canvas::ScreenRectOf(*countdown)))
+                    << label->text() << " lies under the countdown";
+        }
+    };
+    player.ScreenshotShapes("shop/guild-countdown", {{1280, 720}, {432, 768}}, check);
+    EngineManager::onLogOut.Raise();
+    QueuedRequests::Take();
 }
 
 /// Before its first refresh a shop has no goods: it says so and how to bring them, and the line goes with the goods.
