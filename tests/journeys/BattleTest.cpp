@@ -2,6 +2,7 @@
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/cameras/FollowCamera.h"
+#include "battle/stage/scenario/ScenarioStep.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "foundation/SoundManager.h"
@@ -26,6 +27,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Control.h"
 #include "server/game/StartingAccounts.h"
 #include "startup/EngineManager.h"
 #include "state/AdventureDeck.h"
@@ -275,6 +277,42 @@ TEST_F(Battles, TheFightIsFramedBetweenTheTopRowAndTheCards)
         }
     };
     player.ScreenshotShapes("battle/framed", {{1280, 720}, {1920, 1080}, {720, 1280}}, framed, 3);
+}
+
+/// The first mission's story, which holds the battle still, speaks from a box that leaves the hero cards, their skills,
+/// the buttons that steer the party and the heroes that it speaks of in sight, in each shape of window.
+TEST_F(Battles, TheStoryStandsClearOfTheCardsAndTheParty)
+{
+    constexpr float Height = 1.2f;
+    EnterLobby(EAccount::NEWCOMER);
+    StartMission();
+    WaitForBattle();
+    player.WaitUntil("the story", [] { return ScenarioStep::currentDialog() != nullptr; });
+    player.Wait(0.5f);
+    const auto clear = [](int width, int height) {
+        List<Handle<Node>> boxes = ByName("Boxleft").Shown();
+        boxes.AddRange(ByName("Boxright").Shown());
+        ASSERT_EQ(boxes.Count(), 1) << "the story is not in one box";
+        const Rect box = Canvas::ScreenRectOf(*boxes.First());
+        EXPECT_TRUE(Rect(0, 0, float(width), float(height)).Contains(box.min()) &&
+                    Rect(0, 0, float(width), float(height)).Contains(box.max()))
+            << "the box runs off the window";
+        for (const auto& cards : ByName("Strip").Shown())
+            EXPECT_FALSE(box.Overlaps(Canvas::ScreenRectOf(*cards))) << "the story hides the hero cards";
+        for (const auto& button : ByName("Controls").Shown().First()->GetComponentsInChildren<Control>()) {
+            if (button->isUsable())
+                EXPECT_FALSE(box.Overlaps(Canvas::ScreenRectOf(*button->node())))
+                    << "the story hides " << button->node()->name();
+        }
+        for (const auto& hero : ActorManager::partyMembers()) {
+            for (const Vector3 point : {hero->position(), hero->position() + Vector3{0, Height, 0}}) {
+                const Vector3 spot = HudContext::BattleCamera()->WorldToScreenPoint(point);
+                EXPECT_FALSE(box.Contains(Vector2(spot.x, spot.y))) << "the story hides " << hero->node()->name();
+            }
+        }
+    };
+    player.ScreenshotShapes("battle/story", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, clear,
+                            3);
 }
 
 /// A skill that is aimed by hand: its button starts the aim, the time crawls while the finger drags it to an enemy,

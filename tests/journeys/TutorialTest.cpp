@@ -387,10 +387,9 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     // strip too.
     player.WaitUntil(
         "the robot line", [&] { return tutor.DialogText() == "STRING_TUTO_ROBOT"; }, TutorialSeconds);
-    const auto hintClearOfTheButtons = [](int width, int height) {
-        // A narrow phone's fight, with the nearest hero large below it, leaves the box no room clear of the party.
-        if (width > height)
-            EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the robot's line hides heroes";
+    const auto hintClearOfTheButtons = [](int, int) {
+        // On a narrow phone, whose fight fills the room below the boss's gauge, the box lies over the gauge instead.
+        EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the robot's line hides heroes";
         const auto hints = ByText("Hearthguard is coming").Shown();
         ASSERT_EQ(hints.Count(), 1);
         const Handle<Label> hint = hints[0]->GetComponent<Label>();

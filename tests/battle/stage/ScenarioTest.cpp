@@ -267,10 +267,12 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
     const Rect cards(408, 12, 464, 188), tallCards(408, 12, 464, 300);
     // A fight in the window's middle: a hero's body, and two monsters' bars above it.
     const List<Spot> fight{{Rect(560, 300, 40, 150), 1}, {Rect(450, 600, 80, 10), 2}, {Rect(700, 590, 80, 10), 2}};
+    // Beside the cards' right end: the buttons that steer the party.
+    const Rect buttons(1100, 250, 150, 250);
     struct Case {
         const char* what;
         List<Spot> spots;
-        Rect below;
+        List<Rect> below;
         float ceiling;
         int current;
         int shape;
@@ -278,12 +280,12 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
         int covered;
     };
     const Case cases[] = {
-        {"with nothing to cover it stays", {}, cards, 636, 0, 0, {0, 0}, 0},
-        {"a narrowed box stays narrow for its line", {}, cards, 636, 1, 1, {0, 0}, 0},
-        {"over a monster it drops just below it", {{Rect(700, 560, 0, 0), 2}}, cards, 636, 0, 0, {0, -77}, 0},
+        {"with nothing to cover it stays", {}, {cards}, 636, 0, 0, {0, 0}, 0},
+        {"a narrowed box stays narrow for its line", {}, {cards}, 636, 1, 1, {0, 0}, 0},
+        {"over a monster it drops just below it", {{Rect(700, 560, 0, 0), 2}}, {cards}, 636, 0, 0, {0, -77}, 0},
         {"where the ceiling leaves room it rises just above it",
          {{Rect(700, 470, 0, 0), 2}},
-         cards,
+         {cards},
          700,
          0,
          0,
@@ -291,7 +293,7 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
          0},
         {"with no room above the cards it narrows and slides just past it",
          {{Rect(700, 470, 0, 0), 2}},
-         tallCards,
+         {tallCards},
          636,
          0,
          1,
@@ -299,7 +301,7 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
          0},
         {"where its width finds no free place it narrows, beside the hero and below the bars",
          fight,
-         cards,
+         {cards},
          636,
          0,
          1,
@@ -307,7 +309,7 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
          0},
         {"a narrowed box widens again where its width covers less",
          {{Rect(16, 420, 1248, 10), 1}},
-         cards,
+         {cards},
          636,
          1,
          0,
@@ -315,12 +317,28 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
          0},
         {"what points at the lesson outweighs the fighters",
          {{Rect(16, 560, 1248, 40), 100}, {Rect(16, 330, 1248, 60), 1}},
-         cards,
+         {cards},
          636,
          0,
          0,
          {0, -77},
          1},
+        {"a box that rests over the cards, as a story's, rises just above them",
+         {},
+         {Rect(408, 400, 464, 100)},
+         700,
+         0,
+         0,
+         {0, 41},
+         0},
+        {"where dropping below a monster would lie over the buttons it also slides to the side clear of them",
+         {{Rect(700, 560, 0, 0), 2}},
+         {cards, buttons},
+         636,
+         0,
+         0,
+         {-394, -77},
+         0},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -328,7 +346,7 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
         placing.shapes = {wide, narrow};
         placing.current = each.current;
         placing.spots = each.spots;
-        placing.below = {each.below};
+        placing.below = each.below;
         placing.ceiling = each.ceiling;
         placing.left = 16;
         placing.right = 1264;

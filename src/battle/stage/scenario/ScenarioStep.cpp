@@ -230,6 +230,8 @@ void ScenarioStep::ShowDialog(const DialogPlay& dialogData)
                 title = character->name();
         }
     }
+    // The story is told in battle: its boxes leave the cards, the HUD's buttons and the fighters in sight.
+    screen->clearOfFighters(true);
     screen->InitDialog(std::move(portrait), std::move(title), dialogData.m_szText, {this, &ScenarioStep::OnClickAction},
                        dialogData.GetDialogType(), 0);
 }

@@ -10,14 +10,15 @@
 #include "hud/floating/UIActorFloating.h"
 #include "hud/floating/UIFloatingCanvas.h"
 #include "hud/meter/UIPanelDmgMeter.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Control.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -61,6 +62,28 @@ void SetShown(const Handle<Node>& node, bool shown)
 std::string Localized(std::string_view id)
 {
     return id.empty() ? std::string() : StringData::GetLocalizedString(id);
+}
+
+/// What a model's meshes fill on the screen, a shield or a weapon held out included; nothing where part of it is behind
+/// the camera.
+std::optional<Rect> DrawnOnScreen(const Camera& camera, const Node& model)
+{
+    std::optional<Rect> drawn;
+    for (const auto& part : model.GetComponentsInChildren<MeshRenderer>()) {
+        if (!part->enabled())
+            continue;
+        const Bounds box = part->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 toCorner = Vector3::Scale(
+                box.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f});
+            const Vector3 seen = camera.WorldToScreenPoint(box.center + toCorner);
+            if (seen.z <= 0)
+                return std::nullopt;
+            const Rect at(seen.xy(), Vector2::zero);
+            drawn = drawn ? drawn->Union(at) : at;
+        }
+    }
+    return drawn;
 }
 
 } // namespace
@@ -265,7 +288,9 @@ void UIDialogScreen::OnLateUpdate()
 
 // A box below the top row lay over the monsters at the back of the field, which a line asked the player to throw at,
 // where a tall screen shows them. Mended too: a box of its full width found no free place in a landscape window, whose
-// middle the fight fills, and lay over the heroes' heads and bars; it now narrows to stand beside the fight.
+// middle the fight fills, and lay over the heroes' heads and bars; it now narrows to stand beside the fight. Mended as
+// well: a story's box, which rests at the window's foot, stood over the hero cards, and on a narrow phone the robot's
+// line lay over the nearest hero, as the boss's gauge bounded it; it rises above the cards, and over the gauge.
 void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
 {
     const Handle<Node> shown = box.m_gameObject;
@@ -286,8 +311,8 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
     ClearPlacing placing;
     placing.shapes = box.m_shapes;
     placing.current = Math::Clamp(box.m_shape, 0, box.m_shapes.Count() - 1);
-    // Each fighter's body, as wide as it stands on the ground and from its feet to its head, and its bar, weighed: a
-    // monster counts more than a hero.
+    // Each fighter's body, as wide as it stands on the ground and from its feet to its head, and as its model is drawn,
+    // and its bar, weighed: a monster counts more than a hero.
     constexpr float BarAbove = 40;
     constexpr float LeastWidthPerHeight = 0.5f;
     const Vector3 across = camera->node()->right();
@@ -303,20 +328,27 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
             continue;
         const float halfWidth =
             Math::Max(Math::Abs(side.x - feet.x), Math::Abs(head.y - feet.y) * LeastWidthPerHeight / 2);
-        placing.spots.Add({Rect::MinMax(Vector2(Math::Min(feet.x, head.x) - halfWidth, Math::Min(feet.y, head.y)),
-                                        Vector2(Math::Max(feet.x, head.x) + halfWidth, Math::Max(feet.y, head.y))),
-                           weight});
+        Rect body = Rect::MinMax(Vector2(Math::Min(feet.x, head.x) - halfWidth, Math::Min(feet.y, head.y)),
+                                 Vector2(Math::Max(feet.x, head.x) + halfWidth, Math::Max(feet.y, head.y)));
+        if (const auto drawn = DrawnOnScreen(*camera, *actor->actorObject()->node()))
+            body = body.Union(*drawn);
+        placing.spots.Add({body, weight});
         const auto bar = floating ? floating->FloatingOf(actor) : nullptr;
         if (bar && bar->node()->activeInHierarchy())
             placing.spots.Add({Canvas::ScreenRectOf(*bar->node()), weight});
         else
             placing.spots.Add({Rect(Vector2(head.x, head.y + BarAbove), Vector2::zero), weight});
     }
-    // The damage meter's button and its record, when open, stand in the view below the top row: the box leaves them
-    // in sight where it can, but on a narrow phone, which has no room to spare, it lies over them before a hero's body
-    // or bar.
+    // The damage meter's button and its record, when open, stand in the view below the top row, as does a row of the
+    // top that a narrow window stacks below the others, the boss's gauge: the box leaves them in sight where it can,
+    // but on a narrow phone, which has no room to spare, it lies over them before a hero's body or bar. The rows at the
+    // window's edge are its ceiling.
     constexpr int HudPartWeight = 1;
-    const List<Rect> topRows = UIIngameHUD::TopRowsOnScreen();
+    const List<Rect> allTopRows = UIIngameHUD::TopRowsOnScreen();
+    const auto stacked = [&](const Rect& row) {
+        return allTopRows.Exists([&](const Rect& other) { return row.yMax() <= other.yMin(); });
+    };
+    const List<Rect> topRows = allTopRows.FindAll([&](const Rect& row) { return !stacked(row); });
     for (const Rect& part : UIIngameHUD::BarCeilingsOnScreen()) {
         if (!topRows.Exists([&](const Rect& row) { return row == part; }))
             placing.spots.Add({part, HudPartWeight});
@@ -332,23 +364,21 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
                 placing.spots.Add({Canvas::ScreenRectOf(*graphic->node()), HintWeight});
         }
     }
-    // The box stays above the hero cards and the HUD's buttons below its place.
+    // The box stays above the HUD's pieces below the fight: the hero cards, their strip and the buttons that steer the
+    // party. The HUD's other buttons stand in its top rows.
+    placing.below = UIIngameHUD::FloorsOnScreen();
     for (const auto& card : SceneManager::FindComponents<UICharacterControl>())
         placing.below.Add(Canvas::ScreenRectOf(*card->node()));
-    if (const auto hud = UIControlHUD::currentControlHUD) {
-        for (const auto& control : hud->node()->GetComponentsInChildren<Control>()) {
-            if (control->isUsable())
-                placing.below.Add(Canvas::ScreenRectOf(*control->node()));
-        }
-    }
-    // A box that its layout drops low on a tall window may also rise, as far as the HUD's top row.
-    const Rect window = Canvas::ScreenRectOf(*room);
-    placing.ceiling = window.yMax() - moved.y;
+    // A box may rise as far as the HUD's top row, within the window: its room, which a story's layout keeps as low
+    // as the box at the window's foot, does not bound it.
+    const auto canvas = Canvas::RootOf(*room);
+    const Rect window = canvas ? Canvas::ScreenRectOf(*canvas->node()) : Rect(Vector2::zero, Screen::size());
+    placing.ceiling = window.yMax();
     for (const Rect& row : topRows)
         placing.ceiling = Math::Min(placing.ceiling, row.yMin());
     const float margin = SideMargin * perUnit;
-    placing.left = window.xMin() - moved.x + margin;
-    placing.right = window.xMax() - moved.x - margin;
+    placing.left = window.xMin() + margin;
+    placing.right = window.xMax() - margin;
 
     const ClearPlacing::Choice choice = placing.Choose();
     if (choice.shape != placing.current) {
@@ -399,9 +429,18 @@ int UIDialogScreen::ClearPlacing::Covered(const Rect& box) const
     return cost;
 }
 
+int UIDialogScreen::ClearPlacing::Blocked(const Rect& box) const
+{
+    return below.CountIf([&](const Rect& part) { return box.Overlaps(part); });
+}
+
 UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() const
 {
+    const auto key = [&](const Choice& choice, const Rect& placed) {
+        return std::tuple(Blocked(placed), choice.covered, choice.shape != current, choice.move.sqrMagnitude());
+    };
     Choice best{current, Vector2::zero, shapes.HasIndex(current) ? Covered(shapes[current]) : 0};
+    Rect bestPlaced = shapes.HasIndex(current) ? shapes[current] : Rect();
     for (int shape = 0; shape < shapes.Count(); ++shape) {
         const Rect& atRest = shapes[shape];
         float floor = 0;
@@ -409,10 +448,15 @@ UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() cons
             if (part.yMax() < atRest.yMin())
                 floor = Math::Max(floor, part.yMax());
         }
-        // Just below or just above each spot, within the floor and the ceiling.
+        // Just below or just above each spot, or just above each part of `below`, within the floor and the ceiling.
         List<float> lifts{0};
         // Just past each spot's side, or at a side of the room.
         List<float> slides{0, left - atRest.xMin(), right - atRest.xMax()};
+        for (const Rect& part : below) {
+            const float lift = part.yMax() + 1 - atRest.yMin();
+            if (atRest.yMin() + lift >= floor && atRest.yMax() + lift <= ceiling)
+                lifts.Add(lift);
+        }
         for (const Spot& spot : spots) {
             const float down = spot.area.yMin() - 1 - atRest.yMax();
             if (down < 0 && atRest.yMin() + down >= floor)
@@ -430,13 +474,12 @@ UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() cons
         for (const float lift : lifts) {
             for (const float slide : slides) {
                 const Vector2 move(slide, lift);
-                const int cost = Covered(Rect(atRest.position() + move, atRest.size()));
-                const auto key = [&](const Choice& choice) {
-                    return std::tuple(choice.covered, choice.shape != current, choice.move.sqrMagnitude());
-                };
-                const Choice tried{shape, move, cost};
-                if (key(tried) < key(best))
+                const Rect placed(atRest.position() + move, atRest.size());
+                const Choice tried{shape, move, Covered(placed)};
+                if (key(tried, placed) < key(best, bestPlaced)) {
                     best = tried;
+                    bestPlaced = placed;
+                }
             }
         }
     }

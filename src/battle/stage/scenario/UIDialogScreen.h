@@ -52,16 +52,19 @@ public:
             int covered = 0;
         };
 
-        /// Chooses the shape and the move that cover the least weight, then the shape shown now, then the shortest
-        /// move. A box moves off its place only as far as just past a spot that it covers, or to a side of the room.
+        /// Chooses the shape and the move that lie over the fewest of `below`, then cover the least weight, then keep
+        /// the shape shown now, then move the least. A box moves off its place only as far as just past a spot or a
+        /// part of `below`, or to a side of the room.
         Choice Choose() const;
         int Covered(const Rect& box) const;
+        int Blocked(const Rect& box) const;
 
         /// The box at rest in each of its shapes, the one to prefer first.
         List<Rect> shapes;
         int current = 0;
         List<Spot> spots;
-        /// What the box stays above where it lies below its place at rest: the cards, the HUD's buttons.
+        /// What the box never lies over, and stays above where it lies below its place at rest: the cards, the HUD's
+        /// buttons. A box that rests over them, as a story's at the window's foot, rises above them.
         List<Rect> below;
         /// Where the box's top may rise to, where it is not there at rest already.
         float ceiling = 0;
@@ -91,6 +94,10 @@ public:
 
     bool isActive() const { return activeSelf(); }
     void isActive(bool value) { SetActive(value); }
+    /// A story told in battle moves its boxes clear of the fight as a lesson's do; a screen of the lobby keeps them
+    /// where its layout puts them.
+    bool clearOfFighters() const { return m_bClearOfFighters; }
+    void clearOfFighters(bool value) { m_bClearOfFighters = value; }
 
 private:
     void OnUpdate() override;
