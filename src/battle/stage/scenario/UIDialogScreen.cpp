@@ -19,6 +19,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -364,11 +365,24 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
                 placing.spots.Add({Canvas::ScreenRectOf(*graphic->node()), HintWeight});
         }
     }
-    // The box stays above the HUD's pieces below the fight: the hero cards, their strip and the buttons that steer the
-    // party. The HUD's other buttons stand in its top rows.
-    placing.below = UIIngameHUD::FloorsOnScreen();
+    // The box stays above the HUD's pieces below the fight: the hero cards with their strip, and the buttons that steer
+    // the party as they show, where their column keeps room for a button that a battle may not have.
+    List<Rect> cards;
     for (const auto& card : SceneManager::FindComponents<UICharacterControl>())
-        placing.below.Add(Canvas::ScreenRectOf(*card->node()));
+        cards.Add(Canvas::ScreenRectOf(*card->node()));
+    placing.below = cards;
+    const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
+    for (const Rect& floor : floors) {
+        if (cards.Exists([&](const Rect& card) { return card.Overlaps(floor); }))
+            placing.below.Add(floor);
+    }
+    if (const auto hud = UIControlHUD::currentControlHUD) {
+        for (const auto& control : hud->node()->GetComponentsInChildren<Control>()) {
+            const Rect area = Canvas::ScreenRectOf(*control->node());
+            if (control->isUsable() && floors.Exists([&](const Rect& floor) { return floor.Contains(area.center()); }))
+                placing.below.Add(area);
+        }
+    }
     // A box may rise as far as the HUD's top row, within the window: its room, which a story's layout keeps as low
     // as the box at the window's foot, does not bound it.
     const auto canvas = Canvas::RootOf(*room);
