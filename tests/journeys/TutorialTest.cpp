@@ -8,6 +8,8 @@
 #include "foundation/GameConstants.h"
 #include "hud/HudContext.h"
 #include "hud/cards/UICharacterControl.h"
+#include "hud/floating/UIActorFloating.h"
+#include "hud/floating/UIFloatingCanvas.h"
 #include "hud/results/UIPanelResult.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerInputModule.h"
+#include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/GameContent.h"
@@ -510,6 +513,68 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
     // The check takes its pictures itself, with the record open.
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, framed);
     tutor.Read("STRING_TUTO_SKILL", "skill");
+}
+
+/// A live resize while a lesson holds the game still is followed at once: three frames after it the view frames the
+/// party above the cards, each hero's bar stands over its hero and the lesson's box stands clear of the cards and the
+/// heroes, and nothing moves on as more frames pass.
+TEST_F(FirstBattle, FollowsAResizeWhileALessonHoldsTheGameStill)
+{
+    constexpr int SettledFrames = 30;
+    constexpr float Steady = 2;
+    StartTheBattle();
+    WalkToTheMonsters();
+    player.WaitUntil(
+        "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
+    ASSERT_TRUE(EngineManager::isTimeStopped()) << "the lesson holds the game still";
+    const auto barOf = [](const Handle<ActorController>& hero) -> std::optional<Rect> {
+        const auto floating = UIFloatingCanvas::currentCanvas();
+        const auto bar = floating ? floating->FloatingOf(hero) : nullptr;
+        if (!bar || !bar->node()->activeInHierarchy())
+            return std::nullopt;
+        return Canvas::ScreenRectOf(*bar->node());
+    };
+    // Where the heroes, their bars and the lesson's box stand on the screen.
+    const auto layout = [&] {
+        List<Rect> seen;
+        for (const auto& hero : ActorManager::partyMembers()) {
+            seen.Add(Rect(Tutor::OnScreen(hero->position()), Vector2::zero));
+            seen.Add(barOf(hero).value_or(Rect()));
+        }
+        for (const char* side : {"Boxleft", "Boxright"}) {
+            for (const auto& box : ByName(side).Shown())
+                seen.Add(Canvas::ScreenRectOf(*box));
+        }
+        return seen;
+    };
+    const auto followed = [&](int width, int height) {
+        EXPECT_TRUE(EngineManager::isTimeStopped());
+        const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
+        for (const auto& hero : ActorManager::partyMembers()) {
+            const Vector2 feet = Tutor::OnScreen(hero->position());
+            const Vector2 head = Tutor::OnScreen(hero->position() + Vector3{0, HeadHeight, 0});
+            EXPECT_TRUE(feet.y > cards.yMax() && head.y < float(height) && feet.x > 0 && feet.x < float(width))
+                << hero->node()->name() << " stands at " << feet.x << ", " << feet.y << ", under the cards or outside "
+                << "the window";
+            const auto bar = barOf(hero);
+            ASSERT_TRUE(bar) << hero->node()->name() << " has no bar";
+            EXPECT_NEAR(bar->center().x, head.x, bar->width)
+                << "the bar of " << hero->node()->name() << " stands aside";
+            EXPECT_GT(bar->yMin(), feet.y) << "the bar of " << hero->node()->name() << " stands below its feet";
+        }
+        EXPECT_FALSE(tutor.BoxCoversTheCards()) << "the lesson's box hides the cards";
+        EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the lesson's box hides heroes";
+        const List<Rect> atOnce = layout();
+        player.Step(SettledFrames);
+        const List<Rect> later = layout();
+        ASSERT_EQ(later.Count(), atOnce.Count());
+        for (int i = 0; i < later.Count(); ++i) {
+            EXPECT_NEAR(later[i].x, atOnce[i].x, Steady) << "what stands " << i << "th moves on after the resize";
+            EXPECT_NEAR(later[i].y, atOnce[i].y, Steady) << "what stands " << i << "th moves on after the resize";
+        }
+    };
+    player.ScreenshotShapes("tutorial/paused-resize", {{1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}},
+                            followed, 3);
 }
 
 /// A newcomer who reads the lines away but never uses a skill hears every lesson all the same, and is led from the
