@@ -498,37 +498,38 @@ namespace {
 /// Between the skill's name and the combat texts that rise above it, in screen pixels.
 constexpr float NameGapPixels = 2;
 
-/// The boxes of the shown texts of the combat texts under `root` on the screen, taken together, or nothing.
-std::optional<Rect> TextsOnScreen(const Node& root)
+/// The shown texts of the combat texts under `root` on the screen: the boxes of their labels, and where they draw their
+/// letters, narrower than the boxes.
+struct TextsSeen {
+    List<Rect> boxes;
+    List<Rect> letters;
+};
+
+TextsSeen TextsOnScreen(const Node& root)
 {
-    std::optional<Rect> area;
+    TextsSeen seen;
     for (const Handle<Label>& label : root.GetComponentsInChildren<Label>()) {
         if (label->text().empty())
             continue;
+        // The texts are scaled and moved but never turned, so the letters take the same share of the box on the
+        // screen as in the label's own space.
         const Rect box = Canvas::ScreenRectOf(*label->node());
-        area = area ? area->Union(box) : box;
+        const Rect own = label->node()->rect();
+        const Rect ink = label->InkArea();
+        const Vector2 scale(own.width > 0 ? box.width / own.width : 0, own.height > 0 ? box.height / own.height : 0);
+        seen.boxes.Add(box);
+        seen.letters.Add(
+            Rect(box.min() + Vector2::Scale(ink.min() - own.min(), scale), Vector2::Scale(ink.size(), scale)));
     }
+    return seen;
+}
+
+Rect UnionOf(const List<Rect>& rects)
+{
+    Rect area = rects[0];
+    for (const Rect& each : rects)
+        area = area.Union(each);
     return area;
-}
-
-/// Where the label draws its letters on the screen, narrower than its box.
-Rect DrawnOnScreen(const Label& label)
-{
-    const Rect ink = label.InkArea();
-    return Rect::MinMax(
-        Vector2::Min(Canvas::LocalToScreen(*label.node(), ink.min()), Canvas::LocalToScreen(*label.node(), ink.max())),
-        Vector2::Max(Canvas::LocalToScreen(*label.node(), ink.min()), Canvas::LocalToScreen(*label.node(), ink.max())));
-}
-
-/// Where each shown text of the combat texts under `root` draws its letters on the screen.
-List<Rect> LettersOnScreen(const Node& root)
-{
-    List<Rect> drawn;
-    for (const Handle<Label>& label : root.GetComponentsInChildren<Label>()) {
-        if (!label->text().empty())
-            drawn.Add(DrawnOnScreen(*label));
-    }
-    return drawn;
 }
 
 /// How far `area`, drawn above `floor` (the bar), moves down below whatever part of the bars' `ceilings` and the
@@ -607,22 +608,21 @@ void UIActorFloating::KeepBubbleInSight(Vector2 window, const List<Rect>& ceilin
 
 // Texts stacked above a bar near the top of the view rose over the boss's gauge and the top row, those of a fighter at
 // the side ran past the window's edge, and those of a fighter casting a skill, or beside one, covered the skill's name.
-void UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& ceilings, const List<Rect>& floors,
-                                       const List<Rect>& others)
+List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& ceilings, const List<Rect>& floors,
+                                             const List<Rect>& others)
 {
     if (!m_posTextsHome)
         m_posTextsHome = m_tranSCT->anchoredPosition();
     m_tranSCT->anchoredPosition(*m_posTextsHome);
-    std::optional<Rect> texts = m_tranSCT->childCount() > 0 ? TextsOnScreen(*m_tranSCT) : std::nullopt;
-    if (!texts) {
+    TextsSeen seen = m_tranSCT->childCount() > 0 ? TextsOnScreen(*m_tranSCT) : TextsSeen();
+    if (seen.boxes.IsEmpty()) {
         m_fTextsShownSince.reset();
-        return;
+        return {};
     }
     if (!m_fTextsShownSince)
         m_fTextsShownSince = Time::time();
-    Rect drawn = *texts;
-    for (bool first = true; const Rect& letters : LettersOnScreen(*m_tranSCT))
-        drawn = std::exchange(first, false) ? letters : drawn.Union(letters);
+    Rect area = UnionOf(seen.boxes);
+    Rect drawn = UnionOf(seen.letters);
     Rect floor = Canvas::ScreenRectOf(*node());
     List<Rect> names = NeighboursWords();
     // They hang below the bar and their own words where they cannot rise.
@@ -636,22 +636,22 @@ void UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& ceiling
         own(*m_compUsedBubble->node());
     if (m_objDodge && m_objDodge->activeInHierarchy())
         own(*m_objDodge);
-    Vector2 shift(0, Clearing(*texts, drawn, names, others, true));
-    texts->y += shift.y;
+    Vector2 shift(0, Clearing(area, drawn, names, others, true));
+    area.y += shift.y;
     drawn.y += shift.y;
-    const Vector2 kept = ShiftIntoSight(*texts, floor, window, ceilings);
+    const Vector2 kept = ShiftIntoSight(area, floor, window, ceilings);
     shift += kept;
     if (kept.y < 0) {
-        texts->y += kept.y;
+        area.y += kept.y;
         drawn.x += kept.x;
         drawn.y += kept.y;
         // Held down under the top row, over their own bar or what they rose above, they hang below the bar instead,
         // and go on down past the names, numbers and bars below it, unless that takes them under the HUD's pieces
         // along the bottom or out of the window, as a crowd's tall stack went: then past the names alone.
         const bool covers = std::ranges::any_of(others, [&](const Rect& other) { return drawn.Overlaps(other); });
-        if (covers || texts->yMin() < floor.yMax()) {
-            const float hang = Math::Min(0.0f, floor.yMin() - texts->yMax());
-            texts->y += hang;
+        if (covers || area.yMin() < floor.yMax()) {
+            const float hang = Math::Min(0.0f, floor.yMin() - area.yMax());
+            area.y += hang;
             drawn.y += hang;
             shift.y += hang;
         }
@@ -660,15 +660,22 @@ void UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& ceiling
             if (piece.xMin() < drawn.xMax() && piece.xMax() > drawn.xMin())
                 lowest = Math::Max(lowest, piece.yMax());
         }
-        float down = Clearing(*texts, drawn, names, others, false);
+        float down = Clearing(area, drawn, names, others, false);
         if (drawn.yMin() + down < lowest)
-            down = Clearing(*texts, drawn, names, {}, false);
+            down = Clearing(area, drawn, names, {}, false);
         shift.y += down;
     }
+    if (!isSeen())
+        return {};
+    for (Rect& letters : seen.letters) {
+        letters.x += shift.x;
+        letters.y += shift.y;
+    }
     if (shift == Vector2::zero)
-        return;
+        return seen.letters;
     const Vector3 scale = m_tranSCT->parent()->worldScale();
     m_tranSCT->anchoredPosition(*m_posTextsHome + Vector2(shift.x / scale.x, shift.y / scale.y));
+    return seen.letters;
 }
 
 bool UIActorFloating::isSeen() const
@@ -695,7 +702,7 @@ std::optional<Rect> UIActorFloating::ShownBarOnScreen() const
 
 List<Rect> UIActorFloating::TextsDrawnOnScreen() const
 {
-    return isSeen() ? LettersOnScreen(*m_tranSCT) : List<Rect>();
+    return isSeen() ? TextsOnScreen(*m_tranSCT).letters : List<Rect>();
 }
 
 void UIActorFloating::Clear()

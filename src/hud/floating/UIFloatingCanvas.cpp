@@ -110,8 +110,7 @@ void UIFloatingCanvas::PlaceTexts(List<Handle<UIActorFloating>> shown, Vector2 w
             if (owner != floating)
                 others.Add(bar);
         }
-        floating->KeepTextsInSight(window, ceilings, floors, others);
-        placed.AddRange(floating->TextsDrawnOnScreen());
+        placed.AddRange(floating->KeepTextsInSight(window, ceilings, floors, others));
     }
 }
 
