@@ -103,7 +103,8 @@ std::optional<int> WaitForExit(const Game& game)
     }
 }
 
-/// The steps of the quit that the game's log traced, in their order, without their times.
+/// The steps of the quit that the game's log traced, in their order, without their times. A shutdown step that ran
+/// long is named in the trace too; how long a step takes depends on the machine's load, so those lines are left out.
 List<std::string> QuitSteps(const Game& game)
 {
     std::string log;
@@ -113,8 +114,12 @@ List<std::string> QuitSteps(const Game& game)
     List<std::string> steps;
     constexpr std::string_view Mark = "[quit] ";
     for (const std::string& line : Text::Split(log, '\n')) {
-        if (const size_t at = line.find(Mark); at != std::string::npos)
-            steps.Add(line.substr(line.find(": ", at) + 2));
+        const size_t at = line.find(Mark);
+        if (at == std::string::npos)
+            continue;
+        std::string step = line.substr(line.find(": ", at) + 2);
+        if (!step.starts_with("the shutdown step \""))
+            steps.Add(std::move(step));
     }
     return steps;
 }
