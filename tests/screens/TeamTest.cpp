@@ -36,6 +36,7 @@
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/SeriesData.h"
 #include "tables/records/robots/TitanframeData.h"
+#include "ui/UIPopupWindowBase.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIKestrelIcon.h"
@@ -579,6 +580,32 @@ TEST_F(Team, AHeroCellsPieceCountFitsItsGauge)
         EXPECT_LE(gauge.center().x + count->preferredWidth() / 2, Canvas::ScreenRectOf(*mark).xMin())
             << "the mark covers the count";
     }
+}
+
+/// A hero whose pieces are all there is summoned from its price under the card as from the card, where the price took
+/// no tap.
+TEST_F(Team, AHeroCellsPriceSummonsAsItsCardDoes)
+{
+    Spawn("010_Bundles/UI/Lobby/TeamWidgets");
+    const auto cell = SceneManager::FindComponent<UIKestrelInvenItem>();
+    ASSERT_TRUE(cell);
+    const Ref<const KestrelData> hero = KestrelData::Find([](const KestrelData& row) {
+        return row.pieceItemID() > 0 && row.m_iKestrelPiece > 0 && !UserManager::GetCharacterID(row.TID);
+    });
+    ASSERT_TRUE(hero);
+    UserManager::SetItem(hero->pieceItemID(), hero->pieceItemID(), 300, true, false);
+    cell->InitKestrelData(hero);
+    world.RunSeconds(0.5f, 0.05f);
+    const Target price = ByField("UIKestrelInvenItem", "m_objKestrelGet");
+    ASSERT_TRUE(player.CanTap(price));
+    const auto shownPopups = [] {
+        return SceneManager::FindComponents<UIPopupWindowBase>().FindAll(
+            [](const Handle<UIPopupWindowBase>& popup) { return popup->node()->activeInHierarchy(); });
+    };
+    EXPECT_TRUE(shownPopups().IsEmpty());
+    player.Tap(price);
+    world.RunSeconds(0.3f, 0.05f);
+    EXPECT_FALSE(shownPopups().IsEmpty()) << "the price took no tap";
 }
 
 /// A replay of a cleared floor is checked against that floor, not the player's current one.
