@@ -299,6 +299,10 @@ TEST_F(Battles, TheStoryStandsClearOfTheCardsAndTheParty)
             << "the box runs off the window";
         for (const auto& cards : ByName("Strip").Shown())
             EXPECT_FALSE(box.Overlaps(Canvas::ScreenRectOf(*cards))) << "the story hides the hero cards";
+        for (const char* top : {"Stage", "Options"}) {
+            for (const auto& row : ByName(top).Shown())
+                EXPECT_FALSE(box.Overlaps(Canvas::ScreenRectOf(*row))) << "the story hides the top row's " << top;
+        }
         for (const auto& button : ByName("Controls").Shown().First()->GetComponentsInChildren<Control>()) {
             if (button->isUsable())
                 EXPECT_FALSE(box.Overlaps(Canvas::ScreenRectOf(*button->node())))
@@ -311,7 +315,7 @@ TEST_F(Battles, TheStoryStandsClearOfTheCardsAndTheParty)
             }
         }
     };
-    player.ScreenshotShapes("battle/story", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, clear,
+    player.ScreenshotShapes("battle/story", {{1280, 720}, {432, 768}, {1024, 768}, {720, 1280}, {2560, 1080}}, clear,
                             3);
 }
 

@@ -304,10 +304,11 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
     if (!box.m_givenWidth)
         box.m_givenWidth = shown->sizeDelta().x;
     const float perUnit = room->size().x > 0 ? Canvas::ScreenRectOf(*room).width / room->size().x : 1.0f;
-    const Vector2 moved = (room->anchoredPosition() - *box.m_restAt) * perUnit;
-    // After a resize the canvas may follow a frame later: its room on the screen tells when to measure again.
-    if (box.m_shapes.IsEmpty() || box.m_measuredOn != Canvas::ScreenRectOf(*room).size())
-        MeasureShapes(box, *shown, *room, moved);
+    // After a resize the canvas may follow a frame later: its room on the screen and its scale tell when to measure
+    // again.
+    if (box.m_shapes.IsEmpty() || box.m_measuredOn != Canvas::ScreenRectOf(*room).size() ||
+        box.m_measuredScale != perUnit)
+        MeasureShapes(box, *shown, *room, perUnit);
 
     ClearPlacing placing;
     placing.shapes = box.m_shapes;
@@ -403,17 +404,20 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
     room->anchoredPosition(*box.m_restAt + choice.move / perUnit);
 }
 
-void UIDialogScreen::MeasureShapes(DialogBox& box, Node& shown, Node& room, Vector2 moved) const
+// Mended: a box measured where it had moved to, in the frame of a resize that changed the canvas's scale, took the
+// move at the new scale for the old one, so that a story's box from a wide window stood over a narrow phone's top row.
+void UIDialogScreen::MeasureShapes(DialogBox& box, Node& shown, Node& room, float perUnit) const
 {
     const Vector2 given = shown.sizeDelta();
     box.m_shapes.Clear();
+    // Measured where its layout puts it; the placing moves it again.
+    room.anchoredPosition(*box.m_restAt);
     for (const float width : {*box.m_givenWidth, m_fNarrowWidth}) {
         if (width <= 0)
             continue;
         shown.sizeDelta(Vector2(width, given.y));
         Layout::Rebuild(room);
-        const Rect placed = Canvas::ScreenRectOf(shown);
-        const Rect atRest(placed.x - moved.x, placed.y - moved.y, placed.width, placed.height);
+        const Rect atRest = Canvas::ScreenRectOf(shown);
         // A room that stacks on a tall window spans it with the box whatever its width.
         if (!box.m_shapes.Exists([&](const Rect& shape) { return shape.size() == atRest.size(); }))
             box.m_shapes.Add(atRest);
@@ -423,6 +427,7 @@ void UIDialogScreen::MeasureShapes(DialogBox& box, Node& shown, Node& room, Vect
     shown.sizeDelta(Vector2(*box.m_givenWidth, given.y));
     Layout::Rebuild(room);
     box.m_measuredOn = Canvas::ScreenRectOf(room).size();
+    box.m_measuredScale = perUnit;
 }
 
 void UIDialogScreen::ResetPlacing(DialogBox& box)

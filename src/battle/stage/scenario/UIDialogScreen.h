@@ -35,6 +35,8 @@ public:
         /// The box at rest in each of its widths, the given one first, with its room of `m_measuredOn` pixels.
         List<Rect> m_shapes;
         Vector2 m_measuredOn;
+        /// Screen pixels a unit of the canvas when they were measured.
+        float m_measuredScale = 0;
         /// Which of them is shown.
         int m_shape = 0;
     };
@@ -107,7 +109,7 @@ private:
     /// monsters first, and the fewest of the HUD's parts that stand in the view.
     void KeepClearOfFighters(DialogBox& box);
     /// The box at rest in each of its widths, laid out in turn; it is shown in the given one again.
-    void MeasureShapes(DialogBox& box, Node& shown, Node& room, Vector2 moved) const;
+    void MeasureShapes(DialogBox& box, Node& shown, Node& room, float perUnit) const;
     /// A new line starts in the given width again.
     static void ResetPlacing(DialogBox& box);
 
