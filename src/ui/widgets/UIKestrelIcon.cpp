@@ -35,8 +35,7 @@ namespace orvex {
 REFLECT(UIKestrelIcon, Component)
 {
     FIELDS(m_compKestrelSprite, m_compRarity, m_sprPosition, m_sprPropertyBG, propertyBGPath, m_eNewKestrelBG);
-    FIELDS(m_spriteSkillIcon, m_txtGrade, m_txtLevel, m_txtName, m_iLevelSize, m_bLevelNumberOnly, m_sliderHP,
-           m_sliderExp);
+    FIELDS(m_spriteSkillIcon, m_txtGrade, m_txtLevel, m_txtName, m_iLevelSize, m_sliderHP, m_sliderExp);
     FIELDS(m_objSelected, m_objDisable, m_objDead, m_objHaveKestrel, m_objNewSign, m_txtNewCount);
     FIELDS(m_objPiece, m_sliderPiece, m_txtPiece, m_objPieceFull, m_objKestrelGet, m_txtKestrelGetPrice);
     FIELDS(m_compRiftPEnergyPrice, m_txtRiftFreeEnterRemainTime, m_objPushReward, m_txtPushRewardCount);
@@ -199,13 +198,8 @@ void UIKestrelIcon::SetUILayerFXMaterial(const Handle<Image>& image, std::string
 
 void UIKestrelIcon::SetLevel(int iLevel)
 {
-    // A thumbnail too small for the level word at a readable size drew the whole level below the smallest text size:
-    // there the number stands alone.
-    if (m_bLevelNumberOnly)
-        m_txtLevel->text(ToText(iLevel));
-    else
-        m_txtLevel->text(m_iLevelSize > 0 ? StringData::FormatLevelSizedString(iLevel, m_iLevelSize)
-                                          : StringData::FormatLevelString(iLevel));
+    m_txtLevel->text(m_iLevelSize > 0 ? StringData::FormatLevelSizedString(iLevel, m_iLevelSize)
+                                      : StringData::FormatLevelString(iLevel));
 }
 
 void UIKestrelIcon::SetLevelAndExp(const Ref<const Character>& charKestrel)

@@ -119,8 +119,6 @@ private:
     /// The hero's name, on the cards that show one.
     Handle<Label> m_txtName;
     int m_iLevelSize = 0;
-    /// The level shows its number without the level word, on a thumbnail too small to draw both at a readable size.
-    bool m_bLevelNumberOnly = false;
     Handle<Slider> m_sliderHP;
     Handle<Slider> m_sliderExp;
     Handle<Node> m_objSelected;

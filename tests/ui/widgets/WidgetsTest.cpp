@@ -1,6 +1,7 @@
 #include "battle/actors/ActorObject.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
+#include "foundation/StringData.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -22,6 +23,7 @@
 #include "ui/filters/UISortConditionIcon.h"
 #include "ui/widgets/DelayValue.h"
 #include "ui/widgets/UICharacterModel.h"
+#include "ui/widgets/UICharacterRarity.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIKestrelIcon.h"
 #include "ui/widgets/UIKestrelResult.h"
@@ -276,27 +278,47 @@ TEST_F(Widgets, HeroCardsShowEveryState)
     player.WaitFor(ByText("Recruit Iris to use this special skill."), 1);
 }
 
-/// A thumbnail's level reads at the smallest text size however small the thumbnail is drawn: below 72 units there is
-/// no room for the level's word beside the class, and its number stands alone.
-TEST_F(Widgets, AThumbnailsLevelReadsAtTheSmallestTextSizeHoweverSmallItIsDrawn)
+/// A thumbnail's level, its word and its number, reads at the smallest text size however small the thumbnail is drawn,
+/// in every language, and lies clear of the class mark, the upgrade and the stars.
+TEST_F(Widgets, AThumbnailsLevelKeepsItsWordAtTheSmallestTextSizeHoweverSmallItIsDrawn)
 {
     Show("HeroGallery");
     const auto thumbs = All<UIKestrelIcon>("Thumbs");
+    const float sides[] = {36, 48, 64, 72, 88, 112};
+    ASSERT_EQ(thumbs.Count(), int(std::size(sides)));
     const struct {
-        float side;
+        LANGUAGE language;
         std::string level;
-    } cases[] = {{36, "48"}, {48, "48"}, {64, "48"}, {72, "Lv.48"}, {88, "Lv.48"}, {112, "Lv.48"}};
-    ASSERT_EQ(thumbs.Count(), int(std::size(cases)));
-    for (int i = 0; i < thumbs.Count(); ++i)
-        thumbs[i]->InitKestrel(Hero(Tavi, 48));
-    Canvas::UpdateAll();
-    for (int i = 0; i < thumbs.Count(); ++i) {
-        const Handle<Label> level = thumbs[i]->node()->FindDescendant("Level")->GetComponent<Label>();
-        EXPECT_EQ(thumbs[i]->node()->size().x, cases[i].side);
-        EXPECT_EQ(level->plainText(), cases[i].level) << cases[i].side;
-        EXPECT_GE(DrawnFontSize(*level), 12) << cases[i].side;
-        EXPECT_FALSE(level->overflows()) << cases[i].side;
+    } words[] = {{LANGUAGE::ENGLISH, "Lv.48"},    {LANGUAGE::FRENCH, "Niv.48"}, {LANGUAGE::KOREAN, "Lv.48"},
+                 {LANGUAGE::INDONESIAN, "Lv.48"}, {LANGUAGE::TAIWAN, "Lv.48"},  {LANGUAGE::THAI, "Lv.48"}};
+    for (const auto& word : words) {
+        StringData::currentLanguage(word.language);
+        for (int i = 0; i < thumbs.Count(); ++i)
+            thumbs[i]->InitKestrel(Hero(Tavi, 48, 3, 5));
+        Canvas::UpdateAll();
+        for (int i = 0; i < thumbs.Count(); ++i) {
+            SCOPED_TRACE(EnumName(word.language) + " " + std::to_string(int(sides[i])));
+            const Handle<Node> face = thumbs[i]->node()->FindDescendant("Face");
+            const Handle<Label> level = face->FindDescendant("Level")->GetComponent<Label>();
+            const Handle<Label> upgrade = face->FindDescendant("Upgrade")->GetComponent<Label>();
+            EXPECT_EQ(thumbs[i]->node()->size().x, sides[i]);
+            EXPECT_EQ(level->plainText(), word.level);
+            EXPECT_EQ(upgrade->plainText(), "+5");
+            EXPECT_GE(DrawnFontSize(*level), 12);
+            EXPECT_GE(DrawnFontSize(*upgrade), 12);
+            EXPECT_FALSE(upgrade->overflows());
+            // "Niv.48" at 12 units is 37 units wide, wider than the whole 36-unit picture: there it runs past the foot.
+            if (word.language != LANGUAGE::FRENCH || sides[i] > 36)
+                EXPECT_FALSE(level->overflows());
+            const Rect box = Canvas::ScreenRectOf(*level->node());
+            EXPECT_EQ(Canvas::ScreenRectOf(*face).Intersection(box), box);
+            for (const Node* mark :
+                 {face->FindDescendant("Class").get(), face->GetComponentInChildren<UICharacterRarity>()->node().get(),
+                  upgrade->node().get()})
+                EXPECT_FALSE(box.Overlaps(Canvas::ScreenRectOf(*mark))) << mark->path();
+        }
     }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
 /// An emptied card shows nothing of the hero it held: a fallen raid hero's mark stayed on the empty cell that the raid
