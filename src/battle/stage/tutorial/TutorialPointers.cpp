@@ -202,9 +202,9 @@ std::optional<Rect> InkOnScreen(const Label& label)
                         Vector2::Max(Canvas::LocalToScreen(node, ink.min()), Canvas::LocalToScreen(node, ink.max())));
 }
 
-/// The frame of a popup window, and the words and pictures of its body, on screen; no frame for a window that is no
-/// popup.
-void FindPopupParts(const Node& window, Rect& frame, List<Rect>& body)
+/// The frame of a popup window, and the words and pictures of its body but the control's and those it stands on, on
+/// screen; no frame for a window that is no popup.
+void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame, List<Rect>& body)
 {
     const Handle<Node> panel = window.FindDescendant("Window");
     const Handle<Node> drawn = panel ? panel->Find("Frame") : nullptr;
@@ -218,15 +218,19 @@ void FindPopupParts(const Node& window, Rect& frame, List<Rect>& body)
         if (const Rect seen = part.Intersection(whole); seen.width > 0 && seen.height > 0)
             body.Add(seen);
     };
+    const auto apart = [&](Node& node) {
+        return &node != control.get() && !node.IsChildOf(control) && !control->IsChildOf(&node);
+    };
     for (const Handle<Label>& label : inside->GetComponentsInChildren<Label>()) {
-        if (label->activeInHierarchy())
+        if (label->activeInHierarchy() && apart(*label->node()))
             if (const auto ink = InkOnScreen(*label))
                 add(*ink);
     }
     // Not the wells and panels that its parts stand on, which fill most of it.
     for (const Handle<Image>& image : inside->GetComponentsInChildren<Image>()) {
         const Rect place = Canvas::ScreenRectOf(*image->node());
-        if (image->activeInHierarchy() && place.width * place.height < whole.width * whole.height / 4)
+        if (image->activeInHierarchy() && apart(*image->node()) &&
+            place.width * place.height < whole.width * whole.height / 4)
             add(place);
     }
 }
@@ -324,9 +328,16 @@ void UITutorialGuidePointer::Place(const Node& target)
             (!within.Contains(place.min()) || !within.Contains(place.max())))
             shown.Add(place);
     }
-    const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown) : Rect::zero;
+    // Over a popup the hand keeps off its body's stats and wells too, where another side leaves them in sight: it
+    // pointed down onto the refinery's stats above its OK.
+    Rect frame;
+    List<Rect> body;
+    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
+    if (const Handle<Node> window = StepWindow(target); window && popups && target.IsChildOf(popups))
+        FindPopupParts(*window, m_target, frame, body);
+    const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown, body) : Rect::zero;
     if (m_transBox)
-        PlaceBox(onScreen, hand, Subject(target), Titles(), others, PartsBeneath());
+        PlaceBox(onScreen, hand, Subject(target), Titles(), others, PartsBeneath(), frame, body);
 }
 
 List<Rect> UITutorialGuidePointer::PartsBeneath()
@@ -354,7 +365,7 @@ List<Rect> UITutorialGuidePointer::PartsBeneath()
 }
 
 GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, const List<Rect>& avoid,
-                              const List<Rect>& shown, const Rect& screen)
+                              const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser)
 {
     // From the first of these where the hand lies within the screen and over nothing to avoid, where it stood over the
     // button next to the control (Auto repeat above a start, Friends below the guide) whose tap its pulse then invited.
@@ -403,6 +414,8 @@ GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, cons
                 // The control's own words hidden say nothing of where the hand points.
                 for (const Rect& part : shown)
                     cost += double(OverlapArea(place, part)) * 1e3;
+                for (const Rect& part : lesser)
+                    cost += double(OverlapArea(place, part)) / 16;
                 if (least < 0 || cost < least) {
                     least = cost;
                     chosen = {side.anchor, side.away, side.turn, offset, slide, place};
@@ -415,13 +428,14 @@ GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, cons
     return chosen;
 }
 
-Rect UITutorialGuidePointer::PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown)
+Rect UITutorialGuidePointer::PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown,
+                                       const List<Rect>& lesser)
 {
     const Rect now = Canvas::ScreenRectOf(*m_transHand);
     const float scale = m_transHand->rect().width > 0 ? now.width / m_transHand->rect().width : 0;
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
     const GuideHandPlace chosen =
-        PlaceGuideHand(control, m_transHand->rect().width * scale, scale, others, shown, screen);
+        PlaceGuideHand(control, m_transHand->rect().width * scale, scale, others, shown, screen, lesser);
     const Vector2 along{std::abs(chosen.away.y), std::abs(chosen.away.x)};
     m_transHand->SetAnchors(chosen.anchor, chosen.anchor);
     m_transHand->pivot({0.5f, 0.5f});
@@ -532,7 +546,8 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
 }
 
 void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject,
-                                      const List<Rect>& titles, const List<Rect>& others, const List<Rect>& beneath)
+                                      const List<Rect>& titles, const List<Rect>& others, const List<Rect>& beneath,
+                                      const Rect& frame, const List<Rect>& body)
 {
     const Node& box = *m_transBox;
     if (!box.parent() || box.rect().width <= 0)
@@ -589,11 +604,6 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     // lower corner where it could have stood nearer the window's edge.
     const Handle<Node> popups = UIWindowManager::PopupRootTransform();
     const bool overPopup = m_target && popups && m_target->IsChildOf(popups);
-    Rect frame;
-    List<Rect> body;
-    if (overPopup)
-        if (const Handle<Node> window = StepWindow(*m_target))
-            FindPopupParts(*window, frame, body);
     if (frame.width > 0) {
         const float least = std::min(now.width, PopupBoxWidth * scale);
         const float toRight = std::clamp(right - frame.xMax() - Gap * scale, least, now.width);

@@ -87,10 +87,11 @@ struct GuideHandPlace {
 /// The hand points at `control` from below it, or from above one in the screen's lower half, else from its left or
 /// its right: from the first place that lies within `screen` and over none of `avoid` and `shown`, sliding along the
 /// control's edge and then drawing nearer, onto the control; where every place covers some of them, from the one that
-/// covers least, of `shown` (what the control itself shows) before the rest. `size` is the hand's side on screen and
-/// `scale` the screen pixels of a design unit.
+/// covers least, of `shown` (what the control itself shows) before the rest and of `lesser` (as the panels of a popup
+/// that the control stands in) after it. `size` is the hand's side on screen and `scale` the screen pixels of a design
+/// unit.
 GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, const List<Rect>& avoid,
-                              const List<Rect>& shown, const Rect& screen);
+                              const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser = {});
 
 /// The hand of a guide's step: it stands over a control of a window, which it finds by the call that the control's
 /// template binds (as "UIStageInfo.OnClickStart" or "OnClickArea(2)"), and a tap on it goes on to the next line, whose
@@ -142,11 +143,12 @@ private:
     /// The titles of the control's window, which the box leaves in sight before its other buttons.
     List<Rect> Titles() const;
     /// Turns the hand to the side of the control where it covers nothing else, and gives where it stands on screen.
-    Rect PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown);
+    Rect PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown, const List<Rect>& lesser);
     /// The buttons of the windows that a popup of the step stands over.
     List<Rect> PartsBeneath();
+    /// Over a popup, `frame` is its frame and `body` its parts; an empty frame elsewhere.
     void PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject, const List<Rect>& titles,
-                  const List<Rect>& others, const List<Rect>& beneath);
+                  const List<Rect>& others, const List<Rect>& beneath, const Rect& frame, const List<Rect>& body);
     void GiveUp();
 
     Handle<Node> m_target;
