@@ -241,6 +241,47 @@ TEST(DialogScreen, ANarrationTypesItselfOutAndATapShowsItWholeThenCloses)
     EXPECT_EQ(closed, 1) << "the callback runs once, however often the player taps";
 }
 
+/// The typed part of a narration stands where it will stand once the line is whole, on its first line and on those
+/// after, so nothing moves as it types or when it ends.
+TEST(DialogScreen, ANarrationsTypedCharactersStandWhereTheWholeLinesDo)
+{
+    World world;
+    GameContent content{world};
+    const auto screen = AssetManager::CreateInstance("010_Bundles/Tuto/Narration")->GetComponent<UIDialogScreen>();
+    ASSERT_TRUE(screen);
+    screen->InitDialog({}, {}, "STRING_TUTO_INTRO", {Forever, [] {}}, UIDialogScreen::TYPE::NARRATION, 0);
+    const auto label = screen->node()->GetComponentsInChildren<Label>().First();
+    struct Moment {
+        size_t typed;
+        std::vector<Rect> carets;
+    };
+    std::vector<Moment> moments;
+    for (int second = 0; second < 4; ++second) {
+        world.RunSeconds(0.7f);
+        const RichText typing = RichText::Parse(label->text());
+        if (typing.spans.size() < 2)
+            break;
+        Moment& moment = moments.emplace_back(Moment{typing.spans.front().end, {}});
+        for (size_t offset = 0; offset <= moment.typed; ++offset)
+            moment.carets.push_back(label->CaretAt(offset));
+    }
+    ASSERT_GE(moments.size(), 2u);
+
+    screen->OnClickNext();
+    world.Step();
+    ASSERT_EQ(RichText::Parse(label->text()).spans.size(), 1u) << "the line is whole";
+    const float firstLine = label->CaretAt(0).y;
+    EXPECT_LT(label->CaretAt(moments.back().typed).y, firstLine) << "the typing reached a later line";
+    EXPECT_GT(label->CaretAt(0).x, label->node()->rect().x + 1) << "the line is centred, not at the left";
+    for (const Moment& moment : moments) {
+        for (size_t offset = 0; offset <= moment.typed; ++offset) {
+            const Rect whole = label->CaretAt(offset);
+            EXPECT_NEAR(moment.carets[offset].x, whole.x, 0.5f) << offset << " of " << moment.typed << " typed";
+            EXPECT_NEAR(moment.carets[offset].y, whole.y, 0.5f) << offset << " of " << moment.typed << " typed";
+        }
+    }
+}
+
 TEST(DialogScreen, InAutoModeALineClosesByItselfAfterTwoSeconds)
 {
     World world;
