@@ -582,9 +582,9 @@ TEST_F(Team, AHeroCellsPieceCountFitsItsGauge)
     }
 }
 
-/// A hero whose pieces are all there is summoned from its price under the card as from the card, where the price took
-/// no tap.
-TEST_F(Team, AHeroCellsPriceSummonsAsItsCardDoes)
+/// A hero whose pieces are all there is offered its summon from its card, the cell's one button; the price under it
+/// is the mark that it can be summoned and takes no tap of its own.
+TEST_F(Team, AHeroCellsCardOffersTheSummonThatItsPriceMarks)
 {
     Spawn("010_Bundles/UI/Lobby/TeamWidgets");
     const auto cell = SceneManager::FindComponent<UIKestrelInvenItem>();
@@ -597,15 +597,16 @@ TEST_F(Team, AHeroCellsPriceSummonsAsItsCardDoes)
     cell->InitKestrelData(hero);
     world.RunSeconds(0.5f, 0.05f);
     const Target price = ByField("UIKestrelInvenItem", "m_objKestrelGet");
-    ASSERT_TRUE(player.CanTap(price));
+    ASSERT_TRUE(player.Sees(price));
+    EXPECT_FALSE(player.CanTap(price)) << "the price took a tap of its own";
     const auto shownPopups = [] {
         return SceneManager::FindComponents<UIPopupWindowBase>().FindAll(
             [](const Handle<UIPopupWindowBase>& popup) { return popup->node()->activeInHierarchy(); });
     };
     EXPECT_TRUE(shownPopups().IsEmpty());
-    player.Tap(price);
+    player.Tap(ByField("UIKestrelInvenItem", "m_compIcon"));
     world.RunSeconds(0.3f, 0.05f);
-    EXPECT_FALSE(shownPopups().IsEmpty()) << "the price took no tap";
+    EXPECT_FALSE(shownPopups().IsEmpty()) << "the card did not offer the summon";
 }
 
 /// A replay of a cleared floor is checked against that floor, not the player's current one.
