@@ -77,6 +77,9 @@ void ShakeForHit()
 
 Handle<Camera> ViewCamera()
 {
+    // Without the follow camera there is no battle view to aim in.
+    if (!FollowCamera::currentCamera())
+        return nullptr;
     // Mends an aim cast through the follow camera while a rail's camera draws the fight, away from the finger.
     return HudContext::BattleCamera();
 }

@@ -201,19 +201,22 @@ void UIPopupGuideQuest::ShowCompleteReward()
     SetActiveEx(m_compCharacterModel, showsRobot);
     if (showsRobot)
         m_compCharacterModel->InitTitanframe(GUIDE_QUEST_COMPLETE_TITANFRAME_ID, false, false);
-    m_compCompleteReward->SetTotalCompleteRewardButton();
+    if (m_compCompleteReward)
+        m_compCompleteReward->SetTotalCompleteRewardButton();
 }
 
 void UIPopupGuideQuest::OnFocused()
 {
     UIPopupWindowBase::OnFocused();
-    m_compCharacterModel->ShowModel(true);
+    if (m_compCharacterModel)
+        m_compCharacterModel->ShowModel(true);
 }
 
 void UIPopupGuideQuest::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 {
     UIPopupWindowBase::OnUnfocused(gotFocusWindow);
-    m_compCharacterModel->ShowModel(false);
+    if (m_compCharacterModel)
+        m_compCharacterModel->ShowModel(false);
 }
 
 void UIPopupGuideQuest::OnClickMove()
