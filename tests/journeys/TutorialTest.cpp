@@ -1,3 +1,4 @@
+#include "battle/BattleContext.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
@@ -520,6 +521,38 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
     // The check takes its pictures itself, with the record open.
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, framed);
     tutor.Read("STRING_TUTO_SKILL", "skill");
+}
+
+/// While the skill lesson holds time still, a skill pressed on its card and dragged shows its aim under the finger at
+/// once, as it does while time runs, before the finger lets go.
+TEST_F(FirstBattle, ASkillPressedAndDraggedWhileTheLessonHoldsTimeStillShowsItsAim)
+{
+    StartTheBattle();
+    WalkToTheMonsters();
+    player.WaitUntil(
+        "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
+    player.Wait(0.5f);
+    const auto hero = ActorManager::GetPartyMember(Tavi);
+    ASSERT_TRUE(hero);
+    const auto button = tutor.SkillButton(Tavi, 1);
+    ASSERT_TRUE(button);
+    const Vector2 from = Canvas::ScreenRectOf(*button).center();
+    const Vector2 to = Tutor::OnScreen(hero->position() + AsideOfTheParty);
+    world.Push(PointerInput{PointerInput::Action::Down, from});
+    player.Step();
+    for (int frame = 1; frame <= 10; ++frame) {
+        world.Push(PointerInput{PointerInput::Action::Move, Vector2::Lerp(from, to, float(frame) / 10)});
+        player.Step();
+    }
+    player.Step(3);
+    const auto aim = SkillCastManager::Instance();
+    EXPECT_TRUE(aim->IsStartCast()) << "the press began the aim";
+    EXPECT_TRUE(aim->IsShowCastIndicator()) << "the aim is drawn while the finger drags";
+    EXPECT_TRUE(BattleContext::IsHighlightCameraOn()) << "the aim's view is up";
+    player.Screenshot("tutorial/aim-held");
+    world.Push(PointerInput{PointerInput::Action::Up, to});
+    player.Step(30);
+    EXPECT_FALSE(aim->IsStartCast());
 }
 
 /// A live resize while a lesson holds the game still is followed at once: three frames after it the view frames the
