@@ -1,4 +1,3 @@
-#include "battle/BattleContext.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
@@ -548,7 +547,10 @@ TEST_F(FirstBattle, ASkillPressedAndDraggedWhileTheLessonHoldsTimeStillShowsItsA
     const auto aim = SkillCastManager::Instance();
     EXPECT_TRUE(aim->IsStartCast()) << "the press began the aim";
     EXPECT_TRUE(aim->IsShowCastIndicator()) << "the aim is drawn while the finger drags";
-    EXPECT_TRUE(BattleContext::IsHighlightCameraOn()) << "the aim's view is up";
+    const auto dummy = hero->targetController();
+    ASSERT_TRUE(dummy);
+    const Vector3 under = aim->GetDummyPosition(hero->position() + AsideOfTheParty);
+    EXPECT_LT(Vector3::Distance(dummy->position().WithY(0), under.WithY(0)), 0.5f) << "the ring is under the finger";
     player.Screenshot("tutorial/aim-held");
     world.Push(PointerInput{PointerInput::Action::Up, to});
     player.Step(30);

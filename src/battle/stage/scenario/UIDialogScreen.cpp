@@ -184,10 +184,29 @@ void UIDialogScreen::HideBoxes() const
 
 void UIDialogScreen::OnDragBeginGround()
 {
+    // Mends a skill pressed on its card under a lesson's line: the line's catcher took the press, and no aim showed.
+    if (m_pressPoint && BeginSkillDragAt(*m_pressPoint))
+        return;
     if (const auto control = UIControlHUD::currentControlHUD) {
         control->OnPonitDownBackgroud();
         control->OnDragBegin();
     }
+}
+
+bool UIDialogScreen::BeginSkillDragAt(Vector2 point)
+{
+    for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
+        if (!card->node()->activeInHierarchy())
+            continue;
+        for (const int slot : {1, 2}) {
+            const auto button = card->node()->FindDescendant(Format("Skill{0}", slot));
+            if (!button || !button->activeInHierarchy() || !Canvas::ScreenRectOf(*button).Contains(point))
+                continue;
+            slot == 1 ? card->OnBeginDragSkill_1() : card->OnBeginDragSkill_2();
+            return true;
+        }
+    }
+    return false;
 }
 
 void UIDialogScreen::OnDragGround()
@@ -275,6 +294,9 @@ void UIDialogScreen::UpdateDeviceInput()
 
 void UIDialogScreen::OnUpdate()
 {
+    // Where the finger went down: a drag begins only once it has moved on.
+    if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began)
+        m_pressPoint = Input::GetTouch(0).position;
     UpdateNarration();
     UpdateDeviceInput();
 }

@@ -117,6 +117,8 @@ private:
     Routine CoDelayLine(std::string szPortraitPath, std::string szName, std::string szDialog, EventOn onClickNext,
                         TYPE eType, float fDelay);
     void SetNarration(std::string_view szDialog);
+    /// Begins the aim of the skill whose button on a hero's card lies under `point`, if one does.
+    static bool BeginSkillDragAt(Vector2 point);
     void UpdateNarration();
     /// Shows so many characters of the narration.
     void ShowTyped(int count);
@@ -136,6 +138,7 @@ private:
 
     EventOn m_onClickNext;
     bool m_isLineDelayed = false;
+    std::optional<Vector2> m_pressPoint;
     int64_t m_shownFrame = -1;
     std::string m_szNarration;
     /// When the typing began; 0 while none runs.
