@@ -157,14 +157,21 @@ P_ON_TIME_STAMINA_ACK ClaimOnTimeGift(Turn& turn, const P_ON_TIME_STAMINA_REQ& r
     Require(turn.account.onTimeGiftTime < opening, RC_ALREADY_RECV_REWARD);
     turn.account.onTimeGiftTime = turn.now;
 
-    // The reply has room for the two staminas and nothing else; the robots get as much as the heroes.
-    const int amount = TheOnly(turn.DrawPack(MiddayPack + window)).RewardCount();
-    turn.Grant(ERewardType::RW_STAMINA, 0, amount);
-    turn.Grant(ERewardType::RW_TITANFRAME_STAMINA, 0, amount);
+    // The pack is what the quest's row shows; the reply has room for the two staminas and nothing else.
+    int stamina = 0;
+    int robotStamina = 0;
+    for (const S_REWARD& drawn : turn.DrawPack(MiddayPack + window)) {
+        const auto type = static_cast<ERewardType>(drawn.RewardType());
+        Require(type == ERewardType::RW_STAMINA || type == ERewardType::RW_TITANFRAME_STAMINA,
+                RC_NOT_EXIST_REWARD_INFO);
+        (type == ERewardType::RW_STAMINA ? stamina : robotStamina) += drawn.RewardCount();
+    }
+    turn.Grant(ERewardType::RW_STAMINA, 0, stamina);
+    turn.Grant(ERewardType::RW_TITANFRAME_STAMINA, 0, robotStamina);
     return Success<P_ON_TIME_STAMINA_ACK>()
         .SetOnTimeStaminaId(request.OnTimeStaminaId())
-        .SetGainStamina(amount)
-        .SetGainTitanframeStamina(amount)
+        .SetGainStamina(stamina)
+        .SetGainTitanframeStamina(robotStamina)
         .Build();
 }
 

@@ -33,6 +33,7 @@
 #include "ui/UIPopupQuestNotice.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
 namespace orvex {
@@ -642,6 +643,47 @@ TEST_F(Journey, TheNewcomersQuestsClaimOnlyFullBars)
         }
         player.Screenshot("lobby/newcomer-quests-" + tab);
     }
+}
+
+/// What the reward icons below `root` show, each as its picture and its amount.
+std::multiset<std::string> ShownRewards(const Handle<Node>& root)
+{
+    std::multiset<std::string> shown;
+    for (const auto& icon : root->GetComponentsInChildren<UIItemIcon>()) {
+        if (!icon->activeInHierarchy())
+            continue;
+        const auto picture = icon->node()->Find("Face/Window/Picture")->GetComponent<Image>()->sprite();
+        const auto amount = icon->node()->Find("Face/Amount")->GetComponentInChildren<Label>();
+        shown.insert(Concat(picture ? picture->name() : "(none)", " ", amount->plainText()));
+    }
+    return shown;
+}
+
+/// The evening's free stamina: its row among the daily quests shows every reward that its claim gives, the robots'
+/// stamina beside the heroes'.
+TEST_F(Journey, TheEveningsFreeStaminaShowsEveryRewardItGives)
+{
+    EnterGreetedLobby();
+    WallClock::Advance(TimeSpan::FromHours(8.5));
+    player.Tap(ByText("Quests"));
+    player.Tap(InWindow(WindowNames::QUEST_RE_WINDOW_NAME, ByText("Daily")));
+    player.Wait(1);
+    const Handle<Node> name = player.WaitFor(InWindow(WindowNames::QUEST_RE_WINDOW_NAME, ByText("Supper Time")));
+    const auto row = name->GetComponentInParent<UIQuestReItem>()->node();
+    const auto offered = ShownRewards(row);
+    player.Screenshot("lobby/quests-supper-time");
+    EXPECT_EQ(offered.size(), 2) << "the row shows " << offered.size() << " rewards";
+
+    const server::Account before = server.AccountOf(userNumber);
+    player.Tap(Target("the row's claim", [&] {
+        return ByText("Claim").Shown().FindAll([&](const Handle<Node>& claim) { return claim->IsChildOf(row); });
+    }));
+    const Handle<Node> popup = player.WaitFor(ByWindow(WindowNames::REWARD_INFO_WINDOW_NAME));
+    player.Wait(0.5f);
+    EXPECT_EQ(ShownRewards(popup), offered);
+    const server::Account after = server.AccountOf(userNumber);
+    EXPECT_GT(after.stamina.value, before.stamina.value);
+    EXPECT_GT(after.robotStamina.value, before.robotStamina.value);
 }
 
 /// A newcomer's 3D lobby shows no robot, since the account has none yet, and the hub's captions over its bright scenery

@@ -179,8 +179,13 @@ TEST_F(QuestRules, TheOnTimeGiftComesOnceInItsWindow)
     const auto gift = [](int window) { return Whole(New<P_ON_TIME_STAMINA_REQ>().SetOnTimeStaminaId(window)); };
     MoveToHour(13);
     EXPECT_EQ(ResultOf(gift(2)), RC_CANNOT_BUY_TIME_LIMIT);
-    const int gain = Granted<P_ON_TIME_STAMINA_ACK>(gift(1)).GainStamina();
-    EXPECT_EQ(client.account().stamina.value, login.Stamina() + gain);
+    const Account before = client.account();
+    const auto gained = Granted<P_ON_TIME_STAMINA_ACK>(gift(1));
+    // Each stamina of the pack that the quest's row shows, and nothing else.
+    EXPECT_EQ(gained.GainStamina(), 50);
+    EXPECT_EQ(gained.GainTitanframeStamina(), 50);
+    EXPECT_EQ(client.account().stamina.value, before.stamina.value + 50);
+    EXPECT_EQ(client.account().robotStamina.value, before.robotStamina.value + 50);
     EXPECT_EQ(ResultOf(gift(1)), RC_ALREADY_RECV_REWARD);
     local.clock().Advance(TimeSpan::FromHours(5));
     EXPECT_EQ(ResultOf(gift(2)), RC_SUCCESS);
