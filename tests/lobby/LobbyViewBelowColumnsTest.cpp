@@ -32,73 +32,85 @@ TEST(LobbyViewBelowColumns, DropsThePictureOnlyUnderColumnsThatCrowdTheMiddle)
     }
 }
 
+/// The halls' names of a case, nearest first, and what is expected of each.
+template <class Each>
+struct Names {
+    const char* names;
+    List<UILobbyViewBelowColumns::Plates> nearestFirst;
+    List<Each> expected;
+};
+
+/// A 400x300 window.
+const Rect NamesScreen{0, 0, 400, 300};
+
+/// Each case's names, judged together.
+template <class Each, class Judge>
+void ExpectEach(std::initializer_list<Names<Each>> cases, const Judge& judge)
+{
+    for (const Names<Each>& at : cases) {
+        SCOPED_TRACE(at.names);
+        EXPECT_EQ(judge(at.nearestFirst), at.expected);
+    }
+}
+
 /// A name shows whole on the screen and clear of the hub's pieces and of the nearer names that show; edges may touch.
 TEST(LobbyViewBelowColumns, ShowsANameOnlyWholeOnTheScreenAndClearOfTheHubAndOfNearerNames)
 {
-    struct Case {
-        const char* names;
-        List<UILobbyViewBelowColumns::Plates> nearestFirst;
-        List<bool> shown;
-    };
-    // A 400x300 window, a bar along its foot and a column at its left.
-    const Rect screen{0, 0, 400, 300};
+    using Case = Names<bool>;
+    // A bar along the window's foot and a column at its left.
     const List<Rect> hub{{0, 0, 400, 60}, {0, 60, 80, 240}};
-    for (const Case& at : {
-             Case{"in the open", {{{150, 150, 100, 30}}}, {true}},
-             Case{"on the bar's and the column's edges, and the window's",
-                  {{{80, 60, 100, 30}}, {{300, 270, 100, 30}}},
-                  {true, true}},
-             Case{"a pixel over the column, the bar, and past the window's right and top",
-                  {{{79, 150, 100, 30}}, {{150, 59, 100, 30}}, {{301, 150, 100, 30}}, {{150, 271, 100, 30}}},
-                  {false, false, false, false}},
-             Case{"behind a nearer name, and sharing an edge with it",
-                  {{{150, 150, 100, 30}}, {{200, 170, 100, 30}}, {{150, 180, 100, 30}}},
-                  {true, false, true}},
-             Case{"beside a nearer name's narrow plate, within its bounds",
-                  {{{150, 180, 60, 30}, {130, 150, 100, 30}}, {{215, 185, 80, 20}}},
-                  {true, true}},
-             Case{"behind a nearer name that the column covers",
-                  {{{60, 150, 100, 30}}, {{100, 160, 100, 30}}},
-                  {false, true}},
-         }) {
-        SCOPED_TRACE(at.names);
-        EXPECT_EQ(UILobbyViewBelowColumns::ClearNames(screen, hub, at.nearestFirst), at.shown);
-    }
+    ExpectEach<bool>(
+        {
+            Case{"in the open", {{{150, 150, 100, 30}}}, {true}},
+            Case{"on the bar's and the column's edges, and the window's",
+                 {{{80, 60, 100, 30}}, {{300, 270, 100, 30}}},
+                 {true, true}},
+            Case{"a pixel over the column, the bar, and past the window's right and top",
+                 {{{79, 150, 100, 30}}, {{150, 59, 100, 30}}, {{301, 150, 100, 30}}, {{150, 271, 100, 30}}},
+                 {false, false, false, false}},
+            Case{"behind a nearer name, and sharing an edge with it",
+                 {{{150, 150, 100, 30}}, {{200, 170, 100, 30}}, {{150, 180, 100, 30}}},
+                 {true, false, true}},
+            Case{"beside a nearer name's narrow plate, within its bounds",
+                 {{{150, 180, 60, 30}, {130, 150, 100, 30}}, {{215, 185, 80, 20}}},
+                 {true, true}},
+            Case{"behind a nearer name that the column covers",
+                 {{{60, 150, 100, 30}}, {{100, 160, 100, 30}}},
+                 {false, true}},
+        },
+        [&](const List<UILobbyViewBelowColumns::Plates>& nearestFirst) {
+            return UILobbyViewBelowColumns::ClearNames(NamesScreen, hub, nearestFirst);
+        });
 }
 
 /// A name that the window's side cuts comes in, and one that nearer names cut rises above them, each by no more than
 /// its own height; a name it would take further keeps its place.
 TEST(LobbyViewBelowColumns, MovesANameClearByNoMoreThanItsHeight)
 {
-    struct Case {
-        const char* names;
-        List<UILobbyViewBelowColumns::Plates> nearestFirst;
-        List<Vector2> moves;
-    };
-    // A 400x300 window.
-    const Rect screen{0, 0, 400, 300};
-    for (const Case& at : {
-             Case{"in the open", {{{150, 150, 100, 30}}}, {{0, 0}}},
-             Case{"a pixel past the right edge, and its height past the left",
-                  {{{301, 150, 100, 30}}, {{-30, 50, 100, 30}}},
-                  {{-1, 0}, {30, 0}}},
-             Case{"further past the left than its height, and wider than the window",
-                  {{{-31, 150, 100, 30}}, {{-10, 50, 420, 30}}},
-                  {{0, 0}, {0, 0}}},
-             Case{"behind a nearer name", {{{150, 150, 100, 30}}, {{200, 170, 100, 30}}}, {{0, 0}, {0, 10}}},
-             Case{"above a nearer name, onto a second that it then rises above",
-                  {{{150, 150, 100, 30}}, {{260, 180, 100, 20}}, {{200, 170, 100, 30}}},
-                  {{0, 0}, {0, 0}, {0, 30}}},
-             Case{"behind a name that it would rise above by more than its height",
-                  {{{150, 150, 100, 60}}, {{200, 160, 100, 30}}},
-                  {{0, 0}, {0, 0}}},
-             Case{"beside a nearer name's narrow plate, within its bounds",
-                  {{{150, 180, 60, 30}, {130, 150, 100, 30}}, {{215, 185, 80, 20}}},
-                  {{0, 0}, {0, 0}}},
-         }) {
-        SCOPED_TRACE(at.names);
-        EXPECT_EQ(UILobbyViewBelowColumns::Moves(screen, at.nearestFirst), at.moves);
-    }
+    using Case = Names<Vector2>;
+    ExpectEach<Vector2>(
+        {
+            Case{"in the open", {{{150, 150, 100, 30}}}, {{0, 0}}},
+            Case{"a pixel past the right edge, and its height past the left",
+                 {{{301, 150, 100, 30}}, {{-30, 50, 100, 30}}},
+                 {{-1, 0}, {30, 0}}},
+            Case{"further past the left than its height, and wider than the window",
+                 {{{-31, 150, 100, 30}}, {{-10, 50, 420, 30}}},
+                 {{0, 0}, {0, 0}}},
+            Case{"behind a nearer name", {{{150, 150, 100, 30}}, {{200, 170, 100, 30}}}, {{0, 0}, {0, 10}}},
+            Case{"above a nearer name, onto a second that it then rises above",
+                 {{{150, 150, 100, 30}}, {{260, 180, 100, 20}}, {{200, 170, 100, 30}}},
+                 {{0, 0}, {0, 0}, {0, 30}}},
+            Case{"behind a name that it would rise above by more than its height",
+                 {{{150, 150, 100, 60}}, {{200, 160, 100, 30}}},
+                 {{0, 0}, {0, 0}}},
+            Case{"beside a nearer name's narrow plate, within its bounds",
+                 {{{150, 180, 60, 30}, {130, 150, 100, 30}}, {{215, 185, 80, 20}}},
+                 {{0, 0}, {0, 0}}},
+        },
+        [](const List<UILobbyViewBelowColumns::Plates>& nearestFirst) {
+            return UILobbyViewBelowColumns::Moves(NamesScreen, nearestFirst);
+        });
 }
 
 } // namespace
