@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -454,21 +455,19 @@ TEST_F(UiControls, TheLayoutCheckSeesWhatTheScreensShapeCutsOffOrCrowds)
 /// moment, while one that the clip shrinks stays small.
 TEST_F(UiControls, TheLayoutCheckJudgesAScaledTextAtTheSizeItsClipLeavesIt)
 {
-    const Handle<Node> built = Build(R"(
-        <Layer>
-          <Node name="Pops" component="Animator" anchor="top-left" at="100 -100" size="0">
-            <controller><states name="Pop"><clip length="1">
-              <tracks property="Scale" keys="0 0.4 0.4 1, 0.5 1 1 1"/>
+    // A number whose clip scales it, key by key: at 0 s, then at 0.5 s.
+    const auto number = [](const char* name, int x, const char* keys, const char* text) {
+        return Format(R"(
+          <Node name="{0}" component="Animator" anchor="top-left" at="{1} -100" size="0">
+            <controller><states name="{0}"><clip length="1">
+              <tracks property="Scale" keys="{2}"/>
             </clip></states></controller>
-            <Label text="120" fontSize="20" size="80 26" wrap="false"/>
-          </Node>
-          <Node name="Shrinks" component="Animator" anchor="top-left" at="300 -100" size="0">
-            <controller><states name="Shrink"><clip length="1">
-              <tracks property="Scale" keys="0 1 1 1, 0.5 0.4 0.4 1"/>
-            </clip></states></controller>
-            <Label text="121" fontSize="20" size="80 26" wrap="false"/>
-          </Node>
-        </Layer>)");
+            <Label text="{3}" fontSize="20" size="80 26" wrap="false"/>
+          </Node>)",
+                      name, x, keys, text);
+    };
+    const Handle<Node> built = Build("<Layer>" + number("Pops", 100, "0 0.4 0.4 1, 0.5 1 1 1", "120") +
+                                     number("Shrinks", 300, "0 1 1 1, 0.5 0.4 0.4 1", "121") + "</Layer>");
     for (const char* name : {"Pops", "Shrinks"})
         built->Find(name)->GetComponent<Animator>()->Advance(0.1f);
     ASSERT_LT(built->Find("Pops")->localScale().x, 0.6f) << "the number is still popping";
