@@ -378,20 +378,14 @@ TEST_F(Battles, AnAreaSkillDraggedFromItsCardIsAimedUnderTheFinger)
     const Vector2 from = Canvas::ScreenRectOf(*button).center();
     const Vector3 at = camera->WorldToScreenPoint(enemy->position());
     const Vector2 to{at.x, at.y};
-    world.Push(PointerInput{PointerInput::Action::Down, from});
-    player.Step();
-    for (int frame = 1; frame <= 10; ++frame) {
-        world.Push(PointerInput{PointerInput::Action::Move, Vector2::Lerp(from, to, float(frame) / 10)});
-        player.Step();
-    }
-    player.Step(3);
-    ASSERT_TRUE(IsAiming());
-    const auto aimed = caster->targetController();
-    ASSERT_TRUE(aimed);
-    const Vector3 expected = SkillCastManager::Instance()->GetDummyPosition(enemy->position());
-    EXPECT_LT(Vector3::Distance(aimed->position().WithY(0), expected.WithY(0)), 0.5f);
-    world.Push(PointerInput{PointerInput::Action::Up, to});
-    player.Step();
+    player.DragBetween(from, to, 10 * World::FrameSeconds, [&] {
+        player.Step(3);
+        ASSERT_TRUE(IsAiming());
+        const auto aimed = caster->targetController();
+        ASSERT_TRUE(aimed);
+        const Vector3 expected = SkillCastManager::Instance()->GetDummyPosition(enemy->position());
+        EXPECT_LT(Vector3::Distance(aimed->position().WithY(0), expected.WithY(0)), 0.5f);
+    });
     EXPECT_FALSE(IsAiming());
 }
 

@@ -263,10 +263,17 @@ void Driver::Drag(const Target& target, Vector2 offset, float seconds)
 
 void Driver::DragBetween(Vector2 from, Vector2 to, float seconds)
 {
+    DragBetween(from, to, seconds, {});
+}
+
+void Driver::DragBetween(Vector2 from, Vector2 to, float seconds, const std::function<void()>& whileHeld)
+{
     const int frames = Math::Max(Math::RoundToInt(seconds / World::FrameSeconds), 2);
     Send(Action::Down, from);
     for (int frame = 1; frame <= frames; ++frame)
         Send(Action::Move, Vector2::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    if (whileHeld)
+        whileHeld();
     Send(Action::Up, to);
 }
 

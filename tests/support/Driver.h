@@ -68,6 +68,8 @@ public:
     /// `offset` is in screen pixels, y up.
     void Drag(const Target& target, Vector2 offset, float seconds = 0.25f);
     void DragBetween(Vector2 from, Vector2 to, float seconds = 0.25f);
+    /// The same, doing `whileHeld` with the finger still down at `to`: a look at what a drag shows before it ends.
+    void DragBetween(Vector2 from, Vector2 to, float seconds, const std::function<void()>& whileHeld);
     /// Turns the wheel over the scroll view around the target until the target is in view.
     void ScrollTo(const Target& target);
     /// Taps an input field and types over its text. The field keeps the focus.
