@@ -6,6 +6,7 @@
 #include "battle/stage/cameras/ResearchCamera.h"
 #include "platform/device/Screen.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/Time.h"
 #include "support/Arena.h"
 #include "support/CameraRig.h"
@@ -20,6 +21,19 @@ protected:
     FollowCameras() { camera->SetFollowTarget(hero); }
 
     Vector3 forward() const { return camera->Camera()->node()->forward(); }
+
+    /// Fails for each foot and head of `heroes` that the view shows outside the window; `when` names the moment.
+    void ExpectInTheWindow(const List<Handle<ActorController>>& heroes, const std::string& when = {}) const
+    {
+        const Vector2 window = Screen::size();
+        for (const auto& each : heroes) {
+            for (const Vector3 spot : {each->position(), each->position() + Vector3::up * 1.2f}) {
+                const Vector3 seen = camera->Camera()->WorldToScreenPoint(spot);
+                EXPECT_TRUE(seen.x > 0 && seen.x < window.x && seen.y > 0 && seen.y < window.y)
+                    << "a hero stands at " << seen.x << ", " << seen.y << ", outside the window" << when;
+            }
+        }
+    }
 
     Arena arena;
     Handle<ActorController> hero = arena.AddHero(Arena::Tavi, {0, 0, -6});
@@ -329,13 +343,7 @@ TEST_F(FollowCameras, DrawsBackForStragglersAndComesBackOnceThePartyGathers)
     arena.world.RunSeconds(3);
     EXPECT_GT(halfway, normalDistance + 0.5f);
     EXPECT_GT(camera->cameraDistance(), halfway) << "the view eases back, rather than jumping";
-    for (const auto& straggler : stragglers) {
-        for (const Vector3 spot : {straggler->position(), straggler->position() + Vector3::up * 1.2f}) {
-            const Vector3 seen = camera->Camera()->WorldToScreenPoint(spot);
-            EXPECT_TRUE(seen.x > 0 && seen.x < 432 && seen.y > 0 && seen.y < 768)
-                << "a straggler stands at " << seen.x << ", " << seen.y << ", outside the window";
-        }
-    }
+    ExpectInTheWindow(stragglers);
 
     stragglers[0]->node()->position(hero->position() + Vector3::right);
     stragglers[1]->node()->position(hero->position() + Vector3::left);
@@ -360,13 +368,7 @@ TEST_F(FollowCameras, FollowALiveResizeAtOnce)
     arena.world.Step();
     arena.world.Step();
     EXPECT_GT(camera->cameraDistance(), wideDistance + 1);
-    for (const auto& other : beside) {
-        for (const Vector3 spot : {other->position(), other->position() + Vector3::up * 1.2f}) {
-            const Vector3 seen = camera->Camera()->WorldToScreenPoint(spot);
-            EXPECT_TRUE(seen.x > 0 && seen.x < 432 && seen.y > 0 && seen.y < 768)
-                << "a hero stands at " << seen.x << ", " << seen.y << ", outside the window";
-        }
-    }
+    ExpectInTheWindow(beside);
     Screen::Resize(int(before.x), int(before.y));
 }
 
@@ -417,13 +419,7 @@ TEST_F(FollowCameras, ALeaderCastingASkillKeepsThePartyInSight)
         if (camera->freezeAction())
             continue;
         ++seen;
-        for (const auto& other : behind) {
-            for (const Vector3 spot : {other->position(), other->position() + Vector3::up * 1.2f}) {
-                const Vector3 at = camera->Camera()->WorldToScreenPoint(spot);
-                EXPECT_TRUE(at.x > 0 && at.x < 1024 && at.y > 0 && at.y < 768)
-                    << "a hero stands at " << at.x << ", " << at.y << ", outside the window, in frame " << frame;
-            }
-        }
+        ExpectInTheWindow(behind, Format(", in frame {0}", frame));
     }
     EXPECT_GT(seen, 10) << "the cast was not seen";
     Screen::Resize(int(before.x), int(before.y));
