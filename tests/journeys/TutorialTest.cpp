@@ -304,6 +304,15 @@ protected:
         tutor.WalkToTheMonsters();
     }
 
+    /// A fresh installation, up to the skill's lesson at the monsters.
+    void ReachTheSkillLesson()
+    {
+        StartTheBattle();
+        WalkToTheMonsters();
+        player.WaitUntil(
+            "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
+    }
+
     Tutor tutor{player};
 };
 
@@ -465,10 +474,7 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
 {
     constexpr float BackRowReach = 9;
     constexpr float Height = 1.2f;
-    StartTheBattle();
-    WalkToTheMonsters();
-    player.WaitUntil(
-        "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
+    ReachTheSkillLesson();
     const auto framed = [&](int width, int height) {
         // The lesson's box stands clear of the heroes, of the damage meter's button and of its record, open as after
         // a tap on it. In a landscape window of 16:9 the fight, at its own distance, is about 400 units wide and leaves
@@ -526,10 +532,7 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
 /// once, as it does while time runs, before the finger lets go.
 TEST_F(FirstBattle, ASkillPressedAndDraggedWhileTheLessonHoldsTimeStillShowsItsAim)
 {
-    StartTheBattle();
-    WalkToTheMonsters();
-    player.WaitUntil(
-        "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
+    ReachTheSkillLesson();
     player.Wait(0.5f);
     const auto hero = ActorManager::GetPartyMember(Tavi);
     ASSERT_TRUE(hero);
@@ -537,22 +540,18 @@ TEST_F(FirstBattle, ASkillPressedAndDraggedWhileTheLessonHoldsTimeStillShowsItsA
     ASSERT_TRUE(button);
     const Vector2 from = Canvas::ScreenRectOf(*button).center();
     const Vector2 to = Tutor::OnScreen(hero->position() + AsideOfTheParty);
-    world.Push(PointerInput{PointerInput::Action::Down, from});
-    player.Step();
-    for (int frame = 1; frame <= 10; ++frame) {
-        world.Push(PointerInput{PointerInput::Action::Move, Vector2::Lerp(from, to, float(frame) / 10)});
-        player.Step();
-    }
-    player.Step(3);
     const auto aim = SkillCastManager::Instance();
-    EXPECT_TRUE(aim->IsStartCast()) << "the press began the aim";
-    EXPECT_TRUE(aim->IsShowCastIndicator()) << "the aim is drawn while the finger drags";
-    const auto dummy = hero->targetController();
-    ASSERT_TRUE(dummy);
-    const Vector3 under = aim->GetDummyPosition(hero->position() + AsideOfTheParty);
-    EXPECT_LT(Vector3::Distance(dummy->position().WithY(0), under.WithY(0)), 0.5f) << "the ring is under the finger";
-    player.Screenshot("tutorial/aim-held");
-    world.Push(PointerInput{PointerInput::Action::Up, to});
+    player.DragBetween(from, to, 10 * World::FrameSeconds, [&] {
+        player.Step(3);
+        EXPECT_TRUE(aim->IsStartCast()) << "the press began the aim";
+        EXPECT_TRUE(aim->IsShowCastIndicator()) << "the aim is drawn while the finger drags";
+        const auto dummy = hero->targetController();
+        ASSERT_TRUE(dummy);
+        const Vector3 under = aim->GetDummyPosition(hero->position() + AsideOfTheParty);
+        EXPECT_LT(Vector3::Distance(dummy->position().WithY(0), under.WithY(0)), 0.5f)
+            << "the ring is under the finger";
+        player.Screenshot("tutorial/aim-held");
+    });
     player.Step(30);
     EXPECT_FALSE(aim->IsStartCast());
 }
@@ -564,10 +563,7 @@ TEST_F(FirstBattle, FollowsAResizeWhileALessonHoldsTheGameStill)
 {
     constexpr int SettledFrames = 30;
     constexpr float Steady = 2;
-    StartTheBattle();
-    WalkToTheMonsters();
-    player.WaitUntil(
-        "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
+    ReachTheSkillLesson();
     ASSERT_TRUE(EngineManager::isTimeStopped()) << "the lesson holds the game still";
     const auto barOf = [](const Handle<ActorController>& hero) -> std::optional<Rect> {
         const auto floating = UIFloatingCanvas::currentCanvas();
