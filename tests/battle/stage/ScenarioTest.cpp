@@ -2,6 +2,7 @@
 #include "battle/stage/scenario/ScenarioStep.h"
 #include "battle/stage/scenario/UIDialogScreen.h"
 #include "foundation/StringData.h"
+#include "hud/UIControlHUD.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
@@ -151,6 +152,26 @@ TEST_F(Scenario, APartySpeakerLendsFaceAndNameAndAnEnemyOnlyItsFace)
         return labels.FindIndex([&](const Handle<Label>& label) { return label->text() == text; }) >= 0;
     };
     EXPECT_TRUE(hasText(StringData::GetLocalizedString(hero->character()->name())));
+}
+
+TEST_F(Scenario, OnlyAStoryToldInBattlePlacesItsOwnLinesClearOfTheFight)
+{
+    const auto step = Play({Line("over the lobby"), Line("in battle")});
+    arena.world.Step();
+    const auto screen = SceneManager::FindComponent<UIDialogScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->clearOfFighters()) << "without the battle's controls the line keeps its layout's place";
+
+    ASSERT_TRUE(AssetManager::CreateInstance("010_Bundles/UI/Ingame/AdventureHUD"));
+    ASSERT_TRUE(UIControlHUD::currentControlHUD);
+    step->OnClickAction();
+    ASSERT_EQ(Shown(), "in battle");
+    EXPECT_TRUE(screen->clearOfFighters());
+    // A lobby tutorial's line on the same screen asks nothing of its placing, and is placed as the screen's template
+    // says, where it kept the story's choice.
+    step->OnClickAction();
+    screen->InitDialog({}, {}, "STRING_TUTO_MOVE", {}, UIDialogScreen::TYPE::LEFT, 0);
+    EXPECT_FALSE(screen->clearOfFighters());
 }
 
 TEST_F(Scenario, TheFirstMissionsStorySpeaksOverTheBattleAndATapGoesOn)

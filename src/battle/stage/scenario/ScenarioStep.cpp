@@ -2,6 +2,7 @@
 
 #include "assets/AssetManager.h"
 #include "battle/actors/ActorController.h"
+#include "hud/UIControlHUD.h"
 #include "modes/pve/AdventureScene.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
@@ -230,8 +231,9 @@ void ScenarioStep::ShowDialog(const DialogPlay& dialogData)
                 title = character->name();
         }
     }
-    // The story is told in battle: its boxes leave the cards, the HUD's buttons and the fighters in sight.
-    screen->clearOfFighters(true);
+    // A story told in battle leaves the cards, the HUD's buttons and the fighters in sight; a lobby tutorial's step
+    // speaks over the lobby, whose boxes stand where their layout puts them.
+    screen->clearOfFighters(static_cast<bool>(UIControlHUD::currentControlHUD));
     screen->InitDialog(std::move(portrait), std::move(title), dialogData.m_szText, {this, &ScenarioStep::OnClickAction},
                        dialogData.GetDialogType(), 0);
 }

@@ -125,6 +125,9 @@ void UIDialogScreen::InitDialog(std::string szPortraitPath, std::string szName, 
                                  std::move(onClickNext), eType, fDelay));
         return;
     }
+    // Mends a line placed clear of the fighters because the one before it was: the choice held for every later line.
+    m_bLineClearOfFighters = m_nextClearOfFighters.value_or(m_bClearOfFighters);
+    m_nextClearOfFighters.reset();
     ShowLine(szPortraitPath, szName, szDialog, eType);
     m_onClickNext = std::move(onClickNext);
     isActive(true);
@@ -303,7 +306,7 @@ void UIDialogScreen::OnUpdate()
 
 void UIDialogScreen::OnLateUpdate()
 {
-    if (!m_bClearOfFighters)
+    if (!m_bLineClearOfFighters)
         return;
     KeepClearOfFighters(m_dialogBoxLeft);
     KeepClearOfFighters(m_dialogBoxRight);
@@ -529,8 +532,10 @@ UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() cons
 
 void UIDialogScreen::OnDisable()
 {
-    // Hiding stops the routines: the auto advance, and a line that waits to show.
+    // Hiding stops the routines: the auto advance, and a line that waits to show, whose placing goes with it.
     _crtAutoProcess = {};
+    if (m_isLineDelayed)
+        m_nextClearOfFighters.reset();
     m_isLineDelayed = false;
 }
 

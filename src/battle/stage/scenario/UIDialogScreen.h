@@ -96,10 +96,12 @@ public:
 
     bool isActive() const { return activeSelf(); }
     void isActive(bool value) { SetActive(value); }
-    /// A story told in battle moves its boxes clear of the fight as a lesson's do; a screen of the lobby keeps them
-    /// where its layout puts them.
-    bool clearOfFighters() const { return m_bClearOfFighters; }
-    void clearOfFighters(bool value) { m_bClearOfFighters = value; }
+    /// Whether the line shown moves its boxes clear of the fight, as a lesson's in battle do, or keeps them where the
+    /// layout puts them, as a screen of the lobby does.
+    bool clearOfFighters() const { return m_bLineClearOfFighters; }
+    /// Asks it of the next line that shows, as a story told in battle does; a line that nobody asks it of is placed
+    /// as the screen's template says.
+    void clearOfFighters(bool value) { m_nextClearOfFighters = value; }
 
 private:
     void OnUpdate() override;
@@ -131,8 +133,11 @@ private:
     Handle<Label> m_txtNarration;
     /// Off where the line waits for a tap on one control, which the back key would pass over.
     bool m_bAdvanceByBackKey = true;
-    /// In battle, the boxes move aside for the fighters that a line speaks of.
+    /// In battle, the boxes move aside for the fighters that a line speaks of: as the template says, and for each line
+    /// as its caller asked.
     bool m_bClearOfFighters = false;
+    std::optional<bool> m_nextClearOfFighters;
+    bool m_bLineClearOfFighters = false;
     /// In battle, the width that a box narrows to where it finds no free place in its own; 0 keeps its width.
     float m_fNarrowWidth = 0;
 
