@@ -396,12 +396,24 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     tutor.AimSkill(Pip);
     tutor.Read("STRING_TUTO_AIMED", "aimed");
     // The robot's hint leaves the buttons that steer the party in sight, where a tall canvas raises them above the
-    // strip too.
+    // strip too, and its line the numbers of the blows just struck, where on a tall phone it lay over them.
     player.WaitUntil(
         "the robot line", [&] { return tutor.DialogText() == "STRING_TUTO_ROBOT"; }, TutorialSeconds);
-    const auto hintClearOfTheButtons = [](int, int) {
+    const auto hintClearOfTheButtons = [](int width, int height) {
         // On a narrow phone, whose fight fills the room below the boss's gauge, the box lies over the gauge instead.
         EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the robot's line hides heroes";
+        const Rect box = Canvas::ScreenRectOf(*ByName("Boxleft").Shown().First());
+        int numbers = 0;
+        for (const auto& actor : ActorManager::actors()) {
+            const auto floating = UIFloatingCanvas::currentCanvas()->FloatingOf(actor);
+            for (const Rect& number : floating ? floating->TextsDrawnOnScreen() : List<Rect>()) {
+                ++numbers;
+                EXPECT_FALSE(box.Overlaps(number))
+                    << width << "x" << height << ": the robot's line hides a number over "
+                    << actor->character()->charID();
+            }
+        }
+        EXPECT_GT(numbers, 0) << "no blow was struck before the robot's line";
         const auto hints = ByText("Hearthguard is coming").Shown();
         ASSERT_EQ(hints.Count(), 1);
         const Handle<Label> hint = hints[0]->GetComponent<Label>();

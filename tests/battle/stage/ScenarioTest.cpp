@@ -417,6 +417,32 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
         EXPECT_EQ(choice.move, each.move);
         EXPECT_EQ(choice.covered, each.covered);
     }
+
+    // A box that stands moved aside, for numbers that have faded since, stays there while no place covers less, and
+    // leaves it for one that does.
+    struct Kept {
+        const char* what;
+        List<Spot> spots;
+        Vector2 moved;
+        Vector2 move;
+    };
+    const Kept kept[] = {
+        {"with nothing left to cover it stays where it stands", {}, {0, -77}, {0, -77}},
+        {"where a fighter comes under it it moves again", {{Rect(700, 400, 0, 0), 2}}, {0, -77}, {0, 0}},
+        {"a place it stands at that the cards would take is left", {}, {0, -300}, {0, 0}},
+    };
+    for (const Kept& each : kept) {
+        SCOPED_TRACE(each.what);
+        Placing placing;
+        placing.shapes = {wide, narrow};
+        placing.moved = each.moved;
+        placing.spots = each.spots;
+        placing.below = {cards};
+        placing.ceiling = 636;
+        placing.left = 16;
+        placing.right = 1264;
+        EXPECT_EQ(placing.Choose().move, each.move);
+    }
 }
 
 } // namespace

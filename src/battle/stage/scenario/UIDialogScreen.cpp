@@ -338,6 +338,7 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
     ClearPlacing placing;
     placing.shapes = box.m_shapes;
     placing.current = Math::Clamp(box.m_shape, 0, box.m_shapes.Count() - 1);
+    placing.moved = box.m_moved;
     // Each fighter's body, as wide as it stands on the ground and from its feet to its head, and as its model is drawn,
     // and its bar, weighed: a monster counts more than a hero.
     constexpr float BarAbove = 40;
@@ -365,6 +366,24 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
             placing.spots.Add({Canvas::ScreenRectOf(*bar->node()), weight});
         else
             placing.spots.Add({Rect(Vector2(head.x, head.y + BarAbove), Vector2::zero), weight});
+    }
+    // The numbers and the skills' names over the fighters, each stack of them weighed as the boss's gauge is: the box
+    // leaves them in sight where a place clear of them is free, where the robot's line on a tall phone lay over the
+    // damage that its warden had just taken. A fallen fighter's last numbers count too.
+    constexpr int CombatTextWeight = 1;
+    for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
+        const auto bar = floating && actor ? floating->FloatingOf(actor) : nullptr;
+        if (!bar || !bar->node()->activeInHierarchy())
+            continue;
+        std::optional<Rect> stack;
+        for (const Rect& text : bar->TextsDrawnOnScreen())
+            stack = stack ? stack->Union(text) : text;
+        if (stack)
+            placing.spots.Add({*stack, CombatTextWeight});
+    }
+    if (floating) {
+        for (const auto& [owner, words] : floating->wordsOnScreen())
+            placing.spots.Add({words, CombatTextWeight});
     }
     // The damage meter's button and its record, when open, stand in the view below the top row, as does a row of the
     // top that a narrow window stacks below the others, the boss's gauge: the box leaves them in sight where it can,
@@ -426,6 +445,7 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
         const List<float> widths = {*box.m_givenWidth, m_fNarrowWidth};
         shown->sizeDelta(Vector2(widths[choice.shape], shown->sizeDelta().y));
     }
+    box.m_moved = choice.move;
     room->anchoredPosition(*box.m_restAt + choice.move / perUnit);
 }
 
@@ -447,8 +467,9 @@ void UIDialogScreen::MeasureShapes(DialogBox& box, Node& shown, Node& room, floa
         if (!box.m_shapes.Exists([&](const Rect& shape) { return shape.size() == atRest.size(); }))
             box.m_shapes.Add(atRest);
     }
-    // A window of another shape tries the given width first again.
+    // A window of another shape tries the given width first again, from its place at rest.
     box.m_shape = 0;
+    box.m_moved = Vector2::zero;
     shown.sizeDelta(Vector2(*box.m_givenWidth, given.y));
     Layout::Rebuild(room);
     box.m_measuredOn = Canvas::ScreenRectOf(room).size();
@@ -460,6 +481,7 @@ void UIDialogScreen::ResetPlacing(DialogBox& box)
     if (box.m_gameObject && box.m_givenWidth)
         box.m_gameObject->sizeDelta(Vector2(*box.m_givenWidth, box.m_gameObject->sizeDelta().y));
     box.m_shape = 0;
+    box.m_moved = Vector2::zero;
     box.m_shapes.Clear();
 }
 
@@ -480,11 +502,22 @@ int UIDialogScreen::ClearPlacing::Blocked(const Rect& box) const
 
 UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() const
 {
+    // A box keeps its place while none covers less: the numbers that it moved aside for fade, and it stood back over
+    // where they had been while the player read it.
     const auto key = [&](const Choice& choice, const Rect& placed) {
-        return std::tuple(Blocked(placed), choice.covered, choice.shape != current, choice.move.sqrMagnitude());
+        const bool moves = choice.shape != current || choice.move != moved;
+        return std::tuple(Blocked(placed), choice.covered, moves, choice.shape != current, choice.move.sqrMagnitude());
     };
     Choice best{current, Vector2::zero, shapes.HasIndex(current) ? Covered(shapes[current]) : 0};
     Rect bestPlaced = shapes.HasIndex(current) ? shapes[current] : Rect();
+    if (shapes.HasIndex(current) && moved != Vector2::zero) {
+        const Rect here(shapes[current].position() + moved, shapes[current].size());
+        const Choice stay{current, moved, Covered(here)};
+        if (key(stay, here) < key(best, bestPlaced)) {
+            best = stay;
+            bestPlaced = here;
+        }
+    }
     for (int shape = 0; shape < shapes.Count(); ++shape) {
         const Rect& atRest = shapes[shape];
         float floor = 0;

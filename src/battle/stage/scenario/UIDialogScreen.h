@@ -39,6 +39,8 @@ public:
         float m_measuredScale = 0;
         /// Which of them is shown.
         int m_shape = 0;
+        /// How far it stands moved from there, in screen pixels.
+        Vector2 m_moved;
     };
 
     /// Where a box in battle stands, in screen pixels with y up: at rest in one of its shapes, or moved from there to
@@ -55,8 +57,8 @@ public:
         };
 
         /// Chooses the shape and the move that lie over the fewest of `below`, then cover the least weight, then keep
-        /// the shape shown now, then move the least. A box moves off its place only as far as just past a spot or a
-        /// part of `below`, or to a side of the room.
+        /// the place where the box stands now, then the shape shown now, then move the least. A box moves off its
+        /// place only as far as just past a spot or a part of `below`, or to a side of the room.
         Choice Choose() const;
         int Covered(const Rect& box) const;
         int Blocked(const Rect& box) const;
@@ -64,6 +66,8 @@ public:
         /// The box at rest in each of its shapes, the one to prefer first.
         List<Rect> shapes;
         int current = 0;
+        /// Where the shape shown now stands, moved from its rest.
+        Vector2 moved;
         List<Spot> spots;
         /// What the box never lies over, and stays above where it lies below its place at rest: the cards, the HUD's
         /// buttons. A box that rests over them, as a story's at the window's foot, rises above them.
