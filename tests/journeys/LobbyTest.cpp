@@ -16,6 +16,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -115,8 +117,45 @@ List<Rect> HubOverTheHalls()
     return hub;
 }
 
+/// The plates of a hall's name that show: the name's and the lock's, each as wide as its text.
+List<Handle<Node>> PlatesOf(const UILobbyContentNameTag& tag)
+{
+    return tag.GetComponentInChildren<Label>()->node()->parent()->parent()->children().FindAll(
+        [](const Handle<Node>& plate) { return plate->activeInHierarchy(); });
+}
+
+/// Each name that shows is drawn whole over the scene: along three lines across each of its plates, at a quarter, a
+/// half and three quarters of its height, every pixel differs from the picture without the names, where a pillar or a
+/// roof in front of the name would leave it unchanged.
+void ExpectNamesDrawnOverTheScene(const List<Handle<UILobbyContentNameTag>>& seen)
+{
+    const Ref<Texture> with = Graphics::CaptureScreen();
+    for (const auto& tag : seen)
+        tag->covered(true);
+    const Ref<Texture> without = Graphics::CaptureScreen();
+    for (const auto& tag : seen)
+        tag->covered(false);
+    for (const auto& tag : seen)
+        for (const auto& plate : PlatesOf(*tag)) {
+            const Rect rect = Canvas::ScreenRectOf(*plate);
+            // Past the soft edge of the plate's last pixel, and its rounded ends at a quarter of its height.
+            const int inset = 1 + Math::CeilToInt(rect.height * 0.07f);
+            for (const float share : {0.25f, 0.5f, 0.75f}) {
+                const int y = Math::FloorToInt(rect.yMin() + rect.height * share);
+                List<int> hidden;
+                for (int x = Math::CeilToInt(rect.xMin()) + inset; x < Math::FloorToInt(rect.xMax()) - inset; ++x)
+                    if (with->GetPixel(x, y) == without->GetPixel(x, y))
+                        hidden.Add(x);
+                EXPECT_TRUE(hidden.IsEmpty())
+                    << "\"" << plate->GetComponentInChildren<Label>()->text() << "\" is hidden by the scene from x "
+                    << hidden[0] << " at y " << y << ", " << hidden.Count() << " pixels";
+            }
+        }
+}
+
 /// Each hall's name that shows lies whole on the screen, its name and its lock, clear of the hub's buttons and bars
-/// and of the other names that show; a name that does not show would be cut by one of them or by the window's edge.
+/// and of the other names that show, and drawn over the scene; a name that does not show would be cut by one of them or
+/// by the window's edge.
 /// With `isEveryNameShown`, as in the opening view, every hall shows its name. Gives the names that show.
 List<Handle<UILobbyContentNameTag>> ExpectHallNamesClear(bool isEveryNameShown)
 {
@@ -145,10 +184,7 @@ List<Handle<UILobbyContentNameTag>> ExpectHallNamesClear(bool isEveryNameShown)
         }
         if (tag->node()->localScale().x > 1)
             EXPECT_NEAR(smallest, leastPixels, 0.05f) << hall << " has grown past the least height";
-        // The name's plate and the lock's, each as wide as its text.
-        for (const auto& plate : name->node()->parent()->parent()->children()) {
-            if (!plate->activeInHierarchy())
-                continue;
+        for (const auto& plate : PlatesOf(*tag)) {
             const Rect rect = Canvas::ScreenRectOf(*plate);
             EXPECT_TRUE(screen.Contains(rect.min()) && screen.Contains(rect.max())) << hall << " runs off the screen";
             for (const Rect& part : hub)
@@ -169,6 +205,7 @@ List<Handle<UILobbyContentNameTag>> ExpectHallNamesClear(bool isEveryNameShown)
                            shown.Exists([&](const auto& other) { return other.second.Overlaps(area); });
         EXPECT_TRUE(isCut) << tag->GetComponentInChildren<Label>(true)->text() << " is hidden though it stands clear";
     }
+    ExpectNamesDrawnOverTheScene(seen);
     return seen;
 }
 

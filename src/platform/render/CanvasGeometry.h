@@ -50,6 +50,9 @@ struct CanvasDraw {
     int layer = 0;
     /// As `Renderer::sortingOrder`. Canvases of one order and distance are drawn as they were collected.
     int sortingOrder = 0;
+    /// A canvas in the world that is drawn after everything else its camera shows and hidden by nothing nearer, as a
+    /// label is. Such canvases are drawn from far to near among themselves.
+    bool overScene = false;
 };
 
 } // namespace orvex

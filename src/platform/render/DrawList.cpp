@@ -49,6 +49,8 @@ void DrawList::AddCanvas(const CanvasDraw& canvas)
         return;
 
     Item item{.order = canvas.sortingOrder, .canvas = &canvas};
+    if (canvas.overScene && canvas.placement != CanvasPlacement::Overlay)
+        item.stage = Stage::Labels;
     if (canvas.placement != CanvasPlacement::Overlay && canvas.toWorld)
         item.distance = m_view.DistanceTo(canvas.toWorld->position());
     else if (canvas.placement != CanvasPlacement::Overlay && !vertices.empty())

@@ -12,8 +12,9 @@ namespace orvex {
 /// Everything that one view shows, in the order in which it is drawn.
 class DrawList {
 public:
-    /// The groups in drawing order. Decals lie on the ground, under every other blended thing.
-    enum class Stage { Scenery, Characters, Decals, Blended };
+    /// The groups in drawing order. Decals lie on the ground, under every other blended thing; labels lie over
+    /// everything.
+    enum class Stage { Scenery, Characters, Decals, Blended, Labels };
 
     /// A mesh, a run of quads, or a canvas.
     struct Item {

@@ -131,7 +131,7 @@ struct TreePainter {
 
 REFLECT(Canvas, Component)
 {
-    FIELDS(m_mode, m_camera, m_planeDistance, m_sortingOrder, m_overrideSorting);
+    FIELDS(m_mode, m_camera, m_planeDistance, m_sortingOrder, m_overrideSorting, m_overScene);
 }
 
 void Canvas::OnEnable()
@@ -322,8 +322,11 @@ CanvasDraw Canvas::Paint()
     tree.Visit(*node(), placement);
     tree.painter.Finish(m_geometry);
 
-    CanvasDraw draw{
-        .geometry = &m_geometry, .toWorld = toWorld, .layer = node()->layer(), .sortingOrder = m_sortingOrder};
+    CanvasDraw draw{.geometry = &m_geometry,
+                    .toWorld = toWorld,
+                    .layer = node()->layer(),
+                    .sortingOrder = m_sortingOrder,
+                    .overScene = root.m_overScene};
     if (root.m_mode == CanvasMode::World) {
         draw.placement = CanvasPlacement::World;
     } else if (const Handle<Camera> camera = viewCamera()) {

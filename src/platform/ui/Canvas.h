@@ -44,6 +44,10 @@ public:
     void sortingOrder(int value) { m_sortingOrder = value; }
     bool overrideSorting() const { return m_overrideSorting; }
     void overrideSorting(bool value) { m_overrideSorting = value; }
+    /// A root seen through a camera is drawn over everything that camera shows, as a label, rather than hidden by
+    /// what stands nearer.
+    bool overScene() const { return m_overScene; }
+    void overScene(bool value) { m_overScene = value; }
 
     bool isRoot() const;
     /// Whether it is drawn and hit by itself rather than with the canvas around it.
@@ -80,6 +84,7 @@ private:
     float m_planeDistance = 100;
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;
+    bool m_overScene = false;
 
     CanvasGeometry m_geometry;
     std::optional<uint32_t> m_laidOutVersion;

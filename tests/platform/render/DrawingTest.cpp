@@ -244,6 +244,20 @@ TEST_F(Drawing, AWorldCanvasIsHiddenByNearerModelsAndByItsLayer)
     EXPECT_THAT(At(75, 50), Is(Color::red));
 }
 
+TEST_F(Drawing, AWorldCanvasOverTheSceneIsHiddenByNothingNearerButByItsLayer)
+{
+    AddPanel({0, 0, 100, 100}, Color::blue);
+    canvas.placement = CanvasPlacement::World;
+    canvas.overScene = true;
+    canvas.layer = 5;
+    AddSquare({25, 50, -10}, 20, Color::red);
+    AddSquare({75, 50, -10}, 20, Color::green, "Unlit/Transparent");
+    EXPECT_THAT(At(25, 50), Is(Color::blue));
+    EXPECT_THAT(At(75, 50), Is(Color::blue));
+    camera->cullingMask(1);
+    EXPECT_THAT(At(25, 50), Is(Color::red));
+}
+
 TEST_F(Drawing, ARenderTextureIsDrawnFirstAndKeepsItsTransparency)
 {
     AddSquare({50, 75, 0}, 50, Color::red)->node()->layer(9);

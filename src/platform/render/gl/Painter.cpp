@@ -60,7 +60,7 @@ std::optional<Surface> SurfaceOf(const CanvasDraw& canvas, const CanvasBatch& ba
         surface->blending = Blending::Alpha;
     if (batch.texture && batch.texture != Texture::White())
         surface->texture = batch.texture.get();
-    if (canvas.placement == CanvasPlacement::Overlay)
+    if (canvas.placement == CanvasPlacement::Overlay || canvas.overScene)
         surface->depthTest = false;
     return surface;
 }
@@ -78,6 +78,7 @@ void Painter::Paint(const DrawList& list, Area area, const PaintOptions& options
         DrawSky(list.view());
     PaintItems(list, ItemsIn(list, Stage::Decals));
     PaintItems(list, ItemsIn(list, Stage::Blended));
+    PaintItems(list, ItemsIn(list, Stage::Labels));
 }
 
 void Painter::PaintItems(const DrawList& list, Items items)
