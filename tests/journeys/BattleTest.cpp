@@ -784,7 +784,6 @@ TEST_F(Battles, TheTowerIsHeldOutGivenUpAndLost)
     ExpectSameState("the top floor");
     BackToLobby();
 }
-
 } // namespace
 } // namespace orvex
 
@@ -856,6 +855,61 @@ TEST_F(Journey, TutorialBattle)
     EXPECT_TRUE(aimed);
     EXPECT_GE(taps, 4);
     EXPECT_TRUE(TutorialManager::isTutorialComplete());
+}
+
+/// The look at the winners shows the leader whole, from its feet to its bar, in the room that the result leaves free,
+/// clear of the HUD's top row, cards and steering buttons, at every shape and after each live resize, on the mission's
+/// rail and on the follow camera that the HUD's view button switches to: the result stood over the heroes' faces, and
+/// on a tall window the leader filled the window behind it.
+TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
+{
+    EnterLobby();
+    bool isRideOver = false;
+    const auto leaderBesideTheResult = [&](int width, int height) {
+        const auto leader = ActorManager::partyLeader();
+        const auto camera = HudContext::BattleCamera();
+        ASSERT_TRUE(leader && camera);
+        const Bounds figure = FollowCamera::FigureOf(*leader);
+        std::optional<Rect> seen;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 spot = camera->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
+                                                             corner & 2 ? figure.max().y : figure.min().y,
+                                                             corner & 4 ? figure.max().z : figure.min().z});
+            ASSERT_GT(spot.z, 0) << "the leader is behind the camera";
+            const Rect at(spot.xy(), Vector2::zero);
+            seen = seen ? seen->Union(at) : at;
+        }
+        const std::string where = "the leader, from " + seen->min().ToString() + " to " + seen->max().ToString();
+        EXPECT_TRUE(seen->xMin() >= 0 && seen->yMin() >= 0 && seen->xMax() <= float(width) &&
+                    seen->yMax() <= float(height))
+            << where << ", leaves the window";
+        ASSERT_FALSE(ByName("Body").Shown().IsEmpty()) << "no result";
+        for (const char* piece : {"Body", "Strip", "Controls", "Options", "Meter"}) {
+            for (const auto& shown : ByName(piece).Shown())
+                EXPECT_FALSE(seen->Overlaps(Canvas::ScreenRectOf(*shown)))
+                    << where << ", lies under " << piece << " at " << Canvas::ScreenRectOf(*shown).min().ToString();
+        }
+        if (isRideOver)
+            EXPECT_GT(seen->height, float(Math::Min(width, height)) / 5) << where << ", is too small for a close-up";
+    };
+    for (const bool onTheRail : {true, false}) {
+        SCOPED_TRACE(onTheRail ? "on the rail" : "on the follow camera");
+        StartMission();
+        WaitForBattle();
+        if (!onTheRail)
+            AdventureScene::currentAdventureScene()->CameraSwichSetting(true);
+        player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
+        player.Step(2);
+        leaderBesideTheResult(Screen::width(), Screen::height());
+        player.Wait(3);
+        isRideOver = true;
+        player.ScreenshotShapes(onTheRail ? "battle/victory-rail" : "battle/victory-follow",
+                                {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}},
+                                leaderBesideTheResult, 2);
+        isRideOver = false;
+        player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
+        WaitForLobby();
+    }
 }
 
 } // namespace

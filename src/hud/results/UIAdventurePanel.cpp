@@ -4,6 +4,7 @@
 #include "battle/stage/cameras/FollowCamera.h"
 #include "features/pvp/UIPanelDimRiftLobby.h"
 #include "foundation/ExtensionMethods.h"
+#include "hud/HudContext.h"
 #include "hud/meter/UIPanelDmgMeter.h"
 #include "hud/results/UIPanelArenaResult.h"
 #include "hud/results/UIPanelPause.h"
@@ -11,6 +12,7 @@
 #include "modes/pve/AdventureScene.h"
 #include "modes/pvp/ArenaScene.h"
 #include "platform/animation/CameraRail.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "protocol/league/League.h"
@@ -45,6 +47,8 @@ constexpr float VictorZoomDistance = 0.9f;
 constexpr float VictorZoomSeconds = 0.1f;
 constexpr float VictorHeight = 0.3f;
 constexpr float VictorVerticalAngle = -10;
+/// The widest that a rail's camera opens its view to show the leader's face whole beside the result, in degrees.
+constexpr float VictorWidestView = 90;
 
 } // namespace
 
@@ -62,6 +66,7 @@ void UIAdventurePanel::OnCreate()
 
 void UIAdventurePanel::OnDestroy()
 {
+    StopFramingTheVictor();
     AdventureScene::onInitializedAdventure.Remove(this, &UIAdventurePanel::OnInitAdventure);
     AdventureScene::onInitializedScene.Remove(this, &UIAdventurePanel::OnInitScene);
     AdventureScene::onNextScene.Remove(this, &UIAdventurePanel::OnNextScene);
@@ -165,6 +170,12 @@ void UIAdventurePanel::OnBossSpawn(Handle<ActorController> /*boss*/)
 void UIAdventurePanel::OnClickExit()
 {
     AdventureScene::ExitAdventure();
+}
+
+void UIAdventurePanel::OnUpdate()
+{
+    UpdateFade();
+    FrameTheVictor();
 }
 
 // ---- The black screen ----
@@ -303,7 +314,51 @@ Routine UIAdventurePanel::CoLookAtVictors(bool isWin)
         camera->SetLookTarget(ActorManager::partyLeader(), VictorZoomDistance, VictorZoomSeconds, VictorZoomSeconds,
                               VictorHeight, false, VictorVerticalAngle, 0, false);
     }
+    // Mended: the look at the winners framed the leader in the middle of the window, where the result then stood over
+    // its face, and on a tall window drew it so large that it filled the window behind the result.
+    StopFramingTheVictor();
+    m_camVictor = HudContext::BattleCamera();
+    if (m_camVictor)
+        m_fVictorFieldOfView = m_camVictor->fieldOfView();
     co_await Seconds(VictoryLookSeconds);
+}
+
+void UIAdventurePanel::FrameTheVictor()
+{
+    if (!m_camVictor)
+        return;
+    const auto leader = ActorManager::partyLeader();
+    const std::optional<Rect> result = m_compResult ? m_compResult->BoxOnScreen() : std::nullopt;
+    if (!leader || (m_bVictorBesideResult && !result))
+        return StopFramingTheVictor();
+    m_bVictorBesideResult = m_bVictorBesideResult || result;
+    // A switch of the battle's view between the rail and the follow camera takes the framing along.
+    if (const auto shown = HudContext::BattleCamera(); shown && shown != m_camVictor) {
+        StopFramingTheVictor();
+        m_camVictor = shown;
+        m_fVictorFieldOfView = shown->fieldOfView();
+        m_bVictorBesideResult = bool(result);
+    }
+    const auto follow = FollowCamera::currentCamera();
+    if (follow && follow->Camera() == m_camVictor) {
+        follow->KeepTheFigureBeside(*leader, result, VictorZoomDistance);
+        return;
+    }
+    // A rail keeps its ride, and its camera widens its view instead.
+    const Handle<orvex::Camera> camera = m_camVictor;
+    FollowCamera::FrameTheFigure(
+        *camera, *leader, result, [&](float fieldOfView) { camera->fieldOfView(fieldOfView); }, m_fVictorFieldOfView,
+        Math::Max(m_fVictorFieldOfView, VictorWidestView));
+}
+
+void UIAdventurePanel::StopFramingTheVictor()
+{
+    if (m_camVictor) {
+        m_camVictor->lensShift(Vector2::zero);
+        m_camVictor->fieldOfView(m_fVictorFieldOfView);
+    }
+    m_camVictor = nullptr;
+    m_bVictorBesideResult = false;
 }
 
 Routine UIAdventurePanel::CoShowClearInfo(P_MISSION_END_ACK ack, bool isTitanframeMission)

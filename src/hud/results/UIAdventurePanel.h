@@ -6,6 +6,7 @@
 namespace orvex {
 
 class ActorController;
+class Camera;
 class Image;
 class P_DIM_RIFT_END_ACK;
 class P_DIM_WAR_END_ACK;
@@ -65,7 +66,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void OnUpdate() override { UpdateFade(); }
+    void OnUpdate() override;
 
     void UpdateFade();
     void InitMissionMeter(const Ref<IDeck>& deck);
@@ -82,6 +83,10 @@ private:
     Routine CoShowClearInfo(P_SEASON_TOWER_END_ACK ack);
     /// The camera's look at the winners.
     Routine CoLookAtVictors(bool isWin);
+    /// Keeps the leader's face in the band that the result leaves free, from the look at the winners until the result
+    /// closes.
+    void FrameTheVictor();
+    void StopFramingTheVictor();
 
     Handle<UIPanelPause> m_compPause;
     Handle<Image> m_imgBlackScreen;
@@ -101,6 +106,10 @@ private:
     float m_fFadeStartTime = 0;
     Color m_startColor = Clear;
     Color m_destColor = Clear;
+    /// The camera whose picture the look at the winners shifts, while it does; and whether the result has shown since.
+    Handle<orvex::Camera> m_camVictor;
+    float m_fVictorFieldOfView = 0;
+    bool m_bVictorBesideResult = false;
 };
 
 } // namespace orvex

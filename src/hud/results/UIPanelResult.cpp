@@ -11,8 +11,11 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutBox.h"
 #include "protocol/mission/DayOfWeek.h"
 #include "protocol/mission/HellMission.h"
 #include "protocol/mission/Mission.h"
@@ -45,7 +48,7 @@ REFLECT(UIPanelResult, Component)
     FIELDS(m_objClear, m_objFailed, m_trButtonGrid, m_objKestrelUpButton, m_objAutoCancelButton, m_imgAutoCancelMask);
     FIELDS(m_txtAutoTimeCount, m_objContinueButton, m_objContinueGuide, m_fDelayReward, m_fIntervalReward);
     FIELDS(m_objKestrelNew, m_objLobbyNew, m_objRewardRoot, m_objGuideRoot, m_groupKestrel, m_groupChest, m_groupShop);
-    FIELDS(m_groupFriend, m_groupHellMode, m_compClearGrade, m_gridRewardRoot);
+    FIELDS(m_groupFriend, m_groupHellMode, m_compClearGrade, m_gridRewardRoot, m_trBody);
     METHODS(OnClickCancelAuto, RestartMission, OnClickContinue, OnClickRetry, OnClickNext, OnClickKestrelUpgrade);
     METHODS(OnClickMoveHangger, OnClickShopChest, OnClickShopItem, OnClickShopSpecial, OnClickFriend, OnClickLobby);
     METHODS(OnClickTower);
@@ -81,6 +84,7 @@ void UIPanelResult::Open(PLAY_MODE mode)
     EngineManager::baseTimeScale.Value(1);
     EngineManager::ApplyGameSpeed();
     m_ePlayMode = mode;
+    m_uOpenedAtPass = LayoutBox::passCount();
     bIsEventDataSet = false;
     // The dungeons of events and the towers keep no grade.
     const bool hasGrade =
@@ -277,34 +281,54 @@ void UIPanelResult::SetReward(const List<S_REWARD>* rewards, const List<S_REWARD
             icon->SetMissionFirstClearReward(true);
         }
     }
-    StartRoutine(CoShowReward(OrvexRPGNetwork::MergeRewards(*rewards, exp, gold), hasGold));
-}
-
-Routine UIPanelResult::CoShowReward(List<S_REWARD> rewards, bool hasGold)
-{
-    co_await Seconds(m_fDelayReward);
-    for (const auto& reward : rewards) {
+    // Each reward takes its place in the well now and shows in its turn, so that the panel opens at the size that it
+    // keeps, where it grew by a row as a reward came that did not fit.
+    List<Handle<Node>> icons;
+    for (const auto& reward : OrvexRPGNetwork::MergeRewards(*rewards, exp, gold)) {
         if (reward.RewardType() == 0 || reward.RewardCount() <= 0)
             continue;
         const auto icon = m_gridRewardRoot->CreateItem<UIRewardIcon>();
         if (!icon)
-            co_return;
+            break;
         icon->InitReward(reward, true);
-        if (bIsEventDataSet && m_IngameEventData && icon->itemIcon()) {
-            const auto& event = *m_IngameEventData;
-            bool bonus = false;
-            switch (ERewardType(reward.RewardType())) {
-            case ERewardType::RW_ITEM:
-                bonus = event.GetDropBonusRate(reward.RewardId()) > 0 || event.dropAllRate > 0;
-                break;
-            case ERewardType::RW_GOLD: bonus = event.goldRate > 0 || (hasGold && event.dropAllRate > 0); break;
-            case ERewardType::RW_USEREXP: bonus = event.expRate > 0; break;
-            default: break;
-            }
-            icon->itemIcon()->SetInGameEventBonus(bonus);
-        }
+        MarkEventBonus(*icon, reward, hasGold);
+        icon->node()->GetOrAddComponent<GroupOpacity>()->alpha(0);
+        icons.Add(icon->node());
+    }
+    StartRoutine(CoShowReward(std::move(icons)));
+}
+
+void UIPanelResult::MarkEventBonus(UIRewardIcon& icon, const S_REWARD& reward, bool hasGold) const
+{
+    if (!bIsEventDataSet || !m_IngameEventData || !icon.itemIcon())
+        return;
+    const auto& event = *m_IngameEventData;
+    bool bonus = false;
+    switch (ERewardType(reward.RewardType())) {
+    case ERewardType::RW_ITEM: bonus = event.GetDropBonusRate(reward.RewardId()) > 0 || event.dropAllRate > 0; break;
+    case ERewardType::RW_GOLD: bonus = event.goldRate > 0 || (hasGold && event.dropAllRate > 0); break;
+    case ERewardType::RW_USEREXP: bonus = event.expRate > 0; break;
+    default: break;
+    }
+    icon.itemIcon()->SetInGameEventBonus(bonus);
+}
+
+Routine UIPanelResult::CoShowReward(List<Handle<Node>> icons)
+{
+    co_await Seconds(m_fDelayReward);
+    for (const auto& icon : icons) {
+        if (!icon)
+            co_return;
+        icon->GetComponent<GroupOpacity>()->alpha(1);
         co_await Seconds(m_fIntervalReward);
     }
+}
+
+std::optional<Rect> UIPanelResult::BoxOnScreen() const
+{
+    if (!m_trBody || !m_trBody->activeInHierarchy() || LayoutBox::passCount() <= m_uOpenedAtPass)
+        return std::nullopt;
+    return Canvas::ScreenRectOf(*m_trBody);
 }
 
 void UIPanelResult::RunTutorialClearGrade(bool isForce)

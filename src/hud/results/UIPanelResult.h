@@ -5,6 +5,7 @@
 #include "tables/records/Vocabulary.h"
 
 #include <memory>
+#include <optional>
 
 namespace orvex {
 
@@ -21,6 +22,7 @@ class P_SEASON_TOWER_END_ACK;
 class P_TOWER_END_ACK;
 class S_REWARD;
 class UIGridRoot;
+class UIRewardIcon;
 class UIStageClearGrade;
 enum class EInGameEventType : int32_t;
 
@@ -70,6 +72,9 @@ public:
     void OnClickTower();
 
     PLAY_MODE playMode() const { return m_ePlayMode; }
+    /// Where the panel's body stands on the screen once it has been laid out since it opened, at its final size: its
+    /// rewards take their places as it opens and only show one by one. Nothing while it is hidden.
+    std::optional<Rect> BoxOnScreen() const;
     bool isClear() const { return m_bIsClear; }
     float autoRemainTime() const { return _fAutoRemainTime; }
 
@@ -79,7 +84,8 @@ private:
     void SetClear(bool clear);
     void ShowFailureGuide();
     void SetReward(const List<S_REWARD>* rewards, const List<S_REWARD>& firstClear, int exp, int gold);
-    Routine CoShowReward(List<S_REWARD> rewards, bool hasGold);
+    void MarkEventBonus(UIRewardIcon& icon, const S_REWARD& reward, bool hasGold) const;
+    Routine CoShowReward(List<Handle<Node>> icons);
     void ShowButtons(bool isWin, bool showUpgrade);
     /// A mission's result, up to its rewards: the stage, the clear grade of a win or the end of auto play after a loss,
     /// the panel and the outcome.
@@ -96,6 +102,7 @@ private:
     void StopAuto();
     void RestartWithTeam(const Ref<AdventureDeck>& team);
 
+    Handle<Node> m_trBody;
     Handle<Node> m_objClear;
     Handle<Node> m_objFailed;
     Handle<Node> m_trButtonGrid;
@@ -120,6 +127,8 @@ private:
     Handle<UIGridRoot> m_gridRewardRoot;
 
     PLAY_MODE m_ePlayMode = PLAY_MODE::NONE;
+    /// The layout passes that had run as the panel opened.
+    uint64_t m_uOpenedAtPass = 0;
     List<Handle<Node>> _lstActiveButtons;
     float _fAutoRemainTime = 0;
     static inline bool bIsEventDataSet = false;

@@ -207,6 +207,12 @@ void AdventureScene::LookAtVictor(Actor leader)
                               false, 0, 0, false);
         camera->freezeAction(true);
     } else if (m_curCameraPath) {
+        // Mended: the zoom rail rode from where a boss had entered, or from where the map had left it, and ended beside
+        // the leader or inside it; it comes to the leader from its front, as to a boss.
+        if (zoomCameraPath && leader) {
+            zoomCameraPath->node()->position(leader->node()->position());
+            zoomCameraPath->node()->rotation(leader->node()->rotation());
+        }
         SetZoomCameraPath(leader, true);
     }
 }

@@ -42,6 +42,8 @@ constexpr float CloseUpMarginPixels = 8;
 constexpr float LeastEyeHeight = 2.5f;
 /// A view is framed again at once in the frame of a resize and in the next, once the HUD has its new layout.
 constexpr int ResizeFrames = 2;
+/// Scales that differ by less are the same.
+constexpr float SameScale = 0.001f;
 
 Vector3 CenterOf(Handle<IActorController> actor)
 {
@@ -688,6 +690,122 @@ void FollowCamera::Approach(const Goal& goal)
 
     if (m_rotCamera != goal.forward)
         TurnCamera(Vector3::Lerp(m_vStartCameraRotation, goal.forward, goal.blend));
+}
+
+Bounds FollowCamera::FigureOf(const ActorController& hero)
+{
+    const Bounds body = BodyOf(hero);
+    return Bounds::MinMax(hero.position() + body.min(), hero.position() + body.max());
+}
+
+FollowCamera::FigureFit FollowCamera::FitFigureBeside(Rect figure, Rect window, std::optional<Rect> cover,
+                                                      const List<Rect>& floors, const List<Rect>& ceilings,
+                                                      float margin)
+{
+    List<Rect> bands;
+    if (!cover) {
+        bands.Add(window);
+    } else {
+        bands.Add(Rect::MinMax({window.xMin(), cover->yMax()}, window.max()));
+        bands.Add(Rect::MinMax(window.min(), {cover->xMin(), window.yMax()}));
+        bands.Add(Rect::MinMax({cover->xMax(), window.yMin()}, window.max()));
+        bands.Add(Rect::MinMax(window.min(), {window.xMax(), cover->yMin()}));
+    }
+    std::optional<FigureFit> best;
+    float bestSize = 0;
+    for (const Rect& band : bands) {
+        // Across the band the figure may stand over the whole of it, or between any two edges of the pieces in it.
+        List<float> edges{band.xMin(), band.xMax()};
+        for (const List<Rect>* pieces : {&floors, &ceilings}) {
+            for (const Rect& piece : *pieces) {
+                for (const float edge : {piece.xMin(), piece.xMax()}) {
+                    if (edge > band.xMin() && edge < band.xMax())
+                        edges.Add(edge);
+                }
+            }
+        }
+        edges.Sort([](float a, float b) { return a < b; });
+        for (int from = 0; from < edges.Count(); ++from) {
+            for (int to = from + 1; to < edges.Count(); ++to) {
+                const float left = edges[from] + margin, right = edges[to] - margin;
+                if (right <= left)
+                    continue;
+                const auto [floor, ceiling] = BandBetween(band, floors, ceilings, margin, [&](const Rect& piece) {
+                    return piece.xMin() < edges[to] && piece.xMax() > edges[from];
+                });
+                if (ceiling <= floor)
+                    continue;
+                const float scale = Math::Min((right - left) / Math::Max(figure.width, 1.0f),
+                                              (ceiling - floor) / Math::Max(figure.height, 1.0f));
+                const float size = Math::Min(scale, 1.0f);
+                if (best && size <= bestSize + SameScale)
+                    continue;
+                best = FigureFit{Vector2((left + right) / 2, (floor + ceiling) / 2) - figure.center(), scale};
+                bestSize = size;
+            }
+        }
+    }
+    return best.value_or(FigureFit{Vector2::zero, 0});
+}
+
+void FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& hero, std::optional<Rect> cover,
+                                  const std::function<void(float)>& zoom, float nearest, float farthest)
+{
+    const Bounds figure = FigureOf(hero);
+    const Rect pixels = camera.pixelRect();
+    const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
+    const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
+    // Nothing where part of the figure is behind the camera.
+    const auto fitAt = [&](float picture) -> std::optional<FigureFit> {
+        zoom(picture);
+        std::optional<Rect> seen;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 spot(corner & 1 ? figure.max().x : figure.min().x,
+                               corner & 2 ? figure.max().y : figure.min().y,
+                               corner & 4 ? figure.max().z : figure.min().z);
+            const Vector3 onScreen = camera.WorldToScreenPoint(spot);
+            if (onScreen.z <= camera.nearClip())
+                return std::nullopt;
+            const Rect at(onScreen.xy(), Vector2::zero);
+            seen = seen ? seen->Union(at) : at;
+        }
+        return FitFigureBeside(*seen, pixels, cover, floors, ceilings, CloseUpMarginPixels);
+    };
+    const auto isWhole = [&](float picture) {
+        const std::optional<FigureFit> fit = fitAt(picture);
+        return fit && fit->scale >= 1;
+    };
+    float picture = nearest;
+    if (farthest > nearest && !isWhole(nearest)) {
+        float near = nearest, far = farthest;
+        for (int step = 0; step < PullBackSteps; ++step) {
+            const float middle = (near + far) / 2;
+            (isWhole(middle) ? far : near) = middle;
+        }
+        picture = far;
+    }
+    // The shift moves the picture without changing its size, so one step puts the figure where it belongs.
+    if (const std::optional<FigureFit> fit = fitAt(picture)) {
+        camera.lensShift(camera.lensShift() + Vector2(fit->shift.x / Math::Max(pixels.width, 1.0f),
+                                                      fit->shift.y / Math::Max(pixels.height, 1.0f)));
+    }
+}
+
+void FollowCamera::KeepTheFigureBeside(const ActorController& hero, std::optional<Rect> cover, float nearest)
+{
+    if (!m_camera)
+        return;
+    const auto placeAt = [this](float distance) { cameraDistance(distance); };
+    if (m_ctrlZoomTarget)
+        FrameTheFigure(*m_camera, hero, cover, placeAt, m_fCameraDistance, m_fCameraDistance);
+    else
+        FrameTheFigure(*m_camera, hero, cover, placeAt, nearest, Math::Max(nearest, m_fOrgCameraDistance));
+}
+
+void FollowCamera::CentrePicture()
+{
+    if (m_camera && m_camera->lensShift() != Vector2::zero)
+        m_camera->lensShift(Vector2::zero);
 }
 
 } // namespace orvex

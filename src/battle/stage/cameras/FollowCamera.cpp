@@ -90,8 +90,10 @@ Handle<FollowCamera> FollowCamera::FocusOn(Handle<ActorController> ctrlTarget, f
 void FollowCamera::freezeAction(bool value)
 {
     m_freezeAction = value;
-    if (!value)
+    if (!value) {
         m_lstCloseUpBodies.Clear();
+        CentrePicture();
+    }
 }
 
 void FollowCamera::ReleaseZoomTarget()

@@ -78,6 +78,31 @@ public:
                                       Vector3 toCamera, float nearest, float farthest, const List<Bounds>& bodies,
                                       const Room& room);
 
+    /// What a hero's figure fills in the world, from its feet to the room of its bar above its head.
+    static Bounds FigureOf(const ActorController& hero);
+    /// How far, in pixels, a figure seen at `figure` moves to stand in the middle of the band that `cover` leaves free
+    /// within `window` less `margin`, above the `floors` and below the `ceilings` that stand over that band, each
+    /// `margin` away; and by how much it could be drawn larger there, below 1 where it must be drawn smaller to stand
+    /// whole. The band is the one in which it can be drawn the largest, up to its own size; of those equal the first of
+    /// above, left of, right of and below `cover`. Without a cover the band is the window.
+    struct FigureFit {
+        Vector2 shift;
+        float scale = 1;
+    };
+    static FigureFit FitFigureBeside(Rect figure, Rect window, std::optional<Rect> cover, const List<Rect>& floors,
+                                     const List<Rect>& ceilings, float margin);
+    /// Frames the figure of `hero` for `camera` in the band that `cover` leaves free between the HUD's pieces, as
+    /// `FitFigureBeside` finds it: `zoom` draws the picture back from `nearest` towards `farthest` (a distance, or a
+    /// field of view) as little as lets the figure stand whole there, and the picture shifts to put it in the band's
+    /// middle.
+    static void FrameTheFigure(orvex::Camera& camera, const ActorController& hero, std::optional<Rect> cover,
+                               const std::function<void(float)>& zoom, float nearest, float farthest);
+    /// The held look at `hero` frames its figure so, the render camera drawn back from `nearest` as far as it needs;
+    /// while the look still blends, the picture only shifts.
+    void KeepTheFigureBeside(const ActorController& hero, std::optional<Rect> cover, float nearest);
+    /// Where the picture stood before a figure was shifted into a band.
+    void CentrePicture();
+
     // Following
 
     /// The rig jumps to its first actor, and travels to later ones.
