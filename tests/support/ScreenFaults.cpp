@@ -700,6 +700,7 @@ List<LayoutFault> FindTextFaults()
     Canvas::UpdateAll();
     Inspect<Label>(add);
     FindTextsPastTheirRoom(add);
+    FindPinnedFaults(add);
     return faults;
 }
 
