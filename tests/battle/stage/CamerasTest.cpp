@@ -1,5 +1,6 @@
 #include "battle/actors/ActorObject.h"
 #include "battle/combat/SkillObject.h"
+#include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/cameras/CameraMission.h"
 #include "battle/stage/cameras/FinalSlowAction.h"
 #include "battle/stage/cameras/LobbyCamera.h"
@@ -422,6 +423,29 @@ TEST_F(FollowCameras, ALeaderCastingASkillKeepsThePartyInSight)
         ExpectInTheWindow(behind, Format(", in frame {0}", frame));
     }
     EXPECT_GT(seen, 10) << "the cast was not seen";
+    Screen::Resize(int(before.x), int(before.y));
+}
+
+/// The view of a hero who aims a skill keeps the party in sight in every frame, drawing back where the party is spread:
+/// it came in to the normal distance around the aiming hero and left the heroes on the other side out of a narrow
+/// window.
+TEST_F(FollowCameras, TheViewOfAHeroWhoAimsKeepsThePartyInSight)
+{
+    const Vector2 before = Screen::size();
+    const List<Handle<ActorController>> heroes{hero, arena.AddHero(Arena::Pip, hero->position() + Vector3::right * 3),
+                                               arena.AddHero(Arena::Maren, hero->position() + Vector3::left * 3)};
+    const std::pair<int, int> shapes[] = {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}};
+    for (const auto& [width, height] : shapes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::Resize(width, height);
+        arena.world.RunSeconds(3);
+        SkillCastManager::Instance()->BeginCast(heroes[1], 1, 0);
+        for (int frame = 0; frame < 180; ++frame) {
+            arena.world.Step();
+            ExpectInTheWindow(heroes, Format(", in frame {0}", frame));
+        }
+        SkillCastManager::Instance()->CancelCast();
+    }
     Screen::Resize(int(before.x), int(before.y));
 }
 

@@ -389,6 +389,48 @@ TEST_F(RaidBattle, TheFightIsFramedAboveTheCards)
                             3);
 }
 
+/// Heroes who fight from far behind the leader, to either side, draw the view back until they stand above the cards
+/// and inside the window with the boss, in every shape: the raid's view kept its distance, and they stood under the
+/// cards.
+TEST_F(RaidBattle, TheViewDrawsBackForHeroesWhoFightFromFarBehind)
+{
+    constexpr float Height = 0.9f;
+    OpenBoss(100'000'000);
+    Enter();
+    WaitForStatus(PLAY_STATUS::FIGHTING);
+    player.Wait(8);
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    const auto leader = ActorManager::partyLeader();
+    const auto boss = RaidScene::raidBoss();
+    ASSERT_TRUE(leader && boss);
+    const Vector3 back = (leader->position() - boss->position()).WithY(0).normalized();
+    const Vector3 side = Vector3::Cross(Vector3::up, back);
+    float away = 4;
+    for (const auto& hero : ActorManager::partyMembers()) {
+        if (hero == leader)
+            continue;
+        hero->node()->position(leader->position() + back * away + side * (int(away) % 4 == 0 ? 3.0f : -3.0f));
+        away += 2;
+    }
+    const auto framed = [&](int width, int height) {
+        const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
+        List<Handle<ActorController>> fighters = ActorManager::partyMembers();
+        fighters.Add(boss);
+        for (const auto& fighter : fighters) {
+            for (const Vector3 point : {fighter->position(), fighter->position() + Vector3{0, Height, 0}}) {
+                const Vector3 onScreen = HudContext::BattleCamera()->WorldToScreenPoint(point);
+                EXPECT_TRUE(onScreen.y > cards.yMax() && onScreen.y < float(height) && onScreen.x > 0 &&
+                            onScreen.x < float(width))
+                    << fighter->node()->name() << " stands at " << onScreen.x << ", " << onScreen.y
+                    << ", under the cards, which reach up to " << cards.yMax() << ", or outside the window";
+            }
+        }
+    };
+    player.ScreenshotShapes("raid/framed-from-behind",
+                            {{1280, 720}, {1024, 768}, {2560, 1080}, {720, 1280}, {432, 768}}, framed, 30);
+}
+
 /// A close-up on a hero who casts a skill shows it whole, from its feet to its bar, between the top row's panels and
 /// the party's strip and steering buttons, and within the window, in every shape, whichever hero it is, and still once
 /// the window takes another shape while the close-up holds: centred between the hero and the boss, it took the hero

@@ -282,13 +282,15 @@ bool FollowCamera::AimAtFollowed(Goal& goal)
 
     goal.isTracking = true;
     goal.point = m_ctrlTarget->node()->position();
-    if (StageContext::IsRaidScene())
-        return true;
-    if (const auto aiming = AimingActor()) {
+    const auto aiming = AimingActor();
+    if (StageContext::IsRaidScene()) {
+        // Mended: the raid's view kept its distance however the party stood, and the heroes who fight from behind
+        // the leader fell under the cards.
+    } else if (aiming) {
+        // Mended: the view of a hero who aims a skill came in to the normal distance whatever the room, and left the
+        // party and its foes under the cards or out of the window.
         goal.point = aiming->cachedTransform()->position();
-        return true;
-    }
-    if (m_ctrlTarget->isActiveSkillCasting()) {
+    } else if (m_ctrlTarget->isActiveSkillCasting()) {
         // Mended: the view of a leader that casts a skill came closer whatever the room, and took the heroes behind it
         // under the cards.
         goal.distance = m_fZoomDistance;
