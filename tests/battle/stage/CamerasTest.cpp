@@ -314,6 +314,59 @@ TEST_F(FollowCameras, ALookCountsTheFramesNotAStall)
     EXPECT_TRUE(arena.world.RunUntil([&] { return !camera->IsCameraWork(); }, 2));
 }
 
+/// The eases that go by the frame's length: in one frame at 60 frames a second, as the camera's settings give them, and
+/// at lower frame rates, down to one frame that took a fifth of a second, where the distance coming back from a
+/// close-up and the rig following its hero take as long as at 60, where a long frame took them most of the way, or all
+/// of it, at once.
+TEST_F(FollowCameras, TheEasesTakeTheirTimeAtAnyFrameRate)
+{
+    const Vector3 start = hero->position();
+    struct Ease {
+        float from, to, zoomDuration, gap;
+    };
+    /// The distance, and how far the rig has come towards its hero, after `frames` of `frameSeconds`.
+    const auto eased = [&](const Ease& ease, float frameSeconds, int frames) {
+        camera->SetCameraDistance(ease.to, ease.zoomDuration);
+        camera->cameraDistance(ease.from);
+        camera->node()->position(start);
+        hero->node()->position(start + Vector3::right * ease.gap);
+        for (int frame = 0; frame < frames; ++frame)
+            arena.world.Step(frameSeconds);
+        return std::pair(camera->cameraDistance(), camera->node()->position().x - start.x);
+    };
+    struct OneFrame {
+        const char* what;
+        Ease ease;
+        float distance, travel;
+    };
+    const OneFrame firstFrames[] = {
+        {"back from a close-up, 3 m behind", {6.5f, 9, 0.5f, 3}, 6.5f + 2.5f * (5.0f / 60), 3 * (3.0f / 60)},
+        {"at the least speeds", {10, 12, 2, 0.5f}, 10 + 2 * (2.0f / 60), 0.5f * (1.0f / 60)},
+        {"already there", {9, 9, 0.5f, 0}, 9, 0},
+    };
+    for (const OneFrame& each : firstFrames) {
+        SCOPED_TRACE(each.what);
+        const auto [distance, travel] = eased(each.ease, World::FrameSeconds, 1);
+        EXPECT_FLOAT_EQ(distance, each.distance);
+        EXPECT_FLOAT_EQ(travel, each.travel);
+    }
+
+    const Ease closeUp = firstFrames[0].ease;
+    const auto [distance, travel] = eased(closeUp, World::FrameSeconds, 12);
+    EXPECT_LT(distance, 8.5f) << "the distance eases for longer than a fifth of a second";
+    EXPECT_LT(travel, 2.5f) << "the rig eases for longer than a fifth of a second";
+    struct Rate {
+        float frameSeconds;
+        int frames;
+    };
+    for (const Rate rate : {Rate{1.0f / 30, 6}, Rate{1.0f / 20, 4}, Rate{0.1f, 2}, Rate{0.2f, 1}}) {
+        SCOPED_TRACE(Format("{0} frames of {1} s", rate.frames, rate.frameSeconds));
+        const auto [atThisRate, travelled] = eased(closeUp, rate.frameSeconds, rate.frames);
+        EXPECT_NEAR(atThisRate, distance, 0.01f);
+        EXPECT_NEAR(travelled, travel, 0.01f);
+    }
+}
+
 TEST_F(FollowCameras, TheMissionCameraDrawsBackWhileThePartyMoves)
 {
     const float normalDistance = camera->cameraDistance();

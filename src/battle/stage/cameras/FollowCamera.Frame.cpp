@@ -669,23 +669,47 @@ std::optional<float> FollowCamera::FramingDistance() const
 
 float FollowCamera::TrackingFactor(float length) const
 {
-    const float elapsed = currentDeltaTime();
+    return TrackingFactor(length, currentDeltaTime());
+}
+
+float FollowCamera::TrackingFactor(float length, float elapsed) const
+{
     return Math::Clamp01(Math::Max(elapsed * length / m_fTrackingDuration, m_fTrackingMinSpeed * elapsed));
+}
+
+int FollowCamera::EaseSteps(float elapsed)
+{
+    return Math::Clamp(Math::RoundToInt(elapsed / EaseStepSeconds), 1, MostEaseSteps);
 }
 
 void FollowCamera::Approach(const Goal& goal)
 {
-    const Vector3 position = node()->position();
-    const float travel = goal.isTracking ? TrackingFactor(Vector3::Distance(position, goal.point)) : goal.blend;
-    node()->position(Vector3::Lerp(position, goal.point, travel) + s_vShakingOffset);
+    // Mended: a frame that took long, as a slow window's first frames after a close-up or on a new wave's ground, took
+    // the rig and the distance most or all of the way to their goal at once; they ease in steps of a frame's length.
+    const float elapsed = currentDeltaTime();
+    const int steps = EaseSteps(elapsed);
+    const float step = elapsed / static_cast<float>(steps);
+
+    Vector3 position = node()->position();
+    if (goal.isTracking) {
+        for (int each = 0; each < steps; ++each)
+            position =
+                Vector3::Lerp(position, goal.point, TrackingFactor(Vector3::Distance(position, goal.point), step));
+    } else {
+        position = Vector3::Lerp(position, goal.point, goal.blend);
+    }
+    node()->position(position + s_vShakingOffset);
 
     if (m_dirCamera != goal.direction)
         m_dirCamera = Vector3::Lerp(m_vStartCameraDirection, goal.direction, goal.blend);
 
     if (m_bUseZoomDuration) {
-        const float rate = goal.zoomDuration > 0 ? Math::Abs(goal.distance - m_fCameraDistance) / goal.zoomDuration : 1;
-        cameraDistance(
-            Math::Lerp(m_fCameraDistance, goal.distance, Math::Max(m_fZoomMinSpeed, rate) * currentDeltaTime()));
+        float distance = m_fCameraDistance;
+        for (int each = 0; each < steps; ++each) {
+            const float rate = goal.zoomDuration > 0 ? Math::Abs(goal.distance - distance) / goal.zoomDuration : 1;
+            distance = Math::Lerp(distance, goal.distance, Math::Max(m_fZoomMinSpeed, rate) * step);
+        }
+        cameraDistance(distance);
     } else {
         cameraDistance(Math::Lerp(m_fStartZoomDistance, goal.distance, goal.blend));
     }

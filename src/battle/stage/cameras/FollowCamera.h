@@ -30,6 +30,12 @@ public:
     static void unscaledTime(bool value) { s_bUnscaledTime = value; }
     static float currentTime();
     static float currentDeltaTime();
+    /// The eases that go by the frame's length, the rig's tracking and the distance's, take a frame of `elapsed`
+    /// seconds in this many steps of about `EaseStepSeconds`, so that they take as long at any frame rate.
+    static int EaseSteps(float elapsed);
+    static constexpr float EaseStepSeconds = 1.0f / 60;
+    /// A longer frame takes longer steps.
+    static constexpr int MostEaseSteps = 60;
     /// Ignored on real time.
     static void ShakeCamera(float fDuration, float fScale, int iCount);
     // On the current camera, if there is one.
@@ -243,6 +249,7 @@ private:
     bool RefitCloseUp();
     void Approach(const Goal& goal);
     float TrackingFactor(float length) const;
+    float TrackingFactor(float length, float elapsed) const;
     void BlendFromHere();
     void StartAction(Handle<ActorController> actor, Vector3 direction, Vector3 forward, float duration);
     bool StartAnimation(AnimationName state);
