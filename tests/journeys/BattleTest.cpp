@@ -2,6 +2,7 @@
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/cameras/FollowCamera.h"
+#include "battle/stage/cameras/HellModeCamera.h"
 #include "battle/stage/scenario/ScenarioStep.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
@@ -910,6 +911,59 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
         player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
         WaitForLobby();
     }
+}
+
+/// The robot's entrance in the hell stage, and the duel after it, show the robot whole with its bar, and the boss
+/// whole, between the HUD's top row and the duel's cards and inside the window, at every shape and after each live
+/// resize: on a wide window the robot's head and the boss's stood above the window, and the robot's bar under the top
+/// row.
+TEST_F(Battles, TheHellDuelShowsBothFightersWhole)
+{
+    EnterLobby();
+    StartHellMission();
+    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, BattleSeconds);
+    player.WaitUntil("the duel's camera", [] {
+        const auto duel = HellModeCamera::CurrentCamera();
+        return duel && duel->node()->activeInHierarchy();
+    });
+    const auto fightersInSight = [&](int width, int height) {
+        const auto camera = HudContext::BattleCamera();
+        const Handle<ActorController> robot = ActorManager::titanframe(), boss = LastStandingEnemy();
+        ASSERT_TRUE(camera && robot && boss);
+        for (const auto& [fighter, who] : {std::pair{robot, "the robot"}, std::pair{boss, "the boss"}}) {
+            const Bounds figure = FollowCamera::FigureOf(*fighter);
+            std::optional<Rect> seen;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 spot = camera->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
+                                                                 corner & 2 ? figure.max().y : figure.min().y,
+                                                                 corner & 4 ? figure.max().z : figure.min().z});
+                ASSERT_GT(spot.z, 0) << who << " is behind the camera";
+                const Rect at(spot.xy(), Vector2::zero);
+                seen = seen ? seen->Union(at) : at;
+            }
+            const std::string where =
+                std::string(who) + ", from " + seen->min().ToString() + " to " + seen->max().ToString();
+            EXPECT_TRUE(seen->xMin() >= 0 && seen->yMin() >= 0 && seen->xMax() <= float(width) &&
+                        seen->yMax() <= float(height))
+                << where << ", leaves the window";
+            for (const char* piece : {"Stage", "Meter", "Options", "Hell"}) {
+                for (const auto& shown : ByName(piece).Shown())
+                    EXPECT_FALSE(seen->Overlaps(Canvas::ScreenRectOf(*shown)))
+                        << where << ", lies under " << piece << " at " << Canvas::ScreenRectOf(*shown).min().ToString();
+            }
+        }
+    };
+    const std::vector<WindowShape> shapes{{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}};
+    player.Step(2);
+    {
+        SCOPED_TRACE("as the robot lands");
+        fightersInSight(Screen::width(), Screen::height());
+    }
+    player.ScreenshotShapes("battle/hell-duel", shapes, fightersInSight, 2);
+    player.Wait(4);
+    SCOPED_TRACE("in the duel");
+    fightersInSight(Screen::width(), Screen::height());
 }
 
 } // namespace

@@ -21,6 +21,9 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    /// Draws the camera back from where its rail carries it, and moves it across, as far as keeps the whole of both
+    /// fighters, and the robot's bar, between the HUD's top pieces and its cards and inside the window.
+    void KeepTheFightersInSight(Vector3 middle);
 
     static inline Handle<HellModeCamera> s_currentCamera;
 
