@@ -818,6 +818,27 @@ TEST_F(HudBattle, NewerCombatTextsPushTheEarlierOnesUp)
     }
 }
 
+/// A lesson that holds the game still a frame after a blow, as the first battle's skill lesson does, left the numbers
+/// pushed only part of the way up, half over each other, for as long as the lesson waited.
+TEST_F(HudBattle, CombatTextsFinishMakingRoomWhileTheGameIsHeldStill)
+{
+    const auto floating = bars->FloatingOf(boss);
+    ASSERT_TRUE(floating);
+    for (const float damage : {10.0f, 11.0f, 12.0f}) {
+        boss->onDamage.Raise(nullptr, damage, 0, false, false, "");
+        arena.world.Step();
+    }
+    EngineManager::TimeStop(true);
+    arena.world.RunSeconds(UIFloatingSCT::STACK_DURATION + 0.05f);
+    std::vector<float> heights;
+    for (const auto& text : floating->node()->Find("Texts")->GetComponentsInChildren<UIFloatingSCT>())
+        heights.push_back(text->node()->localPosition().y);
+    EngineManager::TimeStop(false);
+    const float step = UIFloatingSCT::STACK_OFFSET.y;
+    EXPECT_THAT(heights,
+                testing::UnorderedElementsAre(testing::FloatEq(0), testing::FloatEq(step), testing::FloatEq(2 * step)));
+}
+
 /// A blow, a critical hit, a heal and a bar that empties lay out the floating bars and texts by themselves, where each
 /// new text laid out the whole HUD, and they stand where the HUD's own pass puts them.
 TEST_F(HudBattle, CombatTextsAndBarsAreLaidOutWithoutTheHud)

@@ -58,14 +58,15 @@ void UIFloatingSCT::StackUp()
 {
     m_posStart = node()->localPosition();
     m_posTarget += STACK_OFFSET;
-    m_fStackStartTime = Time::time();
+    // On the real clock: a lesson that held the game still mid-move left the numbers lying half over each other.
+    m_fStackStartTime = Time::unscaledTime();
 }
 
 void UIFloatingSCT::OnUpdate()
 {
     if (!m_fStackStartTime)
         return;
-    float t = (Time::time() - *m_fStackStartTime) / STACK_DURATION;
+    float t = (Time::unscaledTime() - *m_fStackStartTime) / STACK_DURATION;
     if (t > 1) {
         m_fStackStartTime.reset();
         t = 1;
