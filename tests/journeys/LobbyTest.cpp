@@ -57,6 +57,10 @@ bool IsThe3DLobbyShown()
            markers.FindAll([](const auto& marker) { return !marker->activeInHierarchy(); }).IsEmpty();
 }
 
+/// The shapes at which the 3D lobby's names are judged.
+const std::vector<WindowShape> NameShapes{
+    {1280, 720, "1280"}, {1024, 768, "1024"}, {720, 1280, "720"}, {432, 768, "432"}, {2560, 1080, "2560"}};
+
 /// The same picture at 16:9, 4:3 and 20:9.
 void ScreenshotEachShape(Driver& player, const std::string& name)
 {
@@ -290,11 +294,14 @@ TEST_F(Journey, Lobby)
     EXPECT_TRUE(player.Sees(ByText("Endless Tower")));
     EXPECT_TRUE(player.Sees(ByText("Unlocks at level 6.")));
     ScreenshotEachShape(player, "3d");
-    // At every shape each hall shows its name whole, on the screen and clear of the hub's columns.
+    // At every shape each hall shows its name whole, on the screen and clear of the hub's columns, and so do the longer
+    // French names and locks.
     player.ScreenshotShapes(
-        "lobby/3d-names",
-        {{1280, 720, "1280"}, {1024, 768, "1024"}, {720, 1280, "720"}, {432, 768, "432"}, {2560, 1080, "2560"}},
-        [](int, int) { ExpectHallNamesClear(true); }, 30);
+        "lobby/3d-names", NameShapes, [](int, int) { ExpectHallNamesClear(true); }, 30);
+    StringData::currentLanguage(LANGUAGE::FRENCH);
+    player.ScreenshotShapes(
+        "lobby/3d-names-french", NameShapes, [](int, int) { ExpectHallNamesClear(true); }, 30);
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
     player.Tap(ByMethod("UILobbyScene.OnClickShow2DLobby"));
     player.Wait(1.5f);
     EXPECT_FALSE(IsThe3DLobbyShown());
@@ -805,8 +812,6 @@ TEST_F(Journey, TheHallsNamesStandClearOfTheHubHoweverTheViewTurns)
     player.Tap(ByMethod("UILobbyScene.OnClickShow3DLobby"));
     player.Wait(1.5f);
     ASSERT_TRUE(IsThe3DLobbyShown());
-    const std::vector<WindowShape> shapes{
-        {1280, 720, "1280"}, {1024, 768, "1024"}, {720, 1280, "720"}, {432, 768, "432"}, {2560, 1080, "2560"}};
     // Ten degrees and a sixteenth of the zoom at 1280 wide for each notch.
     const std::pair<const char*, std::function<void()>> views[] = {
         {"turned", [&] { TurnTheWheel(player, 1, 4, true); }},
@@ -828,7 +833,7 @@ TEST_F(Journey, TheHallsNamesStandClearOfTheHubHoweverTheViewTurns)
         SCOPED_TRACE(view);
         move();
         player.ScreenshotShapes(
-            std::string("lobby/3d-") + view, shapes, [](int, int) { ExpectHallNamesClear(false); }, 30);
+            std::string("lobby/3d-") + view, NameShapes, [](int, int) { ExpectHallNamesClear(false); }, 30);
     }
 
     // Drawn aside, the friends' hall stands in the open with its name, and the robots' hall too.

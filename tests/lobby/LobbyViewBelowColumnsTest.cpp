@@ -83,8 +83,9 @@ TEST(LobbyViewBelowColumns, ShowsANameOnlyWholeOnTheScreenAndClearOfTheHubAndOfN
         });
 }
 
-/// A name that the window's side cuts comes in, and one that nearer names cut rises above them, each by no more than
-/// its own height; a name it would take further keeps its place.
+/// A name that the window's side cuts comes in, and one that nearer names cut rises above them, slides aside from them
+/// or both, by the shortest way, each by no more than its own height and never past the window's side; a name it would
+/// take further keeps its place.
 TEST(LobbyViewBelowColumns, MovesANameClearByNoMoreThanItsHeight)
 {
     using Case = Names<Vector2>;
@@ -101,6 +102,15 @@ TEST(LobbyViewBelowColumns, MovesANameClearByNoMoreThanItsHeight)
             Case{"above a nearer name, onto a second that it then rises above",
                  {{{150, 150, 100, 30}}, {{260, 180, 100, 20}}, {{200, 170, 100, 30}}},
                  {{0, 0}, {0, 0}, {0, 30}}},
+            Case{"a pixel into a nearer name's side, and five into another's, less than it would rise over it",
+                 {{{200, 150, 100, 30}}, {{101, 160, 100, 30}}, {{60, 250, 100, 30}}, {{155, 265, 100, 30}}},
+                 {{0, 0}, {-1, 0}, {0, 0}, {5, 0}}},
+            Case{"into a nearer name's lock and by two pixels into its name, which a rise and a slide clear",
+                 {{{200, 180, 60, 30}, {160, 150, 140, 20}}, {{130, 165, 72, 24}}},
+                 {{0, 0}, {-2, 5}}},
+            Case{"by the window's side, which a slide would cross",
+                 {{{99, 150, 100, 30}}, {{3, 165, 100, 30}}},
+                 {{0, 0}, {0, 15}}},
             Case{"behind a name that it would rise above by more than its height",
                  {{{150, 150, 100, 60}}, {{200, 160, 100, 30}}},
                  {{0, 0}, {0, 0}}},

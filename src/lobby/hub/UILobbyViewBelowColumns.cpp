@@ -73,6 +73,88 @@ void AddCoversOf(const Node& node, List<Rect>& covers)
     }
 }
 
+using Plates = UILobbyViewBelowColumns::Plates;
+
+/// Whether the name moved by `move` would overlap the plate.
+bool IsCut(const Plates& name, Vector2 move, Rect plate)
+{
+    return name.Exists([&](const Rect& own) { return Moved(own, move).Overlaps(plate); });
+}
+
+/// Whether one of the plates would cut the name moved by `move`.
+bool IsCut(const Plates& name, Vector2 move, const Plates& plates)
+{
+    return plates.Exists([&](const Rect& plate) { return IsCut(name, move, plate); });
+}
+
+/// The length of the step that takes the name's plates, moved by `move`, past one plate that cuts them, in whole
+/// pixels: up above it where `across` is 0, else to its left (-1) or right (1).
+float StepPast(const Plates& name, Vector2 move, Rect plate, int across)
+{
+    float step = 0;
+    for (const Rect& own : name) {
+        const Rect at = Moved(own, move);
+        if (at.Overlaps(plate))
+            step = Math::Max(step, across == 0  ? plate.yMax() - at.yMin()
+                                   : across < 0 ? at.xMax() - plate.xMin()
+                                                : plate.xMax() - at.xMin());
+    }
+    return std::ceil(step);
+}
+
+/// A search for the shortest way clear of the plates of nearer names within reach: each step takes the name past one
+/// plate that cuts it, up above it or aside from it, one way only, and a way ends where it is clear, longer than
+/// `limit` or `steps` long.
+struct ClearWay {
+    Rect screen;
+    const Plates& name;
+    List<Rect> plates;
+    Vector2 from;
+    float limit;
+    std::optional<Vector2> best;
+    /// Where the search has been and which way aside it went, which another order of the same steps reaches again.
+    List<std::pair<Vector2, int>> reached;
+
+    void From(Vector2 move, int across, int steps)
+    {
+        const float length = (move - from).magnitude();
+        if (length > limit || (best && length >= (*best - from).magnitude()) || reached.Contains({move, across}))
+            return;
+        reached.Add({move, across});
+        if (!IsCut(name, move, plates)) {
+            const Rect whole = Moved(Whole(name), move);
+            if (whole.xMin() >= screen.xMin() && whole.xMax() <= screen.xMax())
+                best = move;
+            return;
+        }
+        if (steps == 0)
+            return;
+        for (const Rect& plate : plates) {
+            if (!IsCut(name, move, plate))
+                continue;
+            From(move + Vector2(0, StepPast(name, move, plate, 0)), across, steps - 1);
+            for (const int side : {-1, 1})
+                if (across == 0 || across == side)
+                    From(move + Vector2(side * StepPast(name, move, plate, side), 0), side, steps - 1);
+        }
+    }
+};
+
+/// The shortest move from `move`, no longer than the name's height, that brings it clear of the nearer names within
+/// the screen's sides, by steps up above their plates and aside from them. A step may bring the name onto another
+/// plate, so there are at most as many steps as plates within reach and one more. Where none does it, `move`.
+Vector2 ClearOfNearer(Rect screen, const Plates& name, Vector2 move, const List<Plates>& nearer)
+{
+    const Rect whole = Moved(Whole(name), move);
+    const float limit = whole.height;
+    const Rect reach(whole.position() - Vector2(limit, limit), whole.size() + Vector2(limit, limit) * 2);
+    ClearWay way{screen, name, {}, move, limit, std::nullopt, {}};
+    for (const Plates& other : nearer)
+        way.plates.AddRange(other.FindAll([&](const Rect& plate) { return plate.Overlaps(reach); }));
+    way.From(move, 0, way.plates.Count() + 1);
+    return way.best ? *way.best : move;
+}
+
 } // namespace
 
 float UILobbyViewBelowColumns::Drop(Vector2 screen, const Columns& columns, float floorTop, float namesLine,
@@ -98,20 +180,8 @@ List<Vector2> UILobbyViewBelowColumns::Moves(Rect screen, const List<Plates>& na
                                                           : 0;
         if (Math::Abs(side) <= whole.height && whole.width <= screen.width)
             move.x = side;
-        // A rise may bring the name onto a nearer one further up: it rises at most once for each nearer name.
-        for (int rises = 0; rises <= placed.Count() && move.y <= whole.height; ++rises) {
-            float rise = 0;
-            for (const Plates& nearer : placed)
-                for (const Rect& plate : nearer)
-                    for (const Rect& own : name)
-                        if (Moved(own, move).Overlaps(plate))
-                            rise = Math::Max(rise, plate.yMax() - (own.yMin() + move.y));
-            if (rise <= 0)
-                break;
-            move.y += std::ceil(rise);
-        }
-        if (move.y > whole.height)
-            move.y = 0;
+        if (placed.Exists([&](const Plates& nearer) { return IsCut(name, move, nearer); }))
+            move = ClearOfNearer(screen, name, move, placed);
         placed.Add(name.Map([&](const Rect& plate) { return Moved(plate, move); }));
         moves.Add(move);
     }
