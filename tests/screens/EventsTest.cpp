@@ -308,6 +308,19 @@ TEST_F(HeroChoice, ATicketsChoiceFitsTheWindowWithItsFrame)
     ASSERT_FALSE(cards.IsEmpty());
     const auto lastName = cards[cards.Count() - 1]->node()->FindDescendant("Name");
     player.ScreenshotShapes("events/hero-ticket", {{720, 1280, "tall"}, {432, 768, "narrow"}}, [&](int, int) {
+        // At the list's start, a card that lies whole in the list has its name whole there too: on a narrow phone the
+        // last line's cards stood whole above the list's foot with their names past it.
+        view->verticalPosition(1);
+        player.Step(2);
+        const Rect shown = Canvas::ScreenRectOf(*view->viewport());
+        for (const auto& card : cards) {
+            const Rect face = Canvas::ScreenRectOf(*card->node());
+            if (face.min().y < shown.min().y || face.max().y > shown.max().y)
+                continue;
+            const auto name = card->node()->FindDescendant("Name");
+            EXPECT_GE(Canvas::ScreenRectOf(*name).min().y, shown.min().y - 1)
+                << name->GetComponent<Label>()->text() << " under a card in sight";
+        }
         view->verticalPosition(0);
         player.Step(2);
         EXPECT_GE(Canvas::ScreenRectOf(*lastName).min().y, Canvas::ScreenRectOf(*view->viewport()).min().y - 1);
