@@ -4,6 +4,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/guild/GuildManager.h"
@@ -59,8 +60,9 @@ void UIGuildRaidRankItem::InitListItem(int iRankNum, const std::optional<S_GUILD
         if (const auto symbol = GuildSymbolData::GetTableData(rankInfo->Symbol()))
             m_imgGuildIcon->sprite(AssetManager::LoadAsset<Sprite>(symbol->m_szImagePath));
     }
+    // A long name takes the line's second line, where cut to one it left too little of itself in a narrow column.
     if (rankInfo->HasName())
-        m_txtGuildName->playerName(rankInfo->Name());
+        m_txtGuildName->playerText(RichText::OneLine(rankInfo->Name()));
     if (rankInfo->HasScore())
         m_txtRaidScore->text(Format("{0:N0}", rankInfo->Score()));
 }

@@ -179,14 +179,30 @@ TEST_F(GuildWindows, OnTheFirstDayTheAttendanceBoxSaysThatItOpensAfterIt)
     ReceiveGuild({{Me, GUILD_MEMBER}, {11, GUILD_MASTER}}, 0, 3);
     const auto lobby = ShowLobby();
     ASSERT_TRUE(lobby->isBlockContents());
-    // The box's cover names the first day and counts down to its end, over the lock that names the next attendance.
-    const auto covers = InWindow("GUILD_LOBBY", ByField("UIPanelGuildLobby", "m_arrObjBlockContents")).Shown();
-    ASSERT_EQ(covers.Count(), 1);
+    // The words above the box name the first day, and the box's cover counts down to its end, over the lock that
+    // names the next attendance.
+    List<Handle<Node>> shown;
     List<std::string> texts;
-    for (const auto& label : covers[0]->GetComponentsInChildren<Label>())
-        texts.Add(label->text());
+    for (const int index : {0, 1}) {
+        const auto each = InWindow("GUILD_LOBBY", ByField("UIPanelGuildLobby", "m_arrObjBlockContents", index)).Shown();
+        ASSERT_EQ(each.Count(), 1) << index;
+        shown.Add(each[0]);
+        for (const auto& label : each[0]->GetComponentsInChildren<Label>())
+            texts.Add(label->text());
+    }
     EXPECT_EQ(texts, (List<std::string>{"Open to you after your first day in the guild", "23:59:57"}));
-    EXPECT_TRUE(covers[0]->IsChildOf(ByField("UIPanelGuildLobby", "m_objAttendanceLock").Shown()[0]->parent()));
+    EXPECT_TRUE(shown[1]->IsChildOf(ByField("UIPanelGuildLobby", "m_objAttendanceLock").Shown()[0]->parent()));
+    // The words keep their size in every shape, wrapped within the panel, where in the box they shrank to its edges.
+    const auto words = shown[0]->GetComponent<Label>();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{432, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Step(2);
+        EXPECT_EQ(words->shownFontSize(), float(words->fontSize()));
+        EXPECT_FALSE(words->overflows());
+    }
+    Screen::Resize(1280, 720);
+    player.Step(2);
     player.Screenshot("guild/attendance-first-day");
 }
 

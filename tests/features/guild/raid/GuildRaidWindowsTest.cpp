@@ -451,9 +451,9 @@ TEST_F(GuildRaidWindows, ARankingThatCameBeforeTheLobbysFirstFrameIsShown)
     EXPECT_EQ(TextOf("UIGuildRaidRankItem", "m_txtGuildName", 1), "Ironclad");
 }
 
-/// A guild's name too long for its line gives way by a size or two and is then cut, in the list as on the own guild's
-/// line above it, where the list once shrank it to two thirds of its neighbours' size.
-TEST_F(GuildRaidWindows, ARankingsLongNameIsCutAtItsOwnSize)
+/// A guild's name too long for its line takes a second one at its own size, in the list as on the own guild's line
+/// above it, where the list once shrank it to two thirds of its neighbours' size and then cut it to a few letters.
+TEST_F(GuildRaidWindows, ARankingsLongNameTakesASecondLineAtItsOwnSize)
 {
     ReceiveGuild(GUILD_MEMBER);
     ShowLobby();
@@ -475,6 +475,9 @@ TEST_F(GuildRaidWindows, ARankingsLongNameIsCutAtItsOwnSize)
         SCOPED_TRACE(name->text());
         EXPECT_GE(name->shownFontSize(), 0.9f * float(name->fontSize()));
         EXPECT_FALSE(name->overflows());
+        EXPECT_FALSE(name->splitsWord());
+        const bool isCut = name->ellipsis() && name->preferredWidth() > node->size().x;
+        EXPECT_FALSE(isCut);
     }
     player.Screenshot("guild/raid-ranking-long-name");
 }
