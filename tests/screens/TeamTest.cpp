@@ -530,6 +530,44 @@ TEST_F(Team, TheHeroListFiltersByElementAndByWhatTheModeAdmits)
     EXPECT_EQ(list->m_iKestrelList().Count(), 5);
 }
 
+/// A team's list of fewer than eleven heroes fills up to eleven cards with empty ones, where the view has room for
+/// them, and no further, also when it is scrolled; a training list shows none. Built as its window opened, before its
+/// view had a size, it made its cards a row at a time as it scrolled, and the second row of a list of more than one
+/// filled up with empty cards past eleven.
+TEST_F(Team, TheHeroListFillsUpToElevenCardsWithEmptyOnes)
+{
+    // Four more heroes than the account's five beside its team: more than a row of cards, fewer than eleven.
+    int added = 0;
+    for (const auto& row : KestrelData::GetEnumerator()) {
+        if (added < 4 && !UserManager::GetCharacterID(row->TID) && UserManager::AddCharacter(row->TID))
+            ++added;
+    }
+    const auto screen = OpenMission();
+    const auto& list = screen->kestrelDeck()->scrollKestrel();
+    const auto shown = [&] {
+        std::pair<int, int> filledAndEmpty;
+        for (const auto& card : list->cards()) {
+            if (!card || !card->activeSelf())
+                continue;
+            const bool isFilled = card->GetComponent<UIKestrelIcon>()->KestrelID() != 0;
+            ++(isFilled ? filledAndEmpty.first : filledAndEmpty.second);
+        }
+        return filledAndEmpty;
+    };
+    const int entries = list->m_iKestrelList().Count();
+    ASSERT_EQ(entries, 9);
+    const std::pair filledUpToEleven{entries, UIScrollKestrelList::BASIC_KESTREL_SHOW_COUNT - entries};
+    EXPECT_EQ(shown(), filledUpToEleven);
+    list->GetComponentInChildren<ScrollView>()->verticalPosition(0);
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_EQ(shown(), filledUpToEleven) << "scrolled to its end";
+
+    list->m_eUIScrollType = UIScrollKestrelList::UI_SCROLL_TYPE::TRAINING_ROOM;
+    list->RefreshList(ShownDeck(screen), true);
+    world.RunSeconds(0.5f, 0.05f);
+    EXPECT_EQ(shown().second, 0) << "a training list";
+}
+
 TEST_F(Team, TheEntryGridShowsWhoMayEnter)
 {
     Spawn("010_Bundles/UI/Lobby/TeamWidgets");

@@ -326,6 +326,9 @@ bool UIScrollKestrelList::MeasureScreen()
         _scrollBar = nullptr;
         return false;
     }
+    // The view is measured as laid out: a list built as its window opens had no size yet, so it showed no card, and
+    // the rows made while it scrolled then ran past the smallest count with empty cards.
+    Layout::Rebuild(*m_scrollRect->node());
     const float scale = VornDefines::GetScaleByAspectRatio();
     const Vector2 viewport = m_scrollRect->viewport()->size();
     if (m_scrollRect->vertical()) {
