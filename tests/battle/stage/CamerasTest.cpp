@@ -479,25 +479,45 @@ TEST_F(FollowCameras, ALeaderCastingASkillKeepsThePartyInSight)
     Screen::Resize(int(before.x), int(before.y));
 }
 
-/// The view of a hero who aims a skill keeps the party in sight in every frame, drawing back where the party is spread:
-/// it came in to the normal distance around the aiming hero and left the heroes on the other side out of a narrow
-/// window.
-TEST_F(FollowCameras, TheViewOfAHeroWhoAimsKeepsThePartyInSight)
+/// The view of a hero who aims a skill at a point, towards the window's edge away from the party, keeps the party in
+/// sight in every frame, drawing back where the party is spread, and the aim's circle too where some view shows it with
+/// the party: the view came in to the normal distance around the aiming hero, and left the heroes on the other side
+/// out of a narrow window and the circle out of a 4:3 one.
+TEST_F(FollowCameras, TheViewOfAHeroWhoAimsKeepsThePartyAndTheAimInSight)
 {
     const Vector2 before = Screen::size();
+    const Handle<ActorController> maren = arena.AddHero(Arena::Maren, hero->position() + Vector3::left * 3);
     const List<Handle<ActorController>> heroes{hero, arena.AddHero(Arena::Pip, hero->position() + Vector3::right * 3),
-                                               arena.AddHero(Arena::Maren, hero->position() + Vector3::left * 3)};
-    const std::pair<int, int> shapes[] = {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}};
-    for (const auto& [width, height] : shapes) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        Screen::Resize(width, height);
+                                               maren};
+    const float radius = maren->GetSkillObjectFromIndex(1)->mainEffect()->m_targetCondition.m_fRangeValue1;
+    struct Shape {
+        int width, height;
+        /// Some view shows the circle with the party.
+        bool circleFits;
+    };
+    const Shape shapes[] = {
+        {1280, 720, true}, {1024, 768, true}, {2560, 1080, true}, {720, 1280, false}, {432, 768, false}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(Format("{0}x{1}", shape.width, shape.height));
+        Screen::Resize(shape.width, shape.height);
         arena.world.RunSeconds(3);
-        SkillCastManager::Instance()->BeginCast(heroes[1], 1, 0);
-        for (int frame = 0; frame < 180; ++frame) {
+        const auto aim = SkillCastManager::Instance();
+        aim->BeginCast(maren, 1, 0);
+        aim->AimAt(*camera->Camera(), {10, float(shape.height) * 0.55f});
+        const Handle<IActorController> mark = maren->targetController();
+        ASSERT_TRUE(mark) << "the skill is not aimed at a point";
+        for (int frame = 0; frame < 180 && !HasFailure(); ++frame) {
             arena.world.Step();
             ExpectInTheWindow(heroes, Format(", in frame {0}", frame));
         }
-        SkillCastManager::Instance()->CancelCast();
+        for (int point = 0; point < 8 && shape.circleFits; ++point) {
+            const Vector3 edge =
+                mark->position() + Quaternion::AngleAxis(45.0f * float(point), Vector3::up) * Vector3::forward * radius;
+            const Vector3 seen = camera->Camera()->WorldToScreenPoint(edge);
+            EXPECT_TRUE(seen.x > 0 && seen.x < float(shape.width) && seen.y > 0 && seen.y < float(shape.height))
+                << "the aim's circle reaches " << seen.x << ", " << seen.y << ", out of the window";
+        }
+        aim->CancelCast();
     }
     Screen::Resize(int(before.x), int(before.y));
 }

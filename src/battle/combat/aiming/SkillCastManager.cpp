@@ -191,6 +191,13 @@ Vector3 SkillCastManager::GetDummyPosition(Vector3 targetPos) const
     return offset.sqrMagnitude() > range * range ? origin + (offset.normalized() * range).WithY(0) : targetPos;
 }
 
+std::optional<std::pair<Vector3, float>> SkillCastManager::AimedCircle() const
+{
+    if (!IsStartCast() || !dummyController || !dummySkillIndicator || !skillObject || !skillObject->mainEffect())
+        return std::nullopt;
+    return std::pair(dummyController->position(), skillObject->mainEffect()->m_targetCondition.m_fRangeValue1);
+}
+
 Vector2 SkillCastManager::GetInputPosition()
 {
     if (!BattleContext::IsGamePaused())

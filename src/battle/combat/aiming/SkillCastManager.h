@@ -39,6 +39,8 @@ public:
     void UpdateHighlight(bool forceUpdate);
     /// The aim point, brought within the skill's range.
     Vector3 GetDummyPosition(Vector3 targetPos) const;
+    /// The centre and radius of the circle that an aim at a point draws on the ground; nothing for another aim.
+    std::optional<std::pair<Vector3, float>> AimedCircle() const;
     Vector2 GetInputPosition();
     void EnableHPGuage(bool enable);
 

@@ -42,6 +42,8 @@ constexpr float CloseUpMarginPixels = 8;
 constexpr float LeastEyeHeight = 2.5f;
 /// A view is framed again at once in the frame of a resize and in the next, once the HUD has its new layout.
 constexpr int ResizeFrames = 2;
+/// The points around an aim's circle that the fight's view keeps in sight.
+constexpr int CirclePoints = 8;
 /// Scales that differ by less are the same.
 constexpr float SameScale = 0.001f;
 
@@ -102,6 +104,11 @@ struct Outlook {
 Handle<IActorController> AimingActor()
 {
     return SkillCastManager::IsInstantiated() ? SkillCastManager::Instance()->OwnerController() : nullptr;
+}
+
+std::optional<std::pair<Vector3, float>> AimedCircle()
+{
+    return SkillCastManager::IsInstantiated() ? SkillCastManager::Instance()->AimedCircle() : std::nullopt;
 }
 
 /// The band of the window, `margin` within its edges, between the highest of `floors` and the lowest of `ceilings` that
@@ -354,10 +361,14 @@ FollowCamera::SightFit FollowCamera::PullBackKeepingThePartyInSight(const Goal& 
         if (!fighters.Contains(fighter))
             fighters.Add(fighter);
     };
+    // An aim at a point marks it with a hidden foe of the aiming hero's; the aim's circle stands for it below.
+    const auto circle = AimedCircle();
+    const auto aiming = AimingActor();
+    const Handle<IActorController> aimMark = circle && aiming ? aiming->targetController() : nullptr;
     for (const auto& hero : party) {
         if (hero && !hero->IsDead()) {
             addFighter(hero);
-            if (const auto foe = hero->targetController(); foe && !foe->IsDead() && !isHero(foe))
+            if (const auto foe = hero->targetController(); foe && !foe->IsDead() && !isHero(foe) && foe != aimMark)
                 addFighter(foe);
         }
     }
@@ -379,8 +390,23 @@ FollowCamera::SightFit FollowCamera::PullBackKeepingThePartyInSight(const Goal& 
     const float farthest = m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe;
     // Mended: judged from the render camera's turn of the moment, a view turning back from a boss's entrance moved
     // the rig under the ground, from where the camera saw the party above the window on an ultrawide screen.
-    return FitInSight(*m_camera, Quaternion::LookRotation(goal.forward), goal.point,
-                      node()->TransformDirection(goal.direction), goal.distance, farthest, spots, room);
+    const auto fitting = [&](const List<Vector3>& seen) {
+        return FitInSight(*m_camera, Quaternion::LookRotation(goal.forward), goal.point,
+                          node()->TransformDirection(goal.direction), goal.distance, farthest, seen, room);
+    };
+    // Mended: the circle of a skill aimed at a point reached out of a 4:3 window, and its mark far off took the party
+    // out of a narrow one. Where no view shows the circle with the fight, the fight comes first.
+    if (circle) {
+        List<Vector3> withCircle = spots;
+        for (int point = 0; point < CirclePoints; ++point) {
+            const float angle = 360.0f * static_cast<float>(point) / CirclePoints;
+            withCircle.Add(circle->first +
+                           Quaternion::AngleAxis(angle, Vector3::up) * Vector3::forward * circle->second);
+        }
+        if (const SightFit sight = fitting(withCircle); sight.distance < farthest)
+            return sight;
+    }
+    return fitting(spots);
 }
 
 bool FollowCamera::Room::Holds(Vector3 seen) const
