@@ -400,6 +400,34 @@ TEST_F(HudBattle, CombatTextsStandClearOfANeighboursWords)
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, clear);
 }
 
+/// A skill's name is drawn over the bar and the marks of a fighter who stands behind its caster, whichever of the two
+/// came first: a hero's "Kindling Leap" lost its letters under the mark of the monster that the party aimed at.
+TEST_F(HudBattle, ASkillsNameIsDrawnOverANeighboursBarAndMark)
+{
+    for (const auto& enemy : ActorManager::enemies())
+        enemy->Pause(ActorController::EndlessPause);
+    const auto first = ActorManager::enemies()[1];
+    const auto second = ActorManager::enemies()[2];
+    ASSERT_LT(bars->FloatingOf(first)->node()->siblingIndex(), bars->FloatingOf(second)->node()->siblingIndex());
+    for (const auto& [caster, behind] : {std::pair(first, second), std::pair(second, first)}) {
+        SCOPED_TRACE(caster == first ? "the first caster" : "the later caster");
+        // A step behind, so that its mark stands where the caster's name does.
+        behind->node()->position(caster->position() + Vector3::forward * 0.6f);
+        UIIngameHUD::onTargetChanged.Raise(behind);
+        const Handle<UIActorFloating> saying = bars->FloatingOf(caster);
+        const Handle<UIActorFloating> marked = bars->FloatingOf(behind);
+        saying->usedBubble()->ShowBubble("Smash", 0, 30);
+        arena.world.Step(2);
+        const Rect name = Canvas::ScreenRectOf(*saying->usedBubble()->node()->Find("Bubble"));
+        const Rect mark = Canvas::ScreenRectOf(*marked->node()->Find("Target"));
+        ASSERT_TRUE(marked->node()->Find("Target")->activeInHierarchy());
+        ASSERT_TRUE(name.Overlaps(mark)) << "the mark stands beside the name";
+        EXPECT_GT(saying->node()->siblingIndex(), marked->node()->siblingIndex()) << "the mark is drawn over the name";
+        saying->usedBubble()->InitBubble();
+        arena.world.RunSeconds(1);
+    }
+}
+
 /// Fighters crowded together, as in a close-up on a narrow phone, keep each one's numbers clear of the others' numbers
 /// and bars: the stack hit first keeps its place unless it would rise under a neighbour's bar, and a stack that moves
 /// stands just clear of what it would cover. Each keeps its own rise and scales.

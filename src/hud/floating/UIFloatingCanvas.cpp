@@ -63,6 +63,7 @@ void UIFloatingCanvas::OnLateUpdate()
     }
     const Vector2 window(float(camera->pixelWidth()), float(camera->pixelHeight()));
     SpreadNames(shown, window, ceilings);
+    DrawNamesLast(shown);
     for (const auto& floating : shown)
         floating->KeepBubbleInSight(window, ceilings);
     PlaceTexts(shown, window, ceilings);
@@ -85,6 +86,25 @@ void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, V
         if (const auto dodge = floating->dodgeMark(); dodge && dodge->activeInHierarchy())
             m_lstWordsOnScreen.Add({floating, Canvas::ScreenRectOf(*dodge)});
     }
+}
+
+// A fighter drawn after a neighbour who cast laid its bar or its target's mark over the skill's name.
+void UIFloatingCanvas::DrawNamesLast(const List<Handle<UIActorFloating>>& shown)
+{
+    List<Handle<UIActorFloating>> naming;
+    for (const auto& floating : shown) {
+        if (const auto bubble = floating->usedBubble(); bubble && bubble->isShown())
+            naming.Add(floating);
+    }
+    // Moved only when one of them is not among the last, so that a name held over frames lays out nothing more.
+    const int firstOfTheLast = node()->childCount() - naming.Count();
+    const auto isAmongTheLast = [&](const Handle<UIActorFloating>& floating) {
+        return floating->node()->siblingIndex() >= firstOfTheLast;
+    };
+    if (std::all_of(naming.begin(), naming.end(), isAmongTheLast))
+        return;
+    for (const auto& floating : naming)
+        floating->node()->SetAsLastSibling();
 }
 
 // In a crowded close-up on a narrow phone one fighter's numbers lay over a neighbour's, or rose under its bar.

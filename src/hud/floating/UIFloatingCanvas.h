@@ -47,6 +47,8 @@ private:
     void OnDestroy() override;
     /// Spreads the shown skills' names apart and notes where they and the marks of dodges stand.
     void SpreadNames(const List<Handle<UIActorFloating>>& shown, Vector2 window, const List<Rect>& ceilings);
+    /// Draws the fighters who show a skill's name after the others, so that no neighbour's bar or mark covers it.
+    void DrawNamesLast(const List<Handle<UIActorFloating>>& shown);
     /// Keeps each stack of combat texts in sight and clear of the words, bars and texts of the others.
     void PlaceTexts(List<Handle<UIActorFloating>> shown, Vector2 window, const List<Rect>& ceilings);
 
