@@ -65,6 +65,7 @@ void UIPanelMissionSelect::OnStart()
 void UIPanelMissionSelect::OnEnable()
 {
     UIFocusWindow::OnEnable();
+    m_laidOutSize = node()->size();
     if (InGameEventManager::IsInstantiated())
         InGameEventManager::Instance()->onInGameEventChanged.Add(this, &UIPanelMissionSelect::OnUpdateInGameEvent);
     UserManager::onMapInfo.Add(this, &UIPanelMissionSelect::OnMapInfo);
@@ -82,6 +83,16 @@ void UIPanelMissionSelect::OnDisable()
     UserManager::UserTitanframeStamina().DelObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
     UserManager::UserStamina().DelObserver({m_compStageInfo, &UIStageInfo::OnStaminaChanged});
     UserManager::onItemUpdated.Remove(m_compStageInfo, &UIStageInfo::RefreshEntryInfo);
+}
+
+void UIPanelMissionSelect::OnRectChanged()
+{
+    // Fault: after a live resize the chosen stage stayed where the old shape had scrolled it, out of a narrow phone's
+    // sight. The first layout of a map just shown leaves the scroll to whoever opened it, as a guide that shows it
+    // another stage.
+    const Vector2 before = std::exchange(m_laidOutSize, node()->size());
+    if (before != Vector2::zero && before != m_laidOutSize)
+        ScrollMapSelect(0);
 }
 
 void UIPanelMissionSelect::OnFocused()

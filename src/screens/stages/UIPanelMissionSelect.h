@@ -51,6 +51,7 @@ private:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnRectChanged() override;
     void OnMapInfo(const Ref<MapInfo>& mapInfo);
     void OnUpdateInGameEvent();
 
@@ -80,6 +81,8 @@ private:
     Ref<const AreaInfoData> m_areaInfo;
     DIFFICULTY m_eDifficulty = DIFFICULTY::NORMAL;
     RoutineHandle coScrollRect;
+    /// The screen's size when it was shown or last laid out; none before its first layout.
+    Vector2 m_laidOutSize;
 };
 
 } // namespace orvex
