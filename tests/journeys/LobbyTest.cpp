@@ -730,8 +730,8 @@ TEST_F(Journey, TheEveningsFreeStaminaShowsEveryRewardItGives)
     EXPECT_GT(after.robotStamina.value, before.robotStamina.value);
 }
 
-/// A newcomer's 3D lobby shows no robot, since the account has none yet, and the hub's captions over its bright scenery
-/// are outlined.
+/// A newcomer's 3D lobby shows every hall's name at every shape and no robot, since the account has none yet, and the
+/// hub's captions over its bright scenery are outlined.
 TEST_F(Journey, TheNewcomers3DLobbyShowsOnlyWhatTheyHave)
 {
     EnterLobby(EAccount::NEWCOMER);
@@ -740,6 +740,9 @@ TEST_F(Journey, TheNewcomers3DLobbyShowsOnlyWhatTheyHave)
     player.Wait(1.5f);
     ASSERT_TRUE(IsThe3DLobbyShown());
     player.Screenshot("lobby/3d-newcomer");
+    // Its longer column of shortcuts and its locks leave the names less room, above the idle hint's place too.
+    player.ScreenshotShapes(
+        "lobby/3d-names-newcomer", NameShapes, [](int, int) { ExpectHallNamesClear(true); }, 30);
     EXPECT_FALSE(LobbyScene::current()->titanframeModel());
     const auto figures = SceneManager::FindComponents<Animator>().FindAll(
         [](const Handle<Animator>& figure) { return figure->activeInHierarchy(); });

@@ -6,29 +6,39 @@ namespace orvex {
 namespace {
 
 /// The picture moves down only where the columns leave less than half the width between them, as far as puts the
-/// names' line 12 pixels below their foot, and never so far that its middle passes the floor's top.
-TEST(LobbyViewBelowColumns, DropsThePictureOnlyUnderColumnsThatCrowdTheMiddle)
+/// names' line 12 pixels below their foot, and never so far that its middle passes the floor's top; where the names
+/// would then reach within 12 pixels of the floor, it is drawn smaller, no smaller than its least scale.
+TEST(LobbyViewBelowColumns, PlacesThePictureOnlyUnderColumnsThatCrowdTheMiddle)
 {
     struct Case {
         const char* shape;
         float width, height;
         UILobbyViewBelowColumns::Columns columns;
         float floorTop;
-        float drop;
+        UILobbyViewBelowColumns::Placing placing;
     };
-    // A names' line three tenths down: 230.4 of 768 pixels, 384 of 1280.
+    constexpr float Least = UILobbyViewBelowColumns::LeastScale;
+    // Names from three tenths down to a half: 230.4 to 384 of 768 pixels, a band of 153.6; 384 to 640 of 1280.
     for (const Case& at : {
-             Case{"wide", 1280, 720, {212, 1168, 456}, 560, 0},
-             Case{"a middle of exactly half", 432, 768, {108, 324, 372}, 622, 0},
-             Case{"narrow phone", 432, 768, {212, 320, 372}, 622, (372 + 12 - 230.4f) / 768},
-             Case{"tall phone, columns above the names", 720, 1280, {212, 608, 340}, 885, 0},
-             Case{"columns down to the floor", 432, 768, {212, 320, 600}, 622, (622 - 384.0f) / 768},
-             Case{"a floor above the middle", 432, 768, {212, 320, 372}, 300, 0},
-             Case{"no height", 432, 0, {212, 320, 372}, 0, 0},
+             Case{"wide", 1280, 720, {212, 1168, 456}, 560, {0, 1}},
+             Case{"a middle of exactly half", 432, 768, {108, 324, 372}, 622, {0, 1}},
+             Case{"narrow phone", 432, 768, {212, 320, 372}, 622, {(372 + 12 - 230.4f) / 768, 1}},
+             Case{"tall phone, columns above the names", 720, 1280, {212, 608, 340}, 885, {0, 1}},
+             Case{"names that would reach the floor",
+                  432,
+                  768,
+                  {212, 320, 420},
+                  580,
+                  {(432 - (0.5f - 0.2f * 136 / 153.6f) * 768) / 768, 136 / 153.6f}},
+             Case{"columns down to the floor", 432, 768, {212, 320, 600}, 622, {(622 - 384.0f) / 768, Least}},
+             Case{"a floor above the middle", 432, 768, {212, 320, 372}, 300, {0, Least}},
+             Case{"no height", 432, 0, {212, 320, 372}, 0, {0, 1}},
          }) {
         SCOPED_TRACE(at.shape);
-        EXPECT_NEAR(UILobbyViewBelowColumns::Drop({at.width, at.height}, at.columns, at.floorTop, 0.3f, 0.5f, 12),
-                    at.drop, 1e-5f);
+        const auto placing =
+            UILobbyViewBelowColumns::Place({at.width, at.height}, at.columns, at.floorTop, 0.3f, 0.5f, 0.5f, 12);
+        EXPECT_NEAR(placing.drop, at.placing.drop, 1e-5f);
+        EXPECT_NEAR(placing.scale, at.placing.scale, 1e-5f);
     }
 }
 

@@ -18,7 +18,7 @@ namespace orvex {
 
 REFLECT(UILobbyViewBelowColumns, Component)
 {
-    FIELDS(m_columns, m_floor, m_covers, m_namesLine, m_leastMiddle, m_gap);
+    FIELDS(m_columns, m_floor, m_covers, m_namesLine, m_namesFoot, m_floorRoom, m_leastMiddle, m_gap);
 }
 
 namespace {
@@ -157,14 +157,20 @@ Vector2 ClearOfNearer(Rect screen, const Plates& name, Vector2 move, const List<
 
 } // namespace
 
-float UILobbyViewBelowColumns::Drop(Vector2 screen, const Columns& columns, float floorTop, float namesLine,
-                                    float leastMiddle, float gap)
+UILobbyViewBelowColumns::Placing UILobbyViewBelowColumns::Place(Vector2 screen, const Columns& columns, float floorTop,
+                                                                float namesLine, float namesFoot, float leastMiddle,
+                                                                float gap)
 {
     if (screen.y <= 0 || columns.right - columns.left >= leastMiddle * screen.x)
-        return 0;
-    const float needed = columns.foot + gap - namesLine * screen.y;
+        return {};
+    const float top = columns.foot + gap;
+    const float room = floorTop - gap - top;
+    const float band = (namesFoot - namesLine) * screen.y;
+    const float scale = band > 0 ? std::clamp(room / band, LeastScale, 1.0f) : 1.0f;
+    // Drawn smaller about its middle, the names' line stands nearer the middle.
+    const float line = (0.5f - (0.5f - namesLine) * scale) * screen.y;
     const float allowed = floorTop - screen.y / 2;
-    return std::clamp(needed, 0.0f, std::max(allowed, 0.0f)) / screen.y;
+    return {std::clamp(top - line, 0.0f, std::max(allowed, 0.0f)) / screen.y, scale};
 }
 
 List<Vector2> UILobbyViewBelowColumns::Moves(Rect screen, const List<Plates>& names)
@@ -243,11 +249,14 @@ void UILobbyViewBelowColumns::OnLateUpdate()
     const Vector2 screen = Screen::size();
     float pixelsPerUnit = 1;
     const auto columns = Measure(screen, pixelsPerUnit);
-    const float floorTop =
-        m_floor && m_floor->activeInHierarchy() ? screen.y - Canvas::ScreenRectOf(*m_floor).yMax() : screen.y;
-    const float drop =
-        columns ? Drop(screen, *columns, floorTop, m_namesLine, m_leastMiddle, m_gap * pixelsPerUnit) : 0;
-    camera->lensShift({0, -drop});
+    const float floorTop = m_floor && m_floor->activeInHierarchy()
+                               ? screen.y - Canvas::ScreenRectOf(*m_floor).yMax() - m_floorRoom * pixelsPerUnit
+                               : screen.y;
+    const Placing placing =
+        columns ? Place(screen, *columns, floorTop, m_namesLine, m_namesFoot, m_leastMiddle, m_gap * pixelsPerUnit)
+                : Placing();
+    camera->lensShift({0, -placing.drop});
+    camera->pictureScale(placing.scale);
     CoverNames(*camera, screen);
 }
 

@@ -13,8 +13,9 @@ class UILobbyContent3DManager;
 /// Keeps the 3D lobby's halls in sight beside the hub's columns of buttons. Where the columns leave less than
 /// `m_leastMiddle` of the screen's width between them, narrower than the far halls' names stand across, the lobby's
 /// camera draws its picture lower, its angles kept, until the line where those names begin lies `m_gap` below the
-/// columns' foot, though never so low that the picture's middle passes the top of `m_floor`. Elsewhere the picture
-/// stays where the camera puts it.
+/// columns' foot, though never so low that the picture's middle passes the top of `m_floor`; where the near halls'
+/// names would then reach the room that `m_floor` keeps above itself, it is drawn smaller about its middle as well.
+/// Elsewhere the picture stays where the camera puts it.
 ///
 /// A far hall's name grows as it goes, so that its smallest text is never drawn smaller than the hub's smallest.
 /// A name that the window's side or a nearer name would cut moves clear where a short move does it.
@@ -31,10 +32,21 @@ public:
 
     static void Describe(Type<UILobbyViewBelowColumns>& type);
 
-    /// The share of the screen's height by which the picture moves down: 0 where the names stand between the columns.
-    /// `floorTop` is the top of the floor down from the screen's top, and the gap is in pixels.
-    static float Drop(Vector2 screen, const Columns& columns, float floorTop, float namesLine, float leastMiddle,
-                      float gap);
+    /// How the camera draws its picture: `drop` is the share of the screen's height by which it moves down, `scale`
+    /// how large it is drawn about its middle.
+    struct Placing {
+        float drop = 0, scale = 1;
+    };
+
+    /// Where the names stand between the columns, the picture as the camera draws it. Elsewhere it moves down until
+    /// the names' line, `namesLine` down its height, lies `gap` below the columns' foot, and where the names down to
+    /// `namesFoot` would then reach within `gap` of the floor, it is drawn smaller about its middle until they do not,
+    /// though never below `LeastScale`, and never so low that its middle passes the floor. `floorTop` is the top of
+    /// the floor down from the screen's top, and the gap is in pixels.
+    static Placing Place(Vector2 screen, const Columns& columns, float floorTop, float namesLine, float namesFoot,
+                         float leastMiddle, float gap);
+    /// Smaller still, the names would crowd each other more than the hub does.
+    static constexpr float LeastScale = 0.8f;
     /// A name's plates on the screen, in pixels.
     using Plates = List<Rect>;
     /// How far each name moves on the screen, given nearest the camera first, where a move no longer than its own
@@ -50,8 +62,13 @@ public:
     /// More of the hub that stands over the halls, as its top bar. One that draws nothing of its own, as a row, covers
     /// with what it shows.
     List<Handle<Node>> m_covers;
-    /// Where the far halls' names begin in the camera's own picture, as a share of its height from the top.
+    /// Where the far halls' names begin in the camera's own picture, and where the near halls' names end with their
+    /// locks, as shares of its height from the top.
     float m_namesLine = 0.3f;
+    float m_namesFoot = 0.55f;
+    /// The room that the floor keeps free above itself for what it shows there now and then, as a hint, in the
+    /// canvas's units: the names stay above it whether or not it shows.
+    float m_floorRoom = 0;
     float m_leastMiddle = 0.5f;
     /// In the canvas's units.
     float m_gap = 12;

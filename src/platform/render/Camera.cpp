@@ -15,8 +15,8 @@ List<Handle<Camera>> s_enabled;
 
 REFLECT(Camera, Component)
 {
-    FIELDS(m_orthographic, m_orthographicSize, m_fieldOfView, m_minAspect, m_maxFieldOfView, m_lensShift, m_nearClip,
-           m_farClip, m_depth, m_viewport);
+    FIELDS(m_orthographic, m_orthographicSize, m_fieldOfView, m_minAspect, m_maxFieldOfView, m_pictureScale,
+           m_lensShift, m_nearClip, m_farClip, m_depth, m_viewport);
     FIELDS(m_clearMode, m_backgroundColor, m_cullingMask, m_targetTexture);
 }
 
@@ -73,11 +73,15 @@ float Camera::aspect() const
 float Camera::shownFieldOfView() const
 {
     const float shape = aspect();
-    if (m_minAspect <= 0 || shape >= m_minAspect)
-        return m_fieldOfView;
-    const float halfHeight = std::tan(m_fieldOfView * Math::DegToRad / 2) * m_minAspect / shape;
-    const float widened = 2 * std::atan(halfHeight) * Math::RadToDeg;
-    return m_maxFieldOfView > 0 ? std::min(widened, std::max(m_maxFieldOfView, m_fieldOfView)) : widened;
+    float shown = m_fieldOfView;
+    if (m_minAspect > 0 && shape < m_minAspect) {
+        const float halfHeight = std::tan(m_fieldOfView * Math::DegToRad / 2) * m_minAspect / shape;
+        const float widened = 2 * std::atan(halfHeight) * Math::RadToDeg;
+        shown = m_maxFieldOfView > 0 ? std::min(widened, std::max(m_maxFieldOfView, m_fieldOfView)) : widened;
+    }
+    if (m_pictureScale <= 0 || m_pictureScale == 1)
+        return shown;
+    return 2 * std::atan(std::tan(shown * Math::DegToRad / 2) / m_pictureScale) * Math::RadToDeg;
 }
 
 Vector2 Camera::HalfExtentAt(float distance) const
@@ -145,6 +149,7 @@ void Camera::CopyFrom(const Camera& other)
     m_fieldOfView = other.m_fieldOfView;
     m_minAspect = other.m_minAspect;
     m_maxFieldOfView = other.m_maxFieldOfView;
+    m_pictureScale = other.m_pictureScale;
     m_lensShift = other.m_lensShift;
     m_nearClip = other.m_nearClip;
     m_farClip = other.m_farClip;

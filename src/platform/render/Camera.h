@@ -39,8 +39,12 @@ public:
     /// screen the sides are then cut after all, rather than everything shrinking beyond reading.
     float maxFieldOfView() const { return m_maxFieldOfView; }
     void maxFieldOfView(float value) { m_maxFieldOfView = value; }
+    /// How large a perspective picture is drawn about its middle: below 1 it widens the angles beyond what
+    /// `fieldOfView` and `minAspect` give, so that everything stands that much nearer the middle and shows smaller.
+    float pictureScale() const { return m_pictureScale; }
+    void pictureScale(float value) { m_pictureScale = value; }
     /// The vertical angle that is drawn, in degrees: `fieldOfView`, widened on a screen narrower than `minAspect`, up
-    /// to `maxFieldOfView`.
+    /// to `maxFieldOfView`, then by `pictureScale`.
     float shownFieldOfView() const;
     /// How far the picture moves across the viewport, in shares of its width and height, its angles kept: -0.2 in y
     /// draws the middle a fifth of the height lower, and shows that much more of what lies above.
@@ -100,6 +104,7 @@ private:
     float m_fieldOfView = 60;
     float m_minAspect = 0;
     float m_maxFieldOfView = 0;
+    float m_pictureScale = 1;
     Vector2 m_lensShift;
     float m_nearClip = 0.3f;
     float m_farClip = 1000;

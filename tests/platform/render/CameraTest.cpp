@@ -24,6 +24,7 @@ TEST(Camera, ConversionsAndRaysAgreeWithWhatIsDrawn)
         for (const bool orthographic : {false, true}) {
             SCOPED_TRACE(testing::Message() << "shift " << shift.y << (orthographic ? " orthographic" : ""));
             camera->lensShift(shift);
+            camera->pictureScale(shift == Vector2::zero ? 1 : 0.8f);
             camera->orthographic(orthographic);
             const Vector3 onScreen = camera->WorldToScreenPoint(point);
             const Vector3 drawn = View::Of(*camera).toClip.MultiplyPoint(point);
@@ -48,6 +49,21 @@ TEST(Camera, AShiftedPictureMovesWithoutWidening)
     EXPECT_NEAR(camera->WorldToScreenPoint(ahead).y, 360 - 180, 0.01f);
     EXPECT_NEAR(camera->WorldToScreenPoint(above).y, 720 - 180, 0.01f);
     EXPECT_NEAR(camera->shownFieldOfView(), 40, 1e-4f);
+}
+
+/// A picture drawn smaller widens its angles about its middle, where a shift still moves it.
+TEST(Camera, APictureDrawnSmallerWidensAboutItsMiddle)
+{
+    World world;
+    const auto camera = Node::Create()->AddComponent<Camera>();
+    camera->fieldOfView(40);
+    camera->pictureScale(0.8f);
+    const Vector3 above{0, std::tan(20 * Math::DegToRad) * 10, 10};
+    EXPECT_NEAR(camera->WorldToScreenPoint(above).y, 360 + 360 * 0.8f, 0.01f);
+    EXPECT_NEAR(camera->shownFieldOfView(), 2 * std::atan(std::tan(20 * Math::DegToRad) / 0.8f) * Math::RadToDeg,
+                1e-4f);
+    camera->lensShift({0, -0.25f});
+    EXPECT_NEAR(camera->WorldToScreenPoint(above).y, 360 + 360 * 0.8f - 180, 0.01f);
 }
 
 /// A view that keeps its width widens its vertical angle on a taller screen, so that what it shows at the sides stays.
