@@ -210,6 +210,8 @@ void UIAdventureHUD::ChangeCameraSetting(int iIndex, int& iNextIndex)
 
 void UIAdventureHUD::InitHellTitanframe(Handle<ActorController> actorCtrl)
 {
+    // Mended: the robot's card stood empty, with no portrait, from the hell stage's start until the robot came.
+    m_uiCharacterControlTitanframe->node()->SetActive(true);
     m_uiCharacterControlTitanframe->InitHellModeControl(actorCtrl);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/GroupOpacity.h"
 #include "server/game/StartingAccounts.h"
 #include "startup/EngineManager.h"
 #include "state/AdventureDeck.h"
@@ -964,6 +965,73 @@ TEST_F(Battles, TheHellDuelShowsBothFightersWhole)
     player.Wait(4);
     SCOPED_TRACE("in the duel");
     fightersInSight(Screen::width(), Screen::height());
+}
+
+/// The banner that a boss's entrance sweeps in stands clear of the boss, inside the window and clear of the HUD's top
+/// row and cards, at every shape and after each live resize, as the mission's rail, the follow camera and the hell
+/// stage's camera show the boss: on a tall window, and on a wide one as the robot's foe came, it lay over the boss's
+/// face.
+TEST_F(Battles, TheBossBannerLeavesTheBossInSight)
+{
+    const auto boss = [] {
+        Handle<ActorController> found;
+        for (const auto& enemy : ActorManager::enemies()) {
+            if (enemy && !enemy->IsDead() && enemy->bornType() == BORN_TYPE::ENEMY_BOSS)
+                found = enemy;
+        }
+        return found;
+    };
+    // The banner sweeps in by a quarter of a second, from its own place on.
+    constexpr float SweepSeconds = 0.5f;
+    const auto bannerClear = [&](int width, int height) {
+        const Handle<ActorController> shown = boss();
+        List<Handle<Node>> banners = ByName("Overlay/BossMark").Shown();
+        banners.AddRange(ByName("Overlay/HellBossMark").Shown());
+        // An earlier boss's banner stays on, faded out.
+        banners.RemoveAll([](const Handle<Node>& part) { return part->GetComponent<GroupOpacity>()->alpha() <= 0; });
+        ASSERT_TRUE(shown);
+        ASSERT_EQ(banners.Count(), 1);
+        const Rect banner = Canvas::ScreenRectOf(*banners.First());
+        const auto camera = HudContext::BattleCamera();
+        const Bounds figure = FollowCamera::FigureOf(*shown);
+        for (const float y : {figure.min().y, figure.center.y}) {
+            // The boss's feet and the middle of its figure, where its face is, at its sides and in its middle.
+            for (const float x : {figure.min().x, figure.center.x, figure.max().x}) {
+                const Vector3 spot = camera->WorldToScreenPoint({x, y, figure.center.z});
+                EXPECT_FALSE(spot.z > 0 && banner.Contains(spot.xy()))
+                    << "the banner, from " << banner.min().ToString() << " to " << banner.max().ToString()
+                    << ", lies over the boss at " << spot.xy().ToString();
+            }
+        }
+        EXPECT_TRUE(banner.xMin() >= 0 && banner.yMin() >= 0 && banner.xMax() <= float(width) &&
+                    banner.yMax() <= float(height))
+            << "the banner, from " << banner.min().ToString() << " to " << banner.max().ToString()
+            << ", leaves the window";
+        for (const char* piece : {"Stage", "Options", "Strip", "Controls", "Hell"}) {
+            for (const auto& part : ByName(piece).Shown())
+                EXPECT_FALSE(banner.Overlaps(Canvas::ScreenRectOf(*part))) << "the banner lies over " << piece;
+        }
+    };
+    const std::vector<WindowShape> shapes{{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}};
+    EnterLobby();
+    for (const bool onTheRail : {true, false}) {
+        SCOPED_TRACE(onTheRail ? "on the rail" : "on the follow camera");
+        StartMission();
+        WaitForBattle();
+        if (!onTheRail)
+            AdventureScene::currentAdventureScene()->CameraSwichSetting(true);
+        player.WaitUntil("the boss", &HudContext::IsBossAppearing, BattleSeconds);
+        player.Wait(SweepSeconds);
+        player.ScreenshotShapes(onTheRail ? "battle/boss-rail" : "battle/boss-follow", shapes, bannerClear, 2);
+        player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
+        BackToLobby();
+    }
+    SCOPED_TRACE("in the hell stage");
+    StartHellMission();
+    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+    player.WaitUntil("the boss", &HudContext::IsBossAppearing, BattleSeconds);
+    player.Wait(SweepSeconds);
+    player.ScreenshotShapes("battle/boss-hell", shapes, bannerClear, 2);
 }
 
 } // namespace

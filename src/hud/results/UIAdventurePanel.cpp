@@ -5,6 +5,7 @@
 #include "features/pvp/UIPanelDimRiftLobby.h"
 #include "foundation/ExtensionMethods.h"
 #include "hud/HudContext.h"
+#include "hud/UIIngameHUD.h"
 #include "hud/meter/UIPanelDmgMeter.h"
 #include "hud/results/UIPanelArenaResult.h"
 #include "hud/results/UIPanelPause.h"
@@ -12,8 +13,10 @@
 #include "modes/pve/AdventureScene.h"
 #include "modes/pvp/ArenaScene.h"
 #include "platform/animation/CameraRail.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "protocol/league/League.h"
 #include "protocol/mission/DayOfWeek.h"
@@ -47,8 +50,12 @@ constexpr float VictorZoomDistance = 0.9f;
 constexpr float VictorZoomSeconds = 0.1f;
 constexpr float VictorHeight = 0.3f;
 constexpr float VictorVerticalAngle = -10;
-/// The widest that a rail's camera opens its view to show the leader's face whole beside the result, in degrees.
+/// The widest that a rail's camera opens its view to show the leader whole beside the result, in degrees.
 constexpr float VictorWidestView = 90;
+/// Before the leader, in metres, what stands nearer the camera is not drawn in the look at the winners.
+constexpr float VictorClearance = 0.5f;
+/// Between the boss's banner and the boss, or the HUD's pieces, in pixels.
+constexpr float BossMarkMarginPixels = 8;
 
 } // namespace
 
@@ -158,13 +165,72 @@ void UIAdventurePanel::OnNextScene()
     FadeColor(Black, NextSceneFade);
 }
 
-void UIAdventurePanel::OnBossSpawn(Handle<ActorController> /*boss*/)
+void UIAdventurePanel::OnBossSpawn(Handle<ActorController> boss)
 {
     const Handle<Node> mark = AdventureScene::IsEnterHellMode() ? m_objHellBossMark : m_objBossMark;
     if (!mark)
         return;
+    if (m_objShownBossMark)
+        m_objShownBossMark->anchoredPosition(m_vBossMarkHome);
+    m_objShownBossMark = mark;
+    m_vBossMarkHome = mark->anchoredPosition();
+    m_ctrlMarkedBoss = boss;
     mark->SetActive(false);
     mark->SetActive(true);
+}
+
+// Mended: on a tall window, and on a wide one as the robot's foe came, the banner lay over the boss's face.
+void UIAdventurePanel::KeepTheBossMarkClear()
+{
+    const Handle<Node> mark = m_objShownBossMark;
+    if (!mark || !mark->activeInHierarchy() || !m_ctrlMarkedBoss)
+        return;
+    const auto canvas = Canvas::RootOf(*mark);
+    const auto camera = HudContext::BattleCamera();
+    if (!canvas || !camera || !mark->parent())
+        return;
+    const Bounds figure = FollowCamera::FigureOf(*m_ctrlMarkedBoss);
+    std::optional<Rect> boss;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 seen = camera->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
+                                                         corner & 2 ? figure.max().y : figure.min().y,
+                                                         corner & 4 ? figure.max().z : figure.min().z});
+        if (seen.z <= 0)
+            return;
+        const Rect at(seen.xy(), Vector2::zero);
+        boss = boss ? boss->Union(at) : at;
+    }
+    // The banner's box at the end of its sweep, at its place.
+    const float scale = canvas->scaleFactor();
+    const Vector2 size = mark->sizeDelta() * scale;
+    const Vector2 centre = Canvas::ScreenRectOf(*mark->parent()).center() + m_vBossMarkHome * scale;
+    const auto boxAt = [&](float y) { return Rect(centre.x - size.x / 2, y - size.y / 2, size.x, size.y); };
+    float y = centre.y;
+    if (boxAt(y).Overlaps(*boss)) {
+        // Between the HUD's pieces above and below the banner, and inside the window.
+        float floor = BossMarkMarginPixels, ceiling = Screen::size().y - BossMarkMarginPixels;
+        const Rect across = boxAt(y);
+        for (const Rect& piece : UIIngameHUD::FloorsOnScreen()) {
+            if (piece.xMin() < across.xMax() && piece.xMax() > across.xMin())
+                floor = Math::Max(floor, piece.yMax() + BossMarkMarginPixels);
+        }
+        for (const Rect& piece : UIIngameHUD::BarCeilingsOnScreen()) {
+            if (piece.xMin() < across.xMax() && piece.xMax() > across.xMin())
+                ceiling = Math::Min(ceiling, piece.yMin() - BossMarkMarginPixels);
+        }
+        const float lowest = floor + size.y / 2, highest = ceiling - size.y / 2;
+        if (lowest <= highest) {
+            // Where the room does not hold it clear of the boss, it covers as little of the boss as it can there.
+            const float above = Math::Clamp(boss->yMax() + BossMarkMarginPixels + size.y / 2, lowest, highest);
+            const float below = Math::Clamp(boss->yMin() - BossMarkMarginPixels - size.y / 2, lowest, highest);
+            const auto covered = [&](float at) {
+                const Rect box = boxAt(at);
+                return Math::Max(0.0f, Math::Min(box.yMax(), boss->yMax()) - Math::Max(box.yMin(), boss->yMin()));
+            };
+            y = covered(above) <= covered(below) ? above : below;
+        }
+    }
+    mark->anchoredPosition(m_vBossMarkHome + Vector2(0, (y - centre.y) / scale));
 }
 
 void UIAdventurePanel::OnClickExit()
@@ -176,6 +242,7 @@ void UIAdventurePanel::OnUpdate()
 {
     UpdateFade();
     FrameTheVictor();
+    KeepTheBossMarkClear();
 }
 
 // ---- The black screen ----
@@ -317,9 +384,7 @@ Routine UIAdventurePanel::CoLookAtVictors(bool isWin)
     // Mended: the look at the winners framed the leader in the middle of the window, where the result then stood over
     // its face, and on a tall window drew it so large that it filled the window behind the result.
     StopFramingTheVictor();
-    m_camVictor = HudContext::BattleCamera();
-    if (m_camVictor)
-        m_fVictorFieldOfView = m_camVictor->fieldOfView();
+    TakeTheVictorCamera(HudContext::BattleCamera());
     co_await Seconds(VictoryLookSeconds);
 }
 
@@ -335,20 +400,46 @@ void UIAdventurePanel::FrameTheVictor()
     // A switch of the battle's view between the rail and the follow camera takes the framing along.
     if (const auto shown = HudContext::BattleCamera(); shown && shown != m_camVictor) {
         StopFramingTheVictor();
-        m_camVictor = shown;
-        m_fVictorFieldOfView = shown->fieldOfView();
+        TakeTheVictorCamera(shown);
         m_bVictorBesideResult = bool(result);
     }
-    const auto follow = FollowCamera::currentCamera();
-    if (follow && follow->Camera() == m_camVictor) {
-        follow->KeepTheFigureBeside(*leader, result, VictorZoomDistance);
-        return;
-    }
-    // A rail keeps its ride, and its camera widens its view instead.
     const Handle<orvex::Camera> camera = m_camVictor;
-    FollowCamera::FrameTheFigure(
-        *camera, *leader, result, [&](float fieldOfView) { camera->fieldOfView(fieldOfView); }, m_fVictorFieldOfView,
-        Math::Max(m_fVictorFieldOfView, VictorWidestView));
+    // The framing judges the leader as the whole scene is drawn.
+    camera->nearClip(m_fVictorNearClip);
+    const auto follow = FollowCamera::currentCamera();
+    if (follow && follow->Camera() == camera) {
+        follow->KeepTheFigureBeside(*leader, result, VictorZoomDistance);
+    } else {
+        // A rail keeps its ride, and its camera widens its view instead.
+        FollowCamera::FrameTheFigure(
+            *camera, *leader, result, [&](float fieldOfView) { camera->fieldOfView(fieldOfView); },
+            m_fVictorFieldOfView, Math::Max(m_fVictorFieldOfView, VictorWidestView));
+    }
+    ClipWhatStandsBeforeTheVictor(*leader);
+}
+
+void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
+{
+    m_camVictor = camera;
+    if (camera) {
+        m_fVictorFieldOfView = camera->fieldOfView();
+        m_fVictorNearClip = camera->nearClip();
+    }
+}
+
+// Mended: a view drawn back as far as a narrow phone's room needs stood behind a roof, which hid the leader.
+void UIAdventurePanel::ClipWhatStandsBeforeTheVictor(const ActorController& leader)
+{
+    const Bounds figure = FollowCamera::FigureOf(leader);
+    float nearest = std::numeric_limits<float>::max();
+    for (int corner = 0; corner < 8; ++corner) {
+        nearest = Math::Min(nearest, m_camVictor
+                                         ->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
+                                                               corner & 2 ? figure.max().y : figure.min().y,
+                                                               corner & 4 ? figure.max().z : figure.min().z})
+                                         .z);
+    }
+    m_camVictor->nearClip(Math::Max(m_fVictorNearClip, nearest - VictorClearance));
 }
 
 void UIAdventurePanel::StopFramingTheVictor()
@@ -356,6 +447,7 @@ void UIAdventurePanel::StopFramingTheVictor()
     if (m_camVictor) {
         m_camVictor->lensShift(Vector2::zero);
         m_camVictor->fieldOfView(m_fVictorFieldOfView);
+        m_camVictor->nearClip(m_fVictorNearClip);
     }
     m_camVictor = nullptr;
     m_bVictorBesideResult = false;

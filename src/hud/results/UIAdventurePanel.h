@@ -83,10 +83,18 @@ private:
     Routine CoShowClearInfo(P_SEASON_TOWER_END_ACK ack);
     /// The camera's look at the winners.
     Routine CoLookAtVictors(bool isWin);
-    /// Keeps the leader's face in the band that the result leaves free, from the look at the winners until the result
-    /// closes.
+    /// Keeps the leader's figure in the room that the result leaves free, from the look at the winners until the
+    /// result closes.
     void FrameTheVictor();
+    void TakeTheVictorCamera(Handle<orvex::Camera> camera);
+    /// What stands between the camera and the leader is not drawn, so that scenery that the view drew back behind
+    /// does not hide it.
+    void ClipWhatStandsBeforeTheVictor(const ActorController& leader);
     void StopFramingTheVictor();
+    /// Moves the boss's banner, while it shows, from its place to just above the boss, or else just below it, where the
+    /// boss stands under its place: between the HUD's top pieces and its cards, as the banner is once its sweep ends.
+    /// The banner's anchors put it about the middle of its parent.
+    void KeepTheBossMarkClear();
 
     Handle<UIPanelPause> m_compPause;
     Handle<Image> m_imgBlackScreen;
@@ -109,7 +117,12 @@ private:
     /// The camera whose picture the look at the winners shifts, while it does; and whether the result has shown since.
     Handle<orvex::Camera> m_camVictor;
     float m_fVictorFieldOfView = 0;
+    float m_fVictorNearClip = 0;
     bool m_bVictorBesideResult = false;
+    /// The banner shown for the boss that came, and where its template put it.
+    Handle<Node> m_objShownBossMark;
+    Handle<ActorController> m_ctrlMarkedBoss;
+    Vector2 m_vBossMarkHome;
 };
 
 } // namespace orvex
