@@ -740,9 +740,14 @@ TEST_F(Journey, TheNewcomers3DLobbyShowsOnlyWhatTheyHave)
     player.Wait(1.5f);
     ASSERT_TRUE(IsThe3DLobbyShown());
     player.Screenshot("lobby/3d-newcomer");
-    // Its longer column of shortcuts and its locks leave the names less room, above the idle hint's place too.
+    // Its longer column of shortcuts and its locks leave the names less room, above the idle hint's place too, and the
+    // French words, the hub's longer.
     player.ScreenshotShapes(
         "lobby/3d-names-newcomer", NameShapes, [](int, int) { ExpectHallNamesClear(true); }, 30);
+    StringData::currentLanguage(LANGUAGE::FRENCH);
+    player.ScreenshotShapes(
+        "lobby/3d-names-newcomer-french", NameShapes, [](int, int) { ExpectHallNamesClear(true); }, 30);
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
     EXPECT_FALSE(LobbyScene::current()->titanframeModel());
     const auto figures = SceneManager::FindComponents<Animator>().FindAll(
         [](const Handle<Animator>& figure) { return figure->activeInHierarchy(); });
