@@ -3,6 +3,8 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Toggle.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
 #include "ui/UIFocusWindow.h"
@@ -91,6 +93,41 @@ void ExpectWholeTexts(const Handle<Node>& root)
     }
 }
 
+/// The tabs of each bar of tabs below `root`, the shops' and the packages', with their names whole at their own
+/// size: in a column beside the page, as the bar stands on a wide canvas, within the bar, its marks of more tabs beside
+/// it hidden; in the line that scrolls above the page on a narrow canvas, each on one line.
+void ExpectWholeTabs(const Handle<Node>& root)
+{
+    // Wide enough for any tab's name on one line.
+    constexpr float OneLineWidth = 10'000;
+    int bars = 0;
+    for (const Handle<ScrollView>& bar : root->GetComponentsInChildren<ScrollView>()) {
+        if (!bar->activeInHierarchy() || !bar->keepsChosenInSight())
+            continue;
+        ++bars;
+        List<Handle<Toggle>> tabs = bar->content()->GetComponentsInChildren<Toggle>();
+        tabs.RemoveAll([](const Handle<Toggle>& tab) { return !tab->activeInHierarchy(); });
+        ASSERT_GE(tabs.Count(), 2);
+        const bool inAColumn = tabs[0]->node()->localPosition().x == tabs[1]->node()->localPosition().x;
+        if (inAColumn) {
+            EXPECT_FALSE(bar->startMark()->activeSelf()) << "the column of tabs scrolls sideways";
+            EXPECT_FALSE(bar->endMark()->activeSelf()) << "the column of tabs scrolls sideways";
+        }
+        for (const Handle<Toggle>& tab : tabs) {
+            for (const Handle<Label>& label : tab->node()->GetComponentsInChildren<Label>()) {
+                if (!label->activeInHierarchy() || label->plainText().empty())
+                    continue;
+                EXPECT_EQ(label->shownFontSize(), label->fontSize()) << '"' << label->plainText() << "\" shrinks";
+                EXPECT_FALSE(label->overflows()) << '"' << label->plainText() << "\" runs past its tab";
+                if (!inAColumn)
+                    EXPECT_LE(label->InkArea().height, label->PreferredHeightAt(OneLineWidth) + 1)
+                        << '"' << label->plainText() << "\" takes two lines in the line of tabs";
+            }
+        }
+    }
+    EXPECT_GT(bars, 0) << "no bar of tabs";
+}
+
 constexpr LANGUAGE ShippedLanguages[] = {LANGUAGE::ENGLISH,    LANGUAGE::FRENCH, LANGUAGE::KOREAN,
                                          LANGUAGE::INDONESIAN, LANGUAGE::TAIWAN, LANGUAGE::THAI};
 
@@ -160,6 +197,33 @@ TEST_F(Languages, EveryLanguageKeepsItsTextsSizeOnTallAndNarrowWindows)
             CloseGreetings(player);
         };
         player.ScreenshotShapes("", {{720, 1280}, {432, 768}}, whole, 30);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
+/// In every language that the game ships, the tabs beside the shops' pages and beside the packages' keep their
+/// names whole at their own size on a desktop window and a tall one, a name too long for the column taking a second
+/// line, where it ran past the column and scrolled it sideways, and in the line above the page on a narrow phone.
+TEST_F(Languages, EveryLanguageKeepsTheNamesOfTabsBesideAPageWholeOnEveryShape)
+{
+    EnterLobby();
+    AnswerGreetings();
+    for (const LANGUAGE language : ShippedLanguages) {
+        StringData::currentLanguage(language);
+        SCOPED_TRACE(EnumName(language));
+        for (const auto& [call, window] :
+             {std::pair{"UILobbyScene.OnClickShop(ITEM)", WindowNames::SHOP_GAME_WINDOW_NAME},
+              {"UILobbyScene.OnClickBuyPackage", WindowNames::SHOP_SPECIAL_WINDOW_NAME},
+              {"UILobbyScene.OnClickEventPackage", WindowNames::EVENT_PACKAGE_WINDOW_NAME}}) {
+            const Target control = ByMethod(call);
+            if (!player.CanTap(control))
+                player.ScrollTo(control);
+            player.Tap(control);
+            const auto shown = player.WaitFor(ByWindow(window));
+            player.ScreenshotShapes(
+                "", {{1280, 720}, {720, 1280}, {432, 768}}, [&](int, int) { ExpectWholeTabs(shown); }, 30);
+            CloseGreetings(player);
+        }
     }
     StringData::currentLanguage(LANGUAGE::ENGLISH);
 }

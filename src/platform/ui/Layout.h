@@ -53,6 +53,8 @@ public:
     virtual void Measure(LayoutBox& box, int axis) const = 0;
     /// Gives the children their sizes and offsets on an axis.
     virtual void Arrange(LayoutBox& box, int axis) const = 0;
+    /// Whether, in this pass, its children may follow one another along the axis; a grid's do along both.
+    virtual bool LaysAlong(const LayoutBox&, int) const { return true; }
 
 protected:
     void OnEnable() override;
@@ -93,6 +95,7 @@ public:
 
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
+    bool LaysAlong(const LayoutBox& box, int axis) const override { return Along(box) == axis; }
 
 protected:
     explicit LineLayout(int axis) : m_axis(axis) {}

@@ -219,8 +219,14 @@ void LayoutBox::SizeByAnchors(int axis, Vector2 parentSize)
         const bool fits = m_aspectFitter->aspectMode() == AspectMode::FitInParent;
         const float width = (parentSize.x < parentSize.y * aspect) == fits ? parentSize.x : parentSize.y * aspect;
         size[axis] = axis == 0 ? width : width / aspect;
+    } else if (followsContent && axis == m_fillParentAxis) {
+        // Content that stands nothing side by side across a view that scrolls sideways, as the column that a line of
+        // tabs becomes beside a wide screen's page, keeps to the view's width where it can give way, its texts
+        // wrapping as they would outside a scroll view, where its longest text ran past the view and scrolled it.
+        const float wanted = axis == 0 && !LaysSideBySide(axis) ? minimum[axis] : preferred[axis];
+        size[axis] = Math::Max(wanted, parentSize[axis]);
     } else if (followsContent) {
-        size[axis] = axis == m_fillParentAxis ? Math::Max(preferred[axis], parentSize[axis]) : preferred[axis];
+        size[axis] = preferred[axis];
     } else if (tallLength) {
         size[axis] = OwnLength(axis);
     } else {
@@ -238,6 +244,14 @@ void LayoutBox::SizeByAnchors(int axis, Vector2 parentSize)
             m_isSizedByLayout[axis] = true;
         }
     }
+}
+
+bool LayoutBox::LaysSideBySide(int axis) const
+{
+    const LayoutBox* arranging = this;
+    while (arranging->m_layout && arranging->flow.size() == 1)
+        arranging = &arranging->flow.front();
+    return arranging->m_layout && arranging->flow.size() > 1 && arranging->m_layout->LaysAlong(*arranging, axis);
 }
 
 void LayoutBox::Arrange(int axis)

@@ -59,6 +59,9 @@ private:
     void Measure(int axis);
     void MeasureContent(int axis);
     void SizeByAnchors(int axis, Vector2 parentSize);
+    /// Whether what it arranges stands side by side along the axis: its children, or those of the one child that it
+    /// holds in its flow, and so on down, where two or more follow one another.
+    bool LaysSideBySide(int axis) const;
     void Arrange(int axis);
     void Apply() const;
 

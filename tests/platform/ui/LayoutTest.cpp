@@ -438,6 +438,42 @@ TEST_F(UiLayout, AColumnThatFillsItsViewGrowsToItAndScrollsOnlyPastIt)
     }
 }
 
+/// Tabs in a view that scrolls sideways and that they fill, in a column that goes beside on a narrow canvas: beside a
+/// wide screen's page the column keeps to the view's width and a name too long for it wraps, where it ran past the
+/// view and scrolled it; in the line of a narrow one each tab keeps its whole name on one line and the line scrolls.
+TEST_F(UiLayout, AColumnOfTabsInASidewaysViewWrapsTheirNamesInItsWidthAndTheirLineScrolls)
+{
+    const auto view = Make<ScrollView>(screen, {150, 0});
+    view->horizontal(true);
+    view->vertical(false);
+    view->fitsAcross(true);
+    view->fillsView(true);
+    const auto viewport = Make<Mask>(view->node());
+    viewport->node()->anchorMin({0, 0});
+    viewport->node()->anchorMax({1, 1});
+    view->content(Node::Create("Content", viewport->node()));
+    view->content()->anchorMin({0, 1});
+    view->content()->anchorMax({0, 1});
+    view->content()->pivot({0, 1});
+    const auto tabs = view->content()->AddComponent<ColumnLayout>();
+    tabs->besideBelow(960);
+    const auto name = MakeLabel(tabs->node(), "A name too long for the view");
+    MakeLabel(tabs->node(), "Short");
+
+    Screen::Resize(1280, 720);
+    world.Step();
+    EXPECT_EQ(view->content()->size().x, 150);
+    EXPECT_EQ(name->node()->size().x, 150);
+    EXPECT_GT(name->node()->size().y, 25) << "the name does not wrap";
+    EXPECT_FALSE(name->overflows());
+
+    Screen::Resize(432, 768);
+    world.Step();
+    EXPECT_EQ(name->node()->size().x, name->preferredWidth());
+    EXPECT_GT(view->content()->size().x, 150);
+    EXPECT_EQ(name->node()->size().y, 25);
+}
+
 /// A grid of a few cards takes the columns of a tall canvas there, which share its width, and keeps its own elsewhere.
 TEST_F(UiLayout, AGridTakesItsTallColumnsOnATallCanvasAndTheyShareItsWidth)
 {
