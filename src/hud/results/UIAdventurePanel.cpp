@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Image.h"
 #include "protocol/league/League.h"
 #include "protocol/mission/DayOfWeek.h"
@@ -184,6 +185,9 @@ void UIAdventurePanel::KeepTheBossMarkClear()
 {
     const Handle<Node> mark = m_objShownBossMark;
     if (!mark || !mark->activeInHierarchy() || !m_ctrlMarkedBoss)
+        return;
+    // Once it has faded out it stays where it is.
+    if (const auto fade = mark->GetComponent<GroupOpacity>(); fade && fade->alpha() <= 0)
         return;
     const auto canvas = Canvas::RootOf(*mark);
     const auto camera = HudContext::BattleCamera();

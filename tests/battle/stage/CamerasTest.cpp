@@ -72,6 +72,56 @@ TEST(CloseUps, TheHeroesStandBetweenTheHudsPiecesThatStandOverThem)
     }
 }
 
+/// Where a figure stands beside a cover, as the result stands over the look at the winners: in the middle of the band,
+/// above, left of, right of or below the cover, that draws it the largest, up to its own size, between the HUD's pieces
+/// and the window's edges, each 8 pixels away.
+TEST(CloseUps, AFigureStandsInTheBandThatACoverLeavesItTheMostRoomIn)
+{
+    struct Case {
+        const char* what;
+        Rect window;
+        std::optional<Rect> cover;
+        Rect figure;
+        Vector2 shift;
+        float scale;
+    };
+    const List<Rect> strip{{6, 6, 420, 150}}, topRow{{8, 680, 416, 80}};
+    const Case cases[] = {
+        {"no cover: between the strip and the top row",
+         {0, 0, 432, 768},
+         std::nullopt,
+         {50, 300, 100, 200},
+         {112, 18},
+         2.54f},
+        {"a narrow phone's result over the top row: between the strip and the result",
+         {0, 0, 432, 768},
+         Rect(12, 400, 408, 350),
+         {300, 500, 50, 100},
+         {-113, -272},
+         2.28f},
+        {"too tall for the room below the result: drawn smaller there",
+         {0, 0, 432, 768},
+         Rect(12, 400, 408, 350),
+         {300, 500, 50, 300},
+         {-113, -372},
+         0.76f},
+        {"a wide window's result: the first of the sides, taller than the band above",
+         {0, 0, 1280, 720},
+         Rect(200, 100, 880, 520),
+         {500, 200, 100, 300},
+         {-450, 10},
+         1.84f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool isWide = c.window.width > c.window.height;
+        const auto fit = FollowCamera::FitFigureBeside(c.figure, c.window, c.cover, isWide ? List<Rect>{} : strip,
+                                                       isWide ? List<Rect>{} : topRow, 8);
+        EXPECT_EQ(fit.shift, c.shift) << fit.shift.x << ", " << fit.shift.y;
+        EXPECT_NEAR(fit.scale, c.scale, 0.005f);
+    }
+}
+
 /// A HUD of one shape: the party's cards across the foot and the steering buttons over their right end, the top row
 /// on the left, as the battle HUD stands them, each at its size in pixels.
 FollowCamera::Room HudRoom(int width, int height)
