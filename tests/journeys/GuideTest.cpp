@@ -161,12 +161,25 @@ void CheckHandBeside(const UITutorialGuidePointer& pointer)
     EXPECT_FALSE(shared.width > Rounding && shared.height > Rounding) << "the hand stands on " << pointer.m_szTarget;
 }
 
-/// An upgrade's result, which the line speaks of, stays in sight beside the box: the popup's title, the hero and its
-/// stats.
-void CheckResultInSight(const UITutorialGuidePointer& pointer)
+/// An upgrade's result popup, whose window the box leaves whole where the room beside it holds the box: at 1280x720 and
+/// on a large full screen it lay over the popup's corner.
+std::vector<Target> ResultInSight()
 {
     const auto part = [](const char* name) { return InWindow(WindowNames::UPGRADE_RESULT_WINDOW_NAME, ByName(name)); };
-    CheckInSight(pointer, {part("Title"), part("Hero"), part("Stats")}, "wide");
+    const Handle<Node> window = UIWindowManager::FindInstance(WindowNames::UPGRADE_RESULT_WINDOW_NAME);
+    const Handle<Node> panel = window ? window->FindDescendant("Window") : nullptr;
+    EXPECT_TRUE(panel) << "the result popup has no window";
+    std::vector<Target> parts{part("Title"), part("Hero"), part("Stats")};
+    if (panel)
+        parts.emplace_back(panel);
+    return parts;
+}
+
+/// An upgrade's result, which the line speaks of, stays in sight beside the box: the popup, its title, the hero and
+/// its stats.
+void CheckResultInSight(const UITutorialGuidePointer& pointer)
+{
+    CheckInSight(pointer, ResultInSight(), "1280x720");
 }
 
 /// The step's hand and its line's box on screens of each of `shapes`, and back to the journey's own; the box leaves
@@ -202,9 +215,7 @@ void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow
 /// An upgrade's result at a squarer screen, a narrow phone and a large full screen, where the box lay over its title.
 void CheckResultShapes(Driver& player, const std::string& screenshot)
 {
-    const auto part = [](const char* name) { return InWindow(WindowNames::UPGRADE_RESULT_WINDOW_NAME, ByName(name)); };
-    CheckShapes(player, screenshot, {{1024, 768, "4x3"}, {432, 768, "narrow"}, {2600, 1440, "large"}},
-                {part("Title"), part("Hero"), part("Stats")});
+    CheckShapes(player, screenshot, {{1024, 768, "4x3"}, {432, 768, "narrow"}, {2600, 1440, "large"}}, ResultInSight());
 }
 
 } // namespace
@@ -324,22 +335,9 @@ TEST_F(Journey, Guide)
     CheckOtherShapes(player, "level-button", true);
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickSliderValueLevel(1)", "level-one");
-    CheckOtherShapes(player, "level-one");
-    // A narrow phone's rows of buttons leave the hand no room that touches none of them, but it keeps off the words.
-    const auto wordsInSight = [](int width, int height) {
-        const auto shown = ShownPointer();
-        ASSERT_TRUE(shown);
-        Canvas::UpdateAll();
-        const Rect hand = Canvas::ScreenRectOf(*shown->m_transHand);
-        for (const auto& label : shown->target()->GetComponentsInChildren<Label>()) {
-            const Rect ink = label->InkArea();
-            const Vector2 first = Canvas::LocalToScreen(*label->node(), ink.min());
-            const Vector2 second = Canvas::LocalToScreen(*label->node(), ink.max());
-            EXPECT_FALSE(hand.Overlaps(Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second))))
-                << width << "x" << height << ": the hand covers \"" << label->plainText() << "\"";
-        }
-    };
-    player.ScreenshotShapes("guide/level-one", {{432, 768, "narrow"}}, wordsInSight, 30);
+    // On a narrow phone, whose levels' buttons stand above the gems', the hand below "+1" touches neither row, where it
+    // touched "+ Gem".
+    CheckOtherShapes(player, "level-one", true);
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickStartRefinery", "level-start");
     player.Tap(Hand);

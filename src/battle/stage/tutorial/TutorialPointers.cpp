@@ -49,7 +49,7 @@ REFLECT(UIMissionTutorialAutoScroll, Component)
 REFLECT(UITutorialGuidePointer, Component)
 {
     FIELDS(m_szWindowName, m_szTarget, m_iIndex, m_bGuideHero, m_bGuideSlot, m_fWaitSeconds, m_rectPointer, m_transHand,
-           m_transBox, m_szAbout);
+           m_transBox, m_transPortrait, m_szAbout);
     METHODS(OnClickPointer, OnClickElsewhere);
 }
 
@@ -211,7 +211,8 @@ void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame
     const Handle<Node> inside = panel ? panel->Find("Body") : nullptr;
     if (!drawn || !inside || !drawn->activeInHierarchy())
         return;
-    frame = Canvas::ScreenRectOf(*drawn);
+    // The window's edge, within the frame's shadow, which may lie under the box.
+    frame = Canvas::ScreenRectOf(*panel);
     const Rect whole = Canvas::ScreenRectOf(*inside);
     // What a list has scrolled out of the body is out of sight already.
     const auto add = [&](const Rect& part) {
@@ -558,6 +559,8 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     constexpr float MinBoxWidth = 520;
     // As wide as the box on a narrow phone, whose line it holds on a few more lines.
     constexpr float PopupBoxWidth = 384;
+    // Beside a popup the portrait may give up some of its side to the room there, so that the line keeps that width.
+    constexpr float LeastPortrait = 80;
     const Rect area = Canvas::ScreenRectOf(*box.parent());
     Rect now = Canvas::ScreenRectOf(box);
     const float scale = now.width / box.rect().width;
@@ -565,6 +568,9 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         return;
     if (m_fBoxWidth <= 0)
         m_fBoxWidth = box.rect().width;
+    if (m_transPortrait && m_fPortraitSide <= 0)
+        m_fPortraitSide = m_transPortrait->sizeDelta().x;
+    const float portraitGives = m_transPortrait ? std::max(0.0f, m_fPortraitSide - LeastPortrait) : 0.0f;
     // Beside a panel that leaves too little room for the whole box, the box narrows to the wider free side.
     // A canvas narrower than the box, as a narrow phone's is, takes it whole within its sides, where the box ran past
     // the right edge and cut its line off.
@@ -601,16 +607,18 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     // Over a popup the box keeps the popup in sight where a band beside, above or below it is free, and its body's
     // icons, stats and words before its frame where none is, narrowed to the room beside it as far as a narrow phone's
     // box: at 1280x720 it lay over the equipment popup's weapon and stats, and over the refinery's success popup's
-    // lower corner where it could have stood nearer the window's edge.
+    // lower corner where it could have stood nearer the window's edge. Mended too: the refinery's success popup left a
+    // 16:9 window's side 328 units, and the box, held to 384, lay 48 pixels over its corner at 1280x720; its portrait
+    // now gives up the rest, and a side narrower even so takes no box.
     const Handle<Node> popups = UIWindowManager::PopupRootTransform();
     const bool overPopup = m_target && popups && m_target->IsChildOf(popups);
     if (frame.width > 0) {
-        const float least = std::min(now.width, PopupBoxWidth * scale);
-        const float toRight = std::clamp(right - frame.xMax() - Gap * scale, least, now.width);
-        const float toLeft = std::clamp(frame.xMin() - Gap * scale - left, least, now.width);
-        if (toRight < now.width)
+        const float least = std::min(now.width, (PopupBoxWidth - portraitGives) * scale);
+        const float toRight = std::min(right - frame.xMax() - Gap * scale, now.width);
+        const float toLeft = std::min(frame.xMin() - Gap * scale - left, now.width);
+        if (toRight >= least && toRight < now.width)
             columns.Add({right - toRight, toRight, toRight < MinBoxWidth * scale});
-        if (toLeft < now.width)
+        if (toLeft >= least && toLeft < now.width)
             columns.Add({left, toLeft, toLeft < MinBoxWidth * scale});
     }
     // Beside the control and its hand, narrowed to the room there, as beside a popup's button at its foot where the
@@ -729,6 +737,12 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     m_transBox->pivot({0.5f, edge});
     m_transBox->anchoredPosition({x, chosenTop ? (chosen.yMax() - area.yMax()) / scale : BottomRoom});
     m_transBox->sizeDelta({chosen.width / scale, m_transBox->sizeDelta().y});
+    if (m_transPortrait) {
+        const float lacking = std::max(0.0f, PopupBoxWidth - chosen.width / scale);
+        const float side = m_fPortraitSide - std::min(lacking, portraitGives);
+        if (m_transPortrait->sizeDelta() != Vector2(side, side))
+            m_transPortrait->sizeDelta({side, side});
+    }
 }
 
 void UITutorialGuidePointer::OnClickPointer()

@@ -124,6 +124,8 @@ public:
     Handle<Node> m_transHand;
     /// The speech box, moved to where it leaves the control and the panel that the line speaks of in sight.
     Handle<Node> m_transBox;
+    /// The speaker's portrait in the box, which gives up some of its side where the box narrows beside a popup.
+    Handle<Node> m_transPortrait;
     /// What the line speaks of, which the box leaves in sight with the control: names of components or of nodes,
     /// apart by spaces. A name found around the control stands for that panel (as "UIStageInfo"); one found only
     /// beside it, in the control's window, for every shown node of that name (as "UIKestrelDeckSlot Combos", the
@@ -156,6 +158,8 @@ private:
     float m_fPulseTime = 0;
     /// The speech box's own width, before it narrows beside a panel.
     float m_fBoxWidth = 0;
+    /// The portrait's own side.
+    float m_fPortraitSide = 0;
     /// The buttons beneath the popup of `m_beneathOf`, found once for its step.
     Handle<Node> m_beneathOf;
     List<Handle<Control>> m_arrBeneath;
