@@ -490,23 +490,19 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
     const auto framed = [&](int width, int height) {
         // The lesson's box stands clear of the heroes, of the damage meter's button and of its record, open as after
         // a tap on it. In a landscape window of 16:9 the fight, at its own distance, is about 400 units wide and leaves
-        // about 390 beside it, short of the narrowed box's 440: there the box lies over the record, which the player
-        // opened and can close, rather than over a fighter.
+        // about 390 beside it, short of the narrowed box's 440, where the box lay over the record.
         const Handle<Node> record = ByName("Record").find().First();
         record->SetActive(true);
         player.Step(2);
         player.Screenshot(Format("tutorial/framed-{0}x{1}", width, height));
-        const bool roomBesideTheFight = width * 9 != height * 16;
         int boxes = 0;
         for (const char* boxName : {"Boxleft", "Boxright"}) {
             for (const auto& box : ByName(boxName).Shown()) {
                 ++boxes;
                 const Rect lesson = Canvas::ScreenRectOf(*box);
                 for (const char* hud : {"Meter", "Record"}) {
-                    if (hud == std::string_view("Record") && !roomBesideTheFight)
-                        continue;
                     EXPECT_FALSE(lesson.Overlaps(Canvas::ScreenRectOf(*ByName(hud).Shown().First())))
-                        << boxName << " covers " << hud;
+                        << width << "x" << height << ": " << boxName << " covers " << hud;
                 }
             }
         }

@@ -418,6 +418,22 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
         EXPECT_EQ(choice.covered, each.covered);
     }
 
+    // Beside the cards a box may stand lower than their top, within the window: below a record open at the side,
+    // where the fight fills the rest, narrowed to the room left of the cards.
+    {
+        Placing beside;
+        beside.shapes = {wide, narrow, Rect(590, 416, 384, 284)};
+        beside.spots = {{Rect(16, 325, 372, 223), 1}, {Rect(460, 200, 820, 436), 4}};
+        beside.below = {cards};
+        beside.ceiling = 636;
+        beside.left = 16;
+        beside.right = 1264;
+        const auto choice = beside.Choose();
+        EXPECT_EQ(choice.shape, 2);
+        EXPECT_EQ(choice.move, Vector2(-574, -376));
+        EXPECT_EQ(choice.covered, 0);
+    }
+
     // A box that stands moved aside, for numbers that have faded since, stays there while no place covers less, and
     // leaves it for one that does.
     struct Kept {

@@ -38,7 +38,7 @@ REFLECT(UIDialogScreen::DialogBox)
 REFLECT(UIDialogScreen, Component)
 {
     FIELDS(m_dialogBoxLeft, m_dialogBoxRight, m_objBaseImage, m_txtNarration, m_bAdvanceByBackKey, m_bClearOfFighters,
-           m_fNarrowWidth);
+           m_fNarrowWidth, m_fNarrowestWidth);
     METHODS(OnClickNext, OnDragBeginGround, OnDragGround, OnDragEndGround);
 }
 
@@ -316,7 +316,9 @@ void UIDialogScreen::OnLateUpdate()
 // where a tall screen shows them. Mended too: a box of its full width found no free place in a landscape window, whose
 // middle the fight fills, and lay over the heroes' heads and bars; it now narrows to stand beside the fight. Mended as
 // well: a story's box, which rests at the window's foot, stood over the hero cards, and on a narrow phone the robot's
-// line lay over the nearest hero, as the boss's gauge bounded it; it rises above the cards, and over the gauge.
+// line lay over the nearest hero, as the boss's gauge bounded it; it rises above the cards, and over the gauge. And the
+// skill lesson's box lay over the battle record opened beside a 16:9 window's fight, whose other side left too little
+// room for the narrowed box; it narrows further there.
 void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
 {
     const Handle<Node> shown = box.m_gameObject;
@@ -442,8 +444,7 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
     const ClearPlacing::Choice choice = placing.Choose();
     if (choice.shape != placing.current) {
         box.m_shape = choice.shape;
-        const List<float> widths = {*box.m_givenWidth, m_fNarrowWidth};
-        shown->sizeDelta(Vector2(widths[choice.shape], shown->sizeDelta().y));
+        shown->sizeDelta(Vector2(box.m_shapeWidths[choice.shape], shown->sizeDelta().y));
     }
     box.m_moved = choice.move;
     room->anchoredPosition(*box.m_restAt + choice.move / perUnit);
@@ -455,17 +456,20 @@ void UIDialogScreen::MeasureShapes(DialogBox& box, Node& shown, Node& room, floa
 {
     const Vector2 given = shown.sizeDelta();
     box.m_shapes.Clear();
+    box.m_shapeWidths.Clear();
     // Measured where its layout puts it; the placing moves it again.
     room.anchoredPosition(*box.m_restAt);
-    for (const float width : {*box.m_givenWidth, m_fNarrowWidth}) {
+    for (const float width : {*box.m_givenWidth, m_fNarrowWidth, m_fNarrowestWidth}) {
         if (width <= 0)
             continue;
         shown.sizeDelta(Vector2(width, given.y));
         Layout::Rebuild(room);
         const Rect atRest = Canvas::ScreenRectOf(shown);
         // A room that stacks on a tall window spans it with the box whatever its width.
-        if (!box.m_shapes.Exists([&](const Rect& shape) { return shape.size() == atRest.size(); }))
+        if (!box.m_shapes.Exists([&](const Rect& shape) { return shape.size() == atRest.size(); })) {
             box.m_shapes.Add(atRest);
+            box.m_shapeWidths.Add(width);
+        }
     }
     // A window of another shape tries the given width first again, from its place at rest.
     box.m_shape = 0;
@@ -483,6 +487,7 @@ void UIDialogScreen::ResetPlacing(DialogBox& box)
     box.m_shape = 0;
     box.m_moved = Vector2::zero;
     box.m_shapes.Clear();
+    box.m_shapeWidths.Clear();
 }
 
 // ---- ClearPlacing ----
@@ -520,23 +525,27 @@ UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() cons
     }
     for (int shape = 0; shape < shapes.Count(); ++shape) {
         const Rect& atRest = shapes[shape];
-        float floor = 0;
-        for (const Rect& part : below) {
-            if (part.yMax() < atRest.yMin())
-                floor = Math::Max(floor, part.yMax());
-        }
+        // The box stays above the parts of `below` under its place at rest that it would stand over or under, where it
+        // stood above the cards' top on the window's whole width: beside the fight of a 16:9 window, with the battle
+        // record open on one side, the other side was too low for it between a monster's bar and that line.
+        const auto aboveTheFloor = [&](const Rect& placed) {
+            return placed.yMin() >= 0 && !below.Exists([&](const Rect& part) {
+                return part.yMax() < atRest.yMin() && placed.yMin() < part.yMax() && part.xMin() < placed.xMax() &&
+                       placed.xMin() < part.xMax();
+            });
+        };
         // Just below or just above each spot, or just above each part of `below`, within the floor and the ceiling.
         List<float> lifts{0};
         // Just past each spot's side, or at a side of the room.
         List<float> slides{0, left - atRest.xMin(), right - atRest.xMax()};
         for (const Rect& part : below) {
             const float lift = part.yMax() + 1 - atRest.yMin();
-            if (atRest.yMin() + lift >= floor && atRest.yMax() + lift <= ceiling)
+            if (atRest.yMax() + lift <= ceiling)
                 lifts.Add(lift);
         }
         for (const Spot& spot : spots) {
             const float down = spot.area.yMin() - 1 - atRest.yMax();
-            if (down < 0 && atRest.yMin() + down >= floor)
+            if (down < 0)
                 lifts.Add(down);
             const float up = spot.area.yMax() + 1 - atRest.yMin();
             if (up > 0 && atRest.yMax() + up <= ceiling)
@@ -552,6 +561,8 @@ UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() cons
             for (const float slide : slides) {
                 const Vector2 move(slide, lift);
                 const Rect placed(atRest.position() + move, atRest.size());
+                if (lift != 0 && !aboveTheFloor(placed))
+                    continue;
                 const Choice tried{shape, move, Covered(placed)};
                 if (key(tried, placed) < key(best, bestPlaced)) {
                     best = tried;

@@ -32,8 +32,10 @@ public:
         std::optional<Vector2> m_restAt;
         /// The width that its template gives the box.
         std::optional<float> m_givenWidth;
-        /// The box at rest in each of its widths, the given one first, with its room of `m_measuredOn` pixels.
+        /// The box at rest in each of its widths, the given one first, with its room of `m_measuredOn` pixels, and
+        /// those widths in canvas units.
         List<Rect> m_shapes;
+        List<float> m_shapeWidths;
         Vector2 m_measuredOn;
         /// Screen pixels a unit of the canvas when they were measured.
         float m_measuredScale = 0;
@@ -144,6 +146,9 @@ private:
     bool m_bLineClearOfFighters = false;
     /// In battle, the width that a box narrows to where it finds no free place in its own; 0 keeps its width.
     float m_fNarrowWidth = 0;
+    /// And further, where that finds none either, as beside a landscape window's fight with the battle record open;
+    /// 0 narrows it no further.
+    float m_fNarrowestWidth = 0;
 
     EventOn m_onClickNext;
     bool m_isLineDelayed = false;
