@@ -215,6 +215,27 @@ TEST_F(Team, ThePlacingHintStandsClearOfTheHeroesAndTheControlsInEveryShape)
     StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
+/// The hero list's sort keys and its count of heroes keep their size in every shape, in the languages whose words run
+/// longer too, where "Puissance" shrank from 20 units to 14 and the count to 16.
+TEST_F(Team, TheSortKeysAndTheHeroCountKeepTheirSizeInEveryShapeAndLanguage)
+{
+    ASSERT_TRUE(OpenMission());
+    const Handle<Node> sorting = ByName("Sorting").Shown()[0];
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+        SCOPED_TRACE(EnumName(language));
+        StringData::currentLanguage(language);
+        const auto keepTheirSize = [&](int, int) {
+            for (const auto& label : sorting->GetComponentsInChildren<Label>())
+                if (label->activeInHierarchy())
+                    EXPECT_EQ(label->shownFontSize(), float(label->fontSize()))
+                        << '"' << label->plainText() << "\" shrinks";
+        };
+        player.ScreenshotShapes(language == LANGUAGE::FRENCH ? "team/sort-keys-french" : "",
+                                {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, keepTheirSize);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
 /// The hint says to tap a place, and the place's figure takes up most of it: a tap there places a hero as a tap on its
 /// card does, on an empty place as on a filled one.
 TEST_F(Team, APlaceTakesATapOnItsFigure)
