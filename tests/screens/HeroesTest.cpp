@@ -273,9 +273,30 @@ TEST_F(HeroInfo, SkillsAndOrbsOpenWithTheEvolutionAndThePowerIsGrouped)
     player.ScreenshotShapes("heroes/info", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, lowered, 0);
 }
 
+/// Plays the slot's idle strike from its start, as it plays when the slot shows again, and `check`s each frame of it
+/// and of the wait after it.
+void ThroughAnIdleStrike(World& world, const Handle<UICharacterModel>& model, const std::function<void()>& check)
+{
+    constexpr float FrameSeconds = 0.05f;
+    constexpr float MostSeconds = 4;
+    ASSERT_TRUE(model && model->actorObject());
+    model->ShowModel(true);
+    bool struck = false;
+    for (float played = 0; played < MostSeconds; played += FrameSeconds) {
+        world.RunSeconds(FrameSeconds, FrameSeconds);
+        const bool waits = model->actorObject()->IsPlayAction(ACTOR_ACTION::WAIT);
+        struck = struck || !waits;
+        check();
+        if (struck && waits)
+            return;
+    }
+    EXPECT_TRUE(struck) << "no idle strike played";
+}
+
 /// A hero stands whole in its card, between the marks and the previous hero's button on the left and the equipment and
-/// the next hero's button on the right, below its name, in every shape and through a live resize: a hero with a
-/// shield and an axe, and one with a shield and a hammer, whose shields lay over the equipment.
+/// the next hero's button on the right, below its name, in every shape and through a live resize, as it waits and
+/// through the whole of its idle strike: a hero with a shield and an axe, and one with a shield and a hammer, whose
+/// shields lay over the equipment and whose weapons swung past the card.
 TEST_F(HeroInfo, AHerosFigureStandsWholeInItsCardClearOfTheEquipmentAndTheButtons)
 {
     constexpr int Maren = 103220000;
@@ -301,15 +322,19 @@ TEST_F(HeroInfo, AHerosFigureStandsWholeInItsCardClearOfTheEquipmentAndTheButton
         };
         const auto standsWhole = [&](int, int) {
             world.RunSeconds(0.1f, 0.05f);
-            const Rect drawn = DrawnRectOf(figure, slot);
-            ASSERT_GT(drawn.height, 0);
             const Rect card = Canvas::ScreenRectOf(*ByName("Row/Hero").Shown()[0]);
-            EXPECT_EQ(card.Intersection(drawn), drawn) << "the figure runs out of its card";
-            EXPECT_LE(drawn.yMax(), Canvas::ScreenRectOf(*slot->FindDescendant("Name")).yMin())
-                << "the figure reaches into its name";
-            for (const auto& neighbour : neighbours())
-                EXPECT_FALSE(drawn.Overlaps(Canvas::ScreenRectOf(*neighbour)))
-                    << "the figure lies over " << neighbour->name();
+            const float name = Canvas::ScreenRectOf(*slot->FindDescendant("Name")).yMin();
+            // A figure fitted up to its name's edge may lie a rounding past it.
+            constexpr float Rounding = 0.01f;
+            ThroughAnIdleStrike(world, slot->GetComponent<UICharacterModel>(), [&] {
+                const Rect drawn = DrawnRectOf(figure, slot);
+                ASSERT_GT(drawn.height, 0);
+                EXPECT_EQ(card.Intersection(drawn), drawn) << "the figure runs out of its card";
+                EXPECT_LE(drawn.yMax(), name + Rounding) << "the figure reaches into its name";
+                for (const auto& neighbour : neighbours())
+                    EXPECT_FALSE(drawn.Overlaps(Canvas::ScreenRectOf(*neighbour)))
+                        << "the figure lies over " << neighbour->name();
+            });
         };
         player.ScreenshotShapes(
             Concat("heroes/info-figure-", id),

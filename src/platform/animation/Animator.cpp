@@ -149,6 +149,22 @@ void Animator::PoseAt(AnimationName state, float share)
     static_cast<Playback&>(layer) = kept;
 }
 
+List<float> Animator::KeySharesOf(AnimationName state) const
+{
+    List<float> shares;
+    if (!HasState(state))
+        return shares;
+    const AnimatorPlan& plan = m_controller->plan();
+    const AnimatorPlan::State& found = plan.states[plan.FindState(state.hash)];
+    if (!found.clip || found.duration <= 0)
+        return shares;
+    for (const ClipTrack& track : found.clip->tracks) {
+        for (const ClipKey& key : track.keys)
+            shares.Add(key.time / found.duration);
+    }
+    return shares;
+}
+
 void Animator::OnEnable()
 {
     enabledAnimators.Add(this);

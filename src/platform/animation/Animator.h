@@ -77,6 +77,8 @@ public:
     /// behaviours and without moving the animator on: the next advance poses them where the animator is. An unknown
     /// state is ignored.
     void PoseAt(AnimationName state, float share);
+    /// The shares of a state's length, as `PoseAt` takes them, at which its clip has a key; none for an unknown state.
+    List<float> KeySharesOf(AnimationName state) const;
 
 private:
     struct Parameter {

@@ -8,8 +8,20 @@ namespace orvex::ModelFit {
 
 namespace {
 
-/// The poses looked at along a state, after its first.
+/// The poses looked at along a state, after its first: at least these, and as many as a frame at this rate would show
+/// of it, beside those at its keys. A swing's tip peaks at a key or on the arc between two.
 constexpr int PoseSteps = 24;
+constexpr float PosesPerSecond = 120;
+
+/// Where along a state its poses are looked at, as shares of its length.
+List<float> SharesAlong(const Animator& animator, int state)
+{
+    const int steps = Math::Max(PoseSteps, Math::CeilToInt(animator.LengthOf(state) * PosesPerSecond));
+    List<float> shares = animator.KeySharesOf(state);
+    for (int step = 0; step <= steps; ++step)
+        shares.Add(float(step) / float(steps));
+    return shares;
+}
 
 } // namespace
 
@@ -50,8 +62,8 @@ std::optional<Bounds> MeasurePoses(const Handle<Node>& figure, const Handle<Node
     for (const int state : states) {
         if (!animator->HasState(state))
             continue;
-        for (int step = 0; step <= PoseSteps; ++step) {
-            animator->PoseAt(state, float(step) / PoseSteps);
+        for (const float share : SharesAlong(*animator, state)) {
+            animator->PoseAt(state, share);
             const auto posed = Measure(figure, space, origin, scale);
             if (!posed)
                 continue;

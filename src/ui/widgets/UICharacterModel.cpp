@@ -173,11 +173,13 @@ void UICharacterModel::MeasureFigure()
     const Vector3 at = modelRoot()->localPosition();
     const Vector3 origin =
         node()->InverseTransformPoint(modelRoot()->position()) - Vector3{at.x - m_vOriginalModelRootPos.x, 0, 0};
-    // As it waits, which is how it stands between its idle motions: a swing or a leap measured too would leave the
-    // figure a fraction of its panel.
-    m_figureBox =
-        ModelFit::MeasurePoses(m_actorObject->node(), node(), origin, modelRoot()->localScale().x / m_vModelRootScale.x,
-                               {ActorObject::ActionToHash(ACTOR_ACTION::WAIT)});
+    // As it waits and through the idle strike that it plays between its waits, so that no weapon or shield of the
+    // strike reaches past the slot.
+    const float scale = modelRoot()->localScale().x / m_vModelRootScale.x;
+    const int wait = ActorObject::ActionToHash(ACTOR_ACTION::WAIT);
+    m_figureBox = m_iIdleAniNo < 0 ? ModelFit::MeasurePoses(m_actorObject->node(), node(), origin, scale, {wait})
+                                   : ModelFit::MeasurePoses(m_actorObject->node(), node(), origin, scale,
+                                                            {wait, ActorObject::AttackToHash(m_iIdleAniNo)});
 }
 
 void UICharacterModel::ShowModel(bool bShow)

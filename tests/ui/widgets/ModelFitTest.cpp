@@ -1,7 +1,9 @@
 #include "ui/widgets/ModelFit.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
+#include "tests/support/Workshop.h"
 #include "tests/support/World.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +124,36 @@ TEST(ModelFit, TheBoxIsMeasuredInTheRoomsUnitsFromTheOriginAtAScaleOfOne)
 
     EXPECT_FALSE(ModelFit::Measure(empty, room, {}, 1)) << "nothing drawn";
     EXPECT_FALSE(ModelFit::Measure(root, room, {}, 0)) << "a figure drawn at no size";
+}
+
+/// Every pose of a state is measured, a peak that lasts a hundredth of it as well, and the figure stands again as its
+/// animator has it.
+TEST(ModelFit, EveryPoseOfAStateIsMeasuredItsBriefestPeakToo)
+{
+    World world;
+    const Workshop workshop(world);
+    workshop.Write("content/Swinger.xml", R"(<Content folder="Test">
+        <Asset class="AnimatorController" name="Swinger.controller">
+          <states name="Wait"><clip length="1" loop="true"/></states>
+          <states name="Swing"><clip length="1">
+            <tracks path="Tip" property="Position" ease="Linear" keys="0 0 0 0, 0.515 0 0 0, 0.52 0 5 0, 0.525 0 0 0"/>
+          </clip></states>
+        </Asset>
+        <Template name="Swinger">
+          <Node component="Animator" controller="Swinger.controller"><Node name="Tip"/></Node>
+        </Template></Content>)");
+    const Handle<Node> figure = Instantiate(workshop.Open()->Load<Template>("Test/Swinger.prefab"));
+    const Handle<Node> tip = figure->Find("Tip");
+    const auto mesh = MakeRef<Mesh>();
+    mesh->vertices({{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}});
+    tip->AddComponent<MeshRenderer>()->mesh(mesh);
+    world.Step(0.1f);
+
+    const auto box = ModelFit::MeasurePoses(figure, figure, {}, 1, {AnimationHash("Swing")});
+    ASSERT_TRUE(box);
+    constexpr float Near = 1e-4f;
+    EXPECT_NEAR(box->max().y, 5.5f, Near) << "the tip at the top of its peak";
+    EXPECT_NEAR(tip->localPosition().y, 0, Near) << "the figure waits again";
 }
 
 } // namespace
