@@ -24,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerInputModule.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "server/game/Turn.h"
 #include "startup/EngineManager.h"
@@ -637,6 +638,37 @@ TEST_F(Journey, TheHubsMiddleStandsClearOfItsColumnsAndBarOnASmallTallWindow)
         if (part->activeInHierarchy())
             EXPECT_FALSE(Canvas::ScreenRectOf(*part).Overlaps(topBar)) << part->name() << " under the top bar";
     Screen::Resize(1280, 720);
+}
+
+/// The hub's row shows the mark at an edge only while a tile goes on past it, at its start and at its end: on a
+/// newcomer's row at 864x720 the hero shop stood whole in sight at the row's end under the mark, which only its
+/// padding's overflow showed.
+TEST_F(Journey, TheHubsRowMarksNoTileWhollyInSight)
+{
+    EnterLobbyAsNewcomer();
+    const Handle<ScrollView> view = ByName("Hub/Contents").Shown()[0]->GetComponentInChildren<ScrollView>();
+    const auto clearOfTheMarks = [&](int, int) {
+        for (const float at : {0.0f, 1.0f}) {
+            SCOPED_TRACE(at);
+            view->horizontalPosition(at);
+            player.Wait(0.3f);
+            const Rect shown = Canvas::ScreenRectOf(*view->viewport());
+            for (const Handle<Node>& mark : {view->startMark(), view->endMark()}) {
+                if (!mark->activeInHierarchy())
+                    continue;
+                for (const auto& tile : view->content()->children()) {
+                    const Rect rect = Canvas::ScreenRectOf(*tile);
+                    if (tile->activeInHierarchy() && shown.Intersection(rect) == rect)
+                        EXPECT_FALSE(rect.Overlaps(Canvas::ScreenRectOf(*mark)))
+                            << mark->name() << " lies over " << tile->name() << ", whole in sight";
+                }
+            }
+        }
+        view->horizontalPosition(0);
+    };
+    player.ScreenshotShapes("lobby/hub-row-marks",
+                            {{864, 720}, {1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
+                            clearOfTheMarks);
 }
 
 /// The top bar hidden on a narrow window, as a visit hides it, gives back the room of its second line to the screens

@@ -99,6 +99,22 @@ Rect ScrollView::ContentRect() const
     return {content.min() - Vector2::Scale(missing, m_content->pivot()), content.size() + missing};
 }
 
+Rect ScrollView::EntriesRect() const
+{
+    const Rect content = ContentRect();
+    const auto layout = m_content ? m_content->GetComponent<Layout>() : nullptr;
+    if (!layout || !layout->enabled())
+        return content;
+    Vector2 scale = Vector2::one;
+    for (const Node* at = m_content.get(); at && at != viewport(); at = at->parent().get())
+        scale = Vector2::Scale(scale, at->localScale().xy());
+    // Rects run y up, so the top's padding lies at the maximum.
+    const Padding& padding = layout->padding();
+    const Vector2 low = Vector2::Scale({padding.left, padding.bottom}, scale);
+    const Vector2 high = Vector2::Scale({padding.right, padding.top}, scale);
+    return Rect::MinMax(content.min() + low, Vector2::Max(content.max() - high, content.min() + low));
+}
+
 Vector2 ScrollView::Overshoot(Vector2 shift) const
 {
     const Rect view = viewport()->rect();
@@ -410,7 +426,9 @@ void ScrollView::UpdateMarks()
         return;
     const int axis = m_horizontal ? 0 : 1;
     const Rect view = viewport()->rect();
-    const Rect content = ContentRect();
+    // What lies past an edge counts only where an entry does: a mark over a whole last entry, with no more than the
+    // padding after it hidden, told of more where there was none.
+    const Rect content = EntriesRect();
     // Rects run y up, so the top of a view that scrolls up and down is its maximum.
     const float hiddenBefore = axis == 0 ? view.min().x - content.min().x : content.max().y - view.max().y;
     const float hiddenAfter = axis == 0 ? content.max().x - view.max().x : view.min().y - content.min().y;

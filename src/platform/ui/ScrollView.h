@@ -98,6 +98,8 @@ private:
     Rect RectInViewport(const Node& node) const;
     /// The content in the viewport's space, grown to at least the viewport's size.
     Rect ContentRect() const;
+    /// The content's rect within the viewport without its layout's padding: where its entries lie.
+    Rect EntriesRect() const;
     /// How far the content must move, after `shift`, to leave no gap in the viewport.
     Vector2 Overshoot(Vector2 shift = {}) const;
     /// How far the view's start stands past the content's start, along the axis of rows.

@@ -296,6 +296,44 @@ TEST_F(UiControls, TheWheelRestsARowBesideTheStartsMark)
     }
 }
 
+/// An edge's mark shows while an entry goes on past that edge, and not while only the padding around the entries does,
+/// where the mark lay over a last entry wholly in sight: three entries of 132 with gaps of 10 end 436 into a padding of
+/// 20 on each side.
+TEST_F(UiControls, AnEdgesMarkShowsOnlyWhileAnEntryGoesOnPastIt)
+{
+    const struct {
+        float width;
+        bool afterAtStart, beforeAtEnd;
+    } cases[] = {
+        {440, false, false},
+        {430, true, true},
+        {456, false, false},
+    };
+    const Handle<Node> root = Build(R"(
+        <Node size='100 160'>
+          <ScrollView flow='Row' horizontal='true' gap='10' padding='20 0 20 0' anchor='fill' startMark='@before'
+                      endMark='@after'>
+            <Node width='132'/><Node width='132'/><Node width='132'/>
+          </ScrollView>
+          <Row id='before' anchor='fill-left' width='28' active='false'/>
+          <Row id='after' anchor='fill-right' width='28' active='false'/>
+        </Node>)");
+    const auto view = root->GetComponentInChildren<ScrollView>();
+    for (const auto& [width, afterAtStart, beforeAtEnd] : cases) {
+        SCOPED_TRACE(width);
+        root->sizeDelta({width, 160});
+        world.Step();
+        view->horizontalPosition(0);
+        world.Step();
+        EXPECT_FALSE(view->startMark()->activeSelf()) << "at the start";
+        EXPECT_EQ(view->endMark()->activeSelf(), afterAtStart) << "at the start";
+        view->horizontalPosition(1);
+        world.Step();
+        EXPECT_EQ(view->startMark()->activeSelf(), beforeAtEnd) << "at the end";
+        EXPECT_FALSE(view->endMark()->activeSelf()) << "at the end";
+    }
+}
+
 /// Within a column that scrolls, a row that holds all of its icons leaves the wheel to the column, and so does a row
 /// with icons hidden past its edge for a plain turn, which moves the page the way the wheel turns; the sideways wheel
 /// moves that row, and so does the plain one where the column holds all of its own content.
