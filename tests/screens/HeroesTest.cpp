@@ -644,7 +644,8 @@ TEST_F(Refinery, TheGemsFollowTheTargetLevelAndStopAtTheTopAllowed)
 
 /// On a tall screen the hero stands twice as tall above the refining panels, which leave it the room; where they do
 /// not, the figure grows only with what is left, and on a wide screen it keeps its size. In every shape the hero
-/// stands whole in its slot, as one with horns and a shield does, whose horns reached into the top bar.
+/// stands whole in its slot through the whole of its idle motion, as one with horns and a shield does, whose horns
+/// reached into the top bar as it leapt at 1024x768.
 TEST_F(Refinery, OnATallScreenTheHeroStandsAsTallAsThePanelsLeaveTheRoomFor)
 {
     constexpr int Bruna = 102720000;
@@ -678,9 +679,18 @@ TEST_F(Refinery, OnATallScreenTheHeroStandsAsTallAsThePanelsLeaveTheRoomFor)
                 EXPECT_GE(room, 320);
                 EXPECT_LT(room, 400);
             }
-            EXPECT_FLOAT_EQ(figure->localScale().y, designed * room / 320);
-            const Rect drawn = DrawnRectOf(figure, slot[0]);
-            EXPECT_EQ(Canvas::ScreenRectOf(*slot[0]).Intersection(drawn), drawn) << "the hero runs out of its slot";
+            // The floor stands as high in every slot, so a taller slot leaves the figure a little more than its
+            // share of the height.
+            constexpr float Rounding = 1e-5f;
+            EXPECT_GE(figure->localScale().y, designed * room / 320 * (1 - Rounding));
+            // A figure fitted up to an edge of its slot may lie a rounding past it.
+            constexpr float Edge = 0.01f;
+            const Rect whole = Canvas::ScreenRectOf(*slot[0]);
+            const Rect within{whole.min() - Vector2{Edge, Edge}, whole.size() + Vector2{2 * Edge, 2 * Edge}};
+            ThroughAnIdleStrike(world, slot[0]->GetComponent<UICharacterModel>(), [&] {
+                const Rect drawn = DrawnRectOf(figure, slot[0]);
+                EXPECT_EQ(within.Intersection(drawn), drawn) << "the hero runs out of its slot";
+            });
         }
         Screen::Resize(720, 1280);
         world.RunSeconds(0.2f, 0.05f);

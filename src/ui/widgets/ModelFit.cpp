@@ -79,24 +79,33 @@ std::optional<Bounds> MeasurePoses(const Handle<Node>& figure, const Handle<Node
     return box ? box : Measure(figure, space, origin, scale);
 }
 
-Placement Place(const Rect& room, Vector2 origin, const Bounds& box, float most)
+Placement Place(const Rect& room, Vector2 origin, const Bounds& box, float most, float mostRise)
 {
     if (origin.y < room.yMin() || origin.y > room.yMax())
         return {};
     float scale = Math::Max(most, 0.0f);
-    // What reaches above or below the origin can grow only as far as the room's edge on that side; across, the figure
-    // moves to where its width fits.
+    // What reaches above the origin can grow only as far as the room's top; across, the figure moves to where its
+    // width fits.
     const auto limit = [&](float reach, float room) {
         if (reach > 0)
             scale = Math::Min(scale, room / reach);
     };
     limit(box.max().y, room.yMax() - origin.y);
-    limit(-box.min().y, origin.y - room.yMin());
     limit(box.size().x, room.width);
+    // What hangs below the origin, a foot that a crouch drops below the floor, grows as far as the room's foot, or
+    // lifts the figure as far as it may rise and the room's top lets it.
+    const float hang = -box.min().y;
+    const float below = origin.y - room.yMin();
+    float rise = 0;
+    if (hang > 0 && scale * hang > below) {
+        limit(hang, below + Math::Max(mostRise, 0.0f));
+        limit(box.size().y, room.height);
+        rise = Math::Max(scale * hang - below, 0.0f);
+    }
     const float left = origin.x + scale * box.min().x;
     const float right = origin.x + scale * box.max().x;
     const float across = left < room.xMin() ? room.xMin() - left : right > room.xMax() ? room.xMax() - right : 0;
-    return {scale, across};
+    return {scale, across, rise};
 }
 
 float Rise(const Rect& room, Vector2 origin, const Bounds& box, float scale)

@@ -230,15 +230,17 @@ void UICharacterModel::FitToSlot()
     if (height <= 0 || (m_fShrinkBelow <= 0 && m_fGrowAbove <= 0 && !m_figureBox))
         return;
     float factor = ScaleForHeight(height);
+    float rise = 0;
     if (m_figureBox && m_actorObject) {
         Rect room = node()->rect();
         room.height -= m_fHeadroom;
         // Measured from where the figure stands before it is moved across.
         const Vector3 at = modelRoot()->localPosition();
         const Vector3 origin = node()->InverseTransformPoint(modelRoot()->position());
-        const auto placement =
-            ModelFit::Place(room, {origin.x - (at.x - m_vOriginalModelRootPos.x), origin.y}, *m_figureBox, factor);
+        const auto placement = ModelFit::Place(room, {origin.x - (at.x - m_vOriginalModelRootPos.x), origin.y},
+                                               *m_figureBox, factor, room.height);
         factor = placement.scale;
+        rise = placement.rise;
         const float across = m_vOriginalModelRootPos.x + placement.across;
         if (at.x != across)
             modelRoot()->localPosition(at.WithX(across));
@@ -246,6 +248,21 @@ void UICharacterModel::FitToSlot()
     const Vector3 scale = m_vModelRootScale * factor;
     if (modelRoot()->localScale() != scale)
         modelRoot()->localScale(scale);
+    if (m_actorObject)
+        LiftFigure(rise);
+}
+
+void UICharacterModel::LiftFigure(float rise)
+{
+    // Up the slot, whatever the root's tilt and scale; the root itself stays where the screen puts it.
+    Vector3 lifted;
+    if (rise > 0) {
+        const Vector3 standing = node()->InverseTransformPoint(modelRoot()->position());
+        lifted = modelRoot()->InverseTransformPoint(node()->TransformPoint(standing + Vector3{0, rise, 0}));
+    }
+    const Handle<Node> figure = m_actorObject->node();
+    if (figure->localPosition() != lifted)
+        figure->localPosition(lifted);
 }
 
 float UICharacterModel::ScaleForHeight(float height) const

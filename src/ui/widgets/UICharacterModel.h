@@ -76,6 +76,8 @@ private:
     void TakeLoadedModel();
     void ReturnModel();
     void FitToSlot();
+    /// Stands the figure this far up the slot from the model root, which the screen places.
+    void LiftFigure(float rise);
     /// The factor on the template's scale that the slot's height asks for, before the figure's own size is looked at.
     float ScaleForHeight(float height) const;
     void MeasureFigure();

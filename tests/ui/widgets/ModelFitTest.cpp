@@ -67,6 +67,31 @@ TEST(ModelFit, AFigureIsScaledAndMovedAcrossNoFurtherThanKeepsItWholeInItsRoom)
     }
 }
 
+/// What hangs below the origin lifts the figure where it may rise, as far as it may and the room's top lets it,
+/// rather than shrinking it to the room below the origin; a figure standing on the origin does not rise.
+TEST(ModelFit, WhatHangsBelowTheOriginLiftsAFigureThatMayRise)
+{
+    constexpr Bounds Hanging = Bounds::MinMax({-1, -1, 0}, {1, 3, 0});
+    const struct {
+        const char* what;
+        Rect room;
+        Bounds box;
+        float mostRise;
+        float scale;
+        float rise;
+    } cases[] = {
+        {"room to rise", {-100, 0, 200, 400}, Hanging, 400, 100, 70},
+        {"no further than it may", {-100, 0, 200, 400}, Hanging, 20, 50, 20},
+        {"held by the room's top", {-100, 0, 200, 300}, Hanging, 300, 75, 45},
+        {"nothing below the origin", {-100, 0, 200, 400}, Figure, 400, 100, 0},
+    };
+    for (const auto& [what, room, box, mostRise, scale, rise] : cases) {
+        const auto placed = ModelFit::Place(room, {0, 30}, box, 100, mostRise);
+        EXPECT_FLOAT_EQ(placed.scale, scale) << what;
+        EXPECT_FLOAT_EQ(placed.rise, rise) << what;
+    }
+}
+
 TEST(ModelFit, AFigureRisesToStandAsHighAboveTheFootAsItsHeadIsBelowTheTop)
 {
     struct Case {
