@@ -736,7 +736,7 @@ std::multiset<std::string> ShownRewards(const Handle<Node>& root)
 }
 
 /// The evening's free stamina: its row among the daily quests shows every reward that its claim gives, the robots'
-/// stamina beside the heroes'.
+/// stamina beside the heroes', each whole in every shape, where a narrow phone's row cut the second at its edge.
 TEST_F(Journey, TheEveningsFreeStaminaShowsEveryRewardItGives)
 {
     EnterGreetedLobby();
@@ -747,8 +747,18 @@ TEST_F(Journey, TheEveningsFreeStaminaShowsEveryRewardItGives)
     const Handle<Node> name = player.WaitFor(InWindow(WindowNames::QUEST_RE_WINDOW_NAME, ByText("Supper Time")));
     const auto row = name->GetComponentInParent<UIQuestReItem>()->node();
     const auto offered = ShownRewards(row);
-    player.Screenshot("lobby/quests-supper-time");
     EXPECT_EQ(offered.size(), 2) << "the row shows " << offered.size() << " rewards";
+    const auto wholeInTheirView = [&](int, int) {
+        const Handle<ScrollView> view = row->GetComponentInChildren<ScrollView>();
+        const Rect shown = Canvas::ScreenRectOf(*view->viewport());
+        for (const auto& icon : view->content()->GetComponentsInChildren<UIItemIcon>()) {
+            const Rect rect = Canvas::ScreenRectOf(*icon->node());
+            if (icon->activeInHierarchy())
+                EXPECT_EQ(shown.Intersection(rect), rect) << "a reward stands cut at the edge of the row's rewards";
+        }
+    };
+    player.ScreenshotShapes("lobby/quests-supper-time",
+                            {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, wholeInTheirView);
 
     const server::Account before = server.AccountOf(userNumber);
     player.Tap(Target("the row's claim", [&] {
