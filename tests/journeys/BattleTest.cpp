@@ -75,6 +75,36 @@ void DragInBattle(Driver& player, const Vector3& from, const Vector3& to)
     player.DragBetween({start.x, start.y}, {end.x, end.y}, 0.5f);
 }
 
+/// Fails for each foot and head of the party, and of the foes within `reach` of its leader, that stands outside the
+/// band between the cards and the HUD's top row or outside the window, or on the mark that gives up an aim.
+void ExpectTheFightFramed(int width, float reach)
+{
+    constexpr float Height = 1.6f;
+    const Rect top = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+    const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
+    const Rect cancel =
+        Canvas::ScreenRectOf(*SceneManager::FindComponent<UIControlHUD>()->node()->FindDescendant("Cancel"));
+    const auto leader = ActorManager::partyLeader();
+    ASSERT_TRUE(leader);
+    List<Handle<ActorController>> fighters = ActorManager::partyMembers();
+    for (const auto& enemy : ActorManager::enemies()) {
+        if (enemy && !enemy->IsDead() && Vector3::Distance(enemy->position(), leader->position()) < reach)
+            fighters.Add(enemy);
+    }
+    for (const auto& fighter : fighters) {
+        if (!fighter || fighter->IsDead())
+            continue;
+        for (const Vector3 point : {fighter->position(), fighter->position() + Vector3{0, Height, 0}}) {
+            const Vector3 onScreen = HudContext::BattleCamera()->WorldToScreenPoint(point);
+            const Vector2 spot{onScreen.x, onScreen.y};
+            EXPECT_TRUE(spot.y > cards.yMax() && spot.y < top.yMin() && spot.x > 0 && spot.x < float(width))
+                << fighter->node()->name() << " stands at " << spot.x << ", " << spot.y << ", outside the "
+                << "room between the cards, up to " << cards.yMax() << ", and the top row, from " << top.yMin();
+            EXPECT_FALSE(cancel.Contains(spot)) << fighter->node()->name() << " stands on the cancel mark";
+        }
+    }
+}
+
 /// Every battle against monsters, entered as the screens enter it, to its result and back to the lobby. After each,
 /// the client and the server agree on the player.
 class Battles : public Journey {
@@ -237,7 +267,6 @@ TEST_F(Battles, TheFightIsFramedBetweenTheTopRowAndTheCards)
 {
     constexpr float FightReach = 6;
     constexpr float MeleeReach = 4;
-    constexpr float Height = 1.6f;
     EnterLobby(EAccount::NEWCOMER);
     StartMission();
     WaitForBattle();
@@ -253,32 +282,39 @@ TEST_F(Battles, TheFightIsFramedBetweenTheTopRowAndTheCards)
                    Vector3::Distance(enemy->position(), ActorManager::partyLeader()->position()) < MeleeReach;
         });
     });
-    const auto framed = [](int width, int) {
-        const Rect top = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
-        const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
-        const Rect cancel =
-            Canvas::ScreenRectOf(*SceneManager::FindComponent<UIControlHUD>()->node()->FindDescendant("Cancel"));
-        const auto leader = ActorManager::partyLeader();
-        ASSERT_TRUE(leader);
-        List<Handle<ActorController>> fighters = ActorManager::partyMembers();
-        for (const auto& enemy : ActorManager::enemies()) {
-            if (enemy && !enemy->IsDead() && Vector3::Distance(enemy->position(), leader->position()) < FightReach)
-                fighters.Add(enemy);
-        }
-        for (const auto& fighter : fighters) {
-            if (!fighter || fighter->IsDead())
-                continue;
-            for (const Vector3 point : {fighter->position(), fighter->position() + Vector3{0, Height, 0}}) {
-                const Vector3 onScreen = HudContext::BattleCamera()->WorldToScreenPoint(point);
-                const Vector2 spot{onScreen.x, onScreen.y};
-                EXPECT_TRUE(spot.y > cards.yMax() && spot.y < top.yMin() && spot.x > 0 && spot.x < float(width))
-                    << fighter->node()->name() << " stands at " << spot.x << ", " << spot.y << ", outside the "
-                    << "room between the cards, up to " << cards.yMax() << ", and the top row, from " << top.yMin();
-                EXPECT_FALSE(cancel.Contains(spot)) << fighter->node()->name() << " stands on the cancel mark";
-            }
-        }
-    };
+    const auto framed = [](int width, int) { ExpectTheFightFramed(width, FightReach); };
     player.ScreenshotShapes("battle/framed", {{1280, 720}, {1920, 1080}, {720, 1280}}, framed, 3);
+}
+
+/// A tower floor's first view, from behind the leader, keeps the party between the cards and the HUD's top row in each
+/// shape of window as the fight begins, where it held its distance for seconds with the heroes who fight from behind
+/// under the cards.
+TEST_F(Battles, TheTowersFirstViewKeepsThePartyBetweenTheTopRowAndTheCards)
+{
+    constexpr float NoFoes = 0;
+    constexpr int SpreadFrames = 20;
+    PrepareReturningPlayer();
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.tower.floor = 5; });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    const auto deck = AdventureDeck::GetDeck(DECK_NO::TOWER);
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
+        deck->SetCharacter(slot, AdventureDeck::GetDeck()->GetCharacterId(slot));
+    Screen::Resize(1280, 720);
+    NetworkManager::RequestTowerStart(6);
+    WaitForBattle();
+    WaitForTheFight();
+    // The heroes who fight from behind have taken their places.
+    player.Step(SpreadFrames);
+    const auto camera = FollowCamera::currentCamera();
+    ASSERT_TRUE(camera);
+    const auto framed = [&](int width, int) {
+        ASSERT_TRUE(camera->IsCameraWork()) << "the first view has ended";
+        ExpectTheFightFramed(width, NoFoes);
+    };
+    player.ScreenshotShapes("battle/tower-first-view",
+                            {{1280, 720}, {432, 768}, {2560, 1080}, {720, 1280}, {1024, 768}, {1280, 720}}, framed, 2);
 }
 
 /// The first mission's story, which holds the battle still, speaks from a box that leaves the hero cards, their skills,

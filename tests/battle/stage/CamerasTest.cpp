@@ -168,6 +168,30 @@ TEST(PartyInSight, TheViewDrawsBackOnlyAsFarAsThePartyNeeds)
         {"Pip 3 m behind", FeetAndHeads({{0, 0, 0}, {0, 0, -3}}), Never},
         {"Pip 5 m behind and one beside", FeetAndHeads({{0, 0, 0}, {1, 0, 0}, {-0.5f, 0, -5}}), Never},
         {"strung out 8 m across", FeetAndHeads({{-4, 0, 0}, {0, 0, 0}, {4, 0, 0}}), 1.5f},
+        {"foes 10 m ahead, Pip 2 m behind", FeetAndHeads({{0, 0, 0}, {0.5f, 0, -2}, {-1, 0, 10}, {1, 0, 10.5f}}),
+         Never},
+    };
+    // Where the view moves a fight far ahead down from under the top row, it stands no higher than the middle of the
+    // band between the cards and the top row, not against the top row over an empty floor.
+    const auto expectNoHigherThanTheMiddle = [&](const List<Vector3>& spots, Vector3 travel,
+                                                 const FollowCamera::Room& room) {
+        std::optional<Rect> box;
+        for (const Vector3 spot : spots) {
+            const Rect at(camera.WorldToScreenPoint(spot - travel).xy(), Vector2::zero);
+            box = box ? box->Union(at) : at;
+        }
+        float floor = room.window.yMin() + room.margin, ceiling = room.window.yMax() - room.margin;
+        for (const Rect& piece : room.floors) {
+            if (piece.xMin() < box->xMax() && piece.xMax() > box->xMin())
+                floor = Math::Max(floor, piece.yMax() + room.margin);
+        }
+        for (const Rect& piece : room.ceilings) {
+            if (piece.xMin() < box->xMax() && piece.xMax() > box->xMin())
+                ceiling = Math::Min(ceiling, piece.yMin() - room.margin);
+        }
+        EXPECT_GE(ceiling - box->yMax(), box->yMin() - floor - (ceiling - floor) * 0.02f)
+            << "the fight stands from " << box->yMin() << " to " << box->yMax()
+            << ", above the middle of the band from " << floor << " to " << ceiling;
     };
     const std::pair<int, int> shapes[] = {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}};
     for (const auto& [width, height] : shapes) {
@@ -208,6 +232,9 @@ TEST(PartyInSight, TheViewDrawsBackOnlyAsFarAsThePartyNeeds)
             }
             EXPECT_LT(view.distance, Far);
             EXPECT_GT(view.shift.magnitude() + view.distance - Near, 0.1f) << "the view does not move for the party";
+            if (spread.what == spreads[4].what)
+                expectNoHigherThanTheMiddle(spread.spots,
+                                            view.shift + toCamera * view.distance - camera.node()->position(), room);
             if (spread.what == spreads[1].what)
                 pipBehind = view.distance;
             else if (spread.what == spreads[2].what)

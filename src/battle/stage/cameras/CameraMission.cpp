@@ -94,7 +94,7 @@ void CameraMission::InitCameraAngle()
     const Vector3 forward = Quaternion::AngleAxis(m_fStartCamDownAngle, actor->right()) * actor->forward();
     m_dirCamera = -forward;
     TurnCamera(forward);
-    ShowStartView(m_fSceneZoomDistance, m_fStartCamWaiting, false);
+    ShowStartView(m_fSceneZoomDistance, m_fStartCamWaiting, false, true);
 }
 
 void CameraMission::InitHellModeCameraAngle()
@@ -102,15 +102,17 @@ void CameraMission::InitHellModeCameraAngle()
     if (!m_ctrlTarget)
         return;
     m_fStartCamDownAngle = HELL_START_ANGLE;
-    ShowStartView(HELL_START_DISTANCE, HELL_START_DURATION, true);
+    ShowStartView(HELL_START_DISTANCE, HELL_START_DURATION, true, false);
 }
 
-void CameraMission::ShowStartView(float distance, float duration, bool isImmediate)
+void CameraMission::ShowStartView(float distance, float duration, bool isImmediate, bool keepsTheParty)
 {
     node()->position(m_ctrlTarget->transformCenter()->position());
     cameraDistance(distance);
     m_fActionRestoreDuration = m_fStartCamRestore;
     SetLookTarget(m_ctrlTarget, distance, m_fStartCamRestore, duration, 0, true, m_fStartCamDownAngle, 0, isImmediate);
+    if (keepsTheParty)
+        KeepThePartyInTheLook();
     // So that the very first frame shows it.
     UpdateCamera();
 }

@@ -27,7 +27,9 @@ private:
     void Listen();
     void StopListening();
     void RestoreView();
-    void ShowStartView(float distance, float duration, bool isImmediate);
+    /// With `keepsTheParty` the view draws back as far as the party needs, as the first map's does; the hell stage's,
+    /// close behind the robot, does not.
+    void ShowStartView(float distance, float duration, bool isImmediate, bool keepsTheParty);
     /// Settles the camera's status once a play status has been the latest at two checks in a row.
     Routine coCheckCameraStatusDelay();
     void Settle(PLAY_STATUS status);

@@ -32,8 +32,11 @@ constexpr float PartyMargin = 0.05f;
 constexpr int LeanSteps = 16;
 /// The halvings in which the view's distance is found that keeps the party in sight.
 constexpr int PullBackSteps = 12;
-/// The times that the rig's move across is made again, from where the party then stands.
-constexpr int ShiftPasses = 3;
+/// The times that the rig's move across is made again, from where the party then stands, until it moves by less than
+/// `SettledShiftPixels`: a fight that stands far beyond the rig's point or far before it overshoots its place by up to
+/// half the move again, and swings about it.
+constexpr int ShiftPasses = 10;
+constexpr float SettledShiftPixels = 1;
 /// Above a close-up's hero's head, in metres: its bar.
 constexpr float HeadRoom = 0.4f;
 /// Between a close-up's hero and the HUD's pieces or the window's edges.
@@ -151,9 +154,10 @@ void FollowCamera::UpdateCamera()
 
     Goal goal{node()->position(), m_vOrgCameraDirection, m_vOrgCameraRotation, m_fOrgCameraDistance, m_fZoomDuration};
     if (m_ctrlZoomTarget) {
-        const bool isCloseUp = !m_lstCloseUpBodies.IsEmpty();
+        const bool isCloseUp = !m_lstCloseUpBodies.IsEmpty() || m_bLookKeepsTheParty;
+        const bool jumps = std::exchange(m_bLookJumps, false);
         AimAtAction(goal);
-        if (isCloseUp && m_bResized)
+        if (isCloseUp && (m_bResized || jumps))
             return FollowTheResize(goal);
     } else if (m_freezeAction) {
         if (RefitCloseUp()) {
@@ -253,6 +257,13 @@ void FollowCamera::AimAtAction(Goal& goal)
         goal.point = goal.point + lean + m_vZoomOffset;
     else
         goal.point = FrameCloseUp(goal.point + m_vZoomOffset, lean, goal);
+    // Mended: the battle's first view, from behind the leader, held its distance for seconds while the heroes who
+    // fight from behind stood under the cards or below the window; it draws back as the fight's view does.
+    if (m_bLookKeepsTheParty) {
+        const SightFit sight = PullBackKeepingThePartyInSight(goal);
+        goal.distance = sight.distance;
+        goal.point += sight.shift;
+    }
 
     const float now = currentTime();
     if (goal.isTracking && (m_eCameraStatus == CameraStatus::MOVE || m_eCameraStatus == CameraStatus::WAIT))
@@ -439,7 +450,20 @@ FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Qua
             const Rect at(seen.xy(), Vector2::zero);
             box = box ? box->Union(at) : at;
         }
-        return FitCloseUp(*box, room.window, room.floors, room.ceilings, room.margin);
+        CloseUpFit fit = FitCloseUp(*box, room.window, room.floors, room.ceilings, room.margin);
+        // Mended: a view moved only as far as brought the fight's top edge under the HUD's top row, so that on a wide
+        // window the fight stood against the top row over an empty floor; it moves on to the band's middle. A fight
+        // raised off the cards stays just over them, and leaves the room above it to a lesson's box.
+        if (fit.whole && fit.shift.y < 0) {
+            Rect shifted = *box;
+            shifted.x += fit.shift.x;
+            const auto [floor, ceiling] =
+                BandBetween(room.window, room.floors, room.ceilings, room.margin, [&](const Rect& piece) {
+                    return piece.xMin() < shifted.xMax() && piece.xMax() > shifted.xMin();
+                });
+            fit.shift.y = (floor + ceiling) / 2 - shifted.center().y;
+        }
+        return fit;
     };
     // The rig moves across at the depth of its point; the spots nearer or farther move more or less, so the move is
     // made again from where they then stand.
@@ -447,7 +471,7 @@ FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Qua
         SightFit view{distance};
         for (int pass = 0; pass < ShiftPasses; ++pass) {
             const std::optional<CloseUpFit> fit = fitOf(view);
-            if (!fit || fit->shift == Vector2::zero)
+            if (!fit || fit->shift.magnitude() < SettledShiftPixels)
                 break;
             view.shift += outlook.Moving(point, eyeOf(view), fit->shift, point.y);
         }

@@ -167,6 +167,7 @@ void FollowCamera::StartAction(Handle<ActorController> actor, Vector3 direction,
     m_fActionEndTime = m_fActionStartTime + duration;
     m_skipRestore = false;
     m_lstCloseUpBodies.Clear();
+    m_bLookKeepsTheParty = m_bLookJumps = false;
 }
 
 void FollowCamera::SetLookTarget(Handle<ActorController> ctrlTarget, float fZoomDistance, float fZoomDuration,
@@ -209,6 +210,7 @@ void FollowCamera::UnsetLookTarget()
 {
     m_ctrlZoomTarget = nullptr;
     m_lstCloseUpBodies.Clear();
+    m_bLookKeepsTheParty = m_bLookJumps = false;
     m_fTargetCameraDistance = m_fOrgCameraDistance;
     m_fTargetZoomDuration = m_fZoomDuration;
     m_fZoomOffsetToTarget = 0;
@@ -221,6 +223,11 @@ void FollowCamera::UnsetZoomTarget()
 {
     UnsetLookTarget();
     m_vZoomOffset = Vector3::zero;
+}
+
+void FollowCamera::KeepThePartyInTheLook()
+{
+    m_bLookKeepsTheParty = m_bLookJumps = true;
 }
 
 bool FollowCamera::IsCameraWork() const

@@ -138,6 +138,9 @@ public:
     void UnsetLookTarget();
     void UnsetZoomTarget();
     bool IsCameraWork() const;
+    /// The running look keeps the party, and the foes that it fights, in sight as the fight's view does, drawn back and
+    /// moved across as far as they need; it goes to that view at once in its first frame.
+    void KeepThePartyInTheLook();
     /// The running action will jump back to the normal view.
     bool skipRestore() const { return m_skipRestore; }
     void skipRestore(bool value) { m_skipRestore = value; }
@@ -311,6 +314,9 @@ private:
     /// How far the close-up leans towards its hero's foe, and the render camera's distance as it began.
     float m_fCloseUpLean = 0;
     float m_fCloseUpFrom = 0;
+    /// The running look keeps the party in sight; and its first frame is yet to come.
+    bool m_bLookKeepsTheParty = false;
+    bool m_bLookJumps = false;
     /// The window's size as the view was last framed, and the frames left in which it is framed again at once.
     Vector2 m_vFramedScreen;
     int m_iResizeFrames = 0;
