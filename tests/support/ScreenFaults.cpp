@@ -6,6 +6,7 @@
 #include "platform/device/Screen.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/PointerInputModule.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIPopupNotice.h"
 #include "ui/UIPopupQuestNotice.h"
@@ -682,6 +684,33 @@ void FindTextsPastTheirRoom(const std::function<void(const Node&, const std::str
     }
 }
 
+/// A text that reaches the top or the foot of the control that holds it, drawn in the control's skin, as a name in
+/// two lines that fill a button: its lines touch the frame, or run under the mark of a chosen tab.
+void FindTextsAgainstTheirControl(const std::function<void(const Node&, const std::string&)>& add)
+{
+    constexpr float MarginUnits = 2;
+    for (const Handle<Label>& label : SceneManager::FindComponents<Label>()) {
+        if (!IsSeen(*label) || Text::Trim(label->plainText()).empty() || StandsInTheWorld(*label->node()))
+            continue;
+        const Handle<Canvas> canvas = Canvas::RootOf(*label->node());
+        if (!canvas || canvas->node()->sizeDelta().y <= 0)
+            continue;
+        const float margin = MarginUnits * static_cast<float>(Screen::height()) / canvas->node()->sizeDelta().y;
+        // A button or a tab; a gauge's count, and a badge's or a tag's on a control's edge, lie over it by design.
+        const Handle<Control> control = label->GetComponentInParent<Control>();
+        const Handle<Image> skin = control ? control->GetComponent<Image>() : nullptr;
+        if (!skin || !IsSeen(*skin) || !skin->isSliced() ||
+            !(control->GetComponent<Button>() || control->GetComponent<Toggle>()) ||
+            IsMeantAsCover(*label->node(), *control->node(), {}))
+            continue;
+        const std::optional<Rect> ink = SeenPart(*label->node(), label->InkArea());
+        const Rect frame = Canvas::ScreenRectOf(*control->node());
+        if (ink && (ink->yMin() < frame.yMin() + margin || ink->yMax() > frame.yMax() - margin))
+            add(*label->node(),
+                "touches the top or the foot of " + control->node()->path() + ": \"" + label->plainText() + "\"");
+    }
+}
+
 } // namespace
 
 List<std::string> FindScreenFaults()
@@ -701,6 +730,7 @@ List<LayoutFault> FindTextFaults()
     Inspect<Label>(add);
     FindTextsPastTheirRoom(add);
     FindPinnedFaults(add);
+    FindTextsAgainstTheirControl(add);
     return faults;
 }
 

@@ -38,8 +38,9 @@ List<LayoutFault> FindLayoutFaults();
 
 /// Of the layout faults, those of the texts alone: a raw text id, a character that no font has, a text too long for its
 /// box, outside the screen or cut off by a parent that does not scroll, a word broken between its characters, a text
-/// drawn smaller than the smallest text of the design, and a text that reaches under a picture that an anchor lays over
-/// its cell (a lock on a tab's corner) or past its cell's frame. What a language's longer words do to a screen.
+/// drawn smaller than the smallest text of the design, a text that reaches under a picture that an anchor lays over its
+/// cell (a lock on a tab's corner) or past its cell's frame, and a button's or a tab's text that reaches its top or its
+/// foot, as a name in two lines that fill it. What a language's longer words do to a screen.
 List<LayoutFault> FindTextFaults();
 
 /// The tallest band across the window, in its canvas's units, between two of the things it shows (texts, pictures and
