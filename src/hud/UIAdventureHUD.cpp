@@ -210,6 +210,8 @@ void UIAdventureHUD::ChangeCameraSetting(int iIndex, int& iNextIndex)
 
 void UIAdventureHUD::InitHellTitanframe(Handle<ActorController> actorCtrl)
 {
+    if (!m_uiCharacterControlTitanframe)
+        return;
     // Mended: the robot's card stood empty, with no portrait, from the hell stage's start until the robot came.
     m_uiCharacterControlTitanframe->node()->SetActive(true);
     m_uiCharacterControlTitanframe->InitHellModeControl(actorCtrl);
@@ -217,7 +219,8 @@ void UIAdventureHUD::InitHellTitanframe(Handle<ActorController> actorCtrl)
 
 void UIAdventureHUD::InitHellBoss(Handle<ActorController> actorCtrl)
 {
-    m_uiCharacterControlBoss->InitHellModeControl(actorCtrl);
+    if (m_uiCharacterControlBoss)
+        m_uiCharacterControlBoss->InitHellModeControl(actorCtrl);
 }
 
 void UIAdventureHUD::InitTitanframeDurability()

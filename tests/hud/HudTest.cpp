@@ -999,5 +999,23 @@ TEST(HudControl, AFingerLeftOnTheGroundByTheLastBattleOrdersNothingInTheNext)
     Destroy(second->node());
 }
 
+/// A HUD whose layout has no robot's or hell boss's card takes the duel's fighters without them, where the robot's
+/// coming stopped on the card that was not there.
+TEST(HudControl, AHudWithoutTheDuelsCardsTakesTheDuelsFighters)
+{
+    Arena arena;
+    const auto robot = arena.AddHero(Arena::Tavi, {0, 0, 0});
+    arena.Start();
+    const auto hud = Spawn<UIAdventureHUD>("010_Bundles/UI/Ingame/AdventureHUD");
+    const Handle<Node> duel = hud->node()->FindDescendant("Hell");
+    ASSERT_TRUE(duel && duel->Find("Robot") && duel->Find("Boss"));
+    Destroy(duel->Find("Robot"));
+    Destroy(duel->Find("Boss"));
+    arena.world.Step();
+    EXPECT_NO_THROW(hud->InitHellTitanframe(robot));
+    EXPECT_NO_THROW(hud->InitHellBoss(robot));
+    Destroy(hud->node());
+}
+
 } // namespace
 } // namespace orvex
