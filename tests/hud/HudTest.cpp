@@ -428,9 +428,10 @@ TEST_F(HudBattle, ASkillsNameIsDrawnOverANeighboursBarAndMark)
     }
 }
 
-/// Fighters crowded together, as in a close-up on a narrow phone, keep each one's numbers clear of the others' numbers
-/// and bars: the stack hit first keeps its place unless it would rise under a neighbour's bar, and a stack that moves
-/// stands just clear of what it would cover. Each keeps its own rise and scales.
+/// Fighters crowded together, as in a close-up on a narrow phone, keep each one's numbers clear of the others' numbers,
+/// bars and the target's mark, its own or a neighbour's, low or high in its bob: the stack hit first keeps its place
+/// unless it would rise under a neighbour's bar or over a mark, and a stack that moves stands just clear of what it
+/// would cover. Each keeps its own rise and scales.
 TEST_F(HudBattle, CrowdedFightersNumbersStandClearOfEachOthersNumbersAndBars)
 {
     constexpr float Gap = 2;
@@ -449,15 +450,20 @@ TEST_F(HudBattle, CrowdedFightersNumbersStandClearOfEachOthersNumbersAndBars)
         const char* crowd;
         Vector3 offset;
         bool otherHitFirst;
+        enum { None, Front, Other } targeted;
         bool frontStays, otherStays;
     };
     // Seen from behind the party, the further one stands higher on the screen.
     const Case cases[] = {
-        {"side by side", Vector3::right * 0.4f, false, true, false},
-        {"side by side, the other hit first", Vector3::right * 0.4f, true, false, true},
-        {"one behind the other", Vector3::forward * 1.2f, false, false, false},
-        {"one behind the other, the one behind hit first", Vector3::forward * 1.2f, true, false, true},
-        {"far apart", Vector3::right * 3, false, true, true},
+        {"side by side", Vector3::right * 0.4f, false, Case::None, true, false},
+        {"side by side, the other hit first", Vector3::right * 0.4f, true, Case::None, false, true},
+        {"side by side, the front one targeted", Vector3::right * 0.4f, false, Case::Front, false, false},
+        {"one behind the other", Vector3::forward * 1.2f, false, Case::None, false, false},
+        {"one behind the other, the one behind hit first", Vector3::forward * 1.2f, true, Case::None, false, true},
+        {"one behind the other, the front one targeted", Vector3::forward * 1.2f, false, Case::Front, false, false},
+        {"one behind the other, the one behind targeted", Vector3::forward * 1.2f, true, Case::Other, false, false},
+        {"far apart", Vector3::right * 3, false, Case::None, true, true},
+        {"far apart, the other targeted", Vector3::right * 3, false, Case::Other, true, false},
     };
     const auto unionOf = [](const List<Rect>& rects) {
         Rect area = rects[0];
@@ -471,6 +477,23 @@ TEST_F(HudBattle, CrowdedFightersNumbersStandClearOfEachOthersNumbersAndBars)
             SCOPED_TRACE(c.crowd);
             other->node()->position(front->position() + c.offset);
             BringHeadTo(front, Vector2(float(width) / 2, float(height) / 2));
+            // A mark stays on each monster that was ever the target; the case says which one shows it.
+            const auto markOf = [&](const Handle<ActorController>& fighter) {
+                return bars->FloatingOf(fighter)->node()->Find("Target");
+            };
+            markOf(front)->SetActive(false);
+            markOf(other)->SetActive(false);
+            // Where the shown mark reaches over the whole of its bob.
+            std::optional<Rect> reach;
+            if (c.targeted != Case::None) {
+                const auto targeted = c.targeted == Case::Front ? front : other;
+                UIIngameHUD::onTargetChanged.Raise(targeted);
+                for (int frame = 0; frame < 60; ++frame) {
+                    arena.world.Step();
+                    const Rect now = Canvas::ScreenRectOf(*markOf(targeted));
+                    reach = reach ? reach->Union(now) : now;
+                }
+            }
             List<Handle<ActorController>> order{front, other};
             if (c.otherHitFirst)
                 order.Reverse();
@@ -504,8 +527,12 @@ TEST_F(HudBattle, CrowdedFightersNumbersStandClearOfEachOthersNumbersAndBars)
                 const List<Rect> drawn = mine->TextsDrawnOnScreen();
                 const Rect bar = *theirs->ShownBarOnScreen();
                 List<Rect> below{bar};
+                if (reach)
+                    below.Add(*reach);
                 for (const Rect& number : drawn) {
-                    EXPECT_FALSE(number.Overlaps(bar)) << who << " number lies under the neighbour's bar";
+                    for (const Rect& under : below)
+                        EXPECT_FALSE(number.Overlaps(under))
+                            << who << " number lies under the neighbour's bar or a mark";
                     for (const Rect& their : theirs->TextsDrawnOnScreen()) {
                         EXPECT_FALSE(number.Overlaps(their)) << who << " number lies over the neighbour's";
                         below.Add(their);

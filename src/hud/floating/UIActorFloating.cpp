@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "state/character/Character.h"
+#include "ui/motion/UITweenPosition.h"
 
 namespace orvex {
 
@@ -626,16 +627,21 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
     Rect floor = Canvas::ScreenRectOf(*node());
     List<Rect> names = NeighboursWords();
     // They hang below the bar and their own words where they cannot rise.
-    const auto own = [&](const Node& word) {
-        const Rect place = Canvas::ScreenRectOf(word);
+    const auto below = [&](const Rect& place) {
         floor = Rect::MinMax(Vector2::Min(floor.min(), place.min()) - Vector2(0, NameGapPixels),
                              Vector2::Max(floor.max(), place.max()));
-        names.Add(place);
+    };
+    const auto own = [&](const Node& word) {
+        below(Canvas::ScreenRectOf(word));
+        names.Add(Canvas::ScreenRectOf(word));
     };
     if (m_compUsedBubble && m_compUsedBubble->isShown())
         own(*m_compUsedBubble->node());
     if (m_objDodge && m_objDodge->activeInHierarchy())
         own(*m_objDodge);
+    // A targeted fighter's lowest number lay over its own mark, which `others` holds with the neighbours' marks.
+    for (const Rect& mark : MarksOnScreen())
+        below(mark);
     Vector2 shift(0, Clearing(area, drawn, names, others, true));
     area.y += shift.y;
     drawn.y += shift.y;
@@ -682,6 +688,32 @@ bool UIActorFloating::isSeen() const
 {
     const Handle<GroupOpacity> group = node()->GetComponent<GroupOpacity>();
     return !group || group->alpha() > 0;
+}
+
+List<Rect> UIActorFloating::MarksOnScreen() const
+{
+    List<Rect> marks;
+    if (!isSeen())
+        return marks;
+    for (const Handle<Node>& mark : {m_objSelectParty, m_objSelectEnemy}) {
+        if (!mark || !mark->activeInHierarchy())
+            continue;
+        const Rect place = Canvas::ScreenRectOf(*mark);
+        const Handle<UITweenPosition> bob = mark->GetComponent<UITweenPosition>();
+        if (!bob) {
+            marks.Add(place);
+            continue;
+        }
+        // Taken at both ends of its bob, so that what keeps clear of it does not shake with it.
+        const Vector3 scale = mark->parent()->worldScale();
+        const Vector3 now = bob->value();
+        const auto at = [&](Vector3 end) {
+            return Rect(place.x + (end.x - now.x) * scale.x, place.y + (end.y - now.y) * scale.y, place.width,
+                        place.height);
+        };
+        marks.Add(at(bob->from).Union(at(bob->to)));
+    }
+    return marks;
 }
 
 std::optional<Rect> UIActorFloating::ShownBarOnScreen() const

@@ -76,14 +76,17 @@ public:
     /// sideways within the window, as far as it would pass them.
     void KeepBubbleInSight(Vector2 window, const List<Rect>& ceilings);
     /// Moves the stack of combat texts likewise, and above the skills' names and the marks of dodges that it would
-    /// cover, this actor's and its neighbours', and above what it would draw over of `others` (the neighbours' bars
-    /// and the texts placed before it), where that leaves it below the top row; else it hangs below the bar and what
-    /// stands under it, above the HUD's `floors` along the bottom. Returns where each shown text then draws its
-    /// letters on the screen.
+    /// cover, this actor's and its neighbours', and above what it would draw over of `others` (the neighbours' bars,
+    /// the marks of the target and the leader and the texts placed before it), where that leaves it below the top
+    /// row; else it hangs below the bar and what stands under it, above the HUD's `floors` along the bottom. Returns
+    /// where each shown text then draws its letters on the screen.
     List<Rect> KeepTextsInSight(Vector2 window, const List<Rect>& ceilings, const List<Rect>& floors,
                                 const List<Rect>& others);
     /// Where the bar and its marks of element are drawn on the screen; nothing while no gauge shows.
     std::optional<Rect> ShownBarOnScreen() const;
+    /// Where the shown marks of the party's leader and of the target stand on the screen, each over the whole of its
+    /// bob.
+    List<Rect> MarksOnScreen() const;
     /// Where each shown text of the stack draws its letters on the screen.
     List<Rect> TextsDrawnOnScreen() const;
     /// Since when the stack has shown texts without a break; nothing while it shows none.

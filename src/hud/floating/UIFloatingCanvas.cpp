@@ -111,9 +111,12 @@ void UIFloatingCanvas::DrawNamesLast(const List<Handle<UIActorFloating>>& shown)
 void UIFloatingCanvas::PlaceTexts(List<Handle<UIActorFloating>> shown, Vector2 window, const List<Rect>& ceilings)
 {
     List<std::pair<Handle<UIActorFloating>, Rect>> bars;
+    // The marks of the target and of the leader, a fighter's own or a neighbour's, lay over the numbers near them.
+    List<Rect> marks;
     for (const auto& floating : shown) {
         if (const auto bar = floating->ShownBarOnScreen())
             bars.Add({floating, *bar});
+        marks.AddRange(floating->MarksOnScreen());
     }
     // The stack shown first keeps its place and each later one rises clear of those before it, so that none swaps
     // places while its fighters walk; of those shown at once the lowest stays.
@@ -126,6 +129,7 @@ void UIFloatingCanvas::PlaceTexts(List<Handle<UIActorFloating>> shown, Vector2 w
     List<Rect> placed;
     for (const auto& floating : shown) {
         List<Rect> others = placed;
+        others.AddRange(marks);
         for (const auto& [owner, bar] : bars) {
             if (owner != floating)
                 others.Add(bar);
