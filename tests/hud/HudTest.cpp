@@ -873,6 +873,58 @@ TEST_F(HudBattle, NewerCombatTextsPushTheEarlierOnesUp)
     }
 }
 
+/// A text with a description line, as an absorbed or a defended blow shows, stands clear of the newer texts below it on
+/// a narrow phone and on a wide window: the description reached down over the number that came a step below it.
+TEST_F(HudBattle, ACombatTextsDescriptionStandsClearOfTheNewerTextsBelowIt)
+{
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    const auto monster = ActorManager::enemies()[1];
+    for (const auto& enemy : ActorManager::enemies()) {
+        if (enemy != monster)
+            enemy->node()->position(enemy->position() + Vector3::right * 40);
+    }
+    struct Blow {
+        float damage;
+        const char* description;
+    };
+    struct Case {
+        const char* blows;
+        std::vector<Blow> sequence;
+    };
+    const Case cases[] = {
+        {"an absorbed blow, then a plain one", {{0, "Absorbed 799"}, {146, ""}}},
+        {"two absorbed blows, then a plain one", {{0, "Absorbed 799"}, {0, "Absorbed 168"}, {146, ""}}},
+        {"a plain blow between two absorbed ones", {{0, "Absorbed 799"}, {1185, ""}, {0, "Absorbed 168"}}},
+    };
+    const auto apart = [&](int width, int height) {
+        for (int i = 0; const Case& c : cases) {
+            SCOPED_TRACE(c.blows);
+            BringHeadTo(monster, Vector2(float(width) / 2, float(height) / 2));
+            for (const Blow& blow : c.sequence) {
+                monster->onDamage.Raise(nullptr, blow.damage, 0, false, false, blow.description);
+                arena.world.Step();
+            }
+            // Once they have popped and made room.
+            arena.world.RunSeconds(0.3f);
+            const List<Rect> drawn = bars->FloatingOf(monster)->TextsDrawnOnScreen();
+            ASSERT_EQ(drawn.Count(), int(c.sequence.size()) + std::ranges::count_if(c.sequence, [](const Blow& blow) {
+                                         return *blow.description != 0;
+                                     }));
+            for (int a = 0; a < drawn.Count(); ++a) {
+                for (int b = a + 1; b < drawn.Count(); ++b)
+                    EXPECT_FALSE(drawn[a].Overlaps(drawn[b]))
+                        << "texts " << a << " and " << b << " lie over each other";
+            }
+            if (width == 432)
+                player.Screenshot(Format("hud/described-numbers-{0}", i));
+            arena.world.RunSeconds(1);
+            ++i;
+        }
+    };
+    player.ScreenshotShapes("", {{432, 768}, {1280, 720}}, apart);
+}
+
 /// A lesson that holds the game still a frame after a blow, as the first battle's skill lesson does, left the numbers
 /// pushed only part of the way up, half over each other, for as long as the lesson waited.
 TEST_F(HudBattle, CombatTextsFinishMakingRoomWhileTheGameIsHeldStill)

@@ -132,8 +132,14 @@ Handle<UIFloatingSCT> UIActorFloating::NextSCT()
 
 void UIActorFloating::StackSCT()
 {
-    for (const auto& text : m_tranSCT->GetComponentsInChildren<UIFloatingSCT>())
+    const auto texts = m_tranSCT->GetComponentsInChildren<UIFloatingSCT>();
+    // Two steps below a described text: one lay under its description, "Absorbed 799" over the next "0".
+    const bool twice = std::ranges::any_of(texts, [](const auto& text) { return text->DescribesAtItsStart(); });
+    for (const auto& text : texts) {
         text->StackUp();
+        if (twice)
+            text->StackUp();
+    }
 }
 
 void UIActorFloating::ClearSCT()

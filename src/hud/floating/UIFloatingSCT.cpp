@@ -54,6 +54,11 @@ void UIFloatingSCT::SetSCT(std::string_view szText, std::string_view szOption, C
     node()->localPosition(m_posInit);
 }
 
+bool UIFloatingSCT::DescribesAtItsStart() const
+{
+    return m_textDesc && !m_textDesc->text().empty() && m_posTarget == m_posInit;
+}
+
 void UIFloatingSCT::StackUp()
 {
     m_posStart = node()->localPosition();

@@ -23,6 +23,8 @@ public:
                 Handle<Node> tranParent, const Ref<Material>& matText, float fScale, Handle<UIActorFloating> owner);
     /// Makes room for a newer text.
     void StackUp();
+    /// Whether it stands where it began and shows a description, which reaches down over a step below it.
+    bool DescribesAtItsStart() const;
 
     void OnAnimationEnd();
     void OnDamageTutorial();
