@@ -411,8 +411,14 @@ void ScrollView::UpdateScrollbars()
         if (!bar)
             continue;
         const float viewLength = viewport()->size()[axis];
-        const float contentLength = ContentRect().size()[axis];
-        bar->SetActive(contentLength > viewLength + Slack);
+        const Rect content = ContentRect();
+        const float contentLength = content.size()[axis];
+        // The bar shows, as the marks do, while an entry lies past an edge at one end of the scroll: a bar for the
+        // padding alone offered a scroll that brought nothing more into sight.
+        const Rect entries = EntriesRect();
+        const float padding =
+            Math::Max(entries.min()[axis] - content.min()[axis], content.max()[axis] - entries.max()[axis]);
+        bar->SetActive(padding + entries.size()[axis] - viewLength > MarkSlack);
         if (bar->activeSelf()) {
             bar->size(Math::Max(viewLength / contentLength, SmallestHandle));
             bar->SetWithoutNotify(normalizedPosition()[axis]);

@@ -297,29 +297,30 @@ TEST_F(UiControls, TheWheelRestsARowBesideTheStartsMark)
 }
 
 /// An edge's mark shows while an entry goes on past that edge, and not while only the padding around the entries does,
-/// where the mark lay over a last entry wholly in sight: three entries of 132 with gaps of 10 end 436 into a padding of
-/// 20 on each side.
-TEST_F(UiControls, AnEdgesMarkShowsOnlyWhileAnEntryGoesOnPastIt)
+/// where the mark lay over a last entry wholly in sight; the bar shows as the marks do, where the padding alone showed
+/// it: three entries of 132 with gaps of 10 end 436 into a padding of 20 on each side.
+TEST_F(UiControls, AnEdgesMarkAndTheBarShowOnlyWhileAnEntryGoesOnPastAnEdge)
 {
     const struct {
         float width;
-        bool afterAtStart, beforeAtEnd;
+        bool afterAtStart, beforeAtEnd, bar;
     } cases[] = {
-        {440, false, false},
-        {430, true, true},
-        {456, false, false},
+        {440, false, false, false},
+        {430, true, true, true},
+        {456, false, false, false},
     };
     const Handle<Node> root = Build(R"(
         <Node size='100 160'>
           <ScrollView flow='Row' horizontal='true' gap='10' padding='20 0 20 0' anchor='fill' startMark='@before'
-                      endMark='@after'>
+                      endMark='@after' horizontalScrollbar='@bar'>
             <Node width='132'/><Node width='132'/><Node width='132'/>
           </ScrollView>
           <Row id='before' anchor='fill-left' width='28' active='false'/>
           <Row id='after' anchor='fill-right' width='28' active='false'/>
+          <Scrollbar id='bar' anchor='fill-bottom' height='6' active='false'/>
         </Node>)");
     const auto view = root->GetComponentInChildren<ScrollView>();
-    for (const auto& [width, afterAtStart, beforeAtEnd] : cases) {
+    for (const auto& [width, afterAtStart, beforeAtEnd, bar] : cases) {
         SCOPED_TRACE(width);
         root->sizeDelta({width, 160});
         world.Step();
@@ -327,6 +328,7 @@ TEST_F(UiControls, AnEdgesMarkShowsOnlyWhileAnEntryGoesOnPastIt)
         world.Step();
         EXPECT_FALSE(view->startMark()->activeSelf()) << "at the start";
         EXPECT_EQ(view->endMark()->activeSelf(), afterAtStart) << "at the start";
+        EXPECT_EQ(view->horizontalScrollbar()->activeSelf(), bar);
         view->horizontalPosition(1);
         world.Step();
         EXPECT_EQ(view->startMark()->activeSelf(), beforeAtEnd) << "at the end";
