@@ -139,6 +139,38 @@ protected:
         NetworkManager::RequestGameStart(stage, uint8_t(AdventureDeck::CurrentDeckNo()), uint8_t(difficulty), 0);
     }
 
+    /// Each fighter's figure, its bar above it included, stands inside the window and clear of the HUD's top row and
+    /// of the hell stage's cards.
+    static void ExpectWholeInSight(std::initializer_list<std::pair<Handle<ActorController>, const char*>> fighters,
+                                   int width, int height)
+    {
+        const auto camera = HudContext::BattleCamera();
+        ASSERT_TRUE(camera);
+        for (const auto& [fighter, who] : fighters) {
+            ASSERT_TRUE(fighter) << "no " << who;
+            const Bounds figure = FollowCamera::FigureOf(*fighter);
+            std::optional<Rect> seen;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 spot = camera->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
+                                                                 corner & 2 ? figure.max().y : figure.min().y,
+                                                                 corner & 4 ? figure.max().z : figure.min().z});
+                ASSERT_GT(spot.z, 0) << who << " is behind the camera";
+                const Rect at(spot.xy(), Vector2::zero);
+                seen = seen ? seen->Union(at) : at;
+            }
+            const std::string where =
+                std::string(who) + ", from " + seen->min().ToString() + " to " + seen->max().ToString();
+            EXPECT_TRUE(seen->xMin() >= 0 && seen->yMin() >= 0 && seen->xMax() <= float(width) &&
+                        seen->yMax() <= float(height))
+                << where << ", leaves the window";
+            for (const char* piece : {"Stage", "Meter", "Options", "Hell"}) {
+                for (const auto& shown : ByName(piece).Shown())
+                    EXPECT_FALSE(seen->Overlaps(Canvas::ScreenRectOf(*shown)))
+                        << where << ", lies under " << piece << " at " << Canvas::ScreenRectOf(*shown).min().ToString();
+            }
+        }
+    }
+
     /// The first hell mission, with the mission deck's heroes and the equipped robot, until its battle is set up.
     void StartHellMission()
     {
@@ -965,31 +997,8 @@ TEST_F(Battles, TheHellDuelShowsBothFightersWhole)
         return duel && duel->node()->activeInHierarchy();
     });
     const auto fightersInSight = [&](int width, int height) {
-        const auto camera = HudContext::BattleCamera();
-        const Handle<ActorController> robot = ActorManager::titanframe(), boss = LastStandingEnemy();
-        ASSERT_TRUE(camera && robot && boss);
-        for (const auto& [fighter, who] : {std::pair{robot, "the robot"}, std::pair{boss, "the boss"}}) {
-            const Bounds figure = FollowCamera::FigureOf(*fighter);
-            std::optional<Rect> seen;
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vector3 spot = camera->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
-                                                                 corner & 2 ? figure.max().y : figure.min().y,
-                                                                 corner & 4 ? figure.max().z : figure.min().z});
-                ASSERT_GT(spot.z, 0) << who << " is behind the camera";
-                const Rect at(spot.xy(), Vector2::zero);
-                seen = seen ? seen->Union(at) : at;
-            }
-            const std::string where =
-                std::string(who) + ", from " + seen->min().ToString() + " to " + seen->max().ToString();
-            EXPECT_TRUE(seen->xMin() >= 0 && seen->yMin() >= 0 && seen->xMax() <= float(width) &&
-                        seen->yMax() <= float(height))
-                << where << ", leaves the window";
-            for (const char* piece : {"Stage", "Meter", "Options", "Hell"}) {
-                for (const auto& shown : ByName(piece).Shown())
-                    EXPECT_FALSE(seen->Overlaps(Canvas::ScreenRectOf(*shown)))
-                        << where << ", lies under " << piece << " at " << Canvas::ScreenRectOf(*shown).min().ToString();
-            }
-        }
+        ExpectWholeInSight({{ActorManager::titanframe(), "the robot"}, {LastStandingEnemy(), "the boss"}}, width,
+                           height);
     };
     const std::vector<WindowShape> shapes{{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}};
     player.Step(2);
@@ -1001,6 +1010,36 @@ TEST_F(Battles, TheHellDuelShowsBothFightersWhole)
     player.Wait(4);
     SCOPED_TRACE("in the duel");
     fightersInSight(Screen::width(), Screen::height());
+}
+
+/// The hell boss's entrance looks at the boss over the party's leader and shows both whole between the HUD's top row
+/// and its cards, at every shape and after each live resize: on a wide window the leader's head lay under the boss's
+/// card.
+TEST_F(Battles, TheHellBossEntranceShowsTheBossAndTheLeaderWhole)
+{
+    EnterLobby();
+    StartHellMission();
+    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+    player.WaitUntil(
+        "the boss's entrance",
+        [] {
+            const auto scene = AdventureScene::currentAdventureScene();
+            return scene && scene->isPlayingBossAppear();
+        },
+        BattleSeconds);
+    const auto bothInSight = [&](int width, int height) {
+        ASSERT_TRUE(AdventureScene::currentAdventureScene()->isPlayingBossAppear()) << "the entrance is over";
+        ExpectWholeInSight({{ActorManager::partyLeader(), "the leader"}, {LastStandingEnemy(), "the boss"}}, width,
+                           height);
+    };
+    player.Step(2);
+    {
+        SCOPED_TRACE("as the boss comes");
+        bothInSight(Screen::width(), Screen::height());
+    }
+    player.ScreenshotShapes("battle/hell-boss",
+                            {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}}, bothInSight,
+                            2);
 }
 
 /// The banner that a boss's entrance sweeps in stands clear of the boss, inside the window and clear of the HUD's top

@@ -3,12 +3,23 @@
 #include "battle/BattleContext.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/StageContext.h"
+#include "hud/UIIngameHUD.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "startup/EngineManager.h"
 
 namespace orvex {
+
+namespace {
+
+/// Between the fighters of a hell boss's entrance and the HUD's pieces or the window's edges.
+constexpr float EntranceMarginPixels = 8;
+/// How far a hell boss's entrance may draw back, as a share of its distance from the boss.
+constexpr float EntranceFarthestDrawBack = 3;
+
+} // namespace
 
 REFLECT(FollowCamera, CameraBase)
 {
@@ -240,10 +251,54 @@ Routine FollowCamera::coLookTarget(Handle<ActorController> acObject)
     if (!acObject || !BattleContext::HasAdventure())
         co_return;
     co_await NextFrame();
+    m_ctrlLookedAt = acObject;
     while (acObject && m_transCamera && StageContext::IsBossAppearing()) {
         m_transCamera->LookAt(acObject->transformCenter()->position());
         co_await NextFrame();
     }
+    m_ctrlLookedAt = nullptr;
+}
+
+void FollowCamera::OnLateUpdate()
+{
+    UpdateCamera();
+    // Framed after the frame has placed the render camera, which would undo it.
+    if (m_ctrlLookedAt && m_transCamera && m_camera && BattleContext::IsHellMode() && StageContext::IsBossAppearing() &&
+        !m_bAnimating && !EngineManager::isGamePaused())
+        LookOverTheLeader(*m_ctrlLookedAt);
+}
+
+void FollowCamera::LookOverTheLeader(const ActorController& boss)
+{
+    const Vector3 centre = boss.transformCenter()->position();
+    // Where the look places the render camera, which this frame may have moved.
+    const Vector3 eye = node()->TransformPoint(m_dirCamera * m_fCameraDistance);
+    const float distance = Vector3::Distance(eye, centre);
+    if (distance <= 0)
+        return;
+    const Vector3 toCamera = (eye - centre) / distance;
+    List<Vector3> spots;
+    // The corners of each figure, and the middles of its edges and faces, so that a piece of the HUD narrower than
+    // the figure, as the boss's card below the leader near the camera, stands under some spot that it would cover.
+    const auto addFigure = [&](const ActorController& fighter) {
+        const Bounds figure = FigureOf(fighter);
+        for (int x = -1; x <= 1; ++x) {
+            for (int y = -1; y <= 1; ++y) {
+                for (int z = -1; z <= 1; ++z)
+                    spots.Add(figure.center + Vector3::Scale(figure.extents, Vector3(float(x), float(y), float(z))));
+            }
+        }
+    };
+    addFigure(boss);
+    if (const auto leader = ActorManager::partyLeader(); leader && !leader->IsDead())
+        addFigure(*leader);
+    const Room room{Rect(Vector2::zero, Screen::size()), UIIngameHUD::FloorsOnScreen(),
+                    UIIngameHUD::BarCeilingsOnScreen(), EntranceMarginPixels};
+    // Mended: the look from its own distance left the leader's head under the boss's card on a wide window.
+    const SightFit sight = FitInSight(*m_camera, Quaternion::LookRotation(-toCamera), centre, toCamera, distance,
+                                      distance * EntranceFarthestDrawBack, spots, room);
+    m_transCamera->position(centre + sight.shift + toCamera * sight.distance);
+    m_transCamera->LookAt(centre + sight.shift);
 }
 
 void FollowCamera::SetCameraDistance(float fDistance, float fDuration)

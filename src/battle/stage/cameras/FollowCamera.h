@@ -220,7 +220,10 @@ private:
         float blend = 1;
     };
 
-    void OnLateUpdate() override { UpdateCamera(); }
+    void OnLateUpdate() override;
+    /// In the hell stage, turns the render camera to the boss from as far back, and as far across, as shows the boss
+    /// and the party's leader whole between the HUD's top row and its bottom pieces.
+    void LookOverTheLeader(const ActorController& boss);
     void UpdateTutorialCamera();
     void UpdateRigRotation();
     void AimAtAction(Goal& goal);
@@ -308,6 +311,8 @@ private:
     /// with what its model fills from its feet as the close-up began, before the skill's effects joined it; empty for
     /// another action.
     List<std::pair<Handle<ActorController>, Bounds>> m_lstCloseUpBodies;
+    /// The boss that the look routine keeps the render camera turned to, while it runs.
+    Handle<ActorController> m_ctrlLookedAt;
     /// What each fighter that the fight's view has kept in sight fills from its feet, measured once, before a skill's
     /// effects joined it.
     List<std::pair<Handle<IActorController>, Bounds>> m_lstFighterBodies;
