@@ -10,6 +10,7 @@
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -643,6 +644,32 @@ TEST_F(HubPlayer, TheRiftsTileCountsDownItsDailyReset)
     EXPECT_FALSE(DimRiftManager::IsDimRiftWaitForInit());
     EXPECT_FALSE(tile->Find("Lock")->activeSelf());
     EXPECT_FALSE(player.Sees(wait));
+}
+
+/// A tile's name keeps clear of the tile's edges at its size, taking a second line where one would run from edge to
+/// edge, as French's robot missions did.
+TEST_F(HubPlayer, ATilesNameKeepsClearOfTheTilesEdges)
+{
+    constexpr float Margin = 6;
+    for (const LANGUAGE language : {LANGUAGE::FRENCH, LANGUAGE::INDONESIAN, LANGUAGE::ENGLISH}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        StringData::currentLanguage(language);
+        StartPastTheBoards();
+        int names = 0;
+        for (const auto& label : hubNode->GetComponentsInChildren<Label>()) {
+            const Handle<Node> tile = label->node()->parent();
+            if (!tile || !tile->name().starts_with("Tile") || !label->activeInHierarchy() ||
+                Text::Trim(label->plainText()).empty())
+                continue;
+            ++names;
+            EXPECT_GE(tile->rect().width - label->InkArea().width, 2 * Margin) << label->plainText();
+            EXPECT_FALSE(label->overflows()) << label->plainText();
+        }
+        EXPECT_GT(names, 3);
+        Destroy(hubNode);
+        Destroy(windows);
+        world.Step();
+    }
 }
 
 TEST_F(HubPlayer, TheBackKeyWaitsForTheNetwork)

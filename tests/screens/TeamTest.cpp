@@ -236,6 +236,35 @@ TEST_F(Team, TheSortKeysAndTheHeroCountKeepTheirSizeInEveryShapeAndLanguage)
     StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
+/// The element filter's All toggle widens past its square for a long word, as Indonesian's, and keeps the word clear
+/// of its edges, where it ran from edge to edge; the toggles still stand within the list's panel.
+TEST_F(Team, TheElementFiltersAllKeepsItsWordClearOfItsEdgesInEveryShape)
+{
+    constexpr float Margin = 5;
+    const auto screen = OpenMission();
+    ASSERT_TRUE(screen);
+    const Handle<Node> elements = screen->node()->FindDescendant("Elements");
+    ASSERT_TRUE(elements);
+    const Handle<Node> all = elements->FindDescendant("All");
+    ASSERT_TRUE(all);
+    const auto clear = [&](int, int) {
+        const Handle<Label> word = all->GetComponentInChildren<Label>();
+        ASSERT_TRUE(word);
+        EXPECT_GE(all->rect().width - word->InkArea().width, 2 * Margin) << word->plainText();
+        EXPECT_FALSE(word->overflows()) << word->plainText();
+        const Rect panel = Canvas::ScreenRectOf(*elements->parent()->parent());
+        const Rect line = Canvas::ScreenRectOf(*elements);
+        EXPECT_TRUE(line.xMin() >= panel.xMin() && line.xMax() <= panel.xMax()) << "the toggles run past the list";
+    };
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+        SCOPED_TRACE(EnumName(language));
+        StringData::currentLanguage(language);
+        player.ScreenshotShapes(language == LANGUAGE::INDONESIAN ? "team/element-filter-indonesian" : "",
+                                {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, clear);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
 /// The hint says to tap a place, and the place's figure takes up most of it: a tap there places a hero as a tap on its
 /// card does, on an empty place as on a filled one.
 TEST_F(Team, APlaceTakesATapOnItsFigure)
