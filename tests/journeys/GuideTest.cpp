@@ -13,6 +13,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "screens/stages/UIStageInfo.h"
 #include "server/game/StartingAccounts.h"
 #include "state/UserManager.h"
@@ -121,6 +122,25 @@ void CheckHand(const UITutorialGuidePointer& pointer, const std::string& shape)
     EXPECT_FALSE(HandCoversSomethingElse(pointer, covered)) << shape << ": the hand covers " << covered;
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
     EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer.m_transHand), screen)) << shape << ": the hand runs off";
+}
+
+/// The hand leaves the gauges of its control's window in sight, as its words, and stands still from one frame to the
+/// next: on the Heroes page at 1280x720 it lay over the hero's pieces bar below the card, and turned to the card's side
+/// it leapt between two places each frame.
+void CheckHandClearOfGauges(Driver& player, const UITutorialGuidePointer& pointer)
+{
+    const Rect hand = Canvas::ScreenRectOf(*pointer.m_transHand);
+    const auto window = pointer.target()->GetComponentInParent<UIFocusWindow>();
+    ASSERT_TRUE(window);
+    for (const auto& gauge : window->node()->GetComponentsInChildren<Slider>()) {
+        const Rect shared = hand.Intersection(Canvas::ScreenRectOf(*gauge->node()));
+        EXPECT_FALSE(gauge->activeInHierarchy() && shared.width > 1 && shared.height > 1)
+            << "the hand " << Describe(hand) << " covers a gauge " << Describe(Canvas::ScreenRectOf(*gauge->node()));
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        player.Step();
+        EXPECT_EQ(Describe(Canvas::ScreenRectOf(*pointer.m_transHand)), Describe(hand)) << "the hand moved";
+    }
 }
 
 /// Waits for the hand over the control that the guide names, checks that it lies inside it, and takes its picture.
@@ -326,7 +346,8 @@ TEST_F(Journey, Guide)
     ASSERT_NE(heroUid, 0);
     const int levelBefore = UserManager::GetCharacter(heroUid)->m_iLevel.Value();
     player.Tap(Hand);
-    WaitForHand(player, WindowNames::CHARACTER_INVEN_WINDOW_NAME, "UIKestrelInvenItem.OnClickKestrel", "level-hero");
+    CheckHandClearOfGauges(player, *WaitForHand(player, WindowNames::CHARACTER_INVEN_WINDOW_NAME,
+                                                "UIKestrelInvenItem.OnClickKestrel", "level-hero"));
     CheckOtherShapes(player, "level-hero");
     player.Tap(Hand);
     // The hand leaves what the buttons say in sight at every shape, where on a narrow phone it lay on the badge of

@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UIWindowManager.h"
@@ -311,7 +312,10 @@ void UITutorialGuidePointer::Place(const Node& target)
     // A tile or a card that is large beside the hand takes it over its own parts, as a stage's tile under its bonus
     // tag; a button's are what it says.
     const Rect handNow = m_transHand ? Canvas::ScreenRectOf(*m_transHand) : Rect::zero;
-    const bool saysWhat = std::min(onScreen.width, onScreen.height) < 2 * std::max(handNow.width, handNow.height);
+    // In whole pixels, a control as wide as two hands being one: beside a hero's card as wide as that, the hand turned
+    // to its side measured a fraction of a pixel larger than upright, and it leapt between two places each frame.
+    const bool saysWhat = std::round(std::min(onScreen.width, onScreen.height)) <=
+                          2 * std::round(std::max(handNow.width, handNow.height));
     if (const Handle<Node> window = StepWindow(target)) {
         for (const Handle<Label>& label : window->GetComponentsInChildren<Label>()) {
             const Handle<Node> text = label->node();
@@ -321,11 +325,14 @@ void UITutorialGuidePointer::Place(const Node& target)
                 (text->IsChildOf(m_target) ? shown : aside).Add(*ink);
         }
     }
-    // Its badge is the mark on its corner, which reaches past its edge.
+    // Its badge is the mark on its corner, which reaches past its edge; a plate or a frame as large as half the card is
+    // none, where the card's plate, a few pixels wider than its button, held the hand off the card's side and onto the
+    // pieces bar below it.
     const Rect within{onScreen.x - 1, onScreen.y - 1, onScreen.width + 2, onScreen.height + 2};
     for (const Handle<Image>& image : target.GetComponentsInChildren<Image>()) {
         const Rect place = Canvas::ScreenRectOf(*image->node());
-        if (saysWhat && image->activeInHierarchy() && image->node() != m_target &&
+        const bool mark = place.width < onScreen.width / 2 || place.height < onScreen.height / 2;
+        if (saysWhat && image->activeInHierarchy() && image->node() != m_target && mark &&
             (!within.Contains(place.min()) || !within.Contains(place.max())))
             shown.Add(place);
     }
@@ -336,9 +343,17 @@ void UITutorialGuidePointer::Place(const Node& target)
     const Handle<Node> popups = UIWindowManager::PopupRootTransform();
     if (const Handle<Node> window = StepWindow(target); window && popups && target.IsChildOf(popups))
         FindPopupParts(*window, m_target, frame, body);
-    const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown, body) : Rect::zero;
+    // The window's gauges, which show a count as its words do but take no tap, the box leaves in sight as it does the
+    // buttons, and the hand where that costs it no word or badge: on the Heroes page at 1280x720 the hand lay over the
+    // hero's pieces bar below the card, and on an ultrawide hero page the box over the level's and the pieces' bars.
+    const List<Rect> gauges = Gauges();
+    List<Rect> lesser = body;
+    lesser.AddRange(gauges);
+    List<Rect> parts = others;
+    parts.AddRange(gauges);
+    const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown, lesser) : Rect::zero;
     if (m_transBox)
-        PlaceBox(onScreen, hand, Subject(target), Titles(), others, PartsBeneath(), frame, body);
+        PlaceBox(onScreen, hand, Subject(target), Titles(), parts, PartsBeneath(), frame, body);
 }
 
 List<Rect> UITutorialGuidePointer::PartsBeneath()
@@ -483,6 +498,25 @@ List<Rect> UITutorialGuidePointer::OtherParts() const
     for (const Handle<Label>& label : window->GetComponentsInChildren<Label>()) {
         if (label->node()->name() == "Title" && label->activeInHierarchy())
             add(*label->node());
+    }
+    return parts;
+}
+
+List<Rect> UITutorialGuidePointer::Gauges() const
+{
+    List<Rect> parts;
+    const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
+    if (!window)
+        return parts;
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+    for (const Handle<Slider>& gauge : window->GetComponentsInChildren<Slider>()) {
+        const Handle<Node> node = gauge->node();
+        if (gauge->isUsable() || !gauge->activeInHierarchy() || node->IsChildOf(m_target) ||
+            node->IsChildOf(this->node()))
+            continue;
+        const Rect rect = Canvas::ScreenRectOf(*node).Intersection(screen);
+        if (rect.width > 0 && rect.height > 0)
+            parts.Add(rect);
     }
     return parts;
 }

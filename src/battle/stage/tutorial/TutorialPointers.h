@@ -142,6 +142,8 @@ private:
     List<Rect> Subject(const Node& target) const;
     /// What else of the control's window the box should leave in sight where it can: its buttons and its title.
     List<Rect> OtherParts() const;
+    /// The gauges of the control's window beside the control.
+    List<Rect> Gauges() const;
     /// The titles of the control's window, which the box leaves in sight before its other buttons.
     List<Rect> Titles() const;
     /// Turns the hand to the side of the control where it covers nothing else, and gives where it stands on screen.
