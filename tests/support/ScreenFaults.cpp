@@ -23,6 +23,7 @@
 #include "ui/UIPopupNotice.h"
 #include "ui/UIPopupQuestNotice.h"
 #include "ui/UIWindowManager.h"
+#include "ui/widgets/UICharacterModel.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -743,12 +744,7 @@ float LargestEmptyBand(std::string_view window)
     const Handle<Canvas> canvas = Canvas::RootOf(*root);
     const float unitsPerPixel = canvas ? canvas->node()->sizeDelta().y / static_cast<float>(Screen::height()) : 1;
     std::vector<std::pair<float, float>> spans;
-    for (const Handle<Graphic>& graphic : root->GetComponentsInChildren<Graphic>()) {
-        const Node& node = *graphic->node();
-        const bool holds = node.GetComponent<Layout>() || node.anchorMin() != node.anchorMax();
-        const auto* label = dynamic_cast<const Label*>(graphic.get());
-        if (!IsSeen(*graphic) || holds || (label && label->plainText().empty()))
-            continue;
+    const auto add = [&](const Node& node) {
         Rect area = Canvas::ScreenRectOf(node);
         for (const Handle<Mask>& mask : node.GetComponentsInParent<Mask>()) {
             const Rect cut = Canvas::ScreenRectOf(*mask->node());
@@ -757,6 +753,18 @@ float LargestEmptyBand(std::string_view window)
         }
         if (area.height > 0)
             spans.emplace_back(area.yMin(), area.yMax());
+    };
+    for (const Handle<Graphic>& graphic : root->GetComponentsInChildren<Graphic>()) {
+        const Node& node = *graphic->node();
+        const bool holds = node.GetComponent<Layout>() || node.anchorMin() != node.anchorMax();
+        const auto* label = dynamic_cast<const Label*>(graphic.get());
+        if (IsSeen(*graphic) && !holds && !(label && label->plainText().empty()))
+            add(node);
+    }
+    // A figure's place that holds a figure shows it, drawn in 3D over the place rather than by a graphic of its own.
+    for (const Handle<UICharacterModel>& figure : root->GetComponentsInChildren<UICharacterModel>()) {
+        if (figure->node()->activeInHierarchy() && figure->actorObject())
+            add(*figure->node());
     }
     std::ranges::sort(spans);
     float largest = 0;

@@ -43,8 +43,9 @@ List<LayoutFault> FindLayoutFaults();
 /// foot, as a name in two lines that fill it. What a language's longer words do to a screen.
 List<LayoutFault> FindTextFaults();
 
-/// The tallest band across the window, in its canvas's units, between two of the things it shows (texts, pictures and
-/// controls, not the frames and skins that hold them): the room that a tall screen's window leaves empty in its middle.
+/// The tallest band across the window, in its canvas's units, between two of the things it shows (texts, pictures,
+/// controls and the places of its figures, not the frames and skins that hold them): the room that a tall screen's
+/// window leaves empty in its middle.
 /// What lies above its first thing and below its last is not counted, since a screen may stand what it holds in its
 /// middle.
 float LargestEmptyBand(std::string_view window);
