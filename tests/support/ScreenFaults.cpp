@@ -822,6 +822,7 @@ List<LayoutFault> FindLayoutFaults()
     FindPinnedFaults(add);
     FindUnderDimming(add);
     FindPopupsPastTheScreen(add);
+    FindTextsAgainstTheirControl(add);
     return faults;
 }
 
