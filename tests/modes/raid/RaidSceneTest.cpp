@@ -413,6 +413,8 @@ TEST_F(RaidBattle, TheViewDrawsBackForHeroesWhoFightFromFarBehind)
         hero->node()->position(leader->position() + back * away + side * (int(away) % 4 == 0 ? 3.0f : -3.0f));
         away += 2;
     }
+    // The heroes were put behind at once; the view eases to them, as a resize would not make it.
+    player.Wait(3);
     const auto framed = [&](int width, int height) {
         const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
         List<Handle<ActorController>> fighters = ActorManager::partyMembers();
