@@ -62,6 +62,37 @@ protected:
                                                      .Build());
     }
 
+    /// Into the fight, once the party has closed in on the boss, with every fighter held where it stands.
+    void HoldTheFightAtTheBoss()
+    {
+        OpenBoss(100'000'000);
+        Enter();
+        WaitForStatus(PLAY_STATUS::FIGHTING);
+        player.Wait(8);
+        for (const auto& actor : ActorManager::actorsCopyEnumerator())
+            actor->Pause(ActorController::EndlessPause);
+    }
+
+    /// Each living hero and the boss, its feet and the height of a head, above the cards and inside the window.
+    static void ExpectTheFightAboveTheCards(int width, int height)
+    {
+        constexpr float Height = 0.9f;
+        const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
+        List<Handle<ActorController>> fighters = ActorManager::partyMembers();
+        fighters.Add(RaidScene::raidBoss());
+        for (const auto& fighter : fighters) {
+            if (!fighter || fighter->IsDead())
+                continue;
+            for (const Vector3 point : {fighter->position(), fighter->position() + Vector3{0, Height, 0}}) {
+                const Vector3 onScreen = HudContext::BattleCamera()->WorldToScreenPoint(point);
+                EXPECT_TRUE(onScreen.y > cards.yMax() && onScreen.y < float(height) && onScreen.x > 0 &&
+                            onScreen.x < float(width))
+                    << fighter->node()->name() << " stands at " << onScreen.x << ", " << onScreen.y
+                    << ", under the cards, which reach up to " << cards.yMax() << ", or outside the window";
+            }
+        }
+    }
+
     void Enter()
     {
         ASSERT_TRUE(RaidScene::EnterGuildRaid(Slot, Boss));
@@ -362,31 +393,9 @@ TEST_F(RaidBattle, TheResultHeadsARewardOnlyWhenThereIsOne)
 /// every shape: the heroes who fight from behind the leader stood under the cards on a wide window.
 TEST_F(RaidBattle, TheFightIsFramedAboveTheCards)
 {
-    constexpr float Height = 0.9f;
-    OpenBoss(100'000'000);
-    Enter();
-    WaitForStatus(PLAY_STATUS::FIGHTING);
-    player.Wait(8);
-    for (const auto& actor : ActorManager::actorsCopyEnumerator())
-        actor->Pause(ActorController::EndlessPause);
-    const auto framed = [](int width, int height) {
-        const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
-        List<Handle<ActorController>> fighters = ActorManager::partyMembers();
-        fighters.Add(RaidScene::raidBoss());
-        for (const auto& fighter : fighters) {
-            if (!fighter || fighter->IsDead())
-                continue;
-            for (const Vector3 point : {fighter->position(), fighter->position() + Vector3{0, Height, 0}}) {
-                const Vector3 onScreen = HudContext::BattleCamera()->WorldToScreenPoint(point);
-                EXPECT_TRUE(onScreen.y > cards.yMax() && onScreen.y < float(height) && onScreen.x > 0 &&
-                            onScreen.x < float(width))
-                    << fighter->node()->name() << " stands at " << onScreen.x << ", " << onScreen.y
-                    << ", under the cards, which reach up to " << cards.yMax() << ", or outside the window";
-            }
-        }
-    };
-    player.ScreenshotShapes("raid/framed", {{1280, 720}, {1024, 768}, {2560, 1080}, {720, 1280}, {432, 768}}, framed,
-                            3);
+    HoldTheFightAtTheBoss();
+    player.ScreenshotShapes("raid/framed", {{1280, 720}, {1024, 768}, {2560, 1080}, {720, 1280}, {432, 768}},
+                            ExpectTheFightAboveTheCards, 3);
 }
 
 /// Heroes who fight from far behind the leader, to either side, draw the view back until they stand above the cards
@@ -394,13 +403,7 @@ TEST_F(RaidBattle, TheFightIsFramedAboveTheCards)
 /// cards.
 TEST_F(RaidBattle, TheViewDrawsBackForHeroesWhoFightFromFarBehind)
 {
-    constexpr float Height = 0.9f;
-    OpenBoss(100'000'000);
-    Enter();
-    WaitForStatus(PLAY_STATUS::FIGHTING);
-    player.Wait(8);
-    for (const auto& actor : ActorManager::actorsCopyEnumerator())
-        actor->Pause(ActorController::EndlessPause);
+    HoldTheFightAtTheBoss();
     const auto leader = ActorManager::partyLeader();
     const auto boss = RaidScene::raidBoss();
     ASSERT_TRUE(leader && boss);
@@ -415,22 +418,9 @@ TEST_F(RaidBattle, TheViewDrawsBackForHeroesWhoFightFromFarBehind)
     }
     // The heroes were put behind at once; the view eases to them, as a resize would not make it.
     player.Wait(3);
-    const auto framed = [&](int width, int height) {
-        const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
-        List<Handle<ActorController>> fighters = ActorManager::partyMembers();
-        fighters.Add(boss);
-        for (const auto& fighter : fighters) {
-            for (const Vector3 point : {fighter->position(), fighter->position() + Vector3{0, Height, 0}}) {
-                const Vector3 onScreen = HudContext::BattleCamera()->WorldToScreenPoint(point);
-                EXPECT_TRUE(onScreen.y > cards.yMax() && onScreen.y < float(height) && onScreen.x > 0 &&
-                            onScreen.x < float(width))
-                    << fighter->node()->name() << " stands at " << onScreen.x << ", " << onScreen.y
-                    << ", under the cards, which reach up to " << cards.yMax() << ", or outside the window";
-            }
-        }
-    };
     player.ScreenshotShapes("raid/framed-from-behind",
-                            {{1280, 720}, {1024, 768}, {2560, 1080}, {720, 1280}, {432, 768}}, framed, 30);
+                            {{1280, 720}, {1024, 768}, {2560, 1080}, {720, 1280}, {432, 768}},
+                            ExpectTheFightAboveTheCards, 30);
 }
 
 /// A close-up on a hero who casts a skill shows it whole, from its feet to its bar, between the top row's panels and
