@@ -26,6 +26,7 @@
 #include "platform/text/Font.h"
 #include "platform/text/Typeface.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -400,32 +401,80 @@ TEST_F(HudBattle, CombatTextsStandClearOfANeighboursWords)
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, clear);
 }
 
-/// A skill's name is drawn over the bar and the marks of a fighter who stands behind its caster, whichever of the two
-/// came first: a hero's "Kindling Leap" lost its letters under the mark of the monster that the party aimed at.
-TEST_F(HudBattle, ASkillsNameIsDrawnOverANeighboursBarAndMark)
+/// Every skill's name is drawn over every bar, mark and number, whichever fighter came first and whether or not the one
+/// that stands behind its caster casts too: a hero's "Kindling Leap" lost its letters under the mark of the monster
+/// that the party aimed at, and of three monsters in a file who cast at once one's bar covered another's "Smash".
+TEST_F(HudBattle, EverySkillsNameIsDrawnOverEveryBarAndMark)
 {
-    for (const auto& enemy : ActorManager::enemies())
+    // The monsters live through the party's blows, whose numbers show among the bars.
+    for (const auto& enemy : ActorManager::enemies()) {
+        enemy->character()->fMaxHP.Value(1e9f);
+        enemy->character()->SetCurHP(1e9f);
         enemy->Pause(ActorController::EndlessPause);
-    const auto first = ActorManager::enemies()[1];
-    const auto second = ActorManager::enemies()[2];
-    ASSERT_LT(bars->FloatingOf(first)->node()->siblingIndex(), bars->FloatingOf(second)->node()->siblingIndex());
-    for (const auto& [caster, behind] : {std::pair(first, second), std::pair(second, first)}) {
-        SCOPED_TRACE(caster == first ? "the first caster" : "the later caster");
-        // A step behind, so that its mark stands where the caster's name does.
-        behind->node()->position(caster->position() + Vector3::forward * 0.6f);
-        UIIngameHUD::onTargetChanged.Raise(behind);
-        const Handle<UIActorFloating> saying = bars->FloatingOf(caster);
-        const Handle<UIActorFloating> marked = bars->FloatingOf(behind);
-        saying->usedBubble()->ShowBubble("Smash", 0, 30);
-        arena.world.Step(2);
-        const Rect name = Canvas::ScreenRectOf(*saying->usedBubble()->node()->Find("Bubble"));
-        const Rect mark = Canvas::ScreenRectOf(*marked->node()->Find("Target"));
-        ASSERT_TRUE(marked->node()->Find("Target")->activeInHierarchy());
-        ASSERT_TRUE(name.Overlaps(mark)) << "the mark stands beside the name";
-        EXPECT_GT(saying->node()->siblingIndex(), marked->node()->siblingIndex()) << "the mark is drawn over the name";
-        saying->usedBubble()->InitBubble();
-        arena.world.RunSeconds(1);
     }
+    const List<Handle<ActorController>> enemies = ActorManager::enemies();
+    ASSERT_LT(bars->FloatingOf(enemies[1])->node()->siblingIndex(),
+              bars->FloatingOf(enemies[3])->node()->siblingIndex());
+    struct Case {
+        const char* file;
+        /// From the front, each a step behind the one before it, whose name stands on its bar and mark.
+        std::vector<int> monsters;
+        /// Those at the front who cast.
+        int casters;
+    };
+    const Case cases[] = {
+        {"a caster added first, before a neighbour", {1, 2}, 1},
+        {"a caster added later, before a neighbour", {2, 1}, 1},
+        {"three casters, the first added at the front", {1, 2, 3}, 3},
+        {"three casters, the last added at the front", {3, 2, 1}, 3},
+        {"three casters, the first added in the middle", {2, 1, 3}, 3},
+    };
+    const Vector3 front = enemies[1]->position();
+    const auto namesOverBars = [&](int width, int height) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file);
+            List<Handle<UIActorFloating>> file;
+            for (size_t i = 0; i < c.monsters.size(); ++i) {
+                const Handle<ActorController> monster = enemies[c.monsters[i]];
+                monster->node()->position(front + Vector3::forward * 0.6f * float(i));
+                // The mark stays on every monster that the party has aimed at.
+                if (i > 0)
+                    UIIngameHUD::onTargetChanged.Raise(monster);
+                file.Add(bars->FloatingOf(monster));
+            }
+            for (int i = 0; i < c.casters; ++i)
+                file[i]->usedBubble()->ShowBubble("Smash", 0, 30);
+            arena.world.Step(2);
+            const auto order = DrawOrder();
+            const auto placeOf = [&](const Node& node) {
+                const auto found = order.find(&node);
+                return found == order.end() ? -1 : found->second;
+            };
+            int covering = 0;
+            for (int i = 0; i < c.casters; ++i) {
+                const Node& name = *file[i]->usedBubble()->node()->Find("Bubble");
+                ASSERT_TRUE(name.activeInHierarchy());
+                const Rect said = Canvas::ScreenRectOf(name);
+                for (const Handle<UIActorFloating>& other : file) {
+                    for (const Handle<Graphic>& drawn : other->node()->GetComponentsInChildren<Graphic>()) {
+                        if (drawn->node()->IsChildOf(other->usedBubble()->node()))
+                            continue;
+                        if (other != file[i] && said.Overlaps(Canvas::ScreenRectOf(*drawn->node())))
+                            ++covering;
+                        EXPECT_GT(placeOf(name), placeOf(*drawn->node()))
+                            << drawn->node()->path() << " is drawn over the name of " << file[i]->node()->path();
+                    }
+                }
+            }
+            EXPECT_GT(covering, 0) << "no bar or mark stands where another's name does";
+            if (c.casters == 3 && c.monsters[0] == 3)
+                player.Screenshot(Format("hud/names-over-bars-{0}x{1}", width, height));
+            for (const Handle<UIActorFloating>& floating : file)
+                floating->usedBubble()->InitBubble();
+            arena.world.RunSeconds(1);
+        }
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {2560, 1080}}, namesOverBars);
 }
 
 /// Fighters crowded together, as in a close-up on a narrow phone, keep each one's numbers clear of the others' numbers,
@@ -730,7 +779,7 @@ TEST_F(HudBattle, AHerosSkillIsNamedOnceAboveTheHero)
     const std::string name = StringData::GetLocalizedString(skill->skillData()->m_szName);
     const auto shown = ByText(name).Shown();
     ASSERT_EQ(shown.Count(), 1) << "the skill's name shows once";
-    EXPECT_EQ(shown.First()->GetComponentInParent<UIActorFloating>(), bars->FloatingOf(hero)) << "above the hero";
+    EXPECT_TRUE(shown.First()->IsChildOf(bars->FloatingOf(hero)->usedBubble()->node())) << "above the hero";
 }
 
 TEST_F(HudBattle, TwoMonstersSideBySideHaveTheirSkillsNamedApart)

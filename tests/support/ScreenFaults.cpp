@@ -184,7 +184,8 @@ bool SortsApart(const Node& node)
     return canvas && canvas->standsAlone();
 }
 
-/// Each shown node's place in the order of drawing, from back to front.
+} // namespace
+
 std::unordered_map<const Node*, int> DrawOrder()
 {
     std::unordered_map<const Node*, int> order;
@@ -200,6 +201,8 @@ std::unordered_map<const Node*, int> DrawOrder()
         visit(*canvas->node());
     return order;
 }
+
+namespace {
 
 /// A translucent image over the whole screen that takes the pointer: the dimming under a popup.
 bool IsDimming(const Image& image)

@@ -3,11 +3,17 @@
 #include "platform/runtime/List.h"
 
 #include <string>
+#include <unordered_map>
 
 namespace orvex {
 
 class GridLayout;
 class Label;
+class Node;
+
+/// Each shown node's place in the order of drawing, from back to front: the canvases as they are drawn, and in each
+/// its tree, parents before children and siblings in order.
+std::unordered_map<const Node*, int> DrawOrder();
 
 /// What a player should never see, each with its node's path: a raw text id, a character that no font has, text cut off
 /// by its box, a missing picture, a control outside the screen, and children that spill out of a row or column.

@@ -426,6 +426,7 @@ void UIActorFloating::PlaceBar(const Camera& camera, const List<Rect>& ceilings)
     screen = KeepAboveTheBottom(screen);
     if (screen.y < window.y)
         KeepBelowTopRow(screen, window.y, ceilings);
+    FollowWithNames();
     UpdateHPGauge();
     UpdateDodge();
 }
@@ -465,9 +466,49 @@ Vector3 UIActorFloating::KeepAboveTheBottom(Vector3 screen)
 
 void UIActorFloating::ShowInSight(bool shown)
 {
-    const auto group = node()->GetOrAddComponent<GroupOpacity>();
-    if (group->alpha() != (shown ? 1.0f : 0.0f))
-        group->alpha(shown ? 1 : 0);
+    for (const Handle<Node>& seen : {node(), m_tranNames}) {
+        if (!seen)
+            continue;
+        const auto group = seen->GetOrAddComponent<GroupOpacity>();
+        if (group->alpha() != (shown ? 1.0f : 0.0f))
+            group->alpha(shown ? 1 : 0);
+    }
+}
+
+void UIActorFloating::LiftNamesInto(Handle<Node> layer)
+{
+    BringNamesHome();
+    // The layer is as large as the bar's parent, so that in the bar's anchors, size and place the names stand where
+    // they would in the bar.
+    m_tranNames = Node::Create(node()->name(), layer);
+    m_tranNames->layer(node()->layer());
+    m_tranNames->SetAnchors(node()->anchorMin(), node()->anchorMax());
+    m_tranNames->pivot(node()->pivot());
+    m_tranNames->sizeDelta(node()->sizeDelta());
+    m_tranNames->localScale(node()->localScale());
+    m_tranNames->AddComponent<GroupOpacity>()->alpha(isSeen() ? 1 : 0);
+    for (const auto& bubble : {m_compSpeechBubble, m_compSpeechBubbleEnemy}) {
+        if (bubble)
+            bubble->node()->SetParent(m_tranNames, false);
+    }
+    FollowWithNames();
+}
+
+void UIActorFloating::FollowWithNames()
+{
+    if (m_tranNames)
+        m_tranNames->position(node()->position());
+}
+
+void UIActorFloating::BringNamesHome()
+{
+    if (!m_tranNames)
+        return;
+    for (const auto& bubble : {m_compSpeechBubble, m_compSpeechBubbleEnemy}) {
+        if (bubble && bubble->node()->parent() == m_tranNames)
+            bubble->node()->SetParent(node(), false);
+    }
+    Destroy(std::exchange(m_tranNames, nullptr));
 }
 
 // A monster at the back of the field, seen from above as the league's placing shows it, would have its bar under the
@@ -739,6 +780,7 @@ List<Rect> UIActorFloating::TextsDrawnOnScreen() const
 
 void UIActorFloating::Clear()
 {
+    BringNamesHome();
     ClearSCT();
     ClearActor();
     ClearPart();

@@ -22,7 +22,7 @@ REFLECT(UIFloatingCanvas, Component)
     FIELDS(m_colorPlayerHPGauge, m_colorEnemyHPGauge, m_matPlayerDmgSCT, m_matPlayerCriDmgSCT, m_matPlayerHealSCT,
            m_matPlayerDodge, m_matEnemyDmgSCT, m_matEnemyCriDmgSCT, m_matEnemyHealSCT, m_matEnemyDodge,
            m_sizePlayerDmgSCT, m_sizePlayerCriDmgSCT, m_sizePlayerHealSCT, m_sizeEnemyDmgSCT, m_sizeEnemyCriDmgSCT,
-           m_sizeEnemyHealSCT, uiCanvas, defaultCamera, highlightCamera);
+           m_sizeEnemyHealSCT, uiCanvas, defaultCamera, highlightCamera, m_tranNames);
 }
 
 void UIFloatingCanvas::SetVisible(bool bVisible)
@@ -63,7 +63,6 @@ void UIFloatingCanvas::OnLateUpdate()
     }
     const Vector2 window(float(camera->pixelWidth()), float(camera->pixelHeight()));
     SpreadNames(shown, window, ceilings);
-    DrawNamesLast(shown);
     for (const auto& floating : shown)
         floating->KeepBubbleInSight(window, ceilings);
     PlaceTexts(shown, window, ceilings);
@@ -86,25 +85,6 @@ void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, V
         if (const auto dodge = floating->dodgeMark(); dodge && dodge->activeInHierarchy())
             m_lstWordsOnScreen.Add({floating, Canvas::ScreenRectOf(*dodge)});
     }
-}
-
-// A fighter drawn after a neighbour who cast laid its bar or its target's mark over the skill's name.
-void UIFloatingCanvas::DrawNamesLast(const List<Handle<UIActorFloating>>& shown)
-{
-    List<Handle<UIActorFloating>> naming;
-    for (const auto& floating : shown) {
-        if (const auto bubble = floating->usedBubble(); bubble && bubble->isShown())
-            naming.Add(floating);
-    }
-    // Moved only when one of them is not among the last, so that a name held over frames lays out nothing more.
-    const int firstOfTheLast = node()->childCount() - naming.Count();
-    const auto isAmongTheLast = [&](const Handle<UIActorFloating>& floating) {
-        return floating->node()->siblingIndex() >= firstOfTheLast;
-    };
-    if (std::all_of(naming.begin(), naming.end(), isAmongTheLast))
-        return;
-    for (const auto& floating : naming)
-        floating->node()->SetAsLastSibling();
 }
 
 // In a crowded close-up on a narrow phone one fighter's numbers lay over a neighbour's, or rose under its bar.
@@ -175,11 +155,21 @@ void UIFloatingCanvas::OnActorCreated(Handle<ActorController> actorCtrl)
         static_cast<bool>(Cast<const GuildRaidMonsterData>(actorCtrl->character()->characterData()));
     const auto path = isRaidMonster ? UIActorFloating::ACTOR_PART_FLOATING : UIActorFloating::ACTOR_FLOATING;
     if (const auto floating = UIActorFloating::CreateInstance(actorCtrl, node(), path))
-        m_dicActorFloatingUIs.Set(actorCtrl, floating);
+        Hold(actorCtrl, floating);
     for (const auto& part : actorCtrl->subParts()) {
         if (const auto floating = UIActorFloating::CreateInstance(part, node()))
-            m_dicActorFloatingUIs.Set(part, floating);
+            Hold(part, floating);
     }
+}
+
+// Mended: of fighters who cast at once, one drawn after another laid its bar or its marks over the other's name.
+void UIFloatingCanvas::Hold(Handle<IActorController> ctrl, const Handle<UIActorFloating>& floating)
+{
+    m_dicActorFloatingUIs.Set(ctrl, floating);
+    if (!m_tranNames)
+        return;
+    m_tranNames->SetAsLastSibling();
+    floating->LiftNamesInto(m_tranNames);
 }
 
 void UIFloatingCanvas::OnActorDestroyed(Handle<ActorController> actorCtrl)

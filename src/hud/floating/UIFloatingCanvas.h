@@ -45,10 +45,10 @@ private:
     void OnStart() override;
     void OnLateUpdate() override;
     void OnDestroy() override;
+    /// Lists the floating UI under its actor or part, with its skills' names in the layer of names.
+    void Hold(Handle<IActorController> ctrl, const Handle<UIActorFloating>& floating);
     /// Spreads the shown skills' names apart and notes where they and the marks of dodges stand.
     void SpreadNames(const List<Handle<UIActorFloating>>& shown, Vector2 window, const List<Rect>& ceilings);
-    /// Draws the fighters who show a skill's name after the others, so that no neighbour's bar or mark covers it.
-    void DrawNamesLast(const List<Handle<UIActorFloating>>& shown);
     /// Keeps each stack of combat texts in sight and clear of the words, bars and texts of the others.
     void PlaceTexts(List<Handle<UIActorFloating>> shown, Vector2 window, const List<Rect>& ceilings);
 
@@ -56,6 +56,8 @@ private:
 
     Handle<Canvas> uiCanvas;
     Handle<Camera> defaultCamera, highlightCamera;
+    /// Drawn after every bar: each actor's skills' names stand in it, over every bar, mark and combat text.
+    Handle<Node> m_tranNames;
     Dictionary<Handle<IActorController>, Handle<UIActorFloating>> m_dicActorFloatingUIs;
     List<std::pair<Handle<UIActorFloating>, Rect>> m_lstWordsOnScreen;
 };
