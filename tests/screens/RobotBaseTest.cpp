@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "protocol/robot/Robot.h"
@@ -24,6 +25,8 @@
 #include "ui/WindowNames.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace orvex {
 namespace {
@@ -285,7 +288,36 @@ public:
         return highest - lowest > MinShare;
     }
 
+    /// The names of the window's nodes whose rectangle lies over one of the robot's pieces on the screen.
+    std::vector<std::string> CoveredBy(const List<Handle<Node>>& nodes) const
+    {
+        std::vector<std::string> covering;
+        for (const Bounds& piece : m_pieces) {
+            const Rect seen = OnScreen(piece);
+            for (const auto& node : nodes) {
+                if (node->activeInHierarchy() && Canvas::ScreenRectOf(*node).Overlaps(seen) &&
+                    std::ranges::find(covering, node->name()) == covering.end())
+                    covering.push_back(node->name());
+            }
+        }
+        return covering;
+    }
+
 private:
+    /// The upright box on the screen around a piece's corners.
+    Rect OnScreen(const Bounds& piece) const
+    {
+        constexpr float far = std::numeric_limits<float>::max();
+        Vector2 low{far, far}, high{-far, -far};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 offset{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+            const Vector3 seen = m_camera->WorldToScreenPoint(piece.center + Vector3::Scale(piece.extents, offset));
+            low = Vector2::Min(low, {seen.x, seen.y});
+            high = Vector2::Max(high, {seen.x, seen.y});
+        }
+        return Rect::MinMax(low, high);
+    }
+
     /// Of the picture's height, between the robot's lowest and highest pieces.
     static constexpr float MinShare = 0.2f;
 
@@ -295,9 +327,13 @@ private:
 
 TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooksAtIt)
 {
-    const std::vector<WindowShape> shapes{{1280, 720, "16x9"}, {1024, 768, "4x3"}, {720, 1280, "tall"}};
+    const std::vector<WindowShape> shapes{
+        {1280, 720, "16x9"}, {1024, 768, "4x3"}, {720, 1280, "tall"}, {432, 768, "narrow"}};
     // The windows lie over the hub here, so its back button is pressed in code.
     EnterBase();
+    const Handle<Node> hangar = Hanger()->node();
+    const List<Handle<Node>> panels{hangar->FindDescendant("Robot"), hangar->FindDescendant("Energy"),
+                                    hangar->FindDescendant("Parts")};
     for (const int robot : {Hearthguard, Breakwater}) {
         SCOPED_TRACE(robot);
         if (robot == Breakwater) {
@@ -305,7 +341,14 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             world.RunSeconds(3, 0.05f);
         }
         ASSERT_EQ(RobotOn(hub->TitanframeRootLeft()), robot);
-        const auto whole = [&](int, int) { EXPECT_TRUE(RobotInView(hub, hub->TitanframeRootLeft()).IsWhole()); };
+        // On a narrow phone the panels fold above its head, where they stood over all but its legs. Elsewhere they
+        // stand beside it, where the boxes around its turned pieces, larger than the pieces, reach under their edges.
+        const auto whole = [&](int width, int) {
+            const RobotInView view(hub, hub->TitanframeRootLeft());
+            EXPECT_TRUE(view.IsWhole());
+            if (width == shapes.back().width)
+                EXPECT_THAT(view.CoveredBy(panels), testing::IsEmpty());
+        };
         player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), shapes, whole);
 
         // Each part's view, once the camera has glided there; the middle of the picture does not depend on its shape.
@@ -334,6 +377,46 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
         hub->OnClickBackButton();
         world.RunSeconds(1, 0.05f);
     }
+}
+
+/// The hangar's details fold on a narrow phone, where they stood over the robot, and its buttons stay: the chevron
+/// unfolds them, and a live resize keeps what the player chose.
+TEST_F(RobotBase, OnANarrowPhoneTheHangarFoldsItsDetailsUntilTheChevronOpensThem)
+{
+    EnterBase();
+    const Handle<Node> hangar = Hanger()->node();
+    const auto shows = [&](const char* name) { return hangar->FindDescendant(name)->activeInHierarchy(); };
+    struct Step {
+        const char* what;
+        int width, height;
+        bool tap;
+        bool chevron, details;
+    };
+    const Step steps[] = {
+        {"a wide window shows them and no chevron", 1280, 720, false, false, true},
+        {"a narrow phone folds them", 432, 768, false, true, false},
+        {"the chevron unfolds them", 432, 768, true, true, true},
+        {"a wide window keeps them", 1280, 720, false, false, true},
+        {"back on the phone they stay unfolded", 432, 768, false, true, true},
+        {"the chevron folds them again", 432, 768, true, true, false},
+        {"a tall window is wide enough for them", 720, 1280, false, false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        Screen::Resize(step.width, step.height);
+        world.RunFrames(2);
+        if (step.tap) {
+            player.Tap(ByName("Unfold"));
+            world.RunFrames(2);
+            player.Screenshot(Format("robots/hangar-{0}-narrow", step.details ? "unfolded" : "folded"));
+        }
+        EXPECT_EQ(shows("Unfold"), step.chevron);
+        for (const char* folded : {"Details", "Stats", "Heading", "Cells", "Upgrades"})
+            EXPECT_EQ(shows(folded), step.details) << folded;
+        for (const char* kept : {"ToLobby", "Percent", "Refill", "CollectAll"})
+            EXPECT_TRUE(shows(kept)) << kept;
+    }
+    Screen::Resize(1280, 720);
 }
 
 /// The hangar on a fixed noon, far from the day's refill.

@@ -1,0 +1,40 @@
+#include "platform/ui/NarrowFold.h"
+
+#include "platform/runtime/Reflect.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Toggle.h"
+
+namespace orvex {
+
+REFLECT(NarrowFold, Component)
+{
+    FIELDS(m_below, m_toggle, m_folded);
+}
+
+bool NarrowFold::IsNarrow() const
+{
+    const Handle<Canvas> canvas = Canvas::RootOf(*node());
+    if (!canvas)
+        return false;
+    // From the screen rather than the canvas's own size, which follows a resize only at the frame's layout.
+    return canvas->pixelRect().size().x / canvas->scaleFactor() < m_below;
+}
+
+bool NarrowFold::isFolded() const
+{
+    return IsNarrow() && !(m_toggle && m_toggle->isOn());
+}
+
+void NarrowFold::Apply()
+{
+    const bool narrow = IsNarrow();
+    if (m_toggle && m_toggle->node()->activeSelf() != narrow)
+        m_toggle->node()->SetActive(narrow);
+    const bool shown = !isFolded();
+    for (const auto& folded : m_folded) {
+        if (folded && folded->activeSelf() != shown)
+            folded->SetActive(shown);
+    }
+}
+
+} // namespace orvex

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/runtime/List.h"
+#include "platform/scene/Component.h"
+
+namespace orvex {
+
+class Toggle;
+
+/// Folds part of a window away on a canvas narrower than a width, as a narrow phone's, where it would stand over what
+/// the window shows behind it. There the folded nodes show only while the toggle is on, and the toggle shows only
+/// there; on a wider canvas the nodes show and the toggle hides. The toggle keeps its state across a resize, so that
+/// what the player unfolded stays so.
+class NarrowFold final : public Component {
+public:
+    static void Describe(Type<NarrowFold>& type);
+
+    /// Whether the canvas that the node stands on is narrower than the width now, as the screen is.
+    bool IsNarrow() const;
+    /// Whether the folded nodes are hidden.
+    bool isFolded() const;
+
+private:
+    void OnEnable() override { Apply(); }
+    void OnLateUpdate() override { Apply(); }
+    void Apply();
+
+    /// In canvas units.
+    float m_below = 960;
+    Handle<Toggle> m_toggle;
+    List<Handle<Node>> m_folded;
+};
+
+} // namespace orvex
