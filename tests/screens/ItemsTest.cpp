@@ -296,6 +296,12 @@ TEST_F(ItemGuide, ShopsComeFirstThenOpenMissionsThenLockedOnesByDifficultyAndSta
     EXPECT_EQ(GlobalTopUI::isWaiting(), false) << "the named wait is let go";
 }
 
+TEST_F(ItemGuide, TheFirstRowStandsClearOfTheListsTopInEveryShape)
+{
+    ASSERT_FALSE(Search(ItemIn({601010000, 602010000}), 0).empty());
+    ExpectFirstRowClearOfTheTop(ByField("UIPopupItemFind", "m_compController"));
+}
+
 TEST_F(ItemGuide, AnItemFoundNowhereShowsNoListAndAnEmptySearchMarksNoIcon)
 {
     constexpr int SoldNowhere = 1007;

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "support/Content.h"
 #include "support/Driver.h"
 #include "support/GameContent.h"
@@ -48,6 +52,35 @@ protected:
                 texts.push_back(label->text());
         }
         return texts;
+    }
+
+    /// The first row that the list's scroll view shows at rest stands clear of the list's top, inside it, in every
+    /// shape reached by a live resize: a row flush against the edge that cuts the rows off as they scroll lost its top
+    /// line to that edge where the edge fell between two pixels.
+    void ExpectFirstRowClearOfTheTop(const Target& list)
+    {
+        constexpr float LeastGapPixels = 4;
+        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{432, 768}, std::pair{720, 1280},
+                                            std::pair{1024, 768}, std::pair{2560, 1080}}) {
+            SCOPED_TRACE(Format("{0}x{1}", width, height));
+            Screen::Resize(width, height);
+            player.Step(2);
+            const auto views = list.Shown();
+            ASSERT_EQ(views.Count(), 1);
+            const Handle<Node> rows = views[0]->GetComponent<ScrollView>()->content();
+            Handle<Node> first;
+            for (int i = 0; i < rows->childCount() && !first; ++i) {
+                if (rows->GetChild(i)->activeSelf())
+                    first = rows->GetChild(i);
+            }
+            ASSERT_TRUE(first) << "no row";
+            const Rect view = Canvas::ScreenRectOf(*views[0]);
+            const Rect row = Canvas::ScreenRectOf(*first);
+            EXPECT_GE(view.yMax() - row.yMax(), LeastGapPixels) << "the row's top against the list's";
+            EXPECT_GE(row.yMin(), view.yMin());
+        }
+        Screen::Resize(1280, 720);
+        player.Step(2);
     }
 
     Handle<Node> topLayer = Spawn("Resource/GlobalTopUI");

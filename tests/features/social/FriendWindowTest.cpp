@@ -401,6 +401,13 @@ TEST_F(FriendWindow, ANarrowPhoneDrawsEveryNameAtItsSizeBesideItsButtons)
     player.Screenshot("social/friends-names");
 }
 
+TEST_F(FriendWindow, TheFirstRowStandsClearOfTheListsTopInEveryShape)
+{
+    PrepareFriends();
+    OpenOn(FS_FRIEND);
+    ExpectFirstRowClearOfTheTop(ByField("UIPanelFriend", "m_scrollRectFriend"));
+}
+
 TEST_F(FriendWindow, ScreenshotsAtThreeShapes)
 {
     PrepareFriends();

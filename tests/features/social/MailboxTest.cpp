@@ -274,28 +274,20 @@ TEST_F(Mailbox, BothRewardsOfAMailAreInSightInEveryShape)
     Screen::Resize(1280, 720);
 }
 
-/// The first row stands clear of the list's top at rest, in every shape reached by a live resize: flush against the
-/// edge that cuts the rows off as they scroll, it lost its top line to that edge where the edge fell between pixels.
+/// The first row of the mail and of the chests stands clear of its list's top at rest in every shape.
 TEST_F(Mailbox, TheFirstRowStandsClearOfTheListsTopInEveryShape)
 {
-    constexpr float LeastGapPixels = 4;
+    constexpr int Treasure = 2001;
     UserManager::SetMails({MailOf(1), MailOf(2)});
+    UserManager::SetItem(Treasure, Treasure, 2, false, false);
     OpenMailbox();
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{432, 768}, std::pair{720, 1280},
-                                        std::pair{1024, 768}, std::pair{2560, 1080}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        player.Step(2);
-        const auto list = ByField("UIPanelPost", "m_gridRoot").Shown();
-        const auto titles = ByField("UIPostItem", "m_txtTitle").Shown();
-        ASSERT_EQ(list.Count(), 1);
-        ASSERT_FALSE(titles.IsEmpty());
-        const Rect view = Canvas::ScreenRectOf(*list[0]);
-        const Rect row = Canvas::ScreenRectOf(*titles[0]->GetComponentInParent<UIPostItem>()->node());
-        EXPECT_GE(view.yMax() - row.yMax(), LeastGapPixels) << "the row's top against the list's";
-        EXPECT_GE(row.yMin(), view.yMin());
+    for (const auto& [tab, list] : {std::pair{"STRING_MAIL_TAB_MAIL", "m_gridRoot"},
+                                    std::pair{"STRING_MAIL_TAB_CHESTS", "m_scrollRectChestItem"}}) {
+        SCOPED_TRACE(tab);
+        player.Tap(ByText(StringData::GetLocalizedString(tab)));
+        ExpectFirstRowClearOfTheTop(ByField("UIPanelPost", list));
     }
-    Screen::Resize(1280, 720);
+    UserManager::ClearItems();
 }
 
 TEST_F(Mailbox, ScreenshotsAtThreeShapes)
