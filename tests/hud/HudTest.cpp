@@ -229,8 +229,13 @@ TEST_F(HudBattle, ABarAtTheWindowsEdgeStaysWholeOrIsNotSeen)
     const auto monster = ActorManager::enemies()[3];
     const Handle<UIActorFloating> floating = bars->FloatingOf(monster);
     const Handle<Node> bar = floating->node()->Find("Bar");
-    const Handle<Node> dodge = floating->node()->Find("Dodge");
+    const Handle<Node> dodge = floating->dodgeMark();
     ASSERT_TRUE(bar && dodge);
+    // The mark of the dodge is seen, or not, with the bar, though it stands in a layer of its own.
+    const auto isSeen = [](const Node& part) {
+        const auto groups = part.GetComponentsInParent<GroupOpacity>();
+        return std::ranges::none_of(groups, [](const Handle<GroupOpacity>& group) { return group->alpha() <= 0; });
+    };
     const Vector3 start = camera->node()->position();
     const auto atTheEdge = [&](int width, int height) {
         // Within half a pixel.
@@ -256,9 +261,8 @@ TEST_F(HudBattle, ABarAtTheWindowsEdgeStaysWholeOrIsNotSeen)
             BringHeadTo(monster, {float(width) / 2, c.y});
             monster->onDodge.Raise();
             arena.world.Step(2);
-            const auto group = floating->node()->GetComponent<GroupOpacity>();
-            const bool seen = !group || group->alpha() > 0;
-            EXPECT_EQ(seen, c.seen);
+            EXPECT_EQ(isSeen(*bar), c.seen);
+            EXPECT_EQ(isSeen(*dodge), c.seen);
             if (!c.seen)
                 continue;
             for (const Handle<Node>& part : {bar, dodge}) {
@@ -401,10 +405,11 @@ TEST_F(HudBattle, CombatTextsStandClearOfANeighboursWords)
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, clear);
 }
 
-/// Every skill's name is drawn over every bar, mark and number, whichever fighter came first and whether or not the one
-/// that stands behind its caster casts too: a hero's "Kindling Leap" lost its letters under the mark of the monster
-/// that the party aimed at, and of three monsters in a file who cast at once one's bar covered another's "Smash".
-TEST_F(HudBattle, EverySkillsNameIsDrawnOverEveryBarAndMark)
+/// Every skill's name and every dodge's mark is drawn over every bar, mark and number, whichever fighter came first and
+/// whether or not the one that stands behind it casts too: a hero's "Kindling Leap" lost its letters under the mark of
+/// the monster that the party aimed at, of three monsters in a file who cast at once one's bar covered another's
+/// "Smash", and a neighbour's mark covered a "Miss".
+TEST_F(HudBattle, EveryNameAndMissIsDrawnOverEveryBarAndMark)
 {
     // The monsters live through the party's blows, whose numbers show among the bars.
     for (const auto& enemy : ActorManager::enemies()) {
@@ -417,20 +422,22 @@ TEST_F(HudBattle, EverySkillsNameIsDrawnOverEveryBarAndMark)
               bars->FloatingOf(enemies[3])->node()->siblingIndex());
     struct Case {
         const char* file;
-        /// From the front, each a step behind the one before it, whose name stands on its bar and mark.
+        /// From the front, each a step behind the one before it, whose words stand on its bar and mark.
         std::vector<int> monsters;
         /// Those at the front who cast.
         int casters;
+        bool frontDodges;
     };
     const Case cases[] = {
-        {"a caster added first, before a neighbour", {1, 2}, 1},
-        {"a caster added later, before a neighbour", {2, 1}, 1},
-        {"three casters, the first added at the front", {1, 2, 3}, 3},
-        {"three casters, the last added at the front", {3, 2, 1}, 3},
-        {"three casters, the first added in the middle", {2, 1, 3}, 3},
+        {"a caster added first, before a neighbour", {1, 2}, 1, false},
+        {"a caster added later, before a neighbour", {2, 1}, 1, false},
+        {"a dodger added first, before a neighbour", {1, 2}, 0, true},
+        {"three casters, the first added at the front, which dodges", {1, 2, 3}, 3, true},
+        {"three casters, the last added at the front", {3, 2, 1}, 3, false},
+        {"three casters, the first added in the middle", {2, 1, 3}, 3, false},
     };
     const Vector3 front = enemies[1]->position();
-    const auto namesOverBars = [&](int width, int height) {
+    const auto wordsOverBars = [&](int width, int height) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.file);
             List<Handle<UIActorFloating>> file;
@@ -442,39 +449,48 @@ TEST_F(HudBattle, EverySkillsNameIsDrawnOverEveryBarAndMark)
                     UIIngameHUD::onTargetChanged.Raise(monster);
                 file.Add(bars->FloatingOf(monster));
             }
-            for (int i = 0; i < c.casters; ++i)
+            List<std::pair<Handle<UIActorFloating>, Handle<Node>>> words;
+            for (int i = 0; i < c.casters; ++i) {
                 file[i]->usedBubble()->ShowBubble("Smash", 0, 30);
+                words.Add({file[i], file[i]->usedBubble()->node()->Find("Bubble")});
+            }
+            if (c.frontDodges) {
+                enemies[c.monsters[0]]->onDodge.Raise();
+                words.Add({file[0], file[0]->dodgeMark()});
+            }
             arena.world.Step(2);
             const auto order = DrawOrder();
             const auto placeOf = [&](const Node& node) {
                 const auto found = order.find(&node);
                 return found == order.end() ? -1 : found->second;
             };
+            const auto isAWord = [&](const Handle<UIActorFloating>& floating, const Node& node) {
+                return node.IsChildOf(floating->usedBubble()->node()) || node.IsChildOf(floating->dodgeMark());
+            };
             int covering = 0;
-            for (int i = 0; i < c.casters; ++i) {
-                const Node& name = *file[i]->usedBubble()->node()->Find("Bubble");
-                ASSERT_TRUE(name.activeInHierarchy());
-                const Rect said = Canvas::ScreenRectOf(name);
+            for (const auto& [owner, word] : words) {
+                ASSERT_TRUE(word->activeInHierarchy());
+                const Rect said = Canvas::ScreenRectOf(*word);
                 for (const Handle<UIActorFloating>& other : file) {
                     for (const Handle<Graphic>& drawn : other->node()->GetComponentsInChildren<Graphic>()) {
-                        if (drawn->node()->IsChildOf(other->usedBubble()->node()))
+                        if (isAWord(other, *drawn->node()))
                             continue;
-                        if (other != file[i] && said.Overlaps(Canvas::ScreenRectOf(*drawn->node())))
+                        if (other != owner && said.Overlaps(Canvas::ScreenRectOf(*drawn->node())))
                             ++covering;
-                        EXPECT_GT(placeOf(name), placeOf(*drawn->node()))
-                            << drawn->node()->path() << " is drawn over the name of " << file[i]->node()->path();
+                        EXPECT_GT(placeOf(*word), placeOf(*drawn->node()))
+                            << drawn->node()->path() << " is drawn over " << word->path();
                     }
                 }
             }
-            EXPECT_GT(covering, 0) << "no bar or mark stands where another's name does";
-            if (c.casters == 3 && c.monsters[0] == 3)
-                player.Screenshot(Format("hud/names-over-bars-{0}x{1}", width, height));
+            EXPECT_GT(covering, 0) << "no bar or mark stands where another's word does";
+            if (c.casters == 3 && c.frontDodges)
+                player.Screenshot(Format("hud/words-over-bars-{0}x{1}", width, height));
             for (const Handle<UIActorFloating>& floating : file)
                 floating->usedBubble()->InitBubble();
-            arena.world.RunSeconds(1);
+            arena.world.RunSeconds(UIActorFloating::DODGE_DURATION + 0.5f);
         }
     };
-    player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {2560, 1080}}, namesOverBars);
+    player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {2560, 1080}}, wordsOverBars);
 }
 
 /// Fighters crowded together, as in a close-up on a narrow phone, keep each one's numbers clear of the others' numbers,

@@ -417,7 +417,7 @@ void UIActorFloating::PlaceBar(const Camera& camera, const List<Rect>& ceilings)
     Vector3 screen = camera.WorldToScreenPoint(anchorPoint());
     if (m_gaugeBoss.isActive())
         screen.y = Math::Min(screen.y, TOP_LIMIT_RATE * float(camera.pixelHeight()));
-    node()->position(screen);
+    MoveTo(screen);
     const Vector2 window(float(camera.pixelWidth()), float(camera.pixelHeight()));
     // Mended: the marks and numbers of a fighter out of the view, as below the window while the boss drops in or
     // beside a close-up, poked in at the window's edge.
@@ -426,7 +426,6 @@ void UIActorFloating::PlaceBar(const Camera& camera, const List<Rect>& ceilings)
     screen = KeepAboveTheBottom(screen);
     if (screen.y < window.y)
         KeepBelowTopRow(screen, window.y, ceilings);
-    FollowWithNames();
     UpdateHPGauge();
     UpdateDodge();
 }
@@ -449,7 +448,7 @@ Vector3 UIActorFloating::KeepWithinTheSides(Vector3 screen, float windowWidth)
         screen.x -= own.xMax() - windowWidth;
     else
         return screen;
-    node()->position(screen);
+    MoveTo(screen);
     return screen;
 }
 
@@ -460,13 +459,13 @@ Vector3 UIActorFloating::KeepAboveTheBottom(Vector3 screen)
     if (own.yMin() >= 0 || own.yMax() <= 0)
         return screen;
     screen.y -= own.yMin();
-    node()->position(screen);
+    MoveTo(screen);
     return screen;
 }
 
 void UIActorFloating::ShowInSight(bool shown)
 {
-    for (const Handle<Node>& seen : {node(), m_tranNames}) {
+    for (const Handle<Node>& seen : {node(), m_tranWords}) {
         if (!seen)
             continue;
         const auto group = seen->GetOrAddComponent<GroupOpacity>();
@@ -475,40 +474,52 @@ void UIActorFloating::ShowInSight(bool shown)
     }
 }
 
-void UIActorFloating::LiftNamesInto(Handle<Node> layer)
+void UIActorFloating::LiftWordsInto(Handle<Node> layer)
 {
-    BringNamesHome();
-    // The layer is as large as the bar's parent, so that in the bar's anchors, size and place the names stand where
+    BringWordsHome();
+    // The layer is as large as the bar's parent, so that in the bar's anchors, size and place the words stand where
     // they would in the bar.
-    m_tranNames = Node::Create(node()->name(), layer);
-    m_tranNames->layer(node()->layer());
-    m_tranNames->SetAnchors(node()->anchorMin(), node()->anchorMax());
-    m_tranNames->pivot(node()->pivot());
-    m_tranNames->sizeDelta(node()->sizeDelta());
-    m_tranNames->localScale(node()->localScale());
-    m_tranNames->AddComponent<GroupOpacity>()->alpha(isSeen() ? 1 : 0);
+    m_tranWords = Node::Create(node()->name(), layer);
+    m_tranWords->layer(node()->layer());
+    m_tranWords->SetAnchors(node()->anchorMin(), node()->anchorMax());
+    m_tranWords->pivot(node()->pivot());
+    m_tranWords->sizeDelta(node()->sizeDelta());
+    m_tranWords->localScale(node()->localScale());
+    m_tranWords->AddComponent<GroupOpacity>()->alpha(isSeen() ? 1 : 0);
+    for (const Handle<Node>& word : Words())
+        word->SetParent(m_tranWords, false);
+    m_tranWords->position(node()->position());
+}
+
+List<Handle<Node>> UIActorFloating::Words() const
+{
+    List<Handle<Node>> words;
+    if (m_objDodge)
+        words.Add(m_objDodge);
     for (const auto& bubble : {m_compSpeechBubble, m_compSpeechBubbleEnemy}) {
         if (bubble)
-            bubble->node()->SetParent(m_tranNames, false);
+            words.Add(bubble->node());
     }
-    FollowWithNames();
+    return words;
 }
 
-void UIActorFloating::FollowWithNames()
+void UIActorFloating::MoveTo(Vector3 screen)
 {
-    if (m_tranNames)
-        m_tranNames->position(node()->position());
+    node()->position(screen);
+    if (m_tranWords)
+        m_tranWords->position(screen);
 }
 
-void UIActorFloating::BringNamesHome()
+void UIActorFloating::BringWordsHome()
 {
-    if (!m_tranNames)
+    if (!m_tranWords)
         return;
-    for (const auto& bubble : {m_compSpeechBubble, m_compSpeechBubbleEnemy}) {
-        if (bubble && bubble->node()->parent() == m_tranNames)
-            bubble->node()->SetParent(node(), false);
+    // In the order of the template, after the bar and its marks.
+    for (const Handle<Node>& word : Words()) {
+        if (word->parent() == m_tranWords)
+            word->SetParent(node(), false);
     }
-    Destroy(std::exchange(m_tranNames, nullptr));
+    Destroy(std::exchange(m_tranWords, nullptr));
 }
 
 // A monster at the back of the field, seen from above as the league's placing shows it, would have its bar under the
@@ -532,7 +543,7 @@ void UIActorFloating::KeepBelowTopRow(Vector3 screen, float windowHeight, const 
     if (top >= own.yMax())
         return;
     screen.y -= own.yMax() - top;
-    node()->position(screen);
+    MoveTo(screen);
 }
 
 namespace {
@@ -780,7 +791,7 @@ List<Rect> UIActorFloating::TextsDrawnOnScreen() const
 
 void UIActorFloating::Clear()
 {
-    BringNamesHome();
+    BringWordsHome();
     ClearSCT();
     ClearActor();
     ClearPart();

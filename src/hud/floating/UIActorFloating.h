@@ -65,10 +65,10 @@ public:
     void OnDamageTutorial(Handle<UIFloatingSCT> sct);
     /// The bubble of the bound actor's side; none before it is bound.
     Handle<UISpeechBubble> usedBubble() const { return m_compUsedBubble; }
-    /// Moves its skills' names into `layer`, which a canvas draws over every bar, where they stand in the bar's place,
-    /// seen while it is, until `Clear` brings them back.
-    void LiftNamesInto(Handle<Node> layer);
     Handle<Node> dodgeMark() const { return m_objDodge; }
+    /// Moves its words, the skills' names and the mark of a dodge, into `layer`, which a canvas draws over every bar,
+    /// where they stand in the bar's place, seen while it is, until `Clear` brings them back.
+    void LiftWordsInto(Handle<Node> layer);
 
     // Placement on the screen, each frame, by the canvas: the bars first, then the skills' names, then the texts.
 
@@ -117,9 +117,11 @@ private:
     Vector3 KeepAboveTheBottom(Vector3 screen);
     /// The bar, its marks and its texts are seen only while the bar is in the window, in front of the camera.
     void ShowInSight(bool shown);
-    /// Puts the skills' names, lifted into a layer of their own, where the bar stands.
-    void FollowWithNames();
-    void BringNamesHome();
+    /// Of the mark of a dodge and the bubbles of both sides, those that the template has, in its order.
+    List<Handle<Node>> Words() const;
+    /// Puts the bar at `screen`, and its words, lifted into a layer of their own, with it.
+    void MoveTo(Vector3 screen);
+    void BringWordsHome();
     bool isSeen() const;
     /// Moves the bar, placed at `screen`, down below whatever of `ceilings`, the HUD's top row and its meter on the
     /// screen, stands over it, and with the mark of a dodge below the window's top.
@@ -170,8 +172,8 @@ private:
     float m_fCurHP = 0;
     float m_fMaxHP = 0;
     Handle<UISpeechBubble> m_compSpeechBubble, m_compSpeechBubbleEnemy, m_compUsedBubble;
-    /// In the bar's shape, where the skills' names stand while they are lifted out of the bar; none while they are not.
-    Handle<Node> m_tranNames;
+    /// In the bar's shape, where the words stand while they are lifted out of the bar; none while they are not.
+    Handle<Node> m_tranWords;
     Handle<Node> m_objSelectParty, m_objSelectEnemy;
     HPGauge m_gaugeNormal, m_gaugeBoss, m_gaugeAbsorb;
     Handle<Node> m_objTargetMark, m_objWeakPoint;

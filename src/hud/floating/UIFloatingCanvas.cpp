@@ -22,7 +22,7 @@ REFLECT(UIFloatingCanvas, Component)
     FIELDS(m_colorPlayerHPGauge, m_colorEnemyHPGauge, m_matPlayerDmgSCT, m_matPlayerCriDmgSCT, m_matPlayerHealSCT,
            m_matPlayerDodge, m_matEnemyDmgSCT, m_matEnemyCriDmgSCT, m_matEnemyHealSCT, m_matEnemyDodge,
            m_sizePlayerDmgSCT, m_sizePlayerCriDmgSCT, m_sizePlayerHealSCT, m_sizeEnemyDmgSCT, m_sizeEnemyCriDmgSCT,
-           m_sizeEnemyHealSCT, uiCanvas, defaultCamera, highlightCamera, m_tranNames);
+           m_sizeEnemyHealSCT, uiCanvas, defaultCamera, highlightCamera, m_tranWords);
 }
 
 void UIFloatingCanvas::SetVisible(bool bVisible)
@@ -162,14 +162,14 @@ void UIFloatingCanvas::OnActorCreated(Handle<ActorController> actorCtrl)
     }
 }
 
-// Mended: of fighters who cast at once, one drawn after another laid its bar or its marks over the other's name.
+// Mended: of fighters who cast or dodge at once, one drawn after another laid its bar or marks over the other's words.
 void UIFloatingCanvas::Hold(Handle<IActorController> ctrl, const Handle<UIActorFloating>& floating)
 {
     m_dicActorFloatingUIs.Set(ctrl, floating);
-    if (!m_tranNames)
+    if (!m_tranWords)
         return;
-    m_tranNames->SetAsLastSibling();
-    floating->LiftNamesInto(m_tranNames);
+    m_tranWords->SetAsLastSibling();
+    floating->LiftWordsInto(m_tranWords);
 }
 
 void UIFloatingCanvas::OnActorDestroyed(Handle<ActorController> actorCtrl)

@@ -45,7 +45,7 @@ private:
     void OnStart() override;
     void OnLateUpdate() override;
     void OnDestroy() override;
-    /// Lists the floating UI under its actor or part, with its skills' names in the layer of names.
+    /// Lists the floating UI under its actor or part, with its words in the layer of words.
     void Hold(Handle<IActorController> ctrl, const Handle<UIActorFloating>& floating);
     /// Spreads the shown skills' names apart and notes where they and the marks of dodges stand.
     void SpreadNames(const List<Handle<UIActorFloating>>& shown, Vector2 window, const List<Rect>& ceilings);
@@ -56,8 +56,9 @@ private:
 
     Handle<Canvas> uiCanvas;
     Handle<Camera> defaultCamera, highlightCamera;
-    /// Drawn after every bar: each actor's skills' names stand in it, over every bar, mark and combat text.
-    Handle<Node> m_tranNames;
+    /// Drawn after every bar: each actor's words, its skills' names and the mark of its dodge, stand in it, over every
+    /// bar, mark and combat text.
+    Handle<Node> m_tranWords;
     Dictionary<Handle<IActorController>, Handle<UIActorFloating>> m_dicActorFloatingUIs;
     List<std::pair<Handle<UIActorFloating>, Rect>> m_lstWordsOnScreen;
 };
