@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace orvex {
 namespace {
@@ -264,13 +263,32 @@ void FindUnderDimming(const std::function<void(const Node&, const std::string&)>
     }
 }
 
+/// A rectangle in the node's space, on the screen.
+Rect OnScreen(const Node& node, Rect local)
+{
+    Vector2 low = Canvas::LocalToScreen(node, local.min());
+    Vector2 high = low;
+    for (const Vector2 corner :
+         {local.max(), Vector2(local.xMin(), local.yMax()), Vector2(local.xMax(), local.yMin())}) {
+        low = Vector2::Min(low, Canvas::LocalToScreen(node, corner));
+        high = Vector2::Max(high, Canvas::LocalToScreen(node, corner));
+    }
+    return Rect::MinMax(low, high);
+}
+
+/// What the mask lets be seen, on the screen: less than its box where a scroll view cuts its row at its marks.
+Rect ClipOnScreen(const Mask& mask)
+{
+    return OnScreen(*mask.node(), mask.clipRect());
+}
+
 /// The part of the node that is seen: its box on the screen less what the masks above it cut off.
 std::optional<Rect> SeenArea(const Node& node)
 {
     Rect area = Canvas::ScreenRectOf(node).Intersection(Rect({}, Screen::size()));
     for (const Handle<Mask>& mask : node.GetComponentsInParent<Mask>()) {
         if (mask->enabled() && mask->node().get() != &node)
-            area = area.Intersection(Canvas::ScreenRectOf(*mask->node()));
+            area = area.Intersection(ClipOnScreen(*mask));
     }
     if (area.width <= 0 || area.height <= 0)
         return std::nullopt;
@@ -410,18 +428,11 @@ bool PartOfACover(const Handle<Node>& picture, const Handle<Node>& control, Rect
 /// A picture that lets the pointer through, drawn in front of a control that takes taps and across its edge: a tap
 /// still reaches the control, which the eye sees cut into. A cover over the whole control (a lock, a claimed mark) is
 /// its state, a mark within it is its own, a picture on another control that takes taps is that control's, whose
-/// overlap is seen as such, a scroll view's marks of more content lie over its edge, and a translucent picture lets
-/// the control show through.
+/// overlap is seen as such, and a translucent picture lets the control show through. A scroll view's mark of more
+/// content is none of these: the view cuts what scrolls where the mark begins.
 void FindHiddenControls(const TapTakers& taking, const std::function<void(const Node&, const std::string&)>& add)
 {
     constexpr float LeastOpacity = 0.9f;
-    List<Handle<Node>> marks;
-    for (const Handle<ScrollView>& view : SceneManager::FindComponents<ScrollView>()) {
-        for (const Handle<Node>& mark : {view->startMark(), view->endMark()}) {
-            if (mark)
-                marks.Add(mark);
-        }
-    }
     const auto order = DrawOrder();
     const auto placeOf = [&](const Node& node) {
         const auto found = order.find(&node);
@@ -430,8 +441,7 @@ void FindHiddenControls(const TapTakers& taking, const std::function<void(const 
     for (const Handle<Image>& image : SceneManager::FindComponents<Image>()) {
         const Handle<Node> picture = image->node();
         if (image->raycastTarget() || !image->sprite() || image->alpha() < LeastOpacity || !IsSeen(*image) ||
-            StandsInTheWorld(*picture) ||
-            marks.Exists([&](const Handle<Node>& mark) { return picture == mark || picture->IsChildOf(mark); }))
+            StandsInTheWorld(*picture))
             continue;
         const std::optional<Rect> area = SeenArea(*picture);
         const auto onATaker = [&](const std::pair<Handle<Node>, Rect>& each) { return picture->IsChildOf(each.first); };
@@ -492,26 +502,12 @@ bool IsWithin(const Node& node, const Node& ancestor)
     return false;
 }
 
-/// The marks that scroll views show at their edges while their content goes on past them: they lie over what scrolls
-/// beneath them by design.
-std::unordered_set<const Node*> EdgeMarks()
-{
-    std::unordered_set<const Node*> marks;
-    for (const Handle<ScrollView>& view : SceneManager::FindComponents<ScrollView>()) {
-        for (const Handle<Node>& mark : {view->startMark(), view->endMark()}) {
-            if (mark)
-                marks.insert(mark.get());
-        }
-    }
-    return marks;
-}
-
-/// Whether the node, or one above it below the cell, is tagged as lying over the rest of the cell by design, or is a
-/// scroll view's edge mark.
-bool IsMeantAsCover(const Node& node, const Node& cell, const std::unordered_set<const Node*>& marks)
+/// Whether the node, or one above it below the cell, is tagged as lying over the rest of the cell by design. A scroll
+/// view's edge mark is none: the view cuts its content where the mark begins, so that a text under it is a fault.
+bool IsMeantAsCover(const Node& node, const Node& cell)
 {
     for (const Node* at = &node; at && at != &cell; at = at->parent().get()) {
-        if (at->tag() == CoverTag || marks.contains(at))
+        if (at->tag() == CoverTag)
             return true;
     }
     return false;
@@ -533,17 +529,10 @@ const Node* FrameAround(const Node& node)
 /// A rectangle in the node's space, on the screen, less what the masks above the node cut off.
 std::optional<Rect> SeenPart(const Node& node, Rect local)
 {
-    Vector2 low = Canvas::LocalToScreen(node, local.min());
-    Vector2 high = low;
-    for (const Vector2 corner :
-         {local.max(), Vector2(local.xMin(), local.yMax()), Vector2(local.xMax(), local.yMin())}) {
-        low = Vector2::Min(low, Canvas::LocalToScreen(node, corner));
-        high = Vector2::Max(high, Canvas::LocalToScreen(node, corner));
-    }
     const std::optional<Rect> seen = SeenArea(node);
     if (!seen)
         return std::nullopt;
-    const Rect area = Rect::MinMax(low, high).Intersection(*seen);
+    const Rect area = OnScreen(node, local).Intersection(*seen);
     if (area.width <= 0 || area.height <= 0)
         return std::nullopt;
     return area;
@@ -583,15 +572,14 @@ void FindPinnedFaults(const std::function<void(const Node&, const std::string&)>
             texts.Add({label, *area});
     }
     // Of the two, the one that an anchor pins over the cell of the other.
-    const auto marks = EdgeMarks();
     const auto pinnedOver = [&](const Node& pinnedOne, const Node& other) {
         const std::optional<Pinning> pinning = PinningOf(pinnedOne);
         return pinning && IsWithin(other, *pinning->cell) && !IsWithin(other, *pinning->pinned) &&
-               !IsMeantAsCover(pinnedOne, *pinning->cell, marks) && !IsMeantAsCover(other, *pinning->cell, marks);
+               !IsMeantAsCover(pinnedOne, *pinning->cell) && !IsMeantAsCover(other, *pinning->cell);
     };
     for (const auto& [label, textArea] : texts) {
         const std::optional<Pinning> pinning = PinningOf(*label->node());
-        if (!pinning || IsMeantAsCover(*label->node(), *pinning->cell, marks))
+        if (!pinning || IsMeantAsCover(*label->node(), *pinning->cell))
             continue;
         if (const Node* frame = FrameAround(*pinning->cell); frame && !Encloses(Canvas::ScreenRectOf(*frame), textArea))
             add(*label->node(), "hangs out of the frame of " + frame->path() + ": \"" + label->plainText() + "\"");
@@ -705,7 +693,7 @@ void FindTextsAgainstTheirControl(const std::function<void(const Node&, const st
         const Handle<Image> skin = control ? control->GetComponent<Image>() : nullptr;
         if (!skin || !IsSeen(*skin) || !skin->isSliced() ||
             !(control->GetComponent<Button>() || control->GetComponent<Toggle>()) ||
-            IsMeantAsCover(*label->node(), *control->node(), {}))
+            IsMeantAsCover(*label->node(), *control->node()))
             continue;
         const std::optional<Rect> ink = SeenPart(*label->node(), label->InkArea());
         const Rect frame = Canvas::ScreenRectOf(*control->node());
@@ -750,7 +738,7 @@ float LargestEmptyBand(std::string_view window)
     const auto add = [&](const Node& node) {
         Rect area = Canvas::ScreenRectOf(node);
         for (const Handle<Mask>& mask : node.GetComponentsInParent<Mask>()) {
-            const Rect cut = Canvas::ScreenRectOf(*mask->node());
+            const Rect cut = ClipOnScreen(*mask);
             const float low = Math::Max(area.yMin(), cut.yMin()), high = Math::Min(area.yMax(), cut.yMax());
             area = Rect{area.x, low, area.width, Math::Max(high - low, 0.0f)};
         }

@@ -71,7 +71,7 @@ struct TreePainter {
         placement.toCanvas = worldToCanvas * node.localToWorld();
         const Graphic* graphic = nullptr;
         Renderer* model = nullptr;
-        bool masks = false;
+        const Mask* mask = nullptr;
         for (int i = 0; i < node.componentCount(); ++i) {
             Component* component = &node.componentAt(i);
             if (const auto* inner = dynamic_cast<Canvas*>(component)) {
@@ -85,8 +85,8 @@ struct TreePainter {
                 placement.tint *= control->stateTint();
             } else if (const auto* group = dynamic_cast<GroupOpacity*>(component)) {
                 placement.tint.a *= group->alpha();
-            } else if (dynamic_cast<Mask*>(component)) {
-                masks = true;
+            } else if (const auto* clipping = dynamic_cast<Mask*>(component)) {
+                mask = clipping;
             } else if (!model && node.layer() == Layers::UI) {
                 model = dynamic_cast<Renderer*>(component);
             }
@@ -99,8 +99,8 @@ struct TreePainter {
             graphic->Paint(painter);
         if (model)
             painter.AddModel(model);
-        if (masks) {
-            const Rect area = AreaOf(node, placement);
+        if (mask) {
+            const Rect area = AreaOf(mask->clipRect(), placement);
             placement.clip = placement.clip ? placement.clip->Intersection(area) : area;
         }
         for (int i = 0; i < node.childCount(); ++i) {
@@ -109,17 +109,17 @@ struct TreePainter {
         }
     }
 
-    static Rect AreaOf(const Node& node, const CanvasPainter::Placement& placement)
+    static Rect AreaOf(Rect local, const CanvasPainter::Placement& placement)
     {
-        return BoundsOfCorners(node.rect(), [&](Vector2 at) { return placement.toCanvas.MultiplyAffine(at).xy(); });
+        return BoundsOfCorners(local, [&](Vector2 at) { return placement.toCanvas.MultiplyAffine(at).xy(); });
     }
 
     /// Spares the rows of a long list. The margin is for outlines and text that overflows.
     static bool IsFarOutside(const Node& node, const CanvasPainter::Placement& placement)
     {
         constexpr Vector2 Margin{32, 32};
-        return placement.clip &&
-               !AreaOf(node, placement).Overlaps({placement.clip->min() - Margin, placement.clip->size() + Margin * 2});
+        return placement.clip && !AreaOf(node.rect(), placement)
+                                      .Overlaps({placement.clip->min() - Margin, placement.clip->size() + Margin * 2});
     }
 
     const Canvas& canvas;

@@ -30,8 +30,11 @@ Graphic* FindHit(const Node& node, Vector2 point, const Canvas& canvas)
         return nullptr;
     if (const auto* group = EnabledOn<GroupOpacity>(node); group && !group->blocksRaycasts())
         return nullptr;
-    if (EnabledOn<Mask>(node) && !Canvas::Contains(node, point))
-        return nullptr;
+    if (const auto* mask = EnabledOn<Mask>(node)) {
+        const auto local = Canvas::ScreenToLocal(node, point);
+        if (!local || !mask->clipRect().Contains(*local))
+            return nullptr;
+    }
 
     for (int i = node.childCount() - 1; i >= 0; --i) {
         if (Graphic* hit = node.childAt(i).activeSelf() ? FindHit(node.childAt(i), point, canvas) : nullptr)

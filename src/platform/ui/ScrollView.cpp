@@ -4,6 +4,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
@@ -79,15 +80,37 @@ Handle<Node> ScrollView::viewport() const
     return m_viewport ? m_viewport : node();
 }
 
-Rect ScrollView::RectInViewport(const Node& inner) const
+namespace {
+
+/// The node's rect in the space of a node above it, by local poses, which stay exact while a window is scaled up from
+/// nothing.
+Rect RectAbove(const Node& inner, const Node* above)
 {
-    // By local poses, which stay exact while a window is scaled up from nothing.
     Rect rect = inner.rect();
-    for (const Node* at = &inner; at && at != viewport(); at = at->parent().get()) {
+    for (const Node* at = &inner; at && at != above; at = at->parent().get()) {
         const Vector2 scale = at->localScale().xy();
         rect = {Vector2::Scale(rect.min(), scale) + at->localPosition().xy(), Vector2::Scale(rect.size(), scale)};
     }
     return rect;
+}
+
+/// The lowest node that holds both.
+const Node* CommonAncestor(const Node& one, const Node& other)
+{
+    for (const Node* at = &one; at; at = at->parent().get()) {
+        for (const Node* above = &other; above; above = above->parent().get()) {
+            if (above == at)
+                return at;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Rect ScrollView::RectInViewport(const Node& inner) const
+{
+    return RectAbove(inner, viewport().get());
 }
 
 Rect ScrollView::ContentRect() const
@@ -442,6 +465,40 @@ void ScrollView::UpdateMarks()
         m_startMark->SetActive(hiddenBefore > MarkSlack);
     if (m_endMark)
         m_endMark->SetActive(hiddenAfter > MarkSlack);
+    if (const Handle<Mask> mask = viewport()->GetComponent<Mask>())
+        mask->insets(MarkInsets());
+}
+
+Padding ScrollView::MarkInsets() const
+{
+    Padding insets;
+    const int axis = m_horizontal ? 0 : 1;
+    const Node& view = *viewport();
+    // How far a shown mark reaches into the view, in the view's own units, from the edge it stands at.
+    const auto reach = [&](const Handle<Node>& mark, bool atStart) {
+        const Node* common = mark && mark->activeInHierarchy() ? CommonAncestor(*mark, view) : nullptr;
+        if (!common)
+            return 0.0f;
+        const Rect markRect = RectAbove(*mark, common);
+        const Rect viewRect = RectAbove(view, common);
+        if (viewRect.size()[axis] <= 0)
+            return 0.0f;
+        // Rects run y up, so the start of a view that scrolls up and down is its top.
+        const bool atMin = atStart == (axis == 0);
+        const float reached =
+            atMin ? markRect.max()[axis] - viewRect.min()[axis] : viewRect.max()[axis] - markRect.min()[axis];
+        return Math::Clamp(reached, 0.0f, viewRect.size()[axis]) * view.size()[axis] / viewRect.size()[axis];
+    };
+    const float start = reach(m_startMark, true);
+    const float end = reach(m_endMark, false);
+    if (axis == 0) {
+        insets.left = start;
+        insets.right = end;
+    } else {
+        insets.top = start;
+        insets.bottom = end;
+    }
+    return insets;
 }
 
 } // namespace orvex

@@ -3,6 +3,7 @@
 #include "platform/runtime/Enum.h"
 #include "platform/scene/BoundEvent.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/PointerEvent.h"
 
 #include <vector>
@@ -114,6 +115,9 @@ private:
     void Coast(float seconds);
     void UpdateScrollbars();
     void UpdateMarks();
+    /// Where the content is cut while the marks show: at their inner edges, so that an entry that goes on past an edge
+    /// is cut where its mark begins, rather than drawn on under it.
+    Padding MarkInsets() const;
     void KeepChosenInSight();
 
     Handle<Node> m_content;

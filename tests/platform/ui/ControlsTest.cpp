@@ -1,10 +1,13 @@
 #include "platform/animation/Animator.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Texture.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PointerInputModule.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
@@ -336,6 +339,60 @@ TEST_F(UiControls, AnEdgesMarkAndTheBarShowOnlyWhileAnEntryGoesOnPastAnEdge)
     }
 }
 
+/// While an edge's mark shows, the content is cut where the mark begins, so that the entry that goes on past the edge
+/// is neither drawn nor hit under the mark, where a tab's name ran on under the chevron; up to the mark it is both. The
+/// marks stand over a row's left and right and over a column's top and foot.
+TEST_F(UiControls, AShownMarkCutsTheContentAtItsInnerEdge)
+{
+    constexpr float Probe = 4;
+    const Handle<Node> root = Build(R"(
+        <Node size='1280 720'>
+          <Node name='Row' size='320 300' at='-200 0'>
+            <ScrollView flow='Row' horizontal='true' gap='10' anchor='fill' startMark='@left' endMark='@right'>
+              <Node component='Image' width='132'/><Node component='Image' width='132'/>
+              <Node component='Image' width='132'/>
+            </ScrollView>
+            <Row id='left' anchor='fill-left' width='28' active='false'/>
+            <Row id='right' anchor='fill-right' width='28' active='false'/>
+          </Node>
+          <Node name='Column' size='300 320' at='200 0'>
+            <ScrollView flow='Column' gap='10' anchor='fill' startMark='@top' endMark='@foot'>
+              <Node component='Image' height='132'/><Node component='Image' height='132'/>
+              <Node component='Image' height='132'/>
+            </ScrollView>
+            <Row id='top' anchor='fill-top' height='28' active='false'/>
+            <Row id='foot' anchor='fill-bottom' height='28' active='false'/>
+          </Node>
+        </Node>)");
+    for (const char* name : {"Row", "Column"}) {
+        SCOPED_TRACE(name);
+        const auto view = root->FindDescendant(name)->GetComponentInChildren<ScrollView>();
+        const int axis = view->horizontal() ? 0 : 1;
+        for (const float at : {0.0f, 1.0f}) {
+            SCOPED_TRACE(at);
+            // The start of a column is its top, at position 1.
+            view->normalizedPosition(axis == 0 ? Vector2(at, 1) : Vector2(0, 1 - at));
+            world.Step();
+            const Handle<Node>& mark = at == 0 ? view->endMark() : view->startMark();
+            ASSERT_TRUE(mark->activeSelf());
+            // Rects run y up: the inner edge of the left and the foot's marks is their maximum.
+            const Rect area = Canvas::ScreenRectOf(*mark);
+            const bool innerAtMax = (at == 1) == (axis == 0);
+            const float inner = innerAtMax ? area.max()[axis] : area.min()[axis];
+            const Ref<Texture> picture = Graphics::CaptureScreen();
+            for (const bool underTheMark : {true, false}) {
+                SCOPED_TRACE(underTheMark ? "under the mark" : "beside it");
+                Vector2 point = area.center();
+                point[axis] = inner + ((underTheMark == innerAtMax) ? -Probe : Probe);
+                const Handle<Graphic> hit = PointerInputModule::HitTest(point);
+                EXPECT_EQ(hit && hit->node()->IsChildOf(view->content()), !underTheMark);
+                EXPECT_EQ(picture->GetPixel(Math::FloorToInt(point.x), Math::FloorToInt(point.y)).r > 0.5f,
+                          !underTheMark);
+            }
+        }
+    }
+}
+
 /// Within a column that scrolls, a row that holds all of its icons leaves the wheel to the column, and so does a row
 /// with icons hidden past its edge for a plain turn, which moves the page the way the wheel turns; the sideways wheel
 /// moves that row, and so does the plain one where the column holds all of its own content.
@@ -599,10 +656,20 @@ TEST_F(UiControls, TheLayoutCheckSeesAPictureLaidOverATextOfItsCellAndAPopupPast
           </Column>
           <Popup name="Low" title="Low" size="300 400" active="false"/>
         </Layer>)");
-    EXPECT_THAT(FoundLayoutFaults(),
-                testing::UnorderedElementsAre(
-                    HasSubstr("Column/Ticked/Row/Icon lies over the text Screen/Test/Column/Ticked/"),
-                    "Column/Tile/Node/Label hangs out of the frame of Screen/Test/Column/Tile: \"1h 20m\""));
+    const auto faults = [](std::string strip) {
+        std::vector<testing::Matcher<std::string>> found{
+            HasSubstr("Column/Ticked/Row/Icon lies over the text Screen/Test/Column/Ticked/"),
+            "Column/Tile/Node/Label hangs out of the frame of Screen/Test/Column/Tile: \"1h 20m\""};
+        if (!strip.empty())
+            found.emplace_back(std::move(strip));
+        return testing::UnorderedElementsAreArray(found);
+    };
+    // A strip's mark of more lies over its text until the strip's view has cut the text where the mark begins.
+    EXPECT_THAT(FoundLayoutFaults(), faults("Column/Strip/More/Icon lies over the text "
+                                            "Screen/Test/Column/Strip/ScrollView/Viewport/Content/Label: "
+                                            "\"Runs on past the edge of its strip\""));
+    world.Step();
+    EXPECT_THAT(FoundLayoutFaults(), faults(""));
 
     // A popup's window is kept within the screen's size; one moved past its foot is still cut off there.
     built->Find("Low")->SetActive(true);
