@@ -112,6 +112,14 @@ float UIAdventureHUD::CardsTop()
     return Canvas::ScreenRectOf(*hud->m_rectCharacterControlBG).yMax();
 }
 
+std::optional<Rect> UIAdventureHUD::GuideMovingOnScreen()
+{
+    const Handle<UIAdventureHUD> hud = s_currentAdventureHUD;
+    if (!hud || !hud->m_objGuideMoving || !hud->m_objGuideMoving->activeInHierarchy())
+        return std::nullopt;
+    return Canvas::ScreenRectOf(*hud->m_objGuideMoving);
+}
+
 void UIAdventureHUD::OnChangedAutoPlay(bool isAutoPlay)
 {
     ActorManager::OnChangedAutoPlay(isAutoPlay);

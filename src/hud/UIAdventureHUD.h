@@ -24,6 +24,8 @@ public:
     static bool IsCharacterMoveable();
     /// The top edge of the party's cards, in pixels from the bottom of the screen; 0 while they are not shown.
     static float CardsTop();
+    /// Where the guide that leads the party on to the next wave stands on the screen while it shows.
+    static std::optional<Rect> GuideMovingOnScreen();
 
     void InitHUD();
     /// While the camera cannot change, `iNextIndex` becomes `iIndex`, so that the next press Tries again.

@@ -2,6 +2,7 @@
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/StageContext.h"
+#include "battle/stage/scenario/UIDialogScreen.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
@@ -96,6 +97,43 @@ public:
             }
         }
         return under;
+    }
+
+    /// What a speech box that is up lies over, or comes nearer to than the gap that it leaves where it moves aside: the
+    /// damage meter and its record, the guide that leads the party on, the words of the hint that shows with the line,
+    /// the buttons that steer the party and the cards.
+    static std::string WhatTheBoxCrowds()
+    {
+        std::string crowded;
+        const auto tutorial = UITutorialCanvas::CurrentCanvas();
+        const auto hint = tutorial ? tutorial->activeScreen() : nullptr;
+        for (const char* side : {"Boxleft", "Boxright"}) {
+            for (const auto& box : ByName(side).Shown()) {
+                const Rect area = Canvas::ScreenRectOf(*box);
+                // Less a pixel, which rounding may take.
+                const float gap = UIDialogScreen::ClearGap * area.width / box->size().x - 1;
+                const Rect around = Rect::MinMax(area.min() - Vector2(gap, gap), area.max() + Vector2(gap, gap));
+                const auto look = [&](const std::string& what, const Rect& part) {
+                    if (around.Overlaps(part))
+                        crowded += " " + what;
+                };
+                for (const char* part : {"Meter", "Record", "MoveOn", "Strip"}) {
+                    for (const auto& shown : ByName(part).Shown())
+                        look(part, Canvas::ScreenRectOf(*shown));
+                }
+                for (const auto& words : hint ? hint->GetComponentsInChildren<Label>() : List<Handle<Label>>()) {
+                    const Rect ink = words->InkArea();
+                    if (words->node()->activeInHierarchy())
+                        look(words->text(), Rect::MinMax(Canvas::LocalToScreen(*words->node(), ink.min()),
+                                                         Canvas::LocalToScreen(*words->node(), ink.max())));
+                }
+                for (const auto& button : ByName("Controls").Shown().First()->GetComponentsInChildren<Control>()) {
+                    if (button->isUsable())
+                        look(button->node()->name(), Canvas::ScreenRectOf(*button->node()));
+                }
+            }
+        }
+        return crowded;
     }
 
     /// Taps where a player reads on: on the speech box that is up, else anywhere.
@@ -354,6 +392,7 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
         }
         EXPECT_GT(monsters, 1) << "the line speaks of monsters that are not there";
         EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the line hides the heroes who throw";
+        EXPECT_EQ(Tutor::WhatTheBoxCrowds(), "") << "the line lies over or against these";
         // The party that throws stays in sight above the cards, as the view leans towards the monsters at the back.
         const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
         for (const auto& hero : ActorManager::partyMembers()) {
@@ -433,6 +472,16 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     player.Wait(2);
     player.Screenshot("tutorial/robot-fights");
 
+    // The closing line leaves the party, the damage meter and the guide that leads the party on in sight, with room
+    // around them, at each shape.
+    player.WaitUntil(
+        "the closing line", [&] { return tutor.DialogText() == "STRING_TUTO_END"; }, TutorialSeconds);
+    const auto closingLineClear = [](int, int) {
+        EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the closing line hides heroes";
+        EXPECT_EQ(Tutor::WhatTheBoxCrowds(), "") << "the closing line lies over or against these";
+    };
+    player.ScreenshotShapes("tutorial/end", {{432, 768}, {720, 1280}, {1024, 768}, {2560, 1080}, {1280, 720}},
+                            closingLineClear, 4);
     tutor.Read("STRING_TUTO_END", "end");
     EXPECT_TRUE(TutorialManager::isTutorialComplete());
     // A fresh installation has no account yet: the lobby asks for a login.

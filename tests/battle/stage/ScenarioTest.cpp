@@ -445,7 +445,7 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
     const Kept kept[] = {
         {"with nothing left to cover it stays where it stands", {}, {0, -77}, {0, -77}},
         {"where a fighter comes under it it moves again", {{Rect(700, 400, 0, 0), 2}}, {0, -77}, {0, 0}},
-        {"a place it stands at that the cards would take is left", {}, {0, -300}, {0, 0}},
+        {"a place it stands at that the cards would take is left for the nearest above them", {}, {0, -300}, {0, -259}},
     };
     for (const Kept& each : kept) {
         SCOPED_TRACE(each.what);
@@ -458,6 +458,50 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
         placing.left = 16;
         placing.right = 1264;
         EXPECT_EQ(placing.Choose().move, each.move);
+    }
+
+    // Leaving 12 pixels around what it moves aside for at least, and 48 where it can: a box placed keeps its place
+    // until something comes into it, so that a running fight does not move it at each step.
+    struct Held {
+        const char* what;
+        List<Spot> spots;
+        bool placed;
+        Vector2 moved;
+        Vector2 move;
+    };
+    const Held held[] = {
+        {"a placed box that a fighter comes near but not into stays",
+         {{Rect(700, 370, 10, 8), 2}},
+         true,
+         {0, -77},
+         {0, -77}},
+        {"one that a fighter comes into moves past it by the room",
+         {{Rect(700, 620, 10, 10), 2}},
+         true,
+         {0, 0},
+         {0, -65}},
+        {"where the room is not free between two fighters it leaves the gap to each",
+         {{Rect(700, 600, 10, 10), 2}, {Rect(700, 388, 10, 10), 2}},
+         false,
+         {0, 0},
+         {0, -49}},
+    };
+    for (const Held& each : held) {
+        SCOPED_TRACE(each.what);
+        Placing placing;
+        placing.shapes = {wide};
+        placing.placed = each.placed;
+        placing.moved = each.moved;
+        placing.spots = each.spots;
+        placing.below = {cards};
+        placing.ceiling = 636;
+        placing.left = 16;
+        placing.right = 1264;
+        placing.gap = 12;
+        placing.room = 48;
+        const auto choice = placing.Choose();
+        EXPECT_EQ(choice.move, each.move);
+        EXPECT_EQ(choice.covered, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/actors/ActorObject.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "foundation/StringData.h"
+#include "hud/UIAdventureHUD.h"
 #include "hud/UIControlHUD.h"
 #include "hud/UIIngameHUD.h"
 #include "hud/cards/UICharacterControl.h"
@@ -403,6 +404,9 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
     }
     if (const auto record = UIPanelDmgMeter::currentMeter(); record && record->node()->activeInHierarchy())
         placing.spots.Add({Canvas::ScreenRectOf(*record->node()), HudPartWeight});
+    // So does the guide that leads the party on to the next wave, which a box beside the fight touched.
+    if (const auto guide = UIAdventureHUD::GuideMovingOnScreen())
+        placing.spots.Add({*guide, HudPartWeight});
     // The hint that shows with the line, which points at what the line speaks of, stays in sight above all.
     constexpr int HintWeight = 200;
     const auto tutorial = UITutorialCanvas::CurrentCanvas();
@@ -440,13 +444,21 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
     const float margin = SideMargin * perUnit;
     placing.left = window.xMin() + margin;
     placing.right = window.xMax() - margin;
+    placing.floor = window.yMin() + margin;
+    placing.gap = ClearGap * perUnit;
+    placing.room = ClearRoom * perUnit;
+    placing.placed = box.m_placed;
 
-    const ClearPlacing::Choice choice = placing.Choose();
+    // A lesson that holds the game still, or a fight that stands still for a moment, places it as before.
+    if (!box.m_lastPlacing || !(box.m_lastPlacing->first == placing))
+        box.m_lastPlacing.emplace(placing, placing.Choose());
+    const ClearPlacing::Choice choice = box.m_lastPlacing->second;
     if (choice.shape != placing.current) {
         box.m_shape = choice.shape;
         shown->sizeDelta(Vector2(box.m_shapeWidths[choice.shape], shown->sizeDelta().y));
     }
     box.m_moved = choice.move;
+    box.m_placed = true;
     room->anchoredPosition(*box.m_restAt + choice.move / perUnit);
 }
 
@@ -474,6 +486,8 @@ void UIDialogScreen::MeasureShapes(DialogBox& box, Node& shown, Node& room, floa
     // A window of another shape tries the given width first again, from its place at rest.
     box.m_shape = 0;
     box.m_moved = Vector2::zero;
+    box.m_placed = false;
+    box.m_lastPlacing.reset();
     shown.sizeDelta(Vector2(*box.m_givenWidth, given.y));
     Layout::Rebuild(room);
     box.m_measuredOn = Canvas::ScreenRectOf(room).size();
@@ -486,6 +500,8 @@ void UIDialogScreen::ResetPlacing(DialogBox& box)
         box.m_gameObject->sizeDelta(Vector2(*box.m_givenWidth, box.m_gameObject->sizeDelta().y));
     box.m_shape = 0;
     box.m_moved = Vector2::zero;
+    box.m_placed = false;
+    box.m_lastPlacing.reset();
     box.m_shapes.Clear();
     box.m_shapeWidths.Clear();
 }
@@ -505,69 +521,130 @@ int UIDialogScreen::ClearPlacing::Blocked(const Rect& box) const
     return below.CountIf([&](const Rect& part) { return box.Overlaps(part); });
 }
 
+int UIDialogScreen::ClearPlacing::Near(const Rect& box, float margin) const
+{
+    if (margin <= 0)
+        return 0;
+    const Rect around = Rect::MinMax(box.min() - Vector2(margin, margin), box.max() + Vector2(margin, margin));
+    int cost = 0;
+    for (const Spot& spot : spots) {
+        const bool in = box.Overlaps(spot.area) || box.Contains(spot.area.min());
+        if (!in && (around.Overlaps(spot.area) || around.Contains(spot.area.min())))
+            cost += spot.weight;
+    }
+    cost += below.CountIf([&](const Rect& part) { return !box.Overlaps(part) && around.Overlaps(part); });
+    return cost;
+}
+
+namespace {
+
+void AddOnce(List<float>& values, float value)
+{
+    if (!values.Contains(value))
+        values.Add(value);
+}
+
+} // namespace
+
+// Mended: a box moved just past what it stood clear of touched it, as the skill's hint below a narrow phone's box and
+// "Move on!" below a landscape window's, and moved again as soon as a fighter took a step, so that in a running fight
+// it leapt from place to place every few seconds. It now keeps its place until something comes into it, and then
+// takes the nearest place with room around it, or else a gap, where there is one.
 UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() const
 {
-    // A box keeps its place while none covers less: the numbers that it moved aside for fade, and it stood back over
-    // where they had been while the player read it.
-    const auto key = [&](const Choice& choice, const Rect& placed) {
-        const bool moves = choice.shape != current || choice.move != moved;
-        return std::tuple(Blocked(placed), choice.covered, moves, choice.shape != current, choice.move.sqrMagnitude());
+    if (!shapes.HasIndex(current))
+        return {current, Vector2::zero, 0};
+    const Rect standing(shapes[current].position() + moved, shapes[current].size());
+    // Weighed in order, each only as far as it can still beat the best.
+    struct Weighed {
+        int blocked = 0;
+        int covered = 0;
+        int withinGap = 0;
+        int withinRoom = 0;
+        bool moves = false;
+        bool reshaped = false;
+        float travel = 0;
+
+        auto Key() const { return std::tuple(blocked, covered, withinGap, withinRoom, moves, reshaped, travel); }
     };
-    Choice best{current, Vector2::zero, shapes.HasIndex(current) ? Covered(shapes[current]) : 0};
-    Rect bestPlaced = shapes.HasIndex(current) ? shapes[current] : Rect();
-    if (shapes.HasIndex(current) && moved != Vector2::zero) {
-        const Rect here(shapes[current].position() + moved, shapes[current].size());
-        const Choice stay{current, moved, Covered(here)};
-        if (key(stay, here) < key(best, bestPlaced)) {
-            best = stay;
-            bestPlaced = here;
+    Choice best{current, moved, Covered(standing)};
+    Weighed bestWeight{Blocked(standing), best.covered};
+    if (!placed) {
+        bestWeight.withinGap = Near(standing, gap);
+        bestWeight.withinRoom = Near(standing, room);
+    }
+    // Nothing that stands only near a placed box moves it, so a box that nothing has come into stays.
+    if (placed && bestWeight.blocked == 0 && best.covered == 0)
+        return best;
+    const auto consider = [&](int shape, Vector2 move, const Rect& area) {
+        Weighed weight;
+        weight.blocked = Blocked(area);
+        if (weight.blocked > bestWeight.blocked)
+            return;
+        weight.covered = Covered(area);
+        if (weight.blocked == bestWeight.blocked && weight.covered > bestWeight.covered)
+            return;
+        weight.withinGap = Near(area, gap);
+        weight.withinRoom = Near(area, room);
+        weight.moves = true;
+        weight.reshaped = shape != current;
+        weight.travel = (area.center() - standing.center()).sqrMagnitude();
+        if (weight.Key() < bestWeight.Key()) {
+            best = {shape, move, weight.covered};
+            bestWeight = weight;
         }
+    };
+    if (moved != Vector2::zero)
+        consider(current, Vector2::zero, shapes[current]);
+    // Just past an edge, past it by the gap, and by the room.
+    List<float> pasts{1};
+    for (const float margin : {gap, room}) {
+        if (margin > 0)
+            AddOnce(pasts, margin + 1);
     }
     for (int shape = 0; shape < shapes.Count(); ++shape) {
         const Rect& atRest = shapes[shape];
         // The box stays above the parts of `below` under its place at rest that it would stand over or under, where it
         // stood above the cards' top on the window's whole width: beside the fight of a 16:9 window, with the battle
         // record open on one side, the other side was too low for it between a monster's bar and that line.
-        const auto aboveTheFloor = [&](const Rect& placed) {
-            return placed.yMin() >= 0 && !below.Exists([&](const Rect& part) {
-                return part.yMax() < atRest.yMin() && placed.yMin() < part.yMax() && part.xMin() < placed.xMax() &&
-                       placed.xMin() < part.xMax();
+        const auto aboveTheFloor = [&](const Rect& area) {
+            return area.yMin() >= floor && !below.Exists([&](const Rect& part) {
+                return part.yMax() < atRest.yMin() && area.yMin() < part.yMax() && part.xMin() < area.xMax() &&
+                       area.xMin() < part.xMax();
             });
         };
         // Just below or just above each spot, or just above each part of `below`, within the floor and the ceiling.
         List<float> lifts{0};
         // Just past each spot's side, or at a side of the room.
         List<float> slides{0, left - atRest.xMin(), right - atRest.xMax()};
-        for (const Rect& part : below) {
-            const float lift = part.yMax() + 1 - atRest.yMin();
-            if (atRest.yMax() + lift <= ceiling)
-                lifts.Add(lift);
-        }
-        for (const Spot& spot : spots) {
-            const float down = spot.area.yMin() - 1 - atRest.yMax();
-            if (down < 0)
-                lifts.Add(down);
-            const float up = spot.area.yMax() + 1 - atRest.yMin();
-            if (up > 0 && atRest.yMax() + up <= ceiling)
-                lifts.Add(up);
-            slides.Add(spot.area.xMin() - 1 - atRest.xMax());
-            slides.Add(spot.area.xMax() + 1 - atRest.xMin());
+        for (const float past : pasts) {
+            for (const Rect& part : below) {
+                const float lift = part.yMax() + past - atRest.yMin();
+                if (atRest.yMax() + lift <= ceiling)
+                    AddOnce(lifts, lift);
+            }
+            for (const Spot& spot : spots) {
+                const float down = spot.area.yMin() - past - atRest.yMax();
+                if (down < 0)
+                    AddOnce(lifts, down);
+                const float up = spot.area.yMax() + past - atRest.yMin();
+                if (up > 0 && atRest.yMax() + up <= ceiling)
+                    AddOnce(lifts, up);
+                AddOnce(slides, spot.area.xMin() - past - atRest.xMax());
+                AddOnce(slides, spot.area.xMax() + past - atRest.xMin());
+            }
         }
         slides.RemoveAll(
             [&](float slide) { return atRest.xMin() + slide < left - 0.5f || atRest.xMax() + slide > right + 0.5f; });
-        if (!slides.Contains(0.0f))
-            slides.Add(0);
+        AddOnce(slides, 0);
         for (const float lift : lifts) {
             for (const float slide : slides) {
                 const Vector2 move(slide, lift);
-                const Rect placed(atRest.position() + move, atRest.size());
-                if (lift != 0 && !aboveTheFloor(placed))
+                const Rect area(atRest.position() + move, atRest.size());
+                if (lift != 0 && !aboveTheFloor(area))
                     continue;
-                const Choice tried{shape, move, Covered(placed)};
-                if (key(tried, placed) < key(best, bestPlaced)) {
-                    best = tried;
-                    bestPlaced = placed;
-                }
+                if (shape != current || move != moved)
+                    consider(shape, move, area);
             }
         }
     }

@@ -18,6 +18,55 @@ public:
     ENUM(TYPE, LEFT, RIGHT, BASECAMP, NARRATION);
     using EventOn = Callback<>;
 
+    /// Where a box in battle stands, in screen pixels with y up: at rest in one of its shapes, or moved from there to
+    /// where it covers the least of what it should leave in sight.
+    struct ClearPlacing {
+        struct Spot {
+            Rect area;
+            int weight;
+
+            bool operator==(const Spot&) const = default;
+        };
+        struct Choice {
+            int shape = 0;
+            Vector2 move;
+            int covered = 0;
+        };
+
+        bool operator==(const ClearPlacing&) const = default;
+
+        /// Chooses the shape and the move that lie over the fewest of `below`, then cover the least weight, then leave
+        /// the least weight within `gap` of the box, then within `room`, then keep the place where the box stands now,
+        /// then the shape shown now, then move the box the least. Where the box stands placed, what comes near it does
+        /// not count: it keeps its place until something comes into it. A box moves off its place only as far as just
+        /// past a spot or a part of `below`, or past it by the gap or the room, or to a side of the window.
+        Choice Choose() const;
+        int Covered(const Rect& box) const;
+        int Blocked(const Rect& box) const;
+        /// The weight of the spots, and one for each part of `below`, that lie within `margin` around the box but not
+        /// in it.
+        int Near(const Rect& box, float margin) const;
+
+        /// The box at rest in each of its shapes, the one to prefer first.
+        List<Rect> shapes;
+        int current = 0;
+        /// Where the shape shown now stands, moved from its rest.
+        Vector2 moved;
+        List<Spot> spots;
+        /// What the box never lies over, and stays above where it lies below its place at rest: the cards, the HUD's
+        /// buttons. A box that rests over them, as a story's at the window's foot, rises above them.
+        List<Rect> below;
+        /// Where the box's top may rise to, where it is not there at rest already.
+        float ceiling = 0;
+        /// The sides that it keeps within, and the foot that it stays above.
+        float left = 0, right = 0, floor = 0;
+        /// The least room that a box leaves around what it keeps clear of, where it finds a place that does, and the
+        /// room that it would rather leave, so that what moves near it is less likely to come into it.
+        float gap = 0, room = 0;
+        /// Whether the box stands where an earlier placing put it, `moved` from the rest of the shape shown now.
+        bool placed = false;
+    };
+
     struct DialogBox {
         static void Describe(Type<DialogBox>& type);
 
@@ -43,45 +92,17 @@ public:
         int m_shape = 0;
         /// How far it stands moved from there, in screen pixels.
         Vector2 m_moved;
+        /// Whether it stands where a placing put it, which it keeps until something comes into it.
+        bool m_placed = false;
+        /// What it was last placed among, and where: the same again places it the same.
+        std::optional<std::pair<ClearPlacing, ClearPlacing::Choice>> m_lastPlacing;
     };
 
-    /// Where a box in battle stands, in screen pixels with y up: at rest in one of its shapes, or moved from there to
-    /// where it covers the least of what it should leave in sight.
-    struct ClearPlacing {
-        struct Spot {
-            Rect area;
-            int weight;
-        };
-        struct Choice {
-            int shape = 0;
-            Vector2 move;
-            int covered = 0;
-        };
-
-        /// Chooses the shape and the move that lie over the fewest of `below`, then cover the least weight, then keep
-        /// the place where the box stands now, then the shape shown now, then move the least. A box moves off its
-        /// place only as far as just past a spot or a part of `below`, or to a side of the room.
-        Choice Choose() const;
-        int Covered(const Rect& box) const;
-        int Blocked(const Rect& box) const;
-
-        /// The box at rest in each of its shapes, the one to prefer first.
-        List<Rect> shapes;
-        int current = 0;
-        /// Where the shape shown now stands, moved from its rest.
-        Vector2 moved;
-        List<Spot> spots;
-        /// What the box never lies over, and stays above where it lies below its place at rest: the cards, the HUD's
-        /// buttons. A box that rests over them, as a story's at the window's foot, rises above them.
-        List<Rect> below;
-        /// Where the box's top may rise to, where it is not there at rest already.
-        float ceiling = 0;
-        /// The sides that it keeps within.
-        float left = 0, right = 0;
-    };
-
-    /// The room that a box in battle keeps from the window's sides as it moves aside, in canvas units.
+    /// The room that a box in battle keeps from the window's sides and foot as it moves aside, in canvas units.
     static constexpr float SideMargin = 16;
+    /// The room that a box in battle leaves around what it moves aside for, at least and where it can, in canvas units.
+    static constexpr float ClearGap = 12;
+    static constexpr float ClearRoom = 48;
     /// Characters a second.
     static constexpr float NARRATION_SPEED = 30;
     static constexpr float AutoAdvanceSeconds = 2;
