@@ -4,6 +4,7 @@
 #include "foundation/Debug.h"
 #include "foundation/GameConstants.h"
 #include "foundation/StringData.h"
+#include "lobby/hub/UIHubTopBar.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
@@ -112,12 +113,20 @@ bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string&
 }
 
 /// The hand lies inside the control, its line's box leaves the control free, and the hand covers no other control.
+/// The box leaves the hub's top bar in sight too, but over a popup, which dims the bar: on a narrow phone, whose bar
+/// takes two lines, it lay over the balances.
 void CheckHand(const UITutorialGuidePointer& pointer, const std::string& shape)
 {
     const Rect target = Canvas::ScreenRectOf(*pointer.target());
     EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer.m_rectPointer), target))
         << shape << ": the hand is not on its control";
     EXPECT_FALSE(BoxCovers(pointer, target)) << shape << ": the line's box covers its control";
+    const auto bar = SceneManager::FindComponent<UIHubTopBar>();
+    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
+    if (bar && bar->activeInHierarchy() && !(popups && pointer.target()->IsChildOf(popups)))
+        EXPECT_FALSE(BoxCovers(pointer, Canvas::ScreenRectOf(*bar->node())))
+            << shape << ": the line's box " << Describe(Canvas::ScreenRectOf(*pointer.m_transBox))
+            << " covers the top bar " << Describe(Canvas::ScreenRectOf(*bar->node()));
     std::string covered;
     EXPECT_FALSE(HandCoversSomethingElse(pointer, covered)) << shape << ": the hand covers " << covered;
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};

@@ -8,6 +8,7 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "foundation/Debug.h"
 #include "foundation/ExtensionMethods.h"
+#include "lobby/hub/UIHubTopBar.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/device/Screen.h"
 #include "platform/runtime/Reflect.h"
@@ -235,6 +236,17 @@ void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame
             place.width * place.height < whole.width * whole.height / 4)
             add(place);
     }
+}
+
+/// The foot of the hub's top bar on screen, which stands over every screen of the hub and is no part of their windows;
+/// none where the bar is hidden.
+std::optional<float> TopBarFoot()
+{
+    const auto hub = UILobbyScene::lobbySceneUI();
+    const Handle<UIHubTopBar> bar = hub ? hub->node()->GetComponentInChildren<UIHubTopBar>() : nullptr;
+    if (!bar || !bar->activeInHierarchy())
+        return std::nullopt;
+    return Canvas::ScreenRectOf(*bar->node()).yMin();
 }
 
 bool IsOnScreen(const Rect& rect)
@@ -624,9 +636,14 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     }
     // Screen pixels count from the bottom; the box's own half first, the side that the control leaves free first.
     const bool lower = control.center().y < area.center().y;
-    const float top = area.yMax() - TopRoom * scale - now.height;
-    const float bottom = area.yMin() + BottomRoom * scale;
     constexpr float Gap = 8;
+    // Below the hub's top bar, which a narrow phone's balances make two lines tall: the box kept a one-line bar's room
+    // and lay over the balances and the hero's name below them.
+    float ceiling = area.yMax() - TopRoom * scale;
+    if (const auto foot = TopBarFoot())
+        ceiling = std::min(ceiling, *foot - Gap * scale);
+    const float top = ceiling - now.height;
+    const float bottom = area.yMin() + BottomRoom * scale;
     struct Column {
         float x, width;
         /// Narrower than a box should be but to leave a popup's body whole, which it stands only where it does.
