@@ -1,6 +1,7 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialPointers.h"
 #include "features/quests/UIPopupGuideQuest.h"
+#include "features/quests/events/UIEventBanner.h"
 #include "foundation/Debug.h"
 #include "foundation/GameConstants.h"
 #include "foundation/StringData.h"
@@ -24,7 +25,9 @@
 #include "ui/UIFocusWindow.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/UICharacterModel.h"
 
+#include <functional>
 #include <vector>
 
 namespace orvex {
@@ -152,6 +155,30 @@ void CheckHandClearOfGauges(Driver& player, const UITutorialGuidePointer& pointe
     }
 }
 
+/// The hand and the line's box leave the top half of each figure of the step's window in sight, its head as these
+/// heroes are drawn: on a narrow phone the refinery's line lay over Tavi's and Bruna's heads, where it could stand over
+/// their legs.
+void CheckHeadsInSight(const UITutorialGuidePointer& pointer, const std::string& shape)
+{
+    const auto window = pointer.target()->GetComponentInParent<UIFocusWindow>();
+    ASSERT_TRUE(window);
+    int figures = 0;
+    for (const auto& figure : window->node()->GetComponentsInChildren<UICharacterModel>()) {
+        const auto standing = figure->activeInHierarchy() ? figure->StandingInSlot() : std::nullopt;
+        if (!standing)
+            continue;
+        ++figures;
+        const Vector2 first = Canvas::LocalToScreen(*figure->node(), standing->min());
+        const Vector2 second = Canvas::LocalToScreen(*figure->node(), standing->max());
+        const Rect whole = Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second));
+        const Rect head{whole.x, whole.center().y, whole.width, whole.height / 2};
+        EXPECT_FALSE(BoxCovers(pointer, head))
+            << shape << ": the line's box " << Describe(Canvas::ScreenRectOf(*pointer.m_transBox))
+            << " covers the head " << Describe(head);
+    }
+    EXPECT_GT(figures, 0) << shape << ": the window shows no figure";
+}
+
 /// Waits for the hand over the control that the guide names, checks that it lies inside it, and takes its picture.
 Handle<UITutorialGuidePointer> WaitForHand(Driver& player, const std::string& window, const std::string& control,
                                            const std::string& screenshot)
@@ -190,6 +217,19 @@ void CheckHandBeside(const UITutorialGuidePointer& pointer)
     EXPECT_FALSE(shared.width > Rounding && shared.height > Rounding) << "the hand stands on " << pointer.m_szTarget;
 }
 
+/// The hub's middle that its lines speak of, by what it shows: its banner, its greeting, its way to the missions and
+/// its chat line, beside which the column that holds them is empty.
+std::vector<Target> PlayInSight()
+{
+    const auto banner = SceneManager::FindComponent<UIEventBanner>();
+    EXPECT_TRUE(banner) << "the hub has no banner";
+    std::vector<Target> parts{ByText(StringData::GetLocalizedString("STRING_HUB_TAGLINE")), ByName("Play/Adventure"),
+                              ByName("Play/ChatLine")};
+    if (banner)
+        parts.emplace_back(banner);
+    return parts;
+}
+
 /// An upgrade's result popup, whose window the box leaves whole where the room beside it holds the box: at 1280x720 and
 /// on a large full screen it lay over the popup's corner.
 std::vector<Target> ResultInSight()
@@ -211,10 +251,13 @@ void CheckResultInSight(const UITutorialGuidePointer& pointer)
     CheckInSight(pointer, ResultInSight(), "1280x720");
 }
 
+/// What else a step checks at each shape.
+using ShapeCheck = std::function<void(const UITutorialGuidePointer&, const std::string&)>;
+
 /// The step's hand and its line's box on screens of each of `shapes`, and back to the journey's own; the box leaves
 /// `inSight` in sight at each.
 void CheckShapes(Driver& player, const std::string& screenshot, const std::vector<WindowShape>& shapes,
-                 const std::vector<Target>& inSight)
+                 const std::vector<Target>& inSight, const ShapeCheck& more = {})
 {
     const auto placed = [&](int width, int height) {
         const std::string name = Format("{0}x{1}", width, height);
@@ -225,20 +268,22 @@ void CheckShapes(Driver& player, const std::string& screenshot, const std::vecto
         const Rect screen{0, 0, float(width), float(height)};
         EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer->m_transBox), screen)) << name << ": the line's box runs off";
         CheckInSight(*pointer, inSight, name);
+        if (more)
+            more(*pointer, name);
     };
     player.ScreenshotShapes("guide/" + screenshot, shapes, placed, 30);
 }
 
 /// The same on screens of two other shapes, and of a narrow phone and an ultrawide screen with `narrow`.
 void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow = false,
-                      const std::vector<Target>& inSight = {})
+                      const std::vector<Target>& inSight = {}, const ShapeCheck& more = {})
 {
     std::vector<WindowShape> shapes{{1024, 768, "4x3"}, {720, 1280, "tall"}};
     if (narrow) {
         shapes.push_back({432, 768, "narrow"});
         shapes.push_back({2560, 1080, "wide"});
     }
-    CheckShapes(player, screenshot, shapes, inSight);
+    CheckShapes(player, screenshot, shapes, inSight, more);
 }
 
 /// An upgrade's result at a squarer screen, a narrow phone and a large full screen, where the box lay over its title.
@@ -262,10 +307,17 @@ TEST_F(Journey, Guide)
     player.Wait(0.5f);
     EXPECT_EQ(ShownPointer(), pointer) << "a tap beside the hand or the back key passed the step over";
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME)));
-    // The welcome leaves the hall in sight: its greeting and way to the missions, and its columns of buttons.
-    const std::vector<Target> hall{ByName("Play"), ByName("Offers"), ByName("Shortcuts")};
-    CheckInSight(*pointer, hall, "wide");
-    CheckOtherShapes(player, "hub", true, hall);
+    // The welcome leaves the hall in sight: its greeting and way to the missions, and its columns of buttons; and but
+    // on a narrow phone, which has no other room, the row of contents too, where at 1280x720 and on an ultrawide screen
+    // it lay over the row with the room beside the way to the missions empty.
+    std::vector<Target> hall = PlayInSight();
+    hall.push_back(ByName("Offers"));
+    hall.push_back(ByName("Shortcuts"));
+    std::vector<Target> hallAndRow = hall;
+    hallAndRow.push_back(ByName("Contents"));
+    CheckInSight(*pointer, hallAndRow, "1280x720");
+    CheckShapes(player, "hub", {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}}, hallAndRow);
+    CheckShapes(player, "hub", {{432, 768, "narrow"}}, hall);
     player.Tap(Hand);
 
     // The guide's first step, whose go button leads to the mission map; the line speaks of the steps and their
@@ -290,6 +342,25 @@ TEST_F(Journey, Guide)
         CheckInSight(*shown, steps, Format("{0}x{1}", width, height));
     };
     player.ScreenshotShapes("guide/guide-quest", {{432, 768, "narrow"}}, stepsInSight, 30);
+    // The hand for Go leaves the guide's progress strip in sight at every shape, where at 1280x720 it pointed down onto
+    // the button over the strip's dashes.
+    const auto stripClear = [&](int width, int height) {
+        const auto shown = ShownPointer();
+        ASSERT_TRUE(shown);
+        Canvas::UpdateAll();
+        const Rect hand = Canvas::ScreenRectOf(*shown->m_transHand);
+        // The first dash's mark, in the first dash, in the strip.
+        const auto marks = ByField("UIPopupGuideQuest", "completeOverImages").find();
+        ASSERT_FALSE(marks.IsEmpty());
+        const Rect strip = Canvas::ScreenRectOf(*marks[0]->parent()->parent());
+        const Rect shared = hand.Intersection(strip);
+        EXPECT_FALSE(shared.width > 1 && shared.height > 1) << width << "x" << height << ": the hand " << Describe(hand)
+                                                            << " covers the progress strip " << Describe(strip);
+    };
+    stripClear(Screen::width(), Screen::height());
+    player.ScreenshotShapes("guide/guide-quest-strip",
+                            {{1024, 768, "4x3"}, {720, 1280, "tall"}, {432, 768, "narrow"}, {2560, 1080, "wide"}},
+                            stripClear, 30);
     player.Tap(Hand);
 
     // The map: the first stage, then its start.
@@ -350,7 +421,7 @@ TEST_F(Journey, Guide)
     player.Tap(player.WaitFor(InWindow(WindowNames::USER_LEVEL_UP_WINDOW_NAME, ByText("OK"))));
 
     // Back home, a hero who can level up is shown the way: its card, the refinery, one level and its result.
-    CheckInSight(*WaitForHand(player, "", "OnClickKestrels", "level-heroes"), {ByName("Play")}, "wide");
+    CheckInSight(*WaitForHand(player, "", "OnClickKestrels", "level-heroes"), PlayInSight(), "1280x720");
     const int64_t heroUid = TutorialLobby::s_lTutorialTargetKestrelUid;
     ASSERT_NE(heroUid, 0);
     const int levelBefore = UserManager::GetCharacter(heroUid)->m_iLevel.Value();
@@ -361,13 +432,16 @@ TEST_F(Journey, Guide)
     player.Tap(Hand);
     // The hand leaves what the buttons say in sight at every shape, where on a narrow phone it lay on the badge of
     // Level up and on "+1".
-    WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "OnClickExpRefinery", "level-button");
-    CheckOtherShapes(player, "level-button", true);
+    CheckHeadsInSight(*WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "OnClickExpRefinery", "level-button"),
+                      "1280x720");
+    CheckOtherShapes(player, "level-button", true, {}, CheckHeadsInSight);
     player.Tap(Hand);
-    WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickSliderValueLevel(1)", "level-one");
+    CheckHeadsInSight(
+        *WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickSliderValueLevel(1)", "level-one"),
+        "1280x720");
     // On a narrow phone, whose levels' buttons stand above the gems', the hand below "+1" touches neither row, where it
     // touched "+ Gem".
-    CheckOtherShapes(player, "level-one", true);
+    CheckOtherShapes(player, "level-one", true, {}, CheckHeadsInSight);
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickStartRefinery", "level-start");
     player.Tap(Hand);
@@ -386,7 +460,7 @@ TEST_F(Journey, Guide)
               UserManager::GetCharacter(heroUid)->m_iExp.Value());
 
     // The hub takes the focus back, and a piece of equipment that can be upgraded is next.
-    CheckInSight(*WaitForHand(player, "", "OnClickKestrels", "equip-heroes"), {ByName("Play")}, "wide");
+    CheckInSight(*WaitForHand(player, "", "OnClickKestrels", "equip-heroes"), PlayInSight(), "1280x720");
     ASSERT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::KESTREL_EQUIP_UPGRADE);
     const int64_t equipHero = TutorialLobby::s_lTutorialTargetKestrelUid;
     const auto slot = TutorialLobby::TutorialTargetKestrelEquipKind;
@@ -404,8 +478,11 @@ TEST_F(Journey, Guide)
     const Target equipTitle = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Title"));
     const Target equipItem = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Item"));
     const Target equipStep = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Step"));
-    CheckShapes(player, "equip-upgrade", {{1280, 720, "1280x720"}, {1024, 768, "4x3"}, {720, 1280, "tall"}},
-                {equipTitle, equipItem, equipStep});
+    CheckShapes(player, "equip-upgrade", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, {equipTitle, equipItem, equipStep});
+    // At 1280x720 the whole popup too, beside which the box narrows and leaves out its portrait, where it lay over the
+    // popup's lower corner.
+    const Target equipPopup = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Window"));
+    CheckShapes(player, "equip-upgrade", {{1280, 720, "1280x720"}}, {equipTitle, equipItem, equipStep, equipPopup});
     CheckShapes(player, "equip-upgrade", {{432, 768, "narrow"}}, {equipTitle});
     CheckShapes(player, "equip-upgrade", {{2560, 1080, "wide"}},
                 {equipTitle, equipItem, equipStep,
@@ -418,7 +495,7 @@ TEST_F(Journey, Guide)
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::CHARACTER_INVEN_WINDOW_NAME)));
 
     // Then a hero with the pieces for its next step.
-    CheckInSight(*WaitForHand(player, "", "OnClickKestrels", "step-heroes"), {ByName("Play")}, "wide");
+    CheckInSight(*WaitForHand(player, "", "OnClickKestrels", "step-heroes"), PlayInSight(), "1280x720");
     ASSERT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::KESTREL_UPGRADE);
     const int64_t stepHero = TutorialLobby::s_lTutorialTargetKestrelUid;
     const int stepBefore = UserManager::GetCharacter(stepHero)->m_iUpgrade.Value();

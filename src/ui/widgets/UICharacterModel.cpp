@@ -136,6 +136,7 @@ void UICharacterModel::ReturnModel()
 {
     m_bIsGreyed = false;
     m_figureBox.reset();
+    m_standingBox.reset();
     if (m_actorObject)
         ObjectPoolManager::PushInstance(std::exchange(m_actorObject, nullptr));
 }
@@ -177,9 +178,22 @@ void UICharacterModel::MeasureFigure()
     // strike reaches past the slot.
     const float scale = modelRoot()->localScale().x / m_vModelRootScale.x;
     const int wait = ActorObject::ActionToHash(ACTOR_ACTION::WAIT);
-    m_figureBox = m_iIdleAniNo < 0 ? ModelFit::MeasurePoses(m_actorObject->node(), node(), origin, scale, {wait})
+    m_standingBox = ModelFit::MeasurePoses(m_actorObject->node(), node(), origin, scale, {wait});
+    m_figureBox = m_iIdleAniNo < 0 ? m_standingBox
                                    : ModelFit::MeasurePoses(m_actorObject->node(), node(), origin, scale,
                                                             {wait, ActorObject::AttackToHash(m_iIdleAniNo)});
+}
+
+std::optional<Rect> UICharacterModel::StandingInSlot() const
+{
+    if (!m_standingBox || !m_actorObject || m_vModelRootScale.x == 0)
+        return std::nullopt;
+    // Measured from where the figure stands, at the scale that the slot gave it.
+    const Vector3 standing = node()->InverseTransformPoint(m_actorObject->node()->position());
+    const float factor = modelRoot()->localScale().x / m_vModelRootScale.x;
+    const Vector3 low = m_standingBox->min() * factor;
+    const Vector3 size = m_standingBox->size() * factor;
+    return Rect{standing.x + low.x, standing.y + low.y, size.x, size.y};
 }
 
 void UICharacterModel::ShowModel(bool bShow)

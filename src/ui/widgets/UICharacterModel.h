@@ -56,6 +56,9 @@ public:
 
     /// Empty until the model has arrived.
     const Handle<ActorObject>& actorObject() const { return m_actorObject; }
+    /// What the figure fills in its slot as it waits, in the slot's space; none until it is measured, and for a figure
+    /// that its slot cuts off at its edges.
+    std::optional<Rect> StandingInSlot() const;
 
     float modelScale = 1;
     Vector3 modelRotation;
@@ -115,6 +118,8 @@ private:
     float m_fHeadroom = 0;
     /// What the figure fills as it stands, at the template's scale, measured from the figure's root.
     std::optional<Bounds> m_figureBox;
+    /// The same as it waits, between its idle motions.
+    std::optional<Bounds> m_standingBox;
 
     Handle<ActorObject> m_actorObject;
     Ref<ObjectRequest> m_reqModel;

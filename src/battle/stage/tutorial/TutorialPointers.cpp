@@ -19,11 +19,14 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/UIGridRoot.h"
 #include "ui/UIWindowManager.h"
+#include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
 namespace orvex {
@@ -165,6 +168,12 @@ namespace {
 
 constexpr float PulseSeconds = 0.6f;
 constexpr float PulseScale = 1.25f;
+/// As wide as the box on a narrow phone, whose line it holds on a few more lines.
+constexpr float PopupBoxWidth = 384;
+/// Beside a popup the portrait may give up some of its side to the room there, so that the line keeps that width.
+constexpr float LeastPortrait = 80;
+/// The narrowest box, in a free band: its portrait left out, its line about eighteen letters wide.
+constexpr float NarrowestBox = 240;
 
 void CollectBound(Node& node, const std::string& call, List<Handle<Node>>& found)
 {
@@ -205,8 +214,8 @@ std::optional<Rect> InkOnScreen(const Label& label)
 }
 
 /// The frame of a popup window, and the words and pictures of its body but the control's and those it stands on, on
-/// screen; no frame for a window that is no popup.
-void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame, List<Rect>& body)
+/// screen; no frame for a window that is no popup. `loose` are those of them that hold no parts of their own.
+void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame, List<Rect>& body, List<Rect>& loose)
 {
     const Handle<Node> panel = window.FindDescendant("Window");
     const Handle<Node> drawn = panel ? panel->Find("Frame") : nullptr;
@@ -217,9 +226,12 @@ void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame
     frame = Canvas::ScreenRectOf(*panel);
     const Rect whole = Canvas::ScreenRectOf(*inside);
     // What a list has scrolled out of the body is out of sight already.
-    const auto add = [&](const Rect& part) {
-        if (const Rect seen = part.Intersection(whole); seen.width > 0 && seen.height > 0)
+    const auto add = [&](const Rect& part, bool holder) {
+        if (const Rect seen = part.Intersection(whole); seen.width > 0 && seen.height > 0) {
             body.Add(seen);
+            if (!holder)
+                loose.Add(seen);
+        }
     };
     const auto apart = [&](Node& node) {
         return &node != control.get() && !node.IsChildOf(control) && !control->IsChildOf(&node);
@@ -227,14 +239,25 @@ void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame
     for (const Handle<Label>& label : inside->GetComponentsInChildren<Label>()) {
         if (label->activeInHierarchy() && apart(*label->node()))
             if (const auto ink = InkOnScreen(*label))
-                add(*ink);
+                add(*ink, false);
     }
-    // Not the wells and panels that its parts stand on, which fill most of it.
+    // Not the wells and panels that its parts stand on, which fill most of it. A card that holds words or pictures of
+    // its own is no loose part, which they are: the hand for the guide's Go weighed the whole of the next step's card
+    // below the button, and pointed down onto it from above.
+    const auto holds = [](const Node& node) {
+        for (int i = 0; i < node.childCount(); ++i) {
+            const Node& child = node.childAt(i);
+            if (child.activeInHierarchy() &&
+                (child.GetComponentInChildren<Label>() || child.GetComponentInChildren<Image>()))
+                return true;
+        }
+        return false;
+    };
     for (const Handle<Image>& image : inside->GetComponentsInChildren<Image>()) {
         const Rect place = Canvas::ScreenRectOf(*image->node());
         if (image->activeInHierarchy() && apart(*image->node()) &&
             place.width * place.height < whole.width * whole.height / 4)
-            add(place);
+            add(place, holds(*image->node()));
     }
 }
 
@@ -247,6 +270,60 @@ std::optional<float> TopBarFoot()
     if (!bar || !bar->activeInHierarchy())
         return std::nullopt;
     return Canvas::ScreenRectOf(*bar->node()).yMin();
+}
+
+/// What a panel shows on screen: its pictures, its words and its controls, each cut by the masks that it stands in, and
+/// not the room that lays them out, as the empty sides of the hub's column around its way to the missions.
+void AddShownParts(const Node& panel, const Rect& screen, List<Rect>& parts)
+{
+    const auto add = [&](const Node& node, Rect rect) {
+        for (const Node* at = &node; at; at = at->parent().get()) {
+            if (at->GetComponent<Mask>())
+                rect = rect.Intersection(Canvas::ScreenRectOf(*at));
+            if (at == &panel)
+                break;
+        }
+        rect = rect.Intersection(screen);
+        if (rect.width > 0 && rect.height > 0)
+            parts.Add(rect);
+    };
+    for (const Handle<Label>& label : panel.GetComponentsInChildren<Label>()) {
+        if (label->activeInHierarchy())
+            if (const auto ink = InkOnScreen(*label))
+                add(*label->node(), *ink);
+    }
+    for (const Handle<Image>& image : panel.GetComponentsInChildren<Image>()) {
+        if (image->activeInHierarchy() && image->alpha() > 0)
+            add(*image->node(), Canvas::ScreenRectOf(*image->node()));
+    }
+    for (const Handle<Control>& control : panel.GetComponentsInChildren<Control>()) {
+        if (control->activeInHierarchy() && control->isUsable())
+            add(*control->node(), Canvas::ScreenRectOf(*control->node()));
+    }
+}
+
+/// The free stretches of `[left, right]` beside the parts that reach into the rows from `low` to `high`, each `gap` off
+/// them.
+List<Vector2> FreeStretches(const List<Rect>& parts, float low, float high, float left, float right, float gap)
+{
+    List<Vector2> taken;
+    for (const Rect& part : parts) {
+        if (part.yMin() < high && part.yMax() > low && part.width > 0 && part.height > 0)
+            taken.Add({part.xMin() - gap, part.xMax() + gap});
+    }
+    taken.Sort([](const Vector2& first, const Vector2& second) { return first.x < second.x; });
+    List<Vector2> free;
+    float from = left;
+    for (const Vector2& stretch : taken) {
+        if (stretch.x > from)
+            free.Add({from, std::min(stretch.x, right)});
+        from = std::max(from, stretch.y);
+        if (from >= right)
+            break;
+    }
+    if (from < right)
+        free.Add({from, right});
+    return free.FindAll([](const Vector2& stretch) { return stretch.y > stretch.x; });
 }
 
 bool IsOnScreen(const Rect& rect)
@@ -321,6 +398,7 @@ void UITutorialGuidePointer::Place(const Node& target)
     // "+1", the badge of Level up).
     List<Rect> aside = others;
     List<Rect> shown;
+    List<Rect> words;
     // A tile or a card that is large beside the hand takes it over its own parts, as a stage's tile under its bonus
     // tag; a button's are what it says.
     const Rect handNow = m_transHand ? Canvas::ScreenRectOf(*m_transHand) : Rect::zero;
@@ -333,8 +411,10 @@ void UITutorialGuidePointer::Place(const Node& target)
             const Handle<Node> text = label->node();
             if (!label->activeInHierarchy() || text->IsChildOf(node()) || (!saysWhat && text->IsChildOf(m_target)))
                 continue;
-            if (const auto ink = InkOnScreen(*label))
+            if (const auto ink = InkOnScreen(*label)) {
                 (text->IsChildOf(m_target) ? shown : aside).Add(*ink);
+                words.Add(*ink);
+            }
         }
     }
     // Its badge is the mark on its corner, which reaches past its edge; a plate or a frame as large as half the card is
@@ -352,20 +432,25 @@ void UITutorialGuidePointer::Place(const Node& target)
     // pointed down onto the refinery's stats above its OK.
     Rect frame;
     List<Rect> body;
+    List<Rect> loose;
     const Handle<Node> popups = UIWindowManager::PopupRootTransform();
     if (const Handle<Node> window = StepWindow(target); window && popups && target.IsChildOf(popups))
-        FindPopupParts(*window, m_target, frame, body);
+        FindPopupParts(*window, m_target, frame, body, loose);
     // The window's gauges, which show a count as its words do but take no tap, the box leaves in sight as it does the
     // buttons, and the hand where that costs it no word or badge: on the Heroes page at 1280x720 the hand lay over the
     // hero's pieces bar below the card, and on an ultrawide hero page the box over the level's and the pieces' bars.
     const List<Rect> gauges = Gauges();
-    List<Rect> lesser = body;
-    lesser.AddRange(gauges);
+    List<Rect> lesser = loose;
     List<Rect> parts = others;
     parts.AddRange(gauges);
-    const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown, lesser) : Rect::zero;
+    // The panels that hold the window's buttons, which the box leaves whole: it stood on the top of the hub's row of
+    // contents, whose tiles begin below the row's edge.
+    parts.AddRange(Panels());
+    const List<Rect> heads = Heads();
+    lesser.AddRange(heads);
+    const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown, lesser, gauges) : Rect::zero;
     if (m_transBox)
-        PlaceBox(onScreen, hand, Subject(target), Titles(), parts, PartsBeneath(), frame, body);
+        PlaceBox(onScreen, hand, Subject(target), Titles(), parts, words, PartsBeneath(), frame, body, heads);
 }
 
 List<Rect> UITutorialGuidePointer::PartsBeneath()
@@ -393,7 +478,8 @@ List<Rect> UITutorialGuidePointer::PartsBeneath()
 }
 
 GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, const List<Rect>& avoid,
-                              const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser)
+                              const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser,
+                              const List<Rect>& gauges)
 {
     // From the first of these where the hand lies within the screen and over nothing to avoid, where it stood over the
     // button next to the control (Auto repeat above a start, Friends below the guide) whose tap its pulse then invited.
@@ -444,6 +530,11 @@ GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, cons
                     cost += double(OverlapArea(place, part)) * 1e3;
                 for (const Rect& part : lesser)
                     cost += double(OverlapArea(place, part)) / 16;
+                // A gauge reads as a count at a glance, as a word does, and weighs more than the pictures around it:
+                // the hand for the guide's Go lay over its progress strip above the button rather than on the frame of
+                // the step below it.
+                for (const Rect& part : gauges)
+                    cost += double(OverlapArea(place, part)) / 4;
                 if (least < 0 || cost < least) {
                     least = cost;
                     chosen = {side.anchor, side.away, side.turn, offset, slide, place};
@@ -457,13 +548,13 @@ GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, cons
 }
 
 Rect UITutorialGuidePointer::PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown,
-                                       const List<Rect>& lesser)
+                                       const List<Rect>& lesser, const List<Rect>& gauges)
 {
     const Rect now = Canvas::ScreenRectOf(*m_transHand);
     const float scale = m_transHand->rect().width > 0 ? now.width / m_transHand->rect().width : 0;
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
     const GuideHandPlace chosen =
-        PlaceGuideHand(control, m_transHand->rect().width * scale, scale, others, shown, screen, lesser);
+        PlaceGuideHand(control, m_transHand->rect().width * scale, scale, others, shown, screen, lesser, gauges);
     const Vector2 along{std::abs(chosen.away.y), std::abs(chosen.away.x)};
     m_transHand->SetAnchors(chosen.anchor, chosen.anchor);
     m_transHand->pivot({0.5f, 0.5f});
@@ -514,6 +605,77 @@ List<Rect> UITutorialGuidePointer::OtherParts() const
     return parts;
 }
 
+List<Rect> UITutorialGuidePointer::Heads() const
+{
+    List<Rect> parts;
+    const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
+    if (!window)
+        return parts;
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+    for (const Handle<UICharacterModel>& figure : window->GetComponentsInChildren<UICharacterModel>()) {
+        const auto inSlot = figure->activeInHierarchy() ? figure->StandingInSlot() : std::nullopt;
+        if (!inSlot)
+            continue;
+        const Node& slot = *figure->node();
+        const Vector2 first = Canvas::LocalToScreen(slot, inSlot->min());
+        const Vector2 second = Canvas::LocalToScreen(slot, inSlot->max());
+        const Rect whole = Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second));
+        // A hero's head is about half its height, as they are drawn.
+        const Rect head{whole.x, whole.yMax() - whole.height / 2, whole.width, whole.height / 2};
+        const Rect seen = head.Intersection(screen);
+        if (seen.width > 0 && seen.height > 0)
+            parts.Add(seen);
+    }
+    return parts;
+}
+
+List<Rect> UITutorialGuidePointer::Panels() const
+{
+    List<Rect> parts;
+    const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
+    if (!window)
+        return parts;
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
+    const Rect whole = Canvas::ScreenRectOf(*window).Intersection(screen);
+    const auto drawn = [](const Node& node) {
+        const Handle<Image> image = node.GetComponent<Image>();
+        return image && image->enabled() && image->alpha() > 0;
+    };
+    // Drawn by an image of its own, or by one that fills it behind its parts, as the hub's row of contents is.
+    const auto backed = [&](const Node& node) {
+        if (drawn(node))
+            return true;
+        const Rect rect = Canvas::ScreenRectOf(node);
+        for (int i = 0; i < node.childCount(); ++i) {
+            const Node& child = node.childAt(i);
+            if (child.activeInHierarchy() && child.childCount() == 0 && drawn(child) &&
+                Canvas::ScreenRectOf(child) == rect)
+                return true;
+        }
+        return false;
+    };
+    List<Handle<Node>> found;
+    for (const Handle<Control>& control : window->GetComponentsInChildren<Control>()) {
+        if (!control->isUsable() || control->node()->IsChildOf(this->node()))
+            continue;
+        for (Handle<Node> at = control->node()->parent(); at && at != window; at = at->parent()) {
+            if (!backed(*at))
+                continue;
+            if (!found.Contains(at))
+                found.Add(at);
+            break;
+        }
+    }
+    for (const Handle<Node>& panel : found) {
+        const Rect rect = Canvas::ScreenRectOf(*panel).Intersection(screen);
+        // A panel as large as half the window is the ground that its parts stand on.
+        if (rect.width > 0 && rect.height > 0 && !m_target->IsChildOf(panel) &&
+            rect.width * rect.height < whole.width * whole.height / 2)
+            parts.Add(rect);
+    }
+    return parts;
+}
+
 List<Rect> UITutorialGuidePointer::Gauges() const
 {
     List<Rect> parts;
@@ -529,6 +691,35 @@ List<Rect> UITutorialGuidePointer::Gauges() const
         const Rect rect = Canvas::ScreenRectOf(*node).Intersection(screen);
         if (rect.width > 0 && rect.height > 0)
             parts.Add(rect);
+    }
+    // A gauge drawn as a row of like marks, none of which takes a tap, as the guide's progress strip of dashes.
+    constexpr int LeastMarks = 3;
+    List<Handle<Node>> rows;
+    for (const Handle<Image>& image : window->GetComponentsInChildren<Image>()) {
+        const Handle<Node> row = image->node()->parent();
+        if (!row || rows.Contains(row) || !image->activeInHierarchy() || row->IsChildOf(m_target) ||
+            row->IsChildOf(this->node()) || !Layout::Places(*image->node()))
+            continue;
+        rows.Add(row);
+        List<Rect> marks;
+        bool alike = true;
+        for (int i = 0; alike && i < row->childCount(); ++i) {
+            const Node& mark = row->childAt(i);
+            if (!mark.activeInHierarchy())
+                continue;
+            const Rect rect = Canvas::ScreenRectOf(mark);
+            alike = mark.GetComponent<Image>() && !mark.GetComponentInChildren<Control>() &&
+                    (marks.IsEmpty() || (std::round(rect.width) == std::round(marks[0].width) &&
+                                         std::round(rect.height) == std::round(marks[0].height) &&
+                                         std::round(rect.y) == std::round(marks[0].y)));
+            marks.Add(rect);
+        }
+        if (alike && marks.Count() >= LeastMarks) {
+            for (const Rect& mark : marks) {
+                if (const Rect seen = mark.Intersection(screen); seen.width > 0 && seen.height > 0)
+                    parts.Add(seen);
+            }
+        }
     }
     return parts;
 }
@@ -554,11 +745,7 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
 {
     List<Rect> parts;
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
-    const auto add = [&](const Node& node) {
-        const Rect rect = Canvas::ScreenRectOf(node).Intersection(screen);
-        if (rect.width > 0 && rect.height > 0)
-            parts.Add(rect);
-    };
+    const auto add = [&](const Node& node) { AddShownParts(node, screen, parts); };
     const auto named = [](const Node& node, const std::string& name) {
         if (node.name() == name)
             return true;
@@ -592,9 +779,58 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
     return parts;
 }
 
+float UITutorialGuidePointer::PortraitSideAt(float width) const
+{
+    if (!m_transPortrait || m_fPortraitSide <= 0)
+        return 0;
+    const float gives = std::max(0.0f, m_fPortraitSide - LeastPortrait);
+    const float lacking = std::max(0.0f, PopupBoxWidth - width);
+    // Narrower than a box with the least portrait, the line takes the portrait's room.
+    return lacking > gives ? 0 : m_fPortraitSide - lacking;
+}
+
+void UITutorialGuidePointer::ShapeBox(float width)
+{
+    m_transBox->sizeDelta({width, m_transBox->sizeDelta().y});
+    if (!m_transPortrait)
+        return;
+    const float side = PortraitSideAt(width);
+    if (side > 0 && m_transPortrait->sizeDelta() != Vector2(side, side))
+        m_transPortrait->sizeDelta({side, side});
+    m_transPortrait->SetActive(side > 0);
+}
+
+float UITutorialGuidePointer::BoxHeightAt(float width)
+{
+    Node& box = *m_transBox;
+    std::string line;
+    for (const Handle<Label>& label : box.GetComponentsInChildren<Label>())
+        line += label->plainText() + "\n";
+    const Vector2 screen{float(Screen::width()), float(Screen::height())};
+    if (line != m_szMeasuredLine || screen != m_measuredScreen) {
+        m_boxHeights.Clear();
+        m_szMeasuredLine = line;
+        m_measuredScreen = screen;
+    }
+    const int key = int(std::lround(width));
+    if (const float* known = m_boxHeights.Find(key))
+        return *known;
+    // Laid out at that width and put back as it was.
+    Node& room = box.parent() ? *box.parent() : box;
+    const float given = box.sizeDelta().x;
+    ShapeBox(float(key));
+    Layout::Rebuild(room);
+    const float height = box.rect().height;
+    ShapeBox(given);
+    Layout::Rebuild(room);
+    m_boxHeights.Set(key, height);
+    return height;
+}
+
 void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject,
-                                      const List<Rect>& titles, const List<Rect>& others, const List<Rect>& beneath,
-                                      const Rect& frame, const List<Rect>& body)
+                                      const List<Rect>& titles, const List<Rect>& others, const List<Rect>& words,
+                                      const List<Rect>& beneath, const Rect& frame, const List<Rect>& body,
+                                      const List<Rect>& heads)
 {
     const Node& box = *m_transBox;
     if (!box.parent() || box.rect().width <= 0)
@@ -603,10 +839,6 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     constexpr float BottomRoom = 24;
     constexpr float SideRoom = 24;
     constexpr float MinBoxWidth = 520;
-    // As wide as the box on a narrow phone, whose line it holds on a few more lines.
-    constexpr float PopupBoxWidth = 384;
-    // Beside a popup the portrait may give up some of its side to the room there, so that the line keeps that width.
-    constexpr float LeastPortrait = 80;
     const Rect area = Canvas::ScreenRectOf(*box.parent());
     Rect now = Canvas::ScreenRectOf(box);
     const float scale = now.width / box.rect().width;
@@ -621,6 +853,8 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     // A canvas narrower than the box, as a narrow phone's is, takes it whole within its sides, where the box ran past
     // the right edge and cut its line off.
     now.width = std::min(m_fBoxWidth * scale, area.width - 2 * SideRoom * scale);
+    // As tall as its line at that width, whatever width it has now.
+    now.height = BoxHeightAt(now.width / scale) * scale;
     if (!subject.IsEmpty()) {
         float subjectLeft = subject.Get(0).xMin();
         float subjectRight = subject.Get(0).xMax();
@@ -642,7 +876,6 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     float ceiling = area.yMax() - TopRoom * scale;
     if (const auto foot = TopBarFoot())
         ceiling = std::min(ceiling, *foot - Gap * scale);
-    const float top = ceiling - now.height;
     const float bottom = area.yMin() + BottomRoom * scale;
     struct Column {
         float x, width;
@@ -700,21 +933,37 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
             cost += covered(place, part) * 1e6;
         for (const Rect& part : body)
             cost += covered(place, part) * 1e3;
+        // A figure's head weighs as a popup's body does: the box lay over Bruna's head on a narrow phone's refinery,
+        // where it could have stood over her legs.
+        for (const Rect& part : heads)
+            cost += covered(place, part) * 1e3;
         cost += covered(place, frame);
         for (const Rect& other : others)
             cost += covered(place, other);
         return cost;
     };
-    List<float> rows{lower ? top : bottom, lower ? bottom : top};
+    // A row is an edge of the box: its top, or its foot. A column's box is as tall as its line wraps at the column's
+    // width, where a box narrowed beside a popup was weighed as tall as the whole box and grew over the popup's
+    // corner below it.
+    struct Row {
+        float edge;
+        bool fromTop;
+    };
+    const auto heightOf = [&](const Column& column) { return BoxHeightAt(column.width / scale) * scale; };
+    const auto placeOf = [&](const Column& column, const Row& row) {
+        const float height = heightOf(column);
+        return Rect{column.x, row.fromTop ? row.edge - height : row.edge, column.width, height};
+    };
+    List<Row> rows{{lower ? ceiling : bottom, lower}, {lower ? bottom : ceiling, !lower}};
     // Then, where each place at the edges covers some of what the line speaks of or the window's title, the places just
     // above and below each part of them, within the window, where a tall window's team stood at its top and its start
     // at its bottom and the box at either edge covered one of them. Where an edge leaves it free, the box keeps to that
     // edge, where it stood just below the hub's middle, half over the row of contents.
     List<Rect> kept = subject;
     kept.AddRange(titles);
-    const auto coversSubject = [&](float row) {
+    const auto coversSubject = [&](const Row& row) {
         return !columns.Exists([&](const Column& column) {
-            const Rect place{column.x, row, column.width, now.height};
+            const Rect place = placeOf(column, row);
             // An edge that the control or its hand takes is no free edge either.
             return OverlapArea(place, control) <= 0 && OverlapArea(place, hand) <= 0 &&
                    !kept.Exists([&](const Rect& part) { return OverlapArea(place, part) > 0; });
@@ -722,21 +971,30 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     };
     // Over a popup, which stands above the top bar, such a place may rise into the room kept for that bar, up to the
     // window's edge: a popup that fills a narrow phone's height left the box no place above its title but over it.
-    if (!rows.Exists([&](float row) { return !coversSubject(row); })) {
-        const float highest = overPopup ? std::round(area.yMax() - now.height) : top;
+    const float highestTop = overPopup ? std::round(area.yMax()) : ceiling;
+    const auto addBelow = [&](float edge) {
+        if (edge - now.height >= bottom && std::round(edge) <= highestTop)
+            rows.Add({std::min(edge, highestTop), true});
+    };
+    const auto addAbove = [&](float edge) {
+        if (edge >= bottom && std::round(edge + now.height) <= highestTop)
+            rows.Add({edge, false});
+    };
+    if (!rows.Exists([&](const Row& row) { return !coversSubject(row); })) {
         for (const Rect& part : kept) {
-            for (const float row : {part.yMin() - Gap * scale - now.height, part.yMax() + Gap * scale}) {
-                if (row >= bottom && std::round(row) <= highest)
-                    rows.Add(std::min(row, highest));
-            }
+            addBelow(part.yMin() - Gap * scale);
+            addAbove(part.yMax() + Gap * scale);
         }
+    }
+    // Just below and just above a figure's head.
+    for (const Rect& head : heads) {
+        addBelow(head.yMin() - Gap * scale);
+        addAbove(head.yMax() + Gap * scale);
     }
     // Just below and just above a popup, where the band between it and the window's edge holds the box.
     if (frame.width > 0) {
-        for (const float row : {frame.yMin() - Gap * scale - now.height, frame.yMax() + Gap * scale}) {
-            if (row >= bottom && std::round(row) <= std::round(area.yMax() - now.height))
-                rows.Add(row);
-        }
+        addBelow(frame.yMin() - Gap * scale);
+        addAbove(frame.yMax() + Gap * scale);
     }
     // Of places otherwise alike, the one over fewer of the buttons beneath a popup: beside an equipment popup in the
     // middle of a wide window, the box stood over the hero's figure and slots rather than the empty side.
@@ -754,8 +1012,8 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         return body.Exists([&](const Rect& part) { return covered(place, part) > 0; });
     };
     for (const Column& column : columns) {
-        for (const float row : rows) {
-            const Rect place{column.x, row, column.width, now.height};
+        for (const Row& row : rows) {
+            const Rect place = placeOf(column, row);
             if (column.narrowed && hidesBody(place))
                 continue;
             const double cost = costOf(place);
@@ -770,14 +1028,71 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     }
     // A band between the window's edges that leaves everything in sight, as the middle of a tall hub, takes the box
     // where both edges covered something: the box stood over the hub's top buttons above an empty middle.
-    for (float row = lower ? top : bottom; best > 0 && row >= bottom && row <= top;
-         row += (lower ? -Gap : Gap) * scale) {
+    for (float edge = lower ? ceiling : bottom; best > 0 && edge >= bottom && edge <= ceiling;
+         edge += (lower ? -Gap : Gap) * scale) {
         for (const Column& column : columns) {
-            const Rect place{column.x, row, column.width, now.height};
-            if (costOf(place) == 0 && !(column.narrowed && hidesBody(place))) {
+            const Rect place = placeOf(column, {edge, lower});
+            if (place.yMin() >= bottom && place.yMax() <= ceiling && costOf(place) == 0 &&
+                !(column.narrowed && hidesBody(place))) {
                 best = 0;
                 chosen = place;
                 break;
+            }
+        }
+    }
+    // Where every place at the box's width covers something, a band free of every part of the window, its words too,
+    // takes the box narrowed to it, as far as a box without its portrait: the hub's welcome at 1280x720 lay over the
+    // row of contents beside an empty room right of the way to the missions, and the equipment's line at 1280x720 over
+    // the popup's corner, beside a side of the window 249 pixels wide.
+    if (best > 0) {
+        List<Rect> solid{control, hand};
+        for (const List<Rect>* parts : {&subject, &titles, &others, &words, &body, &heads})
+            solid.AddRange(*parts);
+        if (frame.width > 0)
+            solid.Add(frame);
+        // From the box's own edge, its top or its foot, each band as wide as the rows of the box that it would hold
+        // leave free: a wider box is shorter, and may find its band wider still.
+        const auto bandAt = [&](float edge, float at) {
+            float width = NarrowestBox * scale;
+            Rect place = Rect::zero;
+            for (int tries = 0; tries < 4; ++tries) {
+                const float height = BoxHeightAt(width / scale) * scale;
+                const float low = lower ? edge - height : edge;
+                const List<Vector2> stretches = FreeStretches(solid, low, low + height, left, right, Gap * scale);
+                const int band = stretches.FindIndex([&](const Vector2& stretch) {
+                    return stretch.x <= at && stretch.y >= at && stretch.y - stretch.x >= width;
+                });
+                if (band < 0)
+                    break;
+                const Vector2 stretch = stretches[band];
+                place = {(stretch.x + stretch.y) / 2 - width / 2, low, width, height};
+                const float wider = std::min(stretch.y - stretch.x, now.width);
+                if (wider - width < 1)
+                    break;
+                width = wider;
+            }
+            return place;
+        };
+        const float tallest = BoxHeightAt(NarrowestBox) * scale;
+        bool banded = false;
+        for (float edge = lower ? ceiling : bottom; edge >= bottom && edge <= ceiling;
+             edge += (lower ? -Gap : Gap) * scale) {
+            const float low = lower ? edge - tallest : edge;
+            if (low < bottom || low + tallest > ceiling)
+                continue;
+            for (const Vector2& stretch : FreeStretches(solid, low, low + tallest, left, right, Gap * scale)) {
+                if (stretch.y - stretch.x < NarrowestBox * scale)
+                    continue;
+                // The widest band; of bands alike, the one over fewer of the buttons beneath a popup, and then the
+                // first from the edge that the control leaves free.
+                const Rect place = bandAt(edge, (stretch.x + stretch.y) / 2);
+                const bool wider = std::round(place.width) > std::round(chosen.width);
+                const bool alike = std::round(place.width) == std::round(chosen.width);
+                if (place.width > 0 &&
+                    (!banded || wider || (alike && !beneath.IsEmpty() && beneathOf(place) < beneathOf(chosen)))) {
+                    chosen = place;
+                    banded = true;
+                }
             }
         }
     }
@@ -787,13 +1102,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     m_transBox->SetAnchors({0.5f, edge}, {0.5f, edge});
     m_transBox->pivot({0.5f, edge});
     m_transBox->anchoredPosition({x, chosenTop ? (chosen.yMax() - area.yMax()) / scale : BottomRoom});
-    m_transBox->sizeDelta({chosen.width / scale, m_transBox->sizeDelta().y});
-    if (m_transPortrait) {
-        const float lacking = std::max(0.0f, PopupBoxWidth - chosen.width / scale);
-        const float side = m_fPortraitSide - std::min(lacking, portraitGives);
-        if (m_transPortrait->sizeDelta() != Vector2(side, side))
-            m_transPortrait->sizeDelta({side, side});
-    }
+    ShapeBox(chosen.width / scale);
 }
 
 void UITutorialGuidePointer::OnClickPointer()

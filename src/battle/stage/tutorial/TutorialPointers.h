@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Dictionary.h"
 #include "platform/runtime/Geometry.h"
 #include "platform/runtime/List.h"
 #include "platform/scene/Component.h"
@@ -87,11 +88,12 @@ struct GuideHandPlace {
 /// The hand points at `control` from below it, or from above one in the screen's lower half, else from its left or
 /// its right: from the first place that lies within `screen` and over none of `avoid` and `shown`, sliding along the
 /// control's edge and then drawing nearer, onto the control; where every place covers some of them, from the one that
-/// covers least, of `shown` (what the control itself shows) before the rest and of `lesser` (as the panels of a popup
-/// that the control stands in) after it. `size` is the hand's side on screen and `scale` the screen pixels of a design
-/// unit.
+/// covers least, of `shown` (what the control itself shows) before the rest, of `gauges` after it and of `lesser` (as
+/// the panels of a popup that the control stands in) last. `size` is the hand's side on screen and `scale` the screen
+/// pixels of a design unit.
 GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, const List<Rect>& avoid,
-                              const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser = {});
+                              const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser = {},
+                              const List<Rect>& gauges = {});
 
 /// The hand of a guide's step: it stands over a control of a window, which it finds by the call that the control's
 /// template binds (as "UIStageInfo.OnClickStart" or "OnClickArea(2)"), and a tap on it goes on to the next line, whose
@@ -142,17 +144,30 @@ private:
     List<Rect> Subject(const Node& target) const;
     /// What else of the control's window the box should leave in sight where it can: its buttons and its title.
     List<Rect> OtherParts() const;
-    /// The gauges of the control's window beside the control.
+    /// The top third of each figure that the control's window shows, which is who it is.
+    List<Rect> Heads() const;
+    /// The drawn panels of the control's window that hold its other buttons, but those as large as half the window.
+    List<Rect> Panels() const;
+    /// The gauges of the control's window beside the control, bars and rows of marks.
     List<Rect> Gauges() const;
     /// The titles of the control's window, which the box leaves in sight before its other buttons.
     List<Rect> Titles() const;
     /// Turns the hand to the side of the control where it covers nothing else, and gives where it stands on screen.
-    Rect PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown, const List<Rect>& lesser);
+    Rect PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown, const List<Rect>& lesser,
+                   const List<Rect>& gauges);
     /// The buttons of the windows that a popup of the step stands over.
     List<Rect> PartsBeneath();
-    /// Over a popup, `frame` is its frame and `body` its parts; an empty frame elsewhere.
+    /// Over a popup, `frame` is its frame and `body` its parts; an empty frame elsewhere. `words` are the window's
+    /// texts, which a box narrowed into a free band leaves in sight as well.
     void PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject, const List<Rect>& titles,
-                  const List<Rect>& others, const List<Rect>& beneath, const Rect& frame, const List<Rect>& body);
+                  const List<Rect>& others, const List<Rect>& words, const List<Rect>& beneath, const Rect& frame,
+                  const List<Rect>& body, const List<Rect>& heads);
+    /// The portrait's side in a box of that width, in design units; 0 where the box leaves the portrait out.
+    float PortraitSideAt(float width) const;
+    /// The box's height at that width, as its line wraps there, in design units.
+    float BoxHeightAt(float width);
+    /// Gives the box that width, and its portrait the side that it has there.
+    void ShapeBox(float width);
     void GiveUp();
 
     Handle<Node> m_target;
@@ -162,6 +177,10 @@ private:
     float m_fBoxWidth = 0;
     /// The portrait's own side.
     float m_fPortraitSide = 0;
+    /// The box's heights at the widths that it was measured at, for the line and the screen that they were measured on.
+    Dictionary<int, float> m_boxHeights;
+    std::string m_szMeasuredLine;
+    Vector2 m_measuredScreen;
     /// The buttons beneath the popup of `m_beneathOf`, found once for its step.
     Handle<Node> m_beneathOf;
     List<Handle<Control>> m_arrBeneath;
