@@ -391,6 +391,156 @@ TEST_F(Battles, TheStoryStandsClearOfTheCardsAndTheParty)
 
 /// A skill that is aimed by hand: its button starts the aim, the time crawls while the finger drags it to an enemy,
 /// and the hero casts it where the finger let go.
+/// The corners of a fighter's figure, its bar above it included, on the battle's view; none where one is behind the
+/// camera.
+std::optional<List<Vector2>> SeenCorners(const ActorController& fighter)
+{
+    const auto camera = HudContext::BattleCamera();
+    const Bounds figure = FollowCamera::FigureOf(fighter);
+    List<Vector2> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 spot = camera->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
+                                                         corner & 2 ? figure.max().y : figure.min().y,
+                                                         corner & 4 ? figure.max().z : figure.min().z});
+        if (spot.z <= 0)
+            return std::nullopt;
+        corners.Add(spot.xy());
+    }
+    return corners;
+}
+
+/// How a figure whose corners stand at `corners` leaves the window, or stands with a corner on one of the battle HUD's
+/// pieces; empty where it stands whole in sight.
+std::string OutOfSight(const std::optional<List<Vector2>>& corners, int width, int height)
+{
+    if (!corners)
+        return "partly behind the camera";
+    Rect seen(corners->First(), Vector2::zero);
+    for (const Vector2 corner : *corners)
+        seen = seen.Union(Rect(corner, Vector2::zero));
+    const std::string where = "from " + seen.min().ToString() + " to " + seen.max().ToString();
+    if (seen.xMin() < 0 || seen.yMin() < 0 || seen.xMax() > float(width) || seen.yMax() > float(height))
+        return where + ", out of the window";
+    for (const char* piece : {"Stage", "Meter", "Options", "Strip", "Controls"}) {
+        for (const auto& shown : ByName(piece).Shown()) {
+            const Rect place = Canvas::ScreenRectOf(*shown);
+            if (corners->Exists([&](Vector2 corner) { return place.Contains(corner); }))
+                return where + ", under " + piece + " at " + place.min().ToString();
+        }
+    }
+    return {};
+}
+
+/// The party's living heroes, the foes that they strike and the foes that strike them.
+List<Handle<ActorController>> FightersOfTheParty()
+{
+    List<Handle<ActorController>> fighters;
+    const auto& party = ActorManager::partyMembers();
+    const auto isHero = [&](const Handle<IActorController>& actor) {
+        return actor && party.Exists([&](const auto& hero) { return Handle<IActorController>(hero) == actor; });
+    };
+    for (const auto& hero : party) {
+        if (hero && !hero->IsDead())
+            fighters.Add(hero);
+    }
+    for (const auto& enemy : ActorManager::enemies()) {
+        const bool struck = party.Exists([&](const auto& hero) {
+            return hero && !hero->IsDead() && hero->targetController() == Handle<IActorController>(enemy);
+        });
+        if (enemy && !enemy->IsDead() && (struck || isHero(enemy->targetController())))
+            fighters.Add(enemy);
+    }
+    return fighters;
+}
+
+/// Fails for each fighter of the party's fight whose figure the battle's view shows out of the window or with a corner
+/// on one of the HUD's pieces, and, with `belowTheTopRow`, above the lowest of the HUD's top row. A close-up on a hero
+/// who casts a skill keeps in sight only the fighters whom its window shows.
+void ExpectTheFightInSight(int width, int height, bool belowTheTopRow)
+{
+    float topRow = float(height);
+    for (const char* piece : {"Stage", "Options"}) {
+        for (const auto& shown : ByName(piece).Shown())
+            topRow = Math::Min(topRow, Canvas::ScreenRectOf(*shown).yMin());
+    }
+    const auto camera = FollowCamera::currentCamera();
+    const bool isCloseUp = camera && camera->freezeAction() && camera->Camera() == HudContext::BattleCamera();
+    const Rect window(0, 0, float(width), float(height));
+    for (const auto& fighter : FightersOfTheParty()) {
+        const auto corners = SeenCorners(*fighter);
+        const std::string who = fighter->node()->name() + " at " + fighter->position().ToString();
+        if (isCloseUp && (!corners || !corners->Exists([&](Vector2 corner) { return window.Contains(corner); })))
+            continue;
+        EXPECT_EQ(OutOfSight(corners, width, height), "") << who;
+        if (belowTheTopRow && corners) {
+            for (const Vector2 corner : *corners)
+                EXPECT_LE(corner.y, topRow) << who << " reaches above the top row";
+        }
+    }
+}
+
+/// Until the party has met the first wave, the lines of the mission's story read as they come.
+void ReachTheFirstWave(Driver& player)
+{
+    constexpr float MeleeReach = 4;
+    const Target nextLine = ByMethod("OnClickNext");
+    player.WaitUntil("the first wave", [&] {
+        if (player.CanTap(nextLine))
+            player.Tap(nextLine);
+        const auto leader = ActorManager::partyLeader();
+        return !player.CanTap(nextLine) && leader &&
+               ActorManager::enemies().Exists([&](const Handle<ActorController>& enemy) {
+                   return enemy && !enemy->IsDead() &&
+                          Vector3::Distance(enemy->position(), leader->position()) < MeleeReach;
+               });
+    });
+}
+
+/// Until a wave has fallen and the party is told to move on, with `seen` the camera that shows it; the lines of the
+/// story read as they come.
+void ReachTheEndOfAWave(Driver& player, const std::function<bool()>& seen)
+{
+    const Target nextLine = ByMethod("OnClickNext");
+    player.WaitUntil(
+        "the end of a wave",
+        [&] {
+            if (player.CanTap(nextLine))
+                player.Tap(nextLine);
+            return !player.CanTap(nextLine) && !ByName("MoveOn").Shown().IsEmpty() && seen();
+        },
+        BattleSeconds);
+}
+
+bool IsTheRailShown()
+{
+    const auto scene = AdventureScene::currentAdventureScene();
+    const auto rail = scene ? scene->currentCameraPath() : nullptr;
+    return rail && rail->rider() == HudContext::BattleCamera()->node();
+}
+
+/// The shapes of window that a battle's views are judged at, each reached by a live resize.
+const std::vector<WindowShape> BattleShapes{{1280, 720}, {432, 768},   {720, 1280},
+                                            {1024, 768}, {2560, 1080}, {1280, 720}};
+
+/// The first mission's road rail keeps the whole party, and the foes that it fights, inside the window, clear of the
+/// HUD and below its top row at every shape and after each live resize, as the party meets the first wave and as it
+/// waits to move on once the wave has fallen: the rail kept its place behind the leader, so that a hero fighting from
+/// behind stood under the cards or the steering buttons, and the fight stood against the window's top edge.
+TEST_F(Battles, TheRoadRailKeepsTheWholeFightInSight)
+{
+    EnterLobby();
+    StartMission();
+    WaitForBattle();
+    const auto onTheRail = [](int width, int height) {
+        ASSERT_TRUE(IsTheRailShown()) << "the rail is not shown";
+        ExpectTheFightInSight(width, height, true);
+    };
+    ReachTheFirstWave(player);
+    player.ScreenshotShapes("battle/rail-fight", BattleShapes, onTheRail, 2);
+    ReachTheEndOfAWave(player, &IsTheRailShown);
+    player.ScreenshotShapes("battle/rail-wave-won", BattleShapes, onTheRail, 2);
+}
+
 TEST_F(Battles, ASkillIsAimedByHand)
 {
     EnterLobby();

@@ -2,7 +2,9 @@
 
 #include "battle/actors/ActorController.h"
 #include "battle/actors/ActorManager.h"
+#include "battle/stage/cameras/FollowCamera.h"
 #include "platform/animation/CameraRail.h"
+#include "platform/device/Screen.h"
 
 namespace orvex {
 
@@ -17,6 +19,10 @@ namespace {
 constexpr float CatchUp = 0.4f;
 /// The stretch of rail that gives a direction its length.
 constexpr float DirectionSpan = 0.01f;
+/// A view is framed again at once in the frame of a resize and in the next, once the HUD has its new layout.
+constexpr int ResizeFrames = 2;
+/// The farthest that the camera draws back to keep the fight in sight, as a multiple of its distance from its look.
+constexpr float MostDrawBack = 2;
 
 /// Across the seam of a closed rail, a fraction leaves 0..1 for a few frames.
 float OnRail(float fraction)
@@ -33,6 +39,7 @@ void CPEPlayerPathFollow::InitFollowCamera()
         return;
     player = leader->node();
     lastPercent = path->NearestFraction(player->position());
+    m_vShift = Vector3::zero;
     cam->position(path->PositionAt(lastPercent));
     Orient();
 }
@@ -54,8 +61,48 @@ void CPEPlayerPathFollow::OnLateUpdate()
     const Vector3 point = path->PositionAt(fraction);
     const Vector3 direction = ignoreNormalise ? path->PositionAt(Math::Clamp01(fraction + DirectionSpan)) - point
                                               : path->DirectionAt(fraction);
-    cam->position(Vector3::Lerp(cam->position(), point - direction * pathLag, CatchUp));
+    const Vector3 goal = KeepTheFightInSight(point - direction * pathLag);
+    // A live resize takes the view to its new framing at once, rather than with fighters cut off while it catches up.
+    cam->position(FollowsAResize() ? goal : Vector3::Lerp(cam->position(), goal, CatchUp));
     Orient();
+}
+
+Vector3 CPEPlayerPathFollow::LookPoint() const
+{
+    return lookLead == 0 ? player->position() : player->position() + path->DirectionAt(OnRail(lastPercent)) * lookLead;
+}
+
+Vector3 CPEPlayerPathFollow::KeepTheFightInSight(Vector3 eye)
+{
+    m_vShift = Vector3::zero;
+    const Handle<Camera> camera = cam->GetComponent<Camera>();
+    const Vector3 look = LookPoint();
+    const float distance = Vector3::Distance(eye, look);
+    if (!camera || distance <= 0 || _orientationMode == OrientationModes::none)
+        return eye;
+    const Vector3 back = (eye - look) / distance;
+    const Quaternion facing = _orientationMode == OrientationModes::lookAtPathDirection
+                                  ? Quaternion::LookRotation(path->DirectionAt(OnRail(lastPercent)))
+                                  : Quaternion::LookRotation(-back);
+    // Mended: the rail kept its distance behind the leader however the party stood, so that a hero fighting from
+    // behind stood under the cards or below the window, and a foe far ahead under the HUD's top row.
+    const FollowCamera::SightFit sight =
+        FollowCamera::KeepTheFightInSight(*camera, facing, look, back, distance, distance * MostDrawBack,
+                                          m_lstFighterBodies, FollowCamera::RoomOfTheFight(true));
+    m_vShift = sight.shift;
+    return look + sight.shift + back * sight.distance;
+}
+
+bool CPEPlayerPathFollow::FollowsAResize()
+{
+    if (Screen::size() != m_vFramedScreen) {
+        m_vFramedScreen = Screen::size();
+        m_iResizeFrames = ResizeFrames;
+    }
+    if (m_iResizeFrames <= 0)
+        return false;
+    --m_iResizeFrames;
+    return true;
 }
 
 void CPEPlayerPathFollow::Orient()
@@ -63,8 +110,7 @@ void CPEPlayerPathFollow::Orient()
     if (_orientationMode == OrientationModes::lookAtPathDirection)
         cam->forward(path->DirectionAt(OnRail(lastPercent)));
     else if (_orientationMode == OrientationModes::lookAtTarget)
-        cam->LookAt(lookLead == 0 ? player->position()
-                                  : player->position() + path->DirectionAt(OnRail(lastPercent)) * lookLead);
+        cam->LookAt(LookPoint() + m_vShift);
 }
 
 } // namespace orvex

@@ -5,8 +5,10 @@
 namespace orvex {
 
 class CameraRail;
+class IActorController;
 
-/// Moves a camera along a rail, beside the party's leader.
+/// Moves a camera along a rail, beside the party's leader. Where the party, or the foes that it fights, would stand
+/// outside the window or under the HUD, the camera draws back, and moves across, as far as they need.
 class CPEPlayerPathFollow final : public Component {
 public:
     ENUM(OrientationModes, none, lookAtTarget, lookAtPathDirection);
@@ -31,9 +33,23 @@ public:
 private:
     void OnLateUpdate() override;
     void Orient();
+    /// The point that the camera looks at before it moves across.
+    Vector3 LookPoint() const;
+    /// Where the camera stands to see the fight from `eye`, or from as far behind `eye` and as far across as keeps
+    /// the fight in sight; the move across is kept for the camera's turn.
+    Vector3 KeepTheFightInSight(Vector3 eye);
+    /// True in the frame in which the window's shape changes and in the next, once the HUD has its new layout.
+    bool FollowsAResize();
 
     Handle<Node> player;
     float lastPercent = 0;
+    /// How far the camera has moved across from the rail's view to keep the fight in sight.
+    Vector3 m_vShift;
+    /// What each fighter that the view has kept in sight fills from its feet, as the view first saw it.
+    List<std::pair<Handle<IActorController>, Bounds>> m_lstFighterBodies;
+    /// The window's size as the view was last framed, and the frames left in which it is framed again at once.
+    Vector2 m_vFramedScreen;
+    int m_iResizeFrames = 0;
 };
 
 } // namespace orvex

@@ -5,12 +5,14 @@
 #include "battle/stage/cameras/FinalSlowAction.h"
 #include "battle/stage/cameras/LobbyCamera.h"
 #include "battle/stage/cameras/ResearchCamera.h"
+#include "platform/animation/CameraRail.h"
 #include "platform/device/Screen.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Time.h"
 #include "support/Arena.h"
 #include "support/CameraRig.h"
+#include "ui/utilities/CPEPlayerPathFollow.h"
 
 namespace orvex {
 namespace {
@@ -344,6 +346,99 @@ TEST(CloseUps, TheHeroesBesideTheHeroStandClearOfTheCardsOrTheViewDrawsBack)
             }
             camera.node()->position(eye);
         }
+    }
+    Screen::Resize(int(before.x), int(before.y));
+}
+
+/// The mission's road rail as the battle sets it: 10 m up and, with its lag, 14 m behind the leader, looking 3.5 m
+/// behind it through a lens of 60 degrees.
+struct RoadRail {
+    RoadRail()
+    {
+        rail->points({{0, 10, -4}, {0, 10, 16}, {0, 10, 36}, {0, 10, 56}});
+        follow->cam = eye;
+        follow->path = rail;
+        follow->pathLag = 14;
+        follow->lookLead = -3.5f;
+        eye->AddComponent<Camera>()->fieldOfView(60);
+    }
+
+    /// Where the rail's view stands for a party that keeps together: behind the leader's point of the rail.
+    Vector3 HomeOf(const ActorController& leader) const { return leader.position() + Vector3(0, 10, -14); }
+
+    Handle<Node> node = Node::Create("Rail");
+    Handle<CameraRail> rail = node->AddComponent<CameraRail>();
+    Handle<CPEPlayerPathFollow> follow = node->AddComponent<CPEPlayerPathFollow>();
+    Handle<Node> eye = Node::Create("Eye", node);
+};
+
+/// The road rail keeps its place behind the leader while the party and its foes stand in the window, and otherwise
+/// draws back and moves across only as far as they need, at every shape of window, following a live resize at once:
+/// a hero far behind the leader stood below the window, one at its side beyond a narrow phone's edge, and a foe far
+/// ahead above the window.
+TEST(RoadRails, KeepTheWholeFightInTheWindow)
+{
+    Arena arena;
+    const Vector2 before = Screen::size();
+    // On the meadow's road, which leads on from its middle.
+    const Vector3 start{1.5f, 0, 9};
+    const Handle<ActorController> leader = arena.AddHero(Arena::Tavi, start);
+    ActorManager::SetPartyLeader(leader, true);
+    RoadRail road;
+    road.rail->Pause();
+    road.node->position(leader->position());
+    struct Spread {
+        const char* what;
+        List<Vector3> heroes;
+        /// A foe that the leader strikes.
+        std::optional<Vector3> foe;
+        /// Whether the view keeps its place at each shape: 1280x720, 1024x768, 720x1280, 432x768, 2560x1080.
+        std::array<bool, 5> keeps;
+    };
+    const Spread spreads[] = {
+        {"together", {{1, 0, -1}, {-1, 0, -1.5f}}, Vector3(0, 0, 3), {true, true, true, true, true}},
+        {"one 13 m behind", {{0.5f, 0, -13}}, std::nullopt, {false, false, false, false, false}},
+        {"one 6 m beside", {{6, 0, -1}}, std::nullopt, {true, true, false, false, true}},
+        {"a foe 26 m ahead", {{1, 0, -1}}, Vector3(0, 0, 26), {false, false, false, false, false}},
+    };
+    const std::pair<int, int> shapes[] = {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}};
+    const Handle<Camera> camera = road.eye->GetComponent<Camera>();
+    for (const Spread& spread : spreads) {
+        List<Handle<ActorController>> fighters{leader};
+        for (const Vector3 at : spread.heroes)
+            fighters.Add(arena.AddHero(Arena::Pip, start + at));
+        if (spread.foe) {
+            fighters.Add(arena.AddMonster(Arena::Gloop, start + *spread.foe));
+            leader->targetController(fighters.Last());
+        }
+        road.follow->InitFollowCamera();
+        for (int shape = 0; shape < 5; ++shape) {
+            const auto [width, height] = shapes[shape];
+            SCOPED_TRACE(std::string(spread.what) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            Screen::Resize(width, height);
+            arena.world.Step();
+            for (const auto& fighter : fighters) {
+                const Bounds figure = FollowCamera::FigureOf(*fighter);
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vector3 seen = camera->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
+                                                                     corner & 2 ? figure.max().y : figure.min().y,
+                                                                     corner & 4 ? figure.max().z : figure.min().z});
+                    EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < float(width) && seen.y > 0 &&
+                                seen.y < float(height))
+                        << "a fighter at " << fighter->position().ToString() << " is seen at " << seen.x << ", "
+                        << seen.y;
+                }
+            }
+            const float away = Vector3::Distance(road.eye->position(), road.HomeOf(*leader));
+            if (spread.keeps[shape])
+                EXPECT_LT(away, 0.01f) << road.eye->position().ToString();
+            else
+                EXPECT_GT(away, 0.1f) << "the view did not move for the fight";
+        }
+        for (int each = 1; each < fighters.Count(); ++each)
+            DestroyImmediate(fighters[each]->node());
+        leader->targetController(nullptr);
+        arena.world.Step();
     }
     Screen::Resize(int(before.x), int(before.y));
 }

@@ -341,27 +341,37 @@ bool FollowCamera::AimAtTheFight(Goal& goal) const
     return true;
 }
 
-Bounds FollowCamera::BodyOfFighter(const Handle<IActorController>& fighter)
-{
-    for (const auto& [known, body] : m_lstFighterBodies) {
-        if (known == fighter)
-            return body;
-    }
-    m_lstFighterBodies.RemoveAll([](const auto& known) { return !known.first; });
-    const Handle<ActorController> actor = Cast<ActorController>(fighter);
-    const Bounds body = actor ? BodyOf(*actor) : Bounds::MinMax(Vector3::zero, Vector3::up * (HeadHeight + HeadRoom));
-    m_lstFighterBodies.Add({fighter, body});
-    return body;
-}
-
 FollowCamera::SightFit FollowCamera::PullBackKeepingThePartyInSight(const Goal& goal)
 {
     if (!m_camera)
         return {goal.distance};
-    const Vector2 window = Screen::size();
-    const Room room{Rect(Vector2::zero, window), UIIngameHUD::FloorsOnScreen(), UIIngameHUD::BarCeilingsOnScreen(),
-                    window.y * PartyMargin};
-    // The fight: the heroes, the foes that they strike and the foes that strike them.
+    // Mended: judged from the render camera's turn of the moment, a view turning back from a boss's entrance moved
+    // the rig under the ground, from where the camera saw the party above the window on an ultrawide screen.
+    return KeepTheFightInSight(
+        *m_camera, Quaternion::LookRotation(goal.forward), goal.point, node()->TransformDirection(goal.direction),
+        goal.distance, m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe, m_lstFighterBodies, RoomOfTheFight(false));
+}
+
+namespace {
+
+/// What a fighter's model fills from its feet, with its bar above its head, as a view of the fight first saw it.
+Bounds BodyOfFighter(FollowCamera::FighterBodies& bodies, const Handle<IActorController>& fighter)
+{
+    for (const auto& [known, body] : bodies) {
+        if (known == fighter)
+            return body;
+    }
+    bodies.RemoveAll([](const auto& known) { return !known.first; });
+    const Handle<ActorController> actor = Cast<ActorController>(fighter);
+    const Bounds body = actor ? BodyOf(*actor) : Bounds::MinMax(Vector3::zero, Vector3::up * (HeadHeight + HeadRoom));
+    bodies.Add({fighter, body});
+    return body;
+}
+
+/// The fight: the living heroes, the foes that they strike and the foes that strike them. An aim at a point marks it
+/// with a hidden foe of the aiming hero's, which is left out.
+List<Handle<IActorController>> FightersOfTheParty(const Handle<IActorController>& aimMark)
+{
     const auto& party = ActorManager::partyMembers();
     const auto isHero = [&](const Handle<IActorController>& actor) {
         return party.Exists(
@@ -372,10 +382,6 @@ FollowCamera::SightFit FollowCamera::PullBackKeepingThePartyInSight(const Goal& 
         if (!fighters.Contains(fighter))
             fighters.Add(fighter);
     };
-    // An aim at a point marks it with a hidden foe of the aiming hero's; the aim's circle stands for it below.
-    const auto circle = AimedCircle();
-    const auto aiming = AimingActor();
-    const Handle<IActorController> aimMark = circle && aiming ? aiming->targetController() : nullptr;
     for (const auto& hero : party) {
         if (hero && !hero->IsDead()) {
             addFighter(hero);
@@ -387,30 +393,53 @@ FollowCamera::SightFit FollowCamera::PullBackKeepingThePartyInSight(const Goal& 
         if (enemy && !enemy->IsDead() && isHero(enemy->targetController()))
             addFighter(enemy);
     }
+    return fighters;
+}
+
+} // namespace
+
+FollowCamera::Room FollowCamera::RoomOfTheFight(bool belowTheTopRow)
+{
+    const Vector2 window = Screen::size();
+    Room room{Rect(Vector2::zero, window), UIIngameHUD::FloorsOnScreen(), UIIngameHUD::BarCeilingsOnScreen(),
+              window.y * PartyMargin};
+    if (belowTheTopRow) {
+        float lowest = window.y;
+        for (const Rect& row : UIIngameHUD::TopRowsOnScreen())
+            lowest = Math::Min(lowest, row.yMin());
+        if (lowest < window.y)
+            room.ceilings.Add(Rect::MinMax({0, lowest}, window));
+    }
+    return room;
+}
+
+FollowCamera::SightFit FollowCamera::KeepTheFightInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point,
+                                                         Vector3 toCamera, float nearest, float farthest,
+                                                         FighterBodies& bodies, const Room& room)
+{
+    const auto circle = AimedCircle();
+    const auto aiming = AimingActor();
+    const Handle<IActorController> aimMark = circle && aiming ? aiming->targetController() : nullptr;
     // Mended: a fighter's feet and the height of a head stood in the room while the model of a hero near the camera,
     // or the bar over a tall foe, lay under the cards or the top row.
     List<Vector3> spots;
-    for (const auto& fighter : fighters) {
-        const Bounds body = BodyOfFighter(fighter);
+    for (const auto& fighter : FightersOfTheParty(aimMark)) {
+        const Bounds body = BodyOfFighter(bodies, fighter);
         for (int corner = 0; corner < 8; ++corner) {
             spots.Add(fighter->position() + body.center +
                       Vector3::Scale(body.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
                                                     corner & 4 ? 1.0f : -1.0f}));
         }
     }
-    const float farthest = m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe;
-    // Mended: judged from the render camera's turn of the moment, a view turning back from a boss's entrance moved
-    // the rig under the ground, from where the camera saw the party above the window on an ultrawide screen.
     const auto fitting = [&](const List<Vector3>& seen) {
-        return FitInSight(*m_camera, Quaternion::LookRotation(goal.forward), goal.point,
-                          node()->TransformDirection(goal.direction), goal.distance, farthest, seen, room);
+        return FitInSight(camera, facing, point, toCamera, nearest, farthest, seen, room);
     };
     // Mended: the circle of a skill aimed at a point reached out of a 4:3 window, and its mark far off took the party
     // out of a narrow one. Where no view shows the circle with the fight, the fight comes first.
     if (circle) {
         List<Vector3> withCircle = spots;
-        for (int point = 0; point < CirclePoints; ++point) {
-            const float angle = 360.0f * static_cast<float>(point) / CirclePoints;
+        for (int each = 0; each < CirclePoints; ++each) {
+            const float angle = 360.0f * static_cast<float>(each) / CirclePoints;
             withCircle.Add(circle->first +
                            Quaternion::AngleAxis(angle, Vector3::up) * Vector3::forward * circle->second);
         }

@@ -76,6 +76,18 @@ public:
     /// to the room's middle. A move across goes down only as far as keeps the camera above the heroes' heads.
     static SightFit FitInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point, Vector3 toCamera,
                                float nearest, float farthest, const List<Vector3>& spots, const Room& room);
+    /// What each fighter that a view of the fight has kept in sight fills from its feet, measured once as the view
+    /// first saw it, before a skill's effects joined it.
+    using FighterBodies = List<std::pair<Handle<IActorController>, Bounds>>;
+    /// Where a view of the fight keeps its fighters: inside the window and clear of the HUD's pieces, each a twentieth
+    /// of the window's height away. With `belowTheTopRow` also below the lowest of the HUD's top row across the whole
+    /// window, so that the numbers that rise from the fight keep clear of the window's top edge.
+    static Room RoomOfTheFight(bool belowTheTopRow);
+    /// The view that `FitInSight` finds from `nearest` up to `farthest` to keep the body and bar of every hero, and of
+    /// the foes that the heroes strike or that strike them, within `room`; with the circle of a skill aimed at a point
+    /// too, where some such view shows it with them.
+    static SightFit KeepTheFightInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point, Vector3 toCamera,
+                                        float nearest, float farthest, FighterBodies& bodies, const Room& room);
     /// A close-up's view, seen as `FitInSight` sees it, of the `bodies` that stand in the world, its hero's first: the
     /// rig at `point` moved by as much of `lean` as lets the hero and the others that the window shows stand whole
     /// within `room`, and moved across so that they do, at `nearest`; else drawn back as little towards `farthest` as
@@ -240,8 +252,6 @@ private:
     /// The frame's view, or one drawn back as far, and moved across, as keeps the body and bar of every hero, and of
     /// the foes that the heroes fight, between the HUD's top pieces and its cards and buttons and inside the window.
     SightFit PullBackKeepingThePartyInSight(const Goal& goal);
-    /// What a fighter's model fills from its feet, with its bar above its head, as the fight's view first saw it.
-    Bounds BodyOfFighter(const Handle<IActorController>& fighter);
     /// Where the rig stands for a close-up that would look from `point` along `lean`, towards the hero's foe, and how
     /// far back the render camera, as `FitCloseUpInSight` finds them between the HUD's top rows and its strip and
     /// buttons at the bottom; drawn back no farther than the view from which the close-up began.
@@ -313,9 +323,7 @@ private:
     List<std::pair<Handle<ActorController>, Bounds>> m_lstCloseUpBodies;
     /// The boss that the look routine keeps the render camera turned to, while it runs.
     Handle<ActorController> m_ctrlLookedAt;
-    /// What each fighter that the fight's view has kept in sight fills from its feet, measured once, before a skill's
-    /// effects joined it.
-    List<std::pair<Handle<IActorController>, Bounds>> m_lstFighterBodies;
+    FighterBodies m_lstFighterBodies;
     /// How far the close-up leans towards its hero's foe, and the render camera's distance as it began.
     float m_fCloseUpLean = 0;
     float m_fCloseUpFrom = 0;
