@@ -541,6 +541,36 @@ TEST_F(Battles, TheRoadRailKeepsTheWholeFightInSight)
     player.ScreenshotShapes("battle/rail-wave-won", BattleShapes, onTheRail, 2);
 }
 
+/// Once the first mission's story has handed the view to the follow camera, the slow close view of a wave's last
+/// monster, and the wait after it, keep the whole party inside the window and clear of the HUD at every shape and after
+/// each live resize: the view closed in on the leader with the hero at the back under the cards or below the window.
+TEST_F(Battles, AWaveWonInTheStoryKeepsThePartyInSight)
+{
+    constexpr int SeriesWithAHeroAtTheBack = 35;
+    constexpr int CloseViewFrames = 6;
+    PrepareReturningPlayer(EAccount::NEWCOMER);
+    server.Edit(userNumber, [&](server::Turn& turn) {
+        turn.account = {};
+        server::StartAccount(turn, userNumber, SeriesWithAHeroAtTheBack);
+    });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    StartMission();
+    WaitForBattle();
+    const auto onTheFollowCamera = [] {
+        const auto camera = FollowCamera::currentCamera();
+        return camera && camera->Camera() == HudContext::BattleCamera();
+    };
+    ReachTheEndOfAWave(player, onTheFollowCamera);
+    player.Step(CloseViewFrames);
+    const auto inSight = [&](int width, int height) {
+        ASSERT_TRUE(onTheFollowCamera()) << "the follow camera is not shown";
+        ExpectTheFightInSight(width, height, false);
+    };
+    player.ScreenshotShapes("battle/story-wave-won", BattleShapes, inSight, 2);
+}
+
 TEST_F(Battles, ASkillIsAimedByHand)
 {
     EnterLobby();

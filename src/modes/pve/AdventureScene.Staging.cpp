@@ -185,6 +185,10 @@ void AdventureScene::UpdateFinalSlow()
         ApplyPlaySpeed(m_fFinalSlowSpeed);
         FollowCamera::ZoomTarget(m_ctrlLastMonster, m_fFinalSlowZoomDistance, m_fFinalSlowZoomDuration,
                                  m_fFinalSlowDuration);
+        // Mended: the slow close view of a wave's last monster left a hero at the back under the cards or below the
+        // window, with only the leader in sight, and in slow motion took seconds to draw back for him.
+        if (const auto camera = FollowCamera::currentCamera())
+            camera->KeepThePartyInTheLook(FollowCamera::PartyInTheLook::DRAWS_BACK_AT_ONCE);
         for (const auto& member : ActorManager::partyMembersCopyEnumerator()) {
             if (member)
                 member->PauseFSM(m_fFinalSlowDuration, false);

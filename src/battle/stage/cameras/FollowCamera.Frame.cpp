@@ -155,8 +155,10 @@ void FollowCamera::UpdateCamera()
     Goal goal{node()->position(), m_vOrgCameraDirection, m_vOrgCameraRotation, m_fOrgCameraDistance, m_fZoomDuration};
     if (m_ctrlZoomTarget) {
         const bool isCloseUp = !m_lstCloseUpBodies.IsEmpty() || m_bLookKeepsTheParty;
-        const bool jumps = std::exchange(m_bLookJumps, false);
+        bool jumps = std::exchange(m_bLookJumps, false);
         AimAtAction(goal);
+        if (jumps && std::exchange(m_bLookJumpsBackOnly, false))
+            jumps = goal.distance > m_fCameraDistance;
         if (isCloseUp && (m_bResized || jumps))
             return FollowTheResize(goal);
     } else if (m_freezeAction) {
@@ -222,6 +224,9 @@ void FollowCamera::UpdateTutorialCamera()
     const auto lookFromBehind = [this](float distance, float height) {
         SetLookTarget(m_ctrlTarget, distance, m_fTutorialCamDuration, m_fTutorialCamDuration, height, true, 0, 0,
                       false);
+        // Mended: the view from close behind the leader while the party waited or walked kept its distance, so that a
+        // hero at the back stood under the cards or below the window.
+        KeepThePartyInTheLook(PartyInTheLook::EASES);
     };
     if (m_eCameraStatus == CameraStatus::WAIT)
         lookFromBehind(m_fTutorialCamWaitDistance, m_fTutorialCamWaitHeight);

@@ -178,7 +178,7 @@ void FollowCamera::StartAction(Handle<ActorController> actor, Vector3 direction,
     m_fActionEndTime = m_fActionStartTime + duration;
     m_skipRestore = false;
     m_lstCloseUpBodies.Clear();
-    m_bLookKeepsTheParty = m_bLookJumps = false;
+    m_bLookKeepsTheParty = m_bLookJumps = m_bLookJumpsBackOnly = false;
 }
 
 void FollowCamera::SetLookTarget(Handle<ActorController> ctrlTarget, float fZoomDistance, float fZoomDuration,
@@ -221,7 +221,7 @@ void FollowCamera::UnsetLookTarget()
 {
     m_ctrlZoomTarget = nullptr;
     m_lstCloseUpBodies.Clear();
-    m_bLookKeepsTheParty = m_bLookJumps = false;
+    m_bLookKeepsTheParty = m_bLookJumps = m_bLookJumpsBackOnly = false;
     m_fTargetCameraDistance = m_fOrgCameraDistance;
     m_fTargetZoomDuration = m_fZoomDuration;
     m_fZoomOffsetToTarget = 0;
@@ -236,9 +236,11 @@ void FollowCamera::UnsetZoomTarget()
     m_vZoomOffset = Vector3::zero;
 }
 
-void FollowCamera::KeepThePartyInTheLook()
+void FollowCamera::KeepThePartyInTheLook(PartyInTheLook pace)
 {
-    m_bLookKeepsTheParty = m_bLookJumps = true;
+    m_bLookKeepsTheParty = true;
+    m_bLookJumps = pace != PartyInTheLook::EASES;
+    m_bLookJumpsBackOnly = pace == PartyInTheLook::DRAWS_BACK_AT_ONCE;
 }
 
 bool FollowCamera::IsCameraWork() const

@@ -150,9 +150,12 @@ public:
     void UnsetLookTarget();
     void UnsetZoomTarget();
     bool IsCameraWork() const;
+    /// How a look that keeps the party comes to its view: easing all the way; easing, but in its first frame drawn back
+    /// at once where the party needs more room than the view has then; or at once in its first frame.
+    ENUM(PartyInTheLook, EASES, DRAWS_BACK_AT_ONCE, AT_ONCE);
     /// The running look keeps the party, and the foes that it fights, in sight as the fight's view does, drawn back and
-    /// moved across as far as they need; it goes to that view at once in its first frame.
-    void KeepThePartyInTheLook();
+    /// moved across as far as they need, coming to that view at `pace`.
+    void KeepThePartyInTheLook(PartyInTheLook pace = PartyInTheLook::AT_ONCE);
     /// The running action will jump back to the normal view.
     bool skipRestore() const { return m_skipRestore; }
     void skipRestore(bool value) { m_skipRestore = value; }
@@ -330,6 +333,7 @@ private:
     /// The running look keeps the party in sight; and its first frame is yet to come.
     bool m_bLookKeepsTheParty = false;
     bool m_bLookJumps = false;
+    bool m_bLookJumpsBackOnly = false;
     /// The window's size as the view was last framed, and the frames left in which it is framed again at once.
     Vector2 m_vFramedScreen;
     int m_iResizeFrames = 0;
