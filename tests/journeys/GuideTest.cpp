@@ -482,7 +482,17 @@ TEST_F(Journey, Guide)
     // At 1280x720 the whole popup too, beside which the box narrows and leaves out its portrait, where it lay over the
     // popup's lower corner.
     const Target equipPopup = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Window"));
-    CheckShapes(player, "equip-upgrade", {{1280, 720, "1280x720"}}, {equipTitle, equipItem, equipStep, equipPopup});
+    // The hand points at the upgrade from below it, clear of the materials' well above it, at every shape.
+    const auto handClearOfMaterials = [](const UITutorialGuidePointer& shown, const std::string& shape) {
+        const Rect hand = Canvas::ScreenRectOf(*shown.m_transHand);
+        for (const auto& well : InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Materials")).Shown()) {
+            const Rect shared = hand.Intersection(Canvas::ScreenRectOf(*well));
+            EXPECT_FALSE(shared.width > 1 && shared.height > 1)
+                << shape << ": the hand " << Describe(hand) << " lies in the materials' well";
+        }
+    };
+    CheckShapes(player, "equip-upgrade", {{1280, 720, "1280x720"}}, {equipTitle, equipItem, equipStep, equipPopup},
+                handClearOfMaterials);
     CheckShapes(player, "equip-upgrade", {{432, 768, "narrow"}}, {equipTitle});
     CheckShapes(player, "equip-upgrade", {{2560, 1080, "wide"}},
                 {equipTitle, equipItem, equipStep,

@@ -214,8 +214,8 @@ std::optional<Rect> InkOnScreen(const Label& label)
 }
 
 /// The frame of a popup window, and the words and pictures of its body but the control's and those it stands on, on
-/// screen; no frame for a window that is no popup. `loose` are those of them that hold no parts of their own.
-void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame, List<Rect>& body, List<Rect>& loose)
+/// screen; no frame for a window that is no popup.
+void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame, List<Rect>& body)
 {
     const Handle<Node> panel = window.FindDescendant("Window");
     const Handle<Node> drawn = panel ? panel->Find("Frame") : nullptr;
@@ -226,12 +226,9 @@ void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame
     frame = Canvas::ScreenRectOf(*panel);
     const Rect whole = Canvas::ScreenRectOf(*inside);
     // What a list has scrolled out of the body is out of sight already.
-    const auto add = [&](const Rect& part, bool holder) {
-        if (const Rect seen = part.Intersection(whole); seen.width > 0 && seen.height > 0) {
+    const auto add = [&](const Rect& part) {
+        if (const Rect seen = part.Intersection(whole); seen.width > 0 && seen.height > 0)
             body.Add(seen);
-            if (!holder)
-                loose.Add(seen);
-        }
     };
     const auto apart = [&](Node& node) {
         return &node != control.get() && !node.IsChildOf(control) && !control->IsChildOf(&node);
@@ -239,25 +236,14 @@ void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame
     for (const Handle<Label>& label : inside->GetComponentsInChildren<Label>()) {
         if (label->activeInHierarchy() && apart(*label->node()))
             if (const auto ink = InkOnScreen(*label))
-                add(*ink, false);
+                add(*ink);
     }
-    // Not the wells and panels that its parts stand on, which fill most of it. A card that holds words or pictures of
-    // its own is no loose part, which they are: the hand for the guide's Go weighed the whole of the next step's card
-    // below the button, and pointed down onto it from above.
-    const auto holds = [](const Node& node) {
-        for (int i = 0; i < node.childCount(); ++i) {
-            const Node& child = node.childAt(i);
-            if (child.activeInHierarchy() &&
-                (child.GetComponentInChildren<Label>() || child.GetComponentInChildren<Image>()))
-                return true;
-        }
-        return false;
-    };
+    // Not the wells and panels that its parts stand on, which fill most of it.
     for (const Handle<Image>& image : inside->GetComponentsInChildren<Image>()) {
         const Rect place = Canvas::ScreenRectOf(*image->node());
         if (image->activeInHierarchy() && apart(*image->node()) &&
             place.width * place.height < whole.width * whole.height / 4)
-            add(place, holds(*image->node()));
+            add(place);
     }
 }
 
@@ -432,23 +418,28 @@ void UITutorialGuidePointer::Place(const Node& target)
     // pointed down onto the refinery's stats above its OK.
     Rect frame;
     List<Rect> body;
-    List<Rect> loose;
     const Handle<Node> popups = UIWindowManager::PopupRootTransform();
     if (const Handle<Node> window = StepWindow(target); window && popups && target.IsChildOf(popups))
-        FindPopupParts(*window, m_target, frame, body, loose);
+        FindPopupParts(*window, m_target, frame, body);
     // The window's gauges, which show a count as its words do but take no tap, the box leaves in sight as it does the
     // buttons, and the hand where that costs it no word or badge: on the Heroes page at 1280x720 the hand lay over the
     // hero's pieces bar below the card, and on an ultrawide hero page the box over the level's and the pieces' bars.
     const List<Rect> gauges = Gauges();
-    List<Rect> lesser = loose;
+    List<Rect> lesser = body;
+    lesser.AddRange(gauges);
     List<Rect> parts = others;
     parts.AddRange(gauges);
+    // A row of marks that counts, as the guide's progress strip of dashes, reads as words do, and the hand keeps off it
+    // as it does them: the hand for the guide's Go pointed down onto the button over the strip.
+    const List<Rect> marks = Marks();
+    aside.AddRange(marks);
+    parts.AddRange(marks);
     // The panels that hold the window's buttons, which the box leaves whole: it stood on the top of the hub's row of
     // contents, whose tiles begin below the row's edge.
     parts.AddRange(Panels());
     const List<Rect> heads = Heads();
     lesser.AddRange(heads);
-    const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown, lesser, gauges) : Rect::zero;
+    const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown, lesser) : Rect::zero;
     if (m_transBox)
         PlaceBox(onScreen, hand, Subject(target), Titles(), parts, words, PartsBeneath(), frame, body, heads);
 }
@@ -478,8 +469,7 @@ List<Rect> UITutorialGuidePointer::PartsBeneath()
 }
 
 GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, const List<Rect>& avoid,
-                              const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser,
-                              const List<Rect>& gauges)
+                              const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser)
 {
     // From the first of these where the hand lies within the screen and over nothing to avoid, where it stood over the
     // button next to the control (Auto repeat above a start, Friends below the guide) whose tap its pulse then invited.
@@ -530,11 +520,6 @@ GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, cons
                     cost += double(OverlapArea(place, part)) * 1e3;
                 for (const Rect& part : lesser)
                     cost += double(OverlapArea(place, part)) / 16;
-                // A gauge reads as a count at a glance, as a word does, and weighs more than the pictures around it:
-                // the hand for the guide's Go lay over its progress strip above the button rather than on the frame of
-                // the step below it.
-                for (const Rect& part : gauges)
-                    cost += double(OverlapArea(place, part)) / 4;
                 if (least < 0 || cost < least) {
                     least = cost;
                     chosen = {side.anchor, side.away, side.turn, offset, slide, place};
@@ -548,13 +533,13 @@ GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, cons
 }
 
 Rect UITutorialGuidePointer::PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown,
-                                       const List<Rect>& lesser, const List<Rect>& gauges)
+                                       const List<Rect>& lesser)
 {
     const Rect now = Canvas::ScreenRectOf(*m_transHand);
     const float scale = m_transHand->rect().width > 0 ? now.width / m_transHand->rect().width : 0;
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
     const GuideHandPlace chosen =
-        PlaceGuideHand(control, m_transHand->rect().width * scale, scale, others, shown, screen, lesser, gauges);
+        PlaceGuideHand(control, m_transHand->rect().width * scale, scale, others, shown, screen, lesser);
     const Vector2 along{std::abs(chosen.away.y), std::abs(chosen.away.x)};
     m_transHand->SetAnchors(chosen.anchor, chosen.anchor);
     m_transHand->pivot({0.5f, 0.5f});
@@ -692,7 +677,16 @@ List<Rect> UITutorialGuidePointer::Gauges() const
         if (rect.width > 0 && rect.height > 0)
             parts.Add(rect);
     }
-    // A gauge drawn as a row of like marks, none of which takes a tap, as the guide's progress strip of dashes.
+    return parts;
+}
+
+List<Rect> UITutorialGuidePointer::Marks() const
+{
+    List<Rect> parts;
+    const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
+    if (!window)
+        return parts;
+    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
     constexpr int LeastMarks = 3;
     List<Handle<Node>> rows;
     for (const Handle<Image>& image : window->GetComponentsInChildren<Image>()) {

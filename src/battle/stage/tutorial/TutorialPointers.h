@@ -88,12 +88,11 @@ struct GuideHandPlace {
 /// The hand points at `control` from below it, or from above one in the screen's lower half, else from its left or
 /// its right: from the first place that lies within `screen` and over none of `avoid` and `shown`, sliding along the
 /// control's edge and then drawing nearer, onto the control; where every place covers some of them, from the one that
-/// covers least, of `shown` (what the control itself shows) before the rest, of `gauges` after it and of `lesser` (as
-/// the panels of a popup that the control stands in) last. `size` is the hand's side on screen and `scale` the screen
-/// pixels of a design unit.
+/// covers least, of `shown` (what the control itself shows) before the rest and of `lesser` (as the panels of a popup
+/// that the control stands in) after it. `size` is the hand's side on screen and `scale` the screen pixels of a design
+/// unit.
 GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, const List<Rect>& avoid,
-                              const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser = {},
-                              const List<Rect>& gauges = {});
+                              const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser = {});
 
 /// The hand of a guide's step: it stands over a control of a window, which it finds by the call that the control's
 /// template binds (as "UIStageInfo.OnClickStart" or "OnClickArea(2)"), and a tap on it goes on to the next line, whose
@@ -148,13 +147,14 @@ private:
     List<Rect> Heads() const;
     /// The drawn panels of the control's window that hold its other buttons, but those as large as half the window.
     List<Rect> Panels() const;
-    /// The gauges of the control's window beside the control, bars and rows of marks.
+    /// The gauges of the control's window beside the control.
     List<Rect> Gauges() const;
+    /// The rows of like marks of the control's window, none of which takes a tap, as a strip of dashes that counts.
+    List<Rect> Marks() const;
     /// The titles of the control's window, which the box leaves in sight before its other buttons.
     List<Rect> Titles() const;
     /// Turns the hand to the side of the control where it covers nothing else, and gives where it stands on screen.
-    Rect PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown, const List<Rect>& lesser,
-                   const List<Rect>& gauges);
+    Rect PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown, const List<Rect>& lesser);
     /// The buttons of the windows that a popup of the step stands over.
     List<Rect> PartsBeneath();
     /// Over a popup, `frame` is its frame and `body` its parts; an empty frame elsewhere. `words` are the window's
