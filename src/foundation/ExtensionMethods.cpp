@@ -171,6 +171,10 @@ float GetNormalizedPositionByIndex(const Handle<ScrollView>& scrollRect, int pos
     float step = cellSize + cellSpacing;
     float place = float(pos);
     if (const auto grid = scrollRect->content()->GetComponent<GridLayout>()) {
+        // Pages, each as wide as the view, as a tall screen's row of buttons takes: the item's page is brought in
+        // sight whole.
+        if (axis == 0 && grid->pagesInUse() > 1)
+            return Math::Clamp01(static_cast<float>(grid->PageOf(pos)) * grid->pageWidth() / range);
         if (grid->linesInUse()[1 - axis] > 1) {
             // Lines side by side across the scroll, as a row of buttons on a tall screen: the item's own line and
             // place in it tell how far along it lies.

@@ -23,6 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/PointerInputModule.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
@@ -531,6 +532,59 @@ TEST_F(Journey, TheDaysGiftsGreetOnceADay)
     Launch();
     WaitForLobby();
     player.WaitFor(InWindow(W::ATTEND_REWARD_WINDOW_NAME, ByText("Claim")));
+}
+
+/// The hub's shapes from a narrow phone to an ultrawide screen, each reached by a live resize from 1280x720.
+const std::vector<WindowShape> TileShapes{{432, 768},  {432, 900},  {432, 960},  {672, 1024}, {720, 1024},
+                                          {720, 1280}, {960, 1280}, {1024, 768}, {1280, 720}, {2560, 1080}};
+
+/// The names of the hub's tiles that an edge of the bar cuts, partly in sight.
+List<std::string> TilesCutByTheBar()
+{
+    const auto bar = ByName("Hub/Contents").Shown()[0]->GetComponentInChildren<ScrollView>();
+    const Rect view = Canvas::ScreenRectOf(*bar->viewport());
+    List<std::string> cut;
+    for (const Handle<Node>& tile : bar->content()->children()) {
+        const Rect rect = Canvas::ScreenRectOf(*tile);
+        if (tile->activeInHierarchy() && rect.xMax() > view.xMin() && rect.xMin() < view.xMax() &&
+            (rect.xMin() < view.xMin() || rect.xMax() > view.xMax()))
+            cut.Add(tile->GetComponentInChildren<Label>()->plainText());
+    }
+    return cut;
+}
+
+/// At every shape the tiles of the hub's bar that stand in two or more rows lie whole in it or wholly past its edge;
+/// `tiles` of them show.
+void ExpectTilesWholeInTheirRows(Driver& player, const std::string& name, int tiles)
+{
+    const auto check = [&](int, int) {
+        const auto bar = ByName("Hub/Contents").Shown()[0]->GetComponentInChildren<ScrollView>();
+        const auto grid = bar->content()->GetComponent<GridLayout>();
+        const int shown = static_cast<int>(
+            bar->content()->children().FindAll([](const Handle<Node>& tile) { return tile->activeSelf(); }).Count());
+        EXPECT_EQ(shown, tiles);
+        if (grid->linesInUse().y > 1)
+            EXPECT_EQ(TilesCutByTheBar(), List<std::string>{});
+    };
+    player.ScreenshotShapes("lobby/" + name, TileShapes, check, 30);
+}
+
+/// A newcomer's eight tiles keep to the columns that a narrow phone's width holds, two rows of them where its height
+/// holds two, and the last two on a page of their own.
+TEST_F(Journey, TheNewcomersTilesStandWholeInTheirRows)
+{
+    EnterLobby(EAccount::NEWCOMER);
+    AnswerGreetings();
+    ExpectTilesWholeInTheirRows(player, "hub-tiles-newcomer", 8);
+}
+
+/// A veteran's twenty-one tiles fill as many rows as a tall window holds, as many across as its width holds clear of
+/// the bar's marks, and turn a page for the rest.
+TEST_F(Journey, TheVeteransTilesStandWholeInTheirRows)
+{
+    EnterLobby(EAccount::VETERAN);
+    AnswerGreetings();
+    ExpectTilesWholeInTheirRows(player, "hub-tiles-veteran", 21);
 }
 
 /// A newcomer's hub: its buttons stand apart and keep their places while the replies bring more of them, the hint

@@ -26,6 +26,12 @@ float ShareBefore(Justify justify)
     return justify == Justify::Center ? 0.5f : justify == Justify::End ? 1.0f : 0.0f;
 }
 
+/// How many cells of this width, this far apart, stand side by side in `width`; always one.
+int CellsAcross(float width, float cellWidth, float gap)
+{
+    return Math::Max(Math::FloorToInt((width + gap) / (cellWidth + gap) + 0.001f), 1);
+}
+
 /// Gives the children that do not grow their preferred lengths. When `room` is short, the most flexible ones give way
 /// first, so that a long text wraps before a short one does.
 float SizeSteadyChildren(std::vector<LayoutBox>& children, int axis, float room)
@@ -367,11 +373,28 @@ bool GridLayout::SharesWidth(const LayoutBox& box) const
 int GridLayout::TallRows(int cells, float width, float cellWidth, float gap, int mostRows, float room, float cellHeight,
                          float gapDown)
 {
-    const int perRow = Math::Max(Math::FloorToInt((width + gap) / (cellWidth + gap) + 0.001f), 1);
+    const int perRow = CellsAcross(width, cellWidth, gap);
     int most = Math::Max(mostRows, 1);
     if (room > 0 && cellHeight > 0)
         most = Math::Clamp(Math::FloorToInt((room + gapDown) / (cellHeight + gapDown) + 0.001f), 1, most);
     return Math::Clamp((cells + perRow - 1) / perRow, 1, most);
+}
+
+int GridLayout::TallColumns(const LayoutBox& box) const
+{
+    return CellsAcross(box.CanvasSize().x - m_padding.Along(0), CellLength(box, 0), m_gap.x);
+}
+
+int GridLayout::Pages(const LayoutBox& box) const
+{
+    if (m_rowsWhenTall <= 0 || Columns(box) > 0 || !box.IsOnTallCanvas())
+        return 1;
+    const int rows = Rows(box);
+    if (rows < 2)
+        return 1;
+    const int cells = Math::Max(static_cast<int>(box.flow.size()), 1);
+    const int perPage = rows * TallColumns(box);
+    return (cells + perPage - 1) / perPage;
 }
 
 int GridLayout::CountAlong(const LayoutBox& box, int axis) const
@@ -384,13 +407,10 @@ int GridLayout::CountAlong(const LayoutBox& box, int axis) const
         if (axis == 1)
             return rows;
         // A tall screen's rows are filled across its width, the last one short, where sharing the cells out evenly
-        // among the rows left an empty column at the right of a wide canvas.
-        if (m_rowsWhenTall > 0 && box.IsOnTallCanvas()) {
-            const float width = box.CanvasSize().x - m_padding.Along(0);
-            const int perRow =
-                Math::Max(Math::FloorToInt((width + m_gap.x) / (CellLength(box, 0) + m_gap.x) + 0.001f), 1);
-            return Math::Max(linesOf(rows), Math::Min(perRow, cells));
-        }
+        // among the rows left an empty column at the right of a wide canvas. Rows that hold fewer than all cells keep
+        // to the columns that the width holds, page after page, where a column more ran past the edge and was cut.
+        if (m_rowsWhenTall > 0 && box.IsOnTallCanvas())
+            return rows == 1 ? cells : Math::Min(TallColumns(box), cells);
         return linesOf(rows);
     }
 
@@ -404,8 +424,10 @@ int GridLayout::CountAlong(const LayoutBox& box, int axis) const
 void GridLayout::Measure(LayoutBox& box, int axis) const
 {
     const int count = box.flow.empty() ? 0 : CountAlong(box, axis);
-    box.preferred[axis] =
-        m_padding.Along(axis) + static_cast<float>(count) * CellLength(box, axis) + Gaps(count, m_gap[axis]);
+    const int pages = box.flow.empty() || axis != 0 ? 1 : Pages(box);
+    box.preferred[axis] = pages > 1 ? static_cast<float>(pages) * box.CanvasSize().x
+                                    : m_padding.Along(axis) + static_cast<float>(count) * CellLength(box, axis) +
+                                          Gaps(count, m_gap[axis]);
     const bool tallColumns = m_columnsWhenTall > 0 && box.IsOnTallCanvas();
     const bool adaptsToWidth = tallColumns || (Rows(box) == 0 && (m_columns == 0 || m_cellSize.x == 0));
     box.minimum[axis] = axis == 0 && adaptsToWidth ? 0 : box.preferred[axis];
@@ -414,7 +436,11 @@ void GridLayout::Measure(LayoutBox& box, int axis) const
 void GridLayout::Arrange(LayoutBox& box, int axis) const
 {
     const int count = CountAlong(box, axis);
-    const float room = box.size[axis] - m_padding.Along(axis) - Gaps(count, m_gap[axis]);
+    // Each page is as wide as the canvas, and its cells stand within it as a grid's do within its own width.
+    const int pages = Pages(box);
+    const float pageLength = axis == 0 && pages > 1 ? box.CanvasSize().x : 0;
+    const float length = pageLength > 0 ? pageLength : box.size[axis];
+    const float room = length - m_padding.Along(axis) - Gaps(count, m_gap[axis]);
     const bool sharesWidth = axis == 0 && SharesWidth(box);
     const float cell = sharesWidth ? room / static_cast<float>(count) : CellLength(box, axis);
     const float spare = axis == 0 ? room - cell * static_cast<float>(count) : 0;
@@ -427,25 +453,41 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
     const float start = m_padding.Before(axis) + (spare + shortfall) * ShareBefore(m_justify);
     const float spread = m_justify == Justify::Between && count > 1 ? spare / static_cast<float>(count - 1) : 0;
     m_usedCellSize[axis] = cell;
-    m_usedLines[axis] = static_cast<float>(count);
+    m_usedLines[axis] = static_cast<float>(axis == 0 ? count * pages : count);
+    m_placed.linesPerPage[axis] = static_cast<float>(count);
+    m_placed.pages = pages;
+    if (axis == 0)
+        m_placed.pageWidth = pageLength;
 
     const int perLine = CountAlong(box, leadingAxis);
+    const int perPage = pages > 1 ? CountAlong(box, 0) * CountAlong(box, 1) : Math::Max(cells, 1);
     for (int i = 0; LayoutBox & child : box.flow) {
-        const int place = axis == leadingAxis ? i % perLine : i / perLine;
+        const int page = i / perPage;
+        const int inPage = i % perPage;
+        const int place = axis == leadingAxis ? inPage % perLine : inPage / perLine;
         child.size[axis] = child.HasOwnSize(axis) && m_cellSize[axis] == 0 ? child.preferred[axis] : cell;
-        child.offset[axis] =
-            start + static_cast<float>(place) * (cell + m_gap[axis] + spread) + (cell - child.size[axis]) / 2;
+        child.offset[axis] = static_cast<float>(page) * pageLength + start +
+                             static_cast<float>(place) * (cell + m_gap[axis] + spread) + (cell - child.size[axis]) / 2;
         ++i;
     }
+}
+
+int GridLayout::PageOf(int index) const
+{
+    const int perPage = static_cast<int>(m_placed.linesPerPage.x * m_placed.linesPerPage.y);
+    return m_placed.pages > 1 && perPage > 0 ? index / perPage : 0;
 }
 
 Vector2 GridLayout::PlaceOf(int index) const
 {
     const int leadingAxis = ToInt(m_startAxis);
-    const int perLine = Math::Max(static_cast<int>(m_usedLines[leadingAxis]), 1);
+    const int page = PageOf(index);
+    const int inPage = index - page * static_cast<int>(m_placed.linesPerPage.x * m_placed.linesPerPage.y);
+    const int perLine = Math::Max(static_cast<int>(m_placed.linesPerPage[leadingAxis]), 1);
     Vector2 place;
-    place[leadingAxis] = static_cast<float>(index % perLine);
-    place[1 - leadingAxis] = static_cast<float>(index / perLine);
+    place[leadingAxis] = static_cast<float>(inPage % perLine);
+    place[1 - leadingAxis] = static_cast<float>(inPage / perLine);
+    place.x += static_cast<float>(page) * m_placed.linesPerPage.x;
     return place;
 }
 

@@ -155,6 +155,8 @@ public:
     void columnsWhenTall(int value);
     /// On a canvas taller than wide, the most rows in place of `rows`: a grid that runs across the screen then takes
     /// as few rows as hold all its cells within the canvas's width, and no more than these. 0 keeps `rows` there too.
+    /// Where two or more such rows hold fewer than all its cells, they stand in pages side by side, each as wide as
+    /// the canvas with its columns within it, filled in turn; a single row goes on past the canvas's edge.
     int rowsWhenTall() const { return m_rowsWhenTall; }
     void rowsWhenTall(int value);
     /// On a canvas taller than wide, the height of the canvas that the grid leaves to what stands above it: it takes
@@ -182,13 +184,23 @@ public:
 
     /// How many columns (x) and rows (y) the last layout made; 0 before the first.
     Vector2 linesInUse() const { return m_usedLines; }
-    /// The column (x) and row (y) of the shown cell with this index, as the last layout placed it.
+    /// The column (x) and row (y) of the shown cell with this index, as the last layout placed it; the columns of the
+    /// pages before its own count.
     Vector2 PlaceOf(int index) const;
+    /// How many pages the last layout made (1 where it made none), how wide each is, and which holds the shown cell
+    /// with this index.
+    int pagesInUse() const { return m_placed.pages; }
+    float pageWidth() const { return m_placed.pageWidth; }
+    int PageOf(int index) const;
 
 private:
     float CellLength(const LayoutBox& box, int axis) const;
+    /// The lines along the axis, of one page where the cells stand in pages.
     int CountAlong(const LayoutBox& box, int axis) const;
     int Rows(const LayoutBox& box) const;
+    /// How many cells a tall canvas's row holds across its width.
+    int TallColumns(const LayoutBox& box) const;
+    int Pages(const LayoutBox& box) const;
     bool SharesWidth(const LayoutBox& box) const;
     int Columns(const LayoutBox& box) const;
 
@@ -203,8 +215,16 @@ private:
     Justify m_justify = Justify::Start;
     bool m_widenCells = false;
 
+    /// The pages that the last layout made: the lines of one, how many there are and how wide each is.
+    struct Placement {
+        Vector2 linesPerPage;
+        int pages = 1;
+        float pageWidth = 0;
+    };
+
     mutable Vector2 m_usedCellSize;
     mutable Vector2 m_usedLines;
+    mutable Placement m_placed;
 };
 
 /// What a node asks of the layout around it.

@@ -17,6 +17,8 @@ constexpr float SpringSeconds = 0.1f;
 /// The share of its speed that coasting content keeps after a second.
 constexpr float SpeedKeptPerSecond = 0.135f;
 constexpr float RestingSpeed = 4;
+/// The speed, in units a second, below which a throw of content in pages settles on a page.
+constexpr float PageSpeed = 600;
 /// How far a notch of the wheel moves content that has no further row to go to.
 constexpr float UnitsPerNotch = 64;
 /// What a row may lie off a position and still stand at it, and overlap the row before and still share its line.
@@ -205,10 +207,27 @@ void ScrollView::Reveal(const Node& shown)
     const Rect outer = viewport()->rect();
     const Rect view{outer.min() + low, Vector2::Max(outer.size() - low - high, Vector2::zero)};
     const Rect rect = RectInViewport(shown);
-    const Vector2 shift =
+    Vector2 shift =
         Vector2::Max(view.min() - rect.min(), Vector2::zero) + Vector2::Min(view.max() - rect.max(), Vector2::zero);
+    // Content in pages shows the node's page whole, where showing just the node left the view across two pages.
+    if (const float page = PageLength(); axis == 0 && page > 0)
+        shift.x = HiddenBefore(0) - PageStartOf(rect, page);
     MoveContent(shift + Overshoot(shift));
     StopMovement();
+}
+
+float ScrollView::PageLength() const
+{
+    if (!m_horizontal || !m_content)
+        return 0;
+    const auto grid = m_content->GetComponent<GridLayout>();
+    return grid && grid->enabled() && grid->pagesInUse() > 1 ? grid->pageWidth() : 0;
+}
+
+float ScrollView::PageStartOf(const Rect& rect, float page) const
+{
+    const float along = rect.center().x - RectInViewport(*m_content).min().x;
+    return static_cast<float>(Math::Max(Math::FloorToInt(along / page), 0)) * page;
 }
 
 bool ScrollView::AcceptsDrag(const PointerEvent& event) const
@@ -311,6 +330,13 @@ float ScrollView::HiddenBefore(int axis) const
 std::vector<float> ScrollView::RowStarts(int axis) const
 {
     const Rect content = RectInViewport(*m_content);
+    // A notch turns a page.
+    if (const float page = PageLength(); axis == 0 && page > 0) {
+        std::vector<float> starts;
+        for (float start = 0; start < content.size().x - RowSlack; start += page)
+            starts.push_back(start);
+        return starts;
+    }
     std::vector<std::pair<float, float>> spans;
     for (int index = 0; index < m_content->childCount(); ++index) {
         const Node& child = m_content->childAt(index);
@@ -373,6 +399,17 @@ void ScrollView::Coast(float seconds)
         float& speed = m_velocity[axis];
         if (m_movement == ScrollMovement::Elastic && Math::Abs(overshoot[axis]) > 0.5f) {
             shift[axis] = Math::SmoothDamp(0, overshoot[axis], speed, SpringSeconds, seconds);
+        } else if (const float page = axis == 0 && overshoot[axis] == 0 ? PageLength() : 0;
+                   page > 0 && (!m_inertia || Math::Abs(speed) < PageSpeed)) {
+            // Once a throw slows, the view eases to the page nearest its start, where it stopped across two pages.
+            const float hidden = HiddenBefore(0);
+            const float toPage = hidden - static_cast<float>(Math::RoundToInt(hidden / page)) * page;
+            if (Math::Abs(toPage) > RowSlack) {
+                shift[axis] = Math::SmoothDamp(0, toPage, speed, SpringSeconds, seconds);
+            } else {
+                shift[axis] = Math::Abs(toPage) > Slack ? toPage : 0;
+                speed = 0;
+            }
         } else if (overshoot[axis] != 0 || !m_inertia || Math::Abs(speed) < RestingSpeed) {
             shift[axis] = overshoot[axis];
             speed = 0;

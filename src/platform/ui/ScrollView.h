@@ -110,6 +110,11 @@ private:
     std::vector<float> RowStarts(int axis) const;
     /// How far `notches` whole notches carry the view's start from `from`: towards the end when positive.
     float RowTravel(int axis, float from, int notches) const;
+    /// The width of the pages, each as wide as the view, that the content's grid stands in side by side; 0 where it
+    /// stands in none. Pages come to rest whole.
+    float PageLength() const;
+    /// How far the view's start stands past the content's start with the page that holds this rect in view.
+    float PageStartOf(const Rect& rect, float page) const;
     void MoveContent(Vector2 shift);
     void SetPosition(int axis, float value);
     void Coast(float seconds);

@@ -661,7 +661,7 @@ protected:
         made.grid = made.view->content()->AddComponent<GridLayout>();
         made.grid->cellSize({132, 156});
         made.grid->gap({10, 10});
-        made.grid->padding({20, 12, 20, 28});
+        made.grid->padding({36, 12, 36, 28});
         made.grid->rows(1);
         made.grid->rowsWhenTall(4);
         made.grid->leaveWhenTall(760);
@@ -682,35 +682,68 @@ protected:
         node->anchorMax({1, 1});
         return node->AddComponent<T>();
     }
+
+    /// The buttons that an edge of the view cuts, partly in sight.
+    static List<int> CutButtons(const ButtonBar& made)
+    {
+        const Rect view = Canvas::ScreenRectOf(*made.view->viewport());
+        List<int> cut;
+        for (int i = 0; i < made.cells.Count(); ++i) {
+            const Rect cell = Canvas::ScreenRectOf(*made.cells[i]);
+            if (cell.xMax() > view.xMin() && cell.xMin() < view.xMax() &&
+                (cell.xMin() < view.xMin() || cell.xMax() > view.xMax()))
+                cut.Add(i);
+        }
+        return cut;
+    }
 };
 
 /// On a tall screen the bar takes as many lines as hold its buttons in sight, each as full as the width holds, and
-/// grows to hold them; at 16:9 and 4:3 it keeps one line. Each edge past which buttons still lie says so, and
-/// scrolling to any button brings it in sight.
+/// grows to hold them; at 16:9 and 4:3 it keeps one line. Where the rows that the height holds take fewer than all
+/// buttons, they stand in pages as wide as the screen, whose columns lie whole in it. Each edge past which buttons
+/// still lie says so, and scrolling to any button brings it in sight.
 TEST_F(UiButtonBar, TakesLinesByTheScreensShapeGrowsWithThemAndBringsEachButtonInSight)
 {
     struct Case {
         int width, height, cells;
-        int columns, rows;
+        int columns, rows, pages;
         float barHeight;
         bool scrolls;
     };
-    // A tall canvas 960 units wide holds six buttons across, one 1280 wide eight.
-    for (const auto& [width, height, cells, columns, rows, barHeight, scrolls] :
-         {Case{1280, 720, 21, 21, 1, 196, true}, Case{1024, 768, 21, 21, 1, 196, true},
-          Case{1280, 720, 8, 8, 1, 196, false}, Case{720, 1280, 21, 6, 4, 694, false},
-          Case{720, 1280, 19, 6, 4, 694, false}, Case{720, 1280, 8, 6, 2, 362, false},
-          Case{720, 1280, 30, 8, 4, 694, true}, Case{960, 1280, 21, 8, 3, 528, false},
-          Case{432, 768, 21, 21, 1, 196, true}, Case{432, 768, 3, 3, 1, 196, false}}) {
+    // A newcomer's hub has 8 buttons, a veteran's 21. Clear of the edges' marks, a tall canvas 576 units wide holds
+    // three across, 896 five, 960 six, 1280 eight; below the 760 units that the bar leaves, a canvas 1024 units tall
+    // holds one row, 1200 or 1280 two, 1365 three, 1706 four.
+    for (const auto& [width, height, cells, columns, rows, pages, barHeight, scrolls] : {
+             Case{1280, 720, 21, 21, 1, 1, 196, true},  Case{1280, 720, 8, 8, 1, 1, 196, false},
+             Case{1024, 768, 21, 21, 1, 1, 196, true},  Case{1024, 768, 8, 8, 1, 1, 196, false},
+             Case{2560, 1080, 21, 21, 1, 1, 196, true}, Case{2560, 1080, 8, 8, 1, 1, 196, false},
+             Case{432, 768, 21, 21, 1, 1, 196, true},   Case{432, 768, 8, 8, 1, 1, 196, true},
+             Case{432, 768, 3, 3, 1, 1, 196, false},    Case{432, 900, 21, 12, 2, 4, 362, true},
+             Case{432, 900, 8, 6, 2, 2, 362, true},     Case{432, 960, 21, 12, 2, 4, 362, true},
+             Case{432, 960, 8, 6, 2, 2, 362, true},     Case{672, 1024, 21, 10, 3, 2, 528, true},
+             Case{672, 1024, 8, 5, 2, 1, 362, false},   Case{720, 1024, 21, 12, 3, 2, 528, true},
+             Case{720, 1024, 8, 6, 2, 1, 362, false},   Case{720, 1280, 21, 6, 4, 1, 694, false},
+             Case{720, 1280, 19, 6, 4, 1, 694, false},  Case{720, 1280, 8, 6, 2, 1, 362, false},
+             Case{720, 1280, 30, 12, 4, 2, 694, true},  Case{960, 1280, 21, 8, 3, 1, 528, false},
+             Case{960, 1280, 8, 8, 1, 1, 196, false},
+         }) {
         Screen::Resize(width, height);
         const ButtonBar made = MakeBar(cells);
         world.Step();
         const std::string shape = std::to_string(width) + "x" + std::to_string(height) + " " + std::to_string(cells);
         EXPECT_EQ(made.grid->linesInUse().x, columns) << shape;
         EXPECT_EQ(made.grid->linesInUse().y, rows) << shape;
+        EXPECT_EQ(made.grid->pagesInUse(), pages) << shape;
+        EXPECT_EQ(made.grid->cellSize(), Vector2(132, 156)) << shape;
         EXPECT_FLOAT_EQ(made.bar->size().y, barHeight) << shape;
         EXPECT_FALSE(made.before->activeSelf()) << shape;
         EXPECT_EQ(made.after->activeSelf(), scrolls) << shape;
+
+        for (const Handle<Node>& cell : made.cells)
+            EXPECT_EQ(cell->size(), Vector2(132, 156)) << shape;
+        // Rows of a tall screen cut no button at the edge: each lies whole in the view or wholly past it.
+        if (rows > 1)
+            EXPECT_EQ(CutButtons(made), List<int>{}) << shape;
 
         const Rect view = Canvas::ScreenRectOf(*made.view->viewport());
         for (int i = 0; i < cells; ++i) {
@@ -729,6 +762,52 @@ TEST_F(UiButtonBar, TakesLinesByTheScreensShapeGrowsWithThemAndBringsEachButtonI
         DestroyImmediate(made.bar);
         world.Step();
     }
+    Screen::Resize(1280, 720);
+}
+
+/// Pages come to rest whole wherever the view is left: between two, after a notch of the wheel, once a button is
+/// revealed and when the window changes its shape.
+TEST_F(UiButtonBar, PagesComeToRestWhole)
+{
+    Screen::Resize(720, 1024);
+    const ButtonBar made = MakeBar(21);
+    world.Step();
+    const auto settle = [&] {
+        for (int frame = 0; frame < 60; ++frame)
+            world.Step();
+    };
+    struct Case {
+        float from, page;
+    };
+    // The second page starts 960 units past the first.
+    for (const auto& [from, page] : {Case{0.4f, 0}, Case{0.6f, 1}, Case{0.05f, 0}, Case{0.97f, 1}}) {
+        made.view->horizontalPosition(from);
+        settle();
+        EXPECT_FLOAT_EQ(made.view->normalizedPosition().x, page) << from;
+        EXPECT_EQ(CutButtons(made), List<int>{}) << from;
+    }
+
+    made.view->horizontalPosition(0);
+    made.view->OnWheel({0, -1});
+    settle();
+    EXPECT_FLOAT_EQ(made.view->normalizedPosition().x, 1) << "a notch turns a page";
+    made.view->Reveal(*made.cells[2]);
+    settle();
+    EXPECT_FLOAT_EQ(made.view->normalizedPosition().x, 0) << "the first page holds the third button";
+    made.view->Reveal(*made.cells[18]);
+    settle();
+    EXPECT_FLOAT_EQ(made.view->normalizedPosition().x, 1) << "the second page holds the nineteenth";
+
+    Screen::Resize(672, 1024);
+    settle();
+    EXPECT_EQ(made.grid->pageWidth(), 896);
+    EXPECT_FLOAT_EQ(made.view->normalizedPosition().x, 1);
+    EXPECT_EQ(CutButtons(made), List<int>{});
+    Screen::Resize(432, 900);
+    settle();
+    EXPECT_EQ(made.grid->pagesInUse(), 4);
+    EXPECT_EQ(CutButtons(made), List<int>{});
+    DestroyImmediate(made.bar);
     Screen::Resize(1280, 720);
 }
 
