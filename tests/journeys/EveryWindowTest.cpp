@@ -152,8 +152,9 @@ constexpr KnownFault KnownFaults[] = {
 };
 
 /// The windows, by their pictures' names, that use the height of a tall screen (a tall phone's and a narrow one's) as
-/// such a phone's game would: their lists and cards stand together there, where they left a band of half the screen
-/// empty between their top and their foot.
+/// such a phone's game would: their lists take the height, and their pictures and figures grow with it, where they
+/// left a band of half the screen empty between their top and their foot, or stood in its middle with a band empty
+/// above and below.
 constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
     {"DIM_WAR_MATCH", W::DIM_WAR_MATCH_WINDOW_NAME},
     {"MAP_SELECT", W::MAP_SELECT_WINDOW_NAME},
@@ -168,8 +169,8 @@ constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
     {"TIME_ENCHANT", W::ENCHANT_WINDOW_NAME},
     {"SEASON_TOWER_SELECT", W::SEASON_TOWER_SELECT_WINDOW_NAME},
 };
-/// The most that such a window leaves empty between two things that it shows: a card's margins, or a row of rewards
-/// kept for a stage that pays more than one row holds.
+/// The most that such a window leaves empty between two things that it shows, or above or below them: a card's margins,
+/// or a row of rewards kept for a stage that pays more than one row holds.
 constexpr float MostEmptyBandWhenTall = 140;
 
 bool IsShown(std::string_view window)
@@ -509,9 +510,12 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
         player.SavePicture(std::string(look.folder) + name + std::string(shape.suffix));
         const auto usesHeight =
             std::ranges::find(UsesTallHeight, name, &std::pair<std::string_view, std::string_view>::first);
-        if (look.bands && shape.height > shape.width && usesHeight != std::end(UsesTallHeight))
-            EXPECT_LE(LargestEmptyBand(usesHeight->second), MostEmptyBandWhenTall)
-                << name << " at " << shape.width << "x" << shape.height << " leaves a band empty";
+        if (look.bands && shape.height > shape.width && usesHeight != std::end(UsesTallHeight)) {
+            const EmptyBand band = LargestEmptyBand(usesHeight->second);
+            EXPECT_LE(band.height, MostEmptyBandWhenTall)
+                << name << " at " << shape.width << "x" << shape.height << " leaves a band of " << band.height
+                << " units empty " << band.where;
+        }
         for (const LayoutFault& fault : look.faults()) {
             const auto known = [&](const KnownFault& each) { return each.Matches(fault, shape.suffix); };
             if (std::none_of(std::begin(KnownFaults), std::end(KnownFaults), known))

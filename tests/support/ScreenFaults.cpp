@@ -26,6 +26,7 @@
 #include "ui/widgets/UICharacterModel.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace orvex {
@@ -726,45 +727,120 @@ List<LayoutFault> FindTextFaults()
     return faults;
 }
 
-float LargestEmptyBand(std::string_view window)
+namespace {
+
+/// The name of the theme's well skin.
+constexpr std::string_view WellSkin = "well";
+
+/// The room that a window's outermost layout gives what it holds: its node less its padding, on the screen.
+std::optional<Rect> RoomOf(const Node& root, float unitsPerPixel)
+{
+    std::vector<const Node*> level{&root};
+    while (!level.empty()) {
+        std::vector<const Node*> next;
+        for (const Node* node : level) {
+            if (const Handle<Layout> layout = node->GetComponent<Layout>()) {
+                const Rect area = Canvas::ScreenRectOf(*node);
+                const Padding& padding = layout->padding();
+                const float top = padding.top / unitsPerPixel, bottom = padding.bottom / unitsPerPixel;
+                return Rect{area.x, area.y + bottom, area.width, Math::Max(area.height - top - bottom, 0.0f)};
+            }
+            for (const Handle<Node>& child : node->children())
+                if (child->activeInHierarchy())
+                    next.push_back(child.get());
+        }
+        level = std::move(next);
+    }
+    return std::nullopt;
+}
+
+/// Whether the nearest skin around the node, its own included, is a well: the sunk frame that a list stands in.
+bool StandsInAWell(const Node& node)
+{
+    for (const Node* above = &node; above; above = above->parent().get()) {
+        const Handle<Image> skin = above->GetComponent<Image>();
+        if (skin && skin->sprite() && skin->isSliced())
+            return skin->sprite()->name() == WellSkin;
+    }
+    return false;
+}
+
+} // namespace
+
+EmptyBand LargestEmptyBand(std::string_view window)
 {
     const Handle<Node> root = UIWindowManager::FindInstance(window);
-    if (!root || !root->activeInHierarchy())
-        return 0;
+    return root && root->activeInHierarchy() ? LargestEmptyBand(*root) : EmptyBand{};
+}
+
+EmptyBand LargestEmptyBand(const Node& root)
+{
     Canvas::UpdateAll();
-    const Handle<Canvas> canvas = Canvas::RootOf(*root);
+    const Handle<Canvas> canvas = Canvas::RootOf(root);
     const float unitsPerPixel = canvas ? canvas->node()->sizeDelta().y / static_cast<float>(Screen::height()) : 1;
-    std::vector<std::pair<float, float>> spans;
-    const auto add = [&](const Node& node) {
+    const std::optional<Rect> room = RoomOf(root, unitsPerPixel);
+    if (!room)
+        return {};
+    std::vector<std::pair<float, float>> shown;
+    const auto add = [&](const Node& node, std::optional<Rect> part = {}) {
         Rect area = Canvas::ScreenRectOf(node);
+        if (part && node.rect().height > 0) {
+            const float top = (part->yMax() - node.rect().y) / node.rect().height;
+            const float foot = (part->yMin() - node.rect().y) / node.rect().height;
+            area = Rect{area.x, area.y + foot * area.height, area.width, (top - foot) * area.height};
+        }
         for (const Handle<Mask>& mask : node.GetComponentsInParent<Mask>()) {
             const Rect cut = ClipOnScreen(*mask);
             const float low = Math::Max(area.yMin(), cut.yMin()), high = Math::Min(area.yMax(), cut.yMax());
             area = Rect{area.x, low, area.width, Math::Max(high - low, 0.0f)};
         }
         if (area.height > 0)
-            spans.emplace_back(area.yMin(), area.yMax());
+            shown.emplace_back(area.yMin(), area.yMax());
     };
-    for (const Handle<Graphic>& graphic : root->GetComponentsInChildren<Graphic>()) {
+    for (const Handle<Graphic>& graphic : root.GetComponentsInChildren<Graphic>()) {
         const Node& node = *graphic->node();
-        const bool holds = node.GetComponent<Layout>() || node.anchorMin() != node.anchorMax();
+        if (!IsSeen(*graphic))
+            continue;
+        // A picture that keeps its shape shows itself at any size that its anchors give it.
+        const auto* image = dynamic_cast<const Image*>(graphic.get());
+        const bool keepsShape = image && image->preserveAspect() && image->sprite();
+        const bool holds = node.GetComponent<Layout>() || (node.anchorMin() != node.anchorMax() && !keepsShape);
         const auto* label = dynamic_cast<const Label*>(graphic.get());
-        if (IsSeen(*graphic) && !holds && !(label && label->plainText().empty()))
+        if (label && label->plainText().empty())
+            continue;
+        if (keepsShape)
+            add(node, image->DrawnArea());
+        else if (!holds)
             add(node);
     }
     // A figure's place that holds a figure shows it, drawn in 3D over the place rather than by a graphic of its own.
-    for (const Handle<UICharacterModel>& figure : root->GetComponentsInChildren<UICharacterModel>()) {
+    for (const Handle<UICharacterModel>& figure : root.GetComponentsInChildren<UICharacterModel>()) {
         if (figure->node()->activeInHierarchy() && figure->actorObject())
             add(*figure->node());
     }
-    std::ranges::sort(spans);
-    float largest = 0;
-    for (size_t i = 1, reach = 0; i < spans.size(); ++i) {
-        largest = Math::Max(largest, spans[i].first - spans[reach].second);
-        if (spans[i].second > spans[reach].second)
+    // A list in a well shows the room of the well, which its rows fill as far as there are rows.
+    for (const Handle<ScrollView>& view : root.GetComponentsInChildren<ScrollView>()) {
+        if (view->node()->activeInHierarchy() && IsVisible(*view) && StandsInAWell(*view->node()))
+            add(*view->node());
+    }
+    if (shown.empty())
+        return {};
+    std::ranges::sort(shown);
+    EmptyBand largest;
+    size_t reach = 0;
+    for (size_t i = 1; i < shown.size(); ++i) {
+        if (const float band = shown[i].first - shown[reach].second; band > largest.height)
+            largest = {band, "between two things it shows"};
+        if (shown[i].second > shown[reach].second)
             reach = i;
     }
-    return largest * unitsPerPixel;
+    // The screen's y grows upward: the first span is the lowest, and the one that reaches highest ends the last band.
+    if (const float band = room->yMax() - shown[reach].second; band > largest.height)
+        largest = {band, "above the first thing it shows"};
+    if (const float band = shown.front().first - room->yMin(); band > largest.height)
+        largest = {band, "below the last thing it shows"};
+    largest.height *= unitsPerPixel;
+    return largest;
 }
 
 List<LayoutFault> FindLayoutFaults()

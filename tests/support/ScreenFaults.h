@@ -3,6 +3,7 @@
 #include "platform/runtime/List.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace orvex {
@@ -49,12 +50,21 @@ List<LayoutFault> FindLayoutFaults();
 /// foot, as a name in two lines that fill it. What a language's longer words do to a screen.
 List<LayoutFault> FindTextFaults();
 
-/// The tallest band across the window, in its canvas's units, between two of the things it shows (texts, pictures,
-/// controls and the places of its figures, not the frames and skins that hold them): the room that a tall screen's
-/// window leaves empty in its middle.
-/// What lies above its first thing and below its last is not counted, since a screen may stand what it holds in its
-/// middle.
-float LargestEmptyBand(std::string_view window);
+/// A band across a window that holds nothing that it shows, and where it lies.
+struct EmptyBand {
+    float height = 0;
+    std::string_view where;
+};
+
+/// The tallest band across the window, in its canvas's units, that holds none of the things it shows: between two of
+/// them, or between the top or the foot of the room that its outermost layout gives them and the first or the last of
+/// them. What it shows are its texts, pictures (one that keeps its shape as large as it is drawn), controls, the places
+/// of its figures and the room of a list in a well, which its rows fill as far as there are rows; a frame or a skin
+/// shows nothing of its own, so that a panel's empty inside is a band. A list that stands in the middle of a tall
+/// screen leaves its bands above and below it, as a list that leaves a gap in its middle leaves one there.
+EmptyBand LargestEmptyBand(std::string_view window);
+/// The same for a window's root.
+EmptyBand LargestEmptyBand(const Node& root);
 
 /// The room that a grid's line leaves empty at its end, in its canvas's units: its width less its padding and its
 /// columns in use, each `cell` wide, with the gaps between them.

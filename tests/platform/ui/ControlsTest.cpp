@@ -677,5 +677,62 @@ TEST_F(UiControls, TheLayoutCheckSeesAPictureLaidOverATextOfItsCellAndAPopupPast
     EXPECT_THAT(FoundLayoutFaults(), testing::Contains("Low/Window lies outside the screen with its frame"));
 }
 
+TEST_F(UiControls, TheEmptyBandCheckCountsTheRoomAboveAndBelowWhatATallWindowShows)
+{
+    Screen::Resize(720, 1280);
+    struct Case {
+        const char* what;
+        float height;
+        std::string_view where;
+    };
+    // The canvas is 960 by 1707 units there, and each screen's column leaves 912 by 1667 within its padding; a button
+    // is 56 high and the gaps are 16. The picture has 1667 less the title, the button and two gaps, and is drawn 912
+    // square in the middle of that.
+    const Handle<Node> built = Build(R"(
+        <Layer>
+          <Screen name="Middle" justify="Center">
+            <Label text="One" height="200"/><Label text="Two" height="200"/>
+          </Screen>
+          <Screen name="Foot"><Label text="One" height="200"/><Spacer/><Button text="Go"/></Screen>
+          <Screen name="Panel"><Column skin="panel" grow="1"><Label text="One" height="200"/></Column></Screen>
+          <Screen name="Well">
+            <Column skin="well" grow="1" padding="12">
+              <ScrollView flow="Column"><Label text="Row" height="40"/></ScrollView>
+            </Column>
+            <Button text="Go"/>
+          </Screen>
+          <Screen name="Bare">
+            <ScrollView flow="Column"><Label text="Row" height="40"/></ScrollView>
+            <Button text="Go"/>
+          </Screen>
+          <Screen name="Picture">
+            <Label text="Title" height="40"/>
+            <Node grow="1"><Icon sign="lock" anchor="fill" size="0"/></Node>
+            <Button text="Go"/>
+          </Screen>
+        </Layer>)");
+    const std::pair<const char*, Case> cases[] = {
+        {"Middle", {"two texts in the middle", (1667 - 416) / 2.0f, "above the first thing it shows"}},
+        {"Foot", {"a text at the top and its button at the foot", 1667 - 200 - 56, "between two things it shows"}},
+        {"Panel", {"a panel drawn to the foot, a text at its top", 1667 - 200, "below the last thing it shows"}},
+        {"Well",
+         {"a list in a well that takes the height, one row long, over its button", 12 + 16,
+          "between two things it shows"}},
+        {"Bare", {"the same list without its well", 1667 - 40 - 56, "between two things it shows"}},
+        {"Picture",
+         {"a picture that keeps its shape, stretched over the room", (1539 - 912) / 2.0f + 16,
+          "between two things it shows"}},
+    };
+    for (const auto& [name, each] : cases) {
+        SCOPED_TRACE(each.what);
+        for (const auto& [other, unused] : cases)
+            built->Find(other)->SetActive(other == name);
+        const EmptyBand band = LargestEmptyBand(*built->Find(name));
+        EXPECT_NEAR(band.height, each.height, 2);
+        EXPECT_EQ(band.where, each.where);
+    }
+    Screen::Resize(1280, 720);
+}
+
 } // namespace
 } // namespace orvex
