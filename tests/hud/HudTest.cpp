@@ -1,5 +1,6 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorObject.h"
+#include "battle/actors/ActorPartController.h"
 #include "battle/combat/BuffObject.h"
 #include "battle/combat/DamageMeter.h"
 #include "battle/combat/SkillObject.h"
@@ -444,7 +445,7 @@ TEST_F(HudBattle, EveryNameAndMissIsDrawnOverEveryBarAndMark)
             for (size_t i = 0; i < c.monsters.size(); ++i) {
                 const Handle<ActorController> monster = enemies[c.monsters[i]];
                 monster->node()->position(front + Vector3::forward * 0.6f * float(i));
-                // The mark stays on every monster that the party has aimed at.
+                // The last monster that the party aims at shows the target's mark.
                 if (i > 0)
                     UIIngameHUD::onTargetChanged.Raise(monster);
                 file.Add(bars->FloatingOf(monster));
@@ -542,7 +543,7 @@ TEST_F(HudBattle, CrowdedFightersNumbersStandClearOfEachOthersNumbersAndBars)
             SCOPED_TRACE(c.crowd);
             other->node()->position(front->position() + c.offset);
             BringHeadTo(front, Vector2(float(width) / 2, float(height) / 2));
-            // A mark stays on each monster that was ever the target; the case says which one shows it.
+            // The case says which one, if any, shows the target's mark.
             const auto markOf = [&](const Handle<ActorController>& fighter) {
                 return bars->FloatingOf(fighter)->node()->Find("Target");
             };
@@ -766,6 +767,43 @@ TEST_F(HudBattle, TapsOnTheGroundMoveTheLeaderAndTapsOnAnEnemyPickItsTarget)
     const auto enemy = ActorManager::enemies()[1];
     player.TapAt(OnScreen(enemy->position() + Vector3::up * 0.5f));
     EXPECT_EQ(leader->targetController(), Handle<IActorController>(enemy));
+}
+
+/// The enemy mark stands over the player's target alone: it leaves a monster once the target moves on to another, to
+/// a part of the boss or to nothing, and the boss's own bar shows none while one of its parts is the target.
+TEST_F(HudBattle, TheTargetMarkLeavesAMonsterOnceTheTargetMovesOn)
+{
+    const Handle<ActorController> first = ActorManager::enemies()[0], second = ActorManager::enemies()[1];
+    const Handle<IActorController> core = boss->subParts().First();
+    List<Handle<IActorController>> marked;
+    for (const auto& enemy : ActorManager::enemies()) {
+        marked.Add(enemy);
+        for (const auto& part : enemy->subParts())
+            marked.Add(part);
+    }
+    // Each by its place in the list of enemies and their parts.
+    const auto shownMarks = [&] {
+        std::vector<int> shown;
+        for (int i = 0; i < marked.Count(); ++i) {
+            if (bars->FloatingOf(marked[i])->node()->Find("Target")->activeInHierarchy())
+                shown.push_back(i);
+        }
+        return shown;
+    };
+    struct Step {
+        const char* target;
+        Handle<IActorController> ctrl;
+    };
+    const Step steps[] = {
+        {"a monster", first},         {"another monster", second}, {"the first again", first},
+        {"a part of the boss", core}, {"the boss itself", boss},   {"nothing", nullptr},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.target);
+        UIIngameHUD::onTargetChanged.Raise(step.ctrl);
+        const std::vector<int> expected = step.ctrl ? std::vector{marked.IndexOf(step.ctrl)} : std::vector<int>{};
+        EXPECT_EQ(shownMarks(), expected);
+    }
 }
 
 TEST_F(HudBattle, AHeroCardMakesItsHeroTheLeaderAndTheAllButtonSteersEveryone)

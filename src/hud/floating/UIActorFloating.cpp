@@ -360,10 +360,13 @@ void UIActorFloating::UpdateDodge()
 
 void UIActorFloating::OnTargetChanged(Handle<IActorController> targetCtrl)
 {
-    if (!targetCtrl)
-        return;
-    if (targetCtrl == Handle<IActorController>(m_ownerCtrl) || targetCtrl == Handle<IActorController>(m_partCtrl))
+    const bool isMine = targetCtrl && (targetCtrl == Handle<IActorController>(m_ownerCtrl) ||
+                                       targetCtrl == Handle<IActorController>(m_partCtrl));
+    if (isMine)
         HudContext::Replay(m_objSelectEnemy);
+    // Mended: every monster ever targeted kept the mark, so a crowd showed several targets at once.
+    else if (m_objSelectEnemy)
+        m_objSelectEnemy->SetActive(false);
 }
 
 void UIActorFloating::OnSetAllControl(bool bAll)
