@@ -148,16 +148,8 @@ protected:
         ASSERT_TRUE(camera);
         for (const auto& [fighter, who] : fighters) {
             ASSERT_TRUE(fighter) << "no " << who;
-            const Bounds figure = FollowCamera::FigureOf(*fighter);
-            std::optional<Rect> seen;
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vector3 spot = camera->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
-                                                                 corner & 2 ? figure.max().y : figure.min().y,
-                                                                 corner & 4 ? figure.max().z : figure.min().z});
-                ASSERT_GT(spot.z, 0) << who << " is behind the camera";
-                const Rect at(spot.xy(), Vector2::zero);
-                seen = seen ? seen->Union(at) : at;
-            }
+            const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera, *fighter);
+            ASSERT_TRUE(seen) << who << " is behind the camera";
             const std::string where =
                 std::string(who) + ", from " + seen->min().ToString() + " to " + seen->max().ToString();
             EXPECT_TRUE(seen->xMin() >= 0 && seen->yMin() >= 0 && seen->xMax() <= float(width) &&
@@ -1119,16 +1111,8 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
         const auto leader = ActorManager::partyLeader();
         const auto camera = HudContext::BattleCamera();
         ASSERT_TRUE(leader && camera);
-        const Bounds figure = FollowCamera::FigureOf(*leader);
-        std::optional<Rect> seen;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 spot = camera->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
-                                                             corner & 2 ? figure.max().y : figure.min().y,
-                                                             corner & 4 ? figure.max().z : figure.min().z});
-            ASSERT_GT(spot.z, 0) << "the leader is behind the camera";
-            const Rect at(spot.xy(), Vector2::zero);
-            seen = seen ? seen->Union(at) : at;
-        }
+        const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera, *leader);
+        ASSERT_TRUE(seen) << "the leader is behind the camera";
         const std::string where = "the leader, from " + seen->min().ToString() + " to " + seen->max().ToString();
         EXPECT_TRUE(seen->xMin() >= 0 && seen->yMin() >= 0 && seen->xMax() <= float(width) &&
                     seen->yMax() <= float(height))

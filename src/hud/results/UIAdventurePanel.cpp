@@ -193,17 +193,9 @@ void UIAdventurePanel::KeepTheBossMarkClear()
     const auto camera = HudContext::BattleCamera();
     if (!canvas || !camera || !mark->parent())
         return;
-    const Bounds figure = FollowCamera::FigureOf(*m_ctrlMarkedBoss);
-    std::optional<Rect> boss;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 seen = camera->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
-                                                         corner & 2 ? figure.max().y : figure.min().y,
-                                                         corner & 4 ? figure.max().z : figure.min().z});
-        if (seen.z <= 0)
-            return;
-        const Rect at(seen.xy(), Vector2::zero);
-        boss = boss ? boss->Union(at) : at;
-    }
+    const std::optional<Rect> boss = FollowCamera::FigureOnScreen(*camera, *m_ctrlMarkedBoss);
+    if (!boss)
+        return;
     // The banner's box at the end of its sweep, at its place.
     const float scale = canvas->scaleFactor();
     const Vector2 size = mark->sizeDelta() * scale;

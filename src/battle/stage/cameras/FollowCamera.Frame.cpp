@@ -808,6 +808,23 @@ Bounds FollowCamera::FigureOf(const ActorController& hero)
     return Bounds::MinMax(hero.position() + body.min(), hero.position() + body.max());
 }
 
+std::optional<Rect> FollowCamera::FigureOnScreen(const orvex::Camera& camera, const ActorController& hero,
+                                                 float nearest)
+{
+    const Bounds figure = FigureOf(hero);
+    std::optional<Rect> seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 onScreen = camera.WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
+                                                            corner & 2 ? figure.max().y : figure.min().y,
+                                                            corner & 4 ? figure.max().z : figure.min().z});
+        if (onScreen.z <= nearest)
+            return std::nullopt;
+        const Rect at(onScreen.xy(), Vector2::zero);
+        seen = seen ? seen->Union(at) : at;
+    }
+    return seen;
+}
+
 FollowCamera::FigureFit FollowCamera::FitFigureBeside(Rect figure, Rect window, std::optional<Rect> cover,
                                                       const List<Rect>& floors, const List<Rect>& ceilings,
                                                       float margin)
@@ -861,24 +878,15 @@ FollowCamera::FigureFit FollowCamera::FitFigureBeside(Rect figure, Rect window, 
 void FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& hero, std::optional<Rect> cover,
                                   const std::function<void(float)>& zoom, float nearest, float farthest)
 {
-    const Bounds figure = FigureOf(hero);
     const Rect pixels = camera.pixelRect();
     const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
     const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
     // Nothing where part of the figure is behind the camera.
     const auto fitAt = [&](float picture) -> std::optional<FigureFit> {
         zoom(picture);
-        std::optional<Rect> seen;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 spot(corner & 1 ? figure.max().x : figure.min().x,
-                               corner & 2 ? figure.max().y : figure.min().y,
-                               corner & 4 ? figure.max().z : figure.min().z);
-            const Vector3 onScreen = camera.WorldToScreenPoint(spot);
-            if (onScreen.z <= camera.nearClip())
-                return std::nullopt;
-            const Rect at(onScreen.xy(), Vector2::zero);
-            seen = seen ? seen->Union(at) : at;
-        }
+        const std::optional<Rect> seen = FigureOnScreen(camera, hero, camera.nearClip());
+        if (!seen)
+            return std::nullopt;
         return FitFigureBeside(*seen, pixels, cover, floors, ceilings, CloseUpMarginPixels);
     };
     const auto isWhole = [&](float picture) {

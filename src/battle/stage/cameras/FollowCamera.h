@@ -98,6 +98,10 @@ public:
 
     /// What a hero's figure fills in the world, from its feet to the room of its bar above its head.
     static Bounds FigureOf(const ActorController& hero);
+    /// The box round the corners of that figure where `camera` draws them; nothing where a corner stands no farther
+    /// ahead of the camera than `nearest`.
+    static std::optional<Rect> FigureOnScreen(const orvex::Camera& camera, const ActorController& hero,
+                                              float nearest = 0);
     /// How far, in pixels, a figure seen at `figure` moves to stand in the middle of the band that `cover` leaves free
     /// within `window` less `margin`, above the `floors` and below the `ceilings` that stand over that band, each
     /// `margin` away; and by how much it could be drawn larger there, below 1 where it must be drawn smaller to stand
