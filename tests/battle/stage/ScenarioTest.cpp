@@ -402,16 +402,21 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
          {-394, -77},
          0},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.what);
+    // The box's two shapes, kept inside the window's sides, among what each case puts around it.
+    const auto among = [&](List<Spot> spots, List<Rect> below, float ceiling) {
         Placing placing;
         placing.shapes = {wide, narrow};
-        placing.current = each.current;
-        placing.spots = each.spots;
-        placing.below = each.below;
-        placing.ceiling = each.ceiling;
+        placing.spots = std::move(spots);
+        placing.below = std::move(below);
+        placing.ceiling = ceiling;
         placing.left = 16;
         placing.right = 1264;
+        return placing;
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Placing placing = among(each.spots, each.below, each.ceiling);
+        placing.current = each.current;
         const auto choice = placing.Choose();
         EXPECT_EQ(choice.shape, each.shape);
         EXPECT_EQ(choice.move, each.move);
@@ -421,13 +426,8 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
     // Beside the cards a box may stand lower than their top, within the window: below a record open at the side,
     // where the fight fills the rest, narrowed to the room left of the cards.
     {
-        Placing beside;
-        beside.shapes = {wide, narrow, Rect(590, 416, 384, 284)};
-        beside.spots = {{Rect(16, 325, 372, 223), 1}, {Rect(460, 200, 820, 436), 4}};
-        beside.below = {cards};
-        beside.ceiling = 636;
-        beside.left = 16;
-        beside.right = 1264;
+        Placing beside = among({{Rect(16, 325, 372, 223), 1}, {Rect(460, 200, 820, 436), 4}}, {cards}, 636);
+        beside.shapes.Add(Rect(590, 416, 384, 284));
         const auto choice = beside.Choose();
         EXPECT_EQ(choice.shape, 2);
         EXPECT_EQ(choice.move, Vector2(-574, -376));
@@ -449,14 +449,8 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
     };
     for (const Kept& each : kept) {
         SCOPED_TRACE(each.what);
-        Placing placing;
-        placing.shapes = {wide, narrow};
+        Placing placing = among(each.spots, {cards}, 636);
         placing.moved = each.moved;
-        placing.spots = each.spots;
-        placing.below = {cards};
-        placing.ceiling = 636;
-        placing.left = 16;
-        placing.right = 1264;
         EXPECT_EQ(placing.Choose().move, each.move);
     }
 
@@ -488,15 +482,10 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
     };
     for (const Held& each : held) {
         SCOPED_TRACE(each.what);
-        Placing placing;
+        Placing placing = among(each.spots, {cards}, 636);
         placing.shapes = {wide};
         placing.placed = each.placed;
         placing.moved = each.moved;
-        placing.spots = each.spots;
-        placing.below = {cards};
-        placing.ceiling = 636;
-        placing.left = 16;
-        placing.right = 1264;
         placing.gap = 12;
         placing.room = 48;
         const auto choice = placing.Choose();
