@@ -34,6 +34,31 @@ protected:
         item->grow(grow);
         return item;
     }
+
+    /// A view whose mask fills it, with its content at its top and across its width.
+    Handle<ScrollView> MakeView(Handle<Node> parent, Vector2 size)
+    {
+        const auto view = Make<ScrollView>(parent, size);
+        const auto viewport = Make<Mask>(view->node());
+        viewport->node()->anchorMin({0, 0});
+        viewport->node()->anchorMax({1, 1});
+        view->content(Node::Create("Content", viewport->node()));
+        view->content()->anchorMin({0, 1});
+        view->content()->anchorMax({1, 1});
+        view->content()->pivot({0.5f, 1});
+        return view;
+    }
+
+    /// The same scrolling sideways only, its content from its top left corner as wide as what it holds.
+    Handle<ScrollView> MakeSidewaysView(Handle<Node> parent, Vector2 size)
+    {
+        const auto view = MakeView(parent, size);
+        view->horizontal(true);
+        view->vertical(false);
+        view->content()->anchorMax({0, 1});
+        view->content()->pivot({0, 1});
+        return view;
+    }
 };
 
 TEST_F(UiLayout, RowSharesWhatFixedChildrenLeave)
@@ -408,14 +433,7 @@ TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthOr
 /// rest as it would outside a view, and is as long as what it holds, and scrolls, once that needs more.
 TEST_F(UiLayout, AColumnThatFillsItsViewGrowsToItAndScrollsOnlyPastIt)
 {
-    const auto view = Make<ScrollView>(screen, {200, 300});
-    const auto viewport = Make<Mask>(view->node());
-    viewport->node()->anchorMin({0, 0});
-    viewport->node()->anchorMax({1, 1});
-    view->content(Node::Create("Content", viewport->node()));
-    view->content()->anchorMin({0, 1});
-    view->content()->anchorMax({1, 1});
-    view->content()->pivot({0.5f, 1});
+    const auto view = MakeView(screen, {200, 300});
     const auto column = view->content()->AddComponent<ColumnLayout>();
     column->gap(10);
     Make<Image>(column->node(), {0, 100});
@@ -443,18 +461,9 @@ TEST_F(UiLayout, AColumnThatFillsItsViewGrowsToItAndScrollsOnlyPastIt)
 /// view and scrolled it; in the line of a narrow one each tab keeps its whole name on one line and the line scrolls.
 TEST_F(UiLayout, AColumnOfTabsInASidewaysViewWrapsTheirNamesInItsWidthAndTheirLineScrolls)
 {
-    const auto view = Make<ScrollView>(screen, {150, 0});
-    view->horizontal(true);
-    view->vertical(false);
+    const auto view = MakeSidewaysView(screen, {150, 0});
     view->fitsAcross(true);
     view->fillsView(true);
-    const auto viewport = Make<Mask>(view->node());
-    viewport->node()->anchorMin({0, 0});
-    viewport->node()->anchorMax({1, 1});
-    view->content(Node::Create("Content", viewport->node()));
-    view->content()->anchorMin({0, 1});
-    view->content()->anchorMax({0, 1});
-    view->content()->pivot({0, 1});
     const auto tabs = view->content()->AddComponent<ColumnLayout>();
     tabs->besideBelow(960);
     const auto name = MakeLabel(tabs->node(), "A name too long for the view");
@@ -582,14 +591,7 @@ TEST_F(UiLayout, AViewThatFitsAlongTakesItsContentsLengthWhereThereIsRoomAndScro
 {
     const auto column = Make<ColumnLayout>(screen, {200, 400});
     column->gap(10);
-    const auto view = Make<ScrollView>(column->node());
-    const auto viewport = Make<Mask>(view->node());
-    viewport->node()->anchorMin({0, 0});
-    viewport->node()->anchorMax({1, 1});
-    view->content(Node::Create("Content", viewport->node()));
-    view->content()->anchorMin({0, 1});
-    view->content()->anchorMax({1, 1});
-    view->content()->pivot({0.5f, 1});
+    const auto view = MakeView(column->node(), {});
     view->content()->AddComponent<ColumnLayout>()->gap(10);
     for (int i = 0; i < 2; ++i)
         Make<Image>(view->content(), {0, 100});
