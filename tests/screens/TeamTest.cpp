@@ -106,6 +106,20 @@ protected:
     {
         UserManager::GetUserTitanframeInfo(robot)->SetTitanframeEnergy(energy);
     }
+
+    /// Runs `check` in English, French and Indonesian, whose words run longer, at every shape from a narrow phone to
+    /// an ultrawide window, and saves `picture` of each shape in `pictured`; ends in English.
+    void CheckEachLanguageAndShape(LANGUAGE pictured, const std::string& picture,
+                                   const std::function<void(int width, int height)>& check)
+    {
+        for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+            SCOPED_TRACE(EnumName(language));
+            StringData::currentLanguage(language);
+            player.ScreenshotShapes(language == pictured ? picture : "",
+                                    {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, check);
+        }
+        StringData::currentLanguage(LANGUAGE::ENGLISH);
+    }
 };
 
 /// On a tall screen and a narrow phone the side column stands under the deck, and leaves the hero list room for a whole
@@ -206,13 +220,7 @@ TEST_F(Team, ThePlacingHintStandsClearOfTheHeroesAndTheControlsInEveryShape)
         }
     };
     ASSERT_TRUE(ByField("UIKestrelDeck", "m_objSpecialSkill").Shown().Count()) << "no special skill";
-    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
-        SCOPED_TRACE(EnumName(language));
-        StringData::currentLanguage(language);
-        player.ScreenshotShapes(language == LANGUAGE::ENGLISH ? "team/hint" : "",
-                                {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, clear);
-    }
-    StringData::currentLanguage(LANGUAGE::ENGLISH);
+    CheckEachLanguageAndShape(LANGUAGE::ENGLISH, "team/hint", clear);
 }
 
 /// The hero list's sort keys and its count of heroes keep their size in every shape, in the languages whose words run
@@ -221,19 +229,12 @@ TEST_F(Team, TheSortKeysAndTheHeroCountKeepTheirSizeInEveryShapeAndLanguage)
 {
     ASSERT_TRUE(OpenMission());
     const Handle<Node> sorting = ByName("Sorting").Shown()[0];
-    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
-        SCOPED_TRACE(EnumName(language));
-        StringData::currentLanguage(language);
-        const auto keepTheirSize = [&](int, int) {
-            for (const auto& label : sorting->GetComponentsInChildren<Label>())
-                if (label->activeInHierarchy())
-                    EXPECT_EQ(label->shownFontSize(), float(label->fontSize()))
-                        << '"' << label->plainText() << "\" shrinks";
-        };
-        player.ScreenshotShapes(language == LANGUAGE::FRENCH ? "team/sort-keys-french" : "",
-                                {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, keepTheirSize);
-    }
-    StringData::currentLanguage(LANGUAGE::ENGLISH);
+    CheckEachLanguageAndShape(LANGUAGE::FRENCH, "team/sort-keys-french", [&](int, int) {
+        for (const auto& label : sorting->GetComponentsInChildren<Label>())
+            if (label->activeInHierarchy())
+                EXPECT_EQ(label->shownFontSize(), float(label->fontSize()))
+                    << '"' << label->plainText() << "\" shrinks";
+    });
 }
 
 /// The element filter's All toggle widens past its square for a long word, as Indonesian's, and keeps the word clear
@@ -256,13 +257,7 @@ TEST_F(Team, TheElementFiltersAllKeepsItsWordClearOfItsEdgesInEveryShape)
         const Rect line = Canvas::ScreenRectOf(*elements);
         EXPECT_TRUE(line.xMin() >= panel.xMin() && line.xMax() <= panel.xMax()) << "the toggles run past the list";
     };
-    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
-        SCOPED_TRACE(EnumName(language));
-        StringData::currentLanguage(language);
-        player.ScreenshotShapes(language == LANGUAGE::INDONESIAN ? "team/element-filter-indonesian" : "",
-                                {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, clear);
-    }
-    StringData::currentLanguage(LANGUAGE::ENGLISH);
+    CheckEachLanguageAndShape(LANGUAGE::INDONESIAN, "team/element-filter-indonesian", clear);
 }
 
 /// The hint says to tap a place, and the place's figure takes up most of it: a tap there places a hero as a tap on its
