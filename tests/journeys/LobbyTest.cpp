@@ -215,6 +215,20 @@ List<Handle<UILobbyContentNameTag>> ExpectHallNamesClear(bool isEveryNameShown)
     return seen;
 }
 
+/// At every shape of `NameShapes`, each hall shows its name whole, in English and in French, whose names and locks run
+/// longer: `picture` and `picture-french`.
+void ExpectEveryHallNameClearInEachLanguage(Driver& player, const std::string& picture)
+{
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH}) {
+        SCOPED_TRACE(EnumName(language));
+        StringData::currentLanguage(language);
+        player.ScreenshotShapes(
+            language == LANGUAGE::ENGLISH ? picture : picture + "-french", NameShapes,
+            [](int, int) { ExpectHallNamesClear(true); }, 30);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
 /// The hall that opens a content.
 Handle<UILobbyContent3D> HallOf(UILobbyContentMenu::CONTENT_TYPE content)
 {
@@ -298,12 +312,7 @@ TEST_F(Journey, Lobby)
     ScreenshotEachShape(player, "3d");
     // At every shape each hall shows its name whole, on the screen and clear of the hub's columns, and so do the longer
     // French names and locks.
-    player.ScreenshotShapes(
-        "lobby/3d-names", NameShapes, [](int, int) { ExpectHallNamesClear(true); }, 30);
-    StringData::currentLanguage(LANGUAGE::FRENCH);
-    player.ScreenshotShapes(
-        "lobby/3d-names-french", NameShapes, [](int, int) { ExpectHallNamesClear(true); }, 30);
-    StringData::currentLanguage(LANGUAGE::ENGLISH);
+    ExpectEveryHallNameClearInEachLanguage(player, "lobby/3d-names");
     player.Tap(ByMethod("UILobbyScene.OnClickShow2DLobby"));
     player.Wait(1.5f);
     EXPECT_FALSE(IsThe3DLobbyShown());
@@ -838,12 +847,7 @@ TEST_F(Journey, TheNewcomers3DLobbyShowsOnlyWhatTheyHave)
     player.Screenshot("lobby/3d-newcomer");
     // Its longer column of shortcuts and its locks leave the names less room, above the idle hint's place too, and the
     // French words, the hub's longer.
-    player.ScreenshotShapes(
-        "lobby/3d-names-newcomer", NameShapes, [](int, int) { ExpectHallNamesClear(true); }, 30);
-    StringData::currentLanguage(LANGUAGE::FRENCH);
-    player.ScreenshotShapes(
-        "lobby/3d-names-newcomer-french", NameShapes, [](int, int) { ExpectHallNamesClear(true); }, 30);
-    StringData::currentLanguage(LANGUAGE::ENGLISH);
+    ExpectEveryHallNameClearInEachLanguage(player, "lobby/3d-names-newcomer");
     EXPECT_FALSE(LobbyScene::current()->titanframeModel());
     const auto figures = SceneManager::FindComponents<Animator>().FindAll(
         [](const Handle<Animator>& figure) { return figure->activeInHierarchy(); });
