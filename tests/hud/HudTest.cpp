@@ -86,6 +86,21 @@ protected:
         return {screen.x, screen.y};
     }
 
+    /// Blows of 10, 11 and 12 on the boss, a frame apart.
+    void HitTheBossThrice()
+    {
+        for (const float damage : {10.0f, 11.0f, 12.0f}) {
+            boss->onDamage.Raise(nullptr, damage, 0, false, false, "");
+            arena.world.Step();
+        }
+    }
+
+    /// The combat texts that a fighter's floating bar holds.
+    static List<Handle<UIFloatingSCT>> TextsOver(const Handle<UIActorFloating>& floating)
+    {
+        return floating->node()->Find("Texts")->GetComponentsInChildren<UIFloatingSCT>();
+    }
+
     /// Slides the camera until the monster's head is seen at `spot`.
     void BringHeadTo(const Handle<ActorController>& monster, Vector2 spot)
     {
@@ -947,13 +962,10 @@ TEST_F(HudBattle, NewerCombatTextsPushTheEarlierOnesUp)
 {
     const auto floating = bars->FloatingOf(boss);
     ASSERT_TRUE(floating);
-    for (const float damage : {10.0f, 11.0f, 12.0f}) {
-        boss->onDamage.Raise(nullptr, damage, 0, false, false, "");
-        arena.world.Step();
-    }
+    HitTheBossThrice();
     arena.world.RunSeconds(UIFloatingSCT::STACK_DURATION + 0.05f);
     const auto heightOf = [&](const std::string& number) {
-        for (const auto& text : floating->node()->Find("Texts")->GetComponentsInChildren<UIFloatingSCT>()) {
+        for (const auto& text : TextsOver(floating)) {
             if (text->node()->FindDescendant("Value")->GetComponent<Label>()->text() == number)
                 return text->node()->localPosition().y;
         }
@@ -966,7 +978,7 @@ TEST_F(HudBattle, NewerCombatTextsPushTheEarlierOnesUp)
     // Once they have popped, the numbers stand apart, and clear of the bar below them.
     arena.world.RunSeconds(0.3f);
     List<Rect> numbers;
-    for (const auto& text : floating->node()->Find("Texts")->GetComponentsInChildren<UIFloatingSCT>())
+    for (const auto& text : TextsOver(floating))
         numbers.Add(Canvas::ScreenRectOf(*text->node()->FindDescendant("Value")));
     const Rect bar = Canvas::ScreenRectOf(*floating->node()->FindDescendant("Bar"));
     for (int i = 0; i < numbers.Count(); ++i) {
@@ -1034,14 +1046,11 @@ TEST_F(HudBattle, CombatTextsFinishMakingRoomWhileTheGameIsHeldStill)
 {
     const auto floating = bars->FloatingOf(boss);
     ASSERT_TRUE(floating);
-    for (const float damage : {10.0f, 11.0f, 12.0f}) {
-        boss->onDamage.Raise(nullptr, damage, 0, false, false, "");
-        arena.world.Step();
-    }
+    HitTheBossThrice();
     EngineManager::TimeStop(true);
     arena.world.RunSeconds(UIFloatingSCT::STACK_DURATION + 0.05f);
     std::vector<float> heights;
-    for (const auto& text : floating->node()->Find("Texts")->GetComponentsInChildren<UIFloatingSCT>())
+    for (const auto& text : TextsOver(floating))
         heights.push_back(text->node()->localPosition().y);
     EngineManager::TimeStop(false);
     const float step = UIFloatingSCT::STACK_OFFSET.y;
