@@ -80,29 +80,9 @@ void DragInBattle(Driver& player, const Vector3& from, const Vector3& to)
 void ExpectTheFightFramed(int width, float reach)
 {
     constexpr float Height = 1.6f;
-    const Rect top = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
-    const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
     const Rect cancel =
         Canvas::ScreenRectOf(*SceneManager::FindComponent<UIControlHUD>()->node()->FindDescendant("Cancel"));
-    const auto leader = ActorManager::partyLeader();
-    ASSERT_TRUE(leader);
-    List<Handle<ActorController>> fighters = ActorManager::partyMembers();
-    for (const auto& enemy : ActorManager::enemies()) {
-        if (enemy && !enemy->IsDead() && Vector3::Distance(enemy->position(), leader->position()) < reach)
-            fighters.Add(enemy);
-    }
-    for (const auto& fighter : fighters) {
-        if (!fighter || fighter->IsDead())
-            continue;
-        for (const Vector3 point : {fighter->position(), fighter->position() + Vector3{0, Height, 0}}) {
-            const Vector3 onScreen = HudContext::BattleCamera()->WorldToScreenPoint(point);
-            const Vector2 spot{onScreen.x, onScreen.y};
-            EXPECT_TRUE(spot.y > cards.yMax() && spot.y < top.yMin() && spot.x > 0 && spot.x < float(width))
-                << fighter->node()->name() << " stands at " << spot.x << ", " << spot.y << ", outside the "
-                << "room between the cards, up to " << cards.yMax() << ", and the top row, from " << top.yMin();
-            EXPECT_FALSE(cancel.Contains(spot)) << fighter->node()->name() << " stands on the cancel mark";
-        }
-    }
+    ExpectBetweenTheCardsAndTheTopRow(FightersNearTheLeader(reach), width, Height, cancel);
 }
 
 /// Every battle against monsters, entered as the screens enter it, to its result and back to the lobby. After each,

@@ -559,26 +559,9 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
         EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the lesson's box hides heroes";
         record->SetActive(false);
         player.Step(1);
-        const Rect top = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
-        const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
-        const auto leader = ActorManager::partyLeader();
-        ASSERT_TRUE(leader);
-        List<Handle<ActorController>> fighters = ActorManager::partyMembers();
-        for (const auto& enemy : ActorManager::enemies()) {
-            if (enemy && !enemy->IsDead() && Vector3::Distance(enemy->position(), leader->position()) < BackRowReach)
-                fighters.Add(enemy);
-        }
+        const List<Handle<ActorController>> fighters = FightersNearTheLeader(BackRowReach);
         ASSERT_GT(fighters.Count(), ActorManager::partyMembers().Count()) << "no monster is near";
-        for (const auto& fighter : fighters) {
-            if (!fighter || fighter->IsDead())
-                continue;
-            for (const Vector3 point : {fighter->position(), fighter->position() + Vector3{0, Height, 0}}) {
-                const Vector2 spot = Tutor::OnScreen(point);
-                EXPECT_TRUE(spot.y > cards.yMax() && spot.y < top.yMin() && spot.x > 0 && spot.x < float(width))
-                    << fighter->node()->name() << " stands at " << spot.x << ", " << spot.y << ", outside the "
-                    << "room between the cards, up to " << cards.yMax() << ", and the top row, from " << top.yMin();
-            }
-        }
+        ExpectBetweenTheCardsAndTheTopRow(fighters, width, Height);
     };
     // The check takes its pictures itself, with the record open.
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, framed);

@@ -1,9 +1,11 @@
 #include "tests/support/Journey.h"
 
 #include "assets/BundleManager.h"
+#include "battle/actors/ActorManager.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "foundation/GameConstants.h"
+#include "hud/HudContext.h"
 #include "hud/results/UIPanelResult.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
@@ -16,6 +18,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/PlatformSdk.h"
+#include "platform/ui/Canvas.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/MissionCells.h"
@@ -344,6 +347,41 @@ void Journey::TapTheStoryToTheResult()
 bool IsAiming()
 {
     return SkillCastManager::IsInstantiated() && SkillCastManager::Instance()->IsStartCast();
+}
+
+List<Handle<ActorController>> FightersNearTheLeader(float reach)
+{
+    List<Handle<ActorController>> fighters = ActorManager::partyMembers();
+    const auto leader = ActorManager::partyLeader();
+    if (!leader) {
+        ADD_FAILURE() << "the party has no leader";
+        return fighters;
+    }
+    for (const auto& enemy : ActorManager::enemies()) {
+        if (enemy && !enemy->IsDead() && Vector3::Distance(enemy->position(), leader->position()) < reach)
+            fighters.Add(enemy);
+    }
+    return fighters;
+}
+
+void ExpectBetweenTheCardsAndTheTopRow(const List<Handle<ActorController>>& fighters, int width, float height,
+                                       const std::optional<Rect>& cancelMark)
+{
+    const Rect top = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+    const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
+    for (const auto& fighter : fighters) {
+        if (!fighter || fighter->IsDead())
+            continue;
+        for (const Vector3 point : {fighter->position(), fighter->position() + Vector3{0, height, 0}}) {
+            const Vector3 onScreen = HudContext::BattleCamera()->WorldToScreenPoint(point);
+            const Vector2 spot{onScreen.x, onScreen.y};
+            EXPECT_TRUE(spot.y > cards.yMax() && spot.y < top.yMin() && spot.x > 0 && spot.x < float(width))
+                << fighter->node()->name() << " stands at " << spot.x << ", " << spot.y << ", outside the "
+                << "room between the cards, up to " << cards.yMax() << ", and the top row, from " << top.yMin();
+            if (cancelMark)
+                EXPECT_FALSE(cancelMark->Contains(spot)) << fighter->node()->name() << " stands on the cancel mark";
+        }
+    }
 }
 
 void Journey::AimTheFirstReadySkill()

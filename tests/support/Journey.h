@@ -13,6 +13,7 @@
 
 namespace orvex {
 
+class ActorController;
 class AdventureDeck;
 class Character;
 
@@ -34,6 +35,12 @@ Handle<Window> ShownWindow(const std::string& windowName)
 bool IsBattleResultShown();
 /// Whether a skill's aim is under way.
 bool IsAiming();
+/// The party, and the foes within `reach` of its leader that still stand; a failure where the party has no leader.
+List<Handle<ActorController>> FightersNearTheLeader(float reach);
+/// Fails for each foot and head, `height` above the feet, of `fighters` still standing that the battle's camera shows
+/// outside the band between the cards and the HUD's top row, outside the window's `width`, or on `cancelMark`.
+void ExpectBetweenTheCardsAndTheTopRow(const List<Handle<ActorController>>& fighters, int width, float height,
+                                       const std::optional<Rect>& cancelMark = std::nullopt);
 
 /// `AnswerGreetings` until that window greets the player, which is left open; a failure if it never comes.
 void AnswerGreetingsUntil(Driver& player, std::string_view window);
