@@ -151,6 +151,29 @@ protected:
         WaitForBattle();
     }
 
+    /// The first stage, watched from the camera's rail or through the follow camera, until its battle is set up.
+    void StartMissionWatched(bool onTheRail)
+    {
+        StartMission();
+        WaitForBattle();
+        if (!onTheRail)
+            AdventureScene::currentAdventureScene()->CameraSwichSetting(true);
+    }
+
+    /// The first hell mission until its hell stage has begun.
+    void ReachTheHellStage()
+    {
+        StartHellMission();
+        player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+    }
+
+    /// The same until the robot has come to fight the hell stage.
+    void ReachTheRobotInTheHellStage()
+    {
+        ReachTheHellStage();
+        player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, BattleSeconds);
+    }
+
     /// The first robot mission, with the mission deck's heroes and the player's first robot, until its fight is on.
     void StartRobotMission()
     {
@@ -673,9 +696,7 @@ TEST_F(Battles, TheRobotCalledDuringASkillLetsTimeRunAgain)
 TEST_F(Battles, TheRobotFightsTheHellStageAlone)
 {
     EnterLobby();
-    StartHellMission();
-    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
-    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, BattleSeconds);
+    ReachTheRobotInTheHellStage();
     player.Wait(8);
     player.Screenshot("battle/hell-stage");
     WaitForResult("hell-mission");
@@ -711,8 +732,7 @@ TEST_F(Battles, TheHellMissionsViewTurnsToTheNextLeaderWhenTheLeaderFalls)
 TEST_F(Battles, TheHellRobotDoesNotWaitForTheHeroesSkills)
 {
     EnterLobby();
-    StartHellMission();
-    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+    ReachTheHellStage();
     SkillObject::GlobalCooltime::s_fCommonCooldownTime = Time::time() + 1000;
     SkillObject::ApplyCommonCoolToPartyMainSkill(true);
     ASSERT_TRUE(SkillObject::GetPartyMainGlobalCooltime().isGlobalCoolDown());
@@ -728,9 +748,7 @@ TEST_F(Battles, TheHellRobotDrainsByTheFramesClock)
     EnterLobby();
     const auto robot = UserManager::GetUserTitanframeInfo(UserManager::GetEquippedTitanframeId());
     ASSERT_TRUE(robot);
-    StartHellMission();
-    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
-    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, BattleSeconds);
+    ReachTheRobotInTheHellStage();
     player.Wait(2);
     ASSERT_EQ(AdventureScene::playStatus(), PLAY_STATUS::FIGHTING);
 
@@ -834,8 +852,7 @@ TEST_F(Battles, ARefusedHellSummonDropsTheRobotsReservation)
 {
     EnterLobby();
     server.Refuse(EPacketID::PID_HELL_MISSION_TITANFRAME_SUMMON_REQ, EResultCode::RC_DB_BUSY_RETRY);
-    StartHellMission();
-    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+    ReachTheHellStage();
     player.WaitFor(ByText(OrvexRPGNetwork::GetErrorMsg(EResultCode::RC_DB_BUSY_RETRY)));
     EXPECT_FALSE(AdventureScene::isTitanframeReserved());
     EXPECT_FALSE(AdventureScene::isTitanframeSummoned());
@@ -1108,10 +1125,7 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
     };
     for (const bool onTheRail : {true, false}) {
         SCOPED_TRACE(onTheRail ? "on the rail" : "on the follow camera");
-        StartMission();
-        WaitForBattle();
-        if (!onTheRail)
-            AdventureScene::currentAdventureScene()->CameraSwichSetting(true);
+        StartMissionWatched(onTheRail);
         player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
         player.Step(2);
         leaderBesideTheResult(Screen::width(), Screen::height());
@@ -1133,9 +1147,7 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
 TEST_F(Battles, TheHellDuelShowsBothFightersWhole)
 {
     EnterLobby();
-    StartHellMission();
-    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
-    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, BattleSeconds);
+    ReachTheRobotInTheHellStage();
     player.WaitUntil("the duel's camera", [] {
         const auto duel = HellModeCamera::CurrentCamera();
         return duel && duel->node()->activeInHierarchy();
@@ -1162,8 +1174,7 @@ TEST_F(Battles, TheHellDuelShowsBothFightersWhole)
 TEST_F(Battles, TheHellBossEntranceShowsTheBossAndTheLeaderWhole)
 {
     EnterLobby();
-    StartHellMission();
-    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+    ReachTheHellStage();
     player.WaitUntil(
         "the boss's entrance",
         [] {
@@ -1235,10 +1246,7 @@ TEST_F(Battles, TheBossBannerLeavesTheBossInSight)
     EnterLobby();
     for (const bool onTheRail : {true, false}) {
         SCOPED_TRACE(onTheRail ? "on the rail" : "on the follow camera");
-        StartMission();
-        WaitForBattle();
-        if (!onTheRail)
-            AdventureScene::currentAdventureScene()->CameraSwichSetting(true);
+        StartMissionWatched(onTheRail);
         player.WaitUntil("the boss", &HudContext::IsBossAppearing, BattleSeconds);
         player.Wait(SweepSeconds);
         player.ScreenshotShapes(onTheRail ? "battle/boss-rail" : "battle/boss-follow", shapes, bannerClear, 2);
@@ -1246,8 +1254,7 @@ TEST_F(Battles, TheBossBannerLeavesTheBossInSight)
         BackToLobby();
     }
     SCOPED_TRACE("in the hell stage");
-    StartHellMission();
-    player.WaitUntil("the hell stage", &AdventureScene::IsEnterHellMode, BattleSeconds);
+    ReachTheHellStage();
     player.WaitUntil("the boss", &HudContext::IsBossAppearing, BattleSeconds);
     player.Wait(SweepSeconds);
     player.ScreenshotShapes("battle/boss-hell", shapes, bannerClear, 2);
