@@ -86,6 +86,23 @@ protected:
         return {screen.x, screen.y};
     }
 
+    /// Every monster lives through whatever blows a test deals it.
+    static void KeepTheMonstersAlive()
+    {
+        for (const auto& enemy : ActorManager::enemies()) {
+            enemy->character()->fMaxHP.Value(1e9f);
+            enemy->character()->SetCurHP(1e9f);
+        }
+    }
+
+    /// The same, each monster standing where a test puts it and casting nothing by itself.
+    static void HoldTheMonstersAlive()
+    {
+        KeepTheMonstersAlive();
+        for (const auto& enemy : ActorManager::enemies())
+            enemy->Pause(ActorController::EndlessPause);
+    }
+
     /// Blows of 10, 11 and 12 on the boss, a frame apart.
     void HitTheBossThrice()
     {
@@ -236,11 +253,7 @@ TEST_F(HudBattle, ABarBehindTheTopRowOrTheDamageMeterStandsBelowIt)
 /// left the window, in each shape: the top and the foot cut its bar, and its mark poked in from below.
 TEST_F(HudBattle, ABarAtTheWindowsEdgeStaysWholeOrIsNotSeen)
 {
-    for (const auto& enemy : ActorManager::enemies()) {
-        enemy->character()->fMaxHP.Value(1e9f);
-        enemy->character()->SetCurHP(1e9f);
-        enemy->Pause(ActorController::EndlessPause);
-    }
+    HoldTheMonstersAlive();
     UIIngameHUD::SetVisible(false);
     const auto monster = ActorManager::enemies()[3];
     const Handle<UIActorFloating> floating = bars->FloatingOf(monster);
@@ -300,10 +313,7 @@ TEST_F(HudBattle, CombatTextsAndSkillNamesStayBelowTheTopRowAndWithinTheWindow)
 {
     // The monsters, the boss with its gauge among them, live through the party's blows while this one stands at each
     // place.
-    for (const auto& enemy : ActorManager::enemies()) {
-        enemy->character()->fMaxHP.Value(1e9f);
-        enemy->character()->SetCurHP(1e9f);
-    }
+    KeepTheMonstersAlive();
     const auto monster = ActorManager::enemies()[3];
     const Handle<UIActorFloating> floating = bars->FloatingOf(monster);
     const Handle<Node> texts = floating->node()->Find("Texts");
@@ -367,11 +377,7 @@ TEST_F(HudBattle, CombatTextsAndSkillNamesStayBelowTheTopRowAndWithinTheWindow)
 /// the neighbour's numbers were drawn over them.
 TEST_F(HudBattle, CombatTextsStandClearOfANeighboursWords)
 {
-    for (const auto& enemy : ActorManager::enemies()) {
-        enemy->character()->fMaxHP.Value(1e9f);
-        enemy->character()->SetCurHP(1e9f);
-        enemy->Pause(ActorController::EndlessPause);
-    }
+    HoldTheMonstersAlive();
     const auto caster = ActorManager::enemies()[1];
     const auto neighbour = ActorManager::enemies()[2];
     // Side by side, as a wave closes in on the party.
@@ -428,11 +434,7 @@ TEST_F(HudBattle, CombatTextsStandClearOfANeighboursWords)
 TEST_F(HudBattle, EveryNameAndMissIsDrawnOverEveryBarAndMark)
 {
     // The monsters live through the party's blows, whose numbers show among the bars.
-    for (const auto& enemy : ActorManager::enemies()) {
-        enemy->character()->fMaxHP.Value(1e9f);
-        enemy->character()->SetCurHP(1e9f);
-        enemy->Pause(ActorController::EndlessPause);
-    }
+    HoldTheMonstersAlive();
     const List<Handle<ActorController>> enemies = ActorManager::enemies();
     ASSERT_LT(bars->FloatingOf(enemies[1])->node()->siblingIndex(),
               bars->FloatingOf(enemies[3])->node()->siblingIndex());
