@@ -196,6 +196,25 @@ bool ShowsGuideHero(const Node& control)
     return hero != 0 && icon && (icon->IconKestrelID() & 0xffffffff) == (hero & 0xffffffff);
 }
 
+/// Adds the part of `rect` that lies on the screen, where any of it does.
+void AddOnScreen(List<Rect>& parts, const Rect& rect)
+{
+    const Rect seen = rect.Intersection({0, 0, float(Screen::width()), float(Screen::height())});
+    if (seen.width > 0 && seen.height > 0)
+        parts.Add(seen);
+}
+
+/// The shown titles of `window`, on screen.
+List<Rect> TitlesIn(const Node& window)
+{
+    List<Rect> parts;
+    for (const Handle<Label>& label : window.GetComponentsInChildren<Label>()) {
+        if (label->node()->name() == "Title" && label->activeInHierarchy())
+            AddOnScreen(parts, Canvas::ScreenRectOf(*label->node()));
+    }
+    return parts;
+}
+
 float OverlapArea(const Rect& first, const Rect& second)
 {
     const Rect shared = first.Intersection(second);
@@ -570,23 +589,14 @@ List<Rect> UITutorialGuidePointer::OtherParts() const
     const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
     if (!window)
         return parts;
-    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
-    const auto add = [&](const Node& node) {
-        const Rect rect = Canvas::ScreenRectOf(node).Intersection(screen);
-        if (rect.width > 0 && rect.height > 0)
-            parts.Add(rect);
-    };
     for (const Handle<Control>& control : window->GetComponentsInChildren<Control>()) {
         const Handle<Node> node = control->node();
         // The guide's own hand, which a guide over the hub stands among the hub's parts, is no other part.
         if (control->isUsable() && node != m_target && !node->IsChildOf(m_target) && !m_target->IsChildOf(node) &&
             !node->IsChildOf(this->node()))
-            add(*node);
+            AddOnScreen(parts, Canvas::ScreenRectOf(*node));
     }
-    for (const Handle<Label>& label : window->GetComponentsInChildren<Label>()) {
-        if (label->node()->name() == "Title" && label->activeInHierarchy())
-            add(*label->node());
-    }
+    parts.AddRange(TitlesIn(*window));
     return parts;
 }
 
@@ -596,7 +606,6 @@ List<Rect> UITutorialGuidePointer::Heads() const
     const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
     if (!window)
         return parts;
-    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
     for (const Handle<UICharacterModel>& figure : window->GetComponentsInChildren<UICharacterModel>()) {
         const auto inSlot = figure->activeInHierarchy() ? figure->StandingInSlot() : std::nullopt;
         if (!inSlot)
@@ -606,10 +615,7 @@ List<Rect> UITutorialGuidePointer::Heads() const
         const Vector2 second = Canvas::LocalToScreen(slot, inSlot->max());
         const Rect whole = Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second));
         // A hero's head is about half its height, as they are drawn.
-        const Rect head{whole.x, whole.yMax() - whole.height / 2, whole.width, whole.height / 2};
-        const Rect seen = head.Intersection(screen);
-        if (seen.width > 0 && seen.height > 0)
-            parts.Add(seen);
+        AddOnScreen(parts, {whole.x, whole.yMax() - whole.height / 2, whole.width, whole.height / 2});
     }
     return parts;
 }
@@ -667,15 +673,11 @@ List<Rect> UITutorialGuidePointer::Gauges() const
     const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
     if (!window)
         return parts;
-    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
     for (const Handle<Slider>& gauge : window->GetComponentsInChildren<Slider>()) {
         const Handle<Node> node = gauge->node();
-        if (gauge->isUsable() || !gauge->activeInHierarchy() || node->IsChildOf(m_target) ||
-            node->IsChildOf(this->node()))
-            continue;
-        const Rect rect = Canvas::ScreenRectOf(*node).Intersection(screen);
-        if (rect.width > 0 && rect.height > 0)
-            parts.Add(rect);
+        if (!gauge->isUsable() && gauge->activeInHierarchy() && !node->IsChildOf(m_target) &&
+            !node->IsChildOf(this->node()))
+            AddOnScreen(parts, Canvas::ScreenRectOf(*node));
     }
     return parts;
 }
@@ -709,10 +711,8 @@ List<Rect> UITutorialGuidePointer::Marks() const
             marks.Add(rect);
         }
         if (alike && marks.Count() >= LeastMarks) {
-            for (const Rect& mark : marks) {
-                if (const Rect seen = mark.Intersection(screen); seen.width > 0 && seen.height > 0)
-                    parts.Add(seen);
-            }
+            for (const Rect& mark : marks)
+                AddOnScreen(parts, mark);
         }
     }
     return parts;
@@ -720,19 +720,8 @@ List<Rect> UITutorialGuidePointer::Marks() const
 
 List<Rect> UITutorialGuidePointer::Titles() const
 {
-    List<Rect> parts;
     const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
-    if (!window)
-        return parts;
-    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
-    for (const Handle<Label>& label : window->GetComponentsInChildren<Label>()) {
-        if (label->node()->name() != "Title" || !label->activeInHierarchy())
-            continue;
-        const Rect rect = Canvas::ScreenRectOf(*label->node()).Intersection(screen);
-        if (rect.width > 0 && rect.height > 0)
-            parts.Add(rect);
-    }
-    return parts;
+    return window ? TitlesIn(*window) : List<Rect>();
 }
 
 List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
