@@ -384,26 +384,6 @@ TEST_F(Battles, TheStoryStandsClearOfTheCardsAndTheParty)
                             3);
 }
 
-/// A skill that is aimed by hand: its button starts the aim, the time crawls while the finger drags it to an enemy,
-/// and the hero casts it where the finger let go.
-/// The corners of a fighter's figure, its bar above it included, on the battle's view; none where one is behind the
-/// camera.
-std::optional<List<Vector2>> SeenCorners(const ActorController& fighter)
-{
-    const auto camera = HudContext::BattleCamera();
-    const Bounds figure = FollowCamera::FigureOf(fighter);
-    List<Vector2> corners;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 spot = camera->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
-                                                         corner & 2 ? figure.max().y : figure.min().y,
-                                                         corner & 4 ? figure.max().z : figure.min().z});
-        if (spot.z <= 0)
-            return std::nullopt;
-        corners.Add(spot.xy());
-    }
-    return corners;
-}
-
 /// How a figure whose corners stand at `corners` leaves the window, or stands with a corner on one of the battle HUD's
 /// pieces; empty where it stands whole in sight.
 std::string OutOfSight(const std::optional<List<Vector2>>& corners, int width, int height)
@@ -462,7 +442,7 @@ void ExpectTheFightInSight(int width, int height, bool belowTheTopRow)
     const bool isCloseUp = camera && camera->freezeAction() && camera->Camera() == HudContext::BattleCamera();
     const Rect window(0, 0, float(width), float(height));
     for (const auto& fighter : FightersOfTheParty()) {
-        const auto corners = SeenCorners(*fighter);
+        const auto corners = FollowCamera::FigureCornersOnScreen(*HudContext::BattleCamera(), *fighter);
         const std::string who = fighter->node()->name() + " at " + fighter->position().ToString();
         if (isCloseUp && (!corners || !corners->Exists([&](Vector2 corner) { return window.Contains(corner); })))
             continue;
@@ -566,6 +546,8 @@ TEST_F(Battles, AWaveWonInTheStoryKeepsThePartyInSight)
     player.ScreenshotShapes("battle/story-wave-won", BattleShapes, inSight, 2);
 }
 
+/// A skill that is aimed by hand: its button starts the aim, the time crawls while the finger drags it to an enemy,
+/// and the hero casts it where the finger let go.
 TEST_F(Battles, ASkillIsAimedByHand)
 {
     EnterLobby();

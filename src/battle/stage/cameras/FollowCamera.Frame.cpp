@@ -808,20 +808,31 @@ Bounds FollowCamera::FigureOf(const ActorController& hero)
     return Bounds::MinMax(hero.position() + body.min(), hero.position() + body.max());
 }
 
-std::optional<Rect> FollowCamera::FigureOnScreen(const orvex::Camera& camera, const ActorController& hero,
-                                                 float nearest)
+std::optional<List<Vector2>> FollowCamera::FigureCornersOnScreen(const orvex::Camera& camera,
+                                                                 const ActorController& hero, float nearest)
 {
     const Bounds figure = FigureOf(hero);
-    std::optional<Rect> seen;
+    List<Vector2> corners;
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 onScreen = camera.WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
                                                             corner & 2 ? figure.max().y : figure.min().y,
                                                             corner & 4 ? figure.max().z : figure.min().z});
         if (onScreen.z <= nearest)
             return std::nullopt;
-        const Rect at(onScreen.xy(), Vector2::zero);
-        seen = seen ? seen->Union(at) : at;
+        corners.Add(onScreen.xy());
     }
+    return corners;
+}
+
+std::optional<Rect> FollowCamera::FigureOnScreen(const orvex::Camera& camera, const ActorController& hero,
+                                                 float nearest)
+{
+    const std::optional<List<Vector2>> corners = FigureCornersOnScreen(camera, hero, nearest);
+    if (!corners)
+        return std::nullopt;
+    Rect seen(corners->First(), Vector2::zero);
+    for (const Vector2 corner : *corners)
+        seen = seen.Union(Rect(corner, Vector2::zero));
     return seen;
 }
 

@@ -98,8 +98,11 @@ public:
 
     /// What a hero's figure fills in the world, from its feet to the room of its bar above its head.
     static Bounds FigureOf(const ActorController& hero);
-    /// The box round the corners of that figure where `camera` draws them; nothing where a corner stands no farther
-    /// ahead of the camera than `nearest`.
+    /// Where `camera` draws the corners of that figure; nothing where a corner stands no farther ahead of the camera
+    /// than `nearest`.
+    static std::optional<List<Vector2>> FigureCornersOnScreen(const orvex::Camera& camera, const ActorController& hero,
+                                                              float nearest = 0);
+    /// The box round those corners.
     static std::optional<Rect> FigureOnScreen(const orvex::Camera& camera, const ActorController& hero,
                                               float nearest = 0);
     /// How far, in pixels, a figure seen at `figure` moves to stand in the middle of the band that `cover` leaves free
