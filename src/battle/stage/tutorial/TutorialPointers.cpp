@@ -412,6 +412,18 @@ void UITutorialGuidePointer::Place(const Node& target)
     const bool saysWhat = std::round(std::min(onScreen.width, onScreen.height)) <=
                           2 * std::round(std::max(handNow.width, handNow.height));
     if (const Handle<Node> window = StepWindow(target)) {
+        // And its pictures, but those as large as half the window, which are its ground, and a popup's frame, whose
+        // shadow may lie under the box: a box narrowed into a free band stood over the lock of the team's last slot and
+        // inside the column of its combos.
+        const Rect whole = Canvas::ScreenRectOf(*window);
+        const Handle<Node> panel = window->FindDescendant("Window");
+        const Handle<Node> popupFrame = panel ? panel->Find("Frame") : nullptr;
+        for (const Handle<Image>& image : window->GetComponentsInChildren<Image>()) {
+            const Rect place = Canvas::ScreenRectOf(*image->node());
+            if (image->activeInHierarchy() && image->alpha() > 0 && !image->node()->IsChildOf(node()) &&
+                image->node() != popupFrame && place.width * place.height < whole.width * whole.height / 2)
+                words.Add(place);
+        }
         for (const Handle<Label>& label : window->GetComponentsInChildren<Label>()) {
             const Handle<Node> text = label->node();
             if (!label->activeInHierarchy() || text->IsChildOf(node()) || (!saysWhat && text->IsChildOf(m_target)))
@@ -453,8 +465,8 @@ void UITutorialGuidePointer::Place(const Node& target)
     const List<Rect> marks = Marks();
     aside.AddRange(marks);
     parts.AddRange(marks);
-    // The panels that hold the window's buttons, which the box leaves whole: it stood on the top of the hub's row of
-    // contents, whose tiles begin below the row's edge.
+    // The bars that hold the window's buttons across it, which the box leaves whole: it stood on the top of the hub's
+    // row of contents, whose tiles begin below the row's edge.
     parts.AddRange(Panels());
     const List<Rect> heads = Heads();
     lesser.AddRange(heads);
@@ -657,10 +669,16 @@ List<Rect> UITutorialGuidePointer::Panels() const
             break;
         }
     }
+    // A bar across the whole window, as the hub's row of contents is: a panel within the window's edges, as a list's
+    // beside its other panels, is the ground that its parts stand on, and the box may stand on its empty part, as it
+    // did over the team's empty list; and so is one as large as half the window.
+    const auto across = [&](const Rect& rect) {
+        return (rect.xMin() <= whole.xMin() + 1 && rect.xMax() >= whole.xMax() - 1) ||
+               (rect.yMin() <= whole.yMin() + 1 && rect.yMax() >= whole.yMax() - 1);
+    };
     for (const Handle<Node>& panel : found) {
         const Rect rect = Canvas::ScreenRectOf(*panel).Intersection(screen);
-        // A panel as large as half the window is the ground that its parts stand on.
-        if (rect.width > 0 && rect.height > 0 && !m_target->IsChildOf(panel) &&
+        if (rect.width > 0 && rect.height > 0 && !m_target->IsChildOf(panel) && across(rect) &&
             rect.width * rect.height < whole.width * whole.height / 2)
             parts.Add(rect);
     }

@@ -145,7 +145,7 @@ private:
     List<Rect> OtherParts() const;
     /// The top third of each figure that the control's window shows, which is who it is.
     List<Rect> Heads() const;
-    /// The drawn panels of the control's window that hold its other buttons, but those as large as half the window.
+    /// The drawn bars across the control's window that hold its other buttons, but those as large as half the window.
     List<Rect> Panels() const;
     /// The gauges of the control's window beside the control.
     List<Rect> Gauges() const;
@@ -158,7 +158,7 @@ private:
     /// The buttons of the windows that a popup of the step stands over.
     List<Rect> PartsBeneath();
     /// Over a popup, `frame` is its frame and `body` its parts; an empty frame elsewhere. `words` are the window's
-    /// texts, which a box narrowed into a free band leaves in sight as well.
+    /// texts and pictures, which a box narrowed into a free band leaves in sight as well.
     void PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject, const List<Rect>& titles,
                   const List<Rect>& others, const List<Rect>& words, const List<Rect>& beneath, const Rect& frame,
                   const List<Rect>& body, const List<Rect>& heads);
