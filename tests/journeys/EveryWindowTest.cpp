@@ -168,6 +168,7 @@ constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
     {"DIM_WAR_LOBBY", W::DIM_WAR_LOBBY_WINDOW_NAME},
     {"TIME_ENCHANT", W::ENCHANT_WINDOW_NAME},
     {"SEASON_TOWER_SELECT", W::SEASON_TOWER_SELECT_WINDOW_NAME},
+    {"KESTREL_SERIES_SELECT", W::KESTREL_SERIES_SELECT_WINDOW_NAME},
 };
 /// The most that such a window leaves empty between two things that it shows, or above or below them: a card's margins,
 /// or a row of rewards kept for a stage that pays more than one row holds.
