@@ -401,7 +401,12 @@ void ScrollView::Coast(float seconds)
             shift[axis] = Math::SmoothDamp(0, overshoot[axis], speed, SpringSeconds, seconds);
         } else if (const float page = axis == 0 && overshoot[axis] == 0 ? PageLength() : 0;
                    page > 0 && (!m_inertia || Math::Abs(speed) < PageSpeed)) {
-            // Once a throw slows, the view eases to the page nearest its start, where it stopped across two pages.
+            // Once a throw slows, the view eases to the page nearest its start, where it stopped across two pages; but
+            // not while a finger holds the bar, from under whose handle the view slid to the nearest page.
+            if (m_horizontalScrollbar && m_horizontalScrollbar->isPressed()) {
+                speed = 0;
+                continue;
+            }
             const float hidden = HiddenBefore(0);
             const float toPage = hidden - static_cast<float>(Math::RoundToInt(hidden / page)) * page;
             if (Math::Abs(toPage) > RowSlack) {

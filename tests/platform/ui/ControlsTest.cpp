@@ -7,6 +7,7 @@
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/PointerInputModule.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollView.h"
@@ -337,6 +338,45 @@ TEST_F(UiControls, AnEdgesMarkAndTheBarShowOnlyWhileAnEntryGoesOnPastAnEdge)
         EXPECT_EQ(view->startMark()->activeSelf(), beforeAtEnd) << "at the end";
         EXPECT_FALSE(view->endMark()->activeSelf()) << "at the end";
     }
+}
+
+/// A row in pages, which comes to rest on a whole page, stays where a finger holds its bar, between two pages, and
+/// comes to rest on a page once the finger lets go, where it slid away from under the held handle to the nearest page.
+TEST_F(UiControls, ARowInPagesStaysWhereItsBarIsHeld)
+{
+    const Vector2 before = Screen::size();
+    Screen::Resize(720, 1024);
+    std::string cells;
+    for (int cell = 0; cell < 21; ++cell)
+        cells += "<Node/>";
+    const Handle<Node> root = Build(R"(
+        <Node anchor='fill'>
+          <ScrollView flow='Grid' rows='1' rowsWhenTall='4' leaveWhenTall='760' cellSize='132 156'
+                      startAxis='Horizontal' horizontal='true' gap='10' padding='36 12 36 28' anchor='fill'
+                      horizontalScrollbar='@bar'>)" +
+                                    cells + R"(</ScrollView>
+          <Scrollbar id='bar' anchor='fill-bottom' height='24' m_direction='LeftToRight'/>
+        </Node>)");
+    world.Step();
+    const auto view = root->GetComponentInChildren<ScrollView>();
+    ASSERT_EQ(view->content()->GetComponent<GridLayout>()->pagesInUse(), 2);
+    const Handle<Scrollbar> bar = view->horizontalScrollbar();
+    ASSERT_TRUE(bar->activeInHierarchy());
+    const Rect track = Canvas::ScreenRectOf(*bar->node());
+    const Vector2 handle = Canvas::ScreenRectOf(*bar->node()->FindDescendant("Handle")).center();
+    player.DragBetween(handle, {track.center().x, handle.y}, 0.25f, [&] {
+        const float held = view->normalizedPosition().x;
+        EXPECT_GT(held, 0.2f);
+        EXPECT_LT(held, 0.8f);
+        for (int frame = 0; frame < 30; ++frame)
+            world.Step();
+        EXPECT_NEAR(view->normalizedPosition().x, held, 0.001f) << "the row slid from under the held bar";
+    });
+    for (int frame = 0; frame < 60; ++frame)
+        world.Step();
+    const float rest = view->normalizedPosition().x;
+    EXPECT_TRUE(rest == 0 || rest == 1) << "let go at " << rest;
+    Screen::Resize(int(before.x), int(before.y));
 }
 
 /// While an edge's mark shows, the content is cut where the mark begins, so that the entry that goes on past the edge
