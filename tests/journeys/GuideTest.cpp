@@ -478,25 +478,29 @@ TEST_F(Journey, Guide)
     const Target equipTitle = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Title"));
     const Target equipItem = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Item"));
     const Target equipStep = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Step"));
-    CheckShapes(player, "equip-upgrade", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, {equipTitle, equipItem, equipStep});
-    // At 1280x720 the whole popup too, beside which the box narrows and leaves out its portrait, where it lay over the
-    // popup's lower corner.
-    const Target equipPopup = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Window"));
     // The hand points at the upgrade from below it, clear of the materials' well above it, at every shape.
     const auto handClearOfMaterials = [](const UITutorialGuidePointer& shown, const std::string& shape) {
         const Rect hand = Canvas::ScreenRectOf(*shown.m_transHand);
-        for (const auto& well : InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Materials")).Shown()) {
+        const auto wells = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Materials")).Shown();
+        EXPECT_FALSE(wells.IsEmpty()) << shape << ": the popup shows no materials' well";
+        for (const auto& well : wells) {
             const Rect shared = hand.Intersection(Canvas::ScreenRectOf(*well));
             EXPECT_FALSE(shared.width > 1 && shared.height > 1)
                 << shape << ": the hand " << Describe(hand) << " lies in the materials' well";
         }
     };
+    CheckShapes(player, "equip-upgrade", {{1024, 768, "4x3"}, {720, 1280, "tall"}}, {equipTitle, equipItem, equipStep},
+                handClearOfMaterials);
+    // At 1280x720 the whole popup too, beside which the box narrows and leaves out its portrait, where it lay over the
+    // popup's lower corner.
+    const Target equipPopup = InWindow(WindowNames::EQUIP_INFO_WINDOW_NAME, ByName("Window"));
     CheckShapes(player, "equip-upgrade", {{1280, 720, "1280x720"}}, {equipTitle, equipItem, equipStep, equipPopup},
                 handClearOfMaterials);
-    CheckShapes(player, "equip-upgrade", {{432, 768, "narrow"}}, {equipTitle});
+    CheckShapes(player, "equip-upgrade", {{432, 768, "narrow"}}, {equipTitle}, handClearOfMaterials);
     CheckShapes(player, "equip-upgrade", {{2560, 1080, "wide"}},
                 {equipTitle, equipItem, equipStep,
-                 InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByMethod("UIEquipIcon.OnClick"))});
+                 InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByMethod("UIEquipIcon.OnClick"))},
+                handClearOfMaterials);
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EQUIP_INFO_WINDOW_NAME, "UIPopupEquipInfo.OnClickClose", "equip-done");
     player.WaitUntil("the upgrade",
