@@ -1,11 +1,18 @@
 #include "tests/support/League.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/stage/cameras/FollowCamera.h"
 #include "features/pvp/DimRiftDeck.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/pvp/UIPanelDimRiftLobby.h"
 #include "features/pvp/UIPanelDimWarMatch.h"
+#include "hud/HudContext.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "modes/pvp/ArenaScene.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Math.h"
+#include "platform/ui/Canvas.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "server/game/Turn.h"
 #include "state/AdventureDeck.h"
@@ -230,6 +237,68 @@ TEST_F(Journey, Rift)
     player.Tap(ByText("OK"));
     player.Wait(1);
     EXPECT_FALSE(player.Sees(InWindow(WindowNames::DIM_RIFT_REWARD_INFO_POPUP_NAME, ByText("Claim"))));
+}
+
+namespace {
+
+/// Fails for each living hero of both teams whose figure, its bar included, the battle's view shows out of the window
+/// or with a corner under the top row: the players' bar, the record's button or the options.
+void ExpectBothTeamsInSight(int width, int height)
+{
+    const auto camera = HudContext::BattleCamera();
+    List<Rect> top;
+    for (const char* piece : {"Versus", "Options", "Meter"}) {
+        for (const auto& shown : ByName(piece).Shown())
+            top.Add(Canvas::ScreenRectOf(*shown));
+    }
+    List<Handle<ActorController>> fighters = ActorManager::partyMembers();
+    for (const auto& enemy : ActorManager::enemies())
+        fighters.Add(enemy);
+    for (const auto& fighter : fighters) {
+        if (!fighter || fighter->IsDead())
+            continue;
+        const Bounds figure = FollowCamera::FigureOf(*fighter);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 spot = camera->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
+                                                             corner & 2 ? figure.max().y : figure.min().y,
+                                                             corner & 4 ? figure.max().z : figure.min().z});
+            const std::string who = fighter->node()->name() + " at " + spot.xy().ToString();
+            EXPECT_TRUE(spot.z > 0 && spot.x >= 0 && spot.y >= 0 && spot.x <= float(width) && spot.y <= float(height))
+                << who << " is out of the window";
+            EXPECT_FALSE(top.Exists([&](const Rect& piece) { return piece.Contains(spot.xy()); }))
+                << who << " is under the top row";
+        }
+    }
+}
+
+} // namespace
+
+/// A league fight keeps both teams whole inside the window and below the top row at every shape, each reached by a live
+/// resize from a tall phone: on an ultrawide window the other team's back row stood under the players' bar, as a
+/// close-up on a caster kept its own team alone in sight.
+TEST_F(Journey, ALeagueFightKeepsBothTeamsInSight)
+{
+    EnterGreetedLobby();
+    OpenTile("League");
+    ChooseRewardHero(player);
+    server.Settle();
+    player.WaitFor(ByText("Find opponents"));
+    player.Wait(1);
+    player.Tap(ByText("Find opponents"));
+    player.TapFirstOnceSettled(FightButtons);
+    FillTeam(player, AdventureDeck::SIZE);
+    player.Tap(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")));
+    player.WaitUntil(
+        "the arena", [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::POSITIONING; }, 30);
+    player.WaitFor(ByMethod("UIArenaHUD.OnClickStart"));
+    player.Wait(1);
+    player.Tap(ByMethod("UIArenaHUD.OnClickStart"));
+    player.WaitUntil(
+        "the fight", [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::FIGHTING; }, 10);
+    Screen::Resize(720, 1280);
+    player.Wait(2);
+    player.ScreenshotShapes("league/fight", {{2560, 1080}, {1280, 720}, {432, 768}, {1024, 768}, {720, 1280}},
+                            ExpectBothTeamsInSight, 2);
 }
 
 } // namespace orvex

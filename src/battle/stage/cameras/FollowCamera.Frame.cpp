@@ -12,6 +12,7 @@
 #include "platform/scene/Time.h"
 #include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
+#include "state/character/Character.h"
 
 namespace orvex {
 
@@ -103,6 +104,13 @@ struct Outlook {
     Vector3 eye;
     Quaternion turn;
 };
+
+/// A hero of the other team, as the league and the rift field them, rather than a monster.
+bool IsOpposingHero(const ActorController& enemy)
+{
+    const auto character = enemy.character();
+    return character && character->m_kestrelData();
+}
 
 Handle<IActorController> AimingActor()
 {
@@ -697,9 +705,11 @@ Vector3 FollowCamera::FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal) cons
         return point + lean;
     const Room room{Rect(Vector2::zero, Screen::size()), UIIngameHUD::FloorsOnScreen(),
                     UIIngameHUD::BarCeilingsOnScreen(), CloseUpMarginPixels};
+    const float farthest =
+        m_bCloseUpKeepsBothTeams ? m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe : m_fCloseUpFrom;
     const SightFit sight = FitCloseUpInSight(*m_camera, Quaternion::LookRotation(goal.forward), point, lean,
                                              node()->TransformDirection(goal.direction), goal.distance,
-                                             Math::Max(goal.distance, m_fCloseUpFrom), bodies, room);
+                                             Math::Max(goal.distance, farthest), bodies, room);
     goal.distance = sight.distance;
     return point + sight.shift;
 }
@@ -717,6 +727,15 @@ void FollowCamera::ListCloseUpBodies()
     for (const auto& hero : ActorManager::partyMembers()) {
         if (hero && hero != m_ctrlZoomTarget)
             m_lstCloseUpBodies.Add({hero, BodyOf(*hero)});
+    }
+    // Mended: in a battle between two teams of heroes a close-up kept one team in sight, and on a wide window left the
+    // other's back row under the top bar; it draws back as far as the fight's view may for both.
+    m_bCloseUpKeepsBothTeams = false;
+    for (const auto& enemy : ActorManager::enemies()) {
+        if (enemy && enemy != m_ctrlZoomTarget && !enemy->IsDead() && IsOpposingHero(*enemy)) {
+            m_lstCloseUpBodies.Add({enemy, BodyOf(*enemy)});
+            m_bCloseUpKeepsBothTeams = true;
+        }
     }
 }
 

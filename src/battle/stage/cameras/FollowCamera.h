@@ -264,7 +264,8 @@ private:
     SightFit PullBackKeepingThePartyInSight(const Goal& goal);
     /// Where the rig stands for a close-up that would look from `point` along `lean`, towards the hero's foe, and how
     /// far back the render camera, as `FitCloseUpInSight` finds them between the HUD's top rows and its strip and
-    /// buttons at the bottom; drawn back no farther than the view from which the close-up began.
+    /// buttons at the bottom; drawn back no farther than the view from which the close-up began, or, where it keeps
+    /// the other team of heroes too, than the fight's view may.
     Vector3 FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal) const;
     void ListCloseUpBodies();
     /// True in the frame in which the window's shape changes and in the next, once the HUD has its new layout.
@@ -337,6 +338,8 @@ private:
     /// How far the close-up leans towards its hero's foe, and the render camera's distance as it began.
     float m_fCloseUpLean = 0;
     float m_fCloseUpFrom = 0;
+    /// The close-up keeps the other team of heroes in sight too, and may draw back as far as the fight's view.
+    bool m_bCloseUpKeepsBothTeams = false;
     /// The running look keeps the party in sight; and its first frame is yet to come.
     bool m_bLookKeepsTheParty = false;
     bool m_bLookJumps = false;
