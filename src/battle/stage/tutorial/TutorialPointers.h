@@ -143,7 +143,7 @@ private:
     List<Rect> Subject(const Node& target) const;
     /// What else of the control's window the box should leave in sight where it can: its buttons and its title.
     List<Rect> OtherParts() const;
-    /// The top third of each figure that the control's window shows, which is who it is.
+    /// The top half of each figure that the control's window shows: its head, as the heroes are drawn.
     List<Rect> Heads() const;
     /// The drawn bars across the control's window that hold its other buttons, but those as large as half the window.
     List<Rect> Panels() const;
