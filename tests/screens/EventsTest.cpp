@@ -232,6 +232,27 @@ TEST_F(HeroChoice, TheListOpensWithNoCardChosen)
     EXPECT_EQ(QueuedRequests::Take(), Requests{});
 }
 
+/// A chosen card of the first line keeps the frame around it whole inside the list in every shape, where the grid
+/// stood flush against the list's top and its edge cut the frame's top off.
+TEST_F(HeroChoice, AChosenCardOfTheFirstLineKeepsItsFrameWholeInEveryShape)
+{
+    UserManager::PushRewardSelectedKestrelId().Value(0);
+    UserManager::PushRewardSelectedRewardCount().Value(0);
+    const auto popup = OpenChoice();
+    player.TapFirstOnceSettled(InWindow("PUSH_REWARD_KESTREL_SELECT", ByMethod("UIKestrelIcon.OnClickIcon")));
+    const auto chosen = InWindow("PUSH_REWARD_KESTREL_SELECT", ByField("UIKestrelIcon", "m_objSelected"));
+    const auto view = popup->GetComponentInChildren<ScrollView>();
+    player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {720, 1280}, {1024, 768}, {2560, 1080}}, [&](int, int) {
+        const auto frames = chosen.Shown();
+        ASSERT_EQ(frames.Count(), 1);
+        const Rect shown = Canvas::ScreenRectOf(*view->viewport());
+        const Rect frame = Canvas::ScreenRectOf(*frames[0]);
+        EXPECT_LE(frame.yMax(), shown.yMax()) << "the frame's top";
+        EXPECT_GE(frame.xMin(), shown.xMin()) << "the frame's left";
+        EXPECT_LE(frame.xMax(), shown.xMax()) << "the frame's right";
+    });
+}
+
 /// Each key's first press sorts descending and the next one ascending; another key starts again from descending.
 TEST_F(HeroChoice, EachSortKeyTurnsBetweenItsTwoDirections)
 {
