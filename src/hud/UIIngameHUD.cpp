@@ -181,25 +181,43 @@ void AddShownOnScreen(const List<Handle<Node>>& parts, List<Rect>& into)
 List<Rect> UIIngameHUD::TopRowsOnScreen()
 {
     List<Rect> rows;
-    if (s_currentHUD)
-        AddShownOnScreen(s_currentHUD->m_arTopRows, rows);
+    TopRowsOnScreen(rows);
     return rows;
 }
 
 List<Rect> UIIngameHUD::BarCeilingsOnScreen()
 {
-    List<Rect> rows = TopRowsOnScreen();
-    if (s_currentHUD)
-        AddShownOnScreen(s_currentHUD->m_arBarCeilings, rows);
+    List<Rect> rows;
+    BarCeilingsOnScreen(rows);
     return rows;
 }
 
 List<Rect> UIIngameHUD::FloorsOnScreen()
 {
     List<Rect> floors;
+    FloorsOnScreen(floors);
+    return floors;
+}
+
+void UIIngameHUD::TopRowsOnScreen(List<Rect>& rows)
+{
+    rows.Clear();
+    if (s_currentHUD)
+        AddShownOnScreen(s_currentHUD->m_arTopRows, rows);
+}
+
+void UIIngameHUD::BarCeilingsOnScreen(List<Rect>& rows)
+{
+    TopRowsOnScreen(rows);
+    if (s_currentHUD)
+        AddShownOnScreen(s_currentHUD->m_arBarCeilings, rows);
+}
+
+void UIIngameHUD::FloorsOnScreen(List<Rect>& floors)
+{
+    floors.Clear();
     if (s_currentHUD)
         AddShownOnScreen(s_currentHUD->m_arFloors, floors);
-    return floors;
 }
 
 void UIIngameHUD::OnCreate()

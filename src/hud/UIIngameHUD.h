@@ -81,6 +81,11 @@ public:
     /// Where the current HUD's pieces along the bottom stand on the screen: the party's strip and the buttons that
     /// steer it, one rectangle for each shown part; none without a HUD. A close-up keeps its hero above them.
     static List<Rect> FloorsOnScreen();
+    /// The same three, filled into lists that the caller keeps, which are cleared first, so that a view that asks each
+    /// frame allocates nothing once they have grown.
+    static void TopRowsOnScreen(List<Rect>& rows);
+    static void BarCeilingsOnScreen(List<Rect>& rows);
+    static void FloorsOnScreen(List<Rect>& floors);
 
     void InitPartyTargetEffects();
     void ClearPartyTargetEffects();

@@ -86,9 +86,18 @@ Vector3 CPEPlayerPathFollow::KeepTheFightInSight(Vector3 eye)
                                   : Quaternion::LookRotation(-back);
     // Mended: the rail kept its distance behind the leader however the party stood, so that a hero fighting from
     // behind stood under the cards or below the window, and a foe far ahead under the HUD's top row.
-    const FollowCamera::SightFit sight =
-        FollowCamera::KeepTheFightInSight(*camera, facing, look, back, distance, distance * MostDrawBack,
-                                          m_lstFighterBodies, FollowCamera::RoomOfTheFight(true));
+    // The room and the lists are this view's own, lent for the frame and handed back, so that they keep their size.
+    FollowCamera::Room room;
+    room.floors = std::move(m_lstRoomFloors);
+    room.ceilings = std::move(m_lstRoomCeilings);
+    FollowCamera::RoomOfTheFight(true, room);
+    FollowCamera::SightLists lists{std::move(m_lstFighters), std::move(m_lstSightSpots)};
+    const FollowCamera::SightFit sight = FollowCamera::KeepTheFightInSight(
+        *camera, facing, look, back, distance, distance * MostDrawBack, m_lstFighterBodies, room, lists);
+    m_lstRoomFloors = std::move(room.floors);
+    m_lstRoomCeilings = std::move(room.ceilings);
+    m_lstFighters = std::move(lists.fighters);
+    m_lstSightSpots = std::move(lists.spots);
     m_vShift = sight.shift;
     return look + sight.shift + back * sight.distance;
 }

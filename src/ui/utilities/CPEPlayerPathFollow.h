@@ -47,6 +47,11 @@ private:
     Vector3 m_vShift;
     /// What each fighter that the view has kept in sight fills from its feet, as the view first saw it.
     List<std::pair<Handle<IActorController>, Bounds>> m_lstFighterBodies;
+    /// The lists that framing the fight fills each frame, kept so that the frame allocates nothing once they have
+    /// grown: the fighters, their corners, and the HUD's pieces that the fight keeps clear of.
+    List<Handle<IActorController>> m_lstFighters;
+    List<Vector3> m_lstSightSpots;
+    List<Rect> m_lstRoomFloors, m_lstRoomCeilings;
     /// The window's size as the view was last framed, and the frames left in which it is framed again at once.
     Vector2 m_vFramedScreen;
     int m_iResizeFrames = 0;

@@ -360,9 +360,11 @@ FollowCamera::SightFit FollowCamera::PullBackKeepingThePartyInSight(const Goal& 
         return {goal.distance};
     // Mended: judged from the render camera's turn of the moment, a view turning back from a boss's entrance moved
     // the rig under the ground, from where the camera saw the party above the window on an ultrawide screen.
-    return KeepTheFightInSight(
-        *m_camera, Quaternion::LookRotation(goal.forward), goal.point, node()->TransformDirection(goal.direction),
-        goal.distance, m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe, m_lstFighterBodies, RoomOfTheFight(false));
+    RoomOfTheFight(false, m_roomOfTheFight);
+    return KeepTheFightInSight(*m_camera, Quaternion::LookRotation(goal.forward), goal.point,
+                               node()->TransformDirection(goal.direction), goal.distance,
+                               m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe, m_lstFighterBodies,
+                               m_roomOfTheFight, m_sightLists);
 }
 
 namespace {
@@ -381,16 +383,16 @@ Bounds BodyOfFighter(FollowCamera::FighterBodies& bodies, const Handle<IActorCon
     return body;
 }
 
-/// The fight: the living heroes, the foes that they strike and the foes that strike them. An aim at a point marks it
-/// with a hidden foe of the aiming hero's, which is left out.
-List<Handle<IActorController>> FightersOfTheParty(const Handle<IActorController>& aimMark)
+/// The fight, into `fighters`: the living heroes, the foes that they strike and the foes that strike them. An aim at a
+/// point marks it with a hidden foe of the aiming hero's, which is left out.
+void FightersOfTheParty(const Handle<IActorController>& aimMark, List<Handle<IActorController>>& fighters)
 {
     const auto& party = ActorManager::partyMembers();
     const auto isHero = [&](const Handle<IActorController>& actor) {
         return party.Exists(
             [&](const Handle<ActorController>& hero) { return Handle<IActorController>(hero) == actor; });
     };
-    List<Handle<IActorController>> fighters;
+    fighters.Clear();
     const auto addFighter = [&](const Handle<IActorController>& fighter) {
         if (!fighters.Contains(fighter))
             fighters.Add(fighter);
@@ -406,37 +408,40 @@ List<Handle<IActorController>> FightersOfTheParty(const Handle<IActorController>
         if (enemy && !enemy->IsDead() && isHero(enemy->targetController()))
             addFighter(enemy);
     }
-    return fighters;
 }
 
 } // namespace
 
-FollowCamera::Room FollowCamera::RoomOfTheFight(bool belowTheTopRow)
+void FollowCamera::RoomOfTheFight(bool belowTheTopRow, Room& room)
 {
     const Vector2 window = Screen::size();
-    Room room{Rect(Vector2::zero, window), UIIngameHUD::FloorsOnScreen(), UIIngameHUD::BarCeilingsOnScreen(),
-              window.y * PartyMargin};
+    room.window = Rect(Vector2::zero, window);
+    room.margin = window.y * PartyMargin;
+    UIIngameHUD::FloorsOnScreen(room.floors);
+    float lowest = window.y;
     if (belowTheTopRow) {
-        float lowest = window.y;
-        for (const Rect& row : UIIngameHUD::TopRowsOnScreen())
+        UIIngameHUD::TopRowsOnScreen(room.ceilings);
+        for (const Rect& row : room.ceilings)
             lowest = Math::Min(lowest, row.yMin());
-        if (lowest < window.y)
-            room.ceilings.Add(Rect::MinMax({0, lowest}, window));
     }
-    return room;
+    UIIngameHUD::BarCeilingsOnScreen(room.ceilings);
+    if (lowest < window.y)
+        room.ceilings.Add(Rect::MinMax({0, lowest}, window));
 }
 
 FollowCamera::SightFit FollowCamera::KeepTheFightInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point,
                                                          Vector3 toCamera, float nearest, float farthest,
-                                                         FighterBodies& bodies, const Room& room)
+                                                         FighterBodies& bodies, const Room& room, SightLists& lists)
 {
     const auto circle = AimedCircle();
     const auto aiming = AimingActor();
     const Handle<IActorController> aimMark = circle && aiming ? aiming->targetController() : nullptr;
     // Mended: a fighter's feet and the height of a head stood in the room while the model of a hero near the camera,
     // or the bar over a tall foe, lay under the cards or the top row.
-    List<Vector3> spots;
-    for (const auto& fighter : FightersOfTheParty(aimMark)) {
+    List<Vector3>& spots = lists.spots;
+    spots.Clear();
+    FightersOfTheParty(aimMark, lists.fighters);
+    for (const auto& fighter : lists.fighters) {
         const Bounds body = BodyOfFighter(bodies, fighter);
         for (int corner = 0; corner < 8; ++corner) {
             spots.Add(fighter->position() + body.center +
@@ -444,22 +449,20 @@ FollowCamera::SightFit FollowCamera::KeepTheFightInSight(const orvex::Camera& ca
                                                     corner & 4 ? 1.0f : -1.0f}));
         }
     }
-    const auto fitting = [&](const List<Vector3>& seen) {
-        return FitInSight(camera, facing, point, toCamera, nearest, farthest, seen, room);
-    };
+    const auto fitting = [&] { return FitInSight(camera, facing, point, toCamera, nearest, farthest, spots, room); };
     // Mended: the circle of a skill aimed at a point reached out of a 4:3 window, and its mark far off took the party
     // out of a narrow one. Where no view shows the circle with the fight, the fight comes first.
     if (circle) {
-        List<Vector3> withCircle = spots;
+        const int fight = spots.Count();
         for (int each = 0; each < CirclePoints; ++each) {
             const float angle = 360.0f * static_cast<float>(each) / CirclePoints;
-            withCircle.Add(circle->first +
-                           Quaternion::AngleAxis(angle, Vector3::up) * Vector3::forward * circle->second);
+            spots.Add(circle->first + Quaternion::AngleAxis(angle, Vector3::up) * Vector3::forward * circle->second);
         }
-        if (const SightFit sight = fitting(withCircle); sight.distance < farthest)
+        if (const SightFit sight = fitting(); sight.distance < farthest)
             return sight;
+        spots.RemoveRange(fight, CirclePoints);
     }
-    return fitting(spots);
+    return fitting();
 }
 
 bool FollowCamera::Room::Holds(Vector3 seen) const

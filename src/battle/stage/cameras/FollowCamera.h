@@ -81,13 +81,21 @@ public:
     using FighterBodies = List<std::pair<Handle<IActorController>, Bounds>>;
     /// Where a view of the fight keeps its fighters: inside the window and clear of the HUD's pieces, each a twentieth
     /// of the window's height away. With `belowTheTopRow` also below the lowest of the HUD's top row across the whole
-    /// window, so that the numbers that rise from the fight keep clear of the window's top edge.
-    static Room RoomOfTheFight(bool belowTheTopRow);
+    /// window, so that the numbers that rise from the fight keep clear of the window's top edge. Fills `room`, which
+    /// the view keeps, clearing its lists rather than making them again each frame.
+    static void RoomOfTheFight(bool belowTheTopRow, Room& room);
+    /// The lists that `KeepTheFightInSight` fills each frame, which a view keeps so that its frame allocates nothing
+    /// once they have grown.
+    struct SightLists {
+        List<Handle<IActorController>> fighters;
+        List<Vector3> spots;
+    };
     /// The view that `FitInSight` finds from `nearest` up to `farthest` to keep the body and bar of every hero, and of
     /// the foes that the heroes strike or that strike them, within `room`; with the circle of a skill aimed at a point
     /// too, where some such view shows it with them.
     static SightFit KeepTheFightInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point, Vector3 toCamera,
-                                        float nearest, float farthest, FighterBodies& bodies, const Room& room);
+                                        float nearest, float farthest, FighterBodies& bodies, const Room& room,
+                                        SightLists& lists);
     /// A close-up's view, seen as `FitInSight` sees it, of the `bodies` that stand in the world, its hero's first: the
     /// rig at `point` moved by as much of `lean` as lets the hero and the others that the window shows stand whole
     /// within `room`, and moved across so that they do, at `nearest`; else drawn back as little towards `farthest` as
@@ -335,6 +343,8 @@ private:
     /// The boss that the look routine keeps the render camera turned to, while it runs.
     Handle<ActorController> m_ctrlLookedAt;
     FighterBodies m_lstFighterBodies;
+    Room m_roomOfTheFight;
+    SightLists m_sightLists;
     /// How far the close-up leans towards its hero's foe, and the render camera's distance as it began.
     float m_fCloseUpLean = 0;
     float m_fCloseUpFrom = 0;
