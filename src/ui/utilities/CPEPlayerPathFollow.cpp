@@ -4,7 +4,6 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/cameras/FollowCamera.h"
 #include "platform/animation/CameraRail.h"
-#include "platform/device/Screen.h"
 
 namespace orvex {
 
@@ -19,8 +18,6 @@ namespace {
 constexpr float CatchUp = 0.4f;
 /// The stretch of rail that gives a direction its length.
 constexpr float DirectionSpan = 0.01f;
-/// A view is framed again at once in the frame of a resize and in the next, once the HUD has its new layout.
-constexpr int ResizeFrames = 2;
 /// The farthest that the camera draws back to keep the fight in sight, as a multiple of its distance from its look.
 constexpr float MostDrawBack = 2;
 
@@ -63,7 +60,7 @@ void CPEPlayerPathFollow::OnLateUpdate()
                                               : path->DirectionAt(fraction);
     const Vector3 goal = KeepTheFightInSight(point - direction * pathLag);
     // A live resize takes the view to its new framing at once, rather than with fighters cut off while it catches up.
-    cam->position(FollowsAResize() ? goal : Vector3::Lerp(cam->position(), goal, CatchUp));
+    cam->position(m_resize.Step() ? goal : Vector3::Lerp(cam->position(), goal, CatchUp));
     Orient();
 }
 
@@ -100,18 +97,6 @@ Vector3 CPEPlayerPathFollow::KeepTheFightInSight(Vector3 eye)
     m_lstSightSpots = std::move(lists.spots);
     m_vShift = sight.shift;
     return look + sight.shift + back * sight.distance;
-}
-
-bool CPEPlayerPathFollow::FollowsAResize()
-{
-    if (Screen::size() != m_vFramedScreen) {
-        m_vFramedScreen = Screen::size();
-        m_iResizeFrames = ResizeFrames;
-    }
-    if (m_iResizeFrames <= 0)
-        return false;
-    --m_iResizeFrames;
-    return true;
 }
 
 void CPEPlayerPathFollow::Orient()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "ui/utilities/ResizeFollow.h"
 
 namespace orvex {
 
@@ -38,8 +39,6 @@ private:
     /// Where the camera stands to see the fight from `eye`, or from as far behind `eye` and as far across as keeps
     /// the fight in sight; the move across is kept for the camera's turn.
     Vector3 KeepTheFightInSight(Vector3 eye);
-    /// True in the frame in which the window's shape changes and in the next, once the HUD has its new layout.
-    bool FollowsAResize();
 
     Handle<Node> player;
     float lastPercent = 0;
@@ -52,9 +51,8 @@ private:
     List<Handle<IActorController>> m_lstFighters;
     List<Vector3> m_lstSightSpots;
     List<Rect> m_lstRoomFloors, m_lstRoomCeilings;
-    /// The window's size as the view was last framed, and the frames left in which it is framed again at once.
-    Vector2 m_vFramedScreen;
-    int m_iResizeFrames = 0;
+    /// Whether the camera goes straight to its goal, as the window's shape has just changed.
+    ResizeFollow m_resize;
 };
 
 } // namespace orvex

@@ -44,8 +44,6 @@ constexpr float HeadRoom = 0.4f;
 constexpr float CloseUpMarginPixels = 8;
 /// How high above the ground a view that moves across keeps its camera, in metres: above the heroes' heads.
 constexpr float LeastEyeHeight = 2.5f;
-/// A view is framed again at once in the frame of a resize and in the next, once the HUD has its new layout.
-constexpr int ResizeFrames = 2;
 /// The points around an aim's circle that the fight's view keeps in sight.
 constexpr int CirclePoints = 8;
 /// Scales that differ by less are the same.
@@ -156,7 +154,7 @@ void FollowCamera::UpdateCamera()
     }
 
     UpdateShaking();
-    m_bResized = FollowsAResize();
+    m_bResized = m_resize.Step();
     if (StageContext::IsCameraDirected())
         UpdateTutorialCamera();
 
@@ -189,18 +187,6 @@ void FollowCamera::UpdateCamera()
         goal.isTracking = true;
     }
     Approach(goal);
-}
-
-bool FollowCamera::FollowsAResize()
-{
-    if (Screen::size() != m_vFramedScreen) {
-        m_vFramedScreen = Screen::size();
-        m_iResizeFrames = ResizeFrames;
-    }
-    if (m_iResizeFrames <= 0)
-        return false;
-    --m_iResizeFrames;
-    return true;
 }
 
 void FollowCamera::FollowTheResize(const Goal& goal)

@@ -50,7 +50,7 @@ void FollowCamera::OnCreate()
     cameraDistance(m_fCameraDistance);
     m_fOrgActionRestoreDuration = m_fActionRestoreDuration;
     m_fBackupZoomDuration = m_fTargetZoomDuration = m_fZoomDuration;
-    m_vFramedScreen = Screen::size();
+    m_resize.Framed(Screen::size());
     StopAnimation();
 }
 

@@ -3,6 +3,7 @@
 #include "battle/stage/cameras/CameraBase.h"
 #include "platform/animation/Animator.h"
 #include "ui/fitting/CameraSetting.h"
+#include "ui/utilities/ResizeFollow.h"
 
 namespace orvex {
 
@@ -276,8 +277,6 @@ private:
     /// the other team of heroes too, than the fight's view may.
     Vector3 FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal) const;
     void ListCloseUpBodies();
-    /// True in the frame in which the window's shape changes and in the next, once the HUD has its new layout.
-    bool FollowsAResize();
     /// A view follows a resize at once: the rig and the render camera's distance go straight to the goal.
     void FollowTheResize(const Goal& goal);
     /// True when the held close-up is framed again, as the window's shape has just changed.
@@ -354,9 +353,8 @@ private:
     bool m_bLookKeepsTheParty = false;
     bool m_bLookJumps = false;
     bool m_bLookJumpsBackOnly = false;
-    /// The window's size as the view was last framed, and the frames left in which it is framed again at once.
-    Vector2 m_vFramedScreen;
-    int m_iResizeFrames = 0;
+    /// Whether the view is framed again at once, as the window's shape has just changed.
+    ResizeFollow m_resize;
     bool m_bResized = false;
 
     // The directed view, from behind the leader
