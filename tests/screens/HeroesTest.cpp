@@ -642,10 +642,10 @@ TEST_F(Refinery, TheGemsFollowTheTargetLevelAndStopAtTheTopAllowed)
     EXPECT_EQ(screen->gemsToUse(), chosen - 1);
 }
 
-/// On a tall screen the hero stands twice as tall above the refining panels, which leave it the room; where they do
-/// not, the figure grows only with what is left, and on a wide screen it keeps its size. In every shape the hero
-/// stands whole in its slot through the whole of its idle motion, as one with horns and a shield does, whose horns
-/// reached into the top bar as it leapt at 1024x768.
+/// On a tall screen the hero takes the height that the refining panels leave, and stands at least twice as tall; where
+/// they leave little, the figure grows only with what is left, and on a wide screen it keeps its size. In every shape
+/// the hero stands whole in its slot through the whole of its idle motion, as one with horns and a shield does, whose
+/// horns reached into the top bar as it leapt at 1024x768.
 TEST_F(Refinery, OnATallScreenTheHeroStandsAsTallAsThePanelsLeaveTheRoomFor)
 {
     constexpr int Bruna = 102720000;
@@ -657,32 +657,37 @@ TEST_F(Refinery, OnATallScreenTheHeroStandsAsTallAsThePanelsLeaveTheRoomFor)
         const Handle<Node> figure = slot[0]->FindDescendant("Model");
         ASSERT_TRUE(figure);
         const float designed = figure->localScale().y;
+        enum class Room { Designed, Tall, Narrow };
         struct Case {
             int width, height;
-            float slotHeight;
+            Room slot;
         };
-        for (const auto& [width, height, slotHeight] : {
-                 Case{1280, 720, 320},
-                 Case{1024, 768, 320},
-                 Case{720, 1280, 640},
-                 Case{2560, 1080, 320},
+        for (const auto& [width, height, expected] : {
+                 Case{1280, 720, Room::Designed},
+                 Case{1024, 768, Room::Designed},
+                 Case{720, 1280, Room::Tall},
+                 Case{2560, 1080, Room::Designed},
                  // A narrow phone leaves it the little that its panels spare, and the figure no more than that.
-                 Case{432, 768, 0},
+                 Case{432, 768, Room::Narrow},
              }) {
             SCOPED_TRACE(Format("{0}x{1}", width, height));
             Screen::Resize(width, height);
             world.RunSeconds(0.2f, 0.05f);
             const float room = slot[0]->size().y;
-            if (slotHeight > 0) {
-                EXPECT_EQ(room, slotHeight);
-            } else {
-                EXPECT_GE(room, 320);
-                EXPECT_LT(room, 400);
-            }
             // The floor stands as high in every slot, so a taller slot leaves the figure a little more than its
             // share of the height.
             constexpr float Rounding = 1e-5f;
-            EXPECT_GE(figure->localScale().y, designed * room / 320 * (1 - Rounding));
+            switch (expected) {
+            case Room::Designed: EXPECT_EQ(room, 320); break;
+            case Room::Narrow:
+                EXPECT_GE(room, 320);
+                EXPECT_LT(room, 400);
+                break;
+            case Room::Tall: EXPECT_GT(room, 640); break;
+            }
+            // A tall slot's figure is held by the slot's width before its height.
+            const float growth = expected == Room::Tall ? 2.0f : room / 320;
+            EXPECT_GE(figure->localScale().y, designed * growth * (1 - Rounding));
             // A figure fitted up to an edge of its slot may lie a rounding past it.
             constexpr float Edge = 0.01f;
             const Rect whole = Canvas::ScreenRectOf(*slot[0]);
