@@ -113,17 +113,18 @@ TEST_F(DailyDungeons, TheChosenTierStandsInItsViewOnANarrowPhone)
     Screen::Resize(1280, 720);
 }
 
-/// On a tall screen the days, the tiers and the stage stand together in the screen's middle, where they stood at its
-/// top over a band of some 540 units empty at its foot; on a wide one, and a narrow phone, they fill it.
-TEST_F(DailyDungeons, OnATallScreenTheTiersAndTheStageStandInItsMiddle)
+/// On a tall screen the days and the tiers take the height that the stage's details leave, with the details at the
+/// foot, as on a wide one and a narrow phone, where they stood at its top over a band of some 540 units empty at its
+/// foot.
+TEST_F(DailyDungeons, OnATallScreenTheTiersTakeTheHeightThatTheStageLeaves)
 {
     // The screen keeps 80 units under the top bar and 24 at its foot; the bands are what it leaves inside those.
     constexpr float TopBar = 80;
     constexpr float Foot = 24;
     Today(DayOfWeek::Tuesday);
     const auto screen = OpenScreen(UIPanelDailyMapSelect::lastDifficulty());
-    for (const auto& [width, height, centred] : {std::tuple{720, 1280, true}, std::tuple{432, 768, false},
-                                                 std::tuple{1280, 720, false}, std::tuple{2560, 1080, false}}) {
+    for (const auto& [width, height] :
+         {std::pair{720, 1280}, std::pair{432, 768}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Screen::Resize(width, height);
         world.RunFrames(3);
@@ -135,13 +136,8 @@ TEST_F(DailyDungeons, OnATallScreenTheTiersAndTheStageStandInItsMiddle)
         const Rect last = Canvas::ScreenRectOf(*children[children.Count() - 1]);
         const float underTop = (whole.yMax() - std::max(first.yMax(), last.yMax())) / scale - TopBar;
         const float aboveFoot = (std::min(first.yMin(), last.yMin()) - whole.yMin()) / scale - Foot;
-        if (centred) {
-            EXPECT_GT(underTop, 1.0f) << "the screen has room to spare";
-            EXPECT_NEAR(underTop, aboveFoot, 1.5f);
-        } else {
-            EXPECT_NEAR(underTop, 0, 1.0f);
-            EXPECT_NEAR(aboveFoot, 0, 1.0f);
-        }
+        EXPECT_NEAR(underTop, 0, 1.0f);
+        EXPECT_NEAR(aboveFoot, 0, 1.0f);
     }
     Screen::Resize(720, 1280);
     world.RunFrames(3);
@@ -149,19 +145,16 @@ TEST_F(DailyDungeons, OnATallScreenTheTiersAndTheStageStandInItsMiddle)
     Screen::Resize(1280, 720);
 }
 
-/// A quest notice is a banner over the top of the screen for its seconds; on a tall window that leaves a band above the
-/// weekday tabs, though not where the banner's own place is, it stands in that band rather than over the tabs. Where
-/// it clears them already it keeps its place, and where no band holds it, it lies over them as over any screen.
-TEST_F(DailyDungeons, AQuestNoticeStandsClearOfTheWeekdayTabsWhereABandAboveThemHoldsIt)
+/// A quest notice is a banner over the top of the screen for its seconds. The weekday tabs stand under the top bar in
+/// every shape, above the banner's place, so that it keeps its place clear of them and has no band to move into.
+TEST_F(DailyDungeons, AQuestNoticeKeepsItsPlaceClearOfTheWeekdayTabs)
 {
     Today(DayOfWeek::Tuesday);
     const auto screen = OpenScreen(UIPanelDailyMapSelect::lastDifficulty());
     const Handle<Node> tabs = ByField("UIPanelDailyMapSelect", "m_arToggleDaily").Shown()[0]->parent();
     ASSERT_TRUE(tabs->GetComponent<ToggleGroup>()) << "not the weekday tabs: " << tabs->name();
-    enum Place { Designed, Lifted };
-    for (const auto& [width, height, place, clear] :
-         {std::tuple{720, 1280, Designed, true}, std::tuple{720, 1000, Lifted, true},
-          std::tuple{720, 900, Designed, false}, std::tuple{1280, 720, Designed, true}}) {
+    for (const auto& [width, height] :
+         {std::pair{720, 1280}, std::pair{720, 1000}, std::pair{720, 900}, std::pair{1280, 720}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Screen::Resize(width, height);
         world.RunFrames(3);
@@ -174,11 +167,8 @@ TEST_F(DailyDungeons, AQuestNoticeStandsClearOfTheWeekdayTabsWhereABandAboveThem
         const float scale = whole.height / screen->node()->size().y;
         // The template puts the strip 144 units below the top of the screen; the screen keeps 80 for the bar.
         const float below = (whole.yMax() - notice.yMax()) / scale;
-        if (place == Designed)
-            EXPECT_NEAR(below, 144, 0.5f);
-        else
-            EXPECT_TRUE(below >= 80 && below < 144) << below << " units below the top";
-        EXPECT_EQ(!notice.Overlaps(Canvas::ScreenRectOf(*tabs)), clear);
+        EXPECT_NEAR(below, 144, 0.5f);
+        EXPECT_FALSE(notice.Overlaps(Canvas::ScreenRectOf(*tabs)));
         if (height == 1000)
             player.Screenshot("dungeons/notice-tall");
         strip->OnClick();
