@@ -6,6 +6,7 @@
 #include "platform/scene/Updates.h"
 #include "platform/ui/Canvas.h"
 #include "tests/support/Arena.h"
+#include "tests/support/CameraRig.h"
 #include "tests/support/Content.h"
 #include "ui/utilities/CPEPlayerPathFollow.h"
 
@@ -28,28 +29,18 @@ struct RoadBattle {
             arena.AddMonster(Arena::Gloop + 100 * i, start + Vector3(float(i) * 1.4f - 2, 0, 6));
         ActorManager::SetPartyLeader(leader, true);
 
-        rail->points({{0, 10, -4}, {0, 10, 16}, {0, 10, 36}, {0, 10, 56}});
-        follow->cam = eye;
-        follow->path = rail;
-        follow->pathLag = 14;
-        follow->lookLead = -3.5f;
-        eye->AddComponent<Camera>()->fieldOfView(60);
-
         overlay->AddComponent<Canvas>();
         Spawn("010_Bundles/UI/Ingame/AdventureHUD", overlay);
         arena.world.Step();
         arena.Start();
         AdventureScene::onInitializedAdventure.Raise();
-        follow->InitFollowCamera();
+        road.follow->InitFollowCamera();
         arena.world.RunSeconds(FightUnderWay);
     }
 
     Arena arena;
     Handle<Node> overlay = Node::Create("Overlay");
-    Handle<Node> node = Node::Create("Rail");
-    Handle<CameraRail> rail = node->AddComponent<CameraRail>();
-    Handle<CPEPlayerPathFollow> follow = node->AddComponent<CPEPlayerPathFollow>();
-    Handle<Node> eye = Node::Create("Eye", node);
+    RoadRail road;
 };
 
 /// The frames' late work, in which the rail frames the fight clear of the HUD's pieces, from a moment in the fight:

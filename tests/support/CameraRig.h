@@ -1,6 +1,10 @@
 #pragma once
 
+#include "battle/actors/ActorController.h"
 #include "battle/stage/cameras/CameraMission.h"
+#include "platform/animation/CameraRail.h"
+#include "platform/render/Camera.h"
+#include "ui/utilities/CPEPlayerPathFollow.h"
 
 namespace orvex {
 
@@ -25,5 +29,27 @@ inline Handle<CameraMission> MakeBattleCamera(float distance = 9)
     MakeRig()->Attach(camera);
     return camera;
 }
+
+/// The mission's road rail as the battle sets it: 10 m up and, with its lag, 14 m behind the leader, looking 3.5 m
+/// behind it through a lens of 60 degrees.
+struct RoadRail {
+    RoadRail()
+    {
+        rail->points({{0, 10, -4}, {0, 10, 16}, {0, 10, 36}, {0, 10, 56}});
+        follow->cam = eye;
+        follow->path = rail;
+        follow->pathLag = 14;
+        follow->lookLead = -3.5f;
+        eye->AddComponent<Camera>()->fieldOfView(60);
+    }
+
+    /// Where the rail's view stands for a party that keeps together: behind the leader's point of the rail.
+    Vector3 HomeOf(const ActorController& leader) const { return leader.position() + Vector3(0, 10, -14); }
+
+    Handle<Node> node = Node::Create("Rail");
+    Handle<CameraRail> rail = node->AddComponent<CameraRail>();
+    Handle<CPEPlayerPathFollow> follow = node->AddComponent<CPEPlayerPathFollow>();
+    Handle<Node> eye = Node::Create("Eye", node);
+};
 
 } // namespace orvex

@@ -350,28 +350,6 @@ TEST(CloseUps, TheHeroesBesideTheHeroStandClearOfTheCardsOrTheViewDrawsBack)
     Screen::Resize(int(before.x), int(before.y));
 }
 
-/// The mission's road rail as the battle sets it: 10 m up and, with its lag, 14 m behind the leader, looking 3.5 m
-/// behind it through a lens of 60 degrees.
-struct RoadRail {
-    RoadRail()
-    {
-        rail->points({{0, 10, -4}, {0, 10, 16}, {0, 10, 36}, {0, 10, 56}});
-        follow->cam = eye;
-        follow->path = rail;
-        follow->pathLag = 14;
-        follow->lookLead = -3.5f;
-        eye->AddComponent<Camera>()->fieldOfView(60);
-    }
-
-    /// Where the rail's view stands for a party that keeps together: behind the leader's point of the rail.
-    Vector3 HomeOf(const ActorController& leader) const { return leader.position() + Vector3(0, 10, -14); }
-
-    Handle<Node> node = Node::Create("Rail");
-    Handle<CameraRail> rail = node->AddComponent<CameraRail>();
-    Handle<CPEPlayerPathFollow> follow = node->AddComponent<CPEPlayerPathFollow>();
-    Handle<Node> eye = Node::Create("Eye", node);
-};
-
 /// The road rail keeps its place behind the leader while the party and its foes stand in the window, and otherwise
 /// draws back and moves across only as far as they need, at every shape of window, following a live resize at once:
 /// a hero far behind the leader stood below the window, one at its side beyond a narrow phone's edge, and a foe far
