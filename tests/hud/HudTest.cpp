@@ -511,6 +511,93 @@ TEST_F(HudBattle, EveryNameAndMissIsDrawnOverEveryBarAndMark)
     player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {2560, 1080}}, wordsOverBars);
 }
 
+/// No skill's name covers the Miss of a dodge, its own fighter's or a neighbour's, in crowds of monsters who cast and
+/// dodge at once, in the middle of the view and just below the top row, in each shape of window; every name and Miss
+/// still shows, in the window and below the top row. A name stood 12 units over its own fighter's Miss, and the names
+/// of those behind a fighter who dodged fell on its Miss.
+TEST_F(HudBattle, NoSkillsNameCoversAMiss)
+{
+    HoldTheMonstersAlive();
+    const List<Handle<ActorController>> enemies = ActorManager::enemies();
+    struct Fighter {
+        /// From the first, in metres across the view and away from the camera.
+        float across, behind;
+        bool casts, dodges;
+    };
+    struct Case {
+        const char* crowd;
+        std::vector<Fighter> fighters;
+    };
+    const Case cases[] = {
+        {"one who casts and dodges", {{0, 0, true, true}}},
+        {"a caster beside one who dodges", {{0, 0, true, false}, {0.4f, 0, false, true}}},
+        {"two who cast behind one who dodges",
+         {{0, 0, false, true}, {0, 0.6f, true, false}, {0.3f, 1.2f, true, false}}},
+        {"four side by side and in pairs, who all cast and dodge",
+         {{0, 0, true, true}, {0.5f, 0, true, true}, {0.25f, 0.6f, true, true}, {0.75f, 0.6f, true, true}}},
+    };
+    const Vector3 front = enemies[0]->position();
+    const Vector3 start = camera->node()->position();
+    const auto isSeen = [](const Node& part) {
+        const auto groups = part.GetComponentsInParent<GroupOpacity>();
+        return std::ranges::none_of(groups, [](const Handle<GroupOpacity>& group) { return group->alpha() <= 0; });
+    };
+    const auto namesClear = [&](int width, int height) {
+        // Within half a pixel.
+        const Rect window(-0.5f, -0.5f, float(width) + 1, float(height) + 1);
+        const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+        for (const Case& c : cases) {
+            for (const Vector2 spot :
+                 {Vector2(float(width) / 2, float(height) / 2), Vector2(options.center().x, options.yMin() - 4)}) {
+                SCOPED_TRACE(Format("{0}, the first head at {1}, {2}", c.crowd, spot.x, spot.y));
+                List<Handle<UIActorFloating>> crowd;
+                for (size_t i = 0; i < c.fighters.size(); ++i) {
+                    const Fighter& fighter = c.fighters[i];
+                    enemies[int(i)]->node()->position(front + Vector3::right * fighter.across +
+                                                      Vector3::forward * fighter.behind);
+                    crowd.Add(bars->FloatingOf(enemies[int(i)]));
+                }
+                BringHeadTo(enemies[0], spot);
+                for (size_t i = 0; i < c.fighters.size(); ++i) {
+                    if (c.fighters[i].casts)
+                        crowd[int(i)]->usedBubble()->ShowBubble("Smash", 0, 30);
+                    if (c.fighters[i].dodges)
+                        enemies[int(i)]->onDodge.Raise();
+                }
+                arena.world.Step(3);
+                List<Rect> names, misses;
+                for (size_t i = 0; i < c.fighters.size(); ++i) {
+                    const Handle<Node> name = crowd[int(i)]->usedBubble()->node()->Find("Bubble");
+                    const Handle<Node> miss = crowd[int(i)]->dodgeMark();
+                    EXPECT_EQ(name->activeInHierarchy() && isSeen(*name), c.fighters[i].casts) << "the name of " << i;
+                    EXPECT_EQ(miss->activeInHierarchy() && isSeen(*miss), c.fighters[i].dodges) << "the Miss of " << i;
+                    if (c.fighters[i].casts)
+                        names.Add(Canvas::ScreenRectOf(*name));
+                    if (c.fighters[i].dodges)
+                        misses.Add(Canvas::ScreenRectOf(*miss));
+                }
+                for (const Rect& name : names) {
+                    EXPECT_TRUE(window.Contains(name.min()) && window.Contains(name.max()))
+                        << "a name at " << name.x << ", " << name.y << " leaves the window";
+                    for (const Rect& row : UIIngameHUD::BarCeilingsOnScreen())
+                        EXPECT_FALSE(name.Overlaps(row))
+                            << "a name at " << name.x << ", " << name.y << " lies over the top row";
+                    for (const Rect& miss : misses)
+                        EXPECT_FALSE(name.Overlaps(miss)) << "the name at " << name.x << ", " << name.y
+                                                          << " covers the Miss at " << miss.x << ", " << miss.y;
+                }
+                if (c.fighters.size() == 4 && spot.y > float(height) / 2)
+                    player.Screenshot(Format("hud/names-clear-of-misses-{0}x{1}", width, height));
+                for (const Handle<UIActorFloating>& floating : crowd)
+                    floating->usedBubble()->InitBubble();
+                arena.world.RunSeconds(UIActorFloating::DODGE_DURATION + 0.5f);
+            }
+        }
+        camera->node()->position(start);
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, namesClear);
+}
+
 /// Fighters crowded together, as in a close-up on a narrow phone, keep each one's numbers clear of the others' numbers,
 /// bars and the target's mark, its own or a neighbour's, low or high in its bob: the stack hit first keeps its place
 /// unless it would rise under a neighbour's bar or over a mark, and a stack that moves stands just clear of what it

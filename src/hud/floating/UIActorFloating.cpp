@@ -771,6 +771,13 @@ List<Rect> UIActorFloating::MarksOnScreen() const
     return marks;
 }
 
+std::optional<Rect> UIActorFloating::MissOnScreen() const
+{
+    if (!isSeen() || !m_objDodge || !m_objDodge->activeInHierarchy())
+        return std::nullopt;
+    return Canvas::ScreenRectOf(*m_objDodge);
+}
+
 std::optional<Rect> UIActorFloating::ShownBarOnScreen() const
 {
     if (!isSeen())

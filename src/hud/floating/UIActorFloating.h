@@ -87,6 +87,8 @@ public:
                                 const List<Rect>& others);
     /// Where the bar and its marks of element are drawn on the screen; nothing while no gauge shows.
     std::optional<Rect> ShownBarOnScreen() const;
+    /// Where the mark of a dodge stands on the screen; nothing while it does not show.
+    std::optional<Rect> MissOnScreen() const;
     /// Where the shown marks of the party's leader and of the target stand on the screen, each over the whole of its
     /// bob.
     List<Rect> MarksOnScreen() const;

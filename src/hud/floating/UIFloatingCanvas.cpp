@@ -62,22 +62,28 @@ void UIFloatingCanvas::OnLateUpdate()
         }
     }
     const Vector2 window(float(camera->pixelWidth()), float(camera->pixelHeight()));
-    SpreadNames(shown, window, ceilings);
+    // Each name is kept in sight from its place under its bar first, so that the spreading sees where it stands.
     for (const auto& floating : shown)
         floating->KeepBubbleInSight(window, ceilings);
+    SpreadNames(shown, window, ceilings);
     PlaceTexts(shown, window, ceilings);
 }
 
 void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, Vector2 window,
                                    const List<Rect>& ceilings)
 {
-    // Two monsters side by side who cast at once would have their skills' names drawn over each other.
+    // Two monsters side by side who cast at once would have their skills' names drawn over each other, and a fighter
+    // who casts and dodges its name over its Miss.
     List<Handle<UISpeechBubble>> bubbles;
-    for (const auto& floating : shown)
+    List<Rect> misses;
+    for (const auto& floating : shown) {
         bubbles.Add(floating->usedBubble());
+        if (const auto miss = floating->MissOnScreen())
+            misses.Add(*miss);
+    }
     List<Rect> above = ceilings;
     above.Add(Rect(-window.x, window.y, 3 * window.x, window.y));
-    UISpeechBubble::Spread(bubbles, above);
+    UISpeechBubble::Spread(bubbles, above, misses);
     m_lstWordsOnScreen.Clear();
     for (const auto& floating : shown) {
         if (const auto bubble = floating->usedBubble(); bubble && bubble->isShown())

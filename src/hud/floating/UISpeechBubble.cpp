@@ -133,7 +133,10 @@ void UISpeechBubble::KeepAt(Vector2 pixels)
     m_vKept = kept;
 }
 
-void UISpeechBubble::Spread(const List<Handle<UISpeechBubble>>& bubbles, const List<Rect>& ceilings)
+// Mended: a name stood over the mark of its own actor's dodge, which the template sets just below it, and over the
+// mark of a neighbour's; it now rises clear of every mark, as of the names placed before it.
+void UISpeechBubble::Spread(const List<Handle<UISpeechBubble>>& bubbles, const List<Rect>& ceilings,
+                            const List<Rect>& marks)
 {
     struct Placed {
         Handle<UISpeechBubble> bubble;
@@ -156,33 +159,32 @@ void UISpeechBubble::Spread(const List<Handle<UISpeechBubble>>& bubbles, const L
             return a.bubble->m_fShownAt < b.bubble->m_fShownAt;
         return a.place.y != b.place.y ? a.place.y < b.place.y : a.place.x < b.place.x;
     });
-    for (size_t i = 0; i < shown.size(); ++i) {
-        Rect rect = shown[i].place;
+    // From `rect`, up past each mark and each bubble placed before the `count`th that it would cover, or down below
+    // them.
+    const auto clear = [&](Rect rect, size_t count, bool up) {
         for (bool moved = true; moved;) {
             moved = false;
-            for (size_t j = 0; j < i; ++j) {
-                if (!rect.Overlaps(shown[j].rect))
-                    continue;
-                rect.y = shown[j].rect.yMax() + SpreadGapPixels;
+            const auto pass = [&](const Rect& other) {
+                if (!rect.Overlaps(other))
+                    return;
+                rect.y = up ? other.yMax() + SpreadGapPixels : other.yMin() - SpreadGapPixels - rect.height;
                 moved = true;
-            }
+            };
+            for (const Rect& mark : marks)
+                pass(mark);
+            for (size_t j = 0; j < count; ++j)
+                pass(shown[j].rect);
         }
-        // A name lifted under the top row could not be read at all: it goes below those it would cover instead.
-        const auto underACeiling = [&](const Rect& at) {
-            return std::any_of(ceilings.begin(), ceilings.end(), [&](const Rect& row) { return at.Overlaps(row); });
-        };
-        if (rect.y != shown[i].place.y && underACeiling(rect)) {
-            rect = shown[i].place;
-            for (bool moved = true; moved;) {
-                moved = false;
-                for (size_t j = 0; j < i; ++j) {
-                    if (!rect.Overlaps(shown[j].rect))
-                        continue;
-                    rect.y = shown[j].rect.yMin() - SpreadGapPixels - rect.height;
-                    moved = true;
-                }
-            }
-        }
+        return rect;
+    };
+    // A name lifted under the top row could not be read at all: it goes below those it would cover instead.
+    const auto underACeiling = [&](const Rect& at) {
+        return std::any_of(ceilings.begin(), ceilings.end(), [&](const Rect& row) { return at.Overlaps(row); });
+    };
+    for (size_t i = 0; i < shown.size(); ++i) {
+        Rect rect = clear(shown[i].place, i, true);
+        if (rect.y != shown[i].place.y && underACeiling(rect))
+            rect = clear(shown[i].place, i, false);
         shown[i].rect = rect;
         shown[i].bubble->Lift(rect.y - shown[i].place.y);
     }
