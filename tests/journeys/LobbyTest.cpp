@@ -562,8 +562,8 @@ List<std::string> TilesCutByTheBar()
     return cut;
 }
 
-/// At every shape the tiles of the hub's bar that stand in two or more rows lie whole in it or wholly past its edge;
-/// `tiles` of them show.
+/// At every shape the tiles of the hub's bar lie whole in it or wholly past its edge, in one row as in more, where a
+/// single row's last tile in sight was cut at the end mark; `tiles` of them show.
 void ExpectTilesWholeInTheirRows(Driver& player, const std::string& name, int tiles)
 {
     const auto check = [&](int, int) {
@@ -572,8 +572,7 @@ void ExpectTilesWholeInTheirRows(Driver& player, const std::string& name, int ti
         const int shown = static_cast<int>(
             bar->content()->children().FindAll([](const Handle<Node>& tile) { return tile->activeSelf(); }).Count());
         EXPECT_EQ(shown, tiles);
-        if (grid->linesInUse().y > 1)
-            EXPECT_EQ(TilesCutByTheBar(), List<std::string>{});
+        EXPECT_EQ(TilesCutByTheBar(), List<std::string>{}) << grid->linesInUse().y << " rows";
     };
     player.ScreenshotShapes("lobby/" + name, TileShapes, check, 30);
 }

@@ -274,8 +274,8 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 
 REFLECT(GridLayout, Layout)
 {
-    FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_rowsWhenTall, m_leaveWhenTall, m_startAxis,
-           m_justify, m_widenCells);
+    FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_rowsWhenTall, m_leaveWhenTall, m_rowInPages,
+           m_startAxis, m_justify, m_widenCells);
 }
 
 Vector2 GridLayout::cellSize() const
@@ -335,6 +335,11 @@ void GridLayout::leaveWhenTall(float value)
     Change(*this, m_leaveWhenTall, value);
 }
 
+void GridLayout::rowInPages(bool value)
+{
+    Change(*this, m_rowInPages, value);
+}
+
 void GridLayout::startAxis(GridAxis value)
 {
     Change(*this, m_startAxis, value);
@@ -385,12 +390,17 @@ int GridLayout::TallColumns(const LayoutBox& box) const
     return CellsAcross(box.CanvasSize().x - m_padding.Along(0), CellLength(box, 0), m_gap.x);
 }
 
+bool GridLayout::FillsPages(const LayoutBox& box, int rows) const
+{
+    if (Columns(box) > 0)
+        return false;
+    return rows == 1 ? m_rowInPages : rows > 1 && m_rowsWhenTall > 0 && box.IsOnTallCanvas();
+}
+
 int GridLayout::Pages(const LayoutBox& box) const
 {
-    if (m_rowsWhenTall <= 0 || Columns(box) > 0 || !box.IsOnTallCanvas())
-        return 1;
     const int rows = Rows(box);
-    if (rows < 2)
+    if (!FillsPages(box, rows))
         return 1;
     const int cells = Math::Max(static_cast<int>(box.flow.size()), 1);
     const int perPage = rows * TallColumns(box);
@@ -409,9 +419,7 @@ int GridLayout::CountAlong(const LayoutBox& box, int axis) const
         // A tall screen's rows are filled across its width, the last one short, where sharing the cells out evenly
         // among the rows left an empty column at the right of a wide canvas. Rows that hold fewer than all cells keep
         // to the columns that the width holds, page after page, where a column more ran past the edge and was cut.
-        if (m_rowsWhenTall > 0 && box.IsOnTallCanvas())
-            return rows == 1 ? cells : Math::Min(TallColumns(box), cells);
-        return linesOf(rows);
+        return FillsPages(box, rows) ? Math::Min(TallColumns(box), cells) : linesOf(rows);
     }
 
     // Before the width is known, all cells ask to stand in one row.

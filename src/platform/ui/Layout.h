@@ -156,9 +156,15 @@ public:
     /// On a canvas taller than wide, the most rows in place of `rows`: a grid that runs across the screen then takes
     /// as few rows as hold all its cells within the canvas's width, and no more than these. 0 keeps `rows` there too.
     /// Where two or more such rows hold fewer than all its cells, they stand in pages side by side, each as wide as
-    /// the canvas with its columns within it, filled in turn; a single row goes on past the canvas's edge.
+    /// the canvas with its columns within it, filled in turn; a single row goes on past the canvas's edge, unless it
+    /// stands in pages too (`rowInPages`).
     int rowsWhenTall() const { return m_rowsWhenTall; }
     void rowsWhenTall(int value);
+    /// Whether a single row that holds fewer than all its cells across the canvas's width stands them in pages as the
+    /// rows of a tall screen do, in any shape: a view that scrolls along it then comes to rest on whole cells, where
+    /// the edge of the view cut the last cell in sight.
+    bool rowInPages() const { return m_rowInPages; }
+    void rowInPages(bool value);
     /// On a canvas taller than wide, the height of the canvas that the grid leaves to what stands above it: it takes
     /// no more rows than the rest holds, though always one, and cells that do not fit lie past its edge. 0 leaves none.
     float leaveWhenTall() const { return m_leaveWhenTall; }
@@ -198,8 +204,10 @@ private:
     /// The lines along the axis, of one page where the cells stand in pages.
     int CountAlong(const LayoutBox& box, int axis) const;
     int Rows(const LayoutBox& box) const;
-    /// How many cells a tall canvas's row holds across its width.
+    /// How many cells a row of a page holds across the canvas's width.
     int TallColumns(const LayoutBox& box) const;
+    /// Whether these rows stand in pages, as wide as the canvas, where they hold fewer than all cells.
+    bool FillsPages(const LayoutBox& box, int rows) const;
     int Pages(const LayoutBox& box) const;
     bool SharesWidth(const LayoutBox& box) const;
     int Columns(const LayoutBox& box) const;
@@ -211,6 +219,7 @@ private:
     int m_columnsWhenTall = 0;
     int m_rowsWhenTall = 0;
     float m_leaveWhenTall = 0;
+    bool m_rowInPages = false;
     GridAxis m_startAxis = GridAxis::Horizontal;
     Justify m_justify = Justify::Start;
     bool m_widenCells = false;

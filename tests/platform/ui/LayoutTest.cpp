@@ -667,6 +667,7 @@ protected:
         made.grid->rows(1);
         made.grid->rowsWhenTall(4);
         made.grid->leaveWhenTall(760);
+        made.grid->rowInPages(true);
         for (int i = 0; i < count; ++i)
             made.cells.Add(Make<Image>(made.view->content())->node());
         made.before = Node::Create("Before", made.bar);
@@ -702,8 +703,9 @@ protected:
 
 /// On a tall screen the bar takes as many lines as hold its buttons in sight, each as full as the width holds, and
 /// grows to hold them; at 16:9 and 4:3 it keeps one line. Where the rows that the height holds take fewer than all
-/// buttons, they stand in pages as wide as the screen, whose columns lie whole in it. Each edge past which buttons
-/// still lie says so, and scrolling to any button brings it in sight.
+/// buttons, they stand in pages as wide as the screen, whose columns lie whole in it, and so does a single row, whose
+/// last button in sight the view's edge cut. Each edge past which buttons still lie says so, and scrolling to any
+/// button brings it and the rest of its page in sight whole.
 TEST_F(UiButtonBar, TakesLinesByTheScreensShapeGrowsWithThemAndBringsEachButtonInSight)
 {
     struct Case {
@@ -713,13 +715,13 @@ TEST_F(UiButtonBar, TakesLinesByTheScreensShapeGrowsWithThemAndBringsEachButtonI
         bool scrolls;
     };
     // A newcomer's hub has 8 buttons, a veteran's 21. Clear of the edges' marks, a tall canvas 576 units wide holds
-    // three across, 896 five, 960 six, 1280 eight; below the 760 units that the bar leaves, a canvas 1024 units tall
-    // holds one row, 1200 or 1280 two, 1365 three, 1706 four.
+    // three across, 896 five, 960 six, 1280 eight, as a wide one does, and one 1707 wide eleven; below the 760 units
+    // that the bar leaves, a canvas 1024 units tall holds one row, 1200 or 1280 two, 1365 three, 1706 four.
     for (const auto& [width, height, cells, columns, rows, pages, barHeight, scrolls] : {
-             Case{1280, 720, 21, 21, 1, 1, 196, true},  Case{1280, 720, 8, 8, 1, 1, 196, false},
-             Case{1024, 768, 21, 21, 1, 1, 196, true},  Case{1024, 768, 8, 8, 1, 1, 196, false},
-             Case{2560, 1080, 21, 21, 1, 1, 196, true}, Case{2560, 1080, 8, 8, 1, 1, 196, false},
-             Case{432, 768, 21, 21, 1, 1, 196, true},   Case{432, 768, 8, 8, 1, 1, 196, true},
+             Case{1280, 720, 21, 24, 1, 3, 196, true},  Case{1280, 720, 8, 8, 1, 1, 196, false},
+             Case{1024, 768, 21, 24, 1, 3, 196, true},  Case{1024, 768, 8, 8, 1, 1, 196, false},
+             Case{2560, 1080, 21, 22, 1, 2, 196, true}, Case{2560, 1080, 8, 8, 1, 1, 196, false},
+             Case{432, 768, 21, 21, 1, 7, 196, true},   Case{432, 768, 8, 9, 1, 3, 196, true},
              Case{432, 768, 3, 3, 1, 1, 196, false},    Case{432, 900, 21, 12, 2, 4, 362, true},
              Case{432, 900, 8, 6, 2, 2, 362, true},     Case{432, 960, 21, 12, 2, 4, 362, true},
              Case{432, 960, 8, 6, 2, 2, 362, true},     Case{672, 1024, 21, 10, 3, 2, 528, true},
@@ -743,9 +745,8 @@ TEST_F(UiButtonBar, TakesLinesByTheScreensShapeGrowsWithThemAndBringsEachButtonI
 
         for (const Handle<Node>& cell : made.cells)
             EXPECT_EQ(cell->size(), Vector2(132, 156)) << shape;
-        // Rows of a tall screen cut no button at the edge: each lies whole in the view or wholly past it.
-        if (rows > 1)
-            EXPECT_EQ(CutButtons(made), List<int>{}) << shape;
+        // No row cuts a button at the edge: each lies whole in the view or wholly past it.
+        EXPECT_EQ(CutButtons(made), List<int>{}) << shape;
 
         const Rect view = Canvas::ScreenRectOf(*made.view->viewport());
         for (int i = 0; i < cells; ++i) {
@@ -754,6 +755,7 @@ TEST_F(UiButtonBar, TakesLinesByTheScreensShapeGrowsWithThemAndBringsEachButtonI
             const Rect cell = Canvas::ScreenRectOf(*made.cells[i]);
             EXPECT_TRUE(cell.xMin() >= view.xMin() - 0.5f && cell.xMax() <= view.xMax() + 0.5f)
                 << shape << " button " << i;
+            EXPECT_EQ(CutButtons(made), List<int>{}) << shape << " at button " << i;
         }
         if (scrolls) {
             made.view->horizontalPosition(1);
@@ -809,6 +811,13 @@ TEST_F(UiButtonBar, PagesComeToRestWhole)
     settle();
     EXPECT_EQ(made.grid->pagesInUse(), 4);
     EXPECT_EQ(CutButtons(made), List<int>{});
+    // A single row's pages, on a narrow phone and on a wide screen.
+    for (const auto& [width, height, pages] : {std::tuple{432, 768, 7}, {1280, 720, 3}}) {
+        Screen::Resize(width, height);
+        settle();
+        EXPECT_EQ(made.grid->pagesInUse(), pages) << width << "x" << height;
+        EXPECT_EQ(CutButtons(made), List<int>{}) << width << "x" << height;
+    }
     DestroyImmediate(made.bar);
     Screen::Resize(1280, 720);
 }
