@@ -47,6 +47,8 @@ namespace orvex {
 namespace {
 
 constexpr int FirstStage = 601010000;
+constexpr int OrchardStage = 601020000;
+constexpr int HedgeStage = 601030000;
 constexpr int FirstRobotStage = 660010001;
 constexpr int WednesdayDungeon = 610000301;
 constexpr int EventDungeon = 1;
@@ -112,6 +114,21 @@ protected:
         WaitForLobby();
         EXPECT_EQ(AdventureScene::playMode(), PLAY_MODE::NONE);
         EXPECT_FALSE(AdventureScene::currentAdventureScene());
+    }
+
+    /// A new account that has cleared the stages before `stage`, in the lobby.
+    void EnterLobbyAsNewcomerBefore(int stage)
+    {
+        PrepareReturningPlayer(EAccount::NEWCOMER);
+        server.Edit(userNumber, [&](server::Turn& turn) {
+            for (const int cleared : {FirstStage, OrchardStage, HedgeStage}) {
+                if (cleared < stage)
+                    turn.account.stages.GetOrAdd(cleared).results[0].clears = 1;
+            }
+        });
+        GameContent::FillBundleCache();
+        Launch();
+        WaitForLobby();
     }
 
     static void StartMission(int stage = FirstStage, int difficulty = 0)
@@ -514,6 +531,85 @@ TEST_F(Battles, TheRoadRailKeepsTheWholeFightInSight)
     player.ScreenshotShapes("battle/rail-fight", BattleShapes, onTheRail, 2);
     ReachTheEndOfAWave(player, &IsTheRailShown);
     player.ScreenshotShapes("battle/rail-wave-won", BattleShapes, onTheRail, 2);
+}
+
+/// The living boss of the battle, if any.
+Handle<ActorController> StandingBoss()
+{
+    for (const auto& enemy : ActorManager::enemies()) {
+        if (enemy && !enemy->IsDead() && enemy->bornType() == BORN_TYPE::ENEMY_BOSS)
+            return enemy;
+    }
+    return nullptr;
+}
+
+/// Until the boss's entrance is over and the party is to fight it, on Auto; the lines of the story read as they come.
+void ReachTheBoss(Driver& player)
+{
+    const Target nextLine = ByMethod("OnClickNext");
+    const Target autoPlay = ByMethod("OnClickAutoPlay");
+    player.WaitUntil(
+        "the boss",
+        [&] {
+            if (player.CanTap(nextLine))
+                player.Tap(nextLine);
+            else if (!SceneObject::IsAutoPlay() && player.CanTap(autoPlay))
+                player.Tap(autoPlay);
+            const auto boss = StandingBoss();
+            return boss && !HudContext::IsBossAppearing() && AdventureScene::playStatus() == PLAY_STATUS::FIGHTING;
+        },
+        BattleSeconds);
+}
+
+/// Fails where the fight stands wholly in the upper or the lower third of the band between the cards and the HUD's top
+/// row, as a view of someone else than the fighters would show it.
+void ExpectTheFightAboutTheBandsMiddle()
+{
+    float topRow = float(Screen::height()), cards = 0;
+    for (const char* piece : {"Stage", "Options"}) {
+        for (const auto& shown : ByName(piece).Shown())
+            topRow = Math::Min(topRow, Canvas::ScreenRectOf(*shown).yMin());
+    }
+    for (const auto& shown : ByName("Strip").Shown())
+        cards = Math::Max(cards, Canvas::ScreenRectOf(*shown).yMax());
+    std::optional<Rect> fight;
+    for (const auto& fighter : FightersOfTheParty()) {
+        if (const auto seen = FollowCamera::FigureOnScreen(*HudContext::BattleCamera(), *fighter))
+            fight = fight ? fight->Union(*seen) : *seen;
+    }
+    ASSERT_TRUE(fight) << "no fighter in sight";
+    const float third = (topRow - cards) / 3;
+    EXPECT_TRUE(fight->yMin() < topRow - third && fight->yMax() > cards + third)
+        << "the fight, from " << fight->yMin() << " to " << fight->yMax() << ", stands outside the middle third of the "
+        << "band from " << cards << " to " << topRow;
+}
+
+/// With the leader and the next hero down and one hero left to fight the third mission's boss, the road rail keeps
+/// that hero and the boss in sight, about the middle of the room between the top row and the cards, at every shape and
+/// after each live resize: the rail went on following the fallen leader and showed an empty floor, with the fight at
+/// the window's top edge or above it.
+TEST_F(Battles, TheRoadRailFollowsTheLastHeroStanding)
+{
+    constexpr float FightSeconds = 3;
+    EnterLobbyAsNewcomerBefore(HedgeStage);
+    Screen::Resize(1280, 720);
+    StartMission(HedgeStage);
+    WaitForBattle();
+    ReachTheBoss(player);
+    const auto party = ActorManager::partyMembers();
+    ASSERT_GT(party.Count(), 1);
+    for (int fallen = 0; fallen + 1 < party.Count(); ++fallen)
+        party[fallen]->Die();
+    ASSERT_EQ(ActorManager::partyLeader(), party.Last());
+    // The last hero goes on to the boss and its guards, and leaves the fallen behind.
+    player.Wait(FightSeconds);
+    const auto onTheRail = [&](int width, int height) {
+        ASSERT_TRUE(IsTheRailShown()) << "the rail is not shown";
+        ASSERT_TRUE(StandingBoss() && !party.Last()->IsDead()) << "the fight is over";
+        ExpectTheFightInSight(width, height, true);
+        ExpectTheFightAboutTheBandsMiddle();
+    };
+    player.ScreenshotShapes("battle/rail-last-hero", BattleShapes, onTheRail, 2);
 }
 
 /// Once the first mission's story has handed the view to the follow camera, the slow close view of a wave's last

@@ -34,7 +34,7 @@ void CPEPlayerPathFollow::InitFollowCamera()
     const auto leader = ActorManager::partyLeader();
     if (!leader)
         return;
-    player = leader->node();
+    Follow(leader);
     lastPercent = path->NearestFraction(player->position());
     m_vShift = Vector3::zero;
     cam->position(path->PositionAt(lastPercent));
@@ -46,8 +46,10 @@ void CPEPlayerPathFollow::OnLateUpdate()
     const auto leader = ActorManager::partyLeader();
     if (!leader)
         return;
-    if (!player)
-        player = leader->node();
+    // Mended: the rail went on following a leader that had fallen, so that the heroes still fighting stood at the
+    // window's top edge, or above it, over an empty floor; it follows the party's new leader.
+    if (!player || (m_followed && m_followed != leader && m_followed->IsDead()))
+        Follow(leader);
 
     const float nearest = path->NearestFraction(player->position());
     if (Math::Abs(nearest - lastPercent) > 0.5f)
@@ -62,6 +64,12 @@ void CPEPlayerPathFollow::OnLateUpdate()
     // A live resize takes the view to its new framing at once, rather than with fighters cut off while it catches up.
     cam->position(m_resize.Step() ? goal : Vector3::Lerp(cam->position(), goal, CatchUp));
     Orient();
+}
+
+void CPEPlayerPathFollow::Follow(Handle<ActorController> leader)
+{
+    m_followed = leader;
+    player = leader->node();
 }
 
 Vector3 CPEPlayerPathFollow::LookPoint() const

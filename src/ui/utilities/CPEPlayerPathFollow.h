@@ -5,6 +5,7 @@
 
 namespace orvex {
 
+class ActorController;
 class CameraRail;
 class IActorController;
 
@@ -18,7 +19,11 @@ public:
 
     /// Jumps to the leader.
     void InitFollowCamera();
-    void SetPlayer(Handle<Node> transform) { player = transform; }
+    void SetPlayer(Handle<Node> transform)
+    {
+        player = transform;
+        m_followed = nullptr;
+    }
     Handle<Node> currentCamera() const { return cam; }
 
     OrientationModes _orientationMode = OrientationModes::lookAtTarget;
@@ -33,6 +38,7 @@ public:
 
 private:
     void OnLateUpdate() override;
+    void Follow(Handle<ActorController> leader);
     void Orient();
     /// The point that the camera looks at before it moves across.
     Vector3 LookPoint() const;
@@ -41,6 +47,9 @@ private:
     Vector3 KeepTheFightInSight(Vector3 eye);
 
     Handle<Node> player;
+    /// The hero whose node `player` is, while the rail follows the party's leader; the next leader takes its place
+    /// once it has fallen.
+    Handle<ActorController> m_followed;
     float lastPercent = 0;
     /// How far the camera has moved across from the rail's view to keep the fight in sight.
     Vector3 m_vShift;
