@@ -3,6 +3,7 @@
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/cameras/FollowCamera.h"
 #include "battle/stage/cameras/HellModeCamera.h"
+#include "battle/stage/maps/MapBase.h"
 #include "battle/stage/scenario/ScenarioStep.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
@@ -22,6 +23,8 @@
 #include "platform/device/Screen.h"
 #include "platform/device/WindowFocus.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/FrameClock.h"
@@ -1216,6 +1219,57 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
         player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
         WaitForLobby();
     }
+}
+
+/// Whether the battle's view sees the middle and the head of each living hero with none of the map's scenery between;
+/// else who is hidden.
+std::string ThePartyHiddenByTheScenery()
+{
+    const Handle<MapBase> map = SceneManager::FindComponent<MapBase>();
+    const Vector3 eye = HudContext::BattleCamera()->node()->position();
+    std::string hidden;
+    for (const auto& hero : ActorManager::partyMembers()) {
+        if (!hero || hero->IsDead())
+            continue;
+        const Bounds figure = FollowCamera::FigureOf(*hero);
+        for (const Vector3 spot : {figure.center, Vector3(figure.center.x, figure.max().y, figure.center.z)}) {
+            for (const auto& part : map->mapObjects()) {
+                for (const auto& drawn : part->GetComponentsInChildren<MeshRenderer>()) {
+                    const Handle<Node> place = drawn->node();
+                    if (drawn->mesh()->Crosses(place->InverseTransformPoint(eye), place->InverseTransformPoint(spot)))
+                        hidden += "the hero at " + hero->position().ToString() + " behind " + place->name() + "; ";
+                }
+            }
+        }
+    }
+    return hidden;
+}
+
+/// The look at the winners at the second mission's end, on the rail, sees the party with nothing of the scenery
+/// between, as the ride begins and once it is over, at every shape and after each live resize: it came from the
+/// leader's front, and at the road's end looked at the party through the tall crystal beyond the last clearing.
+TEST_F(Battles, TheVictoryCloseUpSeesThePartyClearOfTheScenery)
+{
+    constexpr int LookFrames = 5;
+    const std::vector<WindowShape> shapes{{1280, 720}, {432, 768}, {720, 1280}, {1024, 768}, {2560, 1080}};
+    const auto clear = [](int, int) { EXPECT_EQ(ThePartyHiddenByTheScenery(), ""); };
+    EnterLobby();
+    Screen::Resize(1280, 720);
+    StartMission(OrchardStage);
+    WaitForBattle();
+    player.WaitUntil(
+        "the look at the winners",
+        [] {
+            const auto rail = AdventureScene::currentAdventureScene()->currentCameraPath();
+            return AdventureScene::requestedFinishType() == FINISH_TYPE::WIN && IsTheRailShown() &&
+                   rail->node()->name() == "ZoomRail";
+        },
+        BattleSeconds);
+    player.Step(LookFrames);
+    player.ScreenshotShapes("battle/victory-look", shapes, clear, 2);
+    player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
+    player.Wait(3);
+    player.ScreenshotShapes("battle/victory-look-ridden", shapes, clear, 2);
 }
 
 /// The robot's entrance in the hell stage, and the duel after it, show the robot whole with its bar, and the boss

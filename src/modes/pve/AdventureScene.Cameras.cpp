@@ -2,12 +2,23 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/cameras/CameraMission.h"
 #include "battle/stage/cameras/ModeCameras.h"
+#include "battle/stage/maps/MapBase.h"
 #include "platform/animation/CameraRail.h"
 #include "platform/render/CameraEffects.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <array>
 
 namespace orvex {
 
 namespace {
+
+/// The turns about the leader tried for the look at the winners, either way from its front, in degrees.
+constexpr float VictorTurnStep = 20;
+constexpr int VictorTurns = 9;
+/// The points of the zoom rail's ride from which the look at the winners must see them.
+constexpr std::array<float, 3> RideLooks{0.0f, 0.5f, 1.0f};
 
 // How an actor that asks for the camera is framed.
 constexpr float FocusDistance = 6.5f;
@@ -24,6 +35,41 @@ void ShowRail(Handle<CameraRail> rail, bool show)
 bool IsShown(Handle<CameraRail> rail)
 {
     return rail && rail->node()->activeSelf();
+}
+
+/// Whether some of the scenery lies across the line from `from` to `to`.
+bool IsSceneryBetween(const List<Handle<Node>>& scenery, Vector3 from, Vector3 to)
+{
+    for (const auto& part : scenery) {
+        if (!part || !part->activeInHierarchy())
+            continue;
+        for (const auto& drawn : part->GetComponentsInChildren<MeshRenderer>()) {
+            const Handle<Node> place = drawn->node();
+            if (drawn->enabled() && drawn->mesh() &&
+                drawn->mesh()->Crosses(place->InverseTransformPoint(from), place->InverseTransformPoint(to)))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Whether the rail, turned so, sees the middle and the head of every living hero from each of its points with none of
+/// the scenery between.
+bool SeesThePartyClear(const CameraRail& rail, const List<Handle<Node>>& scenery)
+{
+    for (const float along : RideLooks) {
+        const Vector3 eye = rail.PositionAt(along);
+        for (const auto& hero : ActorManager::partyMembers()) {
+            if (!hero || hero->IsDead())
+                continue;
+            const Bounds figure = FollowCamera::FigureOf(*hero);
+            for (const Vector3 spot : {figure.center, Vector3(figure.center.x, figure.max().y, figure.center.z)}) {
+                if (IsSceneryBetween(scenery, eye, spot))
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -211,10 +257,29 @@ void AdventureScene::LookAtVictor(Actor leader)
         // the leader or inside it; it comes to the leader from its front, as to a boss.
         if (zoomCameraPath && leader) {
             zoomCameraPath->node()->position(leader->node()->position());
-            zoomCameraPath->node()->rotation(leader->node()->rotation());
+            TurnTheRideClearOfTheScenery(leader->node()->rotation());
         }
         SetZoomCameraPath(leader, true);
     }
+}
+
+// Mended: the look at the winners came from the leader's front whatever stood there, so that at a road's end it
+// looked at them through the scenery beyond the last clearing; of the turns nearest the front it takes the first from
+// which its whole ride sees the party clear, and the front where none does.
+void AdventureScene::TurnTheRideClearOfTheScenery(Quaternion front)
+{
+    const Handle<Node> rail = zoomCameraPath->node();
+    rail->rotation(front);
+    if (!m_curMapBase)
+        return;
+    const List<Handle<Node>>& scenery = m_curMapBase->mapObjects();
+    for (int turn = 0; turn <= 2 * VictorTurns; ++turn) {
+        const float side = turn % 2 == 0 ? 1.0f : -1.0f;
+        rail->rotation(front * Quaternion::Euler(0, side * VictorTurnStep * float((turn + 1) / 2), 0));
+        if (SeesThePartyClear(*zoomCameraPath, scenery))
+            return;
+    }
+    rail->rotation(front);
 }
 
 } // namespace orvex

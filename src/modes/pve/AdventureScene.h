@@ -281,6 +281,9 @@ private:
     void PlaceRail(Handle<Node> point, Actor leader);
     Handle<CameraRail> railInUse() const { return s_isUseCameraPath ? m_curCameraPath : nullptr; }
     void LookAtVictor(Actor leader);
+    /// Turns the zoom rail, standing at the leader, from `front` as little as lets its ride see the party clear of the
+    /// map's scenery.
+    void TurnTheRideClearOfTheScenery(Quaternion front);
     void FollowNewLeader(Actor leader);
 
     // Set-up

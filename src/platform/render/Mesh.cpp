@@ -61,6 +61,39 @@ Bounds Mesh::bounds() const
     return *m_bounds;
 }
 
+bool Mesh::Crosses(Vector3 from, Vector3 to) const
+{
+    constexpr float Parallel = 1e-8f;
+    const Vector3 along = to - from;
+    const Bounds box = bounds();
+    if (m_vertices.IsEmpty() || !Bounds::MinMax(Vector3::Min(from, to), Vector3::Max(from, to)).Intersects(box))
+        return false;
+    for (int i = 0; i + 2 < m_triangles.Count(); i += 3) {
+        const int a = m_triangles[i], b = m_triangles[i + 1], c = m_triangles[i + 2];
+        if (std::max({a, b, c}) >= m_vertices.Count() || std::min({a, b, c}) < 0)
+            continue;
+        // Where the segment meets the triangle's plane, in the triangle's own coordinates.
+        const Vector3 edge1 = m_vertices[b] - m_vertices[a];
+        const Vector3 edge2 = m_vertices[c] - m_vertices[a];
+        const Vector3 across = Vector3::Cross(along, edge2);
+        const float determinant = Vector3::Dot(edge1, across);
+        if (std::abs(determinant) < Parallel)
+            continue;
+        const Vector3 offset = from - m_vertices[a];
+        const float u = Vector3::Dot(offset, across) / determinant;
+        if (u < 0 || u > 1)
+            continue;
+        const Vector3 turned = Vector3::Cross(offset, edge1);
+        const float v = Vector3::Dot(along, turned) / determinant;
+        if (v < 0 || u + v > 1)
+            continue;
+        const float share = Vector3::Dot(edge2, turned) / determinant;
+        if (share >= 0 && share <= 1)
+            return true;
+    }
+    return false;
+}
+
 void Mesh::Clear()
 {
     vertices({});

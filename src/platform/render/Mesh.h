@@ -30,6 +30,8 @@ public:
     std::vector<Triangle> ValidTriangles() const;
     /// The box around the vertices.
     Bounds bounds() const;
+    /// Whether a triangle, from either side, lies across the segment from `from` to `to`, in the mesh's own space.
+    bool Crosses(Vector3 from, Vector3 to) const;
     void Clear();
     /// Gives each vertex the mean direction of the triangles that use it.
     void RecalculateNormals();

@@ -49,6 +49,8 @@ public:
     void SetHellBossLight(bool bActive);
     void SetHellTitanframeLight(bool bActive);
     const BloomSettings& bloomSettings() const { return m_bloomSettings; }
+    /// The scenery: what stands about the route, drawn but never walked through.
+    const List<Handle<Node>>& mapObjects() const { return m_arrMapObjects; }
 
     /// The map's bloom takes the place of the mode's.
     bool m_bUseBloomSettings = false;
