@@ -587,6 +587,36 @@ void ExpectTheFightAboutTheBandsMiddle()
         << "band from " << cards << " to " << topRow;
 }
 
+/// The second mission begun on a narrow phone and widened to an ultrawide window as the first wave is met: as the next
+/// wave comes at the party, the road rail keeps it and the party inside the window, clear of the HUD, below its top row
+/// and about the middle of the room between the top row and the cards, there and at every shape after a live resize:
+/// the next wave stood at the window's top edge with the party in its upper third, and on a squarer screen the fight
+/// stood in its top third.
+TEST_F(Battles, TheRoadRailKeepsTheNextWaveInSightAfterALiveResize)
+{
+    constexpr int SettleFrames = 20;
+    EnterLobbyAsNewcomerBefore(OrchardStage);
+    Screen::Resize(432, 768);
+    StartMission(OrchardStage);
+    WaitForBattle();
+    ReachTheFirstWave(player);
+    Screen::Resize(2560, 1080);
+    ReachTheEndOfAWave(player, &IsTheRailShown);
+    // Some of the next wave has set upon the party, or the party upon it, before the two have met.
+    player.WaitUntil(
+        "the next wave", [] { return FightersOfTheParty().Count() > ActorManager::partyMembers().Count(); },
+        BattleSeconds);
+    player.Step(SettleFrames);
+    const auto onTheRail = [](int width, int height) {
+        ASSERT_TRUE(IsTheRailShown()) << "the rail is not shown";
+        ExpectTheFightInSight(width, height, true);
+        ExpectTheFightAboutTheBandsMiddle();
+    };
+    player.ScreenshotShapes("battle/rail-next-wave",
+                            {{2560, 1080}, {1024, 768}, {432, 768}, {720, 1280}, {1280, 720}, {2560, 1080}}, onTheRail,
+                            2);
+}
+
 /// With the leader and the next hero down and one hero left to fight the third mission's boss, the road rail keeps
 /// that hero and the boss in sight, about the middle of the room between the top row and the cards, at every shape and
 /// after each live resize: the rail went on following the fallen leader and showed an empty floor, with the fight at
