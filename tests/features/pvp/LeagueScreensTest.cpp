@@ -100,6 +100,21 @@ protected:
             [](const Handle<T>& each) { return each->node()->activeInHierarchy(); });
     }
 
+    /// The match screen with three opponents, of five, four and three cards, the first waiting to be fought; its
+    /// shown opponents' cells.
+    List<Handle<UIPanelDimWarMatchEnemyItem>> OpenMatch(EDimWarEnemyState second, EDimWarEnemyState third)
+    {
+        auto enemies = P_DIM_WAR_ENEMY_DECK_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS);
+        enemies.SetEnemy1Info(*Opponent(1, 0, 5, EDimWarEnemyState::DES_BATTLE_WAIT));
+        enemies.SetEnemy2Info(*Opponent(2, 0, 4, second));
+        enemies.SetEnemy3Info(*Opponent(3, 1, 3, third));
+        const auto match = Open<UIPanelDimWarMatch>("DIM_WAR_MATCH");
+        match->InitDimWarMatch();
+        OrvexRPGNetwork::Deliver(enemies.Build());
+        player.Step();
+        return ShownBelow<UIPanelDimWarMatchEnemyItem>(match->node());
+    }
+
     bool Shows(const std::string& className, const std::string& field, int index = 0) const
     {
         const auto nodes = ByField(className, field, index).find();
@@ -169,16 +184,7 @@ TEST_F(LeagueScreens, TheBadgeFollowsThePointsAndShowsThemBelowEveryLeague)
 TEST_F(LeagueScreens, EachOpponentTakesTheLayoutOfItsTeamAndABeatenOneIsCovered)
 {
     Stand(130, 2, 0, 5, 1);
-    auto enemies = P_DIM_WAR_ENEMY_DECK_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS);
-    enemies.SetEnemy1Info(*Opponent(1, 0, 5, EDimWarEnemyState::DES_BATTLE_WAIT));
-    enemies.SetEnemy2Info(*Opponent(2, 0, 4, EDimWarEnemyState::DES_BATTLE_LOSE));
-    enemies.SetEnemy3Info(*Opponent(3, 1, 3, EDimWarEnemyState::DES_BATTLE_WIN));
-    const auto match = Open<UIPanelDimWarMatch>("DIM_WAR_MATCH");
-    match->InitDimWarMatch();
-    OrvexRPGNetwork::Deliver(enemies.Build());
-    player.Step();
-
-    const auto cells = ShownBelow<UIPanelDimWarMatchEnemyItem>(match->node());
+    const auto cells = OpenMatch(EDimWarEnemyState::DES_BATTLE_LOSE, EDimWarEnemyState::DES_BATTLE_WIN);
     ASSERT_EQ(cells.Count(), 3);
     const auto shows = [&](int cell, const char* part) {
         return cells[cell]->node()->FindDescendant(part)->activeInHierarchy();
@@ -225,15 +231,7 @@ TEST_F(LeagueScreens, EachOpponentTakesTheLayoutOfItsTeamAndABeatenOneIsCovered)
 TEST_F(LeagueScreens, AnOpponentsCardsTakeTheRoomOfTheirCellInEveryShape)
 {
     Stand(130, 2, 0, 5, 1);
-    auto enemies = P_DIM_WAR_ENEMY_DECK_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS);
-    enemies.SetEnemy1Info(*Opponent(1, 0, 5, EDimWarEnemyState::DES_BATTLE_WAIT));
-    enemies.SetEnemy2Info(*Opponent(2, 0, 4, EDimWarEnemyState::DES_BATTLE_WAIT));
-    enemies.SetEnemy3Info(*Opponent(3, 1, 3, EDimWarEnemyState::DES_BATTLE_WAIT));
-    const auto match = Open<UIPanelDimWarMatch>("DIM_WAR_MATCH");
-    match->InitDimWarMatch();
-    OrvexRPGNetwork::Deliver(enemies.Build());
-    player.Step();
-    const auto cells = ShownBelow<UIPanelDimWarMatchEnemyItem>(match->node());
+    const auto cells = OpenMatch(EDimWarEnemyState::DES_BATTLE_WAIT, EDimWarEnemyState::DES_BATTLE_WAIT);
     ASSERT_EQ(cells.Count(), 3);
     // The width of a cell's first card, in the canvas's units.
     const auto cardWidth = [&](int cell) {
