@@ -30,4 +30,14 @@ void PauseNotices();
 /// Stops the stopwatch that the start reply began, and gives the seconds played.
 int StopBattleClock(std::string_view stopwatch = {});
 
+/// The builder with the end of a fight set: whether it was won, the heroes' and the monsters' records, and the seconds
+/// played by the stopwatch that the start reply began.
+auto WithOutcome(auto request, bool isWin, const auto& kestrelStats, const auto& monsterStats,
+                 std::string_view stopwatch = {})
+{
+    request.SetIsWin(isWin).AddRangeKestrelStats(kestrelStats).AddRangeMonsterStats(monsterStats);
+    request.SetPlayTime(StopBattleClock(stopwatch));
+    return request;
+}
+
 } // namespace orvex

@@ -39,12 +39,9 @@ void OrvexRPGNetwork::SEND_P_MISSION_END_REQ(int64_t guid, int mapId, int diffic
                              .SetGuid(guid)
                              .SetMapId(mapId)
                              .SetDifficult(difficulty)
-                             .SetIsWin(isWin)
-                             .AddRangeKestrelStats(kestrelStats)
-                             .AddRangeMonsterStats(monsterStats)
-                             .SetClearGrade(clearGrade)
-                             .SetPlayTime(StopBattleClock());
-    Request(WithHeroes(request, {kestrelId1, kestrelId2, kestrelId3, kestrelId4, kestrelId5}));
+                             .SetClearGrade(clearGrade);
+    Request(WithHeroes(WithOutcome(request, isWin, kestrelStats, monsterStats),
+                       {kestrelId1, kestrelId2, kestrelId3, kestrelId4, kestrelId5}));
 }
 
 void OrvexRPGNetwork::SEND_P_MISSION_ENTRY_INIT_REQ(int64_t guid, int mapId, int difficulty)
@@ -76,15 +73,9 @@ void OrvexRPGNetwork::SEND_P_DOW_END_REQ(int64_t guid, int mapId, int kestrelId1
                                          const List<S_KESTREL_STATS>& kestrelStats,
                                          const List<S_MONSTER_STATS>& monsterStats, int clearGrade)
 {
-    const auto request = P_DOW_END_REQ::CreateBuilder()
-                             .SetGuid(guid)
-                             .SetMapId(mapId)
-                             .SetIsWin(isWin)
-                             .AddRangeKestrelStats(kestrelStats)
-                             .AddRangeMonsterStats(monsterStats)
-                             .SetClearGrade(clearGrade)
-                             .SetPlayTime(StopBattleClock());
-    Request(WithHeroes(request, {kestrelId1, kestrelId2, kestrelId3, kestrelId4, kestrelId5}));
+    const auto request = P_DOW_END_REQ::CreateBuilder().SetGuid(guid).SetMapId(mapId).SetClearGrade(clearGrade);
+    Request(WithHeroes(WithOutcome(request, isWin, kestrelStats, monsterStats),
+                       {kestrelId1, kestrelId2, kestrelId3, kestrelId4, kestrelId5}));
 }
 
 void OrvexRPGNetwork::SEND_P_DOW_ENTRY_INIT_REQ(int64_t guid, int mapId)
@@ -121,14 +112,10 @@ void OrvexRPGNetwork::SEND_P_HELL_MISSION_END_REQ(int64_t guid, int mapId, const
                              .SetGuid(guid)
                              .SetMapId(mapId)
                              .SetTitanframeId(titanframeId)
-                             .SetIsWin(isWin)
                              .SetClearGrade(clearGrade)
                              .SetUseEnergy(useEnergy)
-                             .AddRangeKestrelStats(kestrelStats)
-                             .AddRangeMonsterStats(monsterStats)
-                             .AddRangeTitanframeStats(titanframeStats)
-                             .SetPlayTime(StopBattleClock(HellMissionStopwatch));
-    Request(WithHeroes(request, HeroesOf(*deck)));
+                             .AddRangeTitanframeStats(titanframeStats);
+    Request(WithHeroes(WithOutcome(request, isWin, kestrelStats, monsterStats, HellMissionStopwatch), HeroesOf(*deck)));
 }
 
 void OrvexRPGNetwork::SEND_P_TITANFRAME_MISSION_START_REQ(int64_t guid, int mapId, int difficulty, int kestrelId1,
@@ -153,13 +140,10 @@ void OrvexRPGNetwork::SEND_P_TITANFRAME_MISSION_END_REQ(int64_t guid, int mapId,
                              .SetGuid(guid)
                              .SetMapId(mapId)
                              .SetDifficult(difficulty)
-                             .SetIsWin(isWin)
-                             .AddRangeKestrelStats(kestrelStats)
-                             .AddRangeMonsterStats(monsterStats)
                              .SetClearGrade(clearGrade)
-                             .SetTitanframeId(UserManager::userTitanframe()->charID())
-                             .SetPlayTime(StopBattleClock());
-    Request(WithHeroes(request, {kestrelId1, kestrelId2, kestrelId3, kestrelId4, kestrelId5}));
+                             .SetTitanframeId(UserManager::userTitanframe()->charID());
+    Request(WithHeroes(WithOutcome(request, isWin, kestrelStats, monsterStats),
+                       {kestrelId1, kestrelId2, kestrelId3, kestrelId4, kestrelId5}));
 }
 
 void OrvexRPGNetwork::SEND_P_TITANFRAME_MISSION_ENTRY_INIT_REQ(int64_t guid, int mapId, int difficulty)

@@ -24,14 +24,8 @@ void OrvexRPGNetwork::SEND_P_TOWER_END_REQ(int64_t guid, int floor, bool isWin,
                                            const List<S_KESTREL_STATS>& kestrelStats,
                                            const List<S_MONSTER_STATS>& monsterStats, const List<int>& kestrelIds)
 {
-    const auto request = P_TOWER_END_REQ::CreateBuilder()
-                             .SetGuid(guid)
-                             .SetFloor(floor)
-                             .SetIsWin(isWin)
-                             .AddRangeKestrelStats(kestrelStats)
-                             .AddRangeMonsterStats(monsterStats)
-                             .SetPlayTime(StopBattleClock());
-    Request(WithHeroes(request, HeroesOf(kestrelIds)));
+    const auto request = P_TOWER_END_REQ::CreateBuilder().SetGuid(guid).SetFloor(floor);
+    Request(WithHeroes(WithOutcome(request, isWin, kestrelStats, monsterStats), HeroesOf(kestrelIds)));
 }
 
 void OrvexRPGNetwork::SEND_P_TOWER_ROULETTE_REQ(int64_t guid)
@@ -72,14 +66,11 @@ void OrvexRPGNetwork::SEND_P_EVENT_DUNGEON_END_REQ(int dungeonId, int difficulty
                                                    const List<S_KESTREL_STATS>& kestrelStats,
                                                    const List<S_MONSTER_STATS>& monsterStats)
 {
-    Request(P_EVENT_DUNGEON_END_REQ::CreateBuilder()
-                .SetGuid(UserManager::UserNo().Value())
-                .SetDungeonId(dungeonId)
-                .SetDiff(difficulty)
-                .SetIsWin(isWin)
-                .AddRangeKestrelStats(kestrelStats)
-                .AddRangeMonsterStats(monsterStats)
-                .SetPlayTime(StopBattleClock()));
+    const auto request = P_EVENT_DUNGEON_END_REQ::CreateBuilder()
+                             .SetGuid(UserManager::UserNo().Value())
+                             .SetDungeonId(dungeonId)
+                             .SetDiff(difficulty);
+    Request(WithOutcome(request, isWin, kestrelStats, monsterStats));
 }
 
 void OrvexRPGNetwork::SEND_P_INGAME_SEASON_TOWER_REQ()
@@ -103,15 +94,8 @@ void OrvexRPGNetwork::SEND_P_SEASON_TOWER_END_REQ(int64_t guid, int seasonId, in
                                                   const List<S_MONSTER_STATS>& monsterStats,
                                                   const List<int>& kestrelIds)
 {
-    const auto request = P_SEASON_TOWER_END_REQ::CreateBuilder()
-                             .SetGuid(guid)
-                             .SetSeasonId(seasonId)
-                             .SetFloor(floor)
-                             .SetIsWin(isWin)
-                             .AddRangeKestrelStats(kestrelStats)
-                             .AddRangeMonsterStats(monsterStats)
-                             .SetPlayTime(StopBattleClock());
-    Request(WithHeroes(request, HeroesOf(kestrelIds)));
+    const auto request = P_SEASON_TOWER_END_REQ::CreateBuilder().SetGuid(guid).SetSeasonId(seasonId).SetFloor(floor);
+    Request(WithHeroes(WithOutcome(request, isWin, kestrelStats, monsterStats), HeroesOf(kestrelIds)));
 }
 
 } // namespace orvex
