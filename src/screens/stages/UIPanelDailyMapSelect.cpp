@@ -8,7 +8,6 @@
 #include "hud/robot/SummonRecharge.h"
 #include "lobby/hub/HubServices.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "screens/items/UIPopupItemFind.h"
@@ -47,7 +46,6 @@ using enum EInGameEventType;
 
 constexpr int TopDifficulty = StageDailyDungeonData::DIFFICULTY_COUNT;
 constexpr int SweepTicketItem = 1004;
-constexpr float EventRefreshSeconds = 1;
 constexpr float EventOutline = 2;
 constexpr float FullHp = 1;
 
@@ -273,13 +271,7 @@ void UIPanelDailyMapSelect::UpdateTicket()
 
 void UIPanelDailyMapSelect::RefreshInGameEventBonus()
 {
-    if (inGameEventRefreshTimeElapsedTime > EventRefreshSeconds) {
-        if (InGameEventManager::IsInstantiated())
-            InGameEventManager::Instance()->UpdateInGameEvent(true);
-        inGameEventRefreshTimeElapsedTime = 0;
-    } else {
-        inGameEventRefreshTimeElapsedTime += Time::unscaledDeltaTime();
-    }
+    InGameEventManager::UpdateForWindow(inGameEventRefreshTimeElapsedTime);
 }
 
 void UIPanelDailyMapSelect::SetMonster(const List<int>& listMapPacks, int iDifficulty)

@@ -9,7 +9,6 @@
 #include "lobby/hub/HubServices.h"
 #include "modes/EventDungeonManager.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
@@ -54,7 +53,6 @@ using EResetType = EventDungeonData::EResetType;
 using EReason = UserManager::EEventDungeonUnlockResultReason;
 
 constexpr int LevelWithoutRecord = 60;
-constexpr float EventRefreshSeconds = 1;
 constexpr float StripStart = 0.0001f;
 constexpr float FullHp = 1;
 const Color Shortage(1, 0, 0, 1);
@@ -432,13 +430,7 @@ List<Ref<const SpawnInfo>> UIPanelEventDungeon::InitMonsters(const std::string& 
 
 void UIPanelEventDungeon::RefreshInGameEventBonus()
 {
-    if (inGameEventRefreshTimeElapsedTime > EventRefreshSeconds) {
-        if (InGameEventManager::IsInstantiated())
-            InGameEventManager::Instance()->UpdateInGameEvent(true);
-        inGameEventRefreshTimeElapsedTime = 0;
-    } else {
-        inGameEventRefreshTimeElapsedTime += Time::unscaledDeltaTime();
-    }
+    InGameEventManager::UpdateForWindow(inGameEventRefreshTimeElapsedTime);
 }
 
 // ---- The player's choices. ----

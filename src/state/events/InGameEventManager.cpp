@@ -4,6 +4,7 @@
 #include "foundation/VornDefines.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/runtime/Reflect.h"
+#include "platform/scene/Time.h"
 #include "protocol/quest/QuestRecords.h"
 #include "startup/EngineManager.h"
 #include "state/EventQuestInfo.h"
@@ -22,6 +23,7 @@ using S_INGAME_EVENT = InGameEventManager::S_INGAME_EVENT;
 
 /// A mission event with this difficulty, or a higher one, is for all of them.
 constexpr int EveryDifficulty = 3;
+constexpr float WindowUpdateSeconds = 1;
 
 bool IsRunning(const S_INGAME_EVENT& event)
 {
@@ -101,6 +103,17 @@ void InGameEventManager::CollectInGameEvent(const List<S_INGAME_EVENT>& events)
         return std::pair(isComing, isComing ? event.StartTime() : event.EndTime());
     });
     NotifyChanged();
+}
+
+void InGameEventManager::UpdateForWindow(float& elapsed)
+{
+    if (elapsed > WindowUpdateSeconds) {
+        if (IsInstantiated())
+            Instance()->UpdateInGameEvent(true);
+        elapsed = 0;
+    } else {
+        elapsed += Time::unscaledDeltaTime();
+    }
 }
 
 void InGameEventManager::UpdateInGameEvent(bool notifyChanged)

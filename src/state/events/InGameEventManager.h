@@ -34,6 +34,10 @@ public:
     void CollectInGameEvent(const List<S_INGAME_EVENT>& events);
     /// Drops the events that have ended. With `notifyChanged` it also starts those that are due, and announces changes.
     void UpdateInGameEvent(bool notifyChanged = true);
+    /// For a window that shows the events' bonuses: updates the events, announcing changes, once more than a second
+    /// has passed by `elapsed`, the unscaled frame time that the window's calls have counted since the last update;
+    /// otherwise counts this call's frame.
+    static void UpdateForWindow(float& elapsed);
     void NotifyChanged();
     void Clear();
 
