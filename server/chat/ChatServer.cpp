@@ -50,10 +50,8 @@ void ChatServer::OnFrame(Peer& peer, const Frame& frame)
 {
     const WireMessage request = ParsePacket(frame.id, frame.body);
     const Fault fault = m_services.switches.TakeFault(frame.id);
-    if (fault.kind == EFault::STALL)
+    if (LeavesUnanswered(fault, peer))
         return;
-    if (fault.kind == EFault::HANG_UP)
-        return peer.Close();
 
     const auto reply =
         fault.kind == EFault::REFUSE ? FailureReply(frame.id, fault.code) : Answer(peer, request, fault.kind);

@@ -238,4 +238,11 @@ void Listener::Start()
     m_acceptor->Start();
 }
 
+bool LeavesUnanswered(const Fault& fault, Peer& peer)
+{
+    if (fault.kind == EFault::HANG_UP)
+        peer.Close();
+    return fault.kind == EFault::STALL || fault.kind == EFault::HANG_UP;
+}
+
 } // namespace orvex::server

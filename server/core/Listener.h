@@ -27,6 +27,9 @@ public:
     int64_t admitted = 0;
 };
 
+/// Whether a request's fault leaves it unanswered: a stall does, and a hang-up, which this closes the connection for.
+bool LeavesUnanswered(const Fault& fault, Peer& peer);
+
 /// Accepts connections on loopback and cuts what they send into frames. A malformed frame, or an error raised by the
 /// handler, closes that connection alone. The handler runs under the services' lock.
 class Listener {

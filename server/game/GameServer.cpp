@@ -55,10 +55,8 @@ void GameServer::OnFrame(Peer& peer, const Frame& frame)
 {
     const WireMessage request = ParsePacket(frame.id, frame.body);
     const Fault fault = m_services.switches.TakeFault(frame.id);
-    if (fault.kind == EFault::STALL)
+    if (LeavesUnanswered(fault, peer))
         return;
-    if (fault.kind == EFault::HANG_UP)
-        return peer.Close();
 
     Bytes answer;
     try {
