@@ -16,7 +16,7 @@
 #include "state/UserManager.h"
 #include "state/social/Friend.h"
 #include "tests/support/QueuedRequests.h"
-#include "tests/support/WindowTest.h"
+#include "tests/support/SocialWindowTest.h"
 
 namespace orvex {
 
@@ -25,25 +25,12 @@ namespace {
 using enum EFriendState;
 using enum EPacketID;
 
-constexpr int64_t Me = 7;
-
-class FriendWindow : public WindowTest {
+class FriendWindow : public SocialWindowTest {
 protected:
-    FriendWindow()
-    {
-        UserManager::UserNo().Value(Me);
-        UserManager::SetUserName("Wren");
-        UserManager::UserLevel().Value(30);
-        // The clock goes on from here with the driven one.
-        OrvexRPGNetwork::SetServerTime(1'772'452'800);
-    }
-
     ~FriendWindow() override
     {
-        EngineManager::onLogOut.Raise();
         UserManager::ClearFriendList();
         UIPanelFriend::s_bIsWaitingSendAck = false;
-        QueuedRequests::Take();
     }
 
     static S_USER_BASIC_INFO User(int64_t guid, const std::string& nick)

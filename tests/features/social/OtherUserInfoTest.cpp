@@ -14,7 +14,7 @@
 #include "state/guild/GuildMember.h"
 #include "state/social/Friend.h"
 #include "tests/support/QueuedRequests.h"
-#include "tests/support/WindowTest.h"
+#include "tests/support/SocialWindowTest.h"
 #include "ui/widgets/PartHolders.h"
 
 namespace orvex {
@@ -25,24 +25,9 @@ using enum EFriendState;
 using enum EGuildMemberGrade;
 using Tab = UIPopupOtherUserInfo::EToggleType;
 
-constexpr int64_t Me = 7;
-
-class OtherUserInfo : public WindowTest {
+class OtherUserInfo : public SocialWindowTest {
 protected:
-    OtherUserInfo()
-    {
-        UserManager::UserNo().Value(Me);
-        UserManager::SetUserName("Wren");
-        UserManager::UserLevel().Value(30);
-        OrvexRPGNetwork::SetServerTime(1'772'452'800);
-    }
-
-    ~OtherUserInfo() override
-    {
-        EngineManager::onLogOut.Raise();
-        UserManager::ClearFriendList();
-        QueuedRequests::Take();
-    }
+    ~OtherUserInfo() override { UserManager::ClearFriendList(); }
 
     static S_USER_BASIC_INFO User(int64_t guid, const std::string& nick)
     {

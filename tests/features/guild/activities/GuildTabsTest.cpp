@@ -27,7 +27,7 @@
 #include "state/social/GameUser.h"
 #include "tables/records/account/UserExpData.h"
 #include "tests/support/QueuedRequests.h"
-#include "tests/support/WindowTest.h"
+#include "tests/support/SocialWindowTest.h"
 
 namespace orvex {
 
@@ -36,10 +36,8 @@ namespace {
 using enum EGuildMemberGrade;
 using enum EQuestState;
 
-constexpr int64_t Me = 7;
 constexpr int64_t Friend = 11;
 constexpr int64_t Stranger = 99;
-constexpr int Stamp = 1'772'452'800;
 constexpr int Hour = 3'600;
 constexpr int Day = 86'400;
 /// Of the sample tables: five days to play, one to confirm and one to rest.
@@ -54,22 +52,9 @@ Target ByComponent()
             }};
 }
 
-class GuildTabs : public WindowTest {
+class GuildTabs : public SocialWindowTest {
 protected:
-    GuildTabs()
-    {
-        UserManager::UserNo().Value(Me);
-        UserManager::SetUserName("Wren");
-        UserManager::UserLevel().Value(30);
-        OrvexRPGNetwork::SetServerTime(Stamp);
-        ReceiveGuild();
-    }
-
-    ~GuildTabs() override
-    {
-        EngineManager::onLogOut.Raise();
-        QueuedRequests::Take();
-    }
+    GuildTabs() { ReceiveGuild(); }
 
     static void ReceiveGuild()
     {
@@ -92,15 +77,6 @@ protected:
         }
         GuildManager::Instance()->ReceivedGuildInfo(ack.Build());
         QueuedRequests::Take();
-    }
-
-    Handle<UIPanelGuildLobby> ShowLobby()
-    {
-        const auto lobby = Open<UIPanelGuildLobby>("GUILD_LOBBY");
-        lobby->InitGuildLobby();
-        player.Step(2);
-        QueuedRequests::Take();
-        return lobby;
     }
 
     static std::string TextOf(const Handle<Label>& label) { return label->text(); }

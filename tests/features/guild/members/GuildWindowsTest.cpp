@@ -30,7 +30,7 @@
 #include "tables/records/account/UserExpData.h"
 #include "tests/support/QueuedRequests.h"
 #include "tests/support/ScreenFaults.h"
-#include "tests/support/WindowTest.h"
+#include "tests/support/SocialWindowTest.h"
 
 #include <limits>
 
@@ -42,26 +42,10 @@ using enum EGuildMemberGrade;
 using enum EGuildType;
 using enum EResponseType;
 
-constexpr int64_t Me = 7;
-constexpr int Stamp = 1'772'452'800;
 constexpr int Day = 86'400;
 
-class GuildWindows : public WindowTest {
+class GuildWindows : public SocialWindowTest {
 protected:
-    GuildWindows()
-    {
-        UserManager::UserNo().Value(Me);
-        UserManager::SetUserName("Wren");
-        UserManager::UserLevel().Value(30);
-        OrvexRPGNetwork::SetServerTime(Stamp);
-    }
-
-    ~GuildWindows() override
-    {
-        EngineManager::onLogOut.Raise();
-        QueuedRequests::Take();
-    }
-
     static S_USER_BASIC_INFO User(int64_t guid, const std::string& nick, int level = 20, int lastLogin = Stamp)
     {
         return GameUser::PlayerBasicInfo()
@@ -102,15 +86,6 @@ protected:
         }
         GuildManager::Instance()->ReceivedGuildInfo(ack.Build());
         QueuedRequests::Take();
-    }
-
-    Handle<UIPanelGuildLobby> ShowLobby()
-    {
-        const auto lobby = Open<UIPanelGuildLobby>("GUILD_LOBBY");
-        lobby->InitGuildLobby();
-        player.Step(2);
-        QueuedRequests::Take();
-        return lobby;
     }
 
     bool Sees(const std::string& window, const std::string& cls, const std::string& field) const

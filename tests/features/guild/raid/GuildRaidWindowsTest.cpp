@@ -26,7 +26,7 @@
 #include "state/social/GameUser.h"
 #include "tables/records/account/UserExpData.h"
 #include "tests/support/QueuedRequests.h"
-#include "tests/support/WindowTest.h"
+#include "tests/support/SocialWindowTest.h"
 #include "ui/Places.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
@@ -42,8 +42,6 @@ using enum EGuildMemberGrade;
 using enum EResultCode;
 using EGuildRaidContentsType = UIGuildRaidContents::EGuildRaidContentsType;
 
-constexpr int64_t Me = 7;
-constexpr int Stamp = 1'772'452'800;
 constexpr int Hour = 3'600;
 constexpr int Day = 86'400;
 // The sample raid table: boss n has 100,000 n² health, costs 20 stamina, stays open 2 days and rests 1 hour.
@@ -54,7 +52,7 @@ constexpr int Tavi = 103'210'000;
 constexpr int Maren = 103'220'000;
 constexpr int Pip = 103'230'000;
 
-S_GUILD_RAID_MONSTER_INFO Raid(int raidNo, int boss, int64_t health, int endTime = Stamp + Hour)
+S_GUILD_RAID_MONSTER_INFO Raid(int raidNo, int boss, int64_t health, int endTime = SocialWindowTest::Stamp + Hour)
 {
     return S_GUILD_RAID_MONSTER_INFO::CreateBuilder()
         .SetRaidNo(raidNo)
@@ -65,22 +63,8 @@ S_GUILD_RAID_MONSTER_INFO Raid(int raidNo, int boss, int64_t health, int endTime
 }
 
 /// The player in a guild of three, joined two days ago, with the raid board in front.
-class GuildRaidWindows : public WindowTest {
+class GuildRaidWindows : public SocialWindowTest {
 protected:
-    GuildRaidWindows()
-    {
-        UserManager::UserNo().Value(Me);
-        UserManager::SetUserName("Wren");
-        UserManager::UserLevel().Value(30);
-        OrvexRPGNetwork::SetServerTime(Stamp);
-    }
-
-    ~GuildRaidWindows() override
-    {
-        EngineManager::onLogOut.Raise();
-        QueuedRequests::Take();
-    }
-
     static void ReceiveGuild(EGuildMemberGrade myGrade, int stamina = 35)
     {
         auto basics = S_GUILD_BASIC_INFO::CreateBuilder().SetGuid(4).SetName("Lanterns").SetIntro("Warm");
@@ -120,8 +104,8 @@ protected:
         OrvexRPGNetwork::Deliver(ack.SetGuildRaidRevivalTime(revivalTime).SetGuildRaidPaidRevivalCount(paid).Build());
     }
 
-    /// The guild's lobby, opened and drawn.
-    void ShowLobby()
+    /// The guild's lobby, opened and drawn, with the requests that it sent still queued.
+    void OpenLobby()
     {
         lobby = Open<UIPanelGuildLobby>("GUILD_LOBBY");
         lobby->InitGuildLobby();
@@ -130,7 +114,7 @@ protected:
 
     Handle<UIPanelGuildLobby> ShowRaidTab()
     {
-        ShowLobby();
+        OpenLobby();
         lobby->OnClickRaid();
         player.Step(2);
         return lobby;
@@ -406,7 +390,7 @@ TEST_F(GuildRaidWindows, RaidStaminaIsDrawnWithTheTopBarsPictureWhereverItStands
 TEST_F(GuildRaidWindows, TheRankingGivesEqualScoresTheRankOfTheFirst)
 {
     ReceiveGuild(GUILD_MEMBER);
-    ShowLobby();
+    OpenLobby();
     auto ack = P_GUILD_RAID_TOP_RANK_ACK::CreateBuilder().SetRank(5).SetScore(0);
     int id = 20;
     for (const int score : {100, 90, 90, 80, 80, 70}) {
@@ -456,7 +440,7 @@ TEST_F(GuildRaidWindows, ARankingThatCameBeforeTheLobbysFirstFrameIsShown)
 TEST_F(GuildRaidWindows, ARankingsLongNameTakesASecondLineAtItsOwnSize)
 {
     ReceiveGuild(GUILD_MEMBER);
-    ShowLobby();
+    OpenLobby();
     auto ack = P_GUILD_RAID_TOP_RANK_ACK::CreateBuilder().SetRank(1).SetScore(1200);
     ack.AddRankList(S_GUILD_RAID_RANK::CreateBuilder()
                         .SetRank(1)
