@@ -478,7 +478,7 @@ void UITutorialGuidePointer::Place(const Node& target)
 List<Rect> UITutorialGuidePointer::PartsBeneath()
 {
     const Handle<Node> popups = UIWindowManager::PopupRootTransform();
-    const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
+    const Handle<Node> window = TargetWindow();
     if (!window || !popups || !window->IsChildOf(popups)) {
         m_arrBeneath.Clear();
         return {};
@@ -598,7 +598,7 @@ Handle<Node> UITutorialGuidePointer::StepWindow(const Node& target)
 List<Rect> UITutorialGuidePointer::OtherParts() const
 {
     List<Rect> parts;
-    const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
+    const Handle<Node> window = TargetWindow();
     if (!window)
         return parts;
     for (const Handle<Control>& control : window->GetComponentsInChildren<Control>()) {
@@ -615,7 +615,7 @@ List<Rect> UITutorialGuidePointer::OtherParts() const
 List<Rect> UITutorialGuidePointer::Heads() const
 {
     List<Rect> parts;
-    const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
+    const Handle<Node> window = TargetWindow();
     if (!window)
         return parts;
     for (const Handle<UICharacterModel>& figure : window->GetComponentsInChildren<UICharacterModel>()) {
@@ -635,7 +635,7 @@ List<Rect> UITutorialGuidePointer::Heads() const
 List<Rect> UITutorialGuidePointer::Panels() const
 {
     List<Rect> parts;
-    const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
+    const Handle<Node> window = TargetWindow();
     if (!window)
         return parts;
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
@@ -688,7 +688,7 @@ List<Rect> UITutorialGuidePointer::Panels() const
 List<Rect> UITutorialGuidePointer::Gauges() const
 {
     List<Rect> parts;
-    const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
+    const Handle<Node> window = TargetWindow();
     if (!window)
         return parts;
     for (const Handle<Slider>& gauge : window->GetComponentsInChildren<Slider>()) {
@@ -703,10 +703,9 @@ List<Rect> UITutorialGuidePointer::Gauges() const
 List<Rect> UITutorialGuidePointer::Marks() const
 {
     List<Rect> parts;
-    const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
+    const Handle<Node> window = TargetWindow();
     if (!window)
         return parts;
-    const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
     constexpr int LeastMarks = 3;
     List<Handle<Node>> rows;
     for (const Handle<Image>& image : window->GetComponentsInChildren<Image>()) {
@@ -738,7 +737,7 @@ List<Rect> UITutorialGuidePointer::Marks() const
 
 List<Rect> UITutorialGuidePointer::Titles() const
 {
-    const Handle<Node> window = m_target ? StepWindow(*m_target) : nullptr;
+    const Handle<Node> window = TargetWindow();
     return window ? TitlesIn(*window) : List<Rect>();
 }
 

@@ -140,6 +140,8 @@ private:
     void Place(const Node& target);
     /// The window of the control, or the hub for a control of the hub.
     static Handle<Node> StepWindow(const Node& target);
+    /// The step window of the control that the guide points at, or none while it points at nothing.
+    Handle<Node> TargetWindow() const { return m_target ? StepWindow(*m_target) : nullptr; }
     List<Rect> Subject(const Node& target) const;
     /// What else of the control's window the box should leave in sight where it can: its buttons and its title.
     List<Rect> OtherParts() const;
