@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "screens/stages/UIStageInfo.h"
@@ -66,8 +67,23 @@ bool BoxCovers(const UITutorialGuidePointer& pointer, const Rect& what)
     return shared.width > Rounding && shared.height > Rounding;
 }
 
+/// The part of a node on screen that the masks that it stands in leave in sight, and in reach of a tap.
+Rect SeenRect(const Node& node)
+{
+    Rect seen = Canvas::ScreenRectOf(node);
+    for (const Node* at = &node; at; at = at->parent().get()) {
+        if (const Handle<Mask> mask = at->GetComponent<Mask>(); mask && mask->enabled()) {
+            const Rect clip = mask->clipRect();
+            const Vector2 first = Canvas::LocalToScreen(*at, clip.min());
+            const Vector2 second = Canvas::LocalToScreen(*at, clip.max());
+            seen = seen.Intersection(Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second)));
+        }
+    }
+    return seen;
+}
+
 /// Whether the pointing hand lies over a control of its step's window, or of the hub, that the player may tap, or over
-/// the words of a text, its own control's too.
+/// the words of a text, its own control's too; a list's entry scrolled out of its view is neither.
 bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string& covered)
 {
     const Handle<Node> target = pointer.target();
@@ -85,7 +101,7 @@ bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string&
     constexpr float Rounding = 1;
     const Rect hand = Canvas::ScreenRectOf(*pointer.m_transHand);
     const auto covers = [&](const Node& node) {
-        const Rect shared = hand.Intersection(Canvas::ScreenRectOf(node));
+        const Rect shared = hand.Intersection(SeenRect(node));
         if (shared.width <= Rounding || shared.height <= Rounding)
             return false;
         covered = node.name();
@@ -205,6 +221,27 @@ void CheckInSight(const UITutorialGuidePointer& pointer, const std::vector<Targe
                 << shape << ": the line's box " << Describe(Canvas::ScreenRectOf(*pointer.m_transBox)) << " covers "
                 << target.description << " at " << node->name() << " " << Describe(Canvas::ScreenRectOf(*node));
     }
+}
+
+/// Checks that the line's box leaves in sight the words of each shown node of `target`.
+void CheckWordsInSight(const UITutorialGuidePointer& pointer, const Target& target, const std::string& shape)
+{
+    int words = 0;
+    for (const auto& node : target.Shown()) {
+        for (const auto& label : node->GetComponentsInChildren<Label>()) {
+            if (!label->activeInHierarchy() || Text::Trim(label->plainText()).empty())
+                continue;
+            ++words;
+            const Rect ink = label->InkArea();
+            const Vector2 first = Canvas::LocalToScreen(*label->node(), ink.min());
+            const Vector2 second = Canvas::LocalToScreen(*label->node(), ink.max());
+            const Rect drawn = Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second));
+            EXPECT_FALSE(BoxCovers(pointer, drawn))
+                << shape << ": the line's box " << Describe(Canvas::ScreenRectOf(*pointer.m_transBox)) << " covers \""
+                << label->plainText() << "\" of " << target.description << " at " << Describe(drawn);
+        }
+    }
+    EXPECT_GT(words, 0) << shape << ": " << target.description << " shows no words";
 }
 
 /// The hand points at its control from beside it, where the room there is free: the back button's stood on the button,
@@ -379,13 +416,26 @@ TEST_F(Journey, Guide)
     const auto info = SceneManager::FindComponent<UIStageInfo>();
     ASSERT_TRUE(info);
     EXPECT_FALSE(BoxCovers(*pointer, Canvas::ScreenRectOf(*info->node()))) << "the line hides the stage's enemies";
+    // The start's line leaves in sight the stage that it sets out for, the areas' tabs and the area's name too, where
+    // at 1280x720, on an ultrawide screen and on a narrow phone it lay over them beside the locked stages.
+    const std::vector<Target> chosenStage{ByName("Selected"), ByMethod("OnChangedAreaToggle"),
+                                          ByField("UIPanelMissionSelect", "m_txtStageName"), ByName("Difficulties")};
+    CheckInSight(*pointer, chosenStage, "1280x720");
+    CheckShapes(player, "stage-start", {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}}, chosenStage);
+    CheckShapes(player, "stage-start", {{432, 768, "narrow"}}, {});
     player.Tap(Hand);
 
     // The team screen's start, which leaves the team's heroes and its combos in sight: the line speaks of them.
     pointer = WaitForHand(player, WindowNames::TEAM_SETTING_WINDOW_NAME, "OnClickStartMission", "team");
-    const std::vector<Target> team{ByMethod("OnClickSlot"), ByName("Combos")};
+    // And the list's filters and what its sort keys say, where on a narrow phone the line lay over them beside the
+    // empty list.
+    const std::vector<Target> team{ByMethod("OnClickSlot"), ByName("Combos"), ByName("Elements")};
+    const auto sortKeysRead = [](const UITutorialGuidePointer& shown, const std::string& shape) {
+        CheckWordsInSight(shown, ByName("Sorting"), shape);
+    };
     CheckInSight(*pointer, team, "wide");
-    CheckOtherShapes(player, "team", true, team);
+    sortKeysRead(*pointer, "wide");
+    CheckOtherShapes(player, "team", true, team, sortKeysRead);
     player.Tap(Hand);
 
     // The mission is played to its result, whose stars the last guide explains.

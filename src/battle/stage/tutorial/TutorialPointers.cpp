@@ -174,6 +174,8 @@ constexpr float PopupBoxWidth = 384;
 constexpr float LeastPortrait = 80;
 /// The narrowest box, in a free band: its portrait left out, its line about eighteen letters wide.
 constexpr float NarrowestBox = 240;
+/// How much more a pixel of a window's words weighs under the box than a pixel of its buttons.
+constexpr double TextWeight = 8;
 
 void CollectBound(Node& node, const std::string& call, List<Handle<Node>>& found)
 {
@@ -277,20 +279,31 @@ std::optional<float> TopBarFoot()
     return Canvas::ScreenRectOf(*bar->node()).yMin();
 }
 
+/// Adds the part of `rect`, of `node` on screen, that the masks it stands in up to `within` and the screen leave in
+/// sight, where any of it is.
+void AddSeen(List<Rect>& parts, const Node& node, Rect rect, const Node& within)
+{
+    for (const Node* at = &node; at; at = at->parent().get()) {
+        if (const Handle<Mask> mask = at->GetComponent<Mask>(); mask && mask->enabled()) {
+            const Rect clip = mask->clipRect();
+            const Vector2 first = Canvas::LocalToScreen(*at, clip.min());
+            const Vector2 second = Canvas::LocalToScreen(*at, clip.max());
+            rect = rect.Intersection(Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second)));
+        }
+        if (at == &within)
+            break;
+    }
+    rect = rect.Intersection({0, 0, float(Screen::width()), float(Screen::height())});
+    if (rect.width > 0 && rect.height > 0)
+        parts.Add(rect);
+}
+
 /// What a panel shows on screen: its pictures, its words and its controls, each cut by the masks that it stands in, and
 /// not the room that lays them out, as the empty sides of the hub's column around its way to the missions.
 void AddShownParts(const Node& panel, const Rect& screen, List<Rect>& parts)
 {
-    const auto add = [&](const Node& node, Rect rect) {
-        for (const Node* at = &node; at; at = at->parent().get()) {
-            if (at->GetComponent<Mask>())
-                rect = rect.Intersection(Canvas::ScreenRectOf(*at));
-            if (at == &panel)
-                break;
-        }
-        rect = rect.Intersection(screen);
-        if (rect.width > 0 && rect.height > 0)
-            parts.Add(rect);
+    const auto add = [&](const Node& node, const Rect& rect) {
+        AddSeen(parts, node, rect.Intersection(screen), panel);
     };
     for (const Handle<Label>& label : panel.GetComponentsInChildren<Label>()) {
         if (label->activeInHierarchy())
@@ -404,6 +417,8 @@ void UITutorialGuidePointer::Place(const Node& target)
     List<Rect> aside = others;
     List<Rect> shown;
     List<Rect> words;
+    // The window's words as far as they are in sight, which the box weighs above the buttons that they stand on.
+    List<Rect> texts;
     // A tile or a card that is large beside the hand takes it over its own parts, as a stage's tile under its bonus
     // tag; a button's are what it says.
     const Rect handNow = m_transHand ? Canvas::ScreenRectOf(*m_transHand) : Rect::zero;
@@ -426,12 +441,15 @@ void UITutorialGuidePointer::Place(const Node& target)
         }
         for (const Handle<Label>& label : window->GetComponentsInChildren<Label>()) {
             const Handle<Node> text = label->node();
-            if (!label->activeInHierarchy() || text->IsChildOf(node()) || (!saysWhat && text->IsChildOf(m_target)))
+            const auto ink =
+                label->activeInHierarchy() && !text->IsChildOf(node()) ? InkOnScreen(*label) : std::nullopt;
+            if (!ink)
                 continue;
-            if (const auto ink = InkOnScreen(*label)) {
-                (text->IsChildOf(m_target) ? shown : aside).Add(*ink);
-                words.Add(*ink);
-            }
+            AddSeen(texts, *text, *ink, *window);
+            if (!saysWhat && text->IsChildOf(m_target))
+                continue;
+            (text->IsChildOf(m_target) ? shown : aside).Add(*ink);
+            words.Add(*ink);
         }
     }
     // Its badge is the mark on its corner, which reaches past its edge; a plate or a frame as large as half the card is
@@ -472,7 +490,7 @@ void UITutorialGuidePointer::Place(const Node& target)
     lesser.AddRange(heads);
     const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown, lesser) : Rect::zero;
     if (m_transBox)
-        PlaceBox(onScreen, hand, Subject(target), Titles(), parts, words, PartsBeneath(), frame, body, heads);
+        PlaceBox(onScreen, hand, Subject(target), Titles(), parts, words, texts, PartsBeneath(), frame, body, heads);
 }
 
 List<Rect> UITutorialGuidePointer::PartsBeneath()
@@ -604,9 +622,11 @@ List<Rect> UITutorialGuidePointer::OtherParts() const
     for (const Handle<Control>& control : window->GetComponentsInChildren<Control>()) {
         const Handle<Node> node = control->node();
         // The guide's own hand, which a guide over the hub stands among the hub's parts, is no other part.
+        // A list's entries scrolled out of its view are out of sight: the team's rows below a narrow phone's list
+        // weighed as if they stood over its combos.
         if (control->isUsable() && node != m_target && !node->IsChildOf(m_target) && !m_target->IsChildOf(node) &&
             !node->IsChildOf(this->node()))
-            AddOnScreen(parts, Canvas::ScreenRectOf(*node));
+            AddSeen(parts, *node, Canvas::ScreenRectOf(*node), *window);
     }
     parts.AddRange(TitlesIn(*window));
     return parts;
@@ -829,8 +849,8 @@ float UITutorialGuidePointer::BoxHeightAt(float width)
 
 void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject,
                                       const List<Rect>& titles, const List<Rect>& others, const List<Rect>& words,
-                                      const List<Rect>& beneath, const Rect& frame, const List<Rect>& body,
-                                      const List<Rect>& heads)
+                                      const List<Rect>& texts, const List<Rect>& beneath, const Rect& frame,
+                                      const List<Rect>& body, const List<Rect>& heads)
 {
     const Node& box = *m_transBox;
     if (!box.parent() || box.rect().width <= 0)
@@ -940,6 +960,11 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         cost += covered(place, frame);
         for (const Rect& other : others)
             cost += covered(place, other);
+        // A hidden word hides what it says, where the rest of a button's ground hides nothing: at 1280x720 the mission
+        // map's start line lay over the chosen stage's name, the areas' tabs and the area's name, which cover less of
+        // the stages' buttons than the locked stages' feet, which show only their dimmed gems.
+        for (const Rect& part : texts)
+            cost += covered(place, part) * TextWeight;
         return cost;
     };
     // A row is an edge of the box: its top, or its foot. A column's box is as tall as its line wraps at the column's

@@ -160,10 +160,11 @@ private:
     /// The buttons of the windows that a popup of the step stands over.
     List<Rect> PartsBeneath();
     /// Over a popup, `frame` is its frame and `body` its parts; an empty frame elsewhere. `words` are the window's
-    /// texts and pictures, which a box narrowed into a free band leaves in sight as well.
+    /// texts and pictures, which a box narrowed into a free band leaves in sight as well; `texts` its texts in sight,
+    /// which every place weighs above the buttons.
     void PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject, const List<Rect>& titles,
-                  const List<Rect>& others, const List<Rect>& words, const List<Rect>& beneath, const Rect& frame,
-                  const List<Rect>& body, const List<Rect>& heads);
+                  const List<Rect>& others, const List<Rect>& words, const List<Rect>& texts, const List<Rect>& beneath,
+                  const Rect& frame, const List<Rect>& body, const List<Rect>& heads);
     /// The portrait's side in a box of that width, in design units; 0 where the box leaves the portrait out.
     float PortraitSideAt(float width) const;
     /// The box's height at that width, as its line wraps there, in design units.
