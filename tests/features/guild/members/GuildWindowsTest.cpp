@@ -518,18 +518,22 @@ TEST_F(GuildWindows, AskingAnotherGuildWithdrawsThePendingApplicationFirst)
     ASSERT_EQ(cancels.size(), 1u);
     EXPECT_EQ(cancels[0].GuildGuid(), 5);
     EXPECT_EQ(cancels[0].ResponseType(), ERT_CANCEL);
+    // The server's word that the player's application to guild 5 is withdrawn.
+    const auto withdrawn = [] {
+        OrvexRPGNetwork::Deliver(P_GUILD_JOIN_RESPONSE_ACK::CreateBuilder()
+                                     .SetResult(EResultCode::RC_SUCCESS)
+                                     .SetTargetGuid(Me)
+                                     .SetResponseType(ERT_CANCEL)
+                                     .SetGuildGuid(5)
+                                     .Build());
+    };
 
     // The server refuses the withdrawal: nothing is left armed, and a later plain withdrawal asks nobody else.
     OrvexRPGNetwork::Deliver(
         P_GUILD_JOIN_RESPONSE_ACK::CreateBuilder().SetResult(EResultCode::RC_NOT_GUILD_JOIN_REQUEST_USER).Build());
     EXPECT_FALSE(GuildManager::IsAutoCancelJoinRequest);
     EXPECT_EQ(GuildManager::JoinRequestGuildGuid, 0);
-    OrvexRPGNetwork::Deliver(P_GUILD_JOIN_RESPONSE_ACK::CreateBuilder()
-                                 .SetResult(EResultCode::RC_SUCCESS)
-                                 .SetTargetGuid(Me)
-                                 .SetResponseType(ERT_CANCEL)
-                                 .SetGuildGuid(5)
-                                 .Build());
+    withdrawn();
     EXPECT_TRUE(QueuedRequests::TakeOf<P_GUILD_JOIN_REQ>().empty());
     EXPECT_TRUE(guild->requestJoinGuildList().IsEmpty());
 
@@ -537,12 +541,7 @@ TEST_F(GuildWindows, AskingAnotherGuildWithdrawsThePendingApplicationFirst)
     guild->AddRequestGuildList(Found(5, "Hollow", EGT_PUBLIC_AUTH));
     harbor->OnConfirmCancelExistRequest();
     QueuedRequests::Take();
-    OrvexRPGNetwork::Deliver(P_GUILD_JOIN_RESPONSE_ACK::CreateBuilder()
-                                 .SetResult(EResultCode::RC_SUCCESS)
-                                 .SetTargetGuid(Me)
-                                 .SetResponseType(ERT_CANCEL)
-                                 .SetGuildGuid(5)
-                                 .Build());
+    withdrawn();
     const auto joins = QueuedRequests::TakeOf<P_GUILD_JOIN_REQ>();
     ASSERT_EQ(joins.size(), 1u);
     EXPECT_EQ(joins[0].GuildGuid(), 9);
