@@ -14,6 +14,7 @@
 #include "hud/results/UIPanelResult.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -134,6 +135,54 @@ public:
             }
         }
         return crowded;
+    }
+
+    /// What a speech box that is up lies over: the damage meter and its record, the words of the hint that shows with
+    /// the line, and each fighter's feet, head, bar, numbers and words, by its character's id.
+    static std::string WhatTheBoxLiesOver()
+    {
+        std::string under;
+        const auto tutorial = UITutorialCanvas::CurrentCanvas();
+        const auto hint = tutorial ? tutorial->activeScreen() : nullptr;
+        const auto bars = UIFloatingCanvas::currentCanvas();
+        for (const char* side : {"Boxleft", "Boxright"}) {
+            for (const auto& box : ByName(side).Shown()) {
+                const Rect area = Canvas::ScreenRectOf(*box);
+                for (const char* part : {"Meter", "Record"}) {
+                    for (const auto& shown : ByName(part).Shown()) {
+                        if (area.Overlaps(Canvas::ScreenRectOf(*shown)))
+                            under += Format(" {0}", part);
+                    }
+                }
+                for (const auto& words : hint ? hint->GetComponentsInChildren<Label>() : List<Handle<Label>>()) {
+                    const Rect ink = words->InkArea();
+                    if (words->node()->activeInHierarchy() &&
+                        area.Overlaps(Rect::MinMax(Canvas::LocalToScreen(*words->node(), ink.min()),
+                                                   Canvas::LocalToScreen(*words->node(), ink.max()))))
+                        under += " " + words->text();
+                }
+                for (const auto& actor : ActorManager::actors()) {
+                    if (!actor || actor->IsDead())
+                        continue;
+                    List<Rect> parts{Rect(OnScreen(actor->position()), Vector2::zero),
+                                     Rect(OnScreen(actor->position() + Vector3{0, HeadHeight, 0}), Vector2::zero)};
+                    const auto floating = bars ? bars->FloatingOf(actor) : nullptr;
+                    if (floating) {
+                        if (const auto bar = floating->ShownBarOnScreen())
+                            parts.Add(*bar);
+                        parts.AddRange(floating->TextsDrawnOnScreen());
+                        for (const auto& [owner, words] : bars->wordsOnScreen()) {
+                            if (owner == floating)
+                                parts.Add(words);
+                        }
+                    }
+                    if (parts.Exists(
+                            [&](const Rect& part) { return area.Overlaps(part) || area.Contains(part.min()); }))
+                        under += Format(" {0}", actor->character()->charID());
+                }
+            }
+        }
+        return under;
     }
 
     /// Taps where a player reads on: on the speech box that is up, else anywhere.
@@ -565,6 +614,26 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
     };
     // The check takes its pictures itself, with the record open.
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, framed);
+    tutor.Read("STRING_TUTO_SKILL", "skill");
+}
+
+/// On a narrow phone, where the party stands low, the skill lesson's box finds the room between the fight and the
+/// skill's hint, where a box a row too tall for it lay over the damage meter: it drops its portrait there, to wrap its
+/// line into fewer rows. It lies over no fighter, bar or number, nor the hint or the meter.
+TEST_F(FirstBattle, TheSkillLessonsBoxFindsRoomOnANarrowPhone)
+{
+    StartTheBattle();
+    const Vector2 start = Screen::size();
+    Screen::Resize(432, 768);
+    WalkToTheMonsters();
+    player.WaitUntil(
+        "the skill's lesson", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
+    player.Wait(0.5f);
+    player.Screenshot("tutorial/skill-432x768");
+    EXPECT_EQ(Tutor::WhatTheBoxLiesOver(), "");
+    EXPECT_FALSE(tutor.BoxCoversTheCards());
+    Screen::Resize(int(start.x), int(start.y));
+    player.Step(3);
     tutor.Read("STRING_TUTO_SKILL", "skill");
 }
 

@@ -434,6 +434,51 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
         EXPECT_EQ(choice.covered, 0);
     }
 
+    // A spare shape, 120 pixels high, is taken where no other shape finds a place that lies over nothing and it finds
+    // one, as between two fighters, or else where it lies over less; where it lies over as much, the box keeps its own
+    // shape, however much room it would leave.
+    struct Spared {
+        const char* what;
+        List<Spot> spots;
+        float room;
+        int shape;
+        Vector2 move;
+        int covered;
+    };
+    const Spared spared[] = {
+        {"where the box fits below a fighter it keeps its shape", {{Rect(16, 440, 1248, 60), 2}}, 0, 0, {0, -197}, 0},
+        {"where only the spare fits between two fighters it takes the spare",
+         {{Rect(16, 400, 1248, 236), 2}, {Rect(16, 201, 1248, 59), 2}},
+         0,
+         1,
+         {0, -181},
+         0},
+        {"where neither fits the spare lies over the lighter one",
+         {{Rect(16, 370, 1248, 266), 2}, {Rect(16, 201, 1248, 59), 1}},
+         0,
+         1,
+         {0, -211},
+         1},
+        {"where the spare lies over as much the box keeps its shape",
+         {{Rect(16, 380, 1248, 256), 4}, {Rect(16, 201, 1248, 129), 2}},
+         48,
+         0,
+         {0, -257},
+         2},
+    };
+    for (const Spared& each : spared) {
+        SCOPED_TRACE(each.what);
+        Placing placing = among(each.spots, {cards}, 636);
+        placing.shapes = {wide, Rect(410, 460, 800, 120)};
+        placing.firstSpare = 1;
+        placing.gap = each.room > 0 ? 12 : 0;
+        placing.room = each.room;
+        const auto choice = placing.Choose();
+        EXPECT_EQ(choice.shape, each.shape);
+        EXPECT_EQ(choice.move, each.move);
+        EXPECT_EQ(choice.covered, each.covered);
+    }
+
     // A box that stands moved aside, for numbers that have faded since, stays there while no place covers less, and
     // leaves it for one that does.
     struct Kept {

@@ -340,6 +340,7 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
 
     ClearPlacing placing;
     placing.shapes = box.m_shapes;
+    placing.firstSpare = box.m_firstSpare;
     placing.current = Math::Clamp(box.m_shape, 0, box.m_shapes.Count() - 1);
     placing.moved = box.m_moved;
     // Each fighter's body, as wide as it stands on the ground and from its feet to its head, and as its model is drawn,
@@ -453,10 +454,8 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
     if (!box.m_lastPlacing || !(box.m_lastPlacing->first == placing))
         box.m_lastPlacing.emplace(placing, placing.Choose());
     const ClearPlacing::Choice choice = box.m_lastPlacing->second;
-    if (choice.shape != placing.current) {
-        box.m_shape = choice.shape;
-        shown->sizeDelta(Vector2(box.m_shapeWidths[choice.shape], shown->sizeDelta().y));
-    }
+    if (choice.shape != placing.current)
+        Reshape(box, choice.shape);
     box.m_moved = choice.move;
     box.m_placed = true;
     room->anchoredPosition(*box.m_restAt + choice.move / perUnit);
@@ -469,26 +468,36 @@ void UIDialogScreen::MeasureShapes(DialogBox& box, Node& shown, Node& room, floa
     const Vector2 given = shown.sizeDelta();
     box.m_shapes.Clear();
     box.m_shapeWidths.Clear();
+    box.m_firstSpare = std::numeric_limits<int>::max();
+    const Handle<Node> portrait = box.m_compSprite ? box.m_compSprite->node() : nullptr;
+    if (!box.m_portraitGiven)
+        box.m_portraitGiven = portrait && portrait->activeSelf();
     // Measured where its layout puts it; the placing moves it again.
     room.anchoredPosition(*box.m_restAt);
-    for (const float width : {*box.m_givenWidth, m_fNarrowWidth, m_fNarrowestWidth}) {
-        if (width <= 0)
-            continue;
-        shown.sizeDelta(Vector2(width, given.y));
-        Layout::Rebuild(room);
-        const Rect atRest = Canvas::ScreenRectOf(shown);
-        // A room that stacks on a tall window spans it with the box whatever its width.
-        if (!box.m_shapes.Exists([&](const Rect& shape) { return shape.size() == atRest.size(); })) {
-            box.m_shapes.Add(atRest);
-            box.m_shapeWidths.Add(width);
+    for (const bool withPortrait : {true, false}) {
+        if (!withPortrait && !*box.m_portraitGiven)
+            break;
+        if (!withPortrait)
+            box.m_firstSpare = box.m_shapes.Count();
+        SetShown(portrait, withPortrait && *box.m_portraitGiven);
+        for (const float width : {*box.m_givenWidth, m_fNarrowWidth, m_fNarrowestWidth}) {
+            if (width <= 0)
+                continue;
+            shown.sizeDelta(Vector2(width, given.y));
+            Layout::Rebuild(room);
+            const Rect atRest = Canvas::ScreenRectOf(shown);
+            // A room that stacks on a tall window spans it with the box whatever its width.
+            if (!box.m_shapes.Exists([&](const Rect& shape) { return shape.size() == atRest.size(); })) {
+                box.m_shapes.Add(atRest);
+                box.m_shapeWidths.Add(width);
+            }
         }
     }
     // A window of another shape tries the given width first again, from its place at rest.
-    box.m_shape = 0;
     box.m_moved = Vector2::zero;
     box.m_placed = false;
     box.m_lastPlacing.reset();
-    shown.sizeDelta(Vector2(*box.m_givenWidth, given.y));
+    Reshape(box, 0);
     Layout::Rebuild(room);
     box.m_measuredOn = Canvas::ScreenRectOf(room).size();
     box.m_measuredScale = perUnit;
@@ -504,6 +513,18 @@ void UIDialogScreen::ResetPlacing(DialogBox& box)
     box.m_lastPlacing.reset();
     box.m_shapes.Clear();
     box.m_shapeWidths.Clear();
+    box.m_firstSpare = std::numeric_limits<int>::max();
+    // The next line says whether it shows a portrait.
+    box.m_portraitGiven.reset();
+}
+
+void UIDialogScreen::Reshape(DialogBox& box, int shape)
+{
+    box.m_shape = shape;
+    if (box.m_shapeWidths.HasIndex(shape))
+        box.m_gameObject->sizeDelta(Vector2(box.m_shapeWidths[shape], box.m_gameObject->sizeDelta().y));
+    if (box.m_compSprite && box.m_portraitGiven)
+        SetShown(box.m_compSprite->node(), *box.m_portraitGiven && shape < box.m_firstSpare);
 }
 
 // ---- ClearPlacing ----
@@ -602,51 +623,65 @@ UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() cons
         if (margin > 0)
             AddOnce(pasts, margin + 1);
     }
-    for (int shape = 0; shape < shapes.Count(); ++shape) {
-        const Rect& atRest = shapes[shape];
-        // The box stays above the parts of `below` under its place at rest that it would stand over or under, where it
-        // stood above the cards' top on the window's whole width: beside the fight of a 16:9 window, with the battle
-        // record open on one side, the other side was too low for it between a monster's bar and that line.
-        const auto aboveTheFloor = [&](const Rect& area) {
-            return area.yMin() >= floor && !below.Exists([&](const Rect& part) {
-                return part.yMax() < atRest.yMin() && area.yMin() < part.yMax() && part.xMin() < area.xMax() &&
-                       area.xMin() < part.xMax();
+    const auto tryShapes = [&](int first, int end) {
+        for (int shape = first; shape < end; ++shape) {
+            const Rect& atRest = shapes[shape];
+            // The box stays above the parts of `below` under its place at rest that it would stand over or under, where
+            // it stood above the cards' top on the window's whole width: beside the fight of a 16:9 window, with the
+            // battle record open on one side, the other side was too low for it between a monster's bar and that line.
+            const auto aboveTheFloor = [&](const Rect& area) {
+                return area.yMin() >= floor && !below.Exists([&](const Rect& part) {
+                    return part.yMax() < atRest.yMin() && area.yMin() < part.yMax() && part.xMin() < area.xMax() &&
+                           area.xMin() < part.xMax();
+                });
+            };
+            // Just below or just above each spot, or just above each part of `below`, within the floor and the ceiling.
+            List<float> lifts{0};
+            // Just past each spot's side, or at a side of the room.
+            List<float> slides{0, left - atRest.xMin(), right - atRest.xMax()};
+            for (const float past : pasts) {
+                for (const Rect& part : below) {
+                    const float lift = part.yMax() + past - atRest.yMin();
+                    if (atRest.yMax() + lift <= ceiling)
+                        AddOnce(lifts, lift);
+                }
+                for (const Spot& spot : spots) {
+                    const float down = spot.area.yMin() - past - atRest.yMax();
+                    if (down < 0)
+                        AddOnce(lifts, down);
+                    const float up = spot.area.yMax() + past - atRest.yMin();
+                    if (up > 0 && atRest.yMax() + up <= ceiling)
+                        AddOnce(lifts, up);
+                    AddOnce(slides, spot.area.xMin() - past - atRest.xMax());
+                    AddOnce(slides, spot.area.xMax() + past - atRest.xMin());
+                }
+            }
+            slides.RemoveAll([&](float slide) {
+                return atRest.xMin() + slide < left - 0.5f || atRest.xMax() + slide > right + 0.5f;
             });
-        };
-        // Just below or just above each spot, or just above each part of `below`, within the floor and the ceiling.
-        List<float> lifts{0};
-        // Just past each spot's side, or at a side of the room.
-        List<float> slides{0, left - atRest.xMin(), right - atRest.xMax()};
-        for (const float past : pasts) {
-            for (const Rect& part : below) {
-                const float lift = part.yMax() + past - atRest.yMin();
-                if (atRest.yMax() + lift <= ceiling)
-                    AddOnce(lifts, lift);
-            }
-            for (const Spot& spot : spots) {
-                const float down = spot.area.yMin() - past - atRest.yMax();
-                if (down < 0)
-                    AddOnce(lifts, down);
-                const float up = spot.area.yMax() + past - atRest.yMin();
-                if (up > 0 && atRest.yMax() + up <= ceiling)
-                    AddOnce(lifts, up);
-                AddOnce(slides, spot.area.xMin() - past - atRest.xMax());
-                AddOnce(slides, spot.area.xMax() + past - atRest.xMin());
+            AddOnce(slides, 0);
+            for (const float lift : lifts) {
+                for (const float slide : slides) {
+                    const Vector2 move(slide, lift);
+                    const Rect area(atRest.position() + move, atRest.size());
+                    if (lift != 0 && !aboveTheFloor(area))
+                        continue;
+                    if (shape != current || move != moved)
+                        consider(shape, move, area);
+                }
             }
         }
-        slides.RemoveAll(
-            [&](float slide) { return atRest.xMin() + slide < left - 0.5f || atRest.xMax() + slide > right + 0.5f; });
-        AddOnce(slides, 0);
-        for (const float lift : lifts) {
-            for (const float slide : slides) {
-                const Vector2 move(slide, lift);
-                const Rect area(atRest.position() + move, atRest.size());
-                if (lift != 0 && !aboveTheFloor(area))
-                    continue;
-                if (shape != current || move != moved)
-                    consider(shape, move, area);
-            }
-        }
+    };
+    const int spares = Math::Min(firstSpare, shapes.Count());
+    tryShapes(0, spares);
+    // Mended: on a narrow phone the skill lesson's box, a row taller than the room between the party standing low and
+    // the skill's hint, lay over the damage meter; without its portrait it wraps into fewer rows, and fits.
+    // A spare that lies over as much is not worth the portrait, however much room it leaves.
+    if (bestWeight.blocked > 0 || best.covered > 0) {
+        const auto [normal, normalWeight] = std::pair(best, bestWeight);
+        tryShapes(spares, shapes.Count());
+        if (bestWeight.blocked == normalWeight.blocked && best.covered == normal.covered)
+            std::tie(best, bestWeight) = std::pair(normal, normalWeight);
     }
     return best;
 }

@@ -3,6 +3,7 @@
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Component.h"
 
+#include <limits>
 #include <optional>
 
 namespace orvex {
@@ -39,7 +40,9 @@ public:
         /// the least weight within `gap` of the box, then within `room`, then keep the place where the box stands now,
         /// then the shape shown now, then move the box the least. Where the box stands placed, what comes near it does
         /// not count: it keeps its place until something comes into it. A box moves off its place only as far as just
-        /// past a spot or a part of `below`, or past it by the gap or the room, or to a side of the window.
+        /// past a spot or a part of `below`, or past it by the gap or the room, or to a side of the window. The spare
+        /// shapes are tried only where the others find no place that lies over nothing, and taken only where one lies
+        /// over less.
         Choice Choose() const;
         int Covered(const Rect& box) const;
         int Blocked(const Rect& box) const;
@@ -49,6 +52,8 @@ public:
 
         /// The box at rest in each of its shapes, the one to prefer first.
         List<Rect> shapes;
+        /// The shapes from this one on are spares.
+        int firstSpare = std::numeric_limits<int>::max();
         int current = 0;
         /// Where the shape shown now stands, moved from its rest.
         Vector2 moved;
@@ -82,9 +87,13 @@ public:
         /// The width that its template gives the box.
         std::optional<float> m_givenWidth;
         /// The box at rest in each of its widths, the given one first, with its room of `m_measuredOn` pixels, and
-        /// those widths in canvas units.
+        /// those widths in canvas units; then, where the line has a portrait, the spares: the same widths without it,
+        /// where the line wraps into fewer rows.
         List<Rect> m_shapes;
         List<float> m_shapeWidths;
+        int m_firstSpare = std::numeric_limits<int>::max();
+        /// Whether the line shows its speaker's portrait, as it was given.
+        std::optional<bool> m_portraitGiven;
         Vector2 m_measuredOn;
         /// Screen pixels a unit of the canvas when they were measured.
         float m_measuredScale = 0;
@@ -137,8 +146,11 @@ private:
     /// Moves a shown box, and narrows it where that helps, from its own place to where it covers the fewest fighters,
     /// monsters first, and the fewest of the HUD's parts that stand in the view.
     void KeepClearOfFighters(DialogBox& box);
-    /// The box at rest in each of its widths, laid out in turn; it is shown in the given one again.
+    /// The box at rest in each of its widths, with its portrait and then without, laid out in turn; it is shown in the
+    /// given one again.
     void MeasureShapes(DialogBox& box, Node& shown, Node& room, float perUnit) const;
+    /// Shows the box in one of its shapes.
+    static void Reshape(DialogBox& box, int shape);
     /// A new line starts in the given width again.
     static void ResetPlacing(DialogBox& box);
 
