@@ -672,6 +672,86 @@ TEST_F(FollowCameras, TheViewOfAHeroWhoAimsKeepsThePartyAndTheAimInSight)
     Screen::Resize(int(before.x), int(before.y));
 }
 
+/// The view that eases back from a skill's close-up keeps the party, and the foe that the leader fights, inside the
+/// window in every frame of its ease, at every shape of window: where the close-up had framed its hero alone, a hero
+/// beside or behind it stood out of the window for a second or two while the view eased back to the fight's framing.
+TEST_F(FollowCameras, EasesBackFromACloseUpWithTheFightInSight)
+{
+    constexpr int EaseFrames = 150;
+    const Vector2 before = Screen::size();
+    struct Spread {
+        const char* what;
+        Vector3 pip, maren;
+    };
+    const Spread spreads[] = {
+        {"one on each side", Vector3::right * 2.5f + Vector3::back * 1, Vector3::left * 2.5f + Vector3::back * 1},
+        {"both far behind", Vector3::right * 1.5f + Vector3::back * 4, Vector3::left * 1.5f + Vector3::back * 5},
+    };
+    const List<Handle<ActorController>> others{arena.AddHero(Arena::Pip, {}), arena.AddHero(Arena::Maren, {})};
+    const Handle<ActorController> gloop = arena.AddMonster(Arena::Gloop, hero->position() + Vector3::forward * 4);
+    hero->targetController(gloop);
+    const List<Handle<ActorController>> fight{hero, others[0], others[1], gloop};
+    const std::pair<int, int> shapes[] = {{432, 768}, {720, 1280}, {1024, 768}, {1280, 720}, {2560, 1080}};
+    for (const Spread& spread : spreads) {
+        others[0]->node()->position(hero->position() + spread.pip);
+        others[1]->node()->position(hero->position() + spread.maren);
+        for (const auto& [width, height] : shapes) {
+            SCOPED_TRACE(Format("{0} at {1}x{2}", spread.what, width, height));
+            Screen::Resize(width, height);
+            arena.world.RunSeconds(3);
+            ExpectInTheWindow(fight, ", before the close-up");
+            const Handle<FollowCamera> closeUp = FollowCamera::FocusOn(hero, 6.5f, 0.5f, 0.5f, 0.5f);
+            ASSERT_TRUE(closeUp);
+            arena.world.RunSeconds(1);
+            closeUp->freezeAction(false);
+            for (int frame = 0; frame < EaseFrames && !HasFailure(); ++frame) {
+                arena.world.Step();
+                ExpectInTheWindow(fight, Format(", in frame {0} of the ease back", frame));
+            }
+        }
+    }
+    Screen::Resize(int(before.x), int(before.y));
+}
+
+/// A close-up in a battle between two teams of heroes holds the whole of both inside the window, the other team's
+/// heroes that the fight's view leaves out included, at every shape of window: its distance eased at its own pace and
+/// stood short of the framing that keeps both teams when the close-up came to hold, with the other team's outer heroes
+/// cut by the window's edges.
+TEST_F(FollowCameras, ACloseUpOfTwoTeamsHoldsBothWholeInTheWindow)
+{
+    constexpr int HeldFrames = 10;
+    const Vector2 before = Screen::size();
+    const List<Handle<ActorController>> teams{
+        hero, arena.AddHero(Arena::Pip, hero->position() + Vector3::right * 1.5f + Vector3::back * 1),
+        arena.AddEnemyHero(Arena::Maren, hero->position() + Vector3::forward * 3 + Vector3::left * 1),
+        arena.AddEnemyHero(Arena::Sorrel, hero->position() + Vector3::forward * 2 + Vector3::right * 4.5f),
+        arena.AddEnemyHero(Arena::Lumi, hero->position() + Vector3::forward * 2.5f + Vector3::left * 4.5f)};
+    hero->targetController(teams[2]);
+    const std::pair<int, int> shapes[] = {{432, 768}, {720, 1280}, {1024, 768}, {1280, 720}, {2560, 1080}};
+    for (const auto& [width, height] : shapes) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        arena.world.RunSeconds(3);
+        const Handle<FollowCamera> closeUp = FollowCamera::FocusOn(hero, 6.5f, 0.5f, 0.5f, 0.5f);
+        ASSERT_TRUE(closeUp);
+        // Its ease in takes half a second.
+        arena.world.RunSeconds(0.5f);
+        for (int frame = 0; frame < HeldFrames && !HasFailure(); ++frame) {
+            arena.world.Step();
+            for (const auto& fighter : teams) {
+                const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera->Camera(), *fighter);
+                ASSERT_TRUE(seen) << "a fighter stands behind the camera";
+                EXPECT_TRUE(seen->xMin() >= 0 && seen->yMin() >= 0 && seen->xMax() <= float(width) &&
+                            seen->yMax() <= float(height))
+                    << "a fighter, from " << seen->min().ToString() << " to " << seen->max().ToString()
+                    << ", leaves the window in frame " << frame << " of the hold";
+            }
+        }
+        closeUp->freezeAction(false);
+    }
+    Screen::Resize(int(before.x), int(before.y));
+}
+
 TEST_F(FollowCameras, ShakesOnlyOnGameTime)
 {
     const auto heightAfterShake = [&](float duration) {

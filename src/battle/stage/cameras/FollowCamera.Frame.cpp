@@ -159,8 +159,12 @@ void FollowCamera::UpdateCamera()
         UpdateTutorialCamera();
 
     Goal goal{node()->position(), m_vOrgCameraDirection, m_vOrgCameraRotation, m_fOrgCameraDistance, m_fZoomDuration};
+    // Mended: a view that eased back from a close-up, or after a hero who had strayed, left a hero under the cards or
+    // out of the window for a second or two; only the framing that it eased to kept the party in sight.
+    bool keepsTheFight = false;
     if (m_ctrlZoomTarget) {
         const bool isCloseUp = !m_lstCloseUpBodies.IsEmpty() || m_bLookKeepsTheParty;
+        keepsTheFight = m_bLookKeepsTheParty;
         bool jumps = std::exchange(m_bLookJumps, false);
         AimAtAction(goal);
         if (jumps && std::exchange(m_bLookJumpsBackOnly, false))
@@ -181,12 +185,39 @@ void FollowCamera::UpdateCamera()
         // under the cards or out of the window meanwhile.
         if (m_bResized)
             return FollowTheResize(goal);
+        // While a finger aims a skill the view eases as it did, so that the ground under the finger does not jump.
+        keepsTheFight = !AimingActor();
     } else {
         if (_vForceTarget != Vector3::zero)
             goal.point = _vForceTarget;
         goal.isTracking = true;
     }
     Approach(goal);
+    if (keepsTheFight)
+        KeepTheEaseInSight(goal);
+}
+
+void FollowCamera::KeepTheEaseInSight(const Goal& goal)
+{
+    if (!m_camera || !m_transCamera)
+        return;
+    RoomOfTheFight(false, m_roomOfTheFight);
+    const Vector3 point = node()->position();
+    const float farthest = m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe;
+    const SightFit sight = KeepTheFightInSight(
+        *m_camera, m_transCamera->rotation(), point, node()->TransformDirection(m_dirCamera), m_fCameraDistance,
+        Math::Max(m_fCameraDistance, farthest), m_lstFighterBodies, m_roomOfTheFight, m_sightLists);
+    // Where no view drawn back from here keeps them, the view goes straight to the framing that it eases to, if that
+    // keeps them; where none does, it eases on.
+    if (sight.distance >= farthest) {
+        if (goal.distance < farthest)
+            FollowTheResize(goal);
+        return;
+    }
+    if (sight.shift != Vector3::zero)
+        node()->position(point + sight.shift);
+    if (sight.distance != m_fCameraDistance)
+        cameraDistance(sight.distance);
 }
 
 void FollowCamera::FollowTheResize(const Goal& goal)
@@ -256,6 +287,7 @@ void FollowCamera::AimAtAction(Goal& goal)
         goal.point = goal.point + lean + m_vZoomOffset;
     else
         goal.point = FrameCloseUp(goal.point + m_vZoomOffset, lean, goal);
+    goal.isFramed = !m_lstCloseUpBodies.IsEmpty() && !goal.isTracking;
     // Mended: the battle's first view, from behind the leader, held its distance for seconds while the heroes who
     // fight from behind stood under the cards or below the window; it draws back as the fight's view does.
     if (m_bLookKeepsTheParty) {
@@ -795,7 +827,11 @@ void FollowCamera::Approach(const Goal& goal)
     if (m_dirCamera != goal.direction)
         m_dirCamera = Vector3::Lerp(m_vStartCameraDirection, goal.direction, goal.blend);
 
-    if (m_bUseZoomDuration) {
+    if (goal.isFramed) {
+        // Mended: a close-up's distance eased at its own pace and stood short of its framing when the close-up came to
+        // hold, so that a close-up drawn back for both teams left a back row under the top bar while it held.
+        cameraDistance(Math::Lerp(m_fCameraDistance, goal.distance, goal.blend));
+    } else if (m_bUseZoomDuration) {
         float distance = m_fCameraDistance;
         for (int each = 0; each < steps; ++each) {
             const float rate = goal.zoomDuration > 0 ? Math::Abs(goal.distance - distance) / goal.zoomDuration : 1;

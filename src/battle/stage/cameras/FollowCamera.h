@@ -248,6 +248,8 @@ private:
         float zoomDuration = 0;
         /// The rig travels at its tracking speed, rather than by `blend`.
         bool isTracking = false;
+        /// The distance comes to the goal with `blend`, as the rig does, rather than at its own pace.
+        bool isFramed = false;
         float blend = 1;
     };
 
@@ -277,6 +279,10 @@ private:
     /// the other team of heroes too, than the fight's view may.
     Vector3 FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal) const;
     void ListCloseUpBodies();
+    /// The view as this frame has eased it towards `goal`, drawn back and moved across at once as far as keeps the
+    /// body and bar of every hero, and of the foes that the heroes fight, between the HUD's pieces and inside the
+    /// window, as the goal's framing keeps them; where no such view is found, the goal's framing at once.
+    void KeepTheEaseInSight(const Goal& goal);
     /// A view follows a resize at once: the rig and the render camera's distance go straight to the goal.
     void FollowTheResize(const Goal& goal);
     /// True when the held close-up is framed again, as the window's shape has just changed.
