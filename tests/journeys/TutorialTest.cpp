@@ -521,11 +521,21 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     player.Wait(2);
     player.Screenshot("tutorial/robot-fights");
 
-    // The closing line leaves the party, the damage meter and the guide that leads the party on in sight, with room
-    // around them, at each shape.
+    // The closing line speaks over the party, the robot gone and the heroes back in the window, and leaves them, the
+    // damage meter and the guide that leads the party on in sight, with room around them, at each shape: it spoke
+    // over the robot's back, the heroes nowhere to be seen.
     player.WaitUntil(
         "the closing line", [&] { return tutor.DialogText() == "STRING_TUTO_END"; }, TutorialSeconds);
-    const auto closingLineClear = [](int, int) {
+    const auto closingLineClear = [](int width, int height) {
+        EXPECT_FALSE(AdventureScene::isTitanframeSummoned()) << "the robot stands for the party";
+        ASSERT_EQ(ActorManager::partyMembers().Count(), 3);
+        for (const auto& hero : ActorManager::partyMembers()) {
+            for (const Vector3 point : {hero->position(), hero->position() + Vector3{0, HeadHeight, 0}}) {
+                const Vector2 spot = Tutor::OnScreen(point);
+                EXPECT_TRUE(spot.x > 0 && spot.x < float(width) && spot.y > 0 && spot.y < float(height))
+                    << hero->node()->name() << " stands at " << spot.x << ", " << spot.y << ", out of the window";
+            }
+        }
         EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the closing line hides heroes";
         EXPECT_EQ(Tutor::WhatTheBoxCrowds(), "") << "the closing line lies over or against these";
     };

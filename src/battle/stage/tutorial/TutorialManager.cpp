@@ -199,11 +199,16 @@ bool TutorialManager::UpdateFinishedStage()
         m_fStageFinishedAt = Time::unscaledTime();
         return true;
     }
-    const int closing = m_currentStep->arDialogs().Count() - 1;
+    const auto& dialogs = m_currentStep->arDialogs();
+    const int last = dialogs.Count() - 1;
+    // The closing line, and the lines that show nothing just before it, which set the field for it.
+    int closing = last;
+    while (closing > 0 && dialogs[closing - 1]->m_iScreenIndex == UITutorialCanvas::ScreenPassOver)
+        --closing;
     // By the frames' unscaled clock: the real time, read in the middle of a frame, made the pause after the battle
     // last as long again as a stall inside the frame that ended it, so a first battle played again went on elsewhere.
     const float waited = Time::unscaledTime() - m_fStageFinishedAt;
-    const bool linesRead = m_iDialogIndex > closing;
+    const bool linesRead = m_iDialogIndex > last;
     if (!m_bStageWon || linesRead) {
         if (waited >= StageEndPause)
             RequestNextStep();
