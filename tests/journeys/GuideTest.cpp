@@ -416,13 +416,25 @@ TEST_F(Journey, Guide)
     const auto info = SceneManager::FindComponent<UIStageInfo>();
     ASSERT_TRUE(info);
     EXPECT_FALSE(BoxCovers(*pointer, Canvas::ScreenRectOf(*info->node()))) << "the line hides the stage's enemies";
-    // The start's line leaves in sight the stage that it sets out for, the areas' tabs and the area's name too, where
-    // at 1280x720, on an ultrawide screen and on a narrow phone it lay over them beside the locked stages.
-    const std::vector<Target> chosenStage{ByName("Selected"), ByMethod("OnChangedAreaToggle"),
-                                          ByField("UIPanelMissionSelect", "m_txtStageName"), ByName("Difficulties")};
+    // The start's line leaves in sight the stage that it sets out for, the areas' tabs, the area's name and the
+    // difficulties too, where at 1280x720 and on an ultrawide screen it lay over them beside the locked stages; on a
+    // narrow phone, whose map the stages' row fills, the chosen stage's name, where it lay over the rest.
+    const std::vector<Target> header{ByMethod("OnChangedAreaToggle"), ByField("UIPanelMissionSelect", "m_txtStageName"),
+                                     ByName("Difficulties")};
+    std::vector<Target> chosenStage = header;
+    chosenStage.push_back(ByName("Selected"));
     CheckInSight(*pointer, chosenStage, "1280x720");
     CheckShapes(player, "stage-start", {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}}, chosenStage);
-    CheckShapes(player, "stage-start", {{432, 768, "narrow"}}, {});
+    const auto chosenNameRead = [](const UITutorialGuidePointer& shown, const std::string& shape) {
+        int chosen = 0;
+        for (const auto& name : ByField("UIPanelMissionStageItem", "m_txtAreaStage").Shown()) {
+            const Handle<Node> selected = name->parent()->Find("Selected");
+            if (selected && selected->activeInHierarchy() && ++chosen)
+                CheckWordsInSight(shown, Target(name), shape);
+        }
+        EXPECT_EQ(chosen, 1) << shape << ": no stage is chosen";
+    };
+    CheckShapes(player, "stage-start", {{432, 768, "narrow"}}, header, chosenNameRead);
     player.Tap(Hand);
 
     // The team screen's start, which leaves the team's heroes and its combos in sight: the line speaks of them.

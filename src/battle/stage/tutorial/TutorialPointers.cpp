@@ -997,20 +997,23 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     // Over a popup, which stands above the top bar, such a place may rise into the room kept for that bar, up to the
     // window's edge: a popup that fills a narrow phone's height left the box no place above its title but over it.
     const float highestTop = overPopup ? std::round(area.yMax()) : ceiling;
-    const auto addBelow = [&](float edge) {
+    const auto addBelowTo = [&](List<Row>& into, float edge) {
         if (edge - now.height >= bottom && std::round(edge) <= highestTop)
-            rows.Add({std::min(edge, highestTop), true});
+            into.Add({std::min(edge, highestTop), true});
     };
-    const auto addAbove = [&](float edge) {
+    const auto addAboveTo = [&](List<Row>& into, float edge) {
         if (edge >= bottom && std::round(edge + now.height) <= highestTop)
-            rows.Add({edge, false});
+            into.Add({edge, false});
     };
-    if (!rows.Exists([&](const Row& row) { return !coversSubject(row); })) {
-        for (const Rect& part : kept) {
-            addBelow(part.yMin() - Gap * scale);
-            addAbove(part.yMax() + Gap * scale);
-        }
+    const auto addBelow = [&](float edge) { addBelowTo(rows, edge); };
+    const auto addAbove = [&](float edge) { addAboveTo(rows, edge); };
+    List<Row> besideKept;
+    for (const Rect& part : kept) {
+        addBelowTo(besideKept, part.yMin() - Gap * scale);
+        addAboveTo(besideKept, part.yMax() + Gap * scale);
     }
+    if (!rows.Exists([&](const Row& row) { return !coversSubject(row); }))
+        rows.AddRange(besideKept);
     // Just below and just above a figure's head.
     for (const Rect& head : heads) {
         addBelow(head.yMin() - Gap * scale);
@@ -1048,6 +1051,32 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                 best = cost;
                 bestBeneath = under;
                 chosen = place;
+            }
+        }
+    }
+    // Where the place chosen hides some of the window's words, the box may stand just above or below what the line
+    // speaks of instead, where it hides fewer of them and less in all, and none of the bars across the window: on a
+    // narrow phone the start's line lay over the mission map's tabs, its area's name and its difficulties, where just
+    // above the stage's details it hid only the stages' gems; the hub's welcome stays over the row of contents, whose
+    // labels it would leave below it.
+    const auto wordsUnder = [&](const Rect& place) {
+        double hidden = 0;
+        for (const Rect& part : texts)
+            hidden += covered(place, part);
+        return hidden;
+    };
+    if (const double hidden = found ? wordsUnder(chosen) : 0; hidden > 0 && !besideKept.IsEmpty()) {
+        const List<Rect> bars = Panels();
+        for (const Column& column : columns) {
+            for (const Row& row : besideKept) {
+                const Rect place = placeOf(column, row);
+                if ((column.narrowed && hidesBody(place)) ||
+                    bars.Exists([&](const Rect& bar) { return covered(place, bar) > 0; }))
+                    continue;
+                if (const double cost = costOf(place); cost < best && wordsUnder(place) < hidden) {
+                    best = cost;
+                    chosen = place;
+                }
             }
         }
     }
