@@ -1452,6 +1452,8 @@ TEST_F(HeroInfo, ThePieceDrawGivesTheFirstPickFreeAndPricesTheNext)
     world.RunSeconds(0.3f, 0.05f);
     EXPECT_FALSE(player.Sees(ball(2)));
     EXPECT_TRUE(player.CanTap(leave));
+    // The second pick, the way out and the crystals held share one line, which a narrow phone cannot hold.
+    player.ExpectFitsEveryShape("heroes/piece-draw-again");
 
     // The second costs the price list's entry 1, which the player lacks: the popup says so and sends nothing.
     GoOnline();
