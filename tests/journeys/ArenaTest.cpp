@@ -68,6 +68,21 @@ TEST_F(Journey, Arena)
     DragHero(player, leader, {-120, 40});
     EXPECT_GT(Vector3::Distance(before, leader->position()), 0.5f) << "The hero snapped to another cell";
     player.ScreenshotShapes("arena/defence-placing");
+    // The way out and the save stand clear of the heroes' cards at each shape, where on a narrow phone they lay over
+    // three of them.
+    const auto clearOfTheCards = [](int, int) {
+        const auto cards = ByField("UIArenaPositioningHUD", "m_gridParty").Shown();
+        ASSERT_EQ(cards.Count(), 1);
+        const Rect strip = Canvas::ScreenRectOf(*cards[0]);
+        for (const char* button : {"UIArenaPositioningHUD.OnClickExit", "UIArenaPositioningHUD.OnClickSave"}) {
+            const auto shown = ByMethod(button).Shown();
+            ASSERT_EQ(shown.Count(), 1) << button;
+            EXPECT_FALSE(Canvas::ScreenRectOf(*shown[0]).Overlaps(strip)) << button;
+        }
+    };
+    player.ScreenshotShapes("arena/defence-placing", {{1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
+                            clearOfTheCards);
+    player.ExpectFitsEveryShape("arena/defence-placing");
     player.Tap(ByMethod("UIArenaPositioningHUD.OnClickSave"));
     player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
     WaitForLobby();
