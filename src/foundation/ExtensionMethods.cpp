@@ -171,8 +171,9 @@ float GetNormalizedPositionByIndex(const Handle<ScrollView>& scrollRect, int pos
     float step = cellSize + cellSpacing;
     float place = float(pos);
     if (const auto grid = scrollRect->content()->GetComponent<GridLayout>()) {
-        // Mended: centred on the view, an item on a tall screen's pages of buttons left the view across two pages,
-        // a column cut at each edge; the item's page is brought in sight whole.
+        // Mended: centred on the view, an item on a tall screen's pages of buttons, or on the pages of a single row
+        // such as the hub's, left the view across two pages, a column cut at each edge; the item's page is brought in
+        // sight whole.
         if (axis == 0 && grid->pagesInUse() > 1)
             return Math::Clamp01(static_cast<float>(grid->PageOf(pos)) * grid->pageWidth() / range);
         if (grid->linesInUse()[1 - axis] > 1) {
