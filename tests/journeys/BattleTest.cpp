@@ -11,6 +11,7 @@
 #include "foundation/VornDefines.h"
 #include "hud/HudContext.h"
 #include "hud/UIControlHUD.h"
+#include "hud/UIIngameHUD.h"
 #include "hud/cards/UICharacterControl.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/AutoMissionManager.h"
@@ -1359,10 +1360,10 @@ TEST_F(Battles, TheHellBossEntranceShowsTheBossAndTheLeaderWhole)
                             2);
 }
 
-/// The banner that a boss's entrance sweeps in stands clear of the boss, inside the window and clear of the HUD's top
-/// row and cards, at every shape and after each live resize, as the mission's rail, the follow camera and the hell
-/// stage's camera show the boss: on a tall window, and on a wide one as the robot's foe came, it lay over the boss's
-/// face.
+/// The banner that a boss's entrance sweeps in stands clear of the boss, and where the room allows of every fighter,
+/// inside the window and clear of the HUD's top row and cards, at every shape and after each live resize, as the
+/// mission's rail, the follow camera and the hell stage's camera show the boss: on a tall window, and on a wide one as
+/// the robot's foe came, it lay over the boss's face, and on a tall window over the heads of the monsters around it.
 TEST_F(Battles, TheBossBannerLeavesTheBossInSight)
 {
     const auto boss = [] {
@@ -1403,6 +1404,34 @@ TEST_F(Battles, TheBossBannerLeavesTheBossInSight)
             for (const auto& part : ByName(piece).Shown())
                 EXPECT_FALSE(banner.Overlaps(Canvas::ScreenRectOf(*part))) << "the banner lies over " << piece;
         }
+        // Where the room between the HUD's pieces holds a banner clear of every fighter, with the margin that it keeps,
+        // it stands clear of them all.
+        List<Rect> figures;
+        for (const auto& actor : ActorManager::actors()) {
+            if (actor && !actor->IsDead()) {
+                if (const auto figure = FollowCamera::FigureOnScreen(*camera, *actor))
+                    figures.Add(*figure);
+            }
+        }
+        float floor = 0, ceiling = float(height);
+        for (const Rect& piece : UIIngameHUD::FloorsOnScreen()) {
+            if (piece.xMin() < banner.xMax() && piece.xMax() > banner.xMin())
+                floor = std::max(floor, piece.yMax());
+        }
+        for (const Rect& piece : UIIngameHUD::BarCeilingsOnScreen()) {
+            if (piece.xMin() < banner.xMax() && piece.xMax() > banner.xMin())
+                ceiling = std::min(ceiling, piece.yMin());
+        }
+        constexpr float Margin = 8;
+        const auto clearOfAll = [&](const Rect& at) {
+            return std::ranges::none_of(figures, [&](const Rect& figure) { return at.Overlaps(figure); });
+        };
+        bool roomClear = false;
+        for (float y = floor + Margin; !roomClear && y + banner.height + Margin <= ceiling; ++y)
+            roomClear = clearOfAll(Rect(banner.x, y, banner.width, banner.height));
+        if (roomClear)
+            EXPECT_TRUE(clearOfAll(banner)) << "the banner, from " << banner.min().ToString() << " to "
+                                            << banner.max().ToString() << ", lies over a fighter";
     };
     const std::vector<WindowShape> shapes{{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}};
     EnterLobby();

@@ -15,6 +15,7 @@
 #include "platform/animation/CameraRail.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GroupOpacity.h"
@@ -174,13 +175,15 @@ void UIAdventurePanel::OnBossSpawn(Handle<ActorController> boss)
     if (m_objShownBossMark)
         m_objShownBossMark->anchoredPosition(m_vBossMarkHome);
     m_objShownBossMark = mark;
+    s_sweeping = this;
     m_vBossMarkHome = mark->anchoredPosition();
     m_ctrlMarkedBoss = boss;
     mark->SetActive(false);
     mark->SetActive(true);
 }
 
-// Mended: on a tall window, and on a wide one as the robot's foe came, the banner lay over the boss's face.
+// Mended: on a tall window, and on a wide one as the robot's foe came, the banner lay over the boss's face; and on a
+// tall window over the heads of the monsters that came with it. It keeps clear of every fighter, the boss first.
 void UIAdventurePanel::KeepTheBossMarkClear()
 {
     const Handle<Node> mark = m_objShownBossMark;
@@ -196,13 +199,36 @@ void UIAdventurePanel::KeepTheBossMarkClear()
     const std::optional<Rect> boss = FollowCamera::FigureOnScreen(*camera, *m_ctrlMarkedBoss);
     if (!boss)
         return;
+    m_lstFiguresOnScreen.Clear();
+    for (const auto& actor : ActorManager::actors()) {
+        if (actor && actor != m_ctrlMarkedBoss && !actor->IsDead()) {
+            if (const auto figure = FollowCamera::FigureOnScreen(*camera, *actor))
+                m_lstFiguresOnScreen.Add(*figure);
+        }
+    }
     // The banner's box at the end of its sweep, at its place.
     const float scale = canvas->scaleFactor();
     const Vector2 size = mark->sizeDelta() * scale;
     const Vector2 centre = Canvas::ScreenRectOf(*mark->parent()).center() + m_vBossMarkHome * scale;
     const auto boxAt = [&](float y) { return Rect(centre.x - size.x / 2, y - size.y / 2, size.x, size.y); };
+    // How much of the boss's height it covers there, then of the others' heights, then how far it has moved; with its
+    // margin, so that a fighter that walks up to it does not come into it before it moves.
+    const auto covered = [&](float at, const Rect& figure) {
+        const Rect shown = boxAt(at);
+        const Rect box = Rect::MinMax(shown.min() - Vector2(BossMarkMarginPixels, BossMarkMarginPixels),
+                                      shown.max() + Vector2(BossMarkMarginPixels, BossMarkMarginPixels));
+        if (figure.xMin() >= box.xMax() || figure.xMax() <= box.xMin())
+            return 0.0f;
+        return Math::Max(0.0f, Math::Min(box.yMax(), figure.yMax()) - Math::Max(box.yMin(), figure.yMin()));
+    };
+    const auto cost = [&](float at) {
+        float others = 0;
+        for (const Rect& figure : m_lstFiguresOnScreen)
+            others += covered(at, figure);
+        return std::tuple(covered(at, *boss), others, Math::Abs(at - centre.y));
+    };
     float y = centre.y;
-    if (boxAt(y).Overlaps(*boss)) {
+    if (cost(y) > std::tuple(0.0f, 0.0f, 0.0f)) {
         // Between the HUD's pieces above and below the banner, and inside the window.
         float floor = BossMarkMarginPixels, ceiling = Screen::size().y - BossMarkMarginPixels;
         const Rect across = boxAt(y);
@@ -216,14 +242,20 @@ void UIAdventurePanel::KeepTheBossMarkClear()
         }
         const float lowest = floor + size.y / 2, highest = ceiling - size.y / 2;
         if (lowest <= highest) {
-            // Where the room does not hold it clear of the boss, it covers as little of the boss as it can there.
-            const float above = Math::Clamp(boss->yMax() + BossMarkMarginPixels + size.y / 2, lowest, highest);
-            const float below = Math::Clamp(boss->yMin() - BossMarkMarginPixels - size.y / 2, lowest, highest);
-            const auto covered = [&](float at) {
-                const Rect box = boxAt(at);
-                return Math::Max(0.0f, Math::Min(box.yMax(), boss->yMax()) - Math::Max(box.yMin(), boss->yMin()));
+            // Just above or below a figure; where the room holds none clear of them all, where it covers the least.
+            const auto consider = [&](float at) {
+                at = Math::Clamp(at, lowest, highest);
+                if (cost(at) < cost(y))
+                    y = at;
             };
-            y = covered(above) <= covered(below) ? above : below;
+            const auto pass = [&](const Rect& figure) {
+                consider(figure.yMax() + BossMarkMarginPixels + size.y / 2);
+                consider(figure.yMin() - BossMarkMarginPixels - size.y / 2);
+            };
+            consider(y);
+            pass(*boss);
+            for (const Rect& figure : m_lstFiguresOnScreen)
+                pass(figure);
         }
     }
     mark->anchoredPosition(m_vBossMarkHome + Vector2(0, (y - centre.y) / scale));
@@ -238,8 +270,14 @@ void UIAdventurePanel::OnUpdate()
 {
     UpdateFade();
     FrameTheVictor();
-    KeepTheBossMarkClear();
 }
+
+// Once every camera has moved for the frame, as one that frames the fight again after a live resize does in its late
+// update, so that the banner sees where they show the fighters now: a frame behind, it lay over them.
+const FrameStep UIAdventurePanel::s_keepBossMarkClear(Phase::Effects, "boss banner", [] {
+    if (s_sweeping)
+        s_sweeping->KeepTheBossMarkClear();
+});
 
 // ---- The black screen ----
 

@@ -6,6 +6,7 @@
 namespace orvex {
 
 class ActorController;
+struct FrameStep;
 class Camera;
 class Image;
 class P_DIM_RIFT_END_ACK;
@@ -123,6 +124,11 @@ private:
     Handle<Node> m_objShownBossMark;
     Handle<ActorController> m_ctrlMarkedBoss;
     Vector2 m_vBossMarkHome;
+    /// The panel whose banner last swept in.
+    static inline Handle<UIAdventurePanel> s_sweeping;
+    static const FrameStep s_keepBossMarkClear;
+    /// The figures of the fighters but the boss, where the banner last saw them.
+    List<Rect> m_lstFiguresOnScreen;
 };
 
 } // namespace orvex
