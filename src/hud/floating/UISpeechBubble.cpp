@@ -152,8 +152,8 @@ void UISpeechBubble::Spread(const List<Handle<UISpeechBubble>>& bubbles, const L
         else
             shown.push_back({bubble, bubble->PlaceOnScreen(), {}});
     }
-    // The bubble shown first keeps its place and each later one rises clear of those before it, so that none swaps
-    // places while its actors walk; of those shown at once the lowest stays.
+    // The bubble shown first keeps its place, but for the marks of dodges, and each later one rises clear of those
+    // before it, so that none swaps places while its actors walk; of those shown at once the lowest stays.
     std::stable_sort(shown.begin(), shown.end(), [](const Placed& a, const Placed& b) {
         if (a.bubble->m_fShownAt != b.bubble->m_fShownAt)
             return a.bubble->m_fShownAt < b.bubble->m_fShownAt;
