@@ -82,7 +82,7 @@ Rect SeenRect(const Node& node)
     return seen;
 }
 
-/// Whether the pointing hand lies over a control of its step's window, or of the hub, that the player may tap, or over
+/// Whether the drawn hand lies over a control of its step's window, or of the hub, that the player may tap, or over
 /// the words of a text, its own control's too; a list's entry scrolled out of its view is neither.
 bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string& covered)
 {
@@ -99,7 +99,7 @@ bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string&
     if (!window)
         return false;
     constexpr float Rounding = 1;
-    const Rect hand = Canvas::ScreenRectOf(*pointer.m_transHand);
+    const Rect hand = pointer.handDrawn();
     const auto covers = [&](const Node& node) {
         const Rect shared = hand.Intersection(SeenRect(node));
         if (shared.width <= Rounding || shared.height <= Rounding)
@@ -131,7 +131,26 @@ bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string&
     return false;
 }
 
-/// The hand lies inside the control, its line's box leaves the control free, and the hand covers no other control.
+/// Whether the hand's finger rests on the control's face, in from its edges and, along the edge that the hand points
+/// across, off its corners: at 1280x720 the hand for the guide's Go pointed at the button's corner.
+bool FingerOnTheFace(const UITutorialGuidePointer& pointer, const Rect& control)
+{
+    constexpr float Rounding = 1;
+    const Vector2 tip = pointer.handTip();
+    const Vector2 way = tip - pointer.handDrawn().center();
+    const Rect face{control.x + 2, control.y + 2, control.width - 4, control.height - 4};
+    if (!face.Contains(tip))
+        return false;
+    // Pointing up or down, the finger stands within the middle half of the control's width; pointing sideways, of its
+    // height.
+    const bool upright = std::abs(way.y) > std::abs(way.x);
+    const float from = upright ? tip.x - control.x : tip.y - control.y;
+    const float length = upright ? control.width : control.height;
+    return from >= length / 4 - Rounding && from <= length * 3 / 4 + Rounding;
+}
+
+/// The hand lies inside the control, its finger on its face, its line's box leaves the control free, and the hand
+/// covers no other control.
 /// The box leaves the hub's top bar in sight too, but over a popup, which dims the bar: on a narrow phone, whose bar
 /// takes two lines, it lay over the balances.
 void CheckHand(const UITutorialGuidePointer& pointer, const std::string& shape)
@@ -139,6 +158,8 @@ void CheckHand(const UITutorialGuidePointer& pointer, const std::string& shape)
     const Rect target = Canvas::ScreenRectOf(*pointer.target());
     EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer.m_rectPointer), target))
         << shape << ": the hand is not on its control";
+    EXPECT_TRUE(FingerOnTheFace(pointer, target)) << shape << ": the finger " << Describe({pointer.handTip(), {0, 0}})
+                                                  << " is not on the face of " << Describe(target);
     EXPECT_FALSE(BoxCovers(pointer, target)) << shape << ": the line's box covers its control";
     const auto bar = SceneManager::FindComponent<UIHubTopBar>();
     const Handle<Node> popups = UIWindowManager::PopupRootTransform();
@@ -244,14 +265,17 @@ void CheckWordsInSight(const UITutorialGuidePointer& pointer, const Target& targ
     EXPECT_GT(words, 0) << shape << ": " << target.description << " shows no words";
 }
 
-/// The hand points at its control from beside it, where the room there is free: the back button's stood on the button,
-/// held off by the screens hidden below the one open.
+/// The hand points at its control from beside it, where the room there is free, its finger alone on the control: the
+/// back button's stood on the button, held off by the screens hidden below the one open.
 void CheckHandBeside(const UITutorialGuidePointer& pointer)
 {
-    constexpr float Rounding = 1;
-    const Rect shared =
-        Canvas::ScreenRectOf(*pointer.m_transHand).Intersection(Canvas::ScreenRectOf(*pointer.target()));
-    EXPECT_FALSE(shared.width > Rounding && shared.height > Rounding) << "the hand stands on " << pointer.m_szTarget;
+    const Rect control = Canvas::ScreenRectOf(*pointer.target());
+    const Rect hand = pointer.handDrawn();
+    EXPECT_FALSE(control.Contains(hand.center())) << "the hand stands on " << pointer.m_szTarget;
+    const Rect shared = hand.Intersection(control);
+    const float across = std::min(shared.width, shared.height);
+    const float scale = Canvas::ScreenRectOf(*pointer.m_transHand).width / pointer.m_transHand->rect().width;
+    EXPECT_LE(across, GuideHandTipInset * scale + 1) << "more than the finger lies on " << pointer.m_szTarget;
 }
 
 /// The hub's middle that its lines speak of, by what it shows: its banner, its greeting, its way to the missions and
@@ -380,11 +404,12 @@ TEST_F(Journey, Guide)
     };
     player.ScreenshotShapes("guide/guide-quest", {{432, 768, "narrow"}}, stepsInSight, 30);
     // The hand for Go leaves the guide's progress strip in sight at every shape, where at 1280x720 it pointed down onto
-    // the button over the strip's dashes.
+    // the button over the strip's dashes, and its finger rests on the button's face, where it pointed at its corner.
     const auto stripClear = [&](int width, int height) {
         const auto shown = ShownPointer();
         ASSERT_TRUE(shown);
         Canvas::UpdateAll();
+        CheckHand(*shown, Format("{0}x{1}", width, height));
         const Rect hand = Canvas::ScreenRectOf(*shown->m_transHand);
         // The first dash's mark, in the first dash, in the strip.
         const auto marks = ByField("UIPopupGuideQuest", "completeOverImages").find();

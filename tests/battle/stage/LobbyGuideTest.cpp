@@ -403,12 +403,14 @@ TEST_F(RiftPointers, OneButtonForEachRiftOfWhichOnlyTheFirstIsLit)
 }
 
 } // namespace
-/// Where the guide's hand stands beside its control, on a 432x768 screen at one pixel a unit, with a hand of 56.
+/// Where the guide's hand stands beside its control, on a 432x768 screen at one pixel a unit, with a hand of 56: its
+/// finger rests on the control 8 in from its edge, and its middle 0.42 of the hand farther out.
 TEST(GuideHand, PointsFromTheFirstFreeSideSlidingAlongItsEdgeAndKeepsOffTheControlsWords)
 {
     const Rect screen{0, 0, 432, 768};
     const Rect high{100, 600, 160, 40};
     const Rect low{100, 100, 160, 40};
+    constexpr float Reach = 56 * GuideHandTipReach;
     const struct {
         const char* what;
         Rect control;
@@ -416,17 +418,21 @@ TEST(GuideHand, PointsFromTheFirstFreeSideSlidingAlongItsEdgeAndKeepsOffTheContr
         Vector2 centre;
         float turn;
     } cases[] = {
-        {"from below a control in the upper half", high, {}, {180, 566}, 0},
-        {"from above one in the lower half", low, {}, {180, 174}, 180},
-        {"from above where a button stands below", high, {{100, 520, 160, 40}}, {180, 674}, 180},
+        {"from below a control in the upper half", high, {}, {180, 608 - Reach}, 0},
+        {"from above one in the lower half", low, {}, {180, 132 + Reach}, 180},
+        {"from above where a button stands below", high, {{100, 540, 160, 40}}, {180, 632 + Reach}, 180},
         // Off the middle, clear of a button under the right half, before the other side is tried.
-        {"sliding along the edge", high, {{180, 520, 80, 40}, {100, 650, 160, 40}}, {148, 566}, 0},
-        {"from the left where both edges are taken", high, {{100, 520, 160, 40}, {100, 650, 160, 40}}, {66, 620}, -90},
-        // Drawn nearer, clear of a button close below, before another side is tried.
-        {"nearer where a button stands close below",
+        {"sliding along the edge", high, {{180, 540, 80, 40}, {100, 650, 160, 40}}, {156, 608 - Reach}, 0},
+        {"from the left where both edges are taken",
          high,
-         {{100, 520, 160, 40}, {100, 650, 160, 40}, {20, 590, 80, 60}, {262, 590, 80, 60}},
-         {180, 590},
+         {{100, 540, 160, 40}, {100, 650, 160, 40}},
+         {108 - Reach, 620},
+         -90},
+        // Reaching further in, clear of a button close below, before another side is tried.
+        {"further in where a button stands close below",
+         high,
+         {{100, 540, 160, 40}, {100, 650, 160, 40}, {20, 590, 80, 60}, {262, 590, 80, 60}},
+         {180, 632 - Reach},
          0},
     };
     for (const auto& [what, control, avoid, centre, turn] : cases) {
@@ -442,11 +448,60 @@ TEST(GuideHand, PointsFromTheFirstFreeSideSlidingAlongItsEdgeAndKeepsOffTheContr
     const List<Rect> grid{{100, 638, 56, 30}, {100, 562, 56, 30}, {36, 600, 56, 30}, {164, 600, 56, 30}};
     const Rect words{116, 607, 24, 16};
     const auto overWords = [&](const GuideHandPlace& place) {
-        const Rect shared = place.place.Intersection(words);
+        const Rect shared = place.drawn.Intersection(words);
         return shared.width > 0 && shared.height > 0;
     };
     EXPECT_TRUE(overWords(PlaceGuideHand(button, 56, 1, grid, {}, screen)));
     EXPECT_FALSE(overWords(PlaceGuideHand(button, 56, 1, grid, {words}, screen)));
+}
+
+/// The guide's Go in its step's row, at each shape's screen and scale: the hand's finger rests on the button's face,
+/// off its corners, and the drawn hand leaves the button's word, the progress strip above the row, the rewards beside
+/// the button, the next row's words below and the list's scroll bar in sight. At 1280x720 it pointed at the button's
+/// corner from above it, over the strip.
+TEST(GuideHand, PointsAtTheGuidesGoOnItsFaceAtEveryShape)
+{
+    // In design units from the button's lower left corner.
+    const Rect go{0, 0, 124, 52};
+    const Rect word{47, 17, 30, 18};
+    const List<Rect> around{
+        {-498, 86, 880, 12},  // the progress strip
+        {-138, -10, 126, 62}, // the rewards
+        {145, -80, 6, 152},   // the scroll bar
+    };
+    const Rect nextWords{24, -88, 75, 18};
+    const struct {
+        float width, height, scale;
+    } shapes[] = {{432, 768, 0.6f}, {720, 1280, 1}, {1024, 768, 0.8f}, {1280, 720, 1}, {2560, 1080, 1.5f}};
+    for (const auto& [width, height, scale] : shapes) {
+        const std::string shape = std::to_string(int(width)) + "x" + std::to_string(int(height));
+        const Vector2 at{width * 0.55f, height * 0.67f};
+        const auto onScreen = [&](const Rect& rect) {
+            return Rect{at.x + rect.x * scale, at.y + rect.y * scale, rect.width * scale, rect.height * scale};
+        };
+        const Rect control = onScreen(go);
+        List<Rect> avoid;
+        for (const Rect& part : around)
+            avoid.Add(onScreen(part));
+        avoid.Add(onScreen(nextWords));
+        const GuideHandPlace place =
+            PlaceGuideHand(control, 56 * scale, scale, avoid, {onScreen(word)}, {0, 0, width, height});
+
+        const float inset = GuideHandTipInset * scale - 0.01f;
+        EXPECT_TRUE(place.tip.x >= control.xMin() + inset && place.tip.x <= control.xMax() - inset &&
+                    place.tip.y >= control.yMin() + inset && place.tip.y <= control.yMax() - inset)
+            << shape << ": the finger is off the button's face";
+        const bool upright = place.away.x == 0;
+        const float from = upright ? place.tip.x - control.x : place.tip.y - control.y;
+        const float length = upright ? control.width : control.height;
+        EXPECT_TRUE(from >= length / 4 && from <= length * 3 / 4) << shape << ": the finger is at a corner";
+        avoid.Add(onScreen(word));
+        for (const Rect& part : avoid) {
+            const Rect shared = place.drawn.Intersection(part);
+            EXPECT_FALSE(shared.width > 0 && shared.height > 0)
+                << shape << ": the hand covers " << part.x << "," << part.y;
+        }
+    }
 }
 
 } // namespace orvex

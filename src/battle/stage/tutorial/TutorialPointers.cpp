@@ -419,8 +419,9 @@ void UITutorialGuidePointer::Place(const Node& target)
     List<Rect> words;
     // The window's words as far as they are in sight, which the box weighs above the buttons that they stand on.
     List<Rect> texts;
-    // A tile or a card that is large beside the hand takes it over its own parts, as a stage's tile under its bonus
-    // tag; a button's are what it says.
+    // A tile or a card that is large beside the hand takes it over its own pictures, as a stage's tile under its bonus
+    // tag; a button's are what it says. The words of either it leaves in sight, its finger resting on the control's
+    // face: on the first stage's tile it lay over "Bonus".
     const Rect handNow = m_transHand ? Canvas::ScreenRectOf(*m_transHand) : Rect::zero;
     // In whole pixels, a control as wide as two hands being one: beside a hero's card as wide as that, the hand turned
     // to its side measured a fraction of a pixel larger than upright, and it leapt between two places each frame.
@@ -446,8 +447,6 @@ void UITutorialGuidePointer::Place(const Node& target)
             if (!ink)
                 continue;
             AddSeen(texts, *text, *ink, *window);
-            if (!saysWhat && text->IsChildOf(m_target))
-                continue;
             (text->IsChildOf(m_target) ? shown : aside).Add(*ink);
             words.Add(*ink);
         }
@@ -522,10 +521,9 @@ GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, cons
 {
     // From the first of these where the hand lies within the screen and over nothing to avoid, where it stood over the
     // button next to the control (Auto repeat above a start, Friends below the guide) whose tap its pulse then invited.
-    // Along each side it slides off the middle of the control's edge before the next side is tried, and where each
-    // side is taken it draws nearer, onto the control.
-    constexpr float HandOffset = 34;
-    constexpr float NearerStep = 8;
+    // Along each side its finger slides off the middle of the control's edge before the next side is tried, and where
+    // each side is taken it reaches further in, onto the control.
+    constexpr float DepthStep = 8;
     constexpr float SlideStep = 8;
     struct Side {
         Vector2 anchor, away;
@@ -536,42 +534,83 @@ GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, cons
     const Side above{{0.5f, 1}, {0, 1}, 180};
     const Side sides[] = {
         lower ? above : below, lower ? below : above, {{0, 0.5f}, {-1, 0}, -90}, {{1, 0.5f}, {1, 0}, 90}};
-    const auto placeOf = [&](const Side& side, float offset, float slide) {
+    // The finger's reach from the hand's middle, in design units.
+    const float reach = scale > 0 ? GuideHandTipReach * size / scale : 0;
+    const auto placeOf = [&](const Side& side, float depth, float slide) {
         const Vector2 along{std::abs(side.away.y), std::abs(side.away.x)};
         const Vector2 edge{control.x + control.width * side.anchor.x, control.y + control.height * side.anchor.y};
-        const Vector2 centre = edge + (side.away * offset + along * slide) * scale;
-        return Rect{centre.x - size / 2, centre.y - size / 2, size, size};
+        const Vector2 tip = edge + (along * slide - side.away * depth) * scale;
+        const Vector2 centre = tip + side.away * reach * scale;
+        const Vector2 drawn = along * (GuideHandHalfWidth * size) +
+                              Vector2(std::abs(side.away.x), std::abs(side.away.y)) * (GuideHandTipReach * size);
+        return GuideHandPlace{side.anchor,
+                              side.away,
+                              side.turn,
+                              reach - depth,
+                              slide,
+                              tip,
+                              Rect{centre.x - size / 2, centre.y - size / 2, size, size},
+                              Rect{centre.x - drawn.x, centre.y - drawn.y, 2 * drawn.x, 2 * drawn.y}};
     };
-    // At the nearest the hand lies just within the control's edge; sliding, its middle stays over the control.
-    const float nearest = scale > 0 ? -size / scale / 2 : 0;
-    List<float> offsets;
-    for (float offset = HandOffset; offset > nearest; offset -= NearerStep)
-        offsets.Add(offset);
-    offsets.Add(nearest);
-    GuideHandPlace chosen{
-        sides[0].anchor, sides[0].away, sides[0].turn, HandOffset, 0, placeOf(sides[0], HandOffset, 0)};
+    // The finger rests on the control's face, GuideHandTipInset in from its edge and no nearer its corners than a
+    // quarter of the edge, where it pointed at the corner of the guide's Go from beside it; it reaches in no further
+    // than the hand lying wholly on the control, and to the middle of a control too thin for that inset.
+    const auto extent = [&](float length) { return scale > 0 ? length / scale : 0; };
+    const auto depthsFor = [&](const Side& side) {
+        const float across = extent(side.away.x == 0 ? control.height : control.width);
+        if (across < 2 * GuideHandTipInset)
+            return List<float>{across / 2};
+        const float deepest = std::min(across - GuideHandTipInset, reach + extent(size) / 2);
+        List<float> depths;
+        for (float depth = GuideHandTipInset; depth < deepest; depth += DepthStep)
+            depths.Add(depth);
+        depths.Add(deepest);
+        return depths;
+    };
+    const auto slidesFor = [&](const Side& side) {
+        const float length = extent(side.away.x == 0 ? control.width : control.height);
+        const float most = length / 2 - std::max(GuideHandTipInset, length / 4);
+        List<float> slides{0};
+        for (float slide = SlideStep; slide <= most; slide += SlideStep) {
+            slides.Add(slide);
+            slides.Add(-slide);
+        }
+        return slides;
+    };
+    const auto costOf = [&](const GuideHandPlace& hand) {
+        const Rect& place = hand.drawn;
+        double cost = OverlapArea(hand.place, screen) < size * size - 1 ? 1e12 : 0;
+        for (const Rect& other : avoid)
+            cost += double(OverlapArea(place, other));
+        // The control's own words hidden say nothing of where the hand points.
+        for (const Rect& part : shown)
+            cost += double(OverlapArea(place, part)) * 1e3;
+        for (const Rect& part : lesser)
+            cost += double(OverlapArea(place, part)) / 16;
+        return cost;
+    };
+    struct Way {
+        Side side;
+        List<float> depths, slides;
+    };
+    List<Way> ways;
+    int rounds = 0;
+    for (const Side& side : sides) {
+        ways.Add({side, depthsFor(side), slidesFor(side)});
+        rounds = std::max(rounds, ways.Last().depths.Count());
+    }
+    GuideHandPlace chosen = placeOf(sides[0], ways[0].depths[0], 0);
     double least = -1;
-    for (const float offset : offsets) {
-        for (const Side& side : sides) {
-            const float reach = scale > 0 ? (side.away.x == 0 ? control.width : control.height) / scale / 2 : 0;
-            List<float> slides{0};
-            for (float slide = SlideStep; slide <= reach; slide += SlideStep) {
-                slides.Add(slide);
-                slides.Add(-slide);
-            }
-            for (const float slide : slides) {
-                const Rect place = placeOf(side, offset, slide);
-                double cost = OverlapArea(place, screen) < size * size - 1 ? 1e12 : 0;
-                for (const Rect& other : avoid)
-                    cost += double(OverlapArea(place, other));
-                // The control's own words hidden say nothing of where the hand points.
-                for (const Rect& part : shown)
-                    cost += double(OverlapArea(place, part)) * 1e3;
-                for (const Rect& part : lesser)
-                    cost += double(OverlapArea(place, part)) / 16;
+    for (int round = 0; round < rounds; ++round) {
+        for (const Way& way : ways) {
+            if (round >= way.depths.Count())
+                continue;
+            for (const float slide : way.slides) {
+                const GuideHandPlace place = placeOf(way.side, way.depths[round], slide);
+                const double cost = costOf(place);
                 if (least < 0 || cost < least) {
                     least = cost;
-                    chosen = {side.anchor, side.away, side.turn, offset, slide, place};
+                    chosen = place;
                 }
                 if (least == 0)
                     return chosen;
@@ -594,6 +633,8 @@ Rect UITutorialGuidePointer::PlaceHand(const Rect& control, const List<Rect>& ot
     m_transHand->pivot({0.5f, 0.5f});
     m_transHand->anchoredPosition(chosen.away * chosen.offset + along * chosen.slide);
     m_transHand->localRotation(Quaternion::Euler(0, 0, chosen.turn));
+    m_handDrawn = chosen.drawn;
+    m_handTip = chosen.tip;
     return chosen.place;
 }
 

@@ -72,6 +72,13 @@ private:
     RoutineHandle coScrollRect;
 };
 
+/// How far the guide's finger reaches from the middle of its hand, and the drawn hand's half width across it, in hand
+/// sides, as the sign is drawn: the finger ends the drawn hand.
+inline constexpr float GuideHandTipReach = 0.42f;
+inline constexpr float GuideHandHalfWidth = 0.36f;
+/// How far in from the edge of the control its finger rests, in design units.
+inline constexpr float GuideHandTipInset = 8;
+
 /// Where a guide's hand stands to point at a control, in screen pixels, which count from the bottom.
 struct GuideHandPlace {
     /// The point of the control's rectangle that the hand stands out from, in fractions of its size.
@@ -79,18 +86,22 @@ struct GuideHandPlace {
     /// The way out from the control there, and the hand's turn, in degrees, from pointing up.
     Vector2 away;
     float turn = 0;
-    /// Design units out from the anchor, and along the control's edge (rightwards or upwards).
+    /// Design units out from the anchor to the hand's middle, and along the control's edge (rightwards or upwards).
     float offset = 0;
     float slide = 0;
+    /// Where its finger rests.
+    Vector2 tip;
+    /// The hand's square, and the part of it that the hand is drawn on, which ends at its finger.
     Rect place;
+    Rect drawn;
 };
 
 /// The hand points at `control` from below it, or from above one in the screen's lower half, else from its left or
-/// its right: from the first place that lies within `screen` and over none of `avoid` and `shown`, sliding along the
-/// control's edge and then drawing nearer, onto the control; where every place covers some of them, from the one that
-/// covers least, of `shown` (what the control itself shows) before the rest and of `lesser` (as the panels of a popup
-/// that the control stands in) after it. `size` is the hand's side on screen and `scale` the screen pixels of a design
-/// unit.
+/// its right, its finger on the control's face and off its corners: from the first place where its square lies within
+/// `screen` and its drawn hand over none of `avoid` and `shown`, the finger sliding along the control's edge and then
+/// reaching further in; where every place covers some of them, from the one that covers least, of `shown` (what the
+/// control itself shows) before the rest and of `lesser` (as the panels of a popup that the control stands in) after
+/// it. `size` is the hand's side on screen and `scale` the screen pixels of a design unit.
 GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, const List<Rect>& avoid,
                               const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser = {});
 
@@ -104,6 +115,9 @@ public:
 
     /// The control that it points at now; none while it waits.
     Handle<Node> target() const { return m_target; }
+    /// Where the hand is drawn on screen, and where its finger rests, as last placed.
+    Rect handDrawn() const { return m_handDrawn; }
+    Vector2 handTip() const { return m_handTip; }
     void OnClickPointer();
     /// Taps beside the hand only make it pulse.
     void OnClickElsewhere();
@@ -174,6 +188,8 @@ private:
     void GiveUp();
 
     Handle<Node> m_target;
+    Rect m_handDrawn;
+    Vector2 m_handTip;
     float m_fShownTime = 0;
     float m_fPulseTime = 0;
     /// The speech box's own width, before it narrows beside a panel.
