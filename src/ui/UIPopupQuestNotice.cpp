@@ -4,10 +4,12 @@
 
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "state/GuideQuestManager.h"
@@ -42,6 +44,62 @@ bool PopupInFront()
     const auto focused = UIFocusWindow::GetFocusedWindow();
     const Handle<Node> popups = UIWindowManager::PopupRootTransform();
     return focused && popups && focused->node()->IsChildOf(popups);
+}
+
+/// Room that the strip leaves around what it moves clear of, and between it and the screen's sides, in canvas units.
+constexpr float ClearGap = 8;
+/// How far apart the rows are that the strip tries, in screen pixels.
+constexpr float RowStep = 4;
+
+/// What the layers between the strip's canvas and the screens under it show, on screen: each of their pictures and
+/// texts, but their ground, as a dimming as large as half the screen.
+List<Rect> PartsOfLayersBelow(const Node& strip)
+{
+    List<Rect> parts;
+    const Handle<Canvas> own = strip.GetComponent<Canvas>();
+    const Handle<Canvas> root = Canvas::RootOf(strip);
+    if (!own || !own->standsAlone() || !root || own == root)
+        return parts;
+    const Rect screen({}, Screen::size());
+    for (const Handle<Canvas>& layer : Canvas::All()) {
+        if (layer == own || layer == root || !layer->fillsItsView() || layer->sortingOrder() < root->sortingOrder() ||
+            layer->sortingOrder() >= own->sortingOrder())
+            continue;
+        for (const Handle<Graphic>& graphic : layer->node()->GetComponentsInChildren<Graphic>()) {
+            if (!graphic->activeInHierarchy() || graphic->alpha() <= 0)
+                continue;
+            const Rect seen = Canvas::ScreenRectOf(*graphic->node()).Intersection(screen);
+            if (seen.width > 0 && seen.height > 0 && seen.width * seen.height < screen.width * screen.height / 2)
+                parts.Add(seen);
+        }
+    }
+    return parts;
+}
+
+/// The x nearest to `place`'s at which it stands clear of `parts` by `gap` between `left` and `right`, if any.
+std::optional<float> NearestClearX(const Rect& place, const List<Rect>& parts, float gap, float left, float right)
+{
+    List<Vector2> taken;
+    for (const Rect& part : parts) {
+        if (part.yMin() - gap < place.yMax() && part.yMax() + gap > place.yMin())
+            taken.Add({part.xMin() - gap, part.xMax() + gap});
+    }
+    taken.Sort([](const Vector2& first, const Vector2& second) { return first.x < second.x; });
+    std::optional<float> nearest;
+    const auto consider = [&](float from, float to) {
+        if (to - from < place.width)
+            return;
+        const float x = std::clamp(place.x, from, to - place.width);
+        if (!nearest || std::abs(x - place.x) < std::abs(*nearest - place.x))
+            nearest = x;
+    };
+    float from = left;
+    for (const Vector2& stretch : taken) {
+        consider(from, std::min(stretch.x, right));
+        from = std::max(from, stretch.y);
+    }
+    consider(from, right);
+    return nearest;
 }
 
 } // namespace
@@ -124,7 +182,41 @@ void UIPopupQuestNotice::OnLateUpdate()
 {
     if (!m_designedPosition)
         m_designedPosition = node()->anchoredPosition();
-    node()->anchoredPosition(*m_designedPosition + Vector2{0, Lift()});
+    const Vector2 lifted = *m_designedPosition + Vector2{0, Lift()};
+    const auto canvas = Canvas::RootOf(*node());
+    const float scale = canvas ? canvas->scaleFactor() : 0;
+    Rect place = Canvas::ScreenRectOf(*node());
+    const Vector2 shift = (lifted - node()->anchoredPosition()) * scale;
+    place.x += shift.x;
+    place.y += shift.y;
+    node()->anchoredPosition(lifted + (scale > 0 ? ClearOfLayersBelow(place) : Vector2::zero));
+}
+
+Vector2 UIPopupQuestNotice::ClearOfLayersBelow(const Rect& place) const
+{
+    const List<Rect> parts = PartsOfLayersBelow(*node());
+    const float scale = Canvas::RootOf(*node())->scaleFactor();
+    const float gap = ClearGap * scale;
+    if (!parts.Exists([&](const Rect& part) { return part.Overlaps(place); }))
+        return Vector2::zero;
+    // Within the screen's sides, or as far as the strip reaches past them where it is wider.
+    const float left = std::min(gap, place.xMin());
+    const float right = std::max(float(Screen::width()) - gap, place.xMax());
+    // The nearest by the way there, across and down.
+    std::optional<Vector2> best;
+    const auto length = [](const Vector2& move) { return std::abs(move.x) + std::abs(move.y); };
+    for (float drop = 0; place.y - drop >= gap; drop += RowStep) {
+        if (best && drop > length(*best))
+            break;
+        Rect row = place;
+        row.y -= drop;
+        if (const auto x = NearestClearX(row, parts, gap, left, right)) {
+            const Vector2 move{*x - place.x, -drop};
+            if (!best || length(move) < length(*best))
+                best = move;
+        }
+    }
+    return best ? *best / scale : Vector2::zero;
 }
 
 float UIPopupQuestNotice::Lift() const

@@ -81,6 +81,10 @@ private:
     /// row holds it: it then stands in that band, just above the row, as the day's dungeons' weekday tabs stand
     /// below a band on a tall window that is not tall enough for the strip's designed place to clear them.
     float Lift() const;
+    /// How far, in its canvas's units, the strip at `place` on screen moves to leave in sight what the layers between
+    /// the screens and it show, as a guide's line, its hand and the control that it points at, and to stand in sight
+    /// beside them: along its row where that is clear, else lower, nearest first; nowhere where no place is clear.
+    Vector2 ClearOfLayersBelow(const Rect& place) const;
 
     static inline float s_fHideTime = NeverShown;
     static inline bool s_bPauseNotice = false;

@@ -5,6 +5,7 @@
 #include "foundation/Debug.h"
 #include "foundation/GameConstants.h"
 #include "foundation/StringData.h"
+#include "lobby/hub/HubServices.h"
 #include "lobby/hub/UIHubTopBar.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "platform/device/Screen.h"
@@ -23,7 +24,9 @@
 #include "state/character/Character.h"
 #include "support/GameContent.h"
 #include "support/Journey.h"
+#include "support/ScreenFaults.h"
 #include "ui/UIFocusWindow.h"
+#include "ui/UIPopupQuestNotice.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UICharacterModel.h"
@@ -818,5 +821,56 @@ TEST_P(GuideStepMissing, TheGuidesGoThenLeadsToTheLessonsPlace)
 
 INSTANTIATE_TEST_SUITE_P(Journey, GuideStepMissing, testing::Values(Missing::WINDOW, Missing::CONTROL, Missing::ROW),
                          MissingName);
+
+/// A quest's notice that comes while a guide's line shows, as a daily quest done on the way back to the hub before the
+/// line of the hero's step: the two leave each other's words in sight at every shape, the notice is drawn over the
+/// guide's dimming, and a tap on it hides it and leaves the guide's step where it is. At 1280x720 the notice stood
+/// under the line's box, whose portrait covered its end.
+TEST_F(Journey, AQuestNoticeAndAGuidesLineLeaveEachOtherInSight)
+{
+    EnterGreetedLobby();
+    HubServices::SetTutorialLobbyForce(TUTORIAL_KIND::KESTREL_UPGRADE);
+    const auto pointer = WaitForHand(player, "", "OnClickKestrels", "notice-heroes");
+    const Target notice = ByMethod("UIPopupQuestNotice.OnClick");
+    // The notices of the login are told first, one after another.
+    player.WaitUntil(
+        "the notices of the login told", [&] { return !player.Sees(notice); }, 30);
+    const auto apart = [&](int width, int height) {
+        const std::string shape = Format("{0}x{1}", width, height);
+        Canvas::UpdateAll();
+        const auto strips = notice.Shown();
+        ASSERT_FALSE(strips.IsEmpty()) << shape << ": no notice";
+        EXPECT_TRUE(player.Sees(ByText("Spit and Polish"))) << shape << ": another notice";
+        const Rect strip = Canvas::ScreenRectOf(*strips[0]);
+        const Rect screen{0, 0, float(width), float(height)};
+        EXPECT_TRUE(Inside(strip, screen)) << shape << ": the notice " << Describe(strip) << " runs off";
+        const std::pair<const char*, Rect> line[] = {{"the line's box", Canvas::ScreenRectOf(*pointer->m_transBox)},
+                                                     {"the hand", pointer->handDrawn()},
+                                                     {"the control", Canvas::ScreenRectOf(*pointer->target())}};
+        for (const auto& [what, rect] : line) {
+            const Rect shared = strip.Intersection(rect);
+            EXPECT_FALSE(shared.width > 1 && shared.height > 1)
+                << shape << ": the notice " << Describe(strip) << " and " << what << " " << Describe(rect)
+                << " overlap";
+        }
+        for (const LayoutFault& fault : FindLayoutFaults()) {
+            EXPECT_FALSE(fault.path.find("QuestNotice") != std::string::npos &&
+                         fault.what.find("dimming") != std::string::npos)
+                << shape << ": the notice " << fault.what;
+        }
+    };
+    for (const WindowShape& shape : std::vector<WindowShape>{{1280, 720, "1280x720"},
+                                                             {432, 768, "narrow"},
+                                                             {720, 1280, "tall"},
+                                                             {1024, 768, "4x3"},
+                                                             {2560, 1080, "wide"}}) {
+        UIPopupQuestNotice::NoticeSimpleString("Daily quest complete!", "Spit and Polish");
+        player.ScreenshotShapes("guide/notice-heroes", {shape}, apart, 30);
+        player.Tap(notice);
+        player.Step();
+        EXPECT_FALSE(player.Sees(notice)) << shape.suffix << ": a tap left the notice";
+        EXPECT_EQ(ShownPointer(), pointer) << shape.suffix << ": a tap on the notice passed the guide's step over";
+    }
+}
 
 } // namespace orvex

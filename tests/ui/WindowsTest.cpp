@@ -248,8 +248,10 @@ TEST_F(Windows, AGuideNoticeWhoseStepWasClaimedWhileItWaitedIsDropped)
     EXPECT_TRUE(player.Sees(current));
 }
 
-/// The layout check sees a quest notice that stands under a popup's dimming, as it did before it waited for the popups.
-TEST_F(Windows, TheLayoutCheckSeesAQuestNoticeUnderAPopupsDimming)
+/// The layout check sees a quest notice that stands under the dimming of a layer drawn over it, as the top layer's wait
+/// once it has faded in. A popup of the screens' own it stands over, for the frame until it goes back to wait for the
+/// popup: it is drawn over the guides' lines, which lie over the popups.
+TEST_F(Windows, TheLayoutCheckSeesAQuestNoticeUnderALayersDimming)
 {
     const auto underTheDimming = [] {
         return FindLayoutFaults().Exists([](const LayoutFault& fault) {
@@ -257,13 +259,23 @@ TEST_F(Windows, TheLayoutCheckSeesAQuestNoticeUnderAPopupsDimming)
                    fault.what.find("lies under the dimming of") != std::string::npos;
         });
     };
+    const Target notice = ByText("Win three battles");
     UIPopupQuestNotice::NoticeSimpleString("Daily quest complete!", "Win three battles");
     world.RunFrames(2);
-    ASSERT_TRUE(player.Sees(ByText("Win three battles")));
+    ASSERT_TRUE(player.Sees(notice));
     EXPECT_FALSE(underTheDimming());
-    // Until its next frame sends it back to wait, the notice stands under the popup that opens over it.
     GlobalTopUI::OpenOkPopUp("First", Note("ok"));
+    EXPECT_FALSE(underTheDimming());
+    world.RunFrames(2);
+    EXPECT_FALSE(player.Sees(notice));
+    player.Tap(ByText("OK"));
+    world.RunFrames(2);
+    ASSERT_TRUE(player.Sees(notice));
+
+    GlobalTopUI::IncWaiting();
+    world.RunSeconds(0.75f, 0.25f);
     EXPECT_TRUE(underTheDimming());
+    GlobalTopUI::DecWaiting();
     world.RunFrames(2);
     EXPECT_FALSE(underTheDimming());
 }
