@@ -110,7 +110,13 @@ bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string&
         covered = node.name();
         return true;
     };
-    for (const auto& control : window->GetComponentsInChildren<Control>()) {
+    // And the hub's top bar's, which stands over the hub's screens, and under a popup.
+    const auto bar = SceneManager::FindComponent<UIHubTopBar>();
+    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
+    List<Handle<Control>> controls = window->GetComponentsInChildren<Control>();
+    if (bar && bar->activeInHierarchy() && !bar->node()->IsChildOf(window) && !(popups && window->IsChildOf(popups)))
+        controls.AddRange(bar->node()->GetComponentsInChildren<Control>());
+    for (const auto& control : controls) {
         const Handle<Node> node = control->node();
         if (control->isUsable() && node != target && !node->IsChildOf(target) && !target->IsChildOf(node) &&
             !node->IsChildOf(pointer.node()) && covers(*node))
@@ -541,6 +547,9 @@ TEST_F(Journey, Guide)
     EXPECT_EQ(UserManager::GetCharacter(heroUid)->m_iLevel.Value(), levelBefore + 1);
     player.Tap(Hand);
     CheckHandBeside(*WaitForHand(player, "", "UILobbyScene.OnClickBackButton", "level-back"));
+    // On a narrow phone, whose top bar's balances take a second line below the back button, the hand keeps off them,
+    // where it lay over the gold's.
+    CheckShapes(player, "level-back", {{432, 768, "narrow"}}, {});
     player.Tap(Hand);
     player.WaitUntil("the hub", [] { return TutorialLobby::s_eTutorialKind != TUTORIAL_KIND::KESTREL_LEVELUP; });
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::EXP_REFINERY_WINDOW_NAME)));
@@ -559,6 +568,9 @@ TEST_F(Journey, Guide)
     WaitForHand(player, WindowNames::CHARACTER_INVEN_WINDOW_NAME, "UIKestrelInvenItem.OnClickKestrel", "equip-hero");
     player.Tap(Hand);
     WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "UIEquipIcon.OnClick", "equip-slot");
+    // On a narrow phone, whose top bar's balances take a second line above the slots, the hand for the weapon keeps
+    // off them, where it lay over the crystals'.
+    CheckShapes(player, "equip-slot", {{432, 768, "narrow"}}, {});
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EQUIP_INFO_WINDOW_NAME, "UIPopupEquipInfo.OnClickUpgrade", "equip-upgrade");
     // The popup's title stays in sight at every shape, where at 1280x720 the line lay over it, and the hero's slots

@@ -660,15 +660,26 @@ List<Rect> UITutorialGuidePointer::OtherParts() const
     const Handle<Node> window = TargetWindow();
     if (!window)
         return parts;
-    for (const Handle<Control>& control : window->GetComponentsInChildren<Control>()) {
-        const Handle<Node> node = control->node();
-        // The guide's own hand, which a guide over the hub stands among the hub's parts, is no other part.
-        // A list's entries scrolled out of its view are out of sight: the team's rows below a narrow phone's list
-        // weighed as if they stood over its combos.
-        if (control->isUsable() && node != m_target && !node->IsChildOf(m_target) && !m_target->IsChildOf(node) &&
-            !node->IsChildOf(this->node()))
-            AddSeen(parts, *node, Canvas::ScreenRectOf(*node), *window);
-    }
+    const auto addControls = [&](const Node& holder) {
+        for (const Handle<Control>& control : holder.GetComponentsInChildren<Control>()) {
+            const Handle<Node> node = control->node();
+            // The guide's own hand, which a guide over the hub stands among the hub's parts, is no other part.
+            // A list's entries scrolled out of its view are out of sight: the team's rows below a narrow phone's list
+            // weighed as if they stood over its combos.
+            if (control->isUsable() && node != m_target && !node->IsChildOf(m_target) && !m_target->IsChildOf(node) &&
+                !node->IsChildOf(this->node()))
+                AddSeen(parts, *node, Canvas::ScreenRectOf(*node), holder);
+        }
+    };
+    addControls(*window);
+    // The hub's top bar stands over its screens, whose steps have the bar's buttons beside their controls too: on a
+    // narrow phone the hand for the back button lay over the gold's balance below it, and the hand for a hero's weapon
+    // over the crystals' above the slot. A popup stands over the bar.
+    const auto hub = UILobbyScene::lobbySceneUI();
+    const Handle<UIHubTopBar> bar = hub ? hub->node()->GetComponentInChildren<UIHubTopBar>() : nullptr;
+    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
+    if (bar && window != hub->node() && !(popups && window->IsChildOf(popups)))
+        addControls(*bar->node());
     parts.AddRange(TitlesIn(*window));
     return parts;
 }
