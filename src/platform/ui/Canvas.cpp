@@ -70,8 +70,8 @@ struct TreePainter {
     {
         placement.toCanvas = worldToCanvas * node.localToWorld();
         const Graphic* graphic = nullptr;
-        Renderer* model = nullptr;
         const Mask* mask = nullptr;
+        models.clear();
         for (int i = 0; i < node.componentCount(); ++i) {
             Component* component = &node.componentAt(i);
             if (const auto* inner = dynamic_cast<Canvas*>(component)) {
@@ -87,8 +87,11 @@ struct TreePainter {
                 placement.tint.a *= group->alpha();
             } else if (const auto* clipping = dynamic_cast<Mask*>(component)) {
                 mask = clipping;
-            } else if (!model && node.layer() == Layers::UI) {
-                model = dynamic_cast<Renderer*>(component);
+            } else if (node.layer() == Layers::UI) {
+                // Every renderer of the node, a weapon's trail beside its blade: one left out was drawn by the camera
+                // over the whole screen, past the mask of the figure's place.
+                if (auto* model = dynamic_cast<Renderer*>(component))
+                    models.push_back(model);
             }
         }
         if (placement.tint.a <= 0)
@@ -97,7 +100,7 @@ struct TreePainter {
         painter.Place(placement);
         if (graphic && graphic->alpha() > 0 && !IsFarOutside(node, placement))
             graphic->Paint(painter);
-        if (model)
+        for (Renderer* model : models)
             painter.AddModel(model);
         if (mask) {
             const Rect area = AreaOf(mask->clipRect(), placement);
@@ -125,6 +128,8 @@ struct TreePainter {
     const Canvas& canvas;
     Matrix4x4 worldToCanvas;
     CanvasPainter painter;
+    /// The renderers of the node being visited.
+    std::vector<Renderer*> models;
 };
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
+#include "platform/render/WeaponTrail.h"
+#include "platform/scene/Layers.h"
 #include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Mask.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -85,6 +88,24 @@ TEST_F(UiPainting, MasksFillsAndOpacityReachThePicture)
                 << EnumName(mode) << " at " << x << " " << y;
         }
     }
+}
+
+/// Every renderer of a model that stands among the controls is drawn with them, within the mask around it: a weapon's
+/// trail beside its blade was left to the camera, which drew it over the whole screen, past the mask of a figure's
+/// place.
+TEST_F(UiPainting, EachRendererOfAModelIsDrawnWithinTheMaskAroundIt)
+{
+    const Handle<Node> weapon = Node::Create("Weapon", Make<Mask>(screen, {100, 100})->node());
+    weapon->layer(Layers::UI);
+    const Handle<Renderer> blade = weapon->AddComponent<MeshRenderer>();
+    const Handle<Renderer> trail = weapon->AddComponent<WeaponTrail>();
+    world.Step();
+    std::vector<Handle<Renderer>> clipped;
+    for (const CanvasBatch& batch : screen->GetComponent<Canvas>()->Paint().geometry->batches) {
+        if (batch.clip)
+            clipped.insert(clipped.end(), batch.models.begin(), batch.models.end());
+    }
+    EXPECT_THAT(clipped, testing::ElementsAre(blade, trail));
 }
 
 } // namespace
