@@ -1,5 +1,6 @@
 #include "support/ScreenFaults.h"
 
+#include "battle/actors/ActorObject.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorPlan.h"
@@ -23,6 +24,7 @@
 #include "ui/UIPopupNotice.h"
 #include "ui/UIPopupQuestNotice.h"
 #include "ui/UIWindowManager.h"
+#include "ui/widgets/ModelFit.h"
 #include "ui/widgets/UICharacterModel.h"
 
 #include <algorithm>
@@ -782,13 +784,8 @@ EmptyBand LargestEmptyBand(const Node& root)
     if (!room)
         return {};
     std::vector<std::pair<float, float>> shown;
-    const auto add = [&](const Node& node, std::optional<Rect> part = {}) {
-        Rect area = Canvas::ScreenRectOf(node);
-        if (part && node.rect().height > 0) {
-            const float top = (part->yMax() - node.rect().y) / node.rect().height;
-            const float foot = (part->yMin() - node.rect().y) / node.rect().height;
-            area = Rect{area.x, area.y + foot * area.height, area.width, (top - foot) * area.height};
-        }
+    // An area on the screen, as far as the masks above the node let it be seen.
+    const auto addSeen = [&](const Node& node, Rect area) {
         for (const Handle<Mask>& mask : node.GetComponentsInParent<Mask>()) {
             const Rect cut = ClipOnScreen(*mask);
             const float low = Math::Max(area.yMin(), cut.yMin()), high = Math::Min(area.yMax(), cut.yMax());
@@ -796,6 +793,15 @@ EmptyBand LargestEmptyBand(const Node& root)
         }
         if (area.height > 0)
             shown.emplace_back(area.yMin(), area.yMax());
+    };
+    const auto add = [&](const Node& node, std::optional<Rect> part = {}) {
+        Rect area = Canvas::ScreenRectOf(node);
+        if (part && node.rect().height > 0) {
+            const float top = (part->yMax() - node.rect().y) / node.rect().height;
+            const float foot = (part->yMin() - node.rect().y) / node.rect().height;
+            area = Rect{area.x, area.y + foot * area.height, area.width, (top - foot) * area.height};
+        }
+        addSeen(node, area);
     };
     for (const Handle<Graphic>& graphic : root.GetComponentsInChildren<Graphic>()) {
         const Node& node = *graphic->node();
@@ -813,10 +819,18 @@ EmptyBand LargestEmptyBand(const Node& root)
         else if (!holds)
             add(node);
     }
-    // A figure's place that holds a figure shows it, drawn in 3D over the place rather than by a graphic of its own.
+    // A figure is drawn in 3D over its place rather than by a graphic of its own, and shows the box around its meshes
+    // seen in its place's plane, through the moves that its place keeps whole, else as they stand now: a small figure
+    // in a tall place leaves the rest of the place empty.
     for (const Handle<UICharacterModel>& figure : root.GetComponentsInChildren<UICharacterModel>()) {
-        if (figure->node()->activeInHierarchy() && figure->actorObject())
-            add(*figure->node());
+        const Handle<ActorObject>& actor = figure->actorObject();
+        if (!figure->node()->activeInHierarchy() || !actor || !actor->node()->activeInHierarchy())
+            continue;
+        std::optional<Rect> drawn = figure->MovingInSlot();
+        if (const auto box = drawn ? std::nullopt : ModelFit::Measure(actor->node(), figure->node(), Vector3::zero, 1))
+            drawn = Rect{box->min().xy(), box->size().xy()};
+        if (drawn)
+            addSeen(*actor->node(), OnScreen(*figure->node(), *drawn));
     }
     // A list in a well shows the room of the well, which its rows fill as far as there are rows.
     for (const Handle<ScrollView>& view : root.GetComponentsInChildren<ScrollView>()) {

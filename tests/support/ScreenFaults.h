@@ -58,10 +58,10 @@ struct EmptyBand {
 
 /// The tallest band across the window, in its canvas's units, that holds none of the things it shows: between two of
 /// them, or between the top or the foot of the room that its outermost layout gives them and the first or the last of
-/// them. What it shows are its texts, pictures (one that keeps its shape as large as it is drawn), controls, the places
-/// of its figures and the room of a list in a well, which its rows fill as far as there are rows; a frame or a skin
-/// shows nothing of its own, so that a panel's empty inside is a band. A list that stands in the middle of a tall
-/// screen leaves its bands above and below it, as a list that leaves a gap in its middle leaves one there.
+/// them. What it shows are its texts, pictures (one that keeps its shape as large as it is drawn), controls, its
+/// figures as large as they are drawn and the room of a list in a well, which its rows fill as far as there are rows; a
+/// frame or a skin shows nothing of its own, so that a panel's empty inside is a band. A list that stands in the middle
+/// of a tall screen leaves its bands above and below it, as a list that leaves a gap in its middle leaves one there.
 EmptyBand LargestEmptyBand(std::string_view window);
 /// The same for a window's root.
 EmptyBand LargestEmptyBand(const Node& root);

@@ -186,13 +186,23 @@ void UICharacterModel::MeasureFigure()
 
 std::optional<Rect> UICharacterModel::StandingInSlot() const
 {
-    if (!m_standingBox || !m_actorObject || m_vModelRootScale.x == 0)
+    return InSlot(m_standingBox);
+}
+
+std::optional<Rect> UICharacterModel::MovingInSlot() const
+{
+    return InSlot(m_figureBox);
+}
+
+std::optional<Rect> UICharacterModel::InSlot(const std::optional<Bounds>& box) const
+{
+    if (!box || !m_actorObject || m_vModelRootScale.x == 0)
         return std::nullopt;
     // Measured from where the figure stands, at the scale that the slot gave it.
     const Vector3 standing = node()->InverseTransformPoint(m_actorObject->node()->position());
     const float factor = modelRoot()->localScale().x / m_vModelRootScale.x;
-    const Vector3 low = m_standingBox->min() * factor;
-    const Vector3 size = m_standingBox->size() * factor;
+    const Vector3 low = box->min() * factor;
+    const Vector3 size = box->size() * factor;
     return Rect{standing.x + low.x, standing.y + low.y, size.x, size.y};
 }
 

@@ -59,6 +59,8 @@ public:
     /// What the figure fills in its slot as it waits, in the slot's space; none until it is measured, and for a figure
     /// that its slot cuts off at its edges.
     std::optional<Rect> StandingInSlot() const;
+    /// The same through every move that the slot keeps it whole for, its idle motion with its waits.
+    std::optional<Rect> MovingInSlot() const;
 
     float modelScale = 1;
     Vector3 modelRotation;
@@ -84,6 +86,8 @@ private:
     /// The factor on the template's scale that the slot's height asks for, before the figure's own size is looked at.
     float ScaleForHeight(float height) const;
     void MeasureFigure();
+    /// A box measured from where the figure stands, at the template's scale, in the slot's space at its scale now.
+    std::optional<Rect> InSlot(const std::optional<Bounds>& box) const;
     void UpdateIdleMotion();
     void ApplyAvailability();
     void Turn(float degrees);

@@ -2,6 +2,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
+#include "platform/device/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -439,6 +440,24 @@ TEST_F(Widgets, AModelTurnsWhenDraggedAndRecoversFromBeingUnavailable)
     slots[1]->SetAvailableState(true);
     player.WaitUntil(
         "its idle motion", [&] { return slots[1]->actorObject()->IsPlayAction(ACTOR_ACTION::WAIT); }, 2);
+}
+
+/// A tall window's empty bands count a figure as large as it is drawn, where its whole place counted as shown and a
+/// small figure in a tall place left no band.
+TEST_F(Widgets, AnEmptyBandReachesDownAPlaceToTheFiguresHead)
+{
+    Screen::Resize(720, 1280);
+    Show("TallPlaceGallery");
+    const auto slot = All<UICharacterModel>()[0];
+    slot->InitCharacter(Hero(Maren));
+    player.WaitUntil("the model", [&] { return bool(slot->actorObject()); });
+    player.Step();
+    // The figure, under two metres at 60 units a metre, stands at the foot of its place 1000 units tall.
+    const EmptyBand band = LargestEmptyBand(*gallery);
+    EXPECT_GT(band.height, 1000 - 2 * 60 - 10);
+    EXPECT_LT(band.height, 1000);
+    EXPECT_EQ(band.where, "between two things it shows");
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(Widgets, FiltersReportWhatWasChosen)
