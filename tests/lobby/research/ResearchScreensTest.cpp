@@ -9,6 +9,7 @@
 #include "lobby/research/UIResearchSlotItem.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/runtime/Text.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -356,6 +357,21 @@ TEST_F(Research, TheHudAndTheSelectPopupFitOtherShapes)
         player.Back();
     };
     player.ScreenshotShapes("", {{1024, 768}, {720, 1280}}, hudAndPopup);
+}
+
+/// The select popup holds its subject's details within its frame in every shape and in the longer languages, where on
+/// a narrow phone in Indonesian the title on one line and the two times beside it ran past both of its edges.
+TEST_F(Research, TheSelectPopupHoldsItsDetailsInEveryShapeAndLanguage)
+{
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+        SCOPED_TRACE(EnumName(language));
+        StringData::currentLanguage(language);
+        player.Tap(Cell(1));
+        world.RunFrames(2);
+        player.ExpectFitsEveryShape(Concat("research/select-", Text::ToLower(EnumName(language))));
+        player.Back();
+        world.RunFrames(2);
+    }
 }
 
 } // namespace
