@@ -536,8 +536,11 @@ TEST_F(Journey, Guide)
         *WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickSliderValueLevel(1)", "level-one"),
         "1280x720");
     // On a narrow phone, whose levels' buttons stand above the gems', the hand below "+1" touches neither row, where it
-    // touched "+ Gem".
-    CheckOtherShapes(player, "level-one", true, {}, CheckHeadsInSight);
+    // touched "+ Gem"; and the box, without its portrait, stands above the hero, clear of the hero's change, where it
+    // lay over the hero's body and that button.
+    CheckOtherShapes(player, "level-one", true,
+                     {InWindow(WindowNames::EXP_REFINERY_WINDOW_NAME, ByMethod("OnClickSelectKestrel"))},
+                     CheckHeadsInSight);
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickStartRefinery", "level-start");
     player.Tap(Hand);

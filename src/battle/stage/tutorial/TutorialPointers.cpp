@@ -234,9 +234,42 @@ std::optional<Rect> InkOnScreen(const Label& label)
                         Vector2::Max(Canvas::LocalToScreen(node, ink.min()), Canvas::LocalToScreen(node, ink.max())));
 }
 
-/// The frame of a popup window, and the words and pictures of its body but the control's and those it stands on, on
-/// screen; no frame for a window that is no popup.
-void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame, List<Rect>& body)
+/// Whether the picture of `node` is the ground that other parts stand on, as a panel's background or a well's, whose
+/// empty inside shows nothing; a button's own picture is the button.
+bool IsGround(const Node& node)
+{
+    const auto holds = [](const Node& holder, const Node* except) {
+        if (holder.GetComponent<Control>())
+            return false;
+        for (int i = 0; i < holder.childCount(); ++i) {
+            const Node& child = holder.childAt(i);
+            if (&child != except && child.activeInHierarchy() &&
+                (child.GetComponentInChildren<Label>() || child.GetComponentInChildren<Image>() ||
+                 child.GetComponentInChildren<Control>()))
+                return true;
+        }
+        return false;
+    };
+    if (holds(node, nullptr))
+        return true;
+    // Or a picture that fills its holder behind the holder's other parts.
+    const Handle<Node> holder = node.parent();
+    return node.childCount() == 0 && holder && Canvas::ScreenRectOf(*holder) == Canvas::ScreenRectOf(node) &&
+           holds(*holder, &node);
+}
+
+/// Adds the four edges of `rect`, a pixel thick.
+void AddEdges(List<Rect>& parts, const Rect& rect)
+{
+    parts.Add({rect.x, rect.y, rect.width, 1});
+    parts.Add({rect.x, rect.yMax() - 1, rect.width, 1});
+    parts.Add({rect.x, rect.y, 1, rect.height});
+    parts.Add({rect.xMax() - 1, rect.y, 1, rect.height});
+}
+
+/// The frame of a popup window, its body's room, and the words and pictures of its body but the control's and those
+/// it stands on, on screen; no frame for a window that is no popup.
+void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame, Rect& room, List<Rect>& body)
 {
     const Handle<Node> panel = window.FindDescendant("Window");
     const Handle<Node> drawn = panel ? panel->Find("Frame") : nullptr;
@@ -246,6 +279,7 @@ void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame
     // The window's edge, within the frame's shadow, which may lie under the box.
     frame = Canvas::ScreenRectOf(*panel);
     const Rect whole = Canvas::ScreenRectOf(*inside);
+    room = whole;
     // What a list has scrolled out of the body is out of sight already.
     const auto add = [&](const Rect& part) {
         if (const Rect seen = part.Intersection(whole); seen.width > 0 && seen.height > 0)
@@ -436,8 +470,14 @@ void UITutorialGuidePointer::Place(const Node& target)
         const Handle<Node> popupFrame = panel ? panel->Find("Frame") : nullptr;
         for (const Handle<Image>& image : window->GetComponentsInChildren<Image>()) {
             const Rect place = Canvas::ScreenRectOf(*image->node());
-            if (image->activeInHierarchy() && image->alpha() > 0 && !image->node()->IsChildOf(node()) &&
-                image->node() != popupFrame && place.width * place.height < whole.width * whole.height / 2)
+            if (!image->activeInHierarchy() || image->alpha() <= 0 || image->node()->IsChildOf(node()) ||
+                image->node() == popupFrame || place.width * place.height >= whole.width * whole.height / 2)
+                continue;
+            // A panel's or a well's ground shows nothing of its own, and a box may stand on its empty inside; but
+            // not across its edge, half on it: the box stood over the end of the equipment's materials well.
+            if (IsGround(*image->node()))
+                AddEdges(words, place);
+            else
                 words.Add(place);
         }
         for (const Handle<Label>& label : window->GetComponentsInChildren<Label>()) {
@@ -465,10 +505,11 @@ void UITutorialGuidePointer::Place(const Node& target)
     // Over a popup the hand keeps off its body's stats and wells too, where another side leaves them in sight: it
     // pointed down onto the refinery's stats above its OK.
     Rect frame;
+    Rect room;
     List<Rect> body;
     const Handle<Node> popups = UIWindowManager::PopupRootTransform();
     if (const Handle<Node> window = StepWindow(target); window && popups && target.IsChildOf(popups))
-        FindPopupParts(*window, m_target, frame, body);
+        FindPopupParts(*window, m_target, frame, room, body);
     // The window's gauges, which show a count as its words do but take no tap, the box leaves in sight as it does the
     // buttons, and the hand where that costs it no word or badge: on the Heroes page at 1280x720 the hand lay over the
     // hero's pieces bar below the card, and on an ultrawide hero page the box over the level's and the pieces' bars.
@@ -489,7 +530,8 @@ void UITutorialGuidePointer::Place(const Node& target)
     lesser.AddRange(heads);
     const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown, lesser) : Rect::zero;
     if (m_transBox)
-        PlaceBox(onScreen, hand, Subject(target), Titles(), parts, words, texts, PartsBeneath(), frame, body, heads);
+        PlaceBox(onScreen, hand, Subject(target), Titles(), parts, words, texts, PartsBeneath(), frame, room, body,
+                 heads);
 }
 
 List<Rect> UITutorialGuidePointer::PartsBeneath()
@@ -851,9 +893,9 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
     return parts;
 }
 
-float UITutorialGuidePointer::PortraitSideAt(float width) const
+float UITutorialGuidePointer::PortraitSideAt(float width, bool bare) const
 {
-    if (!m_transPortrait || m_fPortraitSide <= 0)
+    if (!m_transPortrait || m_fPortraitSide <= 0 || bare)
         return 0;
     const float gives = std::max(0.0f, m_fPortraitSide - LeastPortrait);
     const float lacking = std::max(0.0f, PopupBoxWidth - width);
@@ -861,18 +903,19 @@ float UITutorialGuidePointer::PortraitSideAt(float width) const
     return lacking > gives ? 0 : m_fPortraitSide - lacking;
 }
 
-void UITutorialGuidePointer::ShapeBox(float width)
+void UITutorialGuidePointer::ShapeBox(float width, bool bare)
 {
     m_transBox->sizeDelta({width, m_transBox->sizeDelta().y});
+    m_bBoxBare = bare;
     if (!m_transPortrait)
         return;
-    const float side = PortraitSideAt(width);
+    const float side = PortraitSideAt(width, bare);
     if (side > 0 && m_transPortrait->sizeDelta() != Vector2(side, side))
         m_transPortrait->sizeDelta({side, side});
     m_transPortrait->SetActive(side > 0);
 }
 
-float UITutorialGuidePointer::BoxHeightAt(float width)
+float UITutorialGuidePointer::BoxHeightAt(float width, bool bare)
 {
     Node& box = *m_transBox;
     std::string line;
@@ -884,16 +927,18 @@ float UITutorialGuidePointer::BoxHeightAt(float width)
         m_szMeasuredLine = line;
         m_measuredScreen = screen;
     }
-    const int key = int(std::lround(width));
+    const int rounded = int(std::lround(width));
+    const int key = bare ? -rounded - 1 : rounded;
     if (const float* known = m_boxHeights.Find(key))
         return *known;
     // Laid out at that width and put back as it was.
     Node& room = box.parent() ? *box.parent() : box;
     const float given = box.sizeDelta().x;
-    ShapeBox(float(key));
+    const bool givenBare = m_bBoxBare;
+    ShapeBox(float(rounded), bare);
     Layout::Rebuild(room);
     const float height = box.rect().height;
-    ShapeBox(given);
+    ShapeBox(given, givenBare);
     Layout::Rebuild(room);
     m_boxHeights.Set(key, height);
     return height;
@@ -902,7 +947,7 @@ float UITutorialGuidePointer::BoxHeightAt(float width)
 void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject,
                                       const List<Rect>& titles, const List<Rect>& others, const List<Rect>& words,
                                       const List<Rect>& texts, const List<Rect>& beneath, const Rect& frame,
-                                      const List<Rect>& body, const List<Rect>& heads)
+                                      const Rect& room, const List<Rect>& body, const List<Rect>& heads)
 {
     const Node& box = *m_transBox;
     if (!box.parent() || box.rect().width <= 0)
@@ -1150,54 +1195,74 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     // takes the box narrowed to it, as far as a box without its portrait: the hub's welcome at 1280x720 lay over the
     // row of contents beside an empty room right of the way to the missions, and the equipment's line at 1280x720 over
     // the popup's corner, beside a side of the window 249 pixels wide.
+    bool chosenBare = false;
     if (best > 0) {
         List<Rect> solid{control, hand};
-        for (const List<Rect>* parts : {&subject, &titles, &others, &words, &body, &heads})
+        for (const List<Rect>* parts : {&subject, &titles, &others, &words, &heads})
             solid.AddRange(*parts);
-        if (frame.width > 0)
-            solid.Add(frame);
-        // From the box's own edge, its top or its foot, each band as wide as the rows of the box that it would hold
-        // leave free: a wider box is shorter, and may find its band wider still.
-        const auto bandAt = [&](float edge, float at) {
-            float width = NarrowestBox * scale;
-            Rect place = Rect::zero;
-            for (int tries = 0; tries < 4; ++tries) {
-                const float height = BoxHeightAt(width / scale) * scale;
+        // A popup's rim and title bar, around its body, whose grounds are free as the window's are: the guide's line
+        // at 1280x720 lay over the steps' rows beside the final reward's empty middle, which its frame and panel hid
+        // from the search.
+        if (frame.width > 0) {
+            solid.Add(Rect::MinMax(frame.min(), {frame.xMax(), room.yMin()}));
+            solid.Add(Rect::MinMax({frame.xMin(), room.yMax()}, frame.max()));
+            solid.Add(Rect::MinMax(frame.min(), {room.xMin(), frame.yMax()}));
+            solid.Add(Rect::MinMax({room.xMax(), frame.yMin()}, frame.max()));
+        }
+        // The box at the widest that the rows it would hold leave free about `at`, from the box's own edge, its top or
+        // its foot, and narrowed to the band that its height finds, down to the narrowest box; with its portrait, or
+        // `bare`, whose line takes the portrait's room and wraps into fewer rows.
+        const auto bandAt = [&](float edge, float at, float width, bool bare) {
+            for (int tries = 0; tries < 4 && width >= NarrowestBox * scale - 1; ++tries) {
+                const float height = BoxHeightAt(width / scale, bare) * scale;
                 const float low = lower ? edge - height : edge;
+                if (low < bottom || low + height > ceiling)
+                    break;
                 const List<Vector2> stretches = FreeStretches(solid, low, low + height, left, right, Gap * scale);
-                const int band = stretches.FindIndex([&](const Vector2& stretch) {
-                    return stretch.x <= at && stretch.y >= at && stretch.y - stretch.x >= width;
-                });
+                const int band =
+                    stretches.FindIndex([&](const Vector2& stretch) { return stretch.x <= at && stretch.y >= at; });
                 if (band < 0)
                     break;
                 const Vector2 stretch = stretches[band];
-                place = {(stretch.x + stretch.y) / 2 - width / 2, low, width, height};
-                const float wider = std::min(stretch.y - stretch.x, now.width);
-                if (wider - width < 1)
-                    break;
-                width = wider;
+                if (stretch.y - stretch.x >= width - 1)
+                    return Rect{(stretch.x + stretch.y) / 2 - width / 2, low, width, height};
+                width = stretch.y - stretch.x;
             }
-            return place;
+            return Rect::zero;
         };
-        const float tallest = BoxHeightAt(NarrowestBox) * scale;
+        // A bare box at the whole width is the shortest that the line can be.
+        const float shortest = std::min(BoxHeightAt(NarrowestBox, true), BoxHeightAt(now.width / scale, true)) * scale;
         bool banded = false;
+        bool chosenOverFrame = false;
         for (float edge = lower ? ceiling : bottom; edge >= bottom && edge <= ceiling;
              edge += (lower ? -Gap : Gap) * scale) {
-            const float low = lower ? edge - tallest : edge;
-            if (low < bottom || low + tallest > ceiling)
+            const float low = lower ? edge - shortest : edge;
+            if (low < bottom || low + shortest > ceiling)
                 continue;
-            for (const Vector2& stretch : FreeStretches(solid, low, low + tallest, left, right, Gap * scale)) {
-                if (stretch.y - stretch.x < NarrowestBox * scale)
+            for (const Vector2& stretch : FreeStretches(solid, low, low + shortest, left, right, Gap * scale)) {
+                if (stretch.y - stretch.x < NarrowestBox * scale - 1)
                     continue;
-                // The widest band; of bands alike, the one over fewer of the buttons beneath a popup, and then the
-                // first from the edge that the control leaves free.
-                const Rect place = bandAt(edge, (stretch.x + stretch.y) / 2);
-                const bool wider = std::round(place.width) > std::round(chosen.width);
-                const bool alike = std::round(place.width) == std::round(chosen.width);
-                if (place.width > 0 &&
-                    (!banded || wider || (alike && !beneath.IsEmpty() && beneathOf(place) < beneathOf(chosen)))) {
-                    chosen = place;
-                    banded = true;
+                const float at = (stretch.x + stretch.y) / 2;
+                const float width = std::min(stretch.y - stretch.x, now.width);
+                // The widest band; of bands alike, the box with its portrait, then the one over fewer of the buttons
+                // beneath a popup, and then the first from the edge that the control leaves free.
+                for (const bool bare : {false, true}) {
+                    const Rect place = bandAt(edge, at, width, bare);
+                    if (place.width <= 0)
+                        continue;
+                    const bool overFrame = OverlapArea(place, frame) > 0;
+                    const bool wider = std::round(place.width) > std::round(chosen.width);
+                    const bool alike = std::round(place.width) == std::round(chosen.width);
+                    // A band beside a popup before one inside it, which leaves the popup whole.
+                    if (!banded || (!overFrame && chosenOverFrame) ||
+                        (overFrame == chosenOverFrame && (wider || (alike && chosenBare && !bare) ||
+                                                          (alike && chosenBare == bare && !beneath.IsEmpty() &&
+                                                           beneathOf(place) < beneathOf(chosen))))) {
+                        chosenOverFrame = overFrame;
+                        chosen = place;
+                        chosenBare = bare;
+                        banded = true;
+                    }
                 }
             }
         }
@@ -1208,7 +1273,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     m_transBox->SetAnchors({0.5f, edge}, {0.5f, edge});
     m_transBox->pivot({0.5f, edge});
     m_transBox->anchoredPosition({x, chosenTop ? (chosen.yMax() - area.yMax()) / scale : BottomRoom});
-    ShapeBox(chosen.width / scale);
+    ShapeBox(chosen.width / scale, chosenBare);
 }
 
 void UITutorialGuidePointer::OnClickPointer()

@@ -173,18 +173,20 @@ private:
     Rect PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown, const List<Rect>& lesser);
     /// The buttons of the windows that a popup of the step stands over.
     List<Rect> PartsBeneath();
-    /// Over a popup, `frame` is its frame and `body` its parts; an empty frame elsewhere. `words` are the window's
-    /// texts and pictures, which a box narrowed into a free band leaves in sight as well; `texts` its texts in sight,
-    /// which every place weighs above the buttons.
+    /// Over a popup, `frame` is its frame, `room` its body's room within the frame and `body` its parts; an empty
+    /// frame elsewhere. `words` are the window's texts and pictures but the grounds that they stand on, which a box
+    /// narrowed into a free band leaves in sight as well; `texts` its texts in sight, which every place weighs above
+    /// the buttons.
     void PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject, const List<Rect>& titles,
                   const List<Rect>& others, const List<Rect>& words, const List<Rect>& texts, const List<Rect>& beneath,
-                  const Rect& frame, const List<Rect>& body, const List<Rect>& heads);
-    /// The portrait's side in a box of that width, in design units; 0 where the box leaves the portrait out.
-    float PortraitSideAt(float width) const;
+                  const Rect& frame, const Rect& room, const List<Rect>& body, const List<Rect>& heads);
+    /// The portrait's side in a box of that width, in design units; 0 where the box leaves the portrait out, as a
+    /// `bare` box does at any width.
+    float PortraitSideAt(float width, bool bare) const;
     /// The box's height at that width, as its line wraps there, in design units.
-    float BoxHeightAt(float width);
+    float BoxHeightAt(float width, bool bare = false);
     /// Gives the box that width, and its portrait the side that it has there.
-    void ShapeBox(float width);
+    void ShapeBox(float width, bool bare = false);
     void GiveUp();
 
     Handle<Node> m_target;
@@ -196,6 +198,8 @@ private:
     float m_fBoxWidth = 0;
     /// The portrait's own side.
     float m_fPortraitSide = 0;
+    /// Whether the box is shaped without its portrait at whatever width it has.
+    bool m_bBoxBare = false;
     /// The box's heights at the widths that it was measured at, for the line and the screen that they were measured on.
     Dictionary<int, float> m_boxHeights;
     std::string m_szMeasuredLine;
