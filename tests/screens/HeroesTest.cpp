@@ -1448,6 +1448,17 @@ TEST_F(HeroInfo, ThePieceDrawGivesTheFirstPickFreeAndPricesTheNext)
     EXPECT_TRUE(player.Sees(ByField("UIPopupPieceGacha", "m_objResult")));
     EXPECT_EQ(CommonUI::GetUserItemAmount(piece), held + 7);
     player.Screenshot("heroes/piece-draw-result");
+    // The prize's name stands clear of OK, which lay over all but the tops of its letters.
+    const auto named = InWindow("POPUP_PIECE_GACHA", ByField("UIItemIcon", "m_txtName")).Shown();
+    ASSERT_EQ(named.Count(), 1);
+    const auto ok = InWindow("POPUP_PIECE_GACHA", ByText("OK")).Shown();
+    ASSERT_EQ(ok.Count(), 1);
+    const Handle<Label> label = named[0]->GetComponent<Label>();
+    const Rect box = Canvas::ScreenRectOf(*named[0]), local = named[0]->rect(), ink = label->InkArea();
+    const Vector2 scale{box.width / local.width, box.height / local.height};
+    const Rect name{box.x + (ink.x - local.x) * scale.x, box.y + (ink.y - local.y) * scale.y, ink.width * scale.x,
+                    ink.height * scale.y};
+    EXPECT_FALSE(name.Overlaps(Canvas::ScreenRectOf(*ok[0]))) << "the prize's name under OK";
     player.Tap(InWindow("POPUP_PIECE_GACHA", ByText("OK")));
     world.RunSeconds(0.3f, 0.05f);
     EXPECT_FALSE(player.Sees(ball(2)));
