@@ -356,10 +356,16 @@ void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow
     CheckShapes(player, screenshot, shapes, inSight, more);
 }
 
-/// An upgrade's result at a squarer screen, a narrow phone and a large full screen, where the box lay over its title.
+/// An upgrade's result at a squarer screen, a narrow phone and a large full screen, where the box lay over its title;
+/// and the hub's top bar above the popup, where on a narrow phone the box lay over its balances with the room below
+/// the popup free.
 void CheckResultShapes(Driver& player, const std::string& screenshot)
 {
-    CheckShapes(player, screenshot, {{1024, 768, "4x3"}, {432, 768, "narrow"}, {2600, 1440, "large"}}, ResultInSight());
+    const auto bar = SceneManager::FindComponent<UIHubTopBar>();
+    ASSERT_TRUE(bar) << "the hub shows no top bar";
+    std::vector<Target> inSight = ResultInSight();
+    inSight.emplace_back(bar->node());
+    CheckShapes(player, screenshot, {{1024, 768, "4x3"}, {432, 768, "narrow"}, {2600, 1440, "large"}}, inSight);
 }
 
 } // namespace

@@ -302,13 +302,20 @@ void FindPopupParts(const Node& window, const Handle<Node>& control, Rect& frame
     }
 }
 
-/// The foot of the hub's top bar on screen, which stands over every screen of the hub and is no part of their windows;
-/// none where the bar is hidden.
-std::optional<float> TopBarFoot()
+/// The hub's top bar, which stands over every screen of the hub and is no part of their windows; none where the bar is
+/// hidden.
+Handle<UIHubTopBar> ShownTopBar()
 {
     const auto hub = UILobbyScene::lobbySceneUI();
     const Handle<UIHubTopBar> bar = hub ? hub->node()->GetComponentInChildren<UIHubTopBar>() : nullptr;
-    if (!bar || !bar->activeInHierarchy())
+    return bar && bar->activeInHierarchy() ? bar : nullptr;
+}
+
+/// The foot of the hub's top bar on screen; none where the bar is hidden.
+std::optional<float> TopBarFoot()
+{
+    const Handle<UIHubTopBar> bar = ShownTopBar();
+    if (!bar)
         return std::nullopt;
     return Canvas::ScreenRectOf(*bar->node()).yMin();
 }
@@ -526,6 +533,11 @@ void UITutorialGuidePointer::Place(const Node& target)
     // The bars that hold the window's buttons across it, which the box leaves whole: it stood on the top of the hub's
     // row of contents, whose tiles begin below the row's edge.
     parts.AddRange(Panels());
+    // Over a popup, which may take the room of the hub's top bar where it has no other, the bar's balances and buttons
+    // weigh as the window's own buttons do: on a narrow phone the box above the refinery's success popup lay over the
+    // stamina, the gold and the crystals, where the room below the popup was free.
+    if (const Handle<UIHubTopBar> bar = ShownTopBar(); bar && popups && target.IsChildOf(popups))
+        AddShownParts(*bar->node(), Rect{0, 0, float(Screen::width()), float(Screen::height())}, parts);
     const List<Rect> heads = Heads();
     lesser.AddRange(heads);
     const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown, lesser) : Rect::zero;
