@@ -518,10 +518,35 @@ bool IsTheRailShown()
 const std::vector<WindowShape> BattleShapes{{1280, 720}, {432, 768},   {720, 1280},
                                             {1024, 768}, {2560, 1080}, {1280, 720}};
 
+/// Fails where the middle of the fight stands outside the middle third of the band between the cards and the HUD's top
+/// row, as a view of someone else than the fighters, or one that keeps the fight high over an empty floor, shows it.
+void ExpectTheFightAboutTheBandsMiddle()
+{
+    float topRow = float(Screen::height()), cards = 0;
+    for (const char* piece : {"Stage", "Options"}) {
+        for (const auto& shown : ByName(piece).Shown())
+            topRow = Math::Min(topRow, Canvas::ScreenRectOf(*shown).yMin());
+    }
+    for (const auto& shown : ByName("Strip").Shown())
+        cards = Math::Max(cards, Canvas::ScreenRectOf(*shown).yMax());
+    std::optional<Rect> fight;
+    for (const auto& fighter : FightersOfTheParty()) {
+        if (const auto seen = FollowCamera::FigureOnScreen(*HudContext::BattleCamera(), *fighter))
+            fight = fight ? fight->Union(*seen) : *seen;
+    }
+    ASSERT_TRUE(fight) << "no fighter in sight";
+    const float third = (topRow - cards) / 3;
+    EXPECT_TRUE(fight->center().y > cards + third && fight->center().y < topRow - third)
+        << "the fight, from " << fight->yMin() << " to " << fight->yMax()
+        << ", has its middle outside the middle third "
+        << "of the band from " << cards << " to " << topRow;
+}
+
 /// The first mission's road rail keeps the whole party, and the foes that it fights, inside the window, clear of the
-/// HUD and below its top row at every shape and after each live resize, as the party meets the first wave and as it
-/// waits to move on once the wave has fallen: the rail kept its place behind the leader, so that a hero fighting from
-/// behind stood under the cards or the steering buttons, and the fight stood against the window's top edge.
+/// HUD, below its top row and about the middle of the room between the top row and the cards at every shape and after
+/// each live resize, as the party meets the first wave and as it waits to move on once the wave has fallen: the rail
+/// kept its place behind the leader, so that a hero fighting from behind stood under the cards or the steering buttons,
+/// and the fight stood against the window's top edge; a fight that stood in the room kept to its upper half.
 TEST_F(Battles, TheRoadRailKeepsTheWholeFightInSight)
 {
     EnterLobby();
@@ -530,6 +555,7 @@ TEST_F(Battles, TheRoadRailKeepsTheWholeFightInSight)
     const auto onTheRail = [](int width, int height) {
         ASSERT_TRUE(IsTheRailShown()) << "the rail is not shown";
         ExpectTheFightInSight(width, height, true);
+        ExpectTheFightAboutTheBandsMiddle();
     };
     ReachTheFirstWave(player);
     player.ScreenshotShapes("battle/rail-fight", BattleShapes, onTheRail, 2);
@@ -563,29 +589,6 @@ void ReachTheBoss(Driver& player)
             return boss && !HudContext::IsBossAppearing() && AdventureScene::playStatus() == PLAY_STATUS::FIGHTING;
         },
         BattleSeconds);
-}
-
-/// Fails where the fight stands wholly in the upper or the lower third of the band between the cards and the HUD's top
-/// row, as a view of someone else than the fighters would show it.
-void ExpectTheFightAboutTheBandsMiddle()
-{
-    float topRow = float(Screen::height()), cards = 0;
-    for (const char* piece : {"Stage", "Options"}) {
-        for (const auto& shown : ByName(piece).Shown())
-            topRow = Math::Min(topRow, Canvas::ScreenRectOf(*shown).yMin());
-    }
-    for (const auto& shown : ByName("Strip").Shown())
-        cards = Math::Max(cards, Canvas::ScreenRectOf(*shown).yMax());
-    std::optional<Rect> fight;
-    for (const auto& fighter : FightersOfTheParty()) {
-        if (const auto seen = FollowCamera::FigureOnScreen(*HudContext::BattleCamera(), *fighter))
-            fight = fight ? fight->Union(*seen) : *seen;
-    }
-    ASSERT_TRUE(fight) << "no fighter in sight";
-    const float third = (topRow - cards) / 3;
-    EXPECT_TRUE(fight->yMin() < topRow - third && fight->yMax() > cards + third)
-        << "the fight, from " << fight->yMin() << " to " << fight->yMax() << ", stands outside the middle third of the "
-        << "band from " << cards << " to " << topRow;
 }
 
 /// The second mission begun on a narrow phone and widened to an ultrawide window as the first wave is met: as the next

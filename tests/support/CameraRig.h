@@ -45,6 +45,8 @@ struct RoadRail {
 
     /// Where the rail's view stands for a party that keeps together: behind the leader's point of the rail.
     Vector3 HomeOf(const ActorController& leader) const { return leader.position() + Vector3(0, 10, -14); }
+    /// What it looks at from there.
+    Vector3 LookOf(const ActorController& leader) const { return leader.position() + Vector3(0, 0, -3.5f); }
 
     Handle<Node> node = Node::Create("Rail");
     Handle<CameraRail> rail = node->AddComponent<CameraRail>();

@@ -96,6 +96,9 @@ Vector3 CPEPlayerPathFollow::KeepTheFightInSight(Vector3 eye)
     room.floors = std::move(m_lstRoomFloors);
     room.ceilings = std::move(m_lstRoomCeilings);
     FollowCamera::RoomOfTheFight(true, room);
+    // Mended: a fight that stood in the room as the rail saw it kept its place there, small in the window's upper
+    // half over an empty floor on a wide window and in the top third on a narrow phone; it stands about the middle.
+    room.centred = true;
     FollowCamera::SightLists lists{std::move(m_lstFighters), std::move(m_lstSightSpots)};
     const FollowCamera::SightFit sight = FollowCamera::KeepTheFightInSight(
         *camera, facing, look, back, distance, distance * MostDrawBack, m_lstFighterBodies, room, lists);

@@ -350,10 +350,11 @@ TEST(CloseUps, TheHeroesBesideTheHeroStandClearOfTheCardsOrTheViewDrawsBack)
     Screen::Resize(int(before.x), int(before.y));
 }
 
-/// The road rail keeps its place behind the leader while the party and its foes stand in the window, and otherwise
-/// draws back and moves across only as far as they need, at every shape of window, following a live resize at once:
-/// a hero far behind the leader stood below the window, one at its side beyond a narrow phone's edge, and a foe far
-/// ahead above the window.
+/// The road rail keeps its distance behind the leader while the party and its foes stand in the window, and otherwise
+/// draws back only as far as they need, and moves across to stand the fight about the window's middle, at every shape
+/// of window, following a live resize at once: a hero far behind the leader stood below the window, one at its side
+/// beyond a narrow phone's edge, and a foe far ahead above the window; a fight that stood in the window kept to its
+/// upper half.
 TEST(RoadRails, KeepTheWholeFightInTheWindow)
 {
     Arena arena;
@@ -370,14 +371,14 @@ TEST(RoadRails, KeepTheWholeFightInTheWindow)
         List<Vector3> heroes;
         /// A foe that the leader strikes.
         std::optional<Vector3> foe;
-        /// Whether the view keeps its place at each shape: 1280x720, 1024x768, 720x1280, 432x768, 2560x1080.
+        /// Whether the view keeps its distance at each shape: 1280x720, 1024x768, 720x1280, 432x768, 2560x1080.
         std::array<bool, 5> keeps;
     };
     const Spread spreads[] = {
         {"together", {{1, 0, -1}, {-1, 0, -1.5f}}, Vector3(0, 0, 3), {true, true, true, true, true}},
-        {"one 13 m behind", {{0.5f, 0, -13}}, std::nullopt, {false, false, false, false, false}},
+        {"one 13 m behind", {{0.5f, 0, -13}}, std::nullopt, {true, true, true, true, true}},
         {"one 6 m beside", {{6, 0, -1}}, std::nullopt, {true, true, false, false, true}},
-        {"a foe 26 m ahead", {{1, 0, -1}}, Vector3(0, 0, 26), {false, false, false, false, false}},
+        {"a foe 26 m ahead", {{1, 0, -1}}, Vector3(0, 0, 26), {true, true, true, true, true}},
     };
     const std::pair<int, int> shapes[] = {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}};
     const Handle<Camera> camera = road.eye->GetComponent<Camera>();
@@ -395,6 +396,7 @@ TEST(RoadRails, KeepTheWholeFightInTheWindow)
             SCOPED_TRACE(std::string(spread.what) + " at " + std::to_string(width) + "x" + std::to_string(height));
             Screen::Resize(width, height);
             arena.world.Step();
+            float low = float(height), high = 0;
             for (const auto& fighter : fighters) {
                 const Bounds figure = FollowCamera::FigureOf(*fighter);
                 for (int corner = 0; corner < 8; ++corner) {
@@ -405,13 +407,20 @@ TEST(RoadRails, KeepTheWholeFightInTheWindow)
                                 seen.y < float(height))
                         << "a fighter at " << fighter->position().ToString() << " is seen at " << seen.x << ", "
                         << seen.y;
+                    low = Math::Min(low, seen.y);
+                    high = Math::Max(high, seen.y);
                 }
             }
-            const float away = Vector3::Distance(road.eye->position(), road.HomeOf(*leader));
+            // Without a HUD the room is the window.
+            EXPECT_NEAR((low + high) / 2, float(height) / 2, float(height) / 20)
+                << "the fight, from " << low << " to " << high << ", is not about the window's middle";
+            const Vector3 home = road.HomeOf(*leader);
+            const float drawnBack =
+                Vector3::Dot(road.eye->position() - home, (home - road.LookOf(*leader)).normalized());
             if (spread.keeps[shape])
-                EXPECT_LT(away, 0.01f) << road.eye->position().ToString();
+                EXPECT_NEAR(drawnBack, 0, 0.01f) << road.eye->position().ToString();
             else
-                EXPECT_GT(away, 0.1f) << "the view did not move for the fight";
+                EXPECT_GT(drawnBack, 0.1f) << "the view did not draw back for the fight";
         }
         for (int each = 1; each < fighters.Count(); ++each)
             DestroyImmediate(fighters[each]->node());

@@ -516,8 +516,9 @@ FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Qua
         CloseUpFit fit = FitCloseUp(*box, room.window, room.floors, room.ceilings, room.margin);
         // Mended: a view moved only as far as brought the fight's top edge under the HUD's top row, so that on a wide
         // window the fight stood against the top row over an empty floor; it moves on to the band's middle. A fight
-        // raised off the cards stays just over them, and leaves the room above it to a lesson's box.
-        if (fit.whole && fit.shift.y < 0) {
+        // raised off the cards stays just over them, and leaves the room above it to a lesson's box, unless the room
+        // is to be centred.
+        if (fit.whole && (fit.shift.y < 0 || (room.centred && fit.shift.y == 0))) {
             Rect shifted = *box;
             shifted.x += fit.shift.x;
             const auto [floor, ceiling] =
@@ -541,9 +542,13 @@ FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Qua
         return view;
     };
     const SightFit normal{nearest};
-    if (spots.IsEmpty() || farthest <= nearest || holdsAll(normal))
+    if (spots.IsEmpty() || farthest <= nearest)
         return normal;
     float near = nearest, far = farthest;
+    if (const SightFit centred = moved(near); room.centred && holdsAll(centred))
+        return centred;
+    if (holdsAll(normal))
+        return normal;
     if (holdsAll(moved(near)))
         return moved(near);
     if (!holdsAll(moved(far)))
