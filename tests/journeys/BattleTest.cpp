@@ -1454,5 +1454,39 @@ TEST_F(Battles, TheBossBannerLeavesTheBossInSight)
     player.ScreenshotShapes("battle/boss-hell", shapes, bannerClear, 2);
 }
 
+/// The look at an entering boss on the mission's rail sees it past its guards and the party, with no other fighter that
+/// the window shows drawn twice as tall as the boss, as the ride begins and as it ends, at every shape and after each
+/// live resize: the ride came from the boss's front with a guard standing just before its eye, whose spikes filled the
+/// window's lower corner.
+TEST_F(Battles, TheBossEntranceOnTheRailSeesTheBossPastTheOthers)
+{
+    constexpr float RideSeconds = 2;
+    const auto pastTheParty = [](int width, int height) {
+        const Handle<ActorController> boss = StandingBoss();
+        ASSERT_TRUE(boss && HudContext::IsBossAppearing()) << "the entrance is over";
+        const auto camera = HudContext::BattleCamera();
+        const std::optional<Rect> seenBoss = FollowCamera::FigureOnScreen(*camera, *boss);
+        ASSERT_TRUE(seenBoss) << "the boss is behind the camera";
+        const Rect window(0, 0, float(width), float(height));
+        for (const auto& other : ActorManager::actors()) {
+            if (!other || other->IsDead() || other == boss)
+                continue;
+            const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera, *other);
+            const bool isBefore = !seen && camera->WorldToScreenPoint(other->position()).z > 0;
+            EXPECT_FALSE(isBefore || (seen && seen->Overlaps(window) && seen->height > 2 * seenBoss->height))
+                << "the fighter at " << other->position().ToString() << " stands before the camera, drawn "
+                << (seen ? seen->height : float(height)) << " tall beside the boss's " << seenBoss->height;
+        }
+    };
+    const std::vector<WindowShape> shapes{{1280, 720}, {2560, 1080}, {432, 768}, {720, 1280}, {1024, 768}};
+    EnterLobby();
+    StartMissionWatched(true);
+    player.WaitUntil("the boss", &HudContext::IsBossAppearing, BattleSeconds);
+    ASSERT_TRUE(IsTheRailShown());
+    player.ScreenshotShapes("battle/boss-ride", shapes, pastTheParty, 2);
+    player.Wait(RideSeconds);
+    player.ScreenshotShapes("battle/boss-ridden", shapes, pastTheParty, 2);
+}
+
 } // namespace
 } // namespace orvex

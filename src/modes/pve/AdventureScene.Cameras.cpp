@@ -14,11 +14,14 @@ namespace orvex {
 
 namespace {
 
-/// The turns about the leader tried for the look at the winners, either way from its front, in degrees.
-constexpr float VictorTurnStep = 20;
-constexpr int VictorTurns = 9;
+/// The turns of the zoom rail tried about the one it looks at, either way from its front, in degrees.
+constexpr float RideTurnStep = 20;
+constexpr int RideTurns = 9;
 /// The points of the zoom rail's ride from which the look at the winners must see them.
 constexpr std::array<float, 3> RideLooks{0.0f, 0.5f, 1.0f};
+/// The least distances from the look at an entering boss to another fighter before it, as shares of the boss's
+/// distance, from the most wanted: the look keeps the first that some turn keeps.
+constexpr std::array<float, 3> FighterClearances{1.0f, 0.75f, 0.5f};
 
 // How an actor that asks for the camera is framed.
 constexpr float FocusDistance = 6.5f;
@@ -67,6 +70,26 @@ bool SeesThePartyClear(const CameraRail& rail, const List<Handle<Node>>& scenery
                 if (IsSceneryBetween(scenery, eye, spot))
                     return false;
             }
+        }
+    }
+    return true;
+}
+
+/// Whether, from each point of the rail's ride, every other living fighter that stands ahead of the eye, towards
+/// `boss`, stands at least `share` of the boss's distance away.
+bool SeesTheBossPastTheOthers(const CameraRail& rail, const ActorController& boss, float share)
+{
+    const Vector3 middle = FollowCamera::FigureOf(boss).center;
+    for (const float along : RideLooks) {
+        const Vector3 eye = rail.PositionAt(along);
+        const Vector3 toBoss = middle - eye;
+        const float reach = toBoss.magnitude() * share;
+        for (const auto& other : ActorManager::actors()) {
+            if (!other || other->IsDead() || other->node() == boss.node())
+                continue;
+            const Vector3 toOther = FollowCamera::FigureOf(*other).center - eye;
+            if (Vector3::Dot(toOther, toBoss) > 0 && toOther.magnitude() < reach)
+                return false;
         }
     }
     return true;
@@ -257,29 +280,39 @@ void AdventureScene::LookAtVictor(Actor leader)
         // the leader or inside it; it comes to the leader from its front, as to a boss.
         if (zoomCameraPath && leader) {
             zoomCameraPath->node()->position(leader->node()->position());
-            TurnTheRideClearOfTheScenery(leader->node()->rotation());
+            const List<Handle<Node>>* scenery = m_curMapBase ? &m_curMapBase->mapObjects() : nullptr;
+            TurnTheRide(leader->node()->rotation(),
+                        [scenery](const CameraRail& rail) { return !scenery || SeesThePartyClear(rail, *scenery); });
         }
         SetZoomCameraPath(leader, true);
     }
 }
 
-// Mended: the look at the winners came from the leader's front whatever stood there, so that at a road's end it
-// looked at them through the scenery beyond the last clearing; of the turns nearest the front it takes the first from
-// which its whole ride sees the party clear, and the front where none does.
-void AdventureScene::TurnTheRideClearOfTheScenery(Quaternion front)
+void AdventureScene::PlaceTheRideAtTheBoss(Actor boss)
 {
-    const Handle<Node> rail = zoomCameraPath->node();
-    rail->rotation(front);
-    if (!m_curMapBase)
-        return;
-    const List<Handle<Node>>& scenery = m_curMapBase->mapObjects();
-    for (int turn = 0; turn <= 2 * VictorTurns; ++turn) {
-        const float side = turn % 2 == 0 ? 1.0f : -1.0f;
-        rail->rotation(front * Quaternion::Euler(0, side * VictorTurnStep * float((turn + 1) / 2), 0));
-        if (SeesThePartyClear(*zoomCameraPath, scenery))
+    zoomCameraPath->node()->position(boss->node()->position());
+    for (const float share : FighterClearances) {
+        if (TurnTheRide(boss->node()->rotation(),
+                        [&](const CameraRail& rail) { return SeesTheBossPastTheOthers(rail, *boss, share); }))
             return;
     }
+}
+
+// Mended: the look at the winners came from the leader's front whatever stood there, so that at a road's end it
+// looked at them through the scenery beyond the last clearing, and the look at an entering boss came from the boss's
+// front with one of its guards filling the foreground; of the turns nearest the front it takes the first from which its
+// whole ride sees clear, and the front where none does.
+bool AdventureScene::TurnTheRide(Quaternion front, const std::function<bool(const CameraRail&)>& isClear)
+{
+    const Handle<Node> rail = zoomCameraPath->node();
+    for (int turn = 0; turn <= 2 * RideTurns; ++turn) {
+        const float side = turn % 2 == 0 ? 1.0f : -1.0f;
+        rail->rotation(front * Quaternion::Euler(0, side * RideTurnStep * float((turn + 1) / 2), 0));
+        if (isClear(*zoomCameraPath))
+            return true;
+    }
     rail->rotation(front);
+    return false;
 }
 
 } // namespace orvex

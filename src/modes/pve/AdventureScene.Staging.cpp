@@ -30,8 +30,7 @@ void AdventureScene::PlayBossAppear(Actor boss)
     const auto camera = FollowCamera::currentCamera();
     if (s_isUseCameraPath) {
         if (m_curCameraPath && zoomCameraPath) {
-            zoomCameraPath->node()->position(boss->node()->position());
-            zoomCameraPath->node()->rotation(boss->node()->rotation());
+            PlaceTheRideAtTheBoss(boss);
             SetZoomCameraPath(boss, false);
             zoomCameraPath->Play();
         }

@@ -281,9 +281,12 @@ private:
     void PlaceRail(Handle<Node> point, Actor leader);
     Handle<CameraRail> railInUse() const { return s_isUseCameraPath ? m_curCameraPath : nullptr; }
     void LookAtVictor(Actor leader);
-    /// Turns the zoom rail, standing at the leader, from `front` as little as lets its ride see the party clear of the
-    /// map's scenery.
-    void TurnTheRideClearOfTheScenery(Quaternion front);
+    /// Turns the zoom rail, standing where it is, from `front` as little as lets `isClear` hold for it, and says
+    /// whether some turn did: else it faces `front`.
+    bool TurnTheRide(Quaternion front, const std::function<bool(const CameraRail&)>& isClear);
+    /// Stands the zoom rail at an entering boss, turned from the boss's front as little as lets its ride see the boss
+    /// past its guards and the party.
+    void PlaceTheRideAtTheBoss(Actor boss);
     void FollowNewLeader(Actor leader);
 
     // Set-up
