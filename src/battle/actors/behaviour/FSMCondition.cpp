@@ -3,6 +3,7 @@
 #include "battle/BattleContext.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/combat/SkillObject.h"
+#include "battle/combat/aiming/SkillCastManager.h"
 #include "platform/runtime/Text.h"
 #include "state/character/Character.h"
 
@@ -45,6 +46,13 @@ bool IsPresent(const Handle<IActorController>& actor)
 bool IsDummy(const IActorController& actor)
 {
     return actor.bornType() == BORN_TYPE::ENEMY_DUMMY;
+}
+
+/// Whether the player aims a skill of the actor's by hand.
+bool IsAiming(const Handle<ActorController>& actor)
+{
+    const auto aim = SkillCastManager::Instance();
+    return aim && aim->IsStartCast() && aim->OwnerController() == Handle<IActorController>(actor);
 }
 
 bool IsFightingMonster(const ActorController& actor)
@@ -91,7 +99,9 @@ bool FSMCondition::CheckCondition(Handle<ActorController> actorCtrl)
     const auto candidate = m_canTarget;
     if (!candidate || candidate == actorCtrl->targetController())
         return holds;
-    if (actorCtrl->isManualTargetting() || IsDummy(*candidate))
+    // Mended: a monster in reach took the place of the mark of a hero's aimed skill as the hero's target while the aim
+    // held time still, so that the hero's target was no longer the ring under the finger.
+    if (actorCtrl->isManualTargetting() || IsDummy(*candidate) || IsAiming(actorCtrl))
         return false;
     actorCtrl->targetController(candidate);
     return holds;
