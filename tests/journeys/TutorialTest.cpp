@@ -2,6 +2,7 @@
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/StageContext.h"
+#include "battle/stage/cameras/FollowCamera.h"
 #include "battle/stage/scenario/UIDialogScreen.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
@@ -625,6 +626,44 @@ TEST_F(FirstBattle, FramesTheFightBetweenTheTopRowAndTheCards)
     // The check takes its pictures itself, with the record open.
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, framed);
     tutor.Read("STRING_TUTO_SKILL", "skill");
+}
+
+/// While the skill lesson holds the game, a hero who throws from far behind the leader, near the camera, and the fight
+/// at the front stand whole below the HUD's top row and above the cards, in each shape of window reached by a live
+/// resize from a narrow phone: the view drew back only as far as kept them inside the window, with the hero at the back
+/// a metre from the camera and the fight against the window's top edge, its bars between the top row's pieces.
+TEST_F(FirstBattle, FramesAHeroFarBehindAndTheFightBelowTheTopRow)
+{
+    constexpr float FarBehind = 6;
+    Screen::Resize(432, 768);
+    ReachTheSkillLesson();
+    ASSERT_TRUE(EngineManager::isTimeStopped()) << "the lesson holds the game still";
+    const auto leader = ActorManager::partyLeader();
+    const auto pip = ActorManager::GetPartyMember(Pip);
+    ASSERT_TRUE(leader && pip && leader != pip);
+    const Vector3 ahead = HudContext::BattleCamera()->node()->forward().WithY(0).normalized();
+    pip->node()->position(leader->position() - ahead * FarBehind);
+    const auto framed = [&](int width, int) {
+        const auto camera = HudContext::BattleCamera();
+        const float topRow = Canvas::ScreenRectOf(*ByName("Options").Shown().First()).yMin();
+        const float cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First()).yMax();
+        List<Handle<ActorController>> fight = ActorManager::partyMembers();
+        for (const auto& hero : ActorManager::partyMembers()) {
+            if (const auto foe = Cast<ActorController>(hero->targetController()); foe && !foe->IsDead())
+                fight.Add(foe);
+        }
+        for (const auto& fighter : fight) {
+            const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera, *fighter);
+            ASSERT_TRUE(seen) << fighter->node()->name() << " stands behind the camera";
+            EXPECT_TRUE(seen->yMax() <= topRow && seen->yMin() >= cards && seen->xMin() >= 0 &&
+                        seen->xMax() <= float(width))
+                << fighter->node()->name() << ", from " << seen->min().ToString() << " to " << seen->max().ToString()
+                << ", stands out of the room between the cards, up to " << cards << ", and the top row, from " << topRow
+                << ", or out of the window " << width << " wide";
+        }
+    };
+    player.ScreenshotShapes("tutorial/far-behind", {{1280, 720}, {2560, 1080}, {1024, 768}, {720, 1280}, {432, 768}},
+                            framed, 3);
 }
 
 /// On a narrow phone, where the party stands low, the skill lesson's box finds the room between the fight and the

@@ -201,7 +201,7 @@ void FollowCamera::KeepTheEaseInSight(const Goal& goal)
 {
     if (!m_camera || !m_transCamera)
         return;
-    RoomOfTheFight(false, m_roomOfTheFight);
+    // The room is the one in which this frame's goal was framed.
     const Vector3 point = node()->position();
     const float farthest = m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe;
     const SightFit sight = KeepTheFightInSight(
@@ -376,13 +376,25 @@ FollowCamera::SightFit FollowCamera::PullBackKeepingThePartyInSight(const Goal& 
 {
     if (!m_camera)
         return {goal.distance};
-    // Mended: judged from the render camera's turn of the moment, a view turning back from a boss's entrance moved
-    // the rig under the ground, from where the camera saw the party above the window on an ultrawide screen.
-    RoomOfTheFight(false, m_roomOfTheFight);
-    return KeepTheFightInSight(*m_camera, Quaternion::LookRotation(goal.forward), goal.point,
-                               node()->TransformDirection(goal.direction), goal.distance,
-                               m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe, m_lstFighterBodies,
-                               m_roomOfTheFight, m_sightLists);
+    const float farthest = m_fMaxZoomDistance + m_fZoomDistanceMarginTitanframe;
+    const auto fit = [&](bool belowTheTopRow, float nearest) {
+        RoomOfTheFight(belowTheTopRow, m_roomOfTheFight);
+        // Mended: judged from the render camera's turn of the moment, a view turning back from a boss's entrance moved
+        // the rig under the ground, from where the camera saw the party above the window on an ultrawide screen.
+        return KeepTheFightInSight(*m_camera, Quaternion::LookRotation(goal.forward), goal.point,
+                                   node()->TransformDirection(goal.direction), nearest, Math::Max(nearest, farthest),
+                                   m_lstFighterBodies, m_roomOfTheFight, m_sightLists);
+    };
+    // While a finger aims a skill the view comes no closer than it stands, in the room between the top pieces, so that
+    // the ground under the finger moves only where the aim needs more room.
+    if (AimingActor())
+        return fit(false, Math::Max(goal.distance, m_fCameraDistance));
+    // Mended: a view that drew back only as far as kept the fight inside the window left a hero who throws from far
+    // behind a metre from the camera and the fight against the window's top edge, between the top row's pieces; the
+    // room ends below the top row, as the road rail's does, wherever some view keeps the fight there.
+    if (const SightFit below = fit(true, goal.distance); below.distance < farthest)
+        return below;
+    return fit(false, goal.distance);
 }
 
 namespace {

@@ -274,7 +274,9 @@ private:
     /// cards and inside the window, seen from the frame's distance.
     Vector3 LeanKeepingThePartyInSight(const Goal& goal, Vector3 lean) const;
     /// The frame's view, or one drawn back as far, and moved across, as keeps the body and bar of every hero, and of
-    /// the foes that the heroes fight, between the HUD's top pieces and its cards and buttons and inside the window.
+    /// the foes that the heroes fight, below the HUD's top row across the window where some view keeps them there, and
+    /// else between its top pieces, above its cards and buttons and inside the window; while a skill is aimed, between
+    /// its top pieces and no closer than the view stands. Leaves that room in `m_roomOfTheFight`.
     SightFit PullBackKeepingThePartyInSight(const Goal& goal);
     /// Where the rig stands for a close-up that would look from `point` along `lean`, towards the hero's foe, and how
     /// far back the render camera, as `FitCloseUpInSight` finds them between the HUD's top rows and its strip and
@@ -283,8 +285,8 @@ private:
     Vector3 FrameCloseUp(Vector3 point, Vector3 lean, Goal& goal) const;
     void ListCloseUpBodies();
     /// The view as this frame has eased it towards `goal`, drawn back and moved across at once as far as keeps the
-    /// body and bar of every hero, and of the foes that the heroes fight, between the HUD's pieces and inside the
-    /// window, as the goal's framing keeps them; where no such view is found, the goal's framing at once.
+    /// body and bar of every hero, and of the foes that the heroes fight, in the room where the goal's framing keeps
+    /// them; where no such view is found, the goal's framing at once if that keeps them.
     void KeepTheEaseInSight(const Goal& goal);
     /// A view follows a resize at once: the rig and the render camera's distance go straight to the goal.
     void FollowTheResize(const Goal& goal);
