@@ -400,15 +400,22 @@ TEST_F(Journey, Guide)
     // rewards, which stay in sight up to the third, and at every shape but a narrow phone's the final one too.
     pointer = WaitForHand(player, WindowNames::GUIDE_QUEST_WINDOW_NAME, "UIPopupGuideQuest.OnClickMove", "guide-quest");
     std::vector<Target> steps;
+    std::vector<Target> fourSteps;
     const Handle<Node> list = pointer->target()->GetComponentInParent<UIPopupGuideQuestItem>()->node()->parent();
     for (const auto& step : list->GetComponentsInChildren<UIPopupGuideQuestItem>()) {
-        if (step->node()->parent() == list && step->node()->activeInHierarchy() && steps.size() < 3)
+        if (step->node()->parent() != list || !step->node()->activeInHierarchy() || fourSteps.size() == 4)
+            continue;
+        fourSteps.emplace_back(step->node());
+        if (steps.size() < 3)
             steps.emplace_back(step->node());
     }
-    ASSERT_EQ(steps.size(), 3u);
+    ASSERT_EQ(fourSteps.size(), 4u);
     std::vector<Target> rewards = steps;
     rewards.push_back(ByName("FinalReward"));
     CheckInSight(*pointer, rewards, "wide");
+    // At 1280x720 the fourth step's words too, which a box without its portrait, a row shorter, leaves in sight, where
+    // the box lay over its name, its task and its button.
+    CheckWordsInSight(*pointer, fourSteps[3], "1280x720");
     CheckOtherShapes(player, "guide-quest", false, rewards);
     const auto stepsInSight = [&](int width, int height) {
         const auto shown = ShownPointer();

@@ -1010,6 +1010,8 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         float x, width;
         /// Narrower than a box should be but to leave a popup's body whole, which it stands only where it does.
         bool narrowed = false;
+        /// Without its portrait, whose line wraps into fewer rows.
+        bool bare = false;
     };
     const float left = area.xMin() + SideRoom * scale;
     const float right = area.xMax() - SideRoom * scale;
@@ -1043,6 +1045,15 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         columns.Add({besideLeft - width, width, width < MinBoxWidth * scale});
     if (const float width = std::min(now.width, right - besideRight); width >= narrowest && width < now.width)
         columns.Add({besideRight, width, width < MinBoxWidth * scale});
+    // Each also without its portrait, shorter, where that covers less; of places alike, the one with it: at 1280x720
+    // the guide's line lay over the fourth step's name and its button, which a box a row shorter leaves in sight.
+    if (m_transPortrait) {
+        for (int i = 0, count = columns.Count(); i < count; ++i) {
+            Column bare = columns[i];
+            bare.bare = true;
+            columns.Add(bare);
+        }
+    }
     // The box covers neither the control and its hand nor the panel that the line speaks of; where no place leaves both
     // free, the control stays free and the box covers as little of the panel as it can. Of the places left it takes the
     // one that covers least of the window's other buttons and its title, where it hid a start button or a popup's
@@ -1083,7 +1094,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         float edge;
         bool fromTop;
     };
-    const auto heightOf = [&](const Column& column) { return BoxHeightAt(column.width / scale) * scale; };
+    const auto heightOf = [&](const Column& column) { return BoxHeightAt(column.width / scale, column.bare) * scale; };
     const auto placeOf = [&](const Column& column, const Row& row) {
         const float height = heightOf(column);
         return Rect{column.x, row.fromTop ? row.edge - height : row.edge, column.width, height};
@@ -1145,6 +1156,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     double best = 0;
     double bestBeneath = 0;
     Rect chosen;
+    bool chosenBare = false;
     const auto hidesBody = [&](const Rect& place) {
         return body.Exists([&](const Rect& part) { return covered(place, part) > 0; });
     };
@@ -1160,6 +1172,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                 best = cost;
                 bestBeneath = under;
                 chosen = place;
+                chosenBare = column.bare;
             }
         }
     }
@@ -1185,6 +1198,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                 if (const double cost = costOf(place); cost < best && wordsUnder(place) < hidden) {
                     best = cost;
                     chosen = place;
+                    chosenBare = column.bare;
                 }
             }
         }
@@ -1199,6 +1213,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                 !(column.narrowed && hidesBody(place))) {
                 best = 0;
                 chosen = place;
+                chosenBare = column.bare;
                 break;
             }
         }
@@ -1207,7 +1222,6 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     // takes the box narrowed to it, as far as a box without its portrait: the hub's welcome at 1280x720 lay over the
     // row of contents beside an empty room right of the way to the missions, and the equipment's line at 1280x720 over
     // the popup's corner, beside a side of the window 249 pixels wide.
-    bool chosenBare = false;
     if (best > 0) {
         List<Rect> solid{control, hand};
         for (const List<Rect>* parts : {&subject, &titles, &others, &words, &heads})
