@@ -4,6 +4,7 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/EventDungeonCells.h"
@@ -191,6 +192,33 @@ TEST_F(EventDungeon, TheStripArrowsFollowItsPosition)
         EXPECT_EQ(IsShown("m_prevArrow"), previous) << x;
         EXPECT_EQ(IsShown("m_nextArrow"), next) << x;
     }
+}
+
+/// Where the heroes who may enter run past their row, a mark stands at each edge past which more follow, in every
+/// shape, where the row ended on a whole thumb and told of none; where they fit, neither shows.
+TEST_F(EventDungeon, TheEntryHeroesRowMarksTheEdgesPastWhichItGoesOn)
+{
+    OpenScreen();
+    const auto view =
+        ByField("UIPanelEventDungeon", "m_gridEntryKestrel").Shown()[0]->GetComponentInParent<ScrollView>();
+    ASSERT_TRUE(view && view->startMark() && view->endMark());
+    int overflowing = 0;
+    const auto marks = [&](int, int) {
+        const float over = view->content()->size().x - view->viewport()->size().x;
+        overflowing += over > 1;
+        view->horizontalPosition(0);
+        world.RunFrames(2);
+        EXPECT_FALSE(view->startMark()->activeSelf()) << "at the start";
+        EXPECT_EQ(view->endMark()->activeSelf(), over > 1) << "at the start, " << over << " past the end";
+        view->horizontalPosition(1);
+        world.RunFrames(2);
+        EXPECT_EQ(view->startMark()->activeSelf(), over > 1) << "at the end, " << over << " past the start";
+        EXPECT_FALSE(view->endMark()->activeSelf()) << "at the end";
+        view->horizontalPosition(0);
+    };
+    player.ScreenshotShapes("stages/event-dungeon-entries",
+                            {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, marks, 10);
+    EXPECT_GT(overflowing, 0) << "the sample's heroes fit their row in every shape, so nothing here was looked at";
 }
 
 TEST_F(EventDungeon, ARowCountsDownToItsOpeningAndThenToItsEnd)
