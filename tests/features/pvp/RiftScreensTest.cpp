@@ -1,3 +1,4 @@
+#include "battle/actors/ActorObject.h"
 #include "features/pvp/DimRiftDeck.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/UIPanelDimRiftLobby.h"
@@ -7,6 +8,7 @@
 #include "foundation/StringData.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
+#include "platform/runtime/Math.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "protocol/rift/Rift.h"
@@ -17,8 +19,11 @@
 #include "tables/records/versus/DimRiftData.h"
 #include "tables/records/versus/DimRiftStageData.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/widgets/ModelFit.h"
 #include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIRewardIcon.h"
+
+#include <algorithm>
 
 namespace orvex {
 namespace {
@@ -213,6 +218,63 @@ TEST_F(RiftScreens, TheLobbyShowsTheStageTheOpponentAndWhatTheBattleCosts)
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].DimRiftNo(), 8);
     EXPECT_EQ(starts[0].EnemyDeckInfo().Nick(), "_Kell");
+}
+
+/// A rect of a node's own space as it lies on the screen.
+Rect OnScreenOf(const Node& node, Rect local)
+{
+    const Vector2 low = Canvas::LocalToScreen(node, local.min());
+    const Vector2 high = Canvas::LocalToScreen(node, local.max());
+    return Rect::MinMax(Vector2::Min(low, high), Vector2::Max(low, high));
+}
+
+/// After a fight the team's heroes carry the price of their next entry and its countdown; in every shape the tags
+/// leave the figures' heads in sight, where they lay over the hair, the goggles and the halo of figures grown to fill
+/// their places.
+TEST_F(RiftScreens, TheTeamsPriceTagsLeaveTheHeadsInSight)
+{
+    EnterWithATeam();
+    const Ref<DimRiftDeck> team = DimRiftDeck::GetDeck();
+    for (int slot = 0; slot < DimRiftDeck::NEED_KESTREL_COUNT; ++slot) {
+        // Past the day's reset, which would make the entry free again.
+        const Ref<Character> hero = team->GetCharacter(slot);
+        hero->CheckDailyRiftInit();
+        hero->SetLastFreeRiftEnterTime(ServerClock::currentServerTime);
+    }
+    const auto lobby = Open<UIPanelDimRiftLobby>("DIM_RIFT_LOBBY");
+    lobby->InitDimRiftLobby();
+    QueuedRequests::Take();
+    // The team's places are the ones that carry a price tag.
+    const auto deck = lobby->node()->GetComponentsInChildren<UICharacterModel>(true).FindAll(
+        [](const Handle<UICharacterModel>& model) { return model->node()->FindDescendant("Rift") != nullptr; });
+    ASSERT_EQ(deck.Count(), DimRiftDeck::NEED_KESTREL_COUNT);
+    ASSERT_TRUE(world.RunUntil([&] {
+        return std::ranges::all_of(
+            deck, [](const Handle<UICharacterModel>& model) { return model->actorObject() != nullptr; });
+    }));
+    int tagged = 0;
+    const auto clear = [&](int, int) {
+        for (const Handle<UICharacterModel>& model : deck) {
+            const Handle<Node> tag = model->node()->FindDescendant("Rift");
+            if (!tag || !tag->activeInHierarchy())
+                continue;
+            ++tagged;
+            const auto box = ModelFit::Measure(model->actorObject()->node(), model->node(), Vector3::zero, 1);
+            ASSERT_TRUE(box);
+            // The head: the top fifth of the figure, as far as its place shows it.
+            const Rect place = model->node()->rect();
+            const float top = Math::Min(box->max().y, place.yMax());
+            const float head = top - box->size().y / 5;
+            const Rect drawnHead = OnScreenOf(*model->node(), Rect::MinMax({box->min().x, head}, {box->max().x, top}));
+            const Rect price = Canvas::ScreenRectOf(*tag);
+            EXPECT_FALSE(price.Overlaps(drawnHead))
+                << model->node()->name() << ": the tag's foot at " << price.yMin() << " over the head from "
+                << drawnHead.yMin() << " to " << drawnHead.yMax();
+        }
+    };
+    player.ScreenshotShapes("rift/lobby-priced", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
+                            clear, 10);
+    EXPECT_EQ(tagged, 5 * DimRiftDeck::NEED_KESTREL_COUNT);
 }
 
 TEST_F(RiftScreens, AnOpponentWhoseTeamCannotBeReadShowsAsUnavailableAndTheOthersStay)
