@@ -645,11 +645,14 @@ TEST_F(Refinery, TheGemsFollowTheTargetLevelAndStopAtTheTopAllowed)
 /// On a tall screen the hero takes the height that the refining panels leave, and stands at least twice as tall; where
 /// they leave little, the figure grows only with what is left, and on a wide screen it keeps its size. In every shape
 /// the hero stands whole in its slot through the whole of its idle motion, as one with horns and a shield does, whose
-/// horns reached into the top bar as it leapt at 1024x768.
+/// horns reached into the top bar as it leapt at 1024x768, and stands on its floor's glow wherever the fit puts it.
 TEST_F(Refinery, OnATallScreenTheHeroStandsAsTallAsThePanelsLeaveTheRoomFor)
 {
     constexpr int Bruna = 102720000;
-    for (const auto& shown : {hero, Character::CreateKestrelLevel(Bruna, Bruna, 1, 1, 0)}) {
+    // Vesper's staff hangs below her feet, and the fit lifts her and moves her across.
+    constexpr int Vesper = 103510000;
+    for (const auto& shown : {hero, Character::CreateKestrelLevel(Bruna, Bruna, 1, 1, 0),
+                              Character::CreateKestrelLevel(Vesper, Vesper, 1, 1, 0)}) {
         SCOPED_TRACE(shown->charID());
         OpenRefinery(shown);
         const auto slot = ByField("UIPanelExpRefinery", "m_compKestrelModel").Shown();
@@ -688,6 +691,15 @@ TEST_F(Refinery, OnATallScreenTheHeroStandsAsTallAsThePanelsLeaveTheRoomFor)
             // A tall slot's figure is held by the slot's width before its height.
             const float growth = expected == Room::Tall ? 2.0f : room / 320;
             EXPECT_GE(figure->localScale().y, designed * growth * (1 - Rounding));
+            // The hero stands on the glow of its floor, which moves with the fit, where a tall screen's hero stood
+            // beside it and above it.
+            const Handle<ActorObject>& actor = slot[0]->GetComponent<UICharacterModel>()->actorObject();
+            ASSERT_TRUE(actor);
+            const Rect glow = Canvas::ScreenRectOf(*slot[0]->FindDescendant("Floor"));
+            const Vector2 feet =
+                Canvas::LocalToScreen(*slot[0], slot[0]->InverseTransformPoint(actor->node()->position()).xy());
+            EXPECT_NEAR(feet.y, glow.center().y, glow.height / 2) << "the feet stand off the glow";
+            EXPECT_NEAR(feet.x, glow.center().x, glow.width / 4) << "the hero stands beside the glow";
             // A figure fitted up to an edge of its slot may lie a rounding past it.
             constexpr float Edge = 0.01f;
             const Rect whole = Canvas::ScreenRectOf(*slot[0]);

@@ -49,6 +49,12 @@ void UICharacterModel::OnCreate()
 {
     m_vOriginalModelRootPos = modelRoot()->localPosition();
     m_vModelRootScale = modelRoot()->localScale();
+    for (const Handle<Node>& child : node()->children()) {
+        if (child->name() == "Floor")
+            m_floor = child;
+    }
+    if (m_floor)
+        m_vFloorPos = m_floor->anchoredPosition();
 }
 
 // ---- Fills ----
@@ -272,8 +278,21 @@ void UICharacterModel::FitToSlot()
     const Vector3 scale = m_vModelRootScale * factor;
     if (modelRoot()->localScale() != scale)
         modelRoot()->localScale(scale);
-    if (m_actorObject)
+    if (m_actorObject) {
         LiftFigure(rise);
+        MoveFloor(modelRoot()->localPosition().x - m_vOriginalModelRootPos.x, rise);
+    }
+}
+
+void UICharacterModel::MoveFloor(float across, float rise)
+{
+    // The glow stayed in the slot's middle while the figure was moved aside and lifted, and a tall screen's hero stood
+    // beside and above it.
+    if (!m_floor)
+        return;
+    const Vector2 at = m_vFloorPos + Vector2{across, rise};
+    if (m_floor->anchoredPosition() != at)
+        m_floor->anchoredPosition(at);
 }
 
 void UICharacterModel::LiftFigure(float rise)

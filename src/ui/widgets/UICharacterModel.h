@@ -83,6 +83,8 @@ private:
     void FitToSlot();
     /// Stands the figure this far up the slot from the model root, which the screen places.
     void LiftFigure(float rise);
+    /// Keeps the glow of the slot's floor under the figure's feet, moved across and up as the fit moved the figure.
+    void MoveFloor(float across, float rise);
     /// The factor on the template's scale that the slot's height asks for, before the figure's own size is looked at.
     float ScaleForHeight(float height) const;
     void MeasureFigure();
@@ -102,6 +104,9 @@ private:
     Handle<UICharacterRarity> m_uiRarity;
     Handle<Node> m_objInfoRoot;
     Handle<Node> m_tranModelRoot;
+    /// The glow that the figure stands on, where the slot has one, and where the template put it.
+    Handle<Node> m_floor;
+    Vector2 m_vFloorPos;
     Handle<UIPriceListData> m_compRiftPEnergyPrice;
     Handle<Label> m_txtRiftFreeEnterRemainTime;
     /// The shortest and the longest pause between two idle motions.
