@@ -374,5 +374,23 @@ TEST_F(Research, TheSelectPopupHoldsItsDetailsInEveryShapeAndLanguage)
     }
 }
 
+/// With eight heroes sent, which stand in two rows on a tall screen, and more waiting, the select popup still holds its
+/// start in the screen at every shape: the waiting list gives way to a row that scrolls, where on a narrow phone the
+/// popup grew past the screen's foot with its start below it.
+TEST_F(Research, TheSelectPopupHoldsItsStartWithEightHeroesSent)
+{
+    while (UserManager::userKestrels().Count() < 20)
+        UserManager::AddKestrelCharacter(
+            Character::CreateKestrelLevel(9000 + UserManager::userKestrels().Count(), 103210000, 1, 1, 0), false);
+    player.Tap(Cell(1));
+    world.RunFrames(2);
+    const auto deck = select->GetComponentInChildren<UIPopupResearchDetail>(true)->researchDeck();
+    for (int sent = 0; sent < 8; ++sent)
+        deck->OnClickKestrelItem(deck->readyKestrels()[0]);
+    ASSERT_EQ(deck->researchKestrels().Count(), 8);
+    world.RunFrames(2);
+    player.ExpectFitsEveryShape("research/select-eight-sent");
+}
+
 } // namespace
 } // namespace orvex
