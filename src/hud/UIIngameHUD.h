@@ -117,7 +117,8 @@ private:
     Handle<Node> m_objMissionUI, m_objHellMissionUI;
     /// The parts of the top row: the stage or the players' names, the clock, the boss's gauge and the buttons.
     List<Handle<Node>> m_arTopRows;
-    /// What else the bars keep below, which the lessons' boxes may cover: the damage meter's button.
+    /// What else the bars keep below, which the lessons' boxes may cover: the damage meter's button, the lit event
+    /// buffs.
     List<Handle<Node>> m_arBarCeilings;
     /// The party's strip and the steering buttons.
     List<Handle<Node>> m_arFloors;

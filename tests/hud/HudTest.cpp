@@ -511,11 +511,12 @@ TEST_F(HudBattle, EveryNameAndMissIsDrawnOverEveryBarAndMark)
     player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {2560, 1080}}, wordsOverBars);
 }
 
-/// No skill's name covers the Miss of a dodge, its own fighter's or a neighbour's, in crowds of monsters who cast and
-/// dodge at once, in the middle of the view and just below the top row, in each shape of window; every name and Miss
-/// still shows, in the window and below the top row. A name stood 12 units over its own fighter's Miss, and the names
-/// of those behind a fighter who dodged fell on its Miss.
-TEST_F(HudBattle, NoSkillsNameCoversAMiss)
+/// No skill's name covers the Miss of a dodge, its own fighter's or a neighbour's, and no Miss another, in crowds of
+/// monsters who cast and dodge at once, in the middle of the view and just below the top row with its lit event buffs,
+/// in each shape of window; every name and Miss still shows, in the window and below the top row and the buffs. A name
+/// stood 12 units over its own fighter's Miss, the names of those behind a fighter who dodged fell on its Miss, the
+/// Misses of neighbours who dodged at once lay over one another, and names and Misses rose under the buffs.
+TEST_F(HudBattle, NoSkillsNameOrMissCoversAMiss)
 {
     HoldTheMonstersAlive();
     const List<Handle<ActorController>> enemies = ActorManager::enemies();
@@ -546,6 +547,8 @@ TEST_F(HudBattle, NoSkillsNameCoversAMiss)
         // Within half a pixel.
         const Rect window(-0.5f, -0.5f, float(width) + 1, float(height) + 1);
         const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+        // The event buffs under the top row's buttons are part of the ceiling that the words keep under.
+        ASSERT_FALSE(ByName("Lit").Shown().IsEmpty()) << "no event buff is lit";
         for (const Case& c : cases) {
             for (const Vector2 spot :
                  {Vector2(float(width) / 2, float(height) / 2), Vector2(options.center().x, options.yMin() - 4)}) {
@@ -575,6 +578,19 @@ TEST_F(HudBattle, NoSkillsNameCoversAMiss)
                         names.Add(Canvas::ScreenRectOf(*name));
                     if (c.fighters[i].dodges)
                         misses.Add(Canvas::ScreenRectOf(*miss));
+                }
+                const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
+                for (size_t i = 0; i < misses.size(); ++i) {
+                    const Rect& miss = misses[int(i)];
+                    EXPECT_TRUE(window.Contains(miss.min()) && window.Contains(miss.max()))
+                        << "a Miss at " << miss.x << ", " << miss.y << " leaves the window";
+                    for (const Rect& row : ceilings)
+                        EXPECT_FALSE(miss.Overlaps(row))
+                            << "a Miss at " << miss.x << ", " << miss.y << " lies under the top row";
+                    for (size_t j = i + 1; j < misses.size(); ++j)
+                        EXPECT_FALSE(miss.Overlaps(misses[int(j)]))
+                            << "the Miss at " << miss.x << ", " << miss.y << " covers the one at " << misses[int(j)].x
+                            << ", " << misses[int(j)].y;
                 }
                 for (const Rect& name : names) {
                     EXPECT_TRUE(window.Contains(name.min()) && window.Contains(name.max()))

@@ -533,16 +533,23 @@ void UIActorFloating::KeepBelowTopRow(Vector3 screen, float windowHeight, const 
     // Mended: a boss's longer bar, whose ends reach past the marks, slid under a panel beside them, as the raid's
     // attempt panel on a narrow phone.
     const Rect bar = BarOnScreen();
+    // The mark of a dodge is measured at its place: lifted clear of a neighbour's, it does not push the bar down.
+    std::optional<Rect> miss;
+    if (m_objDodge && m_objDodge->activeInHierarchy()) {
+        miss = Canvas::ScreenRectOf(*m_objDodge);
+        miss->y -= m_fMissLift * m_objDodge->worldScale().y;
+    }
+    const float rise = miss ? Math::Max(0.0f, miss->yMax() - own.yMax()) : 0;
     float top = own.yMax();
     for (const Rect& row : ceilings) {
         if (row.xMin() < Math::Max(own.xMax(), bar.xMax()) && row.xMax() > Math::Min(own.xMin(), bar.xMin()))
             top = Math::Min(top, row.yMin());
+        // Mended: a Miss near the top right lay under the lit event buffs, and one near the top under the top row.
+        if (miss && row.xMin() < miss->xMax() && row.xMax() > miss->xMin())
+            top = Math::Min(top, row.yMin() - rise);
     }
     // Mended: a fighter at the top of a close-up had its bar and the mark of its dodge cut by the window's top.
-    const float marks = m_objDodge && m_objDodge->activeInHierarchy()
-                            ? Math::Max(own.yMax(), Canvas::ScreenRectOf(*m_objDodge).yMax())
-                            : own.yMax();
-    top = Math::Min(top, windowHeight - (marks - own.yMax()));
+    top = Math::Min(top, windowHeight - rise);
     if (top >= own.yMax())
         return;
     screen.y -= own.yMax() - top;
@@ -776,6 +783,26 @@ std::optional<Rect> UIActorFloating::MissOnScreen() const
     if (!isSeen() || !m_objDodge || !m_objDodge->activeInHierarchy())
         return std::nullopt;
     return Canvas::ScreenRectOf(*m_objDodge);
+}
+
+std::optional<Rect> UIActorFloating::MissHomeOnScreen() const
+{
+    auto miss = MissOnScreen();
+    if (miss)
+        miss->y -= m_fMissLift * m_objDodge->worldScale().y;
+    return miss;
+}
+
+void UIActorFloating::LiftMiss(float pixels)
+{
+    if (!m_objDodge)
+        return;
+    const float scale = m_objDodge->worldScale().y;
+    const float lift = scale > 0 ? pixels / scale : 0;
+    if (lift == m_fMissLift)
+        return;
+    m_objDodge->anchoredPosition(m_objDodge->anchoredPosition() + Vector2(0, lift - m_fMissLift));
+    m_fMissLift = lift;
 }
 
 std::optional<Rect> UIActorFloating::ShownBarOnScreen() const

@@ -89,6 +89,12 @@ public:
     std::optional<Rect> ShownBarOnScreen() const;
     /// Where the mark of a dodge stands on the screen; nothing while it does not show.
     std::optional<Rect> MissOnScreen() const;
+    /// Where the mark of a dodge would stand at its place over the bar; nothing while it does not show.
+    std::optional<Rect> MissHomeOnScreen() const;
+    /// Moves the mark of a dodge by `pixels` up the screen from its place over the bar.
+    void LiftMiss(float pixels);
+    /// When the shown mark of a dodge goes; 0 while none shows.
+    float dodgeEndTime() const { return m_fDodgeEndTime; }
     /// Where the shown marks of the party's leader and of the target stand on the screen, each over the whole of its
     /// bob.
     List<Rect> MarksOnScreen() const;
@@ -169,6 +175,8 @@ private:
     Handle<Node> m_objDodge;
     Handle<Image> m_imgDodge;
     float m_fDodgeEndTime = 0;
+    /// How far the mark of a dodge stands above its place, in its parent's units.
+    float m_fMissLift = 0;
     Handle<ActorController> m_ownerCtrl;
     Handle<ActorPartController> m_partCtrl;
     float m_fCurHP = 0;

@@ -17,6 +17,13 @@
 
 namespace orvex {
 
+namespace {
+
+/// Between two marks of dodges spread apart, in screen pixels.
+constexpr float MissGapPixels = 2;
+
+} // namespace
+
 REFLECT(UIFloatingCanvas, Component)
 {
     FIELDS(m_colorPlayerHPGauge, m_colorEnemyHPGauge, m_matPlayerDmgSCT, m_matPlayerCriDmgSCT, m_matPlayerHealSCT,
@@ -74,6 +81,9 @@ void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, V
 {
     // Two monsters side by side who cast at once would have their skills' names drawn over each other, and a fighter
     // who casts and dodges its name over its Miss.
+    List<Rect> above = ceilings;
+    above.Add(Rect(-window.x, window.y, 3 * window.x, window.y));
+    SpreadMisses(shown, above);
     List<Handle<UISpeechBubble>> bubbles;
     List<Rect> misses;
     for (const auto& floating : shown) {
@@ -81,8 +91,6 @@ void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, V
         if (const auto miss = floating->MissOnScreen())
             misses.Add(*miss);
     }
-    List<Rect> above = ceilings;
-    above.Add(Rect(-window.x, window.y, 3 * window.x, window.y));
     UISpeechBubble::Spread(bubbles, above, misses);
     m_lstWordsOnScreen.Clear();
     for (const auto& floating : shown) {
@@ -90,6 +98,48 @@ void UIFloatingCanvas::SpreadNames(const List<Handle<UIActorFloating>>& shown, V
             m_lstWordsOnScreen.Add({floating, Canvas::ScreenRectOf(*bubble->node())});
         if (const auto dodge = floating->dodgeMark(); dodge && dodge->activeInHierarchy())
             m_lstWordsOnScreen.Add({floating, Canvas::ScreenRectOf(*dodge)});
+    }
+}
+
+// Mended: in a tight crowd on a narrow phone the Misses of neighbours who dodged at once lay over one another.
+void UIFloatingCanvas::SpreadMisses(const List<Handle<UIActorFloating>>& shown, const List<Rect>& ceilings)
+{
+    struct Mark {
+        Handle<UIActorFloating> floating;
+        Rect home;
+    };
+    List<Mark> marks;
+    for (const auto& floating : shown) {
+        if (const auto home = floating->MissHomeOnScreen())
+            marks.Add({floating, *home});
+        else
+            floating->LiftMiss(0);
+    }
+    // The mark shown first keeps its place, so that none swaps places while its fighters walk; of those shown at once
+    // the lowest stays.
+    marks.SortBy([](const Mark& mark) { return std::tuple(mark.floating->dodgeEndTime(), mark.home.y, mark.home.x); });
+    List<Rect> placed;
+    const auto clear = [&placed](Rect rect, bool up) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Rect& other : placed) {
+                if (!rect.Overlaps(other))
+                    continue;
+                rect.y = up ? other.yMax() + MissGapPixels : other.yMin() - MissGapPixels - rect.height;
+                moved = true;
+            }
+        }
+        return rect;
+    };
+    const auto underACeiling = [&ceilings](const Rect& at) {
+        return std::ranges::any_of(ceilings, [&](const Rect& row) { return at.Overlaps(row); });
+    };
+    for (const Mark& mark : marks) {
+        Rect rect = clear(mark.home, true);
+        if (rect.y != mark.home.y && underACeiling(rect))
+            rect = clear(mark.home, false);
+        placed.Add(rect);
+        mark.floating->LiftMiss(rect.y - mark.home.y);
     }
 }
 

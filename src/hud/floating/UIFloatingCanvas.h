@@ -47,6 +47,9 @@ private:
     void OnDestroy() override;
     /// Lists the floating UI under its actor or part, with its words in the layer of words.
     void Hold(Handle<IActorController> ctrl, const Handle<UIActorFloating>& floating);
+    /// Lifts each shown mark of a dodge above the earlier shown ones that it would cover, or below them where that
+    /// takes it into `ceilings`.
+    static void SpreadMisses(const List<Handle<UIActorFloating>>& shown, const List<Rect>& ceilings);
     /// Spreads the shown skills' names apart and notes where they and the marks of dodges stand.
     void SpreadNames(const List<Handle<UIActorFloating>>& shown, Vector2 window, const List<Rect>& ceilings);
     /// Keeps each stack of combat texts in sight and clear of the words, bars and texts of the others.
