@@ -328,13 +328,26 @@ TEST_F(ItemGuide, AnItemFoundNowhereShowsNoListAndAnEmptySearchMarksNoIcon)
 
 TEST_F(ItemGuide, AnOrbIsSoughtOnlyInRobotMissionsAndUserItemMakesAnEmptyStack)
 {
+    // The robot missions drop orbs of every kind, in other slots too: the better the difficulty, the better the grade.
+    // Only the first robot mission is open to a newcomer.
+    const struct {
+        int orb;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {600101, {"30 660010001 0", "40 660020001 0"}}, // the first grade, of the first slot
+        {606006, {"40 660030001 2"}},                   // the best grade, of the special slot
+    };
     const auto guide = Open<UIPopupItemFind>("ITEM_FIND");
-    guide->InitOrbFind(OrbData::GetTableData(600101));
-    EXPECT_TRUE(world.RunUntil([&] { return !guide->isBuilding(); }, 5));
-    for (const auto& row : guide->rows()) {
-        EXPECT_GE(row->ContentId(), 660000000) << "a robot mission";
-        EXPECT_LT(int(row->ContentType()), int(UIItemGetItem::CONTENT::EVENT_DUNGEON));
+    for (const auto& [orb, expected] : cases) {
+        guide->InitOrbFind(OrbData::GetTableData(orb));
+        EXPECT_TRUE(world.RunUntil([&] { return !guide->isBuilding(); }, 5));
+        std::vector<std::string> rows;
+        for (const auto& row : guide->rows())
+            rows.push_back(Format("{0} {1} {2}", int(row->ContentType()), row->ContentId(), row->ContentOption()));
+        EXPECT_EQ(rows, expected) << orb;
+        EXPECT_TRUE(IsShown("UIPopupItemFind", "m_objGrid")) << orb << ": its places are shown, not an empty well";
     }
+    player.Screenshot("items/orb-guide");
     EXPECT_EQ(UIPopupItemFind::FindingItemId(), 0) << "an orb search publishes nothing";
 
     UserManager::ClearItems();

@@ -144,9 +144,11 @@ void UIPopupItemFind::InitOrbFind(const Ref<const OrbData>& orbData)
     m_compItemIcon->InitOrbItem(orbData);
     m_objGrid->SetActive(false);
     m_lstRewardPacks.Clear();
-    for (const auto& [id, pack] : RewardPackData::dataDictionary()) {
+    // The reward packs are a document table, whose rows its dictionary does not hold: read through it, every orb
+    // found nothing and the guide showed an empty list.
+    for (const auto& pack : RewardPackData::GetEnumerator()) {
         if (pack->IsIncludedItem(orbData))
-            m_lstRewardPacks.Add(id);
+            m_lstRewardPacks.Add(pack->TID);
     }
     SetFindInfoList();
 }
