@@ -1212,9 +1212,10 @@ TEST_F(Journey, TutorialBattle)
 }
 
 /// The look at the winners shows the leader whole, from its feet to its bar, in the room that the result leaves free,
-/// clear of the HUD's top row, cards and steering buttons, at every shape and after each live resize, on the mission's
-/// rail and on the follow camera that the HUD's view button switches to: the result stood over the heroes' faces, and
-/// on a tall window the leader filled the window behind it.
+/// clear of the HUD's top row, cards and steering buttons, and every other living hero inside the window and clear of
+/// the result, at every shape and after each live resize, on the mission's rail and on the follow camera that the HUD's
+/// view button switches to: the result stood over the heroes' faces, on a tall window the leader filled the window
+/// behind it, and the others stood cut by the window's edges.
 TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
 {
     EnterLobby();
@@ -1235,8 +1236,26 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
                 EXPECT_FALSE(seen->Overlaps(Canvas::ScreenRectOf(*shown)))
                     << where << ", lies under " << piece << " at " << Canvas::ScreenRectOf(*shown).min().ToString();
         }
+        // The leader stands a fifth of the window tall where it stands alone; beside the rest of the party it gives
+        // way as far as the band needs to hold them all, though not to a speck.
+        const bool isAlone = std::none_of(ActorManager::partyMembers().begin(), ActorManager::partyMembers().end(),
+                                          [&](const auto& hero) { return hero && hero != leader && !hero->IsDead(); });
         if (isRideOver)
-            EXPECT_GT(seen->height, float(Math::Min(width, height)) / 5) << where << ", is too small for a close-up";
+            EXPECT_GT(seen->height, float(Math::Min(width, height)) / (isAlone ? 5 : 8))
+                << where << ", is too small for a close-up";
+        for (const auto& hero : ActorManager::partyMembers()) {
+            if (!hero || hero == leader || hero->IsDead())
+                continue;
+            const std::optional<Rect> other = FollowCamera::FigureOnScreen(*camera, *hero);
+            ASSERT_TRUE(other) << "a hero is behind the camera";
+            const std::string whose = "the hero at " + hero->position().ToString() + ", from " +
+                                      other->min().ToString() + " to " + other->max().ToString();
+            EXPECT_TRUE(other->xMin() >= 0 && other->yMin() >= 0 && other->xMax() <= float(width) &&
+                        other->yMax() <= float(height))
+                << whose << ", leaves the window";
+            for (const auto& shown : ByName("Body").Shown())
+                EXPECT_FALSE(other->Overlaps(Canvas::ScreenRectOf(*shown))) << whose << ", lies under the result";
+        }
     };
     for (const bool onTheRail : {true, false}) {
         SCOPED_TRACE(onTheRail ? "on the rail" : "on the follow camera");

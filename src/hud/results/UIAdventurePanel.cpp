@@ -2,6 +2,7 @@
 
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/cameras/FollowCamera.h"
+#include "battle/stage/maps/MapBase.h"
 #include "features/pvp/UIPanelDimRiftLobby.h"
 #include "foundation/ExtensionMethods.h"
 #include "hud/HudContext.h"
@@ -15,7 +16,10 @@
 #include "platform/animation/CameraRail.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GroupOpacity.h"
@@ -52,8 +56,8 @@ constexpr float VictorZoomDistance = 0.9f;
 constexpr float VictorZoomSeconds = 0.1f;
 constexpr float VictorHeight = 0.3f;
 constexpr float VictorVerticalAngle = -10;
-/// The widest that a rail's camera opens its view to show the leader whole beside the result, in degrees.
-constexpr float VictorWidestView = 90;
+/// The widest that a rail's camera opens its view to show the party whole beside the result, in degrees.
+constexpr float VictorWidestView = 120;
 /// Before the leader, in metres, what stands nearer the camera is not drawn in the look at the winners.
 constexpr float VictorClearance = 0.5f;
 /// Between the boss's banner and the boss, or the HUD's pieces, in pixels.
@@ -440,16 +444,22 @@ void UIAdventurePanel::FrameTheVictor()
     const Handle<orvex::Camera> camera = m_camVictor;
     // The framing judges the leader as the whole scene is drawn.
     camera->nearClip(m_fVictorNearClip);
+    List<const ActorController*> others;
+    for (const auto& hero : ActorManager::partyMembers()) {
+        if (hero && hero != leader && !hero->IsDead())
+            others.Add(&*hero);
+    }
     const auto follow = FollowCamera::currentCamera();
     if (follow && follow->Camera() == camera) {
-        follow->KeepTheFigureBeside(*leader, result, VictorZoomDistance);
+        follow->KeepTheFigureBeside(*leader, others, result, VictorZoomDistance);
     } else {
         // A rail keeps its ride, and its camera widens its view instead.
         FollowCamera::FrameTheFigure(
-            *camera, *leader, result, [&](float fieldOfView) { camera->fieldOfView(fieldOfView); },
+            *camera, *leader, others, result, [&](float fieldOfView) { camera->fieldOfView(fieldOfView); },
             m_fVictorFieldOfView, Math::Max(m_fVictorFieldOfView, VictorWidestView));
     }
-    ClipWhatStandsBeforeTheVictor(*leader);
+    others.Insert(0, &*leader);
+    ClipWhatStandsBeforeTheVictor(others);
 }
 
 void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
@@ -462,18 +472,35 @@ void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
 }
 
 // Mended: a view drawn back as far as a narrow phone's room needs stood behind a roof, which hid the leader.
-void UIAdventurePanel::ClipWhatStandsBeforeTheVictor(const ActorController& leader)
+// Mended: the clip before the leader cut off a hero who stood nearer, and the ground before the party where nothing
+// of the scenery stood in the way; it clips before the nearest hero, and only where the scenery hides one.
+void UIAdventurePanel::ClipWhatStandsBeforeTheVictor(const List<const ActorController*>& party)
 {
-    const Bounds figure = FollowCamera::FigureOf(leader);
+    const Vector3 eye = m_camVictor->node()->position();
+    const Handle<MapBase> map = SceneManager::FindComponent<MapBase>();
+    bool isHidden = false;
     float nearest = std::numeric_limits<float>::max();
-    for (int corner = 0; corner < 8; ++corner) {
-        nearest = Math::Min(nearest, m_camVictor
-                                         ->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
-                                                               corner & 2 ? figure.max().y : figure.min().y,
-                                                               corner & 4 ? figure.max().z : figure.min().z})
-                                         .z);
+    for (const ActorController* hero : party) {
+        const Bounds figure = FollowCamera::FigureOf(*hero);
+        for (int corner = 0; corner < 8; ++corner) {
+            nearest = Math::Min(nearest, m_camVictor
+                                             ->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
+                                                                   corner & 2 ? figure.max().y : figure.min().y,
+                                                                   corner & 4 ? figure.max().z : figure.min().z})
+                                             .z);
+        }
+        for (const Vector3 spot : {figure.center, Vector3(figure.center.x, figure.max().y, figure.center.z)}) {
+            for (const auto& part : map ? map->mapObjects() : List<Handle<Node>>{}) {
+                for (const auto& drawn : part->GetComponentsInChildren<MeshRenderer>()) {
+                    const Handle<Node> place = drawn->node();
+                    const Ref<Mesh>& mesh = drawn->mesh();
+                    if (mesh && mesh->Crosses(place->InverseTransformPoint(eye), place->InverseTransformPoint(spot)))
+                        isHidden = true;
+                }
+            }
+        }
     }
-    m_camVictor->nearClip(Math::Max(m_fVictorNearClip, nearest - VictorClearance));
+    m_camVictor->nearClip(isHidden ? Math::Max(m_fVictorNearClip, nearest - VictorClearance) : m_fVictorNearClip);
 }
 
 void UIAdventurePanel::StopFramingTheVictor()

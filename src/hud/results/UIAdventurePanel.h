@@ -90,7 +90,7 @@ private:
     void TakeTheVictorCamera(Handle<orvex::Camera> camera);
     /// What stands between the camera and the leader is not drawn, so that scenery that the view drew back behind
     /// does not hide it.
-    void ClipWhatStandsBeforeTheVictor(const ActorController& leader);
+    void ClipWhatStandsBeforeTheVictor(const List<const ActorController*>& party);
     void StopFramingTheVictor();
     /// Moves the boss's banner, while it shows, from its place to just above the boss, or else just below it, where the
     /// boss stands under its place: between the HUD's top pieces and its cards, as the banner is once its sweep ends.

@@ -947,7 +947,8 @@ FollowCamera::FigureFit FollowCamera::FitFigureBeside(Rect figure, Rect window, 
     return best.value_or(FigureFit{Vector2::zero, 0});
 }
 
-void FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& hero, std::optional<Rect> cover,
+void FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& hero,
+                                  const List<const ActorController*>& others, std::optional<Rect> cover,
                                   const std::function<void(float)>& zoom, float nearest, float farthest)
 {
     const Rect pixels = camera.pixelRect();
@@ -956,9 +957,17 @@ void FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& 
     // Nothing where part of the figure is behind the camera.
     const auto fitAt = [&](float picture) -> std::optional<FigureFit> {
         zoom(picture);
-        const std::optional<Rect> seen = FigureOnScreen(camera, hero, camera.nearClip());
+        std::optional<Rect> seen = FigureOnScreen(camera, hero, camera.nearClip());
         if (!seen)
             return std::nullopt;
+        // Mended: only the hero was kept whole, and the others beside it were cut by the window's edges or stood
+        // under the cover; the band and the zoom are chosen for the box round all of them.
+        for (const ActorController* other : others) {
+            const std::optional<Rect> also = FigureOnScreen(camera, *other, camera.nearClip());
+            if (!also)
+                return std::nullopt;
+            seen = seen->Union(*also);
+        }
         return FitFigureBeside(*seen, pixels, cover, floors, ceilings, CloseUpMarginPixels);
     };
     const auto isWhole = [&](float picture) {
@@ -981,15 +990,20 @@ void FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& 
     }
 }
 
-void FollowCamera::KeepTheFigureBeside(const ActorController& hero, std::optional<Rect> cover, float nearest)
+/// How much farther than its usual distance the rig may draw back to keep a whole party beside a cover.
+constexpr float PartyDrawBack = 2.5f;
+
+void FollowCamera::KeepTheFigureBeside(const ActorController& hero, const List<const ActorController*>& others,
+                                       std::optional<Rect> cover, float nearest)
 {
     if (!m_camera)
         return;
     const auto placeAt = [this](float distance) { cameraDistance(distance); };
     if (m_ctrlZoomTarget)
-        FrameTheFigure(*m_camera, hero, cover, placeAt, m_fCameraDistance, m_fCameraDistance);
+        FrameTheFigure(*m_camera, hero, others, cover, placeAt, m_fCameraDistance, m_fCameraDistance);
     else
-        FrameTheFigure(*m_camera, hero, cover, placeAt, nearest, Math::Max(nearest, m_fOrgCameraDistance));
+        FrameTheFigure(*m_camera, hero, others, cover, placeAt, nearest,
+                       Math::Max(nearest, m_fOrgCameraDistance) * (others.IsEmpty() ? 1 : PartyDrawBack));
 }
 
 void FollowCamera::CentrePicture()
