@@ -120,8 +120,8 @@ protected:
         EXPECT_FALSE(AdventureScene::currentAdventureScene());
     }
 
-    /// A new account that has cleared the stages before `stage`, in the lobby.
-    void EnterLobbyAsNewcomerBefore(int stage)
+    /// A new account that has cleared the stages before `stage`, in `stage`'s battle in a window of that shape.
+    void StartAsNewcomerIn(int stage, int width, int height)
     {
         PrepareReturningPlayer(EAccount::NEWCOMER);
         server.Edit(userNumber, [&](server::Turn& turn) {
@@ -133,6 +133,9 @@ protected:
         GameContent::FillBundleCache();
         Launch();
         WaitForLobby();
+        Screen::Resize(width, height);
+        StartMission(stage);
+        WaitForBattle();
     }
 
     static void StartMission(int stage = FirstStage, int difficulty = 0)
@@ -599,10 +602,7 @@ void ReachTheBoss(Driver& player)
 TEST_F(Battles, TheRoadRailKeepsTheNextWaveInSightAfterALiveResize)
 {
     constexpr int SettleFrames = 20;
-    EnterLobbyAsNewcomerBefore(OrchardStage);
-    Screen::Resize(432, 768);
-    StartMission(OrchardStage);
-    WaitForBattle();
+    StartAsNewcomerIn(OrchardStage, 432, 768);
     ReachTheFirstWave(player);
     Screen::Resize(2560, 1080);
     ReachTheEndOfAWave(player, &IsTheRailShown);
@@ -628,10 +628,7 @@ TEST_F(Battles, TheRoadRailKeepsTheNextWaveInSightAfterALiveResize)
 TEST_F(Battles, TheRoadRailFollowsTheLastHeroStanding)
 {
     constexpr float FightSeconds = 3;
-    EnterLobbyAsNewcomerBefore(HedgeStage);
-    Screen::Resize(1280, 720);
-    StartMission(HedgeStage);
-    WaitForBattle();
+    StartAsNewcomerIn(HedgeStage, 1280, 720);
     ReachTheBoss(player);
     const auto party = ActorManager::partyMembers();
     ASSERT_GT(party.Count(), 1);

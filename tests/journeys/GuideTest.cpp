@@ -73,16 +73,7 @@ bool BoxCovers(const UITutorialGuidePointer& pointer, const Rect& what)
 /// The part of a node on screen that the masks that it stands in leave in sight, and in reach of a tap.
 Rect SeenRect(const Node& node)
 {
-    Rect seen = Canvas::ScreenRectOf(node);
-    for (const Node* at = &node; at; at = at->parent().get()) {
-        if (const Handle<Mask> mask = at->GetComponent<Mask>(); mask && mask->enabled()) {
-            const Rect clip = mask->clipRect();
-            const Vector2 first = Canvas::LocalToScreen(*at, clip.min());
-            const Vector2 second = Canvas::LocalToScreen(*at, clip.max());
-            seen = seen.Intersection(Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second)));
-        }
-    }
-    return seen;
+    return SeenThroughMasks(node, Canvas::ScreenRectOf(node));
 }
 
 /// Whether the drawn hand lies over a control of its step's window, or of the hub, that the player may tap, or over

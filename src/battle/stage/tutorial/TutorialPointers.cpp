@@ -162,6 +162,21 @@ void UIMissionTutorialAutoScroll::OnDisable()
     m_scrollRect = nullptr;
 }
 
+Rect SeenThroughMasks(const Node& node, Rect rect, const Node* within)
+{
+    for (const Node* at = &node; at; at = at->parent().get()) {
+        if (const Handle<Mask> mask = at->GetComponent<Mask>(); mask && mask->enabled()) {
+            const Rect clip = mask->clipRect();
+            const Vector2 first = Canvas::LocalToScreen(*at, clip.min());
+            const Vector2 second = Canvas::LocalToScreen(*at, clip.max());
+            rect = rect.Intersection(Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second)));
+        }
+        if (at == within)
+            break;
+    }
+    return rect;
+}
+
 // ---- UITutorialGuidePointer ----
 
 namespace {
@@ -324,17 +339,7 @@ std::optional<float> TopBarFoot()
 /// sight, where any of it is.
 void AddSeen(List<Rect>& parts, const Node& node, Rect rect, const Node& within)
 {
-    for (const Node* at = &node; at; at = at->parent().get()) {
-        if (const Handle<Mask> mask = at->GetComponent<Mask>(); mask && mask->enabled()) {
-            const Rect clip = mask->clipRect();
-            const Vector2 first = Canvas::LocalToScreen(*at, clip.min());
-            const Vector2 second = Canvas::LocalToScreen(*at, clip.max());
-            rect = rect.Intersection(Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second)));
-        }
-        if (at == &within)
-            break;
-    }
-    rect = rect.Intersection({0, 0, float(Screen::width()), float(Screen::height())});
+    rect = SeenThroughMasks(node, rect, &within).Intersection({0, 0, float(Screen::width()), float(Screen::height())});
     if (rect.width > 0 && rect.height > 0)
         parts.Add(rect);
 }

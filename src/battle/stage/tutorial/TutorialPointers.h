@@ -8,6 +8,7 @@
 namespace orvex {
 
 class Control;
+class Node;
 class ScrollView;
 class UIGridRoot;
 
@@ -78,6 +79,10 @@ inline constexpr float GuideHandTipReach = 0.42f;
 inline constexpr float GuideHandHalfWidth = 0.36f;
 /// How far in from the edge of the control its finger rests, in design units.
 inline constexpr float GuideHandTipInset = 8;
+
+/// The part of `rect`, of `node` on screen, that the enabled masks it stands in leave in sight, those up to `within`
+/// where it is given.
+Rect SeenThroughMasks(const Node& node, Rect rect, const Node* within = nullptr);
 
 /// Where a guide's hand stands to point at a control, in screen pixels, which count from the bottom.
 struct GuideHandPlace {
