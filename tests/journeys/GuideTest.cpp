@@ -280,12 +280,13 @@ void CheckHandBeside(const UITutorialGuidePointer& pointer)
 
 /// The hub's middle that its lines speak of, by what it shows: its banner, its greeting, its way to the missions and
 /// its chat line, beside which the column that holds them is empty.
-std::vector<Target> PlayInSight()
+std::vector<Target> PlayInSight(bool chatLine = true)
 {
     const auto banner = SceneManager::FindComponent<UIEventBanner>();
     EXPECT_TRUE(banner) << "the hub has no banner";
-    std::vector<Target> parts{ByText(StringData::GetLocalizedString("STRING_HUB_TAGLINE")), ByName("Play/Adventure"),
-                              ByName("Play/ChatLine")};
+    std::vector<Target> parts{ByText(StringData::GetLocalizedString("STRING_HUB_TAGLINE")), ByName("Play/Adventure")};
+    if (chatLine)
+        parts.emplace_back(ByName("Play/ChatLine"));
     if (banner)
         parts.emplace_back(banner);
     return parts;
@@ -374,17 +375,20 @@ TEST_F(Journey, Guide)
     player.Wait(0.5f);
     EXPECT_EQ(ShownPointer(), pointer) << "a tap beside the hand or the back key passed the step over";
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME)));
-    // The welcome leaves the hall in sight: its greeting and way to the missions, and its columns of buttons; and but
-    // on a narrow phone, which has no other room, the row of contents too, where at 1280x720 and on an ultrawide screen
-    // it lay over the row with the room beside the way to the missions empty.
+    // The welcome leaves the hall in sight: its greeting and way to the missions, its columns of buttons and the row of
+    // contents, where at 1280x720 and on an ultrawide screen it lay over the row with the room beside the way to the
+    // missions empty. A narrow phone has room for the box only over the newest chat line, closer round its line,
+    // where it lay over the row of contents.
+    const std::vector<Target> columnsAndRow{ByName("Offers"), ByName("Shortcuts"), ByName("Contents")};
     std::vector<Target> hall = PlayInSight();
-    hall.push_back(ByName("Offers"));
-    hall.push_back(ByName("Shortcuts"));
-    std::vector<Target> hallAndRow = hall;
-    hallAndRow.push_back(ByName("Contents"));
-    CheckInSight(*pointer, hallAndRow, "1280x720");
-    CheckShapes(player, "hub", {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}}, hallAndRow);
-    CheckShapes(player, "hub", {{432, 768, "narrow"}}, hall);
+    std::vector<Target> hallButChat = PlayInSight(false);
+    for (const Target& part : columnsAndRow) {
+        hall.push_back(part);
+        hallButChat.push_back(part);
+    }
+    CheckInSight(*pointer, hall, "1280x720");
+    CheckShapes(player, "hub", {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}}, hall);
+    CheckShapes(player, "hub", {{432, 768, "narrow"}}, hallButChat);
     player.Tap(Hand);
 
     // The guide's first step, whose go button leads to the mission map; the line speaks of the steps and their

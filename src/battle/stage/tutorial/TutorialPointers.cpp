@@ -189,6 +189,8 @@ constexpr float PopupBoxWidth = 384;
 constexpr float LeastPortrait = 80;
 /// The narrowest box, in a free band: its portrait left out, its line about eighteen letters wide.
 constexpr float NarrowestBox = 240;
+/// The room that a box closer round its line keeps above and below it, in design units.
+constexpr float ClosePadding = 10;
 /// How much more a pixel of a window's words weighs under the box than a pixel of its buttons.
 constexpr double TextWeight = 8;
 
@@ -910,9 +912,9 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
     return parts;
 }
 
-float UITutorialGuidePointer::PortraitSideAt(float width, bool bare) const
+float UITutorialGuidePointer::PortraitSideAt(float width, BoxShape shape) const
 {
-    if (!m_transPortrait || m_fPortraitSide <= 0 || bare)
+    if (!m_transPortrait || m_fPortraitSide <= 0 || shape != BoxShape::Whole)
         return 0;
     const float gives = std::max(0.0f, m_fPortraitSide - LeastPortrait);
     const float lacking = std::max(0.0f, PopupBoxWidth - width);
@@ -920,19 +922,30 @@ float UITutorialGuidePointer::PortraitSideAt(float width, bool bare) const
     return lacking > gives ? 0 : m_fPortraitSide - lacking;
 }
 
-void UITutorialGuidePointer::ShapeBox(float width, bool bare)
+void UITutorialGuidePointer::ShapeBox(float width, BoxShape shape)
 {
     m_transBox->sizeDelta({width, m_transBox->sizeDelta().y});
-    m_bBoxBare = bare;
+    m_eBoxShape = shape;
+    if (const Handle<Layout> layout = m_transBox->GetComponent<Layout>()) {
+        if (!m_boxPadding)
+            m_boxPadding = layout->padding();
+        Padding padding = *m_boxPadding;
+        if (shape == BoxShape::Close) {
+            padding.top = std::min(padding.top, ClosePadding);
+            padding.bottom = std::min(padding.bottom, ClosePadding);
+        }
+        if (padding.top != layout->padding().top || padding.bottom != layout->padding().bottom)
+            layout->padding(padding);
+    }
     if (!m_transPortrait)
         return;
-    const float side = PortraitSideAt(width, bare);
+    const float side = PortraitSideAt(width, shape);
     if (side > 0 && m_transPortrait->sizeDelta() != Vector2(side, side))
         m_transPortrait->sizeDelta({side, side});
     m_transPortrait->SetActive(side > 0);
 }
 
-float UITutorialGuidePointer::BoxHeightAt(float width, bool bare)
+float UITutorialGuidePointer::BoxHeightAt(float width, BoxShape shape)
 {
     Node& box = *m_transBox;
     std::string line;
@@ -945,17 +958,17 @@ float UITutorialGuidePointer::BoxHeightAt(float width, bool bare)
         m_measuredScreen = screen;
     }
     const int rounded = int(std::lround(width));
-    const int key = bare ? -rounded - 1 : rounded;
+    const int key = rounded * 3 + int(shape);
     if (const float* known = m_boxHeights.Find(key))
         return *known;
     // Laid out at that width and put back as it was.
     Node& room = box.parent() ? *box.parent() : box;
     const float given = box.sizeDelta().x;
-    const bool givenBare = m_bBoxBare;
-    ShapeBox(float(rounded), bare);
+    const BoxShape givenShape = m_eBoxShape;
+    ShapeBox(float(rounded), shape);
     Layout::Rebuild(room);
     const float height = box.rect().height;
-    ShapeBox(given, givenBare);
+    ShapeBox(given, givenShape);
     Layout::Rebuild(room);
     m_boxHeights.Set(key, height);
     return height;
@@ -1015,8 +1028,8 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         float x, width;
         /// Narrower than a box should be but to leave a popup's body whole, which it stands only where it does.
         bool narrowed = false;
-        /// Without its portrait, whose line wraps into fewer rows.
-        bool bare = false;
+        /// Without its portrait, whose line wraps into fewer rows, or closer round its line too.
+        BoxShape shape = BoxShape::Whole;
     };
     const float left = area.xMin() + SideRoom * scale;
     const float right = area.xMax() - SideRoom * scale;
@@ -1055,7 +1068,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     if (m_transPortrait) {
         for (int i = 0, count = columns.Count(); i < count; ++i) {
             Column bare = columns[i];
-            bare.bare = true;
+            bare.shape = BoxShape::Bare;
             columns.Add(bare);
         }
     }
@@ -1099,7 +1112,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         float edge;
         bool fromTop;
     };
-    const auto heightOf = [&](const Column& column) { return BoxHeightAt(column.width / scale, column.bare) * scale; };
+    const auto heightOf = [&](const Column& column) { return BoxHeightAt(column.width / scale, column.shape) * scale; };
     const auto placeOf = [&](const Column& column, const Row& row) {
         const float height = heightOf(column);
         return Rect{column.x, row.fromTop ? row.edge - height : row.edge, column.width, height};
@@ -1161,7 +1174,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     double best = 0;
     double bestBeneath = 0;
     Rect chosen;
-    bool chosenBare = false;
+    BoxShape chosenShape = BoxShape::Whole;
     const auto hidesBody = [&](const Rect& place) {
         return body.Exists([&](const Rect& part) { return covered(place, part) > 0; });
     };
@@ -1177,7 +1190,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                 best = cost;
                 bestBeneath = under;
                 chosen = place;
-                chosenBare = column.bare;
+                chosenShape = column.shape;
             }
         }
     }
@@ -1192,9 +1205,9 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
             hidden += covered(place, part);
         return hidden;
     };
-    if (const double hidden = found ? wordsUnder(chosen) : 0; hidden > 0 && !besideKept.IsEmpty()) {
-        const List<Rect> bars = Panels();
-        for (const Column& column : columns) {
+    const List<Rect> bars = Panels();
+    const auto besideWhatItSpeaksOf = [&](const List<Column>& shapes, double hidden) {
+        for (const Column& column : shapes) {
             for (const Row& row : besideKept) {
                 const Rect place = placeOf(column, row);
                 if ((column.narrowed && hidesBody(place)) ||
@@ -1203,11 +1216,13 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                 if (const double cost = costOf(place); cost < best && wordsUnder(place) < hidden) {
                     best = cost;
                     chosen = place;
-                    chosenBare = column.bare;
+                    chosenShape = column.shape;
                 }
             }
         }
-    }
+    };
+    if (const double hidden = found ? wordsUnder(chosen) : 0; hidden > 0)
+        besideWhatItSpeaksOf(columns, hidden);
     // A band between the window's edges that leaves everything in sight, as the middle of a tall hub, takes the box
     // where both edges covered something: the box stood over the hub's top buttons above an empty middle.
     for (float edge = lower ? ceiling : bottom; best > 0 && edge >= bottom && edge <= ceiling;
@@ -1218,7 +1233,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                 !(column.narrowed && hidesBody(place))) {
                 best = 0;
                 chosen = place;
-                chosenBare = column.bare;
+                chosenShape = column.shape;
                 break;
             }
         }
@@ -1227,6 +1242,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     // takes the box narrowed to it, as far as a box without its portrait: the hub's welcome at 1280x720 lay over the
     // row of contents beside an empty room right of the way to the missions, and the equipment's line at 1280x720 over
     // the popup's corner, beside a side of the window 249 pixels wide.
+    bool banded = false;
     if (best > 0) {
         List<Rect> solid{control, hand};
         for (const List<Rect>* parts : {&subject, &titles, &others, &words, &heads})
@@ -1242,10 +1258,10 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         }
         // The box at the widest that the rows it would hold leave free about `at`, from the box's own edge, its top or
         // its foot, and narrowed to the band that its height finds, down to the narrowest box; with its portrait, or
-        // `bare`, whose line takes the portrait's room and wraps into fewer rows.
-        const auto bandAt = [&](float edge, float at, float width, bool bare) {
+        // bare, whose line takes the portrait's room and wraps into fewer rows.
+        const auto bandAt = [&](float edge, float at, float width, BoxShape shape) {
             for (int tries = 0; tries < 4 && width >= NarrowestBox * scale - 1; ++tries) {
-                const float height = BoxHeightAt(width / scale, bare) * scale;
+                const float height = BoxHeightAt(width / scale, shape) * scale;
                 const float low = lower ? edge - height : edge;
                 if (low < bottom || low + height > ceiling)
                     break;
@@ -1262,8 +1278,8 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
             return Rect::zero;
         };
         // A bare box at the whole width is the shortest that the line can be.
-        const float shortest = std::min(BoxHeightAt(NarrowestBox, true), BoxHeightAt(now.width / scale, true)) * scale;
-        bool banded = false;
+        const float shortest =
+            std::min(BoxHeightAt(NarrowestBox, BoxShape::Bare), BoxHeightAt(now.width / scale, BoxShape::Bare)) * scale;
         bool chosenOverFrame = false;
         for (float edge = lower ? ceiling : bottom; edge >= bottom && edge <= ceiling;
              edge += (lower ? -Gap : Gap) * scale) {
@@ -1277,8 +1293,8 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                 const float width = std::min(stretch.y - stretch.x, now.width);
                 // The widest band; of bands alike, the box with its portrait, then the one over fewer of the buttons
                 // beneath a popup, and then the first from the edge that the control leaves free.
-                for (const bool bare : {false, true}) {
-                    const Rect place = bandAt(edge, at, width, bare);
+                for (const BoxShape shape : {BoxShape::Whole, BoxShape::Bare}) {
+                    const Rect place = bandAt(edge, at, width, shape);
                     if (place.width <= 0)
                         continue;
                     const bool overFrame = OverlapArea(place, frame) > 0;
@@ -1286,17 +1302,45 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                     const bool alike = std::round(place.width) == std::round(chosen.width);
                     // A band beside a popup before one inside it, which leaves the popup whole.
                     if (!banded || (!overFrame && chosenOverFrame) ||
-                        (overFrame == chosenOverFrame && (wider || (alike && chosenBare && !bare) ||
-                                                          (alike && chosenBare == bare && !beneath.IsEmpty() &&
+                        (overFrame == chosenOverFrame && (wider || (alike && shape < chosenShape) ||
+                                                          (alike && chosenShape == shape && !beneath.IsEmpty() &&
                                                            beneathOf(place) < beneathOf(chosen))))) {
                         chosenOverFrame = overFrame;
                         chosen = place;
-                        chosenBare = bare;
+                        chosenShape = shape;
                         banded = true;
                     }
                 }
             }
         }
+    }
+    // Where every place covers something, each without its portrait and closer round its line, twenty units shorter
+    // again, where that covers less: on a narrow phone the hub's welcome lay over the row of contents, where the room
+    // between the way to the missions and the row holds such a box over the newest chat line. Held as close where a
+    // place was free, the welcome on a tall hub stood squeezed between the columns and the banner.
+    if (best > 0 && !banded) {
+        List<Column> close;
+        for (const Column& column : columns) {
+            if (column.shape != BoxShape::Whole && m_transPortrait)
+                continue;
+            Column closer = column;
+            closer.shape = BoxShape::Close;
+            close.Add(closer);
+        }
+        for (const Column& column : close) {
+            for (const Row& row : rows) {
+                const Rect place = placeOf(column, row);
+                if (column.narrowed && hidesBody(place))
+                    continue;
+                if (const double cost = costOf(place); cost < best) {
+                    best = cost;
+                    chosen = place;
+                    chosenShape = column.shape;
+                }
+            }
+        }
+        if (const double hidden = wordsUnder(chosen); hidden > 0)
+            besideWhatItSpeaksOf(close, hidden);
     }
     const bool chosenTop = chosen.y != bottom;
     const float edge = chosenTop ? 1.0f : 0.0f;
@@ -1304,7 +1348,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     m_transBox->SetAnchors({0.5f, edge}, {0.5f, edge});
     m_transBox->pivot({0.5f, edge});
     m_transBox->anchoredPosition({x, chosenTop ? (chosen.yMax() - area.yMax()) / scale : BottomRoom});
-    ShapeBox(chosen.width / scale, chosenBare);
+    ShapeBox(chosen.width / scale, chosenShape);
 }
 
 void UITutorialGuidePointer::OnClickPointer()

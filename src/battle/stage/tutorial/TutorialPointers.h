@@ -4,6 +4,9 @@
 #include "platform/runtime/Geometry.h"
 #include "platform/runtime/List.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Layout.h"
+
+#include <optional>
 
 namespace orvex {
 
@@ -185,13 +188,16 @@ private:
     void PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject, const List<Rect>& titles,
                   const List<Rect>& others, const List<Rect>& words, const List<Rect>& texts, const List<Rect>& beneath,
                   const Rect& frame, const Rect& room, const List<Rect>& body, const List<Rect>& heads);
-    /// The portrait's side in a box of that width, in design units; 0 where the box leaves the portrait out, as a
-    /// `bare` box does at any width.
-    float PortraitSideAt(float width, bool bare) const;
+    /// How much of its own a box gives up to hold its line in less room: nothing; its portrait, whose room the line
+    /// takes; or its portrait and some of its room above and below the line.
+    enum class BoxShape { Whole, Bare, Close };
+    /// The portrait's side in a box of that width, in design units; 0 where the box leaves the portrait out, as a box
+    /// of any shape but the whole one does at any width.
+    float PortraitSideAt(float width, BoxShape shape) const;
     /// The box's height at that width, as its line wraps there, in design units.
-    float BoxHeightAt(float width, bool bare = false);
-    /// Gives the box that width, and its portrait the side that it has there.
-    void ShapeBox(float width, bool bare = false);
+    float BoxHeightAt(float width, BoxShape shape = BoxShape::Whole);
+    /// Gives the box that width and shape, and its portrait the side that it has there.
+    void ShapeBox(float width, BoxShape shape = BoxShape::Whole);
     void GiveUp();
 
     Handle<Node> m_target;
@@ -203,8 +209,9 @@ private:
     float m_fBoxWidth = 0;
     /// The portrait's own side.
     float m_fPortraitSide = 0;
-    /// Whether the box is shaped without its portrait at whatever width it has.
-    bool m_bBoxBare = false;
+    /// The shape that the box has at whatever width it has, and its own room around its line.
+    BoxShape m_eBoxShape = BoxShape::Whole;
+    std::optional<Padding> m_boxPadding;
     /// The box's heights at the widths that it was measured at, for the line and the screen that they were measured on.
     Dictionary<int, float> m_boxHeights;
     std::string m_szMeasuredLine;
