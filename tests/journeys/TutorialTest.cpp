@@ -186,6 +186,60 @@ public:
         return under;
     }
 
+    /// What the hint that shows with the line draws on the screen: the lines of its words, and its signs.
+    static List<Rect> HintDrawn()
+    {
+        List<Rect> drawn;
+        const auto tutorial = UITutorialCanvas::CurrentCanvas();
+        const auto hint = tutorial ? tutorial->activeScreen() : nullptr;
+        for (const auto& graphic : hint ? hint->GetComponentsInChildren<Graphic>() : List<Handle<Graphic>>()) {
+            if (!graphic->node()->activeInHierarchy() || graphic->color().a == 0)
+                continue;
+            if (const auto words = Cast<Label>(graphic)) {
+                const Rect ink = words->InkArea();
+                drawn.Add(Rect::MinMax(Canvas::LocalToScreen(*words->node(), ink.min()),
+                                       Canvas::LocalToScreen(*words->node(), ink.max())));
+            } else {
+                drawn.Add(Canvas::ScreenRectOf(*graphic->node()));
+            }
+        }
+        return drawn;
+    }
+
+    /// The speech boxes that are up, on the screen.
+    static List<Rect> BoxesShown()
+    {
+        List<Rect> boxes;
+        for (const char* side : {"Boxleft", "Boxright"}) {
+            for (const auto& box : ByName(side).Shown())
+                boxes.Add(Canvas::ScreenRectOf(*box));
+        }
+        return boxes;
+    }
+
+    /// The living fighters whose feet, middle, head or bar one of `areas` lies over, by their characters' ids.
+    static std::string FightersUnder(const List<Rect>& areas)
+    {
+        std::string under;
+        const auto bars = UIFloatingCanvas::currentCanvas();
+        for (const auto& actor : ActorManager::actors()) {
+            if (!actor || actor->IsDead())
+                continue;
+            List<Rect> parts;
+            for (const float up : {0.0f, HeadHeight / 2, HeadHeight})
+                parts.Add(Rect(OnScreen(actor->position() + Vector3{0, up, 0}), Vector2::zero));
+            const auto floating = bars ? bars->FloatingOf(actor) : nullptr;
+            if (const auto bar = floating ? floating->ShownBarOnScreen() : std::nullopt)
+                parts.Add(*bar);
+            if (areas.Exists([&](const Rect& area) {
+                    return parts.Exists(
+                        [&](const Rect& part) { return area.Overlaps(part) || area.Contains(part.min()); });
+                }))
+                under += Format(" {0}", actor->character()->charID());
+        }
+        return under;
+    }
+
     /// Taps where a player reads on: on the speech box that is up, else anywhere.
     void ReadOn()
     {
@@ -443,6 +497,7 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
         EXPECT_GT(monsters, 1) << "the line speaks of monsters that are not there";
         EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the line hides the heroes who throw";
         EXPECT_EQ(Tutor::WhatTheBoxCrowds(), "") << "the line lies over or against these";
+        EXPECT_EQ(Tutor::FightersUnder(Tutor::HintDrawn()), "") << "the hint lies over these";
         // The party that throws stays in sight above the cards, as the view leans towards the monsters at the back.
         const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
         for (const auto& hero : ActorManager::partyMembers()) {
@@ -468,6 +523,22 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     tutor.WalkToTheMonsters();
     EXPECT_GT(Vector3::Distance(leader->position(), start), 4) << "drags on the ground walk the party";
 
+    // The skill's hint, which points down at the cards, and the lesson's box leave every fighter and bar in sight at
+    // each shape, where the hint in the middle above the cards lay over the heroes at the front.
+    player.WaitUntil(
+        "the skill line", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
+    const auto skillLessonClear = [](int, int) {
+        const List<Rect> hint = Tutor::HintDrawn();
+        ASSERT_FALSE(hint.IsEmpty()) << "no hint shows with the skill's lesson";
+        EXPECT_EQ(Tutor::FightersUnder(hint), "") << "the hint lies over these";
+        EXPECT_EQ(Tutor::FightersUnder(Tutor::BoxesShown()), "") << "the line lies over these";
+        const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
+        EXPECT_TRUE(hint.Exists([&](const Rect& part) {
+            return part.xMax() > cards.xMin() && part.xMin() < cards.xMax();
+        })) << "the hint stands beside the cards that it points at";
+    };
+    player.ScreenshotShapes("tutorial/skill", {{432, 768}, {720, 1280}, {1024, 768}, {1280, 720}, {2560, 1080}},
+                            skillLessonClear, 4);
     tutor.Read("STRING_TUTO_SKILL", "skill");
     // As the line says: pressed on the card, dragged to where it should strike, and let go.
     tutor.AimSkill(Tavi);
@@ -491,6 +562,7 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     const auto hintClearOfTheButtons = [](int width, int height) {
         // On a narrow phone, whose fight fills the room below the boss's gauge, the box lies over the gauge instead.
         EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the robot's line hides heroes";
+        EXPECT_EQ(Tutor::FightersUnder(Tutor::HintDrawn()), "") << "the robot's hint lies over these";
         const Rect box = Canvas::ScreenRectOf(*ByName("Boxleft").Shown().First());
         int numbers = 0;
         for (const auto& actor : ActorManager::actors()) {
@@ -515,7 +587,7 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
                     << "the hint lies over " << button->node()->name();
         }
     };
-    player.ScreenshotShapes("tutorial/robot-hint", {{432, 768}, {720, 1280}, {1024, 768}, {1280, 720}},
+    player.ScreenshotShapes("tutorial/robot-hint", {{432, 768}, {720, 1280}, {1024, 768}, {1280, 720}, {2560, 1080}},
                             hintClearOfTheButtons, 4);
     tutor.Read("STRING_TUTO_ROBOT", "robot");
     player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 30);

@@ -539,5 +539,34 @@ TEST(DialogScreen, ABoxInBattleStandsWhereItCoversTheLeastOfTheFight)
     }
 }
 
+/// A hint of words over a narrow sign is weighed by what it draws, not by the box round both: it keeps its place beside
+/// a button that only that box reaches. Where it must move, the places that lie over as little follow the best one.
+TEST(DialogScreen, AHintIsWeighedByWhatItDrawsAndOffersThePlacesAsFreeAsTheBest)
+{
+    using Placing = UIDialogScreen::ClearPlacing;
+    const Rect words(100, 200, 200, 30), sign(180, 130, 40, 60);
+    Placing placing;
+    placing.shapes = {words.Union(sign)};
+    placing.parts = {words, sign};
+    // Beside the sign and under the words' right end.
+    placing.below = {Rect(260, 130, 60, 50)};
+    placing.left = 0;
+    placing.right = 1000;
+    placing.ceiling = 1000;
+    EXPECT_EQ(placing.Choose().move, Vector2::zero);
+    Placing whole = placing;
+    whole.parts.Clear();
+    EXPECT_NE(whole.Choose().move, Vector2::zero) << "the box round both lies over the button";
+
+    placing.spots = {{Rect(150, 210, 10, 10), 4}};
+    const List<Placing::Choice> choices = placing.Choices(6);
+    ASSERT_EQ(choices.Count(), 6);
+    EXPECT_EQ(choices.First().move, placing.Choose().move);
+    for (const auto& choice : choices) {
+        EXPECT_EQ(choice.covered, 0);
+        EXPECT_NE(choice.move, Vector2::zero);
+    }
+}
+
 } // namespace
 } // namespace orvex

@@ -3,6 +3,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorObject.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
+#include "battle/stage/tutorial/UITutorialHint.h"
 #include "foundation/StringData.h"
 #include "hud/UIAdventureHUD.h"
 #include "hud/UIControlHUD.h"
@@ -307,10 +308,12 @@ void UIDialogScreen::OnUpdate()
 
 void UIDialogScreen::OnLateUpdate()
 {
-    if (!m_bLineClearOfFighters)
-        return;
-    KeepClearOfFighters(m_dialogBoxLeft);
-    KeepClearOfFighters(m_dialogBoxRight);
+    if (m_bLineClearOfFighters) {
+        KeepClearOfFighters(m_dialogBoxLeft);
+        KeepClearOfFighters(m_dialogBoxRight);
+    }
+    // A hint is placed once a frame; a box that shows placed it already.
+    UITutorialHint::PlaceShown();
 }
 
 // A box below the top row lay over the monsters at the back of the field, which a line asked the player to throw at,
@@ -338,118 +341,35 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
         box.m_measuredScale != perUnit)
         MeasureShapes(box, *shown, *room, perUnit);
 
-    ClearPlacing placing;
+    const auto canvas = Canvas::RootOf(*room);
+    const Rect window = canvas ? Canvas::ScreenRectOf(*canvas->node()) : Rect(Vector2::zero, Screen::size());
+    ClearPlacing placing = ClearPlacing::AroundTheFight(*camera, window, perUnit);
     placing.shapes = box.m_shapes;
     placing.firstSpare = box.m_firstSpare;
     placing.current = Math::Clamp(box.m_shape, 0, box.m_shapes.Count() - 1);
     placing.moved = box.m_moved;
-    // Each fighter's body, as wide as it stands on the ground and from its feet to its head, and as its model is drawn,
-    // and its bar, weighed: a monster counts more than a hero.
-    constexpr float BarAbove = 40;
-    constexpr float LeastWidthPerHeight = 0.5f;
-    const Vector3 across = camera->node()->right();
-    const auto floating = UIFloatingCanvas::currentCanvas();
-    for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
-        if (!actor || actor->IsDead() || !actor->actorObject())
-            continue;
-        const int weight = actor->isMonster() ? 4 : 2;
-        const Vector3 feet = camera->WorldToScreenPoint(actor->position());
-        const Vector3 side = camera->WorldToScreenPoint(actor->position() + across * actor->actorRadius());
-        const Vector3 head = camera->WorldToScreenPoint(actor->actorObject()->posHeight());
-        if (feet.z <= 0 || head.z <= 0 || side.z <= 0)
-            continue;
-        const float halfWidth =
-            Math::Max(Math::Abs(side.x - feet.x), Math::Abs(head.y - feet.y) * LeastWidthPerHeight / 2);
-        Rect body = Rect::MinMax(Vector2(Math::Min(feet.x, head.x) - halfWidth, Math::Min(feet.y, head.y)),
-                                 Vector2(Math::Max(feet.x, head.x) + halfWidth, Math::Max(feet.y, head.y)));
-        if (const auto drawn = DrawnOnScreen(*camera, *actor->actorObject()->node()))
-            body = body.Union(*drawn);
-        placing.spots.Add({body, weight});
-        const auto bar = floating ? floating->FloatingOf(actor) : nullptr;
-        if (bar && bar->node()->activeInHierarchy())
-            placing.spots.Add({Canvas::ScreenRectOf(*bar->node()), weight});
-        else
-            placing.spots.Add({Rect(Vector2(head.x, head.y + BarAbove), Vector2::zero), weight});
-    }
-    // The numbers and the skills' names over the fighters, each stack of them weighed as the boss's gauge is: the box
-    // leaves them in sight where a place clear of them is free, where the robot's line on a tall phone lay over the
-    // damage that its warden had just taken. A fallen fighter's last numbers count too.
-    constexpr int CombatTextWeight = 1;
-    for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
-        const auto bar = floating && actor ? floating->FloatingOf(actor) : nullptr;
-        if (!bar || !bar->node()->activeInHierarchy())
-            continue;
-        std::optional<Rect> stack;
-        for (const Rect& text : bar->TextsDrawnOnScreen())
-            stack = stack ? stack->Union(text) : text;
-        if (stack)
-            placing.spots.Add({*stack, CombatTextWeight});
-    }
-    if (floating) {
-        for (const auto& [owner, words] : floating->wordsOnScreen())
-            placing.spots.Add({words, CombatTextWeight});
-    }
-    // The damage meter's button and its record, when open, stand in the view below the top row, as does a row of the
-    // top that a narrow window stacks below the others, the boss's gauge: the box leaves them in sight where it can,
-    // but on a narrow phone, which has no room to spare, it lies over them before a hero's body or bar. The rows at the
-    // window's edge are its ceiling.
-    constexpr int HudPartWeight = 1;
-    const List<Rect> allTopRows = UIIngameHUD::TopRowsOnScreen();
-    const auto stacked = [&](const Rect& row) {
-        return allTopRows.Exists([&](const Rect& other) { return row.yMax() <= other.yMin(); });
-    };
-    const List<Rect> topRows = allTopRows.FindAll([&](const Rect& row) { return !stacked(row); });
-    for (const Rect& part : UIIngameHUD::BarCeilingsOnScreen()) {
-        if (!topRows.Exists([&](const Rect& row) { return row == part; }))
-            placing.spots.Add({part, HudPartWeight});
-    }
-    if (const auto record = UIPanelDmgMeter::currentMeter(); record && record->node()->activeInHierarchy())
-        placing.spots.Add({Canvas::ScreenRectOf(*record->node()), HudPartWeight});
-    // So does the guide that leads the party on to the next wave, which a box beside the fight touched.
-    if (const auto guide = UIAdventureHUD::GuideMovingOnScreen())
-        placing.spots.Add({*guide, HudPartWeight});
+    placing.placed = box.m_placed;
     // The hint that shows with the line, which points at what the line speaks of, stays in sight above all.
     constexpr int HintWeight = 200;
+    const auto besideTheHint = [&](const List<Rect>& hint) {
+        ClearPlacing beside = placing;
+        for (const Rect& drawn : hint)
+            beside.spots.Add({drawn, HintWeight});
+        return beside;
+    };
+    // Mended: the walk lesson's hint, which the box kept clear of, lay over the heroes' heads and bars itself. The hint
+    // is placed first, clear of the fight, where it leaves the box a place if it can, and the box then keeps clear of
+    // where it went, so that the two never chase each other.
+    constexpr int BlockedCost = 1000;
+    UITutorialHint::PlaceShown([&](const List<Rect>& hint) {
+        const ClearPlacing beside = besideTheHint(hint);
+        const ClearPlacing::Choice choice = beside.Choose();
+        const Rect& shape = beside.shapes[choice.shape];
+        return beside.Blocked(Rect(shape.position() + choice.move, shape.size())) * BlockedCost + choice.covered;
+    });
     const auto tutorial = UITutorialCanvas::CurrentCanvas();
-    if (const auto hint = tutorial ? tutorial->activeScreen() : nullptr) {
-        for (const auto& graphic : hint->GetComponentsInChildren<Graphic>()) {
-            if (graphic->node()->activeInHierarchy() && graphic->color().a > 0)
-                placing.spots.Add({Canvas::ScreenRectOf(*graphic->node()), HintWeight});
-        }
-    }
-    // The box stays above the HUD's pieces below the fight: the hero cards with their strip, and the buttons that steer
-    // the party as they show, where their column keeps room for a button that a battle may not have.
-    List<Rect> cards;
-    for (const auto& card : SceneManager::FindComponents<UICharacterControl>())
-        cards.Add(Canvas::ScreenRectOf(*card->node()));
-    placing.below = cards;
-    const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
-    for (const Rect& floor : floors) {
-        if (cards.Exists([&](const Rect& card) { return card.Overlaps(floor); }))
-            placing.below.Add(floor);
-    }
-    if (const auto hud = UIControlHUD::currentControlHUD) {
-        for (const auto& control : hud->node()->GetComponentsInChildren<Control>()) {
-            const Rect area = Canvas::ScreenRectOf(*control->node());
-            if (control->isUsable() && floors.Exists([&](const Rect& floor) { return floor.Contains(area.center()); }))
-                placing.below.Add(area);
-        }
-    }
-    // A box may rise as far as the HUD's top row, within the window: its room, which a story's layout keeps as low
-    // as the box at the window's foot, does not bound it.
-    const auto canvas = Canvas::RootOf(*room);
-    const Rect window = canvas ? Canvas::ScreenRectOf(*canvas->node()) : Rect(Vector2::zero, Screen::size());
-    placing.ceiling = window.yMax();
-    for (const Rect& row : topRows)
-        placing.ceiling = Math::Min(placing.ceiling, row.yMin());
-    const float margin = SideMargin * perUnit;
-    placing.left = window.xMin() + margin;
-    placing.right = window.xMax() - margin;
-    placing.floor = window.yMin() + margin;
-    placing.gap = ClearGap * perUnit;
-    placing.room = ClearRoom * perUnit;
-    placing.placed = box.m_placed;
-
+    if (const auto hint = tutorial ? tutorial->activeScreen() : nullptr)
+        placing = besideTheHint(UITutorialHint::DrawnOnScreen(*hint));
     // A lesson that holds the game still, or a fight that stands still for a moment, places it as before.
     if (!box.m_lastPlacing || !(box.m_lastPlacing->first == placing))
         box.m_lastPlacing.emplace(placing, placing.Choose());
@@ -529,32 +449,143 @@ void UIDialogScreen::Reshape(DialogBox& box, int shape)
 
 // ---- ClearPlacing ----
 
+UIDialogScreen::ClearPlacing UIDialogScreen::ClearPlacing::AroundTheFight(const Camera& camera, const Rect& window,
+                                                                          float perUnit)
+{
+    ClearPlacing placing;
+    // Each fighter's body, as wide as it stands on the ground and from its feet to its head, and as its model is drawn,
+    // and its bar, weighed: a monster counts more than a hero.
+    constexpr float BarAbove = 40;
+    constexpr float LeastWidthPerHeight = 0.5f;
+    const Vector3 across = camera.node()->right();
+    const auto floating = UIFloatingCanvas::currentCanvas();
+    for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
+        if (!actor || actor->IsDead() || !actor->actorObject())
+            continue;
+        const int weight = actor->isMonster() ? 4 : 2;
+        const Vector3 feet = camera.WorldToScreenPoint(actor->position());
+        const Vector3 side = camera.WorldToScreenPoint(actor->position() + across * actor->actorRadius());
+        const Vector3 head = camera.WorldToScreenPoint(actor->actorObject()->posHeight());
+        if (feet.z <= 0 || head.z <= 0 || side.z <= 0)
+            continue;
+        const float halfWidth =
+            Math::Max(Math::Abs(side.x - feet.x), Math::Abs(head.y - feet.y) * LeastWidthPerHeight / 2);
+        Rect body = Rect::MinMax(Vector2(Math::Min(feet.x, head.x) - halfWidth, Math::Min(feet.y, head.y)),
+                                 Vector2(Math::Max(feet.x, head.x) + halfWidth, Math::Max(feet.y, head.y)));
+        if (const auto drawn = DrawnOnScreen(camera, *actor->actorObject()->node()))
+            body = body.Union(*drawn);
+        placing.spots.Add({body, weight});
+        const auto bar = floating ? floating->FloatingOf(actor) : nullptr;
+        if (bar && bar->node()->activeInHierarchy())
+            placing.spots.Add({Canvas::ScreenRectOf(*bar->node()), weight});
+        else
+            placing.spots.Add({Rect(Vector2(head.x, head.y + BarAbove), Vector2::zero), weight});
+    }
+    // The numbers and the skills' names over the fighters, each stack of them weighed as the boss's gauge is: the box
+    // leaves them in sight where a place clear of them is free, where the robot's line on a tall phone lay over the
+    // damage that its warden had just taken. A fallen fighter's last numbers count too.
+    constexpr int CombatTextWeight = 1;
+    for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
+        const auto bar = floating && actor ? floating->FloatingOf(actor) : nullptr;
+        if (!bar || !bar->node()->activeInHierarchy())
+            continue;
+        std::optional<Rect> stack;
+        for (const Rect& text : bar->TextsDrawnOnScreen())
+            stack = stack ? stack->Union(text) : text;
+        if (stack)
+            placing.spots.Add({*stack, CombatTextWeight});
+    }
+    if (floating) {
+        for (const auto& [owner, words] : floating->wordsOnScreen())
+            placing.spots.Add({words, CombatTextWeight});
+    }
+    // The damage meter's button and its record, when open, stand in the view below the top row, as does a row of the
+    // top that a narrow window stacks below the others, the boss's gauge: the box leaves them in sight where it can,
+    // but on a narrow phone, which has no room to spare, it lies over them before a hero's body or bar. The rows at the
+    // window's edge are its ceiling.
+    constexpr int HudPartWeight = 1;
+    const List<Rect> allTopRows = UIIngameHUD::TopRowsOnScreen();
+    const auto stacked = [&](const Rect& row) {
+        return allTopRows.Exists([&](const Rect& other) { return row.yMax() <= other.yMin(); });
+    };
+    const List<Rect> topRows = allTopRows.FindAll([&](const Rect& row) { return !stacked(row); });
+    for (const Rect& part : UIIngameHUD::BarCeilingsOnScreen()) {
+        if (!topRows.Exists([&](const Rect& row) { return row == part; }))
+            placing.spots.Add({part, HudPartWeight});
+    }
+    if (const auto record = UIPanelDmgMeter::currentMeter(); record && record->node()->activeInHierarchy())
+        placing.spots.Add({Canvas::ScreenRectOf(*record->node()), HudPartWeight});
+    // So does the guide that leads the party on to the next wave, which a box beside the fight touched.
+    if (const auto guide = UIAdventureHUD::GuideMovingOnScreen())
+        placing.spots.Add({*guide, HudPartWeight});
+    // The box stays above the HUD's pieces below the fight: the hero cards with their strip, and the buttons that steer
+    // the party as they show, where their column keeps room for a button that a battle may not have.
+    List<Rect> cards;
+    for (const auto& card : SceneManager::FindComponents<UICharacterControl>())
+        cards.Add(Canvas::ScreenRectOf(*card->node()));
+    placing.below = cards;
+    const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
+    for (const Rect& floor : floors) {
+        if (cards.Exists([&](const Rect& card) { return card.Overlaps(floor); }))
+            placing.below.Add(floor);
+    }
+    if (const auto hud = UIControlHUD::currentControlHUD) {
+        for (const auto& control : hud->node()->GetComponentsInChildren<Control>()) {
+            const Rect area = Canvas::ScreenRectOf(*control->node());
+            if (control->isUsable() && floors.Exists([&](const Rect& floor) { return floor.Contains(area.center()); }))
+                placing.below.Add(area);
+        }
+    }
+    // A box may rise as far as the HUD's top row, within the window: its room, which a story's layout keeps as low
+    // as the box at the window's foot, does not bound it.
+    placing.ceiling = window.yMax();
+    for (const Rect& row : topRows)
+        placing.ceiling = Math::Min(placing.ceiling, row.yMin());
+    const float margin = SideMargin * perUnit;
+    placing.left = window.xMin() + margin;
+    placing.right = window.xMax() - margin;
+    placing.floor = window.yMin() + margin;
+    placing.gap = ClearGap * perUnit;
+    placing.room = ClearRoom * perUnit;
+    return placing;
+}
+
 int UIDialogScreen::ClearPlacing::Covered(const Rect& box) const
 {
     int cost = 0;
     for (const Spot& spot : spots)
-        cost += box.Overlaps(spot.area) || box.Contains(spot.area.min()) ? spot.weight : 0;
+        cost += AnyPartAt(box, [&](const Rect& part) { return LiesOver(part, spot.area); }) ? spot.weight : 0;
     return cost;
 }
 
 int UIDialogScreen::ClearPlacing::Blocked(const Rect& box) const
 {
-    return below.CountIf([&](const Rect& part) { return box.Overlaps(part); });
+    return below.CountIf(
+        [&](const Rect& what) { return AnyPartAt(box, [&](const Rect& part) { return part.Overlaps(what); }); });
 }
 
 int UIDialogScreen::ClearPlacing::Near(const Rect& box, float margin) const
 {
     if (margin <= 0)
         return 0;
-    const Rect around = Rect::MinMax(box.min() - Vector2(margin, margin), box.max() + Vector2(margin, margin));
+    const Vector2 widen(margin, margin);
+    const auto around = [&](const Rect& part) { return Rect::MinMax(part.min() - widen, part.max() + widen); };
     int cost = 0;
     for (const Spot& spot : spots) {
-        const bool in = box.Overlaps(spot.area) || box.Contains(spot.area.min());
-        if (!in && (around.Overlaps(spot.area) || around.Contains(spot.area.min())))
+        const bool in = AnyPartAt(box, [&](const Rect& part) { return LiesOver(part, spot.area); });
+        if (!in && AnyPartAt(box, [&](const Rect& part) { return LiesOver(around(part), spot.area); }))
             cost += spot.weight;
     }
-    cost += below.CountIf([&](const Rect& part) { return !box.Overlaps(part) && around.Overlaps(part); });
+    cost += below.CountIf([&](const Rect& what) {
+        return !AnyPartAt(box, [&](const Rect& part) { return part.Overlaps(what); }) &&
+               AnyPartAt(box, [&](const Rect& part) { return around(part).Overlaps(what); });
+    });
     return cost;
+}
+
+bool UIDialogScreen::ClearPlacing::LiesOver(const Rect& part, const Rect& what)
+{
+    return part.Overlaps(what) || part.Contains(what.min());
 }
 
 namespace {
@@ -573,8 +604,13 @@ void AddOnce(List<float>& values, float value)
 // takes the nearest place with room around it, or else a gap, where there is one.
 UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() const
 {
+    return Choices(1).First();
+}
+
+List<UIDialogScreen::ClearPlacing::Choice> UIDialogScreen::ClearPlacing::Choices(int most) const
+{
     if (!shapes.HasIndex(current))
-        return {current, Vector2::zero, 0};
+        return {{current, Vector2::zero, 0}};
     const Rect standing(shapes[current].position() + moved, shapes[current].size());
     // Weighed in order, each only as far as it can still beat the best.
     struct Weighed {
@@ -588,16 +624,21 @@ UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() cons
 
         auto Key() const { return std::tuple(blocked, covered, withinGap, withinRoom, moves, reshaped, travel); }
     };
-    Choice best{current, moved, Covered(standing)};
-    Weighed bestWeight{Blocked(standing), best.covered};
+    struct Ranked {
+        Weighed weight;
+        Choice choice;
+    };
+    // The best first; the others lie over as much, and come after it by the same order.
+    List<Ranked> ranked{{{Blocked(standing), Covered(standing)}, {current, moved, Covered(standing)}}};
     if (!placed) {
-        bestWeight.withinGap = Near(standing, gap);
-        bestWeight.withinRoom = Near(standing, room);
+        ranked.First().weight.withinGap = Near(standing, gap);
+        ranked.First().weight.withinRoom = Near(standing, room);
     }
     // Nothing that stands only near a placed box moves it, so a box that nothing has come into stays.
-    if (placed && bestWeight.blocked == 0 && best.covered == 0)
-        return best;
+    if (placed && ranked.First().weight.blocked == 0 && ranked.First().choice.covered == 0)
+        return {ranked.First().choice};
     const auto consider = [&](int shape, Vector2 move, const Rect& area) {
+        const Weighed& bestWeight = ranked.First().weight;
         Weighed weight;
         weight.blocked = Blocked(area);
         if (weight.blocked > bestWeight.blocked)
@@ -610,10 +651,12 @@ UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() cons
         weight.moves = true;
         weight.reshaped = shape != current;
         weight.travel = (area.center() - standing.center()).sqrMagnitude();
-        if (weight.Key() < bestWeight.Key()) {
-            best = {shape, move, weight.covered};
-            bestWeight = weight;
-        }
+        if (std::pair(weight.blocked, weight.covered) < std::pair(bestWeight.blocked, bestWeight.covered))
+            ranked.Clear();
+        const int at = ranked.FindIndex([&](const Ranked& other) { return weight.Key() < other.weight.Key(); });
+        ranked.Insert(at < 0 ? ranked.Count() : at, {weight, {shape, move, weight.covered}});
+        if (ranked.Count() > most)
+            ranked.RemoveAt(ranked.Count() - 1);
     };
     if (moved != Vector2::zero)
         consider(current, Vector2::zero, shapes[current]);
@@ -677,13 +720,15 @@ UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() cons
     // Mended: on a narrow phone the skill lesson's box, a row taller than the room between the party standing low and
     // the skill's hint, lay over the damage meter; without its portrait it wraps into fewer rows, and fits.
     // A spare that lies over as much is not worth the portrait, however much room it leaves.
-    if (bestWeight.blocked > 0 || best.covered > 0) {
-        const auto [normal, normalWeight] = std::pair(best, bestWeight);
+    if (ranked.First().weight.blocked > 0 || ranked.First().choice.covered > 0) {
+        const List<Ranked> normal = ranked;
         tryShapes(spares, shapes.Count());
-        if (bestWeight.blocked == normalWeight.blocked && best.covered == normal.covered)
-            std::tie(best, bestWeight) = std::pair(normal, normalWeight);
+        const Weighed& spare = ranked.First().weight;
+        const Weighed& kept = normal.First().weight;
+        if (spare.blocked == kept.blocked && spare.covered == kept.covered)
+            ranked = normal;
     }
-    return best;
+    return ranked.Map([](const Ranked& each) { return each.choice; });
 }
 
 void UIDialogScreen::OnDisable()

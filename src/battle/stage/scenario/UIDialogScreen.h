@@ -8,6 +8,7 @@
 
 namespace orvex {
 
+class Camera;
 class Image;
 class Label;
 class UIAsyncSprite;
@@ -36,6 +37,12 @@ public:
 
         bool operator==(const ClearPlacing&) const = default;
 
+        /// What a box or a hint over the fight keeps clear of, without shapes: each fighter's body and bar, the
+        /// numbers and words over them, the HUD's parts in the view and the guide that leads the party on; the cards
+        /// and the buttons that steer the party, which it stays above; the HUD's top row, which it stays below; and the
+        /// sides and the foot of `window`, the canvas on the screen, of `perUnit` pixels a unit.
+        static ClearPlacing AroundTheFight(const Camera& camera, const Rect& window, float perUnit);
+
         /// Chooses the shape and the move that lie over the fewest of `below`, then cover the least weight, then leave
         /// the least weight within `gap` of the box, then within `room`, then keep the place where the box stands now,
         /// then the shape shown now, then move the box the least. Where the box stands placed, what comes near it does
@@ -44,6 +51,9 @@ public:
         /// shapes are tried only where the others find no place that lies over nothing, and taken only where one lies
         /// over less.
         Choice Choose() const;
+        /// The best `most` choices, the one that `Choose` gives first, and then others that lie over as much, by the
+        /// same order.
+        List<Choice> Choices(int most) const;
         int Covered(const Rect& box) const;
         int Blocked(const Rect& box) const;
         /// The weight of the spots, and one for each part of `below`, that lie within `margin` around the box but not
@@ -52,6 +62,9 @@ public:
 
         /// The box at rest in each of its shapes, the one to prefer first.
         List<Rect> shapes;
+        /// Where the box draws only parts of its area, as a hint's words and sign beside them do, those parts of the
+        /// first shape at rest: what it lies over and comes near is weighed by them, moved with the box.
+        List<Rect> parts;
         /// The shapes from this one on are spares.
         int firstSpare = std::numeric_limits<int>::max();
         int current = 0;
@@ -70,6 +83,19 @@ public:
         float gap = 0, room = 0;
         /// Whether the box stands where an earlier placing put it, `moved` from the rest of the shape shown now.
         bool placed = false;
+
+    private:
+        /// Whether a part of the box standing at `box` passes `test`: the box itself where it has no parts.
+        template <class Test>
+        bool AnyPartAt(const Rect& box, Test test) const
+        {
+            if (parts.IsEmpty())
+                return test(box);
+            const Vector2 by = box.position() - shapes.First().position();
+            return parts.Exists([&](const Rect& part) { return test(Rect(part.position() + by, part.size())); });
+        }
+        /// A spot without size lies under a part where the part holds it.
+        static bool LiesOver(const Rect& part, const Rect& what);
     };
 
     struct DialogBox {

@@ -4,6 +4,7 @@
 #include "battle/stage/scenario/UIDialogScreen.h"
 #include "battle/stage/tutorial/SkillGuidance.h"
 #include "battle/stage/tutorial/TutorialManager.h"
+#include "battle/stage/tutorial/UITutorialHint.h"
 #include "foundation/StringData.h"
 #include "hud/UIControlHUD.h"
 #include "lobby/hub/HubServices.h"
@@ -319,6 +320,14 @@ void UITutorialCanvas::OnUpdate()
     SetShown(m_objSkipPanel, m_bShowSkipPanel);
     SetShown(m_objUserAgePanel, m_bShowUserAgePanel);
     UpdateDeviceInput();
+}
+
+void UITutorialCanvas::OnLateUpdate()
+{
+    // A shown dialog places the hint with its box, first.
+    const auto dialog = m_dialog();
+    if (!dialog || !dialog->isActive())
+        UITutorialHint::PlaceShown();
 }
 
 void UITutorialCanvas::OnFocused()

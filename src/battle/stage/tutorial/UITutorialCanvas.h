@@ -83,6 +83,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void Show(const TutorialDialog& dialog);
     void ShowBox(const TutorialDialog& dialog, Callback<> onClickNext);
     void ShowNarration(const TutorialDialog& dialog);

@@ -1,0 +1,160 @@
+#include "battle/stage/tutorial/UITutorialHint.h"
+
+#include "battle/stage/tutorial/UITutorialCanvas.h"
+#include "hud/cards/UICharacterControl.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/runtime/Reflect.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+
+namespace orvex {
+
+REFLECT(UITutorialHint, Component)
+{
+    FIELDS(m_bOverTheCards);
+}
+
+void UITutorialHint::PlaceShown(const Judge& judge)
+{
+    const auto tutorial = UITutorialCanvas::CurrentCanvas();
+    const auto screen = tutorial ? tutorial->activeScreen() : nullptr;
+    if (!screen)
+        return;
+    for (const auto& hint : screen->GetComponentsInChildren<UITutorialHint>())
+        hint->Place(judge);
+}
+
+List<Rect> UITutorialHint::DrawnOnScreen(const Node& root)
+{
+    List<Rect> drawn;
+    for (const auto& graphic : root.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->node()->activeInHierarchy() || graphic->color().a <= 0)
+            continue;
+        // A label's box may be far wider than its words: the robot's was nearly a narrow phone's width.
+        if (const auto label = Cast<Label>(graphic)) {
+            const Rect ink = label->InkArea();
+            drawn.Add(Rect::MinMax(Canvas::LocalToScreen(*label->node(), ink.min()),
+                                   Canvas::LocalToScreen(*label->node(), ink.max())));
+        } else {
+            drawn.Add(Canvas::ScreenRectOf(*graphic->node()));
+        }
+    }
+    return drawn;
+}
+
+void UITutorialHint::OnDisable()
+{
+    Unplace();
+}
+
+void UITutorialHint::Unplace()
+{
+    if (m_restAt)
+        node()->anchoredPosition(*m_restAt);
+    m_moved = Vector2::zero;
+    m_placed = false;
+    m_lastPlacing.reset();
+}
+
+// Mended: on a narrow phone the walk lesson's hint, placed clear of the party, took the only room that its box had
+// below the fight, and the box lay over the damage meter at the top: of the places where the hint covers nothing, the
+// first that leaves the box a free place is taken, by the hint's own order.
+UIDialogScreen::ClearPlacing::Choice UITutorialHint::Choose(const UIDialogScreen::ClearPlacing& placing,
+                                                            const List<Rect>& drawn, const Judge& judge)
+{
+    auto choices = placing.Choices(judge ? JudgedPlaces * JudgedPlaces : 1);
+    if (!judge || choices.Count() == 1)
+        return choices.First();
+    const Vector2 size = placing.shapes.First().size();
+    const Vector2 standing = placing.moved;
+    // Where it stands is judged first where it lies over as little, however near the fight comes.
+    const Rect standingArea(placing.shapes.First().position() + standing, size);
+    const Rect bestArea(placing.shapes.First().position() + choices.First().move, size);
+    if (placing.Covered(standingArea) == choices.First().covered &&
+        placing.Blocked(standingArea) == placing.Blocked(bestArea) && choices.First().move != standing)
+        choices.Insert(0, {0, standing, choices.First().covered});
+    std::optional<std::pair<UIDialogScreen::ClearPlacing::Choice, int>> best;
+    List<Vector2> judged;
+    for (const auto& choice : choices) {
+        // Places so near one judged already would cost as much.
+        const auto near = [&](Vector2 move) {
+            return Math::Abs(move.x - choice.move.x) < size.x / 2 && Math::Abs(move.y - choice.move.y) < size.y / 2;
+        };
+        if (judged.Count() == JudgedPlaces || judged.Exists(near))
+            continue;
+        judged.Add(choice.move);
+        const List<Rect> there =
+            drawn.Map([&](const Rect& part) { return Rect(part.position() + choice.move - standing, part.size()); });
+        const int cost = judge(there);
+        if (!best || cost < best->second)
+            best.emplace(choice, cost);
+        if (cost == 0)
+            break;
+    }
+    return best->first;
+}
+
+// Mended: the walk lesson's hint stood in the window's middle, where the fight's view puts the party, and lay over the
+// heroes' heads and bars.
+void UITutorialHint::Place(const Judge& judge)
+{
+    if (m_placedFrame == Time::frameCount())
+        return;
+    m_placedFrame = Time::frameCount();
+    const auto camera = Camera::main();
+    const Handle<Node> parent = node()->parent();
+    if (!camera || !parent || !node()->activeInHierarchy())
+        return;
+    if (!m_restAt)
+        m_restAt = node()->anchoredPosition();
+    const auto canvas = Canvas::RootOf(*node());
+    const Rect window = canvas ? Canvas::ScreenRectOf(*canvas->node()) : Rect(Vector2::zero, Screen::size());
+    const float perUnit = parent->size().x > 0 ? Canvas::ScreenRectOf(*parent).width / parent->size().x : 1.0f;
+    if (window.size() != m_placedIn || perUnit != m_placedScale) {
+        Unplace();
+        m_placedIn = window.size();
+        m_placedScale = perUnit;
+    }
+    const List<Rect> drawn = DrawnOnScreen(*node());
+    if (drawn.IsEmpty())
+        return;
+    Rect now = drawn.First();
+    for (const Rect& part : drawn)
+        now = now.Union(part);
+    const Rect atRest(now.position() - m_moved, now.size());
+
+    auto placing = UIDialogScreen::ClearPlacing::AroundTheFight(*camera, window, perUnit);
+    placing.shapes = {atRest};
+    placing.parts = drawn.Map([&](const Rect& part) { return Rect(part.position() - m_moved, part.size()); });
+    placing.current = 0;
+    placing.moved = m_moved;
+    placing.placed = m_placed;
+    if (m_bOverTheCards) {
+        std::optional<Rect> cards;
+        for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
+            if (card->node()->activeInHierarchy()) {
+                const Rect area = Canvas::ScreenRectOf(*card->node());
+                cards = cards ? cards->Union(area) : area;
+            }
+        }
+        // Its middle over them, and its top no higher than its height above its place at rest, so that it still
+        // points at them.
+        if (cards) {
+            placing.left = Math::Max(placing.left, cards->xMin() - atRest.width / 2);
+            placing.right = Math::Min(placing.right, cards->xMax() + atRest.width / 2);
+        }
+        placing.ceiling = Math::Min(placing.ceiling, atRest.yMax() + atRest.height);
+    }
+    if (!m_lastPlacing || !(m_lastPlacing->first == placing))
+        m_lastPlacing.emplace(placing, Choose(placing, drawn, judge));
+    const auto choice = m_lastPlacing->second;
+    m_moved = choice.move;
+    m_placed = true;
+    node()->anchoredPosition(*m_restAt + choice.move / perUnit);
+}
+
+} // namespace orvex

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "battle/stage/scenario/UIDialogScreen.h"
+
+#include <functional>
+
+namespace orvex {
+
+/// The part of a lesson's hint that stands over the field, its words and the sign beside them. It keeps the place that
+/// its template gives it where that covers none of the fight, and else moves to where it covers the least of it, by the
+/// rule that places a lesson's box. It is placed before the box, which then keeps clear of where it went; the overlay
+/// places it where no box shows.
+class UITutorialHint final : public Component {
+public:
+    static void Describe(Type<UITutorialHint>& type);
+
+    /// What a hint that moves costs what keeps clear of it, where it would draw: 0 where that loses nothing.
+    using Judge = std::function<int(const List<Rect>& drawn)>;
+    /// The places that a hint tries for `judge`, at most, among those where it lies over as little of the fight.
+    static constexpr int JudgedPlaces = 8;
+
+    /// Places the hints of the tutorial screen that shows, once a frame: each where it covers the least of the fight,
+    /// and among such places, where it moves, the first that `judge` finds costs the least.
+    static void PlaceShown(const Judge& judge = {});
+    /// What a screen or a hint draws, on the screen: a label's lines, and the other graphics that show whole.
+    static List<Rect> DrawnOnScreen(const Node& root);
+
+private:
+    void OnDisable() override;
+    void Place(const Judge& judge);
+    static UIDialogScreen::ClearPlacing::Choice Choose(const UIDialogScreen::ClearPlacing& placing,
+                                                       const List<Rect>& drawn, const Judge& judge);
+    /// Back to its place at rest, to be placed anew.
+    void Unplace();
+
+    /// A hint that points down at the cards keeps its middle over them.
+    bool m_bOverTheCards = false;
+
+    /// Where its layout puts it, in canvas units.
+    std::optional<Vector2> m_restAt;
+    /// How far it stands moved from there, in screen pixels, and whether a placing put it there.
+    Vector2 m_moved;
+    bool m_placed = false;
+    /// The window, and its pixels a unit, that it was placed in: another shape places it anew from its rest.
+    Vector2 m_placedIn;
+    float m_placedScale = 0;
+    int64_t m_placedFrame = -1;
+    /// What it was last placed among, and where: the same again places it the same.
+    std::optional<std::pair<UIDialogScreen::ClearPlacing, UIDialogScreen::ClearPlacing::Choice>> m_lastPlacing;
+};
+
+} // namespace orvex
