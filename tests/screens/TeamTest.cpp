@@ -1,9 +1,11 @@
 #include "assets/DeckSaveData.h"
+#include "battle/actors/ActorObject.h"
 #include "foundation/ServerClock.h"
 #include "foundation/StringData.h"
 #include "modes/TowerManager.h"
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -30,6 +32,7 @@
 #include "state/social/Friend.h"
 #include "state/social/GameUser.h"
 #include "support/QueuedRequests.h"
+#include "support/ScreenFaults.h"
 #include "support/TableFixture.h"
 #include "support/WindowTest.h"
 #include "tables/Vorn5DataManager.h"
@@ -38,6 +41,7 @@
 #include "tables/records/robots/TitanframeData.h"
 #include "ui/UIPopupWindowBase.h"
 #include "ui/common/CommonUI.h"
+#include "ui/widgets/ModelFit.h"
 #include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
@@ -279,6 +283,65 @@ TEST_F(Team, APlaceTakesATapOnItsFigure)
     EXPECT_EQ(deck->charUIDs()[3], newcomer) << "an empty place";
     player.TapAt(figureOf(3));
     EXPECT_EQ(deck->charUIDs()[3], 0) << "a filled place";
+}
+
+/// Every hero's head stays in sight in its place through the whole finishing leap that it plays between its waits, at
+/// every shape: the leap rises a metre and more, twice the room over a standing hero's head, and took the head out of
+/// the place's top for half a second. A hero keeps his size, less a few hundredths where his head stood past the top.
+TEST_F(Team, EveryHerosHeadStaysInItsPlaceThroughItsLeap)
+{
+    // Long enough for each hero's wait between two leaps, and its leap.
+    constexpr float MostSeconds = 12, FrameSeconds = 1.0f / 30;
+    const auto screen = OpenMission();
+    ASSERT_TRUE(screen);
+    const auto& places = screen->kestrelDeck()->deckSlots();
+    const auto heroes = KestrelData::FindAll([](const KestrelData& row) { return row.seriesData() != nullptr; });
+    ASSERT_GE(heroes.Count(), 10);
+    const auto check = [&](int, int) {
+        for (int first = 0; first < heroes.Count(); first += places.Count()) {
+            List<Handle<UICharacterModel>> shown;
+            for (int i = 0; i < places.Count() && first + i < heroes.Count(); ++i) {
+                shown.Add(places[i]->GetComponentInChildren<UICharacterModel>());
+                shown.Last()->InitKestrel(heroes[first + i], true);
+            }
+            world.RunSeconds(0.2f, FrameSeconds);
+            // How near each head came to the top of what its place shows, and whether its leap has begun and ended.
+            std::vector<float> nearest(size_t(shown.Count()), MostSeconds * 1000);
+            std::vector<int> leap(size_t(shown.Count()), 0);
+            const auto leapt = [&] { return std::ranges::all_of(leap, [](int step) { return step == 2; }); };
+            for (float t = 0; t < MostSeconds && !leapt(); t += FrameSeconds) {
+                world.Step(FrameSeconds);
+                for (size_t i = 0; i < size_t(shown.Count()); ++i) {
+                    const auto& figure = shown[int(i)];
+                    ASSERT_TRUE(figure->actorObject());
+                    const bool waits = figure->actorObject()->IsPlayAction(ACTOR_ACTION::WAIT);
+                    leap[i] = leap[i] == 0 ? int(!waits) : leap[i] == 1 ? 1 + int(waits) : 2;
+                    const Handle<Node> actor = figure->actorObject()->node();
+                    const auto head = ModelFit::Measure(actor->FindDescendant("Head"), figure->node(), {}, 1);
+                    ASSERT_TRUE(head);
+                    const Rect drawn = OnScreen(*figure->node(), Rect{head->min().xy(), head->size().xy()});
+                    float top = drawn.yMax() + MostSeconds * 1000;
+                    for (const Handle<Mask>& mask : actor->GetComponentsInParent<Mask>())
+                        top = Math::Min(top, ClipOnScreen(*mask).yMax());
+                    EXPECT_LE(drawn.yMax(), top + 0.5f) << actor->name() << " at " << t << " s";
+                    nearest[i] = Math::Min(nearest[i], top - drawn.yMax());
+                }
+                if (HasFailure())
+                    return;
+            }
+            for (size_t i = 0; i < size_t(shown.Count()); ++i) {
+                const Handle<Node> actor = shown[int(i)]->actorObject()->node();
+                EXPECT_EQ(leap[i], 2) << actor->name() << " did not leap";
+                // The leap reaches the top of what the place shows, and is held there.
+                EXPECT_LT(nearest[i], 1) << actor->name();
+                // The figure's size in its place, on the 72 units a metre that the place gives a figure.
+                const auto own = ModelFit::Measure(actor, actor, {}, 1);
+                const auto inPlace = ModelFit::Measure(actor, shown[int(i)]->node(), {}, 1);
+                EXPECT_GT(inPlace->size().y / own->size().y, 0.95f * 72) << actor->name() << " shrank";
+            }
+        }
+    };
+    player.ScreenshotShapes("team/leap", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, check);
 }
 
 /// A place offers a friend only where one may come; elsewhere it shows a lock, not an empty place that takes nothing.

@@ -204,6 +204,25 @@ std::unordered_map<const Node*, int> DrawOrder()
     return order;
 }
 
+/// A rectangle in the node's space, on the screen.
+Rect OnScreen(const Node& node, Rect local)
+{
+    Vector2 low = Canvas::LocalToScreen(node, local.min());
+    Vector2 high = low;
+    for (const Vector2 corner :
+         {local.max(), Vector2(local.xMin(), local.yMax()), Vector2(local.xMax(), local.yMin())}) {
+        low = Vector2::Min(low, Canvas::LocalToScreen(node, corner));
+        high = Vector2::Max(high, Canvas::LocalToScreen(node, corner));
+    }
+    return Rect::MinMax(low, high);
+}
+
+/// What the mask lets be seen, on the screen: less than its box where a scroll view cuts its row at its marks.
+Rect ClipOnScreen(const Mask& mask)
+{
+    return OnScreen(*mask.node(), mask.clipRect());
+}
+
 namespace {
 
 /// A translucent image over the whole screen that takes the pointer: the dimming under a popup.
@@ -264,25 +283,6 @@ void FindUnderDimming(const std::function<void(const Node&, const std::string&)>
             break;
         }
     }
-}
-
-/// A rectangle in the node's space, on the screen.
-Rect OnScreen(const Node& node, Rect local)
-{
-    Vector2 low = Canvas::LocalToScreen(node, local.min());
-    Vector2 high = low;
-    for (const Vector2 corner :
-         {local.max(), Vector2(local.xMin(), local.yMax()), Vector2(local.xMax(), local.yMin())}) {
-        low = Vector2::Min(low, Canvas::LocalToScreen(node, corner));
-        high = Vector2::Max(high, Canvas::LocalToScreen(node, corner));
-    }
-    return Rect::MinMax(low, high);
-}
-
-/// What the mask lets be seen, on the screen: less than its box where a scroll view cuts its row at its marks.
-Rect ClipOnScreen(const Mask& mask)
-{
-    return OnScreen(*mask.node(), mask.clipRect());
 }
 
 /// The part of the node that is seen: its box on the screen less what the masks above it cut off.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Geometry.h"
 #include "platform/runtime/List.h"
 
 #include <string>
@@ -10,6 +11,7 @@ namespace orvex {
 
 class GridLayout;
 class Label;
+class Mask;
 class Node;
 
 /// Each shown node's place in the order of drawing, from back to front: the canvases as they are drawn, and in each
@@ -49,6 +51,11 @@ List<LayoutFault> FindLayoutFaults();
 /// cell (a lock on a tab's corner) or past its cell's frame, and a button's or a tab's text that reaches its top or its
 /// foot, as a name in two lines that fill it. What a language's longer words do to a screen.
 List<LayoutFault> FindTextFaults();
+
+/// A rectangle in the node's space, on the screen.
+Rect OnScreen(const Node& node, Rect local);
+/// What the mask lets be seen, on the screen: less than its box where a scroll view cuts its row at its marks.
+Rect ClipOnScreen(const Mask& mask);
 
 /// A band across a window that holds nothing that it shows, and where it lies.
 struct EmptyBand {

@@ -55,16 +55,22 @@ std::optional<Bounds> Measure(const Handle<Node>& figure, const Handle<Node>& sp
 std::optional<Bounds> MeasurePoses(const Handle<Node>& figure, const Handle<Node>& space, Vector3 origin, float scale,
                                    std::initializer_list<int> states)
 {
+    return MeasurePoses(figure, figure, space, origin, scale, states);
+}
+
+std::optional<Bounds> MeasurePoses(const Handle<Node>& figure, const Handle<Node>& part, const Handle<Node>& space,
+                                   Vector3 origin, float scale, std::initializer_list<int> states)
+{
     const auto animator = figure ? figure->GetComponentInChildren<Animator>() : nullptr;
     if (!animator || !animator->isInitialized())
-        return Measure(figure, space, origin, scale);
+        return Measure(part, space, origin, scale);
     std::optional<Bounds> box;
     for (const int state : states) {
         if (!animator->HasState(state))
             continue;
         for (const float share : SharesAlong(*animator, state)) {
             animator->PoseAt(state, share);
-            const auto posed = Measure(figure, space, origin, scale);
+            const auto posed = Measure(part, space, origin, scale);
             if (!posed)
                 continue;
             if (!box) {
@@ -76,7 +82,7 @@ std::optional<Bounds> MeasurePoses(const Handle<Node>& figure, const Handle<Node
         }
     }
     animator->Advance(0);
-    return box ? box : Measure(figure, space, origin, scale);
+    return box ? box : Measure(part, space, origin, scale);
 }
 
 Placement Place(const Rect& room, Vector2 origin, const Bounds& box, float most, float mostRise)

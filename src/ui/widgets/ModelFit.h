@@ -21,6 +21,9 @@ std::optional<Bounds> Measure(const Handle<Node>& figure, const Handle<Node>& sp
 /// its animator has it. Where it has no animator, as it stands now.
 std::optional<Bounds> MeasurePoses(const Handle<Node>& figure, const Handle<Node>& space, Vector3 origin, float scale,
                                    std::initializer_list<int> states);
+/// The same for one part of the figure, as its head, through the figure's poses.
+std::optional<Bounds> MeasurePoses(const Handle<Node>& figure, const Handle<Node>& part, const Handle<Node>& space,
+                                   Vector3 origin, float scale, std::initializer_list<int> states);
 
 /// Where a figure stands in a panel: its factor on the size that it was measured at, and how far it moves across and
 /// up from the origin that it was measured from.

@@ -11,6 +11,7 @@
 #include "platform/scene/Layers.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/TextureImage.h"
 #include "state/character/Character.h"
 #include "tables/records/heroes/SeriesData.h"
@@ -143,8 +144,16 @@ void UICharacterModel::ReturnModel()
     m_bIsGreyed = false;
     m_figureBox.reset();
     m_standingBox.reset();
-    if (m_actorObject)
-        ObjectPoolManager::PushInstance(std::exchange(m_actorObject, nullptr));
+    m_head = nullptr;
+    m_waitingHead.reset();
+    m_waitingFigure.reset();
+    m_fRise = 0;
+    if (!m_actorObject)
+        return;
+    // The fit's lift goes no further than this slot.
+    if (HoldsFigure())
+        m_actorObject->node()->localPosition({});
+    ObjectPoolManager::PushInstance(std::exchange(m_actorObject, nullptr));
 }
 
 void UICharacterModel::TakeLoadedModel()
@@ -175,15 +184,23 @@ void UICharacterModel::TakeLoadedModel()
 
 void UICharacterModel::MeasureFigure()
 {
-    if (m_bCutAtEdges)
-        return;
     const Vector3 at = modelRoot()->localPosition();
     const Vector3 origin =
         node()->InverseTransformPoint(modelRoot()->position()) - Vector3{at.x - m_vOriginalModelRootPos.x, 0, 0};
-    // As it waits and through the idle strike that it plays between its waits, so that no weapon or shield of the
-    // strike reaches past the slot.
     const float scale = modelRoot()->localScale().x / m_vModelRootScale.x;
     const int wait = ActorObject::ActionToHash(ACTOR_ACTION::WAIT);
+    if (m_bCutAtEdges) {
+        // A card's place cuts a raised weapon or a tall hat, but not the head, which its fit and its hold keep in.
+        m_head = m_actorObject->node()->FindDescendant("Head");
+        if (!m_head || !ClipTop())
+            return;
+        const Handle<Node> figure = m_actorObject->node();
+        m_waitingHead = ModelFit::MeasurePoses(figure, m_head, node(), origin, scale, {wait});
+        m_waitingFigure = ModelFit::MeasurePoses(figure, node(), origin, scale, {wait});
+        return;
+    }
+    // As it waits and through the idle strike that it plays between its waits, so that no weapon or shield of the
+    // strike reaches past the slot.
     m_standingBox = ModelFit::MeasurePoses(m_actorObject->node(), node(), origin, scale, {wait});
     m_figureBox = m_iIdleAniNo < 0 ? m_standingBox
                                    : ModelFit::MeasurePoses(m_actorObject->node(), node(), origin, scale,
@@ -257,10 +274,12 @@ void UICharacterModel::OnUpdate()
 void UICharacterModel::FitToSlot()
 {
     const float height = node()->size().y;
-    if (height <= 0 || (m_fShrinkBelow <= 0 && m_fGrowAbove <= 0 && !m_figureBox))
+    if (height <= 0 || (m_fShrinkBelow <= 0 && m_fGrowAbove <= 0 && !m_figureBox && !m_waitingHead))
         return;
     float factor = ScaleForHeight(height);
     float rise = 0;
+    if (m_waitingHead && m_actorObject)
+        FitHeadBelowClip(factor, rise);
     if (m_figureBox && m_actorObject) {
         Rect room = node()->rect();
         room.height -= m_fHeadroom;
@@ -278,10 +297,63 @@ void UICharacterModel::FitToSlot()
     const Vector3 scale = m_vModelRootScale * factor;
     if (modelRoot()->localScale() != scale)
         modelRoot()->localScale(scale);
-    if (m_actorObject) {
+    if (HoldsFigure()) {
+        m_fRise = rise;
         LiftFigure(rise);
         MoveFloor(modelRoot()->localPosition().x - m_vOriginalModelRootPos.x, rise);
     }
+}
+
+bool UICharacterModel::HoldsFigure() const
+{
+    // A figure that the pool has taken back, as a scene change takes every figure, is no longer this slot's to move.
+    return m_actorObject && m_actorObject->node()->parent() == modelRoot();
+}
+
+std::optional<float> UICharacterModel::ClipTop() const
+{
+    if (!m_bCutAtEdges)
+        return std::nullopt;
+    const Handle<Mask> clip = modelRoot()->GetComponentInParent<Mask>();
+    if (!clip || !clip->node()->IsChildOf(node()))
+        return std::nullopt;
+    const Rect seen = clip->clipRect();
+    return node()->InverseTransformPoint(clip->node()->TransformPoint(Vector3{0, seen.yMax(), 0})).y;
+}
+
+void UICharacterModel::FitHeadBelowClip(float& factor, float& rise) const
+{
+    // The team screen's places cut their heroes' hair and horns at the top, where a tall hero stood a few units past
+    // them: such a hero stands lower, as far as its feet may go, and only then smaller.
+    const std::optional<float> top = ClipTop();
+    if (!top || !m_waitingFigure)
+        return;
+    const float origin = node()->InverseTransformPoint(modelRoot()->position()).y;
+    const float head = factor * m_waitingHead->max().y;
+    const float over = origin + head - *top;
+    if (over <= 0 || head <= 0)
+        return;
+    const float room = Math::Max(origin + factor * m_waitingFigure->min().y - node()->rect().yMin(), 0.0f);
+    const float lower = Math::Min(over, room);
+    rise = -lower;
+    if (over > lower)
+        factor *= (*top - origin + lower) / head;
+}
+
+void UICharacterModel::HoldHeadBelowClip()
+{
+    if (!m_head || !m_waitingHead || !HoldsFigure())
+        return;
+    const std::optional<float> top = ClipTop();
+    const auto head = ModelFit::Measure(m_head, node(), Vector3::zero, 1);
+    if (!top || !head)
+        return;
+    // The heroes' finishing leap rises a metre and more, twice what a card's place has over a standing hero's head;
+    // held at the place's top, the hero leaps as high as the place shows him whole, where his head went out of sight
+    // for half a second and only his feet showed.
+    const float held = Math::Max(head->max().y - *top, 0.0f);
+    if (held > 0)
+        LiftFigure(m_fRise - held);
 }
 
 void UICharacterModel::MoveFloor(float across, float rise)
@@ -299,7 +371,7 @@ void UICharacterModel::LiftFigure(float rise)
 {
     // Up the slot, whatever the root's tilt and scale; the root itself stays where the screen puts it.
     Vector3 lifted;
-    if (rise > 0) {
+    if (rise != 0) {
         const Vector3 standing = node()->InverseTransformPoint(modelRoot()->position());
         lifted = modelRoot()->InverseTransformPoint(node()->TransformPoint(standing + Vector3{0, rise, 0}));
     }
@@ -407,6 +479,7 @@ void UICharacterModel::OnLateUpdate()
 {
     if (!m_actorObject)
         return;
+    HoldHeadBelowClip();
 
     if (m_bIsPressed) {
         const Vector2 from = std::exchange(m_vecStartPoint, Input::pointerPosition());

@@ -81,6 +81,16 @@ private:
     void TakeLoadedModel();
     void ReturnModel();
     void FitToSlot();
+    /// For a slot that cuts its figure at its edges: the factor on `factor` and the rise (down where negative) that
+    /// keep the head below the slot's clip as the figure waits.
+    void FitHeadBelowClip(float& factor, float& rise) const;
+    /// After the figure has taken its pose for the frame: where a move would lift its head past the slot's clip, the
+    /// figure rises only so far.
+    void HoldHeadBelowClip();
+    /// Whether the figure still stands under this slot's model root.
+    bool HoldsFigure() const;
+    /// The top of what the slot's clip lets be seen, in the slot's space; none for a slot that does not cut its figure.
+    std::optional<float> ClipTop() const;
     /// Stands the figure this far up the slot from the model root, which the screen places.
     void LiftFigure(float rise);
     /// Keeps the glow of the slot's floor under the figure's feet, moved across and up as the fit moved the figure.
@@ -129,6 +139,13 @@ private:
     std::optional<Bounds> m_figureBox;
     /// The same as it waits, between its idle motions.
     std::optional<Bounds> m_standingBox;
+    /// In a slot that cuts its figure at its edges: the figure's head, and what the head and the whole figure fill as
+    /// the figure waits, measured as `m_figureBox` is.
+    Handle<Node> m_head;
+    std::optional<Bounds> m_waitingHead;
+    std::optional<Bounds> m_waitingFigure;
+    /// How far the fit stands the figure up the slot, down where negative.
+    float m_fRise = 0;
 
     Handle<ActorObject> m_actorObject;
     Ref<ObjectRequest> m_reqModel;
