@@ -6,6 +6,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/common/PacketId.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
 #include "screens/orbs/UIPanelOrbDetailInfo.h"
@@ -148,7 +149,9 @@ TEST_F(Orbs, AFreeOrbIsComparedWithTheOneInItsSlotAndASecondTapReturnsToTheSumma
     EXPECT_EQ(marked(), List<int64_t>{});
 }
 
-/// On a narrow phone the comparison shows both orbs side by side, each with its name and main stat in sight.
+/// On a narrow phone the comparison shows both orbs side by side, each with its name and main stat in sight, and both
+/// whole, their buttons too, where its half of the height showed about 150 pixels of them, which scrolled: the free
+/// orbs give it their room down to a line of cells.
 TEST_F(Orbs, ANarrowPhoneComparesBothOrbsInSight)
 {
     Wear(Give(1, OrbId(0, 2, 1)));
@@ -170,12 +173,22 @@ TEST_F(Orbs, ANarrowPhoneComparesBothOrbsInSight)
                 << block << "." << field << " lies out of the view";
         }
     }
+    const auto comparison = ByName("Comparison").Shown()[0]->GetComponent<ScrollView>();
+    EXPECT_LE(comparison->content()->size().y, comparison->viewport()->size().y + 1) << "the comparison scrolls";
+    const Handle<Node> list = ByField("UIPanelOrbManage", "m_gridOrbItems").Shown()[0];
+    const auto cells = list->GetComponentsInChildren<UIPanelOrbItem>();
+    ASSERT_FALSE(cells.IsEmpty());
+    const Rect seen = Canvas::ScreenRectOf(*list);
+    const Rect cell = Canvas::ScreenRectOf(*cells[0]->node());
+    EXPECT_TRUE(seen.Contains(cell.min() + Vector2(1, 1)) && seen.Contains(cell.max() - Vector2(1, 1)))
+        << "the free orbs show no whole line of cells";
     Screen::Resize(1280, 720);
 }
 
 /// The free orbs fill their list's width at every shape, where a line of cells left some 50 units empty at its end.
 /// Where the panels stand one above the other, the free orbs take two shares of the height to the summary's one,
-/// where an empty summary left them two rows, and as much as the comparison of two orbs while it is open.
+/// where an empty summary left them two rows, and as much as the comparison of two orbs while it is open, where that
+/// leaves the comparison room for both orbs: a narrow phone's free orbs give it more.
 TEST_F(Orbs, TheFreeOrbsFillTheirWidthAndShareATallOrNarrowScreensHeight)
 {
     for (int serial = 1; serial <= 24; ++serial)
@@ -196,7 +209,10 @@ TEST_F(Orbs, TheFreeOrbsFillTheirWidthAndShareATallOrNarrowScreensHeight)
         EXPECT_NEAR(heightOf("Inventory"), 2 * heightOf("Middle"), 1) << "beside the summary";
         screen->OnClickInvenOrb(2);
         world.RunSeconds(0.1f, 0.05f);
-        EXPECT_NEAR(heightOf("Inventory"), heightOf("Middle"), 1) << "beside the comparison";
+        if (height > 768)
+            EXPECT_NEAR(heightOf("Inventory"), heightOf("Middle"), 1) << "beside the comparison";
+        else
+            EXPECT_LT(heightOf("Inventory"), heightOf("Middle")) << "beside the comparison";
         screen->OnClickCloseOrbDetail();
         world.RunSeconds(0.1f, 0.05f);
     }

@@ -4,9 +4,11 @@
 #include "foundation/StringData.h"
 #include "lobby/hub/HubServices.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "screens/orbs/UIPanelOrbDetailInfo.h"
 #include "screens/orbs/UIPanelOrbFactory.h"
@@ -66,6 +68,43 @@ void UIPanelOrbManage::OnDisable()
             DestroyImmediate(*effect);
         *effect = nullptr;
     }
+}
+
+void UIPanelOrbManage::OnLateUpdate()
+{
+    FitComparison();
+}
+
+void UIPanelOrbManage::FitComparison()
+{
+    const Handle<Node> middle = m_objDetailInfo ? m_objDetailInfo->parent() : nullptr;
+    const Handle<ScrollView> comparison = m_objDetailInfo ? m_objDetailInfo->GetComponent<ScrollView>() : nullptr;
+    const Handle<GridLayout> grid = m_gridOrbItems ? m_gridOrbItems->GetComponentInChildren<GridLayout>() : nullptr;
+    if (!middle || !comparison || !comparison->content() || !comparison->viewport() || !m_layoutInventory || !grid)
+        return;
+    const Handle<LayoutItem> middleItem = middle->GetOrAddComponent<LayoutItem>();
+    if (!m_fMiddleLeast)
+        m_fMiddleLeast = middleItem->minSize().y;
+    if (!m_fInventoryLeast)
+        m_fInventoryLeast = m_layoutInventory->minSize().y;
+    const Node& inventory = *m_layoutInventory->node();
+    const bool stacked = inventory.activeInHierarchy() &&
+                         Canvas::ScreenRectOf(inventory).yMax() <= Canvas::ScreenRectOf(*middle).yMin() + 1;
+    float middleLeast = *m_fMiddleLeast;
+    float inventoryLeast = *m_fInventoryLeast;
+    if (stacked && m_objDetailInfo->activeInHierarchy()) {
+        // On a narrow phone the comparison's half of the height showed about 150 pixels of the two orbs, which
+        // scrolled, beside free orbs that showed three lines of cells.
+        const float both = middle->size().y + inventory.size().y;
+        const float around = middle->size().y - comparison->viewport()->size().y;
+        const float line = grid->cellSize().y + grid->padding().Along(1);
+        inventoryLeast = std::min(inventoryLeast, inventory.size().y - m_gridOrbItems->node()->size().y + line);
+        middleLeast = std::max(middleLeast, std::min(comparison->content()->size().y + around, both - inventoryLeast));
+    }
+    if (middleItem->minSize().y != middleLeast)
+        middleItem->minSize({middleItem->minSize().x, middleLeast});
+    if (m_layoutInventory->minSize().y != inventoryLeast)
+        m_layoutInventory->minSize({m_layoutInventory->minSize().x, inventoryLeast});
 }
 
 void UIPanelOrbManage::OnFocused()

@@ -4,6 +4,8 @@
 #include "platform/runtime/List.h"
 #include "screens/orbs/UIPanelOrbInventory.h"
 
+#include <optional>
+
 namespace orvex {
 
 class Character;
@@ -57,6 +59,11 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
+    /// Where the panels stand one above the other, the comparison asks for the height that shows both orbs whole, and
+    /// the free orbs beside it give it up down to a line of cells; elsewhere each keeps the least that its template
+    /// gives it.
+    void FitComparison();
     void Clear();
     void RefreshKestrelInfo(const Ref<Character>& charKestrel);
     static void PlayEffect(const Handle<Node>& effect, Handle<Node>& instance);
@@ -79,6 +86,8 @@ private:
     Handle<Node> m_fxEquipInstance;
     Handle<Node> m_fxUnEquipInstance;
     Handle<LayoutItem> m_layoutInventory;
+    /// The least heights that the template gives the comparison's panel and the free orbs.
+    std::optional<float> m_fMiddleLeast, m_fInventoryLeast;
     List<Handle<Node>> m_arrDisableUIForVisitOtherUser;
     List<Handle<Node>> m_arrEnableUIForVisitOtherUser;
 
