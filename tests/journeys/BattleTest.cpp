@@ -10,6 +10,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/VornDefines.h"
 #include "hud/HudContext.h"
+#include "hud/UIAdventureHUD.h"
 #include "hud/UIControlHUD.h"
 #include "hud/UIIngameHUD.h"
 #include "hud/cards/UICharacterControl.h"
@@ -1208,15 +1209,85 @@ TEST_F(Journey, TutorialBattle)
     EXPECT_TRUE(TutorialManager::isTutorialComplete());
 }
 
+/// The room in which the box `party` stands beside the result, walled by the window's edges, by the top of the cards
+/// across the whole window, and by `walls`: as wide as the walls beside the box leave it, then as tall as the walls
+/// above and below that width leave it.
+Rect RoomAround(Rect party, Rect window, const List<Rect>& walls)
+{
+    const Vector2 centre = party.center();
+    float left = window.xMin(), right = window.xMax();
+    for (const Rect& wall : walls) {
+        if (wall.yMax() <= party.yMin() || wall.yMin() >= party.yMax())
+            continue;
+        if (wall.xMax() <= centre.x)
+            left = Math::Max(left, wall.xMax());
+        else if (wall.xMin() >= centre.x)
+            right = Math::Min(right, wall.xMin());
+    }
+    float floor = Math::Max(window.yMin(), UIAdventureHUD::CardsTop()), ceiling = window.yMax();
+    for (const Rect& wall : walls) {
+        if (wall.xMax() <= left || wall.xMin() >= right)
+            continue;
+        if (wall.yMax() <= centre.y)
+            floor = Math::Max(floor, wall.yMax());
+        else if (wall.yMin() >= centre.y)
+            ceiling = Math::Min(ceiling, wall.yMin());
+    }
+    return Rect::MinMax({left, floor}, {right, ceiling});
+}
+
+/// How the look at the winners fills the room beside the result at a shape of window: the least share of the room's
+/// width or height, whichever it fills the more, that the party's box takes, and the most that its centre stands from
+/// the room's, as a share of the room's size along each axis.
+struct RoomFill {
+    int width;
+    int height;
+    float share;
+    float offset;
+};
+
 /// The look at the winners shows the leader whole, from its feet to its bar, in the room that the result leaves free,
 /// clear of the HUD's top row, cards and steering buttons, and every other living hero inside the window and clear of
 /// the result, at every shape and after each live resize, on the mission's rail and on the follow camera that the HUD's
 /// view button switches to: the result stood over the heroes' faces, on a tall window the leader filled the window
-/// behind it, and the others stood cut by the window's edges.
+/// behind it, and the others stood cut by the window's edges. Once the look has come, the living party stands as large
+/// as the room beside the result lets it, about that room's middle: at 1024x768 it stood small in the notch between
+/// the top row's pieces, and at 1280x720 in the corner beside the cards under the result, with the room above empty.
 TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
 {
+    const RoomFill fills[] = {
+        {1280, 720, 0.9f, 0.03f}, {1024, 768, 0.85f, 0.03f}, {720, 1280, 0.9f, 0.03f},
+        {432, 768, 0.9f, 0.03f},  {2560, 1080, 0.9f, 0.03f},
+    };
     EnterLobby();
     bool isRideOver = false;
+    const auto partyFillsItsRoom = [&](int width, int height, const Rect& result) {
+        const auto camera = HudContext::BattleCamera();
+        std::optional<Rect> party;
+        for (const auto& hero : ActorManager::partyMembers()) {
+            if (const auto seen = hero && !hero->IsDead() ? FollowCamera::FigureOnScreen(*camera, *hero) : std::nullopt)
+                party = party ? party->Union(*seen) : *seen;
+        }
+        ASSERT_TRUE(party);
+        List<Rect> walls = UIIngameHUD::BarCeilingsOnScreen();
+        walls.AddRange(UIIngameHUD::FloorsOnScreen());
+        walls.Add(result);
+        const Rect room = RoomAround(*party, Rect(0, 0, float(width), float(height)), walls);
+        const std::string where = "the party, from " + party->min().ToString() + " to " + party->max().ToString() +
+                                  ", in the room from " + room.min().ToString() + " to " + room.max().ToString();
+        EXPECT_TRUE(party->xMin() >= room.xMin() && party->yMin() >= room.yMin() && party->xMax() <= room.xMax() &&
+                    party->yMax() <= room.yMax())
+            << where << ", stands outside it";
+        const auto fill = std::find_if(std::begin(fills), std::end(fills), [&](const RoomFill& each) {
+            return each.width == width && each.height == height;
+        });
+        ASSERT_NE(fill, std::end(fills));
+        EXPECT_GE(Math::Max(party->width / room.width, party->height / room.height), fill->share)
+            << where << ", is small for it";
+        const Vector2 off = party->center() - room.center();
+        EXPECT_LE(Math::Max(std::abs(off.x) / room.width, std::abs(off.y) / room.height), fill->offset)
+            << where << ", stands away from its middle";
+    };
     const auto leaderBesideTheResult = [&](int width, int height) {
         const auto leader = ActorManager::partyLeader();
         const auto camera = HudContext::BattleCamera();
@@ -1237,9 +1308,11 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
         // way as far as the band needs to hold them all, though not to a speck.
         const bool isAlone = std::none_of(ActorManager::partyMembers().begin(), ActorManager::partyMembers().end(),
                                           [&](const auto& hero) { return hero && hero != leader && !hero->IsDead(); });
-        if (isRideOver)
+        if (isRideOver) {
             EXPECT_GT(seen->height, float(Math::Min(width, height)) / (isAlone ? 5 : 8))
                 << where << ", is too small for a close-up";
+            partyFillsItsRoom(width, height, *ResultPanel()->BoxOnScreen());
+        }
         for (const auto& hero : ActorManager::partyMembers()) {
             if (!hero || hero == leader || hero->IsDead())
                 continue;

@@ -954,6 +954,10 @@ void FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& 
     const Rect pixels = camera.pixelRect();
     const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
     const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
+    // Mended: at 16:9 the party stood in the corner that the cards leave under the result, with the room beside the
+    // result empty above it; the cards wall the room across the whole window.
+    const float cardsTop = Math::Clamp(UIAdventureHUD::CardsTop(), pixels.yMin(), pixels.yMax());
+    const Rect room = Rect::MinMax({pixels.xMin(), cardsTop}, pixels.max());
     // Nothing where part of the figure is behind the camera.
     const auto fitAt = [&](float picture) -> std::optional<FigureFit> {
         zoom(picture);
@@ -968,7 +972,7 @@ void FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& 
                 return std::nullopt;
             seen = seen->Union(*also);
         }
-        return FitFigureBeside(*seen, pixels, cover, floors, ceilings, CloseUpMarginPixels);
+        return FitFigureBeside(*seen, room, cover, floors, ceilings, CloseUpMarginPixels);
     };
     const auto isWhole = [&](float picture) {
         const std::optional<FigureFit> fit = fitAt(picture);

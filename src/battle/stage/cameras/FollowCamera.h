@@ -129,9 +129,9 @@ public:
     static FigureFit FitFigureBeside(Rect figure, Rect window, std::optional<Rect> cover, const List<Rect>& floors,
                                      const List<Rect>& ceilings, float margin);
     /// Frames the figures of `hero` and `others` for `camera` in the band that `cover` leaves free between the HUD's
-    /// pieces, as `FitFigureBeside` finds it for the box round them all: `zoom` draws the picture back from `nearest`
-    /// towards `farthest` (a distance, or a field of view) as little as lets that box stand whole there, and the
-    /// picture shifts to put it in the band's middle.
+    /// pieces above the top of the party's cards, as `FitFigureBeside` finds it for the box round them all: `zoom`
+    /// draws the picture back from `nearest` towards `farthest` (a distance, or a field of view) as little as lets that
+    /// box stand whole there, and the picture shifts to put it in the band's middle.
     static void FrameTheFigure(orvex::Camera& camera, const ActorController& hero,
                                const List<const ActorController*>& others, std::optional<Rect> cover,
                                const std::function<void(float)>& zoom, float nearest, float farthest);
