@@ -1209,6 +1209,30 @@ TEST_F(Journey, TutorialBattle)
     EXPECT_TRUE(TutorialManager::isTutorialComplete());
 }
 
+/// Whether the battle's view sees the middle and the head of each living hero with none of the map's scenery between;
+/// else who is hidden.
+std::string ThePartyHiddenByTheScenery()
+{
+    const Handle<MapBase> map = SceneManager::FindComponent<MapBase>();
+    const Vector3 eye = HudContext::BattleCamera()->node()->position();
+    std::string hidden;
+    for (const auto& hero : ActorManager::partyMembers()) {
+        if (!hero || hero->IsDead())
+            continue;
+        const Bounds figure = FollowCamera::FigureOf(*hero);
+        for (const Vector3 spot : {figure.center, Vector3(figure.center.x, figure.max().y, figure.center.z)}) {
+            for (const auto& part : map->mapObjects()) {
+                for (const auto& drawn : part->GetComponentsInChildren<MeshRenderer>()) {
+                    const Handle<Node> place = drawn->node();
+                    if (drawn->mesh()->Crosses(place->InverseTransformPoint(eye), place->InverseTransformPoint(spot)))
+                        hidden += "the hero at " + hero->position().ToString() + " behind " + place->name() + "; ";
+                }
+            }
+        }
+    }
+    return hidden;
+}
+
 /// The room in which the box `party` stands beside the result, walled by the window's edges, by the top of the cards
 /// across the whole window, and by `walls`: as wide as the walls beside the box leave it, then as tall as the walls
 /// above and below that width leave it.
@@ -1251,8 +1275,9 @@ struct RoomFill {
 /// the result, at every shape and after each live resize, on the mission's rail and on the follow camera that the HUD's
 /// view button switches to: the result stood over the heroes' faces, on a tall window the leader filled the window
 /// behind it, and the others stood cut by the window's edges. Once the look has come, the living party stands as large
-/// as the room beside the result lets it, about that room's middle: at 1024x768 it stood small in the notch between
-/// the top row's pieces, and at 1280x720 in the corner beside the cards under the result, with the room above empty.
+/// as the room beside the result lets it, about that room's middle, seen with none of the scenery between: at 1280x720
+/// it stood in the corner beside the cards under the result, with the room above empty, and the follow camera drew
+/// back behind the hills at the road's end, whose clip cut away the ground under the party.
 TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
 {
     const RoomFill fills[] = {
@@ -1312,6 +1337,7 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
             EXPECT_GT(seen->height, float(Math::Min(width, height)) / (isAlone ? 5 : 8))
                 << where << ", is too small for a close-up";
             partyFillsItsRoom(width, height, *ResultPanel()->BoxOnScreen());
+            EXPECT_EQ(ThePartyHiddenByTheScenery(), "");
         }
         for (const auto& hero : ActorManager::partyMembers()) {
             if (!hero || hero == leader || hero->IsDead())
@@ -1342,30 +1368,6 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
         player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
         WaitForLobby();
     }
-}
-
-/// Whether the battle's view sees the middle and the head of each living hero with none of the map's scenery between;
-/// else who is hidden.
-std::string ThePartyHiddenByTheScenery()
-{
-    const Handle<MapBase> map = SceneManager::FindComponent<MapBase>();
-    const Vector3 eye = HudContext::BattleCamera()->node()->position();
-    std::string hidden;
-    for (const auto& hero : ActorManager::partyMembers()) {
-        if (!hero || hero->IsDead())
-            continue;
-        const Bounds figure = FollowCamera::FigureOf(*hero);
-        for (const Vector3 spot : {figure.center, Vector3(figure.center.x, figure.max().y, figure.center.z)}) {
-            for (const auto& part : map->mapObjects()) {
-                for (const auto& drawn : part->GetComponentsInChildren<MeshRenderer>()) {
-                    const Handle<Node> place = drawn->node();
-                    if (drawn->mesh()->Crosses(place->InverseTransformPoint(eye), place->InverseTransformPoint(spot)))
-                        hidden += "the hero at " + hero->position().ToString() + " behind " + place->name() + "; ";
-                }
-            }
-        }
-    }
-    return hidden;
 }
 
 /// The look at the winners at the second mission's end, on the rail, sees the party with nothing of the scenery

@@ -60,8 +60,52 @@ constexpr float VictorVerticalAngle = -10;
 constexpr float VictorWidestView = 120;
 /// Before the leader, in metres, what stands nearer the camera is not drawn in the look at the winners.
 constexpr float VictorClearance = 0.5f;
+/// The distances that the follow camera tries, from its usual one towards the look's own, for one from which the
+/// scenery hides none of the party.
+constexpr int VictorClearSteps = 6;
+
 /// Between the boss's banner and the boss, or the HUD's pieces, in pixels.
 constexpr float BossMarkMarginPixels = 8;
+
+/// Whether some of the map's scenery lies between `eye` and the middle or the head of one of `party`.
+bool IsThePartyHidden(Vector3 eye, const List<const ActorController*>& party)
+{
+    const Handle<MapBase> map = SceneManager::FindComponent<MapBase>();
+    if (!map)
+        return false;
+    for (const ActorController* hero : party) {
+        const Bounds figure = FollowCamera::FigureOf(*hero);
+        for (const Vector3 spot : {figure.center, Vector3(figure.center.x, figure.max().y, figure.center.z)}) {
+            for (const auto& part : map->mapObjects()) {
+                for (const auto& drawn : part->GetComponentsInChildren<MeshRenderer>()) {
+                    const Handle<Node> place = drawn->node();
+                    const Ref<Mesh>& mesh = drawn->mesh();
+                    if (mesh && mesh->Crosses(place->InverseTransformPoint(eye), place->InverseTransformPoint(spot)))
+                        return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+/// The farthest of the distances from `follow`'s usual one to `nearest` from which the scenery hides none of `party`;
+/// `nearest` where none is clear. The rig is left where it stood.
+float ClearDistance(FollowCamera& follow, const List<const ActorController*>& party, float nearest)
+{
+    const float standing = follow.cameraDistance(), usual = Math::Max(nearest, follow.originalDistance());
+    float clear = nearest;
+    for (int step = 0; step < VictorClearSteps; ++step) {
+        const float distance = usual - (usual - nearest) * float(step) / float(VictorClearSteps);
+        follow.cameraDistance(distance);
+        if (!IsThePartyHidden(follow.Camera()->node()->position(), party)) {
+            clear = distance;
+            break;
+        }
+    }
+    follow.cameraDistance(standing);
+    return clear;
+}
 
 } // namespace
 
@@ -449,17 +493,25 @@ void UIAdventurePanel::FrameTheVictor()
         if (hero && hero != leader && !hero->IsDead())
             others.Add(&*hero);
     }
+    List<const ActorController*> party = others;
+    party.Insert(0, &*leader);
+    const auto widen = [&](float fieldOfView) { camera->fieldOfView(fieldOfView); };
+    const float widest = Math::Max(m_fVictorFieldOfView, VictorWidestView);
+    camera->fieldOfView(m_fVictorFieldOfView);
     const auto follow = FollowCamera::currentCamera();
     if (follow && follow->Camera() == camera) {
-        follow->KeepTheFigureBeside(*leader, others, result, VictorZoomDistance);
+        // Mended: drawn back as far as the room beside the result needed, the view stood behind the hills at a road's
+        // end, and the clip that let it see the party cut away the ground under them; it draws back only as far as
+        // the scenery hides none of them, and from there widens its view as a rail's camera does.
+        const float farthest =
+            others.IsEmpty() ? follow->originalDistance() : ClearDistance(*follow, party, VictorZoomDistance);
+        if (!follow->KeepTheFigureBeside(*leader, others, result, VictorZoomDistance, farthest) && !others.IsEmpty())
+            FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest);
     } else {
         // A rail keeps its ride, and its camera widens its view instead.
-        FollowCamera::FrameTheFigure(
-            *camera, *leader, others, result, [&](float fieldOfView) { camera->fieldOfView(fieldOfView); },
-            m_fVictorFieldOfView, Math::Max(m_fVictorFieldOfView, VictorWidestView));
+        FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest);
     }
-    others.Insert(0, &*leader);
-    ClipWhatStandsBeforeTheVictor(others);
+    ClipWhatStandsBeforeTheVictor(party);
 }
 
 void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
@@ -476,9 +528,10 @@ void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
 // of the scenery stood in the way; it clips before the nearest hero, and only where the scenery hides one.
 void UIAdventurePanel::ClipWhatStandsBeforeTheVictor(const List<const ActorController*>& party)
 {
-    const Vector3 eye = m_camVictor->node()->position();
-    const Handle<MapBase> map = SceneManager::FindComponent<MapBase>();
-    bool isHidden = false;
+    if (!IsThePartyHidden(m_camVictor->node()->position(), party)) {
+        m_camVictor->nearClip(m_fVictorNearClip);
+        return;
+    }
     float nearest = std::numeric_limits<float>::max();
     for (const ActorController* hero : party) {
         const Bounds figure = FollowCamera::FigureOf(*hero);
@@ -489,18 +542,8 @@ void UIAdventurePanel::ClipWhatStandsBeforeTheVictor(const List<const ActorContr
                                                                    corner & 4 ? figure.max().z : figure.min().z})
                                              .z);
         }
-        for (const Vector3 spot : {figure.center, Vector3(figure.center.x, figure.max().y, figure.center.z)}) {
-            for (const auto& part : map ? map->mapObjects() : List<Handle<Node>>{}) {
-                for (const auto& drawn : part->GetComponentsInChildren<MeshRenderer>()) {
-                    const Handle<Node> place = drawn->node();
-                    const Ref<Mesh>& mesh = drawn->mesh();
-                    if (mesh && mesh->Crosses(place->InverseTransformPoint(eye), place->InverseTransformPoint(spot)))
-                        isHidden = true;
-                }
-            }
-        }
     }
-    m_camVictor->nearClip(isHidden ? Math::Max(m_fVictorNearClip, nearest - VictorClearance) : m_fVictorNearClip);
+    m_camVictor->nearClip(Math::Max(m_fVictorNearClip, nearest - VictorClearance));
 }
 
 void UIAdventurePanel::StopFramingTheVictor()

@@ -947,7 +947,7 @@ FollowCamera::FigureFit FollowCamera::FitFigureBeside(Rect figure, Rect window, 
     return best.value_or(FigureFit{Vector2::zero, 0});
 }
 
-void FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& hero,
+bool FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& hero,
                                   const List<const ActorController*>& others, std::optional<Rect> cover,
                                   const std::function<void(float)>& zoom, float nearest, float farthest)
 {
@@ -988,26 +988,23 @@ void FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& 
         picture = far;
     }
     // The shift moves the picture without changing its size, so one step puts the figure where it belongs.
-    if (const std::optional<FigureFit> fit = fitAt(picture)) {
+    const std::optional<FigureFit> fit = fitAt(picture);
+    if (fit) {
         camera.lensShift(camera.lensShift() + Vector2(fit->shift.x / Math::Max(pixels.width, 1.0f),
                                                       fit->shift.y / Math::Max(pixels.height, 1.0f)));
     }
+    return fit && fit->scale >= 1;
 }
 
-/// How much farther than its usual distance the rig may draw back to keep a whole party beside a cover.
-constexpr float PartyDrawBack = 2.5f;
-
-void FollowCamera::KeepTheFigureBeside(const ActorController& hero, const List<const ActorController*>& others,
-                                       std::optional<Rect> cover, float nearest)
+bool FollowCamera::KeepTheFigureBeside(const ActorController& hero, const List<const ActorController*>& others,
+                                       std::optional<Rect> cover, float nearest, float farthest)
 {
     if (!m_camera)
-        return;
+        return false;
     const auto placeAt = [this](float distance) { cameraDistance(distance); };
     if (m_ctrlZoomTarget)
-        FrameTheFigure(*m_camera, hero, others, cover, placeAt, m_fCameraDistance, m_fCameraDistance);
-    else
-        FrameTheFigure(*m_camera, hero, others, cover, placeAt, nearest,
-                       Math::Max(nearest, m_fOrgCameraDistance) * (others.IsEmpty() ? 1 : PartyDrawBack));
+        return FrameTheFigure(*m_camera, hero, others, cover, placeAt, m_fCameraDistance, m_fCameraDistance);
+    return FrameTheFigure(*m_camera, hero, others, cover, placeAt, nearest, Math::Max(nearest, farthest));
 }
 
 void FollowCamera::CentrePicture()

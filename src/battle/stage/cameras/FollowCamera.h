@@ -131,14 +131,15 @@ public:
     /// Frames the figures of `hero` and `others` for `camera` in the band that `cover` leaves free between the HUD's
     /// pieces above the top of the party's cards, as `FitFigureBeside` finds it for the box round them all: `zoom`
     /// draws the picture back from `nearest` towards `farthest` (a distance, or a field of view) as little as lets that
-    /// box stand whole there, and the picture shifts to put it in the band's middle.
-    static void FrameTheFigure(orvex::Camera& camera, const ActorController& hero,
+    /// box stand whole there, and the picture shifts to put it in the band's middle. Whether the box stands whole.
+    static bool FrameTheFigure(orvex::Camera& camera, const ActorController& hero,
                                const List<const ActorController*>& others, std::optional<Rect> cover,
                                const std::function<void(float)>& zoom, float nearest, float farthest);
     /// The held look at `hero` frames its figure and those of `others` so, the render camera drawn back from
-    /// `nearest` as far as it needs; while the look still blends, the picture only shifts.
-    void KeepTheFigureBeside(const ActorController& hero, const List<const ActorController*>& others,
-                             std::optional<Rect> cover, float nearest);
+    /// `nearest` as far as it needs up to `farthest`; while the look still blends, the picture only shifts. Whether
+    /// they stand whole.
+    bool KeepTheFigureBeside(const ActorController& hero, const List<const ActorController*>& others,
+                             std::optional<Rect> cover, float nearest, float farthest);
     /// Where the picture stood before a figure was shifted into a band.
     void CentrePicture();
 
