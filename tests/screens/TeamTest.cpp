@@ -55,6 +55,8 @@ constexpr int FirstStage = 601010000;
 constexpr int RobotStage = 660010001;
 constexpr int Ember = 32, Tide = 27, Prism = 35;
 constexpr int EmberRobot = 303200000;
+/// What the first series choice says under the robot.
+const std::string Promise = "Gather its whole crew to earn its Titanframe.";
 constexpr int64_t TideLeader = 102710000;
 
 /// The offline test account in front of the team screen.
@@ -926,7 +928,7 @@ TEST_F(SeriesTeams, ANewPlayerPicksTheFirstSeries)
     player.Screenshot("team/first-series");
     // The robot beside the heroes comes later, which the screen says: a new account has none.
     EXPECT_TRUE(player.Sees(ByText("Your first heroes come from this series.")));
-    EXPECT_TRUE(player.Sees(ByText("Gather its whole crew to earn its Titanframe.")));
+    EXPECT_TRUE(player.Sees(ByText(Promise)));
 
     // The question stands over the heroes it asks about.
     player.Tap(ByMethod("OnClickSeriesSelect"));
@@ -963,13 +965,42 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
         ASSERT_EQ(models.Count(), 6);
         const Handle<Node> robotsPlace = ByField("UIPanelKestrelSelectEvent", "m_objTitanframePlace").find()[0];
         for (const auto& model : models) {
-            const Rect place = Canvas::ScreenRectOf(*model->node());
+            // On a narrow phone the crew's row scrolls sideways, and its view cuts the places past its edges.
+            Rect place = Canvas::ScreenRectOf(*model->node());
+            if (const auto row = model->node()->GetComponentInParent<ScrollView>()) {
+                const Rect view = Canvas::ScreenRectOf(*row->node());
+                if (!place.Overlaps(view))
+                    continue;
+                place = place.Intersection(view);
+            }
             EXPECT_TRUE(place.xMin() >= 0 && place.xMax() <= float(width) && place.yMin() >= 0 &&
                         place.yMax() <= float(height))
                 << model->node()->name() << " lies at " << place.xMin() << ", " << place.yMin() << " to "
                 << place.xMax() << ", " << place.yMax();
-            if (model->node()->IsChildOf(robotsPlace))
+            if (model->node()->IsChildOf(robotsPlace)) {
+                // The robot stands in a well of its own and keeps its whole figure there, its sword held out through
+                // its idle swing too: cut at the well's edge it lost the sword's tip at every wide shape.
+                std::optional<Rect> drawn = model->MovingInSlot();
+                if (const auto now =
+                        drawn || !model->actorObject()
+                            ? std::nullopt
+                            : ModelFit::Measure(model->actorObject()->node(), model->node(), Vector3::zero, 1))
+                    drawn = Rect{now->min().xy(), now->size().xy()};
+                ASSERT_TRUE(drawn) << "the robot is not drawn";
+                const Rect room = model->node()->rect();
+                EXPECT_TRUE(drawn->xMin() >= room.xMin() - 1 && drawn->xMax() <= room.xMax() + 1 &&
+                            drawn->yMin() >= room.yMin() - 1 && drawn->yMax() <= room.yMax() + 1)
+                    << "the robot reaches " << drawn->xMin() << ", " << drawn->yMin() << " to " << drawn->xMax() << ", "
+                    << drawn->yMax() << " in a place of " << room.xMin() << ", " << room.yMin() << " to " << room.xMax()
+                    << ", " << room.yMax();
+                // Its promise, at the top of the well, stays clear of its horns.
+                const Vector2 first = Canvas::LocalToScreen(*model->node(), drawn->min());
+                const Vector2 second = Canvas::LocalToScreen(*model->node(), drawn->max());
+                const Rect robot = Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second));
+                const Rect promise = Canvas::ScreenRectOf(*ByText(Promise).find()[0]);
+                EXPECT_FALSE(robot.Overlaps(promise)) << "the robot reaches up to its promise";
                 continue;
+            }
             // A hero's figure is cut at its place, so that a raised weapon or a tall hat stays on its card.
             const auto clips = model->GetComponentsInChildren<Mask>();
             ASSERT_FALSE(clips.IsEmpty()) << "the figure is not cut at its place";
@@ -989,7 +1020,7 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
         screen->OnClickClose();
         world.RunSeconds(0.2f, 0.05f);
     };
-    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}}, whole, 0);
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, whole, 0);
 }
 
 /// The robot of a robot mission's team, and of a hell team with its energy, stands in the middle of its place, which
@@ -1032,7 +1063,7 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsARobotsPlaceOnlyForASeriesWithARobo
     screen->Init();
     world.RunSeconds(1, 0.05f);
     const auto robotsPlace = ByField("UIPanelKestrelSelectEvent", "m_objTitanframePlace");
-    const auto promise = ByText("Gather its whole crew to earn its Titanframe.");
+    const auto promise = ByText(Promise);
     for (const int series : {Prism, Ember}) {
         SCOPED_TRACE(series);
         player.Tap(ByText(StringData::GetLocalizedString(SeriesData::GetTableData(series)->m_szName)));
