@@ -893,6 +893,13 @@ TEST_F(Journey, EveryWindowOfTheContests)
         {W::TOWER_ROULETTE_WINDOW_NAME, tower("OnClickRoulette"), SpinTheRoulette, "UIPopupTowerRoulette.OnClickClose"},
         {W::SEASON_TOWER_SELECT_WINDOW_NAME, From("OnClickSeasonTower(false)", "UIPanelSeasonTowerItem.OnClickEnter")},
         {W::POWER_BOARD_WINDOW_NAME, From("OnClickPowerBoard", "UIPopupPowerBoardInfo.OnClickEnter")},
+        // The team screen with each contest's side, which stands under the deck on a tall screen.
+        {.window = W::TEAM_SETTING_WINDOW_NAME,
+         .reach = Steps({OpenLeague, TapText("Find opponents"), Tap("UIPanelDimWarMatchEnemyItem.OnClickStartDimWar")}),
+         .picture = "TEAM_SETTING-league"},
+        {.window = W::TEAM_SETTING_WINDOW_NAME,
+         .reach = Steps({ToRiftLobby, Tap("UIPanelDimRiftLobby.OnClickTeamSet")}),
+         .picture = "TEAM_SETTING-rift"},
     };
     EnterGreetedLobby();
     VisitAll(player, ways);
