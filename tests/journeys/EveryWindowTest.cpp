@@ -900,6 +900,7 @@ TEST_F(Journey, EveryWindowOfTheContests)
         {.window = W::TEAM_SETTING_WINDOW_NAME,
          .reach = Steps({ToRiftLobby, Tap("UIPanelDimRiftLobby.OnClickTeamSet")}),
          .picture = "TEAM_SETTING-rift"},
+        {.window = W::TEAM_SETTING_WINDOW_NAME, .reach = tower("OnClickReady"), .picture = "TEAM_SETTING-tower"},
     };
     EnterGreetedLobby();
     VisitAll(player, ways);
