@@ -45,6 +45,7 @@
 #include "tables/records/rewards/PriceListData.h"
 #include "tables/records/shops/ShopBMData.h"
 #include "ui/common/CommonUI.h"
+#include "ui/filters/UISeriesIconItem.h"
 #include "ui/filters/UISortConditionIcon.h"
 #include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIKestrelIcon.h"
@@ -1326,6 +1327,43 @@ TEST_F(HeroInfo, TheBookShowsASeriesSlidesToTheNextAndHidesQuestsItDoesNotHave)
     EXPECT_EQ(collectText(), "");
     EXPECT_EQ(ByField("UIPanelKestrelBook", "m_sldQuestKestrelProgress").Shown()[0]->GetComponent<Slider>()->value(),
               0);
+}
+
+/// The series' icons beside a series' name stand whole, clear of the help button and within the window, in every shape
+/// and in French, whose names run longer: on a narrow phone they gave way to the name, one icon of three showing, or
+/// in French a sliver of it cut by the help button.
+TEST_F(HeroInfo, TheBooksSeriesIconsStandWholeBesideItsNameInEveryShape)
+{
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH}) {
+        SCOPED_TRACE(ToText(language));
+        StringData::currentLanguage(language);
+        const auto book = Open<UIPanelKestrelBook>("KESTREL_BOOK");
+        book->InitKestrelBook(1);
+        world.RunSeconds(1, 0.05f);
+        const auto whole = [&](int width, int height) {
+            const auto icons = book->node()->GetComponentsInChildren<UISeriesIconItem>();
+            const auto help = ByMethod("UIPanelKestrelBook.OnClickTitanframeHelp").Shown();
+            ASSERT_EQ(help.Count(), 1);
+            const Rect screen(Vector2::zero, Vector2(float(width), float(height)));
+            int shown = 0;
+            for (const auto& icon : icons) {
+                if (!icon->node()->activeInHierarchy())
+                    continue;
+                ++shown;
+                const Rect drawn = Canvas::ScreenRectOf(*icon->node());
+                EXPECT_TRUE(drawn.Intersection(screen) == drawn) << "an icon past the window's edge";
+                EXPECT_FALSE(drawn.Overlaps(Canvas::ScreenRectOf(*help[0]))) << "an icon under the help button";
+            }
+            EXPECT_GT(shown, 1);
+        };
+        player.ScreenshotShapes(
+            Concat("heroes/book-series-", ToText(language)),
+            {{1280, 720}, {1024, 768, "4x3"}, {720, 1280, "tall"}, {432, 768, "narrow"}, {2560, 1080, "ultrawide"}},
+            whole);
+        book->OnClickClose();
+        world.RunSeconds(0.5f, 0.05f);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
 /// The models stand in places of a fixed size in the canvas, so a book opened in any shape of window shows them at one
