@@ -559,7 +559,7 @@ TEST(DialogScreen, AHintIsWeighedByWhatItDrawsAndOffersThePlacesAsFreeAsTheBest)
     EXPECT_NE(whole.Choose().move, Vector2::zero) << "the box round both lies over the button";
 
     placing.spots = {{Rect(150, 210, 10, 10), 4}};
-    const List<Placing::Choice> choices = placing.Choices(6);
+    const List<Placing::Choice> choices = placing.Choices(6, false);
     ASSERT_EQ(choices.Count(), 6);
     EXPECT_EQ(choices.First().move, placing.Choose().move);
     for (const auto& choice : choices) {

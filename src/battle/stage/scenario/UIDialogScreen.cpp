@@ -363,7 +363,7 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
     constexpr int BlockedCost = 1000;
     UITutorialHint::PlaceShown([&](const List<Rect>& hint) {
         const ClearPlacing beside = besideTheHint(hint);
-        const ClearPlacing::Choice choice = beside.Choose();
+        const ClearPlacing::Choice choice = beside.Choices(1, true).First();
         const Rect& shape = beside.shapes[choice.shape];
         return beside.Blocked(Rect(shape.position() + choice.move, shape.size())) * BlockedCost + choice.covered;
     });
@@ -604,10 +604,10 @@ void AddOnce(List<float>& values, float value)
 // takes the nearest place with room around it, or else a gap, where there is one.
 UIDialogScreen::ClearPlacing::Choice UIDialogScreen::ClearPlacing::Choose() const
 {
-    return Choices(1).First();
+    return Choices(1, false).First();
 }
 
-List<UIDialogScreen::ClearPlacing::Choice> UIDialogScreen::ClearPlacing::Choices(int most) const
+List<UIDialogScreen::ClearPlacing::Choice> UIDialogScreen::ClearPlacing::Choices(int most, bool firstFree) const
 {
     if (!shapes.HasIndex(current))
         return {{current, Vector2::zero, 0}};
@@ -646,8 +646,16 @@ List<UIDialogScreen::ClearPlacing::Choice> UIDialogScreen::ClearPlacing::Choices
         weight.covered = Covered(area);
         if (weight.blocked == bestWeight.blocked && weight.covered > bestWeight.covered)
             return;
+        // A full list that it would come after anyway does not take it.
+        const Weighed& last = ranked.Last().weight;
+        const bool full = ranked.Count() == most;
+        const bool sameCover = weight.blocked == last.blocked && weight.covered == last.covered;
         weight.withinGap = Near(area, gap);
+        if (full && sameCover && weight.withinGap > last.withinGap)
+            return;
         weight.withinRoom = Near(area, room);
+        if (full && sameCover && weight.withinGap == last.withinGap && weight.withinRoom > last.withinRoom)
+            return;
         weight.moves = true;
         weight.reshaped = shape != current;
         weight.travel = (area.center() - standing.center()).sqrMagnitude();
@@ -657,6 +665,9 @@ List<UIDialogScreen::ClearPlacing::Choice> UIDialogScreen::ClearPlacing::Choices
         ranked.Insert(at < 0 ? ranked.Count() : at, {weight, {shape, move, weight.covered}});
         if (ranked.Count() > most)
             ranked.RemoveAt(ranked.Count() - 1);
+    };
+    const auto foundFree = [&] {
+        return firstFree && ranked.First().weight.blocked == 0 && ranked.First().choice.covered == 0;
     };
     if (moved != Vector2::zero)
         consider(current, Vector2::zero, shapes[current]);
@@ -704,6 +715,8 @@ List<UIDialogScreen::ClearPlacing::Choice> UIDialogScreen::ClearPlacing::Choices
             });
             AddOnce(slides, 0);
             for (const float lift : lifts) {
+                if (foundFree())
+                    return;
                 for (const float slide : slides) {
                     const Vector2 move(slide, lift);
                     const Rect area(atRest.position() + move, atRest.size());

@@ -52,8 +52,8 @@ public:
         /// over less.
         Choice Choose() const;
         /// The best `most` choices, the one that `Choose` gives first, and then others that lie over as much, by the
-        /// same order.
-        List<Choice> Choices(int most) const;
+        /// same order; or, `firstFree`, the first found that lies over nothing, where one does, and else the best.
+        List<Choice> Choices(int most, bool firstFree) const;
         int Covered(const Rect& box) const;
         int Blocked(const Rect& box) const;
         /// The weight of the spots, and one for each part of `below`, that lie within `margin` around the box but not
@@ -85,12 +85,14 @@ public:
         bool placed = false;
 
     private:
-        /// Whether a part of the box standing at `box` passes `test`: the box itself where it has no parts.
+        /// Whether a part of the box standing at `box` passes `test`: the box itself where it has no parts. A test that
+        /// the box round them fails, each part fails too.
         template <class Test>
         bool AnyPartAt(const Rect& box, Test test) const
         {
-            if (parts.IsEmpty())
-                return test(box);
+            const bool whole = test(box);
+            if (parts.IsEmpty() || !whole)
+                return whole;
             const Vector2 by = box.position() - shapes.First().position();
             return parts.Exists([&](const Rect& part) { return test(Rect(part.position() + by, part.size())); });
         }

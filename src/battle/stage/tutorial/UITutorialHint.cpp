@@ -66,16 +66,25 @@ void UITutorialHint::Unplace()
 UIDialogScreen::ClearPlacing::Choice UITutorialHint::Choose(const UIDialogScreen::ClearPlacing& placing,
                                                             const List<Rect>& drawn, const Judge& judge)
 {
-    auto choices = placing.Choices(judge ? JudgedPlaces * JudgedPlaces : 1);
-    if (!judge || choices.Count() == 1)
-        return choices.First();
     const Vector2 size = placing.shapes.First().size();
     const Vector2 standing = placing.moved;
-    // Where it stands is judged first where it lies over as little, however near the fight comes.
     const Rect standingArea(placing.shapes.First().position() + standing, size);
+    const auto drawnAt = [&](Vector2 move) {
+        return drawn.Map([&](const Rect& part) { return Rect(part.position() + move - standing, part.size()); });
+    };
+    // Where it stands, clear of the fight by the gap, it stays where that leaves the box a free place too.
+    const int standingCover = placing.Covered(standingArea);
+    const int standingBlocked = placing.Blocked(standingArea);
+    if (judge && standingCover == 0 && standingBlocked == 0 && placing.Near(standingArea, placing.gap) == 0 &&
+        judge(drawnAt(standing)) == 0)
+        return {0, standing, 0};
+    auto choices = placing.Choices(judge ? JudgedPlaces * 2 : 1, false);
+    if (!judge || choices.Count() == 1)
+        return choices.First();
+    // Where it stands is judged first where it lies over as little, however near the fight comes.
     const Rect bestArea(placing.shapes.First().position() + choices.First().move, size);
-    if (placing.Covered(standingArea) == choices.First().covered &&
-        placing.Blocked(standingArea) == placing.Blocked(bestArea) && choices.First().move != standing)
+    if (standingCover == choices.First().covered && standingBlocked == placing.Blocked(bestArea) &&
+        choices.First().move != standing)
         choices.Insert(0, {0, standing, choices.First().covered});
     std::optional<std::pair<UIDialogScreen::ClearPlacing::Choice, int>> best;
     List<Vector2> judged;
@@ -87,9 +96,7 @@ UIDialogScreen::ClearPlacing::Choice UITutorialHint::Choose(const UIDialogScreen
         if (judged.Count() == JudgedPlaces || judged.Exists(near))
             continue;
         judged.Add(choice.move);
-        const List<Rect> there =
-            drawn.Map([&](const Rect& part) { return Rect(part.position() + choice.move - standing, part.size()); });
-        const int cost = judge(there);
+        const int cost = judge(drawnAt(choice.move));
         if (!best || cost < best->second)
             best.emplace(choice, cost);
         if (cost == 0)
