@@ -860,6 +860,28 @@ TEST_F(FirstBattle, EndsForAPlayerWhoIgnoresTheLessons)
     EXPECT_TRUE(TutorialManager::isTutorialComplete());
 }
 
+/// A newcomer who leaves the line after Pip's aim unread, watching the fight, still meets the robot: the party fought
+/// on under the line and won, and the script passed over the robot's lesson to the end.
+TEST_F(FirstBattle, HoldsTheFightWhileTheLineAfterTheAimIsUnread)
+{
+    constexpr float UnreadSeconds = 40;
+    StartTheBattle();
+    WalkToTheMonsters();
+    tutor.Read("STRING_TUTO_SKILL", "unread-skill");
+    tutor.AimSkill(Tavi);
+    tutor.Read("STRING_TUTO_AIM", "unread-aim");
+    tutor.AimSkill(Pip);
+    player.WaitUntil(
+        "the line after the aim", [&] { return tutor.DialogText() == "STRING_TUTO_AIMED"; }, TutorialSeconds);
+    player.Wait(UnreadSeconds);
+    EXPECT_EQ(tutor.DialogText(), "STRING_TUTO_AIMED") << "the line went away unread";
+    EXPECT_FALSE(ActorManager::enemies().IsEmpty()) << "the fight went on under the unread line to its end";
+    tutor.Read("STRING_TUTO_AIMED", "unread-aimed");
+    tutor.Read("STRING_TUTO_ROBOT", "unread-robot");
+    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 30);
+    tutor.Read("STRING_TUTO_END", "unread-end");
+}
+
 /// A newcomer who aims Pip's skill before Tavi's, as the lines did not ask, still hears every lesson and the end.
 TEST_F(FirstBattle, FollowsAPlayerWhoTakesTheLessonsInAnotherOrder)
 {
