@@ -1,5 +1,7 @@
+#include "foundation/StringData.h"
 #include "platform/device/Screen.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "screens/heroes/UIPanelCharacterInfo.h"
@@ -388,6 +390,42 @@ TEST_F(Journey, ANarrowPhoneShowsTheHerosSkillsWithoutScrolling)
     const Rect lastPiece = Canvas::ScreenRectOf(equipment->childAt(equipment->childCount() - 1));
     EXPECT_LE(shown("Row/Hero").min().y, lastPiece.min().y) << "the equipment runs out of the card";
     Screen::Resize(1280, 720);
+}
+
+/// A hero's price, which the store gives, keeps within its button's padding in every shape and language, where in
+/// French its words ran to the button's edges.
+TEST_F(Journey, TheHeroShopsPricesKeepWithinTheirButtons)
+{
+    constexpr float ButtonWidth = 176, Padding = 12;
+    EnterLobby();
+    AnswerGreetings();
+    const Target shop = ByMethod("UILobbyScene.OnClickKestrelShop");
+    player.ScrollTo(shop);
+    player.Tap(shop);
+    player.WaitUntil("the hero shop",
+                     [] { return bool(UIWindowManager::Find<UIFocusWindow>(WindowNames::KESTREL_SHOP_WINDOW_NAME)); });
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+        SCOPED_TRACE(ToText(language));
+        StringData::currentLanguage(language);
+        UIWindowManager::Find<UIPanelKestrelShop>(WindowNames::KESTREL_SHOP_WINDOW_NAME)->RefreshKestrelList();
+        player.Wait(0.5f);
+        const auto within = [](int, int) {
+            const auto buttons = ByMethod("UIKestrelShopItem.OnClickPurchase").Shown();
+            ASSERT_FALSE(buttons.IsEmpty());
+            for (const auto& button : buttons) {
+                const Rect frame = Canvas::ScreenRectOf(*button);
+                const float inset = Padding * frame.width / ButtonWidth;
+                for (const auto& label : button->GetComponentsInChildren<Label>()) {
+                    const Rect words = Canvas::ScreenRectOf(*label->node());
+                    EXPECT_GE(words.xMin(), frame.xMin() + inset) << label->text();
+                    EXPECT_LE(words.xMax(), frame.xMax() - inset) << label->text();
+                }
+            }
+        };
+        player.ScreenshotShapes(Concat("heroes/shop-prices-", ToText(language)),
+                                {{1280, 720}, {720, 1280, "tall"}, {432, 768, "narrow"}}, within, 12);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
 TEST_F(Journey, Heroes)
