@@ -6,12 +6,14 @@
 #include "foundation/StringData.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
 #include "state/GuideQuestManager.h"
 #include "tables/records/guild/GuildQuestList.h"
 #include "tables/records/quests/EventQuestData.h"
@@ -72,6 +74,48 @@ List<Rect> PartsOfLayersBelow(const Node& strip)
             if (seen.width > 0 && seen.height > 0 && seen.width * seen.height < screen.width * screen.height / 2)
                 parts.Add(seen);
         }
+    }
+    return parts;
+}
+
+/// The narrowest that the strip becomes to stand clear of a screen's controls, in canvas units: its words then shrink
+/// a little within it.
+constexpr float LeastWidth = 240;
+
+/// The canvas order that a node is drawn in: its own canvas's, or that of the first canvas above it that stands alone.
+int SortingOf(const Node& node)
+{
+    for (const Node* at = &node; at; at = at->parent().get()) {
+        if (const Handle<Canvas> canvas = at->GetComponent<Canvas>(); canvas && canvas->standsAlone())
+            return canvas->sortingOrder();
+    }
+    return 0;
+}
+
+/// The controls that take taps on the screens drawn under the strip, each on screen as far as the masks that it
+/// stands in leave it in sight; not those that cover the whole screen, as a layer that takes the taps that nothing
+/// else takes.
+List<Rect> ControlsBelow(const Handle<Node>& strip)
+{
+    List<Rect> parts;
+    const Rect screen({}, Screen::size());
+    const int own = SortingOf(*strip);
+    for (const Handle<Control>& control : SceneManager::FindComponents<Control>()) {
+        const Node& node = *control->node();
+        if (!control->activeInHierarchy() || !control->isUsable() || node.IsChildOf(strip) || &node == strip.get() ||
+            SortingOf(node) >= own)
+            continue;
+        Rect seen = Canvas::ScreenRectOf(node).Intersection(screen);
+        for (const Node* at = node.parent().get(); at; at = at->parent().get()) {
+            if (const Handle<Mask> mask = at->GetComponent<Mask>(); mask && mask->enabled()) {
+                const Rect clip = mask->clipRect();
+                const Vector2 first = Canvas::LocalToScreen(*at, clip.min());
+                const Vector2 second = Canvas::LocalToScreen(*at, clip.max());
+                seen = seen.Intersection(Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second)));
+            }
+        }
+        if (seen.width > 0 && seen.height > 0 && !(seen.width >= screen.width && seen.height >= screen.height))
+            parts.Add(seen);
     }
     return parts;
 }
@@ -180,8 +224,12 @@ void UIPopupQuestNotice::OnDisable()
 
 void UIPopupQuestNotice::OnLateUpdate()
 {
-    if (!m_designedPosition)
+    if (!m_designedPosition) {
         m_designedPosition = node()->anchoredPosition();
+        m_fDesignedWidth = node()->sizeDelta().x;
+    }
+    // Each frame from its designed width, whatever width it stood clear of the controls at.
+    node()->sizeDelta({m_fDesignedWidth, node()->sizeDelta().y});
     const Vector2 lifted = *m_designedPosition + Vector2{0, Lift()};
     const auto canvas = Canvas::RootOf(*node());
     const float scale = canvas ? canvas->scaleFactor() : 0;
@@ -189,7 +237,52 @@ void UIPopupQuestNotice::OnLateUpdate()
     const Vector2 shift = (lifted - node()->anchoredPosition()) * scale;
     place.x += shift.x;
     place.y += shift.y;
-    node()->anchoredPosition(lifted + (scale > 0 ? ClearOfLayersBelow(place) : Vector2::zero));
+    if (scale <= 0) {
+        node()->anchoredPosition(lifted);
+        return;
+    }
+    // The pivot's place moves as the strip's top and middle do.
+    const Rect clear = ClearOfControlsBelow(place);
+    node()->sizeDelta({clear.width / scale, node()->sizeDelta().y});
+    const Vector2 moved{clear.center().x - place.center().x, clear.yMax() - place.yMax()};
+    node()->anchoredPosition(lifted + moved / scale + ClearOfLayersBelow(clear));
+}
+
+Rect UIPopupQuestNotice::ClearOfControlsBelow(const Rect& place) const
+{
+    const List<Rect> controls = ControlsBelow(node());
+    if (!controls.Exists([&](const Rect& control) { return control.Overlaps(place); }))
+        return place;
+    const float scale = Canvas::RootOf(*node())->scaleFactor();
+    const float gap = ClearGap * scale;
+    const float least = std::min(LeastWidth * scale, place.width);
+    for (float drop = 0; place.y - drop >= gap; drop += RowStep) {
+        Rect row = place;
+        row.y -= drop;
+        List<Vector2> taken;
+        for (const Rect& control : controls) {
+            if (control.yMin() - gap < row.yMax() && control.yMax() + gap > row.yMin())
+                taken.Add({control.xMin() - gap, control.xMax() + gap});
+        }
+        taken.Sort([](const Vector2& first, const Vector2& second) { return first.x < second.x; });
+        // The widest free stretch of the row, as wide as the strip at most, nearest its place.
+        std::optional<Rect> widest;
+        const auto consider = [&](float from, float to) {
+            const float width = std::min(to - from, place.width);
+            if (width < least - 0.5f || (widest && width <= widest->width))
+                return;
+            widest = Rect{std::clamp(place.x, from, to - width), row.y, width, row.height};
+        };
+        float from = gap;
+        for (const Vector2& stretch : taken) {
+            consider(from, std::min(stretch.x, float(Screen::width()) - gap));
+            from = std::max(from, stretch.y);
+        }
+        consider(from, float(Screen::width()) - gap);
+        if (widest)
+            return *widest;
+    }
+    return place;
 }
 
 Vector2 UIPopupQuestNotice::ClearOfLayersBelow(const Rect& place) const

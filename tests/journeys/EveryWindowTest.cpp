@@ -144,9 +144,8 @@ constexpr KnownFault KnownFaults[] = {
     {"TowerRoulette", "TowerRoulette/Window/Body/Node/Node/Node/ItemIcon/", "lies outside the screen", "*",
      "the roulette's prizes pass through its window"},
     // The quest notice is a banner over the top of whatever is on screen, for its few seconds, by design, and a tap on
-    // it hides it at once. A narrow phone has no band free of buttons below the top bar, so there it lies over some.
-    {"Hub", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
-     "the quest notice is a banner over the screen for its few seconds"},
+    // it hides it at once. It narrows into a stretch free of buttons where the screen has one, as between the hub's
+    // columns; a narrow phone's hero page has none in its top half, whose tabs, filters and cards span its width.
     {"HeroInventory", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
      "the quest notice is a banner over the screen for its few seconds"},
 };

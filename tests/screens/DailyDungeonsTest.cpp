@@ -3,6 +3,7 @@
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
@@ -146,8 +147,9 @@ TEST_F(DailyDungeons, OnATallScreenTheTiersTakeTheHeightThatTheStageLeaves)
 }
 
 /// A quest notice is a banner over the top of the screen for its seconds. The weekday tabs stand under the top bar in
-/// every shape, above the banner's place, so that it keeps its place clear of them and has no band to move into.
-TEST_F(DailyDungeons, AQuestNoticeKeepsItsPlaceClearOfTheWeekdayTabs)
+/// every shape, above the banner's place, which it keeps at 16:9; on a tall window, whose tiers begin under that place,
+/// it stands lower, clear of them and of every button, where it lay over the chosen tier.
+TEST_F(DailyDungeons, AQuestNoticeKeepsClearOfTheWeekdayTabsAndTheTiers)
 {
     Today(DayOfWeek::Tuesday);
     const auto screen = OpenScreen(UIPanelDailyMapSelect::lastDifficulty());
@@ -166,9 +168,13 @@ TEST_F(DailyDungeons, AQuestNoticeKeepsItsPlaceClearOfTheWeekdayTabs)
         const Rect whole = Canvas::ScreenRectOf(*screen->node());
         const float scale = whole.height / screen->node()->size().y;
         // The template puts the strip 144 units below the top of the screen; the screen keeps 80 for the bar.
-        const float below = (whole.yMax() - notice.yMax()) / scale;
-        EXPECT_NEAR(below, 144, 0.5f);
+        if (width > height)
+            EXPECT_NEAR((whole.yMax() - notice.yMax()) / scale, 144, 0.5f);
         EXPECT_FALSE(notice.Overlaps(Canvas::ScreenRectOf(*tabs)));
+        for (const auto& button : screen->node()->GetComponentsInChildren<Control>()) {
+            if (button->isUsable())
+                EXPECT_FALSE(notice.Overlaps(Canvas::ScreenRectOf(*button->node()))) << button->node()->path();
+        }
         if (height == 1000)
             player.Screenshot("dungeons/notice-tall");
         strip->OnClick();
