@@ -1261,13 +1261,15 @@ Rect RoomAround(Rect party, Rect window, const List<Rect>& walls)
 }
 
 /// How the look at the winners fills the room beside the result at a shape of window: the least share of the room's
-/// width or height, whichever it fills the more, that the party's box takes, and the most that its centre stands from
-/// the room's, as a share of the room's size along each axis.
+/// width or height, whichever it fills the more, that the party's box takes, the most that its centre stands from the
+/// room's, as a share of the room's size along each axis, and the least share of the window's height that the box
+/// takes, which the room that the result leaves sets.
 struct RoomFill {
     int width;
     int height;
     float share;
     float offset;
+    float tall;
 };
 
 /// The look at the winners shows the leader whole, from its feet to its bar, in the room that the result leaves free,
@@ -1276,13 +1278,14 @@ struct RoomFill {
 /// view button switches to: the result stood over the heroes' faces, on a tall window the leader filled the window
 /// behind it, and the others stood cut by the window's edges. Once the look has come, the living party stands as large
 /// as the room beside the result lets it, about that room's middle, seen with none of the scenery between: at 1280x720
-/// it stood in the corner beside the cards under the result, with the room above empty, and the follow camera drew
-/// back behind the hills at the road's end, whose clip cut away the ground under the party.
+/// it stood in the corner beside the cards under the result, with the room above empty, at 1024x768 small in the strip
+/// that the result left above it, and the follow camera drew back behind the hills at the road's end, whose clip cut
+/// away the ground under the party.
 TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
 {
     const RoomFill fills[] = {
-        {1280, 720, 0.9f, 0.03f}, {1024, 768, 0.85f, 0.03f}, {720, 1280, 0.9f, 0.03f},
-        {432, 768, 0.9f, 0.03f},  {2560, 1080, 0.9f, 0.03f},
+        {1280, 720, 0.9f, 0.03f, 0.15f}, {1024, 768, 0.9f, 0.03f, 0.25f},  {720, 1280, 0.95f, 0.03f, 0.25f},
+        {432, 768, 0.88f, 0.03f, 0.14f}, {2560, 1080, 0.95f, 0.03f, 0.3f},
     };
     EnterLobby();
     bool isRideOver = false;
@@ -1312,6 +1315,7 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
         const Vector2 off = party->center() - room.center();
         EXPECT_LE(Math::Max(std::abs(off.x) / room.width, std::abs(off.y) / room.height), fill->offset)
             << where << ", stands away from its middle";
+        EXPECT_GE(party->height / float(height), fill->tall) << where << ", is small for the window";
     };
     const auto leaderBesideTheResult = [&](int width, int height) {
         const auto leader = ActorManager::partyLeader();
