@@ -951,11 +951,43 @@ TEST_F(SeriesTeams, TheFirstSeriesIsChosenBeforeTheHub)
     EXPECT_TRUE(screen->node()->activeInHierarchy());
 }
 
-/// A switch to a series of fewer heroes leaves none of the last series' heroes beside its own.
+/// The box on the screen round all that a slot's figure draws as it waits, through the whole of its wait.
+std::optional<Rect> DrawnThroughItsWait(const UICharacterModel& slot)
+{
+    const Handle<ActorObject>& figure = slot.actorObject();
+    const auto box = figure ? ModelFit::MeasurePoses(figure->node(), slot.node(), Vector3::zero, 1,
+                                                     {ActorObject::ActionToHash(ACTOR_ACTION::WAIT)})
+                            : std::nullopt;
+    if (!box)
+        return std::nullopt;
+    return Rect::MinMax(Canvas::LocalToScreen(*slot.node(), box->min().xy()),
+                        Canvas::LocalToScreen(*slot.node(), box->max().xy()));
+}
+
 /// Each place of the first series choice, the robot's too, shows whole in each shape of window, and on a tall one the
-/// robot stands with its crew.
+/// robot stands with its crew. The robot stands whole in its place, its blade held out too, and as large as the place
+/// lets it be, in each shape, opened there or reached by a live resize: its blade ran out of the place's edge.
 TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
 {
+    constexpr float Filled = 0.95f;
+    const auto robotWhole = [&](int, int) {
+        const Handle<Node> robotsPlace = ByField("UIPanelKestrelSelectEvent", "m_objTitanframePlace").find()[0];
+        const auto slots = robotsPlace->GetComponentsInChildren<UICharacterModel>();
+        ASSERT_EQ(slots.Count(), 1);
+        const std::optional<Rect> robot = DrawnThroughItsWait(*slots[0]);
+        ASSERT_TRUE(robot) << "no robot stands in its place";
+        const Rect place = Canvas::ScreenRectOf(*robotsPlace);
+        const Rect stage = Canvas::ScreenRectOf(*slots[0]->node());
+        EXPECT_TRUE(place.Contains(robot->min()) && place.Contains(robot->max()))
+            << "the robot, from " << robot->min().ToString() << " to " << robot->max().ToString()
+            << ", runs out of its place, from " << place.min().ToString() << " to " << place.max().ToString();
+        const Rect promise = Canvas::ScreenRectOf(*ByText(Promise).Shown().First());
+        EXPECT_FALSE(robot->Overlaps(promise)) << "the robot stands over its promise";
+        EXPECT_TRUE(robot->width >= Filled * stage.width ||
+                    robot->yMax() >= promise.yMin() - (1 - Filled) * stage.height)
+            << "the robot, " << robot->width << " wide up to " << robot->yMax() << ", is drawn smaller than its place, "
+            << stage.width << " wide up to its promise at " << promise.yMin() << ", lets it be";
+    };
     // The check takes the wide shape's picture itself, before the screen closes.
     const auto whole = [&](int width, int height) {
         const auto screen = Open<UIPanelKestrelSelectEvent>("KESTREL_SERIES_SELECT");
@@ -977,30 +1009,8 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
                         place.yMax() <= float(height))
                 << model->node()->name() << " lies at " << place.xMin() << ", " << place.yMin() << " to "
                 << place.xMax() << ", " << place.yMax();
-            if (model->node()->IsChildOf(robotsPlace)) {
-                // The robot stands in a well of its own and keeps its whole figure there, its sword held out through
-                // its idle swing too: cut at the well's edge it lost the sword's tip at every wide shape.
-                std::optional<Rect> drawn = model->MovingInSlot();
-                if (const auto now =
-                        drawn || !model->actorObject()
-                            ? std::nullopt
-                            : ModelFit::Measure(model->actorObject()->node(), model->node(), Vector3::zero, 1))
-                    drawn = Rect{now->min().xy(), now->size().xy()};
-                ASSERT_TRUE(drawn) << "the robot is not drawn";
-                const Rect room = model->node()->rect();
-                EXPECT_TRUE(drawn->xMin() >= room.xMin() - 1 && drawn->xMax() <= room.xMax() + 1 &&
-                            drawn->yMin() >= room.yMin() - 1 && drawn->yMax() <= room.yMax() + 1)
-                    << "the robot reaches " << drawn->xMin() << ", " << drawn->yMin() << " to " << drawn->xMax() << ", "
-                    << drawn->yMax() << " in a place of " << room.xMin() << ", " << room.yMin() << " to " << room.xMax()
-                    << ", " << room.yMax();
-                // Its promise, at the top of the well, stays clear of its horns.
-                const Vector2 first = Canvas::LocalToScreen(*model->node(), drawn->min());
-                const Vector2 second = Canvas::LocalToScreen(*model->node(), drawn->max());
-                const Rect robot = Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second));
-                const Rect promise = Canvas::ScreenRectOf(*ByText(Promise).find()[0]);
-                EXPECT_FALSE(robot.Overlaps(promise)) << "the robot reaches up to its promise";
+            if (model->node()->IsChildOf(robotsPlace))
                 continue;
-            }
             // A hero's figure is cut at its place, so that a raised weapon or a tall hat stays on its card.
             const auto clips = model->GetComponentsInChildren<Mask>();
             ASSERT_FALSE(clips.IsEmpty()) << "the figure is not cut at its place";
@@ -1008,6 +1018,7 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
             const Rect clip = Canvas::ScreenRectOf(*clips[0]->node());
             EXPECT_TRUE(card.Contains(clip.min()) && card.Contains(clip.max() - Vector2::one));
         }
+        robotWhole(width, height);
         // On a tall screen the heroes and the robot below them stand together, not at the two ends of the height.
         if (height > width) {
             const Rect heroes = Canvas::ScreenRectOf(*screen->node()->FindDescendant("Places"));
@@ -1020,7 +1031,14 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
         screen->OnClickClose();
         world.RunSeconds(0.2f, 0.05f);
     };
-    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, whole, 0);
+    const std::vector<WindowShape> shapes{{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}};
+    player.ScreenshotShapes("", shapes, whole, 0);
+
+    const auto screen = Open<UIPanelKestrelSelectEvent>("KESTREL_SERIES_SELECT");
+    screen->Init();
+    world.RunSeconds(1, 0.05f);
+    player.ScreenshotShapes("team/first-series-resized", {{720, 1280}, {2560, 1080}, {432, 768}, {1024, 768}},
+                            robotWhole);
 }
 
 /// The robot of a robot mission's team, and of a hell team with its energy, stands in the middle of its place, which
@@ -1078,6 +1096,7 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsARobotsPlaceOnlyForASeriesWithARobo
     }
 }
 
+/// A switch to a series of fewer heroes leaves none of the last series' heroes beside its own.
 TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsOnlyTheChosenSeries)
 {
     const auto pair = AddRow<SeriesData>(99);

@@ -30,7 +30,7 @@ REFLECT(UICharacterModel, Component)
     FIELDS(m_bIgnoreScreenRatio, m_iLevelSize, modelScale, modelRotation, m_tranModelRoot, m_objInfoRoot);
     FIELDS(m_spriteSeries, m_textSeriesName, m_textLevel, m_textName, m_textUpgrade, m_uiRarity);
     FIELDS(m_compRiftPEnergyPrice, m_txtRiftFreeEnterRemainTime, m_vIdleMotionInterval, m_bUseAutoRotate,
-           m_fAutoRotateSpeed, m_fShrinkBelow, m_fGrowAbove, m_bCutAtEdges, m_fHeadroom);
+           m_fAutoRotateSpeed, m_fShrinkBelow, m_fGrowAbove, m_bFillSlot, m_bCutAtEdges, m_fHeadroom);
     METHODS(OnPointerDown, OnPointerUp, OnClick);
 }
 
@@ -184,9 +184,9 @@ void UICharacterModel::TakeLoadedModel()
 
 void UICharacterModel::MeasureFigure()
 {
-    const Vector3 at = modelRoot()->localPosition();
-    const Vector3 origin =
-        node()->InverseTransformPoint(modelRoot()->position()) - Vector3{at.x - m_vOriginalModelRootPos.x, 0, 0};
+    // From where the figure stands now: a slot that moved its last figure across keeps that move until the next fit,
+    // and a figure measured from the unmoved place was put that far beside where it fits, its blade out of the slot.
+    const Vector3 origin = node()->InverseTransformPoint(modelRoot()->position());
     const float scale = modelRoot()->localScale().x / m_vModelRootScale.x;
     const int wait = ActorObject::ActionToHash(ACTOR_ACTION::WAIT);
     if (m_bCutAtEdges) {
@@ -281,6 +281,8 @@ void UICharacterModel::FitToSlot()
     if (m_waitingHead && m_actorObject)
         FitHeadBelowClip(factor, rise);
     if (m_figureBox && m_actorObject) {
+        if (m_bFillSlot)
+            factor = std::numeric_limits<float>::max();
         Rect room = node()->rect();
         room.height -= m_fHeadroom;
         // Measured from where the figure stands before it is moved across.

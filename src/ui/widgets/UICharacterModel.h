@@ -129,6 +129,9 @@ private:
     /// On a slot taller than this, the figure grows with the slot, as a tall screen's slot takes the room that a wide
     /// one leaves to the rest. 0 keeps its size.
     float m_fGrowAbove = 0;
+    /// The whole figure is drawn as large as its slot lets it be, once it is measured, as a robot alone on a stage is;
+    /// until then it grows as `m_fGrowAbove` says.
+    bool m_bFillSlot = false;
     /// The figure's scale as the template gave it.
     Vector3 m_vModelRootScale{1, 1, 1};
     /// A slot whose figure is cut off at its edges, as a card's place is, leaves it its size; any other keeps the
