@@ -1,8 +1,11 @@
 #include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorObject.h"
 #include "battle/combat/SkillObject.h"
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/StageContext.h"
 #include "battle/stage/cameras/FollowCamera.h"
+#include "battle/stage/cutscenes/TitanframeTransformationHandler.h"
+#include "battle/stage/cutscenes/TransformationCutSceneManager.h"
 #include "battle/stage/scenario/UIDialogScreen.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
@@ -17,6 +20,7 @@
 #include "modes/pve/AdventureScene.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Engine.h"
@@ -843,6 +847,104 @@ TEST_F(FirstBattle, FollowsAResizeWhileALessonHoldsTheGameStill)
     };
     player.ScreenshotShapes("tutorial/paused-resize", {{1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}},
                             followed, 3);
+}
+
+/// Where `camera` draws the meshes below `figure` that it draws, or nothing where some of them stand behind it.
+std::optional<Rect> MeshesOnScreen(const Camera& camera, const Node& figure)
+{
+    std::optional<Rect> seen;
+    for (const auto& part : figure.GetComponentsInChildren<MeshRenderer>()) {
+        if (!part->enabled() || !part->node()->activeInHierarchy())
+            continue;
+        const Bounds drawn = part->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point =
+                drawn.center + Vector3::Scale(drawn.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                                              corner & 4 ? 1.0f : -1.0f});
+            const Vector3 screen = camera.WorldToScreenPoint(point);
+            if (screen.z <= 0)
+                return std::nullopt;
+            const Rect spot(screen.xy(), Vector2::zero);
+            seen = seen ? seen->Union(spot) : spot;
+        }
+    }
+    return seen;
+}
+
+/// Whether all of `seen` lies inside a window of this size, but for a sliver of a 200th of its height, which a frame
+/// in which a strike's view gives way to the fight's may leave of a blade's tip.
+bool InTheWindow(const std::optional<Rect>& seen, int width, int height)
+{
+    const float sliver = float(height) / 200;
+    return seen && seen->xMin() >= -sliver && seen->yMin() >= -sliver && seen->xMax() <= float(width) + sliver &&
+           seen->yMax() <= float(height) + sliver;
+}
+
+/// The robot called in at 1280x720 stands whole in the window, its blade held out too, while it puts itself together,
+/// as it drops and while it fights, at every shape that a live resize during its arrival takes the window to: in a
+/// tall window its stage's view drew it across the whole window, its blade cut by the edges, and once it fought, the
+/// clips of its strikes drew it so close that it filled the lower half, its blade out of the window.
+TEST_F(FirstBattle, KeepsTheRobotWholeThroughAResizeWhileItArrives)
+{
+    const std::vector<WindowShape> shapes{{720, 1280}, {432, 768}, {1024, 768}, {2560, 1080}, {1280, 720}};
+    StartTheBattle();
+    WalkToTheMonsters();
+    tutor.Read("STRING_TUTO_SKILL", "skill");
+    tutor.AimSkill(Tavi);
+    tutor.Read("STRING_TUTO_AIM", "aim");
+    tutor.AimSkill(Pip);
+    tutor.Read("STRING_TUTO_AIMED", "aimed");
+    tutor.Read("STRING_TUTO_ROBOT", "robot");
+    player.WaitUntil("the robot's arrival", &AdventureScene::isTitanframeSummoned, 30);
+    player.Step(10);
+
+    // Its stage, which has a view of its own.
+    const auto stage = SceneManager::FindComponent<TitanframeTransformationHandler>();
+    ASSERT_TRUE(stage && stage->IsPlaying()) << "the robot's arrival plays no stage";
+    const auto onItsStage = [&](int width, int height) {
+        ASSERT_TRUE(stage->IsPlaying()) << "the stage ended before every shape was seen";
+        const auto view = stage->GetComponentInChildren<Camera>();
+        ASSERT_TRUE(view);
+        const auto robot = stage->node()->FindDescendant("Robot");
+        ASSERT_TRUE(robot);
+        const auto seen = MeshesOnScreen(*view, *robot);
+        EXPECT_TRUE(InTheWindow(seen, width, height))
+            << "the robot on its stage reaches from " << (seen ? seen->min().ToString() : "behind the view") << " to "
+            << (seen ? seen->max().ToString() : "");
+    };
+    player.ScreenshotShapes("tutorial/robot-stage", shapes, onItsStage);
+
+    // Its drop and its fight, in a tall window reached during the stage.
+    Screen::Resize(720, 1280);
+    const auto robot = ActorManager::titanframe();
+    ASSERT_TRUE(robot);
+    const auto wholeInTheFight = [&](int width, int height) {
+        const auto camera = HudContext::BattleCamera();
+        if (!camera || !camera->enabled() || !robot->actorObject())
+            return;
+        const auto seen = MeshesOnScreen(*camera, *robot->actorObject()->node());
+        EXPECT_TRUE(!seen || InTheWindow(seen, width, height))
+            << "the robot reaches from " << seen->min().ToString() << " to " << seen->max().ToString();
+    };
+    bool fought = false;
+    player.WaitUntil(
+        "the robot's fight",
+        [&] {
+            wholeInTheFight(720, 1280);
+            fought = fought || (robot && FollowCamera::currentCamera()->isAnimating() &&
+                                !TransformationCutSceneManager::Instance()->IsPlay());
+            return !robot || (fought && !FollowCamera::currentCamera()->isAnimating());
+        },
+        30);
+    ASSERT_TRUE(robot) << "the robot went before its fight";
+    player.Screenshot("tutorial/robot-fights-720x1280");
+    // The view of its fight follows a resize to every shape, each strike's clip too.
+    player.ScreenshotShapes("tutorial/robot-fights", shapes, [&](int width, int height) {
+        for (int frame = 0; frame < 20 && robot; ++frame) {
+            wholeInTheFight(width, height);
+            player.Step(1);
+        }
+    });
 }
 
 /// A newcomer who reads the lines away but never uses a skill hears every lesson all the same, and is led from the

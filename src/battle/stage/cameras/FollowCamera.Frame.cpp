@@ -13,6 +13,7 @@
 #include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
 #include "state/character/Character.h"
+#include "ui/widgets/ModelFit.h"
 
 namespace orvex {
 
@@ -48,6 +49,14 @@ constexpr float LeastEyeHeight = 2.5f;
 constexpr int CirclePoints = 8;
 /// Scales that differ by less are the same.
 constexpr float SameScale = 0.001f;
+/// The shape of window that the authored camera clips are made for, its width over its height.
+constexpr float ClipAspect = 16.0f / 9.0f;
+/// The share of the window's height kept clear round the figure that a clip shows, where the camera draws back.
+constexpr float ClipMargin = 0.02f;
+/// How much farther than the figure stands a clip's camera may draw back, as a share of that distance, in any window.
+constexpr float ClipLeastDrawBack = 1;
+/// How much smaller than it was made for a clip's picture may be drawn, where drawing back is not enough.
+constexpr float ClipLeastPicture = 0.5f;
 
 Vector3 CenterOf(Handle<IActorController> actor)
 {
@@ -149,6 +158,8 @@ void FollowCamera::UpdateCamera()
         if (m_transCamera && BattleContext::IsHellMode()) {
             const Vector3 posed = m_transCamera->position();
             m_transCamera->position(posed + (posed - node()->position()).normalized() * m_fCameraDistance);
+        } else {
+            KeepTheClipsFigureWhole();
         }
         return;
     }
@@ -218,6 +229,62 @@ void FollowCamera::KeepTheEaseInSight(const Goal& goal)
         node()->position(point + sight.shift);
     if (sight.distance != m_fCameraDistance)
         cameraDistance(sight.distance);
+}
+
+void FollowCamera::KeepTheClipsFigureWhole()
+{
+    if (!m_camera || !m_transCamera || !m_ctrlTarget)
+        return;
+    // Where the clip put the camera this frame: where it was left last frame means that the clip has not moved it.
+    Vector3 posed = m_transCamera->position();
+    if (m_bClipDrawnBack && posed == m_vClipDrawnBackEye)
+        posed = m_vClipPosedEye;
+    m_vClipPosedEye = posed;
+    // Mended: a strike's clip looked up at the robot from under the ground, the lower half of the window one flat
+    // colour; the camera stands above the heroes' heads, as the fight's view does.
+    posed.y = Math::Max(posed.y, m_ctrlTarget->position().y + LeastEyeHeight);
+    const Vector2 window = Screen::size();
+    const float aspect = window.x / Math::Max(window.y, 1.0f);
+    const float ahead = Vector3::Dot(m_ctrlTarget->transformCenter()->position() - posed, m_transCamera->forward());
+    // Mended: a clip made for a wide window, seen in a tall one, drew the robot across the whole window, its blade cut
+    // by the window's edges, and a strike's clip let the blade swing out of the top of any window; the camera draws
+    // back along its view as little as keeps the figure whole, and no farther than shows as much across as the wide
+    // window does, or, in a window as wide, than twice as far from the figure; from there its picture is drawn smaller.
+    const float farthest = ahead > 0 ? ahead * Math::Max(ClipAspect / aspect - 1, ClipLeastDrawBack) : 0;
+    // Back, but never down: a strike's clip looks up at the robot, and a camera drawn back along that view went under
+    // the ground.
+    const Vector3 behind = -m_transCamera->forward();
+    const Vector3 back = behind.WithY(Math::Max(behind.y, 0.0f)).normalized();
+    const float margin = window.y * ClipMargin;
+    const Rect room = Rect::MinMax(Vector2::one * margin, window - Vector2::one * margin);
+    const auto isWhole = [&](float drawnBack) {
+        m_transCamera->position(posed + back * drawnBack);
+        const std::optional<Rect> seen = FigureOnScreen(*m_camera, *m_ctrlTarget, m_camera->nearClip());
+        return seen && room.Contains(seen->min()) && room.Contains(seen->max());
+    };
+    m_camera->pictureScale(m_fClipPictureScale);
+    float drawnBack = 0;
+    if (farthest > 0 && !isWhole(0)) {
+        float near = 0;
+        drawnBack = farthest;
+        for (int step = 0; step < PullBackSteps; ++step) {
+            const float middle = (near + drawnBack) / 2;
+            (isWhole(middle) ? drawnBack : near) = middle;
+        }
+    }
+    // Farther back it would see past the map's edge: from there its picture is drawn smaller instead.
+    if (!isWhole(drawnBack)) {
+        float small = m_fClipPictureScale * ClipLeastPicture, large = m_fClipPictureScale;
+        for (int step = 0; step < PullBackSteps; ++step) {
+            const float middle = (small + large) / 2;
+            m_camera->pictureScale(middle);
+            (isWhole(drawnBack) ? small : large) = middle;
+        }
+        m_camera->pictureScale(small);
+    }
+    m_transCamera->position(posed + back * drawnBack);
+    m_vClipDrawnBackEye = m_transCamera->position();
+    m_bClipDrawnBack = true;
 }
 
 void FollowCamera::FollowTheResize(const Goal& goal)
@@ -399,7 +466,46 @@ FollowCamera::SightFit FollowCamera::PullBackKeepingThePartyInSight(const Goal& 
 
 namespace {
 
-/// What a fighter's model fills from its feet, with its bar above its head, as a view of the fight first saw it.
+/// What a robot's model fills from its feet through its wait and each of its strikes, in the world's axes: its blade,
+/// swung over its head, reaches far past what it fills as it stands. Nothing until its animator can pose it and some
+/// of its meshes are drawn.
+std::optional<Bounds> StrikesOf(const ActorController& robot)
+{
+    const auto model = robot.actorObject();
+    const auto animator = model ? model->GetComponentInChildren<Animator>() : nullptr;
+    if (!animator || !animator->isInitialized())
+        return std::nullopt;
+    const Handle<Node> figure = model->node();
+    std::optional<Bounds> local;
+    const auto add = [&](int state) {
+        if (const auto posed = ModelFit::MeasurePoses(figure, figure, Vector3::zero, 1, {state})) {
+            if (!local)
+                local = *posed;
+            local->Encapsulate(posed->min());
+            local->Encapsulate(posed->max());
+        }
+    };
+    add(ActorObject::ActionToHash(ACTOR_ACTION::WAIT));
+    for (int attack = 0; attack < ActorObject::AttackCount; ++attack) {
+        if (const int state = ActorObject::AttackToHash(attack))
+            add(state);
+    }
+    if (!local)
+        return std::nullopt;
+    const Matrix4x4 toWorld = figure->localToWorld();
+    const Vector3 feet = robot.position();
+    Bounds body(toWorld.MultiplyPoint(local->min()) - feet, Vector3::zero);
+    for (int corner = 0; corner < 8; ++corner) {
+        body.Encapsulate(toWorld.MultiplyPoint({corner & 1 ? local->max().x : local->min().x,
+                                                corner & 2 ? local->max().y : local->min().y,
+                                                corner & 4 ? local->max().z : local->min().z}) -
+                         feet);
+    }
+    return body;
+}
+
+/// What a fighter's model fills from its feet, with its bar above its head, as a view of the fight first saw it; a
+/// robot's through its strikes too, once its meshes are drawn.
 Bounds BodyOfFighter(FollowCamera::FighterBodies& bodies, const Handle<IActorController>& fighter)
 {
     for (const auto& [known, body] : bodies) {
@@ -408,7 +514,15 @@ Bounds BodyOfFighter(FollowCamera::FighterBodies& bodies, const Handle<IActorCon
     }
     bodies.RemoveAll([](const auto& known) { return !known.first; });
     const Handle<ActorController> actor = Cast<ActorController>(fighter);
-    const Bounds body = actor ? BodyOf(*actor) : Bounds::MinMax(Vector3::zero, Vector3::up * (HeadHeight + HeadRoom));
+    Bounds body = actor ? BodyOf(*actor) : Bounds::MinMax(Vector3::zero, Vector3::up * (HeadHeight + HeadRoom));
+    // Mended: a robot's view, which kept what it filled as it stood, let its blade swing out of a tall window's top.
+    if (actor && actor->bornType() == BORN_TYPE::TITANFRAME) {
+        const std::optional<Bounds> strikes = StrikesOf(*actor);
+        if (!strikes)
+            return body;
+        body.Encapsulate(strikes->min());
+        body.Encapsulate(strikes->max());
+    }
     bodies.Add({fighter, body});
     return body;
 }

@@ -370,7 +370,10 @@ bool FollowCamera::PlayAnimation(std::string_view stateName)
 
 bool FollowCamera::StartAnimation(AnimationName state)
 {
+    if (!m_bAnimating && m_camera)
+        m_fClipPictureScale = m_camera->pictureScale();
     m_bAnimating = true;
+    m_bClipDrawnBack = false;
     m_aniCamera->enabled(true);
     m_aniCamera->Rebind();
     m_aniCamera->Play(state);
@@ -381,6 +384,8 @@ bool FollowCamera::StartAnimation(AnimationName state)
 
 void FollowCamera::StopAnimation()
 {
+    if (m_bAnimating && m_camera)
+        m_camera->pictureScale(m_fClipPictureScale);
     m_bAnimating = false;
     if (!m_aniCamera)
         return;

@@ -291,6 +291,9 @@ private:
     /// body and bar of every hero, and of the foes that the heroes fight, in the room where the goal's framing keeps
     /// them; where no such view is found, the goal's framing at once if that keeps them.
     void KeepTheEaseInSight(const Goal& goal);
+    /// While a clip moves the render camera, draws it back along its view as far as keeps the followed actor whole in a
+    /// window narrower than the clip was made for.
+    void KeepTheClipsFigureWhole();
     /// A view follows a resize at once: the rig and the render camera's distance go straight to the goal.
     void FollowTheResize(const Goal& goal);
     /// True when the held close-up is framed again, as the window's shape has just changed.
@@ -387,6 +390,12 @@ private:
 
     Handle<Animator> m_aniCamera;
     bool m_bAnimating = false;
+    /// Where the running clip put the render camera, and where it was drawn back to from there, once it has been.
+    Vector3 m_vClipPosedEye;
+    Vector3 m_vClipDrawnBackEye;
+    bool m_bClipDrawnBack = false;
+    /// The render camera's picture scale before the clip, which it gets back at the clip's end.
+    float m_fClipPictureScale = 1;
 };
 
 namespace FollowCameraEx {

@@ -4,8 +4,10 @@
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/SoundManager.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraEffects.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Time.h"
 
@@ -19,7 +21,8 @@ REFLECT(TitanframeTransformationHandler::ParticleData)
 REFLECT(TitanframeTransformationHandler, Component)
 {
     FIELDS(canvasCameraFinder, viewCameraTransform, targetCameraTransform, viewCamera, m_compCamShake);
-    FIELDS(audioClipPathnames, particleDatas, m_objHideAtCloseUp, m_objShowAtCloseUp, m_objFadeOutBg, m_objSkipButton);
+    FIELDS(audioClipPathnames, particleDatas, m_objHideAtCloseUp, m_objShowAtCloseUp, m_objFadeOutBg, m_objSkipButton,
+           m_tranRobot);
     METHODS(PlaySound, PlayParticle, PlayShake, PlayMotionBlur, CloseUpStart, CutsceneFinish, OnClickSkip);
 }
 
@@ -27,6 +30,12 @@ namespace {
 
 constexpr float CloseUpSeconds = 2;
 constexpr float FadeOutSeconds = 1;
+/// The shape of window that the cut-scene is made for, its width over its height.
+constexpr float DesignAspect = 16.0f / 9.0f;
+/// How far the view may draw back from where it stands to keep the robot whole, as a factor on its distance, and in
+/// how many halvings it finds how far.
+constexpr float MostDrawBack = 2;
+constexpr int DrawBackSteps = 8;
 
 } // namespace
 
@@ -61,8 +70,46 @@ void TitanframeTransformationHandler::OnLateUpdate()
         viewCamera = Camera::main();
     if (!viewCamera || !viewCameraTransform || !targetCameraTransform)
         return;
-    viewCamera->node()->position(viewCameraTransform->position());
-    viewCamera->node()->LookAt(targetCameraTransform->position());
+    // Mended: the view, made for a wide window, drew the robot across the whole of a tall one, its blade cut by the
+    // window's edges, and its close-up cut its feet in any window; in a window narrower than that the camera stands
+    // farther back, so as to show as much across, and from there draws back as little as keeps the robot whole.
+    const Vector3 focus = targetCameraTransform->position();
+    const Vector3 eye = viewCameraTransform->position();
+    const Vector2 window = Screen::size();
+    const float aspect = window.x / Math::Max(window.y, 1.0f);
+    const float across = aspect < DesignAspect ? DesignAspect / aspect : 1;
+    const auto standAt = [&](float back) {
+        viewCamera->node()->position(focus + (eye - focus) * back);
+        viewCamera->node()->LookAt(focus);
+    };
+    standAt(across);
+    if (!m_tranRobot || SeesTheRobotWhole())
+        return;
+    float near = across, far = across * MostDrawBack;
+    for (int step = 0; step < DrawBackSteps; ++step) {
+        const float middle = (near + far) / 2;
+        standAt(middle);
+        (SeesTheRobotWhole() ? far : near) = middle;
+    }
+    standAt(far);
+}
+
+bool TitanframeTransformationHandler::SeesTheRobotWhole() const
+{
+    const Rect seen = viewCamera->pixelRect();
+    for (const auto& part : m_tranRobot->GetComponentsInChildren<MeshRenderer>()) {
+        if (!part->enabled() || !part->node()->activeInHierarchy())
+            continue;
+        const Bounds drawn = part->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point = viewCamera->WorldToScreenPoint(
+                drawn.center + Vector3::Scale(drawn.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                                              corner & 4 ? 1.0f : -1.0f}));
+            if (point.z <= 0 || !seen.Contains(point.xy()))
+                return false;
+        }
+    }
+    return true;
 }
 
 void TitanframeTransformationHandler::PlaySound(int index)

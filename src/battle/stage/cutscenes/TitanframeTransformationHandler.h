@@ -38,6 +38,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
+    /// Whether the view camera, standing where it is, draws every mesh of the robot inside the window.
+    bool SeesTheRobotWhole() const;
     Routine CoCloseUp();
     Routine CoFinish(float delay);
 
@@ -53,6 +55,8 @@ private:
     Handle<Node> m_objShowAtCloseUp;
     Handle<Node> m_objFadeOutBg;
     Handle<Node> m_objSkipButton;
+    /// The robot on the stage, which the view keeps whole in the window.
+    Handle<Node> m_tranRobot;
 
     Vector3 _vHideAtCloseUpOriginPos;
     Handle<EffectParent> effectParent;
