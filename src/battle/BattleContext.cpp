@@ -4,6 +4,7 @@
 #include "battle/combat/aiming/SkillCastManager.h"
 #include "battle/stage/cameras/CameraMission.h"
 #include "battle/stage/maps/MapManager.h"
+#include "hud/HudContext.h"
 #include "hud/UIAdventureHUD.h"
 #include "hud/UIIngameHUD.h"
 #include "hud/floating/UIFloatingCanvas.h"
@@ -168,6 +169,11 @@ void ShowEffectLayer(Handle<FollowCamera> camera, bool show)
         camera->AddCullingMask(Vorn5DataManager::LAYER_EFFECT);
     else
         camera->DelCullingMask(Vorn5DataManager::LAYER_EFFECT);
+}
+
+bool IsSeenThrough(Handle<FollowCamera> camera)
+{
+    return camera && camera->isActiveAndEnabled() && camera->Camera() && camera->Camera() == HudContext::BattleCamera();
 }
 
 void ShowSky(Handle<FollowCamera> camera, bool show)

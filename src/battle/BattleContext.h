@@ -64,6 +64,9 @@ bool Follows(Handle<FollowCamera> camera, Handle<ActorController> actor);
 bool PlayCameraAnimation(Handle<FollowCamera> camera, const Ref<AnimatorController>& controller, int stateNameHash);
 void StopCameraAnimation(Handle<FollowCamera> camera);
 void ShowEffectLayer(Handle<FollowCamera> camera, bool show);
+/// Whether the battle is seen through the camera: it runs, and its render camera is the one that draws the battle,
+/// rather than a rail's rider or another view that stands in for it.
+bool IsSeenThrough(Handle<FollowCamera> camera);
 /// Without the sky the camera clears to a plain colour.
 void ShowSky(Handle<FollowCamera> camera, bool show);
 void Unfreeze(Handle<FollowCamera> camera);

@@ -42,11 +42,17 @@
 #include "state/character/Character.h"
 #include "support/GameContent.h"
 #include "support/Journey.h"
+#include "support/Pictures.h"
 #include "support/PlayerState.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/skills/TargetCondition.h"
 #include "tables/records/stages/SeasonTowerData.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <ranges>
 
 namespace orvex {
 namespace {
@@ -577,8 +583,9 @@ Handle<ActorController> StandingBoss()
     return nullptr;
 }
 
-/// Until the boss's entrance is over and the party is to fight it, on Auto; the lines of the story read as they come.
-void ReachTheBoss(Driver& player)
+/// Until the boss's entrance is over and the party is to fight it, on Auto, or with `toItsEntrance` until the entrance
+/// begins; the lines of the story read as they come.
+void ReachTheBoss(Driver& player, bool toItsEntrance = false)
 {
     const Target nextLine = ByMethod("OnClickNext");
     const Target autoPlay = ByMethod("OnClickAutoPlay");
@@ -590,6 +597,8 @@ void ReachTheBoss(Driver& player)
             else if (!SceneObject::IsAutoPlay() && player.CanTap(autoPlay))
                 player.Tap(autoPlay);
             const auto boss = StandingBoss();
+            if (toItsEntrance)
+                return boss && HudContext::IsBossAppearing();
             return boss && !HudContext::IsBossAppearing() && AdventureScene::playStatus() == PLAY_STATUS::FIGHTING;
         },
         BattleSeconds);
@@ -645,6 +654,39 @@ TEST_F(Battles, TheRoadRailFollowsTheLastHeroStanding)
         ExpectTheFightAboutTheBandsMiddle();
     };
     player.ScreenshotShapes("battle/rail-last-hero", BattleShapes, onTheRail, 2);
+}
+
+/// On the third mission's rail, a hero's skill whose close-up holds the world still, after the boss has come in at an
+/// ultrawide window and a live resize to a narrow phone, leaves the scenery drawn under the fighters: the rail's view
+/// does not close in, and the scenery was hidden as for a close-up, so that for half a second or more the field was a
+/// flat wash of the sky's colour with the fighters over it.
+TEST_F(Battles, ASkillsCloseUpOnTheRailLeavesTheScenery)
+{
+    constexpr float MostOfOneShade = 0.25f;
+    StartAsNewcomerIn(HedgeStage, 2560, 1080);
+    ReachTheBoss(player, true);
+    Screen::Resize(432, 768);
+    ReachTheBoss(player);
+    // A close-up hides the scenery once it has settled and its hero moves on alone.
+    player.WaitUntil(
+        "a skill's close-up",
+        [] {
+            const auto focused = ActorController::focusedActor();
+            return focused && focused->isUnscaledTime();
+        },
+        BattleSeconds);
+    player.Step(1);
+    ASSERT_TRUE(ActorController::focusedActor()) << "the close-up is over";
+    ASSERT_TRUE(IsTheRailShown()) << "the rail is not shown";
+    player.Screenshot("battle/rail-close-up");
+    // The scenery is drawn in many shades; without it, most of the field is one colour.
+    const List<Color> picture = PixelsWithin(Rect(0, 0, float(Screen::width()), float(Screen::height())));
+    std::map<std::array<long, 3>, int> shades;
+    for (const Color& pixel : picture)
+        ++shades[{std::lround(pixel.r * 255), std::lround(pixel.g * 255), std::lround(pixel.b * 255)}];
+    const int commonest = std::ranges::max(shades | std::views::values);
+    EXPECT_LT(float(commonest), MostOfOneShade * float(picture.Count()))
+        << commonest << " of the picture's " << picture.Count() << " pixels are of one colour";
 }
 
 /// Once the first mission's story has handed the view to the follow camera, the slow close view of a wave's last

@@ -112,7 +112,9 @@ void ActorController::UpdateFocus()
         BattleContext::ShowFloatingCanvas(false);
     if (s_bfocusModeHideEffects)
         BattleContext::ShowEffectLayer(s_camFocus, false);
-    if (s_bfocusModeHideBG) {
+    // Mended: on a mission's rail the close-up is not shown, the rail's view of the whole fight stays, and hiding the
+    // scenery left the fighters over a flat wash of the sky's colour; the scenery goes only where the close-up shows.
+    if (s_bfocusModeHideBG && BattleContext::IsSeenThrough(s_camFocus)) {
         BattleContext::ShowMap(false);
         BattleContext::ShowSky(s_camFocus, false);
     }
