@@ -528,28 +528,77 @@ bool IsTheRailShown()
 const std::vector<WindowShape> BattleShapes{{1280, 720}, {432, 768},   {720, 1280},
                                             {1024, 768}, {2560, 1080}, {1280, 720}};
 
+/// The box round the party's fight on the screen, and the band between the cards and the HUD's top row, or the boss's
+/// bar below it, that a view of the fight frames it in.
+struct FightInTheBand {
+    Rect fight;
+    float cards = 0;
+    float top = 0;
+
+    float Off() const { return fight.center().y - (cards + top) / 2; }
+    std::string Describe() const
+    {
+        return Format(
+            "the fight, from {0} to {1}, has its middle {2} pixels off the middle of the band from {3} to {4}",
+            fight.yMin(), fight.yMax(), Off(), cards, top);
+    }
+};
+
+std::optional<FightInTheBand> TheFightInTheBand()
+{
+    FightInTheBand seen{{}, 0, float(Screen::height())};
+    for (const Target& piece : {ByName("Stage"), ByName("Options"), ByField("UIBossGauge", "m_objHP")}) {
+        for (const auto& shown : piece.Shown())
+            seen.top = Math::Min(seen.top, Canvas::ScreenRectOf(*shown).yMin());
+    }
+    for (const auto& shown : ByName("Strip").Shown())
+        seen.cards = Math::Max(seen.cards, Canvas::ScreenRectOf(*shown).yMax());
+    std::optional<Rect> fight;
+    for (const auto& fighter : FightersOfTheParty()) {
+        if (const auto figure = FollowCamera::FigureOnScreen(*HudContext::BattleCamera(), *fighter))
+            fight = fight ? fight->Union(*figure) : *figure;
+    }
+    if (!fight)
+        return std::nullopt;
+    seen.fight = *fight;
+    return seen;
+}
+
 /// Fails where the middle of the fight stands outside the middle third of the band between the cards and the HUD's top
 /// row, as a view of someone else than the fighters, or one that keeps the fight high over an empty floor, shows it.
 void ExpectTheFightAboutTheBandsMiddle()
 {
-    float topRow = float(Screen::height()), cards = 0;
-    for (const char* piece : {"Stage", "Options"}) {
-        for (const auto& shown : ByName(piece).Shown())
-            topRow = Math::Min(topRow, Canvas::ScreenRectOf(*shown).yMin());
+    const auto seen = TheFightInTheBand();
+    ASSERT_TRUE(seen) << "no fighter in sight";
+    EXPECT_LT(Math::Abs(seen->Off()), (seen->top - seen->cards) / 6) << seen->Describe();
+}
+
+/// The frames after a live resize in which a rail's view has come to its new framing, half a second.
+constexpr int ResizeSettleFrames = 30;
+/// How near a rail's view keeps the middle of the fight to the middle of the band, as a share of the band's height.
+constexpr float CentredReach = 1.0f / 40;
+
+/// Fails where the middle of the fight stands farther from the middle of the band than `CentredReach` of its height,
+/// unless it stands higher only as far as keeps a fighter above the buttons beside the cards, within the twentieth of
+/// the window's height that a view keeps between them.
+void ExpectTheFightInTheBandsMiddle()
+{
+    constexpr float KeptClear = 1.0f / 20;
+    const auto seen = TheFightInTheBand();
+    ASSERT_TRUE(seen) << "no fighter in sight";
+    const float reach = CentredReach * (seen->top - seen->cards);
+    if (Math::Abs(seen->Off()) <= reach)
+        return;
+    bool onTheButtons = false;
+    for (const auto& buttons : ByName("Controls").Shown()) {
+        const Rect column = Canvas::ScreenRectOf(*buttons);
+        for (const auto& fighter : FightersOfTheParty()) {
+            const auto figure = FollowCamera::FigureOnScreen(*HudContext::BattleCamera(), *fighter);
+            onTheButtons |= figure && figure->xMax() > column.xMin() && figure->xMin() < column.xMax() &&
+                            figure->yMin() <= column.yMax() + KeptClear * float(Screen::height()) + reach;
+        }
     }
-    for (const auto& shown : ByName("Strip").Shown())
-        cards = Math::Max(cards, Canvas::ScreenRectOf(*shown).yMax());
-    std::optional<Rect> fight;
-    for (const auto& fighter : FightersOfTheParty()) {
-        if (const auto seen = FollowCamera::FigureOnScreen(*HudContext::BattleCamera(), *fighter))
-            fight = fight ? fight->Union(*seen) : *seen;
-    }
-    ASSERT_TRUE(fight) << "no fighter in sight";
-    const float third = (topRow - cards) / 3;
-    EXPECT_TRUE(fight->center().y > cards + third && fight->center().y < topRow - third)
-        << "the fight, from " << fight->yMin() << " to " << fight->yMax()
-        << ", has its middle outside the middle third "
-        << "of the band from " << cards << " to " << topRow;
+    EXPECT_TRUE(seen->Off() > 0 && onTheButtons) << seen->Describe();
 }
 
 /// The first mission's road rail keeps the whole party, and the foes that it fights, inside the window, clear of the
@@ -606,9 +655,10 @@ void ReachTheBoss(Driver& player, bool toItsEntrance = false)
 
 /// The second mission begun on a narrow phone and widened to an ultrawide window as the first wave is met: as the next
 /// wave comes at the party, the road rail keeps it and the party inside the window, clear of the HUD, below its top row
-/// and about the middle of the room between the top row and the cards, there and at every shape after a live resize:
-/// the next wave stood at the window's top edge with the party in its upper third, and on a squarer screen the fight
-/// stood in its top third.
+/// and in the middle of the room between the top row and the cards, there and at every shape half a second after a
+/// live resize: the next wave stood at the window's top edge with the party in its upper third, on a squarer screen
+/// the fight stood in its top third, and in a tall window a hero's bar that reached over the buttons beside the cards
+/// kept the whole fight above them, in the window's upper half over an empty floor.
 TEST_F(Battles, TheRoadRailKeepsTheNextWaveInSightAfterALiveResize)
 {
     constexpr int SettleFrames = 20;
@@ -624,17 +674,18 @@ TEST_F(Battles, TheRoadRailKeepsTheNextWaveInSightAfterALiveResize)
     const auto onTheRail = [](int width, int height) {
         ASSERT_TRUE(IsTheRailShown()) << "the rail is not shown";
         ExpectTheFightInSight(width, height, true);
-        ExpectTheFightAboutTheBandsMiddle();
+        ExpectTheFightInTheBandsMiddle();
     };
     player.ScreenshotShapes("battle/rail-next-wave",
                             {{2560, 1080}, {1024, 768}, {432, 768}, {720, 1280}, {1280, 720}, {2560, 1080}}, onTheRail,
-                            2);
+                            ResizeSettleFrames);
 }
 
 /// With the leader and the next hero down and one hero left to fight the third mission's boss, the road rail keeps
-/// that hero and the boss in sight, about the middle of the room between the top row and the cards, at every shape and
-/// after each live resize: the rail went on following the fallen leader and showed an empty floor, with the fight at
-/// the window's top edge or above it.
+/// that hero and the boss in sight, in the middle of the room between the boss's bar and the cards, at every shape
+/// half a second after each live resize: the rail went on following the fallen leader and showed an empty floor, with
+/// the fight at the window's top edge or above it, and in a tall window a fighter whose bar reached over the buttons
+/// beside the cards kept the whole fight above them.
 TEST_F(Battles, TheRoadRailFollowsTheLastHeroStanding)
 {
     constexpr float FightSeconds = 3;
@@ -651,9 +702,9 @@ TEST_F(Battles, TheRoadRailFollowsTheLastHeroStanding)
         ASSERT_TRUE(IsTheRailShown()) << "the rail is not shown";
         ASSERT_TRUE(StandingBoss() && !party.Last()->IsDead()) << "the fight is over";
         ExpectTheFightInSight(width, height, true);
-        ExpectTheFightAboutTheBandsMiddle();
+        ExpectTheFightInTheBandsMiddle();
     };
-    player.ScreenshotShapes("battle/rail-last-hero", BattleShapes, onTheRail, 2);
+    player.ScreenshotShapes("battle/rail-last-hero", BattleShapes, onTheRail, ResizeSettleFrames);
 }
 
 /// On the third mission's rail, a hero's skill whose close-up holds the world still, after the boss has come in at an

@@ -629,8 +629,9 @@ FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Qua
         return std::all_of(spots.begin(), spots.end(),
                            [&](Vector3 spot) { return room.Holds(outlook.Seen(spot, eyeOf(view))); });
     };
-    // What the spots fill on the screen, and how far it moves to stand in the room; nothing where one is behind.
-    const auto fitOf = [&](const SightFit& view) -> std::optional<CloseUpFit> {
+    // What the spots fill on the screen, and how far it moves to stand in the room; nothing where one is behind. With
+    // `byTheMiddle` it moves to the middle of the band over its own middle, which the pieces beside it do not narrow.
+    const auto fitOf = [&](const SightFit& view, bool byTheMiddle) -> std::optional<CloseUpFit> {
         std::optional<Rect> box;
         for (const Vector3 spot : spots) {
             const Vector3 seen = outlook.Seen(spot, eyeOf(view));
@@ -640,6 +641,14 @@ FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Qua
             box = box ? box->Union(at) : at;
         }
         CloseUpFit fit = FitCloseUp(*box, room.window, room.floors, room.ceilings, room.margin);
+        if (byTheMiddle) {
+            const float middle = box->center().x + fit.shift.x;
+            const auto [floor, ceiling] =
+                BandBetween(room.window, room.floors, room.ceilings, room.margin,
+                            [&](const Rect& piece) { return piece.xMin() <= middle && piece.xMax() >= middle; });
+            fit.shift.y = (floor + ceiling) / 2 - box->center().y;
+            return fit;
+        }
         // Mended: a view moved only as far as brought the fight's top edge under the HUD's top row, so that on a wide
         // window the fight stood against the top row over an empty floor; it moves on to the band's middle. A fight
         // raised off the cards stays just over them, and leaves the room above it to a lesson's box, unless the room
@@ -657,10 +666,10 @@ FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Qua
     };
     // The rig moves across at the depth of its point; the spots nearer or farther move more or less, so the move is
     // made again from where they then stand.
-    const auto moved = [&](float distance) {
+    const auto moved = [&](float distance, bool byTheMiddle = false) {
         SightFit view{distance};
         for (int pass = 0; pass < ShiftPasses; ++pass) {
-            const std::optional<CloseUpFit> fit = fitOf(view);
+            const std::optional<CloseUpFit> fit = fitOf(view, byTheMiddle);
             if (!fit || fit->shift.magnitude() < SettledShiftPixels)
                 break;
             view.shift += outlook.Moving(point, eyeOf(view), fit->shift, point.y);
@@ -670,20 +679,42 @@ FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Qua
     const SightFit normal{nearest};
     if (spots.IsEmpty() || farthest <= nearest)
         return normal;
+    // Mended: a fight whose edge reached over the buttons beside the cards stood in the middle of the band above the
+    // buttons, in a tall window's upper third over an empty floor; it stands in the middle of the band over its own
+    // middle where every fighter then stays clear of the buttons, and else only as far from there as they need.
+    const auto placed = [&](float distance) {
+        if (!room.centred)
+            return moved(distance);
+        const SightFit middle = moved(distance, true);
+        if (holdsAll(middle))
+            return middle;
+        const SightFit above = moved(distance);
+        const SightFit held = holdsAll(above) || distance != nearest || !holdsAll(normal) ? above : normal;
+        if (!holdsAll(held))
+            return held;
+        float from = 0, to = 1;
+        for (int step = 0; step < PullBackSteps; ++step) {
+            const float tried = (from + to) / 2;
+            (holdsAll({distance, Vector3::Lerp(middle.shift, held.shift, tried)}) ? to : from) = tried;
+        }
+        return SightFit{distance, Vector3::Lerp(middle.shift, held.shift, to)};
+    };
     float near = nearest, far = farthest;
-    if (const SightFit centred = moved(near); room.centred && holdsAll(centred))
-        return centred;
+    if (room.centred) {
+        if (const SightFit centred = placed(near); holdsAll(centred))
+            return centred;
+    }
     if (holdsAll(normal))
         return normal;
     if (holdsAll(moved(near)))
         return moved(near);
-    if (!holdsAll(moved(far)))
-        return moved(far);
+    if (!holdsAll(placed(far)))
+        return placed(far);
     for (int step = 0; step < PullBackSteps; ++step) {
         const float middle = (near + far) / 2;
-        (holdsAll(moved(middle)) ? far : near) = middle;
+        (holdsAll(placed(middle)) ? far : near) = middle;
     }
-    return moved(far);
+    return placed(far);
 }
 
 Vector3 FollowCamera::LeanKeepingThePartyInSight(const Goal& goal, Vector3 lean) const

@@ -64,7 +64,8 @@ public:
         List<Rect> ceilings;
         float margin = 0;
         /// Whether what is kept in sight moves to the middle of the band between the floors and the ceilings that
-        /// stand over it, even where it already stands in the room; else it moves only as far as the room needs.
+        /// stand over its middle, even where it already stands in the room, or as near to it as keeps it clear of the
+        /// pieces beside that band; else it moves only as far as the room needs.
         bool centred = false;
 
         bool Holds(Vector3 seen) const;
