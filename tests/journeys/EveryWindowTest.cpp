@@ -173,6 +173,44 @@ constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
 /// or a row of rewards kept for a stage that pays more than one row holds.
 constexpr float MostEmptyBandWhenTall = 140;
 
+/// The most that any window leaves empty across it in any shape, as a share of the room that its outermost layout gives
+/// what it shows, a list that scrolls up and down counting as filling its room: a panel's empty inside, or the height
+/// that a 4:3 screen has over a 16:9 one left below what a window shows, where the rift lobby left the lower half of
+/// its panels empty at 1024x768.
+constexpr float MostEmptyShare = 0.4f;
+
+/// A window whose large empty band in a shape is known and stays: its picture's name, the shape's suffix ("*" for every
+/// shape), and why.
+struct KnownBand {
+    std::string_view picture;
+    std::string_view shape;
+    std::string_view reason;
+};
+
+constexpr KnownBand KnownBands[] = {
+    {"CREDIT", "*", "the credits roll up through their frame from its foot"},
+    // The robot base draws its robot in the base's own scene, behind the window, where the look does not see it.
+    {"TITANFRAME_PART", "*", "the robot stands in the base's scene behind the window"},
+    {"TITANFRAME_HANGER", "-tall", "the robot stands in the base's scene behind the window"},
+    {"TITANFRAME_HANGER", "-narrow", "the robot stands in the base's scene behind the window"},
+    {"TITANFRAME", "-tall", "the robots' list ends with the robots that the player has"},
+    {"GUILD_LOBBY_RAID", "-4x3",
+     "an empty raid slot shows its call to choose a boss alone, in the middle of its panel"},
+    {"POWER_PASS_SHOP", "-tall", "the pass's three goods stand in the middle of the page"},
+};
+
+/// Fails where the window leaves a band empty across it larger than its share of the room, unless the band is known.
+void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, const Shape& shape)
+{
+    const EmptyBand band = LargestEmptyBand(window, ListRoom::Every);
+    const auto known = [&](const KnownBand& each) {
+        return each.picture == picture && (each.shape == "*" || each.shape == shape.suffix);
+    };
+    if (band.height > MostEmptyShare * band.room && std::none_of(std::begin(KnownBands), std::end(KnownBands), known))
+        ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves a band of " << band.height
+                      << " units of " << band.room << " empty " << band.where;
+}
+
 bool IsShown(std::string_view window)
 {
     const Handle<Node> instance = UIWindowManager::FindInstance(window);
@@ -497,10 +535,10 @@ std::string_view NameOf(const Shape& shape)
 }
 
 /// The window's picture in each shape, reached from the last by a live resize with the window open; each fault of its
-/// layout there that is not known fails the test, with the window, the control's path and the shape. `settle` lets
-/// each shape lay out.
+/// layout there that is not known fails the test, with the window, the control's path and the shape, and so does a
+/// large empty band across `window`, where it is given. `settle` lets each shape lay out.
 void ShootShapes(Driver& player, const std::string& name, const std::function<void()>& settle,
-                 const Look& look = WholeLayout)
+                 const Look& look = WholeLayout, std::string_view window = {})
 {
     for (const Shape& shape : look.shapes) {
         if (Screen::width() != shape.width || Screen::height() != shape.height) {
@@ -510,6 +548,8 @@ void ShootShapes(Driver& player, const std::string& name, const std::function<vo
         player.SavePicture(std::string(look.folder) + name + std::string(shape.suffix));
         const auto usesHeight =
             std::ranges::find(UsesTallHeight, name, &std::pair<std::string_view, std::string_view>::first);
+        if (look.bands && !window.empty())
+            ExpectNoLargeEmptyBand(name, window, shape);
         if (look.bands && shape.height > shape.width && usesHeight != std::end(UsesTallHeight)) {
             const EmptyBand band = LargestEmptyBand(usesHeight->second);
             EXPECT_LE(band.height, MostEmptyBandWhenTall)
@@ -568,7 +608,7 @@ void Visit(Driver& player, const Way& way, const Look& look = WholeLayout)
         EXPECT_TRUE(IsShown(name)) << "the back key cut the passage short";
         // A passage is short: each shape is looked at after a frame or two.
         const auto settle = [&] { player.Step(2); };
-        ShootShapes(player, picture, settle, look);
+        ShootShapes(player, picture, settle, look, way.window);
         player.WaitUntil(name + " played", [&] { return !IsShown(name); });
         return BackToHub(player);
     }
@@ -579,7 +619,7 @@ void Visit(Driver& player, const Way& way, const Look& look = WholeLayout)
         player.WaitUntil("the quest notice gone", [] { return !IsShown(W::QUEST_NOTICE_WINDOW_NAME); });
         // A window follows a resize at once: each shape is looked at three frames after it.
         const auto settle = [&] { player.Step(3); };
-        ShootShapes(player, picture, settle, look);
+        ShootShapes(player, picture, settle, look, way.window);
     };
     open();
     player.Back();

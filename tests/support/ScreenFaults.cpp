@@ -769,13 +769,13 @@ bool StandsInAWell(const Node& node)
 
 } // namespace
 
-EmptyBand LargestEmptyBand(std::string_view window)
+EmptyBand LargestEmptyBand(std::string_view window, ListRoom lists)
 {
     const Handle<Node> root = UIWindowManager::FindInstance(window);
-    return root && root->activeInHierarchy() ? LargestEmptyBand(*root) : EmptyBand{};
+    return root && root->activeInHierarchy() ? LargestEmptyBand(*root, lists) : EmptyBand{};
 }
 
-EmptyBand LargestEmptyBand(const Node& root)
+EmptyBand LargestEmptyBand(const Node& root, ListRoom lists)
 {
     Canvas::UpdateAll();
     const Handle<Canvas> canvas = Canvas::RootOf(root);
@@ -832,9 +832,22 @@ EmptyBand LargestEmptyBand(const Node& root)
         if (drawn)
             addSeen(*actor->node(), OnScreen(*figure->node(), *drawn));
     }
-    // A list in a well shows the room of the well, which its rows fill as far as there are rows.
+    // A figure that a screen stands among its controls itself, as the hero book's pages do, shows its meshes as they
+    // stand, seen in the plane of the nearest node around it that the layout places.
+    for (const Handle<ActorObject>& actor : root.GetComponentsInChildren<ActorObject>()) {
+        if (!actor->node()->activeInHierarchy() || actor->node()->GetComponentInParent<UICharacterModel>())
+            continue;
+        Handle<Node> plane = actor->node()->parent();
+        while (plane && !plane->hasRect())
+            plane = plane->parent();
+        if (const auto box = plane ? ModelFit::Measure(actor->node(), plane, Vector3::zero, 1) : std::nullopt)
+            addSeen(*actor->node(), OnScreen(*plane, Rect{box->min().xy(), box->size().xy()}));
+    }
+    // A list in a well shows the room of the well, which its rows fill as far as there are rows, and so, where every
+    // list is asked for, does a list that scrolls up and down; a row that scrolls sideways shows only its entries.
     for (const Handle<ScrollView>& view : root.GetComponentsInChildren<ScrollView>()) {
-        if (view->node()->activeInHierarchy() && IsVisible(*view) && StandsInAWell(*view->node()))
+        if (view->node()->activeInHierarchy() && IsVisible(*view) &&
+            ((lists == ListRoom::Every && view->vertical()) || StandsInAWell(*view->node())))
             add(*view->node());
     }
     if (shown.empty())
@@ -854,6 +867,7 @@ EmptyBand LargestEmptyBand(const Node& root)
     if (const float band = shown.front().first - room->yMin(); band > largest.height)
         largest = {band, "below the last thing it shows"};
     largest.height *= unitsPerPixel;
+    largest.room = room->height * unitsPerPixel;
     return largest;
 }
 

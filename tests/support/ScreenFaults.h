@@ -61,17 +61,24 @@ Rect ClipOnScreen(const Mask& mask);
 struct EmptyBand {
     float height = 0;
     std::string_view where;
+    /// The height of the room that the window's outermost layout gives what it shows.
+    float room = 0;
 };
+
+/// Which lists count as filling their room: those in a well, whose frame shows the room, or also every list that
+/// scrolls up and down, whose rows leave empty only the rows that are not there.
+enum class ListRoom { InAWell, Every };
 
 /// The tallest band across the window, in its canvas's units, that holds none of the things it shows: between two of
 /// them, or between the top or the foot of the room that its outermost layout gives them and the first or the last of
 /// them. What it shows are its texts, pictures (one that keeps its shape as large as it is drawn), controls, its
-/// figures as large as they are drawn and the room of a list in a well, which its rows fill as far as there are rows; a
-/// frame or a skin shows nothing of its own, so that a panel's empty inside is a band. A list that stands in the middle
-/// of a tall screen leaves its bands above and below it, as a list that leaves a gap in its middle leaves one there.
-EmptyBand LargestEmptyBand(std::string_view window);
+/// figures as large as they are drawn and the room of a list that `lists` names, which its rows fill as far as there
+/// are rows; a frame or a skin shows nothing of its own, so that a panel's empty inside is a band. A list that stands
+/// in the middle of a tall screen leaves its bands above and below it, as a list that leaves a gap in its middle leaves
+/// one there.
+EmptyBand LargestEmptyBand(std::string_view window, ListRoom lists = ListRoom::InAWell);
 /// The same for a window's root.
-EmptyBand LargestEmptyBand(const Node& root);
+EmptyBand LargestEmptyBand(const Node& root, ListRoom lists = ListRoom::InAWell);
 
 /// The room that a grid's line leaves empty at its end, in its canvas's units: its width less its padding and its
 /// columns in use, each `cell` wide, with the gaps between them.
