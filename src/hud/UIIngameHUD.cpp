@@ -35,7 +35,7 @@ REFLECT(UIIngameHUD, Component)
     FIELDS(m_objOptionButton, m_objChatButton, m_objCameraButton, m_objPropertyButton, m_objTotalControlButton,
            m_objHide, m_objTitanframeName, m_txtTitanframeName, m_objAllBlockButton, m_objAutoRepeat,
            m_objAutoSkillEffect, m_objBlockAlphaAllSkill, m_compTitanframeIcon, m_objMissionUI, m_objHellMissionUI,
-           m_arTopRows, m_arBarCeilings, m_arFloors);
+           m_arTopRows, m_arBarCeilings, m_arFloors, m_objStrip);
     METHODS(OnClickOption, OnClickChat, OnClickProperty, OnClickAutoPlayText);
 }
 
@@ -218,6 +218,13 @@ void UIIngameHUD::FloorsOnScreen(List<Rect>& floors)
     floors.Clear();
     if (s_currentHUD)
         AddShownOnScreen(s_currentHUD->m_arFloors, floors);
+}
+
+float UIIngameHUD::StripTop()
+{
+    if (!s_currentHUD || !s_currentHUD->m_objStrip || !s_currentHUD->m_objStrip->activeInHierarchy())
+        return 0;
+    return Canvas::ScreenRectOf(*s_currentHUD->m_objStrip).yMax();
 }
 
 void UIIngameHUD::OnCreate()

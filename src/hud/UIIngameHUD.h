@@ -86,6 +86,9 @@ public:
     static void TopRowsOnScreen(List<Rect>& rows);
     static void BarCeilingsOnScreen(List<Rect>& rows);
     static void FloorsOnScreen(List<Rect>& floors);
+    /// The top of the current HUD's strip of cards where it names one that shows, as a league's and a rift's do; else
+    /// 0.
+    static float StripTop();
 
     void InitPartyTargetEffects();
     void ClearPartyTargetEffects();
@@ -122,6 +125,8 @@ private:
     List<Handle<Node>> m_arBarCeilings;
     /// The party's strip and the steering buttons.
     List<Handle<Node>> m_arFloors;
+    /// Of those, the strip of the party's cards, which walls the room above it across the window.
+    Handle<Node> m_objStrip;
     List<TargetEffect> m_lstTargetEffect;
 };
 

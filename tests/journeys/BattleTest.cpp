@@ -1326,33 +1326,6 @@ std::string ThePartyHiddenByTheScenery()
     return hidden;
 }
 
-/// The room in which the box `party` stands beside the result, walled by the window's edges, by the top of the cards
-/// across the whole window, and by `walls`: as wide as the walls beside the box leave it, then as tall as the walls
-/// above and below that width leave it.
-Rect RoomAround(Rect party, Rect window, const List<Rect>& walls)
-{
-    const Vector2 centre = party.center();
-    float left = window.xMin(), right = window.xMax();
-    for (const Rect& wall : walls) {
-        if (wall.yMax() <= party.yMin() || wall.yMin() >= party.yMax())
-            continue;
-        if (wall.xMax() <= centre.x)
-            left = Math::Max(left, wall.xMax());
-        else if (wall.xMin() >= centre.x)
-            right = Math::Min(right, wall.xMin());
-    }
-    float floor = Math::Max(window.yMin(), UIAdventureHUD::CardsTop()), ceiling = window.yMax();
-    for (const Rect& wall : walls) {
-        if (wall.xMax() <= left || wall.xMin() >= right)
-            continue;
-        if (wall.yMax() <= centre.y)
-            floor = Math::Max(floor, wall.yMax());
-        else if (wall.yMin() >= centre.y)
-            ceiling = Math::Min(ceiling, wall.yMin());
-    }
-    return Rect::MinMax({left, floor}, {right, ceiling});
-}
-
 /// How the look at the winners fills the room beside the result at a shape of window: the least share of the room's
 /// width or height, whichever it fills the more, that the party's box takes, the most that its centre stands from the
 /// room's, as a share of the room's size along each axis, and the least share of the window's height that the box

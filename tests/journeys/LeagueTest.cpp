@@ -7,11 +7,14 @@
 #include "features/pvp/UIPanelDimRiftLobby.h"
 #include "features/pvp/UIPanelDimWarMatch.h"
 #include "hud/HudContext.h"
+#include "hud/UIIngameHUD.h"
+#include "hud/meter/UIPanelDmgMeter.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pvp/ArenaScene.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Math.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "server/game/Turn.h"
@@ -32,6 +35,86 @@ CanvasMode LobbyCanvasMode()
 {
     return Canvas::RootOf(*UILobbyScene::lobbySceneUI()->node())->mode();
 }
+
+/// Fails for each living hero of both teams whose figure, its bar included, the battle's view shows out of the window
+/// or with a corner under the top row: the players' bar, the record's button or the options.
+void ExpectBothTeamsInSight(int width, int height)
+{
+    const auto camera = HudContext::BattleCamera();
+    List<Rect> top;
+    for (const char* piece : {"Versus", "Options", "Meter"}) {
+        for (const auto& shown : ByName(piece).Shown())
+            top.Add(Canvas::ScreenRectOf(*shown));
+    }
+    List<Handle<ActorController>> fighters = ActorManager::partyMembers();
+    for (const auto& enemy : ActorManager::enemies())
+        fighters.Add(enemy);
+    for (const auto& fighter : fighters) {
+        if (!fighter || fighter->IsDead())
+            continue;
+        const Bounds figure = FollowCamera::FigureOf(*fighter);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 spot = camera->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
+                                                             corner & 2 ? figure.max().y : figure.min().y,
+                                                             corner & 4 ? figure.max().z : figure.min().z});
+            const std::string who = fighter->node()->name() + " at " + spot.xy().ToString();
+            EXPECT_TRUE(spot.z > 0 && spot.x >= 0 && spot.y >= 0 && spot.x <= float(width) && spot.y <= float(height))
+                << who << " is out of the window";
+            EXPECT_FALSE(top.Exists([&](const Rect& piece) { return piece.Contains(spot.xy()); }))
+                << who << " is under the top row";
+        }
+    }
+}
+
+/// Fails for each living hero that the look at an arena's winners shows out of the window, under the result, the
+/// record of damage or the top row; and where the party's box fills less than nine tenths of the room that these leave
+/// about it, within the framing's margin, in whichever of width and height it fills the more.
+void ExpectTheWinnersBesideTheResult(int width, int height)
+{
+    const auto camera = HudContext::BattleCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_EQ(ArenaScene::playStatus(), ArenaScene::PLAY_STATUS::WIN);
+    List<std::pair<std::string, Rect>> pieces;
+    for (const char* piece : {"Body", "Versus", "Options"}) {
+        for (const auto& shown : ByName(piece).Shown())
+            pieces.Add({piece, Canvas::ScreenRectOf(*shown)});
+    }
+    ASSERT_TRUE(pieces.Exists([](const auto& piece) { return piece.first == "Body"; })) << "no result";
+    for (const auto& meter : SceneManager::FindComponents<UIPanelDmgMeter>()) {
+        if (meter->node()->activeInHierarchy())
+            pieces.Add({"the record of damage", Canvas::ScreenRectOf(*meter->node())});
+    }
+    std::optional<Rect> party;
+    for (const auto& hero : ActorManager::partyMembers()) {
+        if (!hero || hero->IsDead())
+            continue;
+        const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera, *hero);
+        ASSERT_TRUE(seen) << "a hero is behind the camera";
+        party = party ? party->Union(*seen) : *seen;
+        const std::string who = "the hero at " + hero->position().ToString() + ", from " + seen->min().ToString() +
+                                " to " + seen->max().ToString();
+        EXPECT_TRUE(seen->xMin() >= 0 && seen->yMin() >= 0 && seen->xMax() <= float(width) &&
+                    seen->yMax() <= float(height))
+            << who << ", leaves the window";
+        for (const auto& [name, box] : pieces)
+            EXPECT_FALSE(seen->Overlaps(box)) << who << ", lies under " << name << " at " << box.min().ToString();
+    }
+    ASSERT_TRUE(party);
+    List<Rect> walls = UIIngameHUD::BarCeilingsOnScreen();
+    walls.AddRange(UIIngameHUD::FloorsOnScreen());
+    for (const auto& piece : pieces)
+        walls.Add(piece.second);
+    // The framing keeps its figures this many pixels from the room's walls.
+    constexpr float Margin = 8;
+    const Rect walled = RoomAround(*party, Rect(0, 0, float(width), float(height)), walls);
+    const Rect room = Rect::MinMax(walled.min() + Vector2(Margin, Margin), walled.max() - Vector2(Margin, Margin));
+    EXPECT_GE(Math::Max(party->width / room.width, party->height / room.height), 0.9f)
+        << "the party, from " << party->min().ToString() << " to " << party->max().ToString() << ", is small for "
+        << "the room from " << room.min().ToString() << " to " << room.max().ToString();
+}
+
+/// The shapes that the look at the winners is judged at, reached by live resizes, back to the one it began at.
+const std::vector<WindowShape> ResultShapes{{2560, 1080}, {720, 1280}, {1024, 768}, {432, 768}, {1280, 720}};
 
 } // namespace
 
@@ -188,10 +271,13 @@ TEST_F(Journey, Rift)
 
     // Battles against the offer's second team, which come back to the rift lobby.
     const auto fight = [&](const std::string& screenshot) {
-        FightRift(player);
+        // Both teams stand below the top row from the fight's first frame, before they meet.
+        FightRift(player, [] { ExpectBothTeamsInSight(Screen::width(), Screen::height()); });
         player.Wait(3);
-        if (!screenshot.empty())
-            player.ScreenshotShapes(screenshot);
+        if (!screenshot.empty()) {
+            ExpectTheWinnersBesideTheResult(Screen::width(), Screen::height());
+            player.ScreenshotShapes(screenshot, ResultShapes, ExpectTheWinnersBesideTheResult, 2);
+        }
         player.Tap(ByMethod("UIPanelDimRiftResult.OnClickContinue"));
         WaitForLobby();
         player.WaitFor(ByWindow(WindowNames::DIM_RIFT_LOBBY_WINDOW_NAME));
@@ -239,43 +325,10 @@ TEST_F(Journey, Rift)
     EXPECT_FALSE(player.Sees(InWindow(WindowNames::DIM_RIFT_REWARD_INFO_POPUP_NAME, ByText("Claim"))));
 }
 
-namespace {
-
-/// Fails for each living hero of both teams whose figure, its bar included, the battle's view shows out of the window
-/// or with a corner under the top row: the players' bar, the record's button or the options.
-void ExpectBothTeamsInSight(int width, int height)
-{
-    const auto camera = HudContext::BattleCamera();
-    List<Rect> top;
-    for (const char* piece : {"Versus", "Options", "Meter"}) {
-        for (const auto& shown : ByName(piece).Shown())
-            top.Add(Canvas::ScreenRectOf(*shown));
-    }
-    List<Handle<ActorController>> fighters = ActorManager::partyMembers();
-    for (const auto& enemy : ActorManager::enemies())
-        fighters.Add(enemy);
-    for (const auto& fighter : fighters) {
-        if (!fighter || fighter->IsDead())
-            continue;
-        const Bounds figure = FollowCamera::FigureOf(*fighter);
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 spot = camera->WorldToScreenPoint({corner & 1 ? figure.max().x : figure.min().x,
-                                                             corner & 2 ? figure.max().y : figure.min().y,
-                                                             corner & 4 ? figure.max().z : figure.min().z});
-            const std::string who = fighter->node()->name() + " at " + spot.xy().ToString();
-            EXPECT_TRUE(spot.z > 0 && spot.x >= 0 && spot.y >= 0 && spot.x <= float(width) && spot.y <= float(height))
-                << who << " is out of the window";
-            EXPECT_FALSE(top.Exists([&](const Rect& piece) { return piece.Contains(spot.xy()); }))
-                << who << " is under the top row";
-        }
-    }
-}
-
-} // namespace
-
 /// A league fight keeps both teams whole inside the window and below the top row at every shape, each reached by a live
 /// resize from a tall phone: on an ultrawide window the other team's back row stood under the players' bar, as a
-/// close-up on a caster kept its own team alone in sight.
+/// close-up on a caster kept its own team alone in sight. So do its placing at every shape and its opening, where at
+/// 16:9 the other team's back row stood under the players' bar until the teams met.
 TEST_F(Journey, ALeagueFightKeepsBothTeamsInSight)
 {
     EnterGreetedLobby();
@@ -292,13 +345,23 @@ TEST_F(Journey, ALeagueFightKeepsBothTeamsInSight)
         "the arena", [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::POSITIONING; }, 30);
     player.WaitFor(ByMethod("UIArenaHUD.OnClickStart"));
     player.Wait(1);
+    // The teams as they are placed, and as the fight opens before they meet, at the shape the fight started at.
+    ExpectBothTeamsInSight(Screen::width(), Screen::height());
+    player.ScreenshotShapes("league/placing", {{2560, 1080}, {432, 768}, {1024, 768}, {720, 1280}, {1280, 720}},
+                            ExpectBothTeamsInSight, 2);
     player.Tap(ByMethod("UIArenaHUD.OnClickStart"));
     player.WaitUntil(
         "the fight", [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::FIGHTING; }, 10);
+    ExpectBothTeamsInSight(Screen::width(), Screen::height());
     Screen::Resize(720, 1280);
     player.Wait(2);
     player.ScreenshotShapes("league/fight", {{2560, 1080}, {1280, 720}, {432, 768}, {1024, 768}, {720, 1280}},
                             ExpectBothTeamsInSight, 2);
+    // The look at the winners frames the whole party beside the result, after the live resizes of the fight.
+    WaitForArenaResult(player, "UIPanelArenaResult.OnClickContinue");
+    player.Wait(3);
+    ExpectTheWinnersBesideTheResult(Screen::width(), Screen::height());
+    player.ScreenshotShapes("league/win", ResultShapes, ExpectTheWinnersBesideTheResult, 2);
 }
 
 } // namespace orvex

@@ -6,6 +6,8 @@
 #include "features/pvp/DimWarManager.h"
 #include "foundation/GameConstants.h"
 #include "hud/HudContext.h"
+#include "hud/UIAdventureHUD.h"
+#include "hud/UIIngameHUD.h"
 #include "hud/results/UIPanelResult.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pve/AdventureScene.h"
@@ -440,6 +442,34 @@ Ref<AdventureDeck> Journey::CopyMissionDeck(const Ref<AdventureDeck>& deck)
     for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
         deck->SetCharacter(slot, mission->GetCharacterId(slot));
     return deck;
+}
+
+/// The room in which the box `party` stands beside the result, walled by the window's edges, by the top of the cards
+/// across the whole window, and by `walls`: as wide as the walls beside the box leave it, then as tall as the walls
+/// above and below that width leave it.
+Rect RoomAround(Rect party, Rect window, const List<Rect>& walls)
+{
+    const Vector2 centre = party.center();
+    float left = window.xMin(), right = window.xMax();
+    for (const Rect& wall : walls) {
+        if (wall.yMax() <= party.yMin() || wall.yMin() >= party.yMax())
+            continue;
+        if (wall.xMax() <= centre.x)
+            left = Math::Max(left, wall.xMax());
+        else if (wall.xMin() >= centre.x)
+            right = Math::Min(right, wall.xMin());
+    }
+    float floor = Math::Max(window.yMin(), Math::Max(UIAdventureHUD::CardsTop(), UIIngameHUD::StripTop()));
+    float ceiling = window.yMax();
+    for (const Rect& wall : walls) {
+        if (wall.xMax() <= left || wall.xMin() >= right)
+            continue;
+        if (wall.yMax() <= centre.y)
+            floor = Math::Max(floor, wall.yMax());
+        else if (wall.yMin() >= centre.y)
+            ceiling = Math::Min(ceiling, wall.yMin());
+    }
+    return Rect::MinMax({left, floor}, {right, ceiling});
 }
 
 } // namespace orvex

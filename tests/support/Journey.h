@@ -41,6 +41,10 @@ List<Handle<ActorController>> FightersNearTheLeader(float reach);
 /// outside the band between the cards and the HUD's top row, outside the window's `width`, or on `cancelMark`.
 void ExpectBetweenTheCardsAndTheTopRow(const List<Handle<ActorController>>& fighters, int width, float height,
                                        const std::optional<Rect>& cancelMark = std::nullopt);
+/// The room in which the box `party` stands beside a battle's result, walled by the window's edges, by the top of the
+/// cards across the whole window, and by `walls`: as wide as the walls beside the box leave it, then as tall as the
+/// walls above and below that width leave it.
+Rect RoomAround(Rect party, Rect window, const List<Rect>& walls);
 
 /// `AnswerGreetings` until that window greets the player, which is left open; a failure if it never comes.
 void AnswerGreetingsUntil(Driver& player, std::string_view window);

@@ -107,7 +107,7 @@ void FightLeague(Driver& player, bool giveUp, const std::function<void()>& atRes
     player.Tap(ByMethod("UIPanelArenaResult.OnClickContinue"));
 }
 
-void FightRift(Driver& player)
+void FightRift(Driver& player, const std::function<void()>& atStart)
 {
     player.Tap(ByMethod("OnClickNextEnemy"));
     player.Tap(ByMethod("OnClickStartBattle"));
@@ -117,6 +117,8 @@ void FightRift(Driver& player)
         player.Tap(ByMethod("UIPopup.OnClickYesEvent"));
     player.WaitUntil(
         "the rift fight", [] { return ArenaScene::playStatus() == PLAY_STATUS::FIGHTING; }, 30);
+    if (atStart)
+        atStart();
     WaitForArenaResult(player, "UIPanelDimRiftResult.OnClickContinue");
 }
 

@@ -23,7 +23,7 @@ void WaitForArenaResult(Driver& player, const std::string& continueMethod);
 /// the pause panel. `atResult` is called while the result is shown.
 void FightLeague(Driver& player, bool giveUp, const std::function<void()>& atResult = {});
 /// In the rift's lobby: the fight against the next opponent, started (with the entry confirmed where the rift asks)
-/// within half a minute and waited out until its result can be continued.
-void FightRift(Driver& player);
+/// within half a minute and waited out until its result can be continued. `atStart` is called as the fight starts.
+void FightRift(Driver& player, const std::function<void()>& atStart = {});
 
 } // namespace orvex

@@ -1,6 +1,7 @@
 #include "battle/stage/StageContext.h"
 
 #include "modes/pve/AdventureScene.h"
+#include "modes/pvp/ArenaScene.h"
 #include "modes/raid/RaidScene.h"
 
 namespace orvex::StageContext {
@@ -31,6 +32,11 @@ bool IsRobotSummoned()
 bool IsRaidScene()
 {
     return static_cast<bool>(RaidScene::currentRaidScene());
+}
+
+bool IsArenaScene()
+{
+    return static_cast<bool>(ArenaScene::currentArenaScene());
 }
 
 bool IsCameraDirected()

@@ -23,6 +23,8 @@ bool IsBossAppearing();
 bool IsBattleOver();
 bool IsRobotSummoned();
 bool IsRaidScene();
+/// A league's or a rift's fight, in which both teams stand in one room from its start.
+bool IsArenaScene();
 /// The tutorial's view or the camera rails are in use.
 bool IsCameraDirected();
 

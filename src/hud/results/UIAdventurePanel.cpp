@@ -433,6 +433,7 @@ Routine UIAdventurePanel::CoShowDimWarResult(P_DIM_WAR_END_ACK ack)
         InitArenaDamageMeter();
     }
     m_compArenaResult->InitDimWarResult(ack);
+    LookAtTheArenaVictors();
 }
 
 Routine UIAdventurePanel::CoShowDimRiftResult(P_DIM_RIFT_END_ACK ack)
@@ -446,6 +447,29 @@ Routine UIAdventurePanel::CoShowDimRiftResult(P_DIM_RIFT_END_ACK ack)
     co_await Seconds(m_fDelayWinResult);
     if (m_compDimRiftResult)
         m_compDimRiftResult->InitDimRiftResult(ack);
+    LookAtTheArenaVictors();
+}
+
+void UIAdventurePanel::LookAtTheArenaVictors()
+{
+    // Mended: the look at a league's or a rift's winners came close on the leader alone in the window's middle, behind
+    // the result, with the others under the damage meter or cut by the window's edges; the whole living party is
+    // framed beside them, as at a mission's end, following a live resize.
+    StopFramingTheVictor();
+    if (m_bArenaWin)
+        TakeTheVictorCamera(HudContext::BattleCamera());
+}
+
+std::optional<Rect> UIAdventurePanel::ArenaResultOnScreen() const
+{
+    for (const Handle<Node> panel : {m_compDimRiftResult ? m_compDimRiftResult->node() : nullptr,
+                                     m_compArenaResult ? m_compArenaResult->node() : nullptr}) {
+        if (!panel || !panel->activeInHierarchy())
+            continue;
+        if (const auto body = panel->FindDescendant("Body"); body && body->activeInHierarchy())
+            return Canvas::ScreenRectOf(*body);
+    }
+    return std::nullopt;
 }
 
 Routine UIAdventurePanel::CoLookAtVictors(bool isWin)
@@ -475,7 +499,13 @@ void UIAdventurePanel::FrameTheVictor()
     if (!m_camVictor)
         return;
     const auto leader = ActorManager::partyLeader();
-    const std::optional<Rect> result = m_compResult ? m_compResult->BoxOnScreen() : std::nullopt;
+    std::optional<Rect> result = m_compResult ? m_compResult->BoxOnScreen() : std::nullopt;
+    if (!result)
+        result = ArenaResultOnScreen();
+    // A fight's record of damage, beside an arena's result, stands over the winners too.
+    List<Rect> over;
+    if (m_compDamageMeter && m_compDamageMeter->node()->activeInHierarchy())
+        over.Add(Canvas::ScreenRectOf(*m_compDamageMeter->node()));
     if (!leader || (m_bVictorBesideResult && !result))
         return StopFramingTheVictor();
     m_bVictorBesideResult = m_bVictorBesideResult || result;
@@ -503,13 +533,14 @@ void UIAdventurePanel::FrameTheVictor()
         // Mended: drawn back as far as the room beside the result needed, the view stood behind the hills at a road's
         // end, and the clip that let it see the party cut away the ground under them; it draws back only as far as
         // the scenery hides none of them, and from there widens its view as a rail's camera does.
-        const float farthest =
-            others.IsEmpty() ? follow->originalDistance() : ClearDistance(*follow, party, VictorZoomDistance);
-        if (!follow->KeepTheFigureBeside(*leader, others, result, VictorZoomDistance, farthest) && !others.IsEmpty())
-            FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest);
+        const auto arena = ArenaScene::currentArenaScene();
+        const float nearest = arena ? arena->winZoomDistance() : VictorZoomDistance;
+        const float farthest = others.IsEmpty() ? follow->originalDistance() : ClearDistance(*follow, party, nearest);
+        if (!follow->KeepTheFigureBeside(*leader, others, result, nearest, farthest, over) && !others.IsEmpty())
+            FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest, over);
     } else {
         // A rail keeps its ride, and its camera widens its view instead.
-        FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest);
+        FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest, over);
     }
     ClipWhatStandsBeforeTheVictor(party);
 }

@@ -92,6 +92,9 @@ private:
     /// does not hide it.
     void ClipWhatStandsBeforeTheVictor(const List<const ActorController*>& party);
     void StopFramingTheVictor();
+    void LookAtTheArenaVictors();
+    /// Where a league's or a rift's result panel stands on the screen, once it shows.
+    std::optional<Rect> ArenaResultOnScreen() const;
     /// Moves the boss's banner, while it shows, from its place to just above the boss, or else just below it, where the
     /// boss stands under its place: between the HUD's top pieces and its cards, as the banner is once its sweep ends.
     /// The banner's anchors put it about the middle of its parent.

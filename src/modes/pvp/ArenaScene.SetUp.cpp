@@ -232,6 +232,8 @@ void ArenaScene::LookAtArena()
     camera->InitCameraAngle();
     camera->SetLookTarget(target, m_fEditCampDistance, EditZoomSeconds, EditActionSeconds, 0, true, EditVerticalAngle,
                           0, false);
+    // Mended: the look at the placing held its distance, with the other team's back row under the top row.
+    camera->KeepThePartyInTheLook();
     camera->freezeAction(true);
 }
 

@@ -119,6 +119,8 @@ public:
     std::string riftSceneName();
     /// Nothing when the map drawn has no setting of its own.
     const CameraSetting::Setting* riftSceneCameraSetting() const;
+    /// How near the look at the winners comes to the party's leader.
+    float winZoomDistance() const { return m_fWinZoomDistance; }
 
     // ---- The fight (ArenaScene.Play.cpp) ----
 

@@ -548,8 +548,11 @@ void FightersOfTheParty(const Handle<IActorController>& aimMark, List<Handle<IAc
                 addFighter(foe);
         }
     }
+    // Mended: before the first blows of a league's or a rift's fight no foe was in it, so that the other team's back
+    // row stood under the top row while the teams were placed and until they met; in an arena every foe is.
+    const bool allFoes = StageContext::IsArenaScene();
     for (const auto& enemy : ActorManager::enemies()) {
-        if (enemy && !enemy->IsDead() && isHero(enemy->targetController()))
+        if (enemy && !enemy->IsDead() && (allFoes || isHero(enemy->targetController())))
             addFighter(enemy);
     }
 }
@@ -1094,14 +1097,17 @@ FollowCamera::FigureFit FollowCamera::FitFigureBeside(Rect figure, Rect window, 
 
 bool FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& hero,
                                   const List<const ActorController*>& others, std::optional<Rect> cover,
-                                  const std::function<void(float)>& zoom, float nearest, float farthest)
+                                  const std::function<void(float)>& zoom, float nearest, float farthest,
+                                  const List<Rect>& over)
 {
     const Rect pixels = camera.pixelRect();
     const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
-    const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
+    List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
+    ceilings.AddRange(over);
     // Mended: at 16:9 the party stood in the corner that the cards leave under the result, with the room beside the
     // result empty above it; the cards wall the room across the whole window.
-    const float cardsTop = Math::Clamp(UIAdventureHUD::CardsTop(), pixels.yMin(), pixels.yMax());
+    const float cardsTop =
+        Math::Clamp(Math::Max(UIAdventureHUD::CardsTop(), UIIngameHUD::StripTop()), pixels.yMin(), pixels.yMax());
     const Rect room = Rect::MinMax({pixels.xMin(), cardsTop}, pixels.max());
     // Nothing where part of the figure is behind the camera.
     const auto fitAt = [&](float picture) -> std::optional<FigureFit> {
@@ -1142,14 +1148,14 @@ bool FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& 
 }
 
 bool FollowCamera::KeepTheFigureBeside(const ActorController& hero, const List<const ActorController*>& others,
-                                       std::optional<Rect> cover, float nearest, float farthest)
+                                       std::optional<Rect> cover, float nearest, float farthest, const List<Rect>& over)
 {
     if (!m_camera)
         return false;
     const auto placeAt = [this](float distance) { cameraDistance(distance); };
     if (m_ctrlZoomTarget)
-        return FrameTheFigure(*m_camera, hero, others, cover, placeAt, m_fCameraDistance, m_fCameraDistance);
-    return FrameTheFigure(*m_camera, hero, others, cover, placeAt, nearest, Math::Max(nearest, farthest));
+        return FrameTheFigure(*m_camera, hero, others, cover, placeAt, m_fCameraDistance, m_fCameraDistance, over);
+    return FrameTheFigure(*m_camera, hero, others, cover, placeAt, nearest, Math::Max(nearest, farthest), over);
 }
 
 void FollowCamera::CentrePicture()

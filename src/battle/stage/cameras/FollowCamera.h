@@ -96,8 +96,8 @@ public:
         List<Vector3> spots;
     };
     /// The view that `FitInSight` finds from `nearest` up to `farthest` to keep the body and bar of every hero, and of
-    /// the foes that the heroes strike or that strike them, within `room`; with the circle of a skill aimed at a point
-    /// too, where some such view shows it with them.
+    /// the foes that the heroes strike or that strike them (in an arena every foe), within `room`; with the circle of a
+    /// skill aimed at a point too, where some such view shows it with them.
     static SightFit KeepTheFightInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point, Vector3 toCamera,
                                         float nearest, float farthest, FighterBodies& bodies, const Room& room,
                                         SightLists& lists);
@@ -133,14 +133,16 @@ public:
     /// pieces above the top of the party's cards, as `FitFigureBeside` finds it for the box round them all: `zoom`
     /// draws the picture back from `nearest` towards `farthest` (a distance, or a field of view) as little as lets that
     /// box stand whole there, and the picture shifts to put it in the band's middle. Whether the box stands whole.
+    /// `over` are pieces beside the HUD's that the band stays below, as the record of a fight's damage.
     static bool FrameTheFigure(orvex::Camera& camera, const ActorController& hero,
                                const List<const ActorController*>& others, std::optional<Rect> cover,
-                               const std::function<void(float)>& zoom, float nearest, float farthest);
+                               const std::function<void(float)>& zoom, float nearest, float farthest,
+                               const List<Rect>& over = {});
     /// The held look at `hero` frames its figure and those of `others` so, the render camera drawn back from
     /// `nearest` as far as it needs up to `farthest`; while the look still blends, the picture only shifts. Whether
     /// they stand whole.
     bool KeepTheFigureBeside(const ActorController& hero, const List<const ActorController*>& others,
-                             std::optional<Rect> cover, float nearest, float farthest);
+                             std::optional<Rect> cover, float nearest, float farthest, const List<Rect>& over = {});
     /// Where the picture stood before a figure was shifted into a band.
     void CentrePicture();
 
