@@ -18,6 +18,7 @@
 #include "screens/heroes/UIPanelKestrelShop.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/items/UIPanelChestInvenItem.h"
+#include "screens/stages/UIPanelEventDungeon.h"
 #include "screens/team/UIKestrelDeck.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "server/game/Social.h"
@@ -916,6 +917,10 @@ TEST_F(Journey, EveryWindowOfTheGuild)
     player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildRaid.OnClickRaidSlot(1)")));
     player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildRaidReady.OnClickStartRaid")));
     ShootShapes(player, "GUILD_LOBBY_RAID_READY", [&] { player.Wait(0.5f); });
+    // The team screen with the raid's side.
+    player.Tap(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByMethod("UIPanelGuildRaidReady.OnClickRaidReady")));
+    player.WaitFor(InWindow(W::TEAM_SETTING_WINDOW_NAME, ByMethod("UIPanelTeamSet.OnClickStartGuildRaid")));
+    ShootShapes(player, "TEAM_SETTING-raid", [&] { player.Step(3); });
     BackToHub(player);
 }
 
@@ -943,6 +948,28 @@ TEST_F(Journey, EveryWindowOfTheContests)
          .reach = Steps({ToRiftLobby, Tap("UIPanelDimRiftLobby.OnClickTeamSet")}),
          .picture = "TEAM_SETTING-rift"},
         {.window = W::TEAM_SETTING_WINDOW_NAME, .reach = tower("OnClickReady"), .picture = "TEAM_SETTING-tower"},
+        {.window = W::TEAM_SETTING_WINDOW_NAME,
+         .reach = Steps({OpenLeague, TapText("Defence team")}),
+         .picture = "TEAM_SETTING-league-defence"},
+        {.window = W::TEAM_SETTING_WINDOW_NAME,
+         .reach = From("OnClickSeasonTower(false)",
+                       {Tap("UIPanelSeasonTowerItem.OnClickEnter"), Tap("UIPanelSeasonTowerSelect.OnClickStart")}),
+         .picture = "TEAM_SETTING-season-tower"},
+        {.window = W::TEAM_SETTING_WINDOW_NAME,
+         .reach = From("OnClickDow", "UIPanelDailyMapSelect.OnClickStart"),
+         .picture = "TEAM_SETTING-dungeon"},
+        {.window = W::TEAM_SETTING_WINDOW_NAME,
+         .reach =
+             [](Driver& player) {
+                 player.WaitFor(ByText(StringData::GetLocalizedString("STRING_HUB_EVENT_DUNGEON")));
+                 Hub("OnClickEventDungeon")(player);
+                 player.WaitUntil("the event dungeon's load", [] {
+                     const auto screen = UIWindowManager::Find<UIPanelEventDungeon>(W::EVENT_DUNGEON);
+                     return screen && !screen->isLoading();
+                 });
+                 player.Tap(ByMethod("UIPanelEventDungeon.OnClickStart"));
+             },
+         .picture = "TEAM_SETTING-event-dungeon"},
     };
     EnterGreetedLobby();
     VisitAll(player, ways);
