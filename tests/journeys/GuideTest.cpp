@@ -192,12 +192,15 @@ void CheckHandClearOfGauges(Driver& player, const UITutorialGuidePointer& pointe
     }
 }
 
-/// The hand and the line's box leave the top half of each figure of the step's window in sight, its head as these
-/// heroes are drawn: on a narrow phone the refinery's line lay over Tavi's and Bruna's heads, where it could stand over
-/// their legs.
-void CheckHeadsInSight(const UITutorialGuidePointer& pointer, const std::string& shape)
+/// The line's box leaves each figure of the step's window in sight: on a narrow phone the refinery's line lay over
+/// Tavi's and Bruna's heads, where it could stand over their legs, and the hero page's over Tavi's legs; on a tall
+/// screen the refinery's last line across Tavi's chest, above whom the window was empty. A step over the hub's top bar
+/// speaks of the window below it.
+void CheckFiguresInSight(const UITutorialGuidePointer& pointer, const std::string& shape)
 {
-    const auto window = pointer.target()->GetComponentInParent<UIFocusWindow>();
+    Handle<UIFocusWindow> window = pointer.target()->GetComponentInParent<UIFocusWindow>();
+    if (const auto hub = UILobbyScene::lobbySceneUI(); window && hub && window->node() == hub->node())
+        window = UIFocusWindow::GetFocusedWindow();
     ASSERT_TRUE(window);
     int figures = 0;
     for (const auto& figure : window->node()->GetComponentsInChildren<UICharacterModel>()) {
@@ -208,10 +211,9 @@ void CheckHeadsInSight(const UITutorialGuidePointer& pointer, const std::string&
         const Vector2 first = Canvas::LocalToScreen(*figure->node(), standing->min());
         const Vector2 second = Canvas::LocalToScreen(*figure->node(), standing->max());
         const Rect whole = Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second));
-        const Rect head{whole.x, whole.center().y, whole.width, whole.height / 2};
-        EXPECT_FALSE(BoxCovers(pointer, head))
+        EXPECT_FALSE(BoxCovers(pointer, whole))
             << shape << ": the line's box " << Describe(Canvas::ScreenRectOf(*pointer.m_transBox))
-            << " covers the head " << Describe(head);
+            << " covers the figure " << Describe(whole);
     }
     EXPECT_GT(figures, 0) << shape << ": the window shows no figure";
 }
@@ -536,11 +538,11 @@ TEST_F(Journey, Guide)
     player.Tap(Hand);
     // The hand leaves what the buttons say in sight at every shape, where on a narrow phone it lay on the badge of
     // Level up and on "+1".
-    CheckHeadsInSight(*WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "OnClickExpRefinery", "level-button"),
-                      "1280x720");
-    CheckOtherShapes(player, "level-button", true, {}, CheckHeadsInSight);
+    CheckFiguresInSight(*WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "OnClickExpRefinery", "level-button"),
+                        "1280x720");
+    CheckOtherShapes(player, "level-button", true, {}, CheckFiguresInSight);
     player.Tap(Hand);
-    CheckHeadsInSight(
+    CheckFiguresInSight(
         *WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickSliderValueLevel(1)", "level-one"),
         "1280x720");
     // On a narrow phone, whose levels' buttons stand above the gems', the hand below "+1" touches neither row, where it
@@ -548,7 +550,7 @@ TEST_F(Journey, Guide)
     // lay over the hero's body and that button.
     CheckOtherShapes(player, "level-one", true,
                      {InWindow(WindowNames::EXP_REFINERY_WINDOW_NAME, ByMethod("OnClickSelectKestrel"))},
-                     CheckHeadsInSight);
+                     CheckFiguresInSight);
     player.Tap(Hand);
     WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickStartRefinery", "level-start");
     player.Tap(Hand);
@@ -561,6 +563,7 @@ TEST_F(Journey, Guide)
     // On a narrow phone, whose top bar's balances take a second line below the back button, the hand keeps off them,
     // where it lay over the gold's.
     CheckShapes(player, "level-back", {{432, 768, "narrow"}}, {});
+    CheckShapes(player, "level-back", {{720, 1280, "tall"}, {1024, 768, "4x3"}}, {}, CheckFiguresInSight);
     player.Tap(Hand);
     player.WaitUntil("the hub", [] { return TutorialLobby::s_eTutorialKind != TUTORIAL_KIND::KESTREL_LEVELUP; });
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::EXP_REFINERY_WINDOW_NAME)));

@@ -193,6 +193,8 @@ constexpr float NarrowestBox = 240;
 constexpr float ClosePadding = 10;
 /// How much more a pixel of a window's words weighs under the box than a pixel of its buttons.
 constexpr double TextWeight = 8;
+/// How much a pixel of a shown figure's body below its head weighs under the box, more than a word's.
+constexpr double FigureWeight = 24;
 
 void CollectBound(Node& node, const std::string& call, List<Handle<Node>>& found)
 {
@@ -545,12 +547,14 @@ void UITutorialGuidePointer::Place(const Node& target)
     // stamina, the gold and the crystals, where the room below the popup was free.
     if (const Handle<UIHubTopBar> bar = ShownTopBar(); bar && popups && target.IsChildOf(popups))
         AddShownParts(*bar->node(), Rect{0, 0, float(Screen::width()), float(Screen::height())}, parts);
-    const List<Rect> heads = Heads();
+    List<Rect> heads;
+    List<Rect> figures;
+    Figures(heads, figures);
     lesser.AddRange(heads);
     const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown, lesser) : Rect::zero;
     if (m_transBox)
         PlaceBox(onScreen, hand, Subject(target), Titles(), parts, words, texts, PartsBeneath(), frame, room, body,
-                 heads);
+                 heads, figures);
 }
 
 List<Rect> UITutorialGuidePointer::PartsBeneath()
@@ -745,12 +749,11 @@ List<Rect> UITutorialGuidePointer::OtherParts() const
     return parts;
 }
 
-List<Rect> UITutorialGuidePointer::Heads() const
+void UITutorialGuidePointer::Figures(List<Rect>& heads, List<Rect>& bodies) const
 {
-    List<Rect> parts;
     const Handle<Node> window = TargetWindow();
     if (!window)
-        return parts;
+        return;
     for (const Handle<UICharacterModel>& figure : window->GetComponentsInChildren<UICharacterModel>()) {
         const auto inSlot = figure->activeInHierarchy() ? figure->StandingInSlot() : std::nullopt;
         if (!inSlot)
@@ -760,9 +763,9 @@ List<Rect> UITutorialGuidePointer::Heads() const
         const Vector2 second = Canvas::LocalToScreen(slot, inSlot->max());
         const Rect whole = Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second));
         // A hero's head is about half its height, as they are drawn.
-        AddOnScreen(parts, {whole.x, whole.yMax() - whole.height / 2, whole.width, whole.height / 2});
+        AddOnScreen(heads, {whole.x, whole.yMax() - whole.height / 2, whole.width, whole.height / 2});
+        AddOnScreen(bodies, {whole.x, whole.y, whole.width, whole.height / 2});
     }
-    return parts;
 }
 
 List<Rect> UITutorialGuidePointer::Panels() const
@@ -977,7 +980,8 @@ float UITutorialGuidePointer::BoxHeightAt(float width, BoxShape shape)
 void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject,
                                       const List<Rect>& titles, const List<Rect>& others, const List<Rect>& words,
                                       const List<Rect>& texts, const List<Rect>& beneath, const Rect& frame,
-                                      const Rect& room, const List<Rect>& body, const List<Rect>& heads)
+                                      const Rect& room, const List<Rect>& body, const List<Rect>& heads,
+                                      const List<Rect>& figures)
 {
     const Node& box = *m_transBox;
     if (!box.parent() || box.rect().width <= 0)
@@ -1095,6 +1099,10 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         // where it could have stood over her legs.
         for (const Rect& part : heads)
             cost += covered(place, part) * 1e3;
+        // And the rest of a figure's body above a window's words: the refinery's last line lay across Tavi's chest on
+        // a tall screen, whose top third was empty, and the hero page's over his legs beside two slots' buttons.
+        for (const Rect& part : figures)
+            cost += covered(place, part) * FigureWeight;
         cost += covered(place, frame);
         for (const Rect& other : others)
             cost += covered(place, other);
@@ -1152,11 +1160,13 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     }
     if (!rows.Exists([&](const Row& row) { return !coversSubject(row); }))
         rows.AddRange(besideKept);
-    // Just below and just above a figure's head.
+    // Just below and just above a figure's head, and below its feet.
     for (const Rect& head : heads) {
         addBelow(head.yMin() - Gap * scale);
         addAbove(head.yMax() + Gap * scale);
     }
+    for (const Rect& figure : figures)
+        addBelow(figure.yMin() - Gap * scale);
     // Just below and just above a popup, where the band between it and the window's edge holds the box.
     if (frame.width > 0) {
         addBelow(frame.yMin() - Gap * scale);
@@ -1245,7 +1255,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     bool banded = false;
     if (best > 0) {
         List<Rect> solid{control, hand};
-        for (const List<Rect>* parts : {&subject, &titles, &others, &words, &heads})
+        for (const List<Rect>* parts : {&subject, &titles, &others, &words, &heads, &figures})
             solid.AddRange(*parts);
         // A popup's rim and title bar, around its body, whose grounds are free as the window's are: the guide's line
         // at 1280x720 lay over the steps' rows beside the final reward's empty middle, which its frame and panel hid

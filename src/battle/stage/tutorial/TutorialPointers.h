@@ -167,8 +167,9 @@ private:
     List<Rect> Subject(const Node& target) const;
     /// What else of the control's window the box should leave in sight where it can: its buttons and its title.
     List<Rect> OtherParts() const;
-    /// The top half of each figure that the control's window shows: its head, as the heroes are drawn.
-    List<Rect> Heads() const;
+    /// The top half of each figure that the control's window shows, its head as the heroes are drawn, into `heads`;
+    /// the rest of its drawn body into `bodies`.
+    void Figures(List<Rect>& heads, List<Rect>& bodies) const;
     /// The drawn bars across the control's window that hold its other buttons, but those as large as half the window.
     List<Rect> Panels() const;
     /// The gauges of the control's window beside the control.
@@ -184,10 +185,12 @@ private:
     /// Over a popup, `frame` is its frame, `room` its body's room within the frame and `body` its parts; an empty
     /// frame elsewhere. `words` are the window's texts and pictures but the grounds that they stand on, which a box
     /// narrowed into a free band leaves in sight as well; `texts` its texts in sight, which every place weighs above
-    /// the buttons.
+    /// the buttons; `heads` and `figures` the figures' heads and the rest of their bodies, which it weighs above the
+    /// words.
     void PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject, const List<Rect>& titles,
                   const List<Rect>& others, const List<Rect>& words, const List<Rect>& texts, const List<Rect>& beneath,
-                  const Rect& frame, const Rect& room, const List<Rect>& body, const List<Rect>& heads);
+                  const Rect& frame, const Rect& room, const List<Rect>& body, const List<Rect>& heads,
+                  const List<Rect>& figures);
     /// How much of its own a box gives up to hold its line in less room: nothing; its portrait, whose room the line
     /// takes; or its portrait and some of its room above and below the line.
     enum class BoxShape { Whole, Bare, Close };
