@@ -426,13 +426,31 @@ void ScrollView::Coast(float seconds)
     MoveContent(m_movement == ScrollMovement::Clamped ? shift + Overshoot(shift) : shift);
 }
 
+void ScrollView::Settle()
+{
+    MoveContent(Overshoot());
+    if (const float page = PageLength(); page > 0) {
+        const float hidden = HiddenBefore(0);
+        MoveContent({hidden - static_cast<float>(Math::RoundToInt(hidden / page)) * page, 0});
+        MoveContent(Overshoot());
+    }
+    m_velocity = Vector2::zero;
+}
+
 void ScrollView::OnLateUpdate()
 {
     if (!m_content)
         return;
     Layout::Rebuild(*node());
     const float seconds = Time::unscaledDeltaTime();
-    if (seconds > 0 && m_dragging) {
+    // A view of a new size, as after a live resize, lays its content out anew, past whose ends or across two of whose
+    // pages the old position may stand: the content stands at rest at once, where the hub's row of contents on a tall
+    // screen, laid out from a wide screen's second page, sprang back from an empty page for a moment.
+    const Vector2 view = viewport()->size();
+    if (const Vector2 before = std::exchange(m_laidOutView, view);
+        before != view && before != Vector2::zero && !m_dragging)
+        Settle();
+    else if (seconds > 0 && m_dragging) {
         // Averaged over the last tenth of a second, so that one uneven frame does not decide the throw.
         const Vector2 speed = (m_content->anchoredPosition() - m_lastContentPosition) / seconds;
         m_velocity = Vector2::Lerp(m_velocity, speed, seconds * 10);

@@ -118,6 +118,8 @@ private:
     void MoveContent(Vector2 shift);
     void SetPosition(int axis, float value);
     void Coast(float seconds);
+    /// Moves the content at once to where coasting would bring it to rest: within its ends, on a page.
+    void Settle();
     void UpdateScrollbars();
     void UpdateMarks();
     /// Where the content is cut while the marks show: at their inner edges, so that an entry that goes on past an edge
@@ -145,6 +147,8 @@ private:
     Vector2 m_dragStart;
     Vector2 m_contentAtDragStart;
     Vector2 m_lastContentPosition;
+    /// The viewport's size as the content was last laid out in it.
+    Vector2 m_laidOutView;
     /// The share of a notch that the wheel has turned and that has not yet moved a row.
     float m_wheelRemainder = 0;
     /// The toggle last brought in sight, with the sizes of the view and the content at that time.

@@ -818,6 +818,26 @@ TEST_F(UiButtonBar, PagesComeToRestWhole)
         EXPECT_EQ(made.grid->pagesInUse(), pages) << width << "x" << height;
         EXPECT_EQ(CutButtons(made), List<int>{}) << width << "x" << height;
     }
+    // From the last page of a wide screen's row, a live resize to a tall screen, whose rows hold every button, shows
+    // them all in the frames that follow it, where the view stood past the content's end over an empty page and sprang
+    // back; and to a squarer screen, whose row holds as many pages, its last page whole.
+    for (const auto& [width, height, shown] : {std::tuple{720, 1280, 21}, {1024, 768, 5}}) {
+        Screen::Resize(1280, 720);
+        settle();
+        made.view->horizontalPosition(1);
+        settle();
+        Screen::Resize(width, height);
+        world.Step();
+        world.Step();
+        const Rect view = Canvas::ScreenRectOf(*made.view->viewport());
+        int inView = 0;
+        for (const Handle<Node>& cell : made.cells) {
+            const Rect rect = Canvas::ScreenRectOf(*cell);
+            inView += rect.xMin() >= view.xMin() - 0.5f && rect.xMax() <= view.xMax() + 0.5f;
+        }
+        EXPECT_EQ(inView, shown) << width << "x" << height;
+        EXPECT_EQ(CutButtons(made), List<int>{}) << width << "x" << height;
+    }
     DestroyImmediate(made.bar);
     Screen::Resize(1280, 720);
 }
