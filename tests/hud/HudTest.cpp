@@ -749,6 +749,74 @@ TEST_F(HudBattle, CrowdedFightersNumbersStandClearOfEachOthersNumbersAndBars)
     player.ScreenshotShapes("", {{432, 768}, {1280, 720}}, apart);
 }
 
+/// In a tight crowd, as a rift's fight on a narrow phone shows, the hits and heals of neighbours who are hit in turn
+/// stand clear of one another, in the middle of the view and just below the top row, in each shape of window: each
+/// stack stood over its own fighter and they lay over one another in one column. Every number still shows, in the
+/// window and below the top row.
+TEST_F(HudBattle, NumbersOfATightCrowdStandClearOfOneAnother)
+{
+    HoldTheMonstersAlive();
+    const List<Handle<ActorController>> enemies = ActorManager::enemies();
+    /// From the first, in metres across the view and away from the camera, as the rift's crowd stands.
+    const Vector2 crowd[] = {{0, 0}, {0.4f, 0}, {0.2f, 0.5f}, {0.6f, 0.5f}, {-0.2f, 0.5f}};
+    ASSERT_GE(enemies.size(), std::size(crowd));
+    const Vector3 front = enemies[0]->position();
+    const Vector3 start = camera->node()->position();
+    const auto clear = [&](int width, int height) {
+        // Within half a pixel.
+        const Rect window(-0.5f, -0.5f, float(width) + 1, float(height) + 1);
+        const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+        for (const Vector2 spot :
+             {Vector2(float(width) / 2, float(height) / 2), Vector2(options.center().x, options.yMin() - 60)}) {
+            SCOPED_TRACE(Format("the first head at {0}, {1}", spot.x, spot.y));
+            List<Handle<UIActorFloating>> floatings;
+            for (size_t i = 0; i < std::size(crowd); ++i) {
+                enemies[int(i)]->node()->position(front + Vector3::right * crowd[i].x + Vector3::forward * crowd[i].y);
+                floatings.Add(bars->FloatingOf(enemies[int(i)]));
+            }
+            BringHeadTo(enemies[0], spot);
+            // Hit in turn, a frame apart, as a party's blows and heals fall on a crowd: a blow with a bonus, a heal,
+            // a critical hit.
+            for (int round = 0; round < 3; ++round) {
+                for (size_t i = 0; i < std::size(crowd); ++i) {
+                    const auto& enemy = enemies[int(i)];
+                    if (round == 1)
+                        enemy->onHeal.Raise(2861.0f + float(i));
+                    else
+                        enemy->onDamage.Raise(nullptr, round == 0 ? 4019.0f : 63503.0f, round == 0 ? 928.0f : 0,
+                                              round == 2, false, "");
+                    arena.world.Step();
+                }
+            }
+            arena.world.RunSeconds(0.3f);
+            const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
+            int shown = 0;
+            for (size_t i = 0; i < std::size(crowd); ++i) {
+                for (const Rect& number : floatings[int(i)]->TextsDrawnOnScreen()) {
+                    ++shown;
+                    EXPECT_TRUE(window.Contains(number.min()) && window.Contains(number.max()))
+                        << "a number of " << i << " at " << number.x << ", " << number.y << " leaves the window";
+                    for (const Rect& row : ceilings)
+                        EXPECT_FALSE(number.Overlaps(row)) << "a number of " << i << " at " << number.x << ", "
+                                                           << number.y << " lies under the top row";
+                    for (size_t j = i + 1; j < std::size(crowd); ++j) {
+                        for (const Rect& their : floatings[int(j)]->TextsDrawnOnScreen())
+                            EXPECT_FALSE(number.Overlaps(their))
+                                << "a number of " << i << " at " << number.x << ", " << number.y << " lies over one of "
+                                << j << " at " << their.x << ", " << their.y;
+                    }
+                }
+            }
+            EXPECT_GE(shown, int(3 * std::size(crowd))) << "every number shows";
+            player.Screenshot(
+                Format("hud/crowd-numbers-{0}x{1}-{2}", width, height, spot.y > float(height) / 2 ? "top" : "middle"));
+            arena.world.RunSeconds(1.5f);
+        }
+        camera->node()->position(start);
+    };
+    player.ScreenshotShapes("", {{432, 768}, {720, 1280}, {1024, 768}, {1280, 720}, {2560, 1080}}, clear);
+}
+
 /// On a narrow phone the stage panel narrows beside the top row's buttons, and a long name takes a second line at its
 /// size.
 TEST_F(HudBattle, TheStagePanelStandsClearOfTheTopButtonsOnANarrowPhone)

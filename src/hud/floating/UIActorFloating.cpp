@@ -9,6 +9,7 @@
 #include "hud/UIControlHUD.h"
 #include "hud/UIIngameHUD.h"
 #include "hud/floating/UIFloatingCanvas.h"
+#include "hud/floating/UIFloatingSCT.h"
 #include "hud/floating/UISpeechBubble.h"
 #include "modes/pve/AdventureScene.h"
 #include "platform/render/Camera.h"
@@ -677,6 +678,9 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
     if (!m_posTextsHome)
         m_posTextsHome = m_tranSCT->anchoredPosition();
     m_tranSCT->anchoredPosition(*m_posTextsHome);
+    // The stack is measured with each text at its place in it; the canvas lifts them clear of the neighbours' after.
+    for (const auto& text : m_tranSCT->GetComponentsInChildren<UIFloatingSCT>())
+        text->Lift(Vector2::zero);
     TextsSeen seen = m_tranSCT->childCount() > 0 ? TextsOnScreen(*m_tranSCT) : TextsSeen();
     if (seen.boxes.IsEmpty()) {
         m_fTextsShownSince.reset();
@@ -824,6 +828,19 @@ std::optional<Rect> UIActorFloating::ShownBarOnScreen() const
 List<Rect> UIActorFloating::TextsDrawnOnScreen() const
 {
     return isSeen() ? TextsOnScreen(*m_tranSCT).letters : List<Rect>();
+}
+
+List<UIActorFloating::ShownText> UIActorFloating::TextsShown() const
+{
+    List<ShownText> shown;
+    if (!isSeen())
+        return shown;
+    for (const auto& text : m_tranSCT->GetComponentsInChildren<UIFloatingSCT>()) {
+        const List<Rect> letters = TextsOnScreen(*text->node()).letters;
+        if (!letters.IsEmpty())
+            shown.Add({text, UnionOf(letters)});
+    }
+    return shown;
 }
 
 void UIActorFloating::Clear()

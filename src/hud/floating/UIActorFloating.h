@@ -100,6 +100,13 @@ public:
     List<Rect> MarksOnScreen() const;
     /// Where each shown text of the stack draws its letters on the screen.
     List<Rect> TextsDrawnOnScreen() const;
+    /// A shown text of the stack and where it draws its letters on the screen.
+    struct ShownText {
+        Handle<UIFloatingSCT> text;
+        Rect letters;
+    };
+    /// Each shown text of the stack, measured where it stands; nothing while the bar is not seen.
+    List<ShownText> TextsShown() const;
     /// Since when the stack has shown texts without a break; nothing while it shows none.
     std::optional<float> textsShownSince() const { return m_fTextsShownSince; }
 

@@ -7,6 +7,7 @@
 #include "hud/HudContext.h"
 #include "hud/UIIngameHUD.h"
 #include "hud/floating/UIActorFloating.h"
+#include "hud/floating/UIFloatingSCT.h"
 #include "hud/floating/UISpeechBubble.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -21,6 +22,8 @@ namespace {
 
 /// Between two marks of dodges spread apart, in screen pixels.
 constexpr float MissGapPixels = 2;
+/// Between two combat texts spread apart, in screen pixels.
+constexpr float TextGapPixels = 2;
 
 } // namespace
 
@@ -171,6 +174,91 @@ void UIFloatingCanvas::PlaceTexts(List<Handle<UIActorFloating>> shown, Vector2 w
                 others.Add(bar);
         }
         placed.AddRange(floating->KeepTextsInSight(window, ceilings, floors, others));
+    }
+    List<Rect> above = ceilings;
+    above.Add(Rect(-window.x, window.y, 3 * window.x, window.y));
+    List<Rect> under = floors;
+    under.Add(Rect(-window.x, -window.y, 3 * window.x, window.y));
+    SpreadTexts(shown, window, above, under);
+}
+
+// Mended: in a tight crowd every stack was moved whole, and where none had room the numbers of neighbours lay over one
+// another in one column over the front fighters.
+void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, Vector2 window,
+                                   const List<Rect>& ceilings, const List<Rect>& floors) const
+{
+    struct Number {
+        Handle<UIActorFloating> owner;
+        Handle<UIFloatingSCT> text;
+        Rect home;
+        Rect at;
+    };
+    List<Number> numbers;
+    // What the texts keep clear of besides each other: every fighter's bar, marks and words, which the stacks stand
+    // clear of at their places.
+    List<Rect> fixed;
+    for (const auto& [floating, place] : m_lstWordsOnScreen)
+        fixed.Add(place);
+    for (const auto& floating : shown) {
+        for (const auto& [text, letters] : floating->TextsShown())
+            numbers.Add({floating, text, letters, letters});
+        if (const auto bar = floating->ShownBarOnScreen())
+            fixed.Add(*bar);
+        fixed.AddRange(floating->MarksOnScreen());
+    }
+    if (numbers.size() < 2)
+        return;
+    // The text shown first keeps its place, so that none swaps places while its fighters walk.
+    numbers.SortBy([](const Number& number) { return number.text->shownOrder(); });
+    List<Number> placed;
+    enum class Way { Up, Down, Left, Right };
+    const auto clear = [&](const Number& number, Way way) {
+        Rect rect = number.home;
+        const auto pass = [&](const Rect& other) {
+            if (!rect.Overlaps(other))
+                return false;
+            switch (way) {
+            case Way::Up: rect.y = other.yMax() + TextGapPixels; break;
+            case Way::Down: rect.y = other.yMin() - TextGapPixels - rect.height; break;
+            case Way::Left: rect.x = other.xMin() - TextGapPixels - rect.width; break;
+            case Way::Right: rect.x = other.xMax() + TextGapPixels; break;
+            }
+            return true;
+        };
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Number& other : placed) {
+                // Its own stack's texts overlap it at their places only while they make room for it.
+                if (other.owner == number.owner && other.home.Overlaps(number.home))
+                    continue;
+                moved = pass(other.at) || moved;
+            }
+            for (const Rect& place : fixed)
+                moved = pass(place) || moved;
+        }
+        return rect;
+    };
+    const auto fits = [&](const Rect& at) {
+        const auto into = [&](const List<Rect>& rows) {
+            return std::ranges::any_of(rows, [&](const Rect& row) { return at.Overlaps(row); });
+        };
+        return at.xMin() >= 0 && at.xMax() <= window.x && !into(ceilings) && !into(floors);
+    };
+    for (Number& number : numbers) {
+        // It rises where it can, as a stack does; else it takes the nearest way clear that keeps it in sight.
+        number.at = clear(number, Way::Up);
+        if (number.at != number.home && !fits(number.at)) {
+            std::optional<Rect> nearest;
+            for (const Way way : {Way::Down, Way::Left, Way::Right}) {
+                const Rect at = clear(number, way);
+                const float far = Vector2::Distance(at.min(), number.home.min());
+                if (fits(at) && (!nearest || far < Vector2::Distance(nearest->min(), number.home.min())))
+                    nearest = at;
+            }
+            number.at = nearest.value_or(number.home);
+        }
+        number.text->Lift(number.at.min() - number.home.min());
+        placed.Add(number);
     }
 }
 

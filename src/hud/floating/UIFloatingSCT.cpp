@@ -29,7 +29,7 @@ Handle<UIFloatingSCT> UIFloatingSCT::CreateSCT(std::string_view szType)
 void UIFloatingSCT::OnCreate()
 {
     m_posInit = node()->localPosition();
-    m_posStart = m_posTarget = m_posInit;
+    m_posStart = m_posTarget = m_posStacked = m_posInit;
     m_defaultMaterial = m_textSCT->material();
 }
 
@@ -50,8 +50,20 @@ void UIFloatingSCT::SetSCT(std::string_view szText, std::string_view szOption, C
         node()->SetParent(tranParent, false);
     node()->localScale(Vector3::one * fScale);
     m_fStackStartTime.reset();
-    m_posStart = m_posTarget = m_posInit;
+    m_posStart = m_posTarget = m_posStacked = m_posInit;
+    m_posLift = Vector3::zero;
+    m_nShownOrder = ++s_nShown;
     node()->localPosition(m_posInit);
+}
+
+void UIFloatingSCT::Lift(Vector2 pixels)
+{
+    const Vector3 scale = node()->parent() ? node()->parent()->worldScale() : Vector3::one;
+    const Vector3 lift(scale.x > 0 ? pixels.x / scale.x : 0, scale.y > 0 ? pixels.y / scale.y : 0, 0);
+    if (lift == m_posLift)
+        return;
+    m_posLift = lift;
+    node()->localPosition(m_posStacked + m_posLift);
 }
 
 bool UIFloatingSCT::DescribesAtItsStart() const
@@ -61,7 +73,7 @@ bool UIFloatingSCT::DescribesAtItsStart() const
 
 void UIFloatingSCT::StackUp()
 {
-    m_posStart = node()->localPosition();
+    m_posStart = m_posStacked;
     m_posTarget += STACK_OFFSET;
     // On the real clock: a lesson that held the game still mid-move left the numbers lying half over each other.
     m_fStackStartTime = Time::unscaledTime();
@@ -76,7 +88,8 @@ void UIFloatingSCT::OnUpdate()
         m_fStackStartTime.reset();
         t = 1;
     }
-    node()->localPosition(Vector3::Lerp(m_posStart, m_posTarget, Math::Clamp01(t)));
+    m_posStacked = Vector3::Lerp(m_posStart, m_posTarget, Math::Clamp01(t));
+    node()->localPosition(m_posStacked + m_posLift);
 }
 
 void UIFloatingSCT::OnAnimationEnd()

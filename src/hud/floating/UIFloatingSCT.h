@@ -25,6 +25,10 @@ public:
     void StackUp();
     /// Whether it stands where it began and shows a description, which reaches down over a step below it.
     bool DescribesAtItsStart() const;
+    /// Moves it by `pixels` on the screen from its place in its stack, which its stacking keeps.
+    void Lift(Vector2 pixels);
+    /// Counts up with every text shown, so that of two texts the one shown first has the lower count.
+    uint64_t shownOrder() const { return m_nShownOrder; }
 
     void OnAnimationEnd();
     void OnDamageTutorial();
@@ -36,6 +40,12 @@ private:
     Handle<Label> m_textSCT, m_textDesc, m_textSCTOption;
     Ref<Material> m_defaultMaterial;
     Vector3 m_posInit, m_posStart, m_posTarget;
+    /// Where its stacking puts it, below its lift.
+    Vector3 m_posStacked;
+    /// How far it stands from its place in the stack, in its parent's units.
+    Vector3 m_posLift;
+    uint64_t m_nShownOrder = 0;
+    static inline uint64_t s_nShown = 0;
     std::optional<float> m_fStackStartTime;
     Handle<UIActorFloating> ownerFloating;
 };
