@@ -679,9 +679,17 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
         m_posTextsHome = m_tranSCT->anchoredPosition();
     m_tranSCT->anchoredPosition(*m_posTextsHome);
     // The stack is measured with each text at its place in it; the canvas lifts them clear of the neighbours' after.
-    for (const auto& text : m_tranSCT->GetComponentsInChildren<UIFloatingSCT>())
+    m_lstTextsShown.Clear();
+    TextsSeen seen;
+    for (const auto& text : m_tranSCT->GetComponentsInChildren<UIFloatingSCT>()) {
         text->Lift(Vector2::zero);
-    TextsSeen seen = m_tranSCT->childCount() > 0 ? TextsOnScreen(*m_tranSCT) : TextsSeen();
+        const TextsSeen own = TextsOnScreen(*text->node());
+        if (own.letters.IsEmpty())
+            continue;
+        seen.boxes.AddRange(own.boxes);
+        seen.letters.AddRange(own.letters);
+        m_lstTextsShown.Add({text, UnionOf(own.letters)});
+    }
     if (seen.boxes.IsEmpty()) {
         m_fTextsShownSince.reset();
         return {};
@@ -737,11 +745,17 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
             down = Clearing(area, drawn, names, {}, false);
         shift.y += down;
     }
-    if (!isSeen())
+    if (!isSeen()) {
+        m_lstTextsShown.Clear();
         return {};
+    }
     for (Rect& letters : seen.letters) {
         letters.x += shift.x;
         letters.y += shift.y;
+    }
+    for (ShownText& text : m_lstTextsShown) {
+        text.letters.x += shift.x;
+        text.letters.y += shift.y;
     }
     if (shift == Vector2::zero)
         return seen.letters;
@@ -828,19 +842,6 @@ std::optional<Rect> UIActorFloating::ShownBarOnScreen() const
 List<Rect> UIActorFloating::TextsDrawnOnScreen() const
 {
     return isSeen() ? TextsOnScreen(*m_tranSCT).letters : List<Rect>();
-}
-
-List<UIActorFloating::ShownText> UIActorFloating::TextsShown() const
-{
-    List<ShownText> shown;
-    if (!isSeen())
-        return shown;
-    for (const auto& text : m_tranSCT->GetComponentsInChildren<UIFloatingSCT>()) {
-        const List<Rect> letters = TextsOnScreen(*text->node()).letters;
-        if (!letters.IsEmpty())
-            shown.Add({text, UnionOf(letters)});
-    }
-    return shown;
 }
 
 void UIActorFloating::Clear()

@@ -105,8 +105,8 @@ public:
         Handle<UIFloatingSCT> text;
         Rect letters;
     };
-    /// Each shown text of the stack, measured where it stands; nothing while the bar is not seen.
-    List<ShownText> TextsShown() const;
+    /// Each shown text of the stack, where the last `KeepTextsInSight` placed it; nothing while the bar is not seen.
+    const List<ShownText>& textsShown() const { return m_lstTextsShown; }
     /// Since when the stack has shown texts without a break; nothing while it shows none.
     std::optional<float> textsShownSince() const { return m_fTextsShownSince; }
 
@@ -179,6 +179,7 @@ private:
     /// Where the template places the stack of combat texts.
     std::optional<Vector2> m_posTextsHome;
     std::optional<float> m_fTextsShownSince;
+    List<ShownText> m_lstTextsShown;
     Handle<Node> m_objDodge;
     Handle<Image> m_imgDodge;
     float m_fDodgeEndTime = 0;

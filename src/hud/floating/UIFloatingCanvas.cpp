@@ -179,13 +179,18 @@ void UIFloatingCanvas::PlaceTexts(List<Handle<UIActorFloating>> shown, Vector2 w
     above.Add(Rect(-window.x, window.y, 3 * window.x, window.y));
     List<Rect> under = floors;
     under.Add(Rect(-window.x, -window.y, 3 * window.x, window.y));
-    SpreadTexts(shown, window, above, under);
+    List<Rect> fixed = marks;
+    for (const auto& [owner, bar] : bars)
+        fixed.Add(bar);
+    for (const auto& [floating, place] : m_lstWordsOnScreen)
+        fixed.Add(place);
+    SpreadTexts(shown, window, fixed, above, under);
 }
 
 // Mended: in a tight crowd every stack was moved whole, and where none had room the numbers of neighbours lay over one
 // another in one column over the front fighters.
-void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, Vector2 window,
-                                   const List<Rect>& ceilings, const List<Rect>& floors) const
+void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, Vector2 window, const List<Rect>& fixed,
+                                   const List<Rect>& ceilings, const List<Rect>& floors)
 {
     struct Number {
         Handle<UIActorFloating> owner;
@@ -194,17 +199,9 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
         Rect at;
     };
     List<Number> numbers;
-    // What the texts keep clear of besides each other: every fighter's bar, marks and words, which the stacks stand
-    // clear of at their places.
-    List<Rect> fixed;
-    for (const auto& [floating, place] : m_lstWordsOnScreen)
-        fixed.Add(place);
     for (const auto& floating : shown) {
-        for (const auto& [text, letters] : floating->TextsShown())
+        for (const auto& [text, letters] : floating->textsShown())
             numbers.Add({floating, text, letters, letters});
-        if (const auto bar = floating->ShownBarOnScreen())
-            fixed.Add(*bar);
-        fixed.AddRange(floating->MarksOnScreen());
     }
     if (numbers.size() < 2)
         return;

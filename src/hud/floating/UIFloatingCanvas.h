@@ -55,12 +55,12 @@ private:
     /// Keeps each stack of combat texts in sight and clear of the words, bars and texts of the others, then spreads
     /// the texts that still meet.
     void PlaceTexts(List<Handle<UIActorFloating>> shown, Vector2 window, const List<Rect>& ceilings);
-    /// Lifts each shown combat text above the earlier shown texts of the others, and the bars, marks and words, that
-    /// it would cover, or where that takes it into `ceilings`, the nearest of below them and beside them
+    /// Lifts each shown combat text above the earlier shown texts of the others, and the `fixed` bars, marks and words,
+    /// that it would cover, or where that takes it into `ceilings`, the nearest of below them and beside them
     /// that keeps it out of `ceilings` and `floors` and within the `window`'s sides; its own stack's texts it clears
     /// only where it would not cover them at its place.
-    void SpreadTexts(const List<Handle<UIActorFloating>>& shown, Vector2 window, const List<Rect>& ceilings,
-                     const List<Rect>& floors) const;
+    static void SpreadTexts(const List<Handle<UIActorFloating>>& shown, Vector2 window, const List<Rect>& fixed,
+                            const List<Rect>& ceilings, const List<Rect>& floors);
 
     static inline Handle<UIFloatingCanvas> s_currentFloatinCanvas;
 
