@@ -41,6 +41,7 @@
 #include "support/HudParty.h"
 #include "support/ScreenFaults.h"
 #include "tables/records/skills/SkillData.h"
+#include "ui/UIGridRoot.h"
 
 #include <algorithm>
 #include <set>
@@ -162,6 +163,43 @@ TEST_F(HudBattle, ShowsBothSidesTheirHealthSkillsAndDamage)
     ASSERT_TRUE(heroBar && enemyBar);
     EXPECT_TRUE(meter->isVisible());
     EXPECT_GT(DmgMeterActor::AccumAllPlayerDeal(), 0);
+}
+
+/// Each line of the damage meter keeps its name clear of its bar in every shape and language, where on a narrow phone
+/// in Indonesian "Damage diberikan" ran into its bar.
+TEST_F(HudBattle, TheDamageMetersNamesStandClearOfTheirBars)
+{
+    constexpr float GapUnits = 4, SmallestText = 12;
+    arena.world.RunSeconds(2);
+    player.Tap(ByMethod("UIBtnDmgMeter.OnClick"));
+    player.Step(2);
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+        SCOPED_TRACE(ToText(language));
+        StringData::currentLanguage(language);
+        meter->node()->GetComponentInChildren<UIGridRoot>()->ClearItems();
+        meter->InitPlayerDeck(deck, true);
+        player.Step(2);
+        const auto clear = [&](int, int) {
+            const float perUnit = float(Screen::height()) / Canvas::RootOf(*meter->node())->node()->sizeDelta().y;
+            int lines = 0;
+            for (const auto& line : meter->node()->GetComponentsInChildren<UIPanelDmgMeterItem>()) {
+                const auto labels = line->node()->GetComponentsInChildren<Label>();
+                const auto bar = line->node()->GetComponentInChildren<Slider>();
+                if (labels.IsEmpty() || !bar || !bar->node()->activeInHierarchy())
+                    continue;
+                const Handle<Label>& name = labels[0];
+                const Rect ink = orvex::OnScreen(*name->node(), name->InkArea());
+                EXPECT_LE(ink.xMax() + GapUnits * perUnit, Canvas::ScreenRectOf(*bar->node()).xMin())
+                    << name->plainText();
+                EXPECT_GE(DrawnFontSize(*name), SmallestText) << name->plainText();
+                ++lines;
+            }
+            EXPECT_GE(lines, 5);
+        };
+        player.ScreenshotShapes(Concat("hud/meter-", ToText(language)),
+                                {{1280, 720}, {432, 768, "narrow"}, {720, 1280, "tall"}, {2560, 1080, "wide"}}, clear);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
 TEST_F(HudBattle, TheHudAndTheBarsDrawEachKindOfPictureInFewBatches)
