@@ -184,12 +184,24 @@ TEST_F(Journey, AFirstStartAsksForTheTerms)
     player.Wait(1);
     player.Screenshot("startup/terms");
     EXPECT_FALSE(player.Sees(ByText("Accept all")));
-    // The title behind the terms fits each shape: its wordmark and loading bar narrow to a narrow phone's window.
+    // The title behind the terms fits each shape: its wordmark and loading bar narrow to a narrow phone's window, and
+    // its five heroes stand whole inside it and clear of the version in its corner, where the outer two reached past a
+    // tall window's edges and out of a narrow phone's.
     const auto fits = [](int, int) {
         const Rect screen({}, Screen::size());
         for (const auto& part : {"Wordmark", "Progress"}) {
             const Rect area = Canvas::ScreenRectOf(*ByName(part).Shown().First());
             EXPECT_TRUE(screen.Contains(area.min()) && screen.Contains(area.max())) << part << " runs off the window";
+        }
+        const auto version = ByName("Version").Shown().First()->GetComponent<Label>();
+        const Rect words = OnScreen(*version->node(), version->InkArea());
+        const auto heroes = ByName("Heroes").Shown().First()->GetComponentsInChildren<Image>();
+        EXPECT_EQ(heroes.Count(), 5);
+        for (const auto& hero : heroes) {
+            const Rect drawn = OnScreen(*hero->node(), hero->DrawnArea());
+            EXPECT_TRUE(screen.Contains(drawn.min()) && screen.Contains(drawn.max()))
+                << hero->node()->name() << " runs off the window";
+            EXPECT_FALSE(drawn.Overlaps(words)) << hero->node()->name() << " lies under the version";
         }
         for (const LayoutFault& fault : FindLayoutFaults())
             ADD_FAILURE() << fault.path << " " << fault.what;
