@@ -6,6 +6,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/runtime/Random.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "protocol/common/MakeReward.h"
 #include "state/UserManager.h"
@@ -249,10 +250,23 @@ TEST_F(PowerBoard, WithoutTokensItOffersTheShopAndAShuffleTurnsEveryCellFaceDown
     EXPECT_TRUE(player.Sees(ByField("UIPanelPowerBoard", "m_objDisableRefresh"))) << "nothing to shuffle";
 }
 
+/// On a wide screen the board and its controls stand together in the middle, where the board stood in the middle of the
+/// left part and its controls at the far right.
 TEST_F(PowerBoard, TheBoardFitsOtherShapes)
 {
+    constexpr float MostGapUnits = 100;
     board = OpenBoard({2, 11});
-    player.ScreenshotShapes("powerboard/board", {{1024, 768, "4x3"}, {720, 1280, "tall"}});
+    const auto together = [](int width, int height) {
+        if (height > width)
+            return;
+        const Rect cells = Canvas::ScreenRectOf(*ByName("Board").Shown().First());
+        const Rect open = Canvas::ScreenRectOf(*ByMethod("UIPanelPowerBoard.OnClickOpen").Shown().First());
+        const float perUnit = float(height) / Canvas::RootOf(*ByName("Board").Shown().First())->node()->sizeDelta().y;
+        EXPECT_LE(open.xMin() - cells.xMax(), MostGapUnits * perUnit) << "the controls stand far from the board";
+        EXPECT_NEAR((cells.xMin() + open.xMax()) / 2, width / 2.0f, 0.05f * float(width)) << "off the middle";
+    };
+    player.ScreenshotShapes("powerboard/board",
+                            {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}, {1280, 720}}, together);
 }
 
 TEST(PowerBoardOdds, EachLanguageHasItsGuide)
