@@ -1,6 +1,8 @@
 #include "features/pvp/DimWarDeck.h"
 #include "net/StandaloneServer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Mask.h"
 #include "screens/team/UIKestrelDeckPosition.h"
 #include "state/UserManager.h"
 #include "support/WindowTest.h"
@@ -114,26 +116,46 @@ protected:
         world.Step();
     }
 
-    /// Where each shown card stands, and that none lies on another or past the view's edges.
+    /// Where each shown card stands, that none lies on another, and that what each draws, its badges with it, keeps
+    /// clear of the view's rim.
     void ExpectCardsApartWithinTheView(const std::string& deck)
     {
         SCOPED_TRACE(deck);
         world.Step();
-        const Rect within = Canvas::ScreenRectOf(*view->node());
+        const Rect outer = Canvas::ScreenRectOf(*view->node());
+        // The well's rim and the reach of its rounded corners into a card's corner.
+        const float rim = 4 * outer.width / view->node()->size().x;
+        const Rect within = Rect::MinMax(outer.min() + Vector2(rim, rim), outer.max() - Vector2(rim, rim));
         List<Rect> cards;
         for (int place = 0; place < 5; ++place) {
             const Handle<Node> card = view->node()->FindDescendant("Place" + std::to_string(place));
-            if (card->activeSelf())
-                cards.Add(Canvas::ScreenRectOf(*card));
+            if (!card->activeSelf())
+                continue;
+            cards.Add(Canvas::ScreenRectOf(*card));
+            for (const Rect& part : DrawnPartsOf(*card))
+                EXPECT_EQ(part.Intersection(within), part) << "card " << place << " draws over the rim";
         }
         ASSERT_EQ(cards.Count(), 5);
-        for (int i = 0; i < cards.Count(); ++i) {
-            EXPECT_EQ(cards[i].Intersection(within), cards[i]) << "card " << i << " runs past the view";
+        for (int i = 0; i < cards.Count(); ++i)
             for (int j = i + 1; j < cards.Count(); ++j) {
                 const Rect both = cards[i].Intersection(cards[j]);
                 EXPECT_FALSE(both.width > 0.5f && both.height > 0.5f) << "cards " << i << " and " << j << " overlap";
             }
+    }
+
+    /// The boxes on the screen of what a card's shown parts draw; a mask's parts draw no farther than the mask.
+    static List<Rect> DrawnPartsOf(const Node& node)
+    {
+        List<Rect> parts;
+        for (const auto& part : node.children()) {
+            if (!part->activeInHierarchy() || !part->hasRect())
+                continue;
+            if (part->GetComponent<Graphic>())
+                parts.Add(Canvas::ScreenRectOf(*part));
+            if (!part->GetComponent<Mask>())
+                parts.AddRange(DrawnPartsOf(*part));
         }
+        return parts;
     }
 };
 
@@ -156,6 +178,13 @@ TEST_F(SideColumnPlaces, TheFiveHeroesStandApartWithinTheViewAsTheirFormationGoe
     for (int place = 0; place < 5; ++place)
         defence->SetPosition(place, stored[place]);
     ExpectCardsApartWithinTheView("stored places");
+
+    // As the side column draws the view beside the list on an ultrawide screen and under it on a narrow phone.
+    for (const Vector2 size : {Vector2(188, 200), Vector2(150, 140), Vector2(300, 140)}) {
+        view->node()->size(size);
+        ExpectCardsApartWithinTheView("stored places in a view of " + std::to_string(int(size.x)) + "x" +
+                                      std::to_string(int(size.y)));
+    }
 }
 
 } // namespace

@@ -2,13 +2,16 @@
 
 #include "battle/stage/maps/MapArena.h"
 #include "features/pvp/DimWarDeck.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Mask.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
 namespace orvex {
 
 REFLECT(UIKestrelDeckPosition, Component)
 {
-    FIELDS(m_isDefenceDeck, m_bHorizontal, m_rectTransform, m_arrDeckIcon);
+    FIELDS(m_isDefenceDeck, m_bHorizontal, m_fInset, m_rectTransform, m_arrDeckIcon);
 }
 
 namespace {
@@ -76,8 +79,14 @@ void UIKestrelDeckPosition::InitDeckPosition()
         const Vector2 offset = m_bHorizontal ? Vector2(depth, side) : Vector2(side, -depth);
         placed.Add({icon->node(), centre + offset});
     }
-    if (!m_bHorizontal)
-        SpreadOverTheView(placed, Vector2(centre.x, 0), view - card);
+    if (!m_bHorizontal && !placed.IsEmpty()) {
+        // Spread over the view's free room less what a card draws past its box and the rim, where the cards' boxes
+        // reached the view's edges and their badges and corners stood over the rim at its left and foot.
+        const auto [low, high] = ReachPastTheBox(*placed.First().first);
+        const Vector2 inset(m_fInset, m_fInset);
+        const Vector2 room = Vector2::Max(view - card - low - high - inset * 2, Vector2::zero);
+        SpreadOverTheView(placed, Vector2(centre.x, 0) + (low - high) / 2, room);
+    }
     for (const auto& [icon, at] : placed)
         icon->anchoredPosition(at);
 }
@@ -100,6 +109,39 @@ void UIKestrelDeckPosition::SpreadOverTheView(List<std::pair<Handle<Node>, Vecto
     const Vector2 group = (least + most) / 2;
     for (auto& [icon, at] : placed)
         at = middle + Vector2((at.x - group.x) * scale.x, (at.y - group.y) * scale.y);
+}
+
+namespace {
+
+/// Widens `drawn`, in the card's own space, over what the shown parts below `node` draw; a mask's parts draw no
+/// farther than the mask.
+void WidenOverTheParts(const Node& card, const Node& node, Rect& drawn)
+{
+    for (int i = 0; i < node.childCount(); ++i) {
+        const Node& part = node.childAt(i);
+        if (!part.activeInHierarchy() || !part.hasRect())
+            continue;
+        if (part.GetComponent<Graphic>()) {
+            const Rect rect = part.rect();
+            for (const Vector2 corner : {rect.min(), rect.max()}) {
+                const auto at = Canvas::ScreenToLocal(card, Canvas::LocalToScreen(part, corner));
+                if (at)
+                    drawn = Rect::MinMax(Vector2::Min(drawn.min(), *at), Vector2::Max(drawn.max(), *at));
+            }
+        }
+        if (!part.GetComponent<Mask>())
+            WidenOverTheParts(card, part, drawn);
+    }
+}
+
+} // namespace
+
+std::pair<Vector2, Vector2> UIKestrelDeckPosition::ReachPastTheBox(const Node& card)
+{
+    const Rect box = card.rect();
+    Rect drawn = box;
+    WidenOverTheParts(card, card, drawn);
+    return {box.min() - drawn.min(), drawn.max() - box.max()};
 }
 
 bool UIKestrelDeckPosition::SetKestrelIcon(const Handle<UIKestrelIcon>& compIcon, const Ref<Character>& charDeck)

@@ -38,11 +38,15 @@ private:
     /// Stretches or narrows the cards' places about their group's middle, each axis to fill `room`, and puts that
     /// middle at `middle`.
     static void SpreadOverTheView(List<std::pair<Handle<Node>, Vector2>>& placed, Vector2 middle, Vector2 room);
+    /// How far what a shown card draws reaches past its own box, in its own units: left and foot, right and top.
+    static std::pair<Vector2, Vector2> ReachPastTheBox(const Node& card);
     /// A view drawn before the layout had settled its size draws again once it has.
     void OnRectChanged() override { InitDeckPosition(); }
 
     bool m_isDefenceDeck = false;
     bool m_bHorizontal = false;
+    /// How far in from the view's edges the cards keep, clear of its rim and rounded corners.
+    float m_fInset = 0;
     Handle<Node> m_rectTransform;
     List<Handle<UIKestrelIcon>> m_arrDeckIcon;
     Ref<DimWarDeck> m_currentDeck;
