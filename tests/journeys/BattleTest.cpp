@@ -1329,13 +1329,14 @@ std::string ThePartyHiddenByTheScenery()
 /// How the look at the winners fills the room beside the result at a shape of window: the least share of the room's
 /// width or height, whichever it fills the more, that the party's box takes, the most that its centre stands from the
 /// room's, as a share of the room's size along each axis, and the least share of the window's height that the box
-/// takes, which the room that the result leaves sets.
+/// takes, which the room that the result leaves sets; and the widest view, in degrees, that the rail's camera opens.
 struct RoomFill {
     int width;
     int height;
     float share;
     float offset;
     float tall;
+    float view;
 };
 
 /// The look at the winners shows the leader whole, from its feet to its bar, in the room that the result leaves free,
@@ -1346,15 +1347,16 @@ struct RoomFill {
 /// as the room beside the result lets it, about that room's middle, seen with none of the scenery between: at 1280x720
 /// it stood in the corner beside the cards under the result, with the room above empty, at 1024x768 small in the strip
 /// that the result left above it, and the follow camera drew back behind the hills at the road's end, whose clip cut
-/// away the ground under the party.
+/// away the ground under the party. The rail's camera stands back, and no wider than its own view: it opened its view
+/// so wide that it stretched the scenery and the heroes near the window's edges.
 TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
 {
     const RoomFill fills[] = {
-        {1280, 720, 0.9f, 0.03f, 0.15f}, {1024, 768, 0.9f, 0.03f, 0.25f},  {720, 1280, 0.95f, 0.03f, 0.25f},
-        {432, 768, 0.88f, 0.03f, 0.14f}, {2560, 1080, 0.95f, 0.03f, 0.3f},
+        {1280, 720, 0.9f, 0.03f, 0.15f, 40}, {1024, 768, 0.9f, 0.03f, 0.25f, 40},  {720, 1280, 0.95f, 0.03f, 0.25f, 40},
+        {432, 768, 0.88f, 0.03f, 0.14f, 40}, {2560, 1080, 0.95f, 0.03f, 0.3f, 40},
     };
     EnterLobby();
-    bool isRideOver = false;
+    bool isRideOver = false, onTheRail = true;
     const auto partyFillsItsRoom = [&](int width, int height, const Rect& result) {
         const auto camera = HudContext::BattleCamera();
         std::optional<Rect> party;
@@ -1382,6 +1384,9 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
         EXPECT_LE(Math::Max(std::abs(off.x) / room.width, std::abs(off.y) / room.height), fill->offset)
             << where << ", stands away from its middle";
         EXPECT_GE(party->height / float(height), fill->tall) << where << ", is small for the window";
+        if (onTheRail)
+            EXPECT_LE(camera->fieldOfView(), fill->view)
+                << "at " << width << "x" << height << " the rail's view is stretched";
     };
     const auto leaderBesideTheResult = [&](int width, int height) {
         const auto leader = ActorManager::partyLeader();
@@ -1423,7 +1428,8 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
                 EXPECT_FALSE(other->Overlaps(Canvas::ScreenRectOf(*shown))) << whose << ", lies under the result";
         }
     };
-    for (const bool onTheRail : {true, false}) {
+    for (const bool rail : {true, false}) {
+        onTheRail = rail;
         SCOPED_TRACE(onTheRail ? "on the rail" : "on the follow camera");
         StartMissionWatched(onTheRail);
         player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);

@@ -56,8 +56,17 @@ constexpr float VictorZoomDistance = 0.9f;
 constexpr float VictorZoomSeconds = 0.1f;
 constexpr float VictorHeight = 0.3f;
 constexpr float VictorVerticalAngle = -10;
-/// The widest that a rail's camera opens its view to show the party whole beside the result, in degrees.
+/// The widest that a camera opens its view to show the party whole beside the result, in degrees, where it may draw
+/// back no farther.
 constexpr float VictorWidestView = 120;
+/// The farthest that a rail's camera stands back beyond its ride's end, in metres, and the steps in which it tries how
+/// far the scenery lets it; where the scenery behind hides the party, it rises over it by as much as a share of how far
+/// it stands back.
+constexpr float VictorMostRailDrawBack = 24;
+constexpr float VictorRailDrawBackStep = 1;
+constexpr float VictorMostRailRise = 0.5f;
+/// How far, squared, the ride and the party may move before the rail's steps back are tried again, in square metres.
+constexpr float VictorRisesStillness = 0.0001f;
 /// Before the leader, in metres, what stands nearer the camera is not drawn in the look at the winners.
 constexpr float VictorClearance = 0.5f;
 /// The distances that the follow camera tries, from its usual one towards the look's own, for one from which the
@@ -105,6 +114,29 @@ float ClearDistance(FollowCamera& follow, const List<const ActorController*>& pa
     }
     follow.cameraDistance(standing);
     return clear;
+}
+
+/// How high `rail` stands its rider at each step back beyond the ride's point, from none, as far back as the scenery,
+/// with the rider raised over it as little as it needs, hides none of `party` from anywhere on the way. The rider is
+/// left where it stood.
+List<float> ClearDrawBack(CameraRail& rail, const List<const ActorController*>& party)
+{
+    const float standing = rail.drawBack(), standingRise = rail.rise();
+    List<float> rises;
+    float rise = 0;
+    for (float back = 0; back <= VictorMostRailDrawBack; back += VictorRailDrawBackStep) {
+        const auto isClear = [&] {
+            rail.drawBack(back, rise);
+            return !IsThePartyHidden(rail.rider()->position(), party);
+        };
+        while (!isClear() && rise + VictorRailDrawBackStep <= back * VictorMostRailRise)
+            rise += VictorRailDrawBackStep;
+        if (!isClear())
+            break;
+        rises.Add(rise);
+    }
+    rail.drawBack(standing, standingRise);
+    return rises;
 }
 
 } // namespace
@@ -538,8 +570,33 @@ void UIAdventurePanel::FrameTheVictor()
         const float farthest = others.IsEmpty() ? follow->originalDistance() : ClearDistance(*follow, party, nearest);
         if (!follow->KeepTheFigureBeside(*leader, others, result, nearest, farthest, over) && !others.IsEmpty())
             FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest, over);
+    } else if (m_railVictor) {
+        // Mended: the rail's camera opened its view to 120 degrees to hold the party beside the result, which stretched
+        // the scenery and the heroes near the window's edges; it stands back along its look as far as the party needs
+        // and the scenery, risen over what stands behind, lets it see them all, and only beyond that widens its view.
+        // What the scenery lets the rail see from changes only as the ride or the party moves.
+        Vector3 moved = m_railVictor->PositionAt(m_railVictor->fraction());
+        for (int each = 0; each < party.Count(); ++each)
+            moved += party[each]->position() * float(each + 2);
+        if (others.IsEmpty()) {
+            m_lstVictorRises.Clear();
+        } else if (m_lstVictorRises.IsEmpty() || (moved - m_vVictorRisesFor).sqrMagnitude() > VictorRisesStillness) {
+            m_lstVictorRises = ClearDrawBack(*m_railVictor, party);
+            m_vVictorRisesFor = moved;
+        }
+        const List<float>& rises = m_lstVictorRises;
+        const auto standBack = [&](float metres) {
+            const float step = metres / VictorRailDrawBackStep;
+            const int below = Math::Clamp(Math::FloorToInt(step), 0, Math::Max(rises.Count() - 1, 0));
+            const float rise =
+                rises.IsEmpty() ? 0 : Math::Lerp(rises[below], rises.Get(below + 1, rises[below]), step - float(below));
+            m_railVictor->drawBack(metres, rise);
+        };
+        const float farthest = float(Math::Max(rises.Count() - 1, 0)) * VictorRailDrawBackStep;
+        if (!FollowCamera::FrameTheFigure(*camera, *leader, others, result, standBack, 0, farthest, over) &&
+            !others.IsEmpty())
+            FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest, over);
     } else {
-        // A rail keeps its ride, and its camera widens its view instead.
         FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest, over);
     }
     ClipWhatStandsBeforeTheVictor(party);
@@ -548,9 +605,14 @@ void UIAdventurePanel::FrameTheVictor()
 void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
 {
     m_camVictor = camera;
+    m_railVictor = nullptr;
+    m_lstVictorRises.Clear();
     if (camera) {
         m_fVictorFieldOfView = camera->fieldOfView();
         m_fVictorNearClip = camera->nearClip();
+        const auto scene = AdventureScene::currentAdventureScene();
+        if (const auto rail = scene ? scene->currentCameraPath() : nullptr; rail && rail->rider() == camera->node())
+            m_railVictor = rail;
     }
 }
 
@@ -584,6 +646,9 @@ void UIAdventurePanel::StopFramingTheVictor()
         m_camVictor->fieldOfView(m_fVictorFieldOfView);
         m_camVictor->nearClip(m_fVictorNearClip);
     }
+    if (m_railVictor)
+        m_railVictor->drawBack(0);
+    m_railVictor = nullptr;
     m_camVictor = nullptr;
     m_bVictorBesideResult = false;
 }

@@ -8,6 +8,7 @@ namespace orvex {
 class ActorController;
 struct FrameStep;
 class Camera;
+class CameraRail;
 class Image;
 class P_DIM_RIFT_END_ACK;
 class P_DIM_WAR_END_ACK;
@@ -120,6 +121,12 @@ private:
     Color m_destColor = Clear;
     /// The camera whose picture the look at the winners shifts, while it does; and whether the result has shown since.
     Handle<orvex::Camera> m_camVictor;
+    /// The rail that carries that camera, which the look stands back along.
+    Handle<CameraRail> m_railVictor;
+    /// How high that rail stands its camera at each step back, and where the ride and the party stood when it was
+    /// found.
+    List<float> m_lstVictorRises;
+    Vector3 m_vVictorRisesFor;
     float m_fVictorFieldOfView = 0;
     float m_fVictorNearClip = 0;
     bool m_bVictorBesideResult = false;

@@ -31,6 +31,13 @@ void CameraRail::fraction(float value)
     PlaceRider();
 }
 
+void CameraRail::drawBack(float metres, float rise)
+{
+    m_drawBack = metres;
+    m_rise = rise;
+    PlaceRider();
+}
+
 Vector3 CameraRail::PositionAt(float fraction) const
 {
     const int last = m_points.Count() - 1;
@@ -82,13 +89,13 @@ void CameraRail::PlaceRider()
 {
     if (!m_rider)
         return;
-    m_rider->position(PositionAt(m_fraction));
-    if (m_lookPoint)
-        m_rider->LookAt(*m_lookPoint);
-    else if (m_lookTarget)
-        m_rider->LookAt(m_lookTarget->position());
-    else
-        m_rider->LookAt(m_rider->position() + DirectionAt(m_fraction));
+    const Vector3 point = PositionAt(m_fraction);
+    const std::optional<Vector3> look = m_lookPoint    ? m_lookPoint
+                                        : m_lookTarget ? std::optional<Vector3>(m_lookTarget->position())
+                                                       : std::nullopt;
+    const Vector3 ahead = look ? (*look - point).normalized() : DirectionAt(m_fraction);
+    m_rider->position(point - ahead * m_drawBack + Vector3::up * m_rise);
+    m_rider->LookAt(look.value_or(point + ahead));
 }
 
 void CameraRail::OnLateUpdate()

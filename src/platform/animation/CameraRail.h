@@ -24,6 +24,10 @@ public:
     void lookTarget(Handle<Node> value) { m_lookTarget = value; }
     std::optional<Vector3> lookPoint() const { return m_lookPoint; }
     void lookPoint(std::optional<Vector3> value) { m_lookPoint = value; }
+    /// Metres that the rider stands back beyond the path's point, away from what it looks at, and above it.
+    float drawBack() const { return m_drawBack; }
+    float rise() const { return m_rise; }
+    void drawBack(float metres, float rise = 0);
 
     /// Seconds of game time from end to end; negative to run backwards. At 0 only `fraction` moves the rider.
     float duration() const { return m_duration; }
@@ -56,6 +60,8 @@ private:
     float m_fraction = 0;
     bool m_isPlaying = true;
     std::optional<Vector3> m_lookPoint;
+    float m_drawBack = 0;
+    float m_rise = 0;
 };
 
 } // namespace orvex

@@ -278,6 +278,15 @@ TEST_F(Animation, ARailCarriesItsRiderThroughItsPoints)
     world.RunSeconds(1.2f);
     EXPECT_EQ(rail->rider()->position(), Vector3(110, 5, 10));
     EXPECT_LT(Vector3::Angle(rail->rider()->forward(), -rail->rider()->position()), 0.1f);
+
+    // Stood back, and raised, it still looks at its target, and stays so as it plays on.
+    rail->lookTarget()->position({110, 5, 0});
+    rail->drawBack(4, 3);
+    world.RunSeconds(0.1f);
+    EXPECT_EQ(rail->rider()->position(), Vector3(110, 8, 14));
+    EXPECT_LT(Vector3::Angle(rail->rider()->forward(), Vector3(0, -3, -14)), 0.1f);
+    rail->drawBack(0);
+    EXPECT_EQ(rail->rider()->position(), Vector3(110, 5, 10));
 }
 
 } // namespace
