@@ -733,6 +733,29 @@ TEST_F(Journey, TheHubsRowMarksNoTileWhollyInSight)
                             clearOfTheMarks);
 }
 
+/// A drag across a third of the hub's row that stops before the button lifts, as a mouse's does, turns its page, and
+/// one back turns it back, where the row sprang back to the page that it had left.
+TEST_F(Journey, TheHubsRowTurnsAPageForADragThatStopsBeforeItEnds)
+{
+    EnterLobby(EAccount::VETERAN);
+    AnswerGreetings();
+    const Handle<ScrollView> view = ByName("Hub/Contents").Shown()[0]->GetComponentInChildren<ScrollView>();
+    ASSERT_TRUE(view->endMark()->activeInHierarchy());
+    const Rect shown = Canvas::ScreenRectOf(*view->viewport());
+    const Vector2 from(shown.center().x + shown.width / 6, shown.center().y);
+    const Vector2 to = from - Vector2(shown.width / 3, 0);
+    const auto holdStill = [&] { player.Wait(1); };
+    player.DragBetween(from, to, 0.3f, holdStill);
+    player.Wait(1);
+    const float turned = view->horizontalPosition();
+    EXPECT_GT(turned, 0.01f);
+    EXPECT_TRUE(view->startMark()->activeInHierarchy());
+
+    player.DragBetween(to, from, 0.3f, holdStill);
+    player.Wait(1);
+    EXPECT_LT(view->horizontalPosition(), 0.01f);
+}
+
 /// The top bar hidden on a narrow window, as a visit hides it, gives back the room of its second line to the screens
 /// below it, and takes it again once it shows.
 TEST_F(Journey, TheHubsTopBarGivesBackItsSecondLineWhileHidden)

@@ -19,6 +19,8 @@ constexpr float SpeedKeptPerSecond = 0.135f;
 constexpr float RestingSpeed = 4;
 /// The speed, in units a second, below which a throw of content in pages settles on a page.
 constexpr float PageSpeed = 600;
+/// The share of a page that a slow drag moves content in pages for the view to turn to the next page in its direction.
+constexpr float PageTurnShare = 0.2f;
 /// How far a notch of the wheel moves content that has no further row to go to.
 constexpr float UnitsPerNotch = 64;
 /// What a row may lie off a position and still stand at it, and overlap the row before and still share its line.
@@ -190,6 +192,7 @@ void ScrollView::SetPosition(int axis, float value)
     shift[axis] = view.min()[axis] - value * (content.size()[axis] - view.size()[axis]) - content.min()[axis];
     MoveContent(shift);
     m_velocity[axis] = 0;
+    m_pageToRestOn.reset();
 }
 
 void ScrollView::Reveal(const Node& shown)
@@ -214,6 +217,7 @@ void ScrollView::Reveal(const Node& shown)
         shift.x = HiddenBefore(0) - PageStartOf(rect, page);
     MoveContent(shift + Overshoot(shift));
     StopMovement();
+    m_pageToRestOn.reset();
 }
 
 float ScrollView::PageLength() const
@@ -254,6 +258,9 @@ void ScrollView::OnBeginDrag(const PointerEvent& event)
         m_contentAtDragStart = m_content->anchoredPosition();
         StopMovement();
     }
+    m_pageToRestOn.reset();
+    if (const float page = PageLength(); page > 0)
+        m_pageAtDragStart = Math::RoundToInt(HiddenBefore(0) / page);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event)
@@ -271,6 +278,16 @@ void ScrollView::OnDrag(const PointerEvent& event)
 
 void ScrollView::OnEndDrag(const PointerEvent&)
 {
+    // A slow drag past a fifth of a page turns to the next page in its direction, where the view sprang back to the
+    // page that it had left unless the drag had carried it across half of one: a drag by the mouse, which stops
+    // before the button lifts, seemed to move nothing.
+    const float page = PageLength();
+    if (m_dragging && page > 0 && Math::Abs(m_velocity.x) < PageSpeed) {
+        const float moved = HiddenBefore(0) - static_cast<float>(m_pageAtDragStart) * page;
+        const int pages = m_content->GetComponent<GridLayout>()->pagesInUse();
+        if (Math::Abs(moved) > page * PageTurnShare)
+            m_pageToRestOn = Math::Clamp(m_pageAtDragStart + (moved > 0 ? 1 : -1), 0, pages - 1);
+    }
     m_dragging = false;
 }
 
@@ -298,6 +315,7 @@ bool ScrollView::AcceptsWheel(Vector2 notches) const
 
 void ScrollView::OnWheel(Vector2 notches)
 {
+    m_pageToRestOn.reset();
     // Content that moved a fixed distance a notch crept through long lists: each notch now moves a row.
     const int axis = m_vertical ? 1 : 0;
     // Towards the content's end: down a column; along a row, to the right, or down as a plain wheel turns.
@@ -400,7 +418,7 @@ void ScrollView::Coast(float seconds)
         if (m_movement == ScrollMovement::Elastic && Math::Abs(overshoot[axis]) > 0.5f) {
             shift[axis] = Math::SmoothDamp(0, overshoot[axis], speed, SpringSeconds, seconds);
         } else if (const float page = axis == 0 && overshoot[axis] == 0 ? PageLength() : 0;
-                   page > 0 && (!m_inertia || Math::Abs(speed) < PageSpeed)) {
+                   page > 0 && (m_pageToRestOn || !m_inertia || Math::Abs(speed) < PageSpeed)) {
             // Once a throw slows, the view eases to the page nearest its start, where it stopped across two pages; but
             // not while a finger holds the bar, from under whose handle the view slid to the nearest page.
             if (m_horizontalScrollbar && m_horizontalScrollbar->isPressed()) {
@@ -408,12 +426,14 @@ void ScrollView::Coast(float seconds)
                 continue;
             }
             const float hidden = HiddenBefore(0);
-            const float toPage = hidden - static_cast<float>(Math::RoundToInt(hidden / page)) * page;
+            const int restOn = m_pageToRestOn.value_or(Math::RoundToInt(hidden / page));
+            const float toPage = hidden - static_cast<float>(restOn) * page;
             if (Math::Abs(toPage) > RowSlack) {
                 shift[axis] = Math::SmoothDamp(0, toPage, speed, SpringSeconds, seconds);
             } else {
                 shift[axis] = Math::Abs(toPage) > Slack ? toPage : 0;
                 speed = 0;
+                m_pageToRestOn.reset();
             }
         } else if (overshoot[axis] != 0 || !m_inertia || Math::Abs(speed) < RestingSpeed) {
             shift[axis] = overshoot[axis];
@@ -428,6 +448,7 @@ void ScrollView::Coast(float seconds)
 
 void ScrollView::Settle()
 {
+    m_pageToRestOn.reset();
     MoveContent(Overshoot());
     if (const float page = PageLength(); page > 0) {
         const float hidden = HiddenBefore(0);

@@ -6,6 +6,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/PointerEvent.h"
 
+#include <optional>
 #include <vector>
 
 namespace orvex {
@@ -144,6 +145,9 @@ private:
 
     Vector2 m_velocity;
     bool m_dragging = false;
+    /// Content in pages: the page that a drag began on, and the page that the view eases to once a slow drag ends.
+    int m_pageAtDragStart = 0;
+    std::optional<int> m_pageToRestOn;
     Vector2 m_dragStart;
     Vector2 m_contentAtDragStart;
     Vector2 m_lastContentPosition;
