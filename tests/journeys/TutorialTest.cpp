@@ -450,6 +450,18 @@ protected:
         tutor.WalkToTheMonsters();
     }
 
+    /// A fresh installation, through the lessons of Tavi's skill and Pip's aimed one, each cast as its line asks; the
+    /// lines' pictures are named after them, after `pictures`.
+    void CastTheLessonsSkills(const std::string& pictures = "")
+    {
+        StartTheBattle();
+        WalkToTheMonsters();
+        tutor.Read("STRING_TUTO_SKILL", pictures + "skill");
+        tutor.AimSkill(Tavi);
+        tutor.Read("STRING_TUTO_AIM", pictures + "aim");
+        tutor.AimSkill(Pip);
+    }
+
     /// A fresh installation, up to the skill's lesson at the monsters.
     void ReachTheSkillLesson()
     {
@@ -887,12 +899,7 @@ bool InTheWindow(const std::optional<Rect>& seen, int width, int height)
 TEST_F(FirstBattle, KeepsTheRobotWholeThroughAResizeWhileItArrives)
 {
     const std::vector<WindowShape> shapes{{720, 1280}, {432, 768}, {1024, 768}, {2560, 1080}, {1280, 720}};
-    StartTheBattle();
-    WalkToTheMonsters();
-    tutor.Read("STRING_TUTO_SKILL", "skill");
-    tutor.AimSkill(Tavi);
-    tutor.Read("STRING_TUTO_AIM", "aim");
-    tutor.AimSkill(Pip);
+    CastTheLessonsSkills();
     tutor.Read("STRING_TUTO_AIMED", "aimed");
     tutor.Read("STRING_TUTO_ROBOT", "robot");
     player.WaitUntil("the robot's arrival", &AdventureScene::isTitanframeSummoned, 30);
@@ -967,12 +974,7 @@ TEST_F(FirstBattle, EndsForAPlayerWhoIgnoresTheLessons)
 TEST_F(FirstBattle, HoldsTheFightWhileTheLineAfterTheAimIsUnread)
 {
     constexpr float UnreadSeconds = 40;
-    StartTheBattle();
-    WalkToTheMonsters();
-    tutor.Read("STRING_TUTO_SKILL", "unread-skill");
-    tutor.AimSkill(Tavi);
-    tutor.Read("STRING_TUTO_AIM", "unread-aim");
-    tutor.AimSkill(Pip);
+    CastTheLessonsSkills("unread-");
     player.WaitUntil(
         "the line after the aim", [&] { return tutor.DialogText() == "STRING_TUTO_AIMED"; }, TutorialSeconds);
     player.Wait(UnreadSeconds);
