@@ -610,9 +610,10 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     player.Wait(2);
     player.Screenshot("tutorial/robot-fights");
 
-    // The closing line speaks over the party, the robot gone and the heroes back in the window, and leaves them, the
-    // damage meter and the guide that leads the party on in sight, with room around them, at each shape: it spoke
-    // over the robot's back, the heroes nowhere to be seen.
+    // The closing line speaks over the party, the robot gone and the heroes back in the window, and leaves them and
+    // the damage meter in sight, with room around them, at each shape: it spoke over the robot's back, the heroes
+    // nowhere to be seen. The battle is won and there is nowhere left to walk, so no guide asks the party to move on,
+    // where "Move on!" and its arrow stood beside the line.
     player.WaitUntil(
         "the closing line", [&] { return tutor.DialogText() == "STRING_TUTO_END"; }, TutorialSeconds);
     const auto closingLineClear = [](int width, int height) {
@@ -627,6 +628,7 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
         }
         EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the closing line hides heroes";
         EXPECT_EQ(Tutor::WhatTheBoxCrowds(), "") << "the closing line lies over or against these";
+        EXPECT_TRUE(ByName("MoveOn").Shown().IsEmpty()) << "the won battle's closing line asks the party to move on";
     };
     player.ScreenshotShapes("tutorial/end", {{432, 768}, {720, 1280}, {1024, 768}, {2560, 1080}, {1280, 720}},
                             closingLineClear, 4);
