@@ -9,6 +9,7 @@
 #include "hud/HudContext.h"
 #include "hud/UIIngameHUD.h"
 #include "hud/meter/UIPanelDmgMeter.h"
+#include "hud/results/UIAdventurePanel.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "modes/pvp/ArenaScene.h"
 #include "platform/device/Screen.h"
@@ -24,6 +25,8 @@
 #include "tables/records/versus/DimRiftStageData.h"
 #include "tests/support/Journey.h"
 #include "ui/WindowNames.h"
+
+#include <algorithm>
 
 namespace orvex {
 namespace {
@@ -66,9 +69,23 @@ void ExpectBothTeamsInSight(int width, int height)
     }
 }
 
+/// The least share of the window's height that the party's box takes in the look at an arena's winners, at a shape of
+/// window: on a narrow phone the record of damage and the result stood one above the other and left the party a strip
+/// a few figures high.
+struct PartyHeight {
+    int width;
+    int height;
+    float share;
+};
+
+const PartyHeight PartyHeights[] = {
+    {2560, 1080, 0.25f}, {720, 1280, 0.3f}, {1024, 768, 0.28f}, {432, 768, 0.28f}, {1280, 720, 0.15f},
+};
+
 /// Fails for each living hero that the look at an arena's winners shows out of the window, under the result, the
-/// record of damage or the top row; and where the party's box fills less than nine tenths of the room that these leave
-/// about it, within the framing's margin, in whichever of width and height it fills the more.
+/// record of damage or the top row; where the party's box fills less than nine tenths of the room that these leave
+/// about it, within the framing's margin, in whichever of width and height it fills the more; and where it takes less
+/// of the window's height than the shape's share.
 void ExpectTheWinnersBesideTheResult(int width, int height)
 {
     const auto camera = HudContext::BattleCamera();
@@ -111,6 +128,12 @@ void ExpectTheWinnersBesideTheResult(int width, int height)
     EXPECT_GE(Math::Max(party->width / room.width, party->height / room.height), 0.9f)
         << "the party, from " << party->min().ToString() << " to " << party->max().ToString() << ", is small for "
         << "the room from " << room.min().ToString() << " to " << room.max().ToString();
+    const auto shape = std::ranges::find_if(
+        PartyHeights, [&](const PartyHeight& each) { return each.width == width && each.height == height; });
+    ASSERT_NE(shape, std::end(PartyHeights)) << width << "x" << height << " has no share";
+    EXPECT_GE(party->height / float(height), shape->share)
+        << "the party, from " << party->min().ToString() << " to " << party->max().ToString() << ", is small for "
+        << "the window at " << width << "x" << height;
 }
 
 /// The shapes that the look at the winners is judged at, reached by live resizes, back to the one it began at.
@@ -362,6 +385,26 @@ TEST_F(Journey, ALeagueFightKeepsBothTeamsInSight)
     player.Wait(3);
     ExpectTheWinnersBesideTheResult(Screen::width(), Screen::height());
     player.ScreenshotShapes("league/win", ResultShapes, ExpectTheWinnersBesideTheResult, 2);
+    // On a narrow phone the record stands folded to its names, and its chevron unfolds its rows and folds them again;
+    // what the player unfolded stays so through a resize.
+    const Target record = InWindow(UIAdventurePanel::ARENA_RESULT_DAMAGE_METER, ByName("Decks"));
+    const Target chevron = InWindow(UIAdventurePanel::ARENA_RESULT_DAMAGE_METER, ByName("Unfold"));
+    Screen::Resize(432, 768);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees(record));
+    player.Tap(chevron);
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees(record));
+    Screen::Resize(720, 1280);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees(chevron));
+    Screen::Resize(432, 768);
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees(record));
+    player.Screenshot("league/win-unfolded-432x768");
+    player.Tap(chevron);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees(record));
 }
 
 } // namespace orvex
