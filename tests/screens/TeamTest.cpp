@@ -7,6 +7,7 @@
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
@@ -1069,6 +1070,82 @@ TEST_F(SeriesTeams, TheRobotStandsInTheMiddleOfItsPlace)
         };
         player.ScreenshotShapes(Concat("team/robot-place-", window), {{1280, 720}, {1024, 768, "4x3"}, {2560, 1080}},
                                 centred);
+        player.Back();
+        world.RunSeconds(0.5f, 0.05f);
+    }
+}
+
+/// The robot of a robot mission's team and of a hell team stands whole through the leap that it plays between its
+/// waits, in every shape: its place cut its blade at the sides, 12 px of it at 1280x720. It stays inside the window and
+/// clear of the heroes' places and of every button and word, and is drawn as large as its place lets the whole leap be.
+TEST_F(SeriesTeams, TheRobotStandsWholeThroughItsLeapInEveryShape)
+{
+    // Long enough for the rest of a leap, the longest wait and a whole leap.
+    constexpr float MostSeconds = 14, FrameSeconds = 1.0f / 30, Filled = 0.95f;
+    GiveEnergy(EmberRobot, 100);
+    UserManager::UserTitanframeStamina().Value(100);
+    struct Team {
+        DIFFICULTY difficulty;
+        int stage;
+        std::string window;
+    };
+    for (const auto& [difficulty, stage, window] : {Team{DIFFICULTY::NORMAL, RobotStage, "SERIES_TEAM_SETTING"},
+                                                    Team{DIFFICULTY::HELL, FirstStage, "HELL_TEAMSET"}}) {
+        SCOPED_TRACE(window);
+        CommonUI::OpenTeamSet(stage, difficulty);
+        world.RunSeconds(1, 0.05f);
+        const auto whole = [&](int width, int height) {
+            world.RunSeconds(0.2f, FrameSeconds);
+            const Handle<Node> screen = UIWindowManager::FindInstance(window);
+            const auto slots = screen->GetComponentsInChildren<UICharacterModel>();
+            const Handle<UICharacterModel> slot = slots.Last();
+            ASSERT_TRUE(slot->actorObject());
+            const Handle<Node> robot = slot->actorObject()->node();
+            // What stands around the robot: the heroes' places, and every word and button but the robot's own.
+            List<Rect> around;
+            for (const auto& hero : slots) {
+                if (hero != slot && hero->node()->activeInHierarchy())
+                    around.Add(Canvas::ScreenRectOf(*hero->node()->parent()));
+            }
+            for (const Handle<Node>& each : screen->GetComponentsInChildren<Node>()) {
+                if (each->activeInHierarchy() && (each->GetComponent<Label>() || each->GetComponent<Button>()))
+                    around.Add(Canvas::ScreenRectOf(*each));
+            }
+            const Rect inside{0, 0, float(width), float(height)};
+            // Waiting, then leaping, then waiting again.
+            int phase = 0;
+            for (float t = 0; t < MostSeconds && phase < 3; t += FrameSeconds) {
+                world.Step(FrameSeconds);
+                const bool waits = slot->actorObject()->IsPlayAction(ACTOR_ACTION::WAIT);
+                phase += int(phase == 0 ? waits : phase == 1 ? !waits : waits);
+                const auto box = ModelFit::Measure(robot, slot->node(), {}, 1);
+                ASSERT_TRUE(box);
+                const Rect drawn = OnScreen(*slot->node(), Rect{box->min().xy(), box->size().xy()});
+                EXPECT_TRUE(inside.Contains(drawn.min()) && inside.Contains(drawn.max())) << "at " << t << " s";
+                for (const Handle<Mask>& mask : robot->GetComponentsInParent<Mask>()) {
+                    const Rect clip = ClipOnScreen(*mask);
+                    EXPECT_TRUE(clip.Contains(drawn.min()) && clip.Contains(drawn.max()))
+                        << "cut by " << mask->node()->name() << " at " << t << " s: from " << drawn.xMin() << ", "
+                        << drawn.yMin() << " to " << drawn.xMax() << ", " << drawn.yMax() << " in " << clip.xMin()
+                        << ", " << clip.yMin() << " to " << clip.xMax() << ", " << clip.yMax();
+                }
+                for (const Rect& other : around)
+                    EXPECT_FALSE(drawn.Overlaps(other))
+                        << "over " << other.xMin() << ", " << other.yMin() << " at " << t << " s";
+                if (HasFailure())
+                    return;
+            }
+            EXPECT_EQ(phase, 3) << "the robot did not leap";
+            // As large as its place lets the whole leap be.
+            const std::optional<Rect> moving = slot->MovingInSlot();
+            ASSERT_TRUE(moving);
+            const Rect place = slot->node()->rect();
+            EXPECT_TRUE(moving->width >= Filled * place.width || moving->height >= Filled * place.height)
+                << "the robot's leap fills " << moving->width << " by " << moving->height << " of its place's "
+                << place.width << " by " << place.height;
+        };
+        player.ScreenshotShapes(Concat("team/robot-leap-", window),
+                                {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, whole);
         player.Back();
         world.RunSeconds(0.5f, 0.05f);
     }
