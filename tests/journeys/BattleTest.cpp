@@ -14,6 +14,8 @@
 #include "hud/UIControlHUD.h"
 #include "hud/UIIngameHUD.h"
 #include "hud/cards/UICharacterControl.h"
+#include "hud/floating/UIActorFloating.h"
+#include "hud/floating/UIFloatingCanvas.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/AutoMissionManager.h"
 #include "modes/SeasonTowerManager.h"
@@ -53,6 +55,7 @@
 #include <cmath>
 #include <map>
 #include <ranges>
+#include <set>
 
 namespace orvex {
 namespace {
@@ -1326,10 +1329,44 @@ std::string ThePartyHiddenByTheScenery()
     return hidden;
 }
 
+/// Fails for each living hero whose bar, or a mark over it, stands outside the window, under the result or under the
+/// HUD's top row, as the look at the winners shows them.
+void ExpectThePartysBarsClear(int width, int height)
+{
+    const auto canvas = UIFloatingCanvas::currentCanvas();
+    ASSERT_TRUE(canvas);
+    const List<Handle<Node>> results = ByName("Body").Shown();
+    ASSERT_FALSE(results.IsEmpty()) << "no result";
+    const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
+    for (const auto& hero : ActorManager::partyMembers()) {
+        if (!hero || hero->IsDead())
+            continue;
+        const auto floating = canvas->FloatingOf(hero);
+        ASSERT_TRUE(floating);
+        const std::string whose = "of the hero at " + hero->position().ToString();
+        const std::optional<Rect> bar = floating->ShownBarOnScreen();
+        ASSERT_TRUE(bar) << "the bar " << whose << " does not show";
+        List<std::pair<std::string, Rect>> drawn{{"the bar " + whose, *bar}};
+        for (const Rect& mark : floating->MarksOnScreen())
+            drawn.Add({"the mark " + whose, mark});
+        for (const auto& [what, place] : drawn) {
+            const std::string where = what + ", from " + place.min().ToString() + " to " + place.max().ToString();
+            EXPECT_TRUE(place.xMin() >= 0 && place.yMin() >= 0 && place.xMax() <= float(width) &&
+                        place.yMax() <= float(height))
+                << where << ", leaves the window";
+            for (const auto& result : results)
+                EXPECT_FALSE(place.Overlaps(Canvas::ScreenRectOf(*result))) << where << ", lies under the result";
+            for (const Rect& row : ceilings)
+                EXPECT_FALSE(place.Overlaps(row)) << where << ", lies under the top row at " << row.min().ToString();
+        }
+    }
+}
+
 /// How the look at the winners fills the room beside the result at a shape of window: the least share of the room's
-/// width or height, whichever it fills the more, that the party's box takes, the most that its centre stands from the
-/// room's, as a share of the room's size along each axis, and the least share of the window's height that the box
-/// takes, which the room that the result leaves sets; and the widest view, in degrees, that the rail's camera opens.
+/// width or height, whichever it fills the more, that the box round the party and its bars takes, the most that its
+/// centre stands from the room's, as a share of the room's size along each axis, and the least share of the window's
+/// height that the box takes, which the room that the result leaves sets; and the widest view, in degrees, that the
+/// rail's camera opens.
 struct RoomFill {
     int width;
     int height;
@@ -1361,7 +1398,8 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
         const auto camera = HudContext::BattleCamera();
         std::optional<Rect> party;
         for (const auto& hero : ActorManager::partyMembers()) {
-            if (const auto seen = hero && !hero->IsDead() ? FollowCamera::FigureOnScreen(*camera, *hero) : std::nullopt)
+            if (const auto seen =
+                    hero && !hero->IsDead() ? FollowCamera::FigureAndBarOnScreen(*camera, *hero) : std::nullopt)
                 party = party ? party->Union(*seen) : *seen;
         }
         ASSERT_TRUE(party);
@@ -1404,15 +1442,16 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
                 EXPECT_FALSE(seen->Overlaps(Canvas::ScreenRectOf(*shown)))
                     << where << ", lies under " << piece << " at " << Canvas::ScreenRectOf(*shown).min().ToString();
         }
-        // The leader stands a fifth of the window tall where it stands alone; beside the rest of the party it gives
-        // way as far as the band needs to hold them all, though not to a speck.
+        // The leader stands a fifth of the window tall where it stands alone; beside the rest of the party, with
+        // their bars over them, it gives way as far as the band needs to hold them all, though not to a speck.
         const bool isAlone = std::none_of(ActorManager::partyMembers().begin(), ActorManager::partyMembers().end(),
                                           [&](const auto& hero) { return hero && hero != leader && !hero->IsDead(); });
         if (isRideOver) {
-            EXPECT_GT(seen->height, float(Math::Min(width, height)) / (isAlone ? 5 : 8))
+            EXPECT_GT(seen->height, float(Math::Min(width, height)) / (isAlone ? 5 : 9))
                 << where << ", is too small for a close-up";
             partyFillsItsRoom(width, height, *ResultPanel()->BoxOnScreen());
             EXPECT_EQ(ThePartyHiddenByTheScenery(), "");
+            ExpectThePartysBarsClear(width, height);
         }
         for (const auto& hero : ActorManager::partyMembers()) {
             if (!hero || hero == leader || hero->IsDead())
@@ -1443,6 +1482,88 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
         isRideOver = false;
         player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
         WaitForLobby();
+    }
+}
+
+/// The rows in which the result shows its rewards.
+int RowsOfRewards()
+{
+    const Handle<Node> rewards = SceneManager::FindComponent<UIPanelResult>()->node()->FindDescendant("Rewards");
+    std::set<int> rows;
+    for (const auto& part : rewards->children()) {
+        if (part->childCount() == 0 || !part->activeInHierarchy())
+            continue;
+        for (const auto& icon : part->children()) {
+            if (icon->activeInHierarchy())
+                rows.insert(Math::RoundToInt(Canvas::ScreenRectOf(*icon).y));
+        }
+    }
+    return int(rows.size());
+}
+
+/// At the second mission's first clear the result holds seven rewards, in two rows or more, and stands the taller for
+/// them; the look at the winners keeps every living hero's bar and the leader's mark over it inside the window and
+/// clear of the result and the top row, with the party drawn no smaller than a share of the window's height, on the
+/// rail and on the follow camera, at every shape and after each live resize: at 1024x768 the party stood about 100
+/// pixels tall in the 160 that the result left above it, with the leader's bar at the window's top edge and its mark
+/// cut by it, as the framing measured the heroes' bodies and not what their bars draw over them.
+TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
+{
+    struct Shape {
+        int width;
+        int height;
+        float tall;
+    };
+    const Shape shapes[] = {
+        {1024, 768, 0.14f}, {1280, 720, 0.15f}, {720, 1280, 0.33f}, {432, 768, 0.11f}, {2560, 1080, 0.37f},
+    };
+    const auto barsClear = [&](int width, int height) {
+        EXPECT_GE(RowsOfRewards(), 2) << "at " << width << "x" << height;
+        ExpectThePartysBarsClear(width, height);
+        const auto camera = HudContext::BattleCamera();
+        std::optional<Rect> party;
+        for (const auto& hero : ActorManager::partyMembers()) {
+            if (const auto seen = hero && !hero->IsDead() ? FollowCamera::FigureOnScreen(*camera, *hero) : std::nullopt)
+                party = party ? party->Union(*seen) : *seen;
+        }
+        ASSERT_TRUE(party);
+        const auto shape = std::ranges::find_if(
+            shapes, [&](const Shape& each) { return each.width == width && each.height == height; });
+        ASSERT_NE(shape, std::end(shapes));
+        EXPECT_GE(party->height / float(height), shape->tall)
+            << "the party, from " << party->min().ToString() << " to " << party->max().ToString() << ", is small";
+    };
+    std::vector<WindowShape> resizes;
+    for (const Shape& shape : shapes)
+        resizes.push_back({shape.width, shape.height});
+    resizes.push_back(resizes.front());
+    StartAsNewcomerIn(OrchardStage, 1024, 768);
+    for (const bool onTheRail : {true, false}) {
+        SCOPED_TRACE(onTheRail ? "on the rail" : "on the follow camera");
+        if (!onTheRail) {
+            // The stage's first clear again.
+            server.Edit(userNumber, [](server::Turn& turn) { turn.account.stages.Remove(OrchardStage); });
+            StartMission(OrchardStage);
+            WaitForBattle();
+            AdventureScene::currentAdventureScene()->CameraSwichSetting(true);
+        }
+        const Target nextLine = ByMethod("OnClickNext");
+        const Target autoPlay = ByMethod("OnClickAutoPlay");
+        player.WaitUntil(
+            "the result",
+            [&] {
+                if (player.CanTap(nextLine))
+                    player.Tap(nextLine);
+                else if (!SceneObject::IsAutoPlay() && player.CanTap(autoPlay))
+                    player.Tap(autoPlay);
+                return IsBattleResultShown();
+            },
+            BattleSeconds);
+        player.Wait(3);
+        ASSERT_TRUE(ResultPanel()->isClear());
+        player.ScreenshotShapes(onTheRail ? "battle/victory-two-rows-rail" : "battle/victory-two-rows-follow", resizes,
+                                barsClear, 2);
+        BackToLobby();
     }
 }
 

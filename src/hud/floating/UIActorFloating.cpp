@@ -772,9 +772,12 @@ bool UIActorFloating::isSeen() const
 
 List<Rect> UIActorFloating::MarksOnScreen() const
 {
+    return isSeen() ? MarksAtTheirPlace() : List<Rect>();
+}
+
+List<Rect> UIActorFloating::MarksAtTheirPlace() const
+{
     List<Rect> marks;
-    if (!isSeen())
-        return marks;
     for (const Handle<Node>& mark : {m_objSelectParty, m_objSelectEnemy}) {
         if (!mark || !mark->activeInHierarchy())
             continue;
@@ -823,10 +826,31 @@ void UIActorFloating::LiftMiss(float pixels)
     m_fMissLift = lift;
 }
 
+std::optional<Rect> UIActorFloating::OverActorOnScreen(const Camera& camera) const
+{
+    const Vector3 anchor = camera.WorldToScreenPoint(anchorPoint());
+    if (anchor.z <= 0)
+        return std::nullopt;
+    // Measured from where the bar stands now, which may have been kept in the window or below the top row, and put
+    // back over the actor's head.
+    std::optional<Rect> over = GaugesAtTheirPlace();
+    for (const Rect& mark : MarksAtTheirPlace())
+        over = over ? over->Union(mark) : mark;
+    if (!over)
+        return std::nullopt;
+    const Vector3 placed = node()->position();
+    over->x += anchor.x - placed.x;
+    over->y += anchor.y - placed.y;
+    return over;
+}
+
 std::optional<Rect> UIActorFloating::ShownBarOnScreen() const
 {
-    if (!isSeen())
-        return std::nullopt;
+    return isSeen() ? GaugesAtTheirPlace() : std::nullopt;
+}
+
+std::optional<Rect> UIActorFloating::GaugesAtTheirPlace() const
+{
     std::optional<Rect> bar;
     for (const Handle<Slider>& gauge : {m_gaugeNormal.m_sliderHP, m_gaugeBoss.m_sliderHP}) {
         if (gauge && gauge->node()->activeInHierarchy())

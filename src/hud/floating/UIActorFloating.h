@@ -98,6 +98,10 @@ public:
     /// Where the shown marks of the party's leader and of the target stand on the screen, each over the whole of its
     /// bob.
     List<Rect> MarksOnScreen() const;
+    /// Where the bar, its marks of element and the marks of the party's leader and of the target, each over the whole
+    /// of its bob, stand on the screen over the actor as `camera` sees it, shown or not, before they are kept in the
+    /// window; nothing where the actor stands behind the camera or nothing of them is active.
+    std::optional<Rect> OverActorOnScreen(const Camera& camera) const;
     /// Where each shown text of the stack draws its letters on the screen.
     List<Rect> TextsDrawnOnScreen() const;
     /// A shown text of the stack and where it draws its letters on the screen.
@@ -138,6 +142,11 @@ private:
     void MoveTo(Vector3 screen);
     void BringWordsHome();
     bool isSeen() const;
+    /// Where the active gauges and their marks of element stand on the screen, whether the bar shows or not.
+    std::optional<Rect> GaugesAtTheirPlace() const;
+    /// Where the active marks of the party's leader and of the target stand on the screen, each over the whole of its
+    /// bob, whether the bar shows or not.
+    List<Rect> MarksAtTheirPlace() const;
     /// Moves the bar, placed at `screen`, down below whatever of `ceilings`, the HUD's top row and its meter on the
     /// screen, stands over it, and with the mark of a dodge below the window's top.
     void KeepBelowTopRow(Vector3 screen, float windowHeight, const List<Rect>& ceilings);

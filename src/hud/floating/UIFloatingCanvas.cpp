@@ -313,6 +313,15 @@ void UIFloatingCanvas::Hold(Handle<IActorController> ctrl, const Handle<UIActorF
     floating->LiftWordsInto(m_tranWords);
 }
 
+Handle<UIActorFloating> UIFloatingCanvas::FloatingOf(const IActorController& ctrl) const
+{
+    for (const auto& [actor, floating] : m_dicActorFloatingUIs) {
+        if (actor.get() == &ctrl)
+            return floating;
+    }
+    return nullptr;
+}
+
 void UIFloatingCanvas::OnActorDestroyed(Handle<ActorController> actorCtrl)
 {
     if (!actorCtrl)

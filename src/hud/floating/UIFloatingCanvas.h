@@ -24,6 +24,8 @@ public:
     void OnActorCreated(Handle<ActorController> actorCtrl);
     void OnActorDestroyed(Handle<ActorController> actorCtrl);
     Handle<UIActorFloating> FloatingOf(Handle<IActorController> ctrl) const { return m_dicActorFloatingUIs.Get(ctrl); }
+    /// The same, for the actor itself.
+    Handle<UIActorFloating> FloatingOf(const IActorController& ctrl) const;
 
     /// Dims every bar, until `SetActorHighlight` lights it again.
     void EnableHighlight(bool enable);

@@ -7,6 +7,8 @@
 #include "battle/stage/StageContext.h"
 #include "hud/UIAdventureHUD.h"
 #include "hud/UIIngameHUD.h"
+#include "hud/floating/UIActorFloating.h"
+#include "hud/floating/UIFloatingCanvas.h"
 #include "platform/device/Screen.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Time.h"
@@ -1045,6 +1047,17 @@ std::optional<Rect> FollowCamera::FigureOnScreen(const orvex::Camera& camera, co
     return seen;
 }
 
+std::optional<Rect> FollowCamera::FigureAndBarOnScreen(const orvex::Camera& camera, const ActorController& hero,
+                                                       float nearest)
+{
+    std::optional<Rect> seen = FigureOnScreen(camera, hero, nearest);
+    const auto canvas = UIFloatingCanvas::currentCanvas();
+    const auto bar = seen && canvas ? canvas->FloatingOf(static_cast<const IActorController&>(hero)) : nullptr;
+    if (const std::optional<Rect> over = bar ? bar->OverActorOnScreen(camera) : std::nullopt)
+        seen = seen->Union(*over);
+    return seen;
+}
+
 FollowCamera::FigureFit FollowCamera::FitFigureBeside(Rect figure, Rect window, std::optional<Rect> cover,
                                                       const List<Rect>& floors, const List<Rect>& ceilings,
                                                       float margin)
@@ -1110,36 +1123,44 @@ bool FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& 
         Math::Clamp(Math::Max(UIAdventureHUD::CardsTop(), UIIngameHUD::StripTop()), pixels.yMin(), pixels.yMax());
     const Rect room = Rect::MinMax({pixels.xMin(), cardsTop}, pixels.max());
     // Nothing where part of the figure is behind the camera.
-    const auto fitAt = [&](float picture) -> std::optional<FigureFit> {
+    const auto fitAt = [&](float picture, bool withBars) -> std::optional<FigureFit> {
         zoom(picture);
-        std::optional<Rect> seen = FigureOnScreen(camera, hero, camera.nearClip());
+        const auto figureOf = [&](const ActorController& each) {
+            return withBars ? FigureAndBarOnScreen(camera, each, camera.nearClip())
+                            : FigureOnScreen(camera, each, camera.nearClip());
+        };
+        std::optional<Rect> seen = figureOf(hero);
         if (!seen)
             return std::nullopt;
         // Mended: only the hero was kept whole, and the others beside it were cut by the window's edges or stood
         // under the cover; the band and the zoom are chosen for the box round all of them.
         for (const ActorController* other : others) {
-            const std::optional<Rect> also = FigureOnScreen(camera, *other, camera.nearClip());
+            const std::optional<Rect> also = figureOf(*other);
             if (!also)
                 return std::nullopt;
             seen = seen->Union(*also);
         }
         return FitFigureBeside(*seen, room, cover, floors, ceilings, CloseUpMarginPixels);
     };
-    const auto isWhole = [&](float picture) {
-        const std::optional<FigureFit> fit = fitAt(picture);
+    const auto isWhole = [&](float picture, bool withBars) {
+        const std::optional<FigureFit> fit = fitAt(picture, withBars);
         return fit && fit->scale >= 1;
     };
+    // Mended: a party drawn small in a short room beside the result had its bars and the leader's mark, which keep
+    // their size in pixels, at and past the window's top edge; the figures are measured with them wherever the room
+    // holds them so, and else as before without them, as in the strip that an arena's record leaves on a narrow phone.
+    const bool withBars = isWhole(farthest, true);
     float picture = nearest;
-    if (farthest > nearest && !isWhole(nearest)) {
+    if (farthest > nearest && !isWhole(nearest, withBars)) {
         float near = nearest, far = farthest;
         for (int step = 0; step < PullBackSteps; ++step) {
             const float middle = (near + far) / 2;
-            (isWhole(middle) ? far : near) = middle;
+            (isWhole(middle, withBars) ? far : near) = middle;
         }
         picture = far;
     }
     // The shift moves the picture without changing its size, so one step puts the figure where it belongs.
-    const std::optional<FigureFit> fit = fitAt(picture);
+    const std::optional<FigureFit> fit = fitAt(picture, withBars);
     if (fit) {
         camera.lensShift(camera.lensShift() + Vector2(fit->shift.x / Math::Max(pixels.width, 1.0f),
                                                       fit->shift.y / Math::Max(pixels.height, 1.0f)));

@@ -118,6 +118,10 @@ public:
     /// The box round those corners.
     static std::optional<Rect> FigureOnScreen(const orvex::Camera& camera, const ActorController& hero,
                                               float nearest = 0);
+    /// That box with what the hero's bar draws over its head, the bar and its marks, which keep their size in pixels
+    /// however small the figure is drawn.
+    static std::optional<Rect> FigureAndBarOnScreen(const orvex::Camera& camera, const ActorController& hero,
+                                                    float nearest = 0);
     /// How far, in pixels, a figure seen at `figure` moves to stand in the middle of the band that `cover` leaves free
     /// within `window` less `margin`, above the `floors` and below the `ceilings` that stand over that band, each
     /// `margin` away; and by how much it could be drawn larger there, below 1 where it must be drawn smaller to stand
