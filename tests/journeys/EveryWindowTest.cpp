@@ -180,6 +180,12 @@ constexpr float MostEmptyBandWhenTall = 140;
 /// its panels empty at 1024x768.
 constexpr float MostEmptyShare = 0.4f;
 
+/// The most that a card of a list or a grid leaves empty above or below what it shows, as a share of the room within
+/// its padding, once the band could hold a line of what cards show: a quarter of a card empty reads as a part that
+/// failed to show, as the rift's cards stood empty below their buttons at 16:9 and 4:3. A smaller band is a margin.
+constexpr float MostEmptyShareOfACard = 0.25f;
+constexpr float LeastEmptyLineOfACard = 64;
+
 /// A window whose large empty band in a shape is known and stays: its picture's name, the shape's suffix ("*" for every
 /// shape), and why.
 struct KnownBand {
@@ -200,7 +206,13 @@ constexpr KnownBand KnownBands[] = {
     {"POWER_PASS_SHOP", "-tall", "the pass's three goods stand in the middle of the page"},
 };
 
-/// Fails where the window leaves a band empty across it larger than its share of the room, unless the band is known.
+/// Cards of a list whose empty band is known and stays.
+constexpr KnownBand KnownCardBands[] = {
+    {"EVENT_PACKAGE_WEEK", "*", "each day keeps the room of its claim, which shows once the week is bought"},
+};
+
+/// Fails where the window leaves a band empty across it larger than its share of the room, or one of its cards within
+/// it, unless the band is known.
 void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, const Shape& shape)
 {
     const EmptyBand band = LargestEmptyBand(window, ListRoom::Every);
@@ -210,6 +222,12 @@ void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, c
     if (band.height > MostEmptyShare * band.room && std::none_of(std::begin(KnownBands), std::end(KnownBands), known))
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves a band of " << band.height
                       << " units of " << band.room << " empty " << band.where;
+    const CardBand inCard = LargestEmptyBandInCards(window);
+    if (inCard.band.height > std::max(MostEmptyShareOfACard * inCard.band.room, LeastEmptyLineOfACard) &&
+        std::none_of(std::begin(KnownCardBands), std::end(KnownCardBands), known))
+        ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves a band of "
+                      << inCard.band.height << " units of " << inCard.band.room << " empty " << inCard.band.where
+                      << " in its card " << inCard.card;
 }
 
 bool IsShown(std::string_view window)

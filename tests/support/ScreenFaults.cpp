@@ -731,8 +731,9 @@ List<LayoutFault> FindTextFaults()
 
 namespace {
 
-/// The name of the theme's well skin.
+/// The names of the theme's well and card skins.
 constexpr std::string_view WellSkin = "well";
+constexpr std::string_view CardSkin = "card";
 
 /// The room that a window's outermost layout gives what it holds: its node less its padding, on the screen.
 std::optional<Rect> RoomOf(const Node& root, float unitsPerPixel)
@@ -767,7 +768,63 @@ bool StandsInAWell(const Node& node)
     return false;
 }
 
+/// Which empty bands count: every one across a window, or, within a card, only those above the first thing shown and
+/// below the last, where each of its controls shows as large as it is, as a gauge or a locked button does by its frame.
+enum class Bands { Every, AtACardsEdges };
+
+EmptyBand LargestBand(const Node& root, ListRoom lists, Bands bands);
+
+/// Whether the node lays out what it holds in a card's frame.
+bool IsCard(const Node& node)
+{
+    const Handle<Image> skin = node.GetComponent<Image>();
+    return node.GetComponent<Layout>() && skin && skin->sprite() && skin->isSliced() &&
+           skin->sprite()->name() == CardSkin;
+}
+
+/// Whether the node is a card of a list or a grid: one of two or more cards of its name that a grid lays out or a
+/// scroll view holds, as the copies of one entry are.
+bool IsRepeatedCard(const Node& node)
+{
+    const Handle<Node> parent = node.parent();
+    if (!parent || !IsCard(node))
+        return false;
+    const Handle<ScrollView> view = parent->GetComponentInParent<ScrollView>();
+    if (!parent->GetComponent<GridLayout>() && !(view && view->content() == parent))
+        return false;
+    for (const Handle<Node>& sibling : parent->children()) {
+        if (sibling.get() != &node && sibling->activeInHierarchy() && sibling->name() == node.name() &&
+            IsCard(*sibling))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+CardBand LargestEmptyBandInCards(std::string_view window)
+{
+    const Handle<Node> root = UIWindowManager::FindInstance(window);
+    if (!root || !root->activeInHierarchy())
+        return {};
+    Canvas::UpdateAll();
+    CardBand largest;
+    const auto share = [](const EmptyBand& band) { return band.room > 0 ? band.height / band.room : 0; };
+    for (const Handle<Layout>& layout : root->GetComponentsInChildren<Layout>()) {
+        const Node& card = *layout->node();
+        if (!card.activeInHierarchy() || !IsRepeatedCard(card))
+            continue;
+        // A card that its list has scrolled partly out of sight is seen whole once it scrolls in.
+        const Rect area = Canvas::ScreenRectOf(card);
+        const auto cuts = [&](const Handle<Mask>& mask) { return !Encloses(ClipOnScreen(*mask), area); };
+        if (std::ranges::any_of(card.GetComponentsInParent<Mask>(), cuts))
+            continue;
+        if (const EmptyBand band = LargestBand(card, ListRoom::InAWell, Bands::AtACardsEdges);
+            share(band) > share(largest.band))
+            largest = {band, card.path()};
+    }
+    return largest;
+}
 
 EmptyBand LargestEmptyBand(std::string_view window, ListRoom lists)
 {
@@ -776,6 +833,13 @@ EmptyBand LargestEmptyBand(std::string_view window, ListRoom lists)
 }
 
 EmptyBand LargestEmptyBand(const Node& root, ListRoom lists)
+{
+    return LargestBand(root, lists, Bands::Every);
+}
+
+namespace {
+
+EmptyBand LargestBand(const Node& root, ListRoom lists, Bands bands)
 {
     Canvas::UpdateAll();
     const Handle<Canvas> canvas = Canvas::RootOf(root);
@@ -819,6 +883,12 @@ EmptyBand LargestEmptyBand(const Node& root, ListRoom lists)
         else if (!holds)
             add(node);
     }
+    if (bands == Bands::AtACardsEdges) {
+        for (const Handle<Control>& control : root.GetComponentsInChildren<Control>()) {
+            if (control->activeInHierarchy() && IsVisible(*control))
+                add(*control->node());
+        }
+    }
     // A figure is drawn in 3D over its place rather than by a graphic of its own, and shows the box around its meshes
     // seen in its place's plane, through the moves that its place keeps whole, else as they stand now: a small figure
     // in a tall place leaves the rest of the place empty.
@@ -856,7 +926,7 @@ EmptyBand LargestEmptyBand(const Node& root, ListRoom lists)
     EmptyBand largest;
     size_t reach = 0;
     for (size_t i = 1; i < shown.size(); ++i) {
-        if (const float band = shown[i].first - shown[reach].second; band > largest.height)
+        if (const float band = shown[i].first - shown[reach].second; band > largest.height && bands == Bands::Every)
             largest = {band, "between two things it shows"};
         if (shown[i].second > shown[reach].second)
             reach = i;
@@ -870,6 +940,8 @@ EmptyBand LargestEmptyBand(const Node& root, ListRoom lists)
     largest.room = room->height * unitsPerPixel;
     return largest;
 }
+
+} // namespace
 
 List<LayoutFault> FindLayoutFaults()
 {

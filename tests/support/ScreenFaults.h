@@ -80,6 +80,18 @@ EmptyBand LargestEmptyBand(std::string_view window, ListRoom lists = ListRoom::I
 /// The same for a window's root.
 EmptyBand LargestEmptyBand(const Node& root, ListRoom lists = ListRoom::InAWell);
 
+/// The largest band empty within one of a window's cards, and the card's path.
+struct CardBand {
+    EmptyBand band;
+    std::string card;
+};
+
+/// Of the window's cards that repeat, as a list's or a grid's entries do, and that stand whole in sight, the one that
+/// leaves the largest share of its room empty above the first thing it shows or below the last, each card measured as
+/// a window of its own within its padding: a card that its list makes taller than what it holds, as one empty below its
+/// button, though the cards beside it fill the same band of the window. The gaps between a card's parts are its design.
+CardBand LargestEmptyBandInCards(std::string_view window);
+
 /// The room that a grid's line leaves empty at its end, in its canvas's units: its width less its padding and its
 /// columns in use, each `cell` wide, with the gaps between them.
 float EmptyAtLineEnd(const GridLayout& grid, float cell);
