@@ -20,8 +20,10 @@
 #include "tables/records/quests/GuideQuestData.h"
 #include "tables/records/quests/QuestData.h"
 #include "ui/UIFocusWindow.h"
+#include "ui/UIPointerEvent.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
+#include "ui/widgets/UICharacterModel.h"
 
 namespace orvex {
 
@@ -92,18 +94,32 @@ int SortingOf(const Node& node)
     return 0;
 }
 
-/// The controls that take taps on the screens drawn under the strip, each on screen as far as the masks that it
-/// stands in leave it in sight; not those that cover the whole screen, as a layer that takes the taps that nothing
-/// else takes.
-List<Rect> ControlsBelow(const Handle<Node>& strip)
+/// What the strip keeps in sight on the screens drawn under it: the controls that take taps, the icons that answer a
+/// press of their own, as a team's combinations do, and the places of figures, as a team's locked place for a friend;
+/// each on screen as far as the masks that it stands in leave it in sight. Not what covers the whole screen, as a
+/// layer that takes the taps that nothing else takes.
+List<Rect> KeptInSightBelow(const Handle<Node>& strip)
 {
+    List<Handle<Node>> kept;
+    for (const Handle<Control>& control : SceneManager::FindComponents<Control>()) {
+        if (control->activeInHierarchy() && control->isUsable())
+            kept.Add(control->node());
+    }
+    for (const Handle<UIPointerEvent>& pressed : SceneManager::FindComponents<UIPointerEvent>()) {
+        const Handle<Graphic> picture = pressed->node()->GetComponent<Graphic>();
+        if (pressed->activeInHierarchy() && picture && picture->raycastTarget())
+            kept.Add(pressed->node());
+    }
+    for (const Handle<UICharacterModel>& place : SceneManager::FindComponents<UICharacterModel>()) {
+        if (place->activeInHierarchy())
+            kept.Add(place->node());
+    }
     List<Rect> parts;
     const Rect screen({}, Screen::size());
     const int own = SortingOf(*strip);
-    for (const Handle<Control>& control : SceneManager::FindComponents<Control>()) {
-        const Node& node = *control->node();
-        if (!control->activeInHierarchy() || !control->isUsable() || node.IsChildOf(strip) || &node == strip.get() ||
-            SortingOf(node) >= own)
+    for (const Handle<Node>& each : kept) {
+        const Node& node = *each;
+        if (node.IsChildOf(strip) || &node == strip.get() || SortingOf(node) >= own)
             continue;
         Rect seen = Canvas::ScreenRectOf(node).Intersection(screen);
         for (const Node* at = node.parent().get(); at; at = at->parent().get()) {
@@ -250,7 +266,7 @@ void UIPopupQuestNotice::OnLateUpdate()
 
 Rect UIPopupQuestNotice::ClearOfControlsBelow(const Rect& place) const
 {
-    const List<Rect> controls = ControlsBelow(node());
+    const List<Rect> controls = KeptInSightBelow(node());
     if (!controls.Exists([&](const Rect& control) { return control.Overlaps(place); }))
         return place;
     const float scale = Canvas::RootOf(*node())->scaleFactor();

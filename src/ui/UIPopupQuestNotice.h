@@ -85,10 +85,10 @@ private:
     /// the screens and it show, as a guide's line, its hand and the control that it points at, and to stand in sight
     /// beside them: along its row where that is clear, else lower, nearest first; nowhere where no place is clear.
     Vector2 ClearOfLayersBelow(const Rect& place) const;
-    /// Where the strip at `place` on screen stands clear of the controls of the screens under it: there, where it
-    /// covers none; else in the nearest row lower down that leaves a stretch at least `LeastWidth` wide free, narrowed
-    /// to it, as between the columns of a narrow phone's hub or below a tall window's tiers of the day's dungeons;
-    /// else at `place`.
+    /// Where the strip at `place` on screen stands clear of the controls of the screens under it, their icons that
+    /// answer a press and their figures' places: there, where it covers none; else in the nearest row lower down that
+    /// leaves a stretch at least `LeastWidth` wide free, narrowed to it, as between the columns of a narrow phone's hub
+    /// or below a tall window's tiers of the day's dungeons; else at `place`.
     Rect ClearOfControlsBelow(const Rect& place) const;
 
     static inline float s_fHideTime = NeverShown;

@@ -9,6 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
@@ -40,7 +41,9 @@
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/heroes/SeriesData.h"
 #include "tables/records/robots/TitanframeData.h"
+#include "ui/UIPopupQuestNotice.h"
 #include "ui/UIPopupWindowBase.h"
+#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/ModelFit.h"
 #include "ui/widgets/UICharacterModel.h"
@@ -610,6 +613,48 @@ TEST_F(Team, ACombinationOpensWithItsLevels)
     ASSERT_TRUE(popup && popup->node()->activeInHierarchy());
     world.RunSeconds(0.5f, 0.05f);
     player.Screenshot("team/combination");
+}
+
+/// A quest's notice stands for its seconds clear of the deck's six places, the friend's locked one too, of the
+/// combinations' icons, which answer a press, and of every button, in every shape; at 16:9 it lay over the first
+/// combination and over the locked sixth place.
+TEST_F(Team, AQuestNoticeStandsClearOfThePlacesAndTheCombinations)
+{
+    constexpr int Monday = 610000101;
+    const auto screen = UIWindowManager::Open<UIPanelTeamSet>("TEAM_SETTING");
+    screen->InitTeamSet(PLAY_MODE::DAY_OF_WEEK, Monday, DIFFICULTY::NORMAL);
+    world.RunSeconds(0.5f, 0.05f);
+    ASSERT_TRUE(player.Sees(ByField("UIPanelTeamSet", "m_objFriendLock")));
+    const auto clear = [&](int, int) {
+        UIPopupQuestNotice::NoticeSimpleString("Achievement complete!", "Rising Star");
+        world.RunFrames(2);
+        const auto strip = UIWindowManager::Find<UIPopupQuestNotice>(WindowNames::QUEST_NOTICE_WINDOW_NAME);
+        ASSERT_TRUE(strip && strip->activeInHierarchy());
+        const Rect notice = Canvas::ScreenRectOf(*strip->node());
+        List<Handle<Node>> kept =
+            screen->node()->FindDescendant("Places")->GetComponentInChildren<ScrollView>()->content()->children();
+        EXPECT_EQ(kept.Count(), 6);
+        const auto combos = screen->GetComponentsInChildren<UIKestrelDeckComboItem>();
+        ASSERT_FALSE(combos.IsEmpty());
+        for (const auto& combo : combos)
+            kept.Add(combo->node());
+        for (const auto& control : screen->GetComponentsInChildren<Control>()) {
+            if (control->isUsable())
+                kept.Add(control->node());
+        }
+        for (const auto& node : kept) {
+            // As far as it is in sight: a narrow phone's row of places scrolls some of them out.
+            Rect area = Canvas::ScreenRectOf(*node);
+            for (const auto& mask : node->GetComponentsInParent<Mask>())
+                area = area.Intersection(ClipOnScreen(*mask));
+            if (node->activeInHierarchy() && area.width > 0 && area.height > 0)
+                EXPECT_FALSE(notice.Overlaps(area)) << node->path();
+        }
+        player.Screenshot("team/notice-" + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()));
+        strip->OnClick();
+        world.RunFrames(1);
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, clear);
 }
 
 TEST_F(Team, TheHeroListFiltersByElementAndByWhatTheModeAdmits)
