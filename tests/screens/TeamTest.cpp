@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
@@ -714,6 +715,13 @@ TEST_F(Team, TheHeroListFillsUpToElevenCardsWithEmptyOnes)
     ASSERT_EQ(entries, 9);
     const std::pair filledUpToEleven{entries, UIScrollKestrelList::BASIC_KESTREL_SHOW_COUNT - entries};
     EXPECT_EQ(shown(), filledUpToEleven);
+    // An empty card shows a lock in its portrait's place, a hero's card the hero, where both kinds stood dark and
+    // bare as cards that failed to load.
+    for (const auto& card : list->cards()) {
+        const bool isFilled = card->GetComponent<UIKestrelIcon>()->KestrelID() != 0;
+        const auto portrait = card->FindDescendant("Portrait")->GetComponent<Image>()->sprite();
+        EXPECT_EQ(portrait && portrait->name() == "unowned", !isFilled) << card->path();
+    }
     list->GetComponentInChildren<ScrollView>()->verticalPosition(0);
     world.RunSeconds(0.5f, 0.05f);
     EXPECT_EQ(shown(), filledUpToEleven) << "scrolled to its end";
