@@ -35,6 +35,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <string>
+#include <tuple>
 
 namespace orvex {
 namespace {
@@ -69,10 +71,17 @@ TEST_F(Journey, ReturningPlayer)
     Launch();
     player.WaitFor(ByField("UILoadingCanvas", "m_txtTipDescription"));
     player.Screenshot("startup/loading");
+    // The tip and the gauge keep inside a narrow phone and a tall window, the tip's arrows in reach. The lobby being
+    // built under the loading picture is not seen, and not looked at.
+    for (const auto& [width, height, name] : {std::tuple{432, 768, "narrow"}, std::tuple{720, 1280, "tall"}}) {
+        Screen::Resize(width, height);
+        player.Step(2);
+        player.SavePicture(std::string("startup/loading-") + name);
+        for (const std::string& fault : FindScreenFaults())
+            if (fault.starts_with("LoadingScene/"))
+                ADD_FAILURE() << "At " << width << "x" << height << ", " << fault;
+    }
     // On a tall window the picture keeps its shape, and still covers the screen.
-    Screen::Resize(720, 1280);
-    player.Step(2);
-    player.SavePicture("startup/loading-tall");
     const Rect picture = Canvas::ScreenRectOf(*ByField("UILoadingCanvas", "m_sprLoadingBG").find()[0]);
     EXPECT_NEAR(picture.width / picture.height, 16.0f / 9, 0.01f);
     EXPECT_GE(picture.height, 1279);
