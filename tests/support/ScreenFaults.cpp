@@ -805,12 +805,15 @@ bool IsRepeatedCard(const Node& node)
 CardBand LargestEmptyBandInCards(std::string_view window)
 {
     const Handle<Node> root = UIWindowManager::FindInstance(window);
-    if (!root || !root->activeInHierarchy())
-        return {};
+    return root && root->activeInHierarchy() ? LargestEmptyBandInCards(*root) : CardBand{};
+}
+
+CardBand LargestEmptyBandInCards(const Node& root)
+{
     Canvas::UpdateAll();
     CardBand largest;
     const auto share = [](const EmptyBand& band) { return band.room > 0 ? band.height / band.room : 0; };
-    for (const Handle<Layout>& layout : root->GetComponentsInChildren<Layout>()) {
+    for (const Handle<Layout>& layout : root.GetComponentsInChildren<Layout>()) {
         const Node& card = *layout->node();
         if (!card.activeInHierarchy() || !IsRepeatedCard(card))
             continue;

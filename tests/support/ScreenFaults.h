@@ -91,6 +91,8 @@ struct CardBand {
 /// a window of its own within its padding: a card that its list makes taller than what it holds, as one empty below its
 /// button, though the cards beside it fill the same band of the window. The gaps between a card's parts are its design.
 CardBand LargestEmptyBandInCards(std::string_view window);
+/// The same for a window's root.
+CardBand LargestEmptyBandInCards(const Node& root);
 
 /// The room that a grid's line leaves empty at its end, in its canvas's units: its width less its padding and its
 /// columns in use, each `cell` wide, with the gaps between them.

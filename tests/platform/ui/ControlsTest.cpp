@@ -774,5 +774,62 @@ TEST_F(UiControls, TheEmptyBandCheckCountsTheRoomAboveAndBelowWhatATallWindowSho
     Screen::Resize(1280, 720);
 }
 
+/// A card of a list is looked at as a window of its own: what it shows reaches from the top of its room to its foot,
+/// its controls counting as large as they are; a card that its list scrolls partly out of sight, a card that stands
+/// alone, and the gaps between a card's parts are not measured.
+TEST_F(UiControls, TheEmptyBandCheckLooksInsideTheCardsOfAList)
+{
+    // Each card is 240 units tall, 212 within its padding, and its title 40; a button without a word shows its frame.
+    const Handle<Node> built = Build(R"(
+        <Layer>
+          <Screen name="Short">
+            <Grid columns="2" cellSize="200 240" gap="16">
+              <Column skin="card" padding="14"><Label text="Title" height="40"/></Column>
+              <Column skin="card" padding="14"><Label text="Title" height="40"/><Spacer/><Button text="Go"/></Column>
+            </Grid>
+          </Screen>
+          <Screen name="Framed">
+            <Grid columns="2" cellSize="200 240" gap="16">
+              <Column skin="card" padding="14" justify="Between">
+                <Label text="Title" height="40"/>
+                <Node size="0 56"><Button anchor="fill" size="0"/></Node>
+              </Column>
+              <Column skin="card" padding="14" justify="Between">
+                <Label text="Title" height="40"/>
+                <Node size="0 56"><Button anchor="fill" size="0"/></Node>
+              </Column>
+            </Grid>
+          </Screen>
+          <Screen name="Scrolled">
+            <Node height="300">
+              <ScrollView flow="Column" gap="16" anchor="fill">
+                <Column skin="card" padding="14" height="240"><Label text="Title" height="40"/><Spacer/><Button text="Go"/></Column>
+                <Column skin="card" padding="14" height="240"><Label text="Title" height="40"/></Column>
+              </ScrollView>
+            </Node>
+          </Screen>
+          <Screen name="Alone">
+            <Column skin="card" padding="14" height="240"><Label text="Title" height="40"/></Column>
+          </Screen>
+        </Layer>)");
+    const std::pair<const char*, float> cases[] = {
+        {"Short", 212 - 40},
+        {"Framed", 0},
+        {"Scrolled", 0},
+        {"Alone", 0},
+    };
+    for (const auto& [name, height] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& [other, unused] : cases)
+            built->Find(other)->SetActive(other == name);
+        const CardBand band = LargestEmptyBandInCards(*built->Find(name));
+        EXPECT_NEAR(band.band.height, height, 2);
+        if (height > 0) {
+            EXPECT_NEAR(band.band.room, 212, 2);
+            EXPECT_EQ(band.band.where, "below the last thing it shows");
+        }
+    }
+}
+
 } // namespace
 } // namespace orvex
