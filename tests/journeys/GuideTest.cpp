@@ -14,6 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
@@ -76,9 +77,8 @@ Rect SeenRect(const Node& node)
     return SeenThroughMasks(node, Canvas::ScreenRectOf(node));
 }
 
-/// Whether the drawn hand lies over a control of its step's window, or of the hub, that the player may tap, or over
-/// the words of a text, its own control's too; a list's entry scrolled out of its view is neither.
-bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string& covered)
+/// The window that the step's control stands in, or the screen open over the hub for a control of the hub's top bar.
+Handle<Node> StepWindowOf(const UITutorialGuidePointer& pointer)
 {
     const Handle<Node> target = pointer.target();
     Handle<Node> window =
@@ -90,6 +90,182 @@ bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string&
     if (window && UILobbyScene::lobbySceneUI() && window == UILobbyScene::lobbySceneUI()->node() && focused &&
         focused->activeInHierarchy())
         window = focused->node();
+    return window;
+}
+
+/// The hub's top bar where it stands over the step's window, which a popup dims.
+Handle<UIHubTopBar> TopBarBeside(const Handle<Node>& window)
+{
+    const auto bar = SceneManager::FindComponent<UIHubTopBar>();
+    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
+    if (bar && bar->activeInHierarchy() && !bar->node()->IsChildOf(window) && !(popups && window->IsChildOf(popups)))
+        return bar;
+    return nullptr;
+}
+
+/// Where a label's words are drawn on screen, as far as the masks that it stands in leave them in sight; none for a
+/// label without words, or whose words a mask leaves less than half of in sight, as a list's entry scrolled out but
+/// for a sliver.
+std::optional<Rect> WordsSeen(const Label& label)
+{
+    if (!label.activeInHierarchy() || Text::Trim(label.plainText()).empty())
+        return std::nullopt;
+    const Rect ink = label.InkArea();
+    const Vector2 first = Canvas::LocalToScreen(*label.node(), ink.min());
+    const Vector2 second = Canvas::LocalToScreen(*label.node(), ink.max());
+    const Rect drawn = Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second));
+    const Rect seen =
+        SeenThroughMasks(*label.node(), drawn).Intersection({0, 0, float(Screen::width()), float(Screen::height())});
+    return seen.width > 1 && seen.height >= drawn.height / 2 ? std::optional<Rect>(seen) : std::nullopt;
+}
+
+/// A place for a box of `size` within `room` over none of `parts`, and `gap` beside them, where there is one. A free
+/// place can always be moved left and down until it stands against the room's edges or the parts' edges, so only
+/// those are tried.
+std::optional<Rect> FreePlace(const Vector2& size, const List<Rect>& parts, const Rect& room, float gap)
+{
+    constexpr float Rounding = 1;
+    List<float> lefts{room.xMin()};
+    List<float> bottoms{room.yMin()};
+    for (const Rect& part : parts) {
+        lefts.Add(part.xMax() + gap);
+        bottoms.Add(part.yMax());
+    }
+    const auto free = [&](const Rect& place) {
+        return !parts.Exists([&](const Rect& part) {
+            const Rect shared = place.Intersection({part.x - gap, part.y, part.width + 2 * gap, part.height});
+            return shared.width > Rounding && shared.height > Rounding;
+        });
+    };
+    for (const float left : lefts) {
+        for (const float bottom : bottoms) {
+            const Rect place{left, bottom, size.x, size.y};
+            if (place.xMin() >= room.xMin() && place.yMin() >= room.yMin() && place.xMax() <= room.xMax() &&
+                place.yMax() <= room.yMax() && free(place))
+                return place;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Adds the four edges of `frame`, a pixel thick.
+void AddEdges(List<Rect>& parts, const Rect& frame)
+{
+    parts.Add({frame.x, frame.y, frame.width, 1});
+    parts.Add({frame.x, frame.yMax() - 1, frame.width, 1});
+    parts.Add({frame.x, frame.y, 1, frame.height});
+    parts.Add({frame.xMax() - 1, frame.y, 1, frame.height});
+}
+
+/// Whether `holder` has a shown child, but `except`, that holds words, a picture or a control.
+bool HoldsParts(const Node& holder, const Node* except)
+{
+    for (int i = 0; i < holder.childCount(); ++i) {
+        const Node& child = holder.childAt(i);
+        if (&child != except && child.activeInHierarchy() &&
+            (child.GetComponentInChildren<Label>() || child.GetComponentInChildren<Image>() ||
+             child.GetComponentInChildren<Control>()))
+            return true;
+    }
+    return false;
+}
+
+/// Besides the words, what a box keeps clear of in the step's window: its controls that take a tap, its figures and
+/// gauges, and the edges of a popup and of each panel, a picture that other parts stand on, which a box stands inside
+/// or beside but not across.
+void AddWhatABoxLeaves(const UITutorialGuidePointer& pointer, const Node& window, List<Rect>& parts)
+{
+    for (const auto& control : window.GetComponentsInChildren<Control>()) {
+        if (control->isUsable() && !control->node()->IsChildOf(pointer.node()))
+            parts.Add(SeenRect(*control->node()));
+    }
+    for (const auto& figure : window.GetComponentsInChildren<UICharacterModel>()) {
+        if (const auto standing = figure->activeInHierarchy() ? figure->StandingInSlot() : std::nullopt) {
+            const Vector2 first = Canvas::LocalToScreen(*figure->node(), standing->min());
+            const Vector2 second = Canvas::LocalToScreen(*figure->node(), standing->max());
+            parts.Add(Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second)));
+        }
+    }
+    for (const auto& gauge : window.GetComponentsInChildren<Slider>()) {
+        if (gauge->activeInHierarchy())
+            parts.Add(SeenRect(*gauge->node()));
+    }
+    if (const Handle<Node> popup = window.FindDescendant("Window"); popup && popup->Find("Frame"))
+        AddEdges(parts, Canvas::ScreenRectOf(*popup));
+    for (const auto& image : window.GetComponentsInChildren<Image>()) {
+        const Node& ground = *image->node();
+        if (!image->activeInHierarchy() || ground.IsChildOf(pointer.node()))
+            continue;
+        // Or a picture that fills its holder behind the holder's other parts, as a row's ground.
+        const Handle<Node> holder = ground.parent();
+        if (HoldsParts(ground, nullptr) ||
+            (ground.childCount() == 0 && holder && Canvas::ScreenRectOf(*holder) == Canvas::ScreenRectOf(ground) &&
+             HoldsParts(*holder, &ground)))
+            AddEdges(parts, SeenRect(ground));
+    }
+}
+
+/// Where a box of the line's could stand over none of `parts`: as drawn, and closest round its line at its width and
+/// at the narrowest that a box may be, within the room that the box leaves to its canvas's edges.
+std::optional<Rect> FreePlaceForTheBox(const UITutorialGuidePointer& pointer, const List<Rect>& parts)
+{
+    const Node& box = *pointer.m_transBox;
+    const Rect drawn = Canvas::ScreenRectOf(box);
+    const float scale = drawn.width / box.rect().width;
+    const Rect canvas = Canvas::ScreenRectOf(*box.parent());
+    const Rect room = Rect::MinMax(canvas.min() + Vector2(GuideBoxSideRoom, GuideBoxBottomRoom) * scale,
+                                   canvas.max() - Vector2(GuideBoxSideRoom, GuideBoxTopRoom) * scale);
+    // Measuring lays the box out at that width and puts it back as it was.
+    auto& measured = const_cast<UITutorialGuidePointer&>(pointer);
+    using Shape = UITutorialGuidePointer::BoxShape;
+    const Vector2 sizes[] = {
+        drawn.size(),
+        {drawn.width, measured.BoxHeightAt(drawn.width / scale, Shape::Close) * scale},
+        {GuideNarrowestBox * scale, measured.BoxHeightAt(GuideNarrowestBox, Shape::Close) * scale}};
+    for (const Vector2& size : sizes) {
+        if (const auto free = FreePlace(size, parts, room, GuideBoxGap * scale))
+            return free;
+    }
+    return std::nullopt;
+}
+
+/// The line's box leaves every word of its step's window in sight, and those of the hub's top bar above a screen of the
+/// hub, wherever a place for the box leaves those words, the step's control and hand and the rest that a box keeps
+/// clear of all in sight: on a narrow phone the mission map's first line lay over the locked sweep's ticket counts,
+/// where the room between the rewards and those counts held the box closer round its line.
+void CheckWordsClearOfTheBox(const UITutorialGuidePointer& pointer, const std::string& shape)
+{
+    const Handle<Node> window = StepWindowOf(pointer);
+    ASSERT_TRUE(window);
+    List<Handle<Label>> labels = window->GetComponentsInChildren<Label>();
+    List<Rect> parts{Canvas::ScreenRectOf(*pointer.target()), pointer.handDrawn()};
+    if (const Handle<UIHubTopBar> bar = TopBarBeside(window)) {
+        labels.AddRange(bar->node()->GetComponentsInChildren<Label>());
+        parts.Add(Canvas::ScreenRectOf(*bar->node()));
+    }
+    std::string hidden;
+    for (const auto& label : labels) {
+        const auto words = label->node()->IsChildOf(pointer.node()) ? std::nullopt : WordsSeen(*label);
+        if (!words)
+            continue;
+        parts.Add(*words);
+        if (BoxCovers(pointer, *words))
+            hidden += " \"" + label->plainText() + "\" " + Describe(*words);
+    }
+    if (hidden.empty())
+        return;
+    AddWhatABoxLeaves(pointer, *window, parts);
+    if (const auto free = FreePlaceForTheBox(pointer, parts))
+        ADD_FAILURE() << shape << ": the line's box " << Describe(Canvas::ScreenRectOf(*pointer.m_transBox))
+                      << " covers" << hidden << ", where " << Describe(*free) << " leaves every word in sight";
+}
+
+/// Whether the drawn hand lies over a control of its step's window, or of the hub, that the player may tap, or over
+/// the words of a text, its own control's too; a list's entry scrolled out of its view is neither.
+bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string& covered)
+{
+    const Handle<Node> target = pointer.target();
+    const Handle<Node> window = StepWindowOf(pointer);
     if (!window)
         return false;
     constexpr float Rounding = 1;
@@ -102,10 +278,8 @@ bool HandCoversSomethingElse(const UITutorialGuidePointer& pointer, std::string&
         return true;
     };
     // And the hub's top bar's, which stands over the hub's screens, and under a popup.
-    const auto bar = SceneManager::FindComponent<UIHubTopBar>();
-    const Handle<Node> popups = UIWindowManager::PopupRootTransform();
     List<Handle<Control>> controls = window->GetComponentsInChildren<Control>();
-    if (bar && bar->activeInHierarchy() && !bar->node()->IsChildOf(window) && !(popups && window->IsChildOf(popups)))
+    if (const Handle<UIHubTopBar> bar = TopBarBeside(window))
         controls.AddRange(bar->node()->GetComponentsInChildren<Control>());
     for (const auto& control : controls) {
         const Handle<Node> node = control->node();
@@ -169,6 +343,7 @@ void CheckHand(const UITutorialGuidePointer& pointer, const std::string& shape)
             << " covers the top bar " << Describe(Canvas::ScreenRectOf(*bar->node()));
     std::string covered;
     EXPECT_FALSE(HandCoversSomethingElse(pointer, covered)) << shape << ": the hand covers " << covered;
+    CheckWordsClearOfTheBox(pointer, shape);
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
     EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer.m_transHand), screen)) << shape << ": the hand runs off";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <sstream>
 
 #include "battle/stage/scenario/UIDialogScreen.h"
@@ -187,8 +188,7 @@ constexpr float PulseScale = 1.25f;
 constexpr float PopupBoxWidth = 384;
 /// Beside a popup the portrait may give up some of its side to the room there, so that the line keeps that width.
 constexpr float LeastPortrait = 80;
-/// The narrowest box, in a free band: its portrait left out, its line about eighteen letters wide.
-constexpr float NarrowestBox = 240;
+constexpr float NarrowestBox = GuideNarrowestBox;
 /// The room that a box closer round its line keeps above and below it, in design units.
 constexpr float ClosePadding = 10;
 /// How much more a pixel of a window's words weighs under the box than a pixel of its buttons.
@@ -986,9 +986,9 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     const Node& box = *m_transBox;
     if (!box.parent() || box.rect().width <= 0)
         return;
-    constexpr float TopRoom = 84;
-    constexpr float BottomRoom = 24;
-    constexpr float SideRoom = 24;
+    constexpr float TopRoom = GuideBoxTopRoom;
+    constexpr float BottomRoom = GuideBoxBottomRoom;
+    constexpr float SideRoom = GuideBoxSideRoom;
     constexpr float MinBoxWidth = 520;
     const Rect area = Canvas::ScreenRectOf(*box.parent());
     Rect now = Canvas::ScreenRectOf(box);
@@ -1021,7 +1021,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     }
     // Screen pixels count from the bottom; the box's own half first, the side that the control leaves free first.
     const bool lower = control.center().y < area.center().y;
-    constexpr float Gap = 8;
+    constexpr float Gap = GuideBoxGap;
     // Below the hub's top bar, which a narrow phone's balances make two lines tall: the box kept a one-line bar's room
     // and lay over the balances and the hero's name below them.
     float ceiling = area.yMax() - TopRoom * scale;
@@ -1287,42 +1287,51 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
             }
             return Rect::zero;
         };
-        // A bare box at the whole width is the shortest that the line can be.
-        const float shortest =
-            std::min(BoxHeightAt(NarrowestBox, BoxShape::Bare), BoxHeightAt(now.width / scale, BoxShape::Bare)) * scale;
         bool chosenOverFrame = false;
-        for (float edge = lower ? ceiling : bottom; edge >= bottom && edge <= ceiling;
-             edge += (lower ? -Gap : Gap) * scale) {
-            const float low = lower ? edge - shortest : edge;
-            if (low < bottom || low + shortest > ceiling)
-                continue;
-            for (const Vector2& stretch : FreeStretches(solid, low, low + shortest, left, right, Gap * scale)) {
-                if (stretch.y - stretch.x < NarrowestBox * scale - 1)
+        const auto searchBands = [&](std::initializer_list<BoxShape> shapes) {
+            // The shortest that the line can be in these shapes: at the whole width, or at the narrowest.
+            const BoxShape least = *(shapes.end() - 1);
+            const float shortest =
+                std::min(BoxHeightAt(NarrowestBox, least), BoxHeightAt(now.width / scale, least)) * scale;
+            for (float edge = lower ? ceiling : bottom; edge >= bottom && edge <= ceiling;
+                 edge += (lower ? -Gap : Gap) * scale) {
+                const float low = lower ? edge - shortest : edge;
+                if (low < bottom || low + shortest > ceiling)
                     continue;
-                const float at = (stretch.x + stretch.y) / 2;
-                const float width = std::min(stretch.y - stretch.x, now.width);
-                // The widest band; of bands alike, the box with its portrait, then the one over fewer of the buttons
-                // beneath a popup, and then the first from the edge that the control leaves free.
-                for (const BoxShape shape : {BoxShape::Whole, BoxShape::Bare}) {
-                    const Rect place = bandAt(edge, at, width, shape);
-                    if (place.width <= 0)
+                for (const Vector2& stretch : FreeStretches(solid, low, low + shortest, left, right, Gap * scale)) {
+                    if (stretch.y - stretch.x < NarrowestBox * scale - 1)
                         continue;
-                    const bool overFrame = OverlapArea(place, frame) > 0;
-                    const bool wider = std::round(place.width) > std::round(chosen.width);
-                    const bool alike = std::round(place.width) == std::round(chosen.width);
-                    // A band beside a popup before one inside it, which leaves the popup whole.
-                    if (!banded || (!overFrame && chosenOverFrame) ||
-                        (overFrame == chosenOverFrame && (wider || (alike && shape < chosenShape) ||
-                                                          (alike && chosenShape == shape && !beneath.IsEmpty() &&
-                                                           beneathOf(place) < beneathOf(chosen))))) {
-                        chosenOverFrame = overFrame;
-                        chosen = place;
-                        chosenShape = shape;
-                        banded = true;
+                    const float at = (stretch.x + stretch.y) / 2;
+                    const float width = std::min(stretch.y - stretch.x, now.width);
+                    // The widest band; of bands alike, the box with its portrait, then the one over fewer of the
+                    // buttons beneath a popup, and then the first from the edge that the control leaves free.
+                    for (const BoxShape shape : shapes) {
+                        const Rect place = bandAt(edge, at, width, shape);
+                        if (place.width <= 0)
+                            continue;
+                        const bool overFrame = OverlapArea(place, frame) > 0;
+                        const bool wider = std::round(place.width) > std::round(chosen.width);
+                        const bool alike = std::round(place.width) == std::round(chosen.width);
+                        // A band beside a popup before one inside it, which leaves the popup whole.
+                        if (!banded || (!overFrame && chosenOverFrame) ||
+                            (overFrame == chosenOverFrame && (wider || (alike && shape < chosenShape) ||
+                                                              (alike && chosenShape == shape && !beneath.IsEmpty() &&
+                                                               beneathOf(place) < beneathOf(chosen))))) {
+                            chosenOverFrame = overFrame;
+                            chosen = place;
+                            chosenShape = shape;
+                            banded = true;
+                        }
                     }
                 }
             }
-        }
+        };
+        searchBands({BoxShape::Whole, BoxShape::Bare});
+        // Where no band holds even the bare box, one that holds the box closer round its line: on a narrow phone the
+        // mission map's first line lay over the locked sweep's ticket counts, where the room between the rewards and
+        // those counts holds it.
+        if (!banded)
+            searchBands({BoxShape::Close});
     }
     // Where every place covers something, each without its portrait and closer round its line, twenty units shorter
     // again, where that covers less: on a narrow phone the hub's welcome lay over the row of contents, where the room

@@ -82,6 +82,15 @@ inline constexpr float GuideHandTipReach = 0.42f;
 inline constexpr float GuideHandHalfWidth = 0.36f;
 /// How far in from the edge of the control its finger rests, in design units.
 inline constexpr float GuideHandTipInset = 8;
+/// The room that a guide's speech box leaves to the edges of its canvas, in design units: below the top, where the
+/// hub's top bar stands, above the foot and beside each side.
+inline constexpr float GuideBoxTopRoom = 84;
+inline constexpr float GuideBoxBottomRoom = 24;
+inline constexpr float GuideBoxSideRoom = 24;
+/// The room that a speech box leaves beside what it keeps clear of, in design units.
+inline constexpr float GuideBoxGap = 8;
+/// The narrowest speech box, in a free band: its portrait left out, its line about eighteen letters wide.
+inline constexpr float GuideNarrowestBox = 240;
 
 /// The part of `rect`, of `node` on screen, that the enabled masks it stands in leave in sight, those up to `within`
 /// where it is given.
@@ -129,6 +138,12 @@ public:
     void OnClickPointer();
     /// Taps beside the hand only make it pulse.
     void OnClickElsewhere();
+
+    /// How much of its own a box gives up to hold its line in less room: nothing; its portrait, whose room the line
+    /// takes; or its portrait and some of its room above and below the line.
+    enum class BoxShape { Whole, Bare, Close };
+    /// The box's height at that width, as its line wraps there, in design units.
+    float BoxHeightAt(float width, BoxShape shape = BoxShape::Whole);
 
     /// Empty for the lobby's hub.
     std::string m_szWindowName;
@@ -191,14 +206,9 @@ private:
                   const List<Rect>& others, const List<Rect>& words, const List<Rect>& texts, const List<Rect>& beneath,
                   const Rect& frame, const Rect& room, const List<Rect>& body, const List<Rect>& heads,
                   const List<Rect>& figures);
-    /// How much of its own a box gives up to hold its line in less room: nothing; its portrait, whose room the line
-    /// takes; or its portrait and some of its room above and below the line.
-    enum class BoxShape { Whole, Bare, Close };
     /// The portrait's side in a box of that width, in design units; 0 where the box leaves the portrait out, as a box
     /// of any shape but the whole one does at any width.
     float PortraitSideAt(float width, BoxShape shape) const;
-    /// The box's height at that width, as its line wraps there, in design units.
-    float BoxHeightAt(float width, BoxShape shape = BoxShape::Whole);
     /// Gives the box that width and shape, and its portrait the side that it has there.
     void ShapeBox(float width, BoxShape shape = BoxShape::Whole);
     void GiveUp();
