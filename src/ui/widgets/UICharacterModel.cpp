@@ -30,7 +30,7 @@ REFLECT(UICharacterModel, Component)
     FIELDS(m_bIgnoreScreenRatio, m_iLevelSize, modelScale, modelRotation, m_tranModelRoot, m_objInfoRoot);
     FIELDS(m_spriteSeries, m_textSeriesName, m_textLevel, m_textName, m_textUpgrade, m_uiRarity);
     FIELDS(m_compRiftPEnergyPrice, m_txtRiftFreeEnterRemainTime, m_vIdleMotionInterval, m_bUseAutoRotate,
-           m_fAutoRotateSpeed, m_fShrinkBelow, m_fGrowAbove, m_bFillSlot, m_bCutAtEdges, m_fHeadroom);
+           m_fAutoRotateSpeed, m_fShrinkBelow, m_fGrowAbove, m_bFillSlot, m_bCutAtEdges, m_bWholeAcross, m_fHeadroom);
     METHODS(OnPointerDown, OnPointerUp, OnClick);
 }
 
@@ -147,6 +147,7 @@ void UICharacterModel::ReturnModel()
     m_head = nullptr;
     m_waitingHead.reset();
     m_waitingFigure.reset();
+    m_movingAcross.reset();
     m_fRise = 0;
     if (!m_actorObject)
         return;
@@ -197,6 +198,10 @@ void UICharacterModel::MeasureFigure()
         const Handle<Node> figure = m_actorObject->node();
         m_waitingHead = ModelFit::MeasurePoses(figure, m_head, node(), origin, scale, {wait});
         m_waitingFigure = ModelFit::MeasurePoses(figure, node(), origin, scale, {wait});
+        if (m_bWholeAcross)
+            m_movingAcross = m_iIdleAniNo < 0 ? m_waitingFigure
+                                              : ModelFit::MeasurePoses(figure, node(), origin, scale,
+                                                                       {wait, ActorObject::AttackToHash(m_iIdleAniNo)});
         return;
     }
     // As it waits and through the idle strike that it plays between its waits, so that no weapon or shield of the
@@ -278,8 +283,10 @@ void UICharacterModel::FitToSlot()
         return;
     float factor = ScaleForHeight(height);
     float rise = 0;
-    if (m_waitingHead && m_actorObject)
+    if (m_waitingHead && m_actorObject) {
+        FitAcrossClip(factor);
         FitHeadBelowClip(factor, rise);
+    }
     if (m_figureBox && m_actorObject) {
         if (m_bFillSlot)
             factor = std::numeric_limits<float>::max();
@@ -314,13 +321,23 @@ bool UICharacterModel::HoldsFigure() const
 
 std::optional<float> UICharacterModel::ClipTop() const
 {
+    const std::optional<Rect> seen = ClipInSlot();
+    return seen ? std::optional(seen->yMax()) : std::nullopt;
+}
+
+std::optional<Rect> UICharacterModel::ClipInSlot() const
+{
     if (!m_bCutAtEdges)
         return std::nullopt;
     const Handle<Mask> clip = modelRoot()->GetComponentInParent<Mask>();
     if (!clip || !clip->node()->IsChildOf(node()))
         return std::nullopt;
     const Rect seen = clip->clipRect();
-    return node()->InverseTransformPoint(clip->node()->TransformPoint(Vector3{0, seen.yMax(), 0})).y;
+    const Vector3 low =
+        node()->InverseTransformPoint(clip->node()->TransformPoint(Vector3{seen.xMin(), seen.yMin(), 0}));
+    const Vector3 high =
+        node()->InverseTransformPoint(clip->node()->TransformPoint(Vector3{seen.xMax(), seen.yMax(), 0}));
+    return Rect::MinMax(low.xy(), high.xy());
 }
 
 void UICharacterModel::FitHeadBelowClip(float& factor, float& rise) const
@@ -340,6 +357,25 @@ void UICharacterModel::FitHeadBelowClip(float& factor, float& rise) const
     rise = -lower;
     if (over > lower)
         factor *= (*top - origin + lower) / head;
+}
+
+void UICharacterModel::FitAcrossClip(float& factor)
+{
+    // Places side by side cut a shield or a wing that reached past them straight at their edges: the figure keeps its
+    // whole width through its idle motion inside the place, moved across and only then drawn smaller.
+    const std::optional<Rect> seen = ClipInSlot();
+    if (!seen || !m_movingAcross || m_movingAcross->size().x <= 0)
+        return;
+    const Vector3 at = modelRoot()->localPosition();
+    const float origin = node()->InverseTransformPoint(modelRoot()->position()).x - (at.x - m_vOriginalModelRootPos.x);
+    factor = Math::Min(factor, seen->width / m_movingAcross->size().x);
+    const float left = origin + factor * m_movingAcross->min().x;
+    const float right = origin + factor * m_movingAcross->max().x;
+    const float across = left < seen->xMin() ? seen->xMin() - left : right > seen->xMax() ? seen->xMax() - right : 0;
+    // As the fit of a slot that keeps its whole figure moves it, in the slot's units.
+    const float moved = m_vOriginalModelRootPos.x + across;
+    if (at.x != moved)
+        modelRoot()->localPosition(at.WithX(moved));
 }
 
 void UICharacterModel::HoldHeadBelowClip()

@@ -56,6 +56,8 @@ public:
 
     /// Empty until the model has arrived.
     const Handle<ActorObject>& actorObject() const { return m_actorObject; }
+    /// The attack that the figure plays between its waits; `NoIdleMotion` where it only waits.
+    int idleMotion() const { return m_iIdleAniNo; }
     /// What the figure fills in its slot as it waits, in the slot's space; none until it is measured, and for a figure
     /// that its slot cuts off at its edges.
     std::optional<Rect> StandingInSlot() const;
@@ -84,6 +86,9 @@ private:
     /// For a slot that cuts its figure at its edges: the factor on `factor` and the rise (down where negative) that
     /// keep the head below the slot's clip as the figure waits.
     void FitHeadBelowClip(float& factor, float& rise) const;
+    /// For a slot that cuts its figure at its edges and keeps it whole across: the factor on `factor`, and the move
+    /// across that it makes, that keep the figure's width through its idle motion inside the slot's clip.
+    void FitAcrossClip(float& factor);
     /// After the figure has taken its pose for the frame: where a move would lift its head past the slot's clip, the
     /// figure rises only so far.
     void HoldHeadBelowClip();
@@ -91,6 +96,8 @@ private:
     bool HoldsFigure() const;
     /// The top of what the slot's clip lets be seen, in the slot's space; none for a slot that does not cut its figure.
     std::optional<float> ClipTop() const;
+    /// What the slot's clip lets be seen, in the slot's space; none for a slot that does not cut its figure.
+    std::optional<Rect> ClipInSlot() const;
     /// Stands the figure this far up the slot from the model root, which the screen places.
     void LiftFigure(float rise);
     /// Keeps the glow of the slot's floor under the figure's feet, moved across and up as the fit moved the figure.
@@ -137,6 +144,9 @@ private:
     /// A slot whose figure is cut off at its edges, as a card's place is, leaves it its size; any other keeps the
     /// whole figure inside it, below `m_fHeadroom` at its top, where a name stands.
     bool m_bCutAtEdges = false;
+    /// Such a slot still keeps the figure's whole width inside it, as places side by side in a lobby do, where a
+    /// shield reached over the next place and was cut straight.
+    bool m_bWholeAcross = false;
     float m_fHeadroom = 0;
     /// What the figure fills as it stands, at the template's scale, measured from the figure's root.
     std::optional<Bounds> m_figureBox;
@@ -147,6 +157,8 @@ private:
     Handle<Node> m_head;
     std::optional<Bounds> m_waitingHead;
     std::optional<Bounds> m_waitingFigure;
+    /// Where the slot keeps its figure whole across: what the figure fills through its idle motion with its waits.
+    std::optional<Bounds> m_movingAcross;
     /// How far the fit stands the figure up the slot, down where negative.
     float m_fRise = 0;
 

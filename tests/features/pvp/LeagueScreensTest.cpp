@@ -1,4 +1,5 @@
 #include "assets/ClientConfig.h"
+#include "battle/actors/ActorObject.h"
 #include "features/pvp/DimWarManager.h"
 #include "features/pvp/UIIconDimWarLeague.h"
 #include "features/pvp/UIItemDimWarRank.h"
@@ -22,10 +23,13 @@
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "state/events/InGameEventManager.h"
+#include "support/IdleMotions.h"
 #include "support/QueuedRequests.h"
 #include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 #include "ui/GlobalTopUI.h"
+#include "ui/widgets/ModelFit.h"
+#include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIItemIcon.h"
 #include "ui/widgets/UIKestrelIcon.h"
 
@@ -177,6 +181,40 @@ TEST_F(LeagueScreens, TheBadgeFollowsThePointsAndShowsThemBelowEveryLeague)
     EXPECT_EQ(Text("UIIconDimWarLeague", "m_txtLeagueName"), "(hidden)");
     EXPECT_EQ(Text("UIIconDimWarLeague", "m_txtRankPoint"), "-5");
     player.Screenshot("league/lobby");
+}
+
+/// The attack team's heroes stand whole across their places through the leap that they play between their waits, in
+/// every shape, where Maren's shield and Lumi's wing were cut straight by their places' right edges at 1280x720; their
+/// heads stay in sight as the team screen's do.
+TEST_F(LeagueScreens, TheLobbysHeroesStandWholeAcrossTheirPlacesThroughTheirLeap)
+{
+    // Long enough for the rest of a leap, the longest wait and a whole leap.
+    constexpr float MostSeconds = 14;
+    const auto lobby = Open<UIPanelDimWarLobby>("DIM_WAR_LOBBY");
+    lobby->InitDimWarLobby();
+    Stand(130);
+    world.RunSeconds(1, 0.05f);
+    const auto whole = [&](int, int) {
+        world.RunSeconds(0.2f, 0.05f);
+        const auto heroes =
+            ShownBelow<UICharacterModel>(lobby->node()).FindAll([](const Handle<UICharacterModel>& slot) {
+                return slot->actorObject() != nullptr;
+            });
+        ASSERT_EQ(heroes.Count(), 5);
+        const bool played = PlayIdleMotions(world, heroes, MostSeconds, [&](const UICharacterModel& slot, Rect drawn) {
+            const Rect seen = SeenOfFigure(slot);
+            EXPECT_TRUE(drawn.xMin() >= seen.xMin() - 0.5f && drawn.xMax() <= seen.xMax() + 0.5f)
+                << slot.actorObject()->node()->name() << " from " << drawn.xMin() << " to " << drawn.xMax()
+                << " in its place from " << seen.xMin() << " to " << seen.xMax();
+            const auto head = ModelFit::Measure(slot.actorObject()->node()->FindDescendant("Head"), slot.node(), {}, 1);
+            ASSERT_TRUE(head);
+            EXPECT_LE(OnScreen(*slot.node(), Rect{head->min().xy(), head->size().xy()}).yMax(), seen.yMax() + 0.5f)
+                << slot.actorObject()->node()->name() << "'s head";
+        });
+        EXPECT_TRUE(played) << "a hero did not leap";
+    };
+    player.ScreenshotShapes("league/lobby-leap", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
+                            whole);
 }
 
 // ---- The match screen ----
