@@ -239,18 +239,22 @@ TEST_F(HudBattle, TheClocksIconLeadsTheTimeInsideTheStagePanelAndGoesWithIt)
 }
 
 /// The boss's gauge lies between the stage panel and the top row's buttons, in each shape of window; on a narrow
-/// phone, which leaves no room between them, it lies across the window below them and the damage meter.
+/// phone, which leaves no room between them, it lies across the window below them and the damage meter's button. The
+/// record, opened, stands below that button and clear of the gauge, whose bars lay over its title on a narrow phone.
 TEST_F(HudBattle, TheBossGaugeStandsBetweenTheStagePanelAndTheTopButtons)
 {
+    player.Tap(ByMethod("UIBtnDmgMeter.OnClick"));
+    player.Step(2);
+    ASSERT_TRUE(meter->isVisible());
     const auto between = [&](int width, int height) {
         const auto gauge = ByField("UIBossGauge", "m_objHP").Shown();
         ASSERT_EQ(gauge.Count(), 1);
         const Rect boss = Canvas::ScreenRectOf(*gauge[0]);
         const Rect stage = Canvas::ScreenRectOf(*ByName("Stage").Shown().First());
         const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
-        const Rect meter = Canvas::ScreenRectOf(*ByName("Meter").Shown().First());
+        const Rect button = Canvas::ScreenRectOf(*ByName("Meter").Shown().First());
         if (width < 720) {
-            EXPECT_LE(boss.yMax(), std::min({stage.yMin(), options.yMin(), meter.yMin()}));
+            EXPECT_LE(boss.yMax(), std::min({stage.yMin(), options.yMin(), button.yMin()}));
             EXPECT_GE(boss.xMin(), 0);
             EXPECT_LE(boss.xMax(), float(width));
         } else {
@@ -258,8 +262,11 @@ TEST_F(HudBattle, TheBossGaugeStandsBetweenTheStagePanelAndTheTopButtons)
             EXPECT_LE(boss.xMax(), options.xMin());
         }
         EXPECT_GT(boss.width, float(width) / 4) << "the gauge is too narrow to read";
-        if (width >= 720)
-            player.Screenshot(Format("hud/boss-gauge-{0}x{1}", width, height));
+        const Rect record = Canvas::ScreenRectOf(*meter->node());
+        EXPECT_FALSE(record.Overlaps(boss)) << "the record, from " << record.min().ToString() << " to "
+                                            << record.max().ToString() << ", lies under the gauge";
+        EXPECT_LE(record.yMax(), button.yMin()) << "the record lies under its button";
+        player.Screenshot(Format("hud/boss-gauge-{0}x{1}", width, height));
     };
     player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}, {432, 768}}, between);
 }
