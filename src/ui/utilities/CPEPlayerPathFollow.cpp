@@ -4,6 +4,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/cameras/FollowCamera.h"
 #include "platform/animation/CameraRail.h"
+#include "platform/device/Screen.h"
 
 namespace orvex {
 
@@ -39,6 +40,14 @@ void CPEPlayerPathFollow::InitFollowCamera()
     m_vShift = Vector3::zero;
     cam->position(path->PositionAt(lastPercent));
     Orient();
+}
+
+// Mended: a live resize while another view was shown, as during a boss's entrance, made the rail jump to its new
+// framing the moment it was shown again; it eases there from where it stood, as it does after an entrance.
+void CPEPlayerPathFollow::OnEnable()
+{
+    if (m_resize.hasFramed())
+        m_resize.Framed(Screen::size());
 }
 
 void CPEPlayerPathFollow::OnLateUpdate()

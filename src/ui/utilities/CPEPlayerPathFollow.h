@@ -37,6 +37,7 @@ public:
     bool ignoreNormalise = false;
 
 private:
+    void OnEnable() override;
     void OnLateUpdate() override;
     void Follow(Handle<ActorController> leader);
     void Orient();

@@ -13,6 +13,8 @@ public:
 
     /// Takes the window's size as the one the view was framed for.
     void Framed(Vector2 screen) { m_vFramedScreen = screen; }
+    /// Whether some size has been taken as framed: before, the first step frames the view at once.
+    bool hasFramed() const { return m_vFramedScreen != Vector2::zero; }
     /// Called once a frame: true in the frame in which the window's size differs from the one last framed, and in the
     /// next.
     bool Step();

@@ -430,6 +430,131 @@ TEST(RoadRails, KeepTheWholeFightInTheWindow)
     Screen::Resize(int(before.x), int(before.y));
 }
 
+/// The road rail's view after a live resize is the view that a rail started at that shape frames, once both have
+/// settled: from a narrow phone or a 4:3 window to an ultrawide one and back, with the party on the road and in a
+/// fight. Once settled, the view keeps its place behind the leader.
+TEST(RoadRails, FrameAfterALiveResizeAsAtAFreshStart)
+{
+    constexpr int SettleFrames = 30;
+    Arena arena;
+    const Vector2 before = Screen::size();
+    const Vector3 start{1.5f, 0, 9};
+    const Handle<ActorController> leader = arena.AddHero(Arena::Tavi, start);
+    ActorManager::SetPartyLeader(leader, true);
+    arena.AddHero(Arena::Pip, start + Vector3(0.5f, 0, -5));
+    RoadRail road;
+    road.rail->Pause();
+    road.node->position(leader->position());
+    const auto settledAt = [&](int width, int height) {
+        Screen::Resize(width, height);
+        arena.world.RunFrames(SettleFrames);
+        return road.eye->position();
+    };
+    const auto freshAt = [&](int width, int height) {
+        Screen::Resize(width, height);
+        road.follow->InitFollowCamera();
+        return settledAt(width, height);
+    };
+    struct Resize {
+        const char* what;
+        std::pair<int, int> from, to;
+        bool inAFight;
+    };
+    const Resize resizes[] = {
+        {"a narrow phone to an ultrawide window", {432, 768}, {2560, 1080}, false},
+        {"4:3 to an ultrawide window", {1024, 768}, {2560, 1080}, false},
+        {"an ultrawide window to a narrow phone", {2560, 1080}, {432, 768}, false},
+        {"a narrow phone to an ultrawide window mid-fight", {432, 768}, {2560, 1080}, true},
+        {"a tall window to 4:3 mid-fight", {720, 1280}, {1024, 768}, true},
+    };
+    for (const Resize& resize : resizes) {
+        SCOPED_TRACE(resize.what);
+        const Handle<ActorController> foe =
+            resize.inAFight ? arena.AddMonster(Arena::Gloop, start + Vector3(0, 0, 4)) : nullptr;
+        leader->targetController(foe);
+        // Held where they stand, so that each view is framed on the same fight.
+        for (const auto& actor : ActorManager::actors()) {
+            if (actor)
+                actor->Pause(ActorController::EndlessPause);
+        }
+        const Vector3 fresh = freshAt(resize.to.first, resize.to.second);
+        freshAt(resize.from.first, resize.from.second);
+        const Vector3 resized = settledAt(resize.to.first, resize.to.second);
+        EXPECT_LT(Vector3::Distance(resized, fresh), 0.01f)
+            << resized.ToString() << " where a fresh start stands at " << fresh.ToString();
+        leader->targetController(nullptr);
+        if (foe)
+            DestroyImmediate(foe->node());
+        arena.world.Step();
+    }
+    Screen::Resize(int(before.x), int(before.y));
+}
+
+/// The road rail catches up with the leader at its rate, each frame: its place along the rail 40 % of the way to the
+/// leader's, and the camera 40 % of the way to the point behind that place. It jumps to its new framing in the frame of
+/// a live resize that it is shown through, and eases there as it does otherwise when the resize came while another
+/// view was shown, as during a boss's entrance: it jumped there the moment it was shown again.
+TEST(RoadRails, CatchUpAtTheirRateAndEaseBackAfterAResizeWhileHidden)
+{
+    Arena arena;
+    const Vector2 before = Screen::size();
+    const Vector3 start{1.5f, 0, 9};
+    const Handle<ActorController> leader = arena.AddHero(Arena::Tavi, start);
+    ActorManager::SetPartyLeader(leader, true);
+    RoadRail road;
+    road.rail->Pause();
+    road.node->position(leader->position());
+    Screen::Resize(1280, 720);
+    {
+        // Without a lens the view does not frame the fight, and stands at the rail's point behind the leader's.
+        SCOPED_TRACE("the rates");
+        RoadRail bare;
+        bare.rail->Pause();
+        bare.node->position(leader->position());
+        DestroyImmediate(bare.eye->GetComponent<Camera>());
+        bare.follow->InitFollowCamera();
+        arena.world.RunFrames(30);
+        // The share of the leader's step along the rail that the camera has covered after each frame.
+        struct Frame {
+            int frame;
+            float covered;
+        };
+        const Frame frames[] = {{1, 0.16f}, {2, 0.352f}, {3, 0.5248f}, {4, 0.6630f}};
+        constexpr float Step = 6;
+        const float from = bare.eye->position().z;
+        leader->node()->position(leader->position() + Vector3(0, 0, Step));
+        for (const Frame& each : frames) {
+            arena.world.Step();
+            EXPECT_NEAR((bare.eye->position().z - from) / Step, each.covered, 0.002f) << "after frame " << each.frame;
+        }
+        DestroyImmediate(bare.node);
+        leader->node()->position(start);
+    }
+    // A hero beside the leader, whom a narrow phone's view draws back for.
+    arena.AddHero(Arena::Pip, start + Vector3(6, 0, -1));
+    road.follow->InitFollowCamera();
+    arena.world.RunFrames(30);
+    const Vector3 wide = road.eye->position();
+    Screen::Resize(432, 768);
+    arena.world.Step();
+    const Vector3 jumped = road.eye->position();
+    arena.world.RunFrames(30);
+    const Vector3 narrow = road.eye->position();
+    EXPECT_GT(Vector3::Distance(wide, jumped), 0.8f * Vector3::Distance(wide, narrow))
+        << "the view shown through the resize did not go most of the way at once";
+    // Hidden while the window goes back to 16:9, and shown again.
+    road.node->SetActive(false);
+    Screen::Resize(1280, 720);
+    arena.world.RunFrames(3);
+    road.node->SetActive(true);
+    arena.world.Step();
+    const float share = Vector3::Distance(road.eye->position(), narrow) / Vector3::Distance(wide, narrow);
+    EXPECT_LT(share, 0.6f) << "shown again, the view jumped to its new framing";
+    arena.world.RunFrames(30);
+    EXPECT_LT(Vector3::Distance(road.eye->position(), wide), 0.05f) << road.eye->position().ToString();
+    Screen::Resize(int(before.x), int(before.y));
+}
+
 TEST_F(FollowCameras, JumpsToItsFirstActorAndTravelsToTheNext)
 {
     EXPECT_EQ(camera->node()->position(), hero->position());
