@@ -1776,5 +1776,34 @@ TEST_F(Battles, TheBossEntranceOnTheRailSeesTheBossPastTheOthers)
     player.ScreenshotShapes("battle/boss-ridden", shapes, pastTheParty, 2);
 }
 
+/// The look at an entering boss on the mission's rail keeps the boss whole inside the window at every shape that a
+/// live resize takes it to while the boss enters, as the ride begins and as it ends: in a window narrower than 16:9 it
+/// stood as close as in a wide one, so that on a narrow phone the boss filled the window from edge to edge, cut by its
+/// side after a resize from a wide one.
+TEST_F(Battles, TheBossEntranceOnTheRailKeepsTheBossWholeThroughALiveResize)
+{
+    constexpr float RideSeconds = 2;
+    const auto bossWhole = [](int width, int height) {
+        const Handle<ActorController> boss = StandingBoss();
+        ASSERT_TRUE(boss && HudContext::IsBossAppearing()) << "the entrance is over";
+        const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*HudContext::BattleCamera(), *boss);
+        ASSERT_TRUE(seen) << "the boss is behind the camera";
+        // Clear of the window's edges by a hundredth of its height.
+        const float margin = float(height) / 100;
+        EXPECT_TRUE(seen->xMin() >= margin && seen->yMin() >= margin && seen->xMax() <= float(width) - margin &&
+                    seen->yMax() <= float(height) - margin)
+            << "the boss, from " << seen->min().ToString() << " to " << seen->max().ToString() << ", reaches the edge";
+    };
+    const std::vector<WindowShape> shapes{{432, 768}, {2560, 1080}, {720, 1280}, {1024, 768}, {432, 768}};
+    EnterLobby();
+    Screen::Resize(1280, 720);
+    StartMissionWatched(true);
+    player.WaitUntil("the boss", &HudContext::IsBossAppearing, BattleSeconds);
+    ASSERT_TRUE(IsTheRailShown());
+    player.ScreenshotShapes("battle/boss-ride-resized", shapes, bossWhole, 2);
+    player.Wait(RideSeconds);
+    player.ScreenshotShapes("battle/boss-ridden-resized", shapes, bossWhole, 2);
+}
+
 } // namespace
 } // namespace orvex

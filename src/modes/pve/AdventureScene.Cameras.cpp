@@ -4,6 +4,8 @@
 #include "battle/stage/cameras/ModeCameras.h"
 #include "battle/stage/maps/MapBase.h"
 #include "platform/animation/CameraRail.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/render/CameraEffects.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -22,6 +24,12 @@ constexpr std::array<float, 3> RideLooks{0.0f, 0.5f, 1.0f};
 /// The least distances from the look at an entering boss to another fighter before it, as shares of the boss's
 /// distance, from the most wanted: the look keeps the first that some turn keeps.
 constexpr std::array<float, 3> FighterClearances{1.0f, 0.75f, 0.5f};
+
+/// The shape of window that the zoom rail's ride is made for, its width over its height.
+constexpr float RideAspect = 16.0f / 9.0f;
+/// The share of the window's height kept clear round an entering boss where the ride draws back.
+constexpr float RideMargin = 0.02f;
+constexpr int RideDrawBackSteps = 12;
 
 // How an actor that asks for the camera is framed.
 constexpr float FocusDistance = 6.5f;
@@ -296,6 +304,37 @@ void AdventureScene::PlaceTheRideAtTheBoss(Actor boss)
                         [&](const CameraRail& rail) { return SeesTheBossPastTheOthers(rail, *boss, share); }))
             return;
     }
+}
+
+// Mended: in a window narrower than 16:9 the ride stood as close to an entering boss as in a wide one, so that on a
+// narrow phone the boss filled the window edge to edge and, after a live resize mid-way, stood cut by its side.
+void AdventureScene::KeepTheBossWholeOnTheRide()
+{
+    const auto eye = zoomCameraPath ? zoomCameraPath->rider() : nullptr;
+    const Handle<Camera> camera = eye ? eye->GetComponent<Camera>() : nullptr;
+    if (!camera || !m_ctrlBoss)
+        return;
+    const Vector2 window = Screen::size();
+    m_vBossRideScreen = window;
+    const float aspect = window.y > 0 ? window.x / window.y : RideAspect;
+    zoomCameraPath->drawBack(0);
+    const float ahead = Vector3::Distance(eye->position(), FollowCamera::FigureOf(*m_ctrlBoss).center);
+    const float farthest = ahead * Math::Max(RideAspect / aspect - 1, 0.0f);
+    const float margin = window.y * RideMargin;
+    const Rect room = Rect::MinMax(Vector2::one * margin, window - Vector2::one * margin);
+    const auto isWhole = [&](float drawnBack) {
+        zoomCameraPath->drawBack(drawnBack);
+        const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera, *m_ctrlBoss, camera->nearClip());
+        return seen && room.Contains(seen->min()) && room.Contains(seen->max());
+    };
+    if (farthest <= 0 || isWhole(0))
+        return;
+    float near = 0, far = farthest;
+    for (int step = 0; step < RideDrawBackSteps; ++step) {
+        const float middle = (near + far) / 2;
+        (isWhole(middle) ? far : near) = middle;
+    }
+    zoomCameraPath->drawBack(far);
 }
 
 // Mended: the look at the winners came from the leader's front whatever stood there, so that at a road's end it

@@ -5,6 +5,7 @@
 #include "battle/stage/cameras/ModeCameras.h"
 #include "foundation/SoundManager.h"
 #include "platform/animation/CameraRail.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/Time.h"
 #include "startup/EngineManager.h"
 
@@ -33,6 +34,8 @@ void AdventureScene::PlayBossAppear(Actor boss)
             PlaceTheRideAtTheBoss(boss);
             SetZoomCameraPath(boss, false);
             zoomCameraPath->Play();
+            m_ctrlBoss = boss;
+            KeepTheBossWholeOnTheRide();
         }
     } else if (camera && s_bEnterHellMode) {
         camera->SetLookTarget(boss, m_fHellBossWarningZoomDistance, 0, 0, HellBossLookHeight, false, HellBossLookAngle,
@@ -74,6 +77,8 @@ void AdventureScene::UpdateBossAction()
         }
         return;
     }
+    if (s_isUseCameraPath && m_curCameraPathStatus == CameraPathStatus::ZOOM && Screen::size() != m_vBossRideScreen)
+        KeepTheBossWholeOnTheRide();
     const float now = Time::time();
     if (m_fBossActionTime > 0 && m_fBossActionTime <= now) {
         m_fBossActionTime = 0;
@@ -94,6 +99,8 @@ void AdventureScene::EndBossAppear()
     if (s_bEnterHellMode && m_curMapBase)
         m_curMapBase->SetHellBossLight(false);
     if (s_isUseCameraPath) {
+        if (zoomCameraPath)
+            zoomCameraPath->drawBack(0);
         SetMoveCameraPath();
     } else if (const auto camera = FollowCamera::currentCamera()) {
         camera->SetLookTarget(m_ctrlBoss, m_fBossWarningZoomDistance, 0, 0, 0, false, 0, 0, false);

@@ -287,6 +287,9 @@ private:
     /// Stands the zoom rail at an entering boss, turned from the boss's front as little as lets its ride see the boss
     /// past its guards and the party.
     void PlaceTheRideAtTheBoss(Actor boss);
+    /// Draws the zoom rail's view of an entering boss back along its look as little as keeps the boss whole in a
+    /// window narrower than the ride was made for, and again after each live resize while it enters.
+    void KeepTheBossWholeOnTheRide();
     void FollowNewLeader(Actor leader);
 
     // Set-up
@@ -430,6 +433,8 @@ private:
     float m_fBossActionTime = 0;
     float m_fBossActionEndTime = 0;
     Actor m_ctrlBoss;
+    /// The window's size that the zoom rail's view of the entering boss was last fitted to.
+    Vector2 m_vBossRideScreen;
     bool m_bEnemyPaused = false;
     Ref<const MonsterData> m_monsterDataFirstMonster;
     Ref<const MonsterData> m_monsterDataBoss;
