@@ -65,8 +65,6 @@ constexpr float VictorWidestView = 120;
 constexpr float VictorMostRailDrawBack = 24;
 constexpr float VictorRailDrawBackStep = 1;
 constexpr float VictorMostRailRise = 0.5f;
-/// How far, squared, the ride and the party may move before the rail's steps back are tried again, in square metres.
-constexpr float VictorRisesStillness = 0.0001f;
 /// Before the leader, in metres, what stands nearer the camera is not drawn in the look at the winners.
 constexpr float VictorClearance = 0.5f;
 /// The distances that the follow camera tries, from its usual one towards the look's own, for one from which the
@@ -76,58 +74,107 @@ constexpr int VictorClearSteps = 6;
 /// Between the boss's banner and the boss, or the HUD's pieces, in pixels.
 constexpr float BossMarkMarginPixels = 8;
 
-/// Whether some of the map's scenery lies between `eye` and the middle or the head of one of `party`.
-bool IsThePartyHidden(Vector3 eye, const List<const ActorController*>& party)
+/// How far, in metres, a hero or a place of the camera may move before the lines of sight between them are tested
+/// again: further than the view that frames the heroes moves as they sway idly.
+constexpr float VictorSway = 0.1f;
+
+/// The middle and the head of each of `party`, to which the look at the winners tests its lines of sight.
+List<Vector3> SpotsOf(const List<const ActorController*>& party)
 {
-    const Handle<MapBase> map = SceneManager::FindComponent<MapBase>();
-    if (!map)
-        return false;
+    List<Vector3> spots;
     for (const ActorController* hero : party) {
         const Bounds figure = FollowCamera::FigureOf(*hero);
-        for (const Vector3 spot : {figure.center, Vector3(figure.center.x, figure.max().y, figure.center.z)}) {
-            for (const auto& part : map->mapObjects()) {
-                for (const auto& drawn : part->GetComponentsInChildren<MeshRenderer>()) {
-                    const Handle<Node> place = drawn->node();
-                    const Ref<Mesh>& mesh = drawn->mesh();
-                    if (mesh && mesh->Crosses(place->InverseTransformPoint(eye), place->InverseTransformPoint(spot)))
-                        return true;
-                }
+        spots.Add(figure.center);
+        spots.Add(Vector3(figure.center.x, figure.max().y, figure.center.z));
+    }
+    return spots;
+}
+
+/// Where each of `party` stands: its spots sway with its idle show-off, its feet stay.
+List<Vector3> FeetOf(const List<const ActorController*>& party)
+{
+    List<Vector3> feet;
+    for (const ActorController* hero : party)
+        feet.Add(hero->position());
+    return feet;
+}
+
+} // namespace
+
+const List<Handle<MeshRenderer>>& UIAdventurePanel::VictorScenery()
+{
+    if (m_bVictorSceneryGathered)
+        return m_lstVictorScenery;
+    m_bVictorSceneryGathered = true;
+    m_lstVictorScenery.Clear();
+    if (const Handle<MapBase> map = SceneManager::FindComponent<MapBase>()) {
+        for (const auto& part : map->mapObjects()) {
+            for (const auto& drawn : part->GetComponentsInChildren<MeshRenderer>()) {
+                if (drawn->mesh())
+                    m_lstVictorScenery.Add(drawn);
             }
+        }
+    }
+    return m_lstVictorScenery;
+}
+
+bool UIAdventurePanel::IsSceneryBetween(Vector3 eye, const List<Vector3>& spots)
+{
+    for (const auto& drawn : VictorScenery()) {
+        if (!drawn)
+            continue;
+        const Handle<Node> place = drawn->node();
+        const Ref<Mesh>& mesh = drawn->mesh();
+        for (const Vector3 spot : spots) {
+            if (mesh && mesh->Crosses(place->InverseTransformPoint(eye), place->InverseTransformPoint(spot)))
+                return true;
         }
     }
     return false;
 }
 
-/// The farthest of the distances from `follow`'s usual one to `nearest` from which the scenery hides none of `party`;
-/// `nearest` where none is clear. The rig is left where it stood.
-float ClearDistance(FollowCamera& follow, const List<const ActorController*>& party, float nearest)
+// The lines of sight cost a test against every mesh of the map for each distance tried, so what they found is kept
+// while the tried places of the camera and the party stand still: the follow camera's rig stands still through the
+// look, and a hero only sways.
+float UIAdventurePanel::ClearDistance(FollowCamera& follow, const List<const ActorController*>& party, float nearest)
 {
     const float standing = follow.cameraDistance(), usual = Math::Max(nearest, follow.originalDistance());
+    List<Vector3> places = FeetOf(party);
+    const int heroes = places.Count();
+    List<float> distances;
+    for (int step = 0; step < VictorClearSteps; ++step) {
+        distances.Add(usual - (usual - nearest) * float(step) / float(VictorClearSteps));
+        follow.cameraDistance(distances.Last());
+        places.Add(follow.Camera()->node()->position());
+    }
+    follow.cameraDistance(standing);
+    if (const float* kept = m_victorClearDistance.For(places, VictorSway))
+        return *kept;
+    const List<Vector3> spots = SpotsOf(party);
     float clear = nearest;
     for (int step = 0; step < VictorClearSteps; ++step) {
-        const float distance = usual - (usual - nearest) * float(step) / float(VictorClearSteps);
-        follow.cameraDistance(distance);
-        if (!IsThePartyHidden(follow.Camera()->node()->position(), party)) {
-            clear = distance;
+        if (!IsSceneryBetween(places[heroes + step], spots)) {
+            clear = distances[step];
             break;
         }
     }
-    follow.cameraDistance(standing);
-    return clear;
+    return m_victorClearDistance.Keep(std::move(places), clear);
 }
 
-/// How high `rail` stands its rider at each step back beyond the ride's point, from none, as far back as the scenery,
-/// with the rider raised over it as little as it needs, hides none of `party` from anywhere on the way. The rider is
-/// left where it stood.
-List<float> ClearDrawBack(CameraRail& rail, const List<const ActorController*>& party)
+const List<float>& UIAdventurePanel::ClearDrawBack(CameraRail& rail, const List<const ActorController*>& party)
 {
+    List<Vector3> places = FeetOf(party);
+    places.Add(rail.PositionAt(rail.fraction()));
+    if (const List<float>* kept = m_victorRises.For(places, VictorSway))
+        return *kept;
+    const List<Vector3> spots = SpotsOf(party);
     const float standing = rail.drawBack(), standingRise = rail.rise();
     List<float> rises;
     float rise = 0;
     for (float back = 0; back <= VictorMostRailDrawBack; back += VictorRailDrawBackStep) {
         const auto isClear = [&] {
             rail.drawBack(back, rise);
-            return !IsThePartyHidden(rail.rider()->position(), party);
+            return !IsSceneryBetween(rail.rider()->position(), spots);
         };
         while (!isClear() && rise + VictorRailDrawBackStep <= back * VictorMostRailRise)
             rise += VictorRailDrawBackStep;
@@ -136,10 +183,8 @@ List<float> ClearDrawBack(CameraRail& rail, const List<const ActorController*>& 
         rises.Add(rise);
     }
     rail.drawBack(standing, standingRise);
-    return rises;
+    return m_victorRises.Keep(std::move(places), std::move(rises));
 }
-
-} // namespace
 
 void UIAdventurePanel::OnCreate()
 {
@@ -574,17 +619,8 @@ void UIAdventurePanel::FrameTheVictor()
         // Mended: the rail's camera opened its view to 120 degrees to hold the party beside the result, which stretched
         // the scenery and the heroes near the window's edges; it stands back along its look as far as the party needs
         // and the scenery, risen over what stands behind, lets it see them all, and only beyond that widens its view.
-        // What the scenery lets the rail see from changes only as the ride or the party moves.
-        Vector3 moved = m_railVictor->PositionAt(m_railVictor->fraction());
-        for (int each = 0; each < party.Count(); ++each)
-            moved += party[each]->position() * float(each + 2);
-        if (others.IsEmpty()) {
-            m_lstVictorRises.Clear();
-        } else if (m_lstVictorRises.IsEmpty() || (moved - m_vVictorRisesFor).sqrMagnitude() > VictorRisesStillness) {
-            m_lstVictorRises = ClearDrawBack(*m_railVictor, party);
-            m_vVictorRisesFor = moved;
-        }
-        const List<float>& rises = m_lstVictorRises;
+        const List<float> none;
+        const List<float>& rises = others.IsEmpty() ? none : ClearDrawBack(*m_railVictor, party);
         const auto standBack = [&](float metres) {
             const float step = metres / VictorRailDrawBackStep;
             const int below = Math::Clamp(Math::FloorToInt(step), 0, Math::Max(rises.Count() - 1, 0));
@@ -606,7 +642,11 @@ void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
 {
     m_camVictor = camera;
     m_railVictor = nullptr;
-    m_lstVictorRises.Clear();
+    m_bVictorSceneryGathered = false;
+    m_lstVictorScenery.Clear();
+    m_victorRises.Forget();
+    m_victorClearDistance.Forget();
+    m_victorHidden.Forget();
     if (camera) {
         m_fVictorFieldOfView = camera->fieldOfView();
         m_fVictorNearClip = camera->nearClip();
@@ -621,7 +661,11 @@ void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
 // of the scenery stood in the way; it clips before the nearest hero, and only where the scenery hides one.
 void UIAdventurePanel::ClipWhatStandsBeforeTheVictor(const List<const ActorController*>& party)
 {
-    if (!IsThePartyHidden(m_camVictor->node()->position(), party)) {
+    List<Vector3> places = FeetOf(party);
+    places.Add(m_camVictor->node()->position());
+    const bool* kept = m_victorHidden.For(places, VictorSway);
+    const bool hidden = kept ? *kept : m_victorHidden.Keep(places, IsSceneryBetween(places.Last(), SpotsOf(party)));
+    if (!hidden) {
         m_camVictor->nearClip(m_fVictorNearClip);
         return;
     }

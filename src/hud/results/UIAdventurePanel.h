@@ -20,11 +20,49 @@ class P_SEASON_TOWER_END_ACK;
 class P_TITANFRAME_MISSION_END_ACK;
 class P_TOWER_END_ACK;
 class IDeck;
+class FollowCamera;
+class MeshRenderer;
 class UIPanelArenaResult;
 class UIPanelDimRiftResult;
 class UIPanelDmgMeter;
 class UIPanelPause;
 class UIPanelResult;
+
+/// What the look at the winners found along the lines of sight between its camera and the party, which it tests against
+/// every mesh of the map: it holds while the places that it was found from stay as near as `sway` to where they stood,
+/// as a hero's idle sway leaves them, and is found again once one moves farther, as a ride, a live resize or a step of
+/// the party moves them.
+template <typename Found>
+class KeptSight {
+public:
+    /// What was found from `places`, where they are as many and each stands within `sway` of where it stood; else
+    /// nothing.
+    const Found* For(const List<Vector3>& places, float sway) const
+    {
+        if (!m_found || places.Count() != m_places.Count())
+            return nullptr;
+        for (int each = 0; each < places.Count(); ++each) {
+            if ((places[each] - m_places[each]).sqrMagnitude() > sway * sway)
+                return nullptr;
+        }
+        return &*m_found;
+    }
+    const Found& Keep(List<Vector3> places, Found found)
+    {
+        m_places = std::move(places);
+        m_found = std::move(found);
+        return *m_found;
+    }
+    void Forget()
+    {
+        m_places.Clear();
+        m_found.reset();
+    }
+
+private:
+    List<Vector3> m_places;
+    std::optional<Found> m_found;
+};
 
 /// The overlay of a battle scene. It owns no rules: it turns the scene's events into fades, the boss mark, the damage
 /// meter and, after the end reply, the result panel.
@@ -93,6 +131,18 @@ private:
     /// does not hide it.
     void ClipWhatStandsBeforeTheVictor(const List<const ActorController*>& party);
     void StopFramingTheVictor();
+    /// The scenery's meshes that may stand between the camera and the winners, gathered once a look: the scenery stands
+    /// still through it.
+    const List<Handle<MeshRenderer>>& VictorScenery();
+    /// Whether some of that scenery lies between `eye` and one of `spots`.
+    bool IsSceneryBetween(Vector3 eye, const List<Vector3>& spots);
+    /// The farthest of the distances from `follow`'s usual one to `nearest` from which the scenery hides none of
+    /// `party`; `nearest` where none is clear. The rig is left where it stood.
+    float ClearDistance(FollowCamera& follow, const List<const ActorController*>& party, float nearest);
+    /// How high `rail` stands its rider at each step back beyond the ride's point, from none, as far back as the
+    /// scenery, with the rider raised over it as little as it needs, hides none of `party` from anywhere on the way.
+    /// The rider is left where it stood.
+    const List<float>& ClearDrawBack(CameraRail& rail, const List<const ActorController*>& party);
     void LookAtTheArenaVictors();
     /// Where a league's or a rift's result panel stands on the screen, once it shows.
     std::optional<Rect> ArenaResultOnScreen() const;
@@ -123,10 +173,14 @@ private:
     Handle<orvex::Camera> m_camVictor;
     /// The rail that carries that camera, which the look stands back along.
     Handle<CameraRail> m_railVictor;
-    /// How high that rail stands its camera at each step back, and where the ride and the party stood when it was
-    /// found.
-    List<float> m_lstVictorRises;
-    Vector3 m_vVictorRisesFor;
+    List<Handle<MeshRenderer>> m_lstVictorScenery;
+    bool m_bVictorSceneryGathered = false;
+    /// How high that rail stands its camera at each step back, from where the ride and the party stood.
+    KeptSight<List<float>> m_victorRises;
+    /// How far back the follow camera may stand, from the places that it tried and where the party stood.
+    KeptSight<float> m_victorClearDistance;
+    /// Whether the scenery hides one of the party, from where the camera and the party stood.
+    KeptSight<bool> m_victorHidden;
     float m_fVictorFieldOfView = 0;
     float m_fVictorNearClip = 0;
     bool m_bVictorBesideResult = false;
