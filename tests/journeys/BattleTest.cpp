@@ -1506,7 +1506,8 @@ int RowsOfRewards()
 /// clear of the result and the top row, with the party drawn no smaller than a share of the window's height, on the
 /// rail and on the follow camera, at every shape and after each live resize: at 1024x768 the party stood about 100
 /// pixels tall in the 160 that the result left above it, with the leader's bar at the window's top edge and its mark
-/// cut by it, as the framing measured the heroes' bodies and not what their bars draw over them.
+/// cut by it, as the framing measured the heroes' bodies and not what their bars draw over them; there the result now
+/// stands lower over the cards, so that the party has a quarter of the window's height.
 TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
 {
     struct Shape {
@@ -1515,7 +1516,7 @@ TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
         float tall;
     };
     const Shape shapes[] = {
-        {1024, 768, 0.14f}, {1280, 720, 0.15f}, {720, 1280, 0.33f}, {432, 768, 0.11f}, {2560, 1080, 0.37f},
+        {1024, 768, 0.22f}, {1280, 720, 0.15f}, {720, 1280, 0.33f}, {432, 768, 0.11f}, {2560, 1080, 0.37f},
     };
     const auto barsClear = [&](int width, int height) {
         EXPECT_GE(RowsOfRewards(), 2) << "at " << width << "x" << height;

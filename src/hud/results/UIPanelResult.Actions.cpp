@@ -46,6 +46,7 @@ void Refuse(std::string_view textId)
 
 void UIPanelResult::OnUpdate()
 {
+    LeaveTheHeroesTheirRoom();
     if (_fAutoRemainTime > 0)
         _UpdateAutoCount(Time::deltaTime());
 }

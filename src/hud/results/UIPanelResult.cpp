@@ -15,6 +15,7 @@
 #include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/LayoutBox.h"
 #include "protocol/mission/DayOfWeek.h"
 #include "protocol/mission/HellMission.h"
@@ -48,7 +49,8 @@ REFLECT(UIPanelResult, Component)
     FIELDS(m_objClear, m_objFailed, m_trButtonGrid, m_objKestrelUpButton, m_objAutoCancelButton, m_imgAutoCancelMask);
     FIELDS(m_txtAutoTimeCount, m_objContinueButton, m_objContinueGuide, m_fDelayReward, m_fIntervalReward);
     FIELDS(m_objKestrelNew, m_objLobbyNew, m_objRewardRoot, m_objGuideRoot, m_groupKestrel, m_groupChest, m_groupShop);
-    FIELDS(m_groupFriend, m_groupHellMode, m_compClearGrade, m_gridRewardRoot, m_trBody);
+    FIELDS(m_groupFriend, m_groupHellMode, m_compClearGrade, m_gridRewardRoot, m_trBody, m_trAbove, m_trBelow);
+    FIELDS(m_fHeroesRoom);
     METHODS(OnClickCancelAuto, RestartMission, OnClickContinue, OnClickRetry, OnClickNext, OnClickKestrelUpgrade);
     METHODS(OnClickMoveHangger, OnClickShopChest, OnClickShopItem, OnClickShopSpecial, OnClickFriend, OnClickLobby);
     METHODS(OnClickTower);
@@ -329,6 +331,30 @@ std::optional<Rect> UIPanelResult::BoxOnScreen() const
     if (!m_trBody || !m_trBody->activeInHierarchy() || LayoutBox::passCount() <= m_uOpenedAtPass)
         return std::nullopt;
     return Canvas::ScreenRectOf(*m_trBody);
+}
+
+// Mended: at 4:3 a panel with two rows of rewards stood on the cards and left the party a strip too short for it and
+// the bars over it.
+void UIPanelResult::LeaveTheHeroesTheirRoom()
+{
+    const auto above = m_trAbove ? m_trAbove->GetComponent<LayoutItem>() : nullptr;
+    if (!above || !m_trBelow)
+        return;
+    const Handle<Canvas> root = Canvas::RootOf(*node());
+    if (!root)
+        return;
+    const Vector2 canvas = root->pixelRect().size() / Math::Max(root->scaleFactor(), 0.001f);
+    const bool isSquarer = canvas.y > CanvasScaler::DesignSize.y + 1 && canvas.y <= canvas.x;
+    // What the two rooms share is the same however they share it, so that this settles in one step; after a live
+    // resize it is measured in the new shape, so that the panel stands there in the resize's own frame.
+    if (canvas != m_vRoomsCanvas) {
+        m_vRoomsCanvas = canvas;
+        Canvas::UpdateAll();
+    }
+    const float shared = m_trAbove->size().y + m_trBelow->size().y;
+    const float least = isSquarer ? Math::Min(m_fHeroesRoom, shared) : 0;
+    if (above->minSize().y != least)
+        above->minSize({above->minSize().x, least});
 }
 
 void UIPanelResult::RunTutorialClearGrade(bool isForce)

@@ -95,6 +95,9 @@ private:
     void ShowMissionRewards(const EndAck& ack, bool isWin, bool showUpgrade);
     /// A dungeon's or tower's result: the panel, the outcome, a win's rewards, and the upgrade button after a loss.
     void ShowDungeonOutcome(bool isWin, const List<S_REWARD>& rewards);
+    /// On a canvas squarer than the design's, where the heroes stand above the panel, the room below the panel gives
+    /// way first to theirs above it, down to none, so that a tall panel stands lower over the cards.
+    void LeaveTheHeroesTheirRoom();
     void StartAutoCount();
     void RunTutorialClearGrade(bool isForce);
     void TakeEventData(EInGameEventType type, int difficulty);
@@ -103,6 +106,13 @@ private:
     void RestartWithTeam(const Ref<AdventureDeck>& team);
 
     Handle<Node> m_trBody;
+    /// The rooms that grow above and below the body, and how tall, in the canvas's units, the one above stays before
+    /// the one below grows on a squarer canvas.
+    Handle<Node> m_trAbove;
+    Handle<Node> m_trBelow;
+    float m_fHeroesRoom = 0;
+    /// The canvas's size, in its units, when the two rooms were last measured.
+    Vector2 m_vRoomsCanvas;
     Handle<Node> m_objClear;
     Handle<Node> m_objFailed;
     Handle<Node> m_trButtonGrid;
