@@ -847,6 +847,15 @@ protected:
             heroes.Add(id);
         return heroes;
     }
+
+    /// The teams whose screens show a robot's place: a robot mission's and a hell team's, with the window of each.
+    struct RobotTeam {
+        DIFFICULTY difficulty;
+        int stage;
+        const char* window;
+    };
+    static constexpr RobotTeam RobotTeams[] = {{DIFFICULTY::NORMAL, RobotStage, "SERIES_TEAM_SETTING"},
+                                               {DIFFICULTY::HELL, FirstStage, "HELL_TEAMSET"}};
 };
 
 /// The series shown first fills the hell deck: the saved one, picked by its number and not its id.
@@ -1101,13 +1110,7 @@ TEST_F(SeriesTeams, TheRobotStandsInTheMiddleOfItsPlace)
 {
     GiveEnergy(EmberRobot, 100);
     UserManager::UserTitanframeStamina().Value(100);
-    struct Team {
-        DIFFICULTY difficulty;
-        int stage;
-        std::string window;
-    };
-    for (const auto& [difficulty, stage, window] : {Team{DIFFICULTY::NORMAL, RobotStage, "SERIES_TEAM_SETTING"},
-                                                    Team{DIFFICULTY::HELL, FirstStage, "HELL_TEAMSET"}}) {
+    for (const auto& [difficulty, stage, window] : RobotTeams) {
         SCOPED_TRACE(window);
         CommonUI::OpenTeamSet(stage, difficulty);
         world.RunSeconds(1, 0.05f);
@@ -1137,13 +1140,7 @@ TEST_F(SeriesTeams, TheRobotStandsWholeThroughItsLeapInEveryShape)
     constexpr float MostSeconds = 14, FrameSeconds = 1.0f / 30, Filled = 0.95f;
     GiveEnergy(EmberRobot, 100);
     UserManager::UserTitanframeStamina().Value(100);
-    struct Team {
-        DIFFICULTY difficulty;
-        int stage;
-        std::string window;
-    };
-    for (const auto& [difficulty, stage, window] : {Team{DIFFICULTY::NORMAL, RobotStage, "SERIES_TEAM_SETTING"},
-                                                    Team{DIFFICULTY::HELL, FirstStage, "HELL_TEAMSET"}}) {
+    for (const auto& [difficulty, stage, window] : RobotTeams) {
         SCOPED_TRACE(window);
         CommonUI::OpenTeamSet(stage, difficulty);
         world.RunSeconds(1, 0.05f);
