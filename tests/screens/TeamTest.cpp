@@ -34,6 +34,7 @@
 #include "state/character/Character.h"
 #include "state/social/Friend.h"
 #include "state/social/GameUser.h"
+#include "support/IdleMotions.h"
 #include "support/QueuedRequests.h"
 #include "support/ScreenFaults.h"
 #include "support/TableFixture.h"
@@ -1150,7 +1151,6 @@ TEST_F(SeriesTeams, TheRobotStandsWholeThroughItsLeapInEveryShape)
             const auto slots = screen->GetComponentsInChildren<UICharacterModel>();
             const Handle<UICharacterModel> slot = slots.Last();
             ASSERT_TRUE(slot->actorObject());
-            const Handle<Node> robot = slot->actorObject()->node();
             // What stands around the robot: the heroes' places, and every word and button but the robot's own.
             List<Rect> around;
             for (const auto& hero : slots) {
@@ -1163,29 +1163,24 @@ TEST_F(SeriesTeams, TheRobotStandsWholeThroughItsLeapInEveryShape)
             }
             const Rect inside{0, 0, float(width), float(height)};
             // Waiting, then leaping, then waiting again.
-            int phase = 0;
-            for (float t = 0; t < MostSeconds && phase < 3; t += FrameSeconds) {
-                world.Step(FrameSeconds);
-                const bool waits = slot->actorObject()->IsPlayAction(ACTOR_ACTION::WAIT);
-                phase += int(phase == 0 ? waits : phase == 1 ? !waits : waits);
-                const auto box = ModelFit::Measure(robot, slot->node(), {}, 1);
-                ASSERT_TRUE(box);
-                const Rect drawn = OnScreen(*slot->node(), Rect{box->min().xy(), box->size().xy()});
+            float t = 0;
+            const auto wholeNow = [&](const UICharacterModel&, const Rect& drawn) {
+                t += FrameSeconds;
+                if (HasFailure())
+                    return;
                 EXPECT_TRUE(inside.Contains(drawn.min()) && inside.Contains(drawn.max())) << "at " << t << " s";
-                for (const Handle<Mask>& mask : robot->GetComponentsInParent<Mask>()) {
-                    const Rect clip = ClipOnScreen(*mask);
-                    EXPECT_TRUE(clip.Contains(drawn.min()) && clip.Contains(drawn.max()))
-                        << "cut by " << mask->node()->name() << " at " << t << " s: from " << drawn.xMin() << ", "
-                        << drawn.yMin() << " to " << drawn.xMax() << ", " << drawn.yMax() << " in " << clip.xMin()
-                        << ", " << clip.yMin() << " to " << clip.xMax() << ", " << clip.yMax();
-                }
+                const Rect seen = SeenOfFigure(*slot);
+                EXPECT_TRUE(seen.Contains(drawn.min()) && seen.Contains(drawn.max()))
+                    << "cut by its place at " << t << " s: from " << drawn.xMin() << ", " << drawn.yMin() << " to "
+                    << drawn.xMax() << ", " << drawn.yMax() << " in " << seen.xMin() << ", " << seen.yMin() << " to "
+                    << seen.xMax() << ", " << seen.yMax();
                 for (const Rect& other : around)
                     EXPECT_FALSE(drawn.Overlaps(other))
                         << "over " << other.xMin() << ", " << other.yMin() << " at " << t << " s";
-                if (HasFailure())
-                    return;
-            }
-            EXPECT_EQ(phase, 3) << "the robot did not leap";
+            };
+            EXPECT_TRUE(PlayIdleMotions(world, {slot}, MostSeconds, wholeNow)) << "the robot did not leap";
+            if (HasFailure())
+                return;
             // As large as its place lets the whole leap be.
             const std::optional<Rect> moving = slot->MovingInSlot();
             ASSERT_TRUE(moving);
