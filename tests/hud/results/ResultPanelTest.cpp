@@ -1,5 +1,6 @@
 #include "foundation/StringData.h"
 #include "foundation/VornDefines.h"
+#include "hud/results/UIAdventurePanel.h"
 #include "hud/results/UIPanelPause.h"
 #include "hud/results/UIPanelResult.h"
 #include "modes/AutoMissionManager.h"
@@ -238,6 +239,41 @@ TEST_F(ResultPanel, ThePausePanelFollowsTheEngineAndGivesUpBeforeTimeRunsAgain)
     EXPECT_TRUE(wasPausedOnQuit);
     EXPECT_FALSE(EngineManager::isGamePaused());
     EXPECT_FALSE(pause->node()->activeSelf());
+}
+
+/// What the look at the winners found along its lines of sight holds while every place that it was found from stays
+/// within the sway of where it stood, and is found again once one moves farther, their count changes or it is
+/// forgotten; moves that each stay within the sway but add up past it count from where it was found.
+TEST(KeptSights, HoldWhileThePlacesStayWithinTheSway)
+{
+    constexpr float Sway = 0.1f;
+    const List<Vector3> found{{0, 0, 0}, {1, 0, 0}};
+    const struct {
+        const char* what;
+        List<Vector3> now;
+        bool holds;
+    } cases[] = {
+        {"the same places", found, true},
+        {"a hero swaying", {{0.09f, 0, 0}, {1, 0.05f, 0}}, true},
+        {"a hero moved past the sway", {{0, 0, 0}, {1, 0, 0.11f}}, false},
+        {"a hero fewer", {{0, 0, 0}}, false},
+    };
+    KeptSight<float> kept;
+    EXPECT_EQ(kept.For(found, Sway), nullptr) << "nothing was found yet";
+    for (const auto& [what, now, holds] : cases) {
+        SCOPED_TRACE(what);
+        kept.Keep(found, 3.5f);
+        const float* answer = kept.For(now, Sway);
+        EXPECT_EQ(answer != nullptr, holds);
+        if (answer)
+            EXPECT_EQ(*answer, 3.5f);
+    }
+    // Two steps, each within the sway of the last, count from where it was found.
+    kept.Keep(found, 3.5f);
+    EXPECT_NE(kept.For({{0.09f, 0, 0}, {1, 0, 0}}, Sway), nullptr);
+    EXPECT_EQ(kept.For({{0.18f, 0, 0}, {1, 0, 0}}, Sway), nullptr) << "small moves that add up";
+    kept.Forget();
+    EXPECT_EQ(kept.For(found, Sway), nullptr) << "forgotten";
 }
 
 } // namespace
