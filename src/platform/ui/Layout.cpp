@@ -57,7 +57,10 @@ float SizeSteadyChildren(std::vector<LayoutBox>& children, int axis, float room)
     return taken;
 }
 
-/// Shares `room` in the ratio of the weights. A child whose limits forbid its share drops out with what it must have.
+/// Shares `room` in the ratio of the weights. Where the limits of some forbid their shares, those held above their
+/// shares keep what they must have if together they take more than those held below give back, else those held below
+/// keep their limits; the others share the rest again. So a row that holds what each must have never runs past its
+/// end, where a child held at its largest before one held at its least took the room that the other then overran.
 void SizeGrowingChildren(std::vector<LayoutBox>& children, int axis, float room)
 {
     std::vector<LayoutBox*> growing;
@@ -68,18 +71,29 @@ void SizeGrowingChildren(std::vector<LayoutBox>& children, int axis, float room)
             weights += child.Grow(axis);
         }
     }
-    for (auto next = growing.begin(); next != growing.end();) {
-        LayoutBox& child = **next;
-        const float share = room * child.Grow(axis) / weights;
-        child.size[axis] = Math::Max(child.Limited(axis, share), child.minimum[axis]);
-        if (child.size[axis] == share) {
-            ++next;
-            continue;
+    while (!growing.empty()) {
+        std::vector<float> shares;
+        float overrun = 0;
+        for (LayoutBox* child : growing) {
+            const float share = room * child->Grow(axis) / weights;
+            child->size[axis] = Math::Max(child->Limited(axis, share), child->minimum[axis]);
+            overrun += child->size[axis] - share;
+            shares.push_back(share);
         }
-        room -= child.size[axis];
-        weights -= child.Grow(axis);
-        growing.erase(next);
-        next = growing.begin();
+        std::vector<LayoutBox*> sharing;
+        for (size_t i = 0; i < growing.size(); ++i) {
+            LayoutBox& child = *growing[i];
+            const bool held = overrun > 0 ? child.size[axis] > shares[i] : child.size[axis] < shares[i];
+            if (!held) {
+                sharing.push_back(&child);
+                continue;
+            }
+            room -= child.size[axis];
+            weights -= child.Grow(axis);
+        }
+        if (sharing.size() == growing.size())
+            return;
+        growing = std::move(sharing);
     }
 }
 

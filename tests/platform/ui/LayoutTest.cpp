@@ -76,6 +76,25 @@ TEST_F(UiLayout, RowSharesWhatFixedChildrenLeave)
     EXPECT_THAT(Places(row), ElementsAre(Box{10, 10, 360, 80}, Box{380, 10, 50, 80}));
 }
 
+/// Growing children whose limits forbid their shares still keep within a row that holds what each must have: one held
+/// at its largest before another held at its least gave the room away, and the last one ran past the row's end, as
+/// the hub's balances did past their bar.
+TEST_F(UiLayout, GrowingChildrenHeldByTheirLimitsKeepWithinARowThatHoldsThem)
+{
+    const auto row = Make<RowLayout>(screen, {300, 40});
+    row->gap(0);
+    const auto capped = MakeGrowing(row->node(), 1);
+    capped->minSize({90, 0});
+    capped->maxSize({95, 0});
+    MakeGrowing(row->node(), 1)->minSize({120, 0});
+    MakeGrowing(row->node(), 1)->minSize({90, 0});
+    EXPECT_THAT(Places(row), ElementsAre(Box{0, 0, 90, 40}, Box{90, 0, 120, 40}, Box{210, 0, 90, 40}));
+
+    // With room to spare, the capped one keeps its largest and the others share the rest.
+    row->node()->sizeDelta({400, 40});
+    EXPECT_THAT(Places(row), ElementsAre(Box{0, 0, 95, 40}, Box{95, 0, 152.5f, 40}, Box{247.5f, 0, 152.5f, 40}));
+}
+
 /// A node given its size that gives way keeps it while the column has room beside what the others must have, and
 /// gives way down to its minimum where the column is short; one that does not keeps its size and runs past the end.
 TEST_F(UiLayout, AGivenSizeThatGivesWayKeepsItWhereThereIsRoomAndShrinksToItsMinimumWhereNot)
