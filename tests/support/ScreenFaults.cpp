@@ -680,10 +680,14 @@ void FindTextsPastTheirRoom(const std::function<void(const Node&, const std::str
 }
 
 /// A text that reaches the top or the foot of the control that holds it, drawn in the control's skin, as a name in
-/// two lines that fill a button: its lines touch the frame, or run under the mark of a chosen tab.
+/// two lines that fill a button: its lines touch the frame, or run under the mark of a chosen tab. Across, its lines
+/// keep within the control's padding, where the skin's rim and rounded ends are drawn: a price's words laid over the
+/// whole of its button run to the edges there.
 void FindTextsAgainstTheirControl(const std::function<void(const Node&, const std::string&)>& add)
 {
     constexpr float MarginUnits = 2;
+    /// What a line's ink may reach into the padding, as the pixel that its edge falls in.
+    constexpr float SideToleranceUnits = 1;
     for (const Handle<Label>& label : SceneManager::FindComponents<Label>()) {
         if (!IsSeen(*label) || Text::Trim(label->plainText()).empty() || StandsInTheWorld(*label->node()))
             continue;
@@ -699,10 +703,21 @@ void FindTextsAgainstTheirControl(const std::function<void(const Node&, const st
             IsMeantAsCover(*label->node(), *control->node()))
             continue;
         const std::optional<Rect> ink = SeenPart(*label->node(), label->InkArea());
+        if (!ink)
+            continue;
         const Rect frame = Canvas::ScreenRectOf(*control->node());
-        if (ink && (ink->yMin() < frame.yMin() + margin || ink->yMax() > frame.yMax() - margin))
-            add(*label->node(),
-                "touches the top or the foot of " + control->node()->path() + ": \"" + label->plainText() + "\"");
+        const std::string quoted = ": \"" + label->plainText() + "\"";
+        if (ink->yMin() < frame.yMin() + margin || ink->yMax() > frame.yMax() - margin)
+            add(*label->node(), "touches the top or the foot of " + control->node()->path() + quoted);
+        // The padding is in the control's own units, which a card drawn smaller scales with it.
+        const Handle<Layout> flow = control->GetComponent<Layout>();
+        const Padding padding = flow ? flow->padding() : Padding{};
+        const float left = Math::Max(padding.left - SideToleranceUnits, MarginUnits);
+        const float right = Math::Max(padding.right - SideToleranceUnits, MarginUnits);
+        const Rect own = control->node()->rect();
+        const Rect inside = OnScreen(*control->node(), {own.x + left, own.y, own.width - left - right, own.height});
+        if (ink->xMin() < inside.xMin() || ink->xMax() > inside.xMax())
+            add(*label->node(), "reaches into the side padding of " + control->node()->path() + quoted);
     }
 }
 
