@@ -23,6 +23,7 @@
 #include "screens/stages/UIPanelMissionSelect.h"
 #include "startup/LobbyLoginManager.h"
 #include "state/character/Character.h"
+#include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelData.h"
@@ -666,6 +667,45 @@ TEST_F(HubPlayer, ATilesNameKeepsClearOfTheTilesEdges)
             EXPECT_FALSE(label->overflows()) << label->plainText();
         }
         EXPECT_GT(names, 3);
+        Destroy(hubNode);
+        Destroy(windows);
+        world.Step();
+    }
+}
+
+/// A shortcut's caption stands at its size in each language and shape, reaching over its button's sides into the room
+/// beside it rather than shrinking, where French "Communauté" was drawn a size smaller than its neighbours on a narrow
+/// phone; the captions keep clear of one another and within the screen.
+TEST_F(HubPlayer, AShortcutsCaptionKeepsItsSizeBesideItsNeighbours)
+{
+    for (const LANGUAGE language : {LANGUAGE::FRENCH, LANGUAGE::INDONESIAN, LANGUAGE::ENGLISH}) {
+        SCOPED_TRACE(ToText(language));
+        StringData::currentLanguage(language);
+        StartPastTheBoards();
+        for (const auto& [width, height] : {std::pair{432, 768}, {1280, 720}}) {
+            SCOPED_TRACE(Format("{0}x{1}", width, height));
+            Screen::Resize(width, height);
+            player.Step(2);
+            const Rect screen{Vector2::zero, Screen::size()};
+            List<std::pair<std::string, Rect>> captions;
+            for (const std::string_view side : {"Offers", "Shortcuts"})
+                for (const Handle<Node>& button : hubNode->FindDescendant(side)->children()) {
+                    const Handle<Label> caption = button->GetComponentInChildren<Label>();
+                    if (!button->activeInHierarchy() || !caption || caption->node()->parent() != button)
+                        continue;
+                    const std::string text = caption->plainText();
+                    EXPECT_EQ(caption->shownFontSize(), float(caption->fontSize())) << '"' << text << "\" shrinks";
+                    const Rect ink = OnScreen(*caption->node(), caption->InkArea());
+                    EXPECT_TRUE(screen.Contains(ink.min()) && screen.Contains(ink.max())) << text << " runs off";
+                    for (const auto& [other, area] : captions)
+                        EXPECT_FALSE(ink.Overlaps(area)) << text << " runs into " << other;
+                    captions.Add({text, ink});
+                }
+            EXPECT_GT(captions.Count(), 4);
+            if (language == LANGUAGE::FRENCH)
+                EXPECT_TRUE(captions.Exists([](const auto& each) { return each.first == "Communauté"; }));
+        }
+        Screen::Resize(1280, 720);
         Destroy(hubNode);
         Destroy(windows);
         world.Step();
