@@ -43,6 +43,7 @@
 #include "ui/widgets/UIKestrelIcon.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -206,10 +207,8 @@ constexpr KnownBand KnownBands[] = {
     {"POWER_PASS_SHOP", "-tall", "the pass's three goods stand in the middle of the page"},
 };
 
-/// Cards of a list whose empty band is known and stays.
-constexpr KnownBand KnownCardBands[] = {
-    {"EVENT_PACKAGE_WEEK", "*", "each day keeps the room of its claim, which shows once the week is bought"},
-};
+/// Cards of a list whose empty band is known and stays: none now.
+constexpr std::array<KnownBand, 0> KnownCardBands{};
 
 /// Fails where the window leaves a band empty across it larger than its share of the room, or one of its cards within
 /// it, unless the band is known.
