@@ -862,6 +862,79 @@ TEST_F(HudBattle, NumbersOfATightCrowdStandClearOfOneAnother)
     player.ScreenshotShapes("", {{432, 768}, {720, 1280}, {1024, 768}, {1280, 720}, {2560, 1080}}, clear);
 }
 
+/// Two neighbours hit at once by blows close in value, as the robot's pairs of hits fall: where the second number
+/// stood beside the first, two pixels off, their outlines touched and "384" and "387" read as "384387". A number beside
+/// another stands at least a drawn digit off it, outline and all, or above or below it.
+TEST_F(HudBattle, TwoNumbersAtOnePlaceReadAsTwo)
+{
+    HoldTheMonstersAlive();
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    const List<Handle<ActorController>> enemies = ActorManager::enemies();
+    const Vector3 front = enemies[0]->position();
+    const Vector3 start = camera->node()->position();
+    // The widest of the digits as drawn, outline and all, at the number's size on the screen.
+    const auto digitOf = [](const Handle<UIActorFloating>& floating) {
+        const Handle<Label> value = floating->node()
+                                        ->Find("Texts")
+                                        ->GetComponentInChildren<UIFloatingSCT>()
+                                        ->node()
+                                        ->FindDescendant("Value")
+                                        ->GetComponent<Label>();
+        const float scale = Canvas::ScreenRectOf(*value->node()).width / value->node()->rect().width;
+        const bool bold = value->bold() || (value->font() && value->font()->bold());
+        float widest = 0;
+        for (const char digit : std::string_view("0123456789")) {
+            Typeface& face = Typeface::For(char32_t(digit), bold);
+            const std::string one(1, digit);
+            widest =
+                std::max(widest, float(face.Rasterise(face.Shape(one, 0, 1).at(0).index,
+                                                      float(value->fontSize()) * scale, value->outline() * scale, 0)
+                                           .width));
+        }
+        return widest;
+    };
+    const auto apart = [&](int width, int height) {
+        const Rect options = Canvas::ScreenRectOf(*ByName("Options").Shown().First());
+        for (const Vector2 spot :
+             {Vector2(float(width) / 2, float(height) / 2), Vector2(options.center().x, options.yMin() - 60)}) {
+            // Across the view from the first, in metres, and whether the second blow falls a frame later.
+            for (const auto& [across, later] :
+                 {std::pair(0.0f, false), std::pair(0.0f, true), std::pair(0.25f, false), std::pair(0.5f, true)}) {
+                SCOPED_TRACE(Format("the first head at {0}, {1}, the second {2} m across{3}", spot.x, spot.y, across,
+                                    later ? ", a frame later" : ""));
+                enemies[1]->node()->position(front + Vector3::right * across);
+                BringHeadTo(enemies[0], spot);
+                enemies[0]->onDamage.Raise(nullptr, 384, 0, false, false, "");
+                if (later)
+                    arena.world.Step();
+                enemies[1]->onDamage.Raise(nullptr, 387, 0, false, false, "");
+                arena.world.RunSeconds(0.3f);
+                const Handle<UIActorFloating> first = bars->FloatingOf(enemies[0]);
+                const Handle<UIActorFloating> second = bars->FloatingOf(enemies[1]);
+                const float digit = std::max(digitOf(first), digitOf(second));
+                const List<Rect> mine = first->TextsDrawnOnScreen(), theirs = second->TextsDrawnOnScreen();
+                ASSERT_EQ(mine.Count(), 1);
+                ASSERT_EQ(theirs.Count(), 1);
+                const Rect a = mine[0], b = theirs[0];
+                EXPECT_FALSE(a.Overlaps(b)) << "the two numbers lie over each other";
+                if (a.yMax() > b.yMin() && b.yMax() > a.yMin()) {
+                    const float gap = std::max(b.xMin() - a.xMax(), a.xMin() - b.xMax());
+                    EXPECT_GE(gap, digit - 0.5f) << "side by side, " << gap << " pixels apart, a digit being " << digit;
+                }
+                if (width == 432)
+                    player.Screenshot(Format("hud/two-numbers-{0}-{1}{2}",
+                                             spot.y > float(height) / 2 ? "top" : "middle", int(across * 100),
+                                             later ? "-later" : ""));
+                arena.world.RunSeconds(1.5f);
+            }
+        }
+        camera->node()->position(start);
+        enemies[1]->node()->position(front + Vector3::right * 1.6f);
+    };
+    player.ScreenshotShapes("", {{432, 768}, {720, 1280}, {1280, 720}, {2560, 1080}}, apart);
+}
+
 /// On a narrow phone the stage panel narrows beside the top row's buttons, and a long name takes a second line at its
 /// size.
 TEST_F(HudBattle, TheStagePanelStandsClearOfTheTopButtonsOnANarrowPhone)

@@ -197,11 +197,13 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
         Handle<UIFloatingSCT> text;
         Rect home;
         Rect at;
+        /// How far it stands off a text beside it.
+        float side;
     };
     List<Number> numbers;
     for (const auto& floating : shown) {
         for (const auto& [text, letters] : floating->textsShown())
-            numbers.Add({floating, text, letters, letters});
+            numbers.Add({floating, text, letters, letters, Math::Max(TextGapPixels, text->DigitWidthOnScreen())});
     }
     if (numbers.size() < 2)
         return;
@@ -209,18 +211,22 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
     numbers.SortBy([](const Number& number) { return number.text->shownOrder(); });
     List<Number> placed;
     enum class Way { Up, Down, Left, Right };
-    const auto clear = [&](const Number& number, Way way) {
-        Rect rect = number.home;
-        const auto pass = [&](const Rect& other) {
-            if (!rect.Overlaps(other))
+    // From `from`, the way clear of the placed texts and the `fixed` places; a placed number of a neighbour is kept
+    // `beside` off at its sides as well.
+    const auto clear = [&](const Number& number, Way way, Rect from, float beside) {
+        Rect rect = from;
+        const auto pass = [&](const Rect& other, float sides) {
+            if (!Rect(rect.x - sides, rect.y, rect.width + 2 * sides, rect.height).Overlaps(other))
                 return false;
+            const Rect was = rect;
             switch (way) {
-            case Way::Up: rect.y = other.yMax() + TextGapPixels; break;
-            case Way::Down: rect.y = other.yMin() - TextGapPixels - rect.height; break;
-            case Way::Left: rect.x = other.xMin() - TextGapPixels - rect.width; break;
-            case Way::Right: rect.x = other.xMax() + TextGapPixels; break;
+            case Way::Up: rect.y = Math::Max(rect.y, other.yMax() + TextGapPixels); break;
+            case Way::Down: rect.y = Math::Min(rect.y, other.yMin() - TextGapPixels - rect.height); break;
+            case Way::Left: rect.x = Math::Min(rect.x, other.xMin() - number.side - rect.width); break;
+            case Way::Right: rect.x = Math::Max(rect.x, other.xMax() + number.side); break;
             }
-            return true;
+            // Set beside it, it may still meet it by a rounding: it has passed it then, and goes on only one way.
+            return rect != was;
         };
         for (bool moved = true; moved;) {
             moved = false;
@@ -228,10 +234,10 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
                 // Its own stack's texts overlap it at their places only while they make room for it.
                 if (other.owner == number.owner && other.home.Overlaps(number.home))
                     continue;
-                moved = pass(other.at) || moved;
+                moved = pass(other.at, beside) || moved;
             }
             for (const Rect& place : fixed)
-                moved = pass(place) || moved;
+                moved = pass(place, 0) || moved;
         }
         return rect;
     };
@@ -241,18 +247,28 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
         };
         return at.xMin() >= 0 && at.xMax() <= window.x && !into(ceilings) && !into(floors);
     };
+    const auto nearest = [&](const Number& number, std::initializer_list<Way> ways, Rect from, float beside) {
+        std::optional<Rect> found;
+        for (const Way way : ways) {
+            const Rect at = clear(number, way, from, beside);
+            const float far = Vector2::Distance(at.min(), from.min());
+            if (fits(at) && (!found || far < Vector2::Distance(found->min(), from.min())))
+                found = at;
+        }
+        return found;
+    };
     for (Number& number : numbers) {
         // It rises where it can, as a stack does; else it takes the nearest way clear that keeps it in sight.
-        number.at = clear(number, Way::Up);
-        if (number.at != number.home && !fits(number.at)) {
-            std::optional<Rect> nearest;
-            for (const Way way : {Way::Down, Way::Left, Way::Right}) {
-                const Rect at = clear(number, way);
-                const float far = Vector2::Distance(at.min(), number.home.min());
-                if (fits(at) && (!nearest || far < Vector2::Distance(nearest->min(), number.home.min())))
-                    nearest = at;
-            }
-            number.at = nearest.value_or(number.home);
+        number.at = clear(number, Way::Up, number.home, 0);
+        if (number.at != number.home && !fits(number.at))
+            number.at = nearest(number, {Way::Down, Way::Left, Way::Right}, number.home, 0).value_or(number.home);
+        // Mended: two numbers of neighbours that stood side by side two pixels apart, outlines touching, read as one.
+        // Beside a neighbour's number it stands a digit off: the least way sideways that keeps it in sight, else up.
+        if (clear(number, Way::Up, number.at, number.side) != number.at) {
+            if (const auto apart = nearest(number, {Way::Left, Way::Right}, number.at, number.side))
+                number.at = *apart;
+            else if (const auto above = nearest(number, {Way::Up}, number.at, number.side))
+                number.at = *above;
         }
         number.text->Lift(number.at.min() - number.home.min());
         placed.Add(number);

@@ -5,6 +5,9 @@
 #include "hud/floating/UIActorFloating.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Time.h"
+#include "platform/text/Font.h"
+#include "platform/text/Typeface.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 
 namespace orvex {
@@ -64,6 +67,16 @@ void UIFloatingSCT::Lift(Vector2 pixels)
         return;
     m_posLift = lift;
     node()->localPosition(m_posStacked + m_posLift);
+}
+
+float UIFloatingSCT::DigitWidthOnScreen() const
+{
+    const Label& value = *m_textSCT;
+    const bool bold = value.bold() || (value.font() && value.font()->bold());
+    const std::vector<FaceGlyph> zero = Typeface::For(U'0', bold).Shape("0", 0, 1);
+    const float own = (zero.empty() ? 0.6f : zero.front().advance) * float(value.fontSize()) + 2 * value.outline();
+    const float width = value.node()->rect().width;
+    return width > 0 ? own * Canvas::ScreenRectOf(*value.node()).width / width : own;
 }
 
 bool UIFloatingSCT::DescribesAtItsStart() const

@@ -27,6 +27,9 @@ public:
     bool DescribesAtItsStart() const;
     /// Moves it by `pixels` on the screen from its place in its stack, which its stacking keeps.
     void Lift(Vector2 pixels);
+    /// A digit's width at its number's size on the screen, its outline on both sides included: a number beside
+    /// another stands at least this far off it, so that the two do not read as one.
+    float DigitWidthOnScreen() const;
     /// Counts up with every text shown, so that of two texts the one shown first has the lower count.
     uint64_t shownOrder() const { return m_nShownOrder; }
 
