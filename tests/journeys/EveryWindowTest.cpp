@@ -57,9 +57,7 @@
 //   transfer's question ("ESCALATION_POPUP");
 // - the chest result ("SHOP_CHEST_RESULT") is staged by the lobby guide alone;
 // - the series package ("SERIES_PACKAGE_POPUP_NAME") opens from the hub's series-package button, which the hub hides
-//   at its start and again each second, and from the series banner, which nothing opens;
-// - the league's choice of the season's reward hero ("POPUP_DIM_WAR_REWARD_SELECT") has no way out but the choice,
-//   which `ChooseTheWeeksHero` makes.
+//   at its start and again each second, and from the series banner, which nothing opens.
 // Each window is looked at in the shapes that the game is played in, from a narrow phone to an ultrawide screen, each
 // reached by a live resize with the window open, and its layout checked in each.
 
@@ -946,6 +944,13 @@ TEST_F(Journey, EveryWindowOfTheContests)
 {
     const auto tower = [](const std::string& call) { return From("OnClickTower", "UIPanelTowerSelect." + call); };
     const Way ways[] = {
+        // The first visit asks for the hero of the week, and the choice is the only way out.
+        {.window = W::DIM_WAR_REWARD_SELECT_POPUP_NAME,
+         .reach = Hub("OnClickDimWar"),
+         .beforeClose = [](Driver& player) { player.Tap(FirstHeroCard(player, W::DIM_WAR_REWARD_SELECT_POPUP_NAME)); },
+         .closeCall = "OnClickConfirm",
+         .answer = Tap("UIPopup.OnClickYesEvent"),
+         .staysOnBackKey = true},
         {W::DIM_WAR_MATCH_WINDOW_NAME, Steps({OpenLeague, TapText("Find opponents")})},
         {W::DIM_WAR_RANK_WINDOW_NAME, Steps({OpenLeague, TapText("Rankings")})},
         {W::DIM_WAR_REWARD_INFO_POPUP_NAME, Steps({OpenLeague, Tap("UIPanelDimWarLobby.OnClickRewardInfo")})},

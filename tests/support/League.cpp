@@ -3,6 +3,8 @@
 #include "modes/pvp/ArenaScene.h"
 #include "platform/runtime/Error.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "screens/heroes/UIPopupKestrelSelect.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/team/UIKestrelDeck.h"
@@ -65,6 +67,19 @@ void ChooseRewardHero(Driver& player, const std::function<void()>& beforeConfirm
         [&](const Handle<UIKestrelIcon>& card) { return card->node()->activeInHierarchy() && player.CanTap(card); });
     if (cards.IsEmpty())
         Fail("No reward hero can be tapped");
+    // Each name stands below its own card and over none of the next line's, where the first line's names stood on the
+    // second line's cards.
+    for (const auto& card : cards) {
+        const Handle<Node> name = card->node()->FindDescendant("Name");
+        if (!name || !name->activeInHierarchy())
+            continue;
+        const Rect named = Canvas::ScreenRectOf(*name);
+        for (const auto& other : cards) {
+            if (other != card)
+                EXPECT_FALSE(named.Overlaps(Canvas::ScreenRectOf(*other->node()->FindDescendant("Face"))))
+                    << name->GetComponent<Label>()->text() << " lies on another reward hero's card";
+        }
+    }
     player.Tap(cards[0]);
     if (beforeConfirm)
         beforeConfirm();
