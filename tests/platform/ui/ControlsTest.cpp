@@ -831,5 +831,22 @@ TEST_F(UiControls, TheEmptyBandCheckLooksInsideTheCardsOfAList)
     }
 }
 
+/// A button's text keeps within the button's padding at its sides, where the skin's rim and rounded ends are drawn:
+/// words laid over the whole button run into them, while a button's own word, and words as wide as the room between
+/// the paddings, do not.
+TEST_F(UiControls, TheLayoutCheckSeesAButtonsTextInItsSidePadding)
+{
+    Build(R"(
+        <Layer>
+          <Button name="Own" text="Go" anchor="bottom-left" at="100 100" size="200 56"/>
+          <Button name="Over" anchor="bottom-left" at="100 200" size="200 56">
+            <Label text="MMMMMMMMM" anchor="fill" size="0" ignoreLayout="true" style="center" fontSize="20" wrap="false"/>
+          </Button>
+        </Layer>)");
+    const List<std::string> faults = FoundLayoutFaults();
+    EXPECT_THAT(faults, testing::Contains(HasSubstr("Over/Label reaches into the side padding of")));
+    EXPECT_THAT(faults, testing::Not(testing::Contains(HasSubstr("Own/"))));
+}
+
 } // namespace
 } // namespace orvex
