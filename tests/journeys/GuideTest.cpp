@@ -229,6 +229,23 @@ std::optional<Rect> FreePlaceForTheBox(const UITutorialGuidePointer& pointer, co
     return std::nullopt;
 }
 
+/// The words of the step's window, and of the hub's top bar above a screen of the hub, as far as they are in sight.
+List<std::pair<std::string, Rect>> WordsOfTheStep(const UITutorialGuidePointer& pointer, const Handle<Node>& window,
+                                                  List<Rect>& parts)
+{
+    List<Handle<Label>> labels = window->GetComponentsInChildren<Label>();
+    if (const Handle<UIHubTopBar> bar = TopBarBeside(window)) {
+        labels.AddRange(bar->node()->GetComponentsInChildren<Label>());
+        parts.Add(Canvas::ScreenRectOf(*bar->node()));
+    }
+    List<std::pair<std::string, Rect>> shown;
+    for (const auto& label : labels) {
+        if (const auto words = label->node()->IsChildOf(pointer.node()) ? std::nullopt : WordsSeen(*label))
+            shown.Add({label->plainText(), *words});
+    }
+    return shown;
+}
+
 /// The line's box leaves every word of its step's window in sight, and those of the hub's top bar above a screen of the
 /// hub, wherever a place for the box leaves those words, the step's control and hand and the rest that a box keeps
 /// clear of all in sight: on a narrow phone the mission map's first line lay over the locked sweep's ticket counts,
@@ -237,20 +254,12 @@ void CheckWordsClearOfTheBox(const UITutorialGuidePointer& pointer, const std::s
 {
     const Handle<Node> window = StepWindowOf(pointer);
     ASSERT_TRUE(window);
-    List<Handle<Label>> labels = window->GetComponentsInChildren<Label>();
     List<Rect> parts{Canvas::ScreenRectOf(*pointer.target()), pointer.handDrawn()};
-    if (const Handle<UIHubTopBar> bar = TopBarBeside(window)) {
-        labels.AddRange(bar->node()->GetComponentsInChildren<Label>());
-        parts.Add(Canvas::ScreenRectOf(*bar->node()));
-    }
     std::string hidden;
-    for (const auto& label : labels) {
-        const auto words = label->node()->IsChildOf(pointer.node()) ? std::nullopt : WordsSeen(*label);
-        if (!words)
-            continue;
-        parts.Add(*words);
-        if (BoxCovers(pointer, *words))
-            hidden += " \"" + label->plainText() + "\" " + Describe(*words);
+    for (const auto& [text, words] : WordsOfTheStep(pointer, window, parts)) {
+        parts.Add(words);
+        if (BoxCovers(pointer, words))
+            hidden += " \"" + text + "\" " + Describe(words);
     }
     if (hidden.empty())
         return;
@@ -369,28 +378,53 @@ void CheckHandClearOfGauges(Driver& player, const UITutorialGuidePointer& pointe
 
 /// The line's box leaves each figure of the step's window in sight: on a narrow phone the refinery's line lay over
 /// Tavi's and Bruna's heads, where it could stand over their legs, and the hero page's over Tavi's legs; on a tall
-/// screen the refinery's last line across Tavi's chest, above whom the window was empty. A step over the hub's top bar
-/// speaks of the window below it.
+/// screen the refinery's last line across Tavi's chest, above whom the window was empty. It leaves the room that a
+/// figure's moves reach, its leap too, wherever a place leaves that room, the words and the rest in sight: on a tall
+/// screen the refinery's first line stood above the standing Tavi, and his finishing leap rose under it. A step over
+/// the hub's top bar speaks of the window below it.
 void CheckFiguresInSight(const UITutorialGuidePointer& pointer, const std::string& shape)
 {
     Handle<UIFocusWindow> window = pointer.target()->GetComponentInParent<UIFocusWindow>();
     if (const auto hub = UILobbyScene::lobbySceneUI(); window && hub && window->node() == hub->node())
         window = UIFocusWindow::GetFocusedWindow();
     ASSERT_TRUE(window);
+    const auto onScreen = [](const Node& slot, const Rect& inSlot) {
+        const Vector2 first = Canvas::LocalToScreen(slot, inSlot.min());
+        const Vector2 second = Canvas::LocalToScreen(slot, inSlot.max());
+        return Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second));
+    };
     int figures = 0;
+    List<Rect> reaches;
+    std::string covered;
     for (const auto& figure : window->node()->GetComponentsInChildren<UICharacterModel>()) {
         const auto standing = figure->activeInHierarchy() ? figure->StandingInSlot() : std::nullopt;
         if (!standing)
             continue;
         ++figures;
-        const Vector2 first = Canvas::LocalToScreen(*figure->node(), standing->min());
-        const Vector2 second = Canvas::LocalToScreen(*figure->node(), standing->max());
-        const Rect whole = Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second));
+        const Rect whole = onScreen(*figure->node(), *standing);
         EXPECT_FALSE(BoxCovers(pointer, whole))
             << shape << ": the line's box " << Describe(Canvas::ScreenRectOf(*pointer.m_transBox))
             << " covers the figure " << Describe(whole);
+        if (const auto moving = figure->MovingInSlot()) {
+            reaches.Add(onScreen(*figure->node(), *moving));
+            if (BoxCovers(pointer, reaches.Last()))
+                covered += " " + Describe(reaches.Last());
+        }
     }
     EXPECT_GT(figures, 0) << shape << ": the window shows no figure";
+    if (covered.empty())
+        return;
+    const Handle<Node> stepWindow = StepWindowOf(pointer);
+    ASSERT_TRUE(stepWindow);
+    List<Rect> parts{Canvas::ScreenRectOf(*pointer.target()), pointer.handDrawn()};
+    for (const auto& [text, words] : WordsOfTheStep(pointer, stepWindow, parts))
+        parts.Add(words);
+    AddWhatABoxLeaves(pointer, *stepWindow, parts);
+    parts.AddRange(reaches);
+    if (const auto free = FreePlaceForTheBox(pointer, parts))
+        ADD_FAILURE() << shape << ": the line's box " << Describe(Canvas::ScreenRectOf(*pointer.m_transBox))
+                      << " covers the room that a figure's moves reach" << covered << ", where " << Describe(*free)
+                      << " leaves it in sight";
 }
 
 /// Waits for the hand over the control that the guide names, checks that it lies inside it, and takes its picture.

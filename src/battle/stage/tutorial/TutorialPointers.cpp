@@ -195,6 +195,8 @@ constexpr float ClosePadding = 10;
 constexpr double TextWeight = 8;
 /// How much a pixel of a shown figure's body below its head weighs under the box, more than a word's.
 constexpr double FigureWeight = 24;
+/// How much a pixel of the room that a figure's moves reach beyond its standing body weighs, a quarter of a button's.
+constexpr double LeapWeight = 0.25;
 
 void CollectBound(Node& node, const std::string& call, List<Handle<Node>>& found)
 {
@@ -549,12 +551,13 @@ void UITutorialGuidePointer::Place(const Node& target)
         AddShownParts(*bar->node(), Rect{0, 0, float(Screen::width()), float(Screen::height())}, parts);
     List<Rect> heads;
     List<Rect> figures;
-    Figures(heads, figures);
+    List<Rect> leaps;
+    Figures(heads, figures, leaps);
     lesser.AddRange(heads);
     const Rect hand = m_transHand ? PlaceHand(onScreen, aside, shown, lesser) : Rect::zero;
     if (m_transBox)
         PlaceBox(onScreen, hand, Subject(target), Titles(), parts, words, texts, PartsBeneath(), frame, room, body,
-                 heads, figures);
+                 heads, figures, leaps);
 }
 
 List<Rect> UITutorialGuidePointer::PartsBeneath()
@@ -749,22 +752,31 @@ List<Rect> UITutorialGuidePointer::OtherParts() const
     return parts;
 }
 
-void UITutorialGuidePointer::Figures(List<Rect>& heads, List<Rect>& bodies) const
+void UITutorialGuidePointer::Figures(List<Rect>& heads, List<Rect>& bodies, List<Rect>& leaps) const
 {
     const Handle<Node> window = TargetWindow();
     if (!window)
         return;
+    const auto onScreen = [](const Node& slot, const Rect& inSlot) {
+        const Vector2 first = Canvas::LocalToScreen(slot, inSlot.min());
+        const Vector2 second = Canvas::LocalToScreen(slot, inSlot.max());
+        return Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second));
+    };
     for (const Handle<UICharacterModel>& figure : window->GetComponentsInChildren<UICharacterModel>()) {
-        const auto inSlot = figure->activeInHierarchy() ? figure->StandingInSlot() : std::nullopt;
-        if (!inSlot)
+        if (!figure->activeInHierarchy())
+            continue;
+        const auto standing = figure->StandingInSlot();
+        if (!standing)
             continue;
         const Node& slot = *figure->node();
-        const Vector2 first = Canvas::LocalToScreen(slot, inSlot->min());
-        const Vector2 second = Canvas::LocalToScreen(slot, inSlot->max());
-        const Rect whole = Rect::MinMax(Vector2::Min(first, second), Vector2::Max(first, second));
+        const Rect whole = onScreen(slot, *standing);
         // A hero's head is about half its height, as they are drawn.
         AddOnScreen(heads, {whole.x, whole.yMax() - whole.height / 2, whole.width, whole.height / 2});
         AddOnScreen(bodies, {whole.x, whole.y, whole.width, whole.height / 2});
+        // And the room that its moves reach, its leap too: on a tall screen the refinery's first line stood at the
+        // window's top above the standing hero, and his finishing leap rose under it.
+        if (const auto moving = figure->MovingInSlot())
+            AddOnScreen(leaps, onScreen(slot, *moving));
     }
 }
 
@@ -981,7 +993,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                                       const List<Rect>& titles, const List<Rect>& others, const List<Rect>& words,
                                       const List<Rect>& texts, const List<Rect>& beneath, const Rect& frame,
                                       const Rect& room, const List<Rect>& body, const List<Rect>& heads,
-                                      const List<Rect>& figures)
+                                      const List<Rect>& figures, const List<Rect>& leaps)
 {
     const Node& box = *m_transBox;
     if (!box.parent() || box.rect().width <= 0)
@@ -1103,6 +1115,10 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         // a tall screen, whose top third was empty, and the hero page's over his legs beside two slots' buttons.
         for (const Rect& part : figures)
             cost += covered(place, part) * FigureWeight;
+        // The room that a figure's leap rises into for a moment weighs less than a button's: on a narrow phone the
+        // refinery's first line has no other place than over the hero's leap or over the refining's words.
+        for (const Rect& part : leaps)
+            cost += covered(place, part) * LeapWeight;
         cost += covered(place, frame);
         for (const Rect& other : others)
             cost += covered(place, other);
@@ -1255,7 +1271,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     bool banded = false;
     if (best > 0) {
         List<Rect> solid{control, hand};
-        for (const List<Rect>* parts : {&subject, &titles, &others, &words, &heads, &figures})
+        for (const List<Rect>* parts : {&subject, &titles, &others, &words, &heads, &figures, &leaps})
             solid.AddRange(*parts);
         // A popup's rim and title bar, around its body, whose grounds are free as the window's are: the guide's line
         // at 1280x720 lay over the steps' rows beside the final reward's empty middle, which its frame and panel hid
@@ -1293,8 +1309,22 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
             const BoxShape least = *(shapes.end() - 1);
             const float shortest =
                 std::min(BoxHeightAt(NarrowestBox, least), BoxHeightAt(now.width / scale, least)) * scale;
+            // From the edge that the control leaves free a gap at a time, and against each part's top and foot,
+            // where a band between two rows is no more than the box's height and a gap: on a tall screen the
+            // refinery's first line, kept off the room that the hero's leap rises into, found no band between the
+            // refining's rows beside its buttons and lay over their words.
+            List<float> edges;
             for (float edge = lower ? ceiling : bottom; edge >= bottom && edge <= ceiling;
-                 edge += (lower ? -Gap : Gap) * scale) {
+                 edge += (lower ? -Gap : Gap) * scale)
+                edges.Add(edge);
+            for (const Rect& part : solid) {
+                edges.Add(lower ? part.yMin() : part.yMax());
+                edges.Add(lower ? part.yMax() + shortest : part.yMin() - shortest);
+            }
+            edges.Sort([&](float first, float second) { return lower ? first > second : first < second; });
+            for (const float edge : edges) {
+                if (edge < bottom || edge > ceiling)
+                    continue;
                 const float low = lower ? edge - shortest : edge;
                 if (low < bottom || low + shortest > ceiling)
                     continue;

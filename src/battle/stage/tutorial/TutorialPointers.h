@@ -183,8 +183,8 @@ private:
     /// What else of the control's window the box should leave in sight where it can: its buttons and its title.
     List<Rect> OtherParts() const;
     /// The top half of each figure that the control's window shows, its head as the heroes are drawn, into `heads`;
-    /// the rest of its drawn body into `bodies`.
-    void Figures(List<Rect>& heads, List<Rect>& bodies) const;
+    /// the rest of its drawn body into `bodies`; what it reaches through its moves, its leap too, into `leaps`.
+    void Figures(List<Rect>& heads, List<Rect>& bodies, List<Rect>& leaps) const;
     /// The drawn bars across the control's window that hold its other buttons, but those as large as half the window.
     List<Rect> Panels() const;
     /// The gauges of the control's window beside the control.
@@ -205,7 +205,7 @@ private:
     void PlaceBox(const Rect& control, const Rect& hand, const List<Rect>& subject, const List<Rect>& titles,
                   const List<Rect>& others, const List<Rect>& words, const List<Rect>& texts, const List<Rect>& beneath,
                   const Rect& frame, const Rect& room, const List<Rect>& body, const List<Rect>& heads,
-                  const List<Rect>& figures);
+                  const List<Rect>& figures, const List<Rect>& leaps);
     /// The portrait's side in a box of that width, in design units; 0 where the box leaves the portrait out, as a box
     /// of any shape but the whole one does at any width.
     float PortraitSideAt(float width, BoxShape shape) const;
