@@ -95,15 +95,17 @@ struct Shape {
     std::string_view suffix;
 };
 
-/// 16:9, 4:3 where the interface narrows, a tall phone where it stacks, a narrow phone, an ultrawide screen, and back.
+/// 16:9, 4:3 where the interface narrows, a small 4:3 window whose readable text leaves the interface narrower than it
+/// was designed for without folding it as a phone's, a tall phone where it stacks, a narrow phone, an ultrawide screen,
+/// and back.
 constexpr Shape Shapes[] = {
-    {1280, 720, ""},       {1024, 768, "-4x3"},        {720, 1280, "-tall"},
+    {1280, 720, ""},       {1024, 768, "-4x3"},        {800, 600, "-small"}, {720, 1280, "-tall"},
     {432, 768, "-narrow"}, {2560, 1080, "-ultrawide"}, {1280, 720, "-back"},
 };
 
-/// The shapes where a language's longer words run out of room: a narrow phone, and the desktop's 16:9, where the way to
-/// the next window starts as the English one does.
-constexpr Shape TextShapes[] = {{432, 768, "-narrow"}, {1280, 720, ""}};
+/// The shapes where a language's longer words run out of room: a narrow phone, a small 4:3 window, and the desktop's
+/// 16:9, where the way to the next window starts as the English one does.
+constexpr Shape TextShapes[] = {{432, 768, "-narrow"}, {800, 600, "-small"}, {1280, 720, ""}};
 
 /// What is looked at in each window: in which shapes, which of its faults, and where its pictures go.
 struct Look {
@@ -148,6 +150,20 @@ constexpr KnownFault KnownFaults[] = {
     // columns; a narrow phone's hero page has none in its top half, whose tabs, filters and cards span its width.
     {"HeroInventory", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
      "the quest notice is a banner over the screen for its few seconds"},
+    // A small 4:3 window (800x600) leaves these a canvas narrower than they need, not mended yet.
+    {"EventDungeon", "EventDungeon/Row/Column/Details/Viewport/Content/Column/Row/Row/Label",
+     "is too small for its text", "-small",
+     "the entry's condition shrinks beside its heroes on a small window's canvas"},
+    {"EventDungeon", "EventDungeon/Row/Column/ScrollView/Viewport/Content/Column", "is too small for its child Icon",
+     "-small", "the list's cards hold their marks at a width that a small window's canvas gives way below"},
+    {"Refinery", "Refinery/Row/Refine/Target/Row/Row/Row/Label", "touches the top or the foot", "-small",
+     "the longer words of the gems' buttons take two lines in their least width"},
+    {"Overlay", "InGameAdventure/Overlay/ResultPanel/Room", "is too small for its child Body", "-small",
+     "the result's body needs more height than a small window's canvas leaves it"},
+    {"GuildLobby", "GuildQuestTab/", "", "-small",
+     "the guild quests' rows need more width than a small window's canvas beside the quest list's panel"},
+    {"LeagueMatch", "LeagueMatch/ScrollView/Viewport/Content/Column/Deck/Cards/", "is drawn at", "-small",
+     "the three rivals' five cards are drawn smaller to fit their third of a small window's canvas"},
 };
 
 /// The windows, by their pictures' names, that use the height of a tall screen (a tall phone's and a narrow one's) as
@@ -201,6 +217,8 @@ constexpr KnownBand KnownBands[] = {
     {"TITANFRAME_HANGER", "-narrow", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME", "-tall", "the robots' list ends with the robots that the player has"},
     {"GUILD_LOBBY_RAID", "-4x3",
+     "an empty raid slot shows its call to choose a boss alone, in the middle of its panel"},
+    {"GUILD_LOBBY_RAID", "-small",
      "an empty raid slot shows its call to choose a boss alone, in the middle of its panel"},
     {"POWER_PASS_SHOP", "-tall", "the pass's three goods stand in the middle of the page"},
 };

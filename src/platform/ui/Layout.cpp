@@ -161,7 +161,7 @@ void Layout::OnDisable()
 
 REFLECT(LineLayout, Layout)
 {
-    FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackBelow, m_besideBelow, m_besideWhenTall);
+    FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackWhenShort, m_stackBelow, m_besideBelow, m_besideWhenTall);
 }
 
 REFLECT(RowLayout, LineLayout) {}
@@ -188,6 +188,11 @@ void LineLayout::stacksWhenTall(bool value)
     Change(*this, m_stackWhenTall, value);
 }
 
+void LineLayout::stacksWhenShort(bool value)
+{
+    Change(*this, m_stackWhenShort, value);
+}
+
 void LineLayout::stackBelow(float value)
 {
     Change(*this, m_stackBelow, value);
@@ -209,7 +214,7 @@ int LineLayout::Along(const LayoutBox& box) const
     const auto below = [canvasWidth](float width) { return width > 0 && canvasWidth > 0 && canvasWidth < width; };
     if (below(m_besideBelow) || (m_besideWhenTall && box.IsOnTallCanvas()))
         return 0;
-    return (m_stackWhenTall && box.IsOnTallCanvas()) || below(m_stackBelow) ? 1 : m_axis;
+    return (m_stackWhenTall && box.IsOnTallCanvas()) || below(m_stackBelow) || box.isShort ? 1 : m_axis;
 }
 
 void LineLayout::Measure(LayoutBox& box, int axis) const
@@ -237,10 +242,20 @@ void LineLayout::Measure(LayoutBox& box, int axis) const
     const float spacing = m_padding.Along(axis) + (axis == along ? Gaps(box.flow.size(), m_gap) : 0);
     box.minimum[axis] = minimum + spacing;
     box.preferred[axis] = preferred + weights * lengthPerWeight + spacing;
+    if (m_stackWhenShort && m_axis == 0 && axis == 0 && along == 0) {
+        box.besideMinimum = box.minimum.x;
+        float widest = 0;
+        for (const LayoutBox& child : box.flow)
+            widest = Math::Max(widest, child.minimum.x);
+        box.minimum.x = widest + m_padding.Along(0);
+    }
 }
 
 void LineLayout::Arrange(LayoutBox& box, int axis) const
 {
+    // Widths are settled first: a row short of its children's widths stacks from then on, heights and all.
+    if (m_stackWhenShort && m_axis == 0 && axis == 0 && Along(box) == 0)
+        box.isShort = box.size.x < box.besideMinimum - 0.5f;
     if (const int along = Along(box); axis == along)
         ArrangeAlong(box, along);
     else

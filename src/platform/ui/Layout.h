@@ -83,6 +83,11 @@ public:
     /// many units, as one that stacks when tall does. 0 never stacks it so.
     float stackBelow() const { return m_stackBelow; }
     void stackBelow(float value);
+    /// A row that stacks when short lays its children from top to bottom wherever the width that it is given is less
+    /// than they need side by side, as on a small window whose readable text leaves the canvas narrower than the
+    /// row's panels need and wider than a phone's; it asks for no more width than its widest child needs.
+    bool stacksWhenShort() const { return m_stackWhenShort; }
+    void stacksWhenShort(bool value);
     /// A column that goes beside below a canvas width lays its children from left to right, as a row, on a canvas
     /// narrower than this many units, where a wide screen's narrow column becomes a narrow screen's full-width line.
     /// 0 never lays it so.
@@ -109,6 +114,7 @@ private:
 
     int m_axis;
     bool m_stackWhenTall = false;
+    bool m_stackWhenShort = false;
     float m_stackBelow = 0;
     float m_besideBelow = 0;
     bool m_besideWhenTall = false;

@@ -48,6 +48,10 @@ struct LayoutBox {
     Vector2 size;
     /// From the parent's top left corner, y down. Only for a child in the flow.
     Vector2 offset;
+    /// For a row that stacks when short: the width that its children need side by side, and whether the width that
+    /// it was given is less, so that it stacks in this pass.
+    float besideMinimum = 0;
+    bool isShort = false;
 
 private:
     /// A box below another, on the canvas of that size.

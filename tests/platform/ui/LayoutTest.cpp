@@ -448,6 +448,25 @@ TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthOr
     }
 }
 
+/// A row that stacks when short stands its children side by side while its width holds them so, and top to bottom,
+/// each across its width, once it is given less, on a wide canvas too; it asks only for its widest child's width.
+TEST_F(UiLayout, ARowThatStacksWhenShortStacksOnlyWhereItsChildrenDoNotFitSideBySide)
+{
+    const auto column = Make<ColumnLayout>(screen, {400, 300});
+    const auto row = Make<RowLayout>(column->node(), {0, 200});
+    row->stacksWhenShort(true);
+    row->gap(10);
+    Make<Image>(row->node(), {200, 40});
+    Make<Image>(row->node(), {150, 60});
+    for (const auto& [width, places] : {std::pair{400.0f, std::vector<Box>{Box{0, 80, 200, 40}, Box{210, 70, 150, 60}}},
+                                        std::pair{360.0f, std::vector<Box>{Box{0, 80, 200, 40}, Box{210, 70, 150, 60}}},
+                                        std::pair{300.0f, std::vector<Box>{Box{0, 0, 300, 40}, Box{0, 50, 300, 60}}}}) {
+        column->node()->sizeDelta({width, 300});
+        EXPECT_EQ(Places(row), places) << width;
+    }
+    EXPECT_FLOAT_EQ(Layout::MinimumWidth(*row->node()), 200);
+}
+
 /// A column in a view that it fills is stretched to the view while what it holds fits, its growing child taking the
 /// rest as it would outside a view, and is as long as what it holds, and scrolls, once that needs more.
 TEST_F(UiLayout, AColumnThatFillsItsViewGrowsToItAndScrollsOnlyPastIt)
