@@ -131,6 +131,27 @@ TEST_F(ResultPanel, ALossesAdviceFitsEveryShape)
     player.ExpectFitsEveryShape("hud/result-loss");
 }
 
+/// A loss's buttons hold their names on one line wherever they stand side by side: on a narrow phone just wider than
+/// where they stacked, "Upgrade heroes" broke into two lines that filled its button from top to foot.
+TEST_F(ResultPanel, TheButtonsOfALossHoldTheirNamesOnOneLine)
+{
+    panel->ResultMission(P_MISSION_END_ACK(), false, nullptr);
+    world.RunSeconds(2);
+    const auto oneLine = [&](int, int) {
+        const Handle<Node> buttons = panel->node()->FindDescendant("Buttons");
+        const auto labels = buttons->GetComponentsInChildren<Label>();
+        ASSERT_GE(labels.Count(), 4);
+        for (const auto& label : labels) {
+            const float lineHeight = labels[0]->InkArea().height;
+            EXPECT_NEAR(label->InkArea().height, lineHeight, 0.25f * lineHeight) << label->text();
+            EXPECT_FALSE(label->overflows()) << label->text();
+        }
+    };
+    player.ScreenshotShapes("hud/result-loss-buttons",
+                            {{540, 960}, {600, 1000}, {480, 854}, {720, 1280}, {432, 768}, {800, 600}, {1024, 768}},
+                            oneLine);
+}
+
 /// A restart that cannot go is one popup saying why. In auto mode a shortage ends the auto-repeat; an empty team leaves
 /// it on, for the cancel button to end.
 TEST_F(ResultPanel, ARestartThatCannotGoSaysWhy)
