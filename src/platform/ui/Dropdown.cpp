@@ -84,6 +84,8 @@ void Dropdown::ShowValue()
 
 void Dropdown::OnEnable()
 {
+    // A list left from before is not the one that the player asked for now.
+    Hide();
     ShowValue();
 }
 
@@ -93,16 +95,26 @@ void Dropdown::OnDisable()
     Hide();
 }
 
+bool Dropdown::isOpen() const
+{
+    return m_openList && m_openList->activeInHierarchy();
+}
+
 void Dropdown::OnPointerClick(const PointerEvent&)
 {
-    if (isUsable())
-        Show();
+    if (!isUsable())
+        return;
+    // A tap that reaches the field went past the list's blocker, so whatever list is held is not in front: it is
+    // dropped and a new one opened. Mended fault: a list held in this state made the dropdown never open again.
+    Hide();
+    Show();
 }
 
 void Dropdown::Show()
 {
     if (isOpen() || !m_listTemplate || m_options.IsEmpty() || !activeInHierarchy())
         return;
+    Hide();
 
     // A canvas of its own takes the list out of the masks around the dropdown.
     m_openList = Node::Create("Open list", node());

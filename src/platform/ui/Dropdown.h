@@ -28,7 +28,8 @@ public:
     void ClearOptions();
     const Handle<Label>& caption() const { return m_caption; }
 
-    bool isOpen() const { return static_cast<bool>(m_openList); }
+    /// While its list is shown. A list that something else hid counts as closed, and the next tap opens a new one.
+    bool isOpen() const;
     void Show();
     void Hide();
 

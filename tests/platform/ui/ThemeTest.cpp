@@ -65,6 +65,34 @@ TEST_F(Theme, DropdownOpensOverEverythingAndReportsOnlyAChange)
     EXPECT_THAT(chosen, ElementsAre(7, 1));
 }
 
+/// A list that is no longer in front, hidden or left out of the drawing, does not hold the dropdown open:
+/// the next tap on the field opens a list that takes a choice. A settings dropdown stopped opening for good so.
+TEST_F(Theme, DropdownOpensAgainWhateverBecameOfItsList)
+{
+    const Handle<Dropdown> dropdown = Get<Dropdown>("Language");
+    const std::vector<std::pair<const char*, std::function<void(Node&)>>> fates = {
+        {"hidden", [](Node& list) { list.SetActive(false); }},
+        {"not drawn", [](Node& list) { list.GetComponent<Canvas>()->enabled(false); }},
+    };
+    for (const auto& [fate, befall] : fates) {
+        SCOPED_TRACE(fate);
+        player.Tap(dropdown);
+        const Handle<Node> list = dropdown->node()->Find("Open list");
+        ASSERT_TRUE(list);
+        befall(*list);
+        player.Step(1);
+        player.Tap(dropdown);
+        EXPECT_TRUE(dropdown->isOpen());
+        player.ScrollTo(ByText("Deutsch"));
+        player.Tap(ByText("Deutsch"));
+        EXPECT_FALSE(dropdown->isOpen());
+        EXPECT_EQ(dropdown->caption()->text(), "Deutsch");
+        dropdown->value(0);
+        if (list)
+            Destroy(list);
+    }
+}
+
 TEST_F(Theme, DropdownShowsAPictureBesideTheOptionsThatHaveOne)
 {
     const Handle<Dropdown> dropdown = Get<Dropdown>("Language");
