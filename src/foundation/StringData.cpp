@@ -1,8 +1,10 @@
 #include "foundation/StringData.h"
 
 #include "platform/device/Device.h"
+#include "platform/runtime/NumberFormat.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/runtime/Text.h"
+#include "platform/scene/Engine.h"
 #include "tables/Vorn5DataManager.h"
 
 namespace orvex {
@@ -48,20 +50,41 @@ LANGUAGE DeviceLanguage()
     }
 }
 
+/// Grouped numbers are written as the language writes them in its own texts: French with a narrow space that a line
+/// never breaks at, so that "10 000" stays whole.
+void GroupNumbersAsIn(LANGUAGE language)
+{
+    switch (language) {
+    case LANGUAGE::FRENCH: NumberFormat::groupSeparator("\u202F"); break;
+    case LANGUAGE::INDONESIAN: NumberFormat::groupSeparator("."); break;
+    default: NumberFormat::groupSeparator(","); break;
+    }
+}
+
+void GroupNumbersAsBefore()
+{
+    NumberFormat::groupSeparator(",");
+}
+
+const FrameStep restoreDefaults(Phase::Shutdown, "number grouping", &GroupNumbersAsBefore);
+
 } // namespace
 
 LANGUAGE StringData::currentLanguage()
 {
     const LANGUAGE stored = Vorn5DataManager::selectedLanguage();
-    if (s_dicOptionLanguage.ContainsKey(stored))
-        return stored;
-    const LANGUAGE language = stored == LANGUAGE::NONE ? DeviceLanguage() : LANGUAGE::ENGLISH;
-    Vorn5DataManager::selectedLanguage(language);
+    const LANGUAGE language = s_dicOptionLanguage.ContainsKey(stored) ? stored
+                              : stored == LANGUAGE::NONE              ? DeviceLanguage()
+                                                                      : LANGUAGE::ENGLISH;
+    if (language != stored)
+        Vorn5DataManager::selectedLanguage(language);
+    GroupNumbersAsIn(language);
     return language;
 }
 
 void StringData::currentLanguage(LANGUAGE value)
 {
+    GroupNumbersAsIn(value);
     if (value == Vorn5DataManager::selectedLanguage())
         return;
     Vorn5DataManager::selectedLanguage(value);

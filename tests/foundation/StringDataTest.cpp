@@ -5,6 +5,7 @@
 #include "foundation/ColorSetData.h"
 #include "foundation/LogManager.h"
 #include "platform/device/Device.h"
+#include "platform/runtime/Text.h"
 #include "protocol/chat/Chat.h"
 #include "protocol/common/Reward.h"
 #include "support/PackedTables.h"
@@ -108,6 +109,37 @@ TEST_F(TextsTest, ThePowerBoardIsNamedInTheIndonesianHub)
     S::currentLanguage(LANGUAGE::INDONESIAN);
     EXPECT_EQ(S::GetLocalizedString("STRING_HUB_POWER_BOARD"), "Papan power");
     EXPECT_EQ(S::GetLocalizedString("STRING_POWERBOARD_TITLE"), "Papan Power");
+}
+
+/// Each language groups a number's digits as its own texts do, and a French group keeps to its number's line.
+TEST_F(TextsTest, GroupsNumbersAsEachLanguageWritesThem)
+{
+    constexpr auto Narrow = "\u202F";
+    const std::tuple<LANGUAGE, const char*> cases[] = {
+        {LANGUAGE::ENGLISH, ","}, {LANGUAGE::KOREAN, ","},    {LANGUAGE::THAI, ","},
+        {LANGUAGE::TAIWAN, ","},  {LANGUAGE::FRENCH, Narrow}, {LANGUAGE::INDONESIAN, "."},
+    };
+    for (const auto& [language, group] : cases) {
+        S::currentLanguage(language);
+        const auto grouped = [&](std::string_view digits) { return Text::Replace(digits, "'", group); };
+        ExpectTexts({
+            {S::FormatNumberWithCommaString(999), "999"},
+            {S::FormatNumberWithCommaString(1000), grouped("1'000")},
+            {S::FormatNumberWithCommaString(-1234567), grouped("-1'234'567")},
+            {S::FormatNumberWithCommaString(int64_t(12345678901)), grouped("12'345'678'901")},
+            {S::FormatNumberWithCommaString(1234.5f), grouped("1'235")},
+            {S::FormatItemCount(10000), grouped("x10'000")},
+            {ToText(3000, "#,##0"), grouped("3'000")},
+        });
+        // The rift's goals name their figures in the texts, beside the same figures that the formatter writes.
+        for (const int goal : {1, 4}) {
+            EXPECT_THAT(S::GetLocalizedString(Concat("RIFT_QUEST_", goal)),
+                        testing::HasSubstr(S::FormatNumberWithCommaString(10000 * goal * goal)))
+                << EnumName(language);
+        }
+    }
+    S::currentLanguage(LANGUAGE::ENGLISH);
+    EXPECT_EQ(S::FormatNumberWithCommaString(10000), "10,000") << "once English again";
 }
 
 TEST_F(TextsTest, AMissingOrUnfitTextShowsItsId)

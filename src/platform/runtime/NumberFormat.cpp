@@ -4,12 +4,15 @@
 #include "platform/runtime/Text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 
 namespace orvex::NumberFormat {
 
 namespace {
+
+std::atomic<const char*> s_groupSeparator = ",";
 
 /// A number as decimal digits: 0.digits times ten to the power of `point`. Zero has no digits.
 struct Decimal {
@@ -86,14 +89,15 @@ Decimal ToDecimal(double value, int significantDigits)
     return number;
 }
 
-/// Appends whole[from, to), with a comma after each full group if asked.
+/// Appends whole[from, to), with the group separator after each full group if asked.
 void AppendWhole(std::string& out, std::string_view whole, int from, int to, bool grouped)
 {
+    const char* separator = s_groupSeparator.load(std::memory_order_relaxed);
     for (int index = std::max(from, 0); index < to; ++index) {
         out += whole[index];
         const int following = int(whole.size()) - 1 - index;
         if (grouped && following > 0 && following % 3 == 0)
-            out += ',';
+            out += separator;
     }
 }
 
@@ -290,6 +294,16 @@ std::string ToHex(uint64_t bits, int bytes)
 }
 
 } // namespace
+
+const char* groupSeparator()
+{
+    return s_groupSeparator.load(std::memory_order_relaxed);
+}
+
+void groupSeparator(const char* separator)
+{
+    s_groupSeparator.store(separator, std::memory_order_relaxed);
+}
 
 void AppendInteger(std::string& out, uint64_t bits, int bytes, bool isSigned, std::string_view format)
 {

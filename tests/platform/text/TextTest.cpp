@@ -51,6 +51,8 @@ TEST(ShapedText, BreaksLinesAsEachScriptDoes)
     EXPECT_THAT(LinesOf("one two three\n\nx", 85), ElementsAre("one two ", "three\n", "\n", "x"));
     EXPECT_THAT(LinesOf("สวัสดีประเทศไทย", 110), ElementsAre("สวัสดี", "ประเทศไทย")) << "by words, without blanks";
     EXPECT_THAT(LinesOf("火焰之門。", 81), ElementsAre("火焰之", "門。")) << "no line starts with a full stop";
+    EXPECT_THAT(LinesOf("Gather 10\u202F000 energy", 80), ElementsAre("Gather ", "10\u202F000 ", "energy"))
+        << "a number's groups stay on one line";
     EXPECT_THAT(LinesOf("WW", 1), ElementsAre("W", "W"));
     EXPECT_THAT(LinesOf("", 1), ElementsAre(""));
 }
