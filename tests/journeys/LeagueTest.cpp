@@ -6,6 +6,7 @@
 #include "features/pvp/DimWarManager.h"
 #include "features/pvp/UIPanelDimRiftLobby.h"
 #include "features/pvp/UIPanelDimWarMatch.h"
+#include "foundation/StringData.h"
 #include "hud/HudContext.h"
 #include "hud/UIIngameHUD.h"
 #include "hud/meter/UIPanelDmgMeter.h"
@@ -14,6 +15,8 @@
 #include "modes/pvp/ArenaScene.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Texture.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -346,6 +349,55 @@ TEST_F(Journey, Rift)
     player.Tap(ByText("OK"));
     player.Wait(1);
     EXPECT_FALSE(player.Sees(InWindow(WindowNames::DIM_RIFT_REWARD_INFO_POPUP_NAME, ByText("Claim"))));
+}
+
+/// After a rift fight won, the settings' language list still opens and chooses, in a game whose language was never
+/// chosen before: a player found it opened nothing there for the rest of the run.
+TEST_F(Journey, TheLanguageListOpensAfterARiftFight)
+{
+    EnterGreetedLobby();
+    OpenTile("Rift");
+    player.WaitFor(InWindow(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")));
+    player.Wait(1);
+    player.Tap(InWindow(WindowNames::DIM_RIFT_SELECT_WINDOW_NAME, ByText("Enter")).Shown()[0]);
+    server.Settle();
+    player.WaitUntil("the rift's opponents", [] { return !DimRiftManager::Instance()->listEnemies().IsEmpty(); });
+    player.Wait(1);
+    FightRift(player);
+    player.Wait(3);
+    player.Tap(ByMethod("UIPanelDimRiftResult.OnClickContinue"));
+    WaitForLobby();
+    player.WaitFor(ByWindow(WindowNames::DIM_RIFT_LOBBY_WINDOW_NAME));
+    server.Settle();
+    player.Wait(1);
+    ASSERT_EQ(server.AccountOf(userNumber).rift.normalWins, 1);
+    player.Back();
+    player.Wait(1);
+    player.Back();
+    player.Wait(1);
+
+    player.Tap(ByMethod("UILobbyScene.OnClickOption"));
+    player.WaitFor(ByWindow(WindowNames::OPTION_WINDOW_NAME));
+    player.Tap(ByText("Language"));
+    player.Wait(0.5f);
+    const Ref<Texture> closed = Graphics::CaptureScreen();
+    player.Tap(ByField("UIOptionWindow", "m_dropLanguage"));
+    player.Wait(0.5f);
+    player.Screenshot("rift/language-list");
+    // The list is in the picture, not only under the pointer: the row of a language differs from the closed list's.
+    const Ref<Texture> open = Graphics::CaptureScreen();
+    const Rect row = Canvas::ScreenRectOf(*ByText("FRANÇAIS").Shown()[0]);
+    int changed = 0;
+    for (int x = Math::CeilToInt(row.xMin()); x < Math::FloorToInt(row.xMax()); ++x)
+        for (int y = Math::CeilToInt(row.yMin()); y < Math::FloorToInt(row.yMax()); ++y)
+            changed += open->GetPixel(x, y) != closed->GetPixel(x, y);
+    EXPECT_GT(changed, int(row.width * row.height / 10)) << "of " << row.width << " x " << row.height << " pixels";
+    player.Tap(ByText("FRANÇAIS"));
+    EXPECT_EQ(StringData::currentLanguage(), LANGUAGE::FRENCH);
+    player.Wait(0.5f);
+    player.Tap(ByField("UIOptionWindow", "m_dropLanguage"));
+    player.Tap(ByText("ENGLISH"));
+    EXPECT_EQ(StringData::currentLanguage(), LANGUAGE::ENGLISH) << "and again";
 }
 
 /// A league fight keeps both teams whole inside the window and below the top row at every shape, each reached by a live

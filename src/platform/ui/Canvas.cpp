@@ -329,7 +329,9 @@ CanvasDraw Canvas::Paint()
 
     CanvasDraw draw{.geometry = &m_geometry,
                     .toWorld = toWorld,
-                    .layer = node()->layer(),
+                    // Its root's layer, as the cameras cull by it: a list of its own, made under a popup whose
+                    // nodes kept the default layer, was left out by the camera of a lobby drawn in the world.
+                    .layer = root.node()->layer(),
                     .sortingOrder = m_sortingOrder,
                     .overScene = root.m_overScene};
     if (root.m_mode == CanvasMode::World) {

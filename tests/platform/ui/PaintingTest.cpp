@@ -90,6 +90,30 @@ TEST_F(UiPainting, MasksFillsAndOpacityReachThePicture)
     }
 }
 
+/// A canvas that sorts itself in front, as a dropdown's open list, is drawn wherever its root is, whatever layer its
+/// own nodes kept: under a root drawn in the world by a camera that sees the interface's layer alone, a list made
+/// under nodes of the default layer was left out of the picture, though it took taps.
+TEST_F(UiPainting, ACanvasInFrontOfItsRootIsDrawnWhereverTheRootIs)
+{
+    screen->layer(Layers::UI);
+    const auto canvas = screen->GetComponent<Canvas>();
+    const Handle<Camera> camera = Node::Create("Camera")->AddComponent<Camera>();
+    camera->cullingMask(1 << Layers::UI);
+    canvas->camera(camera);
+    const Handle<Node> popup = Node::Create("Popup");
+    popup->SetParent(screen, false);
+    popup->sizeDelta({400, 400});
+    const auto list = Make<Canvas>(popup);
+    list->overrideSorting(true);
+    list->sortingOrder(30000);
+    Make<Image>(list->node(), {100, 100})->color(Color::red);
+
+    for (const CanvasMode mode : {CanvasMode::Overlay, CanvasMode::Camera, CanvasMode::World}) {
+        canvas->mode(mode);
+        EXPECT_EQ(Graphics::CaptureScreen()->GetPixel(640, 360), Color::red) << EnumName(mode);
+    }
+}
+
 /// Every renderer of a model that stands among the controls is drawn with them, within the mask around it: a weapon's
 /// trail beside its blade was left to the camera, which drew it over the whole screen, past the mask of a figure's
 /// place.
