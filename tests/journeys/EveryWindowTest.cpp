@@ -151,11 +151,6 @@ constexpr KnownFault KnownFaults[] = {
     {"HeroInventory", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
      "the quest notice is a banner over the screen for its few seconds"},
     // A small 4:3 window (800x600) leaves these a canvas narrower than they need, not mended yet.
-    {"EventDungeon", "EventDungeon/Row/Column/Details/Viewport/Content/Column/Row/Row/Label",
-     "is too small for its text", "-small",
-     "the entry's condition shrinks beside its heroes on a small window's canvas"},
-    {"EventDungeon", "EventDungeon/Row/Column/ScrollView/Viewport/Content/Column", "is too small for its child Icon",
-     "-small", "the list's cards hold their marks at a width that a small window's canvas gives way below"},
     {"Refinery", "Refinery/Row/Refine/Target/Row/Row/Row/Label", "touches the top or the foot", "-small",
      "the longer words of the gems' buttons take two lines in their least width"},
     {"Overlay", "InGameAdventure/Overlay/ResultPanel/Room", "is too small for its child Body", "-small",
