@@ -151,8 +151,6 @@ constexpr KnownFault KnownFaults[] = {
     {"HeroInventory", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
      "the quest notice is a banner over the screen for its few seconds"},
     // A small 4:3 window (800x600) leaves these a canvas narrower than they need, not mended yet.
-    {"Refinery", "Refinery/Row/Refine/Target/Row/Row/Row/Label", "touches the top or the foot", "-small",
-     "the longer words of the gems' buttons take two lines in their least width"},
     {"Overlay", "InGameAdventure/Overlay/ResultPanel/Room", "is too small for its child Body", "-small",
      "the result's body needs more height than a small window's canvas leaves it"},
     {"GuildLobby", "GuildQuestTab/", "", "-small",
