@@ -61,21 +61,23 @@ float SizeSteadyChildren(std::vector<LayoutBox>& children, int axis, float room)
 /// shares keep what they must have if together they take more than those held below give back, else those held below
 /// keep their limits; the others share the rest again. So a row that holds what each must have never runs past its
 /// end, where a child held at its largest before one held at its least took the room that the other then overran.
-void SizeGrowingChildren(std::vector<LayoutBox>& children, int axis, float room)
+/// `even` gives every growing child the weight 1.
+void SizeGrowingChildren(std::vector<LayoutBox>& children, int axis, float room, bool even)
 {
+    const auto weightOf = [axis, even](const LayoutBox& child) { return even ? 1.0f : child.Grow(axis); };
     std::vector<LayoutBox*> growing;
     float weights = 0;
     for (LayoutBox& child : children) {
         if (child.Grow(axis) > 0) {
             growing.push_back(&child);
-            weights += child.Grow(axis);
+            weights += weightOf(child);
         }
     }
     while (!growing.empty()) {
         std::vector<float> shares;
         float overrun = 0;
         for (LayoutBox* child : growing) {
-            const float share = room * child->Grow(axis) / weights;
+            const float share = room * weightOf(*child) / weights;
             child->size[axis] = Math::Max(child->Limited(axis, share), child->minimum[axis]);
             overrun += child->size[axis] - share;
             shares.push_back(share);
@@ -89,7 +91,7 @@ void SizeGrowingChildren(std::vector<LayoutBox>& children, int axis, float room)
                 continue;
             }
             room -= child.size[axis];
-            weights -= child.Grow(axis);
+            weights -= weightOf(child);
         }
         if (sharing.size() == growing.size())
             return;
@@ -161,7 +163,8 @@ void Layout::OnDisable()
 
 REFLECT(LineLayout, Layout)
 {
-    FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackWhenShort, m_stackBelow, m_besideBelow, m_besideWhenTall);
+    FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackWhenTallFrom, m_evenWhenStacked, m_stackWhenShort,
+           m_stackBelow, m_besideBelow, m_besideWhenTall);
 }
 
 REFLECT(RowLayout, LineLayout) {}
@@ -186,6 +189,16 @@ void LineLayout::justify(Justify value)
 void LineLayout::stacksWhenTall(bool value)
 {
     Change(*this, m_stackWhenTall, value);
+}
+
+void LineLayout::stackWhenTallFrom(float value)
+{
+    Change(*this, m_stackWhenTallFrom, value);
+}
+
+void LineLayout::evenWhenStacked(bool value)
+{
+    Change(*this, m_evenWhenStacked, value);
 }
 
 void LineLayout::stacksWhenShort(bool value)
@@ -214,7 +227,8 @@ int LineLayout::Along(const LayoutBox& box) const
     const auto below = [canvasWidth](float width) { return width > 0 && canvasWidth > 0 && canvasWidth < width; };
     if (below(m_besideBelow) || (m_besideWhenTall && box.IsOnTallCanvas()))
         return 0;
-    return (m_stackWhenTall && box.IsOnTallCanvas()) || below(m_stackBelow) || box.isShort ? 1 : m_axis;
+    const bool stacksTall = m_stackWhenTall && box.IsOnTallCanvas() && !below(m_stackWhenTallFrom);
+    return stacksTall || below(m_stackBelow) || box.isShort ? 1 : m_axis;
 }
 
 void LineLayout::Measure(LayoutBox& box, int axis) const
@@ -265,7 +279,8 @@ void LineLayout::Arrange(LayoutBox& box, int axis) const
 void LineLayout::ArrangeAlong(LayoutBox& box, int along) const
 {
     const float room = box.size[along] - m_padding.Along(along) - Gaps(box.flow.size(), m_gap);
-    SizeGrowingChildren(box.flow, along, room - SizeSteadyChildren(box.flow, along, room));
+    SizeGrowingChildren(box.flow, along, room - SizeSteadyChildren(box.flow, along, room),
+                        m_evenWhenStacked && Stacks(box));
 
     float spare = room;
     for (const LayoutBox& child : box.flow)
@@ -532,8 +547,8 @@ Vector2 GridLayout::PlaceOf(int index) const
 
 REFLECT(LayoutItem, Component)
 {
-    FIELDS(m_grow, m_growWhenTall, m_heightWhenTall, m_minWidth, m_minHeight, m_maxWidth, m_maxHeight, m_ignoreLayout,
-           m_keepWithin, m_givesWay);
+    FIELDS(m_grow, m_growWhenTall, m_heightWhenTall, m_minWidth, m_minHeight, m_maxWidth, m_maxHeight,
+           m_maxHeightPerWidth, m_ignoreLayout, m_keepWithin, m_givesWay);
 }
 
 void LayoutItem::grow(float value)
@@ -561,6 +576,11 @@ void LayoutItem::maxSize(Vector2 value)
 {
     m_maxWidth = value.x;
     Change(*this, m_maxHeight, value.y);
+}
+
+void LayoutItem::maxHeightPerWidth(float value)
+{
+    Change(*this, m_maxHeightPerWidth, value);
 }
 
 void LayoutItem::ignoreLayout(bool value)

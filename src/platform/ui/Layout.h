@@ -79,6 +79,16 @@ public:
     /// whole width.
     bool stacksWhenTall() const { return m_stackWhenTall; }
     void stacksWhenTall(bool value);
+    /// A row that stacks when tall does so only on a canvas at least this many units wide, and keeps its children side
+    /// by side on a narrower one, as five places that two lines would leave smaller on a narrow phone than one line
+    /// does. 0 stacks it on any tall canvas.
+    float stackWhenTallFrom() const { return m_stackWhenTallFrom; }
+    void stackWhenTallFrom(float value);
+    /// A row that shares its height evenly among the children that grow while it stacks, whatever their grows, which
+    /// share its width side by side: lines of three places and of two, which a row gives widths by their counts, stand
+    /// as tall as each other once stacked.
+    bool evenWhenStacked() const { return m_evenWhenStacked; }
+    void evenWhenStacked(bool value);
     /// A row that stacks below a canvas width lays its children from top to bottom on a canvas narrower than this
     /// many units, as one that stacks when tall does. 0 never stacks it so.
     float stackBelow() const { return m_stackBelow; }
@@ -114,6 +124,8 @@ private:
 
     int m_axis;
     bool m_stackWhenTall = false;
+    float m_stackWhenTallFrom = 0;
+    bool m_evenWhenStacked = false;
     bool m_stackWhenShort = false;
     float m_stackBelow = 0;
     float m_besideBelow = 0;
@@ -266,6 +278,11 @@ public:
     /// 0 sets no limit.
     Vector2 maxSize() const { return {m_maxWidth, m_maxHeight}; }
     void maxSize(Vector2 value);
+    /// The most height that a unit of the width that the node is given lets it take, below its `maxSize`: a place whose
+    /// figure keeps its whole width within it stands no taller than such a figure fills, however tall the room. 0 sets
+    /// no limit.
+    float maxHeightPerWidth() const { return m_maxHeightPerWidth; }
+    void maxHeightPerWidth(float value);
     bool ignoreLayout() const { return m_ignoreLayout; }
     void ignoreLayout(bool value);
     /// A node that follows its anchors, unstretched, is never wider than its parent less this margin on each side, nor
@@ -288,6 +305,7 @@ private:
     float m_minHeight = 0;
     float m_maxWidth = 0;
     float m_maxHeight = 0;
+    float m_maxHeightPerWidth = 0;
     bool m_ignoreLayout = false;
     float m_keepWithin = -1;
     bool m_givesWay = false;

@@ -143,6 +143,9 @@ float LayoutBox::Limited(int axis, float length) const
         return length;
     if (m_item && m_item->maxSize()[axis] > 0)
         length = Math::Min(length, m_item->maxSize()[axis]);
+    // Widths are settled before heights are measured.
+    if (m_item && axis == 1 && m_item->maxHeightPerWidth() > 0 && size.x > 0)
+        length = Math::Min(length, size.x * m_item->maxHeightPerWidth());
     return Math::Max(length, m_item ? m_item->minSize()[axis] : 0.0f);
 }
 

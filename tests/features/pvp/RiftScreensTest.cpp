@@ -14,6 +14,7 @@
 #include "protocol/rift/Rift.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
+#include "support/IdleMotions.h"
 #include "support/QueuedRequests.h"
 #include "support/WindowTest.h"
 #include "tables/records/versus/DimRiftData.h"
@@ -275,6 +276,54 @@ TEST_F(RiftScreens, TheTeamsPriceTagsLeaveTheHeadsInSight)
     player.ScreenshotShapes("rift/lobby-priced", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
                             clear, 10);
     EXPECT_EQ(tagged, 5 * DimRiftDeck::NEED_KESTREL_COUNT);
+}
+
+/// Both teams' heroes, who wait in the lobby without a move between their waits, stand whole across their places in
+/// every shape, where at 720x1280 Maren's shield was cut straight where Pip's place began and Lumi's hair by the
+/// panel's inner edge; their heads stay in sight as the team screen's do, and the tallest figure fills the height of
+/// its place, where a place as tall as a tall screen's room held figures that its width kept small below a band of
+/// empty room.
+TEST_F(RiftScreens, BothTeamsHeroesStandWholeAndFillTheirPlaces)
+{
+    // What a place leaves empty above its tallest figure at most: the glow at the figure's feet and a margin.
+    constexpr float MostEmptyAbove = 0.2f;
+    EnterWithATeam();
+    Rift()->ClearEnemies();
+    const auto lobby = Open<UIPanelDimRiftLobby>("DIM_RIFT_LOBBY");
+    lobby->InitDimRiftLobby();
+    const int myPower = QueuedRequests::TakeOf<P_DIM_RIFT_REFRESH_ENEMY_REQ>().at(0).MyCombatPower();
+    auto found = P_DIM_RIFT_REFRESH_ENEMY_ACK::CreateBuilder().SetResult(EResultCode::RC_SUCCESS);
+    found.SetMyCombatPower(myPower).SetMatchCombatSectionId(Rift()->GetMatchTableId(myPower));
+    auto record = DimRiftDeckInfo::RiftMyDeckInfoToServer(DimRiftDeck::GetDeck())->ToBuilder();
+    Deliver(found.AddEnemyDeckInfoList(record.SetNick("Ash").SetCombatPower(20'000).Build()).Build());
+    world.RunSeconds(1, 0.05f);
+    const auto whole = [&](int, int) {
+        world.RunSeconds(0.2f, 0.05f);
+        const auto heroes =
+            ShownBelow<UICharacterModel>(lobby->node()).FindAll([](const Handle<UICharacterModel>& slot) {
+                return slot->actorObject() != nullptr;
+            });
+        ASSERT_EQ(heroes.Count(), 2 * DimRiftDeck::NEED_KESTREL_COUNT);
+        float tallest = 0;
+        for (const Handle<UICharacterModel>& slot : heroes) {
+            const Handle<Node> figure = slot->actorObject()->node();
+            const auto box = ModelFit::Measure(figure, slot->node(), Vector3::zero, 1);
+            const auto head = ModelFit::Measure(figure->FindDescendant("Head"), slot->node(), Vector3::zero, 1);
+            ASSERT_TRUE(box && head);
+            const Rect drawn = OnScreenOf(*slot->node(), Rect{box->min().xy(), box->size().xy()});
+            const Rect seen = SeenOfFigure(*slot);
+            EXPECT_TRUE(drawn.xMin() >= seen.xMin() - 0.5f && drawn.xMax() <= seen.xMax() + 0.5f)
+                << figure->name() << " from " << drawn.xMin() << " to " << drawn.xMax() << " in its place from "
+                << seen.xMin() << " to " << seen.xMax();
+            EXPECT_LE(OnScreenOf(*slot->node(), Rect{head->min().xy(), head->size().xy()}).yMax(), seen.yMax() + 0.5f)
+                << figure->name() << "'s head";
+            const Rect place = OnScreenOf(*slot->node(), slot->node()->rect());
+            tallest = Math::Max(tallest, (Math::Min(drawn.yMax(), seen.yMax()) - place.yMin()) / place.height);
+        }
+        EXPECT_GE(tallest, 1 - MostEmptyAbove) << "the top of the tallest figure, as a share of its place's height";
+    };
+    player.ScreenshotShapes("rift/lobby-whole",
+                            {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}}, whole);
 }
 
 TEST_F(RiftScreens, AnOpponentWhoseTeamCannotBeReadShowsAsUnavailableAndTheOthersStay)

@@ -424,6 +424,9 @@ TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthOr
     column->besideBelow(960);
     const auto tallColumn = Make<ColumnLayout>(screen, {300, 200});
     tallColumn->besideWhenTall(true);
+    const auto wideTallRow = Make<RowLayout>(screen, {300, 200});
+    wideTallRow->stacksWhenTall(true);
+    wideTallRow->stackWhenTallFrom(960);
     const std::vector<Box> sideBySide{Box{0, 80, 100, 40}, Box{110, 0, 190, 200}};
     const std::vector<Box> stacked{Box{0, 0, 300, 40}, Box{0, 50, 300, 150}};
     const std::vector<Box> columnar{Box{100, 0, 100, 40}, Box{0, 50, 300, 150}};
@@ -436,7 +439,8 @@ TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthOr
     for (const auto& [what, line, places] :
          {Case{"row", row, {stacked, stacked, sideBySide, sideBySide}},
           Case{"column", column, {sideBySide, sideBySide, columnar, columnar}},
-          Case{"column beside when tall", tallColumn, {sideBySide, sideBySide, sideBySide, columnar}}}) {
+          Case{"column beside when tall", tallColumn, {sideBySide, sideBySide, sideBySide, columnar}},
+          Case{"row stacked when tall from 960 units", wideTallRow, {sideBySide, sideBySide, stacked, sideBySide}}}) {
         line->gap(10);
         Make<Image>(line->node(), {100, 40});
         MakeGrowing(line->node(), 1)->minSize({0, 30});
@@ -446,6 +450,32 @@ TEST_F(UiLayout, ARowStacksAndAColumnGoesBesideOnACanvasNarrowerThanTheirWidthOr
             EXPECT_EQ(Places(line), places[shape++]) << what << " at " << width << " x " << height;
         }
     }
+}
+
+/// Lines of three places and of two share a row's width by their counts, so that the five are as wide, and once the
+/// row stacks they stand as tall as each other; a place stands no taller than its width allows, in the middle of a line
+/// taller than that.
+TEST_F(UiLayout, LinesThatShareAWidthByTheirCountsShareAStackedHeightEvenlyAndAPlaceKeepsItsShape)
+{
+    const auto row = Make<RowLayout>(screen, {520, 400});
+    row->gap(10);
+    row->stacksWhenTall(true);
+    row->evenWhenStacked(true);
+    std::vector<Handle<RowLayout>> lines;
+    for (const int count : {3, 2}) {
+        lines.push_back(MakeGrowing(row->node(), float(count))->node()->AddComponent<RowLayout>());
+        lines.back()->gap(0);
+        for (int i = 0; i < count; ++i)
+            MakeGrowing(lines.back()->node(), 1)->maxHeightPerWidth(1.5f);
+    }
+    Screen::Resize(1280, 720);
+    EXPECT_THAT(Places(row), ElementsAre(Box{0, 0, 306, 400}, Box{316, 0, 204, 400}));
+    EXPECT_THAT(Places(lines[0]),
+                ElementsAre(Box{0, 123.5f, 102, 153}, Box{102, 123.5f, 102, 153}, Box{204, 123.5f, 102, 153}));
+    EXPECT_THAT(Places(lines[1]), ElementsAre(Box{0, 123.5f, 102, 153}, Box{102, 123.5f, 102, 153}));
+    Screen::Resize(720, 1280);
+    EXPECT_THAT(Places(row), ElementsAre(Box{0, 0, 520, 195}, Box{0, 205, 520, 195}));
+    Screen::Resize(1280, 720);
 }
 
 /// A row that stacks when short stands its children side by side while its width holds them so, and top to bottom,
