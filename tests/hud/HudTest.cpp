@@ -744,7 +744,7 @@ TEST_F(HudBattle, CrowdedFightersNumbersStandClearOfEachOthersNumbersAndBars)
                 EXPECT_EQ(texts->anchoredPosition() == Home, stays) << who << " numbers stay at their place";
                 std::vector<float> rise;
                 for (const auto& text : texts->GetComponentsInChildren<UIFloatingSCT>()) {
-                    rise.push_back(text->node()->localPosition().y);
+                    rise.push_back(text->stackedPosition().y);
                     const bool critical =
                         text->node()->FindDescendant("Value")->GetComponent<Label>()->text() == "56789";
                     EXPECT_EQ(text->node()->localScale().x,
@@ -933,6 +933,197 @@ TEST_F(HudBattle, TwoNumbersAtOnePlaceReadAsTwo)
         enemies[1]->node()->position(front + Vector3::right * 1.6f);
     };
     player.ScreenshotShapes("", {{432, 768}, {720, 1280}, {1280, 720}, {2560, 1080}}, apart);
+}
+
+/// Where each shown label of a fighter's combat texts is drawn on the screen, with the text that it belongs to: the box
+/// of its lines, which holds their outline above and below, widened by its outline at both ends.
+struct DrawnLabel {
+    Handle<UIFloatingSCT> text;
+    std::string reads;
+    Rect at;
+};
+
+List<DrawnLabel> DrawnTextsOf(const Handle<UIActorFloating>& floating)
+{
+    List<DrawnLabel> drawn;
+    if (floating->TextsDrawnOnScreen().IsEmpty())
+        return drawn;
+    for (const auto& text : floating->node()->Find("Texts")->GetComponentsInChildren<UIFloatingSCT>()) {
+        const Handle<GroupOpacity> fade = text->node()->FindDescendant("Motion")->GetComponent<GroupOpacity>();
+        if (fade && fade->alpha() <= 0)
+            continue;
+        for (const Handle<Label>& label : text->node()->GetComponentsInChildren<Label>()) {
+            if (label->text().empty())
+                continue;
+            const Rect box = Canvas::ScreenRectOf(*label->node());
+            const Rect own = label->node()->rect();
+            const Rect ink = label->InkArea();
+            const Vector2 scale(box.width / own.width, box.height / own.height);
+            const Rect lines(box.min() + Vector2::Scale(ink.min() - own.min(), scale),
+                             Vector2::Scale(ink.size(), scale));
+            const float outline = label->outline() * scale.x;
+            drawn.Add(
+                {text, label->plainText(), Rect(lines.x - outline, lines.y, lines.width + 2 * outline, lines.height)});
+        }
+    }
+    return drawn;
+}
+
+/// Blows that fall on a fighter a frame or a few apart, as a crowd's do, piled up its numbers: each newer one pops to
+/// 1.3 times its size while the older ones glide a step up in 0.2 s, and the stack lay half over itself for as long as
+/// the blows kept coming. At every frame, in each shape of window and across live resizes, no two of its texts, nor
+/// of its neighbour's, are drawn over one another, their arrows and descriptions included.
+TEST_F(HudBattle, ACrowdedStacksNumbersAreNeverDrawnOverOneAnother)
+{
+    HoldTheMonstersAlive();
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    const List<Handle<ActorController>> enemies = ActorManager::enemies();
+    const auto front = enemies[1], beside = enemies[2];
+    for (const auto& enemy : enemies) {
+        if (enemy != front && enemy != beside)
+            enemy->node()->position(enemy->position() + Vector3::right * 40);
+    }
+    const Vector3 besideHome = beside->position();
+    beside->node()->position(front->position() + Vector3::right * 3);
+    struct Blow {
+        float damage;
+        float bonus;
+        bool critical;
+        const char* description;
+        /// Frames until the next blow.
+        int after;
+    };
+    // A heal is a blow of no damage and no description.
+    const Blow blows[] = {
+        {869, 201, false, "", 0},  {819, -205, false, "", 1},        {64, -16, false, "", 1}, {12345, 0, true, "", 1},
+        {0, 0, false, nullptr, 2}, {0, 0, false, "Absorbed 799", 2}, {147, 34, false, "", 3}, {133, 31, false, "", 3},
+        {93, 0, false, "", 4},     {61, -16, false, "", 6},          {116, 0, false, "", 9},  {129, 0, true, "", 12},
+    };
+    const auto deal = [&](const Handle<ActorController>& fighter, const Blow& blow) {
+        if (!blow.description)
+            fighter->onHeal.Raise(2861.0f);
+        else
+            fighter->onDamage.Raise(nullptr, blow.damage, blow.bonus, blow.critical, false, blow.description);
+    };
+    int overlapping = 0, frames = 0;
+    const auto expectApart = [&](const std::string& when) {
+        ++frames;
+        List<DrawnLabel> drawn = DrawnTextsOf(bars->FloatingOf(front));
+        drawn.AddRange(DrawnTextsOf(bars->FloatingOf(beside)));
+        std::string first;
+        int pairs = 0;
+        for (int a = 0; a < drawn.Count(); ++a) {
+            for (int b = a + 1; b < drawn.Count(); ++b) {
+                if (drawn[a].text == drawn[b].text || !drawn[a].at.Overlaps(drawn[b].at))
+                    continue;
+                if (pairs++ == 0) {
+                    const Rect both = drawn[a].at.Intersection(drawn[b].at);
+                    first = Format("\"{0}\" at {1}, {2} is drawn over \"{3}\" at {4}, {5}, {6} by {7} pixels",
+                                   drawn[a].reads, drawn[a].at.x, drawn[a].at.y, drawn[b].reads, drawn[b].at.x,
+                                   drawn[b].at.y, both.width, both.height);
+                }
+            }
+        }
+        if (pairs == 0)
+            return;
+        ++overlapping;
+        ADD_FAILURE() << when << ": " << first << (pairs > 1 ? Format(", and {0} pairs more", pairs - 1) : "");
+    };
+    // The blows fall on the one and, a frame behind, on the other, and every frame until the last fades is looked at;
+    // `resizes` are made on the way, before these blows.
+    const auto fight = [&](int width, int height, const std::vector<std::pair<int, WindowShape>>& resizes) {
+        BringHeadTo(front, Vector2(float(width) / 2, float(height) * 0.4f));
+        for (int i = 0; const Blow& blow : blows) {
+            bool resized = false;
+            for (const auto& [at, shape] : resizes) {
+                if (at == i) {
+                    Screen::Resize(shape.width, shape.height);
+                    resized = true;
+                }
+            }
+            deal(front, blow);
+            arena.world.Step();
+            expectApart(Format("the blow {0}", i));
+            // In the frame of the resize itself they stand in the new window.
+            const Rect window(-0.5f, -0.5f, float(Screen::width()) + 1, float(Screen::height()) + 1);
+            for (const DrawnLabel& label : resized ? DrawnTextsOf(bars->FloatingOf(front)) : List<DrawnLabel>())
+                EXPECT_TRUE(window.Contains(label.at.min()) && window.Contains(label.at.max()))
+                    << "\"" << label.reads << "\" at " << label.at.x << ", " << label.at.y
+                    << " leaves the window after " << Screen::width() << "x" << Screen::height();
+            deal(beside, blow);
+            arena.world.Step();
+            expectApart(Format("the blow {0} on the other", i));
+            for (int frame = 0; frame < blow.after; ++frame) {
+                arena.world.Step();
+                expectApart(Format("{0} frames after the blow {1}", frame + 1, i));
+            }
+            ++i;
+        }
+        if (width == 432 || !resizes.empty())
+            player.SavePicture(
+                Format("hud/crowded-stack-{0}x{1}{2}", width, height, resizes.empty() ? "" : "-resized"));
+        for (int frame = 0; frame < 80; ++frame) {
+            arena.world.Step();
+            expectApart(Format("{0} frames after the last blow", frame + 1));
+        }
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {1920, 1200}, {432, 768}, {2560, 1080}},
+                            [&](int width, int height) { fight(width, height, {}); });
+    Screen::Resize(1920, 1200);
+    arena.world.Step();
+    fight(1920, 1200, {{2, {432, 768}}, {4, {2560, 1080}}, {6, {1280, 720}}});
+    EXPECT_EQ(overlapping, 0) << "frames of " << frames << " show texts drawn over one another";
+    Screen::Resize(1280, 720);
+    arena.world.Step();
+    beside->node()->position(besideHome);
+}
+
+/// Whatever the canvas lifts a combat text by to keep it clear of the newer ones, it keeps its clip's motion and its
+/// stack's glide, to single precision: it pops from 0.4 of its size to 1.3 in 0.1 s and is back at its size at 0.22 s,
+/// easing at each key, rises 8 units by then and 36 by its end at 1 s, fading from 0.65 s; and each newer text sends it
+/// a step of 32 units higher, evenly in 0.2 s from wherever it stands.
+TEST_F(HudBattle, ACombatTextKeepsItsPopRiseFadeAndGlide)
+{
+    constexpr float Frame = 1.0f / 64;
+    HoldTheMonstersAlive();
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    const auto monster = ActorManager::enemies()[1];
+    const Handle<UIActorFloating> floating = bars->FloatingOf(monster);
+    monster->onDamage.Raise(nullptr, 869, 201, false, false, "");
+    const Handle<UIFloatingSCT> text = TextsOver(floating).First();
+    const Handle<Node> motion = text->node()->FindDescendant("Motion");
+    // Newer blows come before these frames: the second mid-way through the first glide, which the third restarts.
+    constexpr int Blows[] = {17, 21};
+    struct Row {
+        int frame;
+        float scale, rise, alpha, stacked;
+    };
+    const Row rows[] = {
+        {1, 0.459052f, 0.115329f, 1, 0},  {4, 1.01523f, 1.57013f, 1, 0},      {6, 1.28989f, 3.12008f, 1, 0},
+        {7, 1.29479f, 3.96591f, 1, 0},    {14, 1.0001f, 7.99923f, 1, 0},      {16, 1, 8.12107f, 1, 0},
+        {17, 1, 8.2762f, 1, 2.5f},        {20, 1, 9.08794f, 1, 10},           {21, 1, 9.46497f, 1, 14.21875f},
+        {32, 1, 16.234f, 1, 60.625f},     {33, 1, 17.0175f, 1, 64},           {42, 1, 24.4787f, 0.999055f, 64},
+        {50, 1, 30.6285f, 0.683594f, 64}, {63, 1, 35.9667f, 0.00580102f, 64},
+    };
+    bool lifted = false;
+    for (int frame = 1, next = 0; frame <= 64; ++frame) {
+        if (std::ranges::find(Blows, frame) != std::end(Blows))
+            monster->onDamage.Raise(nullptr, 12, 0, false, false, "");
+        arena.world.Step(Frame);
+        lifted = lifted || text->node()->localPosition() != text->stackedPosition();
+        if (next == int(std::size(rows)) || rows[next].frame != frame)
+            continue;
+        SCOPED_TRACE(Format("at {0} s", float(frame) * Frame));
+        const Row& row = rows[next++];
+        EXPECT_NEAR(motion->localScale().x, row.scale, 1e-5f);
+        EXPECT_NEAR(motion->anchoredPosition().y, row.rise, 1e-4f);
+        EXPECT_NEAR(motion->GetComponent<GroupOpacity>()->alpha(), row.alpha, 1e-5f);
+        EXPECT_NEAR(text->stackedPosition().y, row.stacked, 1e-4f);
+    }
+    EXPECT_TRUE(lifted) << "the canvas never lifted the text clear of the newer ones";
+    EXPECT_FALSE(TextsOver(floating).Contains(text)) << "the text outlived its clip";
 }
 
 /// On a narrow phone the stage panel narrows beside the top row's buttons, and a long name takes a second line at its

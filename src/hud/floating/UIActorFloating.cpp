@@ -561,6 +561,8 @@ namespace {
 
 /// Between the skill's name and the combat texts that rise above it, in screen pixels.
 constexpr float NameGapPixels = 2;
+/// Between two texts of one stack, in screen pixels.
+constexpr float StackGapPixels = 2;
 
 /// The shown texts of the combat texts under `root` on the screen: the boxes of their labels, and where they draw their
 /// letters, narrower than the boxes.
@@ -643,6 +645,53 @@ float Clearing(Rect area, Rect drawn, const List<Rect>& names, const List<Rect>&
     return area.y - start;
 }
 
+// Mended: a newer text pops to 1.3 times its size while the older ones glide a step up in 0.2 s, and in a crowded
+// fight, blows falling a frame or a few apart, a stack's numbers lay half over one another for as long as the blows
+// came. Each older text stands clear above the newer ones as they are drawn, scale and all, while its glide lags: where
+// each of the stack's texts draws its letters, lifted so.
+TextsSeen StandTheStackApart(const Node& root, List<UIActorFloating::ShownText>& shown)
+{
+    struct Measured {
+        Handle<UIFloatingSCT> text;
+        TextsSeen seen;
+    };
+    List<Measured> stack;
+    for (const auto& text : root.GetComponentsInChildren<UIFloatingSCT>()) {
+        text->Lift(Vector2::zero);
+        TextsSeen own = TextsOnScreen(*text->node());
+        if (!own.letters.IsEmpty())
+            stack.Add({text, std::move(own)});
+    }
+    // The newest stands at its place, and each older one above those after it.
+    stack.SortBy([](const Measured& each) { return ~each.text->shownOrder(); });
+    List<Rect> below;
+    TextsSeen seen;
+    for (Measured& each : stack) {
+        Rect letters = UnionOf(each.seen.letters);
+        const float start = letters.y;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Rect& newer : below) {
+                if (letters.Overlaps(newer)) {
+                    letters.y = newer.yMax() + StackGapPixels;
+                    moved = true;
+                }
+            }
+        }
+        const float rise = letters.y - start;
+        for (List<Rect>* rects : {&each.seen.boxes, &each.seen.letters}) {
+            for (Rect& rect : *rects)
+                rect.y += rise;
+        }
+        each.text->Lift({0, rise});
+        below.Add(letters);
+        seen.boxes.AddRange(each.seen.boxes);
+        seen.letters.AddRange(each.seen.letters);
+        shown.Add({each.text, letters, {0, rise}});
+    }
+    return seen;
+}
+
 } // namespace
 
 List<Rect> UIActorFloating::NeighboursWords() const
@@ -678,18 +727,10 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
     if (!m_posTextsHome)
         m_posTextsHome = m_tranSCT->anchoredPosition();
     m_tranSCT->anchoredPosition(*m_posTextsHome);
-    // The stack is measured with each text at its place in it; the canvas lifts them clear of the neighbours' after.
+    // The stack is measured with each text at its place in it, raised as far as it must be to stand clear of the newer
+    // ones; the canvas lifts them clear of the neighbours' after.
     m_lstTextsShown.Clear();
-    TextsSeen seen;
-    for (const auto& text : m_tranSCT->GetComponentsInChildren<UIFloatingSCT>()) {
-        text->Lift(Vector2::zero);
-        const TextsSeen own = TextsOnScreen(*text->node());
-        if (own.letters.IsEmpty())
-            continue;
-        seen.boxes.AddRange(own.boxes);
-        seen.letters.AddRange(own.letters);
-        m_lstTextsShown.Add({text, UnionOf(own.letters)});
-    }
+    TextsSeen seen = StandTheStackApart(*m_tranSCT, m_lstTextsShown);
     if (seen.boxes.IsEmpty()) {
         m_fTextsShownSince.reset();
         return {};

@@ -108,6 +108,8 @@ public:
     struct ShownText {
         Handle<UIFloatingSCT> text;
         Rect letters;
+        /// How far, in screen pixels, it stands above its place in the stack to keep clear of the newer texts.
+        Vector2 lift;
     };
     /// Each shown text of the stack, where the last `KeepTextsInSight` placed it; nothing while the bar is not seen.
     const List<ShownText>& textsShown() const { return m_lstTextsShown; }

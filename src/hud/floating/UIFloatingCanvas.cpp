@@ -60,6 +60,13 @@ void UIFloatingCanvas::OnLateUpdate()
     const auto camera = HudContext::BattleCamera();
     if (!camera)
         return;
+    // Mended: in the frame of a live resize the bars and texts were measured on the canvas of the window's former
+    // shape, and stood for that frame where it had put them, as far as outside the window.
+    const Vector2 window(float(camera->pixelWidth()), float(camera->pixelHeight()));
+    if (window != m_vPlacedIn) {
+        m_vPlacedIn = window;
+        Canvas::UpdateAll();
+    }
     // Taken once for the bars, the skills' names and the texts, which each keep below them.
     const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
     List<Handle<UIActorFloating>> shown;
@@ -71,7 +78,6 @@ void UIFloatingCanvas::OnLateUpdate()
             shown.Add(floating);
         }
     }
-    const Vector2 window(float(camera->pixelWidth()), float(camera->pixelHeight()));
     // Each name is kept in sight from its place under its bar first, so that the spreading sees where it stands.
     for (const auto& floating : shown)
         floating->KeepBubbleInSight(window, ceilings);
@@ -199,11 +205,13 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
         Rect at;
         /// How far it stands off a text beside it.
         float side;
+        /// How far its own stack lifts it from its place there.
+        Vector2 lift;
     };
     List<Number> numbers;
     for (const auto& floating : shown) {
-        for (const auto& [text, letters] : floating->textsShown())
-            numbers.Add({floating, text, letters, letters, Math::Max(TextGapPixels, text->DigitWidthOnScreen())});
+        for (const auto& [text, letters, lift] : floating->textsShown())
+            numbers.Add({floating, text, letters, letters, Math::Max(TextGapPixels, text->DigitWidthOnScreen()), lift});
     }
     if (numbers.size() < 2)
         return;
@@ -270,7 +278,7 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
             else if (const auto above = nearest(number, {Way::Up}, number.at, number.side))
                 number.at = *above;
         }
-        number.text->Lift(number.at.min() - number.home.min());
+        number.text->Lift(number.lift + number.at.min() - number.home.min());
         placed.Add(number);
     }
 }

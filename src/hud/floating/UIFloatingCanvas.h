@@ -73,6 +73,8 @@ private:
     Handle<Node> m_tranWords;
     Dictionary<Handle<IActorController>, Handle<UIActorFloating>> m_dicActorFloatingUIs;
     List<std::pair<Handle<UIActorFloating>, Rect>> m_lstWordsOnScreen;
+    /// The window's size in pixels when the bars and texts were last placed.
+    Vector2 m_vPlacedIn;
 };
 
 } // namespace orvex

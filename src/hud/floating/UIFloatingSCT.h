@@ -30,6 +30,8 @@ public:
     /// A digit's width at its number's size on the screen, its outline on both sides included: a number beside
     /// another stands at least this far off it, so that the two do not read as one.
     float DigitWidthOnScreen() const;
+    /// Where its stacking puts it in its parent, below its lift.
+    Vector3 stackedPosition() const { return m_posStacked; }
     /// Counts up with every text shown, so that of two texts the one shown first has the lower count.
     uint64_t shownOrder() const { return m_nShownOrder; }
 
