@@ -14,13 +14,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/PointerEvent.h"
 #include "state/GuideQuestManager.h"
 #include "tables/records/guild/GuildQuestList.h"
 #include "tables/records/quests/EventQuestData.h"
 #include "tables/records/quests/GuideQuestData.h"
 #include "tables/records/quests/QuestData.h"
 #include "ui/UIFocusWindow.h"
-#include "ui/UIPointerEvent.h"
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UICharacterModel.h"
@@ -94,10 +94,10 @@ int SortingOf(const Node& node)
     return 0;
 }
 
-/// What the strip keeps in sight on the screens drawn under it: the controls that take taps, the icons that answer a
-/// press of their own, as a team's combinations do, and the places of figures, as a team's locked place for a friend;
-/// each on screen as far as the masks that it stands in leave it in sight. Not what covers the whole screen, as a
-/// layer that takes the taps that nothing else takes.
+/// What the strip keeps in sight on the screens drawn under it: the controls that take taps, the parts that hear a
+/// press of their own, as a team's combinations and the hub's banners, and the places of figures, as a team's locked
+/// place for a friend; each on screen as far as the masks that it stands in leave it in sight. Not what covers the
+/// whole screen, as a layer that takes the taps that nothing else takes.
 List<Rect> KeptInSightBelow(const Handle<Node>& strip)
 {
     List<Handle<Node>> kept;
@@ -105,10 +105,11 @@ List<Rect> KeptInSightBelow(const Handle<Node>& strip)
         if (control->activeInHierarchy() && control->isUsable())
             kept.Add(control->node());
     }
-    for (const Handle<UIPointerEvent>& pressed : SceneManager::FindComponents<UIPointerEvent>()) {
-        const Handle<Graphic> picture = pressed->node()->GetComponent<Graphic>();
-        if (pressed->activeInHierarchy() && picture && picture->raycastTarget())
-            kept.Add(pressed->node());
+    // And whatever else hears a press, as the hub's strip of event banners, which the strip lay over for its seconds.
+    for (const Handle<Component>& component : SceneManager::FindComponents<Component>()) {
+        if (component->isActiveAndEnabled() && dynamic_cast<const PressHandler*>(component.get()) &&
+            !dynamic_cast<const Control*>(component.get()) && !kept.Contains(component->node()))
+            kept.Add(component->node());
     }
     for (const Handle<UICharacterModel>& place : SceneManager::FindComponents<UICharacterModel>()) {
         if (place->activeInHierarchy())
@@ -266,7 +267,10 @@ void UIPopupQuestNotice::OnLateUpdate()
 
 Rect UIPopupQuestNotice::ClearOfControlsBelow(const Rect& place) const
 {
-    const List<Rect> controls = KeptInSightBelow(node());
+    // And what the layers between show, as a guide's line, from which the strip moved on afterwards without looking:
+    // at 1280x720 off the line's box onto the robot missions' tile below it.
+    List<Rect> controls = KeptInSightBelow(node());
+    controls.AddRange(PartsOfLayersBelow(*node()));
     if (!controls.Exists([&](const Rect& control) { return control.Overlaps(place); }))
         return place;
     const float scale = Canvas::RootOf(*node())->scaleFactor();

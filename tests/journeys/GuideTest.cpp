@@ -1060,7 +1060,8 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuideStepMissing, testing::Values(Missing::WIN
 /// A quest's notice that comes while a guide's line shows, as a daily quest done on the way back to the hub before the
 /// line of the hero's step: the two leave each other's words in sight at every shape, the notice is drawn over the
 /// guide's dimming, and a tap on it hides it and leaves the guide's step where it is. At 1280x720 the notice stood
-/// under the line's box, whose portrait covered its end.
+/// under the line's box, whose portrait covered its end. The notice keeps off the hub's banner, which takes taps, and
+/// a gap from the box, where "Guide complete!" lay over the banner for its seconds against the box's side.
 TEST_F(Journey, AQuestNoticeAndAGuidesLineLeaveEachOtherInSight)
 {
     EnterGreetedLobby();
@@ -1088,6 +1089,17 @@ TEST_F(Journey, AQuestNoticeAndAGuidesLineLeaveEachOtherInSight)
                 << shape << ": the notice " << Describe(strip) << " and " << what << " " << Describe(rect)
                 << " overlap";
         }
+        constexpr float Apart = 2;
+        const Rect around{strip.x - Apart, strip.y - Apart, strip.width + 2 * Apart, strip.height + 2 * Apart};
+        const Rect box = Canvas::ScreenRectOf(*pointer->m_transBox);
+        EXPECT_FALSE(around.Overlaps(box))
+            << shape << ": the notice " << Describe(strip) << " touches the line's box " << Describe(box);
+        const auto banner = SceneManager::FindComponent<UIEventBanner>();
+        ASSERT_TRUE(banner) << shape << ": the hub shows no banner";
+        const Rect shared = strip.Intersection(SeenRect(*banner->node()));
+        EXPECT_FALSE(shared.width > 1 && shared.height > 1)
+            << shape << ": the notice " << Describe(strip) << " lies over the banner "
+            << Describe(SeenRect(*banner->node()));
         for (const LayoutFault& fault : FindLayoutFaults()) {
             EXPECT_FALSE(fault.path.find("QuestNotice") != std::string::npos &&
                          fault.what.find("dimming") != std::string::npos)
