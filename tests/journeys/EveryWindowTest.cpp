@@ -11,6 +11,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "screens/equipment/UIEquipIcon.h"
@@ -20,6 +21,7 @@
 #include "screens/items/UIPanelChestInvenItem.h"
 #include "screens/stages/UIPanelEventDungeon.h"
 #include "screens/team/UIKestrelDeck.h"
+#include "screens/team/UIPanelKestrelSelectEvent.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "server/game/Social.h"
 #include "server/game/Turn.h"
@@ -177,6 +179,8 @@ constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
     {"TIME_ENCHANT", W::ENCHANT_WINDOW_NAME},
     {"SEASON_TOWER_SELECT", W::SEASON_TOWER_SELECT_WINDOW_NAME},
     {"KESTREL_SERIES_SELECT", W::KESTREL_SERIES_SELECT_WINDOW_NAME},
+    {"KESTREL_SERIES_SELECT-series-2", W::KESTREL_SERIES_SELECT_WINDOW_NAME},
+    {"KESTREL_SERIES_SELECT-series-3", W::KESTREL_SERIES_SELECT_WINDOW_NAME},
 };
 /// The most that such a window leaves empty between two things that it shows, or above or below them: a card's margins,
 /// or a row of rewards kept for a stage that pays more than one row holds.
@@ -862,9 +866,26 @@ TEST_F(Journey, EveryWindowOfANewServer)
         WaitForLobby();
         AnswerGreetings();
     };
+    // Each series is looked at, as a series without a robot gives its room to its heroes; the first is chosen.
+    const auto everySeries = [](Driver& player) {
+        const auto screen = UIWindowManager::Find<UIPanelKestrelSelectEvent>(W::KESTREL_SERIES_SELECT_WINDOW_NAME);
+        ASSERT_TRUE(screen);
+        const auto items = screen->GetComponentsInChildren<UIPanelKestrelSelectItem>();
+        ASSERT_GE(items.Count(), 2);
+        for (int i = 1; i < items.Count(); ++i) {
+            player.Tap(items[i]);
+            player.Wait(1);
+            ShootShapes(
+                player, Format("KESTREL_SERIES_SELECT-series-{0}", i + 1), [&] { player.Step(3); }, WholeLayout,
+                W::KESTREL_SERIES_SELECT_WINDOW_NAME);
+        }
+        player.Tap(items[0]);
+        player.Wait(1);
+    };
     EnterGreetedLobby();
     ASSERT_NO_FATAL_FAILURE(Visit(player, {.window = W::KESTREL_SERIES_SELECT_WINDOW_NAME,
                                            .reach = toTheOtherServer,
+                                           .beforeClose = everySeries,
                                            .closeCall = "OnClickSeriesSelect",
                                            .answer = chosen,
                                            .staysOnBackKey = true}));

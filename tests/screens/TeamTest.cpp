@@ -1214,7 +1214,8 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsARobotsPlaceOnlyForASeriesWithARobo
         EXPECT_EQ(player.Sees(robotsPlace), hasRobot);
         EXPECT_EQ(player.Sees(promise), hasRobot);
         if (!hasRobot)
-            player.Screenshot("team/first-series-without-robot");
+            player.ScreenshotShapes("team/first-series-without-robot",
+                                    {{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}});
     }
 }
 

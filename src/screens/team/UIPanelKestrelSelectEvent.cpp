@@ -3,6 +3,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "startup/LobbyLoginManager.h"
 #include "state/UserManager.h"
@@ -60,8 +61,8 @@ void UIPanelKestrelSelectItem::SelecteItem(const Ref<const SeriesData>& seriesDa
 
 REFLECT(UIPanelKestrelSelectEvent, UIFocusWindow)
 {
-    FIELDS(m_arrKestrelSlot, m_titanframeSlot, m_objTitanframePlace, m_objTeamModelRoot, m_rectMask, m_gridRootSeries,
-           m_scrollRect);
+    FIELDS(m_arrKestrelSlot, m_titanframeSlot, m_objTitanframePlace, m_crewLines, m_objTeamModelRoot, m_rectMask,
+           m_gridRootSeries, m_scrollRect);
     METHODS(OnClickPrevSeries, OnClickNextSeries, OnClickSeriesSelect);
 }
 
@@ -126,6 +127,8 @@ Routine UIPanelKestrelSelectEvent::CoRefreshSlots(Ref<const SeriesData> seriesDa
         m_titanframeSlot.Clear();
     // A series without a robot left its place standing empty under the promise of one.
     m_objTitanframePlace->SetActive(static_cast<bool>(titanframeData));
+    // A crew without a robot kept one line's height on a tall screen and left half the window empty below it.
+    m_crewLines->stacksWhenTall(!titanframeData);
 }
 
 void UIPanelKestrelSelectEvent::ScrollSeriesSelect(int index)

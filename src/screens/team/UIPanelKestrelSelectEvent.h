@@ -5,6 +5,7 @@
 
 namespace orvex {
 
+class RowLayout;
 class ScrollView;
 class UIPanelKestrelSelectEvent;
 
@@ -65,6 +66,8 @@ private:
     Ref<const TitanframeData> titanframeData;
     /// The robot's place, shown only for a series that has a robot.
     Handle<Node> m_objTitanframePlace;
+    /// The crew's two lines of places, which stack on a tall screen for a series without a robot.
+    Handle<RowLayout> m_crewLines;
     Handle<Node> m_objTeamModelRoot;
     Handle<Node> m_rectMask;
     Handle<UIGridRoot> m_gridRootSeries;
