@@ -9,6 +9,8 @@
 #include "ui/widgets/ModelFit.h"
 #include "ui/widgets/UICharacterModel.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 namespace orvex {
@@ -54,6 +56,26 @@ Rect SeenOfFigure(const UICharacterModel& slot)
             seen = seen.Intersection(ClipOnScreen(*mask));
     }
     return seen;
+}
+
+List<Handle<UICharacterModel>> ShownFigures(const Node& root)
+{
+    return root.GetComponentsInChildren<UICharacterModel>(true).FindAll([](const Handle<UICharacterModel>& slot) {
+        return slot->node()->activeInHierarchy() && slot->actorObject() != nullptr;
+    });
+}
+
+void ExpectWholeAcrossItsPlace(const UICharacterModel& slot, const Rect& drawn)
+{
+    const Rect seen = SeenOfFigure(slot);
+    const std::string& name = slot.actorObject()->node()->name();
+    EXPECT_TRUE(drawn.xMin() >= seen.xMin() - 0.5f && drawn.xMax() <= seen.xMax() + 0.5f)
+        << name << " from " << drawn.xMin() << " to " << drawn.xMax() << " in its place from " << seen.xMin() << " to "
+        << seen.xMax();
+    const auto head = ModelFit::Measure(slot.actorObject()->node()->FindDescendant("Head"), slot.node(), {}, 1);
+    ASSERT_TRUE(head) << name << " has no head";
+    EXPECT_LE(OnScreen(*slot.node(), Rect{head->min().xy(), head->size().xy()}).yMax(), seen.yMax() + 0.5f)
+        << name << "'s head";
 }
 
 } // namespace orvex

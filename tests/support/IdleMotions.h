@@ -8,6 +8,7 @@
 
 namespace orvex {
 
+class Node;
 class UICharacterModel;
 class World;
 
@@ -21,5 +22,12 @@ bool PlayIdleMotions(World& world, const List<Handle<UICharacterModel>>& slots, 
 
 /// What the masks above the figure let be seen of it, on the screen; the whole screen where none cuts it.
 Rect SeenOfFigure(const UICharacterModel& slot);
+
+/// The shown slots below `root` that hold a figure.
+List<Handle<UICharacterModel>> ShownFigures(const Node& root);
+
+/// Fails where the figure, drawn over `drawn` on the screen, reaches past its place's sides, or its head past what its
+/// place lets be seen.
+void ExpectWholeAcrossItsPlace(const UICharacterModel& slot, const Rect& drawn);
 
 } // namespace orvex

@@ -196,21 +196,9 @@ TEST_F(LeagueScreens, TheLobbysHeroesStandWholeAcrossTheirPlacesThroughTheirLeap
     world.RunSeconds(1, 0.05f);
     const auto whole = [&](int, int) {
         world.RunSeconds(0.2f, 0.05f);
-        const auto heroes =
-            ShownBelow<UICharacterModel>(lobby->node()).FindAll([](const Handle<UICharacterModel>& slot) {
-                return slot->actorObject() != nullptr;
-            });
+        const auto heroes = ShownFigures(*lobby->node());
         ASSERT_EQ(heroes.Count(), 5);
-        const bool played = PlayIdleMotions(world, heroes, MostSeconds, [&](const UICharacterModel& slot, Rect drawn) {
-            const Rect seen = SeenOfFigure(slot);
-            EXPECT_TRUE(drawn.xMin() >= seen.xMin() - 0.5f && drawn.xMax() <= seen.xMax() + 0.5f)
-                << slot.actorObject()->node()->name() << " from " << drawn.xMin() << " to " << drawn.xMax()
-                << " in its place from " << seen.xMin() << " to " << seen.xMax();
-            const auto head = ModelFit::Measure(slot.actorObject()->node()->FindDescendant("Head"), slot.node(), {}, 1);
-            ASSERT_TRUE(head);
-            EXPECT_LE(OnScreen(*slot.node(), Rect{head->min().xy(), head->size().xy()}).yMax(), seen.yMax() + 0.5f)
-                << slot.actorObject()->node()->name() << "'s head";
-        });
+        const bool played = PlayIdleMotions(world, heroes, MostSeconds, ExpectWholeAcrossItsPlace);
         EXPECT_TRUE(played) << "a hero did not leap";
     };
     player.ScreenshotShapes("league/lobby-leap", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},

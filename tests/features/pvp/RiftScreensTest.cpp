@@ -299,24 +299,15 @@ TEST_F(RiftScreens, BothTeamsHeroesStandWholeAndFillTheirPlaces)
     world.RunSeconds(1, 0.05f);
     const auto whole = [&](int, int) {
         world.RunSeconds(0.2f, 0.05f);
-        const auto heroes =
-            ShownBelow<UICharacterModel>(lobby->node()).FindAll([](const Handle<UICharacterModel>& slot) {
-                return slot->actorObject() != nullptr;
-            });
+        const auto heroes = ShownFigures(*lobby->node());
         ASSERT_EQ(heroes.Count(), 2 * DimRiftDeck::NEED_KESTREL_COUNT);
         float tallest = 0;
         for (const Handle<UICharacterModel>& slot : heroes) {
-            const Handle<Node> figure = slot->actorObject()->node();
-            const auto box = ModelFit::Measure(figure, slot->node(), Vector3::zero, 1);
-            const auto head = ModelFit::Measure(figure->FindDescendant("Head"), slot->node(), Vector3::zero, 1);
-            ASSERT_TRUE(box && head);
+            const auto box = ModelFit::Measure(slot->actorObject()->node(), slot->node(), Vector3::zero, 1);
+            ASSERT_TRUE(box);
             const Rect drawn = OnScreenOf(*slot->node(), Rect{box->min().xy(), box->size().xy()});
+            ExpectWholeAcrossItsPlace(*slot, drawn);
             const Rect seen = SeenOfFigure(*slot);
-            EXPECT_TRUE(drawn.xMin() >= seen.xMin() - 0.5f && drawn.xMax() <= seen.xMax() + 0.5f)
-                << figure->name() << " from " << drawn.xMin() << " to " << drawn.xMax() << " in its place from "
-                << seen.xMin() << " to " << seen.xMax();
-            EXPECT_LE(OnScreenOf(*slot->node(), Rect{head->min().xy(), head->size().xy()}).yMax(), seen.yMax() + 0.5f)
-                << figure->name() << "'s head";
             const Rect place = OnScreenOf(*slot->node(), slot->node()->rect());
             tallest = Math::Max(tallest, (Math::Min(drawn.yMax(), seen.yMax()) - place.yMin()) / place.height);
         }
