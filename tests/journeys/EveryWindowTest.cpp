@@ -155,8 +155,6 @@ constexpr KnownFault KnownFaults[] = {
     // A small 4:3 window (800x600) leaves these a canvas narrower than they need, not mended yet.
     {"Overlay", "InGameAdventure/Overlay/ResultPanel/Room", "is too small for its child Body", "-small",
      "the result's body needs more height than a small window's canvas leaves it"},
-    {"LeagueMatch", "LeagueMatch/ScrollView/Viewport/Content/Column/Deck/Cards/", "is drawn at", "-small",
-     "the three rivals' five cards are drawn smaller to fit their third of a small window's canvas"},
 };
 
 /// The windows, by their pictures' names, that use the height of a tall screen (a tall phone's and a narrow one's) as

@@ -270,16 +270,18 @@ TEST_F(LeagueScreens, AnOpponentsCardsTakeTheRoomOfTheirCellInEveryShape)
         int width, height;
         float five, four, three;
     };
-    // The cards stand 344 units wide, as five do, and 80 tall, or 166 for four in two lines on a wide screen, in a band
-    // of a third of the width less the cell's padding, 168 tall: 377 units wide on a wide screen, 520 on an ultrawide
-    // one; and in one across the width, 220 tall, on a tall phone, 884 units wide, where four stand in one line, and
-    // on a narrow one, 500 units wide.
+    // The cards stand 300 units wide, as five do, and 70 tall, or 145 for four in two lines on a wide screen, in a band
+    // of a third of the width less the cell's padding, 168 tall: 377 units wide on a wide screen, 307 on a small 4:3
+    // window, where they are drawn at about their own size and their levels at the smallest text's, 520 on an
+    // ultrawide one; and in one across the width, 220 tall, on a tall phone, 884 units wide, where four stand in one
+    // line, and on a narrow one, 500 units wide.
     for (const auto& [width, height, five, four, three] : {
-             Case{1280, 720, 70.2f, 64.77f, 70.2f},
-             Case{1024, 768, 70.2f, 64.77f, 70.2f},
-             Case{2560, 1080, 96.67f, 64.77f, 96.67f},
-             Case{720, 1280, 164.47f, 164.47f, 164.47f},
-             Case{432, 768, 93.02f, 93.02f, 93.02f},
+             Case{1280, 720, 70.44f, 64.88f, 70.44f},
+             Case{1024, 768, 70.44f, 64.88f, 70.44f},
+             Case{800, 600, 57.16f, 57.16f, 57.16f},
+             Case{2560, 1080, 96.98f, 64.88f, 96.98f},
+             Case{720, 1280, 165.01f, 165.01f, 165.01f},
+             Case{432, 768, 93.33f, 93.33f, 93.33f},
          }) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         Screen::Resize(width, height);
