@@ -857,6 +857,22 @@ protected:
     };
     static constexpr RobotTeam RobotTeams[] = {{DIFFICULTY::NORMAL, RobotStage, "SERIES_TEAM_SETTING"},
                                                {DIFFICULTY::HELL, FirstStage, "HELL_TEAMSET"}};
+
+    /// Each robot team's screen in turn, with the energy that its robot and the player need, looked at by `look` with
+    /// the screen's window and left by the back key.
+    void LookAtEachRobotTeam(const std::function<void(const char* window)>& look)
+    {
+        GiveEnergy(EmberRobot, 100);
+        UserManager::UserTitanframeStamina().Value(100);
+        for (const auto& [difficulty, stage, window] : RobotTeams) {
+            SCOPED_TRACE(window);
+            CommonUI::OpenTeamSet(stage, difficulty);
+            world.RunSeconds(1, 0.05f);
+            look(window);
+            player.Back();
+            world.RunSeconds(0.5f, 0.05f);
+        }
+    }
 };
 
 /// The series shown first fills the hell deck: the saved one, picked by its number and not its id.
@@ -1109,12 +1125,7 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
 /// the row makes as tall as the heroes' room, in every shape: on a 4:3 screen it stood at the top of an empty place.
 TEST_F(SeriesTeams, TheRobotStandsInTheMiddleOfItsPlace)
 {
-    GiveEnergy(EmberRobot, 100);
-    UserManager::UserTitanframeStamina().Value(100);
-    for (const auto& [difficulty, stage, window] : RobotTeams) {
-        SCOPED_TRACE(window);
-        CommonUI::OpenTeamSet(stage, difficulty);
-        world.RunSeconds(1, 0.05f);
+    LookAtEachRobotTeam([&](const char* window) {
         const auto centred = [&](int, int) {
             world.RunSeconds(0.2f, 0.05f);
             // The robot's place follows the heroes'.
@@ -1127,9 +1138,7 @@ TEST_F(SeriesTeams, TheRobotStandsInTheMiddleOfItsPlace)
         };
         player.ScreenshotShapes(Concat("team/robot-place-", window), {{1280, 720}, {1024, 768, "4x3"}, {2560, 1080}},
                                 centred);
-        player.Back();
-        world.RunSeconds(0.5f, 0.05f);
-    }
+    });
 }
 
 /// The robot of a robot mission's team and of a hell team stands whole through the leap that it plays between its
@@ -1139,12 +1148,7 @@ TEST_F(SeriesTeams, TheRobotStandsWholeThroughItsLeapInEveryShape)
 {
     // Long enough for the rest of a leap, the longest wait and a whole leap.
     constexpr float MostSeconds = 14, FrameSeconds = 1.0f / 30, Filled = 0.95f;
-    GiveEnergy(EmberRobot, 100);
-    UserManager::UserTitanframeStamina().Value(100);
-    for (const auto& [difficulty, stage, window] : RobotTeams) {
-        SCOPED_TRACE(window);
-        CommonUI::OpenTeamSet(stage, difficulty);
-        world.RunSeconds(1, 0.05f);
+    LookAtEachRobotTeam([&](const char* window) {
         const auto whole = [&](int width, int height) {
             world.RunSeconds(0.2f, FrameSeconds);
             const Handle<Node> screen = UIWindowManager::FindInstance(window);
@@ -1191,9 +1195,7 @@ TEST_F(SeriesTeams, TheRobotStandsWholeThroughItsLeapInEveryShape)
         };
         player.ScreenshotShapes(Concat("team/robot-leap-", window),
                                 {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, whole);
-        player.Back();
-        world.RunSeconds(0.5f, 0.05f);
-    }
+    });
 }
 
 /// A series without a robot shows no empty place for one, nor the promise of one.
