@@ -1389,8 +1389,9 @@ struct RoomFill {
 TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
 {
     const RoomFill fills[] = {
-        {1280, 720, 0.9f, 0.03f, 0.15f, 40}, {1024, 768, 0.9f, 0.03f, 0.25f, 40},  {720, 1280, 0.95f, 0.03f, 0.25f, 40},
-        {432, 768, 0.88f, 0.03f, 0.14f, 40}, {2560, 1080, 0.95f, 0.03f, 0.3f, 40},
+        {1280, 720, 0.88f, 0.03f, 0.15f, 40}, {1024, 768, 0.9f, 0.03f, 0.25f, 40},
+        {720, 1280, 0.95f, 0.03f, 0.25f, 40}, {432, 768, 0.88f, 0.03f, 0.14f, 40},
+        {2560, 1080, 0.95f, 0.03f, 0.3f, 40}, {800, 600, 0.9f, 0.03f, 0.25f, 40},
     };
     EnterLobby();
     bool isRideOver = false, onTheRail = true;
@@ -1477,7 +1478,14 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
         player.Wait(3);
         isRideOver = true;
         player.ScreenshotShapes(onTheRail ? "battle/victory-rail" : "battle/victory-follow",
-                                {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}},
+                                {{1280, 720},
+                                 {800, 600, "800x600-from-1280x720"},
+                                 {1024, 768},
+                                 {720, 1280},
+                                 {432, 768},
+                                 {2560, 1080},
+                                 {1024, 768, "1024x768-from-2560x1080"},
+                                 {1280, 720}},
                                 leaderBesideTheResult, 2);
         isRideOver = false;
         player.Tap(ByMethod("UIPanelResult.OnClickLobby"));
@@ -1507,7 +1515,11 @@ int RowsOfRewards()
 /// rail and on the follow camera, at every shape and after each live resize: at 1024x768 the party stood about 100
 /// pixels tall in the 160 that the result left above it, with the leader's bar at the window's top edge and its mark
 /// cut by it, as the framing measured the heroes' bodies and not what their bars draw over them; there the result now
-/// stands lower over the cards, so that the party has a quarter of the window's height.
+/// stands lower over the cards, so that the party has a quarter of the window's height. The result stands, and the
+/// party is framed, as the shape alone has them, whichever shape the window came from: at 800x600 reached from 1280x720
+/// the result stood high and the party was a speck 25 pixels tall at the window's left edge, reached from 1024x768 the
+/// result ran past its room's foot, and on a tall window reached from 800x600 the follow camera stood a third farther
+/// back.
 TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
 {
     struct Shape {
@@ -1516,7 +1528,8 @@ TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
         float tall;
     };
     const Shape shapes[] = {
-        {1024, 768, 0.22f}, {1280, 720, 0.15f}, {720, 1280, 0.33f}, {432, 768, 0.11f}, {2560, 1080, 0.37f},
+        {1024, 768, 0.26f}, {1280, 720, 0.18f}, {800, 600, 0.23f},
+        {720, 1280, 0.33f}, {432, 768, 0.11f},  {2560, 1080, 0.37f},
     };
     const auto barsClear = [&](int width, int height) {
         EXPECT_GE(RowsOfRewards(), 2) << "at " << width << "x" << height;
@@ -1534,10 +1547,10 @@ TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
         EXPECT_GE(party->height / float(height), shape->tall)
             << "the party, from " << party->min().ToString() << " to " << party->max().ToString() << ", is small";
     };
-    std::vector<WindowShape> resizes;
-    for (const Shape& shape : shapes)
-        resizes.push_back({shape.width, shape.height});
-    resizes.push_back(resizes.front());
+    const std::vector<WindowShape> resizes{
+        {1024, 768}, {1280, 720},  {800, 600, "800x600-from-1280x720"},    {720, 1280, "720x1280-from-800x600"},
+        {432, 768},  {2560, 1080}, {1024, 768, "1024x768-from-2560x1080"}, {800, 600},
+    };
     StartAsNewcomerIn(OrchardStage, 1024, 768);
     for (const bool onTheRail : {true, false}) {
         SCOPED_TRACE(onTheRail ? "on the rail" : "on the follow camera");

@@ -152,9 +152,6 @@ constexpr KnownFault KnownFaults[] = {
     // columns; a narrow phone's hero page has none in its top half, whose tabs, filters and cards span its width.
     {"HeroInventory", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
      "the quest notice is a banner over the screen for its few seconds"},
-    // A small 4:3 window (800x600) leaves these a canvas narrower than they need, not mended yet.
-    {"Overlay", "InGameAdventure/Overlay/ResultPanel/Room", "is too small for its child Body", "-small",
-     "the result's body needs more height than a small window's canvas leaves it"},
 };
 
 /// The windows, by their pictures' names, that use the height of a tall screen (a tall phone's and a narrow one's) as

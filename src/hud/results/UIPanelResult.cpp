@@ -5,6 +5,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/SoundManager.h"
 #include "foundation/VornDefines.h"
+#include "hud/UIIngameHUD.h"
 #include "modes/AutoMissionManager.h"
 #include "modes/TowerManager.h"
 #include "modes/pve/AdventureScene.h"
@@ -338,23 +339,62 @@ std::optional<Rect> UIPanelResult::BoxOnScreen() const
 void UIPanelResult::LeaveTheHeroesTheirRoom()
 {
     const auto above = m_trAbove ? m_trAbove->GetComponent<LayoutItem>() : nullptr;
-    if (!above || !m_trBelow)
+    const Handle<Node> room = m_trAbove ? m_trAbove->parent() : nullptr;
+    const auto column = room ? room->GetComponent<LineLayout>() : nullptr;
+    if (!above || !column || !m_trBody || !m_trBody->activeInHierarchy())
         return;
     const Handle<Canvas> root = Canvas::RootOf(*node());
     if (!root)
         return;
     const Vector2 canvas = root->pixelRect().size() / Math::Max(root->scaleFactor(), 0.001f);
     const bool isSquarer = canvas.y > CanvasScaler::DesignSize.y + 1 && canvas.y <= canvas.x;
-    // What the two rooms share is the same however they share it, so that this settles in one step; after a live
-    // resize it is measured in the new shape, so that the panel stands there in the resize's own frame.
+    // After a live resize the panel is measured in the new shape, so that it stands there in the resize's own frame.
     if (canvas != m_vRoomsCanvas) {
         m_vRoomsCanvas = canvas;
         Canvas::UpdateAll();
     }
-    const float shared = m_trAbove->size().y + m_trBelow->size().y;
-    const float least = isSquarer ? Math::Min(m_fHeroesRoom, shared) : 0;
+    const auto below = m_trBelow->GetComponent<LayoutItem>();
+    if (m_fFootBand < 0) {
+        m_fFootBand = room->offsetMin().y;
+        m_fBelowMost = below ? below->maxSize().y : 0;
+    }
+    // Mended: the room above was the least of its own and what it and the room below held together, which kept what
+    // the room above already held, so that after a live resize the panel stood where the window's earlier shape had
+    // left it: from 4:3 past its column's foot and over the line spoken at the window's foot, from 16:9 high over the
+    // cards. What the window leaves beside the panel is measured from the window, the panel and the band at its foot,
+    // which the panel leaves free while the word on the stars speaks there, and else gives to the rooms.
+    const bool isSpoken = TutorialLobby::s_eTutorialKind == TUTORIAL_KIND::CLEAR_GRADE;
+    const float height = room->size().y + room->offsetMin().y;
+    const float panel = m_trBody->size().y + column->padding().Along(1) + column->gap() * 2;
+    // A panel taller than the room above the band takes what it lacks from the band.
+    const float foot = isSpoken ? Math::Clamp(height - panel, 0.0f, m_fFootBand) : 0;
+    const float free = height - foot - panel;
+    float least = isSquarer ? Math::Clamp(free, 0.0f, m_fHeroesRoom) : 0;
+    // Mended: at 16:9 the panel stood over the HUD's top row, the mission's name and the view button: on a window as
+    // wide as tall or wider it stands below the pieces of that row that it would lie over, as far as the room lets it.
+    if (const float rowFoot = TopRowFoot(*root); rowFoot > 0 && canvas.y <= canvas.x) {
+        const float columnTop = -room->offsetMax().y + column->padding().Before(1);
+        least = Math::Max(least, Math::Clamp(rowFoot - columnTop, 0.0f, Math::Max(free, 0.0f)));
+    }
+    // The room below reaches up to the cards' top from the window's foot, the band or not.
+    if (below && below->maxSize().y != m_fBelowMost + m_fFootBand - foot)
+        below->maxSize({below->maxSize().x, m_fBelowMost + m_fFootBand - foot});
+    if (room->offsetMin().y != foot)
+        room->offsetMin({room->offsetMin().x, foot});
     if (above->minSize().y != least)
         above->minSize({above->minSize().x, least});
+}
+
+float UIPanelResult::TopRowFoot(const Canvas& root) const
+{
+    const Rect body = Canvas::ScreenRectOf(*m_trBody);
+    const float top = root.pixelRect().yMax();
+    float foot = 0;
+    for (const Rect& piece : UIIngameHUD::TopRowsOnScreen()) {
+        if (piece.xMin() < body.xMax() && piece.xMax() > body.xMin())
+            foot = Math::Max(foot, top - piece.yMin());
+    }
+    return foot / Math::Max(root.scaleFactor(), 0.001f);
 }
 
 void UIPanelResult::RunTutorialClearGrade(bool isForce)

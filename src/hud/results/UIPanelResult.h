@@ -10,6 +10,7 @@
 namespace orvex {
 
 class AdventureDeck;
+class Canvas;
 class Image;
 struct InGameEventData;
 class Label;
@@ -96,8 +97,13 @@ private:
     /// A dungeon's or tower's result: the panel, the outcome, a win's rewards, and the upgrade button after a loss.
     void ShowDungeonOutcome(bool isWin, const List<S_REWARD>& rewards);
     /// On a canvas squarer than the design's, where the heroes stand above the panel, the room below the panel gives
-    /// way first to theirs above it, down to none, so that a tall panel stands lower over the cards.
+    /// way first to theirs above it, down to none, so that a tall panel stands lower over the cards; on one as wide or
+    /// wider the panel stands below the HUD's top row where the room lets it. The band at the window's foot stays free
+    /// while the word on the stars speaks there.
     void LeaveTheHeroesTheirRoom();
+    /// How far below the canvas's top, in its units, the pieces of the HUD's top row that stand over the panel's width
+    /// reach; 0 for none.
+    float TopRowFoot(const Canvas& root) const;
     void StartAutoCount();
     void RunTutorialClearGrade(bool isForce);
     void TakeEventData(EInGameEventType type, int difficulty);
@@ -113,6 +119,10 @@ private:
     float m_fHeroesRoom = 0;
     /// The canvas's size, in its units, when the two rooms were last measured.
     Vector2 m_vRoomsCanvas;
+    /// The band at the window's foot below the panel's column, as the template gives it, where a guide's line speaks.
+    float m_fFootBand = -1;
+    /// How tall the room below grows above that band: up to the cards' top.
+    float m_fBelowMost = 0;
     Handle<Node> m_objClear;
     Handle<Node> m_objFailed;
     Handle<Node> m_trButtonGrid;

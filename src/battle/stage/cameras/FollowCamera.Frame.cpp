@@ -41,6 +41,9 @@ constexpr int PullBackSteps = 12;
 /// half the move again, and swings about it.
 constexpr int ShiftPasses = 10;
 constexpr float SettledShiftPixels = 1;
+/// The steps from the nearest view to the farthest in which a framing looks for the first that holds the figures
+/// whole, before it halves the step that holds it.
+constexpr int FramingSteps = 8;
 /// Above a close-up's hero's head, in metres: its bar.
 constexpr float HeadRoom = 0.4f;
 /// Between a close-up's hero and the HUD's pieces or the window's edges.
@@ -1152,7 +1155,19 @@ bool FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& 
     const bool withBars = isWhole(farthest, true);
     float picture = nearest;
     if (farthest > nearest && !isWhole(nearest, withBars)) {
+        // Mended: halving from the nearest to the farthest at once met the heroes' bars, which stand one above the
+        // other where a party drawn smaller brings them together, and so take more room at some farther views than at
+        // nearer ones: a hair's difference in how the heroes swayed sent the halving to a view twice as far, as after
+        // a live resize from 4:3 to a tall window. The first whole view is found in steps from the nearest first.
         float near = nearest, far = farthest;
+        for (int step = 1; step < FramingSteps; ++step) {
+            const float tried = Math::Lerp(nearest, farthest, float(step) / float(FramingSteps));
+            if (isWhole(tried, withBars)) {
+                far = tried;
+                break;
+            }
+            near = tried;
+        }
         for (int step = 0; step < PullBackSteps; ++step) {
             const float middle = (near + far) / 2;
             (isWhole(middle, withBars) ? far : near) = middle;
