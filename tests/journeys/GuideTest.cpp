@@ -5,6 +5,7 @@
 #include "foundation/Debug.h"
 #include "foundation/GameConstants.h"
 #include "foundation/StringData.h"
+#include "hud/results/UIPanelResult.h"
 #include "lobby/hub/HubServices.h"
 #include "lobby/hub/UIHubTopBar.h"
 #include "lobby/hub/UILobbyScene.h"
@@ -710,24 +711,40 @@ TEST_F(Journey, Guide)
     player.WaitUntil("the word on the stars", [] { return !TutorialLobby::s_bLobbyTutorialFinished; });
     player.Wait(1);
     player.Screenshot("guide/grade");
-    // The word on the stars leaves the result's buttons whole at every shape, where on an ultrawide screen it lay over
-    // their feet.
+    // The word on the stars stands inside the window and leaves the result's rewards and buttons whole at every shape,
+    // whichever shape the window came from: on an ultrawide screen it lay over the buttons' feet, and at 800x600 and
+    // 1920x1200 over the second row of rewards and the three buttons, at 800x600 past the window's left edge too.
     const auto gradeClear = [](int width, int height) {
         Canvas::UpdateAll();
         const auto boxes = ByName("Boxleft").Shown();
         ASSERT_FALSE(boxes.IsEmpty());
         const Rect box = Canvas::ScreenRectOf(*boxes.Get(0));
+        const std::string shape = Format("{0}x{1}", width, height);
+        EXPECT_TRUE(Inside(box, Rect(0, 0, float(width), float(height))))
+            << shape << ": the word on the stars " << Describe(box) << " leaves the window";
+        List<std::pair<std::string, Rect>> parts;
+        const Handle<Node> rewards = SceneManager::FindComponent<UIPanelResult>()->node()->FindDescendant("Rewards");
+        ASSERT_TRUE(rewards);
+        parts.Add({"the rewards", Canvas::ScreenRectOf(*rewards)});
         for (const char* button :
              {"UIPanelResult.OnClickLobby", "UIPanelResult.OnClickRetry", "UIPanelResult.OnClickContinue"}) {
             for (const auto& control : ByMethod(button).Shown())
-                EXPECT_FALSE(box.Overlaps(Canvas::ScreenRectOf(*control)))
-                    << width << "x" << height << ": the word on the stars hides " << button << " "
-                    << Describe(Canvas::ScreenRectOf(*control)) << " under " << Describe(box);
+                parts.Add({button, Canvas::ScreenRectOf(*control)});
         }
+        for (const auto& [what, part] : parts)
+            EXPECT_FALSE(box.Overlaps(part)) << shape << ": the word on the stars hides " << what << " "
+                                             << Describe(part) << " under " << Describe(box);
     };
     gradeClear(Screen::width(), Screen::height());
     player.ScreenshotShapes("guide/grade",
-                            {{1024, 768, "4x3"}, {720, 1280, "tall"}, {432, 768, "narrow"}, {2560, 1080, "wide"}},
+                            {{1024, 768, "4x3"},
+                             {800, 600, "small"},
+                             {1920, 1200, "large"},
+                             {1280, 720, "16x9"},
+                             {800, 600, "small-from-16x9"},
+                             {720, 1280, "tall"},
+                             {432, 768, "narrow"},
+                             {2560, 1080, "wide"}},
                             gradeClear, 30);
     player.Tap(NextLine);
     EXPECT_TRUE(TutorialLobby::s_bLobbyTutorialFinished);
