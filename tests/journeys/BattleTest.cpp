@@ -635,25 +635,33 @@ Handle<ActorController> StandingBoss()
     return nullptr;
 }
 
-/// Until the boss's entrance is over and the party is to fight it, on Auto, or with `toItsEntrance` until the entrance
-/// begins; the lines of the story read as they come.
-void ReachTheBoss(Driver& player, bool toItsEntrance = false)
+/// Until `reached`, on Auto, the lines of the story read as they come.
+void PlayOnAutoUntil(Driver& player, const std::string& what, const std::function<bool()>& reached)
 {
     const Target nextLine = ByMethod("OnClickNext");
     const Target autoPlay = ByMethod("OnClickAutoPlay");
     player.WaitUntil(
-        "the boss",
+        what,
         [&] {
             if (player.CanTap(nextLine))
                 player.Tap(nextLine);
             else if (!SceneObject::IsAutoPlay() && player.CanTap(autoPlay))
                 player.Tap(autoPlay);
-            const auto boss = StandingBoss();
-            if (toItsEntrance)
-                return boss && HudContext::IsBossAppearing();
-            return boss && !HudContext::IsBossAppearing() && AdventureScene::playStatus() == PLAY_STATUS::FIGHTING;
+            return reached();
         },
         BattleSeconds);
+}
+
+/// Until the boss's entrance is over and the party is to fight it, on Auto, or with `toItsEntrance` until the entrance
+/// begins; the lines of the story read as they come.
+void ReachTheBoss(Driver& player, bool toItsEntrance = false)
+{
+    PlayOnAutoUntil(player, "the boss", [&] {
+        const auto boss = StandingBoss();
+        if (toItsEntrance)
+            return boss && HudContext::IsBossAppearing();
+        return boss && !HudContext::IsBossAppearing() && AdventureScene::playStatus() == PLAY_STATUS::FIGHTING;
+    });
 }
 
 /// The second mission begun on a narrow phone and widened to an ultrawide window as the first wave is met: as the next
@@ -1522,12 +1530,7 @@ int RowsOfRewards()
 /// back.
 TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
 {
-    struct Shape {
-        int width;
-        int height;
-        float tall;
-    };
-    const Shape shapes[] = {
+    const PartyShare shares[] = {
         {1024, 768, 0.26f}, {1280, 720, 0.18f}, {800, 600, 0.23f},
         {720, 1280, 0.33f}, {432, 768, 0.11f},  {2560, 1080, 0.37f},
     };
@@ -1541,11 +1544,7 @@ TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
                 party = party ? party->Union(*seen) : *seen;
         }
         ASSERT_TRUE(party);
-        const auto shape = std::ranges::find_if(
-            shapes, [&](const Shape& each) { return each.width == width && each.height == height; });
-        ASSERT_NE(shape, std::end(shapes));
-        EXPECT_GE(party->height / float(height), shape->tall)
-            << "the party, from " << party->min().ToString() << " to " << party->max().ToString() << ", is small";
+        ExpectThePartyAsTall(shares, *party, width, height);
     };
     const std::vector<WindowShape> resizes{
         {1024, 768}, {1280, 720},  {800, 600, "800x600-from-1280x720"},    {720, 1280, "720x1280-from-800x600"},
@@ -1561,18 +1560,7 @@ TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
             WaitForBattle();
             AdventureScene::currentAdventureScene()->CameraSwichSetting(true);
         }
-        const Target nextLine = ByMethod("OnClickNext");
-        const Target autoPlay = ByMethod("OnClickAutoPlay");
-        player.WaitUntil(
-            "the result",
-            [&] {
-                if (player.CanTap(nextLine))
-                    player.Tap(nextLine);
-                else if (!SceneObject::IsAutoPlay() && player.CanTap(autoPlay))
-                    player.Tap(autoPlay);
-                return IsBattleResultShown();
-            },
-            BattleSeconds);
+        PlayOnAutoUntil(player, "the result", &IsBattleResultShown);
         player.Wait(3);
         ASSERT_TRUE(ResultPanel()->isClear());
         player.ScreenshotShapes(onTheRail ? "battle/victory-two-rows-rail" : "battle/victory-two-rows-follow", resizes,

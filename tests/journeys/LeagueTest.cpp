@@ -75,13 +75,7 @@ void ExpectBothTeamsInSight(int width, int height)
 /// The least share of the window's height that the party's box takes in the look at an arena's winners, at a shape of
 /// window: on a narrow phone the record of damage and the result stood one above the other and left the party a strip
 /// a few figures high.
-struct PartyHeight {
-    int width;
-    int height;
-    float share;
-};
-
-const PartyHeight PartyHeights[] = {
+const PartyShare PartyHeights[] = {
     {2560, 1080, 0.25f}, {720, 1280, 0.3f}, {1024, 768, 0.28f}, {432, 768, 0.28f}, {1280, 720, 0.15f},
 };
 
@@ -131,12 +125,7 @@ void ExpectTheWinnersBesideTheResult(int width, int height)
     EXPECT_GE(Math::Max(party->width / room.width, party->height / room.height), 0.9f)
         << "the party, from " << party->min().ToString() << " to " << party->max().ToString() << ", is small for "
         << "the room from " << room.min().ToString() << " to " << room.max().ToString();
-    const auto shape = std::ranges::find_if(
-        PartyHeights, [&](const PartyHeight& each) { return each.width == width && each.height == height; });
-    ASSERT_NE(shape, std::end(PartyHeights)) << width << "x" << height << " has no share";
-    EXPECT_GE(party->height / float(height), shape->share)
-        << "the party, from " << party->min().ToString() << " to " << party->max().ToString() << ", is small for "
-        << "the window at " << width << "x" << height;
+    ExpectThePartyAsTall(PartyHeights, *party, width, height);
 }
 
 /// The shapes that the look at the winners is judged at, reached by live resizes, back to the one it began at.

@@ -472,4 +472,14 @@ Rect RoomAround(Rect party, Rect window, const List<Rect>& walls)
     return Rect::MinMax({left, floor}, {right, ceiling});
 }
 
+void ExpectThePartyAsTall(std::span<const PartyShare> shares, const Rect& party, int width, int height)
+{
+    const auto shape = std::ranges::find_if(
+        shares, [&](const PartyShare& each) { return each.width == width && each.height == height; });
+    ASSERT_NE(shape, shares.end()) << width << "x" << height << " has no share";
+    EXPECT_GE(party.height / float(height), shape->share)
+        << "the party, from " << party.min().ToString() << " to " << party.max().ToString() << ", is small for the "
+        << "window at " << width << "x" << height;
+}
+
 } // namespace orvex

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace orvex {
 
 class ActorController;
@@ -45,6 +47,16 @@ void ExpectBetweenTheCardsAndTheTopRow(const List<Handle<ActorController>>& figh
 /// cards across the whole window, and by `walls`: as wide as the walls beside the box leave it, then as tall as the
 /// walls above and below that width leave it.
 Rect RoomAround(Rect party, Rect window, const List<Rect>& walls);
+/// The least share of a window's height, at a shape of window, that the box round the winners takes in the look at
+/// them.
+struct PartyShare {
+    int width;
+    int height;
+    float share;
+};
+/// Fails where the box `party` takes less of the window's height than `shares` gives its shape, or where they give it
+/// none.
+void ExpectThePartyAsTall(std::span<const PartyShare> shares, const Rect& party, int width, int height);
 
 /// `AnswerGreetings` until that window greets the player, which is left open; a failure if it never comes.
 void AnswerGreetingsUntil(Driver& player, std::string_view window);
