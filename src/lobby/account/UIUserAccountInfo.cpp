@@ -48,6 +48,9 @@ void UIUserAccountInfo::OnCreate()
         rift->UserRiftPEnergy().AddObserver({this, &UIUserAccountInfo::OnChangedRiftPEnergy}, true);
     UserManager::UserPowerToken().AddObserver({this, &UIUserAccountInfo::OnChangedPowerToken}, true);
     UserManager::onNickName.Add(this, &UIUserAccountInfo::OnChangedUserName);
+    // Mended fault: the balances kept the grouping of the language they were written in, "5,007,000" beside French
+    // figures, until each changed. They are written again in the new one.
+    StringData::s_onLanguage.Add(this, &UIUserAccountInfo::OnChangedLanguage);
 
     RefreshUserName();
     m_delayGold.SetValue(UserManager::UserGold(), m_textGold);
@@ -161,6 +164,27 @@ void UIUserAccountInfo::OnChangedPowerToken(ObInt& value)
 void UIUserAccountInfo::OnChangedUserName()
 {
     RefreshUserName();
+}
+
+void UIUserAccountInfo::OnChangedLanguage(LANGUAGE)
+{
+    RefreshStamina();
+    RefreshTitanframeStamina();
+    // An empty stamina shows its countdown again at once.
+    m_iLastStaminaRemainSec = m_iLastTitanframeStaminaRemainSec = -1;
+    UpdateStaminaRemainSec();
+    UpdateTitanframeStaminaRemainSec();
+    m_delayGold.SetValue(UserManager::UserGold(), m_textGold);
+    m_delayCrystal.SetValue(UserManager::UserCrystal(), m_textCrystal);
+    RefreshTextNumberWithComma(m_textHonorPoint, UserManager::UserHonor());
+    RefreshTextNumberWithComma(m_textFriendPoint, UserManager::UserFriendPoint());
+    RefreshTextNumberWithComma(m_textGuildCoin, UserManager::UserGuildCoin());
+    RefreshTextNumberWithComma(m_textRaidStamina, UserManager::UserRaidStamina());
+    RefreshTextNumberWithComma(m_textPiecePoint, UserManager::UserPiecePoint());
+    RefreshTextNumberWithComma(m_textRiftPoint, UserManager::UserRiftPoint());
+    if (DimRiftManager::IsInstantiated())
+        RefreshTextNumberWithComma(m_textRiftPEnergy, DimRiftManager::Instance()->UserRiftPEnergy());
+    RefreshTextNumberWithComma(m_textPowerToken, UserManager::UserPowerToken());
 }
 
 // ---- Refreshing ----

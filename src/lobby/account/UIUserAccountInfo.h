@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Observable.h"
+#include "foundation/StringData.h"
 #include "ui/widgets/DelayValue.h"
 
 namespace orvex {
@@ -44,6 +45,7 @@ private:
     void OnChangedRiftPEnergy(ObInt& value);
     void OnChangedPowerToken(ObInt& value);
     void OnChangedUserName();
+    void OnChangedLanguage(LANGUAGE language);
 
     void UpdateStaminaRemainSec();
     void UpdateTitanframeStaminaRemainSec();

@@ -1,5 +1,7 @@
 #include "features/pvp/DimRiftManager.h"
+#include "foundation/StringData.h"
 #include "lobby/account/UIUserAccountInfo.h"
+#include "platform/runtime/Text.h"
 #include "platform/ui/Label.h"
 #include "state/UserManager.h"
 #include "tests/support/WindowTest.h"
@@ -59,6 +61,31 @@ TEST_F(AccountBar, FiguresFollowThePlayerAndGoldRollsToItsNewValue)
 
     UserManager::SetUserName("Wren the Bold");
     EXPECT_EQ(TextOf("m_textUserName"), "Wren the Bold");
+}
+
+/// A change of language writes the figures again with its grouping, where they kept the old one beside the new
+/// language's figures until each changed.
+TEST_F(AccountBar, ItsFiguresFollowTheGroupingOfANewLanguage)
+{
+    UserManager::UserMaxStamina().Value(1'500);
+    UserManager::UserFriendPoint().Value(12'000);
+    DimRiftManager::Instance()->UserRiftPEnergy().Value(1'250);
+    player.Step();
+    const std::tuple<LANGUAGE, const char*> cases[] = {
+        {LANGUAGE::FRENCH, "\u202F"}, {LANGUAGE::INDONESIAN, "."}, {LANGUAGE::ENGLISH, ","}};
+    for (const auto& [language, group] : cases) {
+        StringData::currentLanguage(language);
+        player.Step();
+        const auto grouped = [&](std::string_view digits) { return Text::Replace(digits, "'", group); };
+        // Some of the balances show only in their own screens; they are written all the same.
+        const auto written = [](const std::string& field) {
+            return ByField("UIUserAccountInfo", field).find()[0]->GetComponent<Label>()->text();
+        };
+        EXPECT_EQ(written("m_textStamina"), grouped("20/1'500")) << EnumName(language);
+        EXPECT_EQ(written("m_textGold"), grouped("1'000")) << EnumName(language);
+        EXPECT_EQ(written("m_textFriendPoint"), grouped("12'000")) << EnumName(language);
+        EXPECT_EQ(written("m_textRiftPEnergy"), grouped("1'250")) << EnumName(language);
+    }
 }
 
 TEST_F(AccountBar, ComesWithTheAccountAndGoesWithIt)
