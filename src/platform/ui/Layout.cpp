@@ -164,7 +164,7 @@ void Layout::OnDisable()
 REFLECT(LineLayout, Layout)
 {
     FIELDS(m_gap, m_align, m_justify, m_stackWhenTall, m_stackWhenTallFrom, m_evenWhenStacked, m_stackWhenShort,
-           m_stackBelow, m_besideBelow, m_besideWhenTall);
+           m_stackBeforeWrapping, m_stackBelow, m_besideBelow, m_besideWhenTall);
 }
 
 REFLECT(RowLayout, LineLayout) {}
@@ -204,6 +204,11 @@ void LineLayout::evenWhenStacked(bool value)
 void LineLayout::stacksWhenShort(bool value)
 {
     Change(*this, m_stackWhenShort, value);
+}
+
+void LineLayout::stacksBeforeWrapping(bool value)
+{
+    Change(*this, m_stackBeforeWrapping, value);
 }
 
 void LineLayout::stackBelow(float value)
@@ -256,8 +261,8 @@ void LineLayout::Measure(LayoutBox& box, int axis) const
     const float spacing = m_padding.Along(axis) + (axis == along ? Gaps(box.flow.size(), m_gap) : 0);
     box.minimum[axis] = minimum + spacing;
     box.preferred[axis] = preferred + weights * lengthPerWeight + spacing;
-    if (m_stackWhenShort && m_axis == 0 && axis == 0 && along == 0) {
-        box.besideMinimum = box.minimum.x;
+    if (StacksWhenShort() && m_axis == 0 && axis == 0 && along == 0) {
+        box.besideMinimum = m_stackBeforeWrapping ? box.preferred.x : box.minimum.x;
         float widest = 0;
         for (const LayoutBox& child : box.flow)
             widest = Math::Max(widest, child.minimum.x);
@@ -268,7 +273,7 @@ void LineLayout::Measure(LayoutBox& box, int axis) const
 void LineLayout::Arrange(LayoutBox& box, int axis) const
 {
     // Widths are settled first: a row short of its children's widths stacks from then on, heights and all.
-    if (m_stackWhenShort && m_axis == 0 && axis == 0 && Along(box) == 0)
+    if (StacksWhenShort() && m_axis == 0 && axis == 0 && Along(box) == 0)
         box.isShort = box.size.x < box.besideMinimum - 0.5f;
     if (const int along = Along(box); axis == along)
         ArrangeAlong(box, along);

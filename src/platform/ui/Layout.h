@@ -98,6 +98,10 @@ public:
     /// row's panels need and wider than a phone's; it asks for no more width than its widest child needs.
     bool stacksWhenShort() const { return m_stackWhenShort; }
     void stacksWhenShort(bool value);
+    /// A row that stacks before wrapping does so too wherever its children's texts would not all stand on one line
+    /// side by side, as a row of buttons whose names would otherwise break into two lines that fill them.
+    bool stacksBeforeWrapping() const { return m_stackBeforeWrapping; }
+    void stacksBeforeWrapping(bool value);
     /// A column that goes beside below a canvas width lays its children from left to right, as a row, on a canvas
     /// narrower than this many units, where a wide screen's narrow column becomes a narrow screen's full-width line.
     /// 0 never lays it so.
@@ -119,6 +123,7 @@ private:
     /// The axis along which the children follow each other in this pass.
     int Along(const LayoutBox& box) const;
     bool Stacks(const LayoutBox& box) const { return Along(box) != m_axis; }
+    bool StacksWhenShort() const { return m_stackWhenShort || m_stackBeforeWrapping; }
     void ArrangeAlong(LayoutBox& box, int along) const;
     void ArrangeAcross(LayoutBox& box, int axis) const;
 
@@ -127,6 +132,7 @@ private:
     float m_stackWhenTallFrom = 0;
     bool m_evenWhenStacked = false;
     bool m_stackWhenShort = false;
+    bool m_stackBeforeWrapping = false;
     float m_stackBelow = 0;
     float m_besideBelow = 0;
     bool m_besideWhenTall = false;

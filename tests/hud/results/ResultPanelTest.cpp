@@ -5,6 +5,7 @@
 #include "hud/results/UIPanelResult.h"
 #include "modes/AutoMissionManager.h"
 #include "platform/device/Screen.h"
+#include "platform/runtime/Text.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -131,8 +132,9 @@ TEST_F(ResultPanel, ALossesAdviceFitsEveryShape)
     player.ExpectFitsEveryShape("hud/result-loss");
 }
 
-/// A loss's buttons hold their names on one line wherever they stand side by side: on a narrow phone just wider than
-/// where they stacked, "Upgrade heroes" broke into two lines that filled its button from top to foot.
+/// A loss's buttons hold their names on one line wherever they stand side by side, in the languages whose names run
+/// longest too: on a narrow phone just wider than where they stacked, "Upgrade heroes" broke into two lines that
+/// filled its button from top to foot.
 TEST_F(ResultPanel, TheButtonsOfALossHoldTheirNamesOnOneLine)
 {
     panel->ResultMission(P_MISSION_END_ACK(), false, nullptr);
@@ -147,9 +149,14 @@ TEST_F(ResultPanel, TheButtonsOfALossHoldTheirNamesOnOneLine)
             EXPECT_FALSE(label->overflows()) << label->text();
         }
     };
-    player.ScreenshotShapes("hud/result-loss-buttons",
-                            {{540, 960}, {600, 1000}, {480, 854}, {720, 1280}, {432, 768}, {800, 600}, {1024, 768}},
-                            oneLine);
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::FRENCH, LANGUAGE::INDONESIAN}) {
+        StringData::currentLanguage(language);
+        SCOPED_TRACE(EnumName(language));
+        player.ScreenshotShapes(Concat("hud/result-loss-buttons-", Text::ToLower(EnumName(language))),
+                                {{540, 960}, {600, 1000}, {480, 854}, {720, 1280}, {432, 768}, {800, 600}, {1024, 768}},
+                                oneLine);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
 
 /// A restart that cannot go is one popup saying why. In auto mode a shortage ends the auto-repeat; an empty team leaves

@@ -497,6 +497,32 @@ TEST_F(UiLayout, ARowThatStacksWhenShortStacksOnlyWhereItsChildrenDoNotFitSideBy
     EXPECT_FLOAT_EQ(Layout::MinimumWidth(*row->node()), 200);
 }
 
+/// A row that stacks before wrapping stands its texts top to bottom, each on one line, once its width no longer holds
+/// them all on one line side by side, where a row that stacks when short lets them wrap beside each other.
+TEST_F(UiLayout, ARowThatStacksBeforeWrappingKeepsEachTextOnOneLine)
+{
+    const auto column = Make<ColumnLayout>(screen, {600, 300});
+    const auto row = Make<RowLayout>(column->node(), {0, 200});
+    row->gap(10);
+    const auto first = MakeLabel(row->node(), "Make the heroes stronger");
+    const auto second = MakeLabel(row->node(), "Try again");
+    world.Step();
+    const float sideBySide = first->preferredWidth() + second->preferredWidth() + 10;
+    const float oneLine = first->PreferredHeightAt(10'000);
+    for (const bool beforeWrapping : {false, true}) {
+        row->stacksWhenShort(!beforeWrapping);
+        row->stacksBeforeWrapping(beforeWrapping);
+        for (const float width : {sideBySide + 1, sideBySide - 20}) {
+            column->node()->sizeDelta({width, 300});
+            const std::vector<Box> places = Places(row);
+            const bool narrow = width < sideBySide;
+            EXPECT_EQ(places[1][1] > places[0][1], beforeWrapping && narrow) << beforeWrapping << " " << width;
+            EXPECT_EQ(first->InkArea().height > oneLine + 1, narrow && !beforeWrapping)
+                << beforeWrapping << " " << width;
+        }
+    }
+}
+
 /// A column in a view that it fills is stretched to the view while what it holds fits, its growing child taking the
 /// rest as it would outside a view, and is as long as what it holds, and scrolls, once that needs more.
 TEST_F(UiLayout, AColumnThatFillsItsViewGrowsToItAndScrollsOnlyPastIt)
