@@ -804,6 +804,20 @@ TEST_F(Journey, EveryWindowOfTheMissions)
     VisitAll(player, ways);
 }
 
+/// The robot missions' series screen in French and in Indonesian, whose series' names run longer than English ones: a
+/// name takes a second line in its card, where on one it ran over the next card's.
+TEST_F(Journey, TheRobotMissionsSeriesInFrenchAndIndonesian)
+{
+    const Way ways[] = {
+        {W::SERIES_TEAM_SETTING_WINDOW_NAME, From("OnClickTitanframeMission", "UIStageInfo.OnClickStart")},
+    };
+    EnterGreetedLobby();
+    StringData::currentLanguage(LANGUAGE::FRENCH);
+    VisitAll(player, ways, {TextShapes, FindTextFaults, "every-window/french/", false});
+    StringData::currentLanguage(LANGUAGE::INDONESIAN);
+    VisitAll(player, ways, {TextShapes, FindTextFaults, "every-window/indonesian/", false});
+}
+
 /// The pages of the power pass and of the event package, each a state of its window of its own.
 TEST_F(Journey, EveryWindowOfThePassAndThePackages)
 {
