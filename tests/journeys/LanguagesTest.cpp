@@ -1,7 +1,11 @@
 #include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "platform/render/Sprite.h"
+#include "platform/runtime/Math.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
@@ -93,13 +97,42 @@ void ExpectWholeTexts(const Handle<Node>& root)
     }
 }
 
+/// Each shown text below `root` that stands in a box drawn as a well, such as a package's contents, keeps its lines
+/// clear of the box's sides, where in French they ran to within 2 pixels of them.
+void ExpectTextsClearOfTheirWells(const Handle<Node>& root)
+{
+    constexpr float LeastInset = 8;
+    for (const auto& label : root->GetComponentsInChildren<Label>()) {
+        if (!label->activeInHierarchy() || label->plainText().empty() || !label->node()->parent())
+            continue;
+        for (const Handle<Node>& sibling : label->node()->parent()->children()) {
+            const Handle<Image> skin = sibling->GetComponent<Image>();
+            if (!sibling->activeInHierarchy() || !skin || !skin->sprite() || !skin->isSliced() ||
+                skin->sprite()->name() != "well")
+                continue;
+            const Rect ink = label->InkArea();
+            const float left = Canvas::LocalToScreen(*label->node(), ink.min()).x;
+            const float right = Canvas::LocalToScreen(*label->node(), ink.max()).x;
+            const Rect box = Canvas::ScreenRectOf(*sibling);
+            const float least = LeastInset * Canvas::RootOf(*label->node())->scaleFactor() - 0.5f;
+            EXPECT_GE(Math::Min(left - box.xMin(), box.xMax() - right), least)
+                << '"' << label->plainText() << "\" against the sides of its box, " << box.xMin() << " to "
+                << box.xMax() << " beside " << left << " to " << right;
+        }
+    }
+}
+
 /// The tabs of each bar of tabs below `root`, the shops' and the packages', with their names whole at their own
 /// size: in a column beside the page, as the bar stands on a wide canvas, within the bar, its marks of more tabs beside
-/// it hidden; in the line that scrolls above the page on a narrow canvas, each on one line.
+/// it hidden, and clear of the mark that a chosen tab shows over its foot; in the line that scrolls above the page on a
+/// narrow canvas, each on one line.
 void ExpectWholeTabs(const Handle<Node>& root)
 {
     // Wide enough for any tab's name on one line.
     constexpr float OneLineWidth = 10'000;
+    // The chosen mark's top over the tab's foot, and the room between it and the name's lines, in units.
+    constexpr float MarkTop = 6;
+    constexpr float MarkRoom = 4;
     int bars = 0;
     for (const Handle<ScrollView>& bar : root->GetComponentsInChildren<ScrollView>()) {
         if (!bar->activeInHierarchy() || !bar->keepsChosenInSight())
@@ -119,9 +152,17 @@ void ExpectWholeTabs(const Handle<Node>& root)
                     continue;
                 EXPECT_EQ(label->shownFontSize(), label->fontSize()) << '"' << label->plainText() << "\" shrinks";
                 EXPECT_FALSE(label->overflows()) << '"' << label->plainText() << "\" runs past its tab";
-                if (!inAColumn)
+                if (!inAColumn) {
                     EXPECT_LE(label->InkArea().height, label->PreferredHeightAt(OneLineWidth) + 1)
                         << '"' << label->plainText() << "\" takes two lines in the line of tabs";
+                    continue;
+                }
+                const Rect ink = label->InkArea();
+                const float foot = Math::Min(Canvas::LocalToScreen(*label->node(), ink.min()).y,
+                                             Canvas::LocalToScreen(*label->node(), ink.max()).y);
+                const float pixelsPerUnit = Canvas::RootOf(*tab->node())->scaleFactor();
+                EXPECT_GE(foot - Canvas::ScreenRectOf(*tab->node()).yMin(), (MarkTop + MarkRoom) * pixelsPerUnit - 0.5f)
+                    << '"' << label->plainText() << "\" stands on its tab's chosen mark";
             }
         }
     }
@@ -197,6 +238,37 @@ TEST_F(Languages, EveryLanguageKeepsItsTextsSizeOnTallAndNarrowWindows)
             CloseGreetings(player);
         };
         player.ScreenshotShapes("", {{720, 1280}, {432, 768}}, whole, 30);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
+/// In every language that the game ships, the hero shop's prices and the special shop's packages keep their words at
+/// their size, a package's contents clear of the sides of its box, from a desktop window to a narrow phone.
+TEST_F(Languages, EveryLanguageKeepsTheShopsWordsWholeOnEveryShape)
+{
+    EnterLobby();
+    AnswerGreetings();
+    for (const LANGUAGE language : ShippedLanguages) {
+        StringData::currentLanguage(language);
+        SCOPED_TRACE(EnumName(language));
+        for (const auto& [call, window] :
+             {std::pair{"UILobbyScene.OnClickKestrelShop", WindowNames::KESTREL_SHOP_WINDOW_NAME},
+              {"UILobbyScene.OnClickBuyPackage", WindowNames::SHOP_SPECIAL_WINDOW_NAME}}) {
+            const Target control = ByMethod(call);
+            if (!player.CanTap(control))
+                player.ScrollTo(control);
+            player.Tap(control);
+            const auto shown = player.WaitFor(ByWindow(window));
+            player.Wait(0.5f);
+            player.ScreenshotShapes(
+                "", {{1280, 720}, {800, 600}, {540, 960}, {432, 768}},
+                [&](int, int) {
+                    ExpectWholeTexts(shown);
+                    ExpectTextsClearOfTheirWells(shown);
+                },
+                30);
+            CloseGreetings(player);
+        }
     }
     StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
