@@ -180,8 +180,11 @@ void UIPanelDimRiftLobby::RefreshDEnergyQuest()
     m_sliderRiftEnergyQuest->maxValue(float(quest->m_iConditionValue));
     m_sliderRiftEnergyQuest->wholeNumbers(true);
     m_sliderRiftEnergyQuest->value(float(rift->CurrRiftDEnergy()));
-    m_txtRiftEnergyQuestProgress->text(
-        StringData::FormatProgressCount(rift->CurrRiftDEnergy(), quest->m_iConditionValue));
+    // Mended fault: in plain digits, "1233/10000" stood under the goal's "10,000" and beside the win's "+1,233", and
+    // the result wrote it grouped; it is grouped here too.
+    m_txtRiftEnergyQuestProgress->text(Format("{0}/{1}",
+                                              StringData::FormatNumberWithCommaString(rift->CurrRiftDEnergy()),
+                                              StringData::FormatNumberWithCommaString(quest->m_iConditionValue)));
 }
 
 void UIPanelDimRiftLobby::RefreshWinProgress()

@@ -70,7 +70,9 @@ void UIPopupDimRiftQuestItem::InitDEnergyQuestItem(const Ref<const DimRiftData>&
     const bool claimable = reached && questData->m_iIndex == due;
 
     m_txtQuestTitle->text(StringData::GetLocalizedString(questData->m_szName));
-    m_txtQuestProgress->text(StringData::FormatProgressCount(std::min(energy, goal), goal));
+    // Mended fault: grouped as the quest's name writes its goal, where "10000" stood under "Gather 10,000".
+    m_txtQuestProgress->text(Format("{0}/{1}", StringData::FormatNumberWithCommaString(std::min(energy, goal)),
+                                    StringData::FormatNumberWithCommaString(goal)));
     if (m_sliderQuestProgress) {
         m_sliderQuestProgress->minValue(0);
         m_sliderQuestProgress->maxValue(float(goal));

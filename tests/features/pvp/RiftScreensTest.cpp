@@ -185,7 +185,8 @@ TEST_F(RiftScreens, TheLobbyShowsTheStageTheOpponentAndWhatTheBattleCosts)
     const auto requests = QueuedRequests::TakeOf<P_DIM_RIFT_REFRESH_ENEMY_REQ>();
     player.Step();
     EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("x1.30"))));
-    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("35000/40000"))));
+    // Grouped as the quest's name writes its goal.
+    EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("35,000/40,000"))));
     // The lobby names the energy as its quests do.
     EXPECT_TRUE(player.Sees(InWindow("DIM_RIFT_LOBBY", ByText("Rift energy"))));
     ASSERT_EQ(requests.size(), 1u);
@@ -380,6 +381,7 @@ TEST_F(RiftScreens, TheQuestsListTheOpenOnesFirstAndTheDueOneCanBeClaimed)
     ASSERT_EQ(cells.Count(), 5);
     EXPECT_EQ(cells[0]->node()->GetComponentsInChildren<Label>()[0]->text(), "Gather 40,000 rift energy");
     EXPECT_EQ(cells[4]->node()->GetComponentsInChildren<Label>()[0]->text(), "Gather 10,000 rift energy");
+    EXPECT_TRUE(player.Sees(InWindow("POPUP_DIM_RIFT_REWARD_INFO", ByText("35,000/40,000"))));
     EXPECT_TRUE(player.Sees(InWindow("POPUP_DIM_RIFT_REWARD_INFO", ByText("1/5"))));
     EXPECT_FALSE(player.Sees(InWindow("POPUP_DIM_RIFT_REWARD_INFO", ByText("Claim"))));
 
