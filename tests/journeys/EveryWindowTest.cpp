@@ -205,6 +205,7 @@ constexpr KnownBand KnownBands[] = {
     {"TITANFRAME_PART", "*", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-tall", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-narrow", "the robot stands in the base's scene behind the window"},
+    {"TITANFRAME_HANGER", "-small", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME", "-tall", "the robots' list ends with the robots that the player has"},
     {"GUILD_LOBBY_RAID", "-4x3",
      "an empty raid slot shows its call to choose a boss alone, in the middle of its panel"},

@@ -379,8 +379,8 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
     }
 }
 
-/// The hangar's details fold on a narrow phone, where they stood over the robot, and its buttons stay: the chevron
-/// unfolds them, and a live resize keeps what the player chose.
+/// The hangar's details fold on a narrow phone and on a small 4:3 window, where they stood over the robot, and its
+/// buttons stay: the chevron unfolds them, and a live resize keeps what the player chose.
 TEST_F(RobotBase, OnANarrowPhoneTheHangarFoldsItsDetailsUntilTheChevronOpensThem)
 {
     EnterBase();
@@ -400,6 +400,8 @@ TEST_F(RobotBase, OnANarrowPhoneTheHangarFoldsItsDetailsUntilTheChevronOpensThem
         {"back on the phone they stay unfolded", 432, 768, false, true, true},
         {"the chevron folds them again", 432, 768, true, true, false},
         {"a tall window is wide enough for them", 720, 1280, false, false, true},
+        {"a small 4:3 window folds them too", 800, 600, false, true, false},
+        {"a 4:3 screen is wide enough for them", 1024, 768, false, false, true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

@@ -8,7 +8,7 @@ namespace orvex {
 
 REFLECT(NarrowFold, Component)
 {
-    FIELDS(m_below, m_toggle, m_folded);
+    FIELDS(m_below, m_wideBelow, m_toggle, m_folded);
 }
 
 bool NarrowFold::IsNarrow() const
@@ -17,7 +17,8 @@ bool NarrowFold::IsNarrow() const
     if (!canvas)
         return false;
     // From the screen rather than the canvas's own size, which follows a resize only at the frame's layout.
-    return canvas->pixelRect().size().x / canvas->scaleFactor() < m_below;
+    const Vector2 size = canvas->pixelRect().size() / canvas->scaleFactor();
+    return size.x < m_below || (size.x > size.y && size.x < m_wideBelow);
 }
 
 bool NarrowFold::isFolded() const

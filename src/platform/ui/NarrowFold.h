@@ -8,14 +8,16 @@ namespace orvex {
 class Toggle;
 
 /// Folds part of a window away on a canvas narrower than a width, as a narrow phone's, where it would stand over what
-/// the window shows behind it. There the folded nodes show only while the toggle is on, and the toggle shows only
+/// the window shows behind it, or on a canvas wider than tall and narrower than another width, as a small 4:3 window's,
+/// whose height draws what stands behind as large as a wide screen does with less width beside it, where a tall phone's
+/// as narrow leaves that room below. There the folded nodes show only while the toggle is on, and the toggle shows only
 /// there; on a wider canvas the nodes show and the toggle hides. The toggle keeps its state across a resize, so that
 /// what the player unfolded stays so.
 class NarrowFold final : public Component {
 public:
     static void Describe(Type<NarrowFold>& type);
 
-    /// Whether the canvas that the node stands on is narrower than the width now, as the screen is.
+    /// Whether the canvas that the node stands on is narrower than the width for its shape now, as the screen is.
     bool IsNarrow() const;
     /// Whether the folded nodes are hidden.
     bool isFolded() const;
@@ -27,6 +29,8 @@ private:
 
     /// In canvas units.
     float m_below = 960;
+    /// In canvas units, for a canvas wider than tall; 0 folds none but below `m_below`.
+    float m_wideBelow = 0;
     Handle<Toggle> m_toggle;
     List<Handle<Node>> m_folded;
 };
