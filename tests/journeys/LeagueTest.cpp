@@ -30,6 +30,7 @@
 #include "ui/WindowNames.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace orvex {
 namespace {
@@ -426,10 +427,27 @@ TEST_F(Journey, ALeagueFightKeepsBothTeamsInSight)
     player.Wait(3);
     ExpectTheWinnersBesideTheResult(Screen::width(), Screen::height());
     player.ScreenshotShapes("league/win", ResultShapes, ExpectTheWinnersBesideTheResult, 2);
-    // On a narrow phone the record stands folded to its names, and its chevron unfolds its rows and folds them again;
-    // what the player unfolded stays so through a resize.
     const Target record = InWindow(UIAdventurePanel::ARENA_RESULT_DAMAGE_METER, ByName("Decks"));
     const Target chevron = InWindow(UIAdventurePanel::ARENA_RESULT_DAMAGE_METER, ByName("Unfold"));
+    // On a small 4:3 window, too narrow for the two side by side and too short for one above the other, the record
+    // stands folded to its names clear of the result, where its rows lay over the result's corner; on a 4:3 screen
+    // they stand apart.
+    for (const auto& [width, height, folded] : {std::tuple{800, 600, true}, {864, 648, true}, {1024, 768, false}}) {
+        SCOPED_TRACE(width);
+        Screen::Resize(width, height);
+        player.Wait(1);
+        EXPECT_EQ(player.Sees(record), !folded);
+        EXPECT_EQ(player.Sees(chevron), folded);
+        for (const auto& meter : SceneManager::FindComponents<UIPanelDmgMeter>()) {
+            if (!meter->node()->activeInHierarchy())
+                continue;
+            for (const auto& body : ByName("Body").Shown())
+                EXPECT_FALSE(Canvas::ScreenRectOf(*meter->node()).Overlaps(Canvas::ScreenRectOf(*body)))
+                    << "the record lies over the result";
+        }
+    }
+    // On a narrow phone the record stands folded to its names, and its chevron unfolds its rows and folds them again;
+    // what the player unfolded stays so through a resize.
     Screen::Resize(432, 768);
     player.Wait(1);
     EXPECT_FALSE(player.Sees(record));
