@@ -9,6 +9,7 @@
 #include "features/guild/raid/UIPanelGuildRaidSelect.h"
 #include "foundation/ServerClock.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Canvas.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace orvex {
 
@@ -436,7 +438,8 @@ TEST_F(GuildRaidWindows, ARankingThatCameBeforeTheLobbysFirstFrameIsShown)
 }
 
 /// A guild's name too long for its line takes a second one at its own size, in the list as on the own guild's line
-/// above it, where the list once shrank it to two thirds of its neighbours' size and then cut it to a few letters.
+/// above it, where the list once shrank it to two thirds of its neighbours' size and then cut it to a few letters; so
+/// it does on the small windows whose hall stands its three panels side by side, where at 864x648 "Vanguard" broke.
 TEST_F(GuildRaidWindows, ARankingsLongNameTakesASecondLineAtItsOwnSize)
 {
     ReceiveGuild(GUILD_MEMBER);
@@ -451,18 +454,24 @@ TEST_F(GuildRaidWindows, ARankingsLongNameTakesASecondLineAtItsOwnSize)
     ack.AddRankList(
         S_GUILD_RAID_RANK::CreateBuilder().SetRank(2).SetGuid(4).SetName("Lanterns").SetSymbol(3).SetScore(900));
     OrvexRPGNetwork::Deliver(ack.Build());
-    player.Step(2);
-    const auto names = ByField("UIGuildRaidRankItem", "m_txtGuildName").Shown();
-    ASSERT_EQ(names.Count(), 3) << "the own line and both guilds";
-    for (const auto& node : names) {
-        const auto name = node->GetComponent<Label>();
-        SCOPED_TRACE(name->text());
-        EXPECT_GE(name->shownFontSize(), 0.9f * float(name->fontSize()));
-        EXPECT_FALSE(name->overflows());
-        EXPECT_FALSE(name->splitsWord());
-        const bool isCut = name->ellipsis() && name->preferredWidth() > node->size().x;
-        EXPECT_FALSE(isCut);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{864, 648}, std::pair{900, 700}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        player.Step(2);
+        const auto names = ByField("UIGuildRaidRankItem", "m_txtGuildName").Shown();
+        ASSERT_EQ(names.Count(), 3) << "the own line and both guilds";
+        for (const auto& node : names) {
+            const auto name = node->GetComponent<Label>();
+            SCOPED_TRACE(name->text());
+            EXPECT_GE(name->shownFontSize(), 0.9f * float(name->fontSize()));
+            EXPECT_FALSE(name->overflows());
+            EXPECT_FALSE(name->splitsWord());
+            const bool isCut = name->ellipsis() && name->preferredWidth() > node->size().x;
+            EXPECT_FALSE(isCut);
+        }
     }
+    Screen::Resize(1280, 720);
+    player.Step(2);
     player.Screenshot("guild/raid-ranking-long-name");
 }
 
