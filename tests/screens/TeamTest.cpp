@@ -1044,12 +1044,15 @@ std::optional<Rect> DrawnThroughItsWait(const UICharacterModel& slot)
                         Canvas::LocalToScreen(*slot.node(), box->max().xy()));
 }
 
-/// Each place of the first series choice, the robot's too, shows whole in each shape of window, and on a tall one the
-/// robot stands with its crew. The robot stands whole in its place, its blade held out too, and as large as the place
-/// lets it be, in each shape, opened there or reached by a live resize: its blade ran out of the place's edge.
+/// Each place of the first series choice, the robot's too, shows whole in each shape of window for each series with a
+/// robot, each hero whole across its place, and on a tall one the robot stands with its crew: on a narrow phone the
+/// crew's row scrolled and cut its outer places. The robot stands whole in its place, its blade held out too, and as
+/// large as the place lets it be, in each shape, opened there or reached by a live resize: its blade ran out of the
+/// place's edge, and Tide Runners' wide robot stood below a band of empty room.
 TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
 {
     constexpr float Filled = 0.95f;
+    constexpr float EmptyAboveRobot = 0.1f;
     const auto robotWhole = [&](int, int) {
         const Handle<Node> robotsPlace = ByField("UIPanelKestrelSelectEvent", "m_objTitanframePlace").find()[0];
         const auto slots = robotsPlace->GetComponentsInChildren<UICharacterModel>();
@@ -1067,44 +1070,51 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
                     robot->yMax() >= promise.yMin() - (1 - Filled) * stage.height)
             << "the robot, " << robot->width << " wide up to " << robot->yMax() << ", is drawn smaller than its place, "
             << stage.width << " wide up to its promise at " << promise.yMin() << ", lets it be";
+        // A wide robot that fills its stage's width stood below a band of empty room in a stage taller than it.
+        EXPECT_LE(promise.yMin() - robot->yMax(), EmptyAboveRobot * stage.height)
+            << "the robot, up to " << robot->yMax() << ", stands below an empty band under its promise at "
+            << promise.yMin() << " in a stage " << stage.height << " tall";
     };
     // The check takes the wide shape's picture itself, before the screen closes.
     const auto whole = [&](int width, int height) {
         const auto screen = Open<UIPanelKestrelSelectEvent>("KESTREL_SERIES_SELECT");
         screen->Init();
         world.RunSeconds(1, 0.05f);
-        const auto models = screen->GetComponentsInChildren<UICharacterModel>();
-        ASSERT_EQ(models.Count(), 6);
-        const Handle<Node> robotsPlace = ByField("UIPanelKestrelSelectEvent", "m_objTitanframePlace").find()[0];
-        for (const auto& model : models) {
-            // On a narrow phone the crew's row scrolls sideways, and its view cuts the places past its edges.
-            Rect place = Canvas::ScreenRectOf(*model->node());
-            if (const auto row = model->node()->GetComponentInParent<ScrollView>()) {
-                const Rect view = Canvas::ScreenRectOf(*row->node());
-                if (!place.Overlaps(view))
+        for (const int series : {Ember, Tide}) {
+            SCOPED_TRACE(series);
+            player.Tap(ByText(StringData::GetLocalizedString(SeriesData::GetTableData(series)->m_szName)));
+            world.RunSeconds(1, 0.05f);
+            const auto models = screen->GetComponentsInChildren<UICharacterModel>();
+            ASSERT_EQ(models.Count(), 6);
+            const Handle<Node> robotsPlace = ByField("UIPanelKestrelSelectEvent", "m_objTitanframePlace").find()[0];
+            for (const auto& model : models) {
+                // The crew's five share the width in one line, where on a narrow phone their row scrolled sideways and
+                // its view cut the places past its edges.
+                const Rect place = Canvas::ScreenRectOf(*model->node());
+                EXPECT_TRUE(place.xMin() >= 0 && place.xMax() <= float(width) && place.yMin() >= 0 &&
+                            place.yMax() <= float(height))
+                    << model->node()->name() << " lies at " << place.xMin() << ", " << place.yMin() << " to "
+                    << place.xMax() << ", " << place.yMax();
+                if (model->node()->IsChildOf(robotsPlace))
                     continue;
-                place = place.Intersection(view);
+                // A hero's figure is cut at its place, so that a raised weapon or a tall hat stays on its card.
+                const auto clips = model->GetComponentsInChildren<Mask>();
+                ASSERT_FALSE(clips.IsEmpty()) << "the figure is not cut at its place";
+                const Rect card = Canvas::ScreenRectOf(*model->node()->parent());
+                const Rect clip = Canvas::ScreenRectOf(*clips[0]->node());
+                EXPECT_TRUE(card.Contains(clip.min()) && card.Contains(clip.max() - Vector2::one));
+                const std::optional<Rect> drawn = DrawnThroughItsWait(*model);
+                ASSERT_TRUE(drawn) << model->node()->name() << " shows no figure";
+                ExpectWholeAcrossItsPlace(*model, *drawn);
             }
-            EXPECT_TRUE(place.xMin() >= 0 && place.xMax() <= float(width) && place.yMin() >= 0 &&
-                        place.yMax() <= float(height))
-                << model->node()->name() << " lies at " << place.xMin() << ", " << place.yMin() << " to "
-                << place.xMax() << ", " << place.yMax();
-            if (model->node()->IsChildOf(robotsPlace))
-                continue;
-            // A hero's figure is cut at its place, so that a raised weapon or a tall hat stays on its card.
-            const auto clips = model->GetComponentsInChildren<Mask>();
-            ASSERT_FALSE(clips.IsEmpty()) << "the figure is not cut at its place";
-            const Rect card = Canvas::ScreenRectOf(*model->node()->parent());
-            const Rect clip = Canvas::ScreenRectOf(*clips[0]->node());
-            EXPECT_TRUE(card.Contains(clip.min()) && card.Contains(clip.max() - Vector2::one));
-        }
-        robotWhole(width, height);
-        // On a tall screen the heroes and the robot below them stand together, not at the two ends of the height.
-        if (height > width) {
-            const Rect heroes = Canvas::ScreenRectOf(*screen->node()->FindDescendant("Places"));
-            const Rect robot = Canvas::ScreenRectOf(*robotsPlace);
-            const float apart = Math::Max(robot.yMin() - heroes.yMax(), heroes.yMin() - robot.yMax());
-            EXPECT_LT(apart, 0.03f * float(height)) << "the robot stands apart from its crew";
+            robotWhole(width, height);
+            // On a tall screen the heroes and the robot below them stand together, not at the two ends of the height.
+            if (height > width) {
+                const Rect heroes = Canvas::ScreenRectOf(*screen->node()->FindDescendant("Places"));
+                const Rect robot = Canvas::ScreenRectOf(*robotsPlace);
+                const float apart = Math::Max(robot.yMin() - heroes.yMax(), heroes.yMin() - robot.yMax());
+                EXPECT_LT(apart, 0.03f * float(height)) << "the robot stands apart from its crew";
+            }
         }
         if (width == 1280)
             player.Screenshot("team/first-series");
