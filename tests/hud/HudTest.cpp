@@ -1112,7 +1112,9 @@ TEST_F(HudBattle, ACombatTextKeepsItsPopRiseFadeAndGlide)
         if (std::ranges::find(Blows, frame) != std::end(Blows))
             monster->onDamage.Raise(nullptr, 12, 0, false, false, "");
         arena.world.Step(Frame);
-        lifted = lifted || text->node()->localPosition() != text->stackedPosition();
+        const bool clearOfNewer = floating->textsShown().Exists(
+            [&](const UIActorFloating::ShownText& shown) { return shown.text == text && shown.lift.y > 0; });
+        lifted = lifted || (clearOfNewer && text->node()->localPosition() != text->stackedPosition());
         if (next == int(std::size(rows)) || rows[next].frame != frame)
             continue;
         SCOPED_TRACE(Format("at {0} s", float(frame) * Frame));
