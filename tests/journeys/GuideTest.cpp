@@ -12,6 +12,7 @@
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/TypeInfo.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
@@ -32,8 +33,11 @@
 #include "ui/UIWindowManager.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/UICharacterModel.h"
+#include "ui/widgets/UIMonsterIcon.h"
+#include "ui/widgets/UIStageClearGrade.h"
 
 #include <functional>
+#include <sstream>
 #include <vector>
 
 namespace orvex {
@@ -230,6 +234,41 @@ std::optional<Rect> FreePlaceForTheBox(const UITutorialGuidePointer& pointer, co
     return std::nullopt;
 }
 
+/// What the line speaks of, by the names that it gives, each whole on screen: a panel around the control, or each shown
+/// part of the step's window of that name.
+List<Rect> SubjectOf(const UITutorialGuidePointer& pointer, const Node& window)
+{
+    const auto named = [](const Node& node, const std::string& name) {
+        if (node.name() == name)
+            return true;
+        for (const auto& component : node.GetComponents<Component>()) {
+            if (const TypeInfo* type = FindType(*component); type && type->name == name)
+                return true;
+        }
+        return false;
+    };
+    List<Rect> parts;
+    std::istringstream names(pointer.m_szAbout);
+    for (std::string name; names >> name;) {
+        const Node* around = pointer.target().get();
+        while (around && !named(*around, name))
+            around = around->parent().get();
+        if (around) {
+            parts.Add(SeenRect(*around));
+            continue;
+        }
+        List<const Node*> seen;
+        for (const auto& component : window.GetComponentsInChildren<Component>()) {
+            const Node& node = *component->node();
+            if (!seen.Contains(&node) && node.activeInHierarchy() && named(node, name)) {
+                seen.Add(&node);
+                parts.Add(SeenRect(node));
+            }
+        }
+    }
+    return parts;
+}
+
 /// The words of the step's window, and of the hub's top bar above a screen of the hub, as far as they are in sight.
 List<std::pair<std::string, Rect>> WordsOfTheStep(const UITutorialGuidePointer& pointer, const Handle<Node>& window,
                                                   List<Rect>& parts)
@@ -247,10 +286,32 @@ List<std::pair<std::string, Rect>> WordsOfTheStep(const UITutorialGuidePointer& 
     return shown;
 }
 
-/// The line's box leaves every word of its step's window in sight, and those of the hub's top bar above a screen of the
-/// hub, wherever a place for the box leaves those words, the step's control and hand and the rest that a box keeps
-/// clear of all in sight: on a narrow phone the mission map's first line lay over the locked sweep's ticket counts,
-/// where the room between the rewards and those counts held the box closer round its line.
+/// The controls of the step's window that take a tap, and those of the hub's top bar above a screen of the hub, but the
+/// step's own, each as far as it is in sight.
+List<std::pair<std::string, Rect>> ControlsOfTheStep(const UITutorialGuidePointer& pointer, const Handle<Node>& window)
+{
+    const Handle<Node> target = pointer.target();
+    List<Handle<Control>> controls = window->GetComponentsInChildren<Control>();
+    if (const Handle<UIHubTopBar> bar = TopBarBeside(window))
+        controls.AddRange(bar->node()->GetComponentsInChildren<Control>());
+    List<std::pair<std::string, Rect>> shown;
+    for (const auto& control : controls) {
+        const Handle<Node> node = control->node();
+        if (!control->isUsable() || !control->activeInHierarchy() || node == target || node->IsChildOf(target) ||
+            target->IsChildOf(node) || node->IsChildOf(pointer.node()))
+            continue;
+        const Rect seen = SeenRect(*node).Intersection({0, 0, float(Screen::width()), float(Screen::height())});
+        if (seen.width > 1 && seen.height > 1)
+            shown.Add({node->name(), seen});
+    }
+    return shown;
+}
+
+/// The line's box leaves every word of its step's window in sight, and every control that takes a tap, and those of the
+/// hub's top bar above a screen of the hub, wherever a place for the box leaves those words and controls, the step's
+/// control and hand and the rest that a box keeps clear of all in sight: on a narrow phone the mission map's first line
+/// lay over the locked sweep's ticket counts, where the room between the rewards and those counts held the box closer
+/// round its line.
 void CheckWordsClearOfTheBox(const UITutorialGuidePointer& pointer, const std::string& shape)
 {
     const Handle<Node> window = StepWindowOf(pointer);
@@ -262,9 +323,14 @@ void CheckWordsClearOfTheBox(const UITutorialGuidePointer& pointer, const std::s
         if (BoxCovers(pointer, words))
             hidden += " \"" + text + "\" " + Describe(words);
     }
+    for (const auto& [name, control] : ControlsOfTheStep(pointer, window)) {
+        if (BoxCovers(pointer, control))
+            hidden += " " + name + " " + Describe(control);
+    }
     if (hidden.empty())
         return;
     AddWhatABoxLeaves(pointer, *window, parts);
+    parts.AddRange(SubjectOf(pointer, *window));
     if (const auto free = FreePlaceForTheBox(pointer, parts))
         ADD_FAILURE() << shape << ": the line's box " << Describe(Canvas::ScreenRectOf(*pointer.m_transBox))
                       << " covers" << hidden << ", where " << Describe(*free) << " leaves every word in sight";
@@ -548,11 +614,12 @@ void CheckShapes(Driver& player, const std::string& screenshot, const std::vecto
     player.ScreenshotShapes("guide/" + screenshot, shapes, placed, 30);
 }
 
-/// The same on screens of two other shapes, and of a narrow phone and an ultrawide screen with `narrow`.
+/// The same on screens of three other shapes, a phone's among them, where at 540x960 the heroes' line lay over Hero
+/// Book, Refinery and Team; and of a narrow phone and an ultrawide screen with `narrow`.
 void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow = false,
                       const std::vector<Target>& inSight = {}, const ShapeCheck& more = {})
 {
-    std::vector<WindowShape> shapes{{1024, 768, "4x3"}, {720, 1280, "tall"}};
+    std::vector<WindowShape> shapes{{1024, 768, "4x3"}, {720, 1280, "tall"}, {540, 960, "phone"}};
     if (narrow) {
         shapes.push_back({432, 768, "narrow"});
         shapes.push_back({2560, 1080, "wide"});
@@ -604,7 +671,8 @@ TEST_F(Journey, Guide)
     player.Tap(Hand);
 
     // The guide's first step, whose go button leads to the mission map; the line speaks of the steps and their
-    // rewards, which stay in sight up to the third, and at every shape but a narrow phone's the final one too.
+    // rewards, which stay in sight up to the third, and the final one too, where on a phone the steps and the final
+    // reward filled the popup and the line lay over the final reward's counts and its button.
     pointer = WaitForHand(player, WindowNames::GUIDE_QUEST_WINDOW_NAME, "UIPopupGuideQuest.OnClickMove", "guide-quest");
     std::vector<Target> steps;
     std::vector<Target> fourSteps;
@@ -623,15 +691,7 @@ TEST_F(Journey, Guide)
     // At 1280x720 the fourth step's words too, which a box without its portrait, a row shorter, leaves in sight, where
     // the box lay over its name, its task and its button.
     CheckWordsInSight(*pointer, fourSteps[3], "1280x720");
-    CheckOtherShapes(player, "guide-quest", false, rewards);
-    const auto stepsInSight = [&](int width, int height) {
-        const auto shown = ShownPointer();
-        ASSERT_TRUE(shown);
-        Canvas::UpdateAll();
-        CheckHand(*shown, "narrow");
-        CheckInSight(*shown, steps, Format("{0}x{1}", width, height));
-    };
-    player.ScreenshotShapes("guide/guide-quest", {{432, 768, "narrow"}}, stepsInSight, 30);
+    CheckOtherShapes(player, "guide-quest", true, rewards);
     // The hand for Go leaves the guide's progress strip in sight at every shape, where at 1280x720 it pointed down onto
     // the button over the strip's dashes, and its finger rests on the button's face, where it pointed at its corner.
     const auto stripClear = [&](int width, int height) {
@@ -663,7 +723,21 @@ TEST_F(Journey, Guide)
     const std::vector<Target> map{ByName("Difficulties"), ByName("Enemies"), ByMethod("UIStageInfo.OnClickStart"),
                                   ByMethod("OnClickUseSweep")};
     CheckInSight(*pointer, map, "wide");
-    CheckOtherShapes(player, "stage", true, map);
+    CheckShapes(player, "stage", {{1024, 768, "4x3"}, {720, 1280, "tall"}, {432, 768, "narrow"}, {2560, 1080, "wide"}},
+                map);
+    // On a phone, whose stages' rows fill the map, the box stands beside the enemies in the empty end of their row,
+    // and leaves each of them in sight and the rest as above.
+    const auto enemiesInSight = [](const UITutorialGuidePointer& shown, const std::string& shape) {
+        int enemies = 0;
+        for (const auto& enemy : SceneManager::FindComponents<UIMonsterIcon>()) {
+            if (enemy->activeInHierarchy() && enemy->GetComponentInParent<UIStageInfo>() && ++enemies)
+                CheckInSight(shown, {Target(enemy)}, shape);
+        }
+        EXPECT_GT(enemies, 0) << shape << ": the stage shows no enemies";
+    };
+    CheckShapes(player, "stage", {{540, 960, "phone"}},
+                {ByName("Difficulties"), ByMethod("UIStageInfo.OnClickStart"), ByMethod("OnClickUseSweep")},
+                enemiesInSight);
     player.Back();
     player.Tap(Hand);
     pointer = WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIStageInfo.OnClickStart", "stage-start");
@@ -679,12 +753,17 @@ TEST_F(Journey, Guide)
     chosenStage.push_back(ByName("Selected"));
     CheckInSight(*pointer, chosenStage, "1280x720");
     CheckShapes(player, "stage-start", {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}}, chosenStage);
+    // And its stars, where the line lay over them.
     const auto chosenNameRead = [](const UITutorialGuidePointer& shown, const std::string& shape) {
         int chosen = 0;
         for (const auto& name : ByField("UIPanelMissionStageItem", "m_txtAreaStage").Shown()) {
             const Handle<Node> selected = name->parent()->Find("Selected");
-            if (selected && selected->activeInHierarchy() && ++chosen)
-                CheckWordsInSight(shown, Target(name), shape);
+            if (!selected || !selected->activeInHierarchy() || !++chosen)
+                continue;
+            CheckWordsInSight(shown, Target(name), shape);
+            const auto stars = name->parent()->GetComponentInChildren<UIStageClearGrade>();
+            ASSERT_TRUE(stars) << shape << ": the chosen stage shows no stars";
+            CheckInSight(shown, {Target(stars->node())}, shape);
         }
         EXPECT_EQ(chosen, 1) << shape << ": no stage is chosen";
     };
@@ -758,15 +837,27 @@ TEST_F(Journey, Guide)
     ASSERT_NE(heroUid, 0);
     const int levelBefore = UserManager::GetCharacter(heroUid)->m_iLevel.Value();
     player.Tap(Hand);
-    CheckHandClearOfGauges(player, *WaitForHand(player, WindowNames::CHARACTER_INVEN_WINDOW_NAME,
-                                                "UIKestrelInvenItem.OnClickKestrel", "level-hero"));
-    CheckOtherShapes(player, "level-hero");
+    // The hero list's ways to the book, the refinery and the team stay in sight, where on a phone the line lay over
+    // them.
+    const std::vector<Target> heroesButtons{
+        InWindow(WindowNames::CHARACTER_INVEN_WINDOW_NAME, ByMethod("OnClickKestrelBook")),
+        InWindow(WindowNames::CHARACTER_INVEN_WINDOW_NAME, ByMethod("OnClickExpRefinery")),
+        InWindow(WindowNames::CHARACTER_INVEN_WINDOW_NAME, ByMethod("OnClickTeamSetting"))};
+    const auto levelHero = WaitForHand(player, WindowNames::CHARACTER_INVEN_WINDOW_NAME,
+                                       "UIKestrelInvenItem.OnClickKestrel", "level-hero");
+    CheckHandClearOfGauges(player, *levelHero);
+    CheckInSight(*levelHero, heroesButtons, "1280x720");
+    CheckOtherShapes(player, "level-hero", false, heroesButtons);
     player.Tap(Hand);
     // The hand leaves what the buttons say in sight at every shape, where on a narrow phone it lay on the badge of
     // Level up and on "+1".
-    CheckFiguresInSight(*WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "OnClickExpRefinery", "level-button"),
-                        "1280x720");
-    CheckOtherShapes(player, "level-button", true, {}, CheckFiguresInSight);
+    // And the hero's equipment slots, where on a narrow phone the box lay over the gloves' and the ring's.
+    const std::vector<Target> slots{InWindow(WindowNames::CHARACTER_WINDOW_NAME, ByMethod("UIEquipIcon.OnClick"))};
+    const auto levelButton =
+        WaitForHand(player, WindowNames::CHARACTER_WINDOW_NAME, "OnClickExpRefinery", "level-button");
+    CheckFiguresInSight(*levelButton, "1280x720");
+    CheckInSight(*levelButton, slots, "1280x720");
+    CheckOtherShapes(player, "level-button", true, slots, CheckFiguresInSight);
     player.Tap(Hand);
     CheckFiguresInSight(
         *WaitForHand(player, WindowNames::EXP_REFINERY_WINDOW_NAME, "OnClickSliderValueLevel(1)", "level-one"),

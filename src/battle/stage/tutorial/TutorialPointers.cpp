@@ -197,6 +197,8 @@ constexpr double TextWeight = 8;
 constexpr double FigureWeight = 24;
 /// How much a pixel of the room that a figure's moves reach beyond its standing body weighs, a quarter of a button's.
 constexpr double LeapWeight = 0.25;
+/// The speech box's plate of its speaker's name, above its line.
+constexpr std::string_view NamePlate = "NamePlate";
 
 void CollectBound(Node& node, const std::string& call, List<Handle<Node>>& found)
 {
@@ -541,6 +543,8 @@ void UITutorialGuidePointer::Place(const Node& target)
     const List<Rect> marks = Marks();
     aside.AddRange(marks);
     parts.AddRange(marks);
+    // And the box weighs them as words: on a narrow phone the start's line lay over the chosen stage's stars.
+    texts.AddRange(marks);
     // The bars that hold the window's buttons across it, which the box leaves whole: it stood on the top of the hub's
     // row of contents, whose tiles begin below the row's edge.
     parts.AddRange(Panels());
@@ -945,19 +949,32 @@ void UITutorialGuidePointer::ShapeBox(float width, BoxShape shape)
         if (!m_boxPadding)
             m_boxPadding = layout->padding();
         Padding padding = *m_boxPadding;
-        if (shape == BoxShape::Close) {
+        if (shape == BoxShape::Close || shape == BoxShape::Line) {
             padding.top = std::min(padding.top, ClosePadding);
             padding.bottom = std::min(padding.bottom, ClosePadding);
         }
         if (padding.top != layout->padding().top || padding.bottom != layout->padding().bottom)
             layout->padding(padding);
     }
+    ShowNamePlate(shape != BoxShape::Line);
     if (!m_transPortrait)
         return;
     const float side = PortraitSideAt(width, shape);
     if (side > 0 && m_transPortrait->sizeDelta() != Vector2(side, side))
         m_transPortrait->sizeDelta({side, side});
     m_transPortrait->SetActive(side > 0);
+}
+
+void UITutorialGuidePointer::ShowNamePlate(bool shown)
+{
+    const Handle<Node> plate = m_transBox->FindDescendant(NamePlate);
+    const Handle<Label> name = plate ? plate->GetComponentInChildren<Label>(true) : nullptr;
+    if (!name)
+        return;
+    // A line without a speaker has no plate to show.
+    const bool named = name->plainText().find_first_not_of(" \n") != std::string::npos;
+    if (plate->activeSelf() != (shown && named))
+        plate->SetActive(shown && named);
 }
 
 float UITutorialGuidePointer::BoxHeightAt(float width, BoxShape shape)
@@ -973,7 +990,7 @@ float UITutorialGuidePointer::BoxHeightAt(float width, BoxShape shape)
         m_measuredScreen = screen;
     }
     const int rounded = int(std::lround(width));
-    const int key = rounded * 3 + int(shape);
+    const int key = rounded * 4 + int(shape);
     if (const float* known = m_boxHeights.Find(key))
         return *known;
     // Laid out at that width and put back as it was.
@@ -1016,6 +1033,9 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     // A canvas narrower than the box, as a narrow phone's is, takes it whole within its sides, where the box ran past
     // the right edge and cut its line off.
     now.width = std::min(m_fBoxWidth * scale, area.width - 2 * SideRoom * scale);
+    // A phone's canvas, narrower than the box, whose line may stand without its speaker's name where nothing else
+    // finds room; a wider one keeps the name, which tells whose series speaks.
+    const bool phone = now.width < m_fBoxWidth * scale - 1;
     // As tall as its line at that width, whatever width it has now.
     now.height = BoxHeightAt(now.width / scale) * scale;
     if (!subject.IsEmpty()) {
@@ -1362,6 +1382,12 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         // those counts holds it.
         if (!banded)
             searchBands({BoxShape::Close});
+        // And on a phone, where none holds that, one that holds the line alone, without its speaker's name: at 540x960
+        // the heroes' line lay over Hero Book, Refinery and Team, where the gap between two rows of heroes holds the
+        // line, and at 432x768 the hero page's first line over the gloves' and the ring's slots, where the room beside
+        // Upgrade holds it.
+        if (!banded && phone)
+            searchBands({BoxShape::Line});
     }
     // Where every place covers something, each without its portrait and closer round its line, twenty units shorter
     // again, where that covers less: on a narrow phone the hub's welcome lay over the row of contents, where the room
@@ -1390,6 +1416,26 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         }
         if (const double hidden = wordsUnder(chosen); hidden > 0)
             besideWhatItSpeaksOf(close, hidden);
+        // On a phone, where even that hides some of the window's words, the line alone where it hides fewer: at 432x768
+        // the start's line lay over the chosen stage's stars, where the line alone stands between the stars and the
+        // stage's details, over the tiles' feet.
+        if (const double hidden = wordsUnder(chosen); hidden > 0 && phone) {
+            List<Row> edges = rows;
+            edges.AddRange(besideKept);
+            for (Column column : close) {
+                column.shape = BoxShape::Line;
+                for (const Row& row : edges) {
+                    const Rect place = placeOf(column, row);
+                    if ((column.narrowed && hidesBody(place)) || wordsUnder(place) >= hidden)
+                        continue;
+                    if (const double cost = costOf(place); cost < best) {
+                        best = cost;
+                        chosen = place;
+                        chosenShape = column.shape;
+                    }
+                }
+            }
+        }
     }
     const bool chosenTop = chosen.y != bottom;
     const float edge = chosenTop ? 1.0f : 0.0f;

@@ -140,8 +140,9 @@ public:
     void OnClickElsewhere();
 
     /// How much of its own a box gives up to hold its line in less room: nothing; its portrait, whose room the line
-    /// takes; or its portrait and some of its room above and below the line.
-    enum class BoxShape { Whole, Bare, Close };
+    /// takes; its portrait and some of its room above and below the line; or all that and the speaker's name plate,
+    /// the line alone.
+    enum class BoxShape { Whole, Bare, Close, Line };
     /// The box's height at that width, as its line wraps there, in design units.
     float BoxHeightAt(float width, BoxShape shape = BoxShape::Whole);
 
@@ -211,6 +212,8 @@ private:
     float PortraitSideAt(float width, BoxShape shape) const;
     /// Gives the box that width and shape, and its portrait the side that it has there.
     void ShapeBox(float width, BoxShape shape = BoxShape::Whole);
+    /// Shows the speaker's name plate, where the line has a speaker, or hides it.
+    void ShowNamePlate(bool shown);
     void GiveUp();
 
     Handle<Node> m_target;
