@@ -614,12 +614,12 @@ void CheckShapes(Driver& player, const std::string& screenshot, const std::vecto
     player.ScreenshotShapes("guide/" + screenshot, shapes, placed, 30);
 }
 
-/// The same on screens of three other shapes, a phone's among them, where at 540x960 the heroes' line lay over Hero
-/// Book, Refinery and Team; and of a narrow phone and an ultrawide screen with `narrow`.
+/// The same on screens of four other shapes, a phone's and a small 4:3 window's among them, where at 540x960 the
+/// heroes' line lay over Hero Book, Refinery and Team; and of a narrow phone and an ultrawide screen with `narrow`.
 void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow = false,
                       const std::vector<Target>& inSight = {}, const ShapeCheck& more = {})
 {
-    std::vector<WindowShape> shapes{{1024, 768, "4x3"}, {720, 1280, "tall"}, {540, 960, "phone"}};
+    std::vector<WindowShape> shapes{{1024, 768, "4x3"}, {720, 1280, "tall"}, {540, 960, "phone"}, {800, 600, "small"}};
     if (narrow) {
         shapes.push_back({432, 768, "narrow"});
         shapes.push_back({2560, 1080, "wide"});
