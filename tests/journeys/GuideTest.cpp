@@ -1218,7 +1218,8 @@ TEST_F(Journey, AQuestNoticeAndAGuidesLineLeaveEachOtherInSight)
                                                              {432, 768, "narrow"},
                                                              {720, 1280, "tall"},
                                                              {1024, 768, "4x3"},
-                                                             {2560, 1080, "wide"}}) {
+                                                             {2560, 1080, "wide"},
+                                                             {800, 600, "small"}}) {
         UIPopupQuestNotice::NoticeSimpleString("Daily quest complete!", "Spit and Polish");
         player.ScreenshotShapes("guide/notice-heroes", {shape}, apart, 30);
         player.Tap(notice);
