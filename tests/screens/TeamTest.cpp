@@ -1053,6 +1053,8 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
 {
     constexpr float Filled = 0.95f;
     constexpr float EmptyAboveRobot = 0.1f;
+    // A place's padding below its card, and a little.
+    constexpr float MostFootUnits = 10;
     const auto robotWhole = [&](int, int) {
         const Handle<Node> robotsPlace = ByField("UIPanelKestrelSelectEvent", "m_objTitanframePlace").find()[0];
         const auto slots = robotsPlace->GetComponentsInChildren<UICharacterModel>();
@@ -1106,6 +1108,15 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
                 const std::optional<Rect> drawn = DrawnThroughItsWait(*model);
                 ASSERT_TRUE(drawn) << model->node()->name() << " shows no figure";
                 ExpectWholeAcrossItsPlace(*model, *drawn);
+                // Beside its robot a place is as tall as what it holds, where on a small 4:3 window the places
+                // stretched to the robot's height and held their heroes above an empty foot.
+                if (width > height) {
+                    const Handle<Node> well = model->node()->parent()->parent();
+                    const float foot =
+                        Canvas::ScreenRectOf(*well->FindDescendant("Card")).yMin() - Canvas::ScreenRectOf(*well).yMin();
+                    EXPECT_LE(foot, MostFootUnits * Canvas::RootOf(*well)->scaleFactor())
+                        << model->node()->name() << "'s place leaves an empty foot below its card";
+                }
             }
             robotWhole(width, height);
             // On a tall screen the heroes and the robot below them stand together, not at the two ends of the height.
@@ -1121,7 +1132,7 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
         screen->OnClickClose();
         world.RunSeconds(0.2f, 0.05f);
     };
-    const std::vector<WindowShape> shapes{{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}};
+    const std::vector<WindowShape> shapes{{1280, 720}, {1024, 768}, {800, 600}, {720, 1280}, {432, 768}, {2560, 1080}};
     player.ScreenshotShapes("", shapes, whole, 0);
 
     const auto screen = Open<UIPanelKestrelSelectEvent>("KESTREL_SERIES_SELECT");
