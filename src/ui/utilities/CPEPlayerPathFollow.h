@@ -54,8 +54,9 @@ private:
     float lastPercent = 0;
     /// How far the camera has moved across from the rail's view to keep the fight in sight.
     Vector3 m_vShift;
-    /// What each fighter that the view has kept in sight fills from its feet, as the view first saw it.
-    List<std::pair<Handle<IActorController>, Bounds>> m_lstFighterBodies;
+    /// What each fighter that the view has kept in sight fills from its feet, as the view first saw it, and the way
+    /// that it faced then.
+    List<std::tuple<Handle<IActorController>, Bounds, Quaternion>> m_lstFighterBodies;
     /// The lists that framing the fight fills each frame, kept so that the frame allocates nothing once they have
     /// grown: the fighters, their corners, and the HUD's pieces that the fight keeps clear of.
     List<Handle<IActorController>> m_lstFighters;

@@ -146,18 +146,26 @@ List<Vector3> FeetAndHeads(std::initializer_list<Vector3> feet)
     return spots;
 }
 
-/// The fight's view keeps its distance while the party fits between the top row and the cards, and otherwise draws
-/// back, and moves across, only as far as a spread-out party needs, at every shape of window from a narrow phone to an
-/// ultrawide screen.
-TEST(PartyInSight, TheViewDrawsBackOnlyAsFarAsThePartyNeeds)
-{
+/// A battle's camera as it stands at rest, with the facing and the way back to it that views of the fight are judged
+/// from; the window takes its shape back afterwards.
+class PartyInSight : public testing::Test {
+protected:
+    ~PartyInSight() override { Screen::Resize(int(before.x), int(before.y)); }
+
+    static constexpr float Near = 6, Far = 17.5f;
     Arena arena;
     const Handle<CameraMission> rig = MakeBattleCamera();
     const orvex::Camera& camera = *rig->Camera();
     const Quaternion facing = camera.node()->rotation();
     const Vector3 toCamera = RigCameraOffset.normalized();
-    constexpr float Near = 6, Far = 17.5f;
     const Vector2 before = Screen::size();
+};
+
+/// The fight's view keeps its distance while the party fits between the top row and the cards, and otherwise draws
+/// back, and moves across, only as far as a spread-out party needs, at every shape of window from a narrow phone to an
+/// ultrawide screen.
+TEST_F(PartyInSight, TheViewDrawsBackOnlyAsFarAsThePartyNeeds)
+{
     struct Expected {
         const char* what;
         List<Vector3> spots;
@@ -247,7 +255,99 @@ TEST(PartyInSight, TheViewDrawsBackOnlyAsFarAsThePartyNeeds)
                   Far)
             << "a party wider than the room at every distance";
     }
-    Screen::Resize(int(before.x), int(before.y));
+}
+
+/// A centred view stands a fight over the cards in the middle of the band between them and the top row where part of
+/// it stands over the buttons that steer the party beside the cards, and higher only as far as keeps the fighters
+/// over the buttons clear of them, at every shape of window: on a narrow phone without a special skill's button the
+/// buttons, under the fight's middle, were taken for the band's floor, and the fight stood higher than they needed.
+TEST_F(PartyInSight, AFightPartlyOverTheButtonsStandsInTheBandOverTheCards)
+{
+    const List<Vector3> spots = FeetAndHeads({{0, 0, 0}, {1.6f, 0, 0.6f}, {-1.2f, 0, 0.4f}});
+    const auto seenAt = [&](FollowCamera::SightFit view) {
+        const Vector3 travel = view.shift + toCamera * view.distance - camera.node()->position();
+        List<Vector2> seen;
+        for (const Vector3 spot : spots)
+            seen.Add(camera.WorldToScreenPoint(spot - travel).xy());
+        return seen;
+    };
+    const auto boxOf = [](const List<Vector2>& seen) {
+        Rect box(seen.First(), Vector2::zero);
+        for (const Vector2 at : seen)
+            box = box.Union(Rect(at, Vector2::zero));
+        return box;
+    };
+    struct Buttons {
+        const char* what;
+        /// How far the buttons' top reaches above the fight's foot less the room kept round it, as the fight stands
+        /// in the band's middle, as a share of the window's height.
+        float reach;
+    };
+    const Buttons reaches[] = {{"buttons that the fight stands clear of", -0.005f},
+                               {"buttons that the fight stands near", 0.04f}};
+    const std::pair<int, int> shapes[] = {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {800, 600}};
+    for (const auto& [width, height] : shapes) {
+        Screen::Resize(width, height);
+        const float w = float(width), h = float(height);
+        FollowCamera::Room room{Rect(0, 0, w, h), {{8, 8, w - 16, 140}}, {{0, h - 96, w, 84}}, h * 0.05f, true};
+        const float floor = 148 + room.margin, ceiling = h - 96 - room.margin;
+        const List<Vector2> centred =
+            seenAt(FollowCamera::FitInSight(camera, facing, Vector3::zero, toCamera, Near, Far, spots, room));
+        const Rect alone = boxOf(centred);
+        EXPECT_NEAR(alone.center().y, (floor + ceiling) / 2, 1) << width << "x" << height;
+        for (const Buttons& buttons : reaches) {
+            SCOPED_TRACE(std::string(buttons.what) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            // Over the cards' right end, from just left of the fight's middle.
+            const Rect column =
+                Rect::MinMax({alone.center().x - 1, 156}, {w - 8, alone.yMin() - room.margin + buttons.reach * h});
+            FollowCamera::Room beside = room;
+            beside.floors.Add(column);
+            // As high as the lowest fighter over the buttons needs, and no higher.
+            float rise = 0;
+            for (const Vector2 at : centred) {
+                if (at.x > column.xMin() && at.x < column.xMax())
+                    rise = Math::Max(rise, column.yMax() + room.margin - at.y);
+            }
+            const List<Vector2> seen =
+                seenAt(FollowCamera::FitInSight(camera, facing, Vector3::zero, toCamera, Near, Far, spots, beside));
+            const Rect fight = boxOf(seen);
+            EXPECT_NEAR(fight.center().y, alone.center().y + rise, 1.5f)
+                << "the fight stands from " << fight.yMin() << " to " << fight.yMax() << " in the band from " << floor
+                << " to " << ceiling << ", over buttons up to " << column.yMax();
+            for (const Vector2 at : seen) {
+                if (at.x > column.xMin() && at.x < column.xMax())
+                    EXPECT_GE(at.y, column.yMax() + room.margin - 0.5f) << "a fighter stands on the buttons";
+            }
+        }
+    }
+}
+
+/// What a view of the fight keeps of a hero, measured as it first saw the hero, turns as the hero turns: a quarter
+/// turn later it holds the corners that a view first seeing the hero as it now faces measures, where it kept the box
+/// standing as the hero had stood.
+TEST_F(PartyInSight, AFightersBoxTurnsAsTheFighterTurns)
+{
+    const Handle<ActorController> hero = arena.AddHero(Arena::Tavi, {0, 0, 0});
+    arena.world.Step();
+    FollowCamera::Room room{Rect(Vector2::zero, Screen::size()), {}, {}, Screen::size().y * 0.05f, true};
+    const auto cornersSeen = [&](FollowCamera::FighterBodies& bodies) {
+        FollowCamera::SightLists lists;
+        FollowCamera::KeepTheFightInSight(camera, facing, Vector3::zero, toCamera, Near, Far, bodies, room, lists);
+        Bounds box(lists.spots.First(), Vector3::zero);
+        for (const Vector3 spot : lists.spots)
+            box.Encapsulate(spot);
+        return box;
+    };
+    FollowCamera::FighterBodies kept;
+    const Bounds before = cornersSeen(kept);
+    hero->cachedTransform()->rotation(Quaternion::Euler(0, 90, 0) * hero->cachedTransform()->rotation());
+    FollowCamera::FighterBodies fresh;
+    const Bounds anew = cornersSeen(fresh);
+    ASSERT_GT(Math::Abs(anew.extents.x - before.extents.x), 0.05f) << "the hero is as wide as deep";
+    const Bounds turned = cornersSeen(kept);
+    EXPECT_LT(Vector3::Distance(turned.min(), anew.min()) + Vector3::Distance(turned.max(), anew.max()), 0.01f)
+        << "kept from " << turned.min().ToString() << " to " << turned.max().ToString() << ", measured anew from "
+        << anew.min().ToString() << " to " << anew.max().ToString();
 }
 
 /// A hero's body, from its feet up, in the world.
@@ -350,22 +450,32 @@ TEST(CloseUps, TheHeroesBesideTheHeroStandClearOfTheCardsOrTheViewDrawsBack)
     Screen::Resize(int(before.x), int(before.y));
 }
 
+/// The meadow's road, which leads on from its middle, with the leader on it and a road rail, held still, behind it;
+/// the window takes its shape back afterwards.
+class RoadRails : public testing::Test {
+protected:
+    RoadRails()
+    {
+        ActorManager::SetPartyLeader(leader, true);
+        road.rail->Pause();
+        road.node->position(leader->position());
+    }
+    ~RoadRails() override { Screen::Resize(int(before.x), int(before.y)); }
+
+    Arena arena;
+    const Vector2 before = Screen::size();
+    const Vector3 start{1.5f, 0, 9};
+    const Handle<ActorController> leader = arena.AddHero(Arena::Tavi, start);
+    RoadRail road;
+};
+
 /// The road rail keeps its distance behind the leader while the party and its foes stand in the window, and otherwise
 /// draws back only as far as they need, and moves across to stand the fight about the window's middle, at every shape
 /// of window, following a live resize at once: a hero far behind the leader stood below the window, one at its side
 /// beyond a narrow phone's edge, and a foe far ahead above the window; a fight that stood in the window kept to its
 /// upper half.
-TEST(RoadRails, KeepTheWholeFightInTheWindow)
+TEST_F(RoadRails, KeepTheWholeFightInTheWindow)
 {
-    Arena arena;
-    const Vector2 before = Screen::size();
-    // On the meadow's road, which leads on from its middle.
-    const Vector3 start{1.5f, 0, 9};
-    const Handle<ActorController> leader = arena.AddHero(Arena::Tavi, start);
-    ActorManager::SetPartyLeader(leader, true);
-    RoadRail road;
-    road.rail->Pause();
-    road.node->position(leader->position());
     struct Spread {
         const char* what;
         List<Vector3> heroes;
@@ -377,7 +487,7 @@ TEST(RoadRails, KeepTheWholeFightInTheWindow)
     const Spread spreads[] = {
         {"together", {{1, 0, -1}, {-1, 0, -1.5f}}, Vector3(0, 0, 3), {true, true, true, true, true}},
         {"one 13 m behind", {{0.5f, 0, -13}}, std::nullopt, {true, true, true, true, true}},
-        {"one 6 m beside", {{6, 0, -1}}, std::nullopt, {true, true, false, false, true}},
+        {"one 7 m beside", {{7, 0, -1}}, std::nullopt, {true, true, false, false, true}},
         {"a foe 26 m ahead", {{1, 0, -1}}, Vector3(0, 0, 26), {true, true, true, true, true}},
     };
     const std::pair<int, int> shapes[] = {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}};
@@ -427,24 +537,15 @@ TEST(RoadRails, KeepTheWholeFightInTheWindow)
         leader->targetController(nullptr);
         arena.world.Step();
     }
-    Screen::Resize(int(before.x), int(before.y));
 }
 
 /// The road rail's view after a live resize is the view that a rail started at that shape frames, once both have
 /// settled: from a narrow phone or a 4:3 window to an ultrawide one and back, with the party on the road and in a
 /// fight. Once settled, the view keeps its place behind the leader.
-TEST(RoadRails, FrameAfterALiveResizeAsAtAFreshStart)
+TEST_F(RoadRails, FrameAfterALiveResizeAsAtAFreshStart)
 {
     constexpr int SettleFrames = 30;
-    Arena arena;
-    const Vector2 before = Screen::size();
-    const Vector3 start{1.5f, 0, 9};
-    const Handle<ActorController> leader = arena.AddHero(Arena::Tavi, start);
-    ActorManager::SetPartyLeader(leader, true);
     arena.AddHero(Arena::Pip, start + Vector3(0.5f, 0, -5));
-    RoadRail road;
-    road.rail->Pause();
-    road.node->position(leader->position());
     const auto settledAt = [&](int width, int height) {
         Screen::Resize(width, height);
         arena.world.RunFrames(SettleFrames);
@@ -487,23 +588,14 @@ TEST(RoadRails, FrameAfterALiveResizeAsAtAFreshStart)
             DestroyImmediate(foe->node());
         arena.world.Step();
     }
-    Screen::Resize(int(before.x), int(before.y));
 }
 
 /// The road rail catches up with the leader at its rate, each frame: its place along the rail 40 % of the way to the
 /// leader's, and the camera 40 % of the way to the point behind that place. It jumps to its new framing in the frame of
 /// a live resize that it is shown through, and eases there as it does otherwise when the resize came while another
 /// view was shown, as during a boss's entrance: it jumped there the moment it was shown again.
-TEST(RoadRails, CatchUpAtTheirRateAndEaseBackAfterAResizeWhileHidden)
+TEST_F(RoadRails, CatchUpAtTheirRateAndEaseBackAfterAResizeWhileHidden)
 {
-    Arena arena;
-    const Vector2 before = Screen::size();
-    const Vector3 start{1.5f, 0, 9};
-    const Handle<ActorController> leader = arena.AddHero(Arena::Tavi, start);
-    ActorManager::SetPartyLeader(leader, true);
-    RoadRail road;
-    road.rail->Pause();
-    road.node->position(leader->position());
     Screen::Resize(1280, 720);
     {
         // Without a lens the view does not frame the fight, and stands at the rail's point behind the leader's.
@@ -552,7 +644,6 @@ TEST(RoadRails, CatchUpAtTheirRateAndEaseBackAfterAResizeWhileHidden)
     EXPECT_LT(share, 0.6f) << "shown again, the view jumped to its new framing";
     arena.world.RunFrames(30);
     EXPECT_LT(Vector3::Distance(road.eye->position(), wide), 0.05f) << road.eye->position().ToString();
-    Screen::Resize(int(before.x), int(before.y));
 }
 
 TEST_F(FollowCameras, JumpsToItsFirstActorAndTravelsToTheNext)

@@ -152,6 +152,20 @@ std::pair<float, float> BandBetween(const Rect& window, const List<Rect>& floors
     return {floor, ceiling};
 }
 
+/// The floor of the band that a fight from `left` to `right` stands in, `margin` above the lowest of the room's floors
+/// under it, or above the window's foot where none is: a piece that stands higher over part of its span, as the
+/// buttons that steer the party beside the cards, is one that the fighters over it rise clear of, not the band's
+/// floor.
+float LowestFloorUnder(const FollowCamera::Room& room, float left, float right)
+{
+    std::optional<float> lowest;
+    for (const Rect& piece : room.floors) {
+        if (piece.xMin() < right && piece.xMax() > left)
+            lowest = lowest ? Math::Min(*lowest, piece.yMax()) : piece.yMax();
+    }
+    return Math::Max(room.window.yMin(), lowest.value_or(room.window.yMin())) + room.margin;
+}
+
 } // namespace
 
 void FollowCamera::UpdateCamera()
@@ -509,27 +523,36 @@ std::optional<Bounds> StrikesOf(const ActorController& robot)
     return body;
 }
 
-/// What a fighter's model fills from its feet, with its bar above its head, as a view of the fight first saw it; a
-/// robot's through its strikes too, once its meshes are drawn.
-Bounds BodyOfFighter(FollowCamera::FighterBodies& bodies, const Handle<IActorController>& fighter)
+/// The way that a fighter faces, about which its body turns.
+Quaternion TurnOf(const IActorController& fighter)
 {
-    for (const auto& [known, body] : bodies) {
+    const Handle<Node> root = fighter.cachedTransform();
+    return root ? root->rotation() : Quaternion::identity;
+}
+
+/// What a fighter's model fills from its feet, with its bar above its head, as a view of the fight first saw it, and
+/// the way that it faced then; a robot's through its strikes too, once its meshes are drawn.
+std::pair<Bounds, Quaternion> BodyOfFighter(FollowCamera::FighterBodies& bodies,
+                                            const Handle<IActorController>& fighter)
+{
+    for (const auto& [known, body, turn] : bodies) {
         if (known == fighter)
-            return body;
+            return {body, turn};
     }
-    bodies.RemoveAll([](const auto& known) { return !known.first; });
+    bodies.RemoveAll([](const auto& known) { return !std::get<0>(known); });
     const Handle<ActorController> actor = Cast<ActorController>(fighter);
     Bounds body = actor ? BodyOf(*actor) : Bounds::MinMax(Vector3::zero, Vector3::up * (HeadHeight + HeadRoom));
+    const Quaternion turn = TurnOf(*fighter);
     // Mended: a robot's view, which kept what it filled as it stood, let its blade swing out of a tall window's top.
     if (actor && actor->bornType() == BORN_TYPE::TITANFRAME) {
         const std::optional<Bounds> strikes = StrikesOf(*actor);
         if (!strikes)
-            return body;
+            return {body, turn};
         body.Encapsulate(strikes->min());
         body.Encapsulate(strikes->max());
     }
-    bodies.Add({fighter, body});
-    return body;
+    bodies.Add({fighter, body, turn});
+    return {body, turn};
 }
 
 /// The fight, into `fighters`: the living heroes, the foes that they strike and the foes that strike them. An aim at a
@@ -594,11 +617,16 @@ FollowCamera::SightFit FollowCamera::KeepTheFightInSight(const orvex::Camera& ca
     spots.Clear();
     FightersOfTheParty(aimMark, lists.fighters);
     for (const auto& fighter : lists.fighters) {
-        const Bounds body = BodyOfFighter(bodies, fighter);
+        // Mended: the box that a fighter filled as the view first saw it stood the way that it faced then, so that
+        // a bat that had turned since held its wings across the view where they reached toward the camera, and the
+        // fight's middle stood off the band's by the box's turn; the box turns as its fighter does.
+        const auto [body, then] = BodyOfFighter(bodies, fighter);
+        const Quaternion turned = TurnOf(*fighter) * Quaternion::Inverse(then);
         for (int corner = 0; corner < 8; ++corner) {
-            spots.Add(fighter->position() + body.center +
-                      Vector3::Scale(body.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
-                                                    corner & 4 ? 1.0f : -1.0f}));
+            spots.Add(fighter->position() +
+                      turned * (body.center +
+                                Vector3::Scale(body.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                                              corner & 4 ? 1.0f : -1.0f})));
         }
     }
     const auto fitting = [&] { return FitInSight(camera, facing, point, toCamera, nearest, farthest, spots, room); };
@@ -638,7 +666,8 @@ FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Qua
                            [&](Vector3 spot) { return room.Holds(outlook.Seen(spot, eyeOf(view))); });
     };
     // What the spots fill on the screen, and how far it moves to stand in the room; nothing where one is behind. With
-    // `byTheMiddle` it moves to the middle of the band over its own middle, which the pieces beside it do not narrow.
+    // `byTheMiddle` it moves to the middle of the band between the lowest floor under its span and the ceiling over its
+    // own middle, which the pieces beside it do not narrow.
     const auto fitOf = [&](const SightFit& view, bool byTheMiddle) -> std::optional<CloseUpFit> {
         std::optional<Rect> box;
         for (const Vector3 spot : spots) {
@@ -650,11 +679,12 @@ FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Qua
         }
         CloseUpFit fit = FitCloseUp(*box, room.window, room.floors, room.ceilings, room.margin);
         if (byTheMiddle) {
-            const float middle = box->center().x + fit.shift.x;
-            const auto [floor, ceiling] =
-                BandBetween(room.window, room.floors, room.ceilings, room.margin,
-                            [&](const Rect& piece) { return piece.xMin() <= middle && piece.xMax() >= middle; });
-            fit.shift.y = (floor + ceiling) / 2 - box->center().y;
+            const float left = box->xMin() + fit.shift.x, right = box->xMax() + fit.shift.x;
+            const float middle = (left + right) / 2;
+            const float ceiling = BandBetween(room.window, {}, room.ceilings, room.margin, [&](const Rect& piece) {
+                                      return piece.xMin() <= middle && piece.xMax() >= middle;
+                                  }).second;
+            fit.shift.y = (LowestFloorUnder(room, left, right) + ceiling) / 2 - box->center().y;
             return fit;
         }
         // Mended: a view moved only as far as brought the fight's top edge under the HUD's top row, so that on a wide
@@ -690,6 +720,9 @@ FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Qua
     // Mended: a fight whose edge reached over the buttons beside the cards stood in the middle of the band above the
     // buttons, in a tall window's upper third over an empty floor; it stands in the middle of the band over its own
     // middle where every fighter then stays clear of the buttons, and else only as far from there as they need.
+    // Mended too: on a narrow phone without a special skill's button the buttons stood under the fight's middle and
+    // were taken for the band's floor, so that the fight stood well above the middle between the cards and the top
+    // row, higher than the buttons needed; the band stands on the lowest floor under the fight.
     const auto placed = [&](float distance) {
         if (!room.centred)
             return moved(distance);

@@ -63,9 +63,9 @@ public:
         List<Rect> floors;
         List<Rect> ceilings;
         float margin = 0;
-        /// Whether what is kept in sight moves to the middle of the band between the floors and the ceilings that
-        /// stand over its middle, even where it already stands in the room, or as near to it as keeps it clear of the
-        /// pieces beside that band; else it moves only as far as the room needs.
+        /// Whether what is kept in sight moves to the middle of the band between the lowest of the floors under it
+        /// and the ceilings that stand over its middle, even where it already stands in the room, or as near to it as
+        /// keeps it clear of the pieces that stand higher or lower beside; else it moves only as far as the room needs.
         bool centred = false;
 
         bool Holds(Vector3 seen) const;
@@ -82,8 +82,8 @@ public:
     static SightFit FitInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point, Vector3 toCamera,
                                float nearest, float farthest, const List<Vector3>& spots, const Room& room);
     /// What each fighter that a view of the fight has kept in sight fills from its feet, measured once as the view
-    /// first saw it, before a skill's effects joined it.
-    using FighterBodies = List<std::pair<Handle<IActorController>, Bounds>>;
+    /// first saw it, before a skill's effects joined it, and the way that it faced then, which the box turns from.
+    using FighterBodies = List<std::tuple<Handle<IActorController>, Bounds, Quaternion>>;
     /// Where a view of the fight keeps its fighters: inside the window and clear of the HUD's pieces, each a twentieth
     /// of the window's height away. With `belowTheTopRow` also below the lowest of the HUD's top row across the whole
     /// window, so that the numbers that rise from the fight keep clear of the window's top edge. Fills `room`, which
