@@ -1620,6 +1620,37 @@ TEST_F(HudBattle, EachKindOfNumberIsShorterThanTheStepBetweenNumbers)
     player.Screenshot("hud/critical-hits");
 }
 
+/// A deck without a special skill hides its button whole, and the column of the buttons that steer the party gives its
+/// place back to the fight at each shape, where it kept the button's empty place above them and on a narrow phone held
+/// the fight some fifty pixels higher than the cards needed.
+TEST_F(HudBattle, WithoutASpecialSkillTheSteeringButtonsKeepNoEmptyPlaceAboveThem)
+{
+    const Handle<Node> controls = ByName("Controls").Shown().First();
+    const Handle<Node> special = hud->node()->GetComponentInChildren<UISpecialSkillIcon>()->node();
+    ASSERT_TRUE(controls && special);
+    const float withTheButton = Canvas::ScreenRectOf(*controls).height;
+    AdventureScene::onInitializedSpecialSkill.Raise(0);
+    arena.world.Step(2);
+    EXPECT_FALSE(special->activeInHierarchy()) << "the button of a skill that the deck lacks shows";
+    const auto noEmptyPlace = [&](int width, int height) {
+        std::optional<Rect> buttons;
+        for (const auto& button : controls->GetComponentsInChildren<Control>()) {
+            if (button->node()->activeInHierarchy())
+                buttons = buttons ? buttons->Union(Canvas::ScreenRectOf(*button->node()))
+                                  : Canvas::ScreenRectOf(*button->node());
+        }
+        ASSERT_TRUE(buttons);
+        const Rect column = Canvas::ScreenRectOf(*controls);
+        // The labels below the buttons, and a pixel of rounding.
+        const float labels = 20 * float(height) / Canvas::RootOf(*controls)->node()->sizeDelta().y;
+        EXPECT_LE(column.yMax(), buttons->yMax() + 1)
+            << width << "x" << height << ": the column reaches above its buttons";
+        EXPECT_LE(column.height, buttons->height + labels + 1) << width << "x" << height;
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}}, noEmptyPlace);
+    EXPECT_LT(Canvas::ScreenRectOf(*controls).height, withTheButton);
+}
+
 TEST_F(HudBattle, TheSpecialSkillStopsTimeUntilOneOfItsHeroesIsChosenToCastIt)
 {
     const auto button = hud->node()->GetComponentInChildren<UISpecialSkillIcon>();

@@ -346,14 +346,26 @@ void UIAdventurePanel::KeepTheBossMarkClear()
             return 0.0f;
         return Math::Max(0.0f, Math::Min(box.yMax(), figure.yMax()) - Math::Max(box.yMin(), figure.yMin()));
     };
+    // Mended: on a narrow phone, where the steering buttons keep no place for a special skill that the deck lacks,
+    // the boss that the rail's entrance draws large filled the band between the HUD's pieces, and the banner lay over
+    // its face and feet; where it cannot stand clear of the boss it stands clear of those first, over the boss's back.
+    const auto overFaceOrFeet = [&](float at) {
+        const Rect shown = boxAt(at);
+        const bool across = shown.xMin() < boss->xMax() && shown.xMax() > boss->xMin();
+        const auto holds = [&](float line) {
+            return line >= shown.yMin() - BossMarkMarginPixels && line <= shown.yMax() + BossMarkMarginPixels;
+        };
+        return across && (holds(boss->center().y) || holds(boss->yMin())) ? 1 : 0;
+    };
     const auto cost = [&](float at) {
         float others = 0;
         for (const Rect& figure : m_lstFiguresOnScreen)
             others += covered(at, figure);
-        return std::tuple(covered(at, *boss), others, Math::Abs(at - centre.y));
+        return std::tuple(covered(at, *boss) > 0 ? overFaceOrFeet(at) : 0, covered(at, *boss), others,
+                          Math::Abs(at - centre.y));
     };
     float y = centre.y;
-    if (cost(y) > std::tuple(0.0f, 0.0f, 0.0f)) {
+    if (cost(y) > std::tuple(0, 0.0f, 0.0f, 0.0f)) {
         // Between the HUD's pieces above and below the banner, and inside the window.
         float floor = BossMarkMarginPixels, ceiling = Screen::size().y - BossMarkMarginPixels;
         const Rect across = boxAt(y);
@@ -379,6 +391,9 @@ void UIAdventurePanel::KeepTheBossMarkClear()
             };
             consider(y);
             pass(*boss);
+            // Between the middle of the boss's figure and its top, and between its feet and its middle.
+            consider(boss->center().y + BossMarkMarginPixels + size.y / 2);
+            consider(boss->yMin() + BossMarkMarginPixels + size.y / 2);
             for (const Rect& figure : m_lstFiguresOnScreen)
                 pass(figure);
         }

@@ -360,12 +360,17 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
     // Mended: the walk lesson's hint, which the box kept clear of, lay over the heroes' heads and bars itself. The hint
     // is placed first, clear of the fight, where it leaves the box a place if it can, and the box then keeps clear of
     // where it went, so that the two never chase each other.
+    // Mended too: on a narrow phone whose fight stands low, the walk lesson's hint took the room above the fight and
+    // left the box a place below it against the buttons that steer the party; a place that leaves the box the gap
+    // around it comes first.
     constexpr int BlockedCost = 1000;
     UITutorialHint::PlaceShown([&](const List<Rect>& hint) {
         const ClearPlacing beside = besideTheHint(hint);
         const ClearPlacing::Choice choice = beside.Choices(1, true).First();
         const Rect& shape = beside.shapes[choice.shape];
-        return beside.Blocked(Rect(shape.position() + choice.move, shape.size())) * BlockedCost + choice.covered;
+        const Rect area(shape.position() + choice.move, shape.size());
+        const int crowded = beside.Near(area, beside.gap) > 0 ? 1 : 0;
+        return (beside.Blocked(area) * BlockedCost + choice.covered) * 2 + crowded;
     });
     const auto tutorial = UITutorialCanvas::CurrentCanvas();
     if (const auto hint = tutorial ? tutorial->activeScreen() : nullptr)
@@ -400,6 +405,7 @@ void UIDialogScreen::MeasureShapes(DialogBox& box, Node& shown, Node& room, floa
         if (!withPortrait)
             box.m_firstSpare = box.m_shapes.Count();
         SetShown(portrait, withPortrait && *box.m_portraitGiven);
+        FitRoundTheLine(box, withPortrait);
         for (const float width : {*box.m_givenWidth, m_fNarrowWidth, m_fNarrowestWidth}) {
             if (width <= 0)
                 continue;
@@ -427,6 +433,7 @@ void UIDialogScreen::ResetPlacing(DialogBox& box)
 {
     if (box.m_gameObject && box.m_givenWidth)
         box.m_gameObject->sizeDelta(Vector2(*box.m_givenWidth, box.m_gameObject->sizeDelta().y));
+    FitRoundTheLine(box, true);
     box.m_shape = 0;
     box.m_moved = Vector2::zero;
     box.m_placed = false;
@@ -445,6 +452,33 @@ void UIDialogScreen::Reshape(DialogBox& box, int shape)
         box.m_gameObject->sizeDelta(Vector2(box.m_shapeWidths[shape], box.m_gameObject->sizeDelta().y));
     if (box.m_compSprite && box.m_portraitGiven)
         SetShown(box.m_compSprite->node(), *box.m_portraitGiven && shape < box.m_firstSpare);
+    FitRoundTheLine(box, shape < box.m_firstSpare);
+}
+
+// Mended: on a narrow phone whose fight stands low, where no special skill's button holds room above the buttons that
+// steer the party, a lesson's box without its portrait kept the height and the padding that the portrait needs, a few
+// pixels taller than the room between the damage meter's button and the monsters' bars, and lay against the button.
+void UIDialogScreen::FitRoundTheLine(DialogBox& box, bool withPortrait)
+{
+    const Handle<Node> shown = box.m_gameObject;
+    const Handle<LayoutItem> item = shown ? shown->GetComponent<LayoutItem>() : nullptr;
+    const Handle<Layout> layout = shown ? shown->GetComponent<Layout>() : nullptr;
+    if (!item || !layout)
+        return;
+    if (!box.m_givenMinHeight)
+        box.m_givenMinHeight = item->minSize().y;
+    if (!box.m_givenPadding)
+        box.m_givenPadding = layout->padding();
+    const float least = withPortrait ? *box.m_givenMinHeight : 0.0f;
+    if (item->minSize().y != least)
+        item->minSize(Vector2(item->minSize().x, least));
+    Padding padding = *box.m_givenPadding;
+    if (!withPortrait) {
+        padding.top = Math::Min(padding.top, CloseTop);
+        padding.bottom = Math::Min(padding.bottom, CloseBottom);
+    }
+    if (padding.top != layout->padding().top || padding.bottom != layout->padding().bottom)
+        layout->padding(padding);
 }
 
 // ---- ClearPlacing ----
@@ -503,7 +537,11 @@ UIDialogScreen::ClearPlacing UIDialogScreen::ClearPlacing::AroundTheFight(const 
     // top that a narrow window stacks below the others, the boss's gauge: the box leaves them in sight where it can,
     // but on a narrow phone, which has no room to spare, it lies over them before a hero's body or bar. The rows at the
     // window's edge are its ceiling.
+    // Mended: on a narrow phone whose fight stands low, a box with room for it between the damage meter's button and
+    // the monsters' bars, though not for the gap on both sides, lay against the button, a panel against a panel; it
+    // comes near a fighter's bar before it comes near one of these, or the cards and the buttons below the fight.
     constexpr int HudPartWeight = 1;
+    constexpr int HudPartNearWeight = PanelNearWeight;
     const List<Rect> allTopRows = UIIngameHUD::TopRowsOnScreen();
     const auto stacked = [&](const Rect& row) {
         return allTopRows.Exists([&](const Rect& other) { return row.yMax() <= other.yMin(); });
@@ -511,15 +549,15 @@ UIDialogScreen::ClearPlacing UIDialogScreen::ClearPlacing::AroundTheFight(const 
     const List<Rect> topRows = allTopRows.FindAll([&](const Rect& row) { return !stacked(row); });
     for (const Rect& part : UIIngameHUD::BarCeilingsOnScreen()) {
         if (!topRows.Exists([&](const Rect& row) { return row == part; }))
-            placing.spots.Add({part, HudPartWeight});
+            placing.spots.Add({part, HudPartWeight, HudPartNearWeight});
     }
     if (const auto record = UIPanelDmgMeter::currentMeter(); record && record->node()->activeInHierarchy())
-        placing.spots.Add({Canvas::ScreenRectOf(*record->node()), HudPartWeight});
+        placing.spots.Add({Canvas::ScreenRectOf(*record->node()), HudPartWeight, HudPartNearWeight});
     // So does the guide that leads the party on to the next wave, which a box beside the fight touched.
     if (const auto guide = UIAdventureHUD::GuideMovingOnScreen())
-        placing.spots.Add({*guide, HudPartWeight});
+        placing.spots.Add({*guide, HudPartWeight, HudPartNearWeight});
     // The box stays above the HUD's pieces below the fight: the hero cards with their strip, and the buttons that steer
-    // the party as they show, where their column keeps room for a button that a battle may not have.
+    // the party as they show.
     List<Rect> cards;
     for (const auto& card : SceneManager::FindComponents<UICharacterControl>())
         cards.Add(Canvas::ScreenRectOf(*card->node()));
@@ -574,9 +612,9 @@ int UIDialogScreen::ClearPlacing::Near(const Rect& box, float margin) const
     for (const Spot& spot : spots) {
         const bool in = AnyPartAt(box, [&](const Rect& part) { return LiesOver(part, spot.area); });
         if (!in && AnyPartAt(box, [&](const Rect& part) { return LiesOver(around(part), spot.area); }))
-            cost += spot.weight;
+            cost += spot.NearWeight();
     }
-    cost += below.CountIf([&](const Rect& what) {
+    cost += PanelNearWeight * below.CountIf([&](const Rect& what) {
         return !AnyPartAt(box, [&](const Rect& part) { return part.Overlaps(what); }) &&
                AnyPartAt(box, [&](const Rect& part) { return around(part).Overlaps(what); });
     });
@@ -667,7 +705,8 @@ List<UIDialogScreen::ClearPlacing::Choice> UIDialogScreen::ClearPlacing::Choices
             ranked.RemoveAt(ranked.Count() - 1);
     };
     const auto foundFree = [&] {
-        return firstFree && ranked.First().weight.blocked == 0 && ranked.First().choice.covered == 0;
+        return firstFree && ranked.First().weight.blocked == 0 && ranked.First().choice.covered == 0 &&
+               ranked.First().weight.withinGap == 0;
     };
     if (moved != Vector2::zero)
         consider(current, Vector2::zero, shapes[current]);

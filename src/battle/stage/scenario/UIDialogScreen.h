@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Layout.h"
 
 #include <limits>
 #include <optional>
@@ -26,7 +27,10 @@ public:
         struct Spot {
             Rect area;
             int weight;
+            /// What it weighs where it stands near the box but not in it; 0 weighs it as in it.
+            int near = 0;
 
+            int NearWeight() const { return near > 0 ? near : weight; }
             bool operator==(const Spot&) const = default;
         };
         struct Choice {
@@ -52,13 +56,17 @@ public:
         /// over less.
         Choice Choose() const;
         /// The best `most` choices, the one that `Choose` gives first, and then others that lie over as much, by the
-        /// same order; or, `firstFree`, the first found that lies over nothing, where one does, and else the best.
+        /// same order; or, `firstFree`, the first found that lies over nothing and leaves nothing within the gap, where
+        /// one does, and else the best.
         List<Choice> Choices(int most, bool firstFree) const;
         int Covered(const Rect& box) const;
         int Blocked(const Rect& box) const;
-        /// The weight of the spots, and one for each part of `below`, that lie within `margin` around the box but not
-        /// in it.
+        /// The weight of the spots, and `PanelNearWeight` for each part of `below`, that lie within `margin` around the
+        /// box but not in it.
         int Near(const Rect& box, float margin) const;
+        /// What a panel of the HUD weighs near a box: more than every fighter near it, as two panels against each
+        /// other look laid out wrong where a fighter near a box does not.
+        static constexpr int PanelNearWeight = 100;
 
         /// The box at rest in each of its shapes, the one to prefer first.
         List<Rect> shapes;
@@ -112,11 +120,13 @@ public:
         Handle<Label> m_textName, m_textDialog;
         /// Where the box's room stands by its layout, before it moved aside for the fighters.
         std::optional<Vector2> m_restAt;
-        /// The width that its template gives the box.
+        /// The width that its template gives the box, and the least height and the padding, which hold its portrait.
         std::optional<float> m_givenWidth;
+        std::optional<float> m_givenMinHeight;
+        std::optional<Padding> m_givenPadding;
         /// The box at rest in each of its widths, the given one first, with its room of `m_measuredOn` pixels, and
         /// those widths in canvas units; then, where the line has a portrait, the spares: the same widths without it,
-        /// where the line wraps into fewer rows.
+        /// where the line wraps into fewer rows, and as tall as the line, without the least height of the portrait.
         List<Rect> m_shapes;
         List<float> m_shapeWidths;
         int m_firstSpare = std::numeric_limits<int>::max();
@@ -140,6 +150,10 @@ public:
     /// The room that a box in battle leaves around what it moves aside for, at least and where it can, in canvas units.
     static constexpr float ClearGap = 12;
     static constexpr float ClearRoom = 48;
+    /// The padding above and below the line of a box without its portrait, at most, in canvas units: below, the mark
+    /// that a tap goes on keeps its room.
+    static constexpr float CloseTop = 10;
+    static constexpr float CloseBottom = 18;
     /// Characters a second.
     static constexpr float NARRATION_SPEED = 30;
     static constexpr float AutoAdvanceSeconds = 2;
@@ -179,6 +193,9 @@ private:
     void MeasureShapes(DialogBox& box, Node& shown, Node& room, float perUnit) const;
     /// Shows the box in one of its shapes.
     static void Reshape(DialogBox& box, int shape);
+    /// With its portrait the box keeps the least height and the padding that its template gives it; without, it is as
+    /// tall as its line and stands closer round it.
+    static void FitRoundTheLine(DialogBox& box, bool withPortrait);
     /// A new line starts in the given width again.
     static void ResetPlacing(DialogBox& box);
 
