@@ -346,6 +346,7 @@ void UIDialogScreen::KeepClearOfFighters(DialogBox& box)
     ClearPlacing placing = ClearPlacing::AroundTheFight(*camera, window, perUnit);
     placing.shapes = box.m_shapes;
     placing.firstSpare = box.m_firstSpare;
+    placing.firstBare = box.m_firstBare;
     placing.current = Math::Clamp(box.m_shape, 0, box.m_shapes.Count() - 1);
     placing.moved = box.m_moved;
     placing.placed = box.m_placed;
@@ -394,17 +395,30 @@ void UIDialogScreen::MeasureShapes(DialogBox& box, Node& shown, Node& room, floa
     box.m_shapes.Clear();
     box.m_shapeWidths.Clear();
     box.m_firstSpare = std::numeric_limits<int>::max();
+    box.m_firstBare = std::numeric_limits<int>::max();
     const Handle<Node> portrait = box.m_compSprite ? box.m_compSprite->node() : nullptr;
+    const Handle<Node> namePlate = box.m_imgNameBG ? box.m_imgNameBG->node() : nullptr;
     if (!box.m_portraitGiven)
         box.m_portraitGiven = portrait && portrait->activeSelf();
+    if (!box.m_namePlateGiven)
+        box.m_namePlateGiven = namePlate && namePlate->activeSelf();
     // Measured where its layout puts it; the placing moves it again.
     room.anchoredPosition(*box.m_restAt);
-    for (const bool withPortrait : {true, false}) {
-        if (!withPortrait && !*box.m_portraitGiven)
+    enum class Kept { Everything, NoPortrait, NoPortraitOrName };
+    for (const Kept kept : {Kept::Everything, Kept::NoPortrait, Kept::NoPortraitOrName}) {
+        const bool withPortrait = kept == Kept::Everything;
+        if (kept == Kept::NoPortrait && !*box.m_portraitGiven)
+            continue;
+        if (kept == Kept::NoPortraitOrName && !*box.m_namePlateGiven)
             break;
-        if (!withPortrait)
+        if (kept == Kept::NoPortrait)
             box.m_firstSpare = box.m_shapes.Count();
+        if (kept == Kept::NoPortraitOrName) {
+            box.m_firstSpare = Math::Min(box.m_firstSpare, box.m_shapes.Count());
+            box.m_firstBare = box.m_shapes.Count();
+        }
         SetShown(portrait, withPortrait && *box.m_portraitGiven);
+        SetShown(namePlate, kept != Kept::NoPortraitOrName && *box.m_namePlateGiven);
         FitRoundTheLine(box, withPortrait);
         for (const float width : {*box.m_givenWidth, m_fNarrowWidth, m_fNarrowestWidth}) {
             if (width <= 0)
@@ -413,7 +427,11 @@ void UIDialogScreen::MeasureShapes(DialogBox& box, Node& shown, Node& room, floa
             Layout::Rebuild(room);
             const Rect atRest = Canvas::ScreenRectOf(shown);
             // A room that stacks on a tall window spans it with the box whatever its width.
-            if (!box.m_shapes.Exists([&](const Rect& shape) { return shape.size() == atRest.size(); })) {
+            bool known = false;
+            for (int shape = kept == Kept::NoPortraitOrName ? box.m_firstBare : 0; shape < box.m_shapes.Count();
+                 ++shape)
+                known |= box.m_shapes[shape].size() == atRest.size();
+            if (!known) {
                 box.m_shapes.Add(atRest);
                 box.m_shapeWidths.Add(width);
             }
@@ -441,8 +459,10 @@ void UIDialogScreen::ResetPlacing(DialogBox& box)
     box.m_shapes.Clear();
     box.m_shapeWidths.Clear();
     box.m_firstSpare = std::numeric_limits<int>::max();
-    // The next line says whether it shows a portrait.
+    box.m_firstBare = std::numeric_limits<int>::max();
+    // The next line says whether it shows a portrait and a name.
     box.m_portraitGiven.reset();
+    box.m_namePlateGiven.reset();
 }
 
 void UIDialogScreen::Reshape(DialogBox& box, int shape)
@@ -452,6 +472,8 @@ void UIDialogScreen::Reshape(DialogBox& box, int shape)
         box.m_gameObject->sizeDelta(Vector2(box.m_shapeWidths[shape], box.m_gameObject->sizeDelta().y));
     if (box.m_compSprite && box.m_portraitGiven)
         SetShown(box.m_compSprite->node(), *box.m_portraitGiven && shape < box.m_firstSpare);
+    if (box.m_imgNameBG && box.m_namePlateGiven)
+        SetShown(box.m_imgNameBG->node(), *box.m_namePlateGiven && shape < box.m_firstBare);
     FitRoundTheLine(box, shape < box.m_firstSpare);
 }
 
@@ -772,9 +794,15 @@ List<UIDialogScreen::ClearPlacing::Choice> UIDialogScreen::ClearPlacing::Choices
     // Mended: on a narrow phone the skill lesson's box, a row taller than the room between the party standing low and
     // the skill's hint, lay over the damage meter; without its portrait it wraps into fewer rows, and fits.
     // A spare that lies over as much is not worth the portrait, however much room it leaves.
-    if (ranked.First().weight.blocked > 0 || ranked.First().choice.covered > 0) {
+    // Mended too: on a narrow phone whose fight stands in the middle of its room, the aiming lesson's box without its
+    // portrait was still a little taller than the room between the monsters' bars and the damage meter's button, and
+    // lay over the button; the barest box, without the speaker's name as well, fits there.
+    const int bare = Math::Min(firstBare, shapes.Count());
+    for (const auto& [from, to] : {std::pair(spares, bare), std::pair(bare, shapes.Count())}) {
+        if (from >= to || (ranked.First().weight.blocked == 0 && ranked.First().choice.covered == 0))
+            continue;
         const List<Ranked> normal = ranked;
-        tryShapes(spares, shapes.Count());
+        tryShapes(from, to);
         const Weighed& spare = ranked.First().weight;
         const Weighed& kept = normal.First().weight;
         if (spare.blocked == kept.blocked && spare.covered == kept.covered)

@@ -73,8 +73,9 @@ public:
         /// Where the box draws only parts of its area, as a hint's words and sign beside them do, those parts of the
         /// first shape at rest: what it lies over and comes near is weighed by them, moved with the box.
         List<Rect> parts;
-        /// The shapes from this one on are spares.
+        /// The shapes from this one on are spares, and from `firstBare` on the barest of them.
         int firstSpare = std::numeric_limits<int>::max();
+        int firstBare = std::numeric_limits<int>::max();
         int current = 0;
         /// Where the shape shown now stands, moved from its rest.
         Vector2 moved;
@@ -126,12 +127,15 @@ public:
         std::optional<Padding> m_givenPadding;
         /// The box at rest in each of its widths, the given one first, with its room of `m_measuredOn` pixels, and
         /// those widths in canvas units; then, where the line has a portrait, the spares: the same widths without it,
-        /// where the line wraps into fewer rows, and as tall as the line, without the least height of the portrait.
+        /// where the line wraps into fewer rows, and as tall as the line, without the least height of the portrait;
+        /// last, where it has a name plate, the barest: the spares without the name plate too.
         List<Rect> m_shapes;
         List<float> m_shapeWidths;
         int m_firstSpare = std::numeric_limits<int>::max();
-        /// Whether the line shows its speaker's portrait, as it was given.
+        int m_firstBare = std::numeric_limits<int>::max();
+        /// Whether the line shows its speaker's portrait and name plate, as it was given.
         std::optional<bool> m_portraitGiven;
+        std::optional<bool> m_namePlateGiven;
         Vector2 m_measuredOn;
         /// Screen pixels a unit of the canvas when they were measured.
         float m_measuredScale = 0;
