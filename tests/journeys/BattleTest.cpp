@@ -1527,7 +1527,8 @@ int RowsOfRewards()
 /// party is framed, as the shape alone has them, whichever shape the window came from: at 800x600 reached from 1280x720
 /// the result stood high and the party was a speck 25 pixels tall at the window's left edge, reached from 1024x768 the
 /// result ran past its room's foot, and on a tall window reached from 800x600 the follow camera stood a third farther
-/// back.
+/// back. On a window as wide as tall or wider the result stands clear of the HUD's top row, where at 16:9 it lay over
+/// the mission's name and the view button.
 TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
 {
     const PartyShare shares[] = {
@@ -1545,6 +1546,7 @@ TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
         }
         ASSERT_TRUE(party);
         ExpectThePartyAsTall(shares, *party, width, height);
+        ExpectTheResultBelowTheTopRow(width, height);
     };
     const std::vector<WindowShape> resizes{
         {1024, 768}, {1280, 720},  {800, 600, "800x600-from-1280x720"},    {720, 1280, "720x1280-from-800x600"},

@@ -792,7 +792,9 @@ TEST_F(Journey, Guide)
     player.Screenshot("guide/grade");
     // The word on the stars stands inside the window and leaves the result's rewards and buttons whole at every shape,
     // whichever shape the window came from: on an ultrawide screen it lay over the buttons' feet, and at 800x600 and
-    // 1920x1200 over the second row of rewards and the three buttons, at 800x600 past the window's left edge too.
+    // 1920x1200 over the second row of rewards and the three buttons, at 800x600 past the window's left edge too. The
+    // result above it stands clear of the HUD's top row, where at 16:9 it lay over the mission's name and the view
+    // button.
     const auto gradeClear = [](int width, int height) {
         Canvas::UpdateAll();
         const auto boxes = ByName("Boxleft").Shown();
@@ -810,6 +812,7 @@ TEST_F(Journey, Guide)
             for (const auto& control : ByMethod(button).Shown())
                 parts.Add({button, Canvas::ScreenRectOf(*control)});
         }
+        ExpectTheResultBelowTheTopRow(width, height);
         for (const auto& [what, part] : parts)
             EXPECT_FALSE(box.Overlaps(part)) << shape << ": the word on the stars hides " << what << " "
                                              << Describe(part) << " under " << Describe(box);

@@ -472,6 +472,19 @@ Rect RoomAround(Rect party, Rect window, const List<Rect>& walls)
     return Rect::MinMax({left, floor}, {right, ceiling});
 }
 
+void ExpectTheResultBelowTheTopRow(int width, int height)
+{
+    const auto result = SceneManager::FindComponent<UIPanelResult>();
+    const std::optional<Rect> body = result ? result->BoxOnScreen() : std::nullopt;
+    ASSERT_TRUE(body) << "no result";
+    if (width < height)
+        return;
+    for (const Rect& piece : UIIngameHUD::TopRowsOnScreen())
+        EXPECT_FALSE(body->Overlaps(piece))
+            << "at " << width << "x" << height << " the result, from " << body->min().ToString() << " to "
+            << body->max().ToString() << ", lies over the top row's piece at " << piece.min().ToString();
+}
+
 void ExpectThePartyAsTall(std::span<const PartyShare> shares, const Rect& party, int width, int height)
 {
     const auto shape = std::ranges::find_if(

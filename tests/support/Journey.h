@@ -54,6 +54,8 @@ struct PartyShare {
     int height;
     float share;
 };
+/// Fails where a battle's result, on a window as wide as tall or wider, lies over a piece of the HUD's top row.
+void ExpectTheResultBelowTheTopRow(int width, int height);
 /// Fails where the box `party` takes less of the window's height than `shares` gives its shape, or where they give it
 /// none.
 void ExpectThePartyAsTall(std::span<const PartyShare> shares, const Rect& party, int width, int height);

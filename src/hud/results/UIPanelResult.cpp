@@ -371,11 +371,23 @@ void UIPanelResult::LeaveTheHeroesTheirRoom()
     const float free = height - foot - panel;
     float least = isSquarer ? Math::Clamp(free, 0.0f, m_fHeroesRoom) : 0;
     // Mended: at 16:9 the panel stood over the HUD's top row, the mission's name and the view button: on a window as
-    // wide as tall or wider it stands below the pieces of that row that it would lie over, as far as the room lets it.
-    if (const float rowFoot = TopRowFoot(*root); rowFoot > 0 && canvas.y <= canvas.x) {
-        const float columnTop = -room->offsetMax().y + column->padding().Before(1);
-        least = Math::Max(least, Math::Clamp(rowFoot - columnTop, 0.0f, Math::Max(free, 0.0f)));
+    // wide as tall or wider it stands below the pieces of that row that it would lie over where the room lets it, and
+    // else, as while the word on the stars speaks under two rows of rewards, narrows to stand between them.
+    const auto body = m_trBody->GetComponent<LayoutItem>();
+    if (body && m_fBodyWidest < 0)
+        m_fBodyWidest = body->maxSize().x;
+    float width = m_fBodyWidest;
+    if (const TopRow row = TopRowOver(*root, m_fBodyWidest); row.foot > 0 && canvas.y <= canvas.x) {
+        const float below = row.foot - (-room->offsetMax().y + column->padding().Before(1));
+        if (below <= free)
+            least = Math::Max(least, below);
+        else if (row.between - 2 * column->gap() >= LeastNarrowedPanel)
+            width = Math::Min(m_fBodyWidest, row.between - 2 * column->gap());
+        else
+            least = Math::Max(least, free);
     }
+    if (body && body->maxSize().x != width)
+        body->maxSize({width, body->maxSize().y});
     // The room below reaches up to the cards' top from the window's foot, the band or not.
     if (below && below->maxSize().y != m_fBelowMost + m_fFootBand - foot)
         below->maxSize({below->maxSize().x, m_fBelowMost + m_fFootBand - foot});
@@ -385,16 +397,23 @@ void UIPanelResult::LeaveTheHeroesTheirRoom()
         above->minSize({above->minSize().x, least});
 }
 
-float UIPanelResult::TopRowFoot(const Canvas& root) const
+UIPanelResult::TopRow UIPanelResult::TopRowOver(const Canvas& root, float width) const
 {
-    const Rect body = Canvas::ScreenRectOf(*m_trBody);
-    const float top = root.pixelRect().yMax();
-    float foot = 0;
+    const float scale = Math::Max(root.scaleFactor(), 0.001f);
+    const Rect window = root.pixelRect();
+    const float middle = Canvas::ScreenRectOf(*m_trBody).center().x;
+    const float reach = width * scale / 2;
+    float foot = 0, left = window.xMin(), right = window.xMax();
     for (const Rect& piece : UIIngameHUD::TopRowsOnScreen()) {
-        if (piece.xMin() < body.xMax() && piece.xMax() > body.xMin())
-            foot = Math::Max(foot, top - piece.yMin());
+        if (piece.xMin() >= middle + reach || piece.xMax() <= middle - reach)
+            continue;
+        foot = Math::Max(foot, window.yMax() - piece.yMin());
+        if (piece.center().x < middle)
+            left = Math::Max(left, piece.xMax());
+        else
+            right = Math::Min(right, piece.xMin());
     }
-    return foot / Math::Max(root.scaleFactor(), 0.001f);
+    return {foot / scale, 2 * Math::Min(middle - left, right - middle) / scale};
 }
 
 void UIPanelResult::RunTutorialClearGrade(bool isForce)

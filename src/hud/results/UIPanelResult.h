@@ -101,9 +101,16 @@ private:
     /// wider the panel stands below the HUD's top row where the room lets it. The band at the window's foot stays free
     /// while the word on the stars speaks there.
     void LeaveTheHeroesTheirRoom();
-    /// How far below the canvas's top, in its units, the pieces of the HUD's top row that stand over the panel's width
-    /// reach; 0 for none.
-    float TopRowFoot(const Canvas& root) const;
+    /// Of the HUD's top row, the pieces that stand over a panel `width` units wide about the panel's middle: how far
+    /// below the canvas's top they reach, 0 for none, and how wide a panel about that middle stands between those left
+    /// of it and those right of it, in the canvas's units.
+    struct TopRow {
+        float foot = 0;
+        float between = 0;
+    };
+    TopRow TopRowOver(const Canvas& root, float width) const;
+    /// The narrowest that the panel stands between the top row's pieces, in the canvas's units: its buttons' line.
+    static constexpr float LeastNarrowedPanel = 560;
     void StartAutoCount();
     void RunTutorialClearGrade(bool isForce);
     void TakeEventData(EInGameEventType type, int difficulty);
@@ -123,6 +130,8 @@ private:
     float m_fFootBand = -1;
     /// How tall the room below grows above that band: up to the cards' top.
     float m_fBelowMost = 0;
+    /// The panel's width, as the template gives it, where nothing narrows it.
+    float m_fBodyWidest = -1;
     Handle<Node> m_objClear;
     Handle<Node> m_objFailed;
     Handle<Node> m_trButtonGrid;
