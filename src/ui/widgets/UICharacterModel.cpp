@@ -30,7 +30,8 @@ REFLECT(UICharacterModel, Component)
     FIELDS(m_bIgnoreScreenRatio, m_iLevelSize, modelScale, modelRotation, m_tranModelRoot, m_objInfoRoot);
     FIELDS(m_spriteSeries, m_textSeriesName, m_textLevel, m_textName, m_textUpgrade, m_uiRarity);
     FIELDS(m_compRiftPEnergyPrice, m_txtRiftFreeEnterRemainTime, m_vIdleMotionInterval, m_bUseAutoRotate,
-           m_fAutoRotateSpeed, m_fShrinkBelow, m_fGrowAbove, m_bFillSlot, m_bCutAtEdges, m_bWholeAcross, m_fHeadroom);
+           m_fAutoRotateSpeed, m_fShrinkBelow, m_fGrowAbove, m_bFillSlot, m_bCutAtEdges, m_bWholeAcross, m_bEvenRow,
+           m_fHeadroom);
     METHODS(OnPointerDown, OnPointerUp, OnClick);
 }
 
@@ -148,6 +149,7 @@ void UICharacterModel::ReturnModel()
     m_waitingHead.reset();
     m_waitingFigure.reset();
     m_movingAcross.reset();
+    m_fOwnShare = 0;
     m_fRise = 0;
     if (!m_actorObject)
         return;
@@ -284,8 +286,21 @@ void UICharacterModel::FitToSlot()
     float factor = ScaleForHeight(height);
     float rise = 0;
     if (m_waitingHead && m_actorObject) {
+        const float forHeight = factor;
         FitAcrossClip(factor);
         FitHeadBelowClip(factor, rise);
+        if (m_bEvenRow && forHeight > 0) {
+            // A row of places draws its heroes at one scale, the least that keeps each whole in its place, where one
+            // hero shrunk to keep a raised hammer inside stood smaller than its neighbours.
+            m_fOwnShare = factor / forHeight;
+            const float shared = forHeight * LeastShareInRow();
+            if (shared < factor) {
+                factor = shared;
+                rise = 0;
+                FitAcrossClip(factor);
+                FitHeadBelowClip(factor, rise);
+            }
+        }
     }
     if (m_figureBox && m_actorObject) {
         if (m_bFillSlot)
@@ -311,6 +326,33 @@ void UICharacterModel::FitToSlot()
         LiftFigure(rise);
         MoveFloor(modelRoot()->localPosition().x - m_vOriginalModelRootPos.x, rise);
     }
+}
+
+float UICharacterModel::LeastShareInRow()
+{
+    if (!m_evenRow) {
+        for (Handle<Node> above = node()->parent(); above && !m_evenRow; above = above->parent()) {
+            for (const Handle<UICharacterModel>& slot : above->GetComponentsInChildren<UICharacterModel>(true)) {
+                if (slot.get() != this && slot->m_bEvenRow) {
+                    m_evenRow = above;
+                    break;
+                }
+            }
+        }
+        if (!m_evenRow)
+            return m_fOwnShare;
+    }
+    float least = m_fOwnShare;
+    for (const Handle<UICharacterModel>& slot : m_evenRow->GetComponentsInChildren<UICharacterModel>()) {
+        if (slot->m_bEvenRow && slot->HoldsFigure() && slot->m_fOwnShare > 0)
+            least = Math::Min(least, slot->m_fOwnShare);
+    }
+    return least;
+}
+
+float UICharacterModel::drawnScale() const
+{
+    return modelRoot()->localScale().x / m_vModelRootScale.x;
 }
 
 bool UICharacterModel::HoldsFigure() const

@@ -58,6 +58,8 @@ public:
     const Handle<ActorObject>& actorObject() const { return m_actorObject; }
     /// The attack that the figure plays between its waits; `NoIdleMotion` where it only waits.
     int idleMotion() const { return m_iIdleAniNo; }
+    /// The factor on the template's scale that the figure is drawn at now.
+    float drawnScale() const;
     /// What the figure fills in its slot as it waits, in the slot's space; none until it is measured, and for a figure
     /// that its slot cuts off at its edges.
     std::optional<Rect> StandingInSlot() const;
@@ -98,6 +100,8 @@ private:
     std::optional<float> ClipTop() const;
     /// What the slot's clip lets be seen, in the slot's space; none for a slot that does not cut its figure.
     std::optional<Rect> ClipInSlot() const;
+    /// The least share of its height's scale that a slot of this one's row keeps its figure whole at.
+    float LeastShareInRow();
     /// Stands the figure this far up the slot from the model root, which the screen places.
     void LiftFigure(float rise);
     /// Keeps the glow of the slot's floor under the figure's feet, moved across and up as the fit moved the figure.
@@ -147,6 +151,12 @@ private:
     /// Such a slot still keeps the figure's whole width inside it, as places side by side in a lobby do, where a
     /// shield reached over the next place and was cut straight.
     bool m_bWholeAcross = false;
+    /// Such slots in one row draw their figures at one scale: the least that keeps each of them whole.
+    bool m_bEvenRow = false;
+    /// What this slot's own fit leaves of the scale that its height asks for; 0 without a figure.
+    float m_fOwnShare = 0;
+    /// The nearest parent that holds another slot of the row, once found.
+    Handle<Node> m_evenRow;
     float m_fHeadroom = 0;
     /// What the figure fills as it stands, at the template's scale, measured from the figure's root.
     std::optional<Bounds> m_figureBox;

@@ -185,7 +185,7 @@ TEST_F(LeagueScreens, TheBadgeFollowsThePointsAndShowsThemBelowEveryLeague)
 
 /// The attack team's heroes stand whole across their places through the leap that they play between their waits, in
 /// every shape, where Maren's shield and Lumi's wing were cut straight by their places' right edges at 1280x720; their
-/// heads stay in sight as the team screen's do.
+/// heads stay in sight as the team screen's do, and the row is drawn at one scale.
 TEST_F(LeagueScreens, TheLobbysHeroesStandWholeAcrossTheirPlacesThroughTheirLeap)
 {
     // Long enough for the rest of a leap, the longest wait and a whole leap.
@@ -200,6 +200,10 @@ TEST_F(LeagueScreens, TheLobbysHeroesStandWholeAcrossTheirPlacesThroughTheirLeap
         ASSERT_EQ(heroes.Count(), 5);
         const bool played = PlayIdleMotions(world, heroes, MostSeconds, ExpectWholeAcrossItsPlace);
         EXPECT_TRUE(played) << "a hero did not leap";
+        // One scale for the row, where Maren shrunk alone to keep her raised hammer inside stood at 60% of Pip.
+        for (const Handle<UICharacterModel>& hero : heroes)
+            EXPECT_NEAR(hero->drawnScale(), heroes[0]->drawnScale(), 0.002f * heroes[0]->drawnScale())
+                << hero->actorObject()->node()->name() << " beside " << heroes[0]->actorObject()->node()->name();
     };
     player.ScreenshotShapes("league/lobby-leap", {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}},
                             whole);
