@@ -2,6 +2,7 @@
 #include "battle/actors/ActorManager.h"
 #include "features/quests/pass/UIPanelPowerBoard.h"
 #include "lobby/research/ResearchScene.h"
+#include "lobby/research/UIResearchHUD.h"
 #include "lobby/research/UIResearchSlotItem.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
@@ -71,6 +72,16 @@ TEST_F(Journey, Research)
     player.Wait(1);
     player.Screenshot("research/lab");
     EXPECT_EQ(StatusOf(2), ResearchSlot::STATUS::RESEARCHING);
+    // Each slot's card is filled by its look, locked, empty or running, in every shape, where a tall phone's cards
+    // stood empty below their look for half their height; a band larger than a quarter of a card and than a line of 64
+    // units reads as a part that failed to show.
+    const Handle<Node> hud = SceneManager::FindComponents<UIResearchHUD>(false).First()->node();
+    player.ScreenshotShapes("research/lab", {{720, 1280}, {432, 768}, {1024, 768}, {2560, 1080}, {1280, 720}},
+                            [&](int, int) {
+                                const CardBand inCard = LargestEmptyBandInCards(*hud);
+                                EXPECT_LE(inCard.band.height, std::max(0.25f * inCard.band.room, 64.0f))
+                                    << inCard.band.where << " in " << inCard.card << " of " << inCard.band.room;
+                            });
 
     // Three heroes shorten an hour's research, and the server ends it when the client says.
     player.Tap(Cell(1));

@@ -902,8 +902,10 @@ EmptyBand LargestBand(const Node& root, ListRoom lists, Bands bands)
             add(node);
     }
     if (bands == Bands::AtACardsEdges) {
+        // But the card itself, which a tap on a lab's slot takes whole: as a control it showed its whole frame, and
+        // its empty lower half was not seen.
         for (const Handle<Control>& control : root.GetComponentsInChildren<Control>()) {
-            if (control->activeInHierarchy() && IsVisible(*control))
+            if (control->node().get() != &root && control->activeInHierarchy() && IsVisible(*control))
                 add(*control->node());
         }
     }
