@@ -661,7 +661,7 @@ TEST_F(Road, TheGuidesStepsTakeTheHeightOfATallScreen)
              Case{1280, 720, 472, 4},
              Case{2560, 1080, 472, 4},
              Case{720, 1280, 1452, 14},
-             Case{432, 768, 560, 3},
+             Case{432, 768, 584, 3},
          }) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         Screen::Resize(width, height);
