@@ -397,17 +397,25 @@ TEST_F(HudBattle, CombatTextsAndSkillNamesStayBelowTheTopRowAndWithinTheWindow)
                 const Rect name = Canvas::ScreenRectOf(*bubble->node());
                 if (c.name)
                     expectInSight(name, "the skill's name");
-                int shown = 0;
+                // Where the room above the bar cannot hold the stack, the oldest leave and the newest stay.
+                std::vector<std::string> shown;
                 for (const auto& label : texts->GetComponentsInChildren<Label>()) {
                     if (label->text().empty())
                         continue;
-                    ++shown;
+                    // The party's own blows fall on it too.
+                    if (label->text().size() == 4 && label->text().starts_with("100"))
+                        shown.push_back(label->text());
                     const Rect drawn = Canvas::ScreenRectOf(*label->node());
                     expectInSight(drawn, label->text());
                     if (c.name)
                         EXPECT_FALSE(drawn.Overlaps(name)) << label->text() << " lies over the skill's name";
                 }
-                EXPECT_GE(shown, c.numbers ? 6 : 0);
+                std::ranges::sort(shown);
+                std::vector<std::string> newest;
+                for (int hit = 6 - int(shown.size()); c.numbers && hit < 6; ++hit)
+                    newest.push_back(std::to_string(1000 + hit));
+                EXPECT_EQ(shown, newest) << "the numbers shown are the newest";
+                EXPECT_TRUE(!c.numbers || !shown.empty()) << "no number shows";
                 bubble->InitBubble();
                 arena.world.RunSeconds(1);
             }
@@ -972,7 +980,8 @@ List<DrawnLabel> DrawnTextsOf(const Handle<UIActorFloating>& floating)
 /// Blows that fall on a fighter a frame or a few apart, as a crowd's do, piled up its numbers: each newer one pops to
 /// 1.3 times its size while the older ones glide a step up in 0.2 s, and the stack lay half over itself for as long as
 /// the blows kept coming. At every frame, in each shape of window and across live resizes, no two of its texts, nor
-/// of its neighbour's, are drawn over one another, their arrows and descriptions included.
+/// of its neighbour's, are drawn over one another, their arrows and descriptions included. A stack taller than the
+/// room above its bar stays above it, its oldest texts leaving under the top row, the newest shown.
 TEST_F(HudBattle, ACrowdedStacksNumbersAreNeverDrawnOverOneAnother)
 {
     HoldTheMonstersAlive();
@@ -1030,6 +1039,35 @@ TEST_F(HudBattle, ACrowdedStacksNumbersAreNeverDrawnOverOneAnother)
         ++overlapping;
         ADD_FAILURE() << when << ": " << first << (pairs > 1 ? Format(", and {0} pairs more", pairs - 1) : "");
     };
+    // A stack taller than the room above its bar hung below it, under the HUD's strip and the special skill's button
+    // and out of the window's foot. Each text stands in the window, above its own bar and clear of the HUD's rows.
+    int astray = 0;
+    const auto expectInSight = [&](const std::string& when) {
+        // Within half a pixel.
+        const Rect window(-0.5f, -0.5f, float(Screen::width()) + 1, float(Screen::height()) + 1);
+        List<Rect> rows = UIIngameHUD::FloorsOnScreen();
+        rows.AddRange(UIIngameHUD::BarCeilingsOnScreen());
+        for (const auto& fighter : {front, beside}) {
+            const std::optional<Rect> bar = bars->FloatingOf(fighter)->ShownBarOnScreen();
+            for (const DrawnLabel& label : DrawnTextsOf(bars->FloatingOf(fighter))) {
+                // Met by a rounding, a row's edge is not reached.
+                const Rect inner(label.at.x + 0.01f, label.at.y + 0.01f, label.at.width - 0.02f,
+                                 label.at.height - 0.02f);
+                std::string fault;
+                if (!window.Contains(label.at.min()) || !window.Contains(label.at.max()))
+                    fault = "leaves the window";
+                else if (std::ranges::any_of(rows, [&](const Rect& row) { return inner.Overlaps(row); }))
+                    fault = "lies under the HUD";
+                else if (bar && label.at.yMin() < bar->yMin())
+                    fault = Format("hangs below its bar at {0}", bar->yMin());
+                if (fault.empty())
+                    continue;
+                if (astray++ == 0)
+                    ADD_FAILURE() << when << " at " << Screen::width() << "x" << Screen::height() << ": \""
+                                  << label.reads << "\" at " << label.at.x << ", " << label.at.y << " " << fault;
+            }
+        }
+    };
     // The blows fall on the one and, a frame behind, on the other, and every frame until the last fades is looked at;
     // `resizes` are made on the way, before these blows.
     const auto fight = [&](int width, int height, const std::vector<std::pair<int, WindowShape>>& resizes) {
@@ -1045,18 +1083,26 @@ TEST_F(HudBattle, ACrowdedStacksNumbersAreNeverDrawnOverOneAnother)
             deal(front, blow);
             arena.world.Step();
             expectApart(Format("the blow {0}", i));
-            // In the frame of the resize itself they stand in the new window.
-            const Rect window(-0.5f, -0.5f, float(Screen::width()) + 1, float(Screen::height()) + 1);
-            for (const DrawnLabel& label : resized ? DrawnTextsOf(bars->FloatingOf(front)) : List<DrawnLabel>())
-                EXPECT_TRUE(window.Contains(label.at.min()) && window.Contains(label.at.max()))
-                    << "\"" << label.reads << "\" at " << label.at.x << ", " << label.at.y
-                    << " leaves the window after " << Screen::width() << "x" << Screen::height();
+            // In the frame of a resize too, they stand in the new window; where a stack has no room for all, the
+            // oldest leave and the newest shows.
+            expectInSight(Format("the blow {0}{1}", i, resized ? " in the frame of a resize" : ""));
+            Handle<UIFloatingSCT> latest;
+            for (const auto& text :
+                 bars->FloatingOf(front)->node()->Find("Texts")->GetComponentsInChildren<UIFloatingSCT>()) {
+                if (!latest || text->shownOrder() > latest->shownOrder())
+                    latest = text;
+            }
+            const List<DrawnLabel> shown = DrawnTextsOf(bars->FloatingOf(front));
+            EXPECT_TRUE(std::ranges::any_of(shown, [&](const DrawnLabel& label) { return label.text == latest; }))
+                << "the blow " << i << "'s text is not drawn at " << Screen::width() << "x" << Screen::height();
             deal(beside, blow);
             arena.world.Step();
             expectApart(Format("the blow {0} on the other", i));
+            expectInSight(Format("the blow {0} on the other", i));
             for (int frame = 0; frame < blow.after; ++frame) {
                 arena.world.Step();
                 expectApart(Format("{0} frames after the blow {1}", frame + 1, i));
+                expectInSight(Format("{0} frames after the blow {1}", frame + 1, i));
             }
             ++i;
         }
@@ -1066,6 +1112,7 @@ TEST_F(HudBattle, ACrowdedStacksNumbersAreNeverDrawnOverOneAnother)
         for (int frame = 0; frame < 80; ++frame) {
             arena.world.Step();
             expectApart(Format("{0} frames after the last blow", frame + 1));
+            expectInSight(Format("{0} frames after the last blow", frame + 1));
         }
     };
     player.ScreenshotShapes("", {{1280, 720}, {1920, 1200}, {432, 768}, {2560, 1080}},
@@ -1074,6 +1121,7 @@ TEST_F(HudBattle, ACrowdedStacksNumbersAreNeverDrawnOverOneAnother)
     arena.world.Step();
     fight(1920, 1200, {{2, {432, 768}}, {4, {2560, 1080}}, {6, {1280, 720}}});
     EXPECT_EQ(overlapping, 0) << "frames of " << frames << " show texts drawn over one another";
+    EXPECT_EQ(astray, 0) << "texts of " << frames << " frames stand out of sight or below their bars";
     Screen::Resize(1280, 720);
     arena.world.Step();
     beside->node()->position(besideHome);

@@ -598,17 +598,26 @@ Rect UnionOf(const List<Rect>& rects)
     return area;
 }
 
-/// How far `area`, drawn above `floor` (the bar), moves down below whatever part of the bars' `ceilings` and the
-/// window's top it would pass and sideways within the window. Where the room between the floor and the ceiling is too
-/// low for it, as under a boss's gauge, it hangs below the floor, over the actor, rather than over the bar.
-Vector2 ShiftIntoSight(const Rect& area, const Rect& floor, Vector2 window, const List<Rect>& ceilings)
+/// The lowest of the window's top and whatever part of the bars' `ceilings` stands over `area` and not below it.
+float CeilingOver(const Rect& area, Vector2 window, const List<Rect>& ceilings)
 {
     float ceiling = window.y;
     for (const Rect& row : ceilings) {
         if (row.xMin() < area.xMax() && row.xMax() > area.xMin() && row.yMax() > area.yMin())
             ceiling = Math::Min(ceiling, row.yMin());
     }
-    Vector2 shift{0, Math::Min(0.0f, ceiling - area.yMax())};
+    return ceiling;
+}
+
+/// How far `area`, drawn above `floor` (the bar), moves down below whatever part of the bars' `ceilings` and the
+/// window's top it would pass and sideways within the window. Where the room between the floor and the ceiling is too
+/// low for it, as under a boss's gauge, it hangs below the floor, over the actor, rather than over the bar.
+Vector2 ShiftIntoSight(const Rect& area, const Rect& floor, Vector2 window, const List<Rect>& ceilings)
+{
+    const float ceiling = CeilingOver(area, window, ceilings);
+    // Held under the row, it stands a hair below it, so that the move's round trip through the canvas's units does
+    // not lift it back onto the row's edge.
+    Vector2 shift{0, area.yMax() > ceiling ? ceiling - area.yMax() - 0.01f : 0};
     if (shift.y < 0 && area.yMin() + shift.y < floor.yMax())
         shift.y = floor.yMin() - area.yMax();
     if (area.width <= window.x) {
@@ -649,7 +658,7 @@ float Clearing(Rect area, Rect drawn, const List<Rect>& names, const List<Rect>&
 // fight, blows falling a frame or a few apart, a stack's numbers lay half over one another for as long as the blows
 // came. Each older text stands clear above the newer ones as they are drawn, scale and all, while its glide lags: where
 // each of the stack's texts draws its letters, lifted so.
-TextsSeen StandTheStackApart(const Node& root, List<UIActorFloating::ShownText>& shown)
+TextsSeen StandTheStackApart(const Node& root, List<UIActorFloating::ShownText>& shown, List<Rect>& boxes)
 {
     struct Measured {
         Handle<UIFloatingSCT> text;
@@ -685,6 +694,7 @@ TextsSeen StandTheStackApart(const Node& root, List<UIActorFloating::ShownText>&
         }
         each.text->Lift({0, rise});
         below.Add(letters);
+        boxes.Add(UnionOf(each.seen.boxes));
         seen.boxes.AddRange(each.seen.boxes);
         seen.letters.AddRange(each.seen.letters);
         shown.Add({each.text, letters, {0, rise}});
@@ -730,7 +740,9 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
     // The stack is measured with each text at its place in it, raised as far as it must be to stand clear of the newer
     // ones; the canvas lifts them clear of the neighbours' after.
     m_lstTextsShown.Clear();
-    TextsSeen seen = StandTheStackApart(*m_tranSCT, m_lstTextsShown);
+    // Each text's boxes, newest first as `m_lstTextsShown` holds them.
+    List<Rect> stack;
+    TextsSeen seen = StandTheStackApart(*m_tranSCT, m_lstTextsShown, stack);
     if (seen.boxes.IsEmpty()) {
         m_fTextsShownSince.reset();
         return {};
@@ -760,6 +772,21 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
     Vector2 shift(0, Clearing(area, drawn, names, others, true));
     area.y += shift.y;
     drawn.y += shift.y;
+    // Mended: a stack taller than the room between its bar and the top row, as a burst of blows raises, hung below
+    // the bar and ran under the HUD's pieces along the bottom and out of the window's foot. The newest texts keep
+    // their places above the bar and the oldest that no longer fit under the top row leave early, as they would soon
+    // have risen out of sight.
+    const float ceiling = CeilingOver(area, window, ceilings);
+    if (area.yMax() > ceiling && ceiling - area.height < floor.yMax() && stack.Count() > 1) {
+        int fit = 0;
+        while (fit < stack.Count() && stack[fit].yMax() + shift.y <= ceiling)
+            ++fit;
+        if (fit > 0) {
+            for (int i = fit; i < m_lstTextsShown.Count(); ++i)
+                ObjectPoolManager::PushInstance(m_lstTextsShown[i].text);
+            return KeepTextsInSight(window, ceilings, floors, others);
+        }
+    }
     const Vector2 kept = ShiftIntoSight(area, floor, window, ceilings);
     shift += kept;
     if (kept.y < 0) {
