@@ -327,8 +327,9 @@ private:
 
 TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooksAtIt)
 {
-    const std::vector<WindowShape> shapes{
-        {1280, 720, "16x9"}, {1024, 768, "4x3"}, {720, 1280, "tall"}, {432, 768, "narrow"}};
+    const std::vector<WindowShape> shapes{{1280, 720, "16x9"},  {1024, 768, "4x3"},  {720, 1280, "tall"},
+                                          {432, 768, "narrow"}, {800, 600, "small"}, {864, 648, "864"},
+                                          {900, 700, "900"}};
     // The windows lie over the hub here, so its back button is pressed in code.
     EnterBase();
     const Handle<Node> hangar = Hanger()->node();
@@ -341,12 +342,14 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             world.RunSeconds(3, 0.05f);
         }
         ASSERT_EQ(RobotOn(hub->TitanframeRootLeft()), robot);
-        // On a narrow phone the panels fold above its head, where they stood over all but its legs. Elsewhere they
-        // stand beside it, where the boxes around its turned pieces, larger than the pieces, reach under their edges.
-        const auto whole = [&](int width, int) {
+        // On a narrow phone the panels fold above its head, where they stood over all but its legs, and on a small
+        // window wider than tall they fold beside it, where their corners reached its sword, shoulder and hammer.
+        // Unfolded on a wider screen they stand beside it, where the boxes around its turned pieces, larger than the
+        // pieces, reach under their edges.
+        const auto whole = [&](int width, int height) {
             const RobotInView view(hub, hub->TitanframeRootLeft());
             EXPECT_TRUE(view.IsWhole());
-            if (width == shapes.back().width)
+            if (width == 432 || (width < 1024 && width > height))
                 EXPECT_THAT(view.CoveredBy(panels), testing::IsEmpty());
         };
         player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), shapes, whole);

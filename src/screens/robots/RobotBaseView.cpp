@@ -2,6 +2,7 @@
 
 #include "foundation/SoundManager.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 
@@ -28,6 +29,13 @@ void PlaceCamera(const Handle<Node>& camera, Vector3 position, Quaternion rotati
         return;
     camera->localPosition(position);
     camera->localRotation(rotation);
+    ScalePicture(camera, 1);
+}
+
+void ScalePicture(const Handle<Node>& camera, float scale)
+{
+    if (const auto picture = camera ? camera->GetComponent<Camera>() : nullptr)
+        picture->pictureScale(scale);
 }
 
 void GlideCamera(const Handle<Node>& camera, Vector3 position, Quaternion rotation, float speed)

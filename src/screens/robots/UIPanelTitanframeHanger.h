@@ -67,6 +67,7 @@ private:
     void OnDestroy() override;
     void OnDisable() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnFocused() override;
     void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
 
@@ -110,6 +111,11 @@ private:
     Handle<Animator> m_aniContainer;
     Ref<TitanframeInfo> m_titanframeInfo;
     Handle<DepthOfField> m_compDepthOfFiled;
+    /// The least picture scale that kept the robot's pieces clear of the folded panels, held through its idle motion
+    /// for one robot at one screen size, so that the view does not breathe with it.
+    float m_restScale = 1;
+    Handle<ManagedObject> m_restScaleModel;
+    Vector2 m_restScaleScreen;
 };
 
 } // namespace orvex
