@@ -13,6 +13,7 @@
 #include "support/Arena.h"
 #include "support/CameraRig.h"
 #include "ui/utilities/CPEPlayerPathFollow.h"
+#include "ui/utilities/ResizeFollow.h"
 
 namespace orvex {
 namespace {
@@ -207,10 +208,11 @@ TEST_F(PartyInSight, TheViewDrawsBackOnlyAsFarAsThePartyNeeds)
     for (const auto& [width, height] : shapes) {
         Screen::Resize(width, height);
         const FollowCamera::Room room = HudRoom(width, height);
+        // A view brought to the room's edge may stand up to a pixel beyond it, where its move across settles.
         const auto fits = [&](const List<Vector3>& spots, FollowCamera::SightFit view) {
             const Vector3 travel = view.shift + toCamera * view.distance - camera.node()->position();
             return std::all_of(spots.begin(), spots.end(),
-                               [&](Vector3 spot) { return room.Holds(camera.WorldToScreenPoint(spot - travel)); });
+                               [&](Vector3 spot) { return room.Holds(camera.WorldToScreenPoint(spot - travel), 1); });
         };
         float pipBehind = Near;
         for (const Expected& spread : spreads) {
@@ -536,6 +538,42 @@ TEST_F(RoadRails, KeepTheWholeFightInTheWindow)
             DestroyImmediate(fighters[each]->node());
         leader->targetController(nullptr);
         arena.world.Step();
+    }
+}
+
+/// The road rail's view of a fight that it frames at the edge of its room settles after a live resize and stays: each
+/// frame it moves less than in the one before, in one direction, until it stands still, where on a tall window with a
+/// hero 6 m beside the leader it drew back 5 m, came back, and drew back again every few frames.
+TEST_F(RoadRails, SettleAfterALiveResize)
+{
+    constexpr int SettleFrames = 40;
+    arena.AddHero(Arena::Pip, start + Vector3(6, 0, -1));
+    for (const auto& actor : ActorManager::actors()) {
+        if (actor)
+            actor->Pause(ActorController::EndlessPause);
+    }
+    const std::pair<int, int> shapes[] = {{720, 1280}, {432, 768}, {2560, 1080}};
+    for (const auto& [width, height] : shapes) {
+        SCOPED_TRACE("to " + std::to_string(width) + "x" + std::to_string(height));
+        Screen::Resize(1280, 720);
+        road.follow->InitFollowCamera();
+        arena.world.RunFrames(SettleFrames);
+        Screen::Resize(width, height);
+        // The frames of the resize frame the view at once; it eases from the next.
+        arena.world.RunFrames(ResizeFollow::Frames);
+        Vector3 from = road.eye->position();
+        float step = std::numeric_limits<float>::max();
+        std::string path;
+        for (int frame = 0; frame < SettleFrames; ++frame) {
+            arena.world.Step();
+            const Vector3 at = road.eye->position();
+            const float moved = Vector3::Distance(at, from);
+            path += " " + at.ToString();
+            EXPECT_LE(moved, step + 0.001f) << "the view moved farther than in the frame before:" << path;
+            step = moved;
+            from = at;
+        }
+        EXPECT_LT(step, 0.001f) << "the view has not settled:" << path;
     }
 }
 

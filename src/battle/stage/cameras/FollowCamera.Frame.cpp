@@ -645,14 +645,14 @@ FollowCamera::SightFit FollowCamera::KeepTheFightInSight(const orvex::Camera& ca
     return fitting();
 }
 
-bool FollowCamera::Room::Holds(Vector3 seen) const
+bool FollowCamera::Room::Holds(Vector3 seen, float slack) const
 {
-    if (seen.z <= 0 || seen.x < window.xMin() + margin || seen.x > window.xMax() - margin)
+    if (seen.z <= 0 || seen.x < window.xMin() + margin - slack || seen.x > window.xMax() - margin + slack)
         return false;
     const auto [floor, ceiling] = BandBetween(window, floors, ceilings, margin, [&](const Rect& piece) {
         return piece.xMin() <= seen.x && piece.xMax() >= seen.x;
     });
-    return seen.y >= floor && seen.y <= ceiling;
+    return seen.y >= floor - slack && seen.y <= ceiling + slack;
 }
 
 FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point,
@@ -661,9 +661,13 @@ FollowCamera::SightFit FollowCamera::FitInSight(const orvex::Camera& camera, Qua
 {
     const Outlook outlook(camera, facing);
     const auto eyeOf = [&](const SightFit& view) { return point + view.shift + toCamera * view.distance; };
+    // Mended: a move across stops within `SettledShiftPixels` of its place, so that a fight brought to the room's edge
+    // stood a fraction of a pixel beyond it or within it as the view's last frame left it; a wanted view that held it
+    // only from some frames pumped between drawing back and not. A view holds what stands within that of the room.
     const auto holdsAll = [&](const SightFit& view) {
-        return std::all_of(spots.begin(), spots.end(),
-                           [&](Vector3 spot) { return room.Holds(outlook.Seen(spot, eyeOf(view))); });
+        return std::all_of(spots.begin(), spots.end(), [&](Vector3 spot) {
+            return room.Holds(outlook.Seen(spot, eyeOf(view)), SettledShiftPixels);
+        });
     };
     // What the spots fill on the screen, and how far it moves to stand in the room; nothing where one is behind. With
     // `byTheMiddle` it moves to the middle of the band between the lowest floor under its span and the ceiling over its

@@ -68,7 +68,8 @@ public:
         /// keeps it clear of the pieces that stand higher or lower beside; else it moves only as far as the room needs.
         bool centred = false;
 
-        bool Holds(Vector3 seen) const;
+        /// Whether a spot seen on the screen stands in the room, or within `slack` pixels of it.
+        bool Holds(Vector3 seen, float slack = 0) const;
     };
     /// A view that keeps what it shows within a room: the render camera's distance, and the rig's move across it.
     struct SightFit {
