@@ -46,6 +46,7 @@
 #include "support/Journey.h"
 #include "support/Pictures.h"
 #include "support/PlayerState.h"
+#include "support/ScreenFaults.h"
 #include "tables/Vorn5DataManager.h"
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/skills/TargetCondition.h"
@@ -1528,7 +1529,8 @@ int RowsOfRewards()
 /// the result stood high and the party was a speck 25 pixels tall at the window's left edge, reached from 1024x768 the
 /// result ran past its room's foot, and on a tall window reached from 800x600 the follow camera stood a third farther
 /// back. On a window as wide as tall or wider the result stands clear of the HUD's top row, where at 16:9 it lay over
-/// the mission's name and the view button.
+/// the mission's name and the view button. The result passes the layout check at each shape, its first clear's rewards
+/// with their tags, where each "First" tag stood across its reward's top edge and cut into its button.
 TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
 {
     const PartyShare shares[] = {
@@ -1547,6 +1549,8 @@ TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
         ASSERT_TRUE(party);
         ExpectThePartyAsTall(shares, *party, width, height);
         ExpectTheResultBelowTheTopRow(width, height);
+        for (const LayoutFault& fault : FindLayoutFaults())
+            ADD_FAILURE() << "at " << width << "x" << height << ": " << fault.path << " " << fault.what;
     };
     const std::vector<WindowShape> resizes{
         {1024, 768}, {1280, 720},  {800, 600, "800x600-from-1280x720"},    {720, 1280, "720x1280-from-800x600"},
