@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <regex>
 
 namespace orvex {
@@ -179,7 +180,36 @@ protected:
     /// The language of `label` chosen in the options words the hub behind them at once, and the whole lobby after a
     /// restart.
     void ChooseAndCheckEveryShownText(const std::string& label, LANGUAGE language, const std::string& name);
+    /// In every shipped language, opens each window by its button from the hub and runs `check` on it at each shape.
+    void CheckEachWindowInEveryLanguage(std::initializer_list<std::pair<const char*, const char*>> windows,
+                                        const std::vector<WindowShape>& shapes, float settle,
+                                        const std::function<void(const Handle<Node>&)>& check);
 };
+
+void Languages::CheckEachWindowInEveryLanguage(std::initializer_list<std::pair<const char*, const char*>> windows,
+                                               const std::vector<WindowShape>& shapes, float settle,
+                                               const std::function<void(const Handle<Node>&)>& check)
+{
+    EnterLobby();
+    AnswerGreetings();
+    for (const LANGUAGE language : ShippedLanguages) {
+        StringData::currentLanguage(language);
+        SCOPED_TRACE(EnumName(language));
+        for (const auto& [call, window] : windows) {
+            const Target control = ByMethod(call);
+            if (!player.CanTap(control))
+                player.ScrollTo(control);
+            player.Tap(control);
+            const auto shown = player.WaitFor(ByWindow(window));
+            if (settle > 0)
+                player.Wait(settle);
+            player.ScreenshotShapes(
+                "", shapes, [&](int, int) { check(shown); }, 30);
+            CloseGreetings(player);
+        }
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
 
 void Languages::ChooseAndCheckEveryShownText(const std::string& label, LANGUAGE language, const std::string& name)
 {
@@ -246,31 +276,13 @@ TEST_F(Languages, EveryLanguageKeepsItsTextsSizeOnTallAndNarrowWindows)
 /// their size, a package's contents clear of the sides of its box, from a desktop window to a narrow phone.
 TEST_F(Languages, EveryLanguageKeepsTheShopsWordsWholeOnEveryShape)
 {
-    EnterLobby();
-    AnswerGreetings();
-    for (const LANGUAGE language : ShippedLanguages) {
-        StringData::currentLanguage(language);
-        SCOPED_TRACE(EnumName(language));
-        for (const auto& [call, window] :
-             {std::pair{"UILobbyScene.OnClickKestrelShop", WindowNames::KESTREL_SHOP_WINDOW_NAME},
-              {"UILobbyScene.OnClickBuyPackage", WindowNames::SHOP_SPECIAL_WINDOW_NAME}}) {
-            const Target control = ByMethod(call);
-            if (!player.CanTap(control))
-                player.ScrollTo(control);
-            player.Tap(control);
-            const auto shown = player.WaitFor(ByWindow(window));
-            player.Wait(0.5f);
-            player.ScreenshotShapes(
-                "", {{1280, 720}, {800, 600}, {540, 960}, {432, 768}},
-                [&](int, int) {
-                    ExpectWholeTexts(shown);
-                    ExpectTextsClearOfTheirWells(shown);
-                },
-                30);
-            CloseGreetings(player);
-        }
-    }
-    StringData::currentLanguage(LANGUAGE::ENGLISH);
+    CheckEachWindowInEveryLanguage({{"UILobbyScene.OnClickKestrelShop", WindowNames::KESTREL_SHOP_WINDOW_NAME},
+                                    {"UILobbyScene.OnClickBuyPackage", WindowNames::SHOP_SPECIAL_WINDOW_NAME}},
+                                   {{1280, 720}, {800, 600}, {540, 960}, {432, 768}}, 0.5f,
+                                   [](const Handle<Node>& shown) {
+                                       ExpectWholeTexts(shown);
+                                       ExpectTextsClearOfTheirWells(shown);
+                                   });
 }
 
 /// In every language that the game ships, the tabs beside the shops' pages and beside the packages' keep their
@@ -278,26 +290,11 @@ TEST_F(Languages, EveryLanguageKeepsTheShopsWordsWholeOnEveryShape)
 /// line, where it ran past the column and scrolled it sideways, and in the line above the page on a narrow phone.
 TEST_F(Languages, EveryLanguageKeepsTheNamesOfTabsBesideAPageWholeOnEveryShape)
 {
-    EnterLobby();
-    AnswerGreetings();
-    for (const LANGUAGE language : ShippedLanguages) {
-        StringData::currentLanguage(language);
-        SCOPED_TRACE(EnumName(language));
-        for (const auto& [call, window] :
-             {std::pair{"UILobbyScene.OnClickShop(ITEM)", WindowNames::SHOP_GAME_WINDOW_NAME},
-              {"UILobbyScene.OnClickBuyPackage", WindowNames::SHOP_SPECIAL_WINDOW_NAME},
-              {"UILobbyScene.OnClickEventPackage", WindowNames::EVENT_PACKAGE_WINDOW_NAME}}) {
-            const Target control = ByMethod(call);
-            if (!player.CanTap(control))
-                player.ScrollTo(control);
-            player.Tap(control);
-            const auto shown = player.WaitFor(ByWindow(window));
-            player.ScreenshotShapes(
-                "", {{1280, 720}, {720, 1280}, {432, 768}}, [&](int, int) { ExpectWholeTabs(shown); }, 30);
-            CloseGreetings(player);
-        }
-    }
-    StringData::currentLanguage(LANGUAGE::ENGLISH);
+    CheckEachWindowInEveryLanguage({{"UILobbyScene.OnClickShop(ITEM)", WindowNames::SHOP_GAME_WINDOW_NAME},
+                                    {"UILobbyScene.OnClickBuyPackage", WindowNames::SHOP_SPECIAL_WINDOW_NAME},
+                                    {"UILobbyScene.OnClickEventPackage", WindowNames::EVENT_PACKAGE_WINDOW_NAME}},
+                                   {{1280, 720}, {720, 1280}, {432, 768}}, 0,
+                                   [](const Handle<Node>& shown) { ExpectWholeTabs(shown); });
 }
 
 /// In every language that the game ships, the guide's steps keep their titles and lines at their own size, on a
