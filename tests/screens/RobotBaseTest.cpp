@@ -303,6 +303,17 @@ public:
         return covering;
     }
 
+    /// The upright box on the screen around all the robot's pieces.
+    Rect Box() const
+    {
+        Rect box = OnScreen(m_pieces[0]);
+        for (const Bounds& piece : m_pieces) {
+            const Rect seen = OnScreen(piece);
+            box = Rect::MinMax(Vector2::Min(box.min(), seen.min()), Vector2::Max(box.max(), seen.max()));
+        }
+        return box;
+    }
+
 private:
     /// The upright box on the screen around a piece's corners.
     Rect OnScreen(const Bounds& piece) const
@@ -324,6 +335,23 @@ private:
     Handle<Camera> m_camera;
     List<Bounds> m_pieces;
 };
+
+/// On a small window wider than tall the folded panels stand beside the robot's head: the robot stands between their
+/// feet and the parts, filling that room's height and in its middle, where it stood small and high, above an empty
+/// band that took a fifth of the room.
+void ExpectInTheMiddleOfTheRoomBelowTheFoldedPanels(const Rect& robot, const Handle<Node>& hangar)
+{
+    const Rect panels = Canvas::ScreenRectOf(*hangar->FindDescendant("Panels"));
+    const float feet = std::min(Canvas::ScreenRectOf(*hangar->FindDescendant("Robot")).yMin(),
+                                Canvas::ScreenRectOf(*hangar->FindDescendant("Energy")).yMin());
+    const Rect room = Rect::MinMax(panels.min(), {panels.xMax(), feet});
+    // The box stands still through the robot's idle motion, which moves its pieces by a few pixels within it.
+    constexpr float slack = 2;
+    EXPECT_GE(robot.yMin(), room.yMin() - slack);
+    EXPECT_LE(robot.yMax(), room.yMax() + slack);
+    EXPECT_NEAR(robot.center().y, room.center().y, 0.04f * room.height);
+    EXPECT_GT(robot.height, 0.85f * room.height);
+}
 
 TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooksAtIt)
 {
@@ -351,6 +379,8 @@ TEST_F(RobotBase, TheHangarAndTheRobotLobbySeeTheWholeRobotAndEachPartsViewLooks
             EXPECT_TRUE(view.IsWhole());
             if (width == 432 || (width < 1024 && width > height))
                 EXPECT_THAT(view.CoveredBy(panels), testing::IsEmpty());
+            if (width < 1024 && width > height)
+                ExpectInTheMiddleOfTheRoomBelowTheFoldedPanels(view.Box(), hangar);
         };
         player.ScreenshotShapes("robots/hangar-" + std::to_string(robot), shapes, whole);
 

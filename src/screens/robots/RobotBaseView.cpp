@@ -29,13 +29,17 @@ void PlaceCamera(const Handle<Node>& camera, Vector3 position, Quaternion rotati
         return;
     camera->localPosition(position);
     camera->localRotation(rotation);
-    ScalePicture(camera, 1);
+    FramePicture(camera, 1, 0);
 }
 
-void ScalePicture(const Handle<Node>& camera, float scale)
+void FramePicture(const Handle<Node>& camera, float scale, float drop)
 {
-    if (const auto picture = camera ? camera->GetComponent<Camera>() : nullptr)
-        picture->pictureScale(scale);
+    const auto picture = camera ? camera->GetComponent<Camera>() : nullptr;
+    if (!picture)
+        return;
+    picture->pictureScale(scale);
+    const float height = picture->pixelRect().height;
+    picture->lensShift({0, height > 0 ? -drop / height : 0});
 }
 
 void GlideCamera(const Handle<Node>& camera, Vector3 position, Quaternion rotation, float speed)

@@ -19,8 +19,9 @@ void FindCamera(Handle<Node>& camera);
 void PlaceCamera(const Handle<Node>& camera, Vector3 position, Quaternion rotation);
 /// Moves the camera a frame's share of `speed` of the way toward a viewpoint.
 void GlideCamera(const Handle<Node>& camera, Vector3 position, Quaternion rotation, float speed);
-/// Draws the camera's picture at a share of its size about its middle; the other viewpoints draw it whole.
-void ScalePicture(const Handle<Node>& camera, float scale);
+/// Draws the camera's picture at a share of its size about its middle, moved `drop` pixels down; the other viewpoints
+/// draw it whole.
+void FramePicture(const Handle<Node>& camera, float scale, float drop);
 void PlayMusic();
 
 } // namespace RobotBaseView

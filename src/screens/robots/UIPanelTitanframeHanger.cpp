@@ -12,7 +12,6 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraEffects.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Reflect.h"
@@ -65,9 +64,9 @@ constexpr auto PartsSound = "010_Bundles/Sound/UI/SideSound.wav";
 constexpr float BgmRepeatDelay = 2;
 constexpr float TutorialDelay = 2;
 constexpr float CameraGlide = 5;
-/// The least share of its size that the rest view draws the robot at to keep it clear of the folded panels.
+/// The least share of its size that the rest view draws the robot at, however low the room below the folded panels.
 constexpr float LeastRestScale = 0.6f;
-/// Between the robot's pieces and the panels, in pixels of a window this tall.
+/// Between the robot and the edges of its room, in pixels of a window this tall.
 constexpr float RestMargin = 4;
 constexpr float RestMarginHeight = 720;
 constexpr float ModelAniSpeed = 0.2f;
@@ -116,8 +115,8 @@ void UIPanelTitanframeHanger::OnDestroy()
 void UIPanelTitanframeHanger::OnDisable()
 {
     CancelInvoke(&UIPanelTitanframeHanger::RefreshEnergy);
-    RobotBaseView::ScalePicture(m_trUICamera, 1);
-    m_restScaleModel = {};
+    RobotBaseView::FramePicture(m_trUICamera, 1, 0);
+    m_restFrameModel = {};
     UIFocusWindow::OnDisable();
 }
 
@@ -160,64 +159,29 @@ void UIPanelTitanframeHanger::OnLateUpdate()
     // A phone's canvas stands the folded panels above the robot's head, and an unfolded pair stands over it as the
     // player asked.
     if (!fold || !fold->isFolded() || screen.x <= screen.y || !platform || !m_titanframeModel) {
-        RobotBaseView::ScalePicture(m_trUICamera, 1);
-        m_restScaleModel = {};
+        RobotBaseView::FramePicture(m_trUICamera, 1, 0);
+        m_restFrameModel = {};
         return;
     }
-    if (m_restScaleModel != m_titanframeModel || m_restScaleScreen != screen) {
-        m_restScaleModel = m_titanframeModel;
-        m_restScaleScreen = screen;
-        m_restScale = 1;
+    if (m_restFrameModel != m_titanframeModel) {
+        m_restFrameModel = m_titanframeModel;
+        m_restFrame.Reset();
     }
-    List<Rect> beside;
-    for (const char* name : {"Robot", "Energy", "Parts"}) {
-        if (const Handle<Node> panel = node()->FindDescendant(name); panel && panel->activeInHierarchy())
-            beside.Add(Canvas::ScreenRectOf(*panel));
-    }
-    // The pieces' boxes as the picture would draw them at full scale, about the picture's middle.
-    const float shown = camera->pictureScale() > 0 ? camera->pictureScale() : 1;
-    const Vector3 middle =
-        camera->ViewportToScreenPoint({0.5f + camera->lensShift().x, 0.5f + camera->lensShift().y, 1});
-    const Vector2 centre{middle.x, middle.y};
-    List<Rect> pieces;
-    constexpr float far = std::numeric_limits<float>::max();
-    for (const auto& renderer : platform->GetComponentsInChildren<MeshRenderer>()) {
-        const Bounds box = renderer->bounds();
-        Vector2 low{far, far}, high{-far, -far};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 offset{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
-            const Vector3 seen = camera->WorldToScreenPoint(box.center + Vector3::Scale(box.extents, offset));
-            const Vector2 full = centre + (Vector2{seen.x, seen.y} - centre) / shown;
-            low = Vector2::Min(low, full);
-            high = Vector2::Max(high, full);
+    m_restFrame.Gather(*platform);
+    // Hangar at 800x600: the folded panels stand beside the robot's head on a small window wider than tall, whose
+    // height draws it as large as a 4:3 screen does; the robot stands in the room between their feet and the parts, as
+    // large as the room holds it and in its middle, where it stood small between their corners and high above an
+    // empty band.
+    Rect room = Canvas::ScreenRectOf(*panels);
+    for (const char* name : {"Robot", "Energy"}) {
+        if (const Handle<Node> panel = node()->FindDescendant(name); panel && panel->activeInHierarchy()) {
+            const float foot = Canvas::ScreenRectOf(*panel).yMin();
+            room = Rect::MinMax(room.min(), {room.xMax(), Math::Max(room.yMin(), Math::Min(room.yMax(), foot))});
         }
-        pieces.Add(Rect::MinMax(low, high));
     }
-    // Hangar at 800x600: the folded panels stand beside the robot on a small window wider than tall, whose height
-    // draws it as large as a 4:3 screen does; the picture draws it smaller until its pieces stand between them.
     const float margin = RestMargin * screen.y / RestMarginHeight;
-    const auto clear = [&](float scale) {
-        for (const Rect& piece : pieces) {
-            const Rect drawn = Rect::MinMax(centre + (piece.min() - centre) * scale - Vector2{margin, margin},
-                                            centre + (piece.max() - centre) * scale + Vector2{margin, margin});
-            for (const Rect& panel : beside) {
-                if (panel.Overlaps(drawn))
-                    return false;
-            }
-        }
-        return true;
-    };
-    float scale = 1;
-    if (!clear(1)) {
-        float low = LeastRestScale, high = 1;
-        for (int step = 0; step < 16; ++step) {
-            const float mid = (low + high) / 2;
-            (clear(mid) ? low : high) = mid;
-        }
-        scale = low;
-    }
-    m_restScale = std::min(m_restScale, scale);
-    RobotBaseView::ScalePicture(m_trUICamera, m_restScale);
+    const RobotRestFrame::Placing placing = m_restFrame.Place(*camera, *platform, room, margin, LeastRestScale);
+    RobotBaseView::FramePicture(m_trUICamera, placing.scale, placing.drop);
 }
 
 // --- opening

@@ -5,6 +5,7 @@
 #include "platform/scene/Routine.h"
 #include "screens/robots/RobotBaseView.h"
 #include "screens/robots/RobotEnergyText.h"
+#include "screens/robots/RobotRestFrame.h"
 #include "state/TitanframeInfo.h"
 #include "tables/records/characters/CharacterStats.h"
 #include "ui/UIFocusWindow.h"
@@ -111,11 +112,9 @@ private:
     Handle<Animator> m_aniContainer;
     Ref<TitanframeInfo> m_titanframeInfo;
     Handle<DepthOfField> m_compDepthOfFiled;
-    /// The least picture scale that kept the robot's pieces clear of the folded panels, held through its idle motion
-    /// for one robot at one screen size, so that the view does not breathe with it.
-    float m_restScale = 1;
-    Handle<ManagedObject> m_restScaleModel;
-    Vector2 m_restScaleScreen;
+    /// Where the rest view draws the robot between the folded panels, and the robot whose boxes it has gathered.
+    RobotRestFrame m_restFrame;
+    Handle<ManagedObject> m_restFrameModel;
 };
 
 } // namespace orvex
