@@ -265,23 +265,26 @@ TEST_F(Road, TheArrowDownAStageRowStaysClearOfTheBonusTagBelowIt)
 }
 
 /// The chosen stage stays in sight through each live resize, where a narrow phone's view kept the row that the wider
-/// shape had shown, without the stage.
+/// shape had shown, without the stage, and where 1-2 or 1-3 chosen at 800x600 scrolled it to the row below them.
 TEST_F(Road, TheChosenStageStaysInSightThroughALiveResize)
 {
-    constexpr int Chosen = 6;
-    const auto map = OpenMap(1, Chosen);
-    const auto view = map->GetComponentInChildren<ScrollView>();
-    for (const auto& [width, height] : {std::pair{432, 768}, std::pair{2560, 1080}, std::pair{432, 768},
-                                        std::pair{720, 1280}, std::pair{1024, 768}}) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::Resize(width, height);
-        world.RunSeconds(0.5f, 0.05f);
-        const Rect shown = Canvas::ScreenRectOf(*view->viewport());
-        const Rect tile =
-            Canvas::ScreenRectOf(*ByField("UIPanelMissionSelect", "m_arStageItems", Chosen - 1).Shown()[0]);
-        EXPECT_TRUE(tile.yMin() >= shown.yMin() - 1 && tile.yMax() <= shown.yMax() + 1)
-            << "the stage at " << tile.yMin() << ".." << tile.yMax() << " in a view of " << shown.yMin() << ".."
-            << shown.yMax();
+    for (const int chosen : {2, 3, 6}) {
+        SCOPED_TRACE(Format("stage {0}", chosen));
+        Screen::Resize(800, 600);
+        const auto map = OpenMap(1, chosen);
+        const auto view = map->GetComponentInChildren<ScrollView>();
+        for (const auto& [width, height] : {std::pair{432, 768}, std::pair{2560, 1080}, std::pair{432, 768},
+                                            std::pair{720, 1280}, std::pair{1024, 768}, std::pair{540, 960}}) {
+            SCOPED_TRACE(Format("{0}x{1}", width, height));
+            Screen::Resize(width, height);
+            world.RunSeconds(0.5f, 0.05f);
+            const Rect shown = Canvas::ScreenRectOf(*view->viewport());
+            const Rect tile =
+                Canvas::ScreenRectOf(*ByField("UIPanelMissionSelect", "m_arStageItems", chosen - 1).Shown()[0]);
+            EXPECT_TRUE(tile.yMin() >= shown.yMin() - 1 && tile.yMax() <= shown.yMax() + 1)
+                << "the stage at " << tile.yMin() << ".." << tile.yMax() << " in a view of " << shown.yMin() << ".."
+                << shown.yMax();
+        }
     }
     Screen::Resize(1280, 720);
 }

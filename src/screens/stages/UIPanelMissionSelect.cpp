@@ -39,6 +39,8 @@ constexpr int FirstArea = 1;
 /// Until it is cleared, the map asks for its tutorial.
 constexpr int LastTutoredStage = 6;
 constexpr float ScrollSeconds = 0.3f;
+/// A scroll's target is a stage's number and one, and the stage numbered n stands in the cell n - 1.
+constexpr int StageCellAfterTarget = 2;
 
 bool IsTutorialRunning()
 {
@@ -243,9 +245,12 @@ void UIPanelMissionSelect::OnClickDifficultyLock(int iDifficulty)
 void UIPanelMissionSelect::ScrollMapSelect(int iIndex)
 {
     std::exchange(coScrollRect, nullptr).Stop();
+    const int target = iIndex != 0 ? iIndex : m_iStageNo + 1;
+    // Fault: the target, a stage's number and one, was taken for a cell of the map's grid, two past the stage's own,
+    // so that 1-2 or 1-3 chosen scrolled a narrow phone's view to the row below them. The stage's cell is scrolled to.
     if (activeInHierarchy())
         coScrollRect =
-            StartRoutine(CoInitScrollRect(m_scrollRect, iIndex != 0 ? iIndex : m_iStageNo + 1, ScrollSeconds));
+            StartRoutine(CoInitScrollRect(m_scrollRect, std::max(target - StageCellAfterTarget, 0), ScrollSeconds));
 }
 
 UIPanelMissionSelect::Stage UIPanelMissionSelect::ChosenStage() const
