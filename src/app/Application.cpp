@@ -18,6 +18,7 @@ void OpenContent()
     const std::string content = Resources::folder();
     if (!Resources::Open(content))
         Fail("The game's content is not in " + content);
+    StringData::UseNumberFormsOfLanguage();
 }
 
 void OpenFirstScene(std::string_view sceneName)

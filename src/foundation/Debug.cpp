@@ -1,5 +1,7 @@
 #include "foundation/Debug.h"
 
+#include "platform/runtime/NumberFormat.h"
+
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -87,6 +89,8 @@ void Debug::Write(std::string_view level, const Object* context, std::string_vie
     const bool isError = IsErrorLevel(level);
     if (!isEnabled && !isError)
         return;
+    // Lines are read back by people and tools of any language.
+    const NumberFormat::FixedForm fixed;
     const std::string about = context ? context->DebugName() + ": " : "";
     const std::string line = Format("[{0}] {1}{2}", level, about, FormatLeniently(format, args));
     if (isError) {

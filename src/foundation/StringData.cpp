@@ -50,23 +50,23 @@ LANGUAGE DeviceLanguage()
     }
 }
 
-/// Grouped numbers are written as the language writes them in its own texts: French with a narrow space that a line
-/// never breaks at, so that "10 000" stays whole.
-void GroupNumbersAsIn(LANGUAGE language)
+/// Numbers are written as the language writes them in its own texts: French groups with a narrow space that a line
+/// never breaks at, so that "10 000" stays whole; French and Indonesian put a comma before the decimals.
+NumberFormat::Separators NumberFormsOf(LANGUAGE language)
 {
     switch (language) {
-    case LANGUAGE::FRENCH: NumberFormat::groupSeparator("\u202F"); break;
-    case LANGUAGE::INDONESIAN: NumberFormat::groupSeparator("."); break;
-    default: NumberFormat::groupSeparator(","); break;
+    case LANGUAGE::FRENCH: return {"\u202F", ","};
+    case LANGUAGE::INDONESIAN: return {".", ","};
+    default: return {};
     }
 }
 
-void GroupNumbersAsBefore()
+void WriteNumbersAsBefore()
 {
-    NumberFormat::groupSeparator(",");
+    NumberFormat::separators({});
 }
 
-const FrameStep restoreDefaults(Phase::Shutdown, "number grouping", &GroupNumbersAsBefore);
+const FrameStep restoreDefaults(Phase::Shutdown, "number forms", &WriteNumbersAsBefore);
 
 } // namespace
 
@@ -78,20 +78,24 @@ LANGUAGE StringData::currentLanguage()
                                                                       : LANGUAGE::ENGLISH;
     if (language != stored)
         Vorn5DataManager::selectedLanguage(language);
-    GroupNumbersAsIn(language);
     return language;
 }
 
 void StringData::currentLanguage(LANGUAGE value)
 {
-    GroupNumbersAsIn(value);
     if (value == Vorn5DataManager::selectedLanguage())
         return;
     Vorn5DataManager::selectedLanguage(value);
+    UseNumberFormsOfLanguage();
     LoadTableSync();
     FixedStringData::ClearFixedStringData();
     FixedStringData::LoadTable();
     s_onLanguage.Raise(value);
+}
+
+void StringData::UseNumberFormsOfLanguage()
+{
+    NumberFormat::separators(NumberFormsOf(currentLanguage()));
 }
 
 std::string StringData::languagePostfix()

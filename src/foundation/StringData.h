@@ -66,6 +66,9 @@ public:
     /// The stored language. The first read takes it from the device.
     static LANGUAGE currentLanguage();
     static void currentLanguage(LANGUAGE value);
+    /// Has numbers written as the current language writes them, at the start; a change of language does it itself.
+    /// Reading the language leaves them be.
+    static void UseNumberFormsOfLanguage();
     static std::string languagePostfix();
     static std::string AbuseStringLanguagePostfix();
     /// The language of a name in the option screen's list; English for any other text.

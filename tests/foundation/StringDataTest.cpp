@@ -3,9 +3,12 @@
 
 #include "foundation/BannedWords.h"
 #include "foundation/ColorSetData.h"
+#include "foundation/Debug.h"
 #include "foundation/LogManager.h"
 #include "platform/device/Device.h"
+#include "platform/runtime/NumberFormat.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/Vector.h"
 #include "protocol/chat/Chat.h"
 #include "protocol/common/Reward.h"
 #include "support/PackedTables.h"
@@ -111,35 +114,60 @@ TEST_F(TextsTest, ThePowerBoardIsNamedInTheIndonesianHub)
     EXPECT_EQ(S::GetLocalizedString("STRING_POWERBOARD_TITLE"), "Papan Power");
 }
 
-/// Each language groups a number's digits as its own texts do, and a French group keeps to its number's line.
-TEST_F(TextsTest, GroupsNumbersAsEachLanguageWritesThem)
+/// Each language groups a number's digits and writes its decimals as its own texts do, and a French group keeps to its
+/// number's line. What is read back keeps one form in every language.
+TEST_F(TextsTest, WritesNumbersAsEachLanguageDoes)
 {
     constexpr auto Narrow = "\u202F";
-    const std::tuple<LANGUAGE, const char*> cases[] = {
-        {LANGUAGE::ENGLISH, ","}, {LANGUAGE::KOREAN, ","},    {LANGUAGE::THAI, ","},
-        {LANGUAGE::TAIWAN, ","},  {LANGUAGE::FRENCH, Narrow}, {LANGUAGE::INDONESIAN, "."},
+    const std::tuple<LANGUAGE, const char*, const char*> cases[] = {
+        {LANGUAGE::ENGLISH, ",", "."}, {LANGUAGE::KOREAN, ",", "."},    {LANGUAGE::THAI, ",", "."},
+        {LANGUAGE::TAIWAN, ",", "."},  {LANGUAGE::FRENCH, Narrow, ","}, {LANGUAGE::INDONESIAN, ".", ","},
     };
-    for (const auto& [language, group] : cases) {
+    for (const auto& [language, group, decimal] : cases) {
         S::currentLanguage(language);
-        const auto grouped = [&](std::string_view digits) { return Text::Replace(digits, "'", group); };
+        SCOPED_TRACE(EnumName(language));
+        // ' stands for the group separator and ~ for the decimal one.
+        const auto written = [&](std::string_view number) {
+            return Text::Replace(Text::Replace(number, "'", group), "~", decimal);
+        };
         ExpectTexts({
             {S::FormatNumberWithCommaString(999), "999"},
-            {S::FormatNumberWithCommaString(1000), grouped("1'000")},
-            {S::FormatNumberWithCommaString(-1234567), grouped("-1'234'567")},
-            {S::FormatNumberWithCommaString(int64_t(12345678901)), grouped("12'345'678'901")},
-            {S::FormatNumberWithCommaString(1234.5f), grouped("1'235")},
-            {S::FormatItemCount(10000), grouped("x10'000")},
-            {ToText(3000, "#,##0"), grouped("3'000")},
+            {S::FormatNumberWithCommaString(1000), written("1'000")},
+            {S::FormatNumberWithCommaString(-1234567), written("-1'234'567")},
+            {S::FormatNumberWithCommaString(int64_t(12345678901)), written("12'345'678'901")},
+            {S::FormatNumberWithCommaString(1234.5f), written("1'235")},
+            {S::FormatItemCount(10000), written("x10'000")},
+            {ToText(3000, "#,##0"), written("3'000")},
+            {S::FormatExpRate(0.125f), written("12~5%")},
+            {S::FormatExpRate(0.5f), "50%"},
+            {ToText(1234.5, "N1"), written("1'234~5")},
+            {ToText(1234.567, "0,0.00"), written("1'234~57")},
+            {Format("x{0:0.00} {1}", 1.05f, 0.25f), written("x1~05 0~25")},
+            {S::FormatLocalizedString("STRING_CODE_USER_INFO_DWAR_WINLOSE_RATE", 62.5f),
+             S::FormatLocalizedString("STRING_CODE_USER_INFO_DWAR_WINLOSE_RATE", written("62~5"))},
         });
         // The rift's goals name their figures in the texts, beside the same figures that the formatter writes.
         for (const int goal : {1, 4}) {
             EXPECT_THAT(S::GetLocalizedString(Concat("RIFT_QUEST_", goal)),
-                        testing::HasSubstr(S::FormatNumberWithCommaString(10000 * goal * goal)))
-                << EnumName(language);
+                        testing::HasSubstr(S::FormatNumberWithCommaString(10000 * goal * goal)));
         }
+        const NumberFormat::FixedForm fixed;
+        ExpectTexts({
+            {ToText(1234.5, "N1"), "1,234.5"},
+            {Vector2(1.5f, -2).ToString(), "(1.5, -2.0)"},
+        });
     }
     S::currentLanguage(LANGUAGE::ENGLISH);
     EXPECT_EQ(S::FormatNumberWithCommaString(10000), "10,000") << "once English again";
+}
+
+/// A line of the log keeps the fixed form of its numbers, which the French texts would write otherwise.
+TEST_F(TextsTest, TheLogWritesNumbersInOneFormInEveryLanguage)
+{
+    S::currentLanguage(LANGUAGE::FRENCH);
+    Debug::LogErrorFormat("took {0:0.0} s for {1:N0} rows", 2.5f, 12000);
+    EXPECT_EQ(Debug::lastError(), "[error] took 2.5 s for 12,000 rows");
+    EXPECT_EQ(ToText(2.5f, "0.0"), "2,5") << "outside the log";
 }
 
 TEST_F(TextsTest, AMissingOrUnfitTextShowsItsId)

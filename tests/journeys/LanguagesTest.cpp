@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
+#include "state/UserManager.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
 #include "ui/UIFocusWindow.h"
@@ -314,6 +315,40 @@ TEST_F(Languages, EveryLanguageKeepsTheGuidesStepsWholeOnEveryShape)
         player.Wait(0.5f);
     }
     StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
+/// Each change of language in the options writes the top bar's balances again at once in the new language's grouping,
+/// French after English and Indonesian after French among them, where once the bar kept the French one until a restart.
+TEST_F(Languages, TheTopBarRegroupsItsBalancesAtEachChangeOfLanguage)
+{
+    EnterLobby();
+    AnswerGreetings();
+    const auto written = [](const char* field) {
+        return ByField("UIUserAccountInfo", field).find()[0]->GetComponent<Label>()->text();
+    };
+    const std::tuple<const char*, LANGUAGE, const char*> changes[] = {
+        {"FRANÇAIS", LANGUAGE::FRENCH, "\u202F"},
+        {"BAHASA INDONESIA", LANGUAGE::INDONESIAN, "."},
+        {"ENGLISH", LANGUAGE::ENGLISH, ","},
+    };
+    ASSERT_GE(UserManager::UserGold(), 1'000'000);
+    for (const auto& [name, language, group] : changes) {
+        player.Tap(ByMethod("UILobbyScene.OnClickOption"));
+        player.WaitFor(ByWindow(WindowNames::OPTION_WINDOW_NAME));
+        player.Tap(ByMethod("UIOptionWindow.OnClickCategory(1)"));
+        player.Tap(ByField("UIOptionWindow", "m_dropLanguage"));
+        player.Tap(ByText(name));
+        ASSERT_EQ(StringData::currentLanguage(), language);
+        player.Back();
+        player.Wait(0.5f);
+        SCOPED_TRACE(EnumName(language));
+        const std::string gold = written("m_textGold");
+        EXPECT_EQ(gold, StringData::FormatNumberWithCommaString(UserManager::UserGold()));
+        EXPECT_EQ(Text::Split(gold, group).Count(), 3) << gold;
+        EXPECT_EQ(written("m_textCrystal"), StringData::FormatNumberWithCommaString(UserManager::UserCrystal()));
+        EXPECT_EQ(written("m_textFriendPoint"),
+                  StringData::FormatNumberWithCommaString(UserManager::UserFriendPoint()));
+    }
 }
 
 TEST_F(Languages, FrenchWordsEveryShownText)

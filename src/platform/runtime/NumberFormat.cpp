@@ -12,7 +12,9 @@ namespace orvex::NumberFormat {
 
 namespace {
 
-std::atomic<const char*> s_groupSeparator = ",";
+std::atomic<const char*> s_groupSeparator = Separators{}.group;
+std::atomic<const char*> s_decimalSeparator = Separators{}.decimal;
+thread_local int t_fixedForms = 0;
 
 /// A number as decimal digits: 0.digits times ten to the power of `point`. Zero has no digits.
 struct Decimal {
@@ -92,7 +94,7 @@ Decimal ToDecimal(double value, int significantDigits)
 /// Appends whole[from, to), with the group separator after each full group if asked.
 void AppendWhole(std::string& out, std::string_view whole, int from, int to, bool grouped)
 {
-    const char* separator = s_groupSeparator.load(std::memory_order_relaxed);
+    const char* separator = separators().group;
     for (int index = std::max(from, 0); index < to; ++index) {
         out += whole[index];
         const int following = int(whole.size()) - 1 - index;
@@ -109,8 +111,10 @@ void AppendFixed(std::string& out, Decimal number, int decimals, bool grouped, s
     out += symbol;
     const std::string whole = number.WholeDigits(1);
     AppendWhole(out, whole, 0, int(whole.size()), grouped);
-    if (decimals > 0)
-        out += '.' + number.FractionDigits(decimals);
+    if (decimals > 0) {
+        out += separators().decimal;
+        out += number.FractionDigits(decimals);
+    }
 }
 
 /// As few digits as say it all, with an exponent for the very large and the very small.
@@ -175,7 +179,7 @@ public:
                 break;
             case Kind::Point:
                 AppendWhole(out, whole, written, int(whole.size()), m_grouped);
-                out += fraction.empty() ? "" : ".";
+                out += fraction.empty() ? "" : separators().decimal;
                 break;
             case Kind::Fraction:
                 if (fractionAt < fraction.size())
@@ -295,14 +299,27 @@ std::string ToHex(uint64_t bits, int bytes)
 
 } // namespace
 
-const char* groupSeparator()
+Separators separators()
 {
-    return s_groupSeparator.load(std::memory_order_relaxed);
+    if (t_fixedForms > 0)
+        return {};
+    return {s_groupSeparator.load(std::memory_order_relaxed), s_decimalSeparator.load(std::memory_order_relaxed)};
 }
 
-void groupSeparator(const char* separator)
+void separators(Separators value)
 {
-    s_groupSeparator.store(separator, std::memory_order_relaxed);
+    s_groupSeparator.store(value.group, std::memory_order_relaxed);
+    s_decimalSeparator.store(value.decimal, std::memory_order_relaxed);
+}
+
+FixedForm::FixedForm()
+{
+    ++t_fixedForms;
+}
+
+FixedForm::~FixedForm()
+{
+    --t_fixedForms;
 }
 
 void AppendInteger(std::string& out, uint64_t bits, int bytes, bool isSigned, std::string_view format)

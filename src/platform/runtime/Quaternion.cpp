@@ -1,6 +1,7 @@
 #include "platform/runtime/Quaternion.h"
 
 #include "platform/runtime/Format.h"
+#include "platform/runtime/NumberFormat.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -88,6 +89,7 @@ Quaternion Quaternion::normalized() const
 
 std::string Quaternion::ToString() const
 {
+    const NumberFormat::FixedForm fixed;
     return Format("({0:F1}, {1:F1}, {2:F1}, {3:F1})", x, y, z, w);
 }
 

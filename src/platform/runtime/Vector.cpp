@@ -1,6 +1,7 @@
 #include "platform/runtime/Vector.h"
 
 #include "platform/runtime/Format.h"
+#include "platform/runtime/NumberFormat.h"
 #include "platform/runtime/Quaternion.h"
 
 namespace orvex {
@@ -9,6 +10,7 @@ namespace orvex {
 
 std::string Vector2::ToString() const
 {
+    const NumberFormat::FixedForm fixed;
     return Format("({0:F1}, {1:F1})", x, y);
 }
 
@@ -43,6 +45,7 @@ Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, 
 
 std::string Vector3::ToString() const
 {
+    const NumberFormat::FixedForm fixed;
     return Format("({0:F1}, {1:F1}, {2:F1})", x, y, z);
 }
 
@@ -113,6 +116,7 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
 
 std::string Vector4::ToString() const
 {
+    const NumberFormat::FixedForm fixed;
     return Format("({0:F1}, {1:F1}, {2:F1}, {3:F1})", x, y, z, w);
 }
 
