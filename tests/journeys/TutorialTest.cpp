@@ -540,10 +540,29 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
     EXPECT_GT(Vector3::Distance(leader->position(), start), 4) << "drags on the ground walk the party";
 
     // The skill's hint, which points down at the cards, and the lesson's box leave every fighter and bar in sight at
-    // each shape, where the hint in the middle above the cards lay over the heroes at the front.
+    // each shape, where the hint in the middle above the cards lay over the heroes at the front. Its arrow points at
+    // Tavi's card, whose skill the line asks for, through each resize of the window, where it pointed at Maren's card
+    // beside his, and after a resize at Pip's.
     player.WaitUntil(
         "the skill line", [&] { return tutor.DialogText() == "STRING_TUTO_SKILL"; }, TutorialSeconds);
-    const auto skillLessonClear = [](int, int) {
+    const auto skillLessonClear = [](int width, int height) {
+        const auto tutorial = UITutorialCanvas::CurrentCanvas();
+        const auto screen = tutorial ? tutorial->activeScreen() : nullptr;
+        ASSERT_TRUE(screen) << "no hint shows with the skill's lesson";
+        List<Rect> signs;
+        for (const auto& graphic : screen->GetComponentsInChildren<Graphic>()) {
+            if (graphic->node()->activeInHierarchy() && graphic->color().a > 0 && !Cast<Label>(graphic))
+                signs.Add(Canvas::ScreenRectOf(*graphic->node()));
+        }
+        ASSERT_EQ(signs.Count(), 1) << "the hint shows no arrow, or more than one";
+        const auto card = SceneManager::FindComponents<UICharacterControl>().Find([](const auto& control) {
+            return control->node()->activeInHierarchy() && control->actorCtrl() == ActorManager::GetPartyMember(Tavi);
+        });
+        ASSERT_TRUE(card) << "Tavi has no card";
+        const Rect own = Canvas::ScreenRectOf(*card->node());
+        EXPECT_TRUE(signs[0].center().x > own.xMin() && signs[0].center().x < own.xMax())
+            << width << "x" << height << ": the arrow " << signs[0].center().x << " points beside Tavi's card, "
+            << own.xMin() << " to " << own.xMax();
         const List<Rect> hint = Tutor::HintDrawn();
         ASSERT_FALSE(hint.IsEmpty()) << "no hint shows with the skill's lesson";
         EXPECT_EQ(Tutor::FightersUnder(hint), "") << "the hint lies over these";

@@ -1,5 +1,6 @@
 #include "battle/stage/tutorial/UITutorialHint.h"
 
+#include "battle/actors/ActorManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "hud/cards/UICharacterControl.h"
 #include "platform/device/Screen.h"
@@ -15,7 +16,7 @@ namespace orvex {
 
 REFLECT(UITutorialHint, Component)
 {
-    FIELDS(m_bOverTheCards);
+    FIELDS(m_bOverTheCards, m_iCardOf);
 }
 
 void UITutorialHint::PlaceShown(const Judge& judge)
@@ -142,12 +143,21 @@ void UITutorialHint::Place(const Judge& judge)
     placing.placed = m_placed;
     if (m_bOverTheCards) {
         std::optional<Rect> cards;
+        std::optional<Rect> own;
+        const auto member = m_iCardOf >= 0 ? ActorManager::GetPartyMemberIndex(m_iCardOf) : nullptr;
         for (const auto& card : SceneManager::FindComponents<UICharacterControl>()) {
             if (card->node()->activeInHierarchy()) {
                 const Rect area = Canvas::ScreenRectOf(*card->node());
                 cards = cards ? cards->Union(area) : area;
+                if (member && card->actorCtrl() == member)
+                    own = area;
             }
         }
+        // Mended: the skill lesson's arrow, held anywhere over the strip as it moved aside for the fight, pointed at
+        // Maren's or Pip's card where the line asks for Tavi's, and at another after a resize; it keeps over the card
+        // that it speaks of, found again each frame.
+        if (own)
+            cards = Rect(own->x + own->width / 4, own->y, own->width / 2, own->height);
         // Its middle over them, and its top no higher than its height above its place at rest, so that it still
         // points at them.
         if (cards) {

@@ -33,8 +33,10 @@ private:
     /// Back to its place at rest, to be placed anew.
     void Unplace();
 
-    /// A hint that points down at the cards keeps its middle over them.
+    /// A hint that points down at the cards keeps its middle over them, and over the middle half of the card of the
+    /// party's member at `m_iCardOf` where that is 0 or more and the card shows.
     bool m_bOverTheCards = false;
+    int m_iCardOf = -1;
 
     /// Where its layout puts it, in canvas units.
     std::optional<Vector2> m_restAt;
