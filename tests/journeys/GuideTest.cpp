@@ -420,6 +420,8 @@ void CheckHand(const UITutorialGuidePointer& pointer, const std::string& shape)
     std::string covered;
     EXPECT_FALSE(HandCoversSomethingElse(pointer, covered)) << shape << ": the hand covers " << covered;
     CheckWordsClearOfTheBox(pointer, shape);
+    // A box closest round its line still says who speaks, where on a narrow phone the hub's welcome lost "Tavi".
+    EXPECT_EQ(UnnamedSpeakers(), "") << shape << ": the line's box names nowhere who speaks";
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
     EXPECT_TRUE(Inside(Canvas::ScreenRectOf(*pointer.m_transHand), screen)) << shape << ": the hand runs off";
 }

@@ -514,6 +514,9 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
         EXPECT_EQ(Tutor::HeroesUnderTheBox(), "") << "the line hides the heroes who throw";
         EXPECT_EQ(Tutor::WhatTheBoxCrowds(), "") << "the line lies over or against these";
         EXPECT_EQ(Tutor::FightersUnder(Tutor::HintDrawn()), "") << "the hint lies over these";
+        // A box without its name plate says who speaks at the head of its line, where on a narrow phone the aiming
+        // line's did nowhere.
+        EXPECT_EQ(UnnamedSpeakers(), "") << "the line says nowhere who speaks";
         // The party that throws stays in sight above the cards, as the view leans towards the monsters at the back.
         const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
         for (const auto& hero : ActorManager::partyMembers()) {
@@ -567,6 +570,7 @@ TEST_F(FirstBattle, TeachesMovingASkillAimingAndTheRobot)
         ASSERT_FALSE(hint.IsEmpty()) << "no hint shows with the skill's lesson";
         EXPECT_EQ(Tutor::FightersUnder(hint), "") << "the hint lies over these";
         EXPECT_EQ(Tutor::FightersUnder(Tutor::BoxesShown()), "") << "the line lies over these";
+        EXPECT_EQ(UnnamedSpeakers(), "") << "the line says nowhere who speaks";
         const Rect cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First());
         EXPECT_TRUE(hint.Exists([&](const Rect& part) {
             return part.xMax() > cards.xMin() && part.xMin() < cards.xMax();

@@ -21,6 +21,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/PlatformSdk.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "screens/heroes/UIPanelCharacterInven.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "screens/stages/MissionCells.h"
@@ -470,6 +471,25 @@ Rect RoomAround(Rect party, Rect window, const List<Rect>& walls)
             ceiling = Math::Min(ceiling, wall.yMin());
     }
     return Rect::MinMax({left, floor}, {right, ceiling});
+}
+
+std::string UnnamedSpeakers()
+{
+    std::string unnamed;
+    List<Handle<Node>> boxes = ByName("Boxleft").Shown();
+    boxes.AddRange(ByName("Boxright").Shown());
+    for (const auto& box : boxes) {
+        const Handle<Node> plate = box->FindDescendant("NamePlate");
+        const Handle<Label> name = plate ? plate->GetComponentInChildren<Label>(true) : nullptr;
+        const std::string speaker = name ? std::string(Text::Trim(name->plainText())) : std::string();
+        if (speaker.empty() || plate->activeInHierarchy())
+            continue;
+        const auto line = box->GetComponentsInChildren<Label>().Find(
+            [&](const Handle<Label>& label) { return !label->node()->IsChildOf(plate); });
+        if (!line || !Text::Trim(line->plainText()).starts_with(speaker))
+            unnamed += " " + speaker;
+    }
+    return unnamed;
 }
 
 void ExpectTheResultBelowTheTopRow(int width, int height)

@@ -60,6 +60,10 @@ void ExpectTheResultBelowTheTopRow(int width, int height);
 /// none.
 void ExpectThePartyAsTall(std::span<const PartyShare> shares, const Rect& party, int width, int height);
 
+/// The speakers of the speech boxes shown that say nowhere who speaks: whose name plate is hidden and whose line does
+/// not begin with the name, apart by spaces; empty where each box names its speaker, or its line has none.
+std::string UnnamedSpeakers();
+
 /// `AnswerGreetings` until that window greets the player, which is left open; a failure if it never comes.
 void AnswerGreetingsUntil(Driver& player, std::string_view window);
 

@@ -91,6 +91,33 @@ std::optional<Rect> DrawnOnScreen(const Camera& camera, const Node& model)
 
 } // namespace
 
+// ---- SpeakerName ----
+
+void UIDialogScreen::SpeakerName::Show(const Handle<Node>& plate, const Label& name, Label& line, bool onPlate)
+{
+    if (line.text() != m_named) {
+        m_given = line.text();
+        m_named.clear();
+    }
+    const bool named = !Text::Trim(name.plainText()).empty();
+    if (plate && plate->activeSelf() != (onPlate && named))
+        plate->SetActive(onPlate && named);
+    if (onPlate || !named) {
+        if (!m_named.empty()) {
+            m_named.clear();
+            line.text(m_given);
+        }
+        return;
+    }
+    // Mended: a box without its plate, on a narrow phone, told the line without saying who spoke it, where its
+    // speaker has a name.
+    std::string head = "<b>" + name.text() + "</b>  " + m_given;
+    if (head != m_named) {
+        m_named = std::move(head);
+        line.text(m_named);
+    }
+}
+
 // ---- DialogBox ----
 
 void UIDialogScreen::DialogBox::ShowDialog(std::string_view szPortraitPath, std::string_view szName,
@@ -418,7 +445,7 @@ void UIDialogScreen::MeasureShapes(DialogBox& box, Node& shown, Node& room, floa
             box.m_firstBare = box.m_shapes.Count();
         }
         SetShown(portrait, withPortrait && *box.m_portraitGiven);
-        SetShown(namePlate, kept != Kept::NoPortraitOrName && *box.m_namePlateGiven);
+        ShowSpeaker(box, kept != Kept::NoPortraitOrName);
         FitRoundTheLine(box, withPortrait);
         for (const float width : {*box.m_givenWidth, m_fNarrowWidth, m_fNarrowestWidth}) {
             if (width <= 0)
@@ -472,9 +499,18 @@ void UIDialogScreen::Reshape(DialogBox& box, int shape)
         box.m_gameObject->sizeDelta(Vector2(box.m_shapeWidths[shape], box.m_gameObject->sizeDelta().y));
     if (box.m_compSprite && box.m_portraitGiven)
         SetShown(box.m_compSprite->node(), *box.m_portraitGiven && shape < box.m_firstSpare);
-    if (box.m_imgNameBG && box.m_namePlateGiven)
-        SetShown(box.m_imgNameBG->node(), *box.m_namePlateGiven && shape < box.m_firstBare);
+    ShowSpeaker(box, shape < box.m_firstBare);
     FitRoundTheLine(box, shape < box.m_firstSpare);
+}
+
+void UIDialogScreen::ShowSpeaker(DialogBox& box, bool onPlate)
+{
+    if (!box.m_imgNameBG || !box.m_namePlateGiven || !*box.m_namePlateGiven)
+        return;
+    if (box.m_textName && box.m_textDialog)
+        box.m_speaker.Show(box.m_imgNameBG->node(), *box.m_textName, *box.m_textDialog, onPlate);
+    else
+        SetShown(box.m_imgNameBG->node(), onPlate);
 }
 
 // Mended: on a narrow phone whose fight stands low, where no special skill's button holds room above the buttons that
@@ -796,7 +832,7 @@ List<UIDialogScreen::ClearPlacing::Choice> UIDialogScreen::ClearPlacing::Choices
     // A spare that lies over as much is not worth the portrait, however much room it leaves.
     // Mended too: on a narrow phone whose fight stands in the middle of its room, the aiming lesson's box without its
     // portrait was still a little taller than the room between the monsters' bars and the damage meter's button, and
-    // lay over the button; the barest box, without the speaker's name as well, fits there.
+    // lay over the button; the barest box, without the speaker's name plate as well, fits there.
     const int bare = Math::Min(firstBare, shapes.Count());
     for (const auto& [from, to] : {std::pair(spares, bare), std::pair(bare, shapes.Count())}) {
         if (from >= to || (ranked.First().weight.blocked == 0 && ranked.First().choice.covered == 0))

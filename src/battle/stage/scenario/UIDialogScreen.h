@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace orvex {
 
@@ -109,6 +110,20 @@ public:
         static bool LiesOver(const Rect& part, const Rect& what);
     };
 
+    /// Where a speech box says who speaks: on its name plate, or, in a box too close round its line to hold the plate,
+    /// in bold at the head of the line, which the line's first row takes with few more rows, if any.
+    class SpeakerName {
+    public:
+        /// Shows the words of `name` on `plate`, or with `onPlate` false at the head of `line`; a name without words
+        /// shows neither.
+        void Show(const Handle<Node>& plate, const Label& name, Label& line, bool onPlate);
+
+    private:
+        /// The line as it was given, and as it shows with the name at its head; the latter empty while it shows as
+        /// given. A line given since shows in place of both.
+        std::string m_given, m_named;
+    };
+
     struct DialogBox {
         static void Describe(Type<DialogBox>& type);
 
@@ -128,11 +143,14 @@ public:
         /// The box at rest in each of its widths, the given one first, with its room of `m_measuredOn` pixels, and
         /// those widths in canvas units; then, where the line has a portrait, the spares: the same widths without it,
         /// where the line wraps into fewer rows, and as tall as the line, without the least height of the portrait;
-        /// last, where it has a name plate, the barest: the spares without the name plate too.
+        /// last, where it has a name plate, the barest: the spares without the name plate too, the name at the head of
+        /// the line.
         List<Rect> m_shapes;
         List<float> m_shapeWidths;
         int m_firstSpare = std::numeric_limits<int>::max();
         int m_firstBare = std::numeric_limits<int>::max();
+        /// Where its barest shape shows the speaker's name.
+        SpeakerName m_speaker;
         /// Whether the line shows its speaker's portrait and name plate, as it was given.
         std::optional<bool> m_portraitGiven;
         std::optional<bool> m_namePlateGiven;
@@ -200,6 +218,8 @@ private:
     /// With its portrait the box keeps the least height and the padding that its template gives it; without, it is as
     /// tall as its line and stands closer round it.
     static void FitRoundTheLine(DialogBox& box, bool withPortrait);
+    /// The speaker's name on the box's plate, or at the head of its line in the barest shape.
+    static void ShowSpeaker(DialogBox& box, bool onPlate);
     /// A new line starts in the given width again.
     static void ResetPlacing(DialogBox& box);
 

@@ -971,6 +971,12 @@ void UITutorialGuidePointer::ShowNamePlate(bool shown)
     const Handle<Label> name = plate ? plate->GetComponentInChildren<Label>(true) : nullptr;
     if (!name)
         return;
+    const Handle<Label> line = m_transBox->GetComponentsInChildren<Label>(true).Find(
+        [&](const Handle<Label>& label) { return label != name && !label->node()->IsChildOf(plate); });
+    if (line) {
+        m_speaker.Show(plate, *name, *line, shown);
+        return;
+    }
     // A line without a speaker has no plate to show.
     const bool named = name->plainText().find_first_not_of(" \n") != std::string::npos;
     if (plate->activeSelf() != (shown && named))
@@ -1033,8 +1039,8 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     // A canvas narrower than the box, as a narrow phone's is, takes it whole within its sides, where the box ran past
     // the right edge and cut its line off.
     now.width = std::min(m_fBoxWidth * scale, area.width - 2 * SideRoom * scale);
-    // A phone's canvas, narrower than the box, whose line may stand without its speaker's name where nothing else
-    // finds room; a wider one keeps the name, which tells whose series speaks.
+    // A phone's canvas, narrower than the box, whose line may stand alone, its speaker's name at its head, where
+    // nothing else finds room; a wider one keeps the name's plate.
     const bool phone = now.width < m_fBoxWidth * scale - 1;
     // As tall as its line at that width, whatever width it has now.
     now.height = BoxHeightAt(now.width / scale) * scale;
@@ -1382,10 +1388,10 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         // those counts holds it.
         if (!banded)
             searchBands({BoxShape::Close});
-        // And on a phone, where none holds that, one that holds the line alone, without its speaker's name: at 540x960
-        // the heroes' line lay over Hero Book, Refinery and Team, where the gap between two rows of heroes holds the
-        // line, and at 432x768 the hero page's first line over the gloves' and the ring's slots, where the room beside
-        // Upgrade holds it.
+        // And on a phone, where none holds that, one that holds the line alone, its speaker's name at its head: at
+        // 540x960 the heroes' line lay over Hero Book, Refinery and Team, where the gap between two rows of heroes
+        // holds the line, and at 432x768 the hero page's first line over the gloves' and the ring's slots, where the
+        // room beside Upgrade holds it.
         if (!banded && phone)
             searchBands({BoxShape::Line});
     }

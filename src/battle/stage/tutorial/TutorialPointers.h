@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/stage/scenario/UIDialogScreen.h"
 #include "platform/runtime/Dictionary.h"
 #include "platform/runtime/Geometry.h"
 #include "platform/runtime/List.h"
@@ -141,7 +142,7 @@ public:
 
     /// How much of its own a box gives up to hold its line in less room: nothing; its portrait, whose room the line
     /// takes; its portrait and some of its room above and below the line; or all that and the speaker's name plate,
-    /// the line alone.
+    /// the line alone with the speaker's name at its head.
     enum class BoxShape { Whole, Bare, Close, Line };
     /// The box's height at that width, as its line wraps there, in design units.
     float BoxHeightAt(float width, BoxShape shape = BoxShape::Whole);
@@ -212,7 +213,7 @@ private:
     float PortraitSideAt(float width, BoxShape shape) const;
     /// Gives the box that width and shape, and its portrait the side that it has there.
     void ShapeBox(float width, BoxShape shape = BoxShape::Whole);
-    /// Shows the speaker's name plate, where the line has a speaker, or hides it.
+    /// Shows the speaker's name on its plate, where the line has a speaker, or at the head of the line.
     void ShowNamePlate(bool shown);
     void GiveUp();
 
@@ -228,6 +229,7 @@ private:
     /// The shape that the box has at whatever width it has, and its own room around its line.
     BoxShape m_eBoxShape = BoxShape::Whole;
     std::optional<Padding> m_boxPadding;
+    UIDialogScreen::SpeakerName m_speaker;
     /// The box's heights at the widths that it was measured at, for the line and the screen that they were measured on.
     Dictionary<int, float> m_boxHeights;
     std::string m_szMeasuredLine;
