@@ -207,10 +207,6 @@ constexpr KnownBand KnownBands[] = {
     {"TITANFRAME_HANGER", "-narrow", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-small", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME", "-tall", "the robots' list ends with the robots that the player has"},
-    {"GUILD_LOBBY_RAID", "-4x3",
-     "an empty raid slot shows its call to choose a boss alone, in the middle of its panel"},
-    {"GUILD_LOBBY_RAID", "-small",
-     "an empty raid slot shows its call to choose a boss alone, in the middle of its panel"},
     {"POWER_PASS_SHOP", "-tall", "the pass's three goods stand in the middle of the page"},
 };
 
