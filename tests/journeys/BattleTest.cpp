@@ -5,6 +5,7 @@
 #include "battle/stage/cameras/HellModeCamera.h"
 #include "battle/stage/maps/MapBase.h"
 #include "battle/stage/scenario/ScenarioStep.h"
+#include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
 #include "foundation/SoundManager.h"
@@ -132,7 +133,8 @@ protected:
     }
 
     /// A new account that has cleared the stages before `stage`, in `stage`'s battle in a window of that shape.
-    void StartAsNewcomerIn(int stage, int width, int height)
+    /// A newcomer who has cleared the stages before `stage`, and is yet to see the guides of `untaught`.
+    void StartAsNewcomerIn(int stage, int width, int height, int64_t untaught = 0)
     {
         PrepareReturningPlayer(EAccount::NEWCOMER);
         server.Edit(userNumber, [&](server::Turn& turn) {
@@ -140,6 +142,7 @@ protected:
                 if (cleared < stage)
                     turn.account.stages.GetOrAdd(cleared).results[0].clears = 1;
             }
+            turn.account.tutorials &= ~untaught;
         });
         GameContent::FillBundleCache();
         Launch();
@@ -636,7 +639,7 @@ Handle<ActorController> StandingBoss()
     return nullptr;
 }
 
-/// Until `reached`, on Auto, the lines of the story read as they come.
+/// Until `reached`, on Auto, the lines of the story read as they come; a line that comes as it is reached stays.
 void PlayOnAutoUntil(Driver& player, const std::string& what, const std::function<bool()>& reached)
 {
     const Target nextLine = ByMethod("OnClickNext");
@@ -644,6 +647,8 @@ void PlayOnAutoUntil(Driver& player, const std::string& what, const std::functio
     player.WaitUntil(
         what,
         [&] {
+            if (reached())
+                return true;
             if (player.CanTap(nextLine))
                 player.Tap(nextLine);
             else if (!SceneObject::IsAutoPlay() && player.CanTap(autoPlay))
@@ -1502,6 +1507,18 @@ TEST_F(Battles, TheVictoryCloseUpShowsTheLeaderBesideTheResult)
     }
 }
 
+/// The box round every living hero's figure, as the battle's camera shows them.
+std::optional<Rect> PartyOnScreen()
+{
+    const auto camera = HudContext::BattleCamera();
+    std::optional<Rect> party;
+    for (const auto& hero : ActorManager::partyMembers()) {
+        if (const auto seen = hero && !hero->IsDead() ? FollowCamera::FigureOnScreen(*camera, *hero) : std::nullopt)
+            party = party ? party->Union(*seen) : *seen;
+    }
+    return party;
+}
+
 /// The rows in which the result shows its rewards.
 int RowsOfRewards()
 {
@@ -1540,12 +1557,7 @@ TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
     const auto barsClear = [&](int width, int height) {
         EXPECT_GE(RowsOfRewards(), 2) << "at " << width << "x" << height;
         ExpectThePartysBarsClear(width, height);
-        const auto camera = HudContext::BattleCamera();
-        std::optional<Rect> party;
-        for (const auto& hero : ActorManager::partyMembers()) {
-            if (const auto seen = hero && !hero->IsDead() ? FollowCamera::FigureOnScreen(*camera, *hero) : std::nullopt)
-                party = party ? party->Union(*seen) : *seen;
-        }
+        const std::optional<Rect> party = PartyOnScreen();
         ASSERT_TRUE(party);
         ExpectThePartyAsTall(shares, *party, width, height);
         ExpectTheResultBelowTheTopRow(width, height);
@@ -1574,6 +1586,76 @@ TEST_F(Battles, TheVictoryLookKeepsThePartysBarsClearOfTwoRowsOfRewards)
         BackToLobby();
     }
 }
+
+class WordOnTheStars : public Battles, public testing::WithParamInterface<bool> {};
+
+/// While the word on the stars speaks under the second mission's first clear, with its two rows of rewards, the result
+/// leaves the party a share of the window's height at every shape, on the rail and on the follow camera, after each
+/// live resize: at 800x600 the party stood a speck some 20 pixels tall in the strip that the result and the band kept
+/// for the word left above the result. The result stands clear of the HUD's top row on phones too, where it lay over
+/// the mission's name and the view button. Once the word is tapped away the result's buttons stand where they stood,
+/// where the result moved down by the band, so that a quick tap meant for Continue fell between the rewards and the
+/// buttons.
+TEST_P(WordOnTheStars, LeavesThePartyItsRoomAndTheButtonsTheirPlaces)
+{
+    const bool onTheRail = GetParam();
+    const PartyShare shares[] = {
+        {800, 600, 0.19f}, {1024, 768, 0.27f},  {1280, 720, 0.18f}, {432, 768, 0.13f},
+        {540, 960, 0.24f}, {2560, 1080, 0.37f}, {1920, 1200, 0.2f},
+    };
+    const auto partyTall = [&](int width, int height) {
+        EXPECT_GE(RowsOfRewards(), 2) << "at " << width << "x" << height;
+        EXPECT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::CLEAR_GRADE) << "the word on the stars is not spoken";
+        ExpectThePartysBarsClear(width, height);
+        const std::optional<Rect> party = PartyOnScreen();
+        ASSERT_TRUE(party);
+        ExpectThePartyAsTall(shares, *party, width, height);
+        ExpectTheResultBelowTheTopRow(width, height);
+    };
+    StartAsNewcomerIn(OrchardStage, 1280, 720, int64_t(TUTORIAL_KIND::CLEAR_GRADE));
+    if (!onTheRail)
+        AdventureScene::currentAdventureScene()->CameraSwichSetting(true);
+    PlayOnAutoUntil(player, "the word on the stars",
+                    [] { return TutorialLobby::s_eTutorialKind == TUTORIAL_KIND::CLEAR_GRADE; });
+    player.Wait(3);
+    player.ScreenshotShapes(onTheRail ? "battle/victory-stars-rail" : "battle/victory-stars-follow",
+                            {{800, 600, "800x600-from-1280x720"},
+                             {1024, 768},
+                             {432, 768},
+                             {540, 960},
+                             {2560, 1080},
+                             {1920, 1200},
+                             {800, 600, "800x600-from-1920x1200"},
+                             {1024, 768, "1024x768-from-800x600"},
+                             {1280, 720}},
+                            partyTall, 2);
+    // The buttons at 16:9 and at 800x600 while the word speaks, and where they stand once it is tapped away at
+    // 800x600, and at 16:9 again.
+    const auto buttonsAt = [&](int width, int height) {
+        Screen::Resize(width, height);
+        player.Step(2);
+        List<Rect> rects;
+        for (const char* button :
+             {"UIPanelResult.OnClickLobby", "UIPanelResult.OnClickRetry", "UIPanelResult.OnClickContinue"})
+            rects.Add(Canvas::ScreenRectOf(*player.WaitFor(ByMethod(button))));
+        return rects;
+    };
+    const List<Rect> wide = buttonsAt(1280, 720), small = buttonsAt(800, 600);
+    player.Tap(ByMethod("UIDialogScreen.OnClickNext"));
+    player.Step(2);
+    ASSERT_NE(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::CLEAR_GRADE) << "the word on the stars is still spoken";
+    for (const auto& [spoken, width, height] : {std::tuple{small, 800, 600}, std::tuple{wide, 1280, 720}}) {
+        const List<Rect> after = buttonsAt(width, height);
+        for (int each = 0; each < spoken.Count(); ++each)
+            EXPECT_EQ(after[each], spoken[each])
+                << "at " << width << "x" << height << " a button of the result moved from "
+                << spoken[each].min().ToString() << " to " << after[each].min().ToString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Camera, WordOnTheStars, testing::Values(true, false), [](const auto& info) {
+    return info.param ? std::string("OnTheRail") : std::string("OnTheFollowCamera");
+});
 
 /// The look at the winners at the second mission's end, on the rail, sees the party with nothing of the scenery
 /// between, as the ride begins and once it is over, at every shape and after each live resize: it came from the

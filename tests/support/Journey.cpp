@@ -497,8 +497,6 @@ void ExpectTheResultBelowTheTopRow(int width, int height)
     const auto result = SceneManager::FindComponent<UIPanelResult>();
     const std::optional<Rect> body = result ? result->BoxOnScreen() : std::nullopt;
     ASSERT_TRUE(body) << "no result";
-    if (width < height)
-        return;
     for (const Rect& piece : UIIngameHUD::TopRowsOnScreen())
         EXPECT_FALSE(body->Overlaps(piece))
             << "at " << width << "x" << height << " the result, from " << body->min().ToString() << " to "

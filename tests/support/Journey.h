@@ -54,7 +54,7 @@ struct PartyShare {
     int height;
     float share;
 };
-/// Fails where a battle's result, on a window as wide as tall or wider, lies over a piece of the HUD's top row.
+/// Fails where a battle's result lies over a piece of the HUD's top row.
 void ExpectTheResultBelowTheTopRow(int width, int height);
 /// Fails where the box `party` takes less of the window's height than `shares` gives its shape, or where they give it
 /// none.

@@ -89,6 +89,7 @@ void UIPanelResult::Open(PLAY_MODE mode)
     m_ePlayMode = mode;
     m_uOpenedAtPass = LayoutBox::passCount();
     bIsEventDataSet = false;
+    m_bKeepsTheFootBand = false;
     // The dungeons of events and the towers keep no grade.
     const bool hasGrade =
         mode == PLAY_MODE::MISSION || mode == PLAY_MODE::TITANFRAME_MISSION || mode == PLAY_MODE::DAY_OF_WEEK;
@@ -363,21 +364,24 @@ void UIPanelResult::LeaveTheHeroesTheirRoom()
     // left it: from 4:3 past its column's foot and over the line spoken at the window's foot, from 16:9 high over the
     // cards. What the window leaves beside the panel is measured from the window, the panel and the band at its foot,
     // which the panel leaves free while the word on the stars speaks there, and else gives to the rooms.
-    const bool isSpoken = TutorialLobby::s_eTutorialKind == TUTORIAL_KIND::CLEAR_GRADE;
+    // Mended: once the word on the stars was tapped away the band was the rooms' again, and the panel moved down by it
+    // under the pointer, so that a quick tap meant for Continue fell between the rewards and the buttons.
+    m_bKeepsTheFootBand = m_bKeepsTheFootBand || TutorialLobby::s_eTutorialKind == TUTORIAL_KIND::CLEAR_GRADE;
     const float height = room->size().y + room->offsetMin().y;
     const float panel = m_trBody->size().y + column->padding().Along(1) + column->gap() * 2;
     // A panel taller than the room above the band takes what it lacks from the band.
-    const float foot = isSpoken ? Math::Clamp(height - panel, 0.0f, m_fFootBand) : 0;
+    const float foot = m_bKeepsTheFootBand ? Math::Clamp(height - panel, 0.0f, m_fFootBand) : 0;
     const float free = height - foot - panel;
     float least = isSquarer ? Math::Clamp(free, 0.0f, m_fHeroesRoom) : 0;
-    // Mended: at 16:9 the panel stood over the HUD's top row, the mission's name and the view button: on a window as
-    // wide as tall or wider it stands below the pieces of that row that it would lie over where the room lets it, and
-    // else, as while the word on the stars speaks under two rows of rewards, narrows to stand between them.
+    // Mended: at 16:9 the panel stood over the HUD's top row, the mission's name and the view button: it stands below
+    // the pieces of that row that it would lie over where the room lets it, and else, as while the word on the stars
+    // speaks under two rows of rewards, narrows to stand between them. Mended too: on a phone, where the panel stands
+    // at the top, it lay over that row.
     const auto body = m_trBody->GetComponent<LayoutItem>();
     if (body && m_fBodyWidest < 0)
         m_fBodyWidest = body->maxSize().x;
     float width = m_fBodyWidest;
-    if (const TopRow row = TopRowOver(*root, m_fBodyWidest); row.foot > 0 && canvas.y <= canvas.x) {
+    if (const TopRow row = TopRowOver(*root, m_fBodyWidest); row.foot > 0) {
         const float below = row.foot - (-room->offsetMax().y + column->padding().Before(1));
         if (below <= free)
             least = Math::Max(least, below);

@@ -132,6 +132,9 @@ private:
     float m_fBelowMost = 0;
     /// The panel's width, as the template gives it, where nothing narrows it.
     float m_fBodyWidest = -1;
+    /// The word on the stars spoke on this result: the band at the window's foot stays free until the panel closes,
+    /// so that the panel and its buttons stand where they stood once the word is tapped away.
+    bool m_bKeepsTheFootBand = false;
     Handle<Node> m_objClear;
     Handle<Node> m_objFailed;
     Handle<Node> m_trButtonGrid;
