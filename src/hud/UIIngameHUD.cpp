@@ -20,6 +20,7 @@
 #include "platform/scene/Layers.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "tables/Vorn5DataManager.h"
@@ -176,6 +177,19 @@ void AddShownOnScreen(const List<Handle<Node>>& parts, List<Rect>& into)
     }
 }
 
+/// Where `part` draws: a row or column as its shown pieces, each of those likewise.
+void AddPiecesOnScreen(const Node& part, List<Rect>& into)
+{
+    if (!part.GetComponent<LineLayout>()) {
+        into.Add(Canvas::ScreenRectOf(part));
+        return;
+    }
+    for (int i = 0; i < part.childCount(); ++i) {
+        if (part.childAt(i).activeSelf())
+            AddPiecesOnScreen(part.childAt(i), into);
+    }
+}
+
 } // namespace
 
 List<Rect> UIIngameHUD::TopRowsOnScreen()
@@ -218,6 +232,18 @@ void UIIngameHUD::FloorsOnScreen(List<Rect>& floors)
     floors.Clear();
     if (s_currentHUD)
         AddShownOnScreen(s_currentHUD->m_arFloors, floors);
+}
+
+List<Rect> UIIngameHUD::FloorPiecesOnScreen()
+{
+    List<Rect> pieces;
+    if (!s_currentHUD)
+        return pieces;
+    for (const auto& part : s_currentHUD->m_arFloors) {
+        if (part && part->activeInHierarchy())
+            AddPiecesOnScreen(*part, pieces);
+    }
+    return pieces;
 }
 
 float UIIngameHUD::StripTop()

@@ -81,6 +81,9 @@ public:
     /// Where the current HUD's pieces along the bottom stand on the screen: the party's strip and the buttons that
     /// steer it, one rectangle for each shown part; none without a HUD. A close-up keeps its hero above them.
     static List<Rect> FloorsOnScreen();
+    /// The same, a row or column of buttons taken as its shown buttons, so that what floats over the field may stand
+    /// in the room that a row's shorter piece leaves beside it, as left of the special skill's button.
+    static List<Rect> FloorPiecesOnScreen();
     /// The same three, filled into lists that the caller keeps, which are cleared first, so that a view that asks each
     /// frame allocates nothing once they have grown.
     static void TopRowsOnScreen(List<Rect>& rows);

@@ -427,7 +427,7 @@ TEST_F(HudBattle, CombatTextsAndSkillNamesStayBelowTheTopRowAndWithinTheWindow)
 
 /// The combat texts over a monster beside another that casts a skill and dodges stand clear of the skill's name and of
 /// the mark of the dodge, rising above them or, just below the top row, hanging below them, in each shape of window:
-/// the neighbour's numbers were drawn over them.
+/// the neighbour's numbers were drawn over them. The newest number shows.
 TEST_F(HudBattle, CombatTextsStandClearOfANeighboursWords)
 {
     HoldTheMonstersAlive();
@@ -456,11 +456,13 @@ TEST_F(HudBattle, CombatTextsStandClearOfANeighboursWords)
             const Rect said = Canvas::ScreenRectOf(*name->node());
             const Rect dodged = Canvas::ScreenRectOf(*bars->FloatingOf(caster)->dodgeMark());
             ASSERT_TRUE(bars->FloatingOf(caster)->dodgeMark()->activeInHierarchy());
-            int shown = 0;
+            std::vector<std::string> shown;
             for (const auto& label : texts->GetComponentsInChildren<Label>()) {
                 if (label->text().empty())
                     continue;
-                ++shown;
+                // The party's own blows fall on it too.
+                if (label->text().size() == 4 && label->text().starts_with("100"))
+                    shown.push_back(label->text());
                 const Rect drawn = Canvas::ScreenRectOf(*label->node());
                 EXPECT_FALSE(drawn.Overlaps(said)) << label->text() << " lies over the neighbour's skill name";
                 EXPECT_FALSE(drawn.Overlaps(dodged)) << label->text() << " lies over the neighbour's dodge";
@@ -469,7 +471,13 @@ TEST_F(HudBattle, CombatTextsStandClearOfANeighboursWords)
                 for (const Rect& row : UIIngameHUD::BarCeilingsOnScreen())
                     EXPECT_FALSE(drawn.Overlaps(row)) << label->text() << " lies over the top row";
             }
-            EXPECT_GE(shown, 4);
+            // Where it has no room to hang clear of the HUD's pieces along the bottom, its oldest leave early.
+            std::ranges::sort(shown);
+            std::vector<std::string> newest;
+            for (int hit = 4 - int(shown.size()); hit < 4; ++hit)
+                newest.push_back(std::to_string(1000 + hit));
+            EXPECT_EQ(shown, newest) << "the numbers shown are the newest";
+            EXPECT_FALSE(shown.empty()) << "no number shows";
             if (spot.y > float(height) / 2)
                 player.Screenshot(Format("hud/neighbours-name-{0}x{1}", width, height));
             name->InitBubble();
@@ -804,8 +812,9 @@ TEST_F(HudBattle, CrowdedFightersNumbersStandClearOfEachOthersNumbersAndBars)
 
 /// In a tight crowd, as a rift's fight on a narrow phone shows, the hits and heals of neighbours who are hit in turn
 /// stand clear of one another, in the middle of the view and just below the top row, in each shape of window: each
-/// stack stood over its own fighter and they lay over one another in one column. Every number still shows, in the
-/// window and below the top row.
+/// stack stood over its own fighter and they lay over one another in one column. Every newest number still shows, in
+/// the window and below the top row; an older one leaves early only where its stack has no room to hang clear of the
+/// rest and of the HUD's pieces along the bottom.
 TEST_F(HudBattle, NumbersOfATightCrowdStandClearOfOneAnother)
 {
     HoldTheMonstersAlive();
@@ -843,10 +852,8 @@ TEST_F(HudBattle, NumbersOfATightCrowdStandClearOfOneAnother)
             }
             arena.world.RunSeconds(0.3f);
             const List<Rect> ceilings = UIIngameHUD::BarCeilingsOnScreen();
-            int shown = 0;
             for (size_t i = 0; i < std::size(crowd); ++i) {
                 for (const Rect& number : floatings[int(i)]->TextsDrawnOnScreen()) {
-                    ++shown;
                     EXPECT_TRUE(window.Contains(number.min()) && window.Contains(number.max()))
                         << "a number of " << i << " at " << number.x << ", " << number.y << " leaves the window";
                     for (const Rect& row : ceilings)
@@ -860,7 +867,16 @@ TEST_F(HudBattle, NumbersOfATightCrowdStandClearOfOneAnother)
                     }
                 }
             }
-            EXPECT_GE(shown, int(3 * std::size(crowd))) << "every number shows";
+            for (size_t i = 0; i < std::size(crowd); ++i) {
+                EXPECT_TRUE(std::ranges::any_of(floatings[int(i)]->textsShown(),
+                                                [](const auto& shownText) {
+                                                    return shownText.text->node()
+                                                               ->FindDescendant("Value")
+                                                               ->template GetComponent<Label>()
+                                                               ->text() == "63503";
+                                                }))
+                    << "the newest number of " << i << " shows";
+            }
             player.Screenshot(
                 Format("hud/crowd-numbers-{0}x{1}-{2}", width, height, spot.y > float(height) / 2 ? "top" : "middle"));
             arena.world.RunSeconds(1.5f);
@@ -981,7 +997,10 @@ List<DrawnLabel> DrawnTextsOf(const Handle<UIActorFloating>& floating)
 /// 1.3 times its size while the older ones glide a step up in 0.2 s, and the stack lay half over itself for as long as
 /// the blows kept coming. At every frame, in each shape of window and across live resizes, no two of its texts, nor
 /// of its neighbour's, are drawn over one another, their arrows and descriptions included. A stack taller than the
-/// room above its bar stays above it, its oldest texts leaving under the top row, the newest shown.
+/// room above its bar stays above it, its oldest texts leaving under the top row, the newest shown. Under the boss's
+/// gauge, where not even the newest has room above the bar, the stacks of two neighbours hung below their bars, ran
+/// down over the heroes' bars and the special skill's button and lay over one another: a stack that hangs keeps off
+/// every bar, the neighbour's texts and the HUD's pieces along the bottom.
 TEST_F(HudBattle, ACrowdedStacksNumbersAreNeverDrawnOverOneAnother)
 {
     HoldTheMonstersAlive();
@@ -1042,11 +1061,19 @@ TEST_F(HudBattle, ACrowdedStacksNumbersAreNeverDrawnOverOneAnother)
     // A stack taller than the room above its bar hung below it, under the HUD's strip and the special skill's button
     // and out of the window's foot. Each text stands in the window, above its own bar and clear of the HUD's rows.
     int astray = 0;
+    // Under the boss's gauge, where not even the newest has room above the bar, and beside a neighbour's stack that
+    // rose there first, a stack hangs below its bar.
+    bool mayHang = false, close = false;
     const auto expectInSight = [&](const std::string& when) {
         // Within half a pixel.
         const Rect window(-0.5f, -0.5f, float(Screen::width()) + 1, float(Screen::height()) + 1);
-        List<Rect> rows = UIIngameHUD::FloorsOnScreen();
+        List<Rect> rows = UIIngameHUD::FloorPiecesOnScreen();
         rows.AddRange(UIIngameHUD::BarCeilingsOnScreen());
+        List<std::pair<Handle<ActorController>, Rect>> shownBars;
+        for (const auto& actor : ActorManager::actorsCopyEnumerator()) {
+            if (const auto floating = bars->FloatingOf(*actor); floating && floating->ShownBarOnScreen())
+                shownBars.Add({actor, *floating->ShownBarOnScreen()});
+        }
         for (const auto& fighter : {front, beside}) {
             const std::optional<Rect> bar = bars->FloatingOf(fighter)->ShownBarOnScreen();
             for (const DrawnLabel& label : DrawnTextsOf(bars->FloatingOf(fighter))) {
@@ -1058,7 +1085,7 @@ TEST_F(HudBattle, ACrowdedStacksNumbersAreNeverDrawnOverOneAnother)
                     fault = "leaves the window";
                 else if (std::ranges::any_of(rows, [&](const Rect& row) { return inner.Overlaps(row); }))
                     fault = "lies under the HUD";
-                else if (bar && label.at.yMin() < bar->yMin())
+                else if (bar && !mayHang && label.at.yMin() < bar->yMin())
                     fault = Format("hangs below its bar at {0}", bar->yMin());
                 if (fault.empty())
                     continue;
@@ -1066,12 +1093,26 @@ TEST_F(HudBattle, ACrowdedStacksNumbersAreNeverDrawnOverOneAnother)
                     ADD_FAILURE() << when << " at " << Screen::width() << "x" << Screen::height() << ": \""
                                   << label.reads << "\" at " << label.at.x << ", " << label.at.y << " " << fault;
             }
+            // Its letters, as the neighbours' numbers, keep off every bar, its own that it hangs under included.
+            for (const Rect& letters : bars->FloatingOf(fighter)->TextsDrawnOnScreen()) {
+                for (const auto& [owner, place] : shownBars) {
+                    if (!letters.Overlaps(place))
+                        continue;
+                    if (astray++ == 0)
+                        ADD_FAILURE() << when << " at " << Screen::width() << "x" << Screen::height() << ": a text at "
+                                      << letters.x << ", " << letters.y << " lies over the bar of "
+                                      << (owner == fighter ? "its own" : "another") << " at " << place.x << ", "
+                                      << place.y;
+                }
+            }
         }
     };
     // The blows fall on the one and, a frame behind, on the other, and every frame until the last fades is looked at;
-    // `resizes` are made on the way, before these blows.
-    const auto fight = [&](int width, int height, const std::vector<std::pair<int, WindowShape>>& resizes) {
-        BringHeadTo(front, Vector2(float(width) / 2, float(height) * 0.4f));
+    // `resizes` are made on the way, before these blows. The one's head stands at 40 % of the window's height, or
+    // `high`, just under the boss's gauge.
+    const auto fight = [&](int width, int height, const std::vector<std::pair<int, WindowShape>>& resizes, bool high) {
+        const Rect gauge = Canvas::ScreenRectOf(*ByField("UIBossGauge", "m_objHP").Shown().First());
+        BringHeadTo(front, Vector2(float(width) / 2, high ? gauge.yMin() + 4 : float(height) * 0.4f));
         for (int i = 0; const Blow& blow : blows) {
             bool resized = false;
             for (const auto& [at, shape] : resizes) {
@@ -1107,19 +1148,31 @@ TEST_F(HudBattle, ACrowdedStacksNumbersAreNeverDrawnOverOneAnother)
             ++i;
         }
         if (width == 432 || !resizes.empty())
-            player.SavePicture(
-                Format("hud/crowded-stack-{0}x{1}{2}", width, height, resizes.empty() ? "" : "-resized"));
+            player.SavePicture(Format("hud/crowded-stack-{0}x{1}{2}{3}{4}", width, height, high ? "-high" : "",
+                                      close ? "-close" : "", resizes.empty() ? "" : "-resized"));
         for (int frame = 0; frame < 80; ++frame) {
             arena.world.Step();
             expectApart(Format("{0} frames after the last blow", frame + 1));
             expectInSight(Format("{0} frames after the last blow", frame + 1));
         }
     };
-    player.ScreenshotShapes("", {{1280, 720}, {1920, 1200}, {432, 768}, {2560, 1080}},
-                            [&](int width, int height) { fight(width, height, {}); });
+    player.ScreenshotShapes("", {{1280, 720}, {1920, 1200}, {432, 768}, {2560, 1080}}, [&](int width, int height) {
+        // Apart in metres: beside, and as close as a crowd's neighbours stand.
+        for (const float apart : {3.0f, 0.9f}) {
+            beside->node()->position(front->position() + Vector3::right * apart);
+            for (const bool high : {false, true}) {
+                SCOPED_TRACE(Format("{0} m apart{1}", apart, high ? ", under the gauge" : ""));
+                close = apart < 1;
+                mayHang = high || close;
+                fight(width, height, {}, high);
+            }
+        }
+        mayHang = close = false;
+        beside->node()->position(front->position() + Vector3::right * 3);
+    });
     Screen::Resize(1920, 1200);
     arena.world.Step();
-    fight(1920, 1200, {{2, {432, 768}}, {4, {2560, 1080}}, {6, {1280, 720}}});
+    fight(1920, 1200, {{2, {432, 768}}, {4, {2560, 1080}}, {6, {1280, 720}}}, false);
     EXPECT_EQ(overlapping, 0) << "frames of " << frames << " show texts drawn over one another";
     EXPECT_EQ(astray, 0) << "texts of " << frames << " frames stand out of sight or below their bars";
     Screen::Resize(1280, 720);

@@ -563,6 +563,8 @@ namespace {
 constexpr float NameGapPixels = 2;
 /// Between two texts of one stack, in screen pixels.
 constexpr float StackGapPixels = 2;
+/// Above the window's foot, so that a text set there does not pass it by a rounding of the canvas's units.
+constexpr float WindowFootGapPixels = 0.01f;
 
 /// The shown texts of the combat texts under `root` on the screen: the boxes of their labels, and where they draw their
 /// letters, narrower than the boxes.
@@ -584,8 +586,10 @@ TextsSeen TextsOnScreen(const Node& root)
         const Rect ink = label->InkArea();
         const Vector2 scale(own.width > 0 ? box.width / own.width : 0, own.height > 0 ? box.height / own.height : 0);
         seen.boxes.Add(box);
-        seen.letters.Add(
-            Rect(box.min() + Vector2::Scale(ink.min() - own.min(), scale), Vector2::Scale(ink.size(), scale)));
+        // The lines hold their outline above and below; at their ends it reaches past them.
+        const float outline = label->outline() * scale.x;
+        const Rect lines(box.min() + Vector2::Scale(ink.min() - own.min(), scale), Vector2::Scale(ink.size(), scale));
+        seen.letters.Add(Rect(lines.x - outline, lines.y, lines.width + 2 * outline, lines.height));
     }
     return seen;
 }
@@ -652,6 +656,97 @@ float Clearing(Rect area, Rect drawn, const List<Rect>& names, const List<Rect>&
             moved = clear(drawn, other) || moved;
     }
     return area.y - start;
+}
+
+/// One text of a stack that hangs below its bar, where it stands now: its box, met by the skills' names, and its
+/// letters, met by the rest.
+struct HungText {
+    Rect box;
+    Rect letters;
+};
+
+/// Whether `text`, moved `dy` up the screen, stands clear of `names`, of `others` and of the HUD's `floors`, and in the
+/// window.
+bool StandsClear(HungText text, float dy, const List<Rect>& names, const List<Rect>& others, const List<Rect>& floors)
+{
+    text.box.y += dy;
+    text.letters.y += dy;
+    const Rect& letters = text.letters;
+    if (Math::Min(text.box.yMin(), letters.yMin()) < 0)
+        return false;
+    const auto over = [&](const Rect& piece) { return piece.xMin() < letters.xMax() && piece.xMax() > letters.xMin(); };
+    return std::ranges::none_of(floors,
+                                [&](const Rect& piece) { return over(piece) && letters.yMin() < piece.yMax(); }) &&
+           std::ranges::none_of(names, [&](const Rect& name) { return text.box.Overlaps(name); }) &&
+           std::ranges::none_of(others, [&](const Rect& other) { return letters.Overlaps(other); });
+}
+
+/// The moves up the screen at which `text` comes to stand just clear of one of what it may meet: `NameGapPixels` above
+/// or below each of `names` and `others`, on the HUD's `floors`, on the window's foot.
+List<float> StopsOf(const HungText& text, const List<Rect>& names, const List<Rect>& others, const List<Rect>& floors)
+{
+    List<float> stops{WindowFootGapPixels - Math::Min(text.box.yMin(), text.letters.yMin())};
+    for (const Rect& name : names) {
+        stops.Add(name.yMax() + NameGapPixels - text.box.yMin());
+        stops.Add(name.yMin() - NameGapPixels - text.box.yMax());
+    }
+    for (const Rect& other : others) {
+        stops.Add(other.yMax() + NameGapPixels - text.letters.yMin());
+        stops.Add(other.yMin() - NameGapPixels - text.letters.yMax());
+    }
+    for (const Rect& piece : floors)
+        stops.Add(piece.yMax() - text.letters.yMin());
+    return stops;
+}
+
+/// Where a stack that hangs below its bar stands, moved `dy` up the screen, and how many of its texts, the newest
+/// first, stay there.
+struct Hang {
+    float dy;
+    int kept;
+};
+
+// Mended: a stack hung under a boss's gauge ran down over the bars below it, a neighbour's stack and the HUD's pieces
+// along the bottom. It hangs from `top`, the foot of its bar, at `dyTop`, or at the nearest place up or down from there
+// where all its texts stand clear of the skills' `names`, the bars and marks (`fixed`), the neighbours' texts `placed`
+// before it and the HUD's `floors`; else at the nearest where they stand clear of all but the neighbours' texts, which
+// the canvas then sets its numbers beside; else where the most of them, its newest first, stand clear of all, the
+// nearest of those: the oldest that rise past the bar or meet something there leave, as they do under the top row.
+// Nothing where no place in the window holds the newest.
+std::optional<Hang> HangClear(const List<HungText>& texts, float dyTop, float top, const List<Rect>& names,
+                              const List<Rect>& fixed, const List<Rect>& placed, const List<Rect>& floors)
+{
+    // Met by a rounding, the bar's foot is not passed.
+    constexpr float Slack = 0.01f;
+    List<Rect> others = fixed;
+    others.AddRange(placed);
+    const auto keeps = [&](float dy, const List<Rect>& met) {
+        int kept = 0;
+        while (kept < texts.Count() && texts[kept].box.yMax() + dy <= top + Slack &&
+               StandsClear(texts[kept], dy, names, met, floors))
+            ++kept;
+        return kept;
+    };
+    // Where the newest, or the whole stack, stands just clear of something.
+    List<float> stops = StopsOf(texts[0], names, others, floors);
+    HungText whole = texts[0];
+    for (const HungText& text : texts)
+        whole = {whole.box.Union(text.box), whole.letters.Union(text.letters)};
+    stops.AddRange(StopsOf(whole, names, others, floors));
+    stops.Add(dyTop);
+    stops.SortBy([dyTop](float stop) { return Math::Abs(stop - dyTop); });
+    for (const List<Rect>* met : {&std::as_const(others), &fixed}) {
+        for (const float stop : stops) {
+            if (keeps(stop, *met) == texts.Count())
+                return Hang{stop, texts.Count()};
+        }
+    }
+    std::optional<Hang> best;
+    for (const float stop : stops) {
+        if (const int kept = keeps(stop, others); kept > 0 && (!best || kept > best->kept))
+            best = Hang{stop, kept};
+    }
+    return best;
 }
 
 // Mended: a newer text pops to 1.3 times its size while the older ones glide a step up in 0.2 s, and in a crowded
@@ -732,8 +827,10 @@ void UIActorFloating::KeepBubbleInSight(Vector2 window, const List<Rect>& ceilin
 // Texts stacked above a bar near the top of the view rose over the boss's gauge and the top row, those of a fighter at
 // the side ran past the window's edge, and those of a fighter casting a skill, or beside one, covered the skill's name.
 List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& ceilings, const List<Rect>& floors,
-                                             const List<Rect>& others)
+                                             const List<Rect>& fixed, const List<Rect>& placed)
 {
+    List<Rect> others = fixed;
+    others.AddRange(placed);
     if (!m_posTextsHome)
         m_posTextsHome = m_tranSCT->anchoredPosition();
     m_tranSCT->anchoredPosition(*m_posTextsHome);
@@ -784,9 +881,16 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
         if (fit > 0) {
             for (int i = fit; i < m_lstTextsShown.Count(); ++i)
                 ObjectPoolManager::PushInstance(m_lstTextsShown[i].text);
-            return KeepTextsInSight(window, ceilings, floors, others);
+            return KeepTextsInSight(window, ceilings, floors, fixed, placed);
         }
     }
+    // Held under the top row, and how many of its texts, the newest first, stand there above its bar.
+    const float underRow = area.yMax() > ceiling ? ceiling - area.yMax() - 0.01f : 0;
+    int heldAbove = 0;
+    while (heldAbove < stack.Count() && stack[heldAbove].yMax() + shift.y + floor.yMax() - area.yMin() <= ceiling)
+        ++heldAbove;
+    const bool roomAbove = area.yMin() + underRow >= floor.yMax();
+    const Vector2 risen = shift;
     const Vector2 kept = ShiftIntoSight(area, floor, window, ceilings);
     shift += kept;
     if (kept.y < 0) {
@@ -799,6 +903,29 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
         const bool covers = std::ranges::any_of(others, [&](const Rect& other) { return drawn.Overlaps(other); });
         if (covers || area.yMin() < floor.yMax()) {
             const float hang = Math::Min(0.0f, floor.yMin() - area.yMax());
+            List<HungText> texts;
+            for (int i = 0; i < stack.Count(); ++i) {
+                const Vector2 at = m_lstTextsShown[i].letters.position() + shift;
+                texts.Add(
+                    {Rect(stack[i].position() + shift, stack[i].size()), Rect(at, m_lstTextsShown[i].letters.size())});
+            }
+            if (const auto hung = HangClear(texts, hang, floor.yMin(), names, fixed, placed, floors)) {
+                if (hung->kept < m_lstTextsShown.Count()) {
+                    for (int i = hung->kept; i < m_lstTextsShown.Count(); ++i)
+                        ObjectPoolManager::PushInstance(m_lstTextsShown[i].text);
+                    return KeepTextsInSight(window, ceilings, floors, fixed, placed);
+                }
+                return PlaceTextsShown(seen.letters, shift + Vector2(0, hung->dy));
+            }
+            // With no room below, a stack that rose over the neighbours' texts stays under the top row above its bar,
+            // its oldest leaving where it cannot hold them all, and the canvas sets its texts beside those it meets.
+            if (roomAbove)
+                return PlaceTextsShown(seen.letters, risen + Vector2(kept.x, underRow));
+            if (heldAbove > 0 && heldAbove < stack.Count()) {
+                for (int i = heldAbove; i < m_lstTextsShown.Count(); ++i)
+                    ObjectPoolManager::PushInstance(m_lstTextsShown[i].text);
+                return KeepTextsInSight(window, ceilings, floors, fixed, placed);
+            }
             area.y += hang;
             drawn.y += hang;
             shift.y += hang;
@@ -813,23 +940,28 @@ List<Rect> UIActorFloating::KeepTextsInSight(Vector2 window, const List<Rect>& c
             down = Clearing(area, drawn, names, {}, false);
         shift.y += down;
     }
+    return PlaceTextsShown(seen.letters, shift);
+}
+
+List<Rect> UIActorFloating::PlaceTextsShown(List<Rect> letters, Vector2 shift)
+{
     if (!isSeen()) {
         m_lstTextsShown.Clear();
         return {};
     }
-    for (Rect& letters : seen.letters) {
-        letters.x += shift.x;
-        letters.y += shift.y;
+    for (Rect& each : letters) {
+        each.x += shift.x;
+        each.y += shift.y;
     }
     for (ShownText& text : m_lstTextsShown) {
         text.letters.x += shift.x;
         text.letters.y += shift.y;
     }
     if (shift == Vector2::zero)
-        return seen.letters;
+        return letters;
     const Vector3 scale = m_tranSCT->parent()->worldScale();
     m_tranSCT->anchoredPosition(*m_posTextsHome + Vector2(shift.x / scale.x, shift.y / scale.y));
-    return seen.letters;
+    return letters;
 }
 
 bool UIActorFloating::isSeen() const

@@ -79,12 +79,13 @@ public:
     /// sideways within the window, as far as it would pass them.
     void KeepBubbleInSight(Vector2 window, const List<Rect>& ceilings);
     /// Moves the stack of combat texts likewise, and above the skills' names and the marks of dodges that it would
-    /// cover, this actor's and its neighbours', and above what it would draw over of `others` (the neighbours' bars,
-    /// the marks of the target and the leader and the texts placed before it), where that leaves it below the top
-    /// row; else it hangs below the bar and what stands under it, above the HUD's `floors` along the bottom. Returns
+    /// cover, this actor's and its neighbours', and above what it would draw over of `fixed` (the neighbours' bars, the
+    /// marks of the target and the leader) and of the texts `placed` before it, where that leaves it below the top
+    /// row, its oldest texts leaving where the room there cannot hold them all; else it hangs below the bar, clear of
+    /// what stands under it where it can, within the window and above the HUD's `floors` along the bottom. Returns
     /// where each shown text then draws its letters on the screen.
     List<Rect> KeepTextsInSight(Vector2 window, const List<Rect>& ceilings, const List<Rect>& floors,
-                                const List<Rect>& others);
+                                const List<Rect>& fixed, const List<Rect>& placed);
     /// Where the bar and its marks of element are drawn on the screen; nothing while no gauge shows.
     std::optional<Rect> ShownBarOnScreen() const;
     /// Where the mark of a dodge stands on the screen; nothing while it does not show.
@@ -119,6 +120,9 @@ public:
 private:
     void OnDestroy() override;
 
+    /// Moves the stack's texts `shift` from where they stand at their place, `letters` being where they draw their
+    /// letters there, and returns where they then draw them.
+    List<Rect> PlaceTextsShown(List<Rect> letters, Vector2 shift);
     void InitController(Handle<IActorController> ctrl);
     void Listen(IActorController& ctrl);
     void StopListening(IActorController& ctrl);

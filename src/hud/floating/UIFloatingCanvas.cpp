@@ -24,6 +24,9 @@ namespace {
 constexpr float MissGapPixels = 2;
 /// Between two combat texts spread apart, in screen pixels.
 constexpr float TextGapPixels = 2;
+/// How near a combat text may come to another above or below it, in screen pixels: one that comes to a stop just
+/// touching another is set its gap off, as the canvas's round trip of its place may take it a hair onto the other.
+constexpr float TouchPixels = 0.01f;
 
 } // namespace
 
@@ -170,16 +173,15 @@ void UIFloatingCanvas::PlaceTexts(List<Handle<UIActorFloating>> shown, Vector2 w
         return std::tuple(floating->textsShownSince().value_or(Math::Infinity), at.y, at.x);
     };
     shown.SortBy(order);
-    const List<Rect> floors = UIIngameHUD::FloorsOnScreen();
+    const List<Rect> floors = UIIngameHUD::FloorPiecesOnScreen();
     List<Rect> placed;
     for (const auto& floating : shown) {
-        List<Rect> others = placed;
-        others.AddRange(marks);
+        List<Rect> others = marks;
         for (const auto& [owner, bar] : bars) {
             if (owner != floating)
                 others.Add(bar);
         }
-        placed.AddRange(floating->KeepTextsInSight(window, ceilings, floors, others));
+        placed.AddRange(floating->KeepTextsInSight(window, ceilings, floors, others, placed));
     }
     List<Rect> above = ceilings;
     above.Add(Rect(-window.x, window.y, 3 * window.x, window.y));
@@ -224,7 +226,9 @@ void UIFloatingCanvas::SpreadTexts(const List<Handle<UIActorFloating>>& shown, V
     const auto clear = [&](const Number& number, Way way, Rect from, float beside) {
         Rect rect = from;
         const auto pass = [&](const Rect& other, float sides) {
-            if (!Rect(rect.x - sides, rect.y, rect.width + 2 * sides, rect.height).Overlaps(other))
+            // Mended: two neighbours' numbers set one on the other's edge were drawn over one another by a rounding.
+            if (!Rect(rect.x - sides, rect.y - TouchPixels, rect.width + 2 * sides, rect.height + 2 * TouchPixels)
+                     .Overlaps(other))
                 return false;
             const Rect was = rect;
             switch (way) {
