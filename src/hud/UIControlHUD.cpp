@@ -7,6 +7,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/StringData.h"
 #include "hud/HudContext.h"
+#include "hud/UIIngameHUD.h"
 #include "hud/cards/UISpecialSkillIcon.h"
 #include "modes/pve/AdventureScene.h"
 #include "platform/input/Input.h"
@@ -25,7 +26,7 @@ REFLECT(UIControlHUD, Component)
     FIELDS(m_objAutoMark, m_objAutoLockMark, m_objSpeedMark, m_objSpeedLockMark, m_objAllControlMark,
            m_imgSkillCancelMark, m_txtSkillCancel, m_lineMoving, m_objAimGuide);
     METHODS(OnPonitDownBackgroud, OnClickBackground, OnDragBegin, OnDragBackground, OnDragEnd, OnClickAutoPlay,
-            OnClickSpeedUp, OnClickAllKestrels);
+            OnClickSpeedUp, OnClickAllKestrels, OnClickBlocked);
 }
 
 namespace {
@@ -110,15 +111,52 @@ void UIControlHUD::OnAllControlChanged(bool bAll)
     m_objAllControlMark->SetActive(bAll);
 }
 
+// Mended: in a slow fight a tap on Auto or x2 was lost now and then, taken while a hero's skill held time still, which
+// on the mission's road and in a dungeon shows no close-up. It is held and acted on once time runs and the buttons
+// are free again.
 void UIControlHUD::OnClickAutoPlay()
 {
-    if (!HudContext::IsBusy() && m_bUseAuto)
+    if (!m_bUseAuto)
+        return;
+    if (HudContext::IsBusy())
+        m_bAutoPlayHeld = !m_bAutoPlayHeld;
+    else
         SceneObject::ToggleAutoPlay();
 }
 
 void UIControlHUD::OnClickSpeedUp()
 {
-    if (!HudContext::IsBusy() && m_bUseSpeedUp)
+    if (!m_bUseSpeedUp)
+        return;
+    if (HudContext::IsBusy())
+        m_bSpeedUpHeld = !m_bSpeedUpHeld;
+    else
+        SceneObject::ToggleSpeedUp();
+}
+
+void UIControlHUD::OnClickBlocked()
+{
+    const Vector2 at = Input::pointerPosition();
+    const auto under = [&](const Handle<Node>& mark) {
+        const Handle<Node> button = mark ? mark->parent() : nullptr;
+        return button && button->activeInHierarchy() && Canvas::Contains(*button, at);
+    };
+    if (under(m_objAutoMark) && m_bUseAuto)
+        m_bAutoPlayHeld = !m_bAutoPlayHeld;
+    else if (under(m_objSpeedMark) && m_bUseSpeedUp)
+        m_bSpeedUpHeld = !m_bSpeedUpHeld;
+}
+
+void UIControlHUD::ApplyHeldTaps()
+{
+    if (!m_bAutoPlayHeld && !m_bSpeedUpHeld)
+        return;
+    const auto hud = UIIngameHUD::currentHUD();
+    if (HudContext::IsBusy() || (hud && hud->isBlockingButtons()))
+        return;
+    if (std::exchange(m_bAutoPlayHeld, false))
+        SceneObject::ToggleAutoPlay();
+    if (std::exchange(m_bSpeedUpHeld, false))
         SceneObject::ToggleSpeedUp();
 }
 
@@ -181,6 +219,7 @@ void UIControlHUD::MoveToPosition(Vector3 position)
 
 void UIControlHUD::OnUpdate()
 {
+    ApplyHeldTaps();
     UpdatePickMapEffect();
     if (s_bClickCheck)
         MoveToPosition(targetPos);

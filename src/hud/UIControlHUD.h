@@ -61,6 +61,8 @@ public:
     void OnClickAutoPlay();
     void OnClickSpeedUp();
     void OnClickAllKestrels();
+    /// A tap on the HUD while it blocks its buttons: one on Auto or x2 is held until they may act.
+    void OnClickBlocked();
 
     // The mark on which an aim is given up
     bool IsContainsSkillCancelMark(Vector2 inputPos) const;
@@ -85,6 +87,8 @@ private:
     void OnChangedAutoPlay(bool bOn);
     void OnChangedSpeedUp(bool bOn);
     void OnAllControlChanged(bool bAll);
+    /// Toggles what a tap on Auto or x2 asked for while they could not act, once they can.
+    void ApplyHeldTaps();
     void ReleaseAim();
     /// Gives the enemy under the finger, if there is one.
     Handle<ActorObject> FollowFinger();
@@ -106,6 +110,9 @@ private:
 
     bool m_bUseAuto = false;
     bool m_bUseSpeedUp = false;
+    /// Auto or x2 was tapped an odd number of times while they could not act.
+    bool m_bAutoPlayHeld = false;
+    bool m_bSpeedUpHeld = false;
     bool m_bInitialized = false;
     Handle<Node> m_objPickMapEffect;
     bool m_bShowPickMapEffect = false;

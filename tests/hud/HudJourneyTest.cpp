@@ -9,9 +9,12 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
@@ -67,6 +70,45 @@ TEST_F(HudInBattle, TheBarsFollowTheActorsAndATapSendsTheLeader)
     EXPECT_EQ(preset()->text(), "2");
     player.Tap(ByMethod("OnClickCamera"));
     EXPECT_EQ(preset()->text(), "1");
+}
+
+/// In a slow fight a tap on Auto or x2 was lost now and then: a hero's skill had stopped time and the HUD's blocker
+/// took it, where the mission's road and a dungeon show no close-up. A tap then is acted on once time runs again; two
+/// taps undo each other.
+TEST_F(HudInBattle, ATapOnAutoOrX2WhileASkillHoldsTimeStillIsActedOnOnceItRuns)
+{
+    EnterLobby();
+    NetworkManager::RequestGameStart(FirstStage, uint8_t(AdventureDeck::CurrentDeckNo()), 0, 0);
+    WaitForFight();
+    const auto hero = ActorManager::partyLeader();
+    struct Case {
+        const char* button;
+        int taps;
+    };
+    for (const Case& c : {Case{"OnClickAutoPlay", 1}, Case{"OnClickSpeedUp", 1}, Case{"OnClickAutoPlay", 2}}) {
+        SCOPED_TRACE(Format("{0} tapped {1} times", c.button, c.taps));
+        const auto on = [&] {
+            return std::string_view(c.button) == "OnClickAutoPlay" ? SceneObject::IsAutoPlay()
+                                                                   : SceneObject::IsSpeedUp();
+        };
+        const bool before = on();
+        const Vector2 spot = Canvas::ScreenRectOf(*ByMethod(c.button).Shown().First()).center();
+        ActorController::FocusActor(hero);
+        player.Step();
+        ASSERT_TRUE(EngineManager::isTimeStopped());
+        for (int tap = 0; tap < c.taps; ++tap)
+            player.TapAt(spot);
+        player.Wait(0.5f);
+        EXPECT_EQ(on(), before) << "acted on while time stands still";
+        ActorController::UnfocusActor(hero);
+        player.Step();
+        player.Step();
+        EXPECT_EQ(on(), c.taps % 2 == 0 ? before : !before);
+        // As it was, for the next case.
+        if (on() != before)
+            player.Tap(ByMethod(c.button));
+        ASSERT_EQ(on(), before);
+    }
 }
 
 TEST_F(HudInBattle, TheRobotIsSummonedByItsButton)
