@@ -1595,7 +1595,8 @@ class WordOnTheStars : public Battles, public testing::WithParamInterface<bool> 
 /// for the word left above the result. The result stands clear of the HUD's top row on phones too, where it lay over
 /// the mission's name and the view button. Once the word is tapped away the result's buttons stand where they stood,
 /// where the result moved down by the band, so that a quick tap meant for Continue fell between the rewards and the
-/// buttons.
+/// buttons. The follow camera holds its view's angle and rises over the scenery behind it as it draws back, where it
+/// widened its view to 90 degrees at 16:9.
 TEST_P(WordOnTheStars, LeavesThePartyItsRoomAndTheButtonsTheirPlaces)
 {
     const bool onTheRail = GetParam();
@@ -1603,6 +1604,8 @@ TEST_P(WordOnTheStars, LeavesThePartyItsRoomAndTheButtonsTheirPlaces)
         {800, 600, 0.19f}, {1024, 768, 0.27f},  {1280, 720, 0.18f}, {432, 768, 0.13f},
         {540, 960, 0.24f}, {2560, 1080, 0.37f}, {1920, 1200, 0.2f},
     };
+    // The follow camera's own view, which the look holds.
+    float ownView = 0;
     const auto partyTall = [&](int width, int height) {
         EXPECT_GE(RowsOfRewards(), 2) << "at " << width << "x" << height;
         EXPECT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::CLEAR_GRADE) << "the word on the stars is not spoken";
@@ -1611,10 +1614,14 @@ TEST_P(WordOnTheStars, LeavesThePartyItsRoomAndTheButtonsTheirPlaces)
         ASSERT_TRUE(party);
         ExpectThePartyAsTall(shares, *party, width, height);
         ExpectTheResultBelowTheTopRow(width, height);
+        if (!onTheRail)
+            EXPECT_LE(HudContext::BattleCamera()->fieldOfView(), ownView)
+                << "at " << width << "x" << height << " the follow camera's view is widened";
     };
     StartAsNewcomerIn(OrchardStage, 1280, 720, int64_t(TUTORIAL_KIND::CLEAR_GRADE));
     if (!onTheRail)
         AdventureScene::currentAdventureScene()->CameraSwichSetting(true);
+    ownView = HudContext::BattleCamera()->fieldOfView();
     PlayOnAutoUntil(player, "the word on the stars",
                     [] { return TutorialLobby::s_eTutorialKind == TUTORIAL_KIND::CLEAR_GRADE; });
     player.Wait(3);

@@ -67,9 +67,11 @@ constexpr float VictorRailDrawBackStep = 1;
 constexpr float VictorMostRailRise = 0.5f;
 /// Before the leader, in metres, what stands nearer the camera is not drawn in the look at the winners.
 constexpr float VictorClearance = 0.5f;
-/// The distances that the follow camera tries, from its usual one towards the look's own, for one from which the
-/// scenery hides none of the party.
-constexpr int VictorClearSteps = 6;
+/// The farthest that the follow camera stands back in the look at the winners, in metres; it tries how far the
+/// scenery lets it in the rail's steps, and rises over what stands behind as the rail's camera does.
+constexpr float VictorMostFollowDistance = 24;
+/// How high a hero's knees stand, as a share of its figure's height.
+constexpr float VictorKnees = 0.25f;
 
 /// Between the boss's banner and the boss, or the HUD's pieces, in pixels.
 constexpr float BossMarkMarginPixels = 8;
@@ -136,29 +138,39 @@ bool UIAdventurePanel::IsSceneryBetween(Vector3 eye, const List<Vector3>& spots)
 // The lines of sight cost a test against every mesh of the map for each distance tried, so what they found is kept
 // while the tried places of the camera and the party stand still: the follow camera's rig stands still through the
 // look, and a hero only sways.
-float UIAdventurePanel::ClearDistance(FollowCamera& follow, const List<const ActorController*>& party, float nearest)
+const List<float>& UIAdventurePanel::ClearRises(FollowCamera& follow, const List<const ActorController*>& party,
+                                                float nearest)
 {
-    const float standing = follow.cameraDistance(), usual = Math::Max(nearest, follow.originalDistance());
+    const float standing = follow.cameraDistance();
+    const Handle<Node> eye = follow.Camera()->node();
     List<Vector3> places = FeetOf(party);
-    const int heroes = places.Count();
-    List<float> distances;
-    for (int step = 0; step < VictorClearSteps; ++step) {
-        distances.Add(usual - (usual - nearest) * float(step) / float(VictorClearSteps));
-        follow.cameraDistance(distances.Last());
-        places.Add(follow.Camera()->node()->position());
+    follow.cameraDistance(nearest);
+    places.Add(eye->position());
+    if (const List<float>* kept = m_victorFollowRises.For(places, VictorSway)) {
+        follow.cameraDistance(standing);
+        return *kept;
+    }
+    // Risen over what stands behind, the eye looks down past it at the heroes' middles and heads while it stands
+    // before their legs: their knees too.
+    List<Vector3> spots = SpotsOf(party);
+    for (const ActorController* hero : party) {
+        const Bounds figure = FollowCamera::FigureOf(*hero);
+        spots.Add(Vector3(figure.center.x, Math::Lerp(figure.min().y, figure.max().y, VictorKnees), figure.center.z));
+    }
+    List<float> rises;
+    float rise = 0;
+    for (float back = 0; nearest + back <= VictorMostFollowDistance; back += VictorRailDrawBackStep) {
+        follow.cameraDistance(nearest + back);
+        const Vector3 from = eye->position();
+        const auto isClear = [&] { return !IsSceneryBetween(from + Vector3::up * rise, spots); };
+        while (!isClear() && rise + VictorRailDrawBackStep <= back * VictorMostRailRise)
+            rise += VictorRailDrawBackStep;
+        if (!isClear())
+            break;
+        rises.Add(rise);
     }
     follow.cameraDistance(standing);
-    if (const float* kept = m_victorClearDistance.For(places, VictorSway))
-        return *kept;
-    const List<Vector3> spots = SpotsOf(party);
-    float clear = nearest;
-    for (int step = 0; step < VictorClearSteps; ++step) {
-        if (!IsSceneryBetween(places[heroes + step], spots)) {
-            clear = distances[step];
-            break;
-        }
-    }
-    return m_victorClearDistance.Keep(std::move(places), clear);
+    return m_victorFollowRises.Keep(std::move(places), std::move(rises));
 }
 
 const List<float>& UIAdventurePanel::ClearDrawBack(CameraRail& rail, const List<const ActorController*>& party)
@@ -624,11 +636,33 @@ void UIAdventurePanel::FrameTheVictor()
     if (follow && follow->Camera() == camera) {
         // Mended: drawn back as far as the room beside the result needed, the view stood behind the hills at a road's
         // end, and the clip that let it see the party cut away the ground under them; it draws back only as far as
-        // the scenery hides none of them, and from there widens its view as a rail's camera does.
+        // the scenery hides none of them, and from there widens its view as a rail's camera does. Mended too: it drew
+        // back no farther than where the scenery behind it first hid one of the party, 6.5 metres on the second
+        // mission, and widened its view to 90 degrees at 16:9 and 4:3, which stretched the party and the scenery; as
+        // the rail's camera does, it rises over what stands behind, holding its view's angle, as far back as it needs.
         const auto arena = ArenaScene::currentArenaScene();
         const float nearest = arena ? arena->winZoomDistance() : VictorZoomDistance;
-        const float farthest = others.IsEmpty() ? follow->originalDistance() : ClearDistance(*follow, party, nearest);
-        if (!follow->KeepTheFigureBeside(*leader, others, result, nearest, farthest, over) && !others.IsEmpty())
+        const List<float> none;
+        const List<float>& rises = others.IsEmpty() ? none : ClearRises(*follow, party, nearest);
+        const auto riseAt = [&](float distance) {
+            if (rises.IsEmpty())
+                return 0.0f;
+            const float step = (distance - nearest) / VictorRailDrawBackStep;
+            const int below = Math::Clamp(Math::FloorToInt(step), 0, rises.Count() - 1);
+            return Math::Lerp(rises[below], rises.Get(below + 1, rises[below]), step - float(below));
+        };
+        // First as far back as its usual distance where it need not rise, and only then farther, risen.
+        int level = 0;
+        while (level + 1 < rises.Count() && rises[level + 1] == 0)
+            ++level;
+        const float usual = others.IsEmpty() ? follow->originalDistance()
+                                             : Math::Min(nearest + float(level) * VictorRailDrawBackStep,
+                                                         Math::Max(nearest, follow->originalDistance()));
+        const float farthest = nearest + float(Math::Max(rises.Count() - 1, 0)) * VictorRailDrawBackStep;
+        bool isWhole = follow->KeepTheFigureBeside(*leader, others, result, nearest, usual, over, riseAt);
+        if (!isWhole && !others.IsEmpty() && farthest > usual)
+            isWhole = follow->KeepTheFigureBeside(*leader, others, result, usual, farthest, over, riseAt);
+        if (!isWhole && !others.IsEmpty())
             FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest, over);
     } else if (m_railVictor) {
         // Mended: the rail's camera opened its view to 120 degrees to hold the party beside the result, which stretched
@@ -660,7 +694,7 @@ void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
     m_bVictorSceneryGathered = false;
     m_lstVictorScenery.Clear();
     m_victorRises.Forget();
-    m_victorClearDistance.Forget();
+    m_victorFollowRises.Forget();
     m_victorHidden.Forget();
     if (camera) {
         m_fVictorFieldOfView = camera->fieldOfView();
@@ -707,6 +741,9 @@ void UIAdventurePanel::StopFramingTheVictor()
     }
     if (m_railVictor)
         m_railVictor->drawBack(0);
+    // The follow camera's eye back at its place, without the rise.
+    if (const auto follow = FollowCamera::currentCamera(); follow && m_camVictor && follow->Camera() == m_camVictor)
+        follow->cameraDistance(follow->cameraDistance());
     m_railVictor = nullptr;
     m_camVictor = nullptr;
     m_bVictorBesideResult = false;

@@ -136,9 +136,10 @@ private:
     const List<Handle<MeshRenderer>>& VictorScenery();
     /// Whether some of that scenery lies between `eye` and one of `spots`.
     bool IsSceneryBetween(Vector3 eye, const List<Vector3>& spots);
-    /// The farthest of the distances from `follow`'s usual one to `nearest` from which the scenery hides none of
-    /// `party`; `nearest` where none is clear. The rig is left where it stood.
-    float ClearDistance(FollowCamera& follow, const List<const ActorController*>& party, float nearest);
+    /// How high `follow` stands its eye at each step back from `nearest`, from none, as far back as the scenery, with
+    /// the eye raised over it as little as it needs, hides none of `party` from anywhere on the way; nothing where the
+    /// scenery hides one of them even at `nearest`. The rig is left where it stood.
+    const List<float>& ClearRises(FollowCamera& follow, const List<const ActorController*>& party, float nearest);
     /// How high `rail` stands its rider at each step back beyond the ride's point, from none, as far back as the
     /// scenery, with the rider raised over it as little as it needs, hides none of `party` from anywhere on the way.
     /// The rider is left where it stood.
@@ -177,8 +178,8 @@ private:
     bool m_bVictorSceneryGathered = false;
     /// How high that rail stands its camera at each step back, from where the ride and the party stood.
     KeptSight<List<float>> m_victorRises;
-    /// How far back the follow camera may stand, from the places that it tried and where the party stood.
-    KeptSight<float> m_victorClearDistance;
+    /// How high the follow camera stands its eye at each step back, from where its rig and the party stood.
+    KeptSight<List<float>> m_victorFollowRises;
     /// Whether the scenery hides one of the party, from where the camera and the party stood.
     KeptSight<bool> m_victorHidden;
     float m_fVictorFieldOfView = 0;

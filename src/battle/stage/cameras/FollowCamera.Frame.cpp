@@ -1221,11 +1221,16 @@ bool FollowCamera::FrameTheFigure(orvex::Camera& camera, const ActorController& 
 }
 
 bool FollowCamera::KeepTheFigureBeside(const ActorController& hero, const List<const ActorController*>& others,
-                                       std::optional<Rect> cover, float nearest, float farthest, const List<Rect>& over)
+                                       std::optional<Rect> cover, float nearest, float farthest, const List<Rect>& over,
+                                       const std::function<float(float)>& riseAt)
 {
     if (!m_camera)
         return false;
-    const auto placeAt = [this](float distance) { cameraDistance(distance); };
+    const auto placeAt = [&](float distance) {
+        cameraDistance(distance);
+        if (riseAt && m_transCamera)
+            m_transCamera->position(m_transCamera->position() + Vector3::up * riseAt(distance));
+    };
     if (m_ctrlZoomTarget)
         return FrameTheFigure(*m_camera, hero, others, cover, placeAt, m_fCameraDistance, m_fCameraDistance, over);
     return FrameTheFigure(*m_camera, hero, others, cover, placeAt, nearest, Math::Max(nearest, farthest), over);

@@ -144,10 +144,11 @@ public:
                                const std::function<void(float)>& zoom, float nearest, float farthest,
                                const List<Rect>& over = {});
     /// The held look at `hero` frames its figure and those of `others` so, the render camera drawn back from
-    /// `nearest` as far as it needs up to `farthest`; while the look still blends, the picture only shifts. Whether
-    /// they stand whole.
+    /// `nearest` as far as it needs up to `farthest`, and raised at each distance by `riseAt`'s metres where it is
+    /// given, its view's angle held; while the look still blends, the picture only shifts. Whether they stand whole.
     bool KeepTheFigureBeside(const ActorController& hero, const List<const ActorController*>& others,
-                             std::optional<Rect> cover, float nearest, float farthest, const List<Rect>& over = {});
+                             std::optional<Rect> cover, float nearest, float farthest, const List<Rect>& over = {},
+                             const std::function<float(float)>& riseAt = {});
     /// Where the picture stood before a figure was shifted into a band.
     void CentrePicture();
 
