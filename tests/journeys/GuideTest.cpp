@@ -629,16 +629,17 @@ void CheckOtherShapes(Driver& player, const std::string& screenshot, bool narrow
     CheckShapes(player, screenshot, shapes, inSight, more);
 }
 
-/// An upgrade's result at a squarer screen, a narrow phone and a large full screen, where the box lay over its title;
-/// and the hub's top bar above the popup, where on a narrow phone the box lay over its balances with the room below
-/// the popup free.
+/// An upgrade's result at a squarer screen, a narrow phone, a small 4:3 window and a large full screen, where the box
+/// lay over its title, and at 800x600 over its frame's lower corner; and the hub's top bar above the popup, where on a
+/// narrow phone the box lay over its balances with the room below the popup free.
 void CheckResultShapes(Driver& player, const std::string& screenshot)
 {
     const auto bar = SceneManager::FindComponent<UIHubTopBar>();
     ASSERT_TRUE(bar) << "the hub shows no top bar";
     std::vector<Target> inSight = ResultInSight();
     inSight.emplace_back(bar->node());
-    CheckShapes(player, screenshot, {{1024, 768, "4x3"}, {432, 768, "narrow"}, {2600, 1440, "large"}}, inSight);
+    CheckShapes(player, screenshot,
+                {{1024, 768, "4x3"}, {432, 768, "narrow"}, {800, 600, "small"}, {2600, 1440, "large"}}, inSight);
 }
 
 } // namespace

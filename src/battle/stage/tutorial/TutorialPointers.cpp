@@ -189,6 +189,10 @@ constexpr float PopupBoxWidth = 384;
 /// Beside a popup the portrait may give up some of its side to the room there, so that the line keeps that width.
 constexpr float LeastPortrait = 80;
 constexpr float NarrowestBox = GuideNarrowestBox;
+/// As narrow as a box of a short line may be where no band holds the narrowest box, in design units, and how much
+/// taller than at the narrowest it may stand there, less than a row.
+constexpr float ShortLineNarrowest = 160;
+constexpr float ShortLineSlack = 4;
 /// The room that a box closer round its line keeps above and below it, in design units.
 constexpr float ClosePadding = 10;
 /// How much more a pixel of a window's words weighs under the box than a pixel of its buttons.
@@ -1311,9 +1315,13 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         // The box at the widest that the rows it would hold leave free about `at`, from the box's own edge, its top or
         // its foot, and narrowed to the band that its height finds, down to the narrowest box; with its portrait, or
         // bare, whose line takes the portrait's room and wraps into fewer rows.
-        const auto bandAt = [&](float edge, float at, float width, BoxShape shape) {
-            for (int tries = 0; tries < 4 && width >= NarrowestBox * scale - 1; ++tries) {
+        const auto bandAt = [&](float edge, float at, float width, BoxShape shape, float narrowest) {
+            for (int tries = 0; tries < 4 && width >= narrowest * scale - 1; ++tries) {
                 const float height = BoxHeightAt(width / scale, shape) * scale;
+                // Narrower than the narrowest box, only a line short enough to wrap there into no more rows.
+                if (width < NarrowestBox * scale - 1 &&
+                    height > BoxHeightAt(NarrowestBox, shape) * scale + ShortLineSlack * scale)
+                    break;
                 const float low = lower ? edge - height : edge;
                 if (low < bottom || low + height > ceiling)
                     break;
@@ -1330,7 +1338,7 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
             return Rect::zero;
         };
         bool chosenOverFrame = false;
-        const auto searchBands = [&](std::initializer_list<BoxShape> shapes) {
+        const auto searchBands = [&](std::initializer_list<BoxShape> shapes, float narrowest = NarrowestBox) {
             // The shortest that the line can be in these shapes: at the whole width, or at the narrowest.
             const BoxShape least = *(shapes.end() - 1);
             const float shortest =
@@ -1355,14 +1363,14 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
                 if (low < bottom || low + shortest > ceiling)
                     continue;
                 for (const Vector2& stretch : FreeStretches(solid, low, low + shortest, left, right, Gap * scale)) {
-                    if (stretch.y - stretch.x < NarrowestBox * scale - 1)
+                    if (stretch.y - stretch.x < narrowest * scale - 1)
                         continue;
                     const float at = (stretch.x + stretch.y) / 2;
                     const float width = std::min(stretch.y - stretch.x, now.width);
                     // The widest band; of bands alike, the box with its portrait, then the one over fewer of the
                     // buttons beneath a popup, and then the first from the edge that the control leaves free.
                     for (const BoxShape shape : shapes) {
-                        const Rect place = bandAt(edge, at, width, shape);
+                        const Rect place = bandAt(edge, at, width, shape, narrowest);
                         if (place.width <= 0)
                             continue;
                         const bool overFrame = OverlapArea(place, frame) > 0;
@@ -1394,6 +1402,13 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         // room beside Upgrade holds it.
         if (!banded && phone)
             searchBands({BoxShape::Line});
+        // Mended: a short line beside a popup as tall as a small 4:3 window, whose sides are narrower than a box may
+        // be, lay over the popup's lower corner at 800x600 ("Much better! Back to the hall."); a band narrower than
+        // that holds a box whose line wraps there into no more rows than at the narrowest box.
+        if (!banded)
+            searchBands({BoxShape::Close}, ShortLineNarrowest);
+        if (!banded && phone)
+            searchBands({BoxShape::Line}, ShortLineNarrowest);
     }
     // Where every place covers something, each without its portrait and closer round its line, twenty units shorter
     // again, where that covers less: on a narrow phone the hub's welcome lay over the row of contents, where the room
