@@ -976,6 +976,21 @@ TEST_F(Journey, Guide)
     AnswerGreetings();
     player.Tap(ByText("Quests"));
     WaitForHand(player, WindowNames::QUEST_RE_WINDOW_NAME, "OnChangedTypeToggle", "quest-tab");
+    // The line leaves the daily report's goals in sight, which take taps and stand fixed below the list, where on a
+    // narrow phone it lay over them with the list's last rows, which scroll, above them.
+    const Target goals = InWindow(WindowNames::QUEST_RE_WINDOW_NAME, ByMethod("UIRewardItem.OnClickIcon"));
+    const auto goalsInSight = [&](int width, int height) {
+        const std::string shape = Format("{0}x{1}", width, height);
+        const auto shown = ShownPointer();
+        ASSERT_TRUE(shown) << shape;
+        Canvas::UpdateAll();
+        EXPECT_FALSE(goals.Shown().IsEmpty()) << shape << ": the daily report shows no goals";
+        CheckInSight(*shown, {goals}, shape);
+        CheckWordsClearOfTheBox(*shown, shape);
+    };
+    player.ScreenshotShapes("guide/quest-tab",
+                            {{432, 768, "narrow"}, {540, 960, "phone"}, {800, 600, "small"}, {720, 1280, "tall"}},
+                            goalsInSight, 30);
     player.Tap(Hand);
     player.WaitFor(NextLine);
     player.Wait(0.5f);

@@ -197,6 +197,9 @@ constexpr float ShortLineSlack = 4;
 constexpr float ClosePadding = 10;
 /// How much more a pixel of a window's words weighs under the box than a pixel of its buttons.
 constexpr double TextWeight = 8;
+/// How much a button's or a word's pixel weighs under the box in a list that scrolls, which a player scrolls back
+/// into sight, of what it weighs fixed.
+constexpr double ScrolledWeight = 0.25;
 /// How much a pixel of a shown figure's body below its head weighs under the box, more than a word's.
 constexpr double FigureWeight = 24;
 /// How much a pixel of the room that a figure's moves reach beyond its standing body weighs, a quarter of a button's.
@@ -891,6 +894,24 @@ List<Rect> UITutorialGuidePointer::Marks() const
     return parts;
 }
 
+List<Rect> UITutorialGuidePointer::ScrollingLists() const
+{
+    List<Rect> views;
+    const Handle<Node> window = TargetWindow();
+    if (!window)
+        return views;
+    for (const Handle<ScrollView>& list : window->GetComponentsInChildren<ScrollView>()) {
+        const Handle<Node> view = list->viewport();
+        if (!list->activeInHierarchy() || !view || !list->content() || list->node()->IsChildOf(node()))
+            continue;
+        const Vector2 room = view->size();
+        const Vector2 held = list->content()->size();
+        if ((list->vertical() && held.y > room.y + 1) || (list->horizontal() && held.x > room.x + 1))
+            AddOnScreen(views, Canvas::ScreenRectOf(*view));
+    }
+    return views;
+}
+
 List<Rect> UITutorialGuidePointer::Titles() const
 {
     const Handle<Node> window = TargetWindow();
@@ -1127,6 +1148,17 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     const auto covered = [](const Rect& place, const Rect& part) {
         return std::round(double(OverlapArea(place, part)));
     };
+    // Mended: on a narrow phone the quests' first line lay over the daily report's goals, which take taps and stand
+    // fixed below the list, where the list's last rows, which scroll back into sight, had room; the buttons and words
+    // of a list that scrolls weigh less than those that stand fixed.
+    const List<Rect> lists = ScrollingLists();
+    const auto scrolls = [&](const Rect& part) {
+        return lists.Exists([&](const Rect& view) { return view.Contains(part.center()); });
+    };
+    const List<Rect> scrolledOthers = others.FindAll(scrolls);
+    const List<Rect> fixedOthers = others.FindAll([&](const Rect& part) { return !scrolls(part); });
+    const List<Rect> scrolledTexts = texts.FindAll(scrolls);
+    const List<Rect> fixedTexts = texts.FindAll([&](const Rect& part) { return !scrolls(part); });
     const auto costOf = [&](const Rect& place) {
         double cost = (covered(place, control) + covered(place, hand)) * 1e12;
         for (const Rect& part : subject)
@@ -1150,13 +1182,17 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         for (const Rect& part : leaps)
             cost += covered(place, part) * LeapWeight;
         cost += covered(place, frame);
-        for (const Rect& other : others)
+        for (const Rect& other : fixedOthers)
             cost += covered(place, other);
+        for (const Rect& other : scrolledOthers)
+            cost += covered(place, other) * ScrolledWeight;
         // A hidden word hides what it says, where the rest of a button's ground hides nothing: at 1280x720 the mission
         // map's start line lay over the chosen stage's name, the areas' tabs and the area's name, which cover less of
         // the stages' buttons than the locked stages' feet, which show only their dimmed gems.
-        for (const Rect& part : texts)
+        for (const Rect& part : fixedTexts)
             cost += covered(place, part) * TextWeight;
+        for (const Rect& part : scrolledTexts)
+            cost += covered(place, part) * TextWeight * ScrolledWeight;
         return cost;
     };
     // A row is an edge of the box: its top, or its foot. A column's box is as tall as its line wraps at the column's
@@ -1217,6 +1253,12 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     if (frame.width > 0) {
         addBelow(frame.yMin() - Gap * scale);
         addAbove(frame.yMax() + Gap * scale);
+    }
+    // And inside the ends of each list that scrolls, whose rows a player scrolls back into sight: on a narrow phone
+    // the quests' first line lay over the daily report's goals at the window's foot, below the list's last rows.
+    for (const Rect& view : lists) {
+        addAbove(view.yMin() + Gap * scale);
+        addBelow(view.yMax() - Gap * scale);
     }
     // Of places otherwise alike, the one over fewer of the buttons beneath a popup: beside an equipment popup in the
     // middle of a wide window, the box stood over the hero's figure and slots rather than the empty side.

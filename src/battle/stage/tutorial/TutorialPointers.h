@@ -195,6 +195,8 @@ private:
     List<Rect> Marks() const;
     /// The titles of the control's window, which the box leaves in sight before its other buttons.
     List<Rect> Titles() const;
+    /// The views of the control's window's lists that hold more than they show, on screen.
+    List<Rect> ScrollingLists() const;
     /// Turns the hand to the side of the control where it covers nothing else, and gives where it stands on screen.
     Rect PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown, const List<Rect>& lesser);
     /// The buttons of the windows that a popup of the step stands over.
