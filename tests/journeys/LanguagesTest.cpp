@@ -12,6 +12,7 @@
 #include "state/UserManager.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
+#include "tests/support/League.h"
 #include "ui/UIFocusWindow.h"
 #include "ui/WindowNames.h"
 
@@ -313,6 +314,49 @@ TEST_F(Languages, EveryLanguageKeepsTheGuidesStepsWholeOnEveryShape)
             "", {{1280, 720}, {720, 1280}, {432, 768}}, [&](int, int) { ExpectWholeTexts(guide); }, 30);
         player.Back();
         player.Wait(0.5f);
+    }
+    StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
+/// In every language that the game ships, the settings keep their names whole at their own size from a desktop window
+/// to a narrow phone, a long one taking a second line, where French "Images par seconde" and "Notifications
+/// d'actualité" were drawn a size smaller to fit their rows.
+TEST_F(Languages, EveryLanguageKeepsTheSettingsNamesWholeOnEveryShape)
+{
+    CheckEachWindowInEveryLanguage({{"UILobbyScene.OnClickOption", WindowNames::OPTION_WINDOW_NAME}},
+                                   {{1280, 720}, {800, 600}, {432, 768}}, 0.5f,
+                                   [](const Handle<Node>& shown) { ExpectWholeTexts(shown); });
+}
+
+/// In every language that the game ships, the league's team screen keeps the names of its attack and defence tabs whole
+/// at their own size on a desktop window, a small 4:3 one and a narrow phone, and the pictures' checks see no word
+/// broken between its letters, where the Indonesian "Bertahan" broke before its last letter at 800x600.
+TEST_F(Languages, EveryLanguageKeepsTheLeagueTeamScreensWordsWhole)
+{
+    EnterLobby();
+    AnswerGreetings();
+    OpenTile("League");
+    ChooseRewardHero(player);
+    player.Tap(ByText("Find opponents"));
+    player.TapFirstOnceSettled(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")));
+    const auto team = player.WaitFor(ByWindow(WindowNames::TEAM_SETTING_WINDOW_NAME));
+    player.Wait(1);
+    ASSERT_FALSE(team->GetComponentsInChildren<Toggle>()
+                     .FindAll([](const Handle<Toggle>& tab) {
+                         return tab->node()->path().find("League/Choice") != std::string::npos;
+                     })
+                     .IsEmpty());
+    for (const LANGUAGE language : ShippedLanguages) {
+        StringData::currentLanguage(language);
+        SCOPED_TRACE(EnumName(language));
+        player.ScreenshotShapes(
+            "league/team-" + Text::ToLower(EnumName(language)), {{1280, 720}, {800, 600}, {432, 768}},
+            [&](int, int) {
+                for (const auto& tab : team->GetComponentsInChildren<Toggle>())
+                    if (tab->node()->path().find("League/Choice") != std::string::npos)
+                        ExpectWholeTexts(tab->node());
+            },
+            30);
     }
     StringData::currentLanguage(LANGUAGE::ENGLISH);
 }
