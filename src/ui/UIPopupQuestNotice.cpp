@@ -57,7 +57,7 @@ constexpr float RowStep = 4;
 
 /// What the layers between the strip's canvas and the screens under it show, on screen: each of their pictures and
 /// texts, but their ground, as a dimming as large as half the screen.
-List<Rect> PartsOfLayersBelow(const Node& strip)
+List<Rect> PartsOfLayersBelow(const Node& strip, const List<std::pair<Handle<Canvas>, List<Handle<Graphic>>>>& layers)
 {
     List<Rect> parts;
     const Handle<Canvas> own = strip.GetComponent<Canvas>();
@@ -65,12 +65,12 @@ List<Rect> PartsOfLayersBelow(const Node& strip)
     if (!own || !own->standsAlone() || !root || own == root)
         return parts;
     const Rect screen({}, Screen::size());
-    for (const Handle<Canvas>& layer : Canvas::All()) {
-        if (layer == own || layer == root || !layer->fillsItsView() || layer->sortingOrder() < root->sortingOrder() ||
-            layer->sortingOrder() >= own->sortingOrder())
+    for (const auto& [layer, graphics] : layers) {
+        if (!layer || layer == own || layer == root || !layer->fillsItsView() ||
+            layer->sortingOrder() < root->sortingOrder() || layer->sortingOrder() >= own->sortingOrder())
             continue;
-        for (const Handle<Graphic>& graphic : layer->node()->GetComponentsInChildren<Graphic>()) {
-            if (!graphic->activeInHierarchy() || graphic->alpha() <= 0)
+        for (const Handle<Graphic>& graphic : graphics) {
+            if (!graphic || !graphic->activeInHierarchy() || graphic->alpha() <= 0)
                 continue;
             const Rect seen = Canvas::ScreenRectOf(*graphic->node()).Intersection(screen);
             if (seen.width > 0 && seen.height > 0 && seen.width * seen.height < screen.width * screen.height / 2)
@@ -94,15 +94,13 @@ int SortingOf(const Node& node)
     return 0;
 }
 
-/// What the strip keeps in sight on the screens drawn under it: the controls that take taps, the parts that hear a
-/// press of their own, as a team's combinations and the hub's banners, and the places of figures, as a team's locked
-/// place for a friend; each on screen as far as the masks that it stands in leave it in sight. Not what covers the
-/// whole screen, as a layer that takes the taps that nothing else takes.
-List<Rect> KeptInSightBelow(const Handle<Node>& strip)
+/// The controls, the parts that hear a press of their own and the places of figures that are shown: what the strip
+/// may have to keep in sight.
+List<Handle<Node>> FindKeptParts()
 {
     List<Handle<Node>> kept;
     for (const Handle<Control>& control : SceneManager::FindComponents<Control>()) {
-        if (control->activeInHierarchy() && control->isUsable())
+        if (control->activeInHierarchy())
             kept.Add(control->node());
     }
     // And whatever else hears a press, as the hub's strip of event banners, which the strip lay over for its seconds.
@@ -115,11 +113,24 @@ List<Rect> KeptInSightBelow(const Handle<Node>& strip)
         if (place->activeInHierarchy())
             kept.Add(place->node());
     }
+    return kept;
+}
+
+/// What the strip keeps in sight on the screens drawn under it, of `kept`: the controls that take taps, the parts that
+/// hear a press of their own, as a team's combinations and the hub's banners, and the places of figures, as a team's
+/// locked place for a friend; each on screen as far as the masks that it stands in leave it in sight. Not what covers
+/// the whole screen, as a layer that takes the taps that nothing else takes.
+List<Rect> KeptInSightBelow(const Handle<Node>& strip, const List<Handle<Node>>& kept)
+{
     List<Rect> parts;
     const Rect screen({}, Screen::size());
     const int own = SortingOf(*strip);
     for (const Handle<Node>& each : kept) {
+        if (!each || !each->activeInHierarchy())
+            continue;
         const Node& node = *each;
+        if (const Handle<Control> control = node.GetComponent<Control>(); control && !control->isUsable())
+            continue;
         if (node.IsChildOf(strip) || &node == strip.get() || SortingOf(node) >= own)
             continue;
         Rect seen = Canvas::ScreenRectOf(node).Intersection(screen);
@@ -269,8 +280,9 @@ Rect UIPopupQuestNotice::ClearOfControlsBelow(const Rect& place) const
 {
     // And what the layers between show, as a guide's line, from which the strip moved on afterwards without looking:
     // at 1280x720 off the line's box onto the robot missions' tile below it.
-    List<Rect> controls = KeptInSightBelow(node());
-    controls.AddRange(PartsOfLayersBelow(*node()));
+    const Surroundings& around = Surrounding();
+    List<Rect> controls = KeptInSightBelow(node(), around.kept);
+    controls.AddRange(PartsOfLayersBelow(*node(), around.layers));
     if (!controls.Exists([&](const Rect& control) { return control.Overlaps(place); }))
         return place;
     const float scale = Canvas::RootOf(*node())->scaleFactor();
@@ -307,7 +319,7 @@ Rect UIPopupQuestNotice::ClearOfControlsBelow(const Rect& place) const
 
 Vector2 UIPopupQuestNotice::ClearOfLayersBelow(const Rect& place) const
 {
-    const List<Rect> parts = PartsOfLayersBelow(*node());
+    const List<Rect> parts = PartsOfLayersBelow(*node(), Surrounding().layers);
     const float scale = Canvas::RootOf(*node())->scaleFactor();
     const float gap = ClearGap * scale;
     if (!parts.Exists([&](const Rect& part) { return part.Overlaps(place); }))
@@ -330,6 +342,26 @@ Vector2 UIPopupQuestNotice::ClearOfLayersBelow(const Rect& place) const
         }
     }
     return best ? *best / scale : Vector2::zero;
+}
+
+const UIPopupQuestNotice::Surroundings& UIPopupQuestNotice::Surrounding() const
+{
+    // The strip walked every scene three times in each frame that it stood shown; it looks again only once they have
+    // changed, or another window has come to the front.
+    const auto focused = UIFocusWindow::GetFocusedWindow();
+    const Handle<Node> screen = focused ? focused->node() : nullptr;
+    Surroundings& around = m_surroundings;
+    if (around.isFound && around.hierarchyVersion == Node::hierarchyVersion() && around.screen == screen)
+        return around;
+    around = {.hierarchyVersion = Node::hierarchyVersion(), .isFound = true, .screen = screen};
+    around.kept = FindKeptParts();
+    for (const Handle<Canvas>& layer : Canvas::All())
+        around.layers.Add({layer, layer->node()->GetComponentsInChildren<Graphic>()});
+    if (screen) {
+        around.screenLabels = screen->GetComponentsInChildren<Label>();
+        around.screenControls = screen->GetComponentsInChildren<Control>();
+    }
+    return around;
 }
 
 float UIPopupQuestNotice::Lift() const
@@ -356,11 +388,12 @@ float UIPopupQuestNotice::Lift() const
         if (rect.xMax() > strip.xMin() && rect.xMin() < strip.xMax())
             things.Add(rect);
     };
-    for (const auto& label : screen->GetComponentsInChildren<Label>())
-        if (label->activeInHierarchy() && !label->text().empty())
+    const Surroundings& around = Surrounding();
+    for (const auto& label : around.screenLabels)
+        if (label && label->activeInHierarchy() && !label->text().empty())
             add(*label->node());
-    for (const auto& control : screen->GetComponentsInChildren<Control>())
-        if (control->activeInHierarchy())
+    for (const auto& control : around.screenControls)
+        if (control && control->activeInHierarchy())
             add(*control->node());
     if (things.FindAll([&](const Rect& thing) { return thing.Overlaps(strip); }).IsEmpty())
         return 0;

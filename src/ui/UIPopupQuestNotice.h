@@ -9,6 +9,9 @@
 
 namespace orvex {
 
+class Canvas;
+class Control;
+class Graphic;
 class Label;
 
 /// The strip at the top of the screen that tells of a finished quest or a newly opened stage. It shows one notice at a
@@ -61,6 +64,17 @@ private:
 
     static constexpr float NeverShown = std::numeric_limits<float>::lowest();
 
+    /// What the strip stands clear of on the screens and layers under it, as one look through the scenes found it.
+    struct Surroundings {
+        uint32_t hierarchyVersion = 0;
+        bool isFound = false;
+        Handle<Node> screen;
+        List<Handle<Node>> kept;
+        List<std::pair<Handle<Canvas>, List<Handle<Graphic>>>> layers;
+        List<Handle<Label>> screenLabels;
+        List<Handle<Control>> screenControls;
+    };
+
     static void Raise(Notice notice);
     /// A notice of a guide's step that is no longer the guide's current one, its reward taken.
     static bool IsStale(const Notice& notice);
@@ -90,6 +104,8 @@ private:
     /// leaves a stretch at least `LeastWidth` wide free, narrowed to it, as between the columns of a narrow phone's hub
     /// or below a tall window's tiers of the day's dungeons; else at `place`.
     Rect ClearOfControlsBelow(const Rect& place) const;
+    /// What the scenes hold that the strip stands clear of, looked for again only where they have changed since.
+    const Surroundings& Surrounding() const;
 
     static inline float s_fHideTime = NeverShown;
     static inline bool s_bPauseNotice = false;
@@ -104,6 +120,7 @@ private:
     std::optional<Vector2> m_designedPosition;
     float m_fDesignedWidth = 0;
     Handle<Label> m_txtQuestType, m_txtQuestName;
+    mutable Surroundings m_surroundings;
 };
 
 } // namespace orvex

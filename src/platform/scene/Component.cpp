@@ -19,7 +19,8 @@ std::string Component::DebugName() const
 
 void Component::enabled(bool value)
 {
-    m_enabled = value;
+    if (std::exchange(m_enabled, value) != value)
+        Node::HierarchyChanged();
     const DeferredRelease keepObjects;
     SyncHooks();
 }

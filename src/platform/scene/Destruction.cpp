@@ -70,6 +70,7 @@ void DestroyImmediate(Handle<Component> handle)
     component.Expire();
     if (component.m_node)
         std::erase(component.m_node->m_components, &component);
+    Node::HierarchyChanged();
 }
 
 void Node::RunDestroyHooks()

@@ -12,6 +12,7 @@ namespace orvex {
 namespace {
 
 std::atomic<int> liveNodes = 0;
+uint32_t hierarchyChanges = 0;
 
 } // namespace
 
@@ -56,6 +57,16 @@ int Node::liveCount()
     return liveNodes;
 }
 
+uint32_t Node::hierarchyVersion()
+{
+    return hierarchyChanges;
+}
+
+void Node::HierarchyChanged()
+{
+    ++hierarchyChanges;
+}
+
 void Node::FieldsChanged()
 {
     UpdateRect();
@@ -87,6 +98,7 @@ void Node::SetActive(bool active)
 
     const DeferredRelease keepObjects;
     TreeChanged();
+    HierarchyChanged();
     InvalidateLayout();
     RefreshActivity();
     if (m_parent)
@@ -168,6 +180,7 @@ void Node::MoveTo(Node* parent, Scene* scene, bool worldPositionStays)
     m_scene = scene;
     if (auto* siblings = Siblings())
         siblings->emplace_back(this);
+    HierarchyChanged();
     PoseChanged();
     InvalidateLayout();
     UpdateRect();
@@ -201,6 +214,7 @@ void Node::Unlink()
 {
     InvalidateLayout();
     TreeChanged();
+    HierarchyChanged();
     if (auto* siblings = Siblings())
         std::erase(*siblings, this);
     m_parent = nullptr;
@@ -292,6 +306,7 @@ void Node::Attach(Ref<Component> component)
     const DeferredRelease keepObjects;
     component->m_node = this;
     m_components.push_back(component);
+    HierarchyChanged();
     component->SyncHooks();
 }
 

@@ -127,6 +127,10 @@ public:
     uint32_t poseVersion() const;
     /// Changes whenever the local pose, rectangle, activity, layer or children of this node or of a descendant have.
     uint32_t treeVersion() const { return m_treeVersion; }
+    /// Changes whenever any node joins or leaves a tree, or is shown or hidden, and whenever any component is added,
+    /// enabled, disabled or removed; not as nodes move or resize. What looks through whole scenes for a kind of
+    /// component can keep what it found for as long as this stays. Main thread only.
+    static uint32_t hierarchyVersion();
 
     // The rectangle. Setting any part of it gives the node one. The anchors are fractions of the parent's rectangle,
     // y up; the size delta is added to the span between them; the anchored position is the pivot's offset from them.
@@ -248,6 +252,8 @@ private:
     friend void DestroyImmediate(Handle<Component> component);
     template <class T, class... Args>
     friend Ref<T> orvex::MakeRef(Args&&...);
+
+    static void HierarchyChanged();
 
     enum class Reach { Self, ActiveBelow, AllBelow, Above };
     /// Returns true to end the search.

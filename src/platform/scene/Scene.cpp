@@ -23,6 +23,7 @@ void Scene::Wake(const List<Ref<Node>>& trees)
             Fail(tree->path() + " is not the root of a dormant tree");
         tree->m_scene = this;
         m_roots.push_back(tree);
+        Node::HierarchyChanged();
         tree->UpdateActiveFlags(affected);
     }
     for (const auto& component : affected)

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace orvex {
 namespace {
 
@@ -152,6 +154,41 @@ TEST(Nodes, RectanglesFollowTheirParents)
 
     badge->position({480, 200, 0});
     EXPECT_EQ(badge->anchoredPosition(), Vector2(-10, 10));
+}
+
+/// What looks through the scenes for components may keep what it found while the hierarchy's version stays: a node
+/// that moves or resizes leaves it, and each change that adds, removes, shows or hides something changes it.
+TEST(Nodes, TheHierarchysVersionChangesWithWhatIsFoundNotWithPoses)
+{
+    World world;
+    const auto parent = Node::Create("parent");
+    const auto child = Node::Create("child", parent);
+    const auto probe = Probe::Make("a", child);
+    const auto changes = [&](const std::function<void()>& step) {
+        const uint32_t before = Node::hierarchyVersion();
+        step();
+        return Node::hierarchyVersion() != before;
+    };
+    EXPECT_FALSE(changes([&] {
+        child->localPosition({1, 2, 3});
+        child->sizeDelta({40, 20});
+        parent->localScale({2, 2, 2});
+        probe->enabled(true);
+        child->SetActive(true);
+        world.Step();
+    }));
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a node made", [&] { Node::Create("other", parent); }},
+        {"a node hidden", [&] { child->SetActive(false); }},
+        {"a node shown", [&] { child->SetActive(true); }},
+        {"a component disabled", [&] { probe->enabled(false); }},
+        {"a component added", [&] { child->AddComponent<Probe>(); }},
+        {"a node moved to another parent", [&] { child->SetParent(nullptr); }},
+        {"a component destroyed", [&] { DestroyImmediate(Handle<Component>(probe)); }},
+        {"a node destroyed", [&] { DestroyImmediate(child); }},
+    };
+    for (const auto& [what, step] : steps)
+        EXPECT_TRUE(changes(step)) << what;
 }
 
 TEST(Cloning, CopiesDeclaredFieldsAndRedirectsOnlyInnerReferences)
