@@ -1,10 +1,12 @@
 #include "foundation/ServerClock.h"
 #include "lobby/hub/UILobbyScene.h"
+#include "net/OrvexRPGNetwork.h"
 #include "net/StandaloneServer.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "protocol/item/ItemUse.h"
@@ -14,7 +16,9 @@
 #include "screens/stages/UIPopupMissionSweep.h"
 #include "screens/team/UIPanelTeamSet.h"
 #include "state/UserManager.h"
+#include "state/events/InGameEventManager.h"
 #include "support/QueuedRequests.h"
+#include "support/ScreenFaults.h"
 #include "support/WeekdayWindowTest.h"
 #include "ui/UIPopupQuestNotice.h"
 #include "ui/UIWindowManager.h"
@@ -212,6 +216,44 @@ TEST_F(DailyDungeons, TheRewardsGridIsAsTallAsItsLines)
         // The rewards' lines and the grid's padding of a few units, no line kept empty.
         EXPECT_LT(shown.height - (highest - lowest), 16 * Canvas::RootOf(*grid[0])->scaleFactor());
     }
+    Screen::Resize(1280, 720);
+}
+
+/// A day's drop bonus marks each tier's rewards and the stage's with their tag, whose word reads at the smallest text
+/// size on icons drawn at half their size and whose top stays inside the tier's row, on a wide screen, a small window
+/// and a narrow phone, where the word was drawn at 7 units and the row cut the tag's top.
+TEST_F(DailyDungeons, ADaysDropBonusTagsEachRewardReadablyAndWhole)
+{
+    constexpr int DropBonusPercent = 50;
+    const DateTime end = ServerClock::currentServerTime.AddDays(1);
+    // clang-format off
+    InGameEventManager::Instance()->CollectInGameEvent({InGameEventData::S_INGAME_EVENT::CreateBuilder()
+        .SetSeq(0).SetType(EInGameEventType::EET_DOW).SetDifficulty(0)
+        .SetStartTime(ServerClock::CurrentTimeStamp()).SetEndTime(OrvexRPGNetwork::DateTimeToServerTime(end))
+        .SetUserExpBonusRate(0).SetGoldBonusRate(0).SetDropAllBonusRate(DropBonusPercent)
+        .SetDrop1ItemId(0).SetDrop1BonusRate(0).SetDrop2ItemId(0).SetDrop2BonusRate(0)
+        .SetDrop3ItemId(0).SetDrop3BonusRate(0).SetDrop4ItemId(0).SetDrop4BonusRate(0)
+        .SetDrop5ItemId(0).SetDrop5BonusRate(0).SetDrop6ItemId(0).SetDrop6BonusRate(0)
+        .SetDrop7ItemId(0).SetDrop7BonusRate(0)
+        .Build()});
+    // clang-format on
+    InGameEventManager::Instance()->UpdateInGameEvent();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{432, 768}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::Resize(width, height);
+        OpenScreen(1);
+        world.RunFrames(3);
+        const auto tags = ByField("UIItemIcon", "m_objBonus").Shown();
+        // Five tiers and the stage.
+        EXPECT_GE(tags.Count(), 6);
+        for (const Handle<Node>& tag : tags) {
+            for (const Handle<Mask>& mask : tag->GetComponentsInParent<Mask>())
+                EXPECT_LE(Canvas::ScreenRectOf(*tag).yMax(), ClipOnScreen(*mask).yMax()) << tag->path();
+        }
+        for (const LayoutFault& fault : FindLayoutFaults())
+            ADD_FAILURE() << fault.path << " " << fault.what;
+    }
+    InGameEventManager::Instance()->Clear();
     Screen::Resize(1280, 720);
 }
 
