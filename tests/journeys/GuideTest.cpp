@@ -12,7 +12,6 @@
 #include "platform/device/Screen.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/runtime/TypeInfo.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
@@ -238,20 +237,11 @@ std::optional<Rect> FreePlaceForTheBox(const UITutorialGuidePointer& pointer, co
 /// part of the step's window of that name.
 List<Rect> SubjectOf(const UITutorialGuidePointer& pointer, const Node& window)
 {
-    const auto named = [](const Node& node, const std::string& name) {
-        if (node.name() == name)
-            return true;
-        for (const auto& component : node.GetComponents<Component>()) {
-            if (const TypeInfo* type = FindType(*component); type && type->name == name)
-                return true;
-        }
-        return false;
-    };
     List<Rect> parts;
     std::istringstream names(pointer.m_szAbout);
     for (std::string name; names >> name;) {
         const Node* around = pointer.target().get();
-        while (around && !named(*around, name))
+        while (around && !around->GoesBy(name))
             around = around->parent().get();
         if (around) {
             parts.Add(SeenRect(*around));
@@ -260,7 +250,7 @@ List<Rect> SubjectOf(const UITutorialGuidePointer& pointer, const Node& window)
         List<const Node*> seen;
         for (const auto& component : window.GetComponentsInChildren<Component>()) {
             const Node& node = *component->node();
-            if (!seen.Contains(&node) && node.activeInHierarchy() && named(node, name)) {
+            if (!seen.Contains(&node) && node.activeInHierarchy() && node.GoesBy(name)) {
                 seen.Add(&node);
                 parts.Add(SeenRect(node));
             }

@@ -320,6 +320,16 @@ Handle<Component> Node::GetComponent(const TypeInfo& type) const
     return nullptr;
 }
 
+bool Node::GoesBy(std::string_view name) const
+{
+    if (m_name == name)
+        return true;
+    return std::ranges::any_of(m_components, [&](const Ref<Component>& component) {
+        const TypeInfo* type = FindType(*component);
+        return type && type->name == name;
+    });
+}
+
 Component& Node::componentAt(int index) const
 {
     if (index < 0 || index >= componentCount())

@@ -234,6 +234,8 @@ public:
 
     /// The first component on this node whose class is, or derives from, `type`.
     Handle<Component> GetComponent(const TypeInfo& type) const;
+    /// Whether the node goes by `name`: its own name, or the class name of one of its components.
+    bool GoesBy(std::string_view name) const;
     int componentCount() const { return static_cast<int>(m_components.size()); }
     Component& componentAt(int index) const;
 

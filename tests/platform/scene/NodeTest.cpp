@@ -156,6 +156,17 @@ TEST(Nodes, RectanglesFollowTheirParents)
     EXPECT_EQ(badge->anchoredPosition(), Vector2(-10, 10));
 }
 
+TEST(Nodes, GoByTheirOwnNameOrTheirComponentsClassNames)
+{
+    World world;
+    const Handle<Node> bell = Probe::Make("bell")->node();
+    EXPECT_TRUE(bell->GoesBy("bell"));
+    EXPECT_TRUE(bell->GoesBy("Probe"));
+    EXPECT_FALSE(bell->GoesBy("Component")) << "a base class's name is not the component's";
+    EXPECT_FALSE(bell->GoesBy("bel"));
+    EXPECT_FALSE(Node::Create("rope")->GoesBy("Probe"));
+}
+
 /// What looks through the scenes for components may keep what it found while the hierarchy's version stays: a node
 /// that moves or resizes leaves it, and each change that adds, removes, shows or hides something changes it.
 TEST(Nodes, TheHierarchysVersionChangesWithWhatIsFoundNotWithPoses)

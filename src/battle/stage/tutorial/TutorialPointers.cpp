@@ -923,20 +923,11 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
     List<Rect> parts;
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
     const auto add = [&](const Node& node) { AddShownParts(node, screen, parts); };
-    const auto named = [](const Node& node, const std::string& name) {
-        if (node.name() == name)
-            return true;
-        for (const auto& component : node.GetComponents<Component>()) {
-            if (const TypeInfo* type = FindType(*component); type && type->name == name)
-                return true;
-        }
-        return false;
-    };
     const Handle<Node> window = StepWindow(target);
     std::istringstream names(m_szAbout);
     for (std::string name; names >> name;) {
         const Node* around = &target;
-        while (around && !named(*around, name))
+        while (around && !around->GoesBy(name))
             around = around->parent().get();
         if (around) {
             add(*around);
@@ -947,7 +938,7 @@ List<Rect> UITutorialGuidePointer::Subject(const Node& target) const
         List<const Node*> seen;
         for (const auto& component : window->GetComponentsInChildren<Component>()) {
             const Node& node = *component->node();
-            if (!seen.Contains(&node) && node.activeInHierarchy() && named(node, name)) {
+            if (!seen.Contains(&node) && node.activeInHierarchy() && node.GoesBy(name)) {
                 seen.Add(&node);
                 add(node);
             }
