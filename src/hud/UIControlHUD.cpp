@@ -15,8 +15,10 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerInputModule.h"
 #include "startup/SceneObject.h"
 
 namespace orvex {
@@ -116,35 +118,77 @@ void UIControlHUD::OnAllControlChanged(bool bAll)
 // are free again.
 void UIControlHUD::OnClickAutoPlay()
 {
-    if (!m_bUseAuto)
-        return;
-    if (HudContext::IsBusy())
-        m_bAutoPlayHeld = !m_bAutoPlayHeld;
-    else
-        SceneObject::ToggleAutoPlay();
+    TapButton(AutoButton());
 }
 
 void UIControlHUD::OnClickSpeedUp()
 {
-    if (!m_bUseSpeedUp)
-        return;
-    if (HudContext::IsBusy())
-        m_bSpeedUpHeld = !m_bSpeedUpHeld;
-    else
-        SceneObject::ToggleSpeedUp();
+    TapButton(SpeedButton());
 }
 
 void UIControlHUD::OnClickBlocked()
 {
-    const Vector2 at = Input::pointerPosition();
-    const auto under = [&](const Handle<Node>& mark) {
-        const Handle<Node> button = mark ? mark->parent() : nullptr;
-        return button && button->activeInHierarchy() && Canvas::Contains(*button, at);
-    };
-    if (under(m_objAutoMark) && m_bUseAuto)
-        m_bAutoPlayHeld = !m_bAutoPlayHeld;
-    else if (under(m_objSpeedMark) && m_bUseSpeedUp)
-        m_bSpeedUpHeld = !m_bSpeedUpHeld;
+    TapButton(ButtonAt(Input::pointerPosition()));
+}
+
+Handle<Node> UIControlHUD::AutoButton() const
+{
+    return m_bUseAuto && m_objAutoMark ? m_objAutoMark->parent() : nullptr;
+}
+
+Handle<Node> UIControlHUD::SpeedButton() const
+{
+    return m_bUseSpeedUp && m_objSpeedMark ? m_objSpeedMark->parent() : nullptr;
+}
+
+Handle<Node> UIControlHUD::ButtonAt(Vector2 at) const
+{
+    for (const Handle<Node>& button : {AutoButton(), SpeedButton()}) {
+        if (button && button->activeInHierarchy() && Canvas::Contains(*button, at))
+            return button;
+    }
+    return nullptr;
+}
+
+Handle<Node> UIControlHUD::ButtonReachedAt(Vector2 at) const
+{
+    const Handle<Node> button = ButtonAt(at);
+    const Handle<Graphic> hit = PointerInputModule::HitTest(at);
+    const auto hud = UIIngameHUD::currentHUD();
+    if (!button || !hit)
+        return nullptr;
+    const bool reached =
+        hit->node() == button || hit->node()->IsChildOf(button) || (hud && hit->node() == hud->blocker());
+    return reached ? button : nullptr;
+}
+
+void UIControlHUD::TapButton(const Handle<Node>& button)
+{
+    if (!button)
+        return;
+    m_bTapTaken = true;
+    const bool isAuto = button == AutoButton();
+    const auto hud = UIIngameHUD::currentHUD();
+    if (HudContext::IsBusy() || (hud && hud->isBlockingButtons()))
+        (isAuto ? m_bAutoPlayHeld : m_bSpeedUpHeld) ^= true;
+    else if (isAuto)
+        SceneObject::ToggleAutoPlay();
+    else
+        SceneObject::ToggleSpeedUp();
+}
+
+// Mended: a tap whose press and release fell either side of the moment that a skill took hold of time or let it go,
+// the blocker coming up or going between them, reached neither the button nor the blocker and was lost.
+void UIControlHUD::FollowTapsAcrossTheBlocker()
+{
+    if (Input::pointerPressed())
+        m_objTapPressedOn = ButtonReachedAt(Input::pointerPosition());
+    if (Input::pointerReleased()) {
+        const Handle<Node> pressed = std::exchange(m_objTapPressedOn, nullptr);
+        if (pressed && !m_bTapTaken && ButtonReachedAt(Input::pointerPosition()) == pressed)
+            TapButton(pressed);
+    }
+    m_bTapTaken = false;
 }
 
 void UIControlHUD::ApplyHeldTaps()
@@ -219,6 +263,7 @@ void UIControlHUD::MoveToPosition(Vector3 position)
 
 void UIControlHUD::OnUpdate()
 {
+    FollowTapsAcrossTheBlocker();
     ApplyHeldTaps();
     UpdatePickMapEffect();
     if (s_bClickCheck)

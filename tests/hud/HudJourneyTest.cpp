@@ -7,6 +7,7 @@
 #include "modes/pve/AdventureScene.h"
 #include "net/NetworkManager.h"
 #include "platform/device/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/runtime/Format.h"
@@ -73,34 +74,59 @@ TEST_F(HudInBattle, TheBarsFollowTheActorsAndATapSendsTheLeader)
 }
 
 /// In a slow fight a tap on Auto or x2 was lost now and then: a hero's skill had stopped time and the HUD's blocker
-/// took it, where the mission's road and a dungeon show no close-up. A tap then is acted on once time runs again; two
-/// taps undo each other.
+/// took it, where the mission's road and a dungeon show no close-up, or the blocker came up or went between the tap's
+/// press and its release, which then reached neither. A tap then is acted on once time runs again; two taps undo each
+/// other.
 TEST_F(HudInBattle, ATapOnAutoOrX2WhileASkillHoldsTimeStillIsActedOnOnceItRuns)
 {
     EnterLobby();
     NetworkManager::RequestGameStart(FirstStage, uint8_t(AdventureDeck::CurrentDeckNo()), 0, 0);
     WaitForFight();
     const auto hero = ActorManager::partyLeader();
+    // When the skill takes hold of time: before the tap, between its press and its release, or before it and letting
+    // go between them.
+    enum class Hold { Before, Between, LetGoBetween };
     struct Case {
         const char* button;
         int taps;
+        Hold hold;
     };
-    for (const Case& c : {Case{"OnClickAutoPlay", 1}, Case{"OnClickSpeedUp", 1}, Case{"OnClickAutoPlay", 2}}) {
-        SCOPED_TRACE(Format("{0} tapped {1} times", c.button, c.taps));
+    const Case cases[] = {{"OnClickAutoPlay", 1, Hold::Before},
+                          {"OnClickSpeedUp", 1, Hold::Before},
+                          {"OnClickAutoPlay", 2, Hold::Before},
+                          {"OnClickSpeedUp", 1, Hold::Between},
+                          {"OnClickAutoPlay", 1, Hold::LetGoBetween}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("{0} tapped {1} times, the hold {2}", c.button, c.taps, int(c.hold)));
         const auto on = [&] {
             return std::string_view(c.button) == "OnClickAutoPlay" ? SceneObject::IsAutoPlay()
                                                                    : SceneObject::IsSpeedUp();
         };
         const bool before = on();
         const Vector2 spot = Canvas::ScreenRectOf(*ByMethod(c.button).Shown().First()).center();
-        ActorController::FocusActor(hero);
-        player.Step();
-        ASSERT_TRUE(EngineManager::isTimeStopped());
-        for (int tap = 0; tap < c.taps; ++tap)
-            player.TapAt(spot);
-        player.Wait(0.5f);
-        EXPECT_EQ(on(), before) << "acted on while time stands still";
-        ActorController::UnfocusActor(hero);
+        const auto send = [&](PointerInput::Action action) {
+            world.Push(PointerInput{action, spot});
+            player.Step();
+        };
+        if (c.hold != Hold::Between) {
+            ActorController::FocusActor(hero);
+            player.Step();
+            ASSERT_TRUE(EngineManager::isTimeStopped());
+        }
+        for (int tap = 0; tap < c.taps; ++tap) {
+            send(PointerInput::Action::Down);
+            if (c.hold == Hold::Between)
+                ActorController::FocusActor(hero);
+            if (c.hold == Hold::LetGoBetween)
+                ActorController::UnfocusActor(hero);
+            player.Step();
+            send(PointerInput::Action::Up);
+        }
+        if (c.hold != Hold::LetGoBetween) {
+            player.Wait(0.5f);
+            EXPECT_EQ(on(), before) << "acted on while time stands still";
+            ActorController::UnfocusActor(hero);
+        }
         player.Step();
         player.Step();
         EXPECT_EQ(on(), c.taps % 2 == 0 ? before : !before);
