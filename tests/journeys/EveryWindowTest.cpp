@@ -184,6 +184,8 @@ constexpr float MostEmptyBandWhenTall = 140;
 /// that a 4:3 screen has over a 16:9 one left below what a window shows, where the rift lobby left the lower half of
 /// its panels empty at 1024x768.
 constexpr float MostEmptyShare = 0.4f;
+/// The most of its view's height that a grid of cards that does not scroll leaves empty below its rows.
+constexpr float MostEmptyShareBelowRows = 0.5f;
 
 /// The most that a card of a list or a grid leaves empty above or below what it shows, as a share of the room within
 /// its padding, once the band could hold a line of what cards show: a quarter of a card empty reads as a part that
@@ -210,6 +212,11 @@ constexpr KnownBand KnownBands[] = {
     {"POWER_PASS_SHOP", "-tall", "the pass's three goods stand in the middle of the page"},
 };
 
+/// Grids in a well that end above its foot by their design: a list of what the player has ends with it.
+constexpr KnownBand KnownShortGrids[] = {
+    {"ORB_FACTORY", "-tall", "the orbs' grid ends with the orbs that the player has"},
+};
+
 /// Cards of a list whose empty band is known and stays: none now.
 constexpr std::array<KnownBand, 0> KnownCardBands{};
 
@@ -224,6 +231,11 @@ void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, c
     if (band.height > MostEmptyShare * band.room && std::none_of(std::begin(KnownBands), std::end(KnownBands), known))
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves a band of " << band.height
                       << " units of " << band.room << " empty " << band.where;
+    if (const GridFoot foot = LargestEmptyBelowRows(window);
+        foot.share > MostEmptyShareBelowRows &&
+        std::none_of(std::begin(KnownShortGrids), std::end(KnownShortGrids), known))
+        ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves " << foot.share * 100
+                      << "% of its grid " << foot.grid << " empty below its rows, though they do not fill it";
     const CardBand inCard = LargestEmptyBandInCards(window);
     if (inCard.band.height > std::max(MostEmptyShareOfACard * inCard.band.room, LeastEmptyLineOfACard) &&
         std::none_of(std::begin(KnownCardBands), std::end(KnownCardBands), known))
@@ -796,6 +808,8 @@ TEST_F(Journey, EveryWindowOfTheMissions)
         {W::HELLMODE_TEAMSET_WINDOW_NAME, From("OnClickAdventure", {TapText("Hell"), Tap("UIStageInfo.OnClickStart")})},
         {W::MISSION_BRIEFING_WINDOW_NAME, BookGoalBriefing},
         {W::SERIES_TEAM_SETTING_WINDOW_NAME, From("OnClickTitanframeMission", "UIStageInfo.OnClickStart")},
+        // The robot missions' first area holds three stages, a single row of the map's grid.
+        {.window = W::MAP_SELECT_WINDOW_NAME, .reach = Hub("OnClickTitanframeMission"), .picture = "MAP_SELECT-robot"},
     };
     EnterGreetedLobby();
     VisitAll(player, ways);

@@ -745,9 +745,33 @@ TEST_F(Journey, Guide)
     std::vector<Target> chosenStage = header;
     chosenStage.push_back(ByName("Selected"));
     CheckInSight(*pointer, chosenStage, "1280x720");
-    CheckShapes(player, "stage-start", {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}}, chosenStage);
+    // Below the stages, in the room that the map's well keeps it, the box leaves every card in sight as far as the
+    // list shows it, and the list's down mark: on a narrow phone it lay over the cards' feet and the mark.
+    const auto stagesInSight = [](const UITutorialGuidePointer& shown, const std::string& shape) {
+        const auto views = ByField("UIPanelMissionSelect", "m_scrollRect").Shown();
+        ASSERT_EQ(views.Count(), 1) << shape;
+        const auto view = views[0]->GetComponent<ScrollView>();
+        int cards = 0;
+        for (const auto& card : ByField("UIPanelMissionSelect", "m_arStageItems").Shown()) {
+            const Rect seen = SeenRect(*card);
+            if (seen.width <= 1 || seen.height <= 1 || !++cards)
+                continue;
+            EXPECT_FALSE(BoxCovers(shown, seen))
+                << shape << ": the line's box " << Describe(Canvas::ScreenRectOf(*shown.m_transBox))
+                << " covers the card " << card->path() << " " << Describe(seen);
+        }
+        EXPECT_GT(cards, 0) << shape << ": the map shows no stage";
+        if (const Handle<Node> mark = view->endMark(); mark && mark->activeInHierarchy())
+            EXPECT_FALSE(BoxCovers(shown, Canvas::ScreenRectOf(*mark)))
+                << shape << ": the line's box covers the list's down mark";
+    };
+    stagesInSight(*pointer, "1280x720");
+    CheckShapes(
+        player, "stage-start",
+        {{1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "wide"}, {540, 960, "phone"}, {800, 600, "small"}},
+        chosenStage, stagesInSight);
     // And its stars, where the line lay over them.
-    const auto chosenNameRead = [](const UITutorialGuidePointer& shown, const std::string& shape) {
+    const auto chosenNameRead = [&stagesInSight](const UITutorialGuidePointer& shown, const std::string& shape) {
         int chosen = 0;
         for (const auto& name : ByField("UIPanelMissionStageItem", "m_txtAreaStage").Shown()) {
             const Handle<Node> selected = name->parent()->Find("Selected");
@@ -757,8 +781,12 @@ TEST_F(Journey, Guide)
             const auto stars = name->parent()->GetComponentInChildren<UIStageClearGrade>();
             ASSERT_TRUE(stars) << shape << ": the chosen stage shows no stars";
             CheckInSight(shown, {Target(stars->node())}, shape);
+            // Whole above the room that the box takes below the list, where the list cut them in half.
+            EXPECT_EQ(Describe(SeenRect(*stars->node())), Describe(Canvas::ScreenRectOf(*stars->node())))
+                << shape << ": the list cuts the chosen stage's stars";
         }
         EXPECT_EQ(chosen, 1) << shape << ": no stage is chosen";
+        stagesInSight(shown, shape);
     };
     CheckShapes(player, "stage-start", {{432, 768, "narrow"}}, header, chosenNameRead);
     player.Tap(Hand);

@@ -783,6 +783,31 @@ bool StandsInAWell(const Node& node)
     return false;
 }
 
+/// Where a grid of cards in two or more columns that scrolls up and down holds all its cards with room to spare, the
+/// part of its view, on the screen, from its top to the foot of its last card: a grid that cannot scroll leaves empty
+/// what lies below its rows, as a few stages at the top of a tall well do, where a list that scrolls fills its view as
+/// far as there are rows. Nothing for a list of one column, or for a grid that goes on past its view's foot.
+std::optional<Rect> RowsOfAShortGrid(const ScrollView& view)
+{
+    const Handle<Node>& content = view.content();
+    const Handle<GridLayout> grid = content ? content->GetComponent<GridLayout>() : Handle<GridLayout>{};
+    if (!view.vertical() || view.horizontal() || !grid || grid->linesInUse().x < 2)
+        return std::nullopt;
+    const Rect area = Canvas::ScreenRectOf(*view.node());
+    float foot = area.yMax();
+    bool any = false;
+    for (int i = 0; i < content->childCount(); ++i) {
+        const Node& cell = content->childAt(i);
+        if (!cell.activeSelf() || !cell.hasRect())
+            continue;
+        foot = Math::Min(foot, Canvas::ScreenRectOf(cell).yMin());
+        any = true;
+    }
+    if (!any || foot < area.yMin())
+        return std::nullopt;
+    return Rect{area.x, foot, area.width, area.yMax() - foot};
+}
+
 /// Which empty bands count: every one across a window, or, within a card, only those above the first thing shown and
 /// below the last, where each of its controls shows as large as it is, as a gauge or a locked button does by its frame.
 enum class Bands { Every, AtACardsEdges };
@@ -840,6 +865,26 @@ CardBand LargestEmptyBandInCards(const Node& root)
         if (const EmptyBand band = LargestBand(card, ListRoom::InAWell, Bands::AtACardsEdges);
             share(band) > share(largest.band))
             largest = {band, card.path()};
+    }
+    return largest;
+}
+
+GridFoot LargestEmptyBelowRows(std::string_view window)
+{
+    const Handle<Node> root = UIWindowManager::FindInstance(window);
+    GridFoot largest;
+    if (!root || !root->activeInHierarchy())
+        return largest;
+    Canvas::UpdateAll();
+    for (const Handle<ScrollView>& view : root->GetComponentsInChildren<ScrollView>()) {
+        if (!view->node()->activeInHierarchy() || !IsVisible(*view))
+            continue;
+        const std::optional<Rect> rows = StandsInAWell(*view->node()) ? RowsOfAShortGrid(*view) : std::nullopt;
+        const float height = Canvas::ScreenRectOf(*view->node()).height;
+        if (!rows || height <= 0)
+            continue;
+        if (const float share = 1 - rows->height / height; share > largest.share)
+            largest = {share, view->node()->path()};
     }
     return largest;
 }

@@ -96,6 +96,15 @@ CardBand LargestEmptyBandInCards(std::string_view window);
 /// The same for a window's root.
 CardBand LargestEmptyBandInCards(const Node& root);
 
+/// Of the window's grids of cards in two or more columns in a well that hold all their cards in their view with room
+/// to spare, the largest share of its view's height left empty below its last row, and the grid's path: a few cards at
+/// the top of a tall well that could have taken its height.
+struct GridFoot {
+    float share = 0;
+    std::string grid;
+};
+GridFoot LargestEmptyBelowRows(std::string_view window);
+
 /// The room that a grid's line leaves empty at its end, in its canvas's units: its width less its padding and its
 /// columns in use, each `cell` wide, with the gaps between them.
 float EmptyAtLineEnd(const GridLayout& grid, float cell);

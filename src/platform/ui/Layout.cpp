@@ -324,14 +324,14 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 REFLECT(GridLayout, Layout)
 {
     FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_rowsWhenTall, m_leaveWhenTall, m_rowInPages,
-           m_startAxis, m_justify, m_widenCells);
+           m_startAxis, m_justify, m_widenCells, m_tallestCell, m_freeBelow);
 }
 
 Vector2 GridLayout::cellSize() const
 {
     const bool widened = m_widenCells && m_usedCellSize.x > 0;
     return {m_cellSize.x > 0 && !widened ? m_cellSize.x : m_usedCellSize.x,
-            m_cellSize.y > 0 ? m_cellSize.y : m_usedCellSize.y};
+            m_cellSize.y > 0 && (m_tallestCell <= 0 || m_usedCellSize.y <= 0) ? m_cellSize.y : m_usedCellSize.y};
 }
 
 void GridLayout::cellSize(Vector2 value)
@@ -357,6 +357,16 @@ void GridLayout::justify(Justify value)
 void GridLayout::widensCells(bool value)
 {
     Change(*this, m_widenCells, value);
+}
+
+void GridLayout::tallestCell(float value)
+{
+    Change(*this, m_tallestCell, value);
+}
+
+void GridLayout::freeBelow(float value)
+{
+    Change(*this, m_freeBelow, value);
 }
 
 void GridLayout::rows(int value)
@@ -499,7 +509,11 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
     const float length = pageLength > 0 ? pageLength : box.size[axis];
     const float room = length - m_padding.Along(axis) - Gaps(count, m_gap[axis]);
     const bool sharesWidth = axis == 0 && SharesWidth(box);
-    const float cell = sharesWidth ? room / static_cast<float>(count) : CellLength(box, axis);
+    const bool growsDown = axis == 1 && m_cellSize.y > 0 && m_tallestCell > m_cellSize.y && count > 0;
+    const float cell = sharesWidth ? room / static_cast<float>(count)
+                       : growsDown
+                           ? Math::Clamp((room - m_freeBelow) / static_cast<float>(count), m_cellSize.y, m_tallestCell)
+                           : CellLength(box, axis);
     const float spare = axis == 0 ? room - cell * static_cast<float>(count) : 0;
     const int leadingAxis = ToInt(m_startAxis);
     // Fewer cells than one line holds are centred (or ended) as the cells they are, not as the empty line's columns,

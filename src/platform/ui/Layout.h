@@ -208,6 +208,15 @@ public:
     /// least that a cell takes.
     bool widensCells() const { return m_widenCells; }
     void widensCells(bool value);
+    /// With a cell height given, the height to which the cells grow while the grid is taller than its rows need, as
+    /// the content of a view that fills it is: a few rows share the height of their view, where they stood at its top
+    /// with the rest empty. 0 keeps the given height.
+    float tallestCell() const { return m_tallestCell; }
+    void tallestCell(float value);
+    /// The height that cells that grow leave free below their rows, as room for what stands over the grid's foot
+    /// there: grown to the view's foot, the rows left none for a line laid over it.
+    float freeBelow() const { return m_freeBelow; }
+    void freeBelow(float value);
 
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
@@ -247,6 +256,8 @@ private:
     GridAxis m_startAxis = GridAxis::Horizontal;
     Justify m_justify = Justify::Start;
     bool m_widenCells = false;
+    float m_tallestCell = 0;
+    float m_freeBelow = 0;
 
     /// The pages that the last layout made: the lines of one, how many there are and how wide each is.
     struct Placement {

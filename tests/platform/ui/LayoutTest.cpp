@@ -550,6 +550,37 @@ TEST_F(UiLayout, AColumnThatFillsItsViewGrowsToItAndScrollsOnlyPastIt)
     }
 }
 
+/// A grid of cards in a view that it fills: a few rows grow their cards to share the view, as far as the tallest that
+/// they may be, where they stood at the view's top with the rest empty; grown, they leave a band free below them.
+TEST_F(UiLayout, AGridOfFewRowsGrowsItsCardsToShareItsView)
+{
+    const auto view = MakeView(screen, {320, 0});
+    view->fillsView(true);
+    const auto grid = view->content()->AddComponent<GridLayout>();
+    grid->columns(3);
+    grid->gap({10, 10});
+    grid->cellSize({0, 100});
+    grid->tallestCell(250);
+    grid->freeBelow(40);
+    struct Case {
+        int cards;
+        float viewHeight, cardHeight;
+    };
+    for (const auto& [cards, viewHeight, cardHeight] : {Case{3, 220, 180}, Case{3, 400, 250}, Case{3, 120, 100},
+                                                        Case{6, 440, 195}, Case{6, 250, 100}, Case{6, 200, 100}}) {
+        while (grid->node()->childCount() < cards)
+            Make<Image>(grid->node());
+        for (int i = 0; i < grid->node()->childCount(); ++i)
+            grid->node()->childAt(i).SetActive(i < cards);
+        view->node()->sizeDelta({320, viewHeight});
+        std::vector<Box> places;
+        for (int i = 0; i < cards; ++i)
+            places.push_back({float(i % 3) * 110, float(i / 3) * (cardHeight + 10), 100, cardHeight});
+        EXPECT_EQ(Places(grid), places) << cards << " cards in " << viewHeight;
+        EXPECT_EQ(grid->cellSize().y, cardHeight) << cards << " cards in " << viewHeight;
+    }
+}
+
 /// Tabs in a view that scrolls sideways and that they fill, in a column that goes beside on a narrow canvas: beside a
 /// wide screen's page the column keeps to the view's width and a name too long for it wraps, where it ran past the
 /// view and scrolled it; in the line of a narrow one each tab keeps its whole name on one line and the line scrolls.

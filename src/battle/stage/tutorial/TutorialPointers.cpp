@@ -55,7 +55,7 @@ REFLECT(UIMissionTutorialAutoScroll, Component)
 REFLECT(UITutorialGuidePointer, Component)
 {
     FIELDS(m_szWindowName, m_szTarget, m_iIndex, m_bGuideHero, m_bGuideSlot, m_fWaitSeconds, m_rectPointer, m_transHand,
-           m_transBox, m_transPortrait, m_szAbout);
+           m_transBox, m_transPortrait, m_szAbout, m_szRoom);
     METHODS(OnClickPointer, OnClickElsewhere);
 }
 
@@ -420,6 +420,11 @@ void UITutorialGuidePointer::OnEnable()
     SetActiveEx(m_rectPointer, false);
 }
 
+void UITutorialGuidePointer::OnDisable()
+{
+    SetActiveEx(std::exchange(m_room, nullptr), false);
+}
+
 Handle<Node> UITutorialGuidePointer::FindTarget() const
 {
     Handle<Node> root;
@@ -569,6 +574,30 @@ void UITutorialGuidePointer::Place(const Node& target)
     if (m_transBox)
         PlaceBox(onScreen, hand, Subject(target), Titles(), parts, words, texts, PartsBeneath(), frame, room, body,
                  heads, figures, leaps);
+    KeepRoom(target);
+}
+
+void UITutorialGuidePointer::KeepRoom(const Node& target)
+{
+    const Handle<Node> window = m_szRoom.empty() || !m_transBox ? nullptr : StepWindow(target);
+    const Handle<Node> room = window ? window->FindDescendant(m_szRoom) : nullptr;
+    const Handle<Node> holder = room ? room->parent() : nullptr;
+    const Handle<Node> canvas = m_transBox ? m_transBox->parent() : nullptr;
+    if (!holder || !canvas || holder->rect().height <= 0 || m_transBox->rect().width <= 0)
+        return;
+    // On a phone's canvas, narrower than the box, where the line may stand alone: the room holds the line so, which
+    // leaves what stands above it its height. Wider canvases leave the box its place as the window lays out.
+    if (canvas->rect().width - 2 * GuideBoxSideRoom >= m_fBoxWidth - 1)
+        return;
+    const Rect box = Canvas::ScreenRectOf(*m_transBox);
+    const float boxScale = box.width / m_transBox->rect().width;
+    const float scale = Canvas::ScreenRectOf(*holder).height / holder->rect().height;
+    const float line = (BoxHeightAt(box.width / boxScale, BoxShape::Line) + GuideBoxGap) * boxScale;
+    const float height = static_cast<float>(Math::CeilToInt(line / scale));
+    if (room->sizeDelta().y != height)
+        room->sizeDelta({room->sizeDelta().x, height});
+    SetActiveEx(room, true);
+    m_room = room;
 }
 
 List<Rect> UITutorialGuidePointer::PartsBeneath()

@@ -171,9 +171,14 @@ public:
     /// beside it, in the control's window, for every shown node of that name (as "UIKestrelDeckSlot Combos", the
     /// team and its combos). Empty for the control alone.
     std::string m_szAbout;
+    /// A node of the control's window, by its name, that the window keeps hidden and that the step shows on a phone
+    /// while its line speaks, as tall as the line alone and a gap: the window's layout leaves the line that room, as
+    /// a narrow phone's mission map below its stages, whose cards and down mark lay under the line. Empty for none.
+    std::string m_szRoom;
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
     Handle<Node> FindTarget() const;
     void Place(const Node& target);
@@ -217,6 +222,8 @@ private:
     void ShapeBox(float width, BoxShape shape = BoxShape::Whole);
     /// Shows the speaker's name on its plate, where the line has a speaker, or at the head of the line.
     void ShowNamePlate(bool shown);
+    /// Shows the room that the step's window keeps for the line on a phone.
+    void KeepRoom(const Node& target);
     void GiveUp();
 
     Handle<Node> m_target;
@@ -239,6 +246,8 @@ private:
     /// The buttons beneath the popup of `m_beneathOf`, found once for its step.
     Handle<Node> m_beneathOf;
     List<Handle<Control>> m_arrBeneath;
+    /// The room that the step shows, hidden again once the step is done.
+    Handle<Node> m_room;
 };
 
 } // namespace orvex
