@@ -979,6 +979,94 @@ TEST_F(FirstBattle, KeepsTheRobotWholeThroughAResizeWhileItArrives)
     });
 }
 
+/// Through the robot's fight, from the end of its arrival until the rift closes, the robot's bar, the warden's bar and
+/// the fight's middle stand in the room between the HUD's top row and the cards, in the window of 1280x720 that the
+/// game starts in and at every other shape that live resizes in the middle of the fight take it to: on a wide window
+/// the view of the robot gave up on the ground that its strikes sweep and looked over the hills at the sky, the fight
+/// under the cards until the rift closed.
+TEST_F(FirstBattle, KeepsTheRobotsFightAboveTheCards)
+{
+    constexpr int FramesUnresized = 60;
+    constexpr int FramesAtEachShape = 30;
+    const std::vector<WindowShape> shapes{{2560, 1080}, {432, 768}, {800, 600}, {720, 1280}, {1024, 768}, {1280, 720}};
+    CastTheLessonsSkills();
+    tutor.Read("STRING_TUTO_AIMED", "aimed");
+    tutor.Read("STRING_TUTO_ROBOT", "robot");
+    player.WaitUntil("the robot's arrival", &AdventureScene::isTitanframeSummoned, 30);
+    const auto robot = ActorManager::titanframe();
+    ASSERT_TRUE(robot);
+    const auto stage = SceneManager::FindComponent<TitanframeTransformationHandler>();
+    player.WaitUntil(
+        "the robot's fight",
+        [&] {
+            const auto camera = HudContext::BattleCamera();
+            return (!stage || !stage->IsPlaying()) && camera && camera->enabled() &&
+                   !ByName("Strip").Shown().IsEmpty() && Cast<ActorController>(robot->targetController());
+        },
+        30);
+    const auto barOf = [](const Handle<ActorController>& actor) -> std::optional<Rect> {
+        const auto floating = UIFloatingCanvas::currentCanvas();
+        const auto bar = floating ? floating->FloatingOf(actor) : nullptr;
+        if (!bar || !bar->node()->activeInHierarchy())
+            return std::nullopt;
+        return Canvas::ScreenRectOf(*bar->node());
+    };
+    Handle<ActorController> warden;
+    // Whether the fight goes on; if so, its bars and its middle, the ground halfway between the two, stand in the
+    // room.
+    const auto inTheRoom = [&](int width, int height, const std::string& shape) {
+        if (!robot || robot->IsDead() || !AdventureScene::isTitanframeSummoned())
+            return false;
+        if (const auto target = Cast<ActorController>(robot->targetController()))
+            warden = target;
+        if (!warden || warden->IsDead())
+            return false;
+        const float topRow = Canvas::ScreenRectOf(*ByName("Options").Shown().First()).yMin();
+        const float cards = Canvas::ScreenRectOf(*ByName("Strip").Shown().First()).yMax();
+        for (const auto& [who, actor] : {std::pair{"the robot", robot}, std::pair{"the warden", warden}}) {
+            const auto bar = barOf(actor);
+            if (!bar) {
+                ADD_FAILURE() << shape << ": " << who << " shows no bar";
+                continue;
+            }
+            EXPECT_TRUE(bar->yMin() >= cards && bar->yMax() <= topRow && bar->xMin() >= 0 &&
+                        bar->xMax() <= float(width))
+                << shape << ": the bar of " << who << ", from " << bar->min().ToString() << " to "
+                << bar->max().ToString() << ", stands out of the room between the cards, up to " << cards
+                << ", and the top row, from " << topRow;
+        }
+        // A strike's clip looks up at the robot from near the ground, its own framing; the fight's view keeps the
+        // ground between the two in the room.
+        if (FollowCamera::currentCamera()->isAnimating())
+            return true;
+        const Vector2 middle = Tutor::OnScreen((robot->position() + warden->position()) / 2);
+        EXPECT_TRUE(middle.y >= cards && middle.y <= topRow && middle.x >= 0 && middle.x <= float(width))
+            << shape << ": the fight's middle " << middle.ToString() << " stands out of the room between the cards, "
+            << "up to " << cards << ", and the top row, from " << topRow;
+        return height > 0;
+    };
+    const auto watch = [&](int width, int height, int frames) {
+        const std::string shape = Format("{0}x{1}", width, height);
+        for (int frame = 0; frame < frames; ++frame) {
+            if (!inTheRoom(width, height, shape))
+                return false;
+            if (frame == frames / 2)
+                player.Screenshot("tutorial/robot-room-" + shape);
+            player.Step(1);
+        }
+        return true;
+    };
+    ASSERT_EQ(Screen::size(), Vector2(1280, 720)) << "the game starts in another window";
+    ASSERT_TRUE(watch(1280, 720, FramesUnresized)) << "the robot's fight ended at once";
+    for (const WindowShape& shape : shapes) {
+        // The view follows within the two frames that the HUD takes to lay itself out again.
+        Screen::Resize(shape.width, shape.height);
+        player.Step(2);
+        ASSERT_TRUE(watch(shape.width, shape.height, FramesAtEachShape))
+            << "the robot's fight ended before " << shape.width << "x" << shape.height << " was seen";
+    }
+}
+
 /// A newcomer who reads the lines away but never uses a skill hears every lesson all the same, and is led from the
 /// won battle to the login at once.
 TEST_F(FirstBattle, EndsForAPlayerWhoIgnoresTheLessons)

@@ -614,35 +614,59 @@ FollowCamera::SightFit FollowCamera::KeepTheFightInSight(const orvex::Camera& ca
     // Mended: a fighter's feet and the height of a head stood in the room while the model of a hero near the camera,
     // or the bar over a tall foe, lay under the cards or the top row.
     List<Vector3>& spots = lists.spots;
-    spots.Clear();
     FightersOfTheParty(aimMark, lists.fighters);
-    for (const auto& fighter : lists.fighters) {
-        // Mended: the box that a fighter filled as the view first saw it stood the way that it faced then, so that
-        // a bat that had turned since held its wings across the view where they reached toward the camera, and the
-        // fight's middle stood off the band's by the box's turn; the box turns as its fighter does.
-        const auto [body, then] = BodyOfFighter(bodies, fighter);
-        const Quaternion turned = TurnOf(*fighter) * Quaternion::Inverse(then);
+    const auto addBox = [&](Vector3 feet, Quaternion turned, const Bounds& body) {
         for (int corner = 0; corner < 8; ++corner) {
-            spots.Add(fighter->position() +
-                      turned * (body.center +
-                                Vector3::Scale(body.extents, {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
-                                                              corner & 4 ? 1.0f : -1.0f})));
+            spots.Add(feet + turned * (body.center + Vector3::Scale(body.extents, {corner & 1 ? 1.0f : -1.0f,
+                                                                                   corner & 2 ? 1.0f : -1.0f,
+                                                                                   corner & 4 ? 1.0f : -1.0f})));
         }
-    }
+    };
+    // With `withSweeps` a robot keeps all that its strikes sweep around it; else what it fills as it is drawn now.
+    // Whether some robot stands in the fight.
+    const auto addFighters = [&](bool withSweeps) {
+        bool robots = false;
+        spots.Clear();
+        for (const auto& fighter : lists.fighters) {
+            // Mended: the box that a fighter filled as the view first saw it stood the way that it faced then, so
+            // that a bat that had turned since held its wings across the view where they reached toward the camera,
+            // and the fight's middle stood off the band's by the box's turn; the box turns as its fighter does.
+            const auto [body, then] = BodyOfFighter(bodies, fighter);
+            const Handle<ActorController> actor = Cast<ActorController>(fighter);
+            if (withSweeps || !actor || actor->bornType() != BORN_TYPE::TITANFRAME) {
+                addBox(fighter->position(), TurnOf(*fighter) * Quaternion::Inverse(then), body);
+                continue;
+            }
+            robots = true;
+            addBox(fighter->position(), Quaternion::identity, BodyOf(*actor));
+        }
+        return robots;
+    };
     const auto fitting = [&] { return FitInSight(camera, facing, point, toCamera, nearest, farthest, spots, room); };
     // Mended: the circle of a skill aimed at a point reached out of a 4:3 window, and its mark far off took the party
     // out of a narrow one. Where no view shows the circle with the fight, the fight comes first.
-    if (circle) {
-        const int fight = spots.Count();
-        for (int each = 0; each < CirclePoints; ++each) {
-            const float angle = 360.0f * static_cast<float>(each) / CirclePoints;
-            spots.Add(circle->first + Quaternion::AngleAxis(angle, Vector3::up) * Vector3::forward * circle->second);
+    const auto withTheCircle = [&] {
+        if (circle) {
+            const int fight = spots.Count();
+            for (int each = 0; each < CirclePoints; ++each) {
+                const float angle = 360.0f * static_cast<float>(each) / CirclePoints;
+                spots.Add(circle->first +
+                          Quaternion::AngleAxis(angle, Vector3::up) * Vector3::forward * circle->second);
+            }
+            if (const SightFit sight = fitting(); sight.distance < farthest)
+                return sight;
+            spots.RemoveRange(fight, CirclePoints);
         }
-        if (const SightFit sight = fitting(); sight.distance < farthest)
-            return sight;
-        spots.RemoveRange(fight, CirclePoints);
-    }
-    return fitting();
+        return fitting();
+    };
+    addFighters(true);
+    const SightFit sight = withTheCircle();
+    // Mended: in a window wider than tall no view up to the farthest kept whole the ground that the robot's strikes
+    // sweep, as far toward the camera as beside it, so the view gave up and left the whole fight under the cards,
+    // looking over the hills at the sky; where none does, the fight keeps the robot as it is drawn.
+    if (sight.distance < farthest || !addFighters(false))
+        return sight;
+    return withTheCircle();
 }
 
 bool FollowCamera::Room::Holds(Vector3 seen, float slack) const

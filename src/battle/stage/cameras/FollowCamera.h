@@ -98,7 +98,8 @@ public:
     };
     /// The view that `FitInSight` finds from `nearest` up to `farthest` to keep the body and bar of every hero, and of
     /// the foes that the heroes strike or that strike them (in an arena every foe), within `room`; with the circle of a
-    /// skill aimed at a point too, where some such view shows it with them.
+    /// skill aimed at a point too, where some such view shows it with them. A robot is kept with all that its strikes
+    /// sweep, or where no such view keeps that, as it is drawn.
     static SightFit KeepTheFightInSight(const orvex::Camera& camera, Quaternion facing, Vector3 point, Vector3 toCamera,
                                         float nearest, float farthest, FighterBodies& bodies, const Room& room,
                                         SightLists& lists);
