@@ -1535,6 +1535,60 @@ int RowsOfRewards()
     return int(rows.size());
 }
 
+/// A day-of-week dungeon's and a tower floor's wins frame the living party beside or above the result, as a mission's
+/// does, whole inside the window with their bars clear of the result, at every shape and after each live resize: the
+/// result stood over the party at every window wider than tall, with only their bars and a hero's hair above its frame.
+TEST_F(Battles, TheDungeonsAndTheTowersWinsKeepThePartyBesideTheResult)
+{
+    const auto partyClear = [&](int width, int height) {
+        ASSERT_TRUE(ResultPanel()->isClear());
+        ExpectThePartysBarsClear(width, height);
+        const auto camera = HudContext::BattleCamera();
+        ASSERT_TRUE(camera);
+        const List<Handle<Node>> results = ByName("Body").Shown();
+        ASSERT_FALSE(results.IsEmpty()) << "no result";
+        for (const auto& hero : ActorManager::partyMembers()) {
+            if (!hero || hero->IsDead())
+                continue;
+            const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera, *hero);
+            ASSERT_TRUE(seen) << "a hero is behind the camera";
+            const std::string whose = "at " + std::to_string(width) + "x" + std::to_string(height) + " the hero at " +
+                                      hero->position().ToString() + ", from " + seen->min().ToString() + " to " +
+                                      seen->max().ToString();
+            EXPECT_TRUE(seen->xMin() >= 0 && seen->yMin() >= 0 && seen->xMax() <= float(width) &&
+                        seen->yMax() <= float(height))
+                << whose << ", leaves the window";
+            for (const auto& result : results)
+                EXPECT_FALSE(seen->Overlaps(Canvas::ScreenRectOf(*result))) << whose << ", lies under the result";
+        }
+    };
+    const std::vector<WindowShape> shapes{
+        {1280, 720}, {800, 600}, {2560, 1080}, {432, 768}, {1920, 1200}, {1280, 720, "1280x720-back"},
+    };
+    PrepareReturningPlayer();
+    server.Edit(userNumber, [](server::Turn& turn) { turn.account.tower.floor = 5; });
+    GameContent::FillBundleCache();
+    Launch();
+    WaitForLobby();
+    Screen::Resize(1280, 720);
+    NetworkManager::RequestDayGameStart(WednesdayDungeon, CopyMissionDeck(AdventureDeck::GetDowDeck(3)), 0);
+    WaitForBattle();
+    PlayOnAutoUntil(player, "the result", &IsBattleResultShown);
+    player.Wait(3);
+    player.ScreenshotShapes("battle/weekday-dungeon-won", shapes, partyClear, 2);
+    BackToLobby();
+
+    const auto deck = AdventureDeck::GetDeck(DECK_NO::TOWER);
+    for (int slot = 0; slot < AdventureDeck::SIZE; ++slot)
+        deck->SetCharacter(slot, AdventureDeck::GetDeck()->GetCharacterId(slot));
+    NetworkManager::RequestTowerStart(6);
+    WaitForBattle();
+    PlayOnAutoUntil(player, "the result", &IsBattleResultShown);
+    player.Wait(3);
+    player.ScreenshotShapes("battle/tower-won", shapes, partyClear, 2);
+    BackToLobby();
+}
+
 /// At the second mission's first clear the result holds seven rewards, in two rows or more, and stands the taller for
 /// them; the look at the winners keeps every living hero's bar and the leader's mark over it inside the window and
 /// clear of the result and the top row, with the party drawn no smaller than a share of the window's height, on the

@@ -564,6 +564,16 @@ void UIAdventurePanel::LookAtTheArenaVictors()
         TakeTheVictorCamera(HudContext::BattleCamera());
 }
 
+void UIAdventurePanel::LookAtTheDungeonVictors(bool isWin)
+{
+    // Mended: a dungeon's or a tower's result stood over the party at every window wider than tall, where only a
+    // mission's won the room beside it; the living party is framed beside the result as at a mission's end, though
+    // with no close-up before the result, which a mission alone has.
+    StopFramingTheVictor();
+    if (isWin)
+        TakeTheVictorCamera(HudContext::BattleCamera());
+}
+
 std::optional<Rect> UIAdventurePanel::ArenaResultOnScreen() const
 {
     for (const Handle<Node> panel : {m_compDimRiftResult ? m_compDimRiftResult->node() : nullptr,
@@ -769,24 +779,28 @@ Routine UIAdventurePanel::CoShowClearInfo(P_HELL_MISSION_END_ACK ack)
 Routine UIAdventurePanel::CoShowClearInfo(P_DOW_END_ACK ack)
 {
     co_await Seconds(m_fDelayWinResult);
+    LookAtTheDungeonVictors(ack.IsWin());
     m_compResult->ResultDayOfWeek(ack);
 }
 
 Routine UIAdventurePanel::CoShowClearInfo(P_EVENT_DUNGEON_END_ACK ack)
 {
     co_await Seconds(m_fDelayWinResult);
+    LookAtTheDungeonVictors(ack.IsWin());
     m_compResult->ResultEventDungeon(ack);
 }
 
 Routine UIAdventurePanel::CoShowClearInfo(P_TOWER_END_ACK ack)
 {
     co_await Seconds(m_fDelayWinResult);
+    LookAtTheDungeonVictors(ack.IsWin());
     m_compResult->ResultTower(ack);
 }
 
 Routine UIAdventurePanel::CoShowClearInfo(P_SEASON_TOWER_END_ACK ack)
 {
     co_await Seconds(m_fDelayWinResult);
+    LookAtTheDungeonVictors(ack.IsWin());
     m_compResult->ResultSeasonTower(ack);
 }
 

@@ -123,6 +123,7 @@ private:
     Routine CoShowClearInfo(P_SEASON_TOWER_END_ACK ack);
     /// The camera's look at the winners.
     Routine CoLookAtVictors(bool isWin);
+    void LookAtTheDungeonVictors(bool isWin);
     /// Keeps the leader's figure in the room that the result leaves free, from the look at the winners until the
     /// result closes.
     void FrameTheVictor();
