@@ -1037,6 +1037,20 @@ List<LayoutFault> FindLayoutFaults()
             add(node, "lies outside the screen with what it scrolls");
         if (const Handle<Mask> mask = CuttingMask(node, area))
             add(node, "is cut off by " + mask->node()->path() + " with what it scrolls");
+        // A row with a mark at each edge tells of the entries that go on past them: one that reaches past an edge of
+        // the view with that edge's mark not shown scrolls unannounced, cut by what stands beside the view.
+        const auto isShown = [](const Handle<Node>& mark) { return mark && mark->activeInHierarchy(); };
+        if (view->horizontal() && (view->startMark() || view->endMark()) && view->content()) {
+            for (const Handle<Node>& entry : view->content()->children()) {
+                if (!entry->activeInHierarchy())
+                    continue;
+                const Rect seen = Canvas::ScreenRectOf(*entry);
+                if (seen.xMin() < area.xMin() - 1 && !isShown(view->startMark()))
+                    add(*entry, "runs past the start of its row with no mark to say that the row scrolls");
+                if (seen.xMax() > area.xMax() + 1 && !isShown(view->endMark()))
+                    add(*entry, "runs past the end of its row with no mark to say that the row scrolls");
+            }
+        }
     }
     // A gauge cut by the window's edge is misread; one wholly outside is not seen at all.
     for (const Handle<Slider>& gauge : SceneManager::FindComponents<Slider>()) {

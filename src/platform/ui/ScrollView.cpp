@@ -535,7 +535,18 @@ void ScrollView::UpdateMarks()
     if (!m_startMark && !m_endMark)
         return;
     const int axis = m_horizontal ? 0 : 1;
-    const Rect view = viewport()->rect();
+    Rect view = viewport()->rect();
+    // Mended: a viewport that reaches past the view, over the glow and the heads that its entries draw around them,
+    // told of more only past its own reach, so that a row a little wider than the view scrolled with no mark, its last
+    // entry cut by what stands beside the view; the entries count as hidden past the view's own edges.
+    const Rect reach = RectAbove(*viewport(), node().get());
+    if (reach.width > 0 && reach.height > 0) {
+        const Vector2 scale(view.width / reach.width, view.height / reach.height);
+        const Rect own = node()->rect();
+        const Vector2 low = view.min() + Vector2::Scale(own.min() - reach.min(), scale);
+        const Vector2 high = view.min() + Vector2::Scale(own.max() - reach.min(), scale);
+        view = Rect::MinMax(Vector2::Max(view.min(), low), Vector2::Max(Vector2::Min(view.max(), high), low));
+    }
     // What lies past an edge counts only where an entry does: a mark over a whole last entry, with no more than the
     // padding after it hidden, told of more where there was none.
     const Rect content = EntriesRect();

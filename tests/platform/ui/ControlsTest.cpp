@@ -340,6 +340,42 @@ TEST_F(UiControls, AnEdgesMarkAndTheBarShowOnlyWhileAnEntryGoesOnPastAnEdge)
     }
 }
 
+/// A viewport that reaches past its view, over what the entries draw around them, tells of an entry past the view's
+/// own edge, where a row a little wider than the view scrolled with no mark and its last entry ran on under what stood
+/// beside the view: three entries of 132 with gaps of 10 need 416, in views of 420 and 400 that reach 40 past each
+/// side.
+TEST_F(UiControls, AMarkShowsForAnEntryPastTheViewWhoseViewportReachesBeyondIt)
+{
+    const struct {
+        float width;
+        bool marks;
+    } cases[] = {{420, false}, {400, true}};
+    const Handle<Node> root = Build(R"(
+        <Node size='400 160'>
+          <ScrollView flow='Row' horizontal='true' gap='10' padding='40 0 40 0' anchor='fill' startMark='@before'
+                      endMark='@after'>
+            <Edit node='Viewport' margin='-40 0 -40 0'/>
+            <Node width='132'/><Node width='132'/><Node width='132'/>
+          </ScrollView>
+          <Row id='before' anchor='fill-left' width='28' active='false'/>
+          <Row id='after' anchor='fill-right' width='28' active='false'/>
+        </Node>)");
+    const auto view = root->GetComponentInChildren<ScrollView>();
+    for (const auto& [width, marks] : cases) {
+        SCOPED_TRACE(width);
+        root->sizeDelta({width, 160});
+        world.Step();
+        view->horizontalPosition(0);
+        world.Step();
+        EXPECT_FALSE(view->startMark()->activeSelf()) << "at the start";
+        EXPECT_EQ(view->endMark()->activeSelf(), marks) << "at the start";
+        view->horizontalPosition(1);
+        world.Step();
+        EXPECT_EQ(view->startMark()->activeSelf(), marks) << "at the end";
+        EXPECT_FALSE(view->endMark()->activeSelf()) << "at the end";
+    }
+}
+
 /// A row in pages, which comes to rest on a whole page, stays where a finger holds its bar, between two pages, and
 /// comes to rest on a page once the finger lets go, where it slid away from under the held handle to the nearest page.
 TEST_F(UiControls, ARowInPagesStaysWhereItsBarIsHeld)
