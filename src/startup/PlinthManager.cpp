@@ -123,7 +123,13 @@ void PlinthManager::PrevoiusLoginResult(const SdkError& error)
 
 void PlinthManager::PlatformLogin(const std::string& loginType, Callback<> action)
 {
+    // A provider tapped twice signed in twice, and the platform keeps only the newer sign-in's token, so the game
+    // logged in with the older one and was refused: one sign-in at a time, until its answer.
+    if (m_bSigningIn)
+        return;
+    m_bSigningIn = true;
     const auto onAnswer = [this, action](const SdkError& error) {
+        m_bSigningIn = false;
         if (error.isSuccess()) {
             action();
             UserLoginComplete();
@@ -139,7 +145,11 @@ void PlinthManager::PlatformLogin(const std::string& loginType, Callback<> actio
 
 void PlinthManager::GuestAddMapping(const std::string& providerName, Callback<> action)
 {
-    const auto onAnswer = [action](const SdkError& error) {
+    if (m_bSigningIn)
+        return;
+    m_bSigningIn = true;
+    const auto onAnswer = [this, action](const SdkError& error) {
+        m_bSigningIn = false;
         action();
         if (!error.isSuccess())
             return GlobalTopUI::OpenOkPopUp(LoginFailed);

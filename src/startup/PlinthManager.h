@@ -47,7 +47,8 @@ public:
 
     /// With the provider used last; failing that, the player picks one.
     void PreviousLogin();
-    /// `action` closes the picker. It does not run when the player may pick again.
+    /// `action` closes the picker. It does not run when the player may pick again. A call while a sign-in or a link
+    /// waits for its answer is dropped.
     void PlatformLogin(const std::string& loginType, Callback<> action = {});
     void GuestAddMapping(const std::string& providerName, Callback<> action);
     void UserLoginComplete();
@@ -112,6 +113,8 @@ private:
     void SendReceipt(int iItemId, const SdkReceipt& receipt) const;
 
     bool m_bInitialzed = false;
+    /// While a sign-in or a link waits for the platform's answer, a second one is dropped.
+    bool m_bSigningIn = false;
     std::string _szCountry;
     std::string _szLanguage;
     /// By the store's product id.

@@ -1,7 +1,9 @@
 #include "assets/BundleManager.h"
 #include "assets/ClientConfig.h"
 #include "assets/WebDownloader.h"
+#include "foundation/Debug.h"
 #include "foundation/Settings.h"
+#include "foundation/StringData.h"
 #include "lobby/hub/UILobbyScene.h"
 #include "net/OrvexRPGNetwork.h"
 #include "platform/device/Screen.h"
@@ -396,9 +398,19 @@ TEST_F(Journey, LogOutAndChangeServer)
     player.Back();
     player.Wait(1);
     player.Screenshot("startup/providers");
-    player.Tap(ByText("Play as a guest"));
+    // A double tap on the provider signs in once: a second sign-in made the first one's token stale, and the game's
+    // login with that one was refused. A sign-in asked for while the first waits is dropped too.
+    const int errors = Debug::errorCount();
+    const Vector2 guest = Canvas::ScreenRectOf(*player.WaitFor(ByText("Play as a guest"))).center();
+    int secondAnswers = 0;
+    player.TapAt(guest);
+    PlinthManager::Instance()->PlatformLogin("guest", {Forever, [&] { ++secondAnswers; }});
+    player.TapAt(guest);
     WaitForLobby();
+    EXPECT_EQ(secondAnswers, 0);
     EXPECT_EQ(UserManager::UserNo().Value(), userNumber);
+    EXPECT_FALSE(player.Sees(ByText(StringData::GetLocalizedString("STRING_CODE_PLINTH_LOGIN_FAILED"))));
+    EXPECT_EQ(Debug::errorCount(), errors) << Debug::lastError();
 
     UIWindowManager::Open<UIPopupServerSelect>(WindowNames::SERVER_LIST)->InitServerSelect();
     player.Tap(ByText("Change server"));
