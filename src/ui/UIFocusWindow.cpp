@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIPopupWindowBase.h"
@@ -40,7 +41,20 @@ bool UIFocusWindow::RouteBackKey()
     const auto window = GetFocusedWindow();
     if (!window)
         return true;
-    window->OnEventEscape();
+    if (!window->CloseOpenList())
+        window->OnEventEscape();
+    return false;
+}
+
+bool UIFocusWindow::CloseOpenList()
+{
+    // As a tap beside the list does; the back key closed the whole window under it.
+    for (const Handle<Dropdown>& dropdown : GetComponentsInChildren<Dropdown>()) {
+        if (dropdown->isOpen()) {
+            dropdown->Hide();
+            return true;
+        }
+    }
     return false;
 }
 

@@ -27,8 +27,9 @@ public:
     static void ClearFocusedUI() { s_lstFocusedUI.Clear(); }
     /// Closes those that take part, the focused one first.
     static void CloseAllWindow();
-    /// For the scene that owns the input, once a frame: gives a press of the back key to the focused window. True
-    /// when no window has the focus, so that the scene is to act. During a network wait the key does nothing.
+    /// For the scene that owns the input, once a frame: gives a press of the back key to the focused window, or to
+    /// the list that one of its dropdowns holds open, which closes alone. True when no window has the focus, so that
+    /// the scene is to act. During a network wait the key does nothing.
     static bool RouteBackKey();
     /// Once a frame: Tab moves the typing to the focused window's next text field, round its end, and into its first
     /// one when none is typed in; Shift+Tab goes the other way. During a network wait the key does nothing.
@@ -38,6 +39,8 @@ public:
     /// True while the window is being hidden.
     bool IsClosing() const { return m_bIsClosing; }
     void IsClosing(bool value) { m_bIsClosing = value; }
+    /// Closes the list that one of the window's dropdowns holds open, if one does; the back key takes it first.
+    bool CloseOpenList();
     /// Shows the window, or runs `OnEnable` again if it is shown.
     void SetFocusedWindow();
     /// True when a refresh should wait, since the window is covered. `m_bWaitUpdateUntilFocus` is then set, for the

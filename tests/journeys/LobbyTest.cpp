@@ -21,6 +21,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -318,8 +319,13 @@ TEST_F(Journey, Lobby)
     EXPECT_FALSE(IsThe3DLobbyShown());
     EXPECT_TRUE(player.CanTap(ByMethod("UILobbyScene.OnClickShow3DLobby")));
 
-    // A sweep brings the sixth level, which opens the tower.
+    // A sweep brings the sixth level, which opens the tower. Home stands in the bar only on a screen away from the
+    // hub: a popup over the hub keeps its settings button.
+    const auto barShows = [](const char* button) { return !ByField("UILobbyScene", button).Shown().IsEmpty(); };
     player.Tap(ByText("Mission map"));
+    player.Wait(0.5f);
+    EXPECT_TRUE(barShows("m_objHomeButton"));
+    EXPECT_FALSE(barShows("m_objOptionButton"));
     player.Tap(player.WaitFor(ByMethod("UIStageInfo.OnClickUseSweep")));
     player.Tap(ByText("Sweep ×3"));
     player.WaitFor(ByWindow(WindowNames::USER_LEVEL_UP_WINDOW_NAME));
@@ -336,7 +342,10 @@ TEST_F(Journey, Lobby)
     // Another leader: the account's card, the list of heroes, and one that is not the leader.
     const int formerLeader = server.AccountOf(userNumber).leader;
     player.Tap(ByMethod("UILobbyScene.OnClickUserInfo"));
-    player.Tap(player.WaitFor(ByMethod("UIPopupUserInfo.OnClickSelectKestrel")));
+    player.WaitFor(ByMethod("UIPopupUserInfo.OnClickSelectKestrel"));
+    EXPECT_TRUE(barShows("m_objOptionButton"));
+    EXPECT_FALSE(barShows("m_objHomeButton"));
+    player.Tap(ByMethod("UIPopupUserInfo.OnClickSelectKestrel"));
     player.WaitFor(ByWindow(WindowNames::USER_INFO_KESTRELS_WINDOW_NAME));
     player.Wait(0.5f);
     player.Screenshot("lobby/leaders");
@@ -371,6 +380,17 @@ TEST_F(Journey, Lobby)
     EXPECT_EQ(StringData::currentLanguage(), LANGUAGE::FRENCH);
     player.Wait(0.5f);
     player.Screenshot("lobby/options-french");
+    // The back key closes an open list first, and then the settings.
+    const auto openLists = [] {
+        return SceneManager::FindComponents<Dropdown>().CountIf(
+            [](const Handle<Dropdown>& list) { return list->isOpen(); });
+    };
+    player.Tap(ByField("UIOptionWindow", "m_dropLanguage"));
+    ASSERT_EQ(openLists(), 1);
+    player.Back();
+    player.Wait(0.5f);
+    EXPECT_EQ(openLists(), 0);
+    EXPECT_TRUE(player.Sees(ByWindow(WindowNames::OPTION_WINDOW_NAME)));
     player.Back();
     server.Edit(userNumber, [](server::Turn& turn) { turn.account.stamina = {0, turn.now}; });
 

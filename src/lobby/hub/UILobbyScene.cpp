@@ -48,6 +48,7 @@
 #include "ui/UINewIcon.h"
 #include "ui/UIPopup.h"
 #include "ui/UIPopupQuestNotice.h"
+#include "ui/UIPopupWindowBase.h"
 #include "ui/UIWindowManager.h"
 #include "ui/common/CommonUI.h"
 #include "ui/widgets/UIAsyncSprite.h"
@@ -173,6 +174,7 @@ void UILobbyScene::OnCreate()
     if (!UserManager::IsVisitOtherUser()) {
         // The hub subscribes its bar, so that the bar hears the hub's own first focus whichever of them is made first.
         onWindowFocused.Add(m_currencyBar, &UIHubCurrencyBar::OnWindowFocused);
+        onWindowFocused.Add(this, &UILobbyScene::OnWindowInFront);
         if (ResearchManager::IsInstantiated())
             ResearchManager::Instance()->onResearchSlot.Add(this, &UILobbyScene::OnResearchSlot);
         if (s_startMode == START_MODE::NONE)
@@ -447,6 +449,7 @@ void UILobbyScene::OnDestroy()
         CancelInvoke(refresh);
     Unsubscribe();
     onWindowFocused.Remove(m_currencyBar, &UIHubCurrencyBar::OnWindowFocused);
+    onWindowFocused.Remove(this, &UILobbyScene::OnWindowInFront);
     UIFontManager::OnChangedFont.RemoveAll(this);
     if (ResearchManager::IsInstantiated())
         ResearchManager::Instance()->onResearchSlot.RemoveAll(this);
@@ -625,7 +628,17 @@ bool UILobbyScene::ShowPopupPackage()
 void UILobbyScene::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 {
     UIFocusWindow::OnUnfocused(gotFocusWindow);
-    SetHomeOptionButton(false);
+    // A popup stands over the hub, which the player has not left: the settings button stays, where a Home button
+    // with its badge, a way back to where the player already stood, read as a way out.
+    if (!Cast<UIPopupWindowBase>(gotFocusWindow))
+        SetHomeOptionButton(false);
+}
+
+void UILobbyScene::OnWindowInFront(Handle<UIFocusWindow> window)
+{
+    // A screen that a popup over the hub opens, such as the guide's way to the heroes, leaves the hub.
+    if (window && window.get() != this && !Cast<UIPopupWindowBase>(window))
+        SetHomeOptionButton(false);
 }
 
 void UILobbyScene::OnEventEscape()
@@ -685,7 +698,7 @@ void UILobbyScene::UpdateDeviceInput()
     if (TransformationCutSceneManager::IsInstantiated() && TransformationCutSceneManager::Instance()->IsPlay())
         return SkipTransformationCutScene();
     const auto focused = GetFocusedWindow();
-    if (focused && focused->GetComponent<UIPopupTitanframeLobbyDoor>())
+    if (focused && (focused->CloseOpenList() || focused->GetComponent<UIPopupTitanframeLobbyDoor>()))
         return;
     // Mends a hangar left over the lobby: the robot base's back, sent past a popup in front of its screen, closed the
     // popup and went on as if the screen itself had closed.

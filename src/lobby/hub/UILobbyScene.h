@@ -92,6 +92,8 @@ public:
 
     void OnFocused() override;
     void OnUnfocused(Handle<UIFocusWindow> gotFocusWindow) override;
+    /// Any window that takes the focus: one that is no popup leaves the hub, and the top bar offers Home.
+    void OnWindowInFront(Handle<UIFocusWindow> window);
     /// The hub in front: the back key asks to leave the game.
     void OnEventEscape() override;
     void OnClickClose() override { UIFocusWindow::OnClickClose(); }
