@@ -128,6 +128,27 @@ TEST_F(OrbFactory, WithoutThreeOfASortTheChoiceSaysSoAndWornOrbsNeverCount)
     EXPECT_EQ(factory->chosenSerials(), (List<int64_t>{0, 0, 0}));
 }
 
+/// Mended: with the cells holding the last free orbs of their grade and sort, the list stood empty under the count of
+/// every free orb with no word saying why.
+TEST_F(OrbFactory, AListThatTheChoiceLeavesEmptySaysWhy)
+{
+    const auto factory = OpenWith({OrbId(0, 1, 1), OrbId(0, 0, 1), OrbId(3, 2, 1), OrbId(6, 3, 1)});
+    EXPECT_FALSE(IsShown("m_objNoOtherOrb")) << "nothing is chosen";
+    factory->OnClickInvenOrb(1);
+    EXPECT_FALSE(IsShown("m_objNoOtherOrb")) << "two more normal orbs of grade 1 are listed";
+    factory->OnClickAutoSelect();
+    world.RunFrames(2);
+    EXPECT_TRUE(factory->listedSerials().IsEmpty()) << "the special orb is of the other sort";
+    EXPECT_EQ(Text("m_txtUserOrbCount"), "(4/100)");
+    EXPECT_TRUE(IsShown("m_objNoOtherOrb"));
+    player.WaitFor(ByText("No other free orb of this grade and sort. Tap a chosen orb to take it out."));
+    player.Screenshot("items/factory-none-left");
+
+    factory->OnClickOrbSlot(1);
+    EXPECT_EQ(factory->listedSerials().Count(), 1);
+    EXPECT_FALSE(IsShown("m_objNoOtherOrb"));
+}
+
 TEST_F(OrbFactory, TheKindFilterNarrowsTheListAndReopeningGoesBackToAllKinds)
 {
     const auto factory = OpenWith({OrbId(0, 1, 2), OrbId(3, 1, 2), OrbId(3, 2, 2)});

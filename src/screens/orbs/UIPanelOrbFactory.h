@@ -55,6 +55,8 @@ private:
     Handle<Node> m_objUpgradeLock;
     Handle<Node> m_fxSelect;
     Handle<Node> m_fxSelectInstance;
+    /// Stands in the empty list while the chosen orbs' grade and sort leave no other free orb to list.
+    Handle<Node> m_objNoOtherOrb;
 
     int m_iSelectedOrbGrade = 0;
     int m_iUpgradePriceId = 0;
