@@ -789,6 +789,8 @@ TEST_F(Journey, Guide)
         stagesInSight(shown, shape);
     };
     CheckShapes(player, "stage-start", {{432, 768, "narrow"}}, header, chosenNameRead);
+    // Back on a wide window the map's well has its room again, which the line kept after a resize from the phone.
+    EXPECT_EQ(ByName("LineRoom").Shown().Count(), 0) << "1280x720: the well keeps the phone's room for the line";
     player.Tap(Hand);
 
     // The team screen's start, which leaves the team's heroes and its combos in sight: the line speaks of them.

@@ -583,12 +583,14 @@ void UITutorialGuidePointer::KeepRoom(const Node& target)
     const Handle<Node> room = window ? window->FindDescendant(m_szRoom) : nullptr;
     const Handle<Node> holder = room ? room->parent() : nullptr;
     const Handle<Node> canvas = m_transBox ? m_transBox->parent() : nullptr;
-    if (!holder || !canvas || holder->rect().height <= 0 || m_transBox->rect().width <= 0)
-        return;
     // On a phone's canvas, narrower than the box, where the line may stand alone: the room holds the line so, which
-    // leaves what stands above it its height. Wider canvases leave the box its place as the window lays out.
-    if (canvas->rect().width - 2 * GuideBoxSideRoom >= m_fBoxWidth - 1)
+    // leaves what stands above it its height. Wider canvases leave the box its place as the window lays out, and a
+    // live resize from a phone gives the room back to the window at once.
+    if (!holder || !canvas || holder->rect().height <= 0 || m_transBox->rect().width <= 0 ||
+        canvas->rect().width - 2 * GuideBoxSideRoom >= m_fBoxWidth - 1) {
+        SetActiveEx(std::exchange(m_room, nullptr), false);
         return;
+    }
     const Rect box = Canvas::ScreenRectOf(*m_transBox);
     const float boxScale = box.width / m_transBox->rect().width;
     const float scale = Canvas::ScreenRectOf(*holder).height / holder->rect().height;
