@@ -23,7 +23,8 @@ namespace orvex {
 REFLECT(UIPanelOrbFactory, UIFocusWindow)
 {
     FIELDS(m_dropDownList, m_txtUserOrbCount, m_gridOrbItems, m_scrollBar, m_arUpgradeSlotOrb, m_compSelectedOrb,
-           m_txtUpgradeSuccessRate, m_txtSpecialUpgradeRate, m_compPrice, m_objUpgradeLock, m_fxSelect, m_objNoOtherOrb);
+           m_txtUpgradeSuccessRate, m_txtSpecialUpgradeRate, m_compPrice, m_objUpgradeLock, m_fxSelect,
+           m_objNoOtherOrb);
     METHODS(OnClickOrbSlot, OnClickAutoSelect, OnClickUpgrade, OnDropdownOrbKind, OnSelectAll, OnClickClose);
 }
 
@@ -143,7 +144,7 @@ void UIPanelOrbFactory::RefreshOrbInven()
         if (const auto cell = m_gridOrbItems->CreateItem<UIPanelOrbItem>())
             cell->InitOrb(orb->SerialNo(), {this, &UIPanelOrbFactory::OnClickInvenOrb});
     }
-    // Mended: the list stood as a bare well under the count of every free orb once the cells held its grade's last orbs.
+    // Mended: the list stood as a bare well under the count of free orbs once the cells held its grade's last ones.
     m_objNoOtherOrb->SetActive(m_iSelectedOrbGrade != 0 && listedSerials().IsEmpty());
     ResetScrollLater(m_coScrollReset, m_scrollBar);
 }
