@@ -292,8 +292,7 @@ void UIItemIcon::SetAmount(int iAmountMin, int iAmountMax)
     if (iAmountMin < 0)
         m_txtAmount->text("");
     else if (iAmountMin < iAmountMax)
-        // Grouped as every other amount is: a chest's "2000-5000" stood ungrouped beside "x1,250,000".
-        m_txtAmount->text(Format("{0:N0}-{1:N0}", iAmountMin, iAmountMax));
+        m_txtAmount->text(Format("{0}-{1}", iAmountMin, iAmountMax));
     else
         m_txtAmount->text(StringData::FormatItemCount(iAmountMin));
     m_objAmount->SetActive(iAmountMin > 0);

@@ -116,7 +116,7 @@ TEST_F(Widgets, ItemsAndRewardsShowEveryState)
     Give(Gears, 2);
     const auto icons = All<UIItemIcon>("Items");
     icons[0]->InitUserItem(UserManager::GetItemID(Gears));
-    icons[1]->InitItemDataRange(Ticket, 2000, 5000);
+    icons[1]->InitItemDataRange(Ticket, 3, 7);
     icons[1]->SetInGameEventBonus(true);
     icons[2]->InitItemData(1006, -1);
     icons[2]->ShowNewMark(true);
@@ -132,8 +132,8 @@ TEST_F(Widgets, ItemsAndRewardsShowEveryState)
     icons[11]->ClearData();
     player.Tap(icons[1]);
 
-    const List<std::string> texts = {"x2", "2,000-5,000 Bonus", "",     "2/5", "x10", "", "",
-                                     "x1", "x1,250,000",        "+20%", "x30", ""};
+    const List<std::string> texts = {"x2", "3-7 Bonus", "",           "2/5",  "x10", "",
+                                     "",   "x1",        "x1,250,000", "+20%", "x30", ""};
     EXPECT_EQ(icons.Map(TextOf), texts);
     EXPECT_FALSE(icons[3]->IsEnoughMaterial());
     EXPECT_TRUE(Shows(icons[6], "Grade"));
