@@ -43,6 +43,7 @@
 #include "ui/WindowNames.h"
 
 #include <csignal>
+#include <set>
 
 namespace orvex {
 namespace {
@@ -1012,6 +1013,8 @@ TEST_F(FirstBattle, KeepsTheRobotsFightAboveTheCards)
         return Canvas::ScreenRectOf(*bar->node());
     };
     Handle<ActorController> warden;
+    int clipFrames = 0;
+    std::set<std::string> clipsSeen;
     // Whether the fight goes on; if so, its bars and its middle, the ground halfway between the two, stand in the
     // room.
     const auto inTheRoom = [&](int width, int height, const std::string& shape) {
@@ -1035,10 +1038,21 @@ TEST_F(FirstBattle, KeepsTheRobotsFightAboveTheCards)
                 << bar->max().ToString() << ", stands out of the room between the cards, up to " << cards
                 << ", and the top row, from " << topRow;
         }
-        // A strike's clip looks up at the robot from near the ground, its own framing; the fight's view keeps the
-        // ground between the two in the room.
-        if (FollowCamera::currentCamera()->isAnimating())
+        // A strike's clip looks up at the robot from near the ground, its own framing, which keeps both fighters'
+        // feet above the cards and in the window; the fight's view keeps the ground between the two in the room.
+        if (FollowCamera::currentCamera()->isAnimating()) {
+            if (clipsSeen.insert(shape).second)
+                player.Screenshot("tutorial/robot-clip-" + shape);
+            ++clipFrames;
+            for (const auto& [who, actor] : {std::pair{"the robot", robot}, std::pair{"the warden", warden}}) {
+                const Vector2 feet = Tutor::OnScreen(actor->position());
+                EXPECT_TRUE(feet.y >= cards && feet.y <= topRow && feet.x >= 0 && feet.x <= float(width))
+                    << shape << ": during a strike's clip the feet of " << who << " at " << feet.ToString()
+                    << " stand out of the room between the cards, up to " << cards << ", and the top row, from "
+                    << topRow;
+            }
             return true;
+        }
         const Vector2 middle = Tutor::OnScreen((robot->position() + warden->position()) / 2);
         EXPECT_TRUE(middle.y >= cards && middle.y <= topRow && middle.x >= 0 && middle.x <= float(width))
             << shape << ": the fight's middle " << middle.ToString() << " stands out of the room between the cards, "
@@ -1065,6 +1079,7 @@ TEST_F(FirstBattle, KeepsTheRobotsFightAboveTheCards)
         ASSERT_TRUE(watch(shape.width, shape.height, FramesAtEachShape))
             << "the robot's fight ended before " << shape.width << "x" << shape.height << " was seen";
     }
+    EXPECT_GT(clipFrames, 0) << "no strike's clip was seen";
 }
 
 /// A newcomer who reads the lines away but never uses a skill hears every lesson all the same, and is led from the

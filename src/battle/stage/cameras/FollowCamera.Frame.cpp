@@ -274,32 +274,65 @@ void FollowCamera::KeepTheClipsFigureWhole()
     // the ground.
     const Vector3 behind = -m_transCamera->forward();
     const Vector3 back = behind.WithY(Math::Max(behind.y, 0.0f)).normalized();
+    // Mended: a strike's clip kept the robot whole in the window but not above the cards, where at 2560x1080 its foe's
+    // feet stood 90 pixels under their top; the figure and its foe stand between the HUD's pieces, above the cards and
+    // below the top row, the picture shifted up or down to put them there.
+    const Handle<ActorController> foe = Cast<ActorController>(m_ctrlTarget->targetController());
+    const Rect pixels(Vector2::zero, window);
     const float margin = window.y * ClipMargin;
-    const Rect room = Rect::MinMax(Vector2::one * margin, window - Vector2::one * margin);
-    const auto isWhole = [&](float drawnBack) {
+    UIIngameHUD::FloorsOnScreen(m_lstClipFloors);
+    UIIngameHUD::BarCeilingsOnScreen(m_lstClipCeilings);
+    const auto fitAt = [&](float drawnBack, bool withFoe) -> std::optional<CloseUpFit> {
         m_transCamera->position(posed + back * drawnBack);
-        const std::optional<Rect> seen = FigureOnScreen(*m_camera, *m_ctrlTarget, m_camera->nearClip());
-        return seen && room.Contains(seen->min()) && room.Contains(seen->max());
-    };
-    m_camera->pictureScale(m_fClipPictureScale);
-    float drawnBack = 0;
-    if (farthest > 0 && !isWhole(0)) {
-        float near = 0;
-        drawnBack = farthest;
-        for (int step = 0; step < PullBackSteps; ++step) {
-            const float middle = (near + drawnBack) / 2;
-            (isWhole(middle) ? drawnBack : near) = middle;
+        std::optional<Rect> seen = FigureAndBarOnScreen(*m_camera, *m_ctrlTarget, m_camera->nearClip());
+        if (seen && withFoe) {
+            const std::optional<Rect> also = FigureAndBarOnScreen(*m_camera, *foe, m_camera->nearClip());
+            seen = also ? seen->Union(*also) : std::optional<Rect>();
         }
-    }
-    // Farther back it would see past the map's edge: from there its picture is drawn smaller instead.
-    if (!isWhole(drawnBack)) {
+        if (!seen)
+            return std::nullopt;
+        return FitCloseUp(*seen, pixels, m_lstClipFloors, m_lstClipCeilings, margin);
+    };
+    const auto isWhole = [&](float drawnBack, bool withFoe) {
+        const std::optional<CloseUpFit> fit = fitAt(drawnBack, withFoe);
+        return fit && fit->whole;
+    };
+    // Drawn back as little as keeps them whole, and farther back, where it would see past the map's edge, its picture
+    // drawn smaller instead. Whether they stand whole so.
+    float drawnBack = 0;
+    const auto frame = [&](bool withFoe) {
+        m_camera->pictureScale(m_fClipPictureScale);
+        drawnBack = 0;
+        if (farthest > 0 && !isWhole(0, withFoe)) {
+            float near = 0;
+            drawnBack = farthest;
+            for (int step = 0; step < PullBackSteps; ++step) {
+                const float middle = (near + drawnBack) / 2;
+                (isWhole(middle, withFoe) ? drawnBack : near) = middle;
+            }
+        }
+        if (isWhole(drawnBack, withFoe))
+            return true;
         float small = m_fClipPictureScale * ClipLeastPicture, large = m_fClipPictureScale;
         for (int step = 0; step < PullBackSteps; ++step) {
             const float middle = (small + large) / 2;
             m_camera->pictureScale(middle);
-            (isWhole(drawnBack) ? small : large) = middle;
+            (isWhole(drawnBack, withFoe) ? small : large) = middle;
         }
         m_camera->pictureScale(small);
+        return isWhole(drawnBack, withFoe);
+    };
+    // The shift is measured from the clip's own picture.
+    m_camera->lensShift(m_vClipLensShift);
+    bool withFoe = foe && !foe->IsDead();
+    // Where no view keeps the foe too, the figure alone.
+    if (!frame(withFoe) && withFoe) {
+        withFoe = false;
+        frame(withFoe);
+    }
+    if (const std::optional<CloseUpFit> fit = fitAt(drawnBack, withFoe)) {
+        m_camera->lensShift(m_vClipLensShift + Vector2(fit->shift.x / Math::Max(window.x, 1.0f),
+                                                       fit->shift.y / Math::Max(window.y, 1.0f)));
     }
     m_transCamera->position(posed + back * drawnBack);
     m_vClipDrawnBackEye = m_transCamera->position();

@@ -370,8 +370,10 @@ bool FollowCamera::PlayAnimation(std::string_view stateName)
 
 bool FollowCamera::StartAnimation(AnimationName state)
 {
-    if (!m_bAnimating && m_camera)
+    if (!m_bAnimating && m_camera) {
         m_fClipPictureScale = m_camera->pictureScale();
+        m_vClipLensShift = m_camera->lensShift();
+    }
     m_bAnimating = true;
     m_bClipDrawnBack = false;
     m_aniCamera->enabled(true);
@@ -384,8 +386,10 @@ bool FollowCamera::StartAnimation(AnimationName state)
 
 void FollowCamera::StopAnimation()
 {
-    if (m_bAnimating && m_camera)
+    if (m_bAnimating && m_camera) {
         m_camera->pictureScale(m_fClipPictureScale);
+        m_camera->lensShift(m_vClipLensShift);
+    }
     m_bAnimating = false;
     if (!m_aniCamera)
         return;

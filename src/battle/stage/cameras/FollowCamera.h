@@ -302,7 +302,8 @@ private:
     /// them; where no such view is found, the goal's framing at once if that keeps them.
     void KeepTheEaseInSight(const Goal& goal);
     /// While a clip moves the render camera, draws it back along its view as far as keeps the followed actor whole in a
-    /// window narrower than the clip was made for.
+    /// window narrower than the clip was made for, with its foe where some such view keeps it too, and shifts the
+    /// picture so that they stand between the HUD's top row and its cards.
     void KeepTheClipsFigureWhole();
     /// A view follows a resize at once: the rig and the render camera's distance go straight to the goal.
     void FollowTheResize(const Goal& goal);
@@ -404,8 +405,12 @@ private:
     Vector3 m_vClipPosedEye;
     Vector3 m_vClipDrawnBackEye;
     bool m_bClipDrawnBack = false;
-    /// The render camera's picture scale before the clip, which it gets back at the clip's end.
+    /// The render camera's picture scale and shift before the clip, which it gets back at the clip's end.
     float m_fClipPictureScale = 1;
+    Vector2 m_vClipLensShift;
+    /// The HUD's pieces that the clip keeps its figure and its foe clear of, kept so that a frame allocates nothing.
+    List<Rect> m_lstClipFloors;
+    List<Rect> m_lstClipCeilings;
 };
 
 namespace FollowCameraEx {
