@@ -10,6 +10,7 @@
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
+#include "battle/stage/tutorial/UITutorialHint.h"
 #include "foundation/GameConstants.h"
 #include "hud/HudContext.h"
 #include "hud/cards/UICharacterControl.h"
@@ -798,6 +799,99 @@ TEST_F(FirstBattle, TheSkillLessonsBoxFindsRoomOnANarrowPhone)
     Screen::Resize(int(start.x), int(start.y));
     player.Step(3);
     tutor.Read("STRING_TUTO_SKILL", "skill");
+}
+
+/// A monster that stands in front of the party right above Tavi's card, where the skill hint's words rest above its
+/// arrow, is left in sight: the words move aside off every fighter while the arrow keeps over his card, at each shape
+/// reached by a live resize. The hint, held over that card, lay over the monster's legs.
+TEST_F(FirstBattle, TheSkillHintsWordsStepOffAMonsterAboveTavisCard)
+{
+    ReachTheSkillLesson();
+    ASSERT_TRUE(EngineManager::isTimeStopped()) << "the lesson holds the game still";
+    const auto monster = Tutor::AnEnemy();
+    ASSERT_TRUE(monster);
+    // The hint's arrow, its words and Tavi's card, on the screen.
+    const auto hintAndCard = [](Rect& arrow, List<Rect>& words, Rect& card) {
+        const auto screen = UITutorialCanvas::CurrentCanvas()->activeScreen();
+        ASSERT_TRUE(screen) << "no hint shows with the skill's lesson";
+        List<Rect> signs;
+        words.Clear();
+        for (const auto& graphic : screen->GetComponentsInChildren<Graphic>()) {
+            if (!graphic->node()->activeInHierarchy() || graphic->color().a <= 0)
+                continue;
+            if (const auto label = Cast<Label>(graphic)) {
+                const Rect ink = label->InkArea();
+                words.Add(Rect::MinMax(Canvas::LocalToScreen(*label->node(), ink.min()),
+                                       Canvas::LocalToScreen(*label->node(), ink.max())));
+            } else {
+                signs.Add(Canvas::ScreenRectOf(*graphic->node()));
+            }
+        }
+        ASSERT_EQ(signs.Count(), 1) << "the hint shows no arrow, or more than one";
+        ASSERT_FALSE(words.IsEmpty()) << "the hint shows no words";
+        arrow = signs[0];
+        const auto own = SceneManager::FindComponents<UICharacterControl>().Find([](const auto& control) {
+            return control->node()->activeInHierarchy() && control->actorCtrl() == ActorManager::GetPartyMember(Tavi);
+        });
+        ASSERT_TRUE(own) << "Tavi has no card";
+        card = Canvas::ScreenRectOf(*own->node());
+    };
+    // Its middle where the words stand with the monsters away, over the middle of the card.
+    constexpr float FarAway = 50;
+    const Vector3 aside = HudContext::BattleCamera()->node()->right().WithY(0).normalized() * FarAway;
+    const Vector3 ground = monster->position();
+    const auto wordsClear = [&](int width, int height) {
+        for (const auto& actor : ActorManager::actors()) {
+            if (actor && actor->isMonster())
+                actor->node()->position(ground + aside);
+        }
+        player.Step(3);
+        Rect arrow, card;
+        List<Rect> atRest, words;
+        hintAndCard(arrow, atRest, card);
+        // Where the words stand over the arrow, which they may have left for a hero.
+        const auto hint = UITutorialCanvas::CurrentCanvas()->activeScreen()->GetComponentInChildren<UITutorialHint>();
+        ASSERT_TRUE(hint);
+        atRest = atRest.Map([&](const Rect& part) { return Rect(part.position() - hint->wordsMoved(), part.size()); });
+        const Vector2 rest = atRest.First().center();
+        // The view may follow the monster as it comes, so it is stood there again until it stays.
+        for (int round = 0; round < 4; ++round) {
+            const Ray sight = HudContext::BattleCamera()->ScreenPointToRay({card.center().x, rest.y});
+            const auto along = Plane(Vector3::up, ground + Vector3{0, HeadHeight / 2, 0}).Raycast(sight);
+            ASSERT_TRUE(along) << "the ground is out of sight above the card";
+            monster->node()->position(sight.GetPoint(*along) - Vector3{0, HeadHeight / 2, 0});
+            player.Step(3);
+        }
+        // Whether the line from a fighter's feet to its head crosses one of `parts`.
+        const auto standsIn = [](const Handle<ActorController>& fighter, const List<Rect>& parts) {
+            const Vector2 feet = Tutor::OnScreen(fighter->position());
+            const Vector2 head = Tutor::OnScreen(fighter->position() + Vector3{0, HeadHeight, 0});
+            return parts.Exists([&](const Rect& part) {
+                return feet.y <= part.yMax() && head.y >= part.yMin() && Math::Max(feet.x, head.x) >= part.xMin() &&
+                       Math::Min(feet.x, head.x) <= part.xMax();
+            });
+        };
+        // A squarer view keeps the monsters above the hint, so that none stands where its words rest; a view as wide
+        // as 16:9 or wider lets it stand there.
+        if (!standsIn(monster, atRest)) {
+            EXPECT_LT(width * 9, height * 16) << "the monster stands beside the words at rest, at "
+                                              << Tutor::OnScreen(monster->position()).ToString();
+            return;
+        }
+        hintAndCard(arrow, words, card);
+        EXPECT_EQ(Tutor::FightersUnder(words), "") << "the hint's words lie over these";
+        for (const auto& fighter : ActorManager::actors()) {
+            if (fighter && !fighter->IsDead())
+                EXPECT_FALSE(standsIn(fighter, words))
+                    << "the hint's words lie over " << fighter->character()->charID();
+        }
+        EXPECT_EQ(Tutor::FightersUnder(Tutor::BoxesShown()), "") << "the line lies over these";
+        EXPECT_TRUE(arrow.center().x > card.xMin() && arrow.center().x < card.xMax())
+            << "the arrow " << arrow.center().x << " points beside Tavi's card, " << card.xMin() << " to "
+            << card.xMax();
+    };
+    player.ScreenshotShapes("tutorial/skill-monster-over-the-card",
+                            {{1280, 720}, {432, 768}, {2560, 1080}, {1024, 768}}, wordsClear, 3);
 }
 
 /// While the skill lesson holds time still, a skill pressed on its card and dragged shows its aim under the finger at

@@ -59,6 +59,93 @@ void UITutorialHint::Unplace()
     m_moved = Vector2::zero;
     m_placed = false;
     m_lastPlacing.reset();
+    m_slid = Vector2::zero;
+    if (const Handle<Node> arrow = Arrow()) {
+        arrow->anchoredPosition(Vector2::zero);
+        arrow->localRotation(Quaternion::identity);
+    }
+}
+
+Handle<Node> UITutorialHint::Arrow() const
+{
+    for (const auto& graphic : node()->GetComponentsInChildren<Graphic>()) {
+        if (!Cast<Label>(graphic) && graphic->node()->parent() != node())
+            return graphic->node();
+    }
+    return nullptr;
+}
+
+void UITutorialHint::Unslide(float perUnit)
+{
+    if (m_slid == Vector2::zero || !m_restAt)
+        return;
+    m_slid = Vector2::zero;
+    node()->anchoredPosition(*m_restAt + m_moved / perUnit);
+    if (const Handle<Node> arrow = Arrow()) {
+        arrow->anchoredPosition(Vector2::zero);
+        arrow->localRotation(Quaternion::identity);
+    }
+}
+
+// Mended: the skill lesson's hint, held over Tavi's card, could not step off a monster that stood in front of the
+// party above that card, and its words lay over the monster's legs; the words now move aside, up to the band above
+// the fighters' bars or down beside the arrow, which stays over the card and turns towards them.
+void UITutorialHint::SlideTheWords(UIDialogScreen::ClearPlacing placing, const Rect& strip, float perUnit)
+{
+    // The most that the arrow turns from pointing straight down, in degrees, so that it still points at the card.
+    constexpr float MostTurn = 45;
+    const Handle<Node> arrow = Arrow();
+    const Handle<Node> holder = arrow ? arrow->parent() : nullptr;
+    if (!holder || holder->size().x <= 0)
+        return;
+    std::optional<Rect> spoken;
+    for (const auto& label : node()->GetComponentsInChildren<Label>()) {
+        if (!label->node()->activeInHierarchy())
+            continue;
+        const Rect ink = label->InkArea();
+        const Rect words = Rect::MinMax(Canvas::LocalToScreen(*label->node(), ink.min()),
+                                        Canvas::LocalToScreen(*label->node(), ink.max()));
+        spoken = spoken ? spoken->Union(words) : words;
+    }
+    if (!spoken)
+        return;
+    const Rect pointer = Canvas::ScreenRectOf(*arrow);
+    placing.shapes = {*spoken};
+    placing.parts.Clear();
+    placing.current = 0;
+    placing.below.Add(pointer);
+    placing.floor = Math::Max(placing.floor, pointer.yMin());
+    placing.left = Math::Max(placing.left, strip.xMin() - spoken->width);
+    placing.right = Math::Min(placing.right, strip.xMax() + spoken->width);
+    const auto clearAt = [&](Vector2 move) {
+        const Rect area(spoken->position() + move, spoken->size());
+        return placing.Covered(area) == 0 && placing.Blocked(area) == 0;
+    };
+    Vector2 slide;
+    if (!clearAt(Vector2::zero)) {
+        placing.moved = Vector2::zero;
+        placing.placed = false;
+        slide = placing.Choose().move;
+    }
+    if (slide == Vector2::zero)
+        return;
+    m_slid = slide;
+    node()->anchoredPosition(*m_restAt + (m_moved + slide) / perUnit);
+    // The arrow stays, its tip over the card; where the words stand aside, above it or beside it, it turns towards
+    // them.
+    const Rect words(spoken->position() + slide, spoken->size());
+    const Vector2 tip(pointer.center().x, pointer.yMin());
+    float turn = 0;
+    if (tip.x < words.xMin() || tip.x > words.xMax()) {
+        const Vector2 from(Math::Clamp(tip.x, words.xMin(), words.xMax()), words.yMin());
+        const Vector2 way = tip - from;
+        turn = Math::Clamp(std::atan2(way.x, -way.y) * Math::RadToDeg, -MostTurn, MostTurn);
+    }
+    const float radians = turn * Math::DegToRad;
+    const Vector2 centre = tip - Vector2(std::sin(radians), -std::cos(radians)) * (pointer.height / 2);
+    const float arrowPerUnit = Canvas::ScreenRectOf(*holder).width / holder->size().x;
+    arrow->anchoredPosition((centre - pointer.center() - slide) / arrowPerUnit);
+    arrow->localRotation(Quaternion::Euler(0, 0, turn));
 }
 
 // Mended: on a narrow phone the walk lesson's hint, placed clear of the party, took the only room that its box had
@@ -127,6 +214,7 @@ void UITutorialHint::Place(const Judge& judge)
         m_placedIn = window.size();
         m_placedScale = perUnit;
     }
+    Unslide(perUnit);
     const List<Rect> drawn = DrawnOnScreen(*node());
     if (drawn.IsEmpty())
         return;
@@ -141,6 +229,8 @@ void UITutorialHint::Place(const Judge& judge)
     placing.current = 0;
     placing.moved = m_moved;
     placing.placed = m_placed;
+    const auto aside = placing;
+    std::optional<Rect> strip;
     if (m_bOverTheCards) {
         std::optional<Rect> cards;
         std::optional<Rect> own;
@@ -156,6 +246,7 @@ void UITutorialHint::Place(const Judge& judge)
         // Mended: the skill lesson's arrow, held anywhere over the strip as it moved aside for the fight, pointed at
         // Maren's or Pip's card where the line asks for Tavi's, and at another after a resize; it keeps over the card
         // that it speaks of, found again each frame.
+        strip = cards;
         if (own)
             cards = Rect(own->x + own->width / 4, own->y, own->width / 2, own->height);
         // Its middle over them, and its top no higher than its height above its place at rest, so that it still
@@ -172,6 +263,8 @@ void UITutorialHint::Place(const Judge& judge)
     m_moved = choice.move;
     m_placed = true;
     node()->anchoredPosition(*m_restAt + choice.move / perUnit);
+    if (strip)
+        SlideTheWords(aside, *strip, perUnit);
 }
 
 } // namespace orvex

@@ -24,6 +24,8 @@ public:
     static void PlaceShown(const Judge& judge = {});
     /// What a screen or a hint draws, on the screen: a label's lines, and the other graphics that show whole.
     static List<Rect> DrawnOnScreen(const Node& root);
+    /// How far its words stand moved aside from where they stand over its arrow, in screen pixels.
+    Vector2 wordsMoved() const { return m_slid; }
 
 private:
     void OnDisable() override;
@@ -32,6 +34,13 @@ private:
                                                        const List<Rect>& drawn, const Judge& judge);
     /// Back to its place at rest, to be placed anew.
     void Unplace();
+    /// The words and the arrow together again where the hint was placed, as its template stands them.
+    void Unslide(float perUnit);
+    /// Where the words lie over a fighter that stands above the card, they move aside, by the rule of `placing`
+    /// within a words' width of `strip`, while the arrow keeps over the card and turns towards them.
+    void SlideTheWords(UIDialogScreen::ClearPlacing placing, const Rect& strip, float perUnit);
+    /// The hint's arrow: the sign that is not its words.
+    Handle<Node> Arrow() const;
 
     /// A hint that points down at the cards keeps its middle over them, and over the middle half of the card of the
     /// party's member at `m_iCardOf` where that is 0 or more and the card shows.
@@ -47,6 +56,8 @@ private:
     Vector2 m_placedIn;
     float m_placedScale = 0;
     int64_t m_placedFrame = -1;
+    /// How far its words stand moved aside from the arrow, in screen pixels.
+    Vector2 m_slid;
     /// What it was last placed among, and where: the same again places it the same.
     std::optional<std::pair<UIDialogScreen::ClearPlacing, UIDialogScreen::ClearPlacing::Choice>> m_lastPlacing;
 };
