@@ -60,6 +60,7 @@ void UIControlHUD::InitControlHUD(bool /*bUseAuto*/, bool /*bUseSpeedUp*/, FuncI
                                   FuncIsControllable funcCharacterMoveable)
 {
     m_bInitialized = true;
+    DropHeldTaps();
     s_funcIsCharacterSelectable = std::move(funcCharacterSelectable);
     s_funcIsCharacterMoveable = std::move(funcCharacterMoveable);
     // Every battle that sets the control up this way lets the player use both buttons.
@@ -81,9 +82,17 @@ void UIControlHUD::InitControlHUD(bool /*bUseAuto*/, bool /*bUseSpeedUp*/, FuncI
 void UIControlHUD::InitConrolHUDForArenaScene(FuncIsControllable funcCharacterSelectable,
                                               FuncIsControllable funcCharacterMoveable)
 {
+    DropHeldTaps();
     s_funcIsCharacterSelectable = std::move(funcCharacterSelectable);
     s_funcIsCharacterMoveable = std::move(funcCharacterMoveable);
     InitStub();
+}
+
+void UIControlHUD::DropHeldTaps()
+{
+    // A tap held as the last battle ended, or before this one was set up, was for that battle.
+    m_bAutoPlayHeld = m_bSpeedUpHeld = false;
+    m_objTapPressedOn = nullptr;
 }
 
 void UIControlHUD::InitStub()

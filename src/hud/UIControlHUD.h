@@ -100,6 +100,8 @@ private:
     void FollowTapsAcrossTheBlocker();
     /// Toggles what a tap on Auto or x2 asked for while they could not act, once they can.
     void ApplyHeldTaps();
+    /// Forgets the taps held for a battle that the HUD is set up anew for.
+    void DropHeldTaps();
     void ReleaseAim();
     /// Gives the enemy under the finger, if there is one.
     Handle<ActorObject> FollowFinger();

@@ -12,7 +12,8 @@ namespace orvex {
 namespace {
 
 std::atomic<int> liveNodes = 0;
-uint32_t hierarchyChanges = 0;
+// Relaxed, as the count of live nodes: a node whose last reference drops off the main thread unlinks there too.
+std::atomic<uint32_t> hierarchyChanges = 0;
 
 } // namespace
 
@@ -59,12 +60,12 @@ int Node::liveCount()
 
 uint32_t Node::hierarchyVersion()
 {
-    return hierarchyChanges;
+    return hierarchyChanges.load(std::memory_order_relaxed);
 }
 
 void Node::HierarchyChanged()
 {
-    ++hierarchyChanges;
+    hierarchyChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Node::FieldsChanged()
