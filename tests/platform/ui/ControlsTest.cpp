@@ -79,6 +79,28 @@ protected:
         return faults;
     }
 
+    /// Which of a sideways view's marks, and its bar where it has one, show with its root `width` wide, the view
+    /// scrolled to its start and then to its end.
+    struct EndsShown {
+        bool beforeAtStart, afterAtStart, barAtStart, beforeAtEnd, afterAtEnd;
+    };
+    EndsShown ScrollToEitherEnd(Node& root, ScrollView& view, float width)
+    {
+        root.sizeDelta({width, root.sizeDelta().y});
+        world.Step();
+        EndsShown shown{};
+        view.horizontalPosition(0);
+        world.Step();
+        shown.beforeAtStart = view.startMark()->activeSelf();
+        shown.afterAtStart = view.endMark()->activeSelf();
+        shown.barAtStart = view.horizontalScrollbar() && view.horizontalScrollbar()->activeSelf();
+        view.horizontalPosition(1);
+        world.Step();
+        shown.beforeAtEnd = view.startMark()->activeSelf();
+        shown.afterAtEnd = view.endMark()->activeSelf();
+        return shown;
+    }
+
     static List<std::string> Numbered(int count)
     {
         List<std::string> items;
@@ -326,17 +348,12 @@ TEST_F(UiControls, AnEdgesMarkAndTheBarShowOnlyWhileAnEntryGoesOnPastAnEdge)
     const auto view = root->GetComponentInChildren<ScrollView>();
     for (const auto& [width, afterAtStart, beforeAtEnd, bar] : cases) {
         SCOPED_TRACE(width);
-        root->sizeDelta({width, 160});
-        world.Step();
-        view->horizontalPosition(0);
-        world.Step();
-        EXPECT_FALSE(view->startMark()->activeSelf()) << "at the start";
-        EXPECT_EQ(view->endMark()->activeSelf(), afterAtStart) << "at the start";
-        EXPECT_EQ(view->horizontalScrollbar()->activeSelf(), bar);
-        view->horizontalPosition(1);
-        world.Step();
-        EXPECT_EQ(view->startMark()->activeSelf(), beforeAtEnd) << "at the end";
-        EXPECT_FALSE(view->endMark()->activeSelf()) << "at the end";
+        const EndsShown shown = ScrollToEitherEnd(*root, *view, width);
+        EXPECT_FALSE(shown.beforeAtStart);
+        EXPECT_EQ(shown.afterAtStart, afterAtStart);
+        EXPECT_EQ(shown.barAtStart, bar);
+        EXPECT_EQ(shown.beforeAtEnd, beforeAtEnd);
+        EXPECT_FALSE(shown.afterAtEnd);
     }
 }
 
@@ -363,16 +380,11 @@ TEST_F(UiControls, AMarkShowsForAnEntryPastTheViewWhoseViewportReachesBeyondIt)
     const auto view = root->GetComponentInChildren<ScrollView>();
     for (const auto& [width, marks] : cases) {
         SCOPED_TRACE(width);
-        root->sizeDelta({width, 160});
-        world.Step();
-        view->horizontalPosition(0);
-        world.Step();
-        EXPECT_FALSE(view->startMark()->activeSelf()) << "at the start";
-        EXPECT_EQ(view->endMark()->activeSelf(), marks) << "at the start";
-        view->horizontalPosition(1);
-        world.Step();
-        EXPECT_EQ(view->startMark()->activeSelf(), marks) << "at the end";
-        EXPECT_FALSE(view->endMark()->activeSelf()) << "at the end";
+        const EndsShown shown = ScrollToEitherEnd(*root, *view, width);
+        EXPECT_FALSE(shown.beforeAtStart);
+        EXPECT_EQ(shown.afterAtStart, marks);
+        EXPECT_EQ(shown.beforeAtEnd, marks);
+        EXPECT_FALSE(shown.afterAtEnd);
     }
 }
 
