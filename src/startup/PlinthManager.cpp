@@ -108,11 +108,16 @@ std::string PlinthManager::GetAppTitle()
 
 void PlinthManager::PreviousLogin()
 {
+    // The start's own sign-in with the last provider is one too: another while it waits made its token stale.
+    if (m_bSigningIn)
+        return;
+    m_bSigningIn = true;
     PlatformSdk::LoginWithLastProvider({this, &PlinthManager::PrevoiusLoginResult});
 }
 
 void PlinthManager::PrevoiusLoginResult(const SdkError& error)
 {
+    m_bSigningIn = false;
     if (error.isSuccess())
         UserLoginComplete();
     else if (error.code == UnderMaintenance)

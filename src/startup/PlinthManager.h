@@ -45,7 +45,8 @@ public:
 
     // ---- The account ----
 
-    /// With the provider used last; failing that, the player picks one.
+    /// With the provider used last; failing that, the player picks one. Dropped, as the others are, while a sign-in
+    /// or a link waits for its answer.
     void PreviousLogin();
     /// `action` closes the picker. It does not run when the player may pick again. A call while a sign-in or a link
     /// waits for its answer is dropped.

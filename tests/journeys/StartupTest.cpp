@@ -71,6 +71,11 @@ TEST_F(Journey, ReturningPlayer)
     EXPECT_THAT(contentServer.TakeRequests(), testing::Contains("tables"));
 
     Launch();
+    // A sign-in asked for while the start's own one with the last provider waits is dropped, as a second tap on a
+    // provider is: its newer token made the first one's stale.
+    WaitForState(player, Init::REQ_PLATFORM_LOGIN);
+    int secondAnswers = 0;
+    PlinthManager::Instance()->PlatformLogin("guest", {Forever, [&] { ++secondAnswers; }});
     player.WaitFor(ByField("UILoadingCanvas", "m_txtTipDescription"));
     player.Screenshot("startup/loading");
     // The tip and the gauge keep inside a narrow phone and a tall window, the tip's arrows in reach. The lobby being
@@ -95,6 +100,7 @@ TEST_F(Journey, ReturningPlayer)
     EXPECT_EQ(LoginScene::loginProgress(), LOGIN_PROGRESS::FINISHED);
     EXPECT_EQ(Vorn5DataManager::selectedServerId(), "1");
     EXPECT_EQ(PlinthManager::Instance()->LoginType(), PlinthManager::PlinthLoginType::PlinthLoginTypeGuest);
+    EXPECT_EQ(secondAnswers, 0);
 }
 
 /// One start meets every failure in turn. Each shows its popup, whose answer gets further once the cause is gone.
