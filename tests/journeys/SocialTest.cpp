@@ -198,6 +198,12 @@ TEST_F(Journey, Social)
     ASSERT_FALSE(profileName.IsEmpty());
     EXPECT_TRUE(profileName[0]->GetComponent<Label>()->plainText().ends_with(TheirNick));
     player.Screenshot("journeys/social-chat-profile");
+    // The profile stands over the hub, which the player has not left: the top bar keeps the hub's settings button,
+    // where a Home button came, and the popup's cover keeps it from taps.
+    const auto barShows = [](const char* button) { return !ByField("UILobbyScene", button).Shown().IsEmpty(); };
+    EXPECT_TRUE(barShows("m_objOptionButton"));
+    EXPECT_FALSE(barShows("m_objHomeButton"));
+    EXPECT_FALSE(player.CanTap(ByMethod("UILobbyScene.OnClickOption")));
     player.Tap(InWindow(W::OTHER_USER_INFO_WINDOW_NAME, ByMethod("UIPopupOtherUserInfo.OnClickClose")));
     player.Tap(InWindow(W::CHATTING_WINDOW_NAME, ByMethod("UIPopupChat.OnClickClose")));
     player.WaitFor(ByText(Concat("[", TheirNick, "] ", TheirAnswer)));

@@ -124,6 +124,14 @@ bool IsOverRobotScreens(const Handle<UIFocusWindow>& focused, const UILobbyScene
            !focused->GetComponent<UIPanelTitanframeLobby>() && !focused->GetComponent<UIPanelTitanframePartsUpgrade>();
 }
 
+/// A popup on the popups' base, or a window on the plain base that stands over a cover through which the screen
+/// beneath shows, as another player's profile and the robots' skill and parts popups do.
+bool IsPopup(const Handle<UIFocusWindow>& window)
+{
+    const Handle<Image> cover = window ? window->GetComponent<Image>() : nullptr;
+    return Cast<UIPopupWindowBase>(window) || (cover && cover->alpha() < 1);
+}
+
 } // namespace
 
 void UILobbyScene::RestoreDefaults()
@@ -630,14 +638,14 @@ void UILobbyScene::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
     UIFocusWindow::OnUnfocused(gotFocusWindow);
     // A popup stands over the hub, which the player has not left: the settings button stays, where a Home button
     // with its badge, a way back to where the player already stood, read as a way out.
-    if (!Cast<UIPopupWindowBase>(gotFocusWindow))
+    if (!IsPopup(gotFocusWindow))
         SetHomeOptionButton(false);
 }
 
 void UILobbyScene::OnWindowInFront(Handle<UIFocusWindow> window)
 {
     // A screen that a popup over the hub opens, such as the guide's way to the heroes, leaves the hub.
-    if (window && window.get() != this && !Cast<UIPopupWindowBase>(window))
+    if (window && window.get() != this && !IsPopup(window))
         SetHomeOptionButton(false);
 }
 
