@@ -707,8 +707,22 @@ TEST_F(Journey, Guide)
                             stripClear, 30);
     player.Tap(Hand);
 
-    // The map: the first stage, then its start.
+    // The map: the first stage, then its start. Their lines stand in the room that the map's well makes them from the
+    // first frame that shows them, where a box placed over the cards that the room then moves away leapt into it.
+    const auto firstPlace = [&](const std::string& control) {
+        player.WaitUntil("the hand over " + control, [&] {
+            const auto shown = ShownPointer();
+            return shown && shown->m_szTarget == control;
+        });
+        return Describe(Canvas::ScreenRectOf(*ShownPointer()->m_transBox));
+    };
+    const auto stayedAt = [](const UITutorialGuidePointer& shown, const std::string& first) {
+        EXPECT_EQ(Describe(Canvas::ScreenRectOf(*shown.m_transBox)), first)
+            << shown.m_szTarget << ": the line's box moved after the frame that first showed it";
+    };
+    const std::string stageFirst = firstPlace("UIPanelMissionStageItem.OnClick");
     pointer = WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIPanelMissionStageItem.OnClick", "stage");
+    stayedAt(*pointer, stageFirst);
     EXPECT_FALSE(BoxCovers(*pointer, Canvas::ScreenRectOf(*player.WaitFor(ByMethod("UIStageInfo.OnClickStart")))))
         << "the line hides the start, which comes next";
     EXPECT_FALSE(player.Sees(ByWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME))) << "the guide stays open";
@@ -718,8 +732,7 @@ TEST_F(Journey, Guide)
     CheckInSight(*pointer, map, "wide");
     CheckShapes(player, "stage", {{1024, 768, "4x3"}, {720, 1280, "tall"}, {432, 768, "narrow"}, {2560, 1080, "wide"}},
                 map);
-    // On a phone, whose stages' rows fill the map, the box stands beside the enemies in the empty end of their row,
-    // and leaves each of them in sight and the rest as above.
+    // On a phone, whose stages' rows fill the map, the box leaves each of the enemies in sight and the rest as above.
     const auto enemiesInSight = [](const UITutorialGuidePointer& shown, const std::string& shape) {
         int enemies = 0;
         for (const auto& enemy : SceneManager::FindComponents<UIMonsterIcon>()) {
@@ -733,7 +746,9 @@ TEST_F(Journey, Guide)
                 enemiesInSight);
     player.Back();
     player.Tap(Hand);
+    const std::string startFirst = firstPlace("UIStageInfo.OnClickStart");
     pointer = WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIStageInfo.OnClickStart", "stage-start");
+    stayedAt(*pointer, startFirst);
     const auto info = SceneManager::FindComponent<UIStageInfo>();
     ASSERT_TRUE(info);
     EXPECT_FALSE(BoxCovers(*pointer, Canvas::ScreenRectOf(*info->node()))) << "the line hides the stage's enemies";
@@ -789,12 +804,18 @@ TEST_F(Journey, Guide)
         stagesInSight(shown, shape);
     };
     CheckShapes(player, "stage-start", {{432, 768, "narrow"}}, header, chosenNameRead);
-    // Back on a wide window the map's well has its room again, which the line kept after a resize from the phone.
-    EXPECT_EQ(ByName("LineRoom").Shown().Count(), 0) << "1280x720: the well keeps the phone's room for the line";
+    // Back on a wide window the room holds the wide window's box again, which stood over the cards in the phone's
+    // room, kept after the resize.
+    stagesInSight(*pointer, "1280x720 after the phone");
     player.Tap(Hand);
 
     // The team screen's start, which leaves the team's heroes and its combos in sight: the line speaks of them.
     pointer = WaitForHand(player, WindowNames::TEAM_SETTING_WINDOW_NAME, "OnClickStartMission", "team");
+    // Once the map's lines are done its well is the stages' again, whose cards kept a band at its foot for them.
+    const Handle<Node> mapWindow = UIWindowManager::FindInstance(WindowNames::MAP_SELECT_WINDOW_NAME);
+    const Handle<Node> lineRoom = mapWindow ? mapWindow->FindDescendant("LineRoom") : nullptr;
+    ASSERT_TRUE(lineRoom) << "the map keeps no room for its lines";
+    EXPECT_FALSE(lineRoom->activeSelf()) << "the map's well keeps the room of a line that is done";
     // And the list's filters and what its sort keys say, where on a narrow phone the line lay over them beside the
     // empty list.
     const std::vector<Target> team{ByMethod("OnClickSlot"), ByName("Combos"), ByName("Elements")};

@@ -24,6 +24,8 @@
 #include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 
+#include <algorithm>
+
 namespace orvex {
 namespace {
 
@@ -208,6 +210,52 @@ bool HasParty(const Ref<Character>& hero)
 }
 
 } // namespace
+
+/// The robot missions' map, where no guide speaks: its stages' cards take its well down to the foot, where they kept a
+/// band there for a guide's line at every shape, and on a narrow phone the well stands right under the area's name,
+/// where the difficulties' row, which robot missions do not have, stood empty between them.
+TEST_F(Journey, TheRobotMissionsMapGivesItsStagesTheWholeWell)
+{
+    // The grid's padding below its last row, the tallest that its cards grow, and the screen's gap between its parts,
+    // in design units.
+    constexpr float GridPadding = 12;
+    constexpr float TallestCard = 560;
+    constexpr float ScreenGap = 12;
+    EnterGreetedLobby();
+    const Target robots = ByMethod("UILobbyScene.OnClickTitanframeMission");
+    if (!player.CanTap(robots))
+        player.ScrollTo(robots);
+    player.Tap(robots);
+    player.WaitFor(SweepButton);
+    player.Wait(0.5f);
+    const auto fillsItsWell = [&](int width, int height) {
+        const auto views = ByField("UIPanelMissionSelect", "m_scrollRect").Shown();
+        ASSERT_EQ(views.Count(), 1);
+        const Rect view = Canvas::ScreenRectOf(*views[0]);
+        const float scale = view.height / views[0]->rect().height;
+        // Screen pixels count from the foot: the lowest card's foot, or the view's where the cards reach past it.
+        float foot = view.yMax();
+        float shortest = view.height;
+        for (const auto& card : ByField("UIPanelMissionSelect", "m_arStageItems").Shown()) {
+            foot = std::min(foot, Canvas::ScreenRectOf(*card).yMin());
+            shortest = std::min(shortest, Canvas::ScreenRectOf(*card).height);
+        }
+        if (shortest < (TallestCard - 1) * scale)
+            EXPECT_LE(foot - view.yMin(), (GridPadding + 1) * scale)
+                << width << "x" << height << ": the cards leave " << (foot - view.yMin()) / scale
+                << " units of the well empty below them";
+        const auto names = ByField("UIPanelMissionSelect", "m_txtStageName").Shown();
+        ASSERT_EQ(names.Count(), 1);
+        const Rect header = Canvas::ScreenRectOf(*names[0]->parent());
+        const Rect well = Canvas::ScreenRectOf(*views[0]->parent());
+        EXPECT_LE(header.yMin() - well.yMax(), (ScreenGap + 1) * scale)
+            << width << "x" << height << ": the well stands " << (header.yMin() - well.yMax()) / scale
+            << " units below the area's name";
+    };
+    player.ScreenshotShapes("missions/robot-map",
+                            {{1280, 720}, {1024, 768}, {800, 600}, {432, 768, "narrow"}, {2560, 1080, "wide"}},
+                            fillsItsWell);
+}
 
 /// Every kind of mission, entered from the map through its team screen and fought to its result.
 class MissionBattles : public Journey {

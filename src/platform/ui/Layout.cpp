@@ -324,7 +324,7 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 REFLECT(GridLayout, Layout)
 {
     FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_rowsWhenTall, m_leaveWhenTall, m_rowInPages,
-           m_startAxis, m_justify, m_widenCells, m_tallestCell, m_freeBelow);
+           m_startAxis, m_justify, m_widenCells, m_tallestCell);
 }
 
 Vector2 GridLayout::cellSize() const
@@ -362,11 +362,6 @@ void GridLayout::widensCells(bool value)
 void GridLayout::tallestCell(float value)
 {
     Change(*this, m_tallestCell, value);
-}
-
-void GridLayout::freeBelow(float value)
-{
-    Change(*this, m_freeBelow, value);
 }
 
 void GridLayout::rows(int value)
@@ -511,9 +506,8 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
     const bool sharesWidth = axis == 0 && SharesWidth(box);
     const bool growsDown = axis == 1 && m_cellSize.y > 0 && m_tallestCell > m_cellSize.y && count > 0;
     const float cell = sharesWidth ? room / static_cast<float>(count)
-                       : growsDown
-                           ? Math::Clamp((room - m_freeBelow) / static_cast<float>(count), m_cellSize.y, m_tallestCell)
-                           : CellLength(box, axis);
+                       : growsDown ? Math::Clamp(room / static_cast<float>(count), m_cellSize.y, m_tallestCell)
+                                   : CellLength(box, axis);
     const float spare = axis == 0 ? room - cell * static_cast<float>(count) : 0;
     const int leadingAxis = ToInt(m_startAxis);
     // Fewer cells than one line holds are centred (or ended) as the cells they are, not as the empty line's columns,

@@ -213,10 +213,6 @@ public:
     /// with the rest empty. 0 keeps the given height.
     float tallestCell() const { return m_tallestCell; }
     void tallestCell(float value);
-    /// The height that cells that grow leave free below their rows, as room for what stands over the grid's foot
-    /// there: grown to the view's foot, the rows left none for a line laid over it.
-    float freeBelow() const { return m_freeBelow; }
-    void freeBelow(float value);
 
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
@@ -257,7 +253,6 @@ private:
     Justify m_justify = Justify::Start;
     bool m_widenCells = false;
     float m_tallestCell = 0;
-    float m_freeBelow = 0;
 
     /// The pages that the last layout made: the lines of one, how many there are and how wide each is.
     struct Placement {

@@ -156,9 +156,12 @@ void UIPanelMissionSelect::ShowMissionType()
     const bool isAdventure = !isForRobots();
     m_objBtnHard->SetActive(isAdventure);
     m_objBtnHell->SetActive(isAdventure);
-    // Fault: robot missions have one difficulty, and its tab stood alone there, a button that did nothing.
-    if (const auto normal = m_arDifficulty.Get(ToInt(DIFFICULTY::NORMAL)))
+    // Fault: robot missions have one difficulty, and its tab stood alone there, a button that did nothing; the row of
+    // tabs goes with it, which stood empty under the area's name on a narrow phone.
+    if (const auto normal = m_arDifficulty.Get(ToInt(DIFFICULTY::NORMAL))) {
         normal->node()->SetActive(isAdventure);
+        SetActiveEx(normal->node()->parent(), isAdventure);
+    }
     m_objStamina->SetActive(isAdventure && m_eDifficulty != DIFFICULTY::HELL);
     m_objTitanframeStamina->SetActive(!isAdventure);
     m_objMissionBG->SetActive(isAdventure);

@@ -551,7 +551,7 @@ TEST_F(UiLayout, AColumnThatFillsItsViewGrowsToItAndScrollsOnlyPastIt)
 }
 
 /// A grid of cards in a view that it fills: a few rows grow their cards to share the view, as far as the tallest that
-/// they may be, where they stood at the view's top with the rest empty; grown, they leave a band free below them.
+/// they may be, where they stood at the view's top with the rest empty.
 TEST_F(UiLayout, AGridOfFewRowsGrowsItsCardsToShareItsView)
 {
     const auto view = MakeView(screen, {320, 0});
@@ -561,13 +561,12 @@ TEST_F(UiLayout, AGridOfFewRowsGrowsItsCardsToShareItsView)
     grid->gap({10, 10});
     grid->cellSize({0, 100});
     grid->tallestCell(250);
-    grid->freeBelow(40);
     struct Case {
         int cards;
         float viewHeight, cardHeight;
     };
-    for (const auto& [cards, viewHeight, cardHeight] : {Case{3, 220, 180}, Case{3, 400, 250}, Case{3, 120, 100},
-                                                        Case{6, 440, 195}, Case{6, 250, 100}, Case{6, 200, 100}}) {
+    for (const auto& [cards, viewHeight, cardHeight] : {Case{3, 220, 220}, Case{3, 400, 250}, Case{3, 80, 100},
+                                                        Case{6, 440, 215}, Case{6, 250, 120}, Case{6, 200, 100}}) {
         while (grid->node()->childCount() < cards)
             Make<Image>(grid->node());
         for (int i = 0; i < grid->node()->childCount(); ++i)

@@ -186,6 +186,8 @@ constexpr float PulseSeconds = 0.6f;
 constexpr float PulseScale = 1.25f;
 /// As wide as the box on a narrow phone, whose line it holds on a few more lines.
 constexpr float PopupBoxWidth = 384;
+/// The narrowest that a box keeps beside a panel that it leaves in sight, in design units.
+constexpr float MinBoxWidth = 520;
 /// Beside a popup the portrait may give up some of its side to the room there, so that the line keeps that width.
 constexpr float LeastPortrait = 80;
 constexpr float NarrowestBox = GuideNarrowestBox;
@@ -463,6 +465,10 @@ void UITutorialGuidePointer::Place(const Node& target)
     if (!m_rectPointer || !m_rectPointer->parent())
         return;
     const Node& area = *m_rectPointer->parent();
+    // The window makes the line its room before the box is placed, and lays out again at once, so that the box stands
+    // in it from the first frame rather than over what the room moves away and then leaping into it.
+    if (KeepRoom(target))
+        Canvas::UpdateAll();
     const Rect onScreen = Canvas::ScreenRectOf(target);
     const auto first = Canvas::ScreenToLocal(area, onScreen.min());
     const auto second = Canvas::ScreenToLocal(area, onScreen.max());
@@ -574,32 +580,39 @@ void UITutorialGuidePointer::Place(const Node& target)
     if (m_transBox)
         PlaceBox(onScreen, hand, Subject(target), Titles(), parts, words, texts, PartsBeneath(), frame, room, body,
                  heads, figures, leaps);
-    KeepRoom(target);
 }
 
-void UITutorialGuidePointer::KeepRoom(const Node& target)
+bool UITutorialGuidePointer::KeepRoom(const Node& target)
 {
     const Handle<Node> window = m_szRoom.empty() || !m_transBox ? nullptr : StepWindow(target);
     const Handle<Node> room = window ? window->FindDescendant(m_szRoom) : nullptr;
     const Handle<Node> holder = room ? room->parent() : nullptr;
     const Handle<Node> canvas = m_transBox ? m_transBox->parent() : nullptr;
-    // On a phone's canvas, narrower than the box, where the line may stand alone: the room holds the line so, which
-    // leaves what stands above it its height. Wider canvases leave the box its place as the window lays out, and a
-    // live resize from a phone gives the room back to the window at once.
-    if (!holder || !canvas || holder->rect().height <= 0 || m_transBox->rect().width <= 0 ||
-        canvas->rect().width - 2 * GuideBoxSideRoom >= m_fBoxWidth - 1) {
+    if (!holder || !canvas || holder->rect().height <= 0 || m_transBox->rect().width <= 0) {
+        const bool shown = m_room && m_room->activeSelf();
         SetActiveEx(std::exchange(m_room, nullptr), false);
-        return;
+        return shown;
     }
-    const Rect box = Canvas::ScreenRectOf(*m_transBox);
-    const float boxScale = box.width / m_transBox->rect().width;
+    NoteBoxSize();
+    // As tall as the box stands where nothing else takes its place: on a phone's canvas, narrower than the box, the
+    // line alone; on a wider one the whole box, as wide as the subject leaves it. What stands above the room keeps the
+    // rest of the height, which it has whole while no line speaks: the robot missions' cards kept a band at the well's
+    // foot for the line on every shape, a third of the well at 1280x720.
+    const Rect area = Canvas::ScreenRectOf(*canvas);
+    const float boxScale = Canvas::ScreenRectOf(*m_transBox).width / m_transBox->rect().width;
     const float scale = Canvas::ScreenRectOf(*holder).height / holder->rect().height;
-    const float line = (BoxHeightAt(box.width / boxScale, BoxShape::Line) + GuideBoxGap) * boxScale;
+    if (boxScale <= 0 || scale <= 0)
+        return false;
+    const bool phone = IsPhoneCanvas(area.width / boxScale);
+    const float width = BoxWidthBeside(area, Subject(target), boxScale) / boxScale;
+    const float line = (BoxHeightAt(width, phone ? BoxShape::Line : BoxShape::Whole) + GuideBoxGap) * boxScale;
     const float height = static_cast<float>(Math::CeilToInt(line / scale));
+    const bool changed = !room->activeSelf() || room->sizeDelta().y != height;
     if (room->sizeDelta().y != height)
         room->sizeDelta({room->sizeDelta().x, height});
     SetActiveEx(room, true);
     m_room = room;
+    return changed;
 }
 
 List<Rect> UITutorialGuidePointer::PartsBeneath()
@@ -1030,6 +1043,39 @@ void UITutorialGuidePointer::ShowNamePlate(bool shown)
         plate->SetActive(shown && named);
 }
 
+void UITutorialGuidePointer::NoteBoxSize()
+{
+    if (m_fBoxWidth <= 0)
+        m_fBoxWidth = m_transBox->rect().width;
+    if (m_transPortrait && m_fPortraitSide <= 0)
+        m_fPortraitSide = m_transPortrait->sizeDelta().x;
+}
+
+bool UITutorialGuidePointer::IsPhoneCanvas(float width) const
+{
+    return width - 2 * GuideBoxSideRoom < m_fBoxWidth - 1;
+}
+
+float UITutorialGuidePointer::BoxWidthBeside(const Rect& area, const List<Rect>& subject, float scale) const
+{
+    // A canvas narrower than the box, as a narrow phone's is, takes it whole within its sides, where the box ran past
+    // the right edge and cut its line off.
+    const float width = std::min(m_fBoxWidth * scale, area.width - 2 * GuideBoxSideRoom * scale);
+    if (subject.IsEmpty())
+        return width;
+    float subjectLeft = subject.Get(0).xMin();
+    float subjectRight = subject.Get(0).xMax();
+    for (const Rect& part : subject) {
+        subjectLeft = std::min(subjectLeft, part.xMin());
+        subjectRight = std::max(subjectRight, part.xMax());
+    }
+    // Beside a panel that leaves too little room for the whole box, the box narrows to the wider free side.
+    const float freeLeft = subjectLeft - area.xMin() - 2 * GuideBoxSideRoom * scale;
+    const float freeRight = area.xMax() - subjectRight - 2 * GuideBoxSideRoom * scale;
+    const float free = std::max(freeLeft, freeRight);
+    return free < width && free >= MinBoxWidth * scale ? free : width;
+}
+
 float UITutorialGuidePointer::BoxHeightAt(float width, BoxShape shape)
 {
     Node& box = *m_transBox;
@@ -1071,39 +1117,18 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     constexpr float TopRoom = GuideBoxTopRoom;
     constexpr float BottomRoom = GuideBoxBottomRoom;
     constexpr float SideRoom = GuideBoxSideRoom;
-    constexpr float MinBoxWidth = 520;
     const Rect area = Canvas::ScreenRectOf(*box.parent());
     Rect now = Canvas::ScreenRectOf(box);
     const float scale = now.width / box.rect().width;
     if (scale <= 0 || area.width <= 0)
         return;
-    if (m_fBoxWidth <= 0)
-        m_fBoxWidth = box.rect().width;
-    if (m_transPortrait && m_fPortraitSide <= 0)
-        m_fPortraitSide = m_transPortrait->sizeDelta().x;
+    NoteBoxSize();
     const float portraitGives = m_transPortrait ? std::max(0.0f, m_fPortraitSide - LeastPortrait) : 0.0f;
-    // Beside a panel that leaves too little room for the whole box, the box narrows to the wider free side.
-    // A canvas narrower than the box, as a narrow phone's is, takes it whole within its sides, where the box ran past
-    // the right edge and cut its line off.
+    const bool phone = IsPhoneCanvas(area.width / scale);
+    // As tall as its line at the canvas's width, whatever width it has now.
     now.width = std::min(m_fBoxWidth * scale, area.width - 2 * SideRoom * scale);
-    // A phone's canvas, narrower than the box, whose line may stand alone, its speaker's name at its head, where
-    // nothing else finds room; a wider one keeps the name's plate.
-    const bool phone = now.width < m_fBoxWidth * scale - 1;
-    // As tall as its line at that width, whatever width it has now.
     now.height = BoxHeightAt(now.width / scale) * scale;
-    if (!subject.IsEmpty()) {
-        float subjectLeft = subject.Get(0).xMin();
-        float subjectRight = subject.Get(0).xMax();
-        for (const Rect& part : subject) {
-            subjectLeft = std::min(subjectLeft, part.xMin());
-            subjectRight = std::max(subjectRight, part.xMax());
-        }
-        const float freeLeft = subjectLeft - area.xMin() - 2 * SideRoom * scale;
-        const float freeRight = area.xMax() - subjectRight - 2 * SideRoom * scale;
-        const float free = std::max(freeLeft, freeRight);
-        if (free < now.width && free >= MinBoxWidth * scale)
-            now.width = free;
-    }
+    now.width = BoxWidthBeside(area, subject, scale);
     // Screen pixels count from the bottom; the box's own half first, the side that the control leaves free first.
     const bool lower = control.center().y < area.center().y;
     constexpr float Gap = GuideBoxGap;

@@ -171,9 +171,10 @@ public:
     /// beside it, in the control's window, for every shown node of that name (as "UIKestrelDeckSlot Combos", the
     /// team and its combos). Empty for the control alone.
     std::string m_szAbout;
-    /// A node of the control's window, by its name, that the window keeps hidden and that the step shows on a phone
-    /// while its line speaks, as tall as the line alone and a gap: the window's layout leaves the line that room, as
-    /// a narrow phone's mission map below its stages, whose cards and down mark lay under the line. Empty for none.
+    /// A node of the control's window, by its name, that the window keeps hidden and that the step shows while its
+    /// line speaks, as tall as the box and a gap (on a phone the line alone): the window's layout leaves the line that
+    /// room, as the mission map below its stages, whose cards and down mark lay under the line, and gives it back once
+    /// the line is done. Empty for none.
     std::string m_szRoom;
 
 private:
@@ -222,8 +223,17 @@ private:
     void ShapeBox(float width, BoxShape shape = BoxShape::Whole);
     /// Shows the speaker's name on its plate, where the line has a speaker, or at the head of the line.
     void ShowNamePlate(bool shown);
-    /// Shows the room that the step's window keeps for the line on a phone.
-    void KeepRoom(const Node& target);
+    /// Shows the room that the step's window keeps for the line, as tall as the line needs now; whether that changed
+    /// the window's layout.
+    bool KeepRoom(const Node& target);
+    /// Keeps the box's own width and its portrait's side, before either gives way, the first time.
+    void NoteBoxSize();
+    /// Whether a canvas that wide, in design units, is a phone's, narrower than the box, whose line may stand alone,
+    /// its speaker's name at its head, where nothing else finds room; a wider one keeps the name's plate.
+    bool IsPhoneCanvas(float width) const;
+    /// The box's width on screen within `area` before it looks for a place: the whole box within the canvas's sides,
+    /// or narrowed to the wider side that the subject leaves free where the whole box does not fit there.
+    float BoxWidthBeside(const Rect& area, const List<Rect>& subject, float scale) const;
     void GiveUp();
 
     Handle<Node> m_target;
