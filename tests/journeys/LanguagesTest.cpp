@@ -4,11 +4,13 @@
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
+#include "screens/stages/UIPanelTowerSelect.h"
 #include "state/UserManager.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/Journey.h"
@@ -100,6 +102,17 @@ void ExpectWholeTexts(const Handle<Node>& root)
     }
 }
 
+/// Each shown text on a button drawn in its skin below `root` is drawn whole at its own size.
+void ExpectWholeButtonWords(const Handle<Node>& root)
+{
+    for (const auto& label : root->GetComponentsInChildren<Label>()) {
+        const Handle<Button> button = label->GetComponentInParent<Button>();
+        const Handle<Image> skin = button ? button->GetComponent<Image>() : nullptr;
+        if (skin && skin->isSliced() && label->activeInHierarchy())
+            ExpectWholeTexts(label->node());
+    }
+}
+
 /// Each shown text below `root` that stands in a box drawn as a well, such as a package's contents, keeps its lines
 /// clear of the box's sides, where in French they ran to within 2 pixels of them.
 void ExpectTextsClearOfTheirWells(const Handle<Node>& root)
@@ -186,6 +199,10 @@ protected:
     void CheckEachWindowInEveryLanguage(std::initializer_list<std::pair<const char*, const char*>> windows,
                                         const std::vector<WindowShape>& shapes, float settle,
                                         const std::function<void(const Handle<Node>&)>& check);
+    /// The same from the hub where the player stands.
+    void CheckEachWindowFromTheHub(std::initializer_list<std::pair<const char*, const char*>> windows,
+                                   const std::vector<WindowShape>& shapes, float settle,
+                                   const std::function<void(const Handle<Node>&)>& check);
 };
 
 void Languages::CheckEachWindowInEveryLanguage(std::initializer_list<std::pair<const char*, const char*>> windows,
@@ -194,6 +211,13 @@ void Languages::CheckEachWindowInEveryLanguage(std::initializer_list<std::pair<c
 {
     EnterLobby();
     AnswerGreetings();
+    CheckEachWindowFromTheHub(windows, shapes, settle, check);
+}
+
+void Languages::CheckEachWindowFromTheHub(std::initializer_list<std::pair<const char*, const char*>> windows,
+                                          const std::vector<WindowShape>& shapes, float settle,
+                                          const std::function<void(const Handle<Node>&)>& check)
+{
     for (const LANGUAGE language : ShippedLanguages) {
         StringData::currentLanguage(language);
         SCOPED_TRACE(EnumName(language));
@@ -359,6 +383,32 @@ TEST_F(Languages, EveryLanguageKeepsTheLeagueTeamScreensWordsWhole)
             30);
     }
     StringData::currentLanguage(LANGUAGE::ENGLISH);
+}
+
+/// In every language that the game ships, the friends' rows and the tower's buttons keep their words at their own size
+/// from a desktop window to a narrow phone, where at 432x768 French "Envoyer" on the friends' buttons, and "Roulette"
+/// beside the countdown to the next free spin, were drawn at the smallest text's size.
+TEST_F(Languages, EveryLanguageKeepsTheFriendsAndTheTowersButtonsWordsWhole)
+{
+    EnterLobby();
+    AnswerGreetings();
+    // With the day's spin taken, the tower shows the time to the next one beside the roulette's name.
+    player.Tap(ByMethod("UILobbyScene.OnClickTower"));
+    player.Tap(ByMethod("UIPanelTowerSelect.OnClickRoulette"));
+    player.Tap(ByMethod("UIPopupTowerRoulette.OnClickStartRoulette"));
+    player.Tap(player.WaitFor(InWindow(WindowNames::REWARD_INFO_WINDOW_NAME, ByText("OK"))));
+    player.Tap(ByMethod("UIPopupTowerRoulette.OnClickClose"));
+    CloseGreetings(player);
+    CheckEachWindowFromTheHub({{"UILobbyScene.OnClickFriend", WindowNames::FRIEND_WINDOW_NAME},
+                               {"UILobbyScene.OnClickTower", WindowNames::TOWER_SELECT_WINDOW_NAME}},
+                              {{1280, 720}, {800, 600}, {432, 768}}, 0.5f, [&](const Handle<Node>& shown) {
+                                  const bool isTower = bool(shown->GetComponent<UIPanelTowerSelect>());
+                                  EXPECT_TRUE(player.Sees(isTower
+                                                              ? ByField("UIPanelTowerSelect", "m_txtRouletteRemainTime")
+                                                              : ByMethod("UIPanelFriendItem.OnClickSend")))
+                                      << (isTower ? "no countdown beside the roulette" : "no friend to send to");
+                                  ExpectWholeButtonWords(shown);
+                              });
 }
 
 /// Each change of language in the options writes the top bar's balances again at once in the new language's grouping,

@@ -660,7 +660,8 @@ float DrawnFontSize(const Label& label)
 namespace {
 
 /// A shown text outside the screen or cut off by a parent that does not scroll, one that breaks a word between its
-/// characters, and one drawn smaller than the design's smallest text.
+/// characters, one drawn smaller than the design's smallest text, and one of a larger size that its box shrinks to that
+/// smallest text, as a button's word beside its heart on a narrow phone: drawn at the size of a tag's.
 void FindTextsPastTheirRoom(const std::function<void(const Node&, const std::string&)>& add)
 {
     const Rect screen({}, Screen::size());
@@ -676,6 +677,9 @@ void FindTextsPastTheirRoom(const std::function<void(const Node&, const std::str
             add(*label->node(), "breaks a word between its characters: \"" + label->plainText() + "\"");
         if (const float drawn = DrawnFontSize(*label); drawn < SmallestTextSize)
             add(*label->node(), "is drawn at " + std::to_string(int(drawn)) + " units: \"" + label->plainText() + "\"");
+        else if (label->fontSize() > SmallestTextSize && label->shownFontSize() <= SmallestTextSize)
+            add(*label->node(), "is shrunk from " + std::to_string(label->fontSize()) +
+                                    " to the smallest text's size to fit its box: \"" + label->plainText() + "\"");
     }
 }
 
