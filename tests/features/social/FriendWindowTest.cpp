@@ -18,6 +18,7 @@
 #include "state/social/Friend.h"
 #include "tests/support/QueuedRequests.h"
 #include "tests/support/SocialWindowTest.h"
+#include "ui/GlobalTopUI.h"
 
 namespace orvex {
 
@@ -285,6 +286,25 @@ TEST_F(FriendWindow, SearchingRefusesTheOwnNicknameAndSendsAnyOtherAsTypedWhichS
     const auto invites = QueuedRequests::TakeOf<P_FRIEND_INVITE_REQ>();
     ASSERT_EQ(invites.size(), 1u);
     EXPECT_EQ(invites[0].FGuid(), 41);
+}
+
+/// While the network's wait covers the screen, as it does just after the tab has asked for its list, a tap on the
+/// search field gives it the focus, where the wait took the tap and what was typed next went nowhere; the buttons under
+/// the wait still take no tap.
+TEST_F(FriendWindow, TheSearchFieldTakesTheFocusUnderTheNetworksWait)
+{
+    OpenOn(UIPanelFriend::RecommendTab);
+    const Handle<Node> field = ByField("UIPanelFriend", "m_inputSearch").Shown()[0];
+    const Handle<Node> refresh = ByMethod("UIPanelFriend.OnClickRefresh").Shown()[0];
+    QueuedRequests::Take();
+    GlobalTopUI::IncWaiting(1);
+    player.Step(2);
+    ASSERT_TRUE(player.Sees(ByField("GlobalTopUI", "objIndicator")));
+    player.TapAt(Canvas::ScreenRectOf(*refresh).center());
+    EXPECT_TRUE(QueuedRequests::Take().empty()) << "the refresh under the wait";
+    player.TapAt(Canvas::ScreenRectOf(*field).center());
+    EXPECT_TRUE(field->GetComponent<InputField>()->isFocused());
+    GlobalTopUI::DecWaiting(1);
 }
 
 TEST_F(FriendWindow, TheSearchFieldDropsEmojiAndReplacementCharacters)
