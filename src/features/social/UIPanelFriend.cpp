@@ -170,12 +170,10 @@ void UIPanelFriend::OnEndEditSearch(const std::string& szNick)
 {
     if (szNick.empty())
         return;
-    if (Text::ToLower(szNick) != Text::ToLower(UserManager::UserName())) {
-        // Kept until a player is found, where it was emptied at once and a near miss had to be typed again.
+    if (Text::ToLower(szNick) == Text::ToLower(UserManager::UserName()))
+        GlobalTopUI::OpenOkPopUp("STRING_CODE_CANT_SEARCH_MY_NICKNAME");
+    else
         OrvexRPGNetwork::Instance()->SEND_P_FRIEND_SEARCH_REQ(UserManager::UserNo(), szNick);
-        return;
-    }
-    GlobalTopUI::OpenOkPopUp("STRING_CODE_CANT_SEARCH_MY_NICKNAME");
     if (m_inputSearch)
         m_inputSearch->text("");
 }
@@ -195,8 +193,6 @@ void UIPanelFriend::ListUser(const S_USER_BASIC_INFO& userInfo)
     const Ref<GameUser> user = GameUser::CreateGameUser(userInfo);
     if (!user || !m_compItemController)
         return;
-    if (m_inputSearch)
-        m_inputSearch->text("");
     ShowUsers(List<Ref<IUser>>{Ref<IUser>(user)});
 }
 
