@@ -1535,10 +1535,42 @@ int RowsOfRewards()
     return int(rows.size());
 }
 
-/// A day-of-week dungeon's and a tower floor's wins frame the living party beside or above the result, as a mission's
-/// does, whole inside the window with their bars clear of the result, at every shape and after each live resize: the
-/// result stood over the party at every window wider than tall, with only their bars and a hero's hair above its frame.
-TEST_F(Battles, TheDungeonsAndTheTowersWinsKeepThePartyBesideTheResult)
+/// The heroes of the party whom the battle camera shows hidden straight behind another: the middle and the chest of
+/// each stand on the screen within the middle three tenths across of the figure of one that stands nearer, below its
+/// top.
+std::string HeroesHiddenBehindAnother()
+{
+    const auto camera = HudContext::BattleCamera();
+    std::string hidden;
+    for (const auto& hero : ActorManager::partyMembers()) {
+        if (!hero || hero->IsDead())
+            continue;
+        const Bounds figure = FollowCamera::FigureOf(*hero);
+        const auto isCovered = [&](float height) {
+            const Vector3 spot = camera->WorldToScreenPoint(
+                {figure.center.x, Math::Lerp(figure.min().y, figure.max().y, height), figure.center.z});
+            for (const auto& other : ActorManager::partyMembers()) {
+                if (!other || other == hero || other->IsDead())
+                    continue;
+                const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera, *other);
+                const float depth = camera->WorldToScreenPoint(other->transformCenter()->position()).z;
+                if (seen && depth < spot.z && Math::Abs(spot.x - seen->center().x) < seen->width * 0.15f &&
+                    spot.y < seen->yMax())
+                    return true;
+            }
+            return false;
+        };
+        if (isCovered(0.5f) && isCovered(0.75f))
+            hidden += "the hero at " + hero->position().ToString() + "; ";
+    }
+    return hidden;
+}
+
+/// A day-of-week dungeon's, a tower floor's and a robot mission's wins frame the living party beside or above the
+/// result, as a mission's does, whole inside the window with their bars clear of the result, at every shape and after
+/// each live resize: the result stood over the party at every window wider than tall, with only their bars and a hero's
+/// hair above its frame.
+TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideTheResult)
 {
     const auto partyClear = [&](int width, int height) {
         ASSERT_TRUE(ResultPanel()->isClear());
@@ -1561,6 +1593,7 @@ TEST_F(Battles, TheDungeonsAndTheTowersWinsKeepThePartyBesideTheResult)
             for (const auto& result : results)
                 EXPECT_FALSE(seen->Overlaps(Canvas::ScreenRectOf(*result))) << whose << ", lies under the result";
         }
+        EXPECT_EQ(HeroesHiddenBehindAnother(), "") << "at " << width << "x" << height;
     };
     const std::vector<WindowShape> shapes{
         {1280, 720}, {800, 600}, {2560, 1080}, {432, 768}, {1920, 1200}, {1280, 720, "1280x720-back"},
@@ -1585,7 +1618,20 @@ TEST_F(Battles, TheDungeonsAndTheTowersWinsKeepThePartyBesideTheResult)
     WaitForBattle();
     PlayOnAutoUntil(player, "the result", &IsBattleResultShown);
     player.Wait(3);
+    // A hero straight behind the leader from the camera, as the fight may leave one.
+    const auto leader = ActorManager::partyLeader();
+    const auto behind = ActorManager::partyMembers().Find([&](const auto& hero) { return hero != leader; });
+    ASSERT_TRUE(leader && behind);
+    const Vector3 away = (leader->position() - HudContext::BattleCamera()->node()->position()).WithY(0).normalized();
+    behind->node()->position(leader->position() + away * 1.5f);
+    player.Step(2);
     player.ScreenshotShapes("battle/tower-won", shapes, partyClear, 2);
+    BackToLobby();
+
+    ASSERT_NO_FATAL_FAILURE(StartRobotMission());
+    PlayOnAutoUntil(player, "the result", &IsBattleResultShown);
+    player.Wait(3);
+    player.ScreenshotShapes("battle/robot-mission-won", shapes, partyClear, 2);
     BackToLobby();
 }
 

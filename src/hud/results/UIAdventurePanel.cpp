@@ -72,6 +72,19 @@ constexpr float VictorClearance = 0.5f;
 constexpr float VictorMostFollowDistance = 24;
 /// How high a hero's knees stand, as a share of its figure's height.
 constexpr float VictorKnees = 0.25f;
+/// How high a hero's middle and its chest stand, as shares of its figure's height.
+constexpr float VictorMiddle = 0.5f;
+constexpr float VictorChest = 0.75f;
+/// How far from the middle of a nearer hero's figure the middle or the chest of one behind it stands on the screen, as
+/// a share of half that figure's width: nearer, it stands hidden straight behind it; the turn, where it turns, finds
+/// it clear of it as far as the second, well beyond the body that a figure's middle holds, the rest of its width its
+/// weapon's and its limbs' sweep.
+constexpr float VictorHiddenShare = 0.3f;
+constexpr float VictorClearShare = 0.5f;
+/// The steps, in degrees, in which the follow camera turns about its rig, either way, up to the widest turn, to find a
+/// view in which no hero stands hidden behind another.
+constexpr float VictorTurnStep = 10;
+constexpr float VictorWidestTurn = 60;
 
 /// Between the boss's banner and the boss, or the HUD's pieces, in pixels.
 constexpr float BossMarkMarginPixels = 8;
@@ -99,6 +112,33 @@ List<Vector3> FeetOf(const List<const ActorController*>& party)
     for (const ActorController* hero : party)
         feet.Add(hero->position());
     return feet;
+}
+
+/// How clear of one another `camera` shows `party`: for the hero that stands the most hidden, how far from the middle
+/// of the figure of one nearer that stands before it its middle or its chest stands on the screen, whichever is the
+/// farther, as a share of half that figure's width; 1 where none stands before another.
+float HowClearThePartyStands(const orvex::Camera& camera, const List<const ActorController*>& party)
+{
+    float clearest = 1;
+    for (const ActorController* hero : party) {
+        const Bounds figure = FollowCamera::FigureOf(*hero);
+        const auto clearAt = [&](float height) {
+            const Vector3 spot = camera.WorldToScreenPoint(
+                {figure.center.x, Math::Lerp(figure.min().y, figure.max().y, height), figure.center.z});
+            float clear = 1;
+            for (const ActorController* other : party) {
+                if (other == hero)
+                    continue;
+                const std::optional<Rect> seen = FollowCamera::FigureOnScreen(camera, *other, camera.nearClip());
+                const float depth = camera.WorldToScreenPoint(other->transformCenter()->position()).z;
+                if (seen && depth < spot.z && spot.y < seen->yMax())
+                    clear = Math::Min(clear, Math::Abs(spot.x - seen->center().x) / Math::Max(seen->width / 2, 1.0f));
+            }
+            return clear;
+        };
+        clearest = Math::Min(clearest, Math::Max(clearAt(VictorMiddle), clearAt(VictorChest)));
+    }
+    return clearest;
 }
 
 } // namespace
@@ -171,6 +211,45 @@ const List<float>& UIAdventurePanel::ClearRises(FollowCamera& follow, const List
     }
     follow.cameraDistance(standing);
     return m_victorFollowRises.Keep(std::move(places), std::move(rises));
+}
+
+void UIAdventurePanel::TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List<const ActorController*>& party)
+{
+    const Handle<Node> rig = follow.node();
+    const Handle<Node> eye = follow.Camera()->node();
+    const auto turnBy = [&](float degrees) {
+        rig->localRotation(Quaternion::AngleAxis(degrees, Vector3::up) * m_qVictorRig);
+    };
+    const List<Vector3> places = FeetOf(party);
+    if (const float* kept = m_victorTurn.For(places, VictorSway))
+        return turnBy(*kept);
+    // Seen from the camera's usual distance, unrisen: how near the framing draws it, and how high, changes little of
+    // who stands behind whom, and the framing changes from frame to frame as the result comes in and with the window's
+    // shape, where a turn seen from there would turn there and back.
+    const Vector3 placed = eye->localPosition();
+    follow.cameraDistance(follow.originalDistance());
+    const auto clearAt = [&](float degrees) {
+        turnBy(degrees);
+        return HowClearThePartyStands(*follow.Camera(), party);
+    };
+    // Where one stands hidden, the least turn that shows every hero clear of the bodies before it, or else the turn
+    // that shows them the clearest.
+    float turn = 0;
+    if (float clearest = clearAt(0); clearest < VictorHiddenShare) {
+        for (float step = VictorTurnStep; step <= VictorWidestTurn && clearest < VictorClearShare;
+             step += VictorTurnStep) {
+            for (const float degrees : {step, -step}) {
+                if (const float clear = clearAt(degrees); clear > clearest) {
+                    clearest = clear;
+                    turn = degrees;
+                }
+                if (clearest >= VictorClearShare)
+                    break;
+            }
+        }
+    }
+    eye->localPosition(placed);
+    turnBy(m_victorTurn.Keep(places, turn));
 }
 
 const List<float>& UIAdventurePanel::ClearDrawBack(CameraRail& rail, const List<const ActorController*>& party)
@@ -564,14 +643,21 @@ void UIAdventurePanel::LookAtTheArenaVictors()
         TakeTheVictorCamera(HudContext::BattleCamera());
 }
 
-void UIAdventurePanel::LookAtTheDungeonVictors(bool isWin)
+void UIAdventurePanel::LookAtTheVictorsAsTheyStand(bool isWin)
 {
-    // Mended: a dungeon's or a tower's result stood over the party at every window wider than tall, where only a
-    // mission's won the room beside it; the living party is framed beside the result as at a mission's end, though
-    // with no close-up before the result, which a mission alone has.
+    // Mended: a dungeon's, a tower's or a robot mission's result stood over the party at every window wider than tall,
+    // where only a mission's won the room beside it; the living party is framed beside the result as at a mission's
+    // end, though with no close-up before the result, which a mission of the series alone has.
     StopFramingTheVictor();
-    if (isWin)
-        TakeTheVictorCamera(HudContext::BattleCamera());
+    if (!isWin)
+        return;
+    const auto camera = HudContext::BattleCamera();
+    TakeTheVictorCamera(camera);
+    // With no look of its own, the framing may turn the rig.
+    if (const auto follow = FollowCamera::currentCamera(); follow && camera && follow->Camera() == camera) {
+        m_objVictorRig = follow->node();
+        m_qVictorRig = m_objVictorRig->localRotation();
+    }
 }
 
 std::optional<Rect> UIAdventurePanel::ArenaResultOnScreen() const
@@ -652,6 +738,10 @@ void UIAdventurePanel::FrameTheVictor()
         // the rail's camera does, it rises over what stands behind, holding its view's angle, as far back as it needs.
         const auto arena = ArenaScene::currentArenaScene();
         const float nearest = arena ? arena->winZoomDistance() : VictorZoomDistance;
+        // Mended: at a tower's win a hero who stood straight behind the leader from the camera was hidden by it; the
+        // view turns about its rig as little as lets it see every hero. A look of its own turns the rig itself.
+        if (!others.IsEmpty() && m_objVictorRig)
+            TurnUntilEveryHeroIsSeen(*follow, party);
         const List<float> none;
         const List<float>& rises = others.IsEmpty() ? none : ClearRises(*follow, party, nearest);
         const auto riseAt = [&](float distance) {
@@ -706,6 +796,8 @@ void UIAdventurePanel::TakeTheVictorCamera(Handle<orvex::Camera> camera)
     m_victorRises.Forget();
     m_victorFollowRises.Forget();
     m_victorHidden.Forget();
+    m_victorTurn.Forget();
+    m_objVictorRig = nullptr;
     if (camera) {
         m_fVictorFieldOfView = camera->fieldOfView();
         m_fVictorNearClip = camera->nearClip();
@@ -751,18 +843,23 @@ void UIAdventurePanel::StopFramingTheVictor()
     }
     if (m_railVictor)
         m_railVictor->drawBack(0);
+    if (m_objVictorRig)
+        m_objVictorRig->localRotation(m_qVictorRig);
     // The follow camera's eye back at its place, without the rise.
     if (const auto follow = FollowCamera::currentCamera(); follow && m_camVictor && follow->Camera() == m_camVictor)
         follow->cameraDistance(follow->cameraDistance());
     m_railVictor = nullptr;
     m_camVictor = nullptr;
+    m_objVictorRig = nullptr;
     m_bVictorBesideResult = false;
 }
 
 Routine UIAdventurePanel::CoShowClearInfo(P_MISSION_END_ACK ack, bool isTitanframeMission)
 {
     co_await Seconds(m_fDelayWinResult);
-    if (!isTitanframeMission)
+    if (isTitanframeMission)
+        LookAtTheVictorsAsTheyStand(ack.IsWin());
+    else
         co_await CoLookAtVictors(ack.IsWin());
     const auto scene = SceneObject::currentScene();
     m_compResult->ResultMission(ack, isTitanframeMission, scene ? scene->node() : nullptr);
@@ -779,28 +876,28 @@ Routine UIAdventurePanel::CoShowClearInfo(P_HELL_MISSION_END_ACK ack)
 Routine UIAdventurePanel::CoShowClearInfo(P_DOW_END_ACK ack)
 {
     co_await Seconds(m_fDelayWinResult);
-    LookAtTheDungeonVictors(ack.IsWin());
+    LookAtTheVictorsAsTheyStand(ack.IsWin());
     m_compResult->ResultDayOfWeek(ack);
 }
 
 Routine UIAdventurePanel::CoShowClearInfo(P_EVENT_DUNGEON_END_ACK ack)
 {
     co_await Seconds(m_fDelayWinResult);
-    LookAtTheDungeonVictors(ack.IsWin());
+    LookAtTheVictorsAsTheyStand(ack.IsWin());
     m_compResult->ResultEventDungeon(ack);
 }
 
 Routine UIAdventurePanel::CoShowClearInfo(P_TOWER_END_ACK ack)
 {
     co_await Seconds(m_fDelayWinResult);
-    LookAtTheDungeonVictors(ack.IsWin());
+    LookAtTheVictorsAsTheyStand(ack.IsWin());
     m_compResult->ResultTower(ack);
 }
 
 Routine UIAdventurePanel::CoShowClearInfo(P_SEASON_TOWER_END_ACK ack)
 {
     co_await Seconds(m_fDelayWinResult);
-    LookAtTheDungeonVictors(ack.IsWin());
+    LookAtTheVictorsAsTheyStand(ack.IsWin());
     m_compResult->ResultSeasonTower(ack);
 }
 

@@ -123,7 +123,9 @@ private:
     Routine CoShowClearInfo(P_SEASON_TOWER_END_ACK ack);
     /// The camera's look at the winners.
     Routine CoLookAtVictors(bool isWin);
-    void LookAtTheDungeonVictors(bool isWin);
+    /// The framing of the winners beside the result with no close-up before it, as after a dungeon, a tower or a
+    /// robot mission.
+    void LookAtTheVictorsAsTheyStand(bool isWin);
     /// Keeps the leader's figure in the room that the result leaves free, from the look at the winners until the
     /// result closes.
     void FrameTheVictor();
@@ -145,6 +147,10 @@ private:
     /// scenery, with the rider raised over it as little as it needs, hides none of `party` from anywhere on the way.
     /// The rider is left where it stood.
     const List<float>& ClearDrawBack(CameraRail& rail, const List<const ActorController*>& party);
+    /// Turns `follow`'s rig about its place, from how it stood when the look took it, where its render camera shows one
+    /// of `party` hidden behind another: as little either way as lets it see every one clear of the others before it,
+    /// up to the widest turn that the look allows, or where no turn does, as far as shows them the clearest.
+    void TurnUntilEveryHeroIsSeen(FollowCamera& follow, const List<const ActorController*>& party);
     void LookAtTheArenaVictors();
     /// Where a league's or a rift's result panel stands on the screen, once it shows.
     std::optional<Rect> ArenaResultOnScreen() const;
@@ -183,6 +189,11 @@ private:
     KeptSight<List<float>> m_victorFollowRises;
     /// Whether the scenery hides one of the party, from where the camera and the party stood.
     KeptSight<bool> m_victorHidden;
+    /// How far the follow camera's rig turns, in degrees, from where the party stood; the rig and how it stood, while
+    /// the framing may turn it: where the look at the winners has no look of its own.
+    KeptSight<float> m_victorTurn;
+    Handle<Node> m_objVictorRig;
+    Quaternion m_qVictorRig;
     float m_fVictorFieldOfView = 0;
     float m_fVictorNearClip = 0;
     bool m_bVictorBesideResult = false;
