@@ -1105,6 +1105,79 @@ TEST_F(Journey, AGuideOpenAtAQuitIsShownAgain)
     EXPECT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::GUIDE_QUEST);
 }
 
+/// A quit anywhere between the first visit's guide and the first mission's win leads the player back to that mission
+/// at the next launch, and the heroes' lessons wait for its win: a quit on the team screen brought the level lesson and
+/// the equipment's and the step's first, and the first mission only after them. A quit on the mission map's line or the
+/// team's shows the guide again from the hub, a quit in the mission leaves the hub quiet, and a quit on the result
+/// before the word on the stars brings the level lesson, the word waiting for the next mission won.
+TEST_F(Journey, AQuitInTheFirstHourResumesTheGuideWhereItStood)
+{
+    const auto relaunch = [&](const std::string& where) {
+        SCOPED_TRACE(where);
+        Launch();
+        WaitForLobby();
+        WaitForHand(player, "", "OnClickGuideQuest", "resumed-hub-" + where);
+        EXPECT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::GUIDE_QUEST);
+        player.Tap(Hand);
+        WaitForHand(player, WindowNames::GUIDE_QUEST_WINDOW_NAME, "UIPopupGuideQuest.OnClickMove",
+                    "resumed-go-" + where);
+        player.Tap(Hand);
+    };
+    const auto toTheTeam = [&](const std::string& where) {
+        WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIPanelMissionStageItem.OnClick", "stage-" + where);
+        player.Tap(Hand);
+        WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIStageInfo.OnClickStart", "start-" + where);
+        player.Tap(Hand);
+        WaitForHand(player, WindowNames::TEAM_SETTING_WINDOW_NAME, "OnClickStartMission", "team-" + where);
+    };
+
+    EnterLobbyAsNewcomer();
+    WaitForHand(player, "", "OnClickGuideQuest", "first-hub");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::GUIDE_QUEST_WINDOW_NAME, "UIPopupGuideQuest.OnClickMove", "first-go");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIPanelMissionStageItem.OnClick", "first-stage");
+    server.Settle();
+    EXPECT_NE(server.AccountOf(userNumber).tutorials & int64_t(TUTORIAL_KIND::GUIDE_QUEST), 0);
+
+    relaunch("map");
+    toTheTeam("after-map");
+    relaunch("team");
+    toTheTeam("after-team");
+    player.Tap(Hand);
+    WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
+    player.Wait(3);
+
+    // In the mission: the hub has nothing to teach before it is won, and the guide's own Go leads back to it.
+    Launch();
+    WaitForLobby();
+    player.Wait(2);
+    AnswerGreetings();
+    player.Wait(2);
+    EXPECT_TRUE(TutorialLobby::s_bLobbyTutorialFinished) << ToText(TutorialLobby::s_eTutorialKind);
+    EXPECT_EQ(TutorialLobby::CheckTutorialCondition(), TUTORIAL_KIND::NONE);
+    player.Screenshot("guide/resumed-mid-mission");
+    player.Tap(ByMethod("UILobbyScene.OnClickGuideQuest"));
+    player.Tap(
+        player.WaitFor(InWindow(WindowNames::GUIDE_QUEST_WINDOW_NAME, ByMethod("UIPopupGuideQuest.OnClickMove"))));
+    player.WaitFor(ByWindow(WindowNames::MAP_SELECT_WINDOW_NAME));
+    player.Tap(player.WaitFor(ByMethod("UIStageInfo.OnClickStart")));
+    player.Tap(player.WaitFor(InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStartMission"))));
+    WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
+    TapTheStoryToTheResult();
+    player.WaitUntil("the word on the stars", [] { return !TutorialLobby::s_bLobbyTutorialFinished; });
+    ASSERT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::CLEAR_GRADE);
+
+    // On the result, before the word on the stars is passed: the mission is won, and its lessons come.
+    Launch();
+    WaitForLobby();
+    WaitForHand(player, "", "OnClickKestrels", "resumed-level");
+    EXPECT_EQ(TutorialLobby::s_eTutorialKind, TUTORIAL_KIND::KESTREL_LEVELUP);
+    server.Settle();
+    EXPECT_EQ(server.AccountOf(userNumber).tutorials & int64_t(TUTORIAL_KIND::CLEAR_GRADE), 0)
+        << "the word on the stars was done before it was passed";
+}
+
 /// A veteran who has yet to see the rift's guide is shown the rift's tile, which the hub's row of contents brings from
 /// past the screen's edge to its middle, and is led by taps into the rift's selection.
 TEST_F(Journey, GuideRift)

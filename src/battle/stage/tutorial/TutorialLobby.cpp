@@ -187,10 +187,10 @@ bool HasContent(TUTORIAL_KIND kind)
     return entry && entry->type == ManagedAsset::TYPE::BUNDLE;
 }
 
-bool IsGuideQuestDue()
+/// The guide waits on the first map of the first area, which has yet to be won.
+bool IsFirstMissionAhead()
 {
-    if (!NotDone(GUIDE_QUEST) || Vorn5DataManager::isCompleteGuideQuest() ||
-        Vorn5DataManager::isReceivedGuideQuestTitanframe())
+    if (Vorn5DataManager::isCompleteGuideQuest() || Vorn5DataManager::isReceivedGuideQuestTitanframe())
         return false;
     const auto area = AreaInfoData::GetTableData(FirstArea);
     const auto map = area ? area->listMapData().Get(FirstMapKey) : nullptr;
@@ -205,7 +205,7 @@ bool TutorialLobby::SetTutorialLobbyByKind(Handle<Node> transRoot, KIND tutorial
         return false;
 
     Handle<Node> content;
-    if (isForce || !IsDoneOrShown(tutorialKind)) {
+    if (isForce || !IsDoneOrShown(tutorialKind) || LeadsBackToTheFirstMission(tutorialKind)) {
         if (tutorialKind == GUILD_RAID && IsAimingOrCasting()) {
             // It comes once the skill is over; the retry does not force it.
             s_ReservedTransRoot = transRoot;
@@ -248,6 +248,14 @@ bool TutorialLobby::IsDoneOrShown(KIND kind)
     return UserManager::DidTutorialKind(kind) || (s_lShownKinds & int64_t(kind)) != 0;
 }
 
+bool TutorialLobby::LeadsBackToTheFirstMission(KIND kind)
+{
+    // Mended: a quit on the mission map or the team screen left the hub with no way back to the first mission's guide.
+    const int64_t thisRun = s_lShownKinds | s_lTaughtKinds;
+    return kind == GUIDE_QUEST && UserManager::DidTutorialKind(GUIDE_QUEST) && (thisRun & int64_t(GUIDE_QUEST)) == 0 &&
+           !IsDoneOrShown(FIRST_MISSION) && IsFirstMissionAhead();
+}
+
 bool TutorialLobby::SetTutorialLobbyByCondition(Handle<Node> transRoot)
 {
     return SetTutorialLobbyByKind(transRoot, CheckTutorialCondition(), false);
@@ -269,8 +277,13 @@ TutorialLobby::KIND TutorialLobby::FirstDueKind(int64_t passedOver)
     };
     using VD = VornDefines;
 
-    if (due(GUIDE_QUEST) && IsGuideQuestDue())
-        return GUIDE_QUEST;
+    if (IsFirstMissionAhead()) {
+        if ((passedOver & int64_t(GUIDE_QUEST)) == 0 && HasContent(GUIDE_QUEST) &&
+            (NotDone(GUIDE_QUEST) || LeadsBackToTheFirstMission(GUIDE_QUEST)))
+            return GUIDE_QUEST;
+        // Mended: a quit between the guide's Go and the first win brought the heroes' lessons before that mission.
+        return NONE;
+    }
     if (due(KESTREL_LEVELUP) && UserManager::IsKestrelLevelUpAvailable())
         return KESTREL_LEVELUP;
     KESTREL_EQUIP slot = KESTREL_EQUIP::COUNT;
@@ -350,6 +363,7 @@ void TutorialLobby::RestoreDefaults()
     s_eReservedTutorialKindInGame = NONE;
     s_running = nullptr;
     s_lShownKinds = 0;
+    s_lTaughtKinds = 0;
 }
 
 // ---- The content's dialogs ----
@@ -365,6 +379,7 @@ void TutorialLobby::NextDialog()
         m_curDialog->ActionDialog();
     if (!next && m_eKind != NONE) {
         s_lShownKinds &= ~MaskOf(KindsTaughtBy(m_eKind));
+        s_lTaughtKinds |= MaskOf(KindsTaughtBy(m_eKind));
         MarkDone(std::exchange(m_eKind, NONE));
     }
     if (m_curScreen)

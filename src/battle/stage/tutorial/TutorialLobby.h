@@ -65,6 +65,9 @@ public:
     static KIND FirstDueKind(int64_t passedOver);
     /// Whether the kind is done, or shown in this run and not yet passed to its end.
     static bool IsDoneOrShown(KIND kind);
+    /// Whether the first visit's guide, done in an earlier run that quit before the mission map's guide was passed,
+    /// is to be shown again, so that the player is led back to the first mission, which is still to be won.
+    static bool LeadsBackToTheFirstMission(KIND kind);
     /// Back to the state at launch. The engine's shutdown calls it.
     static void RestoreDefaults();
 
@@ -90,6 +93,8 @@ private:
     static inline Handle<TutorialLobby> s_running;
     /// The kinds shown in this run whose content has not been passed to its end.
     static inline int64_t s_lShownKinds = 0;
+    /// The kinds whose content has been passed to its end in this run.
+    static inline int64_t s_lTaughtKinds = 0;
 
     Handle<DialogManager> m_compDialogManager;
     Ref<Dialog> m_curDialog;
