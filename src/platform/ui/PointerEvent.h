@@ -51,6 +51,8 @@ public:
     virtual bool AcceptsDrag(const PointerEvent&) const { return true; }
     /// A press landed on the node or on one within it; it goes to every such node from the graphic up.
     virtual void OnPressWithin(const PointerEvent&) {}
+    /// That press has ended, dragged or not; it goes to those of them that are still there.
+    virtual void OnReleaseWithin(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

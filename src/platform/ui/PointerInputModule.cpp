@@ -105,8 +105,10 @@ public:
         m_pressedGraphic = m_event.hit;
         m_pressTarget = PointerInputModule::PressTargetOf(m_event.hit);
         Send(m_pressTarget, &PressHandler::OnPointerDown, m_event);
-        for (Handle<Node> at = m_pressedGraphic; at; at = at->parent())
+        for (Handle<Node> at = m_pressedGraphic; at; at = at->parent()) {
+            m_pressedWithin.Add(at);
             Send(at, &DragHandler::OnPressWithin, m_event);
+        }
     }
 
     void Drag()
@@ -129,6 +131,8 @@ public:
         if (clicks)
             Send(pressed, &PressHandler::OnPointerClick, m_event);
         Send(std::exchange(m_dragTarget, nullptr), &DragHandler::OnEndDrag, m_event);
+        for (const Handle<Node>& at : std::exchange(m_pressedWithin, {}))
+            Send(at, &DragHandler::OnReleaseWithin, m_event);
         m_event.dragging = false;
         m_travelled = false;
         m_isDown = false;
@@ -169,6 +173,8 @@ private:
     Handle<Node> m_pressedGraphic;
     Handle<Node> m_pressTarget;
     Handle<Node> m_dragTarget;
+    /// Those that heard of the press landing within them, to hear of its end.
+    List<Handle<Node>> m_pressedWithin;
     List<Handle<Node>> m_hovered;
 };
 

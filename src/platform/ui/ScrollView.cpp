@@ -76,6 +76,7 @@ void ScrollView::OnCreate()
 void ScrollView::OnDisable()
 {
     m_dragging = false;
+    m_fingersResting = 0;
     StopMovement();
 }
 
@@ -245,8 +246,15 @@ bool ScrollView::AcceptsDrag(const PointerEvent& event) const
 void ScrollView::OnPressWithin(const PointerEvent&)
 {
     // A finger holds the content it lands on. Coasting on under a still finger, the content brought another row under
-    // it before the release, so taps right after a fling were lost until the content came to rest.
+    // it before the release, so taps right after a fling were lost until the content came to rest; and easing onto a
+    // page or springing back from an end, so that a tap on the hub's row right after a drag fell on the next tile.
     StopMovement();
+    ++m_fingersResting;
+}
+
+void ScrollView::OnReleaseWithin(const PointerEvent&)
+{
+    m_fingersResting = Math::Max(m_fingersResting - 1, 0);
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event)
@@ -475,7 +483,7 @@ void ScrollView::OnLateUpdate()
         // Averaged over the last tenth of a second, so that one uneven frame does not decide the throw.
         const Vector2 speed = (m_content->anchoredPosition() - m_lastContentPosition) / seconds;
         m_velocity = Vector2::Lerp(m_velocity, speed, seconds * 10);
-    } else if (seconds > 0) {
+    } else if (seconds > 0 && m_fingersResting == 0) {
         Coast(seconds);
     }
 

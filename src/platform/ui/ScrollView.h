@@ -79,6 +79,7 @@ public:
 
     bool AcceptsDrag(const PointerEvent& event) const override;
     void OnPressWithin(const PointerEvent& event) override;
+    void OnReleaseWithin(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -145,6 +146,8 @@ private:
 
     Vector2 m_velocity;
     bool m_dragging = false;
+    /// Fingers pressed on the content that have not let go: the content stays where they hold it.
+    int m_fingersResting = 0;
     /// Content in pages: the page that a drag began on, and the page that the view eases to once a slow drag ends.
     int m_pageAtDragStart = 0;
     std::optional<int> m_pageToRestOn;

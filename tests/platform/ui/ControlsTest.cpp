@@ -427,6 +427,60 @@ TEST_F(UiControls, ARowInPagesStaysWhereItsBarIsHeld)
     Screen::Resize(int(before.x), int(before.y));
 }
 
+/// A finger that lands on a row in pages while the row still eases onto a page, after a drag that turned it, that it
+/// springs back from or that pulled it past its start, holds it where it is, so that the tap clicks the entry that it
+/// landed on; the row eases on once the finger lets go.
+TEST_F(UiControls, ATapOnARowInPagesThatStillEasesOntoAPageClicksTheEntryItLandedOn)
+{
+    using Action = PointerInput::Action;
+    std::string cells;
+    for (int cell = 0; cell < 21; ++cell)
+        cells += "<Node component='Image Button'/>";
+    const Handle<Node> root = Build(R"(
+        <Node anchor='fill'>
+          <ScrollView flow='Grid' rows='1' rowInPages='true' cellSize='132 156' startAxis='Horizontal'
+                      horizontal='true' gap='10' padding='36 12 36 28' anchor='fill'>)" +
+                                    cells + R"(</ScrollView>
+        </Node>)");
+    world.Step();
+    const auto view = root->GetComponentInChildren<ScrollView>();
+    const Handle<Node> content = view->content();
+    for (int i = 0; i < content->childCount(); ++i) {
+        const Handle<Node> cell = &content->childAt(i);
+        cell->name("cell" + std::to_string(i));
+        cell->GetComponent<Button>()->onClick.Add(Note(cell->name()));
+    }
+    const float page = content->GetComponent<GridLayout>()->pageWidth();
+    ASSERT_GT(content->GetComponent<GridLayout>()->pagesInUse(), 2);
+    const Vector2 at = Canvas::ScreenRectOf(content->childAt(4)).center();
+
+    const struct {
+        const char* drag;
+        float pages;
+    } cases[] = {{"turns the page", -0.3f}, {"springs back", -0.1f}, {"pulls past the start", 0.15f}};
+    for (const auto& [drag, pages] : cases) {
+        SCOPED_TRACE(drag);
+        view->horizontalPosition(0);
+        world.Step();
+        const float start = content->anchoredPosition().x;
+        player.DragBetween(at, at + Vector2(pages * page, 0), 1.5f);
+        Input::Push(PointerInput{Action::Down, at});
+        world.Step();
+        const std::string under = PointerInputModule::HitTest(at)->node()->name();
+        const float pressedAt = content->anchoredPosition().x;
+        for (int frame = 0; frame < 6; ++frame)
+            world.Step();
+        EXPECT_EQ(content->anchoredPosition().x, pressedAt) << "the row eased on under the finger";
+        Input::Push(PointerInput{Action::Up, at});
+        world.Step();
+        EXPECT_THAT(TakeHeard(), ElementsAre(under));
+        for (int frame = 0; frame < 60; ++frame)
+            world.Step();
+        const float rest = (start - content->anchoredPosition().x) / page;
+        EXPECT_NEAR(rest, std::round(rest), 0.01f) << "the row let go between pages";
+    }
+}
+
 /// While an edge's mark shows, the content is cut where the mark begins, so that the entry that goes on past the edge
 /// is neither drawn nor hit under the mark, where a tab's name ran on under the chevron; up to the mark it is both. The
 /// marks stand over a row's left and right and over a column's top and foot.
