@@ -15,10 +15,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/PointerInputModule.h"
 #include "startup/SceneObject.h"
 
 namespace orvex {
@@ -92,7 +90,6 @@ void UIControlHUD::DropHeldTaps()
 {
     // A tap held as the last battle ended, or before this one was set up, was for that battle.
     m_bAutoPlayHeld = m_bSpeedUpHeld = false;
-    m_objTapPressedOn = nullptr;
 }
 
 void UIControlHUD::InitStub()
@@ -159,23 +156,10 @@ Handle<Node> UIControlHUD::ButtonAt(Vector2 at) const
     return nullptr;
 }
 
-Handle<Node> UIControlHUD::ButtonReachedAt(Vector2 at) const
-{
-    const Handle<Node> button = ButtonAt(at);
-    const Handle<Graphic> hit = PointerInputModule::HitTest(at);
-    const auto hud = UIIngameHUD::currentHUD();
-    if (!button || !hit)
-        return nullptr;
-    const bool reached =
-        hit->node() == button || hit->node()->IsChildOf(button) || (hud && hit->node() == hud->blocker());
-    return reached ? button : nullptr;
-}
-
 void UIControlHUD::TapButton(const Handle<Node>& button)
 {
     if (!button)
         return;
-    m_bTapTaken = true;
     const bool isAuto = button == AutoButton();
     const auto hud = UIIngameHUD::currentHUD();
     if (HudContext::IsBusy() || (hud && hud->isBlockingButtons()))
@@ -184,20 +168,6 @@ void UIControlHUD::TapButton(const Handle<Node>& button)
         SceneObject::ToggleAutoPlay();
     else
         SceneObject::ToggleSpeedUp();
-}
-
-// Mended: a tap whose press and release fell either side of the moment that a skill took hold of time or let it go,
-// the blocker coming up or going between them, reached neither the button nor the blocker and was lost.
-void UIControlHUD::FollowTapsAcrossTheBlocker()
-{
-    if (Input::pointerPressed())
-        m_objTapPressedOn = ButtonReachedAt(Input::pointerPosition());
-    if (Input::pointerReleased()) {
-        const Handle<Node> pressed = std::exchange(m_objTapPressedOn, nullptr);
-        if (pressed && !m_bTapTaken && ButtonReachedAt(Input::pointerPosition()) == pressed)
-            TapButton(pressed);
-    }
-    m_bTapTaken = false;
 }
 
 void UIControlHUD::ApplyHeldTaps()
@@ -272,7 +242,6 @@ void UIControlHUD::MoveToPosition(Vector3 position)
 
 void UIControlHUD::OnUpdate()
 {
-    FollowTapsAcrossTheBlocker();
     ApplyHeldTaps();
     UpdatePickMapEffect();
     if (s_bClickCheck)

@@ -92,12 +92,8 @@ private:
     Handle<Node> SpeedButton() const;
     /// The one of them at the screen point `at`.
     Handle<Node> ButtonAt(Vector2 at) const;
-    /// The same, where a press there reaches it or the blocker over the HUD.
-    Handle<Node> ButtonReachedAt(Vector2 at) const;
     /// Acts on a tap on one of them, or holds it while they may not act.
     void TapButton(const Handle<Node>& button);
-    /// Takes a tap on one of them whose press and release the blocker's coming or going parted.
-    void FollowTapsAcrossTheBlocker();
     /// Toggles what a tap on Auto or x2 asked for while they could not act, once they can.
     void ApplyHeldTaps();
     /// Forgets the taps held for a battle that the HUD is set up anew for.
@@ -126,10 +122,6 @@ private:
     /// Auto or x2 was tapped an odd number of times while they could not act.
     bool m_bAutoPlayHeld = false;
     bool m_bSpeedUpHeld = false;
-    /// Which of the two the pointer went down on, through the blocker or not; and whether a tap reached one of them
-    /// in this frame.
-    Handle<Node> m_objTapPressedOn;
-    bool m_bTapTaken = false;
     bool m_bInitialized = false;
     Handle<Node> m_objPickMapEffect;
     bool m_bShowPickMapEffect = false;

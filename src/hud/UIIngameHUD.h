@@ -55,7 +55,6 @@ public:
     static Handle<UIIngameHUD> currentHUD() { return s_currentHUD; }
     /// Whether a blocker over the whole HUD takes every tap, as while a hero's skill holds time still.
     bool isBlockingButtons() const { return m_objAllBlockButton && m_objAllBlockButton->activeSelf(); }
-    Handle<Node> blocker() const { return m_objAllBlockButton; }
     /// Does nothing without a current HUD.
     static void SetVisible(bool bVisible);
     /// Suppresses the rings under the heroes, also in later battles.

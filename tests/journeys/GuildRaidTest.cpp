@@ -2,8 +2,10 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/cameras/FollowCamera.h"
 #include "modes/raid/RaidScene.h"
+#include "platform/ui/Canvas.h"
 #include "protocol/guild/GuildRaid.h"
 #include "server/game/Guilds.h"
+#include "startup/EngineManager.h"
 #include "startup/SceneObject.h"
 #include "state/AdventureDeck.h"
 #include "state/guild/GuildManager.h"
@@ -124,6 +126,23 @@ TEST_F(Journey, GuildRaid)
         return !ActorController::focusedActor() && FollowCamera::currentCamera()->cameraDistance() > 20;
     });
     player.ScreenshotShapes("journeys/guild-raid-fight");
+
+    // A tap on Auto while a hero's skill holds time still is acted on once time runs, as on a mission's HUD, where
+    // the raid's blocker took it and it was lost.
+    const Vector2 autoButton = Canvas::ScreenRectOf(*ByMethod("UIControlHUD.OnClickAutoPlay").Shown().First()).center();
+    const auto leader = ActorManager::partyLeader();
+    ActorController::FocusActor(leader);
+    player.Step();
+    ASSERT_TRUE(EngineManager::isTimeStopped());
+    player.TapAt(autoButton);
+    EXPECT_TRUE(SceneObject::IsAutoPlay()) << "acted on while time stands still";
+    ActorController::UnfocusActor(leader);
+    // The party's own skills may hold time again at once.
+    player.WaitUntil(
+        "the held tap", [] { return !SceneObject::IsAutoPlay(); }, 5);
+    player.TapAt(autoButton);
+    player.WaitUntil(
+        "Auto again", [] { return SceneObject::IsAutoPlay(); }, 5);
 
     // Given up from the pause panel.
     player.Tap(ByMethod("UIIngameHUD.OnClickOption"));

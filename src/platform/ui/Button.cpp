@@ -7,7 +7,7 @@ namespace orvex {
 
 REFLECT(Button, Control)
 {
-    FIELDS(onClick);
+    FIELDS(onClick, m_standsIn);
 }
 
 Handle<Image> Button::image() const

@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Reflect.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GroupOpacity.h"
@@ -124,12 +125,14 @@ public:
     void Release(bool mayClick)
     {
         const Handle<Node> pressed = std::exchange(m_pressTarget, nullptr);
+        const Handle<Node> released = PointerInputModule::PressTargetOf(m_event.hit);
         // A press that travelled as far as a drag is no click, even where nothing takes the drag: a swipe that
         // starts on a speech box or a button was never a tap on it.
-        const bool clicks = mayClick && !m_travelled && pressed == PointerInputModule::PressTargetOf(m_event.hit);
+        const bool clicks = mayClick && !m_travelled && released &&
+                            (pressed == released || StandsIn(released) || (StandsIn(pressed) && IsControl(released)));
         Send(pressed, &PressHandler::OnPointerUp, m_event);
         if (clicks)
-            Send(pressed, &PressHandler::OnPointerClick, m_event);
+            Send(released, &PressHandler::OnPointerClick, m_event);
         Send(std::exchange(m_dragTarget, nullptr), &DragHandler::OnEndDrag, m_event);
         for (const Handle<Node>& at : std::exchange(m_pressedWithin, {}))
             Send(at, &DragHandler::OnReleaseWithin, m_event);
@@ -155,6 +158,17 @@ public:
     }
 
 private:
+    /// Mended: a tap whose press and release a blocker's coming or going parted reached neither it nor the control
+    /// beneath. Where the blocker stands in for what it covers, the tap is one on the blocker that came over the
+    /// press, or on the control that the blocker left under the release.
+    static bool StandsIn(const Handle<Node>& target)
+    {
+        const Handle<Button> button = target ? target->GetComponent<Button>() : nullptr;
+        return button && button->standsIn();
+    }
+
+    static bool IsControl(const Handle<Node>& target) { return static_cast<bool>(target->GetComponent<Control>()); }
+
     void BeginDrag()
     {
         m_dragTarget = FindTarget<DragHandler>(m_pressedGraphic,

@@ -91,6 +91,49 @@ TEST_F(UiPointer, WhatKeepsAPressFromAButton)
     EXPECT_THAT(heard, IsEmpty()) << "released outside";
 }
 
+/// A tap whose press and release a layer's coming or going parts reached neither end. A clear blocker that stands in
+/// for the controls that it covers takes the tap that it came over, and gives the one that it left to the control
+/// under the release, though not to a mere pad that hears the pointer, such as the ground of a fight; a popup's cover
+/// stands in for nothing, so a press on a control that a popup then covers clicks nothing behind it, and neither does
+/// a press on the cover of a popup that has gone.
+TEST_F(UiPointer, ATapThatABlockerComingOrGoingPartsIsOneOnWhatIsUnderItsReleaseWhereItStandsIn)
+{
+    using Action = PointerInput::Action;
+    const Vector2 onPad = Centre + Vector2(150, 0);
+    const auto pad = MakeSolid<PointerEntries>(screen, {100, 100}, {150, 0});
+    pad->Add(PointerEventType::Click, {Forever, [this](const PointerEvent&) { heard.push_back("pad"); }});
+    MakeButton(screen, "button");
+    const auto layer = MakeSolid<Button>(screen, {400, 400});
+    layer->onClick.Add(Note("layer"));
+    const struct {
+        const char* layerIs;
+        bool standsIn, comes;
+        Vector2 at;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"a blocker that comes", true, true, Centre, {"layer"}},
+        {"a blocker that goes", true, false, Centre, {"button"}},
+        {"a blocker that goes from over a pad", true, false, onPad, {}},
+        {"a popup's cover that comes", false, true, Centre, {}},
+        {"a popup's cover that goes", false, false, Centre, {}},
+    };
+    for (const auto& [layerIs, standsIn, comes, at, heardAfter] : cases) {
+        SCOPED_TRACE(layerIs);
+        layer->image()->color(standsIn ? Color::clear : Color{0, 0, 0, 0.75f});
+        layer->standsIn(standsIn);
+        layer->SetActive(!comes);
+        Input::Push(PointerInput{Action::Down, at});
+        world.Step();
+        layer->SetActive(comes);
+        world.Step();
+        Input::Push(PointerInput{Action::Up, at});
+        world.Step();
+        EXPECT_EQ(TakeHeard(), heardAfter);
+        layer->SetActive(false);
+        EXPECT_TRUE(ClicksAt(at)) << "a tap with no layer";
+    }
+}
+
 TEST_F(UiPointer, AHigherSortingOrderWinsOverALaterSibling)
 {
     const auto inner = Make<Canvas>(screen);
