@@ -324,14 +324,15 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 REFLECT(GridLayout, Layout)
 {
     FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_rowsWhenTall, m_leaveWhenTall, m_rowInPages,
-           m_startAxis, m_justify, m_widenCells, m_tallestCell);
+           m_startAxis, m_justify, m_widenCells, m_tallestCell, m_tallestCellWhenTall);
 }
 
 Vector2 GridLayout::cellSize() const
 {
     const bool widened = m_widenCells && m_usedCellSize.x > 0;
+    const bool grown = (m_tallestCell > 0 || m_tallestCellWhenTall > 0) && m_usedCellSize.y > 0;
     return {m_cellSize.x > 0 && !widened ? m_cellSize.x : m_usedCellSize.x,
-            m_cellSize.y > 0 && (m_tallestCell <= 0 || m_usedCellSize.y <= 0) ? m_cellSize.y : m_usedCellSize.y};
+            m_cellSize.y > 0 && !grown ? m_cellSize.y : m_usedCellSize.y};
 }
 
 void GridLayout::cellSize(Vector2 value)
@@ -362,6 +363,11 @@ void GridLayout::widensCells(bool value)
 void GridLayout::tallestCell(float value)
 {
     Change(*this, m_tallestCell, value);
+}
+
+void GridLayout::tallestCellWhenTall(float value)
+{
+    Change(*this, m_tallestCellWhenTall, value);
 }
 
 void GridLayout::rows(int value)
@@ -504,9 +510,10 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
     const float length = pageLength > 0 ? pageLength : box.size[axis];
     const float room = length - m_padding.Along(axis) - Gaps(count, m_gap[axis]);
     const bool sharesWidth = axis == 0 && SharesWidth(box);
-    const bool growsDown = axis == 1 && m_cellSize.y > 0 && m_tallestCell > m_cellSize.y && count > 0;
+    const float tallest = m_tallestCellWhenTall > 0 && box.IsOnTallCanvas() ? m_tallestCellWhenTall : m_tallestCell;
+    const bool growsDown = axis == 1 && m_cellSize.y > 0 && tallest > m_cellSize.y && count > 0;
     const float cell = sharesWidth ? room / static_cast<float>(count)
-                       : growsDown ? Math::Clamp(room / static_cast<float>(count), m_cellSize.y, m_tallestCell)
+                       : growsDown ? Math::Clamp(room / static_cast<float>(count), m_cellSize.y, tallest)
                                    : CellLength(box, axis);
     const float spare = axis == 0 ? room - cell * static_cast<float>(count) : 0;
     const int leadingAxis = ToInt(m_startAxis);
@@ -561,7 +568,7 @@ Vector2 GridLayout::PlaceOf(int index) const
 REFLECT(LayoutItem, Component)
 {
     FIELDS(m_grow, m_growWhenTall, m_heightWhenTall, m_minWidth, m_minHeight, m_maxWidth, m_maxHeight,
-           m_maxHeightPerWidth, m_ignoreLayout, m_keepWithin, m_givesWay);
+           m_maxHeightWhenTall, m_maxHeightPerWidth, m_ignoreLayout, m_keepWithin, m_givesWay);
 }
 
 void LayoutItem::grow(float value)
@@ -589,6 +596,11 @@ void LayoutItem::maxSize(Vector2 value)
 {
     m_maxWidth = value.x;
     Change(*this, m_maxHeight, value.y);
+}
+
+void LayoutItem::maxHeightWhenTall(float value)
+{
+    Change(*this, m_maxHeightWhenTall, value);
 }
 
 void LayoutItem::maxHeightPerWidth(float value)

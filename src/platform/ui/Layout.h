@@ -213,6 +213,11 @@ public:
     /// with the rest empty. 0 keeps the given height.
     float tallestCell() const { return m_tallestCell; }
     void tallestCell(float value);
+    /// On a canvas taller than wide, the height in place of `tallestCell`'s, as a few rows of goods share the height of
+    /// a tall page, where they stood at its top with the rest empty, and keep their own on a wide one. 0 keeps
+    /// `tallestCell`'s there too.
+    float tallestCellWhenTall() const { return m_tallestCellWhenTall; }
+    void tallestCellWhenTall(float value);
 
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
@@ -253,6 +258,7 @@ private:
     Justify m_justify = Justify::Start;
     bool m_widenCells = false;
     float m_tallestCell = 0;
+    float m_tallestCellWhenTall = 0;
 
     /// The pages that the last layout made: the lines of one, how many there are and how wide each is.
     struct Placement {
@@ -290,6 +296,16 @@ public:
     /// 0 sets no limit.
     Vector2 maxSize() const { return {m_maxWidth, m_maxHeight}; }
     void maxSize(Vector2 value);
+    /// On a canvas taller than wide, the most height in place of `maxSize`'s, as the hero page's figure keeps to its
+    /// design's height on a wide screen and grows with a tall one's: 0 sets no limit there. Below 0 keeps `maxSize`'s
+    /// there too.
+    float maxHeightWhenTall() const { return m_maxHeightWhenTall; }
+    void maxHeightWhenTall(float value);
+    /// The most length along the axis on a canvas of that shape; 0 sets no limit.
+    float MaxLengthOn(int axis, bool tallCanvas) const
+    {
+        return axis == 1 && tallCanvas && m_maxHeightWhenTall >= 0 ? m_maxHeightWhenTall : maxSize()[axis];
+    }
     /// The most height that a unit of the width that the node is given lets it take, below its `maxSize`: a place whose
     /// figure keeps its whole width within it stands no taller than such a figure fills, however tall the room. 0 sets
     /// no limit.
@@ -317,6 +333,7 @@ private:
     float m_minHeight = 0;
     float m_maxWidth = 0;
     float m_maxHeight = 0;
+    float m_maxHeightWhenTall = -1;
     float m_maxHeightPerWidth = 0;
     bool m_ignoreLayout = false;
     float m_keepWithin = -1;

@@ -141,8 +141,8 @@ float LayoutBox::Limited(int axis, float length) const
 {
     if (HasOwnSize(axis))
         return length;
-    if (m_item && m_item->maxSize()[axis] > 0)
-        length = Math::Min(length, m_item->maxSize()[axis]);
+    if (const float most = m_item ? m_item->MaxLengthOn(axis, IsOnTallCanvas()) : 0; most > 0)
+        length = Math::Min(length, most);
     // Widths are settled before heights are measured.
     if (m_item && axis == 1 && m_item->maxHeightPerWidth() > 0 && size.x > 0)
         length = Math::Min(length, size.x * m_item->maxHeightPerWidth());

@@ -607,6 +607,42 @@ TEST_F(UiLayout, AColumnOfTabsInASidewaysViewWrapsTheirNamesInItsWidthAndTheirLi
     EXPECT_EQ(name->node()->size().y, 25);
 }
 
+/// On a tall canvas the rows of a grid that fills its view share the view's height up to their tallest, and scroll at
+/// their own height once they need more than the view; elsewhere they keep their own.
+TEST_F(UiLayout, AGridsRowsShareItsViewsHeightUpToTheirTallestOnATallCanvas)
+{
+    const auto view = MakeView(screen, {210, 300});
+    view->fillsView(true);
+    const auto grid = view->content()->AddComponent<GridLayout>();
+    grid->gap({10, 10});
+    grid->cellSize({100, 100});
+    grid->tallestCellWhenTall(120);
+    struct Case {
+        int width, height;
+        float viewHeight;
+        int cells;
+        float cellHeight;
+    };
+    for (const auto& [width, height, viewHeight, cells, cellHeight] : {
+             Case{1280, 720, 300, 4, 100},
+             Case{720, 1280, 300, 4, 120},
+             Case{720, 1280, 230, 4, 110},
+             Case{720, 1280, 150, 4, 100},
+             Case{720, 1280, 300, 6, 100},
+         }) {
+        Screen::Resize(width, height);
+        view->node()->sizeDelta({210, viewHeight});
+        while (grid->node()->childCount() < cells)
+            Make<Image>(grid->node());
+        const std::vector<Box> places = Places(grid);
+        ASSERT_EQ(places.size(), static_cast<size_t>(cells));
+        EXPECT_EQ(places.back()[3], cellHeight) << width << "x" << height << " " << viewHeight << " " << cells;
+        EXPECT_EQ(places.back()[1], (cellHeight + 10) * static_cast<float>((cells - 1) / 2))
+            << width << "x" << height << " " << viewHeight << " " << cells;
+    }
+    Screen::Resize(1280, 720);
+}
+
 /// A grid of a few cards takes the columns of a tall canvas there, which share its width, and keeps its own elsewhere.
 TEST_F(UiLayout, AGridTakesItsTallColumnsOnATallCanvasAndTheyShareItsWidth)
 {
@@ -685,6 +721,31 @@ TEST_F(UiLayout, ANodeTakesItsTallHeightOnATallCanvas)
         Screen::Resize(width, height);
         item->heightWhenTall(tallHeight);
         EXPECT_EQ(Places(column).at(0)[3], expected) << width << "x" << height << " " << tallHeight;
+    }
+    Screen::Resize(1280, 720);
+}
+
+/// On a tall canvas a growing node keeps to its tall limit in place of its own: a number sets it, 0 sets none;
+/// elsewhere, and where none is set, its own limit holds.
+TEST_F(UiLayout, ANodeKeepsToItsTallLimitOnATallCanvas)
+{
+    const auto column = Make<ColumnLayout>(screen, {300, 600});
+    const auto item = MakeGrowing(column->node(), 1);
+    item->maxSize({0, 100});
+    struct Case {
+        int width, height;
+        float tallLimit, expected;
+    };
+    for (const auto& [width, height, tallLimit, expected] : {
+             Case{1280, 720, 250, 100},
+             Case{1280, 720, 0, 100},
+             Case{720, 1280, 250, 250},
+             Case{720, 1280, 0, 600},
+             Case{720, 1280, -1, 100},
+         }) {
+        Screen::Resize(width, height);
+        item->maxHeightWhenTall(tallLimit);
+        EXPECT_EQ(Places(column).at(0)[3], expected) << width << "x" << height << " " << tallLimit;
     }
     Screen::Resize(1280, 720);
 }
