@@ -174,6 +174,9 @@ constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
     {"KESTREL_SERIES_SELECT", W::KESTREL_SERIES_SELECT_WINDOW_NAME},
     {"KESTREL_SERIES_SELECT-series-2", W::KESTREL_SERIES_SELECT_WINDOW_NAME},
     {"KESTREL_SERIES_SELECT-series-3", W::KESTREL_SERIES_SELECT_WINDOW_NAME},
+    {"SHOP_SPECIAL", W::SHOP_SPECIAL_WINDOW_NAME},
+    {"TITANFRAME", W::TITANFRAME_WINDOW_NAME},
+    {"CHARACTER", W::CHARACTER_WINDOW_NAME},
 };
 /// The most that such a window leaves empty between two things that it shows, or above or below them: a card's margins,
 /// or a row of rewards kept for a stage that pays more than one row holds.
@@ -208,7 +211,6 @@ constexpr KnownBand KnownBands[] = {
     {"TITANFRAME_HANGER", "-tall", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-narrow", "the robot stands in the base's scene behind the window"},
     {"TITANFRAME_HANGER", "-small", "the robot stands in the base's scene behind the window"},
-    {"TITANFRAME", "-tall", "the robots' list ends with the robots that the player has"},
     {"POWER_PASS_SHOP", "-tall", "the pass's three goods stand in the middle of the page"},
 };
 
