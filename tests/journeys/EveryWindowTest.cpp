@@ -196,6 +196,12 @@ constexpr float MostEmptyShareBelowRows = 0.5f;
 constexpr float MostEmptyShareOfACard = 0.25f;
 constexpr float LeastEmptyLineOfACard = 64;
 
+/// The most that a list of a fixed set of rows leaves empty below its last row on a tall screen, as a share of its
+/// view, once the band could hold a row or two: a view that grows with the window while its rows keep their size, as a
+/// dungeon's five tiers stood in the top half of their well, reads as a list that failed to load.
+constexpr float MostEmptyShareBelowAList = 0.4f;
+constexpr float LeastEmptyBandBelowAList = 140;
+
 /// A window whose large empty band in a shape is known and stays: its picture's name, the shape's suffix ("*" for every
 /// shape), and why.
 struct KnownBand {
@@ -222,6 +228,12 @@ constexpr KnownBand KnownShortGrids[] = {
 /// Cards of a list whose empty band is known and stays: none now.
 constexpr std::array<KnownBand, 0> KnownCardBands{};
 
+/// Lists of a fixed set of rows whose view is known to stay emptier than its rows on a tall screen.
+constexpr KnownBand KnownListFeet[] = {
+    {"MAP_SELECT-robot", "-tall",
+     "the robot missions' first area holds three stages, whose cards stop at their tallest"},
+};
+
 /// Fails where the window leaves a band empty across it larger than its share of the room, or one of its cards within
 /// it, unless the band is known.
 void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, const Shape& shape)
@@ -238,6 +250,12 @@ void ExpectNoLargeEmptyBand(std::string_view picture, std::string_view window, c
         std::none_of(std::begin(KnownShortGrids), std::end(KnownShortGrids), known))
         ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves " << foot.share * 100
                       << "% of its grid " << foot.grid << " empty below its rows, though they do not fill it";
+    if (const ListFoot foot = LargestEmptyBelowAFixedList(window);
+        shape.height > shape.width &&
+        foot.band.height > std::max(MostEmptyShareBelowAList * foot.band.room, LeastEmptyBandBelowAList) &&
+        std::none_of(std::begin(KnownListFeet), std::end(KnownListFeet), known))
+        ADD_FAILURE() << picture << " at " << shape.width << "x" << shape.height << " leaves " << foot.band.height
+                      << " units of " << foot.band.room << " empty " << foot.band.where << " " << foot.list;
     const CardBand inCard = LargestEmptyBandInCards(window);
     if (inCard.band.height > std::max(MostEmptyShareOfACard * inCard.band.room, LeastEmptyLineOfACard) &&
         std::none_of(std::begin(KnownCardBands), std::end(KnownCardBands), known))

@@ -893,6 +893,47 @@ GridFoot LargestEmptyBelowRows(std::string_view window)
     return largest;
 }
 
+ListFoot LargestEmptyBelowAFixedList(std::string_view window)
+{
+    const Handle<Node> root = UIWindowManager::FindInstance(window);
+    return root && root->activeInHierarchy() ? LargestEmptyBelowAFixedList(*root) : ListFoot{};
+}
+
+ListFoot LargestEmptyBelowAFixedList(const Node& root)
+{
+    Canvas::UpdateAll();
+    const Handle<Canvas> canvas = Canvas::RootOf(root);
+    const float unitsPerPixel = canvas ? canvas->node()->sizeDelta().y / static_cast<float>(Screen::height()) : 1;
+    const auto share = [](const EmptyBand& band) { return band.room > 0 ? band.height / band.room : 0; };
+    ListFoot largest;
+    for (const Handle<ScrollView>& view : root.GetComponentsInChildren<ScrollView>()) {
+        const Node& node = *view->node();
+        const Handle<Node>& content = view->content();
+        if (!node.activeInHierarchy() || !IsVisible(*view) || !view->vertical() || view->horizontal() || !content ||
+            node.tag() == DataListTag || !StandsInAWell(node))
+            continue;
+        // The rows' foot: the lowest of what the rows show, each row as large as it is drawn.
+        const Rect area = Canvas::ScreenRectOf(node);
+        std::optional<float> foot;
+        float top = area.yMin();
+        for (const Handle<Node>& row : content->children()) {
+            if (!row->activeInHierarchy() || !row->hasRect())
+                continue;
+            const Rect drawn = Canvas::ScreenRectOf(*row);
+            foot = foot ? Math::Min(*foot, drawn.yMin()) : drawn.yMin();
+            top = Math::Max(top, drawn.yMax());
+        }
+        // A list with no row waits for its records; one whose rows reach past its view scrolls.
+        if (!foot || *foot < area.yMin() - 0.5f || top > area.yMax() + 0.5f)
+            continue;
+        const EmptyBand band{(*foot - area.yMin()) * unitsPerPixel, "below the last row of its list",
+                             area.height * unitsPerPixel};
+        if (share(band) > share(largest.band))
+            largest = {band, node.path()};
+    }
+    return largest;
+}
+
 EmptyBand LargestEmptyBand(std::string_view window, ListRoom lists)
 {
     const Handle<Node> root = UIWindowManager::FindInstance(window);

@@ -105,6 +105,25 @@ struct GridFoot {
 };
 GridFoot LargestEmptyBelowRows(std::string_view window);
 
+/// The tag of a list whose rows are records that the player or a server has, as mails, friends or chat lines are,
+/// which may be few: such a list ends where its records end, however tall its view.
+inline constexpr std::string_view DataListTag = "DataList";
+
+/// A list that holds all its rows in sight, the room of its view below its last row, and the list's path.
+struct ListFoot {
+    EmptyBand band;
+    std::string list;
+};
+
+/// Of the window's lists in a well that scroll up and down, shown, holding every row in sight and not tagged
+/// `DataListTag`, the one that leaves the largest share of its view empty below its last row, in its canvas's units: a
+/// fixed set of rows or panels, as a dungeon's five tiers, in a well that grows with a tall window while the rows keep
+/// their size. The band counts as shown in `LargestEmptyBand`, since the well's frame shows the list's room; a list
+/// that scrolls goes on past its view's foot and leaves none.
+ListFoot LargestEmptyBelowAFixedList(std::string_view window);
+/// The same for a window's root.
+ListFoot LargestEmptyBelowAFixedList(const Node& root);
+
 /// The room that a grid's line leaves empty at its end, in its canvas's units: its width less its padding and its
 /// columns in use, each `cell` wide, with the gaps between them.
 float EmptyAtLineEnd(const GridLayout& grid, float cell);

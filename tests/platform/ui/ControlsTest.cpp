@@ -933,6 +933,46 @@ TEST_F(UiControls, TheEmptyBandCheckLooksInsideTheCardsOfAList)
     }
 }
 
+/// A list in a well that holds all its rows leaves the room below its last row empty, unless its tag says that its
+/// rows are records, which may be few; a list that scrolls, and one outside a well, leave none.
+TEST_F(UiControls, TheEmptyBandCheckSeesAFixedListShortOfItsWell)
+{
+    const Handle<Node> built = Build(R"(
+        <Layer>
+          <Screen name="Fixed">
+            <Column skin="well" grow="1" padding="12">
+              <ScrollView flow="Column"><Label text="Row" height="40"/><Label text="Row" height="40"/></ScrollView>
+            </Column>
+          </Screen>
+          <Screen name="Records">
+            <Column skin="well" grow="1" padding="12">
+              <ScrollView flow="Column" tag="DataList"><Label text="Row" height="40"/></ScrollView>
+            </Column>
+          </Screen>
+          <Screen name="Scrolling">
+            <Column skin="well" height="200" padding="12">
+              <ScrollView flow="Column"><Label text="Row" height="400"/></ScrollView>
+            </Column>
+          </Screen>
+          <Screen name="Bare">
+            <ScrollView flow="Column"><Label text="Row" height="40"/></ScrollView>
+          </Screen>
+        </Layer>)");
+    for (const char* name : {"Fixed", "Records", "Scrolling", "Bare"}) {
+        SCOPED_TRACE(name);
+        for (const char* other : {"Fixed", "Records", "Scrolling", "Bare"})
+            built->Find(other)->SetActive(std::string_view(other) == name);
+        const ListFoot foot = LargestEmptyBelowAFixedList(*built->Find(name));
+        if (std::string_view(name) == "Fixed") {
+            // Two rows of 40 and the gap between them.
+            EXPECT_GT(foot.band.room, 200);
+            EXPECT_NEAR(foot.band.height, foot.band.room - 88, 2);
+            EXPECT_EQ(foot.band.where, "below the last row of its list");
+        } else
+            EXPECT_EQ(foot.band.height, 0);
+    }
+}
+
 /// A button's text keeps within the button's padding at its sides, where the skin's rim and rounded ends are drawn:
 /// words laid over the whole button run into them, while a button's own word, and words as wide as the room between
 /// the paddings, do not.
