@@ -20,6 +20,7 @@
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/QueuedRequests.h"
+#include "support/ScreenFaults.h"
 #include "support/WindowTest.h"
 #include "tables/records/heroes/EnchantData.h"
 #include "tables/records/skills/SkillData.h"
@@ -107,6 +108,27 @@ TEST_F(Enchant, EachSlotShowsTheButtonOfItsStateAndItsTime)
     EXPECT_EQ(slots[1]->enchantSlot()->status(), STATUS::COMPLETE);
     EXPECT_TRUE(player.Sees(InWindow("TIME_ENCHANT", ByName("Slot1/Buttons/Collect"))));
     EXPECT_EQ(TimeLabelOf(screen, 1), "00:00:00(100%)");
+}
+
+/// Each slot shows what it holds from its name at the top to its button at the foot in every shape, with a hero in it
+/// or none: beside the other slots its part and its bonuses stood at the top over a band of half the slot empty above
+/// the time, at 1280x720 and 800x600.
+TEST_F(Enchant, EachSlotFillsItsHeightInEveryShape)
+{
+    const auto screen = OpenEnchant();
+    constexpr float MostShare = 0.25f;
+    constexpr float LeastBand = 64;
+    const auto filled = [&](int, int) {
+        for (const auto& slot : screen->GetComponentsInChildren<UIPanelEnchantItem>()) {
+            const EmptyBand band = LargestEmptyBand(*slot->node());
+            EXPECT_LE(band.height, Math::Max(MostShare * band.room, LeastBand))
+                << slot->node()->name() << " leaves " << band.height << " of " << band.room << " " << band.where;
+        }
+    };
+    // A narrow phone's slots scroll, and one cut by the view is looked at whole once it scrolls in.
+    player.ScreenshotShapes(
+        "enchant/slots-shapes",
+        {{1280, 720}, {800, 600, "small"}, {1024, 768, "4x3"}, {720, 1280, "tall"}, {2560, 1080, "ultrawide"}}, filled);
 }
 
 TEST_F(Enchant, ATappedSlotIsHighlightedAloneAndClosingTheScreenClearsIt)
