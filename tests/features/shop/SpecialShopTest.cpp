@@ -126,6 +126,37 @@ TEST_F(SpecialShop, TheProductsFillTheirPageAndEveryTabIsInReachInEveryShape)
     });
 }
 
+/// On a tall screen a page of a few goods shares the page's height among their rows, down to within a line of its foot,
+/// where the five golds' two rows ended at two thirds of a 720x1280 page and the two chests at a third.
+TEST_F(SpecialShop, APageOfAFewGoodsTakesATallPagesHeight)
+{
+    constexpr float MostBelow = 140;
+    const auto shop = OpenCategory(CATEGORY::GOLD);
+    for (const CATEGORY page : {CATEGORY::SPECIAL_PACKAGE, CATEGORY::SUMMON, CATEGORY::GOLD}) {
+        SCOPED_TRACE(EnumName(page));
+        shop->ShowCategory(page);
+        world.RunSeconds(0.2f, 0.05f);
+        const auto below = [&](int, int height) {
+            Handle<ScrollView> view;
+            for (const auto& each : shop->GetComponentsInChildren<ScrollView>()) {
+                if (each->vertical() && each->content()->GetComponent<GridLayout>())
+                    view = each;
+            }
+            ASSERT_TRUE(view);
+            const Rect room = Canvas::ScreenRectOf(*view->node());
+            float foot = room.yMax();
+            for (const auto& card : view->content()->children()) {
+                if (card->activeSelf())
+                    foot = Math::Min(foot, Canvas::ScreenRectOf(*card).yMin());
+            }
+            const float unitsPerPixel =
+                Canvas::RootOf(*view->node())->node()->sizeDelta().y / static_cast<float>(height);
+            EXPECT_LE((foot - room.yMin()) * unitsPerPixel, MostBelow) << "empty below the goods";
+        };
+        player.ScreenshotShapes(Format("shop/special-{0}-tall", EnumName(page)), {{720, 1280}, {540, 960}}, below);
+    }
+}
+
 /// Every product's texts stand at their own size, and its buy button holds its price clear of the button's edges and
 /// stands within its card's padding with the price in its middle, where a store product's button lay on the card's foot
 /// with its price filling it edge to edge, and a package's description of two lines shrank.
