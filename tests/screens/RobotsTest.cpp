@@ -452,14 +452,9 @@ TEST_F(RobotCollection, TheCardsAwakenShowsThePriceAndAsksBeforeItSpendsGold)
     GoOnline();
     Vorn5DataManager::isReceivedGuideQuestTitanframe(true);
     UserManager::UserGold().Value(50000);
-    const auto window = OpenCollection();
+    OpenCollection();
     player.Tap(ByMethod("UITitanframeItem.OnClickGet"));
     player.WaitFor(ByText("Activate Breakwater for 20,000 Gold?"));
-    // The robot stays on its stage under the question, where the stage stood empty.
-    world.RunSeconds(1.5f, 0.05f);
-    ASSERT_TRUE(window->model());
-    EXPECT_TRUE(window->model()->node()->activeInHierarchy());
-    player.Screenshot("robots/collection-asks");
     EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>());
     player.Tap(ByMethod("OnClickYesEvent"));
     EXPECT_EQ(QueuedRequests::Take(), std::vector<EPacketID>{EPacketID::PID_TITANFRAME_GET_REQ});

@@ -21,7 +21,6 @@
 #include "tables/records/robots/TitanframeOpenData.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/UIGridRoot.h"
-#include "ui/UIPopupWindowBase.h"
 #include "ui/UIWindowManager.h"
 #include "ui/VisitorView.h"
 #include "ui/WindowNames.h"
@@ -115,10 +114,7 @@ void UIPanelTitanframe::OnFocused()
 void UIPanelTitanframe::OnUnfocused(Handle<UIFocusWindow> gotFocusWindow)
 {
     UIFocusWindow::OnUnfocused(gotFocusWindow);
-    // A popup over the page leaves the robot on its stage under the dimming, as the hero page leaves its hero, where
-    // the stage stood empty under a notice.
-    if (!dynamic_cast<const UIPopupWindowBase*>(gotFocusWindow.get()))
-        m_transTitanframeRoot->SetActive(false);
+    m_transTitanframeRoot->SetActive(false);
     if (m_fxUpgradeInstance)
         Destroy(std::exchange(m_fxUpgradeInstance, nullptr));
 }
