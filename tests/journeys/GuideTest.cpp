@@ -824,7 +824,23 @@ TEST_F(Journey, Guide)
     };
     CheckInSight(*pointer, team, "wide");
     sortKeysRead(*pointer, "wide");
-    CheckOtherShapes(player, "team", true, team, sortKeysRead);
+    // And a row of the hero list in sight, where on a narrow phone, whose list shows one row, the line lay over it.
+    const auto listRowRead = [&sortKeysRead](const UITutorialGuidePointer& shown, const std::string& shape) {
+        sortKeysRead(shown, shape);
+        int seen = 0;
+        int clear = 0;
+        for (const auto& card : ByField("UIScrollKestrelList", "m_trItemRoot").Shown().First()->children()) {
+            const Rect part = SeenRect(*card);
+            if (!card->activeInHierarchy() || part.width <= 1 || part.height <= 1 || !++seen)
+                continue;
+            if (!BoxCovers(shown, part))
+                ++clear;
+        }
+        EXPECT_GT(seen, 0) << shape << ": the hero list shows no card";
+        EXPECT_GT(clear, 0) << shape << ": the line's box " << Describe(Canvas::ScreenRectOf(*shown.m_transBox))
+                            << " covers every card of the hero list in sight";
+    };
+    CheckOtherShapes(player, "team", true, team, listRowRead);
     player.Tap(Hand);
 
     // The mission is played to its result, whose stars the last guide explains.
@@ -1027,7 +1043,8 @@ TEST_F(Journey, Guide)
         Canvas::UpdateAll();
         EXPECT_FALSE(goals.Shown().IsEmpty()) << shape << ": the daily report shows no goals";
         CheckInSight(*shown, {goals}, shape);
-        CheckWordsClearOfTheBox(*shown, shape);
+        // And the hand, which on a narrow phone lay over the first row's name below the tab.
+        CheckHand(*shown, shape);
     };
     player.ScreenshotShapes("guide/quest-tab",
                             {{432, 768, "narrow"}, {540, 960, "phone"}, {800, 600, "small"}, {720, 1280, "tall"}},

@@ -455,6 +455,34 @@ TEST(GuideHand, PointsFromTheFirstFreeSideSlidingAlongItsEdgeAndKeepsOffTheContr
     EXPECT_FALSE(overWords(PlaceGuideHand(button, 56, 1, grid, {words}, screen)));
 }
 
+/// A narrow phone's first tab, against the screen's left edge, with the balances close above it, the next tab beside
+/// it, its own word within it and a row's name a little too close below for the whole hand: the hand is drawn smaller
+/// below it, its finger on the tab, over none of them; where a side holds the whole hand, it keeps its size.
+TEST(GuideHand, IsDrawnSmallerWhereOnlyASmallerHandFindsAFreeSide)
+{
+    const Rect screen{0, 0, 432, 768};
+    const Rect tab{16, 640, 140, 40};
+    const List<Rect> word{{40, 650, 90, 20}};
+    const List<Rect> around{{16, 690, 200, 30}, {160, 640, 70, 40}};
+    const Rect name{30, 590, 100, 16};
+    List<Rect> avoid = around;
+    avoid.Add(name);
+    const GuideHandPlace place = PlaceGuideHand(tab, 56, 1, avoid, word, screen);
+    EXPECT_LT(place.place.width, 56) << "the hand keeps its size";
+    EXPECT_EQ(place.turn, 0) << "the hand points from another side than below";
+    avoid.AddRange(word);
+    for (const Rect& part : avoid) {
+        const Rect shared = place.drawn.Intersection(part);
+        EXPECT_FALSE(shared.width > 0 && shared.height > 0) << "the hand covers " << part.x << "," << part.y;
+    }
+    EXPECT_TRUE(tab.Contains(place.tip)) << "the finger is off the tab";
+
+    // With the name a little lower, the whole hand fits below.
+    avoid = around;
+    avoid.Add({30, 580, 100, 16});
+    EXPECT_EQ(PlaceGuideHand(tab, 56, 1, avoid, word, screen).place.width, 56);
+}
+
 /// The guide's Go in its step's row, at each shape's screen and scale: the hand's finger rests on the button's face,
 /// off its corners, and the drawn hand leaves the button's word, the progress strip above the row, the rewards beside
 /// the button, the next row's words below and the list's scroll bar in sight. At 1280x720 it pointed at the button's

@@ -55,7 +55,7 @@ REFLECT(UIMissionTutorialAutoScroll, Component)
 REFLECT(UITutorialGuidePointer, Component)
 {
     FIELDS(m_szWindowName, m_szTarget, m_iIndex, m_bGuideHero, m_bGuideSlot, m_fWaitSeconds, m_rectPointer, m_transHand,
-           m_transBox, m_transPortrait, m_szAbout, m_szRoom);
+           m_transBox, m_transPortrait, m_szAbout, m_szRoom, m_szSpare);
     METHODS(OnClickPointer, OnClickElsewhere);
 }
 
@@ -202,6 +202,8 @@ constexpr double TextWeight = 8;
 /// How much a button's or a word's pixel weighs under the box in a list that scrolls, which a player scrolls back
 /// into sight, of what it weighs fixed.
 constexpr double ScrolledWeight = 0.25;
+/// And in what a step names as spare, which it needs no sight of.
+constexpr double SpareWeight = 1.0 / 16;
 /// How much a pixel of a shown figure's body below its head weighs under the box, more than a word's.
 constexpr double FigureWeight = 24;
 /// How much a pixel of the room that a figure's moves reach beyond its standing body weighs, a quarter of a button's.
@@ -494,7 +496,9 @@ void UITutorialGuidePointer::Place(const Node& target)
     // A tile or a card that is large beside the hand takes it over its own pictures, as a stage's tile under its bonus
     // tag; a button's are what it says. The words of either it leaves in sight, its finger resting on the control's
     // face: on the first stage's tile it lay over "Bonus".
-    const Rect handNow = m_transHand ? Canvas::ScreenRectOf(*m_transHand) : Rect::zero;
+    Rect handNow = m_transHand ? Canvas::ScreenRectOf(*m_transHand) : Rect::zero;
+    if (m_transHand && m_transHand->localScale().x > 0)
+        handNow = Rect(handNow.position(), handNow.size() / m_transHand->localScale().x);
     // In whole pixels, a control as wide as two hands being one: beside a hero's card as wide as that, the hand turned
     // to its side measured a fraction of a pixel larger than upright, and it leapt between two places each frame.
     const bool saysWhat = std::round(std::min(onScreen.width, onScreen.height)) <=
@@ -639,8 +643,11 @@ List<Rect> UITutorialGuidePointer::PartsBeneath()
     return parts;
 }
 
-GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, const List<Rect>& avoid,
-                              const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser)
+namespace {
+
+/// `PlaceGuideHand` for a hand of `size`, which gives in `least` what the place chosen covers, weighed.
+GuideHandPlace PlaceHandOfSize(const Rect& control, float size, float scale, const List<Rect>& avoid,
+                               const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser, double& least)
 {
     // From the first of these where the hand lies within the screen and over nothing to avoid, where it stood over the
     // button next to the control (Auto repeat above a start, Friends below the guide) whose tap its pulse then invited.
@@ -723,7 +730,7 @@ GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, cons
         rounds = std::max(rounds, ways.Last().depths.Count());
     }
     GuideHandPlace chosen = placeOf(sides[0], ways[0].depths[0], 0);
-    double least = -1;
+    least = -1;
     for (int round = 0; round < rounds; ++round) {
         for (const Way& way : ways) {
             if (round >= way.depths.Count())
@@ -743,15 +750,41 @@ GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, cons
     return chosen;
 }
 
+} // namespace
+
+// Mended: on a narrow phone the hand for the quests' first tab, which the window's edge, the hub's balances above it
+// and the next tab beside it leave only the side over the list, lay over the first row's name below it; where a
+// smaller hand finds a side that covers nothing, it is drawn as small as that, down to three quarters.
+GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, const List<Rect>& avoid,
+                              const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser)
+{
+    constexpr float Smaller[] = {0.875f, 0.75f};
+    double least = 0;
+    const GuideHandPlace whole = PlaceHandOfSize(control, size, scale, avoid, shown, screen, lesser, least);
+    if (least <= 0)
+        return whole;
+    for (const float shrink : Smaller) {
+        double cost = 0;
+        const GuideHandPlace smaller =
+            PlaceHandOfSize(control, size * shrink, scale, avoid, shown, screen, lesser, cost);
+        if (cost <= 0)
+            return smaller;
+    }
+    return whole;
+}
+
 Rect UITutorialGuidePointer::PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown,
                                        const List<Rect>& lesser)
 {
     const Rect now = Canvas::ScreenRectOf(*m_transHand);
-    const float scale = m_transHand->rect().width > 0 ? now.width / m_transHand->rect().width : 0;
+    // As large as the hand is drawn at its full size.
+    const float drawnAt = m_transHand->localScale().x > 0 ? m_transHand->localScale().x : 1;
+    const float scale = m_transHand->rect().width > 0 ? now.width / drawnAt / m_transHand->rect().width : 0;
     const Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
-    const GuideHandPlace chosen =
-        PlaceGuideHand(control, m_transHand->rect().width * scale, scale, others, shown, screen, lesser);
+    const float size = m_transHand->rect().width * scale;
+    const GuideHandPlace chosen = PlaceGuideHand(control, size, scale, others, shown, screen, lesser);
     const Vector2 along{std::abs(chosen.away.y), std::abs(chosen.away.x)};
+    m_transHand->localScale(Vector3::one * (size > 0 ? chosen.place.width / size : 1));
     m_transHand->SetAnchors(chosen.anchor, chosen.anchor);
     m_transHand->pivot({0.5f, 0.5f});
     m_transHand->anchoredPosition(chosen.away * chosen.offset + along * chosen.slide);
@@ -938,22 +971,64 @@ List<Rect> UITutorialGuidePointer::Marks() const
     return parts;
 }
 
-List<Rect> UITutorialGuidePointer::ScrollingLists() const
+List<UITutorialGuidePointer::ScrollingList> UITutorialGuidePointer::ScrollingLists() const
 {
-    List<Rect> views;
+    List<ScrollingList> lists;
     const Handle<Node> window = TargetWindow();
     if (!window)
-        return views;
+        return lists;
     for (const Handle<ScrollView>& list : window->GetComponentsInChildren<ScrollView>()) {
         const Handle<Node> view = list->viewport();
         if (!list->activeInHierarchy() || !view || !list->content() || list->node()->IsChildOf(node()))
             continue;
         const Vector2 room = view->size();
         const Vector2 held = list->content()->size();
-        if ((list->vertical() && held.y > room.y + 1) || (list->horizontal() && held.x > room.x + 1))
-            AddOnScreen(views, Canvas::ScreenRectOf(*view));
+        const bool vertical = list->vertical() && held.y > room.y + 1;
+        if (!vertical && !(list->horizontal() && held.x > room.x + 1))
+            continue;
+        const Rect seen =
+            Canvas::ScreenRectOf(*view).Intersection({0, 0, float(Screen::width()), float(Screen::height())});
+        if (seen.width <= 0 || seen.height <= 0)
+            continue;
+        // The longest of its entries, which a view shorter than that never shows whole.
+        float entry = 0;
+        const Node& content = *list->content();
+        for (int i = 0; i < content.childCount(); ++i) {
+            if (const Node& shown = content.childAt(i); shown.activeInHierarchy()) {
+                const Rect rect = Canvas::ScreenRectOf(shown);
+                entry = std::max(entry, vertical ? rect.height : rect.width);
+            }
+        }
+        lists.Add({seen, entry, vertical});
     }
-    return views;
+    return lists;
+}
+
+bool UITutorialGuidePointer::ScrollingList::ShowsAnEntryBeside(const Rect& box) const
+{
+    const Rect shared = view.Intersection(box);
+    if (shared.width <= 0 || shared.height <= 0)
+        return true;
+    const float before = vertical ? shared.yMin() - view.yMin() : shared.xMin() - view.xMin();
+    const float after = vertical ? view.yMax() - shared.yMax() : view.xMax() - shared.xMax();
+    return std::max(before, after) >= entry;
+}
+
+List<Rect> UITutorialGuidePointer::SpareParts() const
+{
+    List<Rect> parts;
+    const Handle<Node> window = m_szSpare.empty() ? nullptr : TargetWindow();
+    if (!window)
+        return parts;
+    std::istringstream names(m_szSpare);
+    for (std::string name; names >> name;) {
+        for (const auto& component : window->GetComponentsInChildren<Component>()) {
+            const Node& node = *component->node();
+            if (node.activeInHierarchy() && node.GoesBy(name))
+                AddOnScreen(parts, Canvas::ScreenRectOf(node));
+        }
+    }
+    return parts;
 }
 
 List<Rect> UITutorialGuidePointer::Titles() const
@@ -1198,14 +1273,23 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     // Mended: on a narrow phone the quests' first line lay over the daily report's goals, which take taps and stand
     // fixed below the list, where the list's last rows, which scroll back into sight, had room; the buttons and words
     // of a list that scrolls weigh less than those that stand fixed.
-    const List<Rect> lists = ScrollingLists();
-    const auto scrolls = [&](const Rect& part) {
-        return lists.Exists([&](const Rect& view) { return view.Contains(part.center()); });
+    // Mended too: on a narrow phone the team's line lay over the hero list's only row in sight, weighed as rows that a
+    // player scrolls back into sight, where the view left beside the box held no row: a list's parts weigh less only
+    // under a box that leaves room in its view for a whole entry.
+    const List<ScrollingList> lists = ScrollingLists();
+    const auto scrolledUnder = [&](const Rect& place, const Rect& part) {
+        return lists.Exists([&](const ScrollingList& list) {
+            return list.view.Contains(part.center()) && list.ShowsAnEntryBeside(place);
+        });
     };
-    const List<Rect> scrolledOthers = others.FindAll(scrolls);
-    const List<Rect> fixedOthers = others.FindAll([&](const Rect& part) { return !scrolls(part); });
-    const List<Rect> scrolledTexts = texts.FindAll(scrolls);
-    const List<Rect> fixedTexts = texts.FindAll([&](const Rect& part) { return !scrolls(part); });
+    // And what the step names as spare weighs less still: on a narrow phone, whose team screen has no place for the
+    // line, the team's pages and power, which its start needs no sight of.
+    const List<Rect> spare = SpareParts();
+    const auto weightOf = [&](const Rect& place, const Rect& part) {
+        if (spare.Exists([&](const Rect& area) { return area.Contains(part.center()); }))
+            return SpareWeight;
+        return scrolledUnder(place, part) ? ScrolledWeight : 1.0;
+    };
     const auto costOf = [&](const Rect& place) {
         double cost = (covered(place, control) + covered(place, hand)) * 1e12;
         for (const Rect& part : subject)
@@ -1229,17 +1313,13 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
         for (const Rect& part : leaps)
             cost += covered(place, part) * LeapWeight;
         cost += covered(place, frame);
-        for (const Rect& other : fixedOthers)
-            cost += covered(place, other);
-        for (const Rect& other : scrolledOthers)
-            cost += covered(place, other) * ScrolledWeight;
+        for (const Rect& other : others)
+            cost += covered(place, other) * weightOf(place, other);
         // A hidden word hides what it says, where the rest of a button's ground hides nothing: at 1280x720 the mission
         // map's start line lay over the chosen stage's name, the areas' tabs and the area's name, which cover less of
         // the stages' buttons than the locked stages' feet, which show only their dimmed gems.
-        for (const Rect& part : fixedTexts)
-            cost += covered(place, part) * TextWeight;
-        for (const Rect& part : scrolledTexts)
-            cost += covered(place, part) * TextWeight * ScrolledWeight;
+        for (const Rect& part : texts)
+            cost += covered(place, part) * TextWeight * weightOf(place, part);
         return cost;
     };
     // A row is an edge of the box: its top, or its foot. A column's box is as tall as its line wraps at the column's
@@ -1303,9 +1383,9 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
     }
     // And inside the ends of each list that scrolls, whose rows a player scrolls back into sight: on a narrow phone
     // the quests' first line lay over the daily report's goals at the window's foot, below the list's last rows.
-    for (const Rect& view : lists) {
-        addAbove(view.yMin() + Gap * scale);
-        addBelow(view.yMax() - Gap * scale);
+    for (const ScrollingList& list : lists) {
+        addAbove(list.view.yMin() + Gap * scale);
+        addBelow(list.view.yMax() - Gap * scale);
     }
     // Of places otherwise alike, the one over fewer of the buttons beneath a popup: beside an equipment popup in the
     // middle of a wide window, the box stood over the hero's figure and slots rather than the empty side.

@@ -117,9 +117,10 @@ struct GuideHandPlace {
 /// The hand points at `control` from below it, or from above one in the screen's lower half, else from its left or
 /// its right, its finger on the control's face and off its corners: from the first place where its square lies within
 /// `screen` and its drawn hand over none of `avoid` and `shown`, the finger sliding along the control's edge and then
-/// reaching further in; where every place covers some of them, from the one that covers least, of `shown` (what the
-/// control itself shows) before the rest and of `lesser` (as the panels of a popup that the control stands in) after
-/// it. `size` is the hand's side on screen and `scale` the screen pixels of a design unit.
+/// reaching further in; where every place covers some of them, from the first place that covers none of a smaller
+/// hand, down to three quarters of the side, its square as small as that; else from the one that covers least, of
+/// `shown` (what the control itself shows) before the rest and of `lesser` (as the panels of a popup that the control
+/// stands in) after it. `size` is the hand's side on screen and `scale` the screen pixels of a design unit.
 GuideHandPlace PlaceGuideHand(const Rect& control, float size, float scale, const List<Rect>& avoid,
                               const List<Rect>& shown, const Rect& screen, const List<Rect>& lesser = {});
 
@@ -176,6 +177,10 @@ public:
     /// room, as the mission map below its stages, whose cards and down mark lay under the line, and gives it back once
     /// the line is done. Empty for none.
     std::string m_szRoom;
+    /// What the line may stand over where no place leaves the rest of the window free, as it may a list that scrolls:
+    /// names of nodes of the control's window, apart by spaces, that the step needs no sight of, as the team's pages
+    /// and its power while its start is asked for. Empty for none.
+    std::string m_szSpare;
 
 private:
     void OnEnable() override;
@@ -199,10 +204,23 @@ private:
     List<Rect> Gauges() const;
     /// The rows of like marks of the control's window, none of which takes a tap, as a strip of dashes that counts.
     List<Rect> Marks() const;
+    /// The shown nodes of the control's window that the step names as spare, on screen.
+    List<Rect> SpareParts() const;
     /// The titles of the control's window, which the box leaves in sight before its other buttons.
     List<Rect> Titles() const;
-    /// The views of the control's window's lists that hold more than they show, on screen.
-    List<Rect> ScrollingLists() const;
+    /// A list that holds more than it shows: its view on screen, and how long one of its entries is along the way that
+    /// it scrolls, in screen pixels.
+    struct ScrollingList {
+        Rect view;
+        float entry = 0;
+        bool vertical = true;
+
+        /// Whether the view keeps room for a whole entry beside `box`, before it or after it, where the list scrolls
+        /// an entry that the box covers back into sight.
+        bool ShowsAnEntryBeside(const Rect& box) const;
+    };
+    /// The control's window's lists that hold more than they show.
+    List<ScrollingList> ScrollingLists() const;
     /// Turns the hand to the side of the control where it covers nothing else, and gives where it stands on screen.
     Rect PlaceHand(const Rect& control, const List<Rect>& others, const List<Rect>& shown, const List<Rect>& lesser);
     /// The buttons of the windows that a popup of the step stands over.
