@@ -20,6 +20,7 @@
 #include "platform/runtime/Math.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "screens/heroes/UIScrollKestrelList.h"
 #include "server/game/Turn.h"
 #include "state/AdventureDeck.h"
@@ -177,6 +178,31 @@ TEST_F(Journey, League)
     // The lobby reopens on the match screen; the beaten opponent is covered, and the next one is given up on.
     player.WaitFor(FightButtons);
     player.Wait(1);
+    // The points stand beside a picture of their own, where they wore the medal that the top bar shows beside the
+    // honour, a count of another kind.
+    {
+        const auto pictureIn = [](const Handle<Node>& node) {
+            if (!node)
+                return std::string();
+            for (const auto& image : node->GetComponentsInChildren<Image>(true)) {
+                if (image->sprite() && image->sprite()->texture()) {
+                    const ByteView pixels = image->sprite()->texture()->pixels();
+                    return std::string(reinterpret_cast<const char*>(pixels.data()), pixels.size());
+                }
+            }
+            return std::string();
+        };
+        const auto points =
+            InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByField("UIPanelDimWarMatch", "m_txtDimWarPoint")).Shown();
+        ASSERT_EQ(points.Count(), 1);
+        const std::string league = pictureIn(points[0]->parent());
+        const auto honour = ByName("Hub/TopBar").Shown();
+        ASSERT_EQ(honour.Count(), 1);
+        const std::string medal = pictureIn(honour[0]->FindDescendant("HonorPoint"));
+        ASSERT_FALSE(league.empty());
+        ASSERT_FALSE(medal.empty());
+        EXPECT_NE(league, medal);
+    }
     player.Tap(FightButtons.Shown()[1]);
     player.WaitUntil("the team screen", [] { return IsWindowShown(WindowNames::TEAM_SETTING_WINDOW_NAME); });
     player.Wait(1);
