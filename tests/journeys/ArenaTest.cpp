@@ -100,6 +100,19 @@ TEST_F(Journey, Arena)
     player.WaitFor(ByMethod("UIArenaHUD.OnClickStart"));
     player.Wait(2);
     DragHero(player, ActorManager::partyLeader(), {80, -40});
+    // The two teams stand over as large a share of a tall window's height as of a wide one's, where on a narrow phone
+    // they stood in a band of its middle, each figure a finger's width tall; shapes come one after another, as a live
+    // resize brings them.
+    const auto tallAsOnAWideWindow = [](int width, int height) {
+        float top = float(height), bottom = 0;
+        for (const auto& actor : ActorManager::actors()) {
+            const float y = OnScreen(actor).y;
+            top = Math::Min(top, y);
+            bottom = Math::Max(bottom, y);
+        }
+        EXPECT_GT((bottom - top) / float(height), 0.3f) << width << "x" << height;
+    };
+    player.ScreenshotShapes("", {{1280, 720}, {432, 768}, {2560, 1080}, {720, 1280}, {1024, 768}}, tallAsOnAWideWindow);
     player.ScreenshotShapes("arena/league-placing");
     player.ExpectFitsEveryShape("arena/league-placing");
     player.Tap(ByMethod("UIArenaHUD.OnClickStart"));

@@ -14,6 +14,7 @@
 #include "modes/pve/AdventureScene.h"
 #include "net/NetworkManager.h"
 #include "net/OrvexRPGNetwork.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/Time.h"
 #include "protocol/common/BattleStats.h"
 #include "startup/EngineManager.h"
@@ -25,6 +26,8 @@ namespace orvex {
 
 namespace {
 
+/// The frames framed again after the window takes a new shape.
+constexpr int ArenaLookRefits = 3;
 constexpr float SpeedUpScale = 1.5f;
 constexpr auto PenaltyTextId = "STRING_CODE_SCT_DESC_ARENA_PENALTY";
 
@@ -83,7 +86,19 @@ void ArenaScene::PlayArena()
 void ArenaScene::UpdateArenaStatus()
 {
     switch (s_ePlayStatus) {
-    case PLAY_STATUS::POSITIONING: PauseSkillCoolDown(true); return;
+    case PLAY_STATUS::POSITIONING:
+        PauseSkillCoolDown(true);
+        // The camera's picture and the HUD's rows take on a new shape of window over a frame or two, and each frame
+        // of them is framed again.
+        if (m_vArenaLookWindow != Vector2::zero && m_vArenaLookWindow != Screen::size()) {
+            m_vArenaLookWindow = Screen::size();
+            m_iArenaLookRefits = ArenaLookRefits;
+        }
+        if (m_iArenaLookRefits > 0) {
+            --m_iArenaLookRefits;
+            LookAtArena(true);
+        }
+        return;
     case PLAY_STATUS::WAITING:
         if (Time::time() < s_fArenaStartedTime) {
             PauseSkillCoolDown(true);

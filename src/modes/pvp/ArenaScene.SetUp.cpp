@@ -10,6 +10,8 @@
 #include "battle/stage/maps/PartyFormation.h"
 #include "features/pvp/DimWarDeck.h"
 #include "foundation/GameConstants.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Random.h"
 #include "startup/EngineManager.h"
 #include "state/character/Character.h"
@@ -26,6 +28,23 @@ constexpr float AttackShareOfHealth = 20;
 constexpr float EditZoomSeconds = 2;
 constexpr float EditActionSeconds = 2;
 constexpr float EditVerticalAngle = 80;
+
+/// The share of the placing's distance at which the arena stands as tall in the window as it does on a screen as wide
+/// as the camera's narrowest shape: on a taller screen the camera keeps its width and widens its height, which left the
+/// fighters in the middle third of the floor, each a finger's width tall. Judged by the window's shape, which the
+/// camera's picture takes on only as it is next drawn.
+float TallWindowShare(const Camera& camera, Vector2 window)
+{
+    const float shape = window.y > 0 ? window.x / window.y : 1;
+    if (camera.minAspect() <= 0 || shape >= camera.minAspect())
+        return 1;
+    const float kept = std::tan(camera.fieldOfView() * Math::DegToRad / 2);
+    float widened = kept * camera.minAspect() / shape;
+    if (camera.maxFieldOfView() > 0)
+        widened =
+            Math::Min(widened, std::tan(Math::Max(camera.maxFieldOfView(), camera.fieldOfView()) * Math::DegToRad / 2));
+    return widened > 0 ? Math::Min(1.0f, kept / widened) : 1;
+}
 
 /// Nothing from an empty list.
 std::string DrawName(const List<std::string>& names, int* drawnIndex = nullptr)
@@ -146,6 +165,7 @@ void ArenaScene::InitArena()
         if (const auto setting = riftSceneCameraSetting(); setting && camera)
             camera->ChangeCameraSetting(*setting);
     }
+    m_vArenaLookWindow = Screen::size();
     LookAtArena();
 }
 
@@ -220,7 +240,7 @@ void ArenaScene::SetPartyFormation(Handle<Node> transEnd, const ActorList& actor
     }
 }
 
-void ArenaScene::LookAtArena()
+void ArenaScene::LookAtArena(bool atOnce)
 {
     if (s_ePlayMode == PLAY_MODE::DIM_RIFT || s_ePlayStatus != PLAY_STATUS::POSITIONING)
         return;
@@ -229,9 +249,13 @@ void ArenaScene::LookAtArena()
         return;
     const Actor target =
         m_curMapArena && m_curMapArena->m_ctrlCenter ? m_curMapArena->m_ctrlCenter : ActorManager::partyLeader();
+    // Mended: a tall window's placing was seen from the distance of a wide one, the fighters small in a band of floor.
+    const auto render = Camera::main();
+    const float distance = m_fEditCampDistance * (render ? TallWindowShare(*render, Screen::size()) : 1);
     camera->InitCameraAngle();
-    camera->SetLookTarget(target, m_fEditCampDistance, EditZoomSeconds, EditActionSeconds, 0, true, EditVerticalAngle,
-                          0, false);
+    // A new shape of window is framed at once, where the look eased in again for seconds.
+    camera->SetLookTarget(target, distance, atOnce ? 0 : EditZoomSeconds, atOnce ? 0 : EditActionSeconds, 0, true,
+                          EditVerticalAngle, 0, atOnce);
     // Mended: the look at the placing held its distance, with the other team's back row under the top row.
     camera->KeepThePartyInTheLook();
     camera->freezeAction(true);

@@ -146,6 +146,10 @@ public:
     float m_fWinZoomDistance = 2;
     float m_fWinZoomDuration = 2;
     float m_fEditCampDistance = 16;
+    /// The window's size when the placing's look was last framed; zero before its first.
+    Vector2 m_vArenaLookWindow;
+    /// The frames left in which the look is framed again for the window's new shape.
+    int m_iArenaLookRefits = 0;
     Handle<FinalSlowAction> m_compFinalSlowAction;
 
 private:
@@ -164,7 +168,8 @@ private:
     void OnPlayStatus(PLAY_STATUS eStatus);
     void OnFinishedFinalAction();
     void CreateSide(bool isPlayer);
-    void LookAtArena();
+    /// `atOnce`: for a new shape of window, where the first look eases in.
+    void LookAtArena(bool atOnce = false);
     bool UpdateFighting();
     static void ClearBattleState();
 
