@@ -1,5 +1,7 @@
 #include "ui/UIWaitingCover.h"
 
+#include "ui/GlobalTopUI.h"
+
 #include "platform/runtime/Reflect.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
@@ -19,8 +21,12 @@ void UIWaitingCover::OnPointerDown(const PointerEvent& event)
     cover->raycastTarget(false);
     const Handle<Graphic> below = PointerInputModule::HitTest(event.position);
     cover->raycastTarget(true);
-    if (const Handle<InputField> field = below ? below->GetComponentInParent<InputField>() : nullptr)
+    if (const Handle<InputField> field = below ? below->GetComponentInParent<InputField>() : nullptr) {
+        // Leaving the field sends what it asks (the friend search, a chat line); under the wait that is held, and the
+        // text stays for the next time the field is left.
+        field->HoldEndOfEditWhile(&GlobalTopUI::isWaiting);
         field->Focus();
+    }
 }
 
 } // namespace orvex

@@ -108,7 +108,8 @@ void InputField::Unfocus()
     s_focused = nullptr;
     Input::StopTextInput();
     ShowText();
-    onEndEdit.Raise(m_text);
+    if (!EndOfEditHeld())
+        onEndEdit.Raise(m_text);
 }
 
 void InputField::OnEnable()
@@ -166,8 +167,10 @@ void InputField::HandleKey(Key key)
         if (m_multiline) {
             Replace(m_caretOffset, m_caretOffset, "\n");
         } else {
+            const bool held = EndOfEditHeld();
             Unfocus();
-            onSubmit.Raise(m_text);
+            if (!held)
+                onSubmit.Raise(m_text);
         }
         break;
     default: break;

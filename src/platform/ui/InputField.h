@@ -2,6 +2,8 @@
 
 #include "platform/ui/Control.h"
 
+#include <functional>
+
 namespace orvex {
 
 class Image;
@@ -31,6 +33,9 @@ public:
     void Focus();
     /// Ends the editing, as Enter, Escape and a press elsewhere do.
     void Unfocus();
+    /// While `holds` answers true, the editing ends quietly: neither `onEndEdit` nor `onSubmit` is raised, and the text
+    /// stays in the field to be sent when it is next left.
+    void HoldEndOfEditWhile(std::function<bool()> holds) { m_holdsEndOfEdit = std::move(holds); }
 
     BoundEvent<std::string> onValueChanged;
     BoundEvent<std::string> onEndEdit;
@@ -49,6 +54,7 @@ private:
     std::string Displayed(std::string_view text) const;
     void ShowText();
     void ShowCaret();
+    bool EndOfEditHeld() const { return m_holdsEndOfEdit && m_holdsEndOfEdit(); }
 
     std::string m_text;
     int m_characterLimit = 0;
@@ -59,6 +65,7 @@ private:
     Handle<Label> m_placeholder;
     /// A child of the text label.
     Handle<Image> m_caret;
+    std::function<bool()> m_holdsEndOfEdit;
 
     size_t m_caretOffset = 0;
     float m_blinkTime = 0;

@@ -275,7 +275,7 @@ TEST_F(FriendWindow, SearchingRefusesTheOwnNicknameAndSendsAnyOtherAsTyped)
 
 /// While the network's wait covers the screen, as it does just after the tab has asked for its list, a tap on the
 /// search field gives it the focus, where the wait took the tap and what was typed next went nowhere; the buttons under
-/// the wait still take no tap.
+/// the wait still take no tap, and leaving the field under the wait searches for nothing until the wait has gone.
 TEST_F(FriendWindow, TheSearchFieldTakesTheFocusUnderTheNetworksWait)
 {
     OpenOn(UIPanelFriend::RecommendTab);
@@ -288,8 +288,22 @@ TEST_F(FriendWindow, TheSearchFieldTakesTheFocusUnderTheNetworksWait)
     player.TapAt(Canvas::ScreenRectOf(*refresh).center());
     EXPECT_TRUE(QueuedRequests::Take().empty()) << "the refresh under the wait";
     player.TapAt(Canvas::ScreenRectOf(*field).center());
-    EXPECT_TRUE(field->GetComponent<InputField>()->isFocused());
+    const Handle<InputField> input = field->GetComponent<InputField>();
+    EXPECT_TRUE(input->isFocused());
+
+    input->text("Hazel");
+    player.TapAt(Canvas::ScreenRectOf(*refresh).center());
+    EXPECT_FALSE(input->isFocused());
+    EXPECT_TRUE(QueuedRequests::Take().empty()) << "the field left under the wait";
+    EXPECT_EQ(input->text(), "Hazel");
+
     GlobalTopUI::DecWaiting(1);
+    player.Step(2);
+    player.TapAt(Canvas::ScreenRectOf(*field).center());
+    player.TapAt(Canvas::ScreenRectOf(*refresh).center());
+    const auto searches = QueuedRequests::TakeOf<P_FRIEND_SEARCH_REQ>();
+    ASSERT_EQ(searches.size(), 1u) << "the field left once the wait has gone";
+    EXPECT_EQ(searches[0].FNick(), "Hazel");
 }
 
 TEST_F(FriendWindow, TheSearchFieldDropsEmojiAndReplacementCharacters)
