@@ -128,8 +128,11 @@ public:
         const Handle<Node> released = PointerInputModule::PressTargetOf(m_event.hit);
         // A press that travelled as far as a drag is no click, even where nothing takes the drag: a swipe that
         // starts on a speech box or a button was never a tap on it.
+        // A blocker that still stands at the release left nothing beneath it: a control over it there came after the
+        // press, as a popup that opens over a battle, and takes no tap that it was not pressed for.
         const bool clicks = mayClick && !m_travelled && released &&
-                            (pressed == released || StandsIn(released) || (StandsIn(pressed) && IsControl(released)));
+                            (pressed == released || StandsIn(released) ||
+                             (StandsIn(pressed) && !pressed->activeInHierarchy() && IsControl(released)));
         Send(pressed, &PressHandler::OnPointerUp, m_event);
         if (clicks)
             Send(released, &PressHandler::OnPointerClick, m_event);

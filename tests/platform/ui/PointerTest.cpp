@@ -93,9 +93,9 @@ TEST_F(UiPointer, WhatKeepsAPressFromAButton)
 
 /// A tap whose press and release a layer's coming or going parts reached neither end. A clear blocker that stands in
 /// for the controls that it covers takes the tap that it came over, and gives the one that it left to the control
-/// under the release, though not to a mere pad that hears the pointer, such as the ground of a fight; a popup's cover
-/// stands in for nothing, so a press on a control that a popup then covers clicks nothing behind it, and neither does
-/// a press on the cover of a popup that has gone.
+/// under the release, though not to a mere pad that hears the pointer, such as the ground of a fight, nor to a popup
+/// that opened over the blocker while it still stands; a popup's cover stands in for nothing, so a press on a control
+/// that a popup then covers clicks nothing behind it, and neither does a press on the cover of a popup that has gone.
 TEST_F(UiPointer, ATapThatABlockerComingOrGoingPartsIsOneOnWhatIsUnderItsReleaseWhereItStandsIn)
 {
     using Action = PointerInput::Action;
@@ -105,31 +105,36 @@ TEST_F(UiPointer, ATapThatABlockerComingOrGoingPartsIsOneOnWhatIsUnderItsRelease
     MakeButton(screen, "button");
     const auto layer = MakeSolid<Button>(screen, {400, 400});
     layer->onClick.Add(Note("layer"));
+    const auto popup = MakeButton(screen, "popup");
+    popup->SetActive(false);
     const struct {
         const char* layerIs;
-        bool standsIn, comes;
+        bool standsIn, before, after, popupComes;
         Vector2 at;
         std::vector<std::string> heard;
     } cases[] = {
-        {"a blocker that comes", true, true, Centre, {"layer"}},
-        {"a blocker that goes", true, false, Centre, {"button"}},
-        {"a blocker that goes from over a pad", true, false, onPad, {}},
-        {"a popup's cover that comes", false, true, Centre, {}},
-        {"a popup's cover that goes", false, false, Centre, {}},
+        {"a blocker that comes", true, false, true, false, Centre, {"layer"}},
+        {"a blocker that goes", true, true, false, false, Centre, {"button"}},
+        {"a blocker that goes from over a pad", true, true, false, false, onPad, {}},
+        {"a blocker that stays under a popup that comes", true, true, true, true, Centre, {}},
+        {"a popup's cover that comes", false, false, true, false, Centre, {}},
+        {"a popup's cover that goes", false, true, false, false, Centre, {}},
     };
-    for (const auto& [layerIs, standsIn, comes, at, heardAfter] : cases) {
+    for (const auto& [layerIs, standsIn, before, after, popupComes, at, heardAfter] : cases) {
         SCOPED_TRACE(layerIs);
         layer->image()->color(standsIn ? Color::clear : Color{0, 0, 0, 0.75f});
         layer->standsIn(standsIn);
-        layer->SetActive(!comes);
+        layer->SetActive(before);
         Input::Push(PointerInput{Action::Down, at});
         world.Step();
-        layer->SetActive(comes);
+        layer->SetActive(after);
+        popup->SetActive(popupComes);
         world.Step();
         Input::Push(PointerInput{Action::Up, at});
         world.Step();
         EXPECT_EQ(TakeHeard(), heardAfter);
         layer->SetActive(false);
+        popup->SetActive(false);
         EXPECT_TRUE(ClicksAt(at)) << "a tap with no layer";
     }
 }
