@@ -5,7 +5,9 @@
 #include "battle/stage/tutorial/TutorialManager.h"
 #include "battle/stage/tutorial/TutorialTriggers.h"
 #include "battle/stage/tutorial/UITutorialCanvas.h"
+#include "battle/stage/tutorial/UITutorialHint.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Image.h"
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
@@ -63,6 +65,28 @@ protected:
     Arena arena;
     Handle<ActorController> hero = arena.AddHero(Arena::Tavi, {0, 0, -6});
 };
+
+/// A hint's arrow is the sign in the node that its template names so, not another sign in one of its rows: a hint put
+/// back at rest turns and moves its arrow back and leaves a badge in a row as it stood.
+TEST_F(Tutorial, AHintAtRestStraightensItsNamedArrowAlone)
+{
+    World world;
+    const Handle<Node> column = Node::Create("Column");
+    const Handle<Node> badge = Node::Create("Badge", Node::Create("Row", column));
+    badge->AddComponent<Image>();
+    const Handle<Node> sign = Node::Create("Icon", Node::Create("Arrow", column));
+    sign->AddComponent<Image>();
+    const Handle<UITutorialHint> hint = column->AddComponent<UITutorialHint>();
+    for (const Handle<Node>& turned : {badge, sign}) {
+        turned->localRotation(Quaternion::Euler(0, 0, 30));
+        turned->anchoredPosition({10, 20});
+    }
+    hint->enabled(false);
+    EXPECT_NEAR(sign->localEulerAngles().z, 0, 0.01f);
+    EXPECT_EQ(sign->anchoredPosition(), Vector2::zero);
+    EXPECT_NEAR(badge->localEulerAngles().z, 30, 0.01f);
+    EXPECT_EQ(badge->anchoredPosition(), Vector2(10, 20));
+}
 
 TEST_F(Tutorial, OnlyTheFirstCombatCountsAsUnfinished)
 {

@@ -68,11 +68,10 @@ void UITutorialHint::Unplace()
 
 Handle<Node> UITutorialHint::Arrow() const
 {
-    for (const auto& graphic : node()->GetComponentsInChildren<Graphic>()) {
-        if (!Cast<Label>(graphic) && graphic->node()->parent() != node())
-            return graphic->node();
-    }
-    return nullptr;
+    // The template names the arrow's holder, which the column lays out; the sign inside it is what turns and moves.
+    const Handle<Node> holder = node()->FindDescendant("Arrow");
+    const Handle<Graphic> sign = holder ? holder->GetComponentInChildren<Graphic>() : nullptr;
+    return sign ? sign->node() : nullptr;
 }
 
 void UITutorialHint::Unslide(float perUnit)

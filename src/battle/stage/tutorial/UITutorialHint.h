@@ -39,7 +39,7 @@ private:
     /// Where the words lie over a fighter that stands above the card, they move aside, by the rule of `placing`
     /// within a words' width of `strip`, while the arrow keeps over the card and turns towards them.
     void SlideTheWords(UIDialogScreen::ClearPlacing placing, const Rect& strip, float perUnit);
-    /// The hint's arrow: the sign that is not its words.
+    /// The hint's arrow: the sign in the node that its template names "Arrow", or none.
     Handle<Node> Arrow() const;
 
     /// A hint that points down at the cards keeps its middle over them, and over the middle half of the card of the
