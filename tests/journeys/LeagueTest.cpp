@@ -184,8 +184,9 @@ TEST_F(Journey, League)
         const auto pictureIn = [](const Handle<Node>& node) {
             if (!node)
                 return std::string();
+            // The first picture inside it, past its own skin.
             for (const auto& image : node->GetComponentsInChildren<Image>(true)) {
-                if (image->sprite() && image->sprite()->texture()) {
+                if (image->node() != node && image->sprite() && image->sprite()->texture()) {
                     const ByteView pixels = image->sprite()->texture()->pixels();
                     return std::string(reinterpret_cast<const char*>(pixels.data()), pixels.size());
                 }
@@ -201,7 +202,7 @@ TEST_F(Journey, League)
         const std::string medal = pictureIn(honour[0]->FindDescendant("HonorPoint"));
         ASSERT_FALSE(league.empty());
         ASSERT_FALSE(medal.empty());
-        EXPECT_NE(league, medal);
+        EXPECT_TRUE(league != medal) << "The points wear the honour's picture";
     }
     player.Tap(FightButtons.Shown()[1]);
     player.WaitUntil("the team screen", [] { return IsWindowShown(WindowNames::TEAM_SETTING_WINDOW_NAME); });
