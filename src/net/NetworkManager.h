@@ -49,10 +49,10 @@ public:
 
     // ---- Missions. The three starts are gated. The senders measure the play time themselves. ----
 
-    /// `lFriendUID` is 0 for none.
-    static void RequestGameStart(int iMapID, uint8_t byDeckNo, uint8_t byDifficulty, int64_t lFriendUID);
-    static void RequestHellMissionStart(int iMapID, int iTitanframeID);
-    static void RequestStartTitanframeMission(int iMapID, int iDeckNo, uint8_t byDifficulty, int iTitanframeId);
+    /// Each is false when nothing was asked: the gate was shut or the team lacked a slot. `lFriendUID` is 0 for none.
+    static bool RequestGameStart(int iMapID, uint8_t byDeckNo, uint8_t byDifficulty, int64_t lFriendUID);
+    static bool RequestHellMissionStart(int iMapID, int iTitanframeID);
+    static bool RequestStartTitanframeMission(int iMapID, int iDeckNo, uint8_t byDifficulty, int iTitanframeId);
     static void RequestFinishStage(int iMapID, const Deck& deckData, uint8_t byDifficulty, FINISH_TYPE eFinishType,
                                    int iClearGrade, const HeroStats& heroes, const MonsterStats& monsters);
     static void RequestFinishTitanframeStage(int iMapID, const Deck& deckData, uint8_t byDifficulty,

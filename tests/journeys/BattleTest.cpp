@@ -52,6 +52,7 @@
 #include "tables/records/heroes/KestrelData.h"
 #include "tables/records/skills/TargetCondition.h"
 #include "tables/records/stages/SeasonTowerData.h"
+#include "ui/EventSystemManager.h"
 
 #include <array>
 #include <cmath>
@@ -65,6 +66,7 @@ namespace {
 constexpr int FirstStage = 601010000;
 constexpr int OrchardStage = 601020000;
 constexpr int HedgeStage = 601030000;
+constexpr int StandingStone = 602060000;
 constexpr int FirstRobotStage = 660010001;
 constexpr int WednesdayDungeon = 610000301;
 constexpr int EventDungeon = 1;
@@ -1205,7 +1207,74 @@ TEST_F(Battles, AMissionGivenUpTimedOutOrRefused)
     player.Tap(player.WaitFor(ByText("OK")));
     WaitForLobby();
     ExpectSameState("a mission whose restart was refused");
+
+    // A restart that cannot be asked for, the taps' gate being shut by a request just before, leads out at once.
+    player.Wait(1.5f); // the gate that the refused restart shut opens again
+    StartMission();
+    WaitForBattle();
+    WaitForResult("mission-before-gated-retry");
+    ASSERT_TRUE(EventSystemManager::Instance()->IsAllowInput());
+    player.Tap(ByMethod("UIPanelResult.OnClickRetry"));
+    WaitForLobby();
+    EXPECT_FALSE(AdventureScene::currentAdventureScene());
+    ExpectSameState("a mission whose restart was not asked for");
 }
+
+/// A mission retried from its result, won or lost, normal or hell, by the veteran whose robot is equipped.
+struct RetryCase {
+    bool hell;
+    bool win;
+};
+
+class RetriedMission : public Battles, public testing::WithParamInterface<RetryCase> {};
+
+/// The retry starts the same battle again with its party, and with the robot in hell; giving it up then leads to the
+/// lobby with nothing refused.
+TEST_P(RetriedMission, StartsTheBattleAgainWithItsTeam)
+{
+    const auto [hell, win] = GetParam();
+    EnterLobby();
+    const int robotId = UserManager::GetEquippedTitanframeId();
+    ASSERT_GT(robotId, 0);
+    if (hell)
+        StartHellMission();
+    else
+        StartMission(StandingStone);
+    WaitForBattle();
+    WaitForTheFight();
+    if (!win)
+        AdventureScene::SetLimitPlayTime(AdventureScene::playTimeLimitMode() + 2, false);
+    WaitForResult(Format("retry-{0}-{1}", hell ? "hell" : "normal", win ? "won" : "lost"));
+    ASSERT_EQ(ResultPanel()->isClear(), win);
+    ExpectSameState("the first run");
+
+    player.Tap(ByMethod("UIPanelResult.OnClickRetry"));
+    WaitForBattle();
+    WaitForTheFight();
+    EXPECT_EQ(AdventureScene::currentMapData()->TID, hell ? FirstStage : StandingStone);
+    EXPECT_EQ(AdventureScene::currentMapDifficulty(), hell ? ToInt(DIFFICULTY::HELL) : 0);
+    EXPECT_FALSE(ActorManager::partyMembers().IsEmpty());
+    if (hell) {
+        const auto robot = UserManager::userTitanframe();
+        ASSERT_TRUE(robot);
+        EXPECT_EQ(robot->charID(), robotId);
+    }
+    player.Screenshot(Format("battle/retry-{0}-{1}-again", hell ? "hell" : "normal", win ? "won" : "lost"));
+    ExpectSameState("the retry");
+
+    EngineManager::PauseGame();
+    player.Tap(ByMethod("UIPanelPause.OnClickQuit"));
+    WaitForLobby();
+    EXPECT_FALSE(player.Sees(ByText("OK")));
+    ExpectSameState("the retry given up");
+}
+
+INSTANTIATE_TEST_SUITE_P(Retries, RetriedMission,
+                         testing::Values(RetryCase{false, true}, RetryCase{false, false}, RetryCase{true, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.hell ? "Hell" : "Normal") +
+                                    (info.param.win ? "Won" : "Lost");
+                         });
 
 /// A lone hero climbs the tower: it gives up on the first floor and falls on the last.
 TEST_F(Battles, TheTowerIsHeldOutGivenUpAndLost)

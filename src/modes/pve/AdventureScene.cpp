@@ -278,15 +278,20 @@ void AdventureScene::RestartMission(int iMapId, int iDifficulty)
     GlobalTopUI::CloseYesNoPopup(AutoRepeatPopupName);
     SceneObject::DestroyScene();
     EndBattle();
+    bool asked = false;
     if (iDifficulty == ToInt(DIFFICULTY::HELL)) {
-        NetworkManager::RequestHellMissionStart(iMapId, s_curTitanframeID);
+        asked = NetworkManager::RequestHellMissionStart(iMapId, s_curTitanframeID);
     } else if (mode == PLAY_MODE::TITANFRAME_MISSION) {
         const auto robot = UserManager::userTitanframe();
-        NetworkManager::RequestStartTitanframeMission(iMapId, ToInt(AdventureDeck::DECK_NO::TITANFRAME_MISSION),
-                                                      uint8_t(iDifficulty), robot ? robot->charID() : 0);
+        asked = NetworkManager::RequestStartTitanframeMission(iMapId, ToInt(AdventureDeck::DECK_NO::TITANFRAME_MISSION),
+                                                              uint8_t(iDifficulty), robot ? robot->charID() : 0);
     } else {
-        NetworkManager::RequestGameStart(iMapId, uint8_t(AdventureDeck::CurrentDeckNo()), uint8_t(iDifficulty), 0);
+        asked =
+            NetworkManager::RequestGameStart(iMapId, uint8_t(AdventureDeck::CurrentDeckNo()), uint8_t(iDifficulty), 0);
     }
+    // A start that was never asked for would leave the bare HUD of the battle just ended, with no reply to lead out.
+    if (!asked)
+        ExitAdventure();
 }
 
 void AdventureScene::LeaveIfStranded()

@@ -131,58 +131,66 @@ void DeliverEntryReset(int mapId, int difficulty, EntryReset reset)
 
 } // namespace
 
-void NetworkManager::RequestGameStart(int iMapID, uint8_t byDeckNo, uint8_t byDifficulty, int64_t lFriendUID)
+bool NetworkManager::RequestGameStart(int iMapID, uint8_t byDeckNo, uint8_t byDifficulty, int64_t lFriendUID)
 {
     if (!PassesInputGate())
-        return;
+        return false;
     RememberMission(iMapID, byDifficulty);
     const Deck deck = AdventureDeck::GetDeck(byDeckNo);
     if (!HasFiveSlots(deck))
-        return;
+        return false;
 
     const BattleHeroes heroes = HeroesOf(*deck);
     const auto [a, b, c, d, e] = heroes;
-    if (IsOnline())
-        return Server()->SEND_P_MISSION_START_REQ(UserNo(), iMapID, byDifficulty, a, b, c, d, e, lFriendUID);
+    if (IsOnline()) {
+        Server()->SEND_P_MISSION_START_REQ(UserNo(), iMapID, byDifficulty, a, b, c, d, e, lFriendUID);
+        return true;
+    }
 
     auto reply = WithHeroes(Success<P_MISSION_START_ACK>(), heroes);
     Deliver(reply.SetMapId(iMapID).SetDifficult(byDifficulty).SetFGuid(lFriendUID));
+    return true;
 }
 
-void NetworkManager::RequestHellMissionStart(int iMapID, int iTitanframeID)
+bool NetworkManager::RequestHellMissionStart(int iMapID, int iTitanframeID)
 {
     if (!PassesInputGate())
-        return;
+        return false;
     RememberMission(iMapID, ToInt(DIFFICULTY::HELL));
     const Deck deck = AdventureDeck::GetDeck(AdventureDeck::DECK_NO::HELL);
     if (!HasFiveSlots(deck))
-        return;
-    if (IsOnline())
-        return Server()->SEND_P_HELL_MISSION_START_REQ(UserNo(), iMapID, deck, iTitanframeID);
+        return false;
+    if (IsOnline()) {
+        Server()->SEND_P_HELL_MISSION_START_REQ(UserNo(), iMapID, deck, iTitanframeID);
+        return true;
+    }
 
     auto reply = WithHeroes(Success<P_HELL_MISSION_START_ACK>(), HeroesOf(*deck));
     Deliver(reply.SetMapId(iMapID).SetTitanframeId(iTitanframeID));
+    return true;
 }
 
-void NetworkManager::RequestStartTitanframeMission(int iMapID, int iDeckNo, uint8_t byDifficulty, int iTitanframeId)
+bool NetworkManager::RequestStartTitanframeMission(int iMapID, int iDeckNo, uint8_t byDifficulty, int iTitanframeId)
 {
     if (!PassesInputGate())
-        return;
+        return false;
     Vorn5DataManager::lastTriedTitanframeMapID(iMapID);
     Vorn5DataManager::lastTriedTitanframeMapDifficulty(byDifficulty);
     UserManager::SetLastTitanframeMissionStageID(iMapID, byDifficulty);
     const Deck deck = AdventureDeck::GetDeck(iDeckNo);
     if (!HasFiveSlots(deck))
-        return;
+        return false;
 
     const BattleHeroes heroes = HeroesOf(*deck);
     const auto [a, b, c, d, e] = heroes;
-    if (IsOnline())
-        return Server()->SEND_P_TITANFRAME_MISSION_START_REQ(UserNo(), iMapID, byDifficulty, a, b, c, d, e,
-                                                             iTitanframeId);
+    if (IsOnline()) {
+        Server()->SEND_P_TITANFRAME_MISSION_START_REQ(UserNo(), iMapID, byDifficulty, a, b, c, d, e, iTitanframeId);
+        return true;
+    }
 
     auto reply = WithHeroes(Success<P_TITANFRAME_MISSION_START_ACK>(), heroes);
     Deliver(reply.SetMapId(iMapID).SetDifficult(byDifficulty).SetTitanframeId(iTitanframeId));
+    return true;
 }
 
 void NetworkManager::RequestFinishStage(int iMapID, const Deck& deckData, uint8_t byDifficulty, FINISH_TYPE eFinishType,
