@@ -3,6 +3,7 @@
 #include "net/OrvexRPGNetwork.h"
 #include "platform/ui/Label.h"
 #include "protocol/chat/Chat.h"
+#include "screens/robots/UIPanelTitanframePartsUpgrade.h"
 #include "server/game/Guilds.h"
 #include "server/game/StartingAccounts.h"
 #include "server/game/Turn.h"
@@ -204,6 +205,14 @@ TEST_F(Journey, Social)
     EXPECT_TRUE(barShows("m_objOptionButton"));
     EXPECT_FALSE(barShows("m_objHomeButton"));
     EXPECT_FALSE(player.CanTap(ByMethod("UILobbyScene.OnClickOption")));
+    // A full window that comes in front of the profile leaves the hub, though its root is as clear as a popup's cover
+    // is see-through, as the robot parts window's is: Home comes to the bar.
+    UIWindowManager::Open<UIPanelTitanframePartsUpgrade>(W::TITANFRAME_PARTS_WINDOW_NAME);
+    player.Step(2);
+    EXPECT_TRUE(barShows("m_objHomeButton"));
+    EXPECT_FALSE(barShows("m_objOptionButton"));
+    UIWindowManager::Close(W::TITANFRAME_PARTS_WINDOW_NAME);
+    player.Step(2);
     player.Tap(InWindow(W::OTHER_USER_INFO_WINDOW_NAME, ByMethod("UIPopupOtherUserInfo.OnClickClose")));
     player.Tap(InWindow(W::CHATTING_WINDOW_NAME, ByMethod("UIPopupChat.OnClickClose")));
     player.WaitFor(ByText(Concat("[", TheirNick, "] ", TheirAnswer)));

@@ -124,12 +124,11 @@ bool IsOverRobotScreens(const Handle<UIFocusWindow>& focused, const UILobbyScene
            !focused->GetComponent<UIPanelTitanframeLobby>() && !focused->GetComponent<UIPanelTitanframePartsUpgrade>();
 }
 
-/// A popup on the popups' base, or a window on the plain base that stands over a cover through which the screen
-/// beneath shows, as another player's profile and the robots' skill and parts popups do.
+/// A popup on the popups' base, or a window on the plain base built as a popup, over the popup's cover, as another
+/// player's profile and the robots' skill and parts popups are. A full window with a clear root is no popup.
 bool IsPopup(const Handle<UIFocusWindow>& window)
 {
-    const Handle<Image> cover = window ? window->GetComponent<Image>() : nullptr;
-    return Cast<UIPopupWindowBase>(window) || (cover && cover->alpha() < 1);
+    return Cast<UIPopupWindowBase>(window) || (window && window->node()->tag() == "Popup");
 }
 
 } // namespace
