@@ -198,17 +198,8 @@ public:
         List<Rect> drawn;
         const auto tutorial = UITutorialCanvas::CurrentCanvas();
         const auto hint = tutorial ? tutorial->activeScreen() : nullptr;
-        for (const auto& graphic : hint ? hint->GetComponentsInChildren<Graphic>() : List<Handle<Graphic>>()) {
-            if (!graphic->node()->activeInHierarchy() || graphic->color().a == 0)
-                continue;
-            if (const auto words = Cast<Label>(graphic)) {
-                const Rect ink = words->InkArea();
-                drawn.Add(Rect::MinMax(Canvas::LocalToScreen(*words->node(), ink.min()),
-                                       Canvas::LocalToScreen(*words->node(), ink.max())));
-            } else {
-                drawn.Add(Canvas::ScreenRectOf(*graphic->node()));
-            }
-        }
+        if (hint)
+            drawn = UITutorialHint::DrawnOnScreen(*hint);
         return drawn;
     }
 
@@ -819,13 +810,10 @@ TEST_F(FirstBattle, TheSkillHintsWordsStepOffAMonsterAboveTavisCard)
         for (const auto& graphic : screen->GetComponentsInChildren<Graphic>()) {
             if (!graphic->node()->activeInHierarchy() || graphic->color().a <= 0)
                 continue;
-            if (const auto label = Cast<Label>(graphic)) {
-                const Rect ink = label->InkArea();
-                words.Add(Rect::MinMax(Canvas::LocalToScreen(*label->node(), ink.min()),
-                                       Canvas::LocalToScreen(*label->node(), ink.max())));
-            } else {
+            if (const auto label = Cast<Label>(graphic))
+                words.Add(UITutorialHint::InkOnScreen(*label));
+            else
                 signs.Add(Canvas::ScreenRectOf(*graphic->node()));
-            }
         }
         ASSERT_EQ(signs.Count(), 1) << "the hint shows no arrow, or more than one";
         ASSERT_FALSE(words.IsEmpty()) << "the hint shows no words";

@@ -29,6 +29,13 @@ void UITutorialHint::PlaceShown(const Judge& judge)
         hint->Place(judge);
 }
 
+Rect UITutorialHint::InkOnScreen(const Label& label)
+{
+    const Rect ink = label.InkArea();
+    return Rect::MinMax(Canvas::LocalToScreen(*label.node(), ink.min()),
+                        Canvas::LocalToScreen(*label.node(), ink.max()));
+}
+
 List<Rect> UITutorialHint::DrawnOnScreen(const Node& root)
 {
     List<Rect> drawn;
@@ -36,13 +43,10 @@ List<Rect> UITutorialHint::DrawnOnScreen(const Node& root)
         if (!graphic->node()->activeInHierarchy() || graphic->color().a <= 0)
             continue;
         // A label's box may be far wider than its words: the robot's was nearly a narrow phone's width.
-        if (const auto label = Cast<Label>(graphic)) {
-            const Rect ink = label->InkArea();
-            drawn.Add(Rect::MinMax(Canvas::LocalToScreen(*label->node(), ink.min()),
-                                   Canvas::LocalToScreen(*label->node(), ink.max())));
-        } else {
+        if (const auto label = Cast<Label>(graphic))
+            drawn.Add(InkOnScreen(*label));
+        else
             drawn.Add(Canvas::ScreenRectOf(*graphic->node()));
-        }
     }
     return drawn;
 }
@@ -101,9 +105,7 @@ void UITutorialHint::SlideTheWords(UIDialogScreen::ClearPlacing placing, const R
     for (const auto& label : node()->GetComponentsInChildren<Label>()) {
         if (!label->node()->activeInHierarchy())
             continue;
-        const Rect ink = label->InkArea();
-        const Rect words = Rect::MinMax(Canvas::LocalToScreen(*label->node(), ink.min()),
-                                        Canvas::LocalToScreen(*label->node(), ink.max()));
+        const Rect words = InkOnScreen(*label);
         spoken = spoken ? spoken->Union(words) : words;
     }
     if (!spoken)

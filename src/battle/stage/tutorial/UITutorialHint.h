@@ -24,6 +24,8 @@ public:
     static void PlaceShown(const Judge& judge = {});
     /// What a screen or a hint draws, on the screen: a label's lines, and the other graphics that show whole.
     static List<Rect> DrawnOnScreen(const Node& root);
+    /// Where a label's lines stand on the screen, which may be far narrower than its box.
+    static Rect InkOnScreen(const Label& label);
     /// How far its words stand moved aside from where they stand over its arrow, in screen pixels.
     Vector2 wordsMoved() const { return m_slid; }
 
