@@ -3,13 +3,16 @@
 #include "features/pvp/DimRiftDeckInfo.h"
 #include "features/pvp/DimRiftManager.h"
 #include "features/pvp/DimWarManager.h"
+#include "hud/UIIngameHUD.h"
 #include "hud/arena/UIArenaHUD.h"
 #include "hud/cards/UICharacterControl.h"
+#include "hud/meter/UIPanelDmgMeter.h"
 #include "modes/pvp/ArenaScene.h"
 #include "net/NetworkManager.h"
 #include "net/legacy/Records.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "state/AdventureDeck.h"
 #include "state/UserManager.h"
@@ -142,6 +145,51 @@ TEST_F(ArenaBattle, ALeagueBattleStartsItselfAfterItsPlacingAndKeepsThePartysOwn
         "59.2 s left", [] { return ArenaScene::remainTime() <= 59.2f; }, 120);
     player.Step();
     EXPECT_EQ(clock->text(), "1:00") << "Rounded up to whole seconds";
+}
+
+/// A tap on a league fight's HUD whose press and release fall either side of the moment that its blocker comes up or
+/// goes is a tap on what is under the release, as on a mission's HUD: the blocker that came holds the record's button,
+/// and the button that it left opens the record, where the blocker swallowed the tap either way.
+TEST_F(ArenaBattle, ATapAcrossTheBlockersComingOrGoingIsOneOnWhatIsUnderItsRelease)
+{
+    EnterLobby();
+    const auto heroes = TeamHeroes();
+    FillDeck(*DimWarManager::Instance()->GetAttackDeck(), heroes);
+    OfferMirrorOpponent(heroes);
+    ASSERT_TRUE(ArenaScene::EnterDimensionWar(1));
+    WaitForScene(GameConstants::SCENE_NAME_ARENA);
+    player.Tap(player.WaitFor(ByMethod("UIArenaHUD.OnClickStart")));
+    WaitForStatus(PLAY_STATUS::FIGHTING, 5);
+    for (const auto& actor : ActorManager::actorsCopyEnumerator())
+        actor->Pause(ActorController::EndlessPause);
+    const auto hud = UIIngameHUD::currentHUD();
+    ASSERT_TRUE(hud);
+    const Vector2 meterButton = Canvas::ScreenRectOf(*ByMethod("UIBtnDmgMeter.OnClick").Shown().First()).center();
+    const auto recordShown = [] {
+        const auto record = UIPanelDmgMeter::currentMeter();
+        return record && record->node()->activeInHierarchy();
+    };
+    const struct {
+        const char* blocker;
+        bool before, after, opens;
+    } cases[] = {{"comes", false, true, false}, {"goes", true, false, true}};
+    for (const auto& [blocker, before, after, opens] : cases) {
+        SCOPED_TRACE(std::string("the blocker ") + blocker);
+        ASSERT_FALSE(recordShown());
+        hud->SetBlockAllButton(before);
+        player.Step();
+        world.Push(PointerInput{PointerInput::Action::Down, meterButton});
+        player.Step();
+        hud->SetBlockAllButton(after);
+        player.Step();
+        world.Push(PointerInput{PointerInput::Action::Up, meterButton});
+        player.Step();
+        EXPECT_EQ(recordShown(), opens);
+        hud->SetBlockAllButton(false);
+        if (recordShown())
+            UIPanelDmgMeter::CloseMeter();
+        player.Step();
+    }
 }
 
 TEST_F(ArenaBattle, TheAttackDeckIsPlacedOnTheAttackersHalfAndKeptOnlyBySave)
