@@ -73,7 +73,7 @@ public:
     static void RequestDowSweep(int iMapId);
     static void RequestTowerSweep(int iFloor);
 
-    // ---- Dungeons and the tower. The two dungeon starts are gated. ----
+    // ---- Dungeons and the tower. The two dungeon starts and the tower's are gated. ----
 
     static void RequestDayGameStart(int iMapID, const Deck& deckData, int64_t lFriendUID);
     static void RequestFinishDayGame(int iMapID, const Deck& deckData, FINISH_TYPE eFinishType, int iClearGrade,

@@ -120,6 +120,10 @@ void NetworkManager::RequestTowerTopRank()
 
 void NetworkManager::RequestTowerStart(int iStageNo)
 {
+    // Gated as every battle start is: Start tapped twice paid the floor twice and entered it twice, and the second
+    // entry's loading screen loaded the battle's scene again under the running battle, which then had no party.
+    if (!PassesInputGate())
+        return;
     const auto heroIds = TowerHeroIds();
     if (!heroIds)
         return;

@@ -23,6 +23,7 @@
 #include "tables/records/stages/SeasonTowerStageData.h"
 #include "tables/records/stages/StageDailyDungeonData.h"
 #include "tables/records/stages/TowerData.h"
+#include "ui/EventSystemManager.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/common/CommonUI.h"
 
@@ -173,6 +174,9 @@ void UIPanelTeamSet::EnterSeasonTower()
         SayNoTeam();
         return;
     }
+    // A start tapped twice paid the floor twice and entered it twice, and so lost the battle's scene, as the tower's.
+    if (!EventSystemManager::Instance()->IsAllowInput())
+        return;
     List<int> heroes;
     for (int slot = 0; slot < AdventureDeck::SIZE; ++slot) {
         const Ref<Character> hero = deck->GetCharacter(slot);

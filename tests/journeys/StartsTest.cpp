@@ -1,0 +1,145 @@
+#include "battle/actors/ActorManager.h"
+#include "modes/pve/AdventureScene.h"
+#include "modes/pvp/ArenaScene.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "tests/support/AnsweredRequests.h"
+#include "tests/support/Journey.h"
+#include "tests/support/League.h"
+#include "tests/support/PlayerState.h"
+#include "ui/GlobalTopUI.h"
+#include "ui/WindowNames.h"
+
+namespace orvex {
+namespace {
+
+/// A battle's start button, the way to it from the hub, and the request that it sends.
+struct StartCase {
+    const char* name;
+    std::function<void(Driver&)> toTheTeam;
+    Target start;
+    EPacketID request;
+    /// NONE for the league's arena.
+    PLAY_MODE mode;
+};
+
+void PrintTo(const StartCase& start, std::ostream* out)
+{
+    *out << start.name;
+}
+
+void UntilNoWait(Driver& player)
+{
+    player.WaitUntil("no wait", [] { return !GlobalTopUI::isWaiting(); });
+    player.Wait(1);
+}
+
+/// The hub's tile with that text, scrolled into view and tapped.
+void OpenTile(Driver& player, const char* text)
+{
+    player.ScrollTo(ByText(text));
+    player.Tap(ByText(text));
+    UntilNoWait(player);
+}
+
+const StartCase StartCases[] = {
+    {"Tower",
+     [](Driver& player) {
+         OpenTile(player, "Tower");
+         player.Tap(ByMethod("UIPanelTowerSelect.OnClickReady"));
+     },
+     ByMethod("UIPanelTeamSet.OnClickTowerStart"), EPacketID::PID_TOWER_START_REQ, PLAY_MODE::TOWER},
+    {"SeasonTower",
+     [](Driver& player) {
+         OpenTile(player, "Season tower");
+         player.Tap(
+             InWindow(WindowNames::SEASON_TOWER_LIST_WINDOW_NAME, ByMethod("UIPanelSeasonTowerItem.OnClickEnter")));
+         UntilNoWait(player);
+         player.Tap(ByMethod("UIPanelSeasonTowerSelect.OnClickStart"));
+     },
+     ByMethod("UIPanelTeamSet.OnClickTowerStart"), EPacketID::PID_SEASON_TOWER_START_REQ, PLAY_MODE::SEASON_TOWER},
+    {"Mission",
+     [](Driver& player) {
+         player.Tap(ByText("Adventure"));
+         player.Tap(ByMethod("UIStageInfo.OnClickStart"));
+     },
+     ByMethod("UIPanelTeamSet.OnClickStartMission"), EPacketID::PID_MISSION_START_REQ, PLAY_MODE::MISSION},
+    {"DayOfWeekDungeon",
+     [](Driver& player) {
+         OpenTile(player, "Daily dungeons");
+         player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickStart"));
+     },
+     ByMethod("UIPanelTeamSet.OnClickStartDOW"), EPacketID::PID_DOW_START_REQ, PLAY_MODE::DAY_OF_WEEK},
+    {"EventDungeon",
+     [](Driver& player) {
+         OpenTile(player, "Event dungeon");
+         player.Tap(ByMethod("UIPanelEventDungeon.OnClickStart"));
+         PickFirstHeroes(player, 2);
+     },
+     ByMethod("UIPanelTeamSet.OnClickEventDungeon"), EPacketID::PID_EVENT_DUNGEON_START_REQ, PLAY_MODE::ENVENT_DUNGEON},
+    {"League",
+     [](Driver& player) {
+         OpenTile(player, "League");
+         ChooseRewardHero(player);
+         player.Tap(ByText("Find opponents"));
+         player.TapFirstOnceSettled(InWindow(WindowNames::DIM_WAR_MATCH_WINDOW_NAME, ByText("Fight")));
+         FillTeam(player, AdventureDeck::SIZE);
+     },
+     InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")), EPacketID::PID_DIM_WAR_START_REQ,
+     PLAY_MODE::NONE},
+};
+
+class StartsTappedTwice : public Journey, public testing::WithParamInterface<StartCase> {};
+
+/// Start tapped twice, as a finger that bounces does, and the window widened to an ultrawide one while the battle
+/// loads: the server is asked for one start, which takes its price once, and the battle begins with its party. The
+/// tower's and the season tower's second tap, four frames after the first, paid the floor again and entered it again,
+/// and the second entry's loading screen loaded the battle's scene anew under the running battle: a black world with
+/// no party, and a clock that counted on.
+TEST_P(StartsTappedTwice, BeginOneBattleThroughALiveResize)
+{
+    // Between the two releases: the reply to the first start has come, and the team screen is still up.
+    constexpr int FramesBetweenTaps = 3;
+    constexpr int FramesBeforeTheResize = 2;
+    const StartCase& start = GetParam();
+    EnterGreetedLobby();
+    Screen::Resize(1280, 720);
+    start.toTheTeam(player);
+    const auto button = player.WaitFor(start.start);
+    player.Wait(1);
+    int starts = 0;
+    server.WatchAnswers([&](EPacketID request) {
+        AnsweredRequests::Note(request);
+        starts += request == start.request;
+    });
+
+    const Vector2 point = Canvas::ScreenRectOf(*button).center();
+    player.TapAt(point);
+    player.Step(FramesBetweenTaps);
+    player.TapAt(point);
+    player.Step(FramesBeforeTheResize);
+    Screen::Resize(2560, 1080);
+    if (start.mode == PLAY_MODE::NONE) {
+        WaitForScene(GameConstants::SCENE_NAME_ARENA);
+        player.WaitUntil(
+            "the arena", [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::POSITIONING; }, 30);
+    } else {
+        WaitForBattle();
+        WaitForTheFight();
+        EXPECT_EQ(AdventureScene::playMode(), start.mode);
+    }
+    player.Wait(2);
+    player.Screenshot(std::string("starts/tapped-twice-") + start.name);
+    server.Settle();
+    server.WatchAnswers(&AnsweredRequests::Note);
+
+    EXPECT_FALSE(ActorManager::partyMembers().IsEmpty()) << "the battle has no party";
+    EXPECT_EQ(starts, 1) << "the server was asked for " << starts << " starts";
+    EXPECT_EQ(StateChanges(ServerState(server.AccountOf(userNumber)), ClientState()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, StartsTappedTwice, testing::ValuesIn(StartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace orvex
