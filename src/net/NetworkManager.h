@@ -231,7 +231,7 @@ public:
     static void RequestGuildTradeGiveItem(int64_t lUserGuid, int iItemID);
     static void RequestGuildTradeRecvGetItem();
 
-    // Raid slots count from 1.
+    // Raid slots count from 1. The start is gated.
     static void RequestGuildRaidStartReq(int iRaidNo, int iMonsterId, const Deck& deckData);
     static void RequestGuildRaidEndReq(int iRaidNo, int iMonsterId, int64_t lDamage, const Deck& deckData,
                                        const HeroStats& heroes);

@@ -1,12 +1,14 @@
 #include "battle/actors/ActorManager.h"
 #include "modes/pve/AdventureScene.h"
 #include "modes/pvp/ArenaScene.h"
+#include "modes/raid/RaidScene.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "tests/support/AnsweredRequests.h"
 #include "tests/support/Journey.h"
 #include "tests/support/League.h"
 #include "tests/support/PlayerState.h"
+#include "tests/support/RaidingGuild.h"
 #include "ui/GlobalTopUI.h"
 #include "ui/WindowNames.h"
 
@@ -19,9 +21,21 @@ struct StartCase {
     std::function<void(Driver&)> toTheTeam;
     Target start;
     EPacketID request;
-    /// NONE for the league's arena.
-    PLAY_MODE mode;
+    /// The scene of the battle, and whether its fight, or its placing, has begun there.
+    const char* scene;
+    std::function<bool()> begun;
+    /// What the account has besides the veteran's.
+    std::function<void(server::Turn&)> account = {};
 };
+
+/// Whether the battle against monsters of that mode is fought.
+std::function<bool()> Fighting(PLAY_MODE mode)
+{
+    return
+        [mode] { return AdventureScene::playMode() == mode && AdventureScene::playStatus() == PLAY_STATUS::FIGHTING; };
+}
+
+constexpr const char* Adventure = GameConstants::SCENE_NAME_ADVENTURE;
 
 void PrintTo(const StartCase& start, std::ostream* out)
 {
@@ -48,7 +62,8 @@ const StartCase StartCases[] = {
          OpenTile(player, "Tower");
          player.Tap(ByMethod("UIPanelTowerSelect.OnClickReady"));
      },
-     ByMethod("UIPanelTeamSet.OnClickTowerStart"), EPacketID::PID_TOWER_START_REQ, PLAY_MODE::TOWER},
+     ByMethod("UIPanelTeamSet.OnClickTowerStart"), EPacketID::PID_TOWER_START_REQ, Adventure,
+     Fighting(PLAY_MODE::TOWER)},
     {"SeasonTower",
      [](Driver& player) {
          OpenTile(player, "Season tower");
@@ -57,26 +72,30 @@ const StartCase StartCases[] = {
          UntilNoWait(player);
          player.Tap(ByMethod("UIPanelSeasonTowerSelect.OnClickStart"));
      },
-     ByMethod("UIPanelTeamSet.OnClickTowerStart"), EPacketID::PID_SEASON_TOWER_START_REQ, PLAY_MODE::SEASON_TOWER},
+     ByMethod("UIPanelTeamSet.OnClickTowerStart"), EPacketID::PID_SEASON_TOWER_START_REQ, Adventure,
+     Fighting(PLAY_MODE::SEASON_TOWER)},
     {"Mission",
      [](Driver& player) {
          player.Tap(ByText("Adventure"));
          player.Tap(ByMethod("UIStageInfo.OnClickStart"));
      },
-     ByMethod("UIPanelTeamSet.OnClickStartMission"), EPacketID::PID_MISSION_START_REQ, PLAY_MODE::MISSION},
+     ByMethod("UIPanelTeamSet.OnClickStartMission"), EPacketID::PID_MISSION_START_REQ, Adventure,
+     Fighting(PLAY_MODE::MISSION)},
     {"DayOfWeekDungeon",
      [](Driver& player) {
          OpenTile(player, "Daily dungeons");
          player.Tap(ByMethod("UIPanelDailyMapSelect.OnClickStart"));
      },
-     ByMethod("UIPanelTeamSet.OnClickStartDOW"), EPacketID::PID_DOW_START_REQ, PLAY_MODE::DAY_OF_WEEK},
+     ByMethod("UIPanelTeamSet.OnClickStartDOW"), EPacketID::PID_DOW_START_REQ, Adventure,
+     Fighting(PLAY_MODE::DAY_OF_WEEK)},
     {"EventDungeon",
      [](Driver& player) {
          OpenTile(player, "Event dungeon");
          player.Tap(ByMethod("UIPanelEventDungeon.OnClickStart"));
          PickFirstHeroes(player, 2);
      },
-     ByMethod("UIPanelTeamSet.OnClickEventDungeon"), EPacketID::PID_EVENT_DUNGEON_START_REQ, PLAY_MODE::ENVENT_DUNGEON},
+     ByMethod("UIPanelTeamSet.OnClickEventDungeon"), EPacketID::PID_EVENT_DUNGEON_START_REQ, Adventure,
+     Fighting(PLAY_MODE::ENVENT_DUNGEON)},
     {"League",
      [](Driver& player) {
          OpenTile(player, "League");
@@ -86,7 +105,27 @@ const StartCase StartCases[] = {
          FillTeam(player, AdventureDeck::SIZE);
      },
      InWindow(WindowNames::TEAM_SETTING_WINDOW_NAME, ByMethod("OnClickStart")), EPacketID::PID_DIM_WAR_START_REQ,
-     PLAY_MODE::NONE},
+     GameConstants::SCENE_NAME_ARENA, [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::POSITIONING; }},
+    {"GuildRaid",
+     [](Driver& player) {
+         player.ScrollTo(ByMethod("UILobbyScene.OnClickGuildRaid"));
+         player.Tap(ByMethod("UILobbyScene.OnClickGuildRaid"));
+         UntilNoWait(player);
+         player.TapFirstOnceSettled(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
+         player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
+         player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+         PickFirstHeroes(player, AdventureDeck::SIZE);
+     },
+     ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"), EPacketID::PID_GUILD_RAID_START_REQ,
+     GameConstants::SCENE_NAME_RAID, [] { return RaidScene::playStatus() == RaidScene::PLAY_STATUS::FIGHTING; },
+     [](server::Turn& turn) {
+         constexpr int Boss = 2;
+         constexpr int64_t BossHealth = 400'000;
+         FoundGuild(turn, "Ember Wardens", [&](server::Guild& guild) {
+             guild.raidStamina = 40;
+             OpenRaid(guild.raids[0], turn.now, Boss, BossHealth);
+         });
+     }},
 };
 
 class StartsTappedTwice : public Journey, public testing::WithParamInterface<StartCase> {};
@@ -95,14 +134,14 @@ class StartsTappedTwice : public Journey, public testing::WithParamInterface<Sta
 /// loads: the server is asked for one start, which takes its price once, and the battle begins with its party. The
 /// tower's and the season tower's second tap, four frames after the first, paid the floor again and entered it again,
 /// and the second entry's loading screen loaded the battle's scene anew under the running battle: a black world with
-/// no party, and a clock that counted on.
+/// no party, and a clock that counted on; the guild raid's fought on in a black world without its ground.
 TEST_P(StartsTappedTwice, BeginOneBattleThroughALiveResize)
 {
     // Between the two releases: the reply to the first start has come, and the team screen is still up.
     constexpr int FramesBetweenTaps = 3;
     constexpr int FramesBeforeTheResize = 2;
     const StartCase& start = GetParam();
-    EnterGreetedLobby();
+    EnterGreetedLobby(start.account);
     Screen::Resize(1280, 720);
     start.toTheTeam(player);
     const auto button = player.WaitFor(start.start);
@@ -119,15 +158,8 @@ TEST_P(StartsTappedTwice, BeginOneBattleThroughALiveResize)
     player.TapAt(point);
     player.Step(FramesBeforeTheResize);
     Screen::Resize(2560, 1080);
-    if (start.mode == PLAY_MODE::NONE) {
-        WaitForScene(GameConstants::SCENE_NAME_ARENA);
-        player.WaitUntil(
-            "the arena", [] { return ArenaScene::playStatus() == ArenaScene::PLAY_STATUS::POSITIONING; }, 30);
-    } else {
-        WaitForBattle();
-        WaitForTheFight();
-        EXPECT_EQ(AdventureScene::playMode(), start.mode);
-    }
+    WaitForScene(start.scene);
+    player.WaitUntil("the battle", start.begun);
     player.Wait(2);
     player.Screenshot(std::string("starts/tapped-twice-") + start.name);
     server.Settle();

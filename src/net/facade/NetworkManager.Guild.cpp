@@ -181,6 +181,10 @@ void NetworkManager::RequestGuildTradeRecvGetItem()
 
 void NetworkManager::RequestGuildRaidStartReq(int iRaidNo, int iMonsterId, const Deck& deckData)
 {
+    // Gated as every battle start is: Start tapped twice entered the raid twice, and the second entry's loading screen
+    // loaded the raid's scene anew under the running fight, which then fought in a black world without its ground.
+    if (!PassesInputGate())
+        return;
     if (IsOnline())
         return Server()->SEND_P_GUILD_RAID_START_REQ(UserNo(), GuildId(), iRaidNo, deckData, iMonsterId);
 
