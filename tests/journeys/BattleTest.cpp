@@ -56,6 +56,7 @@
 
 #include <array>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <ranges>
 #include <set>
@@ -66,6 +67,7 @@ namespace {
 constexpr int FirstStage = 601010000;
 constexpr int OrchardStage = 601020000;
 constexpr int HedgeStage = 601030000;
+constexpr int PondStage = 601040000;
 constexpr int StandingStone = 602060000;
 constexpr int FirstRobotStage = 660010001;
 constexpr int WednesdayDungeon = 610000301;
@@ -1388,23 +1390,39 @@ TEST_F(Journey, TutorialBattle)
     EXPECT_TRUE(TutorialManager::isTutorialComplete());
 }
 
-/// Whether the battle's view sees the middle and the head of each living hero with none of the map's scenery between;
-/// else who is hidden.
+/// Whether the battle's view sees each living hero with none of the map's scenery drawn before it, at its feet, its
+/// knees, its middle and its chest, each at its middle and at two steps to either side across the view, and at its
+/// head; else who is hidden, and where. What stands nearer than the camera's near clip is not drawn.
 std::string ThePartyHiddenByTheScenery()
 {
     const Handle<MapBase> map = SceneManager::FindComponent<MapBase>();
-    const Vector3 eye = HudContext::BattleCamera()->node()->position();
+    const auto camera = HudContext::BattleCamera();
+    const Vector3 eye = camera->node()->position();
     std::string hidden;
     for (const auto& hero : ActorManager::partyMembers()) {
         if (!hero || hero->IsDead())
             continue;
         const Bounds figure = FollowCamera::FigureOf(*hero);
-        for (const Vector3 spot : {figure.center, Vector3(figure.center.x, figure.max().y, figure.center.z)}) {
+        const Vector3 across = camera->node()->right() * Math::Min(figure.extents.x, figure.extents.z);
+        List<std::pair<Vector3, std::string>> spots;
+        for (const auto& [height, part] :
+             {std::pair{0.1f, "feet"}, {0.25f, "knees"}, {0.5f, "middle"}, {0.75f, "chest"}, {1.0f, "head"}}) {
+            const Vector3 middle(figure.center.x, Math::Lerp(figure.min().y, figure.max().y, height), figure.center.z);
+            for (const float side : {-0.45f, -0.2f, 0.0f, 0.2f, 0.45f}) {
+                if (side == 0 || height < 1)
+                    spots.Add({middle + across * side, Format("its {0} at {1} across", part, side)});
+            }
+        }
+        for (const auto& [spot, what] : spots) {
+            const float depth = camera->WorldToScreenPoint(spot).z;
+            const Vector3 from =
+                depth > camera->nearClip() ? Vector3::Lerp(eye, spot, camera->nearClip() / depth) : spot;
             for (const auto& part : map->mapObjects()) {
                 for (const auto& drawn : part->GetComponentsInChildren<MeshRenderer>()) {
                     const Handle<Node> place = drawn->node();
-                    if (drawn->mesh()->Crosses(place->InverseTransformPoint(eye), place->InverseTransformPoint(spot)))
-                        hidden += "the hero at " + hero->position().ToString() + " behind " + place->name() + "; ";
+                    if (drawn->mesh()->Crosses(place->InverseTransformPoint(from), place->InverseTransformPoint(spot)))
+                        hidden += "the hero at " + hero->position().ToString() + ", " + what + ", behind " +
+                                  place->name() + "; ";
                 }
             }
         }
@@ -1638,7 +1656,8 @@ std::string HeroesHiddenBehindAnother()
 /// A day-of-week dungeon's, a tower floor's and a robot mission's wins frame the living party beside or above the
 /// result, as a mission's does, whole inside the window with their bars clear of the result, at every shape and after
 /// each live resize: the result stood over the party at every window wider than tall, with only their bars and a hero's
-/// hair above its frame.
+/// hair above its frame. None of the scenery stands before a hero: at 1280x720 the crystal at the robot mission's
+/// road's end stood before the leader's feet.
 TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideTheResult)
 {
     const auto partyClear = [&](int width, int height) {
@@ -1663,6 +1682,7 @@ TEST_F(Battles, TheDungeonsTheTowersAndTheRobotMissionsWinsKeepThePartyBesideThe
                 EXPECT_FALSE(seen->Overlaps(Canvas::ScreenRectOf(*result))) << whose << ", lies under the result";
         }
         EXPECT_EQ(HeroesHiddenBehindAnother(), "") << "at " << width << "x" << height;
+        EXPECT_EQ(ThePartyHiddenByTheScenery(), "") << "at " << width << "x" << height;
     };
     const std::vector<WindowShape> shapes{
         {1280, 720}, {800, 600}, {2560, 1080}, {432, 768}, {1920, 1200}, {1280, 720, "1280x720-back"},
@@ -1858,6 +1878,22 @@ TEST_F(Battles, TheVictoryCloseUpSeesThePartyClearOfTheScenery)
     player.WaitUntil("the result", &IsBattleResultShown, BattleSeconds);
     player.Wait(3);
     player.ScreenshotShapes("battle/victory-look-ridden", shapes, clear, 2);
+}
+
+/// The look at the winners at the fourth mission's end sees the party with nothing of the scenery before any of them,
+/// at every shape and after each live resize: at 1280x720 a tree's trunk stood before the side of the hero at the
+/// party's left end, as the lines of sight that the look tested went only to each hero's middle and head.
+TEST_F(Battles, TheVictoryLookSeesThePartyClearOfTheTreesBeforeIt)
+{
+    const std::vector<WindowShape> shapes{{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}};
+    const auto clear = [](int, int) { EXPECT_EQ(ThePartyHiddenByTheScenery(), ""); };
+    EnterLobby();
+    Screen::Resize(1280, 720);
+    StartMission(PondStage);
+    WaitForBattle();
+    WaitForResult("victory-pond");
+    clear(1280, 720);
+    player.ScreenshotShapes("battle/victory-pond", shapes, clear, 2);
 }
 
 /// The robot's entrance in the hell stage, and the duel after it, show the robot whole with its bar, and the boss

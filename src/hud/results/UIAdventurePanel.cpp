@@ -36,6 +36,8 @@
 #include "state/UserManager.h"
 #include "ui/UIWindowManager.h"
 
+#include <array>
+
 namespace orvex {
 
 REFLECT(UIAdventurePanel, Component)
@@ -65,8 +67,11 @@ constexpr float VictorWidestView = 120;
 constexpr float VictorMostRailDrawBack = 24;
 constexpr float VictorRailDrawBackStep = 1;
 constexpr float VictorMostRailRise = 0.5f;
-/// Before the leader, in metres, what stands nearer the camera is not drawn in the look at the winners.
+/// Before the leader, in metres, what stands nearer the camera is not drawn in the look at the winners; and past the
+/// scenery that it cuts away so.
 constexpr float VictorClearance = 0.5f;
+/// The halvings of a line of sight in which the look finds where the last of the scenery before a hero stands on it.
+constexpr int VictorSceneryHalvings = 10;
 /// The farthest that the follow camera stands back in the look at the winners, in metres; it tries how far the
 /// scenery lets it in the rail's steps, and rises over what stands behind as the rail's camera does.
 constexpr float VictorMostFollowDistance = 24;
@@ -100,6 +105,29 @@ List<Vector3> SpotsOf(const List<const ActorController*>& party)
     for (const ActorController* hero : party) {
         const Bounds figure = FollowCamera::FigureOf(*hero);
         spots.Add(figure.center);
+        spots.Add(Vector3(figure.center.x, figure.max().y, figure.center.z));
+    }
+    return spots;
+}
+
+/// The heights up a hero's figure, as shares of its height, and the steps across it, as shares of its half width, which
+/// its weapon's and its limbs' sweep widen, at which the look at the winners tests its lines of sight to it.
+constexpr std::array VictorSightHeights{0.1f, VictorKnees, VictorMiddle, VictorChest};
+constexpr std::array VictorSightSteps{-0.5f, -0.25f, 0.0f, 0.25f, 0.5f};
+
+/// The spots of each of `party` that none of the scenery may stand before, seen from a camera whose right is `across`:
+/// a grid over its figure from its feet to its chest, and its head.
+List<Vector3> SightSpotsOf(const List<const ActorController*>& party, Vector3 across)
+{
+    List<Vector3> spots;
+    for (const ActorController* hero : party) {
+        const Bounds figure = FollowCamera::FigureOf(*hero);
+        const Vector3 side = across * Math::Min(figure.extents.x, figure.extents.z);
+        for (const float height : VictorSightHeights) {
+            const Vector3 middle(figure.center.x, Math::Lerp(figure.min().y, figure.max().y, height), figure.center.z);
+            for (const float step : VictorSightSteps)
+                spots.Add(middle + side * step);
+        }
         spots.Add(Vector3(figure.center.x, figure.max().y, figure.center.z));
     }
     return spots;
@@ -173,6 +201,25 @@ bool UIAdventurePanel::IsSceneryBetween(Vector3 eye, const List<Vector3>& spots)
         }
     }
     return false;
+}
+
+std::optional<float> UIAdventurePanel::FarthestSceneryBefore(const orvex::Camera& camera, const List<Vector3>& spots)
+{
+    const Vector3 eye = camera.node()->position();
+    std::optional<float> farthest;
+    for (const Vector3 spot : spots) {
+        if (!IsSceneryBetween(eye, {spot}))
+            continue;
+        // The line from a place past the scenery's last piece before the spot crosses none of it.
+        float crossing = 0, past = 1;
+        for (int step = 0; step < VictorSceneryHalvings; ++step) {
+            const float middle = (crossing + past) / 2;
+            (IsSceneryBetween(Vector3::Lerp(eye, spot, middle), {spot}) ? crossing : past) = middle;
+        }
+        const float ahead = camera.WorldToScreenPoint(Vector3::Lerp(eye, spot, past)).z;
+        farthest = farthest ? Math::Max(*farthest, ahead) : ahead;
+    }
+    return farthest;
 }
 
 // The lines of sight cost a test against every mesh of the map for each distance tried, so what they found is kept
@@ -814,9 +861,14 @@ void UIAdventurePanel::ClipWhatStandsBeforeTheVictor(const List<const ActorContr
 {
     List<Vector3> places = FeetOf(party);
     places.Add(m_camVictor->node()->position());
-    const bool* kept = m_victorHidden.For(places, VictorSway);
-    const bool hidden = kept ? *kept : m_victorHidden.Keep(places, IsSceneryBetween(places.Last(), SpotsOf(party)));
-    if (!hidden) {
+    // Mended: a tree's trunk before a hero's side, or the crystal at a road's end before the leader's feet, stood in
+    // the picture uncut, as the lines of sight went only to each hero's middle and head.
+    const std::optional<float>* kept = m_victorHidden.For(places, VictorSway);
+    const std::optional<float> hiding =
+        kept ? *kept
+             : m_victorHidden.Keep(
+                   places, FarthestSceneryBefore(*m_camVictor, SightSpotsOf(party, m_camVictor->node()->right())));
+    if (!hiding) {
         m_camVictor->nearClip(m_fVictorNearClip);
         return;
     }
@@ -831,7 +883,10 @@ void UIAdventurePanel::ClipWhatStandsBeforeTheVictor(const List<const ActorContr
                                              .z);
         }
     }
-    m_camVictor->nearClip(Math::Max(m_fVictorNearClip, nearest - VictorClearance));
+    // As little as cuts what hides them, so that the ground before the party, which the clip cuts away with it, is
+    // drawn as far as it can be.
+    const float clip = Math::Min(*hiding + VictorClearance, nearest - VictorClearance);
+    m_camVictor->nearClip(Math::Max(m_fVictorNearClip, clip));
 }
 
 void UIAdventurePanel::StopFramingTheVictor()

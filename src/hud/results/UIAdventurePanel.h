@@ -139,6 +139,9 @@ private:
     const List<Handle<MeshRenderer>>& VictorScenery();
     /// Whether some of that scenery lies between `eye` and one of `spots`.
     bool IsSceneryBetween(Vector3 eye, const List<Vector3>& spots);
+    /// How far ahead of `camera` the farthest piece of that scenery stands that lies between it and one of `spots`;
+    /// nothing where none does.
+    std::optional<float> FarthestSceneryBefore(const orvex::Camera& camera, const List<Vector3>& spots);
     /// How high `follow` stands its eye at each step back from `nearest`, from none, as far back as the scenery, with
     /// the eye raised over it as little as it needs, hides none of `party` from anywhere on the way; nothing where the
     /// scenery hides one of them even at `nearest`. The rig is left where it stood.
@@ -187,8 +190,9 @@ private:
     KeptSight<List<float>> m_victorRises;
     /// How high the follow camera stands its eye at each step back, from where its rig and the party stood.
     KeptSight<List<float>> m_victorFollowRises;
-    /// Whether the scenery hides one of the party, from where the camera and the party stood.
-    KeptSight<bool> m_victorHidden;
+    /// How far ahead of the camera the farthest of the scenery stands that hides one of the party, from where the
+    /// camera and the party stood; nothing where none does.
+    KeptSight<std::optional<float>> m_victorHidden;
     /// How far the follow camera's rig turns, in degrees, from where the party stood; the rig and how it stood, while
     /// the framing may turn it: where the look at the winners has no look of its own.
     KeptSight<float> m_victorTurn;
