@@ -15,6 +15,7 @@
 #include "startup/EngineManager.h"
 #include "state/UserManager.h"
 #include "state/social/Friend.h"
+#include "tables/records/account/UserExpData.h"
 #include "tests/support/QueuedRequests.h"
 #include "tests/support/SocialWindowTest.h"
 #include "ui/GlobalTopUI.h"
@@ -390,16 +391,23 @@ TEST_F(FriendWindow, TheTabsKeepTheirTextsAtTheirSizeInEveryShapeAndTheChosenOne
 }
 
 /// On a narrow phone a row's buttons give way to a name of two words, which was drawn smaller than the short names
-/// around it beside Send, Accept or Cancel; the time of the last points received stands below the name, where beside
-/// it it pushed Send and the bin out of the row.
+/// around it beside Send, Accept or Cancel, and so do they to a level of two figures before it, where "Lv.40 Marsh
+/// Baron" shrank from 20 to 16; the time of the last points received stands below the name, where beside it it pushed
+/// Send and the bin out of the row.
 TEST_F(FriendWindow, ANarrowPhoneDrawsEveryNameAtItsSizeBesideItsButtons)
 {
     const S_FRIEND received = Entry(11, "Marsh Baron", FS_FRIEND)
                                   .ToBuilder()
                                   .SetLastFPtRecvTime(ServerClock::CurrentTimeStamp() - 7200)
                                   .Build();
+    const auto atLevel40 = [](S_FRIEND entry) {
+        const S_USER_BASIC_INFO info = entry.BasicInfo().ToBuilder().SetExp(UserExpData::LevelToExp(40)).Build();
+        return entry.ToBuilder().SetBasicInfo(info).Build();
+    };
     UserManager::SetFriendList({received, Entry(12, "Grey Comet", FS_FRIEND, 600), Entry(13, "Saffron Fox", FS_FRIEND),
-                                Entry(21, "Marsh Baron", FS_RECV), Entry(31, "Grey Comet", FS_SEND)});
+                                atLevel40(Entry(14, "Marsh Baron", FS_FRIEND)),
+                                atLevel40(Entry(15, "Grey Comet", FS_FRIEND)), Entry(21, "Marsh Baron", FS_RECV),
+                                Entry(31, "Grey Comet", FS_SEND)});
     const auto window = OpenOn(FS_FRIEND);
     Screen::Resize(432, 768);
     for (const EFriendState tab : {FS_FRIEND, FS_RECV, FS_SEND}) {
