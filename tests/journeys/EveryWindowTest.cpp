@@ -177,6 +177,7 @@ constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
     {"SHOP_SPECIAL", W::SHOP_SPECIAL_WINDOW_NAME},
     {"TITANFRAME", W::TITANFRAME_WINDOW_NAME},
     {"CHARACTER", W::CHARACTER_WINDOW_NAME},
+    {"CHARACTER_INVEN", W::CHARACTER_INVEN_WINDOW_NAME},
 };
 /// The most that such a window leaves empty between two things that it shows, or above or below them: a card's margins,
 /// or a row of rewards kept for a stage that pays more than one row holds.

@@ -324,13 +324,15 @@ void LineLayout::ArrangeAcross(LayoutBox& box, int axis) const
 REFLECT(GridLayout, Layout)
 {
     FIELDS(m_cellSize, m_gap, m_columns, m_rows, m_columnsWhenTall, m_rowsWhenTall, m_leaveWhenTall, m_rowInPages,
-           m_startAxis, m_justify, m_widenCells, m_tallestCell, m_tallestCellWhenTall);
+           m_startAxis, m_justify, m_widenCells, m_tallestCell, m_tallestCellWhenTall, m_growCellsWhenTall,
+           m_stackFewWhenTall);
 }
 
 Vector2 GridLayout::cellSize() const
 {
-    const bool widened = m_widenCells && m_usedCellSize.x > 0;
-    const bool grown = (m_tallestCell > 0 || m_tallestCellWhenTall > 0) && m_usedCellSize.y > 0;
+    const bool widened = (m_widenCells || m_growCellsWhenTall > 0) && m_usedCellSize.x > 0;
+    const bool grown =
+        (m_tallestCell > 0 || m_tallestCellWhenTall > 0 || m_growCellsWhenTall > 0) && m_usedCellSize.y > 0;
     return {m_cellSize.x > 0 && !widened ? m_cellSize.x : m_usedCellSize.x,
             m_cellSize.y > 0 && !grown ? m_cellSize.y : m_usedCellSize.y};
 }
@@ -370,6 +372,16 @@ void GridLayout::tallestCellWhenTall(float value)
     Change(*this, m_tallestCellWhenTall, value);
 }
 
+void GridLayout::growCellsWhenTall(float value)
+{
+    Change(*this, m_growCellsWhenTall, value);
+}
+
+void GridLayout::stacksFewWhenTall(bool value)
+{
+    Change(*this, m_stackFewWhenTall, value);
+}
+
 void GridLayout::rows(int value)
 {
     Change(*this, m_rows, value);
@@ -382,7 +394,11 @@ void GridLayout::columnsWhenTall(int value)
 
 int GridLayout::Columns(const LayoutBox& box) const
 {
-    return m_columnsWhenTall > 0 && box.IsOnTallCanvas() ? m_columnsWhenTall : m_columns;
+    if (m_columnsWhenTall <= 0 || !box.IsOnTallCanvas())
+        return m_columns;
+    if (!m_stackFewWhenTall)
+        return m_columnsWhenTall;
+    return Math::Clamp(static_cast<int>(box.flow.size()) / 2, 1, m_columnsWhenTall);
 }
 
 void GridLayout::rowsWhenTall(int value)
@@ -408,11 +424,30 @@ void GridLayout::startAxis(GridAxis value)
 float GridLayout::CellLength(const LayoutBox& box, int axis) const
 {
     if (m_cellSize[axis] > 0)
-        return m_cellSize[axis];
+        return m_cellSize[axis] * TallGrowth(box);
     float largest = 0;
     for (const LayoutBox& child : box.flow)
         largest = Math::Max(largest, child.preferred[axis]);
     return largest;
+}
+
+float GridLayout::TallGrowth(const LayoutBox& box) const
+{
+    const int cells = static_cast<int>(box.flow.size());
+    if (m_growCellsWhenTall <= 1 || !box.IsOnTallCanvas() || m_cellSize.x <= 0 || m_cellSize.y <= 0 || cells == 0 ||
+        m_columns > 0 || m_rows > 0)
+        return 1;
+    const float width = box.size.x - m_padding.Along(0);
+    const float height = box.CanvasSize().y - m_leaveWhenTall - m_padding.Along(1);
+    const int mostColumns = Math::Min(CellsAcross(width, m_cellSize.x, m_gap.x), cells);
+    float best = 1;
+    for (int columns = 1; columns <= mostColumns; ++columns) {
+        const int rows = (cells + columns - 1) / columns;
+        const float across = (width - Gaps(columns, m_gap.x)) / (static_cast<float>(columns) * m_cellSize.x);
+        const float down = (height - Gaps(rows, m_gap.y)) / (static_cast<float>(rows) * m_cellSize.y);
+        best = Math::Max(best, Math::Min(Math::Min(across, down), m_growCellsWhenTall));
+    }
+    return best;
 }
 
 int GridLayout::Rows(const LayoutBox& box) const

@@ -218,6 +218,17 @@ public:
     /// `tallestCell`'s there too.
     float tallestCellWhenTall() const { return m_tallestCellWhenTall; }
     void tallestCellWhenTall(float value);
+    /// On a canvas taller than wide, the most that cells of a given size grow, alike across and down: the grid takes
+    /// the columns whose cells, grown so, fill the most of the width and of the canvas's height less `leaveWhenTall`,
+    /// as a tall phone's inventory takes fewer and larger cards that share its height. Where its cells need more than
+    /// that height at their own size they keep it, as many a line as fit. 0 keeps their size.
+    float growCellsWhenTall() const { return m_growCellsWhenTall; }
+    void growCellsWhenTall(float value);
+    /// With `columnsWhenTall`, whether a few cells stand in fewer columns there, as many as give them two rows or more
+    /// (one for up to three cells): two goods of a tall page stand one under another and share its height, where side
+    /// by side they took one row of it.
+    bool stacksFewWhenTall() const { return m_stackFewWhenTall; }
+    void stacksFewWhenTall(bool value);
 
     void Measure(LayoutBox& box, int axis) const override;
     void Arrange(LayoutBox& box, int axis) const override;
@@ -235,6 +246,8 @@ public:
 
 private:
     float CellLength(const LayoutBox& box, int axis) const;
+    /// How much its cells grow on a tall canvas at the width that it is given: 1 where they keep their size.
+    float TallGrowth(const LayoutBox& box) const;
     /// The lines along the axis, of one page where the cells stand in pages.
     int CountAlong(const LayoutBox& box, int axis) const;
     int Rows(const LayoutBox& box) const;
@@ -259,6 +272,8 @@ private:
     bool m_widenCells = false;
     float m_tallestCell = 0;
     float m_tallestCellWhenTall = 0;
+    float m_growCellsWhenTall = 0;
+    bool m_stackFewWhenTall = false;
 
     /// The pages that the last layout made: the lines of one, how many there are and how wide each is.
     struct Placement {

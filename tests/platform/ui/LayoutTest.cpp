@@ -671,6 +671,75 @@ TEST_F(UiLayout, AGridTakesItsTallColumnsOnATallCanvasAndTheyShareItsWidth)
     Screen::Resize(1280, 720);
 }
 
+/// A grid of a few cards that stacks few on a tall canvas stands up to three one under another there, and more in its
+/// tall columns: two cards of a tall page share its height, where side by side they took one row of it.
+TEST_F(UiLayout, AGridThatStacksFewOnATallCanvasStandsUpToThreeCardsOneUnderAnother)
+{
+    const auto grid = Make<GridLayout>(screen, {300, 0});
+    grid->gap({10, 10});
+    grid->cellSize({100, 30});
+    grid->columnsWhenTall(2);
+    grid->stacksFewWhenTall(true);
+    struct Case {
+        int width, height, cards;
+        float cardWidth;
+    };
+    for (const auto& [width, height, cards, cardWidth] :
+         {Case{720, 1280, 1, 300}, Case{720, 1280, 2, 300}, Case{720, 1280, 3, 300}, Case{720, 1280, 4, 145},
+          Case{720, 1280, 7, 145}, Case{1280, 720, 2, 100}}) {
+        Screen::Resize(width, height);
+        while (grid->node()->childCount() < cards)
+            Make<Image>(grid->node());
+        for (int i = 0; i < grid->node()->childCount(); ++i)
+            grid->node()->childAt(i).SetActive(i < cards);
+        const std::vector<Box> places = Places(grid);
+        ASSERT_EQ(places.size(), static_cast<size_t>(cards));
+        EXPECT_EQ(places.back()[2], cardWidth) << width << "x" << height << " " << cards;
+        const float perRow = width > height ? 3 : 300 / cardWidth;
+        EXPECT_EQ(places.back()[1], 40 * std::floor(static_cast<float>(cards - 1) / std::round(perRow)))
+            << width << "x" << height << " " << cards;
+    }
+    Screen::Resize(1280, 720);
+}
+
+/// On a tall canvas the cards of a grid that grows its cells there take the columns in which they stand largest within
+/// its width and the canvas's height that it is left, up to their most; where they need more than that height at their
+/// own size, and on a wide canvas, they keep it.
+TEST_F(UiLayout, AGridsCellsGrowOnATallCanvasInTheColumnsThatFillItsHeight)
+{
+    const auto grid = Make<GridLayout>(screen, {400, 0});
+    grid->cellSize({100, 100});
+    grid->growCellsWhenTall(3);
+    // A tall window's canvas is 960 units wide at 720 pixels, and 1707 high at 1280: 700 are left.
+    grid->leaveWhenTall(1007);
+    struct Case {
+        int width, height, cards;
+        float cardSize;
+        int columns;
+    };
+    for (const auto& [width, height, cards, cardSize, columns] : {
+             Case{720, 1280, 1, 300, 1},
+             Case{720, 1280, 2, 300, 1},
+             Case{720, 1280, 4, 200, 2},
+             Case{720, 1280, 6, 200, 2},
+             Case{720, 1280, 30, 100, 4},
+             Case{1280, 720, 4, 100, 4},
+         }) {
+        Screen::Resize(width, height);
+        while (grid->node()->childCount() < cards)
+            Make<Image>(grid->node());
+        for (int i = 0; i < grid->node()->childCount(); ++i)
+            grid->node()->childAt(i).SetActive(i < cards);
+        const std::vector<Box> places = Places(grid);
+        ASSERT_EQ(places.size(), static_cast<size_t>(cards));
+        const auto last = static_cast<float>(cards - 1);
+        const float column = std::fmod(last, static_cast<float>(columns)), row = std::floor(last / columns);
+        EXPECT_EQ(places.back(), (Box{column * cardSize, row * cardSize, cardSize, cardSize}))
+            << width << "x" << height << " " << cards;
+    }
+    Screen::Resize(1280, 720);
+}
+
 /// A child that grows on a wide canvas and not on a tall one takes what it holds there, and a centred column then
 /// stands its children together in its middle.
 TEST_F(UiLayout, AChildGrowsByItsTallGrowOnATallCanvas)
