@@ -4,6 +4,8 @@
 #include "battle/stage/cameras/FollowCamera.h"
 #include "battle/stage/cameras/HellModeCamera.h"
 #include "battle/stage/maps/MapBase.h"
+#include "battle/stage/maps/MapManager.h"
+#include "battle/stage/maps/SceneMonsters.h"
 #include "battle/stage/scenario/ScenarioStep.h"
 #include "battle/stage/tutorial/TutorialLobby.h"
 #include "battle/stage/tutorial/TutorialManager.h"
@@ -56,7 +58,6 @@
 
 #include <array>
 #include <cmath>
-#include <iostream>
 #include <map>
 #include <ranges>
 #include <set>
@@ -1894,6 +1895,54 @@ TEST_F(Battles, TheVictoryLookSeesThePartyClearOfTheTreesBeforeIt)
     WaitForResult("victory-pond");
     clear(1280, 720);
     player.ScreenshotShapes("battle/victory-pond", shapes, clear, 2);
+}
+
+/// A robot mission won while the robot stands in for the party frames the robot alone beside the result: its figure and
+/// its bar whole inside the window, clear of the result and of the HUD's pieces, with none of the scenery before it and
+/// a fifth of the window tall or more, at every shape and after each live resize: at 1280x720 the robot stood cut by
+/// the window's left edge, under the result and the cards, as the look drew back no farther than the usual distance for
+/// a figure alone, and at 432x768 its bar lay under the result.
+TEST_F(Battles, ARobotMissionWonByTheRobotFramesItBesideTheResult)
+{
+    const std::vector<WindowShape> shapes{{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}};
+    const auto robotClear = [&](int width, int height) {
+        const auto robot = ActorManager::titanframe();
+        ASSERT_TRUE(robot) << "the robot has left";
+        ASSERT_EQ(ActorManager::partyMembers().Count(), 1);
+        const auto camera = HudContext::BattleCamera();
+        const std::optional<Rect> seen = FollowCamera::FigureAndBarOnScreen(*camera, *robot);
+        ASSERT_TRUE(seen) << "the robot is behind the camera";
+        const std::string where = "the robot, from " + seen->min().ToString() + " to " + seen->max().ToString();
+        EXPECT_TRUE(seen->xMin() >= 0 && seen->yMin() >= 0 && seen->xMax() <= float(width) &&
+                    seen->yMax() <= float(height))
+            << where << ", leaves the window";
+        List<Rect> pieces = UIIngameHUD::BarCeilingsOnScreen();
+        pieces.AddRange(UIIngameHUD::FloorsOnScreen());
+        for (const auto& result : ByName("Body").Shown())
+            pieces.Add(Canvas::ScreenRectOf(*result));
+        for (const Rect& piece : pieces)
+            EXPECT_FALSE(seen->Overlaps(piece)) << where << ", lies under the piece at " << piece.min().ToString();
+        EXPECT_GT(seen->height, float(height) / 5) << where << ", is small for the window";
+        EXPECT_EQ(ThePartyHiddenByTheScenery(), "");
+    };
+    EnterLobby();
+    Screen::Resize(1280, 720);
+    ASSERT_NO_FATAL_FAILURE(StartRobotMission());
+    // Called for the last wave, so that no step's end takes it away before the win.
+    player.WaitUntil(
+        "the last wave", [] { return SceneMonsters::IsLastMonsters(MapManager::Instance()->currentSceneIndex()); },
+        BattleSeconds);
+    AdventureScene::ToggleReserveTitanframe();
+    player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, 60);
+    // The robot stands for a while only: the last wave falls to its first blows.
+    player.Wait(3);
+    for (const auto& enemy : ActorManager::enemiesCopyEnumerator()) {
+        if (enemy && !enemy->IsDead())
+            enemy->Die();
+    }
+    WaitForResult("robot-won-alone");
+    player.ScreenshotShapes("battle/robot-won-alone", shapes, robotClear, 2);
+    BackToLobby();
 }
 
 /// The robot's entrance in the hell stage, and the duel after it, show the robot whole with its bar, and the boss

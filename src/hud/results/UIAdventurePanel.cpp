@@ -133,6 +133,19 @@ List<Vector3> SightSpotsOf(const List<const ActorController*>& party, Vector3 ac
     return spots;
 }
 
+/// Whether `camera` shows the bar over each of `party`, with its marks, inside the window and clear of `result`.
+bool AreTheBarsClear(const orvex::Camera& camera, const List<const ActorController*>& party, std::optional<Rect> result)
+{
+    const Rect window = camera.pixelRect();
+    for (const ActorController* hero : party) {
+        const std::optional<Rect> seen = FollowCamera::FigureAndBarOnScreen(camera, *hero, camera.nearClip());
+        if (!seen || seen->xMin() < window.xMin() || seen->yMin() < window.yMin() || seen->xMax() > window.xMax() ||
+            seen->yMax() > window.yMax() || (result && seen->Overlaps(*result)))
+            return false;
+    }
+    return true;
+}
+
 /// Where each of `party` stands: its spots sway with its idle show-off, its feet stay.
 List<Vector3> FeetOf(const List<const ActorController*>& party)
 {
@@ -789,8 +802,10 @@ void UIAdventurePanel::FrameTheVictor()
         // view turns about its rig as little as lets it see every hero. A look of its own turns the rig itself.
         if (!others.IsEmpty() && m_objVictorRig)
             TurnUntilEveryHeroIsSeen(*follow, party);
-        const List<float> none;
-        const List<float>& rises = others.IsEmpty() ? none : ClearRises(*follow, party, nearest);
+        // Mended: a robot that stood alone for the party at the win, too tall to stand whole at the usual distance,
+        // was left there, cut by the window's edge and under the result and the cards; a lone figure draws back, and
+        // widens the view, as the party does.
+        const List<float>& rises = ClearRises(*follow, party, nearest);
         const auto riseAt = [&](float distance) {
             if (rises.IsEmpty())
                 return 0.0f;
@@ -807,16 +822,22 @@ void UIAdventurePanel::FrameTheVictor()
                                                          Math::Max(nearest, follow->originalDistance()));
         const float farthest = nearest + float(Math::Max(rises.Count() - 1, 0)) * VictorRailDrawBackStep;
         bool isWhole = follow->KeepTheFigureBeside(*leader, others, result, nearest, usual, over, riseAt);
-        if (!isWhole && !others.IsEmpty() && farthest > usual)
-            isWhole = follow->KeepTheFigureBeside(*leader, others, result, usual, farthest, over, riseAt);
-        if (!isWhole && !others.IsEmpty())
+        // Mended: a robot alone at a narrow phone's win stood whole up to the usual distance only without its bar,
+        // which lay under the result; farther back, risen, the bar stands clear too.
+        if ((!isWhole || !AreTheBarsClear(*camera, party, result)) && farthest > usual) {
+            const bool isWholeFarther =
+                follow->KeepTheFigureBeside(*leader, others, result, usual, farthest, over, riseAt);
+            if (isWhole && !isWholeFarther)
+                follow->KeepTheFigureBeside(*leader, others, result, nearest, usual, over, riseAt);
+            isWhole = isWhole || isWholeFarther;
+        }
+        if (!isWhole)
             FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest, over);
     } else if (m_railVictor) {
         // Mended: the rail's camera opened its view to 120 degrees to hold the party beside the result, which stretched
         // the scenery and the heroes near the window's edges; it stands back along its look as far as the party needs
         // and the scenery, risen over what stands behind, lets it see them all, and only beyond that widens its view.
-        const List<float> none;
-        const List<float>& rises = others.IsEmpty() ? none : ClearDrawBack(*m_railVictor, party);
+        const List<float>& rises = ClearDrawBack(*m_railVictor, party);
         const auto standBack = [&](float metres) {
             const float step = metres / VictorRailDrawBackStep;
             const int below = Math::Clamp(Math::FloorToInt(step), 0, Math::Max(rises.Count() - 1, 0));
@@ -825,8 +846,7 @@ void UIAdventurePanel::FrameTheVictor()
             m_railVictor->drawBack(metres, rise);
         };
         const float farthest = float(Math::Max(rises.Count() - 1, 0)) * VictorRailDrawBackStep;
-        if (!FollowCamera::FrameTheFigure(*camera, *leader, others, result, standBack, 0, farthest, over) &&
-            !others.IsEmpty())
+        if (!FollowCamera::FrameTheFigure(*camera, *leader, others, result, standBack, 0, farthest, over))
             FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest, over);
     } else {
         FollowCamera::FrameTheFigure(*camera, *leader, others, result, widen, m_fVictorFieldOfView, widest, over);
