@@ -1,7 +1,10 @@
 #include "state/guild/GuildRaid.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/stage/cameras/FollowCamera.h"
+#include "hud/UIIngameHUD.h"
 #include "modes/raid/RaidScene.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "protocol/guild/GuildRaid.h"
 #include "server/game/Guilds.h"
@@ -34,13 +37,14 @@ void WaitForStatus(Driver& player, PLAY_STATUS status, float seconds = 30)
         ToText(status), [status] { return RaidScene::playStatus() == status; }, seconds);
 }
 
-/// The player's guild, founded two days ago, with the other player as a plain member and boss 2 opened in slot 1.
-int FoundRaidingGuild(server::Turn& turn, int64_t other)
+/// The player's guild, founded two days ago, with the other player as a plain member and boss 2 opened in slot 1 with
+/// `health` left.
+int FoundRaidingGuild(server::Turn& turn, int64_t other, int64_t health = BossHealth)
 {
     const int guild = FoundGuild(turn, "Ember Wardens", [&](server::Guild& founded) {
         founded.members.Set(other, {int(GUILD_MEMBER), founded.createdTime, turn.now, 0});
         founded.raidStamina = 40;
-        OpenRaid(founded.raids[Slot - 1], turn.now, Boss, BossHealth);
+        OpenRaid(founded.raids[Slot - 1], turn.now, Boss, health);
     });
     turn.OtherPlayer(other).guild = guild;
     return guild;
@@ -169,6 +173,64 @@ TEST_F(Journey, GuildRaid)
     player.WaitFor(InWindow(W::GUILD_LOBBY_WINDOW_NAME, ByText(HealthText(slot.health))));
     EXPECT_EQ(RaidScene::raidNo(), 0);
     player.Screenshot("journeys/guild-raid-board");
+}
+
+} // namespace orvex
+
+namespace orvex {
+
+/// A raid whose boss falls shows its result with the living party beside it, each hero's figure whole inside the
+/// window and clear of the result and of the HUD's pieces, at every shape and after each live resize: the result stood
+/// over the party, which the raid's camera kept in the window's middle.
+TEST_F(Journey, AClearedRaidShowsThePartyBesideTheResult)
+{
+    PrepareDownloadedPlayer();
+    RawClient other{server};
+    other.LogInAsVeteran("second device");
+    // A boss that the party's first blows fell.
+    server.Edit(userNumber, [&](server::Turn& turn) { FoundRaidingGuild(turn, other.number(), 3000); });
+    Launch();
+    WaitForLobby();
+    AnswerGreetings();
+    Screen::Resize(1280, 720);
+    OpenTile(ByMethod("UILobbyScene.OnClickGuildRaid"));
+    player.TapFirstOnceSettled(ByMethod("UIPanelGuildRaid.OnClickRaidSlot"));
+    player.Tap(ByMethod("UIPanelGuildRaidReady.OnClickRaidReady"));
+    player.WaitFor(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+    ASSERT_NO_FATAL_FAILURE(PickFirstHeroes(player, AdventureDeck::SIZE));
+    player.Tap(ByMethod("UIPanelTeamSet.OnClickStartGuildRaid"));
+    WaitForScene(GameConstants::SCENE_NAME_RAID);
+    WaitForStatus(player, PLAY_STATUS::FIGHTING);
+    if (!SceneObject::IsAutoPlay())
+        player.Tap(ByMethod("UIControlHUD.OnClickAutoPlay"));
+    player.WaitFor(ByText("Boss defeated!"), 200);
+    player.Wait(3);
+    const auto partyBeside = [&](int width, int height) {
+        const auto camera = FollowCamera::currentCamera()->Camera();
+        const Rect result = Canvas::ScreenRectOf(*player.WaitFor(ByName("Result/Body")));
+        List<Rect> pieces = UIIngameHUD::FloorsOnScreen();
+        pieces.AddRange(UIIngameHUD::BarCeilingsOnScreen());
+        pieces.Add(result);
+        int shown = 0;
+        for (const auto& hero : ActorManager::partyMembers()) {
+            if (!hero || hero->IsDead())
+                continue;
+            ++shown;
+            const std::optional<Rect> seen = FollowCamera::FigureOnScreen(*camera, *hero);
+            ASSERT_TRUE(seen) << "a hero is behind the camera";
+            const std::string whose = "the hero at " + hero->position().ToString() + ", from " +
+                                      seen->min().ToString() + " to " + seen->max().ToString();
+            EXPECT_TRUE(seen->xMin() >= 0 && seen->yMin() >= 0 && seen->xMax() <= float(width) &&
+                        seen->yMax() <= float(height))
+                << whose << ", leaves the window";
+            for (const Rect& piece : pieces)
+                EXPECT_FALSE(seen->Overlaps(piece)) << whose << ", lies under the piece at " << piece.min().ToString();
+        }
+        EXPECT_GT(shown, 0);
+    };
+    player.ScreenshotShapes("journeys/guild-raid-cleared",
+                            {{1280, 720}, {1024, 768}, {720, 1280}, {432, 768}, {2560, 1080}, {1280, 720}}, partyBeside,
+                            2);
 }
 
 } // namespace orvex

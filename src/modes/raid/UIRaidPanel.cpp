@@ -1,5 +1,7 @@
 #include "modes/raid/UIRaidPanel.h"
 
+#include "battle/actors/ActorManager.h"
+#include "battle/stage/cameras/FollowCamera.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/SoundManager.h"
 #include "foundation/StringData.h"
@@ -9,7 +11,9 @@
 #include "lobby/hub/HubServices.h"
 #include "modes/raid/RaidScene.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "protocol/guild/GuildRaid.h"
@@ -35,6 +39,11 @@ REFLECT(UIRaidPanel, Component)
 }
 
 namespace {
+
+/// How much farther back than it stood the raid's camera may draw back to show the party beside a cleared raid's
+/// result, and the widest that it then opens its view, in degrees.
+constexpr float VictorsMostDrawBack = 2;
+constexpr float VictorsWidestView = 90;
 
 constexpr auto BgmCleared = "010_Bundles/Sound/BGM/11 BGM_STAGE_CLEAR_00.wav";
 constexpr auto BgmFailed = "010_Bundles/Sound/BGM/12 BGM_STAGE_FAIL_00.wav";
@@ -135,6 +144,14 @@ void UIRaidPanel::OnResultGuildRaid(const P_GUILD_RAID_END_ACK& endInfo, int64_t
     const std::optional<S_REWARD> reward =
         endInfo.HasDamageReward() ? std::optional(endInfo.DamageReward()) : std::nullopt;
     if (isCleared) {
+        // Mended: a cleared raid's result stood over the party at every shape of window, which the raid's camera
+        // kept framed in the window's middle; the party stands beside it, as at a mission's win.
+        m_camVictors = FollowCamera::currentCamera();
+        if (m_camVictors && m_camVictors->Camera()) {
+            m_camVictors->freezeAction(true);
+            m_fVictorsDistance = m_camVictors->cameraDistance();
+            m_fVictorsView = m_camVictors->Camera()->fieldOfView();
+        }
         m_objClearInfo.SetResultInfo(raid, lDamage, lAccureDamage, fClearTime, reward);
         SetActiveEx(m_objFailedInfo.m_objRoot, false);
     } else {
@@ -145,9 +162,35 @@ void UIRaidPanel::OnResultGuildRaid(const P_GUILD_RAID_END_ACK& endInfo, int64_t
 
 void UIRaidPanel::OnUpdate()
 {
+    FrameTheVictors();
     if (HudContext::IsFirstCombatOver() && Input::KeyPressed(Key::Escape) && !GlobalTopUI::isWaiting() &&
         RaidScene::isEndRaid())
         OnClickExit();
+}
+
+void UIRaidPanel::FrameTheVictors()
+{
+    const Handle<Node> body = m_objResultScreen ? m_objResultScreen->FindDescendant("Body") : nullptr;
+    if (!m_camVictors || !m_camVictors->Camera() || !body || !body->activeInHierarchy())
+        return;
+    List<const ActorController*> party;
+    for (const auto& hero : ActorManager::partyMembers()) {
+        if (hero && !hero->IsDead())
+            party.Add(&*hero);
+    }
+    if (party.IsEmpty())
+        return;
+    const ActorController& first = *party.First();
+    party.RemoveAt(0);
+    const Rect result = Canvas::ScreenRectOf(*body);
+    orvex::Camera& camera = *m_camVictors->Camera();
+    camera.fieldOfView(m_fVictorsView);
+    if (m_camVictors->KeepTheFigureBeside(first, party, result, m_fVictorsDistance,
+                                          m_fVictorsDistance * VictorsMostDrawBack))
+        return;
+    const auto widen = [&](float fieldOfView) { camera.fieldOfView(fieldOfView); };
+    FollowCamera::FrameTheFigure(camera, first, party, result, widen, m_fVictorsView,
+                                 Math::Max(m_fVictorsView, VictorsWidestView));
 }
 
 } // namespace orvex

@@ -8,6 +8,7 @@
 namespace orvex {
 
 class GuildRaidData;
+class FollowCamera;
 class Label;
 class P_GUILD_RAID_END_ACK;
 class Slider;
@@ -48,12 +49,20 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override;
+    /// Keeps the living party whole in the room that the cleared raid's result leaves free, drawing the raid's camera
+    /// back as far as it needs, and then widening its view.
+    void FrameTheVictors();
 
     Handle<UIPanelPause> m_compPause;
     Handle<Node> m_objResultScreen;
     ResultInfo m_objClearInfo;
     ResultInfo m_objFailedInfo;
     Handle<UIPanelDmgMeter> m_compDamageMeter;
+    /// The camera that frames the party beside a cleared raid's result, while it does, and its distance and view as
+    /// the result came.
+    Handle<FollowCamera> m_camVictors;
+    float m_fVictorsDistance = 0;
+    float m_fVictorsView = 0;
 };
 
 } // namespace orvex
