@@ -175,6 +175,7 @@ constexpr std::pair<std::string_view, std::string_view> UsesTallHeight[] = {
     {"KESTREL_SERIES_SELECT-series-2", W::KESTREL_SERIES_SELECT_WINDOW_NAME},
     {"KESTREL_SERIES_SELECT-series-3", W::KESTREL_SERIES_SELECT_WINDOW_NAME},
     {"SHOP_SPECIAL", W::SHOP_SPECIAL_WINDOW_NAME},
+    {"SHOP_SPECIAL-stamina", W::SHOP_SPECIAL_WINDOW_NAME},
     {"TITANFRAME", W::TITANFRAME_WINDOW_NAME},
     {"CHARACTER", W::CHARACTER_WINDOW_NAME},
     {"CHARACTER_INVEN", W::CHARACTER_INVEN_WINDOW_NAME},
@@ -1146,7 +1147,15 @@ TEST_F(Journey, EveryWindowOfTheShops)
         };
     };
     const auto contents = Steps({ToSummons, chest("OnClick")});
+    const auto specialPage = [](const std::string& tab) {
+        return From("OnClickBuyPackage", {TapText(tab, W::SHOP_SPECIAL_WINDOW_NAME)});
+    };
     const Way ways[] = {
+        // The special shop's pages of two goods and of one.
+        {.window = W::SHOP_SPECIAL_WINDOW_NAME, .reach = specialPage("Stamina"), .picture = "SHOP_SPECIAL-stamina"},
+        {.window = W::SHOP_SPECIAL_WINDOW_NAME,
+         .reach = specialPage("Event Power Balls"),
+         .picture = "SHOP_SPECIAL-event-balls"},
         {W::ITEM_SET_LIST_WINDOW_NAME, contents},
         {W::REWARD_INFO_WINDOW_NAME,
          From("OnClickBuyPackage", {TapText("Gold"), Tap("UIShopItem.OnClickBuy"), ConfirmIfAsked})},

@@ -550,15 +550,19 @@ void GridLayout::Arrange(LayoutBox& box, int axis) const
     const float cell = sharesWidth ? room / static_cast<float>(count)
                        : growsDown ? Math::Clamp(room / static_cast<float>(count), m_cellSize.y, tallest)
                                    : CellLength(box, axis);
-    const float spare = axis == 0 ? room - cell * static_cast<float>(count) : 0;
+    // A few rows that stop at their tallest stand in the middle of a tall page, where they stood at its top.
+    const bool middle = growsDown && m_stackFewWhenTall && box.IsOnTallCanvas();
+    const float left = room - cell * static_cast<float>(count);
+    const float spare = axis == 0 ? left : middle ? Math::Max(left, 0.0f) : 0;
     const int leadingAxis = ToInt(m_startAxis);
     // Fewer cells than one line holds are centred (or ended) as the cells they are, not as the empty line's columns,
     // which left a short centred grid standing left of its middle.
     const int cells = static_cast<int>(box.flow.size());
     const int missing = axis == 0 && leadingAxis == 0 && cells < count ? count - cells : 0;
     const float shortfall = static_cast<float>(missing) * (cell + m_gap[axis]);
-    const float start = m_padding.Before(axis) + (spare + shortfall) * ShareBefore(m_justify);
-    const float spread = m_justify == Justify::Between && count > 1 ? spare / static_cast<float>(count - 1) : 0;
+    const float start = m_padding.Before(axis) + (spare + shortfall) * (axis == 0 ? ShareBefore(m_justify) : 0.5f);
+    const float spread =
+        axis == 0 && m_justify == Justify::Between && count > 1 ? spare / static_cast<float>(count - 1) : 0;
     m_usedCellSize[axis] = cell;
     m_usedLines[axis] = static_cast<float>(axis == 0 ? count * pages : count);
     m_placed.linesPerPage[axis] = static_cast<float>(count);

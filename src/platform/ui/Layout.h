@@ -225,8 +225,9 @@ public:
     float growCellsWhenTall() const { return m_growCellsWhenTall; }
     void growCellsWhenTall(float value);
     /// With `columnsWhenTall`, whether a few cells stand in fewer columns there, as many as give them two rows or more
-    /// (one for up to three cells): two goods of a tall page stand one under another and share its height, where side
-    /// by side they took one row of it.
+    /// (one for up to three cells), and rows that stop at `tallestCellWhenTall` stand in the middle of the height:
+    /// two goods of a tall page stand one under another and share its height, where side by side they took one row of
+    /// it, and a lone good stands in its middle.
     bool stacksFewWhenTall() const { return m_stackFewWhenTall; }
     void stacksFewWhenTall(bool value);
 
