@@ -22,6 +22,8 @@
 #include "platform/ui/Slider.h"
 #include "screens/stages/UIStageInfo.h"
 #include "server/game/StartingAccounts.h"
+#include "startup/EngineManager.h"
+#include "startup/LoadingScene.h"
 #include "state/UserManager.h"
 #include "state/character/Character.h"
 #include "support/GameContent.h"
@@ -33,6 +35,7 @@
 #include "ui/WindowNames.h"
 #include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIMonsterIcon.h"
+#include "ui/widgets/UISettleCover.h"
 #include "ui/widgets/UIStageClearGrade.h"
 
 #include <functional>
@@ -1193,6 +1196,39 @@ TEST_F(Journey, AQuitInTheFirstHourResumesTheGuideWhereItStood)
     server.Settle();
     EXPECT_EQ(server.AccountOf(userNumber).tutorials & int64_t(TUTORIAL_KIND::CLEAR_GRADE), 0)
         << "the word on the stars was done before it was passed";
+}
+
+/// The second tap of a double tap on the first mission's start, where the guide's hand points, lands on the team screen
+/// that the first tap opened, on the hand over the team's start: the hand waits for the team to settle as the team's
+/// own start does, and the mission starts only at a tap of its own.
+TEST_F(Journey, ADoubleTapOnTheGuidedStartLeavesTheTeamInSight)
+{
+    EnterLobbyAsNewcomer();
+    WaitForHand(player, "", "OnClickGuideQuest", "double-hub");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::GUIDE_QUEST_WINDOW_NAME, "UIPopupGuideQuest.OnClickMove", "double-go");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIPanelMissionStageItem.OnClick", "double-stage");
+    player.Tap(Hand);
+    WaitForHand(player, WindowNames::MAP_SELECT_WINDOW_NAME, "UIStageInfo.OnClickStart", "double-start");
+    player.Tap(Hand);
+    player.WaitUntil("the hand over the team's start", [] {
+        const auto pointer = ShownPointer();
+        return pointer && pointer->m_szWindowName == WindowNames::TEAM_SETTING_WINDOW_NAME;
+    });
+    const auto team = UIWindowManager::FindInstance(WindowNames::TEAM_SETTING_WINDOW_NAME);
+    ASSERT_TRUE(team);
+    const auto settle = team->GetComponentInChildren<UISettleCover>();
+    ASSERT_TRUE(settle && settle->isSettling()) << "the second tap comes after the team has settled";
+    player.Tap(Hand);
+    player.Wait(1);
+    EXPECT_FALSE(EngineManager::isSceneLoading() || SceneManager::FindComponent<LoadingScene>())
+        << "the second tap started the mission";
+    EXPECT_TRUE(player.Sees(ByWindow(WindowNames::TEAM_SETTING_WINDOW_NAME)));
+
+    WaitForHand(player, WindowNames::TEAM_SETTING_WINDOW_NAME, "OnClickStartMission", "double-team");
+    player.Tap(Hand);
+    WaitForScene(GameConstants::SCENE_NAME_ADVENTURE);
 }
 
 /// A veteran who has yet to see the rift's guide is shown the rift's tile, which the hub's row of contents brings from

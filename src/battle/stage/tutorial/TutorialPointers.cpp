@@ -29,6 +29,7 @@
 #include "ui/UIWindowManager.h"
 #include "ui/widgets/UICharacterModel.h"
 #include "ui/widgets/UIKestrelIcon.h"
+#include "ui/widgets/UISettleCover.h"
 
 namespace orvex {
 
@@ -407,6 +408,13 @@ List<Vector2> FreeStretches(const List<Rect>& parts, float low, float high, floa
     if (from < right)
         free.Add({from, right});
     return free.FindAll([](const Vector2& stretch) { return stretch.y > stretch.x; });
+}
+
+/// Whether the window holds its taps for the moment that it shows.
+bool IsSettling(const Node& window)
+{
+    return window.GetComponentsInChildren<UISettleCover>().Exists(
+        [](const Handle<UISettleCover>& cover) { return cover->isActiveAndEnabled() && cover->isSettling(); });
 }
 
 bool IsOnScreen(const Rect& rect)
@@ -1639,6 +1647,10 @@ void UITutorialGuidePointer::PlaceBox(const Rect& control, const Rect& hand, con
 void UITutorialGuidePointer::OnClickPointer()
 {
     if (!m_target)
+        return;
+    // The hand over a window's control waits as the window's own controls do while it settles: the second tap of a
+    // double tap on the first mission's start, which opened the team screen, started the mission through the hand.
+    if (const Handle<Node> window = TargetWindow(); window && IsSettling(*window))
         return;
     if (const auto screen = node()->GetComponentInChildren<UIDialogScreen>())
         screen->OnClickNext();
