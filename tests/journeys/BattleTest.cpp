@@ -1227,6 +1227,9 @@ TEST_F(Battles, AMissionGivenUpTimedOutOrRefused)
 struct RetryCase {
     bool hell;
     bool win;
+    /// The start's answer comes within the frame of the tap, as a server on the same machine may give it, before the
+    /// battle just ended has gone at the frame's end. In hell the robot has come to fight the hell stage first.
+    bool answeredAtOnce = false;
 };
 
 class RetriedMission : public Battles, public testing::WithParamInterface<RetryCase> {};
@@ -1235,7 +1238,9 @@ class RetriedMission : public Battles, public testing::WithParamInterface<RetryC
 /// lobby with nothing refused.
 TEST_P(RetriedMission, StartsTheBattleAgainWithItsTeam)
 {
-    const auto [hell, win] = GetParam();
+    const auto [hell, win, answeredAtOnce] = GetParam();
+    const std::string name =
+        Format("{0}-{1}{2}", hell ? "hell" : "normal", win ? "won" : "lost", answeredAtOnce ? "-answered-at-once" : "");
     EnterLobby();
     const int robotId = UserManager::GetEquippedTitanframeId();
     ASSERT_GT(robotId, 0);
@@ -1245,13 +1250,23 @@ TEST_P(RetriedMission, StartsTheBattleAgainWithItsTeam)
         StartMission(StandingStone);
     WaitForBattle();
     WaitForTheFight();
+    if (hell && answeredAtOnce)
+        player.WaitUntil("the robot", &AdventureScene::isTitanframeSummoned, BattleSeconds);
     if (!win)
         AdventureScene::SetLimitPlayTime(AdventureScene::playTimeLimitMode() + 2, false);
-    WaitForResult(Format("retry-{0}-{1}", hell ? "hell" : "normal", win ? "won" : "lost"));
+    WaitForResult("retry-" + name);
     ASSERT_EQ(ResultPanel()->isClear(), win);
     ExpectSameState("the first run");
 
-    player.Tap(ByMethod("UIPanelResult.OnClickRetry"));
+    if (answeredAtOnce) {
+        Engine::Post({Forever, [&] {
+                          ResultPanel()->OnClickRetry();
+                          server.Settle();
+                      }});
+        player.Step(1);
+    } else {
+        player.Tap(ByMethod("UIPanelResult.OnClickRetry"));
+    }
     WaitForBattle();
     WaitForTheFight();
     EXPECT_EQ(AdventureScene::currentMapData()->TID, hell ? FirstStage : StandingStone);
@@ -1261,8 +1276,9 @@ TEST_P(RetriedMission, StartsTheBattleAgainWithItsTeam)
         const auto robot = UserManager::userTitanframe();
         ASSERT_TRUE(robot);
         EXPECT_EQ(robot->charID(), robotId);
+        player.WaitUntil("the robot again", &AdventureScene::isTitanframeSummoned, BattleSeconds);
     }
-    player.Screenshot(Format("battle/retry-{0}-{1}-again", hell ? "hell" : "normal", win ? "won" : "lost"));
+    player.Screenshot("battle/retry-" + name + "-again");
     ExpectSameState("the retry");
 
     EngineManager::PauseGame();
@@ -1273,10 +1289,11 @@ TEST_P(RetriedMission, StartsTheBattleAgainWithItsTeam)
 }
 
 INSTANTIATE_TEST_SUITE_P(Retries, RetriedMission,
-                         testing::Values(RetryCase{false, true}, RetryCase{false, false}, RetryCase{true, false}),
+                         testing::Values(RetryCase{false, true}, RetryCase{false, false}, RetryCase{true, false},
+                                         RetryCase{false, false, true}, RetryCase{true, false, true}),
                          [](const auto& info) {
                              return std::string(info.param.hell ? "Hell" : "Normal") +
-                                    (info.param.win ? "Won" : "Lost");
+                                    (info.param.win ? "Won" : "Lost") + (info.param.answeredAtOnce ? "AtOnce" : "");
                          });
 
 /// A lone hero climbs the tower: it gives up on the first floor and falls on the last.

@@ -73,7 +73,16 @@ void AdventureScene::OnDestroy()
     EngineManager::onResumeGame.Remove(this, &AdventureScene::OnResumeGame);
     EngineManager::onSceneLoaded.Remove(this, &AdventureScene::OnSceneLoaded);
     EngineManager::onSceneFailed.Remove(this, &AdventureScene::OnSceneFailed);
+    if (!m_bLetGo)
+        ClearAdventure();
+}
+
+void AdventureScene::LetGoOfBattle()
+{
+    // Its updates for the rest of the frame would play a battle of no actors and no map.
+    enabled(false);
     ClearAdventure();
+    m_bLetGo = true;
 }
 
 void AdventureScene::OnSceneLoaded(const std::string& sceneName)

@@ -275,9 +275,16 @@ void AdventureScene::ExitAdventure()
 void AdventureScene::RestartMission(int iMapId, int iDifficulty)
 {
     const PLAY_MODE mode = s_ePlayMode;
+    const int robotId = s_curTitanframeID;
     GlobalTopUI::CloseYesNoPopup(AutoRepeatPopupName);
+    // Mended: the scene object goes at the frame's end, and the start's answer may come before then, from a server on
+    // the same machine; its going then cleared the new battle's map, robot and actors, which stood as a bare HUD.
+    // The battle is let go of now, and its going later clears nothing.
+    if (const auto scene = currentAdventureScene())
+        scene->LetGoOfBattle();
     SceneObject::DestroyScene();
     EndBattle();
+    s_curTitanframeID = robotId;
     bool asked = false;
     if (iDifficulty == ToInt(DIFFICULTY::HELL)) {
         asked = NetworkManager::RequestHellMissionStart(iMapId, s_curTitanframeID);

@@ -313,6 +313,9 @@ private:
     void InitStep();
     bool stepStartsWithJump() const;
     void ClearAdventure();
+    /// `ClearAdventure` at once, and no more updates, for a scene object that is to go at the frame's end while the
+    /// next battle may already be entered; its going then clears nothing more.
+    void LetGoOfBattle();
     static void ClearBattleState();
 
     // The play loop
@@ -424,6 +427,8 @@ private:
     bool m_bStartedScene = false;
     bool m_bPortalOpened = false;
     bool m_bFinishedAdventure = false;
+    /// Its battle was cleared by a restart: the map and the actors may be the next battle's.
+    bool m_bLetGo = false;
     bool _isJumpingToNext = false;
 
     bool m_bIsLastMonsters = false;
