@@ -230,11 +230,8 @@ constexpr KnownBand KnownShortGrids[] = {
 /// Cards of a list whose empty band is known and stays: none now.
 constexpr std::array<KnownBand, 0> KnownCardBands{};
 
-/// Lists of a fixed set of rows whose view is known to stay emptier than its rows on a tall screen.
-constexpr KnownBand KnownListFeet[] = {
-    {"MAP_SELECT-robot", "-tall",
-     "the robot missions' first area holds three stages, whose cards stop at their tallest"},
-};
+/// Lists of a fixed set of rows whose view is known to stay emptier than its rows on a tall screen: none now.
+constexpr std::array<KnownBand, 0> KnownListFeet{};
 
 /// Fails where the window leaves a band empty across it larger than its share of the room, or one of its cards within
 /// it, unless the band is known.
