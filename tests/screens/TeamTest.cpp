@@ -1118,6 +1118,18 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
                         << model->node()->name() << "'s place leaves an empty foot below its card";
                 }
             }
+            // The heroes of a line stand at one scale, where one shrunk to keep a raised hammer inside stood smaller
+            // than its neighbours.
+            for (const auto& model : models) {
+                if (model->node()->IsChildOf(robotsPlace))
+                    continue;
+                const Handle<Node> line = model->node()->parent()->parent()->parent();
+                for (const auto& other : models) {
+                    if (other != model && other->node()->IsChildOf(line))
+                        EXPECT_NEAR(other->drawnScale(), model->drawnScale(), 0.002f * model->drawnScale())
+                            << other->node()->name() << " beside " << model->node()->name();
+                }
+            }
             robotWhole(width, height);
             // On a tall screen the heroes and the robot below them stand together, not at the two ends of the height.
             if (height > width) {
@@ -1127,6 +1139,13 @@ TEST_F(SeriesTeams, TheFirstSeriesChoiceShowsEveryPlaceWholeInEachShape)
                 EXPECT_LT(apart, 0.03f * float(height)) << "the robot stands apart from its crew";
             }
         }
+        // The series stand in the middle of their line while it holds them all, as the crew below does, where on an
+        // ultrawide screen they stood at its left end.
+        const auto list = ByField("UIPanelKestrelSelectEvent", "m_scrollRect").find()[0]->GetComponent<ScrollView>();
+        const Rect seen = Canvas::ScreenRectOf(*list->viewport());
+        const Rect series = Canvas::ScreenRectOf(*ByField("UIPanelKestrelSelectEvent", "m_gridRootSeries").find()[0]);
+        if (series.width < seen.width)
+            EXPECT_NEAR(series.center().x, seen.center().x, 2) << "the series stand off their line's middle";
         if (width == 1280)
             player.Screenshot("team/first-series");
         screen->OnClickClose();
