@@ -15,6 +15,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/PointerEvent.h"
+#include "platform/ui/ScrollView.h"
 #include "state/GuideQuestManager.h"
 #include "tables/records/guild/GuildQuestList.h"
 #include "tables/records/quests/EventQuestData.h"
@@ -116,11 +117,18 @@ List<Handle<Node>> FindKeptParts()
     return kept;
 }
 
+/// Whether the node is, or lies in, an entry of what a view scrolls: not its bar or its marks.
+bool IsListEntry(const Node& node)
+{
+    const Handle<ScrollView> view = node.GetComponentInParent<ScrollView>();
+    return view && view->content() && node.IsChildOf(view->content());
+}
+
 /// What the strip keeps in sight on the screens drawn under it, of `kept`: the controls that take taps, the parts that
 /// hear a press of their own, as a team's combinations and the hub's banners, and the places of figures, as a team's
 /// locked place for a friend; each on screen as far as the masks that it stands in leave it in sight. Not what covers
 /// the whole screen, as a layer that takes the taps that nothing else takes.
-List<Rect> KeptInSightBelow(const Handle<Node>& strip, const List<Handle<Node>>& kept)
+List<Rect> KeptInSightBelow(const Handle<Node>& strip, const List<Handle<Node>>& kept, bool listEntries = true)
 {
     List<Rect> parts;
     const Rect screen({}, Screen::size());
@@ -132,6 +140,8 @@ List<Rect> KeptInSightBelow(const Handle<Node>& strip, const List<Handle<Node>>&
         if (const Handle<Control> control = node.GetComponent<Control>(); control && !control->isUsable())
             continue;
         if (node.IsChildOf(strip) || &node == strip.get() || SortingOf(node) >= own)
+            continue;
+        if (!listEntries && IsListEntry(node))
             continue;
         Rect seen = Canvas::ScreenRectOf(node).Intersection(screen);
         for (const Node* at = node.parent().get(); at; at = at->parent().get()) {
@@ -281,10 +291,23 @@ Rect UIPopupQuestNotice::ClearOfControlsBelow(const Rect& place) const
     // And what the layers between show, as a guide's line, from which the strip moved on afterwards without looking:
     // at 1280x720 off the line's box onto the robot missions' tile below it.
     const Surroundings& around = Surrounding();
+    const List<Rect> layers = PartsOfLayersBelow(*node(), around.layers);
     List<Rect> controls = KeptInSightBelow(node(), around.kept);
-    controls.AddRange(PartsOfLayersBelow(*node(), around.layers));
+    controls.AddRange(layers);
     if (!controls.Exists([&](const Rect& control) { return control.Overlaps(place); }))
         return place;
+    if (const std::optional<Rect> free = FreeStretchBelow(place, controls))
+        return *free;
+    // Where no stretch is free of them all, as on a narrow phone's hero list or a small window's, whose tabs, filters,
+    // sort keys and cards span its width, it lies over a list's entries, which scroll, rather than over the screen's
+    // fixed controls: "Rising Star" lay over the hero list's sort keys at 800x600.
+    List<Rect> fixed = KeptInSightBelow(node(), around.kept, false);
+    fixed.AddRange(layers);
+    return FreeStretchBelow(place, fixed).value_or(place);
+}
+
+std::optional<Rect> UIPopupQuestNotice::FreeStretchBelow(const Rect& place, const List<Rect>& controls) const
+{
     const float scale = Canvas::RootOf(*node())->scaleFactor();
     const float gap = ClearGap * scale;
     const float least = std::min(LeastWidth * scale, place.width);
@@ -312,9 +335,9 @@ Rect UIPopupQuestNotice::ClearOfControlsBelow(const Rect& place) const
         }
         consider(from, float(Screen::width()) - gap);
         if (widest)
-            return *widest;
+            return widest;
     }
-    return place;
+    return std::nullopt;
 }
 
 Vector2 UIPopupQuestNotice::ClearOfLayersBelow(const Rect& place) const

@@ -102,8 +102,11 @@ private:
     /// Where the strip at `place` on screen stands clear of the controls of the screens under it, their icons that
     /// answer a press and their figures' places: there, where it covers none; else in the nearest row lower down that
     /// leaves a stretch at least `LeastWidth` wide free, narrowed to it, as between the columns of a narrow phone's hub
-    /// or below a tall window's tiers of the day's dungeons; else at `place`.
+    /// or below a tall window's tiers of the day's dungeons; else in such a row free of all but the entries of lists,
+    /// which scroll, lying over those; else at `place`.
     Rect ClearOfControlsBelow(const Rect& place) const;
+    /// The nearest row at or below `place` with a stretch free of `controls` as wide as the strip or its least width.
+    std::optional<Rect> FreeStretchBelow(const Rect& place, const List<Rect>& controls) const;
     /// What the scenes hold that the strip stands clear of, looked for again only where they have changed since.
     const Surroundings& Surrounding() const;
 

@@ -149,8 +149,12 @@ constexpr KnownFault KnownFaults[] = {
      "the roulette's prizes pass through its window"},
     // The quest notice is a banner over the top of whatever is on screen, for its few seconds, by design, and a tap on
     // it hides it at once. It narrows into a stretch free of buttons where the screen has one, as between the hub's
-    // columns; a narrow phone's hero page has none in its top half, whose tabs, filters and cards span its width.
+    // columns; a narrow phone's hero page has none in its top half, whose tabs, filters and cards span its width, nor
+    // a small window's beside a notice of a hero who joins: it lies over the list's cards there, which scroll, rather
+    // than over the page's tabs, filters and sort keys.
     {"HeroInventory", "", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-narrow",
+     "the quest notice is a banner over the screen for its few seconds"},
+    {"HeroInventory", "/HeroTile", "lies over LobbyScene/Lobby/Root_Notice/QuestNotice", "-small",
      "the quest notice is a banner over the screen for its few seconds"},
 };
 

@@ -44,6 +44,9 @@
 #include "tables/records/quests/QuestData.h"
 #include "tables/records/rewards/PriceListData.h"
 #include "tables/records/shops/ShopBMData.h"
+#include "ui/UIPopupQuestNotice.h"
+#include "ui/UIWindowManager.h"
+#include "ui/WindowNames.h"
 #include "ui/common/CommonUI.h"
 #include "ui/filters/UISeriesIconItem.h"
 #include "ui/filters/UISortConditionIcon.h"
@@ -195,6 +198,42 @@ TEST_F(Heroes, TheDetailPopupListsTwelveStatsInTheirGroupsAndFormats)
 }
 
 /// The hero info screen on the first hero of the account.
+/// A quest's notice stands for its seconds clear of the hero list's tabs, filters, sort keys and buttons in every
+/// shape, where no stretch beside them is free: it lies over the list's cards, which scroll, where on a small 4:3
+/// window "Rising Star" lay over the sort keys, and on a narrow phone over the filters.
+TEST_F(Heroes, AQuestNoticeStandsClearOfTheHeroListsFixedControlsInEveryShape)
+{
+    // Every hero owned, as a veteran's, whose cards all take taps.
+    for (const auto& row : KestrelData::GetEnumerator()) {
+        if (!UserManager::GetCharacterID(row->TID))
+            UserManager::AddCharacter(row->TID);
+    }
+    const auto screen = Open<UIPanelCharacterInven>("CHARACTER_INVEN");
+    world.RunSeconds(0.5f, 0.05f);
+    const auto clear = [&](int width, int height) {
+        UIPopupQuestNotice::NoticeSimpleString("Achievement complete!", "Rising Star");
+        world.RunFrames(2);
+        const auto strip = UIWindowManager::Find<UIPopupQuestNotice>(WindowNames::QUEST_NOTICE_WINDOW_NAME);
+        ASSERT_TRUE(strip && strip->activeInHierarchy());
+        const Rect notice = Canvas::ScreenRectOf(*strip->node());
+        EXPECT_TRUE(Rect(0, 0, float(width), float(height)).Contains(notice.min()) &&
+                    Rect(0, 0, float(width), float(height)).Contains(notice.max()))
+            << "the notice runs off";
+        int fixed = 0;
+        for (const auto& control : screen->GetComponentsInChildren<Control>()) {
+            if (!control->isUsable() || control->GetComponentInParent<ScrollView>())
+                continue;
+            ++fixed;
+            EXPECT_FALSE(notice.Overlaps(Canvas::ScreenRectOf(*control->node()))) << control->node()->path();
+        }
+        EXPECT_GT(fixed, 0);
+        player.Screenshot(Format("heroes/notice-{0}x{1}", width, height));
+        strip->OnClick();
+        world.RunFrames(1);
+    };
+    player.ScreenshotShapes("", {{800, 600}, {432, 768}, {1280, 720}, {1024, 768}, {720, 1280}, {2560, 1080}}, clear);
+}
+
 class HeroInfo : public Heroes {
 protected:
     HeroInfo()
